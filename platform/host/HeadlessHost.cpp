@@ -1,0 +1,94 @@
+#include "host/HeadlessHost.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "sdk/NativePath.h"
+
+HostMemory::~HostMemory()
+{
+    for (void* block : fBlocks)
+        std::free(block);
+}
+
+bool HostMemory::OpenPartition(std::string_view name)
+{
+    fPartitions.insert(std::string(name));
+    return true;
+}
+
+void* HostMemory::Allocate(size_t bytes)
+{
+    void* block = std::calloc(1, bytes ? bytes : 1);
+    if (block)
+        fBlocks.insert(block);
+    return block;
+}
+
+void HostMemory::Free(void* block)
+{
+    // Freeing an unknown block is a caller's fault; ignore it rather than corrupt the heap.
+    if (block && fBlocks.erase(block))
+        std::free(block);
+}
+
+bool HostApplication::RegisterHelpIdentifier(const TXString& identifier)
+{
+    helpIdentifiers.push_back(identifier);
+    return acceptHelp;
+}
+
+const char* HostApplicationFolders::KindFolderName(int kind)
+{
+    switch (kind) {
+    case 0: return "";
+    case 2: return "Plug-ins";
+    case 4: return "Workspaces";
+    case 7: return "Templates";
+    case 13: return "Libraries";
+    default: return nullptr;
+    }
+}
+
+TXString HostApplicationFolders::GetProgramFolder()
+{
+    return fEnv.programFolder.empty() ? TXString() : NativePath::FolderFromNative(fEnv.programFolder);
+}
+
+TXString HostApplicationFolders::GetUserFolder()
+{
+    return fEnv.userFolder.empty() ? TXString() : NativePath::FolderFromNative(fEnv.userFolder);
+}
+
+TXString HostApplicationFolders::GetFolder(int kind, EFolderTree tree)
+{
+    const char* name = KindFolderName(kind);
+    TXString root = tree == EFolderTree::Program ? GetProgramFolder() : GetUserFolder();
+    if (!name || root.IsEmpty())
+        return TXString();
+    if (*name)
+        root << name << '\\';
+    return root;
+}
+
+HeadlessHost::HeadlessHost()
+{
+    fInterfaces.Register(IID_ApplicationFolders,
+                         [this] { return std::make_shared<HostApplicationFolders>(fEnvironment); });
+}
+
+HeadlessHost::~HeadlessHost()
+{
+    if (GetInstalledHost() == this)
+        InstallHost(nullptr);
+}
+
+std::shared_ptr<IVWUnknown> HeadlessHost::QueryInterface(VWIID iid)
+{
+    return fInterfaces.Create(iid);
+}
+
+void HeadlessHost::RegisterInterface(VWIID iid, std::function<std::shared_ptr<IVWUnknown>()> factory)
+{
+    fInterfaces.Register(iid, std::move(factory));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Character sets: Windows-1252 (the system set), Mac OS Roman (the host set) and UTF-8 (database and
+// file names on disk). Conversions between the 8-bit sets use full 256-byte tables.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace charsets {
+
+// Unicode code point of a byte; the five bytes Windows-1252 leaves undefined map to U+0081 etc.,
+// as the platform's conversion does.
+char32_t Cp1252ToUnicode(uint8_t byte);
+char32_t MacRomanToUnicode(uint8_t byte);
+// The byte of a code point, or '?' when the set lacks it.
+uint8_t UnicodeToCp1252(char32_t cp);
+uint8_t UnicodeToMacRoman(char32_t cp);
+
+std::string Cp1252ToUtf8(std::string_view text);
+// Invalid UTF-8 sequences and characters outside Windows-1252 become '?'.
+std::string Utf8ToCp1252(std::string_view text);
+bool IsValidUtf8(std::string_view text);
+
+// Full-table conversions between the system set and the host set; unmappable bytes become '?'.
+std::string Cp1252ToMacRoman(std::string_view text);
+std::string MacRomanToCp1252(std::string_view text);
+
+}  // namespace charsets

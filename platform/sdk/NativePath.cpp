@@ -1,0 +1,156 @@
+#include "sdk/NativePath.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "sdk/CharSets.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/IHost.h"
+
+namespace NativePath {
+namespace {
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool SameFolded(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (FoldAZ(a[i]) != FoldAZ(b[i]))
+            return false;
+    return true;
+}
+
+// The entry of folder whose name matches name ignoring case, preferring the exact spelling.
+std::string MatchEntry(const std::string& folder, const std::string& name)
+{
+    const std::string exact = folder + name;
+    if (Exists(exact))
+        return name;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return name;
+    std::string found;
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string candidate = entry->d_name;
+        if (SameFolded(candidate, name) && (found.empty() || candidate < found))
+            found = candidate;  // several case variants: take a stable choice
+    }
+    ::closedir(dir);
+    return found.empty() ? name : found;
+}
+
+std::vector<std::string> SplitComponents(const std::string& path)
+{
+    std::vector<std::string> parts;
+    std::string current;
+    for (char ch : path) {
+        if (ch == '/') {
+            if (!current.empty())
+                parts.push_back(current);
+            current.clear();
+        } else {
+            current += ch;
+        }
+    }
+    if (!current.empty())
+        parts.push_back(current);
+    return parts;
+}
+
+}  // namespace
+
+std::string Normalize(const std::string& nativePath)
+{
+    if (nativePath.empty())
+        return nativePath;
+    const bool absolute = nativePath[0] == '/';
+    const bool trailing = nativePath.back() == '/';
+    std::vector<std::string> out;
+    for (const std::string& part : SplitComponents(nativePath)) {
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            if (!out.empty() && out.back() != "..")
+                out.pop_back();
+            else if (!absolute)
+                out.push_back(part);
+            continue;
+        }
+        out.push_back(part);
+    }
+    std::string result = absolute ? "/" : "";
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (i)
+            result += '/';
+        result += out[i];
+    }
+    if (trailing && !out.empty())
+        result += '/';
+    if (result.empty())
+        result = ".";
+    return result;
+}
+
+std::string ToNative(const TXString& pathText, const std::string& currentFolder)
+{
+    std::string text = charsets::Cp1252ToUtf8(pathText.view());
+    for (char& ch : text)
+        if (ch == '\\')
+            ch = '/';
+    if (text.size() >= 2 && text[1] == ':' && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'))) {
+        text.erase(0, 2);
+        if (text.empty() || text[0] != '/')
+            text.insert(0, "/");
+    }
+    if (text.empty())
+        return text;
+    const bool trailing = text.back() == '/';
+
+    std::string base;
+    if (text[0] != '/') {
+        base = currentFolder.empty() ? Host().Environment().currentFolder : currentFolder;
+        if (!base.empty() && base.back() != '/')
+            base += '/';
+    }
+    const std::string joined = Normalize(base + text);
+    // Match existing components ignoring case, from the root down.
+    const bool absolute = !joined.empty() && joined[0] == '/';
+    std::string result = absolute ? "/" : "";
+    const std::vector<std::string> parts = SplitComponents(joined);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string name = parts[i] == ".." ? parts[i] : MatchEntry(result, parts[i]);
+        result += name;
+        if (i + 1 < parts.size())
+            result += '/';
+    }
+    if (trailing && !parts.empty())
+        result += '/';
+    return result;
+}
+
+TXString FromNative(const std::string& nativePath)
+{
+    std::string text = charsets::Utf8ToCp1252(nativePath);
+    for (char& ch : text)
+        if (ch == '/')
+            ch = '\\';
+    return TXString(std::move(text));
+}
+
+TXString FolderFromNative(const std::string& nativeFolder)
+{
+    TXString text = FromNative(nativeFolder);
+    if (!text.IsEmpty() && text.GetLast() != '\\')
+        text += '\\';
+    return text;
+}
+
+}  // namespace NativePath

@@ -1,0 +1,30 @@
+#pragma once
+// The one layer between path texts (Windows-1252, "\" separators, folders ending with "\") and
+// Linux paths (UTF-8, "/"). Only file primitives, filing services, the database open, zip extraction
+// and process start call it.
+//
+// Rules:
+// - "\" and "/" both separate; a trailing separator is kept (as "/" natively, "\" in texts).
+// - A text that starts with a separator is absolute; a drive prefix such as "C:" is dropped and the
+//   rest taken as absolute. Any other text is relative to the host's virtual current folder.
+// - Bytes are Windows-1252 in texts and UTF-8 natively.
+// - Each existing component is matched ignoring case (A-Z) when no exact match exists; names that do
+//   not exist yet are kept as written, so new files can be created.
+
+#include <string>
+
+#include "sdk/TXString.h"
+
+namespace NativePath {
+
+// Native path of a path text. currentFolder is the native folder relative texts start from; when
+// empty, the installed host's current folder is used.
+std::string ToNative(const TXString& pathText, const std::string& currentFolder = std::string());
+// Path text of a native path ("/" becomes "\", UTF-8 becomes Windows-1252).
+TXString FromNative(const std::string& nativePath);
+// Same as FromNative with a guaranteed trailing "\".
+TXString FolderFromNative(const std::string& nativeFolder);
+// Folds "." and ".." components of a native path lexically; never leaves the root.
+std::string Normalize(const std::string& nativePath);
+
+}  // namespace NativePath
