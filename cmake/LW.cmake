@@ -29,3 +29,15 @@ function(lw_test target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "LW_SOURCE_DIR=${CMAKE_SOURCE_DIR};LW_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
+
+# lw_bench(<target> DEPS <targets>...)
+# One Google Benchmark executable of every .cpp in the calling folder (not run by the tests).
+function(lw_bench target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+endfunction()
