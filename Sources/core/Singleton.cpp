@@ -1,5 +1,7 @@
 #include "core/Singleton.h"
 
+#include <cstddef>
+
 namespace {
 SingletonRegistry* gRegistry = nullptr;
 }
@@ -51,7 +53,7 @@ void DestroyAllSingletons()
 {
     SingletonRegistry& registry = GetSingletonRegistry();
     // The count is read again each step: a destructor may create a singleton that joins this walk.
-    for (size_t i = 0; i < registry.slots.size(); ++i) {
+    for (std::size_t i = 0; i < registry.slots.size(); ++i) {
         Singleton* singleton = registry.slots[i];
         if (!singleton)
             continue;
