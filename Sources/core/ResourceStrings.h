@@ -19,6 +19,8 @@ enum : int16_t {
     kListUpdateCheck = 12037,
 };
 
+// String numbers are 16-bit; numbers above 32767 arrive as negative int16_t and are read back unsigned.
+
 // Loading.
 // Copies string `index` into buffer (256 bytes, NUL-terminated); a text over 255 bytes is cut and reported.
 void LoadStringResource(char* buffer, int16_t list, int16_t index);
@@ -34,6 +36,11 @@ TXString GetNameString(int16_t index);
 TXString GetDialogNameString(int16_t index);
 TXString GetCommonString(int16_t index);
 TXString GetDialogCommonString(int16_t index);
+// Dialog text helpers: control texts and dialog titles, as stored and converted for dialogs.
+TXString GetControlString(int16_t index);
+TXString GetDialogControlString(int16_t index);
+TXString GetTitleString(int16_t index);
+TXString GetDialogTitleString(int16_t index);
 
 // Alerts.
 void AlertCritical(const TXString& text, const TXString& advice);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/filing/HostFiling.h"
+#include "host/document/HostDrawing.h"
 #include "sdk/NativePath.h"
 
 HostMemory::~HostMemory()
@@ -30,6 +32,14 @@ void HostMemory::Free(void* block)
     // Freeing an unknown block is a caller's fault; ignore it rather than corrupt the heap.
     if (block && fBlocks.erase(block))
         std::free(block);
+}
+
+int16_t HostApplication::GetFontID(const TXString& fontName)
+{
+    for (size_t i = 0; i < fonts.size(); ++i)
+        if (fonts[i] == fontName)
+            return static_cast<int16_t>(i + 1);
+    return -1;
 }
 
 bool HostApplication::RegisterHelpIdentifier(const TXString& identifier)
@@ -71,10 +81,15 @@ TXString HostApplicationFolders::GetFolder(int kind, EFolderTree tree)
     return root;
 }
 
-HeadlessHost::HeadlessHost()
+HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>())
 {
     fInterfaces.Register(IID_ApplicationFolders,
                          [this] { return std::make_shared<HostApplicationFolders>(fEnvironment); });
+    fInterfaces.Register(IID_FolderIdentifier, [this] { return std::make_shared<HostFolderIdentifier>(fEnvironment); });
+    fInterfaces.Register(IID_FileIdentifier, [this] { return std::make_shared<HostFileIdentifier>(fEnvironment); });
+    fInterfaces.Register(IID_RawFile, [] { return std::make_shared<HostRawFile>(); });
+    fInterfaces.Register(IID_FileChooser, [this] { return fChoosers.NewFileChooser(); });
+    fInterfaces.Register(IID_FolderChooser, [this] { return fChoosers.NewFolderChooser(); });
 }
 
 HeadlessHost::~HeadlessHost()
@@ -92,3 +107,11 @@ void HeadlessHost::RegisterInterface(VWIID iid, std::function<std::shared_ptr<IV
 {
     fInterfaces.Register(iid, std::move(factory));
 }
+
+IHostDocument& HeadlessHost::Document() { return *fDrawing; }
+IHostRecords& HeadlessHost::Records() { return *fDrawing; }
+IHostClasses& HeadlessHost::Classes() { return *fDrawing; }
+IHostResources& HeadlessHost::Resources() { return *fDrawing; }
+IHostTraversal& HeadlessHost::Traversal() { return *fDrawing; }
+IHostUndo& HeadlessHost::Undo() { return *fDrawing; }
+IHostPluginObjects& HeadlessHost::PluginObjects() { return *fDrawing; }

@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "host/HostAlerts.h"
+#include "host/HostUnits.h"
+#include "host/HostChoosers.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IApplicationFolders.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostMemory.h"
 #include "sdk/InterfaceRegistry.h"
+
+namespace hostdoc {
+class HostDrawing;
+}
 
 class HostMemory : public IHostMemory {
 public:
@@ -34,6 +40,17 @@ public:
     bool RegisterHelpIdentifier(const TXString& identifier) override;
     bool acceptHelp = true;
     std::vector<TXString> helpIdentifiers;
+
+    int GetVersionMajor() override { return versionMajor; }
+    TXString GetSerialNumber() override { return serialNumber; }
+    TXString GetActiveDocumentPath() override { return activeDocumentPath; }
+    int versionMajor = 17;
+    TXString serialNumber = "HEADLESS-0000";
+    TXString activeDocumentPath;
+
+    // Fonts: numbered in the order of this list (from 1); names compare ignoring case.
+    int16_t GetFontID(const TXString& fontName) override;
+    std::vector<TXString> fonts = {"Arial", "Courier New", "Helvetica", "Times New Roman", "Verdana"};
 };
 
 // Folders of the program and user trees, from the environment. Kind 0 is the program folder itself
@@ -59,14 +76,34 @@ public:
     IHostAlerts& Alerts() override { return fAlerts; }
     IHostApplication& Application() override { return fApplication; }
     HostEnvironment& Environment() override { return fEnvironment; }
+    IHostUnits& Units() override { return fUnits; }
+    // The user interface (platform/ui installs it); without one the null families answer.
+    IHostLayoutDialogs& LayoutDialogs() override { return fLayoutDialogs ? *fLayoutDialogs : IHost::LayoutDialogs(); }
+    IHostModalUI& ModalUI() override { return fModalUI ? *fModalUI : IHost::ModalUI(); }
+    void SetUserInterface(IHostModalUI* modalUI, IHostLayoutDialogs* layoutDialogs)
+    {
+        fModalUI = modalUI;
+        fLayoutDialogs = layoutDialogs;
+    }
     std::shared_ptr<IVWUnknown> QueryInterface(VWIID iid) override;
     void RegisterInterface(VWIID iid, std::function<std::shared_ptr<IVWUnknown>()> factory) override;
+    // The drawing (platform/host/document).
+    IHostDocument& Document() override;
+    IHostRecords& Records() override;
+    IHostClasses& Classes() override;
+    IHostResources& Resources() override;
+    IHostTraversal& Traversal() override;
+    IHostUndo& Undo() override;
+    IHostPluginObjects& PluginObjects() override;
 
     HostAlerts& alerts() { return fAlerts; }
     HostMemory& memory() { return fMemory; }
     HostApplication& application() { return fApplication; }
     HostEnvironment& environment() { return fEnvironment; }
     InterfaceRegistry& interfaces() { return fInterfaces; }
+    hostdoc::HostDrawing& drawing() { return *fDrawing; }
+    HostUnits& units() { return fUnits; }
+    HostChoosers& choosers() { return fChoosers; }
 
 private:
     HostEnvironment fEnvironment;
@@ -74,4 +111,9 @@ private:
     HostAlerts fAlerts;
     HostApplication fApplication;
     InterfaceRegistry fInterfaces;
+    HostUnits fUnits;
+    HostChoosers fChoosers;
+    std::unique_ptr<hostdoc::HostDrawing> fDrawing;
+    IHostModalUI* fModalUI = nullptr;
+    IHostLayoutDialogs* fLayoutDialogs = nullptr;
 };

@@ -2,13 +2,9 @@
 
 #include <random>
 
-HostEnvironment::HostEnvironment()
-{
-    processLauncher = [this](const ProcessRequest& request) {
-        processRequests.push_back(request);
-        return ProcessResult{};
-    };
-}
+// No default launcher: a lambda bound to this object would outlive it in copies. StartProcess records
+// the request itself when no launcher is set.
+HostEnvironment::HostEnvironment() = default;
 
 std::array<uint8_t, 16> HostEnvironment::NewUuid() const
 {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sdk/TXString.h"
@@ -23,6 +24,36 @@ struct LocaleProfile {
     TXString timePattern = "HH:mm:ss";
     // Offset of local time from UTC, in minutes; used instead of the process time zone.
     int utcOffsetMinutes = 0;
+    // Positive currency format code as Windows gives it: 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $".
+    int currencyPositiveFormat = 3;
+    // Decimals of number and currency texts.
+    int numberDigits = 2;
+    int currencyDigits = 2;
+    // Names for the MMMM, MMM, dddd and ddd pictures (cp1252), January and Sunday first.
+    std::array<TXString, 12> monthNames{"Januar", "Februar", "M\xE4rz", "April", "Mai", "Juni",
+                                        "Juli", "August", "September", "Oktober", "November", "Dezember"};
+    std::array<TXString, 7> dayNames{"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+};
+
+// What Windows answered about itself: the extended version record, the system record, the product
+// info and the two registry values the edition rules read. The default describes Windows 8 64-bit.
+struct SystemInfo {
+    bool versionAvailable = true;     // the basic version record could be read
+    bool extendedAvailable = true;    // the extended version record could be read
+    uint32_t majorVersion = 6;
+    uint32_t minorVersion = 2;
+    uint32_t buildNumber = 9200;
+    uint32_t platformId = 2;          // 0 Win32s, 1 Windows 9x, 2 NT
+    TXString servicePack;             // "Service Pack 1", empty when none
+    uint16_t suiteMask = 0x0100;      // Windows suite bits (0x0100 single user)
+    uint8_t productType = 1;          // 1 workstation, 2 domain controller, 3 server
+    uint16_t processorArchitecture = 9;  // 0 x86, 6 IA64, 9 AMD64
+    uint32_t productInfo = 48;        // what GetProductInfo answers (48 Professional)
+    // HKLM SYSTEM\CurrentControlSet\Control\ProductOptions ProductType; readable flag and value.
+    bool productOptionsReadable = true;
+    TXString productOptions = "WinNT";
+    // Whether the hotfix key Q246009 exists.
+    bool hotfixQ246009 = false;
 };
 
 // What a process start asked for; the launcher decides what happens.
@@ -64,10 +95,13 @@ public:
 
     LocaleProfile locale;
     TXString userName = "user";
+    // Domain of the Windows account (domain\user); empty gives the user name alone.
+    TXString userDomain = "LOCAL";
+    SystemInfo systemInfo;
 
     Clock clock;
     UuidSource uuidSource;
-    // Default: records the request and starts nothing.
+    // None by default: StartProcess then records the request and starts nothing.
     ProcessLauncher processLauncher;
     std::vector<ProcessRequest> processRequests;
 
@@ -76,6 +110,10 @@ public:
 
     std::string clipboardText;
     ModifierKeys modifierKeys;
+
+    // The system's own message boxes (no owner window, error icon): recorded as (title, text), never shown.
+    std::vector<std::pair<TXString, TXString>> messageBoxes;
+    void ShowSystemMessageBox(const TXString& title, const TXString& text) { messageBoxes.emplace_back(title, text); }
 
     std::chrono::system_clock::time_point Now() const { return clock ? clock() : std::chrono::system_clock::now(); }
     std::array<uint8_t, 16> NewUuid() const;

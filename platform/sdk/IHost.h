@@ -11,7 +11,17 @@
 class IHostMemory;
 class IHostAlerts;
 class IHostApplication;
+class IHostUnits;
 class HostEnvironment;
+class IHostLayoutDialogs;
+class IHostModalUI;
+class IHostDocument;
+class IHostRecords;
+class IHostClasses;
+class IHostResources;
+class IHostTraversal;
+class IHostUndo;
+class IHostPluginObjects;
 
 class IHost {
 public:
@@ -21,6 +31,17 @@ public:
     virtual IHostAlerts& Alerts();
     virtual IHostApplication& Application();
     virtual HostEnvironment& Environment();
+    virtual IHostLayoutDialogs& LayoutDialogs();
+    virtual IHostModalUI& ModalUI();
+    // The drawing (see the family headers).
+    virtual IHostDocument& Document();
+    virtual IHostRecords& Records();
+    virtual IHostClasses& Classes();
+    virtual IHostResources& Resources();
+    virtual IHostTraversal& Traversal();
+    virtual IHostUndo& Undo();
+    virtual IHostPluginObjects& PluginObjects();
+    virtual IHostUnits& Units();
 
     // Interface objects by id (the host's own and those the library registered); null when not available.
     virtual std::shared_ptr<IVWUnknown> QueryInterface(VWIID iid);

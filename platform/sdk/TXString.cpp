@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 #include <vector>
 
 namespace {
@@ -218,10 +219,34 @@ TXString TXString::FromDouble(double value, int precision)
     return TXString(buf, static_cast<size_t>(res.ptr - buf));
 }
 
+namespace {
+
+// printf follows LC_NUMERIC; number texts must not, so formatting runs under the C locale of this thread.
+class CNumericScope {
+public:
+    CNumericScope()
+    {
+        static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        if (cLocale)
+            fPrevious = ::uselocale(cLocale);
+    }
+    ~CNumericScope()
+    {
+        if (fPrevious)
+            ::uselocale(fPrevious);
+    }
+    CNumericScope(const CNumericScope&) = delete;
+    CNumericScope& operator=(const CNumericScope&) = delete;
+
+private:
+    locale_t fPrevious = static_cast<locale_t>(0);
+};
+
+}  // namespace
+
 TXString TXString::Formatted(const char* format, ...)
 {
-    // Only %d-style and %s conversions are locale-free in practice; %f here would follow LC_NUMERIC,
-    // which the program never changes from "C".
+    CNumericScope cNumbers;
     va_list args;
     va_start(args, format);
     va_list copy;
@@ -247,14 +272,22 @@ const char* SkipSpace(const char* p, const char* end)
     return p;
 }
 
+// Skips white space and one "+"; a "+" followed by "-" is no number, so the sign is left for
+// from_chars to reject.
+const char* SkipSpaceAndPlus(const char* p, const char* end)
+{
+    p = SkipSpace(p, end);
+    if (p < end && *p == '+' && (p + 1 == end || p[1] != '-'))
+        ++p;
+    return p;
+}
+
 }  // namespace
 
 bool TXString::ToInt(long long& value) const
 {
     const char* end = fBytes.data() + fBytes.size();
-    const char* p = SkipSpace(fBytes.data(), end);
-    if (p < end && *p == '+')
-        ++p;
+    const char* p = SkipSpaceAndPlus(fBytes.data(), end);
     long long v = 0;
     auto res = std::from_chars(p, end, v);
     if (res.ec != std::errc() || SkipSpace(res.ptr, end) != end)
@@ -266,9 +299,7 @@ bool TXString::ToInt(long long& value) const
 bool TXString::ToDouble(double& value) const
 {
     const char* end = fBytes.data() + fBytes.size();
-    const char* p = SkipSpace(fBytes.data(), end);
-    if (p < end && *p == '+')
-        ++p;
+    const char* p = SkipSpaceAndPlus(fBytes.data(), end);
     double v = 0;
     auto res = std::from_chars(p, end, v);
     if (res.ec != std::errc() || SkipSpace(res.ptr, end) != end)
@@ -280,9 +311,7 @@ bool TXString::ToDouble(double& value) const
 long long TXString::atoi() const
 {
     const char* end = fBytes.data() + fBytes.size();
-    const char* p = SkipSpace(fBytes.data(), end);
-    if (p < end && *p == '+')
-        ++p;
+    const char* p = SkipSpaceAndPlus(fBytes.data(), end);
     long long v = 0;
     auto res = std::from_chars(p, end, v);
     return res.ec == std::errc() ? v : 0;
@@ -291,9 +320,7 @@ long long TXString::atoi() const
 double TXString::atof() const
 {
     const char* end = fBytes.data() + fBytes.size();
-    const char* p = SkipSpace(fBytes.data(), end);
-    if (p < end && *p == '+')
-        ++p;
+    const char* p = SkipSpaceAndPlus(fBytes.data(), end);
     double v = 0;
     auto res = std::from_chars(p, end, v);
     return res.ec == std::errc() ? v : 0.0;

@@ -24,7 +24,8 @@ void TXStringArray::Erase(size_t index, size_t count)
 {
     if (index >= fItems.size())
         return;
-    const size_t last = std::min(fItems.size(), index + count);
+    // count may be npos ("to the end"): compare against the room left instead of adding.
+    const size_t last = count >= fItems.size() - index ? fItems.size() : index + count;
     fItems.erase(fItems.begin() + static_cast<ptrdiff_t>(index), fItems.begin() + static_cast<ptrdiff_t>(last));
 }
 

@@ -1,0 +1,386 @@
+#include "core/FileOperations.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <minizip/unzip.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/LWLogger.h"
+#include "core/ResourceStrings.h"
+#include "core/WinFile.h"
+#include "sdk/CharSets.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/IFileIdentifier.h"
+#include "sdk/IFolderIdentifier.h"
+#include "sdk/IHost.h"
+#include "sdk/NativePath.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TXString WithoutTrailingBackslash(TXString path)
+{
+    if (path.GetLast() == '\\')
+        path.Truncate(path.GetLength() - 1);
+    return path;
+}
+
+std::string Native(const TXString& path)
+{
+    std::string native = NativePath::ToNative(path);
+    while (native.size() > 1 && native.back() == '/')
+        native.pop_back();
+    return native;
+}
+
+}  // namespace
+
+bool ConvertFilePath(TXString& /*path*/)
+{
+    return true;
+}
+
+bool FolderExists(const TXString& path)
+{
+    TXString copy = path;
+    copy.ReplaceChar('/', '\\');
+    auto folder = QueryHostInterface<IFolderIdentifier>();
+    if (!folder || !ConvertFilePath(copy))
+        return false;
+    return folder->Set(copy) && folder->ExistsOnDisk();
+}
+
+bool FileExists(const TXString& path)
+{
+    TXString copy = path;
+    copy.ReplaceChar('/', '\\');
+    auto file = QueryHostInterface<IFileIdentifier>();
+    if (!file || !ConvertFilePath(copy))
+        return false;
+    return file->Set(copy) && file->ExistsOnDisk();
+}
+
+bool FolderExistsSystemPath(const TXString& path)
+{
+    return FolderExists(TXString(charsets::MacRomanToCp1252(path.view())));
+}
+
+bool IsNonEmptyPath(const TXString& text)
+{
+    return !text.IsEmpty();
+}
+
+void CreateFolder(const TXString& path)
+{
+    TXString copy = WithoutTrailingBackslash(path);
+    if (copy.IsEmpty() || !ConvertFilePath(copy))
+        return;
+    ::mkdir(Native(copy).c_str(), 0755);
+}
+
+void RemoveFolder(const TXString& path)
+{
+    // The original made the drive root the current folder first; nothing here uses a current folder.
+    TXString copy = WithoutTrailingBackslash(path);
+    if (copy.IsEmpty() || !ConvertFilePath(copy))
+        return;
+    ::rmdir(Native(copy).c_str());
+}
+
+bool CreateFolderPath(const TXString& path)
+{
+    if (path.IsEmpty())
+        return false;
+    if (FolderExists(path))
+        return true;
+    if (FileExists(path))
+        return false;
+    size_t at = path.ReverseFind('\\');
+    if (at == TXString::npos)
+        return false;
+    // A path of only the root ("\") has nothing in front of it to create.
+    if (at == 0)
+        return false;
+    if (!CreateFolderPath(path.Left(at)))
+        return false;
+    CreateFolder(path);
+    return FolderExists(path);
+}
+
+bool CopyFolderOnDisk(const TXString& source, const TXString& target, bool replace, const TXString& progressTitle)
+{
+    if (source.IsEmpty() || target.IsEmpty() || source == target)
+        return false;
+    TXString from = source;
+    TXString to = target;
+    if (!ConvertFilePath(from) || !ConvertFilePath(to))
+        return false;
+    auto sourceFolder = QueryHostInterface<IFolderIdentifier>();
+    auto targetFolder = QueryHostInterface<IFolderIdentifier>();
+    if (!sourceFolder || !targetFolder || !sourceFolder->Set(from) || !targetFolder->Set(to))
+        return false;
+    int result = sourceFolder->DuplicateOnDisk(*targetFolder, replace, progressTitle);
+    if (result == kFilingAccessDenied)
+        AlertCritical("Access denied",
+                      "Please check if there is enough disk space available and if you have sufficient write privileges.");
+    else if (result == kFilingDiskFull)
+        AlertCritical("Disk full",
+                      "There is not enough disk space remaining to copy the database over to your personal directory.");
+    return result == kFilingOK;
+}
+
+void DeleteFolderOnDisk(const TXString& path)
+{
+    TXString copy = path;
+    if (copy.IsEmpty() || !ConvertFilePath(copy))
+        return;
+    auto folder = QueryHostInterface<IFolderIdentifier>();
+    if (folder && folder->Set(copy))
+        folder->DeleteOnDisk();
+}
+
+void CopyFileContents(const TXString& source, const TXString& target)
+{
+    auto in = OpenWinFile(source, kFileRead);
+    if (!in->IsOpen())
+        return;
+    auto out = OpenWinFile(target, kFileWrite | kFileCreate);
+    if (!out->IsOpen())
+        return;
+    int32_t size = in->SeekToEnd();
+    in->SeekToBegin();
+    if (size > 0) {
+        std::string buffer(static_cast<size_t>(size), '\0');
+        int32_t got = in->Read(buffer.data(), size);
+        out->Write(buffer.data(), got);
+    }
+    in->Close();
+    out->Close();
+}
+
+void MoveFileTo(const TXString& source, const TXString& target)
+{
+    if (source.IsEmpty() || target.IsEmpty())
+        return;
+    std::string from = Native(source);
+    std::string to = Native(target);
+    std::error_code ec;
+    // As on the original system, a move never replaces an existing file.
+    if (fs::exists(fs::symlink_status(to, ec)))
+        return;
+    fs::rename(from, to, ec);
+    if (ec == std::errc::cross_device_link) {
+        // Another file system: copy, then remove the source only when the copy succeeded.
+        std::error_code copyError;
+        if (fs::copy_file(from, to, fs::copy_options::overwrite_existing, copyError))
+            fs::remove(from, copyError);
+    }
+}
+
+void RemoveFile(const TXString& path)
+{
+    if (path.IsEmpty())
+        return;
+    std::string native = Native(path);
+    struct stat st{};
+    if (::lstat(native.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        ::unlink(native.c_str());
+}
+
+TXString UniqueFilePath(const TXString& path)
+{
+    size_t slash = path.ReverseFind('\\');
+    if (slash == TXString::npos || !FolderExists(path.Left(slash + 1)))
+        return path;
+    size_t dot = path.ReverseFind('.');
+    size_t forward = path.ReverseFind('/');
+    bool hasExtension = dot != TXString::npos && dot > slash && (forward == TXString::npos || dot > forward);
+    TXString stem = hasExtension ? path.Left(dot) : path;
+    TXString extension = hasExtension ? path.Mid(dot) : TXString();
+    TXString candidate = path;
+    for (int counter = 2; FileExists(candidate) || FolderExists(candidate); ++counter)
+        candidate = stem + TXString::Formatted("%02d", counter) + extension;
+    return candidate;
+}
+
+namespace {
+
+// Whether a zip entry name may be extracted below the target: not absolute, no drive, no ".." part.
+bool IsSafeEntryName(const std::string& name)
+{
+    if (name.empty() || name[0] == '/' || name[0] == '\\')
+        return false;
+    if (name.size() >= 2 && name[1] == ':')
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = name.size();
+        if (name.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool IsLinkEntry(const unz_file_info64& info)
+{
+    unsigned madeBy = static_cast<unsigned>(info.version >> 8);
+    if (madeBy != 3 && madeBy != 19)  // Unix, OS X
+        return false;
+    unsigned mode = static_cast<unsigned>(info.external_fa >> 16);
+    return (mode & S_IFMT) == S_IFLNK;
+}
+
+// Whether path (existing parts resolved) stays inside base.
+bool StaysInside(const fs::path& base, const fs::path& path)
+{
+    std::error_code ec;
+    fs::path resolved = fs::weakly_canonical(path, ec);
+    if (ec)
+        return false;
+    auto b = base.begin();
+    auto p = resolved.begin();
+    for (; b != base.end(); ++b, ++p) {
+        if (b->empty())
+            continue;
+        if (p == resolved.end() || *p != *b)
+            return false;
+    }
+    return true;
+}
+
+void SkipEntry(const std::string& name, const char* why)
+{
+    LWLogger::Instance().AddMessage(TXString("Zip entry skipped (") + why + "): " + TXString(name));
+}
+
+void ExtractCurrentEntry(unzFile zip, const fs::path& base, const std::string& rawName, const unz_file_info64& info)
+{
+    if (!IsSafeEntryName(rawName)) {
+        SkipEntry(rawName, "path outside the target folder");
+        return;
+    }
+    if (IsLinkEntry(info)) {
+        SkipEntry(rawName, "link");
+        return;
+    }
+    std::string name = rawName;
+    for (char& c : name)
+        if (c == '\\')
+            c = '/';
+    bool utf8 = (info.flag & (1u << 11)) != 0 || charsets::IsValidUtf8(name);
+    if (!utf8)
+        name = charsets::Cp1252ToUtf8(name);
+    bool isFolder = name.back() == '/';
+    fs::path target = base / fs::path(name).relative_path();
+    std::error_code ec;
+    if (isFolder) {
+        if (StaysInside(base, target))
+            fs::create_directories(target, ec);
+        else
+            SkipEntry(rawName, "path outside the target folder");
+        return;
+    }
+    fs::create_directories(target.parent_path(), ec);
+    if (!StaysInside(base, target.parent_path()) || !StaysInside(base, target)) {
+        SkipEntry(rawName, "path outside the target folder");
+        return;
+    }
+    if (unzOpenCurrentFile(zip) != UNZ_OK)
+        return;
+    // O_NOFOLLOW: an existing link at the target is never written through.
+    int handle = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (handle >= 0) {
+        std::vector<char> buffer(65536);
+        int got;
+        while ((got = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
+            ssize_t put = 0;
+            while (put < got) {
+                ssize_t n = ::write(handle, buffer.data() + put, static_cast<size_t>(got - put));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                put += n;
+            }
+            if (put < got)
+                break;
+        }
+        ::close(handle);
+    }
+    unzCloseCurrentFile(zip);
+}
+
+}  // namespace
+
+void ExtractZipPackage(const TXString& zipPath, const TXString& targetFolder)
+{
+    if (zipPath.IsEmpty())
+        return;
+    unzFile zip = unzOpen64(Native(zipPath).c_str());
+    if (!zip) {
+        TXString withSuffix = zipPath.Left(511) + ".zip";
+        zip = unzOpen64(Native(withSuffix).c_str());
+    }
+    if (!zip)
+        return;
+    // Entries go below the target folder (or the host's current folder); the process's current
+    // folder is never changed.
+    std::string base = targetFolder.IsEmpty() ? Host().Environment().currentFolder : Native(targetFolder);
+    std::error_code ec;
+    fs::path basePath = base.empty() ? fs::path() : fs::weakly_canonical(fs::path(base), ec);
+    if (!base.empty() && !ec && fs::is_directory(basePath, ec)) {
+        for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
+            unz_file_info64 info{};
+            char name[1024] = {};
+            if (unzGetCurrentFileInfo64(zip, &info, name, sizeof(name) - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
+                break;
+            if (info.size_filename >= sizeof(name) - 1) {
+                SkipEntry(name, "name too long");
+                continue;
+            }
+            ExtractCurrentEntry(zip, basePath, std::string(name, info.size_filename), info);
+        }
+    }
+    unzClose(zip);
+}
+
+void SplitPath(const TXString& path, TXString& name, TXString& folder)
+{
+    size_t at = path.ReverseFind('\\');
+    if (at == TXString::npos) {
+        folder.Clear();
+        name = path;
+        return;
+    }
+    folder = path.Left(at + 1);
+    name = path.Mid(at + 1);
+}
+
+TXString GetFileName(const TXString& path)
+{
+    size_t at = path.ReverseFind('\\');
+    if (at == TXString::npos || at == 0)
+        return path;
+    return path.Mid(at + 1);
+}
+
+TXString GetFileTitle(const TXString& path)
+{
+    TXString name = GetFileName(path);
+    size_t dot = name.ReverseFind('.');
+    if (dot == TXString::npos || dot == 0)
+        return name;
+    return name.Left(dot);
+}

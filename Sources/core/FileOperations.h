@@ -1,0 +1,39 @@
+#pragma once
+// Free functions that test, create, copy, move and delete files and folders, take path texts apart and
+// extract zip packages. Paths are texts with "\" separators; none of these functions throws.
+
+#include "sdk/TXString.h"
+
+// On this platform a path text is used as it stands: leaves it unchanged and answers true.
+bool ConvertFilePath(TXString& path);
+
+// Tests through the host's folder and file identifiers; false when the host offers none.
+bool FolderExists(const TXString& path);
+bool FileExists(const TXString& path);
+// The path converted from the host character set to the system's, then FolderExists.
+bool FolderExistsSystemPath(const TXString& path);
+bool IsNonEmptyPath(const TXString& text);
+
+// Folders.
+void CreateFolder(const TXString& path);
+// Removes an empty folder.
+void RemoveFolder(const TXString& path);
+// Creates the folder and every missing parent; false when a file is in the way or creation fails.
+bool CreateFolderPath(const TXString& path);
+bool CopyFolderOnDisk(const TXString& source, const TXString& target, bool replace, const TXString& progressTitle);
+void DeleteFolderOnDisk(const TXString& path);
+
+// Files.
+void CopyFileContents(const TXString& source, const TXString& target);
+void MoveFileTo(const TXString& source, const TXString& target);
+void RemoveFile(const TXString& path);
+// A path that names no existing file or folder: path, then stem02.ext, stem03.ext, ...
+TXString UniqueFilePath(const TXString& path);
+// Extracts every entry below targetFolder; entries that would land outside it (absolute, "..", links)
+// are skipped and logged. Tries zipPath + ".zip" when zipPath cannot be opened.
+void ExtractZipPackage(const TXString& zipPath, const TXString& targetFolder);
+
+// Path parts.
+void SplitPath(const TXString& path, TXString& name, TXString& folder);
+TXString GetFileName(const TXString& path);
+TXString GetFileTitle(const TXString& path);

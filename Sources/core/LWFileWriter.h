@@ -1,0 +1,56 @@
+#pragma once
+// Writes the key/value text files that LWFileReader reads: 8-bit text, "key:value" lines ended by CR LF,
+// in the order the caller writes them. Each file is written from scratch.
+
+#include <cstdint>
+#include <memory>
+
+#include "sdk/TXString.h"
+
+class WinFile;
+
+class LWFileWriter {
+public:
+    LWFileWriter();
+    explicit LWFileWriter(const TXString& path);
+    virtual ~LWFileWriter();
+    LWFileWriter(const LWFileWriter&) = delete;
+    LWFileWriter& operator=(const LWFileWriter&) = delete;
+
+    // Creates the file or empties an existing one; 0 or -1.
+    int32_t Open(const TXString& path);
+    // Opens the file of that name in the data folder.
+    int32_t OpenDataFile(const TXString& name);
+    bool IsOpen() const;
+    void Close();
+
+    // Every write does nothing while no file is open. The prefix goes before the key (or the text).
+    void Write(const char* text, const char* prefix = nullptr);
+    void Write(const TXString& text, const TXString& prefix = TXString());
+    void WriteChar(char ch, const TXString& prefix = TXString());
+    void WriteLine(const TXString& text, const TXString& prefix = TXString());
+    void WriteEOL();
+    void WriteString(const TXString& key, const char* value, const TXString& prefix = TXString());
+    void WriteText(const TXString& key, const TXString& value, const TXString& prefix = TXString());
+    void WriteInt(const TXString& key, int value, const TXString& prefix = TXString());
+    void WriteLong(const TXString& key, long value, const TXString& prefix = TXString());
+    void WriteLong2(const TXString& key, long value, const TXString& prefix = TXString()) { WriteLong(key, value, prefix); }
+    void WriteReal(const TXString& key, double value, const TXString& prefix = TXString());
+    // The length as a millimetre text with the user's decimal separator.
+    void WriteDimension(const TXString& key, double value, const TXString& prefix = TXString());
+    void WriteBool(const TXString& key, bool value, const TXString& prefix = TXString());
+    void WriteBoolValue(const TXString& key, bool value, const TXString& prefix = TXString());
+    void WriteCharValue(const TXString& key, char value, const TXString& prefix = TXString());
+    // fStoredAccuracy, fUnitsPerInch (as dimensions) and IsFeetAndInch.
+    void WriteUnitHeader();
+
+    double GetStoredAccuracy() const { return fStoredAccuracy; }
+    double GetUnitsPerInch() const { return fUnitsPerInch; }
+
+private:
+    void WriteKeyed(const TXString& key, const TXString& value, const TXString& prefix);
+
+    std::unique_ptr<WinFile> fFile;
+    double fStoredAccuracy = 1.0;
+    double fUnitsPerInch = 25.4;
+};

@@ -1,0 +1,88 @@
+#include "core/MillimetreText.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "core/LocaleTexts.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostUnits.h"
+
+namespace {
+
+// Millimetres per inch as the text files have always used it.
+constexpr double kMillimetresPerInch = 25.3999999;
+
+void PointToDecimalSeparator(TXString& text)
+{
+    size_t dot = text.FindExact(".");
+    if (dot != TXString::npos)
+        text.bytes()[dot] = DecimalSeparator();
+}
+
+}  // namespace
+
+TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, double unitsPerInch, bool keepPoint)
+{
+    double factor = (1.0 / storedAccuracy) * (kMillimetresPerInch / unitsPerInch);
+    double x = std::floor(value * factor * 100000.0 + 0.499999999) / 100000.0;
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%g", x);
+    TXString text(buffer);
+    if (!keepPoint)
+        PointToDecimalSeparator(text);
+    return text;
+}
+
+double MillimetreTextToDocumentUnits(const TXString& text)
+{
+    TXString work = text.IsEmpty() ? TXString("0mm") : text;
+    DocumentUnits units = Host().Units().GetDocumentUnits();
+    if (!units.unitMark.EqualExact("mm")) {
+        size_t comma = work.FindExact(",");
+        if (comma != TXString::npos)
+            work.bytes()[comma] = '.';
+        double x = work.atof() / (kMillimetresPerInch / units.unitsPerInch);
+        char buffer[400];
+        std::snprintf(buffer, sizeof(buffer), "%f", x);
+        work = TXString(buffer) + units.unitMark;
+        PointToDecimalSeparator(work);
+    }
+    double length = 0;
+    if (!Host().Units().DimensionTextToLength(work, length))
+        return 0;
+    return length;
+}
+
+double ParseDecimalText(const TXString& text)
+{
+    const std::string& s = text.bytes();
+    size_t i = 0;
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    double value = 0;
+    bool fraction = false;
+    double scale = 1;
+    for (; i < s.size(); ++i) {
+        char ch = s[i];
+        if (ch >= '0' && ch <= '9') {
+            if (fraction) {
+                scale /= 10;
+                value += (ch - '0') * scale;
+            } else {
+                value = value * 10 + (ch - '0');
+            }
+        } else if (ch == '.' || ch == ',') {
+            // A further separator takes a decimal place of its own: "1.2.3" reads 1.203.
+            if (fraction)
+                scale /= 10;
+            fraction = true;
+        } else {
+            break;
+        }
+    }
+    return negative ? -value : value;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Lengths and their millimetre texts, and the tolerant decimal parser of the text files.
+
+#include "sdk/TXString.h"
+
+// The length in millimetres written with "%g"; unless keepPoint, the point becomes the user's decimal
+// separator.
+TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, double unitsPerInch, bool keepPoint = false);
+// A millimetre text ("12.5mm", "12,5") as a length in document units; an empty text reads 0.
+double MillimetreTextToDocumentUnits(const TXString& text);
+// Optional sign, digits, then "." or "," starting the fraction; any other character ends the number.
+double ParseDecimalText(const TXString& text);

@@ -1,0 +1,68 @@
+#include "core/ModuleMain.h"
+
+#include "catalogue/CatalogueCommand.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostApplication.h"
+
+bool StartupUpdateCheckPending = false;
+
+namespace {
+
+// Reverse-domain help identifier: maker's domain, the word help and a fixed UUID.
+constexpr const char* kHelpIdentifier = "com.lindwerk.help.6F1B2C3D-4E5A-4B6C-8D7E-9F0A1B2C3D4E";
+
+int32_t RunCommand(int32_t* data)
+{
+    ResetSingletonRegistry();
+    ResetProgramFolders();
+    SetUpProgramFolders();
+    StartupUpdateCheckPending = data && *data != 0;
+    RunCatalogueSymbolChooser();
+    if (data)
+        *data = 0;
+    ReleaseProgramFolders();
+    DestroyAllSingletons();
+    return 1;
+}
+
+}  // namespace
+
+TXString GetHelpIdentifier()
+{
+    return TXString(kHelpIdentifier);
+}
+
+int32_t RunModuleAction(int32_t action, int32_t /*message*/, int32_t* data)
+{
+    switch (action) {
+    case 1:
+        if (data)
+            *data = 1;
+        return 1;
+    case 3:
+        return RunCommand(data);
+    case 11:
+        return Host().Application().RegisterHelpIdentifier(GetHelpIdentifier()) ? 9 : 1;
+    default:
+        return 1;
+    }
+}
+
+int32_t AnswerModuleActionZero(int32_t, int32_t, int32_t*)
+{
+    return 0;
+}
+
+CHolzform2App& CHolzform2App::Instance()
+{
+    static CHolzform2App app;
+    return app;
+}
+
+bool CHolzform2App::InitInstance()
+{
+    fInitialized = true;
+    return true;
+}

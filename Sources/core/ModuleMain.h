@@ -1,0 +1,29 @@
+#pragma once
+// The library's answer to the host: module actions, the command run frame and the application object.
+
+#include <cstdint>
+
+#include "sdk/TXString.h"
+
+// Set before the catalogue command when the host asked for the start-up update check; the update-check
+// due test clears it.
+extern bool StartupUpdateCheckPending;
+
+// Module main: action 1 load, 3 run the catalogue command, 11 register help; others answer 1.
+int32_t RunModuleAction(int32_t action, int32_t message, int32_t* data);
+// Actions 5 and 6: answers 0 and touches nothing.
+int32_t AnswerModuleActionZero(int32_t action, int32_t message, int32_t* data);
+// The package's help identifier handed to the host by action 11.
+TXString GetHelpIdentifier();
+
+// The library's application object; one static instance built at load.
+class CHolzform2App {
+public:
+    static CHolzform2App& Instance();
+    // Enables the hosting of controls in dialogs (nothing to enable headless) and reports success.
+    bool InitInstance();
+    bool IsInitialized() const { return fInitialized; }
+
+private:
+    bool fInitialized = false;
+};

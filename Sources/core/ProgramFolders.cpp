@@ -1,0 +1,241 @@
+#include "core/ProgramFolders.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "database/CreateFolderIfMissing.h"
+#include "sdk/IApplicationFolders.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostMemory.h"
+#include "sdk/NativePath.h"
+
+namespace {
+
+ProgramFoldersRecord* gFolders = nullptr;
+
+constexpr size_t kFolderField = sizeof(ProgramFoldersRecord::dataFolder);
+
+void StoreField(char (&field)[kFolderField], const TXString& text)
+{
+    // Paths longer than 259 bytes are cut when stored.
+    const size_t n = std::min(text.GetLength(), kFolderField - 1);
+    std::memcpy(field, text.c_str(), n);
+    field[n] = '\0';
+}
+
+bool NativeIsFolder(const TXString& path)
+{
+    struct stat st;
+    return ::stat(NativePath::ToNative(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool NativeIsFile(const TXString& path)
+{
+    struct stat st;
+    return ::stat(NativePath::ToNative(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+TXString Sub(int16_t nameId)
+{
+    return GetNameString(nameId) + "\\";
+}
+
+TXString HostFolder(int kind, EFolderTree tree)
+{
+    auto folders = QueryHostInterface<IApplicationFolders>();
+    return folders ? folders->GetFolder(kind, tree) : TXString();
+}
+
+}  // namespace
+
+void ResetProgramFolders()
+{
+    // A previous record is not freed: a run that ended early left it to the host's partition.
+    gFolders = static_cast<ProgramFoldersRecord*>(Host().Memory().Allocate(sizeof(ProgramFoldersRecord)));
+    if (!gFolders)
+        return;
+    gFolders->dataFolder[0] = '\0';
+    gFolders->settingsFolder[0] = '\0';
+    gFolders->usesImperial = 0;
+    gFolders->ready = 0;
+    gFolders->marker = 0x12345678;
+}
+
+void ReleaseProgramFolders()
+{
+    if (!gFolders)
+        return;
+    gFolders->marker = 0xDEAD;
+    gFolders->ready = 0;
+    Host().Memory().Free(gFolders);
+    gFolders = nullptr;
+}
+
+bool HasProgramFolders() { return gFolders != nullptr; }
+ProgramFoldersRecord* GetProgramFoldersRecord() { return gFolders; }
+bool IsProgramFoldersReady() { return gFolders && gFolders->ready; }
+bool ProgramFoldersUseImperial() { return gFolders && gFolders->usesImperial; }
+
+void StoreProgramFolders(const TXString& dataFolder, const TXString& settingsFolder, bool usesImperial, bool ready)
+{
+    if (!gFolders)
+        return;
+    StoreField(gFolders->dataFolder, dataFolder);
+    StoreField(gFolders->settingsFolder, settingsFolder);
+    gFolders->usesImperial = usesImperial ? 1 : 0;
+    gFolders->ready = ready ? 1 : 0;
+}
+
+void SetUpProgramFolders()
+{
+    if (!gFolders || gFolders->ready)
+        return;
+    const TXString lw = GetUserLWFolder();
+    const TXString resources = lw + GetResourcesFolderName();
+    CreateFolderIfMissing(lw);
+    CreateFolderIfMissing(resources);
+    CreateFolderIfMissing(GetDefaultSettingsFolder());
+    CreateFolderIfMissing(GetLogsFilePath(TXString()));
+    CreateFolderIfMissing(GetDefaultSettingsFolder() + Sub(kNameDialogs));
+    StoreProgramFolders(resources, GetDefaultSettingsFolder(), false, true);
+}
+
+TXString GetDataFolder()
+{
+    if (gFolders && gFolders->dataFolder[0] == '\0')
+        CheckProgramFoldersQuietly();
+    if (!gFolders || gFolders->dataFolder[0] == '\0')
+        return TXString(".\\");
+    return TXString(gFolders->dataFolder) + "\\";
+}
+
+TXString GetSettingsFolder()
+{
+    if (gFolders && gFolders->settingsFolder[0] == '\0')
+        CheckProgramFoldersQuietly();
+    if (!gFolders || gFolders->settingsFolder[0] == '\0')
+        return TXString(".\\");
+    return TXString(gFolders->settingsFolder);
+}
+
+TXString GetProgramFolder()
+{
+    auto folders = QueryHostInterface<IApplicationFolders>();
+    return folders ? folders->GetProgramFolder() : TXString();
+}
+
+TXString GetUserFolder()
+{
+    auto folders = QueryHostInterface<IApplicationFolders>();
+    return folders ? folders->GetUserFolder() : TXString();
+}
+
+TXString GetUserFolder2() { return GetUserFolder(); }
+
+TXString GetUserFolderRoot()
+{
+    const TXString user = GetUserFolder();
+    const size_t at = user.Find('\\');
+    return at == TXString::npos ? user : user.Left(at + 1);
+}
+
+TXString GetUserFilePath(const TXString& name) { return GetUserFolder() + name; }
+TXString GetUserLWFolder() { return GetUserFolder() + "lw\\"; }
+TXString GetDefaultSettingsFolder() { return GetUserLWFolder() + "Data\\"; }
+TXString GetResourcesFolderName() { return GetNameString(kNameLWResources); }
+
+TXString GetProgramResourceTree()
+{
+    return GetProgramFolder() + Sub(kNameLindwerk) + "lw\\" + Sub(kNameLWResources);
+}
+
+TXString GetResourceFilePath(const TXString& name) { return GetProgramResourceTree() + name; }
+TXString GetFittingsFilePath(const TXString& name) { return GetProgramResourceTree() + Sub(kNameFittings) + name; }
+TXString GetMaterialsFilePath(const TXString& name) { return GetProgramResourceTree() + Sub(kNameMaterials) + name; }
+TXString GetProgramConfigurationsFilePath(const TXString& name)
+{
+    return GetProgramResourceTree() + Sub(kNameConfigurations) + name;
+}
+TXString GetProgramExportsFilePath(const TXString& name) { return GetProgramResourceTree() + Sub(kNameExports) + name; }
+
+TXString GetDataFilePath(const TXString& name) { return GetDataFolder() + name; }
+TXString GetFavoritesSubPath(const TXString& name) { return Sub(kNameFavorites) + name; }
+TXString GetFavoritesFilePath(const TXString& name) { return GetDataFolder() + GetFavoritesSubPath(name); }
+TXString GetConfigurationsSubPath(const TXString& name) { return Sub(kNameConfigurations) + name; }
+TXString GetConfigurationsFilePath(const TXString& name) { return GetDataFolder() + GetConfigurationsSubPath(name); }
+TXString GetDataConfigurationsFilePath(const TXString& name) { return GetConfigurationsFilePath(name); }
+TXString GetExportDefinitionsSubPath(const TXString& name)
+{
+    return Sub(kNameConfigurations) + Sub(kNameExportDefinitions) + name;
+}
+TXString GetExportDefinitionsFilePath(const TXString& name)
+{
+    return GetDataFolder() + GetExportDefinitionsSubPath(name);
+}
+TXString GetComponentFiltersFilePath(const TXString& name)
+{
+    return GetDataFolder() + Sub(kNameConfigurations) + Sub(kNameComponentFilters) + name;
+}
+TXString GetFramePartitionsFilePath(const TXString& name)
+{
+    return GetDataFolder() + Sub(kNameConfigurations) + Sub(kNameFramePartitions) + name;
+}
+TXString GetSettingsSubPath(const TXString& name) { return Sub(kNameSettings) + name; }
+TXString GetSettingsFilePath(const TXString& name) { return GetDataFolder() + GetSettingsSubPath(name); }
+TXString GetCamlinkerSubPath(const TXString& name) { return Sub(kNameCamlinker) + name; }
+TXString GetCamlinkerFilePath(const TXString& name) { return GetDataFolder() + GetCamlinkerSubPath(name); }
+TXString GetExportsFilePath(const TXString& name) { return GetDataFolder() + Sub(kNameExports) + name; }
+TXString GetDataFittingsFilePath(const TXString& name) { return GetDataFolder() + Sub(kNameFittings) + name; }
+TXString GetMaterialsSubPath(const TXString& name) { return Sub(kNameMaterials) + name; }
+TXString GetDataMaterialsFilePath(const TXString& name) { return GetDataFolder() + GetMaterialsSubPath(name); }
+TXString GetDataMaterialsFilePath2(const TXString& name) { return GetDataMaterialsFilePath(name); }
+
+TXString GetFittingsFilePathPreferData(const TXString& name)
+{
+    const TXString data = GetDataFittingsFilePath(name);
+    return NativeIsFolder(data) ? data : GetFittingsFilePath(name);
+}
+
+TXString GetSettingsFolderFilePath(const TXString& name) { return GetSettingsFolder() + name; }
+TXString GetDialogPreferencesPath(const TXString& name) { return GetSettingsFolder() + Sub(kNameDialogs) + name; }
+TXString GetImportResourcesPath(const TXString& name) { return GetSettingsFolder() + Sub(kNameImportResources) + name; }
+TXString GetDownloadsFilePath(const TXString& name) { return GetSettingsFolder() + Sub(kNameDownloads) + name; }
+TXString GetLogsFilePath(const TXString& name) { return GetDefaultSettingsFolder() + Sub(kNameLogs) + name; }
+TXString GetDimensionTestsFolder() { return GetDataFolder() + "..\\BemassungsTests\\"; }
+TXString GetWorktopTestsFolder() { return GetDataFolder() + "..\\ArbeitsplattenTests\\"; }
+
+TXString GetMediaFilePath(const TXString& name)
+{
+    const TXString user = GetUserLWFolder() + "Media\\" + name;
+    if (NativeIsFile(user))
+        return user;
+    TXString program = HostFolder(0, EFolderTree::Program) + "lindwerk/Media/";
+    program.ReplaceChar('/', '\\');
+    program += name;
+    if (NativeIsFile(program))
+        return program;
+    return name;
+}
+
+TXString GetProgramPlugInsFolder() { return HostFolder(2, EFolderTree::Program); }
+TXString GetProgramPlugInsLWFolder() { return GetProgramPlugInsFolder() + "lw"; }
+TXString GetProgramTreeFolderKind4() { return HostFolder(4, EFolderTree::Program); }
+TXString GetProgramLibrariesFolder() { return HostFolder(13, EFolderTree::Program); }
+TXString GetUserPlugInsFolder() { return HostFolder(2, EFolderTree::User); }
+TXString GetUserTemplatesFolder() { return HostFolder(7, EFolderTree::User); }
+TXString GetUserLibrariesLWFolder() { return HostFolder(13, EFolderTree::User) + "lw"; }
+
+TXString FindLibrariesLWFolder()
+{
+    const TXString program = GetProgramLibrariesFolder() + "lw";
+    if (!GetProgramLibrariesFolder().IsEmpty() && NativeIsFolder(program))
+        return program;
+    const TXString userLibraries = HostFolder(13, EFolderTree::User);
+    if (!userLibraries.IsEmpty() && NativeIsFolder(userLibraries))
+        return userLibraries + "lw";
+    return TXString();
+}

@@ -1,0 +1,125 @@
+#pragma once
+// String numbers of the string table (Resources/strings/<list>.tsv) that code names.
+// Prefix by list: kTitle 11525, kCtl 11529, kName 12000, kCommon 12020, kHandle 12022, kText 12027,
+// kList 12029, kMsg 12030, kUnit 12032, kUpdate 12037, kCmdTitle 11061.
+// Numbers above 32767 are written as static_cast<int16_t>(n): the loader reads them back unsigned.
+// Append new numbers to the block of their list, keeping it sorted.
+
+#include <cstdint>
+
+// 11061 tool and command titles
+constexpr int16_t kCmdTitleEditUnit = 23107;
+
+// 11525 dialog and progress titles
+constexpr int16_t kTitleChooseSymbol = 20164;
+constexpr int16_t kTitleCreatingPreviewCache = 20169;
+constexpr int16_t kTitleSymbolRollerPreferences = 20179;
+constexpr int16_t kTitlePreferences = 23465;  // fallback text only
+
+// 11529 dialog control texts
+constexpr int16_t kCtlCancel = 19304;
+constexpr int16_t kCtlAllSuppliers = 19329;
+constexpr int16_t kCtlEdit = 19406;
+constexpr int16_t kCtlDeriveParts = 19412;
+constexpr int16_t kCtlFittings = 19419;
+constexpr int16_t kCtlScribes = 19429;
+constexpr int16_t kCtlFinishedTop = 19516;
+constexpr int16_t kCtlDuplicateEntry = 19544;
+constexpr int16_t kCtlEditEntry = 19547;
+constexpr int16_t kCtlErrorLog = 19581;
+constexpr int16_t kCtlFrontDesign = 19628;
+constexpr int16_t kCtlCase = 19710;
+constexpr int16_t kCtlConstruction = 19801;
+constexpr int16_t kCtlNewEntry = 19944;
+constexpr int16_t kCtlOK = 19954;
+constexpr int16_t kCtlShape = 19985;
+constexpr int16_t kCtlBack = 20044;
+constexpr int16_t kCtlPlinth = 20139;
+constexpr int16_t kCtlSaveAsSymbol = 20157;
+constexpr int16_t kCtlSymbol1 = 20159;
+constexpr int16_t kCtlPreviewsWillBeCreated = 20170;
+constexpr int16_t kCtlCheckForUpdates = 23466;     // fallback text only
+constexpr int16_t kCtlCheckNow = 23467;            // fallback text only
+constexpr int16_t kCtlOnStartup = 23468;           // fallback text only
+constexpr int16_t kCtlDaily = 23469;               // fallback text only
+constexpr int16_t kCtlWeekly = 23470;              // fallback text only
+constexpr int16_t kCtlEveryTwoWeeks = 23471;       // fallback text only
+constexpr int16_t kCtlMonthly = 23472;             // fallback text only
+constexpr int16_t kCtlNoDynalogUnitImported = 31969;
+
+// 12000 names of folders, files, tables and objects
+constexpr int16_t kNameConfigurations = 20671;
+constexpr int16_t kNameDialogs = 20678;
+constexpr int16_t kNameExportDefinitions = 20687;
+constexpr int16_t kNameFavorites = 20690;
+constexpr int16_t kNameFittings = 20693;
+constexpr int16_t kNameFrontDesigns = 20698;
+constexpr int16_t kNameHandleDefaultsFile = 20702;
+constexpr int16_t kNameMaterials = 20731;
+constexpr int16_t kNameImportResources = 20735;
+constexpr int16_t kNameGenericDialogFile = 20736;
+constexpr int16_t kNameRoutingOutputFile = 20738;
+constexpr int16_t kNameSalesFileSuffix = 20758;
+constexpr int16_t kNameSettings = 20763;
+constexpr int16_t kNameTechFileSuffix = 20770;
+constexpr int16_t kNameLindwerk = 20771;
+constexpr int16_t kNameComponentFilters = 20776;
+constexpr int16_t kNameCamlinker = 20777;
+constexpr int16_t kNameFramePartitions = 20787;
+constexpr int16_t kNameProductName = 31429;
+constexpr int16_t kNameDownloads = 31512;
+constexpr int16_t kNameLWResources = 31891;
+constexpr int16_t kNameLogs = 31917;
+constexpr int16_t kNameCatalogueProduct = 31962;  // fallback text only
+constexpr int16_t kNameExports = 32056;
+
+// 12020 common user-interface texts
+constexpr int16_t kCommonBack = 21504;
+constexpr int16_t kCommonBottom = 21545;
+constexpr int16_t kCommonEditFavorites = 21547;
+constexpr int16_t kCommonCopy = 21585;
+constexpr int16_t kCommonDefaultFavorite = 21587;
+constexpr int16_t kCommonFront = 21606;
+constexpr int16_t kCommonLeft = 21628;
+constexpr int16_t kCommonPrefixLW = 21673;
+constexpr int16_t kCommonNone2 = 21678;
+constexpr int16_t kCommonNone = 21688;
+constexpr int16_t kCommonRight = 21698;
+constexpr int16_t kCommonSeparator = 21704;
+constexpr int16_t kCommonLeftCap = 21712;
+constexpr int16_t kCommonRightCap = 21713;
+constexpr int16_t kCommonTop = 21718;
+constexpr int16_t kCommonDashes = 21727;
+constexpr int16_t kCommonInclAddition = 23156;
+constexpr int16_t kCommonDecompose = 23583;
+
+// 12022 handle texts and keys
+constexpr int16_t kHandleFolderKey = 20809;
+
+// 12027 general list and filter texts
+constexpr int16_t kTextParts = 18568;
+constexpr int16_t kTextPartsWithOuterCoverings = 18574;
+constexpr int16_t kTextPerUnit = 31415;
+
+// 12029 list and worksheet texts
+constexpr int16_t kListAmount = 22101;
+constexpr int16_t kListCostCenter = 22102;
+
+// 12030 messages
+constexpr int16_t kMsgFileAlreadyOpen = 18159;
+constexpr int16_t kMsgErrorAccessing = 18165;
+constexpr int16_t kMsgResourceFolderNotFound = 18168;
+constexpr int16_t kMsgPolygonTooManyVertices = 18192;
+constexpr int16_t kMsgPolygonTooFewVertices = 18197;
+constexpr int16_t kMsgSelectPolygonFirst = 18210;
+
+// 12032 unit texts
+constexpr int16_t kUnitMetre = 31587;
+constexpr int16_t kUnitFeet = 31591;
+constexpr int16_t kUnitPiece = 31594;
+
+// 12037 update check (fallback texts only)
+constexpr int16_t kUpdateAddress = 23473;
+constexpr int16_t kUpdateYear = 23474;
+constexpr int16_t kUpdateMajor = 23475;
+constexpr int16_t kUpdateMinor = 23476;

@@ -1,0 +1,176 @@
+#include "database/SQLiteCursor.h"
+
+#include <sqlite3.h>
+
+#include "core/LWLogger.h"
+#include "core/ResourceStrings.h"
+#include "sdk/CharSets.h"
+
+SQLiteCursorInfos* SQLiteCursorInfos::sInstance = nullptr;
+
+// SQLiteCursor ------------------------------------------------------------------------------------
+
+SQLiteCursor& SQLiteCursor::operator=(const SQLiteCursor& other)
+{
+    if (this != &other) {
+        SetStatement(nullptr);
+        fSQL = other.fSQL;
+    }
+    return *this;
+}
+
+SQLiteCursor::~SQLiteCursor()
+{
+    if (fStatement)
+        sqlite3_finalize(fStatement);
+}
+
+void SQLiteCursor::SetStatement(sqlite3_stmt* statement)
+{
+    if (fStatement && fStatement != statement)
+        sqlite3_finalize(fStatement);
+    fStatement = statement;
+    fAtEnd = false;
+}
+
+bool SQLiteCursor::Step()
+{
+    if (!fStatement || fAtEnd)
+        return false;
+    if (sqlite3_step(fStatement) == SQLITE_ROW)
+        return true;
+    fAtEnd = true;
+    return false;
+}
+
+TXString SQLiteCursor::GetText(int16_t column) const
+{
+    if (!fStatement)
+        return TXString();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(fStatement, column));
+    if (!text)
+        return TXString();
+    const int length = sqlite3_column_bytes(fStatement, column);
+    return TXString(charsets::Utf8ToCp1252(std::string_view(text, static_cast<size_t>(length))));
+}
+
+TXString SQLiteCursor::GetDisplayText(int16_t column) const
+{
+    TXString text = GetText(column);
+    ConvertTextToMacCharset(text);
+    return text;
+}
+
+char SQLiteCursor::GetChar(int16_t column) const { return GetText(column).GetAt(0); }
+
+double SQLiteCursor::GetDouble(int16_t column) const
+{
+    return fStatement ? sqlite3_column_double(fStatement, column) : 0.0;
+}
+
+int32_t SQLiteCursor::GetInt(int16_t column) const { return fStatement ? sqlite3_column_int(fStatement, column) : 0; }
+
+bool SQLiteCursor::GetBool(int16_t column) const
+{
+    return fStatement && sqlite3_column_int(fStatement, column) != 0;
+}
+
+bool SQLiteCursor::IsNull(int16_t column) const
+{
+    return !fStatement || sqlite3_column_type(fStatement, column) == SQLITE_NULL;
+}
+
+int SQLiteCursor::GetColumnCount() const { return fStatement ? sqlite3_column_count(fStatement) : 0; }
+
+void SQLiteCursor::ProcessRows(SQLiteCursorProcessor& processor)
+{
+    while (Step()) {
+        if (processor.ProcessRow(this) != 0)
+            break;
+    }
+}
+
+// Processors ------------------------------------------------------------------------------------------
+
+int SQLiteCursorDefaultProcessor::ProcessRow(SQLiteCursor* cursor)
+{
+    if (cursor)
+        fValues.Append(cursor->GetText(0));
+    return 0;
+}
+
+int SQLiteStringArrayFiller::ProcessRow(SQLiteCursor* cursor)
+{
+    if (cursor && fValues)
+        fValues->Append(cursor->GetText(0));
+    return 0;
+}
+
+int FindIDByOldIDProcessor::ProcessRow(SQLiteCursor* cursor)
+{
+    if (!cursor)
+        return 0;
+    const TXString formerIds = cursor->GetText(1);
+    size_t at = 0;
+    while (at <= formerIds.GetLength()) {
+        size_t bar = formerIds.FindExact("|", at);
+        if (bar == TXString::npos)
+            bar = formerIds.GetLength();
+        const TXString part = formerIds.Mid(at, bar - at);
+        if (!part.IsEmpty() && part.EqualExact(fFormerId.view())) {
+            fFoundId = cursor->GetText(0);
+            return 1;
+        }
+        at = bar + 1;
+    }
+    return 0;
+}
+
+// SQLiteCursorInfos -------------------------------------------------------------------------------
+
+SQLiteCursorInfos& SQLiteCursorInfos::Instance()
+{
+    if (!sInstance)
+        sInstance = new SQLiteCursorInfos;
+    return *sInstance;
+}
+
+SQLiteCursorInfos::~SQLiteCursorInfos()
+{
+    for (SQLiteCursorInfo* entry : fEntries)
+        delete entry;
+    if (sInstance == this)
+        sInstance = nullptr;
+}
+
+void SQLiteCursorInfos::AddCursor(uint32_t number, const TXString& text)
+{
+    fEntries.push_back(new SQLiteCursorInfo{number, text});
+}
+
+void SQLiteCursorInfos::RemoveCursor(uint32_t number)
+{
+    for (SQLiteCursorInfo*& entry : fEntries) {
+        if (entry && entry->number == number) {
+            delete entry;
+            entry = nullptr;
+            return;
+        }
+    }
+}
+
+size_t SQLiteCursorInfos::DumpCursors()
+{
+    bool any = false;
+    for (const SQLiteCursorInfo* entry : fEntries)
+        any = any || entry;
+    if (any) {
+        LWLogger& log = LWLogger::Instance();
+        log.AddMessage("======= Dumping Cursors =======");
+        for (const SQLiteCursorInfo* entry : fEntries) {
+            if (entry)
+                log.AddFormatted("SQLiteCursor %x (%s)", entry->number, entry->text.c_str());
+        }
+    }
+    return fEntries.size();
+}

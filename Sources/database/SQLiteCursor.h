@@ -1,0 +1,112 @@
+#pragma once
+// One prepared statement of the catalogue database stepping through its rows, the row processors of
+// row queries, and the debugging registry of open cursors.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "sdk/TXString.h"
+#include "sdk/TXStringArray.h"
+
+struct sqlite3_stmt;
+class SQLiteCursorProcessor;
+
+class SQLiteCursor {
+public:
+    SQLiteCursor() = default;
+    // A copy takes the statement text only; a statement belongs to one cursor.
+    SQLiteCursor(const SQLiteCursor& other) : fSQL(other.fSQL) {}
+    SQLiteCursor& operator=(const SQLiteCursor& other);
+    ~SQLiteCursor();
+
+    // Finalizes the held statement, then holds the new one (may be null).
+    void SetStatement(sqlite3_stmt* statement);
+    void SetSQL(const TXString& sql) { fSQL = sql; }
+    sqlite3_stmt* GetStatement() const { return fStatement; }
+    const TXString& GetSQL() const { return fSQL; }
+    bool HasStatement() const { return fStatement != nullptr; }
+
+    // True when stepping yields a row; false without a statement, at the end and on any error.
+    bool Step();
+    TXString GetText(int16_t column) const;
+    // GetText in the host character set, for dialogs.
+    TXString GetDisplayText(int16_t column) const;
+    char GetChar(int16_t column) const;
+    double GetDouble(int16_t column) const;
+    int32_t GetInt(int16_t column) const;
+    bool GetBool(int16_t column) const;
+    bool IsNull(int16_t column) const;
+    int GetColumnCount() const;
+    // Steps and hands each row to the processor until it answers non-zero or the rows run out.
+    void ProcessRows(SQLiteCursorProcessor& processor);
+
+private:
+    sqlite3_stmt* fStatement = nullptr;
+    TXString fSQL;
+    // Rows have run out; SQLite would start the statement over on the next step.
+    bool fAtEnd = false;
+};
+
+class SQLiteCursorProcessor {
+public:
+    virtual ~SQLiteCursorProcessor() = default;
+    // 0 goes on; any other value stops the row loop.
+    virtual int ProcessRow(SQLiteCursor* cursor) = 0;
+};
+
+// Collects column 0 of every row in its own array.
+class SQLiteCursorDefaultProcessor : public SQLiteCursorProcessor {
+public:
+    int ProcessRow(SQLiteCursor* cursor) override;
+    TXStringArray GetValues() const { return fValues; }
+
+private:
+    TXStringArray fValues;
+};
+
+// Appends column 0 of every row to the caller's array.
+class SQLiteStringArrayFiller : public SQLiteCursorProcessor {
+public:
+    explicit SQLiteStringArrayFiller(TXStringArray& values) : fValues(&values) {}
+    int ProcessRow(SQLiteCursor* cursor) override;
+
+private:
+    TXStringArray* fValues;
+};
+
+// Finds the first row (id, former_id) whose "|"-separated former ids hold the wanted id exactly.
+class FindIDByOldIDProcessor : public SQLiteCursorProcessor {
+public:
+    explicit FindIDByOldIDProcessor(const TXString& formerId) : fFormerId(formerId) {}
+    int ProcessRow(SQLiteCursor* cursor) override;
+    TXString GetFoundId() const { return fFoundId; }
+
+private:
+    TXString fFoundId;
+    TXString fFormerId;
+};
+
+struct SQLiteCursorInfo {
+    uint32_t number = 0;
+    TXString text;
+};
+
+// Open cursors, for debugging; removed entries leave null slots.
+class SQLiteCursorInfos : public Singleton {
+public:
+    static SQLiteCursorInfos& Instance();
+    ~SQLiteCursorInfos() override;
+    void ClearInstance() override { sInstance = nullptr; }
+
+    void AddCursor(uint32_t number, const TXString& text);
+    void RemoveCursor(uint32_t number);
+    // Writes the live entries to the run log; answers the number of slots.
+    size_t DumpCursors();
+    size_t GetSlotCount() const { return fEntries.size(); }
+
+private:
+    SQLiteCursorInfos() { RegisterSingleton(this); }
+    std::vector<SQLiteCursorInfo*> fEntries;
+    static SQLiteCursorInfos* sInstance;
+};

@@ -1,0 +1,636 @@
+#include "database/SQLiteDB.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include "core/LWDatei.h"
+#include "core/LWLogger.h"
+#include "core/WinFile.h"
+#include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
+#include "database/DataTracker.h"
+#include "database/ImportedTables.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteCursor.h"
+#include "database/SQLiteTable.h"
+#include "database/SQLiteTablePopulator.h"
+#include "database/TableSpec.h"
+#include "exchange/ProfactoDatabase.h"
+#include "frame/ProductName.h"
+#include "sdk/CharSets.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/IHost.h"
+#include "sdk/IVWProgressDialog.h"
+#include "sdk/NativePath.h"
+
+namespace {
+
+// String-table ids.
+enum : int16_t {
+    kMsgImportErrors = 31658,
+    kMsgErrorLogButton = 31659,
+    kMsgDatabaseCannotOpen = 31663,
+    kMsgContactSupport = 31664,
+    kCtlOK = 19954,
+    kTitleCreatingDatabaseCache = 31508,
+};
+
+SQLiteDB::TableListFactory& TableListFactoryRef()
+{
+    static SQLiteDB::TableListFactory factory;
+    return factory;
+}
+
+std::string ToUtf8(const TXString& text) { return charsets::Cp1252ToUtf8(text.view()); }
+
+TXString FromUtf8(const char* text) { return text ? TXString(charsets::Utf8ToCp1252(text)) : TXString(); }
+
+// Binds the values to the statement's parameters 1..n; texts are converted to UTF-8 and copied.
+int BindParams(sqlite3_stmt* statement, const SQLParams& params)
+{
+    int index = 1;
+    for (const SQLValue& value : params) {
+        int rc = SQLITE_OK;
+        switch (value.kind) {
+        case SQLValue::Kind::Null: rc = sqlite3_bind_null(statement, index); break;
+        case SQLValue::Kind::Text: {
+            const std::string utf8 = ToUtf8(value.text);
+            rc = sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case SQLValue::Kind::Real: rc = sqlite3_bind_double(statement, index, value.real); break;
+        case SQLValue::Kind::Integer: rc = sqlite3_bind_int64(statement, index, value.integer); break;
+        }
+        if (rc != SQLITE_OK)
+            return rc;
+        ++index;
+    }
+    return SQLITE_OK;
+}
+
+void AddRunLogMessage(const TXString& text) { LWLogger::Instance().AddMessage(text); }
+
+}  // namespace
+
+SQLiteDB* SQLiteDB::sInstance = nullptr;
+
+// SQLiteLogger --------------------------------------------------------------------------------------
+
+TXString SQLiteLogger::FormatLine(int code, const TXString& message, const TXString& sql)
+{
+    TXString line = TXString::Formatted("SQL error <%d>: ", code);
+    line += message;
+    line += " / ";
+    line += sql;
+    return line;
+}
+
+TXString SQLiteLogger::GetLogFilePath() { return GetUserFolder() + "LWSQLiteLog.txt"; }
+
+bool SQLiteLogger::WriteLogFile()
+{
+    if (IsEmpty())
+        return true;
+    std::unique_ptr<WinFile> file = OpenWinFileQuiet(GetLogFilePath(), kFileWrite | kFileCreate);
+    if (!file || !file->IsOpen())
+        return false;
+    for (const TXString& line : *this)
+        file->WriteLine(line);
+    file->Flush();
+    file->Close();
+    Clear();
+    return true;
+}
+
+// Life ------------------------------------------------------------------------------------------------
+
+TXString SQLiteDB::GetDatabaseFileName() { return CatalogueOnlyEdition == 1 ? "plankett.db" : "lindwerk.db"; }
+
+SQLiteDB::SQLiteDB(const TXString& path) : fPath(path) { RegisterSingleton(this); }
+
+SQLiteDB::~SQLiteDB()
+{
+    if (fConnection) {
+        // Statements still held by cursors would keep the file open; close once they are gone.
+        sqlite3_close_v2(fConnection);
+        fConnection = nullptr;
+    }
+    fLog.WriteLogFile();
+    if (sInstance == this)
+        sInstance = nullptr;
+}
+
+SQLiteDB* SQLiteDB::Create()
+{
+    if (!IsProgramFoldersReady())
+        CheckProgramFoldersQuietly();
+    return new SQLiteDB(GetDataFilePath(GetDatabaseFileName()));
+}
+
+void SQLiteDB::Open()
+{
+    const std::string native = NativePath::ToNative(fPath);
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(native.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (handle) {
+        // A name in double quotes is always a name, never a text: a column a spec misnames must fail.
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    }
+    if (rc == SQLITE_OK && handle) {
+        // Opening reads nothing; a file that is not a database shows itself on the first read.
+        rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            rc = SQLITE_OK;  // another program writes just now: statements report it themselves
+    }
+    fConnection = handle;
+    if (rc != SQLITE_OK) {
+        TXString text = GetMessageString(kMsgDatabaseCannotOpen);
+        text.Replace("%d", TXString::FromInt(rc).view());
+        ShowCriticalAlert(ExpandProductName(text), ExpandProductName(GetMessageString(kMsgContactSupport)));
+    }
+}
+
+SQLiteDB* SQLiteDB::Instance()
+{
+    if (sInstance)
+        return sInstance;
+    sInstance = Create();
+    SQLiteDB* db = sInstance;
+    ProfactoDatabase::PrepareDatabaseFile();
+    db->Open();
+    if (CatalogueOnlyEdition != 1) {
+        ProfactoDatabase::Attach();
+        AttachDataTracker();
+    }
+    db->ImportTables();
+    return db;
+}
+
+SQLiteDB* SQLiteDB::CreateAndOpen()
+{
+    if (sInstance)
+        return sInstance;
+    sInstance = Create();
+    sInstance->Open();
+    return sInstance;
+}
+
+void SQLiteDB::Release()
+{
+    if (sInstance)
+        UnregisterSingleton(sInstance);
+    // A connection whose registry was forgotten is not listed; it must still close.
+    if (sInstance) {
+        SQLiteDB* db = sInstance;
+        sInstance = nullptr;
+        delete db;
+    }
+}
+
+// Errors --------------------------------------------------------------------------------------------
+
+void SQLiteDB::ReportError(int code, const TXString& message, const TXString& sql)
+{
+    const TXString text = TXString::Formatted("SQL error <%d>: ", code) + message;
+    ShowCriticalAlert(text, sql);
+    fLog.Append(text + " / " + sql);
+    AddRunLogMessage("SQL-Error - " + text + " / " + sql);
+}
+
+void SQLiteDB::LogError(int code, const TXString& message, const TXString& sql)
+{
+    fLog.Append(SQLiteLogger::FormatLine(code, message, sql));
+}
+
+TXString SQLiteDB::GetLastErrorMessage() const
+{
+    return fConnection ? FromUtf8(sqlite3_errmsg(fConnection)) : TXString("out of memory");
+}
+
+bool IsFatalSQLiteError(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_INTERRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOTADB:
+    case SQLITE_MISUSE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Statements ------------------------------------------------------------------------------------------
+
+int SQLiteDB::StepToEnd(void* statementPtr, const TXString& sql, bool report)
+{
+    auto* statement = static_cast<sqlite3_stmt*>(statementPtr);
+    int rc;
+    do {
+        rc = sqlite3_step(statement);
+    } while (rc == SQLITE_ROW);
+    if (rc == SQLITE_DONE)
+        return SQLITE_OK;
+    if (report)
+        ReportError(rc, GetLastErrorMessage(), sql);
+    else
+        LogError(rc, GetLastErrorMessage(), sql);
+    return rc;
+}
+
+int SQLiteDB::Exec(const TXString& sql, const SQLParams& params)
+{
+    const std::string utf8 = ToUtf8(sql);
+    if (params.empty()) {
+        char* message = nullptr;
+        const int rc = sqlite3_exec(fConnection, utf8.c_str(), nullptr, nullptr, &message);
+        if (rc != SQLITE_OK) {
+            ReportError(rc, message ? FromUtf8(message) : GetLastErrorMessage(), sql);
+            sqlite3_free(message);
+        }
+        return rc;
+    }
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr);
+    if (rc == SQLITE_OK)
+        rc = BindParams(statement, params);
+    if (rc != SQLITE_OK) {
+        ReportError(rc, GetLastErrorMessage(), sql);
+        sqlite3_finalize(statement);
+        return rc;
+    }
+    rc = StepToEnd(statement, sql, true);
+    sqlite3_finalize(statement);
+    return rc;
+}
+
+int SQLiteDB::ExecLogged(const TXString& sql, int& code, TXString& message, const SQLParams& params)
+{
+    const std::string utf8 = ToUtf8(sql);
+    int rc;
+    if (params.empty()) {
+        char* error = nullptr;
+        rc = sqlite3_exec(fConnection, utf8.c_str(), nullptr, nullptr, &error);
+        if (rc != SQLITE_OK) {
+            message = error ? FromUtf8(error) : GetLastErrorMessage();
+            sqlite3_free(error);
+        }
+    } else {
+        sqlite3_stmt* statement = nullptr;
+        rc = sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr);
+        if (rc == SQLITE_OK)
+            rc = BindParams(statement, params);
+        if (rc == SQLITE_OK) {
+            do {
+                rc = sqlite3_step(statement);
+            } while (rc == SQLITE_ROW);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+        if (rc != SQLITE_OK)
+            message = GetLastErrorMessage();
+        sqlite3_finalize(statement);
+    }
+    code = rc;
+    if (rc != SQLITE_OK)
+        LogError(rc, message, sql);
+    return rc;
+}
+
+int SQLiteDB::ExecLoggedSimple(const TXString& sql, const SQLParams& params)
+{
+    int code = 0;
+    TXString message;
+    return ExecLogged(sql, code, message, params);
+}
+
+int SQLiteDB::Prepare(const TXString& sql, SQLiteCursor& cursor, const SQLParams& params)
+{
+    const std::string utf8 = ToUtf8(sql);
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr);
+    if (rc == SQLITE_OK && statement)
+        rc = BindParams(statement, params);
+    if (rc != SQLITE_OK) {
+        ReportError(rc, GetLastErrorMessage(), sql);
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    cursor.SetSQL(sql);
+    cursor.SetStatement(statement);
+    return rc;
+}
+
+int SQLiteDB::PrepareLogged(const TXString& sql, SQLiteCursor& cursor)
+{
+    const std::string utf8 = ToUtf8(sql);
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        LogError(rc, GetLastErrorMessage(), sql);
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    cursor.SetSQL(sql);
+    cursor.SetStatement(statement);
+    return rc;
+}
+
+int SQLiteDB::StepLogged(SQLiteCursor& cursor, const SQLParams& params)
+{
+    sqlite3_stmt* statement = cursor.GetStatement();
+    if (!statement)
+        return SQLITE_MISUSE;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    int rc = BindParams(statement, params);
+    if (rc != SQLITE_OK) {
+        LogError(rc, GetLastErrorMessage(), cursor.GetSQL());
+        return rc;
+    }
+    rc = StepToEnd(statement, cursor.GetSQL(), false);
+    sqlite3_reset(statement);
+    return rc;
+}
+
+void SQLiteDB::Query(const TXString& sql, SQLiteCursorProcessor& processor, const SQLParams& params)
+{
+    SQLiteCursor cursor;
+    Prepare(sql, cursor, params);
+    cursor.ProcessRows(processor);
+}
+
+void SQLiteDB::QueryStrings(const TXString& sql, TXStringArray& values, const SQLParams& params)
+{
+    SQLiteStringArrayFiller filler(values);
+    Query(sql, filler, params);
+}
+
+void SQLiteDB::QueryValue(const TXString& sql, TXString& value, const SQLParams& params)
+{
+    const std::string utf8 = ToUtf8(sql);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) == SQLITE_OK && statement &&
+        BindParams(statement, params) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW &&
+        sqlite3_column_type(statement, 0) != SQLITE_NULL) {
+        value = FromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+}
+
+void SQLiteDB::HasRows(const TXString& sql, bool& hasRows, const SQLParams& params)
+{
+    const std::string utf8 = ToUtf8(sql);
+    sqlite3_stmt* statement = nullptr;
+    hasRows = sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) == SQLITE_OK && statement &&
+              BindParams(statement, params) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+}
+
+bool SQLiteDB::TableExists(const TXString& name)
+{
+    const TableNameSpec spec(name);
+    TXString master = "sqlite_master";
+    if (!spec.GetPrefix().IsEmpty()) {
+        const TXString schema = spec.GetPrefix().Left(spec.GetPrefix().GetLength() - 1);
+        if (!IsValidSQLIdentifier(schema))
+            return false;
+        master = QuoteSQLIdentifier(schema) + ".sqlite_master";
+    }
+    bool found = false;
+    HasRows("SELECT name FROM " + master + " WHERE type = 'table' AND name = ?", found, {spec.GetTable()});
+    return found;
+}
+
+// Transactions and attached databases -----------------------------------------------------------
+
+int SQLiteDB::Begin() { return Exec("BEGIN"); }
+int SQLiteDB::Commit() { return Exec("COMMIT"); }
+int SQLiteDB::Rollback() { return Exec("ROLLBACK"); }
+bool SQLiteDB::InTransaction() const { return fConnection && !sqlite3_get_autocommit(fConnection); }
+
+int SQLiteDB::Savepoint(const TXString& name)
+{
+    if (!IsValidSQLIdentifier(name)) {
+        ReportError(SQLITE_ERROR, "invalid savepoint name", name);
+        return SQLITE_ERROR;
+    }
+    return Exec("SAVEPOINT " + QuoteSQLIdentifier(name));
+}
+
+int SQLiteDB::ReleaseSavepoint(const TXString& name)
+{
+    if (!IsValidSQLIdentifier(name)) {
+        ReportError(SQLITE_ERROR, "invalid savepoint name", name);
+        return SQLITE_ERROR;
+    }
+    return Exec("RELEASE SAVEPOINT " + QuoteSQLIdentifier(name));
+}
+
+int SQLiteDB::Attach(const TXString& file, const TXString& schema)
+{
+    const TXString sql = "ATTACH DATABASE ? AS " + QuoteSQLIdentifier(schema);
+    if (!IsValidSQLIdentifier(schema)) {
+        ReportError(SQLITE_ERROR, "invalid database name", sql);
+        return SQLITE_ERROR;
+    }
+    // An empty name keeps SQLite's private temporary database; a file name goes through the path layer
+    // and is bound as it is on disk.
+    const std::string native = file.IsEmpty() ? std::string() : NativePath::ToNative(file);
+    const std::string utf8 = ToUtf8(sql);
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text(statement, 1, native.data(), static_cast<int>(native.size()), SQLITE_TRANSIENT);
+    if (rc == SQLITE_OK)
+        rc = StepToEnd(statement, sql + " <" + file + ">", true);
+    else
+        ReportError(rc, GetLastErrorMessage(), sql);
+    sqlite3_finalize(statement);
+    return rc;
+}
+
+int SQLiteDB::Detach(const TXString& schema)
+{
+    if (!IsValidSQLIdentifier(schema)) {
+        ReportError(SQLITE_ERROR, "invalid database name", schema);
+        return SQLITE_ERROR;
+    }
+    return Exec("DETACH DATABASE " + QuoteSQLIdentifier(schema));
+}
+
+// Tables ----------------------------------------------------------------------------------------------
+
+int SQLiteDB::DropTable(const TXString& name)
+{
+    const TXString quoted = QuoteSQLTableName(name);
+    if (quoted.IsEmpty()) {
+        ReportError(SQLITE_ERROR, "invalid table name", name);
+        return SQLITE_ERROR;
+    }
+    return Exec("DROP TABLE IF EXISTS " + quoted);
+}
+
+void SQLiteDB::DropTables(const TXStringArray& names)
+{
+    Begin();
+    for (const TXString& name : names)
+        DropTable(name);
+    Commit();
+}
+
+void SQLiteDB::DropAndRecreateTables(SQLTableList& tables)
+{
+    Begin();
+    for (size_t i = 0; i < tables.GetCount(); ++i)
+        tables.GetAt(i)->Drop();
+    Commit();
+    ImportTables();
+}
+
+void SQLiteDB::SetTableListFactory(TableListFactory factory) { TableListFactoryRef() = std::move(factory); }
+
+void SQLiteDB::ImportTables()
+{
+    const bool catalogueOnly = CatalogueOnlyEdition == 1;
+    std::unique_ptr<SQLTableList> tables;
+    if (TableListFactoryRef())
+        tables = TableListFactoryRef()(catalogueOnly);
+    if (!tables)
+        tables = std::make_unique<SQLTableList>();
+    if (catalogueOnly) {
+        for (size_t i = 0; i < tables->GetCount(); ++i) {
+            SQLiteTable* table = tables->GetAt(i);
+            if (!table->Exists()) {
+                table->CreateFromSpec();
+                table->AfterCreate();
+            }
+        }
+        return;
+    }
+    ImportTable(*tables);
+}
+
+void SQLiteDB::ImportTable(SQLTableList& tables)
+{
+    const size_t count = tables.GetCount();
+    size_t missing = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (!tables.GetAt(i)->Exists())
+            ++missing;
+    }
+    if (missing == 0)
+        return;
+
+    auto progress = QueryHostInterface<IVWProgressDialog>();
+    if (progress) {
+        progress->SetCanCancel(false);
+        progress->Open(GetResourceString(kListTitles, kTitleCreatingDatabaseCache));
+        progress->SetMeterMaximum(static_cast<int16_t>(missing));
+        progress->SetTopText(TXString());
+        progress->SetMiddleText(TXString());
+        progress->SetBottomText(TXString());
+    }
+    for (size_t k = 0; k < count; ++k) {
+        SQLiteTable* table = tables.GetAt(k);
+        LWLogger::Instance().AddFormatted("\tSQLiteDB::ImportTable() - %s", table->GetTableName().c_str());
+        if (table->Exists())
+            continue;
+        if (progress) {
+            progress->SetBottomText(TXString::Formatted("%d/%d", static_cast<int>(k), static_cast<int>(count)));
+            progress->AdvanceMeter(1);
+            progress->Refresh();
+        }
+        table->CreateAndImport();
+    }
+    if (progress)
+        progress->Close();
+
+    if (!fLog.IsEmpty()) {
+        fLog.WriteLogFile();
+        const int answer = AskQuestionSimple(GetMessageString(kMsgImportErrors), GetControlString(kCtlOK),
+                                             GetMessageString(kMsgErrorLogButton));
+        if (answer == 0)
+            Host().Environment().shellRequests.push_back(NativePath::ToNative(SQLiteLogger::GetLogFilePath()));
+    }
+}
+
+bool SQLiteDB::ImportFile(LWDatei& dataFile, const TableSpec& spec, uint32_t mode)
+{
+    if (!spec.IsComplete())
+        return true;
+    SQLiteTablePopulator populator(this, &spec, mode);
+    populator.CreateTableAndIndexes();
+    if (populator.HasFailed())
+        return false;
+    dataFile.ForEachLine(populator);
+    return !populator.HasFailed();
+}
+
+bool SQLiteDB::CreateTable(const TableSpec& spec, uint32_t mode)
+{
+    if (!spec.IsComplete())
+        return true;
+    SQLiteTablePopulator populator(this, &spec, mode);
+    populator.CreateTableAndIndexes();
+    return !populator.HasFailed();
+}
+
+void SQLiteDB::LogImport(const TXString& tableName)
+{
+    ImportedTables table;
+    table.AddEntry(tableName);
+}
+
+// Statement texts -----------------------------------------------------------------------------------
+
+TXString SQLEscape(const TXString& value)
+{
+    if (value.EqualExact("''"))
+        return value;
+    TXString escaped = value;
+    escaped.ReplaceExact("'", "''");
+    return escaped;
+}
+
+TXString SQLRealText(double value) { return TXString::Formatted("%f", value); }
+
+TXString SQLIntText(long value) { return TXString::Formatted("%ld", value); }
+
+bool IsValidSQLIdentifier(const TXString& name)
+{
+    if (name.IsEmpty())
+        return false;
+    for (size_t i = 0; i < name.GetLength(); ++i) {
+        const uint8_t ch = name.GetByte(i);
+        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                        ch == '_' || ch >= 0x80;
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+TXString QuoteSQLIdentifier(const TXString& name) { return "\"" + name + "\""; }
+
+TXString QuoteSQLTableName(const TXString& name)
+{
+    const TableNameSpec spec(name);
+    if (!IsValidSQLIdentifier(spec.GetTable()))
+        return TXString();
+    if (spec.GetPrefix().IsEmpty())
+        return QuoteSQLIdentifier(spec.GetTable());
+    const TXString schema = spec.GetPrefix().Left(spec.GetPrefix().GetLength() - 1);
+    if (!IsValidSQLIdentifier(schema))
+        return TXString();
+    return QuoteSQLIdentifier(schema) + "." + QuoteSQLIdentifier(spec.GetTable());
+}

@@ -1,0 +1,356 @@
+// Board outline: moving, mirroring, scaling and turning, side codes by direction, corner and shape tests.
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/Extended2DPoly.h"
+#include "geometry/Tolerance.h"
+
+namespace {
+
+double Dot3(const WorldPt3& a, const WorldPt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+bool SamePoint(const WorldPt& a, const WorldPt& b) { return IsNearlyEqual(a.x, b.x) && IsNearlyEqual(a.y, b.y); }
+
+} // namespace
+
+WorldPt TransformPoint2D(const WorldPt& p, const TransformMatrix& m)
+{
+    return WorldPt(p.x * m.v[0] + p.y * m.v[3] + m.v[9], p.x * m.v[1] + p.y * m.v[4] + m.v[10]);
+}
+
+void Extended2DPoly::MoveToOrigin()
+{
+    const int n = std::min<int>(fEdgeCount, kMaxEdges);
+    if (n <= 0) {
+        fOrigin = fStartPoints[0];
+        fWidth = 0;
+        fDepth = 0;
+        return;
+    }
+    double minX = fStartPoints[0].x, maxX = minX, minY = fStartPoints[0].y, maxY = minY;
+    for (int i = 1; i < n; ++i) {
+        for (const WorldPt& p : {fStartPoints[i], fEndPoints[i]}) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        fStartPoints[i] = WorldPt(fStartPoints[i].x - minX, fStartPoints[i].y - minY);
+        fEndPoints[i] = WorldPt(fEndPoints[i].x - minX, fEndPoints[i].y - minY);
+    }
+    fOrigin = WorldPt(minX, minY);
+    fWidth = maxX - minX;
+    fDepth = maxY - minY;
+}
+
+void Extended2DPoly::TranslateToOrigin()
+{
+    const int n = std::min<int>(fEdgeCount, kMaxEdges);
+    if (n <= 0)
+        return;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    GetExtents(minX, maxX, minY, maxY);
+    if (minX == 0 && minY == 0)
+        return;
+    for (int i = 0; i < n; ++i) {
+        fStartPoints[i] = WorldPt(fStartPoints[i].x - minX, fStartPoints[i].y - minY);
+        fEndPoints[i] = WorldPt(fEndPoints[i].x - minX, fEndPoints[i].y - minY);
+    }
+}
+
+void Extended2DPoly::TranslateToXZero()
+{
+    const int n = std::min<int>(fEdgeCount, kMaxEdges);
+    if (n <= 0)
+        return;
+    const double minX = GetPointsMinX();
+    for (int i = 0; i < n; ++i) {
+        fStartPoints[i].x -= minX;
+        fEndPoints[i].x -= minX;
+    }
+}
+
+void Extended2DPoly::MirrorX()
+{
+    const int n = std::min<int>(fEdgeCount, kMaxEdges);
+    if (n <= 0)
+        return;
+    double s = fStartPoints[0].x;
+    for (int i = 1; i < n; ++i)
+        if (fStartPoints[i].x < s)
+            s = fStartPoints[i].x;
+    for (int i = 0; i < n; ++i) {
+        fStartPoints[i].x = s - fStartPoints[i].x;
+        fEndPoints[i].x = s - fEndPoints[i].x;
+    }
+    TranslateToOrigin();
+}
+
+void Extended2DPoly::MirrorIfPending()
+{
+    if (fDeclaredKind == 3 || fDeclaredKind == 4)
+        MirrorX();
+}
+
+void Extended2DPoly::ResolvePendingKind()
+{
+    fDeclaredKind = fKind;
+    if (fKind == 3) {
+        fKind = 2;
+        MirrorX();
+    }
+    if (fDeclaredKind == 4) {
+        fKind = 1;
+        MirrorX();
+    }
+}
+
+void Extended2DPoly::MirrorHorizontally()
+{
+    for (int i = 0; i < kMaxEdges; ++i) {
+        fStartPoints[i].x = -fStartPoints[i].x;
+        fEndPoints[i].x = -fEndPoints[i].x;
+        fSavedStartPoints[i].x = -fSavedStartPoints[i].x;
+        fSavedEndPoints[i].x = -fSavedEndPoints[i].x;
+        fScaledStartPoints[i].x = -fScaledStartPoints[i].x;
+        fScaledEndPoints[i].x = -fScaledEndPoints[i].x;
+        if (fSideCodes[i] == 3)
+            fSideCodes[i] = 4;
+        else if (fSideCodes[i] == 4)
+            fSideCodes[i] = 3;
+    }
+    TranslateToOrigin();
+    OrderEdges();
+    MoveToOrigin();
+    ComputeEdgeNormals();
+    Normalize(false);
+    AlignSideEdges();
+}
+
+void Extended2DPoly::ScaleTo(double w, double h)
+{
+    TranslateToOrigin();
+    const int n = std::min<int>(fEdgeCount, kMaxEdges);
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    GetExtents(minX, maxX, minY, maxY);
+    const double W = maxX - minX;
+    const double D = maxY - minY;
+    fWidth = W;
+    fDepth = D;
+    // An outline without extent in a direction cannot be stretched in it.
+    const double sx = W != 0 ? w / W : 1;
+    const double sy = D != 0 ? h / D : 1;
+    if (sx != 1 || sy != 1) {
+        for (int i = 0; i < n; ++i) {
+            fStartPoints[i] = WorldPt(fStartPoints[i].x * sx, fStartPoints[i].y * sy);
+            fEndPoints[i] = WorldPt(fEndPoints[i].x * sx, fEndPoints[i].y * sy);
+        }
+    }
+    fWidth = w;
+    fDepth = h;
+}
+
+void Extended2DPoly::SetSize3D(double a, double b, double c)
+{
+    switch (fKind) {
+    case 0: ScaleTo(a, c); break;
+    case 1: ScaleTo(a, b); break;
+    case 2: ScaleTo(c, b); break;
+    default: break;
+    }
+    OrderEdges();
+    RotateUntilEndCodesDiffer();
+    StoreReferencePoints();
+    ComputeEdgeNormals();
+    AlignSideEdges();
+    fXLength = fXMax = a;
+    fYLength = fYMax = b;
+    fZLength = fZMax = c;
+    fXMin = fYMin = fZMin = 0;
+    fRangesSet = true;
+}
+
+void Extended2DPoly::RotatePoints(double angle)
+{
+    const TransformMatrix m = TransformMatrix::RotationZ(angle);
+    for (int i = 0; i < kMaxEdges; ++i) {
+        fStartPoints[i] = TransformPoint2D(fStartPoints[i], m);
+        fEndPoints[i] = TransformPoint2D(fEndPoints[i], m);
+    }
+}
+
+void Extended2DPoly::AssignSideCodesByDirection()
+{
+    const int n = std::min<int>(fEdgeCount, kMaxEdges);
+    const double d = fKind == 1 ? 75 : 45;
+    static const int32_t kCodes[5][4] = {{6, 3, 5, 4}, {1, 3, 2, 4}, {1, 5, 2, 6}, {1, 6, 2, 5}, {1, 4, 2, 3}};
+    if (fKind < 0 || fKind > 4)
+        return;
+    for (int i = 0; i < n; ++i) {
+        const double nx = fEndPoints[i].y - fStartPoints[i].y;
+        const double ny = fStartPoints[i].x - fEndPoints[i].x;
+        const double m = (nx == 0 && ny == 0) ? 0 : RadiansToDegrees(std::atan2(ny, nx));
+        int row = 3;
+        if (-(90 + d) < m && m <= d - 90)
+            row = 0;
+        else if (-d < m && m < 45)
+            row = 1;
+        else if (45 <= m && m <= 135)
+            row = 2;
+        fSideCodes[i] = kCodes[fKind][row];
+    }
+    if (fKind != 1 || n == 0)
+        return;
+    int b = -1;
+    for (int i = 0; i < n; ++i)
+        if (fSideCodes[i] == 2)
+            b = i;
+    if (b == -1)
+        return;
+    const bool noLeft = CountSides(3) == 0;
+    const bool noRight = CountSides(4) == 0;
+    if (noLeft)
+        fSideCodes[(b + 1) % n] = 3;
+    if (noRight)
+        fSideCodes[(b + n - 1) % n] = 4;
+}
+
+namespace {
+
+// The pair of neighbouring edges q (code a) and k (code b) of an ordered outline; false when none.
+bool FindCorner(const Extended2DPoly& p, int32_t a, int32_t b, int& q, int& k)
+{
+    const int n = std::min<int>(p.GetVertexCount(), Extended2DPoly::kMaxEdges);
+    for (q = 0; q < n; ++q) {
+        if (p.GetSideCode(q) != a)
+            continue;
+        const int prev = q == 0 ? n - 1 : q - 1;
+        const int next = q == n - 1 ? 0 : q + 1;
+        if (p.GetSideCode(prev) == b) {
+            k = prev;
+            return true;
+        }
+        if (p.GetSideCode(next) == b) {
+            k = next;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+double Extended2DPoly::CornerCosine(int32_t a, int32_t b, int* indexA, int* indexB) const
+{
+    Extended2DPoly copy(*this);
+    copy.OrderEdges();
+    int q = 0, k = 0;
+    if (!FindCorner(copy, a, b, q, k))
+        return 1;
+    if (indexA)
+        *indexA = q;
+    if (indexB)
+        *indexB = k;
+    return Dot3(copy.fEdgeNormals[q], copy.fEdgeNormals[k]);
+}
+
+bool Extended2DPoly::HasObliqueCorners()
+{
+    if (fKind == 0)
+        return CornerCosine(3, 5) != 0 || CornerCosine(4, 5) != 0 || CountSides(5) >= 2;
+    if (fKind == 2) {
+        const EdgeLine3D e3 = ComputeBodyEdge(3);
+        const EdgeLine3D e10 = ComputeBodyEdge(10);
+        const EdgeLine3D e11 = ComputeBodyEdge(11);
+        return Dot3(e3.GetDirectionAt(-1), e10.GetSegmentDirection(0)) != 0 ||
+               Dot3(e3.GetSegmentDirection(0), e11.GetSegmentDirection(0)) != 0;
+    }
+    return false;
+}
+
+bool Extended2DPoly::HasObliqueTopCorners() const
+{
+    if (fKind != 1)
+        return false;
+    return CornerCosine(3, 1) != 0 || CornerCosine(4, 1) != 0 || CountSides(1) >= 2;
+}
+
+bool Extended2DPoly::HasObliqueBackCorners() const
+{
+    bool oblique = false;
+    if (fKind == 0)
+        oblique = CornerCosine(3, 6) != 0 || CornerCosine(4, 6) != 0;
+    else if (fKind == 2)
+        oblique = CornerCosine(1, 6) != 0 || CornerCosine(2, 6) != 0;
+    return oblique || CountSides(6) > 1;
+}
+
+bool Extended2DPoly::HasObliqueBackCornersKind0() const { return fKind == 0 && HasObliqueBackCorners(); }
+
+double Extended2DPoly::GetSlantCosine() const
+{
+    Extended2DPoly copy(*this);
+    copy.OrderEdges();
+    const int n = std::min<int>(copy.fEdgeCount, kMaxEdges);
+    int A = -1, B = -1;
+    for (int i = 0; i < kMaxEdges; ++i) {
+        const int prev = i == 0 ? n - 1 : i - 1;
+        const int next = i == n - 1 ? 0 : i + 1;
+        if (copy.GetSideCode(i) == 5 && copy.GetSideCode(prev) == 4)
+            A = prev;
+        if (copy.GetSideCode(i) == 5 && copy.GetSideCode(next) == 3)
+            B = next;
+    }
+    if (A < 0 || B < 0)
+        return 0;
+    const WorldPt da = copy.GetEdgeDirection(A), db = copy.GetEdgeDirection(B);
+    return std::fabs(da.x * db.x + da.y * db.y);
+}
+
+WorldPt Extended2DPoly::GetCornerPoint(int32_t a, int32_t b) const
+{
+    Extended2DPoly copy(*this);
+    copy.OrderEdges();
+    int q = 0, k = 0;
+    if (!FindCorner(copy, a, b, q, k))
+        return WorldPt(0, 0);
+    const WorldPt sq = copy.fStartPoints[q], eq = copy.fEndPoints[q];
+    const WorldPt sk = copy.fStartPoints[k], ek = copy.fEndPoints[k];
+    if (SamePoint(sq, sk) || SamePoint(sq, ek))
+        return sq;
+    if (SamePoint(eq, sk) || SamePoint(eq, ek))
+        return eq;
+    return WorldPt(0, 0);
+}
+
+bool Extended2DPoly::IsRectangular()
+{
+    if (fEdgeCount == 0)
+        return true;
+    if (fEdgeCount != 4)
+        return false;
+    OrderEdges();
+    bool rectangular = true;
+    for (int i = 0; i < 4; ++i)
+        if (!IsNearlyEqual(fStartPoints[i].x, fEndPoints[i].x) && !IsNearlyEqual(fStartPoints[i].y, fEndPoints[i].y))
+            rectangular = false;
+    AlignSideEdges();
+    return rectangular;
+}
+
+bool Extended2DPoly::IsRectangularOrHorizontal()
+{
+    const bool rectangular = IsRectangular();
+    return rectangular || fKind == 0;
+}
+
+bool Extended2DPoly::HasSimpleShape()
+{
+    if (fKind == 1)
+        return IsRectangular();
+    if (fKind == 0 || fKind == 2)
+        return CountSides(5) == 1;
+    return false;
+}

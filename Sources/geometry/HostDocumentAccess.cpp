@@ -1,0 +1,6 @@
+#include "geometry/HostDocumentAccess.h"
+
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+IHostDocument& GeometryHostDocument() { return Host().Document(); }

@@ -1,0 +1,15 @@
+#pragma once
+// Tolerant comparison of doubles with the program-wide tolerance, and two small numeric helpers.
+
+// The program-wide tolerance of IsNearlyEqual; fixed when the library is loaded.
+constexpr double kNearlyEqualTolerance = 1e-13;
+
+// Absolute comparison when either value is within t of zero, relative to the larger magnitude otherwise.
+bool IsNearlyEqualWithin(const double& a, const double& b, double t);
+bool IsNearlyEqual(double a, double b);
+bool IsNotNearlyEqual(double a, double b);
+bool IsLessOrNearlyEqual(double a, double b);
+bool IsGreaterOrNearlyEqual(double a, double b);
+// x for x >= 0 (also -0.0, returned as it is), else -x.
+double AbsValue(double x);
+double RadiansToDegrees(double x);

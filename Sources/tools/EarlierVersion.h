@@ -1,0 +1,14 @@
+#pragma once
+// Finding an earlier installation of the program (by its host user folder) and starting the migration of
+// its resources during the folder check.
+
+#include "sdk/TXString.h"
+
+// The host user folder with every "2012" replaced by the year ("2008" also tried as "13").
+void GetVersionUserFolder(const TXString& year, TXString& path, bool& exists);
+bool VersionUserFolderExists(const TXString& year);
+// The first of "2011", "2010", "2009" whose user folder exists; empty when none does.
+TXString DetectEarlierVersion();
+bool HasEarlierVersion();
+// Runs the migration of the earlier version found, if any; true when there is nothing to migrate.
+bool MigrateResourcesIfNeeded();

@@ -1,0 +1,220 @@
+#include "HostJob.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "PluginLoader.h"
+#include "host/HeadlessHost.h"
+#include "sdk/CharSets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string EnvOr(const char* name, const std::string& fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::string(value) : fallback;
+}
+
+std::string AsFolder(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    std::string abs = fs::absolute(path).lexically_normal().string();
+    if (abs.back() != '/')
+        abs += '/';
+    return abs;
+}
+
+const char* ActionName(int action)
+{
+    switch (action) {
+    case 1: return "load";
+    case 3: return "run the catalogue command";
+    case 5: case 6: return "answered with 0";
+    case 11: return "register help";
+    default: return "no effect";
+    }
+}
+
+// Lines "<answer> [text the question must contain]"; "#" starts a comment.
+bool LoadAnswers(const std::string& path, HostAlerts& alerts, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read answers file " + path;
+        return false;
+    }
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        std::istringstream fields(line.substr(first));
+        int answer = 0;
+        if (!(fields >> answer) || answer < 0 || answer > 2) {
+            error = path + ":" + std::to_string(lineNo) + ": an answer is 0, 1 or 2";
+            return false;
+        }
+        std::string match;
+        std::getline(fields, match);
+        match.erase(0, std::min(match.size(), match.find_first_not_of(" \t")));
+        alerts.QueueAnswer(answer, TXString(charsets::Utf8ToCp1252(match)));
+    }
+    return true;
+}
+
+void ListTree(const fs::path& root, std::ostream& out)
+{
+    std::error_code ec;
+    if (!fs::exists(root, ec)) {
+        out << "  (none)\n";
+        return;
+    }
+    std::vector<std::string> entries;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        std::string rel = fs::relative(it->path(), root.parent_path(), ec).string();
+        if (it->is_directory(ec))
+            rel += "/";
+        entries.push_back(rel);
+    }
+    std::sort(entries.begin(), entries.end());
+    for (const std::string& e : entries)
+        out << "  " << e << "\n";
+}
+
+}  // namespace
+
+std::string HostUsage()
+{
+    return "usage: lwhost [options]\n"
+           "  --plugin PATH           the plug-in library (LW_PLUGIN)\n"
+           "  --program-folder DIR    the host's program folder (LW_PROGRAM_FOLDER; default: the sample installation)\n"
+           "  --user-folder DIR       the host's user folder (LW_USER_FOLDER; default: ./lwuser)\n"
+           "  --answers FILE          scripted answers to questions: lines \"<answer> [text]\" (LW_ANSWERS)\n"
+           "  --transcript FILE       write the alert transcript to FILE (LW_TRANSCRIPT)\n"
+           "  --action N              run module action N instead of the main job (repeatable)\n"
+           "  --startup-check         run the command as at host start-up (update check pending)\n"
+           "  --help                  this text\n"
+           "Without --action, runs the main job: load (1), register help (11), the catalogue command (3).\n";
+}
+
+bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
+{
+    o.pluginPath = EnvOr("LW_PLUGIN", LW_DEFAULT_PLUGIN_PATH);
+    o.programFolder = EnvOr("LW_PROGRAM_FOLDER", LW_DEFAULT_PROGRAM_FOLDER);
+    o.userFolder = EnvOr("LW_USER_FOLDER", "lwuser");
+    o.answersFile = EnvOr("LW_ANSWERS", "");
+    o.transcriptFile = EnvOr("LW_TRANSCRIPT", "");
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& target) {
+            if (i + 1 >= argc) {
+                error = "option " + arg + " needs a value";
+                return false;
+            }
+            target = argv[++i];
+            return true;
+        };
+        if (arg == "--plugin") { if (!value(o.pluginPath)) return false; }
+        else if (arg == "--program-folder") { if (!value(o.programFolder)) return false; }
+        else if (arg == "--user-folder") { if (!value(o.userFolder)) return false; }
+        else if (arg == "--answers") { if (!value(o.answersFile)) return false; }
+        else if (arg == "--transcript") { if (!value(o.transcriptFile)) return false; }
+        else if (arg == "--startup-check") { o.commandData = 1; }
+        else if (arg == "--action") {
+            std::string text;
+            if (!value(text))
+                return false;
+            char* end = nullptr;
+            const long action = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0') {
+                error = "--action needs a number, not '" + text + "'";
+                return false;
+            }
+            o.actions.push_back(static_cast<int>(action));
+        }
+        else if (arg == "--help" || arg == "-h") { o.showHelp = true; }
+        else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
+{
+    HeadlessHost host;
+    HostEnvironment& env = host.environment();
+    env.programFolder = AsFolder(o.programFolder);
+    env.userFolder = AsFolder(o.userFolder);
+    env.currentFolder = env.userFolder;
+    env.tempFolder = AsFolder(fs::temp_directory_path().string());
+    env.homeFolder = AsFolder(EnvOr("HOME", env.userFolder));
+    std::error_code ec;
+    fs::create_directories(env.userFolder, ec);
+    if (ec) {
+        err << "lwhost: cannot create the user folder " << env.userFolder << ": " << ec.message() << "\n";
+        return 2;
+    }
+
+    std::string error;
+    if (!o.answersFile.empty() && !LoadAnswers(o.answersFile, host.alerts(), error)) {
+        err << "lwhost: " << error << "\n";
+        return 2;
+    }
+    std::ofstream transcriptFile;
+    if (!o.transcriptFile.empty()) {
+        transcriptFile.open(o.transcriptFile, std::ios::binary | std::ios::trunc);
+        if (!transcriptFile) {
+            err << "lwhost: cannot write the transcript " << o.transcriptFile << "\n";
+            return 2;
+        }
+    }
+    std::ostream& transcript = o.transcriptFile.empty() ? out : transcriptFile;
+    host.alerts().SetListener([&transcript](const AlertRecord& r) { transcript << HostAlerts::Describe(r) << "\n"; });
+
+    PluginLoader plugin;
+    if (!plugin.Load(o.pluginPath)) {
+        err << "lwhost: " << plugin.error() << "\n";
+        return 2;
+    }
+    out << "lwhost: loaded " << o.pluginPath << "\n";
+    out << "program folder: " << env.programFolder << "\n";
+    out << "user folder:    " << env.userFolder << "\n";
+
+    std::vector<int> actions = o.actions;
+    if (actions.empty()) {
+        actions = {1, 11, 3};
+        for (const PluginComponent& c : plugin.Components(&host))
+            if (c.kind == EComponentKind::Command)
+                out << "command: " << charsets::Cp1252ToUtf8(c.name) << " (action " << c.action << ")\n";
+    }
+    int status = 0;
+    for (int action : actions) {
+        int32_t data = action == 3 ? o.commandData : 0;
+        const int32_t result = plugin.Call(action, 0, &data, &host);
+        out << "action " << action << " (" << ActionName(action) << "): result " << result << ", data " << data << "\n";
+        if (action == 3 && result != 1)
+            status = 1;
+    }
+
+    out << "user folder after the run:\n";
+    ListTree(fs::path(env.userFolder) / "lw", out);
+    out << "alerts: " << host.alerts().Records().size();
+    if (!o.transcriptFile.empty())
+        out << " (transcript in " << o.transcriptFile << ")";
+    out << "\n";
+    return status;
+}

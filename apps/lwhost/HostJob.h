@@ -1,0 +1,24 @@
+#pragma once
+// lwhost's job: set up the headless host, load the plug-in, run its module actions and report.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+struct HostOptions {
+    std::string pluginPath;
+    std::string programFolder;
+    std::string userFolder;
+    std::string answersFile;     // scripted answers to questions
+    std::string transcriptFile;  // alert transcript; empty: printed with the report
+    std::vector<int> actions;    // empty: the main job (load, help, catalogue command)
+    int commandData = 0;         // data value of action 3 (non-zero: start-up update check pending)
+    bool showHelp = false;
+};
+
+// Options from the command line, then from LW_* environment variables, then the built-in defaults.
+// Answers false with a message for an unknown option or a missing value.
+bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::string& error);
+std::string HostUsage();
+// Answers the process exit code: 0 success, 1 a command failed, 2 the library could not be used.
+int RunHostJob(const HostOptions& options, std::ostream& out, std::ostream& err);

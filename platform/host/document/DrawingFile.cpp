@@ -1,0 +1,717 @@
+// Persistence of the headless host's drawing (one SQLite file) and its text dump.
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "host/document/HostDrawing.h"
+
+namespace hostdoc {
+namespace {
+
+constexpr const char* kFormatName = "LW drawing";
+constexpr int kFormatVersion = 1;
+constexpr int32_t kApplicationId = 0x4C574447;  // "LWDG"
+
+// Objects in file order: the three roots, then depth first each one's auxiliary objects, members and plug-in path.
+// The same order numbers the dump, so a saved and reloaded drawing dumps identically.
+struct Numbering {
+    std::vector<uint32_t> order;      // file id - 1 -> slot
+    std::vector<uint32_t> idOfSlot;   // slot -> file id (0: not saved)
+};
+
+void NumberContents(const DrawingData& d, uint32_t slot, Numbering& n);
+
+void Number(const DrawingData& d, uint32_t slot, Numbering& n)
+{
+    n.order.push_back(slot);
+    n.idOfSlot[slot] = uint32_t(n.order.size());
+    NumberContents(d, slot, n);
+}
+
+void NumberContents(const DrawingData& d, uint32_t slot, Numbering& n)
+{
+    const auto& o = d.objects;
+    for (uint32_t a = o[slot].firstAux; a; a = o[a].next)
+        Number(d, a, n);
+    for (uint32_t m = o[slot].first; m; m = o[m].next)
+        Number(d, m, n);
+    if (o[slot].type == ObjectType::kPluginObject && o[slot].ref && o[o[slot].ref].alive && !n.idOfSlot[o[slot].ref])
+        Number(d, o[slot].ref, n);
+}
+
+// The three roots take ids 1, 2 and 3.
+Numbering NumberAll(const DrawingData& d)
+{
+    Numbering n;
+    n.idOfSlot.assign(d.objects.size(), 0);
+    for (uint32_t root : {d.header, d.symbolRoot, d.resourceRoot}) {
+        n.order.push_back(root);
+        n.idOfSlot[root] = uint32_t(n.order.size());
+    }
+    for (uint32_t root : {d.header, d.symbolRoot, d.resourceRoot})
+        NumberContents(d, root, n);
+    return n;
+}
+
+// Little-endian encoding of an object's properties.
+class Out {
+public:
+    std::string bytes;
+    template <class T> void pod(const T& v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void str(const std::string& s) { pod(uint32_t(s.size())); bytes += s; }
+};
+
+class In {
+public:
+    In(const void* p, size_t n) : fP(static_cast<const char*>(p)), fEnd(fP + n) {}
+    template <class T> T pod()
+    {
+        T v{};
+        if (size_t(fEnd - fP) < sizeof v) { fBad = true; return v; }
+        std::memcpy(&v, fP, sizeof v);
+        fP += sizeof v;
+        return v;
+    }
+    std::string str()
+    {
+        const uint32_t n = pod<uint32_t>();
+        if (fBad || size_t(fEnd - fP) < n) { fBad = true; return {}; }
+        std::string s(fP, n);
+        fP += n;
+        return s;
+    }
+    uint32_t count(size_t minItemBytes)
+    {
+        const uint32_t n = pod<uint32_t>();
+        if (minItemBytes && n > size_t(fEnd - fP) / minItemBytes)
+            fBad = true;
+        return fBad ? 0 : n;
+    }
+    bool ok() const { return !fBad && fP == fEnd; }
+
+private:
+    const char* fP;
+    const char* fEnd;
+    bool fBad = false;
+};
+
+std::string EncodeProps(const Object& x, uint32_t ref)
+{
+    Out w;
+    w.pod(x.classIndex);
+    w.pod(x.colors.penFore); w.pod(x.colors.penBack); w.pod(x.colors.fillFore); w.pod(x.colors.fillBack);
+    w.pod(x.fill);
+    w.pod(x.byClass);
+    w.pod(uint8_t(x.selected));
+    for (double v : x.matrix.v) w.pod(v);
+    w.pod(uint32_t(x.textures.size()));
+    for (auto& [part, idx] : x.textures) { w.pod(part); w.pod(idx); }
+    w.pod(uint32_t(x.vars.size()));
+    for (auto& [sel, v] : x.vars) {
+        w.pod(sel); w.pod(int16_t(v.kind)); w.pod(uint8_t(v.boolValue)); w.pod(v.longValue); w.pod(v.realValue);
+        w.str(v.text.bytes());
+    }
+    w.pod(uint32_t(x.verts.size()));
+    for (const Vertex& v : x.verts) { w.pod(v.x); w.pod(v.y); w.pod(v.z); w.pod(v.type); w.pod(v.radius); }
+    w.pod(uint8_t(x.closed));
+    for (double v : x.a) w.pod(v);
+    w.pod(x.start); w.pod(x.sweep); w.pod(x.bottom); w.pod(x.top);
+    w.pod(x.point.x); w.pod(x.point.y); w.pod(x.point.z);
+    w.str(x.text);
+    w.pod(x.tag);
+    w.pod(ref);
+    w.pod(x.index);
+    w.pod(uint32_t(x.values.size()));
+    for (const std::string& v : x.values) w.str(v);
+    w.pod(uint32_t(x.fields.size()));
+    for (const FieldDef& f : x.fields) {
+        w.str(f.name); w.pod(f.type); w.str(f.defaultValue);
+        w.pod(uint32_t(f.choices.size()));
+        for (const std::string& c : f.choices) w.str(c);
+    }
+    w.pod(uint8_t(x.parametric));
+    w.pod(x.viewCode); w.pod(x.rotation); w.pod(x.operation);
+    return w.bytes;
+}
+
+bool DecodeProps(Object& x, const void* p, size_t n)
+{
+    In r(p, n);
+    x.classIndex = r.pod<int32_t>();
+    x.colors.penFore = r.pod<uint16_t>(); x.colors.penBack = r.pod<uint16_t>();
+    x.colors.fillFore = r.pod<uint16_t>(); x.colors.fillBack = r.pod<uint16_t>();
+    x.fill = r.pod<int16_t>();
+    x.byClass = r.pod<uint8_t>();
+    x.selected = r.pod<uint8_t>() != 0;
+    for (double& v : x.matrix.v) v = r.pod<double>();
+    for (uint32_t i = 0, k = r.count(6); i < k; ++i) {
+        const int16_t part = r.pod<int16_t>();
+        x.textures[part] = r.pod<int32_t>();
+    }
+    for (uint32_t i = 0, k = r.count(21); i < k; ++i) {
+        const int16_t sel = r.pod<int16_t>();
+        ObjectVariable v;
+        v.kind = ObjectVariable::Kind(r.pod<int16_t>());
+        v.boolValue = r.pod<uint8_t>() != 0;
+        v.longValue = r.pod<int32_t>();
+        v.realValue = r.pod<double>();
+        v.text = TXString(r.str());
+        x.vars[sel] = v;
+    }
+    for (uint32_t i = 0, k = r.count(34); i < k; ++i) {
+        Vertex v;
+        v.x = r.pod<double>(); v.y = r.pod<double>(); v.z = r.pod<double>();
+        v.type = r.pod<int16_t>(); v.radius = r.pod<double>();
+        x.verts.push_back(v);
+    }
+    x.closed = r.pod<uint8_t>() != 0;
+    for (double& v : x.a) v = r.pod<double>();
+    x.start = r.pod<double>(); x.sweep = r.pod<double>(); x.bottom = r.pod<double>(); x.top = r.pod<double>();
+    x.point.x = r.pod<double>(); x.point.y = r.pod<double>(); x.point.z = r.pod<double>();
+    x.text = r.str();
+    x.tag = r.pod<uint32_t>();
+    x.ref = r.pod<uint32_t>();
+    x.index = r.pod<int32_t>();
+    for (uint32_t i = 0, k = r.count(4); i < k; ++i)
+        x.values.push_back(r.str());
+    for (uint32_t i = 0, k = r.count(14); i < k; ++i) {
+        FieldDef f;
+        f.name = r.str(); f.type = r.pod<int16_t>(); f.defaultValue = r.str();
+        for (uint32_t j = 0, c = r.count(4); j < c; ++j)
+            f.choices.push_back(r.str());
+        x.fields.push_back(std::move(f));
+    }
+    x.parametric = r.pod<uint8_t>() != 0;
+    x.viewCode = r.pod<int16_t>(); x.rotation = r.pod<double>(); x.operation = r.pod<int16_t>();
+    return r.ok();
+}
+
+struct Db {
+    sqlite3* db = nullptr;
+    ~Db() { if (db) sqlite3_close(db); }
+    bool exec(const char* sql, std::string& error)
+    {
+        char* msg = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK)
+            return true;
+        error = msg ? msg : sqlite3_errmsg(db);
+        sqlite3_free(msg);
+        return false;
+    }
+};
+
+struct Stmt {
+    sqlite3_stmt* st = nullptr;
+    ~Stmt() { if (st) sqlite3_finalize(st); }
+};
+
+bool SyncFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool WriteFile(const DrawingData& d, const std::string& path, std::string& error)
+{
+    Db db;
+    if (sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        error = db.db ? sqlite3_errmsg(db.db) : "cannot open";
+        return false;
+    }
+    // The file is a fresh temporary one: durability comes from the sync and rename afterwards.
+    if (!db.exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", error))
+        return false;
+    const std::string appId = "PRAGMA application_id=" + std::to_string(kApplicationId) + ";";
+    if (!db.exec(appId.c_str(), error) ||
+        !db.exec("BEGIN;"
+                 "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                 "CREATE TABLE classes(idx INTEGER PRIMARY KEY, name BLOB NOT NULL);"
+                 "CREATE TABLE objects(id INTEGER PRIMARY KEY, type INTEGER NOT NULL, parent INTEGER NOT NULL,"
+                 " owner INTEGER NOT NULL, name BLOB NOT NULL, props BLOB NOT NULL, data BLOB);",
+                 error))
+        return false;
+    const Numbering n = NumberAll(d);
+    {
+        Stmt st;
+        if (sqlite3_prepare_v2(db.db, "INSERT INTO meta VALUES(?,?)", -1, &st.st, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(db.db);
+            return false;
+        }
+        const std::pair<std::string, std::string> meta[] = {
+            {"format", kFormatName},
+            {"version", std::to_string(kFormatVersion)},
+            {"activeLayer", std::to_string(d.activeLayer < n.idOfSlot.size() ? n.idOfSlot[d.activeLayer] : 0)},
+            {"activeClass", std::to_string(d.activeClass)},
+            {"textureCount", std::to_string(d.textures.size())},
+        };
+        for (auto& [k, v] : meta) {
+            sqlite3_bind_text(st.st, 1, k.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st.st, 2, v.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st.st) != SQLITE_DONE) { error = sqlite3_errmsg(db.db); return false; }
+            sqlite3_reset(st.st);
+        }
+    }
+    {
+        Stmt st;
+        if (sqlite3_prepare_v2(db.db, "INSERT INTO classes VALUES(?,?)", -1, &st.st, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(db.db);
+            return false;
+        }
+        for (size_t i = 0; i < d.classes.size(); ++i) {
+            sqlite3_bind_int64(st.st, 1, int64_t(i));
+            sqlite3_bind_blob(st.st, 2, d.classes[i].data(), int(d.classes[i].size()), SQLITE_STATIC);
+            if (sqlite3_step(st.st) != SQLITE_DONE) { error = sqlite3_errmsg(db.db); return false; }
+            sqlite3_reset(st.st);
+        }
+    }
+    {
+    Stmt st;
+    if (sqlite3_prepare_v2(db.db, "INSERT INTO objects VALUES(?,?,?,?,?,?,?)", -1, &st.st, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db.db);
+        return false;
+    }
+    const auto& o = d.objects;
+    for (size_t i = 0; i < n.order.size(); ++i) {
+        const Object& x = o[n.order[i]];
+        uint32_t ref = 0;
+        if (x.ref && x.ref < o.size() && o[x.ref].alive)
+            ref = n.idOfSlot[x.ref];
+        const std::string props = EncodeProps(x, ref);
+        sqlite3_bind_int64(st.st, 1, int64_t(i + 1));
+        sqlite3_bind_int(st.st, 2, x.type);
+        sqlite3_bind_int64(st.st, 3, x.parent ? n.idOfSlot[x.parent] : 0);
+        sqlite3_bind_int64(st.st, 4, x.owner ? n.idOfSlot[x.owner] : 0);
+        sqlite3_bind_blob(st.st, 5, x.name.data(), int(x.name.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(st.st, 6, props.data(), int(props.size()), SQLITE_STATIC);
+        if (x.type == ObjectType::kDataObject)
+            sqlite3_bind_blob(st.st, 7, x.bytes.data(), int(x.bytes.size()), SQLITE_STATIC);
+        else
+            sqlite3_bind_null(st.st, 7);
+        if (sqlite3_step(st.st) != SQLITE_DONE) { error = sqlite3_errmsg(db.db); return false; }
+        sqlite3_reset(st.st);
+    }
+    }
+    if (!db.exec("COMMIT;", error))
+        return false;
+    if (sqlite3_close(db.db) != SQLITE_OK) {
+        error = sqlite3_errmsg(db.db);
+        return false;
+    }
+    db.db = nullptr;
+    return true;
+}
+
+bool ReadFile(const std::string& path, std::unique_ptr<DrawingData>& out, std::string& error)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "no drawing file at \"" + path + "\"";
+        return false;
+    }
+    Db db;
+    if (sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        error = "cannot open \"" + path + "\": " + (db.db ? sqlite3_errmsg(db.db) : "out of memory");
+        return false;
+    }
+    const std::string what = "\"" + path + "\" is not a drawing: ";
+    {
+        Stmt st;
+        if (sqlite3_prepare_v2(db.db, "PRAGMA quick_check", -1, &st.st, nullptr) != SQLITE_OK ||
+            sqlite3_step(st.st) != SQLITE_ROW ||
+            std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st.st, 0)), "ok") != 0) {
+            error = what + sqlite3_errmsg(db.db);
+            if (error.find("not an error") != std::string::npos)
+                error = what + "the file is damaged";
+            return false;
+        }
+    }
+    std::map<std::string, std::string> meta;
+    {
+        Stmt st;
+        if (sqlite3_prepare_v2(db.db, "SELECT key, value FROM meta", -1, &st.st, nullptr) != SQLITE_OK) {
+            error = what + "it has no drawing header";
+            return false;
+        }
+        while (sqlite3_step(st.st) == SQLITE_ROW) {
+            const unsigned char* k = sqlite3_column_text(st.st, 0);
+            const unsigned char* v = sqlite3_column_text(st.st, 1);
+            if (k && v)
+                meta[reinterpret_cast<const char*>(k)] = reinterpret_cast<const char*>(v);
+        }
+    }
+    if (meta["format"] != kFormatName) {
+        error = what + "it has no drawing header";
+        return false;
+    }
+    const int version = std::atoi(meta["version"].c_str());
+    if (version < 1 || version > kFormatVersion) {
+        error = "\"" + path + "\" has drawing format version " + meta["version"] + "; this program reads version " +
+                std::to_string(kFormatVersion);
+        return false;
+    }
+    auto d = HostDrawing::NewData();
+    auto corrupt = [&](const std::string& why) {
+        error = "\"" + path + "\" is a damaged drawing: " + why;
+        return false;
+    };
+    {
+        Stmt st;
+        if (sqlite3_prepare_v2(db.db, "SELECT idx, name FROM classes ORDER BY idx", -1, &st.st, nullptr) != SQLITE_OK)
+            return corrupt("no class table");
+        d->classes.clear();
+        while (sqlite3_step(st.st) == SQLITE_ROW) {
+            if (sqlite3_column_int64(st.st, 0) != int64_t(d->classes.size()))
+                return corrupt("class indices are not contiguous");
+            const void* p = sqlite3_column_blob(st.st, 1);
+            d->classes.emplace_back(static_cast<const char*>(p), size_t(sqlite3_column_bytes(st.st, 1)));
+        }
+        if (d->classes.empty())
+            return corrupt("no none class");
+    }
+    Stmt st;
+    if (sqlite3_prepare_v2(db.db, "SELECT id, type, parent, owner, name, props, data FROM objects ORDER BY id", -1,
+                           &st.st, nullptr) != SQLITE_OK)
+        return corrupt("no object table");
+    // File ids map to slots one to one: file id k is slot k.
+    auto& o = d->objects;
+    o.resize(1);
+    int rc;
+    while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
+        const int64_t id = sqlite3_column_int64(st.st, 0);
+        if (id != int64_t(o.size()))
+            return corrupt("object ids are not contiguous");
+        Object x;
+        x.alive = true;
+        x.type = int16_t(sqlite3_column_int(st.st, 1));
+        const int64_t parent = sqlite3_column_int64(st.st, 2), owner = sqlite3_column_int64(st.st, 3);
+        if (parent < 0 || parent >= id || owner < 0 || owner >= id || (parent && owner))
+            return corrupt("object " + std::to_string(id) + " has a bad container");
+        if (x.type <= 0)
+            return corrupt("object " + std::to_string(id) + " has no type");
+        x.name.assign(static_cast<const char*>(sqlite3_column_blob(st.st, 4)), size_t(sqlite3_column_bytes(st.st, 4)));
+        if (!DecodeProps(x, sqlite3_column_blob(st.st, 5), size_t(sqlite3_column_bytes(st.st, 5))))
+            return corrupt("object " + std::to_string(id) + " cannot be read");
+        if (x.type == ObjectType::kDataObject) {
+            const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(st.st, 6));
+            x.bytes.assign(p, p + sqlite3_column_bytes(st.st, 6));
+            if (x.bytes.size() < kDataObjectPrefixSize)
+                return corrupt("data object " + std::to_string(id) + " is too short");
+        }
+        o.push_back(std::move(x));
+        const uint32_t s = uint32_t(id);
+        if (parent) {
+            Object& c = o[parent];
+            o[s].parent = uint32_t(parent);
+            o[s].prev = c.last;
+            if (c.last) o[c.last].next = s; else c.first = s;
+            c.last = s;
+        } else if (owner) {
+            // Auxiliary objects come in list order: append at the tail.
+            Object& w = o[owner];
+            o[s].owner = uint32_t(owner);
+            uint32_t tail = 0;
+            if (w.firstAux) {
+                tail = w.firstAux;
+                while (o[tail].next) tail = o[tail].next;
+            }
+            o[s].prev = tail;
+            if (tail) o[tail].next = s; else w.firstAux = s;
+        }
+    }
+    if (rc != SQLITE_DONE)
+        return corrupt(sqlite3_errmsg(db.db));
+    if (o.size() < 4 || o[1].type != ObjectType::kDocumentHeader || o[2].type != ObjectType::kResourceContainer ||
+        o[3].type != ObjectType::kResourceContainer || o[1].parent || o[2].parent || o[3].parent || o[2].owner ||
+        o[3].owner)
+        return corrupt("the document roots are missing");
+    // References, names and textures.
+    const int32_t textureCount = std::atoi(meta["textureCount"].c_str());
+    if (textureCount < 1 || size_t(textureCount) > o.size() + 1)
+        return corrupt("bad texture count");
+    d->textures.assign(size_t(textureCount), 0);
+    for (uint32_t s = 1; s < o.size(); ++s) {
+        Object& x = o[s];
+        if (x.ref) {
+            if (x.ref >= o.size())
+                return corrupt("object " + std::to_string(s) + " refers to a missing object");
+            const int16_t t = o[x.ref].type;
+            const bool fits = (x.type == ObjectType::kSymbol && t == ObjectType::kSymbolDefinition) ||
+                              (x.type == ObjectType::kRecord && t == ObjectType::kRecordFormat) ||
+                              (x.type == ObjectType::kPluginObject &&
+                               (t == ObjectType::kPolygon || t == ObjectType::kPolyline || t == ObjectType::kPolygon3D));
+            if (!fits)
+                return corrupt("object " + std::to_string(s) + " refers to an object of the wrong kind");
+        }
+        if (x.type == ObjectType::kRecord && x.ref && x.values.size() != o[x.ref].fields.size())
+            return corrupt("record " + std::to_string(s) + " does not match its format");
+        if (x.classIndex < 0 || size_t(x.classIndex) >= d->classes.size())
+            x.classIndex = 0;
+        if (!x.name.empty() && !d->names.emplace(FoldName(x.name), s).second)
+            return corrupt("the name \"" + x.name + "\" is used twice");
+        if (x.type == ObjectType::kTexture) {
+            if (x.index <= 0 || x.index >= textureCount || d->textures[x.index])
+                return corrupt("texture " + std::to_string(s) + " has a bad index");
+            d->textures[x.index] = s;
+        }
+        if (x.type == ObjectType::kLayer && x.parent != 1)
+            return corrupt("layer " + std::to_string(s) + " is not in the document");
+    }
+    const long active = std::atol(meta["activeLayer"].c_str());
+    d->activeLayer = active > 0 && size_t(active) < o.size() && o[active].type == ObjectType::kLayer ? uint32_t(active)
+                                                                                                  : o[1].first;
+    d->activeClass = std::atoi(meta["activeClass"].c_str());
+    if (d->activeClass < 0 || size_t(d->activeClass) >= d->classes.size())
+        d->activeClass = 0;
+    out = std::move(d);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Dump
+
+const char* KindName(int16_t t)
+{
+    switch (t) {
+    case ObjectType::kLine: return "line";
+    case ObjectType::kRectangle: return "rectangle";
+    case ObjectType::kOval: return "oval";
+    case ObjectType::kPolygon: return "polygon";
+    case ObjectType::kArc: return "arc";
+    case ObjectType::kLocus3D: return "locus3d";
+    case ObjectType::kText: return "text";
+    case ObjectType::kGroup: return "group";
+    case ObjectType::kRoundRect: return "roundrect";
+    case ObjectType::kSymbol: return "symbol";
+    case ObjectType::kSymbolDefinition: return "symboldef";
+    case ObjectType::kLocus2D: return "locus2d";
+    case ObjectType::kWorksheet: return "worksheet";
+    case ObjectType::kPolyline: return "polyline";
+    case ObjectType::kExtrude: return "extrude";
+    case ObjectType::kPolygon3D: return "polygon3d";
+    case ObjectType::kLayer: return "layer";
+    case ObjectType::kRecordFormat: return "format";
+    case ObjectType::kRecord: return "record";
+    case ObjectType::kResourceContainer: return "resources";
+    case ObjectType::kHatch: return "hatch";
+    case ObjectType::kSolidResult: return "solid";
+    case ObjectType::kPluginObject: return "plugin";
+    case ObjectType::kDataObject: return "data";
+    case ObjectType::kSymbolFolder: return "symbolfolder";
+    case ObjectType::kTexture: return "texture";
+    case ObjectType::kDocumentHeader: return "document";
+    default: return "object";
+    }
+}
+
+std::string Num(double v) { return TXString::FromDouble(v).bytes(); }
+
+std::string Quote(const std::string& s)
+{
+    std::string r = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') { r += '\\'; r += char(c); }
+        else if (c < 32 || c >= 127) { char b[8]; std::snprintf(b, sizeof b, "\\x%02X", c); r += b; }
+        else r += char(c);
+    }
+    return r + "\"";
+}
+
+std::string TagText(uint32_t tag)
+{
+    std::string s;
+    for (int i = 0; i < 4; ++i) {
+        const char c = char(tag >> (24 - 8 * i));
+        s += (c >= 32 && c < 127) ? c : '?';
+    }
+    return s;
+}
+
+void DumpObject(const DrawingData& d, const Numbering& n, uint32_t s, int depth, std::string& out, bool aux)
+{
+    const Object& x = d.objects[s];
+    std::string line(size_t(depth) * 2, ' ');
+    if (aux)
+        line += "~ ";
+    line += "#" + std::to_string(n.idOfSlot[s]) + " " + KindName(x.type);
+    if (!std::strcmp(KindName(x.type), "object"))
+        line += "(" + std::to_string(x.type) + ")";
+    if (!x.name.empty()) line += " " + Quote(x.name);
+    if (x.classIndex) line += " class=" + std::to_string(x.classIndex);
+    if (x.colors != ObjectColors()) {
+        line += " colors=" + std::to_string(x.colors.penFore) + "," + std::to_string(x.colors.penBack) + "," +
+                std::to_string(x.colors.fillFore) + "," + std::to_string(x.colors.fillBack);
+    }
+    if (x.fill != 1) line += " fill=" + std::to_string(x.fill);
+    if (x.byClass) line += " byclass=" + std::to_string(x.byClass);
+    if (x.selected) line += " selected";
+    if (!x.matrix.IsIdentity()) {
+        line += " matrix=";
+        for (size_t i = 0; i < 12; ++i) line += (i ? "," : "") + Num(x.matrix.v[i]);
+    }
+    for (auto& [part, idx] : x.textures) line += " texture[" + std::to_string(part) + "]=" + std::to_string(idx);
+    for (auto& [sel, v] : x.vars) {
+        line += " var" + std::to_string(sel) + "=";
+        switch (v.kind) {
+        case ObjectVariable::kBool: line += v.boolValue ? "true" : "false"; break;
+        case ObjectVariable::kLong: line += std::to_string(v.longValue); break;
+        case ObjectVariable::kReal: line += Num(v.realValue); break;
+        case ObjectVariable::kText: line += Quote(v.text.bytes()); break;
+        default: line += "?"; break;
+        }
+    }
+    switch (x.type) {
+    case ObjectType::kLine:
+        line += " from=(" + Num(x.a[0]) + "," + Num(x.a[1]) + ") to=(" + Num(x.a[2]) + "," + Num(x.a[3]) + ")";
+        break;
+    case ObjectType::kRectangle:
+    case ObjectType::kOval:
+    case ObjectType::kRoundRect:
+    case ObjectType::kArc:
+        line += " box=(" + Num(x.a[0]) + "," + Num(x.a[1]) + "," + Num(x.a[2]) + "," + Num(x.a[3]) + ")";
+        if (x.type == ObjectType::kArc) line += " start=" + Num(x.start) + " sweep=" + Num(x.sweep);
+        break;
+    case ObjectType::kPolygon:
+    case ObjectType::kPolyline:
+    case ObjectType::kPolygon3D:
+        line += x.closed ? " closed" : " open";
+        line += " vertices=";
+        for (size_t i = 0; i < x.verts.size(); ++i) {
+            const Vertex& v = x.verts[i];
+            line += (i ? " (" : "(") + Num(v.x) + "," + Num(v.y);
+            if (x.type == ObjectType::kPolygon3D) line += "," + Num(v.z);
+            if (v.type || v.radius) line += ";" + std::to_string(v.type) + ";" + Num(v.radius);
+            line += ")";
+        }
+        break;
+    case ObjectType::kLocus2D:
+    case ObjectType::kLocus3D:
+    case ObjectType::kText:
+        line += " at=(" + Num(x.point.x) + "," + Num(x.point.y) + "," + Num(x.point.z) + ")";
+        if (x.type == ObjectType::kText) line += " text=" + Quote(x.text);
+        break;
+    case ObjectType::kExtrude:
+        line += " bottom=" + Num(x.bottom) + " top=" + Num(x.top);
+        break;
+    case ObjectType::kSolidResult:
+        line += " operation=" + std::to_string(x.operation);
+        break;
+    case ObjectType::kLayer:
+        if (x.viewCode) line += " view=" + std::to_string(x.viewCode);
+        if (x.rotation) line += " rotation=" + Num(x.rotation);
+        if (s == d.activeLayer) line += " active";
+        break;
+    case ObjectType::kTexture:
+        line += " index=" + std::to_string(x.index);
+        break;
+    case ObjectType::kDataObject: {
+        line += " tag=" + TagText(x.tag) + " size=" + std::to_string(x.bytes.size()) + " payload=";
+        static const char* hex = "0123456789ABCDEF";
+        for (size_t i = kDataObjectPrefixSize; i < x.bytes.size(); ++i) {
+            line += hex[x.bytes[i] >> 4];
+            line += hex[x.bytes[i] & 15];
+        }
+        break;
+    }
+    case ObjectType::kRecordFormat:
+        if (x.parametric) line += " parametric";
+        for (size_t i = 0; i < x.fields.size(); ++i) {
+            const FieldDef& f = x.fields[i];
+            line += " field" + std::to_string(i + 1) + "=" + Quote(f.name) + ":" + std::to_string(f.type) + "=" +
+                    Quote(f.defaultValue);
+            for (const std::string& c : f.choices) line += "|" + Quote(c);
+        }
+        break;
+    default:
+        break;
+    }
+    if (x.ref && x.ref < d.objects.size() && d.objects[x.ref].alive) {
+        if (x.type == ObjectType::kPluginObject)
+            line += " path=#" + std::to_string(n.idOfSlot[x.ref]);
+        else
+            line += " of=#" + std::to_string(n.idOfSlot[x.ref]);
+    }
+    if (x.type == ObjectType::kRecord) {
+        for (size_t i = 0; i < x.values.size(); ++i) line += " " + std::to_string(i + 1) + "=" + Quote(x.values[i]);
+    }
+    out += line + "\n";
+    for (uint32_t a = x.firstAux; a; a = d.objects[a].next)
+        DumpObject(d, n, a, depth + 1, out, true);
+    for (uint32_t m = x.first; m; m = d.objects[m].next)
+        DumpObject(d, n, m, depth + 1, out, false);
+    if (x.type == ObjectType::kPluginObject && x.ref && x.ref < d.objects.size() && d.objects[x.ref].alive &&
+        !d.objects[x.ref].parent && !d.objects[x.ref].owner)
+        DumpObject(d, n, x.ref, depth + 1, out, false);
+}
+
+}  // namespace
+}  // namespace hostdoc
+
+using namespace hostdoc;
+
+bool SaveDrawing(const HostDrawing& drawing, const std::string& path, std::string& error)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (path.empty()) {
+        error = "no file name to save the drawing to";
+        return false;
+    }
+    if (fs::is_directory(path, ec)) {
+        error = "\"" + path + "\" is a folder";
+        return false;
+    }
+    std::random_device rd;
+    const std::string temp = path + ".saving-" + std::to_string(rd() % 1000000);
+    fs::remove(temp, ec);
+    std::string why;
+    const bool ok = WriteFile(drawing.data(), temp, why) && SyncFile(temp);
+    if (!ok) {
+        fs::remove(temp, ec);
+        error = "cannot save the drawing to \"" + path + "\": " + (why.empty() ? "the file cannot be written" : why);
+        return false;
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        error = "cannot save the drawing to \"" + path + "\": " + ec.message();
+        return false;
+    }
+    const fs::path folder = fs::path(path).parent_path();
+    SyncFile(folder.empty() ? std::string(".") : folder.string());
+    return true;
+}
+
+bool LoadDrawing(HostDrawing& drawing, const std::string& path, std::string& error)
+{
+    std::unique_ptr<DrawingData> data;
+    if (!ReadFile(path, data, error))
+        return false;
+    drawing.Adopt(std::move(data));
+    return true;
+}
+
+std::string DumpDrawing(const HostDrawing& drawing)
+{
+    const DrawingData& d = drawing.data();
+    const Numbering n = NumberAll(d);
+    std::string out = "drawing (format " + std::to_string(kFormatVersion) + ")\n";
+    out += "classes:";
+    for (size_t i = 0; i < d.classes.size(); ++i)
+        if (!d.classes[i].empty())
+            out += " " + std::to_string(i) + "=" + Quote(d.classes[i]);
+    out += "\nactive class: " + std::to_string(d.activeClass) + "\n";
+    DumpObject(d, n, d.header, 0, out, false);
+    DumpObject(d, n, d.symbolRoot, 0, out, false);
+    DumpObject(d, n, d.resourceRoot, 0, out, false);
+    return out;
+}

@@ -1,0 +1,2109 @@
+#include "host/document/HostDrawing.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+namespace hostdoc {
+
+namespace {
+
+std::atomic<uint32_t> gNextSerial{1};
+
+constexpr size_t kNameMax = 255;
+constexpr size_t kMaxDataObjectSize = size_t(256) << 20;
+
+enum NotifyKind { kNotifyCreate, kNotifyDuplicate, kNotifyChange, kNotifyDelete };
+
+bool IsDrawingKind(int16_t t)
+{
+    switch (t) {
+    case ObjectType::kLayer:
+    case ObjectType::kSymbolDefinition:
+    case ObjectType::kSymbolFolder:
+    case ObjectType::kRecordFormat:
+    case ObjectType::kRecord:
+    case ObjectType::kDataObject:
+    case ObjectType::kTexture:
+    case ObjectType::kHatch:
+    case ObjectType::kResourceContainer:
+    case ObjectType::kDocumentHeader:
+    case ObjectType::kWorksheet:
+    case 0:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool HasVertices(int16_t t)
+{
+    return t == ObjectType::kPolygon || t == ObjectType::kPolyline || t == ObjectType::kPolygon3D;
+}
+
+// Objects whose geometry is stored in their container's coordinates: moving them moves the geometry.
+bool MovesGeometry(int16_t t)
+{
+    switch (t) {
+    case ObjectType::kLine:
+    case ObjectType::kPolygon:
+    case ObjectType::kPolyline:
+    case ObjectType::kPolygon3D:
+    case ObjectType::kLocus2D:
+    case ObjectType::kLocus3D:
+    case ObjectType::kText:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void UnitePoint(WorldCube& c, const TransformMatrix& m, double x, double y, double z)
+{
+    c.Unite(m.TransformPoint(WorldPt3(x, y, z)));
+}
+
+void UniteBoxCorners(WorldCube& c, const TransformMatrix& m, const WorldCube& box)
+{
+    if (box.IsEmpty())
+        return;
+    for (int i = 0; i < 8; ++i)
+        UnitePoint(c, m, (i & 1) ? box.maxX : box.minX, (i & 2) ? box.maxY : box.minY, (i & 4) ? box.maxZ : box.minZ);
+}
+
+// A minus B for boxes: exact when B cuts A off at one end along one axis, else A's bounds.
+WorldCube SubtractBoxes(const WorldCube& a, const WorldCube& b)
+{
+    if (a.IsEmpty() || b.IsEmpty())
+        return a;
+    double amin[3] = {a.minX, a.minY, a.minZ}, amax[3] = {a.maxX, a.maxY, a.maxZ};
+    const double bmin[3] = {b.minX, b.minY, b.minZ}, bmax[3] = {b.maxX, b.maxY, b.maxZ};
+    bool covers[3];
+    for (int k = 0; k < 3; ++k) {
+        if (bmax[k] <= amin[k] || bmin[k] >= amax[k])
+            return a;  // no overlap with volume
+        covers[k] = bmin[k] <= amin[k] && bmax[k] >= amax[k];
+    }
+    if (covers[0] && covers[1] && covers[2])
+        return WorldCube();
+    for (int k = 0; k < 3; ++k) {
+        if (!covers[(k + 1) % 3] || !covers[(k + 2) % 3] || covers[k])
+            continue;
+        if (bmin[k] <= amin[k])
+            amin[k] = bmax[k];
+        else if (bmax[k] >= amax[k])
+            amax[k] = bmin[k];
+        break;
+    }
+    WorldCube r;
+    r.minX = amin[0]; r.minY = amin[1]; r.minZ = amin[2];
+    r.maxX = amax[0]; r.maxY = amax[1]; r.maxZ = amax[2];
+    return r;
+}
+
+WorldCube IntersectBoxes(const WorldCube& a, const WorldCube& b)
+{
+    WorldCube r;
+    if (a.IsEmpty() || b.IsEmpty())
+        return r;
+    r.minX = std::max(a.minX, b.minX); r.maxX = std::min(a.maxX, b.maxX);
+    r.minY = std::max(a.minY, b.minY); r.maxY = std::min(a.maxY, b.maxY);
+    r.minZ = std::max(a.minZ, b.minZ); r.maxZ = std::min(a.maxZ, b.maxZ);
+    if (r.IsEmpty() || r.minX == r.maxX || r.minY == r.maxY || r.minZ == r.maxZ)
+        return WorldCube();
+    return r;
+}
+
+bool IsSolid(int16_t t)
+{
+    return t == ObjectType::kExtrude || t == ObjectType::kSolidResult || t == 95 || t == ObjectType::kPluginObject ||
+           t == ObjectType::kSymbol || t == ObjectType::kGroup;
+}
+
+}  // namespace
+
+std::string FoldName(std::string_view name)
+{
+    std::string s(name);
+    for (char& c : s)
+        c = FoldAZ(c);
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Slots and lists
+
+HostDrawing::HostDrawing() { Clear(); }
+
+HostDrawing::~HostDrawing() = default;
+
+std::unique_ptr<DrawingData> HostDrawing::NewData()
+{
+    auto d = std::make_unique<DrawingData>();
+    d->serial = gNextSerial++;
+    d->objects.resize(4);
+    d->header = 1;
+    d->symbolRoot = 2;
+    d->resourceRoot = 3;
+    d->objects[1].type = ObjectType::kDocumentHeader;
+    d->objects[2].type = ObjectType::kResourceContainer;
+    d->objects[3].type = ObjectType::kResourceContainer;
+    for (int i = 1; i <= 3; ++i)
+        d->objects[i].alive = true;
+    d->classes.push_back("None");
+    d->textures.push_back(0);
+    return d;
+}
+
+void HostDrawing::Clear()
+{
+    fData = NewData();
+    fRegenerating.clear();
+    fQueuedResets.clear();
+    CreateLayer("Layer-1");
+}
+
+void HostDrawing::Adopt(std::unique_ptr<DrawingData> data)
+{
+    fData = std::move(data);
+    fData->serial = gNextSerial++;
+    fRegenerating.clear();
+    fQueuedResets.clear();
+}
+
+MCObjectHandle HostDrawing::HandleOf(uint32_t slot) const
+{
+    if (!slot)
+        return nullptr;
+    return reinterpret_cast<MCObjectHandle>((uintptr_t(fData->serial) << 32) | slot);
+}
+
+uint32_t HostDrawing::SlotOf(MCObjectHandle h) const
+{
+    const uintptr_t v = reinterpret_cast<uintptr_t>(h);
+    if (!v || (v >> 32) != fData->serial)
+        return 0;
+    const uint32_t slot = uint32_t(v & 0xffffffffu);
+    if (slot >= fData->objects.size() || !fData->objects[slot].alive)
+        return 0;
+    return slot;
+}
+
+Object* HostDrawing::Get(MCObjectHandle h)
+{
+    const uint32_t s = SlotOf(h);
+    return s ? &fData->objects[s] : nullptr;
+}
+
+uint32_t HostDrawing::NewObject(int16_t type)
+{
+    auto& objs = fData->objects;
+    objs.emplace_back();
+    objs.back().type = type;
+    objs.back().alive = true;
+    return uint32_t(objs.size() - 1);
+}
+
+uint32_t HostDrawing::Container() const
+{
+    if (!fRegenerating.empty())
+        return fRegenerating.back();
+    return fData->activeLayer;
+}
+
+uint32_t HostDrawing::NewDrawingObject(int16_t type)
+{
+    const uint32_t s = NewObject(type);
+    fData->objects[s].classIndex = fData->activeClass;
+    const uint32_t c = Container();
+    if (c)
+        AppendMember(c, s);
+    Notify(kNotifyCreate, s);
+    return s;
+}
+
+void HostDrawing::AppendMember(uint32_t container, uint32_t slot)
+{
+    auto& o = fData->objects;
+    Object& c = o[container];
+    Object& x = o[slot];
+    x.parent = container;
+    x.owner = 0;
+    x.prev = c.last;
+    x.next = 0;
+    if (c.last)
+        o[c.last].next = slot;
+    else
+        c.first = slot;
+    c.last = slot;
+}
+
+void HostDrawing::InsertMemberBefore(uint32_t container, uint32_t slot, uint32_t before)
+{
+    auto& o = fData->objects;
+    if (!before || o[before].parent != container) {
+        AppendMember(container, slot);
+        return;
+    }
+    Object& x = o[slot];
+    x.parent = container;
+    x.owner = 0;
+    x.next = before;
+    x.prev = o[before].prev;
+    if (x.prev)
+        o[x.prev].next = slot;
+    else
+        o[container].first = slot;
+    o[before].prev = slot;
+}
+
+void HostDrawing::AttachAuxAtHead(uint32_t owner, uint32_t slot)
+{
+    auto& o = fData->objects;
+    Object& x = o[slot];
+    x.owner = owner;
+    x.parent = 0;
+    x.prev = 0;
+    x.next = o[owner].firstAux;
+    if (x.next)
+        o[x.next].prev = slot;
+    o[owner].firstAux = slot;
+}
+
+void HostDrawing::Unlink(uint32_t slot)
+{
+    auto& o = fData->objects;
+    Object& x = o[slot];
+    if (x.parent) {
+        Object& c = o[x.parent];
+        if (x.prev) o[x.prev].next = x.next; else c.first = x.next;
+        if (x.next) o[x.next].prev = x.prev; else c.last = x.prev;
+    } else if (x.owner) {
+        if (x.prev) o[x.prev].next = x.next; else o[x.owner].firstAux = x.next;
+        if (x.next) o[x.next].prev = x.prev;
+    }
+    x.parent = x.owner = x.prev = x.next = 0;
+}
+
+void HostDrawing::Kill(uint32_t slot)
+{
+    auto& o = fData->objects;
+    // Members and auxiliary objects first (they unlink themselves from this object's lists).
+    while (o[slot].first)
+        Kill(o[slot].first);
+    while (o[slot].firstAux)
+        Kill(o[slot].firstAux);
+    if (o[slot].type == ObjectType::kPluginObject && o[slot].ref && o[o[slot].ref].alive) {
+        const uint32_t path = o[slot].ref;
+        o[slot].ref = 0;
+        Kill(path);
+    }
+    Unlink(slot);
+    Object& x = o[slot];
+    if (!x.name.empty()) {
+        auto it = fData->names.find(FoldName(x.name));
+        if (it != fData->names.end() && it->second == slot)
+            fData->names.erase(it);
+    }
+    if (x.type == ObjectType::kTexture && x.index > 0 && size_t(x.index) < fData->textures.size())
+        fData->textures[x.index] = 0;
+    if (fData->activeLayer == slot)
+        fData->activeLayer = 0;
+    x.alive = false;
+    x.selected = false;
+    std::vector<Vertex>().swap(x.verts);
+    std::vector<uint8_t>().swap(x.bytes);
+    std::vector<std::string>().swap(x.values);
+    x.vars.clear();
+}
+
+bool HostDrawing::IsAncestor(uint32_t maybeAncestor, uint32_t slot) const
+{
+    const auto& o = fData->objects;
+    for (uint32_t p = slot; p; p = o[p].parent ? o[p].parent : o[p].owner)
+        if (p == maybeAncestor)
+            return true;
+    return false;
+}
+
+bool HostDrawing::CanHoldMembers(uint32_t container, uint32_t slot) const
+{
+    const auto& o = fData->objects;
+    const int16_t ct = o[container].type, t = o[slot].type;
+    if (IsAncestor(slot, container))
+        return false;
+    if (container == fData->header)
+        return t == ObjectType::kLayer;
+    if (container == fData->symbolRoot || ct == ObjectType::kSymbolFolder)
+        return t == ObjectType::kSymbolDefinition || t == ObjectType::kSymbolFolder;
+    if (container == fData->resourceRoot || ct == ObjectType::kResourceContainer)
+        return t == ObjectType::kRecordFormat || t == ObjectType::kTexture || t == ObjectType::kHatch ||
+               t == ObjectType::kResourceContainer || t == ObjectType::kWorksheet;
+    switch (ct) {
+    case ObjectType::kLayer:
+    case ObjectType::kGroup:
+    case ObjectType::kSymbolDefinition:
+    case ObjectType::kPluginObject:
+    case ObjectType::kExtrude:
+    case ObjectType::kSolidResult:
+        return IsDrawingKind(t);
+    default:
+        return false;
+    }
+}
+
+void HostDrawing::Notify(int kind, uint32_t slot, uint32_t other)
+{
+    if (fUndoDepth > 0) {
+        UndoRecord r;
+        r.object = HandleOf(kind == kNotifyDuplicate ? other : slot);
+        r.kind = kind == kNotifyDelete ? UndoRecord::kDelete
+                 : kind == kNotifyChange ? UndoRecord::kChange : UndoRecord::kCreate;
+        r.text = TXString::FromInt(fData->objects[kind == kNotifyDuplicate ? other : slot].type);
+        auto& log = fData->undo;
+        // One change entry per object and event is enough to restore it.
+        bool dup = false;
+        if (r.kind == UndoRecord::kChange)
+            for (auto it = log.rbegin(); it != log.rend() && it->kind != UndoRecord::kBeginEvent; ++it)
+                if (it->object == r.object) { dup = true; break; }
+        if (!dup)
+            log.push_back(r);
+    }
+    if (fListeners.empty())
+        return;
+    const auto listeners = fListeners;
+    for (IObjectUpdateListener* l : listeners) {
+        switch (kind) {
+        case kNotifyCreate: l->OnCreate(HandleOf(slot)); break;
+        case kNotifyDuplicate: l->OnDuplicate(HandleOf(slot), HandleOf(other)); break;
+        case kNotifyChange: l->OnChange(HandleOf(slot)); break;
+        case kNotifyDelete: l->OnDelete(HandleOf(slot)); break;
+        }
+    }
+}
+
+bool HostDrawing::NameIsFree(const std::string& folded, uint32_t except) const
+{
+    auto it = fData->names.find(folded);
+    return it == fData->names.end() || it->second == except;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Identity, names, tree
+
+int16_t HostDrawing::GetObjectType(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x ? x->type : 0;
+}
+
+TXString HostDrawing::GetObjectName(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x ? TXString(x->name) : TXString();
+}
+
+int16_t HostDrawing::SetObjectName(MCObjectHandle h, const TXString& name)
+{
+    const uint32_t s = SlotOf(h);
+    if (!s || s <= fData->resourceRoot)
+        return 1;
+    Object& x = fData->objects[s];
+    const bool isSymbol = x.type == ObjectType::kSymbolDefinition || x.type == ObjectType::kSymbolFolder;
+    if (name.GetLength() > (isSymbol ? kSymbolNameMax : kNameMax))
+        return 2;
+    if (name.IsEmpty() && (isSymbol || x.type == ObjectType::kLayer || x.type == ObjectType::kRecordFormat))
+        return 4;
+    const std::string folded = FoldName(name.view());
+    if (!name.IsEmpty() && !NameIsFree(folded, s))
+        return 3;
+    if (!x.name.empty())
+        fData->names.erase(FoldName(x.name));
+    x.name = name.bytes();
+    if (!name.IsEmpty())
+        fData->names[folded] = s;
+    Notify(kNotifyChange, s);
+    return 0;
+}
+
+MCObjectHandle HostDrawing::GetNamedObject(const TXString& name)
+{
+    if (name.IsEmpty())
+        return nullptr;
+    auto it = fData->names.find(FoldName(name.view()));
+    return it == fData->names.end() ? nullptr : HandleOf(it->second);
+}
+
+MCObjectHandle HostDrawing::FirstMember(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x ? HandleOf(x->first) : nullptr;
+}
+
+MCObjectHandle HostDrawing::LastMember(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x ? HandleOf(x->last) : nullptr;
+}
+
+MCObjectHandle HostDrawing::NextObject(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x ? HandleOf(x->next) : nullptr;
+}
+
+MCObjectHandle HostDrawing::PrevObject(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x ? HandleOf(x->prev) : nullptr;
+}
+
+MCObjectHandle HostDrawing::ParentObject(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x ? HandleOf(x->parent ? x->parent : x->owner) : nullptr;
+}
+
+bool HostDrawing::AddToContainer(MCObjectHandle h, MCObjectHandle container)
+{
+    return InsertBefore(h, container, nullptr);
+}
+
+bool HostDrawing::InsertBefore(MCObjectHandle h, MCObjectHandle container, MCObjectHandle before)
+{
+    const uint32_t s = SlotOf(h), c = SlotOf(container), b = SlotOf(before);
+    if (!s || !c || s == c || s <= fData->resourceRoot || !CanHoldMembers(c, s) || s == b)
+        return false;
+    Unlink(s);
+    InsertMemberBefore(c, s, b);
+    Notify(kNotifyChange, c);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Creation
+
+MCObjectHandle HostDrawing::CreateGroup() { return HandleOf(NewDrawingObject(ObjectType::kGroup)); }
+
+MCObjectHandle HostDrawing::CreateLine(const WorldPt& p, const WorldPt& q)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kLine);
+    Object& x = fData->objects[s];
+    x.a[0] = p.x; x.a[1] = p.y; x.a[2] = q.x; x.a[3] = q.y;
+    return HandleOf(s);
+}
+
+static void SetBox(Object& x, const WorldRect& r)
+{
+    x.a[0] = std::max(r.top, r.bottom);
+    x.a[1] = std::min(r.left, r.right);
+    x.a[2] = std::min(r.top, r.bottom);
+    x.a[3] = std::max(r.left, r.right);
+}
+
+MCObjectHandle HostDrawing::CreateRectangle(const WorldRect& r)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kRectangle);
+    SetBox(fData->objects[s], r);
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateOval(const WorldRect& r)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kOval);
+    SetBox(fData->objects[s], r);
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateArc(const WorldRect& r, double start, double sweep)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kArc);
+    Object& x = fData->objects[s];
+    SetBox(x, r);
+    x.start = start;
+    x.sweep = sweep;
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreatePolygon() { return HandleOf(NewDrawingObject(ObjectType::kPolygon)); }
+MCObjectHandle HostDrawing::CreatePolyline() { return HandleOf(NewDrawingObject(ObjectType::kPolyline)); }
+MCObjectHandle HostDrawing::Create3DPolygon() { return HandleOf(NewDrawingObject(ObjectType::kPolygon3D)); }
+
+MCObjectHandle HostDrawing::CreateLocus2D(const WorldPt& p)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kLocus2D);
+    fData->objects[s].point = WorldPt3(p.x, p.y, 0);
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateLocus3D(const WorldPt3& p)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kLocus3D);
+    fData->objects[s].point = p;
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateText(const WorldPt& p, const TXString& text)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kText);
+    fData->objects[s].point = WorldPt3(p.x, p.y, 0);
+    fData->objects[s].text = text.bytes();
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateExtrude(double bottom, double top)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kExtrude);
+    fData->objects[s].bottom = bottom;
+    fData->objects[s].top = top;
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateSymbol(MCObjectHandle definition, const WorldPt3& at, double angle)
+{
+    const uint32_t d = SlotOf(definition);
+    if (!d || fData->objects[d].type != ObjectType::kSymbolDefinition)
+        return nullptr;
+    const uint32_t s = NewDrawingObject(ObjectType::kSymbol);
+    Object& x = fData->objects[s];
+    x.ref = d;
+    x.matrix = TransformMatrix::RotationZ(angle);
+    x.matrix.SetOffset(at);
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateWorksheetObject(const TXString& name)
+{
+    if (name.IsEmpty() || name.GetLength() > kNameMax || !NameIsFree(FoldName(name.view()), 0))
+        return nullptr;
+    const uint32_t s = NewObject(ObjectType::kWorksheet);
+    AppendMember(fData->resourceRoot, s);
+    fData->objects[s].name = name.bytes();
+    fData->names[FoldName(name.view())] = s;
+    Notify(kNotifyCreate, s);
+    return HandleOf(s);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Delete, duplicate, reset
+
+void HostDrawing::DeleteObject(MCObjectHandle h, bool flag)
+{
+    const uint32_t s = SlotOf(h);
+    if (!s || s <= fData->resourceRoot)
+        return;
+    if (fUndoDepth > 0)
+        fData->undo.push_back({UndoRecord::kDelete, h, flag ? "1" : "0"});
+    const int depth = fUndoDepth;
+    fUndoDepth = 0;  // the entry above stands for the whole subtree
+    Notify(kNotifyDelete, s);
+    fUndoDepth = depth;
+    const bool wasLayer = fData->objects[s].type == ObjectType::kLayer;
+    Kill(s);
+    if (wasLayer && !fData->activeLayer)
+        fData->activeLayer = fData->objects[fData->header].first;
+    fQueuedResets.erase(std::remove(fQueuedResets.begin(), fQueuedResets.end(), s), fQueuedResets.end());
+}
+
+uint32_t HostDrawing::CopyTree(uint32_t slot)
+{
+    const uint32_t c = NewObject(fData->objects[slot].type);
+    {
+        Object copy = fData->objects[slot];
+        copy.parent = copy.owner = copy.prev = copy.next = copy.first = copy.last = copy.firstAux = 0;
+        copy.name.clear();
+        copy.selected = false;
+        fData->objects[c] = std::move(copy);
+    }
+    auto& o = fData->objects;
+    if (o[c].type == ObjectType::kTexture) {
+        o[c].index = int32_t(fData->textures.size());
+        fData->textures.push_back(c);
+    }
+    for (uint32_t m = o[slot].first; m; m = o[m].next) {
+        const uint32_t mc = CopyTree(m);
+        AppendMember(c, mc);
+    }
+    // The auxiliary list keeps its order: copy from the tail, attaching each at the head.
+    std::vector<uint32_t> aux;
+    for (uint32_t a = o[slot].firstAux; a; a = o[a].next)
+        aux.push_back(a);
+    for (auto it = aux.rbegin(); it != aux.rend(); ++it)
+        AttachAuxAtHead(c, CopyTree(*it));
+    if (o[c].type == ObjectType::kPluginObject && o[slot].ref && o[o[slot].ref].alive)
+        fData->objects[c].ref = CopyTree(o[slot].ref);
+    return c;
+}
+
+MCObjectHandle HostDrawing::DuplicateObject(MCObjectHandle h)
+{
+    const uint32_t s = SlotOf(h);
+    if (!s || s <= fData->resourceRoot)
+        return nullptr;
+    const uint32_t c = CopyTree(s);
+    auto& o = fData->objects;
+    if (o[s].parent) {
+        const uint32_t parent = o[s].parent, after = o[s].next;
+        InsertMemberBefore(parent, c, after);
+    } else if (o[s].owner) {
+        Object& x = o[c];
+        x.owner = o[s].owner;
+        x.prev = s;
+        x.next = o[s].next;
+        if (x.next) o[x.next].prev = c;
+        o[s].next = c;
+    }
+    Notify(kNotifyDuplicate, s, c);
+    return HandleOf(c);
+}
+
+int16_t HostDrawing::ResetObject(MCObjectHandle h)
+{
+    const uint32_t s = SlotOf(h);
+    if (!s)
+        return 0;
+    if (fData->objects[s].type == ObjectType::kPluginObject)
+        RunReset(s);
+    Notify(kNotifyChange, s);
+    return 0;
+}
+
+void HostDrawing::RunReset(uint32_t slot)
+{
+    if (std::find(fRegenerating.begin(), fRegenerating.end(), slot) != fRegenerating.end()) {
+        if (std::find(fQueuedResets.begin(), fQueuedResets.end(), slot) == fQueuedResets.end())
+            fQueuedResets.push_back(slot);
+        return;
+    }
+    // A regeneration that keeps asking for itself is run a bounded number of times.
+    for (int round = 0; round < 16; ++round) {
+        if (!fData->objects[slot].alive)
+            return;
+        while (fData->objects[slot].first)
+            Kill(fData->objects[slot].first);
+        const std::string name = PluginNameOf(slot);
+        auto it = fPluginTypes.find(name);
+        if (it != fPluginTypes.end() && it->second.regenerate) {
+            const uint32_t serial = fData->serial;
+            fRegenerating.push_back(slot);
+            struct Pop {
+                HostDrawing& d;
+                uint32_t serial;
+                ~Pop() { if (d.fData->serial == serial && !d.fRegenerating.empty()) d.fRegenerating.pop_back(); }
+            } pop{*this, serial};
+            it->second.regenerate(HandleOf(slot));
+        }
+        auto q = std::find(fQueuedResets.begin(), fQueuedResets.end(), slot);
+        if (q == fQueuedResets.end())
+            return;
+        fQueuedResets.erase(q);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Selection, bounds, matrices
+
+bool HostDrawing::IsSelected(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x && x->selected;
+}
+
+void HostDrawing::SetSelected(MCObjectHandle h, bool on)
+{
+    if (Object* x = Get(h))
+        x->selected = on;
+}
+
+TransformMatrix HostDrawing::ToWorld(uint32_t slot) const
+{
+    const auto& o = fData->objects;
+    TransformMatrix m;
+    for (uint32_t p = o[slot].parent; p; p = o[p].parent) {
+        if (o[p].type == ObjectType::kLayer || p <= fData->resourceRoot)
+            break;
+        if (!o[p].matrix.IsIdentity())
+            m = m.Then(o[p].matrix);
+    }
+    return m;
+}
+
+void HostDrawing::AccumulateMembers(uint32_t container, const TransformMatrix& m, WorldCube& cube) const
+{
+    const auto& o = fData->objects;
+    for (uint32_t s = o[container].first; s; s = o[s].next)
+        Accumulate(s, m, cube);
+}
+
+void HostDrawing::Accumulate(uint32_t slot, const TransformMatrix& parentToWorld, WorldCube& cube) const
+{
+    const auto& o = fData->objects;
+    const Object& x = o[slot];
+    const TransformMatrix m = x.matrix.IsIdentity() ? parentToWorld : x.matrix.Then(parentToWorld);
+    switch (x.type) {
+    case ObjectType::kLine:
+        UnitePoint(cube, m, x.a[0], x.a[1], 0);
+        UnitePoint(cube, m, x.a[2], x.a[3], 0);
+        break;
+    case ObjectType::kRectangle:
+    case ObjectType::kOval:
+    case ObjectType::kRoundRect:
+        UnitePoint(cube, m, x.a[1], x.a[0], 0);
+        UnitePoint(cube, m, x.a[3], x.a[0], 0);
+        UnitePoint(cube, m, x.a[1], x.a[2], 0);
+        UnitePoint(cube, m, x.a[3], x.a[2], 0);
+        break;
+    case ObjectType::kArc: {
+        const double cx = (x.a[1] + x.a[3]) / 2, cy = (x.a[0] + x.a[2]) / 2;
+        const double rx = (x.a[3] - x.a[1]) / 2, ry = (x.a[0] - x.a[2]) / 2;
+        auto at = [&](double deg) {
+            const double r = deg * M_PI / 180;
+            UnitePoint(cube, m, cx + rx * std::cos(r), cy + ry * std::sin(r), 0);
+        };
+        const double s0 = std::min(x.start, x.start + x.sweep), s1 = std::max(x.start, x.start + x.sweep);
+        at(s0);
+        at(s1);
+        for (double k = std::ceil(s0 / 90) * 90; k <= s1 && k < s0 + 360; k += 90)
+            at(k);
+        break;
+    }
+    case ObjectType::kPolygon:
+    case ObjectType::kPolyline:
+    case ObjectType::kPolygon3D:
+        for (const Vertex& v : x.verts)
+            UnitePoint(cube, m, v.x, v.y, v.z);
+        break;
+    case ObjectType::kLocus2D:
+    case ObjectType::kLocus3D:
+    case ObjectType::kText:
+        UnitePoint(cube, m, x.point.x, x.point.y, x.point.z);
+        break;
+    case ObjectType::kSymbol:
+        if (x.ref && o[x.ref].alive)
+            AccumulateMembers(x.ref, m, cube);
+        break;
+    case ObjectType::kExtrude: {
+        WorldCube profile;
+        AccumulateMembers(slot, TransformMatrix(), profile);
+        if (!profile.IsEmpty()) {
+            profile.minZ = std::min(x.bottom, x.top);
+            profile.maxZ = std::max(x.bottom, x.top);
+            UniteBoxCorners(cube, m, profile);
+        }
+        break;
+    }
+    case ObjectType::kSolidResult: {
+        WorldCube a, b;
+        uint32_t first = x.first, second = first ? o[first].next : 0;
+        if (first)
+            Accumulate(first, TransformMatrix(), a);
+        if (second)
+            Accumulate(second, TransformMatrix(), b);
+        WorldCube r = x.operation == SolidOperation::kSubtract ? SubtractBoxes(a, b)
+                      : x.operation == SolidOperation::kIntersect ? IntersectBoxes(a, b)
+                      : a;
+        if (x.operation == SolidOperation::kAdd)
+            r.Unite(b);
+        UniteBoxCorners(cube, m, r);
+        break;
+    }
+    default:
+        AccumulateMembers(slot, m, cube);
+        break;
+    }
+}
+
+WorldCube HostDrawing::WorldBounds(uint32_t slot) const
+{
+    WorldCube cube;
+    Accumulate(slot, ToWorld(slot), cube);
+    return cube;
+}
+
+bool HostDrawing::Get3DBounds(MCObjectHandle h, WorldCube& out)
+{
+    const uint32_t s = SlotOf(h);
+    out = WorldCube();
+    if (!s)
+        return false;
+    out = WorldBounds(s);
+    return !out.IsEmpty();
+}
+
+bool HostDrawing::Get2DBounds(MCObjectHandle h, WorldRect& out)
+{
+    WorldCube c;
+    out = WorldRect(0, 0, 0, 0);
+    if (!Get3DBounds(h, c))
+        return false;
+    out = WorldRect(c.maxY, c.minX, c.minY, c.maxX);
+    return true;
+}
+
+bool HostDrawing::GetCorners(MCObjectHandle h, WorldPt& tl, WorldPt& tr, WorldPt& bl, WorldPt& br)
+{
+    const uint32_t s = SlotOf(h);
+    if (!s)
+        return false;
+    const Object& x = fData->objects[s];
+    if (x.type == ObjectType::kRectangle || x.type == ObjectType::kRoundRect || x.type == ObjectType::kOval) {
+        const TransformMatrix m = x.matrix.Then(ToWorld(s));
+        tl = m.TransformPoint(WorldPt(x.a[1], x.a[0]));
+        tr = m.TransformPoint(WorldPt(x.a[3], x.a[0]));
+        bl = m.TransformPoint(WorldPt(x.a[1], x.a[2]));
+        br = m.TransformPoint(WorldPt(x.a[3], x.a[2]));
+        return true;
+    }
+    WorldRect r;
+    if (!Get2DBounds(h, r))
+        return false;
+    tl = WorldPt(r.left, r.top);
+    tr = WorldPt(r.right, r.top);
+    bl = WorldPt(r.left, r.bottom);
+    br = WorldPt(r.right, r.bottom);
+    return true;
+}
+
+WorldPt HostDrawing::GetLocation2D(MCObjectHandle h)
+{
+    const uint32_t s = SlotOf(h);
+    if (!s)
+        return WorldPt(0, 0);
+    const Object& x = fData->objects[s];
+    const TransformMatrix m = x.matrix.Then(ToWorld(s));
+    switch (x.type) {
+    case ObjectType::kLocus2D:
+    case ObjectType::kLocus3D:
+    case ObjectType::kText:
+        return m.TransformPoint(WorldPt(x.point.x, x.point.y));
+    case ObjectType::kSymbol:
+    case ObjectType::kPluginObject:
+    case ObjectType::kExtrude:
+    case ObjectType::kSolidResult:
+        return m.TransformPoint(WorldPt(0, 0));
+    default: {
+        WorldRect r;
+        return Get2DBounds(h, r) ? r.Center() : WorldPt(0, 0);
+    }
+    }
+}
+
+bool HostDrawing::GetMatrix(MCObjectHandle h, TransformMatrix& m)
+{
+    const Object* x = Get(h);
+    if (!x)
+        return false;
+    m = x->matrix;
+    return true;
+}
+
+bool HostDrawing::SetMatrix(MCObjectHandle h, const TransformMatrix& m)
+{
+    const uint32_t s = SlotOf(h);
+    if (!s || s <= fData->resourceRoot)
+        return false;
+    fData->objects[s].matrix = m;
+    Notify(kNotifyChange, s);
+    return true;
+}
+
+void HostDrawing::MoveGeometry(uint32_t slot, const TransformMatrix& t)
+{
+    Object& x = fData->objects[slot];
+    if (MovesGeometry(x.type)) {
+        if (x.type == ObjectType::kLine) {
+            WorldPt p = t.TransformPoint(WorldPt(x.a[0], x.a[1])), q = t.TransformPoint(WorldPt(x.a[2], x.a[3]));
+            x.a[0] = p.x; x.a[1] = p.y; x.a[2] = q.x; x.a[3] = q.y;
+        } else if (HasVertices(x.type)) {
+            for (Vertex& v : x.verts) {
+                WorldPt3 p = t.TransformPoint(WorldPt3(v.x, v.y, v.z));
+                v.x = p.x; v.y = p.y;
+                if (x.type == ObjectType::kPolygon3D)
+                    v.z = p.z;
+            }
+        } else {
+            x.point = t.TransformPoint(x.point);
+            if (x.type != ObjectType::kLocus3D)
+                x.point.z = 0;
+        }
+        return;
+    }
+    if (x.type == ObjectType::kGroup || x.type == ObjectType::kLayer) {
+        for (uint32_t m = x.first; m; m = fData->objects[m].next)
+            MoveGeometry(m, t);
+        return;
+    }
+    x.matrix = x.matrix.Then(t);
+}
+
+void HostDrawing::Move2D(MCObjectHandle h, double dx, double dy) { Move3D(h, dx, dy, 0); }
+
+void HostDrawing::Move3D(MCObjectHandle h, double dx, double dy, double dz)
+{
+    const uint32_t s = SlotOf(h);
+    if (!s || s <= fData->resourceRoot)
+        return;
+    MoveGeometry(s, TransformMatrix::Translation(dx, dy, dz));
+    Notify(kNotifyChange, s);
+}
+
+MCObjectHandle HostDrawing::RotateInPlan(MCObjectHandle h, const WorldPt& c, double angle)
+{
+    const uint32_t s = SlotOf(h);
+    if (!s || s <= fData->resourceRoot)
+        return h;
+    const TransformMatrix t = TransformMatrix::Translation(-c.x, -c.y, 0)
+                                  .Then(TransformMatrix::RotationZ(angle))
+                                  .Then(TransformMatrix::Translation(c.x, c.y, 0));
+    MoveGeometry(s, t);
+    Notify(kNotifyChange, s);
+    return h;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Vertices
+
+Object* HostDrawing::VertexObject(MCObjectHandle h, bool)
+{
+    Object* x = Get(h);
+    return x && HasVertices(x->type) ? x : nullptr;
+}
+
+int16_t HostDrawing::GetVertexCount(MCObjectHandle h)
+{
+    const Object* x = VertexObject(h, false);
+    return x ? int16_t(std::min<size_t>(x->verts.size(), 32767)) : 0;
+}
+
+bool HostDrawing::GetVertex(MCObjectHandle h, int16_t i, WorldPt& pt, int16_t& type, double& radius)
+{
+    const Object* x = VertexObject(h, false);
+    if (!x || i < 1 || size_t(i) > x->verts.size())
+        return false;
+    const Vertex& v = x->verts[i - 1];
+    pt = WorldPt(v.x, v.y);
+    type = v.type;
+    radius = v.radius;
+    return true;
+}
+
+bool HostDrawing::SetVertex(MCObjectHandle h, int16_t i, const WorldPt& pt, int16_t type, double radius, bool)
+{
+    Object* x = VertexObject(h, false);
+    if (!x || i < 1 || size_t(i) > x->verts.size())
+        return false;
+    Vertex& v = x->verts[i - 1];
+    v.x = pt.x; v.y = pt.y;
+    if (x->type != ObjectType::kPolygon3D) {
+        v.type = type;
+        v.radius = radius;
+    }
+    Notify(kNotifyChange, SlotOf(h));
+    return true;
+}
+
+bool HostDrawing::AddVertex(MCObjectHandle h, const WorldPt& pt, int16_t type, double radius, bool recalc)
+{
+    return InsertVertex(h, int16_t(GetVertexCount(h) + 1), pt, type, radius, recalc);
+}
+
+bool HostDrawing::InsertVertex(MCObjectHandle h, int16_t i, const WorldPt& pt, int16_t type, double radius, bool)
+{
+    Object* x = VertexObject(h, false);
+    if (!x || i < 1 || size_t(i) > x->verts.size() + 1 || x->verts.size() >= 32767)
+        return false;
+    Vertex v;
+    v.x = pt.x; v.y = pt.y;
+    if (x->type != ObjectType::kPolygon3D) {
+        v.type = type;
+        v.radius = radius;
+    }
+    x->verts.insert(x->verts.begin() + (i - 1), v);
+    Notify(kNotifyChange, SlotOf(h));
+    return true;
+}
+
+bool HostDrawing::DeleteVertex(MCObjectHandle h, int16_t i)
+{
+    Object* x = VertexObject(h, false);
+    if (!x || i < 1 || size_t(i) > x->verts.size())
+        return false;
+    x->verts.erase(x->verts.begin() + (i - 1));
+    Notify(kNotifyChange, SlotOf(h));
+    return true;
+}
+
+void HostDrawing::ClearVertices(MCObjectHandle h)
+{
+    if (Object* x = VertexObject(h, false)) {
+        x->verts.clear();
+        Notify(kNotifyChange, SlotOf(h));
+    }
+}
+
+bool HostDrawing::Get3DVertex(MCObjectHandle h, int16_t i, WorldPt3& pt)
+{
+    const Object* x = VertexObject(h, true);
+    if (!x || i < 1 || size_t(i) > x->verts.size())
+        return false;
+    const Vertex& v = x->verts[i - 1];
+    pt = WorldPt3(v.x, v.y, v.z);
+    return true;
+}
+
+bool HostDrawing::Set3DVertex(MCObjectHandle h, int16_t i, const WorldPt3& pt, bool)
+{
+    Object* x = VertexObject(h, true);
+    if (!x || i < 1 || size_t(i) > x->verts.size())
+        return false;
+    Vertex& v = x->verts[i - 1];
+    v.x = pt.x; v.y = pt.y;
+    v.z = x->type == ObjectType::kPolygon3D ? pt.z : 0;
+    Notify(kNotifyChange, SlotOf(h));
+    return true;
+}
+
+bool HostDrawing::Add3DVertex(MCObjectHandle h, const WorldPt3& pt, bool recalc)
+{
+    return Insert3DVertex(h, int16_t(GetVertexCount(h) + 1), pt, recalc);
+}
+
+bool HostDrawing::Insert3DVertex(MCObjectHandle h, int16_t i, const WorldPt3& pt, bool)
+{
+    Object* x = VertexObject(h, true);
+    if (!x || i < 1 || size_t(i) > x->verts.size() + 1 || x->verts.size() >= 32767)
+        return false;
+    Vertex v;
+    v.x = pt.x; v.y = pt.y;
+    v.z = x->type == ObjectType::kPolygon3D ? pt.z : 0;
+    x->verts.insert(x->verts.begin() + (i - 1), v);
+    Notify(kNotifyChange, SlotOf(h));
+    return true;
+}
+
+bool HostDrawing::IsClosed(MCObjectHandle h)
+{
+    const Object* x = VertexObject(h, false);
+    return x && x->closed;
+}
+
+void HostDrawing::SetClosed(MCObjectHandle h, bool on)
+{
+    if (Object* x = VertexObject(h, false)) {
+        x->closed = on;
+        Notify(kNotifyChange, SlotOf(h));
+    }
+}
+
+MCObjectHandle HostDrawing::OffsetPolygon(MCObjectHandle h, double distance)
+{
+    const Object* x = VertexObject(h, false);
+    if (!x || x->type == ObjectType::kPolygon3D)
+        return nullptr;
+    std::vector<WorldPt> p;
+    for (const Vertex& v : x->verts) {
+        WorldPt q(v.x, v.y);
+        if (p.empty() || !(std::fabs(p.back().x - q.x) < 1e-9 && std::fabs(p.back().y - q.y) < 1e-9))
+            p.push_back(q);
+    }
+    while (p.size() > 1 && std::fabs(p.front().x - p.back().x) < 1e-9 && std::fabs(p.front().y - p.back().y) < 1e-9)
+        p.pop_back();
+    const size_t n = p.size();
+    if (n < 3)
+        return nullptr;
+    double area = 0;
+    for (size_t i = 0; i < n; ++i)
+        area += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
+    if (area == 0)
+        return nullptr;
+    // Outward normal of an edge: to the right of it for a counter-clockwise outline.
+    const double sign = area > 0 ? 1 : -1;
+    std::vector<WorldPt> out;
+    for (size_t i = 0; i < n; ++i) {
+        const WorldPt& a = p[(i + n - 1) % n];
+        const WorldPt& b = p[i];
+        const WorldPt& c = p[(i + 1) % n];
+        auto normal = [&](const WorldPt& u, const WorldPt& v) {
+            const double dx = v.x - u.x, dy = v.y - u.y, len = std::hypot(dx, dy);
+            return WorldPt(sign * dy / len, -sign * dx / len);
+        };
+        const WorldPt n1 = normal(a, b), n2 = normal(b, c);
+        const double dot = n1.x * n2.x + n1.y * n2.y;
+        const double k = distance / (1 + dot);
+        if (1 + dot < 1e-12)
+            return nullptr;  // the outline turns back on itself
+        out.push_back(WorldPt(b.x + (n1.x + n2.x) * k, b.y + (n1.y + n2.y) * k));
+    }
+    const uint32_t src = SlotOf(h);
+    const int16_t type = x->type;
+    const bool closed = x->closed;
+    const uint32_t s = NewObject(type);
+    auto& o = fData->objects;
+    o[s].classIndex = o[src].classIndex;
+    o[s].closed = closed || true;
+    for (const WorldPt& q : out)
+        o[s].verts.push_back(Vertex{q.x, q.y, 0, VertexType::kCorner, 0});
+    if (o[src].parent)
+        InsertMemberBefore(o[src].parent, s, o[src].next);
+    Notify(kNotifyCreate, s);
+    return HandleOf(s);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Kind-specific geometry
+
+bool HostDrawing::GetRectangle(MCObjectHandle h, WorldRect& r)
+{
+    const Object* x = Get(h);
+    if (!x || !(x->type == ObjectType::kRectangle || x->type == ObjectType::kOval || x->type == ObjectType::kRoundRect))
+        return false;
+    r = WorldRect(x->a[0], x->a[1], x->a[2], x->a[3]);
+    return true;
+}
+
+bool HostDrawing::GetArc(MCObjectHandle h, WorldRect& r, double& start, double& sweep)
+{
+    const Object* x = Get(h);
+    if (!x || x->type != ObjectType::kArc)
+        return false;
+    r = WorldRect(x->a[0], x->a[1], x->a[2], x->a[3]);
+    start = x->start;
+    sweep = x->sweep;
+    return true;
+}
+
+bool HostDrawing::GetLine(MCObjectHandle h, WorldPt& p, WorldPt& q)
+{
+    const Object* x = Get(h);
+    if (!x || x->type != ObjectType::kLine)
+        return false;
+    p = WorldPt(x->a[0], x->a[1]);
+    q = WorldPt(x->a[2], x->a[3]);
+    return true;
+}
+
+bool HostDrawing::GetExtrudeValues(MCObjectHandle h, double& bottom, double& top)
+{
+    const Object* x = Get(h);
+    if (!x || x->type != ObjectType::kExtrude)
+        return false;
+    bottom = x->bottom;
+    top = x->top;
+    return true;
+}
+
+bool HostDrawing::SetExtrudeValues(MCObjectHandle h, double bottom, double top)
+{
+    Object* x = Get(h);
+    if (!x || x->type != ObjectType::kExtrude)
+        return false;
+    x->bottom = bottom;
+    x->top = top;
+    Notify(kNotifyChange, SlotOf(h));
+    return true;
+}
+
+bool HostDrawing::GetLocus3D(MCObjectHandle h, WorldPt3& p)
+{
+    const Object* x = Get(h);
+    if (!x || (x->type != ObjectType::kLocus3D && x->type != ObjectType::kLocus2D))
+        return false;
+    p = x->point;
+    return true;
+}
+
+TXString HostDrawing::GetText(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x && x->type == ObjectType::kText ? TXString(x->text) : TXString();
+}
+
+bool HostDrawing::SetText(MCObjectHandle h, const TXString& t)
+{
+    Object* x = Get(h);
+    if (!x || x->type != ObjectType::kText)
+        return false;
+    x->text = t.bytes();
+    Notify(kNotifyChange, SlotOf(h));
+    return true;
+}
+
+MCObjectHandle HostDrawing::GetSymbolDefinition(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    if (!x || x->type != ObjectType::kSymbol || !x->ref || !fData->objects[x->ref].alive)
+        return nullptr;
+    return HandleOf(x->ref);
+}
+
+int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t op, MCObjectHandle& result)
+{
+    result = nullptr;
+    const uint32_t sa = SlotOf(a), sb = SlotOf(b);
+    if (!sa || !sb || sa == sb || op < SolidOperation::kAdd || op > SolidOperation::kIntersect)
+        return 1;
+    auto& o = fData->objects;
+    if (!IsSolid(o[sa].type) || !IsSolid(o[sb].type) || IsAncestor(sa, sb) || IsAncestor(sb, sa))
+        return 2;
+    if (op == SolidOperation::kIntersect && IntersectBoxes(WorldBounds(sa), WorldBounds(sb)).IsEmpty())
+        return 3;  // nothing in common: no result, the operands stay
+    // The result takes the first operand's place; the operands move into it, in world coordinates
+    // relative to the result's container.
+    const uint32_t parent = o[sa].parent, before = o[sa].next;
+    const TransformMatrix toA = ToWorld(sa), toB = ToWorld(sb);
+    const uint32_t r = NewObject(ObjectType::kSolidResult);
+    o[r].classIndex = o[sa].classIndex;
+    o[r].operation = op;
+    if (parent)
+        InsertMemberBefore(parent, r, before == sb ? o[sb].next : before);
+    const TransformMatrix fromWorld = ToWorld(r).Inverse();
+    Unlink(sa);
+    AppendMember(r, sa);
+    o[sa].matrix = o[sa].matrix.Then(toA).Then(fromWorld);
+    Unlink(sb);
+    AppendMember(r, sb);
+    o[sb].matrix = o[sb].matrix.Then(toB).Then(fromWorld);
+    Notify(kNotifyCreate, r);
+    result = HandleOf(r);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Attributes
+
+int32_t HostDrawing::GetClassIndex(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x ? x->classIndex : 0;
+}
+
+void HostDrawing::SetClassIndex(MCObjectHandle h, int32_t index)
+{
+    Object* x = Get(h);
+    if (!x || index < 0 || size_t(index) >= fData->classes.size() || fData->classes[index].empty())
+        return;
+    x->classIndex = index;
+    Notify(kNotifyChange, SlotOf(h));
+}
+
+bool HostDrawing::GetColors(MCObjectHandle h, ObjectColors& c)
+{
+    const Object* x = Get(h);
+    if (!x)
+        return false;
+    c = x->colors;
+    return true;
+}
+
+void HostDrawing::SetColors(MCObjectHandle h, const ObjectColors& c)
+{
+    if (Object* x = Get(h)) {
+        x->colors = c;
+        Notify(kNotifyChange, SlotOf(h));
+    }
+}
+
+int16_t HostDrawing::GetFillPattern(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x ? x->fill : 0;
+}
+
+int16_t HostDrawing::SetFillPattern(MCObjectHandle h, int16_t fill)
+{
+    Object* x = Get(h);
+    if (!x)
+        return 1;
+    x->fill = fill;
+    Notify(kNotifyChange, SlotOf(h));
+    return 0;
+}
+
+bool HostDrawing::GetAttributeByClass(MCObjectHandle h, int16_t attribute)
+{
+    const Object* x = Get(h);
+    return x && attribute >= 0 && attribute < ClassAttribute::kCount && (x->byClass >> attribute) & 1;
+}
+
+void HostDrawing::SetAttributeByClass(MCObjectHandle h, int16_t attribute, bool on)
+{
+    Object* x = Get(h);
+    if (!x || attribute < 0 || attribute >= ClassAttribute::kCount)
+        return;
+    x->byClass = on ? uint8_t(x->byClass | (1 << attribute)) : uint8_t(x->byClass & ~(1 << attribute));
+    Notify(kNotifyChange, SlotOf(h));
+}
+
+int32_t HostDrawing::GetTextureRef(MCObjectHandle h, int16_t part)
+{
+    const Object* x = Get(h);
+    if (!x)
+        return 0;
+    auto it = x->textures.find(part);
+    if (it == x->textures.end())
+        return 0;
+    // A texture that was deleted since reads as none.
+    const int32_t t = it->second;
+    return t > 0 && size_t(t) < fData->textures.size() && fData->textures[t] ? t : 0;
+}
+
+void HostDrawing::SetTextureRef(MCObjectHandle h, int16_t part, int32_t index)
+{
+    Object* x = Get(h);
+    if (!x || index < 0)
+        return;
+    if (index == 0)
+        x->textures.erase(part);
+    else
+        x->textures[part] = index;
+    Notify(kNotifyChange, SlotOf(h));
+}
+
+ObjectVariable HostDrawing::GetObjectVariable(MCObjectHandle h, int16_t selector)
+{
+    const Object* x = Get(h);
+    if (!x)
+        return {};
+    auto it = x->vars.find(selector);
+    return it == x->vars.end() ? ObjectVariable() : it->second;
+}
+
+bool HostDrawing::SetObjectVariable(MCObjectHandle h, int16_t selector, const ObjectVariable& v)
+{
+    Object* x = Get(h);
+    if (!x)
+        return false;
+    if (v.kind == ObjectVariable::kEmpty)
+        x->vars.erase(selector);
+    else
+        x->vars[selector] = v;
+    Notify(kNotifyChange, SlotOf(h));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Auxiliary lists and data objects
+
+MCObjectHandle HostDrawing::DocumentHeader() { return HandleOf(fData->header); }
+
+MCObjectHandle HostDrawing::FirstAuxObject(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x ? HandleOf(x->firstAux) : nullptr;
+}
+
+bool HostDrawing::AttachAux(MCObjectHandle h, MCObjectHandle owner)
+{
+    const uint32_t s = SlotOf(h), w = SlotOf(owner);
+    if (!s || !w || s == w || s <= fData->resourceRoot || IsAncestor(s, w))
+        return false;
+    const int16_t t = fData->objects[s].type;
+    if (t == ObjectType::kLayer || t == ObjectType::kSymbolDefinition || t == ObjectType::kSymbolFolder ||
+        t == ObjectType::kRecordFormat || t == ObjectType::kTexture)
+        return false;
+    Unlink(s);
+    AttachAuxAtHead(w, s);
+    Notify(kNotifyChange, w);
+    return true;
+}
+
+bool HostDrawing::DetachAux(MCObjectHandle h)
+{
+    const uint32_t s = SlotOf(h);
+    if (!s || !fData->objects[s].owner)
+        return false;
+    const uint32_t w = fData->objects[s].owner;
+    Unlink(s);
+    Notify(kNotifyChange, w);
+    return true;
+}
+
+MCObjectHandle HostDrawing::AuxOwner(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x ? HandleOf(x->owner) : nullptr;
+}
+
+MCObjectHandle HostDrawing::CreateDataObject(uint32_t tag, size_t size)
+{
+    if (size < kDataObjectPrefixSize || size > kMaxDataObjectSize)
+        return nullptr;
+    const uint32_t s = NewObject(ObjectType::kDataObject);
+    Object& x = fData->objects[s];
+    x.tag = tag;
+    x.bytes.assign(size, 0);
+    // The host's prefix: tag and size, big-endian; nothing reads it back.
+    for (int i = 0; i < 4; ++i) {
+        x.bytes[i] = uint8_t(tag >> (24 - 8 * i));
+        x.bytes[4 + i] = uint8_t(uint32_t(size) >> (24 - 8 * i));
+    }
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::NewDataObject(MCObjectHandle owner, uint32_t tag, size_t size)
+{
+    const uint32_t w = SlotOf(owner);
+    if (!w)
+        return nullptr;
+    MCObjectHandle h = CreateDataObject(tag, size);
+    if (h) {
+        AttachAuxAtHead(w, SlotOf(h));
+        Notify(kNotifyChange, w);
+    }
+    return h;
+}
+
+MCObjectHandle HostDrawing::FindDataObject(MCObjectHandle owner, uint32_t tag)
+{
+    const Object* x = Get(owner);
+    return x ? FindDataObjectFrom(HandleOf(x->firstAux), tag) : nullptr;
+}
+
+MCObjectHandle HostDrawing::FindDataObjectFrom(MCObjectHandle start, uint32_t tag)
+{
+    const auto& o = fData->objects;
+    for (uint32_t s = SlotOf(start); s; s = o[s].next)
+        if (o[s].type == ObjectType::kDataObject && o[s].tag == tag)
+            return HandleOf(s);
+    return nullptr;
+}
+
+uint32_t HostDrawing::GetDataObjectTag(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x && x->type == ObjectType::kDataObject ? x->tag : 0;
+}
+
+size_t HostDrawing::GetDataObjectSize(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x && x->type == ObjectType::kDataObject ? x->bytes.size() : 0;
+}
+
+uint8_t* HostDrawing::GetDataObjectBytes(MCObjectHandle h)
+{
+    Object* x = Get(h);
+    return x && x->type == ObjectType::kDataObject ? x->bytes.data() : nullptr;
+}
+
+bool HostDrawing::ResizeDataObject(MCObjectHandle h, size_t size)
+{
+    Object* x = Get(h);
+    if (!x || x->type != ObjectType::kDataObject || size < kDataObjectPrefixSize || size > kMaxDataObjectSize)
+        return false;
+    x->bytes.resize(size, 0);
+    for (int i = 0; i < 4; ++i)
+        x->bytes[4 + i] = uint8_t(uint32_t(size) >> (24 - 8 * i));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Record formats and records
+
+Object* HostDrawing::RecordFormatOf(uint32_t slot)
+{
+    Object& x = fData->objects[slot];
+    if (x.type == ObjectType::kRecordFormat)
+        return &x;
+    if (x.type == ObjectType::kRecord && x.ref && fData->objects[x.ref].alive)
+        return &fData->objects[x.ref];
+    return nullptr;
+}
+
+MCObjectHandle HostDrawing::CreateRecordFormat(const TXString& name)
+{
+    if (name.IsEmpty() || name.GetLength() > kNameMax || !NameIsFree(FoldName(name.view()), 0))
+        return nullptr;
+    const uint32_t s = NewObject(ObjectType::kRecordFormat);
+    AppendMember(fData->resourceRoot, s);
+    fData->objects[s].name = name.bytes();
+    fData->names[FoldName(name.view())] = s;
+    Notify(kNotifyCreate, s);
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::GetRecordFormat(const TXString& name)
+{
+    MCObjectHandle h = GetNamedObject(name);
+    return GetObjectType(h) == ObjectType::kRecordFormat ? h : nullptr;
+}
+
+bool HostDrawing::AddRecordField(MCObjectHandle format, const TXString& name, int16_t type, const TXString& def)
+{
+    Object* f = Get(format);
+    if (!f || f->type != ObjectType::kRecordFormat || name.IsEmpty() || f->fields.size() >= 32767)
+        return false;
+    const std::string cut = name.bytes().substr(0, kRecordNameMax);
+    for (const FieldDef& d : f->fields)
+        if (FoldName(d.name) == FoldName(cut))
+            return false;
+    f->fields.push_back(FieldDef{cut, type, def.bytes(), {}});
+    // Records of the format already in the drawing gain the field with its default.
+    const uint32_t fs = SlotOf(format);
+    for (Object& r : fData->objects)
+        if (r.alive && r.type == ObjectType::kRecord && r.ref == fs)
+            r.values.push_back(def.bytes());
+    return true;
+}
+
+int16_t HostDrawing::GetRecordFieldCount(MCObjectHandle h)
+{
+    const uint32_t s = SlotOf(h);
+    const Object* f = s ? RecordFormatOf(s) : nullptr;
+    return f ? int16_t(f->fields.size()) : 0;
+}
+
+TXString HostDrawing::GetRecordFieldName(MCObjectHandle h, int16_t i)
+{
+    const uint32_t s = SlotOf(h);
+    const Object* f = s ? RecordFormatOf(s) : nullptr;
+    return f && i >= 1 && size_t(i) <= f->fields.size() ? TXString(f->fields[i - 1].name) : TXString();
+}
+
+int16_t HostDrawing::GetRecordFieldType(MCObjectHandle h, int16_t i)
+{
+    const uint32_t s = SlotOf(h);
+    const Object* f = s ? RecordFormatOf(s) : nullptr;
+    return f && i >= 1 && size_t(i) <= f->fields.size() ? f->fields[i - 1].type : 0;
+}
+
+TXString HostDrawing::GetRecordFieldDefault(MCObjectHandle h, int16_t i)
+{
+    const uint32_t s = SlotOf(h);
+    const Object* f = s ? RecordFormatOf(s) : nullptr;
+    return f && i >= 1 && size_t(i) <= f->fields.size() ? TXString(f->fields[i - 1].defaultValue) : TXString();
+}
+
+int16_t HostDrawing::FindRecordField(MCObjectHandle h, const TXString& name)
+{
+    const uint32_t s = SlotOf(h);
+    const Object* f = s ? RecordFormatOf(s) : nullptr;
+    if (!f)
+        return 0;
+    const std::string key = FoldName(name.view().substr(0, kRecordNameMax));
+    for (size_t i = 0; i < f->fields.size(); ++i)
+        if (FoldName(f->fields[i].name) == key)
+            return int16_t(i + 1);
+    return 0;
+}
+
+bool HostDrawing::SetRecordFieldChoices(MCObjectHandle h, int16_t i, const TXStringArray& choices)
+{
+    Object* f = Get(h);
+    if (!f || f->type != ObjectType::kRecordFormat || i < 1 || size_t(i) > f->fields.size())
+        return false;
+    auto& c = f->fields[i - 1].choices;
+    c.clear();
+    for (const TXString& t : choices)
+        c.push_back(t.bytes());
+    return true;
+}
+
+TXStringArray HostDrawing::GetRecordFieldChoices(MCObjectHandle h, int16_t i)
+{
+    TXStringArray out;
+    const uint32_t s = SlotOf(h);
+    const Object* f = s ? RecordFormatOf(s) : nullptr;
+    if (f && i >= 1 && size_t(i) <= f->fields.size())
+        for (const std::string& t : f->fields[i - 1].choices)
+            out.Append(TXString(t));
+    return out;
+}
+
+bool HostDrawing::IsParametricFormat(MCObjectHandle h)
+{
+    const Object* f = Get(h);
+    return f && f->type == ObjectType::kRecordFormat && f->parametric;
+}
+
+void HostDrawing::SetParametricFormat(MCObjectHandle h, bool on)
+{
+    Object* f = Get(h);
+    if (f && f->type == ObjectType::kRecordFormat)
+        f->parametric = on;
+}
+
+MCObjectHandle HostDrawing::GetRecordOf(MCObjectHandle owner, MCObjectHandle format)
+{
+    const Object* w = Get(owner);
+    const uint32_t f = SlotOf(format);
+    if (!w || !f)
+        return nullptr;
+    const auto& o = fData->objects;
+    for (uint32_t s = w->firstAux; s; s = o[s].next)
+        if (o[s].type == ObjectType::kRecord && o[s].ref == f)
+            return HandleOf(s);
+    return nullptr;
+}
+
+MCObjectHandle HostDrawing::AttachRecord(MCObjectHandle owner, MCObjectHandle format)
+{
+    const uint32_t w = SlotOf(owner), f = SlotOf(format);
+    if (!w || !f || fData->objects[f].type != ObjectType::kRecordFormat)
+        return nullptr;
+    if (MCObjectHandle existing = GetRecordOf(owner, format))
+        return existing;
+    const uint32_t s = NewObject(ObjectType::kRecord);
+    auto& o = fData->objects;
+    o[s].ref = f;
+    for (const FieldDef& d : o[f].fields)
+        o[s].values.push_back(d.defaultValue);
+    AttachAuxAtHead(w, s);
+    Notify(kNotifyChange, w);
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::GetRecordFormatOf(MCObjectHandle h)
+{
+    const Object* r = Get(h);
+    if (!r || r->type != ObjectType::kRecord || !r->ref || !fData->objects[r->ref].alive)
+        return nullptr;
+    return HandleOf(r->ref);
+}
+
+TXString HostDrawing::GetRecordField(MCObjectHandle h, int16_t i)
+{
+    const Object* r = Get(h);
+    if (!r || r->type != ObjectType::kRecord || i < 1 || size_t(i) > r->values.size())
+        return {};
+    return TXString(r->values[i - 1]);
+}
+
+bool HostDrawing::SetRecordField(MCObjectHandle h, int16_t i, const TXString& value)
+{
+    Object* r = Get(h);
+    if (!r || r->type != ObjectType::kRecord || i < 1 || size_t(i) > r->values.size())
+        return false;
+    r->values[i - 1] = value.bytes();
+    if (r->owner)
+        Notify(kNotifyChange, r->owner);
+    return true;
+}
+
+bool HostDrawing::GetRecordFieldReal(MCObjectHandle h, int16_t i, double& v)
+{
+    const Object* r = Get(h);
+    if (!r || r->type != ObjectType::kRecord || i < 1 || size_t(i) > r->values.size())
+        return false;
+    return TXString(r->values[i - 1]).ToDouble(v);
+}
+
+bool HostDrawing::GetRecordFieldLong(MCObjectHandle h, int16_t i, int32_t& v)
+{
+    double d = 0;
+    if (!GetRecordFieldReal(h, i, d))
+        return false;
+    v = int32_t(std::lround(d));
+    return true;
+}
+
+bool HostDrawing::GetRecordFieldBool(MCObjectHandle h, int16_t i, bool& v)
+{
+    const Object* r = Get(h);
+    if (!r || r->type != ObjectType::kRecord || i < 1 || size_t(i) > r->values.size())
+        return false;
+    const TXString t(r->values[i - 1]);
+    if (t == "True" || t == "1" || t == "Yes") { v = true; return true; }
+    if (t == "False" || t == "0" || t == "No" || t.IsEmpty()) { v = false; return true; }
+    return false;
+}
+
+bool HostDrawing::SetRecordFieldReal(MCObjectHandle h, int16_t i, double v) { return SetRecordField(h, i, TXString::FromDouble(v)); }
+bool HostDrawing::SetRecordFieldLong(MCObjectHandle h, int16_t i, int32_t v) { return SetRecordField(h, i, TXString::FromInt(v)); }
+bool HostDrawing::SetRecordFieldBool(MCObjectHandle h, int16_t i, bool v) { return SetRecordField(h, i, v ? "True" : "False"); }
+
+MCObjectHandle HostDrawing::GetParametricRecord(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    if (!x)
+        return nullptr;
+    const auto& o = fData->objects;
+    for (uint32_t s = x->firstAux; s; s = o[s].next)
+        if (o[s].type == ObjectType::kRecord && o[s].ref && o[o[s].ref].alive && o[o[s].ref].parametric)
+            return HandleOf(s);
+    return nullptr;
+}
+
+std::string HostDrawing::PluginNameOf(uint32_t slot) const
+{
+    const auto& o = fData->objects;
+    if (!slot || o[slot].type != ObjectType::kPluginObject)
+        return {};
+    for (uint32_t s = o[slot].firstAux; s; s = o[s].next)
+        if (o[s].type == ObjectType::kRecord && o[s].ref && o[o[s].ref].alive && o[o[s].ref].parametric)
+            return o[o[s].ref].name;
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Classes and layers
+
+int32_t HostDrawing::GetClassCount() { return int32_t(fData->classes.size()); }
+
+TXString HostDrawing::GetClassName(int32_t i)
+{
+    return i >= 0 && size_t(i) < fData->classes.size() ? TXString(fData->classes[i]) : TXString();
+}
+
+int32_t HostDrawing::FindClass(const TXString& name)
+{
+    if (name.IsEmpty())
+        return -1;
+    for (size_t i = 0; i < fData->classes.size(); ++i)
+        if (!fData->classes[i].empty() && name == TXString(fData->classes[i]))
+            return int32_t(i);
+    return -1;
+}
+
+int32_t HostDrawing::CreateClass(const TXString& name)
+{
+    if (name.IsEmpty() || name.GetLength() > kNameMax)
+        return -1;
+    const int32_t found = FindClass(name);
+    if (found >= 0)
+        return found;
+    fData->classes.push_back(name.bytes());
+    return int32_t(fData->classes.size() - 1);
+}
+
+bool HostDrawing::DeleteClass(int32_t i)
+{
+    if (i <= 0 || size_t(i) >= fData->classes.size() || fData->classes[i].empty())
+        return false;
+    fData->classes[i].clear();
+    for (Object& x : fData->objects)
+        if (x.alive && x.classIndex == i)
+            x.classIndex = 0;
+    if (fData->activeClass == i)
+        fData->activeClass = 0;
+    return true;
+}
+
+int32_t HostDrawing::GetActiveClass() { return fData->activeClass; }
+
+void HostDrawing::SetActiveClass(int32_t i)
+{
+    if (i >= 0 && size_t(i) < fData->classes.size() && !fData->classes[i].empty())
+        fData->activeClass = i;
+}
+
+MCObjectHandle HostDrawing::FirstLayer() { return HandleOf(fData->objects[fData->header].first); }
+MCObjectHandle HostDrawing::ActiveLayer() { return HandleOf(fData->activeLayer); }
+
+void HostDrawing::SetActiveLayer(MCObjectHandle h)
+{
+    const uint32_t s = SlotOf(h);
+    if (s && fData->objects[s].type == ObjectType::kLayer)
+        fData->activeLayer = s;
+}
+
+MCObjectHandle HostDrawing::CreateLayer(const TXString& name)
+{
+    if (name.IsEmpty() || name.GetLength() > kNameMax || !NameIsFree(FoldName(name.view()), 0))
+        return nullptr;
+    const uint32_t s = NewObject(ObjectType::kLayer);
+    AppendMember(fData->header, s);
+    fData->objects[s].name = name.bytes();
+    fData->names[FoldName(name.view())] = s;
+    if (!fData->activeLayer)
+        fData->activeLayer = s;
+    Notify(kNotifyCreate, s);
+    return HandleOf(s);
+}
+
+int16_t HostDrawing::GetLayerViewCode(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x && x->type == ObjectType::kLayer ? x->viewCode : 0;
+}
+
+void HostDrawing::SetLayerViewCode(MCObjectHandle h, int16_t v)
+{
+    Object* x = Get(h);
+    if (x && x->type == ObjectType::kLayer)
+        x->viewCode = v;
+}
+
+double HostDrawing::GetLayerRotation(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x && x->type == ObjectType::kLayer ? x->rotation : 0;
+}
+
+void HostDrawing::SetLayerRotation(MCObjectHandle h, double r)
+{
+    Object* x = Get(h);
+    if (x && x->type == ObjectType::kLayer)
+        x->rotation = r;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Resources
+
+MCObjectHandle HostDrawing::SymbolLibraryRoot() { return HandleOf(fData->symbolRoot); }
+MCObjectHandle HostDrawing::ResourceRoot() { return HandleOf(fData->resourceRoot); }
+
+MCObjectHandle HostDrawing::CreateSymbolDefinition(const TXString& name, MCObjectHandle folder)
+{
+    uint32_t f = SlotOf(folder);
+    if (folder && (!f || fData->objects[f].type != ObjectType::kSymbolFolder))
+        return nullptr;
+    if (!f)
+        f = fData->symbolRoot;
+    if (name.IsEmpty() || name.GetLength() > kSymbolNameMax || !NameIsFree(FoldName(name.view()), 0))
+        return nullptr;
+    const uint32_t s = NewObject(ObjectType::kSymbolDefinition);
+    AppendMember(f, s);
+    fData->objects[s].name = name.bytes();
+    fData->names[FoldName(name.view())] = s;
+    Notify(kNotifyCreate, s);
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateSymbolFolder(const TXString& name, MCObjectHandle parent)
+{
+    uint32_t f = SlotOf(parent);
+    if (parent && (!f || fData->objects[f].type != ObjectType::kSymbolFolder))
+        return nullptr;
+    if (!f)
+        f = fData->symbolRoot;
+    if (name.IsEmpty() || name.GetLength() > kSymbolNameMax || !NameIsFree(FoldName(name.view()), 0))
+        return nullptr;
+    const uint32_t s = NewObject(ObjectType::kSymbolFolder);
+    AppendMember(f, s);
+    fData->objects[s].name = name.bytes();
+    fData->names[FoldName(name.view())] = s;
+    Notify(kNotifyCreate, s);
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateResourceContainer(const TXString& name)
+{
+    if (name.IsEmpty() || name.GetLength() > kNameMax || !NameIsFree(FoldName(name.view()), 0))
+        return nullptr;
+    const uint32_t s = NewObject(ObjectType::kResourceContainer);
+    AppendMember(fData->resourceRoot, s);
+    fData->objects[s].name = name.bytes();
+    fData->names[FoldName(name.view())] = s;
+    return HandleOf(s);
+}
+
+int32_t HostDrawing::CreateTexture(const TXString& name)
+{
+    if (name.IsEmpty() || name.GetLength() > kNameMax || !NameIsFree(FoldName(name.view()), 0))
+        return 0;
+    const uint32_t s = NewObject(ObjectType::kTexture);
+    AppendMember(fData->resourceRoot, s);
+    Object& x = fData->objects[s];
+    x.name = name.bytes();
+    fData->names[FoldName(name.view())] = s;
+    x.index = int32_t(fData->textures.size());
+    fData->textures.push_back(s);
+    return x.index;
+}
+
+int32_t HostDrawing::FindTexture(const TXString& name)
+{
+    MCObjectHandle h = GetNamedObject(name);
+    return GetObjectType(h) == ObjectType::kTexture ? Get(h)->index : -1;
+}
+
+TXString HostDrawing::GetTextureName(int32_t i)
+{
+    return GetObjectName(GetTextureObject(i));
+}
+
+MCObjectHandle HostDrawing::GetTextureObject(int32_t i)
+{
+    if (i <= 0 || size_t(i) >= fData->textures.size())
+        return nullptr;
+    return HandleOf(fData->textures[i]);
+}
+
+int32_t HostDrawing::GetTextureIndex(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x && x->type == ObjectType::kTexture ? x->index : 0;
+}
+
+MCObjectHandle HostDrawing::CreateHatch(const TXString& name)
+{
+    if (name.IsEmpty() || name.GetLength() > kNameMax || !NameIsFree(FoldName(name.view()), 0))
+        return nullptr;
+    const uint32_t s = NewObject(ObjectType::kHatch);
+    AppendMember(fData->resourceRoot, s);
+    fData->objects[s].name = name.bytes();
+    fData->names[FoldName(name.view())] = s;
+    return HandleOf(s);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Traversals and selection
+
+void HostDrawing::Walk(uint32_t first, int16_t code, bool selectedOnly, std::vector<uint32_t>& out) const
+{
+    const auto& o = fData->objects;
+    const bool everything = code == TraversalCode::kEverything || code == TraversalCode::kEverything70;
+    for (uint32_t s = first; s; s = o[s].next) {
+        const Object& x = o[s];
+        if (!selectedOnly || x.selected)
+            out.push_back(s);
+        if (selectedOnly && x.selected)
+            continue;  // a selected container is visited as a whole
+        const bool enter = x.type == ObjectType::kGroup || x.type == ObjectType::kSymbolDefinition ||
+                           x.type == ObjectType::kSymbolFolder ||
+                           (everything && (x.type == ObjectType::kPluginObject || x.type == ObjectType::kExtrude ||
+                                           x.type == ObjectType::kSolidResult));
+        if (enter && x.first)
+            Walk(x.first, code, selectedOnly, out);
+    }
+}
+
+void HostDrawing::Traverse(int16_t code, const std::function<bool(MCObjectHandle)>& visitor)
+{
+    if (!visitor)
+        return;
+    std::vector<uint32_t> order;
+    const auto& o = fData->objects;
+    const bool selectedOnly = code == TraversalCode::kSelected;
+    for (uint32_t layer = o[fData->header].first; layer; layer = o[layer].next)
+        Walk(o[layer].first, code, selectedOnly, order);
+    if (code == TraversalCode::kEverything || code == TraversalCode::kEverything70 ||
+        code == TraversalCode::kDrawingAndSymbols)
+        Walk(o[fData->symbolRoot].first, code, false, order);
+    const uint32_t serial = fData->serial;
+    for (uint32_t s : order) {
+        if (fData->serial != serial)
+            return;  // the drawing was replaced under the walk
+        if (!fData->objects[s].alive)
+            continue;
+        if (visitor(HandleOf(s)))
+            return;
+    }
+}
+
+std::vector<MCObjectHandle> HostDrawing::SelectedObjects()
+{
+    std::vector<MCObjectHandle> out;
+    Traverse(TraversalCode::kSelected, [&](MCObjectHandle h) {
+        out.push_back(h);
+        return false;
+    });
+    return out;
+}
+
+void HostDrawing::DeselectAll()
+{
+    for (Object& x : fData->objects)
+        x.selected = false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Undo
+
+void HostDrawing::BeginUndoEvent(const TXString& name)
+{
+    fData->undo.push_back({UndoRecord::kBeginEvent, nullptr, name});
+    ++fUndoDepth;
+}
+
+void HostDrawing::EndUndoEvent()
+{
+    if (fUndoDepth <= 0)
+        return;
+    --fUndoDepth;
+    fData->undo.push_back({UndoRecord::kEndEvent, nullptr, {}});
+}
+
+void HostDrawing::AddBeforeChange(MCObjectHandle h)
+{
+    const uint32_t s = SlotOf(h);
+    if (s)
+        Notify(kNotifyChange, s);
+}
+
+std::vector<UndoRecord> HostDrawing::UndoLog() { return fData->undo; }
+void HostDrawing::ClearUndoLog() { fData->undo.clear(); }
+
+// ---------------------------------------------------------------------------------------------------
+// Plug-in objects
+
+bool HostDrawing::RegisterPluginType(const TXString& name, const std::vector<PluginFieldSpec>& fields,
+                                     std::function<void(MCObjectHandle)> regenerate)
+{
+    if (name.IsEmpty() || fPluginTypes.count(name.bytes()))
+        return false;
+    fPluginTypes[name.bytes()] = PluginType{name.bytes(), fields, std::move(regenerate)};
+    return true;
+}
+
+bool HostDrawing::IsPluginTypeRegistered(const TXString& name) { return fPluginTypes.count(name.bytes()) > 0; }
+
+MCObjectHandle HostDrawing::CreatePluginObject(const TXString& name, const WorldPt& at, double angle)
+{
+    // Plug-in names are compared exactly; the format of a registered type is made on first use.
+    MCObjectHandle format = GetRecordFormat(name);
+    if (format && (!IsParametricFormat(format) || GetObjectName(format).bytes() != name.bytes()))
+        return nullptr;
+    auto it = fPluginTypes.find(name.bytes());
+    if (!format) {
+        if (it == fPluginTypes.end())
+            return nullptr;
+        format = CreateRecordFormat(name);
+        if (!format)
+            return nullptr;
+        SetParametricFormat(format, true);
+        for (const PluginFieldSpec& f : it->second.fields)
+            AddRecordField(format, f.name, f.type, f.defaultValue);
+    }
+    const uint32_t s = NewDrawingObject(ObjectType::kPluginObject);
+    Object& x = fData->objects[s];
+    x.matrix = TransformMatrix::RotationZ(angle);
+    x.matrix.SetOffset(WorldPt3(at.x, at.y, 0));
+    AttachRecord(HandleOf(s), format);
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CurrentPluginObject()
+{
+    return fRegenerating.empty() ? nullptr : HandleOf(fRegenerating.back());
+}
+
+MCObjectHandle HostDrawing::GetPluginPath(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    if (!x || x->type != ObjectType::kPluginObject || !x->ref || !fData->objects[x->ref].alive)
+        return nullptr;
+    return HandleOf(x->ref);
+}
+
+bool HostDrawing::SetPluginPath(MCObjectHandle h, MCObjectHandle path)
+{
+    const uint32_t s = SlotOf(h), p = SlotOf(path);
+    if (!s || fData->objects[s].type != ObjectType::kPluginObject || (path && !p) || p == s)
+        return false;
+    if (p && (!HasVertices(fData->objects[p].type) || IsAncestor(p, s)))
+        return false;
+    auto& o = fData->objects;
+    if (o[s].ref && o[o[s].ref].alive && o[s].ref != p)
+        Kill(o[s].ref);
+    if (p)
+        Unlink(p);
+    o[s].ref = p;
+    Notify(kNotifyChange, s);
+    return true;
+}
+
+void HostDrawing::AddUpdateListener(IObjectUpdateListener* l)
+{
+    if (l && std::find(fListeners.begin(), fListeners.end(), l) == fListeners.end())
+        fListeners.push_back(l);
+}
+
+void HostDrawing::RemoveUpdateListener(IObjectUpdateListener* l)
+{
+    fListeners.erase(std::remove(fListeners.begin(), fListeners.end(), l), fListeners.end());
+}
+
+}  // namespace hostdoc

@@ -1,0 +1,341 @@
+#pragma once
+// The headless host's drawing: an in-memory document that implements the drawing's service families.
+//
+// Objects live in slots numbered from 1; a handle is the slot number together with the drawing's serial
+// number, so a handle of a deleted object (a tombstone slot) or of a closed drawing is recognised and
+// answered like null. Members and auxiliary objects are kept in doubly linked lists, so appending,
+// unlinking and stepping are constant time.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "sdk/IHostClasses.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
+#include "sdk/IHostRecords.h"
+#include "sdk/IHostResources.h"
+#include "sdk/IHostTraversal.h"
+#include "sdk/IHostUndo.h"
+
+namespace hostdoc {
+
+struct Vertex {
+    double x = 0, y = 0, z = 0;
+    int16_t type = 0;
+    double radius = 0;
+    friend bool operator==(const Vertex&, const Vertex&) = default;
+};
+
+struct FieldDef {
+    std::string name;
+    int16_t type = 0;
+    std::string defaultValue;
+    std::vector<std::string> choices;
+    friend bool operator==(const FieldDef&, const FieldDef&) = default;
+};
+
+struct Object {
+    int16_t type = 0;
+    bool alive = false;
+    uint32_t parent = 0;  // container, for members
+    uint32_t owner = 0;   // owner, for auxiliary objects
+    uint32_t prev = 0, next = 0;
+    uint32_t first = 0, last = 0;  // members
+    uint32_t firstAux = 0;
+    std::string name;
+    int32_t classIndex = 0;
+    ObjectColors colors;
+    int16_t fill = 1;
+    uint8_t byClass = 0;  // bit per ClassAttribute
+    bool selected = false;
+    TransformMatrix matrix;
+    std::map<int16_t, int32_t> textures;  // part -> texture index
+    std::map<int16_t, ObjectVariable> vars;
+    // Geometry.
+    std::vector<Vertex> verts;
+    bool closed = false;
+    double a[4] = {0, 0, 0, 0};  // rect/oval/arc box (top, left, bottom, right); line x1,y1,x2,y2
+    double start = 0, sweep = 0;  // arc angles
+    double bottom = 0, top = 0;   // extrude
+    WorldPt3 point{0, 0, 0};      // locus, text location
+    std::string text;
+    // Data objects.
+    uint32_t tag = 0;
+    std::vector<uint8_t> bytes;
+    // References: symbol -> definition, record -> format, plug-in object -> path, texture -> index.
+    uint32_t ref = 0;
+    int32_t index = 0;
+    // Records and formats.
+    std::vector<std::string> values;
+    std::vector<FieldDef> fields;
+    bool parametric = false;
+    // Layers and solids.
+    int16_t viewCode = 0;
+    double rotation = 0;
+    int16_t operation = 0;
+};
+
+// Everything a drawing holds; replaced as a whole when a drawing is loaded.
+struct DrawingData {
+    uint32_t serial = 0;
+    std::vector<Object> objects;  // slot 0 unused
+    uint32_t header = 0, symbolRoot = 0, resourceRoot = 0;
+    uint32_t activeLayer = 0;
+    std::unordered_map<std::string, uint32_t> names;  // folded name -> slot
+    std::vector<std::string> classes;                  // index -> name; "" = deleted or free
+    int32_t activeClass = 0;
+    std::vector<uint32_t> textures;                    // index -> slot; index 0 unused
+    std::vector<UndoRecord> undo;
+};
+
+std::string FoldName(std::string_view name);
+
+class HostDrawing : public IHostDocument,
+                    public IHostRecords,
+                    public IHostClasses,
+                    public IHostResources,
+                    public IHostTraversal,
+                    public IHostUndo,
+                    public IHostPluginObjects {
+public:
+    HostDrawing();
+    ~HostDrawing() override;
+
+    // A fresh, empty drawing (one layer); every earlier handle becomes stale.
+    void Clear();
+    DrawingData& data() { return *fData; }
+    const DrawingData& data() const { return *fData; }
+    // Puts loaded data in place (persistence); earlier handles become stale.
+    void Adopt(std::unique_ptr<DrawingData> data);
+    static std::unique_ptr<DrawingData> NewData();  // roots only, no layer
+
+    MCObjectHandle HandleOf(uint32_t slot) const;
+    uint32_t SlotOf(MCObjectHandle h) const;  // 0 when null, stale or foreign
+    Object* Get(MCObjectHandle h);
+
+    // IHostDocument
+    int16_t GetObjectType(MCObjectHandle) override;
+    TXString GetObjectName(MCObjectHandle) override;
+    int16_t SetObjectName(MCObjectHandle, const TXString&) override;
+    MCObjectHandle GetNamedObject(const TXString&) override;
+    MCObjectHandle FirstMember(MCObjectHandle) override;
+    MCObjectHandle LastMember(MCObjectHandle) override;
+    MCObjectHandle NextObject(MCObjectHandle) override;
+    MCObjectHandle PrevObject(MCObjectHandle) override;
+    MCObjectHandle ParentObject(MCObjectHandle) override;
+    bool AddToContainer(MCObjectHandle, MCObjectHandle) override;
+    bool InsertBefore(MCObjectHandle, MCObjectHandle, MCObjectHandle) override;
+    MCObjectHandle CreateGroup() override;
+    MCObjectHandle CreateLine(const WorldPt&, const WorldPt&) override;
+    MCObjectHandle CreateRectangle(const WorldRect&) override;
+    MCObjectHandle CreateOval(const WorldRect&) override;
+    MCObjectHandle CreateArc(const WorldRect&, double, double) override;
+    MCObjectHandle CreatePolygon() override;
+    MCObjectHandle CreatePolyline() override;
+    MCObjectHandle Create3DPolygon() override;
+    MCObjectHandle CreateLocus2D(const WorldPt&) override;
+    MCObjectHandle CreateLocus3D(const WorldPt3&) override;
+    MCObjectHandle CreateText(const WorldPt&, const TXString&) override;
+    MCObjectHandle CreateExtrude(double, double) override;
+    MCObjectHandle CreateSymbol(MCObjectHandle, const WorldPt3&, double) override;
+    MCObjectHandle CreateWorksheetObject(const TXString&) override;
+    void DeleteObject(MCObjectHandle, bool) override;
+    MCObjectHandle DuplicateObject(MCObjectHandle) override;
+    int16_t ResetObject(MCObjectHandle) override;
+    bool IsSelected(MCObjectHandle) override;
+    void SetSelected(MCObjectHandle, bool) override;
+    bool Get2DBounds(MCObjectHandle, WorldRect&) override;
+    bool Get3DBounds(MCObjectHandle, WorldCube&) override;
+    bool GetCorners(MCObjectHandle, WorldPt&, WorldPt&, WorldPt&, WorldPt&) override;
+    WorldPt GetLocation2D(MCObjectHandle) override;
+    bool GetMatrix(MCObjectHandle, TransformMatrix&) override;
+    bool SetMatrix(MCObjectHandle, const TransformMatrix&) override;
+    void Move2D(MCObjectHandle, double, double) override;
+    void Move3D(MCObjectHandle, double, double, double) override;
+    MCObjectHandle RotateInPlan(MCObjectHandle, const WorldPt&, double) override;
+    int16_t GetVertexCount(MCObjectHandle) override;
+    bool GetVertex(MCObjectHandle, int16_t, WorldPt&, int16_t&, double&) override;
+    bool SetVertex(MCObjectHandle, int16_t, const WorldPt&, int16_t, double, bool) override;
+    bool AddVertex(MCObjectHandle, const WorldPt&, int16_t, double, bool) override;
+    bool InsertVertex(MCObjectHandle, int16_t, const WorldPt&, int16_t, double, bool) override;
+    bool DeleteVertex(MCObjectHandle, int16_t) override;
+    void ClearVertices(MCObjectHandle) override;
+    bool Get3DVertex(MCObjectHandle, int16_t, WorldPt3&) override;
+    bool Set3DVertex(MCObjectHandle, int16_t, const WorldPt3&, bool) override;
+    bool Add3DVertex(MCObjectHandle, const WorldPt3&, bool) override;
+    bool Insert3DVertex(MCObjectHandle, int16_t, const WorldPt3&, bool) override;
+    bool IsClosed(MCObjectHandle) override;
+    void SetClosed(MCObjectHandle, bool) override;
+    MCObjectHandle OffsetPolygon(MCObjectHandle, double) override;
+    bool GetRectangle(MCObjectHandle, WorldRect&) override;
+    bool GetArc(MCObjectHandle, WorldRect&, double&, double&) override;
+    bool GetLine(MCObjectHandle, WorldPt&, WorldPt&) override;
+    bool GetExtrudeValues(MCObjectHandle, double&, double&) override;
+    bool SetExtrudeValues(MCObjectHandle, double, double) override;
+    bool GetLocus3D(MCObjectHandle, WorldPt3&) override;
+    TXString GetText(MCObjectHandle) override;
+    bool SetText(MCObjectHandle, const TXString&) override;
+    MCObjectHandle GetSymbolDefinition(MCObjectHandle) override;
+    int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t, MCObjectHandle&) override;
+    int32_t GetClassIndex(MCObjectHandle) override;
+    void SetClassIndex(MCObjectHandle, int32_t) override;
+    bool GetColors(MCObjectHandle, ObjectColors&) override;
+    void SetColors(MCObjectHandle, const ObjectColors&) override;
+    int16_t GetFillPattern(MCObjectHandle) override;
+    int16_t SetFillPattern(MCObjectHandle, int16_t) override;
+    bool GetAttributeByClass(MCObjectHandle, int16_t) override;
+    void SetAttributeByClass(MCObjectHandle, int16_t, bool) override;
+    int32_t GetTextureRef(MCObjectHandle, int16_t) override;
+    void SetTextureRef(MCObjectHandle, int16_t, int32_t) override;
+    ObjectVariable GetObjectVariable(MCObjectHandle, int16_t) override;
+    bool SetObjectVariable(MCObjectHandle, int16_t, const ObjectVariable&) override;
+
+    // IHostRecords
+    MCObjectHandle DocumentHeader() override;
+    MCObjectHandle FirstAuxObject(MCObjectHandle) override;
+    bool AttachAux(MCObjectHandle, MCObjectHandle) override;
+    bool DetachAux(MCObjectHandle) override;
+    MCObjectHandle AuxOwner(MCObjectHandle) override;
+    MCObjectHandle CreateDataObject(uint32_t, size_t) override;
+    MCObjectHandle NewDataObject(MCObjectHandle, uint32_t, size_t) override;
+    MCObjectHandle FindDataObject(MCObjectHandle, uint32_t) override;
+    MCObjectHandle FindDataObjectFrom(MCObjectHandle, uint32_t) override;
+    uint32_t GetDataObjectTag(MCObjectHandle) override;
+    size_t GetDataObjectSize(MCObjectHandle) override;
+    uint8_t* GetDataObjectBytes(MCObjectHandle) override;
+    bool ResizeDataObject(MCObjectHandle, size_t) override;
+    MCObjectHandle CreateRecordFormat(const TXString&) override;
+    MCObjectHandle GetRecordFormat(const TXString&) override;
+    bool AddRecordField(MCObjectHandle, const TXString&, int16_t, const TXString&) override;
+    int16_t GetRecordFieldCount(MCObjectHandle) override;
+    TXString GetRecordFieldName(MCObjectHandle, int16_t) override;
+    int16_t GetRecordFieldType(MCObjectHandle, int16_t) override;
+    TXString GetRecordFieldDefault(MCObjectHandle, int16_t) override;
+    int16_t FindRecordField(MCObjectHandle, const TXString&) override;
+    bool SetRecordFieldChoices(MCObjectHandle, int16_t, const TXStringArray&) override;
+    TXStringArray GetRecordFieldChoices(MCObjectHandle, int16_t) override;
+    bool IsParametricFormat(MCObjectHandle) override;
+    void SetParametricFormat(MCObjectHandle, bool) override;
+    MCObjectHandle AttachRecord(MCObjectHandle, MCObjectHandle) override;
+    MCObjectHandle GetRecordOf(MCObjectHandle, MCObjectHandle) override;
+    MCObjectHandle GetRecordFormatOf(MCObjectHandle) override;
+    TXString GetRecordField(MCObjectHandle, int16_t) override;
+    bool SetRecordField(MCObjectHandle, int16_t, const TXString&) override;
+    bool GetRecordFieldReal(MCObjectHandle, int16_t, double&) override;
+    bool GetRecordFieldLong(MCObjectHandle, int16_t, int32_t&) override;
+    bool GetRecordFieldBool(MCObjectHandle, int16_t, bool&) override;
+    bool SetRecordFieldReal(MCObjectHandle, int16_t, double) override;
+    bool SetRecordFieldLong(MCObjectHandle, int16_t, int32_t) override;
+    bool SetRecordFieldBool(MCObjectHandle, int16_t, bool) override;
+    MCObjectHandle GetParametricRecord(MCObjectHandle) override;
+
+    // IHostClasses
+    int32_t GetClassCount() override;
+    TXString GetClassName(int32_t) override;
+    int32_t FindClass(const TXString&) override;
+    int32_t CreateClass(const TXString&) override;
+    bool DeleteClass(int32_t) override;
+    int32_t GetActiveClass() override;
+    void SetActiveClass(int32_t) override;
+    MCObjectHandle FirstLayer() override;
+    MCObjectHandle ActiveLayer() override;
+    void SetActiveLayer(MCObjectHandle) override;
+    MCObjectHandle CreateLayer(const TXString&) override;
+    int16_t GetLayerViewCode(MCObjectHandle) override;
+    void SetLayerViewCode(MCObjectHandle, int16_t) override;
+    double GetLayerRotation(MCObjectHandle) override;
+    void SetLayerRotation(MCObjectHandle, double) override;
+
+    // IHostResources
+    MCObjectHandle SymbolLibraryRoot() override;
+    MCObjectHandle CreateSymbolDefinition(const TXString&, MCObjectHandle) override;
+    MCObjectHandle CreateSymbolFolder(const TXString&, MCObjectHandle) override;
+    MCObjectHandle ResourceRoot() override;
+    MCObjectHandle CreateResourceContainer(const TXString&) override;
+    int32_t CreateTexture(const TXString&) override;
+    int32_t FindTexture(const TXString&) override;
+    TXString GetTextureName(int32_t) override;
+    MCObjectHandle GetTextureObject(int32_t) override;
+    int32_t GetTextureIndex(MCObjectHandle) override;
+    MCObjectHandle CreateHatch(const TXString&) override;
+
+    // IHostTraversal
+    void Traverse(int16_t, const std::function<bool(MCObjectHandle)>&) override;
+    std::vector<MCObjectHandle> SelectedObjects() override;
+    void DeselectAll() override;
+
+    // IHostUndo
+    void BeginUndoEvent(const TXString&) override;
+    void EndUndoEvent() override;
+    void AddBeforeChange(MCObjectHandle) override;
+    std::vector<UndoRecord> UndoLog() override;
+    void ClearUndoLog() override;
+
+    // IHostPluginObjects
+    bool RegisterPluginType(const TXString&, const std::vector<PluginFieldSpec>&,
+                            std::function<void(MCObjectHandle)>) override;
+    bool IsPluginTypeRegistered(const TXString&) override;
+    MCObjectHandle CreatePluginObject(const TXString&, const WorldPt&, double) override;
+    MCObjectHandle CurrentPluginObject() override;
+    MCObjectHandle GetPluginPath(MCObjectHandle) override;
+    bool SetPluginPath(MCObjectHandle, MCObjectHandle) override;
+    void AddUpdateListener(IObjectUpdateListener*) override;
+    void RemoveUpdateListener(IObjectUpdateListener*) override;
+
+    // The plug-in name of a plug-in object (its parametric format's name); empty otherwise.
+    std::string PluginNameOf(uint32_t slot) const;
+    // Bounds of one slot in world coordinates (containers' matrices applied).
+    WorldCube WorldBounds(uint32_t slot) const;
+
+private:
+    struct PluginType {
+        std::string name;
+        std::vector<PluginFieldSpec> fields;
+        std::function<void(MCObjectHandle)> regenerate;
+    };
+
+    uint32_t NewObject(int16_t type);
+    uint32_t NewDrawingObject(int16_t type);  // put into the container under construction
+    uint32_t Container() const;
+    void AppendMember(uint32_t container, uint32_t slot);
+    void InsertMemberBefore(uint32_t container, uint32_t slot, uint32_t before);
+    void AttachAuxAtHead(uint32_t owner, uint32_t slot);
+    void Unlink(uint32_t slot);
+    void Kill(uint32_t slot);
+    uint32_t CopyTree(uint32_t slot);
+    bool CanHoldMembers(uint32_t container, uint32_t slot) const;
+    bool IsAncestor(uint32_t maybeAncestor, uint32_t slot) const;
+    Object* VertexObject(MCObjectHandle h, bool threeD);
+    Object* RecordFormatOf(uint32_t slot);
+    TransformMatrix ToWorld(uint32_t slot) const;  // the containers' matrices (not the object's own)
+    void Accumulate(uint32_t slot, const TransformMatrix& toWorld, WorldCube& cube) const;
+    void AccumulateMembers(uint32_t container, const TransformMatrix& toWorld, WorldCube& cube) const;
+    void MoveGeometry(uint32_t slot, const TransformMatrix& m);
+    void RunReset(uint32_t slot);
+    void Notify(int kind, uint32_t slot, uint32_t other = 0);
+    bool NameIsFree(const std::string& folded, uint32_t except) const;
+    void Walk(uint32_t first, int16_t code, bool selectedOnly, std::vector<uint32_t>& out) const;
+
+    std::unique_ptr<DrawingData> fData;
+    std::map<std::string, PluginType> fPluginTypes;  // exact names
+    std::vector<uint32_t> fRegenerating;             // plug-in objects whose regeneration runs
+    std::vector<uint32_t> fQueuedResets;
+    std::vector<IObjectUpdateListener*> fListeners;
+    int fUndoDepth = 0;
+};
+
+}  // namespace hostdoc
+
+// Persistence and the text dump (platform/host/document/DrawingFile.cpp).
+// SaveDrawing writes the whole drawing to `path` in one transaction through a temporary file beside it;
+// on any failure the previous file is left as it was. LoadDrawing replaces the drawing only when the file
+// is a drawing of a known format version and reads back whole. Both answer false with a clear text in
+// `error`. DumpDrawing answers a readable, deterministic text of the whole tree.
+bool SaveDrawing(const hostdoc::HostDrawing& drawing, const std::string& path, std::string& error);
+bool LoadDrawing(hostdoc::HostDrawing& drawing, const std::string& path, std::string& error);
+std::string DumpDrawing(const hostdoc::HostDrawing& drawing);

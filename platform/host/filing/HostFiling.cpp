@@ -1,0 +1,253 @@
+#include "host/filing/HostFiling.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "sdk/HostEnvironment.h"
+#include "sdk/IFolderContentListener.h"
+#include "sdk/NativePath.h"
+
+namespace fs = std::filesystem;
+
+namespace filing {
+
+bool IsFullPathText(const TXString& path)
+{
+    if (path.IsEmpty())
+        return false;
+    char first = path.GetAt(0);
+    if (first == '\\' || first == '/')
+        return true;
+    return path.GetLength() >= 2 && path.GetAt(1) == ':';
+}
+
+std::string NativeOf(const TXString& path)
+{
+    std::string native = NativePath::ToNative(path);
+    while (native.size() > 1 && native.back() == '/')
+        native.pop_back();
+    return native;
+}
+
+}  // namespace filing
+
+namespace {
+
+TXString WithoutTrailingSeparator(TXString path)
+{
+    path.ReplaceChar('/', '\\');
+    while (path.GetLength() > 1 && path.GetLast() == '\\')
+        path.Truncate(path.GetLength() - 1);
+    return path;
+}
+
+int ErrorResult(const std::error_code& ec)
+{
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted || ec == std::errc::read_only_file_system)
+        return kFilingAccessDenied;
+    if (ec == std::errc::no_space_on_device)
+        return kFilingDiskFull;
+    return kFilingError;
+}
+
+}  // namespace
+
+bool HostFolderIdentifier::Set(const TXString& fullPath)
+{
+    if (!filing::IsFullPathText(fullPath)) {
+        fPath.Clear();
+        return false;
+    }
+    fPath = WithoutTrailingSeparator(fullPath);
+    return true;
+}
+
+bool HostFolderIdentifier::ExistsOnDisk() const
+{
+    std::error_code ec;
+    return IsSet() && fs::is_directory(filing::NativeOf(fPath), ec);
+}
+
+TXString HostFolderIdentifier::GetFullPath() const
+{
+    if (!IsSet())
+        return TXString();
+    TXString path = fPath;
+    if (path.GetLast() != '\\')
+        path += '\\';
+    return path;
+}
+
+TXString HostFolderIdentifier::GetName() const
+{
+    size_t at = fPath.ReverseFind('\\');
+    return at == TXString::npos ? fPath : fPath.Mid(at + 1);
+}
+
+int HostFolderIdentifier::DuplicateOnDisk(const IFolderIdentifier& target, bool replace, const TXString& /*progressTitle*/)
+{
+    if (!IsSet() || !target.IsSet() || !ExistsOnDisk())
+        return kFilingError;
+    std::error_code ec;
+    fs::path destination = fs::path(filing::NativeOf(target.GetFullPath())) / fs::path(filing::NativeOf(fPath)).filename();
+    fs::create_directories(destination, ec);
+    if (ec)
+        return ErrorResult(ec);
+    auto options = fs::copy_options::recursive |
+                   (replace ? fs::copy_options::overwrite_existing : fs::copy_options::skip_existing);
+    fs::copy(filing::NativeOf(fPath), destination, options, ec);
+    return ec ? ErrorResult(ec) : kFilingOK;
+}
+
+int HostFolderIdentifier::DeleteOnDisk()
+{
+    if (!IsSet())
+        return kFilingError;
+    std::error_code ec;
+    fs::path native = filing::NativeOf(fPath);
+    if (!fs::is_directory(native, ec))
+        return kFilingError;
+    fs::remove_all(native, ec);
+    return ec ? ErrorResult(ec) : kFilingOK;
+}
+
+int HostFolderIdentifier::EnumerateContents(IFolderContentListener& listener, bool recursive)
+{
+    if (!ExistsOnDisk())
+        return kFolderContentError;
+    std::error_code ec;
+    std::vector<fs::directory_entry> entries;
+    for (fs::directory_iterator it(filing::NativeOf(fPath), ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(*it);
+    std::sort(entries.begin(), entries.end(),
+              [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path().filename() < b.path().filename(); });
+    int result = kFolderContentContinue;
+    for (const fs::directory_entry& entry : entries) {
+        TXString path = NativePath::FromNative(entry.path().string());
+        std::error_code typeError;
+        if (entry.is_directory(typeError)) {
+            HostFolderIdentifier folder(fEnv);
+            folder.Set(path);
+            result = listener.OnFolder(folder);
+            if (result == kFolderContentContinue && recursive)
+                result = folder.EnumerateContents(listener, true);
+        } else {
+            HostFileIdentifier file(fEnv);
+            file.Set(path);
+            result = listener.OnFile(file);
+        }
+        if (result != kFolderContentContinue)
+            break;
+    }
+    return result;
+}
+
+bool HostFileIdentifier::Set(const TXString& fullPath)
+{
+    if (!filing::IsFullPathText(fullPath)) {
+        fPath.Clear();
+        return false;
+    }
+    fPath = fullPath;
+    fPath.ReplaceChar('/', '\\');
+    return true;
+}
+
+bool HostFileIdentifier::Set(const IFolderIdentifier& folder, const TXString& fileName)
+{
+    if (!folder.IsSet() || fileName.IsEmpty()) {
+        fPath.Clear();
+        return false;
+    }
+    fPath = folder.GetFullPath() + fileName;
+    return true;
+}
+
+bool HostFileIdentifier::ExistsOnDisk() const
+{
+    std::error_code ec;
+    return IsSet() && fs::is_regular_file(filing::NativeOf(fPath), ec);
+}
+
+TXString HostFileIdentifier::GetFileName() const
+{
+    size_t at = fPath.ReverseFind('\\');
+    return at == TXString::npos ? fPath : fPath.Mid(at + 1);
+}
+
+TXString HostFileIdentifier::GetFileTitle() const
+{
+    TXString name = GetFileName();
+    size_t dot = name.ReverseFind('.');
+    return (dot == TXString::npos || dot == 0) ? name : name.Left(dot);
+}
+
+bool HostFileIdentifier::GetFolder(IFolderIdentifier& folder) const
+{
+    size_t at = fPath.ReverseFind('\\');
+    if (at == TXString::npos)
+        return false;
+    return folder.Set(fPath.Left(at + 1));
+}
+
+bool HostFileIdentifier::OpenWithSystem() const
+{
+    if (!IsSet())
+        return false;
+    fEnv.shellRequests.push_back(filing::NativeOf(fPath));
+    return true;
+}
+
+int HostRawFile::Open(const IFileIdentifier& file, ERawFileMode mode)
+{
+    fStream.close();
+    fSize = 0;
+    if (!file.IsSet())
+        return kFilingError;
+    std::string native = filing::NativeOf(file.GetFullPath());
+    std::ios::openmode flags = std::ios::binary;
+    switch (mode) {
+    case ERawFileMode::Read: flags |= std::ios::in; break;
+    case ERawFileMode::WriteCreate: flags |= std::ios::out | std::ios::trunc; break;
+    case ERawFileMode::ReadWriteKeep: flags |= std::ios::in | std::ios::out; break;
+    }
+    fStream.open(native, flags);
+    if (!fStream.is_open())
+        return kFilingError;
+    std::error_code ec;
+    auto size = fs::file_size(native, ec);
+    fSize = ec ? 0 : static_cast<int64_t>(size);
+    return kFilingOK;
+}
+
+size_t HostRawFile::Read(int64_t position, size_t count, std::string& bytes)
+{
+    bytes.clear();
+    if (!fStream.is_open() || position < 0 || position >= fSize)
+        return 0;
+    fStream.clear();
+    fStream.seekg(position);
+    bytes.resize(std::min<size_t>(count, static_cast<size_t>(fSize - position)));
+    fStream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(fStream.gcount()));
+    return bytes.size();
+}
+
+int HostRawFile::Write(int64_t position, const std::string& bytes)
+{
+    if (!fStream.is_open())
+        return kFilingError;
+    fStream.clear();
+    if (position < 0)
+        fStream.seekp(0, std::ios::end);
+    else
+        fStream.seekp(position);
+    fStream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    fStream.flush();
+    if (!fStream)
+        return kFilingError;
+    fSize = std::max<int64_t>(fSize, static_cast<int64_t>(fStream.tellp()));
+    return kFilingOK;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The headless host's filing services: folder and file identifiers and raw files on the Linux file
+// system. Path texts go through NativePath.
+
+#include <fstream>
+#include <string>
+
+#include "sdk/IFileIdentifier.h"
+#include "sdk/IFolderIdentifier.h"
+#include "sdk/IRawFile.h"
+
+class HostEnvironment;
+
+namespace filing {
+
+// Whether a path text names an absolute path ("\..." or "C:\...").
+bool IsFullPathText(const TXString& path);
+// The native path of a path text (no trailing "/").
+std::string NativeOf(const TXString& path);
+
+}  // namespace filing
+
+class HostFolderIdentifier : public IFolderIdentifier {
+public:
+    explicit HostFolderIdentifier(HostEnvironment& env) : fEnv(env) {}
+    bool Set(const TXString& fullPath) override;
+    bool IsSet() const override { return !fPath.IsEmpty(); }
+    bool ExistsOnDisk() const override;
+    TXString GetFullPath() const override;
+    TXString GetName() const override;
+    int DuplicateOnDisk(const IFolderIdentifier& target, bool replace, const TXString& progressTitle) override;
+    int DeleteOnDisk() override;
+    int EnumerateContents(IFolderContentListener& listener, bool recursive) override;
+
+private:
+    HostEnvironment& fEnv;
+    TXString fPath;  // without the trailing "\"
+};
+
+class HostFileIdentifier : public IFileIdentifier {
+public:
+    explicit HostFileIdentifier(HostEnvironment& env) : fEnv(env) {}
+    bool Set(const TXString& fullPath) override;
+    bool Set(const IFolderIdentifier& folder, const TXString& fileName) override;
+    bool IsSet() const override { return !fPath.IsEmpty(); }
+    bool ExistsOnDisk() const override;
+    TXString GetFullPath() const override { return fPath; }
+    TXString GetFileName() const override;
+    TXString GetFileTitle() const override;
+    bool GetFolder(IFolderIdentifier& folder) const override;
+    bool OpenWithSystem() const override;
+
+private:
+    HostEnvironment& fEnv;
+    TXString fPath;
+};
+
+class HostRawFile : public IRawFile {
+public:
+    int Open(const IFileIdentifier& file, ERawFileMode mode) override;
+    void Close() override { fStream.close(); }
+    int64_t GetSize() const override { return fSize; }
+    size_t Read(int64_t position, size_t count, std::string& bytes) override;
+    int Write(int64_t position, const std::string& bytes) override;
+
+private:
+    std::fstream fStream;
+    int64_t fSize = 0;
+};

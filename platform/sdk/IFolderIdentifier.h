@@ -1,0 +1,35 @@
+#pragma once
+// The host's folder identifier: names one folder by its full path text and works on it.
+
+#include "sdk/TXString.h"
+#include "sdk/VWUnknown.h"
+
+class IFolderContentListener;
+
+constexpr VWIID IID_FolderIdentifier = "{C06DFE83-3791-11DB-9C35-00508D5E9851}";
+
+// Results of the host's folder operations.
+enum : int { kFilingOK = 0, kFilingError = 1, kFilingAccessDenied = 52, kFilingDiskFull = 55 };
+
+class IFolderIdentifier : public IVWUnknown {
+public:
+    static constexpr VWIID kIID = IID_FolderIdentifier;
+    // Sets the identifier to a full path text ("\" separators, trailing "\" optional); false for an empty
+    // or relative text.
+    virtual bool Set(const TXString& fullPath) = 0;
+    virtual bool IsSet() const = 0;
+    virtual bool ExistsOnDisk() const = 0;
+    // The full path text with a trailing "\"; empty when not set.
+    virtual TXString GetFullPath() const = 0;
+    // The last component of the path.
+    virtual TXString GetName() const = 0;
+    // Copies this folder with its contents into target (the copy keeps this folder's name). The title,
+    // when not empty, is the progress title. kFilingOK on success, kFilingAccessDenied, kFilingDiskFull
+    // or kFilingError otherwise.
+    virtual int DuplicateOnDisk(const IFolderIdentifier& target, bool replace, const TXString& progressTitle) = 0;
+    // Deletes the folder with its contents.
+    virtual int DeleteOnDisk() = 0;
+    // Walks the entries (not "." or ".."), sorted by name, and calls the listener for each; stops when the
+    // listener answers stop or error. Answers the last listener answer (kFolderContentContinue when empty).
+    virtual int EnumerateContents(IFolderContentListener& listener, bool recursive) = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// Classes and layers of the document.
+// Classes: index 0 is the "None" class; indices are never reused, also after a class is deleted.
+// Layers (31) are the top-level containers of the drawing, in order; one of them is active.
+
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+
+class IHostClasses {
+public:
+    virtual ~IHostClasses() = default;
+
+    // Classes.
+    virtual int32_t GetClassCount() { return 0; }        // highest index ever given + 1
+    virtual TXString GetClassName(int32_t /*index*/) { return {}; }  // empty for a free or deleted index
+    virtual int32_t FindClass(const TXString& /*name*/) { return -1; }
+    // Index of the class with that name, created when missing; -1 for an empty name.
+    virtual int32_t CreateClass(const TXString& /*name*/) { return -1; }
+    virtual bool DeleteClass(int32_t /*index*/) { return false; }
+    virtual int32_t GetActiveClass() { return 0; }
+    virtual void SetActiveClass(int32_t) {}
+
+    // Layers.
+    virtual MCObjectHandle FirstLayer() { return nullptr; }
+    virtual MCObjectHandle ActiveLayer() { return nullptr; }
+    virtual void SetActiveLayer(MCObjectHandle) {}
+    // A new layer after the last one, named (the name must be free).
+    virtual MCObjectHandle CreateLayer(const TXString&) { return nullptr; }
+    virtual int16_t GetLayerViewCode(MCObjectHandle) { return 0; }
+    virtual void SetLayerViewCode(MCObjectHandle, int16_t) {}
+    virtual double GetLayerRotation(MCObjectHandle) { return 0; }
+    virtual void SetLayerRotation(MCObjectHandle, double) {}
+};

@@ -1,0 +1,169 @@
+#pragma once
+// The host's drawing: objects, their tree, geometry, bounds, matrices and attributes.
+// Every operation accepts a null or stale handle and then answers zero, null, false or empty.
+// Angles are degrees unless a line says radians. Vertex numbers start at 1.
+
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+#include "sdk/WorldGeometry.h"
+
+// One value of an object variable (selector numbers are the host's).
+struct ObjectVariable {
+    enum Kind : int16_t { kEmpty = 0, kBool, kLong, kReal, kText };
+    Kind kind = kEmpty;
+    bool boolValue = false;
+    int32_t longValue = 0;
+    double realValue = 0;
+    TXString text;
+};
+
+// The four colour indices of an object: pen fore, pen back, fill fore, fill back.
+struct ObjectColors {
+    uint16_t penFore = 0;
+    uint16_t penBack = 0;
+    uint16_t fillFore = 0;
+    uint16_t fillBack = 0;
+    friend bool operator==(const ObjectColors&, const ObjectColors&) = default;
+};
+
+// The drawing attributes that can follow the object's class.
+namespace ClassAttribute {
+constexpr int16_t kFill = 0;
+constexpr int16_t kPen = 1;
+constexpr int16_t kLineWeight = 2;
+constexpr int16_t kLineStyle = 3;
+constexpr int16_t kOpacity = 4;
+constexpr int16_t kTexture = 5;
+constexpr int16_t kCount = 6;
+}  // namespace ClassAttribute
+
+// Boolean solid operations.
+namespace SolidOperation {
+constexpr int16_t kAdd = 0;
+constexpr int16_t kSubtract = 1;  // the first operand minus the second: the system's box cuts
+constexpr int16_t kIntersect = 2;
+}  // namespace SolidOperation
+
+class IHostDocument {
+public:
+    virtual ~IHostDocument() = default;
+
+    // Identity and names. Names share one document-wide name space (compared folding A-Z).
+    virtual int16_t GetObjectType(MCObjectHandle) { return 0; }
+    virtual TXString GetObjectName(MCObjectHandle) { return {}; }
+    // 0 on success; non-zero when the name is taken by another object, too long or the handle is invalid.
+    // An empty name removes the object's name.
+    virtual int16_t SetObjectName(MCObjectHandle, const TXString&) { return 1; }
+    virtual MCObjectHandle GetNamedObject(const TXString&) { return nullptr; }
+
+    // Tree: containers are layers, groups, symbol definitions and folders, plug-in objects, extrudes
+    // (their profile) and solid results (their operands). Auxiliary objects of an owner form a list of
+    // their own, reached through IHostRecords; NextObject and PrevObject walk either kind of list.
+    virtual MCObjectHandle FirstMember(MCObjectHandle) { return nullptr; }
+    virtual MCObjectHandle LastMember(MCObjectHandle) { return nullptr; }
+    virtual MCObjectHandle NextObject(MCObjectHandle) { return nullptr; }
+    virtual MCObjectHandle PrevObject(MCObjectHandle) { return nullptr; }
+    virtual MCObjectHandle ParentObject(MCObjectHandle) { return nullptr; }
+    // Moves the object to the end of the container's members; false when it cannot be held there.
+    virtual bool AddToContainer(MCObjectHandle /*object*/, MCObjectHandle /*container*/) { return false; }
+    // Moves the object into the container's members just before `before` (null: at the end).
+    virtual bool InsertBefore(MCObjectHandle /*object*/, MCObjectHandle /*container*/, MCObjectHandle /*before*/) { return false; }
+
+    // Creation. New drawing objects go into the container under construction: the plug-in object whose
+    // regeneration runs, else the active layer.
+    virtual MCObjectHandle CreateGroup() { return nullptr; }
+    virtual MCObjectHandle CreateLine(const WorldPt&, const WorldPt&) { return nullptr; }
+    virtual MCObjectHandle CreateRectangle(const WorldRect&) { return nullptr; }
+    virtual MCObjectHandle CreateOval(const WorldRect&) { return nullptr; }
+    // An arc over the bounding square/rectangle, from startAngle sweeping sweepAngle (degrees).
+    virtual MCObjectHandle CreateArc(const WorldRect& /*box*/, double /*startAngle*/, double /*sweepAngle*/) { return nullptr; }
+    virtual MCObjectHandle CreatePolygon() { return nullptr; }    // empty 2-D polygon (5)
+    virtual MCObjectHandle CreatePolyline() { return nullptr; }   // empty 2-D polyline (21)
+    virtual MCObjectHandle Create3DPolygon() { return nullptr; }  // empty 3-D polygon (25)
+    virtual MCObjectHandle CreateLocus2D(const WorldPt&) { return nullptr; }
+    virtual MCObjectHandle CreateLocus3D(const WorldPt3&) { return nullptr; }
+    virtual MCObjectHandle CreateText(const WorldPt& /*location*/, const TXString&) { return nullptr; }
+    // An extrude (24) with no profile yet; AddToContainer puts the profile in.
+    virtual MCObjectHandle CreateExtrude(double /*bottom*/, double /*top*/) { return nullptr; }
+    // A symbol instance (15) of the definition at the location, rotated in plan.
+    virtual MCObjectHandle CreateSymbol(MCObjectHandle /*definition*/, const WorldPt3& /*location*/, double /*angle*/) { return nullptr; }
+    virtual MCObjectHandle CreateWorksheetObject(const TXString& /*name*/) { return nullptr; }
+
+    // Deletion: the object and everything it holds become stale. The flag is kept in the undo log.
+    virtual void DeleteObject(MCObjectHandle, bool /*flag*/) {}
+    // A copy of the object with its members and auxiliary list, placed just after the original.
+    virtual MCObjectHandle DuplicateObject(MCObjectHandle) { return nullptr; }
+    // Regenerates the object (plug-in objects rebuild themselves); other objects only recalculate.
+    virtual int16_t ResetObject(MCObjectHandle) { return 0; }
+
+    // Selection.
+    virtual bool IsSelected(MCObjectHandle) { return false; }
+    virtual void SetSelected(MCObjectHandle, bool) {}
+
+    // Bounds, computed with the matrices of the object and its containers applied. False when empty.
+    virtual bool Get2DBounds(MCObjectHandle, WorldRect&) { return false; }
+    virtual bool Get3DBounds(MCObjectHandle, WorldCube&) { return false; }
+    // The corners of the 2-D bounds: top-left, top-right, bottom-left, bottom-right.
+    virtual bool GetCorners(MCObjectHandle, WorldPt& /*topLeft*/, WorldPt& /*topRight*/, WorldPt& /*bottomLeft*/, WorldPt& /*bottomRight*/) { return false; }
+    // The object's location point: symbol and plug-in insertion point, locus, text location, matrix offset.
+    virtual WorldPt GetLocation2D(MCObjectHandle) { return {}; }
+
+    // Matrices (the object's own, relative to its container).
+    virtual bool GetMatrix(MCObjectHandle, TransformMatrix&) { return false; }
+    virtual bool SetMatrix(MCObjectHandle, const TransformMatrix&) { return false; }
+    virtual void Move2D(MCObjectHandle, double /*dx*/, double /*dy*/) {}
+    virtual void Move3D(MCObjectHandle, double /*dx*/, double /*dy*/, double /*dz*/) {}
+    // Rotates about the plan point; answers the object (the host keeps the same object).
+    virtual MCObjectHandle RotateInPlan(MCObjectHandle h, const WorldPt& /*center*/, double /*angle*/) { return h; }
+
+    // Vertices of polygons (5), polylines (21) and 3-D polygons (25). Numbers from 1.
+    virtual int16_t GetVertexCount(MCObjectHandle) { return 0; }
+    virtual bool GetVertex(MCObjectHandle, int16_t /*index*/, WorldPt& /*pt*/, int16_t& /*type*/, double& /*radius*/) { return false; }
+    virtual bool SetVertex(MCObjectHandle, int16_t /*index*/, const WorldPt&, int16_t /*type*/, double /*radius*/, bool /*recalcBounds*/) { return false; }
+    virtual bool AddVertex(MCObjectHandle, const WorldPt&, int16_t /*type*/, double /*radius*/, bool /*recalcBounds*/) { return false; }
+    // Inserts before vertex `index` (count + 1 appends).
+    virtual bool InsertVertex(MCObjectHandle, int16_t /*index*/, const WorldPt&, int16_t /*type*/, double /*radius*/, bool /*recalcBounds*/) { return false; }
+    virtual bool DeleteVertex(MCObjectHandle, int16_t /*index*/) { return false; }
+    virtual void ClearVertices(MCObjectHandle) {}
+    virtual bool Get3DVertex(MCObjectHandle, int16_t /*index*/, WorldPt3&) { return false; }
+    virtual bool Set3DVertex(MCObjectHandle, int16_t /*index*/, const WorldPt3&, bool /*recalcBounds*/) { return false; }
+    virtual bool Add3DVertex(MCObjectHandle, const WorldPt3&, bool /*recalcBounds*/) { return false; }
+    virtual bool Insert3DVertex(MCObjectHandle, int16_t /*index*/, const WorldPt3&, bool /*recalcBounds*/) { return false; }
+    // The closed flag is separate from the vertices: a repeated closing vertex stays as added.
+    virtual bool IsClosed(MCObjectHandle) { return false; }
+    virtual void SetClosed(MCObjectHandle, bool) {}
+    // A new polygon (same kind, closed like the source) whose corner outline lies `distance` outside
+    // (positive) or inside (negative) a closed polygon's corner outline; null when it cannot be made.
+    virtual MCObjectHandle OffsetPolygon(MCObjectHandle, double /*distance*/) { return nullptr; }
+
+    // Kind-specific geometry.
+    virtual bool GetRectangle(MCObjectHandle, WorldRect&) { return false; }          // 3, 4, 13: unrotated box
+    virtual bool GetArc(MCObjectHandle, WorldRect& /*box*/, double& /*start*/, double& /*sweep*/) { return false; }
+    virtual bool GetLine(MCObjectHandle, WorldPt&, WorldPt&) { return false; }
+    virtual bool GetExtrudeValues(MCObjectHandle, double& /*bottom*/, double& /*top*/) { return false; }
+    virtual bool SetExtrudeValues(MCObjectHandle, double /*bottom*/, double /*top*/) { return false; }
+    virtual bool GetLocus3D(MCObjectHandle, WorldPt3&) { return false; }
+    virtual TXString GetText(MCObjectHandle) { return {}; }
+    virtual bool SetText(MCObjectHandle, const TXString&) { return false; }
+    virtual MCObjectHandle GetSymbolDefinition(MCObjectHandle /*symbol*/) { return nullptr; }
+
+    // Boolean solids: a solid result (84) holding copies of both operands; the operands are deleted.
+    // Answers 0 and the result, or non-zero and null when the operands are not solids.
+    virtual int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t /*operation*/, MCObjectHandle& result) { result = nullptr; return 1; }
+
+    // Attributes.
+    virtual int32_t GetClassIndex(MCObjectHandle) { return 0; }
+    virtual void SetClassIndex(MCObjectHandle, int32_t) {}
+    virtual bool GetColors(MCObjectHandle, ObjectColors&) { return false; }
+    virtual void SetColors(MCObjectHandle, const ObjectColors&) {}
+    virtual int16_t GetFillPattern(MCObjectHandle) { return 0; }
+    virtual int16_t SetFillPattern(MCObjectHandle, int16_t) { return 1; }
+    virtual bool GetAttributeByClass(MCObjectHandle, int16_t /*attribute*/) { return false; }
+    virtual void SetAttributeByClass(MCObjectHandle, int16_t /*attribute*/, bool) {}
+    // Texture of an object part (0 the whole object); 0 = none.
+    virtual int32_t GetTextureRef(MCObjectHandle, int16_t /*part*/) { return 0; }
+    virtual void SetTextureRef(MCObjectHandle, int16_t /*part*/, int32_t) {}
+    // Object variables by selector number.
+    virtual ObjectVariable GetObjectVariable(MCObjectHandle, int16_t /*selector*/) { return {}; }
+    virtual bool SetObjectVariable(MCObjectHandle, int16_t /*selector*/, const ObjectVariable&) { return false; }
+};

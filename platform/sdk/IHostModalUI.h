@@ -1,0 +1,64 @@
+#pragma once
+// The host's modal user interface: it runs framework dialogs modally (between its begin and end
+// notifications), shows popup menus and file and folder choosers, and keeps the cursor shape.
+// A host without a user interface answers at once: dialogs end with cancel (2), menus with no
+// command, choosers with no choice, so that nothing can block a run.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "sdk/TXString.h"
+
+namespace ui {
+class DialogWindow;
+class Window;
+}
+
+struct PopupMenuRequest {
+    // Entries in order: command id and text; id 0 is a separator. Disabled entries cannot be chosen.
+    struct Entry {
+        int command = 0;
+        TXString text;
+        bool enabled = true;
+        bool checked = false;
+    };
+    std::vector<Entry> entries;
+    int x = 0;  // screen position
+    int y = 0;
+};
+
+struct FileChooserRequest {
+    enum class EKind { OpenFile, SaveFile, Folder };
+    EKind kind = EKind::OpenFile;
+    TXString prompt;
+    TXString defaultPath;  // path text
+    TXString filter;
+};
+
+class IHostModalUI {
+public:
+    virtual ~IHostModalUI() = default;
+
+    // Runs the dialog until it ends and answers the result it ended with.
+    virtual intptr_t RunModal(ui::DialogWindow& /*dialog*/) { return 2; }
+    // The host's begin and end notifications around a modal run.
+    virtual void ModalBegin() {}
+    virtual void ModalEnd() {}
+    // Announcements of top-level framework dialogs (the host's begin and end notifications).
+    virtual void DialogCreated(ui::DialogWindow& /*dialog*/) {}
+    virtual void DialogDestroyed(ui::DialogWindow& /*dialog*/) {}
+    // A modeless window was shown; the host records it (it never runs a loop for it).
+    virtual void ShowModeless(ui::DialogWindow& /*dialog*/) {}
+    // The host's main window (the parent of top-level dialogs); null without a user interface.
+    virtual ui::Window* MainWindow() { return nullptr; }
+
+    // The chosen command id, 0 when the menu was dismissed.
+    virtual int TrackPopupMenu(const PopupMenuRequest& /*menu*/) { return 0; }
+    // True with the chosen path text; false when cancelled.
+    virtual bool ChooseFile(const FileChooserRequest& /*request*/, TXString& /*path*/) { return false; }
+
+    // The cursor the plug-in set last (a cursor resource id or one of the system cursor codes).
+    virtual void SetCursorShape(int /*shape*/) {}
+    virtual int GetCursorShape() { return 0; }
+};

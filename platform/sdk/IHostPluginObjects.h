@@ -1,0 +1,51 @@
+#pragma once
+// Plug-in object types and their events, and the object update listeners.
+//
+// A plug-in object (86) carries a record of its type's parametric format (the format's name is the
+// plug-in name, compared exactly). ResetObject of IHostDocument on a plug-in object deletes its members
+// (its record, auxiliary list and path stay), makes it the current plug-in object and runs its type's
+// regeneration, whose new objects become its members; a reset asked for during its own regeneration is
+// queued and run once the regeneration returns.
+
+#include <functional>
+#include <vector>
+
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+#include "sdk/WorldGeometry.h"
+
+struct PluginFieldSpec {
+    TXString name;
+    int16_t type = 0;   // RecordFieldType
+    TXString defaultValue;
+};
+
+// Notified after the host's changes to drawing objects. Default operations do nothing.
+class IObjectUpdateListener {
+public:
+    virtual ~IObjectUpdateListener() = default;
+    virtual void OnCreate(MCObjectHandle) {}
+    virtual void OnDuplicate(MCObjectHandle /*original*/, MCObjectHandle /*copy*/) {}
+    virtual void OnChange(MCObjectHandle) {}
+    virtual void OnDelete(MCObjectHandle) {}
+};
+
+class IHostPluginObjects {
+public:
+    virtual ~IHostPluginObjects() = default;
+    // Registers a type: creates its parametric format (fields in order) and keeps the regeneration.
+    // False when the name is empty or already registered.
+    virtual bool RegisterPluginType(const TXString& /*name*/, const std::vector<PluginFieldSpec>& /*fields*/,
+                                    std::function<void(MCObjectHandle)> /*regenerate*/) { return false; }
+    virtual bool IsPluginTypeRegistered(const TXString&) { return false; }
+    // A new plug-in object of a registered type at the location, rotated in plan; not regenerated yet.
+    virtual MCObjectHandle CreatePluginObject(const TXString& /*name*/, const WorldPt& /*location*/, double /*angle*/) { return nullptr; }
+    // The plug-in object whose regeneration runs now; null outside one.
+    virtual MCObjectHandle CurrentPluginObject() { return nullptr; }
+    // The path object of a path plug-in object (kept apart from its members, survives a reset).
+    virtual MCObjectHandle GetPluginPath(MCObjectHandle) { return nullptr; }
+    virtual bool SetPluginPath(MCObjectHandle /*object*/, MCObjectHandle /*path*/) { return false; }
+
+    virtual void AddUpdateListener(IObjectUpdateListener*) {}
+    virtual void RemoveUpdateListener(IObjectUpdateListener*) {}
+};

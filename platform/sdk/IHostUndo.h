@@ -1,0 +1,26 @@
+#pragma once
+// Undo as the host keeps it: an event log. The plug-in opens and closes named events; the host records
+// in them what happened to the drawing (create, change, delete) in order.
+
+#include <vector>
+
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+
+struct UndoRecord {
+    enum Kind : int16_t { kBeginEvent = 1, kEndEvent, kCreate, kChange, kDelete };
+    Kind kind = kBeginEvent;
+    MCObjectHandle object = nullptr;
+    TXString text;  // event name, or the object's type/name for object entries
+};
+
+class IHostUndo {
+public:
+    virtual ~IHostUndo() = default;
+    virtual void BeginUndoEvent(const TXString& /*name*/) {}
+    virtual void EndUndoEvent() {}
+    // Marks an object as about to change (the host records it in the open event).
+    virtual void AddBeforeChange(MCObjectHandle) {}
+    virtual std::vector<UndoRecord> UndoLog() { return {}; }
+    virtual void ClearUndoLog() {}
+};

@@ -1,0 +1,249 @@
+#include "ui/DialogTemplate.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "sdk/CharSets.h"
+
+#ifndef LW_DIALOG_TEMPLATE_DIR
+#define LW_DIALOG_TEMPLATE_DIR ""
+#endif
+
+namespace ui {
+
+namespace {
+
+std::string gFolder = LW_DIALOG_TEMPLATE_DIR;
+std::function<TXString(int)> gResolver;
+
+bool ParseNumber(const std::string& word, long& value)
+{
+    try {
+        size_t used = 0;
+        value = std::stol(word, &used, 0);
+        return used == word.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+struct StyleName {
+    const char* name;
+    uint32_t bits;
+};
+constexpr StyleName kStyles[] = {
+    {"push", BS_PUSHBUTTON}, {"defpush", BS_DEFPUSHBUTTON}, {"check", BS_CHECKBOX},
+    {"autocheck", BS_AUTOCHECKBOX}, {"radio", BS_RADIOBUTTON}, {"autoradio", BS_AUTORADIOBUTTON},
+    {"3state", BS_3STATE}, {"auto3state", BS_AUTO3STATE}, {"groupbox", BS_GROUPBOX},
+    {"ownerdraw", BS_OWNERDRAW}, {"notify", SS_NOTIFY}, {"group", WS_GROUP}, {"tabstop", WS_TABSTOP},
+    {"multiline", ES_MULTILINE}, {"readonly", ES_READONLY}, {"dropdown", CBS_DROPDOWN},
+    {"droplist", CBS_DROPDOWNLIST}, {"center", SS_CENTER}, {"right", SS_RIGHT}, {"icon", SS_ICON},
+    {"bitmap", SS_BITMAP}, {"vertical", TCS_VERTICAL}, {"bottom", TCS_BOTTOM}, {"multisel", LBS_EXTENDEDSEL},
+    {"framed", 1},
+};
+
+bool ParseStyle(const std::string& word, uint32_t& style, bool& visible, bool& enabled)
+{
+    long number = 0;
+    if (ParseNumber(word, number)) {
+        style = static_cast<uint32_t>(number);
+        return true;
+    }
+    style = 0;
+    std::stringstream parts(word);
+    std::string part;
+    while (std::getline(parts, part, '|')) {
+        if (part == "hidden") {
+            visible = false;
+            continue;
+        }
+        if (part == "disabled") {
+            enabled = false;
+            continue;
+        }
+        bool found = false;
+        for (const StyleName& s : kStyles)
+            if (part == s.name) {
+                style |= s.bits;
+                found = true;
+            }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+// Splits a line into words; a quoted word may hold blanks and "" for a quote.
+std::vector<std::string> Words(const std::string& line, bool& quotedLast)
+{
+    std::vector<std::string> words;
+    quotedLast = false;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        if (i >= line.size())
+            break;
+        if (line[i] == '"') {
+            std::string word;
+            ++i;
+            while (i < line.size()) {
+                if (line[i] == '"') {
+                    if (i + 1 < line.size() && line[i + 1] == '"') {
+                        word += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                word += line[i++];
+            }
+            words.push_back(word);
+            quotedLast = true;
+        } else {
+            size_t start = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+                ++i;
+            words.push_back(line.substr(start, i - start));
+            quotedLast = false;
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+const TemplateControl* DialogTemplate::Find(int controlId) const
+{
+    for (const TemplateControl& c : controls)
+        if (c.id == controlId)
+            return &c;
+    return nullptr;
+}
+
+bool ParseDialogTemplate(const std::string& source, DialogTemplate& out, std::string& error)
+{
+    std::istringstream in(source);
+    std::string line;
+    int lineNo = 0;
+    bool haveDialog = false;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        bool quoted = false;
+        std::vector<std::string> w = Words(line, quoted);
+        const auto fail = [&](const std::string& what) {
+            error = "line " + std::to_string(lineNo) + ": " + what;
+            return false;
+        };
+        long n[8] = {};
+        if (w[0] == "dialog") {
+            if (w.size() < 6)
+                return fail("dialog needs x y width height title-id");
+            for (int k = 0; k < 5; ++k)
+                if (!ParseNumber(w[1 + k], n[k]))
+                    return fail("not a number: " + w[1 + k]);
+            out.rect = {static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[0] + n[2]),
+                        static_cast<int>(n[1] + n[3])};
+            out.titleId = static_cast<int>(n[4]);
+            out.title = w.size() > 6 ? TXString(charsets::Utf8ToCp1252(w[6])) : TXString();
+            haveDialog = true;
+            continue;
+        }
+        if (w.size() < 9)
+            return fail("a control needs id kind style x y width height text-id help-id");
+        TemplateControl c;
+        if (!ParseNumber(w[0], n[0]))
+            return fail("not a control id: " + w[0]);
+        c.id = static_cast<int>(n[0]);
+        if (!ParseKind(w[1], c.kind))
+            return fail("unknown kind: " + w[1]);
+        if (!ParseStyle(w[2], c.style, c.visible, c.enabled))
+            return fail("unknown style: " + w[2]);
+        for (int k = 0; k < 6; ++k)
+            if (!ParseNumber(w[3 + k], n[k]))
+                return fail("not a number: " + w[3 + k]);
+        c.rect = {static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[0] + n[2]),
+                  static_cast<int>(n[1] + n[3])};
+        c.textId = static_cast<int>(n[4]);
+        c.helpId = static_cast<int>(n[5]);
+        if (w.size() > 9)
+            c.text = TXString(charsets::Utf8ToCp1252(w[9]));
+        if (c.id != -1 && out.Find(c.id))
+            return fail("control id " + std::to_string(c.id) + " twice");
+        out.controls.push_back(c);
+    }
+    if (!haveDialog) {
+        error = "no dialog line";
+        return false;
+    }
+    return true;
+}
+
+bool LoadDialogTemplate(int templateId, DialogTemplate& out, std::string* error)
+{
+    std::string folder = gFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    const std::string path = folder + std::to_string(templateId) + ".dlg";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error)
+            *error = "no template " + path;
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    out = DialogTemplate();
+    out.id = templateId;
+    std::string message;
+    if (!ParseDialogTemplate(buffer.str(), out, message)) {
+        if (error)
+            *error = path + ": " + message;
+        return false;
+    }
+    return true;
+}
+
+void SetTemplateFolder(const std::string& nativeFolder) { gFolder = nativeFolder; }
+const std::string& TemplateFolder() { return gFolder; }
+void SetTemplateTextResolver(std::function<TXString(int)> resolver) { gResolver = std::move(resolver); }
+
+std::unique_ptr<DialogWindow> CreateDialogFromTemplate(const DialogTemplate& tmpl)
+{
+    auto dialog = std::make_unique<DialogWindow>(tmpl.id);
+    dialog->rect = tmpl.rect;
+    dialog->text = tmpl.title;
+    if (tmpl.titleId && gResolver) {
+        TXString title = gResolver(tmpl.titleId);
+        if (!title.IsEmpty())
+            dialog->text = title;
+    }
+    for (const TemplateControl& c : tmpl.controls) {
+        auto w = std::make_unique<Window>(c.kind, c.id, dialog.get());
+        w->style = c.style;
+        w->rect = c.rect;
+        w->visible = c.visible;
+        w->enabled = c.enabled;
+        w->textId = c.textId;
+        w->helpId = c.helpId;
+        w->readOnly = (c.kind == EKind::Edit) && (c.style & ES_READONLY);
+        w->text = c.text;
+        if (c.textId && gResolver) {
+            TXString resolved = gResolver(c.textId);
+            if (!resolved.IsEmpty())
+                w->text = resolved;
+        }
+        if (c.kind == EKind::Button && (c.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            dialog->defaultId = c.id;
+        dialog->AddChild(std::move(w));
+    }
+    return dialog;
+}
+
+}  // namespace ui

@@ -1,0 +1,173 @@
+#pragma once
+// The driver answers everything modal: dialogs of both flavours, alerts, popup menus, file and folder
+// choosers and progress dialogs. Tests give it expectations with callbacks that act on the dialog;
+// lwhost gives it a line-based script. What no expectation covers is answered by the default policy
+// (ok, cancel or fail), and the transcript says so. Nothing ever waits for a person.
+//
+// Script lines ("#" starts a comment; texts may be quoted with "", "" inside for a quote):
+//   dialog <match>          the next dialog; match: its class, #<template id>, its "title" or *
+//     set <id> <text>       type a text into an edit or combo
+//     click <id>            click a button (or the control at its place)
+//     dblclick <id> [row]   double-click (a row of) a list
+//     check <id> <0|1|2>    click a check box until it shows the state
+//     select <id> <index>   select an entry, row, tree node or slider position; or select <id> "text"
+//     rows <id> <row>...    select several rows of a list
+//     tab <id> <index>      select a tab
+//     sort <id> <column>    click a column header
+//     hover <id>            move the mouse over a control
+//     key <id|0> <key>      press a key (enter escape tab space f1 back delete up down left right,
+//                           a letter or digit, or a number)
+//     clock <ms>            let time pass (dialog timers fire)
+//     ok | cancel           press OK or Cancel; a dialog block without either takes the default policy
+//   alert <answer> [text]   answer the next question (whose text contains text) with 0, 1 or 2
+//   menu <command>          choose a command of the next popup menu (0 dismisses it)
+//   file <path> | file cancel, folder <path> | folder cancel
+//   progress cancel <n>     the user cancels the next progress dialog after n refreshes
+
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sdk/IHostModalUI.h"
+#include "sdk/TXString.h"
+#include "ui/Window.h"
+
+struct AlertRecord;
+
+namespace ui {
+
+enum class EDefaultPolicy { OK, Cancel, Fail };
+const char* PolicyName(EDefaultPolicy policy);
+bool ParsePolicy(std::string_view text, EDefaultPolicy& policy);
+
+class Driver;
+
+// The handle a test callback or a script block acts through. Every action is written to the
+// transcript; an action a user could not do (missing, hidden or disabled control) is a failure.
+class Session {
+public:
+    Session(Driver& driver, DialogWindow& dialog) : fDriver(driver), fDialog(dialog) {}
+
+    DialogWindow& dialog() { return fDialog; }
+    bool ended() const { return fDialog.ended; }
+
+    Session& set(int id, const TXString& text);
+    Session& set(int id, double value);
+    Session& click(int id);
+    Session& doubleClick(int id, int row = -1);
+    Session& check(int id, int state = 1);
+    Session& select(int id, int index);
+    Session& select(int id, const TXString& text);
+    Session& selectRows(int id, const std::vector<int>& rows);
+    Session& tab(int id, int index);
+    Session& sort(int id, int column);
+    Session& hover(int id);
+    Session& hoverAt(int x, int y);  // client coordinates of the dialog
+    Session& clickAt(int x, int y);
+    Session& key(int id, int virtualKey);
+    Session& clock(int milliseconds);
+    Session& ok();
+    Session& cancel();
+
+    // Reading the dialog.
+    Window* control(int id) { return fDialog.Control(id); }
+    TXString text(int id);
+    int checked(int id);
+    bool enabled(int id);
+    bool visible(int id);
+    int selected(int id);
+    std::vector<int> selectedRows(int id);
+    TXString title() const { return fDialog.text; }
+    // Paints a control (0: the dialog) and answers its display list.
+    const std::vector<DrawOp>& paint(int id = 0);
+
+private:
+    Session& Act(bool done, const std::string& line);
+    Driver& fDriver;
+    DialogWindow& fDialog;
+};
+
+class Driver {
+public:
+    using Callback = std::function<void(Session&)>;
+
+    Driver();
+    ~Driver();
+
+    // Expectations, taken in order per kind.
+    void expect(const std::string& match, Callback callback);
+    void expectMenu(int command);
+    void expectFile(const TXString& path);  // an empty path cancels
+    void expectFolder(const TXString& path);
+    void expectProgressCancel(int afterRefreshes);
+    void expectAlert(int answer, const TXString& matchText = TXString());
+
+    void SetDefaultPolicy(EDefaultPolicy policy) { fPolicy = policy; }
+    // Strict (tests): a dialog, menu or chooser that no expectation covers is a failure, whatever the
+    // policy answers.
+    void SetStrict(bool strict) { fStrict = strict; }
+    EDefaultPolicy DefaultPolicy() const { return fPolicy; }
+    // Script: true, or false with the line and the reason.
+    bool LoadScript(const std::string& nativePath, std::string& error);
+    bool ParseScript(const std::string& text, std::string& error);
+
+    // Transcript: lines kept in memory and, when a file is open, written as they come.
+    bool OpenTranscript(const std::string& nativePath);
+    void Log(const std::string& line);
+    const std::vector<std::string>& Transcript() const { return fTranscript; }
+
+    // Faults: unexpected dialogs, impossible actions, dialogs the policy "fail" met, diagnostics of
+    // dialogs (controls missing from their templates). Expectations left over are added by Finish.
+    const std::vector<std::string>& Failures() const { return fFailures; }
+    void Fail(const std::string& message);
+    std::vector<std::string> Finish();
+    size_t PendingExpectations() const;
+    // Every diagnostic of every dialog the driver ran.
+    const std::vector<std::string>& Diagnostics() const { return fDiagnostics; }
+
+    // Host side.
+    intptr_t RunModal(DialogWindow& dialog, const char* flavour);
+    void ShowModeless(DialogWindow& dialog);
+    int TrackPopupMenu(const PopupMenuRequest& menu);
+    bool ChooseFile(const FileChooserRequest& request, TXString& path);
+    std::optional<int> AnswerAlert(const AlertRecord& alert);
+    void AlertRecorded(const AlertRecord& alert);
+    // The number of refreshes after which the current progress dialog reports a cancel (-1 never).
+    int TakeProgressCancel();
+    // Modeless windows shown and still alive; tests act on them through a session.
+    std::vector<DialogWindow*> modeless;
+    void ForgetModeless(DialogWindow& dialog);
+
+    static std::string Describe(const DialogWindow& dialog);
+    void LogControls(const DialogWindow& dialog, const char* heading);
+
+private:
+    struct Expectation {
+        enum class EKind { Dialog, Menu, File, Folder, Progress, Alert };
+        EKind kind = EKind::Dialog;
+        std::string match;
+        Callback callback;
+        int number = 0;
+        TXString path;
+        bool fromScript = false;
+    };
+    std::optional<Expectation> Take(Expectation::EKind kind);
+    static bool Matches(const std::string& match, const DialogWindow& dialog);
+    void AnswerByPolicy(Session& session, const std::string& reason);
+
+    std::deque<Expectation> fExpectations;
+    EDefaultPolicy fPolicy = EDefaultPolicy::Cancel;
+    std::vector<std::string> fTranscript;
+    std::unique_ptr<std::ofstream> fTranscriptFile;
+    std::vector<std::string> fFailures;
+    std::vector<std::string> fDiagnostics;
+    int fDepth = 0;
+    bool fStrict = false;
+    friend class Session;
+};
+
+}  // namespace ui

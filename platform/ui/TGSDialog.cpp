@@ -1,0 +1,120 @@
+#include "ui/TGSDialog.h"
+
+#include <cmath>
+
+#include "sdk/IHost.h"
+#include "sdk/IHostModalUI.h"
+#include "sdk/IHostUnits.h"
+
+TGSDialog::TGSDialog(IHost*, int templateId, CWnd* parent, CWnd* owner)
+    : CDialog(templateId, parent), fOwner(owner)
+{
+}
+
+TGSDialog::~TGSDialog() = default;
+
+intptr_t TGSDialog::DoModal()
+{
+    IHostModalUI& host = Host().ModalUI();
+    host.ModalBegin();
+    if (!CreateDialogWindow()) {
+        host.ModalEnd();
+        return -1;
+    }
+    ui::DialogWindow& dialog = *fDialogWindow;
+    dialog.modal = true;
+    if (!fOwner)
+        host.DialogCreated(dialog);
+    SendMessage(ui::WM_INITDIALOG);
+    dialog.PumpPosted();
+    intptr_t result = dialog.ended ? dialog.result : host.RunModal(dialog);
+    if (!dialog.ended)
+        dialog.EndDialog(result);
+    result = dialog.result;
+    if (!fOwner)
+        host.DialogDestroyed(dialog);
+    DestroyDialogWindow();
+    host.ModalEnd();
+    return result;
+}
+
+bool TGSDialog::DestroyWindow()
+{
+    if (fDialogWindow && !fOwner && !fDialogWindow->modal)
+        Host().ModalUI().DialogDestroyed(*fDialogWindow);
+    return CDialog::DestroyWindow();
+}
+
+void TGSDialog::AddHelpItem(int control, int stringId, int secondControl, bool showWhenHidden)
+{
+    HelpItem item;
+    item.control = control;
+    item.stringId = stringId;
+    item.secondControl = secondControl;
+    item.showWhenHidden = showWhenHidden;
+    fHelpItems.push_back(item);
+}
+
+bool TGSDialog::UpdateHelpText(CPoint) { return false; }
+
+TXString TGSDialog::LoadHelpString(int) { return TXString(); }
+
+void TGSDialog::OnMouseFilter(ui::Window& window, ui::Point screenPoint)
+{
+    if (fHelpOn && &window == m_hWnd)
+        UpdateHelpText(CPoint(screenPoint));
+}
+
+TXString TGSDialog::FormatReal(double value)
+{
+    return TXString::FromDouble(std::round(value * 1e6) / 1e6);
+}
+
+bool TGSDialog::ParseReal(const TXString& text, double& value)
+{
+    TXString t = text;
+    t.Trim();
+    t.Replace(",", ".");
+    if (!t.ToDouble(value)) {
+        value = 0;
+        return false;
+    }
+    return true;
+}
+
+TXString TGSDialog::FormatLength(double value) { return FormatReal(value); }
+
+bool TGSDialog::ParseLength(const TXString& text, double& value)
+{
+    TXString t = text;
+    t.Trim();
+    if (Host().Units().DimensionTextToLength(t, value))
+        return true;
+    return ParseReal(t, value);
+}
+
+bool TGSDialog::GetEditReal(int controlId, double& value, bool length)
+{
+    value = 0;
+    CWnd* item = GetDlgItem(controlId);
+    if (!item)
+        return false;
+    const TXString text = item->GetWindowText();
+    if (length ? ParseLength(text, value) : ParseReal(text, value))
+        return true;
+    value = 0;
+    Beep("MB_ICONERROR");
+    item->SetFocus();
+    return false;
+}
+
+void TGSDialog::SetEditReal(int controlId, double value, bool length)
+{
+    SetDlgItemText(controlId, length ? FormatLength(value) : FormatReal(value));
+}
+
+void TGSDialog::Beep(const char* sound)
+{
+    if (ui::DialogWindow* dialog = GetDialogWindow())
+        dialog->notes.push_back(std::string("beep ") + sound);
+}

@@ -1,0 +1,202 @@
+#include "ui/UserInterface.h"
+
+#include <filesystem>
+
+#include "host/HeadlessHost.h"
+#include "sdk/CharSets.h"
+#include "sdk/IHostResourceFiles.h"
+#include "sdk/IVWProgressDialog.h"
+#include "sdk/NativePath.h"
+
+namespace ui {
+
+namespace {
+
+std::string Utf8(const TXString& text) { return charsets::Cp1252ToUtf8(text.view()); }
+
+// The host's progress dialog: it shows nothing, keeps its texts and meter, and reports a cancel when
+// the driver says the user pressed it.
+class HostProgressDialog : public IVWProgressDialog {
+public:
+    explicit HostProgressDialog(Driver& driver) : fDriver(driver) {}
+    ~HostProgressDialog() override
+    {
+        if (fOpen)
+            Close();
+    }
+    void Open(const TXString& title) override
+    {
+        fTitle = title;
+        fOpen = true;
+        fCancelAfter = fDriver.TakeProgressCancel();
+        fDriver.Log("progress \"" + Utf8(title) + "\" opened" +
+                    (fCancelAfter >= 0 ? ", the user cancels after " + std::to_string(fCancelAfter) + " refreshes" : ""));
+        Refresh();
+    }
+    void Close() override
+    {
+        if (!fOpen)
+            return;
+        fOpen = false;
+        fDriver.Log("progress \"" + Utf8(fTitle) + "\" closed: meter " + std::to_string(fMeter) + "/" +
+                    std::to_string(fMaximum) + ", " + std::to_string(fRefreshes) + " refreshes, last texts \"" +
+                    Utf8(fTop) + "\" \"" + Utf8(fMiddle) + "\" \"" + Utf8(fBottom) + "\"" +
+                    (fCancelled ? ", cancelled by the user" : ""));
+    }
+    void SetCanCancel(bool canCancel) override { fCanCancel = canCancel; }
+    void SetMeterMaximum(int16_t maximum) override { fMaximum = maximum; }
+    void SetTopText(const TXString& text) override { fTop = text; Refresh(); }
+    void SetMiddleText(const TXString& text) override { fMiddle = text; Refresh(); }
+    void SetBottomText(const TXString& text) override { fBottom = text; Refresh(); }
+    bool HasUserCancelled() override { return fCancelled; }
+    void Refresh() override
+    {
+        ++fRefreshes;
+        if (fCanCancel && fCancelAfter >= 0 && fRefreshes > fCancelAfter)
+            fCancelled = true;
+    }
+    void AdvanceMeter(int16_t steps) override { fMeter = std::min<int>(fMeter + steps, std::max<int>(fMaximum, 0)); }
+
+private:
+    Driver& fDriver;
+    TXString fTitle, fTop, fMiddle, fBottom;
+    bool fOpen = false;
+    bool fCanCancel = false;
+    bool fCancelled = false;
+    int fMaximum = 0;
+    int fMeter = 0;
+    int fRefreshes = 0;
+    int fCancelAfter = -1;
+};
+
+// The host's resource files: files are opened by path (they must exist) and numbered from 1.
+class HostResourceFiles : public IHostResourceFiles {
+public:
+    int16_t GetCurrentFile() override { return fCurrent; }
+    int16_t OpenFile(const TXString& path, int16_t) override
+    {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(NativePath::ToNative(path), ec))
+            return -1;
+        const int16_t reference = fNext++;
+        fOpen[reference] = path;
+        fCurrent = reference;
+        return reference;
+    }
+    void CloseFile(int16_t reference) override
+    {
+        fOpen.erase(reference);
+        if (fCurrent == reference)
+            fCurrent = fOpen.empty() ? 0 : fOpen.rbegin()->first;
+    }
+    void UseFile(int16_t reference) override
+    {
+        if (reference == 0 || fOpen.count(reference))
+            fCurrent = reference;
+    }
+
+private:
+    std::map<int16_t, TXString> fOpen;
+    int16_t fCurrent = 0;  // 0: the host's own resources
+    int16_t fNext = 1;
+};
+
+UserInterface* gInterface = nullptr;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+HostModalUI::HostModalUI(Driver& driver) : fDriver(driver), fMainWindow(std::make_unique<DialogWindow>(0))
+{
+    fMainWindow->className = "HostMainWindow";
+    fMainWindow->rect = {0, 0, 1280, 1024};
+}
+
+HostModalUI::~HostModalUI() = default;
+
+intptr_t HostModalUI::RunModal(DialogWindow& dialog)
+{
+    ++modalDepth;
+    const intptr_t result = fDriver.RunModal(dialog, "framework");
+    --modalDepth;
+    return result;
+}
+
+void HostModalUI::ModalBegin() { ++modalBegins; }
+void HostModalUI::ModalEnd() { ++modalEnds; }
+void HostModalUI::DialogCreated(DialogWindow& dialog) { announced.push_back("created " + Utf8(dialog.className)); }
+void HostModalUI::DialogDestroyed(DialogWindow& dialog) { announced.push_back("destroyed " + Utf8(dialog.className)); }
+void HostModalUI::ShowModeless(DialogWindow& dialog) { fDriver.ShowModeless(dialog); }
+int HostModalUI::TrackPopupMenu(const PopupMenuRequest& menu) { return fDriver.TrackPopupMenu(menu); }
+bool HostModalUI::ChooseFile(const FileChooserRequest& request, TXString& path) { return fDriver.ChooseFile(request, path); }
+
+// ---------------------------------------------------------------------------------------------
+
+UserInterface::UserInterface() : fModalUI(fDriver), fLayoutDialogs(fDriver) {}
+
+UserInterface::~UserInterface()
+{
+    Uninstall();
+    if (gInterface == this)
+        gInterface = nullptr;
+}
+
+void UserInterface::Install(HeadlessHost& host)
+{
+    fHost = &host;
+    host.SetUserInterface(&fModalUI, &fLayoutDialogs);
+    host.alerts().SetResponder([this](const AlertRecord& alert) { return fDriver.AnswerAlert(alert); });
+    host.alerts().SetListener([this](const AlertRecord& alert) { fDriver.AlertRecorded(alert); });
+    host.RegisterInterface(IID_ProgressDialog, [this] { return std::make_shared<HostProgressDialog>(fDriver); });
+    auto files = std::make_shared<HostResourceFiles>();
+    host.RegisterInterface(IID_ResourceFiles, [files] { return files; });
+}
+
+void UserInterface::Uninstall()
+{
+    if (!fHost)
+        return;
+    fHost->SetUserInterface(nullptr, nullptr);
+    fHost->alerts().SetResponder(nullptr);
+    fHost->alerts().SetListener(nullptr);
+    fHost->interfaces().Unregister(IID_ProgressDialog);
+    fHost->interfaces().Unregister(IID_ResourceFiles);
+    fHost = nullptr;
+}
+
+UserInterface& InstallUserInterface(HeadlessHost& host)
+{
+    // Lives to the end of the process (the transcript is flushed line by line).
+    static UserInterface* ui = new UserInterface;
+    gInterface = ui;
+    ui->Install(host);
+    return *ui;
+}
+
+bool LoadScript(const std::string& nativePath, std::string& error)
+{
+    if (!gInterface) {
+        error = "no user interface installed";
+        return false;
+    }
+    return gInterface->driver().LoadScript(nativePath, error);
+}
+
+void SetDefaultPolicy(EDefaultPolicy policy)
+{
+    if (gInterface)
+        gInterface->driver().SetDefaultPolicy(policy);
+}
+
+bool OpenTranscript(const std::string& nativePath)
+{
+    return gInterface && gInterface->driver().OpenTranscript(nativePath);
+}
+
+std::vector<std::string> Failures()
+{
+    return gInterface ? gInterface->driver().Finish() : std::vector<std::string>();
+}
+
+}  // namespace ui

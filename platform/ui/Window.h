@@ -1,0 +1,306 @@
+#pragma once
+// The window and control core shared by both dialog flavours. A Window has an id, a kind, style bits,
+// a rectangle, text (8-bit), enabled and visible state and the state of its control kind. Messages go
+// to the window's client (the framework's window object or a layout dialog), which hands what it does
+// not handle to DefaultProc, the built-in behaviour of the control.
+//
+// Rectangles: a child's rectangle is in its parent's client coordinates; a dialog's rectangle is its
+// window rectangle in screen coordinates. Non-client insets are fixed: dialogs have a border of
+// kFrameBorder pixels on every side and a caption of kCaptionHeight pixels above the client area, so
+// the client area starts kFrameBorder + kCaptionHeight pixels below the window's top. Controls have no
+// non-client area.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sdk/TXString.h"
+#include "ui/Canvas.h"
+#include "ui/Win32.h"
+
+namespace ui {
+
+constexpr int kFrameBorder = 3;
+constexpr int kCaptionHeight = 18;
+
+enum class EKind {
+    Dialog,
+    Button,
+    Edit,
+    ComboBox,
+    ListBox,
+    ListView,
+    TreeView,
+    Slider,
+    ScrollBar,
+    TabControl,
+    Static,
+    Picture,
+    GroupBox,
+    Custom,
+};
+
+const char* KindName(EKind kind);
+bool ParseKind(std::string_view name, EKind& kind);
+
+class Window;
+class DialogWindow;
+
+// The object a window hands its messages to.
+class WindowClient {
+public:
+    virtual ~WindowClient() = default;
+    // Handles a message; hands what it does not handle to window.DefaultProc.
+    virtual LRESULT WindowProc(Window& window, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    // A notification the window sent to its parent, offered to the window's own client first
+    // (reflection). True when handled: the parent then does not see it.
+    virtual bool OnChildNotify(Window& /*window*/, UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/,
+                               LRESULT* /*result*/) { return false; }
+    // Every mouse move over a top-level window or its children, in screen coordinates (help texts).
+    virtual void OnMouseFilter(Window& /*window*/, Point /*screenPoint*/) {}
+    // The window is being destroyed; the client must forget it.
+    virtual void WindowDestroyed(Window& /*window*/) {}
+};
+
+struct ListEntry {
+    TXString text;
+    intptr_t data = 0;
+    int image = -1;
+    bool selected = false;  // list boxes with multiple selection
+    bool enabled = true;    // tabs
+};
+
+struct ListCell {
+    TXString text;
+    int image = 0;
+    int32_t data = 0;
+};
+
+struct ListImageChoice {
+    TXString text;
+    int image = 0;
+    int secondImage = 0;
+    int32_t value = 0;
+};
+
+struct ListColumn {
+    TXString header;
+    int width = 90;
+    int controlKind = 1;
+    int displayKind = 2;
+    int sortState = 0;  // 1 ascending, -1 descending, 0 unsorted
+    std::vector<ListImageChoice> choices;
+};
+
+struct ListRow {
+    std::vector<ListCell> cells;
+    bool selected = false;
+};
+
+struct TreeNode {
+    intptr_t handle = 0;  // 1, 2, ... in creation order
+    intptr_t parent = 0;  // 0 for the root level
+    TXString text;
+    intptr_t data = 0;
+    int image = -1;
+    bool expanded = false;
+};
+
+struct WindowTimer {
+    uintptr_t id = 0;
+    int interval = 0;     // milliseconds
+    int64_t elapsed = 0;  // since the last firing
+};
+
+class Window {
+public:
+    Window(EKind kind, int id, Window* parent);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Identity and common state.
+    EKind kind;
+    int id;
+    uint32_t style = 0;
+    Rect rect;
+    TXString text;
+    bool enabled = true;
+    bool visible = true;
+    Window* parent = nullptr;
+    std::vector<std::unique_ptr<Window>> children;
+    WindowClient* client = nullptr;
+    int helpId = 0;  // help id from the template
+    int textId = 0;  // string id the text came from, 0 for none
+    TXString helpText;
+    TXString fontName;
+
+    // Buttons.
+    int check = BST_UNCHECKED;
+    bool pushed = false;
+    // Edits.
+    bool readOnly = false;
+    int selStart = 0;
+    int selEnd = 0;
+    // Combo boxes, list boxes, popups, tab controls: entries and the current one (-1 none).
+    std::vector<ListEntry> entries;
+    int current = -1;
+    // List views.
+    std::vector<ListColumn> columns;
+    std::vector<ListRow> rows;
+    int sortColumn = 0;
+    std::vector<TXString> imageList;  // image names
+    int topRow = 0;
+    bool updatesEnabled = true;
+    // Trees.
+    std::vector<TreeNode> nodes;
+    intptr_t selectedNode = 0;
+    // Sliders and scroll bars.
+    int minimum = 0;
+    int maximum = 100;
+    int position = 0;
+    int page = 0;
+    // Pictures and image items: the picture shown.
+    TXString image;
+    // Text colour and style of layout items (-1 default).
+    COLORREF textColor = 0;
+    bool hasTextColor = false;
+    int textStyle = 0;
+    bool clickable = false;
+    // Layout items: which edges follow the dialog's edges (1 left, 2 right, 4 top, 8 bottom).
+    int edgeBinding = 0;
+    // List views: the column whose header was clicked last.
+    int clickedColumn = -1;
+
+    // Painting: the display list of the last paint and the invalidations since.
+    std::vector<DrawOp> lastPaint;
+    std::vector<Rect> invalidations;
+    bool tracksMouseLeave = false;
+
+    // Tree.
+    Window* AddChild(std::unique_ptr<Window> child);
+    // The first descendant with the id, depth-first; null when none.
+    Window* FindDescendant(int id) const;
+    DialogWindow* OwningDialog();
+    Window* TopLevel();
+    bool IsVisibleOnScreen() const;
+    bool IsEnabledOnScreen() const;
+
+    // Geometry.
+    Point ClientOriginOnScreen() const;
+    Rect WindowRectOnScreen() const;
+    Rect ClientRect() const;  // (0, 0, width, height) of the client area
+    Point ScreenToClient(Point p) const;
+    Point ClientToScreen(Point p) const;
+    // The deepest visible child under a point in this window's client coordinates (this when none).
+    // Transparent statics and group boxes are skipped unless they notify.
+    Window* ChildAt(Point clientPoint);
+
+    // Messages.
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Queued on the top-level window; runs after the current handler.
+    void Post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // The built-in behaviour of the window's kind.
+    LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // WM_COMMAND to the parent (offered to this window's client first).
+    LRESULT NotifyParent(int code);
+    // WM_NOTIFY to the parent with a header of this window and the code.
+    LRESULT NotifyParentHdr(int code);
+
+    // Painting: runs WM_PAINT into a recording canvas and keeps the display list.
+    const std::vector<DrawOp>& Paint();
+    // Paints the window's built-in look (controls of every kind) into a canvas.
+    void PaintDefault(Canvas& canvas);
+    Canvas* paintCanvas = nullptr;  // set while WM_PAINT runs
+    void Invalidate(const Rect* area = nullptr);
+
+    // Entries.
+    int AddEntry(const TXString& text, intptr_t data = 0);
+    int InsertEntry(int index, const TXString& text, intptr_t data = 0);
+    int FindEntryExact(const TXString& text) const;
+    // Radio buttons of this button's group (WS_GROUP starts a group).
+    std::vector<Window*> RadioGroup();
+
+    // Hook for tests and the transcript: the state of the control in one line (UTF-8).
+    std::string DescribeState() const;
+};
+
+// WM_DRAWITEM of owner-drawn controls (lParam points at it).
+enum : uint32_t { ODS_SELECTED = 0x1, ODS_DISABLED = 0x4, ODS_FOCUS = 0x10, ODS_NOFOCUSRECT = 0x200 };
+struct DRAWITEMSTRUCT {
+    int CtlID = 0;
+    uint32_t itemState = 0;
+    Window* hwndItem = nullptr;
+    Canvas* canvas = nullptr;
+    Rect rcItem;
+};
+
+// A top-level window: framework dialogs, layout dialogs, modeless windows.
+class DialogWindow : public Window {
+public:
+    explicit DialogWindow(int templateId = 0);
+    ~DialogWindow() override;
+
+    int templateId = 0;
+    Window* owner = nullptr;  // the window it was opened over (not its parent: dialogs are top-level)
+    TXString className;  // the class of the dialog object, for the driver and the transcript
+    int defaultId = IDOK;
+    bool modal = false;
+    bool ended = false;
+    intptr_t result = 0;
+    Window* focus = nullptr;
+    Window* hover = nullptr;
+    std::vector<WindowTimer> timers;
+    // Accesses to controls the dialog does not have, and other faults of the code that drove it.
+    std::vector<std::string> diagnostics;
+    // What a user would have noticed besides the controls (beeps, opened links); for the transcript.
+    std::vector<std::string> notes;
+
+    void EndDialog(intptr_t code);
+    void Diagnose(const std::string& message);
+    void ReportMissingControl(int controlId, const char* operation);
+    Window* Control(int controlId) { return FindDescendant(controlId); }
+    void SetFocus(Window* window);
+
+    // Posted messages: queued here, run when the outermost dispatch ends.
+    struct Posted {
+        Window* target;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    std::deque<Posted> posted;
+    int dispatchDepth = 0;
+    void PumpPosted();
+    // Removes posted messages for a window that goes away.
+    void ForgetWindow(Window* window);
+
+    // What a user does. Each answers false (with a diagnostic) when the control is missing, hidden
+    // or disabled, since a user could not do it; the notifications of the control follow otherwise.
+    bool UserSetText(int controlId, const TXString& text);
+    bool UserClick(int controlId);
+    bool UserDoubleClick(int controlId, int index = -1);
+    bool UserCheck(int controlId, int state);
+    bool UserSelect(int controlId, int index);
+    bool UserSelectText(int controlId, const TXString& text);
+    bool UserSelectRows(int controlId, const std::vector<int>& rows);
+    bool UserSelectTab(int controlId, int index);
+    bool UserSetPosition(int controlId, int position);
+    bool UserHover(int controlId);
+    bool UserHoverAt(Point clientPoint);
+    bool UserClickAt(Point clientPoint);
+    bool UserKey(int controlId, int virtualKey);
+    bool UserClickColumnHeader(int controlId, int column);
+    void UserAdvanceClock(int milliseconds);
+    bool UserOK();
+    bool UserCancel();
+
+private:
+    Window* UsableControl(int controlId, const char* action);
+    void SendMouse(Window* target, UINT message, Point screenPoint);
+};
+
+}  // namespace ui

@@ -1,0 +1,207 @@
+// Key/value text file reader: lookups at line starts, umlaut fallbacks, typed getters, line iteration,
+// in-memory edits, millimetre texts and the tolerant decimal parser.
+
+#include <gtest/gtest.h>
+
+#include "HostFixture.h"
+#include "core/LWFileReader.h"
+#include "sdk/NativePath.h"
+
+namespace {
+
+class FileReaderTest : public HostFixture {
+protected:
+    TXString Write(const char* name, const std::string& bytes)
+    {
+        WriteFileBytes(userDir() / name, bytes);
+        return NativePath::FromNative((userDir() / name).string());
+    }
+};
+
+TEST_F(FileReaderTest, KeyAtLineStartFirstLineWinsCaseIgnoredNothingTrimmed)
+{
+    for (const char* eol : {"\r\n", "\r", "\n"}) {
+        std::string text = std::string("width: 12 ") + eol + "Width:15" + eol + "x Depth:3" + eol + "#Height:4" + eol +
+                           "Last:end";
+        LWFileReader reader(Write("a.txt", text));
+        ASSERT_TRUE(reader.IsLoaded());
+        EXPECT_EQ(reader.GetText("Width").bytes(), " 12 ") << "eol " << int(eol[0]);
+        EXPECT_EQ(reader.GetText("Depth").bytes(), "") << "a key inside a line is not a key";
+        EXPECT_EQ(reader.GetText("#Height").bytes(), "4");
+        EXPECT_EQ(reader.GetText("Last").bytes(), "end");
+    }
+}
+
+TEST_F(FileReaderTest, UmlautFallbacks)
+{
+    LWFileReader reader(Write("u.txt", "Gr\x9A\xA7" "e:7\r\nT\x9Fr-Sprossen:2\r\nM\x9A" "belKlasse:K\r\nH\x9A" "he:9\r\n"));
+    EXPECT_EQ(reader.GetText("Groesse").bytes(), "7");
+    EXPECT_EQ(reader.GetText("Tuer-Sprossen").bytes(), "2");
+    EXPECT_EQ(reader.GetText("Moebelklasse").bytes(), "K");
+    // A key in real cp1252 umlauts finds the Mac spelling through the host conversion.
+    EXPECT_EQ(reader.GetText("H\xF6he").bytes(), "9");
+    // Plain lookups take no fallbacks.
+    EXPECT_EQ(reader.GetTextDefault("Groesse", "d").bytes(), "d");
+    EXPECT_TRUE(reader.HasKey("Groesse"));
+    EXPECT_FALSE(reader.HasKey("Breite"));
+}
+
+TEST_F(FileReaderTest, TypedGettersAndDefaults)
+{
+    LWFileReader reader(Write("t.txt",
+                              "Yes:yes\r\nNo:No\r\nZero:0\r\nEmpty:\r\nNum: 12.9xyz\r\nNeg:-3.7\r\nBig:70000\r\n"
+                              "Char:Q\r\nReal:2.5\r\n"));
+    EXPECT_TRUE(reader.GetBool("Yes"));
+    EXPECT_FALSE(reader.GetBool("No"));
+    EXPECT_FALSE(reader.GetBool("Zero"));
+    EXPECT_TRUE(reader.GetBool("Empty"));
+    EXPECT_TRUE(reader.GetBool("Missing"));
+    EXPECT_FALSE(reader.GetBoolDefault("Missing", false));
+    EXPECT_FALSE(reader.GetBoolDefault("Empty", false));
+    EXPECT_FALSE(reader.GetBoolDefault("o", true, "N"));  // prefix + key = "No"
+
+    EXPECT_EQ(reader.GetInt("Num"), 12);
+    EXPECT_EQ(reader.GetInt("Neg"), -3);
+    EXPECT_EQ(reader.GetInt("Missing"), 0);
+    EXPECT_EQ(reader.GetIntDefault("Empty", 5), 5);
+    EXPECT_EQ(reader.GetShortDefault("Big", 1), static_cast<int16_t>(70000));
+    EXPECT_EQ(reader.GetCharDefault("Char", 'x'), 'Q');
+    EXPECT_EQ(reader.GetCharDefault("Empty", 'x'), '\0');
+    EXPECT_EQ(reader.GetCharDefault("Missing", 'x'), 'x');
+    EXPECT_DOUBLE_EQ(reader.GetReal("Real", 1), 2.5);
+    EXPECT_DOUBLE_EQ(reader.GetReal("Missing", 1), 1);
+    EXPECT_EQ(reader.GetTextDefaultFound("Empty", "d").bytes(), "");
+    EXPECT_EQ(reader.GetTextDefault("Empty", "d").bytes(), "d");
+}
+
+TEST_F(FileReaderTest, ValuesAreCutAt255AndMultiLineValuesRunToTheEnd)
+{
+    LWFileReader reader(Write("l.txt", "Long:" + std::string(300, 'v') + "\r\nCode:a\r\nb"));
+    EXPECT_EQ(reader.GetText("Long").GetLength(), 255u);
+    TXString code;
+    reader.FindValue("Code", code, false, TXString(), 1000);
+    EXPECT_EQ(code.bytes(), "a\r\nb");
+}
+
+TEST_F(FileReaderTest, MissingAndEmptyFilesAlertOnceWithPaddedSeparators)
+{
+    TXString empty = Write("empty.txt", "");
+    LWFileReader reader(empty);
+    EXPECT_FALSE(reader.IsLoaded());
+    ASSERT_EQ(alerts().Records().size(), 1u);
+    TXString shown = alerts().Records()[0].text;
+    EXPECT_TRUE(shown.Contains(" \\ empty.txt")) << shown.bytes();
+    EXPECT_EQ(reader.GetText("x").bytes(), "");
+    EXPECT_FALSE(reader.GetBool("x"));
+    EXPECT_DOUBLE_EQ(reader.GetDimension("x"), 0);
+    EXPECT_EQ(reader.SetText("x", "1"), -1);
+
+    LWFileReader quiet(empty, false);
+    LWFileReader missing;
+    missing.SuppressAlerts();
+    EXPECT_EQ(missing.Open(NativePath::FromNative((userDir() / "missing.txt").string())), -1);
+    EXPECT_EQ(alerts().Records().size(), 1u);
+}
+
+TEST_F(FileReaderTest, SetValueEditsInMemoryAndSaveRewritesTheFile)
+{
+    TXString path = Write("e.txt", "A:1\r\nB:2\r\n");
+    LWFileReader reader(path);
+    EXPECT_EQ(reader.SetText("A", "100"), 0);
+    EXPECT_EQ(reader.SetBool("C", true), 0);
+    EXPECT_EQ(reader.SetShort("D", -4), 0);
+    EXPECT_EQ(reader.SetDimension("E", 12.5), 0);
+    EXPECT_EQ(reader.Save(), 0);
+    EXPECT_EQ(ReadFileBytes(userDir() / "e.txt"), "A:100\r\nB:2\r\n\r\nC:1\r\nD:-4\r\nE:12.5mm");
+    EXPECT_EQ(reader.SetText("Big", TXString(std::string(BasicParser::kSpareBytes, 'x'))), -1);
+
+    // Save never creates a file.
+    std::filesystem::remove(userDir() / "e.txt");
+    EXPECT_EQ(reader.Save(), -1);
+    EXPECT_FALSE(std::filesystem::exists(userDir() / "e.txt"));
+}
+
+TEST_F(FileReaderTest, LineIterationCountingAndNumberedLines)
+{
+    LWFileReader reader(Write("n.txt", "#head\r\none\r\n\r\n two\r\nthree"));
+    EXPECT_TRUE(reader.AtEnd());
+    reader.Rewind();
+    std::vector<std::string> lines;
+    TXString line;
+    while (reader.ReadLine(line))
+        lines.push_back(line.bytes());
+    EXPECT_EQ(lines, (std::vector<std::string>{"#head", "one", " two", "three"}));
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(reader.CountLines(), 2);  // "#" lines and lines starting with a blank do not count
+    EXPECT_EQ(reader.GetLineWidth(), 6);
+    EXPECT_TRUE(reader.GetLineAt(0, line));
+    EXPECT_EQ(line.bytes(), "one");
+    EXPECT_FALSE(reader.GetLineAt(3, line));  // the last line has no line end
+}
+
+TEST_F(FileReaderTest, SortedIndexFindsKeysByBinarySearch)
+{
+    LWFileReader reader(Write("s.txt", "zeta:1\nAlpha:2\n#c:3\nmid:4\n"));
+    reader.SetUseIndex(true);
+    EXPECT_EQ(reader.GetText("alpha").bytes(), "2");
+    EXPECT_EQ(reader.GetText("Zeta").bytes(), "1");
+    EXPECT_EQ(reader.GetText("c").bytes(), "");
+    TXString line;
+    reader.Rewind();
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line.bytes(), "Alpha:2");
+    reader.SetUseIndex(false);
+    EXPECT_EQ(reader.GetText("mid").bytes(), "");
+}
+
+TEST_F(FileReaderTest, UnitHeaderAndDimensions)
+{
+    LWFileReader reader(Write("d.txt", "fStoredAccuracy:2\r\nW:600mm\r\nH:12,5\r\n"));
+    EXPECT_DOUBLE_EQ(reader.ReadStoredAccuracy(), 2);
+    EXPECT_DOUBLE_EQ(reader.ReadUnitsPerInch(), 25.4);
+    EXPECT_FALSE(reader.ReadIsFeetAndInch());
+    EXPECT_DOUBLE_EQ(reader.GetDimension("W"), 600);
+    EXPECT_DOUBLE_EQ(reader.GetDimensionDefault("H", 1), 12.5);
+    EXPECT_DOUBLE_EQ(reader.GetDimensionDefault("Missing", 7), 7);
+
+    // A centimetre document: millimetre texts are converted into its unit.
+    host().units().units.unitMark = "cm";
+    host().units().units.unitsPerInch = 2.54;
+    EXPECT_NEAR(reader.GetDimension("W"), 60, 1e-6);
+}
+
+TEST_F(FileReaderTest, MillimetreTextsAndDecimalParsing)
+{
+    EXPECT_EQ(DocumentUnitsToMillimetreText(100, 1, 25.4).bytes(), "100");
+    EXPECT_EQ(DocumentUnitsToMillimetreText(1234.5678, 1, 25.4).bytes(), "1234.57");
+    env().locale.decimalSeparator = ',';
+    EXPECT_EQ(DocumentUnitsToMillimetreText(12.5, 1, 25.4).bytes(), "12,5");
+    EXPECT_EQ(DocumentUnitsToMillimetreText(12.5, 1, 25.4, true).bytes(), "12.5");
+
+    EXPECT_DOUBLE_EQ(ParseDecimalText(" -1,5"), -1.5);
+    EXPECT_DOUBLE_EQ(ParseDecimalText("1.2.3"), 1.203);
+    EXPECT_DOUBLE_EQ(ParseDecimalText(""), 0);
+    EXPECT_DOUBLE_EQ(ParseDecimalText("+7x9"), 7);
+    EXPECT_DOUBLE_EQ(MillimetreTextToDocumentUnits(""), 0);
+}
+
+TEST(UmlautKey, Transliteration)
+{
+    EXPECT_EQ(BasicParser::MakeUmlautKey("Groesse").bytes(), "Gr\x9A\xA7" "e");
+    EXPECT_EQ(BasicParser::MakeUmlautKey("OeffnungAeUe").bytes(), "\x85" "ffnung\x80\x86");
+    EXPECT_EQ(BasicParser::MakeUmlautKey("Tuer-Sprossen").bytes(), "T\x9Fr-Sprossen");
+}
+
+TEST(ParserHelpers, CommentsAndQuotes)
+{
+    EXPECT_TRUE(BasicParser::IsBlankOrComment(nullptr));
+    EXPECT_TRUE(BasicParser::IsBlankOrComment(" \t"));
+    EXPECT_TRUE(BasicParser::IsBlankOrComment("#x"));
+    EXPECT_FALSE(BasicParser::IsBlankOrComment(" x"));
+    EXPECT_TRUE(BasicParser::IsNotComment("x#"));
+    TXString quoted = "\"a\"b\"";
+    BasicParser::RemoveQuotes(quoted);
+    EXPECT_EQ(quoted.bytes(), "ab");
+}
+
+}  // namespace

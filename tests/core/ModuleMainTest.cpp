@@ -1,0 +1,138 @@
+#include "HostFixture.h"
+
+#include <filesystem>
+
+#include "core/ModuleMain.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+
+namespace {
+
+// A singleton that counts its lives and, optionally, asks for another singleton from its destructor.
+class CountingSingleton : public Singleton {
+public:
+    static CountingSingleton& Instance()
+    {
+        if (!sInstance)
+            sInstance = new CountingSingleton;
+        return *sInstance;
+    }
+    static void DestroyInstance()
+    {
+        if (sInstance)
+            UnregisterSingleton(sInstance);
+    }
+    void ClearInstance() override { sInstance = nullptr; }
+    ~CountingSingleton() override
+    {
+        ++sDestroyed;
+        if (sCreateLateOnDestroy)
+            CountingSingleton::Instance();  // pointer already cleared: a new one joins the same walk
+        sCreateLateOnDestroy = false;
+    }
+    static CountingSingleton* sInstance;
+    static int sDestroyed;
+    static bool sCreateLateOnDestroy;
+
+private:
+    CountingSingleton() { RegisterSingleton(this); }
+};
+
+CountingSingleton* CountingSingleton::sInstance = nullptr;
+int CountingSingleton::sDestroyed = 0;
+bool CountingSingleton::sCreateLateOnDestroy = false;
+
+}  // namespace
+
+class ModuleMainTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        CountingSingleton::sDestroyed = 0;
+    }
+};
+
+TEST_F(ModuleMainTest, ActionCodes)
+{
+    struct Case {
+        int32_t action;
+        int32_t result;
+        int32_t dataAfter;
+    };
+    // Action 1 writes 1; 5 and 6 answer 0 and leave the data; others answer 1 with no effect.
+    const Case cases[] = {{1, 1, 1}, {2, 1, 77}, {4, 1, 77}, {7, 1, 77}, {5, 0, 77}, {6, 0, 77}};
+    for (const Case& c : cases) {
+        int32_t data = 77;
+        const int32_t result = (c.action == 5 || c.action == 6) ? AnswerModuleActionZero(c.action, 0, &data)
+                                                                : RunModuleAction(c.action, 0, &data);
+        EXPECT_EQ(c.result, result) << "action " << c.action;
+        EXPECT_EQ(c.dataAfter, data) << "action " << c.action;
+    }
+}
+
+TEST_F(ModuleMainTest, HelpAnswersNineWhenTheHostAccepts)
+{
+    EXPECT_EQ(9, RunModuleAction(11, 0, nullptr));
+    ASSERT_EQ(1u, host().application().helpIdentifiers.size());
+    EXPECT_TRUE(host().application().helpIdentifiers[0].BeginsWith("com.lindwerk.help."));
+    host().application().acceptHelp = false;
+    EXPECT_EQ(1, RunModuleAction(11, 0, nullptr));
+}
+
+TEST_F(ModuleMainTest, CommandRunsBetweenFolderSetUpAndRelease)
+{
+    for (int32_t flag : {0, 5}) {
+        int32_t data = flag;
+        EXPECT_EQ(1, RunModuleAction(3, 0, &data));
+        EXPECT_EQ(0, data);
+        EXPECT_EQ(flag != 0, StartupUpdateCheckPending);
+    }
+    // Folders created and released; no singleton registry and no record survive the run.
+    EXPECT_TRUE(std::filesystem::is_directory(userDir() / "lw" / "LW Resources"));
+    EXPECT_TRUE(std::filesystem::is_directory(userDir() / "lw" / "Data" / "Logs"));
+    EXPECT_TRUE(std::filesystem::is_directory(userDir() / "lw" / "Data" / "Dialogs"));
+    EXPECT_FALSE(HasProgramFolders());
+    EXPECT_FALSE(HasSingletonRegistry());
+    EXPECT_EQ(0u, host().memory().LiveBlocks());
+}
+
+TEST_F(ModuleMainTest, SingletonsDieWithTheRegistryInCreationOrder)
+{
+    ResetSingletonRegistry();
+    CountingSingleton* first = &CountingSingleton::Instance();
+    EXPECT_EQ(first, &CountingSingleton::Instance());
+    CountingSingleton::sCreateLateOnDestroy = true;
+    DestroyAllSingletons();
+    // The one created during the walk was destroyed in the same walk.
+    EXPECT_EQ(2, CountingSingleton::sDestroyed);
+    EXPECT_EQ(nullptr, CountingSingleton::sInstance);
+    EXPECT_FALSE(HasSingletonRegistry());
+}
+
+TEST_F(ModuleMainTest, UnregisterLeavesANullSlotThatTheWalkSkips)
+{
+    ResetSingletonRegistry();
+    CountingSingleton::Instance();
+    CountingSingleton::DestroyInstance();
+    EXPECT_EQ(1, CountingSingleton::sDestroyed);
+    ASSERT_EQ(1u, GetSingletonRegistry().slots.size());
+    EXPECT_EQ(nullptr, GetSingletonRegistry().slots[0]);
+    DestroyAllSingletons();
+    EXPECT_EQ(1, CountingSingleton::sDestroyed);
+    // With no registry, the walk creates an empty one and frees it.
+    DestroyAllSingletons();
+    EXPECT_FALSE(HasSingletonRegistry());
+}
+
+TEST_F(ModuleMainTest, ForgottenRegistryKeepsItsSingletonsAlive)
+{
+    ResetSingletonRegistry();
+    CountingSingleton* survivor = &CountingSingleton::Instance();
+    ResetSingletonRegistry();  // a run that ended early
+    DestroyAllSingletons();
+    EXPECT_EQ(0, CountingSingleton::sDestroyed);
+    EXPECT_EQ(survivor, &CountingSingleton::Instance());
+    delete survivor;  // clean up what the forgotten registry owned
+    CountingSingleton::sInstance = nullptr;
+}

@@ -1,0 +1,100 @@
+// Time stamps, dates and locale texts over a fixed clock and UTC offset.
+
+#include <gtest/gtest.h>
+
+#include "HostFixture.h"
+#include "core/LocaleTexts.h"
+#include "core/TimeStamp.h"
+
+namespace {
+
+class TimeStampTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        env().locale.utcOffsetMinutes = 60;
+        // 2012-03-07 08:05:03 UTC, 09:05:03 local.
+        env().clock = [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1331107503)); };
+    }
+};
+
+TEST_F(TimeStampTest, TextRoundTripAndStepping)
+{
+    TimeStamp stamp(TXString("2012-01-01 0:0:00"));
+    stamp.Decrement();
+    EXPECT_EQ(stamp.ToText().bytes(), "2011-12-31 23:59:59");
+    stamp.Increment();
+    EXPECT_EQ(stamp.ToText().bytes(), "2012-1-1 0:0:00");
+    EXPECT_EQ(TimeStamp(TXString("2012-03-07 10:30:00")).ToText().bytes(), "2012-3-7 10:30:00");
+    EXPECT_EQ(TimeStamp(TXString("2012-03-07 10:05:07")).ToText().bytes(), "2012-3-7 10:5:07");
+    // The held time is UTC: local 1970-01-01 01:00 is second 0.
+    EXPECT_EQ(TimeStamp(TXString("1970-01-01 01:00:00")).GetTime(), 0);
+    // A day past the month's end rolls over.
+    EXPECT_EQ(TimeStamp(TXString("2012-02-30 12:00:00")).ToText().bytes(), "2012-3-1 12:0:00");
+}
+
+TEST_F(TimeStampTest, FieldsOutOfRangeFail)
+{
+    for (const char* bad : {"1899-01-01 0:0:00", "2012-13-01 0:0:00", "2012-1-32 0:0:00", "2012-1-1 24:0:00",
+                            "2012-1-1 0:60:00", "", "garbage"})
+        EXPECT_THROW(TimeStamp(TXString(bad)), TimeStamp::Failure) << bad;
+}
+
+TEST_F(TimeStampTest, TodayInTheUserFormats)
+{
+    EXPECT_EQ(ShortDateText().bytes(), "07.03.2012");
+    EXPECT_EQ(LongDateText().bytes(), "Mittwoch, 7. M\xE4rz 2012");
+    EXPECT_EQ(IsoDateText().bytes(), "2012-03-07");
+    EXPECT_EQ(TimeText().bytes(), "09:05:03");
+    EXPECT_EQ(CurrentTimeText().bytes(), "1331107503");
+    EXPECT_EQ(CurrentMilliseconds(), 1331107503000LL + 11644473600000LL);
+    EXPECT_EQ(FormatDateTimePicture(0, "h:mm tt 'at' yy").bytes(), "1:00 AM at 70");
+}
+
+TEST_F(TimeStampTest, StoredDates)
+{
+    int y, m, d;
+    EXPECT_TRUE(ParseDate("2012-02-30", y, m, d));
+    EXPECT_EQ(DateToShortDateText("2012-02-30").bytes(), "01.03.2012");
+    EXPECT_TRUE(ParseDate("20120305", y, m, d));
+    EXPECT_EQ(m, 3);
+    EXPECT_FALSE(ParseDate("2012-3-5", y, m, d));
+    EXPECT_EQ(m, -3);
+    EXPECT_FALSE(ParseDate("12-3-5", y, m, d));
+    EXPECT_EQ(DateToShortDateText("").bytes(), "");
+}
+
+TEST_F(TimeStampTest, CurrencyAndNumbers)
+{
+    env().locale.currencySymbol = "\x80";
+    env().locale.decimalSeparator = ',';
+    env().locale.thousandsSeparator = '.';
+    TXString prefix, suffix;
+    for (int code : {0, 1, 2, 3}) {
+        env().locale.currencyPositiveFormat = code;
+        CurrencyAffixes(prefix, suffix);
+        const char* expectPrefix[] = {"\x80", "", "\x80 ", ""};
+        const char* expectSuffix[] = {"", "\x80", "", " \x80"};
+        EXPECT_EQ(prefix.bytes(), expectPrefix[code]);
+        EXPECT_EQ(suffix.bytes(), expectSuffix[code]);
+    }
+    EXPECT_EQ(CurrencyText(1234.567).bytes(), "1.234,57 \x80");
+    EXPECT_EQ(CurrencyText(1000000).bytes(), "");
+    EXPECT_EQ(NumberText(-1234.5).bytes(), "-1.234,50");
+    EXPECT_EQ(DecimalSeparator(), ',');
+    env().locale.decimalSeparator = '\0';
+    EXPECT_EQ(DecimalSeparator(), '.');
+}
+
+TEST_F(TimeStampTest, UserNames)
+{
+    env().userDomain = "OFFICE";
+    env().userName = "anna";
+    EXPECT_EQ(UserName().bytes(), "OFFICE\\anna");
+    env().userName = "";
+    host().application().serialNumber = "SN-7";
+    EXPECT_EQ(UserName().bytes(), "SN-7");
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// A temporary data folder with program folders ready, and the catalogue connection opened in it.
+// Each test ends like a command run: every singleton (the connection among them) is destroyed.
+
+#include <filesystem>
+#include <string>
+
+#include "HostFixture.h"
+#include "core/LWLogger.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "database/SQLiteDB.h"
+#include "sdk/NativePath.h"
+
+class DatabaseFixture : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        std::filesystem::create_directories(dataDir());
+        StoreProgramFolders(NativePath::FromNative(dataDir().string()), NativePath::FolderFromNative(dataDir().string()),
+                            false, true);
+    }
+    void TearDown() override
+    {
+        DestroyAllSingletons();
+        ReleaseProgramFolders();
+        HostFixture::TearDown();
+    }
+
+    std::filesystem::path dataDir() const { return userDir() / "data"; }
+    std::filesystem::path dbFile() const { return dataDir() / "lindwerk.db"; }
+    // A path text of a file in the data folder.
+    TXString DataPath(const std::string& name) const { return NativePath::FromNative((dataDir() / name).string()); }
+    void WriteData(const std::string& name, const std::string& bytes) { WriteFileBytes(dataDir() / name, bytes); }
+
+    SQLiteDB& db() { return *SQLiteDB::Instance(); }
+
+    // Column 0 of each row, joined by "|".
+    std::string Rows(const std::string& sql)
+    {
+        TXStringArray values;
+        db().QueryStrings(TXString(sql), values);
+        std::string joined;
+        for (const TXString& v : values)
+            joined += (joined.empty() ? "" : "|") + v.bytes();
+        return joined;
+    }
+    std::string Value(const std::string& sql)
+    {
+        TXString value;
+        db().QueryValue(TXString(sql), value);
+        return value.bytes();
+    }
+    size_t CriticalAlerts()
+    {
+        size_t n = 0;
+        for (const AlertRecord& r : alerts().Records())
+            n += r.kind == EAlertKind::Critical;
+        return n;
+    }
+    bool RunLogContains(const std::string& text)
+    {
+        LWLogger& log = LWLogger::Instance();
+        for (int32_t i = 0; i < log.CountEntries(); ++i) {
+            if (log.GetEntry(static_cast<size_t>(i)).GetText().bytes().find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+};

@@ -1,0 +1,270 @@
+#include <sys/stat.h>
+
+#include <sqlite3.h>
+
+#include "DatabaseFixture.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteCursor.h"
+#include "database/SQLiteTable.h"
+
+namespace {
+
+using SQLiteDBTest = DatabaseFixture;
+
+TEST_F(SQLiteDBTest, FirstUseOpensTheFullEditionFileInTheDataFolderAndCreatesTheImportLog)
+{
+    SQLiteDB* first = SQLiteDB::Instance();
+    EXPECT_EQ(first, SQLiteDB::Instance());
+    EXPECT_TRUE(std::filesystem::exists(dbFile()));
+    EXPECT_TRUE(first->TableExists("imported_tables"));
+    // The data tracker's temporary database is attached in the full edition.
+    EXPECT_TRUE(first->TableExists("datatracker.datatrackertable"));
+    EXPECT_EQ(0u, CriticalAlerts());
+    DestroyAllSingletons();
+    EXPECT_EQ(nullptr, SQLiteDB::Existing());
+}
+
+TEST_F(SQLiteDBTest, ExecFailureShowsTheAlertAndLogsToSqlLogAndRunLog)
+{
+    EXPECT_NE(0, db().Exec("SELEC nonsense"));
+    ASSERT_EQ(1u, CriticalAlerts());
+    const AlertRecord& alert = alerts().Records().back();
+    EXPECT_TRUE(alert.text.BeginsWith("SQL error <1>: "));
+    EXPECT_EQ(TXString("SELEC nonsense"), alert.advice);
+    ASSERT_EQ(1u, db().GetLog().GetSize());
+    EXPECT_TRUE(db().GetLog().GetAt(0).EndsWith(" / SELEC nonsense"));
+    EXPECT_TRUE(RunLogContains("SQL-Error - SQL error <1>: "));
+
+    // The logged form only adds a line to the SQL log.
+    int code = 0;
+    TXString message;
+    EXPECT_NE(0, db().ExecLogged("INSERT INTO missing VALUES (1)", code, message));
+    EXPECT_NE(0, code);
+    EXPECT_TRUE(message.Contains("no such table"));
+    EXPECT_EQ(1u, CriticalAlerts());
+    EXPECT_EQ(2u, db().GetLog().GetSize());
+}
+
+TEST_F(SQLiteDBTest, SilentQueriesLeaveTheirOutputsAloneOnFailureOrNoRow)
+{
+    db().Exec("CREATE TABLE t (id TEXT, v)");
+    db().Exec("INSERT INTO t VALUES ('a', NULL)");
+    TXString value = "kept";
+    db().QueryValue("SELECT id FROM t WHERE id = 'zz'", value);
+    EXPECT_EQ(TXString("kept"), value);
+    db().QueryValue("SELECT v FROM t", value);  // NULL
+    EXPECT_EQ(TXString("kept"), value);
+    db().QueryValue("SELECT broken FROM nowhere", value);
+    EXPECT_EQ(TXString("kept"), value);
+    db().QueryValue("SELECT id FROM t WHERE id = ?", value, {"a"});
+    EXPECT_EQ(TXString("a"), value);
+
+    bool rows = true;
+    db().HasRows("SELECT * FROM nowhere", rows);
+    EXPECT_FALSE(rows);
+    db().HasRows("SELECT * FROM t", rows);
+    EXPECT_TRUE(rows);
+    EXPECT_EQ(0u, CriticalAlerts());
+    EXPECT_TRUE(db().GetLog().IsEmpty());
+}
+
+TEST_F(SQLiteDBTest, TableExistsLooksInTheSchemaOfItsPrefix)
+{
+    db().Exec("CREATE TABLE boards (id TEXT)");
+    const std::filesystem::path old = userDir() / "old.db";
+    {
+        sqlite3* other = nullptr;
+        sqlite3_open(old.c_str(), &other);
+        sqlite3_exec(other, "CREATE TABLE edges (id TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    ASSERT_EQ(0, db().Attach(NativePath::FromNative(old.string()), "lastversiondb"));
+    EXPECT_TRUE(db().TableExists("boards"));
+    EXPECT_TRUE(db().TableExists("lastversiondb.edges"));
+    EXPECT_FALSE(db().TableExists("lastversiondb.boards"));
+    EXPECT_FALSE(db().TableExists("edges"));
+    // A dot in the first place is no prefix: the whole name is looked up in the main schema.
+    EXPECT_FALSE(db().TableExists(".boards"));
+    EXPECT_FALSE(db().TableExists("nosuch.boards"));
+    EXPECT_FALSE(db().TableExists("x'; DROP TABLE boards; --"));
+    EXPECT_TRUE(db().TableExists("boards"));
+    EXPECT_EQ(0, db().Detach("lastversiondb"));
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
+TEST_F(SQLiteDBTest, BadSchemaOrSavepointNamesAreErrorsNotSql)
+{
+    EXPECT_NE(0, db().Attach(TXString(), "x; DROP TABLE imported_tables"));
+    EXPECT_NE(0, db().Savepoint("a b"));
+    EXPECT_NE(0, db().DropTable("imported_tables; --"));
+    EXPECT_EQ(3u, CriticalAlerts());
+    EXPECT_TRUE(db().TableExists("imported_tables"));
+}
+
+TEST_F(SQLiteDBTest, TransactionsAndSavepoints)
+{
+    db().Exec("CREATE TABLE t (id TEXT)");
+    EXPECT_EQ(0, db().Begin());
+    EXPECT_TRUE(db().InTransaction());
+    db().Exec("INSERT INTO t VALUES ('a')");
+    EXPECT_EQ(0, db().Savepoint("inner"));
+    db().Exec("INSERT INTO t VALUES ('b')");
+    EXPECT_EQ(0, db().ReleaseSavepoint("inner"));
+    EXPECT_EQ(0, db().Commit());
+    EXPECT_FALSE(db().InTransaction());
+    EXPECT_EQ("a|b", Rows("SELECT id FROM t ORDER BY id"));
+
+    db().Begin();
+    db().Exec("INSERT INTO t VALUES ('c')");
+    db().Rollback();
+    EXPECT_EQ("a|b", Rows("SELECT id FROM t ORDER BY id"));
+    // A commit without a transaction is reported like any failed statement.
+    EXPECT_NE(0, db().Commit());
+    EXPECT_EQ(1u, CriticalAlerts());
+}
+
+TEST_F(SQLiteDBTest, TextsTravelAsUtf8AndComeBackAsCp1252)
+{
+    const TXString name("M\xF6" "bel \xC4" "rger \x80");  // Möbel Ärger €
+    db().Exec("CREATE TABLE t (name TEXT)");
+    db().Exec("INSERT INTO t VALUES ('" + SQLEscape(name) + "')");
+    db().Exec("INSERT INTO t VALUES (?)", {name});
+    EXPECT_EQ(name.bytes() + "|" + name.bytes(), Rows("SELECT name FROM t"));
+    // Stored as UTF-8.
+    EXPECT_EQ("4DC3B6", Value("SELECT substr(hex(name), 1, 6) FROM t"));
+    EXPECT_EQ("2", Value("SELECT count(*) FROM t WHERE name = '" + SQLEscape(name).bytes() + "'"));
+}
+
+TEST_F(SQLiteDBTest, StatementTextHelpers)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case& c : {Case{"O'Brien", "O''Brien"}, Case{"''", "''"}, Case{"", ""}, Case{"'a'", "''a''"},
+                          Case{"'''", "''''''"}}) {
+        EXPECT_EQ(std::string(c.out), SQLEscape(c.in).bytes()) << c.in;
+    }
+    EXPECT_EQ(std::string("2.500000"), SQLRealText(2.5).bytes());
+    EXPECT_EQ(std::string("-3"), SQLIntText(-3).bytes());
+    EXPECT_TRUE(IsValidSQLIdentifier("amount_per_unit"));
+    EXPECT_TRUE(IsValidSQLIdentifier("h\xF6he"));
+    for (const char* bad : {"", "a b", "a\"b", "a;b", "a.b", "a'b", "a-b"})
+        EXPECT_FALSE(IsValidSQLIdentifier(bad)) << bad;
+    EXPECT_EQ(std::string("\"lastversiondb\".\"boards\""), QuoteSQLTableName("lastversiondb.boards").bytes());
+    EXPECT_TRUE(QuoteSQLTableName("a.b.c").IsEmpty());
+}
+
+TEST_F(SQLiteDBTest, SqlLogFileIsWrittenWhenTheConnectionCloses)
+{
+    const std::filesystem::path logFile = userDir() / "LWSQLiteLog.txt";
+    WriteFileBytes(logFile, "old contents that a later write replaces\r\n");
+    int code = 0;
+    TXString message;
+    db().ExecLogged("INSERT INTO nowhere VALUES (1)", code, message);
+    db().ExecLogged("DELETE FROM nowhere2", code, message);
+    DestroyAllSingletons();
+    const std::string text = ReadFileBytes(logFile);
+    EXPECT_EQ(0u, text.find("SQL error <1>: no such table: nowhere / INSERT INTO nowhere VALUES (1)\r\n"));
+    EXPECT_NE(std::string::npos, text.find(" / DELETE FROM nowhere2\r\n"));
+    EXPECT_EQ(std::string::npos, text.find("old contents"));
+
+    // A run that logs nothing leaves the file alone.
+    SQLiteDB::Instance();
+    DestroyAllSingletons();
+    EXPECT_EQ(text, ReadFileBytes(logFile));
+}
+
+TEST_F(SQLiteDBTest, DatabaseThatCannotBeOpenedShowsTheOpenAlertAndLaterStatementsReportThemselves)
+{
+    // A data folder that does not exist: SQLite cannot create the file.
+    StoreProgramFolders(NativePath::FromNative((userDir() / "missing" / "deeper").string()), TXString(), false, true);
+    SQLiteDB* db = SQLiteDB::CreateAndOpen();
+    ASSERT_GE(alerts().Records().size(), 1u);
+    const AlertRecord& alert = alerts().Records().front();
+    EXPECT_EQ(EAlertKind::Critical, alert.kind);
+    EXPECT_TRUE(alert.text.Contains("(Error 14)")) << alert.text.bytes();
+    EXPECT_FALSE(alert.text.Contains("%PRODUCTNAME%"));
+    EXPECT_FALSE(alert.advice.Contains("%PRODUCTNAME%"));
+    EXPECT_NE(0, db->Exec("CREATE TABLE t (id)"));
+    EXPECT_EQ(2u, CriticalAlerts());
+    EXPECT_FALSE(db->TableExists("t"));
+}
+
+TEST_F(SQLiteDBTest, CorruptFileIsReportedAndLeftUntouched)
+{
+    const std::string garbage(4096, 'x');
+    WriteFileBytes(dbFile(), garbage);
+    SQLiteDB* db = SQLiteDB::CreateAndOpen();
+    ASSERT_GE(CriticalAlerts(), 1u);
+    EXPECT_TRUE(alerts().Records().front().text.Contains("(Error 26)")) << alerts().Records().front().text.bytes();
+    EXPECT_NE(0, db->Exec("CREATE TABLE t (id)"));
+    DestroyAllSingletons();
+    EXPECT_EQ(garbage, ReadFileBytes(dbFile()));
+}
+
+TEST_F(SQLiteDBTest, ReadOnlyFileRefusesWritesWithReportsAndKeepsItsData)
+{
+    {
+        sqlite3* raw = nullptr;
+        sqlite3_open(dbFile().c_str(), &raw);
+        sqlite3_exec(raw, "CREATE TABLE t (id TEXT); INSERT INTO t VALUES ('a')", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    ::chmod(dbFile().c_str(), 0444);
+    if (::access(dbFile().c_str(), W_OK) == 0)
+        GTEST_SKIP() << "running with rights that ignore file modes";
+    SQLiteDB* db = SQLiteDB::CreateAndOpen();
+    EXPECT_EQ(0u, CriticalAlerts());
+    EXPECT_EQ("a", Rows("SELECT id FROM t"));
+    EXPECT_EQ(SQLITE_READONLY, db->Exec("INSERT INTO t VALUES ('b')") & 0xff);
+    EXPECT_EQ(1u, CriticalAlerts());
+    EXPECT_EQ("a", Rows("SELECT id FROM t"));
+}
+
+TEST_F(SQLiteDBTest, DropTablesAndDropAndRecreate)
+{
+    db().Exec("CREATE TABLE a (id)");
+    db().Exec("CREATE TABLE b (id)");
+    db().DropTables({"a", "b", "never_there"});
+    EXPECT_FALSE(db().TableExists("a"));
+    EXPECT_FALSE(db().TableExists("b"));
+    EXPECT_EQ(0u, CriticalAlerts());
+
+    SQLTableList list;  // the import log table alone
+    db().DropAndRecreateTables(list);
+    EXPECT_TRUE(db().TableExists("imported_tables"));
+}
+
+TEST_F(SQLiteDBTest, StartUpImportErrorsAreWrittenThenTheUserIsAsked)
+{
+    // A table whose data file holds a row that breaks its unique key: the import logs an error.
+    WriteData("T.txt", "a\t1\r\na\t2\r\n");
+    WriteData("TSpec.txt", "tablename:t\r\ncolumns:id|TEXT\tv|NUMERIC\r\nindexes:id|UNIQUE\r\n");
+    SQLiteDB::SetTableListFactory([this](bool) {
+        auto list = std::make_unique<SQLTableList>();
+        auto* table = new SQLiteTable("t");
+        table->SetDataFolder(NativePath::FolderFromNative(dataDir().string()));
+        table->SetDataFileName("T.txt");
+        list->Append(table);
+        return list;
+    });
+    alerts().QueueAnswer(0, "Errors occured during database import.");  // "Error log..."
+    SQLiteDB* db = SQLiteDB::Instance();
+    SQLiteDB::SetTableListFactory(nullptr);
+    EXPECT_EQ("a", Rows("SELECT id FROM t"));
+    const std::string log = ReadFileBytes(userDir() / "LWSQLiteLog.txt");
+    EXPECT_NE(std::string::npos, log.find("UNIQUE constraint failed"));
+    EXPECT_TRUE(db->GetLog().IsEmpty());
+    ASSERT_EQ(1u, env().shellRequests.size());
+    EXPECT_NE(std::string::npos, env().shellRequests[0].find("LWSQLiteLog.txt"));
+    EXPECT_TRUE(RunLogContains("\tSQLiteDB::ImportTable() - t"));
+
+    // Every table exists now: the next start-up import asks nothing.
+    DestroyAllSingletons();
+    alerts().ClearRecords();
+    SQLiteDB::Instance();
+    EXPECT_TRUE(alerts().Records().empty());
+}
+
+}  // namespace

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "geometry/VWPolyLine.h"
+
+namespace {
+
+VWPolyLine Poly(std::initializer_list<WorldPt> points) { return VWPolyLine(std::vector<WorldPt>(points)); }
+
+std::vector<std::pair<double, double>> Points(const VWPolyLine& p)
+{
+    std::vector<std::pair<double, double>> out;
+    for (int16_t i = 0; i < p.GetVertexCount(); ++i)
+        out.emplace_back(p.GetVertexPoint(i).x, p.GetVertexPoint(i).y);
+    return out;
+}
+
+using Pts = std::vector<std::pair<double, double>>;
+
+void ExpectPoints(const VWPolyLine& p, const Pts& expected)
+{
+    const Pts actual = Points(p);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(actual[i].first, expected[i].first, 1e-9) << "vertex " << i;
+        EXPECT_NEAR(actual[i].second, expected[i].second, 1e-9) << "vertex " << i;
+    }
+}
+
+TEST(PolyLineModel, VerticesClosingAndSearch)
+{
+    const VWPolyLineVertex def;
+    EXPECT_EQ(def.point.x, 0);
+    EXPECT_EQ(def.radius, 0);
+    EXPECT_EQ(def.type, 0);
+    EXPECT_NE(VWPolyLineVertex(WorldPt(1, 1), 1.0, 3), VWPolyLineVertex(WorldPt(1, 1), 1.0000000001, 3));
+    EXPECT_EQ(VWPolyLineVertex(WorldPt(1, 1), 1.0, 3), VWPolyLineVertex(WorldPt(1 + 1e-15, 1), 1.0, 3));
+
+    EXPECT_FALSE(Poly({{1, 1}, {1, 1}}).IsClosed());
+    EXPECT_TRUE(Poly({{0, 0}, {5, 0}, {0, 0}}).IsClosed());
+
+    VWPolyLine open;
+    open.AppendVertex(WorldPt(0, 0), 3, 2.5);
+    open.AddVertex(WorldPt(10, 0));
+    open.AddVertex(WorldPt(10, 10));
+    open.Close();
+    ASSERT_EQ(open.GetVertexCount(), 4);
+    EXPECT_EQ(open.GetVertexType(3), 3);
+    EXPECT_EQ(open.GetVertexRadius(3), 2.5);
+    open.Close();
+    EXPECT_EQ(open.GetVertexCount(), 4);
+
+    VWPolyLine empty;
+    EXPECT_EQ(empty.RemoveLastVertex().type, 0);
+    empty.InsertVertexAtStart(WorldPt(3, 4), 0, 0);
+    EXPECT_EQ(empty.GetVertexCount(), 1);
+
+    const VWPolyLine p = Poly({{0, 0}, {10, 0}, {10, 10}});
+    int16_t index = 99;
+    EXPECT_FALSE(p.FindVertexAt(WorldPt(5, 5), index));
+    EXPECT_EQ(index, 2);
+    EXPECT_TRUE(p.FindVertexAt(WorldPt(10, 0.00000001), index));
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(p.FindVertex(WorldPt(10, 0.00000001), index));
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(p.IndexOfNearestVertex(WorldPt(9, 9)), 2);
+    EXPECT_EQ(empty.IndexOfNearestVertex(WorldPt(9, 9)), 0);
+    EXPECT_EQ(VWPolyLine().IndexOfNearestVertex(WorldPt(9, 9)), -1);
+    EXPECT_TRUE(p.HasSameVertexSet(Poly({{10, 10}, {0, 0}, {10, 0}})));
+    EXPECT_FALSE(p.IsSameAs(Poly({{10, 10}, {0, 0}, {10, 0}})));
+    EXPECT_EQ(p.SharedVertexIndices(Poly({{10, 10}, {7, 7}})), std::vector<int16_t>{2});
+}
+
+TEST(PolyLineModel, CountStaysWithinSixteenBits)
+{
+    VWPolyLine p;
+    for (int i = 0; i < 33000; ++i)
+        p.AddVertex(WorldPt(i, 0));
+    EXPECT_EQ(p.GetVertexCount(), kMaxPolyLineVertices);
+}
+
+TEST(PolyLineCleanup, CleanAndOrientation)
+{
+    VWPolyLine square = Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}});
+    EXPECT_EQ(square.Clean(false), 4);
+    ExpectPoints(square, {{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+
+    VWPolyLine straight = Poly({{0, 0}, {5, 0}, {10, 0}, {10, 10}});
+    straight.Clean(false);
+    ExpectPoints(straight, {{10, 10}, {10, 0}, {0, 0}});
+
+    VWPolyLine line = Poly({{0, 0}, {10, 0}, {20, 0}});
+    line.Clean(false);
+    ExpectPoints(line, {{20, 0}, {0, 0}});
+
+    VWPolyLine near = Poly({{0, 0}, {0, 0.0003}, {10, 10}, {20, 0}, {20, 0.0004}});
+    EXPECT_EQ(near.Clean(true), 4);
+
+    VWPolyLine one = Poly({{1, 1}});
+    EXPECT_EQ(one.Clean(false), 0);
+    VWPolyLine none;
+    EXPECT_EQ(none.Clean(false), 0);
+
+    EXPECT_TRUE(Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}}).IsClockwise());
+    EXPECT_FALSE(Poly({{10, 0}, {10, 10}, {0, 10}, {0, 0}}).IsClockwise());
+    EXPECT_FALSE(Poly({{0, 0}, {0, 10}, {10, 0}}).IsClockwise());
+    EXPECT_TRUE(Poly({{0, 0}, {5, 5}}).IsClockwiseByArea());
+    EXPECT_FALSE(Poly({{0, 0}, {10, 0}, {10, 10}}).IsClockwiseByArea());
+
+    // Cleaning keeps the direction of travel of a counter-clockwise outline.
+    VWPolyLine ccw = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 5}});
+    ccw.CleanKeepingOrientation(false);
+    EXPECT_FALSE(ccw.IsClockwiseByArea());
+    EXPECT_EQ(ccw.GetVertexCount(), 4);
+}
+
+TEST(PolyLineCleanup, StartVertexExtentsAndShapes)
+{
+    VWPolyLine closed = Poly({{10, 0}, {10, 10}, {0, 10}, {0, 0}, {10, 0}});
+    closed.StartAtLowerLeft();
+    ExpectPoints(closed, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    EXPECT_TRUE(VWPolyLine().StartsAtLowerLeft());
+
+    EXPECT_EQ(Poly({{5, 0}, {5, 1}}).IndexOfMaxX(), 1);
+    EXPECT_EQ(Poly({{0, 5}, {1, 5}}).IndexOfMaxY(), 0);
+    EXPECT_EQ(VWPolyLine().GetWidth(), 0);
+    EXPECT_EQ(Poly({{2, 3}, {7, -1}}).GetHeight(), 4);
+
+    const VWPolyLine square = Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+    VWPolyLine reversed = square;
+    reversed.Reverse();
+    EXPECT_TRUE(square.IsAxisRectangle());
+    EXPECT_TRUE(reversed.IsAxisRectangle());
+    const VWPolyLine rhombus = Poly({{0, 0}, {3, 4}, {8, 4}, {5, 0}});
+    EXPECT_FALSE(rhombus.IsAxisRectangle());
+    EXPECT_TRUE(rhombus.IsParallelogram());
+    EXPECT_FALSE(Poly({{0, 0}, {3, 4}, {9, 4}, {5, 0}}).IsParallelogram());
+    EXPECT_TRUE(Poly({{0, 0}, {0, 5}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}).HasFourCorners());
+
+    VWPolyLine resized = square;
+    resized.ResizeAxisRectangle(20, 30);
+    ExpectPoints(resized, {{0, 0}, {0, 20}, {30, 20}, {30, 0}});
+
+    EXPECT_DOUBLE_EQ(Poly({{0, 0}, {10, 0}, {10, 3}}).LongestSegmentAngle(), 180);
+    EXPECT_DOUBLE_EQ(Poly({{0, 0}, {10, 0}, {10, 3}}).LastSegmentAngle(), -90);
+    ExpectPoints(Poly({{0, 0}, {10, 0}, {10, 3}}).LongestSegment(), {{0, 0}, {10, 0}});
+    EXPECT_TRUE(Poly({{0, 0}, {5, 0}, {10, 0}, {10, 3}}).HasStraightCornerRun());
+    EXPECT_FALSE(Poly({{0, 0}, {5, 0}, {5, 5}}).HasStraightCornerRun());
+
+    VWPolyLine arcs;
+    for (int i = 0; i < 3; ++i)
+        arcs.AppendVertex(WorldPt(i, i * i), 3, 0);
+    arcs.RotateUntilNotTwoArcs();
+    ExpectPoints(arcs, {{0, 0}, {1, 1}, {2, 4}});
+
+    VWPolyLine ext = Poly({{0, 0}, {10, 0}, {10, 10}});
+    ext.ExtendEnds(2);
+    ExpectPoints(ext, {{-2, 0}, {10, 0}, {10, 12}});
+
+    VWPolyLine rotated = Poly({{1, 0}});
+    rotated.RotateAbout(90, WorldPt(0, 0));
+    ExpectPoints(rotated, {{0, 1}});
+    EXPECT_EQ(Poly({{0, 0}, {4, 0}, {4, 3}}).GetLength(), 7);
+    const WorldRect bounds = Poly({{1, 2}, {5, -3}}).BoundsRect();
+    EXPECT_EQ(bounds.top, 2);
+    EXPECT_EQ(bounds.left, 1);
+    EXPECT_EQ(bounds.bottom, -3);
+    EXPECT_EQ(bounds.right, 5);
+}
+
+TEST(PolyLineCleanup, AlignWithOutlineFollowsTheOutlineDirection)
+{
+    const VWPolyLine outline = Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+    VWPolyLine along = Poly({{0, 10}, {0, 0}});  // runs against the outline's edge (0,0)-(0,10)
+    EXPECT_FALSE(along.AlignWithOutline(outline));
+    ExpectPoints(along, {{0, 0}, {0, 10}});
+    VWPolyLine inner = Poly({{10, 2}, {10, 8}});  // on the edge (10,10)-(10,0), wrong way
+    EXPECT_FALSE(inner.AlignWithOutline(outline));
+    ExpectPoints(inner, {{10, 8}, {10, 2}});
+    EXPECT_TRUE(inner.AlignWithOutline(outline));
+}
+
+TEST(PolyLineOffset, SquaresGrowAndShrink)
+{
+    VWPolyLine ccw = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    ccw.Offset(1);
+    ExpectPoints(ccw, {{-1, -1}, {11, -1}, {11, 11}, {-1, 11}});
+
+    VWPolyLine closed = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    closed.Offset(1);
+    ExpectPoints(closed, {{-1, -1}, {11, -1}, {11, 11}, {-1, 11}, {-1, -1}});
+
+    VWPolyLine mid = Poly({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}});
+    mid.Offset(1);
+    ExpectPoints(mid, {{-1, -1}, {5, -1}, {11, -1}, {11, 11}, {-1, 11}});
+
+    VWPolyLine cw = Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+    cw.Offset(1);
+    ExpectPoints(cw, {{1, 1}, {1, 9}, {9, 9}, {9, 1}});
+
+    // An inset widens a notch; the corner next to it collapses onto the notch's corner.
+    VWPolyLine notch = Poly({{0, 0}, {0, 10}, {4, 10}, {4, 9}, {6, 9}, {6, 10}, {20, 10}, {20, 0}});
+    notch.Offset(2);
+    ExpectPoints(notch, {{2, 2}, {2, 8}, {2, 8}, {2, 7}, {8, 7}, {8, 8}, {18, 8}, {18, 2}});
+
+    VWPolyLine empty;
+    empty.Offset(3);
+    EXPECT_EQ(empty.GetVertexCount(), 0);
+    VWPolyLine single = Poly({{2, 2}});
+    single.Offset(3);
+    EXPECT_EQ(single.GetVertexCount(), 1);
+    VWPolyLine collinear = Poly({{0, 0}, {5, 0}, {10, 0}});
+    collinear.Offset(1);  // degenerate: must not crash
+    EXPECT_LE(collinear.GetVertexCount(), 3);
+}
+
+TEST(PolyLineSplit, SquareCutAcrossTheMiddle)
+{
+    const VWPolyLine square = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    VWPolyLineList pieces;
+    square.SplitAtPoints(pieces, WorldPt(5, 0), WorldPt(5, 10));
+    ASSERT_EQ(pieces.size(), 2u);
+    ExpectPoints(*pieces[0], {{0, 0}, {0, 10}, {5, 10}, {5, 0}});
+    ExpectPoints(*pieces[1], {{5, 10}, {10, 10}, {10, 0}, {5, 0}});
+
+    VWPolyLineList missed;
+    square.SplitAtPoints(missed, WorldPt(50, 50), WorldPt(60, 60));
+    ASSERT_EQ(missed.size(), 2u);
+    EXPECT_EQ(missed[0]->GetVertexCount(), 4);
+
+    VWPolyLineList none;
+    VWPolyLine().SplitAtPoints(none, WorldPt(0, 0), WorldPt(1, 1));
+    EXPECT_EQ(none.size(), 2u);
+}
+
+TEST(PolyLineOutline, CrossingsAndContainment)
+{
+    EXPECT_TRUE(Poly({{0, 0}, {10, 10}, {10, 0}, {0, 10}}).HasSelfCrossing());
+    EXPECT_FALSE(Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}}).HasSelfCrossing());
+    EXPECT_FALSE(Poly({{0, 0}, {10, 0}, {0, 10}}).HasSelfCrossing());
+    // A pentagram crosses itself at edges that are two apart as well as three apart.
+    EXPECT_TRUE(Poly({{0, 10}, {6, -8}, {-9, 3}, {9, 3}, {-6, -8}}).HasSelfCrossing());
+    // An edge folding back across a non-adjacent edge of a pentagon.
+    EXPECT_TRUE(Poly({{0, 0}, {10, 0}, {10, 10}, {5, -5}, {0, 10}}).HasSelfCrossing());
+    EXPECT_FALSE(Poly({{0, 0}, {10, 0}, {10, 10}, {5, 15}, {0, 10}}).HasSelfCrossing());
+
+    const VWPolyLine square = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    EXPECT_TRUE(square.ContainsPointByCrossings(WorldPt(5, 5)));
+    EXPECT_FALSE(square.ContainsPointByCrossings(WorldPt(15, 5)));
+    EXPECT_FALSE(square.ContainsPoint(WorldPt(10, 5)));
+    EXPECT_TRUE(square.ContainsPointOrOnOutline(WorldPt(10, 5)));
+    EXPECT_TRUE(square.IsPointOnOutline(WorldPt(0, 5)));
+    EXPECT_TRUE(Poly({{1, 1}, {2, 2}, {2, 1}}).IsInside(square));
+    EXPECT_FALSE(Poly({{1, 1}, {12, 2}, {2, 1}}).IsInside(square));
+    EXPECT_TRUE(Poly({{5, 5}, {15, 5}, {15, 6}}).Intersects(square));
+    EXPECT_EQ(square.DirectionAtVertex(WorldPt(3, 3), WorldPt(1, 0)), -1);
+    EXPECT_EQ(square.DirectionAtVertex(WorldPt(10, 0), WorldPt(10, 10)), 1);
+    EXPECT_EQ(square.DirectionAtVertex(WorldPt(10, 0), WorldPt(-10, -10)), 2);
+
+    std::vector<WorldPt> hits;
+    EXPECT_TRUE(square.IntersectLine(WorldPt(5, -5), WorldPt(5, 15), hits));
+    EXPECT_EQ(hits.size(), 2u);
+    hits.clear();
+    EXPECT_TRUE(square.IntersectLine(WorldPt(-5, 5), WorldPt(15, 5), hits));
+    EXPECT_EQ(hits.size(), 1u);  // the closing edge is not included
+    EXPECT_TRUE(Poly({{0, 0}, {10, 0}}).PointsOnSameSide(WorldPt(1, 1), WorldPt(5, 3)));
+    EXPECT_FALSE(Poly({{0, 0}, {10, 0}}).PointsOnSameSide(WorldPt(1, 1), WorldPt(5, -1)));
+}
+
+TEST(PolyLineOutline, UniteIntersectAndMerge)
+{
+    const VWPolyLine a = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    const VWPolyLine b = Poly({{5, 5}, {15, 5}, {15, 15}, {5, 15}});
+    VWPolyLine united;
+    a.Unite(united, b);
+    EXPECT_EQ(united.GetVertexCount(), 8);
+    EXPECT_TRUE(united.HasVertexAt(WorldPt(15, 15)));
+    EXPECT_TRUE(united.HasVertexAt(WorldPt(10, 5)));
+
+    VWPolyLineList parts;
+    VWPolyLine::IntersectInto(parts, a, b);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_TRUE(parts[0]->HasSameVertexSet(Poly({{5, 5}, {10, 5}, {10, 10}, {5, 10}})));
+
+    VWPolyLine fromDegenerate;
+    a.Unite(fromDegenerate, Poly({{1, 1}}));
+    EXPECT_EQ(fromDegenerate.GetVertexCount(), 0);
+
+    // Two touching rectangles merge into one outline of their vertices.
+    const VWPolyLine left = Poly({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+    const VWPolyLine right = Poly({{10, 0}, {10, 10}, {20, 10}, {20, 0}});
+    VWPolyLine merged;
+    VWPolyLine::MergePolyLines(merged, {&left, &right});
+    EXPECT_TRUE(merged.HasVertexAt(WorldPt(20, 10)));
+    EXPECT_TRUE(merged.HasVertexAt(WorldPt(0, 0)));
+}
+
+TEST(PolyLineLeads, LeadInAndLeadOutKinds)
+{
+    VWPolyLine straight = Poly({{0, 0}, {10, 0}});
+    straight.AddLeadIn(3, 2, false, false);
+    ExpectPoints(straight, {{-3, 0}, {0, 0}, {10, 0}});
+
+    VWPolyLine pair = Poly({{0, 0}, {10, 0}});
+    pair.AddLeadIn(2, 5, false, false);
+    ExpectPoints(pair, {{0, -2}, {-1, -2}, {-1, -1}, {-1, 0}, {0, 0}, {10, 0}});
+    EXPECT_EQ(pair.GetVertexType(1), 3);
+    EXPECT_EQ(pair.GetVertexType(2), 0);
+    EXPECT_EQ(pair.GetVertexType(3), 3);
+    VWPolyLine mirrored = Poly({{0, 0}, {10, 0}});
+    mirrored.AddLeadIn(2, 4, false, false);
+    EXPECT_NEAR(mirrored.GetVertexPoint(0).y, 2, 1e-12);
+
+    VWPolyLine arc = Poly({{0, 0}, {10, 0}});
+    arc.AddLeadIn(2, 7, false, false);
+    ExpectPoints(arc, {{-2, -2}, {-2, 0}, {0, 0}, {10, 0}});
+
+    VWPolyLine out = Poly({{0, 0}, {10, 0}});
+    out.AddLeadOut(0, 0, 2, 2, false, false);
+    ExpectPoints(out, {{0, 0}, {10, 0}, {12, 0}});
+
+    VWPolyLine closed = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    closed.AddLeadOut(0, 0, 5, 1, true, false);
+    EXPECT_EQ(closed.GetVertexCount(), 4);
+    for (int16_t kind : {0, 8}) {
+        VWPolyLine same = Poly({{0, 0}, {10, 0}});
+        same.AddLeadIn(3, kind, false, false);
+        same.AddLeadIn(0, 2, false, false);
+        EXPECT_EQ(same.GetVertexCount(), 2);
+    }
+    VWPolyLine lone = Poly({{1, 1}});
+    lone.AddLeadIn(3, 2, false, false);  // too short to have a direction
+    EXPECT_EQ(lone.GetVertexCount(), 1);
+
+    EXPECT_TRUE(VWPolyLine::NeedsEndMarker(5.0, 6, 0, true));
+    EXPECT_FALSE(VWPolyLine::NeedsEndMarker(5.0, 6, 2, true));
+    EXPECT_FALSE(VWPolyLine::NeedsEndMarker(5.0, 6, 0, false));
+
+    VWPolyLine middle = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    middle.StartAtStraightEdgeMiddle();
+    ExpectPoints(middle, {{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+
+    // Along the edge on a closed contour: enter on the contour's own edge, end back at the start.
+    VWPolyLine along = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    along.AddLeadIn(2, 1, true, false);
+    ExpectPoints(along, {{3, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {5, 0}});
+}
+
+} // namespace

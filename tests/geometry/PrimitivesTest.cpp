@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geometry/Arc2D.h"
+#include "geometry/Line2D.h"
+#include "geometry/Tolerance.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// Length-prefixed key text.
+struct Key {
+    explicit Key(const char* text) : bytes{static_cast<unsigned char>(std::char_traits<char>::length(text))}
+    {
+        for (const char* p = text; *p; ++p)
+            bytes.push_back(static_cast<unsigned char>(*p));
+    }
+    const unsigned char* get() const { return bytes.data(); }
+    std::vector<unsigned char> bytes;
+};
+
+TEST(Tolerance, AbsoluteNearZeroRelativeElsewhere)
+{
+    struct Case { double a, b; bool equal; };
+    const Case cases[] = {
+        {0, 0, true},         {-0.0, 0, true},         {1e-13, 0, true},        {2e-13, 0, false},
+        {0, 1e-14, true},     {1000, 1000 + 1e-11, true}, {1, 1 + 1e-12, false}, {-5, 5, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsNearlyEqual(c.a, c.b), c.equal) << c.a << " vs " << c.b;
+    EXPECT_TRUE(IsNearlyEqualWithin(2.5, 2.5, 0));
+    EXPECT_FALSE(IsNearlyEqualWithin(2.5, std::nextafter(2.5, 3.0), 0));
+    EXPECT_TRUE(std::signbit(AbsValue(-0.0)));  // -0 comes back unchanged
+    EXPECT_EQ(AbsValue(-3), 3);
+    EXPECT_DOUBLE_EQ(RadiansToDegrees(kPi), 180);
+}
+
+TEST(Vector2D, AnglesQuadrantsAndLength)
+{
+    struct Case { double x, y, angle; };
+    const Case cases[] = {{1, 0, 0}, {0, 1, kPi / 2}, {-1, 0, kPi}, {0, -1, 3 * kPi / 2},
+                          {-1, 1, 3 * kPi / 4}, {-1, -1, 5 * kPi / 4}, {1, -1, 7 * kPi / 4}, {1, 1, kPi / 4}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(Vector2D(c.x, c.y).Angle(), c.angle, 1e-12) << c.x << "," << c.y;
+    EXPECT_TRUE(std::isnan(Vector2D(0, 0).Angle()));
+    EXPECT_EQ(Vector2D(0, 3).Quadrant(), -1);
+
+    Vector2D zero;
+    zero.SetLength(5);
+    EXPECT_TRUE(zero.Equals(Vector2D(0, 0)));
+    Vector2D v(3, 4);
+    v.SetLength(-10);
+    EXPECT_NEAR(v.x, -6, 1e-12);
+    EXPECT_NEAR(v.y, -8, 1e-12);
+    EXPECT_FALSE(Vector2D(1, 1).Differs(Vector2D(1 + 1e-14, 1)));
+    EXPECT_TRUE(Vector2D(1, 1).Differs(Vector2D(1, 1.001)));
+}
+
+TEST(Line2D, IntersectionOfParallelTouchingAndCrossingLines)
+{
+    const Vector2D untouched(-7, -7);
+    Vector2D out = untouched;
+    // Two horizontal lines, two vertical lines: parallel, out untouched.
+    EXPECT_FALSE(Line2D({0, 0}, {10, 0}).Intersect(Line2D({0, 5}, {10, 5}), out));
+    EXPECT_FALSE(Line2D({0, 0}, {0, 10}).Intersect(Line2D({5, 0}, {5, 10}), out));
+    EXPECT_FALSE(Line2D({0, 0}, {10, 10}).Intersect(Line2D({0, 1}, {10, 11}), out));
+    EXPECT_TRUE(out.Equals(untouched));
+    // Vertical meets horizontal.
+    ASSERT_TRUE(Line2D({3, -5}, {3, 5}).Intersect(Line2D({0, 2}, {10, 2}), out));
+    EXPECT_DOUBLE_EQ(out.x, 3);
+    EXPECT_DOUBLE_EQ(out.y, 2);
+    // Collinear segments meeting end to start: the shared point.
+    ASSERT_TRUE(Line2D({0, 0}, {5, 0}).Intersect(Line2D({5, 0}, {9, 0}), out));
+    EXPECT_TRUE(out.Equals(Vector2D(5, 0)));
+    // Oblique parallels whose ends touch only nearly: the shared end, not a division by zero.
+    ASSERT_TRUE(Line2D({0, 0}, {5, 5}).Intersect(Line2D({5 + 1e-15, 5}, {9, 9}), out));
+    EXPECT_NEAR(out.x, 5, 1e-12);
+    EXPECT_NEAR(out.y, 5, 1e-12);
+    // General crossing.
+    ASSERT_TRUE(Line2D({0, 0}, {2, 2}).Intersect(Line2D({0, 4}, {4, 0}), out));
+    EXPECT_NEAR(out.x, 2, 1e-12);
+    EXPECT_NEAR(out.y, 2, 1e-12);
+}
+
+TEST(Line2D, OffsetSidesAndValues)
+{
+    // Vertical and oblique lines move to the right of their direction.
+    const Line2D up({0, 0}, {0, 10});
+    EXPECT_TRUE(up.OffsetVector(2).Equals(Vector2D(2, 0)));
+    EXPECT_TRUE(Line2D({0, 10}, {0, 0}).OffsetVector(2).Equals(Vector2D(-2, 0)));
+    const Vector2D oblique = Line2D({0, 0}, {10, 10}).OffsetVector(std::sqrt(2.0));
+    EXPECT_NEAR(oblique.x, 1, 1e-12);
+    EXPECT_NEAR(oblique.y, -1, 1e-12);
+    // Horizontal lines: (0, d) towards +x, (0, -d) towards -x.
+    EXPECT_TRUE(Line2D({0, 0}, {10, 0}).OffsetVector(3).Equals(Vector2D(0, 3)));
+    EXPECT_TRUE(Line2D({10, 0}, {0, 0}).OffsetVector(3).Equals(Vector2D(0, -3)));
+    EXPECT_TRUE(Line2D({5, 5}, {5, 5}).IsDescending());
+    const Line2D moved = up.Offset(1);
+    EXPECT_TRUE(moved.GetStart().Equals(Vector2D(1, 0)));
+
+    const Line2D line({1, 2}, {3, 4});
+    EXPECT_EQ(line.GetValue(Key("SX").get()), 1);
+    EXPECT_EQ(line.GetValue(Key("EY").get()), 4);
+    EXPECT_EQ(line.GetValue(Key("sx").get()), 0);
+    EXPECT_EQ(line.GetValue(Key("CX").get()), 0);
+}
+
+TEST(CNCLine2D, MachineMirrorDecidesDirection)
+{
+    CNCMachineMirror& mirror = GetCNCMachineMirror();
+    const CNCMachineMirror saved = mirror;
+    const CNCLine2D line({0, 0}, {10, 5});
+    EXPECT_FALSE(line.IsDescending());
+    mirror = {2, 0, 100};
+    const CNCLine2D m = line.ToMachine();
+    EXPECT_TRUE(m.GetStart().Equals(Vector2D(0, 100)));
+    EXPECT_TRUE(m.GetEnd().Equals(Vector2D(10, 95)));
+    EXPECT_TRUE(line.IsDescending());
+    mirror = {4, 50, 0};
+    EXPECT_TRUE(line.ToMachine().GetEnd().Equals(Vector2D(40, 5)));
+    mirror = saved;
+}
+
+TEST(Arc2D, RadialOffsetAndValues)
+{
+    const Arc2D arc({10, 0}, {0, 10}, {0, 0}, 10);
+    const Arc2D out = arc.Offset(5);
+    EXPECT_NEAR(out.GetStart().x, 15, 1e-12);
+    EXPECT_NEAR(out.GetEnd().y, 15, 1e-12);
+    EXPECT_EQ(out.GetRadius(), 15);
+    // A negative radius puts the points opposite the centre.
+    const Arc2D flipped = arc.Offset(-12);
+    EXPECT_NEAR(flipped.GetStart().x, -2, 1e-12);
+    // A start at the centre stays there.
+    EXPECT_TRUE(Arc2D({0, 0}, {1, 0}, {0, 0}, 1).Offset(3).GetStart().Equals(Vector2D(0, 0)));
+    EXPECT_EQ(arc.GetValue(Key("RD").get()), 10);
+    EXPECT_EQ(arc.GetValue(Key("CY").get()), 0);
+    EXPECT_EQ(arc.GetValue(Key("XX").get()), 0);
+}
+
+} // namespace

@@ -1,0 +1,373 @@
+#include "HostFixture.h"
+
+#include "host/document/HostDrawing.h"
+
+namespace {
+
+class DocumentModelTest : public HostFixture {
+protected:
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+
+    MCObjectHandle Box(const WorldRect& r, double height)
+    {
+        MCObjectHandle rect = d().CreateRectangle(r);
+        MCObjectHandle ex = d().CreateExtrude(0, height);
+        d().AddToContainer(rect, ex);
+        return ex;
+    }
+    std::vector<MCObjectHandle> Members(MCObjectHandle c)
+    {
+        std::vector<MCObjectHandle> out;
+        for (MCObjectHandle m = d().FirstMember(c); m; m = d().NextObject(m))
+            out.push_back(m);
+        return out;
+    }
+    std::vector<MCObjectHandle> Walk(int16_t code)
+    {
+        std::vector<MCObjectHandle> out;
+        d().Traverse(code, [&](MCObjectHandle h) { out.push_back(h); return false; });
+        return out;
+    }
+    static bool Has(const std::vector<MCObjectHandle>& v, MCObjectHandle h)
+    {
+        return std::find(v.begin(), v.end(), h) != v.end();
+    }
+};
+
+TEST_F(DocumentModelTest, MembersKeepOrderAndNamesShareOneNamespace)
+{
+    MCObjectHandle layer = d().ActiveLayer();
+    ASSERT_EQ(ObjectType::kLayer, d().GetObjectType(layer));
+    MCObjectHandle g = d().CreateGroup();
+    MCObjectHandle a = d().CreateLocus2D(WorldPt(1, 1));
+    MCObjectHandle b = d().CreateLocus2D(WorldPt(2, 2));
+    EXPECT_TRUE(d().AddToContainer(a, g));
+    EXPECT_TRUE(d().AddToContainer(b, g));
+    EXPECT_EQ((std::vector<MCObjectHandle>{a, b}), Members(g));
+    EXPECT_EQ(g, d().ParentObject(a));
+    EXPECT_FALSE(d().AddToContainer(g, a)) << "a locus holds no members";
+    EXPECT_FALSE(d().AddToContainer(g, g));
+
+    EXPECT_EQ(0, d().SetObjectName(a, "Cabinet"));
+    EXPECT_NE(0, d().SetObjectName(b, "CABINET")) << "names are one namespace, folding A-Z";
+    EXPECT_EQ(a, d().GetNamedObject("cabinet"));
+    EXPECT_EQ(nullptr, d().CreateSymbolDefinition("Cabinet", nullptr)) << "a taken name makes creation fail";
+    EXPECT_NE(nullptr, d().CreateSymbolDefinition(std::string(63, 'S'), nullptr));
+    EXPECT_EQ(nullptr, d().CreateSymbolDefinition(std::string(64, 'T'), nullptr));
+    EXPECT_EQ(0, d().SetObjectName(a, ""));
+    EXPECT_EQ(nullptr, d().GetNamedObject("Cabinet"));
+}
+
+TEST_F(DocumentModelTest, DeletedObjectsAndOldDrawingsLeaveStaleHandles)
+{
+    MCObjectHandle g = d().CreateGroup();
+    MCObjectHandle p = d().CreatePolygon();
+    d().AddToContainer(p, g);
+    MCObjectHandle data = d().NewDataObject(p, MakeTag('F', 'R', 'C', 'L'), 60);
+    d().SetObjectName(g, "G");
+    d().DeleteObject(g, true);
+    for (MCObjectHandle h : {g, p, data})
+        EXPECT_EQ(0, d().GetObjectType(h));
+    EXPECT_EQ(nullptr, d().GetNamedObject("G"));
+    EXPECT_FALSE(d().AddVertex(p, WorldPt(0, 0), 0, 0, true));
+    EXPECT_EQ(nullptr, d().NextObject(p));
+
+    MCObjectHandle q = d().CreatePolygon();
+    d().Clear();
+    EXPECT_EQ(0, d().GetObjectType(q)) << "a handle of a closed drawing never reaches the new one";
+    EXPECT_NE(nullptr, d().ActiveLayer());
+}
+
+TEST_F(DocumentModelTest, VerticesKeepTypeRadiusAndTheRepeatedClosingVertex)
+{
+    MCObjectHandle p = d().CreatePolyline();
+    ASSERT_TRUE(d().AddVertex(p, WorldPt(0, 0), VertexType::kCorner, 0, true));
+    ASSERT_TRUE(d().AddVertex(p, WorldPt(10, 0), VertexType::kArc, 2.5, true));
+    ASSERT_TRUE(d().InsertVertex(p, 2, WorldPt(5, -1), VertexType::kBezier, 0, true));
+    ASSERT_TRUE(d().AddVertex(p, WorldPt(0, 0), VertexType::kCorner, 0, true));
+    EXPECT_FALSE(d().InsertVertex(p, 6, WorldPt(1, 1), 0, 0, true));
+    EXPECT_EQ(4, d().GetVertexCount(p));
+    EXPECT_FALSE(d().IsClosed(p)) << "the closed flag is separate from a repeated vertex";
+    WorldPt pt;
+    int16_t type = -1;
+    double radius = -1;
+    ASSERT_TRUE(d().GetVertex(p, 3, pt, type, radius));
+    EXPECT_EQ(WorldPt(10, 0), pt);
+    EXPECT_EQ(VertexType::kArc, type);
+    EXPECT_EQ(2.5, radius);
+    EXPECT_FALSE(d().GetVertex(p, 0, pt, type, radius));
+    EXPECT_TRUE(d().DeleteVertex(p, 2));
+    EXPECT_EQ(3, d().GetVertexCount(p));
+
+    MCObjectHandle poly3 = d().Create3DPolygon();
+    d().Add3DVertex(poly3, WorldPt3(1, 2, 3), true);
+    WorldPt3 q;
+    ASSERT_TRUE(d().Get3DVertex(poly3, 1, q));
+    EXPECT_EQ(WorldPt3(1, 2, 3), q);
+}
+
+TEST_F(DocumentModelTest, OffsetPolygonMovesEdgesOutward)
+{
+    MCObjectHandle p = d().CreatePolygon();
+    for (WorldPt q : {WorldPt(0, 0), WorldPt(0, 10), WorldPt(10, 10), WorldPt(10, 0), WorldPt(0, 0)})
+        d().AddVertex(p, q, 0, 0, true);  // clockwise, with a closing repeat
+    MCObjectHandle out = d().OffsetPolygon(p, 2);
+    WorldRect r;
+    ASSERT_TRUE(d().Get2DBounds(out, r));
+    EXPECT_EQ(WorldRect(12, -2, -2, 12), r);
+    EXPECT_EQ(4, d().GetVertexCount(out));
+    MCObjectHandle in = d().OffsetPolygon(p, -1);
+    ASSERT_TRUE(d().Get2DBounds(in, r));
+    EXPECT_EQ(WorldRect(9, 1, 1, 9), r);
+}
+
+TEST_F(DocumentModelTest, BoundsApplyTheMatricesOfObjectAndContainers)
+{
+    // A symbol instance rotated 90 degrees and placed at (100, 0, 50).
+    MCObjectHandle def = d().CreateSymbolDefinition("Door", nullptr);
+    MCObjectHandle box = Box(WorldRect(20, 0, 0, 10), 30);  // x 0..10, y 0..20, z 0..30
+    ASSERT_TRUE(d().AddToContainer(box, def));
+    MCObjectHandle sym = d().CreateSymbol(def, WorldPt3(100, 0, 50), 90);
+    WorldCube c;
+    ASSERT_TRUE(d().Get3DBounds(sym, c));
+    EXPECT_NEAR(100, c.maxX, 1e-9);
+    EXPECT_NEAR(80, c.minX, 1e-9);
+    EXPECT_NEAR(10, c.maxY, 1e-9);
+    EXPECT_NEAR(0, c.minY, 1e-9);
+    EXPECT_NEAR(80, c.maxZ, 1e-9);
+    EXPECT_NEAR(50, c.minZ, 1e-9);
+    WorldRect r;
+    ASSERT_TRUE(d().Get2DBounds(sym, r));
+    EXPECT_NEAR(10, r.top, 1e-9);
+    EXPECT_NEAR(80, r.left, 1e-9);
+
+    // A member of a moved plug-in object is measured in world coordinates.
+    d().RegisterPluginType("Shelf", {}, [this](MCObjectHandle) { d().CreateLocus3D(WorldPt3(1, 2, 3)); });
+    MCObjectHandle pio = d().CreatePluginObject("Shelf", WorldPt(10, 20), 0);
+    d().ResetObject(pio);
+    d().Move3D(pio, 0, 0, 5);
+    ASSERT_TRUE(d().Get3DBounds(d().FirstMember(pio), c));
+    EXPECT_EQ(11, c.minX);
+    EXPECT_EQ(22, c.minY);
+    EXPECT_EQ(8, c.minZ);
+
+    EXPECT_FALSE(d().Get3DBounds(d().CreateGroup(), c)) << "an empty group has empty bounds";
+    EXPECT_TRUE(c.IsEmpty());
+}
+
+TEST_F(DocumentModelTest, SolidsHoldTheirOperandsAndBoxCutsAreExact)
+{
+    MCObjectHandle a = Box(WorldRect(100, 0, 0, 100), 50);
+    MCObjectHandle b = Box(WorldRect(120, -10, -10, 30), 60);  // cuts x 0..30 off, across y and z
+    MCObjectHandle result = nullptr;
+    ASSERT_EQ(0, d().SolidOperation(a, b, SolidOperation::kSubtract, result));
+    EXPECT_EQ(ObjectType::kSolidResult, d().GetObjectType(result));
+    EXPECT_EQ((std::vector<MCObjectHandle>{a, b}), Members(result));
+    WorldCube c;
+    ASSERT_TRUE(d().Get3DBounds(result, c));
+    EXPECT_EQ(30, c.minX);
+    EXPECT_EQ(100, c.maxX);
+    EXPECT_EQ(0, c.minY);
+    EXPECT_EQ(50, c.maxZ);
+
+    MCObjectHandle far = Box(WorldRect(10, 500, 0, 510), 10);
+    MCObjectHandle near = Box(WorldRect(10, 0, 0, 10), 10);
+    EXPECT_NE(0, d().SolidOperation(near, far, SolidOperation::kIntersect, result));
+    EXPECT_EQ(nullptr, result);
+    EXPECT_EQ(d().ActiveLayer(), d().ParentObject(near)) << "a refused operation leaves its operands";
+}
+
+TEST_F(DocumentModelTest, AuxListsAttachAtTheHeadAndKeepBytes)
+{
+    MCObjectHandle obj = d().CreateGroup();
+    const uint32_t frcl = MakeTag('F', 'R', 'C', 'L'), havp = MakeTag('H', 'A', 'V', 'P');
+    EXPECT_EQ(0x4652434Cu, frcl);
+    MCObjectHandle first = d().NewDataObject(obj, frcl, 48);
+    MCObjectHandle marker = d().NewDataObject(obj, havp, 44);
+    MCObjectHandle second = d().NewDataObject(obj, frcl, 50);
+    EXPECT_EQ(second, d().FirstAuxObject(obj));
+    EXPECT_EQ(marker, d().NextObject(second));
+    EXPECT_EQ(second, d().FindDataObject(obj, frcl));
+    EXPECT_EQ(second, d().FindDataObjectFrom(second, frcl)) << "the search from an object includes it";
+    EXPECT_EQ(first, d().FindDataObjectFrom(marker, frcl));
+    EXPECT_EQ(nullptr, d().CreateDataObject(frcl, 43)) << "smaller than the host prefix";
+    EXPECT_EQ(obj, d().AuxOwner(first));
+    EXPECT_EQ(nullptr, d().FirstMember(obj)) << "aux objects are not members";
+
+    uint8_t* bytes = d().GetDataObjectBytes(first);
+    for (int i = 44; i < 48; ++i)
+        bytes[i] = uint8_t(i);
+    ASSERT_TRUE(d().ResizeDataObject(first, 100));
+    EXPECT_EQ(100u, d().GetDataObjectSize(first));
+    EXPECT_EQ(47, d().GetDataObjectBytes(first)[47]);
+    EXPECT_EQ(0, d().GetDataObjectBytes(first)[99]);
+
+    MCObjectHandle doc = d().DocumentHeader();
+    MCObjectHandle ud = d().NewDataObject(doc, MakeTag('L', 'W', 'U', 'D'), 60);
+    EXPECT_EQ(ud, d().FindDataObject(doc, MakeTag('L', 'W', 'U', 'D')));
+}
+
+TEST_F(DocumentModelTest, RecordFormatsRecordsAndClasses)
+{
+    MCObjectHandle f = d().CreateRecordFormat("Carcass");
+    ASSERT_TRUE(d().AddRecordField(f, "AVeryLongFieldNameOf25Ch", RecordFieldType::kReal, "1.5"));
+    ASSERT_TRUE(d().AddRecordField(f, "Flag", RecordFieldType::kBoolean, "True"));
+    ASSERT_TRUE(d().AddRecordField(f, "Kind", RecordFieldType::kPopup, "A"));
+    EXPECT_EQ("AVeryLongFieldNameOf", d().GetRecordFieldName(f, 1));
+    EXPECT_EQ(1, d().FindRecordField(f, "averylongfieldnameof25ch"));
+    EXPECT_TRUE(d().SetRecordFieldChoices(f, 3, {"A", "B"}));
+    EXPECT_EQ(2u, d().GetRecordFieldChoices(f, 3).GetSize());
+
+    MCObjectHandle obj = d().CreateGroup();
+    MCObjectHandle rec = d().AttachRecord(obj, f);
+    EXPECT_EQ(rec, d().AttachRecord(obj, f)) << "one record per format and object";
+    double real = 0;
+    bool flag = false;
+    EXPECT_TRUE(d().GetRecordFieldReal(rec, 1, real));
+    EXPECT_EQ(1.5, real);
+    EXPECT_TRUE(d().GetRecordFieldBool(rec, 2, flag));
+    EXPECT_TRUE(flag);
+    EXPECT_TRUE(d().SetRecordFieldLong(rec, 1, 42));
+    int32_t n = 0;
+    EXPECT_TRUE(d().GetRecordFieldLong(rec, 1, n));
+    EXPECT_EQ(42, n);
+    EXPECT_FALSE(d().SetRecordField(rec, 4, "x"));
+    EXPECT_EQ(nullptr, d().GetParametricRecord(obj));
+
+    EXPECT_EQ("None", d().GetClassName(0));
+    const int32_t a = d().CreateClass("LW-Front");
+    EXPECT_EQ(a, d().CreateClass("lw-front"));
+    d().SetClassIndex(obj, a);
+    EXPECT_TRUE(d().DeleteClass(a));
+    EXPECT_EQ(0, d().GetClassIndex(obj));
+    EXPECT_EQ(a + 1, d().CreateClass("Other")) << "class indices are never reused";
+    EXPECT_FALSE(d().DeleteClass(0));
+}
+
+TEST_F(DocumentModelTest, ResetRegeneratesAndQueuesASelfReset)
+{
+    int runs = 0;
+    d().RegisterPluginType("LW Frame", {{"Width", RecordFieldType::kCoordDisp, "600"}}, [&](MCObjectHandle self) {
+        ++runs;
+        EXPECT_EQ(self, d().CurrentPluginObject());
+        d().CreateLocus2D(WorldPt(runs, 0));
+        if (runs == 1) {
+            EXPECT_EQ(0, d().ResetObject(self));  // queued, not recursed
+        }
+        EXPECT_EQ(1u, Members(self).size());
+    });
+    EXPECT_FALSE(d().RegisterPluginType("LW Frame", {}, nullptr));
+    EXPECT_EQ(nullptr, d().CreatePluginObject("lw frame", WorldPt(0, 0), 0)) << "plug-in names are exact";
+    MCObjectHandle pio = d().CreatePluginObject("LW Frame", WorldPt(0, 0), 0);
+    ASSERT_NE(nullptr, pio);
+    MCObjectHandle rec = d().GetParametricRecord(pio);
+    EXPECT_EQ("600", d().GetRecordField(rec, 1));
+    MCObjectHandle cache = d().CreateGroup();
+    ASSERT_TRUE(d().AttachAux(cache, pio));
+    MCObjectHandle path = d().CreatePolygon();
+    ASSERT_TRUE(d().SetPluginPath(pio, path));
+
+    d().ResetObject(pio);
+    EXPECT_EQ(2, runs);
+    ASSERT_EQ(1u, Members(pio).size());
+    WorldPt3 at;
+    d().GetLocus3D(Members(pio)[0], at);
+    EXPECT_EQ(2, at.x) << "the queued reset replaced the first run's members";
+    EXPECT_EQ(rec, d().GetParametricRecord(pio));
+    EXPECT_EQ(pio, d().AuxOwner(cache)) << "the cache group stays attached";
+    EXPECT_EQ(path, d().GetPluginPath(pio));
+    EXPECT_EQ(nullptr, d().CurrentPluginObject());
+}
+
+TEST_F(DocumentModelTest, TraversalCodesReachWhatTheirCallersNeed)
+{
+    MCObjectHandle g = d().CreateGroup();
+    MCObjectHandle inGroup = d().CreateLocus2D(WorldPt(0, 0));
+    d().AddToContainer(inGroup, g);
+    d().RegisterPluginType("Unit", {}, [this](MCObjectHandle) { d().CreateLocus2D(WorldPt(1, 1)); });
+    MCObjectHandle pio = d().CreatePluginObject("Unit", WorldPt(0, 0), 0);
+    d().ResetObject(pio);
+    MCObjectHandle pioMember = d().FirstMember(pio);
+    MCObjectHandle def = d().CreateSymbolDefinition("Def", nullptr);
+    MCObjectHandle inDef = d().CreateLocus2D(WorldPt(0, 0));
+    d().AddToContainer(inDef, def);
+    MCObjectHandle sym = d().CreateSymbol(def, WorldPt3(0, 0, 0), 0);
+    d().SetSelected(g, true);
+    d().SetSelected(sym, true);
+
+    EXPECT_EQ((std::vector<MCObjectHandle>{g, sym}), Walk(TraversalCode::kSelected));
+    EXPECT_EQ(Walk(TraversalCode::kSelected), d().SelectedObjects());
+    const auto deep3 = Walk(TraversalCode::kLayersDeep);
+    EXPECT_TRUE(Has(deep3, inGroup) && Has(deep3, pio) && Has(deep3, sym));
+    EXPECT_FALSE(Has(deep3, inDef) || Has(deep3, pioMember));
+    const auto all35 = Walk(TraversalCode::kEverything);
+    EXPECT_TRUE(Has(all35, pioMember) && Has(all35, inDef) && Has(all35, def));
+    const auto units38 = Walk(TraversalCode::kDrawingAndSymbols);
+    EXPECT_TRUE(Has(units38, inDef) && Has(units38, sym) && Has(units38, pio));
+    EXPECT_FALSE(Has(units38, pioMember));
+
+    // A visitor that deletes objects ahead of the walk does not see them again.
+    int seen = 0;
+    d().Traverse(TraversalCode::kLayersDeep, [&](MCObjectHandle h) {
+        ++seen;
+        if (h == g)
+            d().DeleteObject(g, false);
+        return false;
+    });
+    EXPECT_EQ(int(deep3.size()) - 1, seen);
+}
+
+class Recorder : public IObjectUpdateListener {
+public:
+    std::vector<std::string> events;
+    void OnCreate(MCObjectHandle) override { events.push_back("create"); }
+    void OnDuplicate(MCObjectHandle, MCObjectHandle) override { events.push_back("duplicate"); }
+    void OnChange(MCObjectHandle) override { events.push_back("change"); }
+    void OnDelete(MCObjectHandle) override { events.push_back("delete"); }
+};
+
+TEST_F(DocumentModelTest, DuplicateCopiesDeeplyAndListenersAndUndoSeeIt)
+{
+    Recorder rec;
+    d().AddUpdateListener(&rec);
+    d().BeginUndoEvent("Copy");
+    MCObjectHandle g = d().CreateGroup();
+    MCObjectHandle p = d().CreatePolygon();
+    d().AddVertex(p, WorldPt(1, 2), 0, 0, true);
+    d().AddToContainer(p, g);
+    d().NewDataObject(g, MakeTag('F', 'R', 'C', 'L'), 50);
+    d().SetObjectName(g, "Orig");
+    MCObjectHandle copy = d().DuplicateObject(g);
+    d().DeleteObject(p, true);
+    d().EndUndoEvent();
+    d().RemoveUpdateListener(&rec);
+
+    EXPECT_EQ(copy, d().NextObject(g)) << "the copy follows the original";
+    EXPECT_EQ("", d().GetObjectName(copy)) << "names stay unique";
+    MCObjectHandle copiedPoly = d().FirstMember(copy);
+    ASSERT_EQ(ObjectType::kPolygon, d().GetObjectType(copiedPoly));
+    EXPECT_EQ(1, d().GetVertexCount(copiedPoly));
+    EXPECT_NE(nullptr, d().FindDataObject(copy, MakeTag('F', 'R', 'C', 'L')));
+    EXPECT_EQ((std::vector<std::string>{"create", "create", "change", "change", "change", "change", "duplicate",
+                                        "delete"}),
+              rec.events);
+    const auto log = d().UndoLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(UndoRecord::kBeginEvent, log.front().kind);
+    EXPECT_EQ("Copy", log.front().text);
+    EXPECT_EQ(UndoRecord::kEndEvent, log.back().kind);
+    EXPECT_EQ(UndoRecord::kDelete, log[log.size() - 2].kind);
+}
+
+TEST_F(DocumentModelTest, FamiliesAnswerThroughTheInstalledHost)
+{
+    MCObjectHandle g = Host().Document().CreateGroup();
+    EXPECT_EQ(ObjectType::kGroup, Host().Document().GetObjectType(g));
+    EXPECT_EQ(d().ActiveLayer(), Host().Classes().ActiveLayer());
+    IHost* mine = InstallHost(nullptr);
+    EXPECT_EQ(0, Host().Document().GetObjectType(g)) << "without a host, everything answers zero";
+    EXPECT_EQ(nullptr, Host().Records().DocumentHeader());
+    InstallHost(mine);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// End to end: the built plug-in library loaded through lwhost's loader, as the host loads it.
+
+#include "HostFixture.h"
+
+#include <sstream>
+
+#include "HostJob.h"
+#include "PluginLoader.h"
+
+namespace fs = std::filesystem;
+
+using LwhostTest = HostFixture;
+
+TEST_F(LwhostTest, LoadsTheLibraryAndRunsItsActions)
+{
+    PluginLoader plugin;
+    ASSERT_TRUE(plugin.Load(LW_PLUGIN_PATH)) << plugin.error();
+
+    int32_t data = 0;
+    EXPECT_EQ(1, plugin.Call(1, 0, &data, &host()));
+    EXPECT_EQ(1, data);
+    EXPECT_EQ(9, plugin.Call(11, 0, &data, &host()));
+    ASSERT_EQ(1u, host().application().helpIdentifiers.size());
+
+    data = 1;
+    EXPECT_EQ(1, plugin.Call(3, 0, &data, &host()));
+    EXPECT_EQ(0, data);
+    EXPECT_TRUE(fs::is_directory(userDir() / "lw" / "LW Resources"));
+    EXPECT_TRUE(fs::is_directory(userDir() / "lw" / "Data" / "Logs"));
+    EXPECT_EQ(0u, host().memory().LiveBlocks());
+    // The library restores the host context it found.
+    EXPECT_EQ(&host(), GetInstalledHost());
+
+    const auto components = plugin.Components(&host());
+    ASSERT_FALSE(components.empty());
+    EXPECT_EQ(3, components[0].action);
+}
+
+TEST_F(LwhostTest, MissingOrBrokenLibraryIsAClearError)
+{
+    PluginLoader plugin;
+    EXPECT_FALSE(plugin.Load((userDir() / "nothing.so").string()));
+    EXPECT_NE(std::string::npos, plugin.error().find("not found"));
+
+    const fs::path junk = userDir() / "junk.so";
+    WriteFileBytes(junk, "not a library");
+    EXPECT_FALSE(plugin.Load(junk.string()));
+    EXPECT_NE(std::string::npos, plugin.error().find("cannot load"));
+
+    // A real shared library without the entry point.
+    EXPECT_FALSE(plugin.Load("libm.so.6"));
+    EXPECT_FALSE(plugin.IsLoaded());
+}
+
+TEST_F(LwhostTest, MainJobReportsFoldersAndTranscript)
+{
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "job").string();
+    options.transcriptFile = (userDir() / "transcript.txt").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(0, RunHostJob(options, out, err)) << err.str();
+    const std::string report = out.str();
+    EXPECT_NE(std::string::npos, report.find("action 1 (load): result 1")) << report;
+    EXPECT_NE(std::string::npos, report.find("action 11 (register help): result 9")) << report;
+    EXPECT_NE(std::string::npos, report.find("action 3 (run the catalogue command): result 1, data 0")) << report;
+    EXPECT_NE(std::string::npos, report.find("lw/Data/Logs/")) << report;
+    EXPECT_TRUE(fs::exists(options.transcriptFile));
+
+    options.pluginPath = (userDir() / "missing.so").string();
+    std::ostringstream out2, err2;
+    EXPECT_EQ(2, RunHostJob(options, out2, err2));
+    EXPECT_NE(std::string::npos, err2.str().find("not found"));
+}
+
+TEST(LwhostOptions, BadOptionsAreRefused)
+{
+    HostOptions options;
+    std::string error;
+    const char* unknown[] = {"lwhost", "--frobnicate"};
+    EXPECT_FALSE(ParseHostOptions(2, const_cast<char**>(unknown), options, error));
+    EXPECT_NE(std::string::npos, error.find("--frobnicate"));
+    const char* missing[] = {"lwhost", "--user-folder"};
+    EXPECT_FALSE(ParseHostOptions(2, const_cast<char**>(missing), options, error));
+    const char* notNumber[] = {"lwhost", "--action", "x"};
+    EXPECT_FALSE(ParseHostOptions(3, const_cast<char**>(notNumber), options, error));
+    const char* good[] = {"lwhost", "--action", "11", "--startup-check"};
+    EXPECT_TRUE(ParseHostOptions(4, const_cast<char**>(good), options, error));
+    EXPECT_EQ(std::vector<int>{11}, options.actions);
+    EXPECT_EQ(1, options.commandData);
+}
