@@ -1,7 +1,11 @@
 #include "catalogue/CatalogueCommand.h"
 
+#include "core/LWLogger.h"
+
 // The chooser dialog, the catalogue view and the symbol import are not built yet: the command runs
-// inside its frame (folders set up and released, singletons destroyed) and changes nothing.
+// inside its frame (folders set up and released, singletons destroyed, run log written) and says so
+// in the run log, changing nothing else.
 void RunCatalogueSymbolChooser()
 {
+    LWLogger::Instance().AddMessage("Symbol catalogue: the chooser is not available in this build; nothing was imported.");
 }

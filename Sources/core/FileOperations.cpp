@@ -1,4 +1,5 @@
 #include "core/FileOperations.h"
+#include "formula/TextConversions.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,9 +45,11 @@ std::string Native(const TXString& path)
 
 }  // namespace
 
-bool ConvertFilePath(TXString& /*path*/)
+bool ConvertFilePath(TXString& path)
 {
-    return true;
+    bool ok = false;
+    path = ConvertFilePath(static_cast<const TXString&>(path), &ok);
+    return ok;
 }
 
 bool FolderExists(const TXString& path)

@@ -4,7 +4,7 @@
 
 #include "sdk/TXString.h"
 
-// On this platform a path text is used as it stands: leaves it unchanged and answers true.
+// In-place form of the host path conversion (formula/TextConversions.h); answers its success flag.
 bool ConvertFilePath(TXString& path);
 
 // Tests through the host's folder and file identifiers; false when the host offers none.

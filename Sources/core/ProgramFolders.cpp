@@ -1,17 +1,15 @@
 #include "core/ProgramFolders.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 
+#include "core/FileOperations.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "database/CreateFolderIfMissing.h"
 #include "sdk/IApplicationFolders.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostMemory.h"
-#include "sdk/NativePath.h"
 
 namespace {
 
@@ -25,18 +23,6 @@ void StoreField(char (&field)[kFolderField], const TXString& text)
     const size_t n = std::min(text.GetLength(), kFolderField - 1);
     std::memcpy(field, text.c_str(), n);
     field[n] = '\0';
-}
-
-bool NativeIsFolder(const TXString& path)
-{
-    struct stat st;
-    return ::stat(NativePath::ToNative(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool NativeIsFile(const TXString& path)
-{
-    struct stat st;
-    return ::stat(NativePath::ToNative(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 TXString Sub(int16_t nameId)
@@ -197,7 +183,7 @@ TXString GetDataMaterialsFilePath2(const TXString& name) { return GetDataMateria
 TXString GetFittingsFilePathPreferData(const TXString& name)
 {
     const TXString data = GetDataFittingsFilePath(name);
-    return NativeIsFolder(data) ? data : GetFittingsFilePath(name);
+    return FolderExists(data) ? data : GetFittingsFilePath(name);
 }
 
 TXString GetSettingsFolderFilePath(const TXString& name) { return GetSettingsFolder() + name; }
@@ -211,12 +197,12 @@ TXString GetWorktopTestsFolder() { return GetDataFolder() + "..\\ArbeitsplattenT
 TXString GetMediaFilePath(const TXString& name)
 {
     const TXString user = GetUserLWFolder() + "Media\\" + name;
-    if (NativeIsFile(user))
+    if (FileExists(user))
         return user;
     TXString program = HostFolder(0, EFolderTree::Program) + "lindwerk/Media/";
     program.ReplaceChar('/', '\\');
     program += name;
-    if (NativeIsFile(program))
+    if (FileExists(program))
         return program;
     return name;
 }
@@ -232,10 +218,10 @@ TXString GetUserLibrariesLWFolder() { return HostFolder(13, EFolderTree::User) +
 TXString FindLibrariesLWFolder()
 {
     const TXString program = GetProgramLibrariesFolder() + "lw";
-    if (!GetProgramLibrariesFolder().IsEmpty() && NativeIsFolder(program))
+    if (!GetProgramLibrariesFolder().IsEmpty() && FolderExists(program))
         return program;
     const TXString userLibraries = HostFolder(13, EFolderTree::User);
-    if (!userLibraries.IsEmpty() && NativeIsFolder(userLibraries))
+    if (!userLibraries.IsEmpty() && FolderExists(userLibraries))
         return userLibraries + "lw";
     return TXString();
 }

@@ -275,8 +275,7 @@ void WinFile::Write(const void* data, int32_t count)
 
 void WinFile::Flush()
 {
-    if (IsOpen())
-        ::fsync(fHandle);
+    // Writes go straight to the system (no buffer of our own), so there is nothing left to hand over.
 }
 
 std::unique_ptr<WinFile> OpenWinFile(const TXString& path, int32_t mode)

@@ -207,7 +207,7 @@ void WorkshopPreferencesWriter::WritePreferences(const WorkshopPreferences& reco
         switch (row.kind) {
         case EKind::Real: value = TXString::Formatted("%f", (record.*row.getReal)()); break;
         case EKind::Int: value = TXString::FromInt((record.*row.getInt)()); break;
-        case EKind::Bool: value = (record.*row.getBool)() ? "1" : "0"; break;
+        case EKind::Bool: value = TXString::FromInt((record.*row.getBool)() ? 1 : 0); break;
         case EKind::Text: value = row.getText ? (record.*row.getText)() : record.GetSizeTitle(SizeIndex(row)); break;
         }
         WriteLine(TXString(row.english) + "\t" + value);

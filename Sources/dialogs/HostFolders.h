@@ -5,3 +5,7 @@
 #include "sdk/TXString.h"
 
 TXString GetHostFolder(int kind);
+
+// Opens a file or web address with the program the system associates with it ("open"). The host
+// records the request; answers a result above 32 on success, 2 when there is nothing to open.
+int ShellOpen(const TXString& target);

@@ -121,8 +121,9 @@ bool Line2D::Intersect(Line2D other, Vector2D& out) const
     if (parallel && !touching)
         return false;
 
-    if (fEnd.Equals(other.fStart) || parallel) {
-        // Parallel lines meet only at their touching ends: the shared point, not a division by zero.
+    if (touching) {
+        // Lines that touch meet at the shared end; for (nearly) parallel lines the slope formula would
+        // divide by (almost) zero.
         out = fEnd;
         return true;
     }

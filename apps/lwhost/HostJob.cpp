@@ -212,6 +212,9 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
 
     out << "user folder after the run:\n";
     ListTree(fs::path(env.userFolder) / "lw", out);
+    const fs::path runLog = fs::path(env.userFolder) / "LWLog.txt";
+    if (fs::exists(runLog, ec))
+        out << "run log: " << runLog.string() << "\n";
     out << "alerts: " << host.alerts().Records().size();
     if (!o.transcriptFile.empty())
         out << " (transcript in " << o.transcriptFile << ")";

@@ -31,7 +31,6 @@ public:
         fCancelAfter = fDriver.TakeProgressCancel();
         fDriver.Log("progress \"" + Utf8(title) + "\" opened" +
                     (fCancelAfter >= 0 ? ", the user cancels after " + std::to_string(fCancelAfter) + " refreshes" : ""));
-        Refresh();
     }
     void Close() override
     {
@@ -45,9 +44,9 @@ public:
     }
     void SetCanCancel(bool canCancel) override { fCanCancel = canCancel; }
     void SetMeterMaximum(int16_t maximum) override { fMaximum = maximum; }
-    void SetTopText(const TXString& text) override { fTop = text; Refresh(); }
-    void SetMiddleText(const TXString& text) override { fMiddle = text; Refresh(); }
-    void SetBottomText(const TXString& text) override { fBottom = text; Refresh(); }
+    void SetTopText(const TXString& text) override { fTop = text; }
+    void SetMiddleText(const TXString& text) override { fMiddle = text; }
+    void SetBottomText(const TXString& text) override { fBottom = text; }
     bool HasUserCancelled() override { return fCancelled; }
     void Refresh() override
     {

@@ -354,6 +354,9 @@ LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         text = lParam ? *TextArg(lParam) : TXString();
         Invalidate();
+        // An edit tells its parent about every change of its text, also one made by the program.
+        if (kind == EKind::Edit)
+            NotifyParent(EN_CHANGE);
         return 1;
     case WM_GETTEXT:
         if (lParam)
@@ -384,6 +387,26 @@ LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
                 const LPARAM lp = reinterpret_cast<LPARAM>(&item);
                 if (!(client && client->OnChildNotify(*this, WM_DRAWITEM, static_cast<WPARAM>(id), lp, &result)) && parent)
                     parent->Send(WM_DRAWITEM, static_cast<WPARAM>(id), lp);
+            } else if (kind == EKind::Static) {
+                // The static's colours come from its parent, or from its own object (reflected).
+                CtlColor colours;
+                LRESULT result = 0;
+                const WPARAM wp = reinterpret_cast<WPARAM>(&colours);
+                if (!(client && client->OnChildNotify(*this, WM_CTLCOLORSTATIC, wp, reinterpret_cast<LPARAM>(this), &result)) && parent)
+                    parent->Send(WM_CTLCOLORSTATIC, wp, reinterpret_cast<LPARAM>(this));
+                const COLORREF savedColor = textColor;
+                const bool savedHas = hasTextColor;
+                const int savedStyle = textStyle;
+                if (colours.handled && colours.hasTextColor) {
+                    textColor = colours.textColor;
+                    hasTextColor = true;
+                }
+                if (colours.handled && colours.underline)
+                    textStyle = 4;
+                PaintDefault(*paintCanvas);
+                textColor = savedColor;
+                hasTextColor = savedHas;
+                textStyle = savedStyle;
             } else {
                 PaintDefault(*paintCanvas);
             }
@@ -1073,9 +1096,13 @@ bool DialogWindow::UserHoverAt(Point clientPoint)
     }
     hover = target;
     const Point screen = ClientToScreen(clientPoint);
+    // Outer dialogs first, so a page's help text is the last word.
+    std::vector<Window*> chain;
     for (Window* w = target; w; w = w->parent)
         if (w->kind == EKind::Dialog && w->client)
-            w->client->OnMouseFilter(*w, screen);
+            chain.push_back(w);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->client->OnMouseFilter(**it, screen);
     SendMouse(target, WM_MOUSEMOVE, screen);
     target->Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(1 /*HTCLIENT*/, WM_MOUSEMOVE));
     return true;

@@ -238,6 +238,15 @@ struct DRAWITEMSTRUCT {
     Rect rcItem;
 };
 
+// WM_CTLCOLORSTATIC: what a static asks its parent (and, reflected, its own object) before it paints.
+struct CtlColor {
+    COLORREF textColor = 0;
+    bool hasTextColor = false;
+    bool underline = false;
+    bool transparent = false;
+    bool handled = false;
+};
+
 // A top-level window: framework dialogs, layout dialogs, modeless windows.
 class DialogWindow : public Window {
 public:

@@ -201,7 +201,8 @@ TEST_F(CADObjectTest, PolygonsRebuildCleanedAsANewObject)
     EXPECT_NE(old, cleaned.GetHandle());
     EXPECT_EQ(6, d().GetVertexCount(old)) << "the old polygon stays untouched";
     EXPECT_TRUE(d().IsClosed(cleaned.GetHandle()));
-    EXPECT_EQ(WorldPt(10, 10), cleaned.GetVertex(2));
+    EXPECT_EQ(WorldPt(10, 0), cleaned.GetVertex(2));
+    EXPECT_EQ(WorldPt(10, 10), cleaned.GetVertex(3));
 
     TwoDRectangle zero(false);
     WorldRect r;

@@ -1,5 +1,7 @@
 #include "HostFixture.h"
 
+#include <cstring>
+
 #include "host/document/HostDrawing.h"
 #include "hostobjects/VWAuxObject.h"
 
@@ -97,7 +99,7 @@ TEST_F(VWAuxObjectTest, SizesAndTheStoredLayout)
         void Read(VWAuxObjectReader&) override {}
     } bare;
     EXPECT_EQ(52, bare.GetTotalSize());
-    EXPECT_EQ(MakeTag('L', 'W', 'P', 'A'), VWNamedAuxObject("x").GetTag());
+    EXPECT_EQ(MakeTag('L', 'W', 'P', 'A'), Probe(TXString("x")).GetTag());
 
     VWObjectHandle obj = NewObject();
     Probe p("Pos", kTag);

@@ -67,6 +67,8 @@ TEST_F(LwhostTest, MainJobReportsFoldersAndTranscript)
     EXPECT_NE(std::string::npos, report.find("action 3 (run the catalogue command): result 1, data 0")) << report;
     EXPECT_NE(std::string::npos, report.find("lw/Data/Logs/")) << report;
     EXPECT_TRUE(fs::exists(options.transcriptFile));
+    // The command's run log is appended to the user folder, one block per run.
+    EXPECT_EQ(0u, ReadFileBytes(fs::path(options.userFolder) / "LWLog.txt").find("------- New Session ------\r\n"));
 
     options.pluginPath = (userDir() / "missing.so").string();
     std::ostringstream out2, err2;

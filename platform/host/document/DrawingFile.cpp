@@ -101,94 +101,157 @@ private:
     bool fBad = false;
 };
 
+// Sections of an object's properties; only those that differ from a fresh object are stored.
+enum Section : uint16_t {
+    kAttributes = 1 << 0,
+    kMatrix = 1 << 1,
+    kTextures = 1 << 2,
+    kVariables = 1 << 3,
+    kVertices = 1 << 4,
+    kShape = 1 << 5,
+    kExtrusion = 1 << 6,
+    kPoint = 1 << 7,
+    kText = 1 << 8,
+    kReferences = 1 << 9,
+    kValues = 1 << 10,
+    kFields = 1 << 11,
+    kLayerAndSolid = 1 << 12,
+    kKnownSections = (1 << 13) - 1,
+};
+
 std::string EncodeProps(const Object& x, uint32_t ref)
 {
+    uint16_t sections = 0;
+    if (x.classIndex || x.colors != ObjectColors() || x.fill != 1 || x.byClass || x.selected) sections |= kAttributes;
+    if (!x.matrix.IsIdentity()) sections |= kMatrix;
+    if (!x.textures.empty()) sections |= kTextures;
+    if (!x.vars.empty()) sections |= kVariables;
+    if (!x.verts.empty() || x.closed) sections |= kVertices;
+    if (x.a[0] || x.a[1] || x.a[2] || x.a[3] || x.start || x.sweep) sections |= kShape;
+    if (x.bottom || x.top) sections |= kExtrusion;
+    if (x.point.x || x.point.y || x.point.z) sections |= kPoint;
+    if (!x.text.empty()) sections |= kText;
+    if (x.tag || ref || x.index) sections |= kReferences;
+    if (!x.values.empty()) sections |= kValues;
+    if (!x.fields.empty() || x.parametric) sections |= kFields;
+    if (x.viewCode || x.rotation || x.operation) sections |= kLayerAndSolid;
     Out w;
-    w.pod(x.classIndex);
-    w.pod(x.colors.penFore); w.pod(x.colors.penBack); w.pod(x.colors.fillFore); w.pod(x.colors.fillBack);
-    w.pod(x.fill);
-    w.pod(x.byClass);
-    w.pod(uint8_t(x.selected));
-    for (double v : x.matrix.v) w.pod(v);
-    w.pod(uint32_t(x.textures.size()));
-    for (auto& [part, idx] : x.textures) { w.pod(part); w.pod(idx); }
-    w.pod(uint32_t(x.vars.size()));
-    for (auto& [sel, v] : x.vars) {
-        w.pod(sel); w.pod(int16_t(v.kind)); w.pod(uint8_t(v.boolValue)); w.pod(v.longValue); w.pod(v.realValue);
-        w.str(v.text.bytes());
+    w.pod(sections);
+    if (sections & kAttributes) {
+        w.pod(x.classIndex);
+        w.pod(x.colors.penFore); w.pod(x.colors.penBack); w.pod(x.colors.fillFore); w.pod(x.colors.fillBack);
+        w.pod(x.fill);
+        w.pod(x.byClass);
+        w.pod(uint8_t(x.selected));
     }
-    w.pod(uint32_t(x.verts.size()));
-    for (const Vertex& v : x.verts) { w.pod(v.x); w.pod(v.y); w.pod(v.z); w.pod(v.type); w.pod(v.radius); }
-    w.pod(uint8_t(x.closed));
-    for (double v : x.a) w.pod(v);
-    w.pod(x.start); w.pod(x.sweep); w.pod(x.bottom); w.pod(x.top);
-    w.pod(x.point.x); w.pod(x.point.y); w.pod(x.point.z);
-    w.str(x.text);
-    w.pod(x.tag);
-    w.pod(ref);
-    w.pod(x.index);
-    w.pod(uint32_t(x.values.size()));
-    for (const std::string& v : x.values) w.str(v);
-    w.pod(uint32_t(x.fields.size()));
-    for (const FieldDef& f : x.fields) {
-        w.str(f.name); w.pod(f.type); w.str(f.defaultValue);
-        w.pod(uint32_t(f.choices.size()));
-        for (const std::string& c : f.choices) w.str(c);
+    if (sections & kMatrix)
+        for (double v : x.matrix.v) w.pod(v);
+    if (sections & kTextures) {
+        w.pod(uint32_t(x.textures.size()));
+        for (auto& [part, idx] : x.textures) { w.pod(part); w.pod(idx); }
     }
-    w.pod(uint8_t(x.parametric));
-    w.pod(x.viewCode); w.pod(x.rotation); w.pod(x.operation);
+    if (sections & kVariables) {
+        w.pod(uint32_t(x.vars.size()));
+        for (auto& [sel, v] : x.vars) {
+            w.pod(sel); w.pod(int16_t(v.kind)); w.pod(uint8_t(v.boolValue)); w.pod(v.longValue); w.pod(v.realValue);
+            w.str(v.text.bytes());
+        }
+    }
+    if (sections & kVertices) {
+        w.pod(uint8_t(x.closed));
+        w.pod(uint32_t(x.verts.size()));
+        for (const Vertex& v : x.verts) { w.pod(v.x); w.pod(v.y); w.pod(v.z); w.pod(v.type); w.pod(v.radius); }
+    }
+    if (sections & kShape) {
+        for (double v : x.a) w.pod(v);
+        w.pod(x.start); w.pod(x.sweep);
+    }
+    if (sections & kExtrusion) { w.pod(x.bottom); w.pod(x.top); }
+    if (sections & kPoint) { w.pod(x.point.x); w.pod(x.point.y); w.pod(x.point.z); }
+    if (sections & kText) w.str(x.text);
+    if (sections & kReferences) { w.pod(x.tag); w.pod(ref); w.pod(x.index); }
+    if (sections & kValues) {
+        w.pod(uint32_t(x.values.size()));
+        for (const std::string& v : x.values) w.str(v);
+    }
+    if (sections & kFields) {
+        w.pod(uint8_t(x.parametric));
+        w.pod(uint32_t(x.fields.size()));
+        for (const FieldDef& f : x.fields) {
+            w.str(f.name); w.pod(f.type); w.str(f.defaultValue);
+            w.pod(uint32_t(f.choices.size()));
+            for (const std::string& c : f.choices) w.str(c);
+        }
+    }
+    if (sections & kLayerAndSolid) { w.pod(x.viewCode); w.pod(x.rotation); w.pod(x.operation); }
     return w.bytes;
 }
 
 bool DecodeProps(Object& x, const void* p, size_t n)
 {
     In r(p, n);
-    x.classIndex = r.pod<int32_t>();
-    x.colors.penFore = r.pod<uint16_t>(); x.colors.penBack = r.pod<uint16_t>();
-    x.colors.fillFore = r.pod<uint16_t>(); x.colors.fillBack = r.pod<uint16_t>();
-    x.fill = r.pod<int16_t>();
-    x.byClass = r.pod<uint8_t>();
-    x.selected = r.pod<uint8_t>() != 0;
-    for (double& v : x.matrix.v) v = r.pod<double>();
-    for (uint32_t i = 0, k = r.count(6); i < k; ++i) {
-        const int16_t part = r.pod<int16_t>();
-        x.textures[part] = r.pod<int32_t>();
+    const uint16_t sections = r.pod<uint16_t>();
+    if (sections & ~kKnownSections)
+        return false;
+    if (sections & kAttributes) {
+        x.classIndex = r.pod<int32_t>();
+        x.colors.penFore = r.pod<uint16_t>(); x.colors.penBack = r.pod<uint16_t>();
+        x.colors.fillFore = r.pod<uint16_t>(); x.colors.fillBack = r.pod<uint16_t>();
+        x.fill = r.pod<int16_t>();
+        x.byClass = r.pod<uint8_t>();
+        x.selected = r.pod<uint8_t>() != 0;
     }
-    for (uint32_t i = 0, k = r.count(21); i < k; ++i) {
-        const int16_t sel = r.pod<int16_t>();
-        ObjectVariable v;
-        v.kind = ObjectVariable::Kind(r.pod<int16_t>());
-        v.boolValue = r.pod<uint8_t>() != 0;
-        v.longValue = r.pod<int32_t>();
-        v.realValue = r.pod<double>();
-        v.text = TXString(r.str());
-        x.vars[sel] = v;
+    if (sections & kMatrix)
+        for (double& v : x.matrix.v) v = r.pod<double>();
+    if (sections & kTextures)
+        for (uint32_t i = 0, k = r.count(6); i < k; ++i) {
+            const int16_t part = r.pod<int16_t>();
+            x.textures[part] = r.pod<int32_t>();
+        }
+    if (sections & kVariables)
+        for (uint32_t i = 0, k = r.count(21); i < k; ++i) {
+            const int16_t sel = r.pod<int16_t>();
+            ObjectVariable v;
+            v.kind = ObjectVariable::Kind(r.pod<int16_t>());
+            v.boolValue = r.pod<uint8_t>() != 0;
+            v.longValue = r.pod<int32_t>();
+            v.realValue = r.pod<double>();
+            v.text = TXString(r.str());
+            x.vars[sel] = v;
+        }
+    if (sections & kVertices) {
+        x.closed = r.pod<uint8_t>() != 0;
+        const uint32_t k = r.count(34);
+        x.verts.reserve(k);
+        for (uint32_t i = 0; i < k; ++i) {
+            Vertex v;
+            v.x = r.pod<double>(); v.y = r.pod<double>(); v.z = r.pod<double>();
+            v.type = r.pod<int16_t>(); v.radius = r.pod<double>();
+            x.verts.push_back(v);
+        }
     }
-    for (uint32_t i = 0, k = r.count(34); i < k; ++i) {
-        Vertex v;
-        v.x = r.pod<double>(); v.y = r.pod<double>(); v.z = r.pod<double>();
-        v.type = r.pod<int16_t>(); v.radius = r.pod<double>();
-        x.verts.push_back(v);
+    if (sections & kShape) {
+        for (double& v : x.a) v = r.pod<double>();
+        x.start = r.pod<double>(); x.sweep = r.pod<double>();
     }
-    x.closed = r.pod<uint8_t>() != 0;
-    for (double& v : x.a) v = r.pod<double>();
-    x.start = r.pod<double>(); x.sweep = r.pod<double>(); x.bottom = r.pod<double>(); x.top = r.pod<double>();
-    x.point.x = r.pod<double>(); x.point.y = r.pod<double>(); x.point.z = r.pod<double>();
-    x.text = r.str();
-    x.tag = r.pod<uint32_t>();
-    x.ref = r.pod<uint32_t>();
-    x.index = r.pod<int32_t>();
-    for (uint32_t i = 0, k = r.count(4); i < k; ++i)
-        x.values.push_back(r.str());
-    for (uint32_t i = 0, k = r.count(14); i < k; ++i) {
-        FieldDef f;
-        f.name = r.str(); f.type = r.pod<int16_t>(); f.defaultValue = r.str();
-        for (uint32_t j = 0, c = r.count(4); j < c; ++j)
-            f.choices.push_back(r.str());
-        x.fields.push_back(std::move(f));
+    if (sections & kExtrusion) { x.bottom = r.pod<double>(); x.top = r.pod<double>(); }
+    if (sections & kPoint) { x.point.x = r.pod<double>(); x.point.y = r.pod<double>(); x.point.z = r.pod<double>(); }
+    if (sections & kText) x.text = r.str();
+    if (sections & kReferences) { x.tag = r.pod<uint32_t>(); x.ref = r.pod<uint32_t>(); x.index = r.pod<int32_t>(); }
+    if (sections & kValues)
+        for (uint32_t i = 0, k = r.count(4); i < k; ++i)
+            x.values.push_back(r.str());
+    if (sections & kFields) {
+        x.parametric = r.pod<uint8_t>() != 0;
+        for (uint32_t i = 0, k = r.count(14); i < k; ++i) {
+            FieldDef f;
+            f.name = r.str(); f.type = r.pod<int16_t>(); f.defaultValue = r.str();
+            for (uint32_t j = 0, c = r.count(4); j < c; ++j)
+                f.choices.push_back(r.str());
+            x.fields.push_back(std::move(f));
+        }
     }
-    x.parametric = r.pod<uint8_t>() != 0;
-    x.viewCode = r.pod<int16_t>(); x.rotation = r.pod<double>(); x.operation = r.pod<int16_t>();
+    if (sections & kLayerAndSolid) { x.viewCode = r.pod<int16_t>(); x.rotation = r.pod<double>(); x.operation = r.pod<int16_t>(); }
     return r.ok();
 }
 
@@ -385,6 +448,15 @@ bool ReadFile(const std::string& path, std::unique_ptr<DrawingData>& out, std::s
     // File ids map to slots one to one: file id k is slot k.
     auto& o = d->objects;
     o.resize(1);
+    {
+        Stmt count;
+        if (sqlite3_prepare_v2(db.db, "SELECT max(id) FROM objects", -1, &count.st, nullptr) == SQLITE_OK &&
+            sqlite3_step(count.st) == SQLITE_ROW) {
+            const int64_t n = sqlite3_column_int64(count.st, 0);
+            if (n > 0 && n < (int64_t(1) << 28))
+                o.reserve(size_t(n) + 1);
+        }
+    }
     int rc;
     while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
         const int64_t id = sqlite3_column_int64(st.st, 0);

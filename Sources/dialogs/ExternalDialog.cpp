@@ -1,0 +1,537 @@
+#include "dialogs/ExternalDialog.h"
+
+#include "core/LWWinSystemInfo.h"
+#include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "dialogs/HostFolders.h"
+#include "dialogs/StaticLink.h"
+#include "frame/ProductName.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostModalUI.h"
+
+namespace {
+
+constexpr int16_t kListManual = 11650;
+constexpr int16_t kManualPath = 20705;
+constexpr int16_t kCtlDescription = 19425;
+constexpr int kComboEditId = 1001;
+
+TXString Cut255(const TXString& text) { return text.GetLength() > 255 ? text.Left(255) : text; }
+
+}  // namespace
+
+ExternalDialog::ExternalDialog(IHost* hostContext, int templateId, CWnd* parent, ExternalDialog* owner)
+    : TGSDialog(hostContext, templateId, parent, owner), fOwnerDialog(owner)
+{
+    const int32_t code = LWWinSystemInfo().GetEditionCode();
+    fCursorShapesOff = code >= 55 && code != 64;
+    BeginMessageMap();
+    OnMessage(ui::WM_MOUSEMOVE, [this](WPARAM w, LPARAM l) {
+        OnPictureMouseMove(static_cast<UINT>(w), ui::GET_X_LPARAM(l), ui::GET_Y_LPARAM(l));
+        return LRESULT{0};
+    });
+    OnMessage(ui::WM_SETCURSOR, [this](WPARAM w, LPARAM l) {
+        return LRESULT{OnSetCursor(CWnd::FromHandle(reinterpret_cast<HWND>(w)), ui::LOWORD(static_cast<uintptr_t>(l)),
+                                   ui::HIWORD(static_cast<uintptr_t>(l))) ? 1 : 0};
+    });
+    OnMessage(ui::WM_LBUTTONDOWN, [this](WPARAM w, LPARAM l) {
+        OnPictureClick(static_cast<UINT>(w), ui::GET_X_LPARAM(l), ui::GET_Y_LPARAM(l));
+        return LRESULT{0};
+    });
+    OnMessage(ui::WM_PAINT, [this](WPARAM, LPARAM) {
+        OnPaint();
+        return LRESULT{0};
+    });
+    OnMessage(ui::WM_HELP, [this](WPARAM, LPARAM) { return LRESULT{OnHelp() ? 1 : 0}; });
+}
+
+ExternalDialog::~ExternalDialog() { fPictureItems.FreeAll(); }
+
+bool ExternalDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    InitDialog();
+    return false;
+}
+
+void ExternalDialog::OnCancel() { CDialog::OnCancel(); }
+
+// ---------------------------------------------------------------------------------------------
+// Help
+
+TXString ExternalDialog::LoadHelpString(int stringId) { return GetControlString(static_cast<int16_t>(stringId)); }
+
+CWnd* ExternalDialog::HelpFieldWindow()
+{
+    if (fHelpField != -1)
+        return m_hWnd && m_hWnd->FindDescendant(fHelpField) ? GetDlgItem(fHelpField) : nullptr;
+    return fOwnerDialog ? fOwnerDialog->HelpFieldWindow() : nullptr;
+}
+
+void ExternalDialog::SetHelpTextItem(int controlId, int stringId)
+{
+    fHelpOn = true;
+    fHelpField = controlId;
+    fHelpCurrent = -2;
+    fHelpDefault = stringId == -1 ? TXString() : LoadHelpString(stringId);
+    fHelpItems.clear();
+    if (controlId != -1)
+        SetDlgItemText(controlId, fHelpDefault);
+}
+
+void ExternalDialog::SetHelpActiveWhenHidden(int controlId, bool show)
+{
+    for (HelpItem& item : fHelpItems)
+        if (item.control == controlId)
+            item.showWhenHidden = show;
+}
+
+bool ExternalDialog::HelpItemHits(const HelpItem& item, CPoint screen)
+{
+    const auto hits = [&](int controlId) {
+        ui::Window* w = m_hWnd ? m_hWnd->FindDescendant(controlId) : nullptr;
+        return w && (w->IsVisibleOnScreen() || item.showWhenHidden) && w->WindowRectOnScreen().Contains(screen);
+    };
+    return hits(item.control) || (item.secondControl != -1 && hits(item.secondControl));
+}
+
+bool ExternalDialog::UpdateHelpText(CPoint screenPoint)
+{
+    CWnd* field = HelpFieldWindow();
+    for (size_t i = 0; i < fHelpItems.size(); ++i) {
+        HelpItem& item = fHelpItems[i];
+        if (!HelpItemHits(item, screenPoint))
+            continue;
+        if (static_cast<int>(i) != fHelpCurrent) {
+            if (!item.loaded) {
+                item.text = LoadHelpString(item.stringId);
+                item.loaded = true;
+            }
+            if (field)
+                field->SetWindowText(ExpandProductName(item.text));
+            fHelpCurrent = static_cast<int>(i);
+        }
+        return true;
+    }
+    if (fHelpCurrent != -1) {
+        if (field)
+            field->SetWindowText(fHelpDefault);
+        fHelpCurrent = -1;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Manual, cursor, pictures, paint
+
+void ExternalDialog::ShowManual()
+{
+    TXString text = GetResourceString(kListManual, kManualPath);
+    if (text.IsEmpty())
+        return;
+    TXString path = GetProgramFolder() + text;
+    path.ReplaceChar('/', '\\');
+    ShellOpen(path);
+}
+
+bool ExternalDialog::OnHelp()
+{
+    if (GetResourceString(kListManual, kManualPath).IsEmpty())
+        return false;
+    ShowManual();
+    Default();
+    return true;
+}
+
+void ExternalDialog::SetCursorShape(int shape)
+{
+    if (fCursorShapesOff)
+        return;
+    static const int kCursors[] = {6373,  ui::IDC_ARROW, ui::IDC_SIZEALL, ui::IDC_HAND, 7221, ui::IDC_SIZEWE,
+                                   ui::IDC_SIZENS, 10103, 9414, 7220, 8208};
+    if (shape < 0 || shape > 10)
+        return;
+    Host().ModalUI().SetCursorShape(kCursors[shape]);
+}
+
+bool ExternalDialog::OnPictureMouseMove(UINT, int x, int y)
+{
+    fHotSpotUnderMouse = fPictureItems.FindEnabledItemAt(x, y) >= 0;
+    return fHotSpotUnderMouse;
+}
+
+int ExternalDialog::FindPictureItem(int x, int y) { return fPictureItems.FindItemAt(x, y); }
+
+bool ExternalDialog::OnSetCursor(CWnd*, UINT, UINT)
+{
+    if (fHotSpotUnderMouse) {
+        Host().ModalUI().SetCursorShape(ui::IDC_HAND);
+        return true;
+    }
+    return Default() != 0;
+}
+
+void ExternalDialog::OnPictureClick(UINT, int x, int y) { fPictureItems.ClickAt(x, y); }
+
+void ExternalDialog::OnPaint()
+{
+    CPaintDC dc(this);
+    fPaintDC = &dc;
+    Draw(&dc);
+    fPaintDC = nullptr;
+}
+
+void ExternalDialog::AddPictureItem(PictureItem* item) { fPictureItems.Add(item); }
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+int ExternalDialog::SetItemText(int id, const TXString& text, bool selectAll)
+{
+    CWnd* item = GetDlgItem(id);
+    if (!item)
+        return 0;
+    item->SetWindowText(text);
+    if (selectAll)
+        item->SendMessage(ui::EM_SETSEL, 0, -1);
+    return 1;
+}
+
+void ExternalDialog::SetItemTextById(int stringId, int controlId)
+{
+    char buffer[256];
+    LoadStringResource(buffer, kListControlTexts, static_cast<int16_t>(stringId));
+    SetItemText(controlId, TXString(buffer), false);
+}
+
+TXString ExternalDialog::GetItemText(int id)
+{
+    CWnd* item = GetDlgItem(id);
+    return item ? Cut255(item->GetWindowText()) : TXString();
+}
+
+void ExternalDialog::SetItemInt(int id, long value) { SetItemText(id, TXString::Formatted("%ld", value)); }
+
+long ExternalDialog::GetItemInt(int id)
+{
+    TXString text = GetItemText(id);
+    text.TrimLeft();
+    return static_cast<long>(text.atoi());
+}
+
+void ExternalDialog::SetItemRealOrDash(int id, double value)
+{
+    SetItemText(id, value < 0 ? TXString("-") : FormatReal(value));
+}
+
+double ExternalDialog::GetItemRealOrDash(int id)
+{
+    const TXString text = GetItemText(id);
+    if (text.IsEmpty() || text.EqualExact("-"))
+        return 0;
+    double value = 0;
+    TGSDialog::GetEditReal(id, value, false);
+    return value;
+}
+
+void ExternalDialog::SetItemDimensionOrDash(int id, double value)
+{
+    SetItemText(id, value < 0 ? TXString("-") : FormatLength(value));
+}
+
+double ExternalDialog::GetItemDimensionOrDash(int id)
+{
+    const TXString text = GetItemText(id);
+    if (text.IsEmpty() || text.EqualExact("-"))
+        return 0;
+    return GetEditReal(id);
+}
+
+double ExternalDialog::GetEditReal(int id)
+{
+    double value = 0;
+    TGSDialog::GetEditReal(id, value, true);
+    return value;
+}
+
+int ExternalDialog::EnableItem(int id, bool enable)
+{
+    CWnd* item = GetDlgItem(id);
+    if (!item)
+        return 0;
+    item->EnableWindow(enable);
+    return 1;
+}
+
+void ExternalDialog::ShowItem(int id, bool show)
+{
+    if (CWnd* item = GetDlgItem(id))
+        item->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void ExternalDialog::SetItemReadOnly(int id, bool readOnly)
+{
+    if (CWnd* item = GetDlgItem(id))
+        item->SendMessage(ui::EM_SETREADONLY, readOnly ? 1 : 0);
+}
+
+void ExternalDialog::FocusItem(int id, bool selectAll)
+{
+    CWnd* item = GetDlgItem(id);
+    if (!item)
+        return;
+    item->SetFocus();
+    if (selectAll)
+        item->SendMessage(ui::EM_SETSEL, 0, -1);
+}
+
+int ExternalDialog::GetFocusedItemId()
+{
+    CWnd* focus = GetFocus();
+    if (!focus || !focus->m_hWnd)
+        return -1;
+    if (focus->GetDlgCtrlID() == kComboEditId && focus->m_hWnd->parent)
+        return focus->m_hWnd->parent->id;
+    return focus->GetDlgCtrlID();
+}
+
+int ExternalDialog::GetCheck(int id) { return static_cast<int>(SendDlgItemMessage(id, ui::BM_GETCHECK)); }
+
+void ExternalDialog::SetCheck(int id, bool checked)
+{
+    SendDlgItemMessage(id, ui::BM_SETCHECK, checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+}
+
+int ExternalDialog::MoveItemBy(int id, int dx, int dy)
+{
+    CWnd* item = GetDlgItem(id);
+    if (!item)
+        return 0;
+    CRect area = GetItemClientRect(id);
+    InvalidateRect(&area, true);
+    area.OffsetRect(dx, dy);
+    item->MoveWindow(area, true);
+    InvalidateRect(&area, true);
+    return 1;
+}
+
+CRect ExternalDialog::GetItemClientRect(int id)
+{
+    CWnd* item = GetDlgItem(id);
+    CRect r;
+    if (!item)
+        return r;
+    item->GetWindowRect(&r);
+    ScreenToClient(&r);
+    return r;
+}
+
+CPoint ExternalDialog::GetItemOffset(int id)
+{
+    CWnd* item = GetDlgItem(id);
+    if (!item || !m_hWnd)
+        return CPoint(0, 0);
+    CRect control, dialog;
+    item->GetWindowRect(&control);
+    GetWindowRect(&dialog);
+    return CPoint(control.left - dialog.left, control.top - dialog.top);
+}
+
+void ExternalDialog::RedrawItem(int id, bool redraw)
+{
+    if (!redraw || !m_hWnd)
+        return;
+    if (!GetDlgItem(id))
+        return;
+    CRect area = GetItemClientRect(id);
+    RedrawWindow(&area, RDW_ERASE | RDW_INTERNALPAINT | RDW_INVALIDATE);
+}
+
+void ExternalDialog::InvalidateArea(const CRect& rect, bool erase)
+{
+    fPartialRedrawPending = true;
+    InvalidateRect(&rect, erase);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Combo boxes
+
+void ExternalDialog::ClearCombo(int id)
+{
+    if (m_hWnd && m_hWnd->FindDescendant(id))
+        SendDlgItemMessage(id, ui::CB_RESETCONTENT);
+}
+
+int ExternalDialog::AddComboEntry(int id, const TXString* text)
+{
+    if (!text)
+        return -1;
+    const TXString entry = Cut255(*text);
+    return static_cast<int>(SendDlgItemMessage(id, ui::CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(&entry)));
+}
+
+int ExternalDialog::InsertComboEntry(int id, int index, const TXString* text)
+{
+    if (!text)
+        return -1;
+    const TXString entry = Cut255(*text);
+    return static_cast<int>(SendDlgItemMessage(id, ui::CB_INSERTSTRING, static_cast<WPARAM>(index),
+                                               reinterpret_cast<LPARAM>(&entry)));
+}
+
+int ExternalDialog::AddComboEntries(int id, const TXStringArray& strings)
+{
+    for (const TXString& s : strings)
+        AddComboEntry(id, &s);
+    return static_cast<int>(strings.GetSize());
+}
+
+int ExternalDialog::AddComboSeparator(int id)
+{
+    const TXString separator = GetCommonString(kCommonSeparator);
+    return AddComboEntry(id, &separator);
+}
+
+int ExternalDialog::AddComboEntryUnique(int id, const TXString* text, bool sorted)
+{
+    if (!text)
+        return -1;
+    const TXString wanted = text->GetLength() > 511 ? text->Left(511) : *text;
+    const int count = GetComboCount(id);
+    for (int i = 0; i < count; ++i)
+        if (GetComboTextString(id, i).EqualExact(wanted.view()))
+            return 0;
+    if (sorted) {
+        for (int i = 2; i < count; ++i)
+            if (GetComboTextString(id, i).CompareExact(wanted.view()) > 0)
+                return InsertComboEntry(id, i, &wanted);
+    }
+    return AddComboEntry(id, &wanted);
+}
+
+int ExternalDialog::GetComboCount(int id) { return static_cast<int>(SendDlgItemMessage(id, ui::CB_GETCOUNT)); }
+int ExternalDialog::GetComboIndex(int id) { return static_cast<int>(SendDlgItemMessage(id, ui::CB_GETCURSEL)); }
+void ExternalDialog::SelectComboIndex(int id, int index) { SendDlgItemMessage(id, ui::CB_SETCURSEL, static_cast<WPARAM>(index)); }
+
+void ExternalDialog::SelectComboText(int id, const TXString& text)
+{
+    for (int i = GetComboCount(id) - 1; i >= 0; --i)
+        if (GetComboTextString(id, i).EqualExact(text.view())) {
+            SelectComboIndex(id, i);
+            return;
+        }
+    SelectComboIndex(id, 0);
+}
+
+void ExternalDialog::SelectComboNumber(int id, long value) { SelectComboText(id, TXString::Formatted("%ld", value)); }
+
+TXString ExternalDialog::GetComboTextString(int id, int index)
+{
+    TXString text;
+    SendDlgItemMessage(id, ui::CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text));
+    return Cut255(text);
+}
+
+void ExternalDialog::GetComboSelection(int id, int& index, TXString& text)
+{
+    text.Clear();
+    index = GetComboIndex(id);
+    if (index >= 0)
+        text = GetComboTextString(id, index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts, buttons, drawing
+
+TXString ExternalDialog::LoadControlString(int stringId)
+{
+    char buffer[256];
+    LoadStringResource(buffer, kListControlTexts, static_cast<int16_t>(stringId));
+    return TXString(buffer);
+}
+
+void ExternalDialog::SetTitleById(int stringId)
+{
+    char buffer[256];
+    LoadStringResource(buffer, kListTitles, static_cast<int16_t>(stringId));
+    SetWindowText(TXString(buffer));
+}
+
+void ExternalDialog::SetStandardTexts()
+{
+    SetItemTextById(kCtlCancel, ui::IDCANCEL);
+    SetItemTextById(kCtlOK, ui::IDOK);
+    SetItemTextById(kCtlDescription, kControlDescriptionFrame);
+}
+
+void ExternalDialog::FormatDimensionText(double value, TXString& text)
+{
+    SetItemText(GetValueAnchorId(), FormatLength(value));
+    text = GetItemText(GetValueAnchorId());
+}
+
+void ExternalDialog::AttachManualButton(int controlId)
+{
+    if (!fManualButton.SubclassDlgItem(controlId, this))
+        return;
+    fManualButton.SetIconResource(kIconManual, 1, false);
+    if (!Host().Environment().modifierKeys.shift)
+        fManualButton.SetDrawToolbar(false);
+}
+
+void ExternalDialog::AttachIconButton(CXButtonXP& button, int controlId, int iconId)
+{
+    if (button.SubclassDlgItem(controlId, this))
+        button.SetIconResource(iconId, 1, true);
+}
+
+void ExternalDialog::AttachThemedIconButton(CXButtonXP& button, int controlId, int iconId)
+{
+    if (!button.SubclassDlgItem(controlId, this))
+        return;
+    button.SetIconResource(iconId, 1, true);
+    if (!Host().Environment().modifierKeys.shift)
+        button.SetDrawToolbar(false);
+}
+
+void ExternalDialog::DrawBitmapAtItem(CDC* dc, int controlId, int bitmapId)
+{
+    CCISBitmap bitmap;
+    if (!bitmap.LoadBitmap(bitmapId))
+        return;
+    const CPoint at = GetItemOffset(controlId);
+    bitmap.DrawTransparent(dc, at.x, at.y, ui::RGB(255, 255, 255));
+}
+
+void ExternalDialog::DrawTransparentBitmap(CDC* dc, int controlA, int controlB, int bitmapId)
+{
+    if (bitmapId == 0)
+        return;
+    CCISBitmap bitmap;
+    if (!bitmap.LoadBitmap(bitmapId))
+        return;
+    const CPoint a = GetItemOffset(controlA);
+    const CPoint b = GetItemOffset(controlB);
+    bitmap.DrawTransparent(dc, b.x - a.x, b.y - a.y, ui::RGB(255, 255, 255));
+    bitmap.DeleteObject();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+UpdatingGuard::UpdatingGuard(ExternalDialog* dialog) : fDialog(dialog)
+{
+    if (fDialog)
+        fDialog->SetUpdating(true);
+}
+
+UpdatingGuard::~UpdatingGuard()
+{
+    if (fDialog)
+        fDialog->SetUpdating(false);
+    fDialog = nullptr;
+}
+
+TXString ResourceStringList::GetString(int16_t index) const { return GetResourceString(fList, index); }
+TXString ResourceStringList::GetDialogString(int16_t index) const { return GetDialogResourceString(fList, index); }

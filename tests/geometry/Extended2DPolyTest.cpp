@@ -1,0 +1,502 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "bodies/BoxBody.h"
+#include "geometry/Extended2DPoly.h"
+
+namespace {
+
+void ExpectPt(const WorldPt& p, double x, double y)
+{
+    EXPECT_NEAR(p.x, x, 1e-9);
+    EXPECT_NEAR(p.y, y, 1e-9);
+}
+
+void ExpectPt3(const WorldPt3& p, double x, double y, double z)
+{
+    EXPECT_NEAR(p.x, x, 1e-9);
+    EXPECT_NEAR(p.y, y, 1e-9);
+    EXPECT_NEAR(p.z, z, 1e-9);
+}
+
+void ExpectEdge(const Extended2DPoly& o, int i, double sx, double sy, double ex, double ey, int code)
+{
+    SCOPED_TRACE("edge " + std::to_string(i));
+    ExpectPt(o.GetStartPoint(i), sx, sy);
+    ExpectPt(o.GetEndPoint(i), ex, ey);
+    EXPECT_EQ(o.GetSideCode(i), code);
+}
+
+// The rectangle 600 x 400 in the plane of the given kind, ordered and aligned.
+Extended2DPoly NormalizedRectangle(int kind)
+{
+    Extended2DPoly o(600, 400, kind);
+    o.Normalize(true);
+    o.ComputeEdgeNormals();
+    o.StoreReferencePoints();
+    o.Normalize(true);
+    return o;
+}
+
+// An outline from corner points with side codes (edge i from point i to point i + 1).
+Extended2DPoly Outline(std::initializer_list<WorldPt> corners, std::initializer_list<int> codes, int kind)
+{
+    Extended2DPoly o;
+    const std::vector<WorldPt> p(corners);
+    const std::vector<int> c(codes);
+    for (size_t i = 0; i < p.size(); ++i)
+        o.AppendEdge(p[i], p[(i + 1) % p.size()], c[i]);
+    o.SetKind(kind);
+    o.SetDeclaredKind(kind);
+    return o;
+}
+
+TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
+{
+    const Extended2DPoly def;
+    EXPECT_EQ(def.GetVertexCount(), 0);
+    EXPECT_EQ(def.GetKind(), 1);
+    EXPECT_EQ(def.GetXMin(), 0);
+    EXPECT_FALSE(def.GetStartPoint(0).IsSet());
+    EXPECT_FALSE(def.GetReferenceEndPoint(7).IsSet());
+    EXPECT_FALSE(def.GetEdgeNormal(3).IsSet());
+    EXPECT_EQ(def.GetEdgeBounds(2).left, 1.7976931348623157e308);
+
+    Extended2DPoly o(600, 400, 1);
+    ExpectEdge(o, 0, 0, 0, 0, 400, 3);
+    ExpectEdge(o, 1, 0, 400, 600, 400, 1);
+    ExpectEdge(o, 2, 600, 400, 600, 0, 4);
+    ExpectEdge(o, 3, 600, 0, 0, 0, 2);
+    EXPECT_EQ(o.GetWidth(), 600);
+    EXPECT_EQ(o.GetDepth(), 400);
+    EXPECT_EQ(o.GetMinX(), 0);
+    EXPECT_EQ(o.GetMaxY(), 400);
+    ExpectPt(o.GetSavedEndPoint(1), 600, 400);
+    ExpectPt(o.GetCenter(), 300, 200);
+
+    o.SetXLength(50);
+    EXPECT_EQ(o.GetXMin(), 0);
+    o.SetStartPoint(8, WorldPt(1, 1));
+    ExpectPt(o.GetStartPoint(8), 0, 0);
+    EXPECT_EQ(o.GetSideCode(-1), 0);
+    ExpectPt3(o.GetEdgeNormal(8), 0, 0, 0);
+
+    Extended2DPoly kind0(600, 400, 0);
+    kind0.SetYRange(100, 119);
+    EXPECT_EQ(kind0.GetMinY(), 100);
+    EXPECT_EQ(kind0.GetYLength(), 19);
+
+    o.SetName(std::string(255, 'a').c_str());
+    o.SetName(std::string(256, 'b').c_str());
+    char name[256];
+    o.GetName(name);
+    EXPECT_EQ(std::string(name), std::string(255, 'a'));
+
+    EXPECT_EQ(o.CountSides(4), 1);
+    int index = -1;
+    EXPECT_FALSE(o.FindSide(6, index));
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(o.IndexOfSide(2), 3);
+    EXPECT_EQ(o.GetPreviousSideCode(0), 2);
+    EXPECT_EQ(o.GetNextSideCode(3), 3);
+    EXPECT_EQ(o.PreviousIndex(0), 3);
+    EXPECT_EQ(o.NextIndex(3), 0);
+    EXPECT_EQ(Extended2DPoly().GetPreviousSideCode(0), 0);
+
+    Extended2DPoly full;
+    for (int i = 0; i < 10; ++i)
+        full.AppendEdge(WorldPt(i, 0), WorldPt(i + 1, 0), 1);
+    EXPECT_EQ(full.GetVertexCount(), 8);
+}
+
+TEST(Extended2DPolyModel, CopiesKeepTheBodyEdgeCache)
+{
+    Extended2DPoly o = NormalizedRectangle(1);
+    o.SetSize3D(600, 400, 19);
+    o.ComputeBodyEdge(0);
+    Extended2DPoly copy(o);
+    EXPECT_TRUE(copy.IsBodyEdgeCached(0));
+    copy.SetStartPoint(0, WorldPt(-5, -5));
+    ExpectPt(o.GetStartPoint(0), 0, 0);
+}
+
+TEST(Extended2DPolyOrder, NormalizeOrdersAlignsAndKeepsReference)
+{
+    Extended2DPoly o(600, 400, 1);
+    o.ComputeEdgeNormals();
+    o.Normalize(true);
+    ExpectEdge(o, 0, 0, 0, 0, 400, 3);
+    ExpectEdge(o, 1, 0, 400, 600, 400, 1);
+    ExpectEdge(o, 2, 600, 0, 600, 400, 4);
+    ExpectEdge(o, 3, 0, 0, 600, 0, 2);
+    ExpectPt(o.GetReferenceStartPoint(2), 600, 400);
+    ExpectPt(o.GetReferenceStartPoint(3), 600, 0);
+    ExpectPt3(o.GetEdgeNormal(0), 1, 0, 0);
+    ExpectPt3(o.GetEdgeNormal(1), 0, -1, 0);
+    ExpectPt3(o.GetEdgeNormal(2), -1, 0, 0);
+    ExpectPt3(o.GetEdgeNormal(3), 0, 1, 0);
+}
+
+TEST(Extended2DPolyOrder, EdgesAreTurnedAndChained)
+{
+    // Edge 1 is given the wrong way round and the edges out of chain order.
+    Extended2DPoly o = Outline({}, {}, 1);
+    o.AppendEdge(WorldPt(0, 0), WorldPt(0, 10), 3);
+    o.AppendEdge(WorldPt(10, 0), WorldPt(10, 10), 4);
+    o.AppendEdge(WorldPt(0, 10), WorldPt(10, 10), 1);
+    o.AppendEdge(WorldPt(10, 0), WorldPt(0, 0), 2);
+    o.OrderEdges();
+    ExpectEdge(o, 0, 0, 0, 0, 10, 3);
+    ExpectEdge(o, 1, 0, 10, 10, 10, 1);
+    ExpectEdge(o, 2, 10, 10, 10, 0, 4);
+    ExpectEdge(o, 3, 10, 0, 0, 0, 2);
+
+    // A point exactly below a vertex counts one crossing.
+    const Extended2DPoly tri = Outline({{0, 0}, {5, 10}, {10, 0}}, {3, 4, 2}, 1);
+    EXPECT_TRUE(tri.ContainsPoint(WorldPt(5, 5)));
+    EXPECT_FALSE(tri.ContainsPoint(WorldPt(5, 11)));
+    EXPECT_FALSE(tri.ContainsPoint(WorldPt(0, 5)));
+
+    // First and last edges of one code are rotated apart; all one code does not loop for ever.
+    Extended2DPoly same = Outline({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {3, 1, 4, 3}, 1);
+    same.Normalize(true);
+    EXPECT_NE(same.GetSideCode(0), same.GetSideCode(3));
+    Extended2DPoly one = Outline({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {1, 1, 1, 1}, 1);
+    one.Normalize(true);
+    EXPECT_EQ(one.GetVertexCount(), 4);
+    Extended2DPoly none;
+    none.Normalize(true);
+    none.RepairEdgeChain();
+    none.StartAtLowerLeft();
+    EXPECT_EQ(none.GetVertexCount(), 0);
+}
+
+TEST(Extended2DPolyOrder, ShortEdgesAndRotations)
+{
+    Extended2DPoly o = Outline({{0, 0}, {0, 10}, {0.09, 10}, {10, 10}, {10, 0}}, {3, 1, 1, 4, 2}, 1);
+    EXPECT_EQ(o.RemoveShortEdges(), 1);
+    EXPECT_EQ(o.GetVertexCount(), 4);
+    Extended2DPoly kept = Outline({{0, 0}, {0, 10}, {0.1, 10}, {10, 10}, {10, 0}}, {3, 1, 1, 4, 2}, 1);
+    EXPECT_EQ(kept.RemoveShortEdges(), 0);
+
+    Extended2DPoly codes(600, 400, 1);
+    codes.RotateSideCodesRight();
+    EXPECT_EQ(codes.GetSideCode(0), 2);
+    codes.RotateSideCodesLeft();
+    EXPECT_EQ(codes.GetSideCode(0), 3);
+    codes.RotateSideCodesLeft();
+    EXPECT_EQ(codes.GetSideCode(0), 1);
+
+    Extended2DPoly lower = Outline({{10, 0}, {0, 0}, {0, 10}, {10, 10}}, {2, 3, 1, 4}, 1);
+    lower.StartAtLowerLeft();
+    ExpectPt(lower.GetStartPoint(0), 0, 0);
+    ExpectPt(lower.GetEdgeDirection(0), 0, 1);
+    ExpectPt(lower.GetEdgeLeftNormal(0), -1, 0);
+}
+
+TEST(Extended2DPolyBody, RectangleOfKindOne)
+{
+    Extended2DPoly o = NormalizedRectangle(1);
+    o.SetSize3D(600, 400, 19);
+    const EdgeLine3D e0 = o.ComputeBodyEdge0();
+    ExpectPt3(e0.GetStartPoint(), 0, 400, 0);
+    ExpectPt3(e0.GetEndPoint(), 600, 400, 0);
+    ExpectPt3(e0.GetNormalY(0), 0, -1, 0);
+    ExpectPt3(e0.GetNormalZ(0), 0, 0, 1);
+    const EdgeLine3D e4 = o.ComputeBodyEdge4();
+    ExpectPt3(e4.GetStartPoint(), 0, 400, 19);
+    ExpectPt3(e4.GetNormalZ(0), 0, 0, -1);
+    const EdgeLine3D e8 = o.ComputeBodyEdge8();
+    ExpectPt3(e8.GetStartPoint(), 0, 400, 0);
+    ExpectPt3(e8.GetEndPoint(), 0, 400, 19);
+    ExpectPt3(e8.GetNormalX(0), 1, 0, 0);
+    ExpectPt3(e8.GetNormalY(0), 0, -1, 0);
+
+    BoxBody body;
+    o.FillBodyEdges(body);
+    ExpectPt3(body.GetEdgeLine(11).GetEndPoint(), 600, 0, 19);
+    EXPECT_NEAR(o.GetBodyWidth(), 600, 1e-9);
+    EXPECT_NEAR(o.GetBodyHeight(), 400, 1e-9);
+    EXPECT_TRUE(o.HasRectangularBodyFace());
+    EXPECT_EQ(o.GetBodyEdgeSegmentCount(0), 1);
+    EXPECT_EQ(o.GetBodyEdgeSegmentCount(12), 0);
+    EXPECT_FALSE(o.CheckBackSideVector());
+}
+
+TEST(Extended2DPolyBody, ThicknessOfKindsZeroAndTwo)
+{
+    Extended2DPoly flat = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {3, 6, 4, 5}, 0);
+    flat.Normalize(true);
+    flat.SetYLength(19);
+    for (int k : {0, 4, 8, 10})
+        EXPECT_NEAR(flat.ComputeBodyEdge(k).GetStartPoint().y, 19, 1e-9) << k;
+    for (int k : {1, 5, 9, 11})
+        EXPECT_NEAR(flat.ComputeBodyEdge(k).GetStartPoint().y, 0, 1e-9) << k;
+    // Outline y becomes body z.
+    EXPECT_NEAR(flat.ComputeBodyEdge(4).GetStartPoint().z, 500, 1e-9);
+
+    Extended2DPoly side = Outline({{0, 0}, {0, 720}, {560, 720}, {560, 0}}, {5, 1, 6, 2}, 2);
+    side.Normalize(true);
+    side.SetXRange(100, 119);
+    for (int k : {2, 6, 8, 9})
+        EXPECT_NEAR(side.ComputeBodyEdge(k).GetStartPoint().x, 100, 1e-9) << k;
+    for (int k : {3, 7, 10, 11})
+        EXPECT_NEAR(side.ComputeBodyEdge(k).GetStartPoint().x, 119, 1e-9) << k;
+    EXPECT_TRUE(side.CheckBackSideVector());  // the back side's normal points to -z, not +z
+}
+
+TEST(Extended2DPolyBody, MissingSidesCacheAndEmptyOutline)
+{
+    // No code-4 side: body edge 3 is one zero-length segment at the end of edge 0, with the fallback vector.
+    Extended2DPoly tri = Outline({{0, 0}, {0, 400}, {600, 0}}, {3, 1, 2}, 1);
+    tri.Normalize(true);
+    tri.SetSize3D(600, 400, 19);
+    const EdgeLine3D e3 = tri.ComputeBodyEdge(3);
+    EXPECT_EQ(e3.GetSegmentCount(), 1);
+    EXPECT_TRUE(e3.IsDegenerate());
+    ExpectPt3(e3.GetStartPoint(), tri.ComputeBodyEdge(0).GetEndPoint().x, tri.ComputeBodyEdge(0).GetEndPoint().y, 0);
+    ExpectPt3(e3.GetNormalX(0), -1, 0, 0);
+
+    // Four edges of one side read as an empty side.
+    Extended2DPoly steps = Outline({{0, 0}, {0, 100}, {10, 110}, {20, 120}, {30, 130}, {40, 100}, {40, 0}},
+                                   {3, 1, 1, 1, 1, 4, 2}, 1);
+    steps.Normalize(true);
+    steps.SetSize3D(40, 130, 19);
+    EXPECT_EQ(steps.ComputeBodyEdge(0).GetSegmentCount(), 1);
+    EXPECT_TRUE(steps.ComputeBodyEdge(0).IsDegenerate());
+
+    // Cached once, recomputed after Normalize.
+    Extended2DPoly o = NormalizedRectangle(1);
+    o.SetSize3D(600, 400, 19);
+    o.ComputeBodyEdge(0);
+    o.SetStartPoint(1, WorldPt(0, 500));
+    ExpectPt3(o.ComputeBodyEdge(0).GetStartPoint(), 0, 400, 0);
+    o.Normalize(false);
+    ExpectPt3(o.ComputeBodyEdge(0).GetStartPoint(), 0, 500, 0);
+
+    // Both neighbouring sides missing: the fallback chain ends.
+    Extended2DPoly lone = Outline({{0, 0}, {0, 100}, {100, 0}}, {6, 6, 6}, 2);
+    lone.Normalize(true);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_GE(lone.ComputeBodyEdge(k).GetSegmentCount(), 0);
+
+    Extended2DPoly empty;
+    for (int k = 0; k < 12; ++k) {
+        const EdgeLine3D e = empty.ComputeBodyEdge(k);
+        EXPECT_EQ(e.GetSegmentCount(), 1);
+        ExpectPt3(e.GetEndPoint(), 0, 0, 0);
+    }
+    EXPECT_EQ(empty.GetBodyEdge1Angle(), 0);
+}
+
+TEST(Extended2DPolyPlacement, MirrorScaleSizeAndRotate)
+{
+    Extended2DPoly o = Outline({{100, 50}, {100, 250}, {700, 250}, {700, 50}}, {3, 1, 4, 2}, 1);
+    o.MirrorX();
+    ExpectPt(o.GetStartPoint(0), 600, 0);
+    ExpectPt(o.GetStartPoint(2), 0, 200);
+
+    Extended2DPoly pending = Outline({{0, 0}, {0, 10}, {30, 10}, {30, 0}}, {5, 1, 6, 2}, 3);
+    pending.ResolvePendingKind();
+    EXPECT_EQ(pending.GetKind(), 2);
+    EXPECT_EQ(pending.GetDeclaredKind(), 3);
+    ExpectPt(pending.GetStartPoint(0), 30, 0);
+
+    Extended2DPoly side = Outline({{0, 0}, {0, 100}, {100, 100}, {100, 0}}, {5, 1, 6, 2}, 2);
+    side.SetSize3D(800, 720, 560);
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    side.GetExtents(minX, maxX, minY, maxY);
+    EXPECT_NEAR(maxX, 560, 1e-9);
+    EXPECT_NEAR(maxY, 720, 1e-9);
+    EXPECT_EQ(side.GetXMax(), 800);
+    EXPECT_EQ(side.GetYMax(), 720);
+    EXPECT_EQ(side.GetZMax(), 560);
+
+    Extended2DPoly line = Outline({{0, 0}, {0, 0}}, {3, 4}, 1);
+    line.ScaleTo(10, 10);  // no extent: nothing to stretch, no division by zero
+    ExpectPt(line.GetStartPoint(0), 0, 0);
+
+    Extended2DPoly turned = Outline({{10, 0}, {10, 5}}, {3, 3}, 1);
+    turned.RotatePoints(90);
+    ExpectPt(turned.GetStartPoint(0), 0, 10);
+
+    Extended2DPoly moved = Outline({{5, 7}, {5, 17}, {25, 17}, {25, 7}}, {3, 1, 4, 2}, 1);
+    moved.MoveToOrigin();
+    ExpectPt(moved.GetOrigin(), 5, 7);
+    EXPECT_EQ(moved.GetWidth(), 20);
+    ExpectPt(moved.GetStartPoint(2), 20, 10);
+
+    Extended2DPoly mirror(600, 400, 1);
+    mirror.SetStartPoint(1, WorldPt(0, 400));
+    mirror.MirrorHorizontally();
+    EXPECT_EQ(mirror.CountSides(3), 1);
+    EXPECT_EQ(mirror.GetPointsMinX(), 0);
+}
+
+TEST(Extended2DPolyPlacement, SideCodesByDirection)
+{
+    // A top edge sloping by 60 degrees stays a top edge in kind 1.
+    const double rise = 100 * std::tan(60 * M_PI / 180);
+    Extended2DPoly slope = Outline({{0, 0}, {0, 100}, {100, 100 + rise}, {100, 0}}, {0, 0, 0, 0}, 1);
+    slope.OrderEdges();
+    slope.AssignSideCodesByDirection();
+    EXPECT_EQ(slope.GetSideCode(1), 1);
+    slope.SetKind(0);
+    slope.AssignSideCodesByDirection();
+    EXPECT_NE(slope.GetSideCode(1), 6);
+    Extended2DPoly gentle = Outline({{0, 0}, {0, 100}, {100, 140}, {100, 0}}, {0, 0, 0, 0}, 0);
+    gentle.OrderEdges();
+    gentle.AssignSideCodesByDirection();
+    EXPECT_EQ(gentle.GetSideCode(1), 6);
+
+    // Kind 1 without left or right sides gets them next to the bottom.
+    Extended2DPoly roof = Outline({{0, 0}, {50, 80}, {100, 0}}, {0, 0, 0}, 1);
+    roof.OrderEdges();
+    roof.AssignSideCodesByDirection();
+    EXPECT_EQ(roof.CountSides(2), 1);
+    EXPECT_EQ(roof.CountSides(3), 1);
+    EXPECT_EQ(roof.CountSides(4), 1);
+}
+
+TEST(Extended2DPolyPlacement, CornerAndShapeTests)
+{
+    Extended2DPoly plan = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {3, 6, 4, 5}, 0);
+    EXPECT_TRUE(plan.HasObliqueCorners());  // normals never computed
+    plan.ComputeEdgeNormals();
+    EXPECT_FALSE(plan.HasObliqueCorners());
+    EXPECT_EQ(plan.CornerCosine(1, 2), 1);
+    EXPECT_EQ(plan.CornerCosine(3, 5), 0);
+    ExpectPt(plan.GetCornerPoint(3, 5), 0, 0);
+    ExpectPt(plan.GetCornerPoint(1, 2), 0, 0);
+    EXPECT_FALSE(plan.HasObliqueBackCorners());
+    EXPECT_TRUE(plan.HasSimpleShape());
+
+    Extended2DPoly split = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}, {400, -50}}, {3, 6, 4, 5, 5}, 0);
+    split.ComputeEdgeNormals();
+    EXPECT_TRUE(split.HasObliqueCorners());
+    EXPECT_GT(split.GetSlantCosine(), 0.0);
+
+    Extended2DPoly trapezoid = Outline({{0, 0}, {100, 100}, {200, 100}, {300, 0}}, {3, 1, 4, 2}, 1);
+    EXPECT_FALSE(trapezoid.IsRectangular());
+    ExpectPt(trapezoid.GetStartPoint(3), 0, 0);  // ordered and aligned: the bottom runs to the right
+    ExpectPt(trapezoid.GetEndPoint(3), 300, 0);
+    Extended2DPoly rect(600, 400, 1);
+    EXPECT_TRUE(rect.IsRectangular());
+    EXPECT_TRUE(Extended2DPoly().IsRectangular());
+    EXPECT_TRUE(trapezoid.HasObliqueTopCorners());
+}
+
+TEST(Extended2DPolyCuts, CutAtXAndY)
+{
+    const Extended2DPoly o = NormalizedRectangle(1);
+    Extended2DPoly left;
+    int cutEdge = -1, upper = -1, lower = -1;
+    o.CutAtX(left, 200, 0, false, cutEdge, &upper, &lower, false);
+    ASSERT_EQ(left.GetVertexCount(), 4);
+    ExpectEdge(left, 0, 200, 0, 0, 0, 2);
+    ExpectEdge(left, 1, 0, 0, 0, 400, 3);
+    ExpectEdge(left, 2, 0, 400, 200, 400, 1);
+    ExpectEdge(left, 3, 200, 400, 200, 0, 4);
+    EXPECT_EQ(cutEdge, 3);
+    EXPECT_EQ(left.GetWidth(), 200);
+
+    Extended2DPoly right;
+    o.CutAtX(right, 200, 1, false, cutEdge, nullptr, nullptr, false);
+    EXPECT_EQ(right.GetWidth(), 400);
+    EXPECT_EQ(right.GetSideCode(cutEdge), 3);
+
+    Extended2DPoly below;
+    o.CutAtY(below, 100, 1, false, cutEdge, nullptr, nullptr);
+    EXPECT_EQ(below.GetDepth(), 100);
+    EXPECT_EQ(below.CountSides(1), 1);
+    EXPECT_NEAR(below.GetPointsMaxY(), 100, 1e-9);
+
+    Extended2DPoly missed;
+    o.CutAtXSimple(missed, 900, 0);
+    EXPECT_EQ(missed.GetVertexCount(), 4);
+    EXPECT_NEAR(missed.GetPointsMaxX(), 600, 1e-9);
+    Extended2DPoly touching;
+    o.CutAtXSimple(touching, 600, 0);  // along an edge only
+    EXPECT_NEAR(touching.GetPointsMaxX(), 600, 1e-9);
+
+    Extended2DPoly side = NormalizedRectangle(2);
+    Extended2DPoly part;
+    side.CutAtX(part, 200, 0, false, cutEdge, nullptr, nullptr, false);
+    EXPECT_EQ(part.GetSideCode(cutEdge), 6);
+    side.CutAtX(part, 200, 1, false, cutEdge, nullptr, nullptr, false);
+    EXPECT_EQ(part.GetSideCode(cutEdge), 5);
+
+    // An octagon cut so that the part would need nine edges is refused.
+    Extended2DPoly oct = Outline({{0, 10}, {0, 20}, {10, 30}, {20, 30}, {30, 20}, {30, 10}, {20, 0}, {10, 0}},
+                                 {3, 1, 1, 1, 4, 2, 2, 2}, 1);
+    oct.Normalize(true);
+    Extended2DPoly octPart;
+    oct.CutAtXSimple(octPart, 29, 0);
+    EXPECT_LE(octPart.GetVertexCount(), 8);
+}
+
+TEST(Extended2DPolyCuts, OffsetMergeAndClose)
+{
+    Extended2DPoly o = NormalizedRectangle(1);
+    o.OffsetSideEdges(4, 18);
+    EXPECT_NEAR(o.GetPointsMaxX(), 582, 1e-9);
+    EXPECT_NEAR(o.GetWidth(), 582, 1e-9);
+    Extended2DPoly same = NormalizedRectangle(1);
+    same.OffsetSideEdges(4, 0);
+    EXPECT_NEAR(same.GetPointsMaxX(), 600, 1e-9);
+
+    Extended2DPoly a = Outline({{0, 0}, {0, 400}, {600, 400}, {600, 0}}, {3, 1, 4, 2}, 1);
+    Extended2DPoly b = Outline({{600, 0}, {600, 400}, {1200, 400}, {1200, 0}}, {3, 1, 4, 2}, 1);
+    ASSERT_TRUE(a.Merge(b));
+    EXPECT_EQ(a.GetVertexCount(), 4);
+    EXPECT_NEAR(a.GetWidth(), 1200, 1e-9);
+
+    Extended2DPoly far = Outline({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {3, 1, 4, 2}, 1);
+    Extended2DPoly other = Outline({{50, 0}, {50, 10}, {60, 10}, {60, 0}}, {3, 1, 4, 2}, 1);
+    EXPECT_FALSE(far.Merge(other));
+
+    Extended2DPoly s1 = Outline({{0, 0}, {0, 720}, {560, 720}, {560, 0}}, {5, 1, 6, 2}, 2);
+    s1.SetXRange(0, 19);
+    Extended2DPoly s2 = s1;
+    s2.SetXRange(19, 38);
+    ASSERT_TRUE(s1.Merge(s2));
+    EXPECT_EQ(s1.GetXMax(), 38);
+    ExpectPt(s1.GetStartPoint(0), 0, 0);
+
+    // An open U closed by a new top edge.
+    Extended2DPoly u;
+    u.AppendEdge(WorldPt(0, 10), WorldPt(0, 0), 3);
+    u.AppendEdge(WorldPt(0, 0), WorldPt(10, 0), 2);
+    u.AppendEdge(WorldPt(10, 0), WorldPt(10, 10), 4);
+    EXPECT_FALSE(u.CloseOutline(1, true));
+    ASSERT_EQ(u.GetVertexCount(), 4);
+    EXPECT_EQ(u.GetSideCode(3), 1);
+    ExpectPt(u.GetStartPoint(3), 0, 10);
+    ExpectPt(u.GetEndPoint(3), 10, 10);
+
+    WorldPt hit;
+    EXPECT_TRUE(NormalizedRectangle(1).IntersectLineWithSide(WorldPt(100, -5), WorldPt(100, 5), 2, hit));
+    ExpectPt(hit, 100, 0);
+}
+
+TEST(Extended2DPolyCuts, SideDirections)
+{
+    const Extended2DPoly o = NormalizedRectangle(1);
+    int index = -1;
+    ExpectPt3(o.GetLeftDirectionAtY(100, &index), 0, 1, 0);
+    EXPECT_EQ(index, 0);
+    ExpectPt3(o.GetRightDirectionAtY(100), 0, 1, 0);
+    ExpectPt3(o.GetSideDirectionAtX(300), 1, 0, 0);
+    const Extended2DPoly plan = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {3, 6, 4, 5}, 0);
+    const Extended2DPoly noLeft = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {6, 6, 4, 5}, 0);
+    const WorldPt3 none = noLeft.GetLeftDirectionAtY(100);
+    EXPECT_EQ(none.x, 1e100);
+    EXPECT_EQ(none.z, 0);
+    ExpectPt3(plan.GetSideDirectionAtXWithBack(300), 1, 0, 0);
+    ExpectPt3(plan.GetBackDirectionAtY(500), 1, 0, 0);
+}
+
+} // namespace
