@@ -48,3 +48,16 @@ extern "C" __attribute__((visibility("default"))) void plugin_register(IHost* ho
     RegisterPluginComponents(*components);
     InstallHost(previous);
 }
+
+extern "C" __attribute__((visibility("default"))) int32_t plugin_command(IHost* host, const char* name)
+{
+    IHost* previous = InstallHost(host);
+    int32_t result = 0;
+    try {
+        result = RunRegisteredCommand(name);
+    } catch (...) {
+        result = 0;
+    }
+    InstallHost(previous);
+    return result;
+}

@@ -1,9 +1,52 @@
 #include "registration/Registration.h"
 
+#include <cstring>
+
+#include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
+#include "core/Singleton.h"
+
+namespace {
+
+struct CommandEntry {
+    const char* name;
+    int32_t (*run)();
+};
+
+// Checks the resource path file interactively (copying the default resources on a first start) and
+// answers 1 when the folders are ready.
+int32_t CheckFoldersCommand()
+{
+    return CheckProgramFolders() ? 1 : 0;
+}
+
+const CommandEntry kCommands[] = {
+    {"CheckProgramFolders", &CheckFoldersCommand},
+};
+
+}  // namespace
 
 void RegisterPluginComponents(std::vector<PluginComponent>& components)
 {
     // The symbol catalogue command, run by module action 3; its name is the catalogue product's.
     components.push_back({EComponentKind::Command, GetResourceString(kListNames, 31962).bytes(), 3});
+    for (const CommandEntry& c : kCommands)
+        components.push_back({EComponentKind::Command, c.name, 0});
+}
+
+int32_t RunRegisteredCommand(const char* name)
+{
+    if (!name)
+        return -1;
+    for (const CommandEntry& c : kCommands) {
+        if (std::strcmp(c.name, name) != 0)
+            continue;
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        const int32_t result = c.run();
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        return result;
+    }
+    return -1;
 }

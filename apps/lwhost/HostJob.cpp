@@ -104,6 +104,8 @@ std::string HostUsage()
            "  --answers FILE          scripted answers to questions: lines \"<answer> [text]\" (LW_ANSWERS)\n"
            "  --transcript FILE       write the alert transcript to FILE (LW_TRANSCRIPT)\n"
            "  --action N              run module action N instead of the main job (repeatable)\n"
+           "  --command NAME          run a registered command instead of the main job (repeatable),\n"
+           "                          e.g. CheckProgramFolders: the resource path check of a first start\n"
            "  --startup-check         run the command as at host start-up (update check pending)\n"
            "  --help                  this text\n"
            "Without --action, runs the main job: load (1), register help (11), the catalogue command (3).\n";
@@ -132,6 +134,12 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
         else if (arg == "--answers") { if (!value(o.answersFile)) return false; }
         else if (arg == "--transcript") { if (!value(o.transcriptFile)) return false; }
         else if (arg == "--startup-check") { o.commandData = 1; }
+        else if (arg == "--command") {
+            std::string name;
+            if (!value(name))
+                return false;
+            o.commands.push_back(name);
+        }
         else if (arg == "--action") {
             std::string text;
             if (!value(text))
@@ -194,8 +202,11 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
     out << "program folder: " << env.programFolder << "\n";
     out << "user folder:    " << env.userFolder << "\n";
 
+    const fs::path runLog = fs::path(env.userFolder) / "LWLog.txt";
+    const uintmax_t runLogBefore = fs::exists(runLog, ec) ? fs::file_size(runLog, ec) : 0;
+
     std::vector<int> actions = o.actions;
-    if (actions.empty()) {
+    if (actions.empty() && o.commands.empty()) {
         actions = {1, 11, 3};
         for (const PluginComponent& c : plugin.Components(&host))
             if (c.kind == EComponentKind::Command)
@@ -209,12 +220,28 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
         if (action == 3 && result != 1)
             status = 1;
     }
+    for (const std::string& name : o.commands) {
+        const int32_t result = plugin.RunCommand(name, &host);
+        out << "command " << name << ": result " << result
+            << (result < 0 ? " (no such command)" : result == 1 ? " (done)" : " (failed)") << "\n";
+        if (result != 1)
+            status = 1;
+    }
 
     out << "user folder after the run:\n";
     ListTree(fs::path(env.userFolder) / "lw", out);
-    const fs::path runLog = fs::path(env.userFolder) / "LWLog.txt";
-    if (fs::exists(runLog, ec))
-        out << "run log: " << runLog.string() << "\n";
+    if (fs::exists(runLog, ec) && fs::file_size(runLog, ec) > runLogBefore) {
+        // This run's block of the run log.
+        std::ifstream in(runLog, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(runLogBefore));
+        out << "run log (" << runLog.string() << "):\n";
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            out << "  " << charsets::Cp1252ToUtf8(line) << "\n";
+        }
+    }
     out << "alerts: " << host.alerts().Records().size();
     if (!o.transcriptFile.empty())
         out << " (transcript in " << o.transcriptFile << ")";

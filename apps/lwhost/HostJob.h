@@ -11,7 +11,8 @@ struct HostOptions {
     std::string userFolder;
     std::string answersFile;     // scripted answers to questions
     std::string transcriptFile;  // alert transcript; empty: printed with the report
-    std::vector<int> actions;    // empty: the main job (load, help, catalogue command)
+    std::vector<int> actions;    // with no commands either: the main job (load, help, catalogue command)
+    std::vector<std::string> commands;  // registered commands to run by name
     int commandData = 0;         // data value of action 3 (non-zero: start-up update check pending)
     bool showHelp = false;
 };

@@ -34,6 +34,7 @@ bool PluginLoader::Load(const std::string& path)
         return false;
     }
     fRegister = reinterpret_cast<PluginRegisterFn>(::dlsym(fHandle, kPluginRegisterSymbol));
+    fCommand = reinterpret_cast<PluginCommandFn>(::dlsym(fHandle, kPluginCommandSymbol));
     fError.clear();
     return true;
 }
@@ -45,6 +46,7 @@ void PluginLoader::Unload()
     fHandle = nullptr;
     fMain = nullptr;
     fRegister = nullptr;
+    fCommand = nullptr;
 }
 
 int32_t PluginLoader::Call(int32_t action, int32_t message, int32_t* data, IHost* host) const
@@ -58,4 +60,9 @@ std::vector<PluginComponent> PluginLoader::Components(IHost* host) const
     if (fRegister)
         fRegister(host, &components);
     return components;
+}
+
+int32_t PluginLoader::RunCommand(const std::string& name, IHost* host) const
+{
+    return fCommand ? fCommand(host, name.c_str()) : -1;
 }

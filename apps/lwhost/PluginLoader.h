@@ -21,6 +21,8 @@ public:
 
     // The host's calls into the library.
     int32_t Call(int32_t action, int32_t message, int32_t* data, IHost* host) const;
+    // Runs a registered command by name; -1 when the library has no such command or no command entry.
+    int32_t RunCommand(const std::string& name, IHost* host) const;
     // The library's components; empty when it exports no registration entry.
     std::vector<PluginComponent> Components(IHost* host) const;
 
@@ -28,5 +30,6 @@ private:
     void* fHandle = nullptr;
     PluginMainFn fMain = nullptr;
     PluginRegisterFn fRegister = nullptr;
+    PluginCommandFn fCommand = nullptr;
     std::string fError;
 };

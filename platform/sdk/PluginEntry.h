@@ -20,5 +20,9 @@ using PluginMainFn = int32_t (*)(int32_t action, int32_t message, int32_t* data,
 // plugin_register(host, components): appends the library's components.
 using PluginRegisterFn = void (*)(IHost* host, std::vector<PluginComponent>* components);
 
+// plugin_command(host, name): runs a registered command by name; -1 when there is none.
+using PluginCommandFn = int32_t (*)(IHost* host, const char* name);
+
+constexpr const char* kPluginCommandSymbol = "plugin_command";
 constexpr const char* kPluginMainSymbol = "plugin_main";
 constexpr const char* kPluginRegisterSymbol = "plugin_register";

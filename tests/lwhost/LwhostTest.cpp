@@ -92,3 +92,20 @@ TEST(LwhostOptions, BadOptionsAreRefused)
     EXPECT_EQ(std::vector<int>{11}, options.actions);
     EXPECT_EQ(1, options.commandData);
 }
+
+TEST_F(LwhostTest, FirstStartFolderCheckCopiesTheDefaultResources)
+{
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "fresh").string();
+    options.commands = {"CheckProgramFolders", "NoSuchCommand"};
+    std::ostringstream out, err;
+    EXPECT_EQ(1, RunHostJob(options, out, err));  // the unknown command fails the job
+    const std::string report = out.str();
+    EXPECT_NE(std::string::npos, report.find("command CheckProgramFolders: result 1 (done)")) << report;
+    EXPECT_NE(std::string::npos, report.find("command NoSuchCommand: result -1 (no such command)")) << report;
+    EXPECT_TRUE(fs::exists(userDir() / "fresh" / "lw" / "LWResourcePath.txt"));
+    EXPECT_TRUE(fs::exists(userDir() / "fresh" / "lw" / "LW Resources" / "Settings" / "WorkshopPreferences.txt"));
+    EXPECT_NE(std::string::npos, report.find("Using LWResourcePath.txt")) << report;
+}
