@@ -441,17 +441,16 @@ bool BasicParser::ReadLine(TXString& out)
     if (fAtEnd || !fCursorSet || !fLoaded)
         return false;
     const std::string& text = fText;
-    size_t textEnd = text.find('\0');
-    if (textEnd == std::string::npos)
-        textEnd = text.size();
+    // The text ends at its first NUL; scanning only up to the line end keeps a walk over all lines linear.
+    const size_t size = text.size();
     size_t end = fCursor;
-    while (end < textEnd && !IsLineBreak(text[end]))
+    while (end < size && text[end] != '\0' && !IsLineBreak(text[end]))
         ++end;
     std::string line = text.substr(fCursor, end - fCursor);
-    while (end < textEnd && IsLineBreak(text[end]))
+    while (end < size && IsLineBreak(text[end]))
         ++end;
     fCursor = end;
-    if (fCursor >= textEnd)
+    if (fCursor >= size || text[fCursor] == '\0')
         fAtEnd = true;
     if (line.empty())
         return false;

@@ -10,6 +10,8 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "database/DataTracker.h"
+#include "dialogs/HostFolders.h"
+#include "dialogs/VWProgressDialog.h"
 #include "database/ImportedTables.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteCursor.h"
@@ -19,9 +21,7 @@
 #include "exchange/ProfactoDatabase.h"
 #include "frame/ProductName.h"
 #include "sdk/CharSets.h"
-#include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
-#include "sdk/IVWProgressDialog.h"
 #include "sdk/NativePath.h"
 
 namespace {
@@ -531,36 +531,30 @@ void SQLiteDB::ImportTable(SQLTableList& tables)
     if (missing == 0)
         return;
 
-    auto progress = QueryHostInterface<IVWProgressDialog>();
-    if (progress) {
-        progress->SetCanCancel(false);
-        progress->Open(GetResourceString(kListTitles, kTitleCreatingDatabaseCache));
-        progress->SetMeterMaximum(static_cast<int16_t>(missing));
-        progress->SetTopText(TXString());
-        progress->SetMiddleText(TXString());
-        progress->SetBottomText(TXString());
-    }
+    VWProgressDialog progress;
+    progress.SetCanCancel(false);
+    progress.Open(GetDialogResourceString(kListTitles, kTitleCreatingDatabaseCache));
+    progress.SetMeterMaximum(static_cast<int16_t>(missing));
+    progress.SetTopText(TXString());
+    progress.SetMiddleText(TXString());
+    progress.SetBottomText(TXString());
     for (size_t k = 0; k < count; ++k) {
         SQLiteTable* table = tables.GetAt(k);
         LWLogger::Instance().AddFormatted("\tSQLiteDB::ImportTable() - %s", table->GetTableName().c_str());
         if (table->Exists())
             continue;
-        if (progress) {
-            progress->SetBottomText(TXString::Formatted("%d/%d", static_cast<int>(k), static_cast<int>(count)));
-            progress->AdvanceMeter(1);
-            progress->Refresh();
-        }
+        progress.SetBottomText(TXString::Formatted("%d/%d", static_cast<int>(k), static_cast<int>(count)));
+        progress.AdvanceMeterAndRefresh(1);
         table->CreateAndImport();
     }
-    if (progress)
-        progress->Close();
+    progress.Close();
 
     if (!fLog.IsEmpty()) {
         fLog.WriteLogFile();
         const int answer = AskQuestionSimple(GetMessageString(kMsgImportErrors), GetControlString(kCtlOK),
                                              GetMessageString(kMsgErrorLogButton));
         if (answer == 0)
-            Host().Environment().shellRequests.push_back(NativePath::ToNative(SQLiteLogger::GetLogFilePath()));
+            ShellOpen(SQLiteLogger::GetLogFilePath());
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/Singleton.h"
 #include "sdk/TXString.h"
+#include "core/LWTXStringArray.h"
 #include "sdk/TXStringArray.h"
 
 struct sqlite3;
@@ -46,7 +47,7 @@ struct SQLValue {
 using SQLParams = std::vector<SQLValue>;
 
 // SQL error lines collected since the log file was last written.
-class SQLiteLogger : public TXStringArray {
+class SQLiteLogger : public LWTXStringArray {
 public:
     virtual ~SQLiteLogger() = default;
     // Replaces LWSQLiteLog.txt with the collected lines (CR LF each) and empties the log; an empty log

@@ -86,44 +86,57 @@ void VWPolyLine::Offset(double distance)
         S[h] = a.Intersect(b, crossing) ? W(crossing) : P[h];
     }
 
-    // Drop moved edges that now run against their former direction.
-    int C = 1;
-    while (C <= c && c > 1) {
-        const int next = C == c ? 1 : C + 1;
+    // Drop moved edges that now run against their former direction. The live entries form a linked list,
+    // so that removing an entry does not shift the ones behind it.
+    std::vector<int> nextOf(c + 2), prevOf(c + 2);
+    for (int i = 1; i <= c; ++i) {
+        nextOf[i] = i == c ? 1 : i + 1;
+        prevOf[i] = i == 1 ? c : i - 1;
+    }
+    int head = 1, tail = c, live = c;
+    int C = c >= 1 ? head : 0;
+    while (C != 0 && live > 1) {
+        const int next = nextOf[C];
         const WorldPt m = S[next] - S[C];
         const WorldPt u = NormalizedPoint(m);
         if (u.x * D[next].x + u.y * D[next].y >= 0) {
             L[next] = std::hypot(m.x, m.y);
-            ++C;
+            C = C == tail ? 0 : next;
             continue;
         }
-        const int prevC = C == 1 ? c : C - 1;
-        const int next2 = next == c ? 1 : next + 1;
+        const int prevC = prevOf[C];
+        const int next2 = nextOf[next];
         Vector2D crossing;
         const bool met = Line2D(V(S[prevC]), V(S[C])).Intersect(Line2D(V(S[next]), V(S[next2])), crossing);
-        if (C == c) {
-            // The edge removed is the one closing onto the first entry: the merged corner replaces it.
+        if (C == tail) {
+            // The edge removed closes onto the first entry: the merged corner takes the first entry's place.
             if (met)
-                S[1] = W(crossing);
-            --c;
+                S[head] = W(crossing);
+            nextOf[prevOf[C]] = head;
+            prevOf[head] = prevOf[C];
+            tail = prevOf[C];
+            --live;
             break;
         }
         if (met)
             S[C] = W(crossing);
-        --c;
-        for (int J = C + 1; J <= c; ++J) {
-            S[J] = S[J + 1];
-            D[J] = D[J + 1];
-            L[J] = L[J + 1];
-            N[J] = N[J + 1];
-        }
+        // Entry `next` goes; C is examined again with its new successor.
+        nextOf[C] = nextOf[next];
+        prevOf[nextOf[next]] = C;
+        if (next == tail)
+            tail = C;
+        --live;
     }
 
+    std::vector<WorldPt> kept;
+    kept.reserve(static_cast<size_t>(live));
+    for (int i = head, k = 0; k < live; i = nextOf[i], ++k)
+        kept.push_back(S[i]);
     fVertices.clear();
-    for (int i = 1; i <= c; ++i)
-        AddVertex(S[i]);
-    if (closed && c >= 1)
-        AddVertex(S[1]);
+    for (const WorldPt& p : kept)
+        AddVertex(p);
+    if (closed && !kept.empty())
+        AddVertex(kept.front());
 }
 
 void VWPolyLine::SplitAtPoints(VWPolyLineList& out, const WorldPt& a, const WorldPt& b) const

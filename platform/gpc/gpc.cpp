@@ -37,6 +37,9 @@ double ScaleFor(double maxAbs)
     return std::ldexp(1.0, exponent - 1);
 }
 
+// Rounds half away from zero; the values are far inside the integer range.
+ClipperLib::cInt ToInteger(double v) { return static_cast<ClipperLib::cInt>(v < 0 ? v - 0.5 : v + 0.5); }
+
 void ToPaths(const gpc_polygon* p, double scale, ClipperLib::Paths& out)
 {
     if (!p)
@@ -49,8 +52,7 @@ void ToPaths(const gpc_polygon* p, double scale, ClipperLib::Paths& out)
         ClipperLib::Path path;
         path.reserve(static_cast<size_t>(list.num_vertices));
         for (int v = 0; v < list.num_vertices; ++v)
-            path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(list.vertex[v].x * scale)),
-                              static_cast<ClipperLib::cInt>(std::llround(list.vertex[v].y * scale)));
+            path.emplace_back(ToInteger(list.vertex[v].x * scale), ToInteger(list.vertex[v].y * scale));
         out.push_back(std::move(path));
     }
 }

@@ -257,7 +257,7 @@ TEST_F(SQLiteDBTest, StartUpImportErrorsAreWrittenThenTheUserIsAsked)
     EXPECT_NE(std::string::npos, log.find("UNIQUE constraint failed"));
     EXPECT_TRUE(db->GetLog().IsEmpty());
     ASSERT_EQ(1u, env().shellRequests.size());
-    EXPECT_NE(std::string::npos, env().shellRequests[0].find("LWSQLiteLog.txt"));
+    EXPECT_NE(std::string::npos, env().shellRequests[0].find("\\LWSQLiteLog.txt"));
     EXPECT_TRUE(RunLogContains("\tSQLiteDB::ImportTable() - t"));
 
     // Every table exists now: the next start-up import asks nothing.
