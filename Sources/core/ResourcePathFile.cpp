@@ -24,27 +24,8 @@ constexpr const char* kImperialVariantName = "LWResourcePath Imperial.txt";
 constexpr size_t kMaxFolderValue = 511;
 
 // Messages (list 12030).
-constexpr int16_t kMsgDataFolderMissing = 18127;
-constexpr int16_t kMsgCheckResourcePathFile = 18128;
-constexpr int16_t kMsgResourcePathFileNotAccessible = 18288;
-constexpr int16_t kMsgResourcePathFileAdvice = 18289;
-constexpr int16_t kMsgWrongLanguage = 18290;
-constexpr int16_t kMsgWrongLanguageAdvice = 18291;
-constexpr int16_t kMsgDataFolderNotAccessible = 18292;
-constexpr int16_t kMsgDataFolderAdvice = 18293;
-constexpr int16_t kMsgButtonCancel = 18294;
-constexpr int16_t kMsgButtonImperial = 18295;
-constexpr int16_t kMsgButtonMetric = 18296;
-constexpr int16_t kMsgMetricOrImperial = 18297;
-constexpr int16_t kMsgMetricOrImperialAdvice = 18298;
-constexpr int16_t kMsgCreatingDefaults = 18299;
-constexpr int16_t kMsgCreatingDefaultsAdvice = 18300;
-constexpr int16_t kMsgCopyFailed = 19500;
-constexpr int16_t kMsgCopyFailedAdvice = 19501;
 // Common texts (list 12020).
-constexpr int16_t kCommonLanguageCode = 21626;  // "EN"
 // Dialog titles (list 11525).
-constexpr int16_t kTitleCopyingFiles = 20206;
 
 // The three-button question answers.
 constexpr int kAnswerCancel = 0;

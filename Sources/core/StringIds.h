@@ -14,6 +14,7 @@ constexpr int16_t kCmdTitleEditUnit = 23107;
 constexpr int16_t kTitleChooseSymbol = 20164;
 constexpr int16_t kTitleCreatingPreviewCache = 20169;
 constexpr int16_t kTitleSymbolRollerPreferences = 20179;
+constexpr int16_t kTitleCopyingFiles = 20206;
 constexpr int16_t kTitlePreferences = 23465;  // fallback text only
 
 // 11529 dialog control texts
@@ -59,6 +60,7 @@ constexpr int16_t kNameMaterials = 20731;
 constexpr int16_t kNameImportResources = 20735;
 constexpr int16_t kNameGenericDialogFile = 20736;
 constexpr int16_t kNameRoutingOutputFile = 20738;
+constexpr int16_t kNamePartLayoutSettings = 20747;  // "PartLayoutSettings.txt"
 constexpr int16_t kNameSalesFileSuffix = 20758;
 constexpr int16_t kNameSettings = 20763;
 constexpr int16_t kNameTechFileSuffix = 20770;
@@ -80,6 +82,7 @@ constexpr int16_t kCommonEditFavorites = 21547;
 constexpr int16_t kCommonCopy = 21585;
 constexpr int16_t kCommonDefaultFavorite = 21587;
 constexpr int16_t kCommonFront = 21606;
+constexpr int16_t kCommonLanguageCode = 21626;  // "EN"
 constexpr int16_t kCommonLeft = 21628;
 constexpr int16_t kCommonPrefixLW = 21673;
 constexpr int16_t kCommonNone2 = 21678;
@@ -106,12 +109,29 @@ constexpr int16_t kListAmount = 22101;
 constexpr int16_t kListCostCenter = 22102;
 
 // 12030 messages
+constexpr int16_t kMsgDataFolderMissing = 18127;
+constexpr int16_t kMsgCheckResourcePathFile = 18128;
 constexpr int16_t kMsgFileAlreadyOpen = 18159;
 constexpr int16_t kMsgErrorAccessing = 18165;
 constexpr int16_t kMsgResourceFolderNotFound = 18168;
 constexpr int16_t kMsgPolygonTooManyVertices = 18192;
 constexpr int16_t kMsgPolygonTooFewVertices = 18197;
 constexpr int16_t kMsgSelectPolygonFirst = 18210;
+constexpr int16_t kMsgResourcePathFileNotAccessible = 18288;
+constexpr int16_t kMsgResourcePathFileAdvice = 18289;
+constexpr int16_t kMsgWrongLanguage = 18290;
+constexpr int16_t kMsgWrongLanguageAdvice = 18291;
+constexpr int16_t kMsgDataFolderNotAccessible = 18292;
+constexpr int16_t kMsgDataFolderAdvice = 18293;
+constexpr int16_t kMsgButtonCancel = 18294;
+constexpr int16_t kMsgButtonImperial = 18295;
+constexpr int16_t kMsgButtonMetric = 18296;
+constexpr int16_t kMsgMetricOrImperial = 18297;
+constexpr int16_t kMsgMetricOrImperialAdvice = 18298;
+constexpr int16_t kMsgCreatingDefaults = 18299;
+constexpr int16_t kMsgCreatingDefaultsAdvice = 18300;
+constexpr int16_t kMsgCopyFailed = 19500;
+constexpr int16_t kMsgCopyFailedAdvice = 19501;
 
 // 12032 unit texts
 constexpr int16_t kUnitMetre = 31587;

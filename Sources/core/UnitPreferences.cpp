@@ -2,10 +2,7 @@
 
 #include "core/DialogPreferences.h"
 #include "core/ResourceStrings.h"
-
-namespace {
-constexpr int16_t kNamePartLayoutSettings = 20747;  // "PartLayoutSettings.txt"
-}
+#include "core/StringIds.h"
 
 UnitPreferences* UnitPreferences::sInstance = nullptr;
 

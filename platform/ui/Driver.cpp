@@ -433,9 +433,22 @@ void Driver::AnswerByPolicy(Session& session, const std::string& reason)
     }
 }
 
+namespace {
+// A dialog is painted once when it shows, as on a screen (controls that colour themselves at their
+// first paint depend on it).
+void PaintAll(Window& window)
+{
+    window.Paint();
+    for (auto& child : window.children)
+        if (child->visible)
+            PaintAll(*child);
+}
+}  // namespace
+
 intptr_t Driver::RunModal(DialogWindow& dialog, const char* flavour)
 {
     ++fDepth;
+    PaintAll(dialog);
     Log(Describe(dialog) + " (" + flavour + ")");
     LogControls(dialog, "opened");
     Session session(*this, dialog);

@@ -125,6 +125,13 @@ public:
     const std::vector<std::string>& Failures() const { return fFailures; }
     void Fail(const std::string& message);
     std::vector<std::string> Finish();
+    // Finish, then forget the failures (tests that expect faults).
+    std::vector<std::string> TakeFailures()
+    {
+        std::vector<std::string> failures = Finish();
+        fFailures.clear();
+        return failures;
+    }
     size_t PendingExpectations() const;
     // Every diagnostic of every dialog the driver ran.
     const std::vector<std::string>& Diagnostics() const { return fDiagnostics; }

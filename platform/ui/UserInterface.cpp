@@ -51,7 +51,7 @@ public:
     void Refresh() override
     {
         ++fRefreshes;
-        if (fCanCancel && fCancelAfter >= 0 && fRefreshes > fCancelAfter)
+        if (fCanCancel && fCancelAfter >= 0 && fRefreshes >= fCancelAfter)
             fCancelled = true;
     }
     void AdvanceMeter(int16_t steps) override { fMeter = std::min<int>(fMeter + steps, std::max<int>(fMaximum, 0)); }

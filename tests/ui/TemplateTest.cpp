@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ui/DialogTemplate.h"
 
 using namespace ui;

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "sdk/IHostLayoutDialogs.h"
+
+using namespace ui;
+
+namespace {
+
+struct Recorder {
+    std::vector<int32_t> events;
+    bool refuseOK = false;
+    static void Handler(int32_t, int32_t& item, intptr_t, void* env)
+    {
+        auto* r = static_cast<Recorder*>(env);
+        r->events.push_back(item);
+        if (item == 1 && r->refuseOK) {
+            r->refuseOK = false;
+            item = 0;
+        }
+    }
+};
+
+}  // namespace
+
+class LayoutServicesTest : public UiFixture {
+protected:
+    IHostLayoutDialogs& L() { return Host().LayoutDialogs(); }
+    int32_t MakeDialog()
+    {
+        const int32_t d = L().CreateLayout("Layout", false, "OK", "Cancel");
+        L().CreateEditText(d, 10, "abc", 20);
+        L().SetFirstLayoutItem(d, 10);
+        L().CreateCheckBox(d, 11, "Flag");
+        L().SetBelowItem(d, 10, 11, 0, 0);
+        L().CreateListBrowser(d, 12, 30, 5);
+        L().SetRightItem(d, 10, 12, 0, 0);
+        L().InsertColumn(d, 12, 0, "Name", 100);
+        L().InsertRow(d, 12, 0, "one");
+        L().InsertRow(d, 12, 1, "two");
+        return d;
+    }
+};
+
+TEST_F(LayoutServicesTest, EventsFromSetupToOKWithTheItemCodeByReference)
+{
+    Recorder r;
+    r.refuseOK = true;
+    const int32_t d = MakeDialog();
+    L().SetTimer(d, 100);
+    driver().expect("LayoutClass", [](Session& s) {
+        s.set(10, "xyz").click(11).select(12, 1).doubleClick(12, 0).clock(250);
+        s.ok();
+        EXPECT_FALSE(s.ended());
+        s.ok();
+    });
+    EXPECT_EQ(L().RunLayout(d, &Recorder::Handler, &r, "LayoutClass"), 1);
+    const std::vector<int32_t> expected = {kLayoutSetupEvent, 10, 11, 12, 12, -12, kLayoutTimerEvent,
+                                           kLayoutTimerEvent, 1, 1, kLayoutClosingEvent};
+    EXPECT_EQ(r.events, expected);
+    EXPECT_FALSE(L().VerifyLayout(d));  // disposed when its run ended
+}
+
+TEST_F(LayoutServicesTest, CancelAndPlacement)
+{
+    Recorder r;
+    const int32_t d = MakeDialog();
+    int16_t l, t, rr, b;
+    L().GetItemRect(d, 10, l, t, rr, b);
+    int16_t l2, t2, r2, b2;
+    L().GetItemRect(d, 11, l2, t2, r2, b2);
+    EXPECT_EQ(l2, l);
+    EXPECT_EQ(t2, b + 1);  // below: one pixel under the source
+    L().GetItemRect(d, 12, l2, t2, r2, b2);
+    EXPECT_EQ(l2, rr + 2);  // right: two pixels after the source
+    driver().expect("*", [](Session& s) { s.cancel(); });
+    EXPECT_EQ(L().RunLayout(d, &Recorder::Handler, &r, "X"), 2);
+    EXPECT_EQ(r.events, (std::vector<int32_t>{kLayoutSetupEvent, 2, kLayoutClosingEvent}));
+}
+
+TEST_F(LayoutServicesTest, TabPanesHideTheirItems)
+{
+    Recorder r;
+    const int32_t d = L().CreateLayout("Tabs", false, "OK", "");
+    L().CreateTabControl(d, 20);
+    L().SetFirstLayoutItem(d, 20);
+    L().CreateGroupBox(d, 21, "First", false);
+    L().CreateGroupBox(d, 22, "Second", false);
+    L().CreateCheckBox(d, 23, "On first");
+    L().SetFirstGroupItem(d, 21, 23);
+    L().CreateCheckBox(d, 24, "On second");
+    L().SetFirstGroupItem(d, 22, 24);
+    L().AddTabPane(d, 20, 21);
+    L().AddTabPane(d, 20, 22);
+    driver().expect("Tabs", [](Session& s) {
+        EXPECT_TRUE(s.visible(23));
+        EXPECT_FALSE(s.visible(24));
+        s.click(24);  // hidden: a failure
+        s.tab(20, 1);
+        EXPECT_TRUE(s.visible(24));
+        s.click(24).ok();
+    });
+    EXPECT_EQ(L().RunLayout(d, &Recorder::Handler, &r, "Tabs"), 1);
+    EXPECT_EQ(r.events, (std::vector<int32_t>{kLayoutSetupEvent, 20, 24, 1, kLayoutClosingEvent}));
+    const auto failures = driver().TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("control 24 is hidden"), std::string::npos);
+    AllowDiagnostics();
+}
+
+TEST_F(LayoutServicesTest, WithoutUserInterfaceNothingRuns)
+{
+    userInterface().Uninstall();
+    EXPECT_EQ(Host().LayoutDialogs().CreateLayout("x", false, "OK", ""), 0);
+    EXPECT_FALSE(Host().LayoutDialogs().VerifyLayout(0));
+    EXPECT_EQ(Host().LayoutDialogs().RunLayout(0, nullptr, nullptr, "x"), -1);
+}
