@@ -2,26 +2,23 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
-
 #include "core/LWDatei.h"
 #include "core/LWLogger.h"
-#include "core/WinFile.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
+#include "core/WinFile.h"
 #include "database/DataTracker.h"
-#include "dialogs/HostFolders.h"
-#include "dialogs/VWProgressDialog.h"
 #include "database/ImportedTables.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteCursor.h"
 #include "database/SQLiteTable.h"
 #include "database/SQLiteTablePopulator.h"
 #include "database/TableSpec.h"
+#include "dialogs/HostFolders.h"
+#include "dialogs/VWProgressDialog.h"
 #include "exchange/ProfactoDatabase.h"
 #include "frame/ProductName.h"
 #include "sdk/CharSets.h"
-#include "sdk/IHost.h"
 #include "sdk/NativePath.h"
 
 namespace {
@@ -249,6 +246,10 @@ int SQLiteDB::StepToEnd(void* statementPtr, const TXString& sql, bool report)
 
 int SQLiteDB::Exec(const TXString& sql, const SQLParams& params)
 {
+    if (!fConnection) {
+        ReportError(SQLITE_CANTOPEN, GetLastErrorMessage(), sql);
+        return SQLITE_CANTOPEN;
+    }
     const std::string utf8 = ToUtf8(sql);
     if (params.empty()) {
         char* message = nullptr;
@@ -275,6 +276,12 @@ int SQLiteDB::Exec(const TXString& sql, const SQLParams& params)
 
 int SQLiteDB::ExecLogged(const TXString& sql, int& code, TXString& message, const SQLParams& params)
 {
+    if (!fConnection) {
+        code = SQLITE_CANTOPEN;
+        message = GetLastErrorMessage();
+        LogError(code, message, sql);
+        return code;
+    }
     const std::string utf8 = ToUtf8(sql);
     int rc;
     if (params.empty()) {
@@ -317,7 +324,7 @@ int SQLiteDB::Prepare(const TXString& sql, SQLiteCursor& cursor, const SQLParams
 {
     const std::string utf8 = ToUtf8(sql);
     sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr);
+    int rc = fConnection ? sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) : SQLITE_CANTOPEN;
     if (rc == SQLITE_OK && statement)
         rc = BindParams(statement, params);
     if (rc != SQLITE_OK) {
@@ -334,7 +341,8 @@ int SQLiteDB::PrepareLogged(const TXString& sql, SQLiteCursor& cursor)
 {
     const std::string utf8 = ToUtf8(sql);
     sqlite3_stmt* statement = nullptr;
-    const int rc = sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr);
+    const int rc =
+        fConnection ? sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) : SQLITE_CANTOPEN;
     if (rc != SQLITE_OK) {
         LogError(rc, GetLastErrorMessage(), sql);
         sqlite3_finalize(statement);
@@ -379,7 +387,7 @@ void SQLiteDB::QueryValue(const TXString& sql, TXString& value, const SQLParams&
 {
     const std::string utf8 = ToUtf8(sql);
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) == SQLITE_OK && statement &&
+    if (fConnection && sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) == SQLITE_OK && statement &&
         BindParams(statement, params) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW &&
         sqlite3_column_type(statement, 0) != SQLITE_NULL) {
         value = FromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
@@ -391,7 +399,7 @@ void SQLiteDB::HasRows(const TXString& sql, bool& hasRows, const SQLParams& para
 {
     const std::string utf8 = ToUtf8(sql);
     sqlite3_stmt* statement = nullptr;
-    hasRows = sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) == SQLITE_OK && statement &&
+    hasRows = fConnection && sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) == SQLITE_OK && statement &&
               BindParams(statement, params) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW;
     sqlite3_finalize(statement);
 }
@@ -448,7 +456,7 @@ int SQLiteDB::Attach(const TXString& file, const TXString& schema)
     const std::string native = file.IsEmpty() ? std::string() : NativePath::ToNative(file);
     const std::string utf8 = ToUtf8(sql);
     sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr);
+    int rc = fConnection ? sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) : SQLITE_CANTOPEN;
     if (rc == SQLITE_OK)
         rc = sqlite3_bind_text(statement, 1, native.data(), static_cast<int>(native.size()), SQLITE_TRANSIENT);
     if (rc == SQLITE_OK)

@@ -323,7 +323,8 @@ bool SQLiteTablePopulator::KeyRowExists()
         sqlite3_stmt* stmt = nullptr;
         const std::string utf8 = charsets::Cp1252ToUtf8(fExistsSQL.view());
         // A query that cannot be prepared counts as one without rows; it is not reported.
-        if (sqlite3_prepare_v2(fConnection->GetHandle(), utf8.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        if (!fConnection->GetHandle() ||
+            sqlite3_prepare_v2(fConnection->GetHandle(), utf8.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
             sqlite3_finalize(stmt);
             stmt = nullptr;
         }

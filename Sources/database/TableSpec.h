@@ -57,6 +57,8 @@ TXStringArray GetSpecKeyColumns(const TableSpec& spec);
 class SQLiteTableSpecFile : public LWDatei {
 public:
     SQLiteTableSpecFile() = default;
+    // Reads the data folder's file of that name, without a line table.
+    explicit SQLiteTableSpecFile(const TXString& name) : LWDatei(name, LWDatei::kNoIndex) {}
     ~SQLiteTableSpecFile() override = default;
     // Fills the spec from the three keys; a missing key gives an empty text. No completeness check.
     void ReadSpec(TableSpec& spec);

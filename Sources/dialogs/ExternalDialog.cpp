@@ -7,8 +7,11 @@
 #include "dialogs/HostFolders.h"
 #include "dialogs/StaticLink.h"
 #include "frame/ProductName.h"
+#include "ui/DialogTemplate.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostApplication.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostModalUI.h"
 
 namespace {
@@ -25,6 +28,15 @@ TXString Cut255(const TXString& text) { return text.GetLength() > 255 ? text.Lef
 ExternalDialog::ExternalDialog(IHost* hostContext, int templateId, CWnd* parent, ExternalDialog* owner)
     : TGSDialog(hostContext, templateId, parent, owner), fOwnerDialog(owner)
 {
+    // Template texts come from the library's string table.
+    static const bool resolverInstalled = [] {
+        ui::SetTemplateTextResolver([](int textId, bool title) {
+            return title ? GetDialogTitleString(static_cast<int16_t>(textId))
+                         : GetDialogControlString(static_cast<int16_t>(textId));
+        });
+        return true;
+    }();
+    (void)resolverInstalled;
     const int32_t code = LWWinSystemInfo().GetEditionCode();
     fCursorShapesOff = code >= 55 && code != 64;
     BeginMessageMap();
@@ -445,6 +457,42 @@ void ExternalDialog::GetComboSelection(int id, int& index, TXString& text)
 // ---------------------------------------------------------------------------------------------
 // Texts, buttons, drawing
 
+void ExternalDialog::LoadControlText(char* buffer, int stringId)
+{
+    LoadStringResource(buffer, kListControlTexts, static_cast<int16_t>(stringId));
+}
+
+void ExternalDialog::LoadTitleText(int stringId, char* buffer)
+{
+    LoadStringResource(buffer, kListTitles, static_cast<int16_t>(stringId));
+}
+
+void ExternalDialog::AssignControlString(TXString& text, int stringId) { text = GetControlString(static_cast<int16_t>(stringId)); }
+
+void ExternalDialog::GetCurrentFileDisplayName(TXString& name)
+{
+    TXString path = Host().Application().GetActiveDocumentPath();
+    if (!path.IsEmpty())
+        path += ":";
+    const size_t slash = path.ReverseFind('\\');
+    name = slash == TXString::npos ? path : path.Mid(slash + 1);
+}
+
+void ExternalDialog::FillClassCombo(int id)
+{
+    ClearCombo(id);
+    IHostClasses& classes = Host().Classes();
+    const int32_t count = classes.GetClassCount();
+    for (int32_t index = 1; index < count; ++index) {
+        TXString name = classes.GetClassName(index);
+        if (name.IsEmpty())
+            continue;
+        name.Truncate(63);
+        AddComboEntry(id, &name);
+    }
+    SelectComboIndex(id, 0);
+}
+
 TXString ExternalDialog::LoadControlString(int stringId)
 {
     char buffer[256];
@@ -494,6 +542,37 @@ void ExternalDialog::AttachThemedIconButton(CXButtonXP& button, int controlId, i
     button.SetIconResource(iconId, 1, true);
     if (!Host().Environment().modifierKeys.shift)
         button.SetDrawToolbar(false);
+}
+
+void ExternalDialog::DrawBitmapHandle(CDC* dc, const CBitmap& bitmap, int x, int y)
+{
+    DrawBitmapHandleSized(dc, bitmap, x, y, bitmap.GetSize().cx, bitmap.GetSize().cy);
+}
+
+void ExternalDialog::DrawBitmapHandleSized(CDC* dc, const CBitmap& bitmap, int x, int y, int width, int height)
+{
+    if (!dc || !dc->GetSafeHdc() || !bitmap.IsLoaded())
+        return;
+    CDC memory;
+    if (!memory.CreateCompatibleDC(dc))
+        return;
+    memory.SelectObject(&bitmap);
+    dc->BitBlt(x, y, width, height, &memory, 0, 0, SRCCOPY);
+}
+
+void ExternalDialog::DrawBitmapNearItem(int controlId, int bitmapId, int x, int y)
+{
+    CWnd* item = GetDlgItem(controlId);
+    if (!item || !m_hWnd || !m_hWnd->paintCanvas)
+        return;
+    CBitmap bitmap;
+    if (!bitmap.LoadBitmap(bitmapId))
+        return;
+    CRect control, dialog;
+    item->GetWindowRect(&control);
+    GetWindowRect(&dialog);
+    CDC windowDC(m_hWnd->paintCanvas);
+    DrawBitmapHandle(&windowDC, bitmap, control.left - dialog.left - 3 + x, control.top - dialog.top - 21 + y);
 }
 
 void ExternalDialog::DrawBitmapAtItem(CDC* dc, int controlId, int bitmapId)

@@ -113,9 +113,16 @@ public:
     void SelectComboNumber(int id, long value);
     TXString GetComboTextString(int id, int index);
     void GetComboSelection(int id, int& index, TXString& text);
+    // The host's classes 1 and up whose names are not empty, then entry 0 selected.
+    void FillClassCombo(int id);
 
     // Texts and titles.
+    static void LoadControlText(char* buffer, int stringId);
+    static void LoadTitleText(int stringId, char* buffer);
     TXString LoadControlString(int stringId);
+    static void AssignControlString(TXString& text, int stringId);
+    // The file name of the active drawing followed by ":", empty without one.
+    static void GetCurrentFileDisplayName(TXString& name);
     void SetTitleById(int stringId);
     void SetTitle(const TXString& title) { SetWindowText(title); }
     void SetStandardTexts();
@@ -132,6 +139,9 @@ public:
     CXButtonXP& GetManualButton() { return fManualButton; }
 
     // Drawing.
+    void DrawBitmapHandle(CDC* dc, const CBitmap& bitmap, int x, int y);
+    void DrawBitmapHandleSized(CDC* dc, const CBitmap& bitmap, int x, int y, int width, int height);
+    void DrawBitmapNearItem(int controlId, int bitmapId, int x, int y);
     void DrawBitmapAtItem(CDC* dc, int controlId, int bitmapId);
     void DrawTransparentBitmap(CDC* dc, int controlA, int controlB, int bitmapId);
     CDC* GetPaintDC() const { return fPaintDC; }

@@ -19,7 +19,7 @@ constexpr int16_t kMessageTooFewVertices = 18197;
 
 } // namespace
 
-Extended2DPoly::Extended2DPoly()
+Extended2DPoly::Extended2DPoly() : TwoDPoly(static_cast<MCObjectHandle>(nullptr))
 {
     for (int i = 0; i < kMaxEdges; ++i)
         fEdgeNormals[i] = WorldPt3();
@@ -32,9 +32,9 @@ Extended2DPoly::Extended2DPoly(double width, double depth, int32_t kind) : Exten
     SaveCurrentPoints();
 }
 
-Extended2DPoly::Extended2DPoly(MCObjectHandle polygon) : Extended2DPoly()
+Extended2DPoly::Extended2DPoly(const CADObject& polygon) : Extended2DPoly()
 {
-    fHostObject = polygon;
+    fHandle = polygon.GetHandle();
     ReadHostPolygon();
     SetAllSideCodes(0);
     fDeclaredKind = 1;
@@ -74,12 +74,12 @@ void Extended2DPoly::SetRectangle(double w, double d, int32_t kind)
 void Extended2DPoly::ReadHostPolygon()
 {
     IHostDocument& doc = GeometryHostDocument();
-    const int n = std::clamp<int>(doc.GetVertexCount(fHostObject), 0, kMaxEdges);
+    const int n = std::clamp<int>(doc.GetVertexCount(fHandle), 0, kMaxEdges);
     for (int i = 0; i < n; ++i) {
         WorldPt p(0, 0);
         int16_t type = 0;
         double radius = 0;
-        doc.GetVertex(fHostObject, static_cast<int16_t>(i + 1), p, type, radius);
+        doc.GetVertex(fHandle, static_cast<int16_t>(i + 1), p, type, radius);
         fStartPoints[i] = p;
     }
     fEdgeCount = n;

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "bodies/EdgeLine3D.h"
+#include "hostobjects/CADObject.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/WorldGeometry.h"
 
@@ -26,20 +27,18 @@ struct EdgeBounds {
 WorldPt3 EdgeNormal(const WorldPt& a, const WorldPt& b);
 WorldPt TransformPoint2D(const WorldPt& point, const TransformMatrix& matrix);
 
-class Extended2DPoly {
+class Extended2DPoly : public TwoDPoly {
 public:
     static constexpr int kMaxEdges = 8;
     static constexpr int kBodyEdges = 12;
 
     Extended2DPoly();
     Extended2DPoly(double width, double depth, int32_t kind);
-    // Reads the vertices of a host 2-D polygon (at most eight are taken).
-    explicit Extended2DPoly(MCObjectHandle polygon);
+    // Wraps the same host 2-D polygon and reads its vertices (at most eight are taken).
+    explicit Extended2DPoly(const CADObject& polygon);
     Extended2DPoly(const Extended2DPoly&) = default;
     Extended2DPoly& operator=(const Extended2DPoly&) = default;
-    virtual ~Extended2DPoly() = default;
-
-    MCObjectHandle GetHostObject() const { return fHostObject; }
+    ~Extended2DPoly() override = default;
 
     // ---- data model ----
     void SetRectangle(double width, double depth, int32_t kind);
@@ -260,5 +259,4 @@ private:
     int32_t fDeclaredKind = 1;
     // Body edges being computed: a fallback that leads back to one of them ends the chain.
     uint16_t fComputing = 0;
-    MCObjectHandle fHostObject = nullptr;
 };

@@ -96,6 +96,8 @@ static void LeadInStart(VWPolyLine& p, bool closed, WorldPt& start, WorldPt& d)
 
 void VWPolyLine::LeadInAlongEdge(double length)
 {
+    if (GetVertexCount() < 2)
+        return;
     WorldPt p, d;
     LeadInStart(*this, true, p, d);
     InsertVertexAtStart(Add(p, d, length), kCorner, 0);
@@ -104,6 +106,8 @@ void VWPolyLine::LeadInAlongEdge(double length)
 
 void VWPolyLine::LeadInStraight(double length, bool closed)
 {
+    if (GetVertexCount() < 2)
+        return;
     const WorldPt p = GetVertexPoint(0);
     const WorldPt d = NormalizedPoint(p - GetVertexPoint(1));
     InsertVertexAtStart(Add(p, d, length), kCorner, 0);
@@ -113,6 +117,8 @@ void VWPolyLine::LeadInStraight(double length, bool closed)
 
 void VWPolyLine::LeadInArcPair(double length, bool closed, bool clockwise, bool mirrored)
 {
+    if (GetVertexCount() < 2)
+        return;  // no edge to take a direction from
     WorldPt p, d;
     LeadInStart(*this, closed, p, d);
     const WorldPt h = Add(p, d, length / 2);
@@ -134,6 +140,8 @@ void VWPolyLine::LeadInArcPair(double length, bool closed, bool clockwise, bool 
 
 void VWPolyLine::LeadInArc(double length, bool closed, bool clockwise, bool mirrored)
 {
+    if (GetVertexCount() < 2)
+        return;  // no edge to take a direction from
     WorldPt p, d;
     LeadInStart(*this, closed, p, d);
     const WorldPt g = Add(p, d, length);
@@ -166,6 +174,8 @@ static void LeadOutEnd(const VWPolyLine& c, bool closed, bool hasLeadIn, WorldPt
 
 void VWPolyLine::LeadOutStraight(double length, bool closed, bool hasLeadIn)
 {
+    if (GetVertexCount() < 2)
+        return;  // no edge to take a direction from
     WorldPt p, f;
     LeadOutEnd(*this, closed, hasLeadIn, p, f);
     if (closed)
@@ -175,6 +185,8 @@ void VWPolyLine::LeadOutStraight(double length, bool closed, bool hasLeadIn)
 
 void VWPolyLine::LeadOutArcPair(double length, bool closed, bool clockwise, bool hasLeadIn, bool mirrored)
 {
+    if (GetVertexCount() < 2)
+        return;  // no edge to take a direction from
     WorldPt p, f;
     LeadOutEnd(*this, closed, hasLeadIn, p, f);
     const WorldPt h = Add(p, f, length / 2);
@@ -196,6 +208,8 @@ void VWPolyLine::LeadOutArcPair(double length, bool closed, bool clockwise, bool
 
 void VWPolyLine::LeadOutArc(double length, bool closed, bool clockwise, bool hasLeadIn, bool mirrored)
 {
+    if (GetVertexCount() < 2)
+        return;  // no edge to take a direction from
     WorldPt p, f;
     LeadOutEnd(*this, closed, hasLeadIn, p, f);
     const WorldPt g = Add(p, f, length);

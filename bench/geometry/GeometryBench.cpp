@@ -4,6 +4,7 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -99,11 +100,14 @@ void BM_Intersection_Clipper(benchmark::State& s) { Direct(s, ClipperLib::ctInte
 void BM_Difference_Wrapper(benchmark::State& s) { Wrapper(s, 2); }
 void BM_Difference_Clipper(benchmark::State& s) { Direct(s, ClipperLib::ctDifference); }
 
+// The machine may be shared: the fastest of the repetitions is the figure least disturbed by others.
+double Fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
     for (int n : {1000, 3000, 10000, 30000, 100000})
         b->Arg(n);
-    b->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond);
+    b->Complexity(benchmark::oNLogN)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 }
 
 BENCHMARK(BM_Union_Wrapper)->Apply(Sizes);
@@ -148,7 +152,7 @@ void OffsetSizes(benchmark::internal::Benchmark* b)
 {
     for (int n : {1000, 3000, 10000, 32000})
         b->Arg(n);
-    b->Complexity(benchmark::oNLogN)->Unit(benchmark::kMicrosecond);
+    b->Complexity(benchmark::oNLogN)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 }
 
 BENCHMARK(BM_PolyLineOffset)->Apply(OffsetSizes);

@@ -20,8 +20,9 @@ double MaxAbs(const gpc_polygon* p, double m)
     for (int c = 0; c < p->num_contours; ++c) {
         const gpc_vertex_list& list = p->contour[c];
         for (int v = 0; v < list.num_vertices; ++v) {
-            m = std::fmax(m, std::fabs(list.vertex[v].x));
-            m = std::fmax(m, std::fabs(list.vertex[v].y));
+            const double x = std::fabs(list.vertex[v].x), y = std::fabs(list.vertex[v].y);
+            if (std::isfinite(x) && std::isfinite(y))
+                m = std::fmax(m, std::fmax(x, y));
         }
     }
     return m;
@@ -51,9 +52,16 @@ void ToPaths(const gpc_polygon* p, double scale, ClipperLib::Paths& out)
             continue;  // no area
         ClipperLib::Path path;
         path.reserve(static_cast<size_t>(list.num_vertices));
-        for (int v = 0; v < list.num_vertices; ++v)
-            path.emplace_back(ToInteger(list.vertex[v].x * scale), ToInteger(list.vertex[v].y * scale));
-        out.push_back(std::move(path));
+        bool finite = true;
+        for (int v = 0; v < list.num_vertices && finite; ++v) {
+            const double x = list.vertex[v].x, y = list.vertex[v].y;
+            finite = std::isfinite(x) && std::isfinite(y);
+            if (finite)
+                path.emplace_back(ToInteger(x * scale), ToInteger(y * scale));
+        }
+        // A contour with a coordinate that is not a number has no defined area: it takes no part.
+        if (finite)
+            out.push_back(std::move(path));
     }
 }
 

@@ -5,6 +5,7 @@
 // command, choosers with no choice, so that nothing can block a run.
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     virtual void DialogDestroyed(ui::DialogWindow& /*dialog*/) {}
     // A modeless window was shown; the host records it (it never runs a loop for it).
     virtual void ShowModeless(ui::DialogWindow& /*dialog*/) {}
+    virtual void ModelessClosed(ui::DialogWindow& /*dialog*/) {}
+    // The native folder of the dialog templates ("<id>.dlg"); empty: the library's built-in folder.
+    virtual std::string DialogTemplateFolder() { return std::string(); }
     // The host's main window (the parent of top-level dialogs); null without a user interface.
     virtual ui::Window* MainWindow() { return nullptr; }
 

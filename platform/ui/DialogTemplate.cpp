@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "sdk/CharSets.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostModalUI.h"
 
 #ifndef LW_DIALOG_TEMPLATE_DIR
 #define LW_DIALOG_TEMPLATE_DIR ""
@@ -14,7 +16,7 @@ namespace ui {
 namespace {
 
 std::string gFolder = LW_DIALOG_TEMPLATE_DIR;
-std::function<TXString(int)> gResolver;
+std::function<TXString(int, bool)> gResolver;
 
 bool ParseNumber(const std::string& word, long& value)
 {
@@ -187,7 +189,9 @@ bool ParseDialogTemplate(const std::string& source, DialogTemplate& out, std::st
 
 bool LoadDialogTemplate(int templateId, DialogTemplate& out, std::string* error)
 {
-    std::string folder = gFolder;
+    std::string folder = Host().ModalUI().DialogTemplateFolder();
+    if (folder.empty())
+        folder = gFolder;
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     const std::string path = folder + std::to_string(templateId) + ".dlg";
@@ -212,7 +216,7 @@ bool LoadDialogTemplate(int templateId, DialogTemplate& out, std::string* error)
 
 void SetTemplateFolder(const std::string& nativeFolder) { gFolder = nativeFolder; }
 const std::string& TemplateFolder() { return gFolder; }
-void SetTemplateTextResolver(std::function<TXString(int)> resolver) { gResolver = std::move(resolver); }
+void SetTemplateTextResolver(std::function<TXString(int, bool)> resolver) { gResolver = std::move(resolver); }
 
 std::unique_ptr<DialogWindow> CreateDialogFromTemplate(const DialogTemplate& tmpl)
 {
@@ -220,7 +224,7 @@ std::unique_ptr<DialogWindow> CreateDialogFromTemplate(const DialogTemplate& tmp
     dialog->rect = tmpl.rect;
     dialog->text = tmpl.title;
     if (tmpl.titleId && gResolver) {
-        TXString title = gResolver(tmpl.titleId);
+        TXString title = gResolver(tmpl.titleId, true);
         if (!title.IsEmpty())
             dialog->text = title;
     }
@@ -235,7 +239,7 @@ std::unique_ptr<DialogWindow> CreateDialogFromTemplate(const DialogTemplate& tmp
         w->readOnly = (c.kind == EKind::Edit) && (c.style & ES_READONLY);
         w->text = c.text;
         if (c.textId && gResolver) {
-            TXString resolved = gResolver(c.textId);
+            TXString resolved = gResolver(c.textId, false);
             if (!resolved.IsEmpty())
                 w->text = resolved;
         }

@@ -49,10 +49,13 @@ bool ParseDialogTemplate(const std::string& source, DialogTemplate& out, std::st
 // Reads "<id>.dlg" from the template folder; false when missing or malformed.
 bool LoadDialogTemplate(int templateId, DialogTemplate& out, std::string* error = nullptr);
 
+// The folder templates are read from: the host's (IHostModalUI::DialogTemplateFolder) when it names
+// one, else this one (the source tree's Resources/dialogs unless set).
 void SetTemplateFolder(const std::string& nativeFolder);
 const std::string& TemplateFolder();
-// The texts of text ids (list of control texts); without a resolver the quoted texts are used.
-void SetTemplateTextResolver(std::function<TXString(int textId)> resolver);
+// The texts of text ids (control texts, or dialog titles for the title id); without a resolver, or when
+// it answers nothing, the quoted texts are used.
+void SetTemplateTextResolver(std::function<TXString(int textId, bool title)> resolver);
 
 // A dialog window with the template's controls (hidden windows have visible false).
 std::unique_ptr<DialogWindow> CreateDialogFromTemplate(const DialogTemplate& tmpl);

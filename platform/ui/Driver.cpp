@@ -4,6 +4,7 @@
 
 #include "host/HostAlerts.h"
 #include "sdk/CharSets.h"
+#include "ui/PngRenderer.h"
 
 namespace ui {
 
@@ -451,6 +452,14 @@ intptr_t Driver::RunModal(DialogWindow& dialog, const char* flavour)
     PaintAll(dialog);
     Log(Describe(dialog) + " (" + flavour + ")");
     LogControls(dialog, "opened");
+    if (!fSnapshotFolder.empty() && PngRendererAvailable()) {
+        std::string folder = fSnapshotFolder;
+        if (folder.back() != '/')
+            folder += '/';
+        const std::string file = folder + std::to_string(++fSnapshots) + "-" + Utf8(dialog.className) + ".png";
+        if (RenderPng(dialog, file))
+            Log("  picture: " + file);
+    }
     Session session(*this, dialog);
     std::optional<Expectation> e;
     if (!fExpectations.empty()) {

@@ -117,6 +117,9 @@ public:
 
     // Transcript: lines kept in memory and, when a file is open, written as they come.
     bool OpenTranscript(const std::string& nativePath);
+    // When set, every dialog is also painted into "<folder>/<number>-<class>.png" as it opens (when the
+    // PNG renderer is built).
+    void SetSnapshotFolder(const std::string& nativeFolder) { fSnapshotFolder = nativeFolder; }
     void Log(const std::string& line);
     const std::vector<std::string>& Transcript() const { return fTranscript; }
 
@@ -174,6 +177,8 @@ private:
     std::vector<std::string> fDiagnostics;
     int fDepth = 0;
     bool fStrict = false;
+    std::string fSnapshotFolder;
+    int fSnapshots = 0;
     friend class Session;
 };
 

@@ -658,6 +658,8 @@ void CDialog::DestroyDialogWindow()
         return;
     if (m_hWnd)
         SendMessage(ui::WM_DESTROY);
+    if (!fDialogWindow->modal)
+        Host().ModalUI().ModelessClosed(*fDialogWindow);
     Detach();
     fDialogWindow.reset();
 }
@@ -857,8 +859,10 @@ bool CTabCtrl::GetItemRect(int index, CRect* rect) const
     int x = 2;
     for (int i = 0; i < index; ++i)
         x += static_cast<int>(m_hWnd->entries[i].text.GetLength()) * 8 + 12;
-    const int w = static_cast<int>(m_hWnd->entries[index].text.GetLength()) * 8 + 12;
     const int h = m_hWnd->ClientRect().Height();
+    // A tab is as wide as its text, but never reaches past the control.
+    const int w = std::max(0, std::min(static_cast<int>(m_hWnd->entries[index].text.GetLength()) * 8 + 12,
+                                       m_hWnd->ClientRect().Width() - x));
     if (m_hWnd->style & ui::TCS_BOTTOM)
         *rect = CRect(x, h - 20, x + w, h);
     else
@@ -1331,6 +1335,14 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int s
 {
     if (!fCanvas || !source)
         return false;
+    bool drawn = false;
+    if (source->fBitmap && source->fBitmap->IsLoaded()) {
+        TXString name = source->fBitmap->GetName();
+        if (rop != SRCCOPY)
+            name << " rop " << static_cast<unsigned>(rop);
+        fCanvas->Image(Shift(CRect(x, y, x + width, y + height)), name, false);
+        drawn = true;
+    }
     if (source->fOwnCanvas) {
         // Replays the memory context's drawing, moved to the target place.
         const int dx = x - fOrigin.x - (sx - source->fOrigin.x);
@@ -1353,16 +1365,9 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int s
             case ui::DrawOp::EKind::Classic: fCanvas->Classic(op.rect, op.text, op.flags); break;
             }
         }
-        return true;
+        drawn = true;
     }
-    if (source->fBitmap && source->fBitmap->IsLoaded()) {
-        TXString name = source->fBitmap->GetName();
-        if (rop != SRCCOPY)
-            name << " rop " << static_cast<unsigned>(rop);
-        fCanvas->Image(Shift(CRect(x, y, x + width, y + height)), name, false);
-        return true;
-    }
-    return false;
+    return drawn;
 }
 
 CPaintDC::CPaintDC(CWnd* window)

@@ -127,6 +127,11 @@ void HostModalUI::ModalEnd() { ++modalEnds; }
 void HostModalUI::DialogCreated(DialogWindow& dialog) { announced.push_back("created " + Utf8(dialog.className)); }
 void HostModalUI::DialogDestroyed(DialogWindow& dialog) { announced.push_back("destroyed " + Utf8(dialog.className)); }
 void HostModalUI::ShowModeless(DialogWindow& dialog) { fDriver.ShowModeless(dialog); }
+void HostModalUI::ModelessClosed(DialogWindow& dialog)
+{
+    fDriver.ForgetModeless(dialog);
+    fDriver.Log(Driver::Describe(dialog) + " (modeless) closed");
+}
 int HostModalUI::TrackPopupMenu(const PopupMenuRequest& menu) { return fDriver.TrackPopupMenu(menu); }
 bool HostModalUI::ChooseFile(const FileChooserRequest& request, TXString& path) { return fDriver.ChooseFile(request, path); }
 

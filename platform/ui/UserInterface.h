@@ -33,7 +33,11 @@ public:
     void DialogCreated(DialogWindow& dialog) override;
     void DialogDestroyed(DialogWindow& dialog) override;
     void ShowModeless(DialogWindow& dialog) override;
+    void ModelessClosed(DialogWindow& dialog) override;
     Window* MainWindow() override { return fMainWindow.get(); }
+    std::string DialogTemplateFolder() override { return templateFolder; }
+    // Set by lwhost when the templates are installed elsewhere than the source tree.
+    std::string templateFolder;
     int TrackPopupMenu(const PopupMenuRequest& menu) override;
     bool ChooseFile(const FileChooserRequest& request, TXString& path) override;
     void SetCursorShape(int shape) override { fCursor = shape; }

@@ -31,7 +31,7 @@ protected:
     }
 
     std::filesystem::path dataDir() const { return userDir() / "data"; }
-    std::filesystem::path dbFile() const { return dataDir() / "lindwerk.db"; }
+    std::filesystem::path dbFile() const { return dataDir() / SQLiteDB::GetDatabaseFileName().bytes(); }
     // A path text of a file in the data folder.
     TXString DataPath(const std::string& name) const { return NativePath::FromNative((dataDir() / name).string()); }
     void WriteData(const std::string& name, const std::string& bytes) { WriteFileBytes(dataDir() / name, bytes); }

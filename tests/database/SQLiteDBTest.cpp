@@ -11,14 +11,16 @@ namespace {
 
 using SQLiteDBTest = DatabaseFixture;
 
-TEST_F(SQLiteDBTest, FirstUseOpensTheFullEditionFileInTheDataFolderAndCreatesTheImportLog)
+TEST_F(SQLiteDBTest, FirstUseOpensTheEditionsFileInTheDataFolderAndCreatesTheImportLog)
 {
     SQLiteDB* first = SQLiteDB::Instance();
     EXPECT_EQ(first, SQLiteDB::Instance());
+    EXPECT_EQ(std::string(CatalogueOnlyEdition == 1 ? "plankett.db" : "lindwerk.db"),
+              SQLiteDB::GetDatabaseFileName().bytes());
     EXPECT_TRUE(std::filesystem::exists(dbFile()));
     EXPECT_TRUE(first->TableExists("imported_tables"));
-    // The data tracker's temporary database is attached in the full edition.
-    EXPECT_TRUE(first->TableExists("datatracker.datatrackertable"));
+    // The data tracker's temporary database is attached in the full edition only.
+    EXPECT_EQ(CatalogueOnlyEdition != 1, first->TableExists("datatracker.datatrackertable"));
     EXPECT_EQ(0u, CriticalAlerts());
     DestroyAllSingletons();
     EXPECT_EQ(nullptr, SQLiteDB::Existing());
@@ -212,14 +214,23 @@ TEST_F(SQLiteDBTest, ReadOnlyFileRefusesWritesWithReportsAndKeepsItsData)
         sqlite3_close(raw);
     }
     ::chmod(dbFile().c_str(), 0444);
-    if (::access(dbFile().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running with rights that ignore file modes";
     SQLiteDB* db = SQLiteDB::CreateAndOpen();
     EXPECT_EQ(0u, CriticalAlerts());
+    if (::access(dbFile().c_str(), W_OK) == 0)
+        db->Exec("PRAGMA query_only = 1");  // file modes do not bind this user: refuse writes in SQLite
     EXPECT_EQ("a", Rows("SELECT id FROM t"));
     EXPECT_EQ(SQLITE_READONLY, db->Exec("INSERT INTO t VALUES ('b')") & 0xff);
     EXPECT_EQ(1u, CriticalAlerts());
+
+    // A table import stops at the first refused statement and leaves the file as it was.
+    WriteData("U.txt", "x\r\ny\r\n");
+    WriteData("USpec.txt", "tablename:u\r\ncolumns:id|TEXT\r\n");
+    SQLiteTable table("u");
+    table.ImportFromFile(db, DataPath("U.txt"), DataPath("USpec.txt"));
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_FALSE(db->TableExists("u"));
     EXPECT_EQ("a", Rows("SELECT id FROM t"));
+    EXPECT_TRUE(db->GetLog().GetAt(db->GetLog().GetSize() - 1).Contains("SQL error <8>"));
 }
 
 TEST_F(SQLiteDBTest, DropTablesAndDropAndRecreate)
@@ -249,6 +260,15 @@ TEST_F(SQLiteDBTest, StartUpImportErrorsAreWrittenThenTheUserIsAsked)
         list->Append(table);
         return list;
     });
+    if (CatalogueOnlyEdition == 1) {
+        // The catalogue-only edition creates the missing tables from their specs, without data.
+        SQLiteDB::Instance();
+        SQLiteDB::SetTableListFactory(nullptr);
+        EXPECT_TRUE(SQLiteDB::Instance()->TableExists("t"));
+        EXPECT_EQ("0", Value("SELECT count(*) FROM t"));
+        EXPECT_TRUE(alerts().Records().empty());
+        return;
+    }
     alerts().QueueAnswer(0, "Errors occured during database import.");  // "Error log..."
     SQLiteDB* db = SQLiteDB::Instance();
     SQLiteDB::SetTableListFactory(nullptr);
@@ -257,7 +277,7 @@ TEST_F(SQLiteDBTest, StartUpImportErrorsAreWrittenThenTheUserIsAsked)
     EXPECT_NE(std::string::npos, log.find("UNIQUE constraint failed"));
     EXPECT_TRUE(db->GetLog().IsEmpty());
     ASSERT_EQ(1u, env().shellRequests.size());
-    EXPECT_NE(std::string::npos, env().shellRequests[0].find("\\LWSQLiteLog.txt"));
+    EXPECT_NE(std::string::npos, env().shellRequests[0].find("LWSQLiteLog.txt")) << env().shellRequests[0];
     EXPECT_TRUE(RunLogContains("\tSQLiteDB::ImportTable() - t"));
 
     // Every table exists now: the next start-up import asks nothing.

@@ -1,4 +1,5 @@
 #include "DatabaseFixture.h"
+#include "core/ProgramFolders.h"
 #include "database/SQLiteSalesTable.h"
 #include "database/SQLiteTable.h"
 #include "lists/CatalogueRowData.h"
@@ -152,6 +153,30 @@ TEST_F(SQLiteTableTest, CopyFromLastVersionAddsTheOldRows)
     missing.CopyFromLastVersion("lastversiondb");
     EXPECT_EQ(1u, db().GetLog().GetSize());
     EXPECT_EQ(0u, CriticalAlerts());
+}
+
+TEST_F(SQLiteTableTest, ResourceFoldersGetTheUsersFolderAsOverrideAndMaterialFilesAreRefreshed)
+{
+    SQLiteTable fittings("f");
+    fittings.SetDataFolder(GetFittingsFilePath(TXString()));
+    EXPECT_EQ(GetDataFittingsFilePath(TXString()), fittings.GetOverrideFolder());
+    SQLiteTable materials("m");
+    materials.SetDataFolder(GetMaterialsFilePath(TXString()));
+    EXPECT_EQ(GetDataMaterialsFilePath(TXString()), materials.GetOverrideFolder());
+    SQLiteTable other("o");
+    other.SetDataFolder(DataPath("elsewhere/"));
+    EXPECT_TRUE(other.GetOverrideFolder().IsEmpty());
+
+    // The shipped spec replaces the user's copy only when the user has the data file.
+    const std::string shipped = NativePath::ToNative(GetMaterialsFilePath("BoardsSpec.txt"));
+    const std::string user = NativePath::ToNative(GetDataMaterialsFilePath("BoardsSpec.txt"));
+    WriteFileBytes(shipped, "new spec");
+    WriteFileBytes(user, "old spec");
+    materials.CopyDataFileFromResources("Boards.txt", "BoardsSpec.txt");
+    EXPECT_EQ("old spec", ReadFileBytes(user));
+    WriteFileBytes(NativePath::ToNative(GetDataMaterialsFilePath("Boards.txt")), "rows");
+    materials.CopyDataFileFromResources("Boards.txt", "BoardsSpec.txt");
+    EXPECT_EQ("new spec", ReadFileBytes(user));
 }
 
 // Price tables ------------------------------------------------------------------------------------------

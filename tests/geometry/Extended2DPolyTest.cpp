@@ -454,6 +454,11 @@ TEST(Extended2DPolyCuts, OffsetMergeAndClose)
     EXPECT_EQ(a.GetVertexCount(), 4);
     EXPECT_NEAR(a.GetWidth(), 1200, 1e-9);
 
+    // The merged outline would need nine edges: refused.
+    Extended2DPoly roofA = Outline({{0, 0}, {0, 10}, {3, 12}, {6, 11}, {10, 10}, {10, 0}}, {3, 1, 1, 1, 4, 2}, 1);
+    Extended2DPoly roofB = Outline({{10, 0}, {10, 10}, {14, 10}, {17, 12}, {20, 10}, {20, 0}}, {3, 1, 1, 1, 4, 2}, 1);
+    EXPECT_FALSE(roofA.Merge(roofB));
+
     Extended2DPoly far = Outline({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {3, 1, 4, 2}, 1);
     Extended2DPoly other = Outline({{50, 0}, {50, 10}, {60, 10}, {60, 0}}, {3, 1, 4, 2}, 1);
     EXPECT_FALSE(far.Merge(other));

@@ -230,6 +230,10 @@ TEST(GPCPolygon, DegenerateOperandsNeverFail)
     GPCPolygon touchingArea;
     touching.Union(empty, touchingArea);
     EXPECT_NEAR(ResultArea(touchingArea), 50, 1e-9);
+    // A contour with a coordinate that is not a number takes no part.
+    GPCPolygon withNaN;
+    square.Union(PolygonOf({{0, 0}, {std::nan(""), 5}, {20, 20}}), withNaN);
+    EXPECT_NEAR(ResultArea(withNaN), 100, 1e-9);
     // A result polygon that already holds contours is replaced, not appended to.
     GPCPolygon reused;
     square.Union(square, reused);

@@ -242,6 +242,18 @@ TEST_F(DocumentModelTest, RecordFormatsRecordsAndClasses)
     EXPECT_EQ(0, d().GetClassIndex(obj));
     EXPECT_EQ(a + 1, d().CreateClass("Other")) << "class indices are never reused";
     EXPECT_FALSE(d().DeleteClass(0));
+
+    // Resources share one index space; a deleted resource's index stays unused.
+    const int32_t oak = d().CreateTexture("Oak");
+    MCObjectHandle hatch = d().CreateHatch("Cross");
+    const int32_t h = d().GetResourceIndex(hatch);
+    EXPECT_GT(h, oak);
+    EXPECT_EQ(hatch, d().GetResourceObject(h));
+    EXPECT_EQ(nullptr, d().GetTextureObject(h)) << "a hatch is not a texture";
+    d().SetTextureRef(obj, 0, oak);
+    d().DeleteObject(d().GetTextureObject(oak), true);
+    EXPECT_EQ(0, d().GetTextureRef(obj, 0)) << "a deleted texture reads as none";
+    EXPECT_EQ(h + 1, d().CreateTexture("Ash"));
 }
 
 TEST_F(DocumentModelTest, ResetRegeneratesAndQueuesASelfReset)
@@ -343,6 +355,9 @@ TEST_F(DocumentModelTest, DuplicateCopiesDeeplyAndListenersAndUndoSeeIt)
     d().RemoveUpdateListener(&rec);
 
     EXPECT_EQ(copy, d().NextObject(g)) << "the copy follows the original";
+    MCObjectHandle def = d().CreateSymbolDefinition("Door", nullptr);
+    MCObjectHandle defCopy = d().DuplicateObject(def);
+    EXPECT_EQ("Door-2", d().GetObjectName(defCopy)) << "a symbol definition lives by its name";
     EXPECT_EQ("", d().GetObjectName(copy)) << "names stay unique";
     MCObjectHandle copiedPoly = d().FirstMember(copy);
     ASSERT_EQ(ObjectType::kPolygon, d().GetObjectType(copiedPoly));

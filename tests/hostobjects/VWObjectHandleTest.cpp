@@ -242,6 +242,33 @@ TEST_F(VWObjectHandleTest, BoxesMoveRotateAndCut)
     EXPECT_TRUE(board.IsObjectType84WithVariable630Cleared());
 }
 
+TEST_F(VWObjectHandleTest, ExtrusionsKeepTheirProfileAndPath)
+{
+    VWObjectHandle path;
+    path.CreatePolygon(WorldPt(0, 0), WorldPt(100, 0), WorldPt(100, 50), WorldPt(0, 50));
+    VWObjectHandle profile;
+    profile.CreateRectangle(WorldRect(10, 0, 0, 20));
+    VWObjectHandle eap = profile;
+    eap.ExtrudeAlongPath(path);
+    ASSERT_TRUE(eap.IsPluginObjectNamed("Extrude Along Path"));
+    EXPECT_EQ(path.GetHandle(), d().GetPluginPath(eap.GetHandle()));
+    EXPECT_EQ(profile, eap.GetFirstMember());
+    eap.Reset();
+    EXPECT_EQ(profile, eap.GetFirstMember()) << "the host's own type keeps its profile on a reset";
+
+    VWObjectHandle cyl;
+    cyl.CreateCylinder(WorldPt(10, 10), -5, 40);
+    ASSERT_TRUE(cyl.IsExtrude());
+    EXPECT_EQ(10, cyl.GetWidth3D());
+    EXPECT_EQ(40, cyl.GetTopZ());
+    VWObjectHandle bb;
+    bb.CreateBoundingBox(cyl);
+    EXPECT_TRUE(bb.IsExtrude());
+    EXPECT_EQ(cyl.GetParent(), bb.GetParent());
+    EXPECT_EQ(10, bb.GetWidth3D());
+    EXPECT_EQ(-40, bb.Get3DBounds().minZ) << "the box is extruded by minus the height";
+}
+
 TEST_F(VWObjectHandleTest, MatricesMirrorAndClear)
 {
     VWObjectHandle s;

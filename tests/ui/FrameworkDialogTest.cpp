@@ -230,7 +230,7 @@ TEST_F(FrameworkDialogTest, ModelessWindowStaysUntilDestroyed)
     ASSERT_EQ(driver().modeless.size(), 1u);
     Session s(driver(), *driver().modeless[0]);
     EXPECT_EQ(s.title(), "Sub");
-    driver().ForgetModeless(*driver().modeless[0]);
     EXPECT_TRUE(palette.DestroyWindow());
     EXPECT_EQ(palette.m_hWnd, nullptr);
+    EXPECT_TRUE(driver().modeless.empty());
 }

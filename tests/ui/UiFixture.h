@@ -3,6 +3,9 @@
 // no expectation covers, an action a user could not do, an expectation left over or a control a
 // dialog touched that its template lacks fails the test at teardown.
 
+#include <cstdlib>
+#include <iostream>
+
 #include "HostFixture.h"
 #include "ui/UserInterface.h"
 
@@ -17,6 +20,10 @@ protected:
     }
     void TearDown() override
     {
+        if (std::getenv("LW_UI_SHOW_TRANSCRIPT"))
+            std::cout << TranscriptText();
+        for (const std::string& d : fUi->layoutDialogs().diagnostics)
+            ADD_FAILURE() << "layout services: " << d;
         for (const std::string& failure : fUi->driver().Finish())
             ADD_FAILURE() << failure;
         if (!fAllowDiagnostics)

@@ -124,17 +124,17 @@ std::string EncodeProps(const Object& x, uint32_t ref)
     uint16_t sections = 0;
     if (x.classIndex || x.colors != ObjectColors() || x.fill != 1 || x.byClass || x.selected) sections |= kAttributes;
     if (!x.matrix.IsIdentity()) sections |= kMatrix;
-    if (!x.textures.empty()) sections |= kTextures;
-    if (!x.vars.empty()) sections |= kVariables;
+    if (!x.cold().textures.empty()) sections |= kTextures;
+    if (!x.cold().vars.empty()) sections |= kVariables;
     if (!x.verts.empty() || x.closed) sections |= kVertices;
     if (x.a[0] || x.a[1] || x.a[2] || x.a[3] || x.start || x.sweep) sections |= kShape;
     if (x.bottom || x.top) sections |= kExtrusion;
     if (x.point.x || x.point.y || x.point.z) sections |= kPoint;
-    if (!x.text.empty()) sections |= kText;
+    if (!x.cold().text.empty()) sections |= kText;
     if (x.tag || ref || x.index) sections |= kReferences;
-    if (!x.values.empty()) sections |= kValues;
-    if (!x.fields.empty() || x.parametric) sections |= kFields;
-    if (x.viewCode || x.rotation || x.operation) sections |= kLayerAndSolid;
+    if (!x.cold().values.empty()) sections |= kValues;
+    if (!x.cold().fields.empty() || x.cold().parametric) sections |= kFields;
+    if (x.cold().viewCode || x.cold().rotation || x.cold().operation) sections |= kLayerAndSolid;
     Out w;
     w.pod(sections);
     if (sections & kAttributes) {
@@ -147,12 +147,12 @@ std::string EncodeProps(const Object& x, uint32_t ref)
     if (sections & kMatrix)
         for (double v : x.matrix.v) w.pod(v);
     if (sections & kTextures) {
-        w.pod(uint32_t(x.textures.size()));
-        for (auto& [part, idx] : x.textures) { w.pod(part); w.pod(idx); }
+        w.pod(uint32_t(x.cold().textures.size()));
+        for (auto& [part, idx] : x.cold().textures) { w.pod(part); w.pod(idx); }
     }
     if (sections & kVariables) {
-        w.pod(uint32_t(x.vars.size()));
-        for (auto& [sel, v] : x.vars) {
+        w.pod(uint32_t(x.cold().vars.size()));
+        for (auto& [sel, v] : x.cold().vars) {
             w.pod(sel); w.pod(int16_t(v.kind)); w.pod(uint8_t(v.boolValue)); w.pod(v.longValue); w.pod(v.realValue);
             w.str(v.text.bytes());
         }
@@ -168,22 +168,22 @@ std::string EncodeProps(const Object& x, uint32_t ref)
     }
     if (sections & kExtrusion) { w.pod(x.bottom); w.pod(x.top); }
     if (sections & kPoint) { w.pod(x.point.x); w.pod(x.point.y); w.pod(x.point.z); }
-    if (sections & kText) w.str(x.text);
+    if (sections & kText) w.str(x.cold().text);
     if (sections & kReferences) { w.pod(x.tag); w.pod(ref); w.pod(x.index); }
     if (sections & kValues) {
-        w.pod(uint32_t(x.values.size()));
-        for (const std::string& v : x.values) w.str(v);
+        w.pod(uint32_t(x.cold().values.size()));
+        for (const std::string& v : x.cold().values) w.str(v);
     }
     if (sections & kFields) {
-        w.pod(uint8_t(x.parametric));
-        w.pod(uint32_t(x.fields.size()));
-        for (const FieldDef& f : x.fields) {
+        w.pod(uint8_t(x.cold().parametric));
+        w.pod(uint32_t(x.cold().fields.size()));
+        for (const FieldDef& f : x.cold().fields) {
             w.str(f.name); w.pod(f.type); w.str(f.defaultValue);
             w.pod(uint32_t(f.choices.size()));
             for (const std::string& c : f.choices) w.str(c);
         }
     }
-    if (sections & kLayerAndSolid) { w.pod(x.viewCode); w.pod(x.rotation); w.pod(x.operation); }
+    if (sections & kLayerAndSolid) { w.pod(x.cold().viewCode); w.pod(x.cold().rotation); w.pod(x.cold().operation); }
     return w.bytes;
 }
 
@@ -206,7 +206,7 @@ bool DecodeProps(Object& x, const void* p, size_t n)
     if (sections & kTextures)
         for (uint32_t i = 0, k = r.count(6); i < k; ++i) {
             const int16_t part = r.pod<int16_t>();
-            x.textures[part] = r.pod<int32_t>();
+            x.cold().textures[part] = r.pod<int32_t>();
         }
     if (sections & kVariables)
         for (uint32_t i = 0, k = r.count(21); i < k; ++i) {
@@ -217,7 +217,7 @@ bool DecodeProps(Object& x, const void* p, size_t n)
             v.longValue = r.pod<int32_t>();
             v.realValue = r.pod<double>();
             v.text = TXString(r.str());
-            x.vars[sel] = v;
+            x.cold().vars[sel] = v;
         }
     if (sections & kVertices) {
         x.closed = r.pod<uint8_t>() != 0;
@@ -236,22 +236,22 @@ bool DecodeProps(Object& x, const void* p, size_t n)
     }
     if (sections & kExtrusion) { x.bottom = r.pod<double>(); x.top = r.pod<double>(); }
     if (sections & kPoint) { x.point.x = r.pod<double>(); x.point.y = r.pod<double>(); x.point.z = r.pod<double>(); }
-    if (sections & kText) x.text = r.str();
+    if (sections & kText) x.cold().text = r.str();
     if (sections & kReferences) { x.tag = r.pod<uint32_t>(); x.ref = r.pod<uint32_t>(); x.index = r.pod<int32_t>(); }
     if (sections & kValues)
         for (uint32_t i = 0, k = r.count(4); i < k; ++i)
-            x.values.push_back(r.str());
+            x.cold().values.push_back(r.str());
     if (sections & kFields) {
-        x.parametric = r.pod<uint8_t>() != 0;
+        x.cold().parametric = r.pod<uint8_t>() != 0;
         for (uint32_t i = 0, k = r.count(14); i < k; ++i) {
             FieldDef f;
             f.name = r.str(); f.type = r.pod<int16_t>(); f.defaultValue = r.str();
             for (uint32_t j = 0, c = r.count(4); j < c; ++j)
                 f.choices.push_back(r.str());
-            x.fields.push_back(std::move(f));
+            x.cold().fields.push_back(std::move(f));
         }
     }
-    if (sections & kLayerAndSolid) { x.viewCode = r.pod<int16_t>(); x.rotation = r.pod<double>(); x.operation = r.pod<int16_t>(); }
+    if (sections & kLayerAndSolid) { x.cold().viewCode = r.pod<int16_t>(); x.cold().rotation = r.pod<double>(); x.cold().operation = r.pod<int16_t>(); }
     return r.ok();
 }
 
@@ -315,7 +315,7 @@ bool WriteFile(const DrawingData& d, const std::string& path, std::string& error
             {"version", std::to_string(kFormatVersion)},
             {"activeLayer", std::to_string(d.activeLayer < n.idOfSlot.size() ? n.idOfSlot[d.activeLayer] : 0)},
             {"activeClass", std::to_string(d.activeClass)},
-            {"textureCount", std::to_string(d.textures.size())},
+            {"resourceCount", std::to_string(d.resources.size())},
         };
         for (auto& [k, v] : meta) {
             sqlite3_bind_text(st.st, 1, k.c_str(), -1, SQLITE_TRANSIENT);
@@ -448,15 +448,6 @@ bool ReadFile(const std::string& path, std::unique_ptr<DrawingData>& out, std::s
     // File ids map to slots one to one: file id k is slot k.
     auto& o = d->objects;
     o.resize(1);
-    {
-        Stmt count;
-        if (sqlite3_prepare_v2(db.db, "SELECT max(id) FROM objects", -1, &count.st, nullptr) == SQLITE_OK &&
-            sqlite3_step(count.st) == SQLITE_ROW) {
-            const int64_t n = sqlite3_column_int64(count.st, 0);
-            if (n > 0 && n < (int64_t(1) << 28))
-                o.reserve(size_t(n) + 1);
-        }
-    }
     int rc;
     while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
         const int64_t id = sqlite3_column_int64(st.st, 0);
@@ -506,11 +497,11 @@ bool ReadFile(const std::string& path, std::unique_ptr<DrawingData>& out, std::s
         o[3].type != ObjectType::kResourceContainer || o[1].parent || o[2].parent || o[3].parent || o[2].owner ||
         o[3].owner)
         return corrupt("the document roots are missing");
-    // References, names and textures.
-    const int32_t textureCount = std::atoi(meta["textureCount"].c_str());
-    if (textureCount < 1 || size_t(textureCount) > o.size() + 1)
-        return corrupt("bad texture count");
-    d->textures.assign(size_t(textureCount), 0);
+    // References, names and resource indices.
+    const int32_t resourceCount = std::atoi(meta["resourceCount"].c_str());
+    if (resourceCount < 1 || size_t(resourceCount) > o.size() + 1)
+        return corrupt("bad resource count");
+    d->resources.assign(size_t(resourceCount), 0);
     for (uint32_t s = 1; s < o.size(); ++s) {
         Object& x = o[s];
         if (x.ref) {
@@ -524,16 +515,16 @@ bool ReadFile(const std::string& path, std::unique_ptr<DrawingData>& out, std::s
             if (!fits)
                 return corrupt("object " + std::to_string(s) + " refers to an object of the wrong kind");
         }
-        if (x.type == ObjectType::kRecord && x.ref && x.values.size() != o[x.ref].fields.size())
+        if (x.type == ObjectType::kRecord && x.ref && x.cold().values.size() != o[x.ref].cold().fields.size())
             return corrupt("record " + std::to_string(s) + " does not match its format");
         if (x.classIndex < 0 || size_t(x.classIndex) >= d->classes.size())
             x.classIndex = 0;
         if (!x.name.empty() && !d->names.emplace(FoldName(x.name), s).second)
             return corrupt("the name \"" + x.name + "\" is used twice");
-        if (x.type == ObjectType::kTexture) {
-            if (x.index <= 0 || x.index >= textureCount || d->textures[x.index])
-                return corrupt("texture " + std::to_string(s) + " has a bad index");
-            d->textures[x.index] = s;
+        if (IsIndexedResource(x.type)) {
+            if (x.index <= 0 || x.index >= resourceCount || d->resources[x.index])
+                return corrupt("resource " + std::to_string(s) + " has a bad index");
+            d->resources[x.index] = s;
         }
         if (x.type == ObjectType::kLayer && x.parent != 1)
             return corrupt("layer " + std::to_string(s) + " is not in the document");
@@ -630,8 +621,8 @@ void DumpObject(const DrawingData& d, const Numbering& n, uint32_t s, int depth,
         line += " matrix=";
         for (size_t i = 0; i < 12; ++i) line += (i ? "," : "") + Num(x.matrix.v[i]);
     }
-    for (auto& [part, idx] : x.textures) line += " texture[" + std::to_string(part) + "]=" + std::to_string(idx);
-    for (auto& [sel, v] : x.vars) {
+    for (auto& [part, idx] : x.cold().textures) line += " texture[" + std::to_string(part) + "]=" + std::to_string(idx);
+    for (auto& [sel, v] : x.cold().vars) {
         line += " var" + std::to_string(sel) + "=";
         switch (v.kind) {
         case ObjectVariable::kBool: line += v.boolValue ? "true" : "false"; break;
@@ -669,22 +660,25 @@ void DumpObject(const DrawingData& d, const Numbering& n, uint32_t s, int depth,
     case ObjectType::kLocus3D:
     case ObjectType::kText:
         line += " at=(" + Num(x.point.x) + "," + Num(x.point.y) + "," + Num(x.point.z) + ")";
-        if (x.type == ObjectType::kText) line += " text=" + Quote(x.text);
+        if (x.type == ObjectType::kText) line += " text=" + Quote(x.cold().text);
         break;
     case ObjectType::kExtrude:
         line += " bottom=" + Num(x.bottom) + " top=" + Num(x.top);
         break;
     case ObjectType::kSolidResult:
-        line += " operation=" + std::to_string(x.operation);
+        line += " operation=" + std::to_string(x.cold().operation);
         break;
     case ObjectType::kLayer:
-        if (x.viewCode) line += " view=" + std::to_string(x.viewCode);
-        if (x.rotation) line += " rotation=" + Num(x.rotation);
+        if (x.cold().viewCode) line += " view=" + std::to_string(x.cold().viewCode);
+        if (x.cold().rotation) line += " rotation=" + Num(x.cold().rotation);
         if (s == d.activeLayer) line += " active";
         break;
-    case ObjectType::kTexture:
-        line += " index=" + std::to_string(x.index);
+    default:
         break;
+    }
+    if (IsIndexedResource(x.type))
+        line += " index=" + std::to_string(x.index);
+    switch (x.type) {
     case ObjectType::kDataObject: {
         line += " tag=" + TagText(x.tag) + " size=" + std::to_string(x.bytes.size()) + " payload=";
         static const char* hex = "0123456789ABCDEF";
@@ -695,9 +689,9 @@ void DumpObject(const DrawingData& d, const Numbering& n, uint32_t s, int depth,
         break;
     }
     case ObjectType::kRecordFormat:
-        if (x.parametric) line += " parametric";
-        for (size_t i = 0; i < x.fields.size(); ++i) {
-            const FieldDef& f = x.fields[i];
+        if (x.cold().parametric) line += " parametric";
+        for (size_t i = 0; i < x.cold().fields.size(); ++i) {
+            const FieldDef& f = x.cold().fields[i];
             line += " field" + std::to_string(i + 1) + "=" + Quote(f.name) + ":" + std::to_string(f.type) + "=" +
                     Quote(f.defaultValue);
             for (const std::string& c : f.choices) line += "|" + Quote(c);
@@ -713,7 +707,7 @@ void DumpObject(const DrawingData& d, const Numbering& n, uint32_t s, int depth,
             line += " of=#" + std::to_string(n.idOfSlot[x.ref]);
     }
     if (x.type == ObjectType::kRecord) {
-        for (size_t i = 0; i < x.values.size(); ++i) line += " " + std::to_string(i + 1) + "=" + Quote(x.values[i]);
+        for (size_t i = 0; i < x.cold().values.size(); ++i) line += " " + std::to_string(i + 1) + "=" + Quote(x.cold().values[i]);
     }
     out += line + "\n";
     for (uint32_t a = x.firstAux; a; a = d.objects[a].next)

@@ -123,6 +123,12 @@ bool IsSolid(int16_t t)
 
 }  // namespace
 
+bool IsIndexedResource(int16_t t)
+{
+    return t == ObjectType::kTexture || t == ObjectType::kHatch || t == ObjectType::kSymbolDefinition ||
+           t == ObjectType::kWorksheet;
+}
+
 std::string FoldName(std::string_view name)
 {
     std::string s(name);
@@ -134,7 +140,12 @@ std::string FoldName(std::string_view name)
 // ---------------------------------------------------------------------------------------------------
 // Slots and lists
 
-HostDrawing::HostDrawing() { Clear(); }
+HostDrawing::HostDrawing()
+{
+    // The host's own path object type: its path and profile are kept as they are given.
+    RegisterPluginType("Extrude Along Path", {}, nullptr);
+    Clear();
+}
 
 HostDrawing::~HostDrawing() = default;
 
@@ -152,7 +163,7 @@ std::unique_ptr<DrawingData> HostDrawing::NewData()
     for (int i = 1; i <= 3; ++i)
         d->objects[i].alive = true;
     d->classes.push_back("None");
-    d->textures.push_back(0);
+    d->resources.push_back(0);
     return d;
 }
 
@@ -203,6 +214,25 @@ uint32_t HostDrawing::NewObject(int16_t type)
     objs.back().type = type;
     objs.back().alive = true;
     return uint32_t(objs.size() - 1);
+}
+
+void HostDrawing::GiveResourceIndex(uint32_t slot)
+{
+    fData->objects[slot].index = int32_t(fData->resources.size());
+    fData->resources.push_back(slot);
+}
+
+MCObjectHandle HostDrawing::GetResourceObject(int32_t i)
+{
+    if (i <= 0 || size_t(i) >= fData->resources.size())
+        return nullptr;
+    return HandleOf(fData->resources[i]);
+}
+
+int32_t HostDrawing::GetResourceIndex(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    return x && IsIndexedResource(x->type) ? x->index : 0;
 }
 
 uint32_t HostDrawing::Container() const
@@ -306,16 +336,15 @@ void HostDrawing::Kill(uint32_t slot)
         if (it != fData->names.end() && it->second == slot)
             fData->names.erase(it);
     }
-    if (x.type == ObjectType::kTexture && x.index > 0 && size_t(x.index) < fData->textures.size())
-        fData->textures[x.index] = 0;
+    if (IsIndexedResource(x.type) && x.index > 0 && size_t(x.index) < fData->resources.size())
+        fData->resources[x.index] = 0;
     if (fData->activeLayer == slot)
         fData->activeLayer = 0;
     x.alive = false;
     x.selected = false;
     std::vector<Vertex>().swap(x.verts);
     std::vector<uint8_t>().swap(x.bytes);
-    std::vector<std::string>().swap(x.values);
-    x.vars.clear();
+    x.coldPtr.reset();
 }
 
 bool HostDrawing::IsAncestor(uint32_t maybeAncestor, uint32_t slot) const
@@ -361,14 +390,9 @@ void HostDrawing::Notify(int kind, uint32_t slot, uint32_t other)
         r.kind = kind == kNotifyDelete ? UndoRecord::kDelete
                  : kind == kNotifyChange ? UndoRecord::kChange : UndoRecord::kCreate;
         r.text = TXString::FromInt(fData->objects[kind == kNotifyDuplicate ? other : slot].type);
-        auto& log = fData->undo;
         // One change entry per object and event is enough to restore it.
-        bool dup = false;
-        if (r.kind == UndoRecord::kChange)
-            for (auto it = log.rbegin(); it != log.rend() && it->kind != UndoRecord::kBeginEvent; ++it)
-                if (it->object == r.object) { dup = true; break; }
-        if (!dup)
-            log.push_back(r);
+        if (r.kind != UndoRecord::kChange || fChangedInEvent.insert(slot).second)
+            fData->undo.push_back(r);
     }
     if (fListeners.empty())
         return;
@@ -548,7 +572,7 @@ MCObjectHandle HostDrawing::CreateText(const WorldPt& p, const TXString& text)
 {
     const uint32_t s = NewDrawingObject(ObjectType::kText);
     fData->objects[s].point = WorldPt3(p.x, p.y, 0);
-    fData->objects[s].text = text.bytes();
+    fData->objects[s].cold().text = text.bytes();
     return HandleOf(s);
 }
 
@@ -578,6 +602,7 @@ MCObjectHandle HostDrawing::CreateWorksheetObject(const TXString& name)
     if (name.IsEmpty() || name.GetLength() > kNameMax || !NameIsFree(FoldName(name.view()), 0))
         return nullptr;
     const uint32_t s = NewObject(ObjectType::kWorksheet);
+    GiveResourceIndex(s);
     AppendMember(fData->resourceRoot, s);
     fData->objects[s].name = name.bytes();
     fData->names[FoldName(name.view())] = s;
@@ -617,10 +642,8 @@ uint32_t HostDrawing::CopyTree(uint32_t slot)
         fData->objects[c] = std::move(copy);
     }
     auto& o = fData->objects;
-    if (o[c].type == ObjectType::kTexture) {
-        o[c].index = int32_t(fData->textures.size());
-        fData->textures.push_back(c);
-    }
+    if (IsIndexedResource(o[c].type))
+        GiveResourceIndex(c);
     for (uint32_t m = o[slot].first; m; m = o[m].next) {
         const uint32_t mc = CopyTree(m);
         AppendMember(c, mc);
@@ -654,6 +677,23 @@ MCObjectHandle HostDrawing::DuplicateObject(MCObjectHandle h)
         if (x.next) o[x.next].prev = c;
         o[s].next = c;
     }
+    // Kinds that live by their name get a free one: the original's name with the first free "-n".
+    const int16_t t = o[c].type;
+    if (!o[s].name.empty() && (t == ObjectType::kLayer || t == ObjectType::kSymbolDefinition ||
+                               t == ObjectType::kSymbolFolder || t == ObjectType::kRecordFormat ||
+                               t == ObjectType::kTexture || t == ObjectType::kHatch ||
+                               t == ObjectType::kResourceContainer || t == ObjectType::kWorksheet)) {
+        const size_t max = (t == ObjectType::kSymbolDefinition || t == ObjectType::kSymbolFolder) ? kSymbolNameMax : kNameMax;
+        for (int n = 2;; ++n) {
+            const std::string suffix = "-" + std::to_string(n);
+            const std::string name = o[s].name.substr(0, max - suffix.size()) + suffix;
+            if (NameIsFree(FoldName(name), 0)) {
+                o[c].name = name;
+                fData->names[FoldName(name)] = c;
+                break;
+            }
+        }
+    }
     Notify(kNotifyDuplicate, s, c);
     return HandleOf(c);
 }
@@ -680,11 +720,11 @@ void HostDrawing::RunReset(uint32_t slot)
     for (int round = 0; round < 16; ++round) {
         if (!fData->objects[slot].alive)
             return;
-        while (fData->objects[slot].first)
-            Kill(fData->objects[slot].first);
         const std::string name = PluginNameOf(slot);
         auto it = fPluginTypes.find(name);
         if (it != fPluginTypes.end() && it->second.regenerate) {
+            while (fData->objects[slot].first)
+                Kill(fData->objects[slot].first);
             const uint32_t serial = fData->serial;
             fRegenerating.push_back(slot);
             struct Pop {
@@ -800,10 +840,10 @@ void HostDrawing::Accumulate(uint32_t slot, const TransformMatrix& parentToWorld
             Accumulate(first, TransformMatrix(), a);
         if (second)
             Accumulate(second, TransformMatrix(), b);
-        WorldCube r = x.operation == SolidOperation::kSubtract ? SubtractBoxes(a, b)
-                      : x.operation == SolidOperation::kIntersect ? IntersectBoxes(a, b)
+        WorldCube r = x.cold().operation == SolidOperation::kSubtract ? SubtractBoxes(a, b)
+                      : x.cold().operation == SolidOperation::kIntersect ? IntersectBoxes(a, b)
                       : a;
-        if (x.operation == SolidOperation::kAdd)
+        if (x.cold().operation == SolidOperation::kAdd)
             r.Unite(b);
         UniteBoxCorners(cube, m, r);
         break;
@@ -1216,7 +1256,7 @@ bool HostDrawing::GetLocus3D(MCObjectHandle h, WorldPt3& p)
 TXString HostDrawing::GetText(MCObjectHandle h)
 {
     const Object* x = Get(h);
-    return x && x->type == ObjectType::kText ? TXString(x->text) : TXString();
+    return x && x->type == ObjectType::kText ? TXString(x->cold().text) : TXString();
 }
 
 bool HostDrawing::SetText(MCObjectHandle h, const TXString& t)
@@ -1224,7 +1264,7 @@ bool HostDrawing::SetText(MCObjectHandle h, const TXString& t)
     Object* x = Get(h);
     if (!x || x->type != ObjectType::kText)
         return false;
-    x->text = t.bytes();
+    x->cold().text = t.bytes();
     Notify(kNotifyChange, SlotOf(h));
     return true;
 }
@@ -1254,7 +1294,7 @@ int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t 
     const TransformMatrix toA = ToWorld(sa), toB = ToWorld(sb);
     const uint32_t r = NewObject(ObjectType::kSolidResult);
     o[r].classIndex = o[sa].classIndex;
-    o[r].operation = op;
+    o[r].cold().operation = op;
     if (parent)
         InsertMemberBefore(parent, r, before == sb ? o[sb].next : before);
     const TransformMatrix fromWorld = ToWorld(r).Inverse();
@@ -1340,12 +1380,12 @@ int32_t HostDrawing::GetTextureRef(MCObjectHandle h, int16_t part)
     const Object* x = Get(h);
     if (!x)
         return 0;
-    auto it = x->textures.find(part);
-    if (it == x->textures.end())
+    auto it = x->cold().textures.find(part);
+    if (it == x->cold().textures.end())
         return 0;
     // A texture that was deleted since reads as none.
     const int32_t t = it->second;
-    return t > 0 && size_t(t) < fData->textures.size() && fData->textures[t] ? t : 0;
+    return GetTextureObject(t) ? t : 0;
 }
 
 void HostDrawing::SetTextureRef(MCObjectHandle h, int16_t part, int32_t index)
@@ -1354,9 +1394,9 @@ void HostDrawing::SetTextureRef(MCObjectHandle h, int16_t part, int32_t index)
     if (!x || index < 0)
         return;
     if (index == 0)
-        x->textures.erase(part);
+        x->cold().textures.erase(part);
     else
-        x->textures[part] = index;
+        x->cold().textures[part] = index;
     Notify(kNotifyChange, SlotOf(h));
 }
 
@@ -1365,8 +1405,8 @@ ObjectVariable HostDrawing::GetObjectVariable(MCObjectHandle h, int16_t selector
     const Object* x = Get(h);
     if (!x)
         return {};
-    auto it = x->vars.find(selector);
-    return it == x->vars.end() ? ObjectVariable() : it->second;
+    auto it = x->cold().vars.find(selector);
+    return it == x->cold().vars.end() ? ObjectVariable() : it->second;
 }
 
 bool HostDrawing::SetObjectVariable(MCObjectHandle h, int16_t selector, const ObjectVariable& v)
@@ -1375,9 +1415,9 @@ bool HostDrawing::SetObjectVariable(MCObjectHandle h, int16_t selector, const Ob
     if (!x)
         return false;
     if (v.kind == ObjectVariable::kEmpty)
-        x->vars.erase(selector);
+        x->cold().vars.erase(selector);
     else
-        x->vars[selector] = v;
+        x->cold().vars[selector] = v;
     Notify(kNotifyChange, SlotOf(h));
     return true;
 }
@@ -1532,18 +1572,18 @@ MCObjectHandle HostDrawing::GetRecordFormat(const TXString& name)
 bool HostDrawing::AddRecordField(MCObjectHandle format, const TXString& name, int16_t type, const TXString& def)
 {
     Object* f = Get(format);
-    if (!f || f->type != ObjectType::kRecordFormat || name.IsEmpty() || f->fields.size() >= 32767)
+    if (!f || f->type != ObjectType::kRecordFormat || name.IsEmpty() || f->cold().fields.size() >= 32767)
         return false;
     const std::string cut = name.bytes().substr(0, kRecordNameMax);
-    for (const FieldDef& d : f->fields)
+    for (const FieldDef& d : f->cold().fields)
         if (FoldName(d.name) == FoldName(cut))
             return false;
-    f->fields.push_back(FieldDef{cut, type, def.bytes(), {}});
+    f->cold().fields.push_back(FieldDef{cut, type, def.bytes(), {}});
     // Records of the format already in the drawing gain the field with its default.
     const uint32_t fs = SlotOf(format);
     for (Object& r : fData->objects)
         if (r.alive && r.type == ObjectType::kRecord && r.ref == fs)
-            r.values.push_back(def.bytes());
+            r.cold().values.push_back(def.bytes());
     return true;
 }
 
@@ -1551,28 +1591,28 @@ int16_t HostDrawing::GetRecordFieldCount(MCObjectHandle h)
 {
     const uint32_t s = SlotOf(h);
     const Object* f = s ? RecordFormatOf(s) : nullptr;
-    return f ? int16_t(f->fields.size()) : 0;
+    return f ? int16_t(f->cold().fields.size()) : 0;
 }
 
 TXString HostDrawing::GetRecordFieldName(MCObjectHandle h, int16_t i)
 {
     const uint32_t s = SlotOf(h);
     const Object* f = s ? RecordFormatOf(s) : nullptr;
-    return f && i >= 1 && size_t(i) <= f->fields.size() ? TXString(f->fields[i - 1].name) : TXString();
+    return f && i >= 1 && size_t(i) <= f->cold().fields.size() ? TXString(f->cold().fields[i - 1].name) : TXString();
 }
 
 int16_t HostDrawing::GetRecordFieldType(MCObjectHandle h, int16_t i)
 {
     const uint32_t s = SlotOf(h);
     const Object* f = s ? RecordFormatOf(s) : nullptr;
-    return f && i >= 1 && size_t(i) <= f->fields.size() ? f->fields[i - 1].type : 0;
+    return f && i >= 1 && size_t(i) <= f->cold().fields.size() ? f->cold().fields[i - 1].type : 0;
 }
 
 TXString HostDrawing::GetRecordFieldDefault(MCObjectHandle h, int16_t i)
 {
     const uint32_t s = SlotOf(h);
     const Object* f = s ? RecordFormatOf(s) : nullptr;
-    return f && i >= 1 && size_t(i) <= f->fields.size() ? TXString(f->fields[i - 1].defaultValue) : TXString();
+    return f && i >= 1 && size_t(i) <= f->cold().fields.size() ? TXString(f->cold().fields[i - 1].defaultValue) : TXString();
 }
 
 int16_t HostDrawing::FindRecordField(MCObjectHandle h, const TXString& name)
@@ -1582,8 +1622,8 @@ int16_t HostDrawing::FindRecordField(MCObjectHandle h, const TXString& name)
     if (!f)
         return 0;
     const std::string key = FoldName(name.view().substr(0, kRecordNameMax));
-    for (size_t i = 0; i < f->fields.size(); ++i)
-        if (FoldName(f->fields[i].name) == key)
+    for (size_t i = 0; i < f->cold().fields.size(); ++i)
+        if (FoldName(f->cold().fields[i].name) == key)
             return int16_t(i + 1);
     return 0;
 }
@@ -1591,9 +1631,9 @@ int16_t HostDrawing::FindRecordField(MCObjectHandle h, const TXString& name)
 bool HostDrawing::SetRecordFieldChoices(MCObjectHandle h, int16_t i, const TXStringArray& choices)
 {
     Object* f = Get(h);
-    if (!f || f->type != ObjectType::kRecordFormat || i < 1 || size_t(i) > f->fields.size())
+    if (!f || f->type != ObjectType::kRecordFormat || i < 1 || size_t(i) > f->cold().fields.size())
         return false;
-    auto& c = f->fields[i - 1].choices;
+    auto& c = f->cold().fields[i - 1].choices;
     c.clear();
     for (const TXString& t : choices)
         c.push_back(t.bytes());
@@ -1605,8 +1645,8 @@ TXStringArray HostDrawing::GetRecordFieldChoices(MCObjectHandle h, int16_t i)
     TXStringArray out;
     const uint32_t s = SlotOf(h);
     const Object* f = s ? RecordFormatOf(s) : nullptr;
-    if (f && i >= 1 && size_t(i) <= f->fields.size())
-        for (const std::string& t : f->fields[i - 1].choices)
+    if (f && i >= 1 && size_t(i) <= f->cold().fields.size())
+        for (const std::string& t : f->cold().fields[i - 1].choices)
             out.Append(TXString(t));
     return out;
 }
@@ -1614,14 +1654,14 @@ TXStringArray HostDrawing::GetRecordFieldChoices(MCObjectHandle h, int16_t i)
 bool HostDrawing::IsParametricFormat(MCObjectHandle h)
 {
     const Object* f = Get(h);
-    return f && f->type == ObjectType::kRecordFormat && f->parametric;
+    return f && f->type == ObjectType::kRecordFormat && f->cold().parametric;
 }
 
 void HostDrawing::SetParametricFormat(MCObjectHandle h, bool on)
 {
     Object* f = Get(h);
     if (f && f->type == ObjectType::kRecordFormat)
-        f->parametric = on;
+        f->cold().parametric = on;
 }
 
 MCObjectHandle HostDrawing::GetRecordOf(MCObjectHandle owner, MCObjectHandle format)
@@ -1647,8 +1687,8 @@ MCObjectHandle HostDrawing::AttachRecord(MCObjectHandle owner, MCObjectHandle fo
     const uint32_t s = NewObject(ObjectType::kRecord);
     auto& o = fData->objects;
     o[s].ref = f;
-    for (const FieldDef& d : o[f].fields)
-        o[s].values.push_back(d.defaultValue);
+    for (const FieldDef& d : o[f].cold().fields)
+        o[s].cold().values.push_back(d.defaultValue);
     AttachAuxAtHead(w, s);
     Notify(kNotifyChange, w);
     return HandleOf(s);
@@ -1665,17 +1705,17 @@ MCObjectHandle HostDrawing::GetRecordFormatOf(MCObjectHandle h)
 TXString HostDrawing::GetRecordField(MCObjectHandle h, int16_t i)
 {
     const Object* r = Get(h);
-    if (!r || r->type != ObjectType::kRecord || i < 1 || size_t(i) > r->values.size())
+    if (!r || r->type != ObjectType::kRecord || i < 1 || size_t(i) > r->cold().values.size())
         return {};
-    return TXString(r->values[i - 1]);
+    return TXString(r->cold().values[i - 1]);
 }
 
 bool HostDrawing::SetRecordField(MCObjectHandle h, int16_t i, const TXString& value)
 {
     Object* r = Get(h);
-    if (!r || r->type != ObjectType::kRecord || i < 1 || size_t(i) > r->values.size())
+    if (!r || r->type != ObjectType::kRecord || i < 1 || size_t(i) > r->cold().values.size())
         return false;
-    r->values[i - 1] = value.bytes();
+    r->cold().values[i - 1] = value.bytes();
     if (r->owner)
         Notify(kNotifyChange, r->owner);
     return true;
@@ -1684,9 +1724,9 @@ bool HostDrawing::SetRecordField(MCObjectHandle h, int16_t i, const TXString& va
 bool HostDrawing::GetRecordFieldReal(MCObjectHandle h, int16_t i, double& v)
 {
     const Object* r = Get(h);
-    if (!r || r->type != ObjectType::kRecord || i < 1 || size_t(i) > r->values.size())
+    if (!r || r->type != ObjectType::kRecord || i < 1 || size_t(i) > r->cold().values.size())
         return false;
-    return TXString(r->values[i - 1]).ToDouble(v);
+    return TXString(r->cold().values[i - 1]).ToDouble(v);
 }
 
 bool HostDrawing::GetRecordFieldLong(MCObjectHandle h, int16_t i, int32_t& v)
@@ -1701,9 +1741,9 @@ bool HostDrawing::GetRecordFieldLong(MCObjectHandle h, int16_t i, int32_t& v)
 bool HostDrawing::GetRecordFieldBool(MCObjectHandle h, int16_t i, bool& v)
 {
     const Object* r = Get(h);
-    if (!r || r->type != ObjectType::kRecord || i < 1 || size_t(i) > r->values.size())
+    if (!r || r->type != ObjectType::kRecord || i < 1 || size_t(i) > r->cold().values.size())
         return false;
-    const TXString t(r->values[i - 1]);
+    const TXString t(r->cold().values[i - 1]);
     if (t == "True" || t == "1" || t == "Yes") { v = true; return true; }
     if (t == "False" || t == "0" || t == "No" || t.IsEmpty()) { v = false; return true; }
     return false;
@@ -1720,7 +1760,7 @@ MCObjectHandle HostDrawing::GetParametricRecord(MCObjectHandle h)
         return nullptr;
     const auto& o = fData->objects;
     for (uint32_t s = x->firstAux; s; s = o[s].next)
-        if (o[s].type == ObjectType::kRecord && o[s].ref && o[o[s].ref].alive && o[o[s].ref].parametric)
+        if (o[s].type == ObjectType::kRecord && o[s].ref && o[o[s].ref].alive && o[o[s].ref].cold().parametric)
             return HandleOf(s);
     return nullptr;
 }
@@ -1731,7 +1771,7 @@ std::string HostDrawing::PluginNameOf(uint32_t slot) const
     if (!slot || o[slot].type != ObjectType::kPluginObject)
         return {};
     for (uint32_t s = o[slot].firstAux; s; s = o[s].next)
-        if (o[s].type == ObjectType::kRecord && o[s].ref && o[o[s].ref].alive && o[o[s].ref].parametric)
+        if (o[s].type == ObjectType::kRecord && o[s].ref && o[o[s].ref].alive && o[o[s].ref].cold().parametric)
             return o[o[s].ref].name;
     return {};
 }
@@ -1815,27 +1855,27 @@ MCObjectHandle HostDrawing::CreateLayer(const TXString& name)
 int16_t HostDrawing::GetLayerViewCode(MCObjectHandle h)
 {
     const Object* x = Get(h);
-    return x && x->type == ObjectType::kLayer ? x->viewCode : 0;
+    return x && x->type == ObjectType::kLayer ? x->cold().viewCode : 0;
 }
 
 void HostDrawing::SetLayerViewCode(MCObjectHandle h, int16_t v)
 {
     Object* x = Get(h);
     if (x && x->type == ObjectType::kLayer)
-        x->viewCode = v;
+        x->cold().viewCode = v;
 }
 
 double HostDrawing::GetLayerRotation(MCObjectHandle h)
 {
     const Object* x = Get(h);
-    return x && x->type == ObjectType::kLayer ? x->rotation : 0;
+    return x && x->type == ObjectType::kLayer ? x->cold().rotation : 0;
 }
 
 void HostDrawing::SetLayerRotation(MCObjectHandle h, double r)
 {
     Object* x = Get(h);
     if (x && x->type == ObjectType::kLayer)
-        x->rotation = r;
+        x->cold().rotation = r;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1854,6 +1894,7 @@ MCObjectHandle HostDrawing::CreateSymbolDefinition(const TXString& name, MCObjec
     if (name.IsEmpty() || name.GetLength() > kSymbolNameMax || !NameIsFree(FoldName(name.view()), 0))
         return nullptr;
     const uint32_t s = NewObject(ObjectType::kSymbolDefinition);
+    GiveResourceIndex(s);
     AppendMember(f, s);
     fData->objects[s].name = name.bytes();
     fData->names[FoldName(name.view())] = s;
@@ -1898,8 +1939,7 @@ int32_t HostDrawing::CreateTexture(const TXString& name)
     Object& x = fData->objects[s];
     x.name = name.bytes();
     fData->names[FoldName(name.view())] = s;
-    x.index = int32_t(fData->textures.size());
-    fData->textures.push_back(s);
+    GiveResourceIndex(s);
     return x.index;
 }
 
@@ -1916,9 +1956,8 @@ TXString HostDrawing::GetTextureName(int32_t i)
 
 MCObjectHandle HostDrawing::GetTextureObject(int32_t i)
 {
-    if (i <= 0 || size_t(i) >= fData->textures.size())
-        return nullptr;
-    return HandleOf(fData->textures[i]);
+    MCObjectHandle h = GetResourceObject(i);
+    return GetObjectType(h) == ObjectType::kTexture ? h : nullptr;
 }
 
 int32_t HostDrawing::GetTextureIndex(MCObjectHandle h)
@@ -1932,6 +1971,7 @@ MCObjectHandle HostDrawing::CreateHatch(const TXString& name)
     if (name.IsEmpty() || name.GetLength() > kNameMax || !NameIsFree(FoldName(name.view()), 0))
         return nullptr;
     const uint32_t s = NewObject(ObjectType::kHatch);
+    GiveResourceIndex(s);
     AppendMember(fData->resourceRoot, s);
     fData->objects[s].name = name.bytes();
     fData->names[FoldName(name.view())] = s;
@@ -2005,7 +2045,8 @@ void HostDrawing::DeselectAll()
 void HostDrawing::BeginUndoEvent(const TXString& name)
 {
     fData->undo.push_back({UndoRecord::kBeginEvent, nullptr, name});
-    ++fUndoDepth;
+    if (fUndoDepth++ == 0)
+        fChangedInEvent.clear();
 }
 
 void HostDrawing::EndUndoEvent()

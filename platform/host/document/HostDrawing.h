@@ -7,11 +7,13 @@
 // unlinking and stepping are constant time.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "sdk/IHostClasses.h"
@@ -39,7 +41,22 @@ struct FieldDef {
     friend bool operator==(const FieldDef&, const FieldDef&) = default;
 };
 
-struct Object {
+// What only some objects carry, kept apart so that the common object stays small.
+struct ObjectCold {
+    std::map<int16_t, int32_t> textures;  // part -> texture index
+    std::map<int16_t, ObjectVariable> vars;
+    std::string text;
+    // Records and formats.
+    std::vector<std::string> values;
+    std::vector<FieldDef> fields;
+    bool parametric = false;
+    // Layers and solids.
+    int16_t viewCode = 0;
+    double rotation = 0;
+    int16_t operation = 0;
+};
+
+struct ObjectHot {
     int16_t type = 0;
     bool alive = false;
     uint32_t parent = 0;  // container, for members
@@ -53,47 +70,68 @@ struct Object {
     int16_t fill = 1;
     uint8_t byClass = 0;  // bit per ClassAttribute
     bool selected = false;
+    bool closed = false;
     TransformMatrix matrix;
-    std::map<int16_t, int32_t> textures;  // part -> texture index
-    std::map<int16_t, ObjectVariable> vars;
     // Geometry.
     std::vector<Vertex> verts;
-    bool closed = false;
     double a[4] = {0, 0, 0, 0};  // rect/oval/arc box (top, left, bottom, right); line x1,y1,x2,y2
     double start = 0, sweep = 0;  // arc angles
     double bottom = 0, top = 0;   // extrude
     WorldPt3 point{0, 0, 0};      // locus, text location
-    std::string text;
     // Data objects.
     uint32_t tag = 0;
     std::vector<uint8_t> bytes;
-    // References: symbol -> definition, record -> format, plug-in object -> path, texture -> index.
+    // References: symbol -> definition, record -> format, plug-in object -> path; resource index.
     uint32_t ref = 0;
     int32_t index = 0;
-    // Records and formats.
-    std::vector<std::string> values;
-    std::vector<FieldDef> fields;
-    bool parametric = false;
-    // Layers and solids.
-    int16_t viewCode = 0;
-    double rotation = 0;
-    int16_t operation = 0;
+};
+
+struct Object : ObjectHot {
+    Object() = default;
+    Object(const Object& o) : ObjectHot(o), coldPtr(o.coldPtr ? std::make_unique<ObjectCold>(*o.coldPtr) : nullptr) {}
+    Object(Object&&) = default;
+    Object& operator=(const Object& o)
+    {
+        if (this != &o) {
+            ObjectHot::operator=(o);
+            coldPtr = o.coldPtr ? std::make_unique<ObjectCold>(*o.coldPtr) : nullptr;
+        }
+        return *this;
+    }
+    Object& operator=(Object&&) = default;
+    ObjectCold& cold()
+    {
+        if (!coldPtr)
+            coldPtr = std::make_unique<ObjectCold>();
+        return *coldPtr;
+    }
+    const ObjectCold& cold() const
+    {
+        static const ObjectCold empty;
+        return coldPtr ? *coldPtr : empty;
+    }
+    std::unique_ptr<ObjectCold> coldPtr;
 };
 
 // Everything a drawing holds; replaced as a whole when a drawing is loaded.
 struct DrawingData {
     uint32_t serial = 0;
-    std::vector<Object> objects;  // slot 0 unused
+    // Slot 0 unused. A deque: objects never move, so a reference stays good while others are created.
+    std::deque<Object> objects;
     uint32_t header = 0, symbolRoot = 0, resourceRoot = 0;
     uint32_t activeLayer = 0;
     std::unordered_map<std::string, uint32_t> names;  // folded name -> slot
     std::vector<std::string> classes;                  // index -> name; "" = deleted or free
     int32_t activeClass = 0;
-    std::vector<uint32_t> textures;                    // index -> slot; index 0 unused
+    // Resource index -> slot, for textures, hatches, symbol definitions and worksheets; index 0 unused,
+    // indices never reused; 0 for a deleted resource.
+    std::vector<uint32_t> resources;
     std::vector<UndoRecord> undo;
 };
 
 std::string FoldName(std::string_view name);
+// Kinds that have a resource index.
+bool IsIndexedResource(int16_t type);
 
 class HostDrawing : public IHostDocument,
                     public IHostRecords,
@@ -263,6 +301,8 @@ public:
     MCObjectHandle GetTextureObject(int32_t) override;
     int32_t GetTextureIndex(MCObjectHandle) override;
     MCObjectHandle CreateHatch(const TXString&) override;
+    MCObjectHandle GetResourceObject(int32_t) override;
+    int32_t GetResourceIndex(MCObjectHandle) override;
 
     // IHostTraversal
     void Traverse(int16_t, const std::function<bool(MCObjectHandle)>&) override;
@@ -300,6 +340,7 @@ private:
     };
 
     uint32_t NewObject(int16_t type);
+    void GiveResourceIndex(uint32_t slot);
     uint32_t NewDrawingObject(int16_t type);  // put into the container under construction
     uint32_t Container() const;
     void AppendMember(uint32_t container, uint32_t slot);
@@ -327,6 +368,7 @@ private:
     std::vector<uint32_t> fQueuedResets;
     std::vector<IObjectUpdateListener*> fListeners;
     int fUndoDepth = 0;
+    std::unordered_set<uint32_t> fChangedInEvent;  // slots with a change entry in the open event
 };
 
 }  // namespace hostdoc

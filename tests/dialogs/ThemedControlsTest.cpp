@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "DialogsFixture.h"
+#include "dialogs/XButtonXP.h"
+#include "dialogs/XPTabCtrl.h"
+#include "ui/DialogTemplate.h"
+#include "ui/TGSDialog.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr int kTemplate = 32001;
+constexpr int kIconOnly = 20;
+constexpr int kIconRight = 21;
+constexpr int kToggle = 22;
+constexpr int kTabs = 30;
+
+// A visual-styles library that records its drawing; IsAppThemed follows a switch.
+struct FakeTheme {
+    ThemeLibrary library;
+    bool appThemed = true;
+    FakeTheme()
+    {
+        library.CloseThemeData = [](void* theme) {
+            delete static_cast<std::u16string*>(theme);
+            return true;
+        };
+        library.OpenThemeData = [](CWnd*, const std::u16string& cls) -> void* { return new std::u16string(cls); };
+        library.DrawThemeBackground = [](void* theme, CDC* dc, int part, int state, const CRect& r, const CRect*) {
+            const auto* cls = static_cast<std::u16string*>(theme);
+            dc->Themed(r, TXString(std::string(cls->begin(), cls->end())), part, state);
+            return true;
+        };
+        library.DrawThemeParentBackground = [](CWnd*, CDC*, const CRect*) { return true; };
+        library.DrawThemeText = [](void*, CDC* dc, int part, int state, const std::u16string& text, UINT, UINT,
+                                   const CRect& r) {
+            dc->Themed(r, TXString("text:") + TXString(std::string(text.begin(), text.end())), part, state);
+            return true;
+        };
+        library.GetThemeBackgroundContentRect = [](void*, CDC*, int, int, const CRect&, CRect*) { return true; };
+        library.IsAppThemed = [this] { return appThemed; };
+        library.IsThemeActive = [this] { return appThemed; };
+    }
+};
+
+FakeTheme& Theme()
+{
+    static FakeTheme theme;  // lives as long as the process's helper may hold it
+    return theme;
+}
+
+class ButtonDialog : public TGSDialog {
+public:
+    ButtonDialog() : TGSDialog(nullptr, kTemplate)
+    {
+        BeginMessageMap();
+        OnCommandRange(kIconOnly, kToggle, BN_CLICKED, [this](int id) { clicks.push_back(id); });
+    }
+    bool OnInitDialog() override
+    {
+        iconOnly.SubclassDlgItem(kIconOnly, this);
+        iconOnly.SetIconResource(500, 1);
+        iconRight.SubclassDlgItem(kIconRight, this);
+        iconRight.SetIconResource(500, 2);
+        toggle.SubclassDlgItem(kToggle, this);
+        toggle.SetToggleMode(true);
+        tabs.SubclassDlgItem(kTabs, this);
+        tabs.SetOwner(&owner);
+        for (int page = 0; page < 3; ++page)
+            tabs.AddPage(GetDlgItem(31 + page), TXString("Page ") << page, -1);
+        return true;
+    }
+    struct Owner : TabSelectionOwner {
+        void SelectTab(int index) override { told.push_back(index); }
+        std::vector<int> told;
+    } owner;
+    CXButtonXP iconOnly, iconRight, toggle;
+    MyTabCtrl tabs;
+    std::vector<int> clicks;
+};
+
+}  // namespace
+
+class ThemedControlsTest : public DialogsFixture {
+protected:
+    void SetUp() override
+    {
+        DialogsFixture::SetUp();
+        fSaved = TemplateFolder();
+        WriteFileBytes(fTemplates.path() / (std::to_string(kTemplate) + ".dlg"),
+                       "dialog 100 100 400 300 0 \"Buttons\"\n"
+                       "1 button defpush 300 260 80 22 0 0 \"OK\"\n"
+                       "2 button push 210 260 80 22 0 0 \"Cancel\"\n"
+                       "20 button push 10 10 80 40 0 0\n"
+                       "21 button push 100 10 120 40 0 0 \"Text\"\n"
+                       "22 button push 10 60 80 22 0 0 \"Toggle\"\n"
+                       "30 tab 0 10 100 300 150 0 0\n"
+                       "31 static 0 20 130 100 20 0 0 \"first page\"\n"
+                       "32 static 0 20 130 100 20 0 0 \"second page\"\n"
+                       "33 static 0 20 130 100 20 0 0 \"third page\"\n");
+        SetTemplateFolder(fTemplates.native());
+        RegisterImageSize("icon:500", 16, 16);
+    }
+    void TearDown() override
+    {
+        Theme().appThemed = false;
+        SetThemeLibraryLoader(nullptr);
+        SetTemplateFolder(fSaved);
+        DialogsFixture::TearDown();
+    }
+    TempFolder fTemplates;
+    std::string fSaved;
+};
+
+TEST_F(ThemedControlsTest, ClassicButtonsPlaceTheirIcons)
+{
+    driver().expect("ButtonDialog", [](Session& s) {
+        const auto images = [](const std::vector<DrawOp>& ops) {
+            std::vector<DrawOp> out;
+            for (const DrawOp& op : ops)
+                if (op.kind == DrawOp::EKind::Image)
+                    out.push_back(op);
+            return out;
+        };
+        auto iconOnly = images(s.paint(kIconOnly));
+        ASSERT_EQ(iconOnly.size(), 1u);
+        EXPECT_EQ(iconOnly[0].rect.TopLeft(), (Point{32, 12}));  // centred both ways
+        const auto& right = s.paint(kIconRight);
+        auto icon = images(right);
+        ASSERT_EQ(icon.size(), 1u);
+        EXPECT_EQ(icon[0].rect.left, 120 - 16 - 8);  // half an icon from the right edge
+        for (const DrawOp& op : right) {
+            if (op.kind == DrawOp::EKind::Text) {
+                EXPECT_LE(op.rect.right, icon[0].rect.left);
+            }
+        }
+        // Classic drawing: a push frame, no theme part.
+        bool classic = false;
+        for (const DrawOp& op : right)
+            classic |= op.kind == DrawOp::EKind::Classic && op.text == "FrameButton";
+        EXPECT_TRUE(classic);
+        s.ok();
+    });
+    ButtonDialog dialog;
+    dialog.DoModal();
+}
+
+TEST_F(ThemedControlsTest, KeysAndClicksOfOwnerDrawnButtons)
+{
+    driver().expect("ButtonDialog", [](Session& s) {
+        Window* button = s.control(kIconOnly);
+        EXPECT_EQ(button->Send(WM_GETDLGCODE, VK_TAB), DLGC_UNDEFPUSHBUTTON);  // Tab stays with the dialog
+        EXPECT_EQ(button->Send(WM_GETDLGCODE, VK_RETURN), DLGC_WANTALLKEYS | DLGC_UNDEFPUSHBUTTON);
+        s.key(kIconOnly, VK_RETURN);  // Enter: one click at once
+        s.doubleClick(kIconRight);    // two clicks
+        s.doubleClick(kToggle);       // toggles once
+        s.ok();
+    });
+    ButtonDialog dialog;
+    dialog.DoModal();
+    EXPECT_EQ(dialog.clicks, (std::vector<int>{kIconOnly, kIconRight, kIconRight, kToggle, kToggle}));
+    EXPECT_TRUE(dialog.toggle.IsToggled());
+}
+
+TEST_F(ThemedControlsTest, ToggleReleasedOutsideKeepsItsState)
+{
+    driver().expect("ButtonDialog", [](Session& s) {
+        Window* toggle = s.control(kToggle);
+        toggle->Send(WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+        toggle->Send(WM_LBUTTONUP, 0, MAKELPARAM(500, 5));  // outside
+        s.ok();
+    });
+    ButtonDialog dialog;
+    dialog.DoModal();
+    EXPECT_FALSE(dialog.toggle.IsToggled());
+}
+
+TEST_F(ThemedControlsTest, ThemedButtonStates)
+{
+    SetThemeLibraryLoader([](const char*) { return &Theme().library; });
+    Theme().appThemed = true;
+    CXThemeHelper helper;  // loads the library for the process
+    ASSERT_TRUE(helper.IsThemeLibAvailable());
+    driver().expect("ButtonDialog", [](Session& s) {
+        const auto states = [](const std::vector<DrawOp>& ops) {
+            std::vector<std::pair<std::string, int>> out;
+            for (const DrawOp& op : ops)
+                if (op.kind == DrawOp::EKind::Themed)
+                    out.emplace_back(op.text.bytes(), op.state);
+            return out;
+        };
+        s.dialog().Control(kIconRight)->enabled = false;
+        EXPECT_EQ(states(s.paint(kIconRight)),
+                  (std::vector<std::pair<std::string, int>>{{"Button", 4}, {"text:Text", 1}}));
+        s.dialog().Control(kIconRight)->enabled = true;
+        s.dialog().SetFocus(s.control(kIconRight));
+        EXPECT_EQ(states(s.paint(kIconRight))[0].second, 5);  // focused
+        s.hover(kIconRight);
+        EXPECT_TRUE(static_cast<CXButtonXP*>(CWnd::FromHandlePermanent(s.control(kIconRight)))->IsHot());
+        EXPECT_EQ(states(s.paint(kIconRight))[0].second, 2);  // focused and hot: hot wins
+        s.ok();
+    });
+    ButtonDialog dialog;
+    dialog.DoModal();
+}
+
+TEST_F(ThemedControlsTest, DisabledTabsCannotBeSelected)
+{
+    driver().expect("ButtonDialog", [](Session& s) {
+        ButtonDialog* d = static_cast<ButtonDialog*>(CWnd::FromHandlePermanent(&s.dialog()));
+        MyTabCtrl& tabs = d->tabs;
+        EXPECT_TRUE(s.visible(31));
+        EXPECT_FALSE(s.visible(32));
+        s.tab(kTabs, 1);
+        EXPECT_TRUE(s.visible(32));
+        EXPECT_FALSE(s.visible(31));
+        tabs.EnableTab(2, false);
+        s.tab(kTabs, 2);  // refused: the previous tab stays with its page
+        EXPECT_EQ(tabs.GetCurSel(), 1);
+        EXPECT_TRUE(s.visible(32));
+        EXPECT_FALSE(s.visible(33));
+        EXPECT_FALSE(tabs.SetSelectedTab(2));
+        EXPECT_TRUE(tabs.SetSelectedTab(1));
+        tabs.EnableTab(1, false);  // disabling the current tab keeps it selected
+        EXPECT_EQ(tabs.GetCurSel(), 1);
+        EXPECT_FALSE(tabs.IsTabEnabled(1));
+        EXPECT_THROW(tabs.IsTabEnabled(7), std::out_of_range);
+        s.ok();
+    });
+    ButtonDialog dialog;
+    dialog.DoModal();
+    EXPECT_EQ(dialog.owner.told, (std::vector<int>{1, 1}));
+}
+
+TEST_F(ThemedControlsTest, ThemedTabsPaintPaneTabsAndSelectedLast)
+{
+    SetThemeLibraryLoader([](const char*) { return &Theme().library; });
+    Theme().appThemed = true;
+    driver().expect("ButtonDialog", [](Session& s) {
+        ButtonDialog* d = static_cast<ButtonDialog*>(CWnd::FromHandlePermanent(&s.dialog()));
+        d->tabs.InsertItem(3, "A very long tab text that cannot fit", -1);
+        const auto& ops = s.paint(kTabs);
+        std::vector<const DrawOp*> themed;
+        for (const DrawOp& op : ops)
+            if (op.kind == DrawOp::EKind::Themed && op.text == "TAB")
+                themed.push_back(&op);
+        ASSERT_GE(themed.size(), 5u);
+        EXPECT_EQ(themed.front()->part, 9);   // the pane first
+        EXPECT_EQ(themed.back()->state, 3);   // the selected tab last
+        bool ellipsis = false;
+        for (const DrawOp& op : ops)
+            ellipsis |= op.kind == DrawOp::EKind::Text && op.text.EndsWith("...");
+        EXPECT_TRUE(ellipsis);
+        s.ok();
+    });
+    ButtonDialog dialog;
+    dialog.DoModal();
+}
