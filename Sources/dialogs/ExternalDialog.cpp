@@ -103,7 +103,7 @@ void ExternalDialog::SetHelpActiveWhenHidden(int controlId, bool show)
 bool ExternalDialog::HelpItemHits(const HelpItem& item, CPoint screen)
 {
     const auto hits = [&](int controlId) {
-        ui::Window* w = m_hWnd ? m_hWnd->FindDescendant(controlId) : nullptr;
+        ui::Window* w = m_hWnd ? m_hWnd->FindDescendant(controlId, true) : nullptr;
         return w && (w->IsVisibleOnScreen() || item.showWhenHidden) && w->WindowRectOnScreen().Contains(screen);
     };
     return hits(item.control) || (item.secondControl != -1 && hits(item.secondControl));

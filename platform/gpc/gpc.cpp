@@ -114,12 +114,12 @@ void gpc_polygon_clip(gpc_op op, const gpc_polygon* subject, const gpc_polygon* 
 {
     if (!subject || !clip || !result)
         return;
-    gpc_free_polygon(result);
-
+    // The operands are read before the result is released: result may be one of them.
     const double scale = ScaleFor(MaxAbs(clip, MaxAbs(subject, 0)));
     ClipperLib::Paths subjectPaths, clipPaths, solution;
     ToPaths(subject, scale, subjectPaths);
     ToPaths(clip, scale, clipPaths);
+    gpc_free_polygon(result);
 
     ClipperLib::ClipType type = ClipperLib::ctUnion;
     switch (op) {

@@ -83,6 +83,17 @@ TXString HostApplicationFolders::GetFolder(int kind, EFolderTree tree)
 
 HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>())
 {
+    // Library resource files live below the program's and the user's library folders (kind 13).
+    fDrawing->SetLibraryFolders([this] {
+        std::vector<std::string> roots;
+        HostApplicationFolders folders(fEnvironment);
+        for (EFolderTree tree : {EFolderTree::Program, EFolderTree::User}) {
+            const TXString folder = folders.GetFolder(13, tree);
+            if (!folder.IsEmpty())
+                roots.push_back(NativePath::ToNative(folder));
+        }
+        return roots;
+    });
     fInterfaces.Register(IID_ApplicationFolders,
                          [this] { return std::make_shared<HostApplicationFolders>(fEnvironment); });
     fInterfaces.Register(IID_FolderIdentifier, [this] { return std::make_shared<HostFolderIdentifier>(fEnvironment); });

@@ -37,4 +37,16 @@ public:
     // Any indexed resource by its index, and the index of a resource (0 when it has none).
     virtual MCObjectHandle GetResourceObject(int32_t) { return nullptr; }
     virtual int32_t GetResourceIndex(MCObjectHandle) { return 0; }
+
+    // Resource lists of library files. The host reads every drawing file directly inside the folder
+    // `folderPath` (a path text relative to the program's and then the user's library folder; it may not
+    // leave them) and lists its resources of the type (16 symbol definitions, 97 textures, 66 hatches,
+    // 18 worksheets), file by file in name order. Answers the list id (0 for none) and sets the count.
+    virtual int32_t BuildResourceList(int16_t /*type*/, const TXString& /*folderPath*/, int32_t& count) { count = 0; return 0; }
+    virtual TXString GetResourceListName(int32_t /*list*/, int32_t /*index*/) { return {}; }  // index from 1
+    // Copies entry `index` into the drawing with what it uses (symbol definitions, record formats,
+    // textures and hatches by name, classes by name). A resource of the same kind and name already in the
+    // drawing is answered instead; null when the name belongs to an object of another kind.
+    virtual MCObjectHandle ImportResourceFromList(int32_t /*list*/, int32_t /*index*/) { return nullptr; }
+    virtual void DisposeResourceList(int32_t /*list*/) {}
 };

@@ -197,9 +197,10 @@ Session& Session::key(int id, int virtualKey)
 
 Session& Session::clock(int milliseconds)
 {
-    if (!fDialog.ended)
+    const bool open = !fDialog.ended;
+    if (open)
         fDialog.UserAdvanceClock(milliseconds);
-    return Act(!fDialog.ended || milliseconds >= 0, "clock " + std::to_string(milliseconds));
+    return Act(open, "clock " + std::to_string(milliseconds));
 }
 
 Session& Session::ok()

@@ -119,7 +119,7 @@ public:
                 if (paneGroups.count(item))
                     size = {std::max(size.cx, inner.cx), std::max(size.cy, inner.cy)};
                 else
-                    size = {std::max(size.cx, inner.cx + kGroupInsetX * 2),
+                    size = {std::max({size.cx, inner.cx + kGroupInsetX * 2, static_cast<int>(w->text.GetLength()) * 8 + 16}),
                             std::max(size.cy, inner.cy + kGroupInsetTop + kGroupInsetBottom)};
             }
             Rect r;
@@ -174,9 +174,33 @@ public:
     void Layout()
     {
         Size content = LayoutContainer(0);
+        const int naturalWidth = std::max(content.cx + kMargin, 200);
+        const int naturalHeight = content.cy + kMargin + 22 + kMargin;
+        if (!sizeSet) {
+            rect.right = rect.left + naturalWidth + 2 * kFrameBorder;
+            rect.bottom = rect.top + naturalHeight + 2 * kFrameBorder + kCaptionHeight;
+        }
+        // A dialog larger than its items: bound edges follow the dialog's edges.
+        const Rect client = ClientRect();
+        const int dx = std::max(0, client.Width() - naturalWidth);
+        const int dy = std::max(0, client.Height() - naturalHeight);
+        for (auto& child : children) {
+            if (child->id == IDOK || child->id == IDCANCEL || child->id == kLayoutThirdButton)
+                continue;
+            const int b = child->edgeBinding;
+            Rect& r = child->rect;
+            if ((b & 1) && (b & 2))
+                r.right += dx;
+            else if (b & 2)
+                r.Offset(dx, 0);
+            if ((b & 4) && (b & 8))
+                r.bottom += dy;
+            else if (b & 8)
+                r.Offset(0, dy);
+        }
         // The buttons sit in a row at the bottom right.
-        int x = content.cx;
-        const int y = content.cy + kMargin;
+        int x = naturalWidth + dx - kMargin;
+        const int y = content.cy + kMargin + dy;
         for (int id : {static_cast<int>(IDCANCEL), static_cast<int>(IDOK), static_cast<int>(kLayoutThirdButton)}) {
             Window* b = FindDescendant(id);
             if (!b || b->parent != this)
@@ -184,12 +208,6 @@ public:
             const int w = std::max(70, static_cast<int>(b->text.GetLength()) * 8 + 16);
             b->rect = {x - w, y, x, y + 22};
             x -= w + 6;
-        }
-        if (!sizeSet) {
-            const int width = std::max(content.cx + kMargin, 200) + 2 * kFrameBorder;
-            const int height = y + 22 + kMargin + 2 * kFrameBorder + kCaptionHeight;
-            rect.right = rect.left + width;
-            rect.bottom = rect.top + height;
         }
         UpdatePanes();
     }
@@ -394,6 +412,8 @@ void HostLayoutDialogs::SetSize(int32_t dialog, int16_t width, int16_t height)
         d->rect.right = d->rect.left + width;
         d->rect.bottom = d->rect.top + height;
         d->sizeSet = true;
+        if (d->running)
+            d->Layout();
     }
 }
 

@@ -66,16 +66,20 @@ Window* Window::AddChild(std::unique_ptr<Window> child)
     return children.back().get();
 }
 
-Window* Window::FindDescendant(int wanted) const
+Window* Window::FindDescendant(int wanted, bool intoPages) const
 {
     for (const auto& child : children) {
-        if (child->id == wanted)
+        if (child->id == wanted && (child->kind != EKind::Dialog || intoPages))
             return child.get();
-        if (child->kind != EKind::Dialog || child->parent == this) {
-            if (Window* found = child->FindDescendant(wanted))
+        if (child->kind != EKind::Dialog)
+            if (Window* found = child->FindDescendant(wanted, intoPages))
                 return found;
-        }
     }
+    if (intoPages)
+        for (const auto& child : children)
+            if (child->kind == EKind::Dialog)
+                if (Window* found = child->FindDescendant(wanted, true))
+                    return found;
     return nullptr;
 }
 

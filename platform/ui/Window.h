@@ -182,8 +182,9 @@ public:
 
     // Tree.
     Window* AddChild(std::unique_ptr<Window> child);
-    // The first descendant with the id, depth-first; null when none.
-    Window* FindDescendant(int id) const;
+    // The first descendant with the id; null when none. Controls of nested dialogs (pages) are found
+    // only with intoPages, after the window's own.
+    Window* FindDescendant(int id, bool intoPages = false) const;
     DialogWindow* OwningDialog();
     Window* TopLevel();
     bool IsVisibleOnScreen() const;
@@ -271,7 +272,8 @@ public:
     void EndDialog(intptr_t code);
     void Diagnose(const std::string& message);
     void ReportMissingControl(int controlId, const char* operation);
-    Window* Control(int controlId) { return FindDescendant(controlId); }
+    // What a user can reach: the dialog's controls, then those of its pages.
+    Window* Control(int controlId) { return FindDescendant(controlId, true); }
     void SetFocus(Window* window);
 
     // Posted messages: queued here, run when the outermost dispatch ends.

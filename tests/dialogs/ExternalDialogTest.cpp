@@ -271,6 +271,41 @@ TEST_F(ExternalDialogTest, HelpTextsFollowTheMouseWithTheProductName)
     dialog.DoModal();
 }
 
+TEST_F(ExternalDialogTest, PageWithoutHelpFieldWritesIntoItsOwners)
+{
+    WriteFileBytes(fTemplates.path() / "31002.dlg", "dialog 0 120 200 60 0\n40 edit 0 10 10 100 20 0 0\n");
+    struct Page : ExternalDialog {
+        explicit Page(ExternalDialog* owner) : ExternalDialog(nullptr, 31002, owner, owner) {}
+        bool InitDialog() override
+        {
+            SetHelpTextItem(-1, 3);
+            AddHelpItem(40, 4);
+            return true;
+        }
+        TXString LoadHelpString(int id) override { return id == 3 ? "Page default" : "Page item"; }
+    };
+    struct Owner : FrameDialog {
+        bool InitDialog() override
+        {
+            FrameDialog::InitDialog();
+            page = std::make_unique<Page>(this);
+            return page->Create(31002, this);
+        }
+        std::unique_ptr<Page> page;
+    };
+    driver().expect("Owner", [](Session& s) {
+        s.hover(40);
+        EXPECT_EQ(s.text(kHelpField), "Page item");
+        const Rect page = s.control(40)->parent->WindowRectOnScreen();
+        const Point inPage = s.dialog().ScreenToClient({page.left + 150, page.top + 40});
+        s.hoverAt(inPage.x, inPage.y);
+        EXPECT_EQ(s.text(kHelpField), "Page default");
+        s.ok();
+    });
+    Owner owner;
+    EXPECT_EQ(owner.DoModal(), IDOK);
+}
+
 TEST_F(ExternalDialogTest, ManualOpensFromTheProgramFolder)
 {
     driver().expect("FrameDialog", [](Session& s) {

@@ -23,6 +23,7 @@ public:
         fDialogId = d;
         L.CreateListBrowser(d, kList, 40, 8);
         L.SetFirstLayoutItem(d, kList);
+        L.SetEdgeBinding(d, kList, true, true, true, true);
         L.CreatePullDownMenu(d, kPopup, 20);
         L.SetBelowItem(d, kList, kPopup, 0, 4);
         L.CreateEditText(d, kName, name, 20);
@@ -79,6 +80,9 @@ TEST_F(LayoutManagerDialogTest, OKRunStoresValuesAndPreferencesThatTheNextRunRes
         Window& d = s.dialog();
         // Without a preference file every column gets the default width 90.
         EXPECT_EQ(s.control(kList)->columns[0].width, 90);
+        // The list is bound to all edges: it fills the default size.
+        EXPECT_GT(s.control(kList)->rect.Width(), 800);
+        EXPECT_EQ(s.control(1)->rect.bottom + 8, s.dialog().ClientRect().bottom);
         EXPECT_EQ(d.rect.Width(), 926);   // no preference file: the default size
         EXPECT_EQ(d.rect.Height(), 640);
         EXPECT_EQ(d.rect.left, 100);      // and where the host put it

@@ -201,6 +201,13 @@ TEST_F(ThemedControlsTest, ThemedButtonStates)
         s.hover(kIconRight);
         EXPECT_TRUE(static_cast<CXButtonXP*>(CWnd::FromHandlePermanent(s.control(kIconRight)))->IsHot());
         EXPECT_EQ(states(s.paint(kIconRight))[0].second, 2);  // focused and hot: hot wins
+        // A theme change closes the theme; the next drawing opens it again.
+        s.control(kIconRight)->Send(WM_THEMECHANGED);
+        EXPECT_FALSE(static_cast<CXButtonXP*>(CWnd::FromHandlePermanent(s.control(kIconRight)))->IsThemed());
+        EXPECT_EQ(states(s.paint(kIconRight))[0].first, "Button");
+        Theme().appThemed = false;  // themes switched off: classic drawing
+        EXPECT_TRUE(states(s.paint(kIconRight)).empty());
+        Theme().appThemed = true;
         s.ok();
     });
     ButtonDialog dialog;

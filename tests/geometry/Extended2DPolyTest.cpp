@@ -248,6 +248,18 @@ TEST(Extended2DPolyBody, ThicknessOfKindsZeroAndTwo)
     EXPECT_TRUE(side.CheckBackSideVector());  // the back side's normal points to -z, not +z
 }
 
+TEST(Extended2DPolyBody, AngleOfTheFrontSide)
+{
+    // A plan outline whose front runs at 30 degrees: the angle the regeneration turns it back by.
+    const double rise = 100 * std::tan(30 * M_PI / 180);
+    const Extended2DPoly plan =
+        Outline({{0, 0}, {0, 100}, {100, 100 + rise}, {100, rise}}, {3, 6, 4, 5}, 0);
+    EXPECT_NEAR(plan.GetBodyEdge1Angle(), 30, 1e-9);
+    Extended2DPoly turned = plan;
+    turned.RotatePoints(-30);
+    EXPECT_NEAR(turned.GetBodyEdge1Angle(), 0, 1e-9);
+}
+
 TEST(Extended2DPolyBody, MissingSidesCacheAndEmptyOutline)
 {
     // No code-4 side: body edge 3 is one zero-length segment at the end of edge 0, with the fallback vector.

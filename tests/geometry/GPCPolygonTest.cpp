@@ -230,6 +230,10 @@ TEST(GPCPolygon, DegenerateOperandsNeverFail)
     GPCPolygon touchingArea;
     touching.Union(empty, touchingArea);
     EXPECT_NEAR(ResultArea(touchingArea), 50, 1e-9);
+    // The result may be an operand itself.
+    GPCPolygon self = PolygonOf(kSquareA);
+    self.Union(PolygonOf(kSquareB), self);
+    EXPECT_NEAR(ResultArea(self), 175, 1e-9);
     // A contour with a coordinate that is not a number takes no part.
     GPCPolygon withNaN;
     square.Union(PolygonOf({{0, 0}, {std::nan(""), 5}, {20, 20}}), withNaN);

@@ -102,7 +102,6 @@ TEST_F(DocumentFileTest, EveryKindSurvivesSaveAndLoadWithAnIdenticalDump)
 {
     BuildEveryKind();
     const std::string before = DumpDrawing(d());
-    if (getenv("LW_SHOW_DUMP")) printf("%s", before.c_str());
     for (const char* kind : {"line", "rectangle", "oval", "arc", "text", "locus2d", "locus3d", "polyline", "polygon3d",
                              "extrude", "solid", "symbolfolder", "symboldef", "symbol", "plugin", "format", "record",
                              "data", "texture", "hatch", "worksheet", "layer", "group"})

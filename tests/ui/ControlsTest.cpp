@@ -45,6 +45,12 @@ public:
         });
         OnCommandId(18, EN_CHANGE, [this] { log.push_back("edit " + GetDlgItemText(18).bytes()); });
         OnCommandId(40, 0, [this] { log.push_back("menu 40"); });
+        OnMessage(WM_TIMER, [this](WPARAM id, LPARAM) {
+            log.push_back("timer " + std::to_string(id));
+            if (++ticks == 2)
+                KillTimer(id);
+            return LRESULT{0};
+        });
     }
     bool OnInitDialog() override
     {
@@ -61,9 +67,13 @@ public:
         rows.InsertItem(0, "first");
         rows.InsertItem(1, "second");
         CheckDlgButton(10, BST_CHECKED);
+        if (withTimer)
+            SetTimer(5, 100);
         return true;
     }
     std::vector<std::string> log;
+    bool withTimer = false;
+    int ticks = 0;
     CListBox list;
     CTreeCtrl tree;
     CSliderCtrl slider;
@@ -118,6 +128,15 @@ TEST_F(ControlsTest, EveryKindAnswersTheUserWithItsNotifications)
     EXPECT_EQ(dialog.log, expected);
 }
 
+TEST_F(ControlsTest, TimersFireAsTheClockAdvances)
+{
+    driver().expect("EveryKind", [](Session& s) { s.clock(50).clock(180).clock(1000).ok(); });
+    EveryKind dialog;
+    dialog.withTimer = true;
+    dialog.DoModal();
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"timer 5", "timer 5"}));
+}
+
 TEST_F(ControlsTest, PopupMenusAreAnsweredThroughTheDriver)
 {
     driver().expectMenu(40);
@@ -143,7 +162,7 @@ TEST_F(ControlsTest, DialogsCanBeLookedAtAsPictures)
     if (!PngRendererAvailable())
         GTEST_SKIP() << "built without the PNG renderer";
     TempFolder pictures;
-    driver().SetSnapshotFolder(std::getenv("LW_UI_PICTURES") ? std::getenv("LW_UI_PICTURES") : pictures.native());
+    driver().SetSnapshotFolder(pictures.native());
     driver().expect("EveryKind", [](Session& s) { s.ok(); });
     EveryKind dialog;
     dialog.DoModal();

@@ -17,6 +17,9 @@ protected:
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());
         fUi->driver().SetStrict(true);
+        // A person can look at every dialog the tests run: LW_UI_PICTURES=<folder>.
+        if (const char* pictures = std::getenv("LW_UI_PICTURES"))
+            fUi->driver().SetSnapshotFolder(pictures);
     }
     void TearDown() override
     {

@@ -374,7 +374,9 @@ bool WriteFile(const DrawingData& d, const std::string& path, std::string& error
     return true;
 }
 
-bool ReadFile(const std::string& path, std::unique_ptr<DrawingData>& out, std::string& error)
+}  // namespace
+
+bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out, std::string& error)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
@@ -538,6 +540,8 @@ bool ReadFile(const std::string& path, std::unique_ptr<DrawingData>& out, std::s
     out = std::move(d);
     return true;
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------------------------------
 // Dump
@@ -760,7 +764,7 @@ bool SaveDrawing(const HostDrawing& drawing, const std::string& path, std::strin
 bool LoadDrawing(HostDrawing& drawing, const std::string& path, std::string& error)
 {
     std::unique_ptr<DrawingData> data;
-    if (!ReadFile(path, data, error))
+    if (!ReadDrawingData(path, data, error))
         return false;
     drawing.Adopt(std::move(data));
     return true;

@@ -130,6 +130,8 @@ struct DrawingData {
 };
 
 std::string FoldName(std::string_view name);
+// Reads a drawing file into fresh data (the checks of LoadDrawing); false with a text when it cannot.
+bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out, std::string& error);
 // Kinds that have a resource index.
 bool IsIndexedResource(int16_t type);
 
@@ -302,6 +304,14 @@ public:
     int32_t GetTextureIndex(MCObjectHandle) override;
     MCObjectHandle CreateHatch(const TXString&) override;
     MCObjectHandle GetResourceObject(int32_t) override;
+    int32_t BuildResourceList(int16_t, const TXString&, int32_t&) override;
+    TXString GetResourceListName(int32_t, int32_t) override;
+    MCObjectHandle ImportResourceFromList(int32_t, int32_t) override;
+    void DisposeResourceList(int32_t) override;
+    // The native library folders that resource list paths are relative to (program, then user).
+    void SetLibraryFolders(std::function<std::vector<std::string>()> folders) { fLibraryFolders = std::move(folders); }
+    // Copies a resource of another drawing into this one with what it uses; 0 when it cannot.
+    uint32_t ImportResource(const DrawingData& source, uint32_t sourceSlot);
     int32_t GetResourceIndex(MCObjectHandle) override;
 
     // IHostTraversal
@@ -362,7 +372,17 @@ private:
     bool NameIsFree(const std::string& folded, uint32_t except) const;
     void Walk(uint32_t first, int16_t code, bool selectedOnly, std::vector<uint32_t>& out) const;
 
+    struct ResourceList {
+        std::vector<std::unique_ptr<DrawingData>> files;
+        std::vector<std::pair<size_t, uint32_t>> entries;  // file, slot
+    };
+    uint32_t CopyFrom(const DrawingData& source, uint32_t sourceSlot, std::map<uint32_t, uint32_t>& done);
+    uint32_t ImportReferenced(const DrawingData& source, uint32_t sourceSlot, std::map<uint32_t, uint32_t>& done);
+
     std::unique_ptr<DrawingData> fData;
+    std::function<std::vector<std::string>()> fLibraryFolders;
+    std::map<int32_t, ResourceList> fResourceLists;
+    int32_t fNextResourceList = 1;
     std::map<std::string, PluginType> fPluginTypes;  // exact names
     std::vector<uint32_t> fRegenerating;             // plug-in objects whose regeneration runs
     std::vector<uint32_t> fQueuedResets;

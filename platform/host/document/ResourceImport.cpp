@@ -1,0 +1,209 @@
+// Resources of library files: resource lists and the import of a resource with what it uses.
+
+#include <algorithm>
+#include <filesystem>
+
+#include "host/document/HostDrawing.h"
+#include "sdk/NativePath.h"
+
+namespace hostdoc {
+
+namespace {
+
+bool IsResourceRootKind(int16_t t)
+{
+    return t == ObjectType::kTexture || t == ObjectType::kHatch || t == ObjectType::kWorksheet ||
+           t == ObjectType::kRecordFormat;
+}
+
+void CollectOfType(const DrawingData& d, uint32_t container, int16_t type, std::vector<uint32_t>& out)
+{
+    const auto& o = d.objects;
+    for (uint32_t s = o[container].first; s; s = o[s].next) {
+        if (o[s].type == type)
+            out.push_back(s);
+        if (o[s].type == ObjectType::kSymbolFolder || o[s].type == ObjectType::kResourceContainer)
+            CollectOfType(d, s, type, out);
+    }
+}
+
+// The native folder of a relative library path inside one of the roots; empty when it leaves them.
+std::string FolderInside(const std::string& root, const TXString& relative)
+{
+    if (root.empty())
+        return {};
+    std::string base = NativePath::Normalize(root);
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    TXString text = relative;
+    while (!text.IsEmpty() && (text.GetAt(0) == '\\' || text.GetAt(0) == '/'))
+        text.Delete(0, 1);
+    const std::string folder = NativePath::Normalize(NativePath::ToNative(text, base + "/"));
+    if (folder != base && folder.rfind(base + "/", 0) != 0)
+        return {};
+    return folder;
+}
+
+}  // namespace
+
+uint32_t HostDrawing::ImportReferenced(const DrawingData& src, uint32_t s, std::map<uint32_t, uint32_t>& done)
+{
+    auto found = done.find(s);
+    if (found != done.end())
+        return found->second;
+    if (!s || s >= src.objects.size() || !src.objects[s].alive)
+        return 0;
+    const Object& x = src.objects[s];
+    // A resource of the same kind and name already here is used as it is.
+    if (!x.name.empty()) {
+        auto it = fData->names.find(FoldName(x.name));
+        if (it != fData->names.end()) {
+            const uint32_t here = fData->objects[it->second].type == x.type ? it->second : 0;
+            done[s] = here;
+            return here;
+        }
+    }
+    const uint32_t c = CopyFrom(src, s, done);
+    if (!c)
+        return 0;
+    AppendMember(x.type == ObjectType::kSymbolDefinition ? fData->symbolRoot : fData->resourceRoot, c);
+    return c;
+}
+
+uint32_t HostDrawing::CopyFrom(const DrawingData& src, uint32_t s, std::map<uint32_t, uint32_t>& done)
+{
+    const Object& x = src.objects[s];
+    const uint32_t c = NewObject(x.type);
+    {
+        Object copy = x;
+        copy.parent = copy.owner = copy.prev = copy.next = copy.first = copy.last = copy.firstAux = 0;
+        copy.selected = false;
+        copy.ref = 0;
+        copy.index = 0;
+        copy.name.clear();
+        fData->objects[c] = std::move(copy);
+    }
+    done[s] = c;
+    // The name, when it is free here (objects inside symbols may carry names taken in this drawing).
+    if (!x.name.empty() && NameIsFree(FoldName(x.name), 0)) {
+        fData->objects[c].name = x.name;
+        fData->names[FoldName(x.name)] = c;
+    }
+    if (IsIndexedResource(x.type))
+        GiveResourceIndex(c);
+    // Classes by name.
+    int32_t cls = 0;
+    if (x.classIndex > 0 && size_t(x.classIndex) < src.classes.size() && !src.classes[x.classIndex].empty())
+        cls = CreateClass(TXString(src.classes[x.classIndex]));
+    fData->objects[c].classIndex = std::max(cls, 0);
+    // Textures and hatches by name.
+    auto importIndex = [&](int32_t index) -> int32_t {
+        if (index <= 0 || size_t(index) >= src.resources.size() || !src.resources[index])
+            return 0;
+        const uint32_t r = ImportReferenced(src, src.resources[index], done);
+        return r ? fData->objects[r].index : 0;
+    };
+    if (x.coldPtr)
+        for (auto& [part, index] : fData->objects[c].cold().textures)
+            index = importIndex(index);
+    if (x.fill < 0) {
+        const int32_t hatch = importIndex(-x.fill);
+        fData->objects[c].fill = hatch > 0 && hatch <= 32767 ? int16_t(-hatch) : int16_t(1);
+    }
+    // References: symbol definitions and record formats are imported; a plug-in path is copied.
+    if (x.ref && x.ref < src.objects.size() && src.objects[x.ref].alive) {
+        uint32_t r = 0;
+        if (x.type == ObjectType::kPluginObject)
+            r = CopyFrom(src, x.ref, done);
+        else
+            r = ImportReferenced(src, x.ref, done);
+        fData->objects[c].ref = r;
+        // A format of that name already here may have other fields: the record follows it.
+        if (x.type == ObjectType::kRecord && r) {
+            const auto& fields = fData->objects[r].cold().fields;
+            auto& values = fData->objects[c].cold().values;
+            for (size_t i = values.size(); i < fields.size(); ++i)
+                values.push_back(fields[i].defaultValue);
+            values.resize(fields.size());
+        }
+    }
+    for (uint32_t m = x.first; m; m = src.objects[m].next)
+        AppendMember(c, CopyFrom(src, m, done));
+    std::vector<uint32_t> aux;
+    for (uint32_t a = x.firstAux; a; a = src.objects[a].next)
+        aux.push_back(a);
+    for (auto it = aux.rbegin(); it != aux.rend(); ++it)
+        AttachAuxAtHead(c, CopyFrom(src, *it, done));
+    return c;
+}
+
+uint32_t HostDrawing::ImportResource(const DrawingData& src, uint32_t s)
+{
+    if (!s || s >= src.objects.size() || !src.objects[s].alive || src.objects[s].name.empty())
+        return 0;
+    std::map<uint32_t, uint32_t> done;
+    const uint32_t c = ImportReferenced(src, s, done);
+    if (c)
+        Notify(0 /* create */, c);
+    return c;
+}
+
+int32_t HostDrawing::BuildResourceList(int16_t type, const TXString& folderPath, int32_t& count)
+{
+    count = 0;
+    if (type != ObjectType::kSymbolDefinition && !IsResourceRootKind(type))
+        return 0;
+    ResourceList list;
+    const std::vector<std::string> roots = fLibraryFolders ? fLibraryFolders() : std::vector<std::string>();
+    for (const std::string& root : roots) {
+        const std::string folder = FolderInside(root, folderPath);
+        std::error_code ec;
+        if (folder.empty() || !std::filesystem::is_directory(folder, ec))
+            continue;
+        std::vector<std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+            if (e.is_regular_file(ec))
+                files.push_back(e.path().string());
+        std::sort(files.begin(), files.end());
+        for (const std::string& file : files) {
+            std::unique_ptr<DrawingData> data;
+            std::string error;
+            if (!ReadDrawingData(file, data, error))
+                continue;  // not a drawing: not a resource file
+            std::vector<uint32_t> found;
+            CollectOfType(*data, type == ObjectType::kSymbolDefinition ? data->symbolRoot : data->resourceRoot, type,
+                          found);
+            if (found.empty())
+                continue;
+            for (uint32_t s : found)
+                list.entries.emplace_back(list.files.size(), s);
+            list.files.push_back(std::move(data));
+        }
+    }
+    count = int32_t(list.entries.size());
+    const int32_t id = fNextResourceList++;
+    fResourceLists[id] = std::move(list);
+    return id;
+}
+
+TXString HostDrawing::GetResourceListName(int32_t list, int32_t index)
+{
+    auto it = fResourceLists.find(list);
+    if (it == fResourceLists.end() || index < 1 || size_t(index) > it->second.entries.size())
+        return {};
+    const auto& [file, slot] = it->second.entries[size_t(index - 1)];
+    return TXString(it->second.files[file]->objects[slot].name);
+}
+
+MCObjectHandle HostDrawing::ImportResourceFromList(int32_t list, int32_t index)
+{
+    auto it = fResourceLists.find(list);
+    if (it == fResourceLists.end() || index < 1 || size_t(index) > it->second.entries.size())
+        return nullptr;
+    const auto& [file, slot] = it->second.entries[size_t(index - 1)];
+    return HandleOf(ImportResource(*it->second.files[file], slot));
+}
+
+void HostDrawing::DisposeResourceList(int32_t list) { fResourceLists.erase(list); }
+
+}  // namespace hostdoc

@@ -1,0 +1,103 @@
+#include "HostFixture.h"
+
+#include "host/document/HostDrawing.h"
+
+namespace {
+
+class DocumentResourceTest : public HostFixture {
+protected:
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+
+    // A library file with a door symbol that uses a class, a texture, a hatch, a record and another symbol.
+    void WriteLibrary()
+    {
+        hostdoc::HostDrawing lib;
+        const int32_t cls = lib.CreateClass("LW-Door");
+        const int32_t oak = lib.CreateTexture("Oak");
+        const int32_t cross = lib.GetResourceIndex(lib.CreateHatch("Cross"));
+        MCObjectHandle info = lib.CreateRecordFormat("Info");
+        lib.AddRecordField(info, "Kind", RecordFieldType::kText, "A");
+        MCObjectHandle inner = lib.CreateSymbolDefinition("Knob", nullptr);
+        lib.AddToContainer(lib.CreateLocus3D(WorldPt3(1, 2, 3)), inner);
+        MCObjectHandle door = lib.CreateSymbolDefinition("Door", nullptr);
+        MCObjectHandle panel = lib.CreateRectangle(WorldRect(700, 0, 0, 400));
+        lib.SetClassIndex(panel, cls);
+        lib.SetTextureRef(panel, 0, oak);
+        lib.SetFillPattern(panel, int16_t(-cross));
+        lib.SetRecordField(lib.AttachRecord(panel, info), 1, "Glass");
+        lib.AddToContainer(panel, door);
+        lib.AddToContainer(lib.CreateSymbol(inner, WorldPt3(350, 300, 0), 0), door);
+        std::string error;
+        std::filesystem::create_directories(programDir() / "Libraries" / "lw" / "Doors");
+        ASSERT_TRUE(SaveDrawing(lib, (programDir() / "Libraries" / "lw" / "Doors" / "Doors.lwd").string(), error));
+        WriteFileBytes(programDir() / "Libraries" / "lw" / "Doors" / "Readme.txt", "not a library\r\n");
+    }
+};
+
+TEST_F(DocumentResourceTest, ImportingASymbolBringsWhatItUsesByName)
+{
+    WriteLibrary();
+    d().CreateClass("Other");             // class indices differ between the files
+    d().CreateTexture("Pine");            // so do resource indices
+    MCObjectHandle info = d().CreateRecordFormat("Info");  // a format of that name already here, with more fields
+    d().AddRecordField(info, "Kind", RecordFieldType::kText, "B");
+    d().AddRecordField(info, "Extra", RecordFieldType::kText, "x");
+
+    int32_t count = -1;
+    const int32_t list = d().BuildResourceList(ObjectType::kSymbolDefinition, "lw\\Doors", count);
+    ASSERT_NE(0, list);
+    ASSERT_EQ(2, count) << "the text file beside the library is no resource file";
+    EXPECT_EQ("Knob", d().GetResourceListName(list, 1));
+    EXPECT_EQ("Door", d().GetResourceListName(list, 2));
+    EXPECT_EQ("", d().GetResourceListName(list, 3));
+
+    MCObjectHandle door = d().ImportResourceFromList(list, 2);
+    ASSERT_EQ(ObjectType::kSymbolDefinition, d().GetObjectType(door));
+    EXPECT_EQ(door, d().GetNamedObject("Door"));
+    MCObjectHandle panel = d().FirstMember(door);
+    EXPECT_EQ(d().FindClass("LW-Door"), d().GetClassIndex(panel));
+    EXPECT_EQ(d().FindTexture("Oak"), d().GetTextureRef(panel, 0));
+    EXPECT_EQ(-d().GetResourceIndex(d().GetNamedObject("Cross")), d().GetFillPattern(panel));
+    MCObjectHandle rec = d().GetRecordOf(panel, info);
+    ASSERT_NE(nullptr, rec) << "the record uses the format of that name already here";
+    EXPECT_EQ("Glass", d().GetRecordField(rec, 1));
+    EXPECT_EQ("x", d().GetRecordField(rec, 2));
+    MCObjectHandle knob = d().GetSymbolDefinition(d().NextObject(panel));
+    EXPECT_EQ(d().GetNamedObject("Knob"), knob);
+    WorldCube c;
+    ASSERT_TRUE(d().Get3DBounds(d().NextObject(panel), c));
+    EXPECT_EQ(351, c.minX);
+
+    EXPECT_EQ(door, d().ImportResourceFromList(list, 2)) << "already here: answered, not copied again";
+    EXPECT_EQ(knob, d().ImportResourceFromList(list, 1));
+    d().DisposeResourceList(list);
+    EXPECT_EQ(nullptr, d().ImportResourceFromList(list, 1));
+
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(d(), (userDir() / "with-door.lwd").string(), error)) << error;
+    const std::string dump = DumpDrawing(d());
+    ASSERT_TRUE(LoadDrawing(d(), (userDir() / "with-door.lwd").string(), error)) << error;
+    EXPECT_EQ(dump, DumpDrawing(d()));
+}
+
+TEST_F(DocumentResourceTest, ListsStayInsideTheLibraryFoldersAndNamesOfOtherKindsRefuse)
+{
+    WriteLibrary();
+    int32_t count = -1;
+    for (const char* path : {"..\\..\\user", "lw\\..\\..\\..", "lw\\Missing"}) {
+        const int32_t list = d().BuildResourceList(ObjectType::kSymbolDefinition, path, count);
+        EXPECT_EQ(0, count) << path;
+        d().DisposeResourceList(list);
+    }
+    const int32_t textures = d().BuildResourceList(ObjectType::kTexture, "lw\\Doors", count);
+    EXPECT_EQ(1, count);
+    EXPECT_EQ("Oak", d().GetResourceListName(textures, 1));
+
+    MCObjectHandle g = d().CreateGroup();
+    d().SetObjectName(g, "Door");
+    const int32_t list = d().BuildResourceList(ObjectType::kSymbolDefinition, "lw\\Doors", count);
+    EXPECT_EQ(nullptr, d().ImportResourceFromList(list, 2)) << "the name belongs to a group here";
+    EXPECT_EQ(g, d().GetNamedObject("Door"));
+}
+
+}  // namespace
