@@ -193,11 +193,13 @@ void CXPTabCtrl::OnPaint()
     const int count = GetItemCount();
     if (count == 0)
         return;
+    // The tab under the mouse cursor now.
     int hot = -1;
     if (m_hWnd) {
-        if (ui::DialogWindow* dialog = m_hWnd->OwningDialog(); dialog && dialog->hover == m_hWnd) {
-            // The tab under the mouse: the last hover point is the control's centre or a tab.
-            hot = HitTest(CPoint(m_hWnd->ClientRect().Center()));
+        ui::Window* top = m_hWnd->TopLevel();
+        if (top->kind == ui::EKind::Dialog) {
+            const ui::Point mouse = static_cast<ui::DialogWindow*>(top)->mouse;
+            hot = HitTest(CPoint(m_hWnd->ScreenToClient(mouse)));
         }
     }
     const int current = GetCurSel();

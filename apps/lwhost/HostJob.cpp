@@ -10,6 +10,7 @@
 #include "PluginLoader.h"
 #include "host/HeadlessHost.h"
 #include "sdk/CharSets.h"
+#include "ui/UserInterface.h"
 
 namespace fs = std::filesystem;
 
@@ -42,37 +43,6 @@ const char* ActionName(int action)
     }
 }
 
-// Lines "<answer> [text the question must contain]"; "#" starts a comment.
-bool LoadAnswers(const std::string& path, HostAlerts& alerts, std::string& error)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read answers file " + path;
-        return false;
-    }
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#')
-            continue;
-        std::istringstream fields(line.substr(first));
-        int answer = 0;
-        if (!(fields >> answer) || answer < 0 || answer > 2) {
-            error = path + ":" + std::to_string(lineNo) + ": an answer is 0, 1 or 2";
-            return false;
-        }
-        std::string match;
-        std::getline(fields, match);
-        match.erase(0, std::min(match.size(), match.find_first_not_of(" \t")));
-        alerts.QueueAnswer(answer, TXString(charsets::Utf8ToCp1252(match)));
-    }
-    return true;
-}
-
 void ListTree(const fs::path& root, std::ostream& out)
 {
     std::error_code ec;
@@ -101,7 +71,13 @@ std::string HostUsage()
            "  --plugin PATH           the plug-in library (LW_PLUGIN)\n"
            "  --program-folder DIR    the host's program folder (LW_PROGRAM_FOLDER; default: the sample installation)\n"
            "  --user-folder DIR       the host's user folder (LW_USER_FOLDER; default: ./lwuser)\n"
-           "  --answers FILE          scripted answers to questions: lines \"<answer> [text]\" (LW_ANSWERS)\n"
+           "  --ui-script FILE        answers for dialogs, alerts, menus and choosers (LW_UI_SCRIPT);\n"
+           "                          a question is answered by a line \"alert <answer> [text]\"\n"
+           "  --answers FILE          the same as --ui-script (LW_ANSWERS)\n"
+           "  --ui-default POLICY     ok, cancel or fail: what answers a dialog the script does not (LW_UI_DEFAULT;\n"
+           "                          default cancel; fail makes such a dialog fail the run)\n"
+           "  --ui-log FILE           transcript of every dialog with its controls and values, alert and request\n"
+           "                          (LW_UI_LOG)\n"
            "  --transcript FILE       write the alert transcript to FILE (LW_TRANSCRIPT)\n"
            "  --action N              run module action N instead of the main job (repeatable)\n"
            "  --command NAME          run a registered command instead of the main job (repeatable),\n"
@@ -116,7 +92,9 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
     o.pluginPath = EnvOr("LW_PLUGIN", LW_DEFAULT_PLUGIN_PATH);
     o.programFolder = EnvOr("LW_PROGRAM_FOLDER", LW_DEFAULT_PROGRAM_FOLDER);
     o.userFolder = EnvOr("LW_USER_FOLDER", "lwuser");
-    o.answersFile = EnvOr("LW_ANSWERS", "");
+    o.uiScript = EnvOr("LW_UI_SCRIPT", EnvOr("LW_ANSWERS", ""));
+    o.uiDefault = EnvOr("LW_UI_DEFAULT", "");
+    o.uiLog = EnvOr("LW_UI_LOG", "");
     o.transcriptFile = EnvOr("LW_TRANSCRIPT", "");
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -131,7 +109,9 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
         if (arg == "--plugin") { if (!value(o.pluginPath)) return false; }
         else if (arg == "--program-folder") { if (!value(o.programFolder)) return false; }
         else if (arg == "--user-folder") { if (!value(o.userFolder)) return false; }
-        else if (arg == "--answers") { if (!value(o.answersFile)) return false; }
+        else if (arg == "--answers" || arg == "--ui-script") { if (!value(o.uiScript)) return false; }
+        else if (arg == "--ui-default") { if (!value(o.uiDefault)) return false; }
+        else if (arg == "--ui-log") { if (!value(o.uiLog)) return false; }
         else if (arg == "--transcript") { if (!value(o.transcriptFile)) return false; }
         else if (arg == "--startup-check") { o.commandData = 1; }
         else if (arg == "--command") {
@@ -177,9 +157,29 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
         return 2;
     }
 
+    // The UI answers every dialog, alert, menu and chooser; it must go before the host does.
+    struct UiScope {
+        ui::UserInterface& ui;
+        explicit UiScope(HeadlessHost& h) : ui(ui::InstallUserInterface(h)) {}
+        ~UiScope() { ui::UninstallUserInterface(); }
+    } uiScope(host);
+    ui::UserInterface& ui = uiScope.ui;
+    ui.modalUI().templateFolder = LW_DEFAULT_TEMPLATE_FOLDER;
     std::string error;
-    if (!o.answersFile.empty() && !LoadAnswers(o.answersFile, host.alerts(), error)) {
+    if (!o.uiDefault.empty()) {
+        ui::EDefaultPolicy policy;
+        if (!ui::ParsePolicy(o.uiDefault, policy)) {
+            err << "lwhost: --ui-default takes ok, cancel or fail, not '" << o.uiDefault << "'\n";
+            return 2;
+        }
+        ui.driver().SetDefaultPolicy(policy);
+    }
+    if (!o.uiScript.empty() && !ui.driver().LoadScript(o.uiScript, error)) {
         err << "lwhost: " << error << "\n";
+        return 2;
+    }
+    if (!o.uiLog.empty() && !ui.driver().OpenTranscript(o.uiLog)) {
+        err << "lwhost: cannot write the UI transcript " << o.uiLog << "\n";
         return 2;
     }
     std::ofstream transcriptFile;
@@ -191,7 +191,10 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
         }
     }
     std::ostream& transcript = o.transcriptFile.empty() ? out : transcriptFile;
-    host.alerts().SetListener([&transcript](const AlertRecord& r) { transcript << HostAlerts::Describe(r) << "\n"; });
+    host.alerts().SetListener([&transcript, &ui](const AlertRecord& r) {
+        ui.driver().AlertRecorded(r);
+        transcript << HostAlerts::Describe(r) << "\n";
+    });
 
     PluginLoader plugin;
     if (!plugin.Load(o.pluginPath)) {
@@ -241,6 +244,10 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
                 line.pop_back();
             out << "  " << charsets::Cp1252ToUtf8(line) << "\n";
         }
+    }
+    for (const std::string& failure : ui.driver().Failures()) {
+        err << "lwhost: " << failure << "\n";
+        status = 1;
     }
     out << "alerts: " << host.alerts().Records().size();
     if (!o.transcriptFile.empty())

@@ -9,7 +9,9 @@ struct HostOptions {
     std::string pluginPath;
     std::string programFolder;
     std::string userFolder;
-    std::string answersFile;     // scripted answers to questions
+    std::string uiScript;        // the UI script: dialogs, alerts, menus, choosers (--ui-script, --answers)
+    std::string uiDefault;       // ok | cancel | fail: what answers what the script does not
+    std::string uiLog;           // transcript of every dialog, alert and request
     std::string transcriptFile;  // alert transcript; empty: printed with the report
     std::vector<int> actions;    // with no commands either: the main job (load, help, catalogue command)
     std::vector<std::string> commands;  // registered commands to run by name

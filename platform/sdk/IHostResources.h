@@ -23,7 +23,8 @@ public:
     virtual MCObjectHandle CreateSymbolDefinition(const TXString& /*name*/, MCObjectHandle /*folder*/ = nullptr) { return nullptr; }
     virtual MCObjectHandle CreateSymbolFolder(const TXString& /*name*/, MCObjectHandle /*parentFolder*/ = nullptr) { return nullptr; }
 
-    // The container of textures, hatches and resource containers (57).
+    // The container of formats, textures, hatches, worksheets and nested resource containers (57): the
+    // first (and only) resource container of the document's chain, so NextObject of it answers null.
     virtual MCObjectHandle ResourceRoot() { return nullptr; }
     virtual MCObjectHandle CreateResourceContainer(const TXString&) { return nullptr; }
     // Textures (97): by resource index; 0 = none.

@@ -174,8 +174,15 @@ UserInterface& InstallUserInterface(HeadlessHost& host)
     // Lives to the end of the process (the transcript is flushed line by line).
     static UserInterface* ui = new UserInterface;
     gInterface = ui;
+    ui->Uninstall();
     ui->Install(host);
     return *ui;
+}
+
+void UninstallUserInterface()
+{
+    if (gInterface)
+        gInterface->Uninstall();
 }
 
 bool LoadScript(const std::string& nativePath, std::string& error)

@@ -75,8 +75,9 @@ private:
     HeadlessHost* fHost = nullptr;
 };
 
-// The process's user interface for lwhost.
+// The process's user interface for lwhost. Uninstall it before its host goes away.
 UserInterface& InstallUserInterface(HeadlessHost& host);
+void UninstallUserInterface();
 bool LoadScript(const std::string& nativePath, std::string& error);
 void SetDefaultPolicy(EDefaultPolicy policy);
 bool OpenTranscript(const std::string& nativePath);

@@ -1100,6 +1100,7 @@ bool DialogWindow::UserHoverAt(Point clientPoint)
     }
     hover = target;
     const Point screen = ClientToScreen(clientPoint);
+    mouse = screen;
     // Outer dialogs first, so a page's help text is the last word.
     std::vector<Window*> chain;
     for (Window* w = target; w; w = w->parent)
@@ -1166,26 +1167,41 @@ bool DialogWindow::UserClickColumnHeader(int controlId, int column)
 
 void DialogWindow::UserAdvanceClock(int milliseconds)
 {
-    // Timers may be killed or added by their own handlers: work on ids.
-    std::vector<uintptr_t> ids;
-    for (const WindowTimer& t : timers)
-        ids.push_back(t.id);
-    for (uintptr_t timerId : ids) {
-        auto find = [&]() -> WindowTimer* {
-            for (WindowTimer& t : timers)
-                if (t.id == timerId)
-                    return &t;
-            return nullptr;
+    // The dialog's timers and those of its pages. Timers may be killed or added by their own
+    // handlers: they are found again by id after every firing.
+    std::vector<DialogWindow*> dialogs{this};
+    for (size_t i = 0; i < dialogs.size(); ++i) {
+        std::function<void(Window&)> collect = [&](Window& w) {
+            for (auto& child : w.children) {
+                if (child->kind == EKind::Dialog)
+                    dialogs.push_back(static_cast<DialogWindow*>(child.get()));
+                else
+                    collect(*child);
+            }
         };
-        WindowTimer* t = find();
-        if (!t || t->interval <= 0)
-            continue;
-        t->elapsed += milliseconds;
-        int firings = 0;
-        while ((t = find()) && t->elapsed >= t->interval && firings < 10000 && !ended) {
-            t->elapsed -= t->interval;
-            ++firings;
-            Send(WM_TIMER, timerId);
+        collect(*dialogs[i]);
+    }
+    for (DialogWindow* owner : dialogs) {
+        std::vector<uintptr_t> ids;
+        for (const WindowTimer& t : owner->timers)
+            ids.push_back(t.id);
+        for (uintptr_t timerId : ids) {
+            auto find = [&]() -> WindowTimer* {
+                for (WindowTimer& t : owner->timers)
+                    if (t.id == timerId)
+                        return &t;
+                return nullptr;
+            };
+            WindowTimer* t = find();
+            if (!t || t->interval <= 0)
+                continue;
+            t->elapsed += milliseconds;
+            int firings = 0;
+            while ((t = find()) && t->elapsed >= t->interval && firings < 10000 && !ended) {
+                t->elapsed -= t->interval;
+                ++firings;
+                owner->Send(WM_TIMER, timerId);
+            }
         }
     }
 }

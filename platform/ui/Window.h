@@ -263,6 +263,7 @@ public:
     intptr_t result = 0;
     Window* focus = nullptr;
     Window* hover = nullptr;
+    Point mouse{-1, -1};  // the last mouse position, in screen coordinates
     std::vector<WindowTimer> timers;
     // Accesses to controls the dialog does not have, and other faults of the code that drove it.
     std::vector<std::string> diagnostics;

@@ -257,6 +257,20 @@ TEST_F(ThemedControlsTest, ThemedTabsPaintPaneTabsAndSelectedLast)
         ASSERT_GE(themed.size(), 5u);
         EXPECT_EQ(themed.front()->part, 9);   // the pane first
         EXPECT_EQ(themed.back()->state, 3);   // the selected tab last
+        // The selected tab is drawn 2 pixels larger on every side (1 less at the bottom for top tabs).
+        CRect item;
+        d->tabs.GetItemRect(0, &item);
+        EXPECT_EQ(themed.back()->rect.left, item.left - 2);
+        EXPECT_EQ(themed.back()->rect.top, item.top - 2);
+        // The tab under the mouse is drawn hot.
+        CRect second;
+        d->tabs.GetItemRect(1, &second);
+        const Point at = s.dialog().ScreenToClient(s.control(kTabs)->ClientToScreen(second.Center()));
+        s.hoverAt(at.x, at.y);
+        int hotTabs = 0;
+        for (const DrawOp& op : s.paint(kTabs))
+            hotTabs += op.kind == DrawOp::EKind::Themed && op.text == "TAB" && op.state == 2;
+        EXPECT_EQ(hotTabs, 1);
         bool ellipsis = false;
         for (const DrawOp& op : ops)
             ellipsis |= op.kind == DrawOp::EKind::Text && op.text.EndsWith("...");

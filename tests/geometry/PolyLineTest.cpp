@@ -244,6 +244,10 @@ TEST(PolyLineOutline, CrossingsAndContainment)
     // An edge folding back across a non-adjacent edge of a pentagon.
     EXPECT_TRUE(Poly({{0, 0}, {10, 0}, {10, 10}, {5, -5}, {0, 10}}).HasSelfCrossing());
     EXPECT_FALSE(Poly({{0, 0}, {10, 0}, {10, 10}, {5, 15}, {0, 10}}).HasSelfCrossing());
+    // A decagon whose only crossing is between edges 1 and 4.
+    EXPECT_TRUE(Poly({{10, 0}, {8.09, 5.878}, {-11.7, 3.7}, {-3.09, 9.511}, {-8.09, 5.878}, {-10, 0},
+                      {-8.09, -5.878}, {-3.09, -9.511}, {3.09, -9.511}, {8.09, -5.878}})
+                    .HasSelfCrossing());
 
     const VWPolyLine square = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     EXPECT_TRUE(square.ContainsPointByCrossings(WorldPt(5, 5)));

@@ -125,3 +125,27 @@ TEST_F(DriverTest, TranscriptFileIsWrittenAsItGoes)
     EXPECT_NE(text.find("dialog LoggedDialog \"Logged\" (layout)\n  opened:\n    button 1 \"OK\""), std::string::npos) << text;
     EXPECT_NE(text.find("answered by the default policy: cancel"), std::string::npos);
 }
+
+TEST(UserInterfaceApi, LwhostRunsAScriptWithPolicyAndTranscript)
+{
+    TempFolder folder;
+    HeadlessHost host;
+    IHost* previous = InstallHost(&host);
+    InstallUserInterface(host);
+    WriteFileBytes(folder.path() / "run.ui", "dialog Scripted\r\n  set 5 \"42\"\r\n  ok\r\n");
+    std::string error;
+    ASSERT_TRUE(LoadScript((folder.path() / "run.ui").string(), error)) << error;
+    EXPECT_FALSE(LoadScript((folder.path() / "missing.ui").string(), error));
+    SetDefaultPolicy(EDefaultPolicy::OK);
+    ASSERT_TRUE(OpenTranscript((folder.path() / "ui.log").string()));
+    Events scripted, unscripted;
+    EXPECT_EQ(Host().LayoutDialogs().RunLayout(Ask("Scripted"), &Events::Handler, &scripted, "ScriptedDialog"), 1);
+    EXPECT_EQ(Host().LayoutDialogs().RunLayout(Ask("Other"), &Events::Handler, &unscripted, "OtherDialog"), 1);
+    EXPECT_TRUE(Failures().empty());
+    const std::string log = ReadFileBytes(folder.path() / "ui.log");
+    EXPECT_NE(log.find("  set 5 \"42\""), std::string::npos) << log;
+    EXPECT_NE(log.find("dialog OtherDialog \"Other\" (layout)"), std::string::npos);
+    EXPECT_NE(log.find("no script entry for it; answered by the default policy: ok"), std::string::npos);
+    UninstallUserInterface();
+    InstallHost(previous);
+}
