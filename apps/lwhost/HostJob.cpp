@@ -9,6 +9,7 @@
 
 #include "PluginLoader.h"
 #include "host/HeadlessHost.h"
+#include "host/document/HostDrawing.h"
 #include "sdk/CharSets.h"
 #include "ui/UserInterface.h"
 
@@ -82,6 +83,10 @@ std::string HostUsage()
            "  --action N              run module action N instead of the main job (repeatable)\n"
            "  --command NAME          run a registered command instead of the main job (repeatable),\n"
            "                          e.g. CheckProgramFolders: the resource path check of a first start\n"
+           "  --open FILE             open a drawing file before the job\n"
+           "  --save FILE             save the drawing to FILE after the job (one transaction; a failed save\n"
+           "                          leaves the previous file as it was)\n"
+           "  --dump FILE             write a text dump of the drawing after the job (\"-\": in the report)\n"
            "  --startup-check         run the command as at host start-up (update check pending)\n"
            "  --help                  this text\n"
            "Without --action, runs the main job: load (1), register help (11), the catalogue command (3).\n";
@@ -112,6 +117,9 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
         else if (arg == "--answers" || arg == "--ui-script") { if (!value(o.uiScript)) return false; }
         else if (arg == "--ui-default") { if (!value(o.uiDefault)) return false; }
         else if (arg == "--ui-log") { if (!value(o.uiLog)) return false; }
+        else if (arg == "--open") { if (!value(o.openDrawing)) return false; }
+        else if (arg == "--save") { if (!value(o.saveDrawing)) return false; }
+        else if (arg == "--dump") { if (!value(o.dumpDrawing)) return false; }
         else if (arg == "--transcript") { if (!value(o.transcriptFile)) return false; }
         else if (arg == "--startup-check") { o.commandData = 1; }
         else if (arg == "--command") {
@@ -196,6 +204,14 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
         transcript << HostAlerts::Describe(r) << "\n";
     });
 
+    if (!o.openDrawing.empty()) {
+        if (!LoadDrawing(host.drawing(), o.openDrawing, error)) {
+            err << "lwhost: cannot open the drawing " << o.openDrawing << ": " << error << "\n";
+            return 2;
+        }
+        out << "opened drawing " << o.openDrawing << "\n";
+    }
+
     PluginLoader plugin;
     if (!plugin.Load(o.pluginPath)) {
         err << "lwhost: " << plugin.error() << "\n";
@@ -243,6 +259,29 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             out << "  " << charsets::Cp1252ToUtf8(line) << "\n";
+        }
+    }
+    if (!o.saveDrawing.empty()) {
+        if (SaveDrawing(host.drawing(), o.saveDrawing, error)) {
+            out << "saved drawing " << o.saveDrawing << "\n";
+        } else {
+            err << "lwhost: cannot save the drawing " << o.saveDrawing << ": " << error << "\n";
+            status = 1;
+        }
+    }
+    if (!o.dumpDrawing.empty()) {
+        const std::string dump = DumpDrawing(host.drawing());
+        if (o.dumpDrawing == "-") {
+            out << "drawing:\n" << dump;
+        } else {
+            std::ofstream dumpFile(o.dumpDrawing, std::ios::binary | std::ios::trunc);
+            dumpFile << dump;
+            if (!dumpFile) {
+                err << "lwhost: cannot write the drawing dump " << o.dumpDrawing << "\n";
+                status = 1;
+            } else {
+                out << "drawing dump in " << o.dumpDrawing << "\n";
+            }
         }
     }
     for (const std::string& failure : ui.driver().Failures()) {

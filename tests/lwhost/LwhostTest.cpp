@@ -109,3 +109,32 @@ TEST_F(LwhostTest, FirstStartFolderCheckCopiesTheDefaultResources)
     EXPECT_TRUE(fs::exists(userDir() / "fresh" / "lw" / "LW Resources" / "Settings" / "WorkshopPreferences.txt"));
     EXPECT_NE(std::string::npos, report.find("Using LWResourcePath.txt")) << report;
 }
+
+TEST_F(LwhostTest, DrawingIsSavedOpenedAndDumped)
+{
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "job").string();
+    options.actions = {1};
+    options.saveDrawing = (userDir() / "a.lwd").string();
+    options.dumpDrawing = (userDir() / "a.txt").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(0, RunHostJob(options, out, err)) << err.str();
+
+    options.openDrawing = options.saveDrawing;
+    options.saveDrawing.clear();
+    options.dumpDrawing = (userDir() / "b.txt").string();
+    std::ostringstream out2, err2;
+    ASSERT_EQ(0, RunHostJob(options, out2, err2)) << err2.str();
+    EXPECT_FALSE(ReadFileBytes(userDir() / "a.txt").empty());
+    EXPECT_EQ(ReadFileBytes(userDir() / "a.txt"), ReadFileBytes(userDir() / "b.txt"));
+
+    // A file that is no drawing is refused and left as it was.
+    WriteFileBytes(userDir() / "junk.lwd", "junk");
+    options.openDrawing = (userDir() / "junk.lwd").string();
+    std::ostringstream out3, err3;
+    EXPECT_EQ(2, RunHostJob(options, out3, err3));
+    EXPECT_NE(std::string::npos, err3.str().find("is not a drawing"));
+    EXPECT_EQ("junk", ReadFileBytes(userDir() / "junk.lwd"));
+}
