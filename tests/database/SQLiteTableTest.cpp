@@ -43,10 +43,10 @@ protected:
     {
         DatabaseFixture::SetUp();
         db().Exec("CREATE TABLE suppliers (id NUMERIC, name TEXT)");
-        db().Exec("INSERT INTO suppliers VALUES (7, 'Hafele')");
+        db().Exec("INSERT INTO suppliers VALUES (7, 'Suedbeschlag')");
         db().Exec("CREATE TABLE caps (id TEXT, name TEXT, supplier TEXT, supplier_id TEXT, former_id TEXT)");
-        db().Exec("INSERT INTO caps VALUES ('0', 'zero', 'Hafele', 'Z0', ''), ('O''Brien', 'quoted', '7', 'Q1', '17|7'),"
-                  " ('c', 'third', 'Blum', 'C3', '17|70')");
+        db().Exec("INSERT INTO caps VALUES ('0', 'zero', 'Suedbeschlag', 'Z0', ''), ('O''Brien', 'quoted', '7', 'Q1', '17|7'),"
+                  " ('c', 'third', 'Nordbeschlag', 'C3', '17|70')");
     }
 };
 
@@ -60,12 +60,12 @@ TEST_F(SQLiteTableTest, LookupsPositionTheCursor)
     EXPECT_EQ(std::string("quoted"), caps.GetText(1).bytes());
     EXPECT_FALSE(caps.FindById(TXString("nobody")));
 
-    EXPECT_TRUE(caps.FindBySupplier("C3", "Blum"));
-    EXPECT_FALSE(caps.FindBySupplier(TXString(), "Blum"));
-    EXPECT_TRUE(caps.FindByIdAndSupplier("c", "Blum"));
+    EXPECT_TRUE(caps.FindBySupplier("C3", "Nordbeschlag"));
+    EXPECT_FALSE(caps.FindBySupplier(TXString(), "Nordbeschlag"));
+    EXPECT_TRUE(caps.FindByIdAndSupplier("c", "Nordbeschlag"));
     EXPECT_FALSE(caps.FindByIdAndSupplier("c", TXString()));
     // A row stored with the supplier's number is found by the supplier's name.
-    ASSERT_TRUE(caps.FindByIdSupplier("O'Brien", "Q1", "Hafele"));
+    ASSERT_TRUE(caps.FindByIdSupplier("O'Brien", "Q1", "Suedbeschlag"));
     EXPECT_EQ(std::string("quoted"), caps.GetText(1).bytes());
     EXPECT_FALSE(caps.FindByIdSupplier("O'Brien", "Q1", "Nobody"));
 
@@ -187,16 +187,16 @@ protected:
     {
         DatabaseFixture::SetUp();
         db().Exec("CREATE TABLE suppliers (id NUMERIC, name TEXT)");
-        db().Exec("INSERT INTO suppliers VALUES (7, 'Hafele')");
+        db().Exec("INSERT INTO suppliers VALUES (7, 'Suedbeschlag')");
         db().Exec("CREATE TABLE caps (id TEXT, name TEXT, supplier TEXT)");
-        db().Exec("INSERT INTO caps VALUES ('a', 'cap a', 'Blum'), ('b', 'cap b', 'Hafele'), ('c', 'cap c', 'Blum')");
+        db().Exec("INSERT INTO caps VALUES ('a', 'cap a', 'Nordbeschlag'), ('b', 'cap b', 'Suedbeschlag'), ('c', 'cap c', 'Nordbeschlag')");
         db().Exec("CREATE TABLE caps_sales (id TEXT, description TEXT, cost NUMERIC, markup NUMERIC, waste NUMERIC,"
                   " unit TEXT, amount_per_unit NUMERIC, supplier TEXT, supplier_id TEXT)");
         db().Exec("INSERT INTO caps_sales VALUES"
-                  " ('a', 'a exact', 1.5, 10, 2, 'pc', 1, 'Blum', 'A1'),"
-                  " ('a', 'a other number', 2, 0, 0, 'pc', 1, 'Blum', 'A9'),"
+                  " ('a', 'a exact', 1.5, 10, 2, 'pc', 1, 'Nordbeschlag', 'A1'),"
+                  " ('a', 'a other number', 2, 0, 0, 'pc', 1, 'Nordbeschlag', 'A9'),"
                   " ('b', 'b by number', 3, 0, 0, 'pc', 1, '7', 'B1'),"
-                  " ('c', 'c without b', 4, 0, 0, 'pc', 1, 'Blum', 'C1'),"
+                  " ('c', 'c without b', 4, 0, 0, 'pc', 1, 'Nordbeschlag', 'C1'),"
                   " ('c', 'c of another supplier', 5, 0, 0, 'pc', 1, 'Other', 'C7')");
     }
 };
@@ -213,14 +213,14 @@ TEST_F(SalesTableTest, PriceRowIsFoundStepByStep)
         const char* description;
     };
     const Case cases[] = {
-        {"a", "A1", "Blum", true, "a exact"},
-        {"b", "B1", "Hafele", true, "b by number"},            // supplier's number
-        {"c", "C1b", "Blum", true, "c without b"},             // trailing b dropped
+        {"a", "A1", "Nordbeschlag", true, "a exact"},
+        {"b", "B1", "Suedbeschlag", true, "b by number"},            // supplier's number
+        {"c", "C1b", "Nordbeschlag", true, "c without b"},             // trailing b dropped
         {"c", "C1b", "", true, "c without b"},                 // no supplier: not shortened, found by id
         {"a", "A9", "Other", true, "a exact"},                 // by id alone: first row of the id
-        {"a", "nomatch", "Blum", true, "a exact"},             // by id and supplier
+        {"a", "nomatch", "Nordbeschlag", true, "a exact"},             // by id and supplier
         {"c", "C7", "Other", true, "c of another supplier"},   // by order number and supplier
-        {"zz", "A1", "Blum", false, ""},                       // no main row
+        {"zz", "A1", "Nordbeschlag", false, ""},                       // no main row
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.found, caps.FindByIdSupplier(c.id, c.orderNumber, c.supplier)) << c.id << " " << c.orderNumber;
@@ -228,14 +228,14 @@ TEST_F(SalesTableTest, PriceRowIsFoundStepByStep)
             EXPECT_EQ(std::string(c.description), caps.GetDescription().bytes()) << c.id << " " << c.orderNumber;
         }
     }
-    ASSERT_TRUE(caps.FindByIdSupplier("a", "A1", "Blum"));
+    ASSERT_TRUE(caps.FindByIdSupplier("a", "A1", "Nordbeschlag"));
     EXPECT_EQ(std::string("cap a"), caps.GetText(1).bytes());  // the main cursor stays on the main row
     EXPECT_DOUBLE_EQ(1.5, caps.GetCost());
     EXPECT_DOUBLE_EQ(10, caps.GetMarkup());
     EXPECT_DOUBLE_EQ(2, caps.GetWaste());
     EXPECT_EQ(std::string("pc"), caps.GetUnit().bytes());
     EXPECT_EQ(std::string("A1"), caps.GetOrderNumber().bytes());
-    EXPECT_EQ(std::string("Blum"), caps.GetSupplier().bytes());
+    EXPECT_EQ(std::string("Nordbeschlag"), caps.GetSupplier().bytes());
     EXPECT_EQ(0.0, caps.GetThickness());
     EXPECT_EQ(0u, CriticalAlerts());
 }
@@ -251,8 +251,8 @@ TEST_F(SalesTableTest, SupplierListsAndOrderNumbers)
     TXStringArray numbers, suppliers;
     EXPECT_EQ(2u, caps.GetOrderNumbers(numbers, suppliers, "c"));
     EXPECT_EQ((TXStringArray{"C1", "C7"}), numbers);
-    EXPECT_EQ((TXStringArray{"Blum", "Other"}), suppliers);
-    EXPECT_EQ(std::string("C1"), caps.GetOrderNumberJoined("c", "Blum").bytes());
+    EXPECT_EQ((TXStringArray{"Nordbeschlag", "Other"}), suppliers);
+    EXPECT_EQ(std::string("C1"), caps.GetOrderNumberJoined("c", "Nordbeschlag").bytes());
     EXPECT_TRUE(caps.GetOrderNumberJoined("c", "Nobody").IsEmpty());
     EXPECT_EQ(std::string("b"), caps.GetIdForOrderNumber("B1", "whatever").bytes());
 }
@@ -265,24 +265,24 @@ TEST_F(SalesTableTest, SaveSalesRowWritesTheChangeBeforeTheStatement)
     CatalogueRowData row;
     row.id = "d";
     row.description = "new's";
-    row.supplier = "Blum";
+    row.supplier = "Nordbeschlag";
     row.orderNumber = "D1";
     row.cost = 9.25;
     row.mode = CatalogueRowData::kInsert;
     caps.SaveSalesRow(row, changes);
-    ASSERT_TRUE(caps.FindSalesRow("d", "D1", "Blum"));
+    ASSERT_TRUE(caps.FindSalesRow("d", "D1", "Nordbeschlag"));
     EXPECT_EQ(std::string("new's"), caps.GetDescription().bytes());
     EXPECT_DOUBLE_EQ(9.25, caps.GetCost());
 
     row.cost = 11;
     row.mode = CatalogueRowData::kCostOnly;
     caps.SaveSalesRow(row, changes);
-    ASSERT_TRUE(caps.FindSalesBySupplier("D1", "Blum"));
+    ASSERT_TRUE(caps.FindSalesBySupplier("D1", "Nordbeschlag"));
     EXPECT_DOUBLE_EQ(11, caps.GetCost());
 
     row.mode = CatalogueRowData::kDelete;
     caps.SaveSalesRow(row, changes);
-    EXPECT_FALSE(caps.FindSalesRow("d", "D1", "Blum"));
+    EXPECT_FALSE(caps.FindSalesRow("d", "D1", "Nordbeschlag"));
     EXPECT_EQ("0,4|1,4|2,4", [this] {
         TXStringArray rows;
         db().QueryStrings("SELECT action || ',' || type FROM materials_changes ORDER BY rowid", rows);
@@ -301,7 +301,7 @@ TEST_F(SalesTableTest, FavouritesTableIsCreatedOnceAndCountsForExistence)
     EXPECT_FALSE(caps.Exists());
     caps.CreateAndImport();  // main and price tables exist: only the favourites table is made
     EXPECT_TRUE(caps.Exists());
-    db().Exec("INSERT INTO caps_favorites VALUES ('a', '1', 'u', 'Blum')");
+    db().Exec("INSERT INTO caps_favorites VALUES ('a', '1', 'u', 'Nordbeschlag')");
     caps.GetFavoritesTable().CreateEmpty(SQLiteFavoriteSalesTable::kFavoritesColumnSpec);
     EXPECT_EQ("a", Rows("SELECT id FROM caps_favorites"));
     EXPECT_EQ("id_caps_favorites_index|usage_caps_favorites_index",
