@@ -64,28 +64,6 @@ int HexDigit(char ch)
     return -1;
 }
 
-// Decodes one UTF-8 code point at text[i]; false on an invalid sequence.
-bool NextCodePoint(const std::string& text, size_t& i, char32_t& cp)
-{
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    size_t len = 0;
-    char32_t min = 0;
-    if (b0 < 0x80) { cp = b0; ++i; return true; }
-    if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; min = 0x10000; }
-    else return false;
-    if (i + len > text.size()) return false;
-    for (size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + k]);
-        if ((b & 0xC0) != 0x80) return false;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += len;
-    return true;
-}
-
 std::string CodePointName(char32_t cp)
 {
     char buf[16];
@@ -132,7 +110,7 @@ std::string ConvertText(const std::string& raw, const std::string& where)
         }
         char32_t cp = 0;
         const size_t at = i;
-        if (!NextCodePoint(raw, i, cp)) {
+        if (!charsets::DecodeUtf8(raw, i, cp)) {
             Error(where, "the text is not valid UTF-8 (byte " + std::to_string(at) + ")");
             return out;
         }

@@ -60,8 +60,7 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-// Decodes one UTF-8 sequence at text[i]; answers false (and advances one byte) on an invalid one.
-bool DecodeUtf8(std::string_view text, size_t& i, char32_t& cp)
+bool DecodeUtf8Sequence(std::string_view text, size_t& i, char32_t& cp)
 {
     const auto b0 = static_cast<uint8_t>(text[i]);
     size_t len = 0;
@@ -83,6 +82,11 @@ bool DecodeUtf8(std::string_view text, size_t& i, char32_t& cp)
 }
 
 }  // namespace
+
+bool DecodeUtf8(std::string_view text, size_t& i, char32_t& cp)
+{
+    return DecodeUtf8Sequence(text, i, cp);
+}
 
 char32_t Cp1252ToUnicode(uint8_t byte)
 {
@@ -129,7 +133,7 @@ std::string Utf8ToCp1252(std::string_view text)
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         char32_t cp = 0;
-        out += DecodeUtf8(text, i, cp) ? static_cast<char>(UnicodeToCp1252(cp)) : '?';
+        out += DecodeUtf8Sequence(text, i, cp) ? static_cast<char>(UnicodeToCp1252(cp)) : '?';
     }
     return out;
 }
@@ -138,7 +142,7 @@ bool IsValidUtf8(std::string_view text)
 {
     for (size_t i = 0; i < text.size();) {
         char32_t cp = 0;
-        if (!DecodeUtf8(text, i, cp))
+        if (!DecodeUtf8Sequence(text, i, cp))
             return false;
     }
     return true;

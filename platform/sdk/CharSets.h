@@ -20,6 +20,9 @@ std::string Cp1252ToUtf8(std::string_view text);
 // Invalid UTF-8 sequences and characters outside Windows-1252 become '?'.
 std::string Utf8ToCp1252(std::string_view text);
 bool IsValidUtf8(std::string_view text);
+// Decodes the UTF-8 sequence at text[i] and advances i past it; on an invalid sequence answers false and
+// advances i by one byte.
+bool DecodeUtf8(std::string_view text, size_t& i, char32_t& cp);
 
 // Full-table conversions between the system set and the host set; unmappable bytes become '?'.
 std::string Cp1252ToMacRoman(std::string_view text);

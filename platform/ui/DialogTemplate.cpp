@@ -1,4 +1,5 @@
 #include "ui/DialogTemplate.h"
+#include "ui/LineWords.h"
 
 #include <fstream>
 #include <sstream>
@@ -75,45 +76,6 @@ bool ParseStyle(const std::string& word, uint32_t& style, bool& visible, bool& e
     return true;
 }
 
-// Splits a line into words; a quoted word may hold blanks and "" for a quote.
-std::vector<std::string> Words(const std::string& line, bool& quotedLast)
-{
-    std::vector<std::string> words;
-    quotedLast = false;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-            ++i;
-        if (i >= line.size())
-            break;
-        if (line[i] == '"') {
-            std::string word;
-            ++i;
-            while (i < line.size()) {
-                if (line[i] == '"') {
-                    if (i + 1 < line.size() && line[i + 1] == '"') {
-                        word += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                word += line[i++];
-            }
-            words.push_back(word);
-            quotedLast = true;
-        } else {
-            size_t start = i;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t')
-                ++i;
-            words.push_back(line.substr(start, i - start));
-            quotedLast = false;
-        }
-    }
-    return words;
-}
-
 }  // namespace
 
 const TemplateControl* DialogTemplate::Find(int controlId) const
@@ -138,7 +100,7 @@ bool ParseDialogTemplate(const std::string& source, DialogTemplate& out, std::st
         if (first == std::string::npos || line[first] == '#')
             continue;
         bool quoted = false;
-        std::vector<std::string> w = Words(line, quoted);
+        std::vector<std::string> w = SplitLineWords(line, &quoted);
         const auto fail = [&](const std::string& what) {
             error = "line " + std::to_string(lineNo) + ": " + what;
             return false;

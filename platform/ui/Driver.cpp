@@ -1,4 +1,5 @@
 #include "ui/Driver.h"
+#include "ui/LineWords.h"
 
 #include <sstream>
 
@@ -12,39 +13,6 @@ namespace {
 
 std::string Utf8(const TXString& text) { return charsets::Cp1252ToUtf8(text.view()); }
 std::string Quoted(const TXString& text) { return "\"" + Utf8(text) + "\""; }
-
-std::vector<std::string> ScriptWords(const std::string& line)
-{
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-            ++i;
-        if (i >= line.size())
-            break;
-        std::string word;
-        if (line[i] == '"') {
-            ++i;
-            while (i < line.size()) {
-                if (line[i] == '"') {
-                    if (i + 1 < line.size() && line[i + 1] == '"') {
-                        word += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                word += line[i++];
-            }
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t')
-                word += line[i++];
-        }
-        words.push_back(word);
-    }
-    return words;
-}
 
 bool ToInt(const std::string& word, int& value)
 {
@@ -611,7 +579,7 @@ bool Driver::ParseScript(const std::string& text, std::string& error)
         const size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#')
             continue;
-        std::vector<std::string> w = ScriptWords(line);
+        std::vector<std::string> w = SplitLineWords(line);
         const auto fail = [&](const std::string& what) {
             error = std::to_string(lineNo) + ": " + what;
             return false;
