@@ -66,7 +66,8 @@ void LoadStringResource(char* buffer, int16_t list, int16_t index)
                                          static_cast<int>(text.size())));
         text = text.substr(0, kMaxResourceBytes);
     }
-    std::memcpy(buffer, text.data(), text.size());
+    if (!text.empty())
+        std::memcpy(buffer, text.data(), text.size());
     buffer[text.size()] = '\0';
 }
 

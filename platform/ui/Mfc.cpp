@@ -12,10 +12,14 @@
 
 namespace {
 
+void ForgetDestroyedWindow(ui::Window& window);
+
 // Permanent objects by window, and the temporary objects FromHandle made.
 std::map<HWND, CWnd*>& PermanentMap()
 {
     static thread_local std::map<HWND, CWnd*> map;
+    static thread_local const bool hooked = (ui::SetWindowDestroyedHook(&ForgetDestroyedWindow), true);
+    (void)hooked;
     return map;
 }
 
@@ -27,6 +31,20 @@ TempMaps& Temps()
 {
     static thread_local TempMaps maps;
     return maps;
+}
+
+// An object bound to a window that is going away forgets it, as the window's last message would tell it.
+void ForgetDestroyedWindow(ui::Window& window)
+{
+    auto& permanent = PermanentMap();
+    if (auto it = permanent.find(&window); it != permanent.end()) {
+        if (it->second->m_hWnd == &window)
+            it->second->m_hWnd = nullptr;
+        permanent.erase(it);
+    }
+    auto& temps = Temps().temps;
+    if (auto it = temps.find(&window); it != temps.end() && it->second->m_hWnd == &window)
+        it->second->m_hWnd = nullptr;
 }
 
 std::map<std::string, CSize>& ImageSizes()

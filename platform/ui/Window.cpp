@@ -52,11 +52,22 @@ bool ParseKind(std::string_view name, EKind& kind)
 
 Window::Window(EKind k, int i, Window* p) : kind(k), id(i), parent(p) {}
 
+namespace {
+void (*gWindowDestroyedHook)(Window&) = nullptr;
+}
+
+void SetWindowDestroyedHook(void (*hook)(Window& window))
+{
+    gWindowDestroyedHook = hook;
+}
+
 Window::~Window()
 {
     children.clear();
     if (client)
         client->WindowDestroyed(*this);
+    if (gWindowDestroyedHook)
+        gWindowDestroyedHook(*this);
 }
 
 Window* Window::AddChild(std::unique_ptr<Window> child)

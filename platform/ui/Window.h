@@ -50,6 +50,10 @@ class Window;
 class DialogWindow;
 
 // The object a window hands its messages to.
+// Called as any window is destroyed (after its client was told), so framework objects bound to a
+// window without being its client can forget it.
+void SetWindowDestroyedHook(void (*hook)(Window& window));
+
 class WindowClient {
 public:
     virtual ~WindowClient() = default;

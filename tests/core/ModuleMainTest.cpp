@@ -129,10 +129,13 @@ TEST_F(ModuleMainTest, ForgottenRegistryKeepsItsSingletonsAlive)
 {
     ResetSingletonRegistry();
     CountingSingleton* survivor = &CountingSingleton::Instance();
+    SingletonRegistry* forgotten = &GetSingletonRegistry();
     ResetSingletonRegistry();  // a run that ended early
     DestroyAllSingletons();
     EXPECT_EQ(0, CountingSingleton::sDestroyed);
     EXPECT_EQ(survivor, &CountingSingleton::Instance());
-    delete survivor;  // clean up what the forgotten registry owned
+    // Clean up what the forgotten registry owned, and the registry itself.
+    delete survivor;
     CountingSingleton::sInstance = nullptr;
+    delete forgotten;
 }

@@ -173,7 +173,8 @@ TEST_F(ExternalDialogTest, ControlOperations)
             later = GetComboIndex(kCombo);
             SelectComboText(kCombo, "zeta");
             none = GetComboIndex(kCombo);
-            uniqueExisting = AddComboEntryUnique(kCombo, new TXString("delta"), true);
+            const TXString delta("delta");
+            uniqueExisting = AddComboEntryUnique(kCombo, &delta, true);
             uniqueCount = GetComboCount(kCombo);
             const TXString a("Alpha");
             uniqueSorted = AddComboEntryUnique(kCombo, &a, true);  // never before entry 2
