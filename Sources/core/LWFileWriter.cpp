@@ -1,5 +1,6 @@
 #include "core/LWFileWriter.h"
 
+#include "core/HostInformation.h"
 #include "core/MillimetreText.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
@@ -9,11 +10,6 @@
 
 namespace {
 constexpr int16_t kMsgFileAlreadyOpen = 18159;  // "File is already open."
-
-bool DocumentShowsFeetAndInches()
-{
-    return Host().Units().GetDocumentUnits().style >= 2;
-}
 }  // namespace
 
 LWFileWriter::LWFileWriter()
@@ -169,5 +165,5 @@ void LWFileWriter::WriteUnitHeader()
 {
     WriteDimension("fStoredAccuracy", fStoredAccuracy);
     WriteDimension("fUnitsPerInch", fUnitsPerInch);
-    WriteBool("IsFeetAndInch", DocumentShowsFeetAndInches());
+    WriteBool("IsFeetAndInch", IsFeetAndInchUnits());
 }

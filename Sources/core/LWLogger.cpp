@@ -1,4 +1,5 @@
 #include "core/LWLogger.h"
+#include "hostobjects/SystemOpen.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -15,23 +16,13 @@ LWLogger* LWLogger::sInstance = nullptr;
 
 namespace {
 
-// Opens a file with the system's associated program through the host's file identifier.
-void OpenWithSystem(const TXString& path)
-{
-    if (path.IsEmpty())
-        return;
-    auto file = QueryHostInterface<IFileIdentifier>();
-    if (file && file->Set(path))
-        file->OpenWithSystem();
-}
-
 // After errors: offers to open the log file.
 void OfferErrorLog(const TXString& path)
 {
     int answer = AskQuestionSimple("LW Errors occured.", GetResourceString(kListControlTexts, kCtlOK),
                                    GetResourceString(kListControlTexts, kCtlErrorLog));
     if (answer == 0)
-        OpenWithSystem(path);
+        OpenFileWithSystem(path);
 }
 
 bool AnyError(const std::vector<std::unique_ptr<LWLogEntry>>& entries)

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
 #include "core/LocaleTexts.h"
 #include "sdk/IHost.h"
@@ -26,9 +25,7 @@ TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, doub
 {
     double factor = (1.0 / storedAccuracy) * (kMillimetresPerInch / unitsPerInch);
     double x = std::floor(value * factor * 100000.0 + 0.499999999) / 100000.0;
-    char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%g", x);
-    TXString text(buffer);
+    TXString text = TXString::Formatted("%g", x);
     if (!keepPoint)
         PointToDecimalSeparator(text);
     return text;
@@ -43,9 +40,7 @@ double MillimetreTextToDocumentUnits(const TXString& text)
         if (comma != TXString::npos)
             work.bytes()[comma] = '.';
         double x = work.atof() / (kMillimetresPerInch / units.unitsPerInch);
-        char buffer[400];
-        std::snprintf(buffer, sizeof(buffer), "%f", x);
-        work = TXString(buffer) + units.unitMark;
+        work = TXString::Formatted("%f", x) + units.unitMark;
         PointToDecimalSeparator(work);
     }
     double length = 0;

@@ -30,12 +30,6 @@ TXString Sub(int16_t nameId)
     return GetNameString(nameId) + "\\";
 }
 
-TXString HostFolder(int kind, EFolderTree tree)
-{
-    auto folders = QueryHostInterface<IApplicationFolders>();
-    return folders ? folders->GetFolder(kind, tree) : TXString();
-}
-
 }  // namespace
 
 void ResetProgramFolders()
@@ -199,7 +193,7 @@ TXString GetMediaFilePath(const TXString& name)
     const TXString user = GetUserLWFolder() + "Media\\" + name;
     if (FileExists(user))
         return user;
-    TXString program = HostFolder(0, EFolderTree::Program) + "lindwerk/Media/";
+    TXString program = GetHostFolder(0, EFolderTree::Program) + "lindwerk/Media/";
     program.ReplaceChar('/', '\\');
     program += name;
     if (FileExists(program))
@@ -207,20 +201,26 @@ TXString GetMediaFilePath(const TXString& name)
     return name;
 }
 
-TXString GetProgramPlugInsFolder() { return HostFolder(2, EFolderTree::Program); }
+TXString GetHostFolder(int kind, EFolderTree tree)
+{
+    auto folders = QueryHostInterface<IApplicationFolders>();
+    return folders ? folders->GetFolder(kind, tree) : TXString();
+}
+
+TXString GetProgramPlugInsFolder() { return GetHostFolder(2, EFolderTree::Program); }
 TXString GetProgramPlugInsLWFolder() { return GetProgramPlugInsFolder() + "lw"; }
-TXString GetProgramTreeFolderKind4() { return HostFolder(4, EFolderTree::Program); }
-TXString GetProgramLibrariesFolder() { return HostFolder(13, EFolderTree::Program); }
-TXString GetUserPlugInsFolder() { return HostFolder(2, EFolderTree::User); }
-TXString GetUserTemplatesFolder() { return HostFolder(7, EFolderTree::User); }
-TXString GetUserLibrariesLWFolder() { return HostFolder(13, EFolderTree::User) + "lw"; }
+TXString GetProgramTreeFolderKind4() { return GetHostFolder(4, EFolderTree::Program); }
+TXString GetProgramLibrariesFolder() { return GetHostFolder(13, EFolderTree::Program); }
+TXString GetUserPlugInsFolder() { return GetHostFolder(2, EFolderTree::User); }
+TXString GetUserTemplatesFolder() { return GetHostFolder(7, EFolderTree::User); }
+TXString GetUserLibrariesLWFolder() { return GetHostFolder(13, EFolderTree::User) + "lw"; }
 
 TXString FindLibrariesLWFolder()
 {
     const TXString program = GetProgramLibrariesFolder() + "lw";
     if (!GetProgramLibrariesFolder().IsEmpty() && FolderExists(program))
         return program;
-    const TXString userLibraries = HostFolder(13, EFolderTree::User);
+    const TXString userLibraries = GetHostFolder(13, EFolderTree::User);
     if (!userLibraries.IsEmpty() && FolderExists(userLibraries))
         return userLibraries + "lw";
     return TXString();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "sdk/IApplicationFolders.h"
 #include "sdk/TXString.h"
 
 struct ProgramFoldersRecord {
@@ -79,6 +80,8 @@ TXString GetWorktopTestsFolder();
 TXString GetMediaFilePath(const TXString& name);
 
 // Host folder kinds: 0 media root, 2 plug-ins, 4 workspaces start, 7 templates, 13 libraries.
+// The host's folder of a kind, ending with "\"; empty when the host has none.
+TXString GetHostFolder(int kind, EFolderTree tree = EFolderTree::Program);
 TXString GetProgramPlugInsFolder();
 TXString GetProgramPlugInsLWFolder();
 TXString GetProgramTreeFolderKind4();

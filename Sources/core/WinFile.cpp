@@ -169,7 +169,7 @@ WinFile::~WinFile()
 
 int32_t WinFile::Open(const char* path, int32_t mode)
 {
-    // An open file stays open (and is leaked on the original); here it is closed so no handle leaks.
+    // Reopening closes the file held so far, so that no handle leaks.
     if (IsOpen())
         Close();
     TXString text(path);

@@ -1,4 +1,5 @@
 #include "database/SQLiteDB.h"
+#include "hostobjects/SystemOpen.h"
 
 #include <sqlite3.h>
 
@@ -562,7 +563,7 @@ void SQLiteDB::ImportTable(SQLTableList& tables)
         const int answer = AskQuestionSimple(GetMessageString(kMsgImportErrors), GetControlString(kCtlOK),
                                              GetMessageString(kMsgErrorLogButton));
         if (answer == 0)
-            ShellOpen(SQLiteLogger::GetLogFilePath());
+            OpenFileWithSystem(SQLiteLogger::GetLogFilePath());
     }
 }
 

@@ -244,7 +244,8 @@ bool SQLiteTable::HasColumn(const TXString& text)
     TXString sql;
     SQLiteDB::Instance()->QueryValue("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", sql,
                                      {GetTableName()});
-    return sql.FindExact(text.view()) != TXString::npos;
+    // No CREATE statement means no table: nothing is contained in it, not even an empty text.
+    return !sql.IsEmpty() && sql.FindExact(text.view()) != TXString::npos;
 }
 
 TXString SQLiteTable::GetSpecFileName() const

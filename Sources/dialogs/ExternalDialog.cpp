@@ -1,5 +1,8 @@
 #include "dialogs/ExternalDialog.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/LWWinSystemInfo.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
@@ -22,6 +25,7 @@ constexpr int16_t kCtlDescription = 19425;
 constexpr int kComboEditId = 1001;
 
 TXString Cut255(const TXString& text) { return text.GetLength() > 255 ? text.Left(255) : text; }
+TXString Cut511(const TXString& text) { return text.GetLength() > 511 ? text.Left(511) : text; }
 
 }  // namespace
 
@@ -56,7 +60,7 @@ ExternalDialog::ExternalDialog(IHost* hostContext, int templateId, CWnd* parent,
         OnPaint();
         return LRESULT{0};
     });
-    OnMessage(ui::WM_HELP, [this](WPARAM, LPARAM) { return LRESULT{OnHelp() ? 1 : 0}; });
+    // F1 (WM_HELP) is wired by the dialogs that offer the manual, not here.
 }
 
 ExternalDialog::~ExternalDialog() { fPictureItems.FreeAll(); }
@@ -153,8 +157,7 @@ bool ExternalDialog::OnHelp()
     if (GetResourceString(kListManual, kManualPath).IsEmpty())
         return false;
     ShowManual();
-    Default();
-    return true;
+    return Default() != 0;
 }
 
 void ExternalDialog::SetCursorShape(int shape)
@@ -222,6 +225,17 @@ TXString ExternalDialog::GetItemText(int id)
 {
     CWnd* item = GetDlgItem(id);
     return item ? Cut255(item->GetWindowText()) : TXString();
+}
+
+void ExternalDialog::GetItemTextBuffer(int id, char* buffer, int size)
+{
+    CWnd* item = GetDlgItem(id);
+    if (!item || !buffer || size <= 0)
+        return;
+    const TXString text = item->GetWindowText();
+    const size_t length = std::min(text.GetLength(), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, text.c_str(), length);
+    buffer[length] = 0;
 }
 
 void ExternalDialog::SetItemInt(int id, long value) { SetItemText(id, TXString::Formatted("%ld", value)); }
@@ -410,17 +424,24 @@ int ExternalDialog::AddComboEntryUnique(int id, const TXString* text, bool sorte
 {
     if (!text)
         return -1;
-    const TXString wanted = text->GetLength() > 511 ? text->Left(511) : *text;
+    // Texts up to 511 characters here, so that a long entry is found again instead of added twice.
+    const TXString wanted = Cut511(*text);
+    const auto entry = [&](int index) {
+        TXString entryText;
+        SendDlgItemMessage(id, ui::CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&entryText));
+        return Cut511(entryText);
+    };
     const int count = GetComboCount(id);
     for (int i = 0; i < count; ++i)
-        if (GetComboTextString(id, i).EqualExact(wanted.view()))
+        if (entry(i).EqualExact(wanted.view()))
             return 0;
     if (sorted) {
         for (int i = 2; i < count; ++i)
-            if (GetComboTextString(id, i).CompareExact(wanted.view()) > 0)
-                return InsertComboEntry(id, i, &wanted);
+            if (entry(i).CompareExact(wanted.view()) > 0)
+                return static_cast<int>(SendDlgItemMessage(id, ui::CB_INSERTSTRING, static_cast<WPARAM>(i),
+                                                           reinterpret_cast<LPARAM>(&wanted)));
     }
-    return AddComboEntry(id, &wanted);
+    return static_cast<int>(SendDlgItemMessage(id, ui::CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(&wanted)));
 }
 
 int ExternalDialog::GetComboCount(int id) { return static_cast<int>(SendDlgItemMessage(id, ui::CB_GETCOUNT)); }
@@ -438,6 +459,14 @@ void ExternalDialog::SelectComboText(int id, const TXString& text)
 }
 
 void ExternalDialog::SelectComboNumber(int id, long value) { SelectComboText(id, TXString::Formatted("%ld", value)); }
+
+void ExternalDialog::GetComboText(int id, int index, char* buffer)
+{
+    if (!buffer)
+        return;
+    const TXString text = GetComboTextString(id, index);
+    std::memcpy(buffer, text.c_str(), text.GetLength() + 1);
+}
 
 TXString ExternalDialog::GetComboTextString(int id, int index)
 {

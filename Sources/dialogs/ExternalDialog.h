@@ -73,6 +73,8 @@ public:
     void SetItemTextById(int stringId, int controlId);
     TXString GetItemText(int id);
     void GetItemText(int id, TXString& text) { text = GetItemText(id); }
+    // GetWindowText into the caller's buffer of size bytes; nothing when the control is missing.
+    void GetItemTextBuffer(int id, char* buffer, int size);
     void SetItemInt(int id, long value);
     long GetItemInt(int id);
     void SetItemRealOrDash(int id, double value);
@@ -111,6 +113,8 @@ public:
     void SelectComboIndex(int id, int index);
     void SelectComboText(int id, const TXString& text);
     void SelectComboNumber(int id, long value);
+    // The entry text (at most 255 characters) into a buffer of 256 bytes.
+    void GetComboText(int id, int index, char* buffer);
     TXString GetComboTextString(int id, int index);
     void GetComboSelection(int id, int& index, TXString& text);
     // The host's classes 1 and up whose names are not empty, then entry 0 selected.

@@ -3,12 +3,6 @@
 #include "sdk/IApplicationFolders.h"
 #include "sdk/IHost.h"
 
-TXString GetHostFolder(int kind)
-{
-    auto folders = QueryHostInterface<IApplicationFolders>();
-    return folders ? folders->GetFolder(kind, EFolderTree::Program) : TXString();
-}
-
 #include "sdk/CharSets.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/NativePath.h"

@@ -1,5 +1,7 @@
 #include "hostobjects/CADObject.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -141,11 +143,11 @@ int CADObject::GetVertices(int capacity, WorldPt3* points) const
     int count = 0;
     const int16_t t = GetType();
     if (t == ObjectType::kPolygon3D) {
-        const int16_t n = Doc().GetVertexCount(fHandle);
-        for (int16_t i = 1; i <= n; ++i) {
+        const int n = Doc().GetVertexCount(fHandle);
+        for (int i = 1; i <= n; ++i) {
             if (count < capacity) {
                 WorldPt3 p(0, 0, 0);
-                Doc().Get3DVertex(fHandle, i, p);
+                Doc().Get3DVertex(fHandle, int16_t(i), p);
                 points[count] = p;
             }
             ++count;
@@ -301,7 +303,11 @@ void CADSymbol::IncrementNumberSuffix(char* name)
 {
     char suffix[kNameBufferSize];
     SplitNumberSuffix(name, suffix);
-    const long n = std::strtol(suffix, nullptr, 10);
+    errno = 0;
+    long n = std::strtol(suffix, nullptr, 10);
+    // A suffix too large for a long is no number to count on (and n + 1 would overflow).
+    if (errno == ERANGE || n == LONG_MAX)
+        n = 0;
     char number[32];
     std::snprintf(number, sizeof number, "-%ld", n + 1);
     // The name stays inside its 255-character buffer.
@@ -349,9 +355,9 @@ void TwoDPoly::SetClosed(bool closed) { Doc().SetClosed(fHandle, closed); }
 int16_t TwoDPoly::RebuildCleaned(bool keepCollinear)
 {
     std::vector<WorldPt> list;
-    const int16_t n = GetVertexCount();
-    for (int16_t i = 1; i <= n; ++i)
-        list.push_back(GetVertex(i));
+    const int n = GetVertexCount();
+    for (int i = 1; i <= n; ++i)
+        list.push_back(GetVertex(int16_t(i)));
     CleanPointList(list, keepCollinear);
     fHandle = Doc().CreatePolygon();
     for (const WorldPt& p : list)

@@ -45,7 +45,8 @@ public:
     void WriteReal(double) override { fSize += 8; }
     void WriteByte(uint8_t) override { fSize += 1; }
     void WriteShort2(int16_t) override { fSize += 2; }
-    void WriteBlock(const void*, int32_t length) override { fSize += 4 + length; }
+    // The writer streams no bytes for a negative length: count none either, or it would overrun the record.
+    void WriteBlock(const void*, int32_t length) override { fSize += 4 + (length > 0 ? length : 0); }
     int32_t GetSize() const { return fSize; }
 
 private:

@@ -760,14 +760,14 @@ void VWObjectHandle::Inspect() const
     const int16_t t = GetType();
     if (t == ObjectType::kPolygon) {
         DebugTrace("VWPolyLine::Inspect()");
-        for (int16_t i = 1; i <= GetVertexCount(); ++i) {
-            const WorldPt p = GetVertexPoint(i);
+        for (int i = 1; i <= GetVertexCount(); ++i) {
+            const WorldPt p = GetVertexPoint(int16_t(i));
             DebugTrace(TXString::FromDouble(p.x) + ", " + TXString::FromDouble(p.y));
         }
     } else if (t == ObjectType::kPolygon3D || t == 111) {
         DebugTrace("VWPolyLine3D::Inspect()");
-        for (int16_t i = 1; i <= GetVertexCount(); ++i) {
-            const WorldPt3 p = Get3DVertex(i);
+        for (int i = 1; i <= GetVertexCount(); ++i) {
+            const WorldPt3 p = Get3DVertex(int16_t(i));
             DebugTrace(TXString::FromDouble(p.x) + ", " + TXString::FromDouble(p.y) + ", " + TXString::FromDouble(p.z));
         }
     }

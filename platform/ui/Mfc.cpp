@@ -158,8 +158,11 @@ CWnd* CWnd::FromHandle(HWND window)
         return permanent;
     auto& temps = Temps().temps;
     auto it = temps.find(window);
-    if (it != temps.end())
+    if (it != temps.end()) {
+        // A temporary whose window was destroyed may meet a new window at the same address.
+        it->second->m_hWnd = window;
         return it->second.get();
+    }
     auto object = std::make_unique<CWnd>();
     object->m_hWnd = window;  // not attached: the window keeps its own client
     CWnd* raw = object.get();

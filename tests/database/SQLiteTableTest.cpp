@@ -79,6 +79,7 @@ TEST_F(SQLiteTableTest, LookupsPositionTheCursor)
     EXPECT_TRUE(caps.HasColumn("former_id"));
     EXPECT_FALSE(caps.HasColumn("FORMER_ID"));
     EXPECT_FALSE(SQLiteTable("nosuch").HasColumn("id"));
+    EXPECT_FALSE(SQLiteTable("nosuch").HasColumn(TXString()));
     EXPECT_EQ(0u, CriticalAlerts());
 }
 

@@ -60,6 +60,7 @@ public:
             OnValueChanged();
         });
         OnCommandId(kManual, BN_CLICKED, [this] { ShowManual(); });
+        OnMessage(WM_HELP, [this](WPARAM, LPARAM) { return LRESULT{OnHelp() ? 1 : 0}; });
         OnCommandId(IDOK, BN_CLICKED, [this] {
             if (HasInputError())
                 return;
@@ -179,6 +180,13 @@ TEST_F(ExternalDialogTest, ControlOperations)
             const TXString a("Alpha");
             uniqueSorted = AddComboEntryUnique(kCombo, &a, true);  // never before entry 2
             uniqueNull = AddComboEntryUnique(kCombo, nullptr, true);
+            const TXString longText(std::string(300, 'z'));
+            AddComboEntryUnique(kCombo, &longText, false);
+            longAgain = AddComboEntryUnique(kCombo, &longText, false);  // found, not added twice
+            longCount = GetComboCount(kCombo);
+            GetComboText(kCombo, 2, comboBuffer);
+            SetItemText(kValue, "abcdef");
+            GetItemTextBuffer(kValue, textBuffer, 4);
             offset = GetItemOffset(kValue);
             missingOffset = GetItemOffset(4242);
             missingEnable = EnableItem(4242, true);
@@ -191,6 +199,9 @@ TEST_F(ExternalDialogTest, ControlOperations)
         int later = -1, none = -1, uniqueExisting = -1, uniqueCount = 0, uniqueSorted = -1, uniqueNull = 0;
         CPoint offset, missingOffset{9, 9};
         int missingEnable = 1;
+        int longAgain = -1, longCount = 0;
+        char comboBuffer[256] = {};
+        char textBuffer[8] = {};
     } probe;
     AllowDiagnostics();
     EXPECT_EQ(probe.DoModal(), IDOK);
@@ -206,6 +217,10 @@ TEST_F(ExternalDialogTest, ControlOperations)
     EXPECT_EQ(probe.uniqueCount, 5);
     EXPECT_EQ(probe.uniqueSorted, 2);
     EXPECT_EQ(probe.uniqueNull, -1);
+    EXPECT_EQ(probe.longAgain, 0);
+    EXPECT_EQ(probe.longCount, 7);
+    EXPECT_STREQ(probe.comboBuffer, "Alpha");
+    EXPECT_STREQ(probe.textBuffer, "abc");
     EXPECT_EQ(probe.offset, (CPoint{kFrameBorder + 10, kFrameBorder + kCaptionHeight + 10}));
     EXPECT_EQ(probe.missingOffset, (CPoint{0, 0}));
     EXPECT_EQ(probe.missingEnable, 0);
@@ -319,6 +334,20 @@ TEST_F(ExternalDialogTest, ManualOpensFromTheProgramFolder)
     ASSERT_EQ(env().shellRequests.size(), 2u) << ::testing::PrintToString(env().shellRequests);
     EXPECT_NE(env().shellRequests[0].find("VWHelp/Lindwerk/Lindwerk Manual.pdf"), std::string::npos);
     EXPECT_EQ(env().shellRequests[0].rfind(programDir().string(), 0), 0u) << env().shellRequests[0];
+
+    // A dialog that offers no manual leaves F1 alone.
+    struct Plain : ExternalDialog {
+        Plain() : ExternalDialog(nullptr, kTemplate) {}
+        bool InitDialog() override { return true; }
+    };
+    env().shellRequests.clear();
+    driver().expect("Plain", [](Session& s) {
+        s.key(0, VK_F1);
+        s.ok();
+    });
+    Plain plain;
+    plain.DoModal();
+    EXPECT_TRUE(env().shellRequests.empty()) << ::testing::PrintToString(env().shellRequests);
 }
 
 TEST_F(ExternalDialogTest, CursorShapesAndUpdatingGuards)

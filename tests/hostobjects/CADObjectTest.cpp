@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "host/document/HostDrawing.h"
@@ -93,6 +94,24 @@ TEST_F(CADObjectTest, VerticesOfGroupsCountBeyondTheCapacity)
     EXPECT_EQ(0, CADObject(d().CreateLocus2D(WorldPt(0, 0))).GetVertices(3, pts));
 }
 
+TEST_F(CADObjectTest, PolygonsAtTheHostsVertexLimitAreWalkedToTheEnd)
+{
+    constexpr int kMax = 32767;  // the largest count a 16-bit vertex number reaches
+    ThreeDPoly face(false);
+    TwoDPoly outline(false);
+    for (int i = 0; i < kMax; ++i) {
+        const double a = 2 * M_PI * i / kMax;
+        face.Add3DVertex(WorldPt3(1e4 * std::cos(a), 1e4 * std::sin(a), 0));
+        outline.AddVertex(WorldPt(1e4 * std::cos(a), 1e4 * std::sin(a)));
+    }
+    ASSERT_EQ(kMax, d().GetVertexCount(face.GetHandle()));
+    ASSERT_EQ(kMax, outline.GetVertexCount());
+    WorldPt3 pts[3];
+    EXPECT_EQ(kMax, face.GetVertices(3, pts));
+    EXPECT_EQ(kMax, outline.RebuildCleaned(true));
+    VWObjectHandle(outline.GetHandle()).Inspect();
+}
+
 TEST_F(CADObjectTest, AddingAsLociKeepsTheLastOfEqualVertices)
 {
     CADObjectGroup g;
@@ -125,7 +144,8 @@ TEST_F(CADObjectTest, UniqueSymbolNamesCountUpTheSuffix)
     } cases[] = {{"Unit", "Unit", "0", "Unit-1"},
                  {"Unit-7", "Unit", "7", "Unit-8"},
                  {"Unit-A", "Unit", "A", "Unit-1"},
-                 {"A-B-3", "A-B", "3", "A-B-4"}};
+                 {"A-B-3", "A-B", "3", "A-B-4"},
+                 {"Hinge-99999999999999999999", "Hinge", "99999999999999999999", "Hinge-1"}};
     for (const Case& c : cases) {
         char name[256], suffix[256];
         std::strcpy(name, c.in);

@@ -99,6 +99,16 @@ TEST_F(VWAuxObjectTest, SizesAndTheStoredLayout)
         void Read(VWAuxObjectReader&) override {}
     } bare;
     EXPECT_EQ(52, bare.GetTotalSize());
+    class BadBlock : public VWNamedAuxObject {
+    public:
+        void Write(VWAuxObjectStreamer& s) override
+        {
+            s.WriteBlock(nullptr, -8);
+            s.WriteLong(7);
+        }
+        void Read(VWAuxObjectReader&) override {}
+    } badBlock;
+    EXPECT_EQ(52 + 4 + 4, badBlock.GetTotalSize()) << "the size covers what the writer streams";
     EXPECT_EQ(MakeTag('L', 'W', 'P', 'A'), Probe(TXString("x")).GetTag());
 
     VWObjectHandle obj = NewObject();

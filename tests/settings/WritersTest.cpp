@@ -34,6 +34,14 @@ TEST_F(WritersTest, KeyedLinesAreWrittenByteForByte)
               "Dim:18\r\nG1.Grouped:x\r\nraw>!\r\n#line\r\nfStoredAccuracy:1\r\nfUnitsPerInch:25.4\r\n"
               "IsFeetAndInch:0\r\n",
               ReadFileBytes(file));
+
+    // An inch mark alone makes the document feet and inches, for the header as for the reader's default.
+    host().units().units.unitMark = "\"";
+    {
+        LWFileWriter writer(Text(file));
+        writer.WriteUnitHeader();
+    }
+    EXPECT_NE(std::string::npos, ReadFileBytes(file).find("IsFeetAndInch:1\r\n"));
 }
 
 TEST_F(WritersTest, OpeningReplacesOldContentsAndAMissingFolderFails)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <new>
 
 #include "UiFixture.h"
 #include "ui/DialogTemplate.h"
@@ -169,4 +170,22 @@ TEST_F(ControlsTest, DialogsCanBeLookedAtAsPictures)
     const std::string png = ReadFileBytes(pictures.path() / "1-EveryKind.png");
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+TEST(TemporaryWindowObjects, ANewWindowAtADestroyedWindowsAddressGetsAUsableObject)
+{
+    // Windows are freed and allocated all the time; a new one may take a destroyed one's address.
+    alignas(Window) unsigned char storage[sizeof(Window)];
+    auto* first = new (storage) Window(EKind::Static, 7, nullptr);
+    CWnd* temp = CWnd::FromHandle(first);
+    ASSERT_NE(temp, nullptr);
+    first->~Window();
+    EXPECT_EQ(temp->m_hWnd, nullptr);
+    auto* second = new (storage) Window(EKind::Static, 8, nullptr);
+    CWnd* again = CWnd::FromHandle(second);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_hWnd, second);
+    EXPECT_EQ(again->GetDlgCtrlID(), 8);
+    second->~Window();
+    AfxUnlockTempMaps(true);
 }
