@@ -295,8 +295,13 @@ void ExtractCurrentEntry(unzFile zip, const fs::path& base, const std::string& r
             SkipEntry(rawName, "path outside the target folder");
         return;
     }
-    fs::create_directories(target.parent_path(), ec);
+    // Checked before any folder is made, so a link in the target cannot lead the creation outside.
     if (!StaysInside(base, target.parent_path()) || !StaysInside(base, target)) {
+        SkipEntry(rawName, "path outside the target folder");
+        return;
+    }
+    fs::create_directories(target.parent_path(), ec);
+    if (!StaysInside(base, target)) {
         SkipEntry(rawName, "path outside the target folder");
         return;
     }

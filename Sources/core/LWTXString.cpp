@@ -214,7 +214,7 @@ TXString AppendBackslash(const TXString& text)
 
 TXString LengthToDimensionText(double length)
 {
-    // The document's unit and accuracy: whole units for a stored accuracy of 1, else its decimals.
+    // Without a host formatter: the trimmed number followed by the document's unit mark.
     DocumentUnits units = Host().Units().GetDocumentUnits();
     LWTXString number;
     number.SetReal(length);

@@ -221,6 +221,7 @@ TXString UserName()
 }
 
 namespace {
+int64_t gStopWatchSeconds = 0;
 int64_t gStopWatchMilliseconds = 0;
 }  // namespace
 
@@ -234,10 +235,13 @@ ScopedStopWatch::~ScopedStopWatch()
 
 void StopWatchStart()
 {
+    gStopWatchSeconds = CurrentTimeSeconds();
     gStopWatchMilliseconds = CurrentMilliseconds();
 }
 
 double StopWatchReport()
 {
-    return static_cast<double>(CurrentMilliseconds() - gStopWatchMilliseconds) / 1000.0;
+    // The milliseconds line goes nowhere; the answer is the difference of the whole-second clock readings.
+    (void)(CurrentMilliseconds() - gStopWatchMilliseconds);
+    return static_cast<double>(CurrentTimeSeconds() - gStopWatchSeconds);
 }

@@ -73,7 +73,8 @@ char* PascalToCStringBounded(char* dst, const unsigned char* src, size_t bufferS
 unsigned char* CopyCString255(unsigned char* dst, const char* src)
 {
     size_t n = src ? strnlen(src, 255) : 0;
-    std::memmove(dst + 1, src, n);
+    if (n > 0)
+        std::memmove(dst + 1, src, n);
     dst[0] = static_cast<unsigned char>(n);
     return dst;
 }
@@ -81,7 +82,8 @@ unsigned char* CopyCString255(unsigned char* dst, const char* src)
 unsigned char* CToPascalStringBounded(unsigned char* dst, const char* src, size_t maximum)
 {
     size_t n = src ? std::min(std::strlen(src), maximum % 256) : 0;
-    std::memmove(dst + 1, src, n);
+    if (n > 0)
+        std::memmove(dst + 1, src, n);
     dst[0] = static_cast<unsigned char>(n);
     return dst;
 }

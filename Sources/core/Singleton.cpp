@@ -57,6 +57,9 @@ void DestroyAllSingletons()
         Singleton* singleton = registry.slots[i];
         if (!singleton)
             continue;
+        // Cleared so that an unregister during the walk cannot match this freed address again when a
+        // singleton re-created by a destructor reuses it.
+        registry.slots[i] = nullptr;
         singleton->ClearInstance();
         delete singleton;
     }

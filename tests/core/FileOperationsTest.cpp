@@ -210,9 +210,10 @@ TEST_F(FileOperationsTest, ExtractZipPackageDoesNotFollowLinksInTheTarget)
     fs::create_directories(target);
     fs::create_directories(outside);
     fs::create_directory_symlink(outside, target / "via");
-    WriteZip(Root() / "pkg.zip", {{"via/f.txt", "bad"}});
+    WriteZip(Root() / "pkg.zip", {{"via/f.txt", "bad"}, {"via/sub/g.txt", "bad"}});
     ExtractZipPackage(Text(Root() / "pkg.zip"), Text(target));
     EXPECT_FALSE(fs::exists(outside / "f.txt"));
+    EXPECT_FALSE(fs::exists(outside / "sub"));
 }
 
 TEST_F(FileOperationsTest, ExtractZipPackageIntoAMissingFolderExtractsNothing)

@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 
+#include <cstddef>
 #include <filesystem>
 
 #include "core/ModuleMain.h"
@@ -41,6 +42,59 @@ private:
 CountingSingleton* CountingSingleton::sInstance = nullptr;
 int CountingSingleton::sDestroyed = 0;
 bool CountingSingleton::sCreateLateOnDestroy = false;
+
+// Always built in the same storage, so a re-created instance has the address of the destroyed one.
+class ReusedSingleton : public Singleton {
+public:
+    static ReusedSingleton& Instance()
+    {
+        if (!sInstance)
+            sInstance = new ReusedSingleton;
+        return *sInstance;
+    }
+    static void DestroyInstance()
+    {
+        if (sInstance)
+            UnregisterSingleton(sInstance);
+    }
+    void ClearInstance() override { sInstance = nullptr; }
+    ~ReusedSingleton() override { ++sDestroyed; }
+    static void* operator new(std::size_t) { return sStorage; }
+    static void operator delete(void*) {}
+    static ReusedSingleton* sInstance;
+    static int sDestroyed;
+
+private:
+    ReusedSingleton() { RegisterSingleton(this); }
+    alignas(std::max_align_t) static unsigned char sStorage[64];
+};
+
+ReusedSingleton* ReusedSingleton::sInstance = nullptr;
+int ReusedSingleton::sDestroyed = 0;
+alignas(std::max_align_t) unsigned char ReusedSingleton::sStorage[64];
+
+// Its destructor re-creates the reused singleton and destroys it again at once.
+class RecreatingSingleton : public Singleton {
+public:
+    static RecreatingSingleton& Instance()
+    {
+        if (!sInstance)
+            sInstance = new RecreatingSingleton;
+        return *sInstance;
+    }
+    void ClearInstance() override { sInstance = nullptr; }
+    ~RecreatingSingleton() override
+    {
+        ReusedSingleton::Instance();
+        ReusedSingleton::DestroyInstance();
+    }
+    static RecreatingSingleton* sInstance;
+
+private:
+    RecreatingSingleton() { RegisterSingleton(this); }
+};
+
+RecreatingSingleton* RecreatingSingleton::sInstance = nullptr;
 
 }  // namespace
 
@@ -107,6 +161,19 @@ TEST_F(ModuleMainTest, SingletonsDieWithTheRegistryInCreationOrder)
     // The one created during the walk was destroyed in the same walk.
     EXPECT_EQ(2, CountingSingleton::sDestroyed);
     EXPECT_EQ(nullptr, CountingSingleton::sInstance);
+    EXPECT_FALSE(HasSingletonRegistry());
+}
+
+TEST_F(ModuleMainTest, UnregisterDuringTheWalkDoesNotMatchADestroyedSlot)
+{
+    ResetSingletonRegistry();
+    ReusedSingleton::sDestroyed = 0;
+    ReusedSingleton::Instance();
+    RecreatingSingleton::Instance();
+    DestroyAllSingletons();
+    // Once in the walk, once for the instance re-created and destroyed by the second destructor.
+    EXPECT_EQ(2, ReusedSingleton::sDestroyed);
+    EXPECT_EQ(nullptr, ReusedSingleton::sInstance);
     EXPECT_FALSE(HasSingletonRegistry());
 }
 

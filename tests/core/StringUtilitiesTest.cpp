@@ -125,6 +125,11 @@ TEST(PascalStringTest, CopiesAppendsAndCompares)
     EXPECT_EQ(b[0], 0);
     CToPascalStringBounded(b, "hello", 259);  // 259 mod 256 = 3
     EXPECT_EQ(b[0], 3);
+    // A null source is an empty text (no copy from a null pointer).
+    CopyCString255(b, nullptr);
+    EXPECT_EQ(b[0], 0);
+    CToPascalStringBounded(b, nullptr, 5);
+    EXPECT_EQ(b[0], 0);
 
     CopyCString255(a, "mIXed");
     PascalCapitalize(a);

@@ -87,6 +87,15 @@ TEST_F(TimeStampTest, CurrencyAndNumbers)
     EXPECT_EQ(DecimalSeparator(), '.');
 }
 
+TEST_F(TimeStampTest, StopWatchCountsWholeSeconds)
+{
+    using namespace std::chrono;
+    env().clock = [] { return system_clock::time_point(milliseconds(10900)); };
+    StopWatchStart();
+    env().clock = [] { return system_clock::time_point(milliseconds(11100)); };
+    EXPECT_EQ(StopWatchReport(), 1.0);
+}
+
 TEST_F(TimeStampTest, UserNames)
 {
     env().userDomain = "OFFICE";
