@@ -70,6 +70,48 @@ static std::vector<Edge> ChainBetween(const Extended2DPoly& w, const Crossing& a
     return edges;
 }
 
+// Shared end of both cuts: a miss (or a part of more than eight edges) gives the aligned working copy;
+// otherwise the kept part of the chain replaces the edges, with its extent set by setExtent.
+template <class SetExtent>
+static Extended2DPoly& FinishCut(Extended2DPoly& result, Extended2DPoly& w, Extended2DPoly& r, bool crossed,
+                                 const std::vector<Edge>& edges, int side, bool fix, bool tidy, int& cutEdgeIndex,
+                                 int firstIndex, int* firstOut, int secondIndex, int* secondOut, SetExtent setExtent)
+{
+    // More than eight edges do not fit an outline: the cut is refused like a miss.
+    if (!crossed || edges.size() > static_cast<size_t>(Extended2DPoly::kMaxEdges)) {
+        w.AlignSideEdges();
+        result = w;
+        return result;
+    }
+    if (firstOut)
+        *firstOut = firstIndex;
+    if (secondOut)
+        *secondOut = secondIndex;
+    r.Normalize(false);
+    int32_t cutCode = 0;
+    if (side == 0 || side == 1) {
+        for (size_t i = 0; i < edges.size(); ++i) {
+            r.SetStartPoint(static_cast<int>(i), edges[i].start);
+            r.SetEndPoint(static_cast<int>(i), edges[i].end);
+            r.SetSideCode(static_cast<int>(i), edges[i].code);
+        }
+        cutEdgeIndex = static_cast<int>(edges.size()) - 1;
+        cutCode = edges.back().code;
+        r.SetEdgeCount(static_cast<int32_t>(edges.size()));
+        setExtent(r);
+    }
+    if (fix && (side == 0 || side == 1))
+        r.FixCutNeighbourCodes(cutEdgeIndex, cutCode);
+    if (tidy) {
+        r.RepairEdgeChain();
+        r.ComputeEdgeNormals();
+        r.StoreReferencePoints();
+        r.AlignSideEdges();
+    }
+    result = r;
+    return result;
+}
+
 Extended2DPoly& Extended2DPoly::CutAtX(Extended2DPoly& result, double x, int side, bool fix, int& cutEdgeIndex,
                                        int* upperIndex, int* lowerIndex, bool tidy) const
 {
@@ -87,39 +129,8 @@ Extended2DPoly& Extended2DPoly::CutAtX(Extended2DPoly& result, double x, int sid
         edges = ChainBetween(w, lower, upper, fKind == 2 ? 6 : 4);
     else if (crossed && side == 1)
         edges = ChainBetween(w, upper, lower, fKind == 2 ? 5 : 3);
-    // More than eight edges do not fit an outline: the cut is refused like a miss.
-    if (!crossed || edges.size() > static_cast<size_t>(kMaxEdges)) {
-        w.AlignSideEdges();
-        result = w;
-        return result;
-    }
-    if (upperIndex)
-        *upperIndex = upper.index;
-    if (lowerIndex)
-        *lowerIndex = lower.index;
-    r.Normalize(false);
-    int32_t cutCode = 0;
-    if (side == 0 || side == 1) {
-        for (size_t i = 0; i < edges.size(); ++i) {
-            r.fStartPoints[i] = edges[i].start;
-            r.fEndPoints[i] = edges[i].end;
-            r.fSideCodes[i] = edges[i].code;
-        }
-        cutEdgeIndex = static_cast<int>(edges.size()) - 1;
-        cutCode = edges.back().code;
-        r.fEdgeCount = static_cast<int32_t>(edges.size());
-        r.fWidth = side == 0 ? x - minX : maxX - x;
-    }
-    if (fix && (side == 0 || side == 1))
-        r.FixCutNeighbourCodes(cutEdgeIndex, cutCode);
-    if (tidy) {
-        r.RepairEdgeChain();
-        r.ComputeEdgeNormals();
-        r.StoreReferencePoints();
-        r.AlignSideEdges();
-    }
-    result = r;
-    return result;
+    return FinishCut(result, w, r, crossed, edges, side, fix, tidy, cutEdgeIndex, upper.index, upperIndex, lower.index,
+                     lowerIndex, [&](Extended2DPoly& p) { p.SetWidth(side == 0 ? x - minX : maxX - x); });
 }
 
 Extended2DPoly& Extended2DPoly::CutAtY(Extended2DPoly& result, double y, int side, bool fix, int& cutEdgeIndex,
@@ -139,36 +150,8 @@ Extended2DPoly& Extended2DPoly::CutAtY(Extended2DPoly& result, double y, int sid
         edges = ChainBetween(w, left, right, 2);
     else if (crossed && side == 1)
         edges = ChainBetween(w, right, left, 1);
-    if (!crossed || edges.size() > static_cast<size_t>(kMaxEdges)) {
-        w.AlignSideEdges();
-        result = w;
-        return result;
-    }
-    if (leftIndex)
-        *leftIndex = left.index;
-    if (rightIndex)
-        *rightIndex = right.index;
-    r.Normalize(false);
-    int32_t cutCode = 0;
-    if (side == 0 || side == 1) {
-        for (size_t i = 0; i < edges.size(); ++i) {
-            r.fStartPoints[i] = edges[i].start;
-            r.fEndPoints[i] = edges[i].end;
-            r.fSideCodes[i] = edges[i].code;
-        }
-        cutEdgeIndex = static_cast<int>(edges.size()) - 1;
-        cutCode = edges.back().code;
-        r.fEdgeCount = static_cast<int32_t>(edges.size());
-        r.fDepth = side == 0 ? maxY - y : y - minY;
-    }
-    if (fix && (side == 0 || side == 1))
-        r.FixCutNeighbourCodes(cutEdgeIndex, cutCode);
-    r.RepairEdgeChain();
-    r.ComputeEdgeNormals();
-    r.StoreReferencePoints();
-    r.AlignSideEdges();
-    result = r;
-    return result;
+    return FinishCut(result, w, r, crossed, edges, side, fix, true, cutEdgeIndex, left.index, leftIndex, right.index,
+                     rightIndex, [&](Extended2DPoly& p) { p.SetDepth(side == 0 ? maxY - y : y - minY); });
 }
 
 Extended2DPoly& Extended2DPoly::CutAtXSimple(Extended2DPoly& result, double x, int side) const
