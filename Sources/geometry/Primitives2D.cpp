@@ -143,17 +143,26 @@ bool Line2D::Intersect(Line2D other, Vector2D& out) const
     return true;
 }
 
-double Line2D::GetValue(const unsigned char* key) const
+// The start and end coordinates under the keys SX, SY, EX, EY; false for any other key.
+static bool EndPointValue(const unsigned char* key, const Vector2D& start, const Vector2D& end, double& value)
 {
     if (KeyIs(key, "SX"))
-        return fStart.x;
-    if (KeyIs(key, "SY"))
-        return fStart.y;
-    if (KeyIs(key, "EX"))
-        return fEnd.x;
-    if (KeyIs(key, "EY"))
-        return fEnd.y;
-    return 0;
+        value = start.x;
+    else if (KeyIs(key, "SY"))
+        value = start.y;
+    else if (KeyIs(key, "EX"))
+        value = end.x;
+    else if (KeyIs(key, "EY"))
+        value = end.y;
+    else
+        return false;
+    return true;
+}
+
+double Line2D::GetValue(const unsigned char* key) const
+{
+    double value = 0;
+    return EndPointValue(key, fStart, fEnd, value) ? value : 0;
 }
 
 // ---- CNCLine2D ----
@@ -214,14 +223,9 @@ Arc2D Arc2D::Offset(double d) const
 
 double Arc2D::GetValue(const unsigned char* key) const
 {
-    if (KeyIs(key, "SX"))
-        return fStart.x;
-    if (KeyIs(key, "SY"))
-        return fStart.y;
-    if (KeyIs(key, "EX"))
-        return fEnd.x;
-    if (KeyIs(key, "EY"))
-        return fEnd.y;
+    double value = 0;
+    if (EndPointValue(key, fStart, fEnd, value))
+        return value;
     if (KeyIs(key, "CX"))
         return fCentre.x;
     if (KeyIs(key, "CY"))
