@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/Singleton.h"
@@ -17,7 +18,12 @@ struct CommandEntry {
 // answers 1 when the folders are ready.
 int32_t CheckFoldersCommand()
 {
-    return CheckProgramFolders() ? 1 : 0;
+    if (!CheckProgramFolders())
+        return 0;
+    // The run log says which folders the check settled on.
+    LWLogger::Instance().AddMessage("Data folder: " + GetDataFolder());
+    LWLogger::Instance().AddMessage("Settings folder: " + GetSettingsFolder());
+    return 1;
 }
 
 const CommandEntry kCommands[] = {

@@ -108,6 +108,8 @@ TEST_F(LwhostTest, FirstStartFolderCheckCopiesTheDefaultResources)
     EXPECT_TRUE(fs::exists(userDir() / "fresh" / "lw" / "LWResourcePath.txt"));
     EXPECT_TRUE(fs::exists(userDir() / "fresh" / "lw" / "LW Resources" / "Settings" / "WorkshopPreferences.txt"));
     EXPECT_NE(std::string::npos, report.find("Using LWResourcePath.txt")) << report;
+    EXPECT_NE(std::string::npos, report.find("Data folder: ")) << report;
+    EXPECT_NE(std::string::npos, report.find("fresh\\lw\\LW Resources\\")) << report;
 }
 
 TEST_F(LwhostTest, DrawingIsSavedOpenedAndDumped)
