@@ -310,6 +310,9 @@ LRESULT CXButtonXP::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 SendClick();
             return 0;
         }
+        // A toggle flipped by space is clicked at the key's release, as a mouse toggle is.
+        if (wParam == ui::VK_SPACE && fToggleMode)
+            SendClick();
         if (wParam == ui::VK_SPACE || wParam == ui::VK_RETURN)
             return 0;
         break;

@@ -1,5 +1,6 @@
 #include "dialogs/XPTabCtrl.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "dialogs/XButtonXP.h"
@@ -229,6 +230,39 @@ void CXPTabCtrl::OnPaint()
     }
 }
 
+namespace {
+
+// Moves every operation of a memory picture through a point mapping (corners are re-sorted).
+template <typename Map>
+void MapPicture(ui::RecordingCanvas& picture, Map map)
+{
+    const auto mapRect = [&](const ui::Rect& r) {
+        const ui::Point a = map(ui::Point{r.left, r.top}), b = map(ui::Point{r.right, r.bottom});
+        return ui::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    for (ui::DrawOp op : picture.TakeOps()) {
+        op.rect = mapRect(op.rect);
+        op.from = map(op.from);
+        op.to = map(op.to);
+        for (ui::Point& p : op.points)
+            p = map(p);
+        switch (op.kind) {
+        case ui::DrawOp::EKind::FillRect: picture.FillRect(op.rect, op.color); break;
+        case ui::DrawOp::EKind::FrameRect: picture.FrameRect(op.rect, op.color); break;
+        case ui::DrawOp::EKind::Line: picture.Line(op.from, op.to, op.color); break;
+        case ui::DrawOp::EKind::Text: picture.Text(op.rect, op.text, op.color, op.flags, op.underline); break;
+        case ui::DrawOp::EKind::Image: picture.Image(op.rect, op.text, op.part != 0); break;
+        case ui::DrawOp::EKind::Polygon: picture.Polygon(op.points, op.color, op.frame); break;
+        case ui::DrawOp::EKind::Ellipse: picture.Ellipse(op.rect, op.color, op.frame); break;
+        case ui::DrawOp::EKind::FocusRect: picture.FocusRect(op.rect); break;
+        case ui::DrawOp::EKind::Themed: picture.Themed(op.rect, op.text, op.part, op.state); break;
+        case ui::DrawOp::EKind::Classic: picture.Classic(op.rect, op.text, op.flags); break;
+        }
+    }
+}
+
+}  // namespace
+
 void CXPTabCtrl::PaintThemedPart(CDC& dc, int item, const CRect& rect, int bits)
 {
     int w = rect.Width(), h = rect.Height();
@@ -237,18 +271,30 @@ void CXPTabCtrl::PaintThemedPart(CDC& dc, int item, const CRect& rect, int bits)
     CDC memory;
     if (!memory.CreateCompatibleDC(&dc))
         return;
+    // The memory context of this runtime records into a display list.
+    auto& picture = static_cast<ui::RecordingCanvas&>(*memory.GetCanvas());
     CRect m(0, 0, w, h);
     if (bits & kSelected)
         m.bottom += 1;
     const int state = (bits & kSelected) ? 3 : (bits & kHot) ? 2 : 1;
     DrawThemePartBackground(&memory, (bits & kPane) ? 9 : 1, (bits & kPane) ? 0 : state, "TAB", m);
+    // The theme draws only top parts: bottom parts are turned upside down before their upright content.
+    if (bits & kBottom)
+        MapPicture(picture, [h](ui::Point p) { return ui::Point{p.x, h - p.y}; });
     if (item >= 0) {
         CRect content = m;
         if (bits & kSelected)
             content.bottom -= 1;
         DrawTabContent(memory, item, content, bits);
     }
-    // The picture is composed lying as a top tab; the display list keeps it unturned.
+    if (bits & kVertical) {
+        // A side tab lies with its open side toward the pane; a side pane is mirrored over its diagonal.
+        if (bits & kPane)
+            MapPicture(picture, [](ui::Point p) { return ui::Point{p.y, p.x}; });
+        else
+            MapPicture(picture, [w](ui::Point p) { return ui::Point{p.y, w - p.x}; });
+        std::swap(w, h);
+    }
     dc.BitBlt(rect.left, rect.top, w, h, &memory, 0, 0, SRCCOPY);
 }
 

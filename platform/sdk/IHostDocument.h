@@ -147,7 +147,8 @@ public:
     virtual bool SetText(MCObjectHandle, const TXString&) { return false; }
     virtual MCObjectHandle GetSymbolDefinition(MCObjectHandle /*symbol*/) { return nullptr; }
 
-    // Boolean solids: a solid result (84) holding copies of both operands; the operands are deleted.
+    // Boolean solids: a solid result (84) in the first operand's place; both operands move into it as its
+    // members, so deleting the result deletes them.
     // Answers 0 and the result, or non-zero and null when the operands are not solids.
     virtual int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t /*operation*/, MCObjectHandle& result) { result = nullptr; return 1; }
 

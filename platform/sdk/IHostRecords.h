@@ -25,7 +25,7 @@ constexpr int16_t kPopup = 8;       // text chosen from the popup entries
 constexpr int16_t kCoordLocation = 9;
 }  // namespace RecordFieldType
 
-// Longest format and field names kept; longer names are cut.
+// Longest field names kept; longer field names are cut (format names are not: they carry plug-in names).
 constexpr size_t kRecordNameMax = 20;
 
 class IHostRecords {

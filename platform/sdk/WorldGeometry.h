@@ -2,6 +2,7 @@
 // The host's coordinate types. Every coordinate starts as kUnsetCoord, which means "not set".
 
 #include <array>
+#include <limits>
 
 constexpr double kUnsetCoord = 1e100;
 
@@ -54,14 +55,15 @@ struct WorldRect {
     }
 };
 
-// A 3-D bounding cube in the host's field order: max x, y, z, then min x, y, z.
+// A 3-D bounding cube in the host's field order: max x, y, z, then min x, y, z. A fresh cube is empty:
+// the largest values at the lowest finite double, the smallest at the highest.
 struct WorldCube {
-    double maxX = -kUnsetCoord;
-    double maxY = -kUnsetCoord;
-    double maxZ = -kUnsetCoord;
-    double minX = kUnsetCoord;
-    double minY = kUnsetCoord;
-    double minZ = kUnsetCoord;
+    double maxX = std::numeric_limits<double>::lowest();
+    double maxY = std::numeric_limits<double>::lowest();
+    double maxZ = std::numeric_limits<double>::lowest();
+    double minX = std::numeric_limits<double>::max();
+    double minY = std::numeric_limits<double>::max();
+    double minZ = std::numeric_limits<double>::max();
 
     bool IsEmpty() const { return minX > maxX || minY > maxY || minZ > maxZ; }
     void Unite(const WorldPt3& pt);

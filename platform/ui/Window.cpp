@@ -496,8 +496,12 @@ LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP:
         if (kind == EKind::Button && pushed) {
             pushed = false;
-            ApplyAutoCheck(*this);
             Invalidate();
+            // A release outside the button takes the push back without a click.
+            const Rect client = ClientRect();
+            if (!client.IsEmpty() && !client.Contains({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+                return 0;
+            ApplyAutoCheck(*this);
             NotifyParent(BN_CLICKED);
         }
         return 0;

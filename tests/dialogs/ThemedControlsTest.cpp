@@ -157,12 +157,16 @@ TEST_F(ThemedControlsTest, KeysAndClicksOfOwnerDrawnButtons)
         s.key(kIconOnly, VK_RETURN);  // Enter: one click at once
         s.doubleClick(kIconRight);    // two clicks
         s.doubleClick(kToggle);       // toggles once
+        EXPECT_TRUE(static_cast<CXButtonXP*>(CWnd::FromHandlePermanent(s.control(kToggle)))->IsToggled());
+        s.key(kToggle, VK_SPACE);     // toggles back and tells the dialog
+        s.key(kIconOnly, VK_SPACE);   // one click at the release
         s.ok();
     });
     ButtonDialog dialog;
     dialog.DoModal();
-    EXPECT_EQ(dialog.clicks, (std::vector<int>{kIconOnly, kIconRight, kIconRight, kToggle, kToggle}));
-    EXPECT_TRUE(dialog.toggle.IsToggled());
+    EXPECT_EQ(dialog.clicks,
+              (std::vector<int>{kIconOnly, kIconRight, kIconRight, kToggle, kToggle, kToggle, kIconOnly}));
+    EXPECT_FALSE(dialog.toggle.IsToggled());
 }
 
 TEST_F(ThemedControlsTest, ToggleReleasedOutsideKeepsItsState)
@@ -176,6 +180,7 @@ TEST_F(ThemedControlsTest, ToggleReleasedOutsideKeepsItsState)
     ButtonDialog dialog;
     dialog.DoModal();
     EXPECT_FALSE(dialog.toggle.IsToggled());
+    EXPECT_TRUE(dialog.clicks.empty());  // the push was taken back
 }
 
 TEST_F(ThemedControlsTest, ThemedButtonStates)
@@ -275,6 +280,45 @@ TEST_F(ThemedControlsTest, ThemedTabsPaintPaneTabsAndSelectedLast)
         for (const DrawOp& op : ops)
             ellipsis |= op.kind == DrawOp::EKind::Text && op.text.EndsWith("...");
         EXPECT_TRUE(ellipsis);
+        s.ok();
+    });
+    ButtonDialog dialog;
+    dialog.DoModal();
+}
+
+TEST_F(ThemedControlsTest, BottomAndSideTabsAreTurnedIntoTheirPlace)
+{
+    SetThemeLibraryLoader([](const char*) { return &Theme().library; });
+    Theme().appThemed = true;
+    driver().expect("ButtonDialog", [](Session& s) {
+        ButtonDialog* d = static_cast<ButtonDialog*>(CWnd::FromHandlePermanent(&s.dialog()));
+        const auto tabParts = [&] {
+            std::vector<DrawOp> out;
+            for (const DrawOp& op : s.paint(kTabs))
+                if (op.kind == DrawOp::EKind::Themed && op.text == "TAB")
+                    out.push_back(op);
+            return out;
+        };
+        CRect first, second;
+        // Bottom tabs: the selected tab is turned upside down, so its extra line lies at the top.
+        d->tabs.ModifyStyle(0, TCS_BOTTOM);
+        d->tabs.GetItemRect(0, &first);
+        d->tabs.GetItemRect(1, &second);
+        auto parts = tabParts();
+        ASSERT_EQ(parts.size(), 4u);
+        EXPECT_EQ(parts[1].rect, Rect(second));
+        EXPECT_EQ(parts.back().rect, (Rect{first.left - 2, first.top - 3, first.right + 2, first.bottom + 2}));
+        EXPECT_EQ(d->tabs.GetOrientation(), 1);
+
+        // Left tabs: each part is turned to stand in its own rectangle.
+        d->tabs.ModifyStyle(TCS_BOTTOM, TCS_VERTICAL);
+        d->tabs.GetItemRect(1, &second);
+        parts = tabParts();
+        ASSERT_EQ(parts.size(), 4u);
+        CRect client;
+        d->tabs.GetClientRect(&client);
+        EXPECT_EQ(parts[0].rect.Width(), client.Width() - parts[0].rect.left);  // the pane, mirrored back
+        EXPECT_EQ(parts[1].rect, (Rect{second.left, second.top, second.right + 1, second.bottom}));
         s.ok();
     });
     ButtonDialog dialog;

@@ -95,6 +95,9 @@ protected:
         d().AttachAux(cache, pio);
         d().NewDataObject(d().DocumentHeader(), MakeTag('L', 'W', 'U', 'D'), 48);
         d().DeleteObject(d().CreateGroup(), true);  // a tombstone must not be saved
+        // Free symbol names are probed by creating and deleting definitions: their indices stay used.
+        for (int i = 0; i < 20; ++i)
+            d().DeleteObject(d().CreateSymbolDefinition("Probe", nullptr), true);
     }
 };
 
@@ -107,6 +110,7 @@ TEST_F(DocumentFileTest, EveryKindSurvivesSaveAndLoadWithAnIdenticalDump)
                              "data", "texture", "hatch", "worksheet", "layer", "group"})
         EXPECT_NE(std::string::npos, before.find(std::string(" ") + kind + " ")) << kind;
     MCObjectHandle old = d().GetNamedObject("Oak");
+    const int32_t nextIndex = d().GetResourceIndex(d().GetNamedObject("Door-1")) + 21;
     std::string error;
     ASSERT_TRUE(SaveDrawing(d(), File("a.lwd"), error)) << error;
     d().Clear();
@@ -131,6 +135,7 @@ TEST_F(DocumentFileTest, EveryKindSurvivesSaveAndLoadWithAnIdenticalDump)
 
     ASSERT_TRUE(SaveDrawing(d(), File("b.lwd"), error)) << error;
     EXPECT_EQ(ReadFileBytes(userDir() / "a.lwd"), ReadFileBytes(userDir() / "b.lwd")) << "saving is deterministic";
+    EXPECT_EQ(nextIndex, d().CreateTexture("Ash")) << "resource indices are not reused after a load";
 }
 
 TEST_F(DocumentFileTest, ForeignAndDamagedFilesAreRefusedAndChangeNothing)

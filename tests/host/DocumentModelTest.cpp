@@ -153,6 +153,30 @@ TEST_F(DocumentModelTest, BoundsApplyTheMatricesOfObjectAndContainers)
 
     EXPECT_FALSE(d().Get3DBounds(d().CreateGroup(), c)) << "an empty group has empty bounds";
     EXPECT_TRUE(c.IsEmpty());
+
+    // A move is made in the container's coordinates, also for objects that carry a rotation of their own.
+    MCObjectHandle turned = d().CreateGroup();
+    MCObjectHandle inTurned = d().CreateLocus3D(WorldPt3(1, 0, 0));
+    d().AddToContainer(inTurned, turned);
+    MCObjectHandle poly = d().Create3DPolygon();
+    d().Add3DVertex(poly, WorldPt3(1, 0, 0), true);
+    for (MCObjectHandle h : {turned, poly}) {
+        d().SetMatrix(h, TransformMatrix::RotationZ(90));
+        d().Move3D(h, 10, 0, 0);
+    }
+    for (MCObjectHandle h : {inTurned, poly}) {
+        ASSERT_TRUE(d().Get3DBounds(h, c));
+        EXPECT_NEAR(10, c.minX, 1e-9);
+        EXPECT_NEAR(1, c.minY, 1e-9);
+    }
+
+    // A definition that ends up holding an instance of itself is measured, not recursed into for ever.
+    MCObjectHandle self = d().CreateSymbolDefinition("Self", nullptr);
+    d().AddToContainer(d().CreateLocus3D(WorldPt3(1, 2, 3)), self);
+    MCObjectHandle selfSym = d().CreateSymbol(self, WorldPt3(0, 0, 0), 0);
+    d().AddToContainer(selfSym, self);
+    ASSERT_TRUE(d().Get3DBounds(selfSym, c));
+    EXPECT_EQ(WorldPt3(1, 2, 3), c.Center());
 }
 
 TEST_F(DocumentModelTest, SolidsHoldTheirOperandsAndBoxCutsAreExact)

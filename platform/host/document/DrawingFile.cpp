@@ -450,6 +450,7 @@ bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out,
     // File ids map to slots one to one: file id k is slot k.
     auto& o = d->objects;
     o.resize(1);
+    std::vector<uint32_t> auxTail;  // owner slot -> last auxiliary object read
     int rc;
     while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
         const int64_t id = sqlite3_column_int64(st.st, 0);
@@ -481,16 +482,16 @@ bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out,
             if (c.last) o[c.last].next = s; else c.first = s;
             c.last = s;
         } else if (owner) {
-            // Auxiliary objects come in list order: append at the tail.
+            // Auxiliary objects come in list order: append at the tail (kept per owner, so long lists
+            // load in linear time).
             Object& w = o[owner];
             o[s].owner = uint32_t(owner);
-            uint32_t tail = 0;
-            if (w.firstAux) {
-                tail = w.firstAux;
-                while (o[tail].next) tail = o[tail].next;
-            }
+            if (auxTail.size() < o.size())
+                auxTail.resize(o.size() * 2, 0);
+            const uint32_t tail = w.firstAux ? auxTail[size_t(owner)] : 0;
             o[s].prev = tail;
             if (tail) o[tail].next = s; else w.firstAux = s;
+            auxTail[size_t(owner)] = s;
         }
     }
     if (rc != SQLITE_DONE)
@@ -500,8 +501,10 @@ bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out,
         o[3].owner)
         return corrupt("the document roots are missing");
     // References, names and resource indices.
-    const int32_t resourceCount = std::atoi(meta["resourceCount"].c_str());
-    if (resourceCount < 1 || size_t(resourceCount) > o.size() + 1)
+    // Indices of deleted resources stay used, so the count may exceed the objects; the cap only keeps a
+    // damaged count from allocating without end.
+    const long long resourceCount = std::strtoll(meta["resourceCount"].c_str(), nullptr, 10);
+    if (resourceCount < 1 || size_t(resourceCount) > o.size() + (size_t(1) << 24))
         return corrupt("bad resource count");
     d->resources.assign(size_t(resourceCount), 0);
     for (uint32_t s = 1; s < o.size(); ++s) {

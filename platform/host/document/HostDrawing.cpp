@@ -820,8 +820,13 @@ void HostDrawing::Accumulate(uint32_t slot, const TransformMatrix& parentToWorld
         UnitePoint(cube, m, x.point.x, x.point.y, x.point.z);
         break;
     case ObjectType::kSymbol:
-        if (x.ref && o[x.ref].alive)
+        // A definition that holds an instance of itself (directly or through other definitions) is
+        // measured once on each path instead of endlessly.
+        if (x.ref && o[x.ref].alive && std::find(fMeasuring.begin(), fMeasuring.end(), x.ref) == fMeasuring.end()) {
+            fMeasuring.push_back(x.ref);
             AccumulateMembers(x.ref, m, cube);
+            fMeasuring.pop_back();
+        }
         break;
     case ObjectType::kExtrude: {
         WorldCube profile;
@@ -951,6 +956,12 @@ bool HostDrawing::SetMatrix(MCObjectHandle h, const TransformMatrix& m)
 void HostDrawing::MoveGeometry(uint32_t slot, const TransformMatrix& t)
 {
     Object& x = fData->objects[slot];
+    // Geometry (and members) lie under the object's own matrix: once it is not the identity, only the
+    // matrix can take a move made in the container's coordinates.
+    if (!x.matrix.IsIdentity()) {
+        x.matrix = x.matrix.Then(t);
+        return;
+    }
     if (MovesGeometry(x.type)) {
         if (x.type == ObjectType::kLine) {
             WorldPt p = t.TransformPoint(WorldPt(x.a[0], x.a[1])), q = t.TransformPoint(WorldPt(x.a[2], x.a[3]));

@@ -389,6 +389,7 @@ private:
     std::vector<IObjectUpdateListener*> fListeners;
     int fUndoDepth = 0;
     std::unordered_set<uint32_t> fChangedInEvent;  // slots with a change entry in the open event
+    mutable std::vector<uint32_t> fMeasuring;       // symbol definitions whose bounds are being taken
 };
 
 }  // namespace hostdoc
