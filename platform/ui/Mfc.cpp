@@ -559,85 +559,79 @@ void CWnd::WindowDestroyed(ui::Window& window)
 
 void CWnd::BeginMessageMap() { fMessageMap.insert(fMessageMap.begin(), std::vector<MessageMapEntry>()); }
 
-void CWnd::OnMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handler)
+// Entries go to the map of the most derived class that began one (a map is begun when none exists).
+void CWnd::AddMessageMapEntry(MessageMapEntry entry)
 {
     if (fMessageMap.empty())
         BeginMessageMap();
+    fMessageMap.front().push_back(std::move(entry));
+}
+
+void CWnd::OnMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handler)
+{
     MessageMapEntry e;
     e.type = MessageMapEntry::EType::Message;
     e.message = message;
     e.onMessage = std::move(handler);
-    fMessageMap.front().push_back(std::move(e));
+    AddMessageMapEntry(std::move(e));
 }
 
 void CWnd::OnCommandId(int controlId, int code, std::function<void()> handler)
 {
-    if (fMessageMap.empty())
-        BeginMessageMap();
     MessageMapEntry e;
     e.type = MessageMapEntry::EType::Command;
     e.firstId = e.lastId = controlId;
     e.code = code;
     e.onCommand = [h = std::move(handler)](int) { h(); };
-    fMessageMap.front().push_back(std::move(e));
+    AddMessageMapEntry(std::move(e));
 }
 
 void CWnd::OnCommandRange(int firstId, int lastId, int code, std::function<void(int)> handler)
 {
-    if (fMessageMap.empty())
-        BeginMessageMap();
     MessageMapEntry e;
     e.type = MessageMapEntry::EType::CommandRange;
     e.firstId = firstId;
     e.lastId = lastId;
     e.code = code;
     e.onCommand = std::move(handler);
-    fMessageMap.front().push_back(std::move(e));
+    AddMessageMapEntry(std::move(e));
 }
 
 void CWnd::OnNotifyCode(int controlId, int code, std::function<void(ui::NMHDR*, LRESULT*)> handler)
 {
-    if (fMessageMap.empty())
-        BeginMessageMap();
     MessageMapEntry e;
     e.type = MessageMapEntry::EType::Notify;
     e.firstId = e.lastId = controlId;
     e.code = code;
     e.onNotify = std::move(handler);
-    fMessageMap.front().push_back(std::move(e));
+    AddMessageMapEntry(std::move(e));
 }
 
 void CWnd::OnReflectCommand(int code, std::function<void()> handler)
 {
-    if (fMessageMap.empty())
-        BeginMessageMap();
     MessageMapEntry e;
     e.type = MessageMapEntry::EType::ReflectCommand;
     e.code = code;
     e.onCommand = [h = std::move(handler)](int) { h(); };
-    fMessageMap.front().push_back(std::move(e));
+    AddMessageMapEntry(std::move(e));
 }
 
 void CWnd::OnReflectNotify(int code, std::function<void(ui::NMHDR*, LRESULT*)> handler)
 {
-    if (fMessageMap.empty())
-        BeginMessageMap();
     MessageMapEntry e;
     e.type = MessageMapEntry::EType::ReflectNotify;
     e.code = code;
     e.onNotify = std::move(handler);
-    fMessageMap.front().push_back(std::move(e));
+    AddMessageMapEntry(std::move(e));
 }
 
 void CWnd::OnReflectMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handler)
 {
-    if (fMessageMap.empty())
-        BeginMessageMap();
     MessageMapEntry e;
     e.type = MessageMapEntry::EType::ReflectMessage;
     e.message = message;
     e.onMessage = std::move(handler);
-    fMessageMap.front().push_back(std::move(e));
+    AddMessageMapEntry(std::move(e));
 }
 
 // ---------------------------------------------------------------------------------------------

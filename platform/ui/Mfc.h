@@ -177,6 +177,7 @@ protected:
     void OnReflectMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handler);
 
 private:
+    void AddMessageMapEntry(MessageMapEntry entry);
     std::vector<std::vector<MessageMapEntry>> fMessageMap;  // most derived class first
     struct CurrentMessage {
         UINT message;
