@@ -41,3 +41,22 @@ function(lw_bench target)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
 endfunction()
+
+# lw_fuzz(<name> DEPS <targets>...)
+# A fuzz target: the .cpp files of fuzz/<name>/ define LLVMFuzzerTestOneInput. Every build makes a replay
+# test that runs each file of fuzz/<name>/corpus through it, so a regression shows without fuzzing; the
+# preset "fuzz" (clang, LW_FUZZ=ON) makes the libFuzzer program fuzz_<name> instead.
+function(lw_fuzz name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(LW_FUZZ)
+    add_executable(fuzz_${name} ${srcs})
+    set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  elseif(LW_BUILD_TESTS)
+    add_executable(replay_${name} ${srcs} ${CMAKE_SOURCE_DIR}/fuzz/support/Replay.cpp)
+    target_link_libraries(replay_${name} PRIVATE ${ARG_DEPS})
+    add_test(NAME fuzz.replay.${name} COMMAND replay_${name} ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+  endif()
+endfunction()
