@@ -38,6 +38,7 @@ public:
     static bool HasInstance() { return sInstance != nullptr; }
     static void DestroyInstance();
     void ClearInstance() override { sInstance = nullptr; }
+    EDocumentRank GetDocumentRank() const override { return kDocumentRankRunLog; }
     ~LWLogger() override;
 
     void AddMessage(const TXString& text);

@@ -17,6 +17,18 @@
 #include <cstdint>
 #include <vector>
 
+// Singletons that cache data of one drawing carry a rank: a document change deletes them in rank order
+// (ResetDocumentCaches). The others are not document-bound.
+enum EDocumentRank : int32_t {
+    kNotDocumentBound = 0,
+    kDocumentRankClassAssignments = 1,  // DediroVedodir
+    kDocumentRankPartKinds = 2,         // ConstructionGroupManager
+    kDocumentRankClosetTextures = 3,    // ZURuraveVivazazu
+    kDocumentRankFrontEditorPrefs = 4,  // FELWPreferences
+    kDocumentRankRunLog = 5,            // LWLogger
+    kDocumentRankLast = kDocumentRankRunLog,
+};
+
 class Singleton {
 public:
     static constexpr uint32_t kLiveMarker = 0x12345678;
@@ -26,6 +38,7 @@ public:
     virtual ~Singleton();
     // Sets the subclass's class-wide instance pointer to null, so the next request builds a new instance.
     virtual void ClearInstance() = 0;
+    virtual EDocumentRank GetDocumentRank() const { return kNotDocumentBound; }
     // The same operation under the name the cabinet model uses.
     void ForgetInstance() { ClearInstance(); }
     uint32_t Marker() const { return fMarker; }

@@ -16,6 +16,7 @@ bool IsNearlyEqual(double a, double b) { return IsNearlyEqualWithin(a, b, kNearl
 bool IsNotNearlyEqual(double a, double b) { return !IsNearlyEqual(a, b); }
 bool IsLessOrNearlyEqual(double a, double b) { return a < b || IsNearlyEqual(a, b); }
 bool IsGreaterOrNearlyEqual(double a, double b) { return a > b || IsNearlyEqual(a, b); }
+bool IsClearlyLess(double a, double b) { return a < b && !IsNearlyEqual(a, b); }
 
 double AbsValue(double x)
 {

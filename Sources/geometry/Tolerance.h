@@ -10,6 +10,8 @@ bool IsNearlyEqual(double a, double b);
 bool IsNotNearlyEqual(double a, double b);
 bool IsLessOrNearlyEqual(double a, double b);
 bool IsGreaterOrNearlyEqual(double a, double b);
+// a below b by more than the tolerance.
+bool IsClearlyLess(double a, double b);
 // x for x >= 0 (also -0.0, returned as it is), else -x.
 double AbsValue(double x);
 double RadiansToDegrees(double x);

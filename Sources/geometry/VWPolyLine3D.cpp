@@ -96,6 +96,13 @@ void VWPolyLine3D::AddVertex(const WorldPt3& p)
     fVertices.emplace_back(p);
 }
 
+void VWPolyLine3D::InsertVertex(int16_t i, const WorldPt3& p)
+{
+    if (fVertices.size() >= 32767 || i < 0 || i > GetVertexCount())
+        return;
+    fVertices.insert(fVertices.begin() + i, VWPolyLine3DVertex(p));
+}
+
 void VWPolyLine3D::RemoveVertex(int16_t i)
 {
     if (i >= 0 && i < GetVertexCount())

@@ -40,6 +40,8 @@ public:
     void SetVertexPoint(int16_t i, const WorldPt3& p) { fVertices[i].point = p; }
     void SetVertex(int16_t i, const VWPolyLine3DVertex& v) { fVertices[i] = v; }
     void AddVertex(const WorldPt3& p);
+    // Before vertex i (0 .. count); other indices are ignored.
+    void InsertVertex(int16_t i, const WorldPt3& p);
     void RemoveVertex(int16_t i);
     void Assign(const VWPolyLine3D& other);
     bool operator==(const VWPolyLine3D& other) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/DebugTrace.h"
 #include "geometry/Tolerance.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
@@ -21,9 +22,6 @@ struct HostCall {
     IHost* saved = GetInstalledHost();
     ~HostCall() { InstallHost(saved); }
 };
-
-// Hook for Inspect; does nothing.
-void DebugTrace(const TXString&) {}
 
 bool NearlyEqual(const WorldPt& a, const WorldPt& b) { return IsNearlyEqual(a.x, b.x) && IsNearlyEqual(a.y, b.y); }
 
@@ -762,13 +760,13 @@ void VWObjectHandle::Inspect() const
         DebugTrace("VWPolyLine::Inspect()");
         for (int i = 1; i <= GetVertexCount(); ++i) {
             const WorldPt p = GetVertexPoint(int16_t(i));
-            DebugTrace(TXString::FromDouble(p.x) + ", " + TXString::FromDouble(p.y));
+            DebugTrace("%g, %g", p.x, p.y);
         }
     } else if (t == ObjectType::kPolygon3D || t == 111) {
         DebugTrace("VWPolyLine3D::Inspect()");
         for (int i = 1; i <= GetVertexCount(); ++i) {
             const WorldPt3 p = Get3DVertex(int16_t(i));
-            DebugTrace(TXString::FromDouble(p.x) + ", " + TXString::FromDouble(p.y) + ", " + TXString::FromDouble(p.z));
+            DebugTrace("%g, %g, %g", p.x, p.y, p.z);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "PluginLoader.h"
@@ -87,6 +88,7 @@ std::string HostUsage()
            "  --save FILE             save the drawing to FILE after the job (one transaction; a failed save\n"
            "                          leaves the previous file as it was)\n"
            "  --dump FILE             write a text dump of the drawing after the job (\"-\": in the report)\n"
+           "  --debug-trace FILE      write the library's debug trace to FILE\n"
            "  --startup-check         run the command as at host start-up (update check pending)\n"
            "  --help                  this text\n"
            "Without --action, runs the main job: load (1), register help (11), the catalogue command (3).\n";
@@ -121,6 +123,7 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
         else if (arg == "--save") { if (!value(o.saveDrawing)) return false; }
         else if (arg == "--dump") { if (!value(o.dumpDrawing)) return false; }
         else if (arg == "--transcript") { if (!value(o.transcriptFile)) return false; }
+        else if (arg == "--debug-trace") { if (!value(o.debugTraceFile)) return false; }
         else if (arg == "--startup-check") { o.commandData = 1; }
         else if (arg == "--command") {
             std::string name;
@@ -197,6 +200,17 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
             err << "lwhost: cannot write the transcript " << o.transcriptFile << "\n";
             return 2;
         }
+    }
+    if (!o.debugTraceFile.empty()) {
+        // Shared with the listener, which the host may still call while it goes away.
+        auto debugTrace = std::make_shared<std::ofstream>(o.debugTraceFile, std::ios::binary | std::ios::trunc);
+        if (!*debugTrace) {
+            err << "lwhost: cannot write the debug trace " << o.debugTraceFile << "\n";
+            return 2;
+        }
+        env.debugListener = [debugTrace](std::string_view text) {
+            debugTrace->write(text.data(), std::streamsize(text.size())).flush();
+        };
     }
     std::ostream& transcript = o.transcriptFile.empty() ? out : transcriptFile;
     host.alerts().SetListener([&transcript, &ui](const AlertRecord& r) {

@@ -16,6 +16,7 @@ struct HostOptions {
     std::string openDrawing;     // drawing file loaded before the job
     std::string saveDrawing;     // drawing file written after the job
     std::string dumpDrawing;     // text dump of the drawing after the job; "-" for the report
+    std::string debugTraceFile;  // the library's debug trace output
     std::vector<int> actions;    // with no commands either: the main job (load, help, catalogue command)
     std::vector<std::string> commands;  // registered commands to run by name
     int commandData = 0;         // data value of action 3 (non-zero: start-up update check pending)

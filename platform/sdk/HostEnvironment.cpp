@@ -35,3 +35,10 @@ std::string HostEnvironment::StandardFolder(const std::string& name) const
     auto it = standardFolders.find(name);
     return it == standardFolders.end() ? std::string() : it->second;
 }
+
+void HostEnvironment::WriteDebugOutput(std::string_view text)
+{
+    debugOutput.append(text);
+    if (debugListener)
+        debugListener(text);
+}

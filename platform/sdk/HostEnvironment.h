@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,12 @@ public:
     // The system's own message boxes (no owner window, error icon): recorded as (title, text), never shown.
     std::vector<std::pair<TXString, TXString>> messageBoxes;
     void ShowSystemMessageBox(const TXString& title, const TXString& text) { messageBoxes.emplace_back(title, text); }
+
+    // The debugger output: every text the library traces, kept in order; the listener (lwhost's
+    // --debug-trace file) sees each text as it comes.
+    std::string debugOutput;
+    std::function<void(std::string_view)> debugListener;
+    void WriteDebugOutput(std::string_view text);
 
     std::chrono::system_clock::time_point Now() const { return clock ? clock() : std::chrono::system_clock::now(); }
     std::array<uint8_t, 16> NewUuid() const;
