@@ -140,3 +140,25 @@ TEST_F(LwhostTest, DrawingIsSavedOpenedAndDumped)
     EXPECT_NE(std::string::npos, err3.str().find("is not a drawing"));
     EXPECT_EQ("junk", ReadFileBytes(userDir() / "junk.lwd"));
 }
+
+TEST_F(LwhostTest, DebugTraceGoesToTheNamedFile)
+{
+    const char* args[] = {"lwhost", "--debug-trace", "trace.txt"};
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseHostOptions(3, const_cast<char**>(args), options, error)) << error;
+    EXPECT_EQ("trace.txt", options.debugTraceFile);
+
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "job").string();
+    options.debugTraceFile = (userDir() / "trace.txt").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(0, RunHostJob(options, out, err)) << err.str();
+    EXPECT_TRUE(fs::exists(options.debugTraceFile));
+
+    options.debugTraceFile = (userDir() / "no such folder" / "trace.txt").string();
+    std::ostringstream out2, err2;
+    EXPECT_EQ(2, RunHostJob(options, out2, err2));
+    EXPECT_NE(std::string::npos, err2.str().find("cannot write the debug trace")) << err2.str();
+}
