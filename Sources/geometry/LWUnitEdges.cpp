@@ -41,6 +41,29 @@ void AppendAll(VWPolyLine3D& chain, const VWPolyLine3D& e, int16_t from = 0)
         chain.AddVertex(e.GetVertexPoint(k));
 }
 
+// Appends e where one of its ends meets an end of the non-empty chain: e's start at the chain's end, e's
+// start at the chain's start, or e's end at the chain's start (e reversed in place). A join at the start
+// reverses the chain and sets reversed. False when no end meets.
+template <class Meets>
+bool JoinAtEnds(VWPolyLine3D& chain, VWPolyLine3D& e, bool& reversed, Meets meets)
+{
+    if (meets(First(e), Last(chain))) {
+        AppendAll(chain, e);
+        return true;
+    }
+    if (meets(First(e), First(chain))) {
+        chain.Reverse();
+    } else if (meets(Last(e), First(chain))) {
+        chain.Reverse();
+        e.Reverse();
+    } else {
+        return false;
+    }
+    AppendAll(chain, e);
+    reversed = true;
+    return true;
+}
+
 VWPolyLine3D TwoPoints(const WorldPt3& p, const WorldPt3& q)
 {
     VWPolyLine3D piece;
@@ -179,19 +202,10 @@ VWPolyLine3D LWUnitEdges::Chain()
             AppendAll(chain, e);
             continue;
         }
+        if (JoinAtEnds(chain, e, reversed, Touch))
+            continue;
         const WorldPt3 last = Last(chain);
-        if (Touch(First(e), last)) {
-            AppendAll(chain, e);
-        } else if (Touch(First(e), First(chain))) {
-            chain.Reverse();
-            AppendAll(chain, e);
-            reversed = true;
-        } else if (Touch(Last(e), First(chain))) {
-            chain.Reverse();
-            e.Reverse();
-            AppendAll(chain, e);
-            reversed = true;
-        } else if (SameIntegerPlanPoint(last, First(e))) {
+        if (SameIntegerPlanPoint(last, First(e))) {
             chain.AddVertex(last);
             AppendAll(chain, e, 1);
         } else if (SameIntegerPlanPoint(last, Last(e))) {
@@ -222,20 +236,10 @@ VWPolyLine3D LWUnitEdges::ChainStrict() const
         VWPolyLine3D e(*polyline);
         if (e.GetVertexCount() == 0)
             continue;
-        if (chain.GetVertexCount() == 0) {
+        if (chain.GetVertexCount() == 0)
             AppendAll(chain, e);
-        } else if (Equal(First(e), Last(chain))) {
-            AppendAll(chain, e);
-        } else if (Equal(First(e), First(chain))) {
-            chain.Reverse();
-            AppendAll(chain, e);
-            reversed = true;
-        } else if (Equal(Last(e), First(chain))) {
-            chain.Reverse();
-            e.Reverse();
-            AppendAll(chain, e);
-            reversed = true;
-        }
+        else
+            JoinAtEnds(chain, e, reversed, Equal);  // an edge that meets neither end is skipped
     }
     if (reversed)
         chain.Reverse();
