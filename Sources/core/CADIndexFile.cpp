@@ -4,6 +4,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
@@ -17,9 +18,13 @@ std::string FoldKey(std::string_view key)
     return folded;
 }
 
+// Field 0 as the record reader gives it (lines hold no CR or LF here).
 std::string_view KeyOfLine(std::string_view line)
 {
-    return line.substr(0, line.find('\t'));
+    size_t end = 0;
+    while (end < line.size() && end < LWDatei::kMaxTextField && line[end] != '\t' && line[end] != '\0')
+        ++end;
+    return line.substr(0, end);
 }
 
 TXString WithSeparator(TXString folder)
@@ -71,11 +76,13 @@ void CADIndexFile::IndexLines(const std::string& text)
     fRememberedKey.Clear();
     fRememberedFound = false;
     fHasId = text.find("ID") != std::string::npos;
+    fLines.reserve(size_t(std::count(text.begin(), text.end(), '\n')) + 1);
+    fFirstLineOfKey.reserve(fLines.capacity());
     size_t at = 0;
     while (at < text.size()) {
-        size_t end = text.find_first_of("\r\n", at);
-        if (end == std::string::npos)
-            end = text.size();
+        size_t end = at;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
         std::string_view line(text.data() + at, end - at);
         at = end + 1;
         if (line.empty() || line.front() == '#')
@@ -92,6 +99,11 @@ bool CADIndexFile::IsIndexFile() const
 }
 
 LWTXStringArray CADIndexFile::GetColumnNames()
+{
+    return ColumnNames();
+}
+
+const LWTXStringArray& CADIndexFile::ColumnNames()
 {
     if (fColumnNames.IsEmpty()) {
         auto header = fFirstLineOfKey.find("id");
@@ -111,7 +123,7 @@ int16_t CADIndexFile::GetColumnIndex(const TXString& column)
 {
     if (column.EqualNoCase("ID"))
         return 0;
-    const ptrdiff_t at = GetColumnNames().Find(column);
+    const ptrdiff_t at = ColumnNames().Find(column);
     return at < 0 ? int16_t(-1) : static_cast<int16_t>(at + 1);
 }
 
@@ -125,7 +137,7 @@ bool CADIndexFile::Search(const TXString& resourceName)
     auto found = fFirstLineOfKey.find(FoldKey(key.view()));
     fRememberedKey = resourceName;
     fRememberedFound = !key.IsEmpty() && found != fFirstLineOfKey.end();
-    fFoundLine = fRememberedFound ? TXString(fLines[found->second]) : TXString();
+    fFoundLine = fRememberedFound ? found->second : 0;
     return fRememberedFound;
 }
 
@@ -140,7 +152,7 @@ bool CADIndexFile::GetValue(const TXString& resourceName, const TXString& column
     const int16_t field = GetColumnIndex(column);
     if (field < 0 || !Search(resourceName))
         return false;
-    GetFieldOfLine(fFoundLine, field, value);
+    GetFieldOfLine(TXString(fLines[fFoundLine]), field, value);
     ConvertTextToMacCharset(value);
     return true;
 }

@@ -34,12 +34,13 @@ public:
 
 private:
     bool Search(const TXString& resourceName);
+    const LWTXStringArray& ColumnNames();
     void IndexLines(const std::string& text);
 
     LWTXStringArray fColumnNames;
     TXString fRememberedKey;
     bool fRememberedFound = false;
-    TXString fFoundLine;
+    size_t fFoundLine = 0;
     int32_t fSearches = 0;
     bool fHasId = false;
     // Record lines (comments left out) and the first line of each key, by its exact bytes.
