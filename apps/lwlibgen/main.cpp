@@ -1,7 +1,7 @@
 // Builds the sample installation's library files from a text list of symbols, so that no binary library
 // is kept in the repository.
 //
-//   lwlibgen LIST LIBRARIES_FOLDER [STAMP]
+//   lwlibgen LIST LIBRARIES_FOLDER
 //
 // LIST: one symbol per line, tab-separated: library file (relative to the libraries folder, "\" or "/"
 // separators), symbol name, width, depth, height (millimetres); "#" lines are comments. Each symbol is a
@@ -90,7 +90,7 @@ bool WriteLibrary(const fs::path& file, const std::vector<Symbol>& symbols)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::cerr << "usage: lwlibgen LIST LIBRARIES_FOLDER [STAMP]\n";
+        std::cerr << "usage: lwlibgen LIST LIBRARIES_FOLDER\n";
         return 2;
     }
     std::ifstream list(argv[1], std::ios::binary);
@@ -122,7 +122,5 @@ int main(int argc, char** argv)
     for (const auto& [file, symbols] : libraries)
         if (!WriteLibrary(fs::path(argv[2]) / file, symbols))
             return 1;
-    if (argc > 3)
-        std::ofstream(argv[3], std::ios::trunc) << libraries.size() << " libraries\n";
     return 0;
 }
