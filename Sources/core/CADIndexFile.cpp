@@ -73,6 +73,7 @@ void CADIndexFile::IndexLines(const std::string& text)
     fLines.clear();
     fFirstLineOfKey.clear();
     fColumnNames.Clear();
+    fColumnFields.clear();
     fRememberedKey.Clear();
     fRememberedFound = false;
     fHasId = text.find("ID") != std::string::npos;
@@ -112,7 +113,11 @@ const LWTXStringArray& CADIndexFile::ColumnNames()
             TXString name;
             for (int field = 1; GetFieldOfLine(line, field, name) && !name.IsEmpty(); ++field) {
                 ConvertTextToMacCharset(name);
-                fColumnNames.AppendUnique(name);
+                // A repeated name keeps its first field; later columns keep theirs.
+                if (!fColumnNames.Contains(name)) {
+                    fColumnNames.Append(name);
+                    fColumnFields.push_back(static_cast<int16_t>(field));
+                }
             }
         }
     }
@@ -124,7 +129,7 @@ int16_t CADIndexFile::GetColumnIndex(const TXString& column)
     if (column.EqualNoCase("ID"))
         return 0;
     const ptrdiff_t at = ColumnNames().Find(column);
-    return at < 0 ? int16_t(-1) : static_cast<int16_t>(at + 1);
+    return at < 0 ? int16_t(-1) : fColumnFields[static_cast<size_t>(at)];
 }
 
 bool CADIndexFile::Search(const TXString& resourceName)

@@ -22,7 +22,8 @@ public:
 
     bool IsIndexFile() const;
     LWTXStringArray GetColumnNames();
-    // Position in the column names plus 1 (case ignored); 0 for "ID"; -1 when unknown.
+    // The column's field in the lines (case ignored): its position in the column names plus 1, unless a
+    // repeated name came before it; 0 for "ID"; -1 when unknown.
     int16_t GetColumnIndex(const TXString& column);
     bool HasKey(const TXString& resourceName);
     bool GetValue(const TXString& resourceName, const TXString& column, TXString& value);
@@ -38,6 +39,7 @@ private:
     void IndexLines(const std::string& text);
 
     LWTXStringArray fColumnNames;
+    std::vector<int16_t> fColumnFields;  // field number of each column name
     TXString fRememberedKey;
     bool fRememberedFound = false;
     size_t fFoundLine = 0;

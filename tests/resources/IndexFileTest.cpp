@@ -36,6 +36,16 @@ TEST_F(IndexFileTest, HeaderColumnsStopAtTheFirstEmptyFieldAndMatchIgnoringCase)
     EXPECT_EQ("Door", value.bytes());
     EXPECT_FALSE(f.GetValue("Door", "Price", value)) << "not a column";
     EXPECT_FALSE(f.GetValue("Window", "Name", value));
+
+    // A repeated column name: the columns after it still read their own fields.
+    CADIndexFile repeated;
+    repeated.LoadText("ID\tWidth\tWIDTH\tColour\nD\t450\t999\tred\n");
+    EXPECT_EQ(Names(repeated.GetColumnNames()), (TXStringArray{"Width", "Colour"}));
+    EXPECT_EQ(3, repeated.GetColumnIndex("colour"));
+    EXPECT_TRUE(repeated.GetValue("D", "Colour", value));
+    EXPECT_EQ("red", value.bytes());
+    EXPECT_TRUE(repeated.GetValue("D", "Width", value));
+    EXPECT_EQ("450", value.bytes());
 }
 
 TEST_F(IndexFileTest, LookUpsAnswerTheFirstLineAndRepeatsSearchOnce)
