@@ -51,6 +51,9 @@ public:
     // Fonts: numbered in the order of this list (from 1); names compare ignoring case.
     int16_t GetFontID(const TXString& fontName) override;
     std::vector<TXString> fonts = {"Arial", "Courier New", "Helvetica", "Times New Roman", "Verdana"};
+
+    bool IsRenderingModuleAvailable() override { return renderingModuleAvailable; }
+    bool renderingModuleAvailable = true;
 };
 
 // Folders of the program and user trees, from the environment. Kind 0 is the program folder itself

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -110,6 +111,12 @@ public:
     std::vector<std::string> shellRequests;
 
     std::string clipboardText;
+
+    // Entries the file system marks hidden: native paths (no trailing "/").
+    std::set<std::string> hiddenEntries;
+    // The order in which the file system lists one folder's entries: given the folder's native path and its
+    // entry names sorted by their bytes, it may reorder them. None: byte order.
+    std::function<void(const std::string& folder, std::vector<std::string>& names)> entryOrder;
     ModifierKeys modifierKeys;
 
     // The system's own message boxes (no owner window, error icon): recorded as (title, text), never shown.

@@ -22,6 +22,8 @@ public:
     // The name with its extension, and the name without its extension.
     virtual TXString GetFileName() const = 0;
     virtual TXString GetFileTitle() const = 0;
+    // Whether the file system marks the file hidden.
+    virtual bool IsHidden() const = 0;
     // The folder that holds the file.
     virtual bool GetFolder(IFolderIdentifier& folder) const = 0;
     // Asks the system to open the file with its associated program (recorded by the headless host).

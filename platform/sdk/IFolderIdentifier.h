@@ -23,13 +23,17 @@ public:
     virtual TXString GetFullPath() const = 0;
     // The last component of the path.
     virtual TXString GetName() const = 0;
+    // Whether the file system marks the folder hidden.
+    virtual bool IsHidden() const = 0;
     // Copies this folder with its contents into target (the copy keeps this folder's name). The title,
     // when not empty, is the progress title. kFilingOK on success, kFilingAccessDenied, kFilingDiskFull
     // or kFilingError otherwise.
     virtual int DuplicateOnDisk(const IFolderIdentifier& target, bool replace, const TXString& progressTitle) = 0;
     // Deletes the folder with its contents.
     virtual int DeleteOnDisk() = 0;
-    // Walks the entries (not "." or ".."), sorted by name, and calls the listener for each; stops when the
-    // listener answers stop or error. Answers the last listener answer (kFolderContentContinue when empty).
+    // Walks the entries (not "." or ".."), in the file system's order, and calls the listener for each; stops
+    // when the listener answers stop (an error answer goes on with the next entry). A recursive walk does not
+    // enter links to folders. Answers kFolderContentStop when the listener stopped it, kFolderContentError when
+    // the folder cannot be read, else kFolderContentContinue.
     virtual int EnumerateContents(IFolderContentListener& listener, bool recursive) = 0;
 };

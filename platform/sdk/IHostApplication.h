@@ -17,4 +17,6 @@ public:
     virtual TXString GetActiveDocumentPath() { return TXString(); }
     // The host's font number of a font name; -1 when the host knows no such font.
     virtual int16_t GetFontID(const TXString& /*fontName*/) { return -1; }
+    // Whether the host's rendering module is installed (textures can then be previewed rendered).
+    virtual bool IsRenderingModuleAvailable() { return false; }
 };

@@ -50,4 +50,8 @@ public:
     // drawing is answered instead; null when the name belongs to an object of another kind.
     virtual MCObjectHandle ImportResourceFromList(int32_t /*list*/, int32_t /*index*/) { return nullptr; }
     virtual void DisposeResourceList(int32_t /*list*/) {}
+    // Removes entry `index` (from 1) of a list; false when there is no such entry.
+    virtual bool RemoveResourceListEntry(int32_t /*list*/, int32_t /*index*/) { return false; }
+    // The number of entries a list holds now; 0 for an unknown list.
+    virtual int32_t GetResourceListSize(int32_t /*list*/) { return 0; }
 };

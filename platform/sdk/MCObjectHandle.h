@@ -40,6 +40,10 @@ constexpr int16_t kDataObject = 89;      // tagged auxiliary data object
 constexpr int16_t kSymbolFolder = 92;
 constexpr int16_t kTexture = 97;
 constexpr int16_t kDocumentHeader = 100; // the document's own object: carries the document-wide aux list
+// Further resource kinds of the host's libraries; the headless host lists none of them.
+constexpr int16_t kLibraryResource115 = 115;
+constexpr int16_t kLibraryResource119 = 119;
+constexpr int16_t kLibraryResource120 = 120;
 }  // namespace ObjectType
 
 // Vertex kinds of 2-D polygons and polylines.

@@ -308,6 +308,8 @@ public:
     TXString GetResourceListName(int32_t, int32_t) override;
     MCObjectHandle ImportResourceFromList(int32_t, int32_t) override;
     void DisposeResourceList(int32_t) override;
+    bool RemoveResourceListEntry(int32_t, int32_t) override;
+    int32_t GetResourceListSize(int32_t) override;
     // The native library folders that resource list paths are relative to (program, then user).
     void SetLibraryFolders(std::function<std::vector<std::string>()> folders) { fLibraryFolders = std::move(folders); }
     // Copies a resource of another drawing into this one with what it uses; 0 when it cannot.

@@ -206,4 +206,19 @@ MCObjectHandle HostDrawing::ImportResourceFromList(int32_t list, int32_t index)
 
 void HostDrawing::DisposeResourceList(int32_t list) { fResourceLists.erase(list); }
 
+bool HostDrawing::RemoveResourceListEntry(int32_t list, int32_t index)
+{
+    auto it = fResourceLists.find(list);
+    if (it == fResourceLists.end() || index < 1 || size_t(index) > it->second.entries.size())
+        return false;
+    it->second.entries.erase(it->second.entries.begin() + (index - 1));
+    return true;
+}
+
+int32_t HostDrawing::GetResourceListSize(int32_t list)
+{
+    auto it = fResourceLists.find(list);
+    return it == fResourceLists.end() ? 0 : int32_t(it->second.entries.size());
+}
+
 }  // namespace hostdoc

@@ -113,35 +113,45 @@ int HostFolderIdentifier::DeleteOnDisk()
     return ec ? ErrorResult(ec) : kFilingOK;
 }
 
+bool HostFolderIdentifier::IsHidden() const
+{
+    return IsSet() && fEnv.hiddenEntries.count(filing::NativeOf(fPath)) > 0;
+}
+
 int HostFolderIdentifier::EnumerateContents(IFolderContentListener& listener, bool recursive)
 {
     if (!ExistsOnDisk())
         return kFolderContentError;
+    const std::string native = filing::NativeOf(fPath);
     std::error_code ec;
-    std::vector<fs::directory_entry> entries;
-    for (fs::directory_iterator it(filing::NativeOf(fPath), ec), end; !ec && it != end; it.increment(ec))
-        entries.push_back(*it);
-    std::sort(entries.begin(), entries.end(),
-              [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path().filename() < b.path().filename(); });
-    int result = kFolderContentContinue;
-    for (const fs::directory_entry& entry : entries) {
-        TXString path = NativePath::FromNative(entry.path().string());
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(native, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    if (fEnv.entryOrder)
+        fEnv.entryOrder(native, names);
+    for (const std::string& name : names) {
+        const fs::path entry = fs::path(native) / name;
+        TXString path = NativePath::FromNative(entry.string());
         std::error_code typeError;
-        if (entry.is_directory(typeError)) {
+        int result = kFolderContentContinue;
+        if (fs::is_directory(entry, typeError)) {
             HostFolderIdentifier folder(fEnv);
             folder.Set(path);
             result = listener.OnFolder(folder);
-            if (result == kFolderContentContinue && recursive)
+            // Links to folders are listed but not entered: a link back up would never end.
+            if (result != kFolderContentStop && recursive && !fs::is_symlink(entry, typeError))
                 result = folder.EnumerateContents(listener, true);
         } else {
+            // Also an entry that is gone since the folder was read: the listener finds out.
             HostFileIdentifier file(fEnv);
             file.Set(path);
             result = listener.OnFile(file);
         }
-        if (result != kFolderContentContinue)
-            break;
+        if (result == kFolderContentStop)
+            return kFolderContentStop;
     }
-    return result;
+    return kFolderContentContinue;
 }
 
 bool HostFileIdentifier::Set(const TXString& fullPath)
@@ -184,6 +194,11 @@ TXString HostFileIdentifier::GetFileTitle() const
     return (dot == TXString::npos || dot == 0) ? name : name.Left(dot);
 }
 
+bool HostFileIdentifier::IsHidden() const
+{
+    return IsSet() && fEnv.hiddenEntries.count(filing::NativeOf(fPath)) > 0;
+}
+
 bool HostFileIdentifier::GetFolder(IFolderIdentifier& folder) const
 {
     size_t at = fPath.ReverseFind('\\');
@@ -204,6 +219,7 @@ int HostRawFile::Open(const IFileIdentifier& file, ERawFileMode mode)
 {
     fStream.close();
     fSize = 0;
+    fReadPosition = 0;
     if (!file.IsSet())
         return kFilingError;
     std::string native = filing::NativeOf(file.GetFullPath());
@@ -228,10 +244,13 @@ size_t HostRawFile::Read(int64_t position, size_t count, std::string& bytes)
     if (!fStream.is_open() || position < 0 || position >= fSize)
         return 0;
     fStream.clear();
-    fStream.seekg(position);
+    // Sequential reads go on without a seek, which would drop the stream's buffer every time.
+    if (position != fReadPosition)
+        fStream.seekg(position);
     bytes.resize(std::min<size_t>(count, static_cast<size_t>(fSize - position)));
     fStream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<size_t>(fStream.gcount()));
+    fReadPosition = fStream ? position + static_cast<int64_t>(bytes.size()) : -1;
     return bytes.size();
 }
 
@@ -240,6 +259,7 @@ int HostRawFile::Write(int64_t position, const std::string& bytes)
     if (!fStream.is_open())
         return kFilingError;
     fStream.clear();
+    fReadPosition = -1;
     if (position < 0)
         fStream.seekp(0, std::ios::end);
     else

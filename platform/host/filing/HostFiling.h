@@ -28,6 +28,7 @@ public:
     bool ExistsOnDisk() const override;
     TXString GetFullPath() const override;
     TXString GetName() const override;
+    bool IsHidden() const override;
     int DuplicateOnDisk(const IFolderIdentifier& target, bool replace, const TXString& progressTitle) override;
     int DeleteOnDisk() override;
     int EnumerateContents(IFolderContentListener& listener, bool recursive) override;
@@ -47,6 +48,7 @@ public:
     TXString GetFullPath() const override { return fPath; }
     TXString GetFileName() const override;
     TXString GetFileTitle() const override;
+    bool IsHidden() const override;
     bool GetFolder(IFolderIdentifier& folder) const override;
     bool OpenWithSystem() const override;
 
@@ -66,4 +68,5 @@ public:
 private:
     std::fstream fStream;
     int64_t fSize = 0;
+    int64_t fReadPosition = -1;  // where the stream reads next; -1 unknown
 };

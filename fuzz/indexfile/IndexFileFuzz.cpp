@@ -1,0 +1,37 @@
+// Resource index files (.lwx) as they come from a library folder.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "../support/FuzzCheck.h"
+#include "core/CADIndexFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  CADIndexFile file;
+  file.LoadText(text);
+  LW_FUZZ_CHECK(file.IsIndexFile() == (text.find("ID") != std::string::npos));
+
+  const LWTXStringArray columns = file.GetColumnNames();
+  for (size_t i = 0; i < columns.GetSize(); ++i) {
+    LW_FUZZ_CHECK(!columns.GetAt(i).IsEmpty());
+    LW_FUZZ_CHECK(file.GetColumnIndex(columns.GetAt(i)) >= 1);
+  }
+  LW_FUZZ_CHECK(file.GetColumnIndex("ID") == 0);
+
+  // Every plain resource name listed answers a look-up of itself.
+  const LWTXStringArray names = file.GetColumnValues("ID");
+  for (size_t i = 0; i < names.GetSize() && i < 64; ++i) {
+    TXString value;
+    const std::string& name = names.GetAt(i).bytes();
+    const bool plain = std::all_of(name.begin(), name.end(), [](char ch) { return ch > ' ' && ch < 127; });
+    if (!name.empty() && plain && columns.GetSize() > 0) {
+      LW_FUZZ_CHECK(file.HasKey(names.GetAt(i)));
+      file.GetValue(names.GetAt(i), columns.GetAt(0), value);
+    }
+  }
+  for (size_t i = 0; i < columns.GetSize() && i < 8; ++i)
+    file.GetColumnValues(columns.GetAt(i));
+  return 0;
+}
