@@ -122,11 +122,17 @@ void Kanten::ImportFromFolder(const TXString& folder)
     if (!FileExists(dataFile))
         return;
     SQLiteDB* db = SQLiteDB::Instance();
-    if (db->Begin() != SQLITE_OK)
+    const bool nested = db->InTransaction();
+    if ((nested ? db->Savepoint("lw_edge_import") : db->Begin()) != SQLITE_OK)
         return;
     db->DropTable(GetTableName());
     ImportFromFile(db, dataFile, specFile);
-    if (Exists()) {
+    const bool imported = Exists();
+    if (nested) {
+        if (!imported)
+            db->Exec("ROLLBACK TO SAVEPOINT \"lw_edge_import\"");
+        db->ReleaseSavepoint("lw_edge_import");
+    } else if (imported) {
         db->Commit();
     } else if (db->InTransaction()) {
         db->Rollback();

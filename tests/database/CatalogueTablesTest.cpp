@@ -29,25 +29,26 @@ protected:
     std::string TextAt(const FittingRecord& r, int offset) { return reinterpret_cast<const char*>(r.Bytes() + offset); }
 };
 
-TEST_F(CatalogueFixture, AFreshDatabaseGetsEveryTableFromTheSampleFiles)
+TEST_F(CatalogueTablesTest, AFreshDatabaseGetsEveryTableFromTheSampleFiles)
 {
-    // A user's own copy in the data folder's Fittings folder wins over the program's file.
+    // A user's own copy in the data folder wins over the program's file; the spec stays the program's.
     WriteData("Fittings/Types.txt", "1\tMy inserts\r\n");
+    WriteData("Materials/EdgeBandings.txt", "EB-MINE\t1\t0.5\t0\t0\tm\tX\tY\tMine\t1\tT\t19\r\n");
     SQLiteDB& connection = db();
     EXPECT_TRUE(connection.GetLog().IsEmpty());
     auto list = MakeTableList();
     for (size_t i = 1; i < list->GetCount(); ++i) {
         SQLiteTable* table = list->GetAt(i);
         EXPECT_TRUE(table->Exists()) << table->GetTableName().bytes();
-        if (CatalogueOnlyEdition == 1)
-            continue;
         EXPECT_NE("0", Value("SELECT count(*) FROM " + table->GetTableName().bytes())) << table->GetTableName().bytes();
         if (auto* sales = dynamic_cast<SQLiteSalesTable*>(table))
             EXPECT_NE("0", Value("SELECT count(*) FROM " + sales->GetSalesTableName().bytes()));
     }
     EXPECT_TRUE(connection.TableExists("connectors_favorites"));
-    if (CatalogueOnlyEdition == 0)
-        EXPECT_EQ("My inserts", Rows("SELECT name FROM types"));
+    EXPECT_EQ("My inserts", Rows("SELECT name FROM types"));
+    EXPECT_EQ("EB-MINE", Rows("SELECT id FROM edgebandings"));
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / "Materials/EdgeBandingsSpec.txt"))
+        << "the program's spec goes beside the user's edge-banding file";
     EXPECT_TRUE(alerts().Records().empty());
 }
 
@@ -443,7 +444,22 @@ TEST_F(MaterialChangesTest, EdgeBandingsAreReimportedOnlyFromAnExistingFile)
     EXPECT_EQ("2", Value("SELECT count(*) FROM edgebandings")) << "a missing file keeps the table";
 
     WriteFileBytes(earlier / "Materials/EdgeBandings.txt", "EB-OLD\t1\t0.5\t0\t0\tm\tX\tY\tOld\t1\tT\t19\r\n");
+    // Without the current spec nothing can be imported: the table is kept as it was.
+    const std::filesystem::path spec = MaterialsDir() / "EdgeBandingsSpec.txt";
+    std::filesystem::rename(spec, userDir() / "spec");
     edges.ImportFromFolder(NativePath::FolderFromNative(earlier.string()));
+    EXPECT_EQ("2", Value("SELECT count(*) FROM edgebandings"));
+    EXPECT_FALSE(db().InTransaction());
+
+    std::filesystem::rename(userDir() / "spec", spec);
+    edges.ImportFromFolder(NativePath::FolderFromNative(earlier.string()));
+    EXPECT_EQ("EB-OLD", Rows("SELECT id FROM edgebandings"));
+
+    // Inside a caller's transaction the import takes part in it.
+    db().Begin();
+    edges.ImportFromFolder(NativePath::FolderFromNative(earlier.string()));
+    EXPECT_TRUE(db().InTransaction());
+    db().Commit();
     EXPECT_EQ("EB-OLD", Rows("SELECT id FROM edgebandings"));
 }
 
