@@ -41,8 +41,9 @@ TEST_F(CatalogueTablesTest, AFreshDatabaseGetsEveryTableFromTheSampleFiles)
         SQLiteTable* table = list->GetAt(i);
         EXPECT_TRUE(table->Exists()) << table->GetTableName().bytes();
         EXPECT_NE("0", Value("SELECT count(*) FROM " + table->GetTableName().bytes())) << table->GetTableName().bytes();
-        if (auto* sales = dynamic_cast<SQLiteSalesTable*>(table))
+        if (auto* sales = dynamic_cast<SQLiteSalesTable*>(table)) {
             EXPECT_NE("0", Value("SELECT count(*) FROM " + sales->GetSalesTableName().bytes()));
+        }
     }
     EXPECT_TRUE(connection.TableExists("connectors_favorites"));
     EXPECT_EQ("My inserts", Rows("SELECT name FROM types"));

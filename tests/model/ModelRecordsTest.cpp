@@ -201,8 +201,9 @@ TEST_F(ModelRecordsTest, NewFittingRecords)
     EXPECT_TRUE(record.IsListed());
     EXPECT_EQ(1, bytes[676]);
     for (int i = 54; i < FittingRecord::kRecordSize; ++i) {
-        if (i != 676)
+        if (i != 676) {
             ASSERT_EQ(0, bytes[i]) << i;
+        }
     }
 
     FittingRecord door;
