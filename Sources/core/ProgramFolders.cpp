@@ -225,3 +225,11 @@ TXString FindLibrariesLWFolder()
         return userLibraries + "lw";
     return TXString();
 }
+
+TXString GetMakerLibraryFolder()
+{
+    const TXString user = GetUserLibrariesLWFolder() + "\\";
+    if (!GetHostFolder(13, EFolderTree::User).IsEmpty() && FolderExists(user))
+        return user;
+    return GetProgramLibrariesFolder() + "lw\\";
+}

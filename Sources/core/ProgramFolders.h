@@ -90,3 +90,6 @@ TXString GetUserPlugInsFolder();
 TXString GetUserTemplatesFolder();
 TXString GetUserLibrariesLWFolder();
 TXString FindLibrariesLWFolder();
+// The maker's "lw" folder in the host's library folders, ending with "\": the user's when it exists,
+// else the program's.
+TXString GetMakerLibraryFolder();

@@ -143,3 +143,31 @@ constexpr int16_t kUpdateAddress = 23473;
 constexpr int16_t kUpdateYear = 23474;
 constexpr int16_t kUpdateMajor = 23475;
 constexpr int16_t kUpdateMinor = 23476;
+
+// 12000 data files of the catalogue table classes
+constexpr int16_t kNameSlidersFile = 20652;
+constexpr int16_t kNameDrawerProfilesFile = 20684;
+constexpr int16_t kNameEdgeBandingsFile = 20686;
+constexpr int16_t kNameFrontFixtureDrillingsFile = 20695;
+constexpr int16_t kNameFrontFixturesFile = 20696;
+constexpr int16_t kNameHandleProfilesFile = 20700;
+constexpr int16_t kNameHandlesFile = 20701;
+constexpr int16_t kNameFoldingGuidesFile = 20774;
+constexpr int16_t kNameFoldingTracksFile = 20775;
+constexpr int16_t kNameConnectorDowelsFile = 20780;
+constexpr int16_t kNameConnectorsFile = 20781;
+constexpr int16_t kNameBoughtInPartsFile = 20784;
+constexpr int16_t kNameFrontInsertablesFile = 31556;
+constexpr int16_t kNameTypesFile = 31688;
+constexpr int16_t kNameSuppliersFile = 31689;
+constexpr int16_t kNameClassesManagerFile = 32009;
+
+// 12022 handle keys of presets and preference files
+constexpr int16_t kHandleDistanceX2 = 20803;
+constexpr int16_t kHandleDistanceY2 = 20805;
+constexpr int16_t kHandleGriff2 = 20806;
+constexpr int16_t kHandleGriffAngle = 20807;
+constexpr int16_t kHandleGriffAngle2 = 20808;
+constexpr int16_t kHandleGriffName = 20810;
+constexpr int16_t kHandlePlacement = 20811;
+constexpr int16_t kHandlePlacement2 = 20812;

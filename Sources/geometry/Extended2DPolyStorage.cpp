@@ -55,7 +55,7 @@ MCObjectHandle Extended2DPoly::CreateDataObject() const
     PolyDataObject data;
     WritePolyData(data);
     DataObject object(kOutlinePayloadSize, kOutlineDataTag);
-    uint8_t* record = object.GetRecordData();
+    uint8_t* record = object.GetRecord();
     if (!object.GetHandle() || !record)
         return nullptr;
     data.SwapByteOrder();
@@ -67,8 +67,8 @@ MCObjectHandle Extended2DPoly::CreateDataObject() const
 void Extended2DPoly::ReadDataObject(MCObjectHandle dataObject)
 {
     DataObject object(kOutlinePayloadSize, dataObject);
-    object.SetData(kOutlinePayloadSize);
-    const uint8_t* record = object.GetRecordData();
+    object.SetRecordSize(kOutlinePayloadSize);
+    const uint8_t* record = object.GetRecord();
     // A data object without memory, or too small for the record, has nothing to read.
     if (!record || Host().Records().GetDataObjectSize(dataObject) < kDataObjectPrefixSize + PolyDataObject::kRecordSize)
         return;

@@ -419,13 +419,13 @@ ThreeDPoly::ThreeDPoly(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p
 // ---------------------------------------------------------------------------------------------------
 // DataObject
 
-DataObject::DataObject(int32_t payloadSize, uint32_t tag) : fSize(payloadSize)
+DataObject::DataObject(int32_t recordSize, uint32_t tag) : fSize(recordSize)
 {
-    if (payloadSize >= 0)
-        fHandle = Records().CreateDataObject(tag, size_t(payloadSize) + kDataObjectPrefixSize);
+    if (recordSize >= 0)
+        fHandle = Records().CreateDataObject(tag, size_t(recordSize) + kDataObjectPrefixSize);
 }
 
-uint8_t* DataObject::GetRecordData() const
+uint8_t* DataObject::GetRecord() const
 {
     uint8_t* bytes = fHandle ? Records().GetDataObjectBytes(fHandle) : nullptr;
     return bytes ? bytes + kDataObjectPrefixSize : nullptr;

@@ -141,19 +141,25 @@ public:
     void ApplyTextureMapping(const TextureMapping* mapping, const BoxFaceFrame* frame);
 };
 
-// A tagged data object: payload bytes behind the host's 44-byte prefix.
+// A tagged data object: a record (the payload) behind the host's 44-byte prefix. The wrapper never owns
+// the object: destroying it leaves the data object in the drawing.
 class DataObject : public CADObject {
 public:
     DataObject() = default;
-    // Creates a free data object of the tag with room for the payload (host size = payload + 44).
-    DataObject(int32_t payloadSize, uint32_t tag);
-    // Wraps an existing data object.
-    DataObject(int32_t payloadSize, MCObjectHandle h) : CADObject(h), fSize(payloadSize) {}
-    int32_t GetSize() const { return fSize; }
-    void SetSize(int32_t size) { fSize = size; }
-    void SetData(int32_t size) { fSize = size; }
-    // The payload (contents + 44); null for an empty data object.
-    uint8_t* GetRecordData() const;
+    // Creates a free data object of the tag with room for the record (host size = record size + 44); a
+    // failed creation leaves the handle empty.
+    DataObject(int32_t recordSize, uint32_t tag);
+    // Wraps an existing data object (size 0 and no handle for none).
+    DataObject(int32_t recordSize, MCObjectHandle h) : CADObject(h), fSize(recordSize) {}
+    DataObject(const DataObject& other) = default;
+    DataObject& operator=(const DataObject& other) = default;
+    ~DataObject() override = default;
+
+    int32_t GetRecordSize() const { return fSize; }
+    // Readers and writers set it before a copy.
+    void SetRecordSize(int32_t size) { fSize = size; }
+    // The record (contents + 44); null without a handle or a data block.
+    uint8_t* GetRecord() const;
 
 private:
     int32_t fSize = 0;

@@ -4,9 +4,9 @@
 #include <bit>
 #include <cstring>
 
-namespace {
+#include "model/services/RezevaVozazezOdoziderezi.h"
 
-bool gRecordsUpgraded = false;
+namespace {
 
 // Offsets of the stored record.
 constexpr int kOffTag = 0;
@@ -83,9 +83,6 @@ WorldPt GetLittlePoint(const uint8_t* record, int offset)
 } // namespace
 
 PolyDataObject::PolyDataObject() = default;
-
-bool PolyDataObject::RecordsWereUpgraded() { return gRecordsUpgraded; }
-void PolyDataObject::ResetRecordsUpgraded() { gRecordsUpgraded = false; }
 
 int32_t PolyDataObject::GetSideCode(int i) const
 {
@@ -218,7 +215,7 @@ void PolyDataObject::Read(const uint8_t* record)
         fSideCodes[i] = 0;
     }
     if (v != kVersion)
-        gRecordsUpgraded = true;
+        RezevaVozazezOdoziderezi::Instance()->SetRecordVersionChanged(true);
     fVersion = kVersion;
     if constexpr (std::endian::native == std::endian::little)
         Swap(fVersion);  // the header stays in stored order until the caller swaps

@@ -54,9 +54,6 @@ public:
     WorldPt3 GetEdgeNormal(int i) const;
     void SetEdgeNormal(int i, double x, double y, double z);
 
-    // Set when a record of an older version was read (and upgraded to 203) since the last reset.
-    static bool RecordsWereUpgraded();
-    static void ResetRecordsUpgraded();
 
 private:
     static int32_t MapView(int32_t v) { return v >= 1 && v <= 4 ? v : 0; }

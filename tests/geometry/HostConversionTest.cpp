@@ -7,7 +7,9 @@
 #include "geometry/GPCPolygon.h"
 #include "geometry/VWPolyLine.h"
 #include "geometry/VWPolyLine3D.h"
+#include "core/Singleton.h"
 #include "hostobjects/PolyDataObject.h"
+#include "model/services/RezevaVozazezOdoziderezi.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 
@@ -236,11 +238,12 @@ TEST(PolyDataObject, OlderVersionsAreUpgraded)
     written.Write(record);
     record[4] = 0;
     record[5] = 200;
-    PolyDataObject::ResetRecordsUpgraded();
+    RezevaVozazezOdoziderezi::Instance()->SetRecordVersionChanged(false);
     PolyDataObject read;
     read.Read(record);
     read.SwapByteOrder();
-    EXPECT_TRUE(PolyDataObject::RecordsWereUpgraded());
+    EXPECT_TRUE(RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged());
+    DestroyAllSingletons();
     EXPECT_EQ(read.GetStoredVersion(), 203);
     EXPECT_EQ(read.GetEdgeCount(), 3);
     EXPECT_EQ(read.GetRotationAngle(), 0);

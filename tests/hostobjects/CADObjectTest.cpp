@@ -51,21 +51,21 @@ TEST_F(CADObjectTest, DataObjectsAreWalkedByTagAndRemovedWithTheMarker)
     owner.AddDataObject(MakeTag('T', 'E', 'X', 'U'), 10);
     DataObject second = owner.AddDataObject(kFRCL, 20);
     owner.AddDataObject(kHAVP, 0);
-    EXPECT_EQ(100, first.GetSize());
+    EXPECT_EQ(100, first.GetRecordSize());
     EXPECT_EQ(144u, d().GetDataObjectSize(first.GetHandle()));
-    std::memcpy(first.GetRecordData(), "CTLI", 4);
+    std::memcpy(first.GetRecord(), "CTLI", 4);
     EXPECT_EQ(0, std::memcmp(d().GetDataObjectBytes(first.GetHandle()) + 44, "CTLI", 4));
 
     // Attached at the head: the walk meets the later one first and skips the other tag between.
     DataObject walk = owner.GetDataObject(kFRCL);
     EXPECT_EQ(second.GetHandle(), walk.GetHandle());
-    EXPECT_EQ(20, walk.GetSize());
+    EXPECT_EQ(20, walk.GetRecordSize());
     walk = owner.GetNextDataObject(walk, kFRCL);
     EXPECT_EQ(first.GetHandle(), walk.GetHandle());
     walk = owner.GetNextDataObject(walk, kFRCL);
     EXPECT_FALSE(walk.IsValid());
-    EXPECT_EQ(0, walk.GetSize());
-    EXPECT_EQ(nullptr, walk.GetRecordData());
+    EXPECT_EQ(0, walk.GetRecordSize());
+    EXPECT_EQ(nullptr, walk.GetRecord());
 
     owner.RemoveDataObjects(kFRCL);
     EXPECT_FALSE(owner.HasDataObject(kFRCL));

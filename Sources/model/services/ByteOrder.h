@@ -1,0 +1,14 @@
+#pragma once
+// Model records are stored big-endian. These routines turn a field between the machine's order and the
+// stored order; the same call serves both directions, and on a big-endian machine they change nothing.
+
+#include <cstdint>
+
+#include "sdk/WorldGeometry.h"
+
+void SwapBytes16(void* value);
+void SwapBytes32(void* value);
+uint32_t SwapBytes32Value(uint32_t value);
+void SwapBytes64(void* value);
+void SwapWorldPt(WorldPt& point);
+void SwapWorldPt3(WorldPt3& point);
