@@ -6,7 +6,7 @@
 #include "core/FileOperations.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "database/CreateFolderIfMissing.h"
+#include "database/services/CreateFolderIfMissing.h"
 #include "sdk/IApplicationFolders.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostMemory.h"

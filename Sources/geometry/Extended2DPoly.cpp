@@ -7,7 +7,7 @@
 
 #include "core/ResourceStrings.h"
 #include "geometry/HostDocumentAccess.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/Tolerance.h"
 #include "sdk/IHostDocument.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "geometry/Extended2DPoly.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/Tolerance.h"
 
 namespace {
 

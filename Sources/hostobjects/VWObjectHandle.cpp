@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "geometry/Tolerance.h"
+#include "geometry/services/Tolerance.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

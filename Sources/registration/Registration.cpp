@@ -5,7 +5,7 @@
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
-#include "core/Singleton.h"
+#include "core/shell/CommandFrame.h"
 
 namespace {
 
@@ -47,12 +47,7 @@ int32_t RunRegisteredCommand(const char* name)
     for (const CommandEntry& c : kCommands) {
         if (std::strcmp(c.name, name) != 0)
             continue;
-        ResetSingletonRegistry();
-        ResetProgramFolders();
-        const int32_t result = c.run();
-        ReleaseProgramFolders();
-        DestroyAllSingletons();
-        return result;
+        return RunInCommandFrame(EFolderSetUp::ByCommand, c.run);
     }
     return -1;
 }

@@ -1,8 +1,7 @@
-#include "core/ModuleMain.h"
+#include "core/shell/ModuleMain.h"
 
 #include "catalogue/CatalogueCommand.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "core/shell/CommandFrame.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 
@@ -15,16 +14,13 @@ constexpr const char* kHelpIdentifier = "com.lindwerk.help.6F1B2C3D-4E5A-4B6C-8D
 
 int32_t RunCommand(int32_t* data)
 {
-    ResetSingletonRegistry();
-    ResetProgramFolders();
-    SetUpProgramFolders();
-    StartupUpdateCheckPending = data && *data != 0;
-    RunCatalogueSymbolChooser();
-    if (data)
-        *data = 0;
-    ReleaseProgramFolders();
-    DestroyAllSingletons();
-    return 1;
+    return RunInCommandFrame(EFolderSetUp::BeforeCommand, [data] {
+        StartupUpdateCheckPending = data && *data != 0;
+        RunCatalogueSymbolChooser();
+        if (data)
+            *data = 0;
+        return 1;
+    });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 
-#include "core/ModuleMain.h"
+#include "core/shell/ModuleMain.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 
