@@ -73,7 +73,7 @@ void VWPolyLine::AppendFromHostObject(MCObjectHandle object)
 {
     IHostDocument& doc = GeometryHostDocument();
     const int16_t type = doc.GetObjectType(object);
-    if (type == ObjectType::kPolygon3D || type == 111) {
+    if (type == ObjectType::kPolygon3D || type == ObjectType::kCurve3D) {
         Append3DVertices(*this, object, false);
     } else if (type == ObjectType::kRectangle) {
         MCObjectHandle copy = PolygonCopyOfRectangle(object);
@@ -89,7 +89,7 @@ void VWPolyLine::AppendFromHostObject(MCObjectHandle object)
 void VWPolyLine::AppendFromHostObjectReversed(MCObjectHandle object)
 {
     const int16_t type = GeometryHostDocument().GetObjectType(object);
-    if (type == ObjectType::kPolygon3D || type == 111)
+    if (type == ObjectType::kPolygon3D || type == ObjectType::kCurve3D)
         Append3DVertices(*this, object, true);
     else
         AppendHostVertices(*this, object, true);

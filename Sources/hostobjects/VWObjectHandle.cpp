@@ -69,7 +69,7 @@ int16_t VWObjectHandle::GetType() const { return Doc().GetObjectType(fHandle); }
 
 bool VWObjectHandle::IsPathObject() const
 {
-    return GetType() == ObjectType::kPolyline || GetType() == ObjectType::kPolygon || GetType() == 111 ||
+    return GetType() == ObjectType::kPolyline || GetType() == ObjectType::kPolygon || GetType() == ObjectType::kCurve3D ||
            GetType() == ObjectType::kPolygon3D;
 }
 
@@ -138,7 +138,7 @@ int VWObjectHandle::CountMembers() const
 {
     int n = 0;
     for (VWObjectHandle m = GetFirstMember(); m.IsSet(); m = m.GetNext())
-        if (m.GetType() != 0)
+        if (m.GetType() != ObjectType::kNone)
             ++n;
     return n;
 }
@@ -215,7 +215,7 @@ void VWObjectHandle::CopyMembersTo(const VWObjectHandle& container) const
     if (GetType() != ObjectType::kGroup)
         return;
     for (const VWObjectHandle& m : Members(*this))
-        if (m.GetType() != 0)
+        if (m.GetType() != ObjectType::kNone)
             m.Duplicate().AddToContainer(container);
 }
 
@@ -224,7 +224,7 @@ void VWObjectHandle::CopyMembersExceptPluginNamed(const VWObjectHandle& containe
     if (GetType() != ObjectType::kGroup)
         return;
     for (const VWObjectHandle& m : Members(*this))
-        if (m.GetType() != 0 && !m.IsPluginObjectNamed(name))
+        if (m.GetType() != ObjectType::kNone && !m.IsPluginObjectNamed(name))
             m.Duplicate().AddToContainer(container);
 }
 
@@ -232,7 +232,7 @@ void VWObjectHandle::CopyMembersFrom(const VWObjectHandle& source) const
 {
     for (const VWObjectHandle& m : Members(source)) {
         const int16_t t = m.GetType();
-        if (m == *this || t == 0 || t == ObjectType::kGroup || t == 90)
+        if (m == *this || t == ObjectType::kNone || t == ObjectType::kGroup || t == ObjectType::kType90)
             continue;
         m.Duplicate().AddToContainer(*this);
     }
@@ -242,7 +242,7 @@ void VWObjectHandle::DuplicateAndResetMembers() const
 {
     for (const VWObjectHandle& m : Members(*this)) {
         const int16_t t = m.GetType();
-        if (t == 0 || t == 90 || t == ObjectType::kPolyline)
+        if (t == ObjectType::kNone || t == ObjectType::kType90 || t == ObjectType::kPolyline)
             continue;
         m.Duplicate().Reset();
     }
@@ -624,7 +624,7 @@ void VWObjectHandle::RotateMembers3D(double a1, double a2, double a3, const Worl
 {
     if (GetType() != ObjectType::kGroup)
         return;
-    for (VWObjectHandle m = GetFirstMember(); m.IsSet() && m.GetType() != 0; m = m.GetNext())
+    for (VWObjectHandle m = GetFirstMember(); m.IsSet() && m.GetType() != ObjectType::kNone; m = m.GetNext())
         m.Rotate3D(a1, a2, a3, centre);
 }
 
@@ -764,7 +764,7 @@ void VWObjectHandle::Inspect() const
             const WorldPt p = GetVertexPoint(int16_t(i));
             DebugTrace(TXString::FromDouble(p.x) + ", " + TXString::FromDouble(p.y));
         }
-    } else if (t == ObjectType::kPolygon3D || t == 111) {
+    } else if (t == ObjectType::kPolygon3D || t == ObjectType::kCurve3D) {
         DebugTrace("VWPolyLine3D::Inspect()");
         for (int i = 1; i <= GetVertexCount(); ++i) {
             const WorldPt3 p = Get3DVertex(int16_t(i));

@@ -23,7 +23,7 @@ extern "C" __attribute__((visibility("default"))) int32_t plugin_main(int32_t ac
                                                                        IHost* host)
 {
     try {
-        if (action == 5 || action == 6) {
+        if (action == ModuleAction::kAction5 || action == ModuleAction::kAction6) {
             // These actions keep the host installed after they return.
             InstallHost(host);
             Host().Memory().OpenPartition("VWMainPartition");
@@ -34,7 +34,7 @@ extern "C" __attribute__((visibility("default"))) int32_t plugin_main(int32_t ac
         return RunModuleAction(action, message, data);
     } catch (...) {
         // A command that ends early skips its release steps; it must not take the host down with it.
-        return 0;
+        return ModuleResult::kZero;
     }
 }
 

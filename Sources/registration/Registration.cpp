@@ -34,8 +34,8 @@ const CommandEntry kCommands[] = {
 
 void RegisterPluginComponents(std::vector<PluginComponent>& components)
 {
-    // The symbol catalogue command, run by module action 3; its name is the catalogue product's.
-    components.push_back({EComponentKind::Command, GetResourceString(kListNames, 31962).bytes(), 3});
+    // The symbol catalogue command, run by a module action; its name is the catalogue product's.
+    components.push_back({EComponentKind::Command, GetResourceString(kListNames, 31962).bytes(), ModuleAction::kRunCommand});
     for (const CommandEntry& c : kCommands)
         components.push_back({EComponentKind::Command, c.name, 0});
 }

@@ -30,16 +30,23 @@ constexpr int16_t kPolyline = 21;
 constexpr int16_t kExtrude = 24;
 constexpr int16_t kPolygon3D = 25;
 constexpr int16_t kLayer = 31;
+constexpr int16_t kType34 = 34;          // tested by the library without a meaning of its own
+constexpr int16_t kMesh = 40;
 constexpr int16_t kRecordFormat = 47;
 constexpr int16_t kRecord = 48;
 constexpr int16_t kResourceContainer = 57;
 constexpr int16_t kHatch = 66;
+constexpr int16_t kWall = 68;
+constexpr int16_t kType76 = 76;          // tested by the library without a meaning of its own
 constexpr int16_t kSolidResult = 84;
 constexpr int16_t kPluginObject = 86;
 constexpr int16_t kDataObject = 89;      // tagged auxiliary data object
+constexpr int16_t kType90 = 90;          // skipped with the members the geometry cache copies
 constexpr int16_t kSymbolFolder = 92;
+constexpr int16_t kSolid = 95;
 constexpr int16_t kTexture = 97;
 constexpr int16_t kDocumentHeader = 100; // the document's own object: carries the document-wide aux list
+constexpr int16_t kCurve3D = 111;        // read, like a 3-D polygon, through its 3-D vertices
 }  // namespace ObjectType
 
 // Vertex kinds of 2-D polygons and polylines.

@@ -37,16 +37,26 @@ TEST_F(EntryPointsTest, EachEntryRestoresTheHostItFoundAndKeepsExceptionsIn)
         bool keepsGivenHost;
     };
     std::vector<PluginComponent> components;
+    auto action = [](int32_t a) {
+        return [a](IHost* h) {
+            int32_t data = 0;
+            return plugin_main(a, 0, &data, h);
+        };
+    };
+    auto command = [](const char* name) { return [name](IHost* h) { return plugin_command(h, name); }; };
+    using namespace ModuleAction;
+    using ModuleResult::kDone;
+    using ModuleResult::kZero;
     const Case cases[] = {
-        {"action 1", &host(), [](IHost* h) { int32_t d = 0; return plugin_main(1, 0, &d, h); }, 1, false},
-        {"action 3", &host(), [](IHost* h) { int32_t d = 0; return plugin_main(3, 0, &d, h); }, 1, false},
-        {"action 5", &host(), [](IHost* h) { return plugin_main(5, 0, nullptr, h); }, 0, true},
-        {"action 6", &host(), [](IHost* h) { return plugin_main(6, 0, nullptr, h); }, 0, true},
-        {"command", &host(), [](IHost* h) { return plugin_command(h, "NoSuchCommand"); }, -1, false},
+        {"load", &host(), action(kLoad), kDone, false},
+        {"run command", &host(), action(kRunCommand), kDone, false},
+        {"action 5", &host(), action(kAction5), kZero, true},
+        {"action 6", &host(), action(kAction6), kZero, true},
+        {"unknown command", &host(), command("NoSuchCommand"), -1, false},
         {"registration", &host(), [&](IHost* h) { plugin_register(h, &components); return 0; }, 0, false},
-        {"failing action 3", &failing, [](IHost* h) { int32_t d = 0; return plugin_main(3, 0, &d, h); }, 0, false},
-        {"failing action 11", &failing, [](IHost* h) { return plugin_main(11, 0, nullptr, h); }, 0, false},
-        {"failing command", &failing, [](IHost* h) { return plugin_command(h, "CheckProgramFolders"); }, 0, false},
+        {"failing run command", &failing, action(kRunCommand), kZero, false},
+        {"failing help", &failing, action(kRegisterHelp), kZero, false},
+        {"failing command", &failing, command("CheckProgramFolders"), 0, false},
     };
     for (const Case& c : cases) {
         InstallHost(nullptr);

@@ -4,6 +4,7 @@
 #include "core/shell/CommandFrame.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
+#include "sdk/PluginEntry.h"
 
 bool StartupUpdateCheckPending = false;
 
@@ -19,7 +20,7 @@ int32_t RunCommand(int32_t* data)
         RunCatalogueSymbolChooser();
         if (data)
             *data = 0;
-        return 1;
+        return ModuleResult::kDone;
     });
 }
 
@@ -33,22 +34,23 @@ TXString GetHelpIdentifier()
 int32_t RunModuleAction(int32_t action, int32_t /*message*/, int32_t* data)
 {
     switch (action) {
-    case 1:
+    case ModuleAction::kLoad:
         if (data)
-            *data = 1;
-        return 1;
-    case 3:
+            *data = ModuleResult::kLoaded;
+        return ModuleResult::kDone;
+    case ModuleAction::kRunCommand:
         return RunCommand(data);
-    case 11:
-        return Host().Application().RegisterHelpIdentifier(GetHelpIdentifier()) ? 9 : 1;
+    case ModuleAction::kRegisterHelp:
+        return Host().Application().RegisterHelpIdentifier(GetHelpIdentifier()) ? ModuleResult::kHelpAccepted
+                                                                                   : ModuleResult::kDone;
     default:
-        return 1;
+        return ModuleResult::kDone;
     }
 }
 
 int32_t AnswerModuleActionZero(int32_t, int32_t, int32_t*)
 {
-    return 0;
+    return ModuleResult::kZero;
 }
 
 CHolzform2App& CHolzform2App::Instance()
