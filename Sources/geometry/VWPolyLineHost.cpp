@@ -11,7 +11,7 @@ void AppendHostVertices(VWPolyLine& p, MCObjectHandle object, bool reversed)
 {
     IHostDocument& doc = GeometryHostDocument();
     const int16_t count = doc.GetVertexCount(object);
-    for (int k = 1; k <= count; ++k) {
+    for (int16_t k = 1; k <= count; ++k) {
         const int16_t i = reversed ? static_cast<int16_t>(count + 1 - k) : k;
         WorldPt point(0, 0);
         int16_t type = 0;
@@ -25,7 +25,7 @@ void Append3DVertices(VWPolyLine& p, MCObjectHandle object, bool reversed)
 {
     IHostDocument& doc = GeometryHostDocument();
     const int16_t count = doc.GetVertexCount(object);
-    for (int k = 1; k <= count; ++k) {
+    for (int16_t k = 1; k <= count; ++k) {
         const int16_t i = reversed ? static_cast<int16_t>(count + 1 - k) : k;
         WorldPt3 q(0, 0, 0);
         doc.Get3DVertex(object, i, q);
@@ -103,7 +103,7 @@ int16_t VWPolyLine::SetFromVertical3DPolygon(MCObjectHandle object)
         return type;
     fVertices.clear();
     const int16_t count = doc.GetVertexCount(object);
-    for (int i = 1; i <= count; ++i) {
+    for (int16_t i = 1; i <= count; ++i) {
         WorldPt3 q(0, 0, 0);
         doc.Get3DVertex(object, i, q);
         AddVertex(WorldPt(q.x, q.z));
