@@ -1,5 +1,5 @@
 #pragma once
-// The library's answer to the host: module actions, the command run frame and the application object.
+// The library's answer to the host: the module actions and the application object.
 
 #include <cstdint>
 
@@ -14,7 +14,7 @@ extern bool StartupUpdateCheckPending;
 int32_t RunModuleAction(int32_t action, int32_t message, int32_t* data);
 // ModuleAction::kAction5 and kAction6: answers ModuleResult::kZero and touches nothing.
 int32_t AnswerModuleActionZero(int32_t action, int32_t message, int32_t* data);
-// The package's help identifier handed to the host by action 11.
+// The package's help identifier handed to the host by ModuleAction::kRegisterHelp.
 TXString GetHelpIdentifier();
 
 // The library's application object; one static instance built at load.
