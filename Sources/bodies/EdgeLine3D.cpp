@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "geometry/Tolerance.h"
+#include "geometry/services/Tolerance.h"
 
 EdgeLine3D::EdgeLine3D() = default;
 

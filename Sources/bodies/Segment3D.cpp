@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/Tolerance.h"
+#include "geometry/services/Tolerance.h"
 
 namespace {
 

@@ -89,7 +89,7 @@ bool LWDatei::GetFieldOfLine(const TXString& line, int field, TXString& buffer, 
     while (end < line.GetLength() && line.GetAt(end) != '\t' && !IsLineEnd(line.GetAt(end)))
         ++end;
     buffer = line.Mid(at, std::min(end - at, maxLength));
-    buffer.ReplaceChar('\xC5', '\xB0');
+    buffer.ReplaceChar(kRecordFileDegreeByte, kDegreeSign);
     return true;
 }
 

@@ -10,6 +10,12 @@
 
 class LWDatei;
 
+// Record files carry the degree sign of their values (angles such as 90 degrees) as the byte 0xC5, a
+// letter in the system character set; every field but the key reads it as the system's degree sign.
+// Keys are matched as stored, so they keep the byte.
+inline constexpr char kRecordFileDegreeByte = '\xC5';
+inline constexpr char kDegreeSign = '\xB0';
+
 class LWDateiLineProcessor {
 public:
     virtual ~LWDateiLineProcessor() = default;
@@ -58,7 +64,7 @@ public:
     void SetCurrentLine(const TXString& line);
 
     // Field n of any record text: field 0 runs to CR, LF, TAB or the end; a missing field answers false
-    // with an empty buffer. Byte 0xC5 reads as the degree sign 0xB0 in every field but field 0.
+    // with an empty buffer. kRecordFileDegreeByte reads as kDegreeSign in every field but field 0.
     static bool GetFieldOfLine(const TXString& line, int field, TXString& buffer, size_t maxLength = kMaxTextField);
     static double FieldAsDimension(const TXString& line, int field);
     static int FieldAsInt(const TXString& line, int field);

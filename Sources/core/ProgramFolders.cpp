@@ -5,8 +5,9 @@
 
 #include "core/FileOperations.h"
 #include "core/ResourceStrings.h"
+#include "core/Singleton.h"
 #include "core/StringIds.h"
-#include "database/CreateFolderIfMissing.h"
+#include "database/services/CreateFolderIfMissing.h"
 #include "sdk/IApplicationFolders.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostMemory.h"
@@ -42,14 +43,14 @@ void ResetProgramFolders()
     gFolders->settingsFolder[0] = '\0';
     gFolders->usesImperial = 0;
     gFolders->ready = 0;
-    gFolders->marker = 0x12345678;
+    gFolders->marker = Singleton::kLiveMarker;
 }
 
 void ReleaseProgramFolders()
 {
     if (!gFolders)
         return;
-    gFolders->marker = 0xDEAD;
+    gFolders->marker = Singleton::kDeadMarker;
     gFolders->ready = 0;
     Host().Memory().Free(gFolders);
     gFolders = nullptr;

@@ -12,7 +12,7 @@ struct ProgramFoldersRecord {
     char dataFolder[260];      // without a trailing "\"
     char settingsFolder[260];  // with a trailing "\"
     uint8_t usesImperial;
-    uint32_t marker;           // 0x12345678 live, 0xDEAD released
+    uint32_t marker;           // Singleton::kLiveMarker live, Singleton::kDeadMarker released
     uint8_t ready;
 };
 

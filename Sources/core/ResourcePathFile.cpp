@@ -9,12 +9,11 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "database/SQLiteDB.h"
-#include "frame/ProductName.h"
-#include "hostobjects/LanguageTexts.h"
+#include "frame/services/ProductName.h"
+#include "hostobjects/services/LanguageTexts.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostAlerts.h"
-#include "tools/EarlierVersion.h"
+#include "tools/services/EarlierVersion.h"
 
 namespace {
 
@@ -79,6 +78,7 @@ TXString UserResourcePathFile()
 
 // The check reads folder texts that may run the quiet check again; one check at a time.
 bool gCheckRunning = false;
+void (*gOpenCatalogueDatabase)() = nullptr;
 
 struct CheckGuard {
     CheckGuard() { gCheckRunning = true; }
@@ -289,8 +289,14 @@ bool ReadResourcePath(bool interactive)
 
     if (GetProgramFoldersRecord())
         GetProgramFoldersRecord()->ready = 1;
-    SQLiteDB::Instance();
+    if (gOpenCatalogueDatabase)
+        gOpenCatalogueDatabase();
     return true;
+}
+
+void SetCatalogueDatabaseOpener(void (*open)())
+{
+    gOpenCatalogueDatabase = open;
 }
 
 bool CheckProgramFolders()

@@ -32,6 +32,9 @@ void StoreDataFolderPath(const TXString& dataFolder);
 // The folder check: reads the file, checks the folders and the language, copies the default user
 // resources on first use and migrates earlier resources. Answers whether the folders are ready.
 bool ReadResourcePath(bool interactive);
+// A ready check ends by opening the catalogue database, which imports the catalogue tables on a first
+// start. The database lies above the folders, so it registers the opening here; unset, nothing opens.
+void SetCatalogueDatabaseOpener(void (*open)());
 // Copies "LWResourcePath Metric.txt" or "LWResourcePath Imperial.txt" of the user lw folder to target
 // (asking when both exist, whatever the interactive flag). False when cancelled or nothing was copied.
 bool ChooseResourcePathVariant(const TXString& targetPath, bool interactive);

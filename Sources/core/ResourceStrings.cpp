@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "LWNCBoards/CharsetConversion.h"
+#include "LWNCBoards/services/CharsetConversion.h"
 #include "core/StringIds.h"
-#include "frame/ProductName.h"
+#include "frame/services/ProductName.h"
 #include "resources/StringTable.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"

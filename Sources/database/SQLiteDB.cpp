@@ -1,5 +1,5 @@
 #include "database/SQLiteDB.h"
-#include "hostobjects/SystemOpen.h"
+#include "hostobjects/services/SystemOpen.h"
 
 #include <sqlite3.h>
 
@@ -17,12 +17,13 @@
 #include "database/TableSpec.h"
 #include "dialogs/HostFolders.h"
 #include "dialogs/VWProgressDialog.h"
-#include "exchange/ProfactoDatabase.h"
-#include "frame/ProductName.h"
+#include "frame/services/ProductName.h"
 #include "sdk/CharSets.h"
 #include "sdk/NativePath.h"
 
 namespace {
+
+SQLiteDB::AttachedDatabase gAttachedDatabase;
 
 // String-table ids.
 enum : int16_t {
@@ -150,16 +151,23 @@ void SQLiteDB::Open()
     }
 }
 
+void SQLiteDB::SetAttachedDatabase(AttachedDatabase hooks)
+{
+    gAttachedDatabase = hooks;
+}
+
 SQLiteDB* SQLiteDB::Instance()
 {
     if (sInstance)
         return sInstance;
     sInstance = Create();
     SQLiteDB* db = sInstance;
-    ProfactoDatabase::PrepareDatabaseFile();
+    if (gAttachedDatabase.prepareFile)
+        gAttachedDatabase.prepareFile();
     db->Open();
     if (CatalogueOnlyEdition != 1) {
-        ProfactoDatabase::Attach();
+        if (gAttachedDatabase.attach)
+            gAttachedDatabase.attach();
         AttachDataTracker();
     }
     db->ImportTables();

@@ -129,6 +129,14 @@ public:
     using TableListFactory = std::function<std::unique_ptr<SQLTableList>(bool catalogueOnly)>;
     static void SetTableListFactory(TableListFactory factory);
 
+    // The exchange database is a later subsystem: it registers how its file is prepared (before the
+    // catalogue connection opens) and how it is attached (after). Without them nothing is attached.
+    struct AttachedDatabase {
+        bool (*prepareFile)() = nullptr;
+        void (*attach)() = nullptr;
+    };
+    static void SetAttachedDatabase(AttachedDatabase hooks);
+
     // Errors: alert + SQL log + run log.
     void ReportError(int code, const TXString& message, const TXString& sql);
     // SQL log only.

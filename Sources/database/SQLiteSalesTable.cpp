@@ -2,8 +2,8 @@
 
 #include "core/ResourceStrings.h"
 #include "database/SQLiteDB.h"
-#include "lists/CatalogueRowData.h"
-#include "materials/MaterialChanges.h"
+#include "lists/services/CatalogueRowData.h"
+#include "materials/services/MaterialChanges.h"
 
 namespace {
 

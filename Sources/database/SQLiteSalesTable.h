@@ -1,32 +1,9 @@
 #pragma once
 // Catalogue tables with a price table ("<name>_sales") and, optionally, a favourites table
-// ("<name>_favorites"), and the price-row interface the whole system asks prices through.
+// ("<name>_favorites").
 
 #include "database/SQLiteTable.h"
-
-struct CatalogueRowData;
-class MaterialChanges;
-
-class SalesInfoInterface {
-public:
-    virtual ~SalesInfoInterface() = default;
-    virtual bool FindSalesRow(const TXString& id, const TXString& orderNumber, const TXString& supplier) = 0;
-    virtual bool FindSalesBySupplier(const TXString& orderNumber, const TXString& supplier) = 0;
-    virtual bool FindById(const TXString& id) = 0;
-    virtual void SaveSalesRow(const CatalogueRowData& row, MaterialChanges& changes) = 0;
-    virtual TXString GetDescription() = 0;
-    virtual TXString GetOrderNumber() = 0;
-    virtual TXString GetSupplier() = 0;
-    virtual double GetWaste() = 0;
-    virtual TXString GetUnit() = 0;
-    virtual double GetCost() = 0;
-    virtual double GetMarkup() = 0;
-    virtual double GetAmountPerUnit() = 0;
-    virtual double GetThickness() = 0;
-    virtual TXString GetSalesTableName() = 0;
-    virtual void GetSuppliers(TXStringArray& suppliers) = 0;
-    virtual void GetSalesSuppliers(TXStringArray& suppliers) = 0;
-};
+#include "database/services/SalesInfoInterface.h"
 
 class SQLiteSalesTable : public SQLiteTable, public SalesInfoInterface {
 public:

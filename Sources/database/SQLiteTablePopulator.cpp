@@ -234,11 +234,11 @@ void SQLiteTablePopulator::AppendValue(size_t item)
     bool copied = false;
     std::string& buffer = bound.buffers[slot];
 
-    if (item > 0 && field.find('\xC5') != std::string_view::npos) {
+    if (item > 0 && field.find(kRecordFileDegreeByte) != std::string_view::npos) {
         buffer.assign(field);
         for (char& ch : buffer) {
-            if (static_cast<unsigned char>(ch) == 0xC5)
-                ch = static_cast<char>(0xB0);
+            if (ch == kRecordFileDegreeByte)
+                ch = kDegreeSign;
         }
         field = buffer;
         copied = true;

@@ -9,7 +9,7 @@
 #include "core/StringIds.h"
 #include "dialogs/HostFolders.h"
 #include "dialogs/StaticLink.h"
-#include "frame/ProductName.h"
+#include "frame/services/ProductName.h"
 #include "ui/DialogTemplate.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"

@@ -93,3 +93,8 @@ void ProfactoDatabase::Attach()
     else
         LWLogger::Instance().AddMessage("....failed");
 }
+
+void ProfactoDatabase::RegisterWithCatalogueDatabase()
+{
+    SQLiteDB::SetAttachedDatabase({&ProfactoDatabase::PrepareDatabaseFile, &ProfactoDatabase::Attach});
+}

@@ -23,4 +23,6 @@ public:
     static bool RunScript(const TXString& databasePath, const TXString& scriptPath);
     // Attaches the exchange database as "profacto" when its file exists.
     static void Attach();
+    // Lets the catalogue connection prepare and attach the exchange database when it opens.
+    static void RegisterWithCatalogueDatabase();
 };

@@ -7,7 +7,7 @@
 
 #include "core/ResourceStrings.h"
 #include "geometry/HostDocumentAccess.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/Tolerance.h"
 #include "sdk/IHostDocument.h"
 
 namespace {
@@ -36,7 +36,7 @@ Extended2DPoly::Extended2DPoly(const CADObject& polygon) : Extended2DPoly()
 {
     fHandle = polygon.GetHandle();
     ReadHostPolygon();
-    SetAllSideCodes(0);
+    SetAllSideCodes(kSideNone);
     fDeclaredKind = 1;
     fKind = 1;
     Normalize(false);
@@ -50,7 +50,7 @@ Extended2DPoly::Extended2DPoly(const CADObject& polygon) : Extended2DPoly()
 
 void Extended2DPoly::SetRectangle(double w, double d, int32_t kind)
 {
-    SetAllSideCodes(0);
+    SetAllSideCodes(kSideNone);
     fEdgeCount = 4;
     fKind = kind;
     fDeclaredKind = kind;
@@ -127,7 +127,7 @@ WorldPt Extended2DPoly::GetReferenceStartPoint(int i) const { return Inside(i) ?
 WorldPt Extended2DPoly::GetReferenceEndPoint(int i) const { return Inside(i) ? fReferenceEndPoints[i] : WorldPt(0, 0); }
 void Extended2DPoly::SetReferenceStartPoint(int i, const WorldPt& p) { if (Inside(i)) fReferenceStartPoints[i] = p; }
 void Extended2DPoly::SetReferenceEndPoint(int i, const WorldPt& p) { if (Inside(i)) fReferenceEndPoints[i] = p; }
-int32_t Extended2DPoly::GetSideCode(int i) const { return Inside(i) ? fSideCodes[i] : 0; }
+int32_t Extended2DPoly::GetSideCode(int i) const { return Inside(i) ? fSideCodes[i] : kSideNone; }
 void Extended2DPoly::SetSideCode(int i, int32_t code) { if (Inside(i)) fSideCodes[i] = code; }
 
 void Extended2DPoly::SetAllSideCodes(int32_t code)

@@ -3,7 +3,7 @@
 
 #include "bodies/BoxBody.h"
 #include "geometry/Extended2DPoly.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/Tolerance.h"
 
 namespace {
 
@@ -109,35 +109,35 @@ EdgeLine3D Extended2DPoly::ComputeBodyEdge(int k)
     switch (fKind) {
     case 0:
         switch (k) {
-        case 0: side(5, 2, at(start, 8), pz); fBodyEdges[k].SetAllY(yHigh); slots(1, ny, 0, kZero); break;
-        case 1: side(5, 2, at(start, 9), pz); setYLow(); slots(1, py, 0, kZero); break;
+        case 0: side(kSideFront, 2, at(start, 8), pz); fBodyEdges[k].SetAllY(yHigh); slots(1, ny, 0, kZero); break;
+        case 1: side(kSideFront, 2, at(start, 9), pz); setYLow(); slots(1, py, 0, kZero); break;
         case 2: { const WorldPt3 a = start(1), b = start(0); thickness(a, b); slots3(dir(1), kZero, dir(9)); break; }
         case 3: { const WorldPt3 a = end(1), b = end(0); thickness(a, b); slots3(Neg(lastDir(1)), kZero, dir(11)); break; }
-        case 4: side(6, 2, at(end, 10), nz); fBodyEdges[k].SetAllY(yHigh); slots(0, kZero, 1, ny); break;
-        case 5: side(6, 2, at(end, 11), nz); setYLow(); slots(0, kZero, 1, py); break;
+        case 4: side(kSideBack, 2, at(end, 10), nz); fBodyEdges[k].SetAllY(yHigh); slots(0, kZero, 1, ny); break;
+        case 5: side(kSideBack, 2, at(end, 11), nz); setYLow(); slots(0, kZero, 1, py); break;
         case 6: { const WorldPt3 a = end(9), b = end(8); thickness(a, b); slots3(dir(4), kZero, Neg(lastDir(8))); break; }
         case 7: { const WorldPt3 a = end(11), b = end(10); thickness(a, b); slots3(Neg(lastDir(4)), kZero, Neg(lastDir(10))); break; }
-        case 8: side(3, 0, at(start, 0), px); fBodyEdges[k].SetAllY(yHigh); slots(1, ny, 2, kZero); break;
-        case 9: side(3, 0, at(start, 1), px); setYLow(); slots(1, py, 2, kZero); break;
-        case 10: side(4, 0, at(end, 0), nx); fBodyEdges[k].SetAllY(yHigh); slots(1, ny, 2, kZero); break;
-        case 11: side(4, 0, at(end, 1), nx); setYLow(); slots(1, py, 2, kZero); break;
+        case 8: side(kSideLeft, 0, at(start, 0), px); fBodyEdges[k].SetAllY(yHigh); slots(1, ny, 2, kZero); break;
+        case 9: side(kSideLeft, 0, at(start, 1), px); setYLow(); slots(1, py, 2, kZero); break;
+        case 10: side(kSideRight, 0, at(end, 0), nx); fBodyEdges[k].SetAllY(yHigh); slots(1, ny, 2, kZero); break;
+        case 11: side(kSideRight, 0, at(end, 1), nx); setYLow(); slots(1, py, 2, kZero); break;
         default: break;
         }
         break;
     case 1:
         switch (k) {
-        case 0: side(1, 1, at(end, 2), ny); fBodyEdges[k].SetAllZ(0); slots(0, kZero, 2, pz); break;
-        case 1: side(2, 1, at(start, 2), py); fBodyEdges[k].SetAllZ(0); slots(0, kZero, 2, pz); break;
+        case 0: side(kSideTop, 1, at(end, 2), ny); fBodyEdges[k].SetAllZ(0); slots(0, kZero, 2, pz); break;
+        case 1: side(kSideBottom, 1, at(start, 2), py); fBodyEdges[k].SetAllZ(0); slots(0, kZero, 2, pz); break;
         case 2:
-            side(3, 0, [&]() { return fBodyEdgeCached[0] ? start(0) : start(1); }, px);
+            side(kSideLeft, 0, [&]() { return fBodyEdgeCached[0] ? start(0) : start(1); }, px);
             fBodyEdges[k].SetAllZ(0);
             slots(1, kZero, 2, pz);
             break;
-        case 3: side(4, 0, at(end, 0), nx); fBodyEdges[k].SetAllZ(0); slots(1, kZero, 2, pz); break;
-        case 4: side(1, 1, at(end, 7), ny); fBodyEdges[k].SetAllZ(fZLength); slots(0, kZero, 2, nz); break;
-        case 5: side(2, 1, at(start, 7), py); fBodyEdges[k].SetAllZ(fZLength); slots(0, kZero, 2, nz); break;
-        case 6: side(3, 0, at(start, 4), px); fBodyEdges[k].SetAllZ(fZLength); slots(1, kZero, 2, nz); break;
-        case 7: side(4, 0, at(end, 4), nx); fBodyEdges[k].SetAllZ(fZLength); slots(1, kZero, 2, nz); break;
+        case 3: side(kSideRight, 0, at(end, 0), nx); fBodyEdges[k].SetAllZ(0); slots(1, kZero, 2, pz); break;
+        case 4: side(kSideTop, 1, at(end, 7), ny); fBodyEdges[k].SetAllZ(fZLength); slots(0, kZero, 2, nz); break;
+        case 5: side(kSideBottom, 1, at(start, 7), py); fBodyEdges[k].SetAllZ(fZLength); slots(0, kZero, 2, nz); break;
+        case 6: side(kSideLeft, 0, at(start, 4), px); fBodyEdges[k].SetAllZ(fZLength); slots(1, kZero, 2, nz); break;
+        case 7: side(kSideRight, 0, at(end, 4), nx); fBodyEdges[k].SetAllZ(fZLength); slots(1, kZero, 2, nz); break;
         case 8: { const WorldPt3 a = end(2), b = end(6); thickness(a, b); slots3(dir(0), Neg(lastDir(2)), kZero); break; }
         case 9: { const WorldPt3 a = start(2), b = start(6); thickness(a, b); slots3(dir(1), dir(2), kZero); break; }
         case 10: { const WorldPt3 a = end(3), b = end(7); thickness(a, b); slots3(Neg(lastDir(0)), Neg(lastDir(3)), kZero); break; }
@@ -150,19 +150,19 @@ EdgeLine3D Extended2DPoly::ComputeBodyEdge(int k)
         case 0: { const WorldPt3 a = start(8), b = start(10); thickness(a, b); slots3(kZero, Neg(lastDir(3)), dir(11)); break; }
         case 1: { const WorldPt3 a = start(9), b = start(11); thickness(a, b); slots3(kZero, dir(3), dir(11)); break; }
         case 2:
-            side(5, 2, [&]() { return fBodyEdgeCached[0] ? start(0) : start(1); }, pz);
+            side(kSideFront, 2, [&]() { return fBodyEdgeCached[0] ? start(0) : start(1); }, pz);
             setXLow();
             slots(1, kZero, 0, px);
             break;
-        case 3: side(5, 2, at(start, 10), pz); fBodyEdges[k].SetAllX(xHigh); slots(0, nx, 1, kZero); break;
+        case 3: side(kSideFront, 2, at(start, 10), pz); fBodyEdges[k].SetAllX(xHigh); slots(0, nx, 1, kZero); break;
         case 4: { const WorldPt3 a = end(8), b = end(10); thickness(a, b); slots3(kZero, Neg(lastDir(7)), Neg(lastDir(10))); break; }
         case 5: { const WorldPt3 a = end(9), b = end(11); thickness(a, b); slots3(kZero, dir(7), Neg(lastDir(11))); break; }
-        case 6: side(6, 2, at(end, 8), nz); setXLow(); slots(0, px, 1, kZero); break;
-        case 7: side(6, 2, at(end, 10), nz); fBodyEdges[k].SetAllX(xHigh); slots(0, nx, 1, kZero); break;
-        case 8: side(1, 1, at(end, 2), ny); setXLow(); slots(0, px, 2, kZero); break;
-        case 9: side(2, 1, at(start, 2), py); setXLow(); slots(0, px, 2, kZero); break;
-        case 10: side(1, 1, at(end, 3), ny); fBodyEdges[k].SetAllX(xHigh); slots(0, nx, 2, kZero); break;
-        case 11: side(2, 1, at(start, 3), py); fBodyEdges[k].SetAllX(xHigh); slots(0, nx, 2, kZero); break;
+        case 6: side(kSideBack, 2, at(end, 8), nz); setXLow(); slots(0, px, 1, kZero); break;
+        case 7: side(kSideBack, 2, at(end, 10), nz); fBodyEdges[k].SetAllX(xHigh); slots(0, nx, 1, kZero); break;
+        case 8: side(kSideTop, 1, at(end, 2), ny); setXLow(); slots(0, px, 2, kZero); break;
+        case 9: side(kSideBottom, 1, at(start, 2), py); setXLow(); slots(0, px, 2, kZero); break;
+        case 10: side(kSideTop, 1, at(end, 3), ny); fBodyEdges[k].SetAllX(xHigh); slots(0, nx, 2, kZero); break;
+        case 11: side(kSideBottom, 1, at(start, 3), py); fBodyEdges[k].SetAllX(xHigh); slots(0, nx, 2, kZero); break;
         default: break;
         }
         break;

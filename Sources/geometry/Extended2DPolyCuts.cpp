@@ -5,8 +5,8 @@
 
 #include "bodies/Segment3D.h"
 #include "geometry/Extended2DPoly.h"
-#include "geometry/PlaneGeometry.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/PlaneGeometry.h"
+#include "geometry/services/Tolerance.h"
 
 namespace {
 
@@ -189,11 +189,11 @@ void Extended2DPoly::FixCutNeighbourCodes(int k, int32_t c)
     const int n = std::min<int>(fEdgeCount, kMaxEdges);
     if (n < 3 || k < 0 || k >= n)
         return;
-    int counts[7] = {};
+    int counts[kSideBack + 1] = {};
     for (int i = 0; i < n; ++i)
-        if (fSideCodes[i] >= 1 && fSideCodes[i] <= 6)
+        if (fSideCodes[i] >= kSideTop && fSideCodes[i] <= kSideBack)
             ++counts[fSideCodes[i]];
-    auto count = [&](int32_t code) { return code >= 1 && code <= 6 ? counts[code] : 0; };
+    auto count = [&](int32_t code) { return code >= kSideTop && code <= kSideBack ? counts[code] : 0; };
     const int before = (k + n - 1) % n;
     if (fSideCodes[before] == c) {
         const int32_t d = fSideCodes[(before + n - 1) % n];

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "geometry/Extended2DPoly.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/Tolerance.h"
 
 namespace {
 
@@ -152,9 +152,9 @@ void Extended2DPoly::StartAtLowerLeft()
 void Extended2DPoly::AlignSideEdges()
 {
     switch (fKind) {
-    case 0: ReverseSideRun(4); ReverseSideRun(5); break;
-    case 1: ReverseSideRun(4); ReverseSideRun(2); break;
-    case 2: ReverseSideRun(6); ReverseSideRun(2); break;
+    case 0: ReverseSideRun(kSideRight); ReverseSideRun(kSideFront); break;
+    case 1: ReverseSideRun(kSideRight); ReverseSideRun(kSideBottom); break;
+    case 2: ReverseSideRun(kSideBack); ReverseSideRun(kSideBottom); break;
     default: break;
     }
 }

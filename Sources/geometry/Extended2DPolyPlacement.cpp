@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/Extended2DPoly.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/Tolerance.h"
 
 namespace {
 
@@ -116,10 +116,10 @@ void Extended2DPoly::MirrorHorizontally()
         fSavedEndPoints[i].x = -fSavedEndPoints[i].x;
         fScaledStartPoints[i].x = -fScaledStartPoints[i].x;
         fScaledEndPoints[i].x = -fScaledEndPoints[i].x;
-        if (fSideCodes[i] == 3)
-            fSideCodes[i] = 4;
-        else if (fSideCodes[i] == 4)
-            fSideCodes[i] = 3;
+        if (fSideCodes[i] == kSideLeft)
+            fSideCodes[i] = kSideRight;
+        else if (fSideCodes[i] == kSideRight)
+            fSideCodes[i] = kSideLeft;
     }
     TranslateToOrigin();
     OrderEdges();
@@ -185,7 +185,11 @@ void Extended2DPoly::AssignSideCodesByDirection()
 {
     const int n = std::min<int>(fEdgeCount, kMaxEdges);
     const double d = fKind == 1 ? 75 : 45;
-    static const int32_t kCodes[5][4] = {{6, 3, 5, 4}, {1, 3, 2, 4}, {1, 5, 2, 6}, {1, 6, 2, 5}, {1, 4, 2, 3}};
+    static const int32_t kCodes[5][4] = {{kSideBack, kSideLeft, kSideFront, kSideRight},
+                                        {kSideTop, kSideLeft, kSideBottom, kSideRight},
+                                        {kSideTop, kSideFront, kSideBottom, kSideBack},
+                                        {kSideTop, kSideBack, kSideBottom, kSideFront},
+                                        {kSideTop, kSideRight, kSideBottom, kSideLeft}};
     if (fKind < 0 || fKind > 4)
         return;
     for (int i = 0; i < n; ++i) {
@@ -205,16 +209,16 @@ void Extended2DPoly::AssignSideCodesByDirection()
         return;
     int b = -1;
     for (int i = 0; i < n; ++i)
-        if (fSideCodes[i] == 2)
+        if (fSideCodes[i] == kSideBottom)
             b = i;
     if (b == -1)
         return;
-    const bool noLeft = CountSides(3) == 0;
-    const bool noRight = CountSides(4) == 0;
+    const bool noLeft = CountSides(kSideLeft) == 0;
+    const bool noRight = CountSides(kSideRight) == 0;
     if (noLeft)
-        fSideCodes[(b + 1) % n] = 3;
+        fSideCodes[(b + 1) % n] = kSideLeft;
     if (noRight)
-        fSideCodes[(b + n - 1) % n] = 4;
+        fSideCodes[(b + n - 1) % n] = kSideRight;
 }
 
 namespace {
@@ -259,7 +263,7 @@ double Extended2DPoly::CornerCosine(int32_t a, int32_t b, int* indexA, int* inde
 bool Extended2DPoly::HasObliqueCorners()
 {
     if (fKind == 0)
-        return CornerCosine(3, 5) != 0 || CornerCosine(4, 5) != 0 || CountSides(5) >= 2;
+        return CornerCosine(kSideLeft, kSideFront) != 0 || CornerCosine(kSideRight, kSideFront) != 0 || CountSides(kSideFront) >= 2;
     if (fKind == 2) {
         const EdgeLine3D e3 = ComputeBodyEdge(3);
         const EdgeLine3D e10 = ComputeBodyEdge(10);
@@ -274,17 +278,17 @@ bool Extended2DPoly::HasObliqueTopCorners() const
 {
     if (fKind != 1)
         return false;
-    return CornerCosine(3, 1) != 0 || CornerCosine(4, 1) != 0 || CountSides(1) >= 2;
+    return CornerCosine(kSideLeft, kSideTop) != 0 || CornerCosine(kSideRight, kSideTop) != 0 || CountSides(kSideTop) >= 2;
 }
 
 bool Extended2DPoly::HasObliqueBackCorners() const
 {
     bool oblique = false;
     if (fKind == 0)
-        oblique = CornerCosine(3, 6) != 0 || CornerCosine(4, 6) != 0;
+        oblique = CornerCosine(kSideLeft, kSideBack) != 0 || CornerCosine(kSideRight, kSideBack) != 0;
     else if (fKind == 2)
-        oblique = CornerCosine(1, 6) != 0 || CornerCosine(2, 6) != 0;
-    return oblique || CountSides(6) > 1;
+        oblique = CornerCosine(kSideTop, kSideBack) != 0 || CornerCosine(kSideBottom, kSideBack) != 0;
+    return oblique || CountSides(kSideBack) > 1;
 }
 
 bool Extended2DPoly::HasObliqueBackCornersKind0() const { return fKind == 0 && HasObliqueBackCorners(); }
@@ -298,9 +302,9 @@ double Extended2DPoly::GetSlantCosine() const
     for (int i = 0; i < kMaxEdges; ++i) {
         const int prev = i == 0 ? n - 1 : i - 1;
         const int next = i == n - 1 ? 0 : i + 1;
-        if (copy.GetSideCode(i) == 5 && copy.GetSideCode(prev) == 4)
+        if (copy.GetSideCode(i) == kSideFront && copy.GetSideCode(prev) == kSideRight)
             A = prev;
-        if (copy.GetSideCode(i) == 5 && copy.GetSideCode(next) == 3)
+        if (copy.GetSideCode(i) == kSideFront && copy.GetSideCode(next) == kSideLeft)
             B = next;
     }
     if (A < 0 || B < 0)
@@ -351,6 +355,6 @@ bool Extended2DPoly::HasSimpleShape()
     if (fKind == 1)
         return IsRectangular();
     if (fKind == 0 || fKind == 2)
-        return CountSides(5) == 1;
+        return CountSides(kSideFront) == 1;
     return false;
 }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "geometry/PlaneGeometry.h"
+#include "geometry/services/PlaneGeometry.h"
 #include "geometry/VWPolyLine.h"
 
 namespace {

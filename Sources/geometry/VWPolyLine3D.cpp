@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "geometry/HostDocumentAccess.h"
-#include "geometry/PlaneGeometry.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/PlaneGeometry.h"
+#include "geometry/services/Tolerance.h"
 #include "geometry/VWPolyLine.h"
 #include "sdk/IHostDocument.h"
 
@@ -54,7 +54,7 @@ VWPolyLine3D::VWPolyLine3D(MCObjectHandle object) : fHostObject(object)
 {
     IHostDocument& doc = GeometryHostDocument();
     const int16_t n = doc.GetVertexCount(object);
-    for (int i = 1; i <= n; ++i) {
+    for (int16_t i = 1; i <= n; ++i) {
         WorldPt3 p(0, 0, 0);
         doc.Get3DVertex(object, i, p);
         AddVertex(p);

@@ -1,6 +1,6 @@
 // Conversion of VWPolyLine from and to host drawing objects.
 #include "geometry/HostDocumentAccess.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/Tolerance.h"
 #include "geometry/VWPolyLine.h"
 #include "geometry/VWPolyLine3D.h"
 #include "sdk/IHostDocument.h"
@@ -11,7 +11,7 @@ void AppendHostVertices(VWPolyLine& p, MCObjectHandle object, bool reversed)
 {
     IHostDocument& doc = GeometryHostDocument();
     const int16_t count = doc.GetVertexCount(object);
-    for (int k = 1; k <= count; ++k) {
+    for (int16_t k = 1; k <= count; ++k) {
         const int16_t i = reversed ? static_cast<int16_t>(count + 1 - k) : k;
         WorldPt point(0, 0);
         int16_t type = 0;
@@ -25,7 +25,7 @@ void Append3DVertices(VWPolyLine& p, MCObjectHandle object, bool reversed)
 {
     IHostDocument& doc = GeometryHostDocument();
     const int16_t count = doc.GetVertexCount(object);
-    for (int k = 1; k <= count; ++k) {
+    for (int16_t k = 1; k <= count; ++k) {
         const int16_t i = reversed ? static_cast<int16_t>(count + 1 - k) : k;
         WorldPt3 q(0, 0, 0);
         doc.Get3DVertex(object, i, q);
@@ -73,7 +73,7 @@ void VWPolyLine::AppendFromHostObject(MCObjectHandle object)
 {
     IHostDocument& doc = GeometryHostDocument();
     const int16_t type = doc.GetObjectType(object);
-    if (type == ObjectType::kPolygon3D || type == 111) {
+    if (type == ObjectType::kPolygon3D || type == ObjectType::kCurve3D) {
         Append3DVertices(*this, object, false);
     } else if (type == ObjectType::kRectangle) {
         MCObjectHandle copy = PolygonCopyOfRectangle(object);
@@ -89,7 +89,7 @@ void VWPolyLine::AppendFromHostObject(MCObjectHandle object)
 void VWPolyLine::AppendFromHostObjectReversed(MCObjectHandle object)
 {
     const int16_t type = GeometryHostDocument().GetObjectType(object);
-    if (type == ObjectType::kPolygon3D || type == 111)
+    if (type == ObjectType::kPolygon3D || type == ObjectType::kCurve3D)
         Append3DVertices(*this, object, true);
     else
         AppendHostVertices(*this, object, true);
@@ -103,7 +103,7 @@ int16_t VWPolyLine::SetFromVertical3DPolygon(MCObjectHandle object)
         return type;
     fVertices.clear();
     const int16_t count = doc.GetVertexCount(object);
-    for (int i = 1; i <= count; ++i) {
+    for (int16_t i = 1; i <= count; ++i) {
         WorldPt3 q(0, 0, 0);
         doc.Get3DVertex(object, i, q);
         AddVertex(WorldPt(q.x, q.z));

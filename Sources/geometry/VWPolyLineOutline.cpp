@@ -3,25 +3,13 @@
 
 #include "geometry/GPCPolygon.h"
 #include "geometry/Line2D.h"
-#include "geometry/PlaneGeometry.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/PlaneGeometry.h"
+#include "geometry/services/Tolerance.h"
 #include "geometry/VWPolyLine.h"
 
 namespace {
 
 constexpr double kOutlineTolerance = 1e-7;
-
-// On the segment within t: the distances to both ends add up to the length (within t) and the point lies
-// within t of the segment's line.
-bool OnSegmentWithin(const WorldPt& p, const WorldPt& a, const WorldPt& b, double t)
-{
-    const double length = PointDistance(a, b);
-    if (std::fabs(PointDistance(p, a) + PointDistance(p, b) - length) >= t)
-        return false;
-    if (length == 0)
-        return PointDistance(p, a) < t;
-    return std::fabs(Cross2D(b - a, p - a)) / length < t;
-}
 
 bool SegmentsTouch(const WorldPt& a0, const WorldPt& a1, const WorldPt& b0, const WorldPt& b1, double t)
 {

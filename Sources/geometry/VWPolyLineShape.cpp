@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/PlaneGeometry.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/PlaneGeometry.h"
+#include "geometry/services/Tolerance.h"
 #include "geometry/VWPolyLine.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "geometry/PlaneGeometry.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/PlaneGeometry.h"
+#include "geometry/services/Tolerance.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"

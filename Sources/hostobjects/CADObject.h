@@ -29,16 +29,16 @@ public:
     bool IsValid() const { return fHandle != nullptr; }
     int16_t GetType() const;
 
-    bool IsNone() const { return GetType() == 0; }
+    bool IsNone() const { return GetType() == ObjectType::kNone; }
     bool IsPolygon() const { return GetType() == ObjectType::kPolygon; }
     bool IsGroup() const { return GetType() == ObjectType::kGroup; }
     bool IsSymbol() const { return GetType() == ObjectType::kSymbol; }
     bool IsSymbolDefinition() const { return GetType() == ObjectType::kSymbolDefinition; }
     bool IsExtrude() const { return GetType() == ObjectType::kExtrude; }
     bool Is3DPolygon() const { return GetType() == ObjectType::kPolygon3D; }
-    bool IsType34() const { return GetType() == 34; }
-    bool IsType40() const { return GetType() == 40; }
-    bool IsType76() const { return GetType() == 76; }
+    bool IsType34() const { return GetType() == ObjectType::kType34; }
+    bool IsType40() const { return GetType() == ObjectType::kMesh; }
+    bool IsType76() const { return GetType() == ObjectType::kType76; }
     bool IsPluginObject() const { return GetType() == ObjectType::kPluginObject; }
     bool IsSymbolDefinitionOrPlugin() const;
     bool IsSymbolOrPlugin() const;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "geometry/services/SideCodes.h"
 #include "model/services/RezevaVozazezOdoziderezi.h"
 
 namespace {
@@ -88,13 +89,13 @@ int32_t PolyDataObject::GetSideCode(int i) const
 {
     if (!Inside(i))
         return 0;
-    return fSideCodes[i] >= 1 && fSideCodes[i] <= 6 ? fSideCodes[i] : 0;
+    return fSideCodes[i] >= kSideTop && fSideCodes[i] <= kSideBack ? fSideCodes[i] : kSideNone;
 }
 
 void PolyDataObject::SetSideCode(int i, int32_t code)
 {
     if (Inside(i))
-        fSideCodes[i] = code >= 1 && code <= 6 ? code : 0;
+        fSideCodes[i] = code >= kSideTop && code <= kSideBack ? code : kSideNone;
 }
 
 WorldPt PolyDataObject::GetEdgeStart(int i) const { return Inside(i) ? fStart[i] : WorldPt(0, 0); }

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/DebugTrace.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/Tolerance.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -67,7 +67,7 @@ int16_t VWObjectHandle::GetType() const { return Doc().GetObjectType(fHandle); }
 
 bool VWObjectHandle::IsPathObject() const
 {
-    return GetType() == ObjectType::kPolyline || GetType() == ObjectType::kPolygon || GetType() == 111 ||
+    return GetType() == ObjectType::kPolyline || GetType() == ObjectType::kPolygon || GetType() == ObjectType::kCurve3D ||
            GetType() == ObjectType::kPolygon3D;
 }
 
@@ -136,7 +136,7 @@ int VWObjectHandle::CountMembers() const
 {
     int n = 0;
     for (VWObjectHandle m = GetFirstMember(); m.IsSet(); m = m.GetNext())
-        if (m.GetType() != 0)
+        if (m.GetType() != ObjectType::kNone)
             ++n;
     return n;
 }
@@ -213,7 +213,7 @@ void VWObjectHandle::CopyMembersTo(const VWObjectHandle& container) const
     if (GetType() != ObjectType::kGroup)
         return;
     for (const VWObjectHandle& m : Members(*this))
-        if (m.GetType() != 0)
+        if (m.GetType() != ObjectType::kNone)
             m.Duplicate().AddToContainer(container);
 }
 
@@ -222,7 +222,7 @@ void VWObjectHandle::CopyMembersExceptPluginNamed(const VWObjectHandle& containe
     if (GetType() != ObjectType::kGroup)
         return;
     for (const VWObjectHandle& m : Members(*this))
-        if (m.GetType() != 0 && !m.IsPluginObjectNamed(name))
+        if (m.GetType() != ObjectType::kNone && !m.IsPluginObjectNamed(name))
             m.Duplicate().AddToContainer(container);
 }
 
@@ -230,7 +230,7 @@ void VWObjectHandle::CopyMembersFrom(const VWObjectHandle& source) const
 {
     for (const VWObjectHandle& m : Members(source)) {
         const int16_t t = m.GetType();
-        if (m == *this || t == 0 || t == ObjectType::kGroup || t == 90)
+        if (m == *this || t == ObjectType::kNone || t == ObjectType::kGroup || t == ObjectType::kType90)
             continue;
         m.Duplicate().AddToContainer(*this);
     }
@@ -240,7 +240,7 @@ void VWObjectHandle::DuplicateAndResetMembers() const
 {
     for (const VWObjectHandle& m : Members(*this)) {
         const int16_t t = m.GetType();
-        if (t == 0 || t == 90 || t == ObjectType::kPolyline)
+        if (t == ObjectType::kNone || t == ObjectType::kType90 || t == ObjectType::kPolyline)
             continue;
         m.Duplicate().Reset();
     }
@@ -622,7 +622,7 @@ void VWObjectHandle::RotateMembers3D(double a1, double a2, double a3, const Worl
 {
     if (GetType() != ObjectType::kGroup)
         return;
-    for (VWObjectHandle m = GetFirstMember(); m.IsSet() && m.GetType() != 0; m = m.GetNext())
+    for (VWObjectHandle m = GetFirstMember(); m.IsSet() && m.GetType() != ObjectType::kNone; m = m.GetNext())
         m.Rotate3D(a1, a2, a3, centre);
 }
 
@@ -762,7 +762,7 @@ void VWObjectHandle::Inspect() const
             const WorldPt p = GetVertexPoint(int16_t(i));
             DebugTrace("%g, %g", p.x, p.y);
         }
-    } else if (t == ObjectType::kPolygon3D || t == 111) {
+    } else if (t == ObjectType::kPolygon3D || t == ObjectType::kCurve3D) {
         DebugTrace("VWPolyLine3D::Inspect()");
         for (int i = 1; i <= GetVertexCount(); ++i) {
             const WorldPt3 p = Get3DVertex(int16_t(i));

@@ -1,14 +1,14 @@
 // The library's exported entry points: the host entry frame and the registration entry.
 
 #include <cstdint>
-#include <exception>
 #include <vector>
 
-#include "core/ModuleMain.h"
+#include "core/shell/ModuleMain.h"
 #include "registration/Registration.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostMemory.h"
 #include "sdk/PluginEntry.h"
+#include "sdk/VWCallbackContextGuard.h"
 
 namespace {
 
@@ -22,21 +22,20 @@ struct ModuleStartup {
 extern "C" __attribute__((visibility("default"))) int32_t plugin_main(int32_t action, int32_t message, int32_t* data,
                                                                        IHost* host)
 {
-    const bool answerZero = action == 5 || action == 6;
-    IHost* previous = InstallHost(host);
-    Host().Memory().OpenPartition("VWMainPartition");
-    int32_t result = 0;
     try {
-        result = answerZero ? AnswerModuleActionZero(action, message, data) : RunModuleAction(action, message, data);
-    } catch (const std::exception&) {
-        // A command that ends early skips its release steps; it must not take the host down with it.
-        result = 0;
+        if (action == ModuleAction::kAction5 || action == ModuleAction::kAction6) {
+            // These actions keep the host installed after they return.
+            InstallHost(host);
+            Host().Memory().OpenPartition("VWMainPartition");
+            return AnswerModuleActionZero(action, message, data);
+        }
+        VWCallbackContextGuard context(host);
+        Host().Memory().OpenPartition("VWMainPartition");
+        return RunModuleAction(action, message, data);
     } catch (...) {
-        result = 0;
+        // A command that ends early skips its release steps; it must not take the host down with it.
+        return ModuleResult::kZero;
     }
-    if (!answerZero)
-        InstallHost(previous);
-    return result;
 }
 
 extern "C" __attribute__((visibility("default"))) void plugin_register(IHost* host,
@@ -44,20 +43,20 @@ extern "C" __attribute__((visibility("default"))) void plugin_register(IHost* ho
 {
     if (!components)
         return;
-    IHost* previous = InstallHost(host);
-    RegisterPluginComponents(*components);
-    InstallHost(previous);
+    try {
+        VWCallbackContextGuard context(host);
+        RegisterPluginComponents(*components);
+    } catch (...) {
+        // The host sees the components registered before the failure.
+    }
 }
 
 extern "C" __attribute__((visibility("default"))) int32_t plugin_command(IHost* host, const char* name)
 {
-    IHost* previous = InstallHost(host);
-    int32_t result = 0;
     try {
-        result = RunRegisteredCommand(name);
+        VWCallbackContextGuard context(host);
+        return RunRegisteredCommand(name);
     } catch (...) {
-        result = 0;
+        return 0;
     }
-    InstallHost(previous);
-    return result;
 }

@@ -5,7 +5,7 @@
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
-#include "core/Singleton.h"
+#include "core/shell/CommandFrame.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ const CommandEntry kCommands[] = {
 
 void RegisterPluginComponents(std::vector<PluginComponent>& components)
 {
-    // The symbol catalogue command, run by module action 3; its name is the catalogue product's.
-    components.push_back({EComponentKind::Command, GetResourceString(kListNames, 31962).bytes(), 3});
+    // The symbol catalogue command, run by a module action; its name is the catalogue product's.
+    components.push_back({EComponentKind::Command, GetResourceString(kListNames, 31962).bytes(), ModuleAction::kRunCommand});
     for (const CommandEntry& c : kCommands)
         components.push_back({EComponentKind::Command, c.name, 0});
 }
@@ -47,12 +47,7 @@ int32_t RunRegisteredCommand(const char* name)
     for (const CommandEntry& c : kCommands) {
         if (std::strcmp(c.name, name) != 0)
             continue;
-        ResetSingletonRegistry();
-        ResetProgramFolders();
-        const int32_t result = c.run();
-        ReleaseProgramFolders();
-        DestroyAllSingletons();
-        return result;
+        return RunInCommandFrame(EFolderSetUp::ByCommand, c.run);
     }
     return -1;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LWNCBoards/CharsetConversion.h"
+#include "LWNCBoards/services/CharsetConversion.h"
 
 namespace {
 

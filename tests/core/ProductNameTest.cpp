@@ -1,6 +1,6 @@
 #include "HostFixture.h"
 
-#include "frame/ProductName.h"
+#include "frame/services/ProductName.h"
 
 namespace {
 

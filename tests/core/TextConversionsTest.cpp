@@ -1,6 +1,6 @@
 #include "HostFixture.h"
 
-#include "formula/TextConversions.h"
+#include "formula/services/TextConversions.h"
 
 namespace {
 

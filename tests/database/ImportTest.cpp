@@ -51,11 +51,12 @@ TEST_F(ImportTest, InsertFormatsValuesByTheirColumnTypes)
     EXPECT_TRUE(db().GetLog().IsEmpty());
 }
 
-TEST_F(ImportTest, FieldsAfterTheFirstReadByte0xC5AsTheDegreeSignAndTextsArriveAsUtf8)
+TEST_F(ImportTest, FieldsAfterTheFirstReadTheDegreeByteAsTheDegreeSignAndTextsArriveAsUtf8)
 {
     const TableSpec spec("t", "id|TEXT\tname|TEXT", "");
-    ASSERT_TRUE(Import(spec, "\xC5" "a\t90\xC5 M\xF6" "bel\r\n", kImportInsert));
-    EXPECT_EQ("\xC5" "a,90\xB0 M\xF6" "bel", Table("SELECT id, name FROM t"));
+    const std::string degreeByte(1, kRecordFileDegreeByte);
+    ASSERT_TRUE(Import(spec, degreeByte + "a\t90" + degreeByte + " M\xF6" "bel\r\n", kImportInsert));
+    EXPECT_EQ(degreeByte + "a,90" + kDegreeSign + " M\xF6" "bel", Table("SELECT id, name FROM t"));
     EXPECT_EQ("C385", Value("SELECT hex(substr(id, 1, 1)) FROM t"));
 }
 

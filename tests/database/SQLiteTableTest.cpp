@@ -2,8 +2,8 @@
 #include "core/ProgramFolders.h"
 #include "database/SQLiteSalesTable.h"
 #include "database/SQLiteTable.h"
-#include "lists/CatalogueRowData.h"
-#include "materials/MaterialChanges.h"
+#include "lists/services/CatalogueRowData.h"
+#include "materials/services/MaterialChanges.h"
 
 namespace {
 

@@ -91,10 +91,10 @@ TEST(DegenerateInput, OutlineOperationsAnswer)
         int cutEdge = -1;
         copy.CutAtX(part, 5, 0, true, cutEdge, nullptr, nullptr, true);
         copy.CutAtY(part, 5, 1, true, cutEdge, nullptr, nullptr);
-        copy.OffsetSideEdges(2, 3);
+        copy.OffsetSideEdges(kSideBottom, 3);
         Extended2DPoly other(50, 50, 1);
         (void)copy.Merge(other);
-        copy.CloseOutline(1, false);
+        copy.CloseOutline(kSideTop, false);
         (void)copy.IsRectangular();
         (void)copy.HasObliqueCorners();
         (void)copy.GetSlantCosine();

@@ -81,7 +81,7 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
     EXPECT_EQ(o.GetXMin(), 0);
     o.SetStartPoint(8, WorldPt(1, 1));
     ExpectPt(o.GetStartPoint(8), 0, 0);
-    EXPECT_EQ(o.GetSideCode(-1), 0);
+    EXPECT_EQ(o.GetSideCode(-1), kSideNone);
     ExpectPt3(o.GetEdgeNormal(8), 0, 0, 0);
 
     Extended2DPoly kind0(600, 400, 0);
@@ -95,16 +95,16 @@ TEST(Extended2DPolyModel, DefaultRectangleAndAccessors)
     o.GetName(name);
     EXPECT_EQ(std::string(name), std::string(255, 'a'));
 
-    EXPECT_EQ(o.CountSides(4), 1);
+    EXPECT_EQ(o.CountSides(kSideRight), 1);
     int index = -1;
-    EXPECT_FALSE(o.FindSide(6, index));
+    EXPECT_FALSE(o.FindSide(kSideBack, index));
     EXPECT_EQ(index, 0);
-    EXPECT_EQ(o.IndexOfSide(2), 3);
-    EXPECT_EQ(o.GetPreviousSideCode(0), 2);
-    EXPECT_EQ(o.GetNextSideCode(3), 3);
+    EXPECT_EQ(o.IndexOfSide(kSideBottom), 3);
+    EXPECT_EQ(o.GetPreviousSideCode(0), kSideBottom);
+    EXPECT_EQ(o.GetNextSideCode(3), kSideLeft);
     EXPECT_EQ(o.PreviousIndex(0), 3);
     EXPECT_EQ(o.NextIndex(3), 0);
-    EXPECT_EQ(Extended2DPoly().GetPreviousSideCode(0), 0);
+    EXPECT_EQ(Extended2DPoly().GetPreviousSideCode(0), kSideNone);
 
     Extended2DPoly full;
     for (int i = 0; i < 10; ++i)
@@ -155,16 +155,16 @@ TEST(Extended2DPolyOrder, EdgesAreTurnedAndChained)
     ExpectEdge(o, 3, 10, 0, 0, 0, 2);
 
     // A point exactly below a vertex counts one crossing.
-    const Extended2DPoly tri = Outline({{0, 0}, {5, 10}, {10, 0}}, {3, 4, 2}, 1);
+    const Extended2DPoly tri = Outline({{0, 0}, {5, 10}, {10, 0}}, {kSideLeft, kSideRight, kSideBottom}, 1);
     EXPECT_TRUE(tri.ContainsPoint(WorldPt(5, 5)));
     EXPECT_FALSE(tri.ContainsPoint(WorldPt(5, 11)));
     EXPECT_FALSE(tri.ContainsPoint(WorldPt(0, 5)));
 
     // First and last edges of one code are rotated apart; all one code does not loop for ever.
-    Extended2DPoly same = Outline({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {3, 1, 4, 3}, 1);
+    Extended2DPoly same = Outline({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideRight, kSideLeft}, 1);
     same.Normalize(true);
     EXPECT_NE(same.GetSideCode(0), same.GetSideCode(3));
-    Extended2DPoly one = Outline({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {1, 1, 1, 1}, 1);
+    Extended2DPoly one = Outline({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {kSideTop, kSideTop, kSideTop, kSideTop}, 1);
     one.Normalize(true);
     EXPECT_EQ(one.GetVertexCount(), 4);
     Extended2DPoly none;
@@ -176,21 +176,21 @@ TEST(Extended2DPolyOrder, EdgesAreTurnedAndChained)
 
 TEST(Extended2DPolyOrder, ShortEdgesAndRotations)
 {
-    Extended2DPoly o = Outline({{0, 0}, {0, 10}, {0.09, 10}, {10, 10}, {10, 0}}, {3, 1, 1, 4, 2}, 1);
+    Extended2DPoly o = Outline({{0, 0}, {0, 10}, {0.09, 10}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideTop, kSideRight, kSideBottom}, 1);
     EXPECT_EQ(o.RemoveShortEdges(), 1);
     EXPECT_EQ(o.GetVertexCount(), 4);
-    Extended2DPoly kept = Outline({{0, 0}, {0, 10}, {0.1, 10}, {10, 10}, {10, 0}}, {3, 1, 1, 4, 2}, 1);
+    Extended2DPoly kept = Outline({{0, 0}, {0, 10}, {0.1, 10}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideTop, kSideRight, kSideBottom}, 1);
     EXPECT_EQ(kept.RemoveShortEdges(), 0);
 
     Extended2DPoly codes(600, 400, 1);
     codes.RotateSideCodesRight();
-    EXPECT_EQ(codes.GetSideCode(0), 2);
+    EXPECT_EQ(codes.GetSideCode(0), kSideBottom);
     codes.RotateSideCodesLeft();
-    EXPECT_EQ(codes.GetSideCode(0), 3);
+    EXPECT_EQ(codes.GetSideCode(0), kSideLeft);
     codes.RotateSideCodesLeft();
-    EXPECT_EQ(codes.GetSideCode(0), 1);
+    EXPECT_EQ(codes.GetSideCode(0), kSideTop);
 
-    Extended2DPoly lower = Outline({{10, 0}, {0, 0}, {0, 10}, {10, 10}}, {2, 3, 1, 4}, 1);
+    Extended2DPoly lower = Outline({{10, 0}, {0, 0}, {0, 10}, {10, 10}}, {kSideBottom, kSideLeft, kSideTop, kSideRight}, 1);
     lower.StartAtLowerLeft();
     ExpectPt(lower.GetStartPoint(0), 0, 0);
     ExpectPt(lower.GetEdgeDirection(0), 0, 1);
@@ -228,7 +228,7 @@ TEST(Extended2DPolyBody, RectangleOfKindOne)
 
 TEST(Extended2DPolyBody, ThicknessOfKindsZeroAndTwo)
 {
-    Extended2DPoly flat = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {3, 6, 4, 5}, 0);
+    Extended2DPoly flat = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);
     flat.Normalize(true);
     flat.SetYLength(19);
     for (int k : {0, 4, 8, 10})
@@ -238,7 +238,7 @@ TEST(Extended2DPolyBody, ThicknessOfKindsZeroAndTwo)
     // Outline y becomes body z.
     EXPECT_NEAR(flat.ComputeBodyEdge(4).GetStartPoint().z, 500, 1e-9);
 
-    Extended2DPoly side = Outline({{0, 0}, {0, 720}, {560, 720}, {560, 0}}, {5, 1, 6, 2}, 2);
+    Extended2DPoly side = Outline({{0, 0}, {0, 720}, {560, 720}, {560, 0}}, {kSideFront, kSideTop, kSideBack, kSideBottom}, 2);
     side.Normalize(true);
     side.SetXRange(100, 119);
     for (int k : {2, 6, 8, 9})
@@ -253,7 +253,7 @@ TEST(Extended2DPolyBody, AngleOfTheFrontSide)
     // A plan outline whose front runs at 30 degrees: the angle the regeneration turns it back by.
     const double rise = 100 * std::tan(30 * M_PI / 180);
     const Extended2DPoly plan =
-        Outline({{0, 0}, {0, 100}, {100, 100 + rise}, {100, rise}}, {3, 6, 4, 5}, 0);
+        Outline({{0, 0}, {0, 100}, {100, 100 + rise}, {100, rise}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);
     EXPECT_NEAR(plan.GetBodyEdge1Angle(), 30, 1e-9);
     Extended2DPoly turned = plan;
     turned.RotatePoints(-30);
@@ -263,7 +263,7 @@ TEST(Extended2DPolyBody, AngleOfTheFrontSide)
 TEST(Extended2DPolyBody, MissingSidesCacheAndEmptyOutline)
 {
     // No code-4 side: body edge 3 is one zero-length segment at the end of edge 0, with the fallback vector.
-    Extended2DPoly tri = Outline({{0, 0}, {0, 400}, {600, 0}}, {3, 1, 2}, 1);
+    Extended2DPoly tri = Outline({{0, 0}, {0, 400}, {600, 0}}, {kSideLeft, kSideTop, kSideBottom}, 1);
     tri.Normalize(true);
     tri.SetSize3D(600, 400, 19);
     const EdgeLine3D e3 = tri.ComputeBodyEdge(3);
@@ -290,7 +290,7 @@ TEST(Extended2DPolyBody, MissingSidesCacheAndEmptyOutline)
     ExpectPt3(o.ComputeBodyEdge(0).GetStartPoint(), 0, 500, 0);
 
     // Both neighbouring sides missing: the fallback chain ends.
-    Extended2DPoly lone = Outline({{0, 0}, {0, 100}, {100, 0}}, {6, 6, 6}, 2);
+    Extended2DPoly lone = Outline({{0, 0}, {0, 100}, {100, 0}}, {kSideBack, kSideBack, kSideBack}, 2);
     lone.Normalize(true);
     for (int k = 0; k < 12; ++k)
         EXPECT_GE(lone.ComputeBodyEdge(k).GetSegmentCount(), 0);
@@ -306,18 +306,18 @@ TEST(Extended2DPolyBody, MissingSidesCacheAndEmptyOutline)
 
 TEST(Extended2DPolyPlacement, MirrorScaleSizeAndRotate)
 {
-    Extended2DPoly o = Outline({{100, 50}, {100, 250}, {700, 250}, {700, 50}}, {3, 1, 4, 2}, 1);
+    Extended2DPoly o = Outline({{100, 50}, {100, 250}, {700, 250}, {700, 50}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
     o.MirrorX();
     ExpectPt(o.GetStartPoint(0), 600, 0);
     ExpectPt(o.GetStartPoint(2), 0, 200);
 
-    Extended2DPoly pending = Outline({{0, 0}, {0, 10}, {30, 10}, {30, 0}}, {5, 1, 6, 2}, 3);
+    Extended2DPoly pending = Outline({{0, 0}, {0, 10}, {30, 10}, {30, 0}}, {kSideFront, kSideTop, kSideBack, kSideBottom}, 3);
     pending.ResolvePendingKind();
     EXPECT_EQ(pending.GetKind(), 2);
     EXPECT_EQ(pending.GetDeclaredKind(), 3);
     ExpectPt(pending.GetStartPoint(0), 30, 0);
 
-    Extended2DPoly side = Outline({{0, 0}, {0, 100}, {100, 100}, {100, 0}}, {5, 1, 6, 2}, 2);
+    Extended2DPoly side = Outline({{0, 0}, {0, 100}, {100, 100}, {100, 0}}, {kSideFront, kSideTop, kSideBack, kSideBottom}, 2);
     side.SetSize3D(800, 720, 560);
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     side.GetExtents(minX, maxX, minY, maxY);
@@ -327,15 +327,15 @@ TEST(Extended2DPolyPlacement, MirrorScaleSizeAndRotate)
     EXPECT_EQ(side.GetYMax(), 720);
     EXPECT_EQ(side.GetZMax(), 560);
 
-    Extended2DPoly line = Outline({{0, 0}, {0, 0}}, {3, 4}, 1);
+    Extended2DPoly line = Outline({{0, 0}, {0, 0}}, {kSideLeft, kSideRight}, 1);
     line.ScaleTo(10, 10);  // no extent: nothing to stretch, no division by zero
     ExpectPt(line.GetStartPoint(0), 0, 0);
 
-    Extended2DPoly turned = Outline({{10, 0}, {10, 5}}, {3, 3}, 1);
+    Extended2DPoly turned = Outline({{10, 0}, {10, 5}}, {kSideLeft, kSideLeft}, 1);
     turned.RotatePoints(90);
     ExpectPt(turned.GetStartPoint(0), 0, 10);
 
-    Extended2DPoly moved = Outline({{5, 7}, {5, 17}, {25, 17}, {25, 7}}, {3, 1, 4, 2}, 1);
+    Extended2DPoly moved = Outline({{5, 7}, {5, 17}, {25, 17}, {25, 7}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
     moved.MoveToOrigin();
     ExpectPt(moved.GetOrigin(), 5, 7);
     EXPECT_EQ(moved.GetWidth(), 20);
@@ -344,7 +344,7 @@ TEST(Extended2DPolyPlacement, MirrorScaleSizeAndRotate)
     Extended2DPoly mirror(600, 400, 1);
     mirror.SetStartPoint(1, WorldPt(0, 400));
     mirror.MirrorHorizontally();
-    EXPECT_EQ(mirror.CountSides(3), 1);
+    EXPECT_EQ(mirror.CountSides(kSideLeft), 1);
     EXPECT_EQ(mirror.GetPointsMinX(), 0);
 }
 
@@ -352,46 +352,46 @@ TEST(Extended2DPolyPlacement, SideCodesByDirection)
 {
     // A top edge sloping by 60 degrees stays a top edge in kind 1.
     const double rise = 100 * std::tan(60 * M_PI / 180);
-    Extended2DPoly slope = Outline({{0, 0}, {0, 100}, {100, 100 + rise}, {100, 0}}, {0, 0, 0, 0}, 1);
+    Extended2DPoly slope = Outline({{0, 0}, {0, 100}, {100, 100 + rise}, {100, 0}}, {kSideNone, kSideNone, kSideNone, kSideNone}, 1);
     slope.OrderEdges();
     slope.AssignSideCodesByDirection();
-    EXPECT_EQ(slope.GetSideCode(1), 1);
+    EXPECT_EQ(slope.GetSideCode(1), kSideTop);
     slope.SetKind(0);
     slope.AssignSideCodesByDirection();
-    EXPECT_NE(slope.GetSideCode(1), 6);
-    Extended2DPoly gentle = Outline({{0, 0}, {0, 100}, {100, 140}, {100, 0}}, {0, 0, 0, 0}, 0);
+    EXPECT_NE(slope.GetSideCode(1), kSideBack);
+    Extended2DPoly gentle = Outline({{0, 0}, {0, 100}, {100, 140}, {100, 0}}, {kSideNone, kSideNone, kSideNone, kSideNone}, 0);
     gentle.OrderEdges();
     gentle.AssignSideCodesByDirection();
-    EXPECT_EQ(gentle.GetSideCode(1), 6);
+    EXPECT_EQ(gentle.GetSideCode(1), kSideBack);
 
     // Kind 1 without left or right sides gets them next to the bottom.
-    Extended2DPoly roof = Outline({{0, 0}, {50, 80}, {100, 0}}, {0, 0, 0}, 1);
+    Extended2DPoly roof = Outline({{0, 0}, {50, 80}, {100, 0}}, {kSideNone, kSideNone, kSideNone}, 1);
     roof.OrderEdges();
     roof.AssignSideCodesByDirection();
-    EXPECT_EQ(roof.CountSides(2), 1);
-    EXPECT_EQ(roof.CountSides(3), 1);
-    EXPECT_EQ(roof.CountSides(4), 1);
+    EXPECT_EQ(roof.CountSides(kSideBottom), 1);
+    EXPECT_EQ(roof.CountSides(kSideLeft), 1);
+    EXPECT_EQ(roof.CountSides(kSideRight), 1);
 }
 
 TEST(Extended2DPolyPlacement, CornerAndShapeTests)
 {
-    Extended2DPoly plan = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {3, 6, 4, 5}, 0);
+    Extended2DPoly plan = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);
     EXPECT_TRUE(plan.HasObliqueCorners());  // normals never computed
     plan.ComputeEdgeNormals();
     EXPECT_FALSE(plan.HasObliqueCorners());
-    EXPECT_EQ(plan.CornerCosine(1, 2), 1);
-    EXPECT_EQ(plan.CornerCosine(3, 5), 0);
-    ExpectPt(plan.GetCornerPoint(3, 5), 0, 0);
-    ExpectPt(plan.GetCornerPoint(1, 2), 0, 0);
+    EXPECT_EQ(plan.CornerCosine(kSideTop, kSideBottom), 1);
+    EXPECT_EQ(plan.CornerCosine(kSideLeft, kSideFront), 0);
+    ExpectPt(plan.GetCornerPoint(kSideLeft, kSideFront), 0, 0);
+    ExpectPt(plan.GetCornerPoint(kSideTop, kSideBottom), 0, 0);
     EXPECT_FALSE(plan.HasObliqueBackCorners());
     EXPECT_TRUE(plan.HasSimpleShape());
 
-    Extended2DPoly split = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}, {400, -50}}, {3, 6, 4, 5, 5}, 0);
+    Extended2DPoly split = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}, {400, -50}}, {kSideLeft, kSideBack, kSideRight, kSideFront, kSideFront}, 0);
     split.ComputeEdgeNormals();
     EXPECT_TRUE(split.HasObliqueCorners());
     EXPECT_GT(split.GetSlantCosine(), 0.0);
 
-    Extended2DPoly trapezoid = Outline({{0, 0}, {100, 100}, {200, 100}, {300, 0}}, {3, 1, 4, 2}, 1);
+    Extended2DPoly trapezoid = Outline({{0, 0}, {100, 100}, {200, 100}, {300, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
     EXPECT_FALSE(trapezoid.IsRectangular());
     ExpectPt(trapezoid.GetStartPoint(3), 0, 0);  // ordered and aligned: the bottom runs to the right
     ExpectPt(trapezoid.GetEndPoint(3), 300, 0);
@@ -418,12 +418,12 @@ TEST(Extended2DPolyCuts, CutAtXAndY)
     Extended2DPoly right;
     o.CutAtX(right, 200, 1, false, cutEdge, nullptr, nullptr, false);
     EXPECT_EQ(right.GetWidth(), 400);
-    EXPECT_EQ(right.GetSideCode(cutEdge), 3);
+    EXPECT_EQ(right.GetSideCode(cutEdge), kSideLeft);
 
     Extended2DPoly below;
     o.CutAtY(below, 100, 1, false, cutEdge, nullptr, nullptr);
     EXPECT_EQ(below.GetDepth(), 100);
-    EXPECT_EQ(below.CountSides(1), 1);
+    EXPECT_EQ(below.CountSides(kSideTop), 1);
     EXPECT_NEAR(below.GetPointsMaxY(), 100, 1e-9);
 
     Extended2DPoly missed;
@@ -437,9 +437,9 @@ TEST(Extended2DPolyCuts, CutAtXAndY)
     Extended2DPoly side = NormalizedRectangle(2);
     Extended2DPoly part;
     side.CutAtX(part, 200, 0, false, cutEdge, nullptr, nullptr, false);
-    EXPECT_EQ(part.GetSideCode(cutEdge), 6);
+    EXPECT_EQ(part.GetSideCode(cutEdge), kSideBack);
     side.CutAtX(part, 200, 1, false, cutEdge, nullptr, nullptr, false);
-    EXPECT_EQ(part.GetSideCode(cutEdge), 5);
+    EXPECT_EQ(part.GetSideCode(cutEdge), kSideFront);
 
     // An octagon cut so that the part would need nine edges is refused.
     Extended2DPoly oct = Outline({{0, 10}, {0, 20}, {10, 30}, {20, 30}, {30, 20}, {30, 10}, {20, 0}, {10, 0}},
@@ -453,29 +453,29 @@ TEST(Extended2DPolyCuts, CutAtXAndY)
 TEST(Extended2DPolyCuts, OffsetMergeAndClose)
 {
     Extended2DPoly o = NormalizedRectangle(1);
-    o.OffsetSideEdges(4, 18);
+    o.OffsetSideEdges(kSideRight, 18);
     EXPECT_NEAR(o.GetPointsMaxX(), 582, 1e-9);
     EXPECT_NEAR(o.GetWidth(), 582, 1e-9);
     Extended2DPoly same = NormalizedRectangle(1);
-    same.OffsetSideEdges(4, 0);
+    same.OffsetSideEdges(kSideRight, 0);
     EXPECT_NEAR(same.GetPointsMaxX(), 600, 1e-9);
 
-    Extended2DPoly a = Outline({{0, 0}, {0, 400}, {600, 400}, {600, 0}}, {3, 1, 4, 2}, 1);
-    Extended2DPoly b = Outline({{600, 0}, {600, 400}, {1200, 400}, {1200, 0}}, {3, 1, 4, 2}, 1);
+    Extended2DPoly a = Outline({{0, 0}, {0, 400}, {600, 400}, {600, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    Extended2DPoly b = Outline({{600, 0}, {600, 400}, {1200, 400}, {1200, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
     ASSERT_TRUE(a.Merge(b));
     EXPECT_EQ(a.GetVertexCount(), 4);
     EXPECT_NEAR(a.GetWidth(), 1200, 1e-9);
 
     // The merged outline would need nine edges: refused.
-    Extended2DPoly roofA = Outline({{0, 0}, {0, 10}, {3, 12}, {6, 11}, {10, 10}, {10, 0}}, {3, 1, 1, 1, 4, 2}, 1);
-    Extended2DPoly roofB = Outline({{10, 0}, {10, 10}, {14, 10}, {17, 12}, {20, 10}, {20, 0}}, {3, 1, 1, 1, 4, 2}, 1);
+    Extended2DPoly roofA = Outline({{0, 0}, {0, 10}, {3, 12}, {6, 11}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideTop, kSideTop, kSideRight, kSideBottom}, 1);
+    Extended2DPoly roofB = Outline({{10, 0}, {10, 10}, {14, 10}, {17, 12}, {20, 10}, {20, 0}}, {kSideLeft, kSideTop, kSideTop, kSideTop, kSideRight, kSideBottom}, 1);
     EXPECT_FALSE(roofA.Merge(roofB));
 
-    Extended2DPoly far = Outline({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {3, 1, 4, 2}, 1);
-    Extended2DPoly other = Outline({{50, 0}, {50, 10}, {60, 10}, {60, 0}}, {3, 1, 4, 2}, 1);
+    Extended2DPoly far = Outline({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
+    Extended2DPoly other = Outline({{50, 0}, {50, 10}, {60, 10}, {60, 0}}, {kSideLeft, kSideTop, kSideRight, kSideBottom}, 1);
     EXPECT_FALSE(far.Merge(other));
 
-    Extended2DPoly s1 = Outline({{0, 0}, {0, 720}, {560, 720}, {560, 0}}, {5, 1, 6, 2}, 2);
+    Extended2DPoly s1 = Outline({{0, 0}, {0, 720}, {560, 720}, {560, 0}}, {kSideFront, kSideTop, kSideBack, kSideBottom}, 2);
     s1.SetXRange(0, 19);
     Extended2DPoly s2 = s1;
     s2.SetXRange(19, 38);
@@ -488,14 +488,14 @@ TEST(Extended2DPolyCuts, OffsetMergeAndClose)
     u.AppendEdge(WorldPt(0, 10), WorldPt(0, 0), 3);
     u.AppendEdge(WorldPt(0, 0), WorldPt(10, 0), 2);
     u.AppendEdge(WorldPt(10, 0), WorldPt(10, 10), 4);
-    EXPECT_FALSE(u.CloseOutline(1, true));
+    EXPECT_FALSE(u.CloseOutline(kSideTop, true));
     ASSERT_EQ(u.GetVertexCount(), 4);
-    EXPECT_EQ(u.GetSideCode(3), 1);
+    EXPECT_EQ(u.GetSideCode(3), kSideTop);
     ExpectPt(u.GetStartPoint(3), 0, 10);
     ExpectPt(u.GetEndPoint(3), 10, 10);
 
     WorldPt hit;
-    EXPECT_TRUE(NormalizedRectangle(1).IntersectLineWithSide(WorldPt(100, -5), WorldPt(100, 5), 2, hit));
+    EXPECT_TRUE(NormalizedRectangle(1).IntersectLineWithSide(WorldPt(100, -5), WorldPt(100, 5), kSideBottom, hit));
     ExpectPt(hit, 100, 0);
 }
 
@@ -507,8 +507,8 @@ TEST(Extended2DPolyCuts, SideDirections)
     EXPECT_EQ(index, 0);
     ExpectPt3(o.GetRightDirectionAtY(100), 0, 1, 0);
     ExpectPt3(o.GetSideDirectionAtX(300), 1, 0, 0);
-    const Extended2DPoly plan = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {3, 6, 4, 5}, 0);
-    const Extended2DPoly noLeft = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {6, 6, 4, 5}, 0);
+    const Extended2DPoly plan = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {kSideLeft, kSideBack, kSideRight, kSideFront}, 0);
+    const Extended2DPoly noLeft = Outline({{0, 0}, {0, 500}, {800, 500}, {800, 0}}, {kSideBack, kSideBack, kSideRight, kSideFront}, 0);
     const WorldPt3 none = noLeft.GetLeftDirectionAtY(100);
     EXPECT_EQ(none.x, 1e100);
     EXPECT_EQ(none.z, 0);

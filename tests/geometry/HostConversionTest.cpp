@@ -206,8 +206,8 @@ TEST_F(GeometryHostTest, OutlineStoredInADataObject)
     EXPECT_EQ(back.GetDeclaredKind(), 4);
     EXPECT_EQ(back.GetRotationAngle(), 12.5);
     EXPECT_TRUE(back.IsRotated());
-    EXPECT_EQ(back.GetSideCode(2), 0);
-    EXPECT_EQ(back.GetSideCode(1), 1);
+    EXPECT_EQ(back.GetSideCode(2), kSideNone);
+    EXPECT_EQ(back.GetSideCode(1), kSideTop);
     EXPECT_EQ(back.GetWidth(), 600);
     ExpectPt(back.GetReferenceStartPoint(2), o.GetReferenceStartPoint(2).x, o.GetReferenceStartPoint(2).y);
     ExpectPt(back.GetSavedEndPoint(1), 600, 400);
@@ -251,14 +251,14 @@ TEST(PolyDataObject, OlderVersionsAreUpgraded)
     EXPECT_FALSE(read.IsRotated());
     EXPECT_EQ(read.GetSavedStart(1).y, 11);
     EXPECT_EQ(read.GetEdgeEnd(2).x, 3);
-    EXPECT_EQ(read.GetSideCode(3), 0);
+    EXPECT_EQ(read.GetSideCode(3), kSideNone);
     EXPECT_EQ(read.GetEdgeStart(5).x, 0);
 
     PolyDataObject odd;
     odd.SetKind(5);
     odd.SetSideCode(0, 7);
     EXPECT_EQ(odd.GetKind(), 0);
-    EXPECT_EQ(odd.GetSideCode(0), 0);
+    EXPECT_EQ(odd.GetSideCode(0), kSideNone);
 }
 
 } // namespace

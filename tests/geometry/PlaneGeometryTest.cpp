@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/PlaneGeometry.h"
+#include "geometry/PolyLineGeometry.h"
 #include "geometry/VWPolyLine.h"
 #include "geometry/VWPolyLine3D.h"
 

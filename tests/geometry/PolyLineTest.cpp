@@ -327,7 +327,7 @@ TEST(PolyLineLeads, LeadInAndLeadOutKinds)
     VWPolyLine closed = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     closed.AddLeadOut(0, 0, 5, 1, true, false);
     EXPECT_EQ(closed.GetVertexCount(), 4);
-    for (int16_t kind : {0, 8}) {
+    for (int16_t kind : {int16_t{0}, int16_t{8}}) {
         VWPolyLine same = Poly({{0, 0}, {10, 0}});
         same.AddLeadIn(3, kind, false, false);
         same.AddLeadIn(0, 2, false, false);

@@ -4,7 +4,7 @@
 
 #include "geometry/Arc2D.h"
 #include "geometry/Line2D.h"
-#include "geometry/Tolerance.h"
+#include "geometry/services/Tolerance.h"
 
 namespace {
 

@@ -123,7 +123,7 @@ TEST_F(CADObjectTest, AddingAsLociKeepsTheLastOfEqualVertices)
     EXPECT_TRUE(d().GetAttributeByClass(face.GetHandle(), ClassAttribute::kLineWeight));
     const int32_t cls = d().CreateClass("LW-Loci");
     g.AddObjectEx(face, true, cls);
-    EXPECT_EQ(0, face.GetType()) << "the polygon is deleted";
+    EXPECT_EQ(ObjectType::kNone, face.GetType()) << "the polygon is deleted";
     ASSERT_EQ(3, g.CountMembers());
     std::vector<WorldPt3> at;
     for (CADObject m = g.GetFirstMember(); m.IsValid(); m = g.GetNextObject(m)) {
@@ -204,7 +204,7 @@ TEST_F(CADObjectTest, StripToOutlineKeepsTwoDOutlines)
     g.StripToOutline(0, false);
     ASSERT_EQ(1, g.CountMembers());
     EXPECT_EQ(rect.GetHandle(), g.GetFirstMemberHandle());
-    EXPECT_EQ(0, inner.GetType()) << "an emptied group is deleted";
+    EXPECT_EQ(ObjectType::kNone, inner.GetType()) << "an emptied group is deleted";
     g.StripToOutline(0, true);
     EXPECT_EQ(0, g.CountMembers());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -37,7 +38,7 @@ TEST(CharSetsTest, MacRomanAndCp1252RoundTripOnEveryMappableByte)
 
 TEST(CharSetsTest, UndefinedCp1252BytesMapToTheirC1CodePoints)
 {
-    for (uint8_t b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+    for (uint8_t b : std::initializer_list<uint8_t>{0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
         EXPECT_EQ(static_cast<char32_t>(b), Cp1252ToUnicode(b));
         EXPECT_EQ(b, UnicodeToCp1252(b));
         const std::string utf8 = Cp1252ToUtf8(std::string(1, static_cast<char>(b)));

@@ -33,12 +33,12 @@ protected:
 
 TEST_F(RecordFilesTest, FieldsAreSplitAtTabsAndTheDegreeByteIsMapped)
 {
-    Write("boards.txt", "# key\tthickness\r\nOak\t18\t\xC5\r\nBeech\t12,5\r\n");
+    Write("boards.txt", std::string("# key\tthickness\r\nOak\t18\t") + kRecordFileDegreeByte + "\r\nBeech\t12,5\r\n");
     LWDatei file("boards.txt", LWDatei::kNoIndex);
     ASSERT_TRUE(file.FindLine("Oak"));
     EXPECT_TRUE(file.GetFieldText(0).EqualExact("Oak"));
     EXPECT_EQ(18, file.GetFieldInt(1));
-    EXPECT_TRUE(file.GetFieldText(2).EqualExact("\xB0"));
+    EXPECT_TRUE(file.GetFieldText(2).EqualExact(std::string(1, kDegreeSign)));
     TXString field = "stale";
     EXPECT_FALSE(file.GetFieldRaw(3, field));
     EXPECT_TRUE(field.IsEmpty());
@@ -47,9 +47,9 @@ TEST_F(RecordFilesTest, FieldsAreSplitAtTabsAndTheDegreeByteIsMapped)
     ASSERT_TRUE(file.FindLine("Beech"));
     EXPECT_DOUBLE_EQ(12.5, file.GetFieldReal(1));
     EXPECT_EQ(12, file.GetFieldInt(1));
-    // Field 0 keeps the 0xC5 byte; the static helpers work on any line.
-    EXPECT_TRUE(LWDatei::GetFieldOfLine("\xC5\tx", 0, field));
-    EXPECT_TRUE(field.EqualExact("\xC5"));
+    // Field 0 keeps the byte; the static helpers work on any line.
+    EXPECT_TRUE(LWDatei::GetFieldOfLine(TXString(1, kRecordFileDegreeByte) + "\tx", 0, field));
+    EXPECT_TRUE(field.EqualExact(std::string(1, kRecordFileDegreeByte)));
     EXPECT_EQ(7, LWDatei::FieldAsInt("a\t7", 1));
     EXPECT_EQ(0, LWDatei::FieldAsInt("a", 1));
     EXPECT_EQ('k', LWDatei::FieldAsChar("a\tkg", 1));

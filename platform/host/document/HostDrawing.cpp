@@ -117,7 +117,7 @@ WorldCube IntersectBoxes(const WorldCube& a, const WorldCube& b)
 
 bool IsSolid(int16_t t)
 {
-    return t == ObjectType::kExtrude || t == ObjectType::kSolidResult || t == 95 || t == ObjectType::kPluginObject ||
+    return t == ObjectType::kExtrude || t == ObjectType::kSolidResult || t == ObjectType::kSolid || t == ObjectType::kPluginObject ||
            t == ObjectType::kSymbol || t == ObjectType::kGroup;
 }
 

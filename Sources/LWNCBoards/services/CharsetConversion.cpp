@@ -1,4 +1,4 @@
-#include "LWNCBoards/CharsetConversion.h"
+#include "LWNCBoards/services/CharsetConversion.h"
 
 #include <array>
 #include <cstddef>

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <filesystem>
 
-#include "core/ModuleMain.h"
+#include "core/shell/ModuleMain.h"
+#include "sdk/PluginEntry.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 
@@ -114,12 +115,15 @@ TEST_F(ModuleMainTest, ActionCodes)
         int32_t result;
         int32_t dataAfter;
     };
-    // Action 1 writes 1; 5 and 6 answer 0 and leave the data; others answer 1 with no effect.
-    const Case cases[] = {{1, 1, 1}, {2, 1, 77}, {4, 1, 77}, {7, 1, 77}, {5, 0, 77}, {6, 0, 77}};
+    using namespace ModuleAction;
+    using namespace ModuleResult;
+    // Load writes kLoaded; 5 and 6 answer 0 and leave the data; unnamed actions answer kDone with no effect.
+    const Case cases[] = {{kLoad, kDone, kLoaded}, {2, kDone, 77},          {4, kDone, 77},
+                          {7, kDone, 77},          {kAction5, kZero, 77}, {kAction6, kZero, 77}};
     for (const Case& c : cases) {
         int32_t data = 77;
-        const int32_t result = (c.action == 5 || c.action == 6) ? AnswerModuleActionZero(c.action, 0, &data)
-                                                                : RunModuleAction(c.action, 0, &data);
+        const int32_t result = (c.action == kAction5 || c.action == kAction6) ? AnswerModuleActionZero(c.action, 0, &data)
+                                                                              : RunModuleAction(c.action, 0, &data);
         EXPECT_EQ(c.result, result) << "action " << c.action;
         EXPECT_EQ(c.dataAfter, data) << "action " << c.action;
     }
@@ -127,18 +131,18 @@ TEST_F(ModuleMainTest, ActionCodes)
 
 TEST_F(ModuleMainTest, HelpAnswersNineWhenTheHostAccepts)
 {
-    EXPECT_EQ(9, RunModuleAction(11, 0, nullptr));
+    EXPECT_EQ(ModuleResult::kHelpAccepted, RunModuleAction(ModuleAction::kRegisterHelp, 0, nullptr));
     ASSERT_EQ(1u, host().application().helpIdentifiers.size());
     EXPECT_TRUE(host().application().helpIdentifiers[0].BeginsWith("com.lindwerk.help."));
     host().application().acceptHelp = false;
-    EXPECT_EQ(1, RunModuleAction(11, 0, nullptr));
+    EXPECT_EQ(ModuleResult::kDone, RunModuleAction(ModuleAction::kRegisterHelp, 0, nullptr));
 }
 
 TEST_F(ModuleMainTest, CommandRunsBetweenFolderSetUpAndRelease)
 {
     for (int32_t flag : {0, 5}) {
         int32_t data = flag;
-        EXPECT_EQ(1, RunModuleAction(3, 0, &data));
+        EXPECT_EQ(ModuleResult::kDone, RunModuleAction(ModuleAction::kRunCommand, 0, &data));
         EXPECT_EQ(0, data);
         EXPECT_EQ(flag != 0, StartupUpdateCheckPending);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The library's answer to the host: module actions, the command run frame and the application object.
+// The library's answer to the host: the module actions and the application object.
 
 #include <cstdint>
 
@@ -9,11 +9,12 @@
 // due test clears it.
 extern bool StartupUpdateCheckPending;
 
-// Module main: action 1 load, 3 run the catalogue command, 11 register help; others answer 1.
+// Module main: ModuleAction::kLoad, kRunCommand (the catalogue command) and kRegisterHelp; other actions
+// answer ModuleResult::kDone.
 int32_t RunModuleAction(int32_t action, int32_t message, int32_t* data);
-// Actions 5 and 6: answers 0 and touches nothing.
+// ModuleAction::kAction5 and kAction6: answers ModuleResult::kZero and touches nothing.
 int32_t AnswerModuleActionZero(int32_t action, int32_t message, int32_t* data);
-// The package's help identifier handed to the host by action 11.
+// The package's help identifier handed to the host by ModuleAction::kRegisterHelp.
 TXString GetHelpIdentifier();
 
 // The library's application object; one static instance built at load.

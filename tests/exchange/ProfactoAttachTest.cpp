@@ -3,7 +3,20 @@
 
 namespace {
 
-using ProfactoAttachTest = DatabaseFixture;
+// The exchange database joins the catalogue connection the way the shell registers it.
+class ProfactoAttachTest : public DatabaseFixture {
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        ProfactoDatabase::RegisterWithCatalogueDatabase();
+    }
+    void TearDown() override
+    {
+        DatabaseFixture::TearDown();
+        SQLiteDB::SetAttachedDatabase({});
+    }
+};
 
 TEST_F(ProfactoAttachTest, OpeningPreparesTheExchangeDatabaseAndAttachesIt)
 {

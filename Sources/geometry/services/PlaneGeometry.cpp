@@ -1,11 +1,9 @@
-#include "geometry/PlaneGeometry.h"
+#include "geometry/services/PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/Tolerance.h"
-#include "geometry/VWPolyLine.h"
-#include "geometry/VWPolyLine3D.h"
+#include "geometry/services/Tolerance.h"
 
 namespace {
 
@@ -14,22 +12,8 @@ constexpr double kOnLineTolerance = 1e-8;
 constexpr double kCleanTolerance = 1e-7;
 constexpr double kSegmentTolerance = 1e-7;
 
-WorldPt Plan(const WorldPt3& p) { return WorldPt(p.x, p.y); }
-
 bool NearlyZero(double v) { return IsNearlyEqual(v, 0); }
 
-double Dot3(const WorldPt3& a, const WorldPt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-bool OnSegmentWithin(const WorldPt& p, const WorldPt& a, const WorldPt& b, double t)
-{
-    const double length = PointDistance(a, b);
-    if (std::fabs(PointDistance(p, a) + PointDistance(p, b) - length) >= t)
-        return false;
-    if (length == 0)
-        return PointDistance(p, a) < t;
-    const double distanceFromLine = std::fabs(Cross2D(b - a, p - a)) / length;
-    return distanceFromLine < t;
-}
 
 } // namespace
 
@@ -74,21 +58,21 @@ WorldPt MidPoint(const WorldPt& p, const WorldPt& q) { return WorldPt(p.x + (q.x
 
 double Cross2D(const WorldPt& a, const WorldPt& b) { return a.x * b.y - a.y * b.x; }
 
-double DistancePointToLine3D(const VWPolyLine3D& line, const VWPolyLine3D& point)
+WorldPt PlanPoint(const WorldPt3& p) { return WorldPt(p.x, p.y); }
+
+double Dot3(const WorldPt3& a, const WorldPt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+bool OnSegmentWithin(const WorldPt& p, const WorldPt& a, const WorldPt& b, double t)
 {
-    if (line.GetVertexCount() < 2 || point.GetVertexCount() < 2)
-        return -1;
-    const WorldPt3 a = line.GetVertexPoint(0);
-    const WorldPt3 b = line.GetVertexPoint(1);
-    const WorldPt3 c = point.GetVertexPoint(0);
-    const WorldPt3 d = b - a;
-    const double dd = Dot3(d, d);
-    // A line of coincident points has no direction: measure from its point.
-    const double t = dd != 0 ? Dot3(c - a, d) / dd : 0;
-    const WorldPt3 p(a.x + t * d.x, a.y + t * d.y, a.z + t * d.z);
-    const WorldPt3 cp = c - p;
-    return std::sqrt(Dot3(cp, cp));
+    const double length = PointDistance(a, b);
+    if (std::fabs(PointDistance(p, a) + PointDistance(p, b) - length) >= t)
+        return false;
+    if (length == 0)
+        return PointDistance(p, a) < t;
+    const double distanceFromLine = std::fabs(Cross2D(b - a, p - a)) / length;
+    return distanceFromLine < t;
 }
+
 
 double DirectionAngle(const WorldPt& p, const WorldPt& q) { return VectorAngle(q - p); }
 
@@ -124,7 +108,7 @@ double HostDirectionAngle(const WorldPt& v)
 
 double TurnAngle3D(const WorldPt3& a, const WorldPt3& b)
 {
-    double r = HostDirectionAngle(Plan(b)) - HostDirectionAngle(Plan(a));
+    double r = HostDirectionAngle(PlanPoint(b)) - HostDirectionAngle(PlanPoint(a));
     if (r <= -180)
         r += 360;
     return r;
@@ -197,21 +181,6 @@ bool IsInsideQuad(const WorldPt& point, const WorldPt& c0, const WorldPt& c1, co
            IsLeftOfLine(point, c0, c2);
 }
 
-bool IsInsideConvexPolygon(const WorldPt& point, const VWPolyLine& polyline)
-{
-    VWPolyLine copy(polyline);
-    if (copy.IsClockwise())
-        copy.MakeCounterClockwise();
-    const int16_t n = copy.GetVertexCount();
-    for (int16_t i = 0; i < n; ++i) {
-        const WorldPt a = copy.GetVertexPoint(i);
-        const WorldPt b = copy.GetVertexPoint(i + 1 < n ? i + 1 : 0);
-        if (!IsLeftOfLine(point, a, b))
-            return false;
-    }
-    return true;
-}
-
 bool PointsNearlyEqual(const WorldPt& p, const WorldPt& q, double tolerance)
 {
     return IsNearlyEqualWithin(p.x, q.x, tolerance) && IsNearlyEqualWithin(p.y, q.y, tolerance);
@@ -274,26 +243,6 @@ bool SegmentContains(const Segment2D& s, const Segment2D& t)
     return geq(t.start.x, minX) && geq(t.start.y, minY) && geq(maxX, t.end.x) && geq(maxY, t.end.y);
 }
 
-bool SegmentContains(const VWPolyLine& s, const VWPolyLine& t)
-{
-    if (s.GetVertexCount() < 2 || t.GetVertexCount() < 2)
-        return false;
-    Segment2D a, b;
-    a.Set(s.GetVertexPoint(0), s.GetVertexPoint(1));
-    b.Set(t.GetVertexPoint(0), t.GetVertexPoint(1));
-    return SegmentContains(a, b);
-}
-
-bool SegmentContains(const VWPolyLine3D& s, const VWPolyLine3D& t)
-{
-    if (s.GetVertexCount() < 2 || t.GetVertexCount() < 2)
-        return false;
-    Segment2D a, b;
-    a.Set(Plan(s.GetVertexPoint(0)), Plan(s.GetVertexPoint(1)));
-    b.Set(Plan(t.GetVertexPoint(0)), Plan(t.GetVertexPoint(1)));
-    return SegmentContains(a, b);
-}
-
 LineIntersection IntersectSegments2D(const WorldPt& a0, const WorldPt& a1, const WorldPt& b0, const WorldPt& b1)
 {
     LineIntersection result;
@@ -322,14 +271,6 @@ bool SegmentsIntersect(const WorldPt& a, const WorldPt& b, const WorldPt& c, con
     s.Set(a, b);
     t.Set(c, d);
     return SegmentsIntersect(s, t);
-}
-
-bool SegmentsIntersect(const VWPolyLine3D& s, const VWPolyLine3D& t)
-{
-    if (s.GetVertexCount() < 2 || t.GetVertexCount() < 2)
-        return false;
-    return SegmentsIntersect(Plan(s.GetVertexPoint(0)), Plan(s.GetVertexPoint(1)), Plan(t.GetVertexPoint(0)),
-                             Plan(t.GetVertexPoint(1)));
 }
 
 void OffsetSegment(double d, WorldPt& a, WorldPt& b)
@@ -412,86 +353,6 @@ bool EnsureClockwiseStart(std::vector<WorldPt>& list)
         return true;
     }
     return false;
-}
-
-bool SameSegment3D(const VWPolyLine3D& s, const VWPolyLine3D& t)
-{
-    if (s.GetVertexCount() < 2 || t.GetVertexCount() < 2)
-        return false;
-    auto eq = [](const WorldPt3& a, const WorldPt3& b) {
-        return IsNearlyEqualWithin(a.x, b.x, 1e-7) && IsNearlyEqualWithin(a.y, b.y, 1e-7) &&
-               IsNearlyEqualWithin(a.z, b.z, 1e-7);
-    };
-    const WorldPt3 s0 = s.GetVertexPoint(0), s1 = s.GetVertexPoint(1);
-    const WorldPt3 t0 = t.GetVertexPoint(0), t1 = t.GetVertexPoint(1);
-    return (eq(s0, t0) || eq(s0, t1)) && (eq(s1, t0) || eq(s1, t1));
-}
-
-bool AreParallelNotCollinear3D(const VWPolyLine3D& s, const VWPolyLine3D& t, double e)
-{
-    if (s.GetVertexCount() < 2 || t.GetVertexCount() < 2)
-        return false;
-    const WorldPt3 a = s.GetVertexPoint(0), b = s.GetVertexPoint(1);
-    const WorldPt3 c = t.GetVertexPoint(0), d = t.GetVertexPoint(1);
-    const double d1[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
-    const double d2[3] = {d.x - c.x, d.y - c.y, d.z - c.z};
-    int k = -1;
-    for (int i = 0; i < 3 && k < 0; ++i)
-        if (!IsNearlyEqualWithin(d1[i], 0, e))
-            k = i;
-    if (k < 0)
-        return false;
-    const double h = d2[k] / d1[k];
-    for (int i = 0; i < 3; ++i)
-        if (i != k && !IsNearlyEqualWithin(d2[i], h * d1[i], e))
-            return false;
-    const double ac[3] = {a.x - c.x, a.y - c.y, a.z - c.z};
-    double p[3];
-    for (int i = 0; i < 3; ++i) {
-        if (IsNearlyEqualWithin(ac[i], 0, e) && IsNearlyEqualWithin(d2[i], 0, e))
-            p[i] = kUndefinedLineParameter;
-        else
-            p[i] = ac[i] / d2[i];
-    }
-    auto defined = [e](double v) { return !IsNearlyEqualWithin(v, kUndefinedLineParameter, e); };
-    if (defined(p[0]) && defined(p[1]) && IsNearlyEqualWithin(p[0], p[1], 1e-13))
-        return false;
-    if (defined(p[1]) && defined(p[2]) && IsNearlyEqualWithin(p[1], p[2], 1e-13))
-        return false;
-    if (defined(p[0]) && defined(p[2]) && IsNearlyEqualWithin(p[0], p[2], e))
-        return false;
-    return true;
-}
-
-bool SamePlanLine(const VWPolyLine3D& s, const VWPolyLine3D& t, double tolerance)
-{
-    if (s.GetVertexCount() < 2 || t.GetVertexCount() < 2)
-        return false;
-    const WorldPt s0 = Plan(s.GetVertexPoint(0)), s1 = Plan(s.GetVertexPoint(1));
-    const WorldPt t0 = Plan(t.GetVertexPoint(0)), t1 = Plan(t.GetVertexPoint(1));
-    const double m1 = Slope(s0, s1);
-    const double m2 = Slope(t0, t1);
-    return IsNearlyEqualWithin(m1, m2, tolerance) &&
-           IsNearlyEqualWithin(Intercept(m1, s0), Intercept(m2, t0), tolerance);
-}
-
-bool AreParallelApart3D(const VWPolyLine3D& s, const VWPolyLine3D& t)
-{
-    return !AreParallelNotCollinear3D(s, t, 1e-8);
-}
-
-bool AreParallelAndSamePlanLine(const VWPolyLine3D& s, const VWPolyLine3D& t, double tolerance)
-{
-    return AreParallelNotCollinear3D(s, t, 1e-8) && SamePlanLine(s, t, tolerance);
-}
-
-bool PlanSegmentsTouch(const VWPolyLine3D& s, const VWPolyLine3D& t)
-{
-    if (s.GetVertexCount() < 2 || t.GetVertexCount() < 2)
-        return false;
-    const LineIntersection i = IntersectSegments2D(Plan(s.GetVertexPoint(0)), Plan(s.GetVertexPoint(1)),
-                                                   Plan(t.GetVertexPoint(0)), Plan(t.GetVertexPoint(1)));
-    return !i.parallel && (i.onFirst || i.onSecond);
 }
 
 bool OrientPointRun(WorldPt3* points, int16_t n, bool counterClockwise)

@@ -1,4 +1,4 @@
-#include "tools/EarlierVersion.h"
+#include "tools/services/EarlierVersion.h"
 
 #include "core/FileOperations.h"
 #include "core/LWLogger.h"

@@ -1,4 +1,4 @@
-#include "database/CreateFolderIfMissing.h"
+#include "database/services/CreateFolderIfMissing.h"
 
 #include "core/FileOperations.h"
 

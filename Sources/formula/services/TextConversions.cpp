@@ -1,4 +1,4 @@
-#include "formula/TextConversions.h"
+#include "formula/services/TextConversions.h"
 
 #include <cstring>
 

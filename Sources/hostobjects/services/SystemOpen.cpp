@@ -1,4 +1,4 @@
-#include "hostobjects/SystemOpen.h"
+#include "hostobjects/services/SystemOpen.h"
 
 #include "core/FileOperations.h"
 #include "sdk/IFileIdentifier.h"

@@ -1,4 +1,4 @@
-#include "hostobjects/LanguageTexts.h"
+#include "hostobjects/services/LanguageTexts.h"
 
 #include "core/LWFileReader.h"
 

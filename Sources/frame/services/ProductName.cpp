@@ -1,4 +1,4 @@
-#include "frame/ProductName.h"
+#include "frame/services/ProductName.h"
 
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"

@@ -7,9 +7,6 @@
 
 #include "sdk/WorldGeometry.h"
 
-class VWPolyLine;
-class VWPolyLine3D;
-
 constexpr double kVerticalSlope = -999999999.0;
 constexpr double kUndefinedLineParameter = -9999999.0;
 
@@ -42,9 +39,12 @@ double SegmentLength2D(Segment2D segment);
 double SegmentLength3D(std::pair<WorldPt3, WorldPt3> segment);
 WorldPt MidPoint(const WorldPt& p, const WorldPt& q);
 double Cross2D(const WorldPt& a, const WorldPt& b);
-// Distance of the second polyline's first vertex from the line through the first's first two; -1 when
-// either has fewer than two vertices.
-double DistancePointToLine3D(const VWPolyLine3D& line, const VWPolyLine3D& point);
+double Dot3(const WorldPt3& a, const WorldPt3& b);
+// The point's plan (x and y).
+WorldPt PlanPoint(const WorldPt3& p);
+// On the segment within t: the distances to both ends add up to the length (within t) and the point lies
+// within t of the segment's line.
+bool OnSegmentWithin(const WorldPt& p, const WorldPt& a, const WorldPt& b, double t);
 
 // Directions and angles (degrees).
 double DirectionAngle(const WorldPt& p, const WorldPt& q);
@@ -66,7 +66,6 @@ double HostDirectionAngle(const WorldPt& v);
 bool IsRightOfLine(const WorldPt& point, const WorldPt& a, const WorldPt& b);
 bool IsLeftOfLine(const WorldPt& point, const WorldPt& a, const WorldPt& b);
 bool IsInsideQuad(const WorldPt& point, const WorldPt& c0, const WorldPt& c1, const WorldPt& c2, const WorldPt& c3);
-bool IsInsideConvexPolygon(const WorldPt& point, const VWPolyLine& polyline);
 bool PointsNearlyEqual(const WorldPt& p, const WorldPt& q, double tolerance);
 
 // Lines by slope and intercept.
@@ -76,11 +75,8 @@ bool IsPointOnLine(const WorldPt& point, const WorldPt& a, const WorldPt& b);
 // Lines that meet (callers never pass parallel lines).
 WorldPt IntersectLines2D(const WorldPt& a0, const WorldPt& a1, const WorldPt& b0, const WorldPt& b1);
 bool SegmentContains(const Segment2D& s, const Segment2D& t);
-bool SegmentContains(const VWPolyLine& s, const VWPolyLine& t);
-bool SegmentContains(const VWPolyLine3D& s, const VWPolyLine3D& t);
 bool SegmentsIntersect(const Segment2D& s, const Segment2D& t);
 bool SegmentsIntersect(const WorldPt& a, const WorldPt& b, const WorldPt& c, const WorldPt& d);
-bool SegmentsIntersect(const VWPolyLine3D& s, const VWPolyLine3D& t);
 void OffsetSegment(double d, WorldPt& a, WorldPt& b);
 void MakePerpendicularThrough(const SlopeLine& line, const WorldPt& point, SlopeLine& out);
 WorldPt IntersectSlopeLines(const SlopeLine& l1, const SlopeLine& l2);
@@ -99,14 +95,6 @@ LineIntersection IntersectSegments2D(const WorldPt& a0, const WorldPt& a1, const
 // Point lists.
 int16_t CleanPointList(std::vector<WorldPt>& list, bool duplicatesOnly);
 bool EnsureClockwiseStart(std::vector<WorldPt>& list);
-
-// Pairs of 3-D polylines (their first two vertices).
-bool SameSegment3D(const VWPolyLine3D& s, const VWPolyLine3D& t);
-bool AreParallelNotCollinear3D(const VWPolyLine3D& s, const VWPolyLine3D& t, double tolerance);
-bool SamePlanLine(const VWPolyLine3D& s, const VWPolyLine3D& t, double tolerance);
-bool AreParallelApart3D(const VWPolyLine3D& s, const VWPolyLine3D& t);
-bool AreParallelAndSamePlanLine(const VWPolyLine3D& s, const VWPolyLine3D& t, double tolerance);
-bool PlanSegmentsTouch(const VWPolyLine3D& s, const VWPolyLine3D& t);
 
 // Reverses the first n entries when (first corner turns clockwise) equals the wish; answers whether the
 // first corner turns clockwise.

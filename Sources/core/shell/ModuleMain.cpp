@@ -1,10 +1,10 @@
-#include "core/ModuleMain.h"
+#include "core/shell/ModuleMain.h"
 
 #include "catalogue/CatalogueCommand.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "core/shell/CommandFrame.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
+#include "sdk/PluginEntry.h"
 
 bool StartupUpdateCheckPending = false;
 
@@ -15,16 +15,13 @@ constexpr const char* kHelpIdentifier = "com.lindwerk.help.6F1B2C3D-4E5A-4B6C-8D
 
 int32_t RunCommand(int32_t* data)
 {
-    ResetSingletonRegistry();
-    ResetProgramFolders();
-    SetUpProgramFolders();
-    StartupUpdateCheckPending = data && *data != 0;
-    RunCatalogueSymbolChooser();
-    if (data)
-        *data = 0;
-    ReleaseProgramFolders();
-    DestroyAllSingletons();
-    return 1;
+    return RunInCommandFrame(EFolderSetUp::BeforeCommand, [data] {
+        StartupUpdateCheckPending = data && *data != 0;
+        RunCatalogueSymbolChooser();
+        if (data)
+            *data = 0;
+        return ModuleResult::kDone;
+    });
 }
 
 }  // namespace
@@ -37,22 +34,23 @@ TXString GetHelpIdentifier()
 int32_t RunModuleAction(int32_t action, int32_t /*message*/, int32_t* data)
 {
     switch (action) {
-    case 1:
+    case ModuleAction::kLoad:
         if (data)
-            *data = 1;
-        return 1;
-    case 3:
+            *data = ModuleResult::kLoaded;
+        return ModuleResult::kDone;
+    case ModuleAction::kRunCommand:
         return RunCommand(data);
-    case 11:
-        return Host().Application().RegisterHelpIdentifier(GetHelpIdentifier()) ? 9 : 1;
+    case ModuleAction::kRegisterHelp:
+        return Host().Application().RegisterHelpIdentifier(GetHelpIdentifier()) ? ModuleResult::kHelpAccepted
+                                                                                   : ModuleResult::kDone;
     default:
-        return 1;
+        return ModuleResult::kDone;
     }
 }
 
 int32_t AnswerModuleActionZero(int32_t, int32_t, int32_t*)
 {
-    return 0;
+    return ModuleResult::kZero;
 }
 
 CHolzform2App& CHolzform2App::Instance()

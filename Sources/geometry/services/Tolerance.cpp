@@ -1,4 +1,4 @@
-#include "geometry/Tolerance.h"
+#include "geometry/services/Tolerance.h"
 
 #include <algorithm>
 

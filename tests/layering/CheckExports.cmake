@@ -1,0 +1,23 @@
+# Fails unless the plug-in's dynamic symbol table defines exactly its entry points.
+execute_process(COMMAND ${NM} -D --defined-only ${PLUGIN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${PLUGIN}: ${err}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${out}")
+set(exported "")
+foreach(line IN LISTS lines)
+  # Code and data symbols of ours; weak and unique ones are the standard library's template instances,
+  # and _edata, _end and __bss_start are the linker's markers.
+  if(line MATCHES "^[0-9a-fA-F]+ [TDRB] (.+)$")
+    set(name ${CMAKE_MATCH_1})
+    if(NOT name MATCHES "^(_edata|_end|__bss_start|_init|_fini)$")
+      list(APPEND exported ${name})
+    endif()
+  endif()
+endforeach()
+list(SORT exported)
+set(expected plugin_command plugin_main plugin_register)
+if(NOT exported STREQUAL expected)
+  list(JOIN exported "\n  " exported)
+  message(FATAL_ERROR "the plug-in exports:\n  ${exported}\nexpected only: ${expected}")
+endif()

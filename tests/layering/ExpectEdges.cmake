@@ -1,0 +1,37 @@
+# Runs the layer check on the fixture tree and fails unless it reports exactly the wrong edges the
+# fixture holds (and nothing of the allowed ones).
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -DLW_ROOT=${FIXTURE} -DLW_TARGET_GRAPH=${FIXTURE}/targets.txt -P ${CHECK}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(out "${out}${err}")
+set(expected
+  "Sources/core/Low.h (base) includes \"cabinet/CabinetUnit.h\" (domain)"
+  "Sources/core/UsesHost.cpp (base) includes \"host/Document.h\" (host)"
+  "Sources/cabinet/CabinetUnit.h (domain) includes \"core/shell/Frame.h\" (shell)"
+  "Sources/frame/services/ProductName.h (base) includes \"cabinet/CabinetUnit.h\" (domain)"
+  "platform/sdk/Types.h (sdk) includes \"core/Low.h\" (base)"
+  "apps/lwhost/main.cpp (app) includes \"core/Low.h\" (base)"
+  "target lw_core (base) links lw_cabinet (domain)"
+  "target lw_plugin (plug-in) links lw_host (host)"
+  "cycle lw_core -> lw_cabinet -> lw_core"
+  "cycle lw_cabinet -> lw_frame -> lw_cabinet")
+set(failed "")
+if(rc EQUAL 0)
+  list(APPEND failed "the check passed")
+endif()
+foreach(edge IN LISTS expected)
+  string(FIND "${out}" "layering: ${edge}\n" at)
+  if(at EQUAL -1)
+    list(APPEND failed "not reported: ${edge}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "layering: [^\n]*\n" reported "${out}")
+list(LENGTH reported n_reported)
+list(LENGTH expected n_expected)
+if(NOT n_reported EQUAL n_expected)
+  list(APPEND failed "reported ${n_reported} edges, expected ${n_expected}")
+endif()
+if(failed)
+  list(JOIN failed "\n" failed)
+  message(FATAL_ERROR "${failed}\n--- output of the check:\n${out}")
+endif()
