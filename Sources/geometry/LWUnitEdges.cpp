@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "core/DebugTrace.h"
-#include "geometry/PlaneGeometry.h"
-#include "geometry/Tolerance.h"
+#include "geometry/PolyLineGeometry.h"
+#include "geometry/services/PlaneGeometry.h"
+#include "geometry/services/Tolerance.h"
 
 namespace {
 

@@ -67,12 +67,12 @@ void ShowSideMenu(int32_t screenX, int32_t screenY, int16_t viewKind, CWnd* wind
 int16_t SideOfMenuCommand(int32_t command)
 {
     switch (command) {
-    case 201: case 301: return 1;
-    case 202: case 302: return 2;
-    case 103: case 203: return 3;
-    case 104: case 204: return 4;
-    case 101: case 303: return 5;
-    case 102: case 304: return 6;
+    case 201: case 301: return kSideTop;
+    case 202: case 302: return kSideBottom;
+    case 103: case 203: return kSideLeft;
+    case 104: case 204: return kSideRight;
+    case 101: case 303: return kSideFront;
+    case 102: case 304: return kSideBack;
     default: return 0;
     }
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The side menu of the polygon editor: the user names the side (top, bottom, left, right, front, back)
 // of an edge. The sides offered depend on the view the polygon shows the cabinet from and on the edge's
-// direction. Side numbers are those of the board outline: 1 top, 2 bottom, 3 left, 4 right, 5 front,
-// 6 back.
+// direction. Side numbers are the board outline's side codes.
 
 #include <cstdint>
+
+#include "geometry/services/SideCodes.h"
 
 class CWnd;
 

@@ -6,8 +6,8 @@
 #include "fittings/services/FittingRecord.h"
 #include "core/StringIds.h"
 #include "fronts/services/FrontSymbolInfo.h"
-#include "lists/CatalogueRowData.h"
-#include "materials/MaterialChanges.h"
+#include "lists/services/CatalogueRowData.h"
+#include "materials/services/MaterialChanges.h"
 
 namespace {
 
