@@ -166,6 +166,8 @@ private:
         bool fromScript = false;
     };
     std::optional<Expectation> Take(Expectation::EKind kind);
+    // A line outside dialog blocks (dialog, alert, menu, file, folder, progress); false with the reason.
+    static bool ParseEntry(const std::vector<std::string>& words, Expectation& entry, std::string& error);
     static bool Matches(const std::string& match, const DialogWindow& dialog);
     void AnswerByPolicy(Session& session, const std::string& reason);
 

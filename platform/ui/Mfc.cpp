@@ -196,8 +196,8 @@ CWnd* CWnd::GetParent() const
         return nullptr;
     if (m_hWnd->parent)
         return FromHandle(m_hWnd->parent);
-    if (m_hWnd->kind == ui::EKind::Dialog)
-        return FromHandle(static_cast<ui::DialogWindow*>(m_hWnd)->owner);
+    if (ui::DialogWindow* dialog = m_hWnd->AsDialog())
+        return FromHandle(dialog->owner);
     return nullptr;
 }
 

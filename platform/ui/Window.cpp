@@ -105,8 +105,8 @@ Window* Window::TopLevel()
 DialogWindow* Window::OwningDialog()
 {
     for (Window* w = this; w; w = w->parent)
-        if (w->kind == EKind::Dialog)
-            return static_cast<DialogWindow*>(w);
+        if (DialogWindow* dialog = w->AsDialog())
+            return dialog;
     return nullptr;
 }
 
@@ -190,7 +190,7 @@ Window* Window::ChildAt(Point clientPoint)
 LRESULT Window::Send(UINT message, WPARAM wParam, LPARAM lParam)
 {
     Window* top = TopLevel();
-    DialogWindow* dialog = top->kind == EKind::Dialog ? static_cast<DialogWindow*>(top) : nullptr;
+    DialogWindow* dialog = top->AsDialog();
     if (dialog)
         ++dialog->dispatchDepth;
     const LRESULT result = client ? client->WindowProc(*this, message, wParam, lParam)
@@ -203,8 +203,7 @@ LRESULT Window::Send(UINT message, WPARAM wParam, LPARAM lParam)
 void Window::Post(UINT message, WPARAM wParam, LPARAM lParam)
 {
     Window* top = TopLevel();
-    if (top->kind == EKind::Dialog) {
-        auto* dialog = static_cast<DialogWindow*>(top);
+    if (DialogWindow* dialog = top->AsDialog()) {
         dialog->posted.push_back({this, message, wParam, lParam});
         if (dialog->dispatchDepth == 0)
             dialog->PumpPosted();
@@ -645,9 +644,8 @@ LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_COMMAND:
         // A bare dialog (no client) ends with OK and cancel.
-        if (kind == EKind::Dialog && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) &&
-            HIWORD(wParam) == BN_CLICKED)
-            static_cast<DialogWindow*>(this)->EndDialog(LOWORD(wParam));
+        if (AsDialog() && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) && HIWORD(wParam) == BN_CLICKED)
+            AsDialog()->EndDialog(LOWORD(wParam));
         return 0;
     default:
         return 0;
@@ -1188,8 +1186,8 @@ void DialogWindow::UserAdvanceClock(int milliseconds)
     for (size_t i = 0; i < dialogs.size(); ++i) {
         std::function<void(Window&)> collect = [&](Window& w) {
             for (auto& child : w.children) {
-                if (child->kind == EKind::Dialog)
-                    dialogs.push_back(static_cast<DialogWindow*>(child.get()));
+                if (DialogWindow* page = child->AsDialog())
+                    dialogs.push_back(page);
                 else
                     collect(*child);
             }

@@ -231,6 +231,10 @@ public:
 
     // Hook for tests and the transcript: the state of the control in one line (UTF-8).
     std::string DescribeState() const;
+
+    // The dialog this window is by its real type: a window whose kind merely says dialog is none.
+    virtual DialogWindow* AsDialog() { return nullptr; }
+    const DialogWindow* AsDialog() const { return const_cast<Window*>(this)->AsDialog(); }
 };
 
 // WM_DRAWITEM of owner-drawn controls (lParam points at it).
@@ -257,6 +261,7 @@ class DialogWindow : public Window {
 public:
     explicit DialogWindow(int templateId = 0);
     ~DialogWindow() override;
+    DialogWindow* AsDialog() override { return this; }
 
     int templateId = 0;
     Window* owner = nullptr;  // the window it was opened over (not its parent: dialogs are top-level)

@@ -140,3 +140,94 @@ TEST_F(LwhostTest, DrawingIsSavedOpenedAndDumped)
     EXPECT_NE(std::string::npos, err3.str().find("is not a drawing"));
     EXPECT_EQ("junk", ReadFileBytes(userDir() / "junk.lwd"));
 }
+
+namespace {
+
+struct JobRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+JobRun RunJob(const HostOptions& options)
+{
+    std::ostringstream out, err;
+    JobRun run;
+    run.status = RunHostJob(options, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+}  // namespace
+
+TEST_F(LwhostTest, BadUiScriptsAndUnusedEntriesFailTheRun)
+{
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "job").string();
+    options.actions = {1};
+    const struct {
+        const char* name;
+        const char* script;  // null: the script is a folder
+        int status;
+        const char* message;
+    } cases[] = {
+        {"folder", nullptr, 2, "is not a file"},
+        {"quote.ui", "dialog *\n  set 5 \"forty two\n", 2, "quote.ui:2: a quoted text has no closing quote"},
+        {"unused.ui", "dialog NeverShown\n  ok\nalert 1 never asked\n", 1, "expected dialog NeverShown never opened"},
+        {"unused-menu.ui", "menu 7\n", 1, "expected popup menu never opened"},
+    };
+    for (const auto& c : cases) {
+        const fs::path script = userDir() / c.name;
+        if (c.script)
+            WriteFileBytes(script, c.script);
+        else
+            fs::create_directories(script);
+        options.uiScript = script.string();
+        const JobRun run = RunJob(options);
+        EXPECT_EQ(c.status, run.status) << c.name << "\n" << run.err;
+        EXPECT_NE(std::string::npos, run.err.find(c.message)) << c.name << "\n" << run.err;
+    }
+}
+
+TEST_F(LwhostTest, AUserFolderThatCannotBeWrittenFailsTheJob)
+{
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    // A folder nobody may create files in, whoever runs the test.
+    options.userFolder = "/proc";
+    JobRun run = RunJob(options);
+    EXPECT_EQ(2, run.status) << run.out;
+    EXPECT_NE(std::string::npos, run.err.find("cannot write into the user folder /proc/")) << run.err;
+
+    // A user folder whose "lw" is a file: the library cannot make its folders and says nothing.
+    options.userFolder = (userDir() / "blocked").string();
+    WriteFileBytes(userDir() / "blocked" / "lw", "");
+    run = RunJob(options);
+    EXPECT_EQ(1, run.status) << run.out;
+    EXPECT_NE(std::string::npos, run.err.find("the job wrote nothing into the user folder")) << run.err;
+}
+
+TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
+{
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "job").string();
+    options.uiLog = (userDir() / "ui.log").string();
+    JobRun run = RunJob(options);
+    ASSERT_EQ(0, run.status) << run.err;
+    EXPECT_NE(std::string::npos, run.out.find("registered command: CheckProgramFolders (run with --command)\n")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("(run by module action 3)\n")) << run.out;
+    // Nothing was shown: the UI log stays empty.
+    EXPECT_EQ("", ReadFileBytes(userDir() / "ui.log"));
+
+    options.commands = {"CheckProgramFolder"};
+    run = RunJob(options);
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.err.find("the library has no command CheckProgramFolder; its commands: CheckProgramFolders"))
+        << run.err;
+}

@@ -104,6 +104,12 @@ TEST_F(DriverTest, ScriptErrorsNameTheLine)
         {"dialog X\n  key 0 banana\n", "2: unknown key banana"},
         {"alert 5\n", "1: alert needs an answer"},
         {"shout 1\n", "1: unknown line: shout"},
+        {"dialog X\n  set 5 \"forty two\n", "2: a quoted text has no closing quote"},
+        {"dialog X\n  set 5 forty two\n", "2: set has too many words"},
+        {"dialog X\n  click 4294967297\n", "2: not a number: 4294967297"},
+        {"dialog X\n  check 5\n", "2: check needs more words (check <id> <0|1|2>)"},
+        {"dialog X\n  rows 5\n", "2: rows needs more words"},
+        {"menu 99999999999999999999\n", "1: menu needs a command number"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -136,6 +142,9 @@ TEST(UserInterfaceApi, LwhostRunsAScriptWithPolicyAndTranscript)
     std::string error;
     ASSERT_TRUE(LoadScript((folder.path() / "run.ui").string(), error)) << error;
     EXPECT_FALSE(LoadScript((folder.path() / "missing.ui").string(), error));
+    // A folder reads as an empty stream: it must not pass for an empty script.
+    EXPECT_FALSE(LoadScript(folder.path().string(), error));
+    EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
     SetDefaultPolicy(EDefaultPolicy::OK);
     ASSERT_TRUE(OpenTranscript((folder.path() / "ui.log").string()));
     Events scripted, unscripted;
