@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   // Whatever the script does, the dialog ends and the driver accounts for every entry.
-  driver.RunModal(*dialog, "fuzz");
+  driver.RunModal(dialog->Automation(), "fuzz");
   LW_FUZZ_CHECK(dialog->ended);
   driver.Finish();
   LW_FUZZ_CHECK(driver.PendingExpectations() == 0);

@@ -2,11 +2,14 @@
 #include "ui/LineWords.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "host/HostAlerts.h"
 #include "sdk/CharSets.h"
+#include "ui/DialogAutomation.h"
 #include "ui/PngRenderer.h"
 
 namespace ui {
@@ -75,47 +78,59 @@ bool ParsePolicy(std::string_view text, EDefaultPolicy& policy)
 // ---------------------------------------------------------------------------------------------
 // Session
 
-Session& Session::Act(bool done, const std::string& line)
+Session& Session::Act(AutomationAction action, const std::string& line)
 {
+    const bool done = fDialog.Act(action);
     fDriver.Log("  " + line + (done ? "" : "  -- could not be done"));
     if (!done) {
-        std::string reason = fDialog.diagnostics.empty() ? std::string() : ": " + fDialog.diagnostics.back();
+        const std::vector<std::string> diagnostics = fDialog.Diagnostics();
+        const std::string reason = diagnostics.empty() ? std::string() : ": " + diagnostics.back();
         fDriver.Fail(Driver::Describe(fDialog) + ": " + line + reason);
     }
     return *this;
 }
 
+namespace {
+AutomationAction Action(AutomationAction::EVerb verb, int id, std::vector<int> numbers = {}, const TXString& text = TXString())
+{
+    AutomationAction a;
+    a.verb = verb;
+    a.id = id;
+    a.numbers = std::move(numbers);
+    a.text = text;
+    return a;
+}
+using EVerb = AutomationAction::EVerb;
+}  // namespace
+
 Session& Session::set(int id, const TXString& value)
 {
-    return Act(!fDialog.ended && fDialog.UserSetText(id, value), "set " + std::to_string(id) + " " + Quoted(value));
+    return Act(Action(EVerb::SetText, id, {}, value), "set " + std::to_string(id) + " " + Quoted(value));
 }
 
 Session& Session::set(int id, double value) { return set(id, TXString::FromDouble(value)); }
 
-Session& Session::click(int id)
-{
-    return Act(!fDialog.ended && fDialog.UserClick(id), "click " + std::to_string(id));
-}
+Session& Session::click(int id) { return Act(Action(EVerb::Click, id), "click " + std::to_string(id)); }
 
 Session& Session::doubleClick(int id, int row)
 {
-    return Act(!fDialog.ended && fDialog.UserDoubleClick(id, row),
+    return Act(Action(EVerb::DoubleClick, id, {row}),
                "dblclick " + std::to_string(id) + (row >= 0 ? " " + std::to_string(row) : std::string()));
 }
 
 Session& Session::check(int id, int state)
 {
-    return Act(!fDialog.ended && fDialog.UserCheck(id, state), "check " + std::to_string(id) + " " + std::to_string(state));
+    return Act(Action(EVerb::Check, id, {state}), "check " + std::to_string(id) + " " + std::to_string(state));
 }
 
 Session& Session::select(int id, int index)
 {
-    return Act(!fDialog.ended && fDialog.UserSelect(id, index), "select " + std::to_string(id) + " " + std::to_string(index));
+    return Act(Action(EVerb::Select, id, {index}), "select " + std::to_string(id) + " " + std::to_string(index));
 }
 
 Session& Session::select(int id, const TXString& value)
 {
-    return Act(!fDialog.ended && fDialog.UserSelectText(id, value), "select " + std::to_string(id) + " " + Quoted(value));
+    return Act(Action(EVerb::SelectText, id, {}, value), "select " + std::to_string(id) + " " + Quoted(value));
 }
 
 Session& Session::selectRows(int id, const std::vector<int>& rows)
@@ -123,112 +138,89 @@ Session& Session::selectRows(int id, const std::vector<int>& rows)
     std::string line = "rows " + std::to_string(id);
     for (int r : rows)
         line += " " + std::to_string(r);
-    return Act(!fDialog.ended && fDialog.UserSelectRows(id, rows), line);
+    return Act(Action(EVerb::SelectRows, id, rows), line);
 }
 
 Session& Session::tab(int id, int index)
 {
-    return Act(!fDialog.ended && fDialog.UserSelectTab(id, index), "tab " + std::to_string(id) + " " + std::to_string(index));
+    return Act(Action(EVerb::Tab, id, {index}), "tab " + std::to_string(id) + " " + std::to_string(index));
 }
 
 Session& Session::sort(int id, int column)
 {
-    return Act(!fDialog.ended && fDialog.UserClickColumnHeader(id, column),
-               "sort " + std::to_string(id) + " " + std::to_string(column));
+    return Act(Action(EVerb::Sort, id, {column}), "sort " + std::to_string(id) + " " + std::to_string(column));
 }
 
-Session& Session::hover(int id) { return Act(!fDialog.ended && fDialog.UserHover(id), "hover " + std::to_string(id)); }
+Session& Session::hover(int id) { return Act(Action(EVerb::Hover, id), "hover " + std::to_string(id)); }
 
 Session& Session::hoverAt(int x, int y)
 {
-    return Act(!fDialog.ended && fDialog.UserHoverAt({x, y}), "hover at " + std::to_string(x) + "," + std::to_string(y));
+    return Act(Action(EVerb::HoverAt, 0, {x, y}), "hover at " + std::to_string(x) + "," + std::to_string(y));
 }
 
 Session& Session::clickAt(int x, int y)
 {
-    return Act(!fDialog.ended && fDialog.UserClickAt({x, y}), "click at " + std::to_string(x) + "," + std::to_string(y));
+    return Act(Action(EVerb::ClickAt, 0, {x, y}), "click at " + std::to_string(x) + "," + std::to_string(y));
 }
 
 Session& Session::key(int id, int virtualKey)
 {
-    return Act(!fDialog.ended && fDialog.UserKey(id, virtualKey), "key " + std::to_string(id) + " " + std::to_string(virtualKey));
+    return Act(Action(EVerb::Key, id, {virtualKey}), "key " + std::to_string(id) + " " + std::to_string(virtualKey));
 }
 
 Session& Session::clock(int milliseconds)
 {
-    const bool open = !fDialog.ended;
-    if (open)
-        fDialog.UserAdvanceClock(milliseconds);
-    return Act(open, "clock " + std::to_string(milliseconds));
+    return Act(Action(EVerb::Clock, 0, {milliseconds}), "clock " + std::to_string(milliseconds));
 }
 
 Session& Session::ok()
 {
-    const bool done = !fDialog.ended && fDialog.UserOK();
-    Act(done, "ok");
-    if (done && !fDialog.ended)
+    const bool wasOpen = !fDialog.Ended();
+    Act(Action(EVerb::OK, 0), "ok");
+    if (wasOpen && !fDialog.Ended())
         fDriver.Log("  (the dialog stays open)");
     return *this;
 }
 
-Session& Session::cancel() { return Act(!fDialog.ended && fDialog.UserCancel(), "cancel"); }
+Session& Session::cancel() { return Act(Action(EVerb::Cancel, 0), "cancel"); }
 
-TXString Session::text(int id)
-{
-    Window* w = control(id);
-    if (!w)
-        return TXString();
-    if (w->kind == EKind::ComboBox && w->current >= 0 && w->current < static_cast<int>(w->entries.size()))
-        return w->entries[w->current].text;
-    return w->text;
-}
+DialogWindow* Session::window() { return DialogAutomation::WindowOf(fDialog); }
 
-int Session::checked(int id)
+DialogWindow& Session::dialog()
 {
-    Window* w = control(id);
-    return w ? w->check : 0;
-}
-
-bool Session::enabled(int id)
-{
-    Window* w = control(id);
-    return w && w->IsEnabledOnScreen();
-}
-
-bool Session::visible(int id)
-{
-    Window* w = control(id);
-    return w && w->IsVisibleOnScreen();
-}
-
-int Session::selected(int id)
-{
-    Window* w = control(id);
-    if (!w)
-        return -1;
-    if (w->kind == EKind::ListView) {
-        for (size_t r = 0; r < w->rows.size(); ++r)
-            if (w->rows[r].selected)
-                return static_cast<int>(r);
-        return -1;
+    DialogWindow* w = window();
+    if (!w) {
+        std::fprintf(stderr, "Session::dialog: %s was made by another copy of the runtime\n", Driver::Describe(fDialog).c_str());
+        std::abort();
     }
-    return w->current;
+    return *w;
 }
 
-std::vector<int> Session::selectedRows(int id)
+Window* Session::control(int id)
 {
-    std::vector<int> rows;
-    if (Window* w = control(id))
-        for (size_t r = 0; r < w->rows.size(); ++r)
-            if (w->rows[r].selected)
-                rows.push_back(static_cast<int>(r));
-    return rows;
+    DialogWindow* w = window();
+    return w ? w->Control(id) : nullptr;
 }
+
+AutomationControlState Session::Read(int id)
+{
+    AutomationControlState state;
+    if (!fDialog.ReadControl(id, state))
+        return AutomationControlState();
+    return state;
+}
+
+TXString Session::text(int id) { return Read(id).text; }
+int Session::checked(int id) { return Read(id).check; }
+bool Session::enabled(int id) { return Read(id).enabled; }
+bool Session::visible(int id) { return Read(id).visible; }
+int Session::selected(int id) { return Read(id).selected; }
+std::vector<int> Session::selectedRows(int id) { return Read(id).selectedRows; }
 
 const std::vector<DrawOp>& Session::paint(int id)
 {
     static const std::vector<DrawOp> none;
-    Window* w = id ? control(id) : &fDialog;
+    Window* w = id ? control(id) : window();
     return w ? w->Paint() : none;
 }
 
@@ -323,37 +315,34 @@ std::vector<std::string> Driver::Finish()
     return fFailures;
 }
 
-bool Driver::Matches(const std::string& match, const DialogWindow& dialog)
+bool Driver::Matches(const std::string& match, IDialogAutomation& dialog)
 {
     if (match == "*")
         return true;
     if (!match.empty() && match[0] == '#')
-        return match.substr(1) == std::to_string(dialog.templateId);
+        return match.substr(1) == std::to_string(dialog.TemplateId());
     const TXString m(charsets::Utf8ToCp1252(match));
-    return dialog.className.EqualExact(m.view()) || (!dialog.text.IsEmpty() && dialog.text == m);
+    const TXString title = dialog.Title();
+    return dialog.ClassName().EqualExact(m.view()) || (!title.IsEmpty() && title == m);
 }
 
-std::string Driver::Describe(const DialogWindow& dialog)
+std::string Driver::Describe(IDialogAutomation& dialog)
 {
-    std::string line = "dialog " + Utf8(dialog.className.IsEmpty() ? TXString("(unnamed)") : dialog.className);
-    if (dialog.templateId)
-        line += " template " + std::to_string(dialog.templateId);
-    if (!dialog.text.IsEmpty())
-        line += " " + Quoted(dialog.text);
+    const TXString className = dialog.ClassName();
+    const TXString title = dialog.Title();
+    std::string line = "dialog " + Utf8(className.IsEmpty() ? TXString("(unnamed)") : className);
+    if (dialog.TemplateId())
+        line += " template " + std::to_string(dialog.TemplateId());
+    if (!title.IsEmpty())
+        line += " " + Quoted(title);
     return line;
 }
 
-void Driver::LogControls(const DialogWindow& dialog, const char* heading)
+void Driver::LogControls(IDialogAutomation& dialog, const char* heading)
 {
     Log(std::string("  ") + heading + ":");
-    std::function<void(const Window&, int)> walk = [&](const Window& w, int depth) {
-        for (const auto& child : w.children) {
-            Log(std::string(4 + 2 * depth, ' ') + child->DescribeState());
-            if (child->kind != EKind::Dialog || true)
-                walk(*child, depth + 1);
-        }
-    };
-    walk(dialog, 0);
+    for (const AutomationControl& control : dialog.Controls())
+        Log(std::string(static_cast<size_t>(4 + 2 * control.depth), ' ') + control.state);
 }
 
 bool Driver::OpenTranscript(const std::string& nativePath)
@@ -379,45 +368,38 @@ void Driver::Log(const std::string& line)
 
 void Driver::AnswerByPolicy(Session& session, const std::string& reason)
 {
-    DialogWindow& dialog = session.dialog();
+    IDialogAutomation& dialog = session.automation();
     Log("  " + reason + "; answered by the default policy: " + PolicyName(fPolicy));
+    AutomationAction ok, cancel;
+    ok.verb = AutomationAction::EVerb::OK;
+    cancel.verb = AutomationAction::EVerb::Cancel;
     if (fPolicy == EDefaultPolicy::Fail) {
         Fail(Describe(dialog) + ": " + reason + " (policy fail)");
-        dialog.UserCancel();
+        dialog.Act(cancel);
     } else if (fPolicy == EDefaultPolicy::OK) {
-        dialog.UserOK();
-        if (!dialog.ended) {
+        dialog.Act(ok);
+        if (!dialog.Ended()) {
             Log("  the dialog refused OK; cancelled");
-            dialog.UserCancel();
+            dialog.Act(cancel);
         }
     } else {
-        dialog.UserCancel();
+        dialog.Act(cancel);
     }
 }
 
-namespace {
-// A dialog is painted once when it shows, as on a screen (controls that colour themselves at their
-// first paint depend on it).
-void PaintAll(Window& window)
-{
-    window.Paint();
-    for (auto& child : window.children)
-        if (child->visible)
-            PaintAll(*child);
-}
-}  // namespace
-
-intptr_t Driver::RunModal(DialogWindow& dialog, const char* flavour)
+intptr_t Driver::RunModal(IDialogAutomation& dialog, const char* flavour)
 {
     ++fDepth;
-    PaintAll(dialog);
+    // Painted once as it shows, as on a screen (controls that colour themselves at their first paint
+    // depend on it).
+    dialog.Paint();
     Log(Describe(dialog) + " (" + flavour + ")");
     LogControls(dialog, "opened");
     if (!fSnapshotFolder.empty() && PngRendererAvailable()) {
         std::string folder = fSnapshotFolder;
         if (folder.back() != '/')
             folder += '/';
-        const std::string file = folder + std::to_string(++fSnapshots) + "-" + Utf8(dialog.className) + ".png";
+        const std::string file = folder + std::to_string(++fSnapshots) + "-" + Utf8(dialog.ClassName()) + ".png";
         if (RenderPng(dialog, file))
             Log("  picture: " + file);
     }
@@ -434,7 +416,7 @@ intptr_t Driver::RunModal(DialogWindow& dialog, const char* flavour)
     if (e) {
         if (e->callback)
             e->callback(session);
-        if (!dialog.ended)
+        if (!dialog.Ended())
             AnswerByPolicy(session, e->fromScript ? "the script entry ends without ok or cancel"
                                                   : "the test left the dialog open");
     } else {
@@ -442,31 +424,32 @@ intptr_t Driver::RunModal(DialogWindow& dialog, const char* flavour)
             Fail("unexpected " + Describe(dialog));
         AnswerByPolicy(session, "no script entry for it");
     }
-    if (!dialog.ended) {
+    if (!dialog.Ended()) {
         // A dialog that refuses even cancel would block a run: it is ended here.
         Fail(Describe(dialog) + ": the dialog refused to close");
-        dialog.EndDialog(IDCANCEL);
+        dialog.End(IDCANCEL);
     }
-    for (const std::string& n : dialog.notes)
+    for (const std::string& n : dialog.Notes())
         Log("  note: " + n);
-    for (const std::string& d : dialog.diagnostics) {
+    for (const std::string& d : dialog.Diagnostics()) {
         Log("  diagnostic: " + d);
         fDiagnostics.push_back(Describe(dialog) + ": " + d);
     }
     LogControls(dialog, "closing");
-    Log("  ended: " + std::to_string(dialog.result) + ResultName(dialog.result));
+    const intptr_t result = dialog.Result();
+    Log("  ended: " + std::to_string(result) + ResultName(result));
     --fDepth;
-    return dialog.result;
+    return result;
 }
 
-void Driver::ShowModeless(DialogWindow& dialog)
+void Driver::ShowModeless(IDialogAutomation& dialog)
 {
     Log(Describe(dialog) + " (modeless)");
     LogControls(dialog, "shown");
     modeless.push_back(&dialog);
 }
 
-void Driver::ForgetModeless(DialogWindow& dialog) { std::erase(modeless, &dialog); }
+void Driver::ForgetModeless(IDialogAutomation& dialog) { std::erase(modeless, &dialog); }
 
 int Driver::TrackPopupMenu(const PopupMenuRequest& menu)
 {

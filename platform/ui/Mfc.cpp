@@ -8,6 +8,7 @@
 
 #include "sdk/IHost.h"
 #include "sdk/IHostModalUI.h"
+#include "ui/DialogAutomation.h"
 #include "ui/DialogTemplate.h"
 
 namespace {
@@ -658,7 +659,7 @@ bool CDialog::CreateDialogWindow()
         return false;
     fDialogWindow = ui::CreateDialogFromTemplate(tmpl);
     fDialogWindow->className = GetRuntimeClassName();
-    fDialogWindow->owner = fParent ? fParent->m_hWnd : Host().ModalUI().MainWindow();
+    fDialogWindow->owner = fParent ? fParent->m_hWnd : ui::HostMainWindow();
     if (fParent && fParent->m_hWnd && fParent->m_hWnd->kind != ui::EKind::Dialog) {
         // A page: a child of its parent window.
     }
@@ -674,7 +675,7 @@ void CDialog::DestroyDialogWindow()
     if (m_hWnd)
         SendMessage(ui::WM_DESTROY);
     if (!fDialogWindow->modal)
-        Host().ModalUI().ModelessClosed(*fDialogWindow);
+        Host().ModalUI().ModelessClosed(fDialogWindow->Automation());
     Detach();
     fDialogWindow.reset();
 }
@@ -688,7 +689,7 @@ intptr_t CDialog::DoModal()
     const LRESULT focusDefault = SendMessage(ui::WM_INITDIALOG);
     (void)focusDefault;
     dialog.PumpPosted();
-    intptr_t result = dialog.ended ? dialog.result : Host().ModalUI().RunModal(dialog);
+    intptr_t result = dialog.ended ? dialog.result : Host().ModalUI().RunModal(dialog.Automation());
     if (!dialog.ended)
         dialog.EndDialog(result);
     result = dialog.result;
@@ -712,7 +713,7 @@ bool CDialog::Create(int templateId, CWnd* parent)
     }
     SendMessage(ui::WM_INITDIALOG);
     if (!fParent || !fParent->m_hWnd)
-        Host().ModalUI().ShowModeless(*fDialogWindow);
+        Host().ModalUI().ShowModeless(fDialogWindow->Automation());
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/Window.h"
+#include "ui/DialogAutomation.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -793,7 +794,12 @@ void Window::PaintDefault(Canvas& canvas)
 // ---------------------------------------------------------------------------------------------
 // DialogWindow
 
-DialogWindow::DialogWindow(int tmpl) : Window(EKind::Dialog, 0, nullptr), templateId(tmpl) {}
+DialogWindow::DialogWindow(int tmpl)
+    : Window(EKind::Dialog, 0, nullptr), templateId(tmpl), fAutomation(std::make_unique<DialogAutomation>(*this))
+{
+}
+
+IDialogAutomation& DialogWindow::Automation() { return *fAutomation; }
 
 DialogWindow::~DialogWindow()
 {

@@ -48,6 +48,7 @@ bool ParseKind(std::string_view name, EKind& kind);
 
 class Window;
 class DialogWindow;
+class DialogAutomation;
 
 // The object a window hands its messages to.
 // Called as any window is destroyed (after its client was told), so framework objects bound to a
@@ -262,6 +263,8 @@ public:
     explicit DialogWindow(int templateId = 0);
     ~DialogWindow() override;
     DialogWindow* AsDialog() override { return this; }
+    // What the host drives the dialog through.
+    IDialogAutomation& Automation();
 
     int templateId = 0;
     Window* owner = nullptr;  // the window it was opened over (not its parent: dialogs are top-level)
@@ -320,6 +323,7 @@ public:
     bool UserCancel();
 
 private:
+    std::unique_ptr<DialogAutomation> fAutomation;
     Window* UsableControl(int controlId, const char* action);
     void SendMouse(Window* target, UINT message, Point screenPoint);
 };
