@@ -2,7 +2,10 @@
 
 #include "HostFixture.h"
 
+#include <cstdlib>
 #include <sstream>
+
+#include <sys/wait.h>
 
 #include "HostJob.h"
 #include "PluginLoader.h"
@@ -230,4 +233,38 @@ TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
     EXPECT_EQ(1, run.status);
     EXPECT_NE(std::string::npos, run.err.find("the library has no command CheckProgramFolder; its commands: CheckProgramFolders"))
         << run.err;
+}
+
+TEST_F(LwhostTest, APluginDialogIsDrivenThroughTheScriptAndLogged)
+{
+    // The real program on a plug-in with its own copy of the window runtime: the script types into the
+    // plug-in's dialog, the plug-in reads what was typed, and the UI log shows the dialog as it went.
+    const fs::path script = userDir() / "ask.ui";
+    const fs::path log = userDir() / "ui.log";
+    const fs::path report = userDir() / "report.txt";
+    const fs::path errors = userDir() / "errors.txt";
+    const auto run = [&](const std::string& scriptText) {
+        WriteFileBytes(script, scriptText);
+        const std::string command = std::string("'") + LW_LWHOST_PATH + "' --plugin '" + LW_DIALOG_PLUGIN_PATH +
+                                    "' --user-folder '" + (userDir() / "job").string() +
+                                    "' --command AskName --ui-script '" + script.string() + "' --ui-log '" +
+                                    log.string() + "' >'" + report.string() + "' 2>'" + errors.string() + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+
+    EXPECT_EQ(0, run("dialog AskNameDialog\n  set 5 \"Kim Holz\"\n  check 6 1\n  ok\n")) << ReadFileBytes(errors);
+    EXPECT_NE(std::string::npos, ReadFileBytes(report).find("command AskName: result 1 (done)")) << ReadFileBytes(report);
+    EXPECT_NE(std::string::npos, ReadFileBytes(report).find("Hello, Kim Holz!")) << ReadFileBytes(report);
+    const std::string transcript = ReadFileBytes(log);
+    for (const char* line : {"dialog AskNameDialog \"Your name\" (framework)\n  opened:\n", "    edit 5\n",
+                             "  set 5 \"Kim Holz\"\n", "  check 6 1\n", "  closing:\n", "    edit 5 \"Kim Holz\"",
+                             "  ended: 1 (OK)\n"})
+        EXPECT_NE(std::string::npos, transcript.find(line)) << line << "\n" << transcript;
+
+    // An action on a control the dialog lacks, and an entry for a dialog that never opens, fail the run.
+    EXPECT_EQ(1, run("dialog AskNameDialog\n  click 77\n  cancel\ndialog Other\n  ok\n"));
+    const std::string failures = ReadFileBytes(errors);
+    EXPECT_NE(std::string::npos, failures.find("dialog AskNameDialog \"Your name\": click 77")) << failures;
+    EXPECT_NE(std::string::npos, failures.find("expected dialog Other never opened")) << failures;
 }
