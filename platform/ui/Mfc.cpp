@@ -660,9 +660,6 @@ bool CDialog::CreateDialogWindow()
     fDialogWindow = ui::CreateDialogFromTemplate(tmpl);
     fDialogWindow->className = GetRuntimeClassName();
     fDialogWindow->owner = fParent ? fParent->m_hWnd : ui::HostMainWindow();
-    if (fParent && fParent->m_hWnd && fParent->m_hWnd->kind != ui::EKind::Dialog) {
-        // A page: a child of its parent window.
-    }
     Attach(fDialogWindow.get());
     fDialogWindow->client = this;
     return true;

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,16 @@ public:
     // The dialog this window is by its real type: a window whose kind merely says dialog is none.
     virtual DialogWindow* AsDialog() { return nullptr; }
     const DialogWindow* AsDialog() const { return const_cast<Window*>(this)->AsDialog(); }
+
+private:
+    // Parts of DefaultProc: each answers the result of the messages it handles, nothing for others.
+    std::optional<LRESULT> EntryMessage(UINT message, WPARAM wParam, LPARAM lParam);   // lists, combos, tabs
+    std::optional<LRESULT> ButtonMessage(UINT message, WPARAM wParam, LPARAM lParam);  // BM_ messages
+    std::optional<LRESULT> InputMessage(UINT message, WPARAM wParam, LPARAM lParam);   // mouse and keys
+    void PaintMessage();
+    void PaintOwnerDrawn();
+    void PaintStatic();
+    LRESULT DialogCode() const;
 };
 
 // WM_DRAWITEM of owner-drawn controls (lParam points at it).
