@@ -590,8 +590,8 @@ std::optional<LRESULT> Window::InputMessage(UINT message, WPARAM wParam, LPARAM 
             pushed = false;
             Invalidate();
             // A release outside the button takes the push back without a click.
-            const Rect client = ClientRect();
-            if (!client.IsEmpty() && !client.Contains({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+            const Rect area = ClientRect();
+            if (!area.IsEmpty() && !area.Contains({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
                 return 0;
             ApplyAutoCheck(*this);
             NotifyParent(BN_CLICKED);
@@ -707,8 +707,7 @@ void Window::PaintDefault(Canvas& canvas)
 {
     const Rect r = ClientRect();
     const bool disabled = !IsEnabledOnScreen();
-    const COLORREF textColor = disabled ? GetSysColor(COLOR_GRAYTEXT)
-                                        : (hasTextColor ? this->textColor : GetSysColor(COLOR_BTNTEXT));
+    const COLORREF ink = disabled ? GetSysColor(COLOR_GRAYTEXT) : (hasTextColor ? textColor : GetSysColor(COLOR_BTNTEXT));
     switch (kind) {
     case EKind::Dialog:
         canvas.FillRect(r, GetSysColor(COLOR_BTNFACE));
@@ -717,15 +716,15 @@ void Window::PaintDefault(Canvas& canvas)
         const uint32_t type = style & BS_TYPEMASK;
         if (type == BS_GROUPBOX) {
             canvas.Classic(r, "GroupBox", 0);
-            canvas.Text({r.left + 8, r.top, r.right, r.top + 16}, text, textColor, DT_SINGLELINE, false);
+            canvas.Text({r.left + 8, r.top, r.right, r.top + 16}, text, ink, DT_SINGLELINE, false);
         } else if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
             canvas.Classic(r, "PushButton", (pushed ? 0x200u : 0u) | type);
-            canvas.Text(r, text, textColor, DT_CENTER | DT_VCENTER | DT_SINGLELINE, false);
+            canvas.Text(r, text, ink, DT_CENTER | DT_VCENTER | DT_SINGLELINE, false);
         } else {
             const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
             canvas.Classic({r.left, r.top + (r.Height() - 13) / 2, r.left + 13, r.top + (r.Height() + 13) / 2},
                            radio ? "RadioButton" : "CheckBox", static_cast<uint32_t>(check));
-            canvas.Text({r.left + 17, r.top, r.right, r.bottom}, text, textColor, DT_VCENTER | DT_SINGLELINE, false);
+            canvas.Text({r.left + 17, r.top, r.right, r.bottom}, text, ink, DT_VCENTER | DT_SINGLELINE, false);
         }
         break;
     }
@@ -733,12 +732,12 @@ void Window::PaintDefault(Canvas& canvas)
         if (style & 1)  // framed
             canvas.Classic(r, "GroupBox", 0);
         if (!text.IsEmpty())
-            canvas.Text({r.left + 8, r.top, r.right, r.top + 16}, text, textColor, DT_SINGLELINE, false);
+            canvas.Text({r.left + 8, r.top, r.right, r.top + 16}, text, ink, DT_SINGLELINE, false);
         break;
     case EKind::Edit:
         canvas.FillRect(r, readOnly || disabled ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW));
         canvas.Classic(r, "Edge", 0x0A);
-        canvas.Text({r.left + 3, r.top + 2, r.right - 3, r.bottom - 2}, text, textColor,
+        canvas.Text({r.left + 3, r.top + 2, r.right - 3, r.bottom - 2}, text, ink,
                     (style & ES_MULTILINE) ? DT_WORDBREAK : DT_VCENTER | DT_SINGLELINE, false);
         break;
     case EKind::ComboBox:
@@ -746,7 +745,7 @@ void Window::PaintDefault(Canvas& canvas)
         canvas.Classic(r, "ComboBox", 0);
         canvas.Text({r.left + 3, r.top, r.right - 18, r.bottom},
                     current >= 0 && current < static_cast<int>(entries.size()) ? entries[current].text : text,
-                    textColor, DT_VCENTER | DT_SINGLELINE, false);
+                    ink, DT_VCENTER | DT_SINGLELINE, false);
         break;
     case EKind::ListBox: {
         canvas.FillRect(r, GetSysColor(COLOR_WINDOW));
@@ -757,7 +756,7 @@ void Window::PaintDefault(Canvas& canvas)
             if (sel)
                 canvas.FillRect({r.left + 2, y, r.right - 2, y + 16}, RGB(0, 120, 215));
             canvas.Text({r.left + 4, y, r.right - 2, y + 16}, entries[i].text,
-                        sel ? RGB(255, 255, 255) : textColor, DT_SINGLELINE, false);
+                        sel ? RGB(255, 255, 255) : ink, DT_SINGLELINE, false);
         }
         break;
     }
@@ -767,7 +766,7 @@ void Window::PaintDefault(Canvas& canvas)
         int x = r.left + 2;
         for (const ListColumn& column : columns) {
             canvas.Classic({x, r.top + 2, x + column.width, r.top + 20}, "Header", static_cast<uint32_t>(column.sortState & 3));
-            canvas.Text({x + 4, r.top + 2, x + column.width, r.top + 20}, column.header, textColor, DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
+            canvas.Text({x + 4, r.top + 2, x + column.width, r.top + 20}, column.header, ink, DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
             x += column.width;
         }
         int y = r.top + 20;
@@ -781,7 +780,7 @@ void Window::PaintDefault(Canvas& canvas)
                     canvas.Image({cx + 2, y + 1, cx + 18, y + 17}, imageList[cell.image], disabled);
                 else
                     canvas.Text({cx + 4, y, cx + columns[c].width, y + 18}, cell.text,
-                                rows[row].selected ? RGB(255, 255, 255) : textColor, DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
+                                rows[row].selected ? RGB(255, 255, 255) : ink, DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
                 cx += columns[c].width;
             }
         }
@@ -797,7 +796,7 @@ void Window::PaintDefault(Canvas& canvas)
                 p = it == nodes.end() ? 0 : it->parent;
             }
             canvas.Text({r.left + 4 + 16 * depth, y, r.right, y + 16}, node.text,
-                        node.handle == selectedNode ? RGB(0, 120, 215) : textColor, DT_SINGLELINE, false);
+                        node.handle == selectedNode ? RGB(0, 120, 215) : ink, DT_SINGLELINE, false);
             y += 16;
         }
         break;
@@ -826,7 +825,7 @@ void Window::PaintDefault(Canvas& canvas)
         if (!image.IsEmpty())
             canvas.Image(r, image, disabled);
         else
-            canvas.Text(r, text, textColor,
+            canvas.Text(r, text, ink,
                         (style & 3) == SS_CENTER ? DT_CENTER | DT_WORDBREAK : (style & 3) == SS_RIGHT ? DT_RIGHT | DT_WORDBREAK : DT_WORDBREAK,
                         textStyle == 4);
         break;
@@ -1250,13 +1249,13 @@ void DialogWindow::UserAdvanceClock(int milliseconds)
         };
         collect(*dialogs[i]);
     }
-    for (DialogWindow* owner : dialogs) {
+    for (DialogWindow* timed : dialogs) {
         std::vector<uintptr_t> ids;
-        for (const WindowTimer& t : owner->timers)
+        for (const WindowTimer& t : timed->timers)
             ids.push_back(t.id);
         for (uintptr_t timerId : ids) {
             auto find = [&]() -> WindowTimer* {
-                for (WindowTimer& t : owner->timers)
+                for (WindowTimer& t : timed->timers)
                     if (t.id == timerId)
                         return &t;
                 return nullptr;
@@ -1269,7 +1268,7 @@ void DialogWindow::UserAdvanceClock(int milliseconds)
             while ((t = find()) && t->elapsed >= t->interval && firings < 10000 && !ended) {
                 t->elapsed -= t->interval;
                 ++firings;
-                owner->Send(WM_TIMER, timerId);
+                timed->Send(WM_TIMER, timerId);
             }
         }
     }
