@@ -4,7 +4,12 @@
 // lwhost gives it a line-based script. What no expectation covers is answered by the default policy
 // (ok, cancel or fail), and the transcript says so. Nothing ever waits for a person.
 //
-// Script lines ("#" starts a comment; texts may be quoted with "", "" inside for a quote):
+// The driver reaches a dialog only through its automation interface (sdk/IDialogAutomation.h), so a
+// dialog made by the plug-in's own copy of the runtime is driven by virtual calls into that copy.
+//
+// Script lines ("#" starts a comment; texts may be quoted with "", "" inside for a quote). Every line is
+// checked when the script is read: a missing or extra word, a number outside int or an unclosed quote
+// is an error naming the line.
 //   dialog <match>          the next dialog; match: its class, #<template id>, its "title" or *
 //     set <id> <text>       type a text into an edit or combo
 //     click <id>            click a button (or the control at its place)
