@@ -7,6 +7,8 @@
 #include <iostream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "PluginLoader.h"
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
@@ -194,7 +196,7 @@ int HostJob::SetUpFolders()
     }
     // The library drops what it cannot write without a word; a folder it cannot write into would
     // leave a run that reports success with nothing written.
-    const fs::path probe = fs::path(env.userFolder) / ".lwhost-write-check";
+    const fs::path probe = fs::path(env.userFolder) / (".lwhost-write-check-" + std::to_string(::getpid()));
     {
         std::ofstream file(probe, std::ios::binary | std::ios::trunc);
         file << "x";
