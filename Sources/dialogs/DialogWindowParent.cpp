@@ -1,13 +1,12 @@
 #include "dialogs/DialogWindowParent.h"
 
-#include "sdk/IHost.h"
-#include "sdk/IHostModalUI.h"
+#include "ui/DialogAutomation.h"
 #include "ui/Mfc.h"
 
 MainDialogWindowParent::MainDialogWindowParent()
 {
     AfxLockTempMaps();
-    fParent = CWnd::FromHandle(Host().ModalUI().MainWindow());
+    fParent = CWnd::FromHandle(ui::HostMainWindow());
 }
 
 MainDialogWindowParent::~MainDialogWindowParent()

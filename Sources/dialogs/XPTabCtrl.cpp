@@ -198,8 +198,8 @@ void CXPTabCtrl::OnPaint()
     int hot = -1;
     if (m_hWnd) {
         ui::Window* top = m_hWnd->TopLevel();
-        if (top->kind == ui::EKind::Dialog) {
-            const ui::Point mouse = static_cast<ui::DialogWindow*>(top)->mouse;
+        if (const ui::DialogWindow* dialog = top->AsDialog()) {
+            const ui::Point mouse = dialog->mouse;
             hot = HitTest(CPoint(m_hWnd->ScreenToClient(mouse)));
         }
     }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "PluginLoader.h"
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
@@ -152,9 +154,37 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
     return true;
 }
 
-int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
-{
+namespace {
+
+// The host set up for one job: folders, the user interface and the transcripts. Answers the exit code
+// of a failed set-up, 0 when ready.
+class HostJob {
+public:
+    HostJob(const HostOptions& options, std::ostream& out, std::ostream& err) : o(options), out(out), err(err) {}
+    ~HostJob() { ui::UninstallUserInterface(); }
+
+    int Run();
+
+private:
+    int SetUpFolders();
+    int SetUpUserInterface();
+    int OpenDrawing();
+    int RunActions(const PluginLoader& plugin);
+    int RunCommands(const PluginLoader& plugin);
+    void ReportUserFolder(uintmax_t runLogBefore);
+    int SaveAndDump();
+    int ReportUiFailures();
+
+    const HostOptions& o;
+    std::ostream& out;
+    std::ostream& err;
     HeadlessHost host;
+    ui::UserInterface* ui = nullptr;
+    std::ofstream transcriptFile;
+};
+
+int HostJob::SetUpFolders()
+{
     HostEnvironment& env = host.environment();
     env.programFolder = AsFolder(o.programFolder);
     env.userFolder = AsFolder(o.userFolder);
@@ -167,15 +197,27 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
         err << "lwhost: cannot create the user folder " << env.userFolder << ": " << ec.message() << "\n";
         return 2;
     }
+    // The library drops what it cannot write without a word; a folder it cannot write into would
+    // leave a run that reports success with nothing written.
+    const fs::path probe = fs::path(env.userFolder) / (".lwhost-write-check-" + std::to_string(::getpid()));
+    {
+        std::ofstream file(probe, std::ios::binary | std::ios::trunc);
+        file << "x";
+        file.close();
+        if (!file) {
+            err << "lwhost: cannot write into the user folder " << env.userFolder << "\n";
+            return 2;
+        }
+    }
+    fs::remove(probe, ec);
+    return 0;
+}
 
+int HostJob::SetUpUserInterface()
+{
     // The UI answers every dialog, alert, menu and chooser; it must go before the host does.
-    struct UiScope {
-        ui::UserInterface& ui;
-        explicit UiScope(HeadlessHost& h) : ui(ui::InstallUserInterface(h)) {}
-        ~UiScope() { ui::UninstallUserInterface(); }
-    } uiScope(host);
-    ui::UserInterface& ui = uiScope.ui;
-    ui.modalUI().templateFolder = LW_DEFAULT_TEMPLATE_FOLDER;
+    ui = &ui::InstallUserInterface(host);
+    ui->modalUI().templateFolder = LW_DEFAULT_TEMPLATE_FOLDER;
     std::string error;
     if (!o.uiDefault.empty()) {
         ui::EDefaultPolicy policy;
@@ -183,17 +225,19 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
             err << "lwhost: --ui-default takes ok, cancel or fail, not '" << o.uiDefault << "'\n";
             return 2;
         }
-        ui.driver().SetDefaultPolicy(policy);
+        ui->driver().SetDefaultPolicy(policy);
     }
-    if (!o.uiScript.empty() && !ui.driver().LoadScript(o.uiScript, error)) {
-        err << "lwhost: " << error << "\n";
-        return 2;
+    if (!o.uiScript.empty()) {
+        if (!ui->driver().LoadScript(o.uiScript, error)) {
+            err << "lwhost: " << error << "\n";
+            return 2;
+        }
+        out << "UI script: " << o.uiScript << " (" << ui->driver().PendingExpectations() << " entries)\n";
     }
-    if (!o.uiLog.empty() && !ui.driver().OpenTranscript(o.uiLog)) {
+    if (!o.uiLog.empty() && !ui->driver().OpenTranscript(o.uiLog)) {
         err << "lwhost: cannot write the UI transcript " << o.uiLog << "\n";
         return 2;
     }
-    std::ofstream transcriptFile;
     if (!o.transcriptFile.empty()) {
         transcriptFile.open(o.transcriptFile, std::ios::binary | std::ios::trunc);
         if (!transcriptFile) {
@@ -213,37 +257,38 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
         };
     }
     std::ostream& transcript = o.transcriptFile.empty() ? out : transcriptFile;
-    host.alerts().SetListener([&transcript, &ui](const AlertRecord& r) {
-        ui.driver().AlertRecorded(r);
+    host.alerts().SetListener([&transcript, driver = &ui->driver()](const AlertRecord& r) {
+        driver->AlertRecorded(r);
         transcript << HostAlerts::Describe(r) << "\n";
     });
+    return 0;
+}
 
-    if (!o.openDrawing.empty()) {
-        if (!LoadDrawing(host.drawing(), o.openDrawing, error)) {
-            err << "lwhost: cannot open the drawing " << o.openDrawing << ": " << error << "\n";
-            return 2;
-        }
-        out << "opened drawing " << o.openDrawing << "\n";
-    }
-
-    PluginLoader plugin;
-    if (!plugin.Load(o.pluginPath)) {
-        err << "lwhost: " << plugin.error() << "\n";
+int HostJob::OpenDrawing()
+{
+    if (o.openDrawing.empty())
+        return 0;
+    std::string error;
+    if (!LoadDrawing(host.drawing(), o.openDrawing, error)) {
+        err << "lwhost: cannot open the drawing " << o.openDrawing << ": " << error << "\n";
         return 2;
     }
-    out << "lwhost: loaded " << o.pluginPath << "\n";
-    out << "program folder: " << env.programFolder << "\n";
-    out << "user folder:    " << env.userFolder << "\n";
+    out << "opened drawing " << o.openDrawing << "\n";
+    return 0;
+}
 
-    const fs::path runLog = fs::path(env.userFolder) / "LWLog.txt";
-    const uintmax_t runLogBefore = fs::exists(runLog, ec) ? fs::file_size(runLog, ec) : 0;
-
+int HostJob::RunActions(const PluginLoader& plugin)
+{
     std::vector<int> actions = o.actions;
-    if (actions.empty() && o.commands.empty()) {
+    const bool mainJob = actions.empty() && o.commands.empty();
+    if (mainJob) {
         actions = {1, 11, 3};
         for (const PluginComponent& c : plugin.Components(&host))
             if (c.kind == EComponentKind::Command)
-                out << "command: " << charsets::Cp1252ToUtf8(c.name) << " (action " << c.action << ")\n";
+                out << "registered command: " << charsets::Cp1252ToUtf8(c.name)
+                    << (c.action ? " (run by module action " + std::to_string(c.action) + ")"
+                                 : std::string(" (run with --command)"))
+                    << "\n";
     }
     int status = 0;
     for (int action : actions) {
@@ -253,28 +298,65 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
         if (action == 3 && result != 1)
             status = 1;
     }
+    if (mainJob) {
+        // The main job always makes the user's folders: none means nothing was written.
+        std::error_code ec;
+        const fs::path data = fs::path(host.environment().userFolder) / "lw" / "Data";
+        if (!fs::is_directory(data, ec)) {
+            err << "lwhost: the job wrote nothing into the user folder " << host.environment().userFolder
+                << " (no " << data.string() << ")\n";
+            status = 1;
+        }
+    }
+    return status;
+}
+
+int HostJob::RunCommands(const PluginLoader& plugin)
+{
+    int status = 0;
     for (const std::string& name : o.commands) {
         const int32_t result = plugin.RunCommand(name, &host);
         out << "command " << name << ": result " << result
             << (result < 0 ? " (no such command)" : result == 1 ? " (done)" : " (failed)") << "\n";
+        if (result < 0) {
+            std::string names;
+            for (const PluginComponent& c : plugin.Components(&host))
+                if (c.kind == EComponentKind::Command && !c.action)
+                    names += (names.empty() ? "" : ", ") + charsets::Cp1252ToUtf8(c.name);
+            err << "lwhost: the library has no command " << name << "; its commands: "
+                << (names.empty() ? "(none)" : names) << "\n";
+        }
         if (result != 1)
             status = 1;
     }
+    return status;
+}
 
+void HostJob::ReportUserFolder(uintmax_t runLogBefore)
+{
+    const std::string& userFolder = host.environment().userFolder;
     out << "user folder after the run:\n";
-    ListTree(fs::path(env.userFolder) / "lw", out);
-    if (fs::exists(runLog, ec) && fs::file_size(runLog, ec) > runLogBefore) {
-        // This run's block of the run log.
-        std::ifstream in(runLog, std::ios::binary);
-        in.seekg(static_cast<std::streamoff>(runLogBefore));
-        out << "run log (" << runLog.string() << "):\n";
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            out << "  " << charsets::Cp1252ToUtf8(line) << "\n";
-        }
+    ListTree(fs::path(userFolder) / "lw", out);
+    std::error_code ec;
+    const fs::path runLog = fs::path(userFolder) / "LWLog.txt";
+    if (!fs::exists(runLog, ec) || fs::file_size(runLog, ec) <= runLogBefore)
+        return;
+    // This run's block of the run log.
+    std::ifstream in(runLog, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(runLogBefore));
+    out << "run log (" << runLog.string() << "):\n";
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        out << "  " << charsets::Cp1252ToUtf8(line) << "\n";
     }
+}
+
+int HostJob::SaveAndDump()
+{
+    int status = 0;
+    std::string error;
     if (!o.saveDrawing.empty()) {
         if (SaveDrawing(host.drawing(), o.saveDrawing, error)) {
             out << "saved drawing " << o.saveDrawing << "\n";
@@ -283,28 +365,70 @@ int RunHostJob(const HostOptions& o, std::ostream& out, std::ostream& err)
             status = 1;
         }
     }
-    if (!o.dumpDrawing.empty()) {
-        const std::string dump = DumpDrawing(host.drawing());
-        if (o.dumpDrawing == "-") {
-            out << "drawing:\n" << dump;
-        } else {
-            std::ofstream dumpFile(o.dumpDrawing, std::ios::binary | std::ios::trunc);
-            dumpFile << dump;
-            if (!dumpFile) {
-                err << "lwhost: cannot write the drawing dump " << o.dumpDrawing << "\n";
-                status = 1;
-            } else {
-                out << "drawing dump in " << o.dumpDrawing << "\n";
-            }
-        }
+    if (o.dumpDrawing.empty())
+        return status;
+    const std::string dump = DumpDrawing(host.drawing());
+    if (o.dumpDrawing == "-") {
+        out << "drawing:\n" << dump;
+        return status;
     }
-    for (const std::string& failure : ui.driver().Failures()) {
+    std::ofstream dumpFile(o.dumpDrawing, std::ios::binary | std::ios::trunc);
+    dumpFile << dump;
+    if (!dumpFile) {
+        err << "lwhost: cannot write the drawing dump " << o.dumpDrawing << "\n";
+        return 1;
+    }
+    out << "drawing dump in " << o.dumpDrawing << "\n";
+    return status;
+}
+
+int HostJob::ReportUiFailures()
+{
+    // Finish adds the script entries that were never used.
+    int status = 0;
+    for (const std::string& failure : ui->driver().Finish()) {
         err << "lwhost: " << failure << "\n";
         status = 1;
     }
+    return status;
+}
+
+int HostJob::Run()
+{
+    if (int status = SetUpFolders())
+        return status;
+    if (int status = SetUpUserInterface())
+        return status;
+    if (int status = OpenDrawing())
+        return status;
+    PluginLoader plugin;
+    if (!plugin.Load(o.pluginPath)) {
+        err << "lwhost: " << plugin.error() << "\n";
+        return 2;
+    }
+    out << "lwhost: loaded " << o.pluginPath << "\n";
+    out << "program folder: " << host.environment().programFolder << "\n";
+    out << "user folder:    " << host.environment().userFolder << "\n";
+
+    std::error_code ec;
+    const fs::path runLog = fs::path(host.environment().userFolder) / "LWLog.txt";
+    const uintmax_t runLogBefore = fs::exists(runLog, ec) ? fs::file_size(runLog, ec) : 0;
+    int status = RunActions(plugin);
+    status = std::max(status, RunCommands(plugin));
+    ReportUserFolder(runLogBefore);
+    status = std::max(status, SaveAndDump());
+    status = std::max(status, ReportUiFailures());
     out << "alerts: " << host.alerts().Records().size();
     if (!o.transcriptFile.empty())
         out << " (transcript in " << o.transcriptFile << ")";
     out << "\n";
     return status;
+}
+
+}  // namespace
+
+int RunHostJob(const HostOptions& options, std::ostream& out, std::ostream& err)
+{
+    HostJob job(options, out, err);
+    return job.Run();
 }

@@ -27,5 +27,7 @@ struct HostOptions {
 // Answers false with a message for an unknown option or a missing value.
 bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::string& error);
 std::string HostUsage();
-// Answers the process exit code: 0 success, 1 a command failed, 2 the library could not be used.
+// Answers the process exit code: 0 success; 1 a command failed, the job wrote nothing, or the UI script
+// met faults (entries never used, actions a user could not do); 2 the job could not start (library,
+// user folder, UI script, transcripts, drawing).
 int RunHostJob(const HostOptions& options, std::ostream& out, std::ostream& err);

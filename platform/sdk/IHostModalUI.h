@@ -11,10 +11,10 @@
 
 #include "sdk/TXString.h"
 
-namespace ui {
-class DialogWindow;
-class Window;
-}
+// The host sees the plug-in's dialogs only through IDialogAutomation (sdk/IDialogAutomation.h).
+
+class IDialogAutomation;
+struct AutomationRect;
 
 struct PopupMenuRequest {
     // Entries in order: command id and text; id 0 is a separator. Disabled entries cannot be chosen.
@@ -42,20 +42,21 @@ public:
     virtual ~IHostModalUI() = default;
 
     // Runs the dialog until it ends and answers the result it ended with.
-    virtual intptr_t RunModal(ui::DialogWindow& /*dialog*/) { return 2; }
+    virtual intptr_t RunModal(IDialogAutomation& /*dialog*/) { return 2; }
     // The host's begin and end notifications around a modal run.
     virtual void ModalBegin() {}
     virtual void ModalEnd() {}
     // Announcements of top-level framework dialogs (the host's begin and end notifications).
-    virtual void DialogCreated(ui::DialogWindow& /*dialog*/) {}
-    virtual void DialogDestroyed(ui::DialogWindow& /*dialog*/) {}
+    virtual void DialogCreated(IDialogAutomation& /*dialog*/) {}
+    virtual void DialogDestroyed(IDialogAutomation& /*dialog*/) {}
     // A modeless window was shown; the host records it (it never runs a loop for it).
-    virtual void ShowModeless(ui::DialogWindow& /*dialog*/) {}
-    virtual void ModelessClosed(ui::DialogWindow& /*dialog*/) {}
+    virtual void ShowModeless(IDialogAutomation& /*dialog*/) {}
+    virtual void ModelessClosed(IDialogAutomation& /*dialog*/) {}
     // The native folder of the dialog templates ("<id>.dlg"); empty: the library's built-in folder.
     virtual std::string DialogTemplateFolder() { return std::string(); }
-    // The host's main window (the parent of top-level dialogs); null without a user interface.
-    virtual ui::Window* MainWindow() { return nullptr; }
+    // The frame of the host's main window (the owner of top-level dialogs); false without a user
+    // interface. The plug-in's runtime keeps its own window standing for it.
+    virtual bool MainWindowFrame(AutomationRect& /*frame*/) { return false; }
 
     // The chosen command id, 0 when the menu was dismissed.
     virtual int TrackPopupMenu(const PopupMenuRequest& /*menu*/) { return 0; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/IDialogAutomation.h"
 #include "sdk/TXString.h"
 #include "ui/Win32.h"
 
@@ -23,7 +24,7 @@ enum : uint32_t {
 };
 
 struct DrawOp {
-    enum class EKind { FillRect, FrameRect, Line, Text, Image, Polygon, Ellipse, FocusRect, Themed, Classic };
+    using EKind = EDrawOpKind;
     EKind kind = EKind::FillRect;
     Rect rect;
     Point from;

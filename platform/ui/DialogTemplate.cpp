@@ -19,16 +19,8 @@ namespace {
 std::string gFolder = LW_DIALOG_TEMPLATE_DIR;
 std::function<TXString(int, bool)> gResolver;
 
-bool ParseNumber(const std::string& word, long& value)
-{
-    try {
-        size_t used = 0;
-        value = std::stol(word, &used, 0);
-        return used == word.size();
-    } catch (...) {
-        return false;
-    }
-}
+// Positions and sizes stay far inside int, so that sums of corners and centres cannot overflow.
+constexpr int64_t kMaxCoordinate = 1 << 20;
 
 struct StyleName {
     const char* name;
@@ -47,8 +39,8 @@ constexpr StyleName kStyles[] = {
 
 bool ParseStyle(const std::string& word, uint32_t& style, bool& visible, bool& enabled)
 {
-    long number = 0;
-    if (ParseNumber(word, number)) {
+    int64_t number = 0;
+    if (ParseLineNumber(word, 0, UINT32_MAX, number)) {
         style = static_cast<uint32_t>(number);
         return true;
     }
@@ -99,22 +91,36 @@ bool ParseDialogTemplate(const std::string& source, DialogTemplate& out, std::st
         const size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#')
             continue;
-        bool quoted = false;
-        std::vector<std::string> w = SplitLineWords(line, &quoted);
+        std::vector<std::string> w;
         const auto fail = [&](const std::string& what) {
             error = "line " + std::to_string(lineNo) + ": " + what;
             return false;
         };
-        long n[8] = {};
+        if (!SplitLineWords(line, w))
+            return fail("a quoted text has no closing quote");
+        // x y width height: the rectangle they span.
+        const auto rectangle = [&](size_t at, Rect& r) {
+            int64_t n[4] = {};
+            for (size_t k = 0; k < 4; ++k) {
+                const int64_t low = k < 2 ? -kMaxCoordinate : 0;
+                if (!ParseLineNumber(w[at + k], low, kMaxCoordinate, n[k]))
+                    return fail(std::string(k < 2 ? "position" : "size") + " out of range (" +
+                                std::to_string(low) + " to " + std::to_string(kMaxCoordinate) + "): " + w[at + k]);
+            }
+            r = {static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[0] + n[2]),
+                 static_cast<int>(n[1] + n[3])};
+            return true;
+        };
+        const auto number = [&](size_t at, int& value, const char* what) {
+            if (ParseLineNumber(w[at], value))
+                return true;
+            return fail(std::string("not ") + what + ": " + w[at]);
+        };
         if (w[0] == "dialog") {
             if (w.size() < 6)
                 return fail("dialog needs x y width height title-id");
-            for (int k = 0; k < 5; ++k)
-                if (!ParseNumber(w[1 + k], n[k]))
-                    return fail("not a number: " + w[1 + k]);
-            out.rect = {static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[0] + n[2]),
-                        static_cast<int>(n[1] + n[3])};
-            out.titleId = static_cast<int>(n[4]);
+            if (!rectangle(1, out.rect) || !number(5, out.titleId, "a title id"))
+                return false;
             out.title = w.size() > 6 ? TXString(charsets::Utf8ToCp1252(w[6])) : TXString();
             haveDialog = true;
             continue;
@@ -122,20 +128,17 @@ bool ParseDialogTemplate(const std::string& source, DialogTemplate& out, std::st
         if (w.size() < 9)
             return fail("a control needs id kind style x y width height text-id help-id");
         TemplateControl c;
-        if (!ParseNumber(w[0], n[0]))
-            return fail("not a control id: " + w[0]);
-        c.id = static_cast<int>(n[0]);
+        if (!number(0, c.id, "a control id"))
+            return false;
+        // A control is a plain window: a nested dialog is a page, made by its own dialog object.
         if (!ParseKind(w[1], c.kind))
             return fail("unknown kind: " + w[1]);
+        if (c.kind == EKind::Dialog)
+            return fail("a control cannot be of kind dialog");
         if (!ParseStyle(w[2], c.style, c.visible, c.enabled))
             return fail("unknown style: " + w[2]);
-        for (int k = 0; k < 6; ++k)
-            if (!ParseNumber(w[3 + k], n[k]))
-                return fail("not a number: " + w[3 + k]);
-        c.rect = {static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[0] + n[2]),
-                  static_cast<int>(n[1] + n[3])};
-        c.textId = static_cast<int>(n[4]);
-        c.helpId = static_cast<int>(n[5]);
+        if (!rectangle(3, c.rect) || !number(7, c.textId, "a text id") || !number(8, c.helpId, "a help id"))
+            return false;
         if (w.size() > 9)
             c.text = TXString(charsets::Utf8ToCp1252(w[9]));
         if (c.id != -1 && out.Find(c.id))

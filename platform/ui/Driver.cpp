@@ -1,10 +1,15 @@
 #include "ui/Driver.h"
 #include "ui/LineWords.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "host/HostAlerts.h"
 #include "sdk/CharSets.h"
+#include "ui/DialogAutomation.h"
 #include "ui/PngRenderer.h"
 
 namespace ui {
@@ -13,17 +18,6 @@ namespace {
 
 std::string Utf8(const TXString& text) { return charsets::Cp1252ToUtf8(text.view()); }
 std::string Quoted(const TXString& text) { return "\"" + Utf8(text) + "\""; }
-
-bool ToInt(const std::string& word, int& value)
-{
-    try {
-        size_t used = 0;
-        value = std::stoi(word, &used, 0);
-        return used == word.size();
-    } catch (...) {
-        return false;
-    }
-}
 
 bool ParseKey(const std::string& word, int& key)
 {
@@ -42,7 +36,7 @@ bool ParseKey(const std::string& word, int& key)
         key = std::toupper(static_cast<unsigned char>(word[0]));
         return true;
     }
-    return ToInt(word, key);
+    return ParseLineNumber(word, key);
 }
 
 const char* ResultName(intptr_t result)
@@ -84,47 +78,59 @@ bool ParsePolicy(std::string_view text, EDefaultPolicy& policy)
 // ---------------------------------------------------------------------------------------------
 // Session
 
-Session& Session::Act(bool done, const std::string& line)
+Session& Session::Act(AutomationAction action, const std::string& line)
 {
+    const bool done = fDialog.Act(action);
     fDriver.Log("  " + line + (done ? "" : "  -- could not be done"));
     if (!done) {
-        std::string reason = fDialog.diagnostics.empty() ? std::string() : ": " + fDialog.diagnostics.back();
+        const std::vector<std::string> diagnostics = fDialog.Diagnostics();
+        const std::string reason = diagnostics.empty() ? std::string() : ": " + diagnostics.back();
         fDriver.Fail(Driver::Describe(fDialog) + ": " + line + reason);
     }
     return *this;
 }
 
+namespace {
+AutomationAction Action(AutomationAction::EVerb verb, int id, std::vector<int> numbers = {}, const TXString& text = TXString())
+{
+    AutomationAction a;
+    a.verb = verb;
+    a.id = id;
+    a.numbers = std::move(numbers);
+    a.text = text;
+    return a;
+}
+using EVerb = AutomationAction::EVerb;
+}  // namespace
+
 Session& Session::set(int id, const TXString& value)
 {
-    return Act(!fDialog.ended && fDialog.UserSetText(id, value), "set " + std::to_string(id) + " " + Quoted(value));
+    return Act(Action(EVerb::SetText, id, {}, value), "set " + std::to_string(id) + " " + Quoted(value));
 }
 
 Session& Session::set(int id, double value) { return set(id, TXString::FromDouble(value)); }
 
-Session& Session::click(int id)
-{
-    return Act(!fDialog.ended && fDialog.UserClick(id), "click " + std::to_string(id));
-}
+Session& Session::click(int id) { return Act(Action(EVerb::Click, id), "click " + std::to_string(id)); }
 
 Session& Session::doubleClick(int id, int row)
 {
-    return Act(!fDialog.ended && fDialog.UserDoubleClick(id, row),
+    return Act(Action(EVerb::DoubleClick, id, {row}),
                "dblclick " + std::to_string(id) + (row >= 0 ? " " + std::to_string(row) : std::string()));
 }
 
 Session& Session::check(int id, int state)
 {
-    return Act(!fDialog.ended && fDialog.UserCheck(id, state), "check " + std::to_string(id) + " " + std::to_string(state));
+    return Act(Action(EVerb::Check, id, {state}), "check " + std::to_string(id) + " " + std::to_string(state));
 }
 
 Session& Session::select(int id, int index)
 {
-    return Act(!fDialog.ended && fDialog.UserSelect(id, index), "select " + std::to_string(id) + " " + std::to_string(index));
+    return Act(Action(EVerb::Select, id, {index}), "select " + std::to_string(id) + " " + std::to_string(index));
 }
 
 Session& Session::select(int id, const TXString& value)
 {
-    return Act(!fDialog.ended && fDialog.UserSelectText(id, value), "select " + std::to_string(id) + " " + Quoted(value));
+    return Act(Action(EVerb::SelectText, id, {}, value), "select " + std::to_string(id) + " " + Quoted(value));
 }
 
 Session& Session::selectRows(int id, const std::vector<int>& rows)
@@ -132,112 +138,89 @@ Session& Session::selectRows(int id, const std::vector<int>& rows)
     std::string line = "rows " + std::to_string(id);
     for (int r : rows)
         line += " " + std::to_string(r);
-    return Act(!fDialog.ended && fDialog.UserSelectRows(id, rows), line);
+    return Act(Action(EVerb::SelectRows, id, rows), line);
 }
 
 Session& Session::tab(int id, int index)
 {
-    return Act(!fDialog.ended && fDialog.UserSelectTab(id, index), "tab " + std::to_string(id) + " " + std::to_string(index));
+    return Act(Action(EVerb::Tab, id, {index}), "tab " + std::to_string(id) + " " + std::to_string(index));
 }
 
 Session& Session::sort(int id, int column)
 {
-    return Act(!fDialog.ended && fDialog.UserClickColumnHeader(id, column),
-               "sort " + std::to_string(id) + " " + std::to_string(column));
+    return Act(Action(EVerb::Sort, id, {column}), "sort " + std::to_string(id) + " " + std::to_string(column));
 }
 
-Session& Session::hover(int id) { return Act(!fDialog.ended && fDialog.UserHover(id), "hover " + std::to_string(id)); }
+Session& Session::hover(int id) { return Act(Action(EVerb::Hover, id), "hover " + std::to_string(id)); }
 
 Session& Session::hoverAt(int x, int y)
 {
-    return Act(!fDialog.ended && fDialog.UserHoverAt({x, y}), "hover at " + std::to_string(x) + "," + std::to_string(y));
+    return Act(Action(EVerb::HoverAt, 0, {x, y}), "hover at " + std::to_string(x) + "," + std::to_string(y));
 }
 
 Session& Session::clickAt(int x, int y)
 {
-    return Act(!fDialog.ended && fDialog.UserClickAt({x, y}), "click at " + std::to_string(x) + "," + std::to_string(y));
+    return Act(Action(EVerb::ClickAt, 0, {x, y}), "click at " + std::to_string(x) + "," + std::to_string(y));
 }
 
 Session& Session::key(int id, int virtualKey)
 {
-    return Act(!fDialog.ended && fDialog.UserKey(id, virtualKey), "key " + std::to_string(id) + " " + std::to_string(virtualKey));
+    return Act(Action(EVerb::Key, id, {virtualKey}), "key " + std::to_string(id) + " " + std::to_string(virtualKey));
 }
 
 Session& Session::clock(int milliseconds)
 {
-    const bool open = !fDialog.ended;
-    if (open)
-        fDialog.UserAdvanceClock(milliseconds);
-    return Act(open, "clock " + std::to_string(milliseconds));
+    return Act(Action(EVerb::Clock, 0, {milliseconds}), "clock " + std::to_string(milliseconds));
 }
 
 Session& Session::ok()
 {
-    const bool done = !fDialog.ended && fDialog.UserOK();
-    Act(done, "ok");
-    if (done && !fDialog.ended)
+    const bool wasOpen = !fDialog.Ended();
+    Act(Action(EVerb::OK, 0), "ok");
+    if (wasOpen && !fDialog.Ended())
         fDriver.Log("  (the dialog stays open)");
     return *this;
 }
 
-Session& Session::cancel() { return Act(!fDialog.ended && fDialog.UserCancel(), "cancel"); }
+Session& Session::cancel() { return Act(Action(EVerb::Cancel, 0), "cancel"); }
 
-TXString Session::text(int id)
-{
-    Window* w = control(id);
-    if (!w)
-        return TXString();
-    if (w->kind == EKind::ComboBox && w->current >= 0 && w->current < static_cast<int>(w->entries.size()))
-        return w->entries[w->current].text;
-    return w->text;
-}
+DialogWindow* Session::window() { return DialogAutomation::WindowOf(fDialog); }
 
-int Session::checked(int id)
+DialogWindow& Session::dialog()
 {
-    Window* w = control(id);
-    return w ? w->check : 0;
-}
-
-bool Session::enabled(int id)
-{
-    Window* w = control(id);
-    return w && w->IsEnabledOnScreen();
-}
-
-bool Session::visible(int id)
-{
-    Window* w = control(id);
-    return w && w->IsVisibleOnScreen();
-}
-
-int Session::selected(int id)
-{
-    Window* w = control(id);
-    if (!w)
-        return -1;
-    if (w->kind == EKind::ListView) {
-        for (size_t r = 0; r < w->rows.size(); ++r)
-            if (w->rows[r].selected)
-                return static_cast<int>(r);
-        return -1;
+    DialogWindow* w = window();
+    if (!w) {
+        std::fprintf(stderr, "Session::dialog: %s was made by another copy of the runtime\n", Driver::Describe(fDialog).c_str());
+        std::abort();
     }
-    return w->current;
+    return *w;
 }
 
-std::vector<int> Session::selectedRows(int id)
+Window* Session::control(int id)
 {
-    std::vector<int> rows;
-    if (Window* w = control(id))
-        for (size_t r = 0; r < w->rows.size(); ++r)
-            if (w->rows[r].selected)
-                rows.push_back(static_cast<int>(r));
-    return rows;
+    DialogWindow* w = window();
+    return w ? w->Control(id) : nullptr;
 }
+
+AutomationControlState Session::Read(int id)
+{
+    AutomationControlState state;
+    if (!fDialog.ReadControl(id, state))
+        return AutomationControlState();
+    return state;
+}
+
+TXString Session::text(int id) { return Read(id).text; }
+int Session::checked(int id) { return Read(id).check; }
+bool Session::enabled(int id) { return Read(id).enabled; }
+bool Session::visible(int id) { return Read(id).visible; }
+int Session::selected(int id) { return Read(id).selected; }
+std::vector<int> Session::selectedRows(int id) { return Read(id).selectedRows; }
 
 const std::vector<DrawOp>& Session::paint(int id)
 {
     static const std::vector<DrawOp> none;
-    Window* w = id ? control(id) : &fDialog;
+    Window* w = id ? control(id) : window();
     return w ? w->Paint() : none;
 }
 
@@ -332,37 +315,34 @@ std::vector<std::string> Driver::Finish()
     return fFailures;
 }
 
-bool Driver::Matches(const std::string& match, const DialogWindow& dialog)
+bool Driver::Matches(const std::string& match, IDialogAutomation& dialog)
 {
     if (match == "*")
         return true;
     if (!match.empty() && match[0] == '#')
-        return match.substr(1) == std::to_string(dialog.templateId);
+        return match.substr(1) == std::to_string(dialog.TemplateId());
     const TXString m(charsets::Utf8ToCp1252(match));
-    return dialog.className.EqualExact(m.view()) || (!dialog.text.IsEmpty() && dialog.text == m);
+    const TXString title = dialog.Title();
+    return dialog.ClassName().EqualExact(m.view()) || (!title.IsEmpty() && title == m);
 }
 
-std::string Driver::Describe(const DialogWindow& dialog)
+std::string Driver::Describe(IDialogAutomation& dialog)
 {
-    std::string line = "dialog " + Utf8(dialog.className.IsEmpty() ? TXString("(unnamed)") : dialog.className);
-    if (dialog.templateId)
-        line += " template " + std::to_string(dialog.templateId);
-    if (!dialog.text.IsEmpty())
-        line += " " + Quoted(dialog.text);
+    const TXString className = dialog.ClassName();
+    const TXString title = dialog.Title();
+    std::string line = "dialog " + Utf8(className.IsEmpty() ? TXString("(unnamed)") : className);
+    if (dialog.TemplateId())
+        line += " template " + std::to_string(dialog.TemplateId());
+    if (!title.IsEmpty())
+        line += " " + Quoted(title);
     return line;
 }
 
-void Driver::LogControls(const DialogWindow& dialog, const char* heading)
+void Driver::LogControls(IDialogAutomation& dialog, const char* heading)
 {
     Log(std::string("  ") + heading + ":");
-    std::function<void(const Window&, int)> walk = [&](const Window& w, int depth) {
-        for (const auto& child : w.children) {
-            Log(std::string(4 + 2 * depth, ' ') + child->DescribeState());
-            if (child->kind != EKind::Dialog || true)
-                walk(*child, depth + 1);
-        }
-    };
-    walk(dialog, 0);
+    for (const AutomationControl& control : dialog.Controls())
+        Log(std::string(static_cast<size_t>(4 + 2 * control.depth), ' ') + control.state);
 }
 
 bool Driver::OpenTranscript(const std::string& nativePath)
@@ -372,6 +352,7 @@ bool Driver::OpenTranscript(const std::string& nativePath)
         return false;
     for (const std::string& line : fTranscript)
         *file << line << "\n";
+    file->flush();
     fTranscriptFile = std::move(file);
     return true;
 }
@@ -387,45 +368,38 @@ void Driver::Log(const std::string& line)
 
 void Driver::AnswerByPolicy(Session& session, const std::string& reason)
 {
-    DialogWindow& dialog = session.dialog();
+    IDialogAutomation& dialog = session.automation();
     Log("  " + reason + "; answered by the default policy: " + PolicyName(fPolicy));
+    AutomationAction ok, cancel;
+    ok.verb = AutomationAction::EVerb::OK;
+    cancel.verb = AutomationAction::EVerb::Cancel;
     if (fPolicy == EDefaultPolicy::Fail) {
         Fail(Describe(dialog) + ": " + reason + " (policy fail)");
-        dialog.UserCancel();
+        dialog.Act(cancel);
     } else if (fPolicy == EDefaultPolicy::OK) {
-        dialog.UserOK();
-        if (!dialog.ended) {
+        dialog.Act(ok);
+        if (!dialog.Ended()) {
             Log("  the dialog refused OK; cancelled");
-            dialog.UserCancel();
+            dialog.Act(cancel);
         }
     } else {
-        dialog.UserCancel();
+        dialog.Act(cancel);
     }
 }
 
-namespace {
-// A dialog is painted once when it shows, as on a screen (controls that colour themselves at their
-// first paint depend on it).
-void PaintAll(Window& window)
-{
-    window.Paint();
-    for (auto& child : window.children)
-        if (child->visible)
-            PaintAll(*child);
-}
-}  // namespace
-
-intptr_t Driver::RunModal(DialogWindow& dialog, const char* flavour)
+intptr_t Driver::RunModal(IDialogAutomation& dialog, const char* flavour)
 {
     ++fDepth;
-    PaintAll(dialog);
+    // Painted once as it shows, as on a screen (controls that colour themselves at their first paint
+    // depend on it).
+    dialog.Paint();
     Log(Describe(dialog) + " (" + flavour + ")");
     LogControls(dialog, "opened");
     if (!fSnapshotFolder.empty() && PngRendererAvailable()) {
         std::string folder = fSnapshotFolder;
         if (folder.back() != '/')
             folder += '/';
-        const std::string file = folder + std::to_string(++fSnapshots) + "-" + Utf8(dialog.className) + ".png";
+        const std::string file = folder + std::to_string(++fSnapshots) + "-" + Utf8(dialog.ClassName()) + ".png";
         if (RenderPng(dialog, file))
             Log("  picture: " + file);
     }
@@ -442,7 +416,7 @@ intptr_t Driver::RunModal(DialogWindow& dialog, const char* flavour)
     if (e) {
         if (e->callback)
             e->callback(session);
-        if (!dialog.ended)
+        if (!dialog.Ended())
             AnswerByPolicy(session, e->fromScript ? "the script entry ends without ok or cancel"
                                                   : "the test left the dialog open");
     } else {
@@ -450,31 +424,32 @@ intptr_t Driver::RunModal(DialogWindow& dialog, const char* flavour)
             Fail("unexpected " + Describe(dialog));
         AnswerByPolicy(session, "no script entry for it");
     }
-    if (!dialog.ended) {
+    if (!dialog.Ended()) {
         // A dialog that refuses even cancel would block a run: it is ended here.
         Fail(Describe(dialog) + ": the dialog refused to close");
-        dialog.EndDialog(IDCANCEL);
+        dialog.End(IDCANCEL);
     }
-    for (const std::string& n : dialog.notes)
+    for (const std::string& n : dialog.Notes())
         Log("  note: " + n);
-    for (const std::string& d : dialog.diagnostics) {
+    for (const std::string& d : dialog.Diagnostics()) {
         Log("  diagnostic: " + d);
         fDiagnostics.push_back(Describe(dialog) + ": " + d);
     }
     LogControls(dialog, "closing");
-    Log("  ended: " + std::to_string(dialog.result) + ResultName(dialog.result));
+    const intptr_t result = dialog.Result();
+    Log("  ended: " + std::to_string(result) + ResultName(result));
     --fDepth;
-    return dialog.result;
+    return result;
 }
 
-void Driver::ShowModeless(DialogWindow& dialog)
+void Driver::ShowModeless(IDialogAutomation& dialog)
 {
     Log(Describe(dialog) + " (modeless)");
     LogControls(dialog, "shown");
     modeless.push_back(&dialog);
 }
 
-void Driver::ForgetModeless(DialogWindow& dialog) { std::erase(modeless, &dialog); }
+void Driver::ForgetModeless(IDialogAutomation& dialog) { std::erase(modeless, &dialog); }
 
 int Driver::TrackPopupMenu(const PopupMenuRequest& menu)
 {
@@ -545,13 +520,19 @@ int Driver::TakeProgressCancel()
 
 bool Driver::LoadScript(const std::string& nativePath, std::string& error)
 {
+    // A folder opens as a stream that reads nothing: it would pass for an empty script.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(nativePath, ec)) {
+        error = "the UI script " + nativePath + " is not a file";
+        return false;
+    }
     std::ifstream in(nativePath, std::ios::binary);
-    if (!in) {
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    if (!in || buffer.bad()) {
         error = "cannot read UI script " + nativePath;
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     if (!ParseScript(buffer.str(), error)) {
         error = nativePath + ":" + error;
         return false;
@@ -559,19 +540,101 @@ bool Driver::LoadScript(const std::string& nativePath, std::string& error)
     return true;
 }
 
+namespace {
+
+// One action line of a dialog block, its words checked and converted when the script is read.
+struct ScriptStep;
+using StepAction = void (*)(Session&, const ScriptStep&);
+
+// Arguments after the verb, one letter each: n a number, t a text, k a key, v a number or else a text;
+// a letter followed by ? may be left out, by + takes every word left.
+struct ActionVerb {
+    const char* name;
+    const char* args;
+    const char* usage;
+    StepAction act;
+};
+
+struct ScriptStep {
+    const ActionVerb* verb = nullptr;
+    std::vector<int> numbers;
+    TXString text;
+    bool hasText = false;
+};
+
+TXString ScriptText(const std::string& utf8) { return TXString(charsets::Utf8ToCp1252(utf8)); }
+
+int Arg(const ScriptStep& step, size_t i, int fallback = -1) { return i < step.numbers.size() ? step.numbers[i] : fallback; }
+
+const ActionVerb kActionVerbs[] = {
+    {"set", "nt", "set <id> <text>", [](Session& s, const ScriptStep& a) { s.set(Arg(a, 0), a.text); }},
+    {"click", "n", "click <id>", [](Session& s, const ScriptStep& a) { s.click(Arg(a, 0)); }},
+    {"dblclick", "nn?", "dblclick <id> [row]", [](Session& s, const ScriptStep& a) { s.doubleClick(Arg(a, 0), Arg(a, 1)); }},
+    {"check", "nn", "check <id> <0|1|2>", [](Session& s, const ScriptStep& a) { s.check(Arg(a, 0), Arg(a, 1)); }},
+    {"select", "nv", "select <id> <index|text>",
+     [](Session& s, const ScriptStep& a) { a.hasText ? s.select(Arg(a, 0), a.text) : s.select(Arg(a, 0), Arg(a, 1)); }},
+    {"rows", "nn+", "rows <id> <row>...",
+     [](Session& s, const ScriptStep& a) { s.selectRows(Arg(a, 0), std::vector<int>(a.numbers.begin() + 1, a.numbers.end())); }},
+    {"tab", "nn", "tab <id> <index>", [](Session& s, const ScriptStep& a) { s.tab(Arg(a, 0), Arg(a, 1)); }},
+    {"sort", "nn", "sort <id> <column>", [](Session& s, const ScriptStep& a) { s.sort(Arg(a, 0), Arg(a, 1)); }},
+    {"hover", "n", "hover <id>", [](Session& s, const ScriptStep& a) { s.hover(Arg(a, 0)); }},
+    {"key", "nk", "key <id|0> <key>", [](Session& s, const ScriptStep& a) { s.key(Arg(a, 0), Arg(a, 1)); }},
+    {"clock", "n", "clock <ms>", [](Session& s, const ScriptStep& a) { s.clock(Arg(a, 0)); }},
+    {"ok", "", "ok", [](Session& s, const ScriptStep&) { s.ok(); }},
+    {"cancel", "", "cancel", [](Session& s, const ScriptStep&) { s.cancel(); }},
+};
+
+// Checks the words of an action line against its verb; false with the reason.
+bool ParseStep(const ActionVerb& verb, const std::vector<std::string>& words, ScriptStep& step, std::string& why)
+{
+    step.verb = &verb;
+    size_t at = 1;
+    for (const char* spec = verb.args; *spec; ++spec) {
+        const char kind = *spec;
+        const char quantity = (spec[1] == '?' || spec[1] == '+') ? *++spec : '\0';
+        if (at >= words.size()) {
+            if (quantity == '?')
+                break;
+            why = std::string(verb.name) + " needs more words (" + verb.usage + ")";
+            return false;
+        }
+        do {
+            const std::string& word = words[at++];
+            int value = 0;
+            if (kind == 't' || (kind == 'v' && !ParseLineNumber(word, value))) {
+                step.text = ScriptText(word);
+                step.hasText = true;
+            } else if (kind == 'k') {
+                if (!ParseKey(word, value)) {
+                    why = "unknown key " + word;
+                    return false;
+                }
+                step.numbers.push_back(value);
+            } else if (ParseLineNumber(word, value)) {
+                step.numbers.push_back(value);
+            } else {
+                why = "not a number: " + word;
+                return false;
+            }
+        } while (quantity == '+' && at < words.size());
+    }
+    if (at < words.size()) {
+        why = std::string(verb.name) + " has too many words (" + verb.usage + "; a text with blanks is quoted)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Driver::ParseScript(const std::string& text, std::string& error)
 {
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
-    Expectation* block = nullptr;
     std::deque<Expectation> parsed;
-    // Actions of a dialog block, each a step of its callback.
-    struct Step {
-        std::vector<std::string> words;
-        int line;
-    };
-    std::vector<std::shared_ptr<std::vector<Step>>> blocks;
+    // The steps of the dialog block being read; null outside a block.
+    std::shared_ptr<std::vector<ScriptStep>> block;
     while (std::getline(in, line)) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r')
@@ -579,125 +642,91 @@ bool Driver::ParseScript(const std::string& text, std::string& error)
         const size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#')
             continue;
-        std::vector<std::string> w = SplitLineWords(line);
         const auto fail = [&](const std::string& what) {
             error = std::to_string(lineNo) + ": " + what;
             return false;
         };
+        std::vector<std::string> w;
+        if (!SplitLineWords(line, w))
+            return fail("a quoted text has no closing quote");
         const std::string& verb = w[0];
-        int n = 0;
-        if (verb == "dialog") {
-            if (w.size() != 2)
-                return fail("dialog needs one match (class, #template, \"title\" or *)");
-            Expectation e;
-            e.kind = Expectation::EKind::Dialog;
-            e.match = w[1];
-            e.fromScript = true;
-            auto steps = std::make_shared<std::vector<Step>>();
-            blocks.push_back(steps);
-            e.callback = [steps](Session& s) {
-                for (const Step& step : *steps) {
-                    const auto& a = step.words;
-                    auto num = [&](size_t i) {
-                        int v = 0;
-                        ToInt(a[i], v);
-                        return v;
-                    };
-                    const TXString textArg = a.size() > 2 ? TXString(charsets::Utf8ToCp1252(a[2])) : TXString();
-                    if (a[0] == "set") s.set(num(1), textArg);
-                    else if (a[0] == "click") s.click(num(1));
-                    else if (a[0] == "dblclick") s.doubleClick(num(1), a.size() > 2 ? num(2) : -1);
-                    else if (a[0] == "check") s.check(num(1), num(2));
-                    else if (a[0] == "select") {
-                        int index = 0;
-                        if (ToInt(a[2], index)) s.select(num(1), index);
-                        else s.select(num(1), textArg);
-                    } else if (a[0] == "rows") {
-                        std::vector<int> rows;
-                        for (size_t i = 2; i < a.size(); ++i) rows.push_back(num(i));
-                        s.selectRows(num(1), rows);
-                    } else if (a[0] == "tab") s.tab(num(1), num(2));
-                    else if (a[0] == "sort") s.sort(num(1), num(2));
-                    else if (a[0] == "hover") s.hover(num(1));
-                    else if (a[0] == "key") {
-                        int key = 0;
-                        ParseKey(a[2], key);
-                        s.key(num(1), key);
-                    } else if (a[0] == "clock") s.clock(num(1));
-                    else if (a[0] == "ok") s.ok();
-                    else if (a[0] == "cancel") s.cancel();
+        const auto action = std::find_if(std::begin(kActionVerbs), std::end(kActionVerbs),
+                                         [&](const ActionVerb& a) { return verb == a.name; });
+        if (action != std::end(kActionVerbs)) {
+            ScriptStep step;
+            std::string why;
+            if (!ParseStep(*action, w, step, why))
+                return fail(why);
+            if (!block)
+                return fail(verb + " outside a dialog block");
+            block->push_back(std::move(step));
+            continue;
+        }
+        Expectation e;
+        if (!ParseEntry(w, e, error)) {
+            error = std::to_string(lineNo) + ": " + error;
+            return false;
+        }
+        block = nullptr;
+        if (e.kind == Expectation::EKind::Dialog) {
+            block = std::make_shared<std::vector<ScriptStep>>();
+            e.callback = [steps = block](Session& s) {
+                for (const ScriptStep& step : *steps) {
+                    step.verb->act(s, step);
                     if (s.ended())
                         break;
                 }
             };
-            parsed.push_back(std::move(e));
-            block = &parsed.back();
-            continue;
-        }
-        static const std::pair<const char*, size_t> kActions[] = {
-            {"set", 3}, {"click", 2}, {"dblclick", 2}, {"check", 3}, {"select", 3}, {"rows", 3}, {"tab", 3},
-            {"sort", 3}, {"hover", 2}, {"key", 3}, {"clock", 2}, {"ok", 1}, {"cancel", 1},
-        };
-        bool isAction = false;
-        for (const auto& [name, minWords] : kActions)
-            if (verb == name) {
-                isAction = true;
-                if (w.size() < minWords)
-                    return fail(verb + " needs more arguments");
-                for (size_t i = 1; i < w.size(); ++i) {
-                    if (verb == "set" && i == 2) break;
-                    if (verb == "select" && i == 2) break;
-                    if (verb == "key" && i == 2) {
-                        int key = 0;
-                        if (!ParseKey(w[2], key))
-                            return fail("unknown key " + w[2]);
-                        break;
-                    }
-                    if (!ToInt(w[i], n))
-                        return fail("not a number: " + w[i]);
-                }
-            }
-        if (isAction) {
-            if (!block)
-                return fail(verb + " outside a dialog block");
-            blocks.back()->push_back({w, lineNo});
-            continue;
-        }
-        block = nullptr;
-        Expectation e;
-        e.fromScript = true;
-        if (verb == "alert") {
-            if (w.size() < 2 || !ToInt(w[1], n) || n < 0 || n > 2)
-                return fail("alert needs an answer 0, 1 or 2");
-            e.kind = Expectation::EKind::Alert;
-            e.number = n;
-            std::string match;
-            for (size_t i = 2; i < w.size(); ++i)
-                match += (i > 2 ? " " : "") + w[i];
-            e.path = TXString(charsets::Utf8ToCp1252(match));
-        } else if (verb == "menu") {
-            if (w.size() != 2 || !ToInt(w[1], n))
-                return fail("menu needs a command number");
-            e.kind = Expectation::EKind::Menu;
-            e.number = n;
-        } else if (verb == "file" || verb == "folder") {
-            if (w.size() != 2)
-                return fail(verb + " needs a path or cancel");
-            e.kind = verb == "file" ? Expectation::EKind::File : Expectation::EKind::Folder;
-            e.path = w[1] == "cancel" ? TXString() : TXString(charsets::Utf8ToCp1252(w[1]));
-        } else if (verb == "progress") {
-            if (w.size() != 3 || w[1] != "cancel" || !ToInt(w[2], n))
-                return fail("progress cancel <refreshes>");
-            e.kind = Expectation::EKind::Progress;
-            e.number = n;
-        } else {
-            return fail("unknown line: " + verb);
         }
         parsed.push_back(std::move(e));
     }
     for (auto& e : parsed)
         fExpectations.push_back(std::move(e));
-    Log("UI script: " + std::to_string(parsed.size()) + " entries");
+    return true;
+}
+
+bool Driver::ParseEntry(const std::vector<std::string>& w, Expectation& e, std::string& error)
+{
+    const std::string& verb = w[0];
+    const auto fail = [&](const std::string& what) {
+        error = what;
+        return false;
+    };
+    int n = 0;
+    e.fromScript = true;
+    if (verb == "dialog") {
+        if (w.size() != 2)
+            return fail("dialog needs one match (class, #template, \"title\" or *)");
+        e.kind = Expectation::EKind::Dialog;
+        e.match = w[1];
+    } else if (verb == "alert") {
+        int64_t answer = 0;
+        if (w.size() < 2 || !ParseLineNumber(w[1], 0, 2, answer))
+            return fail("alert needs an answer 0, 1 or 2");
+        e.kind = Expectation::EKind::Alert;
+        e.number = static_cast<int>(answer);
+        std::string match;
+        for (size_t i = 2; i < w.size(); ++i)
+            match += (i > 2 ? " " : "") + w[i];
+        e.path = ScriptText(match);
+    } else if (verb == "menu") {
+        if (w.size() != 2 || !ParseLineNumber(w[1], n))
+            return fail("menu needs a command number");
+        e.kind = Expectation::EKind::Menu;
+        e.number = n;
+    } else if (verb == "file" || verb == "folder") {
+        if (w.size() != 2)
+            return fail(verb + " needs a path or cancel");
+        e.kind = verb == "file" ? Expectation::EKind::File : Expectation::EKind::Folder;
+        e.path = w[1] == "cancel" ? TXString() : ScriptText(w[1]);
+    } else if (verb == "progress") {
+        if (w.size() != 3 || w[1] != "cancel" || !ParseLineNumber(w[2], n))
+            return fail("progress cancel <refreshes>");
+        e.kind = Expectation::EKind::Progress;
+        e.number = n;
+    } else {
+        return fail("unknown line: " + verb);
+    }
     return true;
 }
 

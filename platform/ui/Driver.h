@@ -4,7 +4,12 @@
 // lwhost gives it a line-based script. What no expectation covers is answered by the default policy
 // (ok, cancel or fail), and the transcript says so. Nothing ever waits for a person.
 //
-// Script lines ("#" starts a comment; texts may be quoted with "", "" inside for a quote):
+// The driver reaches a dialog only through its automation interface (sdk/IDialogAutomation.h), so a
+// dialog made by the plug-in's own copy of the runtime is driven by virtual calls into that copy.
+//
+// Script lines ("#" starts a comment; texts may be quoted with "", "" inside for a quote). Every line is
+// checked when the script is read: a missing or extra word, a number outside int or an unclosed quote
+// is an error naming the line.
 //   dialog <match>          the next dialog; match: its class, #<template id>, its "title" or *
 //     set <id> <text>       type a text into an edit or combo
 //     click <id>            click a button (or the control at its place)
@@ -32,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/IDialogAutomation.h"
 #include "sdk/IHostModalUI.h"
 #include "sdk/TXString.h"
 #include "ui/Window.h"
@@ -48,12 +54,17 @@ class Driver;
 
 // The handle a test callback or a script block acts through. Every action is written to the
 // transcript; an action a user could not do (missing, hidden or disabled control) is a failure.
+// It reaches the dialog only through its automation interface; window(), dialog(), control() and
+// paint() reach the window itself, which only a program holding one copy of the runtime (a test)
+// can: for a plug-in's dialog seen from the host, window() is null.
 class Session {
 public:
-    Session(Driver& driver, DialogWindow& dialog) : fDriver(driver), fDialog(dialog) {}
+    Session(Driver& driver, IDialogAutomation& dialog) : fDriver(driver), fDialog(dialog) {}
 
-    DialogWindow& dialog() { return fDialog; }
-    bool ended() const { return fDialog.ended; }
+    IDialogAutomation& automation() { return fDialog; }
+    DialogWindow* window();
+    DialogWindow& dialog();  // tests only: the window must be reachable
+    bool ended() { return fDialog.Ended(); }
 
     Session& set(int id, const TXString& text);
     Session& set(int id, double value);
@@ -74,21 +85,22 @@ public:
     Session& cancel();
 
     // Reading the dialog.
-    Window* control(int id) { return fDialog.Control(id); }
+    Window* control(int id);
     TXString text(int id);
     int checked(int id);
     bool enabled(int id);
     bool visible(int id);
     int selected(int id);
     std::vector<int> selectedRows(int id);
-    TXString title() const { return fDialog.text; }
+    TXString title() { return fDialog.Title(); }
     // Paints a control (0: the dialog) and answers its display list.
     const std::vector<DrawOp>& paint(int id = 0);
 
 private:
-    Session& Act(bool done, const std::string& line);
+    Session& Act(AutomationAction action, const std::string& line);
+    AutomationControlState Read(int id);
     Driver& fDriver;
-    DialogWindow& fDialog;
+    IDialogAutomation& fDialog;
 };
 
 class Driver {
@@ -140,8 +152,8 @@ public:
     const std::vector<std::string>& Diagnostics() const { return fDiagnostics; }
 
     // Host side.
-    intptr_t RunModal(DialogWindow& dialog, const char* flavour);
-    void ShowModeless(DialogWindow& dialog);
+    intptr_t RunModal(IDialogAutomation& dialog, const char* flavour);
+    void ShowModeless(IDialogAutomation& dialog);
     int TrackPopupMenu(const PopupMenuRequest& menu);
     bool ChooseFile(const FileChooserRequest& request, TXString& path);
     std::optional<int> AnswerAlert(const AlertRecord& alert);
@@ -149,11 +161,11 @@ public:
     // The number of refreshes after which the current progress dialog reports a cancel (-1 never).
     int TakeProgressCancel();
     // Modeless windows shown and still alive; tests act on them through a session.
-    std::vector<DialogWindow*> modeless;
-    void ForgetModeless(DialogWindow& dialog);
+    std::vector<IDialogAutomation*> modeless;
+    void ForgetModeless(IDialogAutomation& dialog);
 
-    static std::string Describe(const DialogWindow& dialog);
-    void LogControls(const DialogWindow& dialog, const char* heading);
+    static std::string Describe(IDialogAutomation& dialog);
+    void LogControls(IDialogAutomation& dialog, const char* heading);
 
 private:
     struct Expectation {
@@ -166,7 +178,9 @@ private:
         bool fromScript = false;
     };
     std::optional<Expectation> Take(Expectation::EKind kind);
-    static bool Matches(const std::string& match, const DialogWindow& dialog);
+    // A line outside dialog blocks (dialog, alert, menu, file, folder, progress); false with the reason.
+    static bool ParseEntry(const std::vector<std::string>& words, Expectation& entry, std::string& error);
+    static bool Matches(const std::string& match, IDialogAutomation& dialog);
     void AnswerByPolicy(Session& session, const std::string& reason);
 
     std::deque<Expectation> fExpectations;

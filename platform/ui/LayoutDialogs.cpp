@@ -393,7 +393,7 @@ int32_t HostLayoutDialogs::RunLayout(int32_t dialog, EventHandler handler, void*
     d->Layout();
     d->Fire(kLayoutSetupEvent, 0);
     d->UpdatePanes();
-    intptr_t result = d->ended ? d->result : fDriver.RunModal(*d, "layout");
+    intptr_t result = d->ended ? d->result : fDriver.RunModal(d->Automation(), "layout");
     // The host disposes of the layout when its run ends.
     fDialogs.erase(dialog);
     return static_cast<int32_t>(result);

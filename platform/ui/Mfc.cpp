@@ -8,6 +8,7 @@
 
 #include "sdk/IHost.h"
 #include "sdk/IHostModalUI.h"
+#include "ui/DialogAutomation.h"
 #include "ui/DialogTemplate.h"
 
 namespace {
@@ -196,8 +197,8 @@ CWnd* CWnd::GetParent() const
         return nullptr;
     if (m_hWnd->parent)
         return FromHandle(m_hWnd->parent);
-    if (m_hWnd->kind == ui::EKind::Dialog)
-        return FromHandle(static_cast<ui::DialogWindow*>(m_hWnd)->owner);
+    if (ui::DialogWindow* dialog = m_hWnd->AsDialog())
+        return FromHandle(dialog->owner);
     return nullptr;
 }
 
@@ -658,10 +659,7 @@ bool CDialog::CreateDialogWindow()
         return false;
     fDialogWindow = ui::CreateDialogFromTemplate(tmpl);
     fDialogWindow->className = GetRuntimeClassName();
-    fDialogWindow->owner = fParent ? fParent->m_hWnd : Host().ModalUI().MainWindow();
-    if (fParent && fParent->m_hWnd && fParent->m_hWnd->kind != ui::EKind::Dialog) {
-        // A page: a child of its parent window.
-    }
+    fDialogWindow->owner = fParent ? fParent->m_hWnd : ui::HostMainWindow();
     Attach(fDialogWindow.get());
     fDialogWindow->client = this;
     return true;
@@ -674,7 +672,7 @@ void CDialog::DestroyDialogWindow()
     if (m_hWnd)
         SendMessage(ui::WM_DESTROY);
     if (!fDialogWindow->modal)
-        Host().ModalUI().ModelessClosed(*fDialogWindow);
+        Host().ModalUI().ModelessClosed(fDialogWindow->Automation());
     Detach();
     fDialogWindow.reset();
 }
@@ -688,7 +686,7 @@ intptr_t CDialog::DoModal()
     const LRESULT focusDefault = SendMessage(ui::WM_INITDIALOG);
     (void)focusDefault;
     dialog.PumpPosted();
-    intptr_t result = dialog.ended ? dialog.result : Host().ModalUI().RunModal(dialog);
+    intptr_t result = dialog.ended ? dialog.result : Host().ModalUI().RunModal(dialog.Automation());
     if (!dialog.ended)
         dialog.EndDialog(result);
     result = dialog.result;
@@ -712,7 +710,7 @@ bool CDialog::Create(int templateId, CWnd* parent)
     }
     SendMessage(ui::WM_INITDIALOG);
     if (!fParent || !fParent->m_hWnd)
-        Host().ModalUI().ShowModeless(*fDialogWindow);
+        Host().ModalUI().ShowModeless(fDialogWindow->Automation());
     return true;
 }
 

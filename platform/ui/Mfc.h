@@ -84,7 +84,7 @@ public:
     CWnd& operator=(const CWnd&) = delete;
 
     HWND m_hWnd = nullptr;
-    HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
+    HWND GetSafeHwnd() const { return m_hWnd; }
     bool IsWindow() const { return m_hWnd != nullptr; }
 
     // Binding to windows.
@@ -185,7 +185,6 @@ private:
         LPARAM lParam;
     };
     std::vector<CurrentMessage> fCurrent;
-    bool fOwnsWindow = false;
     friend class CDialog;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/PngRenderer.h"
 
 #include "sdk/CharSets.h"
+#include "ui/Window.h"
 
 #ifdef LW_HAVE_CAIRO
 #include <cairo.h>
@@ -130,36 +131,34 @@ void DrawOps(cairo_t* cr, const std::vector<DrawOp>& ops)
     }
 }
 
-void RenderTree(cairo_t* cr, Window& window, Point origin)
+DrawOp FromAutomation(const AutomationDrawOp& a)
 {
-    if (!window.visible)
-        return;
-    cairo_save(cr);
-    cairo_translate(cr, origin.x, origin.y);
-    const Rect client = window.ClientRect();
-    cairo_rectangle(cr, 0, 0, client.Width(), client.Height());
-    cairo_clip(cr);
-    DrawOps(cr, window.Paint());
-    if (window.kind == EKind::Dialog && window.lastPaint.empty()) {
-        // A dialog that paints nothing shows its face.
-        RecordingCanvas face;
-        window.PaintDefault(face);
-        DrawOps(cr, face.Ops());
-    }
-    cairo_restore(cr);
-    for (auto& child : window.children)
-        RenderTree(cr, *child, {origin.x + child->rect.left, origin.y + child->rect.top});
+    DrawOp op;
+    op.kind = a.kind;
+    op.rect = {a.rect.left, a.rect.top, a.rect.right, a.rect.bottom};
+    op.from = {a.from.x, a.from.y};
+    op.to = {a.to.x, a.to.y};
+    for (const AutomationPoint& p : a.points)
+        op.points.push_back({p.x, p.y});
+    op.text = a.text;
+    op.color = a.color;
+    op.frame = a.frame;
+    op.part = a.part;
+    op.state = a.state;
+    op.flags = a.flags;
+    op.underline = a.underline;
+    return op;
 }
 
 }  // namespace
 
 bool PngRendererAvailable() { return true; }
 
-bool RenderPng(Window& window, const std::string& nativePath)
+bool RenderPng(IDialogAutomation& dialog, const std::string& nativePath)
 {
-    const Rect frame = window.parent ? window.rect : window.rect;
-    const int width = std::max(1, frame.Width());
-    const int height = std::max(1, frame.Height());
+    const AutomationRect frame = dialog.WindowRect();
+    const int width = std::max(1, frame.right - frame.left);
+    const int height = std::max(1, frame.bottom - frame.top);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
@@ -167,18 +166,24 @@ bool RenderPng(Window& window, const std::string& nativePath)
     cairo_set_line_width(cr, 1);
     cairo_set_source_rgb(cr, 0.75, 0.78, 0.84);
     cairo_paint(cr);
-    Point origin{0, 0};
-    if (!window.parent && window.kind == EKind::Dialog) {
-        // Frame and caption.
-        cairo_set_source_rgb(cr, 0.2, 0.35, 0.6);
-        cairo_rectangle(cr, 0, 0, width, kFrameBorder + kCaptionHeight);
-        cairo_fill(cr);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_move_to(cr, 6, kFrameBorder + 13);
-        cairo_show_text(cr, charsets::Cp1252ToUtf8(window.text.view()).c_str());
-        origin = {kFrameBorder, kFrameBorder + kCaptionHeight};
+    // Frame and caption.
+    cairo_set_source_rgb(cr, 0.2, 0.35, 0.6);
+    cairo_rectangle(cr, 0, 0, width, kFrameBorder + kCaptionHeight);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_move_to(cr, 6, kFrameBorder + 13);
+    cairo_show_text(cr, charsets::Cp1252ToUtf8(dialog.Title().view()).c_str());
+    for (const AutomationPaintLayer& layer : dialog.Paint()) {
+        cairo_save(cr);
+        cairo_translate(cr, layer.origin.x, layer.origin.y);
+        cairo_rectangle(cr, 0, 0, layer.width, layer.height);
+        cairo_clip(cr);
+        std::vector<DrawOp> ops;
+        for (const AutomationDrawOp& op : layer.ops)
+            ops.push_back(FromAutomation(op));
+        DrawOps(cr, ops);
+        cairo_restore(cr);
     }
-    RenderTree(cr, window, origin);
     cairo_destroy(cr);
     const bool ok = cairo_surface_write_to_png(surface, nativePath.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
@@ -188,7 +193,7 @@ bool RenderPng(Window& window, const std::string& nativePath)
 #else
 
 bool PngRendererAvailable() { return false; }
-bool RenderPng(Window&, const std::string&) { return false; }
+bool RenderPng(IDialogAutomation&, const std::string&) { return false; }
 
 #endif
 

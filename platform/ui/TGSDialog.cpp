@@ -24,15 +24,15 @@ intptr_t TGSDialog::DoModal()
     ui::DialogWindow& dialog = *fDialogWindow;
     dialog.modal = true;
     if (!fOwner)
-        host.DialogCreated(dialog);
+        host.DialogCreated(dialog.Automation());
     SendMessage(ui::WM_INITDIALOG);
     dialog.PumpPosted();
-    intptr_t result = dialog.ended ? dialog.result : host.RunModal(dialog);
+    intptr_t result = dialog.ended ? dialog.result : host.RunModal(dialog.Automation());
     if (!dialog.ended)
         dialog.EndDialog(result);
     result = dialog.result;
     if (!fOwner)
-        host.DialogDestroyed(dialog);
+        host.DialogDestroyed(dialog.Automation());
     DestroyDialogWindow();
     host.ModalEnd();
     return result;
@@ -41,7 +41,7 @@ intptr_t TGSDialog::DoModal()
 bool TGSDialog::DestroyWindow()
 {
     if (fDialogWindow && !fOwner && !fDialogWindow->modal)
-        Host().ModalUI().DialogDestroyed(*fDialogWindow);
+        Host().ModalUI().DialogDestroyed(fDialogWindow->Automation());
     return CDialog::DestroyWindow();
 }
 

@@ -106,15 +106,17 @@ UserInterface* gInterface = nullptr;
 
 // ---------------------------------------------------------------------------------------------
 
-HostModalUI::HostModalUI(Driver& driver) : fDriver(driver), fMainWindow(std::make_unique<DialogWindow>(0))
-{
-    fMainWindow->className = "HostMainWindow";
-    fMainWindow->rect = {0, 0, 1280, 1024};
-}
+HostModalUI::HostModalUI(Driver& driver) : fDriver(driver) {}
 
 HostModalUI::~HostModalUI() = default;
 
-intptr_t HostModalUI::RunModal(DialogWindow& dialog)
+bool HostModalUI::MainWindowFrame(AutomationRect& frame)
+{
+    frame = {0, 0, 1280, 1024};
+    return true;
+}
+
+intptr_t HostModalUI::RunModal(IDialogAutomation& dialog)
 {
     ++modalDepth;
     const intptr_t result = fDriver.RunModal(dialog, "framework");
@@ -124,10 +126,10 @@ intptr_t HostModalUI::RunModal(DialogWindow& dialog)
 
 void HostModalUI::ModalBegin() { ++modalBegins; }
 void HostModalUI::ModalEnd() { ++modalEnds; }
-void HostModalUI::DialogCreated(DialogWindow& dialog) { announced.push_back("created " + Utf8(dialog.className)); }
-void HostModalUI::DialogDestroyed(DialogWindow& dialog) { announced.push_back("destroyed " + Utf8(dialog.className)); }
-void HostModalUI::ShowModeless(DialogWindow& dialog) { fDriver.ShowModeless(dialog); }
-void HostModalUI::ModelessClosed(DialogWindow& dialog)
+void HostModalUI::DialogCreated(IDialogAutomation& dialog) { announced.push_back("created " + Utf8(dialog.ClassName())); }
+void HostModalUI::DialogDestroyed(IDialogAutomation& dialog) { announced.push_back("destroyed " + Utf8(dialog.ClassName())); }
+void HostModalUI::ShowModeless(IDialogAutomation& dialog) { fDriver.ShowModeless(dialog); }
+void HostModalUI::ModelessClosed(IDialogAutomation& dialog)
 {
     fDriver.ForgetModeless(dialog);
     fDriver.Log(Driver::Describe(dialog) + " (modeless) closed");

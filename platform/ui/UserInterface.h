@@ -27,14 +27,14 @@ public:
     explicit HostModalUI(Driver& driver);
     ~HostModalUI() override;
 
-    intptr_t RunModal(DialogWindow& dialog) override;
+    intptr_t RunModal(IDialogAutomation& dialog) override;
     void ModalBegin() override;
     void ModalEnd() override;
-    void DialogCreated(DialogWindow& dialog) override;
-    void DialogDestroyed(DialogWindow& dialog) override;
-    void ShowModeless(DialogWindow& dialog) override;
-    void ModelessClosed(DialogWindow& dialog) override;
-    Window* MainWindow() override { return fMainWindow.get(); }
+    void DialogCreated(IDialogAutomation& dialog) override;
+    void DialogDestroyed(IDialogAutomation& dialog) override;
+    void ShowModeless(IDialogAutomation& dialog) override;
+    void ModelessClosed(IDialogAutomation& dialog) override;
+    bool MainWindowFrame(AutomationRect& frame) override;
     std::string DialogTemplateFolder() override { return templateFolder; }
     // Set by lwhost when the templates are installed elsewhere than the source tree.
     std::string templateFolder;
@@ -51,7 +51,6 @@ public:
 
 private:
     Driver& fDriver;
-    std::unique_ptr<DialogWindow> fMainWindow;
     int fCursor = IDC_ARROW;
 };
 

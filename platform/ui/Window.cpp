@@ -1,7 +1,9 @@
 #include "ui/Window.h"
+#include "ui/DialogAutomation.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "sdk/CharSets.h"
 #include "sdk/IHost.h"
@@ -105,8 +107,8 @@ Window* Window::TopLevel()
 DialogWindow* Window::OwningDialog()
 {
     for (Window* w = this; w; w = w->parent)
-        if (w->kind == EKind::Dialog)
-            return static_cast<DialogWindow*>(w);
+        if (DialogWindow* dialog = w->AsDialog())
+            return dialog;
     return nullptr;
 }
 
@@ -190,7 +192,7 @@ Window* Window::ChildAt(Point clientPoint)
 LRESULT Window::Send(UINT message, WPARAM wParam, LPARAM lParam)
 {
     Window* top = TopLevel();
-    DialogWindow* dialog = top->kind == EKind::Dialog ? static_cast<DialogWindow*>(top) : nullptr;
+    DialogWindow* dialog = top->AsDialog();
     if (dialog)
         ++dialog->dispatchDepth;
     const LRESULT result = client ? client->WindowProc(*this, message, wParam, lParam)
@@ -203,8 +205,7 @@ LRESULT Window::Send(UINT message, WPARAM wParam, LPARAM lParam)
 void Window::Post(UINT message, WPARAM wParam, LPARAM lParam)
 {
     Window* top = TopLevel();
-    if (top->kind == EKind::Dialog) {
-        auto* dialog = static_cast<DialogWindow*>(top);
+    if (DialogWindow* dialog = top->AsDialog()) {
         dialog->posted.push_back({this, message, wParam, lParam});
         if (dialog->dispatchDepth == 0)
             dialog->PumpPosted();
@@ -363,184 +364,81 @@ const TXString* TextArg(LPARAM l) { return reinterpret_cast<const TXString*>(l);
 
 }  // namespace
 
-LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
+// Owner-drawn buttons are drawn by their parent (or, reflected, by their own object).
+void Window::PaintOwnerDrawn()
+{
+    DRAWITEMSTRUCT item;
+    item.CtlID = id;
+    item.hwndItem = this;
+    item.canvas = paintCanvas;
+    item.rcItem = ClientRect();
+    if (pushed)
+        item.itemState |= ODS_SELECTED;
+    if (!IsEnabledOnScreen())
+        item.itemState |= ODS_DISABLED;
+    DialogWindow* dialog = OwningDialog();
+    if (dialog && dialog->focus == this)
+        item.itemState |= ODS_FOCUS;
+    LRESULT result = 0;
+    const LPARAM lp = reinterpret_cast<LPARAM>(&item);
+    if (!(client && client->OnChildNotify(*this, WM_DRAWITEM, static_cast<WPARAM>(id), lp, &result)) && parent)
+        parent->Send(WM_DRAWITEM, static_cast<WPARAM>(id), lp);
+}
+
+// A static's colours come from its parent, or from its own object (reflected).
+void Window::PaintStatic()
+{
+    CtlColor colours;
+    LRESULT result = 0;
+    const WPARAM wp = reinterpret_cast<WPARAM>(&colours);
+    if (!(client && client->OnChildNotify(*this, WM_CTLCOLORSTATIC, wp, reinterpret_cast<LPARAM>(this), &result)) && parent)
+        parent->Send(WM_CTLCOLORSTATIC, wp, reinterpret_cast<LPARAM>(this));
+    const COLORREF savedColor = textColor;
+    const bool savedHas = hasTextColor;
+    const int savedStyle = textStyle;
+    if (colours.handled && colours.hasTextColor) {
+        textColor = colours.textColor;
+        hasTextColor = true;
+    }
+    if (colours.handled && colours.underline)
+        textStyle = 4;
+    PaintDefault(*paintCanvas);
+    textColor = savedColor;
+    hasTextColor = savedHas;
+    textStyle = savedStyle;
+}
+
+void Window::PaintMessage()
+{
+    if (kind == EKind::Button && (style & BS_TYPEMASK) == BS_OWNERDRAW)
+        PaintOwnerDrawn();
+    else if (kind == EKind::Static)
+        PaintStatic();
+    else
+        PaintDefault(*paintCanvas);
+}
+
+LRESULT Window::DialogCode() const
+{
+    switch (kind) {
+    case EKind::Button:
+        switch (style & BS_TYPEMASK) {
+        case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+        case BS_PUSHBUTTON: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+        case BS_OWNERDRAW: return DLGC_BUTTON;
+        case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
+        case BS_GROUPBOX: return DLGC_STATIC;
+        default: return DLGC_BUTTON;
+        }
+    case EKind::Edit: return DLGC_WANTCHARS | DLGC_WANTARROWS | ((style & ES_MULTILINE) ? DLGC_WANTALLKEYS : 0);
+    case EKind::Static: case EKind::Picture: case EKind::GroupBox: return DLGC_STATIC;
+    default: return DLGC_WANTARROWS;
+    }
+}
+
+std::optional<LRESULT> Window::EntryMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_SETTEXT:
-        text = lParam ? *TextArg(lParam) : TXString();
-        Invalidate();
-        // An edit tells its parent about every change of its text, also one made by the program.
-        if (kind == EKind::Edit)
-            NotifyParent(EN_CHANGE);
-        return 1;
-    case WM_GETTEXT:
-        if (lParam)
-            *reinterpret_cast<TXString*>(lParam) = text;
-        return static_cast<LRESULT>(text.GetLength());
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(text.GetLength());
-    case WM_ENABLE:
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        if (paintCanvas) {
-            if (kind == EKind::Button && (style & BS_TYPEMASK) == BS_OWNERDRAW) {
-                DRAWITEMSTRUCT item;
-                item.CtlID = id;
-                item.hwndItem = this;
-                item.canvas = paintCanvas;
-                item.rcItem = ClientRect();
-                if (pushed)
-                    item.itemState |= ODS_SELECTED;
-                if (!IsEnabledOnScreen())
-                    item.itemState |= ODS_DISABLED;
-                DialogWindow* dialog = OwningDialog();
-                if (dialog && dialog->focus == this)
-                    item.itemState |= ODS_FOCUS;
-                LRESULT result = 0;
-                const LPARAM lp = reinterpret_cast<LPARAM>(&item);
-                if (!(client && client->OnChildNotify(*this, WM_DRAWITEM, static_cast<WPARAM>(id), lp, &result)) && parent)
-                    parent->Send(WM_DRAWITEM, static_cast<WPARAM>(id), lp);
-            } else if (kind == EKind::Static) {
-                // The static's colours come from its parent, or from its own object (reflected).
-                CtlColor colours;
-                LRESULT result = 0;
-                const WPARAM wp = reinterpret_cast<WPARAM>(&colours);
-                if (!(client && client->OnChildNotify(*this, WM_CTLCOLORSTATIC, wp, reinterpret_cast<LPARAM>(this), &result)) && parent)
-                    parent->Send(WM_CTLCOLORSTATIC, wp, reinterpret_cast<LPARAM>(this));
-                const COLORREF savedColor = textColor;
-                const bool savedHas = hasTextColor;
-                const int savedStyle = textStyle;
-                if (colours.handled && colours.hasTextColor) {
-                    textColor = colours.textColor;
-                    hasTextColor = true;
-                }
-                if (colours.handled && colours.underline)
-                    textStyle = 4;
-                PaintDefault(*paintCanvas);
-                textColor = savedColor;
-                hasTextColor = savedHas;
-                textStyle = savedStyle;
-            } else {
-                PaintDefault(*paintCanvas);
-            }
-        }
-        return 0;
-    case WM_SETCURSOR: {
-        if (parent && parent->Send(WM_SETCURSOR, wParam, lParam))
-            return 1;
-        if (reinterpret_cast<Window*>(wParam) == this || !parent) {
-            Host().ModalUI().SetCursorShape(kind == EKind::Edit ? IDC_IBEAM : IDC_ARROW);
-            return 1;
-        }
-        return 0;
-    }
-    case WM_HELP:
-        return parent ? parent->Send(WM_HELP, wParam, lParam) : 0;
-    case WM_GETDLGCODE:
-        switch (kind) {
-        case EKind::Button:
-            switch (style & BS_TYPEMASK) {
-            case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
-            case BS_PUSHBUTTON: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-            case BS_OWNERDRAW: return DLGC_BUTTON;
-            case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
-            case BS_GROUPBOX: return DLGC_STATIC;
-            default: return DLGC_BUTTON;
-            }
-        case EKind::Edit: return DLGC_WANTCHARS | DLGC_WANTARROWS | ((style & ES_MULTILINE) ? DLGC_WANTALLKEYS : 0);
-        case EKind::Static: case EKind::Picture: case EKind::GroupBox: return DLGC_STATIC;
-        default: return DLGC_WANTARROWS;
-        }
-    case BM_GETCHECK:
-        return check;
-    case BM_SETCHECK:
-        if (check != static_cast<int>(wParam)) {
-            check = static_cast<int>(wParam);
-            Invalidate();
-        }
-        return 0;
-    case BM_GETSTATE:
-        return check | (pushed ? BST_PUSHED : 0);
-    case BM_SETSTATE:
-        if (pushed != (wParam != 0)) {
-            pushed = wParam != 0;
-            Invalidate();
-        }
-        return 0;
-    case BM_SETSTYLE:
-        style = (style & ~BS_TYPEMASK) | (static_cast<uint32_t>(wParam) & BS_TYPEMASK);
-        if (lParam)
-            Invalidate();
-        return 0;
-    case BM_CLICK:
-        Send(WM_LBUTTONDOWN);
-        Send(WM_LBUTTONUP);
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (kind == EKind::Button) {
-            if (DialogWindow* dialog = OwningDialog())
-                dialog->SetFocus(this);
-            pushed = true;
-            Invalidate();
-        } else if ((kind == EKind::Static || kind == EKind::Picture) && (style & SS_NOTIFY)) {
-            NotifyParent(message == WM_LBUTTONDBLCLK ? STN_DBLCLK : STN_CLICKED);
-        } else if (kind == EKind::Edit || kind == EKind::ComboBox || kind == EKind::ListBox ||
-                   kind == EKind::ListView || kind == EKind::TreeView) {
-            if (DialogWindow* dialog = OwningDialog())
-                dialog->SetFocus(this);
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (kind == EKind::Button && pushed) {
-            pushed = false;
-            Invalidate();
-            // A release outside the button takes the push back without a click.
-            const Rect client = ClientRect();
-            if (!client.IsEmpty() && !client.Contains({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
-                return 0;
-            ApplyAutoCheck(*this);
-            NotifyParent(BN_CLICKED);
-        }
-        return 0;
-    case WM_CHAR:
-        if (kind == EKind::Edit && !readOnly) {
-            const char ch = static_cast<char>(wParam);
-            if (ch == VK_BACK) {
-                if (!text.IsEmpty())
-                    text.Truncate(text.GetLength() - 1);
-            } else if (static_cast<unsigned char>(ch) >= 32) {
-                text += ch;
-            } else {
-                return 0;
-            }
-            NotifyParent(EN_CHANGE);
-        }
-        return 0;
-    case WM_KEYDOWN:
-        // Space pushes a button; its release clicks it.
-        if (kind == EKind::Button && wParam == VK_SPACE && !pushed) {
-            pushed = true;
-            Invalidate();
-        }
-        return 0;
-    case WM_KEYUP:
-        if (kind == EKind::Button && wParam == VK_SPACE && pushed) {
-            pushed = false;
-            ApplyAutoCheck(*this);
-            Invalidate();
-            NotifyParent(BN_CLICKED);
-        }
-        return 0;
-    case EM_SETSEL:
-        selStart = static_cast<int>(wParam);
-        selEnd = lParam < 0 ? static_cast<int>(text.GetLength()) : static_cast<int>(lParam);
-        return 0;
-    case EM_SETREADONLY:
-        readOnly = wParam != 0;
-        return 1;
     case CB_ADDSTRING:
     case LB_ADDSTRING:
         if (!lParam)
@@ -631,6 +529,158 @@ LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
             return LB_ERR;
         return entries[index].selected || index == current;
     }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<LRESULT> Window::ButtonMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case BM_GETCHECK:
+        return check;
+    case BM_SETCHECK:
+        if (check != static_cast<int>(wParam)) {
+            check = static_cast<int>(wParam);
+            Invalidate();
+        }
+        return 0;
+    case BM_GETSTATE:
+        return check | (pushed ? BST_PUSHED : 0);
+    case BM_SETSTATE:
+        if (pushed != (wParam != 0)) {
+            pushed = wParam != 0;
+            Invalidate();
+        }
+        return 0;
+    case BM_SETSTYLE:
+        style = (style & ~BS_TYPEMASK) | (static_cast<uint32_t>(wParam) & BS_TYPEMASK);
+        if (lParam)
+            Invalidate();
+        return 0;
+    case BM_CLICK:
+        Send(WM_LBUTTONDOWN);
+        Send(WM_LBUTTONUP);
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<LRESULT> Window::InputMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (kind == EKind::Button) {
+            if (DialogWindow* dialog = OwningDialog())
+                dialog->SetFocus(this);
+            pushed = true;
+            Invalidate();
+        } else if ((kind == EKind::Static || kind == EKind::Picture) && (style & SS_NOTIFY)) {
+            NotifyParent(message == WM_LBUTTONDBLCLK ? STN_DBLCLK : STN_CLICKED);
+        } else if (kind == EKind::Edit || kind == EKind::ComboBox || kind == EKind::ListBox ||
+                   kind == EKind::ListView || kind == EKind::TreeView) {
+            if (DialogWindow* dialog = OwningDialog())
+                dialog->SetFocus(this);
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (kind == EKind::Button && pushed) {
+            pushed = false;
+            Invalidate();
+            // A release outside the button takes the push back without a click.
+            const Rect area = ClientRect();
+            if (!area.IsEmpty() && !area.Contains({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+                return 0;
+            ApplyAutoCheck(*this);
+            NotifyParent(BN_CLICKED);
+        }
+        return 0;
+    case WM_CHAR:
+        if (kind == EKind::Edit && !readOnly) {
+            const char ch = static_cast<char>(wParam);
+            if (ch == VK_BACK) {
+                if (!text.IsEmpty())
+                    text.Truncate(text.GetLength() - 1);
+            } else if (static_cast<unsigned char>(ch) >= 32) {
+                text += ch;
+            } else {
+                return 0;
+            }
+            NotifyParent(EN_CHANGE);
+        }
+        return 0;
+    case WM_KEYDOWN:
+        // Space pushes a button; its release clicks it.
+        if (kind == EKind::Button && wParam == VK_SPACE && !pushed) {
+            pushed = true;
+            Invalidate();
+        }
+        return 0;
+    case WM_KEYUP:
+        if (kind == EKind::Button && wParam == VK_SPACE && pushed) {
+            pushed = false;
+            ApplyAutoCheck(*this);
+            Invalidate();
+            NotifyParent(BN_CLICKED);
+        }
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}
+
+LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (auto result = EntryMessage(message, wParam, lParam))
+        return *result;
+    if (auto result = ButtonMessage(message, wParam, lParam))
+        return *result;
+    if (auto result = InputMessage(message, wParam, lParam))
+        return *result;
+    switch (message) {
+    case WM_SETTEXT:
+        text = lParam ? *TextArg(lParam) : TXString();
+        Invalidate();
+        // An edit tells its parent about every change of its text, also one made by the program.
+        if (kind == EKind::Edit)
+            NotifyParent(EN_CHANGE);
+        return 1;
+    case WM_GETTEXT:
+        if (lParam)
+            *reinterpret_cast<TXString*>(lParam) = text;
+        return static_cast<LRESULT>(text.GetLength());
+    case WM_PAINT:
+        if (paintCanvas)
+            PaintMessage();
+        return 0;
+    case WM_GETDLGCODE:
+        return DialogCode();
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(text.GetLength());
+    case WM_ENABLE:
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SETCURSOR: {
+        if (parent && parent->Send(WM_SETCURSOR, wParam, lParam))
+            return 1;
+        if (reinterpret_cast<Window*>(wParam) == this || !parent) {
+            Host().ModalUI().SetCursorShape(kind == EKind::Edit ? IDC_IBEAM : IDC_ARROW);
+            return 1;
+        }
+        return 0;
+    }
+    case WM_HELP:
+        return parent ? parent->Send(WM_HELP, wParam, lParam) : 0;
+    case EM_SETSEL:
+        selStart = static_cast<int>(wParam);
+        selEnd = lParam < 0 ? static_cast<int>(text.GetLength()) : static_cast<int>(lParam);
+        return 0;
+    case EM_SETREADONLY:
+        readOnly = wParam != 0;
+        return 1;
     case DM_GETDEFID:
         if (auto* dialog = OwningDialog())
             return static_cast<LRESULT>(MAKEWPARAM(dialog->defaultId, DC_HASDEFID));
@@ -640,14 +690,13 @@ LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
             dialog->defaultId = static_cast<int>(wParam);
         return 1;
     case WM_CLOSE:
-        if (kind == EKind::Dialog)
+        if (AsDialog())
             return Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return 0;
     case WM_COMMAND:
         // A bare dialog (no client) ends with OK and cancel.
-        if (kind == EKind::Dialog && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) &&
-            HIWORD(wParam) == BN_CLICKED)
-            static_cast<DialogWindow*>(this)->EndDialog(LOWORD(wParam));
+        if (AsDialog() && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) && HIWORD(wParam) == BN_CLICKED)
+            AsDialog()->EndDialog(LOWORD(wParam));
         return 0;
     default:
         return 0;
@@ -658,8 +707,7 @@ void Window::PaintDefault(Canvas& canvas)
 {
     const Rect r = ClientRect();
     const bool disabled = !IsEnabledOnScreen();
-    const COLORREF textColor = disabled ? GetSysColor(COLOR_GRAYTEXT)
-                                        : (hasTextColor ? this->textColor : GetSysColor(COLOR_BTNTEXT));
+    const COLORREF ink = disabled ? GetSysColor(COLOR_GRAYTEXT) : (hasTextColor ? textColor : GetSysColor(COLOR_BTNTEXT));
     switch (kind) {
     case EKind::Dialog:
         canvas.FillRect(r, GetSysColor(COLOR_BTNFACE));
@@ -668,15 +716,15 @@ void Window::PaintDefault(Canvas& canvas)
         const uint32_t type = style & BS_TYPEMASK;
         if (type == BS_GROUPBOX) {
             canvas.Classic(r, "GroupBox", 0);
-            canvas.Text({r.left + 8, r.top, r.right, r.top + 16}, text, textColor, DT_SINGLELINE, false);
+            canvas.Text({r.left + 8, r.top, r.right, r.top + 16}, text, ink, DT_SINGLELINE, false);
         } else if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
             canvas.Classic(r, "PushButton", (pushed ? 0x200u : 0u) | type);
-            canvas.Text(r, text, textColor, DT_CENTER | DT_VCENTER | DT_SINGLELINE, false);
+            canvas.Text(r, text, ink, DT_CENTER | DT_VCENTER | DT_SINGLELINE, false);
         } else {
             const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
             canvas.Classic({r.left, r.top + (r.Height() - 13) / 2, r.left + 13, r.top + (r.Height() + 13) / 2},
                            radio ? "RadioButton" : "CheckBox", static_cast<uint32_t>(check));
-            canvas.Text({r.left + 17, r.top, r.right, r.bottom}, text, textColor, DT_VCENTER | DT_SINGLELINE, false);
+            canvas.Text({r.left + 17, r.top, r.right, r.bottom}, text, ink, DT_VCENTER | DT_SINGLELINE, false);
         }
         break;
     }
@@ -684,12 +732,12 @@ void Window::PaintDefault(Canvas& canvas)
         if (style & 1)  // framed
             canvas.Classic(r, "GroupBox", 0);
         if (!text.IsEmpty())
-            canvas.Text({r.left + 8, r.top, r.right, r.top + 16}, text, textColor, DT_SINGLELINE, false);
+            canvas.Text({r.left + 8, r.top, r.right, r.top + 16}, text, ink, DT_SINGLELINE, false);
         break;
     case EKind::Edit:
         canvas.FillRect(r, readOnly || disabled ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW));
         canvas.Classic(r, "Edge", 0x0A);
-        canvas.Text({r.left + 3, r.top + 2, r.right - 3, r.bottom - 2}, text, textColor,
+        canvas.Text({r.left + 3, r.top + 2, r.right - 3, r.bottom - 2}, text, ink,
                     (style & ES_MULTILINE) ? DT_WORDBREAK : DT_VCENTER | DT_SINGLELINE, false);
         break;
     case EKind::ComboBox:
@@ -697,7 +745,7 @@ void Window::PaintDefault(Canvas& canvas)
         canvas.Classic(r, "ComboBox", 0);
         canvas.Text({r.left + 3, r.top, r.right - 18, r.bottom},
                     current >= 0 && current < static_cast<int>(entries.size()) ? entries[current].text : text,
-                    textColor, DT_VCENTER | DT_SINGLELINE, false);
+                    ink, DT_VCENTER | DT_SINGLELINE, false);
         break;
     case EKind::ListBox: {
         canvas.FillRect(r, GetSysColor(COLOR_WINDOW));
@@ -708,7 +756,7 @@ void Window::PaintDefault(Canvas& canvas)
             if (sel)
                 canvas.FillRect({r.left + 2, y, r.right - 2, y + 16}, RGB(0, 120, 215));
             canvas.Text({r.left + 4, y, r.right - 2, y + 16}, entries[i].text,
-                        sel ? RGB(255, 255, 255) : textColor, DT_SINGLELINE, false);
+                        sel ? RGB(255, 255, 255) : ink, DT_SINGLELINE, false);
         }
         break;
     }
@@ -718,7 +766,7 @@ void Window::PaintDefault(Canvas& canvas)
         int x = r.left + 2;
         for (const ListColumn& column : columns) {
             canvas.Classic({x, r.top + 2, x + column.width, r.top + 20}, "Header", static_cast<uint32_t>(column.sortState & 3));
-            canvas.Text({x + 4, r.top + 2, x + column.width, r.top + 20}, column.header, textColor, DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
+            canvas.Text({x + 4, r.top + 2, x + column.width, r.top + 20}, column.header, ink, DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
             x += column.width;
         }
         int y = r.top + 20;
@@ -732,7 +780,7 @@ void Window::PaintDefault(Canvas& canvas)
                     canvas.Image({cx + 2, y + 1, cx + 18, y + 17}, imageList[cell.image], disabled);
                 else
                     canvas.Text({cx + 4, y, cx + columns[c].width, y + 18}, cell.text,
-                                rows[row].selected ? RGB(255, 255, 255) : textColor, DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
+                                rows[row].selected ? RGB(255, 255, 255) : ink, DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
                 cx += columns[c].width;
             }
         }
@@ -748,7 +796,7 @@ void Window::PaintDefault(Canvas& canvas)
                 p = it == nodes.end() ? 0 : it->parent;
             }
             canvas.Text({r.left + 4 + 16 * depth, y, r.right, y + 16}, node.text,
-                        node.handle == selectedNode ? RGB(0, 120, 215) : textColor, DT_SINGLELINE, false);
+                        node.handle == selectedNode ? RGB(0, 120, 215) : ink, DT_SINGLELINE, false);
             y += 16;
         }
         break;
@@ -777,7 +825,7 @@ void Window::PaintDefault(Canvas& canvas)
         if (!image.IsEmpty())
             canvas.Image(r, image, disabled);
         else
-            canvas.Text(r, text, textColor,
+            canvas.Text(r, text, ink,
                         (style & 3) == SS_CENTER ? DT_CENTER | DT_WORDBREAK : (style & 3) == SS_RIGHT ? DT_RIGHT | DT_WORDBREAK : DT_WORDBREAK,
                         textStyle == 4);
         break;
@@ -795,7 +843,12 @@ void Window::PaintDefault(Canvas& canvas)
 // ---------------------------------------------------------------------------------------------
 // DialogWindow
 
-DialogWindow::DialogWindow(int tmpl) : Window(EKind::Dialog, 0, nullptr), templateId(tmpl) {}
+DialogWindow::DialogWindow(int tmpl)
+    : Window(EKind::Dialog, 0, nullptr), templateId(tmpl), fAutomation(std::make_unique<DialogAutomation>(*this))
+{
+}
+
+IDialogAutomation& DialogWindow::Automation() { return *fAutomation; }
 
 DialogWindow::~DialogWindow()
 {
@@ -1188,21 +1241,21 @@ void DialogWindow::UserAdvanceClock(int milliseconds)
     for (size_t i = 0; i < dialogs.size(); ++i) {
         std::function<void(Window&)> collect = [&](Window& w) {
             for (auto& child : w.children) {
-                if (child->kind == EKind::Dialog)
-                    dialogs.push_back(static_cast<DialogWindow*>(child.get()));
+                if (DialogWindow* page = child->AsDialog())
+                    dialogs.push_back(page);
                 else
                     collect(*child);
             }
         };
         collect(*dialogs[i]);
     }
-    for (DialogWindow* owner : dialogs) {
+    for (DialogWindow* timed : dialogs) {
         std::vector<uintptr_t> ids;
-        for (const WindowTimer& t : owner->timers)
+        for (const WindowTimer& t : timed->timers)
             ids.push_back(t.id);
         for (uintptr_t timerId : ids) {
             auto find = [&]() -> WindowTimer* {
-                for (WindowTimer& t : owner->timers)
+                for (WindowTimer& t : timed->timers)
                     if (t.id == timerId)
                         return &t;
                 return nullptr;
@@ -1215,7 +1268,7 @@ void DialogWindow::UserAdvanceClock(int milliseconds)
             while ((t = find()) && t->elapsed >= t->interval && firings < 10000 && !ended) {
                 t->elapsed -= t->interval;
                 ++firings;
-                owner->Send(WM_TIMER, timerId);
+                timed->Send(WM_TIMER, timerId);
             }
         }
     }

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ bool ParseKind(std::string_view name, EKind& kind);
 
 class Window;
 class DialogWindow;
+class DialogAutomation;
 
 // The object a window hands its messages to.
 // Called as any window is destroyed (after its client was told), so framework objects bound to a
@@ -231,6 +233,20 @@ public:
 
     // Hook for tests and the transcript: the state of the control in one line (UTF-8).
     std::string DescribeState() const;
+
+    // The dialog this window is by its real type: a window whose kind merely says dialog is none.
+    virtual DialogWindow* AsDialog() { return nullptr; }
+    const DialogWindow* AsDialog() const { return const_cast<Window*>(this)->AsDialog(); }
+
+private:
+    // Parts of DefaultProc: each answers the result of the messages it handles, nothing for others.
+    std::optional<LRESULT> EntryMessage(UINT message, WPARAM wParam, LPARAM lParam);   // lists, combos, tabs
+    std::optional<LRESULT> ButtonMessage(UINT message, WPARAM wParam, LPARAM lParam);  // BM_ messages
+    std::optional<LRESULT> InputMessage(UINT message, WPARAM wParam, LPARAM lParam);   // mouse and keys
+    void PaintMessage();
+    void PaintOwnerDrawn();
+    void PaintStatic();
+    LRESULT DialogCode() const;
 };
 
 // WM_DRAWITEM of owner-drawn controls (lParam points at it).
@@ -257,6 +273,9 @@ class DialogWindow : public Window {
 public:
     explicit DialogWindow(int templateId = 0);
     ~DialogWindow() override;
+    DialogWindow* AsDialog() override { return this; }
+    // What the host drives the dialog through.
+    IDialogAutomation& Automation();
 
     int templateId = 0;
     Window* owner = nullptr;  // the window it was opened over (not its parent: dialogs are top-level)
@@ -315,6 +334,7 @@ public:
     bool UserCancel();
 
 private:
+    std::unique_ptr<DialogAutomation> fAutomation;
     Window* UsableControl(int controlId, const char* action);
     void SendMouse(Window* target, UINT message, Point screenPoint);
 };

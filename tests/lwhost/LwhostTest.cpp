@@ -2,7 +2,10 @@
 
 #include "HostFixture.h"
 
+#include <cstdlib>
 #include <sstream>
+
+#include <sys/wait.h>
 
 #include "HostJob.h"
 #include "PluginLoader.h"
@@ -161,4 +164,129 @@ TEST_F(LwhostTest, DebugTraceGoesToTheNamedFile)
     std::ostringstream out2, err2;
     EXPECT_EQ(2, RunHostJob(options, out2, err2));
     EXPECT_NE(std::string::npos, err2.str().find("cannot write the debug trace")) << err2.str();
+}
+
+namespace {
+
+struct JobRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+JobRun RunJob(const HostOptions& options)
+{
+    std::ostringstream out, err;
+    JobRun run;
+    run.status = RunHostJob(options, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+}  // namespace
+
+TEST_F(LwhostTest, BadUiScriptsAndUnusedEntriesFailTheRun)
+{
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "job").string();
+    options.actions = {1};
+    const struct {
+        const char* name;
+        const char* script;  // null: the script is a folder
+        int status;
+        const char* message;
+    } cases[] = {
+        {"folder", nullptr, 2, "is not a file"},
+        {"quote.ui", "dialog *\n  set 5 \"forty two\n", 2, "quote.ui:2: a quoted text has no closing quote"},
+        {"unused.ui", "dialog NeverShown\n  ok\nalert 1 never asked\n", 1, "expected dialog NeverShown never opened"},
+        {"unused-menu.ui", "menu 7\n", 1, "expected popup menu never opened"},
+    };
+    for (const auto& c : cases) {
+        const fs::path script = userDir() / c.name;
+        if (c.script)
+            WriteFileBytes(script, c.script);
+        else
+            fs::create_directories(script);
+        options.uiScript = script.string();
+        const JobRun run = RunJob(options);
+        EXPECT_EQ(c.status, run.status) << c.name << "\n" << run.err;
+        EXPECT_NE(std::string::npos, run.err.find(c.message)) << c.name << "\n" << run.err;
+    }
+}
+
+TEST_F(LwhostTest, AUserFolderThatCannotBeWrittenFailsTheJob)
+{
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    // A folder nobody may create files in, whoever runs the test.
+    options.userFolder = "/proc";
+    JobRun run = RunJob(options);
+    EXPECT_EQ(2, run.status) << run.out;
+    EXPECT_NE(std::string::npos, run.err.find("cannot write into the user folder /proc/")) << run.err;
+
+    // A user folder whose "lw" is a file: the library cannot make its folders and says nothing.
+    options.userFolder = (userDir() / "blocked").string();
+    WriteFileBytes(userDir() / "blocked" / "lw", "");
+    run = RunJob(options);
+    EXPECT_EQ(1, run.status) << run.out;
+    EXPECT_NE(std::string::npos, run.err.find("the job wrote nothing into the user folder")) << run.err;
+}
+
+TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
+{
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "job").string();
+    options.uiLog = (userDir() / "ui.log").string();
+    JobRun run = RunJob(options);
+    ASSERT_EQ(0, run.status) << run.err;
+    EXPECT_NE(std::string::npos, run.out.find("registered command: CheckProgramFolders (run with --command)\n")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("(run by module action 3)\n")) << run.out;
+    // Nothing was shown: the UI log stays empty.
+    EXPECT_EQ("", ReadFileBytes(userDir() / "ui.log"));
+
+    options.commands = {"CheckProgramFolder"};
+    run = RunJob(options);
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.err.find("the library has no command CheckProgramFolder; its commands: CheckProgramFolders"))
+        << run.err;
+}
+
+TEST_F(LwhostTest, APluginDialogIsDrivenThroughTheScriptAndLogged)
+{
+    // The real program on a plug-in with its own copy of the window runtime: the script types into the
+    // plug-in's dialog, the plug-in reads what was typed, and the UI log shows the dialog as it went.
+    const fs::path script = userDir() / "ask.ui";
+    const fs::path log = userDir() / "ui.log";
+    const fs::path report = userDir() / "report.txt";
+    const fs::path errors = userDir() / "errors.txt";
+    const auto run = [&](const std::string& scriptText) {
+        WriteFileBytes(script, scriptText);
+        const std::string command = std::string("'") + LW_LWHOST_PATH + "' --plugin '" + LW_DIALOG_PLUGIN_PATH +
+                                    "' --user-folder '" + (userDir() / "job").string() +
+                                    "' --command AskName --ui-script '" + script.string() + "' --ui-log '" +
+                                    log.string() + "' >'" + report.string() + "' 2>'" + errors.string() + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+
+    EXPECT_EQ(0, run("dialog AskNameDialog\n  set 5 \"Kim Holz\"\n  check 6 1\n  ok\n")) << ReadFileBytes(errors);
+    EXPECT_NE(std::string::npos, ReadFileBytes(report).find("command AskName: result 1 (done)")) << ReadFileBytes(report);
+    EXPECT_NE(std::string::npos, ReadFileBytes(report).find("Hello, Kim Holz!")) << ReadFileBytes(report);
+    const std::string transcript = ReadFileBytes(log);
+    for (const char* line : {"dialog AskNameDialog \"Your name\" (framework)\n  opened:\n", "    edit 5\n",
+                             "  set 5 \"Kim Holz\"\n", "  check 6 1\n", "  closing:\n", "    edit 5 \"Kim Holz\"",
+                             "  ended: 1 (OK)\n"})
+        EXPECT_NE(std::string::npos, transcript.find(line)) << line << "\n" << transcript;
+
+    // An action on a control the dialog lacks, and an entry for a dialog that never opens, fail the run.
+    EXPECT_EQ(1, run("dialog AskNameDialog\n  click 77\n  cancel\ndialog Other\n  ok\n"));
+    const std::string failures = ReadFileBytes(errors);
+    EXPECT_NE(std::string::npos, failures.find("dialog AskNameDialog \"Your name\": click 77")) << failures;
+    EXPECT_NE(std::string::npos, failures.find("expected dialog Other never opened")) << failures;
 }

@@ -104,6 +104,12 @@ TEST_F(DriverTest, ScriptErrorsNameTheLine)
         {"dialog X\n  key 0 banana\n", "2: unknown key banana"},
         {"alert 5\n", "1: alert needs an answer"},
         {"shout 1\n", "1: unknown line: shout"},
+        {"dialog X\n  set 5 \"forty two\n", "2: a quoted text has no closing quote"},
+        {"dialog X\n  set 5 forty two\n", "2: set has too many words"},
+        {"dialog X\n  click 4294967297\n", "2: not a number: 4294967297"},
+        {"dialog X\n  check 5\n", "2: check needs more words (check <id> <0|1|2>)"},
+        {"dialog X\n  rows 5\n", "2: rows needs more words"},
+        {"menu 99999999999999999999\n", "1: menu needs a command number"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -136,6 +142,9 @@ TEST(UserInterfaceApi, LwhostRunsAScriptWithPolicyAndTranscript)
     std::string error;
     ASSERT_TRUE(LoadScript((folder.path() / "run.ui").string(), error)) << error;
     EXPECT_FALSE(LoadScript((folder.path() / "missing.ui").string(), error));
+    // A folder reads as an empty stream: it must not pass for an empty script.
+    EXPECT_FALSE(LoadScript(folder.path().string(), error));
+    EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
     SetDefaultPolicy(EDefaultPolicy::OK);
     ASSERT_TRUE(OpenTranscript((folder.path() / "ui.log").string()));
     Events scripted, unscripted;
@@ -148,4 +157,80 @@ TEST(UserInterfaceApi, LwhostRunsAScriptWithPolicyAndTranscript)
     EXPECT_NE(log.find("no script entry for it; answered by the default policy: ok"), std::string::npos);
     UninstallUserInterface();
     InstallHost(previous);
+}
+
+namespace {
+
+// A dialog made by another copy of the runtime, as a plug-in's dialog looks to the host: nothing but
+// the automation interface.
+class ForeignDialog final : public IDialogAutomation {
+public:
+    std::vector<std::string> acts;
+    bool ended = false;
+    intptr_t result = 0;
+    TXString typed;
+
+    TXString ClassName() override { return "ForeignDialog"; }
+    int TemplateId() override { return 4242; }
+    TXString Title() override { return "Elsewhere"; }
+    AutomationRect WindowRect() override { return {0, 0, 120, 80}; }
+    std::vector<AutomationControl> Controls() override { return {{5, 0, "edit 5 \"" + std::string(typed.view()) + "\""}}; }
+    bool ReadControl(int id, AutomationControlState& state) override
+    {
+        if (id != 5)
+            return false;
+        state.text = typed;
+        state.enabled = state.visible = true;
+        return true;
+    }
+    std::vector<std::string> Diagnostics() override { return {}; }
+    std::vector<std::string> Notes() override { return {}; }
+    bool Act(const AutomationAction& action) override
+    {
+        acts.push_back(std::to_string(static_cast<int>(action.verb)) + ":" + std::to_string(action.id));
+        if (action.verb == AutomationAction::EVerb::SetText && action.id == 5)
+            typed = action.text;
+        if (action.verb == AutomationAction::EVerb::OK) {
+            ended = true;
+            result = 1;
+        }
+        return action.id != 9;
+    }
+    std::vector<AutomationPaintLayer> Paint() override { return {AutomationPaintLayer{{3, 21}, 114, 56, {}}}; }
+    bool Ended() override { return ended; }
+    intptr_t Result() override { return result; }
+    void End(intptr_t code) override
+    {
+        ended = true;
+        result = code;
+    }
+    const void* Runtime() override { return &acts; }
+};
+
+}  // namespace
+
+TEST_F(DriverTest, ADialogOfAnotherRuntimeIsDrivenThroughItsInterfaceOnly)
+{
+    std::string error;
+    ASSERT_TRUE(driver().ParseScript("dialog #4242\n  set 5 \"typed\"\n  click 9\n  ok\n", error)) << error;
+    ForeignDialog dialog;
+    EXPECT_EQ(driver().RunModal(dialog, "framework"), 1);
+    EXPECT_EQ(dialog.typed, "typed");
+    EXPECT_EQ(dialog.acts.size(), 3u);
+    const std::string transcript = TranscriptText();
+    EXPECT_NE(transcript.find("dialog ForeignDialog template 4242 \"Elsewhere\" (framework)\n  opened:\n    edit 5 \"\""),
+              std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("    edit 5 \"typed\"\n  ended: 1 (OK)"), std::string::npos) << transcript;
+    // A click the dialog refuses is a failure; the session never reaches a window it does not own.
+    const std::vector<std::string> failures = driver().TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "dialog ForeignDialog template 4242 \"Elsewhere\": click 9");
+    driver().expect("ForeignDialog", [](Session& s) {
+        EXPECT_EQ(s.window(), nullptr);
+        EXPECT_EQ(s.control(5), nullptr);
+        EXPECT_EQ(s.text(5), "typed");
+        s.ok();
+    });
+    dialog.ended = false;
+    driver().RunModal(dialog, "framework");
 }

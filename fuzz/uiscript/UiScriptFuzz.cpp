@@ -1,0 +1,43 @@
+// Dialog templates with UI scripts: the template part (up to a line "---") makes a dialog, the rest is
+// the script the driver runs on it, as lwhost runs a user's script on the dialogs of the library.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "../support/FuzzCheck.h"
+#include "ui/DialogTemplate.h"
+#include "ui/Driver.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const size_t cut = input.find("\n---\n");
+  const std::string templateText = input.substr(0, cut);
+  const std::string scriptText = cut == std::string::npos ? std::string() : input.substr(cut + 5);
+
+  ui::DialogTemplate tmpl;
+  std::string error;
+  if (!ui::ParseDialogTemplate(templateText, tmpl, error)) {
+    LW_FUZZ_CHECK(!error.empty());
+    return 0;
+  }
+  // What a template may declare: plain controls whose rectangles leave room for sums and centres.
+  for (const ui::TemplateControl& c : tmpl.controls) {
+    LW_FUZZ_CHECK(c.kind != ui::EKind::Dialog);
+    LW_FUZZ_CHECK(c.rect.left >= -(1 << 20) && c.rect.right <= (1 << 21));
+    LW_FUZZ_CHECK(c.rect.top >= -(1 << 20) && c.rect.bottom <= (1 << 21));
+  }
+  auto dialog = ui::CreateDialogFromTemplate(tmpl);
+  dialog->className = "FuzzDialog";
+
+  ui::Driver driver;
+  if (!driver.ParseScript(scriptText, error)) {
+    LW_FUZZ_CHECK(!error.empty());
+    return 0;
+  }
+  // Whatever the script does, the dialog ends and the driver accounts for every entry.
+  driver.RunModal(dialog->Automation(), "fuzz");
+  LW_FUZZ_CHECK(dialog->ended);
+  driver.Finish();
+  LW_FUZZ_CHECK(driver.PendingExpectations() == 0);
+  return 0;
+}

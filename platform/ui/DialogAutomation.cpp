@@ -1,0 +1,166 @@
+#include "ui/DialogAutomation.h"
+
+#include <functional>
+
+#include "sdk/IHost.h"
+#include "sdk/IHostModalUI.h"
+#include "ui/Window.h"
+
+namespace ui {
+
+namespace {
+
+// One per copy of the runtime: its address tells the copies apart.
+const char kRuntimeTag = 0;
+
+AutomationRect ToAutomation(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+AutomationPoint ToAutomation(Point p) { return {p.x, p.y}; }
+
+AutomationDrawOp ToAutomation(const DrawOp& op)
+{
+    AutomationDrawOp a;
+    a.kind = op.kind;
+    a.rect = ToAutomation(op.rect);
+    a.from = ToAutomation(op.from);
+    a.to = ToAutomation(op.to);
+    for (Point p : op.points)
+        a.points.push_back(ToAutomation(p));
+    a.text = op.text;
+    a.color = op.color;
+    a.frame = op.frame;
+    a.part = op.part;
+    a.state = op.state;
+    a.flags = op.flags;
+    a.underline = op.underline;
+    return a;
+}
+
+// Paints a visible window and its visible children as a screen shows them, one layer each.
+void PaintTree(Window& window, Point origin, std::vector<AutomationPaintLayer>& layers)
+{
+    if (!window.visible)
+        return;
+    AutomationPaintLayer layer;
+    layer.origin = ToAutomation(origin);
+    const Rect client = window.ClientRect();
+    layer.width = client.Width();
+    layer.height = client.Height();
+    for (const DrawOp& op : window.Paint())
+        layer.ops.push_back(ToAutomation(op));
+    if (window.AsDialog() && window.lastPaint.empty()) {
+        // A dialog that paints nothing shows its face.
+        RecordingCanvas face;
+        window.PaintDefault(face);
+        for (const DrawOp& op : face.Ops())
+            layer.ops.push_back(ToAutomation(op));
+    }
+    layers.push_back(std::move(layer));
+    for (auto& child : window.children)
+        PaintTree(*child, {origin.x + child->rect.left, origin.y + child->rect.top}, layers);
+}
+
+}  // namespace
+
+TXString DialogAutomation::ClassName() { return fDialog.className; }
+int DialogAutomation::TemplateId() { return fDialog.templateId; }
+TXString DialogAutomation::Title() { return fDialog.text; }
+AutomationRect DialogAutomation::WindowRect() { return ToAutomation(fDialog.WindowRectOnScreen()); }
+
+std::vector<AutomationControl> DialogAutomation::Controls()
+{
+    std::vector<AutomationControl> controls;
+    std::function<void(const Window&, int)> walk = [&](const Window& w, int depth) {
+        for (const auto& child : w.children) {
+            controls.push_back({child->id, depth, child->DescribeState()});
+            walk(*child, depth + 1);
+        }
+    };
+    walk(fDialog, 0);
+    return controls;
+}
+
+bool DialogAutomation::ReadControl(int id, AutomationControlState& state)
+{
+    Window* w = fDialog.Control(id);
+    if (!w)
+        return false;
+    state = AutomationControlState();
+    state.text = w->text;
+    if (w->kind == EKind::ComboBox && w->current >= 0 && w->current < static_cast<int>(w->entries.size()))
+        state.text = w->entries[static_cast<size_t>(w->current)].text;
+    state.check = w->check;
+    state.enabled = w->IsEnabledOnScreen();
+    state.visible = w->IsVisibleOnScreen();
+    state.selected = w->current;
+    for (size_t r = 0; r < w->rows.size(); ++r)
+        if (w->rows[r].selected)
+            state.selectedRows.push_back(static_cast<int>(r));
+    if (w->kind == EKind::ListView)
+        state.selected = state.selectedRows.empty() ? -1 : state.selectedRows.front();
+    return true;
+}
+
+std::vector<std::string> DialogAutomation::Diagnostics() { return fDialog.diagnostics; }
+std::vector<std::string> DialogAutomation::Notes() { return fDialog.notes; }
+
+bool DialogAutomation::Act(const AutomationAction& a)
+{
+    if (fDialog.ended)
+        return false;
+    const auto number = [&](size_t i, int fallback) { return i < a.numbers.size() ? a.numbers[i] : fallback; };
+    using EVerb = AutomationAction::EVerb;
+    switch (a.verb) {
+    case EVerb::SetText: return fDialog.UserSetText(a.id, a.text);
+    case EVerb::Click: return fDialog.UserClick(a.id);
+    case EVerb::DoubleClick: return fDialog.UserDoubleClick(a.id, number(0, -1));
+    case EVerb::Check: return fDialog.UserCheck(a.id, number(0, 1));
+    case EVerb::Select: return fDialog.UserSelect(a.id, number(0, -1));
+    case EVerb::SelectText: return fDialog.UserSelectText(a.id, a.text);
+    case EVerb::SelectRows: return fDialog.UserSelectRows(a.id, a.numbers);
+    case EVerb::Tab: return fDialog.UserSelectTab(a.id, number(0, 0));
+    case EVerb::Sort: return fDialog.UserClickColumnHeader(a.id, number(0, 0));
+    case EVerb::Hover: return fDialog.UserHover(a.id);
+    case EVerb::HoverAt: return fDialog.UserHoverAt({number(0, 0), number(1, 0)});
+    case EVerb::ClickAt: return fDialog.UserClickAt({number(0, 0), number(1, 0)});
+    case EVerb::Key: return fDialog.UserKey(a.id, number(0, 0));
+    case EVerb::Clock: fDialog.UserAdvanceClock(number(0, 0)); return true;
+    case EVerb::OK: return fDialog.UserOK();
+    case EVerb::Cancel: return fDialog.UserCancel();
+    }
+    return false;
+}
+
+std::vector<AutomationPaintLayer> DialogAutomation::Paint()
+{
+    std::vector<AutomationPaintLayer> layers;
+    const Point clientOrigin = fDialog.parent ? Point{0, 0} : Point{kFrameBorder, kFrameBorder + kCaptionHeight};
+    PaintTree(fDialog, clientOrigin, layers);
+    return layers;
+}
+
+bool DialogAutomation::Ended() { return fDialog.ended; }
+intptr_t DialogAutomation::Result() { return fDialog.result; }
+void DialogAutomation::End(intptr_t result) { fDialog.EndDialog(result); }
+const void* DialogAutomation::Runtime() { return &kRuntimeTag; }
+
+DialogWindow* DialogAutomation::WindowOf(IDialogAutomation& automation)
+{
+    return automation.Runtime() == &kRuntimeTag ? &static_cast<DialogAutomation&>(automation).fDialog : nullptr;
+}
+
+Window* HostMainWindow()
+{
+    AutomationRect frame;
+    if (!Host().ModalUI().MainWindowFrame(frame))
+        return nullptr;
+    // Lives as long as the process: dialogs keep it as their owner.
+    static DialogWindow* const window = [] {
+        auto* w = new DialogWindow(0);
+        w->className = "HostMainWindow";
+        return w;
+    }();
+    window->rect = {frame.left, frame.top, frame.right, frame.bottom};
+    return window;
+}
+
+}  // namespace ui
