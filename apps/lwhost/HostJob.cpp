@@ -252,7 +252,7 @@ int HostJob::SetUpUserInterface()
             err << "lwhost: cannot write the debug trace " << o.debugTraceFile << "\n";
             return 2;
         }
-        env.debugListener = [debugTrace](std::string_view text) {
+        host.environment().debugListener = [debugTrace](std::string_view text) {
             debugTrace->write(text.data(), std::streamsize(text.size())).flush();
         };
     }
