@@ -39,10 +39,10 @@ std::string AsFolder(const std::string& path)
 const char* ActionName(int action)
 {
     switch (action) {
-    case 1: return "load";
-    case 3: return "run the catalogue command";
-    case 5: case 6: return "answered with 0";
-    case 11: return "register help";
+    case ModuleAction::kLoad: return "load";
+    case ModuleAction::kRunCommand: return "run the catalogue command";
+    case ModuleAction::kAction5: case ModuleAction::kAction6: return "answered with 0";
+    case ModuleAction::kRegisterHelp: return "register help";
     default: return "no effect";
     }
 }
@@ -282,7 +282,7 @@ int HostJob::RunActions(const PluginLoader& plugin)
     std::vector<int> actions = o.actions;
     const bool mainJob = actions.empty() && o.commands.empty();
     if (mainJob) {
-        actions = {1, 11, 3};
+        actions = {ModuleAction::kLoad, ModuleAction::kRegisterHelp, ModuleAction::kRunCommand};
         for (const PluginComponent& c : plugin.Components(&host))
             if (c.kind == EComponentKind::Command)
                 out << "registered command: " << charsets::Cp1252ToUtf8(c.name)
@@ -292,10 +292,10 @@ int HostJob::RunActions(const PluginLoader& plugin)
     }
     int status = 0;
     for (int action : actions) {
-        int32_t data = action == 3 ? o.commandData : 0;
+        int32_t data = action == ModuleAction::kRunCommand ? o.commandData : 0;
         const int32_t result = plugin.Call(action, 0, &data, &host);
         out << "action " << action << " (" << ActionName(action) << "): result " << result << ", data " << data << "\n";
-        if (action == 3 && result != 1)
+        if (action == ModuleAction::kRunCommand && result != ModuleResult::kDone)
             status = 1;
     }
     if (mainJob) {
@@ -317,7 +317,7 @@ int HostJob::RunCommands(const PluginLoader& plugin)
     for (const std::string& name : o.commands) {
         const int32_t result = plugin.RunCommand(name, &host);
         out << "command " << name << ": result " << result
-            << (result < 0 ? " (no such command)" : result == 1 ? " (done)" : " (failed)") << "\n";
+            << (result < 0 ? " (no such command)" : result == ModuleResult::kDone ? " (done)" : " (failed)") << "\n";
         if (result < 0) {
             std::string names;
             for (const PluginComponent& c : plugin.Components(&host))
