@@ -6,10 +6,6 @@
 #include "database/DataTracker.h"
 #include "sdk/IHost.h"
 
-namespace {
-IHost* sRegisteredHost = nullptr;
-}
-
 void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
 {
     IHost* host = GetInstalledHost();
@@ -18,13 +14,5 @@ void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
     // One tracker serves the host for as long as it keeps the library.
     auto tracker = std::make_shared<DataTracker>(host);
     host->RegisterInterface(IID_DataTracker, [tracker]() -> std::shared_ptr<IVWUnknown> { return tracker; });
-    sRegisteredHost = host;
     components.push_back({EComponentKind::Interface, std::string(IID_DataTracker), 0});
-}
-
-void UnregisterInterfaceComponents()
-{
-    if (sRegisteredHost)
-        sRegisteredHost->RegisterInterface(IID_DataTracker, nullptr);
-    sRegisteredHost = nullptr;
 }

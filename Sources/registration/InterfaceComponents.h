@@ -5,8 +5,6 @@
 
 #include "sdk/PluginEntry.h"
 
-// Hands the library's interface objects to the installed host and lists them as components.
+// Hands the library's interface objects to the installed host and lists them as components. The host
+// keeps them in its registry for as long as it lives, so the library stays mapped once loaded.
 void RegisterInterfaceComponents(std::vector<PluginComponent>& components);
-// Takes them back from the host they were handed to; the library's code must not outlive its unloading
-// inside the host's interface registry.
-void UnregisterInterfaceComponents();

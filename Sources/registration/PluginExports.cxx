@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/ModuleMain.h"
-#include "registration/InterfaceComponents.h"
 #include "registration/Registration.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostMemory.h"
@@ -16,8 +15,6 @@ namespace {
 // The class library's module start-up: initialise the application object at load.
 struct ModuleStartup {
     ModuleStartup() { CHolzform2App::Instance().InitInstance(); }
-    // Unloading: the host must not keep interface objects whose code goes with the library.
-    ~ModuleStartup() { UnregisterInterfaceComponents(); }
 } gModuleStartup;
 
 }  // namespace
