@@ -157,6 +157,11 @@ TEST_F(ObjectIdentifiersTest, ACopiedWorktopIsRenewedWhileAUniqueOneKeepsItsIden
     ASSERT_EQ(38u, first.GetLength());
     EnsureObjectUUID(worktop);
     EXPECT_EQ(first.bytes(), LWUUIDObject(worktop).GetUUID().bytes());
+    // Stored as a named record: version 1, an empty name, then the identifier text.
+    const MCObjectHandle lwid = d().FindDataObject(worktop, LWUUIDObject::kTag);
+    ASSERT_NE(nullptr, lwid);
+    EXPECT_EQ(std::string("\0\0\0\1\0\0\0\0\0\0\0\x26", 12) + first.bytes(),
+              std::string(reinterpret_cast<const char*>(d().GetDataObjectBytes(lwid)) + 44, d().GetDataObjectSize(lwid) - 44));
 
     const MCObjectHandle copy = d().DuplicateObject(worktop);
     EXPECT_EQ(first.bytes(), LWUUIDObject(copy).GetUUID().bytes());
