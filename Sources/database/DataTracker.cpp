@@ -1,7 +1,22 @@
 #include "database/DataTracker.h"
 
+#include <sqlite3.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <unordered_set>
+
 #include "core/LWLogger.h"
+#include "core/Singleton.h"
+#include "database/OrConditions.h"
 #include "database/SQLiteDB.h"
+#include "hostobjects/LWUUIDObject.h"
+#include "hostobjects/VWObjectList.h"
+#include "sdk/CharSets.h"
+#include "sdk/IHostRecords.h"
+#include "sdk/IHostTraversal.h"
+#include "sdk/VWCallbackContextGuard.h"
 
 void AttachDataTracker()
 {
@@ -12,4 +27,609 @@ void AttachDataTracker()
              "key TEXT NOT NULL, value)");
     db->Exec("CREATE UNIQUE INDEX IF NOT EXISTS datatracker.datatrackertable_index ON datatrackertable(uuid, "
              "subindex, key)");
+}
+
+namespace {
+
+constexpr size_t kIdentifiersPerCondition = 500;
+const char* const kTable = "datatracker.datatrackertable";
+const char* const kKeyDocumentId = "part_documentid";
+
+const char* const kPluginCabinet = "LW KM PIO";
+const char* const kPluginWorktop = "LW Worktop";
+const char* const kPluginFrame = "LW Frame";
+const char* const kPluginCustomPart = "LW Custom Part";
+
+// The statements that run once per value, kept prepared for as long as their connection lives (the
+// singleton dies with the command run's connection; a new connection prepares them anew).
+class TrackerStatements : public Singleton {
+public:
+    enum Id { kInsert, kValue, kStatementCount };
+
+    static TrackerStatements& Instance()
+    {
+        if (!sInstance)
+            sInstance = new TrackerStatements;
+        return *sInstance;
+    }
+    void ClearInstance() override { sInstance = nullptr; }
+
+    // Reset and unbound; null when it could not be prepared (the connection reported it).
+    sqlite3_stmt* Get(SQLiteDB& db, Id id)
+    {
+        if (db.GetHandle() != fConnection) {
+            for (auto& cursor : fCursors)
+                cursor.reset();
+            fConnection = db.GetHandle();
+        }
+        std::unique_ptr<SQLiteCursor>& cursor = fCursors[id];
+        if (!cursor) {
+            auto fresh = std::make_unique<SQLiteCursor>();
+            if (db.Prepare(Text(id), *fresh) != SQLITE_OK || !fresh->HasStatement())
+                return nullptr;
+            cursor = std::move(fresh);
+        }
+        sqlite3_stmt* statement = cursor->GetStatement();
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return statement;
+    }
+
+    static const char* Text(Id id)
+    {
+        switch (id) {
+        case kInsert: return "INSERT INTO datatracker.datatrackertable (uuid, subindex, key, value) VALUES (?, ?, ?, ?)";
+        case kValue:
+            return "SELECT value FROM datatracker.datatrackertable WHERE uuid = ? AND subindex = ? AND key = ?";
+        default: return "";
+        }
+    }
+
+private:
+    TrackerStatements() { RegisterSingleton(this); }
+
+    sqlite3* fConnection = nullptr;
+    std::array<std::unique_ptr<SQLiteCursor>, kStatementCount> fCursors;
+    static TrackerStatements* sInstance;
+};
+
+TrackerStatements* TrackerStatements::sInstance = nullptr;
+
+void BindText(sqlite3_stmt* statement, int index, const TXString& text)
+{
+    const std::string& bytes = text.bytes();
+    bool ascii = true;
+    for (unsigned char c : bytes)
+        ascii = ascii && c < 0x80;
+    if (ascii) {
+        sqlite3_bind_text(statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    } else {
+        const std::string utf8 = charsets::Cp1252ToUtf8(text.view());
+        sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    }
+}
+
+SQLiteDB& Connection() { return *SQLiteDB::Instance(); }
+
+// The conditions of up to 500 identifiers each over the uuid column.
+std::vector<SQLCondition> IdentifierConditions(const TXStringArray& identifiers)
+{
+    std::vector<SQLCondition> conditions;
+    BuildOrConditions(conditions, identifiers, "uuid", kIdentifiersPerCondition);
+    return conditions;
+}
+
+TXStringArray OneElement(const TXString& identifier)
+{
+    TXStringArray array;
+    array.Append(identifier);
+    return array;
+}
+
+}  // namespace
+
+// DataTracker -------------------------------------------------------------------------------------------
+
+DataTracker::DataTracker(IHost* context) : LWVCOMDefines<IDataTracker>(context) {}
+DataTracker::~DataTracker() = default;
+
+int32_t DataTracker::Reserved3()
+{
+    VWCallbackContextGuard guard(GetContext());
+    return kDataTrackerOK;
+}
+
+int32_t DataTracker::Reserved8()
+{
+    VWCallbackContextGuard guard(GetContext());
+    return kDataTrackerOK;
+}
+
+int32_t DataTracker::GetNextSubindex(const TXString& identifier, int32_t& subindex)
+{
+    VWCallbackContextGuard guard(GetContext());
+    long long sum = 0;
+    for (const SQLCondition& condition : IdentifierConditions(OneElement(identifier))) {
+        TXString largest;
+        Connection().QueryValue(TXString("SELECT MAX(subindex) FROM ") + kTable + condition.text, largest,
+                                condition.values);
+        if (!largest.IsEmpty())
+            sum += largest.atoi();
+    }
+    subindex = static_cast<int32_t>(sum + 1);
+    return kDataTrackerOK;
+}
+
+namespace {
+
+// Steps the value query of one row; answers the tracker's code and leaves the statement on the row.
+int32_t StepValue(const TXString& identifier, int32_t subindex, const TXString& key, sqlite3_stmt*& statement)
+{
+    statement = TrackerStatements::Instance().Get(Connection(), TrackerStatements::kValue);
+    if (!statement)
+        return kDataTrackerQueryFailed;
+    BindText(statement, 1, identifier);
+    sqlite3_bind_int(statement, 2, subindex);
+    BindText(statement, 3, key);
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        return kDataTrackerOK;
+    sqlite3_reset(statement);
+    return kDataTrackerNotFound;
+}
+
+}  // namespace
+
+int32_t DataTracker::GetValueText(const TXString& identifier, int32_t subindex, const TXString& key, TXString& value)
+{
+    VWCallbackContextGuard guard(GetContext());
+    value.Clear();
+    sqlite3_stmt* statement = nullptr;
+    const int32_t code = StepValue(identifier, subindex, key, statement);
+    if (code == kDataTrackerOK) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        if (text)
+            value = TXString(charsets::Utf8ToCp1252(
+                std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, 0)))));
+        sqlite3_reset(statement);
+    }
+    return code;
+}
+
+int32_t DataTracker::GetValueReal(const TXString& identifier, int32_t subindex, const TXString& key, double& value)
+{
+    VWCallbackContextGuard guard(GetContext());
+    value = 0;
+    sqlite3_stmt* statement = nullptr;
+    const int32_t code = StepValue(identifier, subindex, key, statement);
+    if (code == kDataTrackerOK) {
+        value = sqlite3_column_double(statement, 0);
+        sqlite3_reset(statement);
+    }
+    return code;
+}
+
+int32_t DataTracker::GetValueInt(const TXString& identifier, int32_t subindex, const TXString& key, int32_t& value)
+{
+    VWCallbackContextGuard guard(GetContext());
+    value = 0;
+    sqlite3_stmt* statement = nullptr;
+    const int32_t code = StepValue(identifier, subindex, key, statement);
+    if (code == kDataTrackerOK) {
+        value = sqlite3_column_int(statement, 0);
+        sqlite3_reset(statement);
+    }
+    return code;
+}
+
+int32_t DataTracker::GetAllUUIDs(TXStringArray& identifiers)
+{
+    VWCallbackContextGuard guard(GetContext());
+    identifiers.Clear();
+    AllColumnInArrayProcessor processor(identifiers);
+    Connection().Query(TXString("SELECT DISTINCT uuid FROM ") + kTable, processor);
+    return kDataTrackerOK;
+}
+
+int32_t DataTracker::GetDocumentObjectUUIDs(TXStringArray& identifiers)
+{
+    VWCallbackContextGuard guard(GetContext());
+    identifiers.Clear();
+    const TXString document = GetCurrentDocumentUUID();
+    if (!document.IsEmpty())
+        Connection().QueryStrings(TXString("SELECT uuid FROM ") + kTable + " WHERE key = ? AND value = ?", identifiers,
+                                  {kKeyDocumentId, document});
+    return kDataTrackerOK;
+}
+
+int32_t DataTracker::GetAllKeys(TXStringArray& keys)
+{
+    VWCallbackContextGuard guard(GetContext());
+    keys.Clear();
+    AllColumnInArrayProcessor processor(keys);
+    Connection().Query(TXString("SELECT DISTINCT key FROM ") + kTable, processor);
+    return kDataTrackerOK;
+}
+
+int32_t DataTracker::GetRouteUUIDs(const TXString& partIdentifier, TXStringArray& identifiers)
+{
+    VWCallbackContextGuard guard(GetContext());
+    Connection().QueryStrings(TXString("SELECT DISTINCT uuid FROM ") + kTable + " WHERE key = ? AND value = ?",
+                              identifiers, {"rout_partuuid", partIdentifier});
+    return kDataTrackerOK;
+}
+
+int32_t DataTracker::BeginObjectUpdate(const TXString& identifier, const DataTrackerChangeKinds& kinds)
+{
+    VWCallbackContextGuard guard(GetContext());
+    int32_t result = BeginUpdate(identifier, kinds);
+    if (result == kDataTrackerOK)
+        result = InsertRow(identifier, 0, kKeyDocumentId, GetCurrentDocumentUUID());
+    return result;
+}
+
+int32_t DataTracker::BeginObjectsUpdate(const TXStringArray& identifiers, const DataTrackerChangeKinds& kinds)
+{
+    VWCallbackContextGuard guard(GetContext());
+    int32_t result = BeginUpdate(identifiers, kinds);
+    if (result != kDataTrackerOK)
+        return result;
+    const TXString document = GetCurrentDocumentUUID();
+    for (const TXString& identifier : identifiers)
+        result = InsertRow(identifier, 0, kKeyDocumentId, document);
+    return result;
+}
+
+int32_t DataTracker::InsertRow(const TXString& identifier, int32_t subindex, const TXString& key, const TXString& text)
+{
+    SQLiteDB& db = Connection();
+    sqlite3_stmt* statement = TrackerStatements::Instance().Get(db, TrackerStatements::kInsert);
+    if (!statement)
+        return kDataTrackerNothingDone;
+    BindText(statement, 1, identifier);
+    sqlite3_bind_int(statement, 2, subindex);
+    BindText(statement, 3, key);
+    BindText(statement, 4, text);
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) {
+        db.ReportError(rc, db.GetLastErrorMessage(), TrackerStatements::Text(TrackerStatements::kInsert));
+        sqlite3_reset(statement);
+        return kDataTrackerNothingDone;
+    }
+    sqlite3_reset(statement);
+    return kDataTrackerOK;
+}
+
+int32_t DataTracker::SetText(const TXString& identifier, int32_t subindex, const TXString& key, const TXString& text)
+{
+    VWCallbackContextGuard guard(GetContext());
+    return InsertRow(identifier, subindex, key, text);
+}
+
+int32_t DataTracker::SetReal(const TXString& identifier, int32_t subindex, const TXString& key, double value)
+{
+    VWCallbackContextGuard guard(GetContext());
+    return InsertRow(identifier, subindex, key, SQLRealText(value));
+}
+
+int32_t DataTracker::SetInt(const TXString& identifier, int32_t subindex, const TXString& key, int32_t value)
+{
+    VWCallbackContextGuard guard(GetContext());
+    return InsertRow(identifier, subindex, key, SQLIntText(value));
+}
+
+int32_t DataTracker::EndUpdate()
+{
+    VWCallbackContextGuard guard(GetContext());
+    Connection().ReleaseSavepoint("NotifyingUpdate");
+    Notify();
+    return kDataTrackerOK;
+}
+
+int32_t DataTracker::DeleteObjects(const TXStringArray& identifiers)
+{
+    VWCallbackContextGuard guard(GetContext());
+    if (identifiers.IsEmpty())
+        return kDataTrackerNothingDone;
+    SQLiteDB& db = Connection();
+    // Only the conditions that match rows are deleted, and the listeners hear of it only when some did.
+    std::vector<const SQLCondition*> matching;
+    const std::vector<SQLCondition> conditions = IdentifierConditions(identifiers);
+    for (const SQLCondition& condition : conditions) {
+        TXString count;
+        db.QueryValue(TXString("SELECT COUNT(*) FROM ") + kTable + condition.text, count, condition.values);
+        if (count.atoi() > 0)
+            matching.push_back(&condition);
+    }
+    if (matching.empty())
+        return kDataTrackerOK;
+    db.Savepoint("NotifyDeleteIntern");
+    for (const SQLCondition* condition : matching)
+        db.Exec(TXString("DELETE FROM ") + kTable + condition->text, condition->values);
+    db.ReleaseSavepoint("NotifyDeleteIntern");
+    Notify();
+    return kDataTrackerOK;
+}
+
+int32_t DataTracker::DeleteObject(const TXString& identifier)
+{
+    VWCallbackContextGuard guard(GetContext());
+    if (identifier.IsEmpty())
+        return kDataTrackerNothingDone;
+    return DeleteObjects(OneElement(identifier));
+}
+
+int32_t DataTracker::Suspend()
+{
+    VWCallbackContextGuard guard(GetContext());
+    ++fSuspendCount;
+    return kDataTrackerOK;
+}
+
+int32_t DataTracker::Resume()
+{
+    VWCallbackContextGuard guard(GetContext());
+    --fSuspendCount;
+    return kDataTrackerOK;
+}
+
+int32_t DataTracker::Notify()
+{
+    VWCallbackContextGuard guard(GetContext());
+    if (fSuspendCount != 0)
+        return kDataTrackerOK;
+    if (std::shared_ptr<IDataTrackerConsumer> consumer = QueryHostInterface<IDataTrackerConsumer>())
+        consumer->DataChanged(fChangeKinds);
+    return kDataTrackerOK;
+}
+
+TXString DataTracker::MakeKey(const TXString& text, int32_t number)
+{
+    VWCallbackContextGuard guard(GetContext());
+    return text + TXString::Formatted("%d", number);
+}
+
+int32_t DataTracker::DeleteRows(const TXStringArray& identifiers)
+{
+    SQLiteDB& db = Connection();
+    for (const SQLCondition& condition : IdentifierConditions(identifiers))
+        db.Exec(TXString("DELETE FROM ") + kTable + condition.text, condition.values);
+    return kDataTrackerOK;
+}
+
+int32_t DataTracker::BeginUpdate(const TXStringArray& identifiers, const DataTrackerChangeKinds& kinds)
+{
+    VWCallbackContextGuard guard(GetContext());
+    fChangeKinds = kinds;
+    if (identifiers.IsEmpty())
+        return kDataTrackerNothingDone;
+    Connection().Savepoint("NotifyingUpdate");
+    return DeleteRows(identifiers);
+}
+
+int32_t DataTracker::BeginUpdate(const TXString& identifier, const DataTrackerChangeKinds& kinds)
+{
+    VWCallbackContextGuard guard(GetContext());
+    if (identifier.IsEmpty()) {
+        fChangeKinds = kinds;
+        return kDataTrackerNothingDone;
+    }
+    return BeginUpdate(OneElement(identifier), kinds);
+}
+
+// Free queries ------------------------------------------------------------------------------------------
+
+bool DataTrackerHasObject(const TXString& identifier)
+{
+    bool hasRows = false;
+    Connection().HasRows(TXString("SELECT 1 FROM ") + kTable + " WHERE uuid = ? LIMIT 1", hasRows, {identifier});
+    return hasRows;
+}
+
+bool DataTrackerHasProject(const TXString& projectNumber)
+{
+    bool hasRows = false;
+    Connection().HasRows(TXString("SELECT 1 FROM ") + kTable + " WHERE key = ? AND value = ? LIMIT 1", hasRows,
+                         {"jobd_projectid", projectNumber});
+    return hasRows;
+}
+
+void DataTrackerGetDocumentRows(TXStringArray& identifiers)
+{
+    Connection().QueryStrings(TXString("SELECT DISTINCT uuid FROM ") + kTable + " WHERE key = ? AND value = ?",
+                              identifiers, {"part_type", "LW Document"});
+}
+
+// Guards ------------------------------------------------------------------------------------------------
+
+DataTrackerSuspendGuard::DataTrackerSuspendGuard()
+{
+    if (auto tracker = QueryHostInterface<IDataTracker>())
+        tracker->Suspend();
+}
+
+DataTrackerSuspendGuard::~DataTrackerSuspendGuard()
+{
+    if (auto tracker = QueryHostInterface<IDataTracker>()) {
+        tracker->Resume();
+        tracker->Notify();
+    }
+}
+
+DataTrackerMuteGuard::DataTrackerMuteGuard()
+{
+    if (auto tracker = QueryHostInterface<IDataTracker>())
+        tracker->Suspend();
+}
+
+DataTrackerMuteGuard::~DataTrackerMuteGuard()
+{
+    if (auto tracker = QueryHostInterface<IDataTracker>())
+        tracker->Resume();
+}
+
+// Document walkers --------------------------------------------------------------------------------------
+
+namespace {
+
+struct WalkerHooks {
+    std::map<TXString, DataTrackerObjectWriter, TXString::LessNoCase> writers;
+    std::map<TXString, DataTrackerIdentifierReader, TXString::LessNoCase> identifierReaders;
+    DataTrackerJobDataWriter jobDataWriter;
+};
+
+WalkerHooks& Hooks()
+{
+    static WalkerHooks hooks;
+    return hooks;
+}
+
+const TXStringArray& TrackedPluginNames()
+{
+    static const TXStringArray names{kPluginCustomPart, kPluginFrame, kPluginWorktop, kPluginCabinet};
+    return names;
+}
+
+VWObjectList CollectTrackedObjects()
+{
+    VWObjectList objects;
+    Host().Traversal().Traverse(TraversalCode::kDrawingAndSymbols, [&](MCObjectHandle h) {
+        if (IsTrackedObjectType(h))
+            objects.Append(h);
+        return false;
+    });
+    return objects;
+}
+
+// Identifiers the tracker lists, compared ignoring case; filled once per walk and kept up to date with
+// the objects the walk writes (a writer writes its own object's rows).
+class KnownIdentifiers {
+public:
+    explicit KnownIdentifiers(IDataTracker* tracker)
+    {
+        if (!tracker)
+            return;
+        TXStringArray all;
+        tracker->GetAllUUIDs(all);
+        for (const TXString& identifier : all)
+            fFolded.insert(Fold(identifier));
+    }
+    bool Contains(const TXString& identifier) const { return fFolded.count(Fold(identifier)) != 0; }
+    void Add(const TXString& identifier) { fFolded.insert(Fold(identifier)); }
+
+private:
+    static std::string Fold(TXString text) { return text.MakeUpper().bytes(); }
+    std::unordered_set<std::string> fFolded;
+};
+
+DataTrackerObjectWriter FindWriter(const TXString& pluginName)
+{
+    const auto& writers = Hooks().writers;
+    const auto it = writers.find(pluginName);
+    return it == writers.end() ? DataTrackerObjectWriter() : it->second;
+}
+
+}  // namespace
+
+void SetDataTrackerWriter(const TXString& pluginName, DataTrackerObjectWriter writer)
+{
+    if (writer)
+        Hooks().writers[pluginName] = std::move(writer);
+    else
+        Hooks().writers.erase(pluginName);
+}
+
+void SetDataTrackerIdentifierReader(const TXString& pluginName, DataTrackerIdentifierReader reader)
+{
+    if (reader)
+        Hooks().identifierReaders[pluginName] = std::move(reader);
+    else
+        Hooks().identifierReaders.erase(pluginName);
+}
+
+void SetDataTrackerJobDataWriter(DataTrackerJobDataWriter writer) { Hooks().jobDataWriter = std::move(writer); }
+
+bool IsTrackedObjectType(MCObjectHandle object)
+{
+    return VWObjectHandle(object).IsPluginObjectNamedAnyOf(TrackedPluginNames());
+}
+
+TXString GetCurrentDocumentUUID()
+{
+    const MCObjectHandle header = Host().Records().DocumentHeader();
+    if (!header)
+        return {};
+    LWUUIDObject document(header);
+    document.EnsureUUID();
+    return document.GetUUID();
+}
+
+void ProcessCurrentDocument()
+{
+    SQLiteDB& db = Connection();
+    db.Savepoint("ProcessCurrentDocument");
+    {
+        DataTrackerSuspendGuard guard;
+        const VWObjectList objects = CollectTrackedObjects();
+        const std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>();
+        const std::shared_ptr<ICustomPartTracking> customParts = QueryHostInterface<ICustomPartTracking>();
+        KnownIdentifiers known(tracker.get());
+        for (MCObjectHandle object : objects) {
+            const TXString name = VWObjectHandle(object).GetPluginName();
+            if (name == kPluginCabinet) {
+                // The cabinet's writer checks the tracker itself.
+                if (const DataTrackerObjectWriter writer = FindWriter(name))
+                    writer(object);
+            } else if (name == kPluginCustomPart) {
+                if (!customParts)
+                    continue;
+                TXString identifier;
+                customParts->GetIdentifier(object, identifier);
+                if (tracker && !known.Contains(identifier)) {
+                    customParts->WriteToDataTracker(object);
+                    known.Add(identifier);
+                }
+            } else {
+                LWUUIDObject identity(object);
+                identity.EnsureUUID();
+                const DataTrackerObjectWriter writer = FindWriter(name);
+                if (writer && tracker && !known.Contains(identity.GetUUID())) {
+                    writer(object);
+                    known.Add(identity.GetUUID());
+                }
+            }
+        }
+        if (const DataTrackerJobDataWriter jobData = Hooks().jobDataWriter)
+            jobData();
+    }
+    db.ReleaseSavepoint("ProcessCurrentDocument");
+}
+
+void ProcessClosedDocument()
+{
+    SQLiteDB& db = Connection();
+    db.Savepoint("ProcessClosedDocument");
+    const VWObjectList objects = CollectTrackedObjects();
+    const std::shared_ptr<ICustomPartTracking> customParts = QueryHostInterface<ICustomPartTracking>();
+    TXStringArray identifiers;
+    for (MCObjectHandle object : objects) {
+        const TXString name = VWObjectHandle(object).GetPluginName();
+        if (name == kPluginCabinet) {
+            const auto& readers = Hooks().identifierReaders;
+            const auto it = readers.find(name);
+            if (it != readers.end())
+                identifiers.Append(it->second(object));
+        } else if (name == kPluginCustomPart) {
+            if (customParts)
+                customParts->AppendUsedIdentifiers(object, identifiers);
+        } else {
+            identifiers.Append(LWUUIDObject(object).GetUUID());
+        }
+    }
+    identifiers.Append(GetCurrentDocumentUUID());
+    {
+        DataTrackerMuteGuard guard;
+        if (const std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>())
+            tracker->DeleteObjects(identifiers);
+    }
+    db.ReleaseSavepoint("ProcessClosedDocument");
 }

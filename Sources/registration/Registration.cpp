@@ -6,6 +6,8 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/shell/CommandFrame.h"
+#include "core/Singleton.h"
+#include "registration/InterfaceComponents.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     components.push_back({EComponentKind::Command, GetResourceString(kListNames, 31962).bytes(), ModuleAction::kRunCommand});
     for (const CommandEntry& c : kCommands)
         components.push_back({EComponentKind::Command, c.name, 0});
+    RegisterInterfaceComponents(components);
 }
 
 int32_t RunRegisteredCommand(const char* name)

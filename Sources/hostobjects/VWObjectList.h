@@ -1,0 +1,28 @@
+#pragma once
+// An ordered list of drawing object handles; duplicates allowed. It owns its storage, never the objects.
+
+#include <vector>
+
+#include "hostobjects/VWObjectHandle.h"
+
+class VWObjectList {
+public:
+    VWObjectList() = default;
+    // The container's members in drawing order.
+    explicit VWObjectList(const VWObjectHandle& container);
+
+    int32_t GetCount() const { return static_cast<int32_t>(fHandles.size()); }
+    bool IsEmpty() const { return fHandles.empty(); }
+    // The index is clamped into the list; null for an empty list.
+    VWObjectHandle GetAt(int32_t index) const;
+    void Append(const VWObjectHandle& object) { fHandles.push_back(object.GetHandle()); }
+    // Appends the other list's handles in order; answers their count.
+    int32_t AppendAll(const VWObjectList& other);
+    bool Contains(const VWObjectHandle& object) const;
+
+    auto begin() const { return fHandles.begin(); }
+    auto end() const { return fHandles.end(); }
+
+private:
+    std::vector<MCObjectHandle> fHandles;
+};

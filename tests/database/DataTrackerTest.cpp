@@ -1,0 +1,396 @@
+#include "DatabaseFixture.h"
+
+#include <memory>
+
+#include "database/DataTracker.h"
+#include "hostobjects/LWUUIDObject.h"
+#include "host/document/HostDrawing.h"
+#include "registration/Registration.h"
+
+namespace {
+
+// The change listener a companion module would register.
+class FakeConsumer : public IDataTrackerConsumer {
+public:
+    void DataChanged(DataTrackerChangeKinds& kinds) override
+    {
+        ++calls;
+        lastKinds = kinds;
+    }
+    int calls = 0;
+    DataTrackerChangeKinds lastKinds;
+};
+
+// The custom-part module: each object's identifier is its name; it uses one more, name + "-edge".
+class FakeCustomParts : public ICustomPartTracking {
+public:
+    void WriteToDataTracker(MCObjectHandle object) override
+    {
+        written.push_back(object);
+        auto tracker = QueryHostInterface<IDataTracker>();
+        const TXString id = Host().Document().GetObjectName(object);
+        tracker->BeginObjectUpdate(id, {7});
+        tracker->SetText(id, 0, "part_type", "LW Custom Part");
+        tracker->EndUpdate();
+    }
+    void GetIdentifier(MCObjectHandle object, TXString& identifier) override
+    {
+        identifier = Host().Document().GetObjectName(object);
+    }
+    void AppendUsedIdentifiers(MCObjectHandle object, TXStringArray& identifiers) override
+    {
+        identifiers.Append(Host().Document().GetObjectName(object));
+        identifiers.Append(Host().Document().GetObjectName(object) + "-edge");
+    }
+    std::vector<MCObjectHandle> written;
+};
+
+class DataTrackerTest : public DatabaseFixture {
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        fTracker = std::make_shared<DataTracker>(&host());
+        auto tracker = fTracker;
+        host().RegisterInterface(IID_DataTracker, [tracker] { return tracker; });
+        db();  // opens the connection with the tracker attached
+    }
+    void TearDown() override
+    {
+        SetDataTrackerWriter("LW Worktop", nullptr);
+        SetDataTrackerWriter("LW Frame", nullptr);
+        SetDataTrackerWriter("LW KM PIO", nullptr);
+        SetDataTrackerIdentifierReader("LW KM PIO", nullptr);
+        SetDataTrackerJobDataWriter(nullptr);
+        DatabaseFixture::TearDown();
+    }
+
+    DataTracker& tracker() { return *fTracker; }
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+    std::shared_ptr<FakeConsumer> Listen()
+    {
+        auto consumer = std::make_shared<FakeConsumer>();
+        host().RegisterInterface(IID_DataTrackerConsumer, [consumer] { return consumer; });
+        return consumer;
+    }
+    std::string RowsOf(const std::string& uuid)
+    {
+        TXStringArray rows;
+        db().QueryStrings("SELECT subindex || ':' || key || '=' || value FROM datatracker.datatrackertable "
+                          "WHERE uuid = ? ORDER BY subindex, key",
+                          rows, {TXString(uuid)});
+        std::string joined;
+        for (const TXString& r : rows)
+            joined += (joined.empty() ? "" : "|") + r.bytes();
+        return joined;
+    }
+    int RowCount() { return std::stoi(Value("SELECT COUNT(*) FROM datatracker.datatrackertable")); }
+    void Track(const TXString& uuid, const TXString& key = "part_type", const TXString& value = "x")
+    {
+        tracker().BeginUpdate(uuid, {});
+        tracker().SetText(uuid, 0, key, value);
+        tracker().EndUpdate();
+    }
+    MCObjectHandle NewPlugin(const char* name, const char* objectName = nullptr)
+    {
+        if (!d().IsPluginTypeRegistered(name))
+            d().RegisterPluginType(name, {}, nullptr);
+        MCObjectHandle h = d().CreatePluginObject(name, WorldPt(0, 0), 0);
+        if (objectName)
+            d().SetObjectName(h, objectName);
+        return h;
+    }
+
+    std::shared_ptr<DataTracker> fTracker;
+};
+
+TEST_F(DataTrackerTest, ValuesSubindicesAndKeys)
+{
+    int32_t next = 0;
+    tracker().GetNextSubindex("{A}", next);
+    EXPECT_EQ(1, next);
+    tracker().BeginUpdate("{A}", {});
+    EXPECT_EQ(0, tracker().SetText("{A}", 0, "part_type", "Board"));
+    EXPECT_EQ(0, tracker().SetReal("{A}", 3, "part_length", 1.5));
+    EXPECT_EQ(0, tracker().SetInt("{A}", 3, "part_count", -4));
+    tracker().EndUpdate();
+    tracker().GetNextSubindex("{A}", next);
+    EXPECT_EQ(4, next);
+    tracker().GetNextSubindex("", next);
+    EXPECT_EQ(1, next);
+
+    TXString text = "stale";
+    EXPECT_EQ(2, tracker().GetValueText("{A}", 1, "part_type", text));
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(0, tracker().GetValueText("{A}", 0, "part_type", text));
+    EXPECT_EQ("Board", text.bytes());
+    EXPECT_EQ(0, tracker().GetValueText("{A}", 3, "part_length", text));
+    EXPECT_EQ("1.500000", text.bytes());
+    double real = 9;
+    EXPECT_EQ(0, tracker().GetValueReal("{A}", 3, "part_length", real));
+    EXPECT_DOUBLE_EQ(1.5, real);
+    EXPECT_EQ(2, tracker().GetValueReal("{A}", 3, "nothing", real));
+    EXPECT_EQ(0.0, real);
+    int32_t integer = 9;
+    EXPECT_EQ(0, tracker().GetValueInt("{A}", 3, "part_count", integer));
+    EXPECT_EQ(-4, integer);
+
+    EXPECT_EQ("part_edge2", tracker().MakeKey("part_edge", 2).bytes());
+    EXPECT_EQ(0u, CriticalAlerts());
+
+    // The same slot twice without a begin-update breaks the unique index: reported, nothing done.
+    EXPECT_EQ(15, tracker().SetText("{A}", 0, "part_type", "Other"));
+    EXPECT_EQ(1u, CriticalAlerts());
+    EXPECT_EQ(0, tracker().GetValueText("{A}", 0, "part_type", text));
+    EXPECT_EQ("Board", text.bytes());
+}
+
+TEST_F(DataTrackerTest, AnObjectUpdateLeavesExactlyItsNewRowsAndNotifiesOnce)
+{
+    Track("{OBJ}", "old_key", "old");
+    Track("{OTHER}");
+    auto consumer = Listen();
+    EXPECT_EQ(0, tracker().BeginObjectUpdate("{OBJ}", {3, 5}));
+    tracker().SetText("{OBJ}", 0, "part_type", "LW Worktop");
+    tracker().SetText("{OBJ}", 1, "rout_partuuid", "{PART}");
+    tracker().SetText("{OBJ}", 2, "rout_partuuid", "{PART}");
+    EXPECT_EQ(0, consumer->calls);
+    tracker().EndUpdate();
+    EXPECT_EQ(1, consumer->calls);
+    EXPECT_EQ((DataTrackerChangeKinds{3, 5}), consumer->lastKinds);
+
+    const std::string document = GetCurrentDocumentUUID().bytes();
+    ASSERT_EQ(38u, document.size());
+    EXPECT_EQ("0:part_documentid=" + document + "|0:part_type=LW Worktop|1:rout_partuuid={PART}|2:rout_partuuid={PART}",
+              RowsOf("{OBJ}"));
+    EXPECT_EQ("0:part_type=x", RowsOf("{OTHER}"));
+
+    TXStringArray ids;
+    tracker().GetDocumentObjectUUIDs(ids);
+    EXPECT_EQ((TXStringArray{"{OBJ}"}), ids);
+    ids.Append("kept");
+    tracker().GetRouteUUIDs("{PART}", ids);
+    EXPECT_EQ((TXStringArray{"{OBJ}", "kept", "{OBJ}"}), ids);
+    tracker().GetAllUUIDs(ids);
+    EXPECT_EQ(2u, ids.GetSize());
+    tracker().GetAllKeys(ids);
+    EXPECT_EQ(3u, ids.GetSize());
+
+    // Several objects at once: each gets its document row.
+    EXPECT_EQ(0, tracker().BeginObjectsUpdate({"{X}", "{Y}"}, {1}));
+    tracker().EndUpdate();
+    EXPECT_EQ("0:part_documentid=" + document, RowsOf("{Y}"));
+    EXPECT_EQ(15, tracker().BeginObjectsUpdate({}, {1}));
+    EXPECT_EQ(15, tracker().BeginObjectUpdate("", {1}));
+}
+
+TEST_F(DataTrackerTest, DeletesNotifyOnlyWhenRowsWent)
+{
+    Track("{A}");
+    auto consumer = Listen();
+    EXPECT_EQ(0, tracker().DeleteObject("{UNKNOWN}"));
+    EXPECT_EQ(0, consumer->calls);
+    EXPECT_EQ(15, tracker().DeleteObject(""));
+    EXPECT_EQ(15, tracker().DeleteObjects({}));
+    EXPECT_EQ(0, tracker().DeleteObjects({"", "{UNKNOWN}", "{A}"}));
+    EXPECT_EQ(1, consumer->calls);
+    EXPECT_EQ(0, RowCount());
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
+TEST_F(DataTrackerTest, ALongDeleteRemovesEveryChunkThatHasRows)
+{
+    // 1234 identifiers in three chunks; the middle one holds only untracked identifiers.
+    TXStringArray ids;
+    for (int i = 0; i < 1234; ++i)
+        ids.Append(TXString::Formatted("{ID-%04d}", i));
+    TXStringArray tracked;
+    for (int i = 0; i < 1234; ++i)
+        if (i < 500 || i >= 1000)
+            tracked.Append(ids[size_t(i)]);
+    tracker().BeginObjectsUpdate(tracked, {});
+    tracker().EndUpdate();
+    Track("{STAYS}");
+    ASSERT_EQ(735, RowCount());
+
+    auto consumer = Listen();
+    EXPECT_EQ(0, tracker().DeleteObjects(ids));
+    EXPECT_EQ(1, RowCount());
+    EXPECT_EQ(1, consumer->calls);
+}
+
+TEST_F(DataTrackerTest, IdentifiersAndValuesReachTheStatementsAsValues)
+{
+    const TXString quoted = "{it's'; DROP TABLE x; --}";
+    Track(quoted, "rout_partuuid", "a'b");
+    EXPECT_TRUE(DataTrackerHasObject(quoted));
+    TXStringArray ids;
+    tracker().GetRouteUUIDs("a'b", ids);
+    EXPECT_EQ((TXStringArray{quoted}), ids);
+    EXPECT_EQ(0, tracker().DeleteObject(quoted));
+    EXPECT_FALSE(DataTrackerHasObject(quoted));
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
+TEST_F(DataTrackerTest, FreeQueries)
+{
+    Track("{DOC}", "part_type", "LW Document");
+    tracker().BeginUpdate("{JOB}", {});
+    tracker().SetText("{JOB}", 0, "jobd_projectid", "P-17");
+    tracker().EndUpdate();
+    EXPECT_TRUE(DataTrackerHasObject("{JOB}"));
+    EXPECT_FALSE(DataTrackerHasObject("{NONE}"));
+    EXPECT_TRUE(DataTrackerHasProject("P-17"));
+    EXPECT_FALSE(DataTrackerHasProject("P-18"));
+    TXStringArray rows{"first"};
+    DataTrackerGetDocumentRows(rows);
+    EXPECT_EQ((TXStringArray{"first", "{DOC}"}), rows);
+}
+
+TEST_F(DataTrackerTest, GuardsHoldBackNotificationsUntilTheirEnd)
+{
+    auto consumer = Listen();
+    {
+        DataTrackerSuspendGuard outer;
+        {
+            DataTrackerSuspendGuard inner;
+            Track("{A}");
+            Track("{B}");
+        }
+        EXPECT_EQ(0, consumer->calls);  // the inner end leaves the outer suspension in place
+    }
+    EXPECT_EQ(1, consumer->calls);
+    {
+        DataTrackerMuteGuard mute;
+        Track("{C}");
+    }
+    EXPECT_EQ(1, consumer->calls);
+    // Resuming does not notify by itself.
+    tracker().Suspend();
+    tracker().Resume();
+    EXPECT_EQ(1, consumer->calls);
+}
+
+TEST_F(DataTrackerTest, GuardsAndWalkersDoNothingWithoutATracker)
+{
+    host().RegisterInterface(IID_DataTracker, nullptr);
+    auto consumer = Listen();
+    int written = 0;
+    SetDataTrackerWriter("LW Worktop", [&](MCObjectHandle) { ++written; });
+    NewPlugin("LW Worktop");
+    {
+        DataTrackerSuspendGuard guard;
+    }
+    ProcessCurrentDocument();
+    ProcessClosedDocument();
+    EXPECT_EQ(0, written);
+    EXPECT_EQ(0, consumer->calls);
+}
+
+TEST_F(DataTrackerTest, TheCurrentDocumentWalkWritesOnlyWhatTheTrackerDoesNotKnow)
+{
+    const MCObjectHandle known = NewPlugin("LW Worktop");
+    EnsureObjectUUID(known);
+    Track(LWUUIDObject(known).GetUUID());
+    const MCObjectHandle fresh = NewPlugin("LW Worktop");
+    const MCObjectHandle group = d().CreateGroup();
+    d().AddToContainer(fresh, group);
+    const MCObjectHandle frame = NewPlugin("LW Frame");
+    const MCObjectHandle cabinet = NewPlugin("LW KM PIO");
+    const MCObjectHandle part = NewPlugin("LW Custom Part", "part-1");
+    NewPlugin("LW Other");
+    d().CreateGroup();
+
+    std::vector<MCObjectHandle> worktops, cabinets;
+    SetDataTrackerWriter("LW Worktop", [&](MCObjectHandle h) {
+        worktops.push_back(h);
+        Track(LWUUIDObject(h).GetUUID());
+    });
+    SetDataTrackerWriter("LW KM PIO", [&](MCObjectHandle h) { cabinets.push_back(h); });
+    int jobData = 0;
+    SetDataTrackerJobDataWriter([&] {
+        ++jobData;
+        const TXString document = GetCurrentDocumentUUID();
+        tracker().BeginObjectUpdate(document, {5});
+        tracker().SetText(document, 0, "part_type", "LW Document");
+        tracker().EndUpdate();
+    });
+    auto parts = std::make_shared<FakeCustomParts>();
+    host().RegisterInterface(IID_CustomPartTracking, [parts] { return parts; });
+    auto consumer = Listen();
+
+    ProcessCurrentDocument();
+    EXPECT_EQ(std::vector<MCObjectHandle>{fresh}, worktops);
+    EXPECT_EQ(std::vector<MCObjectHandle>{cabinet}, cabinets);
+    EXPECT_EQ(std::vector<MCObjectHandle>{part}, parts->written);
+    EXPECT_EQ(1, jobData);
+    EXPECT_EQ(1, consumer->calls);  // once, at the end of the walk
+    // The frame has no writer yet: skipped, but it carries an identifier now.
+    EXPECT_TRUE(LWUUIDObject(frame).HasUUID());
+    EXPECT_EQ("0:part_documentid=" + GetCurrentDocumentUUID().bytes() + "|0:part_type=LW Document",
+              RowsOf(GetCurrentDocumentUUID().bytes()));
+
+    // A second walk writes only the document's own rows again.
+    ProcessCurrentDocument();
+    EXPECT_EQ(1u, worktops.size());
+    EXPECT_EQ(1u, parts->written.size());
+    EXPECT_EQ(2, jobData);
+    EXPECT_EQ(2, consumer->calls);
+}
+
+TEST_F(DataTrackerTest, TheClosedDocumentWalkRemovesTheDocumentsRowsWithoutNotifying)
+{
+    const MCObjectHandle worktop = NewPlugin("LW Worktop");
+    EnsureObjectUUID(worktop);
+    const MCObjectHandle cabinet = NewPlugin("LW KM PIO");
+    NewPlugin("LW Custom Part", "part-1");
+    const MCObjectHandle unnamed = NewPlugin("LW Frame");  // no identifier: none is made
+    SetDataTrackerIdentifierReader("LW KM PIO", [&](MCObjectHandle h) {
+        return h == cabinet ? TXString("{CABINET}") : TXString();
+    });
+    for (const char* id : {"{CABINET}", "part-1", "part-1-edge", "{ELSEWHERE}"})
+        Track(id);
+    Track(LWUUIDObject(worktop).GetUUID());
+    Track(GetCurrentDocumentUUID());
+    auto parts = std::make_shared<FakeCustomParts>();
+    host().RegisterInterface(IID_CustomPartTracking, [parts] { return parts; });
+    auto consumer = Listen();
+
+    ProcessClosedDocument();
+    EXPECT_EQ(0, consumer->calls);
+    TXStringArray left;
+    tracker().GetAllUUIDs(left);
+    EXPECT_EQ((TXStringArray{"{ELSEWHERE}"}), left);
+    EXPECT_FALSE(LWUUIDObject(unnamed).HasUUID());
+    // The walk's suspension is over: later changes notify again.
+    Track("{NEXT}");
+    EXPECT_EQ(1, consumer->calls);
+}
+
+TEST_F(DataTrackerTest, TheRegistrationOffersTheTrackerAndNothingElse)
+{
+    host().RegisterInterface(IID_DataTracker, nullptr);
+    std::vector<PluginComponent> components;
+    RegisterPluginComponents(components);
+    bool listed = false;
+    for (const PluginComponent& c : components)
+        listed = listed || (c.kind == EComponentKind::Interface && c.name == IID_DataTracker);
+    EXPECT_TRUE(listed);
+    auto first = QueryHostInterface<IDataTracker>();
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(first, QueryHostInterface<IDataTracker>());  // one instance for the host
+    EXPECT_EQ(1, first->AddRef());
+    EXPECT_EQ(0, first->Release());
+    EXPECT_EQ(0, first->Release());  // never below 0, never deleted
+    EXPECT_EQ(nullptr, QueryHostInterface<IDataTrackerConsumer>());
+    EXPECT_EQ(nullptr, QueryHostInterface<ICustomPartTracking>());
+
+    // Its operations run in the host it was registered with, whatever is installed at the call.
+    IHost* previous = InstallHost(nullptr);
+    EXPECT_EQ(0, first->BeginObjectUpdate("{R}", {}));
+    first->EndUpdate();
+    InstallHost(previous);
+    EXPECT_EQ(GetCurrentDocumentUUID().bytes(), Value("SELECT value FROM datatracker.datatrackertable WHERE uuid = '{R}'"));
+}
+
+}  // namespace
