@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry/UuidValue.h"
+#include "geometry/services/UuidValue.h"
 #include "sdk/MCObjectHandle.h"
 
 class LWUUIDManager {

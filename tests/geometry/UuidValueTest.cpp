@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "geometry/UuidValue.h"
+#include "geometry/services/UuidValue.h"
 
 namespace {
 

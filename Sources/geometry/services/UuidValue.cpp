@@ -1,4 +1,4 @@
-#include "geometry/UuidValue.h"
+#include "geometry/services/UuidValue.h"
 
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
