@@ -1157,7 +1157,11 @@ void HostLayoutDialogs::SetSortColumn(int32_t d, int16_t item, int16_t column, b
 int16_t HostLayoutDialogs::GetSortColumn(int32_t d, int16_t item)
 {
     Window* w = Item(d, item, "GetSortColumn");
-    return w ? static_cast<int16_t>(w->sortColumn) : 0;
+    if (!w)
+        return 0;
+    // A list that no column sorts answers -1.
+    const bool sorted = std::any_of(w->columns.begin(), w->columns.end(), [](const ListColumn& c) { return c.sortState != 0; });
+    return sorted ? static_cast<int16_t>(w->sortColumn) : -1;
 }
 
 int16_t HostLayoutDialogs::GetColumnSortState(int32_t d, int16_t item, int16_t column)
@@ -1184,6 +1188,28 @@ void HostLayoutDialogs::RefreshList(int32_t d, int16_t item)
 {
     if (Window* w = Item(d, item, "RefreshList"))
         w->Invalidate();
+}
+
+int16_t HostLayoutDialogs::GetHostColumnCount(int32_t d, int16_t item)
+{
+    Window* w = Item(d, item, "GetHostColumnCount");
+    return w ? static_cast<int16_t>(w->columns.size()) : 0;
+}
+
+// The switches only record their state: their effect is the host's.
+void HostLayoutDialogs::SetListSwitch(int32_t d, int16_t item, int16_t selector, bool on)
+{
+    if (Window* w = Item(d, item, "SetListSwitch"))
+        w->listSwitches[selector] = on;
+}
+
+bool HostLayoutDialogs::GetListSwitch(int32_t d, int16_t item, int16_t selector)
+{
+    Window* w = Item(d, item, "GetListSwitch");
+    if (!w)
+        return false;
+    auto it = w->listSwitches.find(selector);
+    return it != w->listSwitches.end() && it->second;
 }
 
 }  // namespace ui

@@ -127,6 +127,9 @@ public:
     void EnsureRowVisible(int32_t, int16_t, int16_t) override;
     void EnableListUpdates(int32_t, int16_t, bool) override;
     void RefreshList(int32_t, int16_t) override;
+    int16_t GetHostColumnCount(int32_t, int16_t) override;
+    void SetListSwitch(int32_t, int16_t, int16_t, bool) override;
+    bool GetListSwitch(int32_t, int16_t, int16_t) override;
 
     // Faults of the calling code (unknown dialog ids, items used before creation): logged here.
     std::vector<std::string> diagnostics;
