@@ -58,6 +58,9 @@ public:
     bool running = false;
     bool sizeSet = false;
     bool positionSet = false;
+    // Resizable layouts that keep one dimension at its natural size.
+    bool fixedWidth = false;
+    bool fixedHeight = false;
     std::map<int, Placement> placements;
     std::map<int, std::vector<int>> paneGroups;  // tab control -> its pane groups
     struct Alignment {
@@ -176,10 +179,10 @@ public:
         Size content = LayoutContainer(0);
         const int naturalWidth = std::max(content.cx + kMargin, 200);
         const int naturalHeight = content.cy + kMargin + 22 + kMargin;
-        if (!sizeSet) {
+        if (!sizeSet || fixedWidth)
             rect.right = rect.left + naturalWidth + 2 * kFrameBorder;
+        if (!sizeSet || fixedHeight)
             rect.bottom = rect.top + naturalHeight + 2 * kFrameBorder + kCaptionHeight;
-        }
         // A dialog larger than its items: bound edges follow the dialog's edges.
         const Rect client = ClientRect();
         const int dx = std::max(0, client.Width() - naturalWidth);
@@ -359,11 +362,22 @@ Window* HostLayoutDialogs::Item(int32_t dialog, int16_t item, const char* operat
 int32_t HostLayoutDialogs::CreateLayout(const TXString& title, bool hasHelp, const TXString& defaultText,
                                         const TXString& cancelText)
 {
-    return CreateResizableLayout(title, hasHelp, defaultText, cancelText, false, false);
+    return NewLayout(title, hasHelp, defaultText, cancelText);
 }
 
-int32_t HostLayoutDialogs::CreateResizableLayout(const TXString& title, bool, const TXString& defaultText,
-                                                 const TXString& cancelText, bool, bool)
+int32_t HostLayoutDialogs::CreateResizableLayout(const TXString& title, bool hasHelp, const TXString& defaultText,
+                                                 const TXString& cancelText, bool widthResizable, bool heightResizable)
+{
+    const int32_t id = NewLayout(title, hasHelp, defaultText, cancelText);
+    // A resizable layout keeps the dimension that may not change at its natural size.
+    if (widthResizable || heightResizable) {
+        fDialogs[id]->fixedWidth = !widthResizable;
+        fDialogs[id]->fixedHeight = !heightResizable;
+    }
+    return id;
+}
+
+int32_t HostLayoutDialogs::NewLayout(const TXString& title, bool, const TXString& defaultText, const TXString& cancelText)
 {
     const int32_t id = fNextId++;
     auto dialog = std::make_unique<LayoutDialog>(id, fDriver);

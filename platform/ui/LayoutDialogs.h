@@ -135,6 +135,7 @@ public:
     std::vector<std::string> diagnostics;
 
 private:
+    int32_t NewLayout(const TXString& title, bool hasHelp, const TXString& defaultText, const TXString& cancelText);
     Window* Item(int32_t dialog, int16_t item, const char* operation);
     Window* Create(int32_t dialog, int16_t item, EKind kind, uint32_t style, int width, int height, const TXString& text);
     void Place(int32_t dialog, int16_t item, int relation, int16_t source, int16_t indent, int16_t spacing);
