@@ -346,6 +346,8 @@ LayoutDialog* HostLayoutDialogs::Find(int32_t dialog)
     return it == fDialogs.end() ? nullptr : it->second.get();
 }
 
+DialogWindow* HostLayoutDialogs::FindWindow(int32_t dialog) { return Find(dialog); }
+
 Window* HostLayoutDialogs::Item(int32_t dialog, int16_t item, const char* operation)
 {
     LayoutDialog* d = Find(dialog);

@@ -22,6 +22,8 @@ public:
 
     // The live layout of an id (created and not yet run to its end), or null.
     LayoutDialog* Find(int32_t dialog);
+    // The same as its window (tests read items of layouts that are not running).
+    DialogWindow* FindWindow(int32_t dialog);
 
     int32_t CreateLayout(const TXString& title, bool hasHelp, const TXString& defaultText,
                          const TXString& cancelText) override;
