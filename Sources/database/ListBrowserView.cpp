@@ -71,10 +71,7 @@ void ListBrowserView::NotifyDetailViews()
         view->Update();
 }
 
-bool ListBrowserView::GetHostSwitch1383()
-{
-    return fDialog && Layouts().GetListSwitch(HostDialogId(), fListItem, kListSwitch1383);
-}
+bool ListBrowserView::GetHostSwitch1383() { return fDialog && fDialog->GetListHostSwitch(fListItem); }
 
 void ListBrowserView::SetHostSwitch1094(bool on)
 {

@@ -293,11 +293,13 @@ TEST_F(ListBrowserViewTest, ColumnsChecksAndHostSwitches)
     EXPECT_EQ(fView.GetCellText(0, 0), "");
 
     EXPECT_FALSE(fView.GetHostSwitch1383());
+    Host().LayoutDialogs().SetListSwitch(fHolder.GetDialogId(), ListHolderDialog::kList, kListSwitch1383, true);
+    EXPECT_TRUE(fView.GetHostSwitch1383());
     fView.SetHostSwitch1093(true);
     fView.SetHostSwitch1266(false);
     fView.SetHostSwitch934(true);
     fView.SetHostSwitch1094(true);
-    EXPECT_EQ(list().listSwitches, (std::map<int, bool>{{934, true}, {1093, true}, {1094, true}, {1266, false}}));
+    EXPECT_EQ(list().listSwitches, (std::map<int, bool>{{934, true}, {1093, true}, {1094, true}, {1266, false}, {1383, true}}));
     EXPECT_NE(list().DescribeState().find("switch 934 on switch 1093 on switch 1094 on switch 1266 off"), std::string::npos);
 
     fView.RemoveAllColumns();
