@@ -182,19 +182,30 @@ TEST_F(ListBrowserViewTest, LayoutIsWrittenUnderThePrefixAndTheSortStateReadsAs1
         {"PColumnWidth1:0\r\nPObjectListSelection:9\r\n", -1, 0, ""},
     };
     for (const auto& c : cases) {
-        ViewsFixture::TearDown();
-        ViewsFixture::SetUp();
-        Fill({"Name", "Size"}, {{"b", "2"}, {"a", "1"}, {"c", "3"}});
+        ListHolderDialog holder;
+        holder.CreateLayout();
+        ListBrowserView view;
+        view.SetControl(&holder, ListHolderDialog::kList);
+        view.AddColumn(new ListBrowserColumn("Name", 0));
+        view.AddColumn(new ListBrowserColumn("Size", 1));
+        view.AddRow(TXStringArray{"b", "2"});
+        view.AddRow(TXStringArray{"a", "1"});
+        view.AddRow(TXStringArray{"c", "3"});
         WritePreferences(c.file);
         DialogPreferencesReader reader("Views.txt");
-        fView.ReadPreferences(reader, "P");
-        EXPECT_EQ(fView.GetSortColumn(), c.sortColumn) << c.file;
-        EXPECT_EQ(fView.GetSortState(), c.sortState) << c.file;
-        EXPECT_EQ(Column(), c.order.empty() ? "b|a|c" : c.order) << c.file;
+        view.ReadPreferences(reader, "P");
+        EXPECT_EQ(view.GetSortColumn(), c.sortColumn) << c.file;
+        EXPECT_EQ(view.GetSortState(), c.sortState) << c.file;
+        std::string order;
+        for (int16_t r = 0; r < view.GetRowCount(); ++r)
+            order += (r ? "|" : "") + view.GetCellText(r, 0).bytes();
+        EXPECT_EQ(order, c.order.empty() ? "b|a|c" : c.order) << c.file;
+        if (&c == &cases[3]) {
+            // A stored width of 0 is applied; a selection past the end selects the first row.
+            EXPECT_EQ(view.GetColumnWidth(1), 0);
+            EXPECT_EQ(view.GetSelectedRows(), (std::vector<int16_t>{0}));
+        }
     }
-    // A stored width of 0 is applied; a selection past the end selects the first row.
-    EXPECT_EQ(list().columns[1].width, 0);
-    EXPECT_EQ(Selected(), (std::vector<int16_t>{0}));
 }
 
 TEST_F(ListBrowserViewTest, SaveAndRestoreSortAroundARefill)
