@@ -456,6 +456,8 @@ void LayoutManagerDialog::ShowSingleCheck(int16_t item, int16_t row, int16_t col
     Layouts().RefreshList(fDialogId, item);
 }
 
+bool LayoutManagerDialog::GetListHostSwitch(int16_t item) { return Layouts().GetListSwitch(fDialogId, item, kListSwitch1383); }
+
 // ---------------------------------------------------------------------------------------------
 // Preference file
 

@@ -131,6 +131,8 @@ public:
     void EnableListUpdates(int16_t item, bool enable);
     void UpdateSingleCheckColumn(int16_t item, int16_t& current, int16_t column);
     void ShowSingleCheck(int16_t item, int16_t row, int16_t column);
+    // The host's switch 1383 of the list.
+    bool GetListHostSwitch(int16_t item);
 
     // Preference file.
     void ReadDialogPosition(DialogPreferencesReader& reader);

@@ -33,6 +33,15 @@ enum : int16_t { kEditKindReal = 1, kEditKindAngle = 2, kEditKindDimension = 3 }
 enum : int16_t { kAlignLeftEdge = 1, kAlignRightEdge = 2 };
 enum : int16_t { kAlignByShift = 0, kAlignByResize = 1 };
 
+// Boolean switches of a list browser, by the host's selector numbers: what each does is the host's.
+enum : int16_t {
+    kListSwitch934 = 934,
+    kListSwitch1093 = 1093,
+    kListSwitch1094 = 1094,
+    kListSwitch1266 = 1266,
+    kListSwitch1383 = 1383,
+};
+
 class IHostLayoutDialogs {
 public:
     using EventHandler = void (*)(int32_t dialog, int32_t& item, intptr_t data, void* env);
@@ -165,4 +174,8 @@ public:
     virtual void EnsureRowVisible(int32_t, int16_t, int16_t /*row*/) {}
     virtual void EnableListUpdates(int32_t, int16_t, bool) {}
     virtual void RefreshList(int32_t, int16_t) {}
+    // The host's own column count of a list (its selector 1092), beside GetColumnCount.
+    virtual int16_t GetHostColumnCount(int32_t, int16_t) { return 0; }
+    virtual void SetListSwitch(int32_t, int16_t, int16_t /*selector*/, bool /*on*/) {}
+    virtual bool GetListSwitch(int32_t, int16_t, int16_t /*selector*/) { return false; }
 };

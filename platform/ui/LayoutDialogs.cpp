@@ -58,6 +58,9 @@ public:
     bool running = false;
     bool sizeSet = false;
     bool positionSet = false;
+    // Resizable layouts that keep one dimension at its natural size.
+    bool fixedWidth = false;
+    bool fixedHeight = false;
     std::map<int, Placement> placements;
     std::map<int, std::vector<int>> paneGroups;  // tab control -> its pane groups
     struct Alignment {
@@ -176,10 +179,10 @@ public:
         Size content = LayoutContainer(0);
         const int naturalWidth = std::max(content.cx + kMargin, 200);
         const int naturalHeight = content.cy + kMargin + 22 + kMargin;
-        if (!sizeSet) {
+        if (!sizeSet || fixedWidth)
             rect.right = rect.left + naturalWidth + 2 * kFrameBorder;
+        if (!sizeSet || fixedHeight)
             rect.bottom = rect.top + naturalHeight + 2 * kFrameBorder + kCaptionHeight;
-        }
         // A dialog larger than its items: bound edges follow the dialog's edges.
         const Rect client = ClientRect();
         const int dx = std::max(0, client.Width() - naturalWidth);
@@ -343,6 +346,8 @@ LayoutDialog* HostLayoutDialogs::Find(int32_t dialog)
     return it == fDialogs.end() ? nullptr : it->second.get();
 }
 
+DialogWindow* HostLayoutDialogs::FindWindow(int32_t dialog) { return Find(dialog); }
+
 Window* HostLayoutDialogs::Item(int32_t dialog, int16_t item, const char* operation)
 {
     LayoutDialog* d = Find(dialog);
@@ -359,11 +364,22 @@ Window* HostLayoutDialogs::Item(int32_t dialog, int16_t item, const char* operat
 int32_t HostLayoutDialogs::CreateLayout(const TXString& title, bool hasHelp, const TXString& defaultText,
                                         const TXString& cancelText)
 {
-    return CreateResizableLayout(title, hasHelp, defaultText, cancelText, false, false);
+    return NewLayout(title, hasHelp, defaultText, cancelText);
 }
 
-int32_t HostLayoutDialogs::CreateResizableLayout(const TXString& title, bool, const TXString& defaultText,
-                                                 const TXString& cancelText, bool, bool)
+int32_t HostLayoutDialogs::CreateResizableLayout(const TXString& title, bool hasHelp, const TXString& defaultText,
+                                                 const TXString& cancelText, bool widthResizable, bool heightResizable)
+{
+    const int32_t id = NewLayout(title, hasHelp, defaultText, cancelText);
+    // A resizable layout keeps the dimension that may not change at its natural size.
+    if (widthResizable || heightResizable) {
+        fDialogs[id]->fixedWidth = !widthResizable;
+        fDialogs[id]->fixedHeight = !heightResizable;
+    }
+    return id;
+}
+
+int32_t HostLayoutDialogs::NewLayout(const TXString& title, bool, const TXString& defaultText, const TXString& cancelText)
 {
     const int32_t id = fNextId++;
     auto dialog = std::make_unique<LayoutDialog>(id, fDriver);
@@ -1157,7 +1173,11 @@ void HostLayoutDialogs::SetSortColumn(int32_t d, int16_t item, int16_t column, b
 int16_t HostLayoutDialogs::GetSortColumn(int32_t d, int16_t item)
 {
     Window* w = Item(d, item, "GetSortColumn");
-    return w ? static_cast<int16_t>(w->sortColumn) : 0;
+    if (!w)
+        return 0;
+    // A list that no column sorts answers -1.
+    const bool sorted = std::any_of(w->columns.begin(), w->columns.end(), [](const ListColumn& c) { return c.sortState != 0; });
+    return sorted ? static_cast<int16_t>(w->sortColumn) : -1;
 }
 
 int16_t HostLayoutDialogs::GetColumnSortState(int32_t d, int16_t item, int16_t column)
@@ -1184,6 +1204,28 @@ void HostLayoutDialogs::RefreshList(int32_t d, int16_t item)
 {
     if (Window* w = Item(d, item, "RefreshList"))
         w->Invalidate();
+}
+
+int16_t HostLayoutDialogs::GetHostColumnCount(int32_t d, int16_t item)
+{
+    Window* w = Item(d, item, "GetHostColumnCount");
+    return w ? static_cast<int16_t>(w->columns.size()) : 0;
+}
+
+// The switches only record their state: their effect is the host's.
+void HostLayoutDialogs::SetListSwitch(int32_t d, int16_t item, int16_t selector, bool on)
+{
+    if (Window* w = Item(d, item, "SetListSwitch"))
+        w->listSwitches[selector] = on;
+}
+
+bool HostLayoutDialogs::GetListSwitch(int32_t d, int16_t item, int16_t selector)
+{
+    Window* w = Item(d, item, "GetListSwitch");
+    if (!w)
+        return false;
+    auto it = w->listSwitches.find(selector);
+    return it != w->listSwitches.end() && it->second;
 }
 
 }  // namespace ui

@@ -22,6 +22,8 @@ public:
 
     // The live layout of an id (created and not yet run to its end), or null.
     LayoutDialog* Find(int32_t dialog);
+    // The same as its window (tests read items of layouts that are not running).
+    DialogWindow* FindWindow(int32_t dialog);
 
     int32_t CreateLayout(const TXString& title, bool hasHelp, const TXString& defaultText,
                          const TXString& cancelText) override;
@@ -127,11 +129,15 @@ public:
     void EnsureRowVisible(int32_t, int16_t, int16_t) override;
     void EnableListUpdates(int32_t, int16_t, bool) override;
     void RefreshList(int32_t, int16_t) override;
+    int16_t GetHostColumnCount(int32_t, int16_t) override;
+    void SetListSwitch(int32_t, int16_t, int16_t, bool) override;
+    bool GetListSwitch(int32_t, int16_t, int16_t) override;
 
     // Faults of the calling code (unknown dialog ids, items used before creation): logged here.
     std::vector<std::string> diagnostics;
 
 private:
+    int32_t NewLayout(const TXString& title, bool hasHelp, const TXString& defaultText, const TXString& cancelText);
     Window* Item(int32_t dialog, int16_t item, const char* operation);
     Window* Create(int32_t dialog, int16_t item, EKind kind, uint32_t style, int width, int height, const TXString& text);
     void Place(int32_t dialog, int16_t item, int relation, int16_t source, int16_t indent, int16_t spacing);

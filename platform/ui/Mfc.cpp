@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "sdk/IHost.h"
@@ -436,6 +437,22 @@ bool CWnd::TrackMouseLeave()
         return false;
     m_hWnd->tracksMouseLeave = true;
     return true;
+}
+
+bool CWnd::LockWindowUpdate()
+{
+    if (!m_hWnd)
+        return false;
+    m_hWnd->updatesEnabled = false;
+    return true;
+}
+
+void CWnd::UnlockWindowUpdate()
+{
+    if (!m_hWnd)
+        return;
+    m_hWnd->updatesEnabled = true;
+    m_hWnd->Invalidate();
 }
 
 bool CWnd::DestroyWindow()
@@ -1000,6 +1017,115 @@ bool CListCtrl::SetItemSelected(int row, bool selected)
         return false;
     m_hWnd->rows[row].selected = selected;
     return true;
+}
+
+int CListCtrl::GetItemText(int row, int column, char* buffer, int length) const
+{
+    if (!buffer || length <= 0)
+        return 0;
+    const TXString text = GetItemText(row, column);
+    const int n = std::min(static_cast<int>(text.GetLength()), length - 1);
+    std::memcpy(buffer, text.c_str(), static_cast<size_t>(n));
+    buffer[n] = 0;
+    return n;
+}
+
+uint32_t CListCtrl::GetExtendedStyle() const { return m_hWnd ? m_hWnd->extendedStyle : 0; }
+
+uint32_t CListCtrl::SetExtendedStyle(uint32_t style)
+{
+    if (!m_hWnd)
+        return 0;
+    const uint32_t previous = m_hWnd->extendedStyle;
+    m_hWnd->extendedStyle = style;
+    return previous;
+}
+
+UINT CListCtrl::GetItemState(int row, UINT mask) const
+{
+    if (!m_hWnd || row < 0 || row >= static_cast<int>(m_hWnd->rows.size()))
+        return 0;
+    const ui::ListRow& r = m_hWnd->rows[row];
+    return ((r.selected ? ui::LVIS_SELECTED : 0u) | (r.focused ? ui::LVIS_FOCUSED : 0u)) & mask;
+}
+
+bool CListCtrl::SetItemState(int row, UINT state, UINT mask)
+{
+    if (!m_hWnd || row < 0 || row >= static_cast<int>(m_hWnd->rows.size()))
+        return false;
+    ui::ListRow& r = m_hWnd->rows[row];
+    if (mask & ui::LVIS_SELECTED)
+        r.selected = (state & ui::LVIS_SELECTED) != 0;
+    if (mask & ui::LVIS_FOCUSED) {
+        // One row has the focus.
+        if (state & ui::LVIS_FOCUSED)
+            for (ui::ListRow& other : m_hWnd->rows)
+                other.focused = false;
+        r.focused = (state & ui::LVIS_FOCUSED) != 0;
+    }
+    m_hWnd->Invalidate();
+    return true;
+}
+
+int CListCtrl::GetNextItem(int start, UINT flags) const
+{
+    if (!m_hWnd)
+        return -1;
+    for (int r = std::max(-1, start) + 1; r < static_cast<int>(m_hWnd->rows.size()); ++r)
+        if (!(flags & ui::LVNI_SELECTED) || m_hWnd->rows[r].selected)
+            return r;
+    return -1;
+}
+
+UINT CListCtrl::GetSelectedCount() const
+{
+    if (!m_hWnd)
+        return 0;
+    return static_cast<UINT>(std::count_if(m_hWnd->rows.begin(), m_hWnd->rows.end(),
+                                           [](const ui::ListRow& r) { return r.selected; }));
+}
+
+bool CListCtrl::EnsureVisible(int row, bool)
+{
+    if (!m_hWnd || row < 0 || row >= static_cast<int>(m_hWnd->rows.size()))
+        return false;
+    const int visibleRows = std::max(1, (m_hWnd->rect.Height() - ui::kListHeaderHeight) / ui::kListRowHeight);
+    if (row < m_hWnd->topRow)
+        m_hWnd->topRow = row;
+    else if (row >= m_hWnd->topRow + visibleRows)
+        m_hWnd->topRow = row - visibleRows + 1;
+    return true;
+}
+
+int CListCtrl::FindItem(const LVFINDINFO* info, int start) const
+{
+    if (!m_hWnd || !info || !(info->flags & ui::LVFI_STRING))
+        return -1;
+    const int count = static_cast<int>(m_hWnd->rows.size());
+    const int first = std::max(-1, start) + 1;
+    auto matches = [&](int r) { return GetItemText(r, 0) == info->psz; };
+    for (int r = first; r < count; ++r)
+        if (matches(r))
+            return r;
+    if (info->flags & ui::LVFI_WRAP)
+        for (int r = 0; r < std::min(first, count); ++r)
+            if (matches(r))
+                return r;
+    return -1;
+}
+
+int CListCtrl::HitTest(CPoint point, UINT* flags) const
+{
+    if (flags)
+        *flags = ui::LVHT_NOWHERE;
+    if (!m_hWnd || point.x < 0 || point.x >= m_hWnd->rect.Width() || point.y < ui::kListHeaderHeight)
+        return -1;
+    const int row = std::max(0, m_hWnd->topRow) + (point.y - ui::kListHeaderHeight) / ui::kListRowHeight;
+    if (row >= static_cast<int>(m_hWnd->rows.size()))
+        return -1;
+    if (flags)
+        *flags = ui::LVHT_ONITEM;
+    return row;
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const TXString& text, HTREEITEM parent, HTREEITEM after)

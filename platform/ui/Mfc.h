@@ -148,6 +148,9 @@ public:
     bool KillTimer(uintptr_t timerId);
     // TrackMouseEvent with TME_LEAVE.
     bool TrackMouseLeave();
+    // Stops (and restarts) the drawing of this window.
+    bool LockWindowUpdate();
+    void UnlockWindowUpdate();
     virtual bool DestroyWindow();
 
     // ui::WindowClient
@@ -315,16 +318,39 @@ public:
 
 class CScrollBar : public CSliderCtrl {};
 
+struct LVFINDINFO {
+    UINT flags = 0;  // LVFI_STRING, LVFI_WRAP
+    TXString psz;
+};
+
 class CListCtrl : public CWnd {
 public:
     int InsertColumn(int column, const TXString& header, int format = 0, int width = 90);
     int InsertItem(int row, const TXString& text);
     bool SetItemText(int row, int column, const TXString& text);
     TXString GetItemText(int row, int column) const;
+    // Copies at most length - 1 bytes of the cell's text, NUL-terminated; answers the bytes copied.
+    int GetItemText(int row, int column, char* buffer, int length) const;
     int GetItemCount() const;
     bool DeleteAllItems();
     int GetNextSelected(int after) const;  // -1 when none
     bool SetItemSelected(int row, bool selected);
+
+    uint32_t GetExtendedStyle() const;
+    uint32_t SetExtendedStyle(uint32_t style);  // answers the previous style
+    // LVIS_SELECTED and LVIS_FOCUSED under the mask.
+    UINT GetItemState(int row, UINT mask) const;
+    bool SetItemState(int row, UINT state, UINT mask);
+    // The next row after start (-1: from the top) with all the flags (LVNI_SELECTED); -1 when none.
+    int GetNextItem(int start, UINT flags) const;
+    UINT GetSelectedCount() const;
+    // Scrolls so that the row is fully visible.
+    bool EnsureVisible(int row, bool partialOK);
+    // The row whose text (column 0) equals the text ignoring case, searched after start (-1: from the
+    // top); with LVFI_WRAP the search goes on from the top. -1 when none.
+    int FindItem(const LVFINDINFO* info, int start = -1) const;
+    // The row under a point of the list's client area, -1 when none.
+    int HitTest(CPoint point, UINT* flags = nullptr) const;
 };
 
 using HTREEITEM = intptr_t;

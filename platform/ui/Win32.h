@@ -263,4 +263,23 @@ struct NMHDR {
     int code = 0;
 };
 
+// A click on a list view: the row and the point (client coordinates of the list) it hit.
+struct NMITEMACTIVATE {
+    NMHDR hdr;
+    int iItem = -1;
+    int iSubItem = 0;
+    Point ptAction;
+};
+
+// List views: extended styles, column formats, item states, search and hit-test flags.
+constexpr uint32_t LVS_EX_FULLROWSELECT = 0x20;
+enum : int { LVCFMT_LEFT = 0x0 };
+enum : UINT { LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2 };
+enum : UINT { LVNI_ALL = 0x0, LVNI_SELECTED = 0x2 };
+enum : UINT { LVFI_STRING = 0x2, LVFI_WRAP = 0x20 };
+enum : UINT { LVHT_NOWHERE = 0x1, LVHT_ONITEM = 0xE };
+// The list view's look: a header of this height, then rows of this height from the top row on.
+constexpr int kListHeaderHeight = 20;
+constexpr int kListRowHeight = 18;
+
 }  // namespace ui

@@ -225,6 +225,11 @@ LRESULT Window::NotifyParent(int code)
 LRESULT Window::NotifyParentHdr(int code)
 {
     NMHDR header;
+    return NotifyParentWith(header, code);
+}
+
+LRESULT Window::NotifyParentWith(NMHDR& header, int code)
+{
     header.hwndFrom = this;
     header.idFrom = static_cast<uintptr_t>(id);
     header.code = code;
@@ -323,6 +328,8 @@ std::string Window::DescribeState() const
             }
         if (!any)
             line += " none";
+        for (const auto& [selector, on] : listSwitches)
+            line += " switch " + std::to_string(selector) + (on ? " on" : " off");
     }
     if (kind == EKind::TreeView)
         line += " " + std::to_string(nodes.size()) + " nodes, selected " + std::to_string(selectedNode);
@@ -330,6 +337,10 @@ std::string Window::DescribeState() const
         line += " " + std::to_string(position) + " of " + std::to_string(minimum) + ".." + std::to_string(maximum);
     if ((kind == EKind::Picture || kind == EKind::Static) && !image.IsEmpty())
         line += " picture \"" + Utf8(image) + "\"";
+    if (kind == EKind::ListView && (extendedStyle & LVS_EX_FULLROWSELECT))
+        line += " full-row select";
+    if (!updatesEnabled)
+        line += " drawing off";
     if (!enabled)
         line += " disabled";
     if (!visible)
@@ -769,8 +780,8 @@ void Window::PaintDefault(Canvas& canvas)
             canvas.Text({x + 4, r.top + 2, x + column.width, r.top + 20}, column.header, ink, DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
             x += column.width;
         }
-        int y = r.top + 20;
-        for (size_t row = static_cast<size_t>(std::max(0, topRow)); row < rows.size() && y < r.bottom; ++row, y += 18) {
+        int y = r.top + kListHeaderHeight;
+        for (size_t row = static_cast<size_t>(std::max(0, topRow)); row < rows.size() && y < r.bottom; ++row, y += kListRowHeight) {
             if (rows[row].selected)
                 canvas.FillRect({r.left + 2, y, r.right - 2, y + 18}, RGB(0, 120, 215));
             int cx = r.left + 2;
@@ -1122,7 +1133,14 @@ bool DialogWindow::UserSelectRows(int controlId, const std::vector<int>& rowInde
     for (int r : rowIndexes)
         w->rows[r].selected = true;
     w->NotifyParentHdr(LVN_ITEMCHANGED);
-    w->NotifyParentHdr(NM_CLICK);
+    // The click lands near the right edge of the first row chosen.
+    NMITEMACTIVATE click;
+    if (!rowIndexes.empty()) {
+        click.iItem = rowIndexes.front();
+        click.ptAction = {std::max(0, w->rect.Width() - 4),
+                          kListHeaderHeight + (rowIndexes.front() - std::max(0, w->topRow)) * kListRowHeight + kListRowHeight / 2};
+    }
+    w->NotifyParentWith(click.hdr, NM_CLICK);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +105,7 @@ struct ListColumn {
 struct ListRow {
     std::vector<ListCell> cells;
     bool selected = false;
+    bool focused = false;  // list views of framework dialogs
 };
 
 struct TreeNode {
@@ -161,6 +163,10 @@ public:
     std::vector<TXString> imageList;  // image names
     int topRow = 0;
     bool updatesEnabled = true;
+    // List browsers: the host's switches by selector, as last set.
+    std::map<int, bool> listSwitches;
+    // List views: LVS_EX_ extended styles.
+    uint32_t extendedStyle = 0;
     // Trees.
     std::vector<TreeNode> nodes;
     intptr_t selectedNode = 0;
@@ -216,6 +222,8 @@ public:
     LRESULT NotifyParent(int code);
     // WM_NOTIFY to the parent with a header of this window and the code.
     LRESULT NotifyParentHdr(int code);
+    // The same with a larger notification that starts with its header (filled in here).
+    LRESULT NotifyParentWith(NMHDR& header, int code);
 
     // Painting: runs WM_PAINT into a recording canvas and keeps the display list.
     const std::vector<DrawOp>& Paint();

@@ -1,0 +1,42 @@
+#include "database/StoreListBrowserFavorite.h"
+
+#include "database/SQLiteCursor.h"
+#include "database/SQLiteDB.h"
+#include "database/SQLiteSalesTable.h"
+#include "fittings/services/BeschlaegeListBrowserView.h"
+
+namespace {
+
+constexpr int16_t kMarked = 0;
+constexpr int16_t kUnmarked = 1;
+
+}  // namespace
+
+void StoreListBrowserFavorite(BeschlaegeListBrowserView& view, int32_t usage, SQLiteFavoriteSalesTable* table)
+{
+    if (!table)
+        return;
+    // The name comes from the table object; it is used only as a checked, quoted identifier.
+    const TXString name = QuoteSQLTableName(table->GetFavoritesTableName());
+    if (name.IsEmpty())
+        return;
+    const int16_t mark = view.GetCellImage(view.GetSelectedRow(), 0);
+    const TXString id = view.GetSelectedId();
+    const TXString supplier = view.GetSelectedSupplier();
+    TXString usageText;
+    usageText << usage;
+
+    SQLiteDB& db = *SQLiteDB::Instance();
+    bool exists = false;
+    {
+        SQLiteCursor cursor;
+        db.Prepare("SELECT id FROM " + name + " WHERE usage = ? AND id = ? AND favorite_supplier = ?", cursor,
+                   {usageText, id, supplier});
+        exists = cursor.Step();
+    }
+    if (mark == kMarked && !exists)
+        db.Exec("INSERT INTO " + name + " (id, favorite, usage, favorite_supplier) VALUES (?, ?, ?, ?)",
+                {id, "TRUE", usageText, supplier});
+    else if (mark == kUnmarked && exists)
+        db.Exec("DELETE FROM " + name + " WHERE id = ? AND usage = ? AND favorite_supplier = ?", {id, usageText, supplier});
+}

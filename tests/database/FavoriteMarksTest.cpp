@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "ViewsFixture.h"
+#include "database/SQLiteSalesTable.h"
+#include "database/StoreListBrowserFavorite.h"
+#include "fittings/services/BeschlaegeListBrowserView.h"
+
+class FavoriteMarksTest : public ViewsFixture {
+protected:
+    void SetUp() override
+    {
+        ViewsFixture::SetUp();
+        fFittings.SetControl(&fHolder, ListHolderDialog::kList);
+        fFittings.AddCheckColumn(new ListBrowserColumn(11992, 11993, 0));
+        for (const char* title : {"Id", "Description", "Supplier"})
+            fFittings.AddColumn(new ListBrowserColumn(title, 0));
+        db().Exec("CREATE TABLE caps_favorites (id TEXT, favorite TEXT, usage TEXT, favorite_supplier TEXT)");
+    }
+    // A row of the list, clicked with its mark cell showing the image (0 the mark, 1 none).
+    void Click(const char* id, const char* supplier, int16_t image, int32_t usage, SQLiteFavoriteSalesTable* table)
+    {
+        fFittings.DeleteAllRows();
+        fFittings.AddRow(TXStringArray{"", id, "Cap", supplier});
+        Host().LayoutDialogs().SetCell(fHolder.GetDialogId(), ListHolderDialog::kList, 0, 0, TXString(), image);
+        fFittings.SelectRow(0);
+        StoreListBrowserFavorite(fFittings, usage, table);
+    }
+    std::string Favorites()
+    {
+        return Rows("SELECT id || ',' || favorite || ',' || usage || ',' || favorite_supplier FROM caps_favorites "
+                    "ORDER BY usage, id, favorite_supplier");
+    }
+
+    BeschlaegeListBrowserView fFittings;
+    SQLiteFavoriteSalesTable fCaps{"caps"};
+};
+
+TEST_F(FavoriteMarksTest, MarkingTwiceStoresOneRowPerUsageAndClearingTakesOnlyItsUsage)
+{
+    Click("C-1", "Supplier A", 0, 11, &fCaps);
+    Click("C-1", "Supplier A", 0, 11, &fCaps);
+    EXPECT_EQ(Favorites(), "C-1,TRUE,11,Supplier A");
+    Click("C-1", "Supplier A", 0, 12, &fCaps);
+    EXPECT_EQ(Favorites(), "C-1,TRUE,11,Supplier A|C-1,TRUE,12,Supplier A");
+    Click("C-1", "Supplier A", 1, 12, &fCaps);
+    EXPECT_EQ(Favorites(), "C-1,TRUE,11,Supplier A");
+    Click("C-2", "Supplier A", 1, 11, &fCaps);  // no mark and no row: nothing to do
+    EXPECT_EQ(Favorites(), "C-1,TRUE,11,Supplier A");
+}
+
+TEST_F(FavoriteMarksTest, SuppliersAreSeparateFavouritesAndQuotesSurvive)
+{
+    Click("O'Neil 5", " Supplier's ", 0, 7, &fCaps);  // the supplier cell is trimmed
+    Click("O'Neil 5", "Supplier B", 0, 7, &fCaps);
+    EXPECT_EQ(Favorites(), "O'Neil 5,TRUE,7,Supplier B|O'Neil 5,TRUE,7,Supplier's");
+    Click("O'Neil 5", "Supplier's", 1, 7, &fCaps);
+    EXPECT_EQ(Favorites(), "O'Neil 5,TRUE,7,Supplier B");
+    EXPECT_EQ(CriticalAlerts(), 0u);
+}
+
+TEST_F(FavoriteMarksTest, WithoutATableOrWithAnUnusableNameNothingIsWritten)
+{
+    Click("C-1", "Supplier A", 0, 11, nullptr);
+    SQLiteFavoriteSalesTable odd("caps\" (x); --");
+    Click("C-1", "Supplier A", 0, 11, &odd);
+    EXPECT_EQ(Favorites(), "");
+    EXPECT_EQ(CriticalAlerts(), 0u);
+}
