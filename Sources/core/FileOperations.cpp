@@ -295,7 +295,6 @@ bool WriteAll(int handle, const char* data, size_t size)
 struct Extraction {
     unzFile zip = nullptr;
     fs::path base;
-    TXString zipPath;
     ZipExtractionLimits limits;
     uint64_t totalBytes = 0;
 };
@@ -434,7 +433,6 @@ bool ExtractZipPackage(const TXString& zipPath, const TXString& targetFolder, co
     Extraction run;
     run.zip = zip;
     run.base = basePath;
-    run.zipPath = zipPath;
     run.limits = limits;
     bool ok = true;
     uint64_t entries = 0;
