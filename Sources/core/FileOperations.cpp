@@ -268,15 +268,49 @@ void SkipEntry(const std::string& name, const char* why)
     LWLogger::Instance().AddMessage(TXString("Zip entry skipped (") + why + "): " + TXString(name));
 }
 
-void ExtractCurrentEntry(unzFile zip, const fs::path& base, const std::string& rawName, const unz_file_info64& info)
+bool StopExtraction(const TXString& zipPath, const std::string& name, const std::string& why)
+{
+    TXString message = "Zip extraction of <" + zipPath + "> stopped";
+    if (!name.empty())
+        message += TXString(" at <") + TXString(name) + ">";
+    LWLogger::Instance().AddMessage(message + ": " + TXString(why));
+    return false;
+}
+
+// Writes all of buffer; false on any write error.
+bool WriteAll(int handle, const char* data, size_t size)
+{
+    while (size > 0) {
+        ssize_t n = ::write(handle, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+struct Extraction {
+    unzFile zip = nullptr;
+    fs::path base;
+    ZipExtractionLimits limits;
+    uint64_t totalBytes = 0;
+};
+
+// Extracts the current entry. Unsafe names are skipped; any other failure answers false with the reason,
+// and leaves neither a partial file nor a changed earlier one: the bytes go to a temporary file beside the
+// target that replaces it only once the entry's checksum has been confirmed.
+bool ExtractCurrentEntry(Extraction& run, const std::string& rawName, const unz_file_info64& info, std::string& why)
 {
     if (!IsSafeEntryName(rawName)) {
         SkipEntry(rawName, "path outside the target folder");
-        return;
+        return true;
     }
     if (IsLinkEntry(info)) {
         SkipEntry(rawName, "link");
-        return;
+        return true;
     }
     std::string name = rawName;
     for (char& c : name)
@@ -286,82 +320,153 @@ void ExtractCurrentEntry(unzFile zip, const fs::path& base, const std::string& r
     if (!utf8)
         name = charsets::Cp1252ToUtf8(name);
     bool isFolder = name.back() == '/';
+    const fs::path& base = run.base;
     fs::path target = base / fs::path(name).relative_path();
     std::error_code ec;
     if (isFolder) {
-        if (StaysInside(base, target))
-            fs::create_directories(target, ec);
-        else
+        if (!StaysInside(base, target)) {
             SkipEntry(rawName, "path outside the target folder");
-        return;
+            return true;
+        }
+        fs::create_directories(target, ec);
+        if (ec || !fs::is_directory(target, ec)) {
+            why = "the folder cannot be created";
+            return false;
+        }
+        return true;
     }
     // Checked before any folder is made, so a link in the target cannot lead the creation outside.
     if (!StaysInside(base, target.parent_path()) || !StaysInside(base, target)) {
         SkipEntry(rawName, "path outside the target folder");
-        return;
+        return true;
+    }
+    if (info.uncompressed_size > run.limits.maxTotalBytes - run.totalBytes) {
+        why = "the package is larger than the size limit";
+        return false;
     }
     fs::create_directories(target.parent_path(), ec);
     if (!StaysInside(base, target)) {
         SkipEntry(rawName, "path outside the target folder");
-        return;
+        return true;
     }
-    if (unzOpenCurrentFile(zip) != UNZ_OK)
-        return;
-    // O_NOFOLLOW: an existing link at the target is never written through.
-    int handle = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (handle >= 0) {
-        std::vector<char> buffer(65536);
-        int got;
-        while ((got = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
-            ssize_t put = 0;
-            while (put < got) {
-                ssize_t n = ::write(handle, buffer.data() + put, static_cast<size_t>(got - put));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    break;
-                put += n;
-            }
-            if (put < got)
-                break;
+    if (!fs::is_directory(target.parent_path(), ec)) {
+        why = "the folder cannot be created";
+        return false;
+    }
+    if (unzOpenCurrentFile(run.zip) != UNZ_OK) {
+        why = "the entry cannot be read";
+        return false;
+    }
+    std::string temporary = (target.parent_path() / ".lwzip.XXXXXX").string();
+    int handle = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (handle < 0) {
+        unzCloseCurrentFile(run.zip);
+        why = "the file cannot be written";
+        return false;
+    }
+    ::fchmod(handle, 0644);
+    bool ok = true;
+    std::vector<char> buffer(65536);
+    int got;
+    while ((got = unzReadCurrentFile(run.zip, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
+        run.totalBytes += static_cast<uint64_t>(got);
+        if (run.totalBytes > run.limits.maxTotalBytes) {
+            why = "the package is larger than the size limit";
+            ok = false;
+            break;
         }
-        ::close(handle);
+        if (!WriteAll(handle, buffer.data(), static_cast<size_t>(got))) {
+            why = "the file cannot be written";
+            ok = false;
+            break;
+        }
     }
-    unzCloseCurrentFile(zip);
+    if (ok && got < 0) {
+        why = "the entry's data is damaged";
+        ok = false;
+    }
+    // The checksum is compared when the entry is closed, after all of it has been read.
+    const int closed = unzCloseCurrentFile(run.zip);
+    if (ok && closed == UNZ_CRCERROR) {
+        why = "the entry's checksum does not match";
+        ok = false;
+    } else if (ok && closed != UNZ_OK) {
+        why = "the entry's data is damaged";
+        ok = false;
+    }
+    if (::close(handle) != 0 && ok) {
+        why = "the file cannot be written";
+        ok = false;
+    }
+    // rename replaces a link at the target instead of writing through it.
+    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        why = "the file cannot be written";
+        ok = false;
+    }
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
 }
 
 }  // namespace
 
-void ExtractZipPackage(const TXString& zipPath, const TXString& targetFolder)
+bool ExtractZipPackage(const TXString& zipPath, const TXString& targetFolder, const ZipExtractionLimits& limits)
 {
     if (zipPath.IsEmpty())
-        return;
+        return false;
     unzFile zip = unzOpen64(Native(zipPath).c_str());
     if (!zip) {
         TXString withSuffix = zipPath.Left(511) + ".zip";
         zip = unzOpen64(Native(withSuffix).c_str());
     }
     if (!zip)
-        return;
+        return StopExtraction(zipPath, std::string(), "the package cannot be opened or is not a complete zip file");
     // Entries go below the target folder (or the host's current folder); the process's current
     // folder is never changed.
     std::string base = targetFolder.IsEmpty() ? Host().Environment().currentFolder : Native(targetFolder);
     std::error_code ec;
     fs::path basePath = base.empty() ? fs::path() : fs::weakly_canonical(fs::path(base), ec);
-    if (!base.empty() && !ec && fs::is_directory(basePath, ec)) {
-        for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
-            unz_file_info64 info{};
-            char name[1024] = {};
-            if (unzGetCurrentFileInfo64(zip, &info, name, sizeof(name) - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
-                break;
-            if (info.size_filename >= sizeof(name) - 1) {
-                SkipEntry(name, "name too long");
-                continue;
-            }
-            ExtractCurrentEntry(zip, basePath, std::string(name, info.size_filename), info);
-        }
+    if (base.empty() || ec || !fs::is_directory(basePath, ec)) {
+        unzClose(zip);
+        return StopExtraction(zipPath, std::string(), "the target folder does not exist");
     }
+    Extraction run;
+    run.zip = zip;
+    run.base = basePath;
+    run.limits = limits;
+    bool ok = true;
+    uint64_t entries = 0;
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(zip, &global) != UNZ_OK)
+        ok = StopExtraction(zipPath, std::string(), "the package's directory cannot be read");
+    else if (global.number_entry > limits.maxEntries)
+        ok = StopExtraction(zipPath, std::string(), "the package has more entries than the limit");
+    int status = ok ? unzGoToFirstFile(zip) : UNZ_OK;
+    for (; ok && status == UNZ_OK; status = unzGoToNextFile(zip)) {
+        if (++entries > limits.maxEntries) {
+            ok = StopExtraction(zipPath, std::string(), "the package has more entries than the limit");
+            break;
+        }
+        unz_file_info64 info{};
+        char name[1024] = {};
+        if (unzGetCurrentFileInfo64(zip, &info, name, sizeof(name) - 1, nullptr, 0, nullptr, 0) != UNZ_OK) {
+            ok = StopExtraction(zipPath, std::string(), "the package's directory is damaged");
+            break;
+        }
+        if (info.size_filename >= sizeof(name) - 1 || info.size_filename == 0) {
+            ok = StopExtraction(zipPath, name, "the entry's name is empty or too long");
+            break;
+        }
+        std::string why;
+        const std::string entryName(name, info.size_filename);
+        if (!ExtractCurrentEntry(run, entryName, info, why))
+            ok = StopExtraction(zipPath, entryName, why);
+    }
+    // The directory read to its end, or a damaged or truncated one.
+    if (ok && status != UNZ_END_OF_LIST_OF_FILE)
+        ok = StopExtraction(zipPath, std::string(), "the package's directory is damaged");
     unzClose(zip);
+    return ok;
 }
 
 void SplitPath(const TXString& path, TXString& name, TXString& folder)

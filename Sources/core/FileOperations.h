@@ -2,6 +2,8 @@
 // Free functions that test, create, copy, move and delete files and folders, take path texts apart and
 // extract zip packages. Paths are texts with "\" separators; none of these functions throws.
 
+#include <cstdint>
+
 #include "sdk/TXString.h"
 
 // In-place form of the host path conversion (formula/services/TextConversions.h); answers its success flag.
@@ -29,9 +31,17 @@ void MoveFileTo(const TXString& source, const TXString& target);
 void RemoveFile(const TXString& path);
 // A path that names no existing file or folder: path, then stem02.ext, stem03.ext, ...
 TXString UniqueFilePath(const TXString& path);
+// Bounds of a zip extraction; a package beyond them is not extracted further.
+struct ZipExtractionLimits {
+    uint64_t maxTotalBytes = uint64_t(8) << 30;  // extracted bytes of all entries
+    uint64_t maxEntries = 100000;
+};
 // Extracts every entry below targetFolder; entries that would land outside it (absolute, "..", links)
-// are skipped and logged. Tries zipPath + ".zip" when zipPath cannot be opened.
-void ExtractZipPackage(const TXString& zipPath, const TXString& targetFolder);
+// are skipped and logged. Tries zipPath + ".zip" when zipPath cannot be opened. Stops at the first entry
+// that cannot be extracted (damaged, checksum, write error, limits), logs why and answers false; that
+// entry leaves no file behind, and entries before it stay extracted.
+bool ExtractZipPackage(const TXString& zipPath, const TXString& targetFolder,
+                       const ZipExtractionLimits& limits = ZipExtractionLimits());
 
 // Path parts.
 void SplitPath(const TXString& path, TXString& name, TXString& folder);

@@ -1,10 +1,20 @@
 #include "core/LWDatei.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/MillimetreText.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 
 namespace {
+
+// atoi of the text; C leaves an int overflow undefined, so it is held at the int limits.
+int AtoiInRange(const TXString& text)
+{
+    const long long value = text.atoi();
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
 
 bool IsLineEnd(char ch)
 {
@@ -140,7 +150,7 @@ int LWDatei::GetFieldInt(int field)
 {
     TXString text = GetFieldText(field);
     text.Truncate(kMaxNumberField);
-    return static_cast<int>(text.atoi());
+    return AtoiInRange(text);
 }
 
 bool LWDatei::ScanForKey(const TXString& key)
@@ -247,7 +257,7 @@ int LWDatei::FieldAsInt(const TXString& line, int field)
     TXString text;
     if (!GetFieldOfLine(line, field, text, kMaxHelperField))
         return 0;
-    return static_cast<int>(text.atoi());
+    return AtoiInRange(text);
 }
 
 char LWDatei::FieldAsChar(const TXString& line, int field)

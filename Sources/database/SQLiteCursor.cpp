@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "core/LWLogger.h"
 #include "core/ResourceStrings.h"
 #include "sdk/CharSets.h"
@@ -10,11 +12,21 @@ SQLiteCursorInfos* SQLiteCursorInfos::sInstance = nullptr;
 
 // SQLiteCursor ------------------------------------------------------------------------------------
 
-SQLiteCursor& SQLiteCursor::operator=(const SQLiteCursor& other)
+SQLiteCursor::SQLiteCursor(SQLiteCursor&& other) noexcept
+    : fStatement(std::exchange(other.fStatement, nullptr)),
+      fSQL(std::move(other.fSQL)),
+      fAtEnd(std::exchange(other.fAtEnd, false))
+{
+    other.fSQL.Clear();
+}
+
+SQLiteCursor& SQLiteCursor::operator=(SQLiteCursor&& other) noexcept
 {
     if (this != &other) {
-        SetStatement(nullptr);
-        fSQL = other.fSQL;
+        SetStatement(std::exchange(other.fStatement, nullptr));
+        fSQL = std::move(other.fSQL);
+        other.fSQL.Clear();
+        fAtEnd = std::exchange(other.fAtEnd, false);
     }
     return *this;
 }

@@ -15,9 +15,11 @@ class SQLiteCursorProcessor;
 class SQLiteCursor {
 public:
     SQLiteCursor() = default;
-    // A copy takes the statement text only; a statement belongs to one cursor.
-    SQLiteCursor(const SQLiteCursor& other) : fSQL(other.fSQL) {}
-    SQLiteCursor& operator=(const SQLiteCursor& other);
+    // A statement belongs to one cursor: cursors move, and the cursor moved from holds none.
+    SQLiteCursor(const SQLiteCursor&) = delete;
+    SQLiteCursor& operator=(const SQLiteCursor&) = delete;
+    SQLiteCursor(SQLiteCursor&& other) noexcept;
+    SQLiteCursor& operator=(SQLiteCursor&& other) noexcept;
     ~SQLiteCursor();
 
     // Finalizes the held statement, then holds the new one (may be null).

@@ -80,6 +80,28 @@ private:
 
 }  // namespace
 
+SQLiteTable::SQLiteTable(const SQLiteTable& other)
+    : fName(other.fName),
+      fDataFolder(other.fDataFolder),
+      fOverrideFolder(other.fOverrideFolder),
+      fDataFileName(other.fDataFileName)
+{
+    fCursor.SetSQL(other.fCursor.GetSQL());
+}
+
+SQLiteTable& SQLiteTable::operator=(const SQLiteTable& other)
+{
+    if (this != &other) {
+        fCursor = SQLiteCursor();
+        fCursor.SetSQL(other.fCursor.GetSQL());
+        fName = other.fName;
+        fDataFolder = other.fDataFolder;
+        fOverrideFolder = other.fOverrideFolder;
+        fDataFileName = other.fDataFileName;
+    }
+    return *this;
+}
+
 TXString SQLiteTable::GetFieldName(int16_t /*field*/) const
 {
     return TXString();

@@ -35,8 +35,8 @@ public:
     SQLiteTable() = default;
     explicit SQLiteTable(const TXString& name) : fName(name) {}
     // Copies the names, folders and the cursor's statement text; the copy holds no statement.
-    SQLiteTable(const SQLiteTable& other) = default;
-    SQLiteTable& operator=(const SQLiteTable& other) = default;
+    SQLiteTable(const SQLiteTable& other);
+    SQLiteTable& operator=(const SQLiteTable& other);
     virtual ~SQLiteTable() = default;
 
     // Lookups; each positions the table's cursor on the row found.

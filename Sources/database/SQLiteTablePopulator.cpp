@@ -9,29 +9,72 @@
 
 namespace {
 
-// Column types are written into the table definition, so they may hold only type words and
-// parenthesised sizes: nothing that could end the definition or start another statement.
-bool IsValidColumnType(const TXString& type)
+bool IsSpace(char ch)
 {
-    int depth = 0;
-    for (size_t i = 0; i < type.GetLength(); ++i) {
-        const char ch = type.GetAt(i);
-        const bool word = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-                          ch == '_' || ch == ' ';
-        if (word)
-            continue;
-        if (ch == '(') {
-            ++depth;
-        } else if (ch == ')') {
-            if (--depth < 0)
-                return false;
-        } else if ((ch == ',' || ch == '+' || ch == '-' || ch == '.') && depth > 0) {
-            continue;
-        } else {
+    return ch == ' ';
+}
+
+// Column types are written into the table definition, so they may hold only a type name: words that are
+// not SQL keywords, then at most one bracketed size of one or two numbers. Anything else (DEFAULT, CHECK,
+// REFERENCES, generated columns) would run or constrain more than a type.
+bool IsColumnTypeName(std::string_view type)
+{
+    size_t i = 0;
+    auto skipSpaces = [&] {
+        while (i < type.size() && IsSpace(type[i]))
+            ++i;
+    };
+    auto isWordStart = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_'; };
+    auto isWordChar = [&](char ch) { return isWordStart(ch) || (ch >= '0' && ch <= '9'); };
+    auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    auto number = [&] {
+        skipSpaces();
+        if (i < type.size() && (type[i] == '+' || type[i] == '-'))
+            ++i;
+        const size_t digits = i;
+        while (i < type.size() && isDigit(type[i]))
+            ++i;
+        if (i == digits)
             return false;
+        if (i < type.size() && type[i] == '.') {
+            const size_t fraction = ++i;
+            while (i < type.size() && isDigit(type[i]))
+                ++i;
+            if (i == fraction)
+                return false;
         }
+        skipSpaces();
+        return true;
+    };
+
+    skipSpaces();
+    size_t words = 0;
+    while (i < type.size() && isWordStart(type[i])) {
+        const size_t start = i;
+        while (i < type.size() && isWordChar(type[i]))
+            ++i;
+        if (sqlite3_keyword_check(type.data() + start, static_cast<int>(i - start)))
+            return false;
+        ++words;
+        skipSpaces();
     }
-    return depth == 0;
+    if (i == type.size())
+        return true;  // the empty type too: a numeric column without a declared type
+    if (words == 0 || type[i] != '(')
+        return false;
+    ++i;
+    if (!number())
+        return false;
+    if (i < type.size() && type[i] == ',') {
+        ++i;
+        if (!number())
+            return false;
+    }
+    if (i >= type.size() || type[i] != ')')
+        return false;
+    ++i;
+    skipSpaces();
+    return i == type.size();
 }
 
 bool HasHighBytes(std::string_view text)
@@ -101,34 +144,49 @@ void SQLiteTablePopulator::PrepareColumns()
     fBound->buffers.resize(fParsed.size() + fKeys.size());
 }
 
-bool SQLiteTablePopulator::CheckNames()
+void SQLiteTablePopulator::RefuseName(const TXString& what, const TXString& name, const char* statements)
 {
-    auto reject = [this](const TXString& what, const TXString& name) {
-        fConnection->LogError(SQLITE_ERROR, "invalid " + what + " <" + name + ">",
-                              "tablename:" + fSpec->GetTableName() + " columns:" + fSpec->GetColumnSpec() +
-                                  " indexes:" + fSpec->GetIndexSpec());
-        fInvalidNames = true;
-        return false;
-    };
+    fConnection->LogError(SQLITE_ERROR, "invalid " + what + " <" + name + ">: " + statements + " refused",
+                          "tablename:" + fSpec->GetTableName() + " columns:" + fSpec->GetColumnSpec() +
+                              " indexes:" + fSpec->GetIndexSpec());
+    fInvalidNames = true;
+}
+
+// A bad name or type costs only the statements that would hold it: the table name is in every statement;
+// column names and types are in the table definition and the update; key names are in every statement
+// that finds rows by their key.
+void SQLiteTablePopulator::CheckNames()
+{
     fQuotedTable = QuoteSQLTableName(fSpec->GetTableName());
-    if (fQuotedTable.IsEmpty())
-        return reject("table name", fSpec->GetTableName());
+    if (fQuotedTable.IsEmpty()) {
+        fTableValid = false;
+        RefuseName("table name", fSpec->GetTableName(), "every statement of the table");
+        return;
+    }
     TXStringArray items;
     fSpec->GetColumnItems(items);
     for (const TXString& item : items) {
         const SpecColumn column = SpecColumn::Parse(item);
         if (column.ignore)
             continue;
-        if (!IsValidSQLIdentifier(column.TableColumnName()))
-            return reject("column name", column.name);
-        if (!IsValidColumnType(column.type))
-            return reject("column type", column.type);
+        if (!IsValidSQLIdentifier(column.TableColumnName())) {
+            fColumnsValid = false;
+            RefuseName("column name", column.name, "the table definition and the update");
+            break;
+        }
+        if (!IsColumnTypeName(column.type.view())) {
+            fColumnsValid = false;
+            RefuseName("column type", column.type, "the table definition and the update");
+            break;
+        }
     }
     for (const KeyColumn& key : fKeys) {
-        if (!IsValidSQLIdentifier(key.name))
-            return reject("key column name", key.name);
+        if (!IsValidSQLIdentifier(key.name)) {
+            fKeysValid = false;
+            RefuseName("key column name", key.name, "the key lookup, the update and the delete");
+            break;
+        }
     }
-    return true;
 }
 
 TXString SQLiteTablePopulator::BuildCreateTableSQL() const
@@ -174,23 +232,27 @@ void SQLiteTablePopulator::CreateTable()
 {
     PrepareColumns();
     fCreated = true;
-    if (!CheckNames())
+    CheckNames();
+    if (!fTableValid)
         return;
-    int code = 0;
-    TXString message;
-    fConnection->ExecLogged(BuildCreateTableSQL(), code, message);
-    if (IsFatalSQLiteError(code))
-        fFailed = true;
-
-    TXString where;
-    for (size_t i = 0; i < fKeys.size(); ++i)
-        where += TXString(i == 0 ? " WHERE " : " AND ") + QuoteSQLIdentifier(fKeys[i].name) + " = ?";
-    fWhere = where;
+    if (fColumnsValid) {
+        int code = 0;
+        TXString message;
+        fConnection->ExecLogged(BuildCreateTableSQL(), code, message);
+        if (IsFatalSQLiteError(code))
+            fFailed = true;
+    }
+    if (fKeysValid) {
+        TXString where;
+        for (size_t i = 0; i < fKeys.size(); ++i)
+            where += TXString(i == 0 ? " WHERE " : " AND ") + QuoteSQLIdentifier(fKeys[i].name) + " = ?";
+        fWhere = where;
+    }
 }
 
 void SQLiteTablePopulator::CreateIndexes()
 {
-    if (fInvalidNames || fFailed)
+    if (!fTableValid || fFailed)
         return;
     TXStringArray items;
     fSpec->GetIndexItems(items);
@@ -312,7 +374,8 @@ int SQLiteTablePopulator::Run(SQLiteCursor& statement, const TXString& sql)
 
 bool SQLiteTablePopulator::KeyRowExists()
 {
-    if (fKeys.empty())
+    // Without a usable key no row can be found: the lookup counts as one without rows.
+    if (fKeys.empty() || !fKeysValid)
         return false;
     if (!fExists) {
         fExists = std::make_unique<SQLiteCursor>();
@@ -384,6 +447,8 @@ int SQLiteTablePopulator::UpdateRow()
         LogSkippedLine("lines skipped: the spec names no primary or unique key for an update");
         return SQLITE_OK;
     }
+    if (!fColumnsValid || !fKeysValid)
+        return SQLITE_OK;  // refused and logged when the names were checked
     if (!fUpdate) {
         fUpdate = std::make_unique<SQLiteCursor>();
         TXString sets;
@@ -425,6 +490,8 @@ int SQLiteTablePopulator::DeleteRow()
         LogSkippedLine("lines skipped: the spec names no primary or unique key for a delete");
         return SQLITE_OK;
     }
+    if (!fKeysValid)
+        return SQLITE_OK;  // refused and logged when the names were checked
     fBound->Clear();
     AppendKeyValues();
     SQLParams params;
@@ -448,7 +515,7 @@ int SQLiteTablePopulator::ProcessLine(std::string_view line)
 {
     if (!fCreated)
         CreateTableAndIndexes();
-    if (fInvalidNames)
+    if (!fTableValid)
         return 0;
     if (fFailed)
         return 1;

@@ -1,6 +1,7 @@
 #pragma once
 // Creates one table from its spec and fills it line by line from a tab-separated data file, in one of
-// five modes. Values are bound; table and column names come from the spec and must be identifiers.
+// five modes. Values are bound; table and column names come from the spec and must be identifiers, column
+// types type names; a bad one refuses only the statements that would hold it.
 
 #include <cstdint>
 #include <memory>
@@ -48,7 +49,8 @@ public:
     bool IsCreated() const { return fCreated; }
     // The database refused a statement in a way that stops the import (locked, read-only, full, corrupt).
     bool HasFailed() const { return fFailed; }
-    // The spec held a name that is not an identifier; nothing was run.
+    // The spec held a name that is not an identifier or a column type that is not a type name; the
+    // statements holding it were refused into the SQL log, the others ran.
     bool HasInvalidNames() const { return fInvalidNames; }
     const TXStringArray& GetColumns() const { return fColumns; }
     uint32_t GetMode() const { return fMode; }
@@ -69,7 +71,8 @@ private:
     };
 
     void PrepareColumns();
-    bool CheckNames();
+    void CheckNames();
+    void RefuseName(const TXString& what, const TXString& name, const char* statements);
     void SplitFields(std::string_view line);
     // Binds field n of the current line formatted by the type of column item n.
     void AppendValue(size_t item);
@@ -92,6 +95,9 @@ private:
 
     bool fFailed = false;
     bool fInvalidNames = false;
+    bool fTableValid = true;
+    bool fColumnsValid = true;
+    bool fKeysValid = true;
     size_t fSkippedLogged = 0;
     TXString fQuotedTable;
     std::vector<Column> fParsed;

@@ -34,11 +34,20 @@ TXString ProfactoDatabase::GetDatabaseFolder()
     return folder;
 }
 
-TXString ProfactoDatabase::GetDatabasePath() { return GetDatabaseFolder() + "\\" + kDatabaseFileName; }
+TXString ProfactoDatabase::GetDatabasePath()
+{
+    // No folder, no path: the bare file name behind a "\" would name a file at the file-system root.
+    const TXString folder = GetDatabaseFolder();
+    return folder.IsEmpty() ? TXString() : folder + "\\" + kDatabaseFileName;
+}
 
 TXString ProfactoDatabase::GetSchemaScriptPath() { return GetConfigurationsFilePath("profacto") + "\\pflw.sql"; }
 
-bool ProfactoDatabase::DatabaseFileExists() { return FileExists(GetDatabasePath()); }
+bool ProfactoDatabase::DatabaseFileExists()
+{
+    const TXString path = GetDatabasePath();
+    return !path.IsEmpty() && FileExists(path);
+}
 
 bool ProfactoDatabase::PrepareDatabaseFile()
 {
@@ -87,8 +96,13 @@ bool ProfactoDatabase::RunScript(const TXString& databasePath, const TXString& s
 void ProfactoDatabase::Attach()
 {
     const TXString path = GetDatabasePath();
+    if (path.IsEmpty()) {
+        LWLogger::Instance().AddMessage(TXString("Attaching ") + kSchemaName + ": no exchange database folder is set");
+        LWLogger::Instance().AddMessage("....failed");
+        return;
+    }
     LWLogger::Instance().AddMessage("Attaching <" + path + "> as " + kSchemaName);
-    if (DatabaseFileExists())
+    if (FileExists(path))
         SQLiteDB::Instance()->Attach(path, kSchemaName);
     else
         LWLogger::Instance().AddMessage("....failed");

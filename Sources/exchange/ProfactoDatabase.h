@@ -11,7 +11,7 @@ public:
 
     // The folder from ProfactoDatabase.txt in the Dialogs folder; empty when the file cannot be read.
     static TXString GetDatabaseFolder();
-    // folder + "\" + "profacto lindwerk integration.db".
+    // folder + "\" + "profacto lindwerk integration.db"; empty when no folder is set.
     static TXString GetDatabasePath();
     static TXString GetSchemaScriptPath();
     static bool DatabaseFileExists();
@@ -21,7 +21,7 @@ public:
     // The whole script text; false when it cannot be read.
     static bool ReadScriptFile(const TXString& path, TXString& script);
     static bool RunScript(const TXString& databasePath, const TXString& scriptPath);
-    // Attaches the exchange database as "profacto" when its file exists.
+    // Attaches the exchange database as "profacto" when a folder is set and its file exists.
     static void Attach();
     // Lets the catalogue connection prepare and attach the exchange database when it opens.
     static void RegisterWithCatalogueDatabase();

@@ -308,20 +308,26 @@ bool TXString::ToDouble(double& value) const
     return true;
 }
 
+namespace {
+
+// The C conversions read every form they know (hex, inf, nan, overflow to the largest value) but follow
+// LC_NUMERIC; texts must be read with the C rules whatever the process locale.
+locale_t CNumericLocale()
+{
+    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return cLocale;
+}
+
+}  // namespace
+
 long long TXString::atoi() const
 {
-    const char* end = fBytes.data() + fBytes.size();
-    const char* p = SkipSpaceAndPlus(fBytes.data(), end);
-    long long v = 0;
-    auto res = std::from_chars(p, end, v);
-    return res.ec == std::errc() ? v : 0;
+    const locale_t c = CNumericLocale();
+    return c ? ::strtoll_l(fBytes.c_str(), nullptr, 10, c) : std::strtoll(fBytes.c_str(), nullptr, 10);
 }
 
 double TXString::atof() const
 {
-    const char* end = fBytes.data() + fBytes.size();
-    const char* p = SkipSpaceAndPlus(fBytes.data(), end);
-    double v = 0;
-    auto res = std::from_chars(p, end, v);
-    return res.ec == std::errc() ? v : 0.0;
+    const locale_t c = CNumericLocale();
+    return c ? ::strtod_l(fBytes.c_str(), nullptr, c) : std::strtod(fBytes.c_str(), nullptr);
 }

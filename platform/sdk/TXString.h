@@ -100,7 +100,8 @@ public:
     // Leading white space is skipped; the whole rest must be the number. Answers false otherwise.
     bool ToInt(long long& value) const;
     bool ToDouble(double& value) const;
-    // Like C's atoi/atof: the longest leading number, 0 when there is none.
+    // C's strtoll (base 10) and strtod under the C numeric rules: the longest leading number in every form
+    // they read, the largest value on overflow, 0 when there is none.
     long long atoi() const;
     double atof() const;
 

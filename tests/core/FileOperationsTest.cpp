@@ -38,6 +38,7 @@ struct ZipEntry {
     std::string name;
     std::string bytes;
     bool link = false;
+    bool badChecksum = false;  // stored as written, under a checksum that does not match
 };
 
 void WriteZip(const fs::path& path, const std::vector<ZipEntry>& entries)
@@ -46,6 +47,13 @@ void WriteZip(const fs::path& path, const std::vector<ZipEntry>& entries)
     ASSERT_NE(zip, nullptr);
     for (const ZipEntry& e : entries) {
         zip_fileinfo info{};
+        if (e.badChecksum) {
+            ASSERT_EQ(zipOpenNewFileInZip2_64(zip, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 1, 0),
+                      ZIP_OK);
+            zipWriteInFileInZip(zip, e.bytes.data(), static_cast<unsigned>(e.bytes.size()));
+            zipCloseFileInZipRaw64(zip, e.bytes.size(), 0x12345678);
+            continue;
+        }
         if (e.link)
             info.external_fa = static_cast<uLong>(S_IFLNK | 0777) << 16;
         ASSERT_EQ(zipOpenNewFileInZip4_64(zip, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
@@ -222,6 +230,90 @@ TEST_F(FileOperationsTest, ExtractZipPackageIntoAMissingFolderExtractsNothing)
     ExtractZipPackage(Text(Root() / "pkg.zip"), Text(Root() / "missing"));
     EXPECT_FALSE(fs::exists(Root() / "missing"));
     ExtractZipPackage(Text(Root() / "nothing.zip"), Text(Root()));
+}
+
+bool LogMentions(const char* text)
+{
+    for (int i = 0; i < LWLogger::Instance().CountEntries(); ++i)
+        if (LWLogger::Instance().GetEntry(static_cast<size_t>(i)).GetText().Contains(text))
+            return true;
+    return false;
+}
+
+bool HasTemporaryFiles(const fs::path& folder)
+{
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.path().filename().string().rfind(".lwzip", 0) == 0)
+            return true;
+    return false;
+}
+
+// Extraction stops at the first entry it cannot extract, says why, keeps what came before and leaves no
+// partial or changed file for the failed entry.
+TEST_F(FileOperationsTest, ExtractZipPackageStopsAtTheFirstEntryItCannotExtract)
+{
+    struct Case {
+        const char* name;
+        std::vector<ZipEntry> entries;
+        ZipExtractionLimits limits;
+        const char* reason;
+        bool oldFile;  // b.txt exists before and must keep its bytes
+    };
+    const ZipExtractionLimits normal;
+    const Case cases[] = {
+        {"checksum", {{"a.txt", "first"}, {"b.txt", "damaged", false, true}, {"c.txt", "after"}}, normal,
+         "checksum", true},
+        {"size limit", {{"a.txt", "first"}, {"b.txt", std::string(20, 'x')}, {"c.txt", "after"}}, {24, 100},
+         "size limit", true},
+        {"write error", {{"a.txt", "first"}, {"b.txt/", ""}, {"b.txt", "file over a folder"}, {"c.txt", "after"}},
+         normal, "cannot be written", false},
+    };
+    for (const Case& c : cases) {
+        const fs::path target = Root() / "target";
+        fs::remove_all(target);
+        fs::create_directories(target);
+        if (c.oldFile)
+            WriteFileBytes(target / "b.txt", "old");
+        WriteZip(Root() / "pkg.zip", c.entries);
+        LWLogger::DestroyInstance();
+
+        EXPECT_FALSE(ExtractZipPackage(Text(Root() / "pkg.zip"), Text(target), c.limits)) << c.name;
+        EXPECT_EQ(ReadFileBytes(target / "a.txt"), "first") << c.name;
+        if (c.oldFile) {
+            EXPECT_EQ(ReadFileBytes(target / "b.txt"), "old") << c.name;
+        }
+        EXPECT_FALSE(fs::exists(target / "c.txt")) << c.name;
+        EXPECT_FALSE(HasTemporaryFiles(target)) << c.name;
+        EXPECT_TRUE(LogMentions(c.reason)) << c.name;
+        EXPECT_TRUE(LogMentions("<b.txt>")) << c.name;
+    }
+}
+
+TEST_F(FileOperationsTest, ExtractZipPackageRefusesTruncatedAndOversizedPackages)
+{
+    const fs::path target = Root() / "target";
+    fs::create_directories(target);
+    WriteZip(Root() / "pkg.zip", {{"a.txt", std::string(300, 'a')}, {"b.txt", std::string(300, 'b')}});
+    EXPECT_TRUE(ExtractZipPackage(Text(Root() / "pkg.zip"), Text(target)));
+    EXPECT_EQ(ReadFileBytes(target / "b.txt"), std::string(300, 'b'));
+    fs::remove_all(target);
+    fs::create_directories(target);
+
+    // Cut anywhere, the package reports a failure and leaves no partial file.
+    const std::string whole = ReadFileBytes(Root() / "pkg.zip");
+    for (size_t keep : {whole.size() / 2, whole.size() - 10, size_t(40)}) {
+        WriteFileBytes(Root() / "cut.zip", whole.substr(0, keep));
+        LWLogger::DestroyInstance();
+        EXPECT_FALSE(ExtractZipPackage(Text(Root() / "cut.zip"), Text(target))) << keep;
+        EXPECT_TRUE(LogMentions("stopped")) << keep;
+        EXPECT_FALSE(HasTemporaryFiles(target)) << keep;
+    }
+
+    // Too many entries: nothing is extracted.
+    LWLogger::DestroyInstance();
+    EXPECT_FALSE(ExtractZipPackage(Text(Root() / "pkg.zip"), Text(target), {uint64_t(1) << 20, 1}));
+    EXPECT_TRUE(fs::is_empty(target));
+    EXPECT_TRUE(LogMentions("more entries than the limit"));
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST_F(StringTableGeneratorTest, FailsOnBadInput)
         {"invalid utf-8", "5\tbad \xC3(\n", "", "not valid UTF-8"},
         {"unknown escape", "5\ta\\qb\n", "", "unknown escape"},
         {"zero byte", "5\ta\\x00\n", "", "x00"},
+        {"raw zero byte", std::string("5\ta\0b\n", 6), "", "a zero byte at byte 1"},
         {"no tab", "5 text\n", "", "expected <id><TAB><text>"},
         {"id too large", "65536\ttext\n", "", "not a number 0..65535"},
     };

@@ -1,5 +1,8 @@
 #include <sqlite3.h>
 
+#include <type_traits>
+#include <utility>
+
 #include "DatabaseFixture.h"
 #include "database/SQLiteCursor.h"
 
@@ -84,19 +87,35 @@ TEST_F(CursorTest, ProcessorThatStopsLeavesTheCursorOnItsRow)
     EXPECT_EQ((TXStringArray{"first", "a", "b"}), values);
 }
 
-TEST_F(CursorTest, PreparingAgainReplacesTheStatementAndCopiesHoldNone)
+static_assert(!std::is_copy_constructible_v<SQLiteCursor> && !std::is_copy_assignable_v<SQLiteCursor>,
+              "a statement belongs to one cursor");
+
+TEST_F(CursorTest, PreparingAgainReplacesTheStatementAndMovesTakeIt)
 {
     SQLiteCursor cursor;
     db().Prepare("SELECT id FROM t WHERE id = 'a'", cursor);
     sqlite3_stmt* first = cursor.GetStatement();
-    db().Prepare("SELECT id FROM t WHERE id = 'c'", cursor);
+    db().Prepare("SELECT id FROM t ORDER BY id", cursor);
     EXPECT_NE(first, cursor.GetStatement());
     ASSERT_TRUE(cursor.Step());
-    EXPECT_EQ(TXString("c"), cursor.GetText(0));
+    EXPECT_EQ(TXString("a"), cursor.GetText(0));
 
-    SQLiteCursor copy(cursor);
-    EXPECT_FALSE(copy.HasStatement());
-    EXPECT_EQ(cursor.GetSQL(), copy.GetSQL());
+    // The moved-to cursor goes on from the row the statement stands on.
+    sqlite3_stmt* statement = cursor.GetStatement();
+    const TXString sql = cursor.GetSQL();
+    SQLiteCursor moved(std::move(cursor));
+    EXPECT_FALSE(cursor.HasStatement());
+    EXPECT_EQ(statement, moved.GetStatement());
+    EXPECT_EQ(sql, moved.GetSQL());
+    ASSERT_TRUE(moved.Step());
+    EXPECT_NE(TXString("a"), moved.GetText(0));
+
+    // Assigning finalizes the statement held before.
+    SQLiteCursor other;
+    db().Prepare("SELECT id FROM t", other);
+    other = std::move(moved);
+    EXPECT_EQ(statement, other.GetStatement());
+    EXPECT_FALSE(moved.HasStatement());
     // Closing the connection with every statement finalized releases the file.
     DestroyAllSingletons();
 }

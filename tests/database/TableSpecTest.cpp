@@ -73,6 +73,14 @@ TEST_F(SpecStatementsTest, TableAndIndexStatements)
               Rows("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'caps_sales'"));
 }
 
+size_t LogLinesContaining(SQLiteDB& db, const char* text)
+{
+    size_t count = 0;
+    for (const TXString& line : db.GetLog())
+        count += line.Contains(text) ? 1 : 0;
+    return count;
+}
+
 TEST_F(SpecStatementsTest, NamesFromSpecsThatAreNotIdentifiersAreErrorsNotSql)
 {
     const char* badSpecs[][3] = {
@@ -91,7 +99,7 @@ TEST_F(SpecStatementsTest, NamesFromSpecsThatAreNotIdentifiersAreErrorsNotSql)
     }
     EXPECT_TRUE(db().TableExists("imported_tables"));
     EXPECT_EQ("imported_tables", Rows("SELECT name FROM sqlite_master WHERE type = 'table'"));
-    EXPECT_EQ(5u, db().GetLog().GetSize());
+    EXPECT_EQ(5u, LogLinesContaining(db(), "invalid"));
     EXPECT_EQ(0u, CriticalAlerts());
 
     // A bad index item is logged and skipped; the table is still made.
@@ -99,6 +107,90 @@ TEST_F(SpecStatementsTest, NamesFromSpecsThatAreNotIdentifiersAreErrorsNotSql)
     EXPECT_TRUE(db().CreateTable(spec, 0));
     EXPECT_TRUE(db().TableExists("u"));
     EXPECT_EQ("id_u_index", Rows("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'u'"));
+}
+
+// Column types are type names with a bracketed size at most: nothing that gives a default, a check, a
+// reference or a computed value reaches the table definition.
+TEST_F(SpecStatementsTest, ColumnTypesAreTypeNamesOnly)
+{
+    const char* accepted[] = {"TEXT", "NUMERIC", "", " text ", "VARCHAR(20)", "DECIMAL(10, 2)", "DOUBLE PRECISION",
+                              "UNSIGNED BIG INT", "INT(-5)", "NUMERIC(+1.5,2)"};
+    const char* refused[] = {"TEXT DEFAULT 5",
+                             "INTEGER CHECK (1)",
+                             "TEXT REFERENCES other",
+                             "INTEGER GENERATED ALWAYS AS (abs(1))",
+                             "INTEGER AS (random())",
+                             "TEXT COLLATE nocase",
+                             "INTEGER PRIMARY KEY",
+                             "TEXT NOT NULL",
+                             "TEXT UNIQUE",
+                             "NUMERIC(10",
+                             "TEXT(abc)",
+                             "(5)",
+                             "TEXT(5) x",
+                             "TEXT(1,2,3)",
+                             "TEXT(1.)"};
+    int table = 0;
+    for (const char* type : accepted) {
+        const std::string name = "a" + std::to_string(table++);
+        const TableSpec spec(name.c_str(), (std::string("id|") + type).c_str(), "");
+        SQLiteTablePopulator populator(&db(), &spec, 0);
+        populator.CreateTableAndIndexes();
+        EXPECT_FALSE(populator.HasInvalidNames()) << type;
+        EXPECT_TRUE(db().TableExists(name.c_str())) << type;
+    }
+    for (const char* type : refused) {
+        const std::string name = "r" + std::to_string(table++);
+        const TableSpec spec(name.c_str(), (std::string("id|") + type).c_str(), "");
+        SQLiteTablePopulator populator(&db(), &spec, 0);
+        populator.CreateTableAndIndexes();
+        EXPECT_TRUE(populator.HasInvalidNames()) << type;
+        EXPECT_FALSE(db().TableExists(name.c_str())) << type;
+    }
+    EXPECT_EQ(std::size(refused), LogLinesContaining(db(), "invalid column type"));
+}
+
+// A bad item costs only the statements it stands in: the refusal goes to the SQL log and every other
+// statement of the table still runs, line after line.
+TEST_F(SpecStatementsTest, ABadItemRefusesOnlyItsStatements)
+{
+    db().Exec("CREATE TABLE t (id TEXT, name TEXT)");
+    struct Case {
+        const char* what;
+        const char* columns;
+        const char* indexes;
+        uint32_t mode;
+        const char* rows;     // ids of t after the lines "a\tx" and "b\ty"
+        const char* indexNames;
+        const char* logged;
+    };
+    const Case cases[] = {
+        // The table definition is refused; the index and the inserts (which name no column) still run.
+        {"column type", "id|TEXT\tname|TEXT DEFAULT 5", "id", kImportInsert, "a|b", "id_t_index",
+         "invalid column type <TEXT DEFAULT 5>"},
+        {"column name", "id|TEXT\tna-me|TEXT", "id", kImportInsert, "a|b", "id_t_index", "invalid column name <na-me>"},
+        // The key lookups are refused; the definition, the plain index and the inserts still run.
+        {"key name", "id|TEXT\tname|TEXT", "id\tid, bad key|primary", kImportInsertIfMissing, "a|b", "id_t_index",
+         "invalid key column name <bad key>"},
+        {"key name, update", "id|TEXT\tname|TEXT", "id\tid, bad key|primary", kImportUpdate, "", "id_t_index",
+         "invalid key column name <bad key>"},
+    };
+    for (const Case& c : cases) {
+        db().Exec("DELETE FROM t");
+        db().Exec("DROP INDEX IF EXISTS id_t_index");
+        db().GetLog().Clear();
+        const TableSpec spec("t", c.columns, c.indexes);
+        SQLiteTablePopulator populator(&db(), &spec, c.mode);
+        EXPECT_EQ(0, populator.ProcessLine("a\tx")) << c.what;
+        EXPECT_EQ(0, populator.ProcessLine("b\ty")) << c.what;
+        EXPECT_TRUE(populator.HasInvalidNames()) << c.what;
+        EXPECT_FALSE(populator.HasFailed()) << c.what;
+        EXPECT_EQ(c.rows, Rows("SELECT id FROM t ORDER BY id")) << c.what;
+        EXPECT_EQ(c.indexNames, Rows("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 't'"))
+            << c.what;
+        EXPECT_EQ(1u, LogLinesContaining(db(), c.logged)) << c.what;
+    }
+    EXPECT_EQ(0u, CriticalAlerts());
 }
 
 TEST_F(SpecStatementsTest, SpecFileIsReadByKeyWhereverItsLineStands)

@@ -41,6 +41,10 @@ TEST_F(ProfactoAttachTest, WithoutItsFilesNothingIsAttachedAndNothingIsShown)
     EXPECT_FALSE(ProfactoDatabase::PrepareDatabaseFile());
     EXPECT_EQ(0u, CriticalAlerts());
     EXPECT_EQ(CatalogueOnlyEdition != 1, RunLogContains("....failed"));
+    // No folder set: no path, so no file at the file-system root stands in for the database.
+    EXPECT_TRUE(ProfactoDatabase::GetDatabasePath().IsEmpty());
+    EXPECT_FALSE(ProfactoDatabase::DatabaseFileExists());
+    EXPECT_FALSE(RunLogContains("Attaching <"));
 }
 
 }  // namespace

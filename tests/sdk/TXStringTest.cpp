@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <map>
 #include <string>
@@ -115,7 +116,7 @@ TEST(TXStringTest, ParsingAcceptsOnlyWholeNumbers)
         {"42", true, 42, 42},       {" -7 ", true, -7, -7},  {"+5", true, 5, 5},
         {"12abc", false, 0, 12},    {"", false, 0, 0},       {"abc", false, 0, 0},
         {"+-5", false, 0, 0},       {"-", false, 0, 0},      {"1.9", false, 0, 1},
-        {"99999999999999999999", false, 0, 0},
+        {"99999999999999999999", false, 0, LLONG_MAX},
     };
     for (const Case& c : cases) {
         long long v = 0;

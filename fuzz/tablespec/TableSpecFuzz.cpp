@@ -1,0 +1,136 @@
+// A table spec file and its data lines through the import, into a fresh catalogue database: whatever the
+// spec says, the schema gains only the spec's own table and its indexes, and no line stops the reader.
+// Input: the spec file, then optionally a line "--data--" and the data file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "../support/FuzzCheck.h"
+#include "core/LWDatei.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "database/SQLiteDB.h"
+#include "database/SQLiteTable.h"
+#include "database/SQLiteTablePopulator.h"
+#include "database/TableSpec.h"
+#include "host/HeadlessHost.h"
+#include "sdk/NativePath.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Setup {
+  fs::path folder;
+  std::unique_ptr<HeadlessHost> host;
+  Setup() {
+    std::string name = (fs::temp_directory_path() / "lwfuzz-tablespec-XXXXXX").string();
+    if (!::mkdtemp(name.data())) std::abort();
+    folder = name;
+    host = std::make_unique<HeadlessHost>();
+    host->Environment().userFolder = folder.string() + "/";
+    host->Environment().currentFolder = folder.string() + "/";
+    InstallHost(host.get());
+  }
+};
+
+Setup& TheSetup() {
+  // Never destroyed: the folder is removed at exit, after static destruction may have begun.
+  static Setup* setup = [] {
+    Setup* s = new Setup;
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(TheSetup().folder, ec);
+    });
+    return s;
+  }();
+  return *setup;
+}
+
+void Write(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Hands each line to the populator as the import does, and checks that only a failed database stops it.
+class Lines : public LWDateiLineProcessor {
+ public:
+  explicit Lines(SQLiteTablePopulator& populator) : fPopulator(populator) {}
+  int ProcessLine(LWDatei& file) override {
+    const int answer = fPopulator.ProcessLine(file);
+    LW_FUZZ_CHECK(answer == 0 || fPopulator.HasFailed());
+    return answer;
+  }
+
+ private:
+  SQLiteTablePopulator& fPopulator;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Setup& setup = TheSetup();
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const fs::path dataDir = setup.folder / "data";
+  fs::remove_all(dataDir);
+  fs::create_directories(dataDir);
+
+  const size_t cut = input.find("\n--data--\n");
+  Write(dataDir / "TSpec.txt", input.substr(0, cut));
+  Write(dataDir / "T.txt", cut == std::string_view::npos ? std::string_view() : input.substr(cut + 10));
+
+  ResetSingletonRegistry();
+  ResetProgramFolders();
+  StoreProgramFolders(NativePath::FromNative(dataDir.string()), NativePath::FolderFromNative(dataDir.string()),
+                      false, true);
+  {
+    SQLiteTableSpecFile specFile;
+    specFile.SuppressAlerts();
+    TableSpec spec;
+    if (specFile.Open(NativePath::FromNative((dataDir / "TSpec.txt").string())) == 0) {
+      specFile.ReadSpec(spec);
+      TXString mode;
+      specFile.FindValue("mode", mode);
+      SQLiteDB* db = SQLiteDB::CreateAndOpen();
+      if (db && spec.IsComplete()) {
+        LWDatei dataFile;
+        dataFile.SuppressAlerts();
+        if (dataFile.Open(NativePath::FromNative((dataDir / "T.txt").string())) == 0) {
+          SQLiteTablePopulator populator(db, &spec, ImportModeFromWord(mode));
+          Lines lines(populator);
+          dataFile.ForEachLine(lines);
+        }
+        // Whatever the spec holds, the schema has only its table and that table's indexes.
+        const TXString table = TableNameSpec(spec.GetTableName()).GetTable();
+        TXStringArray names;
+        db->QueryStrings("SELECT tbl_name FROM sqlite_master", names);
+        for (const TXString& name : names) LW_FUZZ_CHECK(name.EqualExact(table.view()));
+        names.Clear();
+        db->QueryStrings("SELECT type FROM sqlite_master WHERE type NOT IN ('table', 'index')", names);
+        LW_FUZZ_CHECK(names.IsEmpty());
+        // Column types are type names only: no default, constraint, key, reference or computed column.
+        SQLParams params;
+        params.emplace_back(table);
+        names.Clear();
+        db->QueryStrings("SELECT name FROM pragma_table_xinfo(?) WHERE dflt_value IS NOT NULL OR \"notnull\" OR pk OR hidden",
+                         names, params);
+        LW_FUZZ_CHECK(names.IsEmpty());
+        names.Clear();
+        db->QueryStrings("SELECT \"table\" FROM pragma_foreign_key_list(?)", names, params);
+        LW_FUZZ_CHECK(names.IsEmpty());
+        names.Clear();
+        db->QueryStrings("SELECT sql FROM sqlite_master WHERE type = 'table' AND instr(upper(sql), 'CHECK') > 0", names);
+        for (const TXString& sql : names) LW_FUZZ_CHECK(!TXString(sql).Contains(" CHECK"));
+      }
+    }
+  }
+  DestroyAllSingletons();
+  ReleaseProgramFolders();
+  return 0;
+}
