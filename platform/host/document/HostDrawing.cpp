@@ -349,8 +349,9 @@ void HostDrawing::Kill(uint32_t slot)
 
 bool HostDrawing::IsAncestor(uint32_t maybeAncestor, uint32_t slot) const
 {
+    // A path belongs to its plug-in object as a member does to its container.
     const auto& o = fData->objects;
-    for (uint32_t p = slot; p; p = o[p].parent ? o[p].parent : o[p].owner)
+    for (uint32_t p = slot; p; p = o[p].parent ? o[p].parent : o[p].owner ? o[p].owner : PathOwnerOf(*fData, p))
         if (p == maybeAncestor)
             return true;
     return false;
@@ -358,15 +359,17 @@ bool HostDrawing::IsAncestor(uint32_t maybeAncestor, uint32_t slot) const
 
 bool HostDrawing::CanHoldMembers(uint32_t container, uint32_t slot) const
 {
-    const auto& o = fData->objects;
-    const int16_t ct = o[container].type, t = o[slot].type;
-    if (IsAncestor(slot, container))
-        return false;
-    if (container == fData->header)
+    return !IsAncestor(slot, container) && KindMayHold(*fData, container, fData->objects[slot].type);
+}
+
+bool KindMayHold(const DrawingData& d, uint32_t container, int16_t t)
+{
+    const int16_t ct = d.objects[container].type;
+    if (container == d.header)
         return t == ObjectType::kLayer;
-    if (container == fData->symbolRoot || ct == ObjectType::kSymbolFolder)
+    if (container == d.symbolRoot || ct == ObjectType::kSymbolFolder)
         return t == ObjectType::kSymbolDefinition || t == ObjectType::kSymbolFolder;
-    if (container == fData->resourceRoot || ct == ObjectType::kResourceContainer)
+    if (container == d.resourceRoot || ct == ObjectType::kResourceContainer)
         return t == ObjectType::kRecordFormat || t == ObjectType::kTexture || t == ObjectType::kHatch ||
                t == ObjectType::kResourceContainer || t == ObjectType::kWorksheet;
     switch (ct) {
@@ -380,6 +383,21 @@ bool HostDrawing::CanHoldMembers(uint32_t container, uint32_t slot) const
     default:
         return false;
     }
+}
+
+bool MayBeAuxiliary(int16_t t)
+{
+    return t != ObjectType::kLayer && t != ObjectType::kSymbolDefinition && t != ObjectType::kSymbolFolder &&
+           t != ObjectType::kRecordFormat && t != ObjectType::kTexture && t != ObjectType::kDocumentHeader;
+}
+
+uint32_t PathOwnerOf(const DrawingData& d, uint32_t slot)
+{
+    const uint32_t p = d.objects[slot].pathOwner;
+    return p && p < d.objects.size() && d.objects[p].alive && d.objects[p].type == ObjectType::kPluginObject &&
+                   d.objects[p].ref == slot
+               ? p
+               : 0;
 }
 
 void HostDrawing::Notify(int kind, uint32_t slot, uint32_t other)
@@ -497,7 +515,7 @@ bool HostDrawing::AddToContainer(MCObjectHandle h, MCObjectHandle container)
 bool HostDrawing::InsertBefore(MCObjectHandle h, MCObjectHandle container, MCObjectHandle before)
 {
     const uint32_t s = SlotOf(h), c = SlotOf(container), b = SlotOf(before);
-    if (!s || !c || s == c || s <= fData->resourceRoot || !CanHoldMembers(c, s) || s == b)
+    if (!s || !c || s == c || s <= fData->resourceRoot || !CanHoldMembers(c, s) || s == b || PathOwnerOf(*fData, s))
         return false;
     Unlink(s);
     InsertMemberBefore(c, s, b);
@@ -637,6 +655,7 @@ uint32_t HostDrawing::CopyTree(uint32_t slot)
     {
         Object copy = fData->objects[slot];
         copy.parent = copy.owner = copy.prev = copy.next = copy.first = copy.last = copy.firstAux = 0;
+        copy.pathOwner = 0;
         copy.name.clear();
         copy.selected = false;
         fData->objects[c] = std::move(copy);
@@ -654,8 +673,11 @@ uint32_t HostDrawing::CopyTree(uint32_t slot)
         aux.push_back(a);
     for (auto it = aux.rbegin(); it != aux.rend(); ++it)
         AttachAuxAtHead(c, CopyTree(*it));
-    if (o[c].type == ObjectType::kPluginObject && o[slot].ref && o[o[slot].ref].alive)
-        fData->objects[c].ref = CopyTree(o[slot].ref);
+    if (o[c].type == ObjectType::kPluginObject && o[slot].ref && o[o[slot].ref].alive) {
+        const uint32_t path = CopyTree(o[slot].ref);
+        o[c].ref = path;
+        o[path].pathOwner = c;
+    }
     return c;
 }
 
@@ -1447,11 +1469,9 @@ MCObjectHandle HostDrawing::FirstAuxObject(MCObjectHandle h)
 bool HostDrawing::AttachAux(MCObjectHandle h, MCObjectHandle owner)
 {
     const uint32_t s = SlotOf(h), w = SlotOf(owner);
-    if (!s || !w || s == w || s <= fData->resourceRoot || IsAncestor(s, w))
+    if (!s || !w || s == w || s <= fData->resourceRoot || IsAncestor(s, w) || PathOwnerOf(*fData, s))
         return false;
-    const int16_t t = fData->objects[s].type;
-    if (t == ObjectType::kLayer || t == ObjectType::kSymbolDefinition || t == ObjectType::kSymbolFolder ||
-        t == ObjectType::kRecordFormat || t == ObjectType::kTexture)
+    if (!MayBeAuxiliary(fData->objects[s].type))
         return false;
     Unlink(s);
     AttachAuxAtHead(w, s);
@@ -2140,8 +2160,16 @@ bool HostDrawing::SetPluginPath(MCObjectHandle h, MCObjectHandle path)
     auto& o = fData->objects;
     if (o[s].ref && o[o[s].ref].alive && o[s].ref != p)
         Kill(o[s].ref);
-    if (p)
+    // A path belongs to one plug-in object: taking another's path leaves that one without.
+    const uint32_t before = p ? PathOwnerOf(*fData, p) : 0;
+    if (before && before != s) {
+        o[before].ref = 0;
+        Notify(kNotifyChange, before);
+    }
+    if (p) {
         Unlink(p);
+        o[p].pathOwner = s;
+    }
     o[s].ref = p;
     Notify(kNotifyChange, s);
     return true;

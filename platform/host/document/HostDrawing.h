@@ -84,6 +84,8 @@ struct ObjectHot {
     // References: symbol -> definition, record -> format, plug-in object -> path; resource index.
     uint32_t ref = 0;
     int32_t index = 0;
+    // For a path: the plug-in object that holds it (a path has no container of its own).
+    uint32_t pathOwner = 0;
 };
 
 struct Object : ObjectHot {
@@ -134,6 +136,12 @@ std::string FoldName(std::string_view name);
 bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out, std::string& error);
 // Kinds that have a resource index.
 bool IsIndexedResource(int16_t type);
+// Whether `container` may hold a member of kind `type` (by kinds only; ancestry is checked apart).
+bool KindMayHold(const DrawingData& d, uint32_t container, int16_t type);
+// Whether an object of kind `type` may be an auxiliary object.
+bool MayBeAuxiliary(int16_t type);
+// The live plug-in object whose path `slot` is; 0 for any other object.
+uint32_t PathOwnerOf(const DrawingData& d, uint32_t slot);
 
 class HostDrawing : public IHostDocument,
                     public IHostRecords,

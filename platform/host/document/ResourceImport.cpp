@@ -79,6 +79,7 @@ uint32_t HostDrawing::CopyFrom(const DrawingData& src, uint32_t s, std::map<uint
         copy.parent = copy.owner = copy.prev = copy.next = copy.first = copy.last = copy.firstAux = 0;
         copy.selected = false;
         copy.ref = 0;
+        copy.pathOwner = 0;
         copy.index = 0;
         copy.name.clear();
         fData->objects[c] = std::move(copy);
@@ -118,6 +119,8 @@ uint32_t HostDrawing::CopyFrom(const DrawingData& src, uint32_t s, std::map<uint
         else
             r = ImportReferenced(src, x.ref, done);
         fData->objects[c].ref = r;
+        if (x.type == ObjectType::kPluginObject && r)
+            fData->objects[r].pathOwner = c;
         // A format of that name already here may have other fields: the record follows it.
         if (x.type == ObjectType::kRecord && r) {
             const auto& fields = fData->objects[r].cold().fields;
