@@ -351,6 +351,21 @@ TEST_F(DocumentFileTest, TwoHundredThousandNestedGroupsSaveLoadAndDump)
     const std::string dump = DumpDrawing(d());
     EXPECT_NE(std::string::npos, dump.find("[" + std::to_string(kDepth + 1) + "] #")) << "the deepest line says its depth";
     EXPECT_LT(dump.size(), size_t(kDepth) * 200) << "indentation does not grow with depth";
+
+    // The model's own walks: traversal, duplication and deletion.
+    MCObjectHandle outer = d().FirstMember(d().ActiveLayer());
+    size_t groups = 0;
+    d().Traverse(TraversalCode::kEverything, [&](MCObjectHandle h) {
+        groups += d().GetObjectType(h) == ObjectType::kGroup;
+        return false;
+    });
+    EXPECT_EQ(size_t(kDepth), groups);
+    MCObjectHandle copy = d().DuplicateObject(outer);
+    ASSERT_NE(nullptr, copy);
+    d().DeleteObject(outer, false);
+    EXPECT_EQ(copy, d().FirstMember(d().ActiveLayer()));
+    EXPECT_EQ(nullptr, d().NextObject(copy));
+    ExpectRoundTrip("deep copy");
 }
 
 // Drawings built by random sequences of the operations that move objects round-trip exactly.

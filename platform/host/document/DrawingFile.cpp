@@ -738,7 +738,8 @@ std::string Num(double v) { return TXString::FromDouble(v).bytes(); }
 std::string Quote(const std::string& s)
 {
     std::string r = "\"";
-    for (unsigned char c : s) {
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c == '"' || c == '\\') { r += '\\'; r += char(c); }
         else if (c < 32 || c >= 127) { char b[8]; std::snprintf(b, sizeof b, "\\x%02X", c); r += b; }
         else r += char(c);
@@ -760,9 +761,9 @@ std::string TagText(uint32_t tag)
 // the drawing's size however deep it nests.
 constexpr uint32_t kIndentLimit = 64;
 
-void DumpObject(const DrawingData& d, const Numbering& n, size_t i, std::string& out)
+void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string& out)
 {
-    const uint32_t s = n.order[i], depth = n.depth[i];
+    const uint32_t s = n.order[at], depth = n.depth[at];
     const Object& x = d.objects[s];
     std::string line(size_t(std::min(depth, kIndentLimit)) * 2, ' ');
     if (depth > kIndentLimit)

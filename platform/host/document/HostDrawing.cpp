@@ -319,32 +319,41 @@ void HostDrawing::Unlink(uint32_t slot)
 void HostDrawing::Kill(uint32_t slot)
 {
     auto& o = fData->objects;
-    // Members and auxiliary objects first (they unlink themselves from this object's lists).
-    while (o[slot].first)
-        Kill(o[slot].first);
-    while (o[slot].firstAux)
-        Kill(o[slot].firstAux);
-    if (o[slot].type == ObjectType::kPluginObject && o[slot].ref && o[o[slot].ref].alive) {
-        const uint32_t path = o[slot].ref;
-        o[slot].ref = 0;
-        Kill(path);
+    // The whole subtree (members, auxiliary objects, a plug-in object's path) in preorder, without
+    // recursion; then each object dies after everything below it, unlinking itself from lists still alive.
+    std::vector<uint32_t> subtree{slot};
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        Object& x = o[subtree[i]];
+        for (uint32_t m = x.first; m; m = o[m].next)
+            subtree.push_back(m);
+        for (uint32_t a = x.firstAux; a; a = o[a].next)
+            subtree.push_back(a);
+        if (x.type == ObjectType::kPluginObject && x.ref && o[x.ref].alive) {
+            subtree.push_back(x.ref);
+            x.ref = 0;
+        }
     }
-    Unlink(slot);
-    Object& x = o[slot];
-    if (!x.name.empty()) {
-        auto it = fData->names.find(FoldName(x.name));
-        if (it != fData->names.end() && it->second == slot)
-            fData->names.erase(it);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        const uint32_t s = *it;
+        if (!o[s].alive)
+            continue;
+        Unlink(s);
+        Object& x = o[s];
+        if (!x.name.empty()) {
+            auto found = fData->names.find(FoldName(x.name));
+            if (found != fData->names.end() && found->second == s)
+                fData->names.erase(found);
+        }
+        if (IsIndexedResource(x.type) && x.index > 0 && size_t(x.index) < fData->resources.size())
+            fData->resources[size_t(x.index)] = 0;
+        if (fData->activeLayer == s)
+            fData->activeLayer = 0;
+        x.alive = false;
+        x.selected = false;
+        std::vector<Vertex>().swap(x.verts);
+        std::vector<uint8_t>().swap(x.bytes);
+        x.coldPtr.reset();
     }
-    if (IsIndexedResource(x.type) && x.index > 0 && size_t(x.index) < fData->resources.size())
-        fData->resources[x.index] = 0;
-    if (fData->activeLayer == slot)
-        fData->activeLayer = 0;
-    x.alive = false;
-    x.selected = false;
-    std::vector<Vertex>().swap(x.verts);
-    std::vector<uint8_t>().swap(x.bytes);
-    x.coldPtr.reset();
 }
 
 bool HostDrawing::IsAncestor(uint32_t maybeAncestor, uint32_t slot) const
@@ -651,34 +660,49 @@ void HostDrawing::DeleteObject(MCObjectHandle h, bool flag)
 
 uint32_t HostDrawing::CopyTree(uint32_t slot)
 {
-    const uint32_t c = NewObject(fData->objects[slot].type);
-    {
-        Object copy = fData->objects[slot];
-        copy.parent = copy.owner = copy.prev = copy.next = copy.first = copy.last = copy.firstAux = 0;
-        copy.pathOwner = 0;
-        copy.name.clear();
-        copy.selected = false;
-        fData->objects[c] = std::move(copy);
-    }
     auto& o = fData->objects;
-    if (IsIndexedResource(o[c].type))
-        GiveResourceIndex(c);
-    for (uint32_t m = o[slot].first; m; m = o[m].next) {
-        const uint32_t mc = CopyTree(m);
-        AppendMember(c, mc);
+    enum Link : uint8_t { kRoot, kMember, kAux, kPath };
+    struct Pending {
+        uint32_t source;
+        uint32_t into;  // the copy it joins
+        Link link;
+    };
+    // Depth first with a stack of its own: members, then the auxiliary list from its tail (each attached at
+    // the head, so the order stays), then the path; nesting is as deep as a drawing makes it.
+    std::vector<Pending> pending{{slot, 0, kRoot}};
+    uint32_t root = 0;
+    while (!pending.empty()) {
+        const Pending p = pending.back();
+        pending.pop_back();
+        const uint32_t c = NewObject(o[p.source].type);
+        {
+            Object copy = o[p.source];
+            copy.parent = copy.owner = copy.prev = copy.next = copy.first = copy.last = copy.firstAux = 0;
+            copy.pathOwner = 0;
+            copy.name.clear();
+            copy.selected = false;
+            o[c] = std::move(copy);
+        }
+        if (IsIndexedResource(o[c].type))
+            GiveResourceIndex(c);
+        switch (p.link) {
+        case kRoot: root = c; break;
+        case kMember: AppendMember(p.into, c); break;
+        case kAux: AttachAuxAtHead(p.into, c); break;
+        case kPath:
+            o[p.into].ref = c;
+            o[c].pathOwner = p.into;
+            break;
+        }
+        // Pushed in reverse of the order they run.
+        if (o[c].type == ObjectType::kPluginObject && o[p.source].ref && o[o[p.source].ref].alive)
+            pending.push_back({o[p.source].ref, c, kPath});
+        for (uint32_t x = o[p.source].firstAux; x; x = o[x].next)
+            pending.push_back({x, c, kAux});
+        for (uint32_t m = o[p.source].last; m; m = o[m].prev)
+            pending.push_back({m, c, kMember});
     }
-    // The auxiliary list keeps its order: copy from the tail, attaching each at the head.
-    std::vector<uint32_t> aux;
-    for (uint32_t a = o[slot].firstAux; a; a = o[a].next)
-        aux.push_back(a);
-    for (auto it = aux.rbegin(); it != aux.rend(); ++it)
-        AttachAuxAtHead(c, CopyTree(*it));
-    if (o[c].type == ObjectType::kPluginObject && o[slot].ref && o[o[slot].ref].alive) {
-        const uint32_t path = CopyTree(o[slot].ref);
-        o[c].ref = path;
-        o[path].pathOwner = c;
-    }
-    return c;
+    return root;
 }
 
 MCObjectHandle HostDrawing::DuplicateObject(MCObjectHandle h)
@@ -2016,7 +2040,15 @@ void HostDrawing::Walk(uint32_t first, int16_t code, bool selectedOnly, std::vec
 {
     const auto& o = fData->objects;
     const bool everything = code == TraversalCode::kEverything || code == TraversalCode::kEverything70;
-    for (uint32_t s = first; s; s = o[s].next) {
+    // The next object of each open level: nesting is as deep as a drawing makes it.
+    std::vector<uint32_t> next{first};
+    while (!next.empty()) {
+        const uint32_t s = next.back();
+        if (!s) {
+            next.pop_back();
+            continue;
+        }
+        next.back() = o[s].next;
         const Object& x = o[s];
         if (!selectedOnly || x.selected)
             out.push_back(s);
@@ -2027,7 +2059,7 @@ void HostDrawing::Walk(uint32_t first, int16_t code, bool selectedOnly, std::vec
                            (everything && (x.type == ObjectType::kPluginObject || x.type == ObjectType::kExtrude ||
                                            x.type == ObjectType::kSolidResult));
         if (enter && x.first)
-            Walk(x.first, code, selectedOnly, out);
+            next.push_back(x.first);
     }
 }
 
