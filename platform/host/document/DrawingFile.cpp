@@ -178,17 +178,11 @@ enum Section : uint16_t {
 // A stored double differs from a fresh object's +0 in any bit: -0 and NaN are kept too.
 bool Stored(double v) { return std::bit_cast<uint64_t>(v) != 0; }
 
-bool IsIdentity(const TransformMatrix& m)
-{
-    static const TransformMatrix identity;
-    return std::memcmp(m.v.data(), identity.v.data(), sizeof m.v) == 0;
-}
-
 std::string EncodeProps(const Object& x, uint32_t ref)
 {
     uint16_t sections = 0;
     if (x.classIndex || x.colors != ObjectColors() || x.fill != 1 || x.byClass || x.selected) sections |= kAttributes;
-    if (!IsIdentity(x.matrix)) sections |= kMatrix;
+    if (!x.matrix.IsIdentity()) sections |= kMatrix;
     if (!x.cold().textures.empty()) sections |= kTextures;
     if (!x.cold().vars.empty()) sections |= kVariables;
     if (!x.verts.empty() || x.closed) sections |= kVertices;
@@ -782,7 +776,7 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
     if (x.fill != 1) line += " fill=" + std::to_string(x.fill);
     if (x.byClass) line += " byclass=" + std::to_string(x.byClass);
     if (x.selected) line += " selected";
-    if (!IsIdentity(x.matrix)) {
+    if (!x.matrix.IsIdentity()) {
         line += " matrix=";
         for (size_t i = 0; i < 12; ++i) line += (i ? "," : "") + Num(x.matrix.v[i]);
     }

@@ -404,9 +404,11 @@ private:
 
 // Persistence and the text dump (platform/host/document/DrawingFile.cpp).
 // SaveDrawing writes the whole drawing to `path` in one transaction through a temporary file beside it;
-// on any failure the previous file is left as it was. LoadDrawing replaces the drawing only when the file
-// is a drawing of a known format version and reads back whole. Both answer false with a clear text in
-// `error`. DumpDrawing answers a readable, deterministic text of the whole tree.
+// on any failure the previous file is left as it was. A link is followed to its target, which keeps its
+// permissions. LoadDrawing replaces the drawing only when the file is a drawing of a known format version
+// that reads back whole and whose objects keep the rules the drawing keeps (one container each, paths
+// held by their plug-in object alone), so that every file it takes saves again. Both answer false with
+// a clear text in `error`. DumpDrawing answers a readable, deterministic text of the whole tree.
 bool SaveDrawing(const hostdoc::HostDrawing& drawing, const std::string& path, std::string& error);
 bool LoadDrawing(hostdoc::HostDrawing& drawing, const std::string& path, std::string& error);
 std::string DumpDrawing(const hostdoc::HostDrawing& drawing);
