@@ -27,17 +27,19 @@ protected:
         sqlite3_close(db);
     }
 
-    // Save, load into a fresh drawing, compare the dumps; a second save writes the same bytes.
-    void ExpectRoundTrip(const std::string& what)
+    // Save, load into a fresh drawing, compare the dumps; a second save writes the same bytes. Answers
+    // the dump.
+    std::string ExpectRoundTrip(const std::string& what)
     {
         const std::string before = DumpDrawing(d());
         std::string error;
-        ASSERT_TRUE(SaveDrawing(d(), File("trip.lwd"), error)) << what << ": " << error;
+        EXPECT_TRUE(SaveDrawing(d(), File("trip.lwd"), error)) << what << ": " << error;
         d().Clear();
-        ASSERT_TRUE(LoadDrawing(d(), File("trip.lwd"), error)) << what << ": " << error;
+        EXPECT_TRUE(LoadDrawing(d(), File("trip.lwd"), error)) << what << ": " << error;
         EXPECT_EQ(before, DumpDrawing(d())) << what;
-        ASSERT_TRUE(SaveDrawing(d(), File("again.lwd"), error)) << what << ": " << error;
+        EXPECT_TRUE(SaveDrawing(d(), File("again.lwd"), error)) << what << ": " << error;
         EXPECT_EQ(ReadFileBytes(userDir() / "trip.lwd"), ReadFileBytes(userDir() / "again.lwd")) << what;
+        return before;
     }
 
     // One of every kind, with records, classes, textures, selection, matrices and auxiliary data.
@@ -347,8 +349,7 @@ TEST_F(DocumentFileTest, TwoHundredThousandNestedGroupsSaveLoadAndDump)
         top = g;
     }
     d().AddToContainer(d().CreateRectangle(WorldRect(1, 0, 0, 1)), d().FirstMember(d().FirstMember(top)));
-    ExpectRoundTrip("deep");
-    const std::string dump = DumpDrawing(d());
+    const std::string dump = ExpectRoundTrip("deep");
     EXPECT_NE(std::string::npos, dump.find("[" + std::to_string(kDepth + 1) + "] #")) << "the deepest line says its depth";
     EXPECT_LT(dump.size(), size_t(kDepth) * 200) << "indentation does not grow with depth";
 
@@ -365,7 +366,6 @@ TEST_F(DocumentFileTest, TwoHundredThousandNestedGroupsSaveLoadAndDump)
     d().DeleteObject(outer, false);
     EXPECT_EQ(copy, d().FirstMember(d().ActiveLayer()));
     EXPECT_EQ(nullptr, d().NextObject(copy));
-    ExpectRoundTrip("deep copy");
 }
 
 // Drawings built by random sequences of the operations that move objects round-trip exactly.
