@@ -430,6 +430,10 @@ TEST_F(DocumentFileTest, SavingThroughALinkKeepsTheLinkAndTheFileMode)
     struct stat st {};
     ASSERT_EQ(0, ::stat((userDir() / "store" / "real.lwd").c_str(), &st));
     EXPECT_EQ(0600u, st.st_mode & 07777u);
+    ASSERT_EQ(0, ::chmod((userDir() / "store" / "real.lwd").c_str(), 0444));
+    ASSERT_TRUE(SaveDrawing(d(), File("link.lwd"), error)) << "the folder decides, as before: " << error;
+    ASSERT_EQ(0, ::stat((userDir() / "store" / "real.lwd").c_str(), &st));
+    EXPECT_EQ(0444u, st.st_mode & 07777u);
 
     d().Clear();
     ASSERT_TRUE(LoadDrawing(d(), File("link.lwd"), error)) << error;

@@ -895,8 +895,8 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path)
     return target;
 }
 
-// A fresh temporary file beside the target, made with the target's permissions from the start, so the
-// drawing is never readable by more people than the file it replaces.
+// A fresh temporary file beside the target. When it replaces a file it is private until written, then
+// takes the old file's permissions, so the drawing is never readable by more people than before.
 bool CreateTemporary(const std::filesystem::path& target, std::string& temp, std::string& why)
 {
     struct stat st {};
@@ -905,19 +905,24 @@ bool CreateTemporary(const std::filesystem::path& target, std::string& temp, std
     for (int attempt = 0; attempt < 16; ++attempt) {
         temp = target.string() + ".saving-" + std::to_string(rd() % 1000000);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            why = std::strerror(errno);
-            return false;
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
         }
-        const bool ok = !replacing || ::fchmod(fd, st.st_mode & 07777) == 0;
-        if (!ok)
-            why = std::strerror(errno);
-        ::close(fd);
-        return ok;
+        if (errno != EEXIST)
+            break;
     }
-    why = "no free temporary name";
+    why = errno == EEXIST ? "no free temporary name" : std::strerror(errno);
+    temp.clear();
+    return false;
+}
+
+bool KeepMode(const std::filesystem::path& target, const std::string& temp, std::string& why)
+{
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0 || ::chmod(temp.c_str(), st.st_mode & 07777) == 0)
+        return true;
+    why = std::strerror(errno);
     return false;
 }
 
@@ -939,7 +944,7 @@ bool SaveDrawing(const HostDrawing& drawing, const std::string& path, std::strin
     std::string temp, why;
     bool ok = CreateTemporary(target, temp, why);
     if (ok)
-        ok = WriteFile(drawing.data(), temp, why) && SyncFile(temp);
+        ok = WriteFile(drawing.data(), temp, why) && SyncFile(temp) && KeepMode(target, temp, why);
     if (!ok) {
         if (!temp.empty())
             fs::remove(temp, ec);
