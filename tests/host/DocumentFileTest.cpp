@@ -258,11 +258,13 @@ TEST_F(DocumentFileTest, GraphsNoSaveWritesAreRefused)
     std::string error;
     ASSERT_TRUE(SaveDrawing(d(), File("good.lwd"), error)) << error;
     const std::string good = ReadFileBytes(userDir() / "good.lwd");
-    // Ids in the saved file: the first plug-in object and path, the second ones, the layers.
-    const std::string p1 = "(SELECT MIN(id) FROM objects WHERE type=86)", p2 = "(SELECT MAX(id) FROM objects WHERE type=86)";
-    const std::string path1 = "(SELECT MIN(id) FROM objects WHERE type=5)";
-    const std::string layer1 = "(SELECT MIN(id) FROM objects WHERE type=31)";
-    const std::string layer2 = "(SELECT MAX(id) FROM objects WHERE type=31)";
+    // Ids in the saved file: the first and last object of a kind.
+    auto id = [](const char* which, int16_t type) {
+        return std::string("(SELECT ") + which + "(id) FROM objects WHERE type=" + std::to_string(type) + ")";
+    };
+    const std::string p1 = id("MIN", ObjectType::kPluginObject), p2 = id("MAX", ObjectType::kPluginObject);
+    const std::string path1 = id("MIN", ObjectType::kPolygon), group1 = id("MIN", ObjectType::kGroup);
+    const std::string layer1 = id("MIN", ObjectType::kLayer), layer2 = id("MAX", ObjectType::kLayer);
     const std::string takePath1 = "props=(SELECT props FROM objects WHERE id=" + p1 + ")";
 
     const struct Case {
@@ -280,11 +282,10 @@ TEST_F(DocumentFileTest, GraphsNoSaveWritesAreRefused)
         {"a path holds a plug-in object whose path it is",
          "UPDATE objects SET parent=0, owner=" + path1 + ", " + takePath1 + " WHERE id=" + p2, "share a path"},
         {"a path holds a member", "UPDATE objects SET parent=" + path1 + " WHERE id=" + p2, "cannot be a member"},
-        {"an object in no container", "UPDATE objects SET parent=0 WHERE type=3", "is in no container"},
-        {"a layer inside a group",
-         "UPDATE objects SET parent=(SELECT id FROM objects WHERE type=11) WHERE id=" + layer2, "cannot be a member"},
-        {"a layer as an auxiliary object",
-         "UPDATE objects SET parent=0, owner=(SELECT id FROM objects WHERE type=11) WHERE id=" + layer2,
+        {"an object in no container", "UPDATE objects SET parent=0 WHERE id=" + id("MIN", ObjectType::kRectangle),
+         "is in no container"},
+        {"a layer inside a group", "UPDATE objects SET parent=" + group1 + " WHERE id=" + layer2, "cannot be a member"},
+        {"a layer as an auxiliary object", "UPDATE objects SET parent=0, owner=" + group1 + " WHERE id=" + layer2,
          "cannot be an auxiliary object"},
     };
     const std::string dump = DumpDrawing(d());
@@ -350,7 +351,8 @@ TEST_F(DocumentFileTest, TwoHundredThousandNestedGroupsSaveLoadAndDump)
     }
     d().AddToContainer(d().CreateRectangle(WorldRect(1, 0, 0, 1)), d().FirstMember(d().FirstMember(top)));
     const std::string dump = ExpectRoundTrip("deep");
-    EXPECT_NE(std::string::npos, dump.find("[" + std::to_string(kDepth + 1) + "] #")) << "the deepest line says its depth";
+    EXPECT_NE(std::string::npos, dump.find("[" + std::to_string(kDepth + 1) + "] #"))
+        << "the deepest line says its depth";
     EXPECT_LT(dump.size(), size_t(kDepth) * 200) << "indentation does not grow with depth";
 
     // The model's own walks: traversal, duplication and deletion.

@@ -497,8 +497,8 @@ bool Reader::ReadHeader(std::map<std::string, std::string>& meta)
         return NotADrawing("it has no drawing header");
     const int version = std::atoi(meta["version"].c_str());
     if (version < 1 || version > kFormatVersion)
-        return Fail("\"" + fPath + "\" has drawing format version " + meta["version"] + "; this program reads version " +
-                    std::to_string(kFormatVersion));
+        return Fail("\"" + fPath + "\" has drawing format version " + meta["version"] +
+                    "; this program reads version " + std::to_string(kFormatVersion));
     return true;
 }
 
