@@ -815,101 +815,127 @@ TransformMatrix HostDrawing::ToWorld(uint32_t slot) const
     return m;
 }
 
-void HostDrawing::AccumulateMembers(uint32_t container, const TransformMatrix& m, WorldCube& cube) const
-{
-    const auto& o = fData->objects;
-    for (uint32_t s = o[container].first; s; s = o[s].next)
-        Accumulate(s, m, cube);
-}
-
-void HostDrawing::Accumulate(uint32_t slot, const TransformMatrix& parentToWorld, WorldCube& cube) const
-{
-    const auto& o = fData->objects;
-    const Object& x = o[slot];
-    const TransformMatrix m = x.matrix.IsIdentity() ? parentToWorld : x.matrix.Then(parentToWorld);
-    switch (x.type) {
-    case ObjectType::kLine:
-        UnitePoint(cube, m, x.a[0], x.a[1], 0);
-        UnitePoint(cube, m, x.a[2], x.a[3], 0);
-        break;
-    case ObjectType::kRectangle:
-    case ObjectType::kOval:
-    case ObjectType::kRoundRect:
-        UnitePoint(cube, m, x.a[1], x.a[0], 0);
-        UnitePoint(cube, m, x.a[3], x.a[0], 0);
-        UnitePoint(cube, m, x.a[1], x.a[2], 0);
-        UnitePoint(cube, m, x.a[3], x.a[2], 0);
-        break;
-    case ObjectType::kArc: {
-        const double cx = (x.a[1] + x.a[3]) / 2, cy = (x.a[0] + x.a[2]) / 2;
-        const double rx = (x.a[3] - x.a[1]) / 2, ry = (x.a[0] - x.a[2]) / 2;
-        auto at = [&](double deg) {
-            const double r = deg * M_PI / 180;
-            UnitePoint(cube, m, cx + rx * std::cos(r), cy + ry * std::sin(r), 0);
-        };
-        const double s0 = std::min(x.start, x.start + x.sweep), s1 = std::max(x.start, x.start + x.sweep);
-        at(s0);
-        at(s1);
-        for (double k = std::ceil(s0 / 90) * 90; k <= s1 && k < s0 + 360; k += 90)
-            at(k);
-        break;
-    }
-    case ObjectType::kPolygon:
-    case ObjectType::kPolyline:
-    case ObjectType::kPolygon3D:
-        for (const Vertex& v : x.verts)
-            UnitePoint(cube, m, v.x, v.y, v.z);
-        break;
-    case ObjectType::kLocus2D:
-    case ObjectType::kLocus3D:
-    case ObjectType::kText:
-        UnitePoint(cube, m, x.point.x, x.point.y, x.point.z);
-        break;
-    case ObjectType::kSymbol:
-        // A definition that holds an instance of itself (directly or through other definitions) is
-        // measured once on each path instead of endlessly.
-        if (x.ref && o[x.ref].alive && std::find(fMeasuring.begin(), fMeasuring.end(), x.ref) == fMeasuring.end()) {
-            fMeasuring.push_back(x.ref);
-            AccumulateMembers(x.ref, m, cube);
-            fMeasuring.pop_back();
-        }
-        break;
-    case ObjectType::kExtrude: {
-        WorldCube profile;
-        AccumulateMembers(slot, TransformMatrix(), profile);
-        if (!profile.IsEmpty()) {
-            profile.minZ = std::min(x.bottom, x.top);
-            profile.maxZ = std::max(x.bottom, x.top);
-            UniteBoxCorners(cube, m, profile);
-        }
-        break;
-    }
-    case ObjectType::kSolidResult: {
-        WorldCube a, b;
-        uint32_t first = x.first, second = first ? o[first].next : 0;
-        if (first)
-            Accumulate(first, TransformMatrix(), a);
-        if (second)
-            Accumulate(second, TransformMatrix(), b);
-        WorldCube r = x.cold().operation == SolidOperation::kSubtract ? SubtractBoxes(a, b)
-                      : x.cold().operation == SolidOperation::kIntersect ? IntersectBoxes(a, b)
-                      : a;
-        if (x.cold().operation == SolidOperation::kAdd)
-            r.Unite(b);
-        UniteBoxCorners(cube, m, r);
-        break;
-    }
-    default:
-        AccumulateMembers(slot, m, cube);
-        break;
-    }
-}
-
 WorldCube HostDrawing::WorldBounds(uint32_t slot) const
 {
-    WorldCube cube;
-    Accumulate(slot, ToWorld(slot), cube);
-    return cube;
+    const auto& o = fData->objects;
+    // Tasks on a stack of their own, so nesting is as deep as a drawing makes it. A task measures an
+    // object into one of `cubes`; extrudes and solids measure their members into cubes of their own and
+    // finish after them.
+    enum Kind : uint8_t { kMeasure, kFinishExtrude, kFinishSolid, kLeaveDefinition };
+    struct Task {
+        Kind kind;
+        uint32_t slot;
+        size_t cube;   // measured into
+        size_t own;    // the first cube of an extrude's or a solid's members
+        TransformMatrix m;
+    };
+    std::vector<WorldCube> cubes(1);
+    // A definition that holds an instance of itself (directly or through other definitions) is measured
+    // once on each path instead of endlessly.
+    std::vector<uint32_t> measuring;
+    std::vector<Task> tasks{{kMeasure, slot, 0, 0, ToWorld(slot)}};
+    auto measureMembers = [&](uint32_t container, size_t cube, const TransformMatrix& m) {
+        for (uint32_t s = o[container].first; s; s = o[s].next)
+            tasks.push_back({kMeasure, s, cube, 0, m});
+    };
+    while (!tasks.empty()) {
+        const Task t = tasks.back();
+        tasks.pop_back();
+        const Object& x = o[t.slot];
+        if (t.kind == kLeaveDefinition) {
+            measuring.pop_back();
+            continue;
+        }
+        if (t.kind == kFinishExtrude) {
+            WorldCube profile = cubes[t.own];
+            if (!profile.IsEmpty()) {
+                profile.minZ = std::min(x.bottom, x.top);
+                profile.maxZ = std::max(x.bottom, x.top);
+                UniteBoxCorners(cubes[t.cube], t.m, profile);
+            }
+            continue;
+        }
+        if (t.kind == kFinishSolid) {
+            const WorldCube& a = cubes[t.own];
+            const WorldCube& b = cubes[t.own + 1];
+            WorldCube r = x.cold().operation == SolidOperation::kSubtract ? SubtractBoxes(a, b)
+                          : x.cold().operation == SolidOperation::kIntersect ? IntersectBoxes(a, b)
+                          : a;
+            if (x.cold().operation == SolidOperation::kAdd)
+                r.Unite(b);
+            UniteBoxCorners(cubes[t.cube], t.m, r);
+            continue;
+        }
+        const TransformMatrix m = x.matrix.IsIdentity() ? t.m : x.matrix.Then(t.m);
+        switch (x.type) {
+        case ObjectType::kLine:
+            UnitePoint(cubes[t.cube], m, x.a[0], x.a[1], 0);
+            UnitePoint(cubes[t.cube], m, x.a[2], x.a[3], 0);
+            break;
+        case ObjectType::kRectangle:
+        case ObjectType::kOval:
+        case ObjectType::kRoundRect:
+            UnitePoint(cubes[t.cube], m, x.a[1], x.a[0], 0);
+            UnitePoint(cubes[t.cube], m, x.a[3], x.a[0], 0);
+            UnitePoint(cubes[t.cube], m, x.a[1], x.a[2], 0);
+            UnitePoint(cubes[t.cube], m, x.a[3], x.a[2], 0);
+            break;
+        case ObjectType::kArc: {
+            const double cx = (x.a[1] + x.a[3]) / 2, cy = (x.a[0] + x.a[2]) / 2;
+            const double rx = (x.a[3] - x.a[1]) / 2, ry = (x.a[0] - x.a[2]) / 2;
+            auto at = [&](double deg) {
+                const double r = deg * M_PI / 180;
+                UnitePoint(cubes[t.cube], m, cx + rx * std::cos(r), cy + ry * std::sin(r), 0);
+            };
+            const double s0 = std::min(x.start, x.start + x.sweep), s1 = std::max(x.start, x.start + x.sweep);
+            at(s0);
+            at(s1);
+            for (double k = std::ceil(s0 / 90) * 90; k <= s1 && k < s0 + 360; k += 90)
+                at(k);
+            break;
+        }
+        case ObjectType::kPolygon:
+        case ObjectType::kPolyline:
+        case ObjectType::kPolygon3D:
+            for (const Vertex& v : x.verts)
+                UnitePoint(cubes[t.cube], m, v.x, v.y, v.z);
+            break;
+        case ObjectType::kLocus2D:
+        case ObjectType::kLocus3D:
+        case ObjectType::kText:
+            UnitePoint(cubes[t.cube], m, x.point.x, x.point.y, x.point.z);
+            break;
+        case ObjectType::kSymbol:
+            if (x.ref && o[x.ref].alive && std::find(measuring.begin(), measuring.end(), x.ref) == measuring.end()) {
+                measuring.push_back(x.ref);
+                tasks.push_back({kLeaveDefinition, t.slot, 0, 0, TransformMatrix()});
+                measureMembers(x.ref, t.cube, m);
+            }
+            break;
+        case ObjectType::kExtrude: {
+            const size_t own = cubes.size();
+            cubes.emplace_back();
+            tasks.push_back({kFinishExtrude, t.slot, t.cube, own, m});
+            measureMembers(t.slot, own, TransformMatrix());
+            break;
+        }
+        case ObjectType::kSolidResult: {
+            const size_t own = cubes.size();
+            cubes.resize(own + 2);
+            tasks.push_back({kFinishSolid, t.slot, t.cube, own, m});
+            const uint32_t first = x.first, second = first ? o[first].next : 0;
+            if (first)
+                tasks.push_back({kMeasure, first, own, 0, TransformMatrix()});
+            if (second)
+                tasks.push_back({kMeasure, second, own + 1, 0, TransformMatrix()});
+            break;
+        }
+        default:
+            measureMembers(t.slot, t.cube, m);
+            break;
+        }
+    }
+    return cubes[0];
 }
 
 bool HostDrawing::Get3DBounds(MCObjectHandle h, WorldCube& out)

@@ -372,8 +372,6 @@ private:
     Object* VertexObject(MCObjectHandle h, bool threeD);
     Object* RecordFormatOf(uint32_t slot);
     TransformMatrix ToWorld(uint32_t slot) const;  // the containers' matrices (not the object's own)
-    void Accumulate(uint32_t slot, const TransformMatrix& toWorld, WorldCube& cube) const;
-    void AccumulateMembers(uint32_t container, const TransformMatrix& toWorld, WorldCube& cube) const;
     void MoveGeometry(uint32_t slot, const TransformMatrix& m);
     void RunReset(uint32_t slot);
     void Notify(int kind, uint32_t slot, uint32_t other = 0);
@@ -397,7 +395,6 @@ private:
     std::vector<IObjectUpdateListener*> fListeners;
     int fUndoDepth = 0;
     std::unordered_set<uint32_t> fChangedInEvent;  // slots with a change entry in the open event
-    mutable std::vector<uint32_t> fMeasuring;       // symbol definitions whose bounds are being taken
 };
 
 }  // namespace hostdoc
