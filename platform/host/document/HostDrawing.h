@@ -383,6 +383,7 @@ private:
         std::vector<std::pair<size_t, uint32_t>> entries;  // file, slot
     };
     uint32_t CopyFrom(const DrawingData& source, uint32_t sourceSlot, std::map<uint32_t, uint32_t>& done);
+    uint32_t CopyOne(const DrawingData& source, uint32_t sourceSlot, std::map<uint32_t, uint32_t>& done);
     uint32_t ImportReferenced(const DrawingData& source, uint32_t sourceSlot, std::map<uint32_t, uint32_t>& done);
 
     std::unique_ptr<DrawingData> fData;
