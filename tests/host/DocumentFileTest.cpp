@@ -355,11 +355,12 @@ TEST_F(DocumentFileTest, TwoHundredThousandNestedGroupsSaveLoadAndDump)
         << "the deepest line says its depth";
     EXPECT_LT(dump.size(), size_t(kDepth) * 200) << "indentation does not grow with depth";
 
-    // The model's own walks: bounds, traversal, duplication and deletion.
+    // The model's own walks: moves, bounds, traversal, duplication and deletion.
     MCObjectHandle outer = d().FirstMember(d().ActiveLayer());
+    d().Move2D(outer, 10, 0);
     WorldCube bounds;
     ASSERT_TRUE(d().Get3DBounds(outer, bounds));
-    EXPECT_EQ(0, bounds.minX);
+    EXPECT_EQ(10, bounds.minX);
     EXPECT_EQ(1, bounds.maxY);
     size_t groups = 0;
     d().Traverse(TraversalCode::kEverything, [&](MCObjectHandle h) {

@@ -1027,37 +1027,42 @@ bool HostDrawing::SetMatrix(MCObjectHandle h, const TransformMatrix& m)
 
 void HostDrawing::MoveGeometry(uint32_t slot, const TransformMatrix& t)
 {
-    Object& x = fData->objects[slot];
-    // Geometry (and members) lie under the object's own matrix: once it is not the identity, only the
-    // matrix can take a move made in the container's coordinates.
-    if (!x.matrix.IsIdentity()) {
-        x.matrix = x.matrix.Then(t);
-        return;
-    }
-    if (MovesGeometry(x.type)) {
-        if (x.type == ObjectType::kLine) {
-            WorldPt p = t.TransformPoint(WorldPt(x.a[0], x.a[1])), q = t.TransformPoint(WorldPt(x.a[2], x.a[3]));
-            x.a[0] = p.x; x.a[1] = p.y; x.a[2] = q.x; x.a[3] = q.y;
-        } else if (HasVertices(x.type)) {
-            for (Vertex& v : x.verts) {
-                WorldPt3 p = t.TransformPoint(WorldPt3(v.x, v.y, v.z));
-                v.x = p.x; v.y = p.y;
-                if (x.type == ObjectType::kPolygon3D)
-                    v.z = p.z;
-            }
-        } else {
-            x.point = t.TransformPoint(x.point);
-            if (x.type != ObjectType::kLocus3D)
-                x.point.z = 0;
+    // Groups and layers pass the move to their members: a list of its own, as deep as groups nest.
+    std::vector<uint32_t> todo{slot};
+    while (!todo.empty()) {
+        Object& x = fData->objects[todo.back()];
+        todo.pop_back();
+        // Geometry (and members) lie under the object's own matrix: once it is not the identity, only the
+        // matrix can take a move made in the container's coordinates.
+        if (!x.matrix.IsIdentity()) {
+            x.matrix = x.matrix.Then(t);
+            continue;
         }
-        return;
+        if (MovesGeometry(x.type)) {
+            if (x.type == ObjectType::kLine) {
+                WorldPt p = t.TransformPoint(WorldPt(x.a[0], x.a[1])), q = t.TransformPoint(WorldPt(x.a[2], x.a[3]));
+                x.a[0] = p.x; x.a[1] = p.y; x.a[2] = q.x; x.a[3] = q.y;
+            } else if (HasVertices(x.type)) {
+                for (Vertex& v : x.verts) {
+                    WorldPt3 p = t.TransformPoint(WorldPt3(v.x, v.y, v.z));
+                    v.x = p.x; v.y = p.y;
+                    if (x.type == ObjectType::kPolygon3D)
+                        v.z = p.z;
+                }
+            } else {
+                x.point = t.TransformPoint(x.point);
+                if (x.type != ObjectType::kLocus3D)
+                    x.point.z = 0;
+            }
+            continue;
+        }
+        if (x.type == ObjectType::kGroup || x.type == ObjectType::kLayer) {
+            for (uint32_t m = x.first; m; m = fData->objects[m].next)
+                todo.push_back(m);
+            continue;
+        }
+        x.matrix = x.matrix.Then(t);
     }
-    if (x.type == ObjectType::kGroup || x.type == ObjectType::kLayer) {
-        for (uint32_t m = x.first; m; m = fData->objects[m].next)
-            MoveGeometry(m, t);
-        return;
-    }
-    x.matrix = x.matrix.Then(t);
 }
 
 void HostDrawing::Move2D(MCObjectHandle h, double dx, double dy) { Move3D(h, dx, dy, 0); }
