@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,19 +14,24 @@
 
 namespace {
 
-// One private folder per process; the loader reads files only.
-const std::filesystem::path& Folder()
+// One private folder per process; a plain array, so the exit handler can still read it.
+char gFolder[4096];
+
+std::filesystem::path Folder()
 {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lw-fuzz-drawing-XXXXXX").string();
-        LW_FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
+    static const bool made = [] {
+        const std::string pattern = (std::filesystem::temp_directory_path() / "lw-fuzz-drawing-XXXXXX").string();
+        LW_FUZZ_CHECK(pattern.size() < sizeof gFolder);
+        std::memcpy(gFolder, pattern.c_str(), pattern.size() + 1);
+        LW_FUZZ_CHECK(::mkdtemp(gFolder) != nullptr);
         std::atexit([] {
             std::error_code ec;
-            std::filesystem::remove_all(Folder(), ec);
+            std::filesystem::remove_all(gFolder, ec);
         });
-        return std::filesystem::path(pattern);
+        return true;
     }();
-    return folder;
+    (void)made;
+    return gFolder;
 }
 
 }  // namespace
