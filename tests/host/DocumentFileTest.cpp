@@ -375,6 +375,20 @@ TEST_F(DocumentFileTest, TwoHundredThousandNestedGroupsSaveLoadAndDump)
     EXPECT_EQ(nullptr, d().NextObject(copy));
 }
 
+// A coordinate is stored when any of its bits differs from a fresh object's: -0 comes back as -0.
+TEST_F(DocumentFileTest, NegativeZeroComesBackAsItWent)
+{
+    d().CreateRectangle(WorldRect(-0.0, -0.0, -0.0, -0.0));
+    d().CreateLocus3D(WorldPt3(-0.0, -0.0, -0.0));
+    d().CreateExtrude(-0.0, -0.0);
+    d().SetLayerRotation(d().ActiveLayer(), -0.0);
+    const std::string dump = ExpectRoundTrip("negative zero");
+    EXPECT_NE(std::string::npos, dump.find("box=(-0,-0,-0,-0)")) << dump;
+    EXPECT_NE(std::string::npos, dump.find("at=(-0,-0,-0)")) << dump;
+    EXPECT_NE(std::string::npos, dump.find("bottom=-0 top=-0")) << dump;
+    EXPECT_NE(std::string::npos, dump.find("rotation=-0")) << dump;
+}
+
 // Drawings built by random sequences of the operations that move objects round-trip exactly.
 TEST_F(DocumentFileTest, RandomlyBuiltDrawingsRoundTrip)
 {
