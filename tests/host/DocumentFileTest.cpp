@@ -3,6 +3,9 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <random>
 
 #include "host/document/HostDrawing.h"
 
@@ -12,6 +15,32 @@ class DocumentFileTest : public HostFixture {
 protected:
     hostdoc::HostDrawing& d() { return host().drawing(); }
     std::string File(const char* name) const { return (userDir() / name).string(); }
+
+    // Runs SQL on a saved file, to build what no save writes.
+    static void Exec(const std::string& file, const std::string& sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_open(file.c_str(), &db));
+        char* msg = nullptr;
+        EXPECT_EQ(SQLITE_OK, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg)) << sql << ": " << (msg ? msg : "");
+        sqlite3_free(msg);
+        sqlite3_close(db);
+    }
+
+    // Save, load into a fresh drawing, compare the dumps; a second save writes the same bytes. Answers
+    // the dump.
+    std::string ExpectRoundTrip(const std::string& what)
+    {
+        const std::string before = DumpDrawing(d());
+        std::string error;
+        EXPECT_TRUE(SaveDrawing(d(), File("trip.lwd"), error)) << what << ": " << error;
+        d().Clear();
+        EXPECT_TRUE(LoadDrawing(d(), File("trip.lwd"), error)) << what << ": " << error;
+        EXPECT_EQ(before, DumpDrawing(d())) << what;
+        EXPECT_TRUE(SaveDrawing(d(), File("again.lwd"), error)) << what << ": " << error;
+        EXPECT_EQ(ReadFileBytes(userDir() / "trip.lwd"), ReadFileBytes(userDir() / "again.lwd")) << what;
+        return before;
+    }
 
     // One of every kind, with records, classes, textures, selection, matrices and auxiliary data.
     void BuildEveryKind()
@@ -211,6 +240,229 @@ TEST_F(DocumentFileTest, AFailedSaveLeavesThePreviousFileIntact)
     EXPECT_EQ(1u, files) << "no temporary file is left behind";
 
     EXPECT_FALSE(SaveDrawing(d(), userDir().string(), error)) << "a folder is not a drawing file";
+}
+
+// Files whose object graph breaks the rules the drawing keeps are refused with the reason; the old
+// loader took them, then dumped without end, or saved an object twice so that the next open failed.
+TEST_F(DocumentFileTest, GraphsNoSaveWritesAreRefused)
+{
+    d().RegisterPluginType("LW Frame", {}, nullptr);
+    MCObjectHandle group = d().CreateGroup();
+    d().AddToContainer(d().CreateRectangle(WorldRect(1, 0, 0, 1)), group);
+    for (int i = 0; i < 2; ++i) {
+        MCObjectHandle path = d().CreatePolygon();
+        d().AddVertex(path, WorldPt(0, 0), 0, 0, true);
+        d().SetPluginPath(d().CreatePluginObject("LW Frame", WorldPt(0, 0), 0), path);
+    }
+    d().CreateLayer("Second");
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(d(), File("good.lwd"), error)) << error;
+    const std::string good = ReadFileBytes(userDir() / "good.lwd");
+    // Ids in the saved file: the first and last object of a kind.
+    auto id = [](const char* which, int16_t type) {
+        return std::string("(SELECT ") + which + "(id) FROM objects WHERE type=" + std::to_string(type) + ")";
+    };
+    const std::string p1 = id("MIN", ObjectType::kPluginObject), p2 = id("MAX", ObjectType::kPluginObject);
+    const std::string path1 = id("MIN", ObjectType::kPolygon), group1 = id("MIN", ObjectType::kGroup);
+    const std::string layer1 = id("MIN", ObjectType::kLayer), layer2 = id("MAX", ObjectType::kLayer);
+    const std::string takePath1 = "props=(SELECT props FROM objects WHERE id=" + p1 + ")";
+
+    const struct Case {
+        const char* what;
+        std::string sql;
+        const char* message;
+    } cases[] = {
+        {"path inside its plug-in object", "UPDATE objects SET parent=" + p1 + " WHERE id=" + path1,
+         "is also in a container"},
+        {"named path on a layer", "UPDATE objects SET parent=" + layer1 + ", name='Path' WHERE id=" + path1,
+         "is also in a container"},
+        {"unnamed path on a layer", "UPDATE objects SET parent=" + layer1 + " WHERE id=" + path1,
+         "is also in a container"},
+        {"two plug-in objects share a path", "UPDATE objects SET " + takePath1 + " WHERE id=" + p2, "share a path"},
+        {"a path holds a plug-in object whose path it is",
+         "UPDATE objects SET parent=0, owner=" + path1 + ", " + takePath1 + " WHERE id=" + p2, "share a path"},
+        {"a path holds a member", "UPDATE objects SET parent=" + path1 + " WHERE id=" + p2, "cannot be a member"},
+        {"an object in no container", "UPDATE objects SET parent=0 WHERE id=" + id("MIN", ObjectType::kRectangle),
+         "is in no container"},
+        {"a layer inside a group", "UPDATE objects SET parent=" + group1 + " WHERE id=" + layer2, "cannot be a member"},
+        {"a layer as an auxiliary object", "UPDATE objects SET parent=0, owner=" + group1 + " WHERE id=" + layer2,
+         "cannot be an auxiliary object"},
+    };
+    const std::string dump = DumpDrawing(d());
+    for (const Case& c : cases) {
+        WriteFileBytes(userDir() / "bad.lwd", good);
+        Exec(File("bad.lwd"), c.sql);
+        error.clear();
+        EXPECT_FALSE(LoadDrawing(d(), File("bad.lwd"), error)) << c.what;
+        EXPECT_NE(std::string::npos, error.find(c.message)) << c.what << ": " << error;
+        EXPECT_EQ(dump, DumpDrawing(d())) << c.what;
+    }
+}
+
+// A path belongs to its plug-in object alone: moving it into a container or under an object it holds is
+// refused, so a save writes it once and never makes a cycle.
+TEST_F(DocumentFileTest, APathStaysWithItsPluginObjectAndIsSavedOnce)
+{
+    d().RegisterPluginType("LW Frame", {}, nullptr);
+    MCObjectHandle layer = d().ActiveLayer();
+    MCObjectHandle pio = d().CreatePluginObject("LW Frame", WorldPt(0, 0), 0);
+    MCObjectHandle path = d().CreatePolygon();
+    d().AddVertex(path, WorldPt(0, 0), 0, 0, true);
+    ASSERT_TRUE(d().SetPluginPath(pio, path));
+    d().SetObjectName(path, "Path");
+
+    EXPECT_FALSE(d().AddToContainer(path, layer));
+    EXPECT_FALSE(d().AttachAux(path, d().CreateGroup()));
+    EXPECT_FALSE(d().AttachAux(pio, path)) << "the plug-in object would hang below its own path";
+    EXPECT_EQ(nullptr, d().ParentObject(path));
+    EXPECT_EQ(path, d().GetPluginPath(pio));
+
+    // Two plug-in objects, each below the other's path, would form a loop.
+    MCObjectHandle other = d().CreatePluginObject("LW Frame", WorldPt(0, 0), 0);
+    MCObjectHandle otherPath = d().CreatePolygon();
+    ASSERT_TRUE(d().SetPluginPath(other, otherPath));
+    MCObjectHandle inner = d().CreatePluginObject("LW Frame", WorldPt(0, 0), 0);
+    ASSERT_TRUE(d().AttachAux(inner, path));
+    ASSERT_TRUE(d().SetPluginPath(inner, otherPath)) << "taken from the other plug-in object";
+    EXPECT_EQ(nullptr, d().GetPluginPath(other));
+    MCObjectHandle innerOfOther = d().CreatePluginObject("LW Frame", WorldPt(0, 0), 0);
+    ASSERT_TRUE(d().AttachAux(innerOfOther, otherPath));
+    EXPECT_FALSE(d().SetPluginPath(innerOfOther, path));
+
+    MCObjectHandle copy = d().DuplicateObject(pio);
+    ASSERT_NE(nullptr, d().GetPluginPath(copy));
+    EXPECT_NE(path, d().GetPluginPath(copy));
+    EXPECT_FALSE(d().AddToContainer(d().GetPluginPath(copy), layer));
+
+    ExpectRoundTrip("paths");
+    ExpectRoundTrip("paths, saved twice");
+    EXPECT_NE(nullptr, d().GetNamedObject("Path"));
+}
+
+// Nesting as deep as a drawing makes it saves, loads and dumps: nothing walks the tree by recursion.
+TEST_F(DocumentFileTest, TwoHundredThousandNestedGroupsSaveLoadAndDump)
+{
+    constexpr int kDepth = 200000;
+    MCObjectHandle top = d().CreateGroup();
+    for (int i = 1; i < kDepth; ++i) {
+        MCObjectHandle g = d().CreateGroup();
+        ASSERT_TRUE(d().AddToContainer(top, g));
+        top = g;
+    }
+    d().AddToContainer(d().CreateRectangle(WorldRect(1, 0, 0, 1)), d().FirstMember(d().FirstMember(top)));
+    const std::string dump = ExpectRoundTrip("deep");
+    EXPECT_NE(std::string::npos, dump.find("[" + std::to_string(kDepth + 1) + "] #"))
+        << "the deepest line says its depth";
+    EXPECT_LT(dump.size(), size_t(kDepth) * 200) << "indentation does not grow with depth";
+
+    // The model's own walks: moves, bounds, traversal, duplication and deletion.
+    MCObjectHandle outer = d().FirstMember(d().ActiveLayer());
+    d().Move2D(outer, 10, 0);
+    WorldCube bounds;
+    ASSERT_TRUE(d().Get3DBounds(outer, bounds));
+    EXPECT_EQ(10, bounds.minX);
+    EXPECT_EQ(1, bounds.maxY);
+    size_t groups = 0;
+    d().Traverse(TraversalCode::kEverything, [&](MCObjectHandle h) {
+        groups += d().GetObjectType(h) == ObjectType::kGroup;
+        return false;
+    });
+    EXPECT_EQ(size_t(kDepth), groups);
+    MCObjectHandle copy = d().DuplicateObject(outer);
+    ASSERT_NE(nullptr, copy);
+    d().DeleteObject(outer, false);
+    EXPECT_EQ(copy, d().FirstMember(d().ActiveLayer()));
+    EXPECT_EQ(nullptr, d().NextObject(copy));
+}
+
+// A coordinate is stored when any of its bits differs from a fresh object's: -0 comes back as -0.
+TEST_F(DocumentFileTest, NegativeZeroComesBackAsItWent)
+{
+    d().CreateRectangle(WorldRect(-0.0, -0.0, -0.0, -0.0));
+    d().CreateLocus3D(WorldPt3(-0.0, -0.0, -0.0));
+    d().CreateExtrude(-0.0, -0.0);
+    d().SetLayerRotation(d().ActiveLayer(), -0.0);
+    const std::string dump = ExpectRoundTrip("negative zero");
+    EXPECT_NE(std::string::npos, dump.find("box=(-0,-0,-0,-0)")) << dump;
+    EXPECT_NE(std::string::npos, dump.find("at=(-0,-0,-0)")) << dump;
+    EXPECT_NE(std::string::npos, dump.find("bottom=-0 top=-0")) << dump;
+    EXPECT_NE(std::string::npos, dump.find("rotation=-0")) << dump;
+}
+
+// Drawings built by random sequences of the operations that move objects round-trip exactly.
+TEST_F(DocumentFileTest, RandomlyBuiltDrawingsRoundTrip)
+{
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        d().Clear();
+        d().RegisterPluginType("LW Frame", {}, nullptr);
+        std::mt19937 rng(seed);
+        auto pick = [&](size_t n) { return size_t(rng() % n); };
+        std::vector<MCObjectHandle> objects{d().ActiveLayer()};
+        auto any = [&] { return objects[pick(objects.size())]; };
+        for (int step = 0; step < 400; ++step) {
+            switch (pick(12)) {
+            case 0: objects.push_back(d().CreateGroup()); break;
+            case 1: objects.push_back(d().CreateRectangle(WorldRect(-0.0, double(step), 0.0, std::nan("")))); break;
+            case 2: {
+                MCObjectHandle p = pick(2) ? d().CreatePolygon() : d().Create3DPolygon();
+                d().AddVertex(p, WorldPt(step, -0.0), 0, 0, true);
+                objects.push_back(p);
+                break;
+            }
+            case 3: objects.push_back(d().CreatePluginObject("LW Frame", WorldPt(step, 0), step)); break;
+            case 4: d().AddToContainer(any(), any()); break;
+            case 5: d().AttachAux(any(), any()); break;
+            case 6: d().SetPluginPath(any(), any()); break;
+            case 7: objects.push_back(d().DuplicateObject(any())); break;
+            case 8: d().DeleteObject(any(), false); break;
+            case 9: d().SetObjectName(any(), TXString::FromInt(int32_t(pick(50)))); break;
+            case 10: d().NewDataObject(any(), MakeTag('L', 'W', 'R', 'T'), 44 + pick(8)); break;
+            case 11:
+                if (pick(4) == 0)
+                    d().SetActiveLayer(d().CreateLayer(TXString("L") + TXString::FromInt(step)));
+                else
+                    objects.push_back(d().CreateExtrude(-0.0, step));
+                break;
+            }
+        }
+        ExpectRoundTrip("seed " + std::to_string(seed));
+    }
+}
+
+// Saving through a link writes the link's target and keeps the target's permissions.
+TEST_F(DocumentFileTest, SavingThroughALinkKeepsTheLinkAndTheFileMode)
+{
+    namespace fs = std::filesystem;
+    std::string error;
+    fs::create_directories(userDir() / "store");
+    ASSERT_TRUE(SaveDrawing(d(), (userDir() / "store" / "real.lwd").string(), error)) << error;
+    ASSERT_EQ(0, ::chmod((userDir() / "store" / "real.lwd").c_str(), 0600));
+    fs::create_symlink("store/real.lwd", userDir() / "link.lwd");
+    fs::create_symlink("link.lwd", userDir() / "link2.lwd");
+    fs::create_symlink("store/new.lwd", userDir() / "dangling.lwd");
+
+    d().CreateLayer("Saved through the links");
+    ASSERT_TRUE(SaveDrawing(d(), File("link2.lwd"), error)) << error;
+    ASSERT_TRUE(SaveDrawing(d(), File("dangling.lwd"), error)) << error;
+    EXPECT_TRUE(fs::is_symlink(userDir() / "link.lwd"));
+    EXPECT_TRUE(fs::is_symlink(userDir() / "link2.lwd"));
+    EXPECT_TRUE(fs::is_symlink(userDir() / "dangling.lwd"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(userDir() / "store" / "new.lwd")));
+    struct stat st {};
+    ASSERT_EQ(0, ::stat((userDir() / "store" / "real.lwd").c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 07777u);
+    ASSERT_EQ(0, ::chmod((userDir() / "store" / "real.lwd").c_str(), 0444));
+    ASSERT_TRUE(SaveDrawing(d(), File("link.lwd"), error)) << "the folder decides, as before: " << error;
+    ASSERT_EQ(0, ::stat((userDir() / "store" / "real.lwd").c_str(), &st));
+    EXPECT_EQ(0444u, st.st_mode & 07777u);
+
+    d().Clear();
+    ASSERT_TRUE(LoadDrawing(d(), File("link.lwd"), error)) << error;
+    EXPECT_NE(nullptr, d().GetNamedObject("Saved through the links"));
+    size_t files = 0;
+    for (auto& e : fs::directory_iterator(userDir() / "store"))
+        files += !e.path().filename().empty();
+    EXPECT_EQ(2u, files) << "the links' targets and no temporary file";
 }
 
 }  // namespace

@@ -100,4 +100,39 @@ TEST_F(DocumentResourceTest, ListsStayInsideTheLibraryFoldersAndNamesOfOtherKind
     EXPECT_EQ(g, d().GetNamedObject("Door"));
 }
 
+// A library file nested as deep as a file can be lists and imports without recursion: a definition at
+// the bottom of 200,000 folders, holding 200,000 nested groups.
+TEST_F(DocumentResourceTest, DeepLibrariesListAndImport)
+{
+    constexpr int kDepth = 200000;
+    {
+        hostdoc::HostDrawing lib;
+        MCObjectHandle folder = nullptr;
+        for (int i = 0; i < kDepth; ++i)
+            folder = lib.CreateSymbolFolder(TXString("F") + TXString::FromInt(i), folder);
+        MCObjectHandle def = lib.CreateSymbolDefinition("Deep", folder);
+        MCObjectHandle top = lib.CreateGroup();
+        for (int i = 1; i < kDepth; ++i) {
+            MCObjectHandle g = lib.CreateGroup();
+            lib.AddToContainer(top, g);
+            top = g;
+        }
+        ASSERT_TRUE(lib.AddToContainer(top, def));
+        std::string error;
+        std::filesystem::create_directories(programDir() / "Libraries" / "lw" / "Deep");
+        ASSERT_TRUE(SaveDrawing(lib, (programDir() / "Libraries" / "lw" / "Deep" / "Deep.lwd").string(), error))
+            << error;
+    }
+    int32_t count = 0;
+    const int32_t list = d().BuildResourceList(ObjectType::kSymbolDefinition, "lw\\Deep", count);
+    ASSERT_EQ(1, count);
+    MCObjectHandle def = d().ImportResourceFromList(list, 1);
+    ASSERT_EQ(ObjectType::kSymbolDefinition, d().GetObjectType(def));
+    size_t groups = 0;
+    for (MCObjectHandle g = d().FirstMember(def); g; g = d().FirstMember(g))
+        ++groups;
+    EXPECT_EQ(size_t(kDepth), groups);
+    d().DisposeResourceList(list);
+}
+
 }  // namespace

@@ -2,11 +2,18 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include "host/document/HostDrawing.h"
@@ -18,31 +25,76 @@ constexpr const char* kFormatName = "LW drawing";
 constexpr int kFormatVersion = 1;
 constexpr int32_t kApplicationId = 0x4C574447;  // "LWDG"
 
-// Objects in file order: the three roots, then depth first each one's auxiliary objects, members and plug-in path.
-// The same order numbers the dump, so a saved and reloaded drawing dumps identically.
+// Objects in file order: the three roots, then depth first each one's auxiliary objects, members and
+// plug-in path. The same order numbers the dump, so a saved and reloaded drawing dumps identically. The
+// walk keeps its own stack: nesting is as deep as a drawing makes it.
 struct Numbering {
     std::vector<uint32_t> order;      // file id - 1 -> slot
+    std::vector<uint32_t> depth;      // file id - 1 -> nesting depth below its root
     std::vector<uint32_t> idOfSlot;   // slot -> file id (0: not saved)
+    size_t treeEnd[3] = {0, 0, 0};    // end of each root's objects in `order`
 };
 
-void NumberContents(const DrawingData& d, uint32_t slot, Numbering& n);
-
-void Number(const DrawingData& d, uint32_t slot, Numbering& n)
+// The path a plug-in object saves with it: alive, and held by that object alone.
+uint32_t SavedPath(const DrawingData& d, uint32_t slot)
 {
-    n.order.push_back(slot);
-    n.idOfSlot[slot] = uint32_t(n.order.size());
-    NumberContents(d, slot, n);
+    const Object& x = d.objects[slot];
+    if (x.type != ObjectType::kPluginObject || !x.ref || x.ref >= d.objects.size())
+        return 0;
+    return PathOwnerOf(d, x.ref) == slot && !d.objects[x.ref].parent && !d.objects[x.ref].owner ? x.ref : 0;
 }
 
-void NumberContents(const DrawingData& d, uint32_t slot, Numbering& n)
+void NumberTree(const DrawingData& d, uint32_t root, Numbering& n)
 {
     const auto& o = d.objects;
-    for (uint32_t a = o[slot].firstAux; a; a = o[a].next)
-        Number(d, a, n);
-    for (uint32_t m = o[slot].first; m; m = o[m].next)
-        Number(d, m, n);
-    if (o[slot].type == ObjectType::kPluginObject && o[slot].ref && o[o[slot].ref].alive && !n.idOfSlot[o[slot].ref])
-        Number(d, o[slot].ref, n);
+    enum Phase : uint8_t { kAux, kMembers, kPath, kDone };
+    struct Frame {
+        uint32_t slot;
+        uint32_t cursor;
+        Phase phase;
+    };
+    std::vector<Frame> stack{{root, o[root].firstAux, kAux}};
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        uint32_t next = 0;
+        switch (f.phase) {
+        case kAux:
+        case kMembers:
+            if (f.cursor) {
+                next = f.cursor;
+                f.cursor = o[next].next;
+            } else if (f.phase == kAux) {
+                f.phase = kMembers;
+                f.cursor = o[f.slot].first;
+            } else {
+                f.phase = kPath;
+            }
+            break;
+        case kPath:
+            f.phase = kDone;
+            next = SavedPath(d, f.slot);
+            break;
+        case kDone:
+            stack.pop_back();
+            break;
+        }
+        // Each object is written once, whatever reaches it twice.
+        if (!next || n.idOfSlot[next])
+            continue;
+        n.order.push_back(next);
+        n.depth.push_back(uint32_t(stack.size()));
+        n.idOfSlot[next] = uint32_t(n.order.size());
+        stack.push_back({next, o[next].firstAux, kAux});
+    }
+}
+
+// The file id an object's reference is saved as; 0 when what it refers to is not saved with it.
+uint32_t SavedRef(const DrawingData& d, const Numbering& n, uint32_t slot)
+{
+    const Object& x = d.objects[slot];
+    if (x.type == ObjectType::kPluginObject)
+        return SavedPath(d, slot) ? n.idOfSlot[x.ref] : 0;
+    return x.ref && x.ref < d.objects.size() && d.objects[x.ref].alive ? n.idOfSlot[x.ref] : 0;
 }
 
 // The three roots take ids 1, 2 and 3.
@@ -52,10 +104,14 @@ Numbering NumberAll(const DrawingData& d)
     n.idOfSlot.assign(d.objects.size(), 0);
     for (uint32_t root : {d.header, d.symbolRoot, d.resourceRoot}) {
         n.order.push_back(root);
+        n.depth.push_back(0);
         n.idOfSlot[root] = uint32_t(n.order.size());
     }
-    for (uint32_t root : {d.header, d.symbolRoot, d.resourceRoot})
-        NumberContents(d, root, n);
+    const uint32_t roots[3] = {d.header, d.symbolRoot, d.resourceRoot};
+    for (size_t i = 0; i < 3; ++i) {
+        NumberTree(d, roots[i], n);
+        n.treeEnd[i] = n.order.size();
+    }
     return n;
 }
 
@@ -119,6 +175,9 @@ enum Section : uint16_t {
     kKnownSections = (1 << 13) - 1,
 };
 
+// A stored double differs from a fresh object's +0 in any bit: -0 and NaN are kept too.
+bool Stored(double v) { return std::bit_cast<uint64_t>(v) != 0; }
+
 std::string EncodeProps(const Object& x, uint32_t ref)
 {
     uint16_t sections = 0;
@@ -127,14 +186,15 @@ std::string EncodeProps(const Object& x, uint32_t ref)
     if (!x.cold().textures.empty()) sections |= kTextures;
     if (!x.cold().vars.empty()) sections |= kVariables;
     if (!x.verts.empty() || x.closed) sections |= kVertices;
-    if (x.a[0] || x.a[1] || x.a[2] || x.a[3] || x.start || x.sweep) sections |= kShape;
-    if (x.bottom || x.top) sections |= kExtrusion;
-    if (x.point.x || x.point.y || x.point.z) sections |= kPoint;
+    if (Stored(x.a[0]) || Stored(x.a[1]) || Stored(x.a[2]) || Stored(x.a[3]) || Stored(x.start) || Stored(x.sweep))
+        sections |= kShape;
+    if (Stored(x.bottom) || Stored(x.top)) sections |= kExtrusion;
+    if (Stored(x.point.x) || Stored(x.point.y) || Stored(x.point.z)) sections |= kPoint;
     if (!x.cold().text.empty()) sections |= kText;
     if (x.tag || ref || x.index) sections |= kReferences;
     if (!x.cold().values.empty()) sections |= kValues;
     if (!x.cold().fields.empty() || x.cold().parametric) sections |= kFields;
-    if (x.cold().viewCode || x.cold().rotation || x.cold().operation) sections |= kLayerAndSolid;
+    if (x.cold().viewCode || Stored(x.cold().rotation) || x.cold().operation) sections |= kLayerAndSolid;
     Out w;
     w.pod(sections);
     if (sections & kAttributes) {
@@ -346,10 +406,7 @@ bool WriteFile(const DrawingData& d, const std::string& path, std::string& error
     const auto& o = d.objects;
     for (size_t i = 0; i < n.order.size(); ++i) {
         const Object& x = o[n.order[i]];
-        uint32_t ref = 0;
-        if (x.ref && x.ref < o.size() && o[x.ref].alive)
-            ref = n.idOfSlot[x.ref];
-        const std::string props = EncodeProps(x, ref);
+        const std::string props = EncodeProps(x, SavedRef(d, n, n.order[i]));
         sqlite3_bind_int64(st.st, 1, int64_t(i + 1));
         sqlite3_bind_int(st.st, 2, x.type);
         sqlite3_bind_int64(st.st, 3, x.parent ? n.idOfSlot[x.parent] : 0);
@@ -374,117 +431,145 @@ bool WriteFile(const DrawingData& d, const std::string& path, std::string& error
     return true;
 }
 
-}  // namespace
+// Reading: each step refuses what a save could never have written, with a text that says why.
+class Reader {
+public:
+    explicit Reader(const std::string& path, std::string& error) : fPath(path), fError(error) {}
+    sqlite3* db() const { return fDb.db; }
+    bool Fail(const std::string& text)
+    {
+        fError = text;
+        return false;
+    }
+    bool NotADrawing(const std::string& why) { return Fail("\"" + fPath + "\" is not a drawing: " + why); }
+    bool Corrupt(const std::string& why) { return Fail("\"" + fPath + "\" is a damaged drawing: " + why); }
+    bool Prepare(Stmt& st, const char* sql) const
+    {
+        return sqlite3_prepare_v2(fDb.db, sql, -1, &st.st, nullptr) == SQLITE_OK;
+    }
 
-bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out, std::string& error)
+    bool Open();
+    bool ReadHeader(std::map<std::string, std::string>& meta);
+    bool ReadClasses(DrawingData& d);
+    bool ReadObjects(DrawingData& d);
+    bool CheckReferences(DrawingData& d, const std::string& resourceCount);
+    bool CheckContainers(DrawingData& d);
+
+private:
+    bool ReadObject(sqlite3_stmt* st, int64_t id, Object& x);
+
+    const std::string& fPath;
+    std::string& fError;
+    Db fDb;
+};
+
+std::string Id(uint32_t s) { return std::to_string(s); }
+
+// Opens read-only and lets SQLite check its own structure first.
+bool Reader::Open()
 {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "no drawing file at \"" + path + "\"";
-        return false;
-    }
-    Db db;
-    if (sqlite3_open_v2(path.c_str(), &db.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        error = "cannot open \"" + path + "\": " + (db.db ? sqlite3_errmsg(db.db) : "out of memory");
-        return false;
-    }
-    const std::string what = "\"" + path + "\" is not a drawing: ";
-    {
-        Stmt st;
-        if (sqlite3_prepare_v2(db.db, "PRAGMA quick_check", -1, &st.st, nullptr) != SQLITE_OK ||
-            sqlite3_step(st.st) != SQLITE_ROW ||
-            std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st.st, 0)), "ok") != 0) {
-            error = what + sqlite3_errmsg(db.db);
-            if (error.find("not an error") != std::string::npos)
-                error = what + "the file is damaged";
-            return false;
-        }
-    }
-    std::map<std::string, std::string> meta;
-    {
-        Stmt st;
-        if (sqlite3_prepare_v2(db.db, "SELECT key, value FROM meta", -1, &st.st, nullptr) != SQLITE_OK) {
-            error = what + "it has no drawing header";
-            return false;
-        }
-        while (sqlite3_step(st.st) == SQLITE_ROW) {
-            const unsigned char* k = sqlite3_column_text(st.st, 0);
-            const unsigned char* v = sqlite3_column_text(st.st, 1);
-            if (k && v)
-                meta[reinterpret_cast<const char*>(k)] = reinterpret_cast<const char*>(v);
-        }
-    }
-    if (meta["format"] != kFormatName) {
-        error = what + "it has no drawing header";
-        return false;
-    }
-    const int version = std::atoi(meta["version"].c_str());
-    if (version < 1 || version > kFormatVersion) {
-        error = "\"" + path + "\" has drawing format version " + meta["version"] + "; this program reads version " +
-                std::to_string(kFormatVersion);
-        return false;
-    }
-    auto d = HostDrawing::NewData();
-    auto corrupt = [&](const std::string& why) {
-        error = "\"" + path + "\" is a damaged drawing: " + why;
-        return false;
-    };
-    {
-        Stmt st;
-        if (sqlite3_prepare_v2(db.db, "SELECT idx, name FROM classes ORDER BY idx", -1, &st.st, nullptr) != SQLITE_OK)
-            return corrupt("no class table");
-        d->classes.clear();
-        while (sqlite3_step(st.st) == SQLITE_ROW) {
-            if (sqlite3_column_int64(st.st, 0) != int64_t(d->classes.size()))
-                return corrupt("class indices are not contiguous");
-            const void* p = sqlite3_column_blob(st.st, 1);
-            d->classes.emplace_back(static_cast<const char*>(p), size_t(sqlite3_column_bytes(st.st, 1)));
-        }
-        if (d->classes.empty())
-            return corrupt("no none class");
-    }
+    if (!std::filesystem::is_regular_file(fPath, ec))
+        return Fail("no drawing file at \"" + fPath + "\"");
+    if (sqlite3_open_v2(fPath.c_str(), &fDb.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return Fail("cannot open \"" + fPath + "\": " + (fDb.db ? sqlite3_errmsg(fDb.db) : "out of memory"));
     Stmt st;
-    if (sqlite3_prepare_v2(db.db, "SELECT id, type, parent, owner, name, props, data FROM objects ORDER BY id", -1,
-                           &st.st, nullptr) != SQLITE_OK)
-        return corrupt("no object table");
-    // File ids map to slots one to one: file id k is slot k.
-    auto& o = d->objects;
+    if (!Prepare(st, "PRAGMA quick_check") || sqlite3_step(st.st) != SQLITE_ROW ||
+        std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st.st, 0)), "ok") != 0) {
+        const std::string why = sqlite3_errmsg(fDb.db);
+        return NotADrawing(why.find("not an error") != std::string::npos ? "the file is damaged" : why);
+    }
+    return true;
+}
+
+bool Reader::ReadHeader(std::map<std::string, std::string>& meta)
+{
+    Stmt st;
+    if (!Prepare(st, "SELECT key, value FROM meta"))
+        return NotADrawing("it has no drawing header");
+    while (sqlite3_step(st.st) == SQLITE_ROW) {
+        const unsigned char* k = sqlite3_column_text(st.st, 0);
+        const unsigned char* v = sqlite3_column_text(st.st, 1);
+        if (k && v)
+            meta[reinterpret_cast<const char*>(k)] = reinterpret_cast<const char*>(v);
+    }
+    if (meta["format"] != kFormatName)
+        return NotADrawing("it has no drawing header");
+    const int version = std::atoi(meta["version"].c_str());
+    if (version < 1 || version > kFormatVersion)
+        return Fail("\"" + fPath + "\" has drawing format version " + meta["version"] +
+                    "; this program reads version " + std::to_string(kFormatVersion));
+    return true;
+}
+
+bool Reader::ReadClasses(DrawingData& d)
+{
+    Stmt st;
+    if (!Prepare(st, "SELECT idx, name FROM classes ORDER BY idx"))
+        return Corrupt("no class table");
+    d.classes.clear();
+    while (sqlite3_step(st.st) == SQLITE_ROW) {
+        if (sqlite3_column_int64(st.st, 0) != int64_t(d.classes.size()))
+            return Corrupt("class indices are not contiguous");
+        const void* p = sqlite3_column_blob(st.st, 1);
+        d.classes.emplace_back(static_cast<const char*>(p), size_t(sqlite3_column_bytes(st.st, 1)));
+    }
+    if (d.classes.empty())
+        return Corrupt("no none class");
+    return true;
+}
+
+// One row's own properties; the containers are linked by the caller.
+bool Reader::ReadObject(sqlite3_stmt* st, int64_t id, Object& x)
+{
+    const int64_t type = sqlite3_column_int64(st, 1);
+    if (type <= 0 || type > INT16_MAX)
+        return Corrupt("object " + std::to_string(id) + " has no type");
+    x.alive = true;
+    x.type = int16_t(type);
+    x.name.assign(static_cast<const char*>(sqlite3_column_blob(st, 4)), size_t(sqlite3_column_bytes(st, 4)));
+    if (!DecodeProps(x, sqlite3_column_blob(st, 5), size_t(sqlite3_column_bytes(st, 5))))
+        return Corrupt("object " + std::to_string(id) + " cannot be read");
+    if (x.type == ObjectType::kDataObject) {
+        const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(st, 6));
+        x.bytes.assign(p, p + sqlite3_column_bytes(st, 6));
+        if (x.bytes.size() < kDataObjectPrefixSize)
+            return Corrupt("data object " + std::to_string(id) + " is too short");
+    }
+    return true;
+}
+
+// File ids map to slots one to one (file id k is slot k); a container comes before what it holds, so
+// members and auxiliary objects are appended in file order.
+bool Reader::ReadObjects(DrawingData& d)
+{
+    Stmt st;
+    if (!Prepare(st, "SELECT id, type, parent, owner, name, props, data FROM objects ORDER BY id"))
+        return Corrupt("no object table");
+    auto& o = d.objects;
     o.resize(1);
-    std::vector<uint32_t> auxTail;  // owner slot -> last auxiliary object read
+    std::vector<uint32_t> auxTail;  // owner slot -> last auxiliary object read (long lists load in linear time)
     int rc;
     while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
         const int64_t id = sqlite3_column_int64(st.st, 0);
-        if (id != int64_t(o.size()))
-            return corrupt("object ids are not contiguous");
-        Object x;
-        x.alive = true;
-        x.type = int16_t(sqlite3_column_int(st.st, 1));
+        if (id != int64_t(o.size()) || id > int64_t(UINT32_MAX))
+            return Corrupt("object ids are not contiguous");
         const int64_t parent = sqlite3_column_int64(st.st, 2), owner = sqlite3_column_int64(st.st, 3);
         if (parent < 0 || parent >= id || owner < 0 || owner >= id || (parent && owner))
-            return corrupt("object " + std::to_string(id) + " has a bad container");
-        if (x.type <= 0)
-            return corrupt("object " + std::to_string(id) + " has no type");
-        x.name.assign(static_cast<const char*>(sqlite3_column_blob(st.st, 4)), size_t(sqlite3_column_bytes(st.st, 4)));
-        if (!DecodeProps(x, sqlite3_column_blob(st.st, 5), size_t(sqlite3_column_bytes(st.st, 5))))
-            return corrupt("object " + std::to_string(id) + " cannot be read");
-        if (x.type == ObjectType::kDataObject) {
-            const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(st.st, 6));
-            x.bytes.assign(p, p + sqlite3_column_bytes(st.st, 6));
-            if (x.bytes.size() < kDataObjectPrefixSize)
-                return corrupt("data object " + std::to_string(id) + " is too short");
-        }
+            return Corrupt("object " + std::to_string(id) + " has a bad container");
+        Object x;
+        if (!ReadObject(st.st, id, x))
+            return false;
         o.push_back(std::move(x));
-        const uint32_t s = uint32_t(id);
+        const auto s = uint32_t(id);
         if (parent) {
-            Object& c = o[parent];
+            Object& c = o[size_t(parent)];
             o[s].parent = uint32_t(parent);
             o[s].prev = c.last;
             if (c.last) o[c.last].next = s; else c.first = s;
             c.last = s;
         } else if (owner) {
-            // Auxiliary objects come in list order: append at the tail (kept per owner, so long lists
-            // load in linear time).
-            Object& w = o[owner];
+            Object& w = o[size_t(owner)];
             o[s].owner = uint32_t(owner);
             if (auxTail.size() < o.size())
                 auxTail.resize(o.size() * 2, 0);
@@ -495,51 +580,110 @@ bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out,
         }
     }
     if (rc != SQLITE_DONE)
-        return corrupt(sqlite3_errmsg(db.db));
+        return Corrupt(sqlite3_errmsg(fDb.db));
     if (o.size() < 4 || o[1].type != ObjectType::kDocumentHeader || o[2].type != ObjectType::kResourceContainer ||
         o[3].type != ObjectType::kResourceContainer || o[1].parent || o[2].parent || o[3].parent || o[2].owner ||
         o[3].owner)
-        return corrupt("the document roots are missing");
-    // References, names and resource indices.
+        return Corrupt("the document roots are missing");
+    return true;
+}
+
+// References, names and resource indices.
+bool Reader::CheckReferences(DrawingData& d, const std::string& resourceCountText)
+{
+    auto& o = d.objects;
     // Indices of deleted resources stay used, so the count may exceed the objects; the cap only keeps a
     // damaged count from allocating without end.
-    const long long resourceCount = std::strtoll(meta["resourceCount"].c_str(), nullptr, 10);
+    const long long resourceCount = std::strtoll(resourceCountText.c_str(), nullptr, 10);
     if (resourceCount < 1 || size_t(resourceCount) > o.size() + (size_t(1) << 24))
-        return corrupt("bad resource count");
-    d->resources.assign(size_t(resourceCount), 0);
+        return Corrupt("bad resource count");
+    d.resources.assign(size_t(resourceCount), 0);
     for (uint32_t s = 1; s < o.size(); ++s) {
         Object& x = o[s];
         if (x.ref) {
             if (x.ref >= o.size())
-                return corrupt("object " + std::to_string(s) + " refers to a missing object");
+                return Corrupt("object " + Id(s) + " refers to a missing object");
             const int16_t t = o[x.ref].type;
             const bool fits = (x.type == ObjectType::kSymbol && t == ObjectType::kSymbolDefinition) ||
                               (x.type == ObjectType::kRecord && t == ObjectType::kRecordFormat) ||
                               (x.type == ObjectType::kPluginObject &&
                                (t == ObjectType::kPolygon || t == ObjectType::kPolyline || t == ObjectType::kPolygon3D));
             if (!fits)
-                return corrupt("object " + std::to_string(s) + " refers to an object of the wrong kind");
+                return Corrupt("object " + Id(s) + " refers to an object of the wrong kind");
         }
         if (x.type == ObjectType::kRecord && x.ref && x.cold().values.size() != o[x.ref].cold().fields.size())
-            return corrupt("record " + std::to_string(s) + " does not match its format");
-        if (x.classIndex < 0 || size_t(x.classIndex) >= d->classes.size())
+            return Corrupt("record " + Id(s) + " does not match its format");
+        if (x.classIndex < 0 || size_t(x.classIndex) >= d.classes.size())
             x.classIndex = 0;
-        if (!x.name.empty() && !d->names.emplace(FoldName(x.name), s).second)
-            return corrupt("the name \"" + x.name + "\" is used twice");
+        if (!x.name.empty() && !d.names.emplace(FoldName(x.name), s).second)
+            return Corrupt("the name \"" + x.name + "\" is used twice");
         if (IsIndexedResource(x.type)) {
-            if (x.index <= 0 || x.index >= resourceCount || d->resources[x.index])
-                return corrupt("resource " + std::to_string(s) + " has a bad index");
-            d->resources[x.index] = s;
+            if (x.index <= 0 || x.index >= resourceCount || d.resources[size_t(x.index)])
+                return Corrupt("resource " + Id(s) + " has a bad index");
+            d.resources[size_t(x.index)] = s;
         }
-        if (x.type == ObjectType::kLayer && x.parent != 1)
-            return corrupt("layer " + std::to_string(s) + " is not in the document");
     }
+    return true;
+}
+
+// The rules the drawing keeps when objects move: each object has one container (a member's, an auxiliary
+// object's, or the plug-in object whose path it is) that may hold its kind and comes before it in the
+// file. So every object hangs from a root, nothing contains itself, and each object is saved once.
+bool Reader::CheckContainers(DrawingData& d)
+{
+    auto& o = d.objects;
+    for (uint32_t s = 4; s < o.size(); ++s) {
+        const Object& x = o[s];
+        if (x.parent && !KindMayHold(d, x.parent, x.type))
+            return Corrupt("object " + Id(s) + " cannot be a member of object " + Id(x.parent));
+        if (x.owner && !MayBeAuxiliary(x.type))
+            return Corrupt("object " + Id(s) + " cannot be an auxiliary object");
+        if (x.type != ObjectType::kPluginObject || !x.ref)
+            continue;
+        Object& path = o[x.ref];
+        if (path.parent || path.owner)
+            return Corrupt("the path of plug-in object " + Id(s) + " is also in a container");
+        if (path.pathOwner)
+            return Corrupt("plug-in objects " + Id(path.pathOwner) + " and " + Id(s) + " share a path");
+        if (x.ref < s) {
+            for (uint32_t p = s; p; p = o[p].parent ? o[p].parent : o[p].owner ? o[p].owner : o[p].pathOwner)
+                if (p == x.ref)
+                    return Corrupt("the path of plug-in object " + Id(s) + " contains it");
+            return Corrupt("the path of plug-in object " + Id(s) + " comes before it");
+        }
+        path.pathOwner = s;
+    }
+    for (uint32_t s = 4; s < o.size(); ++s)
+        if (!o[s].parent && !o[s].owner && !o[s].pathOwner)
+            return Corrupt("object " + Id(s) + " is in no container");
+    return true;
+}
+
+void ReadActiveState(std::map<std::string, std::string>& meta, DrawingData& d)
+{
+    const auto& o = d.objects;
     const long active = std::atol(meta["activeLayer"].c_str());
-    d->activeLayer = active > 0 && size_t(active) < o.size() && o[active].type == ObjectType::kLayer ? uint32_t(active)
-                                                                                                  : o[1].first;
-    d->activeClass = std::atoi(meta["activeClass"].c_str());
-    if (d->activeClass < 0 || size_t(d->activeClass) >= d->classes.size())
-        d->activeClass = 0;
+    d.activeLayer = active > 0 && size_t(active) < o.size() && o[size_t(active)].type == ObjectType::kLayer
+                        ? uint32_t(active)
+                        : o[1].first;
+    d.activeClass = std::atoi(meta["activeClass"].c_str());
+    if (d.activeClass < 0 || size_t(d.activeClass) >= d.classes.size())
+        d.activeClass = 0;
+}
+
+}  // namespace
+
+bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out, std::string& error)
+{
+    Reader r(path, error);
+    std::map<std::string, std::string> meta;
+    if (!r.Open() || !r.ReadHeader(meta))
+        return false;
+    auto d = HostDrawing::NewData();
+    if (!r.ReadClasses(*d) || !r.ReadObjects(*d) || !r.CheckReferences(*d, meta["resourceCount"]) ||
+        !r.CheckContainers(*d))
+        return false;
+    ReadActiveState(meta, *d);
     out = std::move(d);
     return true;
 }
@@ -588,7 +732,8 @@ std::string Num(double v) { return TXString::FromDouble(v).bytes(); }
 std::string Quote(const std::string& s)
 {
     std::string r = "\"";
-    for (unsigned char c : s) {
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c == '"' || c == '\\') { r += '\\'; r += char(c); }
         else if (c < 32 || c >= 127) { char b[8]; std::snprintf(b, sizeof b, "\\x%02X", c); r += b; }
         else r += char(c);
@@ -606,11 +751,18 @@ std::string TagText(uint32_t tag)
     return s;
 }
 
-void DumpObject(const DrawingData& d, const Numbering& n, uint32_t s, int depth, std::string& out, bool aux)
+// Indentation shows nesting up to this depth; deeper lines say their depth, so a dump stays linear in
+// the drawing's size however deep it nests.
+constexpr uint32_t kIndentLimit = 64;
+
+void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string& out)
 {
+    const uint32_t s = n.order[at], depth = n.depth[at];
     const Object& x = d.objects[s];
-    std::string line(size_t(depth) * 2, ' ');
-    if (aux)
+    std::string line(size_t(std::min(depth, kIndentLimit)) * 2, ' ');
+    if (depth > kIndentLimit)
+        line += "[" + std::to_string(depth) + "] ";
+    if (x.owner)
         line += "~ ";
     line += "#" + std::to_string(n.idOfSlot[s]) + " " + KindName(x.type);
     if (!std::strcmp(KindName(x.type), "object"))
@@ -659,7 +811,7 @@ void DumpObject(const DrawingData& d, const Numbering& n, uint32_t s, int depth,
             const Vertex& v = x.verts[i];
             line += (i ? " (" : "(") + Num(v.x) + "," + Num(v.y);
             if (x.type == ObjectType::kPolygon3D) line += "," + Num(v.z);
-            if (v.type || v.radius) line += ";" + std::to_string(v.type) + ";" + Num(v.radius);
+            if (v.type || Stored(v.radius)) line += ";" + std::to_string(v.type) + ";" + Num(v.radius);
             line += ")";
         }
         break;
@@ -677,7 +829,7 @@ void DumpObject(const DrawingData& d, const Numbering& n, uint32_t s, int depth,
         break;
     case ObjectType::kLayer:
         if (x.cold().viewCode) line += " view=" + std::to_string(x.cold().viewCode);
-        if (x.cold().rotation) line += " rotation=" + Num(x.cold().rotation);
+        if (Stored(x.cold().rotation)) line += " rotation=" + Num(x.cold().rotation);
         if (s == d.activeLayer) line += " active";
         break;
     default:
@@ -707,29 +859,74 @@ void DumpObject(const DrawingData& d, const Numbering& n, uint32_t s, int depth,
     default:
         break;
     }
-    if (x.ref && x.ref < d.objects.size() && d.objects[x.ref].alive) {
+    if (const uint32_t ref = SavedRef(d, n, s)) {
         if (x.type == ObjectType::kPluginObject)
-            line += " path=#" + std::to_string(n.idOfSlot[x.ref]);
+            line += " path=#" + std::to_string(ref);
         else
-            line += " of=#" + std::to_string(n.idOfSlot[x.ref]);
+            line += " of=#" + std::to_string(ref);
     }
     if (x.type == ObjectType::kRecord) {
-        for (size_t i = 0; i < x.cold().values.size(); ++i) line += " " + std::to_string(i + 1) + "=" + Quote(x.cold().values[i]);
+        for (size_t v = 0; v < x.cold().values.size(); ++v)
+            line += " " + std::to_string(v + 1) + "=" + Quote(x.cold().values[v]);
     }
     out += line + "\n";
-    for (uint32_t a = x.firstAux; a; a = d.objects[a].next)
-        DumpObject(d, n, a, depth + 1, out, true);
-    for (uint32_t m = x.first; m; m = d.objects[m].next)
-        DumpObject(d, n, m, depth + 1, out, false);
-    if (x.type == ObjectType::kPluginObject && x.ref && x.ref < d.objects.size() && d.objects[x.ref].alive &&
-        !d.objects[x.ref].parent && !d.objects[x.ref].owner)
-        DumpObject(d, n, x.ref, depth + 1, out, false);
 }
 
 }  // namespace
 }  // namespace hostdoc
 
 using namespace hostdoc;
+
+namespace {
+
+// The file a save replaces: a symbolic link is followed to its target, so the link stays a link.
+std::filesystem::path SaveTarget(const std::filesystem::path& path)
+{
+    namespace fs = std::filesystem;
+    fs::path target = path;
+    std::error_code ec;
+    // A bound on the chain, as the system keeps for its own lookups.
+    for (int hops = 0; hops < 40 && fs::is_symlink(target, ec); ++hops) {
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+// A fresh temporary file beside the target. When it replaces a file it is private until written, then
+// takes the old file's permissions, so the drawing is never readable by more people than before.
+bool CreateTemporary(const std::filesystem::path& target, std::string& temp, std::string& why)
+{
+    struct stat st {};
+    const bool replacing = ::stat(target.c_str(), &st) == 0;
+    std::random_device rd;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temp = target.string() + ".saving-" + std::to_string(rd() % 1000000);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    why = errno == EEXIST ? "no free temporary name" : std::strerror(errno);
+    temp.clear();
+    return false;
+}
+
+bool KeepMode(const std::filesystem::path& target, const std::string& temp, std::string& why)
+{
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0 || ::chmod(temp.c_str(), st.st_mode & 07777) == 0)
+        return true;
+    why = std::strerror(errno);
+    return false;
+}
+
+}  // namespace
 
 bool SaveDrawing(const HostDrawing& drawing, const std::string& path, std::string& error)
 {
@@ -739,27 +936,28 @@ bool SaveDrawing(const HostDrawing& drawing, const std::string& path, std::strin
         error = "no file name to save the drawing to";
         return false;
     }
-    if (fs::is_directory(path, ec)) {
+    const fs::path target = SaveTarget(path);
+    if (fs::is_directory(target, ec)) {
         error = "\"" + path + "\" is a folder";
         return false;
     }
-    std::random_device rd;
-    const std::string temp = path + ".saving-" + std::to_string(rd() % 1000000);
-    fs::remove(temp, ec);
-    std::string why;
-    const bool ok = WriteFile(drawing.data(), temp, why) && SyncFile(temp);
+    std::string temp, why;
+    bool ok = CreateTemporary(target, temp, why);
+    if (ok)
+        ok = WriteFile(drawing.data(), temp, why) && SyncFile(temp) && KeepMode(target, temp, why);
     if (!ok) {
-        fs::remove(temp, ec);
+        if (!temp.empty())
+            fs::remove(temp, ec);
         error = "cannot save the drawing to \"" + path + "\": " + (why.empty() ? "the file cannot be written" : why);
         return false;
     }
-    fs::rename(temp, path, ec);
+    fs::rename(temp, target, ec);
     if (ec) {
         fs::remove(temp, ec);
         error = "cannot save the drawing to \"" + path + "\": " + ec.message();
         return false;
     }
-    const fs::path folder = fs::path(path).parent_path();
+    const fs::path folder = target.parent_path();
     SyncFile(folder.empty() ? std::string(".") : folder.string());
     return true;
 }
@@ -783,8 +981,11 @@ std::string DumpDrawing(const HostDrawing& drawing)
         if (!d.classes[i].empty())
             out += " " + std::to_string(i) + "=" + Quote(d.classes[i]);
     out += "\nactive class: " + std::to_string(d.activeClass) + "\n";
-    DumpObject(d, n, d.header, 0, out, false);
-    DumpObject(d, n, d.symbolRoot, 0, out, false);
-    DumpObject(d, n, d.resourceRoot, 0, out, false);
+    size_t from = 3;
+    for (size_t root = 0; root < 3; ++root) {
+        DumpObject(d, n, root, out);
+        for (; from < n.treeEnd[root]; ++from)
+            DumpObject(d, n, from, out);
+    }
     return out;
 }

@@ -319,38 +319,48 @@ void HostDrawing::Unlink(uint32_t slot)
 void HostDrawing::Kill(uint32_t slot)
 {
     auto& o = fData->objects;
-    // Members and auxiliary objects first (they unlink themselves from this object's lists).
-    while (o[slot].first)
-        Kill(o[slot].first);
-    while (o[slot].firstAux)
-        Kill(o[slot].firstAux);
-    if (o[slot].type == ObjectType::kPluginObject && o[slot].ref && o[o[slot].ref].alive) {
-        const uint32_t path = o[slot].ref;
-        o[slot].ref = 0;
-        Kill(path);
+    // The whole subtree (members, auxiliary objects, a plug-in object's path) in preorder, without
+    // recursion; then each object dies after everything below it, unlinking itself from lists still alive.
+    std::vector<uint32_t> subtree{slot};
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        Object& x = o[subtree[i]];
+        for (uint32_t m = x.first; m; m = o[m].next)
+            subtree.push_back(m);
+        for (uint32_t a = x.firstAux; a; a = o[a].next)
+            subtree.push_back(a);
+        if (x.type == ObjectType::kPluginObject && x.ref && o[x.ref].alive) {
+            subtree.push_back(x.ref);
+            x.ref = 0;
+        }
     }
-    Unlink(slot);
-    Object& x = o[slot];
-    if (!x.name.empty()) {
-        auto it = fData->names.find(FoldName(x.name));
-        if (it != fData->names.end() && it->second == slot)
-            fData->names.erase(it);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        const uint32_t s = *it;
+        if (!o[s].alive)
+            continue;
+        Unlink(s);
+        Object& x = o[s];
+        if (!x.name.empty()) {
+            auto found = fData->names.find(FoldName(x.name));
+            if (found != fData->names.end() && found->second == s)
+                fData->names.erase(found);
+        }
+        if (IsIndexedResource(x.type) && x.index > 0 && size_t(x.index) < fData->resources.size())
+            fData->resources[size_t(x.index)] = 0;
+        if (fData->activeLayer == s)
+            fData->activeLayer = 0;
+        x.alive = false;
+        x.selected = false;
+        std::vector<Vertex>().swap(x.verts);
+        std::vector<uint8_t>().swap(x.bytes);
+        x.coldPtr.reset();
     }
-    if (IsIndexedResource(x.type) && x.index > 0 && size_t(x.index) < fData->resources.size())
-        fData->resources[x.index] = 0;
-    if (fData->activeLayer == slot)
-        fData->activeLayer = 0;
-    x.alive = false;
-    x.selected = false;
-    std::vector<Vertex>().swap(x.verts);
-    std::vector<uint8_t>().swap(x.bytes);
-    x.coldPtr.reset();
 }
 
 bool HostDrawing::IsAncestor(uint32_t maybeAncestor, uint32_t slot) const
 {
+    // A path belongs to its plug-in object as a member does to its container.
     const auto& o = fData->objects;
-    for (uint32_t p = slot; p; p = o[p].parent ? o[p].parent : o[p].owner)
+    for (uint32_t p = slot; p; p = o[p].parent ? o[p].parent : o[p].owner ? o[p].owner : PathOwnerOf(*fData, p))
         if (p == maybeAncestor)
             return true;
     return false;
@@ -358,15 +368,17 @@ bool HostDrawing::IsAncestor(uint32_t maybeAncestor, uint32_t slot) const
 
 bool HostDrawing::CanHoldMembers(uint32_t container, uint32_t slot) const
 {
-    const auto& o = fData->objects;
-    const int16_t ct = o[container].type, t = o[slot].type;
-    if (IsAncestor(slot, container))
-        return false;
-    if (container == fData->header)
+    return !IsAncestor(slot, container) && KindMayHold(*fData, container, fData->objects[slot].type);
+}
+
+bool KindMayHold(const DrawingData& d, uint32_t container, int16_t t)
+{
+    const int16_t ct = d.objects[container].type;
+    if (container == d.header)
         return t == ObjectType::kLayer;
-    if (container == fData->symbolRoot || ct == ObjectType::kSymbolFolder)
+    if (container == d.symbolRoot || ct == ObjectType::kSymbolFolder)
         return t == ObjectType::kSymbolDefinition || t == ObjectType::kSymbolFolder;
-    if (container == fData->resourceRoot || ct == ObjectType::kResourceContainer)
+    if (container == d.resourceRoot || ct == ObjectType::kResourceContainer)
         return t == ObjectType::kRecordFormat || t == ObjectType::kTexture || t == ObjectType::kHatch ||
                t == ObjectType::kResourceContainer || t == ObjectType::kWorksheet;
     switch (ct) {
@@ -380,6 +392,21 @@ bool HostDrawing::CanHoldMembers(uint32_t container, uint32_t slot) const
     default:
         return false;
     }
+}
+
+bool MayBeAuxiliary(int16_t t)
+{
+    return t != ObjectType::kLayer && t != ObjectType::kSymbolDefinition && t != ObjectType::kSymbolFolder &&
+           t != ObjectType::kRecordFormat && t != ObjectType::kTexture && t != ObjectType::kDocumentHeader;
+}
+
+uint32_t PathOwnerOf(const DrawingData& d, uint32_t slot)
+{
+    const uint32_t p = d.objects[slot].pathOwner;
+    return p && p < d.objects.size() && d.objects[p].alive && d.objects[p].type == ObjectType::kPluginObject &&
+                   d.objects[p].ref == slot
+               ? p
+               : 0;
 }
 
 void HostDrawing::Notify(int kind, uint32_t slot, uint32_t other)
@@ -497,7 +524,7 @@ bool HostDrawing::AddToContainer(MCObjectHandle h, MCObjectHandle container)
 bool HostDrawing::InsertBefore(MCObjectHandle h, MCObjectHandle container, MCObjectHandle before)
 {
     const uint32_t s = SlotOf(h), c = SlotOf(container), b = SlotOf(before);
-    if (!s || !c || s == c || s <= fData->resourceRoot || !CanHoldMembers(c, s) || s == b)
+    if (!s || !c || s == c || s <= fData->resourceRoot || !CanHoldMembers(c, s) || s == b || PathOwnerOf(*fData, s))
         return false;
     Unlink(s);
     InsertMemberBefore(c, s, b);
@@ -633,30 +660,49 @@ void HostDrawing::DeleteObject(MCObjectHandle h, bool flag)
 
 uint32_t HostDrawing::CopyTree(uint32_t slot)
 {
-    const uint32_t c = NewObject(fData->objects[slot].type);
-    {
-        Object copy = fData->objects[slot];
-        copy.parent = copy.owner = copy.prev = copy.next = copy.first = copy.last = copy.firstAux = 0;
-        copy.name.clear();
-        copy.selected = false;
-        fData->objects[c] = std::move(copy);
-    }
     auto& o = fData->objects;
-    if (IsIndexedResource(o[c].type))
-        GiveResourceIndex(c);
-    for (uint32_t m = o[slot].first; m; m = o[m].next) {
-        const uint32_t mc = CopyTree(m);
-        AppendMember(c, mc);
+    enum Link : uint8_t { kRoot, kMember, kAux, kPath };
+    struct Pending {
+        uint32_t source;
+        uint32_t into;  // the copy it joins
+        Link link;
+    };
+    // Depth first with a stack of its own: members, then the auxiliary list from its tail (each attached at
+    // the head, so the order stays), then the path; nesting is as deep as a drawing makes it.
+    std::vector<Pending> pending{{slot, 0, kRoot}};
+    uint32_t root = 0;
+    while (!pending.empty()) {
+        const Pending p = pending.back();
+        pending.pop_back();
+        const uint32_t c = NewObject(o[p.source].type);
+        {
+            Object copy = o[p.source];
+            copy.parent = copy.owner = copy.prev = copy.next = copy.first = copy.last = copy.firstAux = 0;
+            copy.pathOwner = 0;
+            copy.name.clear();
+            copy.selected = false;
+            o[c] = std::move(copy);
+        }
+        if (IsIndexedResource(o[c].type))
+            GiveResourceIndex(c);
+        switch (p.link) {
+        case kRoot: root = c; break;
+        case kMember: AppendMember(p.into, c); break;
+        case kAux: AttachAuxAtHead(p.into, c); break;
+        case kPath:
+            o[p.into].ref = c;
+            o[c].pathOwner = p.into;
+            break;
+        }
+        // Pushed in reverse of the order they run.
+        if (o[c].type == ObjectType::kPluginObject && o[p.source].ref && o[o[p.source].ref].alive)
+            pending.push_back({o[p.source].ref, c, kPath});
+        for (uint32_t x = o[p.source].firstAux; x; x = o[x].next)
+            pending.push_back({x, c, kAux});
+        for (uint32_t m = o[p.source].last; m; m = o[m].prev)
+            pending.push_back({m, c, kMember});
     }
-    // The auxiliary list keeps its order: copy from the tail, attaching each at the head.
-    std::vector<uint32_t> aux;
-    for (uint32_t a = o[slot].firstAux; a; a = o[a].next)
-        aux.push_back(a);
-    for (auto it = aux.rbegin(); it != aux.rend(); ++it)
-        AttachAuxAtHead(c, CopyTree(*it));
-    if (o[c].type == ObjectType::kPluginObject && o[slot].ref && o[o[slot].ref].alive)
-        fData->objects[c].ref = CopyTree(o[slot].ref);
-    return c;
+    return root;
 }
 
 MCObjectHandle HostDrawing::DuplicateObject(MCObjectHandle h)
@@ -769,101 +815,127 @@ TransformMatrix HostDrawing::ToWorld(uint32_t slot) const
     return m;
 }
 
-void HostDrawing::AccumulateMembers(uint32_t container, const TransformMatrix& m, WorldCube& cube) const
-{
-    const auto& o = fData->objects;
-    for (uint32_t s = o[container].first; s; s = o[s].next)
-        Accumulate(s, m, cube);
-}
-
-void HostDrawing::Accumulate(uint32_t slot, const TransformMatrix& parentToWorld, WorldCube& cube) const
-{
-    const auto& o = fData->objects;
-    const Object& x = o[slot];
-    const TransformMatrix m = x.matrix.IsIdentity() ? parentToWorld : x.matrix.Then(parentToWorld);
-    switch (x.type) {
-    case ObjectType::kLine:
-        UnitePoint(cube, m, x.a[0], x.a[1], 0);
-        UnitePoint(cube, m, x.a[2], x.a[3], 0);
-        break;
-    case ObjectType::kRectangle:
-    case ObjectType::kOval:
-    case ObjectType::kRoundRect:
-        UnitePoint(cube, m, x.a[1], x.a[0], 0);
-        UnitePoint(cube, m, x.a[3], x.a[0], 0);
-        UnitePoint(cube, m, x.a[1], x.a[2], 0);
-        UnitePoint(cube, m, x.a[3], x.a[2], 0);
-        break;
-    case ObjectType::kArc: {
-        const double cx = (x.a[1] + x.a[3]) / 2, cy = (x.a[0] + x.a[2]) / 2;
-        const double rx = (x.a[3] - x.a[1]) / 2, ry = (x.a[0] - x.a[2]) / 2;
-        auto at = [&](double deg) {
-            const double r = deg * M_PI / 180;
-            UnitePoint(cube, m, cx + rx * std::cos(r), cy + ry * std::sin(r), 0);
-        };
-        const double s0 = std::min(x.start, x.start + x.sweep), s1 = std::max(x.start, x.start + x.sweep);
-        at(s0);
-        at(s1);
-        for (double k = std::ceil(s0 / 90) * 90; k <= s1 && k < s0 + 360; k += 90)
-            at(k);
-        break;
-    }
-    case ObjectType::kPolygon:
-    case ObjectType::kPolyline:
-    case ObjectType::kPolygon3D:
-        for (const Vertex& v : x.verts)
-            UnitePoint(cube, m, v.x, v.y, v.z);
-        break;
-    case ObjectType::kLocus2D:
-    case ObjectType::kLocus3D:
-    case ObjectType::kText:
-        UnitePoint(cube, m, x.point.x, x.point.y, x.point.z);
-        break;
-    case ObjectType::kSymbol:
-        // A definition that holds an instance of itself (directly or through other definitions) is
-        // measured once on each path instead of endlessly.
-        if (x.ref && o[x.ref].alive && std::find(fMeasuring.begin(), fMeasuring.end(), x.ref) == fMeasuring.end()) {
-            fMeasuring.push_back(x.ref);
-            AccumulateMembers(x.ref, m, cube);
-            fMeasuring.pop_back();
-        }
-        break;
-    case ObjectType::kExtrude: {
-        WorldCube profile;
-        AccumulateMembers(slot, TransformMatrix(), profile);
-        if (!profile.IsEmpty()) {
-            profile.minZ = std::min(x.bottom, x.top);
-            profile.maxZ = std::max(x.bottom, x.top);
-            UniteBoxCorners(cube, m, profile);
-        }
-        break;
-    }
-    case ObjectType::kSolidResult: {
-        WorldCube a, b;
-        uint32_t first = x.first, second = first ? o[first].next : 0;
-        if (first)
-            Accumulate(first, TransformMatrix(), a);
-        if (second)
-            Accumulate(second, TransformMatrix(), b);
-        WorldCube r = x.cold().operation == SolidOperation::kSubtract ? SubtractBoxes(a, b)
-                      : x.cold().operation == SolidOperation::kIntersect ? IntersectBoxes(a, b)
-                      : a;
-        if (x.cold().operation == SolidOperation::kAdd)
-            r.Unite(b);
-        UniteBoxCorners(cube, m, r);
-        break;
-    }
-    default:
-        AccumulateMembers(slot, m, cube);
-        break;
-    }
-}
-
 WorldCube HostDrawing::WorldBounds(uint32_t slot) const
 {
-    WorldCube cube;
-    Accumulate(slot, ToWorld(slot), cube);
-    return cube;
+    const auto& o = fData->objects;
+    // Tasks on a stack of their own, so nesting is as deep as a drawing makes it. A task measures an
+    // object into one of `cubes`; extrudes and solids measure their members into cubes of their own and
+    // finish after them.
+    enum Kind : uint8_t { kMeasure, kFinishExtrude, kFinishSolid, kLeaveDefinition };
+    struct Task {
+        Kind kind;
+        uint32_t slot;
+        size_t cube;   // measured into
+        size_t own;    // the first cube of an extrude's or a solid's members
+        TransformMatrix m;
+    };
+    std::vector<WorldCube> cubes(1);
+    // A definition that holds an instance of itself (directly or through other definitions) is measured
+    // once on each path instead of endlessly.
+    std::vector<uint32_t> measuring;
+    std::vector<Task> tasks{{kMeasure, slot, 0, 0, ToWorld(slot)}};
+    auto measureMembers = [&](uint32_t container, size_t cube, const TransformMatrix& m) {
+        for (uint32_t s = o[container].first; s; s = o[s].next)
+            tasks.push_back({kMeasure, s, cube, 0, m});
+    };
+    while (!tasks.empty()) {
+        const Task t = tasks.back();
+        tasks.pop_back();
+        const Object& x = o[t.slot];
+        if (t.kind == kLeaveDefinition) {
+            measuring.pop_back();
+            continue;
+        }
+        if (t.kind == kFinishExtrude) {
+            WorldCube profile = cubes[t.own];
+            if (!profile.IsEmpty()) {
+                profile.minZ = std::min(x.bottom, x.top);
+                profile.maxZ = std::max(x.bottom, x.top);
+                UniteBoxCorners(cubes[t.cube], t.m, profile);
+            }
+            continue;
+        }
+        if (t.kind == kFinishSolid) {
+            const WorldCube& a = cubes[t.own];
+            const WorldCube& b = cubes[t.own + 1];
+            WorldCube r = x.cold().operation == SolidOperation::kSubtract ? SubtractBoxes(a, b)
+                          : x.cold().operation == SolidOperation::kIntersect ? IntersectBoxes(a, b)
+                          : a;
+            if (x.cold().operation == SolidOperation::kAdd)
+                r.Unite(b);
+            UniteBoxCorners(cubes[t.cube], t.m, r);
+            continue;
+        }
+        const TransformMatrix m = x.matrix.IsIdentity() ? t.m : x.matrix.Then(t.m);
+        switch (x.type) {
+        case ObjectType::kLine:
+            UnitePoint(cubes[t.cube], m, x.a[0], x.a[1], 0);
+            UnitePoint(cubes[t.cube], m, x.a[2], x.a[3], 0);
+            break;
+        case ObjectType::kRectangle:
+        case ObjectType::kOval:
+        case ObjectType::kRoundRect:
+            UnitePoint(cubes[t.cube], m, x.a[1], x.a[0], 0);
+            UnitePoint(cubes[t.cube], m, x.a[3], x.a[0], 0);
+            UnitePoint(cubes[t.cube], m, x.a[1], x.a[2], 0);
+            UnitePoint(cubes[t.cube], m, x.a[3], x.a[2], 0);
+            break;
+        case ObjectType::kArc: {
+            const double cx = (x.a[1] + x.a[3]) / 2, cy = (x.a[0] + x.a[2]) / 2;
+            const double rx = (x.a[3] - x.a[1]) / 2, ry = (x.a[0] - x.a[2]) / 2;
+            auto at = [&](double deg) {
+                const double r = deg * M_PI / 180;
+                UnitePoint(cubes[t.cube], m, cx + rx * std::cos(r), cy + ry * std::sin(r), 0);
+            };
+            const double s0 = std::min(x.start, x.start + x.sweep), s1 = std::max(x.start, x.start + x.sweep);
+            at(s0);
+            at(s1);
+            for (double k = std::ceil(s0 / 90) * 90; k <= s1 && k < s0 + 360; k += 90)
+                at(k);
+            break;
+        }
+        case ObjectType::kPolygon:
+        case ObjectType::kPolyline:
+        case ObjectType::kPolygon3D:
+            for (const Vertex& v : x.verts)
+                UnitePoint(cubes[t.cube], m, v.x, v.y, v.z);
+            break;
+        case ObjectType::kLocus2D:
+        case ObjectType::kLocus3D:
+        case ObjectType::kText:
+            UnitePoint(cubes[t.cube], m, x.point.x, x.point.y, x.point.z);
+            break;
+        case ObjectType::kSymbol:
+            if (x.ref && o[x.ref].alive && std::find(measuring.begin(), measuring.end(), x.ref) == measuring.end()) {
+                measuring.push_back(x.ref);
+                tasks.push_back({kLeaveDefinition, t.slot, 0, 0, TransformMatrix()});
+                measureMembers(x.ref, t.cube, m);
+            }
+            break;
+        case ObjectType::kExtrude: {
+            const size_t own = cubes.size();
+            cubes.emplace_back();
+            tasks.push_back({kFinishExtrude, t.slot, t.cube, own, m});
+            measureMembers(t.slot, own, TransformMatrix());
+            break;
+        }
+        case ObjectType::kSolidResult: {
+            const size_t own = cubes.size();
+            cubes.resize(own + 2);
+            tasks.push_back({kFinishSolid, t.slot, t.cube, own, m});
+            const uint32_t first = x.first, second = first ? o[first].next : 0;
+            if (first)
+                tasks.push_back({kMeasure, first, own, 0, TransformMatrix()});
+            if (second)
+                tasks.push_back({kMeasure, second, own + 1, 0, TransformMatrix()});
+            break;
+        }
+        default:
+            measureMembers(t.slot, t.cube, m);
+            break;
+        }
+    }
+    return cubes[0];
 }
 
 bool HostDrawing::Get3DBounds(MCObjectHandle h, WorldCube& out)
@@ -955,37 +1027,42 @@ bool HostDrawing::SetMatrix(MCObjectHandle h, const TransformMatrix& m)
 
 void HostDrawing::MoveGeometry(uint32_t slot, const TransformMatrix& t)
 {
-    Object& x = fData->objects[slot];
-    // Geometry (and members) lie under the object's own matrix: once it is not the identity, only the
-    // matrix can take a move made in the container's coordinates.
-    if (!x.matrix.IsIdentity()) {
-        x.matrix = x.matrix.Then(t);
-        return;
-    }
-    if (MovesGeometry(x.type)) {
-        if (x.type == ObjectType::kLine) {
-            WorldPt p = t.TransformPoint(WorldPt(x.a[0], x.a[1])), q = t.TransformPoint(WorldPt(x.a[2], x.a[3]));
-            x.a[0] = p.x; x.a[1] = p.y; x.a[2] = q.x; x.a[3] = q.y;
-        } else if (HasVertices(x.type)) {
-            for (Vertex& v : x.verts) {
-                WorldPt3 p = t.TransformPoint(WorldPt3(v.x, v.y, v.z));
-                v.x = p.x; v.y = p.y;
-                if (x.type == ObjectType::kPolygon3D)
-                    v.z = p.z;
-            }
-        } else {
-            x.point = t.TransformPoint(x.point);
-            if (x.type != ObjectType::kLocus3D)
-                x.point.z = 0;
+    // Groups and layers pass the move to their members: a list of its own, as deep as groups nest.
+    std::vector<uint32_t> todo{slot};
+    while (!todo.empty()) {
+        Object& x = fData->objects[todo.back()];
+        todo.pop_back();
+        // Geometry (and members) lie under the object's own matrix: once it is not the identity, only the
+        // matrix can take a move made in the container's coordinates.
+        if (!x.matrix.IsIdentity()) {
+            x.matrix = x.matrix.Then(t);
+            continue;
         }
-        return;
+        if (MovesGeometry(x.type)) {
+            if (x.type == ObjectType::kLine) {
+                WorldPt p = t.TransformPoint(WorldPt(x.a[0], x.a[1])), q = t.TransformPoint(WorldPt(x.a[2], x.a[3]));
+                x.a[0] = p.x; x.a[1] = p.y; x.a[2] = q.x; x.a[3] = q.y;
+            } else if (HasVertices(x.type)) {
+                for (Vertex& v : x.verts) {
+                    WorldPt3 p = t.TransformPoint(WorldPt3(v.x, v.y, v.z));
+                    v.x = p.x; v.y = p.y;
+                    if (x.type == ObjectType::kPolygon3D)
+                        v.z = p.z;
+                }
+            } else {
+                x.point = t.TransformPoint(x.point);
+                if (x.type != ObjectType::kLocus3D)
+                    x.point.z = 0;
+            }
+            continue;
+        }
+        if (x.type == ObjectType::kGroup || x.type == ObjectType::kLayer) {
+            for (uint32_t m = x.first; m; m = fData->objects[m].next)
+                todo.push_back(m);
+            continue;
+        }
+        x.matrix = x.matrix.Then(t);
     }
-    if (x.type == ObjectType::kGroup || x.type == ObjectType::kLayer) {
-        for (uint32_t m = x.first; m; m = fData->objects[m].next)
-            MoveGeometry(m, t);
-        return;
-    }
-    x.matrix = x.matrix.Then(t);
 }
 
 void HostDrawing::Move2D(MCObjectHandle h, double dx, double dy) { Move3D(h, dx, dy, 0); }
@@ -1447,11 +1524,9 @@ MCObjectHandle HostDrawing::FirstAuxObject(MCObjectHandle h)
 bool HostDrawing::AttachAux(MCObjectHandle h, MCObjectHandle owner)
 {
     const uint32_t s = SlotOf(h), w = SlotOf(owner);
-    if (!s || !w || s == w || s <= fData->resourceRoot || IsAncestor(s, w))
+    if (!s || !w || s == w || s <= fData->resourceRoot || IsAncestor(s, w) || PathOwnerOf(*fData, s))
         return false;
-    const int16_t t = fData->objects[s].type;
-    if (t == ObjectType::kLayer || t == ObjectType::kSymbolDefinition || t == ObjectType::kSymbolFolder ||
-        t == ObjectType::kRecordFormat || t == ObjectType::kTexture)
+    if (!MayBeAuxiliary(fData->objects[s].type))
         return false;
     Unlink(s);
     AttachAuxAtHead(w, s);
@@ -1996,7 +2071,15 @@ void HostDrawing::Walk(uint32_t first, int16_t code, bool selectedOnly, std::vec
 {
     const auto& o = fData->objects;
     const bool everything = code == TraversalCode::kEverything || code == TraversalCode::kEverything70;
-    for (uint32_t s = first; s; s = o[s].next) {
+    // The next object of each open level: nesting is as deep as a drawing makes it.
+    std::vector<uint32_t> next{first};
+    while (!next.empty()) {
+        const uint32_t s = next.back();
+        if (!s) {
+            next.pop_back();
+            continue;
+        }
+        next.back() = o[s].next;
         const Object& x = o[s];
         if (!selectedOnly || x.selected)
             out.push_back(s);
@@ -2007,7 +2090,7 @@ void HostDrawing::Walk(uint32_t first, int16_t code, bool selectedOnly, std::vec
                            (everything && (x.type == ObjectType::kPluginObject || x.type == ObjectType::kExtrude ||
                                            x.type == ObjectType::kSolidResult));
         if (enter && x.first)
-            Walk(x.first, code, selectedOnly, out);
+            next.push_back(x.first);
     }
 }
 
@@ -2140,8 +2223,16 @@ bool HostDrawing::SetPluginPath(MCObjectHandle h, MCObjectHandle path)
     auto& o = fData->objects;
     if (o[s].ref && o[o[s].ref].alive && o[s].ref != p)
         Kill(o[s].ref);
-    if (p)
+    // A path belongs to one plug-in object: taking another's path leaves that one without.
+    const uint32_t before = p ? PathOwnerOf(*fData, p) : 0;
+    if (before && before != s) {
+        o[before].ref = 0;
+        Notify(kNotifyChange, before);
+    }
+    if (p) {
         Unlink(p);
+        o[p].pathOwner = s;
+    }
     o[s].ref = p;
     Notify(kNotifyChange, s);
     return true;

@@ -84,6 +84,8 @@ struct ObjectHot {
     // References: symbol -> definition, record -> format, plug-in object -> path; resource index.
     uint32_t ref = 0;
     int32_t index = 0;
+    // For a path: the plug-in object that holds it (a path has no container of its own).
+    uint32_t pathOwner = 0;
 };
 
 struct Object : ObjectHot {
@@ -134,6 +136,12 @@ std::string FoldName(std::string_view name);
 bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out, std::string& error);
 // Kinds that have a resource index.
 bool IsIndexedResource(int16_t type);
+// Whether `container` may hold a member of kind `type` (by kinds only; ancestry is checked apart).
+bool KindMayHold(const DrawingData& d, uint32_t container, int16_t type);
+// Whether an object of kind `type` may be an auxiliary object.
+bool MayBeAuxiliary(int16_t type);
+// The live plug-in object whose path `slot` is; 0 for any other object.
+uint32_t PathOwnerOf(const DrawingData& d, uint32_t slot);
 
 class HostDrawing : public IHostDocument,
                     public IHostRecords,
@@ -366,8 +374,6 @@ private:
     Object* VertexObject(MCObjectHandle h, bool threeD);
     Object* RecordFormatOf(uint32_t slot);
     TransformMatrix ToWorld(uint32_t slot) const;  // the containers' matrices (not the object's own)
-    void Accumulate(uint32_t slot, const TransformMatrix& toWorld, WorldCube& cube) const;
-    void AccumulateMembers(uint32_t container, const TransformMatrix& toWorld, WorldCube& cube) const;
     void MoveGeometry(uint32_t slot, const TransformMatrix& m);
     void RunReset(uint32_t slot);
     void Notify(int kind, uint32_t slot, uint32_t other = 0);
@@ -379,6 +385,7 @@ private:
         std::vector<std::pair<size_t, uint32_t>> entries;  // file, slot
     };
     uint32_t CopyFrom(const DrawingData& source, uint32_t sourceSlot, std::map<uint32_t, uint32_t>& done);
+    uint32_t CopyOne(const DrawingData& source, uint32_t sourceSlot, std::map<uint32_t, uint32_t>& done);
     uint32_t ImportReferenced(const DrawingData& source, uint32_t sourceSlot, std::map<uint32_t, uint32_t>& done);
 
     std::unique_ptr<DrawingData> fData;
@@ -391,16 +398,17 @@ private:
     std::vector<IObjectUpdateListener*> fListeners;
     int fUndoDepth = 0;
     std::unordered_set<uint32_t> fChangedInEvent;  // slots with a change entry in the open event
-    mutable std::vector<uint32_t> fMeasuring;       // symbol definitions whose bounds are being taken
 };
 
 }  // namespace hostdoc
 
 // Persistence and the text dump (platform/host/document/DrawingFile.cpp).
 // SaveDrawing writes the whole drawing to `path` in one transaction through a temporary file beside it;
-// on any failure the previous file is left as it was. LoadDrawing replaces the drawing only when the file
-// is a drawing of a known format version and reads back whole. Both answer false with a clear text in
-// `error`. DumpDrawing answers a readable, deterministic text of the whole tree.
+// on any failure the previous file is left as it was. A link is followed to its target, which keeps its
+// permissions. LoadDrawing replaces the drawing only when the file is a drawing of a known format version
+// that reads back whole and whose objects keep the rules the drawing keeps (one container each, paths
+// held by their plug-in object alone), so that every file it takes saves again. Both answer false with
+// a clear text in `error`. DumpDrawing answers a readable, deterministic text of the whole tree.
 bool SaveDrawing(const hostdoc::HostDrawing& drawing, const std::string& path, std::string& error);
 bool LoadDrawing(hostdoc::HostDrawing& drawing, const std::string& path, std::string& error);
 std::string DumpDrawing(const hostdoc::HostDrawing& drawing);

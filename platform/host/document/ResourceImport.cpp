@@ -19,11 +19,19 @@ bool IsResourceRootKind(int16_t t)
 void CollectOfType(const DrawingData& d, uint32_t container, int16_t type, std::vector<uint32_t>& out)
 {
     const auto& o = d.objects;
-    for (uint32_t s = o[container].first; s; s = o[s].next) {
+    // The next object of each open folder: folders nest as deep as a library file makes them.
+    std::vector<uint32_t> next{o[container].first};
+    while (!next.empty()) {
+        const uint32_t s = next.back();
+        if (!s) {
+            next.pop_back();
+            continue;
+        }
+        next.back() = o[s].next;
         if (o[s].type == type)
             out.push_back(s);
         if (o[s].type == ObjectType::kSymbolFolder || o[s].type == ObjectType::kResourceContainer)
-            CollectOfType(d, s, type, out);
+            next.push_back(o[s].first);
     }
 }
 
@@ -70,7 +78,7 @@ uint32_t HostDrawing::ImportReferenced(const DrawingData& src, uint32_t s, std::
     return c;
 }
 
-uint32_t HostDrawing::CopyFrom(const DrawingData& src, uint32_t s, std::map<uint32_t, uint32_t>& done)
+uint32_t HostDrawing::CopyOne(const DrawingData& src, uint32_t s, std::map<uint32_t, uint32_t>& done)
 {
     const Object& x = src.objects[s];
     const uint32_t c = NewObject(x.type);
@@ -79,6 +87,7 @@ uint32_t HostDrawing::CopyFrom(const DrawingData& src, uint32_t s, std::map<uint
         copy.parent = copy.owner = copy.prev = copy.next = copy.first = copy.last = copy.firstAux = 0;
         copy.selected = false;
         copy.ref = 0;
+        copy.pathOwner = 0;
         copy.index = 0;
         copy.name.clear();
         fData->objects[c] = std::move(copy);
@@ -110,13 +119,10 @@ uint32_t HostDrawing::CopyFrom(const DrawingData& src, uint32_t s, std::map<uint
         const int32_t hatch = importIndex(-x.fill);
         fData->objects[c].fill = hatch > 0 && hatch <= 32767 ? int16_t(-hatch) : int16_t(1);
     }
-    // References: symbol definitions and record formats are imported; a plug-in path is copied.
-    if (x.ref && x.ref < src.objects.size() && src.objects[x.ref].alive) {
-        uint32_t r = 0;
-        if (x.type == ObjectType::kPluginObject)
-            r = CopyFrom(src, x.ref, done);
-        else
-            r = ImportReferenced(src, x.ref, done);
+    // References: symbol definitions and record formats are imported; a plug-in path is copied with the
+    // members (CopyFrom).
+    if (x.ref && x.ref < src.objects.size() && src.objects[x.ref].alive && x.type != ObjectType::kPluginObject) {
+        const uint32_t r = ImportReferenced(src, x.ref, done);
         fData->objects[c].ref = r;
         // A format of that name already here may have other fields: the record follows it.
         if (x.type == ObjectType::kRecord && r) {
@@ -127,14 +133,46 @@ uint32_t HostDrawing::CopyFrom(const DrawingData& src, uint32_t s, std::map<uint
             values.resize(fields.size());
         }
     }
-    for (uint32_t m = x.first; m; m = src.objects[m].next)
-        AppendMember(c, CopyFrom(src, m, done));
-    std::vector<uint32_t> aux;
-    for (uint32_t a = x.firstAux; a; a = src.objects[a].next)
-        aux.push_back(a);
-    for (auto it = aux.rbegin(); it != aux.rend(); ++it)
-        AttachAuxAtHead(c, CopyFrom(src, *it, done));
     return c;
+}
+
+// The object with its members, auxiliary objects and path, with a stack of its own: nesting is as deep as
+// a library file makes it. Copies are made in the order of the source: the path, the members, then the
+// auxiliary list from its tail (each attached at the head, so the order stays).
+uint32_t HostDrawing::CopyFrom(const DrawingData& src, uint32_t s, std::map<uint32_t, uint32_t>& done)
+{
+    const auto& so = src.objects;
+    enum Link : uint8_t { kRoot, kMember, kAux, kPath };
+    struct Pending {
+        uint32_t source;
+        uint32_t into;  // the copy it joins
+        Link link;
+    };
+    std::vector<Pending> pending{{s, 0, kRoot}};
+    uint32_t root = 0;
+    while (!pending.empty()) {
+        const Pending p = pending.back();
+        pending.pop_back();
+        const uint32_t c = CopyOne(src, p.source, done);
+        switch (p.link) {
+        case kRoot: root = c; break;
+        case kMember: AppendMember(p.into, c); break;
+        case kAux: AttachAuxAtHead(p.into, c); break;
+        case kPath:
+            fData->objects[p.into].ref = c;
+            fData->objects[c].pathOwner = p.into;
+            break;
+        }
+        // Pushed in reverse of the order they run.
+        const Object& x = so[p.source];
+        for (uint32_t a = x.firstAux; a; a = so[a].next)
+            pending.push_back({a, c, kAux});
+        for (uint32_t m = x.last; m; m = so[m].prev)
+            pending.push_back({m, c, kMember});
+        if (x.type == ObjectType::kPluginObject && x.ref && x.ref < so.size() && so[x.ref].alive)
+            pending.push_back({x.ref, c, kPath});
+    }
+    return root;
 }
 
 uint32_t HostDrawing::ImportResource(const DrawingData& src, uint32_t s)
