@@ -71,12 +71,13 @@ void ThreeDPoly::ApplyTextureMapping(TextureMapping* mapping, BoxFaceFrame* fram
     offset.kind = ObjectVariable::kPoint;
     offset.pointValue = WorldPt(0, 0);
     doc.SetObjectVariable(placement, TextureMappingVariable::kOffset, offset);
-    if (mapping->scale.x < 0.0001 || mapping->scale.x > 10000)
+    // A value that is not a number is outside every range too.
+    if (!(mapping->scale.x >= 0.0001 && mapping->scale.x <= 10000))
         mapping->scale.x = 1;
     doc.SetObjectVariable(placement, TextureMappingVariable::kScale, RealVariable(mapping->scale.x));
 
     double rotation = mapping->rotation;
-    if (rotation < -10000 || rotation > 10000)
+    if (!(rotation >= -10000 && rotation <= 10000))
         rotation = 0;
     if (frame && frame->alignFlag) {
         WorldPt3 first(0, 0, 0), second(0, 0, 0);
@@ -84,7 +85,7 @@ void ThreeDPoly::ApplyTextureMapping(TextureMapping* mapping, BoxFaceFrame* fram
         doc.Get3DVertex(fHandle, 2, second);
         rotation += (AngleBetween(frame->first - frame->origin, second - first) - 90) * kPi / 180;
     }
-    if (rotation < -6.3 || rotation > 6.3)
+    if (!(rotation >= -6.3 && rotation <= 6.3))
         rotation = 0;
     doc.SetObjectVariable(placement, TextureMappingVariable::kRotation, RealVariable(rotation));
     doc.ResetObject(placement);
