@@ -20,7 +20,6 @@ public:
 
     static int32_t GetClassIndex(const TXString& name);
     static bool ClassExists(const TXString& name) { return GetClassIndex(name) != -1; }
-    static bool DoesClassExist(const TXString& name) { return ClassExists(name); }
     static int32_t AddClass(const TXString& name);
     static TXString GetNoneClassName();
     // The none class's name in the program's language or in one of the known others, case ignored.
