@@ -70,8 +70,6 @@ public:
     virtual TXString GetRecordFieldName(MCObjectHandle /*formatOrRecord*/, int16_t /*index*/) { return {}; }
     virtual int16_t GetRecordFieldType(MCObjectHandle /*formatOrRecord*/, int16_t /*index*/) { return 0; }
     virtual TXString GetRecordFieldDefault(MCObjectHandle /*format*/, int16_t /*index*/) { return {}; }
-    // Changes a field's default (records made later take it); false for a field the format does not have.
-    virtual bool SetRecordFieldDefault(MCObjectHandle /*format*/, int16_t /*index*/, const TXString&) { return false; }
     virtual int16_t FindRecordField(MCObjectHandle /*formatOrRecord*/, const TXString& /*name*/) { return 0; }
     virtual bool SetRecordFieldChoices(MCObjectHandle /*format*/, int16_t /*index*/, const TXStringArray&) { return false; }
     virtual TXStringArray GetRecordFieldChoices(MCObjectHandle /*format*/, int16_t /*index*/) { return {}; }
@@ -100,4 +98,6 @@ public:
     // without its own display text shows its key.
     virtual bool SetRecordFieldChoiceTexts(MCObjectHandle /*format*/, int16_t /*index*/, const TXStringArray&) { return false; }
     virtual TXStringArray GetRecordFieldChoiceTexts(MCObjectHandle /*formatOrRecord*/, int16_t /*index*/) { return {}; }
+    // Changes a field's default (records made later take it); false for a field the format does not have.
+    virtual bool SetRecordFieldDefault(MCObjectHandle /*format*/, int16_t /*index*/, const TXString&) { return false; }
 };
