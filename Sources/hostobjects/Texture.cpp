@@ -24,29 +24,21 @@ constexpr size_t kKindAt = 464;
 constexpr size_t kValueAt = 466;
 constexpr size_t kKeepAt = 470;
 
-// Offsets of the two layouts up to version 200.
+// Offsets of the two layouts up to version 200: the earlier mapping block starts at the name.
 struct EarlierLayout {
-    size_t name, mode, matrix, sixDoubles, bytesAB, valueC, setFlag, kind, value, keep;
+    size_t mapping, kind, value, keep;
 };
-constexpr EarlierLayout kLayoutB{54, 86, 90, 186, 234, 236, 238, 240, 242, 246};
-constexpr EarlierLayout kLayoutC{56, 88, 92, 188, 236, 238, 240, 244, 248, 252};
+constexpr EarlierLayout kLayoutB{54, 240, 242, 246};
+constexpr EarlierLayout kLayoutC{56, 244, 248, 252};
 constexpr size_t kEarlierNameMax = 31;
 
 void ReadEarlier(const uint8_t* stored, const EarlierLayout& at, TextureMapping& m, uint8_t& kind, int32_t& value,
                  uint8_t& keep)
 {
-    const char* name = reinterpret_cast<const char*>(stored + at.name);
-    const size_t n = strnlen(name, kEarlierNameMax);
-    std::memcpy(m.name, name, n);
-    m.name[n] = '\0';
-    uint8_t* bytes = reinterpret_cast<uint8_t*>(&m);
-    std::memcpy(bytes + offsetof(TextureMapping, mode), stored + at.mode, 4);
-    std::memcpy(bytes + offsetof(TextureMapping, matrix), stored + at.matrix, 96);
-    std::memcpy(bytes + offsetof(TextureMapping, offset), stored + at.sixDoubles, 48);
-    m.byteA = stored[at.bytesAB];
-    m.byteB = stored[at.bytesAB + 1];
-    std::memcpy(bytes + offsetof(TextureMapping, valueC), stored + at.valueC, 2);
-    m.setFlag = stored[at.setFlag];
+    EarlierTextureMapping earlier;
+    earlier.FromBytes(stored + at.mapping);
+    earlier.name[kEarlierNameMax] = '\0';
+    m.FromEarlierMapping(earlier);
     kind = stored[at.kind];
     std::memcpy(&value, stored + at.value, 4);
     keep = stored[at.keep];
@@ -177,8 +169,7 @@ void Texture::ReadStored(const uint8_t* stored)
     SwapBytes16(&version);
     if (version > 200) {
         std::memcpy(static_cast<DataRecord*>(this), stored, kHeaderSize);
-        std::memcpy(static_cast<void*>(&fMapping), stored + kMappingAt, sizeof fMapping);
-        fMapping.name[TextureMapping::kMaxName] = '\0';
+        fMapping.FromBytes(stored + kMappingAt);
         fKind = stored[kKindAt];
         std::memcpy(&fValue, stored + kValueAt, 4);
         fKeep = stored[kKeepAt];
@@ -186,7 +177,8 @@ void Texture::ReadStored(const uint8_t* stored)
     }
     SetTagAndVersion(header);
     // The name of the first layout starts with a control byte when the record has the second layout.
-    const bool layoutC = int8_t(stored[kLayoutB.name]) < 32 && stored[kLayoutC.name] >= 32 && stored[kLayoutC.name] <= 127;
+    const bool layoutC = int8_t(stored[kLayoutB.mapping]) < 32 && stored[kLayoutC.mapping] >= 32 &&
+                         stored[kLayoutC.mapping] <= 127;
     ReadEarlier(stored, layoutC ? kLayoutC : kLayoutB, fMapping, fKind, fValue, fKeep);
 }
 
@@ -196,7 +188,7 @@ void Texture::WriteStored(uint8_t* stored)
     GetTagAndVersion(header);
     std::memcpy(stored, &header.tag, 4);
     std::memcpy(stored + 4, &header.version, 2);
-    std::memcpy(stored + kMappingAt, static_cast<const void*>(&fMapping), sizeof fMapping);
+    fMapping.ToBytes(stored + kMappingAt);
     stored[kKindAt] = fKind;
     std::memcpy(stored + kValueAt, &fValue, 4);
     stored[kKeepAt] = fKeep;
@@ -251,11 +243,11 @@ void Texture::ConvertEarlierRecord(const uint8_t* earlier, uint8_t* converted)
     std::memcpy(converted, &tag, 4);
     std::memcpy(converted + 4, &version, 2);
     EarlierTextureMapping old;
-    std::memcpy(static_cast<void*>(&old), earlier + kLayoutB.name, sizeof old);
+    old.FromBytes(earlier + kLayoutB.mapping);
     TextureMapping mapping;
     mapping.Clear();
     mapping.FromEarlierMapping(old);
-    std::memcpy(converted + kMappingAt, static_cast<const void*>(&mapping), sizeof mapping);
+    mapping.ToBytes(converted + kMappingAt);
     converted[kKindAt] = earlier[kLayoutB.kind];
     std::memcpy(converted + kValueAt, earlier + kLayoutB.value, 4);
     converted[kKeepAt] = earlier[kLayoutB.keep];

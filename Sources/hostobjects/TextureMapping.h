@@ -1,7 +1,8 @@
 #pragma once
-// The values that place a texture resource on a surface: the 410-byte mapping record stored inside
-// texture records (multi-byte values big-endian when stored), and the 186-byte mapping of texture
-// records up to version 200.
+// The values that place a texture resource on a surface. Stored inside texture records as a 410-byte
+// block (multi-byte values big-endian when stored); records up to version 200 hold an earlier 186-byte
+// block with a 32-byte name. In memory the fields are naturally aligned; ToBytes and FromBytes copy the
+// stored layout without changing the byte order.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,26 +10,39 @@
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
 
-#pragma pack(push, 1)
 class EarlierTextureMapping {
 public:
-    char name[32];
-    int32_t mode;
-    double matrix[12];
-    WorldPt offset;
-    WorldPt scale;
-    double rotation;
-    double secondAngle;
-    uint8_t byteA;
-    uint8_t byteB;
-    int16_t valueC;
-    uint8_t setFlag;
-    uint8_t padding;
+    static constexpr size_t kStoredSize = 186;
+
+    void FromBytes(const uint8_t* stored);
+
+    char name[32] = {};
+    int32_t mode = 0;
+    double matrix[12] = {};
+    WorldPt offset{0, 0};
+    WorldPt scale{0, 0};
+    double rotation = 0;
+    double secondAngle = 0;
+    uint8_t byteA = 0;
+    uint8_t byteB = 0;
+    int16_t valueC = 0;
+    uint8_t setFlag = 0;
 };
 
 class TextureMapping {
 public:
     static constexpr size_t kMaxName = 255;
+    static constexpr size_t kStoredSize = 410;
+    // Offsets of the stored block.
+    static constexpr size_t kModeAt = 256;
+    static constexpr size_t kMatrixAt = 260;
+    static constexpr size_t kOffsetAt = 356;
+    static constexpr size_t kScaleAt = 372;
+    static constexpr size_t kRotationAt = 388;
+    static constexpr size_t kSecondAngleAt = 396;
+    static constexpr size_t kByteAAt = 404;
+    static constexpr size_t kValueCAt = 406;
+    static constexpr size_t kSetFlagAt = 408;
 
     // All zero, then the identity matrix and scale (1, 1).
     TextureMapping();
@@ -38,11 +52,13 @@ public:
 
     void SetName(const TXString& name);
     TXString GetName() const;
-    // Clears all 410 bytes.
+    // Every field zero.
     void Clear();
     // Between the machine's order and the stored big-endian order.
     void SwapBytes();
     void FromEarlierMapping(const EarlierTextureMapping& earlier);
+    void ToBytes(uint8_t* stored) const;
+    void FromBytes(const uint8_t* stored);
 
     // "'None'" or an empty name means no texture.
     char name[kMaxName + 1];
@@ -58,12 +74,3 @@ public:
     uint8_t setFlag;    // a texture name was read from text
     uint8_t padding;
 };
-#pragma pack(pop)
-
-static_assert(sizeof(TextureMapping) == 410);
-static_assert(sizeof(EarlierTextureMapping) == 186);
-static_assert(offsetof(TextureMapping, mode) == 256 && offsetof(TextureMapping, matrix) == 260 &&
-              offsetof(TextureMapping, offset) == 356 && offsetof(TextureMapping, scale) == 372 &&
-              offsetof(TextureMapping, rotation) == 388 && offsetof(TextureMapping, secondAngle) == 396 &&
-              offsetof(TextureMapping, byteA) == 404 && offsetof(TextureMapping, valueC) == 406 &&
-              offsetof(TextureMapping, setFlag) == 408);
