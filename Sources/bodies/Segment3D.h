@@ -26,13 +26,32 @@ public:
     void SwapXY();
     void SwapXZ();
     void SwapYZ();
-    // The point lies on the segment (within a small tolerance).
+    // The start (end) becomes the point nearest to the old start (end); of equal distances the first wins.
+    void SetStartToNearest(const WorldPt3* points, int count);
+    void SetEndToNearest(const WorldPt3* points, int count);
+    // The point lies in the segment's axis-aligned box widened by 0.0002 on every side (not a distance
+    // to the line).
     bool ContainsPoint(const WorldPt3& p) const;
 
-    // Crossing of the lines through both segments, no range test; false for parallel lines.
-    bool IntersectLines(const Segment3D& other, WorldPt3& out) const;
-    // The crossing must lie on this segment (the other is a line); otherwise false and out (0, 0, 0).
-    bool IntersectOnThis(const Segment3D& other, WorldPt3& out) const;
+    // Crossing of the lines through both segments, with optional range tests on either segment; false
+    // and out (0, 0, 0) for parallel lines, two points, or a failed range test. Skew lines are not
+    // detected: the crossing of the first non-degenerate projection is answered.
+    bool Intersect(const Segment3D& other, WorldPt3& out, bool withinThis, bool withinOther) const;
+    bool IntersectSegments(const Segment3D& other, WorldPt3& out) const { return Intersect(other, out, true, true); }
+    bool IntersectLines(const Segment3D& other, WorldPt3& out) const { return Intersect(other, out, false, false); }
+    bool IntersectOnThis(const Segment3D& other, WorldPt3& out) const { return Intersect(other, out, true, false); }
+    bool IntersectOnOther(const Segment3D& other, WorldPt3& out) const { return Intersect(other, out, false, true); }
+
+    // Unit normals of the segment in the three axis planes.
+    WorldPt3 NormalXY() const;
+    WorldPt3 NormalXZ() const;
+    WorldPt3 NormalZY() const;
+    // Angle between the two directions in degrees (0 when either has no length).
+    double AngleTo(const Segment3D& other) const;
+    // Rotations of both points about the origin (degrees).
+    void RotateAboutX(double degrees);
+    void RotateAboutY(double degrees);
+    void RotateAboutZ(double degrees);
 
 private:
     WorldPt3 fStart{0, 0, 0};

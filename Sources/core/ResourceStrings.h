@@ -17,6 +17,8 @@ enum : int16_t {
     kListMessages = 12030,
     kListUnits = 12032,
     kListUpdateCheck = 12037,
+    kListKindNames = 11058,
+    kListObjectTexts = 12028,
 };
 
 // String numbers are 16-bit; numbers above 32767 arrive as negative int16_t and are read back unsigned.

@@ -171,3 +171,20 @@ constexpr int16_t kHandleGriffAngle2 = 20808;
 constexpr int16_t kHandleGriffName = 20810;
 constexpr int16_t kHandlePlacement = 20811;
 constexpr int16_t kHandlePlacement2 = 20812;
+
+// 11058 names of object and symbol kinds
+constexpr int16_t kKindInsertionPointPanel = 21957;
+constexpr int16_t kKindInsertionPointBackBead = 21958;
+constexpr int16_t kKindInsertionPointFrontBead = 21959;
+constexpr int16_t kKindInsertionPointProfile = 21960;
+constexpr int16_t kKindInsertionPointFrame = 21961;
+constexpr int16_t kKindLattice = 21969;
+constexpr int16_t kKindLouver = 21978;
+constexpr int16_t kKindPerforatedMetal = 21985;
+constexpr int16_t kKindTambour = 21993;
+
+// 12028 names of object kinds in object lists
+constexpr int16_t kObjectLine = 21755;
+constexpr int16_t kObjectUnknownPlugin = 21768;
+constexpr int16_t kObjectUnknownSymbol = 21769;
+constexpr int16_t kObjectWorkTop = 23410;

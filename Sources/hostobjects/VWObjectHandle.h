@@ -187,7 +187,7 @@ private:
 // Object variables the library reads and writes.
 namespace ObjectVariableSelector {
 constexpr int16_t kSymbolKind = 124;
-constexpr int16_t kTextureRotation = 544;
+constexpr int16_t kTextureRotation = TextureMappingVariable::kRotation;
 constexpr int16_t kSolidFlag630 = 630;
 constexpr int16_t kObjectFlag = 1167;  // the one boolean setting SetObjectFlag writes
 }  // namespace ObjectVariableSelector

@@ -35,6 +35,9 @@ struct LocaleProfile {
     std::array<TXString, 12> monthNames{"Januar", "Februar", "M\xE4rz", "April", "Mai", "Juni",
                                         "Juli", "August", "September", "Oktober", "November", "Dezember"};
     std::array<TXString, 7> dayNames{"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+    // The host's language: its code and a second text naming the variant (region).
+    TXString hostLanguage = "de";
+    TXString hostLanguageVariant = "DE";
 };
 
 // What Windows answered about itself: the extended version record, the system record, the product

@@ -30,4 +30,9 @@ public:
     virtual void SetLayerViewCode(MCObjectHandle, int16_t) {}
     virtual double GetLayerRotation(MCObjectHandle) { return 0; }
     virtual void SetLayerRotation(MCObjectHandle, double) {}
+
+    // The range of class indices in use and whether an index names a class (not free or deleted).
+    virtual int32_t GetFirstClassIndex() { return 0; }
+    virtual int32_t GetLastClassIndex() { return -1; }
+    virtual bool IsClassIndex(int32_t) { return false; }
 };

@@ -9,12 +9,13 @@
 
 // One value of an object variable (selector numbers are the host's).
 struct ObjectVariable {
-    enum Kind : int16_t { kEmpty = 0, kBool, kLong, kReal, kText };
+    enum Kind : int16_t { kEmpty = 0, kBool, kLong, kReal, kText, kPoint };
     Kind kind = kEmpty;
     bool boolValue = false;
     int32_t longValue = 0;
     double realValue = 0;
     TXString text;
+    WorldPt pointValue;
 };
 
 // The four colour indices of an object: pen fore, pen back, fill fore, fill back.
@@ -167,4 +168,15 @@ public:
     // Object variables by selector number.
     virtual ObjectVariable GetObjectVariable(MCObjectHandle, int16_t /*selector*/) { return {}; }
     virtual bool SetObjectVariable(MCObjectHandle, int16_t /*selector*/, const ObjectVariable&) { return false; }
+    // The texture mapping object of an object part that has a texture; null when the part has none. Its
+    // object variables (TextureMappingVariable) place the texture; ResetObject of it applies them.
+    virtual MCObjectHandle GetTextureMappingObject(MCObjectHandle, int16_t /*part*/) { return nullptr; }
 };
+
+// Object variables of a texture mapping object.
+namespace TextureMappingVariable {
+constexpr int16_t kMode = 540;      // long
+constexpr int16_t kOffset = 542;    // point
+constexpr int16_t kScale = 543;     // real
+constexpr int16_t kRotation = 544;  // real, radians
+}  // namespace TextureMappingVariable

@@ -20,9 +20,13 @@ constexpr int16_t kInteger = 1;
 constexpr int16_t kBoolean = 2;
 constexpr int16_t kReal = 3;        // number
 constexpr int16_t kText = 4;
+constexpr int16_t kCalculation = 5;
+constexpr int16_t kHandle = 6;
 constexpr int16_t kCoordDisp = 7;   // coordinate (length)
 constexpr int16_t kPopup = 8;       // text chosen from the popup entries
-constexpr int16_t kCoordLocation = 9;
+constexpr int16_t kRadio = 9;       // text chosen from the radio entries
+constexpr int16_t kCoordX = 10;     // coordinate along x (length)
+constexpr int16_t kCoordY = 11;     // coordinate along y (length)
 }  // namespace RecordFieldType
 
 // Longest field names kept; longer field names are cut (format names are not: they carry plug-in names).
@@ -89,4 +93,11 @@ public:
 
     // The record of the object's parametric format (plug-in objects), or null.
     virtual MCObjectHandle GetParametricRecord(MCObjectHandle) { return nullptr; }
+
+    // Display texts of a popup field's choices, one per choice key (SetRecordFieldChoices); a choice
+    // without its own display text shows its key.
+    virtual bool SetRecordFieldChoiceTexts(MCObjectHandle /*format*/, int16_t /*index*/, const TXStringArray&) { return false; }
+    virtual TXStringArray GetRecordFieldChoiceTexts(MCObjectHandle /*formatOrRecord*/, int16_t /*index*/) { return {}; }
+    // Changes a field's default (records made later take it); false for a field the format does not have.
+    virtual bool SetRecordFieldDefault(MCObjectHandle /*format*/, int16_t /*index*/, const TXString&) { return false; }
 };

@@ -172,7 +172,8 @@ enum Section : uint16_t {
     kValues = 1 << 10,
     kFields = 1 << 11,
     kLayerAndSolid = 1 << 12,
-    kKnownSections = (1 << 13) - 1,
+    kChoiceTexts = 1 << 13,  // display texts of popup choices
+    kKnownSections = (1 << 14) - 1,
 };
 
 // A stored double differs from a fresh object's +0 in any bit: -0 and NaN are kept too.
@@ -195,6 +196,8 @@ std::string EncodeProps(const Object& x, uint32_t ref)
     if (!x.cold().values.empty()) sections |= kValues;
     if (!x.cold().fields.empty() || x.cold().parametric) sections |= kFields;
     if (x.cold().viewCode || Stored(x.cold().rotation) || x.cold().operation) sections |= kLayerAndSolid;
+    for (const FieldDef& f : x.cold().fields)
+        if (!f.choiceTexts.empty()) sections |= kChoiceTexts;
     Out w;
     w.pod(sections);
     if (sections & kAttributes) {
@@ -215,6 +218,8 @@ std::string EncodeProps(const Object& x, uint32_t ref)
         for (auto& [sel, v] : x.cold().vars) {
             w.pod(sel); w.pod(int16_t(v.kind)); w.pod(uint8_t(v.boolValue)); w.pod(v.longValue); w.pod(v.realValue);
             w.str(v.text.bytes());
+            // Only point variables carry a point, so drawings without them read as before.
+            if (v.kind == ObjectVariable::kPoint) { w.pod(v.pointValue.x); w.pod(v.pointValue.y); }
         }
     }
     if (sections & kVertices) {
@@ -244,6 +249,11 @@ std::string EncodeProps(const Object& x, uint32_t ref)
         }
     }
     if (sections & kLayerAndSolid) { w.pod(x.cold().viewCode); w.pod(x.cold().rotation); w.pod(x.cold().operation); }
+    if (sections & kChoiceTexts)
+        for (const FieldDef& f : x.cold().fields) {
+            w.pod(uint32_t(f.choiceTexts.size()));
+            for (const std::string& c : f.choiceTexts) w.str(c);
+        }
     return w.bytes;
 }
 
@@ -277,6 +287,10 @@ bool DecodeProps(Object& x, const void* p, size_t n)
             v.longValue = r.pod<int32_t>();
             v.realValue = r.pod<double>();
             v.text = TXString(r.str());
+            if (v.kind == ObjectVariable::kPoint) {
+                const double px = r.pod<double>();
+                v.pointValue = WorldPt(px, r.pod<double>());
+            }
             x.cold().vars[sel] = v;
         }
     if (sections & kVertices) {
@@ -312,6 +326,10 @@ bool DecodeProps(Object& x, const void* p, size_t n)
         }
     }
     if (sections & kLayerAndSolid) { x.cold().viewCode = r.pod<int16_t>(); x.cold().rotation = r.pod<double>(); x.cold().operation = r.pod<int16_t>(); }
+    if (sections & kChoiceTexts)
+        for (FieldDef& f : x.cold().fields)
+            for (uint32_t j = 0, c = r.count(4); j < c; ++j)
+                f.choiceTexts.push_back(r.str());
     return r.ok();
 }
 
@@ -788,6 +806,7 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
         case ObjectVariable::kLong: line += std::to_string(v.longValue); break;
         case ObjectVariable::kReal: line += Num(v.realValue); break;
         case ObjectVariable::kText: line += Quote(v.text.bytes()); break;
+        case ObjectVariable::kPoint: line += "(" + Num(v.pointValue.x) + "," + Num(v.pointValue.y) + ")"; break;
         default: line += "?"; break;
         }
     }
@@ -854,6 +873,7 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
             line += " field" + std::to_string(i + 1) + "=" + Quote(f.name) + ":" + std::to_string(f.type) + "=" +
                     Quote(f.defaultValue);
             for (const std::string& c : f.choices) line += "|" + Quote(c);
+            for (const std::string& c : f.choiceTexts) line += "|=" + Quote(c);
         }
         break;
     default:

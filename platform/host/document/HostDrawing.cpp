@@ -1510,6 +1510,12 @@ bool HostDrawing::SetObjectVariable(MCObjectHandle h, int16_t selector, const Ob
     return true;
 }
 
+MCObjectHandle HostDrawing::GetTextureMappingObject(MCObjectHandle h, int16_t part)
+{
+    // The headless drawing keeps the mapping variables on the textured object itself.
+    return GetTextureRef(h, part) > 0 ? h : nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Auxiliary lists and data objects
 
@@ -1664,7 +1670,7 @@ bool HostDrawing::AddRecordField(MCObjectHandle format, const TXString& name, in
     for (const FieldDef& d : f->cold().fields)
         if (FoldName(d.name) == FoldName(cut))
             return false;
-    f->cold().fields.push_back(FieldDef{cut, type, def.bytes(), {}});
+    f->cold().fields.push_back(FieldDef{cut, type, def.bytes(), {}, {}});
     // Records of the format already in the drawing gain the field with its default.
     const uint32_t fs = SlotOf(format);
     for (Object& r : fData->objects)
@@ -1699,6 +1705,15 @@ TXString HostDrawing::GetRecordFieldDefault(MCObjectHandle h, int16_t i)
     const uint32_t s = SlotOf(h);
     const Object* f = s ? RecordFormatOf(s) : nullptr;
     return f && i >= 1 && size_t(i) <= f->cold().fields.size() ? TXString(f->cold().fields[i - 1].defaultValue) : TXString();
+}
+
+bool HostDrawing::SetRecordFieldDefault(MCObjectHandle h, int16_t i, const TXString& value)
+{
+    Object* f = Get(h);
+    if (!f || f->type != ObjectType::kRecordFormat || i < 1 || size_t(i) > f->cold().fields.size())
+        return false;
+    f->cold().fields[i - 1].defaultValue = value.bytes();
+    return true;
 }
 
 int16_t HostDrawing::FindRecordField(MCObjectHandle h, const TXString& name)
@@ -1851,6 +1866,31 @@ MCObjectHandle HostDrawing::GetParametricRecord(MCObjectHandle h)
     return nullptr;
 }
 
+bool HostDrawing::SetRecordFieldChoiceTexts(MCObjectHandle h, int16_t i, const TXStringArray& texts)
+{
+    Object* f = Get(h);
+    if (!f || f->type != ObjectType::kRecordFormat || i < 1 || size_t(i) > f->cold().fields.size())
+        return false;
+    auto& c = f->cold().fields[i - 1].choiceTexts;
+    c.clear();
+    for (const TXString& t : texts)
+        c.push_back(t.bytes());
+    return true;
+}
+
+TXStringArray HostDrawing::GetRecordFieldChoiceTexts(MCObjectHandle h, int16_t i)
+{
+    TXStringArray out;
+    const uint32_t s = SlotOf(h);
+    const Object* f = s ? RecordFormatOf(s) : nullptr;
+    if (!f || i < 1 || size_t(i) > f->cold().fields.size())
+        return out;
+    const FieldDef& d = f->cold().fields[i - 1];
+    for (size_t k = 0; k < d.choices.size(); ++k)
+        out.Append(TXString(k < d.choiceTexts.size() ? d.choiceTexts[k] : d.choices[k]));
+    return out;
+}
+
 std::string HostDrawing::PluginNameOf(uint32_t slot) const
 {
     const auto& o = fData->objects;
@@ -1912,6 +1952,14 @@ void HostDrawing::SetActiveClass(int32_t i)
 {
     if (i >= 0 && size_t(i) < fData->classes.size() && !fData->classes[i].empty())
         fData->activeClass = i;
+}
+
+int32_t HostDrawing::GetFirstClassIndex() { return 0; }
+int32_t HostDrawing::GetLastClassIndex() { return int32_t(fData->classes.size()) - 1; }
+
+bool HostDrawing::IsClassIndex(int32_t i)
+{
+    return i >= 0 && size_t(i) < fData->classes.size() && !fData->classes[i].empty();
 }
 
 MCObjectHandle HostDrawing::FirstLayer() { return HandleOf(fData->objects[fData->header].first); }

@@ -38,6 +38,7 @@ struct FieldDef {
     int16_t type = 0;
     std::string defaultValue;
     std::vector<std::string> choices;
+    std::vector<std::string> choiceTexts;  // display texts by choice; missing ones show the key
     friend bool operator==(const FieldDef&, const FieldDef&) = default;
 };
 
@@ -242,6 +243,7 @@ public:
     void SetTextureRef(MCObjectHandle, int16_t, int32_t) override;
     ObjectVariable GetObjectVariable(MCObjectHandle, int16_t) override;
     bool SetObjectVariable(MCObjectHandle, int16_t, const ObjectVariable&) override;
+    MCObjectHandle GetTextureMappingObject(MCObjectHandle, int16_t) override;
 
     // IHostRecords
     MCObjectHandle DocumentHeader() override;
@@ -264,6 +266,7 @@ public:
     TXString GetRecordFieldName(MCObjectHandle, int16_t) override;
     int16_t GetRecordFieldType(MCObjectHandle, int16_t) override;
     TXString GetRecordFieldDefault(MCObjectHandle, int16_t) override;
+    bool SetRecordFieldDefault(MCObjectHandle, int16_t, const TXString&) override;
     int16_t FindRecordField(MCObjectHandle, const TXString&) override;
     bool SetRecordFieldChoices(MCObjectHandle, int16_t, const TXStringArray&) override;
     TXStringArray GetRecordFieldChoices(MCObjectHandle, int16_t) override;
@@ -281,6 +284,8 @@ public:
     bool SetRecordFieldLong(MCObjectHandle, int16_t, int32_t) override;
     bool SetRecordFieldBool(MCObjectHandle, int16_t, bool) override;
     MCObjectHandle GetParametricRecord(MCObjectHandle) override;
+    bool SetRecordFieldChoiceTexts(MCObjectHandle, int16_t, const TXStringArray&) override;
+    TXStringArray GetRecordFieldChoiceTexts(MCObjectHandle, int16_t) override;
 
     // IHostClasses
     int32_t GetClassCount() override;
@@ -290,6 +295,9 @@ public:
     bool DeleteClass(int32_t) override;
     int32_t GetActiveClass() override;
     void SetActiveClass(int32_t) override;
+    int32_t GetFirstClassIndex() override;
+    int32_t GetLastClassIndex() override;
+    bool IsClassIndex(int32_t) override;
     MCObjectHandle FirstLayer() override;
     MCObjectHandle ActiveLayer() override;
     void SetActiveLayer(MCObjectHandle) override;

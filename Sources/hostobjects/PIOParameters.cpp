@@ -1,0 +1,65 @@
+#include "hostobjects/PIOParameters.h"
+
+#include <vector>
+
+#include "geometry/services/Tolerance.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
+
+namespace {
+
+// The path's vertices as 3-D points, read as the 3-D polyline reads them (unreadable ones at the origin).
+std::vector<WorldPt3> PathVertices(const VWObjectHandle& object)
+{
+    std::vector<WorldPt3> points;
+    const MCObjectHandle path = Host().PluginObjects().GetPluginPath(object.GetHandle());
+    if (!path)
+        return points;
+    IHostDocument& doc = Host().Document();
+    const int16_t n = doc.GetVertexCount(path);
+    for (int16_t i = 1; i <= n; ++i) {
+        WorldPt3 p(0, 0, 0);
+        doc.Get3DVertex(path, i, p);
+        points.push_back(p);
+    }
+    return points;
+}
+
+constexpr int kMaxStoredPathPoint = 99;
+
+}  // namespace
+
+TXString PIOPathPoints::PathPointName(int index) { return TXString::Formatted("LWPolyPoint%d", index); }
+
+void PIOPathPoints::SavePathPoints() const
+{
+    const std::vector<WorldPt3> points = PathVertices(fObject);
+    for (size_t i = 1; i < points.size(); ++i) {
+        PIOWorldPt3Parameter record(PathPointName(int(i)), points[i]);
+        record.Save(fObject);
+    }
+}
+
+bool PIOPathPoints::PathPointsChanged() const
+{
+    const std::vector<WorldPt3> points = PathVertices(fObject);
+    for (size_t i = 1; i < points.size(); ++i) {
+        // A missing record stays unset, which no real vertex equals.
+        PIOWorldPt3Parameter record(PathPointName(int(i)));
+        record.Load(fObject);
+        const WorldPt3 stored = record.GetPoint();
+        if (!IsNearlyEqual(stored.x, points[i].x) || !IsNearlyEqual(stored.y, points[i].y) ||
+            !IsNearlyEqual(stored.z, points[i].z))
+            return true;
+    }
+    return false;
+}
+
+bool PIOPathPoints::HasPathPoints() const
+{
+    for (int i = 1; i <= kMaxStoredPathPoint; ++i)
+        if (PIOWorldPt3Parameter(PathPointName(i)).Find(fObject).IsSet())
+            return true;
+    return false;
+}

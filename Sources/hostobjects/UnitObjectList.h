@@ -1,0 +1,24 @@
+#pragma once
+// The document's cabinet objects collected by a host traversal, and counters of a container's members.
+
+#include <cstdint>
+#include <vector>
+
+#include "hostobjects/VWObjectHandle.h"
+
+class UnitObjectList {
+public:
+    // Visits the document with the traversal option and keeps the plug-in objects and symbols that hold
+    // a cabinet unit.
+    explicit UnitObjectList(int16_t traversalOption);
+    int32_t GetCount() const { return int32_t(fHandles.size()); }
+    MCObjectHandle GetAt(int32_t index) const;
+
+private:
+    std::vector<MCObjectHandle> fHandles;
+};
+
+// Members of the container with a type (not 0), selected ones and unselected ones.
+int32_t CountMembersByCallback(const VWObjectHandle& container);
+int32_t CountSelectedMembers(const VWObjectHandle& container);
+int32_t CountUnselectedMembers(const VWObjectHandle& container);

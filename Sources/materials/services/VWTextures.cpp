@@ -1,0 +1,6 @@
+#include "materials/services/VWTextures.h"
+
+#include "hostobjects/VWResourceNames.h"
+#include "sdk/IHostDocument.h"
+
+VWTextures::VWTextures() { CollectResourceNames(*this, ObjectType::kTexture); }

@@ -1,0 +1,45 @@
+#include "HostFixture.h"
+
+#include "host/document/HostDrawing.h"
+
+namespace {
+
+class DocumentFileAdditionsTest : public HostFixture {
+protected:
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+};
+
+}  // namespace
+
+TEST_F(DocumentFileAdditionsTest, PopupDisplayTextsAndPointVariablesSurviveSaveAndLoad)
+{
+    MCObjectHandle fmt = d().CreateRecordFormat("Info");
+    d().AddRecordField(fmt, "Kind", RecordFieldType::kPopup, "A");
+    d().SetRecordFieldChoices(fmt, 1, {"A", "B"});
+    d().SetRecordFieldChoiceTexts(fmt, 1, {"First", "Second"});
+    MCObjectHandle poly = d().Create3DPolygon();
+    ObjectVariable offset;
+    offset.kind = ObjectVariable::kPoint;
+    offset.pointValue = WorldPt(1.5, -2);
+    d().SetObjectVariable(poly, TextureMappingVariable::kOffset, offset);
+    const std::string before = DumpDrawing(d());
+    EXPECT_NE(std::string::npos, before.find("|=")) << before;
+
+    const std::string path = (userDir() / "additions.lwd").string();
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(d(), path, error)) << error;
+    d().Clear();
+    ASSERT_TRUE(LoadDrawing(d(), path, error)) << error;
+    EXPECT_EQ(before, DumpDrawing(d()));
+    fmt = d().GetRecordFormat("Info");
+    EXPECT_EQ((TXStringArray{"First", "Second"}), d().GetRecordFieldChoiceTexts(fmt, 1));
+    MCObjectHandle loaded = nullptr;
+    d().Traverse(TraversalCode::kLayersDeep, [&](MCObjectHandle h) {
+        if (d().GetObjectType(h) == ObjectType::kPolygon3D)
+            loaded = h;
+        return false;
+    });
+    const ObjectVariable v = d().GetObjectVariable(loaded, TextureMappingVariable::kOffset);
+    EXPECT_EQ(ObjectVariable::kPoint, v.kind);
+    EXPECT_EQ(WorldPt(1.5, -2), v.pointValue);
+}
