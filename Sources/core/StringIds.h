@@ -171,3 +171,8 @@ constexpr int16_t kHandleGriffAngle2 = 20808;
 constexpr int16_t kHandleGriffName = 20810;
 constexpr int16_t kHandlePlacement = 20811;
 constexpr int16_t kHandlePlacement2 = 20812;
+
+// The drop-tables dialog (the texts have no number of their own; these are ours)
+constexpr int16_t kTitleDropTables = 23641;  // 11525
+constexpr int16_t kCtlDropTables = 23642;    // 11529
+constexpr int16_t kCtlTable = 23643;         // 11529
