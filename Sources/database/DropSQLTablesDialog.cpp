@@ -47,8 +47,10 @@ void DropSQLTablesDialog::LoadValues()
     }
     EnableListUpdates(kTableList, true);
     Host().LayoutDialogs().RefreshList(fDialogId, kTableList);
+    // Without a saved layout the column keeps its width of 400 (the layout's default would be 90).
     DialogPreferencesReader reader(kPreferenceFile);
-    ReadListLayout(reader, kTableList, 1);
+    if (reader.IsLoaded())
+        ReadListLayout(reader, kTableList, 1);
 }
 
 void DropSQLTablesDialog::OnOK()
@@ -74,5 +76,6 @@ void DropSQLTablesDialog::ReadPreferences()
 {
     DialogPreferencesReader reader(kPreferenceFile);
     ReadDialogSize(reader);
-    ReadListLayout(reader, kTableList, 1);
+    if (reader.IsLoaded())
+        ReadListLayout(reader, kTableList, 1);
 }
