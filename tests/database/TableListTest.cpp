@@ -112,6 +112,29 @@ TEST_F(TableListTest, WithoutTheVersionFileTheRowHoldsEmptyTextsAndNothingIsAske
     EXPECT_TRUE(alerts().Records().empty());
 }
 
+TEST_F(TableListTest, AMissingDataFileIsLoggedAndTheWalkGoesOn)
+{
+    if (CatalogueOnlyEdition == 1)
+        GTEST_SKIP() << "the catalogue-only edition imports no data files";
+    std::vector<std::string> order;
+    const TXString folder = NativePath::FolderFromNative(dataDir().string());
+    RegisterSQLTableClass("suppliers", [folder] {
+        auto* table = new SQLiteTable("ghost");
+        table->SetDataFolder(folder);
+        table->SetDataFileName("Ghost.txt");
+        return table;
+    });
+    RegisterSQLTableClass("classesmanager", [&order] { return new OrderedTable("classesmanager", &order); });
+    alerts().QueueAnswer(1, "Errors occured during database import.");  // "OK"
+    db();
+    EXPECT_EQ((std::vector<std::string>{"classesmanager"}), order);
+    EXPECT_EQ(1u, alerts().Records().size()) << "the question alone";
+    const std::string log = ReadFileBytes(userDir() / "LWSQLiteLog.txt");
+    EXPECT_NE(std::string::npos, log.find("Ghost.txt")) << log;
+    EXPECT_NE(std::string::npos, log.find("GhostSpec.txt")) << log;
+    EXPECT_TRUE(env().shellRequests.empty());
+}
+
 TEST_F(TableListTest, CreateMissingTablesLeavesExistingTablesAlone)
 {
     std::vector<std::string> order;
