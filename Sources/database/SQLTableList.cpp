@@ -169,10 +169,13 @@ void SQLTableList::UpdateFromLastVersion(const TXString& previousFolder)
     SQLiteDB* db = SQLiteDB::CreateAndOpen();
     const TXString previousFile = previousFolder + "lindwerk.db";
     // The previous version's folder is only read: a missing file is not created there by the attach.
-    const bool attached = FileExists(previousFile) && db->AttachReadOnly(previousFile, kLastVersionName) == 0;
-    if (!attached) {
+    bool attached = false;
+    if (!FileExists(previousFile)) {
         db->LogError(SQLITE_CANTOPEN, "previous version's database not found", previousFile);
         LWLogger::Instance().AddMessage("Previous version's database not found: " + previousFile);
+    } else {
+        // A file that cannot be attached is reported by the attach itself.
+        attached = db->AttachReadOnly(previousFile, kLastVersionName) == SQLITE_OK;
     }
     db->Begin();
     CreateMissingTables();

@@ -247,3 +247,21 @@ TEST_F(UpgradeCopyTest, ThePreviousFileIsOnlyRead)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpgradeCopyTest, AFolderNameWithURICharactersStillNamesTheFile)
+{
+    const std::filesystem::path odd = userDir() / "old #2 ?%41 version";
+    std::filesystem::create_directories(odd);
+    std::filesystem::copy_file(previousDir() / "lindwerk.db", odd / "lindwerk.db");
+    {
+        SQLMaterialsTablesList list;
+        list.UpdateFromLastVersion(NativePath::FolderFromNative(odd.string()));
+    }
+    EXPECT_EQ("B1|B2", Rows("SELECT id FROM boards ORDER BY id"));
+    EXPECT_EQ(0u, CriticalAlerts());
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(odd), std::filesystem::directory_iterator()));
+}
+
+}  // namespace
