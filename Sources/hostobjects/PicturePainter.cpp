@@ -82,12 +82,6 @@ PaintScope::PaintScope(ExternalDialog* window, const PaintPen& pen, ui::COLORREF
         fClip = clipWhenObtained;
 }
 
-PaintScope::~PaintScope()
-{
-    fClip.reset();
-    fTransparent = false;
-}
-
 void PaintScope::Line(ui::Point from, ui::Point to)
 {
     if (!fCanvas)

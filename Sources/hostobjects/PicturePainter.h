@@ -26,12 +26,13 @@ struct PaintPen {
 
 // The drawing context of one operation: the window's own paint context while it paints, else the
 // window's context obtained for this scope (then clipped to the clip rectangle). Nothing is drawn
-// without a context. Lines are clipped to the clip region here, since the canvas keeps no regions.
+// without a context. The canvas keeps no pens, regions or background modes: the scope holds the pen
+// and brush it draws with, clips lines itself, and texts never paint a background.
 class PaintScope {
 public:
     PaintScope(ExternalDialog* window, const PaintPen& pen, ui::COLORREF brush,
                std::optional<ui::Rect> clipWhenObtained = std::nullopt);
-    ~PaintScope();
+    ~PaintScope() = default;
     PaintScope(const PaintScope&) = delete;
     PaintScope& operator=(const PaintScope&) = delete;
 
@@ -42,7 +43,6 @@ public:
     const std::optional<ui::Rect>& GetClip() const { return fClip; }
     // Clips the paint to the rectangle (the clip region of one operation).
     void SetClip(const ui::Rect& clip) { fClip = clip; }
-    bool IsTransparent() const { return fTransparent; }
 
     void Line(ui::Point from, ui::Point to);
     void Polygon(const std::vector<ui::Point>& points, ui::COLORREF fill, ui::COLORREF frame);
@@ -56,8 +56,6 @@ private:
     PaintPen fPen;
     ui::COLORREF fBrush = 0;
     std::optional<ui::Rect> fClip;
-    // The background mode is transparent while the scope lives.
-    bool fTransparent = true;
 };
 
 // The canvas of a window: its paint context while it paints; null otherwise. Sets obtained when the
