@@ -16,6 +16,8 @@ using LwhostTest = HostFixture;
 
 TEST_F(LwhostTest, LoadsTheLibraryAndRunsItsActions)
 {
+    // The catalogue command builds its database from the sample installation's files.
+    std::filesystem::copy(SourceDir() / "data", programDir(), std::filesystem::copy_options::recursive);
     PluginLoader plugin;
     ASSERT_TRUE(plugin.Load(LW_PLUGIN_PATH)) << plugin.error();
 
