@@ -188,3 +188,8 @@ constexpr int16_t kObjectLine = 21755;
 constexpr int16_t kObjectUnknownPlugin = 21768;
 constexpr int16_t kObjectUnknownSymbol = 21769;
 constexpr int16_t kObjectWorkTop = 23410;
+
+// The drop-tables dialog (the texts have no number of their own; these are ours)
+constexpr int16_t kTitleDropTables = 23641;  // 11525
+constexpr int16_t kCtlDropTables = 23642;    // 11529
+constexpr int16_t kCtlTable = 23643;         // 11529

@@ -1,15 +1,152 @@
 #include "database/SQLTableList.h"
 
+#include <map>
+
+#include <sqlite3.h>
+
+#include "core/KeyValueStore.h"
+#include "core/LWLogger.h"
+#include "core/FileOperations.h"
+#include "database/DBVersion.h"
+#include "database/FittingsTables.h"
+#include "database/FrontInsertables.h"
+#include "database/Frontbefestigungen.h"
+#include "database/Griffe.h"
 #include "database/ImportedTables.h"
+#include "database/Kanten.h"
+#include "database/SQLiteDB.h"
+#include "database/SQLiteTable.h"
+#include "database/Suppliers.h"
+#include "fittings/services/Auszuege.h"
+
+namespace {
+
+const char* const kLastVersionName = "lastversiondb";
+
+const char* const kMaterialTables[] = {"boards", "edgebandings", "coverings", "finishings"};
+
+const char* const kShallowTables[] = {
+    "imported_tables", "keyvaluestore",         "shopdownloads",        "shopnewscache",
+    "dbversion",       "suppliers",             "types",                "frontinsertables",
+    "countertopinsertables", "countertopconnectors", "plankett",
+};
+
+// The full list: these, then the material tables, then kAllTablesAfterMaterials.
+const char* const kAllTablesBeforeMaterials[] = {"imported_tables", "keyvaluestore", "shopdownloads", "shopnewscache"};
+
+const char* const kAllTablesAfterMaterials[] = {
+    "materials_changes", "plankett", "suppliers", "types", "dbversion", "frontinsertables",
+    // fittings
+    "sliders", "slideraddons", "shelfstuds", "bottomprofiles", "frontfixtures", "backs", "boughtinparts",
+    "clothesrailbearings", "clothesrails", "foldinghinges", "foldingtracks", "foldingguides", "leglevellers",
+    "levellersplate", "levellersclip", "dowels", "drawerprofiles", "locks", "handleprofiles", "handles",
+    "miscellaneous", "frontfixturedrillings", "connectors", "woodenpins", "caps", "sockets", "dowelsockets",
+    "clothesrailsandbearings", "hinges", "mountingplates", "sliderdrawerprofiles", "hingesplatesdims", "screws",
+    "clipsfront", "clipbase", "clipcaps",
+    // lock parts
+    "lockcases", "lockbarrels", "lockcollars", "lockrods", "lockrodguides", "lockrodhook", "lockrodanchors",
+    "lockkeepers", "lockkeys",
+    "countertopinsertables", "countertopconnectors",
+    // lock relations
+    "lockrelationcasebarrel", "lockrelationcasecollar", "lockrelationcaserod", "lockrelationcasekeeper",
+    "lockrelationcasekey", "lockrelationbarrelcollar", "lockrelationbarrelkey", "lockrelationrodkeeper",
+    "lockrelationrodhook", "lockrelationrodanchor",
+    // wardrobe suspension
+    "suspensionbrackets", "suspensioncaps", "suspensionrails", "suspensionrelationbracketscaps",
+    "suspensionrelationbracketsrails",
+    "classesmanager",
+};
+
+template <class T>
+SQLTableFactory Make()
+{
+    return [] { return static_cast<SQLiteTable*>(new T); };
+}
+
+// Table names compare ignoring case, as every name of the database does.
+struct NameLess {
+    bool operator()(const TXString& a, const TXString& b) const { return a.CompareNoCase(b.view()) < 0; }
+};
+
+using Registry = std::map<TXString, SQLTableFactory, NameLess>;
+
+void RegisterBaseClasses(Registry& registry)
+{
+    registry["imported_tables"] = Make<ImportedTables>();
+    registry["keyvaluestore"] = Make<KeyValueStore>();
+    registry["dbversion"] = Make<DBVersion>();
+    registry["suppliers"] = Make<Suppliers>();
+    registry["types"] = Make<SymbolTypes>();
+    // No height, width or depth condition.
+    registry["frontinsertables"] = [] { return static_cast<SQLiteTable*>(new FrontInsertables(-1, -1, -1, -1)); };
+    registry["frontfixtures"] = Make<Frontbefestigungen>();
+    registry["frontfixturedrillings"] = Make<FrontBefestigungBohrbild>();
+    registry["handles"] = Make<Griffe>();
+    registry["handleprofiles"] = Make<GriffLeisten>();
+    registry["edgebandings"] = Make<Kanten>();
+    registry["foldingguides"] = Make<TuerFuehrungen>();
+    registry["foldingtracks"] = Make<TuerSchienen>();
+    registry["connectors"] = Make<Verbinder>();
+    registry["drawerprofiles"] = Make<Zargen>();
+    registry["boughtinparts"] = Make<Zukaufteile>();
+    registry["classesmanager"] = Make<ClassesManagerTable>();
+    registry["sliders"] = Make<Auszuege>();
+}
+
+Registry& Classes()
+{
+    static Registry registry = [] {
+        Registry r;
+        RegisterBaseClasses(r);
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace
+
+void RegisterSQLTableClass(const TXString& tableName, SQLTableFactory factory)
+{
+    if (factory)
+        Classes()[tableName] = std::move(factory);
+    else
+        Classes().erase(tableName);
+}
+
+SQLiteTable* MakeSQLTable(const TXString& tableName)
+{
+    const auto found = Classes().find(tableName);
+    return found != Classes().end() && found->second ? found->second() : nullptr;
+}
+
+void ResetSQLTableClasses()
+{
+    Classes().clear();
+    RegisterBaseClasses(Classes());
+}
+
+// SQLTableList -------------------------------------------------------------------------------------
 
 SQLTableList::SQLTableList() { Append(new ImportedTables); }
 
-SQLTableList::~SQLTableList() = default;
+SQLTableList::~SQLTableList()
+{
+    while (!fTables.empty())
+        fTables.pop_back();
+}
 
 void SQLTableList::Append(SQLiteTable* table)
 {
     if (table)
         fTables.emplace_back(table);
+}
+
+void SQLTableList::AppendTable(const TXString& tableName) { Append(MakeSQLTable(tableName)); }
+
+void SQLTableList::AddMaterialTables()
+{
+    for (const char* name : kMaterialTables)
+        AppendTable(name);
 }
 
 void SQLTableList::CreateMissingTables()
@@ -25,4 +162,61 @@ size_t SQLTableList::CopyAllFromLastVersion(const TXString& attachName)
     for (const auto& table : fTables)
         table->CopyFromLastVersion(attachName);
     return fTables.size();
+}
+
+void SQLTableList::UpdateFromLastVersion(const TXString& previousFolder)
+{
+    SQLiteDB* db = SQLiteDB::CreateAndOpen();
+    const TXString previousFile = previousFolder + "lindwerk.db";
+    // The previous version's folder is only read: a missing file is not created there by the attach.
+    bool attached = false;
+    if (!FileExists(previousFile)) {
+        db->LogError(SQLITE_CANTOPEN, "previous version's database not found", previousFile);
+        LWLogger::Instance().AddMessage("Previous version's database not found: " + previousFile);
+    } else {
+        // A file that cannot be attached is reported by the attach itself.
+        attached = db->AttachReadOnly(previousFile, kLastVersionName) == SQLITE_OK;
+    }
+    db->Begin();
+    CreateMissingTables();
+    if (attached)
+        CopyAllFromLastVersion(kLastVersionName);
+    db->Commit();
+    if (attached)
+        db->Detach(kLastVersionName);
+    db->ImportTables();
+    SQLiteDB::Release();
+}
+
+// The fixed lists ------------------------------------------------------------------------------------
+
+SQLMaterialsTablesList::SQLMaterialsTablesList() { AddMaterialTables(); }
+
+std::vector<TXString> SQLShallowTablesList::TableNames()
+{
+    return {std::begin(kShallowTables), std::end(kShallowTables)};
+}
+
+SQLShallowTablesList::SQLShallowTablesList()
+{
+    // The constructor of the base made the first entry, the import log table.
+    for (size_t i = 1; i < std::size(kShallowTables); ++i)
+        AppendTable(kShallowTables[i]);
+}
+
+std::vector<TXString> SQLAllTablesList::TableNames()
+{
+    std::vector<TXString> names(std::begin(kAllTablesBeforeMaterials), std::end(kAllTablesBeforeMaterials));
+    names.insert(names.end(), std::begin(kMaterialTables), std::end(kMaterialTables));
+    names.insert(names.end(), std::begin(kAllTablesAfterMaterials), std::end(kAllTablesAfterMaterials));
+    return names;
+}
+
+SQLAllTablesList::SQLAllTablesList()
+{
+    for (size_t i = 1; i < std::size(kAllTablesBeforeMaterials); ++i)
+        AppendTable(kAllTablesBeforeMaterials[i]);
+    AddMaterialTables();
+    for (const char* name : kAllTablesAfterMaterials)
+        AppendTable(name);
 }

@@ -9,6 +9,7 @@
 #include "core/ResourceStrings.h"
 #include "core/WinFile.h"
 #include "database/DataTracker.h"
+#include "database/DropSQLTablesDialog.h"
 #include "database/ImportedTables.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteCursor.h"
@@ -34,12 +35,6 @@ enum : int16_t {
     kCtlOK = 19954,
     kTitleCreatingDatabaseCache = 31508,
 };
-
-SQLiteDB::TableListFactory& TableListFactoryRef()
-{
-    static SQLiteDB::TableListFactory factory;
-    return factory;
-}
 
 std::string ToUtf8(const TXString& text) { return charsets::Cp1252ToUtf8(text.view()); }
 
@@ -131,7 +126,7 @@ void SQLiteDB::Open()
 {
     const std::string native = NativePath::ToNative(fPath);
     sqlite3* handle = nullptr;
-    int rc = sqlite3_open_v2(native.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(native.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     if (handle) {
         // A name in double quotes is always a name, never a text: a column a spec misnames must fail.
         sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -455,14 +450,32 @@ int SQLiteDB::ReleaseSavepoint(const TXString& name)
 
 int SQLiteDB::Attach(const TXString& file, const TXString& schema)
 {
+    // An empty name keeps SQLite's private temporary database; a file name goes through the path layer
+    // and is bound as it is on disk.
+    return AttachName(file.IsEmpty() ? std::string() : NativePath::ToNative(file), file, schema);
+}
+
+int SQLiteDB::AttachReadOnly(const TXString& file, const TXString& schema)
+{
+    // A URI opens the file read-only; the characters that end or escape a URI path are escaped.
+    std::string uri = "file:";
+    for (const char ch : NativePath::ToNative(file)) {
+        if (ch == '?' || ch == '#' || ch == '%')
+            uri += TXString::Formatted("%%%02X", static_cast<unsigned char>(ch)).c_str();
+        else
+            uri += ch;
+    }
+    uri += "?mode=ro";
+    return AttachName(uri, file, schema);
+}
+
+int SQLiteDB::AttachName(const std::string& native, const TXString& file, const TXString& schema)
+{
     const TXString sql = "ATTACH DATABASE ? AS " + QuoteSQLIdentifier(schema);
     if (!IsValidSQLIdentifier(schema)) {
         ReportError(SQLITE_ERROR, "invalid database name", sql);
         return SQLITE_ERROR;
     }
-    // An empty name keeps SQLite's private temporary database; a file name goes through the path layer
-    // and is bound as it is on disk.
-    const std::string native = file.IsEmpty() ? std::string() : NativePath::ToNative(file);
     const std::string utf8 = ToUtf8(sql);
     sqlite3_stmt* statement = nullptr;
     int rc = fConnection ? sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) : SQLITE_CANTOPEN;
@@ -499,10 +512,30 @@ int SQLiteDB::DropTable(const TXString& name)
 
 void SQLiteDB::DropTables(const TXStringArray& names)
 {
-    Begin();
-    for (const TXString& name : names)
-        DropTable(name);
-    Commit();
+    if (Begin() != SQLITE_OK)
+        return;
+    bool failed = false;
+    for (const TXString& name : names) {
+        if (DropTable(name) != SQLITE_OK) {
+            failed = true;
+            break;
+        }
+    }
+    // The tables go together or not at all.
+    if (failed)
+        Rollback();
+    else
+        Commit();
+}
+
+void SQLiteDB::RunDropTablesDialog()
+{
+    TXStringArray names;
+    DropSQLTablesDialog dialog(&names);
+    if (!dialog.Run() || names.IsEmpty())
+        return;
+    DropTables(names);
+    ImportTables();
 }
 
 void SQLiteDB::DropAndRecreateTables(SQLTableList& tables)
@@ -514,19 +547,12 @@ void SQLiteDB::DropAndRecreateTables(SQLTableList& tables)
     ImportTables();
 }
 
-void SQLiteDB::SetTableListFactory(TableListFactory factory) { TableListFactoryRef() = std::move(factory); }
-
 void SQLiteDB::ImportTables()
 {
-    const bool catalogueOnly = CatalogueOnlyEdition == 1;
-    std::unique_ptr<SQLTableList> tables;
-    if (TableListFactoryRef())
-        tables = TableListFactoryRef()(catalogueOnly);
-    if (!tables)
-        tables = std::make_unique<SQLTableList>();
-    if (catalogueOnly) {
-        for (size_t i = 0; i < tables->GetCount(); ++i) {
-            SQLiteTable* table = tables->GetAt(i);
+    if (CatalogueOnlyEdition == 1) {
+        SQLShallowTablesList tables;
+        for (size_t i = 0; i < tables.GetCount(); ++i) {
+            SQLiteTable* table = tables.GetAt(i);
             if (!table->Exists()) {
                 table->CreateFromSpec();
                 table->AfterCreate();
@@ -534,7 +560,8 @@ void SQLiteDB::ImportTables()
         }
         return;
     }
-    ImportTable(*tables);
+    SQLAllTablesList tables;
+    ImportTable(tables);
 }
 
 void SQLiteDB::ImportTable(SQLTableList& tables)

@@ -105,14 +105,20 @@ public:
     int ReleaseSavepoint(const TXString& name);
     // An empty file name attaches a temporary database.
     int Attach(const TXString& file, const TXString& schema);
+    // Attaches an existing file for reading only (a URI with mode=ro): nothing is created or changed there.
+    int AttachReadOnly(const TXString& file, const TXString& schema);
     int Detach(const TXString& schema);
 
     // Tables.
     int DropTable(const TXString& name);
     void DropTables(const TXStringArray& names);
     void DropAndRecreateTables(SQLTableList& tables);
-    // The start-up import over the table list of the edition (see SetTableListFactory).
+    // The start-up import over the table list of the edition (SQLShallowTablesList in the catalogue-only
+    // edition, else SQLAllTablesList).
     void ImportTables();
+    // Runs the drop-tables dialog; drops the chosen tables in one transaction, then runs the start-up
+    // import, which builds them anew.
+    void RunDropTablesDialog();
     // The start-up import of the full edition over the given list: missing tables are created and
     // imported; errors are written to the log file and the user is told.
     void ImportTable(SQLTableList& tables);
@@ -123,11 +129,6 @@ public:
     // Creates the table and its indexes only.
     bool CreateTable(const TableSpec& spec, uint32_t mode);
     void LogImport(const TXString& tableName);
-
-    // Builds the table list of the start-up import (the table lists supply it); by default a list of
-    // the import log table alone.
-    using TableListFactory = std::function<std::unique_ptr<SQLTableList>(bool catalogueOnly)>;
-    static void SetTableListFactory(TableListFactory factory);
 
     // The exchange database is a later subsystem: it registers how its file is prepared (before the
     // catalogue connection opens) and how it is attached (after). Without them nothing is attached.
@@ -153,6 +154,7 @@ private:
     static SQLiteDB* Create();
     void Open();
     int StepToEnd(void* statement, const TXString& sql, bool report);
+    int AttachName(const std::string& name, const TXString& file, const TXString& schema);
 
     sqlite3* fConnection = nullptr;
     TXString fPath;

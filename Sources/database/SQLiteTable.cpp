@@ -281,10 +281,18 @@ TXString SQLiteTable::GetSpecFileName() const
 void SQLiteTable::ImportFromFile(SQLiteDB* connection, const TXString& dataFile, const TXString& specFile)
 {
     SQLiteDB* db = connection ? connection : SQLiteDB::Instance();
+    // A missing file is logged, not shown: the start-up walk goes on with the next table, and the log
+    // is offered to the user at its end.
     LWDatei data;
+    data.SetAlertOnFailure(false);
     data.Open(dataFile);
     SQLiteTableSpecFile spec;
+    spec.SetAlertOnFailure(false);
     spec.Open(specFile);
+    if (!data.IsLoaded())
+        db->LogError(SQLITE_CANTOPEN, "data file cannot be read", dataFile);
+    if (!spec.IsLoaded())
+        db->LogError(SQLITE_CANTOPEN, "spec file cannot be read", specFile);
 
     ImportTransaction transaction(*db);
     bool ok = true;

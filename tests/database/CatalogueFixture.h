@@ -1,6 +1,6 @@
 #pragma once
 // The sample installation as the program folder, and a catalogue database whose tables of the catalogue
-// table classes are created and filled from its files.
+// table classes (those the table lists hold) are created and filled from its files.
 
 #include <filesystem>
 #include <memory>
@@ -21,34 +21,7 @@ protected:
     {
         DatabaseFixture::SetUp();
         std::filesystem::copy(SourceDir() / "data", programDir(), std::filesystem::copy_options::recursive);
-        SQLiteDB::SetTableListFactory([](bool) { return MakeTableList(); });
-    }
-    void TearDown() override
-    {
-        SQLiteDB::SetTableListFactory(nullptr);
-        DatabaseFixture::TearDown();
-    }
-
-    static std::unique_ptr<SQLTableList> MakeTableList()
-    {
-        auto list = std::make_unique<SQLTableList>();
-        list->Append(new Suppliers);
-        list->Append(new SymbolTypes);
-        list->Append(new FrontInsertables);
-        list->Append(new Frontbefestigungen);
-        list->Append(new FrontBefestigungBohrbild);
-        list->Append(new Griffe);
-        list->Append(new GriffLeisten);
-        list->Append(new Kanten);
-        list->Append(new TuerFuehrungen);
-        list->Append(new TuerSchienen);
-        list->Append(new Verbinder);
-        list->Append(new SQLVerbinderBolzen);
-        list->Append(new Zargen);
-        list->Append(new Zukaufteile);
-        list->Append(new ClassesManagerTable);
-        list->Append(new Auszuege);
-        return list;
+        ResetSQLTableClasses();
     }
 
     std::filesystem::path FittingsDir() const { return programDir() / "lindwerk/lw/LW Resources/Fittings"; }

@@ -36,10 +36,12 @@ TEST_F(CatalogueTablesTest, AFreshDatabaseGetsEveryTableFromTheSampleFiles)
     WriteData("Materials/EdgeBandings.txt", "EB-MINE\t1\t0.5\t0\t0\tm\tX\tY\tMine\t1\tT\t19\r\n");
     SQLiteDB& connection = db();
     EXPECT_TRUE(connection.GetLog().IsEmpty());
-    auto list = MakeTableList();
-    for (size_t i = 1; i < list->GetCount(); ++i) {
-        SQLiteTable* table = list->GetAt(i);
+    SQLAllTablesList list;
+    for (size_t i = 0; i < list.GetCount(); ++i) {
+        SQLiteTable* table = list.GetAt(i);
         EXPECT_TRUE(table->Exists()) << table->GetTableName().bytes();
+        if (table->GetTableName() == "keyvaluestore")
+            continue;  // no data file: made empty
         EXPECT_NE("0", Value("SELECT count(*) FROM " + table->GetTableName().bytes())) << table->GetTableName().bytes();
         if (auto* sales = dynamic_cast<SQLiteSalesTable*>(table)) {
             EXPECT_NE("0", Value("SELECT count(*) FROM " + sales->GetSalesTableName().bytes()));

@@ -9,6 +9,7 @@
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
 #include "sdk/NativePath.h"
 
@@ -22,10 +23,14 @@ protected:
         std::filesystem::create_directories(dataDir());
         StoreProgramFolders(NativePath::FromNative(dataDir().string()), NativePath::FolderFromNative(dataDir().string()),
                             false, true);
+        // The start-up import makes the import log table alone unless a test registers table classes.
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
     }
     void TearDown() override
     {
         DestroyAllSingletons();
+        ResetSQLTableClasses();
         ReleaseProgramFolders();
         HostFixture::TearDown();
     }

@@ -252,18 +252,16 @@ TEST_F(SQLiteDBTest, StartUpImportErrorsAreWrittenThenTheUserIsAsked)
     // A table whose data file holds a row that breaks its unique key: the import logs an error.
     WriteData("T.txt", "a\t1\r\na\t2\r\n");
     WriteData("TSpec.txt", "tablename:t\r\ncolumns:id|TEXT\tv|NUMERIC\r\nindexes:id|UNIQUE\r\n");
-    SQLiteDB::SetTableListFactory([this](bool) {
-        auto list = std::make_unique<SQLTableList>();
+    const TXString folder = NativePath::FolderFromNative(dataDir().string());
+    RegisterSQLTableClass("plankett", [folder] {
         auto* table = new SQLiteTable("t");
-        table->SetDataFolder(NativePath::FolderFromNative(dataDir().string()));
+        table->SetDataFolder(folder);
         table->SetDataFileName("T.txt");
-        list->Append(table);
-        return list;
+        return table;
     });
     if (CatalogueOnlyEdition == 1) {
         // The catalogue-only edition creates the missing tables from their specs, without data.
         SQLiteDB::Instance();
-        SQLiteDB::SetTableListFactory(nullptr);
         EXPECT_TRUE(SQLiteDB::Instance()->TableExists("t"));
         EXPECT_EQ("0", Value("SELECT count(*) FROM t"));
         EXPECT_TRUE(alerts().Records().empty());
@@ -271,7 +269,6 @@ TEST_F(SQLiteDBTest, StartUpImportErrorsAreWrittenThenTheUserIsAsked)
     }
     alerts().QueueAnswer(0, "Errors occured during database import.");  // "Error log..."
     SQLiteDB* db = SQLiteDB::Instance();
-    SQLiteDB::SetTableListFactory(nullptr);
     EXPECT_EQ("a", Rows("SELECT id FROM t"));
     const std::string log = ReadFileBytes(userDir() / "LWSQLiteLog.txt");
     EXPECT_NE(std::string::npos, log.find("UNIQUE constraint failed"));

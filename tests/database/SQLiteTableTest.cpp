@@ -118,7 +118,11 @@ TEST_F(SQLiteTableTest, MissingFilesCreateNothingButTheImportIsStillRecorded)
     table.CreateAndImport();
     EXPECT_FALSE(table.Exists());
     EXPECT_EQ("ghost", Rows("SELECT tablename FROM imported_tables"));
-    EXPECT_GE(CriticalAlerts(), 1u);  // the file access alert
+    // Both files are logged, nothing is shown.
+    EXPECT_EQ(0u, CriticalAlerts());
+    ASSERT_EQ(2u, db().GetLog().GetSize());
+    EXPECT_TRUE(db().GetLog().GetAt(0).EndsWith("Ghost.txt"));
+    EXPECT_TRUE(db().GetLog().GetAt(1).EndsWith("GhostSpec.txt"));
     EXPECT_FALSE(db().InTransaction());
 
     table.CreateFromSpec();

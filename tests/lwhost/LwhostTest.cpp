@@ -16,6 +16,8 @@ using LwhostTest = HostFixture;
 
 TEST_F(LwhostTest, LoadsTheLibraryAndRunsItsActions)
 {
+    // The catalogue command builds its database from the sample installation's files.
+    std::filesystem::copy(SourceDir() / "data", programDir(), std::filesystem::copy_options::recursive);
     PluginLoader plugin;
     ASSERT_TRUE(plugin.Load(LW_PLUGIN_PATH)) << plugin.error();
 
@@ -72,6 +74,16 @@ TEST_F(LwhostTest, MainJobReportsFoldersAndTranscript)
     EXPECT_TRUE(fs::exists(options.transcriptFile));
     // The command's run log is appended to the user folder, one block per run.
     EXPECT_EQ(0u, ReadFileBytes(fs::path(options.userFolder) / "LWLog.txt").find("------- New Session ------\r\n"));
+    // The command opened the catalogue database: an empty user folder gets the registered tables, built
+    // from the sample installation's files without an error.
+    const fs::path database = fs::path(options.userFolder) / "lw" / "LW Resources" / "lindwerk.db";
+    ASSERT_TRUE(fs::exists(database)) << report;
+    const std::string bytes = ReadFileBytes(database);
+    EXPECT_NE(std::string::npos, bytes.find("CREATE TABLE imported_tables"));
+    for (const char* table : {"keyvaluestore", "dbversion", "suppliers", "edgebandings", "sliders_favorites",
+                              "classesmanager"})
+        EXPECT_NE(std::string::npos, bytes.find(std::string("CREATE TABLE \"") + table + "\"")) << table;
+    EXPECT_FALSE(fs::exists(fs::path(options.userFolder) / "LWSQLiteLog.txt"));
 
     options.pluginPath = (userDir() / "missing.so").string();
     std::ostringstream out2, err2;
@@ -247,8 +259,11 @@ TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
     ASSERT_EQ(0, run.status) << run.err;
     EXPECT_NE(std::string::npos, run.out.find("registered command: CheckProgramFolders (run with --command)\n")) << run.out;
     EXPECT_NE(std::string::npos, run.out.find("(run by module action 3)\n")) << run.out;
-    // Nothing was shown: the UI log stays empty.
-    EXPECT_EQ("", ReadFileBytes(userDir() / "ui.log"));
+    // Only the progress of the catalogue database's first start was shown; no dialog, no question.
+    const std::string uiLog = ReadFileBytes(userDir() / "ui.log");
+    EXPECT_EQ(0u, uiLog.find("progress \"Creating database cache\" opened\n")) << uiLog;
+    EXPECT_EQ(std::string::npos, uiLog.find("alert")) << uiLog;
+    EXPECT_EQ(std::string::npos, uiLog.find("dialog")) << uiLog;
 
     options.commands = {"CheckProgramFolder"};
     run = RunJob(options);

@@ -28,6 +28,8 @@ using EntryPointsTest = HostFixture;
 
 TEST_F(EntryPointsTest, EachEntryRestoresTheHostItFoundAndKeepsExceptionsIn)
 {
+    // The catalogue command builds its database from the sample installation's files.
+    std::filesystem::copy(SourceDir() / "data", programDir(), std::filesystem::copy_options::recursive);
     FailingHost failing;
     struct Case {
         const char* entry;

@@ -140,6 +140,8 @@ TEST_F(ModuleMainTest, HelpAnswersNineWhenTheHostAccepts)
 
 TEST_F(ModuleMainTest, CommandRunsBetweenFolderSetUpAndRelease)
 {
+    // The catalogue command builds its database from the sample installation's files.
+    std::filesystem::copy(SourceDir() / "data", programDir(), std::filesystem::copy_options::recursive);
     for (int32_t flag : {0, 5}) {
         int32_t data = flag;
         EXPECT_EQ(ModuleResult::kDone, RunModuleAction(ModuleAction::kRunCommand, 0, &data));
