@@ -83,6 +83,7 @@ TXString HostApplicationFolders::GetFolder(int kind, EFolderTree tree)
 
 HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>())
 {
+    fDrawing->SetEventHost(this);
     // Library resource files live below the program's and the user's library folders (kind 13).
     fDrawing->SetLibraryFolders([this] {
         std::vector<std::string> roots;

@@ -88,6 +88,9 @@ public:
         fModalUI = modalUI;
         fLayoutDialogs = layoutDialogs;
     }
+    // Tools (platform/ui installs the tool session); without one the null family answers.
+    IHostTools& Tools() override { return fTools ? *fTools : IHost::Tools(); }
+    void SetTools(IHostTools* tools) { fTools = tools; }
     std::shared_ptr<IVWUnknown> QueryInterface(VWIID iid) override;
     void RegisterInterface(VWIID iid, std::function<std::shared_ptr<IVWUnknown>()> factory) override;
     // The drawing (platform/host/document).
@@ -119,4 +122,5 @@ private:
     std::unique_ptr<hostdoc::HostDrawing> fDrawing;
     IHostModalUI* fModalUI = nullptr;
     IHostLayoutDialogs* fLayoutDialogs = nullptr;
+    IHostTools* fTools = nullptr;
 };

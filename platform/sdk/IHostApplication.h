@@ -19,4 +19,15 @@ public:
     virtual int16_t GetFontID(const TXString& /*fontName*/) { return -1; }
     // Whether the host's rendering module is installed (textures can then be previewed rendered).
     virtual bool IsRenderingModuleAvailable() { return false; }
+
+    // Runs a command of the host's menus by name and sub-item; answers a MenuCommandResult code.
+    virtual int32_t RunHostCommand(const TXString& /*name*/, int32_t /*subItem*/) { return -11; }
 };
+
+// Results of menu commands: a command of the host run by name, and a command of the library whose
+// enable query says no.
+namespace MenuCommandResult {
+constexpr int32_t kNoError = 0;
+constexpr int32_t kItemDisabled = -8;
+constexpr int32_t kMenuNotFound = -11;
+}  // namespace MenuCommandResult

@@ -139,7 +139,7 @@ bool HostModalUI::ChooseFile(const FileChooserRequest& request, TXString& path) 
 
 // ---------------------------------------------------------------------------------------------
 
-UserInterface::UserInterface() : fModalUI(fDriver), fLayoutDialogs(fDriver) {}
+UserInterface::UserInterface() : fModalUI(fDriver), fLayoutDialogs(fDriver), fPalette(fDriver), fTools(fDriver) {}
 
 UserInterface::~UserInterface()
 {
@@ -152,6 +152,9 @@ void UserInterface::Install(HeadlessHost& host)
 {
     fHost = &host;
     host.SetUserInterface(&fModalUI, &fLayoutDialogs);
+    host.SetTools(&fTools);
+    fTools.Attach(&host);
+    fPalette.Attach(&host);
     host.alerts().SetResponder([this](const AlertRecord& alert) { return fDriver.AnswerAlert(alert); });
     host.alerts().SetListener([this](const AlertRecord& alert) { fDriver.AlertRecorded(alert); });
     host.RegisterInterface(IID_ProgressDialog, [this] { return std::make_shared<HostProgressDialog>(fDriver); });
@@ -159,11 +162,25 @@ void UserInterface::Install(HeadlessHost& host)
     host.RegisterInterface(IID_ResourceFiles, [files] { return files; });
 }
 
+int UserInterface::RunUserActions()
+{
+    int count = 0;
+    while (std::optional<UserAction> action = fDriver.TakeUserAction()) {
+        RunUserAction(*action, fPalette, fTools);
+        ++count;
+    }
+    fTools.End();
+    return count;
+}
+
 void UserInterface::Uninstall()
 {
     if (!fHost)
         return;
     fHost->SetUserInterface(nullptr, nullptr);
+    fHost->SetTools(nullptr);
+    fTools.Attach(nullptr);
+    fPalette.Attach(nullptr);
     fHost->alerts().SetResponder(nullptr);
     fHost->alerts().SetListener(nullptr);
     fHost->interfaces().Unregister(IID_ProgressDialog);
