@@ -29,7 +29,7 @@ public:
             case ObjectEvent::kWidgetPreparation: return h.OnWidgetPreparation(e.object, e.widgets);
             case ObjectEvent::kParameterChanged: h.OnParameterChanged(e.object, e.message); return 0;
             case ObjectEvent::kButton: h.OnButton(e.object, e.message); return 0;
-            case ObjectEvent::kWidgetChange: h.OnWidgetChange(e.object, e.message); return 0;
+            case ObjectEvent::kWidgetChange: h.OnWidgetChange(e.object, e.message, e.widgets); return 0;
             case ObjectEvent::kWidgetEvent: h.OnWidgetEvent(e.object, e.message, e.entry); return 0;
             case ObjectEvent::kPaneActivate: h.OnPaneActivate(e.object, e.message); return 0;
             case ObjectEvent::kPaneDeactivate: h.OnPaneDeactivate(e.object); return 0;

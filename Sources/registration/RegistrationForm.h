@@ -29,7 +29,7 @@ public:
     }
     virtual void OnParameterChanged(MCObjectHandle, int32_t /*parameterIndex*/) {}
     virtual void OnButton(MCObjectHandle, int32_t /*widgetId*/) {}
-    virtual void OnWidgetChange(MCObjectHandle, int32_t /*widgetId*/) {}
+    virtual void OnWidgetChange(MCObjectHandle, int32_t /*widgetId*/, IWidgetProvider*) {}
     virtual void OnWidgetEvent(MCObjectHandle, int32_t /*widgetId*/, int32_t /*code*/) {}
     virtual void OnPaneActivate(MCObjectHandle, int32_t /*selectedCount*/) {}
     virtual void OnPaneDeactivate(MCObjectHandle) {}

@@ -119,7 +119,7 @@ struct ObjectEventData {
     MCObjectHandle object = nullptr;
     int32_t message = 0;                 // second field (see the event)
     int32_t entry = 0;                   // third field (see the event)
-    IWidgetProvider* widgets = nullptr;  // set-up and preparation; null when the host has none
+    IWidgetProvider* widgets = nullptr;  // set-up, preparation, widget change; null when the host has none
     IContextMenuBuilder* menu = nullptr; // context menu; may be null
     const char* typeName = "";           // the type's name (system character set)
 };

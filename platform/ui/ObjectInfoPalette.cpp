@@ -209,18 +209,30 @@ int32_t ObjectInfoPalette::Send(int32_t event, MCObjectHandle object, int32_t me
     // A step the handler prepared ends with its event.
     for (int guard = 0; guard < 64 && drawing.IsUndoEventOpen(); ++guard)
         drawing.EndOrDiscardUndoEvent();
-    std::string line = std::string("palette: ") + EventName(event);
-    if (message)
-        line += " " + std::to_string(message);
-    if (entry)
-        line += " entry " + std::to_string(entry);
-    fDriver.Log(line + " -> " + std::to_string(answer));
     const auto& undo = drawing.data().undo;
     for (size_t i = std::min(undoBefore, undo.size()); i < undo.size(); ++i)
         if (undo[i].kind == UndoRecord::kBeginEvent)
             fDriver.Log("  undo step " + Quoted(undo[i].text) + " (kind " + std::to_string(undo[i].stepKind) + ")");
     fLastAnswer = answer;
     return answer;
+}
+
+void ObjectInfoPalette::LogEvent(const ObjectEventData& e, bool answered, int32_t answer)
+{
+    if (answered) {
+        fDriver.Log(std::string("  answer of ") + EventName(e.event) + ": " + std::to_string(answer));
+        return;
+    }
+    std::string line = std::string("object event ") + EventName(e.event);
+    if (e.object && fHost)
+        line += " of " + Quoted(fHost->drawing().GetObjectName(e.object));
+    else
+        line += " of type " + Quoted(TXString(e.typeName ? e.typeName : ""));
+    if (e.message)
+        line += " " + std::to_string(e.message);
+    if (e.entry)
+        line += " entry " + std::to_string(e.entry);
+    fDriver.Log(line);
 }
 
 void ObjectInfoPalette::SelectObjects(const std::vector<MCObjectHandle>& objects)
@@ -452,7 +464,7 @@ bool ObjectInfoPalette::ChoosePopup(int32_t widgetId, const TXString& entry)
     }
     fDriver.Log("palette popup " + std::to_string(widgetId) + " " + Quoted(entry));
     e->popup.SetNumber(int32_t(it - entries.begin()));
-    Send(ObjectEvent::kWidgetChange, fShown, widgetId);
+    Send(ObjectEvent::kWidgetChange, fShown, widgetId, 0, ShownWidgets());
     Prepare();
     return true;
 }
@@ -471,6 +483,7 @@ bool ObjectInfoPalette::ChooseContextEntry(int32_t entry)
 {
     if (!NeedShown("context"))
         return false;
+    fDriver.Log("palette context " + std::to_string(entry));
     MenuBuilder builder;
     Send(ObjectEvent::kContextMenu, fShown, 0, 0, nullptr, &builder);
     fMenu = builder.entries;

@@ -43,6 +43,10 @@ public:
     // Sends a notification of the kind to every object whose type asked for it.
     int32_t Notify(int32_t kind);
 
+    // Writes an event as it is sent, then its answer, to the transcript (the host's observer of object
+    // events).
+    void LogEvent(const ObjectEventData& event, bool answered, int32_t answer);
+
     MCObjectHandle Shown() const { return fShown; }
     // The shown type's widget, null when none.
     const WidgetDefinition* Widget(int32_t widgetId) const;

@@ -1,5 +1,7 @@
 #include "ui/UserInterface.h"
 
+#include "host/document/HostDrawing.h"
+
 #include <filesystem>
 
 #include "host/HeadlessHost.h"
@@ -155,6 +157,7 @@ void UserInterface::Install(HeadlessHost& host)
     host.SetTools(&fTools);
     fTools.Attach(&host);
     fPalette.Attach(&host);
+    host.drawing().SetEventObserver([this](const ObjectEventData& e, bool answered, int32_t answer) { fPalette.LogEvent(e, answered, answer); });
     host.alerts().SetResponder([this](const AlertRecord& alert) { return fDriver.AnswerAlert(alert); });
     host.alerts().SetListener([this](const AlertRecord& alert) { fDriver.AlertRecorded(alert); });
     host.RegisterInterface(IID_ProgressDialog, [this] { return std::make_shared<HostProgressDialog>(fDriver); });
@@ -180,6 +183,7 @@ void UserInterface::Uninstall()
     fHost->SetUserInterface(nullptr, nullptr);
     fHost->SetTools(nullptr);
     fTools.Attach(nullptr);
+    fHost->drawing().SetEventObserver(nullptr);
     fPalette.Attach(nullptr);
     fHost->alerts().SetResponder(nullptr);
     fHost->alerts().SetListener(nullptr);

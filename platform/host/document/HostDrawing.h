@@ -352,6 +352,10 @@ public:
     // answers 0 when the object is stale or its type has no handler.
     int32_t SendObjectEvent(ObjectEventData& event);
     bool HasEventHandler(const std::string& typeName) const;
+    // Told of every event before it is sent (answered false) and after, with its answer (the host's
+    // transcript).
+    using EventObserver = std::function<void(const ObjectEventData&, bool answered, int32_t answer)>;
+    void SetEventObserver(EventObserver observer) { fEventObserver = std::move(observer); }
     // Where AppendObjectWidget puts widgets while a type's widget set-up runs; null otherwise.
     void SetWidgetAppender(std::function<bool(int16_t, int32_t, const TXString&)> appender) { fWidgetAppender = std::move(appender); }
     struct PropertyRecord {
@@ -418,6 +422,7 @@ private:
     int fUndoDepth = 0;
     IHost* fEventHost = nullptr;
     std::function<bool(int16_t, int32_t, const TXString&)> fWidgetAppender;
+    EventObserver fEventObserver;
     std::vector<PropertyRecord> fProperties;
     std::unordered_set<uint32_t> fChangedInEvent;  // slots with a change entry in the open event
     mutable std::vector<uint32_t> fMeasuring;       // symbol definitions whose bounds are being taken

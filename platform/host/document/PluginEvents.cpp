@@ -26,7 +26,7 @@ bool HostDrawing::SetPluginEventHandler(const TXString& name, IPluginObjectEvent
     ObjectEventData init;
     init.event = ObjectEvent::kInitProperties;
     init.typeName = type.name.c_str();
-    events->OnObjectEvent(fEventHost, init);
+    SendObjectEvent(init);
     return true;
 }
 
@@ -50,7 +50,12 @@ int32_t HostDrawing::SendObjectEvent(ObjectEventData& event)
     if (it == fPluginTypes.end() || !it->second.events)
         return 0;
     event.typeName = it->second.name.c_str();
-    return it->second.events->OnObjectEvent(fEventHost, event);
+    if (fEventObserver)
+        fEventObserver(event, false, 0);
+    const int32_t answer = it->second.events->OnObjectEvent(fEventHost, event);
+    if (fEventObserver)
+        fEventObserver(event, true, answer);
+    return answer;
 }
 
 bool HostDrawing::AppendObjectWidget(MCObjectHandle object, int16_t kind, int32_t id, const TXString& text, int32_t)
