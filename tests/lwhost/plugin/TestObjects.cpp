@@ -164,7 +164,7 @@ public:
         WorldPt3 last{0, 0, 0};
         if (count >= 2 && tools.GetToolPoint(count - 2, last) && last.x == point.x && last.y == point.y)
             return ToolAnswer::kRefuseClick;
-        if (count == 1)
+        if (count == 1 && !Data(block).handle)
             Data(block).handle = tools.CreateToolHandle(ToolHandleKind::kPoint, point, 7);
         tools.SetHelpText("Click the next point");
         return ToolAnswer::kNone;
