@@ -1,6 +1,7 @@
 #pragma once
 // The host application itself: help registration and other application-wide services.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "sdk/TXString.h"
@@ -22,6 +23,11 @@ public:
 
     // Runs a command of the host's menus by name and sub-item; answers a MenuCommandResult code.
     virtual int32_t RunHostCommand(const TXString& /*name*/, int32_t /*subItem*/) { return -11; }
+    // Program variables by number (the numbers and meanings are the host's); false when not offered.
+    virtual bool SetProgramVariable(int16_t /*variable*/, int32_t /*value*/) { return false; }
+    virtual bool GetProgramVariable(int16_t /*variable*/, int32_t& /*value*/) { return false; }
+    // A numbered request with a buffer the host reads (and may answer into); 0 when not offered.
+    virtual int32_t SendHostRequest(int32_t /*request*/, void* /*buffer*/, size_t /*bytes*/) { return 0; }
 };
 
 // Results of menu commands: a command of the host run by name, and a command of the library whose

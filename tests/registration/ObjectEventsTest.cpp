@@ -93,9 +93,12 @@ TEST_F(ObjectEventsTest, WidgetSetUpRunsOncePerTypePreparationAtEveryShow)
     EXPECT_EQ(Count("object event widget preparation"), 3u);
     EXPECT_EQ(Count("object event pane deactivate"), 2u);
     EXPECT_NE(TranscriptText().find("object event pane activate of \"Box-1\" 2"), std::string::npos);
-    // The set-up asked for extended property 12: recorded only.
-    ASSERT_EQ(drawing().ObjectProperties().size(), 1u);
-    EXPECT_EQ(drawing().ObjectProperties()[0].property, 12);
+    // The set-up's extended properties (through the interface object and the setter) and program
+    // variable are recorded only.
+    ASSERT_EQ(drawing().ObjectProperties().size(), 2u);
+    EXPECT_EQ(drawing().ObjectProperties()[0].property, 8);
+    EXPECT_EQ(drawing().ObjectProperties()[1].property, 12);
+    EXPECT_EQ(host().application().programVariables.at(590), 1);
 }
 
 TEST_F(ObjectEventsTest, AButtonNamesItsUndoStepAndItsNestedResetKeepsTheOuterRun)
@@ -234,6 +237,22 @@ TEST_F(ObjectEventsTest, ADisabledCommandIsNotRunAndAnswersMinus8)
     EXPECT_EQ(host().Application().RunHostCommand("Anything", 0), MenuCommandResult::kMenuNotFound);
 }
 
+TEST_F(ObjectEventsTest, HostRequestsAndProgramVariablesAreRecordedOnly)
+{
+    uint8_t frameType[76] = {};
+    frameType[0] = 'F';
+    frameType[74] = 3;
+    EXPECT_EQ(host().Application().SendHostRequest(3654, frameType, sizeof frameType), 1);
+    ASSERT_EQ(host().application().requests.size(), 1u);
+    EXPECT_EQ(host().application().requests[0].number, 3654);
+    EXPECT_EQ(host().application().requests[0].bytes, std::vector<uint8_t>(frameType, frameType + 76));
+    int32_t value = 0;
+    EXPECT_FALSE(host().Application().GetProgramVariable(123, value));
+    EXPECT_TRUE(host().Application().SetProgramVariable(123, 4));
+    EXPECT_TRUE(host().Application().GetProgramVariable(123, value));
+    EXPECT_EQ(value, 4);
+}
+
 class ToolSessionTest : public ObjectEventsTest {
 protected:
     void SetUp() override
@@ -331,6 +350,7 @@ TEST_F(ToolSessionTest, ModeTypedValueAndHandleTrackArrive)
 
 TEST_F(ToolSessionTest, ShiftAndAltAreTheHostsKeys)
 {
+    EXPECT_EQ(host().application().programVariables.at(460), 1);
     EXPECT_FALSE(host().Tools().IsShiftDown());
     tools().SetShift(true);
     tools().SetAlt(true);

@@ -5,7 +5,9 @@
 
 #include "LWNCBoards/ObjectInfoWidgets.h"
 #include "core/LWLogger.h"
+#include "sdk/IExtendedProps.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostApplication.h"
 #include "sdk/IHostAlerts.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
@@ -56,6 +58,9 @@ public:
     {
         if (!widgets)
             return;
+        if (auto props = QueryHostInterface<IExtendedProps>())
+            props->SetObjectProperty(box, 8, true);
+        Host().Application().SetProgramVariable(590, 1);
         for (const char* name : {"Width", "Depth", "Style", "ShowNote", "Note"})
             widgets->AddParameterWidget(-1, name);
         widgets->AddWidget(WidgetKind::kSeparator, kSeparator, "");
@@ -147,6 +152,7 @@ public:
     {
         IHostTools& tools = Host().Tools();
         tools.AddModeGroup("Closed", 2, 1);
+        Host().Application().SetProgramVariable(460, 1);
         tools.SetHelpText("Click the start point");
     }
     void OnDataBar(void* block, int32_t kind, int32_t field) override
