@@ -8,6 +8,7 @@
 
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
+#include "sdk/TXStringArray.h"
 #include "sdk/WorldGeometry.h"
 
 class IHost;
@@ -91,8 +92,10 @@ public:
     virtual void PopLastToolPoint() {}
     virtual void ClearToolPoints() {}
 
-    // Mode bar: a group of values (shown by image names), answered its number from 1; 0 when none.
-    virtual int32_t AddModeGroup(const TXString& /*title*/, int32_t /*values*/, int32_t /*initial*/) { return 0; }
+    // Mode bar: a group of values, one image each (value i shows images[i - 1]), answered its number
+    // from 1; 0 when none. An image button is a group of one value the user presses.
+    virtual int32_t AddModeGroup(const TXString& /*title*/, const TXStringArray& /*images*/, int32_t /*initial*/) { return 0; }
+    virtual int32_t AddModeImageButton(const TXString& /*image*/) { return 0; }
     virtual int32_t GetModeValue(int32_t /*group*/) { return 0; }
     virtual void SetModeValue(int32_t /*group*/, int32_t /*value*/) {}
     virtual void EnableModeGroup(int32_t /*group*/, bool) {}
@@ -119,6 +122,12 @@ public:
     virtual TXString GetDataBarValue(int32_t) { return TXString(); }
     virtual bool SetDataBarValue(int32_t, const TXString&) { return false; }
     virtual bool RemoveDataBarField(int32_t) { return false; }
+
+    // Tool settings by number (the numbers are the host's); recorded.
+    virtual void SetToolSetting(int16_t /*setting*/, int32_t /*value*/) {}
+    // Asks the host to set the tool up again once the current event returns: the mode bar is cleared and
+    // the tool is sent kActivate with the restore flag.
+    virtual void RequestToolSetUp() {}
 
     // Modifier keys held while the user works the tool.
     virtual bool IsShiftDown() { return false; }

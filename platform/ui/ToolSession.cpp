@@ -82,7 +82,9 @@ int32_t ToolSession::Send(int32_t event, int32_t message, int32_t value, const W
         e.point = *point;
     e.handle = handle;
     e.toolName = fActive->name.c_str();
+    ++fEventDepth;
     const int32_t answer = fActive->sink->OnToolEvent(fHost, e);
+    --fEventDepth;
     if (event != ToolEvent::kDraw) {
         std::string line = "tool " + Utf8(fActive->name) + ": " + EventName(event);
         if (message || value)
@@ -92,6 +94,11 @@ int32_t ToolSession::Send(int32_t event, int32_t message, int32_t value, const W
         if (handle)
             line += " handle " + std::to_string(handle);
         Log(line + " -> " + std::to_string(answer));
+    }
+    if (fSetUpRequested && fEventDepth == 0 && fActive) {
+        fSetUpRequested = false;
+        fModes.clear();
+        Send(ToolEvent::kActivate, 1);
     }
     return answer;
 }
@@ -109,8 +116,11 @@ void ToolSession::Draw()
         points += " " + PointText(p);
     Log("  draw: points" + (points.empty() ? std::string(" none") : points));
     std::string modes;
-    for (size_t g = 0; g < fModes.size(); ++g)
-        modes += " " + std::to_string(g + 1) + "=" + std::to_string(fModes[g].value) + (fModes[g].enabled ? "" : " (disabled)");
+    for (size_t g = 0; g < fModes.size(); ++g) {
+        const ModeGroup& m = fModes[g];
+        modes += " " + std::to_string(g + 1) + (m.button ? " button " : "=" + std::to_string(m.value) + " ") + "\"" +
+                 Utf8(m.images[size_t(m.value - 1)]) + "\"" + (m.enabled ? "" : " (disabled)");
+    }
     if (!modes.empty())
         Log("    mode bar:" + modes);
     for (const auto& [id, field] : fFields)
@@ -207,7 +217,7 @@ bool ToolSession::Mode(int32_t group, int32_t value)
     if (!NeedTool("mode"))
         return false;
     if (group < 1 || group > int32_t(fModes.size()) || !fModes[size_t(group - 1)].enabled || value < 1 ||
-        value > fModes[size_t(group - 1)].values) {
+        value > fModes[size_t(group - 1)].values()) {
         fDriver.Fail("tool mode " + std::to_string(group) + " " + std::to_string(value) +
                      ": the mode bar has no such enabled group and value");
         return false;
@@ -310,6 +320,8 @@ void ToolSession::End()
     fFields.clear();
     fNextField = 1;
     fActiveField = 0;
+    fSettings.clear();
+    fSetUpRequested = false;
 }
 
 bool ToolSession::GetToolPoint(int32_t index, WorldPt3& point)
@@ -345,11 +357,28 @@ bool ToolSession::GetCurrentToolPoint2D(WorldPt& point)
     return true;
 }
 
-int32_t ToolSession::AddModeGroup(const TXString& title, int32_t values, int32_t initial)
+int32_t ToolSession::AddModeGroup(const TXString& title, const TXStringArray& images, int32_t initial)
 {
-    if (!fActive || values < 1)
+    if (!fActive || images.GetSize() == 0)
         return 0;
-    fModes.push_back({title, values, std::clamp(initial, 1, values), true});
+    ModeGroup group;
+    group.title = title;
+    for (size_t i = 0; i < images.GetSize(); ++i)
+        group.images.push_back(images[i]);
+    group.value = std::clamp(initial, 1, group.values());
+    fModes.push_back(std::move(group));
+    return int32_t(fModes.size());
+}
+
+int32_t ToolSession::AddModeImageButton(const TXString& image)
+{
+    if (!fActive)
+        return 0;
+    ModeGroup group;
+    group.images.push_back(image);
+    group.value = 1;
+    group.button = true;
+    fModes.push_back(std::move(group));
     return int32_t(fModes.size());
 }
 
@@ -360,7 +389,7 @@ int32_t ToolSession::GetModeValue(int32_t group)
 
 void ToolSession::SetModeValue(int32_t group, int32_t value)
 {
-    if (group >= 1 && group <= int32_t(fModes.size()) && value >= 1 && value <= fModes[size_t(group - 1)].values)
+    if (group >= 1 && group <= int32_t(fModes.size()) && value >= 1 && value <= fModes[size_t(group - 1)].values())
         fModes[size_t(group - 1)].value = value;
 }
 

@@ -58,7 +58,8 @@ public:
     bool GetCurrentToolPoint2D(WorldPt& point) override;
     void PopLastToolPoint() override;
     void ClearToolPoints() override { fPoints.clear(); }
-    int32_t AddModeGroup(const TXString& title, int32_t values, int32_t initial) override;
+    int32_t AddModeGroup(const TXString& title, const TXStringArray& images, int32_t initial) override;
+    int32_t AddModeImageButton(const TXString& image) override;
     int32_t GetModeValue(int32_t group) override;
     void SetModeValue(int32_t group, int32_t value) override;
     void EnableModeGroup(int32_t group, bool enabled) override;
@@ -77,7 +78,10 @@ public:
     TXString GetDataBarValue(int32_t field) override;
     bool SetDataBarValue(int32_t field, const TXString& value) override;
     bool RemoveDataBarField(int32_t field) override;
+    void SetToolSetting(int16_t setting, int32_t value) override { fSettings[setting] = value; }
+    void RequestToolSetUp() override { fSetUpRequested = true; }
     bool IsShiftDown() override;
+    const std::map<int16_t, int32_t>& ToolSettings() const { return fSettings; }
     bool IsAltDown() override;
 
 private:
@@ -88,9 +92,11 @@ private:
     };
     struct ModeGroup {
         TXString title;
-        int32_t values = 0;
+        std::vector<TXString> images;
         int32_t value = 0;
         bool enabled = true;
+        bool button = false;
+        int32_t values() const { return int32_t(images.size()); }
     };
     struct Handle {
         int16_t kind = 0;
@@ -128,6 +134,9 @@ private:
     int32_t fNextField = 1;
     int32_t fActiveField = 0;
     int fPopDepth = 0;
+    int fEventDepth = 0;
+    std::map<int16_t, int32_t> fSettings;
+    bool fSetUpRequested = false;
 };
 
 }  // namespace ui

@@ -346,6 +346,26 @@ TEST_F(ToolSessionTest, ModeTypedValueAndHandleTrackArrive)
     EXPECT_EQ(Data().tracked, Data().handle);
     EXPECT_DOUBLE_EQ(Data().trackedTo.y, 2);
     EXPECT_EQ(Data().closed, 2);
+    // Each mode choice asked for a new set-up, which came after the mode event with the restore flag.
+    EXPECT_EQ(Data().restores, 1);
+    const std::string t = TranscriptText();
+    EXPECT_NE(t.find("tool Test Line: mode bar 1 2 -> 0\ntool Test Line: activate 1 0 -> 0\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("    mode bar: 1=2 \"Closed\"\n"), std::string::npos) << t;
+}
+
+TEST_F(ToolSessionTest, TheCursorFindsHandlesAndObjectsUnderIt)
+{
+    tools().Click({0, 0, 0});
+    tools().Move({0.2, 0.1, 0});
+    EXPECT_NE(host().Tools().HandleUnderCursor(), ToolHandle(0));
+    tools().Move({60, 25, 0});
+    EXPECT_EQ(host().Tools().HandleUnderCursor(), ToolHandle(0));
+    EXPECT_EQ(host().Tools().ObjectUnderCursor(), box);
+    tools().Move({500, 500, 0});
+    EXPECT_EQ(host().Tools().ObjectUnderCursor(), nullptr);
+    EXPECT_EQ(tools().ToolSettings().size(), 0u);
+    tools().Mode(1, 2);
+    EXPECT_EQ(tools().ToolSettings().at(403), 2);
 }
 
 TEST_F(ToolSessionTest, ShiftAndAltAreTheHostsKeys)

@@ -148,10 +148,12 @@ public:
         TestObjectsSeen().lastToolData = Data(block);
         TestObjectsSeen().disposed = true;
     }
-    void OnActivate(void*, bool) override
+    void OnActivate(void* block, bool restore) override
     {
         IHostTools& tools = Host().Tools();
-        tools.AddModeGroup("Closed", 2, 1);
+        tools.AddModeGroup("Closed", TXStringArray{"Open", "Closed"}, Data(block).closed);
+        if (restore)
+            ++Data(block).restores;
         Host().Application().SetProgramVariable(460, 1);
         tools.SetHelpText("Click the start point");
     }
@@ -184,6 +186,9 @@ public:
     {
         if (group == 1)
             Data(block).closed = value;
+        // The setting shows in the mode bar: the host sets the tool up again.
+        Host().Tools().SetToolSetting(403, value);
+        Host().Tools().RequestToolSetUp();
     }
     void OnDraw(void*) override
     {

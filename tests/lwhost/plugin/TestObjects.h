@@ -27,6 +27,7 @@ struct TestLineData {
     ToolHandle tracked = 0;
     WorldPt3 trackedTo{0, 0, 0};
     int32_t completes = 0;
+    int32_t restores = 0;  // activations with the restore flag
 };
 
 // What the handlers saw, for the tests.
