@@ -37,7 +37,7 @@ public:
             case ObjectEvent::kContextMenu: h.OnContextMenu(e.object, e.menu); return 0;
             case ObjectEvent::kContextMenuCommand: h.OnContextMenuCommand(e.object, e.entry); return 0;
             case ObjectEvent::kPreferences: return h.OnPreferences(e.object);
-            case ObjectEvent::kNotification: h.OnNotification(e.object, e.message); return 0;
+            case ObjectEvent::kNotification: h.OnNotification(e.object, e.message, e.payload, e.payloadBytes); return 0;
             default: return 0;
             }
         });

@@ -39,7 +39,8 @@ public:
     virtual void OnContextMenuCommand(MCObjectHandle, int32_t /*entry*/) {}
     // object null: the host edits the type's defaults. kPreferencesOK or kPreferencesCancel.
     virtual int32_t OnPreferences(MCObjectHandle) { return ObjectEventAnswer::kPreferencesCancel; }
-    virtual void OnNotification(MCObjectHandle, int32_t /*kind*/) {}
+    // payload: the kind's data (null when it has none), valid during the call.
+    virtual void OnNotification(MCObjectHandle, int32_t /*kind*/, const void* /*payload*/, size_t /*bytes*/) {}
 };
 
 // The events of a tool; data is the tool's block in host memory.

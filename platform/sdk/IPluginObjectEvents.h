@@ -28,7 +28,7 @@ constexpr int32_t kPaneDeactivate = 47;
 constexpr int32_t kContextMenu = 48;        // menu: the builder to add entries to
 constexpr int32_t kContextMenuCommand = 49; // entry: the chosen entry, from 1, separators counted
 constexpr int32_t kPreferences = 50;        // object null when the host edits the type's defaults
-constexpr int32_t kNotification = 51;       // message: a kind the object asked for
+constexpr int32_t kNotification = 51;       // message: a kind the object asked for; payload: its data
 }  // namespace ObjectEvent
 
 // Answers of the handlers as the host reads them.
@@ -122,6 +122,8 @@ struct ObjectEventData {
     IWidgetProvider* widgets = nullptr;  // set-up, preparation, widget change; null when the host has none
     IContextMenuBuilder* menu = nullptr; // context menu; may be null
     const char* typeName = "";           // the type's name (system character set)
+    const void* payload = nullptr;       // notifications: the kind's data, owned by the host
+    size_t payloadBytes = 0;
 };
 
 // The handler a type registers; the library implements it. Answers the event's answer.

@@ -191,7 +191,8 @@ ObjectInfoPalette::TypeWidgets* ObjectInfoPalette::ShownWidgets() const
 }
 
 int32_t ObjectInfoPalette::Send(int32_t event, MCObjectHandle object, int32_t message, int32_t entry,
-                                IWidgetProvider* widgets, IContextMenuBuilder* menu, const std::string& typeName)
+                                IWidgetProvider* widgets, IContextMenuBuilder* menu, const std::string& typeName,
+                                const std::vector<uint8_t>* payload)
 {
     if (!fHost)
         return 0;
@@ -205,6 +206,10 @@ int32_t ObjectInfoPalette::Send(int32_t event, MCObjectHandle object, int32_t me
     e.widgets = widgets;
     e.menu = menu;
     e.typeName = typeName.c_str();
+    if (payload && !payload->empty()) {
+        e.payload = payload->data();
+        e.payloadBytes = payload->size();
+    }
     const int32_t answer = drawing.SendObjectEvent(e);
     // A step the handler prepared ends with its event.
     for (int guard = 0; guard < 64 && drawing.IsUndoEventOpen(); ++guard)
@@ -518,7 +523,7 @@ int32_t ObjectInfoPalette::Preferences(const std::string& typeName)
     return Send(ObjectEvent::kPreferences, nullptr, 0, 0, nullptr, nullptr, typeName);
 }
 
-int32_t ObjectInfoPalette::Notify(int32_t kind)
+int32_t ObjectInfoPalette::Notify(int32_t kind, const std::vector<uint8_t>& payload)
 {
     if (!fHost)
         return 0;
@@ -531,7 +536,7 @@ int32_t ObjectInfoPalette::Notify(int32_t kind)
             targets.push_back(h);
     }
     for (MCObjectHandle h : targets)
-        Send(ObjectEvent::kNotification, h, kind);
+        Send(ObjectEvent::kNotification, h, kind, 0, nullptr, nullptr, std::string(), &payload);
     return int32_t(targets.size());
 }
 

@@ -40,8 +40,9 @@ public:
     // The preferences of the shown object's type; with a type name, the host edits that type's
     // defaults (no object). Answers the handler's answer, 0 when nothing was sent.
     int32_t Preferences(const std::string& typeName = std::string());
-    // Sends a notification of the kind to every object whose type asked for it.
-    int32_t Notify(int32_t kind);
+    // Sends a notification of the kind, with its data, to every object whose type asked for it; answers
+    // the number of objects that got it.
+    int32_t Notify(int32_t kind, const std::vector<uint8_t>& payload = {});
 
     // Writes an event as it is sent, then its answer, to the transcript (the host's observer of object
     // events).
@@ -61,7 +62,7 @@ public:
 private:
     int32_t Send(int32_t event, MCObjectHandle object, int32_t message = 0, int32_t entry = 0,
                  IWidgetProvider* widgets = nullptr, IContextMenuBuilder* menu = nullptr,
-                 const std::string& typeName = std::string());
+                 const std::string& typeName = std::string(), const std::vector<uint8_t>* payload = nullptr);
     void Show();
     void Prepare();
     void LogPalette(const char* moment);

@@ -202,8 +202,14 @@ TEST_F(ObjectEventsTest, NotificationsReachOnlyObjectsThatAskedForTheirKind)
     EXPECT_EQ(drawing().NotificationKinds("Test Box"), (std::vector<int32_t>{7}));
     EXPECT_EQ(palette().Notify(8), 0);
     EXPECT_EQ(Field(5), "");
+    EXPECT_EQ(palette().Notify(7, {1, 2, 3}), 1);
     EXPECT_EQ(palette().Notify(7), 1);
     EXPECT_EQ(Field(5), "notified");
+    const auto& queued = TestObjectsSeen().notifications;
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0].first, 7);
+    EXPECT_EQ(queued[0].second, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(queued[1].second.empty());
 }
 
 TEST_F(ObjectEventsTest, UnknownWidgetsAndDeletedObjectsGetNoEvent)

@@ -131,10 +131,14 @@ public:
         return yes == 1 ? ObjectEventAnswer::kPreferencesOK : ObjectEventAnswer::kPreferencesCancel;
     }
 
-    void OnNotification(MCObjectHandle box, int32_t kind) override
+    void OnNotification(MCObjectHandle box, int32_t kind, const void* payload, size_t bytes) override
     {
-        if (kind == kNotifyKind)
-            Host().Records().SetRecordField(Record(box), kNote, "notified");
+        // The kind and its data are queued for the object; Note shows what came.
+        if (kind != kNotifyKind)
+            return;
+        TestObjectsSeen().notifications.push_back({kind, std::vector<uint8_t>(static_cast<const uint8_t*>(payload),
+                                                                             static_cast<const uint8_t*>(payload) + bytes)});
+        Host().Records().SetRecordField(Record(box), kNote, "notified");
     }
 };
 

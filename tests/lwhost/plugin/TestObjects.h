@@ -15,6 +15,8 @@
 // Commands: TestPlaceBox (a box "Box-1" at the origin), TestDisabled (its enable query says no).
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "registration/RegistrationForm.h"
 
@@ -35,6 +37,7 @@ struct TestObjectsLog {
     int regenerations = 0;
     int nestedRegenerationsWithOuterLog = 0;
     TestLineData lastToolData;  // copied at dispose
+    std::vector<std::pair<int32_t, std::vector<uint8_t>>> notifications;  // kind and data, in order
     bool disposed = false;
 };
 TestObjectsLog& TestObjectsSeen();
