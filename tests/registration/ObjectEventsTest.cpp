@@ -7,6 +7,7 @@
 #include "UiFixture.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostApplication.h"
+#include "sdk/IHostUndo.h"
 
 namespace {
 
@@ -257,6 +258,26 @@ TEST_F(ObjectEventsTest, HostRequestsAndProgramVariablesAreRecordedOnly)
     EXPECT_TRUE(host().Application().SetProgramVariable(123, 4));
     EXPECT_TRUE(host().Application().GetProgramVariable(123, value));
     EXPECT_EQ(value, 4);
+}
+
+TEST_F(ObjectEventsTest, AnUndoStepThatRecordedNothingIsDiscardedWhenClosed)
+{
+    IHostUndo& undo = host().Undo();
+    undo.ClearUndoLog();
+    undo.PrepareUndo(UndoKind::kPlain, "Nothing happens");
+    EXPECT_TRUE(undo.IsUndoEventOpen());
+    undo.EndOrDiscardUndoEvent();
+    EXPECT_FALSE(undo.IsUndoEventOpen());
+    EXPECT_TRUE(undo.UndoLog().empty());
+
+    undo.PrepareUndo(UndoKind::kObjectEdit, "Move it");
+    undo.AddBeforeChange(box);
+    undo.EndOrDiscardUndoEvent();
+    const std::vector<UndoRecord> log = undo.UndoLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].text, "Move it");
+    EXPECT_EQ(log[1].kind, UndoRecord::kChange);
+    EXPECT_EQ(log[2].kind, UndoRecord::kEndEvent);
 }
 
 class ToolSessionTest : public ObjectEventsTest {
