@@ -11,5 +11,5 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components);
 // Runs a registered command by name inside the command frame: registry reset, a program-folders record
 // created but not set up (the command's own folder check reads the resource path file), the command,
 // then the folders released and all singletons destroyed. Answers the command's result, -1 when no
-// command has that name.
+// command has that name, MenuCommandResult::kItemDisabled when its enable query says no.
 int32_t RunRegisteredCommand(const char* name);

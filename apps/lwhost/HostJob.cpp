@@ -14,6 +14,7 @@
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/CharSets.h"
+#include "sdk/IHostApplication.h"
 #include "ui/UserInterface.h"
 
 namespace fs = std::filesystem;
@@ -171,6 +172,8 @@ private:
     int OpenDrawing();
     int RunActions(const PluginLoader& plugin);
     int RunCommands(const PluginLoader& plugin);
+    void RegisterComponents(const PluginLoader& plugin);
+    int RunUserActions();
     void ReportUserFolder(uintmax_t runLogBefore);
     int SaveAndDump();
     int ReportUiFailures();
@@ -181,6 +184,7 @@ private:
     HeadlessHost host;
     ui::UserInterface* ui = nullptr;
     std::ofstream transcriptFile;
+    std::vector<PluginComponent> components;
 };
 
 int HostJob::SetUpFolders()
@@ -283,7 +287,7 @@ int HostJob::RunActions(const PluginLoader& plugin)
     const bool mainJob = actions.empty() && o.commands.empty();
     if (mainJob) {
         actions = {ModuleAction::kLoad, ModuleAction::kRegisterHelp, ModuleAction::kRunCommand};
-        for (const PluginComponent& c : plugin.Components(&host))
+        for (const PluginComponent& c : components)
             if (c.kind == EComponentKind::Command)
                 out << "registered command: " << charsets::Cp1252ToUtf8(c.name)
                     << (c.action ? " (run by module action " + std::to_string(c.action) + ")"
@@ -317,10 +321,14 @@ int HostJob::RunCommands(const PluginLoader& plugin)
     for (const std::string& name : o.commands) {
         const int32_t result = plugin.RunCommand(name, &host);
         out << "command " << name << ": result " << result
-            << (result < 0 ? " (no such command)" : result == ModuleResult::kDone ? " (done)" : " (failed)") << "\n";
-        if (result < 0) {
+            << (result == MenuCommandResult::kItemDisabled ? " (disabled: not run)"
+                : result < 0                               ? " (no such command)"
+                : result == ModuleResult::kDone            ? " (done)"
+                                                           : " (failed)")
+            << "\n";
+        if (result < 0 && result != MenuCommandResult::kItemDisabled) {
             std::string names;
-            for (const PluginComponent& c : plugin.Components(&host))
+            for (const PluginComponent& c : components)
                 if (c.kind == EComponentKind::Command && !c.action)
                     names += (names.empty() ? "" : ", ") + charsets::Cp1252ToUtf8(c.name);
             err << "lwhost: the library has no command " << name << "; its commands: "
@@ -330,6 +338,27 @@ int HostJob::RunCommands(const PluginLoader& plugin)
             status = 1;
     }
     return status;
+}
+
+void HostJob::RegisterComponents(const PluginLoader& plugin)
+{
+    // The registration entry also hands the host the library's object types and tools.
+    components = plugin.Components(&host);
+    for (const PluginComponent& c : components) {
+        if (c.kind == EComponentKind::ObjectType)
+            out << "registered object type: " << charsets::Cp1252ToUtf8(c.name) << "\n";
+        else if (c.kind == EComponentKind::Tool)
+            out << "registered tool: " << charsets::Cp1252ToUtf8(c.name) << "\n";
+    }
+}
+
+int HostJob::RunUserActions()
+{
+    // The script's palette and tool lines, after the job; the tool still active ends with them.
+    const int count = ui->RunUserActions();
+    if (count)
+        out << "palette and tool lines run: " << count << "\n";
+    return 0;
 }
 
 void HostJob::ReportUserFolder(uintmax_t runLogBefore)
@@ -413,8 +442,10 @@ int HostJob::Run()
     std::error_code ec;
     const fs::path runLog = fs::path(host.environment().userFolder) / "LWLog.txt";
     const uintmax_t runLogBefore = fs::exists(runLog, ec) ? fs::file_size(runLog, ec) : 0;
+    RegisterComponents(plugin);
     int status = RunActions(plugin);
     status = std::max(status, RunCommands(plugin));
+    status = std::max(status, RunUserActions());
     ReportUserFolder(runLogBefore);
     status = std::max(status, SaveAndDump());
     status = std::max(status, ReportUiFailures());

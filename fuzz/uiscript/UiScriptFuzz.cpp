@@ -6,7 +6,10 @@
 
 #include "../support/FuzzCheck.h"
 #include "ui/DialogTemplate.h"
+#include "host/HeadlessHost.h"
 #include "ui/Driver.h"
+#include "ui/ObjectInfoPalette.h"
+#include "ui/ToolSession.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
@@ -34,6 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LW_FUZZ_CHECK(!error.empty());
     return 0;
   }
+  // Palette and tool lines run against an empty drawing with no tools: each is refused, none breaks.
+  HeadlessHost host;
+  ui::ObjectInfoPalette palette(driver);
+  ui::ToolSession tools(driver);
+  palette.Attach(&host);
+  tools.Attach(&host);
+  while (auto action = driver.TakeUserAction())
+    LW_FUZZ_CHECK(!ui::RunUserAction(*action, palette, tools) || action->verb == ui::UserAction::EVerb::Select ||
+                  action->verb == ui::UserAction::EVerb::Notify || action->verb == ui::UserAction::EVerb::Prefs ||
+                  action->verb == ui::UserAction::EVerb::ToolShift || action->verb == ui::UserAction::EVerb::ToolAlt ||
+                  action->verb == ui::UserAction::EVerb::ToolEnd);
   // Whatever the script does, the dialog ends and the driver accounts for every entry.
   driver.RunModal(dialog->Automation(), "fuzz");
   LW_FUZZ_CHECK(dialog->ended);

@@ -5,6 +5,7 @@
 
 #include "host/filing/HostFiling.h"
 #include "host/document/HostDrawing.h"
+#include "sdk/IExtendedProps.h"
 #include "sdk/NativePath.h"
 
 HostMemory::~HostMemory()
@@ -83,6 +84,7 @@ TXString HostApplicationFolders::GetFolder(int kind, EFolderTree tree)
 
 HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>())
 {
+    fDrawing->SetEventHost(this);
     // Library resource files live below the program's and the user's library folders (kind 13).
     fDrawing->SetLibraryFolders([this] {
         std::vector<std::string> roots;
@@ -93,6 +95,17 @@ HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>()
                 roots.push_back(NativePath::ToNative(folder));
         }
         return roots;
+    });
+    fInterfaces.Register(IID_ExtendedProps, [this] {
+        struct Props : IExtendedProps {
+            explicit Props(hostdoc::HostDrawing& d) : drawing(d) {}
+            bool SetObjectProperty(MCObjectHandle object, int16_t property, bool value) override
+            {
+                return drawing.SetObjectProperty(object, property, value ? 1 : 0);
+            }
+            hostdoc::HostDrawing& drawing;
+        };
+        return std::make_shared<Props>(*fDrawing);
     });
     fInterfaces.Register(IID_ApplicationFolders,
                          [this] { return std::make_shared<HostApplicationFolders>(fEnvironment); });
@@ -126,3 +139,25 @@ IHostResources& HeadlessHost::Resources() { return *fDrawing; }
 IHostTraversal& HeadlessHost::Traversal() { return *fDrawing; }
 IHostUndo& HeadlessHost::Undo() { return *fDrawing; }
 IHostPluginObjects& HeadlessHost::PluginObjects() { return *fDrawing; }
+
+bool HostApplication::SetProgramVariable(int16_t variable, int32_t value)
+{
+    programVariables[variable] = value;
+    return true;
+}
+
+bool HostApplication::GetProgramVariable(int16_t variable, int32_t& value)
+{
+    auto it = programVariables.find(variable);
+    if (it == programVariables.end())
+        return false;
+    value = it->second;
+    return true;
+}
+
+int32_t HostApplication::SendHostRequest(int32_t request, void* buffer, size_t bytes)
+{
+    const auto* begin = static_cast<const uint8_t*>(buffer);
+    requests.push_back({request, buffer ? std::vector<uint8_t>(begin, begin + bytes) : std::vector<uint8_t>()});
+    return 1;
+}

@@ -54,6 +54,17 @@ public:
 
     bool IsRenderingModuleAvailable() override { return renderingModuleAvailable; }
     bool renderingModuleAvailable = true;
+
+    // Program variables and requests are recorded; they have no effect of their own.
+    bool SetProgramVariable(int16_t variable, int32_t value) override;
+    bool GetProgramVariable(int16_t variable, int32_t& value) override;
+    int32_t SendHostRequest(int32_t request, void* buffer, size_t bytes) override;
+    std::map<int16_t, int32_t> programVariables;
+    struct Request {
+        int32_t number = 0;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Request> requests;
 };
 
 // Folders of the program and user trees, from the environment. Kind 0 is the program folder itself
@@ -88,6 +99,9 @@ public:
         fModalUI = modalUI;
         fLayoutDialogs = layoutDialogs;
     }
+    // Tools (platform/ui installs the tool session); without one the null family answers.
+    IHostTools& Tools() override { return fTools ? *fTools : IHost::Tools(); }
+    void SetTools(IHostTools* tools) { fTools = tools; }
     std::shared_ptr<IVWUnknown> QueryInterface(VWIID iid) override;
     void RegisterInterface(VWIID iid, std::function<std::shared_ptr<IVWUnknown>()> factory) override;
     // The drawing (platform/host/document).
@@ -119,4 +133,5 @@ private:
     std::unique_ptr<hostdoc::HostDrawing> fDrawing;
     IHostModalUI* fModalUI = nullptr;
     IHostLayoutDialogs* fLayoutDialogs = nullptr;
+    IHostTools* fTools = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "sdk/IHostTraversal.h"
 #include "sdk/IHostUndo.h"
 #include "sdk/IHostPluginObjects.h"
+#include "sdk/IHostTools.h"
 #include "sdk/IHostUnits.h"
 
 namespace {
@@ -42,6 +43,7 @@ IHostTraversal& IHost::Traversal() { return NullFamily<IHostTraversal>(); }
 IHostUndo& IHost::Undo() { return NullFamily<IHostUndo>(); }
 IHostPluginObjects& IHost::PluginObjects() { return NullFamily<IHostPluginObjects>(); }
 IHostUnits& IHost::Units() { return NullFamily<IHostUnits>(); }
+IHostTools& IHost::Tools() { return NullFamily<IHostTools>(); }
 
 std::shared_ptr<IVWUnknown> IHost::QueryInterface(VWIID) { return nullptr; }
 void IHost::RegisterInterface(VWIID, std::function<std::shared_ptr<IVWUnknown>()>) {}

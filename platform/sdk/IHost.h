@@ -22,6 +22,7 @@ class IHostResources;
 class IHostTraversal;
 class IHostUndo;
 class IHostPluginObjects;
+class IHostTools;
 
 class IHost {
 public:
@@ -42,6 +43,8 @@ public:
     virtual IHostUndo& Undo();
     virtual IHostPluginObjects& PluginObjects();
     virtual IHostUnits& Units();
+    // Tools and their sessions.
+    virtual IHostTools& Tools();
 
     // Interface objects by id (the host's own and those the library registered); null when not available.
     virtual std::shared_ptr<IVWUnknown> QueryInterface(VWIID iid);

@@ -1,6 +1,7 @@
 #pragma once
 // The host application itself: help registration and other application-wide services.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "sdk/TXString.h"
@@ -19,4 +20,20 @@ public:
     virtual int16_t GetFontID(const TXString& /*fontName*/) { return -1; }
     // Whether the host's rendering module is installed (textures can then be previewed rendered).
     virtual bool IsRenderingModuleAvailable() { return false; }
+
+    // Runs a command of the host's menus by name and sub-item; answers a MenuCommandResult code.
+    virtual int32_t RunHostCommand(const TXString& /*name*/, int32_t /*subItem*/) { return -11; }
+    // Program variables by number (the numbers and meanings are the host's); false when not offered.
+    virtual bool SetProgramVariable(int16_t /*variable*/, int32_t /*value*/) { return false; }
+    virtual bool GetProgramVariable(int16_t /*variable*/, int32_t& /*value*/) { return false; }
+    // A numbered request with a buffer the host reads (and may answer into); 0 when not offered.
+    virtual int32_t SendHostRequest(int32_t /*request*/, void* /*buffer*/, size_t /*bytes*/) { return 0; }
 };
+
+// Results of menu commands: a command of the host run by name, and a command of the library whose
+// enable query says no.
+namespace MenuCommandResult {
+constexpr int32_t kNoError = 0;
+constexpr int32_t kItemDisabled = -8;
+constexpr int32_t kMenuNotFound = -11;
+}  // namespace MenuCommandResult

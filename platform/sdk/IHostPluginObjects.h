@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "sdk/IPluginObjectEvents.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
@@ -48,4 +49,17 @@ public:
 
     virtual void AddUpdateListener(IObjectUpdateListener*) {}
     virtual void RemoveUpdateListener(IObjectUpdateListener*) {}
+
+    // Object events and the Object Info palette (sdk/IPluginObjectEvents.h).
+    // Gives a registered type its event handler: its regeneration, palette, menu and preferences then
+    // come as events, and the type is sent kInitProperties. False for an unknown type or a null handler.
+    virtual bool SetPluginEventHandler(const TXString& /*name*/, IPluginObjectEventSink*) { return false; }
+    // Appends a widget of a kind with id and caption to the widget list of the object's type, in call
+    // order. False when the host has no widget list open for the object.
+    virtual bool AppendObjectWidget(MCObjectHandle, int16_t /*kind*/, int32_t /*id*/, const TXString& /*text*/,
+                                    int32_t /*data*/) { return false; }
+    // Extended object properties: recorded by the host, no effect of their own.
+    virtual bool SetObjectProperty(MCObjectHandle, int16_t /*property*/, int32_t /*value*/) { return false; }
+    // Asks for notifications of a kind for the object (sent as ObjectEvent::kNotification).
+    virtual bool RequestObjectNotification(MCObjectHandle, int32_t /*kind*/) { return false; }
 };

@@ -12,6 +12,7 @@ struct UndoRecord {
     Kind kind = kBeginEvent;
     MCObjectHandle object = nullptr;
     TXString text;  // event name, or the object's type/name for object entries
+    int16_t stepKind = 0;  // begin entries of a prepared step: its UndoKind
 };
 
 class IHostUndo {
@@ -23,4 +24,17 @@ public:
     virtual void AddBeforeChange(MCObjectHandle) {}
     virtual std::vector<UndoRecord> UndoLog() { return {}; }
     virtual void ClearUndoLog() {}
+
+    // Steps the plug-in prepares for an event's command: an event of a kind (UndoKind) with a title;
+    // objects are registered with AddBeforeChange.
+    virtual void PrepareUndo(int16_t /*kind*/, const TXString& /*title*/) {}
+    // Whether an undo event is open.
+    virtual bool IsUndoEventOpen() { return false; }
+    // Closes the open event; an event that recorded nothing is discarded.
+    virtual void EndOrDiscardUndoEvent() {}
 };
+
+namespace UndoKind {
+constexpr int16_t kPlain = 0;
+constexpr int16_t kObjectEdit = 21;
+}  // namespace UndoKind

@@ -291,6 +291,13 @@ std::optional<Driver::Expectation> Driver::Take(Expectation::EKind kind)
     return std::nullopt;
 }
 
+std::optional<UserAction> Driver::TakeUserAction()
+{
+    if (auto e = Take(Expectation::EKind::Action))
+        return e->action;
+    return std::nullopt;
+}
+
 size_t Driver::PendingExpectations() const { return fExpectations.size(); }
 
 void Driver::Fail(const std::string& message)
@@ -309,6 +316,7 @@ std::vector<std::string> Driver::Finish()
         case Expectation::EKind::Folder: Fail("expected folder chooser never opened"); break;
         case Expectation::EKind::Progress: Fail("expected progress dialog never opened"); break;
         case Expectation::EKind::Alert: Fail("expected alert never shown"); break;
+        case Expectation::EKind::Action: Fail("script line never run: " + e.action.line); break;
         }
     }
     fExpectations.clear();
@@ -663,6 +671,16 @@ bool Driver::ParseScript(const std::string& text, std::string& error)
             continue;
         }
         Expectation e;
+        if (IsUserActionLine(w)) {
+            e.kind = Expectation::EKind::Action;
+            e.fromScript = true;
+            std::string why;
+            if (!ParseUserAction(w, e.action, why))
+                return fail(why);
+            block = nullptr;
+            parsed.push_back(std::move(e));
+            continue;
+        }
         if (!ParseEntry(w, e, error)) {
             error = std::to_string(lineNo) + ": " + error;
             return false;

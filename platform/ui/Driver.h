@@ -28,6 +28,8 @@
 //   menu <command>          choose a command of the next popup menu (0 dismisses it)
 //   file <path> | file cancel, folder <path> | folder cancel
 //   progress cancel <n>     the user cancels the next progress dialog after n refreshes
+//   palette ... | tool ...  what the user does in the Object Info palette and with tools, in script
+//                           order (ui/UserActions.h); the lines after one answer what it opens
 
 #include <deque>
 #include <fstream>
@@ -40,6 +42,7 @@
 #include "sdk/IDialogAutomation.h"
 #include "sdk/IHostModalUI.h"
 #include "sdk/TXString.h"
+#include "ui/UserActions.h"
 #include "ui/Window.h"
 
 struct AlertRecord;
@@ -117,6 +120,8 @@ public:
     void expectFolder(const TXString& path);
     void expectProgressCancel(int afterRefreshes);
     void expectAlert(int answer, const TXString& matchText = TXString());
+    // The next palette or tool action of the script, in order; none when no such line is left.
+    std::optional<UserAction> TakeUserAction();
 
     void SetDefaultPolicy(EDefaultPolicy policy) { fPolicy = policy; }
     // Strict (tests): a dialog, menu or chooser that no expectation covers is a failure, whatever the
@@ -169,13 +174,14 @@ public:
 
 private:
     struct Expectation {
-        enum class EKind { Dialog, Menu, File, Folder, Progress, Alert };
+        enum class EKind { Dialog, Menu, File, Folder, Progress, Alert, Action };
         EKind kind = EKind::Dialog;
         std::string match;
         Callback callback;
         int number = 0;
         TXString path;
         bool fromScript = false;
+        UserAction action;
     };
     std::optional<Expectation> Take(Expectation::EKind kind);
     // A line outside dialog blocks (dialog, alert, menu, file, folder, progress); false with the reason.

@@ -1,5 +1,7 @@
 #include "ui/UserInterface.h"
 
+#include "host/document/HostDrawing.h"
+
 #include <filesystem>
 
 #include "host/HeadlessHost.h"
@@ -139,7 +141,7 @@ bool HostModalUI::ChooseFile(const FileChooserRequest& request, TXString& path) 
 
 // ---------------------------------------------------------------------------------------------
 
-UserInterface::UserInterface() : fModalUI(fDriver), fLayoutDialogs(fDriver) {}
+UserInterface::UserInterface() : fModalUI(fDriver), fLayoutDialogs(fDriver), fPalette(fDriver), fTools(fDriver) {}
 
 UserInterface::~UserInterface()
 {
@@ -152,6 +154,10 @@ void UserInterface::Install(HeadlessHost& host)
 {
     fHost = &host;
     host.SetUserInterface(&fModalUI, &fLayoutDialogs);
+    host.SetTools(&fTools);
+    fTools.Attach(&host);
+    fPalette.Attach(&host);
+    host.drawing().SetEventObserver([this](const ObjectEventData& e, bool answered, int32_t answer) { fPalette.LogEvent(e, answered, answer); });
     host.alerts().SetResponder([this](const AlertRecord& alert) { return fDriver.AnswerAlert(alert); });
     host.alerts().SetListener([this](const AlertRecord& alert) { fDriver.AlertRecorded(alert); });
     host.RegisterInterface(IID_ProgressDialog, [this] { return std::make_shared<HostProgressDialog>(fDriver); });
@@ -159,11 +165,26 @@ void UserInterface::Install(HeadlessHost& host)
     host.RegisterInterface(IID_ResourceFiles, [files] { return files; });
 }
 
+int UserInterface::RunUserActions()
+{
+    int count = 0;
+    while (std::optional<UserAction> action = fDriver.TakeUserAction()) {
+        RunUserAction(*action, fPalette, fTools);
+        ++count;
+    }
+    fTools.End();
+    return count;
+}
+
 void UserInterface::Uninstall()
 {
     if (!fHost)
         return;
     fHost->SetUserInterface(nullptr, nullptr);
+    fHost->SetTools(nullptr);
+    fTools.Attach(nullptr);
+    fHost->drawing().SetEventObserver(nullptr);
+    fPalette.Attach(nullptr);
     fHost->alerts().SetResponder(nullptr);
     fHost->alerts().SetListener(nullptr);
     fHost->interfaces().Unregister(IID_ProgressDialog);

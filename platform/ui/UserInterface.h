@@ -17,6 +17,8 @@
 #include "sdk/IHostModalUI.h"
 #include "ui/Driver.h"
 #include "ui/LayoutDialogs.h"
+#include "ui/ObjectInfoPalette.h"
+#include "ui/ToolSession.h"
 
 class HeadlessHost;
 
@@ -66,11 +68,18 @@ public:
     Driver& driver() { return fDriver; }
     HostModalUI& modalUI() { return fModalUI; }
     HostLayoutDialogs& layoutDialogs() { return fLayoutDialogs; }
+    ObjectInfoPalette& palette() { return fPalette; }
+    ToolSession& tools() { return fTools; }
+    // Runs the script's palette and tool lines in order (the lines after one answer what it opens),
+    // then ends the active tool. Answers the number of lines run.
+    int RunUserActions();
 
 private:
     Driver fDriver;
     HostModalUI fModalUI;
     HostLayoutDialogs fLayoutDialogs;
+    ObjectInfoPalette fPalette;
+    ToolSession fTools;
     HeadlessHost* fHost = nullptr;
 };
 

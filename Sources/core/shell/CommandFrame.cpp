@@ -12,8 +12,22 @@ void InstallLibraryHooks()
     SetCatalogueDatabaseOpener([] { SQLiteDB::Instance(); });
 }
 
+namespace {
+int gFrameDepth = 0;
+}
+
+bool IsCommandFrameRunning() { return gFrameDepth > 0; }
+
 int32_t RunInCommandFrame(EFolderSetUp folders, const std::function<int32_t()>& command)
 {
+    // An entry raised inside a running one (a reset a command asks for, a pop a tool requests) belongs
+    // to the outer run: its singletons and folders stay.
+    if (gFrameDepth > 0)
+        return command();
+    struct Depth {
+        Depth() { ++gFrameDepth; }
+        ~Depth() { --gFrameDepth; }
+    } depth;
     InstallLibraryHooks();
     ResetSingletonRegistry();
     ResetProgramFolders();

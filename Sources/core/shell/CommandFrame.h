@@ -10,7 +10,9 @@ enum class EFolderSetUp {
     ByCommand,      // the command runs its own folder check
 };
 
+// Inside a running frame the command runs in that frame: nothing is reset or released around it.
 int32_t RunInCommandFrame(EFolderSetUp folders, const std::function<int32_t()>& command);
+bool IsCommandFrameRunning();
 
 // Registers the hooks through which the base reaches the subsystems above it (the exchange database
 // attached to the catalogue connection, the catalogue database opened by the folder check).

@@ -2217,7 +2217,7 @@ bool HostDrawing::RegisterPluginType(const TXString& name, const std::vector<Plu
 {
     if (name.IsEmpty() || fPluginTypes.count(name.bytes()))
         return false;
-    fPluginTypes[name.bytes()] = PluginType{name.bytes(), fields, std::move(regenerate)};
+    fPluginTypes[name.bytes()] = PluginType{name.bytes(), fields, std::move(regenerate), nullptr, {}};
     return true;
 }
 

@@ -343,6 +343,9 @@ public:
     void AddBeforeChange(MCObjectHandle) override;
     std::vector<UndoRecord> UndoLog() override;
     void ClearUndoLog() override;
+    void PrepareUndo(int16_t, const TXString&) override;
+    bool IsUndoEventOpen() override;
+    void EndOrDiscardUndoEvent() override;
 
     // IHostPluginObjects
     bool RegisterPluginType(const TXString&, const std::vector<PluginFieldSpec>&,
@@ -354,6 +357,31 @@ public:
     bool SetPluginPath(MCObjectHandle, MCObjectHandle) override;
     void AddUpdateListener(IObjectUpdateListener*) override;
     void RemoveUpdateListener(IObjectUpdateListener*) override;
+    bool SetPluginEventHandler(const TXString&, IPluginObjectEventSink*) override;
+    bool AppendObjectWidget(MCObjectHandle, int16_t, int32_t, const TXString&, int32_t) override;
+    bool SetObjectProperty(MCObjectHandle, int16_t, int32_t) override;
+    bool RequestObjectNotification(MCObjectHandle, int32_t) override;
+
+    // Object events (platform/host/document/PluginEvents.cpp). The host the handlers are given.
+    void SetEventHost(IHost* host) { fEventHost = host; }
+    // Sends an event to the handler of the object's type (of event.typeName when the object is null);
+    // answers 0 when the object is stale or its type has no handler.
+    int32_t SendObjectEvent(ObjectEventData& event);
+    bool HasEventHandler(const std::string& typeName) const;
+    // Told of every event before it is sent (answered false) and after, with its answer (the host's
+    // transcript).
+    using EventObserver = std::function<void(const ObjectEventData&, bool answered, int32_t answer)>;
+    void SetEventObserver(EventObserver observer) { fEventObserver = std::move(observer); }
+    // Where AppendObjectWidget puts widgets while a type's widget set-up runs; null otherwise.
+    void SetWidgetAppender(std::function<bool(int16_t, int32_t, const TXString&)> appender) { fWidgetAppender = std::move(appender); }
+    struct PropertyRecord {
+        uint32_t slot = 0;
+        int16_t property = 0;
+        int32_t value = 0;
+    };
+    const std::vector<PropertyRecord>& ObjectProperties() const { return fProperties; }
+    // The notification kinds objects of a type asked for.
+    std::vector<int32_t> NotificationKinds(const std::string& typeName) const;
 
     // The plug-in name of a plug-in object (its parametric format's name); empty otherwise.
     std::string PluginNameOf(uint32_t slot) const;
@@ -365,6 +393,8 @@ private:
         std::string name;
         std::vector<PluginFieldSpec> fields;
         std::function<void(MCObjectHandle)> regenerate;
+        IPluginObjectEventSink* events = nullptr;
+        std::vector<int32_t> notifications;
     };
 
     uint32_t NewObject(int16_t type);
@@ -405,6 +435,10 @@ private:
     std::vector<uint32_t> fQueuedResets;
     std::vector<IObjectUpdateListener*> fListeners;
     int fUndoDepth = 0;
+    IHost* fEventHost = nullptr;
+    std::function<bool(int16_t, int32_t, const TXString&)> fWidgetAppender;
+    EventObserver fEventObserver;
+    std::vector<PropertyRecord> fProperties;
     std::unordered_set<uint32_t> fChangedInEvent;  // slots with a change entry in the open event
 };
 

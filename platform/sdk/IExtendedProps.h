@@ -1,0 +1,17 @@
+#pragma once
+// The host's extended object properties interface object: flags of an object that tell the host how to
+// treat it (the numbers are the host's). The headless host records them; they have no effect of their own.
+
+#include <cstdint>
+
+#include "sdk/MCObjectHandle.h"
+#include "sdk/VWUnknown.h"
+
+constexpr VWIID IID_ExtendedProps = "{2257EB99-E08E-480C-88A7-D66B5E2FB386}";
+
+class IExtendedProps : public IVWUnknown {
+public:
+    static constexpr VWIID kIID = IID_ExtendedProps;
+    // False for a stale object.
+    virtual bool SetObjectProperty(MCObjectHandle object, int16_t property, bool value) = 0;
+};

@@ -1,0 +1,142 @@
+#pragma once
+// The headless host's tool session: the active tool with its data block, its points, mode bar, data
+// bar, handles and the lines it draws, driven the way a user works a tool. Every event and answer, and
+// after each draw the points, mode bar, help text and feedback, are written to the driver's transcript.
+// An action a user could not do (no tool, an unknown field, group or handle) is a driver failure.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sdk/IHostTools.h"
+
+class HeadlessHost;
+
+namespace ui {
+
+class Driver;
+
+class ToolSession : public IHostTools {
+public:
+    explicit ToolSession(Driver& driver) : fDriver(driver) {}
+    ~ToolSession() override;
+    void Attach(HeadlessHost* host) { fHost = host; }
+
+    // Driving, as a user does.
+    bool Start(const std::string& name);
+    bool Click(const WorldPt3& point);
+    bool Move(const WorldPt3& point);
+    bool Pop();
+    bool Mode(int32_t group, int32_t value);
+    bool TypeDataBarValue(int32_t field, const TXString& value);
+    bool DragHandle(int32_t number, const WorldPt3& to);  // the number-th handle, from 1
+    void SetShift(bool down);
+    void SetAlt(bool down);
+    bool Complete();
+    bool Cancel();
+    // Deactivates the tool and disposes of its data block.
+    void End();
+
+    bool Active() const { return fActive != nullptr; }
+    struct Line {
+        WorldPt3 from{0, 0, 0};
+        WorldPt3 to{0, 0, 0};
+        bool preview = false;
+    };
+    const std::vector<Line>& LastDraw() const { return fDrawn; }
+    const std::vector<WorldPt3>& Points() const { return fPoints; }
+    const TXString& HelpText() const { return fHelp; }
+    size_t HandleCount() const { return fHandles.size(); }
+
+    // IHostTools
+    bool RegisterTool(const TXString& name, IToolEventSink* sink, size_t dataBytes) override;
+    int32_t GetToolPointCount() override { return int32_t(fPoints.size()); }
+    bool GetToolPoint(int32_t index, WorldPt3& point) override;
+    bool GetToolPoint2D(int32_t index, WorldPt& point) override;
+    bool GetCurrentToolPoint(WorldPt3& point) override;
+    bool GetCurrentToolPoint2D(WorldPt& point) override;
+    void PopLastToolPoint() override;
+    void ClearToolPoints() override { fPoints.clear(); }
+    int32_t AddModeGroup(const TXString& title, const TXStringArray& images, int32_t initial) override;
+    int32_t AddModeImageButton(const TXString& image) override;
+    int32_t GetModeValue(int32_t group) override;
+    void SetModeValue(int32_t group, int32_t value) override;
+    void EnableModeGroup(int32_t group, bool enabled) override;
+    void SetHelpText(const TXString& text) override { fHelp = text; }
+    void SetStatusMessage(const TXString& text) override { fStatus = text; }
+    void SetToolCursor(int32_t cursor) override { fCursorShape = cursor; }
+    void DrawFeedbackLine(const WorldPt3& from, const WorldPt3& to) override;
+    void DrawPreviewLine(const WorldPt3& from, const WorldPt3& to) override;
+    ToolHandle CreateToolHandle(int16_t kind, const WorldPt3& at, int32_t cursorPicture) override;
+    void DeleteToolHandle(ToolHandle handle) override;
+    ToolHandle HandleUnderCursor() override;
+    void SetConstraintLine(const WorldPt3& from, const WorldPt3& to) override;
+    MCObjectHandle ObjectUnderCursor() override;
+    int32_t AddDataBarField(const TXString& label) override;
+    bool ActivateDataBarField(int32_t field) override;
+    TXString GetDataBarValue(int32_t field) override;
+    bool SetDataBarValue(int32_t field, const TXString& value) override;
+    bool RemoveDataBarField(int32_t field) override;
+    void SetToolSetting(int16_t setting, int32_t value) override { fSettings[setting] = value; }
+    void RequestToolSetUp() override { fSetUpRequested = true; }
+    bool IsShiftDown() override;
+    const std::map<int16_t, int32_t>& ToolSettings() const { return fSettings; }
+    bool IsAltDown() override;
+
+private:
+    struct Tool {
+        std::string name;
+        IToolEventSink* sink = nullptr;
+        size_t dataBytes = 0;
+    };
+    struct ModeGroup {
+        TXString title;
+        std::vector<TXString> images;
+        int32_t value = 0;
+        bool enabled = true;
+        bool button = false;
+        int32_t values() const { return int32_t(images.size()); }
+    };
+    struct Handle {
+        int16_t kind = 0;
+        WorldPt3 at{0, 0, 0};
+        int32_t cursor = 0;
+    };
+    struct Field {
+        TXString label;
+        TXString value;
+    };
+
+    int32_t Send(int32_t event, int32_t message = 0, int32_t value = 0, const WorldPt3* point = nullptr,
+                 ToolHandle handle = 0);
+    void Draw();
+    bool NeedTool(const char* action);
+    void Log(const std::string& line);
+
+    Driver& fDriver;
+    HeadlessHost* fHost = nullptr;
+    std::map<std::string, Tool> fTools;
+    Tool* fActive = nullptr;
+    void* fData = nullptr;
+    std::vector<WorldPt3> fPoints;
+    WorldPt3 fCursor{0, 0, 0};
+    std::vector<ModeGroup> fModes;
+    TXString fHelp, fStatus;
+    int32_t fCursorShape = 0;
+    std::vector<Line> fDrawn;
+    bool fDrawing = false;
+    std::map<ToolHandle, Handle> fHandles;
+    ToolHandle fNextHandle = 0;
+    bool fHasConstraint = false;
+    Line fConstraint;
+    std::map<int32_t, Field> fFields;
+    int32_t fNextField = 1;
+    int32_t fActiveField = 0;
+    int fPopDepth = 0;
+    int fEventDepth = 0;
+    std::map<int16_t, int32_t> fSettings;
+    bool fSetUpRequested = false;
+};
+
+}  // namespace ui

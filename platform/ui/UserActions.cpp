@@ -1,0 +1,156 @@
+#include "ui/UserActions.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "sdk/CharSets.h"
+#include "ui/LineWords.h"
+#include "ui/ObjectInfoPalette.h"
+#include "ui/ToolSession.h"
+
+namespace ui {
+
+namespace {
+
+using EVerb = UserAction::EVerb;
+
+struct VerbForm {
+    const char* target;
+    const char* name;
+    EVerb verb;
+    const char* args;  // i: integer, t: text, n: name, p: x y [z], b: 0 or 1, N: optional name
+};
+
+const VerbForm kForms[] = {
+    {"palette", "select", EVerb::Select, "n"},    {"palette", "set", EVerb::Set, "it"},
+    {"palette", "click", EVerb::Click, "i"},      {"palette", "popup", EVerb::Popup, "it"},
+    {"palette", "dblclick", EVerb::DoubleClick, ""}, {"palette", "context", EVerb::Context, "i"},
+    {"palette", "prefs", EVerb::Prefs, "N"},      {"palette", "notify", EVerb::Notify, "i"},
+    {"tool", "start", EVerb::ToolStart, "n"},     {"tool", "click", EVerb::ToolClick, "p"},
+    {"tool", "move", EVerb::ToolMove, "p"},       {"tool", "pop", EVerb::ToolPop, ""},
+    {"tool", "mode", EVerb::ToolMode, "ii"},      {"tool", "data", EVerb::ToolData, "it"},
+    {"tool", "handle", EVerb::ToolHandle, "ip"},  {"tool", "shift", EVerb::ToolShift, "b"},
+    {"tool", "alt", EVerb::ToolAlt, "b"},         {"tool", "complete", EVerb::ToolComplete, ""},
+    {"tool", "cancel", EVerb::ToolCancel, ""},    {"tool", "end", EVerb::ToolEnd, ""},
+};
+
+bool ParseCoordinate(const std::string& word, double& value)
+{
+    // C numeric rules whatever the locale; a coordinate is a finite number.
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+}  // namespace
+
+bool IsUserActionLine(const std::vector<std::string>& words)
+{
+    return !words.empty() && (words[0] == "palette" || words[0] == "tool");
+}
+
+bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std::string& error)
+{
+    if (w.size() < 2) {
+        error = w.empty() ? "an empty line" : w[0] + " needs a verb";
+        return false;
+    }
+    const VerbForm* form = nullptr;
+    for (const VerbForm& f : kForms)
+        if (w[0] == f.target && w[1] == f.name)
+            form = &f;
+    if (!form) {
+        error = "unknown " + w[0] + " verb '" + w[1] + "'";
+        return false;
+    }
+    const std::string what = w[0] + " " + w[1];
+    action = UserAction();
+    action.verb = form->verb;
+    for (const std::string& word : w)
+        action.line += (action.line.empty() ? "" : " ") + word;
+    size_t at = 2;
+    int integers = 0;
+    for (const char* p = form->args; *p; ++p) {
+        if (at >= w.size() && *p != 'N') {
+            error = what + " needs more words";
+            return false;
+        }
+        switch (*p) {
+        case 'i': {
+            int value = 0;
+            if (!ParseLineNumber(w[at], value)) {
+                error = what + ": '" + w[at] + "' is no number";
+                return false;
+            }
+            (integers++ == 0 ? action.a : action.b) = value;
+            ++at;
+            break;
+        }
+        case 'b': {
+            if (w[at] != "0" && w[at] != "1") {
+                error = what + " takes 0 or 1";
+                return false;
+            }
+            action.a = w[at] == "1";
+            ++at;
+            break;
+        }
+        case 't': action.text = TXString(charsets::Utf8ToCp1252(w[at++])); break;
+        case 'n': action.name = w[at++]; break;
+        case 'N':
+            if (at < w.size())
+                action.name = w[at++];
+            break;
+        case 'p': {
+            double c[3] = {0, 0, 0};
+            const size_t count = std::min<size_t>(w.size() - at, 3);
+            if (count < 2) {
+                error = what + " needs x and y";
+                return false;
+            }
+            for (size_t i = 0; i < count; ++i)
+                if (!ParseCoordinate(w[at + i], c[i])) {
+                    error = what + ": '" + w[at + i] + "' is no coordinate";
+                    return false;
+                }
+            action.point = WorldPt3{c[0], c[1], c[2]};
+            at += count;
+            break;
+        }
+        }
+    }
+    if (at != w.size()) {
+        error = what + " has extra words";
+        return false;
+    }
+    return true;
+}
+
+bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession& tools)
+{
+    switch (a.verb) {
+    case EVerb::Select: return palette.Select(a.name);
+    case EVerb::Set: return palette.Set(a.a, a.text);
+    case EVerb::Click: return palette.Click(a.a);
+    case EVerb::Popup: return palette.ChoosePopup(a.a, a.text);
+    case EVerb::DoubleClick: return palette.DoubleClick();
+    case EVerb::Context: return palette.ChooseContextEntry(a.a);
+    case EVerb::Prefs: palette.Preferences(charsets::Utf8ToCp1252(a.name)); return true;
+    case EVerb::Notify: palette.Notify(a.a); return true;
+    case EVerb::ToolStart: return tools.Start(charsets::Utf8ToCp1252(a.name));
+    case EVerb::ToolClick: return tools.Click(a.point);
+    case EVerb::ToolMove: return tools.Move(a.point);
+    case EVerb::ToolPop: return tools.Pop();
+    case EVerb::ToolMode: return tools.Mode(a.a, a.b);
+    case EVerb::ToolData: return tools.TypeDataBarValue(a.a, a.text);
+    case EVerb::ToolHandle: return tools.DragHandle(a.a, a.point);
+    case EVerb::ToolShift: tools.SetShift(a.a != 0); return true;
+    case EVerb::ToolAlt: tools.SetAlt(a.a != 0); return true;
+    case EVerb::ToolComplete: return tools.Complete();
+    case EVerb::ToolCancel: return tools.Cancel();
+    case EVerb::ToolEnd: tools.End(); return true;
+    }
+    return false;
+}
+
+}  // namespace ui

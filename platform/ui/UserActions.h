@@ -1,0 +1,58 @@
+#pragma once
+// What a UI script makes the user do, beside answering dialogs: work the Object Info palette and tools.
+// Lines (checked when the script is read; a wrong word or number is an error naming the line):
+//   palette select <name|#n|none>   select an object by name, the n-th plug-in object of the active
+//                                   layer, or nothing; the palette shows the first plug-in object
+//   palette set <id> <text>         type a parameter widget's value (writes the field, sends parameter
+//                                   changed, resets the object)
+//   palette click <id>              push a button
+//   palette popup <id> <entry>      choose a popup entry by its text
+//   palette dblclick                double-click the shown object
+//   palette context <n>             open the shown object's context menu and choose entry n (from 1,
+//                                   separators counted)
+//   palette prefs [type]            the preferences of the shown object, or of a type's defaults
+//   palette notify <kind>           the host sends a notification of the kind to the objects that asked
+//   tool start <name>               make a tool active (the one before ends)
+//   tool click <x> <y> [z]          click a point;  tool move <x> <y> [z]  move the cursor
+//   tool pop                        remove the last point
+//   tool mode <group> <value>       choose a value of a mode-bar group (both from 1)
+//   tool data <field> <text>        type a value into a data-bar field
+//   tool handle <n> <x> <y> [z]     drag the n-th handle (from 1) to a point
+//   tool shift <0|1>, tool alt <0|1>   hold or release the key
+//   tool complete | tool cancel     complete or cancel the action
+//   tool end                        deactivate the tool
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sdk/TXString.h"
+#include "sdk/WorldGeometry.h"
+
+namespace ui {
+
+class ObjectInfoPalette;
+class ToolSession;
+
+struct UserAction {
+    enum class EVerb {
+        Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify,
+        ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
+        ToolComplete, ToolCancel, ToolEnd,
+    };
+    EVerb verb = EVerb::Select;
+    int32_t a = 0;
+    int32_t b = 0;
+    std::string name;  // object, type or tool (UTF-8)
+    TXString text;     // system character set
+    WorldPt3 point{0, 0, 0};
+    std::string line;  // the words as read, for the transcript
+};
+
+// True for a line whose first word is "palette" or "tool".
+bool IsUserActionLine(const std::vector<std::string>& words);
+bool ParseUserAction(const std::vector<std::string>& words, UserAction& action, std::string& error);
+// Runs the action; false when a user could not have done it (the driver has the failure).
+bool RunUserAction(const UserAction& action, ObjectInfoPalette& palette, ToolSession& tools);
+
+}  // namespace ui

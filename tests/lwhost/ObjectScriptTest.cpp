@@ -1,0 +1,114 @@
+// End to end: lwhost drives the test plug-in's object type and tool from the palette and tool lines of
+// a UI script, and runs its menu commands.
+
+#include "HostFixture.h"
+
+#include <sstream>
+
+#include "HostJob.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ObjectScriptTest : public HostFixture {
+protected:
+    struct Run {
+        int status = 0;
+        std::string out, err, transcript;
+    };
+
+    Run RunScript(const std::string& name, const std::string& script, std::vector<std::string> commands = {"TestPlaceBox"})
+    {
+        HostOptions options;
+        options.pluginPath = LW_OBJECTS_PLUGIN_PATH;
+        options.programFolder = LW_DATA_FOLDER;
+        options.userFolder = (userDir() / "job").string();
+        options.commands = std::move(commands);
+        options.uiScript = (userDir() / (name + ".ui")).string();
+        options.uiLog = (userDir() / (name + ".log")).string();
+        WriteFileBytes(options.uiScript, script);
+        std::ostringstream out, err;
+        Run run;
+        run.status = RunHostJob(options, out, err);
+        run.out = out.str();
+        run.err = err.str();
+        run.transcript = ReadFileBytes(options.uiLog);
+        return run;
+    }
+};
+
+TEST_F(ObjectScriptTest, PaletteAndToolLinesRunInOrderAndAreLogged)
+{
+    const Run run = RunScript("job",
+                              "palette select Box-1\n"
+                              "palette set 4 True\n"
+                              "palette set 1 120\n"
+                              "palette click 21\n"
+                              "palette popup 23 Ash\n"
+                              "palette context 4\n"
+                              "palette prefs\n"
+                              "alert 1 Keep\n"
+                              "tool start \"Test Line\"\n"
+                              "tool click 0 0\n"
+                              "tool move 5 5\n"
+                              "tool click 10 0 0\n"
+                              "tool complete\n"
+                              "tool end\n");
+    EXPECT_EQ(run.status, 0) << run.err << run.transcript;
+    EXPECT_NE(run.out.find("registered object type: Test Box\nregistered tool: Test Line\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("palette and tool lines run: 13"), std::string::npos) << run.out;
+    for (const char* line : {
+             "palette \"Test Box\" of \"Box-1\" after set-up:\n  1 parameter \"Width\" = \"100\"\n",
+             "  5 parameter \"Note\" = \"\" hidden\n",
+             "  3 parameter \"Style\" = \"Plain\" popup: \"Plain\" \"Framed\"\n",
+             "  21 button \"Double Width\"\n",
+             "  23 kind100 \"Finish\" popup: \"Oak\" \"Ash\"\n",
+             "object event parameter changed of \"Box-1\" 1\n",
+             "  1 parameter \"Width\" = \"240\"\n",
+             "  undo step \"Double Width\" (kind 21)\n",
+             "  5 parameter \"Note\" = \"Ash\"\n",
+             "  context 1 (separator)\n  context 2 \"Double Width\"\n",
+             "object event context menu command of \"Box-1\" entry 4\n",
+             "  answer of preferences: -4\n",
+             "tool Test Line: add point (10,0,0) -> 0\n",
+             "    feedback (0,0,0)-(10,0,0)\n",
+             "    preview (0,0,0)-(5,5,0)\n",
+             "    help: \"Click the next point\"\n",
+             "tool Test Line: dispose data -> 0\n",
+         })
+        EXPECT_NE(run.transcript.find(line), std::string::npos) << line << "\n" << run.transcript;
+}
+
+TEST_F(ObjectScriptTest, ImpossibleLinesAndUnusedLinesFailTheRun)
+{
+    const struct {
+        const char* name;
+        const char* script;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"unknown-widget", "palette select Box-1\npalette click 77\n", 1, "palette click 77: the palette has no widget"},
+        {"hidden-widget", "palette select Box-1\npalette set 5 x\n", 1, "palette set 5: the widget is hidden"},
+        {"separator", "palette select Box-1\npalette context 3\n", 1, "the context menu has no such entry"},
+        {"no-object", "palette select Box-9\n", 1, "palette select Box-9: the drawing has no such object"},
+        {"no-tool", "tool click 1 2\n", 1, "tool click: no tool is active"},
+        {"unused", "palette select Box-1\ndialog Never\n  ok\n", 1, "expected dialog Never never opened"},
+        {"bad-line", "tool click 1\n", 2, "bad-line.ui:1: tool click needs x and y"},
+    };
+    for (const auto& c : cases) {
+        const Run run = RunScript(c.name, c.script);
+        EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << "\n" << run.err;
+    }
+}
+
+TEST_F(ObjectScriptTest, ADisabledCommandAnswersMinus8AndIsNotRun)
+{
+    const Run run = RunScript("disabled", "", {"TestDisabled"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("command TestDisabled: result -8 (disabled: not run)"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find("has no command"), std::string::npos) << run.err;
+}
+
+}  // namespace

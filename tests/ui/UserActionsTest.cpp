@@ -1,0 +1,65 @@
+// The palette and tool lines of a UI script: checked when the script is read, kept in order, and a line
+// never run fails the run.
+
+#include <gtest/gtest.h>
+
+#include "ui/Driver.h"
+
+namespace {
+
+TEST(UserActions, EveryLineIsCheckedWhenTheScriptIsRead)
+{
+    const struct {
+        const char* line;
+        const char* error;  // null: the line is good
+    } cases[] = {
+        {"palette select Box-1", nullptr},
+        {"palette set 4 \"two words\"", nullptr},
+        {"palette prefs", nullptr},
+        {"palette prefs \"Test Box\"", nullptr},
+        {"tool click 1.5 -2 3e2", nullptr},
+        {"tool handle 1 0 0", nullptr},
+        {"tool shift 1", nullptr},
+        {"palette set 4", "palette set needs more words"},
+        {"palette click x", "palette click: 'x' is no number"},
+        {"palette click 99999999999", "palette click: '99999999999' is no number"},
+        {"palette dblclick now", "palette dblclick has extra words"},
+        {"palette jump 1", "unknown palette verb 'jump'"},
+        {"tool", "tool needs a verb"},
+        {"tool click 1", "tool click needs x and y"},
+        {"tool click 1 2 3 4", "tool click has extra words"},
+        {"tool click 1 nan", "tool click: 'nan' is no coordinate"},
+        {"tool click 1,5 2", "tool click: '1,5' is no coordinate"},
+        {"tool shift 2", "tool shift takes 0 or 1"},
+    };
+    for (const auto& c : cases) {
+        ui::Driver driver;
+        std::string error;
+        const bool ok = driver.ParseScript(std::string("# a comment\n") + c.line + "\n", error);
+        EXPECT_EQ(ok, c.error == nullptr) << c.line << ": " << error;
+        if (c.error) {
+            EXPECT_EQ(error, std::string("2: ") + c.error) << c.line;
+        }
+    }
+}
+
+TEST(UserActions, LinesAreTakenInOrderBesideTheAnswersAndUnusedOnesFail)
+{
+    ui::Driver driver;
+    std::string error;
+    ASSERT_TRUE(driver.ParseScript("palette select A\nalert 1\ntool start \"Test Line\"\ntool click 1 2 3\n", error))
+        << error;
+    auto first = driver.TakeUserAction();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->verb, ui::UserAction::EVerb::Select);
+    EXPECT_EQ(first->name, "A");
+    auto second = driver.TakeUserAction();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->name, "Test Line");
+    const std::vector<std::string> failures = driver.Finish();
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0], "expected alert never shown");
+    EXPECT_EQ(failures[1], "script line never run: tool click 1 2 3");
+}
+
+}  // namespace
