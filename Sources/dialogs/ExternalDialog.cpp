@@ -9,6 +9,7 @@
 #include "core/StringIds.h"
 #include "dialogs/HostFolders.h"
 #include "dialogs/StaticLink.h"
+#include "dialogs/TabbedDialog.h"
 #include "frame/services/ProductName.h"
 #include "ui/DialogTemplate.h"
 #include "sdk/HostEnvironment.h"
@@ -634,11 +635,20 @@ UpdatingGuard::UpdatingGuard(ExternalDialog* dialog) : fDialog(dialog)
         fDialog->SetUpdating(true);
 }
 
+UpdatingGuard::UpdatingGuard(DialogTab* tab) : fTab(tab)
+{
+    if (fTab)
+        fTab->SetUpdating(true);
+}
+
 UpdatingGuard::~UpdatingGuard()
 {
     if (fDialog)
         fDialog->SetUpdating(false);
+    if (fTab)
+        fTab->SetUpdating(false);
     fDialog = nullptr;
+    fTab = nullptr;
 }
 
 TXString ResourceStringList::GetString(int16_t index) const { return GetResourceString(fList, index); }

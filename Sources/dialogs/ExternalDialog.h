@@ -12,6 +12,7 @@
 #include "sdk/TXStringArray.h"
 #include "ui/TGSDialog.h"
 
+class DialogTab;
 class LWFileReader;
 class LWFileWriter;
 
@@ -184,12 +185,14 @@ private:
 class UpdatingGuard {
 public:
     explicit UpdatingGuard(ExternalDialog* dialog);
+    explicit UpdatingGuard(DialogTab* tab);
     ~UpdatingGuard();
     UpdatingGuard(const UpdatingGuard&) = delete;
     UpdatingGuard& operator=(const UpdatingGuard&) = delete;
 
 private:
-    ExternalDialog* fDialog;
+    ExternalDialog* fDialog = nullptr;
+    DialogTab* fTab = nullptr;
 };
 
 // Texts of one string-table list.
