@@ -171,3 +171,20 @@ constexpr int16_t kHandleGriffAngle2 = 20808;
 constexpr int16_t kHandleGriffName = 20810;
 constexpr int16_t kHandlePlacement = 20811;
 constexpr int16_t kHandlePlacement2 = 20812;
+
+// Favourites (presets) and their dialogs
+constexpr int16_t kTitleSaveAsFavorite = 20230;         // 11525
+constexpr int16_t kTitleEditFavorites = 20247;          // 11525
+constexpr int16_t kCtlDefaultHelp = 1400;               // 11529
+constexpr int16_t kCtlHelpNameCombo = 4500;             // 11529
+constexpr int16_t kCtlHelpSaveNamed = 4501;             // 11529
+constexpr int16_t kCtlHelpSaveAsDefault = 4502;         // 11529
+constexpr int16_t kCtlAsDefault = 19350;                // 11529
+constexpr int16_t kCtlDelete = 19518;                   // 11529
+constexpr int16_t kCtlDocumentPrefAllUnits = 19537;     // 11529
+constexpr int16_t kCtlDocumentPrefExists = 19538;       // 11529
+constexpr int16_t kCtlName = 19942;                     // 11529
+constexpr int16_t kCtlSave = 20148;                     // 11529
+constexpr int16_t kCtlRename = 20269;                   // 11529
+constexpr int16_t kCommonDocumentPreset = 21589;        // 12020
+constexpr int16_t kMsgDeleteObjectsNoUndo = 18129;      // 12030
