@@ -221,3 +221,120 @@ TEST_F(FavouritesTest, RenameAndDeleteThroughTheManagementDialog)
     DoorDialog dialog;
     EXPECT_EQ(dialog.DoModal(), IDOK);
 }
+
+TEST_F(FavouritesTest, NamesPathsAndProposals)
+{
+    DoorPreset preset;
+    TXString proposal;
+    preset.ProposeName(proposal);
+    EXPECT_TRUE(proposal.IsEmpty());
+    preset.SetRememberedName(std::string(34, 'n'));
+    preset.ProposeName(proposal);
+    EXPECT_EQ(proposal, TXString(std::string(26, 'n') + "-Copy"));
+    preset.SetRememberedName("Oak");
+    preset.ProposeName(proposal);
+    EXPECT_EQ(proposal, "Oak-Copy");
+    preset.SetRememberedName(std::string(300, 'r'));
+    EXPECT_EQ(preset.GetRememberedName().GetLength(), 255u);
+
+    struct Case {
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"Oak", "Doors\\Oak.txt"},
+        {"DEFAULT FAVORITE", "Door.txt"},  // the default favourite lies in "Favorites" itself
+        {"'None'", "Door.txt"},
+        {"Document Preset", "Doors\\Document Preset.txt"},  // no defaults record in the document
+        {"..\\Main", ""},
+        {"a/b", ""},
+        {"..", ""},
+        {"..x", "Doors\\..x.txt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(preset.GetPresetPath(c.name), c.path) << c.name;
+
+    DocumentPrefData defaults;
+    defaults.SetName(DocumentPrefData::kDoors, "Oak");
+    defaults.CreateInDocument();
+    EXPECT_EQ(preset.GetPresetPath("document preset"), "Doors\\Oak.txt");
+}
+
+TEST_F(FavouritesTest, PopupListsEveryFileAndTheDocumentPresetEntry)
+{
+    WriteFileBytes(Doors() / "Notes.csv", "");
+    WriteFileBytes(Favorites() / "Door.txt", "Width:1\r\n");
+    driver().expect("DoorDialog", [&](Session& s) {
+        auto* d = static_cast<DoorDialog*>(CWnd::FromHandlePermanent(&s.dialog()));
+        EXPECT_EQ(Entries(s, kPopup), (std::vector<std::string>{"'None'", "Narrow", "Notes", "Wide",
+                                                                  "-----------------------", "Default Favorite",
+                                                                  "-----------------------", "Edit Favorites..."}));
+        TXString entry;
+        d->preset.FillPopupWithDocumentPreset(kPopup, "Doors", "Oak", &entry);
+        EXPECT_EQ(entry, "Document Preset: Oak");
+        EXPECT_EQ(Entries(s, kPopup)[6], "Document Preset: Oak");
+        EXPECT_EQ(s.selected(kPopup), 0);
+        d->preset.FillPopupWithoutDefault(kPopup, "Doors");
+        EXPECT_EQ(Entries(s, kPopup).size(), 6u);  // no "Default Favorite"
+        // A missing folder gives the fixed entries only, without a message.
+        d->preset.FillPopupFromFolder(kPopup, "Nowhere");
+        EXPECT_EQ(Entries(s, kPopup).size(), 5u);
+        d->preset.FillPopupSelectDefault(kPopup, "Doors");
+        EXPECT_EQ(s.text(kPopup), "Default Favorite");
+        s.ok();
+    });
+    DoorDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(FavouritesTest, UnreadablePresetAlertsAndAppliesNothing)
+{
+    driver().expect("DoorDialog", [&](Session& s) {
+        fs::remove(Doors() / "Narrow.txt");
+        s.select(kPopup, "Narrow");
+        EXPECT_EQ(s.text(kWidth), "500");
+        s.ok();
+    });
+    DoorDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.width, 500);
+    ASSERT_FALSE(alerts().Records().empty());
+    EXPECT_TRUE(alerts().Records().back().text.Contains("Error accessing <"));
+    EXPECT_TRUE(alerts().Records().back().text.Contains("Narrow.txt"));
+}
+
+TEST_F(FavouritesTest, SaveDialogRefusesNamesThatCannotBeFiles)
+{
+    const TXString proposal = "Oak";
+    driver().expect("MatSaveDialog", [](Session& s) {
+        EXPECT_EQ(s.text(9771), "Oak");
+        EXPECT_FALSE(s.visible(7731));
+        s.set(9771, "DOOR SET");  // the document preset in other letter case
+        EXPECT_TRUE(s.visible(7731));
+        EXPECT_EQ(s.text(7731), "Document preference already exists. All units will be updated");
+        s.set(9771, TXString(std::string(256, 'z'))).ok();
+        EXPECT_FALSE(s.ended());  // refused, not cut
+        EXPECT_EQ(s.text(9771).GetLength(), 256u);
+        s.set(9771, "..").ok();
+        EXPECT_FALSE(s.ended());
+        s.set(9771, "");
+        EXPECT_FALSE(s.enabled(1));  // no name, "As Default" not ticked
+        s.set(9771, "default favorite");
+        EXPECT_EQ(s.checked(6508), BST_CHECKED);
+        s.ok();
+    });
+    MatSaveDialog dialog(nullptr, "Door Set", &proposal, "Doors");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetSaveAsDefault(), 1);
+
+    // Cancel: nothing written and the remembered name emptied.
+    driver().expect("DoorDialog", [&](Session& s) {
+        s.select(kPopup, "Wide");
+        s.click(kControlPresetSaveButton);
+        s.ok();
+    });
+    driver().expect("MatSaveDialog", [](Session& s) { s.cancel(); });
+    DoorDialog door;
+    door.DoModal();
+    EXPECT_TRUE(door.preset.GetRememberedName().IsEmpty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(Doors()), fs::directory_iterator()), 2);
+}
