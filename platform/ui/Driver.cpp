@@ -456,7 +456,7 @@ int Driver::TrackPopupMenu(const PopupMenuRequest& menu)
     std::string line = "popup menu:";
     for (const auto& entry : menu.entries)
         line += entry.command ? " [" + std::to_string(entry.command) + " " + Quoted(entry.text) +
-                                    (entry.enabled ? "" : " disabled") + "]"
+                                    (entry.enabled ? "" : " disabled") + (entry.checked ? " checked" : "") + "]"
                               : " [-]";
     Log(line);
     if (auto e = Take(Expectation::EKind::Menu)) {

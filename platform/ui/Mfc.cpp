@@ -1144,7 +1144,7 @@ bool CMenu::CreatePopupMenu()
 
 bool CMenu::AppendMenu(UINT flags, int command, const TXString& text)
 {
-    fEntries.push_back({flags, command, text});
+    fEntries.push_back({flags, command, text, nullptr});
     return true;
 }
 
@@ -1154,6 +1154,8 @@ int CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* window)
     request.x = x;
     request.y = y;
     for (const Entry& e : fEntries) {
+        if (e.flags & MF_POPUP)
+            continue;  // submenus are not offered here
         PopupMenuRequest::Entry entry;
         entry.command = (e.flags & MF_SEPARATOR) ? 0 : e.command;
         entry.text = e.text;

@@ -929,8 +929,16 @@ Window* DialogWindow::UsableControl(int controlId, const char* action)
     return w;
 }
 
+namespace {
+Point gCursor;
+}  // namespace
+
+void NoteCursorPosition(Point screen) { gCursor = screen; }
+Point LastCursorPosition() { return gCursor; }
+
 void DialogWindow::SendMouse(Window* target, UINT message, Point screenPoint)
 {
+    NoteCursorPosition(screenPoint);
     const Point p = target->ScreenToClient(screenPoint);
     target->Send(message, 0, MAKELPARAM(p.x, p.y));
 }

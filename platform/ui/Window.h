@@ -339,4 +339,8 @@ private:
     void SendMouse(Window* target, UINT message, Point screenPoint);
 };
 
+// The screen position of the last mouse message the runtime sent (the headless cursor).
+void NoteCursorPosition(Point screen);
+Point LastCursorPosition();
+
 }  // namespace ui
