@@ -1338,6 +1338,27 @@ void HostDrawing::SetClassIndex(MCObjectHandle h, int32_t index)
     Notify(kNotifyChange, SlotOf(h));
 }
 
+// The headless host's palette: 0 white, 255 black, 1 to 215 a colour cube of six levels a channel,
+// 216 to 254 greys from light to dark.
+bool HostDrawing::ColorIndexToRGB(int16_t index, RGBColor& color)
+{
+    if (index < 0 || index > 255)
+        return false;
+    auto channel = [](int level, int levels) { return static_cast<uint16_t>(level * 65535 / (levels - 1)); };
+    if (index == 0) {
+        color = {65535, 65535, 65535};
+    } else if (index == 255) {
+        color = {0, 0, 0};
+    } else if (index <= 215) {
+        const int k = index - 1;
+        color = {channel(k / 36, 6), channel(k / 6 % 6, 6), channel(k % 6, 6)};
+    } else {
+        const uint16_t grey = channel(254 - index + 1, 41);
+        color = {grey, grey, grey};
+    }
+    return true;
+}
+
 bool HostDrawing::GetColors(MCObjectHandle h, ObjectColors& c)
 {
     const Object* x = Get(h);

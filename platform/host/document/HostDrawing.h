@@ -224,6 +224,7 @@ public:
     int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t, MCObjectHandle&) override;
     int32_t GetClassIndex(MCObjectHandle) override;
     void SetClassIndex(MCObjectHandle, int32_t) override;
+    bool ColorIndexToRGB(int16_t index, RGBColor& color) override;
     bool GetColors(MCObjectHandle, ObjectColors&) override;
     void SetColors(MCObjectHandle, const ObjectColors&) override;
     int16_t GetFillPattern(MCObjectHandle) override;

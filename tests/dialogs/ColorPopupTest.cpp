@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "DialogsFixture.h"
+#include "dialogs/ColorPopup.h"
+#include "sdk/IHostDocument.h"
+
+using namespace ui;
+
+namespace {
+
+CWColorPopup* Popup(Session& s) { return static_cast<CWColorPopup*>(CWnd::FromHandlePermanent(&s.dialog())); }
+
+void Mouse(Session& s, UINT message, int x, int y) { Popup(s)->SendMessage(message, 0, MAKELPARAM(x, y)); }
+
+// The frames drawn in red by the last paint.
+std::vector<Rect> RedFrames(Session& s)
+{
+    std::vector<Rect> frames;
+    for (const DrawOp& op : s.paint(0))
+        if (op.kind == DrawOp::EKind::FrameRect && op.color == RGB(255, 0, 0))
+            frames.push_back(op.rect);
+    return frames;
+}
+
+}  // namespace
+
+using ColorPopupTest = DialogsFixture;
+
+TEST_F(ColorPopupTest, PaletteOrderExchangesElevenPairs)
+{
+    const auto order = BuildPaletteOrder();
+    EXPECT_EQ(order[1], 255);    // top row, second column
+    EXPECT_EQ(order[255], 1);    // bottom row, last column
+    const int16_t bottom[16] = {240, 241, 242, 243, 244, 45, 37, 22, 47, 29, 43, 34, 23, 25, 17, 1};
+    for (int c = 0; c < 16; ++c)
+        EXPECT_EQ(order[static_cast<size_t>(240 + c)], bottom[c]) << c;
+    EXPECT_EQ(order[100], 100);
+    // Every index exactly once.
+    std::array<int, 256> seen{};
+    for (int16_t index : order)
+        ++seen[static_cast<size_t>(index)];
+    for (int n : seen)
+        EXPECT_EQ(n, 1);
+    // The host's palette, 16 bits a channel, becomes the high bytes.
+    RGBColor white;
+    ASSERT_TRUE(Host().Document().ColorIndexToRGB(0, white));
+    EXPECT_EQ(white, (RGBColor{65535, 65535, 65535}));
+    EXPECT_EQ(PaletteColor(255), RGB(0, 0, 0));
+    EXPECT_EQ(PaletteColor(0), RGB(255, 255, 255));
+}
+
+TEST_F(ColorPopupTest, DraggingMovesTheRedOutlineAndReleasingChooses)
+{
+    driver().expect("CWColorPopup", [](Session& s) {
+        EXPECT_EQ(Popup(s)->GetPopupWidth(), 179);
+        EXPECT_EQ(Popup(s)->GetPopupHeight(), 179);
+        // The current colour 255 sits in the top row, second column.
+        EXPECT_EQ(RedFrames(s).back(), Rect(11, 0, 23, 12));
+        Mouse(s, WM_LBUTTONDOWN, 5 * 11 + 3, 2 * 11 + 3);
+        EXPECT_EQ(Popup(s)->GetCurrentValue(), 246);  // row 2, column 5: 37 exchanged with 246
+        EXPECT_EQ(RedFrames(s).back(), Rect(55, 22, 67, 34));
+        Mouse(s, WM_MOUSEMOVE, 15 * 11 + 5, 15 * 11 + 5);
+        EXPECT_EQ(Popup(s)->GetCurrentValue(), 1);
+        Mouse(s, WM_LBUTTONUP, 15 * 11 + 5, 15 * 11 + 5);
+    });
+    ColorChoice choice;
+    choice.colorA = 255;
+    EXPECT_TRUE(RunColorPopup(nullptr, true, 100, 100, true, nullptr, choice));
+    EXPECT_EQ(choice.colorA, 1);
+}
+
+TEST_F(ColorPopupTest, ReleasingOutsideChoosesNothingAndTheClassRowChoosesByClass)
+{
+    driver().expect("CWColorPopup", [](Session& s) {
+        Mouse(s, WM_LBUTTONDOWN, 30, 30);
+        Mouse(s, WM_MOUSEMOVE, 400, 30);  // outside: the outline goes
+        EXPECT_EQ(Popup(s)->GetCurrentValue(), CWColorPopup::kNone);
+        EXPECT_TRUE(RedFrames(s).empty());
+        Mouse(s, WM_LBUTTONUP, 400, 30);
+    });
+    ColorChoice choice;
+    choice.colorA = 7;
+    EXPECT_FALSE(RunColorPopup(nullptr, true, 0, 0, true, nullptr, choice));
+    EXPECT_EQ(choice.colorA, 7);
+
+    driver().expect("CWColorPopup", [](Session& s) {
+        EXPECT_EQ(Popup(s)->GetPopupHeight(), 194);
+        EXPECT_EQ(Popup(s)->GetGridTop(), 15);
+        Mouse(s, WM_LBUTTONDOWN, 40, 5);
+        EXPECT_EQ(Popup(s)->GetCurrentValue(), CWColorPopup::kByClass);
+        Mouse(s, WM_LBUTTONUP, 40, 5);
+    });
+    ColorChoice withClass;
+    withClass.classOption = true;
+    EXPECT_TRUE(RunColorPopup(nullptr, true, 0, 0, true, nullptr, withClass));
+    EXPECT_TRUE(withClass.byClass);
+
+    // Without tracking nothing can be chosen; the first release ends the run.
+    driver().expect("CWColorPopup", [](Session& s) {
+        Mouse(s, WM_LBUTTONDOWN, 30, 30);
+        Mouse(s, WM_LBUTTONUP, 30, 30);
+    });
+    ColorChoice fixed;
+    EXPECT_FALSE(RunColorPopup(nullptr, true, 0, 0, false, nullptr, fixed));
+}
