@@ -15,6 +15,7 @@
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostModalUI.h"
 
@@ -342,6 +343,15 @@ int ExternalDialog::MoveItemBy(int id, int dx, int dy)
     item->MoveWindow(area, true);
     InvalidateRect(&area, true);
     return 1;
+}
+
+void ExternalDialog::PaintColorSwatch(CDC* dc, int targetId, int indexId)
+{
+    RGBColor color;
+    const long index = GetItemInt(indexId);
+    if (!dc || index < 0 || index > 255 || !Host().Document().ColorIndexToRGB(static_cast<int16_t>(index), color))
+        return;
+    dc->FillSolidRect(GetItemClientRect(targetId), ui::RGB(color.red >> 8, color.green >> 8, color.blue >> 8));
 }
 
 CRect ExternalDialog::GetItemClientRect(int id)

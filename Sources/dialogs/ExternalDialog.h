@@ -149,6 +149,8 @@ public:
     void DrawBitmapNearItem(int controlId, int bitmapId, int x, int y);
     void DrawBitmapAtItem(CDC* dc, int controlId, int bitmapId);
     void DrawTransparentBitmap(CDC* dc, int controlA, int controlB, int bitmapId);
+    // Fills the target control with the palette colour whose index the index control shows.
+    void PaintColorSwatch(CDC* dc, int targetId, int indexId);
     CDC* GetPaintDC() const { return fPaintDC; }
 
     // State.

@@ -2,6 +2,8 @@
 
 #include "DialogsFixture.h"
 #include "dialogs/ColorPopup.h"
+#include "dialogs/ExternalDialog.h"
+#include "ui/DialogTemplate.h"
 #include "sdk/IHostDocument.h"
 
 using namespace ui;
@@ -102,4 +104,27 @@ TEST_F(ColorPopupTest, ReleasingOutsideChoosesNothingAndTheClassRowChoosesByClas
     });
     ColorChoice fixed;
     EXPECT_FALSE(RunColorPopup(nullptr, true, 0, 0, false, nullptr, fixed));
+}
+
+TEST_F(ColorPopupTest, SwatchTakesTheIndexFromItsControl)
+{
+    WriteFileBytes(userDir() / "swatch" / "31301.dlg",
+                   "dialog 0 0 200 100 0\n10 edit 0 10 10 40 20 0 0\n11 static 0 60 10 30 20 0 0\n");
+    const std::string saved = TemplateFolder();
+    SetTemplateFolder((userDir() / "swatch").string());
+    struct Swatch : ExternalDialog {
+        Swatch() : ExternalDialog(nullptr, 31301) {}
+        bool InitDialog() override { return SetItemInt(10, 255), true; }
+        void Draw(CDC* dc) override { PaintColorSwatch(dc, 11, 10); }
+    };
+    driver().expect("Swatch", [](Session& s) {
+        bool filled = false;
+        for (const DrawOp& op : s.paint(0))
+            filled |= op.kind == DrawOp::EKind::FillRect && op.color == RGB(0, 0, 0) && op.rect.Width() == 30;
+        EXPECT_TRUE(filled);
+        s.ok();
+    });
+    Swatch swatch;
+    swatch.DoModal();
+    SetTemplateFolder(saved);
 }
