@@ -164,6 +164,10 @@ void PictureItemOwner::DrawTransparentBitmap(CDC* dc, int controlA, int controlB
 {
     Each([&](ExternalDialog& w) { w.DrawTransparentBitmap(dc, controlA, controlB, bitmapId); });
 }
+void PictureItemOwner::DrawResourcePreview(CDC* dc, int controlId, const TXString& name, int width, int height)
+{
+    Each([&](ExternalDialog& w) { w.DrawResourcePreview(dc, controlId, name, width, height); });
+}
 void PictureItemOwner::GetCurrentFileDisplayName(TXString& name)
 {
     Each([&](ExternalDialog&) { ExternalDialog::GetCurrentFileDisplayName(name); });

@@ -55,6 +55,7 @@ public:
     void AttachIconButton(CXButtonXP& button, int controlId, int iconId);
     void DrawBitmapAtItem(CDC* dc, int controlId, int bitmapId);
     void DrawTransparentBitmap(CDC* dc, int controlA, int controlB, int bitmapId);
+    void DrawResourcePreview(CDC* dc, int controlId, const TXString& name, int width, int height);
     void GetCurrentFileDisplayName(TXString& name);
 
 private:

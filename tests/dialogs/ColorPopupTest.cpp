@@ -4,7 +4,9 @@
 #include "dialogs/ColorPopup.h"
 #include "dialogs/ExternalDialog.h"
 #include "ui/DialogTemplate.h"
+#include "host/document/HostDrawing.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
 
 using namespace ui;
 
@@ -126,5 +128,48 @@ TEST_F(ColorPopupTest, SwatchTakesTheIndexFromItsControl)
     });
     Swatch swatch;
     swatch.DoModal();
+    SetTemplateFolder(saved);
+}
+
+TEST_F(ColorPopupTest, ResourcePreviewsAreDrawnAndGivenBack)
+{
+    WriteFileBytes(userDir() / "preview" / "31302.dlg",
+                   "dialog 0 0 300 200 0\n10 edit 0 10 10 80 20 0 0\n11 picture 0 100 10 64 64 0 0\n");
+    const std::string saved = TemplateFolder();
+    SetTemplateFolder((userDir() / "preview").string());
+    ASSERT_NE(Host().Resources().CreateSymbolDefinition("Oak", nullptr), nullptr);
+    struct Preview : ExternalDialog {
+        Preview() : ExternalDialog(nullptr, 31302) {}
+        bool InitDialog() override { return SetItemText(10, name), true; }
+        void Draw(CDC* dc) override
+        {
+            DrawNamedResourcePreview(dc, 11, 10);
+            DrawResourcePreview(dc, 11, "Oak", 32, 32);
+            DrawResourcePreview(dc, 4711, "Oak", 32, 32);  // no control: released all the same
+        }
+        TXString name;
+    };
+    auto pictures = [](Session& s) {
+        int n = 0;
+        for (const DrawOp& op : s.paint(0))
+            n += op.text.Contains("preview:Oak") ? 1 : 0;
+        return n;
+    };
+    driver().expect("Preview", [&](Session& s) {
+        EXPECT_EQ(pictures(s), 2);
+        s.ok();
+    });
+    AllowDiagnostics();
+    Preview known;
+    known.name = "Oak";
+    known.DoModal();
+    driver().expect("Preview", [&](Session& s) {
+        EXPECT_EQ(pictures(s), 1);  // the named preview finds nothing; the one by name still draws
+        s.ok();
+    });
+    Preview unknown;
+    unknown.name = "Pine";
+    unknown.DoModal();
+    EXPECT_EQ(dynamic_cast<hostdoc::HostDrawing&>(Host().Resources()).LivePreviewCount(), 0);
     SetTemplateFolder(saved);
 }

@@ -1916,6 +1916,24 @@ void HostDrawing::SetLayerRotation(MCObjectHandle h, double r)
 MCObjectHandle HostDrawing::SymbolLibraryRoot() { return HandleOf(fData->symbolRoot); }
 MCObjectHandle HostDrawing::ResourceRoot() { return HandleOf(fData->resourceRoot); }
 
+// The headless host draws no previews: a preview is the picture "preview:<name>" of the asked size.
+ResourcePreview* HostDrawing::CreateResourcePreview(MCObjectHandle resource, int16_t width, int16_t height)
+{
+    const Object* x = Get(resource);
+    if (!x || width <= 0 || height <= 0)
+        return nullptr;
+    ++fLivePreviews;
+    return new ResourcePreview{TXString("preview:") + GetObjectName(resource), width, height};
+}
+
+void HostDrawing::ReleaseResourcePreview(ResourcePreview* preview)
+{
+    if (!preview)
+        return;
+    --fLivePreviews;
+    delete preview;
+}
+
 MCObjectHandle HostDrawing::CreateSymbolDefinition(const TXString& name, MCObjectHandle folder)
 {
     uint32_t f = SlotOf(folder);

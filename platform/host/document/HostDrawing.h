@@ -295,6 +295,9 @@ public:
     // IHostResources
     MCObjectHandle SymbolLibraryRoot() override;
     MCObjectHandle CreateSymbolDefinition(const TXString&, MCObjectHandle) override;
+    ResourcePreview* CreateResourcePreview(MCObjectHandle resource, int16_t width, int16_t height) override;
+    void ReleaseResourcePreview(ResourcePreview* preview) override;
+    int LivePreviewCount() const { return fLivePreviews; }
     MCObjectHandle CreateSymbolFolder(const TXString&, MCObjectHandle) override;
     MCObjectHandle ResourceRoot() override;
     MCObjectHandle CreateResourceContainer(const TXString&) override;
@@ -391,6 +394,7 @@ private:
     std::vector<uint32_t> fQueuedResets;
     std::vector<IObjectUpdateListener*> fListeners;
     int fUndoDepth = 0;
+    int fLivePreviews = 0;  // previews made and not yet given back
     std::unordered_set<uint32_t> fChangedInEvent;  // slots with a change entry in the open event
     mutable std::vector<uint32_t> fMeasuring;       // symbol definitions whose bounds are being taken
 };
