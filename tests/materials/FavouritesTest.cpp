@@ -338,3 +338,26 @@ TEST_F(FavouritesTest, SaveDialogRefusesNamesThatCannotBeFiles)
     EXPECT_TRUE(door.preset.GetRememberedName().IsEmpty());
     EXPECT_EQ(std::distance(fs::directory_iterator(Doors()), fs::directory_iterator()), 2);
 }
+
+TEST_F(FavouritesTest, AFileThatCannotBeCreatedLeavesThePopup)
+{
+    struct Nowhere : DoorPreset {
+        TXString GetFolder() override { return "Missing"; }
+    };
+    driver().expect("DoorDialog", [&](Session& s) {
+        auto* d = static_cast<DoorDialog*>(CWnd::FromHandlePermanent(&s.dialog()));
+        Nowhere nowhere;
+        nowhere.SetDialog(d);
+        const auto before = Entries(s, kPopup);
+        s.select(kPopup, "Wide");
+        nowhere.SaveAs(kPopup, "Tall", true);
+        nowhere.SaveToFile("Tall");
+        EXPECT_EQ(Entries(s, kPopup), before);
+        EXPECT_EQ(s.text(kPopup), "Wide");
+        EXPECT_FALSE(fs::exists(Favorites() / "Missing"));
+        s.ok();
+    });
+    AllowDiagnostics();
+    DoorDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
