@@ -91,6 +91,8 @@ bool CWColorPopup::OnInitDialog()
     SetWindowPos(nullptr, fX, fY, fWidth + 2 * ui::kFrameBorder, fHeight + 2 * ui::kFrameBorder + ui::kCaptionHeight,
                  SWP_NOZORDER);
     GetClientRect(&fClient);
+    // Held until the window goes: moves and the release outside the popup reach it too.
+    SetCapture();
     return true;
 }
 

@@ -171,6 +171,25 @@ CWnd* CWnd::FromHandle(HWND window)
     return raw;
 }
 
+void CWnd::SetCapture()
+{
+    if (ui::DialogWindow* dialog = GetDialogWindow())
+        dialog->capture = m_hWnd;
+}
+
+void CWnd::ReleaseCapture()
+{
+    ui::DialogWindow* dialog = GetDialogWindow();
+    if (dialog && dialog->capture == m_hWnd)
+        dialog->capture = nullptr;
+}
+
+bool CWnd::HasCapture() const
+{
+    const ui::DialogWindow* dialog = GetDialogWindow();
+    return dialog && m_hWnd && dialog->capture == m_hWnd;
+}
+
 ui::DialogWindow* CWnd::GetDialogWindow() const
 {
     return m_hWnd ? m_hWnd->OwningDialog() : nullptr;

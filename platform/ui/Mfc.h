@@ -121,6 +121,11 @@ public:
     uint32_t GetStyle() const;
     bool ModifyStyle(uint32_t remove, uint32_t add, UINT flags = 0);
     CWnd* SetFocus();
+    // While a window holds the capture, every mouse message of its dialog goes to it.
+    void SetCapture();
+    // Gives the capture back when this window holds it.
+    void ReleaseCapture();
+    bool HasCapture() const;
     CWnd* GetFocus() const;  // focus within this window's dialog
     void CheckDlgButton(int controlId, int state);
     int IsDlgButtonChecked(int controlId) const;

@@ -910,6 +910,8 @@ void DialogWindow::ForgetWindow(Window* window)
         focus = nullptr;
     if (hover == window)
         hover = nullptr;
+    if (capture == window)
+        capture = nullptr;
 }
 
 Window* DialogWindow::UsableControl(int controlId, const char* action)
@@ -989,6 +991,24 @@ bool DialogWindow::UserClickAt(Point clientPoint)
     }
     SendMouse(target, WM_LBUTTONDOWN, screen);
     SendMouse(target, WM_LBUTTONUP, screen);
+    return true;
+}
+
+bool DialogWindow::UserPressAt(Point clientPoint)
+{
+    Window* target = capture ? capture : ChildAt(clientPoint);
+    if (target != this && !target->IsEnabledOnScreen()) {
+        Diagnose("press: the control under the point is disabled");
+        return false;
+    }
+    SendMouse(target, WM_LBUTTONDOWN, ClientToScreen(clientPoint));
+    return true;
+}
+
+bool DialogWindow::UserReleaseAt(Point clientPoint)
+{
+    Window* target = capture ? capture : ChildAt(clientPoint);
+    SendMouse(target, WM_LBUTTONUP, ClientToScreen(clientPoint));
     return true;
 }
 
@@ -1169,7 +1189,7 @@ bool DialogWindow::UserSetPosition(int controlId, int newPosition)
 
 bool DialogWindow::UserHoverAt(Point clientPoint)
 {
-    Window* target = ChildAt(clientPoint);
+    Window* target = capture ? capture : ChildAt(clientPoint);
     if (hover && hover != target && hover->tracksMouseLeave) {
         hover->tracksMouseLeave = false;
         hover->Send(WM_MOUSELEAVE);

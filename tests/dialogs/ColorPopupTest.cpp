@@ -76,11 +76,13 @@ TEST_F(ColorPopupTest, DraggingMovesTheRedOutlineAndReleasingChooses)
 TEST_F(ColorPopupTest, ReleasingOutsideChoosesNothingAndTheClassRowChoosesByClass)
 {
     driver().expect("CWColorPopup", [](Session& s) {
-        Mouse(s, WM_LBUTTONDOWN, 30, 30);
-        Mouse(s, WM_MOUSEMOVE, 400, 30);  // outside: the outline goes
+        EXPECT_TRUE(Popup(s)->HasCapture());
+        s.pressAt(30, 30);
+        EXPECT_FALSE(RedFrames(s).empty());
+        s.hoverAt(400, 30);  // outside: the captured popup still hears it, and the outline goes
         EXPECT_EQ(Popup(s)->GetCurrentValue(), CWColorPopup::kNone);
         EXPECT_TRUE(RedFrames(s).empty());
-        Mouse(s, WM_LBUTTONUP, 400, 30);
+        s.releaseAt(400, 30);
     });
     ColorChoice choice;
     choice.colorA = 7;
