@@ -14,7 +14,8 @@ public:
     GuiResourceCheck(const GuiResourceCheck&) = delete;
     GuiResourceCheck& operator=(const GuiResourceCheck&) = delete;
 
-    // The process's count of GUI objects; the window runtime installs its counter (0 without one).
+    // The process's count of GUI objects; the headless runtime keeps none, so it counts 0 unless a
+    // counter is installed.
     static void SetObjectCounter(std::function<int32_t()> counter);
     static int32_t CurrentObjectCount();
     // The trace line for a count before and after the work; empty when nothing leaked.
