@@ -10,7 +10,6 @@ namespace {
 
 constexpr COLORREF kOutline = ui::RGB(255, 255, 255);
 constexpr COLORREF kCurrent = ui::RGB(255, 0, 0);
-constexpr COLORREF kClassRowGrey = ui::RGB(191, 191, 191);
 
 }  // namespace
 
@@ -109,28 +108,9 @@ void CWColorPopup::Outline(CDC& dc, const CRect& rect, COLORREF color)
         dc.FrameRect(rect, color);
 }
 
-// The label is drawn only when one is set; nothing sets one, so the row shows its frame alone.
-void CWColorPopup::DrawClassRow(CDC& dc, bool selected)
-{
-    if (!fChoice.classOption)
-        return;
-    const CRect row(0, 0, fWidth - 1, kClassRowHeight);
-    dc.FillSolidRect(CRect(0, 0, row.right - 1, kClassRowHeight), kClassRowGrey);
-    dc.FrameRect(CRect(0, 0, row.right - 1, kClassRowHeight), kOutline);
-    if (!fClassLabel.IsEmpty()) {
-        CRect label(row);
-        dc.SetBkColor(kClassRowGrey);
-        dc.DrawText(fClassLabel, &label, 0x25);
-    }
-    if (selected) {
-        dc.FrameRect(CRect(1, 1, row.right - 2, kClassRowHeight - 1), ui::RGB(255, 255, 255));
-        dc.FrameRect(CRect(0, 0, row.right - 1, kClassRowHeight), ui::RGB(0, 0, 0));
-    } else {
-        dc.FrameRect(CRect(1, 1, row.right - 2, kClassRowHeight - 1), kClassRowGrey);
-        dc.MoveTo(0, kClassRowHeight);
-        dc.LineTo(row.right - 1, kClassRowHeight);
-    }
-}
+// The row is drawn only with a label, placed by the label's width; nothing sets one, so the row
+// stays blank (its area still chooses "by class").
+void CWColorPopup::DrawClassRow(CDC& /*dc*/, bool /*selected*/) {}
 
 void CWColorPopup::OnPaint()
 {

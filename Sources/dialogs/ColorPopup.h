@@ -60,7 +60,6 @@ private:
     std::array<int16_t, 256> fOrder;
     int fWidth = 0;
     int fHeight = 0;
-    TXString fClassLabel;  // nothing sets it: the class row then shows no label
     int16_t fCurrentValue = kNone;
     bool fChosen = false;
     bool fEditColorA;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogsFixture.h"
+#include "dialogs/ColorButton.h"
 #include "dialogs/ColorPopup.h"
 #include "dialogs/ExternalDialog.h"
 #include "ui/DialogTemplate.h"
@@ -173,5 +174,51 @@ TEST_F(ColorPopupTest, ResourcePreviewsAreDrawnAndGivenBack)
     unknown.name = "Pine";
     unknown.DoModal();
     EXPECT_EQ(dynamic_cast<hostdoc::HostDrawing&>(Host().Resources()).LivePreviewCount(), 0);
+    SetTemplateFolder(saved);
+}
+
+TEST_F(ColorPopupTest, ColorButtonBevelFollowsItsSignAndPressedIsSunken)
+{
+    WriteFileBytes(userDir() / "button" / "31303.dlg",
+                   "dialog 0 0 200 100 0\n10 button ownerdraw 10 10 80 24 0 0 \"Go\"\n"
+                   "11 button ownerdraw 10 40 80 24 0 0 \"Go\"\n12 button ownerdraw 10 70 80 24 0 0 \"Go\"\n");
+    const std::string saved = TemplateFolder();
+    SetTemplateFolder((userDir() / "button").string());
+    struct Buttons : TGSDialog {
+        Buttons() : TGSDialog(nullptr, 31303) {}
+        bool OnInitDialog() override
+        {
+            attached = raised.Attach(10, this, RGB(0, 0, 255), RGB(255, 255, 0), RGB(90, 90, 90), 1) &&
+                       sunken.Attach(11, this, RGB(0, 0, 255), RGB(255, 255, 0), RGB(90, 90, 90), -1) &&
+                       deep.Attach(12, this, RGB(0, 0, 255), RGB(255, 255, 0), RGB(90, 90, 90), -2);
+            missing = missingButton.Attach(99, this, 0, 0, 0, 1);
+            return true;
+        }
+        CColorButton raised, sunken, deep, missingButton;
+        bool attached = false, missing = true;
+    };
+    auto lines = [](Session& s, int id) {
+        std::vector<COLORREF> colors;
+        for (const DrawOp& op : s.paint(id))
+            if (op.kind == DrawOp::EKind::Line)
+                colors.push_back(op.color);
+        return colors;
+    };
+    driver().expect("Buttons", [&](Session& s) {
+        const COLORREF white = RGB(255, 255, 255), grey = RGB(128, 128, 128);
+        EXPECT_EQ(lines(s, 10), (std::vector<COLORREF>{white, white, grey, grey}));
+        EXPECT_EQ(lines(s, 11), (std::vector<COLORREF>{grey, grey, white, white}));
+        // Two rings sunken: the innermost bottom and right lines are near black.
+        const auto deep = lines(s, 12);
+        ASSERT_EQ(deep.size(), 8u);
+        EXPECT_EQ(deep[0], 0x02000000u | RGB(127, 127, 127));
+        EXPECT_EQ(deep[6], RGB(1, 1, 1));
+        s.ok();
+    });
+    AllowDiagnostics();
+    Buttons dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(dialog.attached);
+    EXPECT_FALSE(dialog.missing);
     SetTemplateFolder(saved);
 }
