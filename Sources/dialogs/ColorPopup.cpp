@@ -1,5 +1,6 @@
 #include "dialogs/ColorPopup.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "sdk/IHost.h"
@@ -203,4 +204,105 @@ bool RunColorPopup(IHost* hostContext, bool editColorA, int x, int y, bool track
     if (popup.IsChosen() && trackingAllowed)
         choice = popup.GetChoice();
     return popup.IsChosen();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Swatches
+
+namespace {
+
+constexpr COLORREF kBlack = ui::RGB(0, 0, 0);
+constexpr COLORREF kWhite = ui::RGB(255, 255, 255);
+
+// The control's rectangle in the dialog's client coordinates; false without control or paint.
+bool SwatchTarget(CWnd* dialog, int controlId, CRect& rect)
+{
+    CWnd* control = dialog ? dialog->GetDlgItem(controlId) : nullptr;
+    if (!control || !dialog->m_hWnd || !dialog->m_hWnd->paintCanvas)
+        return false;
+    control->GetWindowRect(&rect);
+    dialog->ScreenToClient(&rect);
+    return true;
+}
+
+void DrawShadow(CDC& dc, const CRect& rect)
+{
+    dc.FillSolidRect(CRect(rect.left + 2, rect.top + 2, rect.right + 1, rect.bottom + 1), kBlack);
+}
+
+void DrawSwatch(CDC& dc, const CRect& rect, int16_t colorIndex)
+{
+    DrawShadow(dc, rect);
+    dc.FillSolidRect(rect, PaletteColor(colorIndex));
+    dc.FrameRect(rect, kBlack);
+}
+
+// A small arrow pointing up and to the right in the middle of the box.
+void DrawArrowGlyph(CDC& dc, const CRect& box, COLORREF line, COLORREF fill)
+{
+    const int mx = (box.left + box.right) / 2;
+    const int my = (box.top + box.bottom) / 2;
+    const CRect glyph(mx - 3, my - 4, mx + 3, my + 4);
+    const CRect filled(glyph.left, glyph.top, glyph.right + 1, glyph.bottom + 1);
+    dc.FillSolidRect(filled, fill);
+    dc.FrameRect(filled, fill);
+    const int x0 = glyph.left + 1, y0 = glyph.top + 1;
+    const int lines[7][4] = {{x0 + 1, y0, x0 + 5, y0},         {x0 + 2, y0 + 1, x0 + 5, y0 + 1},
+                             {x0 + 1, y0 + 2, x0 + 5, y0 + 2}, {x0, y0 + 3, x0 + 3, y0 + 3},
+                             {x0 + 4, y0 + 3, x0 + 5, y0 + 3}, {x0, y0 + 4, x0 + 2, y0 + 4},
+                             {x0, y0 + 5, x0 + 2, y0 + 7}};
+    const COLORREF old = dc.SetTextColor(line);
+    for (const auto& l : lines) {
+        dc.MoveTo(l[0], l[1]);
+        dc.LineTo(l[2], l[3]);
+    }
+    dc.SetTextColor(old);
+}
+
+}  // namespace
+
+void DrawColorSwatch(IHost* /*hostContext*/, CWnd* dialog, int controlId, int16_t colorIndex, CRect& rect)
+{
+    if (!SwatchTarget(dialog, controlId, rect))
+        return;
+    CDC dc(dialog->m_hWnd->paintCanvas);
+    DrawSwatch(dc, rect, colorIndex);
+}
+
+void DrawColorSwatchWithMarker(IHost* hostContext, CWnd* dialog, int controlId, int16_t colorIndex, bool flag1,
+                               bool flag2)
+{
+    CRect rect;
+    DrawColorSwatch(hostContext, dialog, controlId, colorIndex, rect);
+    if (flag1 && flag2 && SwatchTarget(dialog, controlId, rect)) {
+        CDC dc(dialog->m_hWnd->paintCanvas);
+        DrawArrowGlyph(dc, rect, kBlack, kWhite);
+    }
+}
+
+void DrawColorPairSwatch(IHost* /*hostContext*/, CWnd* dialog, int controlId, int16_t color1, int16_t color2,
+                         CRect& rect1, CRect& rect2, bool flag1, bool flag2)
+{
+    CRect c;
+    if (!SwatchTarget(dialog, controlId, c))
+        return;
+    const int16_t dh = static_cast<int16_t>(std::abs(c.Height()) * 0.375);
+    const int16_t dw = static_cast<int16_t>(std::abs(c.Width()) * 0.08);
+    const int mx = (c.left + c.right) / 2;
+    const int my = (c.top + c.bottom) / 2;
+    rect1 = CRect(c.left, c.top, mx + dw, my + dh);
+    rect2 = CRect(mx - dw, my - dh, c.right, c.bottom);
+    CDC dc(dialog->m_hWnd->paintCanvas);
+    DrawSwatch(dc, rect2, color2);
+    DrawSwatch(dc, rect1, color1);
+    if (flag1 && flag2) {
+        DrawArrowGlyph(dc, rect2, kBlack, kWhite);
+        DrawArrowGlyph(dc, rect1, kBlack, kWhite);
+    }
+}
+
+void DrawColorPairSwatchPlain(IHost* hostContext, CWnd* dialog, int controlId, int16_t color1, int16_t color2,
+                              CRect& rect1, CRect& rect2)
+{
+    DrawColorPairSwatch(hostContext, dialog, controlId, color1, color2, rect1, rect2, false, false);
 }

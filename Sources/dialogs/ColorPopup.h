@@ -70,3 +70,15 @@ private:
 // Runs the popup; when something was chosen and tracking was allowed, the choice is copied back.
 bool RunColorPopup(IHost* hostContext, bool editColorA, int x, int y, bool trackingAllowed, CWnd* parent,
                    ColorChoice& choice);
+
+// Colour swatches drawn into dialog controls (into the dialog's current paint), the colour from the
+// document palette: a black shadow, then the control's rectangle filled and outlined in black.
+void DrawColorSwatch(IHost* hostContext, CWnd* dialog, int controlId, int16_t colorIndex, CRect& rect);
+// With both flags the arrow glyph (black on white) marks the swatch's middle.
+void DrawColorSwatchWithMarker(IHost* hostContext, CWnd* dialog, int controlId, int16_t colorIndex, bool flag1,
+                               bool flag2);
+// Two overlapping swatches in one control: the second lower right, the first over it upper left.
+void DrawColorPairSwatch(IHost* hostContext, CWnd* dialog, int controlId, int16_t color1, int16_t color2,
+                         CRect& rect1, CRect& rect2, bool flag1, bool flag2);
+void DrawColorPairSwatchPlain(IHost* hostContext, CWnd* dialog, int controlId, int16_t color1, int16_t color2,
+                              CRect& rect1, CRect& rect2);

@@ -222,3 +222,43 @@ TEST_F(ColorPopupTest, ColorButtonBevelFollowsItsSignAndPressedIsSunken)
     EXPECT_FALSE(dialog.missing);
     SetTemplateFolder(saved);
 }
+
+TEST_F(ColorPopupTest, SwatchesAndOverlappingPairs)
+{
+    WriteFileBytes(userDir() / "pair" / "31304.dlg",
+                   "dialog 0 0 200 100 0\n11 static 0 10 10 60 40 0 0\n12 static 0 100 10 20 20 0 0\n");
+    const std::string saved = TemplateFolder();
+    SetTemplateFolder((userDir() / "pair").string());
+    struct Pair : ExternalDialog {
+        Pair() : ExternalDialog(nullptr, 31304) {}
+        bool InitDialog() override { return true; }
+        void Draw(CDC*) override
+        {
+            DrawColorPairSwatch(nullptr, this, 11, 255, 0, first, second, true, true);
+            DrawColorSwatch(nullptr, this, 12, 0, single);
+        }
+        CRect first, second, single;
+    };
+    Pair* seen = nullptr;
+    driver().expect("Pair", [&](Session& s) {
+        seen = static_cast<Pair*>(CWnd::FromHandlePermanent(&s.dialog()));
+        const auto& ops = s.paint(0);
+        EXPECT_EQ(seen->first, CRect(10, 10, 44, 45));   // dh 15, dw 4 around the middle (40, 30)
+        EXPECT_EQ(seen->second, CRect(36, 15, 70, 50));
+        EXPECT_EQ(seen->single, CRect(100, 10, 120, 30));
+        // The second swatch first: shadow, fill, frame; then the first over it.
+        std::vector<std::pair<Rect, COLORREF>> fills;
+        for (const DrawOp& op : ops)
+            if (op.kind == DrawOp::EKind::FillRect)
+                fills.emplace_back(op.rect, op.color);
+        ASSERT_GE(fills.size(), 4u);
+        EXPECT_EQ(fills[0], std::make_pair(Rect(38, 17, 71, 51), RGB(0, 0, 0)));
+        EXPECT_EQ(fills[1], std::make_pair(Rect(36, 15, 70, 50), RGB(255, 255, 255)));
+        EXPECT_EQ(fills[2], std::make_pair(Rect(12, 12, 45, 46), RGB(0, 0, 0)));
+        EXPECT_EQ(fills[3], std::make_pair(Rect(10, 10, 44, 45), RGB(0, 0, 0)));
+        s.ok();
+    });
+    Pair pair;
+    pair.DoModal();
+    SetTemplateFolder(saved);
+}
