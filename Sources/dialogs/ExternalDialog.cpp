@@ -9,11 +9,14 @@
 #include "core/StringIds.h"
 #include "dialogs/HostFolders.h"
 #include "dialogs/StaticLink.h"
+#include "dialogs/TabbedDialog.h"
 #include "frame/services/ProductName.h"
 #include "ui/DialogTemplate.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostModalUI.h"
 
@@ -343,6 +346,66 @@ int ExternalDialog::MoveItemBy(int id, int dx, int dy)
     return 1;
 }
 
+namespace {
+
+constexpr int16_t kUnpreviewedType = 94;
+
+// A host preview as a bitmap of the window runtime.
+class PreviewBitmap : public CBitmap {
+public:
+    explicit PreviewBitmap(const ResourcePreview& preview)
+    {
+        fName = preview.picture;
+        fSize = CSize(preview.width, preview.height);
+    }
+};
+
+MCObjectHandle PreviewableResource(const TXString& name)
+{
+    MCObjectHandle resource = name.IsEmpty() ? nullptr : Host().Document().GetNamedObject(name);
+    return resource && Host().Document().GetObjectType(resource) != kUnpreviewedType ? resource : nullptr;
+}
+
+}  // namespace
+
+void ExternalDialog::DrawNamedResourcePreview(CDC* dc, int pictureId, int nameId)
+{
+    TXString name = GetItemText(nameId);
+    ConvertTextToMacCharset(name);
+    MCObjectHandle resource = PreviewableResource(name);
+    if (!resource)
+        return;
+    ResourcePreview* preview = Host().Resources().CreateResourcePreview(resource, 128, 128);
+    if (!preview)
+        return;
+    const CRect r = GetItemClientRect(pictureId);
+    DrawBitmapHandleSized(dc, PreviewBitmap(*preview), r.left, r.top, r.Width(), r.Height());
+    Host().Resources().ReleaseResourcePreview(preview);
+}
+
+void ExternalDialog::DrawResourcePreview(CDC* dc, int controlId, const TXString& name, int width, int height)
+{
+    MCObjectHandle resource = PreviewableResource(name);
+    if (!resource)
+        return;
+    ResourcePreview* preview = Host().Resources().CreateResourcePreview(resource, static_cast<int16_t>(width),
+                                                                        static_cast<int16_t>(height));
+    if (preview && GetDlgItem(controlId)) {
+        const CRect r = GetItemClientRect(controlId);
+        DrawBitmapHandle(dc, PreviewBitmap(*preview), r.left, r.top);
+    }
+    Host().Resources().ReleaseResourcePreview(preview);
+}
+
+void ExternalDialog::PaintColorSwatch(CDC* dc, int targetId, int indexId)
+{
+    RGBColor color;
+    const long index = GetItemInt(indexId);
+    if (!dc || index < 0 || index > 255 || !Host().Document().ColorIndexToRGB(static_cast<int16_t>(index), color))
+        return;
+    dc->FillSolidRect(GetItemClientRect(targetId), ui::RGB(color.red >> 8, color.green >> 8, color.blue >> 8));
+}
+
 CRect ExternalDialog::GetItemClientRect(int id)
 {
     CWnd* item = GetDlgItem(id);
@@ -634,11 +697,20 @@ UpdatingGuard::UpdatingGuard(ExternalDialog* dialog) : fDialog(dialog)
         fDialog->SetUpdating(true);
 }
 
+UpdatingGuard::UpdatingGuard(DialogTab* tab) : fTab(tab)
+{
+    if (fTab)
+        fTab->SetUpdating(true);
+}
+
 UpdatingGuard::~UpdatingGuard()
 {
     if (fDialog)
         fDialog->SetUpdating(false);
+    if (fTab)
+        fTab->SetUpdating(false);
     fDialog = nullptr;
+    fTab = nullptr;
 }
 
 TXString ResourceStringList::GetString(int16_t index) const { return GetResourceString(fList, index); }

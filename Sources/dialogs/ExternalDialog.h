@@ -12,6 +12,7 @@
 #include "sdk/TXStringArray.h"
 #include "ui/TGSDialog.h"
 
+class DialogTab;
 class LWFileReader;
 class LWFileWriter;
 
@@ -148,6 +149,13 @@ public:
     void DrawBitmapNearItem(int controlId, int bitmapId, int x, int y);
     void DrawBitmapAtItem(CDC* dc, int controlId, int bitmapId);
     void DrawTransparentBitmap(CDC* dc, int controlA, int controlB, int bitmapId);
+    // The host's 128 x 128 preview of the document resource the name control names, drawn over the
+    // picture control at its size; type 94 resources are not previewed.
+    void DrawNamedResourcePreview(CDC* dc, int pictureId, int nameId);
+    // The host's preview of the named resource in the asked size at the control's top-left.
+    void DrawResourcePreview(CDC* dc, int controlId, const TXString& name, int width, int height);
+    // Fills the target control with the palette colour whose index the index control shows.
+    void PaintColorSwatch(CDC* dc, int targetId, int indexId);
     CDC* GetPaintDC() const { return fPaintDC; }
 
     // State.
@@ -184,12 +192,14 @@ private:
 class UpdatingGuard {
 public:
     explicit UpdatingGuard(ExternalDialog* dialog);
+    explicit UpdatingGuard(DialogTab* tab);
     ~UpdatingGuard();
     UpdatingGuard(const UpdatingGuard&) = delete;
     UpdatingGuard& operator=(const UpdatingGuard&) = delete;
 
 private:
-    ExternalDialog* fDialog;
+    ExternalDialog* fDialog = nullptr;
+    DialogTab* fTab = nullptr;
 };
 
 // Texts of one string-table list.

@@ -58,6 +58,8 @@ struct AutomationAction {
         Clock,         // numbers[0]: milliseconds that pass
         OK,
         Cancel,
+        PressAt,       // numbers: x y; the left button goes down there
+        ReleaseAt,     // numbers: x y; the left button comes up there
     };
     EVerb verb = EVerb::Click;
     int id = 0;

@@ -27,6 +27,14 @@ struct ObjectColors {
     friend bool operator==(const ObjectColors&, const ObjectColors&) = default;
 };
 
+// A colour of the host, 16 bits a channel.
+struct RGBColor {
+    uint16_t red = 0;
+    uint16_t green = 0;
+    uint16_t blue = 0;
+    friend bool operator==(const RGBColor&, const RGBColor&) = default;
+};
+
 // The drawing attributes that can follow the object's class.
 namespace ClassAttribute {
 constexpr int16_t kFill = 0;
@@ -158,6 +166,8 @@ public:
     virtual void SetClassIndex(MCObjectHandle, int32_t) {}
     virtual bool GetColors(MCObjectHandle, ObjectColors&) { return false; }
     virtual void SetColors(MCObjectHandle, const ObjectColors&) {}
+    // The document's 256-colour palette: the colour of an index 0 to 255; false for another index.
+    virtual bool ColorIndexToRGB(int16_t /*index*/, RGBColor& /*color*/) { return false; }
     virtual int16_t GetFillPattern(MCObjectHandle) { return 0; }
     virtual int16_t SetFillPattern(MCObjectHandle, int16_t) { return 1; }
     virtual bool GetAttributeByClass(MCObjectHandle, int16_t /*attribute*/) { return false; }

@@ -12,6 +12,13 @@
 // Longest symbol definition name.
 constexpr size_t kSymbolNameMax = 63;
 
+// A preview bitmap the host made: the picture's name for the window runtime and its size.
+struct ResourcePreview {
+    TXString picture;
+    int16_t width = 0;
+    int16_t height = 0;
+};
+
 class IHostResources {
 public:
     virtual ~IHostResources() = default;
@@ -37,6 +44,13 @@ public:
     virtual MCObjectHandle CreateHatch(const TXString&) { return nullptr; }
     // Any indexed resource by its index, and the index of a resource (0 when it has none).
     virtual MCObjectHandle GetResourceObject(int32_t) { return nullptr; }
+    // The host's preview bitmap of a resource (width x height pixels; the host's own size is 128 x
+    // 128), null when it makes none; every preview is given back through ReleaseResourcePreview.
+    virtual ResourcePreview* CreateResourcePreview(MCObjectHandle /*resource*/, int16_t /*width*/, int16_t /*height*/)
+    {
+        return nullptr;
+    }
+    virtual void ReleaseResourcePreview(ResourcePreview* /*preview*/) {}
     virtual int32_t GetResourceIndex(MCObjectHandle) { return 0; }
 
     // Resource lists of library files. The host reads every drawing file directly inside the folder

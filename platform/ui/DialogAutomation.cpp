@@ -86,7 +86,9 @@ bool DialogAutomation::ReadControl(int id, AutomationControlState& state)
         return false;
     state = AutomationControlState();
     state.text = w->text;
-    if (w->kind == EKind::ComboBox && w->current >= 0 && w->current < static_cast<int>(w->entries.size()))
+    // A combo with an edit field shows its own text, which the program may set apart from the selection.
+    if (w->kind == EKind::ComboBox && (w->style & 0x3) == CBS_DROPDOWNLIST && w->current >= 0 &&
+        w->current < static_cast<int>(w->entries.size()))
         state.text = w->entries[static_cast<size_t>(w->current)].text;
     state.check = w->check;
     state.enabled = w->IsEnabledOnScreen();
@@ -122,6 +124,8 @@ bool DialogAutomation::Act(const AutomationAction& a)
     case EVerb::Hover: return fDialog.UserHover(a.id);
     case EVerb::HoverAt: return fDialog.UserHoverAt({number(0, 0), number(1, 0)});
     case EVerb::ClickAt: return fDialog.UserClickAt({number(0, 0), number(1, 0)});
+    case EVerb::PressAt: return fDialog.UserPressAt({number(0, 0), number(1, 0)});
+    case EVerb::ReleaseAt: return fDialog.UserReleaseAt({number(0, 0), number(1, 0)});
     case EVerb::Key: return fDialog.UserKey(a.id, number(0, 0));
     case EVerb::Clock: fDialog.UserAdvanceClock(number(0, 0)); return true;
     case EVerb::OK: return fDialog.UserOK();

@@ -163,6 +163,16 @@ Session& Session::clickAt(int x, int y)
     return Act(Action(EVerb::ClickAt, 0, {x, y}), "click at " + std::to_string(x) + "," + std::to_string(y));
 }
 
+Session& Session::pressAt(int x, int y)
+{
+    return Act(Action(EVerb::PressAt, 0, {x, y}), "press at " + std::to_string(x) + "," + std::to_string(y));
+}
+
+Session& Session::releaseAt(int x, int y)
+{
+    return Act(Action(EVerb::ReleaseAt, 0, {x, y}), "release at " + std::to_string(x) + "," + std::to_string(y));
+}
+
 Session& Session::key(int id, int virtualKey)
 {
     return Act(Action(EVerb::Key, id, {virtualKey}), "key " + std::to_string(id) + " " + std::to_string(virtualKey));
@@ -464,7 +474,7 @@ int Driver::TrackPopupMenu(const PopupMenuRequest& menu)
     std::string line = "popup menu:";
     for (const auto& entry : menu.entries)
         line += entry.command ? " [" + std::to_string(entry.command) + " " + Quoted(entry.text) +
-                                    (entry.enabled ? "" : " disabled") + "]"
+                                    (entry.enabled ? "" : " disabled") + (entry.checked ? " checked" : "") + "]"
                               : " [-]";
     Log(line);
     if (auto e = Take(Expectation::EKind::Menu)) {

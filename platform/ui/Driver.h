@@ -82,6 +82,8 @@ public:
     Session& hover(int id);
     Session& hoverAt(int x, int y);  // client coordinates of the dialog
     Session& clickAt(int x, int y);
+    Session& pressAt(int x, int y);    // the left button down (a drag starts)
+    Session& releaseAt(int x, int y);  // and up again
     Session& key(int id, int virtualKey);
     Session& clock(int milliseconds);
     Session& ok();

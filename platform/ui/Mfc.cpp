@@ -172,6 +172,25 @@ CWnd* CWnd::FromHandle(HWND window)
     return raw;
 }
 
+void CWnd::SetCapture()
+{
+    if (ui::DialogWindow* dialog = GetDialogWindow())
+        dialog->capture = m_hWnd;
+}
+
+void CWnd::ReleaseCapture()
+{
+    ui::DialogWindow* dialog = GetDialogWindow();
+    if (dialog && dialog->capture == m_hWnd)
+        dialog->capture = nullptr;
+}
+
+bool CWnd::HasCapture() const
+{
+    const ui::DialogWindow* dialog = GetDialogWindow();
+    return dialog && m_hWnd && dialog->capture == m_hWnd;
+}
+
 ui::DialogWindow* CWnd::GetDialogWindow() const
 {
     return m_hWnd ? m_hWnd->OwningDialog() : nullptr;
@@ -1270,7 +1289,7 @@ bool CMenu::CreatePopupMenu()
 
 bool CMenu::AppendMenu(UINT flags, int command, const TXString& text)
 {
-    fEntries.push_back({flags, command, text});
+    fEntries.push_back({flags, command, text, nullptr});
     return true;
 }
 
@@ -1280,6 +1299,8 @@ int CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* window)
     request.x = x;
     request.y = y;
     for (const Entry& e : fEntries) {
+        if (e.flags & MF_POPUP)
+            continue;  // submenus are not offered here
         PopupMenuRequest::Entry entry;
         entry.command = (e.flags & MF_SEPARATOR) ? 0 : e.command;
         entry.text = e.text;

@@ -52,7 +52,8 @@ enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5 };
 enum : UINT { RDW_INVALIDATE = 0x1, RDW_INTERNALPAINT = 0x2, RDW_ERASE = 0x4, RDW_UPDATENOW = 0x100 };
 enum : UINT { SWP_NOSIZE = 0x1, SWP_NOMOVE = 0x2, SWP_NOZORDER = 0x4, SWP_FRAMECHANGED = 0x20 };
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
-enum : UINT { MF_STRING = 0x0, MF_GRAYED = 0x1, MF_DISABLED = 0x2, MF_CHECKED = 0x8, MF_POPUP = 0x10, MF_SEPARATOR = 0x800 };
+enum : UINT { MF_STRING = 0x0, MF_BYCOMMAND = 0x0, MF_UNCHECKED = 0x0, MF_GRAYED = 0x1, MF_DISABLED = 0x2, MF_CHECKED = 0x8,
+              MF_POPUP = 0x10, MF_BYPOSITION = 0x400, MF_SEPARATOR = 0x800 };
 enum : UINT { TPM_LEFTALIGN = 0x0, TPM_RETURNCMD = 0x100, TPM_NONOTIFY = 0x80 };
 enum : UINT { BDR_RAISEDOUTER = 0x1, BDR_SUNKENOUTER = 0x2, BDR_RAISEDINNER = 0x4, BDR_SUNKENINNER = 0x8,
               EDGE_RAISED = 0x5, EDGE_SUNKEN = 0xA };
@@ -120,6 +121,11 @@ public:
     uint32_t GetStyle() const;
     bool ModifyStyle(uint32_t remove, uint32_t add, UINT flags = 0);
     CWnd* SetFocus();
+    // While a window holds the capture, every mouse message of its dialog goes to it.
+    void SetCapture();
+    // Gives the capture back when this window holds it.
+    void ReleaseCapture();
+    bool HasCapture() const;
     CWnd* GetFocus() const;  // focus within this window's dialog
     void CheckDlgButton(int controlId, int state);
     int IsDlgButtonChecked(int controlId) const;
@@ -383,14 +389,31 @@ public:
     // and answers whether one was chosen.
     int TrackPopupMenu(UINT flags, int x, int y, CWnd* window);
 
+    // A menu resource of the library: "<id>.menu" in the menu folder (see MenuResource.cpp).
+    bool LoadMenu(int resourceId);
+    CMenu* GetSubMenu(int position);
+    bool DeleteMenu(UINT position, UINT flags);
+    // The previous check state (MF_CHECKED or MF_UNCHECKED), -1 when no entry has the command.
+    int CheckMenuItem(UINT command, UINT check);
+    // The text of the entry with the command (MF_BYCOMMAND) or at the position; its length, 0 if none.
+    int GetMenuString(UINT item, TXString& text, UINT flags) const;
+    bool DestroyMenu();
+
 private:
     struct Entry {
         UINT flags;
         int command;
         TXString text;
+        std::shared_ptr<CMenu> popup;
     };
+    const Entry* FindEntry(UINT item, UINT flags) const;
     std::vector<Entry> fEntries;
 };
+// The folder of the menu resources; tests may point it elsewhere.
+void SetMenuFolder(const std::string& nativeFolder);
+const std::string& MenuFolder();
+// The screen position of the last mouse message the runtime dispatched.
+bool GetCursorPos(CPoint* point);
 
 class CFont {
 public:

@@ -921,6 +921,8 @@ void DialogWindow::ForgetWindow(Window* window)
         focus = nullptr;
     if (hover == window)
         hover = nullptr;
+    if (capture == window)
+        capture = nullptr;
 }
 
 Window* DialogWindow::UsableControl(int controlId, const char* action)
@@ -940,8 +942,16 @@ Window* DialogWindow::UsableControl(int controlId, const char* action)
     return w;
 }
 
+namespace {
+Point gCursor;
+}  // namespace
+
+void NoteCursorPosition(Point screen) { gCursor = screen; }
+Point LastCursorPosition() { return gCursor; }
+
 void DialogWindow::SendMouse(Window* target, UINT message, Point screenPoint)
 {
+    NoteCursorPosition(screenPoint);
     const Point p = target->ScreenToClient(screenPoint);
     target->Send(message, 0, MAKELPARAM(p.x, p.y));
 }
@@ -992,6 +1002,24 @@ bool DialogWindow::UserClickAt(Point clientPoint)
     }
     SendMouse(target, WM_LBUTTONDOWN, screen);
     SendMouse(target, WM_LBUTTONUP, screen);
+    return true;
+}
+
+bool DialogWindow::UserPressAt(Point clientPoint)
+{
+    Window* target = capture ? capture : ChildAt(clientPoint);
+    if (target != this && !target->IsEnabledOnScreen()) {
+        Diagnose("press: the control under the point is disabled");
+        return false;
+    }
+    SendMouse(target, WM_LBUTTONDOWN, ClientToScreen(clientPoint));
+    return true;
+}
+
+bool DialogWindow::UserReleaseAt(Point clientPoint)
+{
+    Window* target = capture ? capture : ChildAt(clientPoint);
+    SendMouse(target, WM_LBUTTONUP, ClientToScreen(clientPoint));
     return true;
 }
 
@@ -1179,7 +1207,7 @@ bool DialogWindow::UserSetPosition(int controlId, int newPosition)
 
 bool DialogWindow::UserHoverAt(Point clientPoint)
 {
-    Window* target = ChildAt(clientPoint);
+    Window* target = capture ? capture : ChildAt(clientPoint);
     if (hover && hover != target && hover->tracksMouseLeave) {
         hover->tracksMouseLeave = false;
         hover->Send(WM_MOUSELEAVE);

@@ -294,6 +294,7 @@ public:
     intptr_t result = 0;
     Window* focus = nullptr;
     Window* hover = nullptr;
+    Window* capture = nullptr;  // the window that gets every mouse message while it holds the capture
     Point mouse{-1, -1};  // the last mouse position, in screen coordinates
     std::vector<WindowTimer> timers;
     // Accesses to controls the dialog does not have, and other faults of the code that drove it.
@@ -335,6 +336,9 @@ public:
     bool UserHover(int controlId);
     bool UserHoverAt(Point clientPoint);
     bool UserClickAt(Point clientPoint);
+    // The halves of a click, for dragging: with hovers between them the mouse moves with the button down.
+    bool UserPressAt(Point clientPoint);
+    bool UserReleaseAt(Point clientPoint);
     bool UserKey(int controlId, int virtualKey);
     bool UserClickColumnHeader(int controlId, int column);
     void UserAdvanceClock(int milliseconds);
@@ -346,5 +350,9 @@ private:
     Window* UsableControl(int controlId, const char* action);
     void SendMouse(Window* target, UINT message, Point screenPoint);
 };
+
+// The screen position of the last mouse message the runtime sent (the headless cursor).
+void NoteCursorPosition(Point screen);
+Point LastCursorPosition();
 
 }  // namespace ui

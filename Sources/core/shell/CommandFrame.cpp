@@ -5,11 +5,13 @@
 #include "core/Singleton.h"
 #include "database/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
+#include "materials/MatSaveDialog.h"
 
 void InstallLibraryHooks()
 {
     ProfactoDatabase::RegisterWithCatalogueDatabase();
     SetCatalogueDatabaseOpener([] { SQLiteDB::Instance(); });
+    InstallFavouriteDialogs();
 }
 
 namespace {

@@ -1415,6 +1415,27 @@ void HostDrawing::SetClassIndex(MCObjectHandle h, int32_t index)
     Notify(kNotifyChange, SlotOf(h));
 }
 
+// The headless host's palette: 0 white, 255 black, 1 to 215 a colour cube of six levels a channel,
+// 216 to 254 greys from light to dark.
+bool HostDrawing::ColorIndexToRGB(int16_t index, RGBColor& color)
+{
+    if (index < 0 || index > 255)
+        return false;
+    auto channel = [](int level, int levels) { return static_cast<uint16_t>(level * 65535 / (levels - 1)); };
+    if (index == 0) {
+        color = {65535, 65535, 65535};
+    } else if (index == 255) {
+        color = {0, 0, 0};
+    } else if (index <= 215) {
+        const int k = index - 1;
+        color = {channel(k / 36, 6), channel(k / 6 % 6, 6), channel(k % 6, 6)};
+    } else {
+        const uint16_t grey = channel(254 - index + 1, 41);
+        color = {grey, grey, grey};
+    }
+    return true;
+}
+
 bool HostDrawing::GetColors(MCObjectHandle h, ObjectColors& c)
 {
     const Object* x = Get(h);
@@ -2017,6 +2038,24 @@ void HostDrawing::SetLayerRotation(MCObjectHandle h, double r)
 
 MCObjectHandle HostDrawing::SymbolLibraryRoot() { return HandleOf(fData->symbolRoot); }
 MCObjectHandle HostDrawing::ResourceRoot() { return HandleOf(fData->resourceRoot); }
+
+// The headless host draws no previews: a preview is the picture "preview:<name>" of the asked size.
+ResourcePreview* HostDrawing::CreateResourcePreview(MCObjectHandle resource, int16_t width, int16_t height)
+{
+    const Object* x = Get(resource);
+    if (!x || width <= 0 || height <= 0)
+        return nullptr;
+    ++fLivePreviews;
+    return new ResourcePreview{TXString("preview:") + GetObjectName(resource), width, height};
+}
+
+void HostDrawing::ReleaseResourcePreview(ResourcePreview* preview)
+{
+    if (!preview)
+        return;
+    --fLivePreviews;
+    delete preview;
+}
 
 MCObjectHandle HostDrawing::CreateSymbolDefinition(const TXString& name, MCObjectHandle folder)
 {

@@ -233,6 +233,7 @@ public:
     int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t, MCObjectHandle&) override;
     int32_t GetClassIndex(MCObjectHandle) override;
     void SetClassIndex(MCObjectHandle, int32_t) override;
+    bool ColorIndexToRGB(int16_t index, RGBColor& color) override;
     bool GetColors(MCObjectHandle, ObjectColors&) override;
     void SetColors(MCObjectHandle, const ObjectColors&) override;
     int16_t GetFillPattern(MCObjectHandle) override;
@@ -310,6 +311,9 @@ public:
     // IHostResources
     MCObjectHandle SymbolLibraryRoot() override;
     MCObjectHandle CreateSymbolDefinition(const TXString&, MCObjectHandle) override;
+    ResourcePreview* CreateResourcePreview(MCObjectHandle resource, int16_t width, int16_t height) override;
+    void ReleaseResourcePreview(ResourcePreview* preview) override;
+    int LivePreviewCount() const { return fLivePreviews; }
     MCObjectHandle CreateSymbolFolder(const TXString&, MCObjectHandle) override;
     MCObjectHandle ResourceRoot() override;
     MCObjectHandle CreateResourceContainer(const TXString&) override;
@@ -439,6 +443,7 @@ private:
     std::function<bool(int16_t, int32_t, const TXString&)> fWidgetAppender;
     EventObserver fEventObserver;
     std::vector<PropertyRecord> fProperties;
+    int fLivePreviews = 0;  // previews made and not yet given back
     std::unordered_set<uint32_t> fChangedInEvent;  // slots with a change entry in the open event
 };
 

@@ -1,0 +1,408 @@
+#include "dialogs/Preset.h"
+
+#include "cabinet/services/DocumentPrefData.h"
+#include "core/FolderFiles.h"
+#include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "dialogs/ExternalDialog.h"
+#include "dialogs/TabbedDialog.h"
+
+namespace {
+
+FavouriteDialogs& Dialogs()
+{
+    static FavouriteDialogs dialogs;
+    return dialogs;
+}
+
+TXString Bounded(const TXString& text) { return text.GetLength() > CPreset::kMaxName ? text.Left(CPreset::kMaxName) : text; }
+
+bool IsSeparatorText(const TXString& text)
+{
+    return text.BeginsWith(GetCommonString(kCommonSeparator).Left(4).view());
+}
+
+}  // namespace
+
+void RegisterFavouriteDialogs(FavouriteDialogs dialogs) { Dialogs() = std::move(dialogs); }
+const FavouriteDialogs& GetFavouriteDialogs() { return Dialogs(); }
+
+bool IsSafePresetName(const TXString& name)
+{
+    if (name.EqualExact(".") || name.EqualExact(".."))
+        return false;
+    return name.Find('\\') == TXString::npos && name.Find('/') == TXString::npos;
+}
+
+TXString PresetFilePath(const TXString& folder, const TXString& name)
+{
+    if (!IsSafePresetName(name))
+        return {};
+    return folder + "\\" + name + ".txt";
+}
+
+void BuildPresetFilePath(TXString& buffer, const TXString& folder, const TXString& name)
+{
+    buffer = PresetFilePath(folder, name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// CPreset
+
+void CPreset::SetRememberedName(const TXString& name) { fName = Bounded(name); }
+
+void CPreset::SelectDefaultEntry(int popup) { SelectPopupText(popup, GetCommonString(kCommonDefaultFavorite)); }
+
+void CPreset::LoadFromFile(const TXString& path)
+{
+    if (path.IsEmpty())
+        return;
+    LWDefaultsReader reader(path, true);
+    if (!reader.IsLoaded())
+        return;
+    ReadValues(reader);
+    ApplyToOwner();
+}
+
+void CPreset::UpdateDocumentObjects(const DocumentPrefData& defaults, const DocumentPresetMarks& /*marks*/)
+{
+    // The document-wide update of units is reached by the first preset class that uses a document
+    // preset; no class here answers true.
+    (void)UsesDocumentPreset(defaults);
+}
+
+void CPreset::SaveDefault(int popup) { SaveAs(popup, GetCommonString(kCommonDefaultFavorite), true); }
+
+int CPreset::AddFolderEntries(int popup, const TXString& folderPath)
+{
+    PresetPopupFiller filler(*this, popup);
+    filler.ProcessFolder(folderPath, 1);
+    return 0;
+}
+
+void CPreset::AddNoneEntry(int popup)
+{
+    const TXString text = GetCommonString(kCommonNone);
+    AddPopupEntry(popup, &text);
+}
+
+void CPreset::AddDefaultFavoriteEntry(int popup)
+{
+    AddPopupSeparator(popup);
+    const TXString text = GetCommonString(kCommonDefaultFavorite);
+    AddPopupEntry(popup, &text);
+}
+
+void CPreset::AddEditFavoritesEntry(int popup)
+{
+    AddPopupSeparator(popup);
+    const TXString text = GetCommonString(kCommonEditFavorites);
+    AddPopupEntry(popup, &text);
+}
+
+void CPreset::AddDocumentPresetEntry(int popup, const TXString& name, TXString* text)
+{
+    const TXString entry = GetCommonString(kCommonDocumentPreset) + ": " + name;
+    AddPopupEntry(popup, &entry);
+    if (text)
+        *text = Bounded(entry);
+}
+
+// A missing preset folder is not reported: the popup shows its fixed entries.
+void CPreset::FillPopupFromFolder(int popup, const TXString& folder)
+{
+    ClearPopup(popup);
+    AddNoneEntry(popup);
+    AddFolderEntries(popup, GetFavoritesFilePath(folder));
+    AddDefaultFavoriteEntry(popup);
+    AddEditFavoritesEntry(popup);
+    SelectPopupIndex(popup, 0);
+}
+
+void CPreset::FillPopupWithoutDefault(int popup, const TXString& folder)
+{
+    ClearPopup(popup);
+    AddNoneEntry(popup);
+    AddFolderEntries(popup, GetFavoritesFilePath(folder));
+    AddEditFavoritesEntry(popup);
+    SelectPopupIndex(popup, 0);
+}
+
+void CPreset::FillPopupSelectDefault(int popup, const TXString& folder)
+{
+    ClearPopup(popup);
+    AddFolderEntries(popup, GetFavoritesFilePath(folder));
+    AddDefaultFavoriteEntry(popup);
+    AddEditFavoritesEntry(popup);
+    SelectPopupText(popup, GetCommonString(kCommonDefaultFavorite));
+}
+
+void CPreset::FillPopupDefaultOnly(int popup, const TXString& folder)
+{
+    ClearPopup(popup);
+    AddFolderEntries(popup, GetFavoritesFilePath(folder));
+    AddDefaultFavoriteEntry(popup);
+    SelectPopupText(popup, GetCommonString(kCommonDefaultFavorite));
+}
+
+void CPreset::FillPresetsOnly(int popup, const TXString& folderPath)
+{
+    ClearPopup(popup);
+    AddFolderEntries(popup, folderPath);
+}
+
+void CPreset::FillPopupWithDocumentPreset(int popup, const TXString& folder, const TXString& documentPresetName,
+                                          TXString* text)
+{
+    ClearPopup(popup);
+    AddNoneEntry(popup);
+    AddFolderEntries(popup, GetFavoritesFilePath(folder));
+    AddDefaultFavoriteEntry(popup);
+    AddDocumentPresetEntry(popup, documentPresetName, text);
+    AddEditFavoritesEntry(popup);
+    // No entry is exactly "Document Preset": entry 0 ends up selected.
+    SelectPopupText(popup, GetCommonString(kCommonDocumentPreset));
+}
+
+void CPreset::OnChoice(int popup, bool withDefault)
+{
+    int index = -1;
+    TXString text;
+    GetPopupSelection(popup, index, text);
+    if (IsSeparatorText(text) || text.EqualExact(GetCommonString(kCommonNone).view()))
+        return;
+    if (text == GetCommonString(kCommonEditFavorites)) {
+        if (const auto& edit = GetFavouriteDialogs().editFavourites)
+            edit(GetFolder(), true);
+        if (withDefault)
+            FillPopupFromFolder(popup, GetFolder());
+        else
+            FillPopupWithoutDefault(popup, GetFolder());
+        SelectPopupText(popup, fName);
+        return;
+    }
+    if (text == GetCommonString(kCommonDefaultFavorite)) {
+        LoadDefault();
+        SelectPopupText(popup, text);
+        fName.Clear();
+        return;
+    }
+    LoadPreset(text);
+    SetRememberedName(text);
+    SelectPopupText(popup, text);
+    NotifyOwner();
+}
+
+void CPreset::ProposeName(TXString& buffer) const
+{
+    buffer = fName;
+    if (buffer.IsEmpty())
+        return;
+    const TXString copy = GetCommonString(kCommonCopy);
+    const size_t keep = copy.GetLength() < 30 ? 30 - copy.GetLength() : 0;
+    if (buffer.GetLength() > keep)
+        buffer = buffer.Left(keep);
+    buffer << "-" << copy;
+}
+
+bool CPreset::AskSaveName(const TXString& proposed, const TXString& folder, const TXString& documentPresetName,
+                          TXString& name)
+{
+    bool asDefault = false;
+    const auto& ask = GetFavouriteDialogs().askSaveName;
+    name.Clear();
+    return ask && ask(proposed, folder, documentPresetName, false, true, name, asDefault);
+}
+
+bool CPreset::AskSaveNameWithDefault(const TXString& proposed, const TXString& folder,
+                                     const TXString& documentPresetName, TXString& name, bool& asDefault)
+{
+    const auto& ask = GetFavouriteDialogs().askSaveName;
+    name.Clear();
+    asDefault = false;
+    return ask && ask(proposed, folder, documentPresetName, true, true, name, asDefault);
+}
+
+void CPreset::OnSave(int popup, bool offerDefault)
+{
+    TXString proposed;
+    ProposeName(proposed);
+    DocumentPrefData defaults;
+    defaults.Load();
+    DocumentPresetMarks marks;
+    MarkDocumentCategory(marks);
+    const TXString documentPresetName = GetDocumentPresetName(defaults);
+    TXString name;
+    bool asDefault = false;
+    const bool ok = offerDefault ? AskSaveNameWithDefault(proposed, GetFolder(), documentPresetName, name, asDefault)
+                                 : AskSaveName(proposed, GetFolder(), documentPresetName, name);
+    SetRememberedName(ok ? name : TXString());
+    if (!ok)
+        return;
+    if (asDefault) {
+        SaveDefault(popup);
+        SelectDefaultEntry(popup);
+    } else {
+        SaveAs(popup, name, offerDefault);
+        SelectPopupText(popup, name);
+    }
+    if (name.EqualExact(documentPresetName.view()))
+        UpdateDocumentObjects(defaults, marks);
+}
+
+void CPreset::SaveAs(int popup, const TXString& name, bool fullList)
+{
+    const TXString path = GetPresetPath(name);
+    if (path.IsEmpty())
+        return;
+    LWFavoritesWriter writer(path);
+    if (!writer.IsOpen())
+        return;
+    TakeFromOwner();
+    StoreToOwner();
+    WriteValues(writer);
+    writer.Close();
+    if (fullList)
+        FillPopupFromFolder(popup, GetFolder());
+    else
+        FillPopupWithoutDefault(popup, GetFolder());
+    SelectPopupText(popup, name);
+}
+
+void CPreset::SaveToFile(const TXString& name)
+{
+    const TXString path = GetPresetPath(name);
+    if (path.IsEmpty())
+        return;
+    LWFavoritesWriter writer(path);
+    if (!writer.IsOpen())
+        return;
+    TakeFromOwner();
+    WriteValues(writer);
+}
+
+void CPreset::LoadPreset(const TXString& name) { LoadFromFile(PresetFilePath(GetFolder(), name)); }
+
+TXString CPreset::GetPresetPath(const TXString& name)
+{
+    TXString chosen = name;
+    if (chosen == GetCommonString(kCommonDocumentPreset)) {
+        DocumentPrefData defaults;
+        defaults.Load();
+        if (DocumentPrefData::ExistsInDocument())
+            chosen = GetDocumentPresetName(defaults);
+    }
+    if (chosen == GetCommonString(kCommonDefaultFavorite) || chosen == GetCommonString(kCommonNone))
+        return GetDefaultFileName();
+    return PresetFilePath(GetFolder(), chosen);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Owner bindings
+
+void CDialogPreset::ClearPopup(int popup)
+{
+    if (fDialog)
+        fDialog->ClearCombo(popup);
+}
+int CDialogPreset::AddPopupEntry(int popup, const TXString* text)
+{
+    return fDialog ? fDialog->AddComboEntry(popup, text) : 0;
+}
+int CDialogPreset::AddPopupSeparator(int popup) { return fDialog ? fDialog->AddComboSeparator(popup) : 0; }
+void CDialogPreset::SelectPopupIndex(int popup, int index)
+{
+    if (fDialog)
+        fDialog->SelectComboIndex(popup, index);
+}
+void CDialogPreset::NotifyOwner()
+{
+    if (fDialog)
+        fDialog->OnPresetApplied();
+}
+void CDialogPreset::ApplyToOwner()
+{
+    if (fDialog)
+        fDialog->ShowAllValues();
+}
+void CDialogPreset::TakeFromOwner()
+{
+    if (fDialog)
+        fDialog->ReadControls();
+}
+void CDialogPreset::StoreToOwner()
+{
+    if (fDialog)
+        fDialog->StoreValues();
+}
+void CDialogPreset::DisablePopup(int popup)
+{
+    if (fDialog)
+        fDialog->DisableItem(popup);
+}
+void CDialogPreset::SelectPopupText(int popup, const TXString& text)
+{
+    if (fDialog)
+        fDialog->SelectComboText(popup, text);
+}
+void CDialogPreset::GetPopupSelection(int popup, int& index, TXString& text)
+{
+    if (fDialog) {
+        fDialog->GetComboSelection(popup, index, text);
+        return;
+    }
+    CPreset::GetPopupSelection(popup, index, text);
+}
+
+void CDialogTabPreset::ClearPopup(int popup)
+{
+    if (fTab)
+        fTab->ClearCombo(popup);
+}
+int CDialogTabPreset::AddPopupEntry(int popup, const TXString* text) { return fTab ? fTab->AddComboEntry(popup, text) : 0; }
+int CDialogTabPreset::AddPopupSeparator(int popup) { return fTab ? fTab->AddComboSeparator(popup) : 0; }
+void CDialogTabPreset::SelectPopupIndex(int popup, int index)
+{
+    if (fTab)
+        fTab->SelectComboIndex(popup, index);
+}
+void CDialogTabPreset::NotifyOwner()
+{
+    if (fTab)
+        fTab->OnPresetApplied();
+}
+void CDialogTabPreset::ApplyToOwner()
+{
+    if (fTab)
+        fTab->ShowValues();
+}
+void CDialogTabPreset::TakeFromOwner()
+{
+    if (fTab)
+        fTab->ReadControls();
+}
+void CDialogTabPreset::DisablePopup(int popup)
+{
+    if (fTab)
+        fTab->DisableItem(popup);
+}
+void CDialogTabPreset::SelectPopupText(int popup, const TXString& text)
+{
+    if (fTab)
+        fTab->SelectComboText(popup, text);
+}
+void CDialogTabPreset::GetPopupSelection(int popup, int& index, TXString& text)
+{
+    if (fTab) {
+        fTab->GetComboSelection(popup, index, text);
+        return;
+    }
+    CPreset::GetPopupSelection(popup, index, text);
+}
+
+void PresetPopupFiller::ProcessFile(const TXString& name)
+{
+    if (Accept(name))
+        fPreset.AddPopupEntry(fPopup, &name);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Asks for the name under which the current settings of a dialog are saved as a favourite, or
+// whether they become the folder's default favourite. It only asks; the caller writes the file.
+
+#include <cstdint>
+
+#include "dialogs/ExternalDialog.h"
+#include "dialogs/Preset.h"
+
+class MatSaveDialog : public ExternalDialog {
+public:
+    enum : int {
+        kTemplate = 11225, kNames = 9771, kNameLabel = 9938, kAsDefault = 6508, kNote = 7731, kHelpField = 8998,
+        kManual = 9769
+    };
+
+    MatSaveDialog(IHost* hostContext, const TXString& existingName, const TXString* proposedName,
+                  const TXString& folder);
+    explicit MatSaveDialog(IHost* hostContext);
+
+    bool InitDialog() override;
+    bool HasInputError() override;
+    void StoreValues() override;
+    void UpdateControls() override;
+    virtual void AddDefaultHelp();
+    virtual void FillNames();
+
+    void ClearAllUnitsNote() { fAllUnitsNote = 0; }
+    const TXString& GetName() const { return fTypedName; }
+    int GetSaveAsDefault() const { return fSaveAsDefault; }
+    bool IsExistingName(const TXString& text) const { return !fExistingName.IsEmpty() && text == fExistingName; }
+
+protected:
+    void OnAsDefaultClicked();
+    void OnNameChosen();
+
+    CDialogPreset fPreset;
+    TXString fFolder;
+    TXString fExistingName;
+    const TXString* fProposedName = nullptr;
+    TXString fTypedName;
+    TXString fRememberedName;
+    uint8_t fDefault = 0;
+    uint8_t fAllUnitsNote = 1;
+    int fSaveAsDefault = 0;
+};
+
+class MatSaveDialogWithoutSaveAsDefault : public MatSaveDialog {
+public:
+    using MatSaveDialog::MatSaveDialog;
+    void UpdateControls() override;
+    void AddDefaultHelp() override {}
+    void FillNames() override;
+};
+
+// Registers the save dialog and the favourites management dialog with the presets of the dialog base.
+void InstallFavouriteDialogs();

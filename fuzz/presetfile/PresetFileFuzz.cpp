@@ -1,0 +1,40 @@
+// Preset (favourite) files: key/value text files read back into dialogs.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "../support/FuzzCheck.h"
+#include "core/LWFileReader.h"
+#include "sdk/NativePath.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("lw-presetfile-fuzz-" + std::to_string(getpid()) + ".txt")).string();
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file)
+    return 0;
+  std::fwrite(data, 1, size, file);
+  std::fclose(file);
+
+  LWFileReader reader(NativePath::FromNative(path), false);
+  std::remove(path.c_str());
+  if (!reader.IsLoaded())
+    return 0;
+  reader.ReadStoredAccuracy();
+  reader.ReadUnitsPerInch();
+  reader.ReadIsFeetAndInch();
+  // The keys the preset classes read: texts, numbers, switches and lengths.
+  for (const char* key : {"Width", "DoorPreset", "DoorPresetName", "IsFeetAndInch", "fUnitsPerInch", ""}) {
+    const TXString text = reader.GetText(key);
+    LW_FUZZ_CHECK(text.GetLength() <= size);
+    LW_FUZZ_CHECK(reader.GetValue255(key).GetLength() <= 255);
+    reader.GetInt(key);
+    reader.GetBoolDefault(key, false);
+    reader.GetDimensionDefault(key, 0.0);
+    reader.GetReal(key, 0.0);
+  }
+  return 0;
+}
