@@ -3,18 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -410,21 +413,55 @@ TEST_F(LwpatchTest, OversizedEntityExpansionStopsTheParse)
     EXPECT_NE(std::string::npos, run.err.find("entity expansions")) << run.err;
 }
 
-// The parser reads local files only: an external DTD, schema or XInclude on the network is never fetched,
-// while a local XInclude still is.
+// A loopback listener that counts the connections made to it and closes each at once.
+class Listener {
+public:
+    Listener()
+    {
+        fSocket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fSocket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(fSocket, 8);
+        socklen_t length = sizeof address;
+        getsockname(fSocket, reinterpret_cast<sockaddr*>(&address), &length);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+        fThread = std::thread([this] {
+            while (!fStop) {
+                pollfd waiting{fSocket, POLLIN, 0};
+                if (poll(&waiting, 1, 20) > 0) {
+                    int connection = accept(fSocket, nullptr, nullptr);
+                    if (connection >= 0) {
+                        ++connections;
+                        close(connection);
+                    }
+                }
+            }
+        });
+    }
+    ~Listener()
+    {
+        fStop = true;
+        fThread.join();
+        close(fSocket);
+    }
+
+    std::string url;
+    std::atomic<int> connections{0};
+
+private:
+    int fSocket;
+    std::atomic<bool> fStop{false};
+    std::thread fThread;
+};
+
+// The parser reads local files only: an external DTD, schema, entity or XInclude on the network is never
+// fetched, while a local XInclude still is.
 TEST_F(LwpatchTest, TheParserNeverReachesTheNetwork)
 {
-    int server = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    ASSERT_GE(server, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(0, bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address));
-    ASSERT_EQ(0, listen(server, 8));
-    socklen_t length = sizeof address;
-    getsockname(server, reinterpret_cast<sockaddr*>(&address), &length);
-    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-
+    Listener listener;
+    const std::string& url = listener.url;
     WriteBytes(program / "included.xml", "<local.lwhost.workspaceitem.menuitem.inc>\n<ResourceManagerID>70</ResourceManagerID>"
                                          "\n</local.lwhost.workspaceitem.menuitem.inc>");
     WriteBytes(program / "Standard.vww",
@@ -435,10 +472,16 @@ TEST_F(LwpatchTest, TheParserNeverReachesTheNetwork)
                    + "items.xml'><xi:fallback/></xi:include>\n<xi:include href='included.xml'/>\n</MenuItems>\n</Workspace>\n");
     const Outcome run = RunPatch();
     EXPECT_EQ(0, run.code) << run.err;
-    EXPECT_LT(accept(server, nullptr, nullptr), 0) << "the parser connected to " << url;
-    close(server);
     EXPECT_NE(std::string::npos, ReadBytes(user / "Standard.vww").find("<ResourceManagerID>71</ResourceManagerID>"))
         << ReadBytes(user / "Standard.vww");
+
+    // An entity that cannot be had stops the parse.
+    WriteBytes(program / "Standard.vww", "<!DOCTYPE Workspace [<!ENTITY items SYSTEM '" + url + "items.xml'>]>\n"
+                                             + WorkspaceBody("&items;"));
+    fs::remove(user / "Standard.vww");
+    const Outcome entity = RunPatch();
+    EXPECT_EQ(5, entity.code) << entity.err;
+    EXPECT_EQ(0, listener.connections.load()) << "the parser connected to " << url;
 }
 
 TEST_F(LwpatchTest, SampleInstallationPatchesThenFindsItsItem)
