@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <fcntl.h>
@@ -10,10 +11,14 @@
 
 std::string MakeSiblingTempFile(const std::string& path)
 {
-    // O_EXCL with a fresh name each try: never reuses or follows a file that is already there.
+    // A short name of its own in the same folder, so that the rename stays on one file system. O_EXCL
+    // with a fresh name each try: never reuses or follows a file that is already there.
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string temp = path + ".lwpatch-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+        std::string temp = folder + (folder.back() == '/' ? "" : "/") + ".lwpatch-" + std::to_string(getpid()) + "-"
+                           + std::to_string(counter++) + ".tmp";
         int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             close(fd);
@@ -23,6 +28,20 @@ std::string MakeSiblingTempFile(const std::string& path)
             return std::string();
     }
     return std::string();
+}
+
+std::string FollowLinks(const std::string& path)
+{
+    // A linked workspace is replaced where it lives, and the link stays.
+    struct stat link;
+    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char* real = realpath(path.c_str(), nullptr)) {
+            std::string resolved = real;
+            std::free(real);
+            return resolved;
+        }
+    }
+    return path;
 }
 
 bool ReplaceWithTempFile(const std::string& temp, const std::string& path)
@@ -44,8 +63,9 @@ struct FileCloser {
 using File = std::unique_ptr<FILE, FileCloser>;
 }
 
-bool CopyWholeFile(const std::string& source, const std::string& destination)
+bool CopyWholeFile(const std::string& source, const std::string& to)
 {
+    const std::string destination = FollowLinks(to);
     File in(std::fopen(source.c_str(), "rb"));
     if (!in)
         return false;

@@ -130,7 +130,8 @@ bool WriteXmlFile(DOMImplementation* implementation, DOMDocument* document, cons
         output = ls->createLSOutput(XMLPlatformUtils::fgMemoryManager);
         err << "Writing result to: " << path << "\n";
         // Written beside the target and renamed over it: a failed write leaves the old workspace whole.
-        temp = MakeSiblingTempFile(path);
+        const std::string replaced = FollowLinks(path);
+        temp = MakeSiblingTempFile(replaced);
         if (temp.empty()) {
             err << "Cannot create a file beside '" << path << "'\n";
         } else {
@@ -142,7 +143,7 @@ bool WriteXmlFile(DOMImplementation* implementation, DOMDocument* document, cons
                 output->setByteStream(nullptr);
             }
             if (ok) {
-                ok = ReplaceWithTempFile(temp, path);
+                ok = ReplaceWithTempFile(temp, replaced);
                 temp.clear();
                 if (!ok)
                     err << "Cannot replace '" << path << "'\n";

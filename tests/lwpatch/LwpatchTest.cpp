@@ -192,6 +192,20 @@ TEST_F(LwpatchTest, PatchesTheUserWorkspaceAfterBackingItUp)
     EXPECT_NE(std::string::npos, run.err.find("Default Workspace found @ <" + (user / "Standard.vww").string() + ">"));
 }
 
+TEST_F(LwpatchTest, LinkedUserWorkspaceIsPatchedWhereItLives)
+{
+    const std::string original = Workspace(Record("open", "3"));
+    WriteBytes(root / "shared" / "Standard.vww", original);
+    fs::create_symlink(root / "shared" / "Standard.vww", user / "Standard.vww");
+    const Outcome run = RunPatch();
+    ASSERT_EQ(0, run.code) << run.err;
+    EXPECT_TRUE(fs::is_symlink(user / "Standard.vww"));
+    EXPECT_NE(std::string::npos, ReadBytes(root / "shared" / "Standard.vww").find("<UniversalName>plankett</UniversalName>"));
+    EXPECT_EQ(original, ReadBytes(user / "Standard-PLBackup.vww"));
+    EXPECT_EQ(2, std::distance(fs::directory_iterator(user), fs::directory_iterator()));
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(root / "shared"), fs::directory_iterator()));
+}
+
 TEST_F(LwpatchTest, OnlyTheExactUniversalNameCountsAsTheCatalogueItem)
 {
     struct Case {
