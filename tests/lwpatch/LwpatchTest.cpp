@@ -102,6 +102,8 @@ protected:
             for (const auto& a : args)
                 argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
+            // The local 8-bit code page that names are narrowed to.
+            setenv("LC_ALL", "C.UTF-8", 1);
             execv(LW_LWPATCH_PATH, argv.data());
             _exit(101);
         }
@@ -204,6 +206,16 @@ TEST_F(LwpatchTest, LinkedUserWorkspaceIsPatchedWhereItLives)
     EXPECT_EQ(original, ReadBytes(user / "Standard-PLBackup.vww"));
     EXPECT_EQ(2, std::distance(fs::directory_iterator(user), fs::directory_iterator()));
     EXPECT_EQ(1, std::distance(fs::directory_iterator(root / "shared"), fs::directory_iterator()));
+}
+
+TEST_F(LwpatchTest, WorkspaceNameIsNarrowedToTheLocalCodePage)
+{
+    WriteBytes(prefs, "<?xml version='1.0' encoding='ISO-8859-1'?><P><defaultWorkspace>M\xf6" "bel</defaultWorkspace></P>");
+    WriteBytes(program / "M\xc3\xb6" "bel.vww", Workspace(Record("open")));
+    const Outcome run = RunPatch();
+    EXPECT_EQ(0, run.code) << run.err;
+    EXPECT_NE(std::string::npos, run.err.find("Default Workspace M\xc3\xb6" "bel\n")) << run.err;
+    EXPECT_TRUE(fs::exists(user / "M\xc3\xb6" "bel.vww"));
 }
 
 TEST_F(LwpatchTest, OnlyTheExactUniversalNameCountsAsTheCatalogueItem)
