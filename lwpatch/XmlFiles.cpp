@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <xercesc/framework/LocalFileFormatTarget.hpp>
+#include <xercesc/parsers/DOMLSParserImpl.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLNetAccessor.hpp>
@@ -66,6 +67,32 @@ void ParsedDocument::Release()
 namespace {
 const XMLCh kLS[] = {chLatin_L, chLatin_S, chNull};
 
+// The library's load-and-save parser, as the DOM implementation makes it, with one repair: an XInclude
+// that leaves its parent empty (an empty fallback, say) also leaves the parser without a current node,
+// and character data right after it would be added to that null node. It goes to the parent instead.
+class LSParser : public DOMLSParserImpl {
+public:
+    LSParser() : DOMLSParserImpl(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr) {}
+
+    void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override
+    {
+        RestoreCurrentNode();
+        DOMLSParserImpl::docCharacters(chars, length, cdataSection);
+    }
+    void ignorableWhitespace(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override
+    {
+        RestoreCurrentNode();
+        DOMLSParserImpl::ignorableWhitespace(chars, length, cdataSection);
+    }
+
+private:
+    void RestoreCurrentNode()
+    {
+        if (!fCurrentNode)
+            fCurrentNode = fCurrentParent;
+    }
+};
+
 void PrintDomException(std::ostream& err, const DOMException& e)
 {
     err << "DOMException code is:  " << e.code << "\n";
@@ -80,8 +107,8 @@ void ParseXmlFile(ParsedDocument& record, const std::string& path, std::ostream&
     record.Release();
     try {
         record.implementation = DOMImplementationRegistry::getDOMImplementation(kLS);
-        record.parser = record.implementation->createLSParser(DOMImplementationLS::MODE_SYNCHRONOUS, nullptr,
-                                                              XMLPlatformUtils::fgMemoryManager, nullptr);
+        // What createLSParser(MODE_SYNCHRONOUS, no schema type, default memory manager, no grammar pool) makes.
+        record.parser = new LSParser;
         record.configuration = record.parser->getDomConfig();
         DOMConfiguration* config = record.configuration;
         config->setParameter(XMLUni::fgDOMNamespaces, true);

@@ -422,6 +422,21 @@ TEST_F(LwpatchTest, WriteFailuresAndOverlongPaths)
     EXPECT_TRUE(fs::exists(target));
 }
 
+// The parser's XInclude handling loses its place when an include leaves its parent empty; the text after
+// it must still land in that parent (it used to crash the program).
+TEST_F(LwpatchTest, TextAfterAnIncludeThatLeftNothing)
+{
+    WriteBytes(program / "Standard.vww",
+               "<W xmlns:xi='http://www.w3.org/2001/XInclude'>" + std::string(kMenus)
+                   + "<MenuItems><xi:include href='missing.xml'><xi:fallback/></xi:include>kept<![CDATA[ & cdata]]>"
+                     "</MenuItems></W>");
+    const Outcome run = RunPatch();
+    ASSERT_EQ(0, run.code) << run.err;
+    EXPECT_NE(std::string::npos, ReadBytes(user / "Standard.vww")
+                                     .find("<MenuItems>kept<![CDATA[ & cdata]]><local.lwhost.workspaceitem.menuitem.plankett>\n"))
+        << ReadBytes(user / "Standard.vww");
+}
+
 TEST_F(LwpatchTest, OversizedEntityExpansionStopsTheParse)
 {
     std::string dtd = "<!DOCTYPE Workspace [<!ENTITY a0 'aaaaaaaaaa'>";
