@@ -1,7 +1,7 @@
 # The layers of the code, by folder, and the check that each layer uses only those below it.
 #
 # Run as a script:  cmake -DLW_ROOT=<tree> -DLW_TARGET_GRAPH=<file> -P LWLayers.cmake
-# It reads every source file of <tree>/Sources, <tree>/platform and <tree>/apps, and the target graph
+# It reads every source file of <tree>/Sources, <tree>/platform, <tree>/apps and <tree>/lwpatch, and the target graph
 # written at configure time (lw_write_target_graph), and prints one line per wrong edge:
 #   layering: <file> (<layer>) includes "<header>" (<layer>)
 #   layering: target <a> (<layer>) links <b> (<layer>)
@@ -39,6 +39,9 @@ function(lw_layer_of path out)
   elseif(path MATCHES "^apps/")
     set(name app)
     set(rank 6)
+  elseif(path MATCHES "^lwpatch/")
+    set(name lwpatch)  # a program of its own beside the library
+    set(rank 6)
   endif()
   set(${out}_NAME ${name} PARENT_SCOPE)
   set(${out}_RANK ${rank} PARENT_SCOPE)
@@ -53,6 +56,10 @@ function(lw_layer_allows from_name from_rank to_name to_rank out)
     set(ok FALSE)  # the plug-in never links the headless host
   elseif(from_name STREQUAL "app" AND to_name MATCHES "^(base|domain|shell|plug-in)$")
     set(ok FALSE)  # the host program reaches the library only through its entry points
+  elseif((from_name STREQUAL "lwpatch") AND NOT (to_name STREQUAL "lwpatch"))
+    set(ok FALSE)  # the workspace patcher shares no code with the library or the host
+  elseif((to_name STREQUAL "lwpatch") AND NOT (from_name STREQUAL "lwpatch"))
+    set(ok FALSE)
   endif()
   set(${out} ${ok} PARENT_SCOPE)
 endfunction()
@@ -98,7 +105,8 @@ set(problems "")
 # Includes.
 file(GLOB_RECURSE files LIST_DIRECTORIES false
   ${LW_ROOT}/Sources/*.h ${LW_ROOT}/Sources/*.cpp ${LW_ROOT}/Sources/*.cxx
-  ${LW_ROOT}/platform/*.h ${LW_ROOT}/platform/*.cpp ${LW_ROOT}/apps/*.h ${LW_ROOT}/apps/*.cpp)
+  ${LW_ROOT}/platform/*.h ${LW_ROOT}/platform/*.cpp ${LW_ROOT}/apps/*.h ${LW_ROOT}/apps/*.cpp
+  ${LW_ROOT}/lwpatch/*.h ${LW_ROOT}/lwpatch/*.cpp)
 list(SORT files)
 foreach(file IN LISTS files)
   file(RELATIVE_PATH rel ${LW_ROOT} ${file})

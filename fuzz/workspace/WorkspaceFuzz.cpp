@@ -1,0 +1,78 @@
+// The workspace patcher's whole run on a workspace of arbitrary bytes: parse, check, patch, write, and a
+// second run on the written result.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+#include "../support/FuzzCheck.h"
+#include "PatchRun.h"
+#include "XmlFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path gRoot;
+
+void RemoveRoot() { fs::remove_all(gRoot); }
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int Run()
+{
+    const std::string prefs = (gRoot / "prefs.xml").string();
+    const std::string user = (gRoot / "user").string();
+    const std::string program = (gRoot / "program").string();
+    const char* argv[] = {"lwpatch", prefs.c_str(), user.c_str(), program.c_str()};
+    std::ostream quiet(nullptr);
+    return RunPatcher(4, argv, quiet);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Kept set up for the whole process; each run only counts up and down.
+    InitialiseXml("en_US");
+    std::string pattern = (fs::temp_directory_path() / "fuzz-workspace-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    gRoot = pattern;
+    std::atexit(RemoveRoot);
+    fs::create_directories(gRoot / "user");
+    fs::create_directories(gRoot / "program");
+    std::ofstream(gRoot / "prefs.xml") << "<Preferences><defaultWorkspace>W</defaultWorkspace></Preferences>";
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const fs::path target = gRoot / "user" / "W.vww";
+    const fs::path backup = gRoot / "user" / "W-PLBackup.vww";
+    fs::remove(target);
+    fs::remove(backup);
+    std::ofstream(gRoot / "program" / "W.vww", std::ios::binary).write(reinterpret_cast<const char*>(data), size);
+
+    const int first = Run();
+    LW_FUZZ_CHECK(first == kPatched || first == kAlreadyPatched || first == kWorkspaceUnreadable);
+    LW_FUZZ_CHECK(fs::exists(target) == (first == kPatched));
+    LW_FUZZ_CHECK(!fs::exists(backup));
+    if (first != kPatched)
+        return 0;
+
+    // What was written reads back, holds the catalogue item, and is backed up but left as it is.
+    const std::string patched = ReadBytes(target);
+    LW_FUZZ_CHECK(Run() == kAlreadyPatched);
+    LW_FUZZ_CHECK(ReadBytes(target) == patched);
+    LW_FUZZ_CHECK(ReadBytes(backup) == patched);
+    return 0;
+}

@@ -1,0 +1,7 @@
+// lwpatch PREFERENCES USER-WORKSPACES PROGRAM-WORKSPACES: puts the catalogue menu into the user's default
+// host workspace. The result is the exit code; messages go to the error stream.
+#include <iostream>
+
+#include "PatchRun.h"
+
+int main(int argc, char** argv) { return RunPatcher(argc, argv, std::cerr); }
