@@ -171,3 +171,7 @@ constexpr int16_t kHandleGriffAngle2 = 20808;
 constexpr int16_t kHandleGriffName = 20810;
 constexpr int16_t kHandlePlacement = 20811;
 constexpr int16_t kHandlePlacement2 = 20812;
+
+// 12030 messages of the NC export log
+constexpr int16_t kMsgNCExportErrors = 18205;
+constexpr int16_t kMsgNCExportSuccessful = 18208;
