@@ -140,3 +140,19 @@ TEST(FormulaValuesTest, InactiveStackIgnoresPushPopAndOperations)
 }
 
 }  // namespace
+
+#include "unitdialogs/services/RoundToDecimals.h"
+
+namespace {
+
+TEST(RoundToDecimalsTest, HalvesGoUpAndDecimalsStayInTheTable)
+{
+    EXPECT_EQ(RoundToDecimals(2.5, 0), 3);
+    EXPECT_EQ(RoundToDecimals(-2.5, 0), -2);
+    EXPECT_DOUBLE_EQ(RoundToDecimals(10.0 / 3, 2), 3.33);
+    EXPECT_DOUBLE_EQ(RoundToDecimals(1.23456, 15), 1.23456);
+    EXPECT_EQ(RoundToDecimals(1.5, -3), 2);  // taken as 0
+    EXPECT_DOUBLE_EQ(RoundToDecimals(0.25, 40), 0.25);  // taken as 15
+}
+
+}  // namespace
