@@ -18,6 +18,7 @@ constexpr const char* kLoopLimitText = "ERROR:Loop limit reached.";
 struct Budget {
     int scopes = 0;
     long steps = 0;
+    size_t bytes = 0;  // text taken in by replacements and loop passes
     bool exhausted = false;
 };
 Budget gBudget;
@@ -28,6 +29,7 @@ public:
     {
         if (gBudget.scopes++ == 0) {
             gBudget.steps = 0;
+            gBudget.bytes = 0;
             gBudget.exhausted = false;
         }
     }
@@ -44,12 +46,15 @@ void Exhaust()
     }
 }
 
-// One replacement or loop pass; false once the budget is spent.
-bool TakeStep(size_t outputSoFar)
+// One replacement or loop pass that takes in length bytes of text; false once the budget is spent.
+// Counting the text taken in as well bounds the work of a long body repeated many times.
+bool TakeStep(size_t outputSoFar, size_t length)
 {
     if (gBudget.exhausted)
         return false;
-    if (++gBudget.steps > kFormulaExpansionSteps || outputSoFar > kFormulaExpansionOutput) {
+    gBudget.bytes += length;
+    if (++gBudget.steps > kFormulaExpansionSteps || outputSoFar > kFormulaExpansionOutput ||
+        gBudget.bytes > kFormulaExpansionOutput) {
         Exhaust();
         return false;
     }
@@ -103,10 +108,10 @@ TXString ExpandFormulasInText(const TXString& text, NCTools* tools, int16_t deci
         const size_t at = buf.find(kFormulaMarker, start);
         if (at == std::string::npos)
             break;
-        if (!TakeStep(out.size() + (buf.size() - start)))
-            break;
         const size_t from = at + kFormulaMarker.size();
         const size_t close = buf.find(']', from);
+        if (!TakeStep(out.size() + (buf.size() - start), (close == std::string::npos ? buf.size() : close) - from))
+            break;
         size_t formulaEnd;
         size_t next;
         if (close != std::string::npos) {
@@ -215,7 +220,7 @@ void ExpandLoop(const std::string& header, const TXString& body, NCTools* tools,
         }
         if (!parser.GetResult().IsTrue())
             return;
-        if (!TakeStep(out.size())) {
+        if (!TakeStep(out.size(), body.GetLength())) {
             out += kLoopLimitText;
             return;
         }

@@ -9,7 +9,8 @@
 class NCTools;
 struct FormulaVariables;
 
-// Work allowed to one top-level expansion: replacements and loop passes, and bytes of output.
+// Work allowed to one top-level expansion: replacements and loop passes, and bytes of output (also the
+// bytes of formulas and loop bodies taken in).
 constexpr long kFormulaExpansionSteps = 100000;
 constexpr size_t kFormulaExpansionOutput = 16u * 1024 * 1024;
 
