@@ -52,7 +52,7 @@ void FuzzTemplateLoop(const std::string& text)
         LW_FUZZ_CHECK(parser.GetTextBefore().GetLength() + parser.GetForTag().GetLength() +
                           parser.GetBody().GetLength() + parser.GetEndForTag().GetLength() +
                           parser.GetTextAfter().GetLength() ==
-                      std::char_traits<char>::length(text.c_str()));
+                      text.size());
     }
 }
 
