@@ -209,3 +209,6 @@ constexpr int16_t kCtlSave = 20148;                     // 11529
 constexpr int16_t kCtlRename = 20269;                   // 11529
 constexpr int16_t kCommonDocumentPreset = 21589;        // 12020
 constexpr int16_t kMsgDeleteObjectsNoUndo = 18129;      // 12030
+// 12030 messages of the NC export log
+constexpr int16_t kMsgNCExportErrors = 18205;
+constexpr int16_t kMsgNCExportSuccessful = 18208;

@@ -1,0 +1,112 @@
+#pragma once
+// One loaded export definition: its template text, the settings read by the settings pass and the
+// places of its sections. The output pass and the writers come with the export.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formula/ExportSymbolTable.h"
+#include "formula/GenericScanner.h"
+#include "sdk/TXString.h"
+
+class WinFile;
+
+class ExportFileParser {
+public:
+    static constexpr size_t kMaxOptional = 60;
+    static constexpr size_t kMaxConnect = 10;
+    static constexpr size_t kMaxReplacePairs = 256;
+    static constexpr size_t kMaxFieldDelimiter = 3;
+    static constexpr size_t kMaxConnectLine = 255;
+
+    struct ConnectGroup {
+        TXString line;       // the rest of the statement's line
+        bool withSpace;      // CONNECT joins its values with a blank, CONNECTNOSPACE without
+        TXString joined;     // the joined value, filled while writing
+    };
+
+    ExportFileParser();
+    // Loads the template text when the file is open; the file is closed in every case.
+    explicit ExportFileParser(WinFile& file);
+    virtual ~ExportFileParser();
+    ExportFileParser(const ExportFileParser&) = delete;
+    ExportFileParser& operator=(const ExportFileParser&) = delete;
+
+    virtual void Reset();
+    virtual std::unique_ptr<SymbolTable> CreateSymbolTable();
+
+    int16_t ParseSettings();
+    int16_t NextToken();
+    void StartScan();
+    const SymbolTable* GetSymbolTable();
+    void ReadDefaultPath(const TXString& settingsName);
+    void WriteDefaultPath(const TXString& settingsName, const TXString& path);
+
+    char GetOutputKind() const { return fOutputKind; }
+    void SetOutputKind(char kind) { fOutputKind = kind; }
+    TXString GetOutputName() const { return fOutputName; }
+    void SetOutputName(const TXString& name) { fOutputName = name; }
+    char GetCollectMode() const { return fCollectMode; }
+    void SetCollectMode(char mode) { fCollectMode = mode; }
+    const TXString& GetName() const { return fName; }
+    const TXString& GetExtension() const { return fExtension; }
+    const TXString& GetFileFilter() const { return fFileFilter; }
+    const TXString& GetDefaultPath() const { return fDefaultPath; }
+    void SetDefaultPath(const TXString& path) { fDefaultPath = path; }
+    int32_t GetBoardFieldCount() const { return fBoardFieldCount; }
+    int32_t GetWorksheet() const { return fWorksheet; }
+    TXString GetFittingGroupID() const { return fFittingGroupId; }
+    TXString GetBoardGroupID() const { return fBoardGroupId; }
+    const std::string& GetFieldDelimiter() const { return fFieldDelimiter; }
+    const std::string& GetRecordDelimiter() const { return fRecordDelimiter; }
+    char GetStringDelimiter() const { return fStringDelimiter; }
+    char GetDecimalPoint() const { return fDecimalPoint; }
+    size_t GetReplaceCount() const { return fReplace.size(); }
+    std::pair<char, char> GetReplacePair(size_t index) const { return fReplace[index]; }
+    const std::vector<TXString>& GetOptionalFields() const { return fOptional; }
+    const std::vector<ConnectGroup>& GetConnectGroups() const { return fConnect; }
+    const TXString& GetGrainText(int index) const { return fGrain[index < 0 || index > 2 ? 0 : index]; }
+    const std::string& GetTemplateText() const { return fTemplate; }
+    // Offsets into the template text; -1 when the section was not found.
+    int32_t GetCodeStart() const { return fCodeStart; }
+    int32_t GetPositionStart() const { return fPositionStart; }
+    int32_t GetBoardStart() const { return fBoardStart; }
+
+private:
+    void ReadOutput();
+    void ReadReplaceChar();
+    void ReadExtension();
+    void ReadGrainDefinition();
+    void ReadConnect(bool withSpace);
+    int32_t SectionStartHere() const;
+    // A quoted text or a word that is no keyword.
+    bool IsFreeWord() const;
+
+    int16_t fToken = 0;
+    std::unique_ptr<GenericScanner> fScanner;
+    std::unique_ptr<SymbolTable> fSymbolTable;
+    std::vector<TXString> fOptional;
+    std::vector<ConnectGroup> fConnect;
+    std::string fTemplate;
+    bool fLoaded = false;
+    int32_t fWorksheet = 0;
+    TXString fName, fOutputName, fExtension, fFileFilter, fDefaultPath, fFittingGroupId, fBoardGroupId;
+    std::string fRecordDelimiter;
+    std::vector<std::pair<char, char>> fReplace;
+    std::string fFieldDelimiter;
+    char fOutputKind = 'F';
+    char fStringDelimiter = 0;
+    char fDecimalPoint = '.';
+    char fCollectMode = 'N';
+    int32_t fBoardFieldCount = 0;
+    int32_t fCurrentBoardField = 0;
+    int32_t fIndentLevel = 0;
+    TXString fGrain[3];
+    int32_t fCodeStart = -1, fPositionStart = -1, fBoardStart = -1;
+    bool fReportedReplace = false, fReportedOptional = false, fReportedConnect = false;
+};
+
+// The remembered-settings name of a definition: "ExportDefinitions\" and its file name.
+TXString GetExportPreferencesName(const TXString& definitionPath);

@@ -1,0 +1,133 @@
+// Formulas and counting loops inside texts, with the bounds that stop texts that never end.
+
+#include <gtest/gtest.h>
+
+#include "FormulaFixture.h"
+#include "formula/FormulaParser.h"
+#include "formula/FormulaText.h"
+
+namespace {
+
+class FormulaTextTest : public FormulaFixture {
+protected:
+    std::string Text(const std::string& text, FormulaVariables* variables = nullptr)
+    {
+        return ExpandFormulasInText(TXString(text), nullptr, -1, variables).bytes();
+    }
+    std::string Loops(const std::string& text, FormulaVariables* variables = nullptr)
+    {
+        return ExpandCountingLoops(TXString(text), nullptr, -1, variables).bytes();
+    }
+    static constexpr const char* kHeader =
+        "[#CFOR SETVARIABLE('i'; 1) ;; GETVARIABLE('i') <= 3 ;; SETVARIABLE('i'; GETVARIABLE('i') + 1)#]";
+};
+
+TEST_F(FormulaTextTest, FormulasInText)
+{
+    const struct {
+        const char* text;
+        const char* expanded;
+    } cases[] = {
+        {"Breite Formel[2*3] mm", "Breite 6 mm"},
+        {"Formel[1/0]", "ERROR while evaluating formula: Division by zero."},
+        {"a Formel[2*3", "a ERROR while evaluating formula: Function/Literal expected."},
+        {"Formel[", "ERROR while evaluating formula: Function/Literal expected."},
+        {"x Formel[1", "x ERROR while evaluating formula: Function/Literal expected."},
+        {"no markers [#ENDCFOR#]", "no markers [#ENDCFOR#]"},
+        {"Formel[1]Formel[2]", "12"},
+        {"formel[1]", "formel[1]"},
+        // A value that holds a marker is expanded in turn, also across the join.
+        {"Formel['Formel' & '[3+4]']", "7"},
+        {"ForFormel['mel[5]']", "5"},
+        {"Formel['Formel{1+1}']", "2"},
+        {"Formel['Formel{}x']", "Formel{}x"},
+        {"Formel['a Formel{2*5} b Formel{STR(3)}']", "a 10 b 3"},
+        // Without a closing brace the formula runs to the end less its last character.
+        {"Formel['Formel{12']", "1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Text(c.text), c.expanded) << c.text;
+    TXString before, formula, after;
+    EXPECT_TRUE(SplitAtBraceFormula(TXString("a Formel{1+2} b"), before, formula, after));
+    EXPECT_EQ(before.bytes() + "|" + formula.bytes() + "|" + after.bytes(), "a |1+2| b");
+    EXPECT_TRUE(SplitAtBraceFormula(TXString("Formel{12"), before, formula, after));
+    EXPECT_EQ(formula.bytes(), "1");
+    EXPECT_FALSE(SplitAtBraceFormula(TXString("none"), before, formula, after));
+}
+
+TEST_F(FormulaTextTest, CountingLoops)
+{
+    FormulaVariables variables;
+    EXPECT_EQ(Loops(std::string(kHeader) + "x[#ENDCFOR#]", &variables), "xxx");
+    EXPECT_EQ(Loops(std::string(kHeader) + "<Formel[GETVARIABLE('i')]>[#ENDCFOR#] after Formel[1+1]", &variables),
+              "<1><2><3> after 2");
+    EXPECT_EQ(Loops("Formel[2*2] " + std::string(kHeader) + "x[#ENDCFOR#]", &variables), "4 xxx");
+    EXPECT_EQ(Loops("[#CFOR SETVARIABLE('i'; 1) ;; 0 ;; 1#]x[#ENDCFOR#]", &variables), "");
+    // Nested loops: the inner loop runs once per pass of the outer one.
+    const std::string nested =
+        "[#CFOR SETVARIABLE('a'; 0) ;; GETVARIABLE('a') < 2 ;; SETVARIABLE('a'; GETVARIABLE('a') + 1)#]"
+        "[#CFOR SETVARIABLE('b'; 0) ;; GETVARIABLE('b') < 3 ;; SETVARIABLE('b'; GETVARIABLE('b') + 1)#]"
+        "Formel[GETVARIABLE('a')]Formel[GETVARIABLE('b')] [#ENDCFOR#]|[#ENDCFOR#]";
+    EXPECT_EQ(Loops(nested, &variables), "00 01 02 |10 11 12 |");
+    EXPECT_EQ(Loops("[#CFOR 1 ;; #]x[#ENDCFOR#]", &variables), "ERROR:Function/Literal expected.");
+    EXPECT_EQ(Loops("[#CFOR 1#]x[#ENDCFOR#]", &variables), "Function/Literal expected");
+    EXPECT_EQ(Loops("[#CFOR 1 ;; 1/0 ;; 1#]x[#ENDCFOR#]", &variables), "ERROR:Division by zero.");
+    EXPECT_EQ(Loops("[#CFOR 1 ;; 1 ;; FOO#]x[#ENDCFOR#]", &variables), "xERROR:Unknown Function.");
+    EXPECT_EQ(Loops("a [#CFOR 1 ;; 1 ;; 1", &variables), "ERROR: CFOR not ended.");
+    EXPECT_EQ(Loops("a [#CFOR 1 ;; 1 ;; 1#] x", &variables), "ERROR: Unbalanced CFOR/ENDCFOR tags.");
+    EXPECT_EQ(Loops("[#CFOR 1;;0;;1#][#ENDCFOR#] then [#CFOR", &variables), "ERROR: CFOR not ended.");
+    EXPECT_EQ(Loops("[#CFOR 1;;0;;1#][#CFOR 1;;0;;1#][#ENDCFOR#]", &variables), "ERROR: Unbalanced CFOR/ENDCFOR tags.");
+    EXPECT_EQ(Loops("[#CFOR 1;;0;;1#][#CFOR 1;;0;;1#]x[#ENDCFOR#]y[#ENDCFOR#]z", &variables), "z");
+}
+
+TEST_F(FormulaTextTest, LoopsWithoutEndStopAtTheBudget)
+{
+    FormulaVariables variables;
+    // Every pass adds a marker that reproduces itself.
+    const std::string endless = Loops("[#CFOR 1 ;; 1 ;; 1#]x[#ENDCFOR#] rest", &variables);
+    EXPECT_EQ(endless.size(), kFormulaExpansionSteps + std::string("ERROR:Loop limit reached. rest").size());
+    EXPECT_EQ(endless.substr(endless.size() - 30), "ERROR:Loop limit reached. rest");
+    EXPECT_EQ(LogTexts(), std::vector<std::string>{"ERROR:Loop limit reached."});
+
+    NCLogger::Instance().Clear();
+    // A value that reproduces its own marker: after the budget the rest stays as written.
+    variables.Set("s", FormulaStackElement(TXString("Formel[GETVARIABLE('s')]")));
+    EXPECT_EQ(Text("a Formel[GETVARIABLE('s')] b", &variables), "a Formel[GETVARIABLE('s')] b");
+    variables.Set("s", FormulaStackElement(TXString("xFormel[GETVARIABLE('s')]")));
+    const std::string grow = Text("Formel[GETVARIABLE('s')]", &variables);
+    EXPECT_EQ(grow, std::string(kFormulaExpansionSteps, 'x') + "Formel[GETVARIABLE('s')]");
+    EXPECT_EQ(LogTexts(), (std::vector<std::string>{"ERROR:Loop limit reached.", "ERROR:Loop limit reached."}));
+
+    // Each top-level expansion has a budget of its own.
+    NCLogger::Instance().Clear();
+    EXPECT_EQ(Text("Formel[1+1]"), "2");
+    EXPECT_TRUE(LogTexts().empty());
+}
+
+TEST_F(FormulaTextTest, DeeplyNestedLoopsStopAtTheNestingBound)
+{
+    // Each level runs once: the inner loop's step clears k, and so ends the outer loop as well.
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "[#CFOR SETVARIABLE('k'; 1);;GETVARIABLE('k') = 1;;SETVARIABLE('k'; 0)#]";
+    text += "x";
+    for (int i = 0; i < 300; ++i)
+        text += "[#ENDCFOR#]";
+    FormulaVariables variables;
+    const std::string expanded = Loops(text, &variables);
+    EXPECT_NE(expanded.find("Function/Literal expected"), std::string::npos);
+    EXPECT_EQ(FormulaNestingGuard::Depth(), 0);
+}
+
+TEST_F(FormulaTextTest, ExpandFormulaHandsOverToolsVariablesAndDecimals)
+{
+    FormulaVariables variables;
+    variables.Set("w", FormulaStackElement(2.0));
+    TableTools tools;
+    tools.ids["H|5"] = "T5";
+    EXPECT_EQ(ExpandFormula("GETVARIABLE('w') / 3", &tools, &variables, 2).bytes(), "0.67");
+    EXPECT_EQ(ExpandFormulasInText("Formel[NCTOOLID('H'; '5')] Formel[1/3]", &tools, 1, nullptr).bytes(), "T5 0.3");
+    EXPECT_EQ(ExpandFormula("'Formel{10/4}'", nullptr, nullptr, 0).bytes(), "3");
+}
+
+}  // namespace
