@@ -52,8 +52,12 @@ void LWComboBox::Clear()
 
 void LWComboBox::ReadText()
 {
-    if (ExternalDialog* owner = Owner())
-        SetBuffer(owner->GetItemText(fId));
+    ExternalDialog* owner = Owner();
+    if (!owner)
+        return;
+    char buffer[kBufferSize] = {};
+    owner->GetItemTextBuffer(fId, buffer, static_cast<int>(kBufferSize));
+    fBuffer = buffer;
 }
 
 void LWComboBox::WriteText()
