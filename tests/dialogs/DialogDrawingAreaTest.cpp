@@ -105,6 +105,9 @@ TEST_F(DialogDrawingAreaTest, InnerRectangleKeepsTheMarginsInside)
         const PixelRect16 outer = area.GetOuterRect();
         EXPECT_EQ((std::array<int, 4>{outer.top, outer.left, outer.bottom, outer.right}),
                   (std::array<int, 4>{150, 10, 300, 210}));
+        // Before a margin is set the area has none.
+        EXPECT_EQ(area.GetInnerRECT(), CRect(10, 150, 210, 301));
+        EXPECT_DOUBLE_EQ(area.GetInnerWidth(), 200);
         area.SetMargin(WorldPt(5.7, 8));
         const CRect inner = area.GetInnerRECT();
         EXPECT_EQ(inner, CRect(15, 158, 205, 293));
