@@ -34,7 +34,7 @@ const FolderGroup kGroups[] = {
 
 TXString PlugInsPackageFolder()
 {
-    return GetHostFolder(2) + PackageFolderName();
+    return GetProgramPlugInsLWFolder();
 }
 
 // The folder each group shows, in the order of kGroups.
