@@ -30,6 +30,8 @@ void SetUpProgramFolders();
 // The resource-path check with and without messages; both answer whether the folders are ready.
 bool CheckProgramFolders();
 bool CheckProgramFoldersQuietly();
+// The resource-path check, unless the folders are ready already.
+void EnsureProgramFolders();
 
 // Folder texts.
 TXString GetDataFolder();

@@ -308,3 +308,9 @@ bool CheckProgramFoldersQuietly()
 {
     return ReadResourcePath(false);
 }
+
+void EnsureProgramFolders()
+{
+    if (!IsProgramFoldersReady())
+        CheckProgramFolders();
+}

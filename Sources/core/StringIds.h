@@ -212,3 +212,12 @@ constexpr int16_t kMsgDeleteObjectsNoUndo = 18129;      // 12030
 // 12030 messages of the NC export log
 constexpr int16_t kMsgNCExportErrors = 18205;
 constexpr int16_t kMsgNCExportSuccessful = 18208;
+constexpr int16_t kTitleVersionInfo = 20291;            // 11525
+constexpr int16_t kCtlVersionData = 20288;              // 11529
+constexpr int16_t kCtlVersionPath = 20289;              // 11529
+constexpr int16_t kCtlVersionPlugIns = 20290;           // 11529
+constexpr int16_t kCtlVersionLabel = 20292;             // 11529
+constexpr int16_t kCtlVersionResources = 20293;         // 11529
+constexpr int16_t kCtlVersionUserSettings = 20294;      // 11529
+constexpr int16_t kCtlShowContent = 23227;              // 11529
+constexpr int16_t kCtlVersionNotFound = 31417;          // 11529

@@ -1,19 +1,8 @@
 #include "database/DBVersion.h"
 
-#include "core/LWFileReader.h"
 #include "core/ProgramFolders.h"
 #include "database/SQLiteDB.h"
-
-namespace {
-
-TXString VersionValue(LWFileReader& reader, const char* key)
-{
-    TXString value = reader.GetTextDefault(key, TXString());
-    value.Trim(" \t");
-    return value;
-}
-
-}  // namespace
+#include "dialogs/VersionInfoDialog.h"
 
 void DBVersion::CreateFromSpec()
 {
@@ -29,13 +18,9 @@ void DBVersion::CreateAndImport()
 
 void DBVersion::WriteVersionRow()
 {
-    LWFileReader reader;
-    reader.SetAlertOnFailure(false);
+    TXString major, minor, buildDate;
     // The program's data folder, not the table's.
-    reader.Open(::GetDataFolder() + "lwversion.txt");
-    const TXString major = VersionValue(reader, "MajorVersion");
-    const TXString minor = VersionValue(reader, "MinorVersion");
-    const TXString buildDate = VersionValue(reader, "BuildDate");
+    ReadVersionFile(::GetDataFolder(), major, minor, buildDate);
     SQLiteDB::Instance()->Exec("INSERT INTO " + QuotedName() +
                                    " (major_version, minor_version, build_date, timestamp) "
                                    "VALUES (?, ?, ?, DATETIME('now'))",

@@ -1,4 +1,5 @@
 #include "dialogs/ExternalDialog.h"
+#include "dialogs/LWComboBox.h"
 
 #include <algorithm>
 #include <cstring>
@@ -544,6 +545,19 @@ void ExternalDialog::GetComboSelection(int id, int& index, TXString& text)
     index = GetComboIndex(id);
     if (index >= 0)
         text = GetComboTextString(id, index);
+}
+
+void ExternalDialog::AddComboBox(LWComboBox* comboBox)
+{
+    fComboBoxes.push_back(comboBox);
+}
+
+LWComboBox* ExternalDialog::FindComboBox(int16_t id) const
+{
+    for (LWComboBox* comboBox : fComboBoxes)
+        if (comboBox && comboBox->GetId() == id)
+            return comboBox;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

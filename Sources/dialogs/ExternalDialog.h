@@ -5,6 +5,7 @@
 // the dialog's template is never created: operations on it do nothing (and the runtime notes it).
 
 #include <cstdint>
+#include <vector>
 
 #include "dialogs/PictureItem.h"
 #include "dialogs/XButtonXP.h"
@@ -13,6 +14,7 @@
 #include "ui/TGSDialog.h"
 
 class DialogTab;
+class LWComboBox;
 class LWFileReader;
 class LWFileWriter;
 
@@ -120,6 +122,9 @@ public:
     void GetComboSelection(int id, int& index, TXString& text);
     // The host's classes 1 and up whose names are not empty, then entry 0 selected.
     void FillClassCombo(int id);
+    // The registry of combo box objects (not owned); Find answers the first with the id, or null.
+    void AddComboBox(LWComboBox* comboBox);
+    LWComboBox* FindComboBox(int16_t id) const;
 
     // Texts and titles.
     static void LoadControlText(char* buffer, int stringId);
@@ -178,6 +183,7 @@ protected:
     bool fHotSpotUnderMouse = false;
     PictureItemList fPictureItems;
     bool fUpdating = false;
+    std::vector<LWComboBox*> fComboBoxes;
     ExternalDialog* fOwnerDialog = nullptr;
     CDC* fPaintDC = nullptr;
     bool fCursorShapesOff = false;

@@ -79,6 +79,7 @@ public:
     void SetIcon(const TXString& icon, int alignment = 1);
     void SetIconResource(int iconId, int alignment = 1, bool redraw = true);
     void SetDrawToolbar(bool toolbar);
+    bool IsToolbarLook() const { return fToolbarLook; }
     bool IsThemed() const;
     void SetToggleMode(bool toggle) { fToggleMode = toggle; }
     bool IsToggled() const { return fToggled; }
