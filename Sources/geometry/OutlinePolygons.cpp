@@ -203,7 +203,7 @@ VWObjectHandle CreateFlatPolygon(const VWObjectHandle& polygon3D, const Transfor
         return {};
     for (int16_t i = 0; i < flat.GetVertexCount(); ++i)
         doc.AddVertex(h, flat.GetVertexPoint(i), 0, 0, false);
-    doc.SetClosed(h, polygon3D.IsClosed());
+    doc.SetClosed(h, doc.IsClosed(polygon3D.GetHandle()));
     return VWObjectHandle(h);
 }
 
