@@ -221,3 +221,6 @@ constexpr int16_t kCtlVersionResources = 20293;         // 11529
 constexpr int16_t kCtlVersionUserSettings = 20294;      // 11529
 constexpr int16_t kCtlShowContent = 23227;              // 11529
 constexpr int16_t kCtlVersionNotFound = 31417;          // 11529
+constexpr int16_t kMsgContoursNeedTopPlan = 23283;      // 12030
+constexpr int16_t kMsgContoursSwitchToTopPlan = 23284;  // 12030
+constexpr int16_t kCtlContinueContours = 23287;         // 11529

@@ -12,7 +12,6 @@ namespace {
 // Offsets of the stored record.
 constexpr int kOffTag = 0;
 constexpr int kOffVersion = 4;
-constexpr int kOffHeaderRest = 6;
 constexpr int kOffCount = 54;
 constexpr int kOffKind = 58;
 constexpr int kOffStarts = 62;
@@ -83,7 +82,12 @@ WorldPt GetLittlePoint(const uint8_t* record, int offset)
 
 } // namespace
 
-PolyDataObject::PolyDataObject() = default;
+PolyDataObject::PolyDataObject()
+{
+    InitHeader();
+    SetTag(kTag);
+    StoreVersion(kVersion);
+}
 
 int32_t PolyDataObject::GetSideCode(int i) const
 {
@@ -125,8 +129,8 @@ void PolyDataObject::Write(uint8_t* record) const
 {
     if (!record)
         return;
-    Put(record, kOffTag, fTag);
-    Put(record, kOffVersion, fVersion);
+    Put(record, kOffTag, GetTag());
+    Put(record, kOffVersion, DataRecord::GetVersion());
     Put(record, kOffCount, fEdgeCount);
     Put(record, kOffKind, fKind);
     for (int i = 0; i < kEdges; ++i) {
@@ -153,11 +157,9 @@ void PolyDataObject::Read(const uint8_t* record)
 {
     if (!record)
         return;
-    fTag = Get<uint32_t>(record, kOffTag);
-    fVersion = Get<int16_t>(record, kOffVersion);
-    std::memcpy(fHeaderRest, record + kOffHeaderRest, sizeof(fHeaderRest));
+    SetTag(Get<uint32_t>(record, kOffTag));
     // The stored version in host order decides which fields exist.
-    int16_t v = fVersion;
+    int16_t v = Get<int16_t>(record, kOffVersion);
     if constexpr (std::endian::native == std::endian::little)
         Swap(v);
     int n = 0;
@@ -217,15 +219,15 @@ void PolyDataObject::Read(const uint8_t* record)
     }
     if (v != kVersion)
         RezevaVozazezOdoziderezi::Instance()->SetRecordVersionChanged(true);
-    fVersion = kVersion;
+    int16_t version = kVersion;
     if constexpr (std::endian::native == std::endian::little)
-        Swap(fVersion);  // the header stays in stored order until the caller swaps
+        Swap(version);  // the header stays in stored order until the caller swaps
+    StoreVersion(version);
 }
 
 void PolyDataObject::SwapByteOrder()
 {
-    Swap(fTag);
-    Swap(fVersion);
+    SwapHeader();
     Swap(fEdgeCount);
     Swap(fKind);
     Swap(fAngle);

@@ -6,9 +6,10 @@
 
 #include <cstdint>
 
+#include "model/services/DazizeDoroDedara.h"
 #include "sdk/WorldGeometry.h"
 
-class PolyDataObject {
+class PolyDataObject : public DazizeDoroDedara {
 public:
     static constexpr uint32_t kTag = 0x504F4C59;  // "POLY"
     static constexpr int16_t kVersion = 203;
@@ -29,8 +30,7 @@ public:
     // Reverses the byte order of the big-endian fields; twice restores them.
     void SwapByteOrder();
 
-    uint32_t GetTag() const { return fTag; }
-    int16_t GetStoredVersion() const { return fVersion; }
+    int16_t GetStoredVersion() const { return DataRecord::GetVersion(); }
     int32_t GetEdgeCount() const { return fEdgeCount; }
     void SetEdgeCount(int32_t n) { fEdgeCount = n; }
     int32_t GetKind() const { return MapView(fKind); }
@@ -59,9 +59,6 @@ private:
     static int32_t MapView(int32_t v) { return v >= 1 && v <= 4 ? v : 0; }
     static bool Inside(int i) { return i >= 0 && i < kEdges; }
 
-    uint32_t fTag = kTag;
-    int16_t fVersion = kVersion;
-    uint8_t fHeaderRest[48] = {};
     int32_t fEdgeCount = 0;
     int32_t fKind = 0;
     WorldPt fStart[kEdges];

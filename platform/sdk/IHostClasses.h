@@ -35,4 +35,7 @@ public:
     virtual int32_t GetFirstClassIndex() { return 0; }
     virtual int32_t GetLastClassIndex() { return -1; }
     virtual bool IsClassIndex(int32_t) { return false; }
+
+    // The host's view mode (7 while the drawing is seen as a plan); the layer view codes say which view.
+    virtual int16_t GetViewMode() { return 0; }
 };

@@ -181,6 +181,13 @@ public:
     // The texture mapping object of an object part that has a texture; null when the part has none. Its
     // object variables (TextureMappingVariable) place the texture; ResetObject of it applies them.
     virtual MCObjectHandle GetTextureMappingObject(MCObjectHandle, int16_t /*part*/) { return nullptr; }
+
+    // The working plane: four points as the host keeps them (first the origin, then three more).
+    virtual bool GetPlaneState(WorldPt3 /*points*/[4]) { return false; }
+    virtual void SetPlaneOrigin(const WorldPt3&) {}
+    virtual void SetPlanePoints(const WorldPt3& /*second*/, const WorldPt3& /*third*/, const WorldPt3& /*fourth*/) {}
+    // A new polygon of the rectangle's corners beside it; `deleteSource` removes the rectangle.
+    virtual MCObjectHandle ConvertRectangleToPolygon(MCObjectHandle, bool /*deleteSource*/) { return nullptr; }
 };
 
 // Object variables of a texture mapping object.

@@ -62,4 +62,9 @@ public:
     virtual bool SetObjectProperty(MCObjectHandle, int16_t /*property*/, int32_t /*value*/) { return false; }
     // Asks for notifications of a kind for the object (sent as ObjectEvent::kNotification).
     virtual bool RequestObjectNotification(MCObjectHandle, int32_t /*kind*/) { return false; }
+
+    // The group attached to a plug-in object (its cache container; selector 660), or null. A reset keeps it.
+    virtual MCObjectHandle GetAttachedGroup(MCObjectHandle /*object*/) { return nullptr; }
+    // Attaches a group to a plug-in object (selector 662) in place of the one attached before.
+    virtual bool AttachGroup(MCObjectHandle /*object*/, MCObjectHandle /*group*/) { return false; }
 };

@@ -24,4 +24,6 @@ public:
     // Reads a dimension text ("12.5", "12,5mm", "3cm", "2\"", "1'") into a length in document units; a
     // number without a mark is in the document's unit. False when the text is not a dimension.
     virtual bool DimensionTextToLength(const TXString& /*text*/, double& length) { length = 0; return false; }
+    // The document's four unit values; the first scales stored lengths to script lengths (0: none).
+    virtual void GetUnitValues(double values[4]) { values[0] = values[1] = values[2] = values[3] = 0; }
 };

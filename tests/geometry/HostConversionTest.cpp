@@ -254,6 +254,33 @@ TEST(PolyDataObject, OlderVersionsAreUpgraded)
     EXPECT_EQ(read.GetSideCode(3), kSideNone);
     EXPECT_EQ(read.GetEdgeStart(5).x, 0);
 
+    // The record carries the common record header: tag and version there, in host order after the swap.
+    const DataRecord& header = read;
+    EXPECT_EQ(header.GetTag(), PolyDataObject::kTag);
+    EXPECT_EQ(header.GetVersion(), 203);
+    EXPECT_EQ(header.GetComponentId(), -1);
+
+    // A current record goes round unchanged, the little-endian tail included.
+    PolyDataObject current = read;
+    current.SetSavedEnd(1, WorldPt(-7.5, 9.25));
+    current.SetRotated(true);
+    current.SetDeclaredKind(4);
+    uint8_t again[PolyDataObject::kRecordSize] = {};
+    current.SwapByteOrder();
+    current.Write(again);
+    EXPECT_EQ(again[808], 4) << "chosen view, low byte first";
+    EXPECT_EQ(again[806], 1);
+    RezevaVozazezOdoziderezi::Instance()->SetRecordVersionChanged(false);
+    PolyDataObject back;
+    back.Read(again);
+    back.SwapByteOrder();
+    EXPECT_FALSE(RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged());
+    DestroyAllSingletons();
+    EXPECT_EQ(back.GetSavedEnd(1), WorldPt(-7.5, 9.25));
+    EXPECT_TRUE(back.IsRotated());
+    EXPECT_EQ(back.GetDeclaredKind(), 4);
+    EXPECT_EQ(back.GetEdgeStart(2), WorldPt(2, 12));
+
     PolyDataObject odd;
     odd.SetKind(5);
     odd.SetSideCode(0, 7);

@@ -4,6 +4,7 @@
 
 #include "geometry/Arc2D.h"
 #include "geometry/Line2D.h"
+#include "geometry/services/PlaneGeometry.h"
 #include "geometry/services/Tolerance.h"
 
 namespace {
@@ -35,6 +36,28 @@ TEST(Tolerance, AbsoluteNearZeroRelativeElsewhere)
     EXPECT_TRUE(std::signbit(AbsValue(-0.0)));  // -0 comes back unchanged
     EXPECT_EQ(AbsValue(-3), 3);
     EXPECT_DOUBLE_EQ(RadiansToDegrees(kPi), 180);
+}
+
+TEST(Tolerance, ClearlyGreaterAndPointComparisons)
+{
+    EXPECT_FALSE(IsClearlyGreater(1.0, 1.0 + 1e-15));
+    EXPECT_FALSE(IsClearlyGreater(1.0 + 1e-15, 1.0));
+    EXPECT_TRUE(IsClearlyGreater(2.0, 1.0));
+    EXPECT_TRUE(AreNearlyEqualWithin(100, 100.5, 0.01));
+    EXPECT_FALSE(AreNearlyEqualWithin(1, 1.5, 0.01));
+
+    struct Case { WorldPt3 p, q; bool equal; };
+    const Case cases[] = {
+        {{1, 1, 1}, {1 + 5e-8, 1 - 5e-8, 1}, true},
+        {{1, 1, 1}, {1.000001, 1, 1}, false},
+        {{1, 1, 1}, {1, 1, 1.000001}, false},  // z counts too
+        {{1e6, 0, 0}, {1e6 + 0.05, 0, 0}, true},  // relative for large coordinates
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ArePoints3NearlyEqual(c.p, c.q, 1e-7), c.equal) << c.q.x << "," << c.q.y << "," << c.q.z;
+        if (c.p.z == c.q.z)
+            EXPECT_EQ(PointsNearlyEqual(WorldPt(c.p.x, c.p.y), WorldPt(c.q.x, c.q.y), 1e-7), c.equal);
+    }
 }
 
 TEST(Vector2D, AnglesQuadrantsAndLength)

@@ -17,6 +17,14 @@ bool IsNotNearlyEqual(double a, double b) { return !IsNearlyEqual(a, b); }
 bool IsLessOrNearlyEqual(double a, double b) { return a < b || IsNearlyEqual(a, b); }
 bool IsGreaterOrNearlyEqual(double a, double b) { return a > b || IsNearlyEqual(a, b); }
 bool IsClearlyLess(double a, double b) { return a < b && !IsNearlyEqual(a, b); }
+bool IsClearlyGreater(double a, double b) { return a > b && !IsNearlyEqual(a, b); }
+bool AreNearlyEqualWithin(double a, double b, const double& tolerance) { return IsNearlyEqualWithin(a, b, tolerance); }
+
+bool ArePoints3NearlyEqual(const WorldPt3& p, const WorldPt3& q, double tolerance)
+{
+    return IsNearlyEqualWithin(p.x, q.x, tolerance) && IsNearlyEqualWithin(p.y, q.y, tolerance) &&
+           IsNearlyEqualWithin(p.z, q.z, tolerance);
+}
 
 double AbsValue(double x)
 {

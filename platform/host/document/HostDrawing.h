@@ -365,6 +365,16 @@ public:
     bool AppendObjectWidget(MCObjectHandle, int16_t, int32_t, const TXString&, int32_t) override;
     bool SetObjectProperty(MCObjectHandle, int16_t, int32_t) override;
     bool RequestObjectNotification(MCObjectHandle, int32_t) override;
+    MCObjectHandle GetAttachedGroup(MCObjectHandle) override;
+    bool AttachGroup(MCObjectHandle, MCObjectHandle) override;
+
+    // View and plane state (platform/host/document/ViewState.cpp); not kept in drawing files.
+    int16_t GetViewMode() override { return fViewMode; }
+    void SetViewMode(int16_t mode) { fViewMode = mode; }
+    bool GetPlaneState(WorldPt3 points[4]) override;
+    void SetPlaneOrigin(const WorldPt3&) override;
+    void SetPlanePoints(const WorldPt3&, const WorldPt3&, const WorldPt3&) override;
+    MCObjectHandle ConvertRectangleToPolygon(MCObjectHandle, bool) override;
 
     // Object events (platform/host/document/PluginEvents.cpp). The host the handlers are given.
     void SetEventHost(IHost* host) { fEventHost = host; }
@@ -445,6 +455,8 @@ private:
     std::vector<PropertyRecord> fProperties;
     int fLivePreviews = 0;  // previews made and not yet given back
     std::unordered_set<uint32_t> fChangedInEvent;  // slots with a change entry in the open event
+    int16_t fViewMode = 7;
+    WorldPt3 fPlane[4] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 };
 
 }  // namespace hostdoc
