@@ -89,8 +89,8 @@ void TextureMapping::SwapBytes()
     for (double& v : matrix)
         SwapBytes64(&v);
     SwapBytes32(&mode);
-    SwapWorldPt(offset);
-    SwapWorldPt(scale);
+    SwapWorldPt(&offset);
+    SwapWorldPt(&scale);
     SwapBytes64(&rotation);
     SwapBytes64(&secondAngle);
     SwapBytes16(&valueC);

@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::fprintf(stderr, "replay: %s\n", file.string().c_str());
-    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    // An empty vector has no data pointer; libFuzzer never hands a target a null one.
+    static const uint8_t kNoBytes = 0;
+    LLVMFuzzerTestOneInput(bytes.empty() ? &kNoBytes : bytes.data(), bytes.size());
   }
   std::printf("replayed %zu inputs\n", files.size());
   return 0;

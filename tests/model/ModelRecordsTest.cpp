@@ -25,6 +25,7 @@ public:
         std::memset(body, 0, sizeof body);
         SetTag(MakeTag('B', 'O', 'X', 'X'));
         StoreVersion(219);
+        SetPoint(WorldPt());
     }
     void Swap()
     {
@@ -37,7 +38,15 @@ public:
     double width = 600.0;
     int32_t count = 7;
     int16_t small = -3;
-    WorldPt point;
+    // The point's bytes: at this misaligned offset a WorldPt may only be copied in and out.
+    void SetPoint(const WorldPt& p) { std::memcpy(point, &p, sizeof point); }
+    WorldPt GetPoint() const
+    {
+        WorldPt p;
+        std::memcpy(&p, point, sizeof p);
+        return p;
+    }
+    uint8_t point[sizeof(WorldPt)];
     uint8_t body[kSize - kHeaderSize - 8 - 4 - 2 - 16];
 };
 #pragma pack(pop)
@@ -61,13 +70,14 @@ protected:
 TEST_F(ModelRecordsTest, RecordsAreStoredBigEndianAndReadBackThroughTheSameSwap)
 {
     TestRecord record;
-    record.point = WorldPt(2.5, -1.0);
+    record.SetPoint(WorldPt(2.5, -1.0));
     DataObject object(TestRecord::kSize, kFRCL);
     ASSERT_TRUE(object.IsValid());
     record.Swap();
     record.WriteToObject(object, 0);
     record.Swap();
-    EXPECT_EQ(600.0, record.width) << "swapping twice restores the record";
+    // Packed fields are compared by value: EXPECT_EQ would bind a misaligned reference.
+    EXPECT_EQ(600.0, double(record.width)) << "swapping twice restores the record";
 
     const uint8_t* stored = object.GetRecord();
     EXPECT_EQ(0, std::memcmp(stored, "BOXX", 4));
@@ -77,6 +87,8 @@ TEST_F(ModelRecordsTest, RecordsAreStoredBigEndianAndReadBackThroughTheSameSwap)
     EXPECT_EQ(0, std::memcmp(stored + 62, count, 4));
     const uint8_t small[2] = {0xFF, 0xFD};
     EXPECT_EQ(0, std::memcmp(stored + 66, small, 2));
+    const uint8_t point[16] = {0xBF, 0xF0, 0, 0, 0, 0, 0, 0, 0x40, 0x04, 0, 0, 0, 0, 0, 0};  // y, then x
+    EXPECT_EQ(0, std::memcmp(stored + 68, point, 16));
 
     TestRecord read;
     read.width = 0;
@@ -86,11 +98,11 @@ TEST_F(ModelRecordsTest, RecordsAreStoredBigEndianAndReadBackThroughTheSameSwap)
     read.Swap();
     read.ReadFromObject(object);
     read.Swap();
-    EXPECT_EQ(600.0, read.width);
-    EXPECT_EQ(7, read.count);
-    EXPECT_EQ(-3, read.small);
-    EXPECT_EQ(2.5, read.point.x);
-    EXPECT_EQ(-1.0, read.point.y);
+    EXPECT_EQ(600.0, double(read.width));
+    EXPECT_EQ(7, int32_t(read.count));
+    EXPECT_EQ(-3, int16_t(read.small));
+    EXPECT_EQ(2.5, read.GetPoint().x);
+    EXPECT_EQ(-1.0, read.GetPoint().y);
     EXPECT_EQ(0u, read.GetComponentCode());
     EXPECT_EQ(-1, read.GetComponentId());
 
@@ -179,8 +191,8 @@ TEST_F(ModelRecordsTest, ByteOrderRoutines)
 {
     EXPECT_EQ(0x424F5858u, SwapBytes32Value(0x58584F42u));
     WorldPt3 p(1.0, 2.0, 3.0);
-    SwapWorldPt3(p);
-    SwapWorldPt3(p);
+    SwapWorldPt3(&p);
+    SwapWorldPt3(&p);
     EXPECT_EQ(2.0, p.y);
     EXPECT_EQ("ABC", TextFromHostString("ABC").bytes());
     EXPECT_EQ(255u, TextFromHostString(std::string(300, 'x').c_str()).GetLength());

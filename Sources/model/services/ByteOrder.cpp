@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 
 namespace {
 
@@ -26,16 +27,18 @@ uint32_t SwapBytes32Value(uint32_t value)
 }
 void SwapBytes64(void* value) { Reverse(value, 8); }
 
-void SwapWorldPt(WorldPt& point)
+void SwapWorldPt(void* point)
 {
     // The second double first, as the stored points have always been converted.
-    SwapBytes64(&point.y);
-    SwapBytes64(&point.x);
+    auto* bytes = static_cast<uint8_t*>(point);
+    SwapBytes64(bytes + offsetof(WorldPt, y));
+    SwapBytes64(bytes + offsetof(WorldPt, x));
 }
 
-void SwapWorldPt3(WorldPt3& point)
+void SwapWorldPt3(void* point)
 {
-    SwapBytes64(&point.x);
-    SwapBytes64(&point.y);
-    SwapBytes64(&point.z);
+    auto* bytes = static_cast<uint8_t*>(point);
+    SwapBytes64(bytes + offsetof(WorldPt3, x));
+    SwapBytes64(bytes + offsetof(WorldPt3, y));
+    SwapBytes64(bytes + offsetof(WorldPt3, z));
 }

@@ -10,5 +10,6 @@ void SwapBytes16(void* value);
 void SwapBytes32(void* value);
 uint32_t SwapBytes32Value(uint32_t value);
 void SwapBytes64(void* value);
-void SwapWorldPt(WorldPt& point);
-void SwapWorldPt3(WorldPt3& point);
+// A point's bytes, not a WorldPt: in a packed record a point can sit where a WorldPt may not be used.
+void SwapWorldPt(void* point);
+void SwapWorldPt3(void* point);
