@@ -14,4 +14,8 @@ public:
     // Makes the button in the dialog's layout (image path relative to the host's folders) and
     // attaches it to the dialog; false when either fails.
     virtual bool CreateControl(VWFC::VWUI::VWDialog* dialog, const TXString& imagePath);
+
+protected:
+    // Attaching alone stays the base's step.
+    using VWControl::CreateControl;
 };
