@@ -2,6 +2,7 @@
 
 #include "core/FolderWalks.h"
 #include "core/ResourceStrings.h"
+#include "hostobjects/VWClass.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IPluginObjectEvents.h"
@@ -10,14 +11,12 @@ TXString PopupEntryIDGenerator::MakeId(const TXString& /*text*/, int index) { re
 
 MyVWClassesList::MyVWClassesList()
 {
-    // Index 0 is the class of unclassified objects; a free or deleted index has no name.
+    // The count is one past the last index, so the range ends on an index that is never a class.
     IHostClasses& classes = Host().Classes();
     const int32_t count = classes.GetClassCount();
-    for (int32_t index = 0; index < count; ++index) {
-        const TXString name = classes.GetClassName(index);
-        if (!name.IsEmpty())
-            Append(name);
-    }
+    for (int32_t index = classes.GetFirstClassIndex(); index <= count; ++index)
+        if (classes.IsClassIndex(index))
+            Append(classes.GetClassName(index));
 }
 
 void WidgetPopupRef::FindInProvider(int32_t widgetId, IWidgetProvider* provider)
@@ -149,4 +148,19 @@ void WidgetPopupRef::FillWithClasses(bool sorted)
         classes.Sort();
     PopupEntryIDGenerator generator;
     FillWithIds(classes, generator);
+}
+
+void WidgetPopupRef::FillWithOIPClasses()
+{
+    if (!fPopup)
+        return;
+    VWClassesForOIPopup classes;
+    PopupEntryIDGenerator generator;
+    FillWithIds(classes, generator);
+}
+
+void WidgetPopupRef::FillWithOIPClassNames()
+{
+    if (fPopup)
+        FillWithTexts(VWClassesForOIPopup());
 }

@@ -51,6 +51,10 @@ public:
     TXString GetText();
     void PassNumber(int32_t n);
     void FillWithClasses(bool sorted);
+    // The entries of the palette's class popups: the none class, "-", then the other classes sorted;
+    // ids "0", "1", ... or the class names.
+    void FillWithOIPClasses();
+    void FillWithOIPClassNames();
 
 private:
     LWTXStringArray Merged(const TXStringArray& texts);

@@ -26,6 +26,9 @@ enum : int32_t {
     kLayoutThirdButton = 12605,
 };
 
+// The width of an item that the host chooses itself.
+enum : int16_t { kLayoutDefaultWidth = -1 };
+
 // Edit kinds of number fields.
 enum : int16_t { kEditKindReal = 1, kEditKindAngle = 2, kEditKindDimension = 3 };
 
@@ -74,6 +77,9 @@ public:
     virtual void CreateEditText(int32_t, int16_t, const TXString& /*text*/, int16_t /*widthChars*/, int16_t /*lines*/ = 1) {}
     virtual void CreateEditReal(int32_t, int16_t, int16_t /*editKind*/, double /*value*/, int16_t /*widthChars*/) {}
     virtual void CreatePushButton(int32_t, int16_t, const TXString& /*text*/) {}
+    // A push button showing an image instead of a text; the path is relative to the host's folders.
+    virtual void CreateImagePushButton(int32_t, int16_t, int16_t /*widthPixels, or kLayoutDefaultWidth*/,
+                                       const TXString& /*imagePath*/) {}
     virtual void CreateCheckBox(int32_t, int16_t, const TXString& /*text*/) {}
     virtual void CreateThreeStateCheckBox(int32_t, int16_t, const TXString& /*text*/) {}
     virtual void CreateRadioButton(int32_t, int16_t, const TXString& /*text*/) {}

@@ -516,6 +516,15 @@ void HostLayoutDialogs::CreatePushButton(int32_t d, int16_t item, const TXString
     Create(d, item, EKind::Button, BS_PUSHBUTTON, std::max(70, static_cast<int>(text.GetLength()) * 8 + 16), 22, text);
 }
 
+void HostLayoutDialogs::CreateImagePushButton(int32_t d, int16_t item, int16_t width, const TXString& imagePath)
+{
+    // Images are not loaded: the button keeps the path and, at the default (any negative) width, is
+    // sized for a tool-bar icon.
+    const int pixels = width < 0 ? 26 : width;
+    if (Window* w = Create(d, item, EKind::Button, BS_PUSHBUTTON, pixels, 22, TXString()))
+        w->image = imagePath;
+}
+
 void HostLayoutDialogs::CreateCheckBox(int32_t d, int16_t item, const TXString& text)
 {
     Create(d, item, EKind::Button, BS_AUTOCHECKBOX, static_cast<int>(text.GetLength()) * 8 + 20, 18, text);

@@ -44,6 +44,7 @@ public:
     void CreateEditText(int32_t, int16_t, const TXString&, int16_t, int16_t) override;
     void CreateEditReal(int32_t, int16_t, int16_t, double, int16_t) override;
     void CreatePushButton(int32_t, int16_t, const TXString&) override;
+    void CreateImagePushButton(int32_t, int16_t, int16_t, const TXString&) override;
     void CreateCheckBox(int32_t, int16_t, const TXString&) override;
     void CreateThreeStateCheckBox(int32_t, int16_t, const TXString&) override;
     void CreateRadioButton(int32_t, int16_t, const TXString&) override;

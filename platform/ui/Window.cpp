@@ -335,7 +335,7 @@ std::string Window::DescribeState() const
         line += " " + std::to_string(nodes.size()) + " nodes, selected " + std::to_string(selectedNode);
     if (kind == EKind::Slider || kind == EKind::ScrollBar)
         line += " " + std::to_string(position) + " of " + std::to_string(minimum) + ".." + std::to_string(maximum);
-    if ((kind == EKind::Picture || kind == EKind::Static) && !image.IsEmpty())
+    if ((kind == EKind::Picture || kind == EKind::Static || kind == EKind::Button) && !image.IsEmpty())
         line += " picture \"" + Utf8(image) + "\"";
     if (kind == EKind::ListView && (extendedStyle & LVS_EX_FULLROWSELECT))
         line += " full-row select";
@@ -730,7 +730,10 @@ void Window::PaintDefault(Canvas& canvas)
             canvas.Text({r.left + 8, r.top, r.right, r.top + 16}, text, ink, DT_SINGLELINE, false);
         } else if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
             canvas.Classic(r, "PushButton", (pushed ? 0x200u : 0u) | type);
-            canvas.Text(r, text, ink, DT_CENTER | DT_VCENTER | DT_SINGLELINE, false);
+            if (!image.IsEmpty())
+                canvas.Image({r.left + 3, r.top + 3, r.right - 3, r.bottom - 3}, image, disabled);
+            else
+                canvas.Text(r, text, ink, DT_CENTER | DT_VCENTER | DT_SINGLELINE, false);
         } else {
             const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
             canvas.Classic({r.left, r.top + (r.Height() - 13) / 2, r.left + 13, r.top + (r.Height() + 13) / 2},

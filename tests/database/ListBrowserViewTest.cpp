@@ -26,7 +26,35 @@ public:
     int updates = 0;
 };
 
+// A view with a positions field: what it reads from its controls is the field's text.
+class PositionsDetailView : public CountingDetailView {
+public:
+    void SetPositionsText(const TXString& text, int32_t) override { field = text; }
+    TXString GetPositionsText(int32_t) override { return field; }
+    void ReadFromControls() override { read = GetPositionsText(-1); }
+    TXString field;
+    TXString read;
+};
+
 }  // namespace
+
+TEST(DetailViewTest, OnlyViewsWithAPositionsFieldKeepAPositionsText)
+{
+    CountingDetailView plain;
+    DetailView& base = plain;
+    for (int32_t index : {-1, 0, 3}) {
+        base.SetPositionsText("32;64", index);
+        EXPECT_EQ(base.GetPositionsText(index), "") << index;
+    }
+    base.ReadFromControls();
+    EXPECT_EQ(plain.updates, 0);
+
+    PositionsDetailView positions;
+    DetailView& view = positions;
+    view.SetPositionsText("32;64", 0);
+    view.ReadFromControls();
+    EXPECT_EQ(positions.read, "32;64");
+}
 
 TEST_F(ListBrowserViewTest, SelectRowCorrectsRowsPastTheEndAndMinusOne)
 {

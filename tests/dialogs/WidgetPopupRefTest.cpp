@@ -133,3 +133,36 @@ TEST_F(WidgetPopupRefTest, ClassPopupsInIndexOrderOrSorted)
     ref.FillWithClasses(true);
     EXPECT_EQ(Values(popup)[0], "Alpha");
 }
+
+TEST_F(WidgetPopupRefTest, PaletteClassPopupsStartWithTheNoneClassAndADash)
+{
+    IHostClasses& classes = Host().Classes();
+    classes.CreateClass("B");
+    classes.CreateClass("-");  // a class named like the separator entry is not listed twice
+    classes.CreateClass("A");
+    const std::string none = classes.GetClassName(0).c_str();
+    const std::vector<std::string> shown = {none, "-", "A", "B"};
+
+    struct Case {
+        const char* name;
+        void (WidgetPopupRef::*fill)();
+        std::vector<std::string> ids;
+    };
+    for (const Case& c : {Case{"ids", &WidgetPopupRef::FillWithOIPClasses, {"0", "1", "2", "3"}},
+                          Case{"names", &WidgetPopupRef::FillWithOIPClassNames, shown}}) {
+        SCOPED_TRACE(c.name);
+        FakePopup popup;
+        popup.AddEntry("old", "old");
+        WidgetPopupRef ref(&popup);
+        (ref.*c.fill)();
+        EXPECT_EQ(Values(popup), shown);
+        std::vector<std::string> ids;
+        for (const auto& e : popup.entries)
+            ids.push_back(e.first);
+        EXPECT_EQ(ids, c.ids);
+
+        WidgetPopupRef none;  // no popup found: nothing to fill, nothing thrown
+        (none.*c.fill)();
+        EXPECT_FALSE(none.IsEmpty());
+    }
+}

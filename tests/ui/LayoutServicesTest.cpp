@@ -108,6 +108,35 @@ TEST_F(LayoutServicesTest, TabPanesHideTheirItems)
     AllowDiagnostics();
 }
 
+TEST_F(LayoutServicesTest, ImagePushButtonShowsItsImageAndClicksLikeAPushButton)
+{
+    Recorder r;
+    const int32_t d = L().CreateLayout("Images", false, "OK", "Cancel");
+    L().CreateImagePushButton(d, 30, kLayoutDefaultWidth, "lindwerk/Frontend/Zoom.png");
+    L().SetFirstLayoutItem(d, 30);
+    L().CreateImagePushButton(d, 31, 40, "lindwerk/Frontend/Pan.png");
+    L().SetRightItem(d, 30, 31, 0, 0);
+    for (const auto& [item, width] : {std::pair<int16_t, int>{30, 26}, {31, 40}}) {
+        int16_t left, top, right, bottom;
+        L().GetItemRect(d, item, left, top, right, bottom);
+        EXPECT_EQ(right - left, width) << item;
+    }
+    driver().expect("Images", [](Session& s) {
+        bool image = false, text = false;
+        for (const DrawOp& op : s.paint(30)) {
+            image |= op.kind == DrawOp::EKind::Image && op.text == "lindwerk/Frontend/Zoom.png";
+            text |= op.kind == DrawOp::EKind::Text;
+        }
+        EXPECT_TRUE(image);
+        EXPECT_FALSE(text);
+        s.click(30).click(31).ok();
+    });
+    EXPECT_EQ(L().RunLayout(d, &Recorder::Handler, &r, "Images"), 1);
+    EXPECT_EQ(r.events, (std::vector<int32_t>{kLayoutSetupEvent, 30, 31, 1, kLayoutClosingEvent}));
+    EXPECT_NE(TranscriptText().find("button 30 picture \"lindwerk/Frontend/Zoom.png\""), std::string::npos)
+        << TranscriptText();
+}
+
 TEST_F(LayoutServicesTest, WithoutUserInterfaceNothingRuns)
 {
     userInterface().Uninstall();

@@ -2,9 +2,19 @@
 // A view that shows the details of the row selected in a list view; the list view tells it when the
 // selection changes.
 
+#include <cstdint>
+
+#include "sdk/TXString.h"
+
 class DetailView {
 public:
     virtual ~DetailView() = default;
     // Shows the details of the list's current selection.
     virtual void Update() = 0;
+
+    // Only views with a positions field show one; the others keep none.
+    virtual void SetPositionsText(const TXString& /*text*/, int32_t /*index*/) {}
+    virtual TXString GetPositionsText(int32_t /*index*/) { return TXString(); }
+    // Takes the detail values from the dialog's controls before they are stored in a fitting record.
+    virtual void ReadFromControls() {}
 };
