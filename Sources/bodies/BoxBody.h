@@ -1,18 +1,40 @@
 #pragma once
-// The cuboid body of a board or part piece, bounded by twelve edge lines.
+// The cuboid body of a board or part piece: twelve edge lines bounding six faces, their appearance,
+// cached bounds, a notch and the fields its drawing reads.
+//
+// Faces: 0 largest y, 1 smallest y, 2 smallest x, 3 largest x, 4 smallest z, 5 largest z; their
+// appearance sets are 4, 5, 2, 3, 0, 1. Edges 0, 1, 4, 5 run along x, 2, 3, 6, 7 along y, 8 to 11 along z.
 
+#include <cstdint>
+#include <type_traits>
+
+#include "bodies/BoxBodyBase.h"
 #include "bodies/EdgeLine3D.h"
+#include "bodies/services/BodyReferenceFrame.h"
 
 class BoxBody {
 public:
+    static constexpr int kNoFace = 6;
+    static constexpr size_t kClassNameSize = 256;
+
+    BoxBody();
+
+    bool IsValid() const { return true; }
+
     EdgeLine3D GetEdgeLine(int k) const { return k >= 0 && k < 12 ? fEdges[k] : EdgeLine3D(); }
     void SetEdgeLine(int k, const EdgeLine3D& e) { if (k >= 0 && k < 12) fEdges[k] = e; }
-
     EdgeLine3D GetEdgeLine0() const { return fEdges[0]; }
     EdgeLine3D GetEdgeLine1() const { return fEdges[1]; }
     EdgeLine3D GetEdgeLine2() const { return fEdges[2]; }
     EdgeLine3D GetEdgeLine3() const { return fEdges[3]; }
     EdgeLine3D GetEdgeLine4() const { return fEdges[4]; }
+    EdgeLine3D GetEdgeLine5() const { return fEdges[5]; }
+    EdgeLine3D GetEdgeLine6() const { return fEdges[6]; }
+    EdgeLine3D GetEdgeLine7() const { return fEdges[7]; }
+    EdgeLine3D GetEdgeLine8() const { return fEdges[8]; }
+    EdgeLine3D GetEdgeLine9() const { return fEdges[9]; }
+    EdgeLine3D GetEdgeLine10() const { return fEdges[10]; }
+    EdgeLine3D GetEdgeLine11() const { return fEdges[11]; }
     void SetEdgeLine0(const EdgeLine3D& e) { fEdges[0] = e; }
     void SetEdgeLine1(const EdgeLine3D& e) { fEdges[1] = e; }
     void SetEdgeLine2(const EdgeLine3D& e) { fEdges[2] = e; }
@@ -26,6 +48,101 @@ public:
     void SetEdgeLine10(const EdgeLine3D& e) { fEdges[10] = e; }
     void SetEdgeLine11(const EdgeLine3D& e) { fEdges[11] = e; }
 
+    // Ring order: around face 4 (edges 2, 0, 3, 1), around face 5 (6, 4, 7, 5), then 8, 10, 11, 9.
+    static int EdgeOfRingIndex(int ring);
+    EdgeLine3D GetEdgeByRingIndex(int ring) const;
+    void SetEdgeByRingIndex(int ring, const EdgeLine3D& e);
+    // Every segment start rounded and copied into the end of the segment before it, edge by edge.
+    void RoundEdgePoints();
+
+    // Bounds as last computed by UpdateBounds.
+    void UpdateBounds();
+    void ExtendBoundsByEdge(int ring, WorldPt3& minimum, WorldPt3& maximum) const;
+    double GetMinX() const { return fBounds[0]; }
+    double GetMinY() const { return fBounds[1]; }
+    double GetMinZ() const { return fBounds[2]; }
+    double GetMaxX() const { return fBounds[3]; }
+    double GetMaxY() const { return fBounds[4]; }
+    double GetMaxZ() const { return fBounds[5]; }
+    double GetExtentX() const { return fBounds[6]; }
+    double GetExtentY() const { return fBounds[7]; }
+    double GetExtentZ() const { return fBounds[8]; }
+
+    // Face codes: 1 face 0, 2 face 1, 3 face 2, 4 face 3, 6 face 5, any other face 4.
+    static int FaceOfFaceCode(int code);
+    static int AppearanceSetOfFace(int face);
+    ObjectColors GetColourSet0() const { return fBase.GetColourSet(0); }
+    ObjectColors GetColourSet1() const { return fBase.GetColourSet(1); }
+    ObjectColors GetColourSet2() const { return fBase.GetColourSet(2); }
+    ObjectColors GetColourSet3() const { return fBase.GetColourSet(3); }
+    ObjectColors GetColourSet4() const { return fBase.GetColourSet(4); }
+    ObjectColors GetColourSet5() const { return fBase.GetColourSet(5); }
+    ObjectColors GetColourSetByFaceCode(int code) const;
+    // Null while the texture flag is 0.
+    TextureMapping* GetTexture0() { return fBase.GetTexture(0); }
+    TextureMapping* GetTexture1() { return fBase.GetTexture(1); }
+    TextureMapping* GetTexture2() { return fBase.GetTexture(2); }
+    TextureMapping* GetTexture3() { return fBase.GetTexture(3); }
+    TextureMapping* GetTexture4() { return fBase.GetTexture(4); }
+    TextureMapping* GetTexture5() { return fBase.GetTexture(5); }
+    TextureMapping* GetTextureByFaceCode(int code);
+    double GetTextureAngle0() const { return TextureAngle(0); }
+    double GetTextureAngle1() const { return TextureAngle(1); }
+    double GetTextureAngle2() const { return TextureAngle(2); }
+    double GetTextureAngle3() const { return TextureAngle(3); }
+    double GetTextureAngle4() const { return TextureAngle(4); }
+    double GetTextureAngle5() const { return TextureAngle(5); }
+    void SetTextureFlag(uint8_t flag) { fBase.SetTextureFlag(flag); }
+    void SetAppearance(const BoxBodyBase& base) { fBase = base; }
+    const BoxBodyBase& GetAppearance() const { return fBase; }
+    BoxBodyBase& GetAppearance() { return fBase; }
+    // Colours 2 and 3 of every set from the given set; colours 0 and 1 stay.
+    void SetSecondColourPair(const ObjectColors& colourSet);
+
+    void SetNotch(double width, double depth, double distance, int notchFace, int referenceFace);
+    void ClearNotch();
+    // The notch face while width and depth are both above 0, else 6.
+    int GetNotchFace() const;
+    double GetNotchWidth() const { return fNotch[0]; }
+    double GetNotchDepth() const { return fNotch[1]; }
+    double GetNotchDistance() const { return fNotch[2]; }
+    int GetNotchReferenceFace() const { return fNotchReferenceFace; }
+
+    // 0 every face; m in 1 ... 6 only face m - 1.
+    void SetPointOutputFace(int m) { fPointOutputFace = m; }
+    int GetPointOutputFace() const { return fPointOutputFace; }
+    void SetPartKind(int k) { fPartKind = k; }
+    int GetPartKind() const { return fPartKind; }
+    void SetConstructionType(int type) { fConstructionType = type; }
+    int GetConstructionType() const { return fConstructionType; }
+    // Kept by value: bodies outlive the caller's text. Longer names are cut.
+    void SetClassName(const char* name);
+    const char* GetClassName() const { return fClassName; }
+    void SetTextureFlagByte(uint8_t flag) { fTextureFlagByte = flag; }
+    uint8_t GetTextureFlagByte() const { return fTextureFlagByte; }
+    void SetReferenceFrame(const BodyReferenceFrame& frame) { fFrame = frame; }
+    const BodyReferenceFrame& GetReferenceFrame() const { return fFrame; }
+    BodyReferenceFrame& GetReferenceFrame() { return fFrame; }
+    void SetReverseFlag(uint8_t flag) { fReverseFlag = flag; }
+    uint8_t GetReverseFlag() const { return fReverseFlag; }
+
 private:
+    double TextureAngle(int set) const { return const_cast<BoxBodyBase&>(fBase).GetStoredTexture(set).rotation; }
+
+    BoxBodyBase fBase;
     EdgeLine3D fEdges[12];
+    double fBounds[9] = {};
+    double fNotch[3] = {};
+    int32_t fNotchFace = kNoFace;
+    int32_t fNotchReferenceFace = kNoFace;
+    int32_t fPointOutputFace = 0;
+    int32_t fConstructionType = 0;
+    char fClassName[kClassNameSize] = {};
+    uint8_t fTextureFlagByte = 0;
+    BodyReferenceFrame fFrame;
+    int32_t fPartKind = 0;
+    uint8_t fReverseFlag = 0;
 };
+
+static_assert(std::is_trivially_copyable_v<EdgeLine3D>);
+static_assert(std::is_trivially_copyable_v<BoxBody>);

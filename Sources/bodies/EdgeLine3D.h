@@ -18,12 +18,24 @@ public:
     void SetSegment(int i, const Segment3D& segment);
     Segment3D GetFirstSegment() const;
     Segment3D GetLastSegment() const;
+    // Nothing when the edge is empty.
+    void SetFirstSegment(const Segment3D& segment);
+    void SetLastSegment(const Segment3D& segment);
     WorldPt3 GetStartPoint() const;
     WorldPt3 GetEndPoint() const;
+    WorldPt GetStartPointXY() const;
+    WorldPt GetEndPointXY() const;
     void SetStartPoint(const WorldPt3& p);
     void SetEndPoint(const WorldPt3& p);
     int GetPointCount() const;
     WorldPt3 GetPoint(int i) const;
+    WorldPt GetPointXY(int i) const;
+    // Moves the joint of segments i - 1 and i; nothing outside 0 ... count.
+    void SetPoint(int i, const WorldPt3& p);
+    // Segment i with its vectors as a one-segment edge; empty unless 0 <= i < count.
+    EdgeLine3D GetSegmentAsEdge(int i) const;
+    // 0 the first segment, 1 the last; any other value an empty edge.
+    EdgeLine3D GetEndSegmentAsEdge(int which) const;
     // Count 1, segment 0 from the origin to the origin; vectors unchanged.
     void SetToOrigin();
     void SetAllX(double v);
@@ -42,6 +54,14 @@ public:
     void SetAllNormalsZ(const WorldPt3& v) { for (auto& n : fNormals[2]) n = v; }
     void SetNormal(int slot, int i, const WorldPt3& v);
     WorldPt3 GetNormal(int slot, int i) const;
+    void ComputeNormalsXY(int slot);
+    void ComputeNormalsXZ(int slot);
+    void ComputeNormalsZY(int slot);
+    void NegateNormalsX() { Negate(0); }
+    void NegateNormalsY() { Negate(1); }
+    void NegateNormalsZ() { Negate(2); }
+    // Axis codes as in Translate: 0/6 x, 1/7 y, 2/8 z, 3 x and y, 4 y and z, 5 x and z.
+    void NegateNormalsForAxisCode(int code);
     // Vector slot 2 of segment i.
     WorldPt3 GetSegmentVector(int i) const { return GetNormalZ(i); }
 
@@ -49,6 +69,8 @@ public:
     WorldPt3 GetSegmentDirection(int i) const;
     // A negative i means the last segment.
     WorldPt3 GetDirectionAt(int i) const;
+    WorldPt3 GetReverseSegmentDirection(int i) const;
+    WorldPt3 GetReverseDirectionAt(int i) const;
     double GetMinX() const;
     double GetMaxX() const;
     double GetMinY() const;
@@ -59,11 +81,55 @@ public:
     void SwapXZ();
     void SwapYZ();
 
+    // A negative d counts from the end. A segment takes d while d < its length + 0.01; no segment: the
+    // point unset and index -1, the other outputs untouched.
+    WorldPt3 GetPointAtDistance(double d, WorldPt3& dirOut, WorldPt3& v0Out, WorldPt3& v1Out, WorldPt3& v2Out,
+                                int* indexOut = nullptr) const;
+    WorldPt3 GetNormalZAtDistance(double d) const;
+    // The first segment running towards + along the axis whose range holds v; unset when none does. A
+    // matching segment without extent along the axis answers its start.
+    WorldPt3 GetPointAtX(double v, WorldPt3& dirOut, WorldPt3& v0Out, WorldPt3& v1Out, WorldPt3& v2Out) const;
+    WorldPt3 GetPointAtY(double v, WorldPt3& dirOut, WorldPt3& v0Out, WorldPt3& v1Out, WorldPt3& v2Out) const;
+    WorldPt3 GetPointAtZ(double v, WorldPt3& dirOut, WorldPt3& v0Out, WorldPt3& v1Out, WorldPt3& v2Out) const;
+
+    // Axis codes: 0 +x, 1 +y, 2 +z, 3 +x+y, 4 +y+z, 5 +x+z, 6 -x, 7 -y, 8 -z; others nothing.
+    void Translate(int code, double d);
+    void TranslateBack(int code, double d);
+    void TranslateBy(const WorldPt3& v);
+    void MoveStartTo(const WorldPt3& p);
+    void MoveEndTo(const WorldPt3& p);
+    void TrimX(double d);
+    void TrimY(double d);
+    void TrimStartX(double d);
+    void TrimEndX(double d);
+    void TrimStartY(double d);
+    void TrimEndY(double d);
+    // Points only: the vectors stay as they are.
+    void RotateAboutX(double degrees);
+    void RotateAboutZ(double degrees);
+    // Points and vectors.
+    void RotateAboutY(double degrees);
+    void Reverse();
+    // Rounds every joint and the start to 1e-9; the end of the last segment stays as it is.
+    void RoundPoints();
+    // A full edge (three segments) only moves its start (end) with extendIfFull, else answers false.
+    bool PrependSegment(const Segment3D& segment, bool extendIfFull);
+    bool AppendSegment(const Segment3D& segment, bool extendIfFull);
+
 private:
     template <class F>
     double Extreme(F coordinate, bool largest) const;
+    template <class F>
+    WorldPt3 PointAtCoordinate(F coordinate, double v, WorldPt3& dirOut, WorldPt3& v0Out, WorldPt3& v1Out,
+                               WorldPt3& v2Out) const;
+    void Negate(int slot);
+    void MoveAll(const WorldPt3& v);
 
     Segment3D fSegments[3];
     WorldPt3 fNormals[3][3];  // [slot][segment]
     int32_t fCount = 0;
 };
+
+double PointDistance(const WorldPt3& a, const WorldPt3& b);
+// Each coordinate rounded to 1e-9.
+WorldPt3 RoundPoint(const WorldPt3& p);

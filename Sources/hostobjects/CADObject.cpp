@@ -384,7 +384,7 @@ ThreeDPoly::ThreeDPoly(bool nullHandle)
 }
 
 ThreeDPoly::ThreeDPoly(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p3, const WorldPt3& p4,
-                       const ObjectColors& colors, TextureMapping* mapping, BoxFaceFrame* frame)
+                       const ObjectColors& colors, TextureMapping* mapping, BodyReferenceFrame* frame)
 {
     const WorldPt3 c[4] = {p1, p2, p3, p4};
     int differing = 0;
@@ -405,7 +405,7 @@ ThreeDPoly::ThreeDPoly(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p
 
 ThreeDPoly::ThreeDPoly(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p3, const WorldPt3& p4,
                        const WorldPt3& p5, const WorldPt3& p6, const ObjectColors& colors,
-                       TextureMapping* mapping, BoxFaceFrame* frame)
+                       TextureMapping* mapping, BodyReferenceFrame* frame)
 {
     fHandle = Doc().Create3DPolygon();
     for (const WorldPt3* p : {&p1, &p2, &p3, &p4, &p5, &p6})

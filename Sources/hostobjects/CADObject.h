@@ -12,7 +12,7 @@
 
 class DataObject;
 class TextureMapping;
-struct BoxFaceFrame;
+struct BodyReferenceFrame;
 
 class CADObject {
 public:
@@ -134,11 +134,11 @@ public:
     explicit ThreeDPoly(bool nullHandle = false);
     explicit ThreeDPoly(MCObjectHandle h) : CADObject(h) {}
     ThreeDPoly(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p3, const WorldPt3& p4,
-               const ObjectColors& colors, TextureMapping* mapping, BoxFaceFrame* frame);
+               const ObjectColors& colors, TextureMapping* mapping, BodyReferenceFrame* frame);
     ThreeDPoly(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p3, const WorldPt3& p4, const WorldPt3& p5,
-               const WorldPt3& p6, const ObjectColors& colors, TextureMapping* mapping, BoxFaceFrame* frame);
+               const WorldPt3& p6, const ObjectColors& colors, TextureMapping* mapping, BodyReferenceFrame* frame);
     // Puts a texture mapping onto the face (texture records).
-    void ApplyTextureMapping(TextureMapping* mapping, BoxFaceFrame* frame);
+    void ApplyTextureMapping(TextureMapping* mapping, BodyReferenceFrame* frame);
 };
 
 // A tagged data object: a record (the payload) behind the host's 44-byte prefix. The wrapper never owns
