@@ -2,9 +2,20 @@
 // One 3-D edge of a body: up to three connected segments, each carrying three attached vectors (slot 0 the
 // inward normal of the x-face it bounds, slot 1 of the y-face, slot 2 of the z-face).
 
+#include <array>
 #include <cstdint>
 
 #include "bodies/Segment3D.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/TXString.h"
+
+class CADObjectGroup;
+class TextureMapping;
+struct BodyReferenceFrame;
+
+// Intersections of a segment with an edge (one per segment) and of an edge with an edge.
+using SegmentEdgePoints = std::array<WorldPt3, 3>;
+using EdgeEdgePoints = std::array<WorldPt3, 9>;
 
 class EdgeLine3D {
 public:
@@ -116,7 +127,60 @@ public:
     bool PrependSegment(const Segment3D& segment, bool extendIfFull);
     bool AppendSegment(const Segment3D& segment, bool extendIfFull);
 
+    // Intersections of seg with each segment of this edge, in order; the count written.
+    int CountSegmentIntersections(const Segment3D& seg, SegmentEdgePoints& out) const;  // both bounded
+    int CountLineIntersections(const Segment3D& seg, SegmentEdgePoints& out) const;     // lines
+    int CountIntersectionsOnEdge(const Segment3D& seg, SegmentEdgePoints& out) const;   // on this edge
+    int CountIntersectionsOnSegment(const Segment3D& seg, SegmentEdgePoints& out) const;  // on seg
+    // Each segment of the other edge against every segment of this one.
+    int CountEdgeIntersections(const EdgeLine3D& other, EdgeEdgePoints& out) const;
+    int CountEdgeLineIntersections(const EdgeLine3D& other, EdgeEdgePoints& out) const;
+    // The first segment of the other edge that meets a segment of this one; empty when none.
+    Segment3D FindCrossingSegment(const EdgeLine3D& other) const;
+    // Of the line intersections, the one farthest from ref (the first on ties); 0 and unset when none.
+    int GetFarthestLineIntersection(const Segment3D& seg, const WorldPt3& ref, WorldPt3& out) const;
+
+    // New edges whose first (last) segment runs along its line to the first neighbour segment it meets.
+    EdgeLine3D CutAtNeighbours(const EdgeLine3D& startEdge, const EdgeLine3D& endEdge, bool doStart, bool doEnd) const;
+    EdgeLine3D CutStartAt(const EdgeLine3D& startEdge) const { return CutAtNeighbours(startEdge, EdgeLine3D(), true, false); }
+    EdgeLine3D CutEndAt(const EdgeLine3D& endEdge) const { return CutAtNeighbours(EdgeLine3D(), endEdge, false, true); }
+    EdgeLine3D CutBothAt(const EdgeLine3D& startEdge, const EdgeLine3D& endEdge) const
+    {
+        return CutAtNeighbours(startEdge, endEdge, true, true);
+    }
+    EdgeLine3D CutAtLines(const Segment3D& startSeg, const Segment3D& endSeg, bool doStart, bool doEnd) const;
+    EdgeLine3D CutStartAtLine(const Segment3D& seg) const { return CutAtLines(seg, Segment3D(), true, false); }
+    EdgeLine3D CutEndAtLine(const Segment3D& seg) const { return CutAtLines(Segment3D(), seg, false, true); }
+    EdgeLine3D CutBothAtLines(const Segment3D& startSeg, const Segment3D& endSeg) const
+    {
+        return CutAtLines(startSeg, endSeg, true, true);
+    }
+
+    // Every segment moved by d times its vector of the slot; nothing trimmed.
+    EdgeLine3D OffsetAlongNormals(int slot, double d) const;
+    // Moved as OffsetAlongNormals, the outer ends brought onto the bounds (or the alternative edge) and
+    // the inner joints re-joined. The flags tell which bound each end reached.
+    EdgeLine3D OffsetAndTrim(int slot, const EdgeLine3D& startEdge, const EdgeLine3D& endEdge, double d,
+                             const EdgeLine3D* altEdge, uint8_t& startFlag, uint8_t& endFlag, uint8_t& altFlag) const;
+    EdgeLine3D OffsetAndTrimX(const EdgeLine3D& startEdge, const EdgeLine3D& endEdge, double d) const;
+    EdgeLine3D OffsetAndTrimY(const EdgeLine3D& startEdge, const EdgeLine3D& endEdge, double d) const;
+    EdgeLine3D OffsetAndTrimZ(const EdgeLine3D& startEdge, const EdgeLine3D& endEdge, double d) const;
+    EdgeLine3D OffsetAndJoinX(double d) const;
+    EdgeLine3D OffsetAndJoinY(double d) const;
+    // Lines only, no flags.
+    EdgeLine3D OffsetAndTrimToSegments(int slot, const Segment3D& startSeg, const Segment3D& endSeg, double d) const;
+    EdgeLine3D OffsetAndTrimBySign(int slot, const EdgeLine3D& startEdge, const EdgeLine3D& endEdge, double d) const;
+    // The part of this edge between its neighbours; mode 0 bounded, 1 lines, 2 on this edge's segment,
+    // 3 on the neighbour's segment.
+    EdgeLine3D FitBetween(int mode, const EdgeLine3D& startEdge, const EdgeLine3D& endEdge) const;
+
+    // One closed 3-D polygon per segment between this edge and the other, in a new group.
+    CADObjectGroup BuildStripBetween(const EdgeLine3D& other, const ObjectColors& colourSet, TextureMapping* mapping,
+                                     BodyReferenceFrame* frame, const TXString& className, uint8_t flipped) const;
+
 private:
+    template <class F>
+    int CountWith(const Segment3D& seg, SegmentEdgePoints& out, F intersect) const;
     template <class F>
     double Extreme(F coordinate, bool largest) const;
     template <class F>

@@ -10,6 +10,7 @@
 #include "geometry/services/Tolerance.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
 
@@ -52,6 +53,17 @@ bool CADObject::IsSymbolOrPlugin() const
 bool CADObject::SetName(const TXString& name) { return Doc().SetObjectName(fHandle, name) == 0; }
 TXString CADObject::GetName() const { return Doc().GetObjectName(fHandle); }
 void CADObject::SetClass(int32_t classId) { Doc().SetClassIndex(fHandle, classId); }
+
+void CADObject::SetClass(const TXString& className)
+{
+    if (!fHandle || className.IsEmpty())
+        return;
+    int32_t index = Host().Classes().FindClass(className);
+    if (index < 0)
+        index = Host().Classes().CreateClass(className);
+    if (index >= 0)
+        SetClass(index);
+}
 void CADObject::GetMatrix(TransformMatrix& matrix) const { Doc().GetMatrix(fHandle, matrix); }
 void CADObject::SetMatrix(const TransformMatrix& matrix) { Doc().SetMatrix(fHandle, matrix); }
 
@@ -229,6 +241,15 @@ CADObjectGroup::CADObjectGroup(bool nullHandle)
 {
     if (!nullHandle)
         fHandle = Doc().CreateGroup();
+}
+
+void CADObjectGroup::AddObjectEx(const CADObject& object, bool asLoci, const TXString& className)
+{
+    if (!object.IsValid())
+        return;
+    CADObject o = object;
+    o.SetClass(className);
+    AddObjectEx(o, asLoci, -1);
 }
 
 void CADObjectGroup::AddObjectEx(const CADObject& object, bool asLoci, int32_t classId)

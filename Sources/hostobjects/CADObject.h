@@ -46,6 +46,8 @@ public:
     bool SetName(const TXString& name);
     TXString GetName() const;
     void SetClass(int32_t classId);
+    // By name, making the class when the document has none of that name; nothing for an empty name.
+    void SetClass(const TXString& className);
     void GetMatrix(TransformMatrix& matrix) const;
     void SetMatrix(const TransformMatrix& matrix);
     void Reset();
@@ -91,6 +93,8 @@ public:
     void AddHandle(MCObjectHandle h) { AddObjectEx(CADObject(h), false, -1); }
     // classId < 0: no class.
     void AddObjectEx(const CADObject& object, bool asLoci, int32_t classId);
+    // An empty name: no class.
+    void AddObjectEx(const CADObject& object, bool asLoci, const TXString& className);
 };
 
 class CADSymbol : public CADObject {
