@@ -55,6 +55,35 @@ public:
     // Every segment start rounded and copied into the end of the segment before it, edge by edge.
     void RoundEdgePoints();
 
+    // The segment of the neighbour along the axis that meets ring edge r at its start (end): 0 where the
+    // neighbour starts there, its last segment where it ends there; 0 without a neighbour.
+    int GetStartNeighbourSegment(int ring, int axis) const;
+    int GetEndNeighbourSegment(int ring, int axis) const;
+    // The ring edges the edge runs between along the axis, falling back to the parallel edge of the face
+    // (or the next edge of the other face) where a neighbour has collapsed to a point. False when the
+    // edge runs along the axis or the ring index is not one; the outputs then stay.
+    bool FindBoundingEdges(int axis, int ring, int& startRing, int& endRing, int& startSegment, int& endSegment,
+                           int* parallelRing = nullptr) const;
+    // The ring edge moved by d along its normals of the axis with its ends on its bounding edges; a face
+    // that collapses at a corner is repaired in the body. Not stored: the caller stores it.
+    EdgeLine3D SlideEdgeOnAxis(int ring, int axis, double d, uint8_t& flagA, uint8_t& flagB, uint8_t& flagC);
+    EdgeLine3D SlideEdgeBetween(int ring, int axis, double d, const EdgeLine3D& edge, const EdgeLine3D& startBound,
+                                const EdgeLine3D& endBound) const;
+    // Modes 0 to 2 one axis; 3 axes 0 and 1, 4 axes 1 and 2, 5 axes 0 and 2 (d along the second, then c
+    // along the first); another mode an empty edge.
+    EdgeLine3D SlideEdge(int ring, int mode, double c, double d, uint8_t& flagA, uint8_t& flagB, uint8_t& flagC);
+    // The segment of the other body's edge on which this body's edge starts (rings 1 and 3 only).
+    int FindSegmentAtStartX(const BoxBody& other, int ring) const;
+
+    // Guide tables of a run of bodies.
+    static int GetNearFace(int constructionType);
+    static int GetOppositeFace(int face);
+    static int GetVectorSlot(int face);
+    static int GetGuideRingIndex(int constructionType, int face);
+    static int GetGuideEdgeSlot(int face, int ring);
+    bool GetGuideNeighbours(int constructionType, int face, int& startRing, int& endRing, int& startFace,
+                            int& endFace, int& startChoice, int& endChoice) const;
+
     // Bounds as last computed by UpdateBounds.
     void UpdateBounds();
     void ExtendBoundsByEdge(int ring, WorldPt3& minimum, WorldPt3& maximum) const;
