@@ -75,6 +75,30 @@ public:
     // The segment of the other body's edge on which this body's edge starts (rings 1 and 3 only).
     int FindSegmentAtStartX(const BoxBody& other, int ring) const;
 
+    // The ring edge fitted between its bounding edges along the axis; the body is unchanged.
+    EdgeLine3D CutEdge(int ring, int axis) const;
+    // The first start and last end of the ring edge onto the corners of its neighbours.
+    void SnapEdgeToCorners(int ring);
+    int GetEdgeSegmentCount(int ring) const { return GetEdgeByRingIndex(ring).GetSegmentCount(); }
+    // Edges 2, 6, 3, 7 straight between the face-1 and face-0 edges.
+    void RebuildCrossEdges();
+    // Edges 8, 10, 9, 11 straight between the face-4 and face-5 rings.
+    void RebuildZEdges();
+    // A board of the thickness on the face-4 ring, written into out: inside the body (down) or outside
+    // it with the old face-4 ring as its face 5 (up). Mode as in the face offsets.
+    void ThickenDown(BoxBody& out, int mode, double thickness) const;
+    void ThickenUp(BoxBody& out, int mode, double thickness) const;
+    // The first segment of the edge closest in direction to +y.
+    Segment3D GetSegmentNearestY(int ring) const;
+    // start(2), the corner of edges 1, 2 and 9.
+    WorldPt3 GetReferenceCorner() const { return fEdges[2].GetStartPoint(); }
+    void MoveTo(const WorldPt3& p);
+    void Translate(const WorldPt3& v);
+    // Points only.
+    void RotateAboutX(double degrees);
+    // Points and vectors.
+    void RotateAboutY(double degrees);
+
     // Guide tables of a run of bodies.
     static int GetNearFace(int constructionType);
     static int GetOppositeFace(int face);
@@ -156,6 +180,8 @@ public:
     uint8_t GetReverseFlag() const { return fReverseFlag; }
 
 private:
+    void Thicken(BoxBody& out, int mode, double thickness, bool up) const;
+
     double TextureAngle(int set) const { return const_cast<BoxBodyBase&>(fBase).GetStoredTexture(set).rotation; }
 
     BoxBodyBase fBase;
