@@ -99,6 +99,32 @@ public:
     // Points and vectors.
     void RotateAboutY(double degrees);
 
+    // Face offsets: d > 0 moves the face along its inward normal (thinner), an inset against it; a
+    // negative distance goes to the partner with its magnitude. The mode names the main faces (0 faces 0
+    // and 1, 1 faces 4 and 5, 2 faces 2 and 3): a main face is translated, a side face slides its edges
+    // along the main faces. Bounds are not refreshed.
+    void OffsetFace0(int mode, double d) { OffsetFaceN(0, mode, d); }
+    void OffsetFace1(int mode, double d) { OffsetFaceN(1, mode, d); }
+    void OffsetFace2(int mode, double d) { OffsetFaceN(2, mode, d); }
+    void OffsetFace3(int mode, double d) { OffsetFaceN(3, mode, d); }
+    void OffsetFace4(int mode, double d) { OffsetFaceN(4, mode, d); }
+    void OffsetFace5(int mode, double d) { OffsetFaceN(5, mode, d); }
+    void InsetFace0(int mode, double d) { InsetFaceN(0, mode, d); }
+    void InsetFace1(int mode, double d) { InsetFaceN(1, mode, d); }
+    void InsetFace2(int mode, double d) { InsetFaceN(2, mode, d); }
+    void InsetFace3(int mode, double d) { InsetFaceN(3, mode, d); }
+    void InsetFace4(int mode, double d) { InsetFaceN(4, mode, d); }
+    void InsetFace5(int mode, double d) { InsetFaceN(5, mode, d); }
+    // Any other face does nothing.
+    void OffsetFace(int face, int mode, double d);
+    // The main faces first (their entries then set to 0), then the side faces shortest reference edge
+    // first.
+    void OffsetFaces(int mode, double distances[6]);
+    void OffsetAllFaces(int mode, double d0, double d1, double d2, double d3, double d4, double d5);
+    // The record in the order face 0, face 2, face 1, face 3.
+    void OffsetSideFaces(int mode, const double record[4]);
+    void RefitXEdges();
+
     // Guide tables of a run of bodies.
     static int GetNearFace(int constructionType);
     static int GetOppositeFace(int face);
@@ -180,6 +206,12 @@ public:
     uint8_t GetReverseFlag() const { return fReverseFlag; }
 
 private:
+    void OffsetFaceN(int face, int mode, double d);
+    void InsetFaceN(int face, int mode, double d);
+    // Moves the face's own edges; sign +1 offset, -1 inset. The flags of the last slide, if any.
+    void MoveFaceEdges(int face, int mode, double d, int sign, uint8_t flags[3]);
+    void AdjustAfterOffset(int face);
+    void AdjustAfterInset(int face, int mode);
     void Thicken(BoxBody& out, int mode, double thickness, bool up) const;
 
     double TextureAngle(int set) const { return const_cast<BoxBodyBase&>(fBase).GetStoredTexture(set).rotation; }
