@@ -125,6 +125,26 @@ public:
     void OffsetSideFaces(int mode, const double record[4]);
     void RefitXEdges();
 
+    // The slab between face N and face N offset by d (inside the body) or inset by d (outside it),
+    // following the face's outline; written into out. Another face leaves out as it was.
+    void MakeOffsetLayer(BoxBody& out, int mode, int face, double d) const;
+    void MakeInsetLayer(BoxBody& out, int mode, int face, double d) const;
+    void MakeOffsetLayer0(BoxBody& out, int mode, double d) const { OffsetLayer(out, 0, mode, d); }
+    void MakeOffsetLayer1(BoxBody& out, int mode, double d) const { OffsetLayer(out, 1, mode, d); }
+    void MakeOffsetLayer2(BoxBody& out, int mode, double d) const { OffsetLayer(out, 2, mode, d); }
+    void MakeOffsetLayer3(BoxBody& out, int mode, double d) const { OffsetLayer(out, 3, mode, d); }
+    void MakeOffsetLayer4(BoxBody& out, int mode, double d) const { OffsetLayer(out, 4, mode, d); }
+    void MakeOffsetLayer5(BoxBody& out, int mode, double d) const { OffsetLayer(out, 5, mode, d); }
+    void MakeInsetLayer0(BoxBody& out, int mode, double d) const { InsetLayer(out, 0, mode, d); }
+    void MakeInsetLayer1(BoxBody& out, int mode, double d) const { InsetLayer(out, 1, mode, d); }
+    void MakeInsetLayer2(BoxBody& out, int mode, double d) const { InsetLayer(out, 2, mode, d); }
+    void MakeInsetLayer3(BoxBody& out, int mode, double d) const { InsetLayer(out, 3, mode, d); }
+    void MakeInsetLayer4(BoxBody& out, int mode, double d) const { InsetLayer(out, 4, mode, d); }
+    void MakeInsetLayer5(BoxBody& out, int mode, double d) const { InsetLayer(out, 5, mode, d); }
+    // The slab of thickness d outside face 0 (face 1), its face edges translated rigidly.
+    void MakeShiftedLayer0(BoxBody& out, double d) const { ShiftedLayer(out, 0, d); }
+    void MakeShiftedLayer1(BoxBody& out, double d) const { ShiftedLayer(out, 1, d); }
+
     // Guide tables of a run of bodies.
     static int GetNearFace(int constructionType);
     static int GetOppositeFace(int face);
@@ -206,6 +226,9 @@ public:
     uint8_t GetReverseFlag() const { return fReverseFlag; }
 
 private:
+    void OffsetLayer(BoxBody& out, int face, int mode, double d) const;
+    void InsetLayer(BoxBody& out, int face, int mode, double d) const;
+    void ShiftedLayer(BoxBody& out, int face, double d) const;
     void OffsetFaceN(int face, int mode, double d);
     void InsetFaceN(int face, int mode, double d);
     // Moves the face's own edges; sign +1 offset, -1 inset. The flags of the last slide, if any.
