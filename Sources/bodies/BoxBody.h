@@ -12,6 +12,8 @@
 #include "bodies/EdgeLine3D.h"
 #include "bodies/services/BodyReferenceFrame.h"
 
+class CADObjectGroup;
+
 class BoxBody {
 public:
     static constexpr int kNoFace = 6;
@@ -145,6 +147,12 @@ public:
     void MakeShiftedLayer0(BoxBody& out, double d) const { ShiftedLayer(out, 0, d); }
     void MakeShiftedLayer1(BoxBody& out, double d) const { ShiftedLayer(out, 1, d); }
 
+    // Draws a body of construction type 1 (main faces 4 and 5) into a new group: faces 4, 5, 2, 3, 0, 1,
+    // with the notch cut where it is active. The caller's wrapper takes the group, which is returned.
+    CADObjectGroup BuildGeometryType1(CADObjectGroup& group);
+    void AddType1Faces2And3(CADObjectGroup& group);
+    void AddType1Faces0And1(CADObjectGroup& group);
+
     // Guide tables of a run of bodies.
     static int GetNearFace(int constructionType);
     static int GetOppositeFace(int face);
@@ -226,6 +234,11 @@ public:
     uint8_t GetReverseFlag() const { return fReverseFlag; }
 
 private:
+    struct NotchBodies;
+    void BuildNotchBodies(NotchBodies& bodies, int n) const;
+    void AddType1Face(CADObjectGroup& target, int face, int n, bool points);
+    void AddType1Outline(CADObjectGroup& target, int face, int n, const NotchBodies& bodies, bool points);
+    void AddType1Pieces(CADObjectGroup& target, int face, int n, bool points);
     void OffsetLayer(BoxBody& out, int face, int mode, double d) const;
     void InsetLayer(BoxBody& out, int face, int mode, double d) const;
     void ShiftedLayer(BoxBody& out, int face, double d) const;
