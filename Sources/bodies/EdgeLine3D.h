@@ -174,6 +174,10 @@ public:
     // 3 on the neighbour's segment.
     EdgeLine3D FitBetween(int mode, const EdgeLine3D& startEdge, const EdgeLine3D& endEdge) const;
 
+    // The point lies (even-odd) in the band between the edge moved by -halfWidth and by +halfWidth along
+    // its vectors of the slot. Defined beside the board outline it is tested with (geometry).
+    bool IsPointInBand(int slot, double halfWidth, const WorldPt& point) const;
+
     // One closed 3-D polygon per segment between this edge and the other, in a new group.
     CADObjectGroup BuildStripBetween(const EdgeLine3D& other, const ObjectColors& colourSet, TextureMapping* mapping,
                                      BodyReferenceFrame* frame, const TXString& className, uint8_t flipped) const;
