@@ -238,7 +238,7 @@ private:
     void BuildNotchBodies(NotchBodies& bodies, int n) const;
     void AddType1Face(CADObjectGroup& target, int face, int n, bool points);
     void AddType1Outline(CADObjectGroup& target, int face, int n, const NotchBodies& bodies, bool points);
-    void AddType1Pieces(CADObjectGroup& target, int face, int n, bool points);
+    void AddType1Pieces(CADObjectGroup& target, int face, bool points);
     void OffsetLayer(BoxBody& out, int face, int mode, double d) const;
     void InsetLayer(BoxBody& out, int face, int mode, double d) const;
     void ShiftedLayer(BoxBody& out, int face, double d) const;
@@ -250,7 +250,7 @@ private:
     void AdjustAfterInset(int face, int mode);
     void Thicken(BoxBody& out, int mode, double thickness, bool up) const;
 
-    double TextureAngle(int set) const { return const_cast<BoxBodyBase&>(fBase).GetStoredTexture(set).rotation; }
+    double TextureAngle(int set) const { return fBase.GetStoredTexture(set).rotation; }
 
     BoxBodyBase fBase;
     EdgeLine3D fEdges[12];

@@ -22,6 +22,7 @@ public:
     const TextureMapping* GetTexture(int set) const;
     // Read whatever the flag says.
     TextureMapping& GetStoredTexture(int set) { return fTextures[Index(set)]; }
+    const TextureMapping& GetStoredTexture(int set) const { return fTextures[Index(set)]; }
     const TransformMatrix& GetMatrix() const { return fMatrix; }
 
 protected:

@@ -179,7 +179,7 @@ void BoxBody::AddType1Outline(CADObjectGroup& target, int face, int n, const Not
     }
 }
 
-void BoxBody::AddType1Pieces(CADObjectGroup& target, int face, int n, bool points)
+void BoxBody::AddType1Pieces(CADObjectGroup& target, int face, bool points)
 {
     const int r = fNotchReferenceFace;
     const PiecesRow* row = nullptr;
@@ -219,7 +219,6 @@ void BoxBody::AddType1Pieces(CADObjectGroup& target, int face, int n, bool point
         pieces.AddObjectEx(strip(work->H, row->secondStrip), false, className);
     }
     target.AddObjectEx(pieces, points, className);
-    (void)n;
 }
 
 void BoxBody::AddType1Face(CADObjectGroup& target, int face, int n, bool pointOutput)
@@ -237,7 +236,7 @@ void BoxBody::AddType1Face(CADObjectGroup& target, int face, int n, bool pointOu
         return;
     }
     case Form::kPieces:
-        AddType1Pieces(target, face, n, points);
+        AddType1Pieces(target, face, points);
         return;
     case Form::kTrimmedStrip: {
         auto x = std::make_unique<BoxBody>(*this);
