@@ -166,8 +166,6 @@ public:
     virtual void SetClassIndex(MCObjectHandle, int32_t) {}
     virtual bool GetColors(MCObjectHandle, ObjectColors&) { return false; }
     virtual void SetColors(MCObjectHandle, const ObjectColors&) {}
-    // The colours the document gives new objects.
-    virtual bool GetDefaultColors(ObjectColors&) { return false; }
     // The document's 256-colour palette: the colour of an index 0 to 255; false for another index.
     virtual bool ColorIndexToRGB(int16_t /*index*/, RGBColor& /*color*/) { return false; }
     virtual int16_t GetFillPattern(MCObjectHandle) { return 0; }
@@ -183,6 +181,8 @@ public:
     // The texture mapping object of an object part that has a texture; null when the part has none. Its
     // object variables (TextureMappingVariable) place the texture; ResetObject of it applies them.
     virtual MCObjectHandle GetTextureMappingObject(MCObjectHandle, int16_t /*part*/) { return nullptr; }
+    // The colours the document gives new objects.
+    virtual bool GetDefaultColors(ObjectColors&) { return false; }
 };
 
 // Object variables of a texture mapping object.
