@@ -10,6 +10,7 @@
 #include "geometry/services/Tolerance.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
 
@@ -52,6 +53,17 @@ bool CADObject::IsSymbolOrPlugin() const
 bool CADObject::SetName(const TXString& name) { return Doc().SetObjectName(fHandle, name) == 0; }
 TXString CADObject::GetName() const { return Doc().GetObjectName(fHandle); }
 void CADObject::SetClass(int32_t classId) { Doc().SetClassIndex(fHandle, classId); }
+
+void CADObject::SetClass(const TXString& className)
+{
+    if (!fHandle || className.IsEmpty())
+        return;
+    int32_t index = Host().Classes().FindClass(className);
+    if (index < 0)
+        index = Host().Classes().CreateClass(className);
+    if (index >= 0)
+        SetClass(index);
+}
 void CADObject::GetMatrix(TransformMatrix& matrix) const { Doc().GetMatrix(fHandle, matrix); }
 void CADObject::SetMatrix(const TransformMatrix& matrix) { Doc().SetMatrix(fHandle, matrix); }
 
@@ -231,6 +243,15 @@ CADObjectGroup::CADObjectGroup(bool nullHandle)
         fHandle = Doc().CreateGroup();
 }
 
+void CADObjectGroup::AddObjectEx(const CADObject& object, bool asLoci, const TXString& className)
+{
+    if (!object.IsValid())
+        return;
+    CADObject o = object;
+    o.SetClass(className);
+    AddObjectEx(o, asLoci, -1);
+}
+
 void CADObjectGroup::AddObjectEx(const CADObject& object, bool asLoci, int32_t classId)
 {
     if (!object.IsValid())
@@ -384,7 +405,7 @@ ThreeDPoly::ThreeDPoly(bool nullHandle)
 }
 
 ThreeDPoly::ThreeDPoly(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p3, const WorldPt3& p4,
-                       const ObjectColors& colors, TextureMapping* mapping, BoxFaceFrame* frame)
+                       const ObjectColors& colors, TextureMapping* mapping, BodyReferenceFrame* frame)
 {
     const WorldPt3 c[4] = {p1, p2, p3, p4};
     int differing = 0;
@@ -405,7 +426,7 @@ ThreeDPoly::ThreeDPoly(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p
 
 ThreeDPoly::ThreeDPoly(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p3, const WorldPt3& p4,
                        const WorldPt3& p5, const WorldPt3& p6, const ObjectColors& colors,
-                       TextureMapping* mapping, BoxFaceFrame* frame)
+                       TextureMapping* mapping, BodyReferenceFrame* frame)
 {
     fHandle = Doc().Create3DPolygon();
     for (const WorldPt3* p : {&p1, &p2, &p3, &p4, &p5, &p6})

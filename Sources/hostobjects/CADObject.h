@@ -12,7 +12,7 @@
 
 class DataObject;
 class TextureMapping;
-struct BoxFaceFrame;
+struct BodyReferenceFrame;
 
 class CADObject {
 public:
@@ -46,6 +46,8 @@ public:
     bool SetName(const TXString& name);
     TXString GetName() const;
     void SetClass(int32_t classId);
+    // By name, making the class when the document has none of that name; nothing for an empty name.
+    void SetClass(const TXString& className);
     void GetMatrix(TransformMatrix& matrix) const;
     void SetMatrix(const TransformMatrix& matrix);
     void Reset();
@@ -91,6 +93,8 @@ public:
     void AddHandle(MCObjectHandle h) { AddObjectEx(CADObject(h), false, -1); }
     // classId < 0: no class.
     void AddObjectEx(const CADObject& object, bool asLoci, int32_t classId);
+    // An empty name: no class.
+    void AddObjectEx(const CADObject& object, bool asLoci, const TXString& className);
 };
 
 class CADSymbol : public CADObject {
@@ -134,11 +138,11 @@ public:
     explicit ThreeDPoly(bool nullHandle = false);
     explicit ThreeDPoly(MCObjectHandle h) : CADObject(h) {}
     ThreeDPoly(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p3, const WorldPt3& p4,
-               const ObjectColors& colors, TextureMapping* mapping, BoxFaceFrame* frame);
+               const ObjectColors& colors, TextureMapping* mapping, BodyReferenceFrame* frame);
     ThreeDPoly(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p3, const WorldPt3& p4, const WorldPt3& p5,
-               const WorldPt3& p6, const ObjectColors& colors, TextureMapping* mapping, BoxFaceFrame* frame);
+               const WorldPt3& p6, const ObjectColors& colors, TextureMapping* mapping, BodyReferenceFrame* frame);
     // Puts a texture mapping onto the face (texture records).
-    void ApplyTextureMapping(TextureMapping* mapping, BoxFaceFrame* frame);
+    void ApplyTextureMapping(TextureMapping* mapping, BodyReferenceFrame* frame);
 };
 
 // A tagged data object: a record (the payload) behind the host's 44-byte prefix. The wrapper never owns

@@ -57,24 +57,6 @@ void TextureMapping::Clear()
     setFlag = padding = 0;
 }
 
-TextureMapping& TextureMapping::operator=(const TextureMapping& other)
-{
-    if (this == &other)
-        return *this;
-    std::memcpy(name, other.name, sizeof name);
-    mode = other.mode;
-    std::memcpy(matrix, other.matrix, sizeof matrix);
-    offset = other.offset;
-    scale = other.scale;
-    rotation = other.rotation;
-    secondAngle = other.secondAngle;
-    byteA = other.byteA;
-    byteB = other.byteB;
-    valueC = other.valueC;
-    setFlag = other.setFlag;
-    return *this;
-}
-
 void TextureMapping::SetName(const TXString& text)
 {
     const size_t n = std::min(text.GetLength(), kMaxName);

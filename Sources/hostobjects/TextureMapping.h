@@ -46,9 +46,9 @@ public:
 
     // All zero, then the identity matrix and scale (1, 1).
     TextureMapping();
-    TextureMapping(const TextureMapping& other) { *this = other; }
-    // Every field but the padding byte.
-    TextureMapping& operator=(const TextureMapping& other);
+    // Plain copies, so that records holding mappings stay trivially copyable.
+    TextureMapping(const TextureMapping& other) = default;
+    TextureMapping& operator=(const TextureMapping& other) = default;
 
     void SetName(const TXString& name);
     TXString GetName() const;

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "bodies/services/BoxFaceFrame.h"
+#include "bodies/services/BodyReferenceFrame.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
@@ -41,7 +41,7 @@ ObjectVariable RealVariable(double value)
 
 }  // namespace
 
-void ThreeDPoly::ApplyTextureMapping(TextureMapping* mapping, BoxFaceFrame* frame)
+void ThreeDPoly::ApplyTextureMapping(TextureMapping* mapping, BodyReferenceFrame* frame)
 {
     if (!mapping || mapping->name[0] == '\0')
         return;

@@ -188,6 +188,8 @@ public:
     virtual void SetPlanePoints(const WorldPt3& /*second*/, const WorldPt3& /*third*/, const WorldPt3& /*fourth*/) {}
     // A new polygon of the rectangle's corners beside it; `deleteSource` removes the rectangle.
     virtual MCObjectHandle ConvertRectangleToPolygon(MCObjectHandle, bool /*deleteSource*/) { return nullptr; }
+    // The colours the document gives new objects.
+    virtual bool GetDefaultColors(ObjectColors&) { return false; }
 };
 
 // Object variables of a texture mapping object.

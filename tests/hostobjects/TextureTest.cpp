@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bodies/services/BoxFaceFrame.h"
+#include "bodies/services/BodyReferenceFrame.h"
 #include "core/BasicParser.h"
 #include "core/LWFileWriter.h"
 #include "core/Singleton.h"
@@ -344,7 +344,7 @@ TEST_F(TextureTest, ApplyingAMappingSetsTheFacesTextureVariables)
         k.SetName("Oak");
         k.scale.x = c.scale;
         k.rotation = c.rotation;
-        BoxFaceFrame frame{WorldPt3(0, 0, 0), c.axis, WorldPt3(0, 0, 1), 0, c.align};
+        BodyReferenceFrame frame{WorldPt3(0, 0, 0), c.axis, WorldPt3(0, 0, 1), 0, c.align};
         ThreeDPoly f(Face());
         f.ApplyTextureMapping(&k, &frame);
         EXPECT_EQ(c.wantScale, Var(f.GetHandle(), TextureMappingVariable::kScale)) << c.rotation;

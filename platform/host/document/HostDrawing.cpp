@@ -1445,6 +1445,12 @@ bool HostDrawing::GetColors(MCObjectHandle h, ObjectColors& c)
     return true;
 }
 
+bool HostDrawing::GetDefaultColors(ObjectColors& c)
+{
+    c = fDefaultColors;
+    return true;
+}
+
 void HostDrawing::SetColors(MCObjectHandle h, const ObjectColors& c)
 {
     if (Object* x = Get(h)) {

@@ -236,6 +236,8 @@ public:
     bool ColorIndexToRGB(int16_t index, RGBColor& color) override;
     bool GetColors(MCObjectHandle, ObjectColors&) override;
     void SetColors(MCObjectHandle, const ObjectColors&) override;
+    bool GetDefaultColors(ObjectColors&) override;
+    void SetDefaultColors(const ObjectColors& colors) { fDefaultColors = colors; }
     int16_t GetFillPattern(MCObjectHandle) override;
     int16_t SetFillPattern(MCObjectHandle, int16_t) override;
     bool GetAttributeByClass(MCObjectHandle, int16_t) override;
@@ -441,6 +443,7 @@ private:
     uint32_t ImportReferenced(const DrawingData& source, uint32_t sourceSlot, std::map<uint32_t, uint32_t>& done);
 
     std::unique_ptr<DrawingData> fData;
+    ObjectColors fDefaultColors;
     std::function<std::vector<std::string>()> fLibraryFolders;
     std::map<int32_t, ResourceList> fResourceLists;
     int32_t fNextResourceList = 1;

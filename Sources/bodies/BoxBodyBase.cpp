@@ -1,0 +1,26 @@
+#include "bodies/BoxBodyBase.h"
+
+#include "frame/services/DefaultColourSet.h"
+
+BoxBodyBase::BoxBodyBase()
+{
+    const ObjectColors colours = GetDefaultColourSet();
+    for (auto& set : fColourSets)
+        set = colours;
+}
+
+void BoxBodyBase::SetColourSet(int set, const ObjectColors& colours)
+{
+    if (set >= 0 && set < 6)
+        fColourSets[set] = colours;
+}
+
+TextureMapping* BoxBodyBase::GetTexture(int set)
+{
+    return fTextureFlag ? &fTextures[Index(set)] : nullptr;
+}
+
+const TextureMapping* BoxBodyBase::GetTexture(int set) const
+{
+    return fTextureFlag ? &fTextures[Index(set)] : nullptr;
+}

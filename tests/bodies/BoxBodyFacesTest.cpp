@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BodyFixtures.h"
+
+namespace {
+
+void ExpectPoint(const WorldPt3& p, double x, double y, double z)
+{
+    EXPECT_NEAR(p.x, x, 1e-9);
+    EXPECT_NEAR(p.y, y, 1e-9);
+    EXPECT_NEAR(p.z, z, 1e-9);
+}
+
+bool Near(const WorldPt3& a, const WorldPt3& b) { return PointDistance(a, b) < 1e-9; }
+
+// The shared corners of the body record.
+void ExpectClosed(const BoxBody& b)
+{
+    auto s = [&](int k) { return b.GetEdgeLine(k).GetStartPoint(); };
+    auto e = [&](int k) { return b.GetEdgeLine(k).GetEndPoint(); };
+    EXPECT_TRUE(Near(s(1), s(2)) && Near(s(2), s(9)));
+    EXPECT_TRUE(Near(s(0), e(2)) && Near(e(2), s(8)));
+    EXPECT_TRUE(Near(e(0), e(3)) && Near(e(3), s(10)));
+    EXPECT_TRUE(Near(e(1), s(3)) && Near(s(3), s(11)));
+    EXPECT_TRUE(Near(s(5), s(6)) && Near(s(6), e(9)));
+    EXPECT_TRUE(Near(s(4), e(6)) && Near(e(6), e(8)));
+    EXPECT_TRUE(Near(e(4), e(7)) && Near(e(7), e(10)));
+    EXPECT_TRUE(Near(e(5), s(7)) && Near(s(7), e(11)));
+}
+
+bool SameEdges(const BoxBody& a, const BoxBody& b)
+{
+    for (int k = 0; k < 12; ++k)
+        for (int i = 0; i < 4; ++i)
+            if (!Near(a.GetEdgeLine(k).GetPoint(i), b.GetEdgeLine(k).GetPoint(i)))
+                return false;
+    return true;
+}
+
+// Faces 4 and 5 slope along y: z = 0.1 y and z = 3 + 0.1 y.
+BoxBody MakeSlopedBox()
+{
+    BoxBody b = MakeBox(0, 10, 0, 20, 0, 3);
+    const double l = std::sqrt(1.01);
+    for (int k = 0; k < 12; ++k) {
+        EdgeLine3D e = b.GetEdgeLine(k);
+        for (int i = 0; i < e.GetPointCount(); ++i) {
+            WorldPt3 p = e.GetPoint(i);
+            p.z += 0.1 * p.y;
+            e.SetPoint(i, p);
+        }
+        if (k < 4)
+            e.SetNormalZ(0, WorldPt3(0, -0.1 / l, 1 / l));
+        else if (k < 8)
+            e.SetNormalZ(0, WorldPt3(0, 0.1 / l, -1 / l));
+        b.SetEdgeLine(k, e);
+    }
+    return b;
+}
+
+void InsetFace(BoxBody& b, int face, int mode, double d)
+{
+    switch (face) {
+    case 0: b.InsetFace0(mode, d); break;
+    case 1: b.InsetFace1(mode, d); break;
+    case 2: b.InsetFace2(mode, d); break;
+    case 3: b.InsetFace3(mode, d); break;
+    case 4: b.InsetFace4(mode, d); break;
+    default: b.InsetFace5(mode, d); break;
+    }
+}
+
+}  // namespace
+
+TEST(BoxBodyFaces, EveryFaceInEveryModeOnABox)
+{
+    struct Case {
+        int face;
+        double minimum[3], maximum[3];
+    };
+    // x 0 ... 10, y 0 ... 20, z 0 ... 4, each face moved in by 1.
+    const Case cases[] = {
+        {0, {0, 0, 0}, {10, 19, 4}}, {1, {0, 1, 0}, {10, 20, 4}}, {2, {1, 0, 0}, {10, 20, 4}},
+        {3, {0, 0, 0}, {9, 20, 4}},  {4, {0, 0, 1}, {10, 20, 4}}, {5, {0, 0, 0}, {10, 20, 3}},
+    };
+    for (const Case& c : cases) {
+        for (int mode = 0; mode < 3; ++mode) {
+            BoxBody b = MakeBox(0, 10, 0, 20, 0, 4);
+            b.OffsetFace(c.face, mode, 1);
+            b.UpdateBounds();
+            SCOPED_TRACE(testing::Message() << "face " << c.face << " mode " << mode);
+            EXPECT_NEAR(b.GetMinX(), c.minimum[0], 1e-9);
+            EXPECT_NEAR(b.GetMinY(), c.minimum[1], 1e-9);
+            EXPECT_NEAR(b.GetMinZ(), c.minimum[2], 1e-9);
+            EXPECT_NEAR(b.GetMaxX(), c.maximum[0], 1e-9);
+            EXPECT_NEAR(b.GetMaxY(), c.maximum[1], 1e-9);
+            EXPECT_NEAR(b.GetMaxZ(), c.maximum[2], 1e-9);
+            ExpectClosed(b);
+
+            // The inset undoes it; negative distances go to the partner.
+            InsetFace(b, c.face, mode, 1);
+            EXPECT_TRUE(SameEdges(b, MakeBox(0, 10, 0, 20, 0, 4)));
+            BoxBody negative = MakeBox(0, 10, 0, 20, 0, 4), inset = negative;
+            negative.OffsetFace(c.face, mode, -5);
+            InsetFace(inset, c.face, mode, 5);
+            EXPECT_TRUE(SameEdges(negative, inset));
+        }
+    }
+}
+
+TEST(BoxBodyFaces, OffsetFaceZeroByTenCutsTheCrossEdges)
+{
+    BoxBody b = MakeBox(0, 10, 0, 20, 0, 4);
+    b.OffsetFace0(0, 10);
+    for (int k : {0, 4, 8, 10})
+        EXPECT_NEAR(b.GetEdgeLine(k).GetStartPoint().y, 10, 1e-9) << k;
+    for (int k : {2, 6, 3, 7})
+        EXPECT_NEAR(b.GetEdgeLine(k).GetEndPoint().y, 10, 1e-9) << k;
+    b.InsetFace0(0, 10);
+    EXPECT_TRUE(SameEdges(b, MakeBox(0, 10, 0, 20, 0, 4)));
+}
+
+TEST(BoxBodyFaces, FaceFiveThreshold)
+{
+    const BoxBody box = MakeBox(0, 10, 0, 20, 0, 4);
+    struct Case {
+        int face;
+        bool inset;
+        double d;
+        bool moves;
+    };
+    const Case cases[] = {
+        {5, false, 0.000009, false}, {5, false, -0.000009, false},
+        {5, true, 0.000009, true},   {4, false, 0.000009, true},
+    };
+    for (const Case& c : cases) {
+        BoxBody b = box;
+        if (c.inset)
+            b.InsetFace5(1, c.d);
+        else
+            b.OffsetFace(c.face, 1, c.d);
+        EXPECT_EQ(!SameEdges(b, box), c.moves) << c.face << " " << c.d;
+    }
+}
+
+TEST(BoxBodyFaces, SideFacesKeepSlopingMainFaces)
+{
+    const double d = 4;
+    BoxBody slid = MakeSlopedBox();
+    slid.OffsetFace0(1, d);
+    // Edges 0 and 4 stay on the planes of faces 4 and 5.
+    ExpectPoint(slid.GetEdgeLine0().GetStartPoint(), 0, 16, 1.6);
+    ExpectPoint(slid.GetEdgeLine4().GetEndPoint(), 10, 16, 4.6);
+    ExpectPoint(slid.GetEdgeLine8().GetStartPoint(), 0, 16, 1.6);
+    ExpectPoint(slid.GetEdgeLine2().GetEndPoint(), 0, 16, 1.6);
+    ExpectClosed(slid);
+
+    BoxBody translated = MakeSlopedBox();
+    translated.OffsetFace0(0, d);
+    ExpectPoint(translated.GetEdgeLine0().GetStartPoint(), 0, 16, 2);
+}
+
+TEST(BoxBodyFaces, TriangularFaceFour)
+{
+    // Face 4 is a triangle with its apex at (0, 10): edge 2 (and edge 6 on face 5) has collapsed.
+    BoxBody b = MakeBox(0, 10, 0, 20, 0, 2);
+    const double r = 1 / std::sqrt(2.0);
+    const WorldPt3 none(0, 0, 0);
+    for (double z : {0.0, 2.0}) {
+        const WorldPt3 nz = z == 0 ? WorldPt3(0, 0, 1) : WorldPt3(0, 0, -1);
+        const WorldPt3 apex(0, 10, z);
+        const EdgeLine3D top = BodyEdge(apex, WorldPt3(10, 20, z), none, WorldPt3(r, -r, 0), nz);
+        const EdgeLine3D bottom = BodyEdge(apex, WorldPt3(10, 0, z), none, WorldPt3(r, r, 0), nz);
+        const EdgeLine3D point = BodyEdge(apex, apex, WorldPt3(1, 0, 0), none, nz);
+        b.SetEdgeLine(z == 0 ? 0 : 4, top);
+        b.SetEdgeLine(z == 0 ? 1 : 5, bottom);
+        b.SetEdgeLine(z == 0 ? 2 : 6, point);
+    }
+    b.SetEdgeLine8(BodyEdge(WorldPt3(0, 10, 0), WorldPt3(0, 10, 2), WorldPt3(1, 0, 0), WorldPt3(0, -1, 0), none));
+    b.SetEdgeLine9(BodyEdge(WorldPt3(0, 10, 0), WorldPt3(0, 10, 2), WorldPt3(1, 0, 0), WorldPt3(0, 1, 0), none));
+
+    BoxBody zero = b;
+    zero.OffsetFace0(0, 3);
+    ExpectPoint(zero.GetEdgeLine0().GetStartPoint(), 0, 10, 0);
+    ExpectPoint(zero.GetEdgeLine0().GetEndPoint(), 10, 17, 0);
+    EXPECT_EQ(zero.GetEdgeLine2().GetLength(), 0);
+    ExpectPoint(zero.GetEdgeLine2().GetStartPoint(), 0, 10, 0);
+    ExpectPoint(zero.GetEdgeLine8().GetStartPoint(), 0, 10, 0);
+
+    BoxBody one = b;
+    one.OffsetFace1(0, 3);
+    ExpectPoint(one.GetEdgeLine0().GetStartPoint(), 0, 13, 0);
+    ExpectPoint(one.GetEdgeLine1().GetStartPoint(), 0, 13, 0);
+}
+
+TEST(BoxBodyFaces, BatchForms)
+{
+    double distances[6] = {1, 2, 3, 0, 0.5, 0.25};
+    BoxBody b = MakeBox(0, 10, 0, 20, 0, 4);
+    b.OffsetFaces(1, distances);
+    EXPECT_EQ(distances[4], 0);
+    EXPECT_EQ(distances[5], 0);
+    EXPECT_EQ(distances[0], 1);
+    b.UpdateBounds();
+    ExpectPoint(WorldPt3(b.GetMinX(), b.GetMinY(), b.GetMinZ()), 3, 2, 0.5);
+    ExpectPoint(WorldPt3(b.GetMaxX(), b.GetMaxY(), b.GetMaxZ()), 10, 19, 3.75);
+    ExpectClosed(b);
+
+    BoxBody all = MakeBox(0, 10, 0, 20, 0, 4);
+    all.OffsetAllFaces(1, 1, 2, 3, 0, 0.5, 0.25);
+    EXPECT_TRUE(SameEdges(all, b));
+
+    // The record reads face 0, face 2, face 1, face 3.
+    const double record[4] = {1, 2, 3, 4};
+    BoxBody sides = MakeBox(0, 10, 0, 20, 0, 4);
+    sides.OffsetSideFaces(1, record);
+    sides.UpdateBounds();
+    ExpectPoint(WorldPt3(sides.GetMinX(), sides.GetMinY(), sides.GetMaxX()), 2, 3, 6);
+    EXPECT_NEAR(sides.GetMaxY(), 19, 1e-9);
+
+    // Bounds stay as they were until they are updated.
+    sides.OffsetFace0(1, 1);
+    EXPECT_NEAR(sides.GetMaxY(), 19, 1e-9);
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "BodyFixtures.h"
+
+namespace {
+
+struct Span {
+    double low, high;
+};
+
+Span SpanOf(BoxBody b, int axis)
+{
+    b.UpdateBounds();
+    if (axis == 0)
+        return {b.GetMinX(), b.GetMaxX()};
+    if (axis == 1)
+        return {b.GetMinY(), b.GetMaxY()};
+    return {b.GetMinZ(), b.GetMaxZ()};
+}
+
+double Coordinate(const WorldPt3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+
+}  // namespace
+
+TEST(BoxBodyLayers, OffsetAndInsetLayersOfEveryFace)
+{
+    // Box x 0 ... 10, y 0 ... 20, z 0 ... 4; layers of thickness 1.
+    struct Case {
+        int face, axis;
+        int faceEdge, oppositeEdge;  // an edge of face N and its partner
+        Span offset, inset;
+        double faceNAtOffset, faceNAtInset;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 1, {19, 20}, {20, 21}, 20, 21},
+        {1, 1, 1, 0, {0, 1}, {-1, 0}, 0, -1},
+        {2, 0, 2, 3, {0, 1}, {-1, 0}, 0, -1},
+        {3, 0, 3, 2, {9, 10}, {10, 11}, 10, 11},
+        {4, 2, 0, 4, {0, 1}, {-1, 0}, 0, -1},
+        {5, 2, 4, 0, {3, 4}, {4, 5}, 4, 5},
+    };
+    const BoxBody box = MakeBox(0, 10, 0, 20, 0, 4);
+    for (const Case& c : cases) {
+        for (int mode = 0; mode < 3; ++mode) {
+            SCOPED_TRACE(testing::Message() << "face " << c.face << " mode " << mode);
+            BoxBody offset, inset;
+            box.MakeOffsetLayer(offset, mode, c.face, 1);
+            box.MakeInsetLayer(inset, mode, c.face, 1);
+            EXPECT_NEAR(SpanOf(offset, c.axis).low, c.offset.low, 1e-9);
+            EXPECT_NEAR(SpanOf(offset, c.axis).high, c.offset.high, 1e-9);
+            EXPECT_NEAR(SpanOf(inset, c.axis).low, c.inset.low, 1e-9);
+            EXPECT_NEAR(SpanOf(inset, c.axis).high, c.inset.high, 1e-9);
+            EXPECT_NEAR(Coordinate(offset.GetEdgeLine(c.faceEdge).GetStartPoint(), c.axis), c.faceNAtOffset, 1e-9);
+            EXPECT_NEAR(Coordinate(inset.GetEdgeLine(c.faceEdge).GetStartPoint(), c.axis), c.faceNAtInset, 1e-9);
+            // The normals of the face's axis point into the layer from both faces.
+            const WorldPt3 n = offset.GetEdgeLine(c.faceEdge).GetNormal(c.axis, 0);
+            const WorldPt3 m = offset.GetEdgeLine(c.oppositeEdge).GetNormal(c.axis, 0);
+            EXPECT_EQ(Coordinate(n, c.axis), -Coordinate(m, c.axis));
+            EXPECT_EQ(Coordinate(n, c.axis), Coordinate(box.GetEdgeLine(c.faceEdge).GetNormal(c.axis, 0), c.axis));
+            EXPECT_EQ(Coordinate(inset.GetEdgeLine(c.oppositeEdge).GetNormal(c.axis, 0), c.axis),
+                      Coordinate(m, c.axis));
+        }
+    }
+}
+
+TEST(BoxBodyLayers, NegativeDistancesAndBadFaces)
+{
+    const BoxBody box = MakeBox(0, 10, 0, 20, 0, 4);
+    BoxBody layer;
+    box.MakeOffsetLayer0(layer, 0, -3);
+    // Where the inset layer lies, faces in reverse order.
+    EXPECT_NEAR(layer.GetEdgeLine0().GetStartPoint().y, 20, 1e-9);
+    EXPECT_NEAR(layer.GetEdgeLine1().GetStartPoint().y, 23, 1e-9);
+    // The stored bounds still describe the source until updated.
+    BoxBody bounded = box;
+    bounded.UpdateBounds();
+    bounded.MakeOffsetLayer0(layer, 0, 3);
+    EXPECT_EQ(layer.GetMinY(), 0);
+
+    BoxBody untouched = MakeBox(1, 2, 1, 2, 1, 2);
+    for (int face : {6, -1}) {
+        box.MakeOffsetLayer(untouched, 0, face, 1);
+        box.MakeInsetLayer(untouched, 0, face, 1);
+    }
+    EXPECT_EQ(untouched.GetEdgeLine0().GetStartPoint().x, 1);
+}
+
+TEST(BoxBodyLayers, LayerKeepsMultiSegmentOutline)
+{
+    BoxBody body = MakeBox(0, 10, 0, 20, 0, 4);
+    for (int k = 0; k < 4; ++k) {
+        EdgeLine3D e = body.GetEdgeLine(k);
+        const WorldPt3 a = e.GetStartPoint(), b = e.GetEndPoint();
+        const WorldPt3 third((2 * a.x + b.x) / 3, (2 * a.y + b.y) / 3, 0);
+        const WorldPt3 twoThirds((a.x + 2 * b.x) / 3, (a.y + 2 * b.y) / 3, 0);
+        EdgeLine3D three(a, third);
+        three.AppendSegment(Segment3D(third, twoThirds), false);
+        three.AppendSegment(Segment3D(twoThirds, b), false);
+        for (int i = 0; i < 3; ++i)
+            for (int slot = 0; slot < 3; ++slot)
+                three.SetNormal(slot, i, e.GetNormal(slot, 0));
+        body.SetEdgeLine(k, three);
+    }
+    BoxBody layer;
+    body.MakeOffsetLayer4(layer, 1, 1);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(layer.GetEdgeLine(k).GetSegmentCount(), 3) << k;
+    EXPECT_NEAR(layer.GetEdgeLine5().GetPoint(2).z, 1, 1e-9);
+}
+
+TEST(BoxBodyLayers, ShiftedLayersLieOutsideTheirFace)
+{
+    const BoxBody box = MakeBox(0, 10, 0, 20, 0, 4);
+    BoxBody below, above;
+    box.MakeShiftedLayer1(below, 2);
+    box.MakeShiftedLayer0(above, 2);
+    EXPECT_NEAR(SpanOf(below, 1).low, -2, 1e-9);
+    EXPECT_NEAR(SpanOf(below, 1).high, 0, 1e-9);
+    EXPECT_NEAR(below.GetEdgeLine0().GetStartPoint().y, 0, 1e-9);
+    EXPECT_NEAR(SpanOf(below, 0).high, 10, 1e-9);
+    EXPECT_NEAR(SpanOf(below, 2).high, 4, 1e-9);
+    EXPECT_NEAR(SpanOf(above, 1).low, 20, 1e-9);
+    EXPECT_NEAR(SpanOf(above, 1).high, 22, 1e-9);
+    EXPECT_NEAR(above.GetEdgeLine2().GetLength(), 2, 1e-9);
+}
