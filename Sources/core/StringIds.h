@@ -209,3 +209,6 @@ constexpr int16_t kCtlSave = 20148;                     // 11529
 constexpr int16_t kCtlRename = 20269;                   // 11529
 constexpr int16_t kCommonDocumentPreset = 21589;        // 12020
 constexpr int16_t kMsgDeleteObjectsNoUndo = 18129;      // 12030
+constexpr int16_t kCommonNoneResource = 21588;          // 12020
+constexpr int16_t kCommonShopPage = 31511;              // 12020
+constexpr int16_t kNameCountertopInsertablesFile = 31651;  // 12000

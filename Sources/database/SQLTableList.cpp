@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include "catalogue/services/Plankett.h"
 #include "core/KeyValueStore.h"
 #include "core/LWLogger.h"
 #include "core/FileOperations.h"
@@ -18,6 +19,7 @@
 #include "database/SQLiteTable.h"
 #include "database/Suppliers.h"
 #include "fittings/services/Auszuege.h"
+#include "worktop/services/CountertopInsertables.h"
 
 namespace {
 
@@ -91,6 +93,8 @@ void RegisterBaseClasses(Registry& registry)
     registry["boughtinparts"] = Make<Zukaufteile>();
     registry["classesmanager"] = Make<ClassesManagerTable>();
     registry["sliders"] = Make<Auszuege>();
+    registry["plankett"] = Make<Plankett>();
+    registry["countertopinsertables"] = Make<CountertopInsertables>();
 }
 
 Registry& Classes()
