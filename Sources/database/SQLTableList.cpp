@@ -19,6 +19,7 @@
 #include "database/SQLiteTable.h"
 #include "database/Suppliers.h"
 #include "fittings/services/Auszuege.h"
+#include "shop/services/ShopNews.h"
 #include "worktop/services/CountertopInsertables.h"
 
 namespace {
@@ -95,6 +96,7 @@ void RegisterBaseClasses(Registry& registry)
     registry["sliders"] = Make<Auszuege>();
     registry["plankett"] = Make<Plankett>();
     registry["countertopinsertables"] = Make<CountertopInsertables>();
+    registry["shopnewscache"] = Make<ShopNewsCache>();
 }
 
 Registry& Classes()

@@ -335,7 +335,7 @@ std::string Window::DescribeState() const
         line += " " + std::to_string(nodes.size()) + " nodes, selected " + std::to_string(selectedNode);
     if (kind == EKind::Slider || kind == EKind::ScrollBar)
         line += " " + std::to_string(position) + " of " + std::to_string(minimum) + ".." + std::to_string(maximum);
-    if ((kind == EKind::Picture || kind == EKind::Static) && !image.IsEmpty())
+    if ((kind == EKind::Picture || kind == EKind::Static || kind == EKind::Button) && !image.IsEmpty())
         line += " picture \"" + Utf8(image) + "\"";
     if (kind == EKind::ListView && (extendedStyle & LVS_EX_FULLROWSELECT))
         line += " full-row select";
@@ -1156,6 +1156,10 @@ bool DialogWindow::UserSelectRows(int controlId, const std::vector<int>& rowInde
             Diagnose("select: row " + std::to_string(r) + " of list " + std::to_string(controlId) + " does not exist");
             return false;
         }
+    if ((w->style & LVS_SINGLESEL) && rowIndexes.size() > 1) {
+        Diagnose("select: list " + std::to_string(controlId) + " takes one row only");
+        return false;
+    }
     for (auto& row : w->rows)
         row.selected = false;
     for (int r : rowIndexes)
