@@ -245,7 +245,8 @@ public:
         if (ended)
             return;
         const int32_t code = Fire(item, data);
-        if (item == IDOK && code != 0)
+        // A handler may turn an event into OK (a double click that chooses).
+        if ((item == IDOK && code != 0) || (item != IDOK && code == IDOK))
             Close(1);
         else if (item == IDCANCEL && code != 0)
             Close(2);
