@@ -101,6 +101,27 @@ TEST_F(ChooserTest, TwoRowsAreImportedWithTheirCompanionsAndTheFilterIsKept)
     RunCatalogueSymbolChooser();
 }
 
+TEST_F(ChooserTest, ThePreviewImportsForItselfOnly)
+{
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        s.select(14, TXString("WB-30"));
+        EXPECT_EQ("symbol \"WB-30\" render mode 11 view 9", s.control(84)->image.bytes());
+        EXPECT_FALSE(InDocument("WB-30")) << "the preview's import is taken out again";
+        s.select(83, TXString("Top"));
+        EXPECT_EQ("symbol \"WB-30\" render mode 11 view 7", s.control(84)->image.bytes());
+        s.check(81, 0);
+        EXPECT_EQ("", s.control(84)->image.bytes());
+        EXPECT_FALSE(s.enabled(82));
+        EXPECT_FALSE(s.enabled(83));
+        s.select(14, TXString("WB-60"));
+        EXPECT_EQ("", s.control(84)->image.bytes()) << "no preview while it is switched off";
+        s.cancel();
+    });
+    RunCatalogueSymbolChooser();
+    EXPECT_FALSE(InDocument("WB-30"));
+    EXPECT_FALSE(InDocument("WB-60"));
+}
+
 TEST_F(ChooserTest, CancelImportsAndWritesNothing)
 {
     driver().expect("VedoDudazoDialog", [&](Session& s) {
