@@ -178,7 +178,7 @@ MCObjectHandle FindOrCreateSymbolFolder(const TXString& name)
 
 MCObjectHandle GetLibrarySymbol(const TXString& libraryFolderPath, const TXString& name)
 {
-    if (libraryFolderPath.IsEmpty() || IsIgnoredResourceName(name))
+    if (libraryFolderPath.IsEmpty() || IsIgnoredResourceName(name) || !IsSafeLibraryPath(libraryFolderPath))
         return nullptr;
     if (MCObjectHandle found = FindDocumentResource(9, name))
         return found;
