@@ -224,3 +224,6 @@ constexpr int16_t kCtlVersionNotFound = 31417;          // 11529
 constexpr int16_t kMsgContoursNeedTopPlan = 23283;      // 12030
 constexpr int16_t kMsgContoursSwitchToTopPlan = 23284;  // 12030
 constexpr int16_t kCtlContinueContours = 23287;         // 11529
+constexpr int16_t kCommonNoneResource = 21588;          // 12020
+constexpr int16_t kCommonShopPage = 31511;              // 12020
+constexpr int16_t kNameCountertopInsertablesFile = 31651;  // 12000

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include "catalogue/services/Plankett.h"
 #include "core/KeyValueStore.h"
 #include "core/LWLogger.h"
 #include "core/FileOperations.h"
@@ -18,6 +19,8 @@
 #include "database/SQLiteTable.h"
 #include "database/Suppliers.h"
 #include "fittings/services/Auszuege.h"
+#include "shop/services/ShopNews.h"
+#include "worktop/services/CountertopInsertables.h"
 
 namespace {
 
@@ -91,6 +94,9 @@ void RegisterBaseClasses(Registry& registry)
     registry["boughtinparts"] = Make<Zukaufteile>();
     registry["classesmanager"] = Make<ClassesManagerTable>();
     registry["sliders"] = Make<Auszuege>();
+    registry["plankett"] = Make<Plankett>();
+    registry["countertopinsertables"] = Make<CountertopInsertables>();
+    registry["shopnewscache"] = Make<ShopNewsCache>();
 }
 
 Registry& Classes()

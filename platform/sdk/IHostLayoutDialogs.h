@@ -184,4 +184,15 @@ public:
     virtual int16_t GetHostColumnCount(int32_t, int16_t) { return 0; }
     virtual void SetListSwitch(int32_t, int16_t, int16_t /*selector*/, bool /*on*/) {}
     virtual bool GetListSwitch(int32_t, int16_t, int16_t /*selector*/) { return false; }
+
+    // Symbol display items: draw a symbol definition of the document by name with a render mode and a
+    // view (the host's codes, passed through); an empty name shows nothing.
+    virtual void CreateSymbolDisplay(int32_t, int16_t, const TXString& /*symbol*/, int16_t /*width*/, int16_t /*height*/,
+                                     int16_t /*a*/, int16_t /*b*/, int16_t /*c*/) {}
+    virtual void UpdateSymbolDisplay(int32_t, int16_t, const TXString& /*symbol*/, int16_t /*renderMode*/,
+                                     int16_t /*view*/) {}
+    // A list browser takes one selected row at a time, or several.
+    virtual void SetListSingleSelection(int32_t, int16_t, bool /*single*/) {}
+    // A push button that shows an image resource of the plug-in instead of a text.
+    virtual void CreateImagePushButton(int32_t, int16_t, int32_t /*imageResource*/) {}
 };

@@ -245,7 +245,8 @@ public:
         if (ended)
             return;
         const int32_t code = Fire(item, data);
-        if (item == IDOK && code != 0)
+        // A handler may turn an event into OK (a double click that chooses).
+        if ((item == IDOK && code != 0) || (item != IDOK && code == IDOK))
             Close(1);
         else if (item == IDCANCEL && code != 0)
             Close(2);
@@ -569,6 +570,43 @@ void HostLayoutDialogs::CreateListBrowser(int32_t d, int16_t item, int16_t width
 void HostLayoutDialogs::CreateImageControl(int32_t d, int16_t item, int16_t width, int16_t height)
 {
     Create(d, item, EKind::Picture, 0, width, height, TXString());
+}
+
+namespace {
+// What a symbol display item shows, as the transcript gives it.
+TXString SymbolDisplayText(const TXString& symbol, int16_t renderMode, int16_t view)
+{
+    if (symbol.IsEmpty())
+        return TXString();
+    return "symbol \"" + symbol + "\" render mode " + TXString(std::to_string(renderMode)) + " view " +
+           TXString(std::to_string(view));
+}
+}  // namespace
+
+void HostLayoutDialogs::CreateSymbolDisplay(int32_t d, int16_t item, const TXString& symbol, int16_t width,
+                                            int16_t height, int16_t, int16_t, int16_t)
+{
+    if (Window* w = Create(d, item, EKind::Picture, 0, width, height, TXString()))
+        w->image = SymbolDisplayText(symbol, 0, 0);
+}
+
+void HostLayoutDialogs::UpdateSymbolDisplay(int32_t d, int16_t item, const TXString& symbol, int16_t renderMode,
+                                            int16_t view)
+{
+    if (Window* w = Item(d, item, "UpdateSymbolDisplay"))
+        w->image = SymbolDisplayText(symbol, renderMode, view);
+}
+
+void HostLayoutDialogs::SetListSingleSelection(int32_t d, int16_t item, bool single)
+{
+    if (Window* w = Item(d, item, "SetListSingleSelection"))
+        w->style = single ? (w->style | LVS_SINGLESEL) : (w->style & ~LVS_SINGLESEL);
+}
+
+void HostLayoutDialogs::CreateImagePushButton(int32_t d, int16_t item, int32_t imageResource)
+{
+    if (Window* w = Create(d, item, EKind::Button, BS_PUSHBUTTON, 32, 32, TXString()))
+        w->image = "image resource " + TXString(std::to_string(imageResource));
 }
 
 void HostLayoutDialogs::CreateTabControl(int32_t d, int16_t item)

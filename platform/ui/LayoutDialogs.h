@@ -57,6 +57,10 @@ public:
     void CreateTabControl(int32_t, int16_t) override;
     void CreateSlider(int32_t, int16_t, int16_t, int16_t, int16_t) override;
     void CreateCustomControl(int32_t, int16_t, int16_t, int16_t) override;
+    void CreateSymbolDisplay(int32_t, int16_t, const TXString&, int16_t, int16_t, int16_t, int16_t, int16_t) override;
+    void UpdateSymbolDisplay(int32_t, int16_t, const TXString&, int16_t, int16_t) override;
+    void CreateImagePushButton(int32_t, int16_t, int32_t) override;
+    void SetListSingleSelection(int32_t, int16_t, bool) override;
     void AddTabPane(int32_t, int16_t, int16_t) override;
     void ShowTabPane(int32_t, int16_t, int16_t) override;
     int16_t GetShownTabPane(int32_t, int16_t) override;

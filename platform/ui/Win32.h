@@ -273,6 +273,7 @@ struct NMITEMACTIVATE {
 
 // List views: extended styles, column formats, item states, search and hit-test flags.
 constexpr uint32_t LVS_EX_FULLROWSELECT = 0x20;
+constexpr uint32_t LVS_SINGLESEL = 0x4;
 enum : int { LVCFMT_LEFT = 0x0 };
 enum : UINT { LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2 };
 enum : UINT { LVNI_ALL = 0x0, LVNI_SELECTED = 0x2 };

@@ -1159,6 +1159,10 @@ bool DialogWindow::UserSelectRows(int controlId, const std::vector<int>& rowInde
             Diagnose("select: row " + std::to_string(r) + " of list " + std::to_string(controlId) + " does not exist");
             return false;
         }
+    if ((w->style & LVS_SINGLESEL) && rowIndexes.size() > 1) {
+        Diagnose("select: list " + std::to_string(controlId) + " takes one row only");
+        return false;
+    }
     for (auto& row : w->rows)
         row.selected = false;
     for (int r : rowIndexes)

@@ -40,7 +40,7 @@ TEST_F(CatalogueTablesTest, AFreshDatabaseGetsEveryTableFromTheSampleFiles)
     for (size_t i = 0; i < list.GetCount(); ++i) {
         SQLiteTable* table = list.GetAt(i);
         EXPECT_TRUE(table->Exists()) << table->GetTableName().bytes();
-        if (table->GetTableName() == "keyvaluestore")
+        if (table->GetTableName() == "keyvaluestore" || table->GetTableName() == "shopnewscache")
             continue;  // no data file: made empty
         EXPECT_NE("0", Value("SELECT count(*) FROM " + table->GetTableName().bytes())) << table->GetTableName().bytes();
         if (auto* sales = dynamic_cast<SQLiteSalesTable*>(table)) {

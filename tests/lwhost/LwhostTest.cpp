@@ -259,17 +259,47 @@ TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
     ASSERT_EQ(0, run.status) << run.err;
     EXPECT_NE(std::string::npos, run.out.find("registered command: CheckProgramFolders (run with --command)\n")) << run.out;
     EXPECT_NE(std::string::npos, run.out.find("(run by module action 3)\n")) << run.out;
-    // Only the progress of the catalogue database's first start was shown; no dialog, no question.
+    // The catalogue database's first start, then the symbol chooser, cancelled by the default policy; no
+    // question.
     const std::string uiLog = ReadFileBytes(userDir() / "ui.log");
     EXPECT_EQ(0u, uiLog.find("progress \"Creating database cache\" opened\n")) << uiLog;
     EXPECT_EQ(std::string::npos, uiLog.find("alert")) << uiLog;
-    EXPECT_EQ(std::string::npos, uiLog.find("dialog")) << uiLog;
+    EXPECT_NE(std::string::npos, uiLog.find("dialog VedoDudazoDialog \"plankett...\" (layout)\n")) << uiLog;
+    EXPECT_NE(std::string::npos, uiLog.find("  ended: 2 (cancel)\n")) << uiLog;
 
     options.commands = {"CheckProgramFolder"};
     run = RunJob(options);
     EXPECT_EQ(1, run.status);
     EXPECT_NE(std::string::npos, run.err.find("the library has no command CheckProgramFolder; its commands: CheckProgramFolders"))
         << run.err;
+}
+
+TEST_F(LwhostTest, TheSampleScriptImportsAChosenSymbolWithItsCompanion)
+{
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "job").string();
+    options.uiScript = std::string(LW_DATA_FOLDER) + "/CatalogueCommand.uiscript";
+    options.uiLog = (userDir() / "ui.log").string();
+    options.saveDrawing = (userDir() / "job" / "Catalogue.lwd").string();
+    options.dumpDrawing = "-";
+    JobRun run = RunJob(options);
+    ASSERT_EQ(0, run.status) << run.err << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("action 3 (run the catalogue command): result 1")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("symboldef \"WB-30\"")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("symboldef \"WB-30-S\"")) << run.out;
+    EXPECT_EQ(std::string::npos, run.out.find("LWPREVIEW")) << run.out;
+    EXPECT_TRUE(fs::exists(userDir() / "job" / "Catalogue.lwd"));
+    EXPECT_TRUE(fs::exists(userDir() / "job" / "lw" / "Data" / "Dialogs" / "ChooseSymbols.txt"));
+    const std::string uiLog = ReadFileBytes(userDir() / "ui.log");
+    for (const char* line : {"  select 12 \"Waste bins\"\n", "  select 14 \"WB-30\"\n",
+                             "picture 84 picture \"symbol \"WB-30\" render mode 11 view 9\"", "  ended: 1 (OK)\n"})
+        EXPECT_NE(std::string::npos, uiLog.find(line)) << line << "\n" << uiLog;
+
+    // The next run starts with the saved filter: the script still picks its rows.
+    run = RunJob(options);
+    EXPECT_EQ(0, run.status) << run.err;
 }
 
 TEST_F(LwhostTest, APluginDialogIsDrivenThroughTheScriptAndLogged)

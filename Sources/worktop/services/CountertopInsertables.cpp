@@ -1,0 +1,9 @@
+#include "worktop/services/CountertopInsertables.h"
+
+#include "core/StringIds.h"
+
+CountertopInsertables::CountertopInsertables()
+    : SymbolSalesTable("countertopinsertables", kNameCountertopInsertablesFile, "CTI",
+                       "CountertopInsertables::GetFieldName() not implemented yet")
+{
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Worktop accessories ("countertopinsertables"): library symbols, each with its "-S" companion, listed
+// by type and supplier.
+
+#include "catalogue/services/SymbolSalesTable.h"
+
+class CountertopInsertables : public SymbolSalesTable {
+public:
+    CountertopInsertables();
+};

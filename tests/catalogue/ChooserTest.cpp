@@ -1,0 +1,231 @@
+#include "DialogsFixture.h"
+
+#include "catalogue/VedoDudazoDialog.h"
+#include "catalogue/services/Plankett.h"
+#include "core/Singleton.h"
+#include "database/FrontInsertables.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteDB.h"
+#include "host/document/HostDrawing.h"
+#include "ui/Win32.h"
+
+using namespace ui;
+
+namespace {
+
+// The sample installation as the program folder, its catalogue database made and filled.
+class ChooserTest : public DialogsFixture {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(programDir());
+        std::filesystem::copy(SourceDir() / "data", programDir(), std::filesystem::copy_options::recursive);
+        DialogsFixture::SetUp();
+        ResetSQLTableClasses();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        SQLiteDB::Instance();
+    }
+    void TearDown() override
+    {
+        DestroyAllSingletons();
+        ResetSQLTableClasses();
+        DialogsFixture::TearDown();
+    }
+
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+    bool InDocument(const char* name) { return d().GetNamedObject(name) != nullptr; }
+    static std::string Cell(Session& s, int list, int row, int column = 0)
+    {
+        const auto& rows = s.control(list)->rows;
+        return row < int(rows.size()) && column < int(rows[row].cells.size()) ? rows[row].cells[column].text.bytes() : "";
+    }
+    static std::vector<std::string> Column0(Session& s, int list)
+    {
+        std::vector<std::string> texts;
+        for (const auto& row : s.control(list)->rows)
+            texts.push_back(row.cells.empty() ? "" : row.cells[0].text.bytes());
+        return texts;
+    }
+    static int RowOf(Session& s, int list, const std::string& text)
+    {
+        const std::vector<std::string> texts = Column0(s, list);
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (texts[i] == text)
+                return int(i);
+        return -1;
+    }
+    std::filesystem::path ChooseSymbolsFile() const { return DialogsDir() / "ChooseSymbols.txt"; }
+};
+
+TEST_F(ChooserTest, TwoRowsAreImportedWithTheirCompanionsAndTheFilterIsKept)
+{
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        EXPECT_EQ("plankett...", s.title().bytes());
+        EXPECT_EQ((std::vector<std::string>{"All", "Cutlery inserts", "Waste bins", "Spice racks"}), Column0(s, 12));
+        EXPECT_EQ(19u, s.control(14)->rows.size()) << "All / All: every listed symbol";
+        EXPECT_FALSE(s.enabled(1)) << "nothing chosen yet";
+        s.select(12, TXString("Cutlery inserts"));
+        EXPECT_EQ((std::vector<std::string>{"All", "Nordbeschlag", "Holm & Sohn"}), Column0(s, 13));
+        s.select(13, TXString("Nordbeschlag"));
+        EXPECT_EQ((std::vector<std::string>{"CI-300", "CI-450", "CI-600", "CI-900", "CI-Tray-400"}), Column0(s, 14))
+            << "front, countertop and catalogue rows of one type and supplier";
+        // The index file's columns, without its supplier number.
+        const auto& columns = s.control(14)->columns;
+        ASSERT_EQ(4u, columns.size());
+        EXPECT_EQ("Object", columns[0].header.bytes());
+        EXPECT_EQ("Description", columns[1].header.bytes());
+        EXPECT_EQ("Cutlery insert 450", Cell(s, 14, 1, 1));
+        s.selectRows(14, {RowOf(s, 14, "CI-300"), RowOf(s, 14, "CI-450")});
+        EXPECT_TRUE(s.enabled(1));
+        EXPECT_EQ("symbol \"CI-300\" render mode 11 view 9", s.control(84)->image.bytes());
+        s.ok();
+    });
+    RunCatalogueSymbolChooser();
+    EXPECT_TRUE(InDocument("CI-300"));
+    EXPECT_TRUE(InDocument("CI-450"));
+    EXPECT_TRUE(InDocument("CI-300-S")) << "the companion of a chosen symbol";
+    EXPECT_FALSE(InDocument("CI-450-S")) << "a missing companion is skipped";
+    EXPECT_FALSE(InDocument("LWPREVIEW"));
+    const std::string prefs = ReadFileBytes(ChooseSymbolsFile());
+    EXPECT_NE(std::string::npos, prefs.find("TypeSelection:Cutlery inserts")) << prefs;
+    EXPECT_NE(std::string::npos, prefs.find("SupplierSelection:Nordbeschlag")) << prefs;
+
+    // The next run starts with the saved filter.
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        EXPECT_EQ(1, s.selected(12));
+        EXPECT_EQ("Nordbeschlag", Cell(s, 13, s.selected(13)));
+        EXPECT_EQ(5u, s.control(14)->rows.size());
+        s.cancel();
+    });
+    RunCatalogueSymbolChooser();
+}
+
+TEST_F(ChooserTest, ThePreviewImportsForItselfOnly)
+{
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        s.select(14, TXString("WB-30"));
+        EXPECT_EQ("symbol \"WB-30\" render mode 11 view 9", s.control(84)->image.bytes());
+        EXPECT_FALSE(InDocument("WB-30")) << "the preview's import is taken out again";
+        s.select(83, TXString("Top"));
+        EXPECT_EQ("symbol \"WB-30\" render mode 11 view 7", s.control(84)->image.bytes());
+        s.check(81, 0);
+        EXPECT_EQ("", s.control(84)->image.bytes());
+        EXPECT_FALSE(s.enabled(82));
+        EXPECT_FALSE(s.enabled(83));
+        s.select(14, TXString("WB-60"));
+        EXPECT_EQ("", s.control(84)->image.bytes()) << "no preview while it is switched off";
+        s.cancel();
+    });
+    RunCatalogueSymbolChooser();
+    EXPECT_FALSE(InDocument("WB-30"));
+    EXPECT_FALSE(InDocument("WB-60"));
+}
+
+TEST_F(ChooserTest, CancelImportsAndWritesNothing)
+{
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        s.select(14, TXString("WB-30"));
+        s.cancel();
+    });
+    RunCatalogueSymbolChooser();
+    EXPECT_FALSE(InDocument("WB-30"));
+    EXPECT_FALSE(std::filesystem::exists(ChooseSymbolsFile()));
+}
+
+TEST_F(ChooserTest, WithoutCatalogueDataTheListSaysSoAndOkStaysDisabled)
+{
+    DeletePlankettData();
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        EXPECT_EQ((std::vector<std::string>{"All"}), Column0(s, 12));
+        EXPECT_EQ((std::vector<std::string>{"All"}), Column0(s, 13));
+        EXPECT_EQ((std::vector<std::string>{"No symbols have been found that fit into the current segment.", ""}),
+                  Column0(s, 14));
+        EXPECT_FALSE(s.enabled(1));
+        EXPECT_FALSE(s.enabled(14));
+        s.cancel();
+    });
+    RunCatalogueSymbolChooser();
+    EXPECT_FALSE(std::filesystem::exists(ChooseSymbolsFile()));
+}
+
+TEST_F(ChooserTest, DoubleClickChoosesTheRowAsOk)
+{
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        s.select(12, TXString("Spice racks"));
+        s.doubleClick(14, RowOf(s, 14, "SR-300"));
+        EXPECT_TRUE(s.ended());
+    });
+    RunCatalogueSymbolChooser();
+    EXPECT_TRUE(InDocument("SR-300"));
+    EXPECT_TRUE(InDocument("SR-300-S"));
+    EXPECT_FALSE(InDocument("SR-450"));
+    EXPECT_TRUE(std::filesystem::exists(ChooseSymbolsFile()));
+}
+
+TEST_F(ChooserTest, AVanishedSavedFilterSelectsAll)
+{
+    WritePreferenceFile("ChooseSymbols.txt", "TypeSelection:Gone\r\nSupplierSelection:Nordbeschlag\r\n");
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        EXPECT_EQ(0, s.selected(12)) << "All";
+        EXPECT_EQ("Nordbeschlag", Cell(s, 13, s.selected(13)));
+        s.cancel();
+    });
+    RunCatalogueSymbolChooser();
+}
+
+TEST_F(ChooserTest, NewSymbolsAfterANewsLinkAreShownOnTheWatch)
+{
+    SQLiteDB::Instance()->Exec("INSERT INTO shopnewscache VALUES ('2026-12-01T10:00', 'New racks', "
+                               "'https://shop.example.com/plankett/racks', 'Two new racks')");
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        ASSERT_NE(nullptr, s.control(51)) << "one news line";
+        s.click(51);
+        EXPECT_EQ(1u, env().shellRequests.size());
+        // A package installed meanwhile: one new catalogue row.
+        SQLiteDB::Instance()->Exec("INSERT INTO plankett VALUES ('SR-Pull-150-B', 4711, 3)");
+        WriteFileBytes(programDir() / "Libraries/lw/Spice racks/Nordbeschlag/More.lwx",
+                       "ID\tDescription\r\nSR-Pull-150-B\tPull-out rack\r\n");
+        s.clock(120000);
+        EXPECT_EQ(0, s.selected(12));
+        EXPECT_EQ(0, s.selected(13));
+        const int row = RowOf(s, 14, "SR-Pull-150-B");
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(std::vector<int>{row}, s.selectedRows(14));
+        s.cancel();
+    });
+    RunCatalogueSymbolChooser();
+}
+
+TEST_F(ChooserTest, SingleChoiceForms)
+{
+    FrontInsertables fronts;
+    NoAlignmentView alignment;
+    SymbolInfo choice("Waste bins", "O'Brady Fittings");
+    choice.SetSymbolName("WB-60");
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        EXPECT_EQ("OK", s.text(1).bytes());
+        EXPECT_EQ("WB-60", Cell(s, 14, s.selected(14))) << "the caller's choice is preselected";
+        EXPECT_TRUE(s.control(14)->style & LVS_SINGLESEL) << "one row only";
+        s.cancel();
+    });
+    EXPECT_FALSE(ChooseFrontSymbol(choice, alignment, fronts));
+    EXPECT_EQ("WB-60", choice.GetSymbolName().bytes()) << "Cancel leaves the choice";
+
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        s.select(14, TXString("WB-O'Brady-40"));
+        s.ok();
+    });
+    EXPECT_TRUE(ChooseFrontSymbol(choice, alignment, fronts));
+    EXPECT_EQ("WB-O'Brady-40", choice.GetSymbolName().bytes());
+    EXPECT_EQ("Waste bins", choice.GetFolder().bytes());
+    EXPECT_FALSE(InDocument("WB-O'Brady-40")) << "the single-choice forms import nothing";
+
+    std::filesystem::remove(DialogsDir() / "ChooseFrontSymbols.txt");
+    driver().expect("VedoDudazoDialog", [&](Session& s) { s.click(kLayoutThirdButton); });
+    EXPECT_TRUE(ChooseFrontSymbol(choice, alignment, fronts));
+    EXPECT_FALSE(choice.HasSymbolName()) << "Remove empties the choice";
+    EXPECT_FALSE(std::filesystem::exists(DialogsDir() / "ChooseFrontSymbols.txt")) << "Remove writes nothing";
+}
+
+}  // namespace
