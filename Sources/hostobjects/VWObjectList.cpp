@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "cabinet/services/LoadUnitFromObject.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostUndo.h"
+
 VWObjectList::VWObjectList(const VWObjectHandle& container)
 {
     for (VWObjectHandle h = container.GetFirstMember(); h.IsSet(); h = h.GetNext())
@@ -26,4 +31,95 @@ int32_t VWObjectList::AppendAll(const VWObjectList& other)
 bool VWObjectList::Contains(const VWObjectHandle& object) const
 {
     return std::find(fHandles.begin(), fHandles.end(), object.GetHandle()) != fHandles.end();
+}
+
+int32_t VWObjectList::ForEach(Callback callback, void* userData) const
+{
+    IHost* host = GetInstalledHost();
+    for (MCObjectHandle h : fHandles)
+        callback(h, host, userData);
+    return GetCount();
+}
+
+void VWObjectList::DeleteAll(bool useUndo)
+{
+    for (MCObjectHandle h : fHandles) {
+        if (useUndo)
+            Host().Undo().AddBeforeChange(h);
+        Host().Document().DeleteObject(h, useUndo);
+    }
+    fHandles.clear();
+}
+
+int32_t VWObjectList::PrepareAllForChange() const
+{
+    for (MCObjectHandle h : fHandles)
+        Host().Undo().AddBeforeChange(h);
+    return GetCount();
+}
+
+int32_t VWObjectList::SetAllSelected(bool selected) const
+{
+    for (MCObjectHandle h : fHandles)
+        Host().Document().SetSelected(h, selected);
+    return GetCount();
+}
+
+int32_t VWObjectList::ExpandGroups()
+{
+    size_t i = 0;
+    while (i < fHandles.size()) {
+        const VWObjectHandle h(fHandles[i]);
+        if (h.GetType() != ObjectType::kGroup) {
+            ++i;
+            continue;
+        }
+        for (VWObjectHandle m = h.GetFirstMember(); m.IsSet(); m = m.GetNext())
+            fHandles.push_back(m.GetHandle());
+        fHandles.erase(fHandles.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return GetCount();
+}
+
+bool VWObjectList::ContainsUnit() const
+{
+    int32_t units = 0;
+    for (MCObjectHandle h : fHandles)
+        if (LoadUnitFromObject(VWObjectHandle(h)))
+            ++units;
+    return units > 0;
+}
+
+bool VWObjectList::HasSeveralItems() const
+{
+    int32_t count = 0;
+    VWObjectHandle reference;
+    bool haveReference = false;
+    for (size_t i = 0; i < fHandles.size() && count < 2; ++i) {
+        const VWObjectHandle h(fHandles[i]);
+        const int16_t type = h.GetType();
+        if (type == ObjectType::kSymbol) {
+            const VWObjectHandle definition = h.GetSymbolDefinition();
+            if (!haveReference) {
+                reference = definition;
+                haveReference = true;
+                ++count;
+            } else if (!(definition == reference)) {
+                ++count;
+            }
+        } else if (type == ObjectType::kPluginObject) {
+            ++count;
+        }
+    }
+    return count > 1;
+}
+
+VWObjectHandle VWObjectList::FirstSymbolOrPlugIn() const
+{
+    for (MCObjectHandle h : fHandles) {
+        const int16_t type = VWObjectHandle(h).GetType();
+        if (type == ObjectType::kSymbol || type == ObjectType::kPluginObject)
+            return h;
+    }
+    return {};
 }

@@ -155,6 +155,8 @@ public:
     virtual TXString GetText(MCObjectHandle) { return {}; }
     virtual bool SetText(MCObjectHandle, const TXString&) { return false; }
     virtual MCObjectHandle GetSymbolDefinition(MCObjectHandle /*symbol*/) { return nullptr; }
+    // Whether a symbol definition holds 3-D geometry (directly or inside its groups and symbols).
+    virtual bool SymbolDefinitionHas3D(MCObjectHandle /*definition*/) { return false; }
 
     // Boolean solids: a solid result (84) in the first operand's place; both operands move into it as its
     // members, so deleting the result deletes them.

@@ -1365,6 +1365,31 @@ MCObjectHandle HostDrawing::GetSymbolDefinition(MCObjectHandle h)
     return HandleOf(x->ref);
 }
 
+bool HostDrawing::SymbolDefinitionHas3D(MCObjectHandle h)
+{
+    for (MCObjectHandle m = FirstMember(h); m; m = NextObject(m)) {
+        switch (GetObjectType(m)) {
+        case ObjectType::kLocus3D: case ObjectType::kExtrude: case ObjectType::kPolygon3D: case 38:
+        case ObjectType::kMesh: case ObjectType::kWall: case ObjectType::kSolidResult: case ObjectType::kSolid:
+        case ObjectType::kCurve3D: case 113:
+            return true;
+        case ObjectType::kGroup:
+            if (SymbolDefinitionHas3D(m))
+                return true;
+            break;
+        case ObjectType::kSymbol: {
+            MCObjectHandle inner = GetSymbolDefinition(m);
+            if (inner && inner != h && SymbolDefinitionHas3D(inner))
+                return true;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t op, MCObjectHandle& result)
 {
     result = nullptr;
@@ -2261,6 +2286,17 @@ bool HostDrawing::RegisterPluginType(const TXString& name, const std::vector<Plu
 }
 
 bool HostDrawing::IsPluginTypeRegistered(const TXString& name) { return fPluginTypes.count(name.bytes()) > 0; }
+
+TXString HostDrawing::GetLocalizedPluginName(const TXString& name)
+{
+    auto it = fLocalizedPluginNames.find(name.bytes());
+    return it == fLocalizedPluginNames.end() ? TXString() : TXString(it->second.c_str());
+}
+
+void HostDrawing::SetLocalizedPluginName(const TXString& name, const TXString& localized)
+{
+    fLocalizedPluginNames[name.bytes()] = localized.bytes();
+}
 
 MCObjectHandle HostDrawing::CreatePluginObject(const TXString& name, const WorldPt& at, double angle)
 {

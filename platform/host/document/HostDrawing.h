@@ -230,6 +230,7 @@ public:
     TXString GetText(MCObjectHandle) override;
     bool SetText(MCObjectHandle, const TXString&) override;
     MCObjectHandle GetSymbolDefinition(MCObjectHandle) override;
+    bool SymbolDefinitionHas3D(MCObjectHandle) override;
     int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t, MCObjectHandle&) override;
     int32_t GetClassIndex(MCObjectHandle) override;
     void SetClassIndex(MCObjectHandle, int32_t) override;
@@ -355,6 +356,8 @@ public:
     bool RegisterPluginType(const TXString&, const std::vector<PluginFieldSpec>&,
                             std::function<void(MCObjectHandle)>) override;
     bool IsPluginTypeRegistered(const TXString&) override;
+    TXString GetLocalizedPluginName(const TXString&) override;
+    void SetLocalizedPluginName(const TXString&, const TXString&) override;
     MCObjectHandle CreatePluginObject(const TXString&, const WorldPt&, double) override;
     MCObjectHandle CurrentPluginObject() override;
     MCObjectHandle GetPluginPath(MCObjectHandle) override;
@@ -393,6 +396,7 @@ public:
     WorldCube WorldBounds(uint32_t slot) const;
 
 private:
+    std::map<std::string, std::string> fLocalizedPluginNames;
     struct PluginType {
         std::string name;
         std::vector<PluginFieldSpec> fields;
