@@ -157,6 +157,8 @@ public:
     virtual MCObjectHandle GetSymbolDefinition(MCObjectHandle /*symbol*/) { return nullptr; }
     // Whether a symbol definition holds 3-D geometry (directly or inside its groups and symbols).
     virtual bool SymbolDefinitionHas3D(MCObjectHandle /*definition*/) { return false; }
+    // The object a type-56 object is tied to (deleted with it); null when there is none.
+    virtual MCObjectHandle GetAssociatedObject(MCObjectHandle) { return nullptr; }
 
     // Boolean solids: a solid result (84) in the first operand's place; both operands move into it as its
     // members, so deleting the result deletes them.
