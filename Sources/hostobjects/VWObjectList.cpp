@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "cabinet/services/LoadUnitFromObject.h"
+#include "geometry/services/PlaneGeometry.h"
+#include "hostobjects/ExtrusionReader.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostUndo.h"
@@ -120,6 +122,40 @@ VWObjectHandle VWObjectList::FirstSymbolOrPlugIn() const
         const int16_t type = VWObjectHandle(h).GetType();
         if (type == ObjectType::kSymbol || type == ObjectType::kPluginObject)
             return h;
+    }
+    return {};
+}
+
+VWObjectHandle VWObjectList::CreateOutlineOfFirst() const
+{
+    IHostDocument& doc = Host().Document();
+    for (MCObjectHandle h : fHandles) {
+        const int16_t type = VWObjectHandle(h).GetType();
+        if (type == ObjectType::kSymbol || type == ObjectType::kPluginObject)
+            continue;
+        CADObject object(h);
+        ExtrusionReader reader(object);
+        // Kinds the reader passes over answer true without an outline: they give none here either.
+        if (!reader.Read(false) || object.GetHandle() == h)
+            continue;
+        std::vector<WorldPt> points;
+        const MCObjectHandle outline = object.GetHandle();
+        for (int16_t i = 1; i <= doc.GetVertexCount(outline); ++i) {
+            WorldPt p;
+            int16_t kind = 0;
+            double radius = 0;
+            doc.GetVertex(outline, i, p, kind, radius);
+            points.push_back(p);
+        }
+        CleanPointList(points, false);
+        const MCObjectHandle polyline = doc.CreatePolyline();
+        for (const WorldPt& p : points)
+            doc.AddVertex(polyline, p, VertexType::kCorner, 0, true);
+        doc.SetClosed(polyline, true);
+        // The converted profile of an extrude is handed to the caller of the reader: here it is ours.
+        if (type == ObjectType::kExtrude)
+            doc.DeleteObject(outline, false);
+        return polyline;
     }
     return {};
 }

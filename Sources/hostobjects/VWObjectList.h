@@ -35,6 +35,9 @@ public:
     // True when more than one distinct symbol definition or plug-in object is held.
     bool HasSeveralItems() const;
     VWObjectHandle FirstSymbolOrPlugIn() const;
+    // A new closed polyline of the outline of the first element that reads as an extrusion (symbols and
+    // plug-in objects skipped); null when none does.
+    VWObjectHandle CreateOutlineOfFirst() const;
 
     auto begin() const { return fHandles.begin(); }
     auto end() const { return fHandles.end(); }

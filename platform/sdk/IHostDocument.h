@@ -159,6 +159,9 @@ public:
     virtual bool SymbolDefinitionHas3D(MCObjectHandle /*definition*/) { return false; }
     // The object a type-56 object is tied to (deleted with it); null when there is none.
     virtual MCObjectHandle GetAssociatedObject(MCObjectHandle) { return nullptr; }
+    // A new 2-D polygon of a rectangle's corners or a polyline's vertices (kinds and radii dropped), in the
+    // drawing's current container; null for other kinds.
+    virtual MCObjectHandle ConvertToPolygon(MCObjectHandle) { return nullptr; }
 
     // Boolean solids: a solid result (84) in the first operand's place; both operands move into it as its
     // members, so deleting the result deletes them.

@@ -1390,6 +1390,33 @@ bool HostDrawing::SymbolDefinitionHas3D(MCObjectHandle h)
     return false;
 }
 
+MCObjectHandle HostDrawing::ConvertToPolygon(MCObjectHandle h)
+{
+    std::vector<WorldPt> points;
+    const int16_t type = GetObjectType(h);
+    if (type == ObjectType::kRectangle) {
+        WorldPt tl, tr, bl, br;
+        if (!GetCorners(h, tl, tr, bl, br))
+            return nullptr;
+        points = {tl, tr, br, bl};
+    } else if (type == ObjectType::kPolyline || type == ObjectType::kPolygon) {
+        for (int16_t i = 1; i <= GetVertexCount(h); ++i) {
+            WorldPt p;
+            int16_t kind = 0;
+            double radius = 0;
+            GetVertex(h, i, p, kind, radius);
+            points.push_back(p);
+        }
+    } else {
+        return nullptr;
+    }
+    MCObjectHandle polygon = CreatePolygon();
+    for (const WorldPt& p : points)
+        AddVertex(polygon, p, VertexType::kCorner, 0, true);
+    SetClosed(polygon, true);
+    return polygon;
+}
+
 int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t op, MCObjectHandle& result)
 {
     result = nullptr;
@@ -2030,6 +2057,21 @@ MCObjectHandle HostDrawing::CreateLayer(const TXString& name)
         fData->activeLayer = s;
     Notify(kNotifyCreate, s);
     return HandleOf(s);
+}
+
+bool HostDrawing::GetLayerViewRotation(MCObjectHandle h, TransformMatrix& rotation)
+{
+    if (GetObjectType(h) != ObjectType::kLayer)
+        return false;
+    auto it = fLayerViews.find(h);
+    rotation = it == fLayerViews.end() ? TransformMatrix::Identity() : it->second;
+    return true;
+}
+
+void HostDrawing::SetLayerViewRotation(MCObjectHandle h, const TransformMatrix& rotation)
+{
+    if (GetObjectType(h) == ObjectType::kLayer)
+        fLayerViews[h] = rotation;
 }
 
 int16_t HostDrawing::GetLayerViewCode(MCObjectHandle h)

@@ -231,6 +231,7 @@ public:
     bool SetText(MCObjectHandle, const TXString&) override;
     MCObjectHandle GetSymbolDefinition(MCObjectHandle) override;
     bool SymbolDefinitionHas3D(MCObjectHandle) override;
+    MCObjectHandle ConvertToPolygon(MCObjectHandle) override;
     int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t, MCObjectHandle&) override;
     int32_t GetClassIndex(MCObjectHandle) override;
     void SetClassIndex(MCObjectHandle, int32_t) override;
@@ -306,6 +307,8 @@ public:
     MCObjectHandle CreateLayer(const TXString&) override;
     int16_t GetLayerViewCode(MCObjectHandle) override;
     void SetLayerViewCode(MCObjectHandle, int16_t) override;
+    bool GetLayerViewRotation(MCObjectHandle, TransformMatrix&) override;
+    void SetLayerViewRotation(MCObjectHandle, const TransformMatrix&) override;
     double GetLayerRotation(MCObjectHandle) override;
     void SetLayerRotation(MCObjectHandle, double) override;
 
@@ -397,6 +400,7 @@ public:
 
 private:
     std::map<std::string, std::string> fLocalizedPluginNames;
+    std::map<MCObjectHandle, TransformMatrix> fLayerViews;
     struct PluginType {
         std::string name;
         std::vector<PluginFieldSpec> fields;
