@@ -175,13 +175,16 @@ bool PolygonInfoAbstract::TryAxis(double dx, double dy)
         return false;
     int aligned = 0;
     int others = 0;
+    double ux = dx, uy = dy;
+    Normalise(ux, uy);
+    auto same = [&](double x, double y) { return std::abs(ux - x) < kSameDirection && std::abs(uy - y) < kSameDirection; };
     for (const PolygonSegment& seg : fSegments) {
         if (IsNearlyEqualWithin(seg.length, 0.0, kTight))
             continue;
-        const double ex = seg.edge.x;
-        const double ey = seg.edge.y;
-        if (SameDirection(dx, dy, ex, ey) || SameDirection(dx, dy, -ex, -ey) || SameDirection(dx, dy, ey, -ex) ||
-            SameDirection(dx, dy, -ey, ex))
+        double ex = seg.edge.x;
+        double ey = seg.edge.y;
+        Normalise(ex, ey);
+        if (same(ex, ey) || same(-ex, -ey) || same(ey, -ex) || same(-ey, ex))
             ++aligned;
         else
             ++others;
