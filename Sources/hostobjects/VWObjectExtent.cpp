@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "LWNCBoards/services/NCWorkpieceNames.h"
+#include "LWNCBoards/services/PIOWerkstueck.h"
 #include "core/StringIds.h"
 #include "geometry/services/Tolerance.h"
 #include "hostobjects/ObjectUtilities.h"
@@ -261,7 +262,11 @@ void VWObjectExtent::MeasurePluginObject()
         fSize.z = thickness;
         return;
     }
-    // NC workpieces are measured by their own parameters, which their objects do not offer yet.
+    if (IsNCWorkpieceName(name)) {
+        const PIOWerkstueck workpiece(fObject, true);
+        fSize = WorldPt3(workpiece.GetWidth(), workpiece.GetLength(), workpiece.GetThickness());
+        return;
+    }
     fKind = kUnknown;
 }
 

@@ -364,7 +364,12 @@ TEST_F(ObjectListsTest, PlugInObjectsByName)
     EXPECT_FALSE(VWObjectExtent(frame).IsKnown());
     EXPECT_TRUE(VWObjectExtent::IsMeasurable(tapered));
     EXPECT_TRUE(VWObjectExtent::IsMeasurable(Plugin("Werkst\xFC" "ck")));
-    EXPECT_TRUE(VWObjectExtent::IsMeasurable(Plugin("LW NC Workpiece Rectangle")));
+    MCObjectHandle workpiece = Plugin("LW NC Workpiece Rectangle", {{"Staerke", RecordFieldType::kReal, "19"}});
+    d().AddToContainer(Keep(d().CreateRectangle(WorldRect(400, 0, 0, 700))), workpiece);
+    EXPECT_TRUE(VWObjectExtent::IsMeasurable(workpiece));
+    const VWObjectExtent board(workpiece);
+    EXPECT_TRUE(board.Is3D());
+    EXPECT_EQ(WorldPt3(700, 400, 19), board.GetSize());
     EXPECT_FALSE(VWObjectExtent::IsMeasurable(VWObjectHandle()));
     EXPECT_FALSE(VWObjectExtent::IsMeasurable(Keep(d().CreateText(WorldPt(0, 0), "x"))));
 }
