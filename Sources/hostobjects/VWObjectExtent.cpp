@@ -1,5 +1,6 @@
 #include "hostobjects/VWObjectExtent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -112,6 +113,16 @@ void VWObjectExtent::Measure()
             fKind = k3D;
             fEstimated = true;
         }
+        break;
+    }
+    case ObjectType::kWall: {
+        WorldPt start(0, 0), end(0, 0);
+        double width = 0;
+        double h[4] = {0, 0, 0, 0};
+        Host().Document().GetWall(fObject.GetHandle(), start, end, width, h);
+        fSize = WorldPt3(std::hypot(end.x - start.x, end.y - start.y), width,
+                         std::min(h[0], h[2]) - std::min(h[1], h[3]));
+        fKind = k3D;
         break;
     }
     case ObjectType::kSolidResult:

@@ -162,6 +162,12 @@ public:
     // A new 2-D polygon of a rectangle's corners or a polyline's vertices (kinds and radii dropped), in the
     // drawing's current container; null for other kinds.
     virtual MCObjectHandle ConvertToPolygon(MCObjectHandle) { return nullptr; }
+    // Walls (68): a centre line, a width and four heights in the order (top at the start, bottom at the
+    // start, top at the end, bottom at the end).
+    virtual MCObjectHandle CreateWall(const WorldPt& /*start*/, const WorldPt& /*end*/, double /*width*/,
+                                      const double (& /*heights*/)[4]) { return nullptr; }
+    virtual bool GetWall(MCObjectHandle, WorldPt& /*start*/, WorldPt& /*end*/, double& /*width*/,
+                         double (& /*heights*/)[4]) { return false; }
 
     // Boolean solids: a solid result (84) in the first operand's place; both operands move into it as its
     // members, so deleting the result deletes them.

@@ -319,6 +319,8 @@ TEST_F(ObjectListsTest, ExtentOfSimpleShapes)
         {"empty group", Group({}), {0, 0, 0}, true, false},
         {"box", Box(30, 20, 10), {30, 20, 10}, false, true},
         {"rectangle and box", Group({Rect(50, 5), Box(30, 20, 10)}), {50, 20, 10}, false, true},
+        {"wall", Keep(d().CreateWall(WorldPt(0, 0), WorldPt(300, 400), 12, {2400, 100, 2500, 0})), {500, 12, 2400},
+         false, true},
     };
     for (const Case& c : cases) {
         const VWObjectExtent extent(c.object);

@@ -905,6 +905,17 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
         case ObjectType::kText:
             UnitePoint(cubes[t.cube], m, x.point.x, x.point.y, x.point.z);
             break;
+        case ObjectType::kWall: {
+            const double dx = x.a[2] - x.a[0], dy = x.a[3] - x.a[1];
+            const double l = std::hypot(dx, dy);
+            const double nx = l > 0 ? -dy / l * x.start / 2 : 0, ny = l > 0 ? dx / l * x.start / 2 : 0;
+            const double low = std::min(x.bottom, x.point.y), high = std::max(x.top, x.point.x);
+            for (double z : {low, high})
+                for (int k = 0; k < 2; ++k)
+                    for (double side : {-1.0, 1.0})
+                        UnitePoint(cubes[t.cube], m, x.a[2 * k] + side * nx, x.a[2 * k + 1] + side * ny, z);
+            break;
+        }
         case ObjectType::kSymbol:
             if (x.ref && o[x.ref].alive && std::find(measuring.begin(), measuring.end(), x.ref) == measuring.end()) {
                 measuring.push_back(x.ref);
@@ -1415,6 +1426,38 @@ MCObjectHandle HostDrawing::ConvertToPolygon(MCObjectHandle h)
         AddVertex(polygon, p, VertexType::kCorner, 0, true);
     SetClosed(polygon, true);
     return polygon;
+}
+
+// A wall keeps its centre line in a[], its width in `start`, the heights at its start in top and bottom
+// and those at its end in point.x and point.y (all stored by the drawing file).
+MCObjectHandle HostDrawing::CreateWall(const WorldPt& p, const WorldPt& q, double width, const double (&h)[4])
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kWall);
+    Object& x = fData->objects[s];
+    x.a[0] = p.x;
+    x.a[1] = p.y;
+    x.a[2] = q.x;
+    x.a[3] = q.y;
+    x.start = width;
+    x.top = h[0];
+    x.bottom = h[1];
+    x.point = WorldPt3(h[2], h[3], 0);
+    return HandleOf(s);
+}
+
+bool HostDrawing::GetWall(MCObjectHandle h, WorldPt& p, WorldPt& q, double& width, double (&heights)[4])
+{
+    const Object* x = Get(h);
+    if (!x || x->type != ObjectType::kWall)
+        return false;
+    p = WorldPt(x->a[0], x->a[1]);
+    q = WorldPt(x->a[2], x->a[3]);
+    width = x->start;
+    heights[0] = x->top;
+    heights[1] = x->bottom;
+    heights[2] = x->point.x;
+    heights[3] = x->point.y;
+    return true;
 }
 
 int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t op, MCObjectHandle& result)

@@ -232,6 +232,8 @@ public:
     MCObjectHandle GetSymbolDefinition(MCObjectHandle) override;
     bool SymbolDefinitionHas3D(MCObjectHandle) override;
     MCObjectHandle ConvertToPolygon(MCObjectHandle) override;
+    MCObjectHandle CreateWall(const WorldPt&, const WorldPt&, double, const double (&)[4]) override;
+    bool GetWall(MCObjectHandle, WorldPt&, WorldPt&, double&, double (&)[4]) override;
     int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t, MCObjectHandle&) override;
     int32_t GetClassIndex(MCObjectHandle) override;
     void SetClassIndex(MCObjectHandle, int32_t) override;
