@@ -114,9 +114,13 @@ constexpr int16_t kMsgCheckResourcePathFile = 18128;
 constexpr int16_t kMsgFileAlreadyOpen = 18159;
 constexpr int16_t kMsgErrorAccessing = 18165;
 constexpr int16_t kMsgResourceFolderNotFound = 18168;
+constexpr int16_t kMsgMultipleObjects = 18176;
+constexpr int16_t kMsgSelectOneObject = 18177;
 constexpr int16_t kMsgPolygonTooManyVertices = 18192;
 constexpr int16_t kMsgPolygonTooFewVertices = 18197;
 constexpr int16_t kMsgSelectPolygonFirst = 18210;
+constexpr int16_t kMsgPolylineNotUsable = 18242;
+constexpr int16_t kMsgPolylineStraightOnly = 18243;
 constexpr int16_t kMsgResourcePathFileNotAccessible = 18288;
 constexpr int16_t kMsgResourcePathFileAdvice = 18289;
 constexpr int16_t kMsgWrongLanguage = 18290;
@@ -184,9 +188,26 @@ constexpr int16_t kKindPerforatedMetal = 21985;
 constexpr int16_t kKindTambour = 21993;
 
 // 12028 names of object kinds in object lists
+constexpr int16_t kObjectCircleOrArc = 21750;
+constexpr int16_t kObjectExtrudePolygon = 21751;
+constexpr int16_t kObjectExtrudeRectangle = 21752;
+constexpr int16_t kObjectGroup = 21753;
 constexpr int16_t kObjectLine = 21755;
+constexpr int16_t kObjectLocus2D = 21756;
+constexpr int16_t kObjectLocus3D = 21757;
+constexpr int16_t kObjectMesh = 21758;
+constexpr int16_t kObjectExtrude = 21759;
+constexpr int16_t kObjectOther = 21760;
+constexpr int16_t kObjectOval = 21761;
+constexpr int16_t kObjectPolygon = 21762;
+constexpr int16_t kObjectPolygon3D = 21763;
+constexpr int16_t kObjectPolyline = 21764;
+constexpr int16_t kObjectRectangle = 21765;
+constexpr int16_t kObjectRoundedRectangle = 21766;
+constexpr int16_t kObjectSolid = 21767;
 constexpr int16_t kObjectUnknownPlugin = 21768;
 constexpr int16_t kObjectUnknownSymbol = 21769;
+constexpr int16_t kObjectWall = 21770;
 constexpr int16_t kObjectWorkTop = 23410;
 
 // The drop-tables dialog (the texts have no number of their own; these are ours)

@@ -5,6 +5,8 @@
 
 #include "hostobjects/VWObjectHandle.h"
 
+class IHost;
+
 class VWObjectList {
 public:
     VWObjectList() = default;
@@ -19,6 +21,23 @@ public:
     // Appends the other list's handles in order; answers their count.
     int32_t AppendAll(const VWObjectList& other);
     bool Contains(const VWObjectHandle& object) const;
+
+    using Callback = void (*)(MCObjectHandle object, IHost* host, void* userData);
+    // Calls the callback once per element in order with the installed host; answers the count.
+    int32_t ForEach(Callback callback, void* userData) const;
+    // Deletes every element from the drawing (announced to undo first when asked), then empties the list.
+    void DeleteAll(bool useUndo);
+    int32_t PrepareAllForChange() const;
+    int32_t SetAllSelected(bool selected) const;
+    // Replaces groups by their members, nested groups too; members follow the other elements.
+    int32_t ExpandGroups();
+    bool ContainsUnit() const;
+    // True when more than one distinct symbol definition or plug-in object is held.
+    bool HasSeveralItems() const;
+    VWObjectHandle FirstSymbolOrPlugIn() const;
+    // A new closed polyline of the outline of the first element that reads as an extrusion (symbols and
+    // plug-in objects skipped); null when none does.
+    VWObjectHandle CreateOutlineOfFirst() const;
 
     auto begin() const { return fHandles.begin(); }
     auto end() const { return fHandles.end(); }

@@ -6,6 +6,7 @@
 
 #include "core/LWTXStringArray.h"
 #include "materials/services/VWTextures.h"
+#include "hostobjects/VWObjectHandle.h"
 #include "sdk/TXString.h"
 
 class VWAllSymbolDefinitions : public LWTXStringArray {
@@ -25,3 +26,29 @@ void CollectResourceNames(LWTXStringArray& names, int16_t type);
 
 // The host's language code and a second text naming its variant.
 void GetHostLanguage(TXString& language, TXString& variant);
+
+// The names of the symbol definitions at the top level of the document's list (folders not entered).
+class VWSymbolDefinitions : public LWTXStringArray {
+public:
+    VWSymbolDefinitions();
+    ~VWSymbolDefinitions() override = default;
+};
+
+// The document's hatch, texture and symbol definition names when taken; removes what one imported
+// object brought in beyond them (names compared ignoring case).
+class VWResourceNames {
+public:
+    VWResourceNames() = default;
+
+    void RemoveResourcesOf(const VWObjectHandle& container) const;
+    void RemoveResourcesOfObject(const VWObjectHandle& object) const;
+    void RemoveTextureIfNew(int32_t texture) const;
+    void RemoveHatchOfFillIfNew(const VWObjectHandle& object) const;
+    void RemoveTexturesIfNew(const VWObjectHandle& object) const;
+    static void RemoveResource(int32_t reference);
+
+private:
+    VWHatches fHatches;
+    VWTextures fTextures;
+    VWSymbolDefinitions fSymbolDefinitions;
+};

@@ -1,11 +1,13 @@
 #include "host/HeadlessHost.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "host/filing/HostFiling.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IExtendedProps.h"
+#include "sdk/IShapeSizes.h"
 #include "sdk/NativePath.h"
 
 HostMemory::~HostMemory()
@@ -107,6 +109,36 @@ HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>()
         };
         return std::make_shared<Props>(*fDrawing);
     });
+    // One shape interface per type: each answers only for objects of its own type.
+    for (const auto& [iid, type] : {std::pair{IID_RectangleShape, ObjectType::kRectangle},
+                                    std::pair{IID_RoundRectShape, ObjectType::kRoundRect},
+                                    std::pair{IID_OvalShape, ObjectType::kOval}}) {
+        const int16_t shapeType = type;
+        fInterfaces.Register(iid, [this, shapeType] {
+            struct Shape : IShapeSizes {
+                Shape(hostdoc::HostDrawing& d, int16_t t) : drawing(d), type(t) {}
+                int32_t GetHeight(MCObjectHandle object, double& height) override
+                {
+                    WorldRect r;
+                    if (drawing.GetObjectType(object) != type || !drawing.GetRectangle(object, r))
+                        return 1;
+                    height = std::abs(r.Height());
+                    return 0;
+                }
+                int32_t GetWidth(MCObjectHandle object, double& width) override
+                {
+                    WorldRect r;
+                    if (drawing.GetObjectType(object) != type || !drawing.GetRectangle(object, r))
+                        return 1;
+                    width = std::abs(r.Width());
+                    return 0;
+                }
+                hostdoc::HostDrawing& drawing;
+                int16_t type;
+            };
+            return std::make_shared<Shape>(*fDrawing, shapeType);
+        });
+    }
     fInterfaces.Register(IID_ApplicationFolders,
                          [this] { return std::make_shared<HostApplicationFolders>(fEnvironment); });
     fInterfaces.Register(IID_FolderIdentifier, [this] { return std::make_shared<HostFolderIdentifier>(fEnvironment); });

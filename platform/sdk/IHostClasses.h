@@ -4,6 +4,7 @@
 // Layers (31) are the top-level containers of the drawing, in order; one of them is active.
 
 #include "sdk/MCObjectHandle.h"
+#include "sdk/WorldGeometry.h"
 #include "sdk/TXString.h"
 
 class IHostClasses {
@@ -28,6 +29,10 @@ public:
     virtual MCObjectHandle CreateLayer(const TXString&) { return nullptr; }
     virtual int16_t GetLayerViewCode(MCObjectHandle) { return 0; }
     virtual void SetLayerViewCode(MCObjectHandle, int16_t) {}
+    // The layer's view rotation: three rows (screen x, y and depth) in world coordinates; top view is
+    // the identity.
+    virtual bool GetLayerViewRotation(MCObjectHandle, TransformMatrix&) { return false; }
+    virtual void SetLayerViewRotation(MCObjectHandle, const TransformMatrix&) {}
     virtual double GetLayerRotation(MCObjectHandle) { return 0; }
     virtual void SetLayerRotation(MCObjectHandle, double) {}
 

@@ -155,6 +155,19 @@ public:
     virtual TXString GetText(MCObjectHandle) { return {}; }
     virtual bool SetText(MCObjectHandle, const TXString&) { return false; }
     virtual MCObjectHandle GetSymbolDefinition(MCObjectHandle /*symbol*/) { return nullptr; }
+    // Whether a symbol definition holds 3-D geometry (directly or inside its groups and symbols).
+    virtual bool SymbolDefinitionHas3D(MCObjectHandle /*definition*/) { return false; }
+    // The object a type-56 object is tied to (deleted with it); null when there is none.
+    virtual MCObjectHandle GetAssociatedObject(MCObjectHandle) { return nullptr; }
+    // A new 2-D polygon of a rectangle's corners or a polyline's vertices (kinds and radii dropped), in the
+    // drawing's current container; null for other kinds.
+    virtual MCObjectHandle ConvertToPolygon(MCObjectHandle) { return nullptr; }
+    // Walls (68): a centre line, a width and four heights in the order (top at the start, bottom at the
+    // start, top at the end, bottom at the end).
+    virtual MCObjectHandle CreateWall(const WorldPt& /*start*/, const WorldPt& /*end*/, double /*width*/,
+                                      const double (& /*heights*/)[4]) { return nullptr; }
+    virtual bool GetWall(MCObjectHandle, WorldPt& /*start*/, WorldPt& /*end*/, double& /*width*/,
+                         double (& /*heights*/)[4]) { return false; }
 
     // Boolean solids: a solid result (84) in the first operand's place; both operands move into it as its
     // members, so deleting the result deletes them.

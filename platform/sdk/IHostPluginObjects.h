@@ -39,6 +39,9 @@ public:
     virtual bool RegisterPluginType(const TXString& /*name*/, const std::vector<PluginFieldSpec>& /*fields*/,
                                     std::function<void(MCObjectHandle)> /*regenerate*/) { return false; }
     virtual bool IsPluginTypeRegistered(const TXString&) { return false; }
+    // The name a plug-in type shows in the user's language; empty when the host knows none.
+    virtual TXString GetLocalizedPluginName(const TXString& /*name*/) { return {}; }
+    virtual void SetLocalizedPluginName(const TXString& /*name*/, const TXString& /*localized*/) {}
     // A new plug-in object of a registered type at the location, rotated in plan; not regenerated yet.
     virtual MCObjectHandle CreatePluginObject(const TXString& /*name*/, const WorldPt& /*location*/, double /*angle*/) { return nullptr; }
     // The plug-in object whose regeneration runs now; null outside one.

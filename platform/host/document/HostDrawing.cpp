@@ -905,6 +905,17 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
         case ObjectType::kText:
             UnitePoint(cubes[t.cube], m, x.point.x, x.point.y, x.point.z);
             break;
+        case ObjectType::kWall: {
+            const double dx = x.a[2] - x.a[0], dy = x.a[3] - x.a[1];
+            const double l = std::hypot(dx, dy);
+            const double nx = l > 0 ? -dy / l * x.start / 2 : 0, ny = l > 0 ? dx / l * x.start / 2 : 0;
+            const double low = std::min(x.bottom, x.point.y), high = std::max(x.top, x.point.x);
+            for (double z : {low, high})
+                for (int k = 0; k < 2; ++k)
+                    for (double side : {-1.0, 1.0})
+                        UnitePoint(cubes[t.cube], m, x.a[2 * k] + side * nx, x.a[2 * k + 1] + side * ny, z);
+            break;
+        }
         case ObjectType::kSymbol:
             if (x.ref && o[x.ref].alive && std::find(measuring.begin(), measuring.end(), x.ref) == measuring.end()) {
                 measuring.push_back(x.ref);
@@ -1363,6 +1374,90 @@ MCObjectHandle HostDrawing::GetSymbolDefinition(MCObjectHandle h)
     if (!x || x->type != ObjectType::kSymbol || !x->ref || !fData->objects[x->ref].alive)
         return nullptr;
     return HandleOf(x->ref);
+}
+
+bool HostDrawing::SymbolDefinitionHas3D(MCObjectHandle h)
+{
+    for (MCObjectHandle m = FirstMember(h); m; m = NextObject(m)) {
+        switch (GetObjectType(m)) {
+        case ObjectType::kLocus3D: case ObjectType::kExtrude: case ObjectType::kPolygon3D: case 38:
+        case ObjectType::kMesh: case ObjectType::kWall: case ObjectType::kSolidResult: case ObjectType::kSolid:
+        case ObjectType::kCurve3D: case 113:
+            return true;
+        case ObjectType::kGroup:
+            if (SymbolDefinitionHas3D(m))
+                return true;
+            break;
+        case ObjectType::kSymbol: {
+            MCObjectHandle inner = GetSymbolDefinition(m);
+            if (inner && inner != h && SymbolDefinitionHas3D(inner))
+                return true;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+MCObjectHandle HostDrawing::ConvertToPolygon(MCObjectHandle h)
+{
+    std::vector<WorldPt> points;
+    const int16_t type = GetObjectType(h);
+    if (type == ObjectType::kRectangle) {
+        WorldPt tl, tr, bl, br;
+        if (!GetCorners(h, tl, tr, bl, br))
+            return nullptr;
+        points = {tl, tr, br, bl};
+    } else if (type == ObjectType::kPolyline || type == ObjectType::kPolygon) {
+        for (int16_t i = 1; i <= GetVertexCount(h); ++i) {
+            WorldPt p;
+            int16_t kind = 0;
+            double radius = 0;
+            GetVertex(h, i, p, kind, radius);
+            points.push_back(p);
+        }
+    } else {
+        return nullptr;
+    }
+    MCObjectHandle polygon = CreatePolygon();
+    for (const WorldPt& p : points)
+        AddVertex(polygon, p, VertexType::kCorner, 0, true);
+    SetClosed(polygon, true);
+    return polygon;
+}
+
+// A wall keeps its centre line in a[], its width in `start`, the heights at its start in top and bottom
+// and those at its end in point.x and point.y (all stored by the drawing file).
+MCObjectHandle HostDrawing::CreateWall(const WorldPt& p, const WorldPt& q, double width, const double (&h)[4])
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kWall);
+    Object& x = fData->objects[s];
+    x.a[0] = p.x;
+    x.a[1] = p.y;
+    x.a[2] = q.x;
+    x.a[3] = q.y;
+    x.start = width;
+    x.top = h[0];
+    x.bottom = h[1];
+    x.point = WorldPt3(h[2], h[3], 0);
+    return HandleOf(s);
+}
+
+bool HostDrawing::GetWall(MCObjectHandle h, WorldPt& p, WorldPt& q, double& width, double (&heights)[4])
+{
+    const Object* x = Get(h);
+    if (!x || x->type != ObjectType::kWall)
+        return false;
+    p = WorldPt(x->a[0], x->a[1]);
+    q = WorldPt(x->a[2], x->a[3]);
+    width = x->start;
+    heights[0] = x->top;
+    heights[1] = x->bottom;
+    heights[2] = x->point.x;
+    heights[3] = x->point.y;
+    return true;
 }
 
 int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t op, MCObjectHandle& result)
@@ -2013,6 +2108,21 @@ MCObjectHandle HostDrawing::CreateLayer(const TXString& name)
     return HandleOf(s);
 }
 
+bool HostDrawing::GetLayerViewRotation(MCObjectHandle h, TransformMatrix& rotation)
+{
+    if (GetObjectType(h) != ObjectType::kLayer)
+        return false;
+    auto it = fLayerViews.find(h);
+    rotation = it == fLayerViews.end() ? TransformMatrix::Identity() : it->second;
+    return true;
+}
+
+void HostDrawing::SetLayerViewRotation(MCObjectHandle h, const TransformMatrix& rotation)
+{
+    if (GetObjectType(h) == ObjectType::kLayer)
+        fLayerViews[h] = rotation;
+}
+
 int16_t HostDrawing::GetLayerViewCode(MCObjectHandle h)
 {
     const Object* x = Get(h);
@@ -2267,6 +2377,17 @@ bool HostDrawing::RegisterPluginType(const TXString& name, const std::vector<Plu
 }
 
 bool HostDrawing::IsPluginTypeRegistered(const TXString& name) { return fPluginTypes.count(name.bytes()) > 0; }
+
+TXString HostDrawing::GetLocalizedPluginName(const TXString& name)
+{
+    auto it = fLocalizedPluginNames.find(name.bytes());
+    return it == fLocalizedPluginNames.end() ? TXString() : TXString(it->second.c_str());
+}
+
+void HostDrawing::SetLocalizedPluginName(const TXString& name, const TXString& localized)
+{
+    fLocalizedPluginNames[name.bytes()] = localized.bytes();
+}
 
 MCObjectHandle HostDrawing::CreatePluginObject(const TXString& name, const WorldPt& at, double angle)
 {

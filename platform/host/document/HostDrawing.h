@@ -230,6 +230,10 @@ public:
     TXString GetText(MCObjectHandle) override;
     bool SetText(MCObjectHandle, const TXString&) override;
     MCObjectHandle GetSymbolDefinition(MCObjectHandle) override;
+    bool SymbolDefinitionHas3D(MCObjectHandle) override;
+    MCObjectHandle ConvertToPolygon(MCObjectHandle) override;
+    MCObjectHandle CreateWall(const WorldPt&, const WorldPt&, double, const double (&)[4]) override;
+    bool GetWall(MCObjectHandle, WorldPt&, WorldPt&, double&, double (&)[4]) override;
     int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t, MCObjectHandle&) override;
     int32_t GetClassIndex(MCObjectHandle) override;
     void SetClassIndex(MCObjectHandle, int32_t) override;
@@ -307,6 +311,8 @@ public:
     MCObjectHandle CreateLayer(const TXString&) override;
     int16_t GetLayerViewCode(MCObjectHandle) override;
     void SetLayerViewCode(MCObjectHandle, int16_t) override;
+    bool GetLayerViewRotation(MCObjectHandle, TransformMatrix&) override;
+    void SetLayerViewRotation(MCObjectHandle, const TransformMatrix&) override;
     double GetLayerRotation(MCObjectHandle) override;
     void SetLayerRotation(MCObjectHandle, double) override;
 
@@ -357,6 +363,8 @@ public:
     bool RegisterPluginType(const TXString&, const std::vector<PluginFieldSpec>&,
                             std::function<void(MCObjectHandle)>) override;
     bool IsPluginTypeRegistered(const TXString&) override;
+    TXString GetLocalizedPluginName(const TXString&) override;
+    void SetLocalizedPluginName(const TXString&, const TXString&) override;
     MCObjectHandle CreatePluginObject(const TXString&, const WorldPt&, double) override;
     MCObjectHandle CurrentPluginObject() override;
     MCObjectHandle GetPluginPath(MCObjectHandle) override;
@@ -405,6 +413,8 @@ public:
     WorldCube WorldBounds(uint32_t slot) const;
 
 private:
+    std::map<std::string, std::string> fLocalizedPluginNames;
+    std::map<MCObjectHandle, TransformMatrix> fLayerViews;
     struct PluginType {
         std::string name;
         std::vector<PluginFieldSpec> fields;

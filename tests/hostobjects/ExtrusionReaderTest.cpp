@@ -1,0 +1,228 @@
+#include "HostFixture.h"
+
+#include <set>
+
+#include "host/document/HostDrawing.h"
+#include "hostobjects/ExtrusionReader.h"
+#include "hostobjects/VWObjectList.h"
+#include "sdk/IHostClasses.h"
+#include "sdk/IHostTraversal.h"
+
+namespace {
+
+class ExtrusionReaderTest : public HostFixture {
+protected:
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        fBefore = All();
+    }
+    // The drawing holds what the test made and nothing the reader made for itself.
+    std::set<MCObjectHandle> Added()
+    {
+        std::set<MCObjectHandle> added;
+        for (MCObjectHandle h : All())
+            if (!fBefore.count(h))
+                added.insert(h);
+        return added;
+    }
+    std::set<MCObjectHandle> All()
+    {
+        std::set<MCObjectHandle> all;
+        d().Traverse(TraversalCode::kEverything, [&](MCObjectHandle h) {
+            all.insert(h);
+            return false;
+        });
+        return all;
+    }
+    MCObjectHandle Polygon3D(const std::vector<WorldPt3>& points)
+    {
+        MCObjectHandle p = d().Create3DPolygon();
+        for (const WorldPt3& pt : points)
+            d().Add3DVertex(p, pt, true);
+        return p;
+    }
+    std::vector<WorldPt> Outline(MCObjectHandle h)
+    {
+        std::vector<WorldPt> points;
+        for (int16_t i = 1; i <= d().GetVertexCount(h); ++i) {
+            WorldPt p;
+            int16_t kind = 0;
+            double radius = 0;
+            d().GetVertex(h, i, p, kind, radius);
+            points.push_back(p);
+        }
+        return points;
+    }
+    std::set<MCObjectHandle> fBefore;
+};
+
+}  // namespace
+
+TEST_F(ExtrusionReaderTest, RectangleInTopViewIsPlacedAtItsUpperLeft)
+{
+    MCObjectHandle rect = d().CreateRectangle(WorldRect(60, 10, 20, 40));
+    CADObject source(rect);
+    {
+        ExtrusionReader reader(source);
+        EXPECT_EQ(ExtrusionOrientation::kTop, reader.GetOrientation());
+        ASSERT_TRUE(reader.Read(false));
+        EXPECT_EQ(WorldPt3(10, 60, 0), reader.GetPlacement().Offset());
+        EXPECT_NE(rect, source.GetHandle());
+        EXPECT_EQ(4u, Outline(source.GetHandle()).size());
+        EXPECT_FALSE(reader.HasError());
+    }
+    EXPECT_EQ(std::set<MCObjectHandle>{rect}, Added()) << "the outline and the converted copy are gone";
+}
+
+TEST_F(ExtrusionReaderTest, CornerCountsOfFlatAnd3DSources)
+{
+    // Nine corners of which one lies on a straight edge, and nine true corners.
+    const std::vector<WorldPt3> withStraight = {{0, 0, 5},   {20, 0, 5},  {40, 0, 5},  {40, 10, 5}, {30, 20, 5},
+                                                {20, 28, 5}, {10, 30, 5}, {0, 20, 5},  {-5, 10, 5}};
+    const std::vector<WorldPt3> nineTrue = {{0, 0, 5},   {40, 0, 5},  {45, 10, 5}, {40, 20, 5}, {30, 28, 5},
+                                            {20, 31, 5}, {10, 28, 5}, {0, 20, 5},  {-5, 10, 5}};
+    struct Case {
+        const char* what;
+        std::vector<WorldPt3> points;
+        bool flat;  // a 2-D polygon of the x and y
+        bool read;
+    } cases[] = {
+        {"3-D, one straight corner", withStraight, false, true},
+        {"3-D, nine corners", nineTrue, false, false},
+        {"2-D, one straight corner", withStraight, true, true},
+        {"2-D, nine corners", nineTrue, true, false},
+    };
+    for (const Case& c : cases) {
+        alerts().ClearRecords();
+        MCObjectHandle h = nullptr;
+        if (c.flat) {
+            h = d().CreatePolygon();
+            for (const WorldPt3& p : c.points)
+                d().AddVertex(h, WorldPt(p.x, p.y), VertexType::kCorner, 0, true);
+        } else {
+            h = Polygon3D(c.points);
+        }
+        CADObject source(h);
+        {
+            ExtrusionReader reader(source);
+            EXPECT_EQ(c.read, reader.Read(false)) << c.what;
+            EXPECT_EQ(!c.read, reader.HasError()) << c.what;
+            if (c.read)
+                EXPECT_EQ(8u, Outline(source.GetHandle()).size()) << c.what;
+        }
+        ASSERT_EQ(c.read ? 0u : 1u, alerts().Records().size()) << c.what;
+        if (!c.read)
+            EXPECT_EQ("Polygons used to create cabinets should contain 8 vertices maximum.", alerts().Records()[0].text);
+        EXPECT_EQ(std::set<MCObjectHandle>{h}, Added()) << c.what;
+        d().DeleteObject(h, false);
+    }
+}
+
+TEST_F(ExtrusionReaderTest, RaisedPolygonGivesItsPlaneAndNonFlatOnesFailQuietly)
+{
+    MCObjectHandle raised = Polygon3D({{10, 20, 5}, {40, 20, 5}, {40, 60, 5}, {10, 60, 5}});
+    CADObject source(raised);
+    {
+        ExtrusionReader reader(source);
+        ASSERT_TRUE(reader.Read(false));
+        EXPECT_EQ(WorldPt3(10, 20, 5), reader.GetPlacement().Offset());
+        const std::vector<WorldPt> outline = Outline(source.GetHandle());
+        ASSERT_EQ(4u, outline.size());
+        WorldRect box;
+        d().Get2DBounds(source.GetHandle(), box);
+        EXPECT_NEAR(30, box.Width(), 1e-9);
+        EXPECT_NEAR(40, box.Height(), 1e-9);
+    }
+    MCObjectHandle twisted = Polygon3D({{0, 0, 0}, {10, 0, 0}, {10, 10, 5}, {0, 10, 0}});
+    CADObject other(twisted);
+    {
+        ExtrusionReader reader(other);
+        EXPECT_FALSE(reader.Read(false));
+        EXPECT_FALSE(reader.HasError());
+    }
+    EXPECT_TRUE(alerts().Records().empty());
+    EXPECT_EQ((std::set<MCObjectHandle>{raised, twisted}), Added());
+}
+
+TEST_F(ExtrusionReaderTest, CurvedPolylineIsRefusedWithItsMessages)
+{
+    MCObjectHandle line = d().CreatePolyline();
+    d().AddVertex(line, WorldPt(0, 0), VertexType::kCorner, 0, true);
+    d().AddVertex(line, WorldPt(10, 0), VertexType::kArc, 3, true);
+    d().AddVertex(line, WorldPt(10, 10), VertexType::kCorner, 0, true);
+    CADObject source(line);
+    ExtrusionReader reader(source);
+    EXPECT_FALSE(reader.Read(false));
+    EXPECT_TRUE(reader.HasError());
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_EQ("This kind of polyline cannot be used.", alerts().Records()[0].text);
+    EXPECT_EQ("Please select a polyline which only consists of straight lines.", alerts().Records()[0].advice);
+}
+
+TEST_F(ExtrusionReaderTest, ExtrudeGivesItsProfileDepthAndOwnExtents)
+{
+    VWObjectHandle box;
+    box.CreateBox(WorldRect(50, 10, 20, 80), 18);
+    box.Move3D(0, 0, 100);
+    CADObject source(box.GetHandle());
+    {
+        ExtrusionReader reader(source);
+        ASSERT_TRUE(reader.Read(false));
+        EXPECT_DOUBLE_EQ(18, reader.GetDepth());
+        EXPECT_EQ(WorldPt3(10, 50, 100), reader.GetPlacement().Offset());
+        EXPECT_EQ(ObjectType::kPolygon, d().GetObjectType(source.GetHandle()));
+    }
+    EXPECT_TRUE(VWObjectHandle(source.GetHandle()).IsValid()) << "the converted profile is the caller's";
+    d().DeleteObject(source.GetHandle(), false);
+
+    CADObject extrude(box.GetHandle());
+    ObjectExtents extents;
+    extents.SetObject(&extrude);
+    EXPECT_EQ(0, extents.GetKind());
+    double length = 0, width = 0, depth = 0;
+    extents.GetExtrudeSize(length, width, depth);
+    EXPECT_EQ(70, length);
+    EXPECT_EQ(30, width);
+    EXPECT_EQ(18, depth);
+    const WorldCube cube = extents.GetCube();
+    EXPECT_EQ(0, cube.minZ) << "measured in its own axes";
+    EXPECT_EQ(18, cube.maxZ);
+    extents.Clear();
+    EXPECT_EQ(0, extents.GetCube().maxX);
+}
+
+TEST_F(ExtrusionReaderTest, SideViewAndSingleMemberGroup)
+{
+    TransformMatrix front;
+    front.v = {0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0};
+    d().SetLayerViewRotation(d().ActiveLayer(), front);
+    MCObjectHandle group = d().CreateGroup();
+    MCObjectHandle rect = d().CreateRectangle(WorldRect(60, 10, 20, 40));
+    d().AddToContainer(rect, group);
+    CADObject source(group);
+    {
+        ExtrusionReader reader(source);
+        ASSERT_TRUE(reader.Read(false));
+        EXPECT_EQ(ExtrusionOrientation::kSide6, reader.GetOrientation());
+        EXPECT_EQ(4u, Outline(source.GetHandle()).size());
+    }
+    EXPECT_EQ((std::set<MCObjectHandle>{group, rect}), Added());
+}
+
+TEST_F(ExtrusionReaderTest, OutlineOfTheFirstReadableElement)
+{
+    MCObjectHandle line = d().CreateLine(WorldPt(0, 0), WorldPt(5, 5));
+    MCObjectHandle rect = d().CreateRectangle(WorldRect(30, 0, 0, 20));
+    VWObjectList list;
+    list.Append(line);
+    list.Append(rect);
+    const VWObjectHandle outline = list.CreateOutlineOfFirst();
+    ASSERT_TRUE(outline.IsSet());
+    EXPECT_EQ(ObjectType::kPolyline, outline.GetType());
+    EXPECT_TRUE(d().IsClosed(outline.GetHandle()));
+    EXPECT_EQ(4u, Outline(outline.GetHandle()).size());
+    EXPECT_EQ((std::set<MCObjectHandle>{line, rect, outline.GetHandle()}), Added());
+    EXPECT_FALSE(VWObjectList().CreateOutlineOfFirst().IsSet());
+}
