@@ -209,3 +209,9 @@ constexpr int16_t kCtlSave = 20148;                     // 11529
 constexpr int16_t kCtlRename = 20269;                   // 11529
 constexpr int16_t kCommonDocumentPreset = 21589;        // 12020
 constexpr int16_t kMsgDeleteObjectsNoUndo = 18129;      // 12030
+// Favourites and configuration files of the unit model (12000)
+constexpr int16_t kNameMaterialFile = 20677;
+constexpr int16_t kNameCaseFolder = 20708;
+constexpr int16_t kNameCaseFile = 20709;
+constexpr int16_t kNameMainFile = 20715;
+constexpr int16_t kNameFinishedShelfFile = 20772;
