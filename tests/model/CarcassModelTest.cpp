@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "HostFixture.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "hostobjects/CADObject.h"
+#include "model/BoxModel.h"
+#include "model/CarcassRecord.h"
+#include "model/UnitModelBase.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/NativePath.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t kFRCL = MakeTag('F', 'R', 'C', 'L');
+
+class CarcassModelTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        HostFixture::TearDown();
+    }
+    fs::path Resources() const { return userDir() / "lw" / "LW Resources"; }
+    void WriteFavorite(const std::string& name, const std::string& text) const
+    {
+        WriteFileBytes(Resources() / "Favorites" / name, text);
+    }
+
+    // The tags of the owner's model records, newest first.
+    static std::string Tags(const CADObject& owner)
+    {
+        std::string tags;
+        for (DataObject d = owner.GetDataObject(kFRCL); d.IsValid(); d = owner.GetNextDataObject(d, kFRCL))
+            tags += std::string(reinterpret_cast<const char*>(d.GetRecord()), 4) + " ";
+        return tags;
+    }
+};
+
+// A sub-model that never makes a record.
+class EmptyModel : public UnitModelBase {
+public:
+    void SetProperty(int32_t, bool) override {}
+    void SetProperty(int32_t, const TXString&) override {}
+    void SetProperty(int32_t, double) override {}
+    void SetProperty(int32_t, int16_t) override {}
+    void SetProperty(int32_t, char) override {}
+    void GetProperty(int32_t, bool&) override {}
+    void GetProperty(int32_t, TXString&) override {}
+    void GetProperty(int32_t, double&) override {}
+    void GetProperty(int32_t, int16_t&) override {}
+    void GetProperty(int32_t, char&) override {}
+    void LoadFromPreset(const TXString&, CabinetUnit*) override {}
+    uint32_t GetTag() override { return MakeTag('N', 'O', 'N', 'E'); }
+    std::optional<DataObject> CreateDataObject() override { return std::nullopt; }
+};
+
+// Writes a record of that version whose every field differs from the defaults.
+DataObject StoreChangedRecord(CADObject& owner, int16_t version)
+{
+    CarcassRecord record;
+    record.SetName("Stored");
+    record.SetWidth(600);
+    record.SetHoleRowBottom(20);
+    record.SetHoleRowTop(21);
+    record.SetCarcassDowel(4);
+    record.SetTopThickness(30);
+    record.SetEnteredHoleRowBottom(40);
+    record.SetGridSpacing(64);
+    record.SetInsertionOffset(WorldPt3(1, 2, 3));
+    record.StoreVersion(version);
+    DataObject object(CarcassRecord::kSize, kFRCL);
+    record.SwapByteOrder();
+    record.WriteToObject(object, 0);
+    record.SwapByteOrder();
+    object.AttachTo(owner);
+    return object;
+}
+
+TEST_F(CarcassModelTest, SavingTwiceLeavesOneRecordAndRemovalTakesEveryRecordOfTheTag)
+{
+    CADObjectGroup cabinet;
+    BoxModel box(nullptr, false);
+    box.SaveToObject(cabinet);
+    box.SaveToObject(cabinet);
+    EXPECT_EQ("BOXX ", Tags(cabinet));
+
+    for (int i = 0; i < 3; ++i)
+        StoreChangedRecord(cabinet, 219);
+    box.AppendDataObject(cabinet);
+    EXPECT_EQ("BOXX BOXX BOXX BOXX BOXX ", Tags(cabinet)) << "appending keeps the older records";
+
+    EmptyModel empty;
+    empty.AppendDataObject(cabinet);
+    RemoveRecordsWithTag(cabinet, MakeTag('T', 'O', 'P', 'P'));
+    EXPECT_EQ("BOXX BOXX BOXX BOXX BOXX ", Tags(cabinet)) << "nothing attached, nothing of another tag removed";
+    RemoveRecordsWithTag(cabinet, CarcassRecord::kTag);
+    EXPECT_EQ("", Tags(cabinet));
+    EXPECT_EQ(0, AttachDataObject(std::nullopt, cabinet));
+}
+
+TEST_F(CarcassModelTest, TheStoredFormIsBigEndianAtTheTableOffsets)
+{
+    BoxModel box(nullptr, false);
+    box.GetRecord()->SetWidth(1.0);
+    box.GetRecord()->Set2DTextSize(0x0102);
+    box.GetRecord()->SetJointKind('S');
+    std::optional<DataObject> object = box.CreateDataObject();
+    ASSERT_TRUE(object && object->IsValid());
+    const uint8_t* stored = object->GetRecord();
+    EXPECT_EQ(0, std::memcmp(stored, "BOXX\x00\xDB", 6));
+    const uint8_t one[8] = {0x3F, 0xF0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(0, std::memcmp(stored + 118, one, 8));
+    EXPECT_EQ(0x01, stored[458]);
+    EXPECT_EQ(0x02, stored[459]);
+    EXPECT_EQ('S', stored[454]);
+    EXPECT_EQ(1.0, box.GetRecord()->GetWidth()) << "the record is back in the machine's order";
+}
+
+TEST_F(CarcassModelTest, OlderVersionsReadOnlyTheirStoredPrefix)
+{
+    CADObjectGroup owner;
+    struct Case {
+        int16_t version;
+        bool dowelStored;     // from 390 on
+        bool gridStored;      // from 1782 on
+        bool enteredStored;   // from 1790 on, the insertion offset too
+    };
+    const Case cases[] = {{205, false, false, false}, {216, true, true, false}, {219, true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        DataObject object = StoreChangedRecord(owner, c.version);
+        object.SetRecordSize(CarcassRecord::kSize);
+        CarcassRecord read;
+        CabinetUnit unit;
+        read.ReadFromObject(object, &unit);
+        EXPECT_STREQ("Stored", read.GetName());
+        EXPECT_EQ(600, read.GetWidth());
+        EXPECT_EQ(20, read.GetHoleRowBottom());
+        EXPECT_EQ(c.dowelStored ? 4 : 0, read.GetCarcassDowel());
+        EXPECT_EQ(c.dowelStored ? 30 : 19.0, read.GetTopThickness());
+        EXPECT_EQ(c.gridStored ? 64 : 32.0, read.GetGridSpacing());
+        // Up to 216 the entered rows take the laid-out ones.
+        EXPECT_EQ(c.enteredStored ? 40 : 20, read.GetEnteredHoleRowBottom());
+        EXPECT_EQ(c.enteredStored ? 9.5 : 21, read.GetEnteredHoleRowTop());
+        EXPECT_EQ(c.enteredStored ? 1.0 : kUnsetCoord, read.GetInsertionOffset().x);
+        EXPECT_EQ(219, read.GetVersion());
+        EXPECT_EQ(0, unit.GetNewerVersionFound());
+    }
+}
+
+TEST_F(CarcassModelTest, ARecordOfANewerProgramMarksItsUnit)
+{
+    CADObjectGroup owner;
+    DataObject object = StoreChangedRecord(owner, 220);
+    CarcassRecord read;
+    CabinetUnit unit;
+    read.ReadFromObject(object, &unit);
+    EXPECT_EQ(1, unit.GetNewerVersionFound());
+    EXPECT_EQ(600, read.GetWidth());
+    CarcassRecord again;
+    again.ReadFromObject(object, nullptr);  // no unit to mark: no crash
+}
+
+TEST_F(CarcassModelTest, AShortStoredObjectKeepsTheRestOfTheRecord)
+{
+    CADObjectGroup owner;
+    CarcassRecord source;
+    source.SetWidth(700);
+    source.SetGridSpacing(50);
+    DataObject object = owner.AddDataObject(kFRCL, 300);
+    source.SwapByteOrder();
+    source.WriteToObject(object, 300);
+    source.SwapByteOrder();
+    CarcassRecord read;
+    read.SetGridSpacing(77);
+    read.ReadFromObject(object);
+    EXPECT_EQ(700, read.GetWidth());
+    EXPECT_EQ(77, read.GetGridSpacing());
+}
+
+TEST_F(CarcassModelTest, MainPresetWithoutClassOrTextSize)
+{
+    const fs::path path = userDir() / "preset.txt";
+    for (const std::string& size : {std::string(), std::string("Text2DSize:0\r\n")}) {
+        WriteFileBytes(path, "Name:Highboard\r\nBreite:800\r\nPolyIst:2\r\n" + size);
+        BoxModel box(nullptr, false);
+        box.GetRecord()->SetClassValid(true);
+        box.GetRecord()->Set2DTextSize(30);
+        box.LoadFromPreset(NativePath::FromNative(path.string()), nullptr);
+        const CarcassRecord& r = *box.GetRecord();
+        EXPECT_STREQ("Highboard", r.GetUnitClass());
+        EXPECT_EQ(12, r.Get2DTextSize());
+        EXPECT_EQ(800, r.GetWidth());
+        EXPECT_EQ(2, r.GetPolygonKind());
+        EXPECT_FALSE(r.IsClassValid());
+        EXPECT_TRUE(r.IsPresetRead());
+    }
+    BoxModel untouched(nullptr, false);
+    untouched.LoadFromPreset(NativePath::FromNative((userDir() / "missing.txt").string()), nullptr);
+    EXPECT_FALSE(untouched.GetRecord()->IsPresetRead()) << "a file that was not read changes nothing";
+}
+
+TEST_F(CarcassModelTest, CaseDefaultsDeriveThicknessesAndHoleRows)
+{
+    WriteFavorite("Case.txt", "Plattenstaerke:25\r\nSeitenstrL:16\r\n");
+    CarcassRecord r(true);
+    EXPECT_EQ(25, r.GetBottomThickness());
+    EXPECT_EQ(25, r.GetTopThickness());
+    EXPECT_EQ(12.5, r.GetHoleRowBottom());
+    EXPECT_EQ(12.5, r.GetEnteredHoleRowTop());
+    EXPECT_EQ(16, r.GetLeftSideThickness());
+    EXPECT_EQ(19, r.GetRightSideThickness()) << "no Seitenstaerke: 19";
+    EXPECT_EQ(219, r.GetVersion());
+    EXPECT_EQ(CarcassRecord::kTag, r.GetTag());
+}
+
+TEST_F(CarcassModelTest, MissingDefaultsFilesKeepTheBuiltInValues)
+{
+    CarcassRecord r(true);
+    EXPECT_EQ(19, r.GetBottomThickness());
+    EXPECT_EQ(9.5, r.GetHoleRowTop());
+    EXPECT_EQ(3.0, r.GetDowelWallDistance());
+    EXPECT_STREQ("", r.GetColorTableName());
+}
+
+TEST_F(CarcassModelTest, MiscellaneousDefaultsFillTheDowelSettingsAndColourTable)
+{
+    WriteFileBytes(Resources() / "Configurations" / "Miscellaneous.txt",
+                   "KorpusDuebel:2\r\nInnenVerbinder:5\r\nFarbTabelle:Oak\r\n");
+    WriteFavorite("FinishedShelf.txt", "DeckelOben:1\r\n");
+    CarcassRecord r(true);
+    EXPECT_EQ(2, r.GetCarcassDowel());
+    EXPECT_EQ(5, r.GetInnerConnector());
+    EXPECT_EQ(2.0, r.GetDowelWallDistance()) << "the file's default is 2 mm";
+    EXPECT_STREQ("Oak", r.GetColorTableName());
+    EXPECT_TRUE(r.HasCover());
+}
+
+TEST_F(CarcassModelTest, MirroringTwiceRestores)
+{
+    CarcassRecord r;
+    r.SetHasLeftSide(false);
+    r.SetLeftSideThickness(16);
+    r.SetTopOverhangLeft(5);
+    r.SetBottomOverhangRight(7);
+    CarcassRecord copy = r;
+    r.Mirror();
+    EXPECT_TRUE(r.HasLeftSide());
+    EXPECT_FALSE(r.HasRightSide());
+    EXPECT_EQ(16, r.GetRightSideThickness());
+    EXPECT_EQ(5, r.GetTopOverhangRight());
+    EXPECT_EQ(7, r.GetBottomOverhangLeft());
+    r.Mirror();
+    EXPECT_EQ(0, std::memcmp(&r, &copy, sizeof r));
+}
+
+TEST_F(CarcassModelTest, TextsAreCutToTheirFields)
+{
+    CarcassRecord r;
+    const std::string longText(300, 'x');
+    r.SetUnitId(std::string(45, 'u').c_str());
+    EXPECT_EQ(std::string(39, 'u'), r.GetUnitId());
+    r.SetUnitId(nullptr);
+    EXPECT_STREQ("", r.GetUnitId());
+    r.SetName(longText.c_str());
+    EXPECT_EQ(62u, std::strlen(r.GetName()));
+    r.SetJobPositionName(longText.c_str());
+    EXPECT_EQ(13u, std::strlen(r.GetJobPositionName()));
+    r.SetColorTableName(longText.c_str());
+    EXPECT_EQ(31u, std::strlen(r.GetColorTableName()));
+    r.SetMaterialPresetName(longText.c_str());
+    EXPECT_EQ(254u, std::strlen(r.GetMaterialPresetName()));
+    r.SetName(nullptr);
+    EXPECT_STREQ("", r.GetName());
+    EXPECT_EQ(1.0e100, r.GetInsertionOffset().z) << "neighbouring fields untouched";
+}
+
+TEST_F(CarcassModelTest, PropertiesByIdAndKindOfBoard)
+{
+    BoxModel box(nullptr, false);
+    box.SetProperty(BoxModel::kPropName, TXString("Unit A"));
+    box.SetProperty(BoxModel::kPropInsertionHeight, 720.0);
+    box.SetProperty(BoxModel::kPropPolygonKind, int16_t(3));
+    box.SetProperty(99, 5.0);
+    TXString name;
+    double height = 0, unknown = -1;
+    int16_t kind = 0;
+    box.GetProperty(BoxModel::kPropName, name);
+    box.GetProperty(BoxModel::kPropInsertionHeight, height);
+    box.GetProperty(BoxModel::kPropPolygonKind, kind);
+    box.GetProperty(99, unknown);
+    EXPECT_EQ("Unit A", name.bytes());
+    EXPECT_EQ(720, height);
+    EXPECT_EQ(3, kind);
+    EXPECT_EQ(-1, unknown);
+
+    CarcassRecord& r = *box.GetRecord();
+    r.SetHasTopBoard(false);
+    EXPECT_TRUE(r.HasBoardOfKind(0));
+    EXPECT_FALSE(r.HasBoardOfKind(32));
+    EXPECT_FALSE(r.HasBoardOfKind(2));
+}
+
+}  // namespace
