@@ -234,6 +234,7 @@ bool PartColorTable::ReadColorSet(const TXString& fileName, bool report)
     std::vector<Texture> work(size_t(kSlotCount), EmptyTexture());
     int32_t n = 0;
     TXString line;
+    reader.Rewind();
     while (n < kSlotCount && reader.ReadLine(line)) {
         if (line.IsEmpty() || line.bytes()[0] == '#')
             continue;
