@@ -239,7 +239,7 @@ void CarcassRecord::SetName(const char* text) { CopyCString(fName, text, sizeof 
 void CarcassRecord::SetUnitClass(const char* text) { CopyCString(fUnitClass, text, sizeof fUnitClass); }
 void CarcassRecord::SetJobPositionName(const char* text) { CopyCString(fJobPositionName, text, sizeof fJobPositionName); }
 void CarcassRecord::SetColorTableName(const char* text) { CopyCString(fColorTableName, text, sizeof fColorTableName); }
-void CarcassRecord::Set2DClass(const char* text) { CopyCString(f2DClass, text, sizeof f2DClass); }
+void CarcassRecord::SetClass2DName(const char* text) { CopyCString(f2DClass, text, sizeof f2DClass); }
 void CarcassRecord::SetMaterialPresetName(const char* text)
 {
     // The field holds 256 bytes, yet its capacity is 255.

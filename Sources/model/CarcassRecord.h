@@ -38,6 +38,7 @@ public:
     void SetUnitId(const char* text);
     const char* GetUnitId() const { return fUnitId; }
 
+    // Accessors store and answer fields as they are; a flag setter keeps the low byte of its argument.
     // Texts.
     const char* GetName() const { return fName; }
     void SetName(const char* text);
@@ -47,9 +48,10 @@ public:
     void SetJobPositionName(const char* text);
     const char* GetColorTableName() const { return fColorTableName; }
     void SetColorTableName(const char* text);
-    const char* Get2DClass() const { return f2DClass; }
-    void Set2DClass(const char* text);
+    const char* GetClass2DName() const { return f2DClass; }
+    void SetClass2DName(const char* text);
     const char* GetMaterialPresetName() const { return fMaterialPresetName; }
+    const char* GetReservedText() const { return fReservedText; }
     void SetMaterialPresetName(const char* text);
 
     // Dimensions and thicknesses.
@@ -77,36 +79,36 @@ public:
     void SetBottomOverhangLeft(double v) { fBottomOverhangLeft = v; }
     double GetInsertionHeight() const { return fInsertionHeight; }
     void SetInsertionHeight(double v) { fInsertionHeight = v; }
-    double GetDowelWallDistance() const { return fDowelWallDistance; }
-    void SetDowelWallDistance(double v) { fDowelWallDistance = v; }
+    double GetDowelMinWallDistance() const { return fDowelWallDistance; }
+    void SetDowelMinWallDistance(double v) { fDowelWallDistance = v; }
 
     // Presence flags.
     bool HasLeftSide() const { return fHasLeftSide != 0; }
-    void SetHasLeftSide(bool v) { fHasLeftSide = v; }
+    void SetHasLeftSide(int32_t v) { fHasLeftSide = uint8_t(v); }
     bool HasRightSide() const { return fHasRightSide != 0; }
-    void SetHasRightSide(bool v) { fHasRightSide = v; }
+    void SetHasRightSide(int32_t v) { fHasRightSide = uint8_t(v); }
     bool HasTopBoard() const { return fHasTopBoard != 0; }
-    void SetHasTopBoard(bool v) { fHasTopBoard = v; }
+    void SetHasTopBoard(int32_t v) { fHasTopBoard = uint8_t(v); }
     bool HasBottomBoard() const { return fHasBottomBoard != 0; }
-    void SetHasBottomBoard(bool v) { fHasBottomBoard = v; }
+    void SetHasBottomBoard(int32_t v) { fHasBottomBoard = uint8_t(v); }
     bool HasBack() const { return fHasBack != 0; }
-    void SetHasBack(bool v) { fHasBack = v; }
+    void SetHasBack(int32_t v) { fHasBack = uint8_t(v); }
     bool HasPlinth() const { return fHasPlinth != 0; }
-    void SetHasPlinth(bool v) { fHasPlinth = v; }
+    void SetHasPlinth(int32_t v) { fHasPlinth = uint8_t(v); }
     bool HasCover() const { return fHasCover != 0; }
-    void SetHasCover(bool v) { fHasCover = v; }
+    void SetHasCover(int32_t v) { fHasCover = uint8_t(v); }
     bool HasFrontDivision() const { return fHasFrontDivision != 0; }
-    void SetHasFrontDivision(bool v) { fHasFrontDivision = v; }
+    void SetHasFrontDivision(int32_t v) { fHasFrontDivision = uint8_t(v); }
     bool IsPresetRead() const { return fPresetRead != 0; }
-    void SetPresetRead(bool v) { fPresetRead = v; }
+    void SetPresetRead(int32_t v) { fPresetRead = uint8_t(v); }
     bool GetColorTableOption() const { return fColorTableOption != 0; }
-    void SetColorTableOption(bool v) { fColorTableOption = v; }
+    void SetColorTableOption(int32_t v) { fColorTableOption = uint8_t(v); }
     bool IsClassValid() const { return fClassValid != 0; }
-    void SetClassValid(bool v) { fClassValid = v; }
+    void SetClassValid(int32_t v) { fClassValid = uint8_t(v); }
     bool IsColorTableFromDocument() const { return fColorTableFromDocument != 0; }
-    void SetColorTableFromDocument(bool v) { fColorTableFromDocument = v; }
-    bool ArePartColorsApplied() const { return fPartColorsApplied != 0; }
-    void SetPartColorsApplied(bool v) { fPartColorsApplied = v; }
+    void SetColorTableFromDocument(int32_t v) { fColorTableFromDocument = uint8_t(v); }
+    bool UsesPartColors() const { return fPartColorsApplied != 0; }
+    void SetUsesPartColors(int32_t v) { fPartColorsApplied = uint8_t(v); }
 
     // 2-D presentation.
     int16_t GetPolygonKind() const { return fPolygonKind; }
@@ -114,29 +116,29 @@ public:
     int16_t GetInsertionPoint() const { return fInsertionPoint; }
     void SetInsertionPoint(int16_t v) { fInsertionPoint = v; }
     bool Has2DRectangle() const { return f2DRectangle != 0; }
-    void Set2DRectangle(bool v) { f2DRectangle = v; }
+    void Set2DRectangle(int32_t v) { f2DRectangle = uint8_t(v); }
     bool Has2DRectangleName() const { return f2DRectangleName != 0; }
-    void Set2DRectangleName(bool v) { f2DRectangleName = v; }
+    void Set2DRectangleName(int32_t v) { f2DRectangleName = uint8_t(v); }
     int16_t Get2DTextPosition() const { return f2DTextPosition; }
     void Set2DTextPosition(int16_t v) { f2DTextPosition = v; }
-    int16_t Get2DTextSize() const { return f2DTextSize; }
-    void Set2DTextSize(int16_t v) { f2DTextSize = v; }
+    int16_t GetText2DSize() const { return f2DTextSize; }
+    void SetText2DSize(int16_t v) { f2DTextSize = v; }
 
     // Hole rows and joints.
     double GetHoleRowBottom() const { return fHoleRowBottom; }
     void SetHoleRowBottom(double v) { fHoleRowBottom = v; }
     double GetHoleRowTop() const { return fHoleRowTop; }
     void SetHoleRowTop(double v) { fHoleRowTop = v; }
-    double GetEnteredHoleRowBottom() const { return fEnteredHoleRowBottom; }
-    void SetEnteredHoleRowBottom(double v) { fEnteredHoleRowBottom = v; }
-    double GetEnteredHoleRowTop() const { return fEnteredHoleRowTop; }
-    void SetEnteredHoleRowTop(double v) { fEnteredHoleRowTop = v; }
+    double GetEnteredGridStartOffset() const { return fEnteredHoleRowBottom; }
+    void SetEnteredGridStartOffset(double v) { fEnteredHoleRowBottom = v; }
+    double GetEnteredGridEndOffset() const { return fEnteredHoleRowTop; }
+    void SetEnteredGridEndOffset(double v) { fEnteredHoleRowTop = v; }
     bool HasHoleRowPlinth() const { return fHoleRowPlinth != 0; }
-    void SetHoleRowPlinth(bool v) { fHoleRowPlinth = v; }
+    void SetHoleRowPlinth(int32_t v) { fHoleRowPlinth = uint8_t(v); }
     bool HasHoleRow32() const { return fHoleRow32 != 0; }
-    void SetHoleRow32(bool v) { fHoleRow32 = v; }
+    void SetHoleRow32(int32_t v) { fHoleRow32 = uint8_t(v); }
     bool IsHoleRowCentred() const { return fHoleRowCentred != 0; }
-    void SetHoleRowCentred(bool v) { fHoleRowCentred = v; }
+    void SetHoleRowCentred(int32_t v) { fHoleRowCentred = uint8_t(v); }
     double GetGridSpacing() const { return fGridSpacing; }
     void SetGridSpacing(double v) { fGridSpacing = v; }
     char GetJointKind() const { return fJointKind; }

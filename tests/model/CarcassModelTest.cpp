@@ -5,6 +5,9 @@
 #include <string>
 
 #include "HostFixture.h"
+#include "host/document/HostDrawing.h"
+#include "model/PartColorTable.h"
+#include "sdk/IHostDocument.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "hostobjects/CADObject.h"
@@ -79,7 +82,7 @@ DataObject StoreChangedRecord(CADObject& owner, int16_t version)
     record.SetHoleRowTop(21);
     record.SetCarcassDowel(4);
     record.SetTopThickness(30);
-    record.SetEnteredHoleRowBottom(40);
+    record.SetEnteredGridStartOffset(40);
     record.SetGridSpacing(64);
     record.SetInsertionOffset(WorldPt3(1, 2, 3));
     record.StoreVersion(version);
@@ -117,7 +120,7 @@ TEST_F(CarcassModelTest, TheStoredFormIsBigEndianAtTheTableOffsets)
 {
     BoxModel box(nullptr, false);
     box.GetRecord()->SetWidth(1.0);
-    box.GetRecord()->Set2DTextSize(0x0102);
+    box.GetRecord()->SetText2DSize(0x0102);
     box.GetRecord()->SetJointKind('S');
     std::optional<DataObject> object = box.CreateDataObject();
     ASSERT_TRUE(object && object->IsValid());
@@ -155,8 +158,8 @@ TEST_F(CarcassModelTest, OlderVersionsReadOnlyTheirStoredPrefix)
         EXPECT_EQ(c.dowelStored ? 30 : 19.0, read.GetTopThickness());
         EXPECT_EQ(c.gridStored ? 64 : 32.0, read.GetGridSpacing());
         // Up to 216 the entered rows take the laid-out ones.
-        EXPECT_EQ(c.enteredStored ? 40 : 20, read.GetEnteredHoleRowBottom());
-        EXPECT_EQ(c.enteredStored ? 9.5 : 21, read.GetEnteredHoleRowTop());
+        EXPECT_EQ(c.enteredStored ? 40 : 20, read.GetEnteredGridStartOffset());
+        EXPECT_EQ(c.enteredStored ? 9.5 : 21, read.GetEnteredGridEndOffset());
         EXPECT_EQ(c.enteredStored ? 1.0 : kUnsetCoord, read.GetInsertionOffset().x);
         EXPECT_EQ(219, read.GetVersion());
         EXPECT_EQ(0, unit.GetNewerVersionFound());
@@ -200,11 +203,11 @@ TEST_F(CarcassModelTest, MainPresetWithoutClassOrTextSize)
         WriteFileBytes(path, "Name:Highboard\r\nBreite:800\r\nPolyIst:2\r\n" + size);
         BoxModel box(nullptr, false);
         box.GetRecord()->SetClassValid(true);
-        box.GetRecord()->Set2DTextSize(30);
+        box.GetRecord()->SetText2DSize(30);
         box.LoadFromPreset(NativePath::FromNative(path.string()), nullptr);
         const CarcassRecord& r = *box.GetRecord();
         EXPECT_STREQ("Highboard", r.GetUnitClass());
-        EXPECT_EQ(12, r.Get2DTextSize());
+        EXPECT_EQ(12, r.GetText2DSize());
         EXPECT_EQ(800, r.GetWidth());
         EXPECT_EQ(2, r.GetPolygonKind());
         EXPECT_FALSE(r.IsClassValid());
@@ -222,7 +225,7 @@ TEST_F(CarcassModelTest, CaseDefaultsDeriveThicknessesAndHoleRows)
     EXPECT_EQ(25, r.GetBottomThickness());
     EXPECT_EQ(25, r.GetTopThickness());
     EXPECT_EQ(12.5, r.GetHoleRowBottom());
-    EXPECT_EQ(12.5, r.GetEnteredHoleRowTop());
+    EXPECT_EQ(12.5, r.GetEnteredGridEndOffset());
     EXPECT_EQ(16, r.GetLeftSideThickness());
     EXPECT_EQ(19, r.GetRightSideThickness()) << "no Seitenstaerke: 19";
     EXPECT_EQ(219, r.GetVersion());
@@ -234,7 +237,7 @@ TEST_F(CarcassModelTest, MissingDefaultsFilesKeepTheBuiltInValues)
     CarcassRecord r(true);
     EXPECT_EQ(19, r.GetBottomThickness());
     EXPECT_EQ(9.5, r.GetHoleRowTop());
-    EXPECT_EQ(3.0, r.GetDowelWallDistance());
+    EXPECT_EQ(3.0, r.GetDowelMinWallDistance());
     EXPECT_STREQ("", r.GetColorTableName());
 }
 
@@ -246,7 +249,7 @@ TEST_F(CarcassModelTest, MiscellaneousDefaultsFillTheDowelSettingsAndColourTable
     CarcassRecord r(true);
     EXPECT_EQ(2, r.GetCarcassDowel());
     EXPECT_EQ(5, r.GetInnerConnector());
-    EXPECT_EQ(2.0, r.GetDowelWallDistance()) << "the file's default is 2 mm";
+    EXPECT_EQ(2.0, r.GetDowelMinWallDistance()) << "the file's default is 2 mm";
     EXPECT_STREQ("Oak", r.GetColorTableName());
     EXPECT_TRUE(r.HasCover());
 }
@@ -288,6 +291,8 @@ TEST_F(CarcassModelTest, TextsAreCutToTheirFields)
     r.SetName(nullptr);
     EXPECT_STREQ("", r.GetName());
     EXPECT_EQ(1.0e100, r.GetInsertionOffset().z) << "neighbouring fields untouched";
+    r.SetUsesPartColors(256);
+    EXPECT_FALSE(r.UsesPartColors()) << "a flag keeps the low byte only";
 }
 
 TEST_F(CarcassModelTest, PropertiesByIdAndKindOfBoard)
@@ -314,6 +319,56 @@ TEST_F(CarcassModelTest, PropertiesByIdAndKindOfBoard)
     EXPECT_TRUE(r.HasBoardOfKind(0));
     EXPECT_FALSE(r.HasBoardOfKind(32));
     EXPECT_FALSE(r.HasBoardOfKind(2));
+}
+
+TEST_F(CarcassModelTest, RecordsSurviveSavingAndOpeningTheDrawing)
+{
+    CADObjectGroup cabinet;
+    ASSERT_TRUE(cabinet.SetName("Cabinet"));
+    BoxModel box(nullptr, false);
+    box.GetRecord()->SetName("Tall unit");
+    box.GetRecord()->SetUnitId("U-17");
+    box.SaveToObject(cabinet);
+    PartColorTable colors;
+    Texture t1, t2, t3;
+    t1.SetName("Oak");
+    colors.SetKindTextures(0, t1, t2, t3);
+    colors.WriteTexturesToObject(cabinet);
+
+    const std::string path = (userDir() / "unit.lwd").string();
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(host().drawing(), path, error)) << error;
+    host().drawing().Clear();
+    ASSERT_TRUE(LoadDrawing(host().drawing(), path, error)) << error;
+
+    const std::string dump = DumpDrawing(host().drawing());
+    EXPECT_NE(std::string::npos, dump.find("record=BOXX/219"));
+    EXPECT_NE(std::string::npos, dump.find("record=TEXU/201"));
+
+    CADObject reopened(Host().Document().GetNamedObject("Cabinet"));
+    ASSERT_TRUE(reopened.IsValid());
+    std::string tags = Tags(reopened);
+    EXPECT_EQ(223u * 5, tags.size()) << "one carcass record and 222 textures";
+    DataObject stored;
+    for (DataObject d = reopened.GetDataObject(kFRCL); d.IsValid(); d = reopened.GetNextDataObject(d, kFRCL))
+        if (std::memcmp(d.GetRecord(), "BOXX", 4) == 0)
+            stored = d;
+    ASSERT_TRUE(stored.IsValid());
+    CarcassRecord read;
+    read.ReadFromObject(stored);
+    EXPECT_STREQ("Tall unit", read.GetName());
+    EXPECT_STREQ("U-17", read.GetUnitId());
+
+    PartColorTable readColors;
+    for (DataObject d = reopened.GetDataObject(kFRCL); d.IsValid(); d = reopened.GetNextDataObject(d, kFRCL)) {
+        if (std::memcmp(d.GetRecord(), "TEXU", 4) != 0)
+            continue;
+        Texture texture;
+        texture.ReadFromDataObject(d, nullptr);
+        readColors.InsertTexture(texture);
+    }
+    EXPECT_EQ(222, readColors.GetCount());
+    EXPECT_EQ("Oak", readColors.GetTexture(0).GetName().bytes());
 }
 
 }  // namespace
