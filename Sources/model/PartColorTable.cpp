@@ -231,6 +231,12 @@ bool PartColorTable::ReadColorSet(const TXString& fileName, bool report)
     LWSettingsReader reader(TXString(kColorSetsFolder) + "\\" + fileName, report);
     if (!reader.IsLoaded())
         return false;
+    ReadColorSetLines(reader);
+    return true;
+}
+
+int32_t PartColorTable::ReadColorSetLines(BasicParser& reader)
+{
     std::vector<Texture> work(size_t(kSlotCount), EmptyTexture());
     int32_t n = 0;
     TXString line;
@@ -248,7 +254,7 @@ bool PartColorTable::ReadColorSet(const TXString& fileName, bool report)
         CopyTextures(work);
     else
         ApplyOldLayout(work);
-    return true;
+    return n;
 }
 
 void PartColorTable::ApplyOldLayout(const std::vector<Texture>& oldEntries)

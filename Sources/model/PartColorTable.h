@@ -11,6 +11,7 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/TXString.h"
 
+class BasicParser;
 class CADObject;
 class LWFileReader;
 
@@ -34,6 +35,8 @@ public:
     void ResetTextures();
     // False, and the slots unchanged, when the file could not be read.
     bool ReadColorSet(const TXString& fileName, bool report);
+    // The record lines of an open colour set into the slots; answers how many were read.
+    int32_t ReadColorSetLines(BasicParser& reader);
     void ApplyOldLayout(const std::vector<Texture>& oldEntries);
     void CopyTextures(const std::vector<Texture>& textures);
     // Empty name: "Material.txt". A selection, when given, holds one byte per kind from byte 65 on.
