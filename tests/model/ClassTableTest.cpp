@@ -195,3 +195,51 @@ TEST_F(ClassTableTest, StoredReferencesRoundTripBigEndian)
 }
 
 }  // namespace
+
+#include "model/CarcassRecord.h"
+#include "model/PartColorTable.h"
+
+namespace {
+
+// The sample installation's favourites, configurations and colour set.
+class SampleInstallationTest : public ClassTableTest {
+protected:
+    void SetUp() override
+    {
+        ClassTableTest::SetUp();
+        fs::copy(SourceDir() / "data" / "lindwerk" / "lw" / "LW Resources", Resources(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(SampleInstallationTest, EveryClassEntryAndKindGetsItsClassAndTextures)
+{
+    DediroVedodir* table = DediroVedodir::Instance();
+    EXPECT_EQ("LW-", table->GetPrefix().bytes());
+    MCObjectHandle wood = Host().Resources().CreateHatch("Wood");
+    for (const ClosetClassEntry& entry : table->GetEntries()) {
+        if (entry.number == DediroVedodir::kNoneEntry)
+            continue;
+        const int32_t index = table->GetClassID(entry.number, true);
+        EXPECT_EQ("LW-" + std::string(entry.key), Host().Classes().GetClassName(index).bytes()) << entry.number;
+        int32_t fill = 0, unused = 0;
+        Host().Classes().GetClassSetting(index, ClassSetting::kNewClassFill, fill, unused);
+        EXPECT_EQ(entry.hatchBase ? Host().Resources().GetResourceIndex(wood) : 1, fill) << entry.number;
+    }
+
+    CarcassRecord carcass(true);
+    EXPECT_STREQ("Standard", carcass.GetColorTableName());
+    EXPECT_STREQ("Base units", carcass.GetUnitClass());
+    EXPECT_EQ(720, carcass.GetHeight());
+    EXPECT_EQ(9.5, carcass.GetHoleRowBottom());
+
+    // Kinds with a key take Material.txt's colours (20 + kind % 40), the others the colour set's.
+    PartColorTable colors;
+    for (int16_t kind = 0; kind < PartColorTable::kKindCount; ++kind) {
+        const bool keyed = !GetKindTextureKey(kind).IsEmpty();
+        EXPECT_EQ(keyed ? 20 + kind % 40 : 16 + kind * 3, colors.GetTexture(kind * 3).GetKind()) << kind;
+    }
+    EXPECT_EQ("White Edge", colors.GetTexture(4 * 3 + 2).GetName().bytes());
+}
+
+}  // namespace
