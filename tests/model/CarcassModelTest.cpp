@@ -10,6 +10,7 @@
 #include "sdk/IHostDocument.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "cabinet/services/DocumentPrefData.h"
 #include "hostobjects/CADObject.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
@@ -252,6 +253,25 @@ TEST_F(CarcassModelTest, MiscellaneousDefaultsFillTheDowelSettingsAndColourTable
     EXPECT_EQ(2.0, r.GetDowelMinWallDistance()) << "the file's default is 2 mm";
     EXPECT_STREQ("Oak", r.GetColorTableName());
     EXPECT_TRUE(r.HasCover());
+}
+
+TEST_F(CarcassModelTest, TheDocumentCasePresetIsReadOnlyWhenTheDocumentAsksForIt)
+{
+    WriteFavorite("Case/Tall.txt", "PlattenstrB:25\r\nRasterWeite:64\r\nKorpusOrthogonal:S\r\n");
+    CarcassRecord r;
+    EXPECT_FALSE(r.LoadDocumentCasePreset()) << "no document preferences";
+    DocumentPrefData prefs;
+    prefs.SetName(DocumentPrefData::kInterior, "Tall");
+    prefs.CreateInDocument();
+    EXPECT_FALSE(r.LoadDocumentCasePreset()) << "its switch is off";
+    EXPECT_EQ(19, r.GetBottomThickness());
+    prefs.SetSwitch(DocumentPrefData::kInterior, true);
+    prefs.Save();
+    EXPECT_TRUE(r.LoadDocumentCasePreset());
+    EXPECT_EQ(25, r.GetBottomThickness());
+    EXPECT_EQ(64, r.GetGridSpacing());
+    EXPECT_EQ('S', r.GetJointKind());
+    EXPECT_EQ(19, r.GetTopThickness());
 }
 
 TEST_F(CarcassModelTest, MirroringTwiceRestores)
