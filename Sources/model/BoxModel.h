@@ -23,6 +23,7 @@ public:
     CarcassRecord* GetRecord() { return fRecord.get(); }
     const CarcassRecord* GetRecord() const { return fRecord.get(); }
     void Mirror() { fRecord->Mirror(); }
+    CabinetUnit* GetUnit() const { return fUnit; }
 
     void SetProperty(int32_t id, bool value) override;
     void SetProperty(int32_t id, const TXString& value) override;

@@ -25,6 +25,11 @@ constexpr StoredSize kStoredSizes[] = {
     {211, 460}, {212, 461}, {214, 501}, {215, 1782}, {216, 1790}, {217, 1806},
 };
 
+// The converted fields: doubles (the insertion offset's three last) and 16-bit values.
+constexpr size_t kDoubleOffsets[] = {118, 126, 134, 142, 248, 258, 300, 308, 318, 398, 406, 414,
+                                     422, 430, 438, 446, 1782, 1790, 1798, 1806, 1814, 1822};
+constexpr size_t kShortOffsets[] = {162, 164, 390, 392, 394, 396, 456, 458};
+
 void ReadText(LWFileReader& reader, const char* key, char* field, size_t size)
 {
     const TXString value = reader.GetTextDefault(key, TXString(field));
@@ -67,20 +72,17 @@ void CarcassRecord::SetDefaults()
     fJointKind = 'M';
     fGridSpacing = 32.0;
     fEnteredHoleRowBottom = fEnteredHoleRowTop = 9.5;
-    fInsertionOffset = WorldPt3(kUnsetCoord, kUnsetCoord, kUnsetCoord);
+    SetInsertionOffset(WorldPt3(kUnsetCoord, kUnsetCoord, kUnsetCoord));
 }
 
 void CarcassRecord::SwapByteOrder()
 {
-    for (double* d : {&fWidth, &fHeight, &fDepth, &fBottomThickness, &fLeftSideThickness, &fInsertionHeight,
-                      &fHoleRowBottom, &fHoleRowTop, &fReserved318, &fTopThickness, &fRightSideThickness,
-                      &fTopOverhangRight, &fTopOverhangLeft, &fBottomOverhangRight, &fBottomOverhangLeft,
-                      &fDowelWallDistance, &fGridSpacing, &fEnteredHoleRowBottom, &fEnteredHoleRowTop})
-        SwapBytes64(d);
-    SwapWorldPt3(fInsertionOffset);
-    for (int16_t* s : {&fPolygonKind, &fInsertionPoint, &fCarcassDowel, &fInnerDowel, &fCarcassConnector,
-                       &fInnerConnector, &f2DTextPosition, &f2DTextSize})
-        SwapBytes16(s);
+    // By offset: a packed record's fields may sit at any address.
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(this);
+    for (size_t at : kDoubleOffsets)
+        SwapBytes64(bytes + at);
+    for (size_t at : kShortOffsets)
+        SwapBytes16(bytes + at);
     SwapHeader();
 }
 
@@ -233,6 +235,19 @@ void CarcassRecord::SetUnitId(const char* text)
     std::memset(fUnitId, 0, sizeof fUnitId);
     if (text)
         std::strncpy(fUnitId, text, sizeof fUnitId - 1);
+}
+
+WorldPt3 CarcassRecord::GetInsertionOffset() const
+{
+    double xyz[3];
+    std::memcpy(xyz, fInsertionOffset, sizeof xyz);
+    return WorldPt3(xyz[0], xyz[1], xyz[2]);
+}
+
+void CarcassRecord::SetInsertionOffset(const WorldPt3& p)
+{
+    const double xyz[3] = {p.x, p.y, p.z};
+    std::memcpy(fInsertionOffset, xyz, sizeof xyz);
 }
 
 void CarcassRecord::SetName(const char* text) { CopyCString(fName, text, sizeof fName); }

@@ -152,8 +152,8 @@ public:
     int16_t GetInnerConnector() const { return fInnerConnector; }
     void SetInnerConnector(int16_t v) { fInnerConnector = v; }
 
-    const WorldPt3& GetInsertionOffset() const { return fInsertionOffset; }
-    void SetInsertionOffset(const WorldPt3& p) { fInsertionOffset = p; }
+    WorldPt3 GetInsertionOffset() const;
+    void SetInsertionOffset(const WorldPt3& p);
 
 private:
     void SetDefaults();
@@ -221,7 +221,8 @@ private:
     double fGridSpacing;
     double fEnteredHoleRowBottom;
     double fEnteredHoleRowTop;
-    WorldPt3 fInsertionOffset;
+    // x, y, z as bytes: a packed record gives its doubles no alignment to bind a point to.
+    uint8_t fInsertionOffset[24];
 
     friend struct CarcassRecordLayout;
 };

@@ -135,6 +135,37 @@ TEST_F(CarcassModelTest, TheStoredFormIsBigEndianAtTheTableOffsets)
     EXPECT_EQ(1.0, box.GetRecord()->GetWidth()) << "the record is back in the machine's order";
 }
 
+TEST_F(CarcassModelTest, EveryNumberIsStoredBigEndianAtItsOffset)
+{
+    CarcassRecord r;
+    for (auto set : {&CarcassRecord::SetWidth, &CarcassRecord::SetHeight, &CarcassRecord::SetDepth,
+                     &CarcassRecord::SetBottomThickness, &CarcassRecord::SetLeftSideThickness,
+                     &CarcassRecord::SetInsertionHeight, &CarcassRecord::SetHoleRowBottom, &CarcassRecord::SetHoleRowTop,
+                     &CarcassRecord::SetTopThickness, &CarcassRecord::SetRightSideThickness,
+                     &CarcassRecord::SetTopOverhangRight, &CarcassRecord::SetTopOverhangLeft,
+                     &CarcassRecord::SetBottomOverhangRight, &CarcassRecord::SetBottomOverhangLeft,
+                     &CarcassRecord::SetDowelMinWallDistance, &CarcassRecord::SetGridSpacing,
+                     &CarcassRecord::SetEnteredGridStartOffset, &CarcassRecord::SetEnteredGridEndOffset})
+        (r.*set)(1.0);
+    r.SetInsertionOffset(WorldPt3(1, 1, 1));
+    for (auto set : {&CarcassRecord::SetPolygonKind, &CarcassRecord::SetInsertionPoint, &CarcassRecord::SetCarcassDowel,
+                     &CarcassRecord::SetInnerDowel, &CarcassRecord::SetCarcassConnector,
+                     &CarcassRecord::SetInnerConnector, &CarcassRecord::Set2DTextPosition, &CarcassRecord::SetText2DSize})
+        (r.*set)(int16_t(0x0102));
+    DataObject object(CarcassRecord::kSize, kFRCL);
+    r.SwapByteOrder();
+    r.WriteToObject(object, 0);
+    r.SwapByteOrder();
+    const uint8_t* stored = object.GetRecord();
+    const uint8_t one[8] = {0x3F, 0xF0, 0, 0, 0, 0, 0, 0};
+    for (size_t at : {118, 126, 134, 142, 248, 258, 300, 308, 398, 406, 414, 422, 430, 438, 446, 1782, 1790, 1798,
+                      1806, 1814, 1822})
+        EXPECT_EQ(0, std::memcmp(stored + at, one, 8)) << at;
+    for (size_t at : {162, 164, 390, 392, 394, 396, 456, 458})
+        EXPECT_TRUE(stored[at] == 1 && stored[at + 1] == 2) << at;
+    EXPECT_EQ(1.0, r.GetInsertionOffset().z);
+}
+
 TEST_F(CarcassModelTest, OlderVersionsReadOnlyTheirStoredPrefix)
 {
     CADObjectGroup owner;
