@@ -4,6 +4,7 @@
 
 #include "core/PascalStrings.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "exchange/services/ClassCreation.h"
 #include "materials/services/KeyNames.h"
 #include "sdk/IHost.h"
@@ -128,7 +129,6 @@ constexpr EntryRow kEntryRows[] = {
 
 // The class keys have no numbered texts: "Classes.txt" spells them as here.
 constexpr const char* kPrefixKey = "Prefix";
-constexpr const char* kMaterialFile = "Material.txt";
 constexpr const char* kClassesFile = "Classes.txt";
 constexpr int16_t kKeyHatch = 22500;
 
@@ -148,7 +148,7 @@ int32_t FindHatch(const TXString& name)
 }  // namespace
 
 DediroVedodir::DediroVedodir()
-    : fMaterial(kMaterialFile, false), fClasses(kClassesFile, false)
+    : fMaterial(GetNameString(kNameMaterialFile), false), fClasses(kClassesFile, false)
 {
     RegisterSingleton(this);
     fMaterial.SetUseIndex(true);

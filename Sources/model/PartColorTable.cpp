@@ -6,6 +6,8 @@
 
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
 #include "materials/services/KeyNames.h"
 #include "model/services/ByteOrder.h"
@@ -90,7 +92,6 @@ constexpr KindKey kKindKeys[] = {
 };
 
 constexpr const char* kColorSetsFolder = "ColorSets";
-constexpr const char* kMaterialFile = "Material.txt";
 constexpr const char* kMiscellaneousFile = "Miscellaneous.txt";
 constexpr const char* kColorTableKey = "FarbTabelle";
 constexpr const char* kTextureSuffixes[3] = {"T1", "T2", "T3"};
@@ -199,7 +200,7 @@ TXString GetKindTextureKey(int16_t kind)
 PartColorTable::PartColorTable() : fTextures(size_t(kSlotCount))
 {
     ResetTextures();
-    LWConfigurationsReader misc(kMiscellaneousFile, false);
+    LWConfigurationsReader misc(kMiscellaneousFile, true);
     if (misc.IsLoaded()) {
         TXString name;
         misc.GetValue(kColorTableKey, name);
@@ -207,7 +208,7 @@ PartColorTable::PartColorTable() : fTextures(size_t(kSlotCount))
             name += ".txt";
         ReadColorSet(name, false);
     }
-    ReadTexturesFromFavorites(TXString(), nullptr, false);
+    ReadTexturesFromFavorites(TXString(), nullptr, true);
 }
 
 PartColorTable::PartColorTable(const TXString& colorSetName) : fTextures(size_t(kSlotCount))
@@ -274,7 +275,7 @@ void PartColorTable::CopyTextures(const std::vector<Texture>& textures)
 
 void PartColorTable::ReadTexturesFromFavorites(const TXString& fileName, const std::vector<uint8_t>* selection, bool report)
 {
-    LWDefaultsReader reader(fileName.IsEmpty() ? TXString(kMaterialFile) : fileName, report);
+    LWDefaultsReader reader(fileName.IsEmpty() ? GetNameString(kNameMaterialFile) : fileName, report);
     reader.SetUseIndex(true);
     ReadTextures(reader, selection);
 }

@@ -74,6 +74,12 @@ TEST_F(PartColorTableTest, AFreshTableGivesEachFaceItsSlotColour)
     for (size_t f = 0; f < 6; ++f)
         EXPECT_EQ(Colors(28), kind4.colors[f]) << f;
     EXPECT_EQ(237, table.GetTexture(221).GetKind());
+    // Both files are read with their report flag: each one missing says so.
+    EXPECT_EQ(2u, alerts().Records().size());
+    alerts().ClearRecords();
+    PartColorTable quiet("");
+    EXPECT_FALSE(quiet.ReadColorSet("Missing.txt", false));
+    EXPECT_TRUE(alerts().Records().empty());
 }
 
 TEST_F(PartColorTableTest, FaceSourcesByKind)
