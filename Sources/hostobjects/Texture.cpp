@@ -131,7 +131,7 @@ void Texture::FromText(const TXString& text)
         GetTabField(text, 11 + i, field);
         matrix[i] = field.atof();
     }
-    CheckTextureMatrix(matrix);
+    CheckTextureAxes(matrix);
     std::memcpy(fMapping.matrix, matrix, sizeof matrix);
     GetTabField(text, 23, field);
     fKeep = field.EqualExact("J") ? 1 : 0;

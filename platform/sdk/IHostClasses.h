@@ -7,6 +7,20 @@
 #include "sdk/WorldGeometry.h"
 #include "sdk/TXString.h"
 
+// The none class: every document has it, at this index.
+constexpr int32_t kNoneClassIndex = 0;
+
+// Class settings by call number; what each value means for drawing is the host's.
+namespace ClassSetting {
+// The three settings a newly added class gets (the first takes a fill: a hatch number, or 1).
+constexpr int16_t kNewClassFill = 1;
+constexpr int16_t kNewClassSecond = 2;
+constexpr int16_t kNewClassThird = 3;
+// The seven standard settings the library gives the classes of its parts, in the order it applies them.
+constexpr int16_t kStandardFirst = 11;
+constexpr int16_t kStandardCount = 7;
+}  // namespace ClassSetting
+
 class IHostClasses {
 public:
     virtual ~IHostClasses() = default;
@@ -43,4 +57,8 @@ public:
 
     // The host's view mode (7 while the drawing is seen as a plan); the layer view codes say which view.
     virtual int16_t GetViewMode() { return 0; }
+    // Class settings (ClassSetting call numbers), each one or two values; false for an index that names no
+    // class. Reading an unset call answers false.
+    virtual bool SetClassSetting(int32_t /*index*/, int16_t /*call*/, int32_t /*value*/, int32_t /*value2*/) { return false; }
+    virtual bool GetClassSetting(int32_t /*index*/, int16_t /*call*/, int32_t& /*value*/, int32_t& /*value2*/) { return false; }
 };

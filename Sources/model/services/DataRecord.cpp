@@ -45,8 +45,13 @@ void DataRecord::ReadHeader(const DataObject& object)
     const uint8_t* stored = object.GetRecord();
     if (!stored)
         return;
+    // A block too short for the header reads as far as it goes; the rest is zero.
+    const long available = long(Host().Records().GetDataObjectSize(object.GetHandle())) - long(kDataObjectPrefixSize);
     RecordTagVersion value;
-    std::memcpy(&value, stored, sizeof value);
+    uint8_t bytes[sizeof value] = {};
+    if (available > 0)
+        std::memcpy(bytes, stored, std::min<size_t>(size_t(available), sizeof bytes));
+    std::memcpy(&value, bytes, sizeof value);
     SetTagAndVersion(value);
     SwapHeader();
 }

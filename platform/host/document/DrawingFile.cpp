@@ -858,7 +858,15 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
         line += " index=" + std::to_string(x.index);
     switch (x.type) {
     case ObjectType::kDataObject: {
-        line += " tag=" + TagText(x.tag) + " size=" + std::to_string(x.bytes.size()) + " payload=";
+        line += " tag=" + TagText(x.tag) + " size=" + std::to_string(x.bytes.size());
+        // Model records carry their own tag and version, big-endian, at the head of the payload.
+        if (x.tag == MakeTag('F', 'R', 'C', 'L') && x.bytes.size() >= kDataObjectPrefixSize + 6) {
+            const uint8_t* r = x.bytes.data() + kDataObjectPrefixSize;
+            const uint32_t recordTag = uint32_t(r[0]) << 24 | uint32_t(r[1]) << 16 | uint32_t(r[2]) << 8 | r[3];
+            const int16_t version = int16_t(uint16_t(r[4] << 8 | r[5]));
+            line += " record=" + TagText(recordTag) + "/" + std::to_string(version);
+        }
+        line += " payload=";
         static const char* hex = "0123456789ABCDEF";
         for (size_t i = kDataObjectPrefixSize; i < x.bytes.size(); ++i) {
             line += hex[x.bytes[i] >> 4];

@@ -2060,6 +2060,7 @@ bool HostDrawing::DeleteClass(int32_t i)
     if (i <= 0 || size_t(i) >= fData->classes.size() || fData->classes[i].empty())
         return false;
     fData->classes[i].clear();
+    fData->classSettings.erase(i);
     for (Object& x : fData->objects)
         if (x.alive && x.classIndex == i)
             x.classIndex = 0;
@@ -2082,6 +2083,27 @@ int32_t HostDrawing::GetLastClassIndex() { return int32_t(fData->classes.size())
 bool HostDrawing::IsClassIndex(int32_t i)
 {
     return i >= 0 && size_t(i) < fData->classes.size() && !fData->classes[i].empty();
+}
+
+bool HostDrawing::SetClassSetting(int32_t i, int16_t call, int32_t value, int32_t value2)
+{
+    if (!IsClassIndex(i))
+        return false;
+    fData->classSettings[i][call] = {value, value2};
+    return true;
+}
+
+bool HostDrawing::GetClassSetting(int32_t i, int16_t call, int32_t& value, int32_t& value2)
+{
+    const auto c = fData->classSettings.find(i);
+    if (!IsClassIndex(i) || c == fData->classSettings.end())
+        return false;
+    const auto v = c->second.find(call);
+    if (v == c->second.end())
+        return false;
+    value = v->second.first;
+    value2 = v->second.second;
+    return true;
 }
 
 MCObjectHandle HostDrawing::FirstLayer() { return HandleOf(fData->objects[fData->header].first); }

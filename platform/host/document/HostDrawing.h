@@ -126,6 +126,8 @@ struct DrawingData {
     std::unordered_map<std::string, uint32_t> names;  // folded name -> slot
     std::vector<std::string> classes;                  // index -> name; "" = deleted or free
     int32_t activeClass = 0;
+    // Class index -> call -> its two values.
+    std::map<int32_t, std::map<int16_t, std::pair<int32_t, int32_t>>> classSettings;
     // Resource index -> slot, for textures, hatches, symbol definitions and worksheets; index 0 unused,
     // indices never reused; 0 for a deleted resource.
     std::vector<uint32_t> resources;
@@ -305,6 +307,8 @@ public:
     int32_t GetFirstClassIndex() override;
     int32_t GetLastClassIndex() override;
     bool IsClassIndex(int32_t) override;
+    bool SetClassSetting(int32_t, int16_t, int32_t, int32_t) override;
+    bool GetClassSetting(int32_t, int16_t, int32_t&, int32_t&) override;
     MCObjectHandle FirstLayer() override;
     MCObjectHandle ActiveLayer() override;
     void SetActiveLayer(MCObjectHandle) override;

@@ -1,0 +1,43 @@
+#pragma once
+// The common interface of a cabinet unit's sub-models: typed values by property id, presets, and the one
+// record each keeps on the cabinet object.
+
+#include <cstdint>
+#include <optional>
+
+#include "hostobjects/CADObject.h"
+#include "sdk/TXString.h"
+
+class CabinetUnit;
+
+class UnitModelBase {
+public:
+    virtual ~UnitModelBase() = default;
+
+    // Unknown ids change nothing; getters leave the output as it was.
+    virtual void SetProperty(int32_t id, bool value) = 0;
+    virtual void SetProperty(int32_t id, const TXString& value) = 0;
+    virtual void SetProperty(int32_t id, double value) = 0;
+    virtual void SetProperty(int32_t id, int16_t value) = 0;
+    virtual void SetProperty(int32_t id, char value) = 0;
+    virtual void GetProperty(int32_t id, bool& value) = 0;
+    virtual void GetProperty(int32_t id, TXString& value) = 0;
+    virtual void GetProperty(int32_t id, double& value) = 0;
+    virtual void GetProperty(int32_t id, int16_t& value) = 0;
+    virtual void GetProperty(int32_t id, char& value) = 0;
+
+    virtual void LoadFromPreset(const TXString& presetPath, CabinetUnit* unit) = 0;
+    virtual uint32_t GetTag() = 0;
+    // A free data object holding the record, or nothing.
+    virtual std::optional<DataObject> CreateDataObject() = 0;
+
+    // Replaces the stored record: exactly one record of the tag remains.
+    virtual void SaveToObject(const CADObject& cabinet);
+    // Adds a record without removing older ones.
+    virtual void AppendDataObject(const CADObject& cabinet);
+};
+
+// Removes every record of the tag among the parent's model data objects.
+void RemoveRecordsWithTag(const CADObject& parent, uint32_t tag);
+// Hands the created object to the parent; 0 when there was none.
+int32_t AttachDataObject(std::optional<DataObject> created, const CADObject& parent);

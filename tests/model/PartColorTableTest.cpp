@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "HostFixture.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "hostobjects/CADObject.h"
+#include "model/PartColorTable.h"
+#include "model/services/ByteOrder.h"
+#include "model/services/DazizeDoroDedara.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One texture in the text form: colour, name, mode, offset, scale, rotation, four zeros, the transform.
+std::string TextureLine(int color, const std::string& name, const std::string& firstAxis = "1\t0\t0")
+{
+    return std::to_string(color) + "\t" + name + "\t0\t0\t0\t1\t0\t0\t0\t0\t0\t" + firstAxis +
+           "\t0\t0\t1\t0\t-1\t0\t0\t0\t0\tN";
+}
+
+std::string ColorSet(int lines, const std::string& prefix = "")
+{
+    std::string text = "# colour set\r\n" + prefix;
+    for (int n = 0; n < lines; ++n) {
+        text += TextureLine(n % 200, "Tex" + std::to_string(n)) + "\r\n";
+        if (n == 50)
+            text += "# a comment in between\r\n";
+    }
+    return text;
+}
+
+class PartColorTableTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        HostFixture::TearDown();
+    }
+    fs::path Resources() const { return userDir() / "lw" / "LW Resources"; }
+    void WriteColorSet(const std::string& name, const std::string& text) const
+    {
+        WriteFileBytes(Resources() / "Settings" / "ColorSets" / name, text);
+    }
+    void WriteMaterial(const std::string& text) const { WriteFileBytes(Resources() / "Favorites" / "Material.txt", text); }
+    static ObjectColors Colors(uint16_t c) { return ObjectColors{c, c, 1, 0}; }
+};
+
+TEST_F(PartColorTableTest, AFreshTableGivesEachFaceItsSlotColour)
+{
+    PartColorTable table;
+    const BodyAppearance& side = table.GetBodyAppearance(0, false);
+    EXPECT_EQ(Colors(16), side.colors[2]);
+    EXPECT_EQ(Colors(17), side.colors[3]);
+    for (size_t f : {0u, 1u, 4u, 5u})
+        EXPECT_EQ(Colors(18), side.colors[f]) << f;
+    const BodyAppearance& mirrored = table.GetBodyAppearance(0, true);
+    EXPECT_EQ(Colors(17), mirrored.colors[2]);
+    EXPECT_EQ(Colors(16), mirrored.colors[3]);
+    EXPECT_EQ(Colors(18), mirrored.colors[0]);
+    const BodyAppearance& kind4 = table.GetBodyAppearance(4, false);
+    for (size_t f = 0; f < 6; ++f)
+        EXPECT_EQ(Colors(28), kind4.colors[f]) << f;
+    EXPECT_EQ(237, table.GetTexture(221).GetKind());
+    // Both files are read with their report flag: each one missing says so.
+    EXPECT_EQ(2u, alerts().Records().size());
+    alerts().ClearRecords();
+    PartColorTable quiet("");
+    EXPECT_FALSE(quiet.ReadColorSet("Missing.txt", false));
+    EXPECT_TRUE(alerts().Records().empty());
+}
+
+TEST_F(PartColorTableTest, FaceSourcesByKind)
+{
+    using Sources = std::array<int16_t, 6>;
+    struct Case {
+        int32_t kind;
+        bool mirrored;
+        Sources sources;
+    };
+    const Case cases[] = {
+        {31, false, {2, 2, 1, 0, 2, 2}}, {2, false, {2, 2, 2, 2, 0, 1}}, {1, true, {2, 2, 2, 2, 0, 1}},
+        {3, false, {0, 1, 2, 2, 2, 2}},  {8, false, {1, 0, 2, 2, 2, 2}}, {1023, false, {0, 1, 2, 2, 2, 2}},
+        {21, true, {0, 0, 0, 0, 0, 0}},  {1002, false, {0, 0, 0, 0, 0, 0}}, {71, false, {0, 1, 2, 2, 2, 2}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.sources, GetFaceTextureSources(c.kind, c.mirrored)) << c.kind;
+}
+
+TEST_F(PartColorTableTest, KindsOutsideTheTableNeverReachASlot)
+{
+    PartColorTable table;
+    Texture t1, t2, t3;
+    t1.SetName("Kept");
+    for (int16_t kind : {int16_t(-1), int16_t(74), int16_t(1006), int16_t(1025)}) {
+        const BodyAppearance& a = table.GetBodyAppearance(kind, false);
+        EXPECT_EQ(ObjectColors(), a.colors[0]) << kind;
+        table.GetKindTextures(kind, t1, t2, t3);
+        EXPECT_EQ("Kept", t1.GetName().bytes()) << kind;
+        table.SetKindTextures(kind, t1, t2, t3);
+    }
+    for (int32_t slot = 0; slot < PartColorTable::kSlotCount; ++slot)
+        ASSERT_NE("Kept", table.GetTexture(slot).GetName().bytes());
+}
+
+TEST_F(PartColorTableTest, ColourSetsOfTheNewAndTheOldLayout)
+{
+    struct Case {
+        int lines;
+        bool newLayout;
+    };
+    for (const Case& c : {Case{103, true}, Case{102, false}, Case{300, true}}) {
+        SCOPED_TRACE(c.lines);
+        WriteColorSet("Set.txt", ColorSet(c.lines));
+        PartColorTable table;
+        ASSERT_TRUE(table.ReadColorSet("Set.txt", false));
+        if (c.newLayout) {
+            EXPECT_EQ("Tex0", table.GetTexture(0).GetName().bytes());
+            EXPECT_EQ("Tex51", table.GetTexture(51).GetName().bytes()) << "the comment does not count";
+            EXPECT_EQ("Tex102", table.GetTexture(102).GetName().bytes());
+            const std::string last = c.lines > 222 ? "Tex221" : "";
+            EXPECT_EQ(last, table.GetTexture(221).GetName().bytes());
+            EXPECT_EQ(c.lines > 222 ? 221 % 200 : 0, table.GetTexture(221).GetKind());
+        } else {
+            // Old entries 25, 26, 27 give the door (kind 3) and the drawer front (kind 16).
+            EXPECT_EQ("Tex25", table.GetTexture(3 * 3).GetName().bytes());
+            EXPECT_EQ("Tex27", table.GetTexture(16 * 3 + 2).GetName().bytes());
+            EXPECT_EQ("Tex6", table.GetTexture(2 * 3 + 1).GetName().bytes());
+            EXPECT_EQ(16 + 4 * 3, table.GetTexture(4 * 3).GetKind()) << "kinds the old layout does not name stay";
+        }
+    }
+}
+
+TEST_F(PartColorTableTest, TheConfiguredColourSetThenTheFavouritesKeys)
+{
+    WriteFileBytes(Resources() / "Configurations" / "Miscellaneous.txt", "FarbTabelle:Set\r\n");
+    WriteColorSet("Set.txt", ColorSet(222));
+    WriteMaterial("SeiteLT2:\r\nTuerenT1:" + TextureLine(99, "Oak") + "\r\n");
+    PartColorTable table;
+    EXPECT_EQ("Tex0", table.GetTexture(0).GetName().bytes());
+    EXPECT_EQ("", table.GetTexture(1).GetName().bytes()) << "an empty value gives an empty texture";
+    EXPECT_EQ(0, table.GetTexture(1).GetKind());
+    EXPECT_EQ("Tex2", table.GetTexture(2).GetName().bytes());
+    EXPECT_EQ("Oak", table.GetTexture(9).GetName().bytes());
+    EXPECT_EQ(99, table.GetTexture(9).GetKind());
+}
+
+TEST_F(PartColorTableTest, ASelectionKeepsTheKindsItLeavesOut)
+{
+    WriteMaterial("TuerenT1:" + TextureLine(5, "Oak") + "\r\nSeiteLT1:" + TextureLine(6, "Ash") + "\r\n");
+    std::vector<uint8_t> selection(200, 1);
+    selection[65 + 3] = 0;
+    PartColorTable table;
+    table.ResetTextures();
+    table.ReadTexturesFromFavorites("", &selection, false);
+    EXPECT_EQ("", table.GetTexture(9).GetName().bytes()) << "the door was not selected";
+    EXPECT_EQ("Ash", table.GetTexture(0).GetName().bytes());
+
+    const std::vector<uint8_t> shortSelection(60, 0);
+    table.ReadTexturesFromFavorites("", &shortSelection, false);
+    EXPECT_EQ("Oak", table.GetTexture(9).GetName().bytes()) << "a selection too short selects every kind";
+}
+
+TEST_F(PartColorTableTest, StoredTexturesGoToTheirSlotInEitherByteOrder)
+{
+    PartColorTable table;
+    Texture t;
+    t.SetName("Walnut");
+    for (uint32_t slot : {5u, SwapBytes32Value(5u)}) {
+        t.SetValue(int32_t(slot));
+        table.InsertTexture(t);
+    }
+    EXPECT_EQ(2, table.GetCount());
+    EXPECT_EQ("Walnut", table.GetTexture(5).GetName().bytes());
+    t.SetValue(222);
+    table.InsertTexture(t);
+    t.SetValue(-1);
+    table.InsertTexture(t);
+    EXPECT_EQ(2, table.GetCount());
+}
+
+TEST_F(PartColorTableTest, AWrittenColourSetReadsBack)
+{
+    PartColorTable written;
+    Texture t1, t2, t3;
+    t1.FromText(TextureLine(40, "Maple"));
+    written.SetKindTextures(72, t1, t2, t3);
+    EXPECT_FALSE(written.WriteColorSet("Mine.txt")) << "no ColorSets folder yet";
+    fs::create_directories(Resources() / "Settings" / "ColorSets");
+    ASSERT_TRUE(written.WriteColorSet("Mine.txt"));
+    PartColorTable read("Mine.txt");
+    EXPECT_EQ("Maple", read.GetTexture(216).GetName().bytes());
+    EXPECT_EQ(40, read.GetTexture(216).GetKind());
+    EXPECT_EQ(16 + 221, read.GetTexture(221).GetKind());
+}
+
+TEST_F(PartColorTableTest, TextureRecordsOnAnObjectReadBackIntoTheSlots)
+{
+    CADObjectGroup cabinet;
+    PartColorTable written;
+    Texture t1, t2, t3;
+    t1.SetName("Cherry");
+    written.SetKindTextures(34, t1, t2, t3);
+    written.WriteTexturesToObject(cabinet);
+    PartColorTable read;
+    int records = 0;
+    const uint32_t frcl = MakeTag('F', 'R', 'C', 'L');
+    for (DataObject d = cabinet.GetDataObject(frcl); d.IsValid(); d = cabinet.GetNextDataObject(d, frcl), ++records) {
+        Texture stored;
+        stored.ReadFromDataObject(d, nullptr);
+        read.InsertTexture(stored);
+    }
+    EXPECT_EQ(222, records);
+    EXPECT_EQ(222, read.GetCount());
+    EXPECT_EQ("Cherry", read.GetTexture(102).GetName().bytes());
+}
+
+TEST_F(PartColorTableTest, TextureAxesOutsideTheirRangeAreReplaced)
+{
+    Texture t;
+    t.FromText(TextureLine(1, "Oak", "0.2\t0\t0"));
+    EXPECT_EQ(1.0, t.GetMapping().matrix[0]);
+    double m[4][4] = {{0.3163, 0, 0, 9}, {0, 0, 4}, {0, 0, 0}, {}};
+    CheckTextureAxes4(m);
+    EXPECT_EQ(0.3163, m[0][0]) << "a square just above 0.1 stays";
+    EXPECT_EQ(9, m[0][3]) << "the fourth value is not checked";
+    EXPECT_EQ(1, m[1][2]) << "16 is above 10";
+    EXPECT_EQ(-1, m[2][1]);
+}
+
+}  // namespace
