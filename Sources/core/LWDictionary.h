@@ -3,6 +3,7 @@
 // a key may stand more than once; lookups take the first entry with the key. Text keys compare without
 // regard to case (TXString equality).
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
