@@ -61,6 +61,9 @@ void Convert(const DOMElement* element, XMLElement& out)
             out.attributes.emplace_back(Name(a), ToSystemText(a->getNodeValue()));
         }
     }
+    bool hasElements = false;
+    for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
+        hasElements = hasElements || child->getNodeType() == DOMNode::ELEMENT_NODE;
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling()) {
         switch (child->getNodeType()) {
         case DOMNode::ELEMENT_NODE:
@@ -68,9 +71,14 @@ void Convert(const DOMElement* element, XMLElement& out)
             Convert(static_cast<const DOMElement*>(child), out.children.back());
             break;
         case DOMNode::TEXT_NODE:
-        case DOMNode::CDATA_SECTION_NODE:
-            out.value += ToSystemText(child->getNodeValue()).c_str();
+        case DOMNode::CDATA_SECTION_NODE: {
+            const std::string text = ToSystemText(child->getNodeValue());
+            // Indentation between child elements is no text of the element.
+            if (!(hasElements && child->getNodeType() == DOMNode::TEXT_NODE &&
+                  text.find_first_not_of(" \t\r\n") == std::string::npos))
+                out.value.bytes() += text;
             break;
+        }
         default:
             break;
         }
@@ -111,9 +119,12 @@ void Escape(std::string& out, const std::string& utf8, bool attribute)
     }
 }
 
+// depth < 0 writes without indentation: an element with text of its own keeps its children inline, so the
+// indentation never becomes part of its text.
 void Write(std::string& out, const XMLElement& e, int depth)
 {
-    const std::string indent(static_cast<size_t>(depth) * 2, ' ');
+    const bool indented = depth >= 0;
+    const std::string indent(indented ? static_cast<size_t>(depth) * 2 : 0, ' ');
     out += indent;
     out += '<';
     out += charsets::Cp1252ToUtf8(e.name.view());
@@ -125,20 +136,23 @@ void Write(std::string& out, const XMLElement& e, int depth)
         out += '"';
     }
     if (e.children.empty() && e.value.IsEmpty()) {
-        out += "/>\n";
+        out += indented ? "/>\n" : "/>";
         return;
     }
     out += '>';
     Escape(out, charsets::Cp1252ToUtf8(e.value.view()), false);
     if (!e.children.empty()) {
-        out += '\n';
+        const bool inlineChildren = !indented || !e.value.IsEmpty();
+        if (!inlineChildren)
+            out += '\n';
         for (const XMLElement& child : e.children)
-            Write(out, child, depth + 1);
-        out += indent;
+            Write(out, child, inlineChildren ? -1 : depth + 1);
+        if (!inlineChildren)
+            out += indent;
     }
     out += "</";
     out += charsets::Cp1252ToUtf8(e.name.view());
-    out += ">\n";
+    out += indented ? ">\n" : ">";
 }
 
 }  // namespace
