@@ -6,7 +6,8 @@
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 
-using SpecIdList = LWDictionary<long, TXString>;
+// Ids are 32-bit, as the host's list rows keep them.
+using SpecIdList = LWDictionary<int32_t, TXString>;
 
 // The spec server's address ("https://host"); empty means no request is made and the fallbacks serve.
 void SetSpecServerAddress(const TXString& address);
