@@ -6,6 +6,8 @@
 #include "core/DialogPreferences.h"
 #include "core/ResourceStrings.h"
 #include "dialogs/HostFolders.h"
+#include "hostobjects/VWObjectList.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/IHostMemory.h"
@@ -529,4 +531,28 @@ void LayoutManagerDialog::WriteListLayout(DialogPreferencesWriter& writer, int16
     const int16_t column = Layouts().GetSortColumn(fDialogId, item);
     writer.SetInt("SortColumn", column);
     writer.SetInt("SortState", GetColumnSortState(item, column));
+}
+
+int16_t LayoutManagerDialog::FillListFromDictionary(int16_t item, const LWDictionary<int32_t, TXString>& entries)
+{
+    ClearList(item);
+    int16_t row = 0;
+    for (int32_t i = 0; i < entries.GetCount(); ++i, ++row) {
+        InsertRow(item, row);
+        SetCellText(item, row, 0, entries.GetValueAt(i));
+        SetCellData(item, row, 0, entries.GetKeyAt(i));
+    }
+    return row;
+}
+
+int16_t LayoutManagerDialog::FillListFromObjects(int16_t item, const VWObjectList& objects)
+{
+    ClearList(item);
+    int16_t row = 0;
+    for (int32_t i = 0; i < objects.GetCount(); ++i, ++row) {
+        const MCObjectHandle h = objects.GetAt(i).GetHandle();
+        InsertRow(item, row);
+        SetCellText(item, row, 0, h ? Host().Document().GetObjectName(h) : TXString());
+    }
+    return row;
 }

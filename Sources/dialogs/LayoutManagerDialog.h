@@ -5,11 +5,14 @@
 
 #include <cstdint>
 
+#include "core/LWDictionary.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 
 class DialogPreferencesReader;
 class DialogPreferencesWriter;
+
+class VWObjectList;
 
 class LayoutManagerDialog {
 public:
@@ -67,6 +70,10 @@ public:
     // Items.
     int32_t GetDialogId() const { return fDialogId; }
     void SetDialogId(int32_t id) { fDialogId = id; }
+    // Clear the list, then one row per entry: the text in column 0, the key as the row's user value.
+    int16_t FillListFromDictionary(int16_t item, const LWDictionary<int32_t, TXString>& entries);
+    // Clear the list, then one row per object with its name (empty for a null handle).
+    int16_t FillListFromObjects(int16_t item, const VWObjectList& objects);
     void ReadItemText(int16_t item, TXString& text);
     TXString GetItemText(int16_t item);
     void SetItemText(int16_t item, const TXString& text);

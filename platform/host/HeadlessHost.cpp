@@ -6,6 +6,7 @@
 
 #include "host/filing/HostFiling.h"
 #include "host/document/HostDrawing.h"
+#include "host/xml/HostXMLFile.h"
 #include "sdk/IExtendedProps.h"
 #include "sdk/IShapeSizes.h"
 #include "sdk/NativePath.h"
@@ -144,6 +145,7 @@ HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>()
     fInterfaces.Register(IID_FolderIdentifier, [this] { return std::make_shared<HostFolderIdentifier>(fEnvironment); });
     fInterfaces.Register(IID_FileIdentifier, [this] { return std::make_shared<HostFileIdentifier>(fEnvironment); });
     fInterfaces.Register(IID_RawFile, [] { return std::make_shared<HostRawFile>(); });
+    fInterfaces.Register(IID_XMLFile, [] { return std::make_shared<HostXMLFile>(); });
     fInterfaces.Register(IID_FileChooser, [this] { return fChoosers.NewFileChooser(); });
     fInterfaces.Register(IID_FolderChooser, [this] { return fChoosers.NewFolderChooser(); });
 }

@@ -68,4 +68,7 @@ public:
     virtual bool RemoveResourceListEntry(int32_t /*list*/, int32_t /*index*/) { return false; }
     // The number of entries a list holds now; 0 for an unknown list.
     virtual int32_t GetResourceListSize(int32_t /*list*/) { return 0; }
+    // Copies a named resource with what it uses into the drawing file at a path text (created when
+    // missing); false when the resource is not named or the file cannot be read or written.
+    virtual bool ExportResourceToFile(MCObjectHandle /*resource*/, const TXString& /*filePath*/) { return false; }
 };

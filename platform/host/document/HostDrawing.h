@@ -339,6 +339,7 @@ public:
     int32_t BuildResourceList(int16_t, const TXString&, int32_t&) override;
     TXString GetResourceListName(int32_t, int32_t) override;
     MCObjectHandle ImportResourceFromList(int32_t, int32_t) override;
+    bool ExportResourceToFile(MCObjectHandle resource, const TXString& filePath) override;
     void DisposeResourceList(int32_t) override;
     bool RemoveResourceListEntry(int32_t, int32_t) override;
     int32_t GetResourceListSize(int32_t) override;

@@ -1,0 +1,336 @@
+// The catalogue package built from the resource infos of a drawing: list, data and spec files, library
+// files per type and supplier, and the package description the installer reads.
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "catalogue/PlankettResourceInfos.h"
+#include "catalogue/SpecLists.h"
+#include "core/FileOperations.h"
+#include "core/HostInformation.h"
+#include "database/FrontInsertables.h"
+#include "database/SQLiteSalesTable.h"
+#include "dialogs/VWProgressDialog.h"
+#include "sdk/IFileIdentifier.h"
+#include "sdk/IFolderIdentifier.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
+#include "sdk/IRawFile.h"
+#include "sdk/IXMLFile.h"
+#include "shop/InstallItems.h"
+
+namespace {
+
+constexpr long kNone = -999999;
+const char* const kDestination = "%USERLIBRARIES%/%TYPE%/%SUPPLIER%/";
+
+TXString Number(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%lf", value);
+    return TXString(buffer);
+}
+
+TXString Decimal(long value)
+{
+    TXString text;
+    text << value;
+    return text;
+}
+
+// Tab, CR and LF would split a row of a tab-separated file.
+TXString Field(TXString text)
+{
+    text.ReplaceChar('\t', ' ');
+    text.ReplaceChar('\r', ' ');
+    text.ReplaceChar('\n', ' ');
+    return text;
+}
+
+TXString SqlTextOrEmpty(const TXString& text)
+{
+    return text.IsEmpty() ? TXString("''") : Field(text);
+}
+
+TXString SpecText(const TXString& table, const TXString& columns, const TXString& indexes)
+{
+    return "tablename:" + table + "\r\ncolumns:" + columns + "\r\nindexes:" + indexes;
+}
+
+struct FlavourTable {
+    long flavour;
+    const char* shortName;
+    TXString mainSpec;
+    TXString salesSpec;
+};
+
+// The catalogue tables of the three flavours, in the order their files are written.
+std::vector<FlavourTable> FlavourTables()
+{
+    const char* const columns = "id|text\tsupplier|numeric\ttype|numeric";
+    const char* const index = "id|PRIMARY";
+    FrontInsertables front;
+    return {
+        {3, "PL", SpecText("plankett", columns, index),
+         SpecText("plankett_sales", SQLiteSalesTable::kSalesColumnSpec, SQLiteSalesTable::kSalesIndexSpec)},
+        {1, "FI", front.BuildMainSpecText(), front.BuildSalesSpecText()},
+        {2, "CTI", SpecText("countertopinsertables", columns, index),
+         SpecText("countertopinsertables_sales", SQLiteSalesTable::kSalesColumnSpec,
+                  SQLiteSalesTable::kSalesIndexSpec)},
+    };
+}
+
+ShopNodeAttributes ForLanguage(const TXString& language)
+{
+    ShopNodeAttributes attributes;
+    attributes.SetLanguage(language);
+    return attributes;
+}
+
+void WriteTextFile(const TXString& folder, const TXString& name, const TXString& text)
+{
+    const TXString path = folder + "\\" + name;
+    if (FileExists(path))
+        return;
+    auto file = QueryHostInterface<IFileIdentifier>();
+    auto raw = QueryHostInterface<IRawFile>();
+    if (!file || !raw || !file->Set(path) || raw->Open(*file, ERawFileMode::WriteCreate) != 0)
+        return;
+    raw->Write(-1, (text + "\r\n").bytes());
+    raw->Close();
+}
+
+class PackageBuilder {
+public:
+    PackageBuilder(const std::vector<PlankettResourceInfo>& records, const LWTXStringArray& languages,
+                   const TXString& folder)
+        : fRecords(records), fLanguages(languages), fFolder(folder), fName(GetDocumentFileTitle()),
+          fDrawingFile(GetDocumentFileName())
+    {
+    }
+
+    void Build()
+    {
+        VWProgressDialog progress;
+        progress.Open("Creating Archive...");
+        const TXString first = fLanguages.GetSize() > 0 ? fLanguages[0] : TXString();
+        SpecIdList types0, suppliers0;
+        Collect(first, types0, suppliers0);
+        const long steps = static_cast<long>(types0.GetCount()) * suppliers0.GetCount() *
+                           static_cast<long>(fLanguages.GetSize());
+        progress.SetMeterMaximum(static_cast<int16_t>(steps > 32767 ? 32767 : steps));
+        progress.SetBottomText(first);
+        progress.SetMiddleText(TXString());
+        progress.SetTopText(TXString());
+        progress.SetCanCancel(false);
+
+        XMLElement root("package");
+        root.SetAttribute("version", "1.0");
+        InstallItems lists;
+        for (size_t i = 0; i < fLanguages.GetSize(); ++i) {
+            SpecIdList types, suppliers;
+            Collect(fLanguages[i], types, suppliers);
+            WriteSpecListFiles("types", "types", types, lists, fLanguages[i]);
+            WriteSpecListFiles("suppliers", "supplier", suppliers, lists, fLanguages[i]);
+        }
+        WriteInstallNode(root, lists, kNone, kNone);
+
+        for (int32_t t = 0; t < types0.GetCount(); ++t)
+            for (int32_t s = 0; s < suppliers0.GetCount(); ++s)
+                for (size_t l = 0; l < fLanguages.GetSize(); ++l) {
+                    const TXString& language = fLanguages[l];
+                    SpecIdList types, suppliers;
+                    Collect(language, types, suppliers);
+                    TXString typeName, supplierName;
+                    types.Lookup(types0.GetKeyAt(t), typeName);
+                    suppliers.Lookup(suppliers0.GetKeyAt(s), supplierName);
+                    progress.SetBottomText("Language: " + language);
+                    progress.SetTopText("Supplier: " + supplierName + " / " + "Type: " + typeName);
+                    progress.AdvanceMeterAndRefresh(1);
+                    WriteCombination(root, types0.GetKeyAt(t), suppliers0.GetKeyAt(s), language);
+                }
+
+        auto file = QueryHostInterface<IFileIdentifier>();
+        auto xml = QueryHostInterface<IXMLFile>();
+        if (file && xml && file->Set(fFolder + "\\" + fName + ".xml"))
+            xml->WriteFile(*file, root);
+        progress.Close();
+    }
+
+private:
+    // Every type and supplier id of the records (any language), named from the lists of the language.
+    void Collect(const TXString& language, SpecIdList& types, SpecIdList& suppliers) const
+    {
+        SpecIdList allTypes, allSuppliers;
+        GetSymbolTypes(allTypes, language);
+        GetSuppliers(allSuppliers, language);
+        for (const PlankettResourceInfo& r : fRecords) {
+            TXString name;
+            if (types.Find(r.type) < 0) {
+                allTypes.Lookup(r.type, name);
+                types.Add(r.type, name);
+            }
+            name.Clear();
+            if (suppliers.Find(r.supplier) < 0) {
+                allSuppliers.Lookup(r.supplier, name);
+                suppliers.Add(r.supplier, name);
+            }
+        }
+    }
+
+    TXString Item(const TXString& file) const { return fName + "/" + file; }
+
+    void WriteSpecListFiles(const char* table, const char* shortName, const SpecIdList& list, InstallItems& items,
+                            const TXString& language) const
+    {
+        TXString rows;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            if (!list.GetValueAt(i).IsEmpty())
+                rows << Decimal(list.GetKeyAt(i)) << "\t" << Field(list.GetValueAt(i)) << "\r\n";
+        if (rows.IsEmpty())
+            return;
+        const TXString data = fName + "_" + shortName + language + ".txt";
+        const TXString spec = fName + "_" + shortName + "Spec" + language + ".txt";
+        WriteTextFile(fFolder, data, rows);
+        WriteTextFile(fFolder, spec, SpecText(table, "id|NUMERIC\tname|TEXT", "id|UNIQUE"));
+        items.Append(std::make_unique<DBImportInstallItem>(Item(data), Item(spec), ForLanguage(language)));
+    }
+
+    void WriteCombination(XMLElement& root, long type, long supplier, const TXString& language) const
+    {
+        InstallItems items;
+        for (const FlavourTable& table : FlavourTables())
+            WriteFlavourFiles(table, items, type, supplier, language);
+        if (items.IsEmpty())
+            return;
+        const TXString library = "T" + Decimal(type) + "S" + Decimal(supplier) + "_" + fDrawingFile;
+        const TXString libraryPath = fFolder + "\\" + library;
+        auto documentFolder = QueryHostInterface<IFolderIdentifier>();
+        if (documentFolder && GetDocumentFolder(*documentFolder))
+            CopyFileContents(documentFolder->GetFullPath() + "empty.vwx", libraryPath);
+        ExportResources(libraryPath, type, supplier);
+        items.Append(std::make_unique<FileInstallItem>(Item(library), kDestination + fDrawingFile,
+                                                       ForLanguage(language)));
+        WriteInstallNode(root, items, type, supplier);
+    }
+
+    void WriteFlavourFiles(const FlavourTable& table, InstallItems& items, long type, long supplier,
+                           const TXString& language) const
+    {
+        TXString tech, sales, attributes;
+        for (const PlankettResourceInfo& r : fRecords)
+            if (r.language == language && r.type == type && r.supplier == supplier && r.flavour == table.flavour)
+                r.AppendRows(tech, sales, attributes);
+        const TXString prefix = "F" + Decimal(table.flavour) + "T" + Decimal(type) + "S" + Decimal(supplier) + "_" +
+                                fName + "_";
+        const ShopNodeAttributes marks = ForLanguage(language);
+        if (!tech.IsEmpty()) {
+            const TXString data = prefix + table.shortName + language + ".txt";
+            const TXString spec = prefix + table.shortName + "TechSpec" + language + ".txt";
+            WriteTextFile(fFolder, data, tech);
+            WriteTextFile(fFolder, spec, table.mainSpec);
+            items.Append(std::make_unique<DBImportInstallItem>(Item(data), Item(spec), marks));
+        }
+        if (!sales.IsEmpty()) {
+            const TXString data = prefix + table.shortName + "Sales" + language + ".txt";
+            const TXString spec = prefix + table.shortName + "SalesSpec" + language + ".txt";
+            WriteTextFile(fFolder, data, sales);
+            WriteTextFile(fFolder, spec, table.salesSpec);
+            items.Append(std::make_unique<DBImportInstallItem>(Item(data), Item(spec), marks));
+        }
+        if (!attributes.IsEmpty()) {
+            AttributeSpec spec(type, language);
+            spec.Load();
+            TXString text;
+            spec.AppendHeader(text);
+            const TXString file = prefix + "attributes" + language + ".lwx";
+            WriteTextFile(fFolder, file, text + attributes);
+            items.Append(std::make_unique<FileInstallItem>(Item(file), kDestination + file, marks));
+        }
+    }
+
+    void ExportResources(const TXString& libraryPath, long type, long supplier) const
+    {
+        IHostDocument& doc = Host().Document();
+        IHostResources& resources = Host().Resources();
+        for (const PlankettResourceInfo& r : fRecords) {
+            if (r.type != type || r.supplier != supplier)
+                continue;
+            if (MCObjectHandle h = doc.GetNamedObject(r.name))
+                resources.ExportResourceToFile(h, libraryPath);
+            if (MCObjectHandle companion = doc.GetNamedObject(r.name + "-S"))
+                resources.ExportResourceToFile(companion, libraryPath);
+        }
+    }
+
+    static void WriteInstallNode(XMLElement& parent, const InstallItems& items, long type, long supplier)
+    {
+        XMLElement& install = parent.AddChild("install");
+        if (type != kNone)
+            install.SetAttribute("type", Decimal(type));
+        if (supplier != kNone)
+            install.SetAttribute("supplier", Decimal(supplier));
+        items.WriteXml(install);
+    }
+
+    const std::vector<PlankettResourceInfo>& fRecords;
+    const LWTXStringArray& fLanguages;
+    TXString fFolder;
+    TXString fName;
+    TXString fDrawingFile;
+};
+
+}  // namespace
+
+void ResourceSalesInfo::AppendRow(TXString& text) const
+{
+    text << "\t" << SqlTextOrEmpty(description) << "\t" << Number(cost) << "\t" << Number(markup) << "\t"
+         << Number(waste) << "\t" << Field(unit) << "\t" << Number(amountPerUnit) << "\t" << SqlTextOrEmpty(supplier)
+         << "\t" << SqlTextOrEmpty(supplierID) << "\r\n";
+}
+
+void FrontInsertableInfo::AppendRow(TXString& text) const
+{
+    text << "\t" << Number(minHeight) << "\t" << Number(minWidth) << "\t" << Number(minDepth) << "\t"
+         << Number(lowerInset) << "\t" << Number(upperInset) << "\t" << (hasBack ? "1" : "0") << "\r\n";
+}
+
+void PlankettResourceInfo::AppendRows(TXString& tech, TXString& salesRows, TXString& attributeRows) const
+{
+    const TXString id = Field(name);
+    tech << id << "\t" << Decimal(supplier) << "\t" << Decimal(type);
+    if (flavour == 1)
+        front.AppendRow(tech);
+    else
+        tech << "\n";
+    salesRows << id;
+    sales.AppendRow(salesRows);
+    attributeRows << id;
+    for (size_t i = 0; i < attributes.GetSize(); ++i)
+        attributeRows << "\t" << Field(attributes[i]);
+    attributeRows << "\r\n";
+}
+
+TXString PlankettResourceInfos::GetPackageFolder()
+{
+    auto folder = QueryHostInterface<IFolderIdentifier>();
+    const TXString name = GetDocumentFileTitle();
+    if (!folder || !GetDocumentFolder(*folder) || name.IsEmpty() || name == "." || name == ".." ||
+        name.Find('\\') != TXString::npos || name.Find('/') != TXString::npos)
+        return TXString();
+    return folder->GetFullPath() + name;
+}
+
+void PlankettResourceInfos::CreateArchive()
+{
+    // Only the folder named after the drawing beside it is ever removed.
+    const TXString folder = GetPackageFolder();
+    if (folder.IsEmpty())
+        return;
+    if (FolderExists(folder))
+        DeleteFolderOnDisk(folder);
+    if (!CreateFolderPath(folder))
+        return;
+    PackageBuilder(fRecords, fLanguages, folder).Build();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The host's XML file service: reads a document from a file or a memory buffer into a tree of elements
+// and writes such a tree back. Texts are in the system character set; the host converts them.
+
+#include <vector>
+
+#include "sdk/TXString.h"
+#include "sdk/VWUnknown.h"
+
+class IFileIdentifier;
+class IXMLFileIOBuffer;
+
+constexpr VWIID IID_XMLFile = "{lw-host-xml-file}";
+
+// One element: its name, its own text (the concatenated text children) and its child elements in
+// document order. Attributes keep their order.
+struct XMLElement {
+    TXString name;
+    TXString value;
+    std::vector<std::pair<TXString, TXString>> attributes;
+    std::vector<XMLElement> children;
+
+    XMLElement() = default;
+    explicit XMLElement(const TXString& elementName, const TXString& text = TXString())
+        : name(elementName), value(text) {}
+
+    // The value of the first attribute of the name (names compare exactly); empty when there is none.
+    TXString GetAttribute(std::string_view attributeName) const
+    {
+        for (const auto& [key, text] : attributes)
+            if (key.EqualExact(attributeName))
+                return text;
+        return TXString();
+    }
+    void SetAttribute(const TXString& attributeName, const TXString& text)
+    {
+        for (auto& [key, old] : attributes)
+            if (key.EqualExact(attributeName.view())) {
+                old = text;
+                return;
+            }
+        attributes.emplace_back(attributeName, text);
+    }
+    XMLElement& AddChild(const TXString& childName, const TXString& text = TXString())
+    {
+        children.emplace_back(childName, text);
+        return children.back();
+    }
+};
+
+class IXMLFile : public IVWUnknown {
+public:
+    static constexpr VWIID kIID = IID_XMLFile;
+    // Each answers 0 on success. A document that is not well-formed, or that is larger than the host
+    // reads, does not read; external entities and DTDs are never loaded.
+    virtual int ReadFile(const IFileIdentifier& file, XMLElement& root) = 0;
+    virtual int ReadBuffer(IXMLFileIOBuffer& buffer, XMLElement& root) = 0;
+    // Writes UTF-8 with a declaration and indentation. A file is written to a temporary beside it that then
+    // replaces it, so a failed write leaves the old file.
+    virtual int WriteFile(const IFileIdentifier& file, const XMLElement& root) = 0;
+    virtual int WriteBuffer(IXMLFileIOBuffer& buffer, const XMLElement& root) = 0;
+};

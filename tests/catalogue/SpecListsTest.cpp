@@ -1,0 +1,146 @@
+#include "HostFixture.h"
+#include "LoopbackHttpServer.h"
+
+#include "catalogue/SpecLists.h"
+#include "shop/DownloadClient.h"
+
+namespace {
+
+std::string Nodes(const std::vector<std::pair<std::string, std::string>>& nodes)
+{
+    std::string xml = "<?xml version=\"1.0\"?><list>";
+    for (const auto& [id, value] : nodes)
+        xml += "<NODE>" + id + "<value>" + value + "</value></NODE>";
+    return xml + "<other><id>5</id></other></list>";
+}
+
+LoopbackHttpServer::Reply Ok(std::string body)
+{
+    LoopbackHttpServer::Reply reply;
+    reply.body = std::move(body);
+    return reply;
+}
+
+std::vector<std::pair<long, std::string>> Entries(const SpecIdList& list)
+{
+    std::vector<std::pair<long, std::string>> out;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        out.emplace_back(list.GetKeyAt(i), list.GetValueAt(i).bytes());
+    return out;
+}
+
+class SpecListsTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        fLimits = GetDownloadLimits();
+        GetDownloadLimits().timeoutSeconds = 1;
+        SetSpecServerAddress(TXString(server.Address()));
+    }
+    void TearDown() override
+    {
+        SetSpecServerAddress(TXString());
+        GetDownloadLimits() = fLimits;
+        HostFixture::TearDown();
+    }
+
+    LoopbackHttpServer server;
+    DownloadLimits fLimits;
+};
+
+using Fallback = std::vector<std::pair<long, std::string>>;
+const Fallback kTypes = {{1, "Herde"}, {2, "Oefen"}, {3, "Kochfelder"}, {4, "Blumen"}};
+const Fallback kSuppliers = {{99, "Miele"}, {88, "AEG"}, {77, "Franke"}, {66, "morvane"}};
+
+}  // namespace
+
+TEST_F(SpecListsTest, ReadsNodesInOrderWithRepeatedAndMissingIds)
+{
+    server.Set("/upload/specs/symboltypes_DEU.xml",
+               Ok(Nodes({{"<id>7</id>", "Sp\xC3\xBCle"}, {"<id>7</id>", "Zweite"}, {"", "Ohne"},
+                         {"<id>x</id>", "Keine Zahl"}})));
+    SpecIdList types;
+    GetSymbolTypes(types, "DEU");
+    EXPECT_EQ((Fallback{{7, "Sp\xFCle"}, {7, "Zweite"}, {0, "Ohne"}, {0, "Keine Zahl"}}), Entries(types));
+    TXString first;
+    ASSERT_TRUE(types.Lookup(7, first));
+    EXPECT_EQ("Sp\xFCle", first.bytes());
+    EXPECT_EQ("HEAD /upload/specs/symboltypes_DEU.xml HTTP/1.1", server.Requests().at(0));
+    EXPECT_EQ("GET /upload/specs/symboltypes_DEU.xml HTTP/1.1", server.Requests().at(1));
+}
+
+TEST_F(SpecListsTest, EveryFailedFetchEndsInTheFallback)
+{
+    LoopbackHttpServer::Reply gone = Ok(Nodes({{"<id>1</id>", "never read"}}));
+    gone.statusLine = "HTTP/1.1 404 Not Found";
+    LoopbackHttpServer::Reply silent;
+    silent.silent = true;
+    const std::vector<std::pair<std::string, LoopbackHttpServer::Reply>> cases = {
+        {"404 header", gone}, {"no XML", Ok("<html>oops")}, {"no node", Ok("<list><item/></list>")},
+        {"silent", silent}};
+    for (const auto& [name, reply] : cases) {
+        server.Set("/upload/specs/suppliers_ENG.xml", reply);
+        SpecIdList suppliers;
+        GetSuppliers(suppliers, "ENG");
+        EXPECT_EQ(kSuppliers, Entries(suppliers)) << name;
+    }
+}
+
+TEST_F(SpecListsTest, WithoutAServerTheFallbacksServe)
+{
+    SetSpecServerAddress(TXString());
+    TXStringArray languages;
+    GetLanguages(languages);
+    EXPECT_EQ((TXStringArray{"DEU", "ENG"}), languages);
+    SpecIdList types, suppliers;
+    GetSymbolTypes(types, "DEU");
+    GetSuppliers(suppliers, "DEU");
+    EXPECT_EQ(kTypes, Entries(types));
+    EXPECT_EQ(kSuppliers, Entries(suppliers));
+    EXPECT_TRUE(server.Requests().empty());
+
+    const std::vector<std::pair<long, std::string>> headers = {
+        {1, "ID\t1_A1\t1_A2\t1_A3\t1_A4\r\n"},
+        {3, "ID\t3_A1\t3_A2\t3_A3\t3_A4\t3_A5\t3_A6\t3_A7\t3_A8\r\n"},
+        {5, "ID\r\n"}};
+    for (const auto& [type, header] : headers) {
+        AttributeSpec spec(type, "DEU");
+        spec.Load();
+        TXString text;
+        spec.AppendHeader(text);
+        EXPECT_EQ(header, text.bytes()) << type;
+    }
+}
+
+TEST_F(SpecListsTest, AttributeLabelsArePositionsAndLanguagesIgnoreIds)
+{
+    server.Set("/upload/specs/attributes/12/spec_ENG.xml",
+               Ok(Nodes({{"<id>0</id>", "Width"}, {"<id>2</id>", "Depth"}, {"<id>1</id>", "Height"}})));
+    server.Set("/upload/specs/languages.xml", Ok(Nodes({{"<id>9</id>", "FRA"}, {"<id>9</id>", "ITA"}})));
+    AttributeSpec spec(12, "ENG");
+    spec.Load();
+    EXPECT_EQ("Width", spec.GetLabel(0).bytes());
+    EXPECT_EQ("Height", spec.GetLabel(1).bytes());
+    EXPECT_TRUE(spec.GetLabel(3).IsEmpty());
+    TXString header;
+    spec.AppendHeader(header);
+    EXPECT_EQ("ID\tWidth\tHeight\tDepth\r\n", header.bytes());
+    TXStringArray languages;
+    GetLanguages(languages);
+    EXPECT_EQ((TXStringArray{"FRA", "ITA"}), languages);
+}
+
+TEST(FixedSpecListsTest, FlavoursKindsAndUnits)
+{
+    SpecIdList flavours;
+    GetFlavours(flavours);
+    EXPECT_EQ((Fallback{{1, "Frontinsertable"}, {2, "Countertopinsertable"}, {3, "Generic plankett"}}),
+              Entries(flavours));
+    TXStringArray kinds, units;
+    GetResourceKinds(kinds);
+    GetUnits(units);
+    EXPECT_EQ((TXStringArray{"Symbols", "Textures", "Hatches", "Worksheets"}), kinds);
+    ASSERT_EQ(15u, units.GetSize());
+    EXPECT_EQ("min", units[14].bytes());
+}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "LoopbackHttpServer.h"
+#include "shop/DownloadClient.h"
+#include "shop/ShopNodeAttributes.h"
+
+namespace {
+
+LoopbackHttpServer::Reply Answer(std::string status, std::string body = {}, std::string location = {})
+{
+    LoopbackHttpServer::Reply reply;
+    reply.statusLine = std::move(status);
+    reply.body = std::move(body);
+    reply.location = std::move(location);
+    return reply;
+}
+
+class DownloadClientTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fSaved = GetDownloadLimits();
+        GetDownloadLimits().timeoutSeconds = 1;
+    }
+    void TearDown() override { GetDownloadLimits() = fSaved; }
+    TXString url(const std::string& path) { return TXString(server.Address() + path); }
+
+    LoopbackHttpServer server;
+    DownloadLimits fSaved;
+};
+
+}  // namespace
+
+TEST_F(DownloadClientTest, URLExistsFailsOnlyOnTheNotFoundReasonPhrase)
+{
+    server.Set("/ok", Answer("HTTP/1.1 200 OK"));
+    server.Set("/gone", Answer("HTTP/1.1 404 Gone"));
+    server.Set("/lower", Answer("HTTP/1.1 404 not FOUND"));
+    server.Set("/moved", Answer("HTTP/1.1 302 Found", "", "/missing"));
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"/ok", true}, {"/missing", false}, {"/lower", false}, {"/gone", true}, {"/moved", false}};
+    for (const auto& [path, exists] : cases)
+        EXPECT_EQ(exists, URLExists(url(path))) << path;
+    EXPECT_EQ("HEAD /ok HTTP/1.1", server.Requests().front());
+    EXPECT_EQ("libcurl-agent/1.0", server.LastHeader("User-Agent"));
+    // Nothing listens on port 1 of the loopback address: an unreachable server passes the check.
+    EXPECT_TRUE(URLExists("http://127.0.0.1:1/x"));
+}
+
+TEST_F(DownloadClientTest, DownloadsWholeBodiesWithinTheLimits)
+{
+    std::string big;
+    for (int i = 0; big.size() < 300000; ++i)
+        big += std::to_string(i) + ",";
+    server.Set("/big", Answer("HTTP/1.1 200 OK", big));
+    EXPECT_EQ(big, DownloadUrl(url("/big")).bytes());
+
+    GetDownloadLimits().maxReplyBytes = 1000;
+    EXPECT_TRUE(DownloadUrl(url("/big")).IsEmpty());
+    GetDownloadLimits().maxReplyBytes = fSaved.maxReplyBytes;
+
+    // Six hops are one too many.
+    for (int i = 0; i < 6; ++i)
+        server.Set("/hop" + std::to_string(i), Answer("HTTP/1.1 302 Found", "", "/hop" + std::to_string(i + 1)));
+    server.Set("/hop6", Answer("HTTP/1.1 200 OK", "end"));
+    EXPECT_EQ("end", DownloadUrl(url("/hop1")).bytes());
+    EXPECT_TRUE(DownloadUrl(url("/hop0")).IsEmpty());
+}
+
+TEST_F(DownloadClientTest, ASilentServerEndsAtTheTimeOut)
+{
+    LoopbackHttpServer::Reply silent;
+    silent.silent = true;
+    server.Set("/silent", silent);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(DownloadUrl(url("/silent")).IsEmpty());
+    EXPECT_TRUE(URLExists(url("/silent")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST_F(DownloadClientTest, ASinkThatAsksToStopIsToldOnce)
+{
+    struct Stopping : StringDownloadResult {
+        bool ShouldAbort() override { return true; }
+        void SetAborted() override { ++aborted; }
+        int aborted = 0;
+    };
+    struct Failing : Stopping {
+        bool ShouldAbort() override { return false; }
+    };
+    server.Set("/x", Answer("HTTP/1.1 200 OK", std::string(100000, 'x')));
+    Stopping stopping;
+    DownloadToResult(url("/x"), stopping);
+    EXPECT_EQ(1, stopping.aborted);
+    Failing failing;
+    DownloadToResult("http://127.0.0.1:1/x", failing);
+    EXPECT_EQ(0, failing.aborted);
+}
+
+TEST(EscapeURLTest, EscapesAllButLettersAndDigits)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""}, {"Abc123", "Abc123"}, {"a b&c", "a%20b%26c"}};
+    for (const auto& [text, escaped] : cases)
+        EXPECT_EQ(escaped, EscapeURL(TXString(text)).bytes());
+}
+
+TEST(ShopNodeAttributesTest, ReadsNonEmptyAttributesOverCopiedPairs)
+{
+    LWDictionary<TXString, TXString> base;
+    base.Add("mode", "full");
+    base.Add("type", "7");
+    ShopNodeAttributes attributes(base);
+    ASSERT_EQ(2, attributes.GetCount());
+    XMLElement element("item");
+    element.SetAttribute("mode", "");
+    element.SetAttribute("type", "9");
+    element.SetAttribute("supplier", "88");
+    attributes.ReadAttributes(element);
+    ASSERT_EQ(3, attributes.GetCount());
+    EXPECT_EQ("mode", attributes.GetKeyAt(0).bytes());
+    EXPECT_EQ("full", attributes.GetValueAt(0).bytes());
+    EXPECT_EQ("9", attributes.GetValueAt(1).bytes());
+    EXPECT_EQ("supplier", attributes.GetKeyAt(2).bytes());
+    EXPECT_EQ("full", base.GetValueAt(0).bytes());
+
+    ShopNodeAttributes english, german;
+    english.SetLanguage("eng");
+    german.SetLanguage("DEU");
+    ASSERT_EQ(2, english.GetCount());
+    EXPECT_EQ("eng", english.GetValueAt(0).bytes());
+    EXPECT_EQ("default", english.GetValueAt(1).bytes());
+    EXPECT_EQ(1, german.GetCount());
+}
