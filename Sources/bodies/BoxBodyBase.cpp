@@ -15,6 +15,12 @@ void BoxBodyBase::SetColourSet(int set, const ObjectColors& colours)
         fColourSets[set] = colours;
 }
 
+void BoxBodyBase::SetFaceTexture(int set, const TextureMapping& mapping)
+{
+    if (set >= 0 && set < 6)
+        fTextures[set] = mapping;
+}
+
 TextureMapping* BoxBodyBase::GetTexture(int set)
 {
     return fTextureFlag ? &fTextures[Index(set)] : nullptr;

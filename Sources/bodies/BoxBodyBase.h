@@ -17,6 +17,8 @@ public:
     // Appearance sets 0 ... 5; another index answers set 0.
     ObjectColors GetColourSet(int set) const { return fColourSets[Index(set)]; }
     void SetColourSet(int set, const ObjectColors& colours);
+    // Whatever the texture flag says; another index changes nothing.
+    void SetFaceTexture(int set, const TextureMapping& mapping);
     // Null while the texture flag is 0.
     TextureMapping* GetTexture(int set);
     const TextureMapping* GetTexture(int set) const;

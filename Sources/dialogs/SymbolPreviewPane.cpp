@@ -4,6 +4,7 @@
 #include "core/DialogPreferences.h"
 #include "core/ResourceStrings.h"
 #include "dialogs/LayoutManagerDialog.h"
+#include "hostobjects/VWResourceList.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostLayoutDialogs.h"
@@ -123,12 +124,11 @@ void SymbolPreviewPane::ShowSymbolInfo(LayoutManagerDialog& dialog, const Symbol
     if (!info.Differs(fShown))
         return;
     if (info.IsComplete() && fShowPreview) {
-        // The preview's import goes again afterwards: only a symbol the document did not hold is removed.
-        const bool present = FindDocumentResource(9, info.GetSymbolName()) != nullptr;
-        MCObjectHandle imported = ImportChosenSymbol(info, TXString());
+        // The preview's import goes again afterwards, with the classes and resources it brought along;
+        // what the document held before stays.
+        VWResourceSnapshot before;
+        ImportChosenSymbol(info, TXString());
         ShowSymbol(dialog, info.GetSymbolName());
-        if (imported && !present)
-            Host().Document().DeleteObject(imported, false);
     } else {
         if (!fDisplay)
             Reattach(dialog, ObjectType::kSymbolDefinition);

@@ -9,6 +9,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
+#include "catalogue/services/LibraryImport.h"
 #include "materials/services/KeyNames.h"
 #include "model/services/ByteOrder.h"
 
@@ -97,6 +98,8 @@ constexpr const char* kColorTableKey = "FarbTabelle";
 constexpr const char* kTextureSuffixes[3] = {"T1", "T2", "T3"};
 constexpr int32_t kInitialColor = 16;
 constexpr size_t kSelectionKindOffset = 65;
+// The library kind of textures.
+constexpr int16_t kTextureResourceKind = 2;
 
 // Old colour sets: which of their first 75 lines give T1, T2 and T3 of which kinds.
 struct OldLayoutRow {
@@ -308,18 +311,19 @@ void PartColorTable::ReadKindTextures(const std::vector<uint8_t>* selection, LWF
     }
 }
 
-const BodyAppearance& PartColorTable::GetBodyAppearance(int16_t kind, bool mirrored)
+const BoxBodyBase& PartColorTable::GetBodyAppearance(int16_t kind, bool mirrored)
 {
     if (!IsKind(kind)) {
-        // No slots for such a kind: the initial appearance, never a slot beyond the table.
-        fAppearance = BodyAppearance();
+        // No slots for such a kind: a new body's appearance, never a slot beyond the table.
+        fAppearance = BoxBodyBase();
         return fAppearance;
     }
+    // Only the faces change: the texture flag and the transform stay as the last caller left them.
     const std::array<int16_t, 6> sources = GetFaceTextureSources(kind, mirrored);
-    for (size_t f = 0; f < 6; ++f) {
-        const Texture& slot = fTextures[size_t(kind * 3 + sources[f])];
-        fAppearance.colors[f] = MakeFaceColorSet(slot.GetKind(), 1);
-        fAppearance.mappings[f] = slot.GetMapping();
+    for (int f = 0; f < 6; ++f) {
+        const Texture& slot = fTextures[size_t(kind * 3 + sources[size_t(f)])];
+        fAppearance.SetColourSet(f, MakeFaceColorSet(slot.GetKind(), 1));
+        fAppearance.SetFaceTexture(f, slot.GetMapping());
     }
     return fAppearance;
 }
@@ -377,4 +381,17 @@ bool PartColorTable::WriteColorSet(const TXString& fileName) const
     }
     writer.WriteLine(TXString());
     return true;
+}
+
+void PartColorTable::ImportTextures() const
+{
+    TXStringArray names;
+    for (const Texture& t : fTextures) {
+        const TXString name = t.GetName();
+        // Host names ignore case: a name in two spellings is one texture.
+        if (!name.IsEmpty() && names.Find(name) < 0)
+            names.Append(name);
+    }
+    if (!names.IsEmpty())
+        GetLibraryResources(kTextureResourceKind, names);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bodies/BoxBodyBase.h"
 #include "hostobjects/Texture.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/TXString.h"
@@ -14,12 +15,6 @@
 class BasicParser;
 class CADObject;
 class LWFileReader;
-
-// The colour sets and texture mappings of the six faces of a box body (faces -y, +y, +x, -x, +z, -z).
-struct BodyAppearance {
-    std::array<ObjectColors, 6> colors{};
-    std::array<TextureMapping, 6> mappings{};
-};
 
 class PartColorTable {
 public:
@@ -44,8 +39,9 @@ public:
     void ReadTextures(LWFileReader& reader, const std::vector<uint8_t>* selection);
     void ReadKindTextures(const std::vector<uint8_t>* selection, LWFileReader& reader, int16_t kind, const TXString& key);
 
-    // Kinds outside 0..73 have no slots: they answer the initial appearance.
-    const BodyAppearance& GetBodyAppearance(int16_t kind, bool mirrored);
+    // Kinds outside 0..73 have no slots: they answer a new body's appearance. The answer is this
+    // table's member, changed by the next call: callers copy it.
+    const BoxBodyBase& GetBodyAppearance(int16_t kind, bool mirrored);
     void SetFlag(uint8_t option) { fOption = option; }
     uint8_t GetFlag() const { return fOption; }
     // Kinds outside 0..73: nothing is copied.
@@ -54,6 +50,8 @@ public:
     void InsertTexture(const Texture& stored);
     void WriteTexturesToObject(const CADObject& object) const;
     bool WriteColorSet(const TXString& fileName) const;
+    // Imports every texture the slots name that the document lacks.
+    void ImportTextures() const;
 
     int32_t GetCount() const { return fCount; }
     const Texture& GetTexture(int32_t slot) const { return fTextures[size_t(slot)]; }
@@ -65,7 +63,7 @@ private:
     int32_t fCount = 0;
     std::vector<Texture> fTextures;
     uint8_t fOption = 0;
-    BodyAppearance fAppearance;
+    BoxBodyBase fAppearance;
 };
 
 // For each face: 0 (T1), 1 (T2) or 2 (T3, a narrow face).

@@ -70,6 +70,23 @@ TEST_F(BoxBodyTest, ColourSetsByFaceCodeAndSecondPair)
     }
 }
 
+TEST_F(BoxBodyTest, FaceTexturesAreCopiedWhateverTheFlag)
+{
+    BoxBodyBase base;
+    TextureMapping oak;
+    oak.SetName("Oak");
+    oak.rotation = 0.25;
+    base.SetFaceTexture(3, oak);
+    oak.SetName("Changed");
+    EXPECT_EQ(nullptr, base.GetTexture(3)) << "the flag still hides it";
+    EXPECT_EQ("Oak", base.GetStoredTexture(3).GetName().bytes()) << "a copy, not the caller's mapping";
+    EXPECT_EQ(0.25, base.GetStoredTexture(3).rotation);
+    for (int outside : {-1, 6})
+        base.SetFaceTexture(outside, oak);
+    for (int set = 0; set < 6; ++set)
+        EXPECT_NE("Changed", base.GetStoredTexture(set).GetName().bytes()) << set;
+}
+
 TEST_F(BoxBodyTest, TextureFlagHidesMappingsWithoutClearing)
 {
     BoxBody body;

@@ -1,6 +1,8 @@
 #include "DialogsFixture.h"
 
+#include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/ResourceDisplayControl.h"
+#include "dialogs/SymbolPreviewPane.h"
 #include "host/document/HostDrawing.h"
 #include "model/services/RenderModePopup.h"
 #include "sdk/IHostLayoutDialogs.h"
@@ -17,7 +19,10 @@ protected:
         layouts.CreateSymbolDisplay(dialog, 84, TXString(), 150, 150, 5, 5, 7);
         layouts.CreatePullDownMenu(dialog, 82, 25);
     }
-    std::string Shown() { return userInterface().layoutDialogs().FindWindow(dialog)->FindDescendant(84)->image.bytes(); }
+    std::string Shown(int32_t id = 0)
+    {
+        return userInterface().layoutDialogs().FindWindow(id ? id : dialog)->FindDescendant(84)->image.bytes();
+    }
     std::vector<std::string> Entries(int item)
     {
         std::vector<std::string> texts;
@@ -63,6 +68,60 @@ TEST_F(PreviewTest, SymbolsShowByNameAndOtherResourcesThroughATemporarySymbol)
 
     EXPECT_TRUE(CreateResourceDisplayControl(ObjectType::kPluginObject)->HandlesType(ObjectType::kSymbolDefinition))
         << "unknown types get the symbol control";
+}
+
+class PaneDialog : public LayoutManagerDialog {
+public:
+    int32_t CreateLayout() override { return GetDialogId(); }
+};
+
+TEST_F(PreviewTest, ALibrarySymbolsPreviewTakesTheClassesAndTexturesItBroughtAlong)
+{
+    // The library symbol's members use a class and a texture of their own and a class and a texture
+    // the document already has.
+    hostdoc::HostDrawing library;
+    const MCObjectHandle bin = library.CreateSymbolDefinition("Bin", nullptr);
+    const MCObjectHandle own = library.CreateLocus2D(WorldPt(0, 0));
+    library.SetClassIndex(own, library.CreateClass("Metal"));
+    library.SetTextureRef(own, 0, library.CreateTexture("Steel"));
+    library.AddToContainer(own, bin);
+    const MCObjectHandle shared = library.CreateLocus2D(WorldPt(1, 0));
+    library.SetClassIndex(shared, library.CreateClass("Wood"));
+    library.SetTextureRef(shared, 0, library.CreateTexture("Oak"));
+    library.AddToContainer(shared, bin);
+    library.AddToContainer(library.CreateLocus2D(WorldPt(0, 0)), library.CreateSymbolDefinition("Knob", nullptr));
+    const std::filesystem::path folder = programDir() / "Libraries" / "lw" / "Bins" / "Nord";
+    std::filesystem::create_directories(folder);
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(library, (folder / "Lib.lwd").string(), error)) << error;
+
+    const int32_t wood = d().CreateClass("Wood");
+    d().CreateTexture("Oak");
+    const MCObjectHandle oak = d().GetNamedObject("Oak");
+    const MCObjectHandle knob = d().CreateSymbolDefinition("Knob", nullptr);
+
+    PaneDialog holder;
+    holder.SetDialogId(Host().LayoutDialogs().CreateLayout("Pane", false, "OK", "Cancel"));
+    SymbolPreviewPane pane;
+    pane.CreateItems(holder.GetDialogId());
+    pane.Attach(holder);
+    holder.SetItemChecked(SymbolPreviewPane::kShowPreview, true);
+    SymbolInfo info("Bins", "Nord");
+    info.SetSymbolName("Bin");
+    pane.ShowSymbolInfo(holder, info);
+    EXPECT_EQ("symbol \"Bin\" render mode 0 view 3", Shown(holder.GetDialogId()));
+
+    EXPECT_EQ(nullptr, d().GetNamedObject("Bin"));
+    EXPECT_EQ(-1, d().FindClass("Metal")) << "the symbol's own class is gone";
+    EXPECT_EQ(nullptr, d().GetNamedObject("Steel")) << "and so is its own texture";
+    EXPECT_EQ(wood, d().FindClass("Wood"));
+    EXPECT_EQ(oak, d().GetNamedObject("Oak"));
+
+    // A symbol the document held before is shown and stays.
+    info.SetSymbolName("Knob");
+    pane.ShowSymbolInfo(holder, info);
+    EXPECT_EQ("symbol \"Knob\" render mode 0 view 3", Shown(holder.GetDialogId()));
+    EXPECT_EQ(knob, d().GetNamedObject("Knob"));
 }
 
 TEST_F(PreviewTest, RenderModePopupOffersTheRenderingModesOnlyWithTheModule)

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "HostFixture.h"
+#include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/VWResourceList.h"
 #include "core/Singleton.h"
 #include "hostobjects/CADObject.h"
 #include "model/PartColorTable.h"
@@ -61,18 +64,18 @@ protected:
 TEST_F(PartColorTableTest, AFreshTableGivesEachFaceItsSlotColour)
 {
     PartColorTable table;
-    const BodyAppearance& side = table.GetBodyAppearance(0, false);
-    EXPECT_EQ(Colors(16), side.colors[2]);
-    EXPECT_EQ(Colors(17), side.colors[3]);
+    const BoxBodyBase& side = table.GetBodyAppearance(0, false);
+    EXPECT_EQ(Colors(16), side.GetColourSet(2));
+    EXPECT_EQ(Colors(17), side.GetColourSet(3));
     for (size_t f : {0u, 1u, 4u, 5u})
-        EXPECT_EQ(Colors(18), side.colors[f]) << f;
-    const BodyAppearance& mirrored = table.GetBodyAppearance(0, true);
-    EXPECT_EQ(Colors(17), mirrored.colors[2]);
-    EXPECT_EQ(Colors(16), mirrored.colors[3]);
-    EXPECT_EQ(Colors(18), mirrored.colors[0]);
-    const BodyAppearance& kind4 = table.GetBodyAppearance(4, false);
+        EXPECT_EQ(Colors(18), side.GetColourSet(int(f))) << f;
+    const BoxBodyBase& mirrored = table.GetBodyAppearance(0, true);
+    EXPECT_EQ(Colors(17), mirrored.GetColourSet(2));
+    EXPECT_EQ(Colors(16), mirrored.GetColourSet(3));
+    EXPECT_EQ(Colors(18), mirrored.GetColourSet(0));
+    const BoxBodyBase& kind4 = table.GetBodyAppearance(4, false);
     for (size_t f = 0; f < 6; ++f)
-        EXPECT_EQ(Colors(28), kind4.colors[f]) << f;
+        EXPECT_EQ(Colors(28), kind4.GetColourSet(int(f))) << f;
     EXPECT_EQ(237, table.GetTexture(221).GetKind());
     // Both files are read with their report flag: each one missing says so.
     EXPECT_EQ(2u, alerts().Records().size());
@@ -105,8 +108,9 @@ TEST_F(PartColorTableTest, KindsOutsideTheTableNeverReachASlot)
     Texture t1, t2, t3;
     t1.SetName("Kept");
     for (int16_t kind : {int16_t(-1), int16_t(74), int16_t(1006), int16_t(1025)}) {
-        const BodyAppearance& a = table.GetBodyAppearance(kind, false);
-        EXPECT_EQ(ObjectColors(), a.colors[0]) << kind;
+        table.GetBodyAppearance(0, false);
+        const BoxBodyBase& a = table.GetBodyAppearance(kind, false);
+        EXPECT_EQ(BoxBodyBase().GetColourSet(2), a.GetColourSet(2)) << kind << ": a new body's, not kind 0's";
         table.GetKindTextures(kind, t1, t2, t3);
         EXPECT_EQ("Kept", t1.GetName().bytes()) << kind;
         table.SetKindTextures(kind, t1, t2, t3);
@@ -155,6 +159,14 @@ TEST_F(PartColorTableTest, TheConfiguredColourSetThenTheFavouritesKeys)
     EXPECT_EQ("Tex2", table.GetTexture(2).GetName().bytes());
     EXPECT_EQ("Oak", table.GetTexture(9).GetName().bytes());
     EXPECT_EQ(99, table.GetTexture(9).GetKind());
+
+    // The door's faces: T1 in front, T2 at the back, T3 on the four narrow faces.
+    const BoxBodyBase& door = table.GetBodyAppearance(3, false);
+    const std::string names[6] = {"Oak", "Tex10", "Tex11", "Tex11", "Tex11", "Tex11"};
+    for (int f = 0; f < 6; ++f) {
+        EXPECT_EQ(names[f], door.GetStoredTexture(f).GetName().bytes()) << f;
+        EXPECT_EQ(Colors(uint16_t(f == 0 ? 99 : f == 1 ? 10 : 11)), door.GetColourSet(f)) << f;
+    }
 }
 
 TEST_F(PartColorTableTest, ASelectionKeepsTheKindsItLeavesOut)
@@ -238,6 +250,45 @@ TEST_F(PartColorTableTest, TextureAxesOutsideTheirRangeAreReplaced)
     EXPECT_EQ(9, m[0][3]) << "the fourth value is not checked";
     EXPECT_EQ(1, m[1][2]) << "16 is above 10";
     EXPECT_EQ(-1, m[2][1]);
+}
+
+TEST_F(PartColorTableTest, TheNamedTexturesAreImportedOnceFromTheTextureLibraries)
+{
+    hostdoc::HostDrawing library;
+    for (const char* name : {"Oak", "Beech", "Pine"})
+        library.CreateTexture(name);
+    const fs::path woods = programDir() / "Libraries" / "lw" / "Woods";
+    fs::create_directories(woods);
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(library, (woods / "Woods.lwd").string(), error)) << error;
+    WriteFileBytes(programDir() / "Libraries" / "lw" / "MOTextureConfig.txt", "Woods\r\n");
+
+    hostdoc::HostDrawing& d = host().drawing();
+    d.CreateTexture("Beech");
+    const MCObjectHandle beech = d.GetNamedObject("Beech");
+    PartColorTable table("");
+    Texture oak, oakAgain, beechTexture;
+    oak.SetName("Oak");
+    oakAgain.SetName("OAK");
+    beechTexture.SetName("Beech");
+    table.SetKindTextures(0, oak, beechTexture, Texture());
+    table.SetKindTextures(73, oakAgain, oak, Texture());
+    table.ImportTextures();
+
+    EXPECT_EQ(2, VWTextureList().GetCount()) << "Oak once, the document's Beech kept, Pine not asked for";
+    const MCObjectHandle imported = d.GetNamedObject("Oak");
+    ASSERT_NE(nullptr, imported);
+    EXPECT_EQ(ObjectType::kTexture, d.GetObjectType(imported));
+    EXPECT_EQ(beech, d.GetNamedObject("Beech"));
+    EXPECT_EQ(0, LWLogger::Instance().CountEntries());
+
+    // A name no library holds is reported by the import.
+    Texture missing;
+    missing.SetName("Teak");
+    table.SetKindTextures(5, missing, oak, Texture());
+    table.ImportTextures();
+    ASSERT_EQ(1, LWLogger::Instance().CountEntries());
+    EXPECT_EQ("Resource <Teak> Type <2> not found", LWLogger::Instance().GetEntry(0).GetText().bytes());
 }
 
 }  // namespace
