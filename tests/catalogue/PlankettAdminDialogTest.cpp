@@ -17,6 +17,13 @@ namespace fs = std::filesystem;
 enum { kBlumenRow = 3, kFrankeRow = 2, kFrontRow = 0, kGenericRow = 2 };
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
+// Type, supplier and flavour rows and the three texts a complete record needs.
+void Fill(Session& s, int flavourRow, const char* description)
+{
+    s.select(15, kBlumenRow).select(16, kFrankeRow).select(17, flavourRow);
+    s.set(23, description).set(35, "Franke AG").set(37, "F-1");
+}
+
 class PlankettAdminDialogTest : public UiFixture {
 protected:
     void SetUp() override
@@ -32,12 +39,6 @@ protected:
     }
     fs::path drawings() const { return userDir() / "drawings"; }
     static COLORREF RowColour(Session& s, int row) { return s.control(14)->rows.at(row).cells.at(0).textColor; }
-    // Type, supplier and flavour rows and the three texts a complete record needs.
-    static void Fill(Session& s, int flavourRow, const char* description)
-    {
-        s.select(15, kBlumenRow).select(16, kFrankeRow).select(17, flavourRow);
-        s.set(23, description).set(35, "Franke AG").set(37, "F-1");
-    }
     static PlankettResourceInfos Saved()
     {
         PlankettResourceInfos infos(LWTXStringArray{"DEU", "ENG"});
@@ -179,4 +180,49 @@ TEST_F(PlankettAdminDialogTest, CreateArchiveBuildsTheKitchenPackage)
     EXPECT_TRUE(fs::exists(package / "F3T4S77_Kitchen_PLSalesENG.txt"));
     EXPECT_TRUE(fs::exists(package / "T4S77_Kitchen.vwx"));
     EXPECT_TRUE(fs::exists(drawings() / "Kitchen.plx"));
+}
+
+namespace {
+
+// The sample installation's catalogue drawing, copied so the run writes beside the copy.
+class SampleCatalogueDrawingTest : public UiFixture {};
+
+std::vector<std::string> RowTexts(Session& s)
+{
+    std::vector<std::string> texts;
+    for (const ListRow& row : s.control(14)->rows)
+        texts.push_back(row.cells.at(0).text.bytes());
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(SampleCatalogueDrawingTest, ListsEachKindAndPackagesSymbolsWithTheirCompanions)
+{
+    const fs::path sample = SourceDir() / "data" / "Catalogue";
+    const fs::path drawings = userDir() / "drawings";
+    fs::create_directories(drawings);
+    for (const char* name : {"Kitchen.vwx", "empty.vwx"})
+        fs::copy_file(sample / name, drawings / name);
+    std::string error;
+    ASSERT_TRUE(LoadDrawing(host().drawing(), (drawings / "Kitchen.vwx").string(), error)) << error;
+    host().application().activeDocumentPath = NativePath::FromNative((drawings / "Kitchen.vwx").string());
+
+    driver().expect("PlankettAdminDialog", [](Session& s) {
+        EXPECT_EQ((std::vector<std::string>{"Herd", "Herd-S", "Ofen"}), RowTexts(s));
+        s.select(13, 1);
+        EXPECT_EQ((std::vector<std::string>{"Eiche"}), RowTexts(s));
+        s.select(13, 2);
+        EXPECT_EQ((std::vector<std::string>{"Fliesen", "Fliesen-S"}), RowTexts(s));
+        s.select(13, 0).select(14, 0);
+        Fill(s, kGenericRow, "Gasherd");
+        s.click(kLayoutThirdButton);
+    });
+    RunPlankettAdmin();
+
+    hostdoc::HostDrawing library;
+    ASSERT_TRUE(LoadDrawing(library, (drawings / "Kitchen" / "T4S77_Kitchen.vwx").string(), error)) << error;
+    EXPECT_NE(nullptr, library.GetNamedObject("Herd"));
+    EXPECT_NE(nullptr, library.GetNamedObject("Herd-S"));
+    EXPECT_EQ(nullptr, library.GetNamedObject("Ofen"));
 }
