@@ -280,8 +280,7 @@ void PlankettAdminDialog::OnLanguageChanged(int32_t typeKey, const TXString& lan
     StoreCurrentObject(fCurrentLanguage);
     FillSpecLists(language);
     ShowAttributeLabels(typeKey, language);
-    if (!fCurrentObject.IsEmpty())
-        LoadObject(fCurrentObject, language);
+    LoadObject(fCurrentObject, language);
     fCurrentLanguage = language;
 }
 
