@@ -3,6 +3,8 @@
 #include "catalogue/RenameSymbolDialog.h"
 #include "catalogue/SpecLists.h"
 #include "core/DialogPreferences.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "hostobjects/VWResourceList.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -15,6 +17,7 @@ namespace {
 IHostLayoutDialogs& Layouts() { return Host().LayoutDialogs(); }
 
 constexpr int16_t kTextColumn = 1;
+constexpr int16_t kCtlObject = 31894;
 constexpr int16_t kAttributeLabel = 52;  // 52..61
 constexpr int16_t kAttributeValue = 62;  // 62..71
 constexpr int16_t kAttributeCount = 10;
@@ -46,7 +49,8 @@ PlankettAdminDialog::PlankettAdminDialog(PlankettResourceInfos& infos) : fInfos(
 int32_t PlankettAdminDialog::CreateLayout()
 {
     IHostLayoutDialogs& l = Host().LayoutDialogs();
-    const int32_t d = l.CreateLayout("plankett Admin", false, "OK", "Cancel");
+    const int32_t d = l.CreateLayout(GetDialogTitleString(kTitlePlankettAdmin), false, GetDialogControlString(kCtlOK),
+                                      GetDialogControlString(kCtlCancel));
     l.CreatePullDownMenu(d, kKindPopup, 20);
     l.SetFirstLayoutItem(d, kKindPopup);
     l.CreateGroupBox(d, 10, TXString(), false);
@@ -63,18 +67,18 @@ int32_t PlankettAdminDialog::CreateLayout()
     l.SetRightItem(d, kTypeList, kSupplierList, 0, 0);
     l.CreateListBrowser(d, kFlavourList, 25, 10);
     l.SetRightItem(d, kSupplierList, kFlavourList, 0, 0);
-    l.CreatePushButton(d, kCopyButton, "Copy");
+    l.CreatePushButton(d, kCopyButton, GetDialogControlString(kCtlPlankettCopy));
     l.SetRightItem(d, 11, kCopyButton, 4, 0);
-    l.CreatePushButton(d, kPasteButton, "Paste");
+    l.CreatePushButton(d, kPasteButton, GetDialogControlString(kCtlPlankettPaste));
     l.SetBelowItem(d, kCopyButton, kPasteButton, 0, 0);
-    l.CreatePushButton(d, kRenameButton, "Rename...");
+    l.CreatePushButton(d, kRenameButton, GetDialogControlString(kCtlPlankettRename));
     l.SetBelowItem(d, kPasteButton, kRenameButton, 0, 0);
 
     l.CreateTabControl(d, 50);
     l.SetBelowItem(d, 11, 50, 0, 0);
 
     // A label and its field per row; the first label opens its pane.
-    auto row = [&](int16_t group, int16_t label, const char* text, int16_t previous, bool real, int16_t width,
+    auto row = [&](int16_t group, int16_t label, const TXString& text, int16_t previous, bool real, int16_t width,
                    int16_t column) {
         l.CreateStaticText(d, label, text, -1);
         if (previous)
@@ -86,30 +90,30 @@ int32_t PlankettAdminDialog::CreateLayout()
         l.SetRightItem(d, label, label + 1, 0, 0);
         l.AlignItemEdge(d, label + 1, kAlignLeftEdge, column, kAlignByShift);
     };
-    l.CreateGroupBox(d, 21, "Sales", true);
+    l.CreateGroupBox(d, 21, GetDialogControlString(kCtlPlankettSales), true);
     l.CreateEditText(d, kDescription, TXString(), 50);
-    row(21, 22, "Description:", 0, false, 50, kSalesEditColumn);
-    row(21, 24, "Cost:", 22, true, 50, kSalesEditColumn);
-    row(21, 26, "Markup (%):", 24, true, 20, kSalesEditColumn);
-    row(21, 28, "Waste (%):", 26, true, 20, kSalesEditColumn);
+    row(21, 22, GetDialogControlString(kCtlPlankettDescription), 0, false, 50, kSalesEditColumn);
+    row(21, 24, GetDialogControlString(kCtlPlankettCost), 22, true, 50, kSalesEditColumn);
+    row(21, 26, GetDialogControlString(kCtlPlankettMarkup), 24, true, 20, kSalesEditColumn);
+    row(21, 28, GetDialogControlString(kCtlPlankettWaste), 26, true, 20, kSalesEditColumn);
     l.CreatePullDownMenu(d, kUnit, 20);
-    row(21, 30, "Unit:", 28, false, 20, kSalesEditColumn);
-    row(21, 32, "Amount / Unit:", 30, true, 20, kSalesEditColumn);
+    row(21, 30, GetDialogControlString(kCtlPlankettUnit), 28, false, 20, kSalesEditColumn);
+    row(21, 32, GetDialogControlString(kCtlPlankettAmount), 30, true, 20, kSalesEditColumn);
     l.CreateEditText(d, kSalesSupplier, TXString(), 20);
-    row(21, 34, "Supplier:", 32, false, 20, kSalesEditColumn);
+    row(21, 34, GetDialogControlString(kCtlPlankettSupplier), 32, false, 20, kSalesEditColumn);
     l.CreateEditText(d, kSupplierID, TXString(), 20);
-    row(21, 36, "Supplier ID:", 34, false, 20, kSalesEditColumn);
+    row(21, 36, GetDialogControlString(kCtlPlankettSupplierID), 34, false, 20, kSalesEditColumn);
 
-    l.CreateGroupBox(d, kFrontPane, "FrontInsertables", true);
-    row(kFrontPane, 39, "Min. Width:", 0, true, 20, kFrontEditColumn);
-    row(kFrontPane, 41, "Min. Height:", 39, true, 20, kFrontEditColumn);
-    row(kFrontPane, 43, "Min. Depth:", 41, true, 20, kFrontEditColumn);
-    row(kFrontPane, 45, "Upper Inset:", 43, true, 20, kFrontEditColumn);
-    row(kFrontPane, 47, "Lower Inset:", 45, true, 20, kFrontEditColumn);
-    l.CreateCheckBox(d, kHasBack, "Has Back");
+    l.CreateGroupBox(d, kFrontPane, GetDialogControlString(kCtlPlankettFront), true);
+    row(kFrontPane, 39, GetDialogControlString(kCtlPlankettMinWidth), 0, true, 20, kFrontEditColumn);
+    row(kFrontPane, 41, GetDialogControlString(kCtlPlankettMinHeight), 39, true, 20, kFrontEditColumn);
+    row(kFrontPane, 43, GetDialogControlString(kCtlPlankettMinDepth), 41, true, 20, kFrontEditColumn);
+    row(kFrontPane, 45, GetDialogControlString(kCtlPlankettUpperInset), 43, true, 20, kFrontEditColumn);
+    row(kFrontPane, 47, GetDialogControlString(kCtlPlankettLowerInset), 45, true, 20, kFrontEditColumn);
+    l.CreateCheckBox(d, kHasBack, GetDialogControlString(kCtlPlankettHasBack));
     l.SetBelowItem(d, 47, kHasBack, 0, 0);
 
-    l.CreateGroupBox(d, 51, "Attributes", true);
+    l.CreateGroupBox(d, 51, GetDialogControlString(kCtlPlankettAttributes), true);
     for (int16_t i = 0; i < kAttributeCount; ++i) {
         l.CreateStaticText(d, kAttributeLabel + i, TXString(), 12);
         if (i == 0)
@@ -134,16 +138,16 @@ int32_t PlankettAdminDialog::CreateLayout()
     l.AlignItemEdge(d, 50, 4, kBottomMarker, kAlignByShift);
     l.AlignItemEdge(d, preview, 4, kBottomMarker, kAlignByResize);
 
-    l.CreatePushButton(d, kLayoutThirdButton, "Create Archive");
+    l.CreatePushButton(d, kLayoutThirdButton, GetDialogControlString(kCtlPlankettCreateArchive));
     return d;
 }
 
 void PlankettAdminDialog::InitItems()
 {
-    AddColumn(kObjectList, 0, 158, "Object", kTextColumn);
-    AddColumn(kTypeList, 0, 116, "Types", kTextColumn);
-    AddColumn(kSupplierList, 0, 98, "Suppliers", kTextColumn);
-    AddColumn(kFlavourList, 0, 146, "Flavour", kTextColumn);
+    AddColumn(kObjectList, 0, 158, GetDialogControlString(kCtlObject), kTextColumn);
+    AddColumn(kTypeList, 0, 116, GetDialogControlString(kCtlPlankettTypes), kTextColumn);
+    AddColumn(kSupplierList, 0, 98, GetDialogControlString(kCtlPlankettSuppliers), kTextColumn);
+    AddColumn(kFlavourList, 0, 146, GetDialogControlString(kCtlPlankettFlavour), kTextColumn);
     for (int16_t list : {kObjectList, kTypeList, kSupplierList, kFlavourList})
         Layouts().SetListSingleSelection(fDialogId, list, true);
     for (int16_t i = 0; i < kAttributeCount; ++i)
