@@ -6,6 +6,7 @@
 
 #include "catalogue/PlankettResourceInfos.h"
 #include "catalogue/SpecLists.h"
+#include "catalogue/services/Plankett.h"
 #include "core/FileOperations.h"
 #include "core/HostInformation.h"
 #include "database/FrontInsertables.h"
@@ -19,6 +20,7 @@
 #include "sdk/IRawFile.h"
 #include "sdk/IXMLFile.h"
 #include "shop/InstallItems.h"
+#include "worktop/services/CountertopInsertables.h"
 
 namespace {
 
@@ -68,16 +70,13 @@ struct FlavourTable {
 // The catalogue tables of the three flavours, in the order their files are written.
 std::vector<FlavourTable> FlavourTables()
 {
-    const char* const columns = "id|text\tsupplier|numeric\ttype|numeric";
-    const char* const index = "id|PRIMARY";
+    Plankett plankett;
     FrontInsertables front;
+    CountertopInsertables countertop;
     return {
-        {3, "PL", SpecText("plankett", columns, index),
-         SpecText("plankett_sales", SQLiteSalesTable::kSalesColumnSpec, SQLiteSalesTable::kSalesIndexSpec)},
+        {3, "PL", plankett.BuildMainSpecText(), plankett.BuildSalesSpecText()},
         {1, "FI", front.BuildMainSpecText(), front.BuildSalesSpecText()},
-        {2, "CTI", SpecText("countertopinsertables", columns, index),
-         SpecText("countertopinsertables_sales", SQLiteSalesTable::kSalesColumnSpec,
-                  SQLiteSalesTable::kSalesIndexSpec)},
+        {2, "CTI", countertop.BuildMainSpecText(), countertop.BuildSalesSpecText()},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "catalogue/RenameSymbolDialog.h"
 
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostLayoutDialogs.h"
@@ -15,12 +17,13 @@ constexpr int16_t kTaken = 12;
 int32_t RenameSymbolDialog::CreateLayout()
 {
     IHostLayoutDialogs& layouts = Host().LayoutDialogs();
-    const int32_t d = layouts.CreateLayout("Rename symbol", false, "Rename", "Cancel");
-    layouts.CreateStaticText(d, kLabel, "Name:", -1);
+    const int32_t d = layouts.CreateLayout(GetDialogTitleString(kTitleRenameSymbol), false,
+                                            GetDialogControlString(kCtlRename), GetDialogControlString(kCtlCancel));
+    layouts.CreateStaticText(d, kLabel, GetDialogControlString(kCtlName), -1);
     layouts.SetFirstLayoutItem(d, kLabel);
     layouts.CreateEditText(d, kName, fOldName, 25);
     layouts.SetRightItem(d, kLabel, kName, 0, 0);
-    layouts.CreateStaticText(d, kTaken, "Name already taken", -1);
+    layouts.CreateStaticText(d, kTaken, GetDialogControlString(kCtlNameAlreadyTaken), -1);
     layouts.SetBelowItem(d, kName, kTaken, 0, 0);
     return d;
 }

@@ -5,8 +5,10 @@
 //
 // LIST: one symbol per line, tab-separated: library file (relative to the libraries folder, "\" or "/"
 // separators), symbol name, width, depth, height (millimetres); "#" lines are comments. Each symbol is a
-// box: its plan rectangle and an extrude of that height. A library file is written only when its text
-// changed, so the build does not touch files that are up to date.
+// box: its plan rectangle and an extrude of that height. A line of two fields, file and "texture NAME" or
+// "hatch NAME", adds that resource; a line of the file alone makes it exist, empty if nothing else names
+// it. A library file is written only when its text changed, so the build does not touch files that are
+// up to date.
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,7 @@ namespace {
 struct Symbol {
     std::string name;
     double width = 0, depth = 0, height = 0;
+    std::string kind;  // empty for a symbol; "texture" or "hatch"
 };
 
 std::vector<std::string> SplitTabs(const std::string& line)
@@ -50,6 +53,14 @@ bool WriteLibrary(const fs::path& file, const std::vector<Symbol>& symbols)
 {
     hostdoc::HostDrawing lib;
     for (const Symbol& s : symbols) {
+        if (s.kind == "texture" ? lib.CreateTexture(TXString(s.name)) != 0
+            : s.kind == "hatch" ? lib.CreateHatch(TXString(s.name)) != nullptr
+                                : false)
+            continue;
+        if (!s.kind.empty()) {
+            std::cerr << "lwlibgen: " << s.kind << " refused: " << s.name << "\n";
+            return false;
+        }
         MCObjectHandle def = lib.CreateSymbolDefinition(TXString(s.name), nullptr);
         if (!def) {
             std::cerr << "lwlibgen: symbol name refused: " << s.name << "\n";
@@ -111,6 +122,15 @@ int main(int argc, char** argv)
         for (char& ch : file)
             if (ch == '\\')
                 ch = '/';
+        const bool resource = f.size() == 2 && (f[1].rfind("texture ", 0) == 0 || f[1].rfind("hatch ", 0) == 0);
+        if ((f.size() == 1 || resource) && SafeRelative(fs::path(file))) {
+            std::vector<Symbol>& entries = libraries[file];
+            if (resource) {
+                const size_t blank = f[1].find(' ');
+                entries.push_back(Symbol{f[1].substr(blank + 1), 0, 0, 0, f[1].substr(0, blank)});
+            }
+            continue;
+        }
         if (f.size() != 5 || !SafeRelative(fs::path(file))) {
             std::cerr << argv[1] << ":" << lineNumber << ": expected library, symbol, width, depth, height\n";
             return 1;

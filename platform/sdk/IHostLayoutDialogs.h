@@ -195,4 +195,7 @@ public:
     virtual void SetListSingleSelection(int32_t, int16_t, bool /*single*/) {}
     // A push button that shows an image resource of the plug-in instead of a text.
     virtual void CreateImagePushButton(int32_t, int16_t, int32_t /*imageResource*/) {}
+    // The text colour of one cell of a list browser row (0 to 255 each).
+    virtual void SetCellTextColor(int32_t, int16_t, int16_t /*row*/, int16_t /*column*/, int16_t /*red*/,
+                                  int16_t /*green*/, int16_t /*blue*/) {}
 };

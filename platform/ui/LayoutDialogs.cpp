@@ -1171,6 +1171,14 @@ int32_t HostLayoutDialogs::GetCellData(int32_t d, int16_t item, int16_t row, int
     return c ? c->data : 0;
 }
 
+void HostLayoutDialogs::SetCellTextColor(int32_t d, int16_t item, int16_t row, int16_t column, int16_t red,
+                                         int16_t green, int16_t blue)
+{
+    auto channel = [](int16_t v) { return static_cast<uint8_t>(std::clamp<int16_t>(v, 0, 255)); };
+    if (ListCell* c = Cell(d, item, row, column, "SetCellTextColor"))
+        c->textColor = RGB(channel(red), channel(green), channel(blue));
+}
+
 void HostLayoutDialogs::SetCellChoice(int32_t d, int16_t item, int16_t row, int16_t column, int16_t choice)
 {
     Window* w = Item(d, item, "SetCellChoice");

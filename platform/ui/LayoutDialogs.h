@@ -137,6 +137,7 @@ public:
     int16_t GetHostColumnCount(int32_t, int16_t) override;
     void SetListSwitch(int32_t, int16_t, int16_t, bool) override;
     bool GetListSwitch(int32_t, int16_t, int16_t) override;
+    void SetCellTextColor(int32_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) override;
 
     // Faults of the calling code (unknown dialog ids, items used before creation): logged here.
     std::vector<std::string> diagnostics;

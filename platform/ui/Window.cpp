@@ -794,7 +794,7 @@ void Window::PaintDefault(Canvas& canvas)
                     canvas.Image({cx + 2, y + 1, cx + 18, y + 17}, imageList[cell.image], disabled);
                 else
                     canvas.Text({cx + 4, y, cx + columns[c].width, y + 18}, cell.text,
-                                rows[row].selected ? RGB(255, 255, 255) : ink, DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
+                                rows[row].selected ? RGB(255, 255, 255) : (cell.textColor ? cell.textColor : ink), DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
                 cx += columns[c].width;
             }
         }

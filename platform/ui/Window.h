@@ -84,6 +84,7 @@ struct ListCell {
     TXString text;
     int image = 0;
     int32_t data = 0;
+    COLORREF textColor = 0;  // of unselected rows; black unless set
 };
 
 struct ListImageChoice {

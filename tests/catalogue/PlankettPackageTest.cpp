@@ -91,6 +91,11 @@ TEST_F(PlankettPackageTest, KitchenPackageMatchesItsFixture)
     EXPECT_EQ("tablename:types\r\ncolumns:id|NUMERIC\tname|TEXT\r\nindexes:id|UNIQUE\r\n",
               ReadFileBytes(package() / "Kitchen_typesSpecDEU.txt"));
     EXPECT_EQ("Herd\t77\t4\n\r\n", ReadFileBytes(package() / "F3T4S77_Kitchen_PLDEU.txt"));
+    EXPECT_EQ("tablename:plankett\r\ncolumns:id|text\tsupplier|numeric\ttype|numeric\r\nindexes:id|PRIMARY\r\n",
+              ReadFileBytes(package() / "F3T4S77_Kitchen_PLTechSpecDEU.txt"));
+    EXPECT_EQ("tablename:plankett_sales\r\ncolumns:id|TEXT\tdescription|TEXT\tcost|NUMERIC\tmarkup|NUMERIC\twaste|NUMERIC"
+              "\tunit|TEXT\tamount_per_unit|NUMERIC\tsupplier|TEXT\tsupplier_id|TEXT\r\nindexes:id, supplier_id\r\n",
+              ReadFileBytes(package() / "F3T4S77_Kitchen_PLSalesSpecDEU.txt"));
     EXPECT_EQ("Herd\tGas herd\t100.000000\t0.000000\t0.000000\t\t0.000000\t''\t''\r\n\r\n",
               ReadFileBytes(package() / "F3T4S77_Kitchen_PLSalesDEU.txt"));
     EXPECT_EQ("ID\t4_A1\t4_A2\t4_A3\t4_A4\r\nHerd\trot\t\t60\r\n\r\n",
