@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "../support/FuzzCheck.h"
+#include "../support/ScratchFile.h"
 #include "core/LWDatei.h"
 #include "core/LWFileReader.h"
 #include "core/LWTXStringArray.h"
@@ -29,9 +30,7 @@ struct Setup {
   fs::path folder;
   std::unique_ptr<HeadlessHost> host;
   Setup() {
-    std::string name = (fs::temp_directory_path() / "lwfuzz-settings-XXXXXX").string();
-    if (!::mkdtemp(name.data())) std::abort();
-    folder = name;
+    folder = lwfuzz::ScratchFolder("lwfuzz-settings");
     host = std::make_unique<HeadlessHost>();
     host->Environment().userFolder = folder.string() + "/";
     host->Environment().currentFolder = folder.string() + "/";
@@ -40,15 +39,8 @@ struct Setup {
 };
 
 Setup& TheSetup() {
-  // Never destroyed: the folder is removed at exit, after static destruction may have begun.
-  static Setup* setup = [] {
-    Setup* s = new Setup;
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(TheSetup().folder, ec);
-    });
-    return s;
-  }();
+  // Never destroyed: the host stays installed until the process ends.
+  static Setup* setup = new Setup;
   return *setup;
 }
 
@@ -93,10 +85,7 @@ class FieldReader : public LWDateiLineProcessor {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Setup& setup = TheSetup();
   const fs::path file = setup.folder / "settings.txt";
-  {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  lwfuzz::WriteInput(file, data, size);
   const TXString path = NativePath::FromNative(file.string());
 
   TXStringArray keys{"Width", "fStoredAccuracy", "fUnitsPerInch", "Groesse", "Tuer-Sprossen", "K", ""};
