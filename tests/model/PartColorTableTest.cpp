@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "HostFixture.h"
+#include "ModelFixture.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "hostobjects/CADObject.h"
@@ -34,27 +34,12 @@ std::string ColorSet(int lines, const std::string& prefix = "")
     return text;
 }
 
-class PartColorTableTest : public HostFixture {
+class PartColorTableTest : public ModelFixture {
 protected:
-    void SetUp() override
-    {
-        HostFixture::SetUp();
-        ResetSingletonRegistry();
-        ResetProgramFolders();
-        SetUpProgramFolders();
-    }
-    void TearDown() override
-    {
-        ReleaseProgramFolders();
-        DestroyAllSingletons();
-        HostFixture::TearDown();
-    }
-    fs::path Resources() const { return userDir() / "lw" / "LW Resources"; }
     void WriteColorSet(const std::string& name, const std::string& text) const
     {
         WriteFileBytes(Resources() / "Settings" / "ColorSets" / name, text);
     }
-    void WriteMaterial(const std::string& text) const { WriteFileBytes(Resources() / "Favorites" / "Material.txt", text); }
     static ObjectColors Colors(uint16_t c) { return ObjectColors{c, c, 1, 0}; }
 };
 
