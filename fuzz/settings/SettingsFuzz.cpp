@@ -13,36 +13,17 @@
 #include <system_error>
 
 #include "../support/FuzzCheck.h"
-#include "../support/ScratchFile.h"
+#include "../support/HostFolder.h"
 #include "core/LWDatei.h"
 #include "core/LWFileReader.h"
 #include "core/LWTXStringArray.h"
 #include "core/Singleton.h"
 #include "core/VirtualLineFile.h"
-#include "host/HeadlessHost.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Setup {
-  fs::path folder;
-  std::unique_ptr<HeadlessHost> host;
-  Setup() {
-    folder = lwfuzz::ScratchFolder("lwfuzz-settings");
-    host = std::make_unique<HeadlessHost>();
-    host->Environment().userFolder = folder.string() + "/";
-    host->Environment().currentFolder = folder.string() + "/";
-    InstallHost(host.get());
-  }
-};
-
-Setup& TheSetup() {
-  // Never destroyed: the host stays installed until the process ends.
-  static Setup* setup = new Setup;
-  return *setup;
-}
 
 // The C conversion the readers follow, under the C numeric rules.
 double CStrtod(const TXString& text) {
@@ -83,8 +64,8 @@ class FieldReader : public LWDateiLineProcessor {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Setup& setup = TheSetup();
-  const fs::path file = setup.folder / "settings.txt";
+  const fs::path& folder = lwfuzz::HostFolder("lwfuzz-settings");
+  const fs::path file = folder / "settings.txt";
   lwfuzz::WriteInput(file, data, size);
   const TXString path = NativePath::FromNative(file.string());
 

@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "../support/FuzzCheck.h"
-#include "../support/ScratchFile.h"
+#include "../support/HostFolder.h"
 #include "core/LWDatei.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
@@ -20,30 +20,11 @@
 #include "database/SQLiteTable.h"
 #include "database/SQLiteTablePopulator.h"
 #include "database/TableSpec.h"
-#include "host/HeadlessHost.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Setup {
-  fs::path folder;
-  std::unique_ptr<HeadlessHost> host;
-  Setup() {
-    folder = lwfuzz::ScratchFolder("lwfuzz-tablespec");
-    host = std::make_unique<HeadlessHost>();
-    host->Environment().userFolder = folder.string() + "/";
-    host->Environment().currentFolder = folder.string() + "/";
-    InstallHost(host.get());
-  }
-};
-
-Setup& TheSetup() {
-  // Never destroyed: the host stays installed until the process ends.
-  static Setup* setup = new Setup;
-  return *setup;
-}
 
 // Hands each line to the populator as the import does, and checks that only a failed database stops it.
 class Lines : public LWDateiLineProcessor {
@@ -62,9 +43,9 @@ class Lines : public LWDateiLineProcessor {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Setup& setup = TheSetup();
+  const fs::path& folder = lwfuzz::HostFolder("lwfuzz-tablespec");
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const fs::path dataDir = setup.folder / "data";
+  const fs::path dataDir = folder / "data";
   fs::remove_all(dataDir);
   fs::create_directories(dataDir);
 
