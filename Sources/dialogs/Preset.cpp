@@ -251,18 +251,26 @@ void CPreset::OnSave(int popup, bool offerDefault)
         UpdateDocumentObjects(defaults, marks);
 }
 
-void CPreset::SaveAs(int popup, const TXString& name, bool fullList)
+bool CPreset::WritePresetFile(const TXString& name, bool storeToOwner)
 {
     const TXString path = GetPresetPath(name);
     if (path.IsEmpty())
-        return;
+        return false;
     LWFavoritesWriter writer(path);
     if (!writer.IsOpen())
-        return;
+        return false;
     TakeFromOwner();
-    StoreToOwner();
+    if (storeToOwner)
+        StoreToOwner();
     WriteValues(writer);
     writer.Close();
+    return true;
+}
+
+void CPreset::SaveAs(int popup, const TXString& name, bool fullList)
+{
+    if (!WritePresetFile(name, true))
+        return;
     if (fullList)
         FillPopupFromFolder(popup, GetFolder());
     else
@@ -270,17 +278,7 @@ void CPreset::SaveAs(int popup, const TXString& name, bool fullList)
     SelectPopupText(popup, name);
 }
 
-void CPreset::SaveToFile(const TXString& name)
-{
-    const TXString path = GetPresetPath(name);
-    if (path.IsEmpty())
-        return;
-    LWFavoritesWriter writer(path);
-    if (!writer.IsOpen())
-        return;
-    TakeFromOwner();
-    WriteValues(writer);
-}
+void CPreset::SaveToFile(const TXString& name) { WritePresetFile(name, false); }
 
 void CPreset::LoadPreset(const TXString& name) { LoadFromFile(PresetFilePath(GetFolder(), name)); }
 

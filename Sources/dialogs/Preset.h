@@ -118,6 +118,9 @@ public:
 
 private:
     void OnChoice(int popup, bool withDefault);
+    // Writes the owner's values (stored to it first when asked) as the named preset; false when no
+    // file could be written.
+    bool WritePresetFile(const TXString& name, bool storeToOwner);
 
     TXString fName;  // at most kMaxName bytes
 };
