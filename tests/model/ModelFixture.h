@@ -1,27 +1,24 @@
 #pragma once
-// The headless host with fresh singletons and the program folders of a command run.
+// Fresh singletons and the program folders of a command run.
 
 #include <filesystem>
 #include <string>
 
-#include "HostFixture.h"
+#include "SingletonsFixture.h"
 #include "core/ProgramFolders.h"
-#include "core/Singleton.h"
 
-class ModelFixture : public HostFixture {
+class ModelFixture : public SingletonsFixture {
 protected:
     void SetUp() override
     {
-        HostFixture::SetUp();
-        ResetSingletonRegistry();
+        SingletonsFixture::SetUp();
         ResetProgramFolders();
         SetUpProgramFolders();
     }
     void TearDown() override
     {
         ReleaseProgramFolders();
-        DestroyAllSingletons();
-        HostFixture::TearDown();
+        SingletonsFixture::TearDown();
     }
     std::filesystem::path Resources() const { return userDir() / "lw" / "LW Resources"; }
     void WriteMaterial(const std::string& text) const { WriteFileBytes(Resources() / "Favorites" / "Material.txt", text); }
