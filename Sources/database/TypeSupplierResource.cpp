@@ -9,6 +9,34 @@ void SQLStatement::Append(const SQLStatement& other)
     params.insert(params.end(), other.params.begin(), other.params.end());
 }
 
+void AppendNameFilter(SQLStatement& query, const TXString& table, const TXString& typeName,
+                      const TXString& supplierName, SQLStatement extra)
+{
+    const bool named = !typeName.IsEmpty() || !supplierName.IsEmpty();
+    if (named)
+        query.sql += " WHERE ";
+    if (!typeName.IsEmpty()) {
+        query.sql += table + ".type = types.id AND types.name = ?";
+        query.params.push_back(typeName);
+    }
+    if (!supplierName.IsEmpty()) {
+        if (!typeName.IsEmpty())
+            query.sql += " AND ";
+        query.sql += table + ".supplier = suppliers.id AND suppliers.name = ?";
+        query.params.push_back(supplierName);
+    }
+    if (!extra.IsEmpty() && !named) {
+        // The condition stands alone: without its leading AND.
+        query.sql += " WHERE ";
+        TrimString(extra.sql);
+        LWTXString condition(extra.sql);
+        if (condition.StartsWith("AND"))
+            condition.RemovePrefix("AND");
+        extra.sql = condition;
+    }
+    query.Append(extra);
+}
+
 SQLStatement TypeSupplierResource::BuildTypesQuery()
 {
     const TXString t = GetResourceTableName();
@@ -40,30 +68,7 @@ SQLStatement TypeSupplierResource::BuildRowsQuery(const TXString& typeName, cons
     if (!IsValidSQLIdentifier(t))
         return query;
     query.sql = "SELECT DISTINCT(" + t + ".id), supplier, type FROM " + t + ", types, suppliers";
-    const bool named = !typeName.IsEmpty() || !supplierName.IsEmpty();
-    if (named)
-        query.sql += " WHERE ";
-    if (!typeName.IsEmpty()) {
-        query.sql += t + ".type = types.id AND types.name = ?";
-        query.params.push_back(typeName);
-    }
-    if (!supplierName.IsEmpty()) {
-        if (!typeName.IsEmpty())
-            query.sql += " AND ";
-        query.sql += t + ".supplier = suppliers.id AND suppliers.name = ?";
-        query.params.push_back(supplierName);
-    }
-    SQLStatement extra = GetExtraCondition();
-    if (!extra.IsEmpty() && !named) {
-        // The condition stands alone: without its leading AND.
-        query.sql += " WHERE ";
-        TrimString(extra.sql);
-        LWTXString condition(extra.sql);
-        if (condition.StartsWith("AND"))
-            condition.RemovePrefix("AND");
-        extra.sql = condition;
-    }
-    query.Append(extra);
+    AppendNameFilter(query, t, typeName, supplierName, GetExtraCondition());
     query.sql += " ORDER BY type, supplier";
     return query;
 }

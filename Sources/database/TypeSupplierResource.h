@@ -19,6 +19,11 @@ struct SQLStatement {
     void Append(const SQLStatement& other);
 };
 
+// Appends to a rows query over `table` the WHERE clause that narrows it to a type and a supplier name (an
+// empty name does not narrow; "types" and "suppliers" must be joined for the names given), then `extra`.
+void AppendNameFilter(SQLStatement& query, const TXString& table, const TXString& typeName,
+                      const TXString& supplierName, SQLStatement extra);
+
 class TypeSupplierResource {
 public:
     virtual ~TypeSupplierResource() = default;

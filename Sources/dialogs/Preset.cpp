@@ -251,18 +251,26 @@ void CPreset::OnSave(int popup, bool offerDefault)
         UpdateDocumentObjects(defaults, marks);
 }
 
-void CPreset::SaveAs(int popup, const TXString& name, bool fullList)
+bool CPreset::WritePresetFile(const TXString& name, bool storeToOwner)
 {
     const TXString path = GetPresetPath(name);
     if (path.IsEmpty())
-        return;
+        return false;
     LWFavoritesWriter writer(path);
     if (!writer.IsOpen())
-        return;
+        return false;
     TakeFromOwner();
-    StoreToOwner();
+    if (storeToOwner)
+        StoreToOwner();
     WriteValues(writer);
     writer.Close();
+    return true;
+}
+
+void CPreset::SaveAs(int popup, const TXString& name, bool fullList)
+{
+    if (!WritePresetFile(name, true))
+        return;
     if (fullList)
         FillPopupFromFolder(popup, GetFolder());
     else
@@ -270,17 +278,7 @@ void CPreset::SaveAs(int popup, const TXString& name, bool fullList)
     SelectPopupText(popup, name);
 }
 
-void CPreset::SaveToFile(const TXString& name)
-{
-    const TXString path = GetPresetPath(name);
-    if (path.IsEmpty())
-        return;
-    LWFavoritesWriter writer(path);
-    if (!writer.IsOpen())
-        return;
-    TakeFromOwner();
-    WriteValues(writer);
-}
+void CPreset::SaveToFile(const TXString& name) { WritePresetFile(name, false); }
 
 void CPreset::LoadPreset(const TXString& name) { LoadFromFile(PresetFilePath(GetFolder(), name)); }
 
@@ -301,104 +299,80 @@ TXString CPreset::GetPresetPath(const TXString& name)
 // ---------------------------------------------------------------------------------------------
 // Owner bindings
 
-void CDialogPreset::ClearPopup(int popup)
+template <class Owner>
+void OwnedPreset<Owner>::ClearPopup(int popup)
 {
-    if (fDialog)
-        fDialog->ClearCombo(popup);
+    if (fOwner)
+        fOwner->ClearCombo(popup);
 }
-int CDialogPreset::AddPopupEntry(int popup, const TXString* text)
+template <class Owner>
+int OwnedPreset<Owner>::AddPopupEntry(int popup, const TXString* text)
 {
-    return fDialog ? fDialog->AddComboEntry(popup, text) : 0;
+    return fOwner ? fOwner->AddComboEntry(popup, text) : 0;
 }
-int CDialogPreset::AddPopupSeparator(int popup) { return fDialog ? fDialog->AddComboSeparator(popup) : 0; }
-void CDialogPreset::SelectPopupIndex(int popup, int index)
+template <class Owner>
+int OwnedPreset<Owner>::AddPopupSeparator(int popup)
 {
-    if (fDialog)
-        fDialog->SelectComboIndex(popup, index);
+    return fOwner ? fOwner->AddComboSeparator(popup) : 0;
 }
-void CDialogPreset::NotifyOwner()
+template <class Owner>
+void OwnedPreset<Owner>::SelectPopupIndex(int popup, int index)
 {
-    if (fDialog)
-        fDialog->OnPresetApplied();
+    if (fOwner)
+        fOwner->SelectComboIndex(popup, index);
 }
-void CDialogPreset::ApplyToOwner()
+template <class Owner>
+void OwnedPreset<Owner>::NotifyOwner()
 {
-    if (fDialog)
-        fDialog->ShowAllValues();
+    if (fOwner)
+        fOwner->OnPresetApplied();
 }
-void CDialogPreset::TakeFromOwner()
+template <class Owner>
+void OwnedPreset<Owner>::TakeFromOwner()
 {
-    if (fDialog)
-        fDialog->ReadControls();
+    if (fOwner)
+        fOwner->ReadControls();
 }
-void CDialogPreset::StoreToOwner()
+template <class Owner>
+void OwnedPreset<Owner>::DisablePopup(int popup)
 {
-    if (fDialog)
-        fDialog->StoreValues();
+    if (fOwner)
+        fOwner->DisableItem(popup);
 }
-void CDialogPreset::DisablePopup(int popup)
+template <class Owner>
+void OwnedPreset<Owner>::SelectPopupText(int popup, const TXString& text)
 {
-    if (fDialog)
-        fDialog->DisableItem(popup);
+    if (fOwner)
+        fOwner->SelectComboText(popup, text);
 }
-void CDialogPreset::SelectPopupText(int popup, const TXString& text)
+template <class Owner>
+void OwnedPreset<Owner>::GetPopupSelection(int popup, int& index, TXString& text)
 {
-    if (fDialog)
-        fDialog->SelectComboText(popup, text);
-}
-void CDialogPreset::GetPopupSelection(int popup, int& index, TXString& text)
-{
-    if (fDialog) {
-        fDialog->GetComboSelection(popup, index, text);
+    if (fOwner) {
+        fOwner->GetComboSelection(popup, index, text);
         return;
     }
     CPreset::GetPopupSelection(popup, index, text);
 }
 
-void CDialogTabPreset::ClearPopup(int popup)
+template class OwnedPreset<ExternalDialog>;
+template class OwnedPreset<DialogTab>;
+
+void CDialogPreset::ApplyToOwner()
 {
-    if (fTab)
-        fTab->ClearCombo(popup);
+    if (fOwner)
+        fOwner->ShowAllValues();
 }
-int CDialogTabPreset::AddPopupEntry(int popup, const TXString* text) { return fTab ? fTab->AddComboEntry(popup, text) : 0; }
-int CDialogTabPreset::AddPopupSeparator(int popup) { return fTab ? fTab->AddComboSeparator(popup) : 0; }
-void CDialogTabPreset::SelectPopupIndex(int popup, int index)
+void CDialogPreset::StoreToOwner()
 {
-    if (fTab)
-        fTab->SelectComboIndex(popup, index);
+    if (fOwner)
+        fOwner->StoreValues();
 }
-void CDialogTabPreset::NotifyOwner()
-{
-    if (fTab)
-        fTab->OnPresetApplied();
-}
+
 void CDialogTabPreset::ApplyToOwner()
 {
-    if (fTab)
-        fTab->ShowValues();
-}
-void CDialogTabPreset::TakeFromOwner()
-{
-    if (fTab)
-        fTab->ReadControls();
-}
-void CDialogTabPreset::DisablePopup(int popup)
-{
-    if (fTab)
-        fTab->DisableItem(popup);
-}
-void CDialogTabPreset::SelectPopupText(int popup, const TXString& text)
-{
-    if (fTab)
-        fTab->SelectComboText(popup, text);
-}
-void CDialogTabPreset::GetPopupSelection(int popup, int& index, TXString& text)
-{
-    if (fTab) {
-        fTab->GetComboSelection(popup, index, text);
-        return;
-    }
-    CPreset::GetPopupSelection(popup, index, text);
+    if (fOwner)
+        fOwner->ShowValues();
 }
 
 void PresetPopupFiller::ProcessFile(const TXString& name)

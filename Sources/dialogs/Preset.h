@@ -118,51 +118,49 @@ public:
 
 private:
     void OnChoice(int popup, bool withDefault);
+    // Writes the owner's values (stored to it first when asked) as the named preset; false when no
+    // file could be written.
+    bool WritePresetFile(const TXString& name, bool storeToOwner);
 
     TXString fName;  // at most kMaxName bytes
 };
 
-// Binds a preset to a whole framework dialog.
-class CDialogPreset : public CPreset {
+// The popup bindings of a preset to an owner with preset combos (a framework dialog or a tab page); a
+// preset without an owner does nothing. Instantiated for ExternalDialog and DialogTab.
+template <class Owner>
+class OwnedPreset : public CPreset {
 public:
-    void SetDialog(ExternalDialog* dialog) override { fDialog = dialog; }
-    ExternalDialog* GetDialog() const { return fDialog; }
-
     void ClearPopup(int popup) override;
     int AddPopupEntry(int popup, const TXString* text) override;
     int AddPopupSeparator(int popup) override;
     void SelectPopupIndex(int popup, int index) override;
     void NotifyOwner() override;
-    void ApplyToOwner() override;
     void TakeFromOwner() override;
-    void StoreToOwner() override;
     void DisablePopup(int popup) override;
     void SelectPopupText(int popup, const TXString& text) override;
     void GetPopupSelection(int popup, int& index, TXString& text) override;
 
-private:
-    ExternalDialog* fDialog = nullptr;
+protected:
+    Owner* fOwner = nullptr;
+};
+
+// Binds a preset to a whole framework dialog.
+class CDialogPreset : public OwnedPreset<ExternalDialog> {
+public:
+    void SetDialog(ExternalDialog* dialog) override { fOwner = dialog; }
+    ExternalDialog* GetDialog() const { return fOwner; }
+
+    void ApplyToOwner() override;
+    void StoreToOwner() override;
 };
 
 // Binds a preset to one tab page.
-class CDialogTabPreset : public CPreset {
+class CDialogTabPreset : public OwnedPreset<DialogTab> {
 public:
-    void SetTab(DialogTab* tab) override { fTab = tab; }
-    DialogTab* GetTabPage() const { return fTab; }
+    void SetTab(DialogTab* tab) override { fOwner = tab; }
+    DialogTab* GetTabPage() const { return fOwner; }
 
-    void ClearPopup(int popup) override;
-    int AddPopupEntry(int popup, const TXString* text) override;
-    int AddPopupSeparator(int popup) override;
-    void SelectPopupIndex(int popup, int index) override;
-    void NotifyOwner() override;
     void ApplyToOwner() override;
-    void TakeFromOwner() override;
-    void DisablePopup(int popup) override;
-    void SelectPopupText(int popup, const TXString& text) override;
-    void GetPopupSelection(int popup, int& index, TXString& text) override;
-
-private:
-    DialogTab* fTab = nullptr;
 };
 
 class PresetPopupFiller : public FilesInFolderProcessor {

@@ -162,15 +162,21 @@ ui::Point PicturePainter::ToWindow(WorldPt& point) const
     return {RoundToWindow(point.x), RoundToWindow(point.y)};
 }
 
+std::vector<ui::Point> PicturePainter::ToWindow(WorldPt* points, int count) const
+{
+    std::vector<ui::Point> window;
+    window.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        window.push_back(ToWindow(points[i]));
+    return window;
+}
+
 void PicturePainter::DrawOutline(WorldPt* points, int count)
 {
     if (!points || count <= 0)
         return;
     PaintScope scope(fWindow, Pen(), fFillColour, ClipRect());
-    std::vector<ui::Point> window;
-    window.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        window.push_back(ToWindow(points[i]));
+    const std::vector<ui::Point> window = ToWindow(points, count);
     for (int i = 1; i < count; ++i)
         scope.Line(window[i - 1], window[i]);
     scope.Line(window.back(), window.front());
@@ -181,10 +187,7 @@ void PicturePainter::DrawPolygon(WorldPt* points, int count)
     if (!points || count <= 0)
         return;
     PaintScope scope(fWindow, Pen(), fFillColour, ClipRect());
-    std::vector<ui::Point> window;
-    window.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        window.push_back(ToWindow(points[i]));
+    const std::vector<ui::Point> window = ToWindow(points, count);
     scope.Polygon(window, fFillColour, scope.GetPen().colour);
 }
 

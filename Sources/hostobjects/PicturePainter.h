@@ -93,6 +93,7 @@ public:
 private:
     PaintPen Pen() const;
     ui::Point ToWindow(WorldPt& point) const;
+    std::vector<ui::Point> ToWindow(WorldPt* points, int count) const;  // each point converted in place
     std::optional<ui::Rect> ClipRect() const;
 
     ExternalDialog* fWindow;

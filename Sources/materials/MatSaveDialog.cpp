@@ -70,11 +70,16 @@ bool MatSaveDialog::InitDialog()
 
 void MatSaveDialog::AddDefaultHelp() { AddHelpItem(kAsDefault, kCtlHelpSaveAsDefault); }
 
-void MatSaveDialog::FillNames()
+void MatSaveDialog::FillNames() { FillNamesFrom(true); }
+
+void MatSaveDialog::FillNamesFrom(bool withDefault)
 {
     UpdatingGuard guard(this);
     ClearCombo(kNames);
-    fPreset.FillPopupFromFolder(kNames, fFolder);
+    if (withDefault)
+        fPreset.FillPopupFromFolder(kNames, fFolder);
+    else
+        fPreset.FillPopupWithoutDefault(kNames, fFolder);
     if (fProposedName) {
         AddComboEntry(kNames, fProposedName);
         SetItemText(kNames, *fProposedName);
@@ -85,20 +90,7 @@ void MatSaveDialog::FillNames()
     FocusItem(kNames, true);
 }
 
-void MatSaveDialogWithoutSaveAsDefault::FillNames()
-{
-    UpdatingGuard guard(this);
-    ClearCombo(kNames);
-    fPreset.FillPopupWithoutDefault(kNames, fFolder);
-    if (fProposedName) {
-        AddComboEntry(kNames, fProposedName);
-        SetItemText(kNames, *fProposedName);
-    } else {
-        SetItemText(kNames, TXString());
-    }
-    UpdateControls();
-    FocusItem(kNames, true);
-}
+void MatSaveDialogWithoutSaveAsDefault::FillNames() { FillNamesFrom(false); }
 
 void MatSaveDialog::UpdateControls()
 {

@@ -31,6 +31,8 @@ public:
     bool IsExistingName(const TXString& text) const { return !fExistingName.IsEmpty() && text == fExistingName; }
 
 protected:
+    // The preset names of the folder (with the default favourite or without), then the proposed name.
+    void FillNamesFrom(bool withDefault);
     void OnAsDefaultClicked();
     void OnNameChosen();
 

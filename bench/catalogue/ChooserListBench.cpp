@@ -5,14 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "../support/BenchHost.h"
 #include "catalogue/VedoDudazoDialog.h"
 #include "catalogue/services/Plankett.h"
 #include "core/ProgramFolders.h"
@@ -20,7 +19,6 @@
 #include "database/FrontInsertables.h"
 #include "database/SQLiteDB.h"
 #include "database/Suppliers.h"
-#include "host/HeadlessHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/NativePath.h"
 #include "ui/UserInterface.h"
@@ -38,22 +36,11 @@ std::string TypeName(int t) { return "Type " + std::to_string(t); }
 std::string SupplierName(int s) { return "Supplier " + std::to_string(s); }
 std::string Id(int t, int s, int i) { return "S-" + std::to_string(t) + "-" + std::to_string(s) + "-" + std::to_string(i); }
 
-struct BenchCatalogue {
-    std::filesystem::path root;
-    std::filesystem::path data;
-    HeadlessHost host;
+struct BenchCatalogue : BenchHost {
     ui::UserInterface ui;
 
-    BenchCatalogue()
+    BenchCatalogue() : BenchHost("lwbench-cat")
     {
-        root = std::filesystem::temp_directory_path() / ("lwbench-cat-" + std::to_string(::getpid()));
-        data = root / "data";
-        std::filesystem::create_directories(data);
-        std::filesystem::create_directories(root / "user");
-        host.environment().programFolder = (root / "program").string() + "/";
-        host.environment().userFolder = (root / "user").string() + "/";
-        host.environment().currentFolder = host.environment().userFolder;
-        InstallHost(&host);
         ui.Install(host);
         ResetSingletonRegistry();
         ResetProgramFolders();
@@ -66,8 +53,6 @@ struct BenchCatalogue {
         DestroyAllSingletons();
         ReleaseProgramFolders();
         InstallHost(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     void Fill()

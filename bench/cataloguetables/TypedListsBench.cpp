@@ -5,19 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "../support/BenchHost.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "database/FrontInsertables.h"
 #include "database/SQLiteDB.h"
 #include "database/Suppliers.h"
-#include "host/HeadlessHost.h"
 #include "sdk/NativePath.h"
 
 namespace {
@@ -28,21 +26,9 @@ constexpr int kSuppliers = 300;
 const char* const kType = "Type 7";
 const char* const kSupplier = "Supplier 123";
 
-struct BenchDatabase {
-    std::filesystem::path root;
-    std::filesystem::path data;
-    HeadlessHost host;
-
-    BenchDatabase()
+struct BenchDatabase : BenchHost {
+    BenchDatabase() : BenchHost("lwbench-fi")
     {
-        root = std::filesystem::temp_directory_path() / ("lwbench-fi-" + std::to_string(::getpid()));
-        data = root / "data";
-        std::filesystem::create_directories(data);
-        std::filesystem::create_directories(root / "user");
-        host.environment().programFolder = (root / "program").string() + "/";
-        host.environment().userFolder = (root / "user").string() + "/";
-        host.environment().currentFolder = host.environment().userFolder;
-        InstallHost(&host);
         ResetSingletonRegistry();
         ResetProgramFolders();
         StoreProgramFolders(NativePath::FromNative(data.string()), NativePath::FolderFromNative(data.string()), false,
@@ -54,8 +40,6 @@ struct BenchDatabase {
         DestroyAllSingletons();
         ReleaseProgramFolders();
         InstallHost(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     void Fill()

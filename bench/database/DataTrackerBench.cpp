@@ -5,18 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/BenchHost.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "database/DataTracker.h"
 #include "database/SQLiteDB.h"
-#include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "sdk/NativePath.h"
@@ -26,23 +24,11 @@ namespace {
 constexpr int kObjects = 10000;
 constexpr int kKeys = 20;
 
-struct TrackerBench {
-    std::filesystem::path root;
-    std::filesystem::path data;
-    HeadlessHost host;
+struct TrackerBench : BenchHost {
     std::shared_ptr<DataTracker> tracker;
-    IHost* previous = nullptr;
 
-    TrackerBench()
+    TrackerBench() : BenchHost("lwbench-tracker")
     {
-        root = std::filesystem::temp_directory_path() / ("lwbench-tracker-" + std::to_string(::getpid()));
-        data = root / "data";
-        std::filesystem::create_directories(data);
-        std::filesystem::create_directories(root / "user");
-        host.environment().programFolder = (root / "program").string() + "/";
-        host.environment().userFolder = (root / "user").string() + "/";
-        host.environment().currentFolder = host.environment().userFolder;
-        previous = InstallHost(&host);
         tracker = std::make_shared<DataTracker>(&host);
         auto t = tracker;
         host.RegisterInterface(IID_DataTracker, [t] { return t; });
@@ -50,8 +36,6 @@ struct TrackerBench {
     ~TrackerBench()
     {
         InstallHost(previous);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
     // A fresh connection with an empty tracker database, as at the start of a command run.
     SQLiteDB& Open()

@@ -3,19 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 
+#include "../support/BenchHost.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "database/SQLiteDB.h"
 #include "database/SQLiteTable.h"
-#include "host/HeadlessHost.h"
 #include "sdk/NativePath.h"
 
 namespace {
@@ -30,21 +28,10 @@ constexpr const char* kSpec =
     "price|NUMERIC\ttexture|TEXT\tformer_id|TEXT\r\n"
     "indexes:\r\n";
 
-struct BenchFolder {
-    std::filesystem::path root;
-    std::filesystem::path data;
-    HeadlessHost host;
+struct BenchFolder : BenchHost {
 
-    BenchFolder()
+    BenchFolder() : BenchHost("lwbench-db")
     {
-        root = std::filesystem::temp_directory_path() / ("lwbench-db-" + std::to_string(::getpid()));
-        data = root / "data";
-        std::filesystem::create_directories(data);
-        std::filesystem::create_directories(root / "user");
-        host.environment().programFolder = (root / "program").string() + "/";
-        host.environment().userFolder = (root / "user").string() + "/";
-        host.environment().currentFolder = host.environment().userFolder;
-        InstallHost(&host);
 
         std::mt19937 random(42);
         std::ofstream out(data / "Boards.txt", std::ios::binary);
@@ -60,8 +47,6 @@ struct BenchFolder {
     ~BenchFolder()
     {
         InstallHost(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 };
 

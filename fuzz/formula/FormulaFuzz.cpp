@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "../support/FuzzCheck.h"
+#include "../support/ScratchFile.h"
 #include "LWNCBoards/NCLogger.h"
 #include "core/WinFile.h"
 #include "formula/ControlStructureParser.h"
@@ -58,13 +58,9 @@ void FuzzTemplateLoop(const std::string& text)
 
 void FuzzSettings(const uint8_t* data, size_t size)
 {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("lw-formula-fuzz-" + std::to_string(getpid()) + ".ef")).string();
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    const std::string path = (lwfuzz::ScratchFolder("lw-formula-fuzz") / "input.ef").string();
+    if (!lwfuzz::WriteInput(path, data, size))
         return;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
     WinFile definition(NativePath::FromNative(path), kFileRead);
     ExportFileParser parser(definition);
     LW_FUZZ_CHECK(parser.ParseSettings() == 0);

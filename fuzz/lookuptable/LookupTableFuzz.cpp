@@ -4,20 +4,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "../support/FuzzCheck.h"
+#include "../support/ScratchFile.h"
 #include "geometry/LookupTable.h"
 #include "sdk/NativePath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / ("lw-lookuptable-fuzz-" + std::to_string(getpid()) + ".txt")).string();
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file)
+  const std::string path = (lwfuzz::ScratchFolder("lw-lookuptable-fuzz") / "input.txt").string();
+  if (!lwfuzz::WriteInput(path, data, size))
     return 0;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
 
   LookupTable table;
   table.Load(NativePath::FromNative(path));

@@ -13,44 +13,17 @@
 #include <system_error>
 
 #include "../support/FuzzCheck.h"
+#include "../support/HostFolder.h"
 #include "core/LWDatei.h"
 #include "core/LWFileReader.h"
 #include "core/LWTXStringArray.h"
 #include "core/Singleton.h"
 #include "core/VirtualLineFile.h"
-#include "host/HeadlessHost.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Setup {
-  fs::path folder;
-  std::unique_ptr<HeadlessHost> host;
-  Setup() {
-    std::string name = (fs::temp_directory_path() / "lwfuzz-settings-XXXXXX").string();
-    if (!::mkdtemp(name.data())) std::abort();
-    folder = name;
-    host = std::make_unique<HeadlessHost>();
-    host->Environment().userFolder = folder.string() + "/";
-    host->Environment().currentFolder = folder.string() + "/";
-    InstallHost(host.get());
-  }
-};
-
-Setup& TheSetup() {
-  // Never destroyed: the folder is removed at exit, after static destruction may have begun.
-  static Setup* setup = [] {
-    Setup* s = new Setup;
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(TheSetup().folder, ec);
-    });
-    return s;
-  }();
-  return *setup;
-}
 
 // The C conversion the readers follow, under the C numeric rules.
 double CStrtod(const TXString& text) {
@@ -91,12 +64,9 @@ class FieldReader : public LWDateiLineProcessor {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Setup& setup = TheSetup();
-  const fs::path file = setup.folder / "settings.txt";
-  {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  const fs::path& folder = lwfuzz::HostFolder("lwfuzz-settings");
+  const fs::path file = folder / "settings.txt";
+  lwfuzz::WriteInput(file, data, size);
   const TXString path = NativePath::FromNative(file.string());
 
   TXStringArray keys{"Width", "fStoredAccuracy", "fUnitsPerInch", "Groesse", "Tuer-Sprossen", "K", ""};

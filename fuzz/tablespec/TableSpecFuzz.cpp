@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "../support/FuzzCheck.h"
+#include "../support/HostFolder.h"
 #include "core/LWDatei.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
@@ -19,44 +20,11 @@
 #include "database/SQLiteTable.h"
 #include "database/SQLiteTablePopulator.h"
 #include "database/TableSpec.h"
-#include "host/HeadlessHost.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Setup {
-  fs::path folder;
-  std::unique_ptr<HeadlessHost> host;
-  Setup() {
-    std::string name = (fs::temp_directory_path() / "lwfuzz-tablespec-XXXXXX").string();
-    if (!::mkdtemp(name.data())) std::abort();
-    folder = name;
-    host = std::make_unique<HeadlessHost>();
-    host->Environment().userFolder = folder.string() + "/";
-    host->Environment().currentFolder = folder.string() + "/";
-    InstallHost(host.get());
-  }
-};
-
-Setup& TheSetup() {
-  // Never destroyed: the folder is removed at exit, after static destruction may have begun.
-  static Setup* setup = [] {
-    Setup* s = new Setup;
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(TheSetup().folder, ec);
-    });
-    return s;
-  }();
-  return *setup;
-}
-
-void Write(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Hands each line to the populator as the import does, and checks that only a failed database stops it.
 class Lines : public LWDateiLineProcessor {
@@ -75,15 +43,17 @@ class Lines : public LWDateiLineProcessor {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Setup& setup = TheSetup();
+  const fs::path& folder = lwfuzz::HostFolder("lwfuzz-tablespec");
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const fs::path dataDir = setup.folder / "data";
+  const fs::path dataDir = folder / "data";
   fs::remove_all(dataDir);
   fs::create_directories(dataDir);
 
   const size_t cut = input.find("\n--data--\n");
-  Write(dataDir / "TSpec.txt", input.substr(0, cut));
-  Write(dataDir / "T.txt", cut == std::string_view::npos ? std::string_view() : input.substr(cut + 10));
+  const std::string_view spec = input.substr(0, cut);
+  const std::string_view lines = cut == std::string_view::npos ? std::string_view() : input.substr(cut + 10);
+  lwfuzz::WriteInput(dataDir / "TSpec.txt", spec.data(), spec.size());
+  lwfuzz::WriteInput(dataDir / "T.txt", lines.data(), lines.size());
 
   ResetSingletonRegistry();
   ResetProgramFolders();

@@ -1,5 +1,4 @@
 // Texture lines of settings and preset files: "[prefix]key:" and 24 tab-separated fields.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -9,34 +8,14 @@
 #include <string>
 
 #include "../support/FuzzCheck.h"
+#include "../support/ScratchFile.h"
 #include "core/BasicParser.h"
 #include "hostobjects/Texture.h"
 
-namespace {
-
-// One file per process, rewritten for every input.
-const std::string& ScratchFile()
-{
-    static const std::string path = [] {
-        char name[] = "/tmp/lw_texture_fuzz_XXXXXX";
-        const int fd = mkstemp(name);
-        if (fd >= 0)
-            close(fd);
-        return std::string(name);
-    }();
-    return path;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string& path = ScratchFile();
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f)
+  const std::string path = (lwfuzz::ScratchFolder("lw_texture_fuzz") / "input").string();
+  if (!lwfuzz::WriteInput(path, data, size))
     return 0;
-  if (size > 0)
-    std::fwrite(data, 1, size, f);
-  std::fclose(f);
 
   BasicParser parser;
   if (parser.Open(TXString(path)) != 0)

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../support/FuzzCheck.h"
+#include "../support/ScratchFile.h"
 #include "PatchRun.h"
 #include "XmlFiles.h"
 
@@ -18,8 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path gRoot;
-
-void RemoveRoot() { fs::remove_all(gRoot); }
 
 std::string ReadBytes(const fs::path& path)
 {
@@ -43,11 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // Kept set up for the whole process; each run only counts up and down.
     InitialiseXml("en_US");
-    std::string pattern = (fs::temp_directory_path() / "fuzz-workspace-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    gRoot = pattern;
-    std::atexit(RemoveRoot);
+    gRoot = lwfuzz::ScratchFolder("fuzz-workspace");
     fs::create_directories(gRoot / "user");
     fs::create_directories(gRoot / "program");
     std::ofstream(gRoot / "prefs.xml") << "<Preferences><defaultWorkspace>W</defaultWorkspace></Preferences>";
@@ -60,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fs::path backup = gRoot / "user" / "W-PLBackup.vww";
     fs::remove(target);
     fs::remove(backup);
-    std::ofstream(gRoot / "program" / "W.vww", std::ios::binary).write(reinterpret_cast<const char*>(data), size);
+    lwfuzz::WriteInput(gRoot / "program" / "W.vww", data, size);
 
     const int first = Run();
     LW_FUZZ_CHECK(first == kPatched || first == kAlreadyPatched || first == kWorkspaceUnreadable);

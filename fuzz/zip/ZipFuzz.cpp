@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "../support/FuzzCheck.h"
+#include "../support/ScratchFile.h"
 #include "core/FileOperations.h"
 #include "core/Singleton.h"
 #include "sdk/NativePath.h"
@@ -17,19 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One scratch folder per process, kept alive past static destruction for its removal at exit.
-const fs::path& Root() {
-  static const fs::path* root = [] {
-    std::string name = (fs::temp_directory_path() / "lwfuzz-zip-XXXXXX").string();
-    if (!::mkdtemp(name.data())) std::abort();
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Root(), ec);
-    });
-    return new fs::path(name);
-  }();
-  return *root;
-}
+const fs::path& Root() { return lwfuzz::ScratchFolder("lwfuzz-zip"); }
 
 }  // namespace
 
@@ -44,10 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::create_directories(outside);
   // A link in the target that an entry may try to write through.
   fs::create_directory_symlink(outside, target / "via");
-  {
-    std::ofstream out(package, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  lwfuzz::WriteInput(package, data, size);
 
   ZipExtractionLimits limits;
   limits.maxTotalBytes = 1 << 20;

@@ -2,25 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "HostFixture.h"
+#include "SingletonsFixture.h"
 #include "LWNCBoards/NCLogger.h"
 #include "core/Singleton.h"
 #include "sdk/NativePath.h"
 
 namespace {
 
-class NCLoggerTest : public HostFixture {
+class NCLoggerTest : public SingletonsFixture {
 protected:
-    void SetUp() override
-    {
-        HostFixture::SetUp();
-        ResetSingletonRegistry();
-    }
-    void TearDown() override
-    {
-        DestroyAllSingletons();
-        HostFixture::TearDown();
-    }
     std::filesystem::path LogFile() const { return userDir() / "LWNCLog.txt"; }
     TXString LogPath() const { return NativePath::FromNative(LogFile().string()); }
     std::string Last() const

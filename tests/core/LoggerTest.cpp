@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "HostFixture.h"
+#include "SingletonsFixture.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
@@ -10,18 +10,8 @@
 
 namespace {
 
-class LoggerTest : public HostFixture {
+class LoggerTest : public SingletonsFixture {
 protected:
-    void SetUp() override
-    {
-        HostFixture::SetUp();
-        ResetSingletonRegistry();
-    }
-    void TearDown() override
-    {
-        DestroyAllSingletons();
-        HostFixture::TearDown();
-    }
     // One command run: log through the run log, then the command frame's end.
     void Run(const std::vector<TXString>& messages)
     {

@@ -30,19 +30,12 @@ public:
 
 }  // namespace
 
-class ComboBoxTest : public DialogsFixture {
+class ComboBoxTest : public TemplateFolderFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        fSaved = TemplateFolder();
-        WriteFileBytes(fTemplates.path() / (std::to_string(kTemplate) + ".dlg"), kTemplateText);
-        SetTemplateFolder(fTemplates.native());
-    }
-    void TearDown() override
-    {
-        SetTemplateFolder(fSaved);
-        DialogsFixture::TearDown();
+        TemplateFolderFixture::SetUp();
+        WriteTemplate(kTemplate, kTemplateText);
     }
     void WithDialog(const std::function<void(ComboDialog&, Session&)>& check)
     {
@@ -53,8 +46,6 @@ protected:
         });
         dialog.DoModal();
     }
-    TempFolder fTemplates;
-    std::string fSaved;
 };
 
 TEST_F(ComboBoxTest, SelectedTextFallsBackToTheControlTextWhereDashAndEmptyMeanNone)

@@ -35,19 +35,12 @@ public:
 
 }  // namespace
 
-class DialogDrawingAreaTest : public DialogsFixture {
+class DialogDrawingAreaTest : public TemplateFolderFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        fSaved = TemplateFolder();
-        WriteFileBytes(fTemplates.path() / (std::to_string(kTemplate) + ".dlg"), kTemplateText);
-        SetTemplateFolder(fTemplates.native());
-    }
-    void TearDown() override
-    {
-        SetTemplateFolder(fSaved);
-        DialogsFixture::TearDown();
+        TemplateFolderFixture::SetUp();
+        WriteTemplate(kTemplate, kTemplateText);
     }
     // Runs the check on the open dialog.
     void WithDialog(const std::function<void(EditorDialog&, Window&)>& check)
@@ -61,8 +54,6 @@ protected:
         running = &dialog;
         dialog.DoModal();
     }
-    TempFolder fTemplates;
-    std::string fSaved;
 };
 
 TEST_F(DialogDrawingAreaTest, ModelAndPixelMapWithMarginsShiftAndScrolling)

@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 #include "core/ProgramFolders.h"
 #include "sdk/NativePath.h"
+#include "ui/DialogTemplate.h"
 
 class DialogsFixture : public UiFixture {
 protected:
@@ -24,4 +25,27 @@ protected:
     {
         WriteFileBytes(DialogsDir() / name, text);
     }
+};
+
+// Dialogs whose templates come from a folder of the test's own; the previous template folder comes back
+// at tear-down.
+class TemplateFolderFixture : public DialogsFixture {
+protected:
+    void SetUp() override
+    {
+        DialogsFixture::SetUp();
+        fSaved = ui::TemplateFolder();
+        ui::SetTemplateFolder(fTemplates.native());
+    }
+    void TearDown() override
+    {
+        ui::SetTemplateFolder(fSaved);
+        DialogsFixture::TearDown();
+    }
+    void WriteTemplate(int id, const std::string& text) const
+    {
+        WriteFileBytes(fTemplates.path() / (std::to_string(id) + ".dlg"), text);
+    }
+    TempFolder fTemplates;
+    std::string fSaved;  // the folder before the test
 };

@@ -106,22 +106,13 @@ public:
 
 }  // namespace
 
-class ExternalDialogTest : public DialogsFixture {
+class ExternalDialogTest : public TemplateFolderFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        fSaved = TemplateFolder();
-        WriteFileBytes(fTemplates.path() / (std::to_string(kTemplate) + ".dlg"), kTemplateText);
-        SetTemplateFolder(fTemplates.native());
+        TemplateFolderFixture::SetUp();
+        WriteTemplate(kTemplate, kTemplateText);
     }
-    void TearDown() override
-    {
-        SetTemplateFolder(fSaved);
-        DialogsFixture::TearDown();
-    }
-    TempFolder fTemplates;
-    std::string fSaved;
 };
 
 TEST_F(ExternalDialogTest, LifeCycleFromInitToOKAndCancel)
@@ -289,7 +280,7 @@ TEST_F(ExternalDialogTest, HelpTextsFollowTheMouseWithTheProductName)
 
 TEST_F(ExternalDialogTest, PageWithoutHelpFieldWritesIntoItsOwners)
 {
-    WriteFileBytes(fTemplates.path() / "31002.dlg", "dialog 0 120 200 60 0\n40 edit 0 10 10 100 20 0 0\n");
+    WriteTemplate(31002, "dialog 0 120 200 60 0\n40 edit 0 10 10 100 20 0 0\n");
     struct Page : ExternalDialog {
         explicit Page(ExternalDialog* owner) : ExternalDialog(nullptr, 31002, owner, owner) {}
         bool InitDialog() override

@@ -126,23 +126,14 @@ Log From(const Log& log, const std::string& from)
 
 }  // namespace
 
-class TabbedDialogTest : public DialogsFixture {
+class TabbedDialogTest : public TemplateFolderFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        fSaved = TemplateFolder();
-        WriteFileBytes(fTemplates.path() / (std::to_string(kDialogTemplate) + ".dlg"), kDialogText);
-        WriteFileBytes(fTemplates.path() / (std::to_string(kPageTemplate) + ".dlg"), kPageText);
-        SetTemplateFolder(fTemplates.native());
+        TemplateFolderFixture::SetUp();
+        WriteTemplate(kDialogTemplate, kDialogText);
+        WriteTemplate(kPageTemplate, kPageText);
     }
-    void TearDown() override
-    {
-        SetTemplateFolder(fSaved);
-        DialogsFixture::TearDown();
-    }
-    TempFolder fTemplates;
-    std::string fSaved;
 };
 
 TEST_F(TabbedDialogTest, PagesFollowTheLifeCycleInTabOrder)

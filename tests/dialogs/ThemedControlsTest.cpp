@@ -84,14 +84,12 @@ public:
 
 }  // namespace
 
-class ThemedControlsTest : public DialogsFixture {
+class ThemedControlsTest : public TemplateFolderFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        fSaved = TemplateFolder();
-        WriteFileBytes(fTemplates.path() / (std::to_string(kTemplate) + ".dlg"),
-                       "dialog 100 100 400 300 0 \"Buttons\"\n"
+        TemplateFolderFixture::SetUp();
+        WriteTemplate(kTemplate, "dialog 100 100 400 300 0 \"Buttons\"\n"
                        "1 button defpush 300 260 80 22 0 0 \"OK\"\n"
                        "2 button push 210 260 80 22 0 0 \"Cancel\"\n"
                        "20 button push 10 10 80 40 0 0\n"
@@ -101,18 +99,14 @@ protected:
                        "31 static 0 20 130 100 20 0 0 \"first page\"\n"
                        "32 static 0 20 130 100 20 0 0 \"second page\"\n"
                        "33 static 0 20 130 100 20 0 0 \"third page\"\n");
-        SetTemplateFolder(fTemplates.native());
         RegisterImageSize("icon:500", 16, 16);
     }
     void TearDown() override
     {
         Theme().appThemed = false;
         SetThemeLibraryLoader(nullptr);
-        SetTemplateFolder(fSaved);
-        DialogsFixture::TearDown();
+        TemplateFolderFixture::TearDown();
     }
-    TempFolder fTemplates;
-    std::string fSaved;
 };
 
 TEST_F(ThemedControlsTest, ClassicButtonsPlaceTheirIcons)

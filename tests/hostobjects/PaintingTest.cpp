@@ -40,19 +40,12 @@ private:
     std::function<void(PaintDialog*)> fDraw;
 };
 
-class PaintingTest : public DialogsFixture {
+class PaintingTest : public TemplateFolderFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        fSaved = TemplateFolder();
-        WriteFileBytes(fTemplates.path() / (std::to_string(kTemplate) + ".dlg"), kTemplateText);
-        SetTemplateFolder(fTemplates.native());
-    }
-    void TearDown() override
-    {
-        SetTemplateFolder(fSaved);
-        DialogsFixture::TearDown();
+        TemplateFolderFixture::SetUp();
+        WriteTemplate(kTemplate, kTemplateText);
     }
     // The shapes the drawing put on the dialog's paint.
     std::vector<DrawOp> Paint(std::function<void(PaintDialog*)> draw)
@@ -78,8 +71,6 @@ protected:
     }
 
     FixedMapping mapping;
-    TempFolder fTemplates;
-    std::string fSaved;
 };
 
 TEST_F(PaintingTest, OutlineCircleAndPolygonGoThroughTheMapping)

@@ -1,4 +1,4 @@
-#include "HostFixture.h"
+#include "SingletonsFixture.h"
 
 #include <cmath>
 #include <cstring>
@@ -53,18 +53,8 @@ void PutBEDouble(uint8_t* at, double v)
         at[i] = uint8_t(bits >> (56 - 8 * i));
 }
 
-class TextureTest : public HostFixture {
+class TextureTest : public SingletonsFixture {
 protected:
-    void SetUp() override
-    {
-        HostFixture::SetUp();
-        ResetSingletonRegistry();
-    }
-    void TearDown() override
-    {
-        DestroyAllSingletons();
-        HostFixture::TearDown();
-    }
     hostdoc::HostDrawing& d() { return host().drawing(); }
 
     // A free data object holding the bytes as its record.

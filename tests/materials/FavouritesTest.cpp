@@ -87,16 +87,14 @@ std::vector<std::string> Entries(Session& s, int id)
 
 }  // namespace
 
-class FavouritesTest : public DialogsFixture {
+class FavouritesTest : public TemplateFolderFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        fSaved = TemplateFolder();
+        TemplateFolderFixture::SetUp();
         for (const char* id : {"11143", "11225"})
             fs::copy_file(fs::path(fSaved) / (std::string(id) + ".dlg"), fTemplates.path() / (std::string(id) + ".dlg"));
-        WriteFileBytes(fTemplates.path() / (std::to_string(kDoorTemplate) + ".dlg"), kDoorText);
-        SetTemplateFolder(fTemplates.native());
+        WriteTemplate(kDoorTemplate, kDoorText);
         InstallFavouriteDialogs();
         fs::create_directories(Doors());
         WritePreset(Doors() / "Narrow.txt", 300);
@@ -105,8 +103,7 @@ protected:
     void TearDown() override
     {
         RegisterFavouriteDialogs({});
-        SetTemplateFolder(fSaved);
-        DialogsFixture::TearDown();
+        TemplateFolderFixture::TearDown();
     }
     fs::path Favorites() const { return userDir() / "lw" / "LW Resources" / "Favorites"; }
     fs::path Doors() const { return Favorites() / "Doors"; }
@@ -119,8 +116,6 @@ protected:
         return fs::exists(path) && ReadFileBytes(path).find("Width:" + std::to_string(width) + "\r\n") != std::string::npos;
     }
 
-    TempFolder fTemplates;
-    std::string fSaved;
 };
 
 TEST_F(FavouritesTest, SaveChooseAndDefaultThroughTheRealDialogs)

@@ -66,15 +66,13 @@ public:
 
 }  // namespace
 
-class VorgabePopupTest : public DialogsFixture {
+class VorgabePopupTest : public TemplateFolderFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        fSaved = TemplateFolder();
+        TemplateFolderFixture::SetUp();
         for (const char* id : {"11143", "11225"})
             fs::copy_file(fs::path(fSaved) / (std::string(id) + ".dlg"), fTemplates.path() / (std::string(id) + ".dlg"));
-        SetTemplateFolder(fTemplates.native());
         InstallFavouriteDialogs();
         fs::create_directories(Doors());
         for (const char* name : {"Wide.txt", "Broken.txt", "CLI one.txt"})
@@ -83,12 +81,9 @@ protected:
     void TearDown() override
     {
         RegisterFavouriteDialogs({});
-        SetTemplateFolder(fSaved);
-        DialogsFixture::TearDown();
+        TemplateFolderFixture::TearDown();
     }
     fs::path Doors() const { return userDir() / "lw" / "LW Resources" / "Favorites" / "Doors"; }
-    TempFolder fTemplates;
-    std::string fSaved;
 };
 
 TEST_F(VorgabePopupTest, ChoicesLoadPresetsAndTheFavouritesDialogRefills)

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "HostFixture.h"
+#include "ModelFixture.h"
 #include "host/document/HostDrawing.h"
 #include "model/PartColorTable.h"
 #include "sdk/IHostDocument.h"
@@ -24,22 +24,8 @@ namespace {
 
 constexpr uint32_t kFRCL = MakeTag('F', 'R', 'C', 'L');
 
-class CarcassModelTest : public HostFixture {
+class CarcassModelTest : public ModelFixture {
 protected:
-    void SetUp() override
-    {
-        HostFixture::SetUp();
-        ResetSingletonRegistry();
-        ResetProgramFolders();
-        SetUpProgramFolders();
-    }
-    void TearDown() override
-    {
-        ReleaseProgramFolders();
-        DestroyAllSingletons();
-        HostFixture::TearDown();
-    }
-    fs::path Resources() const { return userDir() / "lw" / "LW Resources"; }
     void WriteFavorite(const std::string& name, const std::string& text) const
     {
         WriteFileBytes(Resources() / "Favorites" / name, text);

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "HostFixture.h"
+#include "ModelFixture.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "model/ConstructionGroups.h"
@@ -17,27 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ClassTableTest : public HostFixture {
+class ClassTableTest : public ModelFixture {
 protected:
-    void SetUp() override
-    {
-        HostFixture::SetUp();
-        ResetSingletonRegistry();
-        ResetProgramFolders();
-        SetUpProgramFolders();
-    }
-    void TearDown() override
-    {
-        ReleaseProgramFolders();
-        DestroyAllSingletons();
-        HostFixture::TearDown();
-    }
-    fs::path Resources() const { return userDir() / "lw" / "LW Resources"; }
     void WriteClasses(const std::string& text) const
     {
         WriteFileBytes(Resources() / "Configurations" / "Classes.txt", text);
     }
-    void WriteMaterial(const std::string& text) const { WriteFileBytes(Resources() / "Favorites" / "Material.txt", text); }
     static int32_t ClassCount() { return Host().Classes().GetLastClassIndex() + 1; }
 };
 

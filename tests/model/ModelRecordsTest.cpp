@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "HostFixture.h"
+#include "SingletonsFixture.h"
 #include "core/Singleton.h"
 #include "fittings/services/FittingRecord.h"
 #include "hostobjects/CADObject.h"
@@ -52,18 +52,8 @@ public:
 #pragma pack(pop)
 static_assert(sizeof(TestRecord) == TestRecord::kSize);
 
-class ModelRecordsTest : public HostFixture {
+class ModelRecordsTest : public SingletonsFixture {
 protected:
-    void SetUp() override
-    {
-        HostFixture::SetUp();
-        ResetSingletonRegistry();
-    }
-    void TearDown() override
-    {
-        DestroyAllSingletons();
-        HostFixture::TearDown();
-    }
     bool VersionChanged() { return RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged(); }
 };
 

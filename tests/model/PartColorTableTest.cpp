@@ -6,6 +6,7 @@
 
 #include "HostFixture.h"
 #include "core/LWLogger.h"
+#include "ModelFixture.h"
 #include "core/ProgramFolders.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/VWResourceList.h"
@@ -37,27 +38,12 @@ std::string ColorSet(int lines, const std::string& prefix = "")
     return text;
 }
 
-class PartColorTableTest : public HostFixture {
+class PartColorTableTest : public ModelFixture {
 protected:
-    void SetUp() override
-    {
-        HostFixture::SetUp();
-        ResetSingletonRegistry();
-        ResetProgramFolders();
-        SetUpProgramFolders();
-    }
-    void TearDown() override
-    {
-        ReleaseProgramFolders();
-        DestroyAllSingletons();
-        HostFixture::TearDown();
-    }
-    fs::path Resources() const { return userDir() / "lw" / "LW Resources"; }
     void WriteColorSet(const std::string& name, const std::string& text) const
     {
         WriteFileBytes(Resources() / "Settings" / "ColorSets" / name, text);
     }
-    void WriteMaterial(const std::string& text) const { WriteFileBytes(Resources() / "Favorites" / "Material.txt", text); }
     static ObjectColors Colors(uint16_t c) { return ObjectColors{c, c, 1, 0}; }
 };
 

@@ -81,29 +81,7 @@ SQLStatement MyPlankett::BuildRowsQuery(const TXString& typeName, const TXString
         query.sql += ", types";
     if (!supplierName.IsEmpty())
         query.sql += ", suppliers";
-    const bool named = !typeName.IsEmpty() || !supplierName.IsEmpty();
-    if (named)
-        query.sql += " WHERE ";
-    if (!typeName.IsEmpty()) {
-        query.sql += "myplankett.type = types.id AND types.name = ?";
-        query.params.push_back(typeName);
-    }
-    if (!supplierName.IsEmpty()) {
-        if (!typeName.IsEmpty())
-            query.sql += " AND ";
-        query.sql += "myplankett.supplier = suppliers.id AND suppliers.name = ?";
-        query.params.push_back(supplierName);
-    }
-    SQLStatement extra = GetExtraCondition();
-    if (!extra.IsEmpty() && !named) {
-        query.sql += " WHERE ";
-        TrimString(extra.sql);
-        LWTXString condition(extra.sql);
-        if (condition.StartsWith("AND"))
-            condition.RemovePrefix("AND");
-        extra.sql = condition;
-    }
-    query.Append(extra);
+    AppendNameFilter(query, "myplankett", typeName, supplierName, GetExtraCondition());
     query.sql += " ORDER BY myplankett.type, myplankett.supplier";
     return query;
 }

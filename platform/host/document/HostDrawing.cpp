@@ -658,25 +658,40 @@ void HostDrawing::DeleteObject(MCObjectHandle h, bool flag)
     fQueuedResets.erase(std::remove(fQueuedResets.begin(), fQueuedResets.end(), s), fQueuedResets.end());
 }
 
+uint32_t HostDrawing::CopyDepthFirst(
+    uint32_t slot, const std::function<uint32_t(uint32_t source)>& copyOne,
+    const std::function<void(uint32_t source, uint32_t copy, std::vector<PendingCopy>&)>& pushParts)
+{
+    auto& o = fData->objects;
+    std::vector<PendingCopy> pending{{slot, 0, CopyLink::kRoot}};
+    uint32_t root = 0;
+    while (!pending.empty()) {
+        const PendingCopy p = pending.back();
+        pending.pop_back();
+        const uint32_t c = copyOne(p.source);
+        switch (p.link) {
+        case CopyLink::kRoot: root = c; break;
+        case CopyLink::kMember: AppendMember(p.into, c); break;
+        case CopyLink::kAux: AttachAuxAtHead(p.into, c); break;
+        case CopyLink::kPath:
+            o[p.into].ref = c;
+            o[c].pathOwner = p.into;
+            break;
+        }
+        pushParts(p.source, c, pending);
+    }
+    return root;
+}
+
+// Members, then the auxiliary list from its tail (each attached at the head, so the order stays), then the
+// path.
 uint32_t HostDrawing::CopyTree(uint32_t slot)
 {
     auto& o = fData->objects;
-    enum Link : uint8_t { kRoot, kMember, kAux, kPath };
-    struct Pending {
-        uint32_t source;
-        uint32_t into;  // the copy it joins
-        Link link;
-    };
-    // Depth first with a stack of its own: members, then the auxiliary list from its tail (each attached at
-    // the head, so the order stays), then the path; nesting is as deep as a drawing makes it.
-    std::vector<Pending> pending{{slot, 0, kRoot}};
-    uint32_t root = 0;
-    while (!pending.empty()) {
-        const Pending p = pending.back();
-        pending.pop_back();
-        const uint32_t c = NewObject(o[p.source].type);
+    const auto copyOne = [&](uint32_t source) {
+        const uint32_t c = NewObject(o[source].type);
         {
-            Object copy = o[p.source];
+            Object copy = o[source];
             copy.parent = copy.owner = copy.prev = copy.next = copy.first = copy.last = copy.firstAux = 0;
             copy.pathOwner = 0;
             copy.name.clear();
@@ -685,24 +700,18 @@ uint32_t HostDrawing::CopyTree(uint32_t slot)
         }
         if (IsIndexedResource(o[c].type))
             GiveResourceIndex(c);
-        switch (p.link) {
-        case kRoot: root = c; break;
-        case kMember: AppendMember(p.into, c); break;
-        case kAux: AttachAuxAtHead(p.into, c); break;
-        case kPath:
-            o[p.into].ref = c;
-            o[c].pathOwner = p.into;
-            break;
-        }
+        return c;
+    };
+    const auto pushParts = [&](uint32_t source, uint32_t c, std::vector<PendingCopy>& pending) {
         // Pushed in reverse of the order they run.
-        if (o[c].type == ObjectType::kPluginObject && o[p.source].ref && o[o[p.source].ref].alive)
-            pending.push_back({o[p.source].ref, c, kPath});
-        for (uint32_t x = o[p.source].firstAux; x; x = o[x].next)
-            pending.push_back({x, c, kAux});
-        for (uint32_t m = o[p.source].last; m; m = o[m].prev)
-            pending.push_back({m, c, kMember});
-    }
-    return root;
+        if (o[c].type == ObjectType::kPluginObject && o[source].ref && o[o[source].ref].alive)
+            pending.push_back({o[source].ref, c, CopyLink::kPath});
+        for (uint32_t x = o[source].firstAux; x; x = o[x].next)
+            pending.push_back({x, c, CopyLink::kAux});
+        for (uint32_t m = o[source].last; m; m = o[m].prev)
+            pending.push_back({m, c, CopyLink::kMember});
+    };
+    return CopyDepthFirst(slot, copyOne, pushParts);
 }
 
 MCObjectHandle HostDrawing::DuplicateObject(MCObjectHandle h)

@@ -438,6 +438,17 @@ private:
     void Unlink(uint32_t slot);
     void Kill(uint32_t slot);
     uint32_t CopyTree(uint32_t slot);
+    enum class CopyLink : uint8_t { kRoot, kMember, kAux, kPath };
+    struct PendingCopy {
+        uint32_t source;
+        uint32_t into;  // the copy it joins
+        CopyLink link;
+    };
+    // Copies depth first with a stack of its own, as nesting is as deep as a drawing makes it: `copyOne`
+    // copies a source slot, `pushParts` pushes its parts in reverse of the order they are copied. Returns
+    // the copy of `slot`.
+    uint32_t CopyDepthFirst(uint32_t slot, const std::function<uint32_t(uint32_t source)>& copyOne,
+                            const std::function<void(uint32_t source, uint32_t copy, std::vector<PendingCopy>&)>& pushParts);
     bool CanHoldMembers(uint32_t container, uint32_t slot) const;
     bool IsAncestor(uint32_t maybeAncestor, uint32_t slot) const;
     Object* VertexObject(MCObjectHandle h, bool threeD);

@@ -142,37 +142,18 @@ uint32_t HostDrawing::CopyOne(const DrawingData& src, uint32_t s, std::map<uint3
 uint32_t HostDrawing::CopyFrom(const DrawingData& src, uint32_t s, std::map<uint32_t, uint32_t>& done)
 {
     const auto& so = src.objects;
-    enum Link : uint8_t { kRoot, kMember, kAux, kPath };
-    struct Pending {
-        uint32_t source;
-        uint32_t into;  // the copy it joins
-        Link link;
-    };
-    std::vector<Pending> pending{{s, 0, kRoot}};
-    uint32_t root = 0;
-    while (!pending.empty()) {
-        const Pending p = pending.back();
-        pending.pop_back();
-        const uint32_t c = CopyOne(src, p.source, done);
-        switch (p.link) {
-        case kRoot: root = c; break;
-        case kMember: AppendMember(p.into, c); break;
-        case kAux: AttachAuxAtHead(p.into, c); break;
-        case kPath:
-            fData->objects[p.into].ref = c;
-            fData->objects[c].pathOwner = p.into;
-            break;
-        }
+    const auto copyOne = [&](uint32_t source) { return CopyOne(src, source, done); };
+    const auto pushParts = [&](uint32_t source, uint32_t c, std::vector<PendingCopy>& pending) {
         // Pushed in reverse of the order they run.
-        const Object& x = so[p.source];
+        const Object& x = so[source];
         for (uint32_t a = x.firstAux; a; a = so[a].next)
-            pending.push_back({a, c, kAux});
+            pending.push_back({a, c, CopyLink::kAux});
         for (uint32_t m = x.last; m; m = so[m].prev)
-            pending.push_back({m, c, kMember});
+            pending.push_back({m, c, CopyLink::kMember});
         if (x.type == ObjectType::kPluginObject && x.ref && x.ref < so.size() && so[x.ref].alive)
-            pending.push_back({x.ref, c, kPath});
-    }
-    return root;
+            pending.push_back({x.ref, c, CopyLink::kPath});
+    };
+    return CopyDepthFirst(s, copyOne, pushParts);
 }
 
 uint32_t HostDrawing::ImportResource(const DrawingData& src, uint32_t s)
