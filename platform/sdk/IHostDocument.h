@@ -215,6 +215,10 @@ public:
     virtual MCObjectHandle ConvertTo3DPolygons(MCObjectHandle) { return nullptr; }
     // The area enclosed by a 2-D or 3-D polygon's vertices; 0 for other kinds.
     virtual double GetPolygonArea(MCObjectHandle) { return 0; }
+    // Meshes (40) of their vertices and solids (95) filling a box, both in their own axes and placed by
+    // their matrix (SetMatrix).
+    virtual MCObjectHandle CreateMesh(const std::vector<WorldPt3>&) { return nullptr; }
+    virtual MCObjectHandle CreateSolidBox(const WorldCube&) { return nullptr; }
 };
 
 // Object variables of a texture mapping object.

@@ -101,6 +101,11 @@ protected:
         d().CreateWall(WorldPt(0, 0), WorldPt(3000, 100), 115, heights);
         d().CreateSegmentCurve3D({{{0, 0, 0}, {10, 0, 5}}, {{10, 0, 5}, {10, 20, 5}}});
         d().CreateSurface3D({{0, 0, 0}, {30, 0, 0}, {30, 0, 40}});
+        d().CreateMesh({{0, 0, 0}, {1, 2, 3}});
+        WorldCube cube;
+        cube.Unite(WorldPt3(0, 0, 0));
+        cube.Unite(WorldPt3(10, 20, 30));
+        d().CreateSolidBox(cube);
 
         MCObjectHandle folder = d().CreateSymbolFolder("Doors", nullptr);
         MCObjectHandle def = d().CreateSymbolDefinition("Door-1", folder);
@@ -142,7 +147,7 @@ TEST_F(DocumentFileTest, EveryKindSurvivesSaveAndLoadWithAnIdenticalDump)
     for (const char* kind : {"line", "rectangle", "oval", "arc", "text", "locus2d", "locus3d", "polyline", "polygon3d",
                              "extrude", "solid", "symbolfolder", "symboldef", "symbol", "plugin", "format", "record",
                              "data", "texture", "hatch", "worksheet", "layer", "group", "wall", "curve3d",
-                             "surface3d"})
+                             "surface3d", "mesh", "solidbox"})
         EXPECT_NE(std::string::npos, before.find(std::string(" ") + kind + " ")) << kind;
     MCObjectHandle old = d().GetNamedObject("Oak");
     const int32_t nextIndex = d().GetResourceIndex(d().GetNamedObject("Door-1")) + 21;

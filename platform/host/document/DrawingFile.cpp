@@ -733,6 +733,8 @@ const char* KindName(int16_t t)
     case ObjectType::kWall: return "wall";
     case ObjectType::kCurve3D: return "curve3d";
     case ObjectType::kSurface3D: return "surface3d";
+    case ObjectType::kMesh: return "mesh";
+    case ObjectType::kSolid: return "solidbox";
     case ObjectType::kLayer: return "layer";
     case ObjectType::kRecordFormat: return "format";
     case ObjectType::kRecord: return "record";
@@ -834,6 +836,8 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
     case ObjectType::kPolygon3D:
     case ObjectType::kCurve3D:
     case ObjectType::kSurface3D:
+    case ObjectType::kMesh:
+    case ObjectType::kSolid:
         line += x.closed ? " closed" : " open";
         line += " vertices=";
         for (size_t i = 0; i < x.verts.size(); ++i) {

@@ -899,8 +899,17 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
         case ObjectType::kPolygon3D:
         case ObjectType::kCurve3D:
         case ObjectType::kSurface3D:
+        case ObjectType::kMesh:
             for (const Vertex& v : x.verts)
                 UnitePoint(cubes[t.cube], m, v.x, v.y, v.z);
+            break;
+        case ObjectType::kSolid:
+            if (x.verts.size() == 2) {
+                WorldCube box;
+                box.Unite(WorldPt3(x.verts[0].x, x.verts[0].y, x.verts[0].z));
+                box.Unite(WorldPt3(x.verts[1].x, x.verts[1].y, x.verts[1].z));
+                UniteBoxCorners(cubes[t.cube], m, box);
+            }
             break;
         case ObjectType::kLocus2D:
         case ObjectType::kLocus3D:
@@ -1480,6 +1489,24 @@ MCObjectHandle HostDrawing::CreateSurface3D(const std::vector<WorldPt3>& corners
     Object& x = fData->objects[s];
     for (const WorldPt3& p : corners)
         x.verts.push_back(Vertex{p.x, p.y, p.z, 0, 0});
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateMesh(const std::vector<WorldPt3>& vertices)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kMesh);
+    for (const WorldPt3& p : vertices)
+        fData->objects[s].verts.push_back(Vertex{p.x, p.y, p.z, 0, 0});
+    return HandleOf(s);
+}
+
+// A solid keeps the two opposite corners of its box as vertices.
+MCObjectHandle HostDrawing::CreateSolidBox(const WorldCube& box)
+{
+    if (box.IsEmpty())
+        return nullptr;
+    const uint32_t s = NewDrawingObject(ObjectType::kSolid);
+    fData->objects[s].verts = {Vertex{box.minX, box.minY, box.minZ, 0, 0}, Vertex{box.maxX, box.maxY, box.maxZ, 0, 0}};
     return HandleOf(s);
 }
 

@@ -240,6 +240,8 @@ public:
     MCObjectHandle CreateSurface3D(const std::vector<WorldPt3>&) override;
     MCObjectHandle ConvertTo3DPolygons(MCObjectHandle) override;
     double GetPolygonArea(MCObjectHandle) override;
+    MCObjectHandle CreateMesh(const std::vector<WorldPt3>&) override;
+    MCObjectHandle CreateSolidBox(const WorldCube&) override;
     int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t, MCObjectHandle&) override;
     int32_t GetClassIndex(MCObjectHandle) override;
     void SetClassIndex(MCObjectHandle, int32_t) override;
