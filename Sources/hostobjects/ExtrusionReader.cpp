@@ -501,11 +501,11 @@ bool ExtrusionReader::ReadCurve(MCObjectHandle curve)
         return std::abs(a.x - b.x) <= kSamePoint && std::abs(a.y - b.y) <= kSamePoint && std::abs(a.z - b.z) <= kSamePoint;
     };
     // Chains the segments end to end; each step uses a segment other than the one just used, and the
-    // chain is at most as long as the segments, so a crossing or a loop cannot run on.
+    // chain holds at most one point more than there are segments, so a crossing or a loop cannot run on.
     std::vector<WorldPt3> chain{segments[0].first};
     WorldPt3 current = segments[0].second;
     size_t used = 0;
-    for (size_t step = 1; step < segments.size() && !same(current, chain.front()); ++step) {
+    while (!same(current, chain.front()) && chain.size() <= segments.size()) {
         chain.push_back(current);
         size_t found = segments.size();
         for (size_t i = 0; i < segments.size() && found == segments.size(); ++i)

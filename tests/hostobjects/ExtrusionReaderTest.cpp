@@ -285,6 +285,7 @@ TEST_F(ExtrusionReaderTest, SegmentCurvesAndSurfaces)
     } cases[] = {
         {"curve of a rectangle", d().CreateSegmentCurve3D(square), true, false},
         {"open curve, three corners", d().CreateSegmentCurve3D(open), false, true},
+        {"three sides, closed by the reading", d().CreateSegmentCurve3D({square[0], square[3], square[1]}), true, false},
         {"surface of a rectangle", d().CreateSurface3D({{0, 0, 0}, {30, 0, 0}, {30, 0, 20}, {0, 0, 20}}), true, false},
         {"surface of nine corners", d().CreateSurface3D(nine), false, true},
     };
