@@ -6,6 +6,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "geometry/services/PlaneGeometry.h"
+#include "hostobjects/ObjectUtilities.h"
 #include "geometry/services/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -21,6 +22,11 @@ constexpr int16_t kMaxReadVertices = 32;
 constexpr size_t kMinCorners = 4;
 constexpr size_t kMaxCorners = 8;
 constexpr int16_t kType34 = 34;
+constexpr size_t kMaxFaces = 16;
+constexpr double kMinFaceArea = 0.0001;
+constexpr size_t kMaxSegments = 8;
+constexpr double kSamePoint = 1e-7;
+constexpr const char* kTaperedExtrude = "Tapered Extrude";
 
 IHostDocument& Doc() { return Host().Document(); }
 
@@ -140,11 +146,17 @@ bool ExtrusionReader::Read(bool firstEdges)
         ok = ReadGroup();
         break;
     case ObjectType::kWall:
+        ok = ReadWall();
+        break;
     case ObjectType::kCurve3D:
-    case 113:
+        ok = ReadCurve(fSourceHandle);
+        break;
+    case ObjectType::kSurface3D:
+        ok = ReadSurface();
+        break;
     case ObjectType::kPluginObject:
-        // Their conversions to 3-D faces are not offered by the host.
-        return false;
+        ok = ReadTaperedExtrude();
+        break;
     default:
         break;
     }
@@ -352,6 +364,186 @@ bool ExtrusionReader::ReadGroup()
     fOrientation = nested.fOrientation;
     if (nested.fResult)
         fResult = Doc().DuplicateObject(nested.fResult);
+    return true;
+}
+
+bool ExtrusionReader::OutlineFromTemporary(MCObjectHandle polygon)
+{
+    fWorking = polygon;
+    const bool ok = OutlineFromWorkingPolygon();
+    Doc().DeleteObject(polygon, false);
+    fWorking = nullptr;
+    return ok;
+}
+
+bool ExtrusionReader::ReadWall()
+{
+    const MCObjectHandle group = Doc().ConvertTo3DPolygons(fSourceHandle);
+    if (!group)
+        return false;
+    if (Doc().GetObjectType(group) != ObjectType::kGroup) {
+        Doc().DeleteObject(group, false);
+        return false;
+    }
+    struct Face {
+        MCObjectHandle handle;
+        double area;
+    };
+    std::vector<Face> faces;
+    for (MCObjectHandle m = Doc().FirstMember(group); m && faces.size() < kMaxFaces; m = Doc().NextObject(m)) {
+        if (Doc().GetObjectType(m) != ObjectType::kPolygon3D)
+            continue;
+        Doc().SetClosed(m, true);
+        const double area = Doc().GetPolygonArea(m);
+        if (area > kMinFaceArea)
+            faces.push_back({m, area});
+    }
+    // Too few faces of any size: nothing to read the wall's outline from.
+    if (faces.size() < 2) {
+        Doc().DeleteObject(group, false);
+        return false;
+    }
+    std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.area > b.area; });
+
+    // The frame of the largest face, from its first vertex of the smallest x.
+    const std::vector<WorldPt3> v = Vertices3D(faces[0].handle, static_cast<int16_t>(kMaxFaces));
+    const size_t n = v.size();
+    size_t h = 0;
+    for (size_t i = 1; i < n; ++i)
+        if (v[i].x < v[h].x)
+            h = i;
+    const WorldPt3& next = v[(h + 1) % n];
+    const WorldPt3& prev = v[(h + n - 1) % n];
+    WorldPt3 xAxis, second;
+    if (std::abs(next.x - v[h].x) <= kSameLevel) {
+        xAxis = next - v[h];
+        second = prev - v[h];
+    } else if (std::abs(prev.x - v[h].x) <= kSameLevel || (n == 3 && std::abs(next.x - prev.x) <= kSameLevel)) {
+        xAxis = v[h] - prev;
+        if (xAxis.x < 0)
+            xAxis = Negated(xAxis);
+        second = next - v[h];
+    } else {
+        Doc().DeleteObject(group, false);
+        return false;
+    }
+    const WorldPt3 normal = Cross(xAxis, second);
+    if (normal.x == 0 && normal.y == 0 && normal.z == 0) {
+        Doc().DeleteObject(group, false);
+        return false;
+    }
+    TransformMatrix frameInverse = FrameOf(xAxis, normal).Inverse();
+
+    // The lower of the two faces as the view sees them; on equal height the second.
+    auto viewHeight = [this](MCObjectHandle face) {
+        const std::vector<WorldPt3> p = Vertices3D(face, kMaxWorkingVertices);
+        WorldPt3 mean(0, 0, 0);
+        for (const WorldPt3& q : p)
+            mean = WorldPt3(mean.x + q.x / p.size(), mean.y + q.y / p.size(), mean.z + q.z / p.size());
+        return fView.TransformVector(mean).z;
+    };
+    const MCObjectHandle lower =
+        viewHeight(faces[0].handle) < viewHeight(faces[1].handle) ? faces[0].handle : faces[1].handle;
+    const MCObjectHandle working = Doc().DuplicateObject(lower);
+    if (working && Doc().ParentObject(working) == group)
+        Doc().AddToContainer(working, Host().Classes().ActiveLayer());
+    Doc().DeleteObject(group, false);
+    if (!working)
+        return false;
+    if (!OutlineFromTemporary(working))
+        return false;
+    for (int i = 0; i < 9; ++i)
+        fPlacement.v[i] = frameInverse.v[i];
+    for (int i = 0; i < 3; ++i)
+        fPlacement.v[i] = -fPlacement.v[i];
+    fOrientation = ExtrusionOrientation::kOther;
+    return true;
+}
+
+bool ExtrusionReader::ReadSurface()
+{
+    const MCObjectHandle group = Doc().ConvertTo3DPolygons(fSourceHandle);
+    if (!group)
+        return false;
+    const MCObjectHandle first = Doc().GetObjectType(group) == ObjectType::kGroup ? Doc().FirstMember(group) : nullptr;
+    if (!first || Doc().GetObjectType(first) != ObjectType::kPolygon3D) {
+        Doc().DeleteObject(group, false);
+        return false;
+    }
+    // Read inside the group; the group goes with it.
+    fWorking = first;
+    const bool ok = OutlineFromWorkingPolygon();
+    fWorking = nullptr;
+    Doc().DeleteObject(group, false);
+    return ok;
+}
+
+bool ExtrusionReader::ReadCurve(MCObjectHandle curve)
+{
+    const MCObjectHandle group = Doc().ConvertTo3DPolygons(curve);
+    if (!group)
+        return false;
+    std::vector<std::pair<WorldPt3, WorldPt3>> segments;
+    if (Doc().GetObjectType(group) == ObjectType::kGroup) {
+        for (MCObjectHandle m = Doc().FirstMember(group); m && segments.size() < kMaxSegments; m = Doc().NextObject(m)) {
+            if (Doc().GetObjectType(m) != ObjectType::kPolygon3D || Doc().GetVertexCount(m) < 2)
+                continue;
+            WorldPt3 p(0, 0, 0), q(0, 0, 0);
+            Doc().Get3DVertex(m, 1, p);
+            Doc().Get3DVertex(m, 2, q);
+            segments.emplace_back(p, q);
+        }
+    }
+    Doc().DeleteObject(group, false);
+    if (segments.empty())
+        return false;
+    auto same = [](const WorldPt3& a, const WorldPt3& b) {
+        return std::abs(a.x - b.x) <= kSamePoint && std::abs(a.y - b.y) <= kSamePoint && std::abs(a.z - b.z) <= kSamePoint;
+    };
+    // Chains the segments end to end; each step uses a segment other than the one just used, and the
+    // chain holds at most one point more than there are segments, so a crossing or a loop cannot run on.
+    std::vector<WorldPt3> chain{segments[0].first};
+    WorldPt3 current = segments[0].second;
+    size_t used = 0;
+    while (!same(current, chain.front()) && chain.size() <= segments.size()) {
+        chain.push_back(current);
+        size_t found = segments.size();
+        for (size_t i = 0; i < segments.size() && found == segments.size(); ++i)
+            if (i != used && (same(segments[i].first, current) || same(segments[i].second, current)))
+                found = i;
+        if (found == segments.size())
+            break;
+        current = same(segments[found].first, current) ? segments[found].second : segments[found].first;
+        used = found;
+    }
+    const MCObjectHandle polygon = Doc().Create3DPolygon();
+    if (!polygon)
+        return false;
+    for (const WorldPt3& p : chain)
+        Doc().Add3DVertex(polygon, p, true);
+    Doc().SetClosed(polygon, true);
+    return OutlineFromTemporary(polygon);
+}
+
+bool ExtrusionReader::ReadTaperedExtrude()
+{
+    MCObjectHandle record = nullptr, format = nullptr;
+    if (!FindParametricRecord(VWObjectHandle(fSourceHandle), record, format) ||
+        Doc().GetObjectName(format) != TXString(kTaperedExtrude))
+        return false;
+    MCObjectHandle geometry = Doc().FirstMember(fSourceHandle);
+    if (geometry && Doc().GetObjectType(geometry) == ObjectType::kGroup)
+        geometry = Doc().FirstMember(geometry);
+    if (!geometry || Doc().GetObjectType(geometry) != ObjectType::kCurve3D || !ReadCurve(geometry))
+        return false;
+    TransformMatrix matrix;
+    Doc().GetMatrix(fSourceHandle, matrix);
+    // The profile stands upright in the object: turned a quarter about the y axis, then placed.
+    TransformMatrix combined = TransformMatrix::RotationY(90).Then(matrix);
+    const WorldPt3 carried = combined.TransformVector(fPlacement.Offset());
+    const WorldPt3 shift = matrix.Offset();
+    combined.SetOffset(WorldPt3(carried.x + shift.x, carried.y + shift.y, carried.z + shift.z));
+    fPlacement = combined;
     return true;
 }
 

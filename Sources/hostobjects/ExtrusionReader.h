@@ -40,6 +40,12 @@ private:
     bool ReadPolygon3D();
     bool ReadExtrude();
     bool ReadGroup();
+    bool ReadWall();
+    bool ReadSurface();
+    bool ReadCurve(MCObjectHandle curve);
+    bool ReadTaperedExtrude();
+    // Outline of a temporary working polygon, which is deleted afterwards.
+    bool OutlineFromTemporary(MCObjectHandle polygon);
     // The outline of the working 3-D polygon; the placement is set from its plane.
     bool OutlineFromWorkingPolygon();
     // A closed 2-D polygon of the cleaned points; false when more than eight corners remain.

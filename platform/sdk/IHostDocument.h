@@ -3,6 +3,9 @@
 // Every operation accepts a null or stale handle and then answers zero, null, false or empty.
 // Angles are degrees unless a line says radians. Vertex numbers start at 1.
 
+#include <utility>
+#include <vector>
+
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
@@ -203,6 +206,19 @@ public:
     virtual MCObjectHandle ConvertRectangleToPolygon(MCObjectHandle, bool /*deleteSource*/) { return nullptr; }
     // The colours the document gives new objects.
     virtual bool GetDefaultColors(ObjectColors&) { return false; }
+    // 3-D curves of segments (111): each segment a pair of 3-D points.
+    virtual MCObjectHandle CreateSegmentCurve3D(const std::vector<std::pair<WorldPt3, WorldPt3>>&) { return nullptr; }
+    // Surfaces (113) of one flat face, its corners in order.
+    virtual MCObjectHandle CreateSurface3D(const std::vector<WorldPt3>&) { return nullptr; }
+    // A new group of 3-D polygons in the current container: a wall's six faces, a 111's segments (two
+    // vertices each) or a 113's face; null for other kinds.
+    virtual MCObjectHandle ConvertTo3DPolygons(MCObjectHandle) { return nullptr; }
+    // The area enclosed by a 2-D or 3-D polygon's vertices; 0 for other kinds.
+    virtual double GetPolygonArea(MCObjectHandle) { return 0; }
+    // Meshes (40) of their vertices and solids (95) filling a box, both in their own axes and placed by
+    // their matrix (SetMatrix).
+    virtual MCObjectHandle CreateMesh(const std::vector<WorldPt3>&) { return nullptr; }
+    virtual MCObjectHandle CreateSolidBox(const WorldCube&) { return nullptr; }
 };
 
 // Object variables of a texture mapping object.

@@ -47,6 +47,7 @@ constexpr int16_t kSolid = 95;
 constexpr int16_t kTexture = 97;
 constexpr int16_t kDocumentHeader = 100; // the document's own object: carries the document-wide aux list
 constexpr int16_t kCurve3D = 111;        // read, like a 3-D polygon, through its 3-D vertices
+constexpr int16_t kSurface3D = 113;      // converted to a group holding its 3-D face
 // Further resource kinds of the host's libraries; the headless host lists none of them.
 constexpr int16_t kLibraryResource115 = 115;
 constexpr int16_t kLibraryResource119 = 119;

@@ -97,6 +97,16 @@ protected:
         MCObjectHandle solid = nullptr;
         d().SolidOperation(ea, eb, SolidOperation::kSubtract, solid);
 
+        const double heights[4] = {2400, 0, 2100, -0.5};
+        d().CreateWall(WorldPt(0, 0), WorldPt(3000, 100), 115, heights);
+        d().CreateSegmentCurve3D({{{0, 0, 0}, {10, 0, 5}}, {{10, 0, 5}, {10, 20, 5}}});
+        d().CreateSurface3D({{0, 0, 0}, {30, 0, 0}, {30, 0, 40}});
+        d().CreateMesh({{0, 0, 0}, {1, 2, 3}});
+        WorldCube cube;
+        cube.Unite(WorldPt3(0, 0, 0));
+        cube.Unite(WorldPt3(10, 20, 30));
+        d().CreateSolidBox(cube);
+
         MCObjectHandle folder = d().CreateSymbolFolder("Doors", nullptr);
         MCObjectHandle def = d().CreateSymbolDefinition("Door-1", folder);
         MCObjectHandle inDef = d().CreateRectangle(WorldRect(1, 0, 0, 1));
@@ -136,7 +146,8 @@ TEST_F(DocumentFileTest, EveryKindSurvivesSaveAndLoadWithAnIdenticalDump)
     const std::string before = DumpDrawing(d());
     for (const char* kind : {"line", "rectangle", "oval", "arc", "text", "locus2d", "locus3d", "polyline", "polygon3d",
                              "extrude", "solid", "symbolfolder", "symboldef", "symbol", "plugin", "format", "record",
-                             "data", "texture", "hatch", "worksheet", "layer", "group"})
+                             "data", "texture", "hatch", "worksheet", "layer", "group", "wall", "curve3d",
+                             "surface3d", "mesh", "solidbox"})
         EXPECT_NE(std::string::npos, before.find(std::string(" ") + kind + " ")) << kind;
     MCObjectHandle old = d().GetNamedObject("Oak");
     const int32_t nextIndex = d().GetResourceIndex(d().GetNamedObject("Door-1")) + 21;

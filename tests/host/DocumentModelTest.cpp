@@ -1,5 +1,7 @@
 #include "HostFixture.h"
 
+#include <cmath>
+
 #include "host/document/HostDrawing.h"
 
 namespace {
@@ -199,6 +201,56 @@ TEST_F(DocumentModelTest, SolidsHoldTheirOperandsAndBoxCutsAreExact)
     EXPECT_NE(0, d().SolidOperation(near, far, SolidOperation::kIntersect, result));
     EXPECT_EQ(nullptr, result);
     EXPECT_EQ(d().ActiveLayer(), d().ParentObject(near)) << "a refused operation leaves its operands";
+}
+
+TEST_F(DocumentModelTest, WallsCurvesAndSurfacesConvertToGroupsOf3DPolygons)
+{
+    const double heights[4] = {50, 0, 30, 0};
+    MCObjectHandle wall = d().CreateWall(WorldPt(0, 0), WorldPt(100, 0), 10, heights);
+    MCObjectHandle curve = d().CreateSegmentCurve3D({{{0, 0, 0}, {10, 0, 5}}, {{10, 0, 5}, {10, 20, 5}}});
+    MCObjectHandle surface = d().CreateSurface3D({{0, 0, 0}, {30, 0, 0}, {30, 0, 40}, {0, 0, 40}});
+    WorldCube c;
+    ASSERT_TRUE(d().Get3DBounds(curve, c));
+    EXPECT_EQ(20, c.maxY);
+    EXPECT_EQ(5, c.maxZ);
+    ASSERT_TRUE(d().Get3DBounds(surface, c));
+    EXPECT_EQ(40, c.maxZ);
+
+    struct Case {
+        const char* what;
+        MCObjectHandle source;
+        std::vector<int16_t> vertexCounts;
+        std::vector<double> areas;
+    } cases[] = {
+        // Sides of a wall sloping from 50 to 30, top, bottom and the two ends.
+        {"wall", wall, {4, 4, 4, 4, 4, 4}, {4000, 4000, std::sqrt(100.0 * 100 + 20 * 20) * 10, 1000, 500, 300}},
+        {"curve", curve, {2, 2}, {0, 0}},
+        {"surface", surface, {4}, {1200}},
+    };
+    for (const Case& k : cases) {
+        MCObjectHandle group = d().ConvertTo3DPolygons(k.source);
+        ASSERT_EQ(ObjectType::kGroup, d().GetObjectType(group)) << k.what;
+        EXPECT_EQ(d().ActiveLayer(), d().ParentObject(group)) << k.what;
+        std::vector<int16_t> counts;
+        std::vector<double> areas;
+        for (MCObjectHandle m = d().FirstMember(group); m; m = d().NextObject(m)) {
+            EXPECT_EQ(ObjectType::kPolygon3D, d().GetObjectType(m)) << k.what;
+            counts.push_back(d().GetVertexCount(m));
+            areas.push_back(d().GetPolygonArea(m));
+        }
+        EXPECT_EQ(k.vertexCounts, counts) << k.what;
+        ASSERT_EQ(k.areas.size(), areas.size()) << k.what;
+        for (size_t i = 0; i < areas.size(); ++i)
+            EXPECT_NEAR(k.areas[i], areas[i], 1e-9) << k.what << " face " << i;
+        d().DeleteObject(group, false);
+    }
+    EXPECT_EQ(nullptr, d().ConvertTo3DPolygons(d().CreateRectangle(WorldRect(10, 0, 0, 10))));
+
+    MCObjectHandle flat = d().CreatePolygon();
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(20, 0), WorldPt(20, 10), WorldPt(10, 10), WorldPt(10, 30), WorldPt(0, 30)})
+        d().AddVertex(flat, p, VertexType::kCorner, 0, true);
+    EXPECT_DOUBLE_EQ(400, d().GetPolygonArea(flat)) << "an L-shape";
+    EXPECT_EQ(0, d().GetPolygonArea(wall)) << "only polygons have an area";
 }
 
 TEST_F(DocumentModelTest, AuxListsAttachAtTheHeadAndKeepBytes)

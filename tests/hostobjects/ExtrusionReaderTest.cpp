@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 
+#include <cmath>
 #include <set>
 
 #include "host/document/HostDrawing.h"
@@ -225,4 +226,127 @@ TEST_F(ExtrusionReaderTest, OutlineOfTheFirstReadableElement)
     EXPECT_EQ(4u, Outline(outline.GetHandle()).size());
     EXPECT_EQ((std::set<MCObjectHandle>{line, rect, outline.GetHandle()}), Added());
     EXPECT_FALSE(VWObjectList().CreateOutlineOfFirst().IsSet());
+}
+
+TEST_F(ExtrusionReaderTest, WallIsReadFromItsLowerSideFace)
+{
+    const double heights[4] = {50, 0, 50, 0};
+    MCObjectHandle wall = d().CreateWall(WorldPt(0, 0), WorldPt(100, 0), 10, heights);
+    CADObject source(wall);
+    {
+        ExtrusionReader reader(source);
+        ASSERT_TRUE(reader.Read(false));
+        EXPECT_EQ(ExtrusionOrientation::kOther, reader.GetOrientation());
+        EXPECT_FALSE(reader.HasError());
+        ASSERT_EQ(4u, Outline(source.GetHandle()).size());
+        WorldRect box;
+        d().Get2DBounds(source.GetHandle(), box);
+        EXPECT_NEAR(5000, box.Width() * box.Height(), 1e-6) << "a side face, 100 long and 50 high";
+        const TransformMatrix& m = reader.GetPlacement();
+        // Rows of unit length, square to each other: the placement turns without scaling.
+        for (int i = 0; i < 3; ++i) {
+            const WorldPt3 a = m.Axis(i), b = m.Axis((i + 1) % 3);
+            EXPECT_NEAR(1, a.x * a.x + a.y * a.y + a.z * a.z, 1e-9) << i;
+            EXPECT_NEAR(0, a.x * b.x + a.y * b.y + a.z * b.z, 1e-9) << i;
+        }
+        EXPECT_NEAR(5, std::abs(m.Offset().y), 1e-9) << "on one side of the centre line";
+    }
+    EXPECT_EQ(std::set<MCObjectHandle>{wall}, Added()) << "faces, group and outline are gone";
+}
+
+TEST_F(ExtrusionReaderTest, WallWithoutTwoFacesFailsQuietly)
+{
+    const double none[4] = {0, 0, 0, 0};
+    MCObjectHandle wall = d().CreateWall(WorldPt(10, 10), WorldPt(10, 10), 10, none);
+    CADObject source(wall);
+    {
+        ExtrusionReader reader(source);
+        EXPECT_FALSE(reader.Read(false));
+        EXPECT_FALSE(reader.HasError());
+    }
+    EXPECT_TRUE(alerts().Records().empty());
+    EXPECT_EQ(std::set<MCObjectHandle>{wall}, Added());
+}
+
+TEST_F(ExtrusionReaderTest, SegmentCurvesAndSurfaces)
+{
+    // A 30 x 20 rectangle standing in the x-z plane; its segments out of order and some reversed.
+    const std::vector<std::pair<WorldPt3, WorldPt3>> square = {
+        {{0, 0, 0}, {30, 0, 0}}, {{0, 0, 20}, {30, 0, 20}}, {{0, 0, 20}, {0, 0, 0}}, {{30, 0, 0}, {30, 0, 20}}};
+    const std::vector<std::pair<WorldPt3, WorldPt3>> open = {{{0, 0, 0}, {30, 0, 0}}, {{30, 0, 0}, {30, 0, 20}}};
+    std::vector<WorldPt3> nine;
+    for (int i = 0; i < 9; ++i)
+        nine.push_back(WorldPt3(10 * std::cos(i * 2 * M_PI / 9), 0, 10 * std::sin(i * 2 * M_PI / 9)));
+    struct Case {
+        const char* what;
+        MCObjectHandle source;
+        bool read;
+        bool error;
+    } cases[] = {
+        {"curve of a rectangle", d().CreateSegmentCurve3D(square), true, false},
+        {"open curve, three corners", d().CreateSegmentCurve3D(open), false, true},
+        {"three sides, closed by the reading", d().CreateSegmentCurve3D({square[0], square[3], square[1]}), true, false},
+        {"surface of a rectangle", d().CreateSurface3D({{0, 0, 0}, {30, 0, 0}, {30, 0, 20}, {0, 0, 20}}), true, false},
+        {"surface of nine corners", d().CreateSurface3D(nine), false, true},
+    };
+    std::set<MCObjectHandle> made;
+    for (const Case& c : cases)
+        made.insert(c.source);
+    for (const Case& c : cases) {
+        alerts().ClearRecords();
+        CADObject source(c.source);
+        {
+            ExtrusionReader reader(source);
+            ASSERT_EQ(c.read, reader.Read(false)) << c.what;
+            EXPECT_EQ(c.error, reader.HasError()) << c.what;
+            EXPECT_EQ(c.error ? 1u : 0u, alerts().Records().size()) << c.what;
+            if (c.read) {
+                EXPECT_EQ(4u, Outline(source.GetHandle()).size()) << c.what;
+                WorldRect box;
+                d().Get2DBounds(source.GetHandle(), box);
+                EXPECT_NEAR(30, box.Width(), 1e-9) << c.what;
+                EXPECT_NEAR(20, box.Height(), 1e-9) << c.what;
+                EXPECT_EQ(WorldPt3(0, 0, 0), reader.GetPlacement().Offset()) << c.what;
+            }
+        }
+        EXPECT_EQ(made, Added()) << c.what;
+        d().DeleteObject(c.source, false);
+        made.erase(c.source);
+    }
+}
+
+TEST_F(ExtrusionReaderTest, TaperedExtrudeIsReadFromItsCurveTurnedUpright)
+{
+    const std::vector<std::pair<WorldPt3, WorldPt3>> square = {
+        {{0, 0, 0}, {30, 0, 0}}, {{30, 0, 0}, {30, 20, 0}}, {{30, 20, 0}, {0, 20, 0}}, {{0, 20, 0}, {0, 0, 0}}};
+    auto make = [&](const char* name) {
+        if (!d().IsPluginTypeRegistered(name))
+            d().RegisterPluginType(name, {}, nullptr);
+        MCObjectHandle object = d().CreatePluginObject(name, WorldPt(100, 50), 0);
+        MCObjectHandle curve = d().CreateSegmentCurve3D(square);
+        d().AddToContainer(curve, object);
+        return object;
+    };
+    MCObjectHandle tapered = make("Tapered Extrude");
+    CADObject source(tapered);
+    {
+        ExtrusionReader reader(source);
+        ASSERT_TRUE(reader.Read(false));
+        EXPECT_EQ(4u, Outline(source.GetHandle()).size());
+        const TransformMatrix expected = TransformMatrix::RotationY(90);
+        const TransformMatrix& m = reader.GetPlacement();
+        for (int i = 0; i < 9; ++i)
+            EXPECT_NEAR(expected.v[i], m.v[i], 1e-12) << i;
+        // The curve's corner (0, 0, 0) turned upright, then moved to the object's place.
+        EXPECT_NEAR(100, m.Offset().x, 1e-9);
+        EXPECT_NEAR(50, m.Offset().y, 1e-9);
+        EXPECT_NEAR(0, m.Offset().z, 1e-9);
+    }
+    MCObjectHandle other = make("LW Frame");
+    CADObject otherSource(other);
+    {
+        ExtrusionReader reader(otherSource);
+        EXPECT_FALSE(reader.Read(false)) << "only the host's tapered extrude is read";
+    }
+    EXPECT_EQ((std::set<MCObjectHandle>{tapered, other, d().FirstMember(tapered), d().FirstMember(other)}), Added());
 }

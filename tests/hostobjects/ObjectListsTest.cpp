@@ -298,6 +298,13 @@ TEST_F(ObjectListsTest, GeometryKindProbeStopsDescendingAtTheFirst2D)
 
 TEST_F(ObjectListsTest, ExtentOfSimpleShapes)
 {
+    WorldCube cube;
+    cube.Unite(WorldPt3(5, 5, 5));
+    cube.Unite(WorldPt3(35, 25, 15));
+    auto Turned = [this](MCObjectHandle h) {
+        d().SetMatrix(h, TransformMatrix::RotationX(90));
+        return Keep(h);
+    };
     VWObjectHandle circle;
     circle.CreateCircle(WorldPt(40, 40), 50);
     MCObjectHandle ellipse = Keep(d().CreateArc(WorldRect(30, -50, -30, 50), 0, 360));
@@ -321,6 +328,9 @@ TEST_F(ObjectListsTest, ExtentOfSimpleShapes)
         {"rectangle and box", Group({Rect(50, 5), Box(30, 20, 10)}), {50, 20, 10}, false, true},
         {"wall", Keep(d().CreateWall(WorldPt(0, 0), WorldPt(300, 400), 12, {2400, 100, 2500, 0})), {500, 12, 2400},
          false, true},
+        // Turned a quarter about x: measured in their own axes all the same.
+        {"mesh", Turned(d().CreateMesh({{0, 0, 0}, {30, 5, 1}, {10, 20, 10}})), {30, 20, 10}, false, false},
+        {"solid", Turned(d().CreateSolidBox(cube)), {30, 20, 10}, false, true},
     };
     for (const Case& c : cases) {
         const VWObjectExtent extent(c.object);

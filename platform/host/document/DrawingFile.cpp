@@ -730,6 +730,11 @@ const char* KindName(int16_t t)
     case ObjectType::kPolyline: return "polyline";
     case ObjectType::kExtrude: return "extrude";
     case ObjectType::kPolygon3D: return "polygon3d";
+    case ObjectType::kWall: return "wall";
+    case ObjectType::kCurve3D: return "curve3d";
+    case ObjectType::kSurface3D: return "surface3d";
+    case ObjectType::kMesh: return "mesh";
+    case ObjectType::kSolid: return "solidbox";
     case ObjectType::kLayer: return "layer";
     case ObjectType::kRecordFormat: return "format";
     case ObjectType::kRecord: return "record";
@@ -821,15 +826,24 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
         line += " box=(" + Num(x.a[0]) + "," + Num(x.a[1]) + "," + Num(x.a[2]) + "," + Num(x.a[3]) + ")";
         if (x.type == ObjectType::kArc) line += " start=" + Num(x.start) + " sweep=" + Num(x.sweep);
         break;
+    case ObjectType::kWall:
+        line += " from=(" + Num(x.a[0]) + "," + Num(x.a[1]) + ") to=(" + Num(x.a[2]) + "," + Num(x.a[3]) + ")";
+        line += " width=" + Num(x.start) + " heights=(" + Num(x.top) + "," + Num(x.bottom) + "," + Num(x.point.x) +
+                "," + Num(x.point.y) + ")";
+        break;
     case ObjectType::kPolygon:
     case ObjectType::kPolyline:
     case ObjectType::kPolygon3D:
+    case ObjectType::kCurve3D:
+    case ObjectType::kSurface3D:
+    case ObjectType::kMesh:
+    case ObjectType::kSolid:
         line += x.closed ? " closed" : " open";
         line += " vertices=";
         for (size_t i = 0; i < x.verts.size(); ++i) {
             const Vertex& v = x.verts[i];
             line += (i ? " (" : "(") + Num(v.x) + "," + Num(v.y);
-            if (x.type == ObjectType::kPolygon3D) line += "," + Num(v.z);
+            if (x.type != ObjectType::kPolygon && x.type != ObjectType::kPolyline) line += "," + Num(v.z);
             if (v.type || Stored(v.radius)) line += ";" + std::to_string(v.type) + ";" + Num(v.radius);
             line += ")";
         }

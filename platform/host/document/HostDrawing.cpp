@@ -906,8 +906,19 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
         case ObjectType::kPolygon:
         case ObjectType::kPolyline:
         case ObjectType::kPolygon3D:
+        case ObjectType::kCurve3D:
+        case ObjectType::kSurface3D:
+        case ObjectType::kMesh:
             for (const Vertex& v : x.verts)
                 UnitePoint(cubes[t.cube], m, v.x, v.y, v.z);
+            break;
+        case ObjectType::kSolid:
+            if (x.verts.size() == 2) {
+                WorldCube box;
+                box.Unite(WorldPt3(x.verts[0].x, x.verts[0].y, x.verts[0].z));
+                box.Unite(WorldPt3(x.verts[1].x, x.verts[1].y, x.verts[1].z));
+                UniteBoxCorners(cubes[t.cube], m, box);
+            }
             break;
         case ObjectType::kLocus2D:
         case ObjectType::kLocus3D:
@@ -1391,7 +1402,7 @@ bool HostDrawing::SymbolDefinitionHas3D(MCObjectHandle h)
         switch (GetObjectType(m)) {
         case ObjectType::kLocus3D: case ObjectType::kExtrude: case ObjectType::kPolygon3D: case 38:
         case ObjectType::kMesh: case ObjectType::kWall: case ObjectType::kSolidResult: case ObjectType::kSolid:
-        case ObjectType::kCurve3D: case 113:
+        case ObjectType::kCurve3D: case ObjectType::kSurface3D:
             return true;
         case ObjectType::kGroup:
             if (SymbolDefinitionHas3D(m))
@@ -1467,6 +1478,108 @@ bool HostDrawing::GetWall(MCObjectHandle h, WorldPt& p, WorldPt& q, double& widt
     heights[2] = x->point.x;
     heights[3] = x->point.y;
     return true;
+}
+
+// A 111 keeps its segments as pairs of vertices, a 113 the corners of its face.
+MCObjectHandle HostDrawing::CreateSegmentCurve3D(const std::vector<std::pair<WorldPt3, WorldPt3>>& segments)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kCurve3D);
+    Object& x = fData->objects[s];
+    for (const auto& [p, q] : segments) {
+        x.verts.push_back(Vertex{p.x, p.y, p.z, 0, 0});
+        x.verts.push_back(Vertex{q.x, q.y, q.z, 0, 0});
+    }
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateSurface3D(const std::vector<WorldPt3>& corners)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kSurface3D);
+    Object& x = fData->objects[s];
+    for (const WorldPt3& p : corners)
+        x.verts.push_back(Vertex{p.x, p.y, p.z, 0, 0});
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateMesh(const std::vector<WorldPt3>& vertices)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kMesh);
+    for (const WorldPt3& p : vertices)
+        fData->objects[s].verts.push_back(Vertex{p.x, p.y, p.z, 0, 0});
+    return HandleOf(s);
+}
+
+// A solid keeps the two opposite corners of its box as vertices.
+MCObjectHandle HostDrawing::CreateSolidBox(const WorldCube& box)
+{
+    if (box.IsEmpty())
+        return nullptr;
+    const uint32_t s = NewDrawingObject(ObjectType::kSolid);
+    fData->objects[s].verts = {Vertex{box.minX, box.minY, box.minZ, 0, 0}, Vertex{box.maxX, box.maxY, box.maxZ, 0, 0}};
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::ConvertTo3DPolygons(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    if (!x)
+        return nullptr;
+    std::vector<std::vector<WorldPt3>> faces;
+    const TransformMatrix m = x->matrix;
+    if (x->type == ObjectType::kWall) {
+        const double dx = x->a[2] - x->a[0], dy = x->a[3] - x->a[1];
+        const double l = std::hypot(dx, dy);
+        const double nx = l > 0 ? -dy / l * x->start / 2 : 0, ny = l > 0 ? dx / l * x->start / 2 : 0;
+        // Corners: side (-1 left, +1 right) at the start and the end, bottom and top.
+        auto at = [&](int end, double side, bool top) {
+            const double z = end == 0 ? (top ? x->top : x->bottom) : (top ? x->point.x : x->point.y);
+            return WorldPt3(x->a[2 * end] + side * nx, x->a[2 * end + 1] + side * ny, z);
+        };
+        faces = {
+            {at(0, -1, false), at(1, -1, false), at(1, -1, true), at(0, -1, true)},
+            {at(0, 1, false), at(0, 1, true), at(1, 1, true), at(1, 1, false)},
+            {at(0, -1, true), at(1, -1, true), at(1, 1, true), at(0, 1, true)},
+            {at(0, -1, false), at(0, 1, false), at(1, 1, false), at(1, -1, false)},
+            {at(0, -1, false), at(0, -1, true), at(0, 1, true), at(0, 1, false)},
+            {at(1, -1, false), at(1, 1, false), at(1, 1, true), at(1, -1, true)},
+        };
+    } else if (x->type == ObjectType::kCurve3D) {
+        for (size_t i = 0; i + 1 < x->verts.size(); i += 2) {
+            const Vertex &p = x->verts[i], &q = x->verts[i + 1];
+            faces.push_back({WorldPt3(p.x, p.y, p.z), WorldPt3(q.x, q.y, q.z)});
+        }
+    } else if (x->type == ObjectType::kSurface3D) {
+        faces.emplace_back();
+        for (const Vertex& v : x->verts)
+            faces.back().push_back(WorldPt3(v.x, v.y, v.z));
+    } else {
+        return nullptr;
+    }
+    const MCObjectHandle group = CreateGroup();
+    for (const auto& face : faces) {
+        const MCObjectHandle polygon = Create3DPolygon();
+        for (const WorldPt3& p : face)
+            Add3DVertex(polygon, m.TransformPoint(p), true);
+        AddToContainer(polygon, group);
+    }
+    return group;
+}
+
+double HostDrawing::GetPolygonArea(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    if (!x || (x->type != ObjectType::kPolygon && x->type != ObjectType::kPolygon3D))
+        return 0;
+    // Newell's normal: its length is twice the area of a flat outline in any plane.
+    double nx = 0, ny = 0, nz = 0;
+    const size_t n = x->verts.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vertex &p = x->verts[i], &q = x->verts[(i + 1) % n];
+        nx += (p.y - q.y) * (p.z + q.z);
+        ny += (p.z - q.z) * (p.x + q.x);
+        nz += (p.x - q.x) * (p.y + q.y);
+    }
+    return std::sqrt(nx * nx + ny * ny + nz * nz) / 2;
 }
 
 int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t op, MCObjectHandle& result)

@@ -236,6 +236,12 @@ public:
     MCObjectHandle ConvertToPolygon(MCObjectHandle) override;
     MCObjectHandle CreateWall(const WorldPt&, const WorldPt&, double, const double (&)[4]) override;
     bool GetWall(MCObjectHandle, WorldPt&, WorldPt&, double&, double (&)[4]) override;
+    MCObjectHandle CreateSegmentCurve3D(const std::vector<std::pair<WorldPt3, WorldPt3>>&) override;
+    MCObjectHandle CreateSurface3D(const std::vector<WorldPt3>&) override;
+    MCObjectHandle ConvertTo3DPolygons(MCObjectHandle) override;
+    double GetPolygonArea(MCObjectHandle) override;
+    MCObjectHandle CreateMesh(const std::vector<WorldPt3>&) override;
+    MCObjectHandle CreateSolidBox(const WorldCube&) override;
     int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t, MCObjectHandle&) override;
     int32_t GetClassIndex(MCObjectHandle) override;
     void SetClassIndex(MCObjectHandle, int32_t) override;
