@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "HostFixture.h"
+#include "cabinet/services/DocumentPrefData.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "geometry/Extended2DPoly.h"
+#include "geometry/services/UuidValue.h"
+#include "hostobjects/LWUUIDManager.h"
+#include "model/BoxModel.h"
+#include "model/CarcassRecord.h"
+#include "model/PartColorTable.h"
+#include "model/SpanValueTable.h"
+#include "model/services/CabinetUnit.h"
+#include "model/services/RezevaVozazezOdoziderezi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string TextureLine(int color, const std::string& name)
+{
+    return std::to_string(color) + "\t" + name + "\t0\t0\t0\t1\t0\t0\t0\t0\t0\t1\t0\t0\t0\t0\t1\t0\t-1\t0\t0\t0\t0\tN";
+}
+
+class CabinetUnitTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        // Every colour table reads the configured colour set and the favourites' material file.
+        WriteFileBytes(Resources() / "Configurations" / "Miscellaneous.txt", "# settings\r\n");
+        WriteFavorite("Material.txt", "# favourites\r\n");
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        HostFixture::TearDown();
+    }
+    fs::path Resources() const { return userDir() / "lw" / "LW Resources"; }
+    void WriteFavorite(const std::string& name, const std::string& text) const
+    {
+        WriteFileBytes(Resources() / "Favorites" / name, text);
+    }
+    static void UsePreferences(int slot, const std::string& name)
+    {
+        DocumentPrefData prefs;
+        prefs.SetSwitch(slot, true);
+        prefs.SetName(slot, name.c_str());
+        prefs.CreateInDocument();
+    }
+};
+
+const int32_t kCarcassName = (CabinetUnit::kCarcassModel << 16) | BoxModel::kPropName;
+
+TEST_F(CabinetUnitTest, ANewUnitHoldsTheRecordDefaults)
+{
+    CabinetUnit unit;
+    EXPECT_EQ(1, unit.GetOutlineKind());
+    ASSERT_NE(nullptr, unit.GetOutline());
+    EXPECT_EQ(0, unit.GetOutline()->GetVertexCount());
+    EXPECT_EQ(9.5, unit.GetGridStartOffset());
+    EXPECT_EQ(9.5, unit.GetGridEndOffset());
+    EXPECT_EQ(32.0, unit.GetGridSpacing());
+    EXPECT_EQ('M', unit.GetCarcassJointKind());
+    EXPECT_EQ(19.0, unit.GetBottomBoardThickness());
+    EXPECT_EQ(3.0, unit.GetDowelMinWallDistance());
+    EXPECT_TRUE(unit.HasLeftSide() && unit.HasRightSide() && unit.HasTopBoard() && unit.HasBottomBoard());
+    EXPECT_FALSE(unit.HasBack() || unit.HasPlinth() || unit.HasCover());
+    EXPECT_FALSE(unit.IsColorTableFromDocument());
+    EXPECT_FALSE(unit.IsPolygonExportRequested() || unit.IsMirrored() || unit.GetNewerVersionFound());
+    EXPECT_EQ(unit.GetCarcassModel()->GetRecord(), unit.GetCarcassRecord());
+    double value = 0;
+    EXPECT_FALSE(unit.GetBottomSpanValueAt(10, value));
+    TXString formula;
+    EXPECT_TRUE(unit.GetUnitIdFormula(formula).IsEmpty());
+    EXPECT_TRUE(alerts().Records().empty());
+}
+
+TEST_F(CabinetUnitTest, BoardThicknessByEdgeLetter)
+{
+    CabinetUnit unit;
+    unit.SetTopBoardThickness(16);
+    unit.SetBottomBoardThickness(22);
+    unit.SetLeftSideThickness(18);
+    unit.SetRightSideThickness(25);
+    const struct { char letter; double expected; } cases[] = {
+        {'t', 16}, {'b', 22}, {'n', 18}, {'o', 25}, {'x', 0}, {'T', 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, unit.GetBoardThicknessForEdge(c.letter)) << c.letter;
+    unit.SetHasTopBoard(false);
+    EXPECT_EQ(0.0, unit.GetTopClosureThickness()) << "no top board and no traverse";
+}
+
+TEST_F(CabinetUnitTest, SetDimensionsPicksTheOutlineExtentsByKind)
+{
+    const struct { int32_t kind; double first, second; } cases[] = {
+        {0, 600, 560},  // width x depth
+        {1, 600, 720},  // width x height
+        {2, 560, 720},  // depth x height
+    };
+    for (const auto& c : cases) {
+        CabinetUnit unit;
+        Extended2DPoly outline;
+        outline.SetKind(c.kind);
+        unit.SetDimensions(outline, 600, 720, 560);
+        EXPECT_EQ(c.first, outline.GetWidth()) << c.kind;
+        EXPECT_EQ(c.second, outline.GetDepth()) << c.kind;
+        EXPECT_EQ(720, outline.GetYLength());
+        double w = 0, h = 0, d = 0;
+        unit.GetDimensions(w, h, d);
+        EXPECT_EQ(600, w);
+        EXPECT_EQ(720, h);
+        EXPECT_EQ(560, d);
+    }
+}
+
+TEST_F(CabinetUnitTest, CombinedKeysReachOnlyTheSubModelOfTheirUpperHalf)
+{
+    CabinetUnit unit;
+    unit.SetStringProperty(kCarcassName, "Base 60");
+    char name[63];
+    unit.GetUnitName(name);
+    EXPECT_STREQ("Base 60", name);
+    for (int32_t upper : {3, 256, -1}) {
+        const int32_t key = int32_t(uint32_t(upper) << 16) | BoxModel::kPropName;
+        EXPECT_EQ(nullptr, unit.GetSubModel(upper));
+        unit.SetStringProperty(key, "Other");
+        TXString out("kept");
+        unit.GetStringProperty(key, out);
+        EXPECT_EQ("kept", out.bytes()) << upper;
+    }
+    unit.GetUnitName(name);
+    EXPECT_STREQ("Base 60", name);
+    int16_t kind = 0;
+    unit.SetShortProperty((CabinetUnit::kCarcassModel << 16) | BoxModel::kPropPolygonKind, 2);
+    unit.GetShortProperty((CabinetUnit::kCarcassModel << 16) | BoxModel::kPropPolygonKind, kind);
+    EXPECT_EQ(2, kind);
+    EXPECT_EQ(2, unit.GetPolygonKind());
+}
+
+TEST_F(CabinetUnitTest, TextSettersCutToTheirFields)
+{
+    CabinetUnit unit;
+    const std::string longText(2000, 'x');
+    unit.SetUnitName(longText.c_str());
+    unit.SetUnitClassName(longText.c_str());
+    unit.SetJobPositionName(longText.c_str());
+    unit.SetColorTableName(longText.c_str());
+    unit.SetClass2DName(longText.c_str());
+    unit.SetMaterialPresetName(longText.c_str());
+    unit.SetReservedText(longText.c_str());
+    char name[63];
+    unit.GetUnitName(name);
+    EXPECT_EQ(62u, std::strlen(name));
+    EXPECT_EQ(62u, std::strlen(unit.GetUnitClassName()));
+    EXPECT_EQ(13u, std::strlen(unit.GetJobPositionName()));
+    EXPECT_EQ(31u, std::strlen(unit.GetColorTableName()));
+    EXPECT_EQ(62u, std::strlen(unit.GetClass2DName()));
+    EXPECT_EQ(254u, unit.GetMaterialPresetName().GetLength());
+    EXPECT_EQ(1022u, unit.GetReservedText().GetLength());
+    unit.SetUnitName(nullptr);
+    unit.GetUnitName(name);
+    EXPECT_STREQ("", name);
+}
+
+TEST_F(CabinetUnitTest, UnitIdentifiersRoundTripAndMalformedTextsGiveFreshOnes)
+{
+    CabinetUnit unit;
+    EXPECT_FALSE(unit.HasUnitId());
+    unit.RegisterUnitId();
+    ASSERT_TRUE(unit.HasUnitId());
+    UuidValue id;
+    unit.GetUnitId(id);
+    EXPECT_TRUE(LWUUIDManager::Contains(id));
+    EXPECT_EQ(id.ToString().bytes(), unit.GetCarcassRecord()->GetUnitId());
+    UuidValue again;
+    EXPECT_EQ(id, unit.GetUnitId(again));
+
+    const std::string good = id.ToString().bytes();
+    const std::string malformed[] = {
+        good.substr(0, 37),              // 37 characters
+        "(" + good.substr(1),            // no opening brace
+        good.substr(0, 37) + ")",        // no closing brace
+    };
+    for (const std::string& text : malformed) {
+        unit.GetCarcassRecord()->SetUnitId(text.c_str());
+        UuidValue first, second;
+        unit.GetUnitId(first);
+        unit.GetUnitId(second);
+        EXPECT_NE(first, second) << text << ": each read generates a new one";
+        EXPECT_NE(id, first) << text;
+        EXPECT_EQ(text, unit.GetCarcassRecord()->GetUnitId()) << "not stored";
+        EXPECT_FALSE(LWUUIDManager::Contains(first)) << "not registered";
+    }
+
+    unit.SetUnitId(id);
+    unit.RenewUnitId();
+    UuidValue renewed;
+    unit.GetUnitId(renewed);
+    EXPECT_NE(id, renewed);
+    EXPECT_FALSE(LWUUIDManager::Contains(id));
+    EXPECT_TRUE(LWUUIDManager::Contains(renewed));
+}
+
+TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
+{
+    CabinetUnit unit;
+    unit.SetHasLeftSide(false);
+    unit.SetLeftSideThickness(16);
+    unit.SetShelfOverhangLeftTop(5);
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 1);
+    const CarcassRecord before = *unit.GetCarcassRecord();
+    unit.Mirror(&outline);
+    EXPECT_FALSE(unit.HasRightSide());
+    EXPECT_EQ(16, unit.GetRightSideThickness());
+    EXPECT_EQ(5, unit.GetShelfOverhangRightTop());
+    unit.Mirror(&outline);
+    EXPECT_EQ(0, std::memcmp(&before, unit.GetCarcassRecord(), sizeof before));
+    EXPECT_EQ(4, outline.GetVertexCount());
+    EXPECT_TRUE(outline.IsRectangular());
+}
+
+TEST_F(CabinetUnitTest, TheUnitDeletesOnlyTheOutlineItCreated)
+{
+    Extended2DPoly callers;
+    callers.SetRectangle(300, 200, 1);
+    {
+        CabinetUnit unit;
+        unit.SetOutline(&callers);
+        EXPECT_EQ(&callers, unit.GetOutline());
+        EXPECT_TRUE(unit.IsOutlineRectangular());
+    }
+    // The caller's polygon outlives the unit, and the unit's own one was not leaked (sanitizer build).
+    EXPECT_EQ(4, callers.GetVertexCount());
+}
+
+TEST_F(CabinetUnitTest, TheDocumentColourTableIsAppliedOnlyWhenTheDocumentAsksForIt)
+{
+    {
+        CabinetUnit unit(true);
+        EXPECT_FALSE(unit.GetColorTableOption()) << "no preferences record";
+        EXPECT_FALSE(unit.IsColorTableFromDocument());
+    }
+    WriteFileBytes(Resources() / "Settings" / "ColorSets" / "Oak.txt", "# set\r\n" + TextureLine(7, "OakTex") + "\r\n");
+    UsePreferences(DocumentPrefData::kColours, "Oak");
+    for (bool withDefaults : {false, true}) {
+        CabinetUnit unit(withDefaults);
+        EXPECT_TRUE(unit.GetColorTableOption());
+        EXPECT_TRUE(unit.IsColorTableFromDocument());
+        EXPECT_STREQ("Oak", unit.GetColorTableName());
+        EXPECT_EQ(1, unit.GetPartColorTable()->GetFlag());
+        EXPECT_EQ("OakTex", unit.GetPartColorTable()->GetTexture(0).GetName().bytes());
+    }
+    EXPECT_TRUE(alerts().Records().empty());
+}
+
+TEST_F(CabinetUnitTest, TheDocumentMaterialSetIsReadFromItsFolderWithoutAlerts)
+{
+    WriteFavorite("Material.txt", "SeiteLT1:" + TextureLine(5, "Default") + "\r\n");
+    WriteFavorite("Materials/Walnut.txt", "SeiteLT1:" + TextureLine(6, "Walnut") + "\r\n");
+    UsePreferences(DocumentPrefData::kMaterials, "Walnut");
+    {
+        CabinetUnit unit;
+        EXPECT_EQ("Walnut", unit.GetPartColorTable()->GetTexture(0).GetName().bytes());
+        unit.LoadMaterialSet("Default Favorite");
+        EXPECT_EQ("Default", unit.GetPartColorTable()->GetTexture(0).GetName().bytes());
+        EXPECT_TRUE(alerts().Records().empty());
+        unit.LoadMaterialSet("Missing");
+        EXPECT_EQ(1u, alerts().Records().size()) << "the reader's open failure";
+        EXPECT_EQ("Default", unit.GetPartColorTable()->GetTexture(0).GetName().bytes()) << "unchanged";
+    }
+    UsePreferences(DocumentPrefData::kMaterials, "Missing");
+    size_t before = alerts().Records().size();
+    CabinetUnit quiet;
+    EXPECT_EQ("Default", quiet.GetPartColorTable()->GetTexture(0).GetName().bytes());
+    EXPECT_EQ(before, alerts().Records().size()) << "a missing document material set alerts nobody";
+}
+
+TEST_F(CabinetUnitTest, BottomSpanValuesComeFromTheBottomTable)
+{
+    CabinetUnit unit;
+    unit.GetBottomSpanTable().AddSpan(0, 300, false, false, false);
+    unit.GetBottomSpanTable().SetSpanValue(0, 300, 19);
+    double value = 0;
+    EXPECT_TRUE(unit.GetBottomSpanValueAt(150, value));
+    EXPECT_EQ(19, value);
+    EXPECT_FALSE(unit.GetTopSpanTable().GetValueAt(150, value));
+}
+
+TEST_F(CabinetUnitTest, TheRunTimeEnvironmentKeepsItsStateUntilReleased)
+{
+    auto* env = RezevaVozazezOdoziderezi::Instance();
+    EXPECT_FALSE(env->IsFrontEditorActive());
+    EXPECT_EQ(nullptr, env->GetDoorSourceNode());
+    env->SetFrontEditorActive(true);
+    env->SetRecordVersionChanged(true);
+    auto* a = reinterpret_cast<FrontNode*>(0x10);
+    auto* b = reinterpret_cast<FrontNode*>(0x20);
+    env->SetDoorSourceNode(a);
+    env->SetFrontSourceNode(b);
+    env->SetBlindFrontSourceNode(a);
+    env->ForgetNode(a);
+    EXPECT_EQ(nullptr, env->GetDoorSourceNode());
+    EXPECT_EQ(b, env->GetFrontSourceNode());
+    EXPECT_EQ(nullptr, env->GetBlindFrontSourceNode());
+    EXPECT_TRUE(RezevaVozazezOdoziderezi::Instance()->IsFrontEditorActive());
+
+    DestroyAllSingletons();
+    auto* fresh = RezevaVozazezOdoziderezi::Instance();
+    EXPECT_FALSE(fresh->IsFrontEditorActive());
+    EXPECT_FALSE(fresh->IsRecordVersionChanged());
+    EXPECT_EQ(nullptr, fresh->GetFrontSourceNode());
+}
+
+}  // namespace
