@@ -40,11 +40,14 @@ InteriorRecord::InteriorRecord()
     std::memset(fBody, 0, sizeof fBody);
 #define LW_DEFAULT_DOUBLE(Name, at, def) SetDouble(at, def);
 #define LW_DEFAULT_BYTE(Name, at, def) SetByte(at, uint8_t(def));
+#define LW_DEFAULT_FLAG(Getter, Setter, at, def) SetByte(at, uint8_t(def));
     LW_INTERIOR_DOUBLES(LW_DEFAULT_DOUBLE)
-    LW_INTERIOR_FLAGS(LW_DEFAULT_BYTE)
+    LW_INTERIOR_FLAGS(LW_DEFAULT_FLAG)
     LW_INTERIOR_LETTERS(LW_DEFAULT_BYTE)
+    LW_INTERIOR_RECORD_LETTERS(LW_DEFAULT_BYTE)
 #undef LW_DEFAULT_DOUBLE
 #undef LW_DEFAULT_BYTE
+#undef LW_DEFAULT_FLAG
     // Reserved fields with a default of their own.
     SetDouble(154, 19.0);
     SetDouble(192, 19.0);

@@ -1,5 +1,6 @@
 #include "model/services/CabinetUnit.h"
 
+#include "cabinet/InteriorModel.h"
 #include "cabinet/services/DocumentPrefData.h"
 #include "core/FileDialogs.h"
 #include "core/PascalStrings.h"
@@ -35,6 +36,7 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
     fRefreshRect = WorldRect();
     fCarcassModel = std::make_unique<BoxModel>(this, loadDocumentDefaults);
     fCarcass = fCarcassModel->GetRecord();
+    fInteriorModel = std::make_unique<InteriorModel>(this, loadDocumentDefaults);
     fColorTable = std::make_unique<PartColorTable>();
     ApplyDocumentColorTable();
     ApplyDocumentMaterialSet();
@@ -117,6 +119,8 @@ UnitModelBase* CabinetUnit::GetSubModel(int32_t type)
     switch (type) {
     case kCarcassModel:
         return fCarcassModel.get();
+    case kInteriorModel:
+        return fInteriorModel.get();
     default:
         // The other sub-models answer once they belong to the unit.
         return nullptr;
@@ -280,6 +284,54 @@ void CabinetUnit::SetDimensions(Extended2DPoly& outline, double width, double he
     outline.Normalize(false);
 }
 
+// ---- interior values ----
+
+#define LW_UNIT_INTERIOR_DOUBLE(Name, at, def)                                                  \
+    double CabinetUnit::Get##Name() const { return fInteriorModel->GetRecord()->Get##Name(); } \
+    void CabinetUnit::Set##Name(double v) { fInteriorModel->GetRecord()->Set##Name(v); }
+#define LW_UNIT_INTERIOR_FLAG(Getter, Setter, at, def)                                    \
+    bool CabinetUnit::Getter() const { return fInteriorModel->GetRecord()->Getter(); } \
+    void CabinetUnit::Setter(bool v) { fInteriorModel->GetRecord()->Setter(v); }
+#define LW_UNIT_INTERIOR_LETTER(Name, at, def)                                                \
+    char CabinetUnit::Get##Name() const { return fInteriorModel->GetRecord()->Get##Name(); } \
+    void CabinetUnit::Set##Name(char v) { fInteriorModel->GetRecord()->Set##Name(v); }
+LW_INTERIOR_DOUBLES(LW_UNIT_INTERIOR_DOUBLE)
+LW_INTERIOR_FLAGS(LW_UNIT_INTERIOR_FLAG)
+LW_INTERIOR_LETTERS(LW_UNIT_INTERIOR_LETTER)
+#undef LW_UNIT_INTERIOR_DOUBLE
+#undef LW_UNIT_INTERIOR_FLAG
+#undef LW_UNIT_INTERIOR_LETTER
+
+bool CabinetUnit::InteriorUsesDocumentDefaults() const { return fInteriorModel->GetRecord()->UsesDocumentDefaults(); }
+void CabinetUnit::SetInteriorUsesDocumentDefaults(bool v) { fInteriorModel->GetRecord()->SetUsesDocumentDefaults(v); }
+
+namespace {
+// b when a < b, else a: an unordered comparison keeps a.
+double LargerOf(double a, double b) { return a < b ? b : a; }
+}  // namespace
+
+double CabinetUnit::GetTopBackOffsetWithBoard() const
+{
+    return GetTopBackOffset() + (HasTopBoard() ? GetTopBoardThickness() : 0.0);
+}
+
+double CabinetUnit::GetBottomBackOffsetWithBoard() const
+{
+    return GetBottomBackOffset() + (HasBottomBoard() ? GetBottomBoardThickness() : 0.0);
+}
+
+double CabinetUnit::GetMaxTraverseRecessTop() const
+{
+    return LargerOf(GetFrontTraverseRecessTop(), GetBackTraverseRecessTop());
+}
+
+double CabinetUnit::GetMaxFrameThickness() const
+{
+    double result = LargerOf(GetFaceFrameThicknessV(), GetFaceFrameThicknessH());
+    result = LargerOf(result, GetFrontFrameThicknessV());
+    return LargerOf(result, GetFrontFrameThicknessH());
+}
+
 // ---- derived values ----
 
 double CabinetUnit::GetTopClosureThickness() const
@@ -287,8 +339,29 @@ double CabinetUnit::GetTopClosureThickness() const
     double result = 0.0;
     if (HasTopBoard())
         result = GetTopBoardThickness();
-    // The traverses join in once the interior belongs to the unit.
+    if (HasFrontTraverse())
+        result = LargerOf(result, GetFrontTraverseThickness());
+    if (HasBackTraverse())
+        result = LargerOf(result, GetBackTraverseThickness());
     return result;
+}
+
+bool CabinetUnit::HasAnyTraverse() const { return HasFrontTraverse() || HasBackTraverse(); }
+
+char CabinetUnit::GetCornerJointKind(char letter) const
+{
+    switch (letter) {
+    case 'L': case 'b': case 'n':
+        return GetCornerKindBottomLeft();
+    case 'l': case 't':
+        return GetCornerKindTopLeft();
+    case 'R': case 'o':
+        return GetCornerKindBottomRight();
+    case 'r':
+        return GetCornerKindTopRight();
+    default:
+        return 'G';
+    }
 }
 
 double CabinetUnit::GetBoardThicknessForEdge(char letter) const
@@ -386,6 +459,7 @@ bool CabinetUnit::MirrorIfFlipped(const CADObject& object, Extended2DPoly* outli
 void CabinetUnit::Mirror(Extended2DPoly* outline)
 {
     fCarcassModel->Mirror();
+    fInteriorModel->Mirror();
     if (outline)
         outline->MirrorHorizontally();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HostFixture.h"
+#include "cabinet/InteriorModel.h"
 #include "cabinet/services/DocumentPrefData.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
@@ -97,8 +98,64 @@ TEST_F(CabinetUnitTest, BoardThicknessByEdgeLetter)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, unit.GetBoardThicknessForEdge(c.letter)) << c.letter;
+}
+
+TEST_F(CabinetUnitTest, InteriorDefaultsAndTheValuesDerivedFromThem)
+{
+    CabinetUnit unit;
+    ASSERT_NE(nullptr, unit.GetInteriorModel());
+    EXPECT_EQ(unit.GetInteriorModel(), unit.GetSubModel(CabinetUnit::kInteriorModel));
+    for (double w : {unit.GetFaceFrameWidthTop(), unit.GetFaceFrameWidthLeft(), unit.GetFaceFrameWidthRight(),
+                     unit.GetFaceFrameWidthBottom()})
+        EXPECT_EQ(60.0, w);
+    EXPECT_EQ(12.0, unit.GetHoleRowDrillDepth());
+    EXPECT_EQ('N', unit.GetFaceFrameKind());
+    EXPECT_EQ(19.0, unit.GetTopClosureThickness());
+    EXPECT_FALSE(unit.HasAnyTraverse());
+
+    unit.SetCornerKindBottomLeft('B');
+    unit.SetCornerKindTopLeft('T');
+    unit.SetCornerKindBottomRight('R');
+    unit.SetCornerKindTopRight('Q');
+    const struct { char letter; char kind; } corners[] = {
+        {'L', 'B'}, {'b', 'B'}, {'n', 'B'}, {'l', 'T'}, {'t', 'T'}, {'R', 'R'}, {'o', 'R'}, {'r', 'Q'}, {'x', 'G'},
+    };
+    for (const auto& c : corners)
+        EXPECT_EQ(c.kind, unit.GetCornerJointKind(c.letter)) << c.letter;
+
+    unit.SetTopBackOffset(5);
+    EXPECT_EQ(24.0, unit.GetTopBackOffsetWithBoard());
     unit.SetHasTopBoard(false);
-    EXPECT_EQ(0.0, unit.GetTopClosureThickness()) << "no top board and no traverse";
+    EXPECT_EQ(5.0, unit.GetTopBackOffsetWithBoard()) << "the thickness is still stored";
+    EXPECT_EQ(19.0, unit.GetBottomBackOffsetWithBoard());
+
+    unit.SetFrontTraverseRecessTop(4);
+    unit.SetBackTraverseRecessTop(7);
+    EXPECT_EQ(7.0, unit.GetMaxTraverseRecessTop()) << "whether or not the traverses exist";
+    unit.SetFrontFrameThicknessH(30);
+    EXPECT_EQ(30.0, unit.GetMaxFrameThickness());
+}
+
+TEST_F(CabinetUnitTest, TopClosureTakesTheThickestOfTopBoardAndTraverses)
+{
+    const struct { bool top; double topT; bool front; double frontT; bool back; double backT; double expected; } cases[] = {
+        {true, 19, false, 19, false, 19, 19},
+        {true, 16, true, 22, false, 19, 22},
+        {false, 16, true, 19, true, 25, 25},
+        {false, 16, false, 30, false, 30, 0},
+    };
+    for (const auto& c : cases) {
+        CabinetUnit unit;
+        unit.SetHasTopBoard(c.top);
+        unit.SetTopBoardThickness(c.topT);
+        unit.SetHasFrontTraverse(c.front);
+        unit.SetFrontTraverseThickness(c.frontT);
+        unit.SetHasBackTraverse(c.back);
+        unit.SetBackTraverseThickness(c.backT);
+        EXPECT_EQ(c.expected, unit.GetTopClosureThickness());
+        EXPECT_EQ(c.expected, unit.GetBoardThicknessForEdge('t'));
+        EXPECT_EQ(c.front || c.back, unit.HasAnyTraverse());
+    }
 }
 
 TEST_F(CabinetUnitTest, SetDimensionsPicksTheOutlineExtentsByKind)
@@ -218,15 +275,19 @@ TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
     unit.SetHasLeftSide(false);
     unit.SetLeftSideThickness(16);
     unit.SetShelfOverhangLeftTop(5);
+    unit.SetCornerKindTopLeft('G');
     Extended2DPoly outline;
     outline.SetRectangle(600, 560, 1);
     const CarcassRecord before = *unit.GetCarcassRecord();
+    const InteriorRecord interior = *unit.GetInteriorModel()->GetRecord();
     unit.Mirror(&outline);
+    EXPECT_EQ('G', unit.GetCornerKindTopRight());
     EXPECT_FALSE(unit.HasRightSide());
     EXPECT_EQ(16, unit.GetRightSideThickness());
     EXPECT_EQ(5, unit.GetShelfOverhangRightTop());
     unit.Mirror(&outline);
     EXPECT_EQ(0, std::memcmp(&before, unit.GetCarcassRecord(), sizeof before));
+    EXPECT_EQ(0, std::memcmp(&interior, unit.GetInteriorModel()->GetRecord(), sizeof interior));
     EXPECT_EQ(4, outline.GetVertexCount());
     EXPECT_TRUE(outline.IsRectangular());
 }

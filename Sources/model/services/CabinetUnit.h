@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "cabinet/services/InteriorFields.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 #include "sdk/WorldGeometry.h"
@@ -16,6 +17,7 @@ class CADObject;
 class CADSymbol;
 class CarcassRecord;
 class Extended2DPoly;
+class InteriorModel;
 class PartColorTable;
 class SpanValueTable;
 class UnitModelBase;
@@ -44,6 +46,7 @@ public:
 
     // ---- owned parts ----
     BoxModel* GetCarcassModel() { return fCarcassModel.get(); }
+    InteriorModel* GetInteriorModel() { return fInteriorModel.get(); }
     CarcassRecord* GetCarcassRecord() { return fCarcass; }
     const CarcassRecord* GetCarcassRecord() const { return fCarcass; }
     PartColorTable* GetPartColorTable() { return fColorTable.get(); }
@@ -189,9 +192,29 @@ public:
     // Keeps the carcass record and the outline in step; the outline kind picks its two extents.
     void SetDimensions(Extended2DPoly& outline, double width, double height, double depth);
 
+    // ---- interior values ----
+#define LW_UNIT_INTERIOR_DOUBLE(Name, at, def) double Get##Name() const; void Set##Name(double v);
+#define LW_UNIT_INTERIOR_FLAG(Getter, Setter, at, def) bool Getter() const; void Setter(bool v);
+#define LW_UNIT_INTERIOR_LETTER(Name, at, def) char Get##Name() const; void Set##Name(char v);
+    LW_INTERIOR_DOUBLES(LW_UNIT_INTERIOR_DOUBLE)
+    LW_INTERIOR_FLAGS(LW_UNIT_INTERIOR_FLAG)
+    LW_INTERIOR_LETTERS(LW_UNIT_INTERIOR_LETTER)
+#undef LW_UNIT_INTERIOR_DOUBLE
+#undef LW_UNIT_INTERIOR_FLAG
+#undef LW_UNIT_INTERIOR_LETTER
+    bool InteriorUsesDocumentDefaults() const;
+    void SetInteriorUsesDocumentDefaults(bool v);
+    double GetTopBackOffsetWithBoard() const;
+    double GetBottomBackOffsetWithBoard() const;
+    double GetMaxTraverseRecessTop() const;
+    double GetMaxFrameThickness() const;
+
     // ---- derived values ----
     double GetTopClosureThickness() const;
     double GetBoardThicknessForEdge(char letter) const;
+    // 'L', 'b', 'n': bottom left; 'l', 't': top left; 'R', 'o': bottom right; 'r': top right; else 'G'.
+    char GetCornerJointKind(char letter) const;
+    bool HasAnyTraverse() const;
 
     // ---- outline queries ----
     bool IsOutlineRectangular() const;
@@ -252,6 +275,7 @@ private:
     TXStringArray fFrameSectionValues;
     std::unique_ptr<CADSymbol> fUnitSymbol;
     uint8_t fMirrored = 0;
+    std::unique_ptr<InteriorModel> fInteriorModel;
     std::unique_ptr<BoxModel> fCarcassModel;
     CarcassRecord* fCarcass = nullptr;
     // The outline the unit created; fOutline may point elsewhere after SetOutline.
