@@ -1,6 +1,7 @@
 #include "model/services/CabinetUnit.h"
 
 #include "cabinet/InteriorModel.h"
+#include "cabinet/TopModel.h"
 #include "cabinet/services/DocumentPrefData.h"
 #include "core/FileDialogs.h"
 #include "core/PascalStrings.h"
@@ -37,6 +38,7 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
     fCarcassModel = std::make_unique<BoxModel>(this, loadDocumentDefaults);
     fCarcass = fCarcassModel->GetRecord();
     fInteriorModel = std::make_unique<InteriorModel>(this, loadDocumentDefaults);
+    fTopModel = std::make_unique<TopModel>(this, loadDocumentDefaults);
     fColorTable = std::make_unique<PartColorTable>();
     ApplyDocumentColorTable();
     ApplyDocumentMaterialSet();
@@ -121,6 +123,8 @@ UnitModelBase* CabinetUnit::GetSubModel(int32_t type)
         return fCarcassModel.get();
     case kInteriorModel:
         return fInteriorModel.get();
+    case kTopModel:
+        return fTopModel.get();
     default:
         // The other sub-models answer once they belong to the unit.
         return nullptr;
@@ -305,6 +309,17 @@ LW_INTERIOR_LETTERS(LW_UNIT_INTERIOR_LETTER)
 bool CabinetUnit::InteriorUsesDocumentDefaults() const { return fInteriorModel->GetRecord()->UsesDocumentDefaults(); }
 void CabinetUnit::SetInteriorUsesDocumentDefaults(bool v) { fInteriorModel->GetRecord()->SetUsesDocumentDefaults(v); }
 
+#define LW_UNIT_TOP_DOUBLE(Name, at, def)                                                  \
+    double CabinetUnit::Get##Name() const { return fTopModel->GetRecord()->Get##Name(); } \
+    void CabinetUnit::Set##Name(double v) { fTopModel->GetRecord()->Set##Name(v); }
+#define LW_UNIT_TOP_FLAG(Getter, Setter, at, def)                                    \
+    bool CabinetUnit::Getter() const { return fTopModel->GetRecord()->Getter(); } \
+    void CabinetUnit::Setter(bool v) { fTopModel->GetRecord()->Setter(v); }
+LW_TOP_DOUBLES(LW_UNIT_TOP_DOUBLE)
+LW_TOP_FLAGS(LW_UNIT_TOP_FLAG)
+#undef LW_UNIT_TOP_DOUBLE
+#undef LW_UNIT_TOP_FLAG
+
 namespace {
 // b when a < b, else a: an unordered comparison keeps a.
 double LargerOf(double a, double b) { return a < b ? b : a; }
@@ -459,6 +474,7 @@ bool CabinetUnit::MirrorIfFlipped(const CADObject& object, Extended2DPoly* outli
 void CabinetUnit::Mirror(Extended2DPoly* outline)
 {
     fCarcassModel->Mirror();
+    fTopModel->Mirror();
     fInteriorModel->Mirror();
     if (outline)
         outline->MirrorHorizontally();

@@ -6,6 +6,7 @@
 
 #include "HostFixture.h"
 #include "cabinet/InteriorModel.h"
+#include "cabinet/TopModel.h"
 #include "cabinet/services/DocumentPrefData.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
@@ -105,6 +106,9 @@ TEST_F(CabinetUnitTest, InteriorDefaultsAndTheValuesDerivedFromThem)
     CabinetUnit unit;
     ASSERT_NE(nullptr, unit.GetInteriorModel());
     EXPECT_EQ(unit.GetInteriorModel(), unit.GetSubModel(CabinetUnit::kInteriorModel));
+    EXPECT_EQ(unit.GetTopModel(), unit.GetSubModel(CabinetUnit::kTopModel));
+    EXPECT_EQ(25.0, unit.GetTopCoverThickness());
+    EXPECT_FALSE(unit.HasBottomCover());
     for (double w : {unit.GetFaceFrameWidthTop(), unit.GetFaceFrameWidthLeft(), unit.GetFaceFrameWidthRight(),
                      unit.GetFaceFrameWidthBottom()})
         EXPECT_EQ(60.0, w);
@@ -276,18 +280,21 @@ TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
     unit.SetLeftSideThickness(16);
     unit.SetShelfOverhangLeftTop(5);
     unit.SetCornerKindTopLeft('G');
+    unit.SetTopOverhangLeft(12);
     Extended2DPoly outline;
     outline.SetRectangle(600, 560, 1);
     const CarcassRecord before = *unit.GetCarcassRecord();
     const InteriorRecord interior = *unit.GetInteriorModel()->GetRecord();
     unit.Mirror(&outline);
     EXPECT_EQ('G', unit.GetCornerKindTopRight());
+    EXPECT_EQ(12, unit.GetTopOverhangRight());
     EXPECT_FALSE(unit.HasRightSide());
     EXPECT_EQ(16, unit.GetRightSideThickness());
     EXPECT_EQ(5, unit.GetShelfOverhangRightTop());
     unit.Mirror(&outline);
     EXPECT_EQ(0, std::memcmp(&before, unit.GetCarcassRecord(), sizeof before));
     EXPECT_EQ(0, std::memcmp(&interior, unit.GetInteriorModel()->GetRecord(), sizeof interior));
+    EXPECT_EQ(12, unit.GetTopOverhangLeft());
     EXPECT_EQ(4, outline.GetVertexCount());
     EXPECT_TRUE(outline.IsRectangular());
 }

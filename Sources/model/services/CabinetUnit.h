@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "cabinet/services/InteriorFields.h"
+#include "cabinet/services/TopFields.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 #include "sdk/WorldGeometry.h"
@@ -18,6 +19,7 @@ class CADSymbol;
 class CarcassRecord;
 class Extended2DPoly;
 class InteriorModel;
+class TopModel;
 class PartColorTable;
 class SpanValueTable;
 class UnitModelBase;
@@ -47,6 +49,7 @@ public:
     // ---- owned parts ----
     BoxModel* GetCarcassModel() { return fCarcassModel.get(); }
     InteriorModel* GetInteriorModel() { return fInteriorModel.get(); }
+    TopModel* GetTopModel() { return fTopModel.get(); }
     CarcassRecord* GetCarcassRecord() { return fCarcass; }
     const CarcassRecord* GetCarcassRecord() const { return fCarcass; }
     PartColorTable* GetPartColorTable() { return fColorTable.get(); }
@@ -209,6 +212,14 @@ public:
     double GetMaxTraverseRecessTop() const;
     double GetMaxFrameThickness() const;
 
+    // ---- finished top and bottom values ----
+#define LW_UNIT_TOP_DOUBLE(Name, at, def) double Get##Name() const; void Set##Name(double v);
+#define LW_UNIT_TOP_FLAG(Getter, Setter, at, def) bool Getter() const; void Setter(bool v);
+    LW_TOP_DOUBLES(LW_UNIT_TOP_DOUBLE)
+    LW_TOP_FLAGS(LW_UNIT_TOP_FLAG)
+#undef LW_UNIT_TOP_DOUBLE
+#undef LW_UNIT_TOP_FLAG
+
     // ---- derived values ----
     double GetTopClosureThickness() const;
     double GetBoardThicknessForEdge(char letter) const;
@@ -275,6 +286,7 @@ private:
     TXStringArray fFrameSectionValues;
     std::unique_ptr<CADSymbol> fUnitSymbol;
     uint8_t fMirrored = 0;
+    std::unique_ptr<TopModel> fTopModel;
     std::unique_ptr<InteriorModel> fInteriorModel;
     std::unique_ptr<BoxModel> fCarcassModel;
     CarcassRecord* fCarcass = nullptr;
