@@ -17,6 +17,7 @@
 #include "model/SpanValueTable.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "unitdialogs/BackModel.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
     fCarcassModel = std::make_unique<BoxModel>(this, loadDocumentDefaults);
     fCarcass = fCarcassModel->GetRecord();
     fInteriorModel = std::make_unique<InteriorModel>(this, loadDocumentDefaults);
+    fBackModel = std::make_unique<BackModel>(this, loadDocumentDefaults);
     fTopModel = std::make_unique<TopModel>(this, loadDocumentDefaults);
     fColorTable = std::make_unique<PartColorTable>();
     ApplyDocumentColorTable();
@@ -125,6 +127,8 @@ UnitModelBase* CabinetUnit::GetSubModel(int32_t type)
         return fInteriorModel.get();
     case kTopModel:
         return fTopModel.get();
+    case kBackModel:
+        return fBackModel.get();
     default:
         // The other sub-models answer once they belong to the unit.
         return nullptr;
@@ -320,6 +324,27 @@ LW_TOP_FLAGS(LW_UNIT_TOP_FLAG)
 #undef LW_UNIT_TOP_DOUBLE
 #undef LW_UNIT_TOP_FLAG
 
+#define LW_UNIT_BACK_DOUBLE(Name, at, def)                                                  \
+    double CabinetUnit::Get##Name() const { return fBackModel->GetRecord()->Get##Name(); } \
+    void CabinetUnit::Set##Name(double v) { fBackModel->GetRecord()->Set##Name(v); }
+#define LW_UNIT_BACK_FLAG(Getter, Setter, at, def)                                    \
+    bool CabinetUnit::Getter() const { return fBackModel->GetRecord()->Getter(); } \
+    void CabinetUnit::Setter(bool v) { fBackModel->GetRecord()->Setter(v); }
+#define LW_UNIT_BACK_LETTER(Name, at, def)                                                \
+    char CabinetUnit::Get##Name() const { return fBackModel->GetRecord()->Get##Name(); } \
+    void CabinetUnit::Set##Name(char v) { fBackModel->GetRecord()->Set##Name(v); }
+LW_BACK_DOUBLES(LW_UNIT_BACK_DOUBLE)
+LW_BACK_FLAGS(LW_UNIT_BACK_FLAG)
+LW_BACK_LETTERS(LW_UNIT_BACK_LETTER)
+#undef LW_UNIT_BACK_DOUBLE
+#undef LW_UNIT_BACK_FLAG
+#undef LW_UNIT_BACK_LETTER
+
+int16_t CabinetUnit::GetBackKind() const { return fBackModel->GetRecord()->GetKind(); }
+void CabinetUnit::SetBackKind(int16_t kind) { fBackModel->GetRecord()->SetKind(kind); }
+double CabinetUnit::GetBackDepthAllowance() const { return fBackModel->GetDepthAllowance(HasBack()); }
+int32_t CabinetUnit::GetBackKindAtEdge(char letter) const { return fBackModel->GetJointMode(letter, 8); }
+
 namespace {
 // b when a < b, else a: an unordered comparison keeps a.
 double LargerOf(double a, double b) { return a < b ? b : a; }
@@ -474,6 +499,7 @@ bool CabinetUnit::MirrorIfFlipped(const CADObject& object, Extended2DPoly* outli
 void CabinetUnit::Mirror(Extended2DPoly* outline)
 {
     fCarcassModel->Mirror();
+    fBackModel->MirrorLeftRight();
     fTopModel->Mirror();
     fInteriorModel->Mirror();
     if (outline)

@@ -19,6 +19,7 @@
 #include "model/SpanValueTable.h"
 #include "model/services/CabinetUnit.h"
 #include "model/services/RezevaVozazezOdoziderezi.h"
+#include "unitdialogs/BackModel.h"
 
 namespace fs = std::filesystem;
 
@@ -162,6 +163,38 @@ TEST_F(CabinetUnitTest, TopClosureTakesTheThickestOfTopBoardAndTraverses)
     }
 }
 
+TEST_F(CabinetUnitTest, BackDepthAllowanceAndKindAtAnEdge)
+{
+    CabinetUnit unit;
+    EXPECT_EQ(unit.GetBackModel(), unit.GetSubModel(CabinetUnit::kBackModel));
+    unit.SetBackSetback(10);
+    unit.SetBackWidth(9);
+    unit.SetBackThickness(8);
+    const struct { int16_t kind; double allowance; } kinds[] = {
+        {1, 0}, {2, 9}, {3, 19}, {4, 18}, {5, 0}, {6, 8}, {7, 19}, {0, 0}, {9, 0},
+    };
+    for (const auto& c : kinds) {
+        unit.SetBackKind(c.kind);
+        unit.SetHasBack(false);
+        EXPECT_EQ(0.0, unit.GetBackDepthAllowance()) << "no back, kind " << c.kind;
+        unit.SetHasBack(true);
+        EXPECT_EQ(c.allowance, unit.GetBackDepthAllowance()) << "kind " << c.kind;
+    }
+
+    const struct { int16_t kind; char letter; bool letIn; int32_t expected; } edges[] = {
+        {2, 't', false, 1}, {2, 't', true, 2}, {4, 't', false, 4}, {3, 'b', false, 1}, {3, 'n', true, 3},
+        {7, 'o', false, 1}, {2, 'x', false, 2},
+    };
+    for (const auto& c : edges) {
+        unit.SetBackKind(c.kind);
+        unit.SetBackInTopBoard(c.letIn);
+        unit.SetBackInBottomBoard(c.letIn);
+        unit.SetHasBackInLeftSide(c.letIn);
+        unit.SetHasBackInRightSide(c.letIn);
+        EXPECT_EQ(c.expected, unit.GetBackKindAtEdge(c.letter)) << c.kind << c.letter << c.letIn;
+    }
+}
+
 TEST_F(CabinetUnitTest, SetDimensionsPicksTheOutlineExtentsByKind)
 {
     const struct { int32_t kind; double first, second; } cases[] = {
@@ -281,6 +314,7 @@ TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
     unit.SetShelfOverhangLeftTop(5);
     unit.SetCornerKindTopLeft('G');
     unit.SetTopOverhangLeft(12);
+    unit.SetBackRebateLeft(3);
     Extended2DPoly outline;
     outline.SetRectangle(600, 560, 1);
     const CarcassRecord before = *unit.GetCarcassRecord();
@@ -288,6 +322,7 @@ TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
     unit.Mirror(&outline);
     EXPECT_EQ('G', unit.GetCornerKindTopRight());
     EXPECT_EQ(12, unit.GetTopOverhangRight());
+    EXPECT_EQ(3, unit.GetBackRebateRight());
     EXPECT_FALSE(unit.HasRightSide());
     EXPECT_EQ(16, unit.GetRightSideThickness());
     EXPECT_EQ(5, unit.GetShelfOverhangRightTop());
@@ -295,6 +330,7 @@ TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
     EXPECT_EQ(0, std::memcmp(&before, unit.GetCarcassRecord(), sizeof before));
     EXPECT_EQ(0, std::memcmp(&interior, unit.GetInteriorModel()->GetRecord(), sizeof interior));
     EXPECT_EQ(12, unit.GetTopOverhangLeft());
+    EXPECT_EQ(3, unit.GetBackRebateLeft());
     EXPECT_EQ(4, outline.GetVertexCount());
     EXPECT_TRUE(outline.IsRectangular());
 }

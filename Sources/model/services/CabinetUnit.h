@@ -12,7 +12,9 @@
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 #include "sdk/WorldGeometry.h"
+#include "unitdialogs/services/BackFields.h"
 
+class BackModel;
 class BoxModel;
 class CADObject;
 class CADSymbol;
@@ -50,6 +52,7 @@ public:
     BoxModel* GetCarcassModel() { return fCarcassModel.get(); }
     InteriorModel* GetInteriorModel() { return fInteriorModel.get(); }
     TopModel* GetTopModel() { return fTopModel.get(); }
+    BackModel* GetBackModel() { return fBackModel.get(); }
     CarcassRecord* GetCarcassRecord() { return fCarcass; }
     const CarcassRecord* GetCarcassRecord() const { return fCarcass; }
     PartColorTable* GetPartColorTable() { return fColorTable.get(); }
@@ -220,6 +223,22 @@ public:
 #undef LW_UNIT_TOP_DOUBLE
 #undef LW_UNIT_TOP_FLAG
 
+    // ---- back values ----
+#define LW_UNIT_BACK_DOUBLE(Name, at, def) double Get##Name() const; void Set##Name(double v);
+#define LW_UNIT_BACK_FLAG(Getter, Setter, at, def) bool Getter() const; void Setter(bool v);
+#define LW_UNIT_BACK_LETTER(Name, at, def) char Get##Name() const; void Set##Name(char v);
+    LW_BACK_DOUBLES(LW_UNIT_BACK_DOUBLE)
+    LW_BACK_FLAGS(LW_UNIT_BACK_FLAG)
+    LW_BACK_LETTERS(LW_UNIT_BACK_LETTER)
+#undef LW_UNIT_BACK_DOUBLE
+#undef LW_UNIT_BACK_FLAG
+#undef LW_UNIT_BACK_LETTER
+    int16_t GetBackKind() const;
+    void SetBackKind(int16_t kind);
+    double GetBackDepthAllowance() const;
+    // 't', 'b', 'n', 'o': the kind, or 1 (face fixed) where the back is not let into that board.
+    int32_t GetBackKindAtEdge(char letter) const;
+
     // ---- derived values ----
     double GetTopClosureThickness() const;
     double GetBoardThicknessForEdge(char letter) const;
@@ -286,6 +305,7 @@ private:
     TXStringArray fFrameSectionValues;
     std::unique_ptr<CADSymbol> fUnitSymbol;
     uint8_t fMirrored = 0;
+    std::unique_ptr<BackModel> fBackModel;
     std::unique_ptr<TopModel> fTopModel;
     std::unique_ptr<InteriorModel> fInteriorModel;
     std::unique_ptr<BoxModel> fCarcassModel;
