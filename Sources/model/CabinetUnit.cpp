@@ -18,6 +18,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/BackModel.h"
+#include "unitdialogs/PlinthModel.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
     fCarcass = fCarcassModel->GetRecord();
     fInteriorModel = std::make_unique<InteriorModel>(this, loadDocumentDefaults);
     fBackModel = std::make_unique<BackModel>(this, loadDocumentDefaults);
+    fPlinthModel = std::make_unique<PlinthModel>(this, loadDocumentDefaults);
     fTopModel = std::make_unique<TopModel>(this, loadDocumentDefaults);
     fColorTable = std::make_unique<PartColorTable>();
     ApplyDocumentColorTable();
@@ -129,6 +131,8 @@ UnitModelBase* CabinetUnit::GetSubModel(int32_t type)
         return fTopModel.get();
     case kBackModel:
         return fBackModel.get();
+    case kPlinthModel:
+        return fPlinthModel.get();
     default:
         // The other sub-models answer once they belong to the unit.
         return nullptr;
@@ -340,6 +344,22 @@ LW_BACK_LETTERS(LW_UNIT_BACK_LETTER)
 #undef LW_UNIT_BACK_FLAG
 #undef LW_UNIT_BACK_LETTER
 
+#define LW_UNIT_PLINTH_DOUBLE(Name, at, def)                                                  \
+    double CabinetUnit::Get##Name() const { return fPlinthModel->GetRecord()->Get##Name(); } \
+    void CabinetUnit::Set##Name(double v) { fPlinthModel->GetRecord()->Set##Name(v); }
+#define LW_UNIT_PLINTH_FLAG(Getter, Setter, at, def)                                    \
+    bool CabinetUnit::Getter() const { return fPlinthModel->GetRecord()->Getter(); } \
+    void CabinetUnit::Setter(bool v) { fPlinthModel->GetRecord()->Setter(v); }
+#define LW_UNIT_PLINTH_SHORT(Name, at, def)                                                  \
+    int16_t CabinetUnit::Get##Name() const { return fPlinthModel->GetRecord()->Get##Name(); } \
+    void CabinetUnit::Set##Name(int16_t v) { fPlinthModel->GetRecord()->Set##Name(v); }
+LW_PLINTH_DOUBLES(LW_UNIT_PLINTH_DOUBLE)
+LW_PLINTH_FLAGS(LW_UNIT_PLINTH_FLAG)
+LW_PLINTH_SHORTS(LW_UNIT_PLINTH_SHORT)
+#undef LW_UNIT_PLINTH_DOUBLE
+#undef LW_UNIT_PLINTH_FLAG
+#undef LW_UNIT_PLINTH_SHORT
+
 int16_t CabinetUnit::GetBackKind() const { return fBackModel->GetRecord()->GetKind(); }
 void CabinetUnit::SetBackKind(int16_t kind) { fBackModel->GetRecord()->SetKind(kind); }
 double CabinetUnit::GetBackDepthAllowance() const { return fBackModel->GetDepthAllowance(HasBack()); }
@@ -501,6 +521,7 @@ void CabinetUnit::Mirror(Extended2DPoly* outline)
     fCarcassModel->Mirror();
     fBackModel->MirrorLeftRight();
     fTopModel->Mirror();
+    fPlinthModel->MirrorLeftRight();
     fInteriorModel->Mirror();
     if (outline)
         outline->MirrorHorizontally();

@@ -20,6 +20,7 @@
 #include "model/services/CabinetUnit.h"
 #include "model/services/RezevaVozazezOdoziderezi.h"
 #include "unitdialogs/BackModel.h"
+#include "unitdialogs/PlinthModel.h"
 
 namespace fs = std::filesystem;
 
@@ -167,6 +168,9 @@ TEST_F(CabinetUnitTest, BackDepthAllowanceAndKindAtAnEdge)
 {
     CabinetUnit unit;
     EXPECT_EQ(unit.GetBackModel(), unit.GetSubModel(CabinetUnit::kBackModel));
+    EXPECT_EQ(unit.GetPlinthModel(), unit.GetSubModel(CabinetUnit::kPlinthModel));
+    unit.SetPlinthHeight(80);
+    EXPECT_EQ(80, unit.GetPlinthHeight()) << "whether or not the unit has a plinth";
     unit.SetBackSetback(10);
     unit.SetBackWidth(9);
     unit.SetBackThickness(8);
@@ -315,6 +319,7 @@ TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
     unit.SetCornerKindTopLeft('G');
     unit.SetTopOverhangLeft(12);
     unit.SetBackRebateLeft(3);
+    unit.SetPlinthSetbackLeft(40);
     Extended2DPoly outline;
     outline.SetRectangle(600, 560, 1);
     const CarcassRecord before = *unit.GetCarcassRecord();
@@ -323,6 +328,7 @@ TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
     EXPECT_EQ('G', unit.GetCornerKindTopRight());
     EXPECT_EQ(12, unit.GetTopOverhangRight());
     EXPECT_EQ(3, unit.GetBackRebateRight());
+    EXPECT_EQ(40, unit.GetPlinthSetbackRight());
     EXPECT_FALSE(unit.HasRightSide());
     EXPECT_EQ(16, unit.GetRightSideThickness());
     EXPECT_EQ(5, unit.GetShelfOverhangRightTop());
@@ -331,6 +337,7 @@ TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
     EXPECT_EQ(0, std::memcmp(&interior, unit.GetInteriorModel()->GetRecord(), sizeof interior));
     EXPECT_EQ(12, unit.GetTopOverhangLeft());
     EXPECT_EQ(3, unit.GetBackRebateLeft());
+    EXPECT_EQ(40, unit.GetPlinthSetbackLeft());
     EXPECT_EQ(4, outline.GetVertexCount());
     EXPECT_TRUE(outline.IsRectangular());
 }

@@ -13,6 +13,7 @@
 #include "sdk/TXStringArray.h"
 #include "sdk/WorldGeometry.h"
 #include "unitdialogs/services/BackFields.h"
+#include "unitdialogs/services/PlinthFields.h"
 
 class BackModel;
 class BoxModel;
@@ -20,6 +21,7 @@ class CADObject;
 class CADSymbol;
 class CarcassRecord;
 class Extended2DPoly;
+class PlinthModel;
 class InteriorModel;
 class TopModel;
 class PartColorTable;
@@ -53,6 +55,7 @@ public:
     InteriorModel* GetInteriorModel() { return fInteriorModel.get(); }
     TopModel* GetTopModel() { return fTopModel.get(); }
     BackModel* GetBackModel() { return fBackModel.get(); }
+    PlinthModel* GetPlinthModel() { return fPlinthModel.get(); }
     CarcassRecord* GetCarcassRecord() { return fCarcass; }
     const CarcassRecord* GetCarcassRecord() const { return fCarcass; }
     PartColorTable* GetPartColorTable() { return fColorTable.get(); }
@@ -239,6 +242,17 @@ public:
     // 't', 'b', 'n', 'o': the kind, or 1 (face fixed) where the back is not let into that board.
     int32_t GetBackKindAtEdge(char letter) const;
 
+    // ---- plinth values ----
+#define LW_UNIT_PLINTH_DOUBLE(Name, at, def) double Get##Name() const; void Set##Name(double v);
+#define LW_UNIT_PLINTH_FLAG(Getter, Setter, at, def) bool Getter() const; void Setter(bool v);
+#define LW_UNIT_PLINTH_SHORT(Name, at, def) int16_t Get##Name() const; void Set##Name(int16_t v);
+    LW_PLINTH_DOUBLES(LW_UNIT_PLINTH_DOUBLE)
+    LW_PLINTH_FLAGS(LW_UNIT_PLINTH_FLAG)
+    LW_PLINTH_SHORTS(LW_UNIT_PLINTH_SHORT)
+#undef LW_UNIT_PLINTH_DOUBLE
+#undef LW_UNIT_PLINTH_FLAG
+#undef LW_UNIT_PLINTH_SHORT
+
     // ---- derived values ----
     double GetTopClosureThickness() const;
     double GetBoardThicknessForEdge(char letter) const;
@@ -306,6 +320,7 @@ private:
     std::unique_ptr<CADSymbol> fUnitSymbol;
     uint8_t fMirrored = 0;
     std::unique_ptr<BackModel> fBackModel;
+    std::unique_ptr<PlinthModel> fPlinthModel;
     std::unique_ptr<TopModel> fTopModel;
     std::unique_ptr<InteriorModel> fInteriorModel;
     std::unique_ptr<BoxModel> fCarcassModel;
