@@ -18,6 +18,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/BackModel.h"
+#include "unitdialogs/FillingsModel.h"
 #include "unitdialogs/PlinthModel.h"
 
 namespace {
@@ -41,6 +42,7 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
     fCarcass = fCarcassModel->GetRecord();
     fInteriorModel = std::make_unique<InteriorModel>(this, loadDocumentDefaults);
     fBackModel = std::make_unique<BackModel>(this, loadDocumentDefaults);
+    fFillingsModel = std::make_unique<FillingsModel>(this, loadDocumentDefaults);
     fPlinthModel = std::make_unique<PlinthModel>(this, loadDocumentDefaults);
     fTopModel = std::make_unique<TopModel>(this, loadDocumentDefaults);
     fColorTable = std::make_unique<PartColorTable>();
@@ -133,6 +135,8 @@ UnitModelBase* CabinetUnit::GetSubModel(int32_t type)
         return fBackModel.get();
     case kPlinthModel:
         return fPlinthModel.get();
+    case kFillingsModel:
+        return fFillingsModel.get();
     default:
         // The other sub-models answer once they belong to the unit.
         return nullptr;
@@ -520,6 +524,7 @@ void CabinetUnit::Mirror(Extended2DPoly* outline)
 {
     fCarcassModel->Mirror();
     fBackModel->MirrorLeftRight();
+    fFillingsModel->MirrorLeftRight();
     fTopModel->Mirror();
     fPlinthModel->MirrorLeftRight();
     fInteriorModel->Mirror();

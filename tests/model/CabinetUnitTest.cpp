@@ -20,6 +20,7 @@
 #include "model/services/CabinetUnit.h"
 #include "model/services/RezevaVozazezOdoziderezi.h"
 #include "unitdialogs/BackModel.h"
+#include "unitdialogs/FillingsModel.h"
 #include "unitdialogs/PlinthModel.h"
 
 namespace fs = std::filesystem;
@@ -169,6 +170,7 @@ TEST_F(CabinetUnitTest, BackDepthAllowanceAndKindAtAnEdge)
     CabinetUnit unit;
     EXPECT_EQ(unit.GetBackModel(), unit.GetSubModel(CabinetUnit::kBackModel));
     EXPECT_EQ(unit.GetPlinthModel(), unit.GetSubModel(CabinetUnit::kPlinthModel));
+    EXPECT_EQ(unit.GetFillingsModel(), unit.GetSubModel(CabinetUnit::kFillingsModel));
     unit.SetPlinthHeight(80);
     EXPECT_EQ(80, unit.GetPlinthHeight()) << "whether or not the unit has a plinth";
     unit.SetBackSetback(10);
@@ -320,6 +322,7 @@ TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
     unit.SetTopOverhangLeft(12);
     unit.SetBackRebateLeft(3);
     unit.SetPlinthSetbackLeft(40);
+    unit.GetFillingsModel()->GetRecord()->SetBreiteLinks(33);
     Extended2DPoly outline;
     outline.SetRectangle(600, 560, 1);
     const CarcassRecord before = *unit.GetCarcassRecord();
@@ -329,6 +332,7 @@ TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
     EXPECT_EQ(12, unit.GetTopOverhangRight());
     EXPECT_EQ(3, unit.GetBackRebateRight());
     EXPECT_EQ(40, unit.GetPlinthSetbackRight());
+    EXPECT_EQ(33, unit.GetFillingsModel()->GetRecord()->GetBreiteRechts());
     EXPECT_FALSE(unit.HasRightSide());
     EXPECT_EQ(16, unit.GetRightSideThickness());
     EXPECT_EQ(5, unit.GetShelfOverhangRightTop());
@@ -338,6 +342,7 @@ TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
     EXPECT_EQ(12, unit.GetTopOverhangLeft());
     EXPECT_EQ(3, unit.GetBackRebateLeft());
     EXPECT_EQ(40, unit.GetPlinthSetbackLeft());
+    EXPECT_EQ(33, unit.GetFillingsModel()->GetRecord()->GetBreiteLinks());
     EXPECT_EQ(4, outline.GetVertexCount());
     EXPECT_TRUE(outline.IsRectangular());
 }

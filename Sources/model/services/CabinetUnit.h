@@ -21,6 +21,7 @@ class CADObject;
 class CADSymbol;
 class CarcassRecord;
 class Extended2DPoly;
+class FillingsModel;
 class PlinthModel;
 class InteriorModel;
 class TopModel;
@@ -56,6 +57,7 @@ public:
     TopModel* GetTopModel() { return fTopModel.get(); }
     BackModel* GetBackModel() { return fBackModel.get(); }
     PlinthModel* GetPlinthModel() { return fPlinthModel.get(); }
+    FillingsModel* GetFillingsModel() { return fFillingsModel.get(); }
     CarcassRecord* GetCarcassRecord() { return fCarcass; }
     const CarcassRecord* GetCarcassRecord() const { return fCarcass; }
     PartColorTable* GetPartColorTable() { return fColorTable.get(); }
@@ -320,6 +322,7 @@ private:
     std::unique_ptr<CADSymbol> fUnitSymbol;
     uint8_t fMirrored = 0;
     std::unique_ptr<BackModel> fBackModel;
+    std::unique_ptr<FillingsModel> fFillingsModel;
     std::unique_ptr<PlinthModel> fPlinthModel;
     std::unique_ptr<TopModel> fTopModel;
     std::unique_ptr<InteriorModel> fInteriorModel;
