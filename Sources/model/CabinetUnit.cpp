@@ -7,6 +7,7 @@
 #include "core/PascalStrings.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
+#include "fittings/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
 #include "hostobjects/CADObject.h"
@@ -38,6 +39,7 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
       fUnitSymbol(std::make_unique<CADSymbol>())
 {
     fRefreshRect = WorldRect();
+    fFittings = std::make_unique<UnitFittingsList>();
     fCarcassModel = std::make_unique<BoxModel>(this, loadDocumentDefaults);
     fCarcass = fCarcassModel->GetRecord();
     fInteriorModel = std::make_unique<InteriorModel>(this, loadDocumentDefaults);

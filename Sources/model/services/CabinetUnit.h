@@ -27,6 +27,7 @@ class InteriorModel;
 class TopModel;
 class PartColorTable;
 class SpanValueTable;
+class UnitFittingsList;
 class UnitModelBase;
 class UuidValue;
 
@@ -58,6 +59,7 @@ public:
     BackModel* GetBackModel() { return fBackModel.get(); }
     PlinthModel* GetPlinthModel() { return fPlinthModel.get(); }
     FillingsModel* GetFillingsModel() { return fFillingsModel.get(); }
+    UnitFittingsList* GetFittings() { return fFittings.get(); }
     CarcassRecord* GetCarcassRecord() { return fCarcass; }
     const CarcassRecord* GetCarcassRecord() const { return fCarcass; }
     PartColorTable* GetPartColorTable() { return fColorTable.get(); }
@@ -325,6 +327,7 @@ private:
     std::unique_ptr<FillingsModel> fFillingsModel;
     std::unique_ptr<PlinthModel> fPlinthModel;
     std::unique_ptr<TopModel> fTopModel;
+    std::unique_ptr<UnitFittingsList> fFittings;
     std::unique_ptr<InteriorModel> fInteriorModel;
     std::unique_ptr<BoxModel> fCarcassModel;
     CarcassRecord* fCarcass = nullptr;
