@@ -8,6 +8,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/FittingList.h"
+#include "fronts/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
 #include "hostobjects/CADObject.h"
@@ -47,6 +48,7 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
     fFillingsModel = std::make_unique<FillingsModel>(this, loadDocumentDefaults);
     fPlinthModel = std::make_unique<PlinthModel>(this, loadDocumentDefaults);
     fTopModel = std::make_unique<TopModel>(this, loadDocumentDefaults);
+    fFrontModel = std::make_unique<FrontAufteilungModel>(this, loadDocumentDefaults);
     fColorTable = std::make_unique<PartColorTable>();
     ApplyDocumentColorTable();
     ApplyDocumentMaterialSet();
@@ -139,6 +141,8 @@ UnitModelBase* CabinetUnit::GetSubModel(int32_t type)
         return fPlinthModel.get();
     case kFillingsModel:
         return fFillingsModel.get();
+    case kFrontDivisionModel:
+        return fFrontModel.get();
     default:
         // The other sub-models answer once they belong to the unit.
         return nullptr;

@@ -10,6 +10,7 @@
 #include "cabinet/services/DocumentPrefData.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "fronts/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
 #include "hostobjects/LWUUIDManager.h"
@@ -171,6 +172,8 @@ TEST_F(CabinetUnitTest, BackDepthAllowanceAndKindAtAnEdge)
     EXPECT_EQ(unit.GetBackModel(), unit.GetSubModel(CabinetUnit::kBackModel));
     EXPECT_EQ(unit.GetPlinthModel(), unit.GetSubModel(CabinetUnit::kPlinthModel));
     EXPECT_EQ(unit.GetFillingsModel(), unit.GetSubModel(CabinetUnit::kFillingsModel));
+    EXPECT_EQ(unit.GetFrontAufteilungModel(), unit.GetSubModel(CabinetUnit::kFrontDivisionModel));
+    EXPECT_EQ(nullptr, unit.GetSubModel(CabinetUnit::kMaterialProxy));
     unit.SetPlinthHeight(80);
     EXPECT_EQ(80, unit.GetPlinthHeight()) << "whether or not the unit has a plinth";
     unit.SetBackSetback(10);

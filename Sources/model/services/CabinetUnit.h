@@ -22,6 +22,7 @@ class CADSymbol;
 class CarcassRecord;
 class Extended2DPoly;
 class FillingsModel;
+class FrontAufteilungModel;
 class PlinthModel;
 class InteriorModel;
 class TopModel;
@@ -60,6 +61,7 @@ public:
     PlinthModel* GetPlinthModel() { return fPlinthModel.get(); }
     FillingsModel* GetFillingsModel() { return fFillingsModel.get(); }
     UnitFittingsList* GetFittings() { return fFittings.get(); }
+    FrontAufteilungModel* GetFrontAufteilungModel() { return fFrontModel.get(); }
     CarcassRecord* GetCarcassRecord() { return fCarcass; }
     const CarcassRecord* GetCarcassRecord() const { return fCarcass; }
     PartColorTable* GetPartColorTable() { return fColorTable.get(); }
@@ -327,6 +329,7 @@ private:
     std::unique_ptr<FillingsModel> fFillingsModel;
     std::unique_ptr<PlinthModel> fPlinthModel;
     std::unique_ptr<TopModel> fTopModel;
+    std::unique_ptr<FrontAufteilungModel> fFrontModel;
     std::unique_ptr<UnitFittingsList> fFittings;
     std::unique_ptr<InteriorModel> fInteriorModel;
     std::unique_ptr<BoxModel> fCarcassModel;
