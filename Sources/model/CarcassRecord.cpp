@@ -260,3 +260,4 @@ void CarcassRecord::SetMaterialPresetName(const char* text)
     // The field holds 256 bytes, yet its capacity is 255.
     CopyCString(fMaterialPresetName, text, 255);
 }
+void CarcassRecord::SetReservedText(const char* text) { CopyCString(fReservedText, text, sizeof fReservedText - 1); }

@@ -53,6 +53,8 @@ public:
     const char* GetMaterialPresetName() const { return fMaterialPresetName; }
     const char* GetReservedText() const { return fReservedText; }
     void SetMaterialPresetName(const char* text);
+    // Keeps at most 1022 characters.
+    void SetReservedText(const char* text);
 
     // Dimensions and thicknesses.
     double GetWidth() const { return fWidth; }

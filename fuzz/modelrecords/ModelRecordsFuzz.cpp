@@ -1,17 +1,48 @@
-// Model records as a drawing stores them: the carcass record read from any payload, and a part-kind
-// reference kept inside a record.
+// Model records as a drawing stores them: the carcass record and the unit's other sub-model records read
+// from any payload, the front code record, and a part-kind reference kept inside a record.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <type_traits>
 
 #include "../support/FuzzCheck.h"
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
+#include "cabinet/InteriorModel.h"
+#include "cabinet/TopModel.h"
+#include "fittings/FittingList.h"
+#include "fronts/FrontAufteilungModel.h"
 #include "model/CarcassRecord.h"
 #include "model/ConstructionGroups.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
+#include "unitdialogs/BackModel.h"
+#include "unitdialogs/FillingsModel.h"
+#include "unitdialogs/PlinthModel.h"
+
+namespace {
+
+// Read from the payload, a model's record is at the current version; written and read again it is the same.
+template <typename Model, typename Read>
+void CheckModel(const DataObject& payload, Read read)
+{
+    Model model(nullptr, false);
+    DataObject wrapper = payload;
+    read(model, wrapper);
+    auto* record = model.GetRecord();
+    LW_FUZZ_CHECK(record->GetVersion() == std::remove_pointer_t<decltype(record)>::kVersion);
+    std::optional<DataObject> copy = model.CreateDataObject();
+    if (!copy)
+        return;
+    Model again(nullptr, false);
+    read(again, *copy);
+    LW_FUZZ_CHECK(std::memcmp(record, again.GetRecord(), sizeof *record) == 0);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static HeadlessHost* host = [] {
@@ -41,6 +72,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CarcassRecord again;
   again.ReadFromObject(copy);
   LW_FUZZ_CHECK(std::memcmp(&record, &again, sizeof record) == 0);
+
+  const auto readRecord = [](auto& model, DataObject& object) { model.ReadRecord(object); };
+  const auto readFromDataObject = [](auto& model, DataObject& object) { model.ReadFromDataObject(object); };
+  CheckModel<InteriorModel>(wrapper, readRecord);
+  CheckModel<TopModel>(wrapper, readRecord);
+  CheckModel<PlinthModel>(wrapper, readRecord);
+  CheckModel<BackModel>(wrapper, readFromDataObject);
+  CheckModel<FillingsModel>(wrapper, readFromDataObject);
+
+  FrontAufteilungModel front(nullptr, false);
+  DataObject frontWrapper = wrapper;
+  front.ReadRecord(frontWrapper);
+  LW_FUZZ_CHECK(front.GetRecord()->GetVersion() == FrontDivisionRecord::kVersion);
+  LW_FUZZ_CHECK(front.GetFrontCode().GetLength() < FrontDivisionRecord::kCodeSize);
+  front.ReadFrontCodeRecord(wrapper);
+  // The text never runs past the payload behind the header.
+  LW_FUZZ_CHECK(front.GetFrontCode().GetLength() + DataRecord::kHeaderSize <= std::max<size_t>(size, DataRecord::kHeaderSize));
+
+  UnitFittingsList fittings;
+  FittingRecord fitting;
+  DataObject fittingWrapper = wrapper;
+  fittings.ReadRecord(fittingWrapper, fitting, nullptr);
+  LW_FUZZ_CHECK(fitting.GetVersion() == FittingRecord::kVersion);
+  if (std::optional<DataObject> copy = UnitFittingsList::WriteRecord(fitting)) {
+    FittingRecord again;
+    fittings.ReadRecord(*copy, again, nullptr);
+    LW_FUZZ_CHECK(std::memcmp(fitting.Bytes(), again.Bytes(), FittingRecord::kRecordSize) == 0);
+  }
 
   if (size >= sizeof(StoredConstructionGroupRef)) {
     StoredConstructionGroupRef stored;

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "hostobjects/CADObject.h"
+#include "model/services/ByteOrder.h"
+
 FittingRecord::FittingRecord() { Init(nullptr); }
 
 FittingRecord::FittingRecord(const DataRecord* owner) { Init(owner); }
@@ -55,4 +58,65 @@ int16_t FittingRecord::GetInt16(int offset) const
 void FittingRecord::SetInt16(int offset, int16_t value)
 {
     std::memcpy(fBody + (offset - kHeaderSize), &value, sizeof value);
+}
+
+namespace {
+
+struct StoredSize {
+    int16_t first;
+    int16_t last;
+    int32_t bytes;
+};
+constexpr StoredSize kStoredSizes[] = {
+    {203, 203, 538}, {204, 204, 546}, {205, 205, 672}, {206, 207, 676}, {208, 208, 677}, {209, 212, 741},
+    {213, 214, 805}, {215, 218, 933}, {219, 219, 965}, {220, 220, 1061}, {221, 221, 1125}, {222, 222, 1349},
+    {223, 223, 1669}, {224, 224, 1733},
+};
+
+// D1 to D32 and the three accessory values.
+constexpr int kRealOffsets[] = {92,  100, 108, 118, 126, 134, 142, 150, 158, 166, 174, 182, 190,
+                                198, 206, 214, 222, 230, 238, 246, 256, 264, 272, 280, 288, 296,
+                                304, 312, 322, 330, 338, 538, 580, 622, 664};
+constexpr int kInt16Offsets[] = {86, 88, 320};
+// Component code and id, the reserved integer.
+constexpr int kInt32Offsets[] = {22, 26, 672};
+
+}  // namespace
+
+void FittingRecord::SwapByteOrder()
+{
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(this);
+    for (int at : kRealOffsets)
+        SwapBytes64(bytes + at);
+    for (int at : kInt16Offsets)
+        SwapBytes16(bytes + at);
+    for (int at : kInt32Offsets)
+        SwapBytes32(bytes + at);
+    SwapHeader();
+}
+
+int32_t FittingRecord::GetStoredSize() const
+{
+    const int16_t v = GetVersion();
+    for (const StoredSize& entry : kStoredSizes)
+        if (v >= entry.first && v <= entry.last)
+            return entry.bytes;
+    return kRecordSize;
+}
+
+uint8_t FittingRecord::ReadFromStored(DataObject& object)
+{
+    ReadHeader(object);
+    object.SetRecordSize(GetStoredSize());
+    SwapByteOrder();
+    DataRecord::ReadFromObject(object);
+    SwapByteOrder();
+    return SetVersion(kVersion);
+}
+
+void FittingRecord::WriteToStored(DataObject& object)
+{
+    SwapByteOrder();
+    WriteToObject(object, 0);
+    SwapByteOrder();
 }

@@ -9,6 +9,8 @@
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 
+class DataObject;
+
 #pragma pack(push, 1)
 class FittingRecord : public DataRecord {
 public:
@@ -89,6 +91,16 @@ public:
 #undef LW_FITTING_REAL
 #undef LW_FITTING_LETTER
 #undef LW_FITTING_TEXT
+
+    // Stored form: big-endian counts, ids and reals; texts, letters and flags as they are. Its own inverse.
+    void SwapByteOrder();
+    // Bytes a record stored with the current header version holds.
+    int32_t GetStoredSize() const;
+    // Reads a stored record over this one (normally a new record): fields the stored version lacks keep
+    // their values. 1 when the record comes from a newer program.
+    uint8_t ReadFromStored(DataObject& object);
+    // Writes all bytes into the object in stored order; the record in memory is unchanged.
+    void WriteToStored(DataObject& object);
 
     // The raw bytes of the record, header first.
     const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(this); }

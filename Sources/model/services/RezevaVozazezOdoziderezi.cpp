@@ -10,3 +10,15 @@ RezevaVozazezOdoziderezi* RezevaVozazezOdoziderezi::Instance()
     }
     return sInstance;
 }
+
+void RezevaVozazezOdoziderezi::ForgetNode(const FrontNode* node)
+{
+    if (!node)
+        return;
+    if (fDoorSource == node)
+        fDoorSource = nullptr;
+    if (fFrontSource == node)
+        fFrontSource = nullptr;
+    if (fBlindFrontSource == node)
+        fBlindFrontSource = nullptr;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The interior of a cabinet unit: set-backs of the top and bottom boards, stretchers, carcass corner
+// joints, connector and dowel distances, hole rows and the face frame. One 768-byte record (tag INTR),
+// stored big-endian; fields are reached by their stored offsets, since the packed layout leaves the
+// doubles unaligned.
+
+#include <cstdint>
+#include <cstring>
+
+#include "model/UnitModelBase.h"
+#include "cabinet/services/InteriorFields.h"
+#include "model/services/DataRecord.h"
+
+class DataObject;
+
+#pragma pack(push, 1)
+class InteriorRecord : public DataRecord {
+public:
+    static constexpr int32_t kSize = 768;
+    static constexpr int16_t kVersion = 218;
+    static constexpr uint32_t kTag = MakeTag('I', 'N', 'T', 'R');
+
+    InteriorRecord();
+
+    void SwapByteOrder();
+    // Bytes a stored record of the current header version holds.
+    int32_t GetStoredSize() const;
+    void Mirror();
+
+#define LW_DOUBLE_ACCESS(Name, at, def) \
+    double Get##Name() const { return GetDouble(at); } \
+    void Set##Name(double v) { SetDouble(at, v); }
+#define LW_FLAG_ACCESS(Getter, Setter, at, def) \
+    bool Getter() const { return Byte(at) != 0; } \
+    void Setter(bool v) { SetByte(at, v ? 1 : 0); }
+#define LW_LETTER_ACCESS(Name, at, def) \
+    char Get##Name() const { return char(Byte(at)); } \
+    void Set##Name(char v) { SetByte(at, uint8_t(v)); }
+    LW_INTERIOR_DOUBLES(LW_DOUBLE_ACCESS)
+    LW_INTERIOR_FLAGS(LW_FLAG_ACCESS)
+    LW_INTERIOR_LETTERS(LW_LETTER_ACCESS)
+    LW_INTERIOR_RECORD_LETTERS(LW_LETTER_ACCESS)
+    LW_FLAG_ACCESS(UsesDocumentDefaults, SetUsesDocumentDefaults, 422, 0)
+#undef LW_DOUBLE_ACCESS
+#undef LW_FLAG_ACCESS
+#undef LW_LETTER_ACCESS
+
+    double GetDouble(size_t at) const
+    {
+        double v;
+        std::memcpy(&v, Address(at), sizeof v);
+        return v;
+    }
+    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
+    uint8_t Byte(size_t at) const { return *Address(at); }
+    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
+
+private:
+    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
+    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
+
+    uint8_t fBody[kSize - kHeaderSize];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(InteriorRecord) == InteriorRecord::kSize);
+
+// The model answers no property ids and loads no presets yet; both come with the cabinet object.
+class InteriorModel : public UnitModelBase {
+public:
+    InteriorModel(CabinetUnit* unit, bool loadDefaults);
+    ~InteriorModel() override;
+
+    InteriorRecord* GetRecord() { return &fRecord; }
+    const InteriorRecord* GetRecord() const { return &fRecord; }
+    // A stored record: the bytes its version holds; the rest keeps its values.
+    void ReadRecord(DataObject& object);
+    void Mirror() { fRecord.Mirror(); }
+    bool HasPart(int16_t) const { return false; }
+
+    void SetProperty(int32_t, bool) override {}
+    void SetProperty(int32_t, const TXString&) override {}
+    void SetProperty(int32_t, double) override {}
+    void SetProperty(int32_t, int16_t) override {}
+    void SetProperty(int32_t, char) override {}
+    void GetProperty(int32_t, bool&) override {}
+    void GetProperty(int32_t, TXString&) override {}
+    void GetProperty(int32_t, double&) override {}
+    void GetProperty(int32_t, int16_t&) override {}
+    void GetProperty(int32_t, char&) override {}
+    void LoadFromPreset(const TXString&, CabinetUnit*) override {}
+    uint32_t GetTag() override { return InteriorRecord::kTag; }
+    std::optional<DataObject> CreateDataObject() override;
+
+private:
+    CabinetUnit* fUnit;
+    InteriorRecord fRecord;
+};

@@ -1,0 +1,90 @@
+#pragma once
+// The finished top laid on the carcass and the finished bottom under it: overhangs, thicknesses,
+// offsets and the scribe-width switches. One 160-byte record (tag TOPP), stored big-endian.
+
+#include <cstdint>
+#include <cstring>
+
+#include "cabinet/services/TopFields.h"
+#include "model/UnitModelBase.h"
+#include "model/services/DataRecord.h"
+
+class DataObject;
+
+#pragma pack(push, 1)
+class TopRecord : public DataRecord {
+public:
+    static constexpr int32_t kSize = 160;
+    static constexpr int16_t kVersion = 205;
+    static constexpr uint32_t kTag = MakeTag('T', 'O', 'P', 'P');
+
+    TopRecord();
+
+    void SwapByteOrder();
+    int32_t GetStoredSize() const;
+    void Mirror();
+
+#define LW_DOUBLE_ACCESS(Name, at, def) \
+    double Get##Name() const { return GetDouble(at); } \
+    void Set##Name(double v) { SetDouble(at, v); }
+#define LW_FLAG_ACCESS(Getter, Setter, at, def) \
+    bool Getter() const { return Byte(at) != 0; } \
+    void Setter(bool v) { SetByte(at, v ? 1 : 0); }
+    LW_TOP_DOUBLES(LW_DOUBLE_ACCESS)
+    LW_TOP_FLAGS(LW_FLAG_ACCESS)
+#undef LW_DOUBLE_ACCESS
+#undef LW_FLAG_ACCESS
+
+    double GetDouble(size_t at) const
+    {
+        double v;
+        std::memcpy(&v, Address(at), sizeof v);
+        return v;
+    }
+    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
+    uint8_t Byte(size_t at) const { return *Address(at); }
+    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
+
+private:
+    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
+    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
+
+    uint8_t fBody[kSize - kHeaderSize];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(TopRecord) == TopRecord::kSize);
+
+// No property of this model is reachable by id. Presets and the cover build come with the cabinet object.
+class TopModel : public UnitModelBase {
+public:
+    TopModel(CabinetUnit* unit, bool loadDefaults);
+    ~TopModel() override;
+
+    TopRecord* GetRecord() { return &fRecord; }
+    const TopRecord* GetRecord() const { return &fRecord; }
+    // A stored record: the bytes its version holds; the rest keeps its values.
+    void ReadRecord(DataObject& object);
+    int16_t GetStoredVersion() const { return fStoredVersion; }
+    void Mirror() { fRecord.Mirror(); }
+    bool HasPart(int16_t) const { return false; }
+
+    void SetProperty(int32_t, bool) override {}
+    void SetProperty(int32_t, const TXString&) override {}
+    void SetProperty(int32_t, double) override {}
+    void SetProperty(int32_t, int16_t) override {}
+    void SetProperty(int32_t, char) override {}
+    void GetProperty(int32_t, bool&) override {}
+    void GetProperty(int32_t, TXString&) override {}
+    void GetProperty(int32_t, double&) override {}
+    void GetProperty(int32_t, int16_t&) override {}
+    void GetProperty(int32_t, char&) override {}
+    void LoadFromPreset(const TXString&, CabinetUnit*) override {}
+    uint32_t GetTag() override { return TopRecord::kTag; }
+    std::optional<DataObject> CreateDataObject() override;
+
+private:
+    TopRecord fRecord;
+    CabinetUnit* fUnit;
+    int16_t fStoredVersion = 0;
+};

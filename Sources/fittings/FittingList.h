@@ -1,0 +1,69 @@
+#pragma once
+// The ordered fitting records of one cabinet unit (or a working copy of them), and the unit's container
+// of its list, a backup list for the element dialogs and the version of the last record read.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "fittings/services/FittingRecord.h"
+
+class CabinetUnit;
+class DataObject;
+
+class FittingList {
+public:
+    // Wildcards of the matching operations.
+    static constexpr uint32_t kAnyCode = 0;
+    static constexpr int32_t kAnyId = -123456;
+    static constexpr char kAnySide = '*';
+    static constexpr int16_t kAnyKind = -2;
+    static constexpr int16_t kRemovedKind = -1;
+
+    // Answers the new count; a full list (32767 records) adds nothing and answers 0.
+    int16_t Add(const FittingRecord& record);
+    int16_t GetCount() const { return int16_t(fRecords.size()); }
+    FittingRecord* GetAt(int16_t index);
+    int16_t RemoveAt(int16_t index);
+    void Clear() { fRecords.clear(); }
+    void MarkRemovedAt(int16_t index);
+    void PurgeMarked();
+    // Overwrites the first record of the same code, id and side.
+    bool ReplaceMatching(const FittingRecord& record);
+
+    // Code exact, id -1 = any, side '*' = any, kind -2 = any.
+    FittingRecord* Find(uint32_t code, int32_t id, char side, int16_t kind);
+    // Code 0, id -123456 and side '*' = any; n counts from 0.
+    FittingRecord* FindNth(uint32_t code, int32_t id, int16_t n, char side);
+    FittingRecord* FindOfKind(uint32_t code, int32_t id, char side, int16_t kind);
+    FittingRecord* FindByKind(int16_t kind, int32_t id, char side);
+    FittingRecord* FindByComponentId(int32_t id);
+    int16_t CountMatching(uint32_t code, int32_t id, char side) const;
+    bool HasMatching(uint32_t code, int32_t id, char side) const { return CountMatching(code, id, side) != 0; }
+    // Code exact, id -123456 and side '*' = any; answers how many were removed.
+    int16_t RemoveMatching(uint32_t code, int32_t id, char side);
+
+private:
+    std::vector<FittingRecord> fRecords;
+};
+
+class UnitFittingsList {
+public:
+    FittingList& GetList() { return fList; }
+    FittingList& GetBackup() { return fBackup; }
+    int16_t GetStoredVersion() const { return fStoredVersion; }
+
+    // One stored record into the given record; marks the unit when it comes from a newer program.
+    void ReadRecord(DataObject& stored, FittingRecord& record, CabinetUnit* unit);
+    // A free stored object holding the record, or nothing when it could not be made.
+    static std::optional<DataObject> WriteRecord(FittingRecord& record);
+    void SaveBackup() { fBackup = fList; }
+    void RestoreBackup() { fList = fBackup; }
+    void DiscardBackup() { fBackup.Clear(); }
+    void OnFittingsChanged() {}
+
+private:
+    FittingList fList;
+    FittingList fBackup;
+    int16_t fStoredVersion = FittingRecord::kVersion;
+};

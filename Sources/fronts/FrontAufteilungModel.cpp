@@ -1,0 +1,149 @@
+#include "fronts/FrontAufteilungModel.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/HostInformation.h"
+#include "core/PascalStrings.h"
+#include "hostobjects/CADObject.h"
+#include "model/services/ByteOrder.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostRecords.h"
+#include "sdk/IHostUnits.h"
+
+namespace {
+
+constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');
+constexpr long kPrefixSize = 44;
+// The code record: header, the code, its NUL and 44 bytes never written.
+constexpr int32_t kCodeRecordExtra = 99;
+
+#pragma pack(push, 1)
+struct CodeRecordHeader : DataRecord {};
+#pragma pack(pop)
+
+double DocumentStoredAccuracy() { return Host().Units().GetDocumentUnits().storedAccuracy; }
+
+}  // namespace
+
+FrontDivisionRecord::FrontDivisionRecord()
+{
+    InitHeader();
+    std::memset(fName, 0, sizeof fName);
+    std::memset(fFrontCode, 0, sizeof fFrontCode);
+    std::memset(fRest, 0, sizeof fRest);
+    SetFeetAndInch(IsFeetAndInchUnits());
+    SetStoredAccuracy(DocumentStoredAccuracy());
+    StoreVersion(kVersion);
+    SetTag(kTag);
+}
+
+void FrontDivisionRecord::SetName(const char* text) { CopyCString(fName, text, sizeof fName); }
+void FrontDivisionRecord::SetFrontCode(const char* text) { CopyCString(fFrontCode, text, sizeof fFrontCode); }
+
+int32_t FrontDivisionRecord::GetHighestNodeId() const
+{
+    int32_t v;
+    std::memcpy(&v, Address(16490), sizeof v);
+    return v;
+}
+
+void FrontDivisionRecord::SetHighestNodeId(int32_t id) { std::memcpy(Address(16490), &id, sizeof id); }
+
+void FrontDivisionRecord::SwapByteOrder()
+{
+    SwapBytes64(Address(16474));
+    SwapBytes64(Address(16482));
+    SwapBytes32(Address(16490));
+    SwapBytes64(Address(16496));
+    SwapHeader();
+}
+
+int32_t FrontDivisionRecord::GetStoredSize() const
+{
+    switch (GetVersion()) {
+    case 201: return 16494;
+    case 202: return 16496;
+    default: return kSize;
+    }
+}
+
+FrontAufteilungModel::FrontAufteilungModel(CabinetUnit* unit, bool) : fUnit(unit) {}
+
+FrontAufteilungModel::~FrontAufteilungModel() = default;
+
+void FrontAufteilungModel::SetFrontCode(const TXString& code, bool feetAndInch)
+{
+    fFrontCode = code;
+    fRecord.SetFeetAndInch(feetAndInch);
+    fRecord.SetStoredAccuracy(DocumentStoredAccuracy());
+}
+
+void FrontAufteilungModel::RaiseHighestNodeId(int32_t id)
+{
+    if (id > fRecord.GetHighestNodeId())
+        fRecord.SetHighestNodeId(id);
+}
+
+void FrontAufteilungModel::ReadRecord(DataObject& object)
+{
+    fRecord.ReadHeader(object);
+    const int16_t stored = fRecord.GetVersion();
+    object.SetRecordSize(fRecord.GetStoredSize());
+    fRecord.SwapByteOrder();
+    fRecord.DataRecord::ReadFromObject(object);
+    fRecord.SwapByteOrder();
+    if (stored < 203)
+        fRecord.SetStoredAccuracy(DocumentStoredAccuracy());
+    if (fFrontCode.IsEmpty())
+        fFrontCode = fRecord.GetFrontCode();
+    if (fRecord.SetVersion(FrontDivisionRecord::kVersion) == 1 && fUnit)
+        fUnit->SetNewerVersionFound(1);
+}
+
+void FrontAufteilungModel::ReadFrontCodeRecord(DataObject& object)
+{
+    const uint8_t* stored = object.GetRecord();
+    if (!stored)
+        return;
+    // The text ends at its NUL, and never past the object's data.
+    const long available =
+        long(Host().Records().GetDataObjectSize(object.GetHandle())) - kPrefixSize - DataRecord::kHeaderSize;
+    if (available <= 0) {
+        fFrontCode = TXString();
+        return;
+    }
+    const char* text = reinterpret_cast<const char*>(stored + DataRecord::kHeaderSize);
+    fFrontCode = TXString(std::string(text, strnlen(text, size_t(available))));
+}
+
+std::optional<DataObject> FrontAufteilungModel::CreateFrontCodeDataObject() const
+{
+    const std::string& code = fFrontCode.bytes();
+    DataObject object(int32_t(code.size()) + kCodeRecordExtra, kRecordObjectTag);
+    uint8_t* stored = object.GetRecord();
+    if (!object.IsValid() || !stored)
+        return std::nullopt;
+    CodeRecordHeader header;
+    header.InitHeader();
+    header.StoreVersion(200);
+    header.SetTag(kCodeTag);
+    header.SwapHeader();
+    std::memcpy(stored, &header, DataRecord::kHeaderSize);
+    std::memcpy(stored + DataRecord::kHeaderSize, code.c_str(), code.size() + 1);
+    return object;
+}
+
+std::optional<DataObject> FrontAufteilungModel::CreateDataObject()
+{
+    fRecord.SetFrontCode("");
+    DataObject object(FrontDivisionRecord::kSize, kRecordObjectTag);
+    if (!object.IsValid())
+        return std::nullopt;
+    fRecord.SwapByteOrder();
+    fRecord.WriteToObject(object, 0);
+    fRecord.SwapByteOrder();
+    return object;
+}

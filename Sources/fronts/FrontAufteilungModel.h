@@ -1,0 +1,111 @@
+#pragma once
+// The front division of a cabinet unit: its name, default thicknesses, the highest node id handed out,
+// the unit system its front code was written in, and the front code itself (the text form of the front
+// tree). The record (tag FAUF) keeps a legacy copy of the code; the full code is stored in a record of
+// its own (tag FACO) of any length.
+
+#include <cstdint>
+#include <cstring>
+
+#include "model/UnitModelBase.h"
+#include "model/services/DataRecord.h"
+#include "sdk/TXString.h"
+
+class DataObject;
+
+#pragma pack(push, 1)
+class FrontDivisionRecord : public DataRecord {
+public:
+    static constexpr int32_t kSize = 16504;
+    static constexpr int16_t kVersion = 204;
+    static constexpr uint32_t kTag = MakeTag('F', 'A', 'U', 'F');
+    static constexpr size_t kNameSize = 32;
+    static constexpr size_t kCodeSize = 16384;
+
+    FrontDivisionRecord();
+
+    void SwapByteOrder();
+    int32_t GetStoredSize() const;
+
+    const char* GetName() const { return fName; }
+    // At most 31 characters.
+    void SetName(const char* text);
+    const char* GetFrontCode() const { return fFrontCode; }
+    // At most 16383 characters.
+    void SetFrontCode(const char* text);
+    double GetBoardThickness() const { return GetDouble(16474); }
+    void SetBoardThickness(double v) { SetDouble(16474, v); }
+    double GetSideThickness() const { return GetDouble(16482); }
+    void SetSideThickness(double v) { SetDouble(16482, v); }
+    int32_t GetHighestNodeId() const;
+    void SetHighestNodeId(int32_t id);
+    bool IsFeetAndInch() const { return Byte(16494) != 0; }
+    void SetFeetAndInch(bool v) { SetByte(16494, v ? 1 : 0); }
+    double GetStoredAccuracy() const { return GetDouble(16496); }
+    void SetStoredAccuracy(double v) { SetDouble(16496, v); }
+
+private:
+    double GetDouble(size_t at) const
+    {
+        double v;
+        std::memcpy(&v, Address(at), sizeof v);
+        return v;
+    }
+    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
+    uint8_t Byte(size_t at) const { return *Address(at); }
+    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
+    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
+    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
+
+    char fName[kNameSize];
+    char fFrontCode[kCodeSize];
+    uint8_t fRest[kSize - kHeaderSize - kNameSize - kCodeSize];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(FrontDivisionRecord) == FrontDivisionRecord::kSize);
+
+// The division answers no property ids and builds no front tree yet: both come with the front layout.
+class FrontAufteilungModel : public UnitModelBase {
+public:
+    static constexpr uint32_t kCodeTag = MakeTag('F', 'A', 'C', 'O');
+
+    FrontAufteilungModel(CabinetUnit* unit, bool loadDefaults);
+    ~FrontAufteilungModel() override;
+
+    FrontDivisionRecord* GetRecord() { return &fRecord; }
+    CabinetUnit* GetCabinetUnit() const { return fUnit; }
+    const TXString& GetFrontCode() const { return fFrontCode; }
+    // Also records the unit system the code is written in: the flag and the document's stored accuracy.
+    void SetFrontCode(const TXString& code, bool feetAndInch);
+    bool HasSameFrontCode(const FrontAufteilungModel& other) const { return fFrontCode == other.fFrontCode; }
+    int32_t GetHighestNodeId() const { return fRecord.GetHighestNodeId(); }
+    // Never lowers it.
+    void RaiseHighestNodeId(int32_t id);
+
+    // A stored FAUF record; an empty front code takes the record's legacy copy.
+    void ReadRecord(DataObject& object);
+    // A stored FACO record: always replaces the front code.
+    void ReadFrontCodeRecord(DataObject& object);
+    std::optional<DataObject> CreateFrontCodeDataObject() const;
+
+    void SetProperty(int32_t, bool) override {}
+    void SetProperty(int32_t, const TXString&) override {}
+    void SetProperty(int32_t, double) override {}
+    void SetProperty(int32_t, int16_t) override {}
+    void SetProperty(int32_t, char) override {}
+    void GetProperty(int32_t, bool&) override {}
+    void GetProperty(int32_t, TXString&) override {}
+    void GetProperty(int32_t, double&) override {}
+    void GetProperty(int32_t, int16_t&) override {}
+    void GetProperty(int32_t, char&) override {}
+    void LoadFromPreset(const TXString&, CabinetUnit*) override {}
+    uint32_t GetTag() override { return FrontDivisionRecord::kTag; }
+    // Writes the record with an empty legacy code: the full code goes into the FACO record.
+    std::optional<DataObject> CreateDataObject() override;
+
+private:
+    CabinetUnit* fUnit;
+    FrontDivisionRecord fRecord;
+    TXString fFrontCode;
+};

@@ -1,0 +1,124 @@
+#pragma once
+// The back of a cabinet unit: its kind, thickness, set-back and rebate or groove, which edges are
+// captured in their boards, clearances, finished back, nailers and connector positions. One 660-byte
+// record (tag BACK), stored big-endian.
+
+#include <cstdint>
+#include <cstring>
+
+#include "model/UnitModelBase.h"
+#include "model/services/DataRecord.h"
+#include "unitdialogs/services/BackFields.h"
+
+class DataObject;
+
+#pragma pack(push, 1)
+class BackRecord : public DataRecord {
+public:
+    static constexpr int32_t kSize = 660;
+    static constexpr int16_t kVersion = 2081;
+    static constexpr uint32_t kTag = MakeTag('B', 'A', 'C', 'K');
+    enum Kind : int16_t { kFaceFixed = 1, kRebated, kGrooved, kFreeStanding, kNone, kMitred, kGrooveRebated };
+
+    BackRecord();
+
+    void SwapByteOrder();
+    int32_t GetStoredSize() const;
+    void MirrorLeftRight();
+
+    int16_t GetKind() const
+    {
+        int16_t v;
+        std::memcpy(&v, Address(54), sizeof v);
+        return v;
+    }
+    void SetKind(int16_t v) { std::memcpy(Address(54), &v, sizeof v); }
+
+#define LW_DOUBLE_ACCESS(Name, at, def) \
+    double Get##Name() const { return GetDouble(at); } \
+    void Set##Name(double v) { SetDouble(at, v); }
+#define LW_FLAG_ACCESS(Getter, Setter, at, def) \
+    bool Getter() const { return Byte(at) != 0; } \
+    void Setter(bool v) { SetByte(at, v ? 1 : 0); }
+#define LW_LETTER_ACCESS(Name, at, def) \
+    char Get##Name() const { return char(Byte(at)); } \
+    void Set##Name(char v) { SetByte(at, uint8_t(v)); }
+    LW_BACK_DOUBLES(LW_DOUBLE_ACCESS)
+    LW_BACK_FLAGS(LW_FLAG_ACCESS)
+    LW_BACK_LETTERS(LW_LETTER_ACCESS)
+    LW_DOUBLE_ACCESS(FinishedBackBottomOverlap, 484, 0.0)
+    LW_DOUBLE_ACCESS(GrooveGapLeftRight, 492, 1.0)
+    LW_DOUBLE_ACCESS(GrooveGapTopBottom, 500, 0.0)
+    LW_DOUBLE_ACCESS(RebateGapLeftRight, 508, 0.0)
+    LW_DOUBLE_ACCESS(RebateGapTopBottom, 516, 0.0)
+    LW_DOUBLE_ACCESS(MinScrewOverlap, 524, 6.0)
+    LW_DOUBLE_ACCESS(GrooveRebateInsetDim, 534, 0.0)
+    LW_FLAG_ACCESS(IsFinishedBackFlushBottom, SetFinishedBackFlushBottom, 482, 0)
+    LW_FLAG_ACCESS(IsGrooveRebateInsetLT, SetGrooveRebateInsetLT, 532, 0)
+    LW_FLAG_ACCESS(IsGrooveRebateInsetLB, SetGrooveRebateInsetLB, 533, 0)
+    LW_FLAG_ACCESS(IsGrooveRebateInsetRT, SetGrooveRebateInsetRT, 586, 0)
+    LW_FLAG_ACCESS(IsGrooveRebateInsetRB, SetGrooveRebateInsetRB, 587, 0)
+#undef LW_DOUBLE_ACCESS
+#undef LW_FLAG_ACCESS
+#undef LW_LETTER_ACCESS
+
+    // Per-side arrays, index 1 left, 2 right, 3 top, 4 bottom.
+    double GetConnectorZMeasure(int side) const { return GetDouble(550 + 8 * size_t(side - 1)); }
+    void SetConnectorZMeasure(int side, double v) { SetDouble(550 + 8 * size_t(side - 1), v); }
+    char GetConnectorPosition(int side) const { return char(Byte(582 + size_t(side - 1))); }
+    void SetConnectorPosition(int side, char v) { SetByte(582 + size_t(side - 1), uint8_t(v)); }
+
+    double GetDouble(size_t at) const
+    {
+        double v;
+        std::memcpy(&v, Address(at), sizeof v);
+        return v;
+    }
+    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
+    uint8_t Byte(size_t at) const { return *Address(at); }
+    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
+
+private:
+    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
+    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
+
+    uint8_t fBody[kSize - kHeaderSize];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(BackRecord) == BackRecord::kSize);
+
+// The back answers no property ids. Presets, the build and the nailer joints come with the back dialogs.
+class BackModel : public UnitModelBase {
+public:
+    BackModel(CabinetUnit* unit, bool loadDefaults);
+    ~BackModel() override;
+
+    BackRecord* GetRecord() { return &fRecord; }
+    const BackRecord* GetRecord() const { return &fRecord; }
+    // A stored record: the bytes its version holds; the rest keeps its values.
+    void ReadFromDataObject(DataObject& object);
+    void MirrorLeftRight() { fRecord.MirrorLeftRight(); }
+    // The depth the back construction takes from the carcass; 0 without a back.
+    double GetDepthAllowance(bool unitHasBack) const;
+    // How an edge ('n', 'o', 't', 'b') of the back panel (part kind 8) meets the carcass: a back kind.
+    int16_t GetJointMode(char side, int16_t partKind) const;
+
+    void SetProperty(int32_t, bool) override {}
+    void SetProperty(int32_t, const TXString&) override {}
+    void SetProperty(int32_t, double) override {}
+    void SetProperty(int32_t, int16_t) override {}
+    void SetProperty(int32_t, char) override {}
+    void GetProperty(int32_t, bool&) override {}
+    void GetProperty(int32_t, TXString&) override {}
+    void GetProperty(int32_t, double&) override {}
+    void GetProperty(int32_t, int16_t&) override {}
+    void GetProperty(int32_t, char&) override {}
+    void LoadFromPreset(const TXString&, CabinetUnit*) override {}
+    uint32_t GetTag() override { return BackRecord::kTag; }
+    std::optional<DataObject> CreateDataObject() override;
+
+private:
+    CabinetUnit* fUnit;
+    BackRecord fRecord;
+};

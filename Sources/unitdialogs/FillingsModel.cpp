@@ -1,0 +1,142 @@
+#include "unitdialogs/FillingsModel.h"
+
+#include <iterator>
+#include <utility>
+
+#include "hostobjects/CADObject.h"
+#include "model/services/ByteOrder.h"
+#include "model/services/CabinetUnit.h"
+
+namespace {
+
+constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');
+
+struct StoredSize {
+    int16_t version;
+    int32_t bytes;
+};
+constexpr StoredSize kStoredSizes[] = {
+    {200, 172}, {201, 211}, {202, 214}, {203, 218}, {204, 234}, {205, 250}, {206, 314}, {207, 342},
+    {208, 350}, {209, 374},
+};
+
+// The back cornice strip values at 406 and 414 are stored little-endian.
+constexpr size_t kLittleEndianDoubles[] = {406, 414};
+constexpr size_t kShortOffsets[] = {102, 168, 170, 214, 216};
+
+constexpr std::pair<size_t, size_t> kMirroredDoubles[] = {
+    {54, 62}, {78, 86}, {250, 258}, {140, 218}, {266, 274}, {152, 160}, {106, 124}, {114, 132}, {174, 182},
+    {194, 202}, {350, 358}, {314, 322}, {290, 298}, {374, 390}, {382, 398}};
+constexpr std::pair<size_t, size_t> kMirroredBytes[] = {
+    {104, 122}, {190, 191}, {173, 192}, {212, 213}, {234, 235}, {246, 247}, {248, 249}, {338, 339}, {422, 423}};
+constexpr std::pair<size_t, size_t> kMirroredShorts[] = {{168, 170}, {214, 216}};
+
+template <typename T, typename Get, typename Set>
+void SwapPairs(const std::pair<size_t, size_t>* pairs, size_t count, Get get, Set set)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const T v = get(pairs[i].first);
+        set(pairs[i].first, get(pairs[i].second));
+        set(pairs[i].second, v);
+    }
+}
+
+}  // namespace
+
+FillingsRecord::FillingsRecord()
+{
+    InitHeader();
+    std::memset(fBody, 0, sizeof fBody);
+#define LW_DEFAULT_DOUBLE(Name, at, def) SetDouble(at, def);
+#define LW_DEFAULT_BYTE(Name, at, def) SetByte(at, uint8_t(def));
+#define LW_DEFAULT_SHORT(Name, at, def) SetShort(at, int16_t(def));
+    LW_FILLINGS_DOUBLES(LW_DEFAULT_DOUBLE)
+    LW_FILLINGS_BYTES(LW_DEFAULT_BYTE)
+    LW_FILLINGS_SHORTS(LW_DEFAULT_SHORT)
+#undef LW_DEFAULT_DOUBLE
+#undef LW_DEFAULT_BYTE
+#undef LW_DEFAULT_SHORT
+    SetByte(172, ' ');
+    StoreVersion(kVersion);
+    SetTag(kTag);
+}
+
+void FillingsRecord::SwapByteOrder()
+{
+#define LW_SWAP_DOUBLE(Name, at, def) \
+    if (at != kLittleEndianDoubles[0] && at != kLittleEndianDoubles[1]) \
+        SwapBytes64(Address(at));
+    LW_FILLINGS_DOUBLES(LW_SWAP_DOUBLE)
+#undef LW_SWAP_DOUBLE
+    for (size_t at : kShortOffsets)
+        SwapBytes16(Address(at));
+    SwapHeader();
+}
+
+int32_t FillingsRecord::GetStoredSize() const
+{
+    for (const StoredSize& entry : kStoredSizes)
+        if (entry.version == GetVersion())
+            return entry.bytes;
+    return kSize;
+}
+
+void FillingsRecord::MirrorLeftRight()
+{
+    SwapPairs<double>(kMirroredDoubles, std::size(kMirroredDoubles), [this](size_t at) { return GetDouble(at); },
+                      [this](size_t at, double v) { SetDouble(at, v); });
+    SwapPairs<uint8_t>(kMirroredBytes, std::size(kMirroredBytes), [this](size_t at) { return Byte(at); },
+                       [this](size_t at, uint8_t v) { SetByte(at, v); });
+    SwapPairs<int16_t>(kMirroredShorts, std::size(kMirroredShorts), [this](size_t at) { return GetShort(at); },
+                       [this](size_t at, int16_t v) { SetShort(at, v); });
+}
+
+FillingsModel::FillingsModel(CabinetUnit* unit, bool) : fUnit(unit) {}
+
+FillingsModel::~FillingsModel() = default;
+
+void FillingsModel::ReadFromDataObject(DataObject& object)
+{
+    fRecord.ReadHeader(object);
+    object.SetRecordSize(fRecord.GetStoredSize());
+    fRecord.SwapByteOrder();
+    fRecord.DataRecord::ReadFromObject(object);
+    fRecord.SwapByteOrder();
+    if (fRecord.SetVersion(FillingsRecord::kVersion) == 1 && fUnit)
+        fUnit->SetNewerVersionFound(1);
+}
+
+bool FillingsModel::HasAnyScribe() const
+{
+    const FillingsRecord& r = fRecord;
+    return r.GetPosition() != 0 || r.GetPosLeft() != 0 || r.GetPosRight() != 0 || r.GetDoppelseiteLinks() != 0 ||
+           r.GetDoppelseiteRechts() != 0 || r.GetHasLeftKranz() != 0 || r.GetHasRightKranz() != 0 ||
+           r.GetHasBackKranz() != 0;
+}
+
+void FillingsModel::RemoveAllScribes()
+{
+    FillingsRecord& r = fRecord;
+    r.SetPosition(0);
+    r.SetPosLeft(0);
+    r.SetPosRight(0);
+    r.SetDoppelseiteLinks(0);
+    r.SetDoppelseiteRechts(0);
+    r.SetHasLeftKranz(0);
+    r.SetHasRightKranz(0);
+    r.SetHasBackKranz(0);
+    r.SetBlendenLeisteL(0);
+    r.SetBlendenLeisteR(0);
+    r.SetBlendenLeisteT(0);
+}
+
+std::optional<DataObject> FillingsModel::CreateDataObject()
+{
+    DataObject object(FillingsRecord::kSize, kRecordObjectTag);
+    if (!object.IsValid())
+        return std::nullopt;
+    fRecord.SwapByteOrder();
+    fRecord.WriteToObject(object, 0);
+    fRecord.SwapByteOrder();
+    return object;
+}

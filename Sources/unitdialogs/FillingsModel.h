@@ -1,0 +1,134 @@
+#pragma once
+// The scribes of a cabinet unit: filler boards beside and above the carcass, double panels, cornice
+// scribes and their wood strips. One 426-byte record (tag FILL), stored big-endian except the two back
+// cornice strip values, which are stored little-endian. Field names are the preset keys.
+
+#include <cstdint>
+#include <cstring>
+
+#include "model/UnitModelBase.h"
+#include "model/services/DataRecord.h"
+
+class DataObject;
+
+// name, stored offset, default
+#define LW_FILLINGS_DOUBLES(X)                                                                                \
+    X(BreiteLinks, 54, 19.0) X(BreiteRechts, 62, 19.0) X(BreiteOben, 70, 19.0) X(UeberschlagLinks, 78, 0.0)   \
+    X(UeberschlagRechts, 86, 0.0) X(UeberschlagOben, 94, 0.0) X(DLUeberstandVorne, 106, 0.0)                  \
+    X(DLUeberstandHinten, 114, 0.0) X(DRUeberstandVorne, 124, 0.0) X(DRUeberstandHinten, 132, 0.0)            \
+    X(BlendenstaerkeL, 140, 0.0) X(TopLeftRecess, 152, 0.0) X(TopRightRecess, 160, 0.0)                       \
+    X(DLTopOverlap, 174, 0.0) X(DRTopOverlap, 182, 0.0) X(DLBotOverlap, 194, 0.0) X(DRBotOverlap, 202, 0.0)   \
+    X(BlendenstaerkeR, 218, 19.0) X(BlendenstaerkeT, 226, 19.0) X(BackRecess, 238, 0.0)                       \
+    X(DSstaerkeL, 250, 19.0) X(DSstaerkeR, 258, 19.0) X(KranzBlendestaerkeL, 266, 19.0)                       \
+    X(KranzBlendestaerkeR, 274, 19.0) X(KranzBlendestaerkeH, 282, 19.0) X(BlendenLeistestaerkeL, 290, 0.0)    \
+    X(BlendenLeistestaerkeR, 298, 0.0) X(BlendenLeistestaerkeT, 306, 0.0) X(BlendenLeisteBreiteL, 314, 0.0)   \
+    X(BlendenLeisteBreiteR, 322, 0.0) X(BlendenLeisteBreiteT, 330, 0.0) X(FrontOutset, 342, 0.0)              \
+    X(KranzInsetL, 350, 0.0) X(KranzInsetR, 358, 0.0) X(KranzInsetB, 366, 0.0)                                \
+    X(KranzBlendenLeisteBreiteL, 374, 0.0) X(KranzBlendenLeisteDickeL, 382, 0.0)                              \
+    X(KranzBlendenLeisteBreiteR, 390, 0.0) X(KranzBlendenLeisteDickeR, 398, 0.0)                              \
+    X(KranzBlendenLeisteBreiteH, 406, 0.0) X(KranzBlendenLeisteDickeH, 414, 0.0)
+
+#define LW_FILLINGS_BYTES(X)                                                                                  \
+    X(DoppelseiteLinks, 104, 0) X(DoppelseiteRechts, 122, 0) X(FrontSenkrecht, 148, 0) X(DLBoden, 149, 0)     \
+    X(DRBoden, 150, 0) X(DLGehrung, 173, 0) X(DLTopFlush, 190, 0) X(DRTopFlush, 191, 0) X(DRGehrung, 192, 0)  \
+    X(DLBotGehrung, 193, 0) X(DRBotGehrung, 210, 0) X(UseDocumentPreset, 211, 0) X(DLTopCoverAcross, 212, 0)  \
+    X(DRTopCoverAcross, 213, 0) X(HasLeftKranz, 234, 0) X(HasRightKranz, 235, 0) X(HasBackKranz, 236, 0)      \
+    X(FrontLeftFix, 246, 'P') X(FrontRightFix, 247, 'P') X(BackLeftFix, 248, 'P') X(BackRightFix, 249, 'P')   \
+    X(BlendenLeisteL, 338, 0) X(BlendenLeisteR, 339, 0) X(BlendenLeisteT, 340, 0)                             \
+    X(KranzBlendenLeisteL, 422, 0) X(KranzBlendenLeisteR, 423, 0) X(KranzBlendenLeisteH, 424, 0)
+
+#define LW_FILLINGS_SHORTS(X)                                                                                 \
+    X(Position, 102, 0) X(PosLeft, 168, 0) X(PosRight, 170, 0) X(DLBotDeckelOptionen, 214, 0)                 \
+    X(DRBotDeckelOptionen, 216, 0)
+
+#pragma pack(push, 1)
+class FillingsRecord : public DataRecord {
+public:
+    static constexpr int32_t kSize = 426;
+    static constexpr int16_t kVersion = 210;
+    static constexpr uint32_t kTag = MakeTag('F', 'I', 'L', 'L');
+
+    FillingsRecord();
+
+    void SwapByteOrder();
+    int32_t GetStoredSize() const;
+    void MirrorLeftRight();
+
+#define LW_DOUBLE_ACCESS(Name, at, def) \
+    double Get##Name() const { return GetDouble(at); } \
+    void Set##Name(double v) { SetDouble(at, v); }
+#define LW_BYTE_ACCESS(Name, at, def) \
+    uint8_t Get##Name() const { return Byte(at); } \
+    void Set##Name(uint8_t v) { SetByte(at, v); }
+#define LW_SHORT_ACCESS(Name, at, def) \
+    int16_t Get##Name() const { return GetShort(at); } \
+    void Set##Name(int16_t v) { SetShort(at, v); }
+    LW_FILLINGS_DOUBLES(LW_DOUBLE_ACCESS)
+    LW_FILLINGS_BYTES(LW_BYTE_ACCESS)
+    LW_FILLINGS_SHORTS(LW_SHORT_ACCESS)
+#undef LW_DOUBLE_ACCESS
+#undef LW_BYTE_ACCESS
+#undef LW_SHORT_ACCESS
+
+    double GetDouble(size_t at) const
+    {
+        double v;
+        std::memcpy(&v, Address(at), sizeof v);
+        return v;
+    }
+    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
+    int16_t GetShort(size_t at) const
+    {
+        int16_t v;
+        std::memcpy(&v, Address(at), sizeof v);
+        return v;
+    }
+    void SetShort(size_t at, int16_t v) { std::memcpy(Address(at), &v, sizeof v); }
+    uint8_t Byte(size_t at) const { return *Address(at); }
+    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
+
+private:
+    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
+    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
+
+    uint8_t fBody[kSize - kHeaderSize];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(FillingsRecord) == FillingsRecord::kSize);
+
+// The scribes answer no property ids; presets, the build and the part queries come with the scribe dialogs.
+class FillingsModel : public UnitModelBase {
+public:
+    FillingsModel(CabinetUnit* unit, bool loadDefaults);
+    ~FillingsModel() override;
+
+    FillingsRecord* GetRecord() { return &fRecord; }
+    const FillingsRecord* GetRecord() const { return &fRecord; }
+    // A stored record: the bytes its version holds; the rest keeps its values.
+    void ReadFromDataObject(DataObject& object);
+    void MirrorLeftRight() { fRecord.MirrorLeftRight(); }
+    // Any scribe, double panel or cornice scribe switched on (wood strips do not count).
+    bool HasAnyScribe() const;
+    // Switches every scribe, double panel, cornice scribe and scribe wood strip off.
+    void RemoveAllScribes();
+    bool HasPartKind(uint32_t) const { return false; }
+
+    void SetProperty(int32_t, bool) override {}
+    void SetProperty(int32_t, const TXString&) override {}
+    void SetProperty(int32_t, double) override {}
+    void SetProperty(int32_t, int16_t) override {}
+    void SetProperty(int32_t, char) override {}
+    void GetProperty(int32_t, bool&) override {}
+    void GetProperty(int32_t, TXString&) override {}
+    void GetProperty(int32_t, double&) override {}
+    void GetProperty(int32_t, int16_t&) override {}
+    void GetProperty(int32_t, char&) override {}
+    void LoadFromPreset(const TXString&, CabinetUnit*) override {}
+    uint32_t GetTag() override { return FillingsRecord::kTag; }
+    std::optional<DataObject> CreateDataObject() override;
+
+private:
+    CabinetUnit* fUnit;
+    FillingsRecord fRecord;
+};

@@ -1,0 +1,110 @@
+#pragma once
+// The plinth under a cabinet unit: set-backs, height, board thicknesses, which pieces are built, corner
+// joints, the full kick panel's gaps, notches, centre supports and the front groove. One 462-byte record
+// (tag PLIN); stored big-endian except the four gaps, which are stored little-endian.
+
+#include <cstdint>
+#include <cstring>
+
+#include "model/UnitModelBase.h"
+#include "model/services/DataRecord.h"
+#include "unitdialogs/services/PlinthFields.h"
+
+class DataObject;
+
+#pragma pack(push, 1)
+class PlinthRecord : public DataRecord {
+public:
+    static constexpr int32_t kSize = 462;
+    static constexpr int16_t kVersion = 211;
+    static constexpr uint32_t kTag = MakeTag('P', 'L', 'I', 'N');
+
+    PlinthRecord();
+
+    void SwapByteOrder();
+    int32_t GetStoredSize() const;
+    void MirrorLeftRight();
+
+#define LW_DOUBLE_ACCESS(Name, at, def) \
+    double Get##Name() const { return GetDouble(at); } \
+    void Set##Name(double v) { SetDouble(at, v); }
+#define LW_FLAG_ACCESS(Getter, Setter, at, def) \
+    bool Getter() const { return Byte(at) != 0; } \
+    void Setter(bool v) { SetByte(at, v ? 1 : 0); }
+#define LW_SHORT_ACCESS(Name, at, def) \
+    int16_t Get##Name() const { return GetShort(at); } \
+    void Set##Name(int16_t v) { SetShort(at, v); }
+#define LW_LETTER_ACCESS(Name, at, def) \
+    char Get##Name() const { return char(Byte(at)); } \
+    void Set##Name(char v) { SetByte(at, uint8_t(v)); }
+    LW_PLINTH_DOUBLES(LW_DOUBLE_ACCESS)
+    LW_PLINTH_FLAGS(LW_FLAG_ACCESS)
+    LW_PLINTH_SHORTS(LW_SHORT_ACCESS)
+    LW_PLINTH_RECORD_DOUBLES(LW_DOUBLE_ACCESS)
+    LW_PLINTH_RECORD_FLAGS(LW_FLAG_ACCESS)
+    LW_PLINTH_RECORD_LETTERS(LW_LETTER_ACCESS)
+#undef LW_DOUBLE_ACCESS
+#undef LW_FLAG_ACCESS
+#undef LW_SHORT_ACCESS
+#undef LW_LETTER_ACCESS
+
+    double GetDouble(size_t at) const
+    {
+        double v;
+        std::memcpy(&v, Address(at), sizeof v);
+        return v;
+    }
+    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
+    int16_t GetShort(size_t at) const
+    {
+        int16_t v;
+        std::memcpy(&v, Address(at), sizeof v);
+        return v;
+    }
+    void SetShort(size_t at, int16_t v) { std::memcpy(Address(at), &v, sizeof v); }
+    uint8_t Byte(size_t at) const { return *Address(at); }
+    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
+
+private:
+    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
+    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
+
+    uint8_t fBody[kSize - kHeaderSize];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(PlinthRecord) == PlinthRecord::kSize);
+
+// The plinth answers no property ids yet; presets and the build come with the plinth dialogs.
+class PlinthModel : public UnitModelBase {
+public:
+    PlinthModel(CabinetUnit* unit, bool loadDefaults);
+    ~PlinthModel() override;
+
+    PlinthRecord* GetRecord() { return &fRecord; }
+    const PlinthRecord* GetRecord() const { return &fRecord; }
+    // A stored record: the bytes its version holds; the rest keeps its values.
+    void ReadRecord(DataObject& object);
+    int16_t GetStoredVersion() const { return fStoredVersion; }
+    void MirrorLeftRight() { fRecord.MirrorLeftRight(); }
+    bool HasPart(int16_t) const { return false; }
+
+    void SetProperty(int32_t, bool) override {}
+    void SetProperty(int32_t, const TXString&) override {}
+    void SetProperty(int32_t, double) override {}
+    void SetProperty(int32_t, int16_t) override {}
+    void SetProperty(int32_t, char) override {}
+    void GetProperty(int32_t, bool&) override {}
+    void GetProperty(int32_t, TXString&) override {}
+    void GetProperty(int32_t, double&) override {}
+    void GetProperty(int32_t, int16_t&) override {}
+    void GetProperty(int32_t, char&) override {}
+    void LoadFromPreset(const TXString&, CabinetUnit*) override {}
+    uint32_t GetTag() override { return PlinthRecord::kTag; }
+    std::optional<DataObject> CreateDataObject() override;
+
+private:
+    CabinetUnit* fUnit;
+    PlinthRecord fRecord;
+    int16_t fStoredVersion = 0;
+};

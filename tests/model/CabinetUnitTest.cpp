@@ -1,0 +1,445 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "HostFixture.h"
+#include "cabinet/InteriorModel.h"
+#include "cabinet/TopModel.h"
+#include "cabinet/services/DocumentPrefData.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "geometry/Extended2DPoly.h"
+#include "geometry/services/UuidValue.h"
+#include "hostobjects/LWUUIDManager.h"
+#include "model/BoxModel.h"
+#include "model/CarcassRecord.h"
+#include "model/PartColorTable.h"
+#include "model/SpanValueTable.h"
+#include "model/services/CabinetUnit.h"
+#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "unitdialogs/BackModel.h"
+#include "unitdialogs/FillingsModel.h"
+#include "unitdialogs/PlinthModel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string TextureLine(int color, const std::string& name)
+{
+    return std::to_string(color) + "\t" + name + "\t0\t0\t0\t1\t0\t0\t0\t0\t0\t1\t0\t0\t0\t0\t1\t0\t-1\t0\t0\t0\t0\tN";
+}
+
+class CabinetUnitTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        // Every colour table reads the configured colour set and the favourites' material file.
+        WriteFileBytes(Resources() / "Configurations" / "Miscellaneous.txt", "# settings\r\n");
+        WriteFavorite("Material.txt", "# favourites\r\n");
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        HostFixture::TearDown();
+    }
+    fs::path Resources() const { return userDir() / "lw" / "LW Resources"; }
+    void WriteFavorite(const std::string& name, const std::string& text) const
+    {
+        WriteFileBytes(Resources() / "Favorites" / name, text);
+    }
+    static void UsePreferences(int slot, const std::string& name)
+    {
+        DocumentPrefData prefs;
+        prefs.SetSwitch(slot, true);
+        prefs.SetName(slot, name.c_str());
+        prefs.CreateInDocument();
+    }
+};
+
+const int32_t kCarcassName = (CabinetUnit::kCarcassModel << 16) | BoxModel::kPropName;
+
+TEST_F(CabinetUnitTest, ANewUnitHoldsTheRecordDefaults)
+{
+    CabinetUnit unit;
+    EXPECT_EQ(1, unit.GetOutlineKind());
+    ASSERT_NE(nullptr, unit.GetOutline());
+    EXPECT_EQ(0, unit.GetOutline()->GetVertexCount());
+    EXPECT_EQ(9.5, unit.GetGridStartOffset());
+    EXPECT_EQ(9.5, unit.GetGridEndOffset());
+    EXPECT_EQ(32.0, unit.GetGridSpacing());
+    EXPECT_EQ('M', unit.GetCarcassJointKind());
+    EXPECT_EQ(19.0, unit.GetBottomBoardThickness());
+    EXPECT_EQ(3.0, unit.GetDowelMinWallDistance());
+    EXPECT_TRUE(unit.HasLeftSide() && unit.HasRightSide() && unit.HasTopBoard() && unit.HasBottomBoard());
+    EXPECT_FALSE(unit.HasBack() || unit.HasPlinth() || unit.HasCover());
+    EXPECT_FALSE(unit.IsColorTableFromDocument());
+    EXPECT_FALSE(unit.IsPolygonExportRequested() || unit.IsMirrored() || unit.GetNewerVersionFound());
+    EXPECT_EQ(unit.GetCarcassModel()->GetRecord(), unit.GetCarcassRecord());
+    double value = 0;
+    EXPECT_FALSE(unit.GetBottomSpanValueAt(10, value));
+    TXString formula;
+    EXPECT_TRUE(unit.GetUnitIdFormula(formula).IsEmpty());
+    EXPECT_TRUE(alerts().Records().empty());
+}
+
+TEST_F(CabinetUnitTest, BoardThicknessByEdgeLetter)
+{
+    CabinetUnit unit;
+    unit.SetTopBoardThickness(16);
+    unit.SetBottomBoardThickness(22);
+    unit.SetLeftSideThickness(18);
+    unit.SetRightSideThickness(25);
+    const struct { char letter; double expected; } cases[] = {
+        {'t', 16}, {'b', 22}, {'n', 18}, {'o', 25}, {'x', 0}, {'T', 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, unit.GetBoardThicknessForEdge(c.letter)) << c.letter;
+}
+
+TEST_F(CabinetUnitTest, InteriorDefaultsAndTheValuesDerivedFromThem)
+{
+    CabinetUnit unit;
+    ASSERT_NE(nullptr, unit.GetInteriorModel());
+    EXPECT_EQ(unit.GetInteriorModel(), unit.GetSubModel(CabinetUnit::kInteriorModel));
+    EXPECT_EQ(unit.GetTopModel(), unit.GetSubModel(CabinetUnit::kTopModel));
+    EXPECT_EQ(25.0, unit.GetTopCoverThickness());
+    EXPECT_FALSE(unit.HasBottomCover());
+    for (double w : {unit.GetFaceFrameWidthTop(), unit.GetFaceFrameWidthLeft(), unit.GetFaceFrameWidthRight(),
+                     unit.GetFaceFrameWidthBottom()})
+        EXPECT_EQ(60.0, w);
+    EXPECT_EQ(12.0, unit.GetHoleRowDrillDepth());
+    EXPECT_EQ('N', unit.GetFaceFrameKind());
+    EXPECT_EQ(19.0, unit.GetTopClosureThickness());
+    EXPECT_FALSE(unit.HasAnyTraverse());
+
+    unit.SetCornerKindBottomLeft('B');
+    unit.SetCornerKindTopLeft('T');
+    unit.SetCornerKindBottomRight('R');
+    unit.SetCornerKindTopRight('Q');
+    const struct { char letter; char kind; } corners[] = {
+        {'L', 'B'}, {'b', 'B'}, {'n', 'B'}, {'l', 'T'}, {'t', 'T'}, {'R', 'R'}, {'o', 'R'}, {'r', 'Q'}, {'x', 'G'},
+    };
+    for (const auto& c : corners)
+        EXPECT_EQ(c.kind, unit.GetCornerJointKind(c.letter)) << c.letter;
+
+    unit.SetTopBackOffset(5);
+    EXPECT_EQ(24.0, unit.GetTopBackOffsetWithBoard());
+    unit.SetHasTopBoard(false);
+    EXPECT_EQ(5.0, unit.GetTopBackOffsetWithBoard()) << "the thickness is still stored";
+    EXPECT_EQ(19.0, unit.GetBottomBackOffsetWithBoard());
+
+    unit.SetFrontTraverseRecessTop(4);
+    unit.SetBackTraverseRecessTop(7);
+    EXPECT_EQ(7.0, unit.GetMaxTraverseRecessTop()) << "whether or not the traverses exist";
+    unit.SetFrontFrameThicknessH(30);
+    EXPECT_EQ(30.0, unit.GetMaxFrameThickness());
+}
+
+TEST_F(CabinetUnitTest, TopClosureTakesTheThickestOfTopBoardAndTraverses)
+{
+    const struct { bool top; double topT; bool front; double frontT; bool back; double backT; double expected; } cases[] = {
+        {true, 19, false, 19, false, 19, 19},
+        {true, 16, true, 22, false, 19, 22},
+        {false, 16, true, 19, true, 25, 25},
+        {false, 16, false, 30, false, 30, 0},
+    };
+    for (const auto& c : cases) {
+        CabinetUnit unit;
+        unit.SetHasTopBoard(c.top);
+        unit.SetTopBoardThickness(c.topT);
+        unit.SetHasFrontTraverse(c.front);
+        unit.SetFrontTraverseThickness(c.frontT);
+        unit.SetHasBackTraverse(c.back);
+        unit.SetBackTraverseThickness(c.backT);
+        EXPECT_EQ(c.expected, unit.GetTopClosureThickness());
+        EXPECT_EQ(c.expected, unit.GetBoardThicknessForEdge('t'));
+        EXPECT_EQ(c.front || c.back, unit.HasAnyTraverse());
+    }
+}
+
+TEST_F(CabinetUnitTest, BackDepthAllowanceAndKindAtAnEdge)
+{
+    CabinetUnit unit;
+    EXPECT_EQ(unit.GetBackModel(), unit.GetSubModel(CabinetUnit::kBackModel));
+    EXPECT_EQ(unit.GetPlinthModel(), unit.GetSubModel(CabinetUnit::kPlinthModel));
+    EXPECT_EQ(unit.GetFillingsModel(), unit.GetSubModel(CabinetUnit::kFillingsModel));
+    EXPECT_EQ(unit.GetFrontAufteilungModel(), unit.GetSubModel(CabinetUnit::kFrontDivisionModel));
+    EXPECT_EQ(nullptr, unit.GetSubModel(CabinetUnit::kMaterialProxy));
+    unit.SetPlinthHeight(80);
+    EXPECT_EQ(80, unit.GetPlinthHeight()) << "whether or not the unit has a plinth";
+    unit.SetBackSetback(10);
+    unit.SetBackWidth(9);
+    unit.SetBackThickness(8);
+    const struct { int16_t kind; double allowance; } kinds[] = {
+        {1, 0}, {2, 9}, {3, 19}, {4, 18}, {5, 0}, {6, 8}, {7, 19}, {0, 0}, {9, 0},
+    };
+    for (const auto& c : kinds) {
+        unit.SetBackKind(c.kind);
+        unit.SetHasBack(false);
+        EXPECT_EQ(0.0, unit.GetBackDepthAllowance()) << "no back, kind " << c.kind;
+        unit.SetHasBack(true);
+        EXPECT_EQ(c.allowance, unit.GetBackDepthAllowance()) << "kind " << c.kind;
+    }
+
+    const struct { int16_t kind; char letter; bool letIn; int32_t expected; } edges[] = {
+        {2, 't', false, 1}, {2, 't', true, 2}, {4, 't', false, 4}, {3, 'b', false, 1}, {3, 'n', true, 3},
+        {7, 'o', false, 1}, {2, 'x', false, 2},
+    };
+    for (const auto& c : edges) {
+        unit.SetBackKind(c.kind);
+        unit.SetBackInTopBoard(c.letIn);
+        unit.SetBackInBottomBoard(c.letIn);
+        unit.SetHasBackInLeftSide(c.letIn);
+        unit.SetHasBackInRightSide(c.letIn);
+        EXPECT_EQ(c.expected, unit.GetBackKindAtEdge(c.letter)) << c.kind << c.letter << c.letIn;
+    }
+}
+
+TEST_F(CabinetUnitTest, SetDimensionsPicksTheOutlineExtentsByKind)
+{
+    const struct { int32_t kind; double first, second; } cases[] = {
+        {0, 600, 560},  // width x depth
+        {1, 600, 720},  // width x height
+        {2, 560, 720},  // depth x height
+    };
+    for (const auto& c : cases) {
+        CabinetUnit unit;
+        Extended2DPoly outline;
+        outline.SetKind(c.kind);
+        unit.SetDimensions(outline, 600, 720, 560);
+        EXPECT_EQ(c.first, outline.GetWidth()) << c.kind;
+        EXPECT_EQ(c.second, outline.GetDepth()) << c.kind;
+        EXPECT_EQ(720, outline.GetYLength());
+        double w = 0, h = 0, d = 0;
+        unit.GetDimensions(w, h, d);
+        EXPECT_EQ(600, w);
+        EXPECT_EQ(720, h);
+        EXPECT_EQ(560, d);
+    }
+}
+
+TEST_F(CabinetUnitTest, CombinedKeysReachOnlyTheSubModelOfTheirUpperHalf)
+{
+    CabinetUnit unit;
+    unit.SetStringProperty(kCarcassName, "Base 60");
+    char name[63];
+    unit.GetUnitName(name);
+    EXPECT_STREQ("Base 60", name);
+    for (int32_t upper : {3, 256, -1}) {
+        const int32_t key = int32_t(uint32_t(upper) << 16) | BoxModel::kPropName;
+        EXPECT_EQ(nullptr, unit.GetSubModel(upper));
+        unit.SetStringProperty(key, "Other");
+        TXString out("kept");
+        unit.GetStringProperty(key, out);
+        EXPECT_EQ("kept", out.bytes()) << upper;
+    }
+    unit.GetUnitName(name);
+    EXPECT_STREQ("Base 60", name);
+    int16_t kind = 0;
+    unit.SetShortProperty((CabinetUnit::kCarcassModel << 16) | BoxModel::kPropPolygonKind, 2);
+    unit.GetShortProperty((CabinetUnit::kCarcassModel << 16) | BoxModel::kPropPolygonKind, kind);
+    EXPECT_EQ(2, kind);
+    EXPECT_EQ(2, unit.GetPolygonKind());
+}
+
+TEST_F(CabinetUnitTest, TextSettersCutToTheirFields)
+{
+    CabinetUnit unit;
+    const std::string longText(2000, 'x');
+    unit.SetUnitName(longText.c_str());
+    unit.SetUnitClassName(longText.c_str());
+    unit.SetJobPositionName(longText.c_str());
+    unit.SetColorTableName(longText.c_str());
+    unit.SetClass2DName(longText.c_str());
+    unit.SetMaterialPresetName(longText.c_str());
+    unit.SetReservedText(longText.c_str());
+    char name[63];
+    unit.GetUnitName(name);
+    EXPECT_EQ(62u, std::strlen(name));
+    EXPECT_EQ(62u, std::strlen(unit.GetUnitClassName()));
+    EXPECT_EQ(13u, std::strlen(unit.GetJobPositionName()));
+    EXPECT_EQ(31u, std::strlen(unit.GetColorTableName()));
+    EXPECT_EQ(62u, std::strlen(unit.GetClass2DName()));
+    EXPECT_EQ(254u, unit.GetMaterialPresetName().GetLength());
+    EXPECT_EQ(1022u, unit.GetReservedText().GetLength());
+    unit.SetUnitName(nullptr);
+    unit.GetUnitName(name);
+    EXPECT_STREQ("", name);
+}
+
+TEST_F(CabinetUnitTest, UnitIdentifiersRoundTripAndMalformedTextsGiveFreshOnes)
+{
+    CabinetUnit unit;
+    EXPECT_FALSE(unit.HasUnitId());
+    unit.RegisterUnitId();
+    ASSERT_TRUE(unit.HasUnitId());
+    UuidValue id;
+    unit.GetUnitId(id);
+    EXPECT_TRUE(LWUUIDManager::Contains(id));
+    EXPECT_EQ(id.ToString().bytes(), unit.GetCarcassRecord()->GetUnitId());
+    UuidValue again;
+    EXPECT_EQ(id, unit.GetUnitId(again));
+
+    const std::string good = id.ToString().bytes();
+    const std::string malformed[] = {
+        good.substr(0, 37),              // 37 characters
+        "(" + good.substr(1),            // no opening brace
+        good.substr(0, 37) + ")",        // no closing brace
+    };
+    for (const std::string& text : malformed) {
+        unit.GetCarcassRecord()->SetUnitId(text.c_str());
+        UuidValue first, second;
+        unit.GetUnitId(first);
+        unit.GetUnitId(second);
+        EXPECT_NE(first, second) << text << ": each read generates a new one";
+        EXPECT_NE(id, first) << text;
+        EXPECT_EQ(text, unit.GetCarcassRecord()->GetUnitId()) << "not stored";
+        EXPECT_FALSE(LWUUIDManager::Contains(first)) << "not registered";
+    }
+
+    unit.SetUnitId(id);
+    unit.RenewUnitId();
+    UuidValue renewed;
+    unit.GetUnitId(renewed);
+    EXPECT_NE(id, renewed);
+    EXPECT_FALSE(LWUUIDManager::Contains(id));
+    EXPECT_TRUE(LWUUIDManager::Contains(renewed));
+}
+
+TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
+{
+    CabinetUnit unit;
+    unit.SetHasLeftSide(false);
+    unit.SetLeftSideThickness(16);
+    unit.SetShelfOverhangLeftTop(5);
+    unit.SetCornerKindTopLeft('G');
+    unit.SetTopOverhangLeft(12);
+    unit.SetBackRebateLeft(3);
+    unit.SetPlinthSetbackLeft(40);
+    unit.GetFillingsModel()->GetRecord()->SetBreiteLinks(33);
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 1);
+    const CarcassRecord before = *unit.GetCarcassRecord();
+    const InteriorRecord interior = *unit.GetInteriorModel()->GetRecord();
+    unit.Mirror(&outline);
+    EXPECT_EQ('G', unit.GetCornerKindTopRight());
+    EXPECT_EQ(12, unit.GetTopOverhangRight());
+    EXPECT_EQ(3, unit.GetBackRebateRight());
+    EXPECT_EQ(40, unit.GetPlinthSetbackRight());
+    EXPECT_EQ(33, unit.GetFillingsModel()->GetRecord()->GetBreiteRechts());
+    EXPECT_FALSE(unit.HasRightSide());
+    EXPECT_EQ(16, unit.GetRightSideThickness());
+    EXPECT_EQ(5, unit.GetShelfOverhangRightTop());
+    unit.Mirror(&outline);
+    EXPECT_EQ(0, std::memcmp(&before, unit.GetCarcassRecord(), sizeof before));
+    EXPECT_EQ(0, std::memcmp(&interior, unit.GetInteriorModel()->GetRecord(), sizeof interior));
+    EXPECT_EQ(12, unit.GetTopOverhangLeft());
+    EXPECT_EQ(3, unit.GetBackRebateLeft());
+    EXPECT_EQ(40, unit.GetPlinthSetbackLeft());
+    EXPECT_EQ(33, unit.GetFillingsModel()->GetRecord()->GetBreiteLinks());
+    EXPECT_EQ(4, outline.GetVertexCount());
+    EXPECT_TRUE(outline.IsRectangular());
+}
+
+TEST_F(CabinetUnitTest, TheUnitDeletesOnlyTheOutlineItCreated)
+{
+    Extended2DPoly callers;
+    callers.SetRectangle(300, 200, 1);
+    {
+        CabinetUnit unit;
+        unit.SetOutline(&callers);
+        EXPECT_EQ(&callers, unit.GetOutline());
+        EXPECT_TRUE(unit.IsOutlineRectangular());
+    }
+    // The caller's polygon outlives the unit, and the unit's own one was not leaked (sanitizer build).
+    EXPECT_EQ(4, callers.GetVertexCount());
+}
+
+TEST_F(CabinetUnitTest, TheDocumentColourTableIsAppliedOnlyWhenTheDocumentAsksForIt)
+{
+    {
+        CabinetUnit unit(true);
+        EXPECT_FALSE(unit.GetColorTableOption()) << "no preferences record";
+        EXPECT_FALSE(unit.IsColorTableFromDocument());
+    }
+    WriteFileBytes(Resources() / "Settings" / "ColorSets" / "Oak.txt", "# set\r\n" + TextureLine(7, "OakTex") + "\r\n");
+    UsePreferences(DocumentPrefData::kColours, "Oak");
+    for (bool withDefaults : {false, true}) {
+        CabinetUnit unit(withDefaults);
+        EXPECT_TRUE(unit.GetColorTableOption());
+        EXPECT_TRUE(unit.IsColorTableFromDocument());
+        EXPECT_STREQ("Oak", unit.GetColorTableName());
+        EXPECT_EQ(1, unit.GetPartColorTable()->GetFlag());
+        EXPECT_EQ("OakTex", unit.GetPartColorTable()->GetTexture(0).GetName().bytes());
+    }
+    EXPECT_TRUE(alerts().Records().empty());
+}
+
+TEST_F(CabinetUnitTest, TheDocumentMaterialSetIsReadFromItsFolderWithoutAlerts)
+{
+    WriteFavorite("Material.txt", "SeiteLT1:" + TextureLine(5, "Default") + "\r\n");
+    WriteFavorite("Materials/Walnut.txt", "SeiteLT1:" + TextureLine(6, "Walnut") + "\r\n");
+    UsePreferences(DocumentPrefData::kMaterials, "Walnut");
+    {
+        CabinetUnit unit;
+        EXPECT_EQ("Walnut", unit.GetPartColorTable()->GetTexture(0).GetName().bytes());
+        unit.LoadMaterialSet("Default Favorite");
+        EXPECT_EQ("Default", unit.GetPartColorTable()->GetTexture(0).GetName().bytes());
+        EXPECT_TRUE(alerts().Records().empty());
+        unit.LoadMaterialSet("Missing");
+        EXPECT_EQ(1u, alerts().Records().size()) << "the reader's open failure";
+        EXPECT_EQ("Default", unit.GetPartColorTable()->GetTexture(0).GetName().bytes()) << "unchanged";
+    }
+    UsePreferences(DocumentPrefData::kMaterials, "Missing");
+    size_t before = alerts().Records().size();
+    CabinetUnit quiet;
+    EXPECT_EQ("Default", quiet.GetPartColorTable()->GetTexture(0).GetName().bytes());
+    EXPECT_EQ(before, alerts().Records().size()) << "a missing document material set alerts nobody";
+}
+
+TEST_F(CabinetUnitTest, BottomSpanValuesComeFromTheBottomTable)
+{
+    CabinetUnit unit;
+    unit.GetBottomSpanTable().AddSpan(0, 300, false, false, false);
+    unit.GetBottomSpanTable().SetSpanValue(0, 300, 19);
+    double value = 0;
+    EXPECT_TRUE(unit.GetBottomSpanValueAt(150, value));
+    EXPECT_EQ(19, value);
+    EXPECT_FALSE(unit.GetTopSpanTable().GetValueAt(150, value));
+}
+
+TEST_F(CabinetUnitTest, TheRunTimeEnvironmentKeepsItsStateUntilReleased)
+{
+    auto* env = RezevaVozazezOdoziderezi::Instance();
+    EXPECT_FALSE(env->IsFrontEditorActive());
+    EXPECT_EQ(nullptr, env->GetDoorSourceNode());
+    env->SetFrontEditorActive(true);
+    env->SetRecordVersionChanged(true);
+    auto* a = reinterpret_cast<FrontNode*>(0x10);
+    auto* b = reinterpret_cast<FrontNode*>(0x20);
+    env->SetDoorSourceNode(a);
+    env->SetFrontSourceNode(b);
+    env->SetBlindFrontSourceNode(a);
+    env->ForgetNode(a);
+    EXPECT_EQ(nullptr, env->GetDoorSourceNode());
+    EXPECT_EQ(b, env->GetFrontSourceNode());
+    EXPECT_EQ(nullptr, env->GetBlindFrontSourceNode());
+    EXPECT_TRUE(RezevaVozazezOdoziderezi::Instance()->IsFrontEditorActive());
+
+    DestroyAllSingletons();
+    auto* fresh = RezevaVozazezOdoziderezi::Instance();
+    EXPECT_FALSE(fresh->IsFrontEditorActive());
+    EXPECT_FALSE(fresh->IsRecordVersionChanged());
+    EXPECT_EQ(nullptr, fresh->GetFrontSourceNode());
+}
+
+}  // namespace

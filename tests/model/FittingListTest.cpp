@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "HostFixture.h"
+#include "fittings/FittingList.h"
+#include "hostobjects/CADObject.h"
+#include "model/services/CabinetUnit.h"
+
+namespace {
+
+constexpr uint32_t kDOOR = MakeTag('D', 'O', 'O', 'R');
+constexpr uint32_t kBOXX = MakeTag('B', 'O', 'X', 'X');
+
+class FittingListTest : public HostFixture {};
+
+FittingRecord Fitting(uint32_t code, int32_t id, char side, int16_t kind, const char* article = "A")
+{
+    FittingRecord r;
+    r.SetComponentCode(code);
+    r.SetComponentId(id);
+    r.SetSide(side);
+    r.SetFittingKind(kind);
+    r.SetArticleId(article);
+    return r;
+}
+
+TEST_F(FittingListTest, FindingCountingAndRemovingHonourTheirWildcards)
+{
+    FittingList list;
+    EXPECT_EQ(1, list.Add(Fitting(kDOOR, 7, 'l', 2, "hinge")));
+    list.Add(Fitting(kDOOR, 7, 'r', 9, "plate"));
+    list.Add(Fitting(kBOXX, -1, 'L', 0, "connector"));
+    list.Add(Fitting(kDOOR, 8, 'l', 2, "other hinge"));
+    EXPECT_EQ(4, list.GetCount());
+    EXPECT_EQ(nullptr, list.GetAt(4));
+
+    EXPECT_EQ("hinge", list.Find(kDOOR, 7, '*', 2)->GetArticleId().bytes());
+    EXPECT_EQ("hinge", list.Find(kDOOR, -1, 'l', -2)->GetArticleId().bytes()) << "-1 is any id here";
+    EXPECT_EQ(nullptr, list.Find(kDOOR, FittingList::kAnyId, 'l', 2)) << "-123456 is an ordinary id here";
+    EXPECT_EQ("connector", list.Find(kBOXX, -1, 'L', -2)->GetArticleId().bytes());
+    EXPECT_EQ("other hinge", list.FindNth(kDOOR, FittingList::kAnyId, 2, '*')->GetArticleId().bytes());
+    EXPECT_EQ("plate", list.FindOfKind(kDOOR, 7, '*', 9)->GetArticleId().bytes());
+    EXPECT_EQ("other hinge", list.FindByKind(2, 8, '*')->GetArticleId().bytes());
+    EXPECT_EQ(3, list.CountMatching(kDOOR, FittingList::kAnyId, '*'));
+    EXPECT_EQ(4, list.CountMatching(0, FittingList::kAnyId, '*'));
+    EXPECT_FALSE(list.HasMatching(kDOOR, 9, '*'));
+
+    EXPECT_EQ(0, list.RemoveMatching(0, FittingList::kAnyId, '*')) << "the code is exact here";
+    EXPECT_EQ(1, list.RemoveMatching(kBOXX, -1, '*')) << "-1 is the carcass, not a wildcard";
+    list.MarkRemovedAt(0);
+    list.PurgeMarked();
+    EXPECT_EQ(2, list.GetCount());
+    EXPECT_TRUE(list.ReplaceMatching(Fitting(kDOOR, 8, 'l', 2, "new hinge")));
+    EXPECT_EQ("new hinge", list.FindByComponentId(8)->GetArticleId().bytes());
+    EXPECT_FALSE(list.ReplaceMatching(Fitting(kDOOR, 8, 'r', 2)));
+}
+
+TEST_F(FittingListTest, TheUnitsFittingsStoreReadBackAndKeepABackup)
+{
+    CabinetUnit unit;
+    UnitFittingsList& fittings = *unit.GetFittings();
+    EXPECT_EQ(0, fittings.GetList().GetCount());
+    EXPECT_EQ(225, fittings.GetStoredVersion());
+
+    FittingRecord record = Fitting(kDOOR, 7, 'l', 2, "hinge");
+    record.SetD1(35);
+    std::optional<DataObject> stored = UnitFittingsList::WriteRecord(record);
+    ASSERT_TRUE(stored && stored->IsValid());
+    FittingRecord read;
+    fittings.ReadRecord(*stored, read, &unit);
+    EXPECT_EQ(0, std::memcmp(record.Bytes(), read.Bytes(), FittingRecord::kRecordSize));
+    EXPECT_EQ(0, unit.GetNewerVersionFound());
+
+    record.StoreVersion(230);
+    stored = UnitFittingsList::WriteRecord(record);
+    fittings.ReadRecord(*stored, read, &unit);
+    EXPECT_EQ(230, fittings.GetStoredVersion());
+    EXPECT_EQ(1, unit.GetNewerVersionFound());
+
+    fittings.GetList().Add(read);
+    fittings.SaveBackup();
+    fittings.GetList().Clear();
+    fittings.RestoreBackup();
+    EXPECT_EQ(1, fittings.GetList().GetCount());
+    fittings.DiscardBackup();
+    EXPECT_EQ(0, fittings.GetBackup().GetCount());
+}
+
+}  // namespace

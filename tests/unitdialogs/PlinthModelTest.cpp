@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "HostFixture.h"
+#include "hostobjects/CADObject.h"
+#include "model/services/CabinetUnit.h"
+#include "unitdialogs/PlinthModel.h"
+
+namespace {
+
+constexpr uint32_t kFRCL = MakeTag('F', 'R', 'C', 'L');
+
+class PlinthModelTest : public HostFixture {};
+
+PlinthRecord Changed()
+{
+    PlinthRecord r;
+    r.SetPlinthSetbackLeft(30);
+    r.SetPlinthHeight(100);
+    r.SetPlinthGapLeft(2);
+    r.SetPlinthCentreCount(3);
+    r.SetPlinthCornerFrontLeft(4);
+    r.SetPlinthThicknessLeft(22);
+    r.SetHasPlinthBuildLeft(true);
+    r.SetPlinthNotchFront(15);
+    r.SetCenterShrink(7);
+    return r;
+}
+
+TEST_F(PlinthModelTest, ANewRecordHoldsItsDefaults)
+{
+    const PlinthRecord r;
+    EXPECT_EQ(PlinthRecord::kTag, r.GetTag());
+    EXPECT_EQ(211, r.GetVersion());
+    EXPECT_EQ(0.0, r.GetPlinthHeight());
+    EXPECT_EQ(19.0, r.GetPlinthThicknessCentre());
+    EXPECT_EQ(1, r.GetPlinthCornerBackRight());
+    EXPECT_TRUE(r.IsMitreBack() && r.IsMitreLeft() && r.IsMitreRight());
+    EXPECT_EQ('I', r.GetBackLeftFix());
+    EXPECT_EQ('i', r.GetWoodenPinFrontPosition());
+    EXPECT_EQ(9.5, r.GetWoodenPinPlinthZMeasure());
+    EXPECT_EQ(50.0, r.GetFrontGrooveRecess());
+}
+
+TEST_F(PlinthModelTest, StoredRecordsReadBackAsFarAsTheirVersionHolds)
+{
+    CADObjectGroup owner;
+    PlinthModel model(nullptr, false);
+    *model.GetRecord() = Changed();
+    model.SaveToObject(owner);
+    DataObject stored = owner.GetDataObject(kFRCL);
+    ASSERT_TRUE(stored.IsValid());
+    const uint8_t* bytes = stored.GetRecord();
+    EXPECT_EQ(0, std::memcmp(bytes, "PLIN", 4));
+    const uint8_t hundred[8] = {0x40, 0x59, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(0, std::memcmp(bytes + 90, hundred, 8)) << "height big-endian";
+    double gap = 0;
+    std::memcpy(&gap, bytes + 156, sizeof gap);
+    EXPECT_EQ(2.0, gap) << "the gaps are stored in host (little-endian) order";
+    PlinthModel read(nullptr, false);
+    read.ReadRecord(stored);
+    EXPECT_EQ(0, std::memcmp(model.GetRecord(), read.GetRecord(), PlinthRecord::kSize)) << "byte for byte";
+
+    const struct { int16_t version; bool count; bool gap; bool thickness; bool notch; bool shrink; } cases[] = {
+        {200, false, false, false, false, false},
+        {205, true, true, false, false, false},
+        {209, true, true, true, true, false},
+        {212, true, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        PlinthRecord old = Changed();
+        old.StoreVersion(c.version);
+        DataObject object(PlinthRecord::kSize, kFRCL);
+        old.SwapByteOrder();
+        old.WriteToObject(object, 0);
+        object.AttachTo(owner);
+        CabinetUnit unit;
+        PlinthModel back(&unit, false);
+        back.ReadRecord(object);
+        const PlinthRecord& r = *back.GetRecord();
+        EXPECT_EQ(c.version, back.GetStoredVersion());
+        EXPECT_EQ(100, r.GetPlinthHeight());
+        EXPECT_EQ(30, r.GetPlinthSetbackLeft());
+        EXPECT_EQ(c.count ? 3 : 0, r.GetPlinthCentreCount());
+        EXPECT_EQ(c.gap ? 2 : 0.0, r.GetPlinthGapLeft());
+        EXPECT_EQ(c.thickness ? 22 : 19.0, r.GetPlinthThicknessLeft());
+        EXPECT_EQ(c.notch ? 15 : 0.0, r.GetPlinthNotchFront());
+        EXPECT_EQ(c.shrink ? 7 : 2.0, r.GetCenterShrink());
+        EXPECT_EQ(c.version > 211 ? 1 : 0, unit.GetNewerVersionFound());
+    }
+}
+
+TEST_F(PlinthModelTest, MirroringSwapsLeftAndRightAndTwiceRestores)
+{
+    PlinthRecord r = Changed();
+    r.SetHasWallJoinLeft(true);
+    const PlinthRecord before = r;
+    r.MirrorLeftRight();
+    EXPECT_EQ(30, r.GetPlinthSetbackRight());
+    EXPECT_EQ(22, r.GetPlinthThicknessRight());
+    EXPECT_EQ(2, r.GetPlinthGapRight());
+    EXPECT_TRUE(r.HasPlinthBuildRight());
+    EXPECT_EQ(4, r.GetPlinthCornerFrontRight());
+    EXPECT_TRUE(r.HasWallJoinLeft()) << "wall joins stay";
+    EXPECT_EQ(15, r.GetPlinthNotchFront());
+    r.MirrorLeftRight();
+    EXPECT_EQ(0, std::memcmp(&before, &r, PlinthRecord::kSize));
+}
+
+}  // namespace
