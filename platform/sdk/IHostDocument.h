@@ -203,6 +203,9 @@ public:
     virtual MCObjectHandle ConvertRectangleToPolygon(MCObjectHandle, bool /*deleteSource*/) { return nullptr; }
     // The colours the document gives new objects.
     virtual bool GetDefaultColors(ObjectColors&) { return false; }
+    // A temporary group of 3-D polygons standing for a solid, extrude, mesh or 3-D locus (the caller
+    // deletes it); null when the host makes none.
+    virtual MCObjectHandle ConvertTo3DPolygons(MCObjectHandle, bool /*preserveOriginal*/) { return nullptr; }
 };
 
 // Object variables of a texture mapping object.
@@ -212,3 +215,16 @@ constexpr int16_t kOffset = 542;    // point
 constexpr int16_t kScale = 543;     // real
 constexpr int16_t kRotation = 544;  // real, radians
 }  // namespace TextureMappingVariable
+
+// Object variables of symbol definitions.
+namespace SymbolDefinitionVariable {
+constexpr int16_t kInsertAsGroup = 127;  // bool: placed as copies of its members, not as an instance
+}  // namespace SymbolDefinitionVariable
+
+// Answers of SetObjectName besides 0 (done).
+namespace SetNameResult {
+constexpr int16_t kInvalidObject = 1;
+constexpr int16_t kTooLong = 2;
+constexpr int16_t kTaken = 3;
+constexpr int16_t kEmptyNotAllowed = 4;
+}  // namespace SetNameResult
