@@ -19,7 +19,7 @@ public:
     AbstractSymbolDefinition* Clone() const override { return new DocumentSymbolDefinition(fDefinition); }
     MCObjectHandle Place(const WorldPt& point, double angle) override;
     void ShowInHost(int32_t first, int32_t second) const override;
-    void FillDescription(void* /*record*/) const override {}
+    void FillDescription(SymbolDescriptionStore& /*store*/) const override {}
     TXString GetDisplayName() const override { return GetName(); }
     virtual MCObjectHandle GetDocumentHandle() const { return fDefinition; }
 

@@ -254,3 +254,4 @@ constexpr int16_t kNameCaseFolder = 20708;
 constexpr int16_t kNameCaseFile = 20709;
 constexpr int16_t kNameMainFile = 20715;
 constexpr int16_t kNameFinishedShelfFile = 20772;
+constexpr int16_t kCommonSymbolRollerFolder = 21711;     // 12020

@@ -40,26 +40,40 @@ MCObjectHandle AbstractSymbolDefinition::PlaceMembers(MCObjectHandle definition,
     return result;
 }
 
-NameClashGuard::NameClashGuard(const TXString& name) : fName(name)
+namespace {
+
+// Renames the object to the first free "name-n"; false when no candidate could be given.
+bool MoveAside(MCObjectHandle object, const TXString& name)
 {
     IHostDocument& doc = Host().Document();
-    fPrevious = name.IsEmpty() ? nullptr : doc.GetNamedObject(name);
-    if (!fPrevious)
-        return;
-    for (int n = 1; n <= kMaxCandidates; ++n) {
-        const int16_t answer = doc.SetObjectName(fPrevious, TXString::Formatted("%s-%d", name.c_str(), n));
-        if (answer == 0) {
-            fMoved = fPrevious;
-            return;
-        }
+    for (int n = 1; n <= NameClashGuard::kMaxCandidates; ++n) {
+        const int16_t answer = doc.SetObjectName(object, TXString::Formatted("%s-%d", name.c_str(), n));
+        if (answer == 0)
+            return true;
         // Only a taken name moves on to the next number.
         if (answer != SetNameResult::kTaken)
-            return;
+            return false;
     }
+    return false;
+}
+
+}  // namespace
+
+NameClashGuard::NameClashGuard(const TXString& name) : fName(name)
+{
+    fPrevious = name.IsEmpty() ? nullptr : Host().Document().GetNamedObject(name);
+    if (fPrevious && MoveAside(fPrevious, name))
+        fMoved = fPrevious;
 }
 
 NameClashGuard::~NameClashGuard()
 {
-    if (fMoved)
-        Host().Document().SetObjectName(fMoved, fName);
+    if (!fMoved)
+        return;
+    IHostDocument& doc = Host().Document();
+    // What came in under the name meanwhile yields it to the object that had it first.
+    MCObjectHandle intruder = doc.GetNamedObject(fName);
+    if (intruder && intruder != fMoved)
+        MoveAside(intruder, fName);
+    doc.SetObjectName(fMoved, fName);
 }

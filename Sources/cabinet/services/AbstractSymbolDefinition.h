@@ -3,11 +3,23 @@
 // that moves a document object out of the way of a name while a resource of that name comes in.
 
 #include <memory>
+#include <vector>
 
 #include "hostobjects/OutlineNode.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
+
+// What the symbol roller keeps of a library symbol between runs.
+struct SymbolDescription {
+    static constexpr size_t kNameMax = 63;
+    static constexpr size_t kTextMax = 41;
+    TXString name;
+    TXString outline;
+    WorldRect bounds;
+    TXString libraryText;
+};
+using SymbolDescriptionStore = std::vector<SymbolDescription>;
 
 class AbstractSymbolDefinition {
 public:
@@ -21,7 +33,7 @@ public:
     // The new object, or null.
     virtual MCObjectHandle Place(const WorldPt& point, double angle) = 0;
     virtual void ShowInHost(int32_t first, int32_t second) const = 0;
-    virtual void FillDescription(void* record) const = 0;
+    virtual void FillDescription(SymbolDescriptionStore& store) const = 0;
     virtual TXString GetDisplayName() const = 0;
 
     // Whether the definition is placed as copies of its members rather than as an instance.
