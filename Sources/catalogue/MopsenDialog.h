@@ -25,6 +25,12 @@ public:
     void PresetPreview2D() override;
     void PresetPreviewKind18() override;
 
+    // The libraries and allowed categories named by a library configuration file; false when nothing
+    // is allowed.
+    bool LoadLibraryRoots(const TXString& configFile);
+    // A library, or a library, "/" and a category folder.
+    void AddRootEntry(const TXString& entry);
+
     // Selection, then the settings of the selected category.
     void ReadPreferences();
     void WritePreferences();

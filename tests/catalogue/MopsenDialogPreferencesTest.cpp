@@ -139,3 +139,44 @@ TEST_F(MopsenDialogPreferencesTest, LibraryChangeKeepsEachLibrarysSelection)
     EXPECT_EQ(dialog.fSelectedCategory, 1);
     EXPECT_TRUE(std::filesystem::exists(File("MO_B.txt")));
 }
+
+namespace {
+
+class LibraryRootsTest : public MopsenDialogPreferencesTest {
+protected:
+    std::filesystem::path Lib() const { return programDir() / "Libraries" / "lw"; }
+    void Touch(const std::string& relative) { WriteFileBytes(Lib() / relative, ""); }
+};
+
+}  // namespace
+
+TEST_F(LibraryRootsTest, EntriesGiveLibrariesAndAllowedCategories)
+{
+    Touch("Griffe/Stangen/A.vwx");
+    Touch("Griffe/Knoepfe/B.vwx");
+    Touch("Spuelen/Leer/readme.txt");
+    Touch("Spuelen/Tief/Becken/C.VWX");
+    WriteFileBytes(Lib() / "MOTestConfig.txt",
+                   "Spuelen/Leer\r\nGriffe\r\nSpuelen/Tief/Becken\r\n../Outside\r\nGriffe\r\n");
+    MopsenDialog dialog;
+    ASSERT_TRUE(dialog.LoadLibraryRoots("MOTestConfig.txt"));
+    EXPECT_EQ(dialog.fLibraries.GetSize(), 2u);  // the repeated library once, the unsafe entry skipped
+    EXPECT_EQ(dialog.fCurrentLibrary, TXString("Spuelen"));
+    // The empty category is ignored; "Tief/Becken" is allowed by its resource file.
+    const std::vector<std::string> expected{"Knoepfe", "Stangen", "Tief/Becken"};
+    ASSERT_EQ(dialog.fAllowedCategories.GetSize(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(dialog.fAllowedCategories.GetAt(i).bytes(), expected[i]);
+    EXPECT_EQ(dialog.fSelectedCategoryName, TXString("Knoepfe"));
+}
+
+TEST_F(LibraryRootsTest, NothingAllowedGivesFalse)
+{
+    Touch("Spuelen/Leer/readme.txt");
+    WriteFileBytes(Lib() / "MOEmptyConfig.txt", "Spuelen/Leer\r\n");
+    const struct { const char* file; } cases[] = {{"MOEmptyConfig.txt"}, {"MOMissingConfig.txt"}, {"..\\MOEmptyConfig.txt"}};
+    for (const auto& c : cases) {
+        MopsenDialog dialog;
+        EXPECT_FALSE(dialog.LoadLibraryRoots(c.file)) << c.file;
+    }
+}
