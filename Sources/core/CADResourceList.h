@@ -7,9 +7,12 @@
 #include "core/CADIndexFile.h"
 #include "sdk/MCObjectHandle.h"
 
-namespace ui {
-class Canvas;
-}
+// Receives one resource of a list, brought into the document for the call, with the caller's two numbers.
+class CADResourceProcessor {
+public:
+    virtual ~CADResourceProcessor() = default;
+    virtual void ProcessResource(MCObjectHandle resource, int32_t first, int32_t second) = 0;
+};
 
 // The library browser, told which preview a rebuilt list wants. Declared here so the list needs nothing
 // of the browser's subsystem.
@@ -35,8 +38,11 @@ public:
     CADResourceList& operator=(const CADResourceList&) = delete;
     virtual ~CADResourceList();
 
-    // Draws one entry into a preview; the derived lists know how.
-    virtual void DrawItem(int32_t /*index*/, ui::Canvas* /*target*/, int32_t /*width*/, int32_t /*height*/) {}
+    // Hands one entry (from 1) to the processor; the derived lists know how to bring it in.
+    virtual void ProcessResource(int32_t /*index*/, CADResourceProcessor* /*processor*/, int32_t /*first*/,
+                                 int32_t /*second*/)
+    {
+    }
     // Builds the host list of a kind from a sub-folder (relative to the host's library folders), with
     // the entries named "-" or already in the document taken out; no list (-1) when none is left.
     virtual void BuildHostList(const TXString& subFolder, int16_t kind, int32_t& listId, int32_t& count);

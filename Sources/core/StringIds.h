@@ -283,3 +283,4 @@ constexpr int16_t kCtlPlankettAttributes = 23723;  // 11529
 constexpr int16_t kCtlPlankettCreateArchive = 23724;  // 11529
 constexpr int16_t kTitleRenameSymbol = 23725;  // 11525
 constexpr int16_t kCtlNameAlreadyTaken = 23726;  // 11529
+constexpr int16_t kCommonSymbolRollerFolder = 21711;     // 12020

@@ -37,3 +37,8 @@ constexpr int32_t kNoError = 0;
 constexpr int32_t kItemDisabled = -8;
 constexpr int32_t kMenuNotFound = -11;
 }  // namespace MenuCommandResult
+
+// Program variables the library sets.
+namespace ProgramVariable {
+constexpr int16_t kInteractiveImport = 2022;  // 0 while a library resource is imported without questions
+}  // namespace ProgramVariable

@@ -210,8 +210,9 @@ public:
     virtual MCObjectHandle CreateSegmentCurve3D(const std::vector<std::pair<WorldPt3, WorldPt3>>&) { return nullptr; }
     // Surfaces (113) of one flat face, its corners in order.
     virtual MCObjectHandle CreateSurface3D(const std::vector<WorldPt3>&) { return nullptr; }
-    // A new group of 3-D polygons in the current container: a wall's six faces, a 111's segments (two
-    // vertices each) or a 113's face; null for other kinds.
+    // A new group of 3-D polygons in the current container standing for the object, which stays (the
+    // caller deletes the group): a wall's six faces, a 111's segments (two vertices each) or a 113's face;
+    // null for kinds the host does not convert.
     virtual MCObjectHandle ConvertTo3DPolygons(MCObjectHandle) { return nullptr; }
     // The area enclosed by a 2-D or 3-D polygon's vertices; 0 for other kinds.
     virtual double GetPolygonArea(MCObjectHandle) { return 0; }
@@ -228,3 +229,16 @@ constexpr int16_t kOffset = 542;    // point
 constexpr int16_t kScale = 543;     // real
 constexpr int16_t kRotation = 544;  // real, radians
 }  // namespace TextureMappingVariable
+
+// Object variables of symbol definitions.
+namespace SymbolDefinitionVariable {
+constexpr int16_t kInsertAsGroup = 127;  // bool: placed as copies of its members, not as an instance
+}  // namespace SymbolDefinitionVariable
+
+// Answers of SetObjectName besides 0 (done).
+namespace SetNameResult {
+constexpr int16_t kInvalidObject = 1;
+constexpr int16_t kTooLong = 2;
+constexpr int16_t kTaken = 3;
+constexpr int16_t kEmptyNotAllowed = 4;
+}  // namespace SetNameResult

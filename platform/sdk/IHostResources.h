@@ -71,4 +71,10 @@ public:
     // Copies a named resource with what it uses into the drawing file at a path text (created when
     // missing); false when the resource is not named or the file cannot be read or written.
     virtual bool ExportResourceToFile(MCObjectHandle /*resource*/, const TXString& /*filePath*/) { return false; }
+    // The name the entry bears in its library file (a list may show another); the listed name by default.
+    virtual TXString GetResourceListActualName(int32_t list, int32_t index) { return GetResourceListName(list, index); }
+    // Hands an entry of a library list, or a document resource by its index, to the host's preview of
+    // resources with the caller's two numbers (their meaning is the host's).
+    virtual void PreviewResourceListEntry(int32_t /*list*/, int32_t /*index*/, int32_t /*first*/, int32_t /*second*/) {}
+    virtual void PreviewDocumentResource(int32_t /*first*/, int32_t /*second*/, int32_t /*index*/) {}
 };
