@@ -41,12 +41,15 @@ void ReadFlag(LWFileReader& reader, const char* key, uint8_t& field)
     field = reader.GetBoolDefault(key, field != 0) ? 1 : 0;
 }
 
-void ReadDimension(LWFileReader& reader, const char* key, double& field)
+// By value: the record is packed, so its numbers may not be bound to references.
+double ReadDimension(LWFileReader& reader, const char* key, double current)
 {
-    field = reader.GetDimensionDefault(key, field);
+    return reader.GetDimensionDefault(key, current);
 }
 
-void ReadShort(LWFileReader& reader, const char* key, int16_t& field) { field = reader.GetShortDefault(key, field); }
+int16_t ReadShort(LWFileReader& reader, const char* key, int16_t current) { return reader.GetShortDefault(key, current); }
+
+
 }  // namespace
 
 CarcassRecord::CarcassRecord(bool loadDocumentDefaults)
@@ -117,21 +120,21 @@ void CarcassRecord::ReadMainPreset(LWFileReader& reader)
     fPresetRead = 1;
     fClassValid = 0;
     ReadText(reader, kKeyName, fName, sizeof fName);
-    ReadDimension(reader, kKeyWidth, fWidth);
-    ReadDimension(reader, kKeyHeight, fHeight);
-    ReadDimension(reader, kKeyDepth, fDepth);
+    fWidth = ReadDimension(reader, kKeyWidth, fWidth);
+    fHeight = ReadDimension(reader, kKeyHeight, fHeight);
+    fDepth = ReadDimension(reader, kKeyDepth, fDepth);
     ReadFlag(reader, kKeyHasBack, fHasBack);
     ReadFlag(reader, kKeyHasPlinth, fHasPlinth);
     ReadFlag(reader, kKeyHasCover, fHasCover);
     ReadFlag(reader, kKeyFrontDivision, fHasFrontDivision);
     // A preset without a class gives the unit its name as class.
     CopyCString(fUnitClass, reader.GetTextDefault(kKeyUnitClass, TXString(fName)).c_str(), sizeof fUnitClass);
-    ReadShort(reader, kKeyPolygonKind, fPolygonKind);
-    ReadShort(reader, kKeyInsertionPoint, fInsertionPoint);
+    fPolygonKind = ReadShort(reader, kKeyPolygonKind, fPolygonKind);
+    fInsertionPoint = ReadShort(reader, kKeyInsertionPoint, fInsertionPoint);
     ReadFlag(reader, kKey2DRectangle, f2DRectangle);
     ReadFlag(reader, kKey2DRectangleName, f2DRectangleName);
-    ReadDimension(reader, kKeyInsertionHeight, fInsertionHeight);
-    ReadShort(reader, kKey2DTextPosition, f2DTextPosition);
+    fInsertionHeight = ReadDimension(reader, kKeyInsertionHeight, fInsertionHeight);
+    f2DTextPosition = ReadShort(reader, kKey2DTextPosition, f2DTextPosition);
     f2DTextSize = reader.GetShortDefault(kKey2DTextSize, 12);
     if (f2DTextSize == 0)
         f2DTextSize = 12;
@@ -142,11 +145,11 @@ void CarcassRecord::LoadDocumentDefaults()
 {
     LWConfigurationsReader misc(kFileMiscellaneous, false);
     if (misc.IsLoaded()) {
-        ReadShort(misc, kKeyCarcassDowel, fCarcassDowel);
-        ReadShort(misc, kKeyInnerDowel, fInnerDowel);
+        fCarcassDowel = ReadShort(misc, kKeyCarcassDowel, fCarcassDowel);
+        fInnerDowel = ReadShort(misc, kKeyInnerDowel, fInnerDowel);
         fDowelWallDistance = misc.GetDimensionDefault(kKeyDowelWallDistance, 2.0 * GetMillimetreScale());
-        ReadShort(misc, kKeyCarcassConnector, fCarcassConnector);
-        ReadShort(misc, kKeyInnerConnector, fInnerConnector);
+        fCarcassConnector = ReadShort(misc, kKeyCarcassConnector, fCarcassConnector);
+        fInnerConnector = ReadShort(misc, kKeyInnerConnector, fInnerConnector);
         CopyCString(fColorTableName, misc.GetText(kKeyColorTable).c_str(), sizeof fColorTableName);
     }
     fTopOverhangRight = fTopOverhangLeft = fBottomOverhangRight = fBottomOverhangLeft = 0;
@@ -165,12 +168,12 @@ void CarcassRecord::LoadDocumentDefaults()
         fJointKind = kase.GetCharDefault(kKeyJointKind, fJointKind);
         fGridSpacing = kase.GetDimensionDefault(kKeyGridSpacing, 32.0);
         fBottomThickness = fTopThickness = kase.GetDimensionDefault(kKeyBoardThickness, 19 * GetMillimetreScale());
-        ReadDimension(kase, kKeyBottomThickness, fBottomThickness);
-        ReadDimension(kase, kKeyTopThickness, fTopThickness);
+        fBottomThickness = ReadDimension(kase, kKeyBottomThickness, fBottomThickness);
+        fTopThickness = ReadDimension(kase, kKeyTopThickness, fTopThickness);
         fLeftSideThickness = fRightSideThickness =
             kase.GetDimensionDefault(kKeySideThickness, 19 * GetMillimetreScale());
-        ReadDimension(kase, kKeyLeftSideThickness, fLeftSideThickness);
-        ReadDimension(kase, kKeyRightSideThickness, fRightSideThickness);
+        fLeftSideThickness = ReadDimension(kase, kKeyLeftSideThickness, fLeftSideThickness);
+        fRightSideThickness = ReadDimension(kase, kKeyRightSideThickness, fRightSideThickness);
         fHoleRowBottom = fEnteredHoleRowBottom = fBottomThickness / 2;
         fHoleRowTop = fEnteredHoleRowTop = fTopThickness / 2;
     }
@@ -193,15 +196,15 @@ bool CarcassRecord::LoadDocumentCasePreset()
                                             GetNameString(kNameCaseFile)), false);
     if (reader.IsLoaded()) {
         ReadFlag(reader, kKeyHoleRow32, fHoleRow32);
-        ReadDimension(reader, kKeyHoleRowBottom, fHoleRowBottom);
-        ReadDimension(reader, kKeyHoleRowTop, fHoleRowTop);
+        fHoleRowBottom = ReadDimension(reader, kKeyHoleRowBottom, fHoleRowBottom);
+        fHoleRowTop = ReadDimension(reader, kKeyHoleRowTop, fHoleRowTop);
         ReadFlag(reader, kKeyHoleRowPlinth, fHoleRowPlinth);
         ReadFlag(reader, kKeyHoleRowCentred, fHoleRowCentred);
         fGridSpacing = reader.GetDimensionDefault(kKeyGridSpacing, 32.0);
-        ReadDimension(reader, kKeyBottomThickness, fBottomThickness);
-        ReadDimension(reader, kKeyTopThickness, fTopThickness);
-        ReadDimension(reader, kKeyLeftSideThickness, fLeftSideThickness);
-        ReadDimension(reader, kKeyRightSideThickness, fRightSideThickness);
+        fBottomThickness = ReadDimension(reader, kKeyBottomThickness, fBottomThickness);
+        fTopThickness = ReadDimension(reader, kKeyTopThickness, fTopThickness);
+        fLeftSideThickness = ReadDimension(reader, kKeyLeftSideThickness, fLeftSideThickness);
+        fRightSideThickness = ReadDimension(reader, kKeyRightSideThickness, fRightSideThickness);
         ReadFlag(reader, kKeyHasTopBoard, fHasTopBoard);
         ReadFlag(reader, kKeyHasBottomBoard, fHasBottomBoard);
         ReadFlag(reader, kKeyHasLeftSide, fHasLeftSide);
@@ -213,10 +216,19 @@ bool CarcassRecord::LoadDocumentCasePreset()
 
 void CarcassRecord::Mirror()
 {
-    std::swap(fHasLeftSide, fHasRightSide);
-    std::swap(fLeftSideThickness, fRightSideThickness);
-    std::swap(fTopOverhangLeft, fTopOverhangRight);
-    std::swap(fBottomOverhangLeft, fBottomOverhangRight);
+    // Copies, not std::swap: the record is packed and its doubles may not be bound to references.
+    const uint8_t hasLeft = fHasLeftSide;
+    fHasLeftSide = fHasRightSide;
+    fHasRightSide = hasLeft;
+    const double leftThickness = fLeftSideThickness;
+    fLeftSideThickness = fRightSideThickness;
+    fRightSideThickness = leftThickness;
+    const double topLeft = fTopOverhangLeft;
+    fTopOverhangLeft = fTopOverhangRight;
+    fTopOverhangRight = topLeft;
+    const double bottomLeft = fBottomOverhangLeft;
+    fBottomOverhangLeft = fBottomOverhangRight;
+    fBottomOverhangRight = bottomLeft;
 }
 
 bool CarcassRecord::HasBoardOfKind(int16_t partKind) const
