@@ -209,7 +209,7 @@ VWObjectHandle CreateFlatPolygon(const VWObjectHandle& polygon3D, const Transfor
 
 VWObjectHandle ConvertRectangleToPolygon(const VWObjectHandle& rectangle)
 {
-    return VWObjectHandle(GeometryHostDocument().ConvertRectangleToPolygon(rectangle.GetHandle(), false));
+    return VWObjectHandle(GeometryHostDocument().ConvertToPolygon(rectangle.GetHandle()));
 }
 
 FourPoints3D GetFrontFaceCorners(const VWObjectHandle& object)

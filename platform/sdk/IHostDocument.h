@@ -202,8 +202,6 @@ public:
     virtual bool GetPlaneState(WorldPt3 /*points*/[4]) { return false; }
     virtual void SetPlaneOrigin(const WorldPt3&) {}
     virtual void SetPlanePoints(const WorldPt3& /*second*/, const WorldPt3& /*third*/, const WorldPt3& /*fourth*/) {}
-    // A new polygon of the rectangle's corners beside it; `deleteSource` removes the rectangle.
-    virtual MCObjectHandle ConvertRectangleToPolygon(MCObjectHandle, bool /*deleteSource*/) { return nullptr; }
     // The colours the document gives new objects.
     virtual bool GetDefaultColors(ObjectColors&) { return false; }
     // 3-D curves of segments (111): each segment a pair of 3-D points.

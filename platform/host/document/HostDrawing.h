@@ -395,7 +395,6 @@ public:
     bool GetPlaneState(WorldPt3 points[4]) override;
     void SetPlaneOrigin(const WorldPt3&) override;
     void SetPlanePoints(const WorldPt3&, const WorldPt3&, const WorldPt3&) override;
-    MCObjectHandle ConvertRectangleToPolygon(MCObjectHandle, bool) override;
 
     // Object events (platform/host/document/PluginEvents.cpp). The host the handlers are given.
     void SetEventHost(IHost* host) { fEventHost = host; }

@@ -43,35 +43,4 @@ void HostDrawing::SetPlanePoints(const WorldPt3& second, const WorldPt3& third, 
     fPlane[3] = fourth;
 }
 
-MCObjectHandle HostDrawing::ConvertRectangleToPolygon(MCObjectHandle h, bool deleteSource)
-{
-    const uint32_t s = SlotOf(h);
-    if (!s || fData->objects[s].type != ObjectType::kRectangle)
-        return nullptr;
-    const Object rect = fData->objects[s];
-    const uint32_t p = SlotOf(CreatePolygon());
-    if (!p)
-        return nullptr;
-    Object& poly = fData->objects[p];
-    poly.classIndex = rect.classIndex;
-    poly.colors = rect.colors;
-    poly.fill = rect.fill;
-    poly.closed = true;
-    // Corners in the rectangle's own coordinates: top left, top right, bottom right, bottom left.
-    const double xs[4] = {rect.a[1], rect.a[3], rect.a[3], rect.a[1]};
-    const double ys[4] = {rect.a[0], rect.a[0], rect.a[2], rect.a[2]};
-    for (int i = 0; i < 4; ++i) {
-        const WorldPt c = rect.matrix.TransformPoint(WorldPt(xs[i], ys[i]));
-        poly.verts.push_back(Vertex{c.x, c.y, 0, 0, 0});
-    }
-    // Beside the rectangle, not in the container under construction.
-    if (rect.parent) {
-        Unlink(p);
-        InsertMemberBefore(rect.parent, p, rect.next);
-    }
-    if (deleteSource)
-        DeleteObject(h, false);
-    return HandleOf(p);
-}
-
 }  // namespace hostdoc
