@@ -216,6 +216,22 @@ TEST_F(CuttingListPresetTest, NamesThatLeaveTheFolderAreRefused)
     EXPECT_TRUE(IsValidPartMaterialPresetName("Oak 19.txt"));
 }
 
+TEST_F(CuttingListPresetTest, SampleInstallationPresetReads)
+{
+    std::filesystem::create_directories(Misc());
+    std::filesystem::copy(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/MiscPartMaterials", Misc());
+    std::unique_ptr<CuttingListInfo> reduced = LoadPartMaterialPreset("MiscPartMaterial.txt");
+    EXPECT_STREQ(reduced->GetArticleNo().c_str(), "SP-W19");
+    EXPECT_STREQ(reduced->GetEdge(2).c_str(), "EB-W2");
+    CuttingListInfo full;
+    ASSERT_TRUE(full.LoadPresetFile("MiscPartMaterials\\MiscPartMaterial.txt"));
+    EXPECT_STREQ(full.GetMaterialGroup().c_str(), "SP-W");
+    EXPECT_DOUBLE_EQ(full.GetEdgeThickness(1), 2);
+    EXPECT_EQ(full.GetGrain(), 2);
+    EXPECT_EQ(full.GetFixingEdge(4), 'P');
+    EXPECT_EQ(full.GetEdgeCoverOrder(1), -1);
+}
+
 class CuttingListObjectsTest : public ModelFixture {
 protected:
     hostdoc::HostDrawing& d() { return host().drawing(); }
