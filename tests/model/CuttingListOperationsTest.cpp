@@ -176,6 +176,8 @@ TEST_F(CuttingListPresetTest, PresetFileRoundTripsAndMissingKeysEmpty)
     kept.SetArticleNo("kept");
     EXPECT_FALSE(kept.LoadPresetFile("MiscPartMaterials\\missing"));
     EXPECT_STREQ(kept.GetArticleNo().c_str(), "kept");
+    // A file that cannot be opened for writing (here a folder) answers false.
+    EXPECT_FALSE(kept.SavePresetFile("MiscPartMaterials"));
 }
 
 TEST_F(CuttingListPresetTest, ReducedPartMaterialPreset)
