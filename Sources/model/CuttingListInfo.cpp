@@ -140,8 +140,13 @@ void CuttingListInfo::TerminateTexts()
 void CuttingListInfo::ReadFromObject(DataObject& object, CabinetUnit* unit)
 {
     ReadHeader(object);
-    object.SetRecordSize(GetStoredLength(GetVersion()));
-    SwapByteOrder(true);
+    const int32_t length = GetStoredLength(GetVersion());
+    object.SetRecordSize(length);
+    // Bytes the copy does not reach are turned twice and so keep their values; a whole record needs
+    // no turn before the copy.
+    const long available = long(Host().Records().GetDataObjectSize(object.GetHandle())) - long(kDataObjectPrefixSize);
+    if (std::min<long>(available, length) < kSize)
+        SwapByteOrder(true);
     DataRecord::ReadFromObject(object);
     SwapByteOrder(false);
     TerminateTexts();
