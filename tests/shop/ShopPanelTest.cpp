@@ -117,6 +117,8 @@ TEST_F(ShopPanelTest, NewsRowsByEntryCount)
             EXPECT_EQ("News", Text(s, kPanel));
             EXPECT_EQ(1u, s.control(kPanel)->style & 1u) << "framed: the caption is not empty";
             EXPECT_EQ(kPanel, s.control(kBar)->parent->id);
+            EXPECT_EQ("image resource 11998", s.control(kShopButton)->image.bytes())
+                << "no shop picture in the media folders: the button keeps its image resource";
             if (c.entries == 0) {
                 EXPECT_EQ(nullptr, s.control(kNews)) << "no news, no pane";
                 EXPECT_EQ(nullptr, s.control(kDate));
