@@ -58,6 +58,16 @@ TEST_F(ExportPartListTest, NewEntriesAndRefusals)
     EXPECT_EQ("A A H C", Items(list));
 }
 
+TEST_F(ExportPartListTest, ListsLongerThanSixteenBitsKeepTheirCount)
+{
+    ExportPartList list;
+    const PartListRecord part = Board("A");
+    for (int i = 0; i < 33000; ++i)
+        list.AddPart(part);
+    EXPECT_EQ(33000, list.GetPartCount());
+    EXPECT_NE(nullptr, list.GetPart(32999));
+}
+
 TEST_F(ExportPartListTest, MergingSumsQuantitiesAndKeepsLists)
 {
     ExportPartList list;
