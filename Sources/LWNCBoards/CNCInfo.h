@@ -6,10 +6,15 @@
 #include "LWNCBoards/NCMacroSpec.h"
 #include "hostobjects/VWAuxObject.h"
 
+class LWFileReader;
+class LWFileWriter;
+
 class CNCInfo : public VWNamedAuxObject {
 public:
     static constexpr OSType kTag = MakeTag('L', 'W', 'C', 'N');
     static constexpr int32_t kVersion = 3;
+    // Parameters written in text form per macro.
+    static constexpr size_t kMaxTextParameters = 5;
 
     CNCInfo() : VWNamedAuxObject(kTag) {}
     CNCInfo(const CNCInfo&) = default;
@@ -27,6 +32,12 @@ public:
     void SetFormatting(const NCFormatierungSpec& spec) { fFormatting = spec; }
 
     bool IsEmpty() const { return fFront.IsEmpty() && fBack.IsEmpty(); }
+    // Both macros and the formatting; jointing and its allowance stay.
+    void Reset();
+
+    // Key/value lines of preset files, each key behind the prefix.
+    void WriteKeys(LWFileWriter& writer, const TXString& prefix) const;
+    void ReadKeys(LWFileReader& reader, const TXString& prefix);
 
     void Write(VWAuxObjectStreamer& streamer) override;
     void Read(VWAuxObjectReader& reader) override;
