@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hostobjects/CADObject.h"
+#include "materials/MaterialTemplate.h"
 #include "model/services/ByteOrder.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -265,12 +266,9 @@ char CuttingListInfo::GrainToCharacter(int grain)
 
 int CuttingListInfo::GrainFromCharacter(char c, bool templateReading)
 {
-    switch (c) {
-    case 0: case '0': case 'N': case 'n': return 0;
-    case 1: case '1': case 'J': case 'j': case 't': return 1;
-    case 9: case '9': return templateReading ? -1 : 2;
-    default: return 2;
-    }
+    // The material template's reading, where TAB and '9' mean "not set".
+    const int grain = MaterialTemplate::GrainOfCode(c);
+    return grain == -1 && !templateReading ? 2 : grain;
 }
 
 void CuttingListInfo::SetGrain(int grain) { Set<uint8_t>(kGrain, uint8_t(GrainToCharacter(grain))); }
