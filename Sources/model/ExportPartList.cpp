@@ -285,7 +285,8 @@ void ExportPartList::NumberByPosition()
 int32_t ExportPartList::RemoveAccessoryDuplicates()
 {
     int32_t removed = 0;
-    for (const auto& [kind, duplicate] : {std::pair{kKindConnector, kKindConnectorDowel}, std::pair{kKindLegs, kKindLegPlate}}) {
+    for (const auto& kinds : {std::pair{kKindConnector, kKindConnectorDowel}, std::pair{kKindLegs, kKindLegPlate}}) {
+        const int32_t kind = kinds.first, duplicate = kinds.second;
         std::vector<TXString> items;
         for (const auto& p : fParts)
             if (p->GetUnitGroup() == kind)
