@@ -11,7 +11,9 @@
 #include "database/Suppliers.h"
 #include "exchange/services/HostDocumentUnits.h"
 #include "formula/services/LabelledObjectList.h"
+#include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
+#include "model/CuttingListInfo.h"
 #include "model/services/CabinetUnit.h"
 #include "model/services/DataRecord.h"
 #include "worktop/services/CountertopInsertables.h"
@@ -88,9 +90,12 @@ bool ReplacesBest(const PartListRecord& j, const PartListRecord& best, int32_t c
     }
 }
 
-TXString ReadAssignmentText(const DataObject&)
+TXString ReadAssignmentText(const DataObject& object)
 {
-    return TXString();
+    DataObject stored = object;
+    CuttingListInfo info;
+    info.ReadFromObject(stored);
+    return info.GetAssignmentName();
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "DatabaseFixture.h"
 
 #include "cabinet/InteriorModel.h"
+#include "LWNCBoards/CNCInfo.h"
 #include "database/DataTracker.h"
+#include "formula/services/LabelledObjectList.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
+#include "model/CuttingListInfo.h"
+#include "model/CuttingListInfoObjects.h"
 #include "model/CarcassRecord.h"
 #include "model/ExportPartList.h"
 #include "model/services/CabinetUnit.h"
@@ -286,4 +292,40 @@ TEST_F(ExportPartListTest, PartEntriesInTheDataTracker)
     for (const auto& e : expected)
         EXPECT_EQ(TXString(e.row), rows[e.at]) << e.at;
     EXPECT_TRUE(rows[3].BeginsWith("part_length=700"));
+}
+
+TEST_F(ExportPartListTest, UnitLinksOfTheDrawing)
+{
+    {
+        ExportPartList empty;
+        EXPECT_EQ(0, empty.GetUnitLinks().GetCount());
+        EXPECT_EQ(nullptr, empty.GetUnitLinks().GetObject(0));
+        EXPECT_EQ(TXString(), empty.GetUnitLinks().GetText(0));
+    }
+    auto part = [&](std::vector<const char*> links) {
+        MCObjectHandle h = host().drawing().CreateGroup();
+        for (const char* link : links) {
+            CuttingListInfo r;
+            r.SetAssignmentName(link);
+            DataObject d = CADObject(h).AddDataObject(CuttingListInfo::kObjectTag, CuttingListInfo::kSize);
+            r.WriteCopyToObject(d);
+        }
+        return h;
+    };
+    const MCObjectHandle kitchen = part({"Kitchen"});
+    part({""});
+    const MCObjectHandle both = part({"A", "B"});
+    CuttingListInfo plain;
+    CNCInfo nc;
+    WriteCuttingListInfo(CADObject(host().drawing().CreateGroup()), plain, nc);
+
+    ExportPartList list;
+    UnitLinkTable& links = list.GetUnitLinks();
+    ASSERT_EQ(3, links.GetCount());
+    EXPECT_EQ(kitchen, links.GetObject(0));
+    EXPECT_EQ(TXString("Kitchen"), links.GetText(0));
+    EXPECT_EQ(both, links.GetObject(1));
+    EXPECT_EQ(both, links.GetObject(2));
+    const TXString texts = links.GetText(1) + links.GetText(2);
+    EXPECT_TRUE(texts == "AB" || texts == "BA") << texts.bytes();
 }
