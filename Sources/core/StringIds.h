@@ -308,3 +308,6 @@ constexpr int16_t kCutKeyName = 18910;            // "STIName"
 constexpr int16_t kCutKeyEdgeCoverOrder1 = 18919; // "OrderEdgeCover1" .. 18922
 constexpr int16_t kCutKeyGrainAcross = 18928;     // "STIFurnierquer"
 constexpr int16_t kNameMiscPartMaterials = 20674;  // 12000 "MiscPartMaterials"
+constexpr int16_t kNameBoardsFile = 20659;      // 12000 "Boards.txt"
+constexpr int16_t kNameFinishingsFile = 20712;  // 12000 "Finishings.txt"
+constexpr int16_t kNameCoveringsFile = 20778;   // 12000 "Coverings.txt"

@@ -176,6 +176,8 @@ TEST_F(CuttingListPresetTest, PresetFileRoundTripsAndMissingKeysEmpty)
     kept.SetArticleNo("kept");
     EXPECT_FALSE(kept.LoadPresetFile("MiscPartMaterials\\missing"));
     EXPECT_STREQ(kept.GetArticleNo().c_str(), "kept");
+    // A file that cannot be opened for writing (here a folder) answers false.
+    EXPECT_FALSE(kept.SavePresetFile("MiscPartMaterials"));
 }
 
 TEST_F(CuttingListPresetTest, ReducedPartMaterialPreset)
@@ -214,6 +216,22 @@ TEST_F(CuttingListPresetTest, NamesThatLeaveTheFolderAreRefused)
     }
     EXPECT_EQ(ReadFileBytes(Resources() / "Favorites" / "Outside"), "STIArtikelNr:secret\r\n");
     EXPECT_TRUE(IsValidPartMaterialPresetName("Oak 19.txt"));
+}
+
+TEST_F(CuttingListPresetTest, SampleInstallationPresetReads)
+{
+    std::filesystem::create_directories(Misc());
+    std::filesystem::copy(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/MiscPartMaterials", Misc());
+    std::unique_ptr<CuttingListInfo> reduced = LoadPartMaterialPreset("MiscPartMaterial.txt");
+    EXPECT_STREQ(reduced->GetArticleNo().c_str(), "SP-W19");
+    EXPECT_STREQ(reduced->GetEdge(2).c_str(), "EB-W2");
+    CuttingListInfo full;
+    ASSERT_TRUE(full.LoadPresetFile("MiscPartMaterials\\MiscPartMaterial.txt"));
+    EXPECT_STREQ(full.GetMaterialGroup().c_str(), "SP-W");
+    EXPECT_DOUBLE_EQ(full.GetEdgeThickness(1), 2);
+    EXPECT_EQ(full.GetGrain(), 2);
+    EXPECT_EQ(full.GetFixingEdge(4), 'P');
+    EXPECT_EQ(full.GetEdgeCoverOrder(1), -1);
 }
 
 class CuttingListObjectsTest : public ModelFixture {
