@@ -11,6 +11,9 @@
 #include "database/Suppliers.h"
 #include "exchange/services/HostDocumentUnits.h"
 #include "formula/services/LabelledObjectList.h"
+#include "materials/Belaege.h"
+#include "materials/Beschichtungen.h"
+#include "materials/Platten.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
@@ -44,6 +47,7 @@ enum : int32_t {
 };
 
 constexpr int32_t kBoardKindLimit = 100;
+constexpr int16_t kAccessorySupplierColumn = 1;
 
 // Standard order of two parts: drawer fronts, then adjustable shelves, then partitions go last.
 bool StandardLess(const PartListRecord& a, const PartListRecord& b)
@@ -238,18 +242,24 @@ bool ExportPartList::ResolveArticleTexts(PartListRecord& part) const
         if (table->FindById(id)) {
             part.SetDescription(table->GetDescription());
             part.SetOrderNumber(table->GetOrderNumber());
-            part.SetSupplier(supplierById ? Suppliers().GetNameById(table->GetSupplier()) : table->GetSupplier());
+            // Accessory tables keep the supplier's number in their own row.
+            part.SetSupplier(supplierById ? Suppliers().GetNameById(table->GetText(kAccessorySupplierColumn))
+                                          : table->GetSupplier());
         } else {
             part.SetOrderNumber(id);
         }
     }
     if (!part.GetOrderNumber().IsEmpty())
         return true;
-    TXString number = Kanten::GetValueById(id, Kanten::kSupplierId);
-    if (number.IsEmpty())
-        return false;
-    part.SetOrderNumber(number);
-    return true;
+    // The order number of the item as a board, a finish, an edge band or a covering, the first found.
+    for (TXString number : {GetBoardField(id, 7), GetFinishingField(id, 5), Kanten::GetValueById(id, Kanten::kSupplierId),
+                            GetCoveringField(id, 5)}) {
+        if (!number.IsEmpty()) {
+            part.SetOrderNumber(number);
+            return true;
+        }
+    }
+    return false;
 }
 
 void ExportPartList::SortStandard()
