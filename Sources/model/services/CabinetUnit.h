@@ -20,6 +20,7 @@ class BoxModel;
 class CADObject;
 class CADSymbol;
 class CarcassRecord;
+class DataObject;
 class Extended2DPoly;
 class FillingsModel;
 class FrontAufteilungModel;
@@ -299,7 +300,24 @@ public:
     void SetUnitIdFormula(const TXString& text) { fUnitIdFormula = text; }
     void SetPartIdFormula(const TXString& text) { fPartIdFormula = text; }
 
+    // ---- records on the cabinet object ----
+    // True when a carcass record was read; an object without records leaves the unit as it was.
+    bool LoadFromObject(Extended2DPoly* outline, const CADObject& object, bool carcassOnly, bool rewrite);
+    void ReadRecord(DataObject& record, uint32_t tag, Extended2DPoly* outline);
+    // Appends every record; the caller removed the old ones. A record that cannot be made is skipped.
+    void WriteRecords(Extended2DPoly* outline, const CADObject& object);
+    // A free text record, or an empty wrapper when the host made none.
+    static DataObject MakeTextRecord(const TXString& text, uint32_t componentCode);
+    void ReadTextRecord(DataObject& record);
+    void LoadIdFormulas();
+    static void ReadIdFormulas(TXString& unitFormula, TXString& partFormula);
+    void NormalizePartIdFormula();
+    TXString FindFrameSectionValue(const TXString& key) const;
+    void ClearFrameSections();
+
 private:
+    // The conversions of records stored by older programs, after all records were read.
+    void UpgradeStoredRecords();
     void ApplyDocumentColorTable();
     void ApplyDocumentMaterialSet();
     // The material file of a set name, or empty when the name is empty.
