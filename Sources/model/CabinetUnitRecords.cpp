@@ -280,7 +280,7 @@ void CabinetUnit::WriteRecords(Extended2DPoly* outline, const CADObject& object)
 DataObject CabinetUnit::MakeTextRecord(const TXString& text, uint32_t componentCode)
 {
     const int32_t length = int32_t(text.bytes().size());
-    DataObject object(length + DataRecord::kHeaderSize + kTextSpare, kTextTag);
+    DataObject object(length + DataRecord::kHeaderSize + kTextSpare, UnitRecordTags::kRecordObject);
     if (!object.IsValid() || !object.GetRecord())
         return object;
     TextRecordHeader header;
