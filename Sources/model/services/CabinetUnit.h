@@ -300,6 +300,35 @@ public:
     void SetUnitIdFormula(const TXString& text) { fUnitIdFormula = text; }
     void SetPartIdFormula(const TXString& text) { fPartIdFormula = text; }
 
+    // ---- part thicknesses, corners, heights and insets ----
+    // Kinds above 71 answer the bottom board thickness; their setter does nothing.
+    double GetPartThickness(int16_t kind) const;
+    void SetPartThickness(int16_t kind, double value);
+    bool HasPartOfKind(int16_t kind) const;
+    double GetCornerConnectorDistance(char corner, char jointKind) const;
+    double GetCornerShelfOverhang(char corner) const;
+    void GetCornerBoardThicknesses(char corner, double& board, double& side) const;
+    bool AllCornersOfKind(char jointKind) const;
+    bool HasRectangularCorners(Extended2DPoly* outline) const;
+    double GetBottomInsetLeft() const;
+    double GetBottomInsetRight() const;
+    double GetInnerHeightLeft(Extended2DPoly* outline, bool useOutline, double factor, double divisor);
+    double GetInnerHeightRight(Extended2DPoly* outline, bool useOutline, double factor, double divisor);
+    double GetBottomLevel(double height, Extended2DPoly* outline);
+    double GetTopInset(Extended2DPoly* outline) const;
+    double GetBottomInset() const;
+    double GetLeftInset() const;
+    double GetRightInset() const;
+    double GetFrontInset() const;
+    double GetBackInset(bool excludeBack) const;
+    // Polygon kind 1 uses these sums in place of the single insets.
+    void GetInsetTotals(double& height, double& width, double& depth) const;
+    void SetDimensionsFromOutline(Extended2DPoly& outline, double value);
+    // Reduces the outline on one side (side code 1 to 6); 0 changes nothing.
+    void ApplyInset(Extended2DPoly& outline, int32_t side, double value);
+    TXString GetColorTableFileName() const;
+    bool IsSameAs(const CabinetUnit& other) const;
+
     // ---- records on the cabinet object ----
     // True when a carcass record was read; an object without records leaves the unit as it was.
     bool LoadFromObject(Extended2DPoly* outline, const CADObject& object, bool carcassOnly, bool rewrite);
@@ -318,6 +347,8 @@ public:
 private:
     // The conversions of records stored by older programs, after all records were read.
     void UpgradeStoredRecords();
+    double InnerHeight(bool left, Extended2DPoly* outline, bool useOutline, double factor, double divisor);
+    static double GetOutlineSideHeight(const Extended2DPoly& outline, int32_t sideCode, double fallback);
     void ApplyDocumentColorTable();
     void ApplyDocumentMaterialSet();
     // The material file of a set name, or empty when the name is empty.
