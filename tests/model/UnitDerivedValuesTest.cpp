@@ -1,35 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "HostFixture.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
+#include "UnitFixture.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
 #include "model/services/CabinetUnit.h"
 
 namespace {
 
-class UnitDerivedValuesTest : public HostFixture {
-protected:
-    void SetUp() override
-    {
-        HostFixture::SetUp();
-        ResetSingletonRegistry();
-        ResetProgramFolders();
-        SetUpProgramFolders();
-        const std::filesystem::path resources = userDir() / "lw" / "LW Resources";
-        WriteFileBytes(resources / "Configurations" / "Miscellaneous.txt", "# settings\r\n");
-        WriteFileBytes(resources / "Favorites" / "Material.txt", "# favourites\r\n");
-    }
-    void TearDown() override
-    {
-        ReleaseProgramFolders();
-        DestroyAllSingletons();
-        HostFixture::TearDown();
-    }
-};
+using UnitDerivedValuesTest = UnitFixture;
 
 TEST_F(UnitDerivedValuesTest, PartThicknessesByKind)
 {

@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "HostFixture.h"
-#include "host/document/HostDrawing.h"
+#include "UnitFixture.h"
 #include "cabinet/InteriorModel.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
@@ -32,32 +31,12 @@ namespace {
 
 using StoredRecord = std::pair<uint32_t, std::vector<uint8_t>>;
 
-class UnitRecordsTest : public HostFixture {
+class UnitRecordsTest : public UnitFixture {
 protected:
     void SetUp() override
     {
-        HostFixture::SetUp();
-        ResetSingletonRegistry();
-        ResetProgramFolders();
-        SetUpProgramFolders();
-        WriteFileBytes(Configurations() / "Miscellaneous.txt", "# settings\r\n");
-        WriteFileBytes(Resources() / "Favorites" / "Material.txt", "# favourites\r\n");
+        UnitFixture::SetUp();
         WriteFileBytes(Configurations() / "IDFormulas.txt", "UnitID:[?UNITNAME]\r\nPartID:P-[?PARTNO]\r\n");
-    }
-    void TearDown() override
-    {
-        ReleaseProgramFolders();
-        DestroyAllSingletons();
-        HostFixture::TearDown();
-    }
-    fs::path Resources() const { return userDir() / "lw" / "LW Resources"; }
-    fs::path Configurations() const { return Resources() / "Configurations"; }
-
-    CADObject NewCabinet()
-    {
-        if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
-            host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
-        return CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
     }
 
     // Every unit record of the object in list order, tag and stored bytes.

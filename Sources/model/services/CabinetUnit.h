@@ -23,6 +23,8 @@ class CarcassRecord;
 class DataObject;
 class Extended2DPoly;
 class FillingsModel;
+class FittingRecord;
+class FrontNode;
 class FrontAufteilungModel;
 class PlinthModel;
 class InteriorModel;
@@ -329,6 +331,40 @@ public:
     TXString GetColorTableFileName() const;
     bool IsSameAs(const CabinetUnit& other) const;
 
+    // ---- classes, colours, front division, fittings and scribes ----
+    // The host class of a class-table entry, made when the document lacks it. Only the entries of parts
+    // and fittings a unit draws have one.
+    template <int32_t N>
+    int32_t GetClassOfEntry()
+    {
+        static_assert(IsUnitClassEntry(N), "no unit class for this entry");
+        return ClassOfEntry(N);
+    }
+    static constexpr bool IsUnitClassEntry(int32_t n)
+    {
+        return (n >= 0 && n <= 60) || (n >= 65 && n <= 80) || (n >= 88 && n <= 97) || n == 99 || n == 100;
+    }
+    // A colour set file that cannot be read is reported and changes nothing.
+    bool ReadColorSet(const TXString& name);
+    // None without a front tree.
+    FrontNode* GetFrontNode() const;
+    TXString GetFrontCode() const;
+    void SetFrontCode(const TXString& text, bool feetAndInch);
+    TXString GetFrontDivisionName() const;
+    void SetFrontDivisionName(const TXString& name);
+    double GetFrontDivisionValue1() const;
+    void SetFrontDivisionValue1(double v);
+    double GetFrontDivisionValue2() const;
+    void SetFrontDivisionValue2(double v);
+    using FrontNodeCallback = int32_t (*)(FrontNode* node, void* userData);
+    int32_t ForEachFrontNode(FrontNodeCallback callback, void* userData, bool flag);
+    using FittingCallback = void (*)(FittingRecord* record, void* userData);
+    // The count is taken once, before the first call.
+    void ForEachFitting(FittingCallback callback, void* userData);
+    bool HasPlinthLevellers() const;
+    void ClearFillings();
+    bool HasFillings() const;
+
     // ---- records on the cabinet object ----
     // True when a carcass record was read; an object without records leaves the unit as it was.
     bool LoadFromObject(Extended2DPoly* outline, const CADObject& object, bool carcassOnly, bool rewrite);
@@ -347,6 +383,7 @@ public:
 private:
     // The conversions of records stored by older programs, after all records were read.
     void UpgradeStoredRecords();
+    int32_t ClassOfEntry(int32_t entry);
     double InnerHeight(bool left, Extended2DPoly* outline, bool useOutline, double factor, double divisor);
     static double GetOutlineSideHeight(const Extended2DPoly& outline, int32_t sideCode, double fallback);
     void ApplyDocumentColorTable();
