@@ -286,3 +286,4 @@ constexpr int16_t kCtlNameAlreadyTaken = 23726;  // 11529
 constexpr int16_t kCommonSymbolRollerFolder = 21711;     // 12020
 constexpr int16_t kMsgUnitFromNewerVersion = 18278;        // 12030
 constexpr int16_t kMsgUnitFromNewerVersionAdvice = 18279;  // 12030
+constexpr int16_t kCommonInvisibleClass = 21621;      // 12020

@@ -365,6 +365,26 @@ public:
     void ClearFillings();
     bool HasFillings() const;
 
+    // ---- regeneration ----
+    // The full rebuild: members and records removed, then one or two passes.
+    void RegenerateObject(Extended2DPoly* outline, const CADObject& object, bool reset, bool plan, bool planIntoObject);
+    void RegenerateTwoPass(Extended2DPoly* outline, const CADObject& object, bool reset);
+    // Answers what the front division's build reported (0: nothing).
+    uint8_t Regenerate(Extended2DPoly* outline, const CADObject& object, bool reset, bool trial, bool plan,
+                       bool planIntoObject);
+    // 0, or -1 when the front division cannot be laid out.
+    int32_t PrepareOutline(Extended2DPoly* outline);
+    void ComputeHoleRowGrid();
+    // 1 when the copy was adjusted.
+    uint8_t AdjustObliqueOutline(Extended2DPoly& copy);
+    void ComputeBoundaryLists(Extended2DPoly* outline);
+    // Answers the offset the members were moved by.
+    WorldPt3 AlignToInsertionPoint(const CADObject& object, int16_t insertionPoint, bool reset);
+    void MoveMembers(const CADObject& object, double dx, double dy, double dz, bool reset);
+    void SaveOutline(Extended2DPoly* outline);
+    void RestoreOutline(Extended2DPoly* outline);
+    void DrawPlan(const CADObject& object, bool reset, Extended2DPoly* outline, bool planIntoObject);
+
     // ---- records on the cabinet object ----
     // True when a carcass record was read; an object without records leaves the unit as it was.
     bool LoadFromObject(Extended2DPoly* outline, const CADObject& object, bool carcassOnly, bool rewrite);
@@ -383,6 +403,9 @@ public:
 private:
     // The conversions of records stored by older programs, after all records were read.
     void UpgradeStoredRecords();
+    void ApplyOutlineInsets(Extended2DPoly& outline);
+    uint8_t RegeneratePasses(Extended2DPoly* outline, const CADObject& object, bool reset, bool plan,
+                             bool planIntoObject);
     int32_t ClassOfEntry(int32_t entry);
     double InnerHeight(bool left, Extended2DPoly* outline, bool useOutline, double factor, double divisor);
     static double GetOutlineSideHeight(const Extended2DPoly& outline, int32_t sideCode, double fallback);
@@ -424,3 +447,8 @@ private:
     std::unique_ptr<Extended2DPoly> fOwnOutline;
     Extended2DPoly* fOutline = nullptr;
 };
+
+// Puts a drawing object into the invisible class (made when missing); it takes its attributes from it.
+void PutIntoInvisibleClass(const CADObject& object);
+// A 2-D locus in the invisible class at each corner of the rectangle, added to the object.
+void MarkPlanExtent(const WorldRect& rect, const CADObject& object);
