@@ -78,6 +78,12 @@ public:
     // The version of the last record read; the current one before any.
     int16_t GetStoredVersion() const { return fStoredVersion; }
     void Mirror() { fRecord.Mirror(); }
+    // Carcass corner joint kinds ('G' mitred).
+    char GetCornerKindBottomLeft() const { return fRecord.GetCornerKindBottomLeft(); }
+    char GetCornerKindTopLeft() const { return fRecord.GetCornerKindTopLeft(); }
+    char GetCornerKindBottomRight() const { return fRecord.GetCornerKindBottomRight(); }
+    char GetCornerKindTopRight() const { return fRecord.GetCornerKindTopRight(); }
+    bool HasSidesToBottom() const { return fRecord.HasSidesToBottom(); }
     bool HasPart(int16_t) const { return false; }
 
     void SetProperty(int32_t, bool) override {}
