@@ -284,6 +284,9 @@ constexpr int16_t kCtlPlankettCreateArchive = 23724;  // 11529
 constexpr int16_t kTitleRenameSymbol = 23725;  // 11525
 constexpr int16_t kCtlNameAlreadyTaken = 23726;  // 11529
 constexpr int16_t kCommonSymbolRollerFolder = 21711;     // 12020
+constexpr int16_t kMsgUnitFromNewerVersion = 18278;        // 12030
+constexpr int16_t kMsgUnitFromNewerVersionAdvice = 18279;  // 12030
+constexpr int16_t kCommonInvisibleClass = 21621;      // 12020
 
 // 12010 cutting-list keys (part-material presets, export templates, job fields)
 constexpr int16_t kListCuttingListKeys = 12010;
