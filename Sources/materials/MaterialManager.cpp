@@ -495,6 +495,7 @@ void MaterialManager::ReadEntryFromObject(const DataObject& carrier, CabinetUnit
     read.SwapByteOrder();
     read.DataRecord::ReadFromObject(source);
     read.SwapByteOrder();
+    read.TerminateTexts();
     read.UnpackLockedValues();
     read.SetComponentCode(0);
     if (storedVersion >= kFirstNCInfoVersion) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
@@ -214,8 +215,22 @@ void MaterialTemplate::UnpackLockedValues()
     const bool stored = GetVersion() >= kFirstLockVersion;
     for (int16_t i = 0; i < NamedByteArray::kFlagCount; ++i)
         fLocks.SetFlag(i, stored ? Byte(kLockBytesAt + i) : 0);
-    fLocks.SetName(stored ? TXString(std::string(Text(kMaterialGroupAt), strnlen(Text(kMaterialGroupAt), kWideText)))
+    fLocks.SetName(stored ? TXString(std::string(Text(kMaterialGroupAt), strnlen(Text(kMaterialGroupAt), kWideText - 1)))
                           : TXString());
+}
+
+void MaterialTemplate::TerminateTexts()
+{
+    static constexpr std::pair<int32_t, int32_t> kTexts[] = {
+        {kArticleNoAt, kWideText}, {kMaterialNameAt, kWideText}, {kEdge1At, kWideText}, {kEdge1At + 50, kWideText},
+        {kEdge1At + 100, kWideText}, {kEdge1At + 150, kWideText}, {kCovering1At, kWideText},
+        {kCovering2At, kWideText}, {kRemarkAt, kLongText}, {kCNCProgramAt, kLongText},
+        {kLaminate1At, kLaminateText}, {kLaminate1At + 24, kLaminateText}, {kLaminate1At + 48, kLaminateText},
+        {kLaminate4At, kLaminateText}, {kLaminate4At + 24, kLaminateText}, {kLaminate4At + 48, kLaminateText},
+        {kCovering1DescriptionAt, kWideText}, {kCovering2DescriptionAt, kWideText},
+        {kMaterialGroupAt, kWideText}, {kHatchAt, kWideText}};
+    for (const auto& [at, width] : kTexts)
+        SetByte(at + width - 1, 0);
 }
 
 void MaterialTemplate::CopyBodyTo(uint8_t block[kBodySize]) const { std::memcpy(block, fBody, sizeof fBody); }
