@@ -8,25 +8,14 @@
 #include "core/LWFileWriter.h"
 #include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "materials/services/KeyNames.h"
 #include "model/services/ByteOrder.h"
 
 namespace {
 
-// Material keys (key-name list) and the edge code keys (their own list).
-enum : int16_t {
-    kKeyArticleNo = 22201, kKeyAllowance = 22202, kKeyCovering1 = 22250, kKeyCovering1Description = 22251,
-    kKeyCovering2 = 22252, kKeyCovering2Description = 22253, kKeyRemark = 22254, kKeyMaterialName = 22255,
-    kKeyCNCWidth = 22300, kKeyCNCThickness = 22301, kKeyCNCLength = 22302, kKeyCNCProgram = 22304,
-    kKeyVeneer = 22409, kKeyGrain = 22453, kKeyEdgeThickness1 = 22550, kKeyEdge1 = 22558, kKeyLaminate1 = 22600,
-    kKeyLockedValue = 22606, kKeyMaterialGroup = 22656, kKeyHatch = 22500
-};
-constexpr int16_t kEdgeCodeKeys = 12010;
-constexpr int16_t kKeyFixingEdge1 = 18878;
-constexpr int16_t kKeyOrderEdgeCover1 = 18919;
-
 TXString Key(int16_t n) { return GetKeyNameString(n); }
-TXString EdgeCodeKey(int16_t n) { return GetResourceString(kEdgeCodeKeys, n); }
+TXString EdgeCodeKey(int16_t n) { return GetResourceString(kListEdgeCodeKeys, n); }
 
 TXString Find(LWFileReader& reader, const TXString& prefix, const TXString& key)
 {

@@ -5,12 +5,10 @@
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/MillimetreText.h"
+#include "core/StringIds.h"
 #include "materials/services/KeyNames.h"
 
 namespace {
-
-constexpr int16_t kKeyFrontMacro = 22655;
-constexpr int16_t kKeyBackMacro = 22654;
 
 void WriteMacro(VWAuxObjectStreamer& s, const NCMacroSpec& m)
 {
