@@ -15,7 +15,7 @@
 namespace {
 
 TXString Key(int16_t n) { return GetKeyNameString(n); }
-TXString EdgeCodeKey(int16_t n) { return GetResourceString(kListEdgeCodeKeys, n); }
+TXString EdgeCodeKey(int16_t n) { return GetResourceString(kListCuttingListKeys, n); }
 
 TXString Find(LWFileReader& reader, const TXString& prefix, const TXString& key)
 {

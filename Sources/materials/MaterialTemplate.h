@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "LWNCBoards/services/CNCInfo.h"
+#include "LWNCBoards/CNCInfo.h"
 #include "model/services/DazizeDoroDedara.h"
 #include "sdk/TXString.h"
 

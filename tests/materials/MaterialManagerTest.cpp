@@ -282,7 +282,7 @@ TEST_F(MaterialManagerTest, StoredEntriesReadBackByteForByte)
     set.GetEntry(9)->GetLockedValues().SetName("Boards");
     set.GetEntry(9)->SetOrderEdgeCover2(4);
     NCMacroSpec macro;
-    macro.name = "Drill";
+    macro.SetRawName("Drill");
     CNCInfo info;
     info.SetBackMacro(macro);
     set.GetEntry(9)->SetNCInfo(info);
@@ -301,7 +301,7 @@ TEST_F(MaterialManagerTest, StoredEntriesReadBackByteForByte)
     }
     EXPECT_EQ("Boards", back.GetEntry(9)->GetLockedValues().GetName().bytes());
     EXPECT_EQ(1, back.GetEntry(9)->GetLockedValues().GetFlag(3));
-    EXPECT_EQ("Drill", back.GetEntry(9)->GetNCInfo().GetBackMacro().name.bytes());
+    EXPECT_EQ("Drill", back.GetEntry(9)->GetNCInfo().GetBackMacro().GetRawName().bytes());
 }
 
 // A carrier as an older program wrote it: the record of that version's length, then the NC info when
@@ -331,7 +331,7 @@ TEST_F(MaterialManagerTest, OlderCarriersReadAsFarAsTheirVersionHolds)
     stored.GetLockedValues().SetFlag(0, 1);
     CNCInfo info;
     NCMacroSpec macro;
-    macro.name = "Old macro";
+    macro.SetRawName("Old macro");
     info.SetFrontMacro(macro);
     const struct {
         int16_t version;
@@ -362,7 +362,7 @@ TEST_F(MaterialManagerTest, OlderCarriersReadAsFarAsTheirVersionHolds)
         EXPECT_EQ(c.codesRead ? 9 : 2, e->GetOrderEdgeCover4());
         EXPECT_EQ(c.codesRead ? 'K' : 'P', e->GetFixingEdge1());
         EXPECT_EQ(c.locksRead ? 1 : 0, e->GetLockedValues().GetFlag(0));
-        EXPECT_EQ(c.ncRead ? "Old macro" : "", e->GetNCInfo().GetFrontMacro().name.bytes());
+        EXPECT_EQ(c.ncRead ? "Old macro" : "", e->GetNCInfo().GetFrontMacro().GetRawName().bytes());
         EXPECT_EQ(c.newer, unit.GetNewerVersionFound());
     }
 }

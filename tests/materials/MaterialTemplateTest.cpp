@@ -210,9 +210,8 @@ TEST_F(MaterialTemplateTest, KeyValueFilesRoundTripUnderAPrefix)
     e.SetCovering2Description("orphan");  // covering 2 is empty
     CNCInfo info;
     NCMacroSpec front;
-    front.name = "M1";
-    front.parameterNames.Append("p");
-    front.parameterValues.Append("4");
+    front.SetRawName("M1");
+    front.AppendRawParameter("p", "4");
     info.SetFrontMacro(front);
     e.SetNCInfo(info);
     const TXString path = File("entry.txt");
@@ -246,8 +245,8 @@ TEST_F(MaterialTemplateTest, KeyValueFilesRoundTripUnderAPrefix)
     EXPECT_STREQ("Hatch A", back.GetHatch());
     EXPECT_EQ(5, back.GetOrderEdgeCover3());
     EXPECT_EQ('K', back.GetFixingEdge4());
-    EXPECT_EQ("M1", back.GetNCInfo().GetFrontMacro().name.bytes());
-    EXPECT_EQ("4", back.GetNCInfo().GetFrontMacro().parameterValues[0].bytes());
+    EXPECT_EQ("M1", back.GetNCInfo().GetFrontMacro().GetRawName().bytes());
+    EXPECT_EQ("4", back.GetNCInfo().GetFrontMacro().GetRawParameterValues()[0].bytes());
     MaterialTemplate other;
     EXPECT_FALSE(other.ReadFromFile(reader, "SeiteR")) << "no article number under that prefix";
 }
@@ -283,19 +282,18 @@ TEST_F(MaterialTemplateTest, NCInfoStoredVersions)
 {
     CNCInfo info;
     NCMacroSpec front;
-    front.name = "Front";
+    front.SetRawName("Front");
     for (const char* n : {"a", "b", "c", "d", "e", "f", "g"})
-        front.parameterNames.Append(n);
-    front.parameterValues.Append("1");
-    front.backAtFinishedSize = 1;
-    front.locked = 1;
+        front.AppendRawParameter(n, "1");
+    front.SetFinishedSize(true);
+    front.SetLocked(true);
     NCMacroSpec back;
-    back.name = "Back";
+    back.SetRawName("Back");
     NCFormatierungSpec format;
-    format.legacyBackSide = 1;
-    format.lengthAllowance = 4;
-    format.jointing = 1;
-    format.jointingAllowance = 2;
+    format.SetRueckseiteFertigmass(true);
+    format.SetZugabeLaenge(4);
+    format.SetFertigungFuegen(true);
+    format.SetFertigungFuegenmass(2);
     info.SetFrontMacro(front);
     info.SetBackMacro(back);
     info.SetFormatting(format);
@@ -307,7 +305,7 @@ TEST_F(MaterialTemplateTest, NCInfoStoredVersions)
     CNCInfo read;
     read.ReadEmbedded(block.data(), block.data() + block.size());
     EXPECT_FALSE(read != info);
-    EXPECT_EQ(7u, read.GetFrontMacro().parameterNames.GetSize()) << "the record keeps every name";
+    EXPECT_EQ(7u, read.GetFrontMacro().GetRawParameterNames().GetSize()) << "the record keeps every name";
 
     // Older streams, as those versions wrote them.
     for (int32_t version : {1, 2}) {
@@ -331,12 +329,12 @@ TEST_F(MaterialTemplateTest, NCInfoStoredVersions)
         }
         CNCInfo r;
         r.ReadEmbedded(old.data(), w.GetPosition());
-        EXPECT_EQ("Back", r.GetBackMacro().name.bytes());
-        EXPECT_EQ(0, r.GetFrontMacro().backAtFinishedSize);
-        EXPECT_EQ(version == 2 ? 1 : 0, r.GetBackMacro().backAtFinishedSize);
-        EXPECT_EQ(version == 2 ? 1 : 0, r.GetFrontMacro().locked);
-        EXPECT_EQ(version == 2 ? 4.0 : 0.0, r.GetFormatting().lengthAllowance);
-        EXPECT_EQ(0, r.GetFormatting().jointing);
+        EXPECT_EQ("Back", r.GetBackMacro().GetRawName().bytes());
+        EXPECT_FALSE(r.GetFrontMacro().GetFinishedSize());
+        EXPECT_EQ(version == 2, r.GetBackMacro().GetFinishedSize());
+        EXPECT_EQ(version == 2, r.GetFrontMacro().IsLocked());
+        EXPECT_EQ(version == 2 ? 4.0 : 0.0, r.GetFormatting().GetZugabeLaenge());
+        EXPECT_FALSE(r.GetFormatting().GetFertigungFuegen());
     }
 
     const TXString path = File("nc.txt");
@@ -351,8 +349,8 @@ TEST_F(MaterialTemplateTest, NCInfoStoredVersions)
     LWFileReader unprefixed(File("old.txt", "Programmname:Legacy\r\nParameterAnzahl:1\r\nParameterName1:x\r\n"));
     CNCInfo legacy;
     legacy.ReadKeys(unprefixed, TXString());
-    EXPECT_EQ("Legacy", legacy.GetFrontMacro().name.bytes());
-    EXPECT_EQ("x", legacy.GetFrontMacro().parameterNames[0].bytes());
+    EXPECT_EQ("Legacy", legacy.GetFrontMacro().GetRawName().bytes());
+    EXPECT_EQ("x", legacy.GetFrontMacro().GetRawParameterNames()[0].bytes());
     EXPECT_TRUE(legacy.GetBackMacro().IsEmpty());
 }
 
