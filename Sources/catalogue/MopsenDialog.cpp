@@ -1,7 +1,7 @@
 #include "catalogue/MopsenDialog.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 #include "cabinet/DocumentSymbols.h"
 #include "catalogue/MopsenDialogPreferences.h"
@@ -311,20 +311,28 @@ bool MopsenDialog::Compare(const TXString& value, const TXString& op, const TXSt
 bool MopsenDialog::MatchesFilters(const LWTXStringArray& properties, const TXString& name, int skipRow,
                                   bool withSearch)
 {
+    std::vector<TXString> values;
+    for (const TXString& property : properties)
+        values.push_back(ValueOf(name, property));
+    return MatchesValues(properties, values, name, skipRow, withSearch);
+}
+
+bool MopsenDialog::MatchesValues(const LWTXStringArray& properties, const std::vector<TXString>& values,
+                                 const TXString& name, int skipRow, bool withSearch)
+{
     if (withSearch && !fSearchText.IsEmpty() && !name.Contains(fSearchText.view()))
         return false;
-    const TXString all = GetControlString(kCtlBrowserAll);
+    if (fAllText.IsEmpty())
+        fAllText = GetControlString(kCtlBrowserAll);
     for (int i = 0; i < kPropertyRows && size_t(i) < properties.GetSize(); ++i) {
-        if (i == skipRow || IsSupplierId(properties.GetAt(size_t(i))))
+        if (i == skipRow)
             continue;
-        const TXString filter = size_t(i) < fPropertyFilterValues.GetSize() ? fPropertyFilterValues.GetAt(size_t(i))
-                                                                           : TXString();
-        if (filter.IsEmpty() || filter.EqualNoCase(all.view()))
+        const TXString& filter = size_t(i) < fPropertyFilterValues.GetSize() ? fPropertyFilterValues.GetAt(size_t(i))
+                                                                            : fAllText;
+        if (filter.IsEmpty() || filter.EqualNoCase(fAllText.view()) || IsSupplierId(properties.GetAt(size_t(i))))
             continue;
-        const TXString op = fRunning && Has(int16_t(kFirstOperatorPopup + i))
-                                ? GetSelectedChoiceText(int16_t(kFirstOperatorPopup + i))
-                                : fOperatorTexts[size_t(i)];
-        if (!Compare(ValueOf(name, properties.GetAt(size_t(i))), op, filter))
+        // The operator popups and the stored texts agree: set-up selects the stored texts, a change stores them.
+        if (!Compare(values[size_t(i)], fOperatorTexts[size_t(i)], filter))
             return false;
     }
     return true;
@@ -464,7 +472,6 @@ void MopsenDialog::RebuildBrowseAllLibraries()
 
 void MopsenDialog::LoadValues()
 {
-    fRunning = true;
     if (fBrowseAll)
         RebuildBrowseAllLibraries();
     if (fLibraries.GetSize() > 1 && Has(kLibraryPopup)) {
@@ -515,6 +522,7 @@ void MopsenDialog::SelectOperatorTexts()
         const int16_t op = int16_t(kFirstOperatorPopup + i);
         const int16_t index = Layouts().FindChoice(fDialogId, op, fOperatorTexts[size_t(i)]);
         SelectChoice(op, index < 0 ? 0 : index);
+        fOperatorTexts[size_t(i)] = GetSelectedChoiceText(op);
     }
 }
 
@@ -637,30 +645,43 @@ void MopsenDialog::FillResourceList()
     const bool document = IsCurrentDocument();
     const bool additional = IsAdditionalLibrary();
     int32_t total = fResourceList ? fResourceList->GetCount() : 0;
+    fNumericProperty.clear();
     if (fResourceList && (fResourceList->IsNotEmpty() || document || additional)) {
         properties = fResourceList->GetAllColumnNames();
         values.resize(properties.GetSize());
         EnableListUpdates(kResourceList, false);
         int16_t row = 0;
+        std::vector<bool> shown;
+        for (const TXString& property : properties)
+            shown.push_back(!IsSupplierId(property));
+        std::vector<TXString> rowValues(properties.GetSize());
+        fNumericProperty.assign(properties.GetSize(), true);
+        // The values offered so far, case folded: a popup never offers a value twice.
+        std::vector<std::unordered_set<std::string>> seen(properties.GetSize());
         for (int32_t i = 0; i < total; ++i) {
             const TXString name = fResourceList->GetName(i);
-            if (!fResourceList->HasKey(name) && !document && !additional)
+            if (!document && !additional && !fResourceList->HasKey(name))
                 continue;
-            // Each property offers the values of the resources that pass the other rows.
             for (size_t a = 0; a < properties.GetSize(); ++a) {
-                const TXString value = ValueOf(name, properties.GetAt(a));
-                if (!value.IsEmpty() && MatchesFilters(properties, name, int(a), false))
-                    values[a].AppendUnique(value);
+                rowValues[a] = ValueOf(name, properties.GetAt(a));
+                if (fNumericProperty[a] && !IsNumericText(rowValues[a]))
+                    fNumericProperty[a] = false;
             }
-            if (!MatchesFilters(properties, name))
+            // Each property offers the values of the resources that pass the other rows.
+            for (size_t a = 0; a < properties.GetSize(); ++a)
+                if (!rowValues[a].IsEmpty() && MatchesValues(properties, rowValues, name, int(a), false)) {
+                    TXString folded = rowValues[a];
+                    folded.MakeLower();
+                    if (seen[a].insert(folded.bytes()).second)
+                        values[a].Append(rowValues[a]);
+                }
+            if (!MatchesValues(properties, rowValues, name))
                 continue;
             l.InsertRow(fDialogId, kResourceList, row, name);
             int16_t column = 1;
-            for (size_t j = 0; j < properties.GetSize(); ++j) {
-                if (IsSupplierId(properties.GetAt(j)))
-                    continue;
-                l.SetCell(fDialogId, kResourceList, row, column++, ValueOf(name, properties.GetAt(j)), 0);
-            }
+            for (size_t j = 0; j < properties.GetSize(); ++j)
+                if (shown[j])
+                    l.SetCell(fDialogId, kResourceList, row, column++, rowValues[j], 0);
             ++row;
         }
         EnableListUpdates(kResourceList, true);
@@ -711,12 +732,10 @@ void MopsenDialog::ShowPropertyRows()
         const bool shown = size_t(i) < properties.GetSize() && !IsSupplierId(properties.GetAt(size_t(i)));
         ShowItem(int16_t(kFirstPropertyLabel + i), shown);
         ShowItem(int16_t(kFirstValuePopup + i), shown);
-        bool numeric = false;
-        if (shown) {
+        if (shown)
             SetItemText(int16_t(kFirstPropertyLabel + i), properties.GetAt(size_t(i)) + ":");
-            const LWTXStringArray all = fResourceList->GetAllColumnValues(properties.GetAt(size_t(i)));
-            numeric = std::all_of(all.begin(), all.end(), [](const TXString& v) { return IsNumericText(v); });
-        }
+        // Whether every value is a number was seen while the rows were made.
+        const bool numeric = size_t(i) < fNumericProperty.size() && fNumericProperty[size_t(i)];
         ShowItem(int16_t(kFirstOperatorPopup + i), shown && numeric);
     }
 }
@@ -883,10 +902,10 @@ void MopsenDialog::Rebuild()
     fSearchText.Clear();
     SelectOperatorTexts();
     FillModePopups();
-    ShowPropertyRows();
     ClearList(kResourceList);
     BuildColumns();
     FillResourceList();
+    ShowPropertyRows();
     if (fSelectedRow < 0)
         fSelectedRow = 0;
     if (GetRowCount(kResourceList) > 0) {

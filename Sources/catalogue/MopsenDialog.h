@@ -116,6 +116,10 @@ public:
     bool MatchesFilters(const LWTXStringArray& properties, const TXString& name, int skipRow = -1,
                         bool withSearch = true);
 
+    // The same with the resource's values of the properties read already.
+    bool MatchesValues(const LWTXStringArray& properties, const std::vector<TXString>& values, const TXString& name,
+                       int skipRow = -1, bool withSearch = true);
+
     bool IsBrowseAll() const { return fBrowseAll; }
 
     bool fBrowseAll = false;
@@ -184,7 +188,8 @@ private:
     enum class EPreviewKind { None, Symbols, Textures, Flat };
     EPreviewKind fPreviewKind = EPreviewKind::None;
     bool fCtrlShiftLayout = false;
-    bool fRunning = false;
+    TXString fAllText;
+    std::vector<bool> fNumericProperty;
 };
 
 // Openers: each runs the browser on its kind's configuration file and answers the chosen names
