@@ -256,9 +256,8 @@ void MopsenDialog::ImportCompanionOfFirstChoice()
 
 TXString MopsenDialog::ValueOf(const TXString& name, const TXString& property)
 {
-    TXString value = fResourceList ? fResourceList->GetValue(name, property) : TXString();
-    ConvertTextToMacCharset(value);
-    return value;
+    // The index answers in the host's character set already.
+    return fResourceList ? fResourceList->GetValue(name, property) : TXString();
 }
 
 // Filters ----------------------------------------------------------------------------------------------
@@ -314,6 +313,7 @@ bool MopsenDialog::MatchesFilters(const LWTXStringArray& properties, const TXStr
     std::vector<TXString> values;
     for (const TXString& property : properties)
         values.push_back(ValueOf(name, property));
+    fActiveRowsValid = false;
     return MatchesValues(properties, values, name, skipRow, withSearch);
 }
 
@@ -322,20 +322,28 @@ bool MopsenDialog::MatchesValues(const LWTXStringArray& properties, const std::v
 {
     if (withSearch && !fSearchText.IsEmpty() && !name.Contains(fSearchText.view()))
         return false;
-    if (fAllText.IsEmpty())
-        fAllText = GetControlString(kCtlBrowserAll);
-    for (int i = 0; i < kPropertyRows && size_t(i) < properties.GetSize(); ++i) {
-        if (i == skipRow)
-            continue;
-        const TXString& filter = size_t(i) < fPropertyFilterValues.GetSize() ? fPropertyFilterValues.GetAt(size_t(i))
-                                                                            : fAllText;
-        if (filter.IsEmpty() || filter.EqualNoCase(fAllText.view()) || IsSupplierId(properties.GetAt(size_t(i))))
-            continue;
+    for (int i : ActiveFilterRows(properties)) {
         // The operator popups and the stored texts agree: set-up selects the stored texts, a change stores them.
-        if (!Compare(values[size_t(i)], fOperatorTexts[size_t(i)], filter))
+        if (i != skipRow && !Compare(values[size_t(i)], fOperatorTexts[size_t(i)], fPropertyFilterValues.GetAt(size_t(i))))
             return false;
     }
     return true;
+}
+
+const std::vector<int>& MopsenDialog::ActiveFilterRows(const LWTXStringArray& properties)
+{
+    if (fActiveRowsValid)
+        return fActiveRows;
+    fActiveRows.clear();
+    const TXString all = GetControlString(kCtlBrowserAll);
+    for (int i = 0; i < kPropertyRows && size_t(i) < properties.GetSize(); ++i) {
+        if (size_t(i) >= fPropertyFilterValues.GetSize() || IsSupplierId(properties.GetAt(size_t(i))))
+            continue;
+        const TXString& filter = fPropertyFilterValues.GetAt(size_t(i));
+        if (!filter.IsEmpty() && !filter.EqualNoCase(all.view()))
+            fActiveRows.push_back(i);
+    }
+    return fActiveRows;
 }
 
 // Layout -----------------------------------------------------------------------------------------------
@@ -656,6 +664,10 @@ void MopsenDialog::FillResourceList()
             shown.push_back(!IsSupplierId(property));
         std::vector<TXString> rowValues(properties.GetSize());
         fNumericProperty.assign(properties.GetSize(), true);
+        // The filter values stay as they are while the rows are made.
+        fActiveRowsValid = false;
+        ActiveFilterRows(properties);
+        fActiveRowsValid = true;
         // The values offered so far, case folded: a popup never offers a value twice.
         std::vector<std::unordered_set<std::string>> seen(properties.GetSize());
         for (int32_t i = 0; i < total; ++i) {
@@ -684,6 +696,7 @@ void MopsenDialog::FillResourceList()
                     l.SetCell(fDialogId, kResourceList, row, column++, rowValues[j], 0);
             ++row;
         }
+        fActiveRowsValid = false;
         EnableListUpdates(kResourceList, true);
     }
     const int16_t rows = GetRowCount(kResourceList);

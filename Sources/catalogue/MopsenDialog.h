@@ -188,8 +188,11 @@ private:
     enum class EPreviewKind { None, Symbols, Textures, Flat };
     EPreviewKind fPreviewKind = EPreviewKind::None;
     bool fCtrlShiftLayout = false;
-    TXString fAllText;
     std::vector<bool> fNumericProperty;
+    // The property rows whose filter value is set; kept while a fill runs.
+    const std::vector<int>& ActiveFilterRows(const LWTXStringArray& properties);
+    std::vector<int> fActiveRows;
+    bool fActiveRowsValid = false;
 };
 
 // Openers: each runs the browser on its kind's configuration file and answers the chosen names

@@ -16,7 +16,9 @@
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/NativePath.h"
 #include "tools/LibrarySymbols.h"
+#include "ui/Driver.h"
 #include "ui/UserInterface.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -90,12 +92,16 @@ void BM_BrowserFillsTheCategory(benchmark::State& state)
 {
     Browser();
     for (auto _ : state) {
+        // The dialog runs: laid out, filled, then cancelled by the driver's default answer.
+        size_t rows = 0;
+        Browser().ui.driver().expect("MopsenDialog", [&rows](ui::Session& s) {
+            rows = s.control(MopsenDialog::kResourceList)->rows.size();
+            s.cancel();
+        });
         MopsenDialog dialog;
         dialog.LoadLibraryRoots("MOBench.txt");
-        dialog.CreateLayout();
-        dialog.LoadValues();
-        const int16_t rows = Host().LayoutDialogs().GetRowCount(dialog.GetDialogId(), MopsenDialog::kResourceList);
-        if (rows != kResources)
+        dialog.Run();
+        if (rows != size_t(kResources))
             state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(rows);
     }
