@@ -674,11 +674,10 @@ void MopsenDialog::FillResourceList()
             const TXString name = fResourceList->GetName(i);
             if (!document && !additional && !fResourceList->HasKey(name))
                 continue;
-            for (size_t a = 0; a < properties.GetSize(); ++a) {
-                rowValues[a] = ValueOf(name, properties.GetAt(a));
+            fResourceList->GetIndexFiles().LookUpAll(name, properties, rowValues);
+            for (size_t a = 0; a < properties.GetSize(); ++a)
                 if (fNumericProperty[a] && !IsNumericText(rowValues[a]))
                     fNumericProperty[a] = false;
-            }
             // Each property offers the values of the resources that pass the other rows.
             for (size_t a = 0; a < properties.GetSize(); ++a)
                 if (!rowValues[a].IsEmpty() && MatchesValues(properties, rowValues, name, int(a), false)) {

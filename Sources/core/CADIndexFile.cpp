@@ -162,6 +162,25 @@ bool CADIndexFile::GetValue(const TXString& resourceName, const TXString& column
     return true;
 }
 
+bool CADIndexFile::GetValues(const TXString& resourceName, const TXStringArray& columns, std::vector<TXString>& values,
+                             std::vector<bool>& found)
+{
+    if (!Search(resourceName))
+        return false;
+    const TXString line(fLines[fFoundLine]);
+    for (size_t i = 0; i < columns.GetSize(); ++i) {
+        if (found[i])
+            continue;
+        const int16_t field = GetColumnIndex(columns.GetAt(i));
+        if (field < 0)
+            continue;
+        GetFieldOfLine(line, field, values[i]);
+        ConvertTextToMacCharset(values[i]);
+        found[i] = true;
+    }
+    return true;
+}
+
 LWTXStringArray CADIndexFile::GetColumnValues(const TXString& column)
 {
     LWTXStringArray values;
@@ -246,6 +265,15 @@ bool CADIndexFileList::LookUp(const TXString& resourceName, const TXString& colu
             return true;
     value.Clear();
     return false;
+}
+
+void CADIndexFileList::LookUpAll(const TXString& resourceName, const TXStringArray& columns,
+                                 std::vector<TXString>& values)
+{
+    values.assign(columns.GetSize(), TXString());
+    std::vector<bool> found(columns.GetSize(), false);
+    for (auto& file : fFiles)
+        file->GetValues(resourceName, columns, values, found);
 }
 
 TXString CADIndexFileList::GetValue(const TXString& resourceName, const TXString& column)
