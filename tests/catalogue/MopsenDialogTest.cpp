@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
 
 using namespace ui;
@@ -232,4 +233,64 @@ TEST_F(MopsenDialogTest, KitchenSinksWithoutResourcesBrowseEverything)
         s.cancel();
     });
     EXPECT_EQ(BrowseKitchenSinkLibraries(true).GetSize(), 0u);
+}
+
+TEST_F(MopsenDialogTest, PreviewModesFollowTheResourceKind)
+{
+    hostdoc::HostDrawing lib;
+    lib.CreateHatch("Diagonal");
+    lib.CreateHatch("Cross");
+    std::string error;
+    std::filesystem::create_directories(LibDir() / "Muster" / "Schraffuren");
+    ASSERT_TRUE(SaveDrawing(lib, (LibDir() / "Muster" / "Schraffuren" / "Hatches.vwx").string(), error)) << error;
+    WriteFileBytes(LibDir() / "Muster" / "Schraffuren" / "Index.lwx", "ID\tScale\r\nDiagonal\t1\r\nCross\t2\r\n");
+    WriteConfig("MOHatchConfig.txt", "Muster/Schraffuren\r\n");
+    driver().expect("MopsenDialog", [&](Session& s) {
+        // Only the allowed modes, and a flat preview: the popups are of no use.
+        ASSERT_EQ(s.control(15)->entries.size(), 1u);
+        EXPECT_EQ(s.control(15)->entries[0].text, TXString("Wireframe"));
+        ASSERT_EQ(s.control(17)->entries.size(), 1u);
+        EXPECT_EQ(s.control(17)->entries[0].text, TXString("Front"));
+        EXPECT_FALSE(s.enabled(15));
+        EXPECT_FALSE(s.enabled(17));
+        s.select(12, 0);
+        EXPECT_TRUE(s.control(13)->image.Contains("LWPREVIEW")) << s.control(13)->image.bytes();
+        s.cancel();
+    });
+    BrowseHatchLibraries(false);
+    EXPECT_FALSE(Named("LWPREVIEW")) << "the preview symbol is gone again";
+    EXPECT_FALSE(Named("Cross")) << "nothing imported after Cancel";
+
+    WriteHandles();
+    host().application().renderingModuleAvailable = false;
+    driver().expect("MopsenDialog", [&](Session& s) {
+        EXPECT_TRUE(s.enabled(15));
+        EXPECT_EQ(s.text(15), TXString("OpenGL"));
+        EXPECT_EQ(s.text(17), TXString("Right Isometric"));
+        s.check(27, 0);
+        EXPECT_FALSE(s.enabled(15));
+        EXPECT_FALSE(s.enabled(13));
+        s.cancel();
+    });
+    BrowseHandleLibraries(false);
+}
+
+TEST_F(MopsenDialogTest, HandlesCategoryFilesImportsIntoANamedFolderOnly)
+{
+    WriteCategory("Zubehoer/Handles", {"Knob-1"}, "ID\tSize\r\nKnob-1\t1\r\n");
+    WriteConfig("MOLocksConfig.txt", "Zubehoer/Handles\r\n");
+    // No handle folder name: no folder without a name is made.
+    driver().expect("MopsenDialog", [](Session& s) { s.select(12, 0).ok(); });
+    ASSERT_EQ(BrowseLockLibraries(true).GetSize(), 1u);
+    ASSERT_TRUE(Named("Knob-1"));
+    EXPECT_EQ(d().ParentObject(Named("Knob-1")), Host().Resources().SymbolLibraryRoot());
+    EXPECT_FALSE(Named(""));
+
+    d().DeleteObject(Named("Knob-1"), true);
+    WriteHandleFolderName("Griffe");
+    driver().expect("MopsenDialog", [](Session& s) { s.select(12, 0).ok(); });
+    ASSERT_EQ(BrowseLockLibraries(true).GetSize(), 1u);
+    MCObjectHandle folder = Named("Griffe");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(d().ParentObject(Named("Knob-1")), folder);
 }
