@@ -225,7 +225,8 @@ void MopsenDialog::CreateResourceList()
 {
     DeleteResourceList();
     if (IsCurrentDocument()) {
-        auto list = std::make_unique<DocumentResourceList>(this, KindOfCategory(fSelectedCategoryName));
+        auto list = std::make_unique<DocumentResourceList>();
+        list->RefreshResourceList(KindOfCategory(fSelectedCategoryName));
         // A document list asks for the symbol defaults whatever its kind.
         PresetPreview3D();
         fResourceList = std::move(list);
@@ -248,10 +249,17 @@ void MopsenDialog::ImportCompanionOfFirstChoice()
         return;
     const TXString companion = fChosenNames.GetAt(0) + "-S";
     for (int32_t i = 0; i < fResourceList->GetCount(); ++i)
-        if (fResourceList->GetName(i) == companion) {
+        if (ResourceName(i) == companion) {
             Host().Resources().ImportResourceFromList(fResourceList->GetListId(), i + 1);
             return;
         }
+}
+
+TXString MopsenDialog::ResourceName(int32_t index) const
+{
+    if (const auto* document = dynamic_cast<const DocumentResourceList*>(fResourceList.get()))
+        return document->GetResourceName(index);
+    return fResourceList ? fResourceList->GetName(index) : TXString();
 }
 
 TXString MopsenDialog::ValueOf(const TXString& name, const TXString& property)
@@ -555,7 +563,8 @@ void MopsenDialog::BuildCategories()
         for (int16_t id : kDocumentKinds)
             fCategories.Append(GetControlString(id));
         for (ptrdiff_t i = ptrdiff_t(fCategories.GetSize()) - 1; i >= 0; --i) {
-            DocumentResourceList probe(nullptr, KindOfCategory(fCategories.GetAt(size_t(i))));
+            DocumentResourceList probe;
+            probe.RefreshResourceList(KindOfCategory(fCategories.GetAt(size_t(i))));
             if (probe.GetCount() == 0)
                 fCategories.Erase(size_t(i));
         }
@@ -671,7 +680,7 @@ void MopsenDialog::FillResourceList()
         // The values offered so far, case folded: a popup never offers a value twice.
         std::vector<std::unordered_set<std::string>> seen(properties.GetSize());
         for (int32_t i = 0; i < total; ++i) {
-            const TXString name = fResourceList->GetName(i);
+            const TXString name = ResourceName(i);
             if (!document && !additional && !fResourceList->HasKey(name))
                 continue;
             fResourceList->GetIndexFiles().LookUpAll(name, properties, rowValues);
@@ -855,7 +864,7 @@ void MopsenDialog::RefreshPreview()
     }
     PreviewProcessor processor(*fPreviewControl);
     for (int32_t i = 0; i < fResourceList->GetCount(); ++i)
-        if (fResourceList->GetName(i) == chosen)
+        if (ResourceName(i) == chosen)
             fResourceList->ProcessResource(i + 1, &processor, render, view);
 }
 
@@ -1055,7 +1064,7 @@ void MopsenDialog::OnOK()
         return;
     const bool handles = fSelectedCategoryName.Contains(GetControlString(kCtlBrowserHandles).view());
     for (int32_t i = 0; i < fResourceList->GetCount(); ++i) {
-        const TXString name = fResourceList->GetName(i);
+        const TXString name = ResourceName(i);
         if (fChosenNames.Find(name) < 0)
             continue;
         MCObjectHandle imported = fResourceList->GetListId() == -1

@@ -178,6 +178,7 @@ private:
     void RebuildBrowseAllLibraries();
     bool Has(int16_t item);
     TXString ValueOf(const TXString& name, const TXString& property);
+    TXString ResourceName(int32_t index) const;
 
     std::unique_ptr<CADResourceList> fResourceList;
     std::unique_ptr<ResourceDisplayControl> fPreviewControl;

@@ -294,3 +294,23 @@ TEST_F(MopsenDialogTest, HandlesCategoryFilesImportsIntoANamedFolderOnly)
     ASSERT_TRUE(folder);
     EXPECT_EQ(d().ParentObject(Named("Knob-1")), folder);
 }
+
+TEST_F(MopsenDialogTest, BrowseEverythingOffersTheDocumentFirst)
+{
+    WriteHandles();
+    Host().Resources().CreateSymbolDefinition("Eigenes");
+    env().modifierKeys.control = env().modifierKeys.shift = true;
+    driver().expect("MopsenDialog", [&](Session& s) {
+        ASSERT_EQ(s.control(24)->entries.size(), 2u);
+        EXPECT_EQ(s.control(24)->entries[0].text, TXString("Current Document"));
+        EXPECT_EQ(Rows(s, 18), (std::vector<TXString>{"Symbols/Plug-In Objects"})) << "kinds the document lacks go";
+        EXPECT_EQ(Rows(s, 12), (std::vector<TXString>{"Eigenes"})) << "no index needed for the document";
+        // Ctrl and Shift held: the search group sits above the resource list.
+        EXPECT_LT(s.control(21)->rect.bottom, s.control(12)->rect.top);
+        s.select(24, 1);
+        EXPECT_EQ(Rows(s, 18), (std::vector<TXString>{"Knoepfe", "Stangen"}));
+        s.select(12, 0).ok();
+    });
+    BrowseAllLibraries(false);
+    EXPECT_TRUE(Named("Knob-30"));
+}
