@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const LWTXStringArray columns = file.GetColumnNames();
   for (size_t i = 0; i < columns.GetSize(); ++i) {
     LW_FUZZ_CHECK(!columns.GetAt(i).IsEmpty());
-    LW_FUZZ_CHECK(file.GetColumnIndex(columns.GetAt(i)) >= 1);
+    // A second "ID" column is a column name, but "ID" always means the key.
+    if (!columns.GetAt(i).EqualNoCase("ID"))
+      LW_FUZZ_CHECK(file.GetColumnIndex(columns.GetAt(i)) >= 1);
   }
   LW_FUZZ_CHECK(file.GetColumnIndex("ID") == 0);
 

@@ -314,3 +314,46 @@ TEST_F(MopsenDialogTest, BrowseEverythingOffersTheDocumentFirst)
     BrowseAllLibraries(false);
     EXPECT_TRUE(Named("Knob-30"));
 }
+
+// The sample installation: the handle opener on its "Küche" library, with the handle folder of its settings.
+class MopsenSampleTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        namespace fs = std::filesystem;
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        fs::copy(SourceDir() / "data" / "lindwerk" / "lw" / "LW Resources", userDir() / "data",
+                 fs::copy_options::recursive);
+        fs::create_directories(userDir() / "settings" / "Dialogs");
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        const TXString user = NativePath::FolderFromNative(env().userFolder);
+        StoreProgramFolders(user + "data", user + "settings\\", false, true);
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        UiFixture::TearDown();
+    }
+};
+
+TEST_F(MopsenSampleTest, HandlesOfTheSampleGoIntoItsHandleFolder)
+{
+    driver().expect("MopsenDialog", [](Session& s) {
+        EXPECT_EQ(s.control(18)->rows.size(), 2u);
+        s.select(18, 1);
+        EXPECT_EQ(s.text(23), TXString("2/2"));
+        s.selectRows(12, {0, 1}).ok();
+    });
+    const LWTXStringArray names = BrowseHandleLibraries(false);
+    ASSERT_EQ(names.GetSize(), 2u);
+    MCObjectHandle folder = Host().Document().GetNamedObject("Griffe");
+    ASSERT_TRUE(folder);
+    for (const TXString& name : names)
+        EXPECT_EQ(Host().Document().ParentObject(Host().Document().GetNamedObject(name)), folder) << name.bytes();
+    const std::string settings =
+        ReadFileBytes(userDir() / "settings" / "Dialogs" / "Import Resources" / "Kueche" / "Knobs.txt");
+    EXPECT_NE(settings.find("ShowPreview:1"), std::string::npos) << settings;
+}
