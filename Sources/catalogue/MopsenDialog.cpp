@@ -679,6 +679,7 @@ void MopsenDialog::FillResourceList()
         fActiveRowsValid = true;
         // The values offered so far, case folded: a popup never offers a value twice.
         std::vector<std::unordered_set<std::string>> seen(properties.GetSize());
+        std::vector<std::unordered_set<std::string>> exact(properties.GetSize());
         for (int32_t i = 0; i < total; ++i) {
             const TXString name = ResourceName(i);
             if (!document && !additional && !fResourceList->HasKey(name))
@@ -689,7 +690,9 @@ void MopsenDialog::FillResourceList()
                     fNumericProperty[a] = false;
             // Each property offers the values of the resources that pass the other rows.
             for (size_t a = 0; a < properties.GetSize(); ++a)
-                if (!rowValues[a].IsEmpty() && MatchesValues(properties, rowValues, name, int(a), false)) {
+                if (!rowValues[a].IsEmpty() && !exact[a].count(rowValues[a].bytes()) &&
+                    MatchesValues(properties, rowValues, name, int(a), false)) {
+                    exact[a].insert(rowValues[a].bytes());
                     TXString folded = rowValues[a];
                     folded.MakeLower();
                     if (seen[a].insert(folded.bytes()).second)

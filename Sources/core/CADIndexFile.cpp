@@ -73,6 +73,8 @@ void CADIndexFile::IndexLines(const std::string& text)
     fLines.clear();
     fFirstLineOfKey.clear();
     fColumnNames.Clear();
+    fValueColumns.Clear();
+    fValueFields.clear();
     fColumnFields.clear();
     fRememberedKey.Clear();
     fRememberedFound = false;
@@ -167,11 +169,18 @@ bool CADIndexFile::GetValues(const TXString& resourceName, const TXStringArray& 
 {
     if (!Search(resourceName))
         return false;
+    // A caller asks for the same columns resource after resource: their fields are looked up once.
+    if (!(fValueColumns == columns)) {
+        fValueColumns = columns;
+        fValueFields.clear();
+        for (const TXString& column : columns)
+            fValueFields.push_back(GetColumnIndex(column));
+    }
     const TXString line(fLines[fFoundLine]);
     for (size_t i = 0; i < columns.GetSize(); ++i) {
         if (found[i])
             continue;
-        const int16_t field = GetColumnIndex(columns.GetAt(i));
+        const int16_t field = fValueFields[i];
         if (field < 0)
             continue;
         GetFieldOfLine(line, field, values[i]);

@@ -44,6 +44,8 @@ private:
 
     LWTXStringArray fColumnNames;
     std::vector<int16_t> fColumnFields;  // field number of each column name
+    LWTXStringArray fValueColumns;       // the columns GetValues was last asked for, and their fields
+    std::vector<int16_t> fValueFields;
     TXString fRememberedKey;
     bool fRememberedFound = false;
     size_t fFoundLine = 0;
