@@ -1095,7 +1095,7 @@ int16_t HostLayoutDialogs::InsertRow(int32_t d, int16_t item, int16_t row, const
     ListRow r;
     r.cells.resize(std::max<size_t>(1, w->columns.size()));
     r.cells[0].text = text;
-    w->rows.insert(w->rows.begin() + row, r);
+    w->rows.insert(w->rows.begin() + row, std::move(r));
     return row;
 }
 

@@ -359,6 +359,10 @@ public:
     void DisposeResourceList(int32_t) override;
     bool RemoveResourceListEntry(int32_t, int32_t) override;
     int32_t GetResourceListSize(int32_t) override;
+    // Every preview of a list entry is recorded ("<entry name> <first> <second>"), so the caller's choice
+    // of entry and numbers can be seen.
+    void PreviewResourceListEntry(int32_t list, int32_t index, int32_t first, int32_t second) override;
+    const std::vector<std::string>& PreviewedListEntries() const { return fPreviewedListEntries; }
     // The native library folders that resource list paths are relative to (program, then user).
     void SetLibraryFolders(std::function<std::vector<std::string>()> folders) { fLibraryFolders = std::move(folders); }
     // Copies a resource of another drawing into this one with what it uses; 0 when it cannot.
@@ -490,6 +494,7 @@ private:
     std::function<std::vector<std::string>()> fLibraryFolders;
     std::map<int32_t, ResourceList> fResourceLists;
     int32_t fNextResourceList = 1;
+    std::vector<std::string> fPreviewedListEntries;
     std::map<std::string, PluginType> fPluginTypes;  // exact names
     std::vector<uint32_t> fRegenerating;             // plug-in objects whose regeneration runs
     std::vector<uint32_t> fQueuedResets;

@@ -225,6 +225,14 @@ MCObjectHandle HostDrawing::ImportResourceFromList(int32_t list, int32_t index)
 
 void HostDrawing::DisposeResourceList(int32_t list) { fResourceLists.erase(list); }
 
+void HostDrawing::PreviewResourceListEntry(int32_t list, int32_t index, int32_t first, int32_t second)
+{
+    const TXString name = GetResourceListName(list, index);
+    if (name.IsEmpty())
+        return;
+    fPreviewedListEntries.push_back(name.bytes() + " " + std::to_string(first) + " " + std::to_string(second));
+}
+
 bool HostDrawing::RemoveResourceListEntry(int32_t list, int32_t index)
 {
     auto it = fResourceLists.find(list);
