@@ -198,4 +198,8 @@ public:
     // The text colour of one cell of a list browser row (0 to 255 each).
     virtual void SetCellTextColor(int32_t, int16_t, int16_t /*row*/, int16_t /*column*/, int16_t /*red*/,
                                   int16_t /*green*/, int16_t /*blue*/) {}
+    // Thumbnail pop-ups (the host's item kind 10): resources handed to the host's preview with the dialog
+    // and the item as its two numbers become its entries; the selection counts from 1, 0 for none.
+    virtual void CreateThumbnailPopup(int32_t, int16_t) {}
+    virtual int16_t GetThumbnailPopupSelection(int32_t, int16_t) { return 0; }
 };
