@@ -225,10 +225,19 @@ bool SymbolRollerPreferencesDialog::Run()
 
 void SymbolRollerPreferencesDialog::HandleEvent(int32_t& item)
 {
+    IHostLayoutDialogs& l = Host().LayoutDialogs();
     switch (item) {
     case kActiveDocument:
     case kLibraryFolder:
+        // The host's radio buttons are independent: each pair is kept exclusive here.
+        l.SetBooleanItem(fDialog, kActiveDocument, item == kActiveDocument);
+        l.SetBooleanItem(fDialog, kLibraryFolder, item == kLibraryFolder);
         UpdateControls();
+        break;
+    case kByDialog:
+    case kByModeBar:
+        l.SetBooleanItem(fDialog, kByDialog, item == kByDialog);
+        l.SetBooleanItem(fDialog, kByModeBar, item == kByModeBar);
         break;
     case kChooseFolder:
         ChooseLibraryFolder();

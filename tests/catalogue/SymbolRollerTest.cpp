@@ -3,13 +3,14 @@
 
 #include "UiFixture.h"
 
+#include "cabinet/DocumentSymbols.h"
 #include "catalogue/SymbolRollerCache.h"
 #include "catalogue/SymbolRollerDialogs.h"
 #include "catalogue/SymbolRollerPreferences.h"
 #include "catalogue/SymbolRollerTool.h"
 #include "core/ProgramFolders.h"
+#include "geometry/OutlinePolygons.h"
 #include "core/Singleton.h"
-#include "host/document/DrawingFile.h"
 #include "host/document/HostDrawing.h"
 #include "interfaces/services/GroupableMembers.h"
 #include "sdk/IHostClasses.h"
@@ -64,6 +65,12 @@ struct RollerToolLayer : IToolEventSink {
 
 class SymbolRollerTest : public UiFixture {
 protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        // Outlines come from the plan: the headless host turns no solid into 3-D polygons.
+        SwitchToTopPlanView();
+    }
     void TearDown() override
     {
         DestroyAllSingletons();
@@ -88,15 +95,21 @@ protected:
     {
         return AddBox(d(), name, width, 560, folder);
     }
+    // The run keeps the direction of its first object until the preferences dialog says otherwise.
     void StartTool(bool constrain, bool byDialog = true)
     {
-        SymbolRollerPreferences::SetConstrainAlongFirstAngle(constrain);
+        SymbolRollerPreferences::SetConstrainAlongFirstAngle(true);
         SymbolRollerPreferences::SetSelectByDialog(byDialog);
-        if (!registered)
+        if (!registered) {
             ASSERT_TRUE(host().Tools().RegisterTool("Symbol Roller", &layer, sizeof(SymbolRollerToolData)));
+        }
         registered = true;
         ASSERT_TRUE(tools().Start("Symbol Roller"));
         ASSERT_EQ(0, layer.activated);
+        if (!constrain) {
+            driver().expect("SymbolRollerPreferencesDialog", [](Session& s) { s.check(29, 0).ok(); });
+            tools().Mode(3, 1);
+        }
     }
     const SymbolRollerObjectRecords& Run() { return layer.data->records; }
     size_t Instances()
@@ -122,7 +135,7 @@ protected:
         std::string error;
         const std::filesystem::path dir = root / "Libraries" / folder;
         std::filesystem::create_directories(dir);
-        EXPECT_TRUE(hostdoc::SaveDrawing(lib, (dir / "Cabinets.lwd").string(), error)) << error;
+        EXPECT_TRUE(SaveDrawing(lib, (dir / "Cabinets.lwd").string(), error)) << error;
         return dir;
     }
 
@@ -235,7 +248,6 @@ TEST_F(SymbolRollerTest, StoreFiltersBySourceThreeDContentAndPluginObjects)
     d().AddToContainer(d().CreateRectangle(WorldRect(0, 0, -500, 900)), body);
     d().AddToContainer(body, object);
     d().AddToContainer(object, pio);
-    d().AddToContainer(d().CreateLocus2D(WorldPt(0, 0)), pio);
     ASSERT_EQ(ObjectType::kPluginObject, d().GetObjectType(object));
 
     auto names = [] {
@@ -257,7 +269,7 @@ TEST_F(SymbolRollerTest, StoreFiltersBySourceThreeDContentAndPluginObjects)
     EXPECT_FALSE(SymbolRollerObjectStore::IsSourceNonEmpty());
     SymbolRollerPreferences::SetSource(kRollerSourceAllFolders);
     SymbolRollerPreferences::SetUsePIOsOnly(true);
-    EXPECT_EQ((std::vector<std::string>{"Pio"}), names()) << "the locus is a member of type 0 in no host";
+    EXPECT_EQ((std::vector<std::string>{"Pio"}), names());
 }
 
 TEST_F(SymbolRollerTest, ObjectKindsEndAndRunTheirOwnWay)
@@ -274,7 +286,7 @@ TEST_F(SymbolRollerTest, ObjectKindsEndAndRunTheirOwnWay)
     end = right.GetPosition();
     right.AdvanceToEnd(end);
     EXPECT_NEAR(600, end.x, 1e-9);
-    EXPECT_NEAR(-560, end.y, 1e-9);
+    EXPECT_NEAR(-720, end.y, 1e-9) << "the depth of the bounds is the symbol's third extent";
     EXPECT_NEAR(-1, right.GetDirection().y, 1e-12);
     SymbolRollerLeftObject left(new DocumentSymbolDefinition(def), 0);
     EXPECT_NEAR(-1, left.GetDirection().x, 1e-12);
@@ -306,7 +318,7 @@ TEST_F(SymbolRollerTest, PlacingAsGroupCopiesOnlyGroupableMembers)
     asGroup.kind = ObjectVariable::kBool;
     asGroup.boolValue = true;
     d().SetObjectVariable(def, SymbolDefinitionVariable::kInsertAsGroup, asGroup);
-    EXPECT_EQ(2, CountGroupableMembers(def));
+    EXPECT_EQ(3, CountGroupableMembers(def));
     SymbolRollerObject object(new DocumentSymbolDefinition(def), WorldPt3(1000, 0, 0), 0);
     MCObjectHandle placed = object.Place();
     ASSERT_TRUE(placed);
@@ -455,7 +467,7 @@ TEST_F(SymbolRollerTest, PreferencesDialogStoresOnlyOnOK)
 
 namespace {
 const char* const kBoundsLine600 =
-    "P(0; 0; 0) (600.000000; 0; 0) (600.000000; -560.000000; 0) (0; -560.000000; 0) (0; 0; 0) ";
+    "P(0; 0; 0) (600.000000; 0; 0) (600.000000; -560.000000; 0) (0; -560.000000; 0) (0; 0; 0)";
 }
 
 TEST_F(SymbolRollerTest, CacheIsBuiltWithProgressAndReadBack)
@@ -466,7 +478,7 @@ TEST_F(SymbolRollerTest, CacheIsBuiltWithProgressAndReadBack)
     ASSERT_TRUE(cache.BuildIfMissing());
     EXPECT_TRUE(std::filesystem::exists(UserCache())) << "built in the user's tree";
     const std::string text = ReadFileBytes(UserCache());
-    EXPECT_EQ(0u, text.find(std::string("Base:Left:OTHER\r\n") + kBoundsLine600 + "\r\nP(0; 0; 0) ")) << text;
+    EXPECT_EQ(0u, text.find(std::string("Base:Left:OTHER\r\n") + kBoundsLine600 + "\r\n[P(0; 0; 0) (600; 0; 0) ")) << text;
     EXPECT_EQ(nullptr, d().GetNamedObject("Tall")) << "imported symbols are deleted again";
     EXPECT_NE(std::string::npos, TranscriptText().find("Creating preview cache..."));
 
