@@ -629,3 +629,52 @@ TEST_F(SymbolRollerTest, ChoiceDialogStaysOnTheScreenBesideTheMouse)
         EXPECT_FALSE(done);
     }
 }
+
+TEST_F(SymbolRollerTest, FirstActivationTakesAUsableLibraryFromTheConfiguration)
+{
+    ResetProgramFolders();
+    SetUpProgramFolders();
+    Box("A-600", 600);
+    WriteLibrary(programDir(), "Roller", {{"Lib-600", 600}});
+    const auto configure = [](const char* path) {
+        WriteFileBytes(NativePath::ToNative(GetDataFolder() + "Configurations\\SymbolRoller.txt"),
+                       std::string("LibraryPath:") + path + "\r\nConstrainAlongFirstAngle:0\r\nUsePIOsOnly:1\r\n");
+    };
+    ASSERT_TRUE(host().Tools().RegisterTool("Symbol Roller", &layer, sizeof(SymbolRollerToolData)));
+
+    configure("");
+    ASSERT_TRUE(tools().Start("Symbol Roller"));
+    EXPECT_EQ(0, layer.activated);
+    {
+        const ImmutableSymbolRollerPreferences unchanged;
+        EXPECT_EQ(kRollerSourceAllFolders, unchanged.fSource) << "nothing of the file without a library path";
+        EXPECT_FALSE(unchanged.fUsePIOsOnly);
+        EXPECT_TRUE(unchanged.fConstrainAlongFirstAngle);
+    }
+    tools().End();
+
+    VWNamedAuxObject(TXString(), SymbolRollerPreferences::kTag).RemoveFrom(Host().Records().DocumentHeader());
+    configure("Roller");
+    ASSERT_TRUE(tools().Start("Symbol Roller"));
+    EXPECT_EQ(0, layer.activated);
+    const ImmutableSymbolRollerPreferences taken;
+    EXPECT_EQ(kRollerSourceLibrary, taken.fSource);
+    EXPECT_EQ("Roller", taken.fLibraryPath.bytes());
+    EXPECT_FALSE(taken.fConstrainAlongFirstAngle);
+    EXPECT_TRUE(taken.fUsePIOsOnly);
+    EXPECT_TRUE(std::filesystem::exists(UserCache()));
+    tools().End();
+    ReleaseProgramFolders();
+}
+
+TEST_F(SymbolRollerTest, HelpTextIsCutAt255Characters)
+{
+    const std::string stem(55, 'x');
+    for (char c : std::string("ABCDE"))
+        Box((stem + c).c_str(), 600);
+    StartTool(true, false);
+    tools().Click({0, 0, 0});
+    tools().Move({700, 0, 0});
+    EXPECT_EQ(255u, tools().HelpText().GetLength());
+    EXPECT_EQ(0u, tools().HelpText().Find("Click to place " + stem + "A of (" + stem + "A, "));
+}
