@@ -76,6 +76,12 @@ public:
     // A stored record: the bytes its version holds; the rest keeps its values.
     void ReadRecord(DataObject& object);
     void Mirror() { fRecord.Mirror(); }
+    // Carcass corner joint kinds ('G' mitred).
+    char GetCornerKindBottomLeft() const { return fRecord.GetCornerKindBottomLeft(); }
+    char GetCornerKindTopLeft() const { return fRecord.GetCornerKindTopLeft(); }
+    char GetCornerKindBottomRight() const { return fRecord.GetCornerKindBottomRight(); }
+    char GetCornerKindTopRight() const { return fRecord.GetCornerKindTopRight(); }
+    bool HasSidesToBottom() const { return fRecord.HasSidesToBottom(); }
     bool HasPart(int16_t) const { return false; }
 
     void SetProperty(int32_t, bool) override {}

@@ -307,3 +307,27 @@ constexpr int16_t kMsgFolderHasNoSymbolLibraries = 18268;    // 12030
 constexpr int16_t kMsgChooseAnotherLibraryFolder = 18269;    // 12030
 constexpr int16_t kMsgFolderCannotBeUsed = 18270;            // 12030
 constexpr int16_t kMsgFolderMustBeLibrarySubfolder = 18271;  // 12030
+
+// 12010 cutting-list keys (part-material presets, export templates, job fields)
+constexpr int16_t kListCuttingListKeys = 12010;
+constexpr int16_t kCutKeyArticleNo = 18852;       // "STIArtikelNr"
+constexpr int16_t kCutKeyAutoUpdate = 18854;      // "AutoUpdate"
+constexpr int16_t kCutKeyCNCLength = 18857;       // "STICNCLaenge"
+constexpr int16_t kCutKeyCNCProgram = 18858;      // "STICNCProgramm"
+constexpr int16_t kCutKeyCNCThickness = 18859;    // "STICNCDicke"
+constexpr int16_t kCutKeyCNCWidth = 18860;        // "STICNCBreite"
+constexpr int16_t kCutKeyRemark = 18865;          // "STIBemerkung"
+constexpr int16_t kCutKeyCovering1 = 18866;       // "STIBelag1"
+constexpr int16_t kCutKeyCovering1Desc = 18867;   // "STIBelag1Bez"
+constexpr int16_t kCutKeyCovering2 = 18868;       // "STIBelag2"
+constexpr int16_t kCutKeyCovering2Desc = 18869;   // "STIBelag2Bez"
+constexpr int16_t kCutKeyEdge1 = 18870;           // "STIKante1" .. 18873 "STIKante4"
+constexpr int16_t kCutKeyEdgeThickness1 = 18874;  // "STIKantendicke1" .. 18877
+constexpr int16_t kCutKeyFixingEdge1 = 18878;     // "FixingEdge1" .. 18881
+constexpr int16_t kCutKeyGrain = 18882;           // "Grain"
+constexpr int16_t kCutKeyLaminate1 = 18901;       // "STILaminate1" .. 18906 "STILaminate6"
+constexpr int16_t kCutKeyMaterialGroup = 18909;   // "MaterialGroup"
+constexpr int16_t kCutKeyName = 18910;            // "STIName"
+constexpr int16_t kCutKeyEdgeCoverOrder1 = 18919; // "OrderEdgeCover1" .. 18922
+constexpr int16_t kCutKeyGrainAcross = 18928;     // "STIFurnierquer"
+constexpr int16_t kNameMiscPartMaterials = 20674;  // 12000 "MiscPartMaterials"

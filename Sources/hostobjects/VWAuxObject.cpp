@@ -278,6 +278,28 @@ void VWNamedAuxObject::WriteInto(const VWObjectHandle& record)
     Write(writer);
 }
 
+bool VWNamedAuxObject::WriteEmbedded(uint8_t* block, size_t available)
+{
+    if (!block || available < size_t(GetTotalSize()))
+        return false;
+    uint8_t* at = block + 44;
+    PutBE(at, uint32_t(GetVersion()), 4);
+    VWAuxObjectWriter writer(block + GetHeaderSize());
+    writer.WriteText(fName);
+    Write(writer);
+    return true;
+}
+
+void VWNamedAuxObject::ReadEmbedded(const uint8_t* block, const uint8_t* end)
+{
+    if (!block || end < block + GetHeaderSize())
+        return;
+    const int32_t version = int32_t(GetBE(block + 44, 4));
+    VWAuxObjectReader reader(block + (version <= 0 ? 44 : GetHeaderSize()), end, version);
+    reader.ReadText(fName);
+    Read(reader);
+}
+
 int32_t VWNamedAuxObject::GetContentSize()
 {
     VWAuxObjectSizer sizer;

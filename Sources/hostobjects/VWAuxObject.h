@@ -142,6 +142,11 @@ public:
     void WriteInto(const VWObjectHandle& record);
     int32_t GetContentSize();
     int32_t GetTotalSize() { return GetHeaderSize() + GetContentSize(); }
+    // Inside another record's block: the version at offset 44 (big-endian), the stream from offset 48.
+    // Nothing is written when the block (of `available` bytes) cannot hold it all.
+    bool WriteEmbedded(uint8_t* block, size_t available);
+    // The stream from offset 44 when the stored version is 0 or less; reads stop at `end`.
+    void ReadEmbedded(const uint8_t* block, const uint8_t* end);
     static TXString FormatReal(double value);
 
 private:

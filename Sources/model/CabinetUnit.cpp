@@ -4,6 +4,7 @@
 #include "cabinet/TopModel.h"
 #include "cabinet/services/DocumentPrefData.h"
 #include "core/FileDialogs.h"
+#include "core/FolderFiles.h"
 #include "core/PascalStrings.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -13,6 +14,8 @@
 #include "geometry/services/UuidValue.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
+#include "materials/MaterialManager.h"
+#include "materials/MaterialManagerProxy.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "model/PartColorTable.h"
@@ -51,7 +54,10 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
     fFrontModel = std::make_unique<FrontAufteilungModel>(this, loadDocumentDefaults);
     fColorTable = std::make_unique<PartColorTable>();
     ApplyDocumentColorTable();
+    fMaterials = std::make_unique<MaterialManager>(loadDocumentDefaults);
+    fMaterials->SetFromDefaults(false);
     ApplyDocumentMaterialSet();
+    fMaterialProxy = std::make_unique<MaterialManagerProxy>(fMaterials.get(), fColorTable.get());
     fOwnOutline = std::make_unique<Extended2DPoly>();
     fOutline = fOwnOutline.get();
     fSavedOutline = std::make_unique<Extended2DPoly>();
@@ -87,8 +93,14 @@ void CabinetUnit::ApplyDocumentMaterialSet()
     if (!prefs.GetSwitch(DocumentPrefData::kMaterials))
         return;
     const TXString file = MaterialSetFile(prefs.GetName(DocumentPrefData::kMaterials));
-    if (!file.IsEmpty())
-        fColorTable->ReadTexturesFromFavorites(file, nullptr, false);
+    if (!file.IsEmpty()) {
+        // A missing file keeps the defaults without an alert.
+        LWDefaultsReader reader(file, false);
+        reader.SetUseIndex(true);
+        fMaterials->Read(reader);
+        fColorTable->ReadTextures(reader, nullptr);
+    }
+    fMaterials->SetFromDefaults(true);
 }
 
 TXString CabinetUnit::MaterialSetFile(const TXString& setName)
@@ -101,9 +113,19 @@ TXString CabinetUnit::MaterialSetFile(const TXString& setName)
 void CabinetUnit::LoadMaterialSet(const TXString& setName)
 {
     const TXString file = MaterialSetFile(setName);
-    if (!file.IsEmpty())
-        fColorTable->ReadTexturesFromFavorites(file, nullptr, true);
+    if (file.IsEmpty())
+        return;
+    LWDefaultsReader reader(file, true);
+    if (!reader.IsLoaded())
+        return;
+    reader.SetUseIndex(true);
+    fMaterials->Read(reader);
+    fColorTable->ReadTextures(reader, nullptr);
 }
+
+void CabinetUnit::SetMaterialSlotFlags(bool flag) { fMaterials->SetFromDefaults(flag); }
+
+bool CabinetUnit::AreMaterialSlotFlagsSet() const { return fMaterials->IsFromDefaults(); }
 
 void CabinetUnit::GetSavedDimensions(double& width, double& height, double& depth) const
 {
@@ -143,8 +165,9 @@ UnitModelBase* CabinetUnit::GetSubModel(int32_t type)
         return fFillingsModel.get();
     case kFrontDivisionModel:
         return fFrontModel.get();
+    case kMaterialProxy:
+        return fMaterialProxy.get();
     default:
-        // The other sub-models answer once they belong to the unit.
         return nullptr;
     }
 }
@@ -534,6 +557,7 @@ void CabinetUnit::Mirror(Extended2DPoly* outline)
     fTopModel->Mirror();
     fPlinthModel->MirrorLeftRight();
     fInteriorModel->Mirror();
+    fMaterials->Mirror();
     if (outline)
         outline->MirrorHorizontally();
 }

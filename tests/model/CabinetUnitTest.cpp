@@ -173,7 +173,7 @@ TEST_F(CabinetUnitTest, BackDepthAllowanceAndKindAtAnEdge)
     EXPECT_EQ(unit.GetPlinthModel(), unit.GetSubModel(CabinetUnit::kPlinthModel));
     EXPECT_EQ(unit.GetFillingsModel(), unit.GetSubModel(CabinetUnit::kFillingsModel));
     EXPECT_EQ(unit.GetFrontAufteilungModel(), unit.GetSubModel(CabinetUnit::kFrontDivisionModel));
-    EXPECT_EQ(nullptr, unit.GetSubModel(CabinetUnit::kMaterialProxy));
+    EXPECT_NE(nullptr, unit.GetSubModel(CabinetUnit::kMaterialProxy));
     unit.SetPlinthHeight(80);
     EXPECT_EQ(80, unit.GetPlinthHeight()) << "whether or not the unit has a plinth";
     unit.SetBackSetback(10);

@@ -25,6 +25,8 @@ class FillingsModel;
 class FrontAufteilungModel;
 class PlinthModel;
 class InteriorModel;
+class MaterialManager;
+class MaterialManagerProxy;
 class TopModel;
 class PartColorTable;
 class SpanValueTable;
@@ -65,6 +67,11 @@ public:
     CarcassRecord* GetCarcassRecord() { return fCarcass; }
     const CarcassRecord* GetCarcassRecord() const { return fCarcass; }
     PartColorTable* GetPartColorTable() { return fColorTable.get(); }
+    MaterialManager* GetMaterialManager() { return fMaterials.get(); }
+    MaterialManagerProxy* GetMaterialManagerProxy() { return fMaterialProxy.get(); }
+    // The from-defaults flag of the material set's fixed list of entries.
+    void SetMaterialSlotFlags(bool flag);
+    bool AreMaterialSlotFlagsSet() const;
     Extended2DPoly* GetOutline() { return fOutline; }
     // Replaces the reference only; the unit still deletes just the outline it created.
     void SetOutline(Extended2DPoly* outline) { fOutline = outline; }
@@ -332,7 +339,9 @@ private:
     std::unique_ptr<FrontAufteilungModel> fFrontModel;
     std::unique_ptr<UnitFittingsList> fFittings;
     std::unique_ptr<InteriorModel> fInteriorModel;
+    std::unique_ptr<MaterialManager> fMaterials;
     std::unique_ptr<BoxModel> fCarcassModel;
+    std::unique_ptr<MaterialManagerProxy> fMaterialProxy;
     CarcassRecord* fCarcass = nullptr;
     // The outline the unit created; fOutline may point elsewhere after SetOutline.
     std::unique_ptr<Extended2DPoly> fOwnOutline;

@@ -1,0 +1,53 @@
+#include "formula/services/LabelledObjectList.h"
+
+#include <cstring>
+
+#include "hostobjects/CADObject.h"
+#include "model/services/ByteOrder.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostRecords.h"
+#include "sdk/IHostTraversal.h"
+
+namespace {
+constexpr uint32_t kRecordCarrierTag = MakeTag('F', 'R', 'C', 'L');
+constexpr uint32_t kCuttingListTag = MakeTag('C', 'T', 'L', 'I');
+}  // namespace
+
+LabelledObjectList::LabelledObjectList(const AssignmentReader& reader)
+{
+    if (!reader)
+        return;
+    Host().Traversal().Traverse(TraversalCode::kEverything, [&](MCObjectHandle object) {
+        const CADObject owner(object);
+        for (DataObject d = owner.GetDataObject(kRecordCarrierTag); d.IsValid();
+             d = owner.GetNextDataObject(d, kRecordCarrierTag)) {
+            const uint8_t* stored = d.GetRecord();
+            if (!stored || Host().Records().GetDataObjectSize(d.GetHandle()) < kDataObjectPrefixSize + sizeof(uint32_t))
+                continue;
+            uint32_t tag = 0;
+            std::memcpy(&tag, stored, sizeof tag);
+            if (SwapBytes32Value(tag) != kCuttingListTag)
+                continue;
+            TXString text = reader(d);
+            if (!text.IsEmpty())
+                fEntries.push_back(std::make_unique<Entry>(Entry{object, std::move(text)}));
+        }
+        return false;
+    });
+}
+
+LabelledObjectList::~LabelledObjectList()
+{
+    while (!fEntries.empty())
+        fEntries.pop_back();
+}
+
+MCObjectHandle LabelledObjectList::GetObject(int32_t index) const
+{
+    return index >= 0 && index < GetCount() ? fEntries[size_t(index)]->object : nullptr;
+}
+
+TXString LabelledObjectList::GetText(int32_t index) const
+{
+    return index >= 0 && index < GetCount() ? fEntries[size_t(index)]->text : TXString();
+}

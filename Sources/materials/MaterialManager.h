@@ -1,0 +1,85 @@
+#pragma once
+// A cabinet unit's material set: one material entry per part kind that carries a material, a saved copy
+// of most of them for the material dialog's cancel, and a description. Read from and written to material
+// files, stored on the unit object one carrier per entry, mirrored with the unit.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "materials/MaterialTemplate.h"
+#include "sdk/TXString.h"
+
+class CADObject;
+class CabinetUnit;
+class DataObject;
+class LWFileReader;
+class LWFileWriter;
+
+// The part kinds the material exchange applies, and the name of the set it applies.
+struct MaterialExchangeSelection {
+    static constexpr int16_t kKindCount = 74;
+    char name[65] = {};
+    uint8_t flags[kKindCount];
+
+    MaterialExchangeSelection();
+    bool IsSelected(int16_t kind) const { return kind >= 0 && kind < kKindCount && flags[kind] != 0; }
+};
+
+class MaterialManager {
+public:
+    static constexpr int32_t kEntryCount = 69;
+    static constexpr int32_t kSavedCount = 66;
+    static constexpr int32_t kDescriptionSize = 256;
+    // Record bytes of stored versions 203 to 205; every other version holds the whole record.
+    static constexpr int32_t kShortRecordLength = 1376;
+    // Stored versions from this one on carry the NC info behind the record.
+    static constexpr int16_t kFirstNCInfoVersion = 204;
+
+    // With loadDefaults the favourites' material file is read (its open failure alerts).
+    explicit MaterialManager(bool loadDefaults);
+    ~MaterialManager();
+    MaterialManager(const MaterialManager&) = delete;
+    MaterialManager& operator=(const MaterialManager&) = delete;
+
+    // None for kinds 4, 12, 21 and every number outside 0..71. The entry leaves carrying its kind.
+    MaterialTemplate* GetEntry(int16_t partKind);
+    void SetEntry(int16_t partKind, const MaterialTemplate& source);
+    void CopyEntry(int16_t target, int16_t source);
+    static void SwapEntries(MaterialTemplate& a, MaterialTemplate& b);
+
+    void Mirror();
+    // Entries never filled take the entry that stands for them.
+    void FillUnsetEntries();
+    void SaveCopy();
+    void RestoreCopy();
+    void SetFromDefaults(bool flag);
+    bool IsFromDefaults() const;
+
+    const char* GetDescription() const { return fDescription; }
+    void SetDescription(const TXString& text);
+
+    // ---- material files ----
+    void Read(LWFileReader& reader, const MaterialExchangeSelection* selection = nullptr);
+    void Write(LWFileWriter& writer);
+    void ReadEntryIfSelected(LWFileReader& reader, const MaterialExchangeSelection* selection, int16_t partKind,
+                             const TXString& key, const TXString& groupKey, const TXString& thirdKey);
+    static void ReadEntry(LWFileReader& reader, MaterialTemplate& entry, const TXString& key,
+                          const TXString& groupKey, const TXString& thirdKey);
+    static void LookupField(LWFileReader& reader, const TXString& key, const TXString& groupKey,
+                            const TXString& fieldKey, TXString& value, const TXString& thirdKey, bool umlautRetry);
+    static void LookupFieldWithAlternative(LWFileReader& reader, const TXString& key, const TXString& groupKey,
+                                           const TXString& fieldKey, const TXString& secondFieldKey, TXString& value,
+                                           const TXString& thirdKey, bool umlautRetry);
+
+    // ---- entries on the unit object ----
+    void WriteToObject(const CADObject& unitObject);
+    std::optional<DataObject> CreateEntryObject(int16_t partKind);
+    void ReadEntryFromObject(const DataObject& carrier, CabinetUnit* unit);
+    static int32_t GetRecordLength(int16_t version);
+
+private:
+    std::array<MaterialTemplate, kEntryCount> fEntries;
+    std::array<MaterialTemplate, kSavedCount> fSaved;
+    char fDescription[kDescriptionSize] = {};
+};

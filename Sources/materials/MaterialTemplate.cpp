@@ -1,0 +1,309 @@
+#include "materials/MaterialTemplate.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/LWFileReader.h"
+#include "core/LWFileWriter.h"
+#include "core/MillimetreText.h"
+#include "core/ResourceStrings.h"
+#include "materials/services/KeyNames.h"
+#include "model/services/ByteOrder.h"
+
+namespace {
+
+// Material keys (key-name list) and the edge code keys (their own list).
+enum : int16_t {
+    kKeyArticleNo = 22201, kKeyAllowance = 22202, kKeyCovering1 = 22250, kKeyCovering1Description = 22251,
+    kKeyCovering2 = 22252, kKeyCovering2Description = 22253, kKeyRemark = 22254, kKeyMaterialName = 22255,
+    kKeyCNCWidth = 22300, kKeyCNCThickness = 22301, kKeyCNCLength = 22302, kKeyCNCProgram = 22304,
+    kKeyVeneer = 22409, kKeyGrain = 22453, kKeyEdgeThickness1 = 22550, kKeyEdge1 = 22558, kKeyLaminate1 = 22600,
+    kKeyLockedValue = 22606, kKeyMaterialGroup = 22656, kKeyHatch = 22500
+};
+constexpr int16_t kEdgeCodeKeys = 12010;
+constexpr int16_t kKeyFixingEdge1 = 18878;
+constexpr int16_t kKeyOrderEdgeCover1 = 18919;
+
+TXString Key(int16_t n) { return GetKeyNameString(n); }
+TXString EdgeCodeKey(int16_t n) { return GetResourceString(kEdgeCodeKeys, n); }
+
+TXString Find(LWFileReader& reader, const TXString& prefix, const TXString& key)
+{
+    TXString value;
+    reader.FindValue(prefix + key, value);
+    return value;
+}
+
+// False for a value beginning with n, N or 0; a missing value counts as true.
+bool CNCFlagOf(const TXString& value)
+{
+    const char c = value.IsEmpty() ? '\0' : value.c_str()[0];
+    return !(c == 'n' || c == 'N' || c == '0');
+}
+
+}  // namespace
+
+// ---- lock set ----
+
+void NamedByteArray::Reset()
+{
+    std::fill(std::begin(fFlags), std::end(fFlags), int16_t(0));
+    fCount = kFlagCount;
+}
+
+uint8_t NamedByteArray::GetFlag(int16_t index) const
+{
+    return index >= 0 && index < fCount ? uint8_t(fFlags[index] & 0xFF) : 0;
+}
+
+void NamedByteArray::SetFlag(int16_t index, uint8_t value)
+{
+    if (index < 0 || index >= kFlagCount)
+        return;
+    fFlags[index] = value;
+    fCount = std::max<int32_t>(fCount, index + 1);
+}
+
+void NamedByteArray::ToFixed(uint8_t fixed[kFixedSize]) const
+{
+    std::memset(fixed, 0, kFixedSize);
+    std::memcpy(fixed, fName.c_str(), std::min<size_t>(fName.GetLength(), 255));
+    for (int16_t i = 0; i < kFlagCount; ++i)
+        fixed[256 + i] = GetFlag(i);
+}
+
+void NamedByteArray::FromFixed(const uint8_t fixed[kFixedSize])
+{
+    fName = TXString(std::string(reinterpret_cast<const char*>(fixed), strnlen(reinterpret_cast<const char*>(fixed), 255)));
+    for (int16_t i = 0; i < kFlagCount; ++i)
+        fFlags[i] = fixed[256 + i];
+    fCount = kFlagCount;
+}
+
+// ---- entry ----
+
+MaterialTemplate::MaterialTemplate()
+{
+    InitHeader();
+    std::memset(fBody, 0, sizeof fBody);
+    Clear();
+}
+
+MaterialTemplate::MaterialTemplate(const MaterialTemplate& other)
+    : DazizeDoroDedara(other), fLocks(other.fLocks), fNCInfo(other.fNCInfo)
+{
+    std::memcpy(fBody, other.fBody, sizeof fBody);
+}
+
+MaterialTemplate& MaterialTemplate::operator=(const MaterialTemplate& other)
+{
+    if (this == &other)
+        return *this;
+    SetComponentCode(other.GetComponentCode());
+    const uint8_t reserved = Byte(kReservedAt);
+    // Every body field is copied whole (texts are terminated within their width); the packed locks take
+    // one byte for each flag of this entry's lock set.
+    uint8_t locks[20];
+    std::memcpy(locks, fBody + (kLockBytesAt - kHeaderSize), sizeof locks);
+    std::memcpy(fBody, other.fBody, sizeof fBody);
+    const int n = std::clamp<int>(fLocks.GetCount(), 0, 20);
+    std::memcpy(locks, other.fBody + (kLockBytesAt - kHeaderSize), size_t(n));
+    std::memcpy(fBody + (kLockBytesAt - kHeaderSize), locks, sizeof locks);
+    SetByte(kReservedAt, reserved);
+    fLocks = other.fLocks;
+    fNCInfo = other.fNCInfo;
+    return *this;
+}
+
+void MaterialTemplate::Clear()
+{
+    StoreVersion(kVersion);
+    SetTag(kTag);
+    SetComponentCode(kUnfilledCode);
+    // The packed locks and the reserved byte stay.
+    uint8_t locks[NamedByteArray::kFlagCount];
+    std::memcpy(locks, fBody + (kLockBytesAt - kHeaderSize), sizeof locks);
+    const uint8_t reserved = Byte(kReservedAt);
+    std::memset(fBody, 0, sizeof fBody);
+    std::memcpy(fBody + (kLockBytesAt - kHeaderSize), locks, sizeof locks);
+    SetByte(kReservedAt, reserved);
+    SetPartKind(-1);
+    for (int edge = 1; edge <= 4; ++edge) {
+        SetNumber<int16_t>(kOrderEdgeCover1At + 2 * (edge - 1), 2);
+        SetFixingEdge(edge, 'P');
+    }
+    fNCInfo.Reset();
+}
+
+void MaterialTemplate::SetText(int32_t at, int32_t width, const TXString& text)
+{
+    char* field = reinterpret_cast<char*>(fBody + (at - kHeaderSize));
+    const size_t n = std::min<size_t>(text.GetLength(), size_t(width - 1));
+    std::memset(field, 0, size_t(width));
+    std::memcpy(field, text.c_str(), n);
+}
+
+int16_t MaterialTemplate::GrainOfCode(char code)
+{
+    switch (code) {
+    case '\0': case '0': case 'N': case 'n':
+        return 0;
+    case '\1': case '1': case 'J': case 'j': case 't':
+        return 1;
+    case '\11': case '9':
+        return -1;
+    default:
+        return 2;
+    }
+}
+
+char MaterialTemplate::CodeOfGrain(int16_t value)
+{
+    switch (value) {
+    case 0: return '0';
+    case 1: return '1';
+    case -1: return '9';
+    default: return '2';
+    }
+}
+
+void MaterialTemplate::SwapEdges(int a, int b)
+{
+    auto edge = [](int n) { return n < 1 || n > 4 ? 1 : n; };
+    const int ea = edge(a);
+    const int eb = edge(b);
+    if (ea == eb)
+        return;
+    auto swapBytes = [this](int32_t x, int32_t y, size_t n) {
+        uint8_t tmp[kWideText];
+        std::memcpy(tmp, fBody + (x - kHeaderSize), n);
+        std::memcpy(fBody + (x - kHeaderSize), fBody + (y - kHeaderSize), n);
+        std::memcpy(fBody + (y - kHeaderSize), tmp, n);
+    };
+    swapBytes(kEdge1At + 50 * (ea - 1), kEdge1At + 50 * (eb - 1), kWideText);
+    swapBytes(kEdgeThickness1At + 8 * (ea - 1), kEdgeThickness1At + 8 * (eb - 1), 8);
+    swapBytes(kOrderEdgeCover1At + 2 * (ea - 1), kOrderEdgeCover1At + 2 * (eb - 1), 2);
+    swapBytes(FixingAt(ea), FixingAt(eb), 2);
+    const int16_t la = int16_t(8 + 2 * (ea - 1));
+    const int16_t lb = int16_t(8 + 2 * (eb - 1));
+    const uint8_t lock = fLocks.GetFlag(la);
+    fLocks.SetFlag(la, fLocks.GetFlag(lb));
+    fLocks.SetFlag(lb, lock);
+}
+
+void MaterialTemplate::SwapByteOrder()
+{
+    SwapHeader();
+    for (int i = 0; i < 4; ++i)
+        SwapBytes64(fBody + (kEdgeThickness1At + 8 * i - kHeaderSize));
+    SwapBytes16(fBody + (kPartKindAt - kHeaderSize));
+    SwapBytes64(fBody + (kAllowanceAt - kHeaderSize));
+    for (int i = 0; i < 8; ++i)
+        SwapBytes16(fBody + (kOrderEdgeCover1At + 2 * i - kHeaderSize));
+}
+
+void MaterialTemplate::PackLockedValues()
+{
+    for (int16_t i = 0; i < fLocks.GetCount() && i < NamedByteArray::kFlagCount; ++i)
+        SetByte(kLockBytesAt + i, fLocks.GetFlag(i));
+    SetText(kMaterialGroupAt, kWideText, fLocks.GetName());
+}
+
+void MaterialTemplate::UnpackLockedValues()
+{
+    const bool stored = GetVersion() >= kFirstLockVersion;
+    for (int16_t i = 0; i < NamedByteArray::kFlagCount; ++i)
+        fLocks.SetFlag(i, stored ? Byte(kLockBytesAt + i) : 0);
+    fLocks.SetName(stored ? TXString(std::string(Text(kMaterialGroupAt), strnlen(Text(kMaterialGroupAt), kWideText)))
+                          : TXString());
+}
+
+void MaterialTemplate::CopyBodyTo(uint8_t block[kBodySize]) const { std::memcpy(block, fBody, sizeof fBody); }
+
+void MaterialTemplate::CopyBodyFrom(const uint8_t block[kBodySize]) { std::memcpy(fBody, block, sizeof fBody); }
+
+// ---- key/value files ----
+
+void MaterialTemplate::WriteToFile(LWFileWriter& w, const TXString& prefix)
+{
+    w.WriteText(Key(kKeyArticleNo), GetArticleNo(), prefix);
+    w.WriteText(Key(kKeyMaterialName), GetMaterialName(), prefix);
+    for (int i = 0; i < 4; ++i)
+        w.WriteText(Key(int16_t(kKeyEdge1 + i)), Text(kEdge1At + 50 * i), prefix);
+    for (int i = 0; i < 4; ++i)
+        w.WriteDimension(Key(int16_t(kKeyEdgeThickness1 + 2 * i)), Number<double>(kEdgeThickness1At + 8 * i), prefix);
+    w.WriteText(Key(kKeyCovering1), GetCovering1(), prefix);
+    w.WriteText(Key(kKeyCovering2), GetCovering2(), prefix);
+    // A description without its covering is not written.
+    w.WriteText(Key(kKeyCovering1Description), *GetCovering1() ? GetCovering1Description() : "", prefix);
+    w.WriteText(Key(kKeyCovering2Description), *GetCovering2() ? GetCovering2Description() : "", prefix);
+    w.WriteText(Key(kKeyRemark), GetRemark(), prefix);
+    w.WriteCharValue(Key(kKeyGrain), CodeOfGrain(GetGrain()), prefix);
+    w.WriteText(Key(kKeyCNCProgram), GetCNCProgram(), prefix);
+    w.WriteBoolValue(Key(kKeyCNCLength), GetCNCLength(), prefix);
+    w.WriteBoolValue(Key(kKeyCNCWidth), GetCNCWidth(), prefix);
+    w.WriteBoolValue(Key(kKeyCNCThickness), GetCNCThickness(), prefix);
+    for (int i = 0; i < 6; ++i)
+        w.WriteText(Key(int16_t(kKeyLaminate1 + i)), Text((i < 3 ? kLaminate1At : kLaminate4At - 72) + 24 * i), prefix);
+    w.WriteDimension(Key(kKeyAllowance), GetAllowance(), prefix);
+    for (int16_t i = 0; i < fLocks.GetCount(); ++i)
+        w.WriteBoolValue(TXString::Formatted(Key(kKeyLockedValue).c_str(), int(i)), fLocks.GetFlag(i) != 0, prefix);
+    w.WriteText(Key(kKeyMaterialGroup), fLocks.GetName(), prefix);
+    w.WriteText(Key(kKeyHatch), GetHatch(), prefix);
+    for (int i = 0; i < 4; ++i)
+        w.WriteInt(EdgeCodeKey(int16_t(kKeyOrderEdgeCover1 + i)), Number<int16_t>(kOrderEdgeCover1At + 2 * i), prefix);
+    for (int i = 0; i < 4; ++i)
+        w.WriteInt(EdgeCodeKey(int16_t(kKeyFixingEdge1 + i)), GetFixingEdge(i + 1), prefix);
+    WriteNCInfo(w, prefix);
+}
+
+bool MaterialTemplate::ReadFromFile(LWFileReader& r, const TXString& prefix)
+{
+    const TXString article = Find(r, prefix, Key(kKeyArticleNo));
+    SetArticleNo(article);
+    SetMaterialName(Find(r, prefix, Key(kKeyMaterialName)));
+    for (int i = 0; i < 4; ++i)
+        SetText(kEdge1At + 50 * i, kWideText, Find(r, prefix, Key(int16_t(kKeyEdge1 + i))));
+    for (int i = 0; i < 4; ++i)
+        SetNumber<double>(kEdgeThickness1At + 8 * i,
+                          MillimetreTextToDocumentUnits(Find(r, prefix, Key(int16_t(kKeyEdgeThickness1 + 2 * i)))));
+    SetCovering1(Find(r, prefix, Key(kKeyCovering1)));
+    SetCovering2(Find(r, prefix, Key(kKeyCovering2)));
+    SetCovering1Description(Find(r, prefix, Key(kKeyCovering1Description)));
+    SetCovering2Description(Find(r, prefix, Key(kKeyCovering2Description)));
+    SetRemark(Find(r, prefix, Key(kKeyRemark)));
+    TXString grain = Find(r, prefix, Key(kKeyVeneer));
+    if (grain.IsEmpty())
+        grain = Find(r, prefix, Key(kKeyGrain));
+    SetGrain(GrainOfCode(grain.IsEmpty() ? '\0' : grain.c_str()[0]));
+    SetCNCProgram(Find(r, prefix, Key(kKeyCNCProgram)));
+    SetCNCLength(CNCFlagOf(Find(r, prefix, Key(kKeyCNCLength))));
+    SetCNCWidth(CNCFlagOf(Find(r, prefix, Key(kKeyCNCWidth))));
+    SetCNCThickness(CNCFlagOf(Find(r, prefix, Key(kKeyCNCThickness))));
+    for (int i = 0; i < 6; ++i)
+        SetText((i < 3 ? kLaminate1At : kLaminate4At - 72) + 24 * i, kLaminateText,
+                Find(r, prefix, Key(int16_t(kKeyLaminate1 + i))));
+    SetAllowance(MillimetreTextToDocumentUnits(Find(r, prefix, Key(kKeyAllowance))));
+    ReadLockedValues(r, prefix);
+    // Absent codes keep the entry's values.
+    for (int i = 0; i < 4; ++i) {
+        const TXString order = Find(r, prefix, EdgeCodeKey(int16_t(kKeyOrderEdgeCover1 + i)));
+        if (!order.IsEmpty())
+            SetNumber<int16_t>(kOrderEdgeCover1At + 2 * i, int16_t(std::atoi(order.c_str())));
+        const TXString fixing = Find(r, prefix, EdgeCodeKey(int16_t(kKeyFixingEdge1 + i)));
+        if (!fixing.IsEmpty())
+            SetFixingEdge(i + 1, int16_t(std::atoi(fixing.c_str())));
+    }
+    ReadNCInfo(r, prefix);
+    return !article.IsEmpty();
+}
+
+void MaterialTemplate::ReadLockedValues(LWFileReader& r, const TXString& prefix)
+{
+    for (int16_t i = 0; i < NamedByteArray::kFlagCount; ++i) {
+        const TXString key = TXString::Formatted(Key(kKeyLockedValue).c_str(), int(i));
+        fLocks.SetFlag(i, r.GetBoolDefault(key, false, prefix) ? 1 : 0);
+    }
+    fLocks.SetName(Find(r, prefix, Key(kKeyMaterialGroup)));
+    SetHatch(Find(r, prefix, Key(kKeyHatch)));
+}

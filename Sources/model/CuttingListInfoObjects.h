@@ -1,0 +1,41 @@
+#pragma once
+// Cutting-list records on drawing objects: attaching, collecting, stamping a position, and the values a
+// multiple selection has in common.
+
+#include <cstdint>
+
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+
+class CADObject;
+class CNCInfo;
+class CuttingListInfo;
+
+// A new "FRCL" object on the object with a copy of the record, and the NC information when it has any.
+void WriteCuttingListInfo(const CADObject& object, const CuttingListInfo& record, CNCInfo& nc);
+// Every "FRCL" object of the object, and with them its "HAVP" markers.
+void RemoveCuttingListRecords(const CADObject& object);
+// Reads every cutting-list record of the object into `record` (a later one wins) in the host's
+// character set, then the object's NC information. True when a record was read.
+bool CollectCuttingListInfo(MCObjectHandle object, CuttingListInfo& record, CNCInfo& nc);
+// The first object carrying "FRCL" objects, from `object` on through its list and into every container.
+bool CollectCuttingListInfoInTree(MCObjectHandle object, CuttingListInfo& record, CNCInfo& nc);
+// The record of the object, of the first part inside a symbol's definition or of a group's first part:
+// the position (when given) is set, the part kind becomes 1003 (1022 stays) and the serial number 0.
+bool StampCuttingListPosition(MCObjectHandle object, const char* position);
+
+// Keeps in one record what every merged record has in common; fields that differ get their empty
+// value (grain and part kind keep theirs).
+class CommonCuttingListValues {
+public:
+    static constexpr int kGroupCount = 49;
+
+    void Start(CuttingListInfo* common);
+    void Merge(const CuttingListInfo& other);
+    // Still common.
+    bool IsCommon(int group) const { return group >= 0 && group < kGroupCount && fCommon[group] != 0; }
+
+private:
+    CuttingListInfo* fRecord = nullptr;
+    uint8_t fCommon[kGroupCount] = {};
+};

@@ -1,0 +1,279 @@
+#include "DatabaseFixture.h"
+
+#include "cabinet/InteriorModel.h"
+#include "database/DataTracker.h"
+#include "model/CarcassRecord.h"
+#include "model/ExportPartList.h"
+#include "model/services/CabinetUnit.h"
+
+namespace {
+
+class ExportPartListTest : public DatabaseFixture {
+protected:
+    // A board with an order number already set, so no catalogue is asked.
+    static PartListRecord Board(const char* item, int32_t kind = 0, int32_t unit = 1, int32_t number = 1)
+    {
+        PartListRecord r;
+        r.SetItemId(item);
+        r.SetOrderNumber("ON");
+        r.SetUnitGroup(kind);
+        r.SetUnitId(unit);
+        r.SetPartNumber(number);
+        r.SetReferenceNumber(number * 10);
+        r.SetBoardCount(1);
+        r.SetDimensions(700, 560, 19);
+        r.SetPartId(TXString::FromInt(number));
+        return r;
+    }
+    static std::string Items(const ExportPartList& list)
+    {
+        std::string s;
+        for (int32_t i = 0; i < list.GetPartCount(); ++i)
+            s += (s.empty() ? "" : " ") + list.GetPart(i)->GetItemId().bytes();
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(ExportPartListTest, NewEntriesAndRefusals)
+{
+    ExportPartList list;
+    EXPECT_EQ('N', list.GetMergeMode());
+    EXPECT_EQ(-1, list.AddPart(Board("A")));
+    EXPECT_EQ(-1, list.AddPart(Board("A")));
+    EXPECT_EQ(-1, list.AddPart(Board("H", 1003)));
+    EXPECT_EQ(3, list.GetPartCount());
+    EXPECT_EQ(2, list.GetBoardCounter()) << "only kinds below 100 count";
+    EXPECT_EQ(nullptr, list.GetPart(3));
+    EXPECT_EQ(nullptr, list.GetPart(-1));
+    EXPECT_FALSE(list.GetPart(0)->IsMarked());
+    EXPECT_TRUE(list.TakePart(0)->IsMarked());
+    EXPECT_EQ(1, list.GetPart(0)->GetMergedPartNumberCount());
+    EXPECT_EQ(10, list.GetPart(0)->GetNodeId(0));
+
+    list.SetBoardsOnly(true);
+    EXPECT_EQ(-1, list.AddPart(Board("B", 101)));
+    EXPECT_EQ(-1, list.AddPart(Board("C", 100)));
+    EXPECT_EQ("A A H C", Items(list));
+}
+
+TEST_F(ExportPartListTest, MergingSumsQuantitiesAndKeepsLists)
+{
+    ExportPartList list;
+    list.SetMergeMode('C', true);
+    EXPECT_EQ(-1, list.AddPart(Board("A", 0, 1, 1)));
+    EXPECT_EQ(-1, list.AddPart(Board("Other", 0, 1, 2)));
+    EXPECT_EQ(0, list.AddPart(Board("a", 31, 1, 3)));  // a right side merges into the left side
+    EXPECT_EQ(0, list.AddPart(Board("A", 0, 2, 4)));
+    const PartListRecord& merged = *list.GetPart(0);
+    EXPECT_EQ(3, merged.GetBoardCount());
+    EXPECT_EQ(3, merged.GetMergedPartNumberCount());
+    EXPECT_EQ(4, merged.GetMergedPartNumber(2));
+    EXPECT_EQ(-1, merged.GetUnitId());
+    EXPECT_EQ(TXString("1, 3, 4"), merged.GetPartId());
+    EXPECT_EQ(3, merged.GetNodeIdCount());
+    EXPECT_EQ(2, list.GetBoardCounter());
+
+    // Past 63 part numbers the quantity still grows.
+    for (int n = 5; n < 70; ++n)
+        list.AddPart(Board("A", 0, 2, n));
+    EXPECT_EQ(PartListRecord::kMaxMergedEntries, list.GetPart(0)->GetMergedPartNumberCount());
+    EXPECT_EQ(68, list.GetPart(0)->GetBoardCount());
+    EXPECT_EQ(2, list.GetPartCount());
+
+    // The candidates by item id stay right after the order changed.
+    list.SortBy(2);
+    EXPECT_EQ("A Other", Items(list));
+    EXPECT_EQ(1, list.AddPart(Board("OTHER", 0, 1, 80)));
+    EXPECT_EQ(2, list.GetPart(1)->GetBoardCount());
+}
+
+TEST_F(ExportPartListTest, PieceMatchingTakesAPieceOnce)
+{
+    ExportPartList list;
+    list.SetMergeMode('M', true);
+    PartListRecord twoPieces = Board("A", 0, 1, 7);
+    twoPieces.SetBoardCount(2);
+    list.AddPart(twoPieces);
+    PartListRecord piece = Board("A", 0, 1, 7);
+    piece.SetPieceId(0, 99);
+    EXPECT_EQ(0, list.AddPart(piece));
+    EXPECT_EQ(0, list.AddPart(piece));
+    const PartListRecord& entry = *list.GetPart(0);
+    EXPECT_EQ(2, entry.GetPairingCounter());
+    EXPECT_EQ(99, entry.GetPieceId(1));
+    EXPECT_EQ(2, entry.GetBoardCount()) << "taken pieces add no quantity";
+    // Every piece taken: the next equal part merges.
+    EXPECT_EQ(0, list.AddPart(piece));
+    EXPECT_EQ(3, list.GetPart(0)->GetBoardCount());
+}
+
+TEST_F(ExportPartListTest, StandardSortAndNumbering)
+{
+    ExportPartList list;
+    const struct {
+        const char* item;
+        int32_t kind;
+        int32_t number;
+    } parts[] = {{"front", 16, 1}, {"shelf", 2, 1}, {"partition", 5, 1}, {"right", 31, 2},
+                 {"left", 0, 1}, {"top", 32, 1}, {"door", 33, 1}, {"handle", 1003, 1}};
+    for (const auto& p : parts)
+        list.AddPart(Board(p.item, p.kind, 1, p.number));
+    list.AddTwinParts();
+    list.SortStandard();
+    EXPECT_EQ("left left right right top top door door handle handle partition partition shelf shelf front front",
+              Items(list));
+    EXPECT_FALSE(list.GetPart(0)->HasTwinSource());
+    EXPECT_TRUE(list.GetPart(1)->HasTwinSource());
+    EXPECT_EQ(list.GetPart(0), list.GetPart(1)->GetPartner());
+    EXPECT_EQ(list.GetPart(1), list.GetPart(0)->GetPartner());
+
+    ExportPartList positions;
+    for (const char* pos : {"B", "a", "A"}) {
+        PartListRecord r = Board(pos);
+        r.SetPosition(pos);
+        positions.AddPart(r);
+    }
+    positions.SortBy(0);
+    EXPECT_EQ("a A B", Items(positions));
+    EXPECT_EQ(1, positions.GetPart(0)->GetPartNumber());
+    EXPECT_EQ(2, positions.GetPart(1)->GetPartNumber());
+    EXPECT_EQ(1, positions.GetPart(2)->GetPartNumber());
+}
+
+TEST_F(ExportPartListTest, SortByKindThenReferenceNumbers)
+{
+    ExportPartList list;
+    list.AddPart(Board("partition", 5, 1, 1));
+    list.AddPart(Board("fitting", 1004, 1, 1));
+    list.AddPart(Board("bottom", 1, 1, 2));
+    list.AddPart(Board("left", 0, 1, 3));
+    list.SortBy(3);
+    EXPECT_EQ("left bottom partition fitting", Items(list));
+    EXPECT_EQ(4, list.GetPart(3)->GetPartNumber()) << "numbered by position afterwards";
+}
+
+TEST_F(ExportPartListTest, AccessoryDuplicatesAreRemoved)
+{
+    ExportPartList list;
+    list.AddPart(Board("dowel-8", 1012));
+    list.AddPart(Board("K1", 1004));
+    list.AddPart(Board("k1", 1012));
+    list.AddPart(Board("K2", 1012));
+    list.AddPart(Board("L1", 1023));
+    list.AddPart(Board("L1", 1006));
+    EXPECT_EQ(2, list.RemoveAccessoryDuplicates());
+    EXPECT_EQ("dowel-8 K1 K2 L1", Items(list));
+}
+
+TEST_F(ExportPartListTest, CatalogueTextsOfParts)
+{
+    ExportPartList list;
+    PartListRecord handle = Board("G-404", 1003);
+    handle.SetOrderNumber("");
+    list.AddPart(handle);
+    EXPECT_EQ(TXString("G-404"), list.GetPart(0)->GetOrderNumber()) << "not in the handles table";
+    EXPECT_EQ(TXString(), handle.GetOrderNumber()) << "the caller's part is left alone";
+
+    PartListRecord board = Board("unknown board");
+    board.SetOrderNumber("");
+    EXPECT_FALSE(list.ResolveArticleTexts(board));
+    EXPECT_TRUE(board.GetOrderNumber().IsEmpty());
+}
+
+TEST_F(ExportPartListTest, UnitCountsAndKeywords)
+{
+    UnitCounts counts;
+    counts.AddPlainDoor(2, 3);  // a double bifold door
+    counts.AddFramedDoor(1, 0);
+    counts.AddFramedDrawer();
+    counts.AddPlainDrawer();
+    counts.AddPlainDrawer();
+
+    CabinetUnit unit;
+    unit.GetCarcassRecord()->SetMaterialPresetName("Oak");
+    unit.GetCarcassRecord()->SetUnitId("{11111111-2222-3333-4444-555555555555}");
+    InteriorRecord* interior = unit.GetInteriorModel()->GetRecord();
+    interior->SetCornerKindBottomLeft('G');
+    interior->SetCornerKindTopRight('G');
+    interior->SetHasSidesToBottom(true);
+    unit.SetHasPlinth(true);
+
+    ExportPartList list;
+    EXPECT_EQ(1, list.AppendUnitCounts(counts, "{placeholder}"));
+    EXPECT_EQ(2, list.AddUnitCounts(unit));
+    const struct {
+        const char* keyword;
+        int32_t unit;
+        const char* value;
+    } cases[] = {
+        {"DoorCnt", 1, "3"},          {"doorcnt", 1, "3"},      {"BifoldCnt", 1, "2"},
+        {"BifoldConf", 1, "3-3-"},    {"DoorGlattCnt", 1, "2"}, {"DoorRahmenCnt", 1, "1"},
+        {"DrawCnt", 1, "3"},          {"DrawGlattCnt", 1, "2"}, {"DrawRahmenCnt", 1, "1"},
+        {"UnitID", 1, "{placeholder}"}, {"SeitenBisBoden", 1, "0"},
+        {"KorpusGehrung", 2, "2"},    {"SeitenBisBoden", 2, "1"}, {"Materialausfuehrung", 2, "Oak"},
+        {"UnitID", 2, "{11111111-2222-3333-4444-555555555555}"},
+        // Without a laid-out front tree a unit counts no doors or drawers.
+        {"DoorCnt", 2, "0"},          {"DrawCnt", 2, "0"},      {"BifoldConf", 2, ""},
+        {"DoorCnt", 0, ""},           {"DoorCnt", 3, ""},       {"NoSuchKey", 1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TXString(c.value), list.GetUnitValue(c.keyword, c.unit)) << c.keyword << " " << c.unit;
+
+    unit.SetHasPlinth(false);
+    list.AddUnitCounts(unit);
+    EXPECT_EQ(TXString("0"), list.GetUnitValue("SeitenBisBoden", 3));
+}
+
+TEST_F(ExportPartListTest, UnitData)
+{
+    CarcassRecord record;
+    record.SetName("  Base 60 ");
+    record.SetUnitId("{AB}");
+    record.SetWidth(600);
+    ExportPartList list;
+    EXPECT_FALSE(list.HasUnit(0));
+    EXPECT_EQ(1, list.AddUnitData(record));
+    record.SetName("changed");
+    EXPECT_TRUE(list.HasUnit(0));
+    EXPECT_EQ(TXString("Base 60"), list.GetUnitName(1));
+    EXPECT_EQ(TXString("{AB}"), list.GetUnitId(1));
+    EXPECT_EQ(TXString("600"), list.GetUnitWidth(1, false));
+    EXPECT_EQ(TXString(), list.GetUnitWidth(2, false));
+    EXPECT_EQ(TXString(), list.GetUnitName(0));
+}
+
+TEST_F(ExportPartListTest, PartEntriesInTheDataTracker)
+{
+    auto tracker = std::make_shared<DataTracker>(&host());
+    host().RegisterInterface(IID_DataTracker, [tracker] { return tracker; });
+    db();
+
+    PartListRecord part = Board("PL-19");
+    part.SetUnitGroup(-99);
+    part.SetCustomUnitGroup("Panel");
+    part.SetGrooveDouble('b');
+    part.AddSegmentPoint(1, WorldPt3(1, 2, 3));
+    tracker->BeginUpdate("{U}", {});
+    WritePartDataTrackerEntries({&part, "{U}"}, *tracker, 2);
+    tracker->EndUpdate();
+
+    TXStringArray rows;
+    db().QueryStrings("SELECT key || '=' || value FROM datatracker.datatrackertable WHERE uuid = '{U}' AND subindex = 2 "
+                      "ORDER BY rowid",
+                      rows);
+    ASSERT_EQ(50u, rows.GetSize());
+    const struct {
+        size_t at;
+        const char* row;
+    } expected[] = {
+        {0, "part_articleid="},       {1, "part_itemid=PL-19"},         {27, "part_ordernumber=ON"},
+        {36, "part_unitgroup=-99"},    {37, "part_customunitgroup=Panel"}, {38, "part_unitgroupname=Panel"},
+        {40, "part_groovedbl=98"},    {45, "part_segmentpoints0="},     {46, "part_segmentpoints1=(1|2|3)"},
+        {48, "part_coordprofil=0|"},  {49, "part_edgeindex=0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(TXString(e.row), rows[e.at]) << e.at;
+    EXPECT_TRUE(rows[3].BeginsWith("part_length=700"));
+}
