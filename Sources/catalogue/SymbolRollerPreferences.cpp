@@ -59,13 +59,22 @@ void SymbolRollerPreferences::SetConstrainAlongFirstAngle(bool on)
     SymbolRollerPreferences preferences;
     preferences.fConstrainAlongFirstAngle = on;
 }
-TXString SymbolRollerPreferences::GetLibraryPath() { return SymbolRollerPreferences().fLibraryPath; }
+// A copy of the text: returning the temporary's member would move it out before the record is saved.
+TXString SymbolRollerPreferences::GetLibraryPath()
+{
+    const SymbolRollerPreferences preferences;
+    return preferences.fLibraryPath;
+}
 void SymbolRollerPreferences::SetLibraryPath(const TXString& path)
 {
     SymbolRollerPreferences preferences;
     preferences.fLibraryPath = path;
 }
-TXString SymbolRollerPreferences::GetSymbolFolder() { return SymbolRollerPreferences().fSymbolFolder; }
+TXString SymbolRollerPreferences::GetSymbolFolder()
+{
+    const SymbolRollerPreferences preferences;
+    return preferences.fSymbolFolder;
+}
 void SymbolRollerPreferences::SetSymbolFolder(const TXString& folder)
 {
     SymbolRollerPreferences preferences;

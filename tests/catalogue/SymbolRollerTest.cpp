@@ -196,6 +196,10 @@ TEST_F(SymbolRollerTest, PreferencesAreCreatedOnFirstUseAndReadBackInOrder)
     EXPECT_FALSE(read.fSelectByDialog);
     EXPECT_TRUE(read.fUsePIOsOnly);
     EXPECT_TRUE(SymbolRollerPreferences::IsCyclingByModeBar());
+    for (int reading = 0; reading < 2; ++reading) {
+        EXPECT_EQ("Roller\\Kitchen", SymbolRollerPreferences::GetLibraryPath().bytes()) << "reading keeps the text";
+        EXPECT_EQ("Bases", SymbolRollerPreferences::GetSymbolFolder().bytes());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -653,7 +657,9 @@ TEST_F(SymbolRollerTest, FirstActivationTakesAUsableLibraryFromTheConfiguration)
     }
     tools().End();
 
-    VWNamedAuxObject(TXString(), SymbolRollerPreferences::kTag).RemoveFrom(Host().Records().DocumentHeader());
+    // A new document, and a new command run that reads the file again.
+    ImmutableSymbolRollerPreferences().RemoveFrom(VWObjectHandle(Host().Records().DocumentHeader()));
+    DestroyAllSingletons();
     configure("Roller");
     ASSERT_TRUE(tools().Start("Symbol Roller"));
     EXPECT_EQ(0, layer.activated);
