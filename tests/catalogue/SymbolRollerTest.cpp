@@ -684,3 +684,18 @@ TEST_F(SymbolRollerTest, HelpTextIsCutAt255Characters)
     EXPECT_EQ(255u, tools().HelpText().GetLength());
     EXPECT_EQ(0u, tools().HelpText().Find("Click to place " + stem + "A of (" + stem + "A, "));
 }
+
+TEST_F(SymbolRollerTest, ToolPointsLieAtZeroWhenTheViewQueryAnswersSeven)
+{
+    Box("S-600", 600);
+    Box("S-800", 800);
+    for (const auto& [mode, expected] : {std::pair<int16_t, const char*>{7, "S-600"}, {0, "S-800"}}) {
+        d().SetViewMode(mode);
+        StartTool(true);
+        tools().Click({0, 0, 0});
+        tools().Click({700, 0, 500});
+        ASSERT_EQ(1u, Run().size()) << mode;
+        EXPECT_EQ(expected, PlacedName(0).bytes()) << "a height of 500 counts only outside view 7";
+        tools().End();
+    }
+}
