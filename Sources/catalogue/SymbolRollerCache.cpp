@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cabinet/DocumentSymbols.h"
 #include "catalogue/SymbolRollerPreferences.h"
 #include "catalogue/services/LibraryConfig.h"
 #include "catalogue/services/SymbolRollerFolder.h"
@@ -15,7 +16,6 @@
 #include "geometry/services/UuidValue.h"
 #include "hostobjects/ObjectUtilities.h"
 #include "hostobjects/OutlineNode.h"
-#include "cabinet/DocumentSymbols.h"
 #include "sdk/IApplicationFolders.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
