@@ -422,6 +422,11 @@ public:
     void SetEventObserver(EventObserver observer) { fEventObserver = std::move(observer); }
     // Where AppendObjectWidget puts widgets while a type's widget set-up runs; null otherwise.
     void SetWidgetAppender(std::function<bool(int16_t, int32_t, const TXString&)> appender) { fWidgetAppender = std::move(appender); }
+    // Where the host's previews of resources go: the two numbers of the caller and the resource's name.
+    using PreviewSink = std::function<void(int32_t first, int32_t second, const TXString& name)>;
+    void SetResourcePreviewSink(PreviewSink sink) { fPreviewSink = std::move(sink); }
+    void PreviewResourceListEntry(int32_t list, int32_t index, int32_t first, int32_t second) override;
+    void PreviewDocumentResource(int32_t first, int32_t second, int32_t index) override;
     struct PropertyRecord {
         uint32_t slot = 0;
         int16_t property = 0;
@@ -502,6 +507,7 @@ private:
     int fUndoDepth = 0;
     IHost* fEventHost = nullptr;
     std::function<bool(int16_t, int32_t, const TXString&)> fWidgetAppender;
+    PreviewSink fPreviewSink;
     EventObserver fEventObserver;
     std::vector<PropertyRecord> fProperties;
     int fLivePreviews = 0;  // previews made and not yet given back

@@ -248,4 +248,18 @@ int32_t HostDrawing::GetResourceListSize(int32_t list)
     return it == fResourceLists.end() ? 0 : int32_t(it->second.entries.size());
 }
 
+void HostDrawing::PreviewResourceListEntry(int32_t list, int32_t index, int32_t first, int32_t second)
+{
+    const TXString name = GetResourceListName(list, index);
+    if (fPreviewSink && !name.IsEmpty())
+        fPreviewSink(first, second, name);
+}
+
+void HostDrawing::PreviewDocumentResource(int32_t first, int32_t second, int32_t index)
+{
+    MCObjectHandle resource = GetResourceObject(index);
+    if (fPreviewSink && resource)
+        fPreviewSink(first, second, GetObjectName(resource));
+}
+
 }  // namespace hostdoc
