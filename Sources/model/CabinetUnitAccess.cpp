@@ -4,6 +4,11 @@
 
 #include "fittings/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
+#include "geometry/services/UuidValue.h"
+#include "lists/UnitPlaceholders.h"
+#include "model/CarcassRecord.h"
+#include "model/UnitInfos.h"
+#include "model/UnitObjectRecords.h"
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
 #include "model/services/CabinetUnit.h"
@@ -69,3 +74,33 @@ bool CabinetUnit::HasPlinthLevellers() const
 void CabinetUnit::ClearFillings() { fFillingsModel->RemoveAllScribes(); }
 
 bool CabinetUnit::HasFillings() const { return fFillingsModel->HasAnyScribe(); }
+
+// ---- unit id text ----
+
+TXString& CabinetUnit::GetUnitIdText(TXString& text) const
+{
+    const UnitInfos info(*this);
+    return FormatUnitIdText(text, info);
+}
+
+TXString& CabinetUnit::FormatUnitIdText(TXString& text, const IUnitInfos& info) const
+{
+    UuidValue id;
+    GetUnitId(id);
+    return text = ExpandUnitFormula(id, info, fUnitIdFormula);
+}
+
+TXString& CabinetUnit::GetUnitIdTextOfObject(TXString& text, const CADObject& object)
+{
+    text = TXString();
+    CarcassRecord record(true);
+    TXString unitFormula, partFormula;
+    if (!ReadUnitRecordsFromObject(object, &record, &unitFormula, nullptr))
+        return text;
+    const UnitInfos info(record);
+    if (unitFormula.IsEmpty())
+        ReadIdFormulas(unitFormula, partFormula);
+    UuidValue id;
+    id.Parse(TXString(record.GetUnitId()));
+    return text = ExpandUnitFormula(id, info, unitFormula);
+}

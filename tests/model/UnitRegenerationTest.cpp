@@ -194,6 +194,7 @@ TEST_F(UnitRegenerationTest, RegeneratingOnPreparedMembersWritesTheRecordsAndRep
     Texture oak;
     oak.SetName("Oak");
     unit.GetPartColorTable()->SetKindTextures(34, oak, oak, oak);
+    MarkMaterialsFilled(unit);
     Extended2DPoly outline;
     outline.SetRectangle(600, 560, 0);
     outline.StoreReferencePoints();

@@ -25,6 +25,7 @@ class Extended2DPoly;
 class FillingsModel;
 class FittingRecord;
 class FrontNode;
+class IUnitInfos;
 class FrontAufteilungModel;
 class PlinthModel;
 class InteriorModel;
@@ -371,6 +372,11 @@ public:
     bool HasPlinthLevellers() const;
     void ClearFillings();
     bool HasFillings() const;
+    // The unit id formula expanded for this unit.
+    TXString& GetUnitIdText(TXString& text) const;
+    TXString& FormatUnitIdText(TXString& text, const IUnitInfos& info) const;
+    // Without a unit: empty for an object without unit records.
+    static TXString& GetUnitIdTextOfObject(TXString& text, const CADObject& object);
 
     // ---- regeneration ----
     // The full rebuild: members and records removed, then one or two passes.
