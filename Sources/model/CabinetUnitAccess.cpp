@@ -5,7 +5,9 @@
 #include "fittings/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "geometry/services/UuidValue.h"
+#include "lists/UnitGroupManager.h"
 #include "lists/UnitPlaceholders.h"
+#include "materials/MaterialManager.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitInfos.h"
 #include "model/UnitObjectRecords.h"
@@ -20,6 +22,27 @@ int32_t CabinetUnit::ClassOfEntry(int32_t entry)
 }
 
 bool CabinetUnit::ReadColorSet(const TXString& name) { return fColorTable->ReadColorSet(name, true); }
+
+// ---- materials ----
+
+void CabinetUnit::ReadMaterials(LWFileReader& reader) { fMaterials->Read(reader, nullptr); }
+
+void CabinetUnit::WriteMaterials(LWFileWriter& writer) { fMaterials->Write(writer); }
+
+MaterialTemplate* CabinetUnit::GetPartMaterial(int16_t partKind) { return fMaterials->GetEntry(partKind); }
+
+MaterialTemplate* CabinetUnit::GetMaterialForEntry(const ConstructionGroupRef& entry)
+{
+    if (entry.IsUserNamed()) {
+        UnitGroup* group = UnitGroupManager::Instance()->FindGroup(entry);
+        return group ? &group->GetMaterial() : nullptr;
+    }
+    return fMaterials->GetEntry(int16_t(entry.GetId()));
+}
+
+void CabinetUnit::SaveMaterialsToReserve() { fMaterials->SaveCopy(); }
+
+void CabinetUnit::RestoreMaterialsFromReserve() { fMaterials->RestoreCopy(); }
 
 // ---- front division ----
 

@@ -135,7 +135,10 @@ bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& objec
         UpgradeStoredRecords();
 
     if (rewrite && RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged()) {
-        if (!object.IsSymbolDefinition()) {
+        PrepareOutline(outline);
+        if (object.IsSymbolDefinition()) {
+            RegenerateObject(outline, object, true, true, false);
+        } else {
             CADObject(object).RemoveDataObjects(UnitRecordTags::kRecordObject);
             if (outline)
                 outline->StoreReferencePoints();

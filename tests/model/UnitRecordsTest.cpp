@@ -359,3 +359,28 @@ TEST_F(UnitRecordsTest, ReadersWithoutAUnitTakeTheCarcassFormulaAndOutline)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnitRecordsTest, AnOutdatedObjectReadWithTheRewriteFlagIsWrittenAtTheCurrentVersions)
+{
+    CabinetUnit writer;
+    writer.SetWidth(640);
+    const CADObject cabinet = NewCabinet();
+    writer.WriteRecords(nullptr, cabinet);
+    SetStoredVersion(StoredRecordOf(cabinet, InteriorRecord::kTag), 207);
+    ASSERT_TRUE(IsUnitObjectOutdated(cabinet));
+
+    CabinetUnit reader;
+    EXPECT_TRUE(reader.LoadFromObject(nullptr, cabinet, false, false));
+    EXPECT_TRUE(IsUnitObjectOutdated(cabinet)) << "without the flag the object stays as it was";
+    CabinetUnit rewriter;
+    EXPECT_TRUE(rewriter.LoadFromObject(nullptr, cabinet, false, true));
+    EXPECT_FALSE(IsUnitObjectOutdated(cabinet));
+    EXPECT_FALSE(RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged());
+    CabinetUnit again;
+    again.LoadFromObject(nullptr, cabinet, false, false);
+    EXPECT_EQ(640, again.GetWidth());
+}
+
+}  // namespace
