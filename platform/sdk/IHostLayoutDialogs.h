@@ -198,4 +198,8 @@ public:
     // The text colour of one cell of a list browser row (0 to 255 each).
     virtual void SetCellTextColor(int32_t, int16_t, int16_t /*row*/, int16_t /*column*/, int16_t /*red*/,
                                   int16_t /*green*/, int16_t /*blue*/) {}
+    // The tool tip of an item: a main and a secondary text; index and sub-index pick a part of the item
+    // (0 and 0 for the whole item).
+    virtual void SetToolTip(int32_t, int16_t, const TXString& /*main*/, const TXString& /*secondary*/,
+                            int16_t /*index*/, int16_t /*subIndex*/) {}
 };
