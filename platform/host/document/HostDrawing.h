@@ -360,7 +360,7 @@ public:
     bool RemoveResourceListEntry(int32_t, int32_t) override;
     int32_t GetResourceListSize(int32_t) override;
     // Every preview of a list entry is recorded ("<entry name> <first> <second>"), so the caller's choice
-    // of entry and numbers can be seen.
+    // of entry and numbers can be seen, and goes to the preview sink.
     void PreviewResourceListEntry(int32_t list, int32_t index, int32_t first, int32_t second) override;
     const std::vector<std::string>& PreviewedListEntries() const { return fPreviewedListEntries; }
     // The native library folders that resource list paths are relative to (program, then user).
@@ -425,7 +425,6 @@ public:
     // Where the host's previews of resources go: the two numbers of the caller and the resource's name.
     using PreviewSink = std::function<void(int32_t first, int32_t second, const TXString& name)>;
     void SetResourcePreviewSink(PreviewSink sink) { fPreviewSink = std::move(sink); }
-    void PreviewResourceListEntry(int32_t list, int32_t index, int32_t first, int32_t second) override;
     void PreviewDocumentResource(int32_t first, int32_t second, int32_t index) override;
     struct PropertyRecord {
         uint32_t slot = 0;

@@ -231,6 +231,8 @@ void HostDrawing::PreviewResourceListEntry(int32_t list, int32_t index, int32_t 
     if (name.IsEmpty())
         return;
     fPreviewedListEntries.push_back(name.bytes() + " " + std::to_string(first) + " " + std::to_string(second));
+    if (fPreviewSink)
+        fPreviewSink(first, second, name);
 }
 
 bool HostDrawing::RemoveResourceListEntry(int32_t list, int32_t index)
@@ -246,13 +248,6 @@ int32_t HostDrawing::GetResourceListSize(int32_t list)
 {
     auto it = fResourceLists.find(list);
     return it == fResourceLists.end() ? 0 : int32_t(it->second.entries.size());
-}
-
-void HostDrawing::PreviewResourceListEntry(int32_t list, int32_t index, int32_t first, int32_t second)
-{
-    const TXString name = GetResourceListName(list, index);
-    if (fPreviewSink && !name.IsEmpty())
-        fPreviewSink(first, second, name);
 }
 
 void HostDrawing::PreviewDocumentResource(int32_t first, int32_t second, int32_t index)
