@@ -1,6 +1,8 @@
 #include "cabinet/PartListRecord.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -26,6 +28,13 @@ size_t ReadUntil(const TXString& text, size_t from, char end, double& value)
         return TXString::npos;
     value = std::strtod(text.bytes().substr(from, at - from).c_str(), nullptr);
     return at;
+}
+
+// A decimal integer as the C library reads it, kept within 32 bits.
+int32_t ReadInt(const std::string& text)
+{
+    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+    return int32_t(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
 }
 
 struct Vec3 {
@@ -109,6 +118,8 @@ PartListRecord& PartListRecord::operator=(const PartListRecord& other)
     fBaseWidth = other.fBaseWidth;
     fBaseDepth = other.fBaseDepth;
     fPartId = other.fPartId;
+    fMacroSpecs = other.fMacroSpecs;
+    fFormattingSpec = other.fFormattingSpec;
     fNCEdgeThickness = other.fNCEdgeThickness;
     fRectangle = other.fRectangle;
     fShorts = other.fShorts;
@@ -262,7 +273,7 @@ void PartListRecord::FormatCoordProfile(TXString& out) const
 void PartListRecord::ParseCoordProfile(const TXString& text)
 {
     const size_t bar = text.FindExact("|");
-    fProfileCount = std::atoi(text.bytes().substr(0, bar).c_str());
+    fProfileCount = ReadInt(text.bytes().substr(0, bar));
     if (fProfileCount == 0 || bar == TXString::npos)
         return;
     size_t pos = bar + 1;
@@ -294,7 +305,7 @@ void PartListRecord::ParseEdgeIndices(const TXString& text)
             const size_t at = text.FindExact("|", pos);
             if (at == TXString::npos)
                 return;
-            v = std::atoi(text.bytes().substr(pos, at - pos).c_str());
+            v = ReadInt(text.bytes().substr(pos, at - pos));
             pos = at + 1;
         }
 }

@@ -247,7 +247,7 @@ int32_t VedoDudazoDialog::CreateLayout()
         l.SetBelowItem(d, 11, kAlignmentGroup, 0, 2);
         l.SetEdgeBinding(d, kAlignmentGroup, true, false, false, true);
     }
-    fHasNews = fNews.CreateItems(d, kNewsGroup, fHasAlignment ? 70 : 95) >= 0;
+    fHasNews = fNews.CreatePane(d, kNewsGroup, fHasAlignment ? 70 : 95) >= 0;
     if (fHasNews) {
         if (fHasAlignment)
             l.SetRightItem(d, kAlignmentGroup, kNewsGroup, 2, 0);
@@ -320,7 +320,7 @@ void VedoDudazoDialog::InitItems()
     Layouts().SetListSingleSelection(fDialogId, kSymbolList, fSingleSelection);
     fTypes.Bind(fDialogId, kTypeList);
     fSuppliers.Bind(fDialogId, kSupplierList);
-    fNews.Setup(fDialogId);
+    fNews.MakeRowsClickable(fDialogId);
     fPreview.Attach(*this);
     fAlignment.Setup(*this);
     // Installing downloaded archives needs the package installer, which this build does not have.
@@ -559,14 +559,14 @@ void VedoDudazoDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t da
         OnSymbolWatchTimer();
         break;
     case kStoreButton:
-        OpenShopPage();
+        OpenShopWebPage();
         break;
     case kArchiveButton:
         StopSymbolWatch();
         InstallArchives();
         break;
     default:
-        if (fNews.HandleEvent(fDialogId, item, data))
+        if (fNews.HandleClick(fDialogId, item))
             StartSymbolWatch();
         break;
     }

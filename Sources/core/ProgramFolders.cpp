@@ -202,6 +202,12 @@ TXString GetMediaFilePath(const TXString& name)
     return name;
 }
 
+TXString GetMediaImagePath(const TXString& name)
+{
+    const TXString path = GetMediaFilePath(name);
+    return path.EqualExact(name.view()) ? TXString() : path;
+}
+
 TXString GetHostFolder(int kind, EFolderTree tree)
 {
     auto folders = QueryHostInterface<IApplicationFolders>();

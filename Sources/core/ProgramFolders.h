@@ -80,6 +80,8 @@ TXString GetLogsFilePath(const TXString& name);
 TXString GetDimensionTestsFolder();
 TXString GetWorktopTestsFolder();
 TXString GetMediaFilePath(const TXString& name);
+// The same, empty when no Media folder holds the file.
+TXString GetMediaImagePath(const TXString& name);
 
 // Host folder kinds: 0 media root, 2 plug-ins, 4 workspaces start, 7 templates, 13 libraries.
 // The host's folder of a kind, ending with "\"; empty when the host has none.

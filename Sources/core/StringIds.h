@@ -307,7 +307,35 @@ constexpr int16_t kMsgFolderHasNoSymbolLibraries = 18268;    // 12030
 constexpr int16_t kMsgChooseAnotherLibraryFolder = 18269;    // 12030
 constexpr int16_t kMsgFolderCannotBeUsed = 18270;            // 12030
 constexpr int16_t kMsgFolderMustBeLibrarySubfolder = 18271;  // 12030
+constexpr int16_t kMsgUnitFromNewerVersion = 18278;        // 12030
+constexpr int16_t kMsgUnitFromNewerVersionAdvice = 18279;  // 12030
+constexpr int16_t kCommonInvisibleClass = 21621;      // 12020
 
+// 12009 field keys of material entries in material, preset and unit-group files
+constexpr int16_t kKeyArticleNo = 22201;
+constexpr int16_t kKeyAllowance = 22202;
+constexpr int16_t kKeyCovering1 = 22250;
+constexpr int16_t kKeyCovering1Description = 22251;
+constexpr int16_t kKeyCovering2 = 22252;
+constexpr int16_t kKeyCovering2Description = 22253;
+constexpr int16_t kKeyRemark = 22254;
+constexpr int16_t kKeyMaterialName = 22255;  // also the description of a material set
+constexpr int16_t kKeyCNCWidth = 22300;
+constexpr int16_t kKeyCNCThickness = 22301;
+constexpr int16_t kKeyCNCLength = 22302;
+constexpr int16_t kKeyCNCProgram = 22304;
+constexpr int16_t kKeyVeneer = 22409;
+constexpr int16_t kKeyGrain = 22453;
+constexpr int16_t kKeyHatch = 22500;
+constexpr int16_t kKeyEdgeThickness1 = 22550;  // edges 2 to 4 follow at steps of 2
+constexpr int16_t kKeyEdge1 = 22558;           // edges 2 to 4 follow
+constexpr int16_t kKeyLaminate1 = 22600;       // laminates 2 to 6 follow
+constexpr int16_t kKeyLockedValue = 22606;     // a format with the flag number
+constexpr int16_t kKeyMaterialGroup = 22656;
+
+// 12010 edge code keys of material entries (list kListCuttingListKeys)
+constexpr int16_t kKeyFixingEdge1 = 18878;       // edges 2 to 4 follow
+constexpr int16_t kKeyOrderEdgeCover1 = 18919;   // edges 2 to 4 follow
 // 12010 cutting-list keys (part-material presets, export templates, job fields)
 constexpr int16_t kListCuttingListKeys = 12010;
 constexpr int16_t kCutKeyArticleNo = 18852;       // "STIArtikelNr"
@@ -331,3 +359,6 @@ constexpr int16_t kCutKeyName = 18910;            // "STIName"
 constexpr int16_t kCutKeyEdgeCoverOrder1 = 18919; // "OrderEdgeCover1" .. 18922
 constexpr int16_t kCutKeyGrainAcross = 18928;     // "STIFurnierquer"
 constexpr int16_t kNameMiscPartMaterials = 20674;  // 12000 "MiscPartMaterials"
+constexpr int16_t kNameBoardsFile = 20659;      // 12000 "Boards.txt"
+constexpr int16_t kNameFinishingsFile = 20712;  // 12000 "Finishings.txt"
+constexpr int16_t kNameCoveringsFile = 20778;   // 12000 "Coverings.txt"

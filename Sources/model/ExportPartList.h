@@ -39,7 +39,8 @@ public:
     char GetMergeMode() const { return fMergeMode; }
 
     // ---- parts ----
-    int32_t GetPartCount() const { return int32_t(int16_t(fParts.size())); }
+    // The true count: a list is not cut off at 32,767 parts.
+    int32_t GetPartCount() const { return int32_t(fParts.size()); }
     // Stores a copy (or merges it); the index of the first equal part, -1 for a new entry or a refusal.
     int32_t AddPart(const PartListRecord& part);
     PartListRecord* GetPart(int32_t index) const;

@@ -6,8 +6,10 @@
 
 void CheckForUpdatesIfDue() {}
 
-void LoadShopNews(ShopNews& news) { news.Load(GetShopNewsFeedAddress()); }
+bool LoadShopNews(ShopNews& news)
+{
+    news.Load(GetShopNewsFeedAddress());
+    return news.GetCount() > 0;
+}
 
-void OpenShopWebPage(const TXString& address) { ShellOpen(address); }
-
-void OpenShopPage() { OpenShopWebPage(GetCommonString(kCommonShopPage)); }
+void OpenShopWebPage() { ShellOpen(GetCommonString(kCommonShopPage)); }

@@ -1,55 +1,99 @@
 #include "shop/ShopNewsView.h"
 
+#include <algorithm>
+
 #include "core/ResourceStrings.h"
-#include "shop/ShopClient.h"
+#include "dialogs/HostFolders.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
+#include "shop/ShopClient.h"
 
 namespace {
+
 constexpr int16_t kCtlNews = 31500;
+constexpr int16_t kListLayoutHelpTexts = 12038;
+constexpr int16_t kHelpNewsRow = 23486;
+constexpr int16_t kTextStyleUnderline = 4;
+
+int16_t Id(int32_t id) { return static_cast<int16_t>(id); }
+
 }  // namespace
 
-int16_t ShopNewsView::CreateItems(int32_t dialogId, int16_t firstId, int16_t widthChars)
+void ShopNewsView::PrepareIds(int16_t maxRows, int32_t firstId)
 {
+    fMaxRows = maxRows;
+    fGroupId = firstId;
+    fDateBase = firstId + 1;
+    fTextBase = firstId + maxRows + 2;
     LoadShopNews(fNews);
+}
+
+int32_t ShopNewsView::CreatePane(int32_t dialogId, int32_t firstId, int16_t widthChars)
+{
+    PrepareIds(fMaxRows, firstId);
     if (fNews.GetCount() == 0)
         return -1;
-    IHostLayoutDialogs& layouts = Host().LayoutDialogs();
-    fFirstId = firstId;
-    fLines = std::min(fNews.GetCount(), kMaxLines);
-    fMore = fNews.GetCount() > kMaxLines;
-    layouts.CreateGroupBox(dialogId, firstId, GetDialogControlString(kCtlNews), fFramed);
-    int16_t previous = 0;
-    for (size_t i = 0; i < fLines + (fMore ? 1 : 0); ++i) {
-        const int16_t id = static_cast<int16_t>(firstId + 1 + i);
-        TXString line = "...";
-        if (i < fLines) {
-            const ShopNewsEntry& entry = fNews.GetAt(i);
-            line = entry.GetDateDisplayText() + " " + entry.GetTitle() + ": " + entry.GetDetails();
-            if (widthChars > 3 && line.GetLength() > size_t(widthChars))
-                line = line.Left(size_t(widthChars - 3)) + "...";
+    Host().LayoutDialogs().CreateGroupBox(dialogId, Id(firstId), GetDialogControlString(kCtlNews), fFramed);
+    const size_t rows = std::min(fNews.GetCount(), size_t(fMaxRows));
+    const size_t width = widthChars > 0 ? size_t(widthChars) : 0;
+    for (size_t i = 0; i < rows; ++i) {
+        const ShopNewsEntry& entry = fNews.GetAt(i);
+        TXString text = entry.GetTitle();
+        const TXString details = entry.GetDetails();
+        if (!details.IsEmpty()) {
+            text = details.Left(width);
+            if (details.GetLength() > width)
+                text += "...";
         }
-        ToDialogText(line);
-        layouts.CreateStaticText(dialogId, id, line, widthChars);
-        if (previous == 0)
-            layouts.SetFirstGroupItem(dialogId, firstId, id);
-        else
-            layouts.SetBelowItem(dialogId, previous, id, 0, 0);
-        previous = id;
+        AddRow(dialogId, entry.GetDateDisplayText(), text, static_cast<int16_t>(i));
     }
+    if (fNews.GetCount() > size_t(fMaxRows))
+        AddRow(dialogId, "...", TXString(), fMaxRows);
     return firstId;
 }
 
-void ShopNewsView::Setup(int32_t dialogId)
+void ShopNewsView::AddRow(int32_t dialogId, const TXString& dateText, const TXString& rowText, int16_t row)
 {
-    for (size_t i = 0; fFirstId >= 0 && i < fLines + (fMore ? 1 : 0); ++i)
-        Host().LayoutDialogs().SetItemClickable(dialogId, static_cast<int16_t>(fFirstId + 1 + i), true);
+    IHostLayoutDialogs& layouts = Host().LayoutDialogs();
+    const int16_t date = Id(fDateBase + row);
+    const int16_t text = Id(fTextBase + row);
+    layouts.CreateStaticText(dialogId, date, dateText, -1);
+    if (row == 0)
+        layouts.SetFirstGroupItem(dialogId, Id(fGroupId), date);
+    else
+        layouts.SetBelowItem(dialogId, Id(fDateBase + row - 1), date, 0, 0);
+    TXString hostText = rowText;
+    ConvertTextToMacCharset(hostText);
+    layouts.CreateStaticText(dialogId, text, hostText, -1);
+    layouts.SetRightItem(dialogId, date, text, 1, 0);
+    layouts.SetToolTip(dialogId, text, "Nastrowje", TXString(), 0, 0);
+    layouts.SetTextStyle(dialogId, text, kTextStyleUnderline);
+    const TXString help = GetDialogResourceString(kListLayoutHelpTexts, kHelpNewsRow);
+    layouts.SetHelpText(dialogId, date, help);
+    layouts.SetHelpText(dialogId, text, help);
 }
 
-bool ShopNewsView::HandleEvent(int32_t, int32_t& item, intptr_t)
+void ShopNewsView::MakeRowsClickable(int32_t dialogId)
 {
-    if (fFirstId < 0 || item <= fFirstId || item > fFirstId + int32_t(fLines + (fMore ? 1 : 0)))
+    if (fNews.GetCount() == 0)
+        return;
+    // All M rows are addressed, also when fewer were made; items the dialog lacks are left alone.
+    IHostLayoutDialogs& layouts = Host().LayoutDialogs();
+    for (int16_t i = 0; i < fMaxRows; ++i)
+        for (const int32_t id : {fTextBase + i, fDateBase + i})
+            if (layouts.HasItem(dialogId, Id(id)))
+                layouts.SetItemClickable(dialogId, Id(id), true);
+}
+
+bool ShopNewsView::HandleClick(int32_t, int32_t itemId)
+{
+    if (fNews.GetCount() == 0)
         return false;
-    OpenShopWebPage(fNews.GetEntryUrl(size_t(item - fFirstId - 1)));
-    return true;
+    for (const int32_t base : {fDateBase, fTextBase}) {
+        if (itemId >= base && itemId <= base + fMaxRows) {
+            ShellOpen(fNews.GetEntryUrl(size_t(itemId - base)));
+            return true;
+        }
+    }
+    return false;
 }

@@ -202,4 +202,8 @@ public:
     // and the item as its two numbers become its entries; the selection counts from 1, 0 for none.
     virtual void CreateThumbnailPopup(int32_t, int16_t) {}
     virtual int16_t GetThumbnailPopupSelection(int32_t, int16_t) { return 0; }
+    // The tool tip of an item: a main and a secondary text; index and sub-index pick a part of the item
+    // (0 and 0 for the whole item).
+    virtual void SetToolTip(int32_t, int16_t, const TXString& /*main*/, const TXString& /*secondary*/,
+                            int16_t /*index*/, int16_t /*subIndex*/) {}
 };

@@ -1179,6 +1179,15 @@ void HostLayoutDialogs::SetCellTextColor(int32_t d, int16_t item, int16_t row, i
         c->textColor = RGB(channel(red), channel(green), channel(blue));
 }
 
+void HostLayoutDialogs::SetToolTip(int32_t d, int16_t item, const TXString& main, const TXString& secondary,
+                                   int16_t /*index*/, int16_t /*subIndex*/)
+{
+    if (Window* w = Item(d, item, "SetToolTip")) {
+        w->toolTip = main;
+        w->toolTipSecondary = secondary;
+    }
+}
+
 void HostLayoutDialogs::SetCellChoice(int32_t d, int16_t item, int16_t row, int16_t column, int16_t choice)
 {
     Window* w = Item(d, item, "SetCellChoice");

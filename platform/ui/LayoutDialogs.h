@@ -144,6 +144,7 @@ public:
     void SetListSwitch(int32_t, int16_t, int16_t, bool) override;
     bool GetListSwitch(int32_t, int16_t, int16_t) override;
     void SetCellTextColor(int32_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) override;
+    void SetToolTip(int32_t, int16_t, const TXString&, const TXString&, int16_t, int16_t) override;
 
     // Faults of the calling code (unknown dialog ids, items used before creation): logged here.
     std::vector<std::string> diagnostics;

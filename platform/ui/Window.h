@@ -183,6 +183,9 @@ public:
     bool hasTextColor = false;
     int textStyle = 0;
     bool clickable = false;
+    // Layout items: the tool tip's main and secondary text.
+    TXString toolTip;
+    TXString toolTipSecondary;
     // Layout items: which edges follow the dialog's edges (1 left, 2 right, 4 top, 8 bottom).
     int edgeBinding = 0;
     // List views: the column whose header was clicked last.

@@ -1,6 +1,8 @@
 #include "HostFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "host/document/HostDrawing.h"
 
@@ -394,15 +396,65 @@ TEST_F(DocumentModelTest, TraversalCodesReachWhatTheirCallersNeed)
     EXPECT_TRUE(Has(units38, inDef) && Has(units38, sym) && Has(units38, pio));
     EXPECT_FALSE(Has(units38, pioMember));
 
-    // A visitor that deletes objects ahead of the walk does not see them again.
+    // A visitor that deletes objects ahead of the walk does not see them again, nor the new objects that
+    // take their slots.
     int seen = 0;
     d().Traverse(TraversalCode::kLayersDeep, [&](MCObjectHandle h) {
         ++seen;
-        if (h == g)
+        if (h == g) {
             d().DeleteObject(g, false);
+            d().CreateLocus2D(WorldPt(5, 5));
+            d().CreateLocus2D(WorldPt(6, 6));
+        }
         return false;
     });
     EXPECT_EQ(int(deep3.size()) - 1, seen);
+}
+
+TEST_F(DocumentModelTest, TemporaryCopiesReuseSlotsAndEveryOldHandleStaysStale)
+{
+    MCObjectHandle box = Box(WorldRect(10, 0, 0, 20), 5);
+    d().SetMatrix(box, TransformMatrix::RotationZ(30));
+    const size_t slots = d().data().objects.size();
+    // More rounds than a slot has generations, so slots are also retired on the way.
+    std::vector<MCObjectHandle> dead;
+    for (int i = 0; i < 5000; ++i) {
+        MCObjectHandle copy = d().DuplicateObject(box);
+        d().SetMatrix(copy, TransformMatrix::Identity());
+        WorldCube c;
+        ASSERT_TRUE(d().Get3DBounds(copy, c));
+        ASSERT_DOUBLE_EQ(20, c.maxX - c.minX);
+        dead.push_back(copy);
+        dead.push_back(d().FirstMember(copy));
+        d().DeleteObject(copy, false);
+    }
+    EXPECT_LT(d().data().objects.size(), slots + 10) << "the drawing does not grow with each temporary copy";
+    EXPECT_EQ(dead.size(), std::set<MCObjectHandle>(dead.begin(), dead.end()).size());
+    EXPECT_TRUE(std::all_of(dead.begin(), dead.end(), [&](MCObjectHandle h) { return d().GetObjectType(h) == 0; }));
+    EXPECT_EQ(box, d().LastMember(d().ActiveLayer()));
+}
+
+TEST_F(DocumentModelTest, ObjectsNamedByOthersKeepTheirSlotsWhenDeleted)
+{
+    MCObjectHandle def = d().CreateSymbolDefinition("Door", nullptr);
+    d().AddToContainer(d().CreateLocus2D(WorldPt(1, 1)), def);
+    MCObjectHandle sym = d().CreateSymbol(def, WorldPt3(0, 0, 0), 0);
+    d().RegisterPluginType("Shelf", {}, nullptr);
+    MCObjectHandle pio = d().CreatePluginObject("Shelf", WorldPt(0, 0), 0);
+    MCObjectHandle path = d().CreatePolygon();
+    d().AddVertex(path, WorldPt(0, 0), 0, 0, true);
+    ASSERT_TRUE(d().SetPluginPath(pio, path));
+
+    d().DeleteObject(def, false);
+    d().DeleteObject(path, false);
+    for (int i = 0; i < 4; ++i) {
+        MCObjectHandle p = d().CreatePolygon();
+        d().AddVertex(p, WorldPt(100, 100), 0, 0, true);
+    }
+    EXPECT_EQ(nullptr, d().GetSymbolDefinition(sym));
+    WorldCube c;
+    EXPECT_FALSE(d().Get3DBounds(sym, c)) << "an instance of a deleted definition measures nothing";
+    EXPECT_EQ(nullptr, d().GetPluginPath(pio)) << "a new polygon never becomes the path";
 }
 
 class Recorder : public IObjectUpdateListener {
@@ -462,3 +514,29 @@ TEST_F(DocumentModelTest, FamiliesAnswerThroughTheInstalledHost)
 }
 
 }  // namespace
+
+TEST_F(DocumentModelTest, TextWidthDrawingRectangleAndRedrawRequests)
+{
+    MCObjectHandle text = d().CreateText(WorldPt(0, 0), "Base 60");
+    EXPECT_EQ(0, d().GetTextWidth(text)) << "no character size yet";
+    ObjectVariable size;
+    size.kind = ObjectVariable::kReal;
+    size.realValue = 10;
+    d().SetObjectVariable(text, TextVariable::kCharacterSize, size);
+    EXPECT_DOUBLE_EQ(0.6 * 10 * 7, d().GetTextWidth(text));
+    MCObjectHandle locus = d().CreateLocus2D(WorldPt(0, 0));
+    EXPECT_EQ(0, d().GetTextWidth(locus));
+
+    d().DeleteObject(text, false);
+    d().DeleteObject(locus, false);
+    WorldRect view;
+    EXPECT_FALSE(d().GetDrawingRect(view)) << "an empty drawing";
+    d().CreateRectangle(WorldRect(50, 10, 0, 60));
+    d().CreateLocus2D(WorldPt(-5, 80));
+    ASSERT_TRUE(d().GetDrawingRect(view));
+    EXPECT_EQ(WorldRect(80, -5, 0, 60), view);
+
+    d().RedrawRect(view);
+    ASSERT_EQ(1u, d().RedrawRequests().size());
+    EXPECT_EQ(view, d().RedrawRequests()[0]);
+}

@@ -81,7 +81,7 @@ TEST_F(LwhostTest, MainJobReportsFoldersAndTranscript)
     const std::string bytes = ReadFileBytes(database);
     EXPECT_NE(std::string::npos, bytes.find("CREATE TABLE imported_tables"));
     for (const char* table : {"keyvaluestore", "dbversion", "suppliers", "edgebandings", "sliders_favorites",
-                              "classesmanager"})
+                              "classesmanager", "boards", "coverings", "finishings"})
         EXPECT_NE(std::string::npos, bytes.find(std::string("CREATE TABLE \"") + table + "\"")) << table;
     EXPECT_FALSE(fs::exists(fs::path(options.userFolder) / "LWSQLiteLog.txt"));
 

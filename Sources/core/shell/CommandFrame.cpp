@@ -6,12 +6,14 @@
 #include "database/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
 #include "materials/MatSaveDialog.h"
+#include "materials/MaterialTableRows.h"
 
 void InstallLibraryHooks()
 {
     ProfactoDatabase::RegisterWithCatalogueDatabase();
     SetCatalogueDatabaseOpener([] { SQLiteDB::Instance(); });
     InstallFavouriteDialogs();
+    RegisterMaterialTableClasses();
 }
 
 namespace {

@@ -15,6 +15,7 @@ struct CatalogueRowData {
     TXString orderNumber;
     TXString unit;
     TXString drillingPattern;
+    TXString groupId;  // boards only
     double thickness = 0.0;
     double cost = 0.0;
     double markup = 0.0;

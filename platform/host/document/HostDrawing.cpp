@@ -9,7 +9,16 @@ namespace hostdoc {
 
 namespace {
 
+// A handle: the drawing's serial number, the slot's generation and the slot, from the top bit down.
+constexpr int kSlotBits = 32;
+constexpr int kGenerationBits = 12;
+constexpr uint32_t kGenerationMask = (1u << kGenerationBits) - 1;
+constexpr uint32_t kSerialMask = (1u << (64 - kSlotBits - kGenerationBits)) - 1;
+
 std::atomic<uint32_t> gNextSerial{1};
+
+// Never 0, so no drawing's handle is null.
+uint32_t NextSerial() { return gNextSerial++ % kSerialMask + 1; }
 
 constexpr size_t kNameMax = 255;
 constexpr size_t kMaxDataObjectSize = size_t(256) << 20;
@@ -152,7 +161,7 @@ HostDrawing::~HostDrawing() = default;
 std::unique_ptr<DrawingData> HostDrawing::NewData()
 {
     auto d = std::make_unique<DrawingData>();
-    d->serial = gNextSerial++;
+    d->serial = NextSerial();
     d->objects.resize(4);
     d->header = 1;
     d->symbolRoot = 2;
@@ -178,25 +187,38 @@ void HostDrawing::Clear()
 void HostDrawing::Adopt(std::unique_ptr<DrawingData> data)
 {
     fData = std::move(data);
-    fData->serial = gNextSerial++;
+    fData->serial = NextSerial();
     fRegenerating.clear();
     fQueuedResets.clear();
 }
+
+static_assert(sizeof(uintptr_t) == 8, "handles carry a serial number, a generation and a slot");
+
+namespace {
+
+uint32_t GenerationOf(const DrawingData& d, uint32_t slot)
+{
+    return slot < d.generations.size() ? d.generations[slot] : 0;
+}
+
+}  // namespace
 
 MCObjectHandle HostDrawing::HandleOf(uint32_t slot) const
 {
     if (!slot)
         return nullptr;
-    return reinterpret_cast<MCObjectHandle>((uintptr_t(fData->serial) << 32) | slot);
+    const uintptr_t upper = (uintptr_t(fData->serial) << kGenerationBits) | GenerationOf(*fData, slot);
+    return reinterpret_cast<MCObjectHandle>((upper << kSlotBits) | slot);
 }
 
 uint32_t HostDrawing::SlotOf(MCObjectHandle h) const
 {
     const uintptr_t v = reinterpret_cast<uintptr_t>(h);
-    if (!v || (v >> 32) != fData->serial)
+    if (!v || (v >> (kSlotBits + kGenerationBits)) != fData->serial)
         return 0;
-    const uint32_t slot = uint32_t(v & 0xffffffffu);
-    if (slot >= fData->objects.size() || !fData->objects[slot].alive)
+    const uint32_t slot = uint32_t(v);
+    if (slot >= fData->objects.size() || !fData->objects[slot].alive ||
+        ((v >> kSlotBits) & kGenerationMask) != GenerationOf(*fData, slot))
         return 0;
     return slot;
 }
@@ -210,10 +232,37 @@ Object* HostDrawing::Get(MCObjectHandle h)
 uint32_t HostDrawing::NewObject(int16_t type)
 {
     auto& objs = fData->objects;
-    objs.emplace_back();
-    objs.back().type = type;
-    objs.back().alive = true;
-    return uint32_t(objs.size() - 1);
+    uint32_t s = 0;
+    if (!fData->freeSlots.empty()) {
+        s = fData->freeSlots.back();
+        fData->freeSlots.pop_back();
+        objs[s] = Object();
+    } else {
+        objs.emplace_back();
+        s = uint32_t(objs.size() - 1);
+    }
+    objs[s].type = type;
+    objs[s].alive = true;
+    return s;
+}
+
+// A dead slot is taken again only when nothing can still name it: a symbol's definition, a record's
+// format and a plug-in object's path are named by slot, plug-in objects by the regeneration lists and the
+// property log. Its generation then goes up; a slot whose generations are used up stays dead.
+void HostDrawing::FreeSlot(uint32_t slot, bool named)
+{
+    const int16_t t = fData->objects[slot].type;
+    if (named || t == ObjectType::kSymbolDefinition || t == ObjectType::kRecordFormat ||
+        t == ObjectType::kPluginObject)
+        return;
+    auto& generations = fData->generations;
+    if (generations.size() <= slot)
+        generations.resize(std::max<size_t>(slot + 1, generations.size() * 2), 0);
+    if (generations[slot] == kGenerationMask)
+        return;
+    ++generations[slot];
+    fChangedInEvent.erase(slot);
+    fData->freeSlots.push_back(slot);
 }
 
 void HostDrawing::GiveResourceIndex(uint32_t slot)
@@ -337,6 +386,8 @@ void HostDrawing::Kill(uint32_t slot)
         const uint32_t s = *it;
         if (!o[s].alive)
             continue;
+        // A path whose plug-in object lives on is still named by it.
+        const bool named = PathOwnerOf(*fData, s) != 0;
         Unlink(s);
         Object& x = o[s];
         if (!x.name.empty()) {
@@ -353,6 +404,7 @@ void HostDrawing::Kill(uint32_t slot)
         std::vector<Vertex>().swap(x.verts);
         std::vector<uint8_t>().swap(x.bytes);
         x.coldPtr.reset();
+        FreeSlot(s, named);
     }
 }
 
@@ -691,12 +743,15 @@ uint32_t HostDrawing::CopyTree(uint32_t slot)
     const auto copyOne = [&](uint32_t source) {
         const uint32_t c = NewObject(o[source].type);
         {
-            Object copy = o[source];
+            // Straight into the new slot: no whole object is built and moved per copy.
+            Object& copy = o[c];
+            static_cast<ObjectHot&>(copy) = o[source];
+            if (o[source].coldPtr)
+                copy.coldPtr = std::make_unique<ObjectCold>(*o[source].coldPtr);
             copy.parent = copy.owner = copy.prev = copy.next = copy.first = copy.last = copy.firstAux = 0;
             copy.pathOwner = 0;
             copy.name.clear();
             copy.selected = false;
-            o[c] = std::move(copy);
         }
         if (IsIndexedResource(o[c].type))
             GiveResourceIndex(c);
@@ -1376,6 +1431,28 @@ TXString HostDrawing::GetText(MCObjectHandle h)
 {
     const Object* x = Get(h);
     return x && x->type == ObjectType::kText ? TXString(x->cold().text) : TXString();
+}
+
+double HostDrawing::GetTextWidth(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    if (!x || x->type != ObjectType::kText)
+        return 0;
+    const auto size = x->cold().vars.find(TextVariable::kCharacterSize);
+    const double charSize = size == x->cold().vars.end() ? 0 : size->second.realValue;
+    return 0.6 * charSize * double(x->cold().text.size());
+}
+
+bool HostDrawing::GetDrawingRect(WorldRect& out)
+{
+    out = WorldRect();
+    const MCObjectHandle layer = ActiveLayer();
+    for (MCObjectHandle m = FirstMember(layer); m; m = NextObject(m)) {
+        WorldRect r;
+        if (Get2DBounds(m, r))
+            out.Unite(r);
+    }
+    return !out.IsEmpty();
 }
 
 bool HostDrawing::SetText(MCObjectHandle h, const TXString& t)
@@ -2453,13 +2530,15 @@ void HostDrawing::Traverse(int16_t code, const std::function<bool(MCObjectHandle
     if (code == TraversalCode::kEverything || code == TraversalCode::kEverything70 ||
         code == TraversalCode::kDrawingAndSymbols)
         Walk(o[fData->symbolRoot].first, code, false, order);
-    const uint32_t serial = fData->serial;
-    for (uint32_t s : order) {
-        if (fData->serial != serial)
-            return;  // the drawing was replaced under the walk
-        if (!fData->objects[s].alive)
-            continue;
-        if (visitor(HandleOf(s)))
+    // By handle: an object the visitor deletes is passed over even when a new one takes its slot.
+    std::vector<MCObjectHandle> handles;
+    handles.reserve(order.size());
+    for (uint32_t s : order)
+        handles.push_back(HandleOf(s));
+    for (MCObjectHandle h : handles) {
+        if (!SlotOf(h))
+            continue;  // deleted, or the drawing was replaced under the walk
+        if (visitor(h))
             return;
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The headless host's drawing: an in-memory document that implements the drawing's service families.
 //
-// Objects live in slots numbered from 1; a handle is the slot number together with the drawing's serial
-// number, so a handle of a deleted object (a tombstone slot) or of a closed drawing is recognised and
-// answered like null. Members and auxiliary objects are kept in doubly linked lists, so appending,
+// Objects live in slots numbered from 1; a handle is the slot number together with the slot's generation
+// and the drawing's serial number, so a handle of a deleted object (whose slot lies dead or holds a later
+// object) or of a closed drawing is recognised and answered like null. Members and auxiliary objects are kept in doubly linked lists, so appending,
 // unlinking and stepping are constant time.
 
 #include <cstdint>
@@ -132,6 +132,10 @@ struct DrawingData {
     // indices never reused; 0 for a deleted resource.
     std::vector<uint32_t> resources;
     std::vector<UndoRecord> undo;
+    // Slots of deleted objects that nothing names any more, taken again before the list grows. A slot's
+    // generation goes up each time it is freed, so handles of the object that died there stay stale.
+    std::vector<uint32_t> freeSlots;
+    std::vector<uint16_t> generations;  // by slot; a slot past the end has generation 0
 };
 
 std::string FoldName(std::string_view name);
@@ -230,6 +234,12 @@ public:
     bool SetExtrudeValues(MCObjectHandle, double, double) override;
     bool GetLocus3D(MCObjectHandle, WorldPt3&) override;
     TXString GetText(MCObjectHandle) override;
+    // Fixed metrics: each character is 0.6 of the character size wide.
+    double GetTextWidth(MCObjectHandle) override;
+    // The 2-D bounds of the active layer's objects.
+    bool GetDrawingRect(WorldRect&) override;
+    void RedrawRect(const WorldRect& r) override { fRedrawRequests.push_back(r); }
+    const std::vector<WorldRect>& RedrawRequests() const { return fRedrawRequests; }
     bool SetText(MCObjectHandle, const TXString&) override;
     MCObjectHandle GetSymbolDefinition(MCObjectHandle) override;
     bool SymbolDefinitionHas3D(MCObjectHandle) override;
@@ -428,6 +438,7 @@ public:
     WorldCube WorldBounds(uint32_t slot) const;
 
 private:
+    std::vector<WorldRect> fRedrawRequests;
     std::map<std::string, std::string> fLocalizedPluginNames;
     std::map<MCObjectHandle, TransformMatrix> fLayerViews;
     struct PluginType {
@@ -447,6 +458,7 @@ private:
     void AttachAuxAtHead(uint32_t owner, uint32_t slot);
     void Unlink(uint32_t slot);
     void Kill(uint32_t slot);
+    void FreeSlot(uint32_t slot, bool named);
     uint32_t CopyTree(uint32_t slot);
     enum class CopyLink : uint8_t { kRoot, kMember, kAux, kPath };
     struct PendingCopy {

@@ -1,0 +1,64 @@
+// The document's job record and a job position as a drawing stores them, of any length: the record
+// reads into the current layout with every text terminated inside its field, and the position's
+// number stays within its 14 bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "../support/FuzzCheck.h"
+#include "exchange/services/JobData.h"
+#include "host/HeadlessHost.h"
+#include "host/document/HostDrawing.h"
+#include "model/UnitInfos.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostRecords.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static HeadlessHost* host = [] {
+    auto* h = new HeadlessHost;
+    InstallHost(h);
+    return h;
+  }();
+  host->drawing().Clear();
+
+  IHostRecords& records = Host().Records();
+  const MCObjectHandle header = records.DocumentHeader();
+  if (!header)
+    return 0;
+  const MCObjectHandle record = records.NewDataObject(header, JobData::kTag, kDataObjectPrefixSize + size);
+  if (!record)
+    return 0;
+  if (size > 0)
+    std::memcpy(records.GetDataObjectBytes(record) + kDataObjectPrefixSize, data, size);
+  const MCObjectHandle position = records.NewDataObject(record, JobPosition::kTag, kDataObjectPrefixSize + size / 2);
+  if (position && size / 2 > 0)
+    std::memcpy(records.GetDataObjectBytes(position) + kDataObjectPrefixSize, data + size / 2, size / 2);
+
+  JobData job;
+  LW_FUZZ_CHECK(job.IsLoaded());
+  if (kDataObjectPrefixSize + size < JobData::kSize)
+    LW_FUZZ_CHECK(job.GetVersion() == JobData::kCurrentVersion);
+  // A stored field without its NUL reads as the whole field, never beyond it.
+  LW_FUZZ_CHECK(job.GetProjectID().GetLength() <= 16);
+  LW_FUZZ_CHECK(job.GetProjectCommission().GetLength() <= 64);
+  LW_FUZZ_CHECK(job.GetProjectConstruction().GetLength() <= 64);
+  LW_FUZZ_CHECK(job.GetDeliveryWeek().GetLength() <= 8);
+  LW_FUZZ_CHECK(job.GetStreetName().GetLength() <= 64);
+
+  LW_FUZZ_CHECK(CountJobPositions() == (position ? 1 : 0));
+  LW_FUZZ_CHECK(GetJobPositionNumber(1).GetLength() <= 14);
+
+  char field[14];
+  std::memcpy(field, data, size < sizeof field ? size : sizeof field);
+  if (size < sizeof field)
+    std::memset(field + size, ' ', sizeof field - size);
+  char original[14];
+  std::memcpy(original, field, sizeof field);
+  TrimPositionField(field);
+  int last = 13;
+  while (last >= 0 && (original[last] == ' ' || original[last] == '\0'))
+    --last;
+  for (int i = 0; i < 14; ++i)
+    LW_FUZZ_CHECK(field[i] == (i <= last ? original[i] : '\0'));
+  return 0;
+}
