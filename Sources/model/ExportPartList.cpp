@@ -12,6 +12,7 @@
 #include "exchange/services/HostDocumentUnits.h"
 #include "formula/services/LabelledObjectList.h"
 #include "model/CarcassRecord.h"
+#include "model/CuttingListInfo.h"
 #include "model/services/CabinetUnit.h"
 #include "model/services/DataRecord.h"
 #include "worktop/services/CountertopInsertables.h"
@@ -88,9 +89,12 @@ bool ReplacesBest(const PartListRecord& j, const PartListRecord& best, int32_t c
     }
 }
 
-TXString ReadAssignmentText(const DataObject&)
+TXString ReadAssignmentText(const DataObject& object)
 {
-    return TXString();
+    CuttingListInfo record;
+    DataObject stored = object;
+    record.ReadFromObject(stored);
+    return record.GetAssignmentName();
 }
 
 }  // namespace
