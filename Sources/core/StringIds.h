@@ -295,7 +295,35 @@ constexpr int16_t kCtlPlankettCreateArchive = 23724;  // 11529
 constexpr int16_t kTitleRenameSymbol = 23725;  // 11525
 constexpr int16_t kCtlNameAlreadyTaken = 23726;  // 11529
 constexpr int16_t kCommonSymbolRollerFolder = 21711;     // 12020
+constexpr int16_t kMsgUnitFromNewerVersion = 18278;        // 12030
+constexpr int16_t kMsgUnitFromNewerVersionAdvice = 18279;  // 12030
+constexpr int16_t kCommonInvisibleClass = 21621;      // 12020
 
+// 12009 field keys of material entries in material, preset and unit-group files
+constexpr int16_t kKeyArticleNo = 22201;
+constexpr int16_t kKeyAllowance = 22202;
+constexpr int16_t kKeyCovering1 = 22250;
+constexpr int16_t kKeyCovering1Description = 22251;
+constexpr int16_t kKeyCovering2 = 22252;
+constexpr int16_t kKeyCovering2Description = 22253;
+constexpr int16_t kKeyRemark = 22254;
+constexpr int16_t kKeyMaterialName = 22255;  // also the description of a material set
+constexpr int16_t kKeyCNCWidth = 22300;
+constexpr int16_t kKeyCNCThickness = 22301;
+constexpr int16_t kKeyCNCLength = 22302;
+constexpr int16_t kKeyCNCProgram = 22304;
+constexpr int16_t kKeyVeneer = 22409;
+constexpr int16_t kKeyGrain = 22453;
+constexpr int16_t kKeyHatch = 22500;
+constexpr int16_t kKeyEdgeThickness1 = 22550;  // edges 2 to 4 follow at steps of 2
+constexpr int16_t kKeyEdge1 = 22558;           // edges 2 to 4 follow
+constexpr int16_t kKeyLaminate1 = 22600;       // laminates 2 to 6 follow
+constexpr int16_t kKeyLockedValue = 22606;     // a format with the flag number
+constexpr int16_t kKeyMaterialGroup = 22656;
+
+// 12010 edge code keys of material entries (list kListCuttingListKeys)
+constexpr int16_t kKeyFixingEdge1 = 18878;       // edges 2 to 4 follow
+constexpr int16_t kKeyOrderEdgeCover1 = 18919;   // edges 2 to 4 follow
 // 12010 cutting-list keys (part-material presets, export templates, job fields)
 constexpr int16_t kListCuttingListKeys = 12010;
 constexpr int16_t kCutKeyArticleNo = 18852;       // "STIArtikelNr"

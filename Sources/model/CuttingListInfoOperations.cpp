@@ -9,6 +9,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "geometry/services/Tolerance.h"
+#include "materials/MaterialTemplate.h"
 #include "model/CarcassRecord.h"
 
 namespace {
@@ -41,6 +42,44 @@ bool IsAxis(char c, bool allowZ) { return c == 0 || c == 'x' || c == 'y' || (all
 }  // namespace
 
 TXString GetCuttingListKeyString(int16_t index) { return GetResourceString(kListCuttingListKeys, index); }
+
+void CuttingListInfo::SetFromMaterialTemplate(const MaterialTemplate& m)
+{
+    ResetToDefaults();
+    SetArticleNo(m.GetArticleNo());
+    SetOversize(m.GetAllowance());
+    SetMaterialName(m.GetMaterialName());
+    SetEdge(1, m.GetEdge1());
+    SetEdge(2, m.GetEdge2());
+    SetEdge(3, m.GetEdge3());
+    SetEdge(4, m.GetEdge4());
+    SetEdgeThicknesses(m.GetEdgeThickness1(), m.GetEdgeThickness2(), m.GetEdgeThickness3(), m.GetEdgeThickness4());
+    SetCovering1(m.GetCovering1());
+    SetCovering2(m.GetCovering2());
+    SetCoveringDescription1(m.GetCovering1Description());
+    SetCoveringDescription2(m.GetCovering2Description());
+    SetRemark(m.GetRemark());
+    SetGrain(m.GetGrain());
+    SetPartType(m.GetPartKind());
+    SetLaminate(1, m.GetLaminate1());
+    SetLaminate(2, m.GetLaminate2());
+    SetLaminate(3, m.GetLaminate3());
+    SetLaminate(4, m.GetLaminate4());
+    SetLaminate(5, m.GetLaminate5());
+    SetLaminate(6, m.GetLaminate6());
+    SetCNCProgram(m.GetCNCProgram());
+    SetCNCFlags(m.GetCNCLength(), m.GetCNCWidth(), m.GetCNCThickness());
+    SetEdgeCoverOrders(m.GetOrderEdgeCover1(), m.GetOrderEdgeCover2(), m.GetOrderEdgeCover3(), m.GetOrderEdgeCover4());
+    SetFixingEdges(m.GetFixingEdge1(), m.GetFixingEdge2(), m.GetFixingEdge3(), m.GetFixingEdge4());
+    SetAuxIntegers(-1, -1);
+}
+
+std::unique_ptr<CuttingListInfo> CuttingListInfoFromTemplate(const MaterialTemplate& material)
+{
+    auto record = std::make_unique<CuttingListInfo>();
+    record->SetFromMaterialTemplate(material);
+    return record;
+}
 
 void CuttingListInfo::SetFromCarcassRecord(const CarcassRecord& carcass)
 {

@@ -234,6 +234,12 @@ public:
     bool SetExtrudeValues(MCObjectHandle, double, double) override;
     bool GetLocus3D(MCObjectHandle, WorldPt3&) override;
     TXString GetText(MCObjectHandle) override;
+    // Fixed metrics: each character is 0.6 of the character size wide.
+    double GetTextWidth(MCObjectHandle) override;
+    // The 2-D bounds of the active layer's objects.
+    bool GetDrawingRect(WorldRect&) override;
+    void RedrawRect(const WorldRect& r) override { fRedrawRequests.push_back(r); }
+    const std::vector<WorldRect>& RedrawRequests() const { return fRedrawRequests; }
     bool SetText(MCObjectHandle, const TXString&) override;
     MCObjectHandle GetSymbolDefinition(MCObjectHandle) override;
     bool SymbolDefinitionHas3D(MCObjectHandle) override;
@@ -427,6 +433,7 @@ public:
     WorldCube WorldBounds(uint32_t slot) const;
 
 private:
+    std::vector<WorldRect> fRedrawRequests;
     std::map<std::string, std::string> fLocalizedPluginNames;
     std::map<MCObjectHandle, TransformMatrix> fLayerViews;
     struct PluginType {
