@@ -25,6 +25,7 @@
 #include "model/ExportPartList.h"
 #include "model/UnitIdentifierChecker.h"
 #include "model/UnitLinkCheck.h"
+#include "model/UnitObjectRecords.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostAlerts.h"
@@ -308,31 +309,14 @@ void CuttingListCollector::LoadUnitOfObject(MCObjectHandle object)
     const MCObjectHandle container = FindEnclosingContainer(object);
     if (!container || container == fContainer)
         return;
-    TXString id;
-    if (!ReadUnitIdOfObject(container, id))
+    // A container without a carcass record leaves the cache as it was.
+    if (!ReadUnitNameAndIdTexts(CADObject(container), nullptr, nullptr))
         return;
     fContainer = container;
     fOutline = std::make_unique<Extended2DPoly>();
-    // The carcass and the fittings of the unit; the whole unit with its outline comes with the unit's
-    // own reading of its records.
-    IHostDocument& doc = Host().Document();
-    const MCObjectHandle holder =
-        doc.GetObjectType(container) == ObjectType::kSymbol ? doc.GetSymbolDefinition(container) : container;
-    if (fUnit->GetFittings())
-        fUnit->GetFittings()->GetList().Clear();
-    const CADObject owner(holder);
-    for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
-         d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
-        const uint32_t tag = ReadRecordTag(d);
-        if (tag == CarcassRecord::kTag) {
-            fUnit->GetCarcassRecord()->ReadFromObject(d, fUnit);
-        } else if (tag == FittingRecord::kTag && fUnit->GetFittings()) {
-            FittingRecord record;
-            fUnit->GetFittings()->ReadRecord(d, record, fUnit);
-            fUnit->GetFittings()->GetList().Add(record);
-        }
-    }
-    fFrontNode = nullptr;
+    fUnit->LoadFromObject(fOutline.get(), CADObject(container), false, true);
+    fUnit->PrepareOutline(fOutline.get());
+    fFrontNode = fUnit->GetFrontNode();
 }
 
 bool CuttingListCollector::AddUnitData(MCObjectHandle object, ExportPartList& list, CarcassRecord& carcass,

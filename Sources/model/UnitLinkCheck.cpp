@@ -5,6 +5,7 @@
 #include "model/CarcassRecord.h"
 #include "model/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
+#include "model/UnitObjectRecords.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
@@ -37,22 +38,11 @@ ObjectNameEntry* ObjectNameList::FindName(const TXString& name) const
 
 bool ReadUnitIdOfObject(MCObjectHandle object, TXString& unitId, TXString* unitName)
 {
-    IHostDocument& doc = Host().Document();
-    if (doc.GetObjectType(object) == ObjectType::kSymbol)
-        object = doc.GetSymbolDefinition(object);
-    const CADObject owner(object);
-    for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
-         d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
-        if (ReadRecordTag(d) != CarcassRecord::kTag)
-            continue;
-        CarcassRecord carcass(false);
-        carcass.ReadFromObject(d);
-        unitId = TXString(carcass.GetUnitId());
-        if (unitName)
-            *unitName = TXString(carcass.GetName());
-        return true;
-    }
-    return false;
+    TXString name;
+    const bool found = ReadUnitNameAndIdTexts(CADObject(object), name, unitId);
+    if (unitName)
+        *unitName = name;
+    return found;
 }
 
 void UnitLinkCheck::VisitObject(MCObjectHandle object, int depth)

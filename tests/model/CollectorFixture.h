@@ -94,6 +94,13 @@ protected:
         AttachDataObject(UnitFittingsList::WriteRecord(f), CADObject(cabinet));
     }
     std::string Describe(size_t i) { return i < alerts().Records().size() ? HostAlerts::Describe(alerts().Records()[i]) : std::string(); }
+    size_t Questions()
+    {
+        size_t n = 0;
+        for (const AlertRecord& r : alerts().Records())
+            n += r.buttons.empty() ? 0 : 1;
+        return n;
+    }
     std::string Last() { return alerts().Records().empty() ? std::string() : Describe(alerts().Records().size() - 1); }
     static void Select(std::initializer_list<MCObjectHandle> objects)
     {

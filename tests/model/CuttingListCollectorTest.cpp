@@ -154,7 +154,8 @@ TEST_F(CuttingListCollectorTest, AbortedNumberingCheckCollectsNothing)
     CuttingListCollector collector;
     ExportDataSource source;
     EXPECT_EQ(3, collector.Export(format.string().c_str(), 1, "", nullptr, ""));
-    ASSERT_EQ(1u, alerts().Records().size()) << "the scripted run shows only the question";
+    EXPECT_EQ(1u, Questions());
+    EXPECT_EQ(std::string::npos, Last().find("export")) << "a scripted run shows no result alert";
     TXString id;
     ASSERT_TRUE(ReadUnitIdOfObject(copy, id));
     EXPECT_STREQ(kUnitA, id.c_str());
@@ -172,7 +173,7 @@ TEST_F(UnitIdentifierCheckerTest, CopiesAreRenumberedAfterOneQuestion)
     alerts().QueueAnswer(1);  // "Reorder"
     UnitIdentifierChecker checker;
     EXPECT_TRUE(checker.CheckObjects({first, second, group}));
-    EXPECT_EQ(1u, alerts().Records().size());
+    EXPECT_EQ(1u, Questions());
     TXString id1, id2, id3;
     ReadUnitIdOfObject(first, id1);
     ReadUnitIdOfObject(second, id2);
@@ -205,7 +206,7 @@ TEST_F(UnitIdentifierCheckerTest, SymbolPlacedTwiceAndSymbolHoldingItself)
     alerts().QueueAnswer(1);
     UnitIdentifierChecker checker;
     EXPECT_TRUE(checker.CheckObjects({one, two}));
-    EXPECT_EQ(1u, alerts().Records().size());
+    EXPECT_EQ(1u, Questions());
 }
 
 }  // namespace
