@@ -169,3 +169,99 @@ TEST_F(CuttingListPartsTest, JoinLines)
 }
 
 }  // namespace
+
+namespace {
+
+class FittingPartsTest : public CollectorFixture {
+protected:
+    // Every listed part of the cabinet as "item x quantity [length]", in list order.
+    std::string Parts(MCObjectHandle cabinet)
+    {
+        CuttingListCollector collector;
+        ExportPartList list;
+        collector.CollectObject(cabinet, list);
+        std::string rows;
+        for (int32_t i = 0; i < list.GetPartCount(); ++i) {
+            const PartListRecord& p = *list.GetPart(i);
+            rows += (rows.empty() ? "" : " ") + p.GetItemId().bytes() + "x" + std::to_string(p.GetBoardCount());
+            if (p.GetLength() > 0)
+                rows += "/" + std::to_string(int(p.GetLength()));
+            if (p.GetUnitGroup() == 1010)
+                rows += "(" + p.GetDescription().bytes() + ")";
+        }
+        return rows;
+    }
+};
+
+TEST_F(FittingPartsTest, LockBoltsAndRodGuidesCoveredByTheLockBox)
+{
+    MCObjectHandle cabinet = Cabinet("Lock", kUnitA);
+    FittingRecord bolt = Fitting(38, "LB");
+    bolt.SetComponentId(4);
+    SetValue(bolt, 622, 400.0);
+    SetValue(bolt, 580, 0.0);
+    SetText(bolt, 588, "HOOK");
+    SetText(bolt, 1029, "none");
+    SetText(bolt, 630, "ANCHOR");
+    SetText(bolt, 997, "GUIDE");
+    SetValue(bolt, 320, int16_t(0x0102));  // two and one guides
+    Attach(cabinet, bolt);
+    // Accessories keep the length of the step before them.
+    EXPECT_EQ("LBx1/400 HOOKx1/400 ANCHORx1/400 GUIDEx3/400", Parts(cabinet)) << "no lock box: all three guides";
+
+    FittingRecord box = Fitting(36, "BOX");
+    box.SetComponentCode(MakeTag('S', 'H', 'K', 'A'));
+    box.SetComponentId(4);
+    box.SetSide(' ');
+    SetValue(box, 320, int16_t(3));
+    SetText(box, 965, "NONE");
+    SetText(box, 1125, "KEY");
+    Attach(cabinet, box);
+    EXPECT_EQ("BOXx1 KEYx1 LBx1/400 HOOKx1/400 ANCHORx1/400", Parts(cabinet));
+}
+
+TEST_F(FittingPartsTest, SuspensionPairsRailAndCaps)
+{
+    MCObjectHandle same = Cabinet("Same", kUnitA);
+    FittingRecord pair = Fitting(39, "SB");
+    pair.SetQuantity(2);
+    pair.SetOrderNumber("ON-1");
+    SetText(pair, 546, "SB");
+    SetText(pair, 1157, "ON-1");
+    SetText(pair, 965, "RAIL");
+    SetValue(pair, 166, 900.0);
+    SetText(pair, 997, "CAP");
+    SetValue(pair, 117, int8_t(4));
+    Attach(same, pair);
+    EXPECT_EQ("SBx2 RAILx1/900 CAPx4", Parts(same));
+
+    MCObjectHandle different = Cabinet("Different", kUnitB);
+    SetText(pair, 546, "SB-R");
+    SetText(pair, 965, "");
+    SetText(pair, 997, "");
+    Attach(different, pair);
+    EXPECT_EQ("SBx1 SB-Rx1", Parts(different));
+}
+
+TEST_F(FittingPartsTest, DrawerSidesFixturesAndUnlistedFittings)
+{
+    MCObjectHandle cabinet = Cabinet("Drawer", kUnitA);
+    FittingRecord slide = Fitting(1, "SL");
+    SetText(slide, 933, "SL");      // the slide's own article: no side listed
+    SetText(slide, 546, "BP");
+    SetText(slide, 578, "J");
+    SetText(slide, 588, "FF");
+    SetText(slide, 620, "n");
+    Attach(cabinet, slide);
+    FittingRecord hinge = Fitting(2, "HI");
+    hinge.SetListed(false);
+    Attach(cabinet, hinge);
+    EXPECT_EQ("SLx1 BPx1(Bodenprofil)", Parts(cabinet));
+
+    MCObjectHandle other = Cabinet("Other", kUnitB);
+    SetText(slide, 933, "SIDE");
+    Attach(other, slide);
+    EXPECT_EQ("SLx1 SIDEx1 BPx1(Bodenprofil)", Parts(other));
+}
+
+}  // namespace
