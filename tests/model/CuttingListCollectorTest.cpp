@@ -1,11 +1,13 @@
 #include "CollectorFixture.h"
 
 #include "core/StringIds.h"
+#include "database/DataTracker.h"
 #include "formula/ExportDataSource.h"
 #include "hostobjects/VWSelection.h"
 #include "model/CuttingListCollector.h"
 #include "model/ExportPartList.h"
 #include "model/UnitIdentifierChecker.h"
+#include "model/UnitDataTrackerEntries.h"
 #include "model/UnitLinkCheck.h"
 #include "sdk/IHostRecords.h"
 
@@ -207,6 +209,44 @@ TEST_F(UnitIdentifierCheckerTest, SymbolPlacedTwiceAndSymbolHoldingItself)
     UnitIdentifierChecker checker;
     EXPECT_TRUE(checker.CheckObjects({one, two}));
     EXPECT_EQ(1u, Questions());
+}
+
+}  // namespace
+
+
+namespace {
+
+class UnitDataTrackerEntriesTest : public CollectorFixture {};
+
+TEST_F(UnitDataTrackerEntriesTest, TheUnitsPartsAreEntriesUnderItsIdentifier)
+{
+    auto tracker = std::make_shared<DataTracker>(&host());
+    host().RegisterInterface(IID_DataTracker, [tracker] { return tracker; });
+    db();
+    MCObjectHandle cabinet = Cabinet("Unit A", kUnitA);
+    Part("Side", 0, cabinet);
+    Part("Top", 2, cabinet);
+    CarcassRecord carcass(false);
+    carcass.SetUnitId(kUnitA);
+    WriteUnitDataTrackerEntries(cabinet, carcass);
+
+    TXStringArray rows;
+    db().QueryStrings(TXString("SELECT subindex || ':' || key || '=' || value FROM datatracker.datatrackertable "
+                               "WHERE uuid = '") + kUnitA + "' AND key IN ('part_type', 'part_itemid', "
+                               "'part_documentid') ORDER BY subindex, key",
+                      rows);
+    ASSERT_EQ(4u, rows.GetSize());
+    EXPECT_TRUE(rows[0].BeginsWith("0:part_documentid="));
+    EXPECT_EQ(TXString("0:part_itemid=Side"), rows[1]);
+    EXPECT_EQ(TXString("0:part_type=LW KM PIO"), rows[2]);
+    EXPECT_EQ(TXString("1:part_itemid=Top"), rows[3]);
+
+    // Without an identifier nothing is written.
+    rows.Clear();
+    CarcassRecord unnamed(false);
+    WriteUnitDataTrackerEntries(cabinet, unnamed);
+    db().QueryStrings("SELECT key FROM datatracker.datatrackertable WHERE uuid = ''", rows);
+    EXPECT_EQ(0u, rows.GetSize());
 }
 
 }  // namespace
