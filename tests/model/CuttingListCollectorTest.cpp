@@ -1,8 +1,10 @@
 #include "CollectorFixture.h"
 
 #include "core/StringIds.h"
+#include "core/WinFile.h"
 #include "database/DataTracker.h"
 #include "formula/ExportDataSource.h"
+#include "formula/ExportFileParser.h"
 #include "hostobjects/VWSelection.h"
 #include "model/CuttingListCollector.h"
 #include "model/ExportPartList.h"
@@ -247,6 +249,29 @@ TEST_F(UnitDataTrackerEntriesTest, TheUnitsPartsAreEntriesUnderItsIdentifier)
     WriteUnitDataTrackerEntries(cabinet, unnamed);
     db().QueryStrings("SELECT key FROM datatracker.datatrackertable WHERE uuid = ''", rows);
     EXPECT_EQ(0u, rows.GetSize());
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(SampleExportDefinitions, TextFileAndClipboard)
+{
+    const auto folder = SourceDir() / "data/lindwerk/lw/LW Resources/Configurations/ExportDefinitions";
+    const struct {
+        const char* file;
+        char kind;
+    } samples[] = {{"Cutting list.ef", 'F'}, {"Cutting list clipboard.ef", 'C'}};
+    for (const auto& s : samples) {
+        WinFile file((folder / s.file).string().c_str(), kFileRead);
+        ASSERT_TRUE(file.IsOpen()) << s.file;
+        ExportFileParser parser(file);
+        parser.ParseSettings();
+        EXPECT_EQ(s.kind, parser.GetOutputKind()) << s.file;
+        EXPECT_EQ('M', parser.GetCollectMode()) << s.file;
+        EXPECT_GE(parser.GetBoardFieldCount(), 5) << s.file;
+    }
 }
 
 }  // namespace
