@@ -37,8 +37,6 @@ namespace {
 constexpr uint32_t kProgTag = MakeTag('p', 'r', 'o', 'g');
 constexpr uint32_t kIgnoreTag = MakeTag('I', 'G', 'C', 'L');
 constexpr size_t kMaxOutputPath = 255;
-// Symbols placed in their own definition must not take the walk round forever.
-constexpr int kMaxVisitDepth = 64;
 
 bool IsAccessoryKind(int32_t k) { return k >= 2000 && k <= 2002; }
 bool IsBoardKind(int32_t k) { return k >= 0 && k <= 73; }
@@ -211,21 +209,24 @@ void CuttingListCollector::CollectObject(MCObjectHandle object, ExportPartList& 
 
 void CuttingListCollector::VisitObject(Walk walk)
 {
-    static thread_local int depth = 0;
-    if (!walk.object || depth > kMaxVisitDepth)
+    if (!walk.object)
         return;
     IHostRecords& records = Host().Records();
     if (records.FindDataObject(walk.object, kProgTag) || records.FindDataObject(walk.object, kIgnoreTag))
         return;
-    ++depth;
     IHostDocument& doc = Host().Document();
     if (doc.GetObjectType(walk.object) == ObjectType::kSymbol && !HasRecords(walk.object)) {
-        walk.object = doc.GetSymbolDefinition(walk.object);
+        // A definition that holds an instance of itself is not entered again.
+        const MCObjectHandle definition = doc.GetSymbolDefinition(walk.object);
+        if (std::find(fOpenDefinitions.begin(), fOpenDefinitions.end(), definition) != fOpenDefinitions.end())
+            return;
+        fOpenDefinitions.push_back(definition);
+        walk.object = definition;
         VisitObject(walk);
+        fOpenDefinitions.pop_back();
     } else {
         CollectPartsOfObject(walk);
     }
-    --depth;
 }
 
 void CuttingListCollector::CollectPartsOfObject(Walk& walk)
@@ -234,7 +235,6 @@ void CuttingListCollector::CollectPartsOfObject(Walk& walk)
     TXString unitText;
     IHostDocument& doc = Host().Document();
     const VWObjectHandle handle(walk.object);
-    const TXString unitName(walk.carcass ? walk.carcass->GetName() : "");
 
     if (HasRecords(walk.object)) {
         CNCInfo nc;
@@ -299,7 +299,6 @@ void CuttingListCollector::CollectPartsOfObject(Walk& walk)
         for (MCObjectHandle m = doc.FirstMember(walk.object); m; m = doc.NextObject(m))
             VisitObject(Walk{m, walk.list, walk.position, walk.unitIndex, walk.carcass, false});
     }
-    (void)unitName;
 }
 
 void CuttingListCollector::LoadUnitOfObject(MCObjectHandle object)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -111,6 +112,8 @@ private:
     uint8_t fSkipLinkCheck = 0;
     // The unit CollectObject makes for each selected object.
     std::unique_ptr<CabinetUnit> fOwnUnit;
+    // Symbol definitions on the way down.
+    std::vector<MCObjectHandle> fOpenDefinitions;
 };
 
 // Line breaks as single blanks; a break at the very end gives nothing.

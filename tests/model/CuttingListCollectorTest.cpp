@@ -90,6 +90,16 @@ TEST_F(CuttingListCollectorTest, LinkedPartMetDirectlyIsSkippedAndTaggedObjectsA
     EXPECT_EQ("Shown@-1", Rows(false, false));
 }
 
+TEST_F(CuttingListCollectorTest, SymbolsAreCollectedThroughTheirDefinitionWhichMayHoldItself)
+{
+    MCObjectHandle definition = d().CreateSymbolDefinition("Shelf symbol", nullptr);
+    Part("Shelf", 5, definition);
+    Host().Document().AddToContainer(Host().Document().CreateSymbol(definition, WorldPt3(0, 0, 0), 0), definition);
+    MCObjectHandle placed = Host().Document().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
+    Select({placed});
+    EXPECT_EQ("Shelf@-1", Rows(false, false)) << "the instance inside its own definition is not entered again";
+}
+
 TEST_F(CuttingListCollectorTest, UnitLinksBeforeTheExport)
 {
     MCObjectHandle orphan = Part("Orphan", 0, nullptr, kUnitGone);
