@@ -4,6 +4,13 @@
 
 #include "fittings/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
+#include "geometry/services/UuidValue.h"
+#include "lists/UnitGroupManager.h"
+#include "lists/UnitPlaceholders.h"
+#include "materials/MaterialManager.h"
+#include "model/CarcassRecord.h"
+#include "model/UnitInfos.h"
+#include "model/UnitObjectRecords.h"
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
 #include "model/services/CabinetUnit.h"
@@ -15,6 +22,27 @@ int32_t CabinetUnit::ClassOfEntry(int32_t entry)
 }
 
 bool CabinetUnit::ReadColorSet(const TXString& name) { return fColorTable->ReadColorSet(name, true); }
+
+// ---- materials ----
+
+void CabinetUnit::ReadMaterials(LWFileReader& reader) { fMaterials->Read(reader, nullptr); }
+
+void CabinetUnit::WriteMaterials(LWFileWriter& writer) { fMaterials->Write(writer); }
+
+MaterialTemplate* CabinetUnit::GetPartMaterial(int16_t partKind) { return fMaterials->GetEntry(partKind); }
+
+MaterialTemplate* CabinetUnit::GetMaterialForEntry(const ConstructionGroupRef& entry)
+{
+    if (entry.IsUserNamed()) {
+        UnitGroup* group = UnitGroupManager::Instance()->FindGroup(entry);
+        return group ? &group->GetMaterial() : nullptr;
+    }
+    return fMaterials->GetEntry(int16_t(entry.GetId()));
+}
+
+void CabinetUnit::SaveMaterialsToReserve() { fMaterials->SaveCopy(); }
+
+void CabinetUnit::RestoreMaterialsFromReserve() { fMaterials->RestoreCopy(); }
 
 // ---- front division ----
 
@@ -69,3 +97,33 @@ bool CabinetUnit::HasPlinthLevellers() const
 void CabinetUnit::ClearFillings() { fFillingsModel->RemoveAllScribes(); }
 
 bool CabinetUnit::HasFillings() const { return fFillingsModel->HasAnyScribe(); }
+
+// ---- unit id text ----
+
+TXString& CabinetUnit::GetUnitIdText(TXString& text) const
+{
+    const UnitInfos info(*this);
+    return FormatUnitIdText(text, info);
+}
+
+TXString& CabinetUnit::FormatUnitIdText(TXString& text, const IUnitInfos& info) const
+{
+    UuidValue id;
+    GetUnitId(id);
+    return text = ExpandUnitFormula(id, info, fUnitIdFormula);
+}
+
+TXString& CabinetUnit::GetUnitIdTextOfObject(TXString& text, const CADObject& object)
+{
+    text = TXString();
+    CarcassRecord record(true);
+    TXString unitFormula, partFormula;
+    if (!ReadUnitRecordsFromObject(object, &record, &unitFormula, nullptr))
+        return text;
+    const UnitInfos info(record);
+    if (unitFormula.IsEmpty())
+        ReadIdFormulas(unitFormula, partFormula);
+    UuidValue id;
+    id.Parse(TXString(record.GetUnitId()));
+    return text = ExpandUnitFormula(id, info, unitFormula);
+}

@@ -1,12 +1,14 @@
 // A unit's records on its cabinet object: reading them back by tag, writing them in their fixed order,
 // the text records of the id formulas and frame sections, and the readers that need no whole unit.
 #include <algorithm>
+#include <memory>
 #include <cstring>
 #include <vector>
 
 #include "cabinet/InteriorModel.h"
 #include "cabinet/TopModel.h"
 #include "core/FolderFiles.h"
+#include "core/HostInformation.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/FittingList.h"
@@ -16,6 +18,9 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/PolyDataObject.h"
 #include "hostobjects/Texture.h"
+#include "lists/UnitGroupManager.h"
+#include "materials/MaterialManager.h"
+#include "materials/MaterialManagerProxy.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "model/PartColorTable.h"
@@ -81,7 +86,8 @@ CADObject RecordHolder(const CADObject& object)
 bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& object, bool carcassOnly, bool rewrite)
 {
     fColorTable->ResetCount();
-    fFrontModel->SetFrontCode(TXString(), fFrontModel->GetRecord()->IsFeetAndInch());
+    fFrontModel->SetFrontCode(TXString(), IsFeetAndInchUnits());
+    UnitGroupManager::Instance()->ClearGroups();
     fFittings->GetList().Clear();
     ClearFrameSections();
     RezevaVozazezOdoziderezi::Instance()->SetRecordVersionChanged(false);
@@ -125,11 +131,15 @@ bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& objec
         fColorTable->ReadColorSet(name, false);
     }
 
+    fMaterials->FillUnsetEntries();
     if (!carcassOnly)
         UpgradeStoredRecords();
 
     if (rewrite && RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged()) {
-        if (!object.IsSymbolDefinition()) {
+        PrepareOutline(outline);
+        if (object.IsSymbolDefinition()) {
+            RegenerateObject(outline, object, true, true, false);
+        } else {
             CADObject(object).RemoveDataObjects(UnitRecordTags::kRecordObject);
             if (outline)
                 outline->StoreReferencePoints();
@@ -191,10 +201,20 @@ void CabinetUnit::ReadRecord(DataObject& record, uint32_t tag, Extended2DPoly* o
     case UnitRecordTags::kFrontCode:
         fFrontModel->ReadFrontCodeRecord(record);
         break;
+    case UnitRecordTags::kMaterialSet:
+        fMaterials->ReadEntryFromObject(record, this);
+        break;
     case Texture::kTag: {
         Texture texture;
         texture.ReadFromDataObject(record, this);
         fColorTable->InsertTexture(texture);
+        break;
+    }
+    case UnitGroup::kTag: {
+        auto group = std::make_unique<UnitGroup>();
+        group->ReadFromDataObject(record, this);
+        if (!group->GetName().IsEmpty())
+            UnitGroupManager::Instance()->AddGroup(std::move(group));
         break;
     }
     case PolyDataObject::kTag:
@@ -264,7 +284,8 @@ void CabinetUnit::WriteRecords(Extended2DPoly* outline, const CADObject& object)
     FittingList& fittings = fFittings->GetList();
     for (int16_t i = 0; i < fittings.GetCount(); ++i)
         AttachDataObject(UnitFittingsList::WriteRecord(*fittings.GetAt(i)), object);
-    fColorTable->WriteTexturesToObject(object);
+    fMaterialProxy->AppendDataObject(object);
+    UnitGroupManager::Instance()->AttachGroupsTo(object);
     AttachDataObject(MakeTextRecord(fUnitIdFormula, UnitRecordTags::kUnitIdFormulaText), object);
     AttachDataObject(MakeTextRecord(fPartIdFormula, UnitRecordTags::kPartIdFormulaText), object);
     if (outline) {

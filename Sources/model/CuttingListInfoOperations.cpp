@@ -334,9 +334,9 @@ bool CuttingListInfo::SavePresetFile(const TXString& path) const
     w.WriteBool(Key(kCutKeyCNCThickness), GetCNCThickness());
     w.WriteBool(Key(kCutKeyAutoUpdate), GetAutoUpdate());
     for (int i = 0; i < 4; ++i)
-        w.WriteInt(Key(int16_t(kCutKeyEdgeCoverOrder1 + i)), GetEdgeCoverOrder(i + 1));
+        w.WriteInt(Key(int16_t(kKeyOrderEdgeCover1 + i)), GetEdgeCoverOrder(i + 1));
     for (int i = 0; i < 4; ++i)
-        w.WriteInt(Key(int16_t(kCutKeyFixingEdge1 + i)), GetFixingEdge(i + 1));
+        w.WriteInt(Key(int16_t(kKeyFixingEdge1 + i)), GetFixingEdge(i + 1));
     return true;
 }
 
@@ -373,8 +373,8 @@ void CuttingListInfo::ReadPresetKeys(LWFileReader& r, bool reduced)
     SetAutoUpdate(r.GetBoolDefault(Key(kCutKeyAutoUpdate), false));
     int16_t o[4], f[4];
     for (int i = 0; i < 4; ++i) {
-        o[i] = r.GetShortDefault(Key(int16_t(kCutKeyEdgeCoverOrder1 + i)), 0);
-        f[i] = r.GetShortDefault(Key(int16_t(kCutKeyFixingEdge1 + i)), 0);
+        o[i] = r.GetShortDefault(Key(int16_t(kKeyOrderEdgeCover1 + i)), 0);
+        f[i] = r.GetShortDefault(Key(int16_t(kKeyFixingEdge1 + i)), 0);
     }
     SetEdgeCoverOrders(o[0], o[1], o[2], o[3]);
     SetFixingEdges(f[0], f[1], f[2], f[3]);

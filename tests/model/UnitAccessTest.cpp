@@ -2,6 +2,7 @@
 
 #include "UnitFixture.h"
 #include "fittings/FittingList.h"
+#include "model/CarcassRecord.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -73,6 +74,26 @@ TEST_F(UnitAccessTest, PlinthLevellersCountOnlyWholeQuantities)
     }
     CabinetUnit without;
     EXPECT_FALSE(without.HasPlinthLevellers());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitAccessTest, TheUnitIdTextComesFromTheFormulaOfTheUnitOrTheConfiguration)
+{
+    WriteFileBytes(Configurations() / "IDFormulas.txt", "UnitID:'[?UNITNAME]'\r\nPartID:'[?PARTNO]'\r\n");
+    CabinetUnit unit;
+    unit.GetCarcassRecord()->SetName("Base 60");
+    unit.SetUnitIdFormula("'U-[?UNITNAME]'");
+    TXString text;
+    EXPECT_EQ(TXString("U-Base 60"), unit.GetUnitIdText(text));
+
+    const CADObject cabinet = NewCabinet();
+    unit.SetUnitIdFormula(TXString());
+    unit.WriteRecords(nullptr, cabinet);
+    EXPECT_EQ(TXString("Base 60"), CabinetUnit::GetUnitIdTextOfObject(text, cabinet)) << "the configuration's formula";
+    EXPECT_EQ(TXString(), CabinetUnit::GetUnitIdTextOfObject(text, NewCabinet())) << "an object without a unit";
 }
 
 }  // namespace

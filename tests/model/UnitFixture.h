@@ -9,6 +9,9 @@
 #include "core/Singleton.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
+#include "materials/MaterialManager.h"
+#include "materials/MaterialTemplate.h"
+#include "model/services/CabinetUnit.h"
 
 class UnitFixture : public HostFixture {
 protected:
@@ -29,6 +32,13 @@ protected:
     }
     std::filesystem::path Resources() const { return userDir() / "lw" / "LW Resources"; }
     std::filesystem::path Configurations() const { return Resources() / "Configurations"; }
+    // Entries read from a material file or an object count as filled; a new unit's are not yet.
+    static void MarkMaterialsFilled(CabinetUnit& unit)
+    {
+        for (int16_t kind = 0; kind <= 71; ++kind)
+            if (MaterialTemplate* entry = unit.GetMaterialManager()->GetEntry(kind))
+                entry->SetComponentCode(0);
+    }
     CADObject NewCabinet()
     {
         if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))

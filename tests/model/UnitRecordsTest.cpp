@@ -15,6 +15,9 @@
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/Texture.h"
+#include "lists/UnitGroupManager.h"
+#include "materials/MaterialManager.h"
+#include "materials/MaterialTemplate.h"
 #include "model/CarcassRecord.h"
 #include "model/PartColorTable.h"
 #include "model/UnitObjectRecords.h"
@@ -104,6 +107,9 @@ TEST_F(UnitRecordsTest, RecordsWrittenByAUnitReadBackIntoAnEqualUnit)
     unit.GetPartColorTable()->SetKindTextures(34, oak, oak, oak);
     unit.SetUnitIdFormula("U-[?UNITNAME]");
     unit.SetPartIdFormula("[?PARTNO]");
+    unit.GetMaterialManager()->GetEntry(0)->SetArticleNo("MDF-19");
+    MarkMaterialsFilled(unit);
+    UnitGroupManager::Instance()->AddGroup(std::make_unique<UnitGroup>("Shelves", nullptr));
     Extended2DPoly outline;
     outline.SetRectangle(812, 560, 1);
     outline.StoreReferencePoints();  // the record keeps the reference and saved points
@@ -132,6 +138,9 @@ TEST_F(UnitRecordsTest, RecordsWrittenByAUnitReadBackIntoAnEqualUnit)
     EXPECT_EQ(TXString("U-[?UNITNAME]"), read.GetUnitIdFormula(formula));
     EXPECT_EQ(4, readOutline.GetVertexCount());
     EXPECT_EQ(812, readOutline.GetPointsMaxX() - readOutline.GetPointsMinX());
+    EXPECT_STREQ("MDF-19", read.GetMaterialManager()->GetEntry(0)->GetArticleNo());
+    ASSERT_EQ(1, UnitGroupManager::Instance()->GetCount()) << "the groups of the object replace those listed";
+    EXPECT_EQ(TXString("Shelves"), UnitGroupManager::Instance()->GetAt(0)->GetName());
 
     // The read unit writes the same records, byte for byte and in the same order.
     const CADObject second = NewCabinet();
@@ -347,6 +356,31 @@ TEST_F(UnitRecordsTest, ReadersWithoutAUnitTakeTheCarcassFormulaAndOutline)
     EXPECT_EQ(TXString("Base 60"), name);
     EXPECT_EQ(TXString("U-17"), id);
     EXPECT_FALSE(ReadUnitNameAndIdTexts(NewCabinet(), name, id));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitRecordsTest, AnOutdatedObjectReadWithTheRewriteFlagIsWrittenAtTheCurrentVersions)
+{
+    CabinetUnit writer;
+    writer.SetWidth(640);
+    const CADObject cabinet = NewCabinet();
+    writer.WriteRecords(nullptr, cabinet);
+    SetStoredVersion(StoredRecordOf(cabinet, InteriorRecord::kTag), 207);
+    ASSERT_TRUE(IsUnitObjectOutdated(cabinet));
+
+    CabinetUnit reader;
+    EXPECT_TRUE(reader.LoadFromObject(nullptr, cabinet, false, false));
+    EXPECT_TRUE(IsUnitObjectOutdated(cabinet)) << "without the flag the object stays as it was";
+    CabinetUnit rewriter;
+    EXPECT_TRUE(rewriter.LoadFromObject(nullptr, cabinet, false, true));
+    EXPECT_FALSE(IsUnitObjectOutdated(cabinet));
+    EXPECT_FALSE(RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged());
+    CabinetUnit again;
+    again.LoadFromObject(nullptr, cabinet, false, false);
+    EXPECT_EQ(640, again.GetWidth());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "hostobjects/Texture.h"
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
+#include "model/SpanValueTable.h"
 #include "model/UnitObjectRecords.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -126,6 +127,38 @@ TEST_F(UnitRegenerationTest, ObliqueFrontCornersMoveAlongTheFrontByTheSideThickn
     EXPECT_EQ(0, unit.AdjustObliqueOutline(frontView)) << "only a plan outline";
 }
 
+TEST_F(UnitRegenerationTest, WithoutAFrontTreeEachBoundaryHasOneSpanOverTheOutline)
+{
+    CabinetUnit unit;
+    unit.SetHasTopBoard(true);
+    unit.SetHasBottomBoard(false);
+    unit.SetHasLeftSide(true);
+    unit.SetHasRightSide(false);
+    unit.SetCornerKindTopLeft('B');
+    unit.SetShelfOverhangLeftTop(10);
+    unit.SetPolygonKind(1);
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 720, 1);
+    unit.ComputeBoundaryLists(&outline);
+    struct Case {
+        SpanValueTable* table;
+        double start, end;
+        bool joined;
+    };
+    // Polygon kind 1 takes no insets; other kinds start the top and bottom spans left of the outline.
+    for (const Case& c : {Case{&unit.GetTopSpanTable(), 0, 600, true}, Case{&unit.GetBottomSpanTable(), 0, 600, false},
+                          Case{&unit.GetLeftSpanTable(), 0, 720, true}, Case{&unit.GetRightSpanTable(), 0, 720, false}}) {
+        ASSERT_EQ(1, c.table->GetCount());
+        EXPECT_EQ(c.start, c.table->GetSpan(0).start);
+        EXPECT_EQ(c.end, c.table->GetSpan(0).end);
+        EXPECT_EQ(c.joined, c.table->GetSpan(0).joined);
+    }
+    unit.SetPolygonKind(0);
+    unit.ComputeBoundaryLists(&outline);
+    EXPECT_EQ(-10, unit.GetTopSpanTable().GetSpan(0).start) << "the left inset";
+    EXPECT_EQ(1, unit.GetTopSpanTable().GetCount()) << "the tables start empty each time";
+}
+
 TEST_F(UnitRegenerationTest, MembersAreAlignedToTheInsertionPoint)
 {
     struct Case {
@@ -194,6 +227,7 @@ TEST_F(UnitRegenerationTest, RegeneratingOnPreparedMembersWritesTheRecordsAndRep
     Texture oak;
     oak.SetName("Oak");
     unit.GetPartColorTable()->SetKindTextures(34, oak, oak, oak);
+    MarkMaterialsFilled(unit);
     Extended2DPoly outline;
     outline.SetRectangle(600, 560, 0);
     outline.StoreReferencePoints();
@@ -222,6 +256,30 @@ TEST_F(UnitRegenerationTest, RegeneratingOnPreparedMembersWritesTheRecordsAndRep
     for (size_t i = 0; i < first.size(); ++i)
         EXPECT_TRUE(first[i] == second[i]) << "record " << i;
     EXPECT_EQ(members, cabinet.CountMembers());
+}
+
+TEST_F(UnitRegenerationTest, TheFullRebuildReplacesMembersAndRecords)
+{
+    const CADObject cabinet = NewCabinet();
+    CabinetUnit unit;
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 0);
+    outline.StoreReferencePoints();
+    unit.WriteRecords(&outline, cabinet);
+    const size_t written = Records(cabinet).size();
+    MCObjectHandle group = Host().Document().CreateGroup();
+    Host().Document().AddToContainer(group, cabinet.GetHandle());
+    AddFace(CADObject(group), 2, {WorldPt3(0, 0, 0), WorldPt3(19, 0, 0), WorldPt3(19, 0, 720)});
+    AddFace(cabinet, 2, {WorldPt3(0, 0, 0), WorldPt3(19, 0, 0), WorldPt3(19, 0, 720)});
+
+    unit.RegenerateObject(&outline, cabinet, false, false, false);
+    EXPECT_EQ(0, cabinet.CountMembers()) << "no builder has drawn anything yet";
+    EXPECT_EQ(written, Records(cabinet).size()) << "the old records were removed first";
+    int markers = 0;
+    for (DataObject d = cabinet.GetDataObject(CADObject::kMarkerTag); d.IsValid();
+         d = cabinet.GetNextDataObject(d, CADObject::kMarkerTag))
+        ++markers;
+    EXPECT_EQ(1, markers);
 }
 
 }  // namespace

@@ -24,7 +24,12 @@ class DataObject;
 class Extended2DPoly;
 class FillingsModel;
 class FittingRecord;
+class ConstructionGroupRef;
 class FrontNode;
+class LWFileReader;
+class LWFileWriter;
+class MaterialTemplate;
+class IUnitInfos;
 class FrontAufteilungModel;
 class PlinthModel;
 class InteriorModel;
@@ -351,6 +356,14 @@ public:
     {
         return (n >= 0 && n <= 60) || (n >= 65 && n <= 80) || (n >= 88 && n <= 97) || n == 99 || n == 100;
     }
+    void ReadMaterials(LWFileReader& reader);
+    void WriteMaterials(LWFileWriter& writer);
+    // None for kinds without an entry.
+    MaterialTemplate* GetPartMaterial(int16_t partKind);
+    // A custom group's material comes from the unit group of its name; none when no group is listed.
+    MaterialTemplate* GetMaterialForEntry(const ConstructionGroupRef& entry);
+    void SaveMaterialsToReserve();
+    void RestoreMaterialsFromReserve();
     // A colour set file that cannot be read is reported and changes nothing.
     bool ReadColorSet(const TXString& name);
     // None without a front tree.
@@ -371,6 +384,11 @@ public:
     bool HasPlinthLevellers() const;
     void ClearFillings();
     bool HasFillings() const;
+    // The unit id formula expanded for this unit.
+    TXString& GetUnitIdText(TXString& text) const;
+    TXString& FormatUnitIdText(TXString& text, const IUnitInfos& info) const;
+    // Without a unit: empty for an object without unit records.
+    static TXString& GetUnitIdTextOfObject(TXString& text, const CADObject& object);
 
     // ---- regeneration ----
     // The full rebuild: members and records removed, then one or two passes.
