@@ -4,6 +4,7 @@
 
 #include "database/IDataTracker.h"
 #include "formula/ExportDataSource.h"
+#include "lists/UnitPlaceholders.h"
 #include "model/CarcassRecord.h"
 #include "model/CuttingListCollector.h"
 #include "model/ExportPartList.h"
@@ -31,9 +32,13 @@ void WriteUnitDataTrackerEntries(MCObjectHandle cabinet, const CarcassRecord& ca
     if (tracker->BeginObjectUpdate(id, {kUnitPartsChange}) != kDataTrackerOK)
         return;
     tracker->SetText(id, 0, "part_type", "LW KM PIO");
-    // The unit's own entries and the job data entries come with their writers.
     const ExportPartList& list = *parts.GetPartList();
-    for (int32_t i = 0; i < list.GetPartCount(); ++i)
-        WritePartDataTrackerEntries({list.GetPart(i), id}, *tracker, i);
+    if (list.GetPartCount() > 0) {
+        // The unit's own entries, from the unit data the evaluation met first; the job data entries come
+        // with their writer.
+        UnitDataFieldsWriter(list, 1, carcass, id).Write(*tracker);
+        for (int32_t i = 0; i < list.GetPartCount(); ++i)
+            WritePartDataTrackerEntries({list.GetPart(i), id}, *tracker, i);
+    }
     tracker->EndUpdate();
 }

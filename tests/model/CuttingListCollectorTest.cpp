@@ -240,18 +240,20 @@ TEST_F(UnitDataTrackerEntriesTest, TheUnitsPartsAreEntriesUnderItsIdentifier)
     Part("Top", 2, cabinet);
     CarcassRecord carcass(false);
     carcass.SetUnitId(kUnitA);
+    carcass.SetName("Unit A");
     WriteUnitDataTrackerEntries(cabinet, carcass);
 
     TXStringArray rows;
     db().QueryStrings(TXString("SELECT subindex || ':' || key || '=' || value FROM datatracker.datatrackertable "
                                "WHERE uuid = '") + kUnitA + "' AND key IN ('part_type', 'part_itemid', "
-                               "'part_documentid') ORDER BY subindex, key",
+                               "'part_documentid', 'unit_unitname') ORDER BY subindex, key",
                       rows);
-    ASSERT_EQ(4u, rows.GetSize());
+    ASSERT_EQ(5u, rows.GetSize());
     EXPECT_TRUE(rows[0].BeginsWith("0:part_documentid="));
     EXPECT_EQ(TXString("0:part_itemid=Side"), rows[1]);
     EXPECT_EQ(TXString("0:part_type=LW KM PIO"), rows[2]);
-    EXPECT_EQ(TXString("1:part_itemid=Top"), rows[3]);
+    EXPECT_EQ(TXString("0:unit_unitname=Unit A"), rows[3]);
+    EXPECT_EQ(TXString("1:part_itemid=Top"), rows[4]);
 
     // Without an identifier nothing is written.
     rows.Clear();
