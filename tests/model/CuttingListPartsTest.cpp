@@ -53,6 +53,8 @@ TEST_F(CuttingListPartsTest, ListedSizesByKindGroupAndLayout)
         {48, 1, 0, 725, 560, 19, 725, 560},    // any other group
         {1005, 0, 0, 725, 560, 19, 725, 560},  // fittings turn nothing
         {35, 1, 4, 725, 560, 19, 725, 560},    // kind 35 of body-run type 4 lists as group 48
+        {26, 0, 0, 725, 19, 560, 725, 560},    // layout 0 without a lowercase builder letter: width and thickness
+        {26, 1, 0, 565, 720, 19, 565, 720},    // neither condition: as group 0
     };
     for (const Case& c : cases) {
         const PartListRecord p = Fill(Board(c.kind, c.layout, 720, 560, 19, 5, c.runType));
