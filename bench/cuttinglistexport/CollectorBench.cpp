@@ -7,6 +7,8 @@
 
 #include "../support/BenchHost.h"
 #include "LWNCBoards/CNCInfo.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
 #include "hostobjects/CADObject.h"
 #include "host/document/HostDrawing.h"
 #include "model/CarcassRecord.h"
@@ -16,6 +18,7 @@
 #include "model/ExportPartList.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/NativePath.h"
 
 namespace {
 
@@ -57,6 +60,11 @@ std::vector<MCObjectHandle> MakeDrawing(hostdoc::HostDrawing& drawing)
 void Collect(benchmark::State& state, char mode, bool sort)
 {
     BenchHost bench("bench-cuttinglistexport");
+    // The catalogue and the settings live in the benchmark's own data folder.
+    ResetSingletonRegistry();
+    ResetProgramFolders();
+    StoreProgramFolders(NativePath::FromNative(bench.data.string()), NativePath::FolderFromNative(bench.data.string()),
+                        false, true);
     const std::vector<MCObjectHandle> cabinets = MakeDrawing(bench.host.drawing());
     for (auto _ : state) {
         CuttingListCollector collector;
@@ -69,6 +77,8 @@ void Collect(benchmark::State& state, char mode, bool sort)
         benchmark::DoNotOptimize(list.GetPartCount());
         state.counters["entries"] = list.GetPartCount();
     }
+    DestroyAllSingletons();
+    ReleaseProgramFolders();
     InstallHost(bench.previous);
 }
 
