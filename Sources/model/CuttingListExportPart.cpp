@@ -144,18 +144,18 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
                                           PartListRecord& part, char* position, int32_t unitIndex,
                                           const TXString& unitName)
 {
-    // 2. The kind a bought-in part is oriented as.
+    // The kind a bought-in part is oriented as.
     int32_t k = r.GetPartType();
     if (k == 2000 && (r.GetSourcePartKind() == 16 || r.GetSourcePartKind() == 25))
         k = r.GetSourcePartKind();
 
-    // 3. The stored extents against the object's cube.
+    // The stored extents against the object's cube.
     const VWObjectHandle handle(object);
     bool extentsMatch = true;
     if (object)
         extentsMatch = r.ExtentsMatch(handle.Get3DBounds());
 
-    // 4. and 5. Measured from the object, or turned for the kind.
+    // Measured from the object, or turned for the kind.
     const bool measured = false;  // the host's parametric size of a drawn part is not asked yet
     Listed s;
     if (object && (!r.GetDerived() || r.GetAutoUpdate())) {
@@ -171,18 +171,17 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
         TurnForKind(r, k);
         s = ListedSizes(r, k);
     }
-    // 6. Sizes entered by hand win.
+    // Sizes entered by hand win.
     if (r.GetDimensionsByHand()) {
         const double l = r.GetLength() + r.GetLengthAddition();
         s = {l, l, r.GetWidth(), r.GetWidth(), r.GetThickness()};
     }
 
-    // 7.
     part.SetBaseDimensions(r.GetLength(), r.GetWidth(), r.GetThickness());
     part.SetDimensions(s.length, s.width, s.thickness);
     part.SetSourceObject(object);
 
-    // 9. and 10. Edges and cut sizes.
+    // Edges and cut sizes.
     double e[5] = {};
     for (int i = 1; i <= 4; ++i)
         e[i] = r.GetEdgeThickness(i);
@@ -193,7 +192,6 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
     part.SetCuttingLength(s.lengthBase - (e[3] + e[4]));
     part.SetCuttingWidth(s.widthBase - (e[1] + e[2]));
 
-    // 11. and 12.
     part.SetComment(JoinLines(r.GetRemark()));
     TXString article = r.GetArticleNo();
     TXString orderNumber = r.GetOrderNumber();
@@ -202,7 +200,7 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
     part.SetItemId(article);
     part.SetOrderNumber(orderNumber);
 
-    // 13. Edge codes, texts, coverings and laminates.
+    // Edge codes, texts, coverings and laminates.
     for (int i = 1; i <= 4; ++i) {
         part.SetShortValue(i - 1, r.GetEdgeCoverOrder(i));
         part.SetShortValue(i + 3, r.GetFixingEdge(i));
@@ -216,10 +214,10 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
         part.SetLaminate(i - 1, r.GetLaminate(i));
     part.SetSupplier(r.GetSupplier());
 
-    // 14. The unit's name stands for the CNC program text.
+    // The unit's name stands for the CNC program text.
     part.SetArticleId(unitName.IsEmpty() ? r.GetCNCProgram() : unitName);
 
-    // 15. The first position met fills the walk's buffer; later parts take it over.
+    // The first position met fills the walk's buffer; later parts take it over.
     if (!position) {
         part.SetPosition(r.GetPosition());
     } else {
@@ -231,7 +229,7 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
         part.SetPosition(TXString(position));
     }
 
-    // 16. Counts, kinds and the body run.
+    // Counts, kinds and the body run.
     part.SetBoardCount(r.GetQuantity());
     part.SetUnitGroup(r.GetPartType());
     part.SetCustomUnitGroup(r.GetCustomKindName());
@@ -243,7 +241,7 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
     part.SetGrooveDouble(uint8_t(r.GetMachiningKind()));
     part.SetByteValue(0, r.Bytes()[CuttingListInfo::kBuilderFlag]);
 
-    // 17. and 18. The groove.
+    // The groove.
     const int16_t code2 = r.GetMachiningCode2();
     part.SetGrooveSide(code2 != CuttingListInfo::kNoMachining ? GrooveSide(k, r.GetBodyRunType(), r.GetBodyRunCode()) : 0);
     double grooveLength = 0;
@@ -253,12 +251,12 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
         grooveLength = part.GetLength();
     part.SetGroove(r.GetMachiningValue(1), r.GetMachiningValue(2), r.GetMachiningValue(3), grooveLength);
 
-    // 19. The body construction kind and its twelve run values travel as the coordinate profile.
+    // The body construction kind and its twelve run values travel as the coordinate profile.
     part.SetProfileCount(r.GetConstructionKind());
     for (int i = 0; i < 12; ++i)
         part.SetProfileRawValue(i, r.GetRunValue(i));
 
-    // 20. Grain across exchanges the listed and the cut length and width, never the thickness.
+    // Grain across exchanges the listed and the cut length and width, never the thickness.
     const int grain = r.GetGrain();
     part.SetGrain(grain);
     if (grain == 1) {
@@ -268,8 +266,7 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
         part.SetCuttingWidth(cutLength);
     }
 
-    // 21. The part id formula comes with the part label values; until then the id stays empty.
+    // The part id formula comes with the part label values; until then the id stays empty.
     part.SetPartId(TXString());
-    // 22.
     part.SetUnitId(unitIndex);
 }

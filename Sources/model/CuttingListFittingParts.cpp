@@ -134,7 +134,7 @@ struct Catalogue {
 void CuttingListCollector::AddFittingParts(const DataObject& fitting, ExportPartList& list, MCObjectHandle cabinet,
                                            char* position, int32_t unitIndex, const TXString& unitName)
 {
-    // 1. Read through the loaded unit's fitting list when there is one.
+    // Read through the loaded unit's fitting list when there is one.
     LoadUnitOfObject(cabinet);
     FittingRecord record;
     DataObject stored = fitting;
@@ -151,7 +151,7 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
     const int16_t kind = Value<int16_t>(f, kKind);
     const TXString article = Text(f, kArticle);
 
-    // 2. and 3. The fitting components give the piece count later; until then the quantity stands for it.
+    // The fitting components give the piece count later; until then the quantity stands for it.
     CuttingListInfo w;
     w.SetPartReferenceNumber(f.GetComponentId());
     w.SetArticleNo(article.c_str());
@@ -168,7 +168,7 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
     else if (kind == 41)
         w.SetLength(Value<double>(f, kRailLength));
 
-    // 4. The fitting's catalogue row by (article, order number, supplier), (article, supplier), article.
+    // The fitting's catalogue row by (article, order number, supplier), (article, supplier), article.
     {
         const TXString orderNumber = Text(f, kOrderNumber), supplier = Text(f, kSupplier);
         std::unique_ptr<SQLiteSalesTable> table(CreateSalesTableForFittingType(kind));
@@ -178,7 +178,6 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
         w.SetSupplier((found ? table->GetSupplier() : supplier).c_str());
     }
 
-    // 5. and 6.
     w.SetRemark(Text(f, kRemarkText).c_str());
     w.SetDerived(true);
     if (f.Bytes()[kListByte] == 0 && !list.GetIncludeAccessories())
@@ -198,7 +197,7 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
         AddPart(cabinet, w, nullptr, list, position, unitIndex, unitName);
     }
 
-    // 7. Accessories. A found row gives the order number and the name, else the article text and the fallback.
+    // Accessories. A found row gives the order number and the name, else the article text and the fallback.
     auto accessory = [&](const TXString& text, int16_t partKind, const char* table, const TXString& fallback) {
         w.SetArticleNo(text.c_str());
         w.SetPartType(partKind);
@@ -308,11 +307,11 @@ void CuttingListCollector::AddDrawerParts(const FittingRecord& f, MCObjectHandle
         }
         AddPart(cabinet, w, nullptr, list, position, unitIndex, unitName);
     };
-    // 1. The drawer side, unless it is the slide itself.
+    // The drawer side, unless it is the slide itself.
     const TXString side = Text(f, kDrawerSide);
     if (!side.IsEmpty() && side.view() != w.GetArticleNo().view())
         fixture(side, kOrderNumber4, 1025, "drawerprofiles", GetConstructionGroupName(kKindDrawerBoxSide));
-    // 2. to 4. The fixtures whose flags say yes.
+    // The fixtures whose flags say yes.
     const TXString bottom = Text(f, kAccessory1);
     if (!bottom.IsEmpty() && Flag(f, kFlag1))
         fixture(bottom, kOrderNumber1, 1010, "bottomprofiles", GetCommonString(kCommonBottomProfile));
@@ -361,7 +360,7 @@ void CuttingListCollector::AddSuspensionParts(MCObjectHandle cabinet, const Fitt
         AddPart(cabinet, first, nullptr, list, position, unitIndex, unitName);
         AddPart(cabinet, second, nullptr, list, position, unitIndex, unitName);
     }
-    // 4. The rail, 5. the caps.
+    // The rail, then the caps.
     auto extra = [&](int articleOffset, int orderOffset, int nameOffset, int16_t kind, int32_t quantity, double length) {
         const TXString text = Text(f, articleOffset);
         if (text.IsEmpty())
