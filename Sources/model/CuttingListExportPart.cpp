@@ -128,8 +128,9 @@ TXString JoinLines(const TXString& text)
 void CuttingListCollector::ResolveBoardArticle(TXString& article, TXString& orderNumber, double thickness)
 {
     article.Trim();
+    // The look-up answers the article itself when it already has that thickness or is no board.
     const TXString replacement = GetBoardIdForThickness(article, thickness);
-    if (!replacement.IsEmpty()) {
+    if (!replacement.IsEmpty() && replacement.view() != article.view()) {
         article = replacement;
         Platten boards;
         if (boards.FindById(article)) {
