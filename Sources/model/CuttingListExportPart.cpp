@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "LWNCBoards/CNCInfo.h"
 #include "cabinet/PartListRecord.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "materials/Platten.h"
@@ -141,10 +142,17 @@ void CuttingListCollector::ResolveBoardArticle(TXString& article, TXString& orde
     article.Trim();
 }
 
-void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo& r, const CNCInfo* /*nc*/,
+void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo& r, const CNCInfo* nc,
                                           PartListRecord& part, char* position, int32_t unitIndex,
                                           const TXString& unitName)
 {
+    // The object's machine macros and formatting go with each of its parts.
+    if (nc) {
+        part.SetMacroSpec(0, nc->GetFrontMacro());
+        part.SetMacroSpec(1, nc->GetBackMacro());
+        part.SetFormattingSpec(nc->GetFormatting());
+    }
+
     // The kind a bought-in part is oriented as.
     int32_t k = r.GetPartType();
     if (k == 2000 && (r.GetSourcePartKind() == 16 || r.GetSourcePartKind() == 25))

@@ -146,6 +146,18 @@ TEST_F(CuttingListPartsTest, TextsPositionsGroovesAndIds)
     EXPECT_EQ(3, p.GetUnitId());
     EXPECT_TRUE(p.GetPartId().IsEmpty());
     EXPECT_EQ("Unit", Fill(r, nullptr, "Unit").GetArticleId().bytes());
+    EXPECT_TRUE(p.GetMacroSpec(0).GetName().IsEmpty());
+
+    // The object's NC information goes with the part.
+    CNCInfo nc;
+    NCMacroSpec back;
+    back.SetName("Back macro");
+    nc.SetBackMacro(back);
+    CuttingListCollector collector0;
+    PartListRecord withNc;
+    CuttingListInfo copy = r;
+    collector0.FillExportPart(nullptr, copy, &nc, withNc, nullptr, -1, "");
+    EXPECT_EQ("Back macro", withNc.GetMacroSpec(1).GetName().bytes());
 
     r.SetMachining(8, 10, 12, 0, 6, 'b');
     EXPECT_EQ(0, Fill(r).GetGrooveSide()) << "code 6 is no groove";
