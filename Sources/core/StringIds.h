@@ -136,6 +136,17 @@ constexpr int16_t kMsgCreatingDefaults = 18299;
 constexpr int16_t kMsgCreatingDefaultsAdvice = 18300;
 constexpr int16_t kMsgCopyFailed = 19500;
 constexpr int16_t kMsgCopyFailedAdvice = 19501;
+constexpr int16_t kMsgUnitNumberingConflict = 23375;
+constexpr int16_t kMsgUnitNumberingConflictAdvice = 23376;
+constexpr int16_t kMsgUnitNumberingReorder = 23377;
+constexpr int16_t kMsgUnitNumberingAbort = 23378;
+constexpr int16_t kMsgCuttingListExportFailed = 23391;
+constexpr int16_t kMsgCuttingListExportToFailed = 23392;
+constexpr int16_t kMsgCuttingListExportFailedAdvice = 23393;
+constexpr int16_t kMsgCuttingListExportedTo = 23394;
+constexpr int16_t kMsgCuttingListExportedAdvice = 23395;
+constexpr int16_t kMsgCuttingListExportedToClipboard = 23396;
+constexpr int16_t kMsgCuttingListExported = 23397;
 
 // 12032 unit texts
 constexpr int16_t kUnitMetre = 31587;
