@@ -322,3 +322,11 @@ constexpr int16_t kUnitSquareMetre = 31589;     // 12032 "m2"
 constexpr int16_t kUnitCubicMetre = 31590;      // 12032 "m3"
 constexpr int16_t kUnitSquareFeet = 31592;      // 12032 "sq. ft."
 constexpr int16_t kUnitCubicFeet = 31593;       // 12032 "cu. ft."
+
+// 12040 class names of the program's tools
+constexpr int16_t kClassListId = 12040;
+constexpr int16_t kClassWorktopConnectors = 32008;   // "LW-Fittings-Worktop Connectors"
+constexpr int16_t kClassWorktopBoard = 32010;        // "LW-Worktop-Board"
+constexpr int16_t kClassWorktopProfile = 32011;      // "LW-Worktop-Profile"
+constexpr int16_t kClassWorktop2DPart = 32012;       // "LW-Worktop-2D part"
+constexpr int16_t kClassOpeningTriangles = 23999;    // "LW-Opening Triangles"
