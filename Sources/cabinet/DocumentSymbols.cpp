@@ -206,12 +206,23 @@ void CDocumentResourceList::PlaceAll(const WorldPt3& point)
     }
 }
 
-void DocumentResourceList::RefreshSymbolList()
+void DocumentResourceList::RefreshSymbolList() { RefreshResourceList(ObjectType::kSymbolDefinition); }
+
+void DocumentResourceList::RefreshResourceList(int16_t kind)
 {
     DisposeHostList();
-    fKind = ObjectType::kSymbolDefinition;
-    fSymbols = std::make_unique<VWSymbolDefinitionList>();
+    fKind = kind;
+    fSymbols = std::make_unique<VWResourceList>(kind);
     fCount = fSymbols->GetCount();
+}
+
+TXString DocumentResourceList::GetResourceName(int32_t index) const
+{
+    if (!fSymbols)
+        return GetName(index);
+    if (index < 0 || index >= fCount)
+        return TXString();
+    return Host().Document().GetObjectName(fSymbols->GetAt(index).GetHandle());
 }
 
 void DocumentResourceList::ProcessResource(int32_t index, CADResourceProcessor* processor, int32_t first, int32_t second)

@@ -54,9 +54,13 @@ public:
 
     // Gives the held list back and lists the document's symbol definitions anew.
     void RefreshSymbolList();
+    // The same for the document's resources of any kind.
+    void RefreshResourceList(int16_t kind);
+    // The name of entry `index` (from 0): the document resource's once listed, else the library entry's.
+    TXString GetResourceName(int32_t index) const;
     void ProcessResource(int32_t index, CADResourceProcessor* processor, int32_t first, int32_t second) override;
 
 private:
-    // The document's definitions once listed; else the entries come from the library list.
-    std::unique_ptr<VWSymbolDefinitionList> fSymbols;
+    // The document's resources once listed; else the entries come from the library list.
+    std::unique_ptr<VWResourceList> fSymbols;
 };

@@ -96,6 +96,7 @@ void InteriorModel::ReadRecord(DataObject& object)
     fRecord.SwapByteOrder();
     fRecord.DataRecord::ReadFromObject(object);
     fRecord.SwapByteOrder();
+    fStoredVersion = fRecord.GetVersion();
     if (fRecord.SetVersion(InteriorRecord::kVersion) == 1 && fUnit)
         fUnit->SetNewerVersionFound(1);
 }

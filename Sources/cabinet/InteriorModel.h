@@ -75,6 +75,8 @@ public:
     const InteriorRecord* GetRecord() const { return &fRecord; }
     // A stored record: the bytes its version holds; the rest keeps its values.
     void ReadRecord(DataObject& object);
+    // The version of the last record read; the current one before any.
+    int16_t GetStoredVersion() const { return fStoredVersion; }
     void Mirror() { fRecord.Mirror(); }
     // Carcass corner joint kinds ('G' mitred).
     char GetCornerKindBottomLeft() const { return fRecord.GetCornerKindBottomLeft(); }
@@ -101,4 +103,5 @@ public:
 private:
     CabinetUnit* fUnit;
     InteriorRecord fRecord;
+    int16_t fStoredVersion = InteriorRecord::kVersion;
 };

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "LWNCBoards/NCFormatierungSpec.h"
+#include "LWNCBoards/NCMacroSpec.h"
 #include "core/LWDictionary.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -178,6 +180,11 @@ public:
     const WorldPt& Get2DPoint(int i) const { return f2DPoints[size_t(i)]; }
     // False when 256 are held.
     bool Add2DPoint(const WorldPt& p);
+    // NC macro settings of the part (two) and its NC formatting.
+    const NCMacroSpec& GetMacroSpec(int i) const { return fMacroSpecs[i == 1 ? 1 : 0]; }
+    void SetMacroSpec(int i, const NCMacroSpec& spec) { fMacroSpecs[i == 1 ? 1 : 0] = spec; }
+    const NCFormatierungSpec& GetFormattingSpec() const { return fFormattingSpec; }
+    void SetFormattingSpec(const NCFormatierungSpec& spec) { fFormattingSpec = spec; }
     double GetNCEdgeThickness(int i) const { return fNCEdgeThickness[Index4(i)]; }
     void SetNCEdgeThickness(int i, double v) { fNCEdgeThickness[Index4(i)] = v; }
 
@@ -291,6 +298,8 @@ private:
     std::array<int32_t, 2> fPieceIds{};
     double fBaseLength = 0, fBaseWidth = 0, fBaseDepth = 0;
     TXString fPartId;
+    std::array<NCMacroSpec, 2> fMacroSpecs;
+    NCFormatierungSpec fFormattingSpec;
     std::array<double, 4> fNCEdgeThickness{};
     std::array<double, 4> fRectangle{};
     std::array<int16_t, 8> fShorts{};

@@ -21,6 +21,10 @@ TXString ReplaceUmlauts(TXString text)
     text.ReplaceExact("\xC3\xA4", "ae");
     text.ReplaceExact("\xC3\xB6", "oe");
     text.ReplaceExact("\xC3\xBC", "ue");
+    // Names read from folders and configuration files hold the system character set.
+    text.ReplaceExact("\xE4", "ae");
+    text.ReplaceExact("\xF6", "oe");
+    text.ReplaceExact("\xFC", "ue");
     return text;
 }
 
@@ -88,6 +92,8 @@ void MopsenDialogPreferences::ReadSelection()
         d.fCurrentLibrary = d.fLibraries.GetSize() >= 1 ? popupText : TXString();
     d.fSelectedCategory = reader.GetShort("Auswahl", 0);
     d.fSelectedCategoryName = reader.GetText("AuswahlName", TXString());
+    if (d.GetDialogId() != 0)
+        d.ReadDialogSize(reader);
 }
 
 void MopsenDialogPreferences::WriteSelection()
@@ -98,6 +104,8 @@ void MopsenDialogPreferences::WriteSelection()
     writer.SetText("PopupAuswahlName", fDialog.fCurrentLibrary);
     writer.SetShort("Auswahl", fDialog.fSelectedCategory);
     writer.SetText("AuswahlName", fDialog.fSelectedCategoryName);
+    if (fDialog.GetDialogId() != 0)
+        fDialog.WriteDialogSize(writer);
 }
 
 void MopsenDialogPreferences::ReadLibrarySelection()

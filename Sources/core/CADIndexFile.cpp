@@ -73,6 +73,8 @@ void CADIndexFile::IndexLines(const std::string& text)
     fLines.clear();
     fFirstLineOfKey.clear();
     fColumnNames.Clear();
+    fValueColumns.Clear();
+    fValueFields.clear();
     fColumnFields.clear();
     fRememberedKey.Clear();
     fRememberedFound = false;
@@ -162,6 +164,32 @@ bool CADIndexFile::GetValue(const TXString& resourceName, const TXString& column
     return true;
 }
 
+bool CADIndexFile::GetValues(const TXString& resourceName, const TXStringArray& columns, std::vector<TXString>& values,
+                             std::vector<bool>& found)
+{
+    if (!Search(resourceName))
+        return false;
+    // A caller asks for the same columns resource after resource: their fields are looked up once.
+    if (!(fValueColumns == columns)) {
+        fValueColumns = columns;
+        fValueFields.clear();
+        for (const TXString& column : columns)
+            fValueFields.push_back(GetColumnIndex(column));
+    }
+    const TXString line(fLines[fFoundLine]);
+    for (size_t i = 0; i < columns.GetSize(); ++i) {
+        if (found[i])
+            continue;
+        const int16_t field = fValueFields[i];
+        if (field < 0)
+            continue;
+        GetFieldOfLine(line, field, values[i]);
+        ConvertTextToMacCharset(values[i]);
+        found[i] = true;
+    }
+    return true;
+}
+
 LWTXStringArray CADIndexFile::GetColumnValues(const TXString& column)
 {
     LWTXStringArray values;
@@ -246,6 +274,15 @@ bool CADIndexFileList::LookUp(const TXString& resourceName, const TXString& colu
             return true;
     value.Clear();
     return false;
+}
+
+void CADIndexFileList::LookUpAll(const TXString& resourceName, const TXStringArray& columns,
+                                 std::vector<TXString>& values)
+{
+    values.assign(columns.GetSize(), TXString());
+    std::vector<bool> found(columns.GetSize(), false);
+    for (auto& file : fFiles)
+        file->GetValues(resourceName, columns, values, found);
 }
 
 TXString CADIndexFileList::GetValue(const TXString& resourceName, const TXString& column)

@@ -27,6 +27,10 @@ public:
     int16_t GetColumnIndex(const TXString& column);
     bool HasKey(const TXString& resourceName);
     bool GetValue(const TXString& resourceName, const TXString& column, TXString& value);
+    // The values of several columns of one resource, its line found once; only the columns not found yet
+    // (found[i] false) are read. False when the resource has no line.
+    bool GetValues(const TXString& resourceName, const TXStringArray& columns, std::vector<TXString>& values,
+                   std::vector<bool>& found);
     // Distinct values of a column over all resource lines, in file order.
     LWTXStringArray GetColumnValues(const TXString& column);
 
@@ -40,6 +44,8 @@ private:
 
     LWTXStringArray fColumnNames;
     std::vector<int16_t> fColumnFields;  // field number of each column name
+    LWTXStringArray fValueColumns;       // the columns GetValues was last asked for, and their fields
+    std::vector<int16_t> fValueFields;
     TXString fRememberedKey;
     bool fRememberedFound = false;
     size_t fFoundLine = 0;
@@ -67,6 +73,9 @@ public:
     bool HasKey(const TXString& resourceName);
     TXString GetValue(const TXString& resourceName, const TXString& column);
     bool LookUp(const TXString& resourceName, const TXString& column, TXString& value);
+    // LookUp of every column at once (a column's value comes from the first file that has the resource and
+    // the column); empty values for the others.
+    void LookUpAll(const TXString& resourceName, const TXStringArray& columns, std::vector<TXString>& values);
     bool IsNotEmpty() const { return !fFiles.empty(); }
     size_t GetFileCount() const { return fFiles.size(); }
     CADIndexFile& GetFile(size_t index) { return *fFiles.at(index); }

@@ -82,6 +82,43 @@ FittingRecord* FittingList::FindNth(uint32_t code, int32_t id, int16_t n, char s
     return nullptr;
 }
 
+FittingRecord* FittingList::AddUnique(const FittingRecord& record)
+{
+    if (!IsNotDuplicate(record) || Add(record) == 0)
+        return nullptr;
+    return &fRecords.back();
+}
+
+bool FittingList::IsNotDuplicate(const FittingRecord& record) const
+{
+    static constexpr uint32_t kCarcass = MakeTag('B', 'O', 'X', 'X');
+    const int16_t kind = record.GetFittingKind();
+    const bool leveller = kind == 20 || kind == 30 || kind == 31;
+    const bool connector = kind == 0 || kind == 6 || kind == 7 || kind == 8 || kind == 16;
+    for (const FittingRecord& r : fRecords) {
+        if (r.GetFittingKind() != kind || r.GetSide() != record.GetSide())
+            continue;
+        if (leveller && r.GetComponentCode() == record.GetComponentCode())
+            return false;
+        if (connector && r.GetComponentCode() == kCarcass && record.GetComponentCode() == kCarcass)
+            return false;
+    }
+    return true;
+}
+
+void FittingList::MirrorSides()
+{
+    for (FittingRecord& r : fRecords) {
+        switch (r.GetSide()) {
+        case 'l': r.SetSide('r'); break;
+        case 'r': r.SetSide('l'); break;
+        case 'L': r.SetSide('R'); break;
+        case 'R': r.SetSide('L'); break;
+        default: break;
+        }
+    }
+}
+
 FittingRecord* FittingList::FindOfKind(uint32_t code, int32_t id, char side, int16_t kind)
 {
     for (FittingRecord& r : fRecords)

@@ -30,6 +30,15 @@ public:
     void PurgeMarked();
     // Overwrites the first record of the same code, id and side.
     bool ReplaceMatching(const FittingRecord& record);
+    // The checked adds without a front node (the node checks come with the front tree). AddChecked
+    // answers the new count; AddUnique answers the stored copy, or null when IsNotDuplicate refuses it.
+    int16_t AddChecked(const FittingRecord& record) { return Add(record); }
+    FittingRecord* AddUnique(const FittingRecord& record);
+    // False for a second leveller (kinds 20, 30, 31) of one code and side, and for a second carcass
+    // connector (kinds 0, 6, 7, 8, 16 of "BOXX") of one side.
+    bool IsNotDuplicate(const FittingRecord& record) const;
+    // Left and right side letters exchanged in every record.
+    void MirrorSides();
 
     // Code exact, id -1 = any, side '*' = any, kind -2 = any.
     FittingRecord* Find(uint32_t code, int32_t id, char side, int16_t kind);
@@ -61,6 +70,8 @@ public:
     void RestoreBackup() { fList = fBackup; }
     void DiscardBackup() { fBackup.Clear(); }
     void OnFittingsChanged() {}
+    // Exchanges left and right fittings; twice restores the list.
+    void Mirror() { fList.MirrorSides(); }
 
 private:
     FittingList fList;

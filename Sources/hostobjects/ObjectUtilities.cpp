@@ -83,3 +83,49 @@ bool TextureWatch::HasChanged() const { return NameChanged(fObject, kTexturePara
 
 TXString GetObjectText(int16_t index) { return GetResourceString(kListObjectTexts, index); }
 TXString GetObjectDialogText(int16_t index) { return GetDialogResourceString(kListObjectTexts, index); }
+
+namespace {
+
+bool IsFlatType(int16_t type)
+{
+    switch (type) {
+    case 2: case 3: case 4: case 5: case 6: case 8: case 10: case 12: case 14: case 17: case 21:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsSolidType(int16_t type)
+{
+    switch (type) {
+    case 9: case 24: case 25: case 38: case 40: case 71: case 84: case 111: case 113: case 114:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void WalkContent(MCObjectHandle object, bool& has2D, bool& has3D)
+{
+    IHostDocument& doc = Host().Document();
+    const int16_t type = doc.GetObjectType(object);
+    if (type == ObjectType::kGroup || type == ObjectType::kSymbolDefinition || type == ObjectType::kPluginObject) {
+        for (MCObjectHandle m = doc.FirstMember(object); m && !(has2D && has3D); m = doc.NextObject(m))
+            WalkContent(m, has2D, has3D);
+    } else if (IsFlatType(type)) {
+        has2D = true;
+    } else if (IsSolidType(type)) {
+        has3D = true;
+    }
+}
+
+}  // namespace
+
+void GeometryContentCheck(MCObjectHandle object, bool& has2D, bool& has3D)
+{
+    has2D = false;
+    has3D = false;
+    if (object)
+        WalkContent(object, has2D, has3D);
+}

@@ -48,3 +48,8 @@ private:
 // Names of object kinds in lists of objects (string list 12028).
 TXString GetObjectText(int16_t index);
 TXString GetObjectDialogText(int16_t index);
+
+// Whether the object holds 2-D and 3-D objects: groups, symbol definitions and plug-in objects are
+// walked member by member, depth first, until both kinds were found (a 2-D member that comes first must
+// not hide the 3-D ones behind it).
+void GeometryContentCheck(MCObjectHandle object, bool& has2D, bool& has3D);

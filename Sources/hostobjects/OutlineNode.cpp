@@ -126,14 +126,14 @@ void ObjectCache::Init()
 
 void ObjectCache::Refresh(const AbstractSymbolRollerObject& object)
 {
-    const TXString name = object.GetName();
+    const TXString key = object.GetKey().Left(kNameMax);
     DebugInfo("Cache %s", fName.c_str());
-    DebugInfo("Object Cache %s", name.c_str());
-    if (name == fName)
+    DebugInfo("Object Cache %s", key.c_str());
+    if (key == fName)
         return;
-    fName = name.Left(kNameMax);
+    fName = key.Left(kNameMax);
     fTree.reset();
-    fTree = std::shared_ptr<OutlineNode>(object.CreateOutline());
+    fTree = std::shared_ptr<OutlineNode>(object.GetOutlineSpec());
     DebugInfo("Caching %p", static_cast<const void*>(fTree.get()));
 }
 

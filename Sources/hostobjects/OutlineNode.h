@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "catalogue/services/SymbolRollerObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
@@ -46,15 +47,7 @@ private:
     std::unique_ptr<OutlineNode> fChildren;
 };
 
-// The objects of the symbol roller tool: the name and the outline tree of their symbol definition.
-class AbstractSymbolRollerObject {
-public:
-    virtual ~AbstractSymbolRollerObject() = default;
-    virtual TXString GetName() const = 0;
-    virtual std::unique_ptr<OutlineNode> CreateOutline() const = 0;
-};
-
-// The outline tree of one roller object, rebuilt when the object's name changes. Copies share the tree.
+// The outline tree of one roller object, rebuilt when the object's key changes. Copies share the tree.
 class ObjectCache {
 public:
     static constexpr size_t kNameMax = 41;

@@ -133,8 +133,6 @@ constexpr int16_t kObjectOrder[] = {0, 31, 1, 32, 2, 3, 5, 6, 7, 37, 38, 39, 40,
 static_assert(std::size(kFileOrder) == MaterialManager::kEntryCount);
 static_assert(std::size(kObjectOrder) == MaterialManager::kEntryCount);
 
-constexpr int16_t kKeyDescription = 22255;
-constexpr int16_t kKeyArticleNo = 22201;
 constexpr const char* kSecondArticleKey = "AtikelNr";
 
 int RowOf(int16_t kind)
@@ -314,7 +312,7 @@ void MaterialManager::Read(LWFileReader& reader, const MaterialExchangeSelection
     if (!reader.IsLoaded())
         return;
     TXString description;
-    reader.FindValue(GetKeyNameString(kKeyDescription), description);
+    reader.FindValue(GetKeyNameString(kKeyMaterialName), description);
     SetDescription(description);
     for (const KindRow& row : kRows)
         ReadEntryIfSelected(reader, selection, row.kind, GetKindTextureKey(row.kind), GroupKeyOf(row), ThirdKeyOf(row));
@@ -348,39 +346,39 @@ void MaterialManager::ReadEntry(LWFileReader& reader, MaterialTemplate& entry, c
     LookupFieldWithAlternative(reader, key, groupKey, GetKeyNameString(kKeyArticleNo), kSecondArticleKey, article,
                                thirdKey, true);
     entry.SetArticleNo(article);
-    entry.SetMaterialName(plain(22255));
-    entry.SetEdge1(plain(22558));
-    entry.SetEdge2(plain(22559));
-    entry.SetEdge3(plain(22560));
-    entry.SetEdge4(plain(22561));
-    entry.SetEdgeThickness1(MillimetreTextToDocumentUnits(withItself(22550)));
-    entry.SetEdgeThickness2(MillimetreTextToDocumentUnits(withItself(22552)));
-    entry.SetEdgeThickness3(MillimetreTextToDocumentUnits(withItself(22554)));
-    entry.SetEdgeThickness4(MillimetreTextToDocumentUnits(withItself(22556)));
-    entry.SetCovering1(plain(22250));
-    entry.SetCovering2(plain(22252));
-    entry.SetCovering1Description(plain(22251));
-    entry.SetCovering2Description(plain(22253));
-    entry.SetRemark(plain(22254));
-    TXString grain = plain(22409);
+    entry.SetMaterialName(plain(kKeyMaterialName));
+    entry.SetEdge1(plain(kKeyEdge1));
+    entry.SetEdge2(plain(int16_t(kKeyEdge1 + 1)));
+    entry.SetEdge3(plain(int16_t(kKeyEdge1 + 2)));
+    entry.SetEdge4(plain(int16_t(kKeyEdge1 + 3)));
+    entry.SetEdgeThickness1(MillimetreTextToDocumentUnits(withItself(kKeyEdgeThickness1)));
+    entry.SetEdgeThickness2(MillimetreTextToDocumentUnits(withItself(int16_t(kKeyEdgeThickness1 + 2))));
+    entry.SetEdgeThickness3(MillimetreTextToDocumentUnits(withItself(int16_t(kKeyEdgeThickness1 + 4))));
+    entry.SetEdgeThickness4(MillimetreTextToDocumentUnits(withItself(int16_t(kKeyEdgeThickness1 + 6))));
+    entry.SetCovering1(plain(kKeyCovering1));
+    entry.SetCovering2(plain(kKeyCovering2));
+    entry.SetCovering1Description(plain(kKeyCovering1Description));
+    entry.SetCovering2Description(plain(kKeyCovering2Description));
+    entry.SetRemark(plain(kKeyRemark));
+    TXString grain = plain(kKeyVeneer);
     if (grain.IsEmpty())
-        grain = plain(22453);
+        grain = plain(kKeyGrain);
     entry.SetGrain(MaterialTemplate::GrainOfCode(grain.IsEmpty() ? '\0' : grain.c_str()[0]));
-    entry.SetCNCProgram(plain(22304));
+    entry.SetCNCProgram(plain(kKeyCNCProgram));
     auto flag = [](const TXString& v) {
         const char c = v.IsEmpty() ? '\0' : v.c_str()[0];
         return !(c == 'n' || c == 'N' || c == '0');
     };
-    entry.SetCNCLength(flag(withItself(22302)));
-    entry.SetCNCWidth(flag(plain(22300)));
-    entry.SetCNCThickness(flag(plain(22301)));
-    entry.SetLaminate1(plain(22600));
-    entry.SetLaminate2(plain(22601));
-    entry.SetLaminate3(plain(22602));
-    entry.SetLaminate4(plain(22603));
-    entry.SetLaminate5(plain(22604));
-    entry.SetLaminate6(plain(22605));
-    entry.SetAllowance(MillimetreTextToDocumentUnits(plain(22202)));
+    entry.SetCNCLength(flag(withItself(kKeyCNCLength)));
+    entry.SetCNCWidth(flag(plain(kKeyCNCWidth)));
+    entry.SetCNCThickness(flag(plain(kKeyCNCThickness)));
+    entry.SetLaminate1(plain(kKeyLaminate1));
+    entry.SetLaminate2(plain(int16_t(kKeyLaminate1 + 1)));
+    entry.SetLaminate3(plain(int16_t(kKeyLaminate1 + 2)));
+    entry.SetLaminate4(plain(int16_t(kKeyLaminate1 + 3)));
+    entry.SetLaminate5(plain(int16_t(kKeyLaminate1 + 4)));
+    entry.SetLaminate6(plain(int16_t(kKeyLaminate1 + 5)));
+    entry.SetAllowance(MillimetreTextToDocumentUnits(plain(kKeyAllowance)));
     entry.ReadLockedValues(reader, key);
     CNCInfo info;
     info.ReadKeys(reader, key);
@@ -440,7 +438,7 @@ void MaterialManager::LookupFieldWithAlternative(LWFileReader& reader, const TXS
 
 void MaterialManager::Write(LWFileWriter& writer)
 {
-    writer.WriteString(GetKeyNameString(kKeyDescription), fDescription);
+    writer.WriteString(GetKeyNameString(kKeyMaterialName), fDescription);
     for (int16_t kind : kFileOrder)
         GetEntry(kind)->WriteToFile(writer, GetKindTextureKey(kind));
 }
@@ -495,6 +493,7 @@ void MaterialManager::ReadEntryFromObject(const DataObject& carrier, CabinetUnit
     read.SwapByteOrder();
     read.DataRecord::ReadFromObject(source);
     read.SwapByteOrder();
+    read.TerminateTexts();
     read.UnpackLockedValues();
     read.SetComponentCode(0);
     if (storedVersion >= kFirstNCInfoVersion) {

@@ -2,30 +2,20 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "materials/services/KeyNames.h"
 #include "model/services/ByteOrder.h"
 
 namespace {
 
-// Material keys (key-name list) and the edge code keys (their own list).
-enum : int16_t {
-    kKeyArticleNo = 22201, kKeyAllowance = 22202, kKeyCovering1 = 22250, kKeyCovering1Description = 22251,
-    kKeyCovering2 = 22252, kKeyCovering2Description = 22253, kKeyRemark = 22254, kKeyMaterialName = 22255,
-    kKeyCNCWidth = 22300, kKeyCNCThickness = 22301, kKeyCNCLength = 22302, kKeyCNCProgram = 22304,
-    kKeyVeneer = 22409, kKeyGrain = 22453, kKeyEdgeThickness1 = 22550, kKeyEdge1 = 22558, kKeyLaminate1 = 22600,
-    kKeyLockedValue = 22606, kKeyMaterialGroup = 22656, kKeyHatch = 22500
-};
-constexpr int16_t kEdgeCodeKeys = 12010;
-constexpr int16_t kKeyFixingEdge1 = 18878;
-constexpr int16_t kKeyOrderEdgeCover1 = 18919;
-
 TXString Key(int16_t n) { return GetKeyNameString(n); }
-TXString EdgeCodeKey(int16_t n) { return GetResourceString(kEdgeCodeKeys, n); }
+TXString EdgeCodeKey(int16_t n) { return GetResourceString(kListCuttingListKeys, n); }
 
 TXString Find(LWFileReader& reader, const TXString& prefix, const TXString& key)
 {
@@ -214,8 +204,22 @@ void MaterialTemplate::UnpackLockedValues()
     const bool stored = GetVersion() >= kFirstLockVersion;
     for (int16_t i = 0; i < NamedByteArray::kFlagCount; ++i)
         fLocks.SetFlag(i, stored ? Byte(kLockBytesAt + i) : 0);
-    fLocks.SetName(stored ? TXString(std::string(Text(kMaterialGroupAt), strnlen(Text(kMaterialGroupAt), kWideText)))
+    fLocks.SetName(stored ? TXString(std::string(Text(kMaterialGroupAt), strnlen(Text(kMaterialGroupAt), kWideText - 1)))
                           : TXString());
+}
+
+void MaterialTemplate::TerminateTexts()
+{
+    static constexpr std::pair<int32_t, int32_t> kTexts[] = {
+        {kArticleNoAt, kWideText}, {kMaterialNameAt, kWideText}, {kEdge1At, kWideText}, {kEdge1At + 50, kWideText},
+        {kEdge1At + 100, kWideText}, {kEdge1At + 150, kWideText}, {kCovering1At, kWideText},
+        {kCovering2At, kWideText}, {kRemarkAt, kLongText}, {kCNCProgramAt, kLongText},
+        {kLaminate1At, kLaminateText}, {kLaminate1At + 24, kLaminateText}, {kLaminate1At + 48, kLaminateText},
+        {kLaminate4At, kLaminateText}, {kLaminate4At + 24, kLaminateText}, {kLaminate4At + 48, kLaminateText},
+        {kCovering1DescriptionAt, kWideText}, {kCovering2DescriptionAt, kWideText},
+        {kMaterialGroupAt, kWideText}, {kHatchAt, kWideText}};
+    for (const auto& [at, width] : kTexts)
+        SetByte(at + width - 1, 0);
 }
 
 void MaterialTemplate::CopyBodyTo(uint8_t block[kBodySize]) const { std::memcpy(block, fBody, sizeof fBody); }

@@ -151,6 +151,8 @@ public:
     void SwapByteOrder();
     void PackLockedValues();
     void UnpackLockedValues();
+    // Ends every text field inside its width: a stored record may hold texts without their terminator.
+    void TerminateTexts();
     void CopyBodyTo(uint8_t block[kBodySize]) const;
     void CopyBodyFrom(const uint8_t block[kBodySize]);
 

@@ -557,9 +557,10 @@ void CabinetUnit::Mirror(Extended2DPoly* outline)
     fTopModel->Mirror();
     fPlinthModel->MirrorLeftRight();
     fInteriorModel->Mirror();
-    fMaterials->Mirror();
     if (outline)
         outline->MirrorHorizontally();
+    fMaterials->Mirror();
+    fFittings->Mirror();
 }
 
 // ---- other ----

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hostobjects/CADObject.h"
+#include "materials/MaterialTemplate.h"
 #include "model/services/ByteOrder.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -140,8 +141,13 @@ void CuttingListInfo::TerminateTexts()
 void CuttingListInfo::ReadFromObject(DataObject& object, CabinetUnit* unit)
 {
     ReadHeader(object);
-    object.SetRecordSize(GetStoredLength(GetVersion()));
-    SwapByteOrder(true);
+    const int32_t length = GetStoredLength(GetVersion());
+    object.SetRecordSize(length);
+    // Bytes the copy does not reach are turned twice and so keep their values; a whole record needs
+    // no turn before the copy.
+    const long available = long(Host().Records().GetDataObjectSize(object.GetHandle())) - long(kDataObjectPrefixSize);
+    if (std::min<long>(available, length) < kSize)
+        SwapByteOrder(true);
     DataRecord::ReadFromObject(object);
     SwapByteOrder(false);
     TerminateTexts();
@@ -260,12 +266,9 @@ char CuttingListInfo::GrainToCharacter(int grain)
 
 int CuttingListInfo::GrainFromCharacter(char c, bool templateReading)
 {
-    switch (c) {
-    case 0: case '0': case 'N': case 'n': return 0;
-    case 1: case '1': case 'J': case 'j': case 't': return 1;
-    case 9: case '9': return templateReading ? -1 : 2;
-    default: return 2;
-    }
+    // The material template's reading, where TAB and '9' mean "not set".
+    const int grain = MaterialTemplate::GrainOfCode(c);
+    return grain == -1 && !templateReading ? 2 : grain;
 }
 
 void CuttingListInfo::SetGrain(int grain) { Set<uint8_t>(kGrain, uint8_t(GrainToCharacter(grain))); }

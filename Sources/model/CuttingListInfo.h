@@ -22,6 +22,7 @@ class CabinetUnit;
 class CarcassRecord;
 class DataObject;
 class LWFileReader;
+class MaterialTemplate;
 
 #pragma pack(push, 1)
 class CuttingListInfo : public DataRecord {
@@ -221,6 +222,8 @@ public:
     int16_t GetFixingEdge(int edge) const;
 
     // ---- filling and dimensions ----
+    // The defaults, then the template's material values; both auxiliary integers -1.
+    void SetFromMaterialTemplate(const MaterialTemplate& material);
     void SetFromCarcassRecord(const CarcassRecord& carcass);
     // The cube (max x, y, z, then min x, y, z) and its three extents.
     void SetBodyExtents(const WorldCube& cube);
@@ -290,6 +293,8 @@ private:
 
 static_assert(sizeof(CuttingListInfo) == CuttingListInfo::kSize);
 
+// A new record made from a material template.
+std::unique_ptr<CuttingListInfo> CuttingListInfoFromTemplate(const MaterialTemplate& material);
 // The three axis characters for sizes (x, y, z); ties keep x before y before z.
 void ComputeAxisOrder(const WorldPt3& sizes, bool is2D, char order[3]);
 // A text of the cutting-list key list.

@@ -9,6 +9,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "geometry/services/Tolerance.h"
+#include "materials/MaterialTemplate.h"
 #include "model/CarcassRecord.h"
 
 namespace {
@@ -41,6 +42,44 @@ bool IsAxis(char c, bool allowZ) { return c == 0 || c == 'x' || c == 'y' || (all
 }  // namespace
 
 TXString GetCuttingListKeyString(int16_t index) { return GetResourceString(kListCuttingListKeys, index); }
+
+void CuttingListInfo::SetFromMaterialTemplate(const MaterialTemplate& m)
+{
+    ResetToDefaults();
+    SetArticleNo(m.GetArticleNo());
+    SetOversize(m.GetAllowance());
+    SetMaterialName(m.GetMaterialName());
+    SetEdge(1, m.GetEdge1());
+    SetEdge(2, m.GetEdge2());
+    SetEdge(3, m.GetEdge3());
+    SetEdge(4, m.GetEdge4());
+    SetEdgeThicknesses(m.GetEdgeThickness1(), m.GetEdgeThickness2(), m.GetEdgeThickness3(), m.GetEdgeThickness4());
+    SetCovering1(m.GetCovering1());
+    SetCovering2(m.GetCovering2());
+    SetCoveringDescription1(m.GetCovering1Description());
+    SetCoveringDescription2(m.GetCovering2Description());
+    SetRemark(m.GetRemark());
+    SetGrain(m.GetGrain());
+    SetPartType(m.GetPartKind());
+    SetLaminate(1, m.GetLaminate1());
+    SetLaminate(2, m.GetLaminate2());
+    SetLaminate(3, m.GetLaminate3());
+    SetLaminate(4, m.GetLaminate4());
+    SetLaminate(5, m.GetLaminate5());
+    SetLaminate(6, m.GetLaminate6());
+    SetCNCProgram(m.GetCNCProgram());
+    SetCNCFlags(m.GetCNCLength(), m.GetCNCWidth(), m.GetCNCThickness());
+    SetEdgeCoverOrders(m.GetOrderEdgeCover1(), m.GetOrderEdgeCover2(), m.GetOrderEdgeCover3(), m.GetOrderEdgeCover4());
+    SetFixingEdges(m.GetFixingEdge1(), m.GetFixingEdge2(), m.GetFixingEdge3(), m.GetFixingEdge4());
+    SetAuxIntegers(-1, -1);
+}
+
+std::unique_ptr<CuttingListInfo> CuttingListInfoFromTemplate(const MaterialTemplate& material)
+{
+    auto record = std::make_unique<CuttingListInfo>();
+    record->SetFromMaterialTemplate(material);
+    return record;
+}
 
 void CuttingListInfo::SetFromCarcassRecord(const CarcassRecord& carcass)
 {
@@ -295,9 +334,9 @@ bool CuttingListInfo::SavePresetFile(const TXString& path) const
     w.WriteBool(Key(kCutKeyCNCThickness), GetCNCThickness());
     w.WriteBool(Key(kCutKeyAutoUpdate), GetAutoUpdate());
     for (int i = 0; i < 4; ++i)
-        w.WriteInt(Key(int16_t(kCutKeyEdgeCoverOrder1 + i)), GetEdgeCoverOrder(i + 1));
+        w.WriteInt(Key(int16_t(kKeyOrderEdgeCover1 + i)), GetEdgeCoverOrder(i + 1));
     for (int i = 0; i < 4; ++i)
-        w.WriteInt(Key(int16_t(kCutKeyFixingEdge1 + i)), GetFixingEdge(i + 1));
+        w.WriteInt(Key(int16_t(kKeyFixingEdge1 + i)), GetFixingEdge(i + 1));
     return true;
 }
 
@@ -334,8 +373,8 @@ void CuttingListInfo::ReadPresetKeys(LWFileReader& r, bool reduced)
     SetAutoUpdate(r.GetBoolDefault(Key(kCutKeyAutoUpdate), false));
     int16_t o[4], f[4];
     for (int i = 0; i < 4; ++i) {
-        o[i] = r.GetShortDefault(Key(int16_t(kCutKeyEdgeCoverOrder1 + i)), 0);
-        f[i] = r.GetShortDefault(Key(int16_t(kCutKeyFixingEdge1 + i)), 0);
+        o[i] = r.GetShortDefault(Key(int16_t(kKeyOrderEdgeCover1 + i)), 0);
+        f[i] = r.GetShortDefault(Key(int16_t(kKeyFixingEdge1 + i)), 0);
     }
     SetEdgeCoverOrders(o[0], o[1], o[2], o[3]);
     SetFixingEdges(f[0], f[1], f[2], f[3]);

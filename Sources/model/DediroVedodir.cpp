@@ -130,7 +130,6 @@ constexpr EntryRow kEntryRows[] = {
 // The class keys have no numbered texts: "Classes.txt" spells them as here.
 constexpr const char* kPrefixKey = "Prefix";
 constexpr const char* kClassesFile = "Classes.txt";
-constexpr int16_t kKeyHatch = 22500;
 
 // Standard settings of a class the package made, in the order they are applied.
 constexpr int32_t kStandardSettings[ClassSetting::kStandardCount][2] = {

@@ -11,7 +11,12 @@
 #include "database/Suppliers.h"
 #include "exchange/services/HostDocumentUnits.h"
 #include "formula/services/LabelledObjectList.h"
+#include "materials/Belaege.h"
+#include "materials/Beschichtungen.h"
+#include "materials/Platten.h"
+#include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
+#include "model/CuttingListInfo.h"
 #include "model/services/CabinetUnit.h"
 #include "model/services/DataRecord.h"
 #include "worktop/services/CountertopInsertables.h"
@@ -42,6 +47,7 @@ enum : int32_t {
 };
 
 constexpr int32_t kBoardKindLimit = 100;
+constexpr int16_t kAccessorySupplierColumn = 1;
 
 // Standard order of two parts: drawer fronts, then adjustable shelves, then partitions go last.
 bool StandardLess(const PartListRecord& a, const PartListRecord& b)
@@ -88,9 +94,12 @@ bool ReplacesBest(const PartListRecord& j, const PartListRecord& best, int32_t c
     }
 }
 
-TXString ReadAssignmentText(const DataObject&)
+TXString ReadAssignmentText(const DataObject& object)
 {
-    return TXString();
+    DataObject stored = object;
+    CuttingListInfo info;
+    info.ReadFromObject(stored);
+    return info.GetAssignmentName();
 }
 
 }  // namespace
@@ -233,18 +242,24 @@ bool ExportPartList::ResolveArticleTexts(PartListRecord& part) const
         if (table->FindById(id)) {
             part.SetDescription(table->GetDescription());
             part.SetOrderNumber(table->GetOrderNumber());
-            part.SetSupplier(supplierById ? Suppliers().GetNameById(table->GetSupplier()) : table->GetSupplier());
+            // Accessory tables keep the supplier's number in their own row.
+            part.SetSupplier(supplierById ? Suppliers().GetNameById(table->GetText(kAccessorySupplierColumn))
+                                          : table->GetSupplier());
         } else {
             part.SetOrderNumber(id);
         }
     }
     if (!part.GetOrderNumber().IsEmpty())
         return true;
-    TXString number = Kanten::GetValueById(id, Kanten::kSupplierId);
-    if (number.IsEmpty())
-        return false;
-    part.SetOrderNumber(number);
-    return true;
+    // The order number of the item as a board, a finish, an edge band or a covering, the first found.
+    for (TXString number : {GetBoardField(id, 7), GetFinishingField(id, 5), Kanten::GetValueById(id, Kanten::kSupplierId),
+                            GetCoveringField(id, 5)}) {
+        if (!number.IsEmpty()) {
+            part.SetOrderNumber(number);
+            return true;
+        }
+    }
+    return false;
 }
 
 void ExportPartList::SortStandard()
@@ -285,7 +300,8 @@ void ExportPartList::NumberByPosition()
 int32_t ExportPartList::RemoveAccessoryDuplicates()
 {
     int32_t removed = 0;
-    for (const auto& [kind, duplicate] : {std::pair{kKindConnector, kKindConnectorDowel}, std::pair{kKindLegs, kKindLegPlate}}) {
+    for (const auto& kinds : {std::pair{kKindConnector, kKindConnectorDowel}, std::pair{kKindLegs, kKindLegPlate}}) {
+        const int32_t kind = kinds.first, duplicate = kinds.second;
         std::vector<TXString> items;
         for (const auto& p : fParts)
             if (p->GetUnitGroup() == kind)

@@ -54,6 +54,8 @@ public:
     void ImportTextures() const;
 
     int32_t GetCount() const { return fCount; }
+    // Before a unit reads its texture records: the count tells whether any were read.
+    void ResetCount() { fCount = 0; }
     const Texture& GetTexture(int32_t slot) const { return fTextures[size_t(slot)]; }
     const std::vector<Texture>& GetTextures() const { return fTextures; }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "../support/FuzzCheck.h"
 #include "LWNCBoards/CNCInfo.h"
@@ -24,6 +25,17 @@ void CheckTexts(const CuttingListInfo& r)
     LW_FUZZ_CHECK(r.GetSupplier().GetLength() < CuttingListInfo::kShortText);
     LW_FUZZ_CHECK(r.Bytes()[CuttingListInfo::kRemark + CuttingListInfo::kLongText - 1] == 0);
     LW_FUZZ_CHECK(r.Bytes()[CuttingListInfo::kAssignmentName + CuttingListInfo::kAssignmentWidth - 1] == 0);
+}
+
+// The stored payload: reals compare by their bits, so a NaN read from the bytes compares equal to itself.
+std::vector<uint8_t> Payload(CNCInfo& info)
+{
+    VWAuxObjectSizer sizer;
+    info.Write(sizer);
+    std::vector<uint8_t> bytes(size_t(sizer.GetSize()));
+    VWAuxObjectWriter writer(bytes.data());
+    info.Write(writer);
+    return bytes;
 }
 
 }  // namespace
@@ -67,6 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   info.Save(VWObjectHandle(group));
   CNCInfo back;
   back.Load(VWObjectHandle(group));
-  LW_FUZZ_CHECK(!(back != info));
+  LW_FUZZ_CHECK(Payload(back) == Payload(info));
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "../support/FuzzCheck.h"
 #include "core/CADIndexFile.h"
@@ -16,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const LWTXStringArray columns = file.GetColumnNames();
   for (size_t i = 0; i < columns.GetSize(); ++i) {
     LW_FUZZ_CHECK(!columns.GetAt(i).IsEmpty());
-    LW_FUZZ_CHECK(file.GetColumnIndex(columns.GetAt(i)) >= 1);
+    // A second "ID" column is a column name, but "ID" always means the key.
+    if (!columns.GetAt(i).EqualNoCase("ID"))
+      LW_FUZZ_CHECK(file.GetColumnIndex(columns.GetAt(i)) >= 1);
   }
   LW_FUZZ_CHECK(file.GetColumnIndex("ID") == 0);
 
@@ -29,6 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!name.empty() && plain && columns.GetSize() > 0) {
       LW_FUZZ_CHECK(file.HasKey(names.GetAt(i)));
       file.GetValue(names.GetAt(i), columns.GetAt(0), value);
+      // All columns at once answer what one column at a time answers.
+      std::vector<TXString> values(columns.GetSize());
+      std::vector<bool> found(columns.GetSize(), false);
+      LW_FUZZ_CHECK(file.GetValues(names.GetAt(i), columns, values, found));
+      LW_FUZZ_CHECK(found[0] == (file.GetColumnIndex(columns.GetAt(0)) >= 0));
+      if (found[0])
+        LW_FUZZ_CHECK(values[0].EqualExact(value.view()));
     }
   }
   for (size_t i = 0; i < columns.GetSize() && i < 8; ++i)

@@ -1,5 +1,6 @@
 // Model records as a drawing stores them: the carcass record and the unit's other sub-model records read
-// from any payload, the front code record, and a part-kind reference kept inside a record.
+// from any payload, the front code record, the unit's text records, and a part-kind reference kept inside a
+// record.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,8 @@
 #include "fronts/FrontAufteilungModel.h"
 #include "model/CarcassRecord.h"
 #include "model/ConstructionGroups.h"
+#include "model/UnitObjectRecords.h"
+#include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 #include "unitdialogs/BackModel.h"
@@ -100,6 +103,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fittings.ReadRecord(*copy, again, nullptr);
     LW_FUZZ_CHECK(std::memcmp(fitting.Bytes(), again.Bytes(), FittingRecord::kRecordSize) == 0);
   }
+
+  // A text record never reads past its block: keys and values together are shorter than the payload.
+  static CabinetUnit* unit = new CabinetUnit;
+  unit->ClearFrameSections();
+  unit->SetUnitIdFormula(TXString());
+  DataObject textWrapper = wrapper;
+  unit->ReadTextRecord(textWrapper);
+  size_t textLength = 0;
+  for (size_t i = 0; i < unit->GetFrameSectionKeys().GetSize(); ++i)
+    textLength += unit->GetFrameSectionKeys().GetAt(i).GetLength() + 2 + unit->GetFrameSectionValues().GetAt(i).GetLength();
+  TXString formula;
+  textLength += unit->GetUnitIdFormula(formula).GetLength();
+  LW_FUZZ_CHECK(textLength + DataRecord::kHeaderSize <= std::max<size_t>(size, DataRecord::kHeaderSize));
 
   if (size >= sizeof(StoredConstructionGroupRef)) {
     StoredConstructionGroupRef stored;

@@ -121,6 +121,9 @@ public:
     // entry names sorted by their bytes, it may reorder them. None: byte order.
     std::function<void(const std::string& folder, std::vector<std::string>& names)> entryOrder;
     ModifierKeys modifierKeys;
+    // The screen in pixels (what the system metrics answer).
+    int screenWidth = 1920;
+    int screenHeight = 1080;
 
     // The system's own message boxes (no owner window, error icon): recorded as (title, text), never shown.
     std::vector<std::pair<TXString, TXString>> messageBoxes;

@@ -158,6 +158,12 @@ public:
     virtual TXString GetText(MCObjectHandle) { return {}; }
     virtual bool SetText(MCObjectHandle, const TXString&) { return false; }
     virtual MCObjectHandle GetSymbolDefinition(MCObjectHandle /*symbol*/) { return nullptr; }
+    // The width a text object takes as drawn, from its character size (TextVariable::kCharacterSize).
+    virtual double GetTextWidth(MCObjectHandle) { return 0; }
+    // The drawing area the user sees; false when there is none.
+    virtual bool GetDrawingRect(WorldRect&) { return false; }
+    // Asks the host to draw the area again.
+    virtual void RedrawRect(const WorldRect&) {}
     // Whether a symbol definition holds 3-D geometry (directly or inside its groups and symbols).
     virtual bool SymbolDefinitionHas3D(MCObjectHandle /*definition*/) { return false; }
     // The object a type-56 object is tied to (deleted with it); null when there is none.
@@ -227,6 +233,16 @@ constexpr int16_t kOffset = 542;    // point
 constexpr int16_t kScale = 543;     // real
 constexpr int16_t kRotation = 544;  // real, radians
 }  // namespace TextureMappingVariable
+
+// Object variables of text objects.
+namespace TextVariable {
+constexpr int16_t kCharacterSize = 680;  // real, millimetres
+}  // namespace TextVariable
+
+// Object variables of every drawing object.
+namespace ObjectStateVariable {
+constexpr int16_t kHostState = 681;  // bool: the host's own state flag, kept while a plug-in rebuilds the object
+}  // namespace ObjectStateVariable
 
 // Object variables of symbol definitions.
 namespace SymbolDefinitionVariable {

@@ -202,4 +202,8 @@ public:
     // (0 and 0 for the whole item).
     virtual void SetToolTip(int32_t, int16_t, const TXString& /*main*/, const TXString& /*secondary*/,
                             int16_t /*index*/, int16_t /*subIndex*/) {}
+    // Thumbnail pop-ups (the host's item kind 10): resources handed to the host's preview with the dialog
+    // and the item as its two numbers become its entries; the selection counts from 1, 0 for none.
+    virtual void CreateThumbnailPopup(int32_t, int16_t) {}
+    virtual int16_t GetThumbnailPopupSelection(int32_t, int16_t) { return 0; }
 };

@@ -77,4 +77,6 @@ public:
     // resources with the caller's two numbers (their meaning is the host's).
     virtual void PreviewResourceListEntry(int32_t /*list*/, int32_t /*index*/, int32_t /*first*/, int32_t /*second*/) {}
     virtual void PreviewDocumentResource(int32_t /*first*/, int32_t /*second*/, int32_t /*index*/) {}
+    // Whether entry `index` (from 1) of a library list is a resource of the active document itself.
+    virtual bool IsResourceListEntryInDocument(int32_t /*list*/, int32_t /*index*/) { return false; }
 };

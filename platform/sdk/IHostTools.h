@@ -132,4 +132,7 @@ public:
     // Modifier keys held while the user works the tool.
     virtual bool IsShiftDown() { return false; }
     virtual bool IsAltDown() { return false; }
+
+    // The tool's settings changed outside its events (host call 325): the host sets up its display again.
+    virtual void ToolSettingsChanged() {}
 };

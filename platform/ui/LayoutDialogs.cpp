@@ -1095,7 +1095,7 @@ int16_t HostLayoutDialogs::InsertRow(int32_t d, int16_t item, int16_t row, const
     ListRow r;
     r.cells.resize(std::max<size_t>(1, w->columns.size()));
     r.cells[0].text = text;
-    w->rows.insert(w->rows.begin() + row, r);
+    w->rows.insert(w->rows.begin() + row, std::move(r));
     return row;
 }
 
@@ -1290,6 +1290,28 @@ bool HostLayoutDialogs::GetListSwitch(int32_t d, int16_t item, int16_t selector)
         return false;
     auto it = w->listSwitches.find(selector);
     return it != w->listSwitches.end() && it->second;
+}
+
+void HostLayoutDialogs::CreateThumbnailPopup(int32_t d, int16_t item)
+{
+    if (Create(d, item, EKind::ComboBox, CBS_DROPDOWNLIST, 128, 20, TXString()))
+        fThumbnailPopups.insert({d, item});
+}
+
+int16_t HostLayoutDialogs::GetThumbnailPopupSelection(int32_t d, int16_t item)
+{
+    if (!fThumbnailPopups.count({d, item}))
+        return 0;
+    const int16_t selected = GetSelectedChoice(d, item);
+    return selected < 0 ? 0 : int16_t(selected + 1);
+}
+
+bool HostLayoutDialogs::AddThumbnail(int32_t d, int16_t item, const TXString& name)
+{
+    if (!fThumbnailPopups.count({d, item}) || !Find(d))
+        return false;
+    InsertChoice(d, item, name, GetChoiceCount(d, item));
+    return true;
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 // actions into item events (see IHostLayoutDialogs.h for codes and placement rules).
 
 #include <map>
+#include <set>
 #include <memory>
 
 #include "sdk/IHostLayoutDialogs.h"
@@ -58,6 +59,11 @@ public:
     void CreateSlider(int32_t, int16_t, int16_t, int16_t, int16_t) override;
     void CreateCustomControl(int32_t, int16_t, int16_t, int16_t) override;
     void CreateSymbolDisplay(int32_t, int16_t, const TXString&, int16_t, int16_t, int16_t, int16_t, int16_t) override;
+    void CreateThumbnailPopup(int32_t, int16_t) override;
+    int16_t GetThumbnailPopupSelection(int32_t, int16_t) override;
+    // A resource the host previews into a thumbnail pop-up becomes one of its entries; false when the
+    // dialog and item name no thumbnail pop-up.
+    bool AddThumbnail(int32_t dialog, int16_t item, const TXString& name);
     void UpdateSymbolDisplay(int32_t, int16_t, const TXString&, int16_t, int16_t) override;
     void CreateImagePushButton(int32_t, int16_t, int32_t) override;
     void SetListSingleSelection(int32_t, int16_t, bool) override;
@@ -153,6 +159,7 @@ private:
 
     Driver& fDriver;
     std::map<int32_t, std::unique_ptr<LayoutDialog>> fDialogs;
+    std::set<std::pair<int32_t, int16_t>> fThumbnailPopups;
     int32_t fNextId = 1;
 };
 

@@ -12,6 +12,8 @@
 
 #include "ui/LineWords.h"
 #include "ui/Mfc.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/IHost.h"
 
 namespace {
 
@@ -132,6 +134,12 @@ bool CMenu::DestroyMenu()
 {
     fEntries.clear();
     return true;
+}
+
+int GetSystemMetrics(int index)
+{
+    const HostEnvironment& env = Host().Environment();
+    return index == SM_CXSCREEN ? env.screenWidth : index == SM_CYSCREEN ? env.screenHeight : 0;
 }
 
 bool GetCursorPos(CPoint* point)

@@ -414,6 +414,9 @@ void SetMenuFolder(const std::string& nativeFolder);
 const std::string& MenuFolder();
 // The screen position of the last mouse message the runtime dispatched.
 bool GetCursorPos(CPoint* point);
+// The screen size of the host environment (SM_CXSCREEN, SM_CYSCREEN); 0 for any other index.
+enum { SM_CXSCREEN = 0, SM_CYSCREEN = 1 };
+int GetSystemMetrics(int index);
 
 class CFont {
 public:

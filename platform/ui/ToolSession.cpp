@@ -497,4 +497,15 @@ bool ToolSession::RemoveDataBarField(int32_t field)
 bool ToolSession::IsShiftDown() { return fHost && fHost->environment().modifierKeys.shift; }
 bool ToolSession::IsAltDown() { return fHost && fHost->environment().modifierKeys.option; }
 
+void ToolSession::ToolSettingsChanged()
+{
+    ++fSettingsChanged;
+    Log("tool settings changed");
+}
+
+bool ToolSession::IsModeGroupEnabled(int32_t group) const
+{
+    return group >= 1 && size_t(group) <= fModes.size() && fModes[size_t(group - 1)].enabled;
+}
+
 }  // namespace ui

@@ -83,6 +83,10 @@ public:
     bool IsShiftDown() override;
     const std::map<int16_t, int32_t>& ToolSettings() const { return fSettings; }
     bool IsAltDown() override;
+    void ToolSettingsChanged() override;
+    int SettingsChangedCount() const { return fSettingsChanged; }
+    // Whether a mode-bar group (from 1) is enabled; false for none.
+    bool IsModeGroupEnabled(int32_t group) const;
 
 private:
     struct Tool {
@@ -137,6 +141,7 @@ private:
     int fEventDepth = 0;
     std::map<int16_t, int32_t> fSettings;
     bool fSetUpRequested = false;
+    int fSettingsChanged = 0;
 };
 
 }  // namespace ui

@@ -158,6 +158,8 @@ void UserInterface::Install(HeadlessHost& host)
     fTools.Attach(&host);
     fPalette.Attach(&host);
     host.drawing().SetEventObserver([this](const ObjectEventData& e, bool answered, int32_t answer) { fPalette.LogEvent(e, answered, answer); });
+    host.drawing().SetResourcePreviewSink(
+        [this](int32_t dialog, int32_t item, const TXString& name) { fLayoutDialogs.AddThumbnail(dialog, int16_t(item), name); });
     host.alerts().SetResponder([this](const AlertRecord& alert) { return fDriver.AnswerAlert(alert); });
     host.alerts().SetListener([this](const AlertRecord& alert) { fDriver.AlertRecorded(alert); });
     host.RegisterInterface(IID_ProgressDialog, [this] { return std::make_shared<HostProgressDialog>(fDriver); });
@@ -184,6 +186,7 @@ void UserInterface::Uninstall()
     fHost->SetTools(nullptr);
     fTools.Attach(nullptr);
     fHost->drawing().SetEventObserver(nullptr);
+    fHost->drawing().SetResourcePreviewSink(nullptr);
     fPalette.Attach(nullptr);
     fHost->alerts().SetResponder(nullptr);
     fHost->alerts().SetListener(nullptr);

@@ -46,11 +46,18 @@ TEST(PartListRecordTest, DefaultsAndDeepCopy)
     r.SetExtra("k", "v");
     PartListRecord partner;
     r.SetPartner(&partner);
+    NCMacroSpec macro;
+    macro.SetName("Pocket");
+    macro.AddParameter("DEPTH", "12");
+    r.SetMacroSpec(1, macro);
 
     PartListRecord copy(r);
     r.SetExtra("k", "changed");
     EXPECT_EQ(TXString("v"), copy.GetExtra("K"));
     EXPECT_EQ(&partner, copy.GetPartner());
+    EXPECT_EQ(TXString("Pocket"), copy.GetMacroSpec(1).GetName());
+    EXPECT_EQ(TXString("12"), copy.GetMacroSpec(1).GetParameterValue(0));
+    EXPECT_TRUE(copy.GetMacroSpec(0).GetName().IsEmpty());
 }
 
 TEST(PartListRecordTest, LabelledPointsAreRegisteredOnce)

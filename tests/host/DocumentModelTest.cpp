@@ -514,3 +514,29 @@ TEST_F(DocumentModelTest, FamiliesAnswerThroughTheInstalledHost)
 }
 
 }  // namespace
+
+TEST_F(DocumentModelTest, TextWidthDrawingRectangleAndRedrawRequests)
+{
+    MCObjectHandle text = d().CreateText(WorldPt(0, 0), "Base 60");
+    EXPECT_EQ(0, d().GetTextWidth(text)) << "no character size yet";
+    ObjectVariable size;
+    size.kind = ObjectVariable::kReal;
+    size.realValue = 10;
+    d().SetObjectVariable(text, TextVariable::kCharacterSize, size);
+    EXPECT_DOUBLE_EQ(0.6 * 10 * 7, d().GetTextWidth(text));
+    MCObjectHandle locus = d().CreateLocus2D(WorldPt(0, 0));
+    EXPECT_EQ(0, d().GetTextWidth(locus));
+
+    d().DeleteObject(text, false);
+    d().DeleteObject(locus, false);
+    WorldRect view;
+    EXPECT_FALSE(d().GetDrawingRect(view)) << "an empty drawing";
+    d().CreateRectangle(WorldRect(50, 10, 0, 60));
+    d().CreateLocus2D(WorldPt(-5, 80));
+    ASSERT_TRUE(d().GetDrawingRect(view));
+    EXPECT_EQ(WorldRect(80, -5, 0, 60), view);
+
+    d().RedrawRect(view);
+    ASSERT_EQ(1u, d().RedrawRequests().size());
+    EXPECT_EQ(view, d().RedrawRequests()[0]);
+}

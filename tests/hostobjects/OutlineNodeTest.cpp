@@ -26,13 +26,26 @@ struct LineRecorder : IHostTools {
     std::vector<std::pair<WorldPt3, WorldPt3>> lines;
 };
 
+// Only the key and the outline count for the cache.
 struct RollerObject : AbstractSymbolRollerObject {
-    TXString GetName() const override { return name; }
-    std::unique_ptr<OutlineNode> CreateOutline() const override
+    TXString GetKey() const override { return name; }
+    std::unique_ptr<OutlineNode> GetOutlineSpec() const override
     {
         ++built;
         return ObjectOutlineSpec(outline).Parse();
     }
+    TXString GetName() const override { return name; }
+    AbstractSymbolRollerObject* CloneAt(const WorldPt3&) const override { return nullptr; }
+    void AppendRecord(SymbolRollerObjectRecords&) const override {}
+    MCObjectHandle Place() override { return nullptr; }
+    void Remove() override {}
+    void Finish() override {}
+    double GetDirectionAngle() const override { return 0; }
+    WorldRect GetBounds() const override { return {}; }
+    AbstractSymbolDefinition* GetDefinition() const override { return nullptr; }
+    bool HasDefinition() const override { return false; }
+    WorldPt3 GetEndOffset() const override { return {}; }
+    void AddToThumbnailPopup(int32_t, int16_t) const override {}
     TXString name;
     TXString outline;
     mutable int built = 0;
@@ -105,7 +118,7 @@ TEST_F(OutlineNodeTest, ClosedPolygonRepeatsItsFirstVertex)
     EXPECT_EQ(WorldPt3(4, 3, 0), leaf->GetPoints()[2]);
 }
 
-TEST_F(OutlineNodeTest, CacheRebuildsOnANewNameAndDrawsUnderSavedSettings)
+TEST_F(OutlineNodeTest, CacheRebuildsOnANewKeyAndDrawsUnderSavedSettings)
 {
     RollerObject roller;
     roller.name = "Chair";
@@ -115,7 +128,7 @@ TEST_F(OutlineNodeTest, CacheRebuildsOnANewNameAndDrawsUnderSavedSettings)
     cache.Refresh(roller);
     roller.name = "CHAIR";
     cache.Refresh(roller);
-    EXPECT_EQ(1, roller.built) << "names are compared ignoring case";
+    EXPECT_EQ(1, roller.built) << "keys are compared ignoring case";
     ObjectCache copy;
     cache.CopyTo(copy);
     EXPECT_EQ(cache.GetTree(), copy.GetTree());

@@ -14,6 +14,8 @@
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
 #include "hostobjects/LWUUIDManager.h"
+#include "materials/MaterialManager.h"
+#include "materials/MaterialManagerProxy.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "model/PartColorTable.h"
@@ -173,7 +175,7 @@ TEST_F(CabinetUnitTest, BackDepthAllowanceAndKindAtAnEdge)
     EXPECT_EQ(unit.GetPlinthModel(), unit.GetSubModel(CabinetUnit::kPlinthModel));
     EXPECT_EQ(unit.GetFillingsModel(), unit.GetSubModel(CabinetUnit::kFillingsModel));
     EXPECT_EQ(unit.GetFrontAufteilungModel(), unit.GetSubModel(CabinetUnit::kFrontDivisionModel));
-    EXPECT_NE(nullptr, unit.GetSubModel(CabinetUnit::kMaterialProxy));
+    EXPECT_EQ(unit.GetMaterialManagerProxy(), unit.GetSubModel(CabinetUnit::kMaterialProxy));
     unit.SetPlinthHeight(80);
     EXPECT_EQ(80, unit.GetPlinthHeight()) << "whether or not the unit has a plinth";
     unit.SetBackSetback(10);
@@ -249,6 +251,9 @@ TEST_F(CabinetUnitTest, CombinedKeysReachOnlyTheSubModelOfTheirUpperHalf)
     unit.GetShortProperty((CabinetUnit::kCarcassModel << 16) | BoxModel::kPropPolygonKind, kind);
     EXPECT_EQ(2, kind);
     EXPECT_EQ(2, unit.GetPolygonKind());
+
+    unit.SetStringProperty((CabinetUnit::kMaterialProxy << 16) | MaterialManagerProxy::kRightArticleNo, "R-19");
+    EXPECT_STREQ("R-19", unit.GetMaterialManager()->GetEntry(31)->GetArticleNo());
 }
 
 TEST_F(CabinetUnitTest, TextSettersCutToTheirFields)
@@ -326,6 +331,7 @@ TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
     unit.SetBackRebateLeft(3);
     unit.SetPlinthSetbackLeft(40);
     unit.GetFillingsModel()->GetRecord()->SetBreiteLinks(33);
+    unit.GetMaterialManager()->GetEntry(0)->SetArticleNo("LEFT");
     Extended2DPoly outline;
     outline.SetRectangle(600, 560, 1);
     const CarcassRecord before = *unit.GetCarcassRecord();
@@ -339,7 +345,9 @@ TEST_F(CabinetUnitTest, MirroringTwiceRestoresTheUnit)
     EXPECT_FALSE(unit.HasRightSide());
     EXPECT_EQ(16, unit.GetRightSideThickness());
     EXPECT_EQ(5, unit.GetShelfOverhangRightTop());
+    EXPECT_STREQ("LEFT", unit.GetMaterialManager()->GetEntry(31)->GetArticleNo());
     unit.Mirror(&outline);
+    EXPECT_STREQ("LEFT", unit.GetMaterialManager()->GetEntry(0)->GetArticleNo());
     EXPECT_EQ(0, std::memcmp(&before, unit.GetCarcassRecord(), sizeof before));
     EXPECT_EQ(0, std::memcmp(&interior, unit.GetInteriorModel()->GetRecord(), sizeof interior));
     EXPECT_EQ(12, unit.GetTopOverhangLeft());
@@ -386,23 +394,39 @@ TEST_F(CabinetUnitTest, TheDocumentColourTableIsAppliedOnlyWhenTheDocumentAsksFo
 
 TEST_F(CabinetUnitTest, TheDocumentMaterialSetIsReadFromItsFolderWithoutAlerts)
 {
-    WriteFavorite("Material.txt", "SeiteLT1:" + TextureLine(5, "Default") + "\r\n");
-    WriteFavorite("Materials/Walnut.txt", "SeiteLT1:" + TextureLine(6, "Walnut") + "\r\n");
+    WriteFavorite("Material.txt", "SeiteLT1:" + TextureLine(5, "Default") + "\r\nSeitenArtikelNr:DEF\r\n");
+    WriteFavorite("Materials/Walnut.txt", "SeiteLT1:" + TextureLine(6, "Walnut") + "\r\nSeitenArtikelNr:WAL\r\n");
+    {
+        CabinetUnit plain;
+        EXPECT_STREQ("", plain.GetMaterialManager()->GetEntry(0)->GetArticleNo()) << "no preferences record";
+        EXPECT_FALSE(plain.AreMaterialSlotFlagsSet());
+        CabinetUnit withDefaults(true);
+        EXPECT_STREQ("DEF", withDefaults.GetMaterialManager()->GetEntry(31)->GetArticleNo());
+        EXPECT_FALSE(withDefaults.AreMaterialSlotFlagsSet());
+    }
     UsePreferences(DocumentPrefData::kMaterials, "Walnut");
     {
         CabinetUnit unit;
         EXPECT_EQ("Walnut", unit.GetPartColorTable()->GetTexture(0).GetName().bytes());
+        EXPECT_STREQ("WAL", unit.GetMaterialManager()->GetEntry(0)->GetArticleNo());
+        EXPECT_TRUE(unit.AreMaterialSlotFlagsSet());
+        unit.SetMaterialSlotFlags(false);
+        EXPECT_FALSE(unit.AreMaterialSlotFlagsSet());
         unit.LoadMaterialSet("Default Favorite");
         EXPECT_EQ("Default", unit.GetPartColorTable()->GetTexture(0).GetName().bytes());
+        EXPECT_STREQ("DEF", unit.GetMaterialManager()->GetEntry(0)->GetArticleNo());
         EXPECT_TRUE(alerts().Records().empty());
+        unit.GetMaterialManager()->GetEntry(0)->SetArticleNo("EDITED");
         unit.LoadMaterialSet("Missing");
         EXPECT_EQ(1u, alerts().Records().size()) << "the reader's open failure";
         EXPECT_EQ("Default", unit.GetPartColorTable()->GetTexture(0).GetName().bytes()) << "unchanged";
+        EXPECT_STREQ("EDITED", unit.GetMaterialManager()->GetEntry(0)->GetArticleNo()) << "unchanged";
     }
     UsePreferences(DocumentPrefData::kMaterials, "Missing");
     size_t before = alerts().Records().size();
     CabinetUnit quiet;
     EXPECT_EQ("Default", quiet.GetPartColorTable()->GetTexture(0).GetName().bytes());
+    EXPECT_STREQ("", quiet.GetMaterialManager()->GetEntry(0)->GetArticleNo());
     EXPECT_EQ(before, alerts().Records().size()) << "a missing document material set alerts nobody";
 }
 

@@ -10,6 +10,7 @@
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
+#include "materials/MaterialTemplate.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "sdk/IHost.h"
@@ -97,6 +98,53 @@ TEST(CuttingListDimensions, FromCubeSortedAndExtentsMatched)
     EXPECT_TRUE(r.ExtentsMatch(moved));
     moved.maxY += 1;
     EXPECT_FALSE(r.ExtentsMatch(moved));
+}
+
+TEST(CuttingListValues, FilledFromAMaterialTemplate)
+{
+    MaterialTemplate m;
+    m.SetArticleNo("SP-W19");
+    m.SetMaterialName("Chipboard");
+    m.SetEdge4("E4");
+    m.SetEdgeThickness4(2);
+    m.SetCovering2Description("Outer");
+    m.SetLaminate6("L6");
+    m.SetAllowance(5);
+    m.SetPartKind(7);
+    m.SetGrain(-1);
+    m.SetCNCWidth(true);
+    m.SetOrderEdgeCover3(2);
+    m.SetFixingEdge2('K');
+    CuttingListInfo r;
+    r.SetQuantity(9);
+    r.SetLength(100);
+    r.SetFromMaterialTemplate(m);
+    EXPECT_STREQ(r.GetArticleNo().c_str(), "SP-W19");
+    EXPECT_STREQ(r.GetEdge(4).c_str(), "E4");
+    EXPECT_EQ(r.GetEdgeThickness(4), 2);
+    EXPECT_STREQ(r.GetCoveringDescription2().c_str(), "Outer");
+    EXPECT_STREQ(r.GetLaminate(6).c_str(), "L6");
+    EXPECT_EQ(r.GetOversize(), 5);
+    EXPECT_EQ(r.GetPartType(), 7);
+    EXPECT_EQ(r.GetGrainCharacter(), '2');  // "not set" in the template
+    EXPECT_TRUE(r.GetCNCWidth());
+    EXPECT_EQ(r.GetEdgeCoverOrder(3), 2);
+    EXPECT_EQ(r.GetFixingEdge(2), 'K');
+    EXPECT_EQ(r.GetAuxInteger1(), -1);
+    EXPECT_EQ(r.GetAuxInteger2(), -1);
+    EXPECT_EQ(r.GetQuantity(), 1);  // the defaults first
+    EXPECT_EQ(r.GetLength(), 0);
+    EXPECT_STREQ(CuttingListInfoFromTemplate(m)->GetMaterialName().c_str(), "Chipboard");
+
+    // The record's own reading of grain characters, against the template's.
+    const struct {
+        char c;
+        int plain, fromTemplate;
+    } grains[] = {{0, 0, 0}, {'n', 0, 0}, {'J', 1, 1}, {'t', 1, 1}, {'\t', 2, -1}, {'9', 2, -1}, {'x', 2, 2}};
+    for (const auto& g : grains) {
+        EXPECT_EQ(CuttingListInfo::GrainFromCharacter(g.c, false), g.plain) << int(g.c);
+        EXPECT_EQ(CuttingListInfo::GrainFromCharacter(g.c, true), g.fromTemplate) << int(g.c);
+    }
 }
 
 TEST(CuttingListValues, PartValuesKeepADifferentRemark)

@@ -1,9 +1,17 @@
+#include "CatalogueFixture.h"
 #include "DatabaseFixture.h"
 
 #include "cabinet/InteriorModel.h"
+#include "LWNCBoards/CNCInfo.h"
 #include "database/DataTracker.h"
+#include "formula/services/LabelledObjectList.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
+#include "model/CuttingListInfo.h"
+#include "model/CuttingListInfoObjects.h"
 #include "model/CarcassRecord.h"
 #include "model/ExportPartList.h"
+#include "materials/MaterialTableRows.h"
 #include "model/services/CabinetUnit.h"
 
 namespace {
@@ -286,4 +294,83 @@ TEST_F(ExportPartListTest, PartEntriesInTheDataTracker)
     for (const auto& e : expected)
         EXPECT_EQ(TXString(e.row), rows[e.at]) << e.at;
     EXPECT_TRUE(rows[3].BeginsWith("part_length=700"));
+}
+
+TEST_F(ExportPartListTest, UnitLinksOfTheDrawing)
+{
+    {
+        ExportPartList empty;
+        EXPECT_EQ(0, empty.GetUnitLinks().GetCount());
+        EXPECT_EQ(nullptr, empty.GetUnitLinks().GetObject(0));
+        EXPECT_EQ(TXString(), empty.GetUnitLinks().GetText(0));
+    }
+    auto part = [&](std::vector<const char*> links) {
+        MCObjectHandle h = host().drawing().CreateGroup();
+        for (const char* link : links) {
+            CuttingListInfo r;
+            r.SetAssignmentName(link);
+            DataObject d = CADObject(h).AddDataObject(CuttingListInfo::kObjectTag, CuttingListInfo::kSize);
+            r.WriteCopyToObject(d);
+        }
+        return h;
+    };
+    const MCObjectHandle kitchen = part({"Kitchen"});
+    part({""});
+    const MCObjectHandle both = part({"A", "B"});
+    CuttingListInfo plain;
+    CNCInfo nc;
+    WriteCuttingListInfo(CADObject(host().drawing().CreateGroup()), plain, nc);
+
+    ExportPartList list;
+    UnitLinkTable& links = list.GetUnitLinks();
+    ASSERT_EQ(3, links.GetCount());
+    EXPECT_EQ(kitchen, links.GetObject(0));
+    EXPECT_EQ(TXString("Kitchen"), links.GetText(0));
+    EXPECT_EQ(both, links.GetObject(1));
+    EXPECT_EQ(both, links.GetObject(2));
+    const TXString texts = links.GetText(1) + links.GetText(2);
+    EXPECT_TRUE(texts == "AB" || texts == "BA") << texts.bytes();
+}
+
+class ExportPartListCatalogueTest : public CatalogueFixture {
+protected:
+    void SetUp() override
+    {
+        CatalogueFixture::SetUp();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        RegisterMaterialTableClasses();
+        db();
+    }
+};
+
+TEST_F(ExportPartListCatalogueTest, TextsOfCatalogueItems)
+{
+    const struct {
+        const char* item;
+        int32_t kind;
+        const char* description;
+        const char* orderNumber;
+        const char* supplier;
+    } cases[] = {
+        {"HG-128", 1003, "Bar handle 128", "NB-HG128", "Nordbeschlag"},
+        {"CI-300", 2001, "Cutlery insert 300", "NB-CI300", "Nordbeschlag"},
+        {"WB-O'Brady-40", 2001, "Waste bin 40", "OB-4040", "O'Brady Fittings"},
+        {"HG-999", 1003, "", "HG-999", ""},
+        {"SP-W19", 0, "", "NB-SP19", ""},   // boards
+        {"LK-M", 0, "", "NB-LK1", ""},      // finishes
+        {"EB-W2", 0, "", "NB-EB2", ""},     // edge bands
+        {"FU-EI", 0, "", "OB-FU06", ""},    // coverings
+        {"nothing", 0, "", "", ""},
+    };
+    const ExportPartList list;
+    for (const auto& c : cases) {
+        PartListRecord part;
+        part.SetItemId(c.item);
+        part.SetUnitGroup(c.kind);
+        EXPECT_EQ(!std::string(c.orderNumber).empty(), list.ResolveArticleTexts(part)) << c.item;
+        EXPECT_EQ(TXString(c.description), part.GetDescription()) << c.item;
+        EXPECT_EQ(TXString(c.orderNumber), part.GetOrderNumber()) << c.item;
+        EXPECT_EQ(TXString(c.supplier), part.GetSupplier()) << c.item;
+    }
 }

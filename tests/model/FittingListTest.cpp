@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "HostFixture.h"
 #include "fittings/FittingList.h"
@@ -88,3 +89,52 @@ TEST_F(FittingListTest, TheUnitsFittingsStoreReadBackAndKeepABackup)
 }
 
 }  // namespace
+
+TEST_F(FittingListTest, TheUniqueAddRefusesASecondLevellerOrCarcassConnectorOfOneSide)
+{
+    constexpr uint32_t kPLIN = MakeTag('P', 'L', 'I', 'N');
+    const struct {
+        FittingRecord first;
+        FittingRecord second;
+        bool added;
+    } cases[] = {
+        {Fitting(kPLIN, -6, 'f', 20), Fitting(kPLIN, -6, 'f', 20, "B"), false},
+        {Fitting(kPLIN, -6, 'f', 30), Fitting(kPLIN, -6, 'i', 30), true},
+        {Fitting(kPLIN, -6, 'f', 31), Fitting(kDOOR, -6, 'f', 31), true},
+        {Fitting(kBOXX, -1, 'L', 16), Fitting(kBOXX, 4, 'L', 16), false},
+        {Fitting(kBOXX, -1, 'L', 0), Fitting(kBOXX, -1, 'L', 7), true},
+        {Fitting(kDOOR, 3, 'l', 2), Fitting(kDOOR, 3, 'l', 2), true},
+    };
+    for (const auto& c : cases) {
+        FittingList list;
+        list.Add(c.first);
+        EXPECT_EQ(c.added, list.IsNotDuplicate(c.second));
+        FittingRecord* stored = list.AddUnique(c.second);
+        EXPECT_EQ(c.added, stored != nullptr);
+        EXPECT_EQ(c.added ? 2 : 1, list.GetCount());
+        if (stored) {
+            EXPECT_EQ(list.GetAt(1), stored) << "the copy now last in the list";
+        }
+        const int16_t count = list.GetCount();
+        EXPECT_EQ(count + 1, list.AddChecked(c.second)) << "without a node the checked add adds";
+    }
+}
+
+TEST_F(FittingListTest, MirroringExchangesLeftAndRightSides)
+{
+    UnitFittingsList fittings;
+    for (char side : {'l', 'r', 'L', 'R', 'm', ' '})
+        fittings.GetList().Add(Fitting(kBOXX, -1, side, 0));
+    fittings.Mirror();
+    std::string sides;
+    for (int16_t i = 0; i < fittings.GetList().GetCount(); ++i)
+        sides += fittings.GetList().GetAt(i)->GetSide();
+    EXPECT_EQ("rlRLm ", sides);
+    fittings.Mirror();
+    EXPECT_EQ('l', fittings.GetList().GetAt(0)->GetSide());
+
+    CabinetUnit unit;
+    unit.GetFittings()->GetList().Add(Fitting(kDOOR, 2, 'l', 2));
+    unit.Mirror(nullptr);
+    EXPECT_EQ('r', unit.GetFittings()->GetList().GetAt(0)->GetSide());
+}

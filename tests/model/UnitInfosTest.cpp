@@ -23,7 +23,8 @@ protected:
     MCObjectHandle Attach(MCObjectHandle owner, uint32_t tag, const std::vector<uint8_t>& contents)
     {
         MCObjectHandle h = Host().Records().NewDataObject(owner, tag, kDataObjectPrefixSize + contents.size());
-        std::memcpy(Host().Records().GetDataObjectBytes(h) + kDataObjectPrefixSize, contents.data(), contents.size());
+        if (uint8_t* bytes = Host().Records().GetDataObjectBytes(h))
+            std::memcpy(bytes + kDataObjectPrefixSize, contents.data(), contents.size());
         return h;
     }
     // A stored job record of n bytes (prefix included) with a big-endian version and texts at their offsets.

@@ -128,3 +128,12 @@ TEST_F(LibrarySymbolsTest, VisitedResourceLeavesNothingBehind)
     EXPECT_EQ(d().GetNamedObject("Shelf"), nullptr);
     EXPECT_EQ(d().FindClass("Shelf-Class"), -1);
 }
+
+TEST_F(LibrarySymbolsTest, PreviewHandsTheHostTheNamedEntry)
+{
+    WriteLibrary("Roller", {"Chair", "Table"});
+    LibrarySymbolDefinition("table", "", WorldRect(), "").ShowInHost(11, 9);
+    LibrarySymbolDefinition("Sofa", "", WorldRect(), "").ShowInHost(11, 9);
+    EXPECT_EQ(d().PreviewedListEntries(), std::vector<std::string>{"Table 11 9"});
+    EXPECT_EQ(d().GetNamedObject("Table"), nullptr) << "a preview imports nothing";
+}

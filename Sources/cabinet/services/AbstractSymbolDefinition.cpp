@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "interfaces/services/GroupableMembers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
@@ -21,7 +22,8 @@ MCObjectHandle AbstractSymbolDefinition::PlaceMembers(MCObjectHandle definition,
     // Members first: a copy may land beside its original inside the definition.
     std::vector<MCObjectHandle> members, copies;
     for (MCObjectHandle m = doc.FirstMember(definition); m; m = doc.NextObject(m))
-        members.push_back(m);
+        if (IsGroupableMember(m))
+            members.push_back(m);
     for (MCObjectHandle m : members)
         if (MCObjectHandle copy = doc.DuplicateObject(m))
             copies.push_back(copy);

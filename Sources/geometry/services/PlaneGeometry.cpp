@@ -381,3 +381,9 @@ int IntersectLineWithSegment(const WorldPt& a, const WorldPt& b, const WorldPt& 
     out = WorldPt(c.x + t * s.x, c.y + t * s.y);
     return (t >= 0 && t <= 1) ? 0 : 1;
 }
+
+double Distance(const WorldPt3& p, const WorldPt3& q)
+{
+    const double dx = q.x - p.x, dy = q.y - p.y, dz = q.z - p.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}

@@ -101,3 +101,6 @@ bool EnsureClockwiseStart(std::vector<WorldPt>& list);
 bool OrientPointRun(WorldPt3* points, int16_t n, bool counterClockwise);
 // Crossing of line a-b with line c-d: -1 parallel (out untouched), 0 within segment c-d, 1 beyond it.
 int IntersectLineWithSegment(const WorldPt& a, const WorldPt& b, const WorldPt& c, const WorldPt& d, WorldPt& out);
+
+// The 3-D distance between two points.
+double Distance(const WorldPt3& p, const WorldPt3& q);

@@ -20,8 +20,16 @@ class BoxModel;
 class CADObject;
 class CADSymbol;
 class CarcassRecord;
+class DataObject;
 class Extended2DPoly;
 class FillingsModel;
+class FittingRecord;
+class ConstructionGroupRef;
+class FrontNode;
+class LWFileReader;
+class LWFileWriter;
+class MaterialTemplate;
+class IUnitInfos;
 class FrontAufteilungModel;
 class PlinthModel;
 class InteriorModel;
@@ -306,7 +314,126 @@ public:
     void SetUnitIdFormula(const TXString& text) { fUnitIdFormula = text; }
     void SetPartIdFormula(const TXString& text) { fPartIdFormula = text; }
 
+    // ---- part thicknesses, corners, heights and insets ----
+    // Kinds above 71 answer the bottom board thickness; their setter does nothing.
+    double GetPartThickness(int16_t kind) const;
+    void SetPartThickness(int16_t kind, double value);
+    bool HasPartOfKind(int16_t kind) const;
+    double GetCornerConnectorDistance(char corner, char jointKind) const;
+    double GetCornerShelfOverhang(char corner) const;
+    void GetCornerBoardThicknesses(char corner, double& board, double& side) const;
+    bool AllCornersOfKind(char jointKind) const;
+    bool HasRectangularCorners(Extended2DPoly* outline) const;
+    double GetBottomInsetLeft() const;
+    double GetBottomInsetRight() const;
+    double GetInnerHeightLeft(Extended2DPoly* outline, bool useOutline, double factor, double divisor);
+    double GetInnerHeightRight(Extended2DPoly* outline, bool useOutline, double factor, double divisor);
+    double GetBottomLevel(double height, Extended2DPoly* outline);
+    double GetTopInset(Extended2DPoly* outline) const;
+    double GetBottomInset() const;
+    double GetLeftInset() const;
+    double GetRightInset() const;
+    double GetFrontInset() const;
+    double GetBackInset(bool excludeBack) const;
+    // Polygon kind 1 uses these sums in place of the single insets.
+    void GetInsetTotals(double& height, double& width, double& depth) const;
+    void SetDimensionsFromOutline(Extended2DPoly& outline, double value);
+    // Reduces the outline on one side (side code 1 to 6); 0 changes nothing.
+    void ApplyInset(Extended2DPoly& outline, int32_t side, double value);
+    TXString GetColorTableFileName() const;
+    bool IsSameAs(const CabinetUnit& other) const;
+
+    // ---- classes, colours, front division, fittings and scribes ----
+    // The host class of a class-table entry, made when the document lacks it. Only the entries of parts
+    // and fittings a unit draws have one.
+    template <int32_t N>
+    int32_t GetClassOfEntry()
+    {
+        static_assert(IsUnitClassEntry(N), "no unit class for this entry");
+        return ClassOfEntry(N);
+    }
+    static constexpr bool IsUnitClassEntry(int32_t n)
+    {
+        return (n >= 0 && n <= 60) || (n >= 65 && n <= 80) || (n >= 88 && n <= 97) || n == 99 || n == 100;
+    }
+    void ReadMaterials(LWFileReader& reader);
+    void WriteMaterials(LWFileWriter& writer);
+    // None for kinds without an entry.
+    MaterialTemplate* GetPartMaterial(int16_t partKind);
+    // A custom group's material comes from the unit group of its name; none when no group is listed.
+    MaterialTemplate* GetMaterialForEntry(const ConstructionGroupRef& entry);
+    void SaveMaterialsToReserve();
+    void RestoreMaterialsFromReserve();
+    // A colour set file that cannot be read is reported and changes nothing.
+    bool ReadColorSet(const TXString& name);
+    // None without a front tree.
+    FrontNode* GetFrontNode() const;
+    TXString GetFrontCode() const;
+    void SetFrontCode(const TXString& text, bool feetAndInch);
+    TXString GetFrontDivisionName() const;
+    void SetFrontDivisionName(const TXString& name);
+    double GetFrontDivisionValue1() const;
+    void SetFrontDivisionValue1(double v);
+    double GetFrontDivisionValue2() const;
+    void SetFrontDivisionValue2(double v);
+    using FrontNodeCallback = int32_t (*)(FrontNode* node, void* userData);
+    int32_t ForEachFrontNode(FrontNodeCallback callback, void* userData, bool flag);
+    using FittingCallback = void (*)(FittingRecord* record, void* userData);
+    // The count is taken once, before the first call.
+    void ForEachFitting(FittingCallback callback, void* userData);
+    bool HasPlinthLevellers() const;
+    void ClearFillings();
+    bool HasFillings() const;
+    // The unit id formula expanded for this unit.
+    TXString& GetUnitIdText(TXString& text) const;
+    TXString& FormatUnitIdText(TXString& text, const IUnitInfos& info) const;
+    // Without a unit: empty for an object without unit records.
+    static TXString& GetUnitIdTextOfObject(TXString& text, const CADObject& object);
+
+    // ---- regeneration ----
+    // The full rebuild: members and records removed, then one or two passes.
+    void RegenerateObject(Extended2DPoly* outline, const CADObject& object, bool reset, bool plan, bool planIntoObject);
+    void RegenerateTwoPass(Extended2DPoly* outline, const CADObject& object, bool reset);
+    // Answers what the front division's build reported (0: nothing).
+    uint8_t Regenerate(Extended2DPoly* outline, const CADObject& object, bool reset, bool trial, bool plan,
+                       bool planIntoObject);
+    // 0, or -1 when the front division cannot be laid out.
+    int32_t PrepareOutline(Extended2DPoly* outline);
+    void ComputeHoleRowGrid();
+    // 1 when the copy was adjusted.
+    uint8_t AdjustObliqueOutline(Extended2DPoly& copy);
+    void ComputeBoundaryLists(Extended2DPoly* outline);
+    // Answers the offset the members were moved by.
+    WorldPt3 AlignToInsertionPoint(const CADObject& object, int16_t insertionPoint, bool reset);
+    void MoveMembers(const CADObject& object, double dx, double dy, double dz, bool reset);
+    void SaveOutline(Extended2DPoly* outline);
+    void RestoreOutline(Extended2DPoly* outline);
+    void DrawPlan(const CADObject& object, bool reset, Extended2DPoly* outline, bool planIntoObject);
+
+    // ---- records on the cabinet object ----
+    // True when a carcass record was read; an object without records leaves the unit as it was.
+    bool LoadFromObject(Extended2DPoly* outline, const CADObject& object, bool carcassOnly, bool rewrite);
+    void ReadRecord(DataObject& record, uint32_t tag, Extended2DPoly* outline);
+    // Appends every record; the caller removed the old ones. A record that cannot be made is skipped.
+    void WriteRecords(Extended2DPoly* outline, const CADObject& object);
+    // A free text record, or an empty wrapper when the host made none.
+    static DataObject MakeTextRecord(const TXString& text, uint32_t componentCode);
+    void ReadTextRecord(DataObject& record);
+    void LoadIdFormulas();
+    static void ReadIdFormulas(TXString& unitFormula, TXString& partFormula);
+    void NormalizePartIdFormula();
+    TXString FindFrameSectionValue(const TXString& key) const;
+    void ClearFrameSections();
+
 private:
+    // The conversions of records stored by older programs, after all records were read.
+    void UpgradeStoredRecords();
+    void ApplyOutlineInsets(Extended2DPoly& outline);
+    uint8_t RegeneratePasses(Extended2DPoly* outline, const CADObject& object, bool reset, bool plan,
+                             bool planIntoObject);
+    int32_t ClassOfEntry(int32_t entry);
+    double InnerHeight(bool left, Extended2DPoly* outline, bool useOutline, double factor, double divisor);
+    static double GetOutlineSideHeight(const Extended2DPoly& outline, int32_t sideCode, double fallback);
     void ApplyDocumentColorTable();
     void ApplyDocumentMaterialSet();
     // The material file of a set name, or empty when the name is empty.
@@ -347,3 +474,8 @@ private:
     std::unique_ptr<Extended2DPoly> fOwnOutline;
     Extended2DPoly* fOutline = nullptr;
 };
+
+// Puts a drawing object into the invisible class (made when missing); it takes its attributes from it.
+void PutIntoInvisibleClass(const CADObject& object);
+// A 2-D locus in the invisible class at each corner of the rectangle, added to the object.
+void MarkPlanExtent(const WorldRect& rect, const CADObject& object);

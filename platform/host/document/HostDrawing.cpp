@@ -1433,6 +1433,28 @@ TXString HostDrawing::GetText(MCObjectHandle h)
     return x && x->type == ObjectType::kText ? TXString(x->cold().text) : TXString();
 }
 
+double HostDrawing::GetTextWidth(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    if (!x || x->type != ObjectType::kText)
+        return 0;
+    const auto size = x->cold().vars.find(TextVariable::kCharacterSize);
+    const double charSize = size == x->cold().vars.end() ? 0 : size->second.realValue;
+    return 0.6 * charSize * double(x->cold().text.size());
+}
+
+bool HostDrawing::GetDrawingRect(WorldRect& out)
+{
+    out = WorldRect();
+    const MCObjectHandle layer = ActiveLayer();
+    for (MCObjectHandle m = FirstMember(layer); m; m = NextObject(m)) {
+        WorldRect r;
+        if (Get2DBounds(m, r))
+            out.Unite(r);
+    }
+    return !out.IsEmpty();
+}
+
 bool HostDrawing::SetText(MCObjectHandle h, const TXString& t)
 {
     Object* x = Get(h);

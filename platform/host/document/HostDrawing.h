@@ -234,6 +234,12 @@ public:
     bool SetExtrudeValues(MCObjectHandle, double, double) override;
     bool GetLocus3D(MCObjectHandle, WorldPt3&) override;
     TXString GetText(MCObjectHandle) override;
+    // Fixed metrics: each character is 0.6 of the character size wide.
+    double GetTextWidth(MCObjectHandle) override;
+    // The 2-D bounds of the active layer's objects.
+    bool GetDrawingRect(WorldRect&) override;
+    void RedrawRect(const WorldRect& r) override { fRedrawRequests.push_back(r); }
+    const std::vector<WorldRect>& RedrawRequests() const { return fRedrawRequests; }
     bool SetText(MCObjectHandle, const TXString&) override;
     MCObjectHandle GetSymbolDefinition(MCObjectHandle) override;
     bool SymbolDefinitionHas3D(MCObjectHandle) override;
@@ -353,6 +359,10 @@ public:
     void DisposeResourceList(int32_t) override;
     bool RemoveResourceListEntry(int32_t, int32_t) override;
     int32_t GetResourceListSize(int32_t) override;
+    // Every preview of a list entry is recorded ("<entry name> <first> <second>"), so the caller's choice
+    // of entry and numbers can be seen, and goes to the preview sink.
+    void PreviewResourceListEntry(int32_t list, int32_t index, int32_t first, int32_t second) override;
+    const std::vector<std::string>& PreviewedListEntries() const { return fPreviewedListEntries; }
     // The native library folders that resource list paths are relative to (program, then user).
     void SetLibraryFolders(std::function<std::vector<std::string>()> folders) { fLibraryFolders = std::move(folders); }
     // Copies a resource of another drawing into this one with what it uses; 0 when it cannot.
@@ -412,6 +422,10 @@ public:
     void SetEventObserver(EventObserver observer) { fEventObserver = std::move(observer); }
     // Where AppendObjectWidget puts widgets while a type's widget set-up runs; null otherwise.
     void SetWidgetAppender(std::function<bool(int16_t, int32_t, const TXString&)> appender) { fWidgetAppender = std::move(appender); }
+    // Where the host's previews of resources go: the two numbers of the caller and the resource's name.
+    using PreviewSink = std::function<void(int32_t first, int32_t second, const TXString& name)>;
+    void SetResourcePreviewSink(PreviewSink sink) { fPreviewSink = std::move(sink); }
+    void PreviewDocumentResource(int32_t first, int32_t second, int32_t index) override;
     struct PropertyRecord {
         uint32_t slot = 0;
         int16_t property = 0;
@@ -427,6 +441,7 @@ public:
     WorldCube WorldBounds(uint32_t slot) const;
 
 private:
+    std::vector<WorldRect> fRedrawRequests;
     std::map<std::string, std::string> fLocalizedPluginNames;
     std::map<MCObjectHandle, TransformMatrix> fLayerViews;
     struct PluginType {
@@ -483,6 +498,7 @@ private:
     std::function<std::vector<std::string>()> fLibraryFolders;
     std::map<int32_t, ResourceList> fResourceLists;
     int32_t fNextResourceList = 1;
+    std::vector<std::string> fPreviewedListEntries;
     std::map<std::string, PluginType> fPluginTypes;  // exact names
     std::vector<uint32_t> fRegenerating;             // plug-in objects whose regeneration runs
     std::vector<uint32_t> fQueuedResets;
@@ -490,6 +506,7 @@ private:
     int fUndoDepth = 0;
     IHost* fEventHost = nullptr;
     std::function<bool(int16_t, int32_t, const TXString&)> fWidgetAppender;
+    PreviewSink fPreviewSink;
     EventObserver fEventObserver;
     std::vector<PropertyRecord> fProperties;
     int fLivePreviews = 0;  // previews made and not yet given back

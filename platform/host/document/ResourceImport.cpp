@@ -225,6 +225,16 @@ MCObjectHandle HostDrawing::ImportResourceFromList(int32_t list, int32_t index)
 
 void HostDrawing::DisposeResourceList(int32_t list) { fResourceLists.erase(list); }
 
+void HostDrawing::PreviewResourceListEntry(int32_t list, int32_t index, int32_t first, int32_t second)
+{
+    const TXString name = GetResourceListName(list, index);
+    if (name.IsEmpty())
+        return;
+    fPreviewedListEntries.push_back(name.bytes() + " " + std::to_string(first) + " " + std::to_string(second));
+    if (fPreviewSink)
+        fPreviewSink(first, second, name);
+}
+
 bool HostDrawing::RemoveResourceListEntry(int32_t list, int32_t index)
 {
     auto it = fResourceLists.find(list);
@@ -238,6 +248,13 @@ int32_t HostDrawing::GetResourceListSize(int32_t list)
 {
     auto it = fResourceLists.find(list);
     return it == fResourceLists.end() ? 0 : int32_t(it->second.entries.size());
+}
+
+void HostDrawing::PreviewDocumentResource(int32_t first, int32_t second, int32_t index)
+{
+    MCObjectHandle resource = GetResourceObject(index);
+    if (fPreviewSink && resource)
+        fPreviewSink(first, second, GetObjectName(resource));
 }
 
 }  // namespace hostdoc

@@ -1,0 +1,185 @@
+// The ways the library browser is opened: one per kind of library, browse-everything and a named
+// configuration file.
+
+#include "catalogue/MopsenDialog.h"
+#include "core/CADIndexFile.h"
+#include "core/FileDialogs.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "materials/services/ZURuraveVivazazu.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "shop/ShopClient.h"
+
+namespace {
+
+// Render and view mode ids of the mode popups.
+constexpr int16_t kRenderWireframe = 0;
+constexpr int16_t kRenderOpenGL = 11;
+constexpr int16_t kRenderFinalQuality = 14;
+constexpr int16_t kViewFront = 3;
+constexpr int16_t kViewRightIsometric = 9;
+
+struct OpenerOptions {
+    int16_t kind = 0;
+    int16_t message = kMsgNoLibraries;
+    bool updateCheck = true;
+    bool single = false;
+    void (*prepare)(MopsenDialog&) = nullptr;
+};
+
+LWTXStringArray RunConfigured(const TXString& configFile, const OpenerOptions& options, TXString* first = nullptr)
+{
+    if (options.updateCheck)
+        CheckForUpdatesIfDue();
+    MopsenDialog dialog;
+    if (!dialog.LoadLibraryRoots(configFile)) {
+        ShowInformMessagePair(options.message, kMsgInstallLibrariesAdvice);
+        return LWTXStringArray();
+    }
+    if (options.prepare)
+        options.prepare(dialog);
+    if (options.single)
+        dialog.SetSingleSelection(true);
+    dialog.Run();
+    if (first)
+        *first = dialog.GetFirstChosenName();
+    return dialog.GetChosenNames();
+}
+
+LWTXStringArray RunKind(const OpenerOptions& options) { return RunConfigured(LibraryConfigFileName(options.kind), options); }
+
+}  // namespace
+
+LWTXStringArray BrowseAllLibrariesForNames(bool single)
+{
+    CheckForUpdatesIfDue();
+    if (ListResourceRootFolders().GetSize() == 0) {
+        ShowInformMessagePair(kMsgNoLibraries, kMsgInstallLibrariesAdvice);
+        return LWTXStringArray();
+    }
+    MopsenDialog dialog(true);
+    dialog.SetSingleSelection(single);
+    dialog.Run();
+    return dialog.GetChosenNames();
+}
+
+void BrowseAllLibraries(bool single) { BrowseAllLibrariesForNames(single); }
+
+void MoveChosenHandlesIntoFolder(const LWTXStringArray& names)
+{
+    IHostDocument& doc = Host().Document();
+    const TXString folderName = GetHandleFolder();
+    MCObjectHandle folder = folderName.IsEmpty() ? nullptr : doc.GetNamedObject(folderName);
+    if (!folder || doc.GetObjectType(folder) != ObjectType::kSymbolFolder)
+        return;
+    // The part record's upgrade to the current form comes with the handle records; until then the handles
+    // are moved as they are.
+    for (const TXString& name : names)
+        if (MCObjectHandle handle = doc.GetNamedObject(name); handle && handle != folder)
+            doc.AddToContainer(handle, folder);
+}
+
+LWTXStringArray BrowseHandleLibraries(bool single)
+{
+    OpenerOptions options;
+    options.kind = 1;
+    options.message = kMsgHandleAccessFailed;
+    options.single = single;
+    const LWTXStringArray names = RunKind(options);
+    if (names.GetSize() > 0)
+        MoveChosenHandlesIntoFolder(names);
+    return names;
+}
+
+LWTXStringArray BrowseTextureLibraries(bool single)
+{
+    OpenerOptions options;
+    options.kind = 2;
+    options.message = kMsgNoTextureLibraries;
+    options.single = single;
+    options.prepare = [](MopsenDialog& dialog) {
+        dialog.AllowRenderMode(kRenderOpenGL);
+        dialog.AllowRenderMode(kRenderFinalQuality);
+        dialog.AllowViewMode(kViewFront);
+        dialog.AllowViewMode(kViewRightIsometric);
+    };
+    const LWTXStringArray names = RunKind(options);
+    if (names.GetSize() > 0) {
+        ZURuraveVivazazu* textures = ZURuraveVivazazu::GetInstance();
+        textures->Clear();
+        textures->Load();
+    }
+    return names;
+}
+
+LWTXStringArray BrowseHatchLibraries(bool single)
+{
+    OpenerOptions options;
+    options.kind = 4;
+    options.message = kMsgNoHatchLibraries;
+    options.single = single;
+    options.prepare = [](MopsenDialog& dialog) {
+        dialog.AllowRenderMode(kRenderWireframe);
+        dialog.AllowViewMode(kViewFront);
+    };
+    return RunKind(options);
+}
+
+namespace {
+LWTXStringArray BrowsePlain(int16_t kind, bool single)
+{
+    OpenerOptions options;
+    options.kind = kind;
+    options.single = single;
+    return RunKind(options);
+}
+}  // namespace
+
+LWTXStringArray BrowseCabinetObjectLibraries(bool single) { return BrowsePlain(3, single); }
+LWTXStringArray BrowseLegLevellerLibraries(bool single) { return BrowsePlain(8, single); }
+LWTXStringArray BrowseFrontClipLibraries(bool single) { return BrowsePlain(11, single); }
+LWTXStringArray BrowseLockLibraries(bool single) { return BrowsePlain(12, single); }
+
+LWTXStringArray BrowseSuspensionBracketLibraries(bool single)
+{
+    // Runs the update check like every other opener (a settled decision).
+    return BrowsePlain(14, single);
+}
+
+LWTXStringArray BrowseKitchenSinkLibraries(bool single)
+{
+    CheckForUpdatesIfDue();
+    MopsenDialog dialog;
+    if (!dialog.LoadLibraryRoots(LibraryConfigFileName(10))) {
+        ShowInformMessagePair(kMsgNoLibraries, kMsgInstallLibrariesAdvice);
+        return LWTXStringArray();
+    }
+    dialog.SetSingleSelection(single);
+    dialog.fCurrentLibrary = dialog.fLibraries.GetAt(0);
+    dialog.fSelectedCategoryName = dialog.fAllowedCategories.GetAt(0);
+    dialog.CreateResourceList();
+    const bool any = dialog.GetResourceCount() > 0;
+    dialog.DeleteResourceList();
+    if (!any)
+        return BrowseAllLibrariesForNames(single);
+    dialog.Run();
+    dialog.ImportCompanionOfFirstChoice();
+    return dialog.GetChosenNames();
+}
+
+void BrowseConfiguredLibraries(const TXString& configFile)
+{
+    OpenerOptions options;
+    options.single = true;
+    RunConfigured(configFile, options);
+}
+
+TXString ChooseConfiguredResource(const TXString& configFile)
+{
+    OpenerOptions options;
+    options.single = true;
+    TXString first;
+    RunConfigured(configFile, options, &first);
+    return first;
+}

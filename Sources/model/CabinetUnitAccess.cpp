@@ -1,0 +1,129 @@
+// Requests a unit passes on to what it owns: the class table, the colour table, the front division,
+// the fitting list and the scribes.
+#include <cmath>
+
+#include "fittings/FittingList.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "geometry/services/UuidValue.h"
+#include "lists/UnitGroupManager.h"
+#include "lists/UnitPlaceholders.h"
+#include "materials/MaterialManager.h"
+#include "model/CarcassRecord.h"
+#include "model/UnitInfos.h"
+#include "model/UnitObjectRecords.h"
+#include "model/DediroVedodir.h"
+#include "model/PartColorTable.h"
+#include "model/services/CabinetUnit.h"
+#include "unitdialogs/FillingsModel.h"
+
+int32_t CabinetUnit::ClassOfEntry(int32_t entry)
+{
+    return DediroVedodir::Instance()->GetClassID(entry, true);
+}
+
+bool CabinetUnit::ReadColorSet(const TXString& name) { return fColorTable->ReadColorSet(name, true); }
+
+// ---- materials ----
+
+void CabinetUnit::ReadMaterials(LWFileReader& reader) { fMaterials->Read(reader, nullptr); }
+
+void CabinetUnit::WriteMaterials(LWFileWriter& writer) { fMaterials->Write(writer); }
+
+MaterialTemplate* CabinetUnit::GetPartMaterial(int16_t partKind) { return fMaterials->GetEntry(partKind); }
+
+MaterialTemplate* CabinetUnit::GetMaterialForEntry(const ConstructionGroupRef& entry)
+{
+    if (entry.IsUserNamed()) {
+        UnitGroup* group = UnitGroupManager::Instance()->FindGroup(entry);
+        return group ? &group->GetMaterial() : nullptr;
+    }
+    return fMaterials->GetEntry(int16_t(entry.GetId()));
+}
+
+void CabinetUnit::SaveMaterialsToReserve() { fMaterials->SaveCopy(); }
+
+void CabinetUnit::RestoreMaterialsFromReserve() { fMaterials->RestoreCopy(); }
+
+// ---- front division ----
+
+FrontNode* CabinetUnit::GetFrontNode() const
+{
+    // The front tree is built by the front layout; until then a unit has no root node.
+    return nullptr;
+}
+
+TXString CabinetUnit::GetFrontCode() const { return fFrontModel->GetFrontCode(); }
+
+void CabinetUnit::SetFrontCode(const TXString& text, bool feetAndInch) { fFrontModel->SetFrontCode(text, feetAndInch); }
+
+TXString CabinetUnit::GetFrontDivisionName() const { return TXString(fFrontModel->GetRecord()->GetName()); }
+
+void CabinetUnit::SetFrontDivisionName(const TXString& name) { fFrontModel->GetRecord()->SetName(name.c_str()); }
+
+double CabinetUnit::GetFrontDivisionValue1() const { return fFrontModel->GetRecord()->GetBoardThickness(); }
+
+void CabinetUnit::SetFrontDivisionValue1(double v) { fFrontModel->GetRecord()->SetBoardThickness(v); }
+
+double CabinetUnit::GetFrontDivisionValue2() const { return fFrontModel->GetRecord()->GetSideThickness(); }
+
+void CabinetUnit::SetFrontDivisionValue2(double v) { fFrontModel->GetRecord()->SetSideThickness(v); }
+
+int32_t CabinetUnit::ForEachFrontNode(FrontNodeCallback, void*, bool)
+{
+    // No front tree is built yet, so no node is visited.
+    return 0;
+}
+
+// ---- fittings ----
+
+void CabinetUnit::ForEachFitting(FittingCallback callback, void* userData)
+{
+    FittingList& list = fFittings->GetList();
+    const int16_t count = list.CountMatching(FittingList::kAnyCode, FittingList::kAnyId, FittingList::kAnySide);
+    for (int16_t i = 0; i < count; ++i)
+        callback(list.GetAt(i), userData);
+}
+
+bool CabinetUnit::HasPlinthLevellers() const
+{
+    const FittingRecord* levellers = fFittings->GetList().Find(MakeTag('P', 'L', 'I', 'N'), -6, ' ', 20);
+    if (!levellers)
+        return false;
+    return std::trunc(levellers->GetD1()) + std::trunc(levellers->GetD2()) + levellers->GetQuantity() > 0;
+}
+
+// ---- scribes ----
+
+void CabinetUnit::ClearFillings() { fFillingsModel->RemoveAllScribes(); }
+
+bool CabinetUnit::HasFillings() const { return fFillingsModel->HasAnyScribe(); }
+
+// ---- unit id text ----
+
+TXString& CabinetUnit::GetUnitIdText(TXString& text) const
+{
+    const UnitInfos info(*this);
+    return FormatUnitIdText(text, info);
+}
+
+TXString& CabinetUnit::FormatUnitIdText(TXString& text, const IUnitInfos& info) const
+{
+    UuidValue id;
+    GetUnitId(id);
+    return text = ExpandUnitFormula(id, info, fUnitIdFormula);
+}
+
+TXString& CabinetUnit::GetUnitIdTextOfObject(TXString& text, const CADObject& object)
+{
+    text = TXString();
+    CarcassRecord record(true);
+    TXString unitFormula, partFormula;
+    if (!ReadUnitRecordsFromObject(object, &record, &unitFormula, nullptr))
+        return text;
+    const UnitInfos info(record);
+    if (unitFormula.IsEmpty())
+        ReadIdFormulas(unitFormula, partFormula);
+    UuidValue id;
+    id.Parse(TXString(record.GetUnitId()));
+    return text = ExpandUnitFormula(id, info, unitFormula);
+}

@@ -1,0 +1,463 @@
+// Values of a unit that combine several sub-models: part thicknesses by kind, the four carcass corners,
+// inner heights, and the insets that reduce the outline before the carcass is built.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "cabinet/InteriorModel.h"
+#include "cabinet/TopModel.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/CarcassRecord.h"
+#include "model/services/CabinetUnit.h"
+#include "unitdialogs/BackModel.h"
+#include "unitdialogs/FillingsModel.h"
+#include "unitdialogs/PlinthModel.h"
+
+namespace {
+
+constexpr int16_t kLastTableKind = 71;
+
+enum class KindGroup { Carcass, None, FrontOnly, Cover, Plinth, Back, Fillings, Interior, InteriorFront, Front };
+
+KindGroup GroupOf(int16_t kind)
+{
+    switch (kind) {
+    case 0: case 1: case 31: case 32:
+        return KindGroup::Carcass;
+    case 4: case 12: case 21:
+        return KindGroup::None;
+    case 54: case 59: case 60: case 61:
+        return KindGroup::FrontOnly;
+    case 6: case 29:
+        return KindGroup::Cover;
+    case 7: case 37: case 38: case 39: case 40:
+        return KindGroup::Plinth;
+    case 8: case 27: case 28: case 42:
+        return KindGroup::Back;
+    case 9: case 10: case 34: case 35: case 36: case 48: case 49: case 50: case 51: case 52: case 53:
+        return KindGroup::Fillings;
+    case 26: case 41: case 43: case 56:
+        return KindGroup::Interior;
+    case 57: case 58:
+        return KindGroup::InteriorFront;
+    default:
+        return KindGroup::Front;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Part thicknesses
+
+double CabinetUnit::GetPartThickness(int16_t kind) const
+{
+    if (kind < 0 || kind > kLastTableKind)
+        return GetBottomBoardThickness();
+    switch (kind) {
+    case 0: return GetLeftSideThickness();
+    case 1: return GetBottomBoardThickness();
+    case 31: return GetRightSideThickness();
+    case 32: return GetTopBoardThickness();
+    case 6: return GetTopCoverThickness();
+    case 7: return GetPlinthThicknessFront();
+    case 37: return GetPlinthThicknessLeft();
+    case 38: return GetPlinthThicknessRight();
+    case 39: return GetPlinthThicknessBack();
+    case 40: return GetPlinthThicknessCentre();
+    case 8: return GetBackThickness();
+    default: break;
+    }
+    switch (GroupOf(kind)) {
+    case KindGroup::None:
+    case KindGroup::FrontOnly:
+        return kind == 54 ? 0.0 : GetBottomBoardThickness();
+    default:
+        // The sub-models' and the front division's values of a kind come with their builders.
+        return 0.0;
+    }
+}
+
+void CabinetUnit::SetPartThickness(int16_t kind, double value)
+{
+    switch (kind) {
+    case 0: SetLeftSideThickness(value); break;
+    case 1: SetBottomBoardThickness(value); break;
+    case 31: SetRightSideThickness(value); break;
+    case 32: SetTopBoardThickness(value); break;
+    case 6: SetTopCoverThickness(value); break;
+    case 7: SetPlinthThicknessFront(value); break;
+    case 37: SetPlinthThicknessLeft(value); break;
+    case 38: SetPlinthThicknessRight(value); break;
+    case 39: SetPlinthThicknessBack(value); break;
+    case 40: SetPlinthThicknessCentre(value); break;
+    case 8: SetBackThickness(value); break;
+    default: break;
+    }
+}
+
+bool CabinetUnit::HasPartOfKind(int16_t kind) const
+{
+    if (kind < 0 || kind > kLastTableKind)
+        return false;
+    switch (GroupOf(kind)) {
+    case KindGroup::Carcass: return fCarcass->HasBoardOfKind(kind);
+    case KindGroup::None: return false;
+    case KindGroup::Cover: return HasCover() && fTopModel->HasPart(kind);
+    case KindGroup::Plinth: return HasPlinth() && fPlinthModel->HasPart(kind);
+    case KindGroup::Back: return false;  // the back's part queries come with the back builder
+    case KindGroup::Fillings: return fFillingsModel->HasPartKind(uint32_t(kind));
+    case KindGroup::Interior: return fInteriorModel->HasPart(kind);
+    default:
+        // Without a front tree no front part exists.
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Corners
+
+double CabinetUnit::GetCornerConnectorDistance(char corner, char jointKind) const
+{
+    const bool mitre = jointKind == 'G' || jointKind == 'm' || jointKind == 's' || jointKind == 'u' || jointKind == 'c';
+    switch (corner) {
+    case 'L':
+        return jointKind == 'B' ? GetConnectorDistanceBottomLeft()
+             : mitre            ? GetConnectorDistanceBottomLeftMitre()
+                                : GetConnectorDistanceBottomLeftSideThrough();
+    case 'l':
+        return jointKind == 'B' ? GetConnectorDistanceTopLeft()
+             : mitre            ? GetConnectorDistanceTopLeftMitre()
+                                : GetConnectorDistanceTopLeftSideThrough();
+    case 'R':
+        return jointKind == 'B' ? GetConnectorDistanceBottomRight()
+             : mitre            ? GetConnectorDistanceBottomRightMitre()
+                                : GetConnectorDistanceBottomRightSideThrough();
+    case 'r':
+        return jointKind == 'B' ? GetConnectorDistanceTopRight()
+             : mitre            ? GetConnectorDistanceTopRightMitre()
+                                : GetConnectorDistanceTopRightSideThrough();
+    default:
+        return 0.0;
+    }
+}
+
+double CabinetUnit::GetCornerShelfOverhang(char corner) const
+{
+    if (GetCornerJointKind(corner) != 'B')
+        return 0.0;
+    switch (corner) {
+    case 'L': return GetShelfOverhangLeftBottom();
+    case 'l': return GetShelfOverhangLeftTop();
+    case 'R': return GetShelfOverhangRightBottom();
+    case 'r': return GetShelfOverhangRightTop();
+    default: return 0.0;
+    }
+}
+
+void CabinetUnit::GetCornerBoardThicknesses(char corner, double& board, double& side) const
+{
+    const bool bottom = corner == 'L' || corner == 'R';
+    const bool left = corner == 'L' || corner == 'l';
+    board = bottom ? GetBottomBoardThickness() : GetTopBoardThickness();
+    side = left ? GetLeftSideThickness() : GetRightSideThickness();
+}
+
+bool CabinetUnit::AllCornersOfKind(char jointKind) const
+{
+    struct Corner {
+        char letter;
+        bool side;
+        bool board;
+    };
+    const Corner corners[4] = {{'L', HasLeftSide(), HasBottomBoard()}, {'l', HasLeftSide(), HasTopBoard()},
+                               {'R', HasRightSide(), HasBottomBoard()}, {'r', HasRightSide(), HasTopBoard()}};
+    for (const Corner& c : corners)
+        if (c.side && c.board && GetCornerJointKind(c.letter) != jointKind)
+            return false;
+    return true;
+}
+
+bool CabinetUnit::HasRectangularCorners(Extended2DPoly* outline) const
+{
+    if (!outline || !outline->IsRectangular())
+        return false;
+    for (char corner : {'L', 'l', 'R', 'r'})
+        if (GetCornerJointKind(corner) == 'G')
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Heights
+
+double CabinetUnit::GetBottomInsetLeft() const
+{
+    if (GetCornerKindBottomLeft() == 'B')
+        return -GetBottomBoardThickness();
+    return HasPlinth() && HasSidesToBottom() ? GetPlinthHeight() : 0.0;
+}
+
+double CabinetUnit::GetBottomInsetRight() const
+{
+    if (GetCornerKindBottomRight() == 'B')
+        return -GetBottomBoardThickness();
+    return HasPlinth() && HasSidesToBottom() ? GetPlinthHeight() : 0.0;
+}
+
+double CabinetUnit::InnerHeight(bool left, Extended2DPoly* outline, bool useOutline, double factor, double divisor)
+{
+    double h = GetHeight();
+    if (useOutline && outline && outline->GetKind() == 1 && outline->GetVertexCount() > 3)
+        h = GetOutlineSideHeight(*outline, left ? 3 : 4, h);
+    if (GetPolygonKind() == 2) {
+        if (HasPlinth() && !HasSidesToBottom())
+            h -= GetPlinthHeight();
+        const double top = GetTopInset(outline);
+        if (!useOutline || std::fabs(factor) <= 0.01)
+            h -= top;
+        else if (left)
+            h += factor > 0 ? -factor * top : top / factor;
+        else
+            h += factor <= 0 ? factor * top : -top / factor;
+    } else if (HasPlinth() && HasSidesToBottom()) {
+        h += GetPlinthHeight();
+    }
+    if (GetCornerJointKind(left ? 'l' : 'r') == 'B') {
+        if (HasTopBoard())
+            h -= GetTopBoardThickness() / divisor;
+        if (HasFrontTraverse())
+            h -= GetFrontTraverseThickness() / divisor;
+    }
+    if (HasBottomBoard() && GetCornerJointKind(left ? 'L' : 'R') == 'B' && (!HasPlinth() || !HasSidesToBottom()))
+        h -= GetBottomBoardThickness();
+    return h;
+}
+
+double CabinetUnit::GetInnerHeightLeft(Extended2DPoly* outline, bool useOutline, double factor, double divisor)
+{
+    return InnerHeight(true, outline, useOutline, factor, divisor);
+}
+
+double CabinetUnit::GetInnerHeightRight(Extended2DPoly* outline, bool useOutline, double factor, double divisor)
+{
+    return InnerHeight(false, outline, useOutline, factor, divisor);
+}
+
+double CabinetUnit::GetOutlineSideHeight(const Extended2DPoly& outline, int32_t sideCode, double fallback)
+{
+    int index = 0;
+    if (!outline.FindSide(sideCode, index))
+        return fallback;
+    return std::fabs(outline.GetEndPoint(index).y - outline.GetStartPoint(index).y);
+}
+
+double CabinetUnit::GetBottomLevel(double height, Extended2DPoly* outline)
+{
+    double level = height;
+    const bool bottomJoint = HasBottomBoard() && GetCornerKindBottomLeft() == 'B';
+    if (GetPolygonKind() == 2) {
+        if (HasPlinth() && !HasSidesToBottom())
+            level += GetPlinthHeight();
+        if (bottomJoint)
+            level += GetBottomBoardThickness();
+        level += GetTopInset(outline);
+    } else {
+        if (bottomJoint)
+            level += GetBottomBoardThickness();
+        if (HasPlinth() && HasSidesToBottom())
+            level -= GetPlinthHeight();
+    }
+    if (HasTopBoard() && GetCornerKindTopLeft() == 'B')
+        return level + GetTopBoardThickness();
+    if (HasAnyTraverse() && fInteriorModel->GetRecord()->GetSideJointKind() == 'B')
+        level += std::max(GetFrontTraverseThickness(), GetBackTraverseThickness());
+    return level;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Outline insets. The scribes' and the face frame's shares come with their builders.
+
+double CabinetUnit::GetTopInset(Extended2DPoly*) const
+{
+    double inset = 0.0;
+    if (HasCover())
+        inset = GetTopCoverThickness() + GetTopCoverOffset();
+    if (HasFinishedBack())
+        inset = std::max(inset, GetFinishedBackOverhangTop());
+    return inset;
+}
+
+double CabinetUnit::GetBottomInset() const
+{
+    double inset = HasPlinth() ? GetPlinthHeight() : 0.0;
+    if (HasBottomCover()) {
+        const double offset = GetBottomCoverOffset();
+        inset = offset != 0 ? std::max(offset, offset + GetBottomCoverThickness()) : inset + GetBottomCoverThickness();
+    }
+    return inset;
+}
+
+double CabinetUnit::GetLeftInset() const
+{
+    double inset = 0.0;
+    if (HasTopBoard() && GetCornerKindTopLeft() == 'B')
+        inset = std::max(inset, GetShelfOverhangLeftTop());
+    if (HasBottomBoard() && GetCornerKindBottomLeft() == 'B')
+        inset = std::max(inset, GetShelfOverhangLeftBottom());
+    if (HasCover())
+        inset = std::max(inset, GetTopOverhangLeft());
+    if (HasBottomCover())
+        inset = std::max(inset, GetBottomOverhangLeft());
+    if (HasFinishedBack())
+        inset = std::max(inset, GetFinishedBackOverhangLeft());
+    return inset;
+}
+
+double CabinetUnit::GetRightInset() const
+{
+    double inset = 0.0;
+    if (HasTopBoard() && GetCornerKindTopRight() == 'B')
+        inset = std::max(inset, GetShelfOverhangRightTop());
+    if (HasBottomBoard() && GetCornerKindBottomRight() == 'B')
+        inset = std::max(inset, GetShelfOverhangRightBottom());
+    if (HasCover())
+        inset = std::max(inset, GetTopOverhangRight());
+    if (HasBottomCover())
+        inset = std::max(inset, GetBottomOverhangRight());
+    if (HasFinishedBack())
+        inset = std::max(inset, GetFinishedBackOverhangRight());
+    return inset;
+}
+
+double CabinetUnit::GetFrontInset() const
+{
+    double inset = 0.0;
+    if (HasTopBoard())
+        inset = std::max(inset, -GetTopDistanceFront());
+    if (HasBottomBoard())
+        inset = std::max(inset, -GetBottomDistanceFront());
+    if (HasCover())
+        inset = std::max(inset, GetTopOverhangFront());
+    if (HasBottomCover())
+        inset = std::max(inset, GetBottomOverhangFront());
+    return inset;
+}
+
+double CabinetUnit::GetBackInset(bool excludeBack) const
+{
+    double v = 0.0;
+    if (HasBack()) {
+        v = fBackModel->GetDepthAllowance(true);
+        if (GetBackKind() == 2)
+            v = std::max(v, GetBackThickness() - GetBackWidth());
+        else if (GetBackKind() == 1)
+            v = std::max(v, GetBackThickness());
+        if (HasFinishedBack())
+            v = std::max(v, GetFinishedBackThickness());
+    }
+    if (!excludeBack) {
+        double inset = v;
+        if (HasTopBoard())
+            inset = std::max(inset, -GetTopDistanceBack());
+        if (HasBottomBoard())
+            inset = std::max(inset, -GetBottomDistanceBack());
+        if (HasCover())
+            inset = std::max(inset, GetTopOverhangBack());
+        return inset;
+    }
+    double inset = 0.0;
+    if (HasTopBoard())
+        inset = std::max(inset, -GetTopDistanceBack() - v);
+    if (HasBottomBoard())
+        inset = std::max(inset, -v - GetBottomDistanceBack());
+    if (HasCover())
+        inset = std::max(inset, GetTopOverhangBack() - v);
+    return inset;
+}
+
+void CabinetUnit::GetInsetTotals(double& height, double& width, double& depth) const
+{
+    height = GetTopInset(nullptr) + GetBottomInset();
+    width = GetLeftInset() + GetRightInset();
+    depth = GetFrontInset() + GetBackInset(false);
+}
+
+void CabinetUnit::SetDimensionsFromOutline(Extended2DPoly& outline, double value)
+{
+    const double x = outline.GetPointsMaxX() - outline.GetPointsMinX();
+    const double y = outline.GetPointsMaxY() - outline.GetPointsMinY();
+    switch (outline.GetKind()) {
+    case 0:
+        SetWidth(x);
+        SetDepth(y);
+        if (value > 0)
+            SetHeight(value);
+        break;
+    case 1:
+        SetWidth(x);
+        SetHeight(y);
+        if (value > 0)
+            SetDepth(value);
+        break;
+    default:
+        SetDepth(x);
+        SetHeight(y);
+        if (value > 0)
+            SetWidth(value);
+        break;
+    }
+}
+
+void CabinetUnit::ApplyInset(Extended2DPoly& outline, int32_t side, double value)
+{
+    if (value == 0)
+        return;
+    const int32_t kind = outline.GetKind();
+    auto shift = [&] {
+        outline.OffsetSideEdges(side, value);
+        SetDimensionsFromOutline(outline, 0);
+        SetDimensions(outline, GetWidth(), GetHeight(), GetDepth());
+    };
+    if (kind == 0 && side == 1) {
+        SetHeight(GetHeight() - value);
+        SetDimensions(outline, GetWidth(), GetHeight(), GetDepth());
+    } else if (kind == 0 && side == 2) {
+        outline.SetZRange(value, GetHeight());
+        SetHeight(GetHeight() - value);
+    } else if (kind == 1 && side == 5) {
+        SetDepth(GetDepth() - value);
+        SetDimensions(outline, GetWidth(), GetHeight(), GetDepth());
+    } else if (kind == 1 && side == 6) {
+        outline.SetZRange(value, GetDepth());
+        SetDepth(GetDepth() - value);
+    } else if (kind == 2 && side == 3) {
+        outline.SetZRange(value, GetWidth());
+        SetWidth(GetWidth() - value);
+    } else if (kind == 2 && side == 4) {
+        outline.SetZRange(0, GetWidth() - value);
+        SetWidth(GetWidth() - value);
+    } else {
+        shift();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Other values
+
+TXString CabinetUnit::GetColorTableFileName() const
+{
+    TXString name = TextFromHostString(fCarcass->GetColorTableName());
+    const std::string& bytes = name.bytes();
+    if (bytes.size() < 4 || TXString(bytes.substr(bytes.size() - 4)) != TXString(".txt"))
+        name += ".txt";
+    return name;
+}
+
+bool CabinetUnit::IsSameAs(const CabinetUnit& other) const
+{
+    return std::strcmp(fCarcass->GetName(), other.fCarcass->GetName()) == 0 && GetWidth() == other.GetWidth() &&
+           GetHeight() == other.GetHeight() && GetDepth() == other.GetDepth() &&
+           fFrontModel->HasSameFrontCode(*other.fFrontModel);
+}

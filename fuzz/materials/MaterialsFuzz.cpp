@@ -1,0 +1,87 @@
+// Material entries as a drawing stores them (one carrier per entry, NC info behind the record) and material
+// files, both read from any input.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "../support/FuzzCheck.h"
+#include "../support/ScratchFile.h"
+#include "core/LWFileReader.h"
+#include "host/HeadlessHost.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
+#include "materials/MaterialManager.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostRecords.h"
+#include "sdk/NativePath.h"
+
+namespace {
+
+void CheckTexts(const MaterialTemplate& e)
+{
+    LW_FUZZ_CHECK(std::strlen(e.GetArticleNo()) < size_t(MaterialTemplate::kWideText));
+    LW_FUZZ_CHECK(std::strlen(e.GetHatch()) < size_t(MaterialTemplate::kWideText));
+    LW_FUZZ_CHECK(std::strlen(e.GetRemark()) < size_t(MaterialTemplate::kLongText));
+    LW_FUZZ_CHECK(std::strlen(e.GetLaminate6()) < size_t(MaterialTemplate::kLaminateText));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static HeadlessHost* host = [] {
+    auto* h = new HeadlessHost;
+    InstallHost(h);
+    return h;
+  }();
+  host->drawing().Clear();
+
+  // A stored carrier: read, written and read again, the entry is the same.
+  const uint32_t frcl = MakeTag('F', 'R', 'C', 'L');
+  MCObjectHandle object = Host().Records().CreateDataObject(frcl, kDataObjectPrefixSize + size);
+  if (!object)
+    return 0;
+  if (size > 0)
+    std::memcpy(Host().Records().GetDataObjectBytes(object) + kDataObjectPrefixSize, data, size);
+  DataObject carrier(int32_t(size), object);
+  MaterialManager set(false);
+  set.ReadEntryFromObject(carrier, nullptr);
+  for (int16_t kind = 0; kind <= 71; ++kind) {
+    MaterialTemplate* e = set.GetEntry(kind);
+    if (!e)
+      continue;
+    LW_FUZZ_CHECK(e->GetVersion() == MaterialTemplate::kVersion);
+    CheckTexts(*e);
+  }
+  if (size >= size_t(MaterialTemplate::kPartKindAt + 2)) {
+    const int16_t kind = int16_t((data[MaterialTemplate::kPartKindAt] << 8) | data[MaterialTemplate::kPartKindAt + 1]);
+    if (MaterialTemplate* e = set.GetEntry(kind)) {
+      std::optional<DataObject> copy = set.CreateEntryObject(kind);
+      LW_FUZZ_CHECK(copy && copy->IsValid());
+      MaterialManager again(false);
+      again.ReadEntryFromObject(*copy, nullptr);
+      const MaterialTemplate* r = again.GetEntry(kind);
+      LW_FUZZ_CHECK(std::memcmp(e->RecordBytes(), r->RecordBytes(), MaterialTemplate::kSize) == 0);
+      LW_FUZZ_CHECK(!(e->GetNCInfo() != r->GetNCInfo()));
+    }
+  }
+
+  // A material file.
+  const std::string path = (lwfuzz::ScratchFolder("lw-materials-fuzz") / "input.txt").string();
+  if (!lwfuzz::WriteInput(path, data, size))
+    return 0;
+  LWFileReader reader(NativePath::FromNative(path), false);
+  std::remove(path.c_str());
+  if (!reader.IsLoaded())
+    return 0;
+  reader.SetUseIndex(true);
+  MaterialManager fromFile(false);
+  fromFile.Read(reader);
+  LW_FUZZ_CHECK(std::strlen(fromFile.GetDescription()) < size_t(MaterialManager::kDescriptionSize));
+  for (int16_t kind = 0; kind <= 71; ++kind)
+    if (const MaterialTemplate* e = fromFile.GetEntry(kind))
+      CheckTexts(*e);
+  return 0;
+}

@@ -1,0 +1,359 @@
+#include "UiFixture.h"
+
+#include "catalogue/MopsenDialog.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "host/document/HostDrawing.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
+#include "sdk/NativePath.h"
+
+using namespace ui;
+
+namespace {
+
+class MopsenDialogTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        UiFixture::TearDown();
+    }
+
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+    std::filesystem::path LibDir() const { return programDir() / "Libraries" / "lw"; }
+
+    // A category folder: a library file of symbols and, when given, an index file.
+    void WriteCategory(const std::string& folder, const std::vector<std::string>& symbols,
+                       const std::string& index = std::string())
+    {
+        hostdoc::HostDrawing lib;
+        for (const std::string& s : symbols)
+            lib.AddToContainer(lib.CreateLocus2D(WorldPt(0, 0)), lib.CreateSymbolDefinition(TXString(s), nullptr));
+        std::string error;
+        std::filesystem::create_directories(LibDir() / folder);
+        ASSERT_TRUE(SaveDrawing(lib, (LibDir() / folder / "Lib.vwx").string(), error)) << error;
+        if (!index.empty())
+            WriteFileBytes(LibDir() / folder / "Index.lwx", index);
+    }
+    void WriteConfig(const std::string& name, const std::string& text) { WriteFileBytes(LibDir() / name, text); }
+    std::filesystem::path PreferenceFile(const std::string& relative)
+    {
+        return NativePath::ToNative(GetDialogPreferencesPath(TXString("Import Resources\\") + TXString(relative)));
+    }
+    void WriteHandleFolderName(const std::string& name)
+    {
+        WriteFileBytes(NativePath::ToNative(GetDataFolder() + "Settings\\HandleDefaults.txt"),
+                       "GriffOrdner:" + name + "\r\n");
+    }
+    MCObjectHandle Named(const char* name) { return d().GetNamedObject(name); }
+
+    // Handles: a bar category with numbers and a supplier column, and a knob category.
+    void WriteHandles()
+    {
+        WriteCategory("Griffe/Stangen", {"Bar-96", "Bar-128", "Bar-160", "Bar-9"},
+                      "ID\tLength\tFinish\tSupplierID\r\n"
+                      "Bar-96\t9,6\tSteel\t4711\r\n"
+                      "Bar-128\t12.8\tSteel\t4711\r\n"
+                      "Bar-160\t16\tBrass\t4712\r\n"
+                      "Bar-9\t10\tBrass\t\r\n");
+        WriteCategory("Griffe/Knoepfe", {"Knob-30"}, "ID\tDiameter\r\nKnob-30\t30\r\n");
+        WriteConfig("MOHandleConfig.txt", "Griffe\r\n");
+    }
+    static std::vector<TXString> Rows(Session& s, int id)
+    {
+        std::vector<TXString> rows;
+        for (const auto& r : s.control(id)->rows)
+            rows.push_back(r.cells.empty() ? TXString() : r.cells[0].text);
+        return rows;
+    }
+};
+
+}  // namespace
+
+TEST_F(MopsenDialogTest, NumbersAndFiltersFollowTheCRules)
+{
+    const struct {
+        const char* value;
+        const char* op;
+        const char* filter;
+        bool matches;
+    } cases[] = {
+        {"12,5", "=", "12", true},   {"12.5", "<", "13", true},    {"10", "<=", "10", true},
+        {"9", "<=", "10", true},     {"11", "<=", "10", false},    {"-3", "<", "5", false},  // "-3" is text
+        {"1.2.3", "=", "1", false},  {"Steel", "=", "steel", true}, {"", "=", "0", true},   // empty is 0
+        {"20", "~", "20", true},     {"20", "~", "020", false},    {"7", ">=", "7", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MopsenDialog::Compare(c.value, c.op, c.filter), c.matches) << c.value << c.op << c.filter;
+    EXPECT_TRUE(MopsenDialog::IsNumericText(""));
+    EXPECT_TRUE(MopsenDialog::IsNumericText("12,5"));
+    EXPECT_FALSE(MopsenDialog::IsNumericText("1,2.3"));
+    EXPECT_EQ(MopsenDialog::NumericValue("12,5"), 12);
+}
+
+TEST_F(MopsenDialogTest, HandlesAreFilteredChosenPreviewedAndFiled)
+{
+    WriteHandles();
+    WriteHandleFolderName("Griffe-Ordner");
+    driver().expect("MopsenDialog", [&](Session& s) {
+        EXPECT_EQ(s.title(), TXString("Import resources"));
+        EXPECT_FALSE(s.control(24)) << "one library: no library popup";
+        EXPECT_EQ(s.text(23), TXString("1/1")) << "the first category is the knobs";
+        s.select(18, 1);
+        EXPECT_EQ(s.text(23), TXString("4/4"));
+        // The supplier never becomes a column or a filter row.
+        EXPECT_EQ(s.control(12)->columns.size(), 3u);
+        EXPECT_EQ(s.text(40), TXString("Length:"));
+        EXPECT_TRUE(s.visible(50)) << "lengths are numbers";
+        EXPECT_FALSE(s.visible(51)) << "finishes are not";
+        EXPECT_FALSE(s.visible(42));
+
+        s.select(50, TXString("<="));
+        s.select(60, TXString("10"));
+        EXPECT_EQ(Rows(s, 12), (std::vector<TXString>{"Bar-96", "Bar-9"})) << "9,6 reads 9";
+        // The other row offers only what passes this one.
+        EXPECT_EQ(s.control(61)->entries.size(), 4u);  // All, -, Brass, Steel
+        s.set(11, "-96");
+        EXPECT_EQ(Rows(s, 12), (std::vector<TXString>{"Bar-96"}));
+        s.set(11, "");
+        s.select(60, TXString("All"));
+        EXPECT_EQ(s.text(23), TXString("4/4"));
+
+        s.selectRows(12, {0, 2});
+        EXPECT_TRUE(s.enabled(1));
+        EXPECT_TRUE(s.enabled(20));
+        const TXString first = s.control(13)->image;
+        EXPECT_TRUE(first.Contains("Bar-")) << first.bytes();
+        s.click(20);
+        EXPECT_NE(s.control(13)->image, first);
+        s.click(20);
+        EXPECT_EQ(s.control(13)->image, first) << "Next after the last shows the first";
+        s.click(19);
+        s.click(19);
+        EXPECT_EQ(s.control(13)->image, first);
+        s.ok();
+    });
+    const LWTXStringArray names = BrowseHandleLibraries(false);
+    ASSERT_EQ(names.GetSize(), 2u);
+    MCObjectHandle folder = Named("Griffe-Ordner");
+    ASSERT_TRUE(folder);
+    for (const TXString& name : names) {
+        MCObjectHandle handle = d().GetNamedObject(name);
+        ASSERT_TRUE(handle) << name.bytes();
+        EXPECT_EQ(d().ParentObject(handle), folder) << name.bytes();
+    }
+}
+
+TEST_F(MopsenDialogTest, EachLibraryRemembersItsCategory)
+{
+    WriteCategory("K\xC3\xBC" "che/Fronten", {"F1"}, "ID\tWidth\r\nF1\t60\r\n");
+    WriteCategory("K\xC3\xBC" "che/Sockel", {"S1"}, "ID\tWidth\r\nS1\t60\r\n");
+    WriteCategory("Bad/Spiegel", {"M1"}, "ID\tWidth\r\nM1\t40\r\n");
+    WriteConfig("MOCabinetTest.txt", "K\xFC" "che\r\nBad\r\n");  // the system character set
+    driver().expect("MopsenDialog", [&](Session& s) {
+        ASSERT_TRUE(s.control(24));
+        s.select(18, 1);
+        EXPECT_EQ(Rows(s, 12), (std::vector<TXString>{"S1"}));
+        s.set(11, "x");
+        s.select(24, 1);
+        EXPECT_EQ(Rows(s, 12), (std::vector<TXString>{"M1"}));
+        EXPECT_EQ(s.text(11), TXString()) << "the search is emptied by a change";
+        s.select(24, 0);
+        EXPECT_EQ(s.selectedRows(18), std::vector<int>{1});
+        EXPECT_EQ(Rows(s, 12), (std::vector<TXString>{"S1"}));
+        s.cancel();
+    });
+    EXPECT_EQ(ChooseConfiguredResource("MOCabinetTest.txt"), TXString());
+    EXPECT_TRUE(std::filesystem::exists(PreferenceFile("MO_K\xFC" "che.txt")));
+    EXPECT_TRUE(std::filesystem::exists(PreferenceFile("Kueche\\Sockel.txt")));
+    EXPECT_TRUE(std::filesystem::exists(PreferenceFile("Bad\\Spiegel.txt")));
+    const std::string selection = ReadFileBytes(PreferenceFile("MONGVorgabe.txt"));
+    EXPECT_NE(selection.find("AuswahlName:Sockel"), std::string::npos) << selection;
+    EXPECT_NE(selection.find("DialogWidth:"), std::string::npos) << selection;
+
+    // The next run opens on the stored library and category.
+    driver().expect("MopsenDialog", [&](Session& s) {
+        EXPECT_EQ(Rows(s, 12), (std::vector<TXString>{"S1"}));
+        EXPECT_FALSE(s.control(19)) << "single selection has no Previous";
+        s.select(12, 0).ok();
+    });
+    EXPECT_EQ(ChooseConfiguredResource("MOCabinetTest.txt"), TXString("S1"));
+    EXPECT_TRUE(Named("S1"));
+}
+
+TEST_F(MopsenDialogTest, DoubleClickChoosesAndCancelForgets)
+{
+    WriteHandles();
+    EXPECT_EQ(BrowseCabinetObjectLibraries(false).GetSize(), 0u) << "cabinet objects are not configured";
+    EXPECT_EQ(alerts().Records().size(), 1u);
+
+    WriteConfig("MOKMPIOConfig.txt", "Griffe/Stangen\r\n");
+    driver().expect("MopsenDialog", [&](Session& s) {
+        EXPECT_FALSE(s.control(18)) << "one category: no category list";
+        s.doubleClick(12, 1);
+        EXPECT_TRUE(s.ended());
+    });
+    const LWTXStringArray names = BrowseCabinetObjectLibraries(false);
+    ASSERT_EQ(names.GetSize(), 1u);
+    EXPECT_TRUE(Named(names.GetAt(0).c_str()));
+
+    driver().expect("MopsenDialog", [&](Session& s) { s.selectRows(12, {0, 1}).cancel(); });
+    EXPECT_EQ(BrowseCabinetObjectLibraries(false).GetSize(), 0u);
+}
+
+TEST_F(MopsenDialogTest, NothingConfiguredGivesTheKindsAlert)
+{
+    // A category folder without library files allows nothing.
+    std::filesystem::create_directories(LibDir() / "Griffe" / "Leer");
+    WriteFileBytes(LibDir() / "Griffe" / "Leer" / "Index.lwx", "ID\tLength\r\n");
+    WriteConfig("MOHatchConfig.txt", "Griffe/Leer\r\n");
+    EXPECT_EQ(BrowseHatchLibraries(false).GetSize(), 0u);
+    EXPECT_EQ(BrowseTextureLibraries(false).GetSize(), 0u);
+    ASSERT_EQ(alerts().Records().size(), 2u);
+    EXPECT_EQ(alerts().Records()[0].text, TXString("No Hatch Libraries available."));
+    EXPECT_TRUE(alerts().Records()[1].advice.Contains("\"MO\" configuration files"));
+}
+
+TEST_F(MopsenDialogTest, KitchenSinksWithoutResourcesBrowseEverything)
+{
+    WriteHandles();
+    std::filesystem::create_directories(LibDir() / "Spuelen" / "Leer");
+    WriteFileBytes(LibDir() / "Spuelen" / "Leer" / "Marker.vwx", "");
+    WriteConfig("MOKitchenSinkConfig.txt", "Spuelen/Leer\r\n");
+    driver().expect("MopsenDialog", [&](Session& s) {
+        ASSERT_TRUE(s.control(24)) << "browse-everything lists every library";
+        s.cancel();
+    });
+    EXPECT_EQ(BrowseKitchenSinkLibraries(true).GetSize(), 0u);
+}
+
+TEST_F(MopsenDialogTest, PreviewModesFollowTheResourceKind)
+{
+    hostdoc::HostDrawing lib;
+    lib.CreateHatch("Diagonal");
+    lib.CreateHatch("Cross");
+    std::string error;
+    std::filesystem::create_directories(LibDir() / "Muster" / "Schraffuren");
+    ASSERT_TRUE(SaveDrawing(lib, (LibDir() / "Muster" / "Schraffuren" / "Hatches.vwx").string(), error)) << error;
+    WriteFileBytes(LibDir() / "Muster" / "Schraffuren" / "Index.lwx", "ID\tScale\r\nDiagonal\t1\r\nCross\t2\r\n");
+    WriteConfig("MOHatchConfig.txt", "Muster/Schraffuren\r\n");
+    driver().expect("MopsenDialog", [&](Session& s) {
+        // Only the allowed modes, and a flat preview: the popups are of no use.
+        ASSERT_EQ(s.control(15)->entries.size(), 1u);
+        EXPECT_EQ(s.control(15)->entries[0].text, TXString("Wireframe"));
+        ASSERT_EQ(s.control(17)->entries.size(), 1u);
+        EXPECT_EQ(s.control(17)->entries[0].text, TXString("Front"));
+        EXPECT_FALSE(s.enabled(15));
+        EXPECT_FALSE(s.enabled(17));
+        s.select(12, 0);
+        EXPECT_TRUE(s.control(13)->image.Contains("LWPREVIEW")) << s.control(13)->image.bytes();
+        s.cancel();
+    });
+    BrowseHatchLibraries(false);
+    EXPECT_FALSE(Named("LWPREVIEW")) << "the preview symbol is gone again";
+    EXPECT_FALSE(Named("Cross")) << "nothing imported after Cancel";
+
+    WriteHandles();
+    host().application().renderingModuleAvailable = false;
+    driver().expect("MopsenDialog", [&](Session& s) {
+        EXPECT_TRUE(s.enabled(15));
+        EXPECT_EQ(s.text(15), TXString("OpenGL"));
+        EXPECT_EQ(s.text(17), TXString("Right Isometric"));
+        s.check(27, 0);
+        EXPECT_FALSE(s.enabled(15));
+        EXPECT_FALSE(s.enabled(13));
+        s.cancel();
+    });
+    BrowseHandleLibraries(false);
+}
+
+TEST_F(MopsenDialogTest, HandlesCategoryFilesImportsIntoANamedFolderOnly)
+{
+    WriteCategory("Zubehoer/Handles", {"Knob-1"}, "ID\tSize\r\nKnob-1\t1\r\n");
+    WriteConfig("MOLocksConfig.txt", "Zubehoer/Handles\r\n");
+    // No handle folder name: no folder without a name is made.
+    driver().expect("MopsenDialog", [](Session& s) { s.select(12, 0).ok(); });
+    ASSERT_EQ(BrowseLockLibraries(true).GetSize(), 1u);
+    ASSERT_TRUE(Named("Knob-1"));
+    EXPECT_EQ(d().ParentObject(Named("Knob-1")), Host().Resources().SymbolLibraryRoot());
+    EXPECT_FALSE(Named(""));
+
+    d().DeleteObject(Named("Knob-1"), true);
+    WriteHandleFolderName("Griffe");
+    driver().expect("MopsenDialog", [](Session& s) { s.select(12, 0).ok(); });
+    ASSERT_EQ(BrowseLockLibraries(true).GetSize(), 1u);
+    MCObjectHandle folder = Named("Griffe");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(d().ParentObject(Named("Knob-1")), folder);
+}
+
+TEST_F(MopsenDialogTest, BrowseEverythingOffersTheDocumentFirst)
+{
+    WriteHandles();
+    Host().Resources().CreateSymbolDefinition("Eigenes");
+    env().modifierKeys.control = env().modifierKeys.shift = true;
+    driver().expect("MopsenDialog", [&](Session& s) {
+        ASSERT_EQ(s.control(24)->entries.size(), 2u);
+        EXPECT_EQ(s.control(24)->entries[0].text, TXString("Current Document"));
+        EXPECT_EQ(Rows(s, 18), (std::vector<TXString>{"Symbols/Plug-In Objects"})) << "kinds the document lacks go";
+        EXPECT_EQ(Rows(s, 12), (std::vector<TXString>{"Eigenes"})) << "no index needed for the document";
+        // Ctrl and Shift held: the search group sits above the resource list.
+        EXPECT_LT(s.control(21)->rect.bottom, s.control(12)->rect.top);
+        s.select(24, 1);
+        EXPECT_EQ(Rows(s, 18), (std::vector<TXString>{"Knoepfe", "Stangen"}));
+        s.select(12, 0).ok();
+    });
+    BrowseAllLibraries(false);
+    EXPECT_TRUE(Named("Knob-30"));
+}
+
+// The sample installation: the handle opener on its "Küche" library, with the handle folder of its settings.
+class MopsenSampleTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        namespace fs = std::filesystem;
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        fs::copy(SourceDir() / "data" / "lindwerk" / "lw" / "LW Resources", userDir() / "data",
+                 fs::copy_options::recursive);
+        fs::create_directories(userDir() / "settings" / "Dialogs");
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        const TXString user = NativePath::FolderFromNative(env().userFolder);
+        StoreProgramFolders(user + "data", user + "settings\\", false, true);
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        UiFixture::TearDown();
+    }
+};
+
+TEST_F(MopsenSampleTest, HandlesOfTheSampleGoIntoItsHandleFolder)
+{
+    driver().expect("MopsenDialog", [](Session& s) {
+        EXPECT_EQ(s.control(18)->rows.size(), 2u);
+        s.select(18, 1);
+        EXPECT_EQ(s.text(23), TXString("2/2"));
+        s.selectRows(12, {0, 1}).ok();
+    });
+    const LWTXStringArray names = BrowseHandleLibraries(false);
+    ASSERT_EQ(names.GetSize(), 2u);
+    MCObjectHandle folder = Host().Document().GetNamedObject("Griffe");
+    ASSERT_TRUE(folder);
+    for (const TXString& name : names)
+        EXPECT_EQ(Host().Document().ParentObject(Host().Document().GetNamedObject(name)), folder) << name.bytes();
+    const std::string settings =
+        ReadFileBytes(userDir() / "settings" / "Dialogs" / "Import Resources" / "Kueche" / "Knobs.txt");
+    EXPECT_NE(settings.find("ShowPreview:1"), std::string::npos) << settings;
+}

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "UnitFixture.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/CarcassRecord.h"
+#include "model/services/CabinetUnit.h"
+
+namespace {
+
+using UnitDerivedValuesTest = UnitFixture;
+
+TEST_F(UnitDerivedValuesTest, PartThicknessesByKind)
+{
+    CabinetUnit unit;
+    unit.SetLeftSideThickness(16);
+    unit.SetRightSideThickness(18);
+    unit.SetTopBoardThickness(22);
+    unit.SetBottomBoardThickness(25);
+    unit.SetHasLeftSide(true);
+    struct Case {
+        int16_t kind;
+        double thickness;
+    };
+    for (const Case& c : {Case{0, 16}, Case{31, 18}, Case{32, 22}, Case{1, 25}, Case{4, 25}, Case{72, 25},
+                          Case{73, 25}, Case{500, 25}, Case{54, 0}})
+        EXPECT_EQ(c.thickness, unit.GetPartThickness(c.kind)) << c.kind;
+    EXPECT_TRUE(unit.HasPartOfKind(0));
+    for (int16_t kind : {4, 12, 21, 72, 73, 54})
+        EXPECT_FALSE(unit.HasPartOfKind(kind)) << kind;
+
+    unit.SetPartThickness(0, 19);
+    unit.SetPartThickness(72, 99);
+    unit.SetPartThickness(4, 99);
+    EXPECT_EQ(19, unit.GetLeftSideThickness());
+    EXPECT_EQ(25, unit.GetPartThickness(72));
+}
+
+TEST_F(UnitDerivedValuesTest, CornersAnswerByJointKind)
+{
+    CabinetUnit unit;
+    unit.SetCornerKindBottomLeft('B');
+    unit.SetCornerKindTopLeft('G');
+    unit.SetConnectorDistanceBottomLeft(9);
+    unit.SetConnectorDistanceBottomLeftMitre(6);
+    unit.SetConnectorDistanceBottomLeftSideThrough(11);
+    unit.SetShelfOverhangLeftBottom(4);
+    unit.SetShelfOverhangLeftTop(5);
+    EXPECT_EQ('G', unit.GetCornerJointKind('x'));
+    EXPECT_EQ(9, unit.GetCornerConnectorDistance('L', 'B'));
+    EXPECT_EQ(6, unit.GetCornerConnectorDistance('L', 'G'));
+    EXPECT_EQ(6, unit.GetCornerConnectorDistance('L', 'm'));
+    EXPECT_EQ(11, unit.GetCornerConnectorDistance('L', 'S'));
+    EXPECT_EQ(0, unit.GetCornerConnectorDistance('x', 'B'));
+    EXPECT_EQ(4, unit.GetCornerShelfOverhang('L'));
+    EXPECT_EQ(0, unit.GetCornerShelfOverhang('l')) << "only a corner where the board runs through";
+
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 1);
+    EXPECT_FALSE(unit.HasRectangularCorners(&outline)) << "a mitred corner";
+    unit.SetCornerKindTopLeft('B');
+    unit.SetCornerKindTopRight('B');
+    unit.SetCornerKindBottomRight('B');
+    EXPECT_TRUE(unit.HasRectangularCorners(&outline));
+    EXPECT_FALSE(unit.HasRectangularCorners(nullptr));
+    EXPECT_TRUE(unit.AllCornersOfKind('B'));
+    unit.SetCornerKindTopRight('S');
+    EXPECT_FALSE(unit.AllCornersOfKind('B'));
+    unit.SetHasRightSide(false);
+    EXPECT_TRUE(unit.AllCornersOfKind('B')) << "a corner without its side does not count";
+}
+
+TEST_F(UnitDerivedValuesTest, InsetsOfPolygonKindOneAreSummed)
+{
+    CabinetUnit unit;
+    unit.SetHasTopBoard(true);
+    unit.SetCornerKindTopLeft('B');
+    unit.SetCornerKindTopRight('B');
+    unit.SetShelfOverhangLeftTop(20);
+    unit.SetShelfOverhangRightTop(30);
+    double height = 0, width = 0, depth = 0;
+    unit.GetInsetTotals(height, width, depth);
+    EXPECT_EQ(50, width);
+    EXPECT_EQ(20, unit.GetLeftInset());
+    unit.SetCornerKindTopRight('S');
+    EXPECT_EQ(0, unit.GetRightInset()) << "the overhang counts only where the board runs through";
+}
+
+TEST_F(UnitDerivedValuesTest, ApplyingAnInsetReducesTheOutlineOnItsSide)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 720, 1);
+    outline.StoreReferencePoints();
+    unit.SetDimensions(outline, 600, 720, 560);
+    const Extended2DPoly before = outline;
+
+    unit.ApplyInset(outline, 3, 0);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(before.GetStartPoint(i).x, outline.GetStartPoint(i).x);
+        EXPECT_EQ(before.GetStartPoint(i).y, outline.GetStartPoint(i).y);
+    }
+    EXPECT_EQ(600, unit.GetWidth());
+
+    unit.ApplyInset(outline, 3, 20);  // left side: shifted
+    EXPECT_EQ(580, unit.GetWidth());
+    EXPECT_EQ(20, outline.GetPointsMinX());
+    unit.ApplyInset(outline, 5, 10);  // front of a front outline: the depth only
+    EXPECT_EQ(550, unit.GetDepth());
+    EXPECT_EQ(580, unit.GetWidth());
+}
+
+TEST_F(UnitDerivedValuesTest, InnerHeightsSubtractTheBoardsThatRunThrough)
+{
+    CabinetUnit unit;
+    unit.SetHeight(720);
+    unit.SetHasTopBoard(true);
+    unit.SetHasBottomBoard(true);
+    unit.SetTopBoardThickness(19);
+    unit.SetBottomBoardThickness(19);
+    unit.SetCornerKindTopLeft('B');
+    unit.SetCornerKindBottomLeft('B');
+    unit.SetCornerKindTopRight('S');
+    unit.SetCornerKindBottomRight('S');
+    EXPECT_EQ(720 - 38, unit.GetInnerHeightLeft(nullptr, false, 1.0, 1.0));
+    EXPECT_EQ(720, unit.GetInnerHeightRight(nullptr, false, 1.0, 1.0));
+    EXPECT_EQ(720 - 19 - 9.5, unit.GetInnerHeightLeft(nullptr, false, 1.0, 2.0));
+    EXPECT_EQ(-19, unit.GetBottomInsetLeft());
+    EXPECT_EQ(0, unit.GetBottomInsetRight());
+}
+
+TEST_F(UnitDerivedValuesTest, ColourTableFileNameEndsInTxtOnce)
+{
+    CabinetUnit unit;
+    unit.GetCarcassRecord()->SetColorTableName("Standard");
+    EXPECT_EQ(TXString("Standard.txt"), unit.GetColorTableFileName());
+    unit.GetCarcassRecord()->SetColorTableName("Oak.txt");
+    EXPECT_EQ(TXString("Oak.txt"), unit.GetColorTableFileName());
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// A command run in which cabinet units can be built: program folders, the settings every colour table
+// reads, and a plug-in object type for cabinet objects.
+
+#include <filesystem>
+
+#include "HostFixture.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
+#include "materials/MaterialManager.h"
+#include "materials/MaterialTemplate.h"
+#include "model/services/CabinetUnit.h"
+
+class UnitFixture : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        WriteFileBytes(Configurations() / "Miscellaneous.txt", "# settings\r\n");
+        WriteFileBytes(Resources() / "Favorites" / "Material.txt", "# favourites\r\n");
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        HostFixture::TearDown();
+    }
+    std::filesystem::path Resources() const { return userDir() / "lw" / "LW Resources"; }
+    std::filesystem::path Configurations() const { return Resources() / "Configurations"; }
+    // Entries read from a material file or an object count as filled; a new unit's are not yet.
+    static void MarkMaterialsFilled(CabinetUnit& unit)
+    {
+        for (int16_t kind = 0; kind <= 71; ++kind)
+            if (MaterialTemplate* entry = unit.GetMaterialManager()->GetEntry(kind))
+                entry->SetComponentCode(0);
+    }
+    CADObject NewCabinet()
+    {
+        if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
+            host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+        return CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+    }
+};

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "UnitFixture.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/CarcassRecord.h"
+#include "hostobjects/Texture.h"
+#include "model/DediroVedodir.h"
+#include "model/PartColorTable.h"
+#include "model/SpanValueTable.h"
+#include "model/UnitObjectRecords.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
+
+namespace {
+
+class UnitRegenerationTest : public UnitFixture {
+protected:
+    void SetUp() override
+    {
+        UnitFixture::SetUp();
+        WriteFileBytes(Configurations() / "Classes.txt", "Prefix:LW-\r\nKseiteL:LW-Side\r\nTuer:LW-Door\r\n");
+        WriteFileBytes(Configurations() / "IDFormulas.txt", "UnitID:[?UNITNAME]\r\nPartID:[?PARTNO]\r\n");
+    }
+    // A 3-D face of the class-table entry's class inside the object.
+    static MCObjectHandle AddFace(const CADObject& object, int32_t entry, const std::vector<WorldPt3>& points)
+    {
+        IHostDocument& d = Host().Document();
+        MCObjectHandle face = d.Create3DPolygon();
+        for (const WorldPt3& p : points)
+            d.Add3DVertex(face, p, false);
+        d.SetClosed(face, true);
+        d.SetClassIndex(face, DediroVedodir::Instance()->GetClassID(entry, true));
+        d.AddToContainer(face, object.GetHandle());
+        return face;
+    }
+    static int CountMembers(const CADObject& object, int16_t type)
+    {
+        int n = 0;
+        for (MCObjectHandle m = Host().Document().FirstMember(object.GetHandle()); m; m = Host().Document().NextObject(m))
+            n += Host().Document().GetObjectType(m) == type ? 1 : 0;
+        return n;
+    }
+    static std::vector<std::vector<uint8_t>> Records(const CADObject& object)
+    {
+        std::vector<std::vector<uint8_t>> out;
+        for (DataObject d = object.GetDataObject(UnitRecordTags::kRecordObject); d.IsValid();
+             d = object.GetNextDataObject(d, UnitRecordTags::kRecordObject)) {
+            const uint8_t* bytes = d.GetRecord();
+            out.emplace_back(bytes, bytes + Host().Records().GetDataObjectSize(d.GetHandle()) - kDataObjectPrefixSize);
+        }
+        return out;
+    }
+};
+
+TEST_F(UnitRegenerationTest, TheHoleRowGridStepsFromTheTopOfTheInnerHeight)
+{
+    CabinetUnit unit;
+    unit.SetHeight(720);
+    unit.SetGridSpacing(32);
+    unit.SetEnteredGridStartOffset(-64);
+    unit.SetEnteredGridEndOffset(64);
+    unit.SetCornerKindBottomLeft('S');
+    unit.SetCornerKindTopLeft('S');
+    unit.SetCornerKindBottomRight('S');
+    unit.SetCornerKindTopRight('S');
+    unit.ComputeHoleRowGrid();
+    EXPECT_EQ(64, unit.GetGridEndOffset());
+    EXPECT_EQ(80, unit.GetGridStartOffset());
+
+    // Inner heights that differ keep the entered offsets.
+    unit.SetHasTopBoard(true);
+    unit.SetCornerKindTopLeft('B');
+    unit.ComputeHoleRowGrid();
+    EXPECT_EQ(64, unit.GetGridStartOffset());
+    EXPECT_EQ(64, unit.GetGridEndOffset());
+
+    // A spacing of 0 never steps.
+    unit.SetCornerKindTopLeft('S');
+    unit.SetGridSpacing(0);
+    unit.ComputeHoleRowGrid();
+    EXPECT_EQ(64, unit.GetGridStartOffset());
+}
+
+TEST_F(UnitRegenerationTest, ObliqueFrontCornersMoveAlongTheFrontByTheSideThickness)
+{
+    Extended2DPoly outline;
+    outline.AppendEdge(WorldPt(0, 0), WorldPt(0, 600), 3);
+    outline.AppendEdge(WorldPt(0, 600), WorldPt(600, 600), 6);
+    outline.AppendEdge(WorldPt(600, 600), WorldPt(600, 100), 4);
+    outline.AppendEdge(WorldPt(600, 100), WorldPt(0, 0), 5);
+    outline.SetKind(0);
+    outline.StoreReferencePoints();
+
+    CabinetUnit unit;
+    unit.SetCarcassJointKind('I');
+    unit.SetLeftSideThickness(19);
+    unit.SetRightSideThickness(19);
+    unit.SetHasTopBoard(true);
+    unit.SetHasBottomBoard(true);
+    for (auto set : {&CabinetUnit::SetCornerKindTopLeft, &CabinetUnit::SetCornerKindTopRight,
+                     &CabinetUnit::SetCornerKindBottomLeft, &CabinetUnit::SetCornerKindBottomRight})
+        (unit.*set)('B');
+    Extended2DPoly unchanged = outline;
+    EXPECT_EQ(0, unit.AdjustObliqueOutline(unchanged)) << "every board corner runs through";
+
+    unit.SetCornerKindTopLeft('S');
+    Extended2DPoly copy = outline;
+    ASSERT_EQ(1, unit.AdjustObliqueOutline(copy));
+    int front = -1;
+    ASSERT_TRUE(copy.FindSide(5, front));
+    // The left side's normal is (-1, 0): the corner first moves to (19, 0), then along the front line
+    // (through the right side's inner corner) until it lies 19 outside the inner face again.
+    const double leftY = -19.0 * 100 / 562;
+    EXPECT_NEAR(0, copy.GetStartPoint(front).x, 1e-9);
+    EXPECT_NEAR(leftY, copy.GetStartPoint(front).y, 1e-9);
+    EXPECT_NEAR(600, copy.GetEndPoint(front).x, 1e-9);
+    EXPECT_NEAR(100 + 19.0 * (100 - leftY) / 581, copy.GetEndPoint(front).y, 1e-9);
+
+    Extended2DPoly frontView = outline;
+    frontView.SetKind(1);
+    EXPECT_EQ(0, unit.AdjustObliqueOutline(frontView)) << "only a plan outline";
+}
+
+TEST_F(UnitRegenerationTest, WithoutAFrontTreeEachBoundaryHasOneSpanOverTheOutline)
+{
+    CabinetUnit unit;
+    unit.SetHasTopBoard(true);
+    unit.SetHasBottomBoard(false);
+    unit.SetHasLeftSide(true);
+    unit.SetHasRightSide(false);
+    unit.SetCornerKindTopLeft('B');
+    unit.SetShelfOverhangLeftTop(10);
+    unit.SetPolygonKind(1);
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 720, 1);
+    unit.ComputeBoundaryLists(&outline);
+    struct Case {
+        SpanValueTable* table;
+        double start, end;
+        bool joined;
+    };
+    // Polygon kind 1 takes no insets; other kinds start the top and bottom spans left of the outline.
+    for (const Case& c : {Case{&unit.GetTopSpanTable(), 0, 600, true}, Case{&unit.GetBottomSpanTable(), 0, 600, false},
+                          Case{&unit.GetLeftSpanTable(), 0, 720, true}, Case{&unit.GetRightSpanTable(), 0, 720, false}}) {
+        ASSERT_EQ(1, c.table->GetCount());
+        EXPECT_EQ(c.start, c.table->GetSpan(0).start);
+        EXPECT_EQ(c.end, c.table->GetSpan(0).end);
+        EXPECT_EQ(c.joined, c.table->GetSpan(0).joined);
+    }
+    unit.SetPolygonKind(0);
+    unit.ComputeBoundaryLists(&outline);
+    EXPECT_EQ(-10, unit.GetTopSpanTable().GetSpan(0).start) << "the left inset";
+    EXPECT_EQ(1, unit.GetTopSpanTable().GetCount()) << "the tables start empty each time";
+}
+
+TEST_F(UnitRegenerationTest, MembersAreAlignedToTheInsertionPoint)
+{
+    struct Case {
+        int16_t insertionPoint;
+        WorldPt3 offset;
+    };
+    for (const Case& c : {Case{0, WorldPt3(-100, 0, -720)}, Case{7, WorldPt3(-700, -560, 0)}}) {
+        const CADObject cabinet = NewCabinet();
+        AddFace(cabinet, 2, {WorldPt3(100, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 560, 720), WorldPt3(100, 560, 720)});
+        CabinetUnit unit;
+        const WorldPt3 moved = unit.AlignToInsertionPoint(cabinet, c.insertionPoint, false);
+        EXPECT_EQ(c.offset.x, moved.x) << c.insertionPoint;
+        EXPECT_EQ(c.offset.y, moved.y) << c.insertionPoint;
+        EXPECT_EQ(c.offset.z, moved.z) << c.insertionPoint;
+        WorldCube bounds;
+        ASSERT_TRUE(Host().Document().Get3DBounds(Host().Document().FirstMember(cabinet.GetHandle()), bounds));
+        EXPECT_EQ(100 + c.offset.x, bounds.minX);
+        EXPECT_EQ(720 + c.offset.z, bounds.maxZ);
+        WorldPt3 stored;
+        EXPECT_EQ(c.offset.z, unit.GetInsertionOffset(stored).z);
+    }
+}
+
+TEST_F(UnitRegenerationTest, ThePlanLeavesOutTheClassesOfClasses2D)
+{
+    WriteFileBytes(Configurations() / "Classes2D.txt", "LW-Door:0\r\nLW-Side:1\r\n");
+    const CADObject cabinet = NewCabinet();
+    AddFace(cabinet, 2, {WorldPt3(0, 0, 0), WorldPt3(19, 0, 0), WorldPt3(19, 560, 0), WorldPt3(0, 560, 0)});
+    AddFace(cabinet, 21, {WorldPt3(0, -30, 0), WorldPt3(600, -30, 0), WorldPt3(600, -10, 0), WorldPt3(0, -10, 0)});
+    AddFace(cabinet, 2, {WorldPt3(0, 0, 0), WorldPt3(0.5, 0, 0), WorldPt3(0.5, 1, 0)});  // too small for the plan
+    CabinetUnit unit;
+    unit.DrawPlan(cabinet, false, nullptr, true);
+    ASSERT_EQ(1, CountMembers(cabinet, ObjectType::kPolygon));
+    WorldRect plan;
+    for (MCObjectHandle m = Host().Document().FirstMember(cabinet.GetHandle()); m; m = Host().Document().NextObject(m))
+        if (Host().Document().GetObjectType(m) == ObjectType::kPolygon)
+            ASSERT_TRUE(Host().Document().Get2DBounds(m, plan));
+    EXPECT_EQ(19, plan.right) << "the side only: the door is left out";
+    EXPECT_EQ(560, plan.top);
+    // The extent of every member is marked by four invisible loci.
+    EXPECT_EQ(4, CountMembers(cabinet, ObjectType::kLocus2D));
+    const int32_t invisible = Host().Classes().FindClass("LW-Invisible");
+    ASSERT_GT(invisible, 0);
+
+    // Without the file the plan takes every class, after the reader's alert.
+    std::filesystem::remove(Configurations() / "Classes2D.txt");
+    const CADObject other = NewCabinet();
+    AddFace(other, 21, {WorldPt3(0, -30, 0), WorldPt3(600, -30, 0), WorldPt3(600, -10, 0), WorldPt3(0, -10, 0)});
+    unit.DrawPlan(other, false, nullptr, true);
+    EXPECT_EQ(1, CountMembers(other, ObjectType::kPolygon));
+    EXPECT_EQ(1u, alerts().Records().size());
+}
+
+TEST_F(UnitRegenerationTest, RegeneratingOnPreparedMembersWritesTheRecordsAndRepeatsExactly)
+{
+    // The members a builder would make: the left side.
+    const auto prepare = [](const CADObject& cabinet) {
+        CADObject(cabinet).DeleteMembers();
+        AddFace(cabinet, 2, {WorldPt3(100, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 560, 720), WorldPt3(100, 560, 720)});
+    };
+    const CADObject cabinet = NewCabinet();
+    prepare(cabinet);
+    CabinetUnit unit;
+    unit.SetHas2DRectangle(true);
+    unit.SetInsertionPoint(7);
+    Texture oak;
+    oak.SetName("Oak");
+    unit.GetPartColorTable()->SetKindTextures(34, oak, oak, oak);
+    MarkMaterialsFilled(unit);
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 0);
+    outline.StoreReferencePoints();
+    outline.SaveCurrentPoints();
+    unit.SetDimensions(outline, 600, 720, 560);
+
+    EXPECT_EQ(0, unit.Regenerate(&outline, cabinet, false, false, true, true));
+    EXPECT_EQ('M', unit.GetCarcassJointKind());
+    EXPECT_EQ(600, unit.GetWidth());
+    const std::vector<std::vector<uint8_t>> first = Records(cabinet);
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(cabinet.HasDataObject(CADObject::kMarkerTag));
+    EXPECT_EQ(1, CountMembers(cabinet, ObjectType::kPolygon)) << "the plan outline";
+    WorldPt3 offset;
+    EXPECT_EQ(-700, unit.GetInsertionOffset(offset).x);
+    const int members = cabinet.CountMembers();
+
+    CabinetUnit again;
+    Extended2DPoly readOutline;
+    ASSERT_TRUE(again.LoadFromObject(&readOutline, cabinet, false, false));
+    CADObject(cabinet).RemoveDataObjects(UnitRecordTags::kRecordObject);
+    prepare(cabinet);
+    again.Regenerate(&readOutline, cabinet, false, false, true, true);
+    const std::vector<std::vector<uint8_t>> second = Records(cabinet);
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        EXPECT_TRUE(first[i] == second[i]) << "record " << i;
+    EXPECT_EQ(members, cabinet.CountMembers());
+}
+
+TEST_F(UnitRegenerationTest, TheFullRebuildReplacesMembersAndRecords)
+{
+    const CADObject cabinet = NewCabinet();
+    CabinetUnit unit;
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 0);
+    outline.StoreReferencePoints();
+    unit.WriteRecords(&outline, cabinet);
+    const size_t written = Records(cabinet).size();
+    MCObjectHandle group = Host().Document().CreateGroup();
+    Host().Document().AddToContainer(group, cabinet.GetHandle());
+    AddFace(CADObject(group), 2, {WorldPt3(0, 0, 0), WorldPt3(19, 0, 0), WorldPt3(19, 0, 720)});
+    AddFace(cabinet, 2, {WorldPt3(0, 0, 0), WorldPt3(19, 0, 0), WorldPt3(19, 0, 720)});
+
+    unit.RegenerateObject(&outline, cabinet, false, false, false);
+    EXPECT_EQ(0, cabinet.CountMembers()) << "no builder has drawn anything yet";
+    EXPECT_EQ(written, Records(cabinet).size()) << "the old records were removed first";
+    int markers = 0;
+    for (DataObject d = cabinet.GetDataObject(CADObject::kMarkerTag); d.IsValid();
+         d = cabinet.GetNextDataObject(d, CADObject::kMarkerTag))
+        ++markers;
+    EXPECT_EQ(1, markers);
+}
+
+}  // namespace
