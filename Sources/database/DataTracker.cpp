@@ -548,13 +548,6 @@ void SetDataTrackerIdentifierReader(const TXString& pluginName, DataTrackerIdent
 
 void SetDataTrackerJobDataWriter(DataTrackerJobDataWriter writer) { Hooks().jobDataWriter = std::move(writer); }
 
-DataTrackerIdentifierReader GetDataTrackerIdentifierReader(const TXString& pluginName)
-{
-    const auto& readers = Hooks().identifierReaders;
-    const auto it = readers.find(pluginName);
-    return it == readers.end() ? DataTrackerIdentifierReader() : it->second;
-}
-
 bool IsTrackedObjectType(MCObjectHandle object)
 {
     return VWObjectHandle(object).IsPluginObjectNamedAnyOf(TrackedPluginNames());

@@ -103,5 +103,3 @@ using DataTrackerJobDataWriter = std::function<void()>;
 void SetDataTrackerWriter(const TXString& pluginName, DataTrackerObjectWriter writer);
 void SetDataTrackerIdentifierReader(const TXString& pluginName, DataTrackerIdentifierReader reader);
 void SetDataTrackerJobDataWriter(DataTrackerJobDataWriter writer);
-// The identifier reader registered for a plug-in name; empty when none is.
-DataTrackerIdentifierReader GetDataTrackerIdentifierReader(const TXString& pluginName);

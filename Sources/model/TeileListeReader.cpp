@@ -4,13 +4,14 @@
 #include <unordered_map>
 
 #include "cabinet/PartListRecord.h"
-#include "database/DataTracker.h"
 #include "database/IDataTracker.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "lists/PartRecordExpander.h"
 #include "model/GenericTeil.h"
 #include "model/TeileListe.h"
+#include "hostobjects/CADObject.h"
+#include "model/UnitObjectRecords.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostTraversal.h"
 
@@ -67,8 +68,8 @@ TXString GetTrackedObjectIdentifier(MCObjectHandle object)
         if (const auto customParts = QueryHostInterface<ICustomPartTracking>())
             customParts->GetIdentifier(object, identifier);
     } else if (plugin.EqualExact(kPluginCabinet)) {
-        if (const DataTrackerIdentifierReader reader = GetDataTrackerIdentifierReader(kPluginCabinet))
-            identifier = reader(object);
+        TXString name;
+        ReadUnitNameAndIdTexts(CADObject(object), name, identifier);
     } else {
         identifier = LWUUIDObject(object).GetUUID();
     }

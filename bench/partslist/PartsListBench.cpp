@@ -16,6 +16,9 @@
 #include "database/DataTracker.h"
 #include "database/SQLiteDB.h"
 #include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
+#include "model/CarcassRecord.h"
+#include "model/services/CabinetUnit.h"
 #include "model/TeileListe.h"
 #include "model/TeileListeReader.h"
 #include "sdk/NativePath.h"
@@ -56,18 +59,18 @@ struct PartsListBench : BenchHost {
         StoreProgramFolders(NativePath::FromNative(data.string()), NativePath::FolderFromNative(data.string()), false,
                             true);
         SQLiteDB::Instance();
-        SetDataTrackerIdentifierReader("LW KM PIO", [](MCObjectHandle h) { return Host().Document().GetObjectName(h); });
         host.drawing().RegisterPluginType("LW KM PIO", {}, nullptr);
+        CabinetUnit unit;
         for (int u = 0; u < kUnits; ++u) {
             const TXString id = TXString::Formatted("{%08X-0000-4000-8000-000000000000}", u);
             ids.Append(id);
-            host.drawing().SetObjectName(host.drawing().CreatePluginObject("LW KM PIO", WorldPt(u * 700.0, 0), 0), id);
+            unit.GetCarcassRecord()->SetUnitId(id.c_str());
+            unit.WriteRecords(nullptr, CADObject(host.drawing().CreatePluginObject("LW KM PIO", WorldPt(u * 700.0, 0), 0)));
         }
         Fill();
     }
     ~PartsListBench()
     {
-        SetDataTrackerIdentifierReader("LW KM PIO", nullptr);
         DestroyAllSingletons();
         ReleaseProgramFolders();
         InstallHost(previous);

@@ -8,8 +8,13 @@
 #include "host/document/HostDrawing.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "lists/PartRecordExpander.h"
+#include "model/CarcassRecord.h"
+#include "hostobjects/CADObject.h"
+#include "model/services/CabinetUnit.h"
 #include "lists/services/VirtuelleBaugruppe.h"
+#include "cabinet/PartListRecord.h"
 #include "model/GenericTeil.h"
+#include "model/UnitCounts.h"
 #include "model/TeileListe.h"
 #include "model/TeileListeReader.h"
 
@@ -37,13 +42,6 @@ protected:
         auto tracker = fTracker;
         host().RegisterInterface(IID_DataTracker, [tracker] { return tracker; });
         db();
-        // Cabinets name their unit by their object name here.
-        SetDataTrackerIdentifierReader("LW KM PIO", [](MCObjectHandle h) { return Host().Document().GetObjectName(h); });
-    }
-    void TearDown() override
-    {
-        SetDataTrackerIdentifierReader("LW KM PIO", nullptr);
-        DatabaseFixture::TearDown();
     }
 
     MCObjectHandle Place(const char* plugin, const char* identifier)
@@ -52,7 +50,14 @@ protected:
         if (!d.IsPluginTypeRegistered(plugin))
             d.RegisterPluginType(plugin, {}, nullptr);
         MCObjectHandle h = d.CreatePluginObject(plugin, WorldPt(0, 0), 0);
-        d.SetObjectName(h, identifier);
+        if (TXString(plugin) == "LW KM PIO") {
+            // A cabinet keeps its identifier in its unit records.
+            CabinetUnit unit;
+            unit.GetCarcassRecord()->SetUnitId(identifier);
+            unit.WriteRecords(nullptr, CADObject(h));
+        } else {
+            d.SetObjectName(h, identifier);
+        }
         return h;
     }
     // Values by key: a text, or a number when the key says so ("#" real, "%" integer). Added to the
@@ -387,4 +392,62 @@ TEST_F(PartsListReaderTest, OutlineTextsWithinBounds)
         ReadPartGrooves(g.side, g.doubled, got);
         EXPECT_EQ(g.grooves, got) << g.side;
     }
+}
+
+TEST_F(PartsListReaderTest, ReadsWhatTheUnitWrites)
+{
+    Place("LW KM PIO", "{W}");
+    Unit("{W}", "Base 60", 600, "4");
+    PartListRecord part;
+    part.SetItemId("PB-19");
+    part.SetDescription("Side");
+    part.SetOrderNumber("ON-19");
+    part.SetDimensions(720, 560, 19);
+    part.SetBaseDimensions(720, 560, 19);
+    part.SetBoardCount(2);
+    part.SetUnitGroup(-99);
+    part.SetCustomUnitGroup("Panels");
+    part.SetEdge1("ABS-2", 2);
+    part.SetEdge4("ABS-1", 1);
+    part.SetCovering2("CPL");
+    part.SetLaminate(2, "LAC");
+    part.SetPartId("P-7");
+    part.SetGrain(1);
+    part.SetGrooveSide(3);
+    part.SetGrooveDouble('b');
+    part.SetGroove(8, 10, 50, 720);
+    for (const WorldPt3& p : {WorldPt3(0, 0, 0), WorldPt3(720, 0, 0), WorldPt3(720, 560, 0), WorldPt3(0, 560, 0)}) {
+        part.AddSegmentPoint(0, p);
+        part.AddSegmentPoint(1, WorldPt3(p.x, p.y, 19));
+        part.AddSegmentPoint(2, p);
+    }
+    part.SetProfileCount(1);
+    for (int i = 0; i < 8; ++i)
+        part.SetProfileRawValue(i, i + 1);
+    WritePartDataTrackerEntries({&part, "{W}"}, *fTracker, 1);
+
+    TeileListe list;
+    ASSERT_TRUE(TeileListeReader().Collect(&list, TeileListeReader::kParts));
+    ASSERT_EQ(2u, list.GetCount());  // record 0 holds only the unit's values
+    const Teil& row = *list.GetAt(1);
+    EXPECT_EQ(TXString("PB-19"), row.GetItemId());
+    EXPECT_EQ(TXString("Side"), row.GetDescription());
+    EXPECT_EQ(TXString("ON-19"), row.GetOrderNumber());
+    EXPECT_EQ(720, row.GetLength());
+    EXPECT_EQ(2, row.GetQuantity());
+    EXPECT_EQ(TXString("Panels"), row.GetUnitGroupName());
+    EXPECT_EQ(-99, row.GetTypeCode());
+    EXPECT_EQ(TXString("ABS-1"), row.GetEdge4());
+    EXPECT_EQ(1, row.GetEdge4Thickness());
+    EXPECT_EQ(TXString("CPL"), row.GetCovering2());
+    EXPECT_EQ(TXString("LAC"), row.GetLaminate3());
+    EXPECT_EQ(TXString("P-7"), row.GetPartId());
+    EXPECT_EQ(1, row.GetGrain());
+    EXPECT_EQ(2, row.GetGroovesRight());
+    EXPECT_EQ(720, row.GetGrooveLength());
+    EXPECT_EQ(3, row.GetProfileLeft1());
+    EXPECT_EQ(4u, row.GetOutlineX()->size());
+    EXPECT_EQ((TeilDoubleList{0, 0, 0, 0}), *row.GetBevelAngles());
+    EXPECT_EQ(TXString("Base 60"), row.GetUnitName());
+    EXPECT_EQ(TXString("4"), row.GetPositionNumber());
 }
