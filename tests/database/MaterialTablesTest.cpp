@@ -6,24 +6,19 @@
 #include "materials/Belaege.h"
 #include "materials/Beschichtungen.h"
 #include "materials/MaterialManager.h"
-#include "materials/MaterialTableRows.h"
 #include "materials/Platten.h"
 #include "materials/services/MaterialChanges.h"
 
 namespace {
 
-class MaterialTablesTest : public CatalogueFixture {
+class MaterialTablesTest : public MaterialTablesFixture {
 protected:
     void SetUp() override
     {
-        CatalogueFixture::SetUp();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        RegisterMaterialTableClasses();
-        db();
-        db().Exec("CREATE TABLE materials_changes (id, idOld, action, type, timestamp)");
+        MaterialTablesFixture::SetUp();
+        if (!IsSkipped())
+            CreateChangeLog();
     }
-    std::string Changes() { return Rows("SELECT id || '/' || idOld || '/' || type || '/' || action FROM materials_changes"); }
 };
 
 TEST_F(MaterialTablesTest, TablesComeFromTheSampleFilesThroughTheLists)
