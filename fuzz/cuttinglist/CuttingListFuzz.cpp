@@ -41,10 +41,9 @@ std::vector<uint8_t> Payload(CNCInfo& info)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HeadlessHost& host = lwfuzz::EmptyDrawing();
 
-  MCObjectHandle object = lwfuzz::NewPayloadObject(CuttingListInfo::kObjectTag, data, size);
-  if (!object)
+  DataObject wrapper = lwfuzz::NewPayloadRecord(CuttingListInfo::kObjectTag, data, size);
+  if (!wrapper.IsValid())
     return 0;
-  DataObject wrapper(int32_t(size), object);
 
   CuttingListInfo record;
   record.ReadFromObject(wrapper);

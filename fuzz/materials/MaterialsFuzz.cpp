@@ -33,10 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // A stored carrier: read, written and read again, the entry is the same.
   const uint32_t frcl = MakeTag('F', 'R', 'C', 'L');
-  MCObjectHandle object = lwfuzz::NewPayloadObject(frcl, data, size);
-  if (!object)
+  DataObject carrier = lwfuzz::NewPayloadRecord(frcl, data, size);
+  if (!carrier.IsValid())
     return 0;
-  DataObject carrier(int32_t(size), object);
   MaterialManager set(false);
   set.ReadEntryFromObject(carrier, nullptr);
   for (int16_t kind = 0; kind <= 71; ++kind) {

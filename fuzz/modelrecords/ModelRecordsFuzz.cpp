@@ -48,10 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lwfuzz::EmptyDrawing();
 
   const uint32_t frcl = MakeTag('F', 'R', 'C', 'L');
-  MCObjectHandle object = lwfuzz::NewPayloadObject(frcl, data, size);
-  if (!object)
+  DataObject wrapper = lwfuzz::NewPayloadRecord(frcl, data, size);
+  if (!wrapper.IsValid())
     return 0;
-  DataObject wrapper(int32_t(size), object);
 
   CarcassRecord record;
   record.ReadFromObject(wrapper);

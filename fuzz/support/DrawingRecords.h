@@ -6,6 +6,7 @@
 
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 
@@ -34,10 +35,11 @@ inline MCObjectHandle WithPayload(MCObjectHandle object, const uint8_t* data, si
     return object;
 }
 
-// A free data object of the tag holding the bytes; null when the host makes none.
-inline MCObjectHandle NewPayloadObject(uint32_t tag, const uint8_t* data, size_t size)
+// A free data object of the tag holding the bytes as its record; not valid when the host makes none.
+inline DataObject NewPayloadRecord(uint32_t tag, const uint8_t* data, size_t size)
 {
-    return WithPayload(Host().Records().CreateDataObject(tag, kDataObjectPrefixSize + size), data, size);
+    return DataObject(int32_t(size),
+                      WithPayload(Host().Records().CreateDataObject(tag, kDataObjectPrefixSize + size), data, size));
 }
 
 // A data object of the tag attached to the owner, holding the bytes; null when the host makes none.
