@@ -468,6 +468,37 @@ void MarkPlanExtent(const WorldRect& rect, const CADObject& object)
     }
 }
 
+void CabinetUnit::DrawPlanLabel(const CADObject& object, const WorldCube& carcass, bool intoObject)
+{
+    TXString label;
+    GetUnitIdText(label);
+    const MCObjectHandle text = Doc().CreateText(WorldPt(0, 0), label);
+    if (!text)
+        return;
+    const double size = GetText2DSize();
+    ObjectVariable characterSize;
+    characterSize.kind = ObjectVariable::kReal;
+    characterSize.realValue = size;
+    Doc().SetObjectVariable(text, TextVariable::kCharacterSize, characterSize);
+    const double width = Doc().GetTextWidth(text);
+    // The text hangs from its location point: a label at the bottom is raised by its own height.
+    // A plan without members has no extent: the label then stands about the origin.
+    const bool empty = carcass.maxX < carcass.minX;
+    const double left = empty ? 0 : carcass.minX, right = empty ? 0 : carcass.maxX;
+    const double bottom = empty ? 0 : carcass.minY, top = empty ? 0 : carcass.maxY;
+    WorldPt at;
+    switch (GetText2DPosition()) {
+    case 0: at = WorldPt(left + 20, bottom + size + 10); break;
+    case 1: at = WorldPt(right - 20 - width, bottom + size + 10); break;
+    case 2: at = WorldPt(left + 20, top - 10); break;
+    case 3: at = WorldPt(right - 20 - width, top - 10); break;
+    default: at = WorldPt((left + right) / 2 - width / 2, (bottom + top) / 2 + size / 2); break;
+    }
+    Doc().Move2D(text, at.x, at.y);
+    if (intoObject)
+        Doc().AddToContainer(text, object.GetHandle());
+}
+
 void CabinetUnit::DrawPlan(const CADObject& object, bool reset, Extended2DPoly*, bool planIntoObject)
 {
     PlanCollection plan;
@@ -518,6 +549,8 @@ void CabinetUnit::DrawPlan(const CADObject& object, bool reset, Extended2DPoly*,
     }
     if (plan.total.maxX >= plan.total.minX)
         MarkPlanExtent(WorldRect(plan.total.maxY, plan.total.minX, plan.total.minY, plan.total.maxX), object);
+    if (Has2DRectangleName())
+        DrawPlanLabel(object, plan.carcass, intoObject);
     if (reset)
         CADObject(object).Reset();
 }

@@ -212,6 +212,49 @@ TEST_F(UnitRegenerationTest, ThePlanLeavesOutTheClassesOfClasses2D)
     EXPECT_EQ(1u, alerts().Records().size());
 }
 
+TEST_F(UnitRegenerationTest, ThePlanLabelShowsTheUnitIdTextAtItsPosition)
+{
+    WriteFileBytes(Configurations() / "Classes2D.txt", "LW-Door:0\r\n");
+    // The carcass extent is the side's (100..700, 0..560); the door lies outside it and is left out.
+    const double size = 10, width = 0.6 * size * 7;  // "Base 60" in the host's fixed metrics
+    struct Case {
+        int16_t position;
+        WorldPt at;
+    } cases[] = {
+        {0, WorldPt(120, 20)},
+        {1, WorldPt(680 - width, 20)},
+        {2, WorldPt(120, 550)},
+        {3, WorldPt(680 - width, 550)},
+        {9, WorldPt(400 - width / 2, 285)},
+    };
+    for (const Case& c : cases) {
+        const CADObject cabinet = NewCabinet();
+        AddFace(cabinet, 2, {WorldPt3(100, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 560, 0), WorldPt3(100, 560, 0)});
+        AddFace(cabinet, 21, {WorldPt3(0, -900, 0), WorldPt3(900, -900, 0), WorldPt3(900, -880, 0)});
+        CabinetUnit unit;
+        unit.SetUnitName("Base 60");
+        unit.SetUnitIdFormula("'[?UNITNAME]'");
+        unit.SetHas2DRectangleName(true);
+        unit.SetText2DSize(int16_t(size));
+        unit.SetText2DPosition(c.position);
+        unit.DrawPlan(cabinet, false, nullptr, true);
+        ASSERT_EQ(1, CountMembers(cabinet, ObjectType::kText)) << c.position;
+        for (MCObjectHandle m = Host().Document().FirstMember(cabinet.GetHandle()); m; m = Host().Document().NextObject(m)) {
+            if (Host().Document().GetObjectType(m) != ObjectType::kText)
+                continue;
+            EXPECT_EQ(std::string("Base 60"), std::string(Host().Document().GetText(m).c_str()));
+            EXPECT_NEAR(c.at.x, Host().Document().GetLocation2D(m).x, 1e-9) << c.position;
+            EXPECT_NEAR(c.at.y, Host().Document().GetLocation2D(m).y, 1e-9) << c.position;
+        }
+    }
+    // Without the label switch no text is drawn.
+    const CADObject plain = NewCabinet();
+    AddFace(plain, 2, {WorldPt3(100, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 560, 0), WorldPt3(100, 560, 0)});
+    CabinetUnit unit;
+    unit.DrawPlan(plain, false, nullptr, true);
+    EXPECT_EQ(0, CountMembers(plain, ObjectType::kText));
+}
+
 TEST_F(UnitRegenerationTest, RegeneratingOnPreparedMembersWritesTheRecordsAndRepeatsExactly)
 {
     // The members a builder would make: the left side.

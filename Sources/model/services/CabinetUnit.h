@@ -429,6 +429,8 @@ private:
     // The conversions of records stored by older programs, after all records were read.
     void UpgradeStoredRecords();
     void ApplyOutlineInsets(Extended2DPoly& outline);
+    // The unit id text placed by the label position on the carcass extent of the plan.
+    void DrawPlanLabel(const CADObject& object, const WorldCube& carcass, bool intoObject);
     uint8_t RegeneratePasses(Extended2DPoly* outline, const CADObject& object, bool reset, bool plan,
                              bool planIntoObject);
     int32_t ClassOfEntry(int32_t entry);
