@@ -1,8 +1,8 @@
 // A unit's records on its cabinet object: reading them back by tag, writing them in their fixed order,
 // the text records of the id formulas and frame sections, and the readers that need no whole unit.
 #include <algorithm>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "cabinet/InteriorModel.h"
@@ -11,7 +11,9 @@
 #include "core/HostInformation.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
+#include "database/FittingTypeTables.h"
 #include "fittings/FittingList.h"
+#include "fittings/services/BeschlagsInfoInterface.h"
 #include "frame/services/ProductName.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
@@ -67,6 +69,12 @@ void ReadFittingRecord(CabinetUnit& unit, DataObject& record)
 {
     FittingRecord fitting;
     unit.GetFittings()->ReadRecord(record, fitting, &unit);
+    // Fittings stored without catalogue texts get them from the catalogue table of their kind.
+    if (fitting.GetOrderNumber().IsEmpty() && fitting.GetSupplier().IsEmpty()) {
+        const std::unique_ptr<BeschlagsInfoInterface> info(CreateFittingsInfoForFittingType(fitting.GetFittingKind()));
+        if (info)
+            info->FillFittingRecord(fitting.GetArticleId(), TXString(), TXString(), &fitting);
+    }
     unit.GetFittings()->GetList().Add(fitting);
 }
 
@@ -445,6 +453,23 @@ bool ReadUnitRecordsFromObject(const CADObject& object, CarcassRecord* carcass, 
             break;
     }
     return carcassFound;
+}
+
+bool ReadUnitRecordsFromHandle(MCObjectHandle handle, CarcassRecord* carcass, TXString* unitFormula,
+                               Extended2DPoly* outline)
+{
+    CADObject object(handle);
+    if (object.IsGroup())
+        object = object.GetFirstMember();
+    return ReadUnitRecordsFromObject(object, carcass, unitFormula, outline);
+}
+
+bool SymbolHoldsUnit(const CADObject& object)
+{
+    if (!object.IsSymbolDefinition())
+        return true;
+    const CADObject first = object.GetFirstMember();
+    return first.IsPluginObject() && ReadUnitRecordsFromObject(first, nullptr, nullptr, nullptr);
 }
 
 bool ReadUnitNameAndIdTexts(const CADObject& object, char* name, char* unitId)

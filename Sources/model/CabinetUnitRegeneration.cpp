@@ -641,8 +641,7 @@ uint8_t CabinetUnit::RegeneratePasses(Extended2DPoly* outline, const CADObject& 
     return Regenerate(outline, object, reset, false, plan, planIntoObject);
 }
 
-void CabinetUnit::RegenerateObject(Extended2DPoly* outline, const CADObject& object, bool reset, bool plan,
-                                   bool planIntoObject)
+void CabinetUnit::ClearForRebuild(Extended2DPoly* outline, const CADObject& object)
 {
     WorldRect view;
     fRefreshRect = WorldRect();
@@ -653,8 +652,35 @@ void CabinetUnit::RegenerateObject(Extended2DPoly* outline, const CADObject& obj
     if (outline)
         fOutlineKind = outline->GetKind();
     RezevaVozazezOdoziderezi::Instance()->SetFrontEditorActive(false);
+}
+
+void CabinetUnit::RegenerateObject(Extended2DPoly* outline, const CADObject& object, bool reset, bool plan,
+                                   bool planIntoObject)
+{
+    ClearForRebuild(outline, object);
     RegeneratePasses(outline, object, reset, plan, planIntoObject);
     CADObject(object).Reset();
+}
+
+void CabinetUnit::RegenerateObjectOnce(Extended2DPoly* outline, const CADObject& object)
+{
+    ClearForRebuild(outline, object);
+    Regenerate(outline, object, true, false, true, false);
+    CADObject(object).Reset();
+}
+
+CADSymbol CabinetUnit::MakeSymbolUnit(Extended2DPoly* outline)
+{
+    char name[CADSymbol::kNameBufferSize] = {};
+    GetUnitName(name);
+    name[63] = '\0';
+    CADSymbol symbol(name);
+    if (symbol.IsNone())
+        return symbol;
+    SetUnitName(name);
+    RegenerateTwoPass(outline, symbol, true);
+    symbol.Reset();
+    return symbol;
 }
 
 void CabinetUnit::RegenerateTwoPass(Extended2DPoly* outline, const CADObject& object, bool reset)

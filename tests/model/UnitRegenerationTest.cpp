@@ -194,8 +194,9 @@ TEST_F(UnitRegenerationTest, ThePlanLeavesOutTheClassesOfClasses2D)
     ASSERT_EQ(1, CountMembers(cabinet, ObjectType::kPolygon));
     WorldRect plan;
     for (MCObjectHandle m = Host().Document().FirstMember(cabinet.GetHandle()); m; m = Host().Document().NextObject(m))
-        if (Host().Document().GetObjectType(m) == ObjectType::kPolygon)
+        if (Host().Document().GetObjectType(m) == ObjectType::kPolygon) {
             ASSERT_TRUE(Host().Document().Get2DBounds(m, plan));
+        }
     EXPECT_EQ(19, plan.right) << "the side only: the door is left out";
     EXPECT_EQ(560, plan.top);
     // The extent of every member is marked by four invisible loci.
@@ -323,6 +324,38 @@ TEST_F(UnitRegenerationTest, TheFullRebuildReplacesMembersAndRecords)
          d = cabinet.GetNextDataObject(d, CADObject::kMarkerTag))
         ++markers;
     EXPECT_EQ(1, markers);
+}
+
+TEST_F(UnitRegenerationTest, TheOnePassRebuildAndTheSymbolUnit)
+{
+    const CADObject cabinet = NewCabinet();
+    AddFace(cabinet, 2, {WorldPt3(0, 0, 0), WorldPt3(19, 0, 0), WorldPt3(19, 0, 720)});
+    CabinetUnit unit;
+    unit.SetHas2DRectangle(true);
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 0);
+    outline.StoreReferencePoints();
+    unit.RegenerateObjectOnce(&outline, cabinet);
+    EXPECT_FALSE(Records(cabinet).empty());
+    EXPECT_EQ(0, CountMembers(cabinet, ObjectType::kPolygon3D)) << "the old members are gone";
+    EXPECT_EQ(0, CountMembers(cabinet, ObjectType::kPolygon)) << "no plan into a plug-in object";
+
+    // A name already taken gives the symbol a free one, which the unit then carries.
+    char taken[CADSymbol::kNameBufferSize] = "Base 60";
+    ASSERT_FALSE(CADSymbol(taken).IsNone());
+    CabinetUnit symbolUnit;
+    symbolUnit.SetUnitName("Base 60");
+    Extended2DPoly symbolOutline;
+    symbolOutline.SetRectangle(600, 560, 0);
+    symbolOutline.StoreReferencePoints();
+    const CADSymbol symbol = symbolUnit.MakeSymbolUnit(&symbolOutline);
+    ASSERT_TRUE(symbol.IsSymbolDefinition());
+    char name[64] = {};
+    symbolUnit.GetUnitName(name);
+    EXPECT_NE(std::string("Base 60"), name);
+    EXPECT_EQ(std::string(name), std::string(symbol.GetName().c_str()));
+    EXPECT_TRUE(SymbolHoldsUnit(symbol) || !Records(symbol).empty());
+    EXPECT_FALSE(Records(symbol).empty());
 }
 
 }  // namespace

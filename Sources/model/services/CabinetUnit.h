@@ -323,6 +323,12 @@ public:
     double GetCornerShelfOverhang(char corner) const;
     void GetCornerBoardThicknesses(char corner, double& board, double& side) const;
     bool AllCornersOfKind(char jointKind) const;
+    // The connector position letter of the corner; 'x' for other letters.
+    char GetCornerFittingSide(char corner) const;
+    void SetAllCornerKinds(char jointKind);
+    bool NeedsFrontCarcass(Extended2DPoly* outline) const;
+    // The carcass dimensions into the outline, which becomes the saved outline.
+    void SetOutlineFromCarcass(Extended2DPoly& outline);
     bool HasRectangularCorners(Extended2DPoly* outline) const;
     double GetBottomInsetLeft() const;
     double GetBottomInsetRight() const;
@@ -394,6 +400,11 @@ public:
     // The full rebuild: members and records removed, then one or two passes.
     void RegenerateObject(Extended2DPoly* outline, const CADObject& object, bool reset, bool plan, bool planIntoObject);
     void RegenerateTwoPass(Extended2DPoly* outline, const CADObject& object, bool reset);
+    // The full rebuild with one pass and no trial.
+    void RegenerateObjectOnce(Extended2DPoly* outline, const CADObject& object);
+    // A new symbol definition named after the unit (the name it got becomes the unit name), built from the
+    // unit; none when the host made no symbol.
+    CADSymbol MakeSymbolUnit(Extended2DPoly* outline);
     // Answers what the front division's build reported (0: nothing).
     uint8_t Regenerate(Extended2DPoly* outline, const CADObject& object, bool reset, bool trial, bool plan,
                        bool planIntoObject);
@@ -431,6 +442,8 @@ private:
     void ApplyOutlineInsets(Extended2DPoly& outline);
     // The unit id text placed by the label position on the carcass extent of the plan.
     void DrawPlanLabel(const CADObject& object, const WorldCube& carcass, bool intoObject);
+    // The refresh rectangle, members and records cleared before a full rebuild.
+    void ClearForRebuild(Extended2DPoly* outline, const CADObject& object);
     uint8_t RegeneratePasses(Extended2DPoly* outline, const CADObject& object, bool reset, bool plan,
                              bool planIntoObject);
     int32_t ClassOfEntry(int32_t entry);
