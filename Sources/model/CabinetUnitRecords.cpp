@@ -102,9 +102,15 @@ bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& objec
 
     CheckCuttingListRecordVersion(object, *this);
 
-    bool carcassRead = false;
+    // The host puts each attached record at the head of the list: walking it from the tail reads the
+    // records in the order they were written, so the fittings, textures and groups keep their order.
+    std::vector<DataObject> records;
     for (DataObject record = object.GetDataObject(UnitRecordTags::kRecordObject); record.IsValid();
-         record = object.GetNextDataObject(record, UnitRecordTags::kRecordObject)) {
+         record = object.GetNextDataObject(record, UnitRecordTags::kRecordObject))
+        records.push_back(record);
+    bool carcassRead = false;
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        DataObject& record = *it;
         TextRecordHeader header;
         header.ReadHeader(record);
         if (carcassOnly && header.GetTag() != CarcassRecord::kTag)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UnitFixture.h"
+#include "fittings/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
 #include "hostobjects/Texture.h"
@@ -272,6 +273,13 @@ TEST_F(UnitRegenerationTest, RegeneratingOnPreparedMembersWritesTheRecordsAndRep
     oak.SetName("Oak");
     unit.GetPartColorTable()->SetKindTextures(34, oak, oak, oak);
     MarkMaterialsFilled(unit);
+    // Two fittings with their catalogue texts: the records must keep their order through a load.
+    for (const char* article : {"HG-110", "HG-111"}) {
+        FittingRecord hinge;
+        hinge.SetArticleId(article);
+        hinge.SetSupplier("Nordbeschlag");
+        unit.GetFittings()->GetList().Add(hinge);
+    }
     Extended2DPoly outline;
     outline.SetRectangle(600, 560, 0);
     outline.StoreReferencePoints();
