@@ -4,12 +4,17 @@
 #include "fittings/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
+#include "materials/MaterialManager.h"
+#include "materials/MaterialTableRows.h"
+#include "materials/MaterialTemplate.h"
 #include "hostobjects/CADObject.h"
+#include "model/ConstructionGroups.h"
 #include "model/services/CabinetUnit.h"
 
 namespace {
 
-// The sample catalogue: fittings read from a cabinet object take the catalogue texts they lack.
+// The sample catalogue: fittings read from a cabinet object take the catalogue texts they lack; a changed
+// thickness picks another board of the group.
 class UnitCatalogueTest : public CatalogueFixture {
 protected:
     void SetUp() override
@@ -17,6 +22,7 @@ protected:
         CatalogueFixture::SetUp();
         if (CatalogueOnlyEdition == 1)
             GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        RegisterMaterialTableClasses();
         db();
     }
 };
@@ -56,6 +62,28 @@ TEST_F(UnitCatalogueTest, FittingsWithoutCatalogueTextsTakeThemFromTheirTable)
     EXPECT_EQ("HS-FT2000", texts("FT-2000", "Holm & Sohn"));
     EXPECT_EQ("", texts("FT-2000", "Own stock")) << "a fitting with a supplier is kept";
     EXPECT_EQ("", texts("FT-none", "")) << "an article the catalogue lacks";
+}
+
+TEST_F(UnitCatalogueTest, AChangedThicknessTakesTheBoardOfTheGroupInThatThickness)
+{
+    CabinetUnit unit;
+    MaterialTemplate* side = unit.GetMaterialManager()->GetEntry(0);
+    side->SetArticleNo("SP-W19");
+    const struct {
+        double from, to;
+        const char* board;
+    } cases[] = {
+        {19, 25, "SP-W25"},
+        {25, 25, "SP-W25"},  // unchanged thickness: nothing is looked up
+        {25, 22, "SP-W25"},  // the group has no board of 22 mm
+        {25, 16, "SP-W16"},
+    };
+    for (const auto& c : cases) {
+        unit.UpdateMaterialThickness(c.from, c.to, ConstructionGroupRef(0));
+        EXPECT_EQ(std::string(c.board), std::string(side->GetArticleNo())) << c.to;
+    }
+    unit.UpdateMaterialThickness(16, 25, ConstructionGroupRef(-99, "Custom", false));
+    EXPECT_EQ(std::string("SP-W16"), std::string(side->GetArticleNo())) << "a custom group has no entry";
 }
 
 }  // namespace

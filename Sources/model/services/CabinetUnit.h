@@ -368,6 +368,9 @@ public:
     MaterialTemplate* GetPartMaterial(int16_t partKind);
     // A custom group's material comes from the unit group of its name; none when no group is listed.
     MaterialTemplate* GetMaterialForEntry(const ConstructionGroupRef& entry);
+    // A changed thickness switches the part kind's board to the board of its group in the new thickness.
+    // Custom groups have no entry in the material set and stay as they are.
+    void UpdateMaterialThickness(double oldThickness, double newThickness, const ConstructionGroupRef& part);
     void SaveMaterialsToReserve();
     void RestoreMaterialsFromReserve();
     // A colour set file that cannot be read is reported and changes nothing.
