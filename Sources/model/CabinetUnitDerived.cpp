@@ -209,6 +209,22 @@ bool CabinetUnit::NeedsFrontCarcass(Extended2DPoly* outline) const
     return false;
 }
 
+namespace {
+bool BackTakesAllowance(int16_t kind) { return kind == 7 || kind == 3 || kind == 2; }
+}  // namespace
+
+double CabinetUnit::GetInteriorFrontDepth() const
+{
+    const bool allowance = HasBack() && BackTakesAllowance(GetBackKind()) && !IsBackInTopBoard();
+    return GetFrontTraverseDepth() + (allowance ? GetBackDepthAllowance() : 0.0);
+}
+
+double CabinetUnit::GetInteriorBackDepth() const
+{
+    const bool allowance = HasBack() && BackTakesAllowance(GetBackKind()) && !IsBackInBottomBoard();
+    return GetBackTraverseDepth() + (allowance ? GetBackDepthAllowance() : 0.0);
+}
+
 void CabinetUnit::SetOutlineFromCarcass(Extended2DPoly& outline)
 {
     // The carcass values are written back unchanged; the outline takes them by its kind and is normalised.

@@ -103,6 +103,39 @@ TEST_F(UnitDerivedValuesTest, CornerFittingSidesAllKindsAndTheFrontCarcass)
     EXPECT_FALSE(unit.NeedsFrontCarcass(&outline)) << "mitred corners";
 }
 
+TEST_F(UnitDerivedValuesTest, InteriorDepthsTakeTheBackAllowanceWhereTheBackIsNotLetIn)
+{
+    struct Case {
+        bool back;
+        int16_t kind;
+        bool inTop, inBottom;
+        bool frontAllowance, backAllowance;
+    } cases[] = {
+        {false, 2, false, false, false, false},
+        {true, 2, false, false, true, true},
+        {true, 3, true, false, false, true},
+        {true, 7, false, true, true, false},
+        {true, 1, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        CabinetUnit unit;
+        unit.SetFrontTraverseDepth(80);
+        unit.SetBackTraverseDepth(60);
+        unit.SetHasBack(c.back);
+        unit.SetBackKind(c.kind);
+        unit.SetBackInTopBoard(c.inTop);
+        unit.SetBackInBottomBoard(c.inBottom);
+        unit.SetBackSetback(20);
+        unit.SetBackWidth(5);
+        const double allowance = unit.GetBackDepthAllowance();
+        if (c.frontAllowance || c.backAllowance) {
+            ASSERT_GT(allowance, 0) << c.kind;
+        }
+        EXPECT_EQ(80 + (c.frontAllowance ? allowance : 0), unit.GetInteriorFrontDepth()) << c.kind;
+        EXPECT_EQ(60 + (c.backAllowance ? allowance : 0), unit.GetInteriorBackDepth()) << c.kind;
+    }
+}
+
 TEST_F(UnitDerivedValuesTest, TheOutlineTakesTheCarcassDimensionsByItsKind)
 {
     struct Case {

@@ -327,6 +327,10 @@ public:
     char GetCornerFittingSide(char corner) const;
     void SetAllCornerKinds(char jointKind);
     bool NeedsFrontCarcass(Extended2DPoly* outline) const;
+    // The stretcher depths, deeper by the back's allowance where a back of kind 2, 3 or 7 is not let into
+    // the top (front stretcher) or bottom (back stretcher) board.
+    double GetInteriorFrontDepth() const;
+    double GetInteriorBackDepth() const;
     // The carcass dimensions into the outline, which becomes the saved outline.
     void SetOutlineFromCarcass(Extended2DPoly& outline);
     bool HasRectangularCorners(Extended2DPoly* outline) const;
