@@ -362,7 +362,6 @@ TEST_F(UnitRegenerationTest, TheOnePassRebuildAndTheSymbolUnit)
     symbolUnit.GetUnitName(name);
     EXPECT_NE(std::string("Base 60"), name);
     EXPECT_EQ(std::string(name), std::string(symbol.GetName().c_str()));
-    EXPECT_TRUE(SymbolHoldsUnit(symbol) || !Records(symbol).empty());
     EXPECT_FALSE(Records(symbol).empty());
 }
 
