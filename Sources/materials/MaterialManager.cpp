@@ -230,6 +230,13 @@ TXString MaterialManager::FindBoardForThickness(int16_t partKind, double thickne
     return entry ? GetBoardIdForThickness(entry->GetArticleNo(), thickness) : TXString();
 }
 
+void MaterialManager::ChangeBoardThickness(double thickness, int16_t partKind)
+{
+    const TXString board = FindBoardForThickness(partKind, thickness);
+    if (!board.IsEmpty())
+        GetEntry(partKind)->SetArticleNo(board);
+}
+
 void MaterialManager::SetEntry(int16_t partKind, const MaterialTemplate& source)
 {
     if (MaterialTemplate* entry = GetEntry(partKind))

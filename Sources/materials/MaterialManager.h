@@ -45,6 +45,11 @@ public:
     // None for kinds 4, 12, 21 and every number outside 0..71. The entry leaves carrying its kind.
     MaterialTemplate* GetEntry(int16_t partKind);
     void SetEntry(int16_t partKind, const MaterialTemplate& source);
+    // The board that replaces the entry's board at that thickness (see GetBoardIdForThickness); empty for
+    // a kind without an entry.
+    TXString FindBoardForThickness(int16_t partKind, double thickness);
+    // The entry takes the board of its group with that thickness; none found leaves it unchanged.
+    void ChangeBoardThickness(double thickness, int16_t partKind);
     void CopyEntry(int16_t target, int16_t source);
     static void SwapEntries(MaterialTemplate& a, MaterialTemplate& b);
 
@@ -58,10 +63,6 @@ public:
 
     const char* GetDescription() const { return fDescription; }
     void SetDescription(const TXString& text);
-
-    // The board of the kind's material at that thickness (GetBoardIdForThickness of its article number);
-    // empty when the kind has no entry.
-    TXString FindBoardForThickness(int16_t partKind, double thickness);
 
     // ---- material files ----
     void Read(LWFileReader& reader, const MaterialExchangeSelection* selection = nullptr);

@@ -40,6 +40,12 @@ MaterialTemplate* CabinetUnit::GetMaterialForEntry(const ConstructionGroupRef& e
     return fMaterials->GetEntry(int16_t(entry.GetId()));
 }
 
+void CabinetUnit::UpdateMaterialThickness(double oldThickness, double newThickness, const ConstructionGroupRef& part)
+{
+    if (oldThickness != newThickness && !part.IsUserNamed())
+        fMaterials->ChangeBoardThickness(newThickness, int16_t(part.GetId()));
+}
+
 void CabinetUnit::SaveMaterialsToReserve() { fMaterials->SaveCopy(); }
 
 void CabinetUnit::RestoreMaterialsFromReserve() { fMaterials->RestoreCopy(); }

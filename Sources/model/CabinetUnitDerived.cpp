@@ -179,6 +179,59 @@ bool CabinetUnit::AllCornersOfKind(char jointKind) const
     return true;
 }
 
+char CabinetUnit::GetCornerFittingSide(char corner) const
+{
+    const InteriorRecord* interior = fInteriorModel->GetRecord();
+    switch (corner) {
+    case 'L': case 'b': case 'n': return interior->GetConnectorPositionLB();
+    case 'l': case 't': return interior->GetConnectorPositionLT();
+    case 'R': case 'o': return interior->GetConnectorPositionRB();
+    case 'r': return interior->GetConnectorPositionRT();
+    default: return 'x';
+    }
+}
+
+void CabinetUnit::SetAllCornerKinds(char jointKind)
+{
+    SetCornerKindBottomLeft(jointKind);
+    SetCornerKindTopLeft(jointKind);
+    SetCornerKindBottomRight(jointKind);
+    SetCornerKindTopRight(jointKind);
+}
+
+bool CabinetUnit::NeedsFrontCarcass(Extended2DPoly* outline) const
+{
+    if (!HasRectangularCorners(outline))
+        return false;
+    if (HasPlinth() && (GetPlinthNotchFront() != 0 || GetPlinthNotchBack() != 0))
+        return true;
+    // The root front node's own request comes with the front tree; without one nothing asks for it.
+    return false;
+}
+
+namespace {
+bool BackTakesAllowance(int16_t kind) { return kind == 7 || kind == 3 || kind == 2; }
+}  // namespace
+
+double CabinetUnit::GetInteriorFrontDepth() const
+{
+    const bool allowance = HasBack() && BackTakesAllowance(GetBackKind()) && !IsBackInTopBoard();
+    return GetFrontTraverseDepth() + (allowance ? GetBackDepthAllowance() : 0.0);
+}
+
+double CabinetUnit::GetInteriorBackDepth() const
+{
+    const bool allowance = HasBack() && BackTakesAllowance(GetBackKind()) && !IsBackInBottomBoard();
+    return GetBackTraverseDepth() + (allowance ? GetBackDepthAllowance() : 0.0);
+}
+
+void CabinetUnit::SetOutlineFromCarcass(Extended2DPoly& outline)
+{
+    // The carcass values are written back unchanged; the outline takes them by its kind and is normalised.
+    SetDimensions(outline, GetWidth(), GetHeight(), GetDepth());
+    SaveOutline(&outline);
+}
+
 bool CabinetUnit::HasRectangularCorners(Extended2DPoly* outline) const
 {
     if (!outline || !outline->IsRectangular())

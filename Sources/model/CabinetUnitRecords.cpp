@@ -1,8 +1,8 @@
 // A unit's records on its cabinet object: reading them back by tag, writing them in their fixed order,
 // the text records of the id formulas and frame sections, and the readers that need no whole unit.
 #include <algorithm>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "cabinet/InteriorModel.h"
@@ -11,7 +11,9 @@
 #include "core/HostInformation.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
+#include "database/FittingTypeTables.h"
 #include "fittings/FittingList.h"
+#include "fittings/services/BeschlagsInfoInterface.h"
 #include "frame/services/ProductName.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
@@ -67,6 +69,12 @@ void ReadFittingRecord(CabinetUnit& unit, DataObject& record)
 {
     FittingRecord fitting;
     unit.GetFittings()->ReadRecord(record, fitting, &unit);
+    // Fittings stored without catalogue texts get them from the catalogue table of their kind.
+    if (fitting.GetOrderNumber().IsEmpty() && fitting.GetSupplier().IsEmpty()) {
+        const std::unique_ptr<BeschlagsInfoInterface> info(CreateFittingsInfoForFittingType(fitting.GetFittingKind()));
+        if (info)
+            info->FillFittingRecord(fitting.GetArticleId(), TXString(), TXString(), &fitting);
+    }
     unit.GetFittings()->GetList().Add(fitting);
 }
 
@@ -94,9 +102,15 @@ bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& objec
 
     CheckCuttingListRecordVersion(object, *this);
 
-    bool carcassRead = false;
+    // The host puts each attached record at the head of the list: walking it from the tail reads the
+    // records in the order they were written, so the fittings, textures and groups keep their order.
+    std::vector<DataObject> records;
     for (DataObject record = object.GetDataObject(UnitRecordTags::kRecordObject); record.IsValid();
-         record = object.GetNextDataObject(record, UnitRecordTags::kRecordObject)) {
+         record = object.GetNextDataObject(record, UnitRecordTags::kRecordObject))
+        records.push_back(record);
+    bool carcassRead = false;
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        DataObject& record = *it;
         TextRecordHeader header;
         header.ReadHeader(record);
         if (carcassOnly && header.GetTag() != CarcassRecord::kTag)
@@ -445,6 +459,23 @@ bool ReadUnitRecordsFromObject(const CADObject& object, CarcassRecord* carcass, 
             break;
     }
     return carcassFound;
+}
+
+bool ReadUnitRecordsFromHandle(MCObjectHandle handle, CarcassRecord* carcass, TXString* unitFormula,
+                               Extended2DPoly* outline)
+{
+    CADObject object(handle);
+    if (object.IsGroup())
+        object = object.GetFirstMember();
+    return ReadUnitRecordsFromObject(object, carcass, unitFormula, outline);
+}
+
+bool SymbolHoldsUnit(const CADObject& object)
+{
+    if (!object.IsSymbolDefinition())
+        return true;
+    const CADObject first = object.GetFirstMember();
+    return first.IsPluginObject() && ReadUnitRecordsFromObject(first, nullptr, nullptr, nullptr);
 }
 
 bool ReadUnitNameAndIdTexts(const CADObject& object, char* name, char* unitId)

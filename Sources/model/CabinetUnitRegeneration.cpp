@@ -468,6 +468,37 @@ void MarkPlanExtent(const WorldRect& rect, const CADObject& object)
     }
 }
 
+void CabinetUnit::DrawPlanLabel(const CADObject& object, const WorldCube& carcass, bool intoObject)
+{
+    TXString label;
+    GetUnitIdText(label);
+    const MCObjectHandle text = Doc().CreateText(WorldPt(0, 0), label);
+    if (!text)
+        return;
+    const double size = GetText2DSize();
+    ObjectVariable characterSize;
+    characterSize.kind = ObjectVariable::kReal;
+    characterSize.realValue = size;
+    Doc().SetObjectVariable(text, TextVariable::kCharacterSize, characterSize);
+    const double width = Doc().GetTextWidth(text);
+    // The text hangs from its location point: a label at the bottom is raised by its own height.
+    // A plan without members has no extent: the label then stands about the origin.
+    const bool empty = carcass.maxX < carcass.minX;
+    const double left = empty ? 0 : carcass.minX, right = empty ? 0 : carcass.maxX;
+    const double bottom = empty ? 0 : carcass.minY, top = empty ? 0 : carcass.maxY;
+    WorldPt at;
+    switch (GetText2DPosition()) {
+    case 0: at = WorldPt(left + 20, bottom + size + 10); break;
+    case 1: at = WorldPt(right - 20 - width, bottom + size + 10); break;
+    case 2: at = WorldPt(left + 20, top - 10); break;
+    case 3: at = WorldPt(right - 20 - width, top - 10); break;
+    default: at = WorldPt((left + right) / 2 - width / 2, (bottom + top) / 2 + size / 2); break;
+    }
+    Doc().Move2D(text, at.x, at.y);
+    if (intoObject)
+        Doc().AddToContainer(text, object.GetHandle());
+}
+
 void CabinetUnit::DrawPlan(const CADObject& object, bool reset, Extended2DPoly*, bool planIntoObject)
 {
     PlanCollection plan;
@@ -518,6 +549,8 @@ void CabinetUnit::DrawPlan(const CADObject& object, bool reset, Extended2DPoly*,
     }
     if (plan.total.maxX >= plan.total.minX)
         MarkPlanExtent(WorldRect(plan.total.maxY, plan.total.minX, plan.total.minY, plan.total.maxX), object);
+    if (Has2DRectangleName())
+        DrawPlanLabel(object, plan.carcass, intoObject);
     if (reset)
         CADObject(object).Reset();
 }
@@ -608,8 +641,7 @@ uint8_t CabinetUnit::RegeneratePasses(Extended2DPoly* outline, const CADObject& 
     return Regenerate(outline, object, reset, false, plan, planIntoObject);
 }
 
-void CabinetUnit::RegenerateObject(Extended2DPoly* outline, const CADObject& object, bool reset, bool plan,
-                                   bool planIntoObject)
+void CabinetUnit::ClearForRebuild(Extended2DPoly* outline, const CADObject& object)
 {
     WorldRect view;
     fRefreshRect = WorldRect();
@@ -620,8 +652,35 @@ void CabinetUnit::RegenerateObject(Extended2DPoly* outline, const CADObject& obj
     if (outline)
         fOutlineKind = outline->GetKind();
     RezevaVozazezOdoziderezi::Instance()->SetFrontEditorActive(false);
+}
+
+void CabinetUnit::RegenerateObject(Extended2DPoly* outline, const CADObject& object, bool reset, bool plan,
+                                   bool planIntoObject)
+{
+    ClearForRebuild(outline, object);
     RegeneratePasses(outline, object, reset, plan, planIntoObject);
     CADObject(object).Reset();
+}
+
+void CabinetUnit::RegenerateObjectOnce(Extended2DPoly* outline, const CADObject& object)
+{
+    ClearForRebuild(outline, object);
+    Regenerate(outline, object, true, false, true, false);
+    CADObject(object).Reset();
+}
+
+CADSymbol CabinetUnit::MakeSymbolUnit(Extended2DPoly* outline)
+{
+    char name[CADSymbol::kNameBufferSize] = {};
+    GetUnitName(name);
+    name[63] = '\0';
+    CADSymbol symbol(name);
+    if (symbol.IsNone())
+        return symbol;
+    SetUnitName(name);
+    RegenerateTwoPass(outline, symbol, true);
+    symbol.Reset();
+    return symbol;
 }
 
 void CabinetUnit::RegenerateTwoPass(Extended2DPoly* outline, const CADObject& object, bool reset)

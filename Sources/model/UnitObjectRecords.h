@@ -35,6 +35,12 @@ void CheckCuttingListRecordVersion(const CADObject& object, CabinetUnit& unit);
 // Reads what is asked for (null: not asked); true when a carcass record was found.
 bool ReadUnitRecordsFromObject(const CADObject& object, CarcassRecord* carcass, TXString* unitFormula,
                                Extended2DPoly* outline);
+// The same on a handle; a group is read through its first member.
+bool ReadUnitRecordsFromHandle(MCObjectHandle handle, CarcassRecord* carcass, TXString* unitFormula,
+                               Extended2DPoly* outline);
+// A symbol definition holds a unit when its first member is a plug-in object with a carcass record; any
+// other object answers true.
+bool SymbolHoldsUnit(const CADObject& object);
 // Buffers that are given receive the unit's name and unit id, each with its zero.
 bool ReadUnitNameAndIdTexts(const CADObject& object, char* name, char* unitId);
 bool ReadUnitNameAndIdTexts(const CADObject& object, TXString& name, TXString& unitId);

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "HostFixture.h"
+#include "SingletonsFixture.h"
 #include "fittings/FittingList.h"
 #include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"
@@ -13,7 +13,8 @@ namespace {
 constexpr uint32_t kDOOR = MakeTag('D', 'O', 'O', 'R');
 constexpr uint32_t kBOXX = MakeTag('B', 'O', 'X', 'X');
 
-class FittingListTest : public HostFixture {};
+// Reading records raises the run-time version flag: its singleton must end with the test.
+class FittingListTest : public SingletonsFixture {};
 
 FittingRecord Fitting(uint32_t code, int32_t id, char side, int16_t kind, const char* article = "A")
 {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "HostFixture.h"
+#include "SingletonsFixture.h"
 #include "fittings/services/FittingRecord.h"
 #include "hostobjects/CADObject.h"
 
@@ -10,7 +10,8 @@ namespace {
 
 constexpr uint32_t kFRCL = MakeTag('F', 'R', 'C', 'L');
 
-class FittingStoredFormTest : public HostFixture {};
+// Reading records raises the run-time version flag: its singleton must end with the test.
+class FittingStoredFormTest : public SingletonsFixture {};
 
 FittingRecord Changed()
 {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "HostFixture.h"
+#include "SingletonsFixture.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"
@@ -12,7 +12,8 @@ namespace {
 
 constexpr uint32_t kFRCL = MakeTag('F', 'R', 'C', 'L');
 
-class FrontDivisionRecordTest : public HostFixture {};
+// Reading records raises the run-time version flag: its singleton must end with the test.
+class FrontDivisionRecordTest : public SingletonsFixture {};
 
 TEST_F(FrontDivisionRecordTest, TheRecordStoresWithoutItsLegacyCodeAndReadsBackByteForByte)
 {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "UnitFixture.h"
+#include "cabinet/InteriorModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
 #include "model/services/CabinetUnit.h"
@@ -67,6 +70,93 @@ TEST_F(UnitDerivedValuesTest, CornersAnswerByJointKind)
     EXPECT_FALSE(unit.AllCornersOfKind('B'));
     unit.SetHasRightSide(false);
     EXPECT_TRUE(unit.AllCornersOfKind('B')) << "a corner without its side does not count";
+}
+
+TEST_F(UnitDerivedValuesTest, CornerFittingSidesAllKindsAndTheFrontCarcass)
+{
+    CabinetUnit unit;
+    InteriorRecord* interior = unit.GetInteriorModel()->GetRecord();
+    interior->SetConnectorPositionLB('a');
+    interior->SetConnectorPositionLT('b');
+    interior->SetConnectorPositionRB('c');
+    interior->SetConnectorPositionRT('d');
+    for (const auto& [corner, side] : {std::pair{'L', 'a'}, {'n', 'a'}, {'t', 'b'}, {'o', 'c'}, {'r', 'd'}, {'x', 'x'}})
+        EXPECT_EQ(side, unit.GetCornerFittingSide(corner)) << corner;
+
+    unit.SetHasLeftSide(true);
+    unit.SetHasRightSide(true);
+    unit.SetHasTopBoard(true);
+    unit.SetHasBottomBoard(true);
+    unit.SetAllCornerKinds('B');
+    EXPECT_TRUE(unit.AllCornersOfKind('B'));
+
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 1);
+    unit.SetHasPlinth(true);
+    EXPECT_FALSE(unit.NeedsFrontCarcass(&outline)) << "a plinth without notches";
+    unit.SetPlinthNotchBack(40);
+    EXPECT_TRUE(unit.NeedsFrontCarcass(&outline));
+    unit.SetHasPlinth(false);
+    EXPECT_FALSE(unit.NeedsFrontCarcass(&outline)) << "the notches of an absent plinth";
+    unit.SetHasPlinth(true);
+    unit.SetAllCornerKinds('G');
+    EXPECT_FALSE(unit.NeedsFrontCarcass(&outline)) << "mitred corners";
+}
+
+TEST_F(UnitDerivedValuesTest, InteriorDepthsTakeTheBackAllowanceWhereTheBackIsNotLetIn)
+{
+    struct Case {
+        bool back;
+        int16_t kind;
+        bool inTop, inBottom;
+        bool frontAllowance, backAllowance;
+    } cases[] = {
+        {false, 2, false, false, false, false},
+        {true, 2, false, false, true, true},
+        {true, 3, true, false, false, true},
+        {true, 7, false, true, true, false},
+        {true, 1, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        CabinetUnit unit;
+        unit.SetFrontTraverseDepth(80);
+        unit.SetBackTraverseDepth(60);
+        unit.SetHasBack(c.back);
+        unit.SetBackKind(c.kind);
+        unit.SetBackInTopBoard(c.inTop);
+        unit.SetBackInBottomBoard(c.inBottom);
+        unit.SetBackSetback(20);
+        unit.SetBackWidth(5);
+        const double allowance = unit.GetBackDepthAllowance();
+        if (c.frontAllowance || c.backAllowance) {
+            ASSERT_GT(allowance, 0) << c.kind;
+        }
+        EXPECT_EQ(80 + (c.frontAllowance ? allowance : 0), unit.GetInteriorFrontDepth()) << c.kind;
+        EXPECT_EQ(60 + (c.backAllowance ? allowance : 0), unit.GetInteriorBackDepth()) << c.kind;
+    }
+}
+
+TEST_F(UnitDerivedValuesTest, TheOutlineTakesTheCarcassDimensionsByItsKind)
+{
+    struct Case {
+        int32_t kind;
+        double x, y;
+    } cases[] = {{0, 600, 560}, {1, 600, 720}, {2, 560, 720}};
+    for (const Case& c : cases) {
+        CabinetUnit unit;
+        unit.SetWidth(600);
+        unit.SetHeight(720);
+        unit.SetDepth(560);
+        Extended2DPoly outline;
+        outline.SetRectangle(100, 100, c.kind);
+        unit.SetOutlineFromCarcass(outline);
+        EXPECT_EQ(c.x, outline.GetWidth()) << c.kind;
+        EXPECT_EQ(c.y, outline.GetDepth()) << c.kind;
+        const Extended2DPoly* saved = unit.GetSavedOutline();
+        EXPECT_EQ(c.x, saved->GetWidth()) << c.kind;
+        EXPECT_EQ(c.y, saved->GetDepth()) << c.kind;
+        EXPECT_EQ(600, unit.GetWidth());
+    }
 }
 
 TEST_F(UnitDerivedValuesTest, InsetsOfPolygonKindOneAreSummed)

@@ -25,6 +25,7 @@
 #include "model/services/CabinetUnit.h"
 #include "model/services/RezevaVozazezOdoziderezi.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "unitdialogs/FillingsModel.h"
 
@@ -100,6 +101,7 @@ TEST_F(UnitRecordsTest, RecordsWrittenByAUnitReadBackIntoAnEqualUnit)
     unit.GetFrontAufteilungModel()->SetFrontCode("T(D400)", false);
     FittingRecord hinge;
     hinge.SetArticleId("HG-110");
+    hinge.SetSupplier("Nordbeschlag");  // with its catalogue texts: not looked up again
     hinge.SetQuantity(4);
     unit.GetFittings()->GetList().Add(hinge);
     Texture oak;
@@ -356,6 +358,32 @@ TEST_F(UnitRecordsTest, ReadersWithoutAUnitTakeTheCarcassFormulaAndOutline)
     EXPECT_EQ(TXString("Base 60"), name);
     EXPECT_EQ(TXString("U-17"), id);
     EXPECT_FALSE(ReadUnitNameAndIdTexts(NewCabinet(), name, id));
+
+    // Through a handle a group is read by its first member.
+    IHostDocument& d = Host().Document();
+    const MCObjectHandle group = d.CreateGroup();
+    ASSERT_TRUE(d.AddToContainer(cabinet.GetHandle(), group));
+    CarcassRecord grouped;
+    EXPECT_TRUE(ReadUnitRecordsFromHandle(group, &grouped, nullptr, nullptr));
+    EXPECT_EQ(std::string("Base 60"), grouped.GetName());
+    EXPECT_FALSE(ReadUnitRecordsFromHandle(d.CreateGroup(), &grouped, nullptr, nullptr));
+}
+
+TEST_F(UnitRecordsTest, ASymbolHoldsAUnitWhenItsFirstMemberCarriesACarcass)
+{
+    char name[CADSymbol::kNameBufferSize] = "Units";
+    const CADSymbol symbol(name);
+    ASSERT_FALSE(symbol.IsNone());
+    EXPECT_FALSE(SymbolHoldsUnit(symbol)) << "empty";
+    const CADObject empty = NewCabinet();
+    Host().Document().AddToContainer(empty.GetHandle(), symbol.GetHandle());
+    EXPECT_FALSE(SymbolHoldsUnit(symbol)) << "a cabinet object without records";
+    CabinetUnit unit;
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 1);
+    unit.WriteRecords(&outline, empty);
+    EXPECT_TRUE(SymbolHoldsUnit(symbol));
+    EXPECT_TRUE(SymbolHoldsUnit(NewCabinet())) << "only symbol definitions are examined";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UnitFixture.h"
+#include "fittings/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
 #include "hostobjects/Texture.h"
@@ -194,8 +195,9 @@ TEST_F(UnitRegenerationTest, ThePlanLeavesOutTheClassesOfClasses2D)
     ASSERT_EQ(1, CountMembers(cabinet, ObjectType::kPolygon));
     WorldRect plan;
     for (MCObjectHandle m = Host().Document().FirstMember(cabinet.GetHandle()); m; m = Host().Document().NextObject(m))
-        if (Host().Document().GetObjectType(m) == ObjectType::kPolygon)
+        if (Host().Document().GetObjectType(m) == ObjectType::kPolygon) {
             ASSERT_TRUE(Host().Document().Get2DBounds(m, plan));
+        }
     EXPECT_EQ(19, plan.right) << "the side only: the door is left out";
     EXPECT_EQ(560, plan.top);
     // The extent of every member is marked by four invisible loci.
@@ -210,6 +212,49 @@ TEST_F(UnitRegenerationTest, ThePlanLeavesOutTheClassesOfClasses2D)
     unit.DrawPlan(other, false, nullptr, true);
     EXPECT_EQ(1, CountMembers(other, ObjectType::kPolygon));
     EXPECT_EQ(1u, alerts().Records().size());
+}
+
+TEST_F(UnitRegenerationTest, ThePlanLabelShowsTheUnitIdTextAtItsPosition)
+{
+    WriteFileBytes(Configurations() / "Classes2D.txt", "LW-Door:0\r\n");
+    // The carcass extent is the side's (100..700, 0..560); the door lies outside it and is left out.
+    const double size = 10, width = 0.6 * size * 7;  // "Base 60" in the host's fixed metrics
+    struct Case {
+        int16_t position;
+        WorldPt at;
+    } cases[] = {
+        {0, WorldPt(120, 20)},
+        {1, WorldPt(680 - width, 20)},
+        {2, WorldPt(120, 550)},
+        {3, WorldPt(680 - width, 550)},
+        {9, WorldPt(400 - width / 2, 285)},
+    };
+    for (const Case& c : cases) {
+        const CADObject cabinet = NewCabinet();
+        AddFace(cabinet, 2, {WorldPt3(100, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 560, 0), WorldPt3(100, 560, 0)});
+        AddFace(cabinet, 21, {WorldPt3(0, -900, 0), WorldPt3(900, -900, 0), WorldPt3(900, -880, 0)});
+        CabinetUnit unit;
+        unit.SetUnitName("Base 60");
+        unit.SetUnitIdFormula("'[?UNITNAME]'");
+        unit.SetHas2DRectangleName(true);
+        unit.SetText2DSize(int16_t(size));
+        unit.SetText2DPosition(c.position);
+        unit.DrawPlan(cabinet, false, nullptr, true);
+        ASSERT_EQ(1, CountMembers(cabinet, ObjectType::kText)) << c.position;
+        for (MCObjectHandle m = Host().Document().FirstMember(cabinet.GetHandle()); m; m = Host().Document().NextObject(m)) {
+            if (Host().Document().GetObjectType(m) != ObjectType::kText)
+                continue;
+            EXPECT_EQ(std::string("Base 60"), std::string(Host().Document().GetText(m).c_str()));
+            EXPECT_NEAR(c.at.x, Host().Document().GetLocation2D(m).x, 1e-9) << c.position;
+            EXPECT_NEAR(c.at.y, Host().Document().GetLocation2D(m).y, 1e-9) << c.position;
+        }
+    }
+    // Without the label switch no text is drawn.
+    const CADObject plain = NewCabinet();
+    AddFace(plain, 2, {WorldPt3(100, 0, 0), WorldPt3(700, 0, 0), WorldPt3(700, 560, 0), WorldPt3(100, 560, 0)});
+    CabinetUnit unit;
+    unit.DrawPlan(plain, false, nullptr, true);
+    EXPECT_EQ(0, CountMembers(plain, ObjectType::kText));
 }
 
 TEST_F(UnitRegenerationTest, RegeneratingOnPreparedMembersWritesTheRecordsAndRepeatsExactly)
@@ -228,6 +273,13 @@ TEST_F(UnitRegenerationTest, RegeneratingOnPreparedMembersWritesTheRecordsAndRep
     oak.SetName("Oak");
     unit.GetPartColorTable()->SetKindTextures(34, oak, oak, oak);
     MarkMaterialsFilled(unit);
+    // Two fittings with their catalogue texts: the records must keep their order through a load.
+    for (const char* article : {"HG-110", "HG-111"}) {
+        FittingRecord hinge;
+        hinge.SetArticleId(article);
+        hinge.SetSupplier("Nordbeschlag");
+        unit.GetFittings()->GetList().Add(hinge);
+    }
     Extended2DPoly outline;
     outline.SetRectangle(600, 560, 0);
     outline.StoreReferencePoints();
@@ -280,6 +332,37 @@ TEST_F(UnitRegenerationTest, TheFullRebuildReplacesMembersAndRecords)
          d = cabinet.GetNextDataObject(d, CADObject::kMarkerTag))
         ++markers;
     EXPECT_EQ(1, markers);
+}
+
+TEST_F(UnitRegenerationTest, TheOnePassRebuildAndTheSymbolUnit)
+{
+    const CADObject cabinet = NewCabinet();
+    AddFace(cabinet, 2, {WorldPt3(0, 0, 0), WorldPt3(19, 0, 0), WorldPt3(19, 0, 720)});
+    CabinetUnit unit;
+    unit.SetHas2DRectangle(true);
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 0);
+    outline.StoreReferencePoints();
+    unit.RegenerateObjectOnce(&outline, cabinet);
+    EXPECT_FALSE(Records(cabinet).empty());
+    EXPECT_EQ(0, CountMembers(cabinet, ObjectType::kPolygon3D)) << "the old members are gone";
+    EXPECT_EQ(0, CountMembers(cabinet, ObjectType::kPolygon)) << "no plan into a plug-in object";
+
+    // A name already taken gives the symbol a free one, which the unit then carries.
+    char taken[CADSymbol::kNameBufferSize] = "Base 60";
+    ASSERT_FALSE(CADSymbol(taken).IsNone());
+    CabinetUnit symbolUnit;
+    symbolUnit.SetUnitName("Base 60");
+    Extended2DPoly symbolOutline;
+    symbolOutline.SetRectangle(600, 560, 0);
+    symbolOutline.StoreReferencePoints();
+    const CADSymbol symbol = symbolUnit.MakeSymbolUnit(&symbolOutline);
+    ASSERT_TRUE(symbol.IsSymbolDefinition());
+    char name[64] = {};
+    symbolUnit.GetUnitName(name);
+    EXPECT_NE(std::string("Base 60"), name);
+    EXPECT_EQ(std::string(name), std::string(symbol.GetName().c_str()));
+    EXPECT_FALSE(Records(symbol).empty());
 }
 
 }  // namespace

@@ -323,6 +323,16 @@ public:
     double GetCornerShelfOverhang(char corner) const;
     void GetCornerBoardThicknesses(char corner, double& board, double& side) const;
     bool AllCornersOfKind(char jointKind) const;
+    // The connector position letter of the corner; 'x' for other letters.
+    char GetCornerFittingSide(char corner) const;
+    void SetAllCornerKinds(char jointKind);
+    bool NeedsFrontCarcass(Extended2DPoly* outline) const;
+    // The stretcher depths, deeper by the back's allowance where a back of kind 2, 3 or 7 is not let into
+    // the top (front stretcher) or bottom (back stretcher) board.
+    double GetInteriorFrontDepth() const;
+    double GetInteriorBackDepth() const;
+    // The carcass dimensions into the outline, which becomes the saved outline.
+    void SetOutlineFromCarcass(Extended2DPoly& outline);
     bool HasRectangularCorners(Extended2DPoly* outline) const;
     double GetBottomInsetLeft() const;
     double GetBottomInsetRight() const;
@@ -362,6 +372,9 @@ public:
     MaterialTemplate* GetPartMaterial(int16_t partKind);
     // A custom group's material comes from the unit group of its name; none when no group is listed.
     MaterialTemplate* GetMaterialForEntry(const ConstructionGroupRef& entry);
+    // A changed thickness switches the part kind's board to the board of its group in the new thickness.
+    // Custom groups have no entry in the material set and stay as they are.
+    void UpdateMaterialThickness(double oldThickness, double newThickness, const ConstructionGroupRef& part);
     void SaveMaterialsToReserve();
     void RestoreMaterialsFromReserve();
     // A colour set file that cannot be read is reported and changes nothing.
@@ -394,6 +407,11 @@ public:
     // The full rebuild: members and records removed, then one or two passes.
     void RegenerateObject(Extended2DPoly* outline, const CADObject& object, bool reset, bool plan, bool planIntoObject);
     void RegenerateTwoPass(Extended2DPoly* outline, const CADObject& object, bool reset);
+    // The full rebuild with one pass and no trial.
+    void RegenerateObjectOnce(Extended2DPoly* outline, const CADObject& object);
+    // A new symbol definition named after the unit (the name it got becomes the unit name), built from the
+    // unit; none when the host made no symbol.
+    CADSymbol MakeSymbolUnit(Extended2DPoly* outline);
     // Answers what the front division's build reported (0: nothing).
     uint8_t Regenerate(Extended2DPoly* outline, const CADObject& object, bool reset, bool trial, bool plan,
                        bool planIntoObject);
@@ -429,6 +447,10 @@ private:
     // The conversions of records stored by older programs, after all records were read.
     void UpgradeStoredRecords();
     void ApplyOutlineInsets(Extended2DPoly& outline);
+    // The unit id text placed by the label position on the carcass extent of the plan.
+    void DrawPlanLabel(const CADObject& object, const WorldCube& carcass, bool intoObject);
+    // The refresh rectangle, members and records cleared before a full rebuild.
+    void ClearForRebuild(Extended2DPoly* outline, const CADObject& object);
     uint8_t RegeneratePasses(Extended2DPoly* outline, const CADObject& object, bool reset, bool plan,
                              bool planIntoObject);
     int32_t ClassOfEntry(int32_t entry);
