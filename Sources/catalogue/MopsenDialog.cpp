@@ -447,6 +447,10 @@ int32_t MopsenDialog::CreateLayout()
         l.SetBelowItem(d, i == 0 ? int16_t(kSupplierLogo) : int16_t(item - 1), item, 0, i == 0 ? 0 : -2);
     }
 
+    // 6. Shop panel: below the category list, or below the filter group when there is no category list.
+    fShopPanel.CreatePane(d, kShopPanel, kShopPanelWidth);
+    l.SetBelowItem(d, noLibraryLayout ? int16_t(kFilterGroup) : int16_t(kCategoryList), kShopPanel, 0, 0);
+
     // 7. Resizing.
     if (!noLibraryLayout)
         l.SetEdgeBinding(d, kCategoryList, false, false, true, true);
@@ -467,6 +471,7 @@ int32_t MopsenDialog::CreateLayout()
         l.SetEdgeBinding(d, kNext, false, true, false, false);
     }
     l.SetEdgeBinding(d, kCounter, false, true, false, true);
+    l.SetEdgeBinding(d, kShopPanel, false, false, false, true);
     return d;
 }
 
@@ -486,17 +491,23 @@ void MopsenDialog::RebuildBrowseAllLibraries()
         fLibraries.AppendUnique(name);
 }
 
-void MopsenDialog::LoadValues()
+void MopsenDialog::FillLibraryPopup()
 {
-    if (fBrowseAll)
-        RebuildBrowseAllLibraries();
     if (fLibraries.GetSize() > 1 && Has(kLibraryPopup)) {
         ClearChoices(kLibraryPopup);
         int16_t n = 0;
         for (const TXString& name : fLibraries)
             InsertChoiceAt(kLibraryPopup, MakeDialogText(name), n++);
     }
+}
+
+void MopsenDialog::LoadValues()
+{
+    if (fBrowseAll)
+        RebuildBrowseAllLibraries();
+    FillLibraryPopup();
     ReadPreferences();
+    fShopPanel.InitItems(fDialogId);
     if (fCurrentLibrary.IsEmpty() && fLibraries.GetSize() > 0)
         fCurrentLibrary = fLibraries.GetAt(0);
     for (int16_t i = 0; i < kPropertyRows; ++i) {
@@ -1042,7 +1053,22 @@ void MopsenDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
             RefreshPreview();
         break;
     }
-    default: break;
+    case kLayoutThirdButton:
+        // The shop's package download is not part of this build: nothing is installed, nothing changes.
+        break;
+    default: {
+        bool installed = false;
+        fShopPanel.HandleEvent(fDialogId, item, data, fShopSymbol, installed);
+        if (installed) {
+            if (fBrowseAll)
+                RebuildBrowseAllLibraries();
+            FillLibraryPopup();
+            if (Has(kLibraryPopup))
+                SelectChoice(kLibraryPopup, int16_t(std::max<ptrdiff_t>(fLibraries.Find(fCurrentLibrary), 0)));
+            FillCategoryList(fSelectedCategory);
+        }
+        break;
+    }
     }
     if ((item >= kFirstOperatorPopup && item < kFirstOperatorPopup + kPropertyRows) ||
         (item >= kFirstValuePopup && item < kFirstValuePopup + kPropertyRows))
