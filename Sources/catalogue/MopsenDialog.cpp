@@ -691,11 +691,14 @@ void MopsenDialog::FillResourceList()
         // The values offered so far, case folded: a popup never offers a value twice.
         std::vector<std::unordered_set<std::string>> seen(properties.GetSize());
         std::vector<std::unordered_set<std::string>> exact(properties.GetSize());
+        const auto* documentList = dynamic_cast<const DocumentResourceList*>(fResourceList.get());
+        CADIndexFileList& indexFiles = fResourceList->GetIndexFiles();
         for (int32_t i = 0; i < total; ++i) {
-            const TXString name = ResourceName(i);
-            if (!document && !additional && !fResourceList->HasKey(name))
+            const TXString name = documentList ? documentList->GetResourceName(i) : fResourceList->GetName(i);
+            // One look-up answers both whether the resource is indexed and its values.
+            const bool indexed = indexFiles.LookUpAll(name, properties, rowValues);
+            if (!document && !additional && !indexed)
                 continue;
-            fResourceList->GetIndexFiles().LookUpAll(name, properties, rowValues);
             for (size_t a = 0; a < properties.GetSize(); ++a)
                 if (fNumericProperty[a] && !IsNumericText(rowValues[a]))
                     fNumericProperty[a] = false;
