@@ -9,6 +9,7 @@
 #include "core/FileDialogs.h"
 #include "core/FileOperations.h"
 #include "core/FolderWalks.h"
+#include "core/LWLogger.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "sdk/HostEnvironment.h"
@@ -239,6 +240,19 @@ void MopsenDialog::CreateResourceList()
         return;
     }
     fResourceList = std::make_unique<LibraryResourceList>(this, path, !IsAdditionalLibrary());
+    if (fResourceList->GetCount() == 0) {
+        // The host skips library files it cannot read: say so where someone can look for it.
+        TXString folder = path;
+        folder.ReplaceChar('/', '\\');
+        const TXString user = UserLibraryRoot().IsEmpty() ? TXString() : GetUserLibraryFilePath(folder);
+        for (const TXString& root : {GetLibraryFilePath(folder), user}) {
+            CADResourceFileInFolderProcessor files;
+            if (!root.IsEmpty())
+                files.ProcessFolder(root, 0);
+            for (const TXString& name : files.GetNames())
+                LWLogger::Instance().AddMessage("Library browser: no resources read from " + root + "\\" + name);
+        }
+    }
 }
 
 void MopsenDialog::DeleteResourceList() { fResourceList.reset(); }

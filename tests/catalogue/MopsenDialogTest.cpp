@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "catalogue/MopsenDialog.h"
+#include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
@@ -230,6 +231,38 @@ TEST_F(MopsenDialogTest, NothingConfiguredGivesTheKindsAlert)
     ASSERT_EQ(alerts().Records().size(), 2u);
     EXPECT_EQ(alerts().Records()[0].text, TXString("No Hatch Libraries available."));
     EXPECT_TRUE(alerts().Records()[1].advice.Contains("\"MO\" configuration files"));
+
+    // A configuration naming a library folder that is not there.
+    WriteConfig("MOLocksConfig.txt", "Fehlt\r\nFehlt/Schloss\r\n");
+    EXPECT_EQ(BrowseLockLibraries(false).GetSize(), 0u);
+    EXPECT_EQ(alerts().Records().size(), 3u);
+}
+
+TEST_F(MopsenDialogTest, UnreadableFilesCountAsAbsentOrGiveNoEntries)
+{
+    WriteHandles();
+    // An index "file" that cannot be read (a folder in its place): the category has no index and goes.
+    WriteCategory("Griffe/Ohne", {"Lost-1"});
+    std::filesystem::create_directories(LibDir() / "Griffe" / "Ohne" / "Index.lwx");
+    // A library file that cannot be read: the category stays, lists nothing and the run log says why.
+    std::filesystem::create_directories(LibDir() / "Griffe" / "Kaputt");
+    WriteFileBytes(LibDir() / "Griffe" / "Kaputt" / "Lib.vwx", "not a drawing");
+    WriteFileBytes(LibDir() / "Griffe" / "Kaputt" / "Index.lwx", "ID\tLength\r\nBroken-1\t5\r\n");
+    driver().expect("MopsenDialog", [&](Session& s) {
+        EXPECT_EQ(Rows(s, 18), (std::vector<TXString>{"Kaputt", "Knoepfe", "Stangen"}));
+        s.select(18, 0);
+        EXPECT_EQ(s.text(23), TXString("0/0"));
+        EXPECT_FALSE(s.enabled(1));
+        s.cancel();
+    });
+    EXPECT_EQ(BrowseHandleLibraries(false).GetSize(), 0u);
+    std::string log;
+    LWLogger& logger = LWLogger::Instance();
+    for (int32_t i = 0; i < logger.CountEntries(); ++i)
+        log += logger.GetEntry(size_t(i)).GetText().bytes() + "\n";
+    EXPECT_NE(log.find("no resources read from"), std::string::npos) << log;
+    EXPECT_NE(log.find("Kaputt\\Lib.vwx"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Knoepfe"), std::string::npos) << "readable libraries are not logged";
 }
 
 TEST_F(MopsenDialogTest, KitchenSinksWithoutResourcesBrowseEverything)
