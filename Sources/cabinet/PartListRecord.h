@@ -135,6 +135,16 @@ public:
     // Piece matching of the merge modes 'M' and 'B'.
     int32_t GetPairingCounter() const { return fPairingCounter; }
     void SetPairingCounter(int32_t n) { fPairingCounter = n; }
+    // The eight 16-bit values (the edge codes of the cutting-list record) and the two bytes (the first is
+    // the board builder's flag letter).
+    int16_t GetShortValue(int i) const { return fShorts[size_t(i >= 0 && i < 8 ? i : 0)]; }
+    void SetShortValue(int i, int16_t v)
+    {
+        if (i >= 0 && i < 8)
+            fShorts[size_t(i)] = v;
+    }
+    uint8_t GetByteValue(int i) const { return fBytes[i == 1 ? 1 : 0]; }
+    void SetByteValue(int i, uint8_t v) { fBytes[i == 1 ? 1 : 0] = v; }
     int32_t GetPieceId(int i) const { return fPieceIds[i == 1 ? 1 : 0]; }
     void SetPieceId(int i, int32_t id) { fPieceIds[i == 1 ? 1 : 0] = id; }
     bool IsMarked() const { return fMarked != 0; }

@@ -136,6 +136,17 @@ constexpr int16_t kMsgCreatingDefaults = 18299;
 constexpr int16_t kMsgCreatingDefaultsAdvice = 18300;
 constexpr int16_t kMsgCopyFailed = 19500;
 constexpr int16_t kMsgCopyFailedAdvice = 19501;
+constexpr int16_t kMsgUnitNumberingConflict = 23375;
+constexpr int16_t kMsgUnitNumberingConflictAdvice = 23376;
+constexpr int16_t kMsgUnitNumberingReorder = 23377;
+constexpr int16_t kMsgUnitNumberingAbort = 23378;
+constexpr int16_t kMsgCuttingListExportFailed = 23391;
+constexpr int16_t kMsgCuttingListExportToFailed = 23392;
+constexpr int16_t kMsgCuttingListExportFailedAdvice = 23393;
+constexpr int16_t kMsgCuttingListExportedTo = 23394;
+constexpr int16_t kMsgCuttingListExportedAdvice = 23395;
+constexpr int16_t kMsgCuttingListExportedToClipboard = 23396;
+constexpr int16_t kMsgCuttingListExported = 23397;
 
 // 12032 unit texts
 constexpr int16_t kUnitMetre = 31587;
@@ -387,3 +398,22 @@ constexpr int16_t kNameMiscPartMaterials = 20674;  // 12000 "MiscPartMaterials"
 constexpr int16_t kNameBoardsFile = 20659;      // 12000 "Boards.txt"
 constexpr int16_t kNameFinishingsFile = 20712;  // 12000 "Finishings.txt"
 constexpr int16_t kNameCoveringsFile = 20778;   // 12000 "Coverings.txt"
+
+// Parts lists: unit-group selections, category texts of material rows, unit words of amounts
+constexpr int16_t kCtlAllUnitParts = 19325;     // 11529 "All Unit parts"
+constexpr int16_t kTextAllExcept = 18555;       // 12027 "All except"
+constexpr int16_t kListBoughtIn = 22120;        // 12029 "Bought-in"
+constexpr int16_t kListCovering = 22121;        // 12029 "Covering"
+constexpr int16_t kListFinishing = 22124;       // 12029 "Finishing"
+constexpr int16_t kUnitSquareMetre = 31589;     // 12032 "m2"
+constexpr int16_t kUnitCubicMetre = 31590;      // 12032 "m3"
+constexpr int16_t kUnitSquareFeet = 31592;      // 12032 "sq. ft."
+constexpr int16_t kUnitCubicFeet = 31593;       // 12032 "cu. ft."
+
+// 12040 class names of the program's tools
+constexpr int16_t kClassListId = 12040;
+constexpr int16_t kClassWorktopConnectors = 32008;   // "LW-Fittings-Worktop Connectors"
+constexpr int16_t kClassWorktopBoard = 32010;        // "LW-Worktop-Board"
+constexpr int16_t kClassWorktopProfile = 32011;      // "LW-Worktop-Profile"
+constexpr int16_t kClassWorktop2DPart = 32012;       // "LW-Worktop-2D part"
+constexpr int16_t kClassOpeningTriangles = 23999;    // "LW-Opening Triangles"

@@ -7,7 +7,6 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "lists/services/CatalogueRowData.h"
-#include "materials/services/MaterialChanges.h"
 
 namespace {
 
@@ -16,11 +15,11 @@ constexpr int kEdgeBandingChange = 1;
 
 }  // namespace
 
-Kanten::Kanten() : SQLiteTable("edgebandings")
+Kanten::Kanten()
+    : SQLiteRowPriceTable("edgebandings", GetNameString(kNameEdgeBandingsFile),
+                          {kDescription, kSupplierId, kSupplier, kWaste, kUnit, kCost, kMarkup, kAmountPerUnit, kThickness},
+                          kEdgeBandingChange)
 {
-    SetDataFileName(GetNameString(kNameEdgeBandingsFile));
-    CopyDataFileFromResources(GetDataFileName(), GetSpecFileName());
-    SetDataFolder(GetMaterialsFilePath(TXString()));
 }
 
 TXString Kanten::GetFieldName(int16_t field) const
@@ -34,84 +33,15 @@ TXString Kanten::GetFieldName(int16_t field) const
     }
 }
 
-bool Kanten::FindSalesRow(const TXString& id, const TXString& /*orderNumber*/, const TXString& /*supplier*/)
-{
-    return SQLiteTable::FindById(id);
-}
-
-bool Kanten::FindSalesBySupplier(const TXString& id, const TXString& /*supplier*/) { return SQLiteTable::FindById(id); }
-
-void Kanten::GetSuppliers(TXStringArray& suppliers)
-{
-    const TXString table = QuoteSQLTableName(GetTableName());
-    if (!table.IsEmpty())
-        QueryStrings("SELECT DISTINCT(supplier) FROM " + table, suppliers);
-}
-
 SQLStatement Kanten::BuildSaveStatement(const CatalogueRowData& row)
 {
-    SQLStatement statement;
-    const TXString table = QuoteSQLTableName(GetTableName());
-    if (table.IsEmpty())
-        return statement;
-    // The reals are written as "%f" texts, as the data files hold them.
-    const TXString thickness = SQLRealText(row.thickness);
-    const TXString waste = SQLRealText(row.waste);
-    const TXString cost = SQLRealText(row.cost);
-    const TXString markup = SQLRealText(row.markup);
-    const TXString amount = SQLRealText(row.amountPerUnit);
-    const TXString width = SQLRealText(row.width);
-    switch (row.mode) {
-    case CatalogueRowData::kInsert:
-        statement.sql = "insert into " + table +
-                        " (description, thickness, cost, waste, markup, unit, supplier_id, supplier, amount_per_unit, "
-                        "width, texture, id) values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-        statement.params = {row.description, thickness, cost, waste, markup, row.unit, row.orderNumber,
-                            row.supplier, amount, width, row.texture, row.id};
-        break;
-    case CatalogueRowData::kUpdate:
-        statement.sql = "update " + table +
-                        " set description = ?, thickness = ?, cost = ?, waste = ?, markup = ?, unit = ?, "
-                        "supplier_id = ?, supplier = ?, amount_per_unit = ?, width = ?, texture = ?, id = ? "
-                        "where id = ?";
-        statement.params = {row.description, thickness, cost, waste, markup, row.unit, row.orderNumber,
-                            row.supplier, amount, width, row.texture, row.id, row.oldId};
-        break;
-    case CatalogueRowData::kCostOnly:
-        statement.sql = "update " + table + " set cost = ? where id = ?";
-        statement.params = {cost, row.oldId};
-        break;
-    case CatalogueRowData::kDelete:
-        statement.sql = "delete from " + table + " where id = ?";
-        statement.params = {row.id};
-        break;
-    default:
-        break;
-    }
-    return statement;
-}
-
-void Kanten::SaveSalesRow(const CatalogueRowData& row, MaterialChanges& changes)
-{
-    if (row.mode < CatalogueRowData::kInsert || row.mode > CatalogueRowData::kDelete)
-        return;
-    const SQLStatement statement = BuildSaveStatement(row);
-    if (!statement.IsEmpty())
-        SQLiteDB::Instance()->Exec(statement.sql, statement.params);
-    LogChange(row, changes);
-}
-
-void Kanten::LogChange(const CatalogueRowData& row, MaterialChanges& changes)
-{
-    int action = -1;
-    switch (row.mode) {
-    case CatalogueRowData::kInsert: action = 0; break;
-    case CatalogueRowData::kUpdate:
-    case CatalogueRowData::kCostOnly: action = 1; break;
-    case CatalogueRowData::kDelete: action = 2; break;
-    default: return;
-    }
-    changes.RecordChange(row.id, row.oldId, kEdgeBandingChange, action);
+    return BuildRowStatement(row,
+                             {{"description", row.description}, {"thickness", SQLRealText(row.thickness)},
+                              {"cost", SQLRealText(row.cost)}, {"waste", SQLRealText(row.waste)},
+                              {"markup", SQLRealText(row.markup)}, {"unit", row.unit}, {"supplier_id", row.orderNumber},
+                              {"supplier", row.supplier}, {"amount_per_unit", SQLRealText(row.amountPerUnit)},
+                              {"width", SQLRealText(row.width)}, {"texture", row.texture}},
+                             row.oldId, row.id);
 }
 
 void Kanten::ImportFromFolder(const TXString& folder)

@@ -92,7 +92,8 @@ void UnitDataFieldsWriter::Write(IDataTracker& tracker) const
         {"unit_doorflatcount", "DoorGlattCnt"},          {"unit_doorframecount", "DoorRahmenCnt"},
         {"unit_drawercount", "DrawCnt"},                 {"unit_drawerflatcount", "DrawGlattCnt"},
         {"unit_drawerframecount", "DrawRahmenCnt"},      {"unit_casemitre", "KorpusGehrung"},
-        {"unit_sidestofloor", "SeitenBisBoden"},         {"unit_unitid", "STIUnitID"},
+        // The template name "STIUnitID" stands for the unit keyword "UnitID".
+        {"unit_sidestofloor", "SeitenBisBoden"},         {"unit_unitid", "UnitID"},
     };
     for (const auto& [key, keyword] : fields)
         tracker.SetText(fIdentifier, 0, key, fKeywords.GetUnitValue(keyword, fUnit));

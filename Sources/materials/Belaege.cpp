@@ -5,17 +5,16 @@
 #include "core/StringIds.h"
 #include "database/SQLiteDB.h"
 #include "lists/services/CatalogueRowData.h"
-#include "materials/MaterialTableRows.h"
 
 namespace {
 constexpr int kCoveringChange = 2;
 }
 
-Belaege::Belaege() : SQLiteTable("coverings")
+Belaege::Belaege()
+    : SQLiteRowPriceTable("coverings", GetNameString(kNameCoveringsFile),
+                          {kDescription, kSupplierId, kSupplier, kWaste, kUnit, kCost, kMarkup, kAmountPerUnit, kThickness},
+                          kCoveringChange)
 {
-    SetDataFileName(GetNameString(kNameCoveringsFile));
-    CopyDataFileFromResources(GetDataFileName(), GetSpecFileName());
-    SetDataFolder(GetMaterialsFilePath(TXString()));
 }
 
 TXString Belaege::GetFieldName(int16_t field) const
@@ -28,22 +27,15 @@ TXString Belaege::GetFieldName(int16_t field) const
     }
 }
 
-void Belaege::GetSuppliers(TXStringArray& suppliers)
+SQLStatement Belaege::BuildSaveStatement(const CatalogueRowData& row)
 {
-    const TXString table = QuotedName();
-    if (!table.IsEmpty())
-        QueryStrings("SELECT DISTINCT(supplier) FROM " + table, suppliers);
-}
-
-void Belaege::SaveSalesRow(const CatalogueRowData& row, MaterialChanges& changes)
-{
-    SaveMaterialRow(GetTableName(), row,
-                    {{"description", row.description}, {"thickness", SQLRealText(row.thickness)},
-                     {"cost", SQLRealText(row.cost)}, {"waste", SQLRealText(row.waste)},
-                     {"markup", SQLRealText(row.markup)}, {"unit", row.unit}, {"supplier_id", row.orderNumber},
-                     {"supplier", row.supplier}, {"amount_per_unit", SQLRealText(row.amountPerUnit)},
-                     {"texture", row.texture}},
-                    kCoveringChange, changes);
+    return BuildRowStatement(row,
+                             {{"description", row.description}, {"thickness", SQLRealText(row.thickness)},
+                              {"cost", SQLRealText(row.cost)}, {"waste", SQLRealText(row.waste)},
+                              {"markup", SQLRealText(row.markup)}, {"unit", row.unit}, {"supplier_id", row.orderNumber},
+                              {"supplier", row.supplier}, {"amount_per_unit", SQLRealText(row.amountPerUnit)},
+                              {"texture", row.texture}},
+                             StoredId(row), StoredId(row));
 }
 
 TXString GetCoveringField(const TXString& id, int16_t field)

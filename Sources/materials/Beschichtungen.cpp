@@ -5,17 +5,17 @@
 #include "core/StringIds.h"
 #include "database/SQLiteDB.h"
 #include "lists/services/CatalogueRowData.h"
-#include "materials/MaterialTableRows.h"
 
 namespace {
 constexpr int kFinishChange = 3;
 }
 
-Beschichtungen::Beschichtungen() : SQLiteTable("finishings")
+// A finish has no thickness.
+Beschichtungen::Beschichtungen()
+    : SQLiteRowPriceTable("finishings", GetNameString(kNameFinishingsFile),
+                          {kDescription, kSupplierId, kSupplier, kWaste, kUnit, kCost, kMarkup, kAmountPerUnit, -1},
+                          kFinishChange)
 {
-    SetDataFileName(GetNameString(kNameFinishingsFile));
-    CopyDataFileFromResources(GetDataFileName(), GetSpecFileName());
-    SetDataFolder(GetMaterialsFilePath(TXString()));
 }
 
 TXString Beschichtungen::GetFieldName(int16_t field) const
@@ -27,22 +27,14 @@ TXString Beschichtungen::GetFieldName(int16_t field) const
     }
 }
 
-void Beschichtungen::GetSuppliers(TXStringArray& suppliers)
+SQLStatement Beschichtungen::BuildSaveStatement(const CatalogueRowData& row)
 {
-    const TXString table = QuotedName();
-    if (!table.IsEmpty())
-        QueryStrings("SELECT DISTINCT(supplier) FROM " + table, suppliers);
-}
-
-void Beschichtungen::SaveSalesRow(const CatalogueRowData& row, MaterialChanges& changes)
-{
-    // A finish has no thickness.
-    SaveMaterialRow(GetTableName(), row,
-                    {{"description", row.description}, {"cost", SQLRealText(row.cost)},
-                     {"waste", SQLRealText(row.waste)}, {"markup", SQLRealText(row.markup)}, {"unit", row.unit},
-                     {"supplier_id", row.orderNumber}, {"supplier", row.supplier},
-                     {"amount_per_unit", SQLRealText(row.amountPerUnit)}, {"texture", row.texture}},
-                    kFinishChange, changes);
+    return BuildRowStatement(row,
+                             {{"description", row.description}, {"cost", SQLRealText(row.cost)},
+                              {"waste", SQLRealText(row.waste)}, {"markup", SQLRealText(row.markup)}, {"unit", row.unit},
+                              {"supplier_id", row.orderNumber}, {"supplier", row.supplier},
+                              {"amount_per_unit", SQLRealText(row.amountPerUnit)}, {"texture", row.texture}},
+                             StoredId(row), StoredId(row));
 }
 
 TXString GetFinishingField(const TXString& id, int16_t field)

@@ -9,6 +9,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
+#include "materials/Platten.h"
 #include "materials/services/KeyNames.h"
 #include "model/PartColorTable.h"
 #include "model/services/CabinetUnit.h"
@@ -221,6 +222,12 @@ MaterialTemplate* MaterialManager::GetEntry(int16_t partKind)
         return nullptr;
     fEntries[size_t(row)].SetPartKind(partKind);
     return &fEntries[size_t(row)];
+}
+
+TXString MaterialManager::FindBoardForThickness(int16_t partKind, double thickness)
+{
+    const MaterialTemplate* entry = GetEntry(partKind);
+    return entry ? GetBoardIdForThickness(entry->GetArticleNo(), thickness) : TXString();
 }
 
 void MaterialManager::SetEntry(int16_t partKind, const MaterialTemplate& source)

@@ -59,6 +59,10 @@ public:
     const char* GetDescription() const { return fDescription; }
     void SetDescription(const TXString& text);
 
+    // The board of the kind's material at that thickness (GetBoardIdForThickness of its article number);
+    // empty when the kind has no entry.
+    TXString FindBoardForThickness(int16_t partKind, double thickness);
+
     // ---- material files ----
     void Read(LWFileReader& reader, const MaterialExchangeSelection* selection = nullptr);
     void Write(LWFileWriter& writer);

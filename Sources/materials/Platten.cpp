@@ -8,7 +8,6 @@
 #include "database/SQLiteDB.h"
 #include "geometry/services/Tolerance.h"
 #include "lists/services/CatalogueRowData.h"
-#include "materials/MaterialTableRows.h"
 
 namespace {
 
@@ -18,11 +17,11 @@ double RoundedToSixPlaces(double v) { return std::round(v * 1e6) / 1e6; }
 
 }  // namespace
 
-Platten::Platten() : SQLiteTable("boards")
+Platten::Platten()
+    : SQLiteRowPriceTable("boards", GetNameString(kNameBoardsFile),
+                          {kDescription, kSupplierId, kSupplier, kWaste, kUnit, kCost, kMarkup, kAmountPerUnit, kThickness},
+                          kBoardChange)
 {
-    SetDataFileName(GetNameString(kNameBoardsFile));
-    CopyDataFileFromResources(GetDataFileName(), GetSpecFileName());
-    SetDataFolder(GetMaterialsFilePath(TXString()));
 }
 
 TXString Platten::GetFieldName(int16_t field) const
@@ -43,22 +42,15 @@ void Platten::GetGroups(TXStringArray& groups)
         QueryStrings("SELECT DISTINCT(groupid) FROM " + table + " ORDER BY groupid", groups);
 }
 
-void Platten::GetSuppliers(TXStringArray& suppliers)
+SQLStatement Platten::BuildSaveStatement(const CatalogueRowData& row)
 {
-    const TXString table = QuotedName();
-    if (!table.IsEmpty())
-        QueryStrings("SELECT DISTINCT(supplier) FROM " + table, suppliers);
-}
-
-void Platten::SaveSalesRow(const CatalogueRowData& row, MaterialChanges& changes)
-{
-    SaveMaterialRow(GetTableName(), row,
-                    {{"description", row.description}, {"thickness", SQLRealText(row.thickness)},
-                     {"cost", SQLRealText(row.cost)}, {"waste", SQLRealText(row.waste)},
-                     {"markup", SQLRealText(row.markup)}, {"unit", row.unit}, {"supplier_id", row.orderNumber},
-                     {"supplier", row.supplier}, {"amount_per_unit", SQLRealText(row.amountPerUnit)},
-                     {"groupid", row.groupId}, {"texture", row.texture}},
-                    kBoardChange, changes);
+    return BuildRowStatement(row,
+                             {{"description", row.description}, {"thickness", SQLRealText(row.thickness)},
+                              {"cost", SQLRealText(row.cost)}, {"waste", SQLRealText(row.waste)},
+                              {"markup", SQLRealText(row.markup)}, {"unit", row.unit}, {"supplier_id", row.orderNumber},
+                              {"supplier", row.supplier}, {"amount_per_unit", SQLRealText(row.amountPerUnit)},
+                              {"groupid", row.groupId}, {"texture", row.texture}},
+                             StoredId(row), StoredId(row));
 }
 
 TXString GetBoardField(const TXString& id, int16_t field)

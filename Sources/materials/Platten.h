@@ -3,10 +3,9 @@
 // and texture; the boards of one group are one material in different thicknesses. The price stands in
 // the row itself.
 
-#include "database/SQLiteTable.h"
-#include "database/services/SalesInfoInterface.h"
+#include "database/SQLiteRowPriceTable.h"
 
-class Platten : public SQLiteTable, public SalesInfoInterface {
+class Platten : public SQLiteRowPriceTable {
 public:
     // Columns by position.
     enum : int16_t {
@@ -21,24 +20,7 @@ public:
     // The distinct group ids, ascending.
     void GetGroups(TXStringArray& groups);
 
-    bool FindSalesRow(const TXString& id, const TXString&, const TXString&) override { return SQLiteTable::FindById(id); }
-    bool FindSalesBySupplier(const TXString& id, const TXString&) override { return SQLiteTable::FindById(id); }
-    bool FindById(const TXString& id) override { return SQLiteTable::FindById(id); }
-    using SQLiteTable::FindById;
-    void SaveSalesRow(const CatalogueRowData& row, MaterialChanges& changes) override;
-    TXString GetDescription() override { return GetText(kDescription); }
-    TXString GetOrderNumber() override { return GetText(kSupplierId); }
-    TXString GetSupplier() override { return GetText(kSupplier); }
-    double GetWaste() override { return GetDouble(kWaste); }
-    TXString GetUnit() override { return GetText(kUnit); }
-    double GetCost() override { return GetDouble(kCost); }
-    double GetMarkup() override { return GetDouble(kMarkup); }
-    double GetAmountPerUnit() override { return GetDouble(kAmountPerUnit); }
-    double GetThickness() override { return GetDouble(kThickness); }
-    TXString GetSalesTableName() override { return TXString(); }
-    void GetSuppliers(TXStringArray& suppliers) override;
-    // The table keeps its prices itself: the suppliers of its rows.
-    void GetSalesSuppliers(TXStringArray& suppliers) override { GetSuppliers(suppliers); }
+    SQLStatement BuildSaveStatement(const CatalogueRowData& row) override;
 };
 
 // The named column (GetFieldName) of the board with that id; empty when there is none.

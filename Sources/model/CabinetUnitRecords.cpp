@@ -8,6 +8,7 @@
 #include "cabinet/InteriorModel.h"
 #include "cabinet/TopModel.h"
 #include "core/FolderFiles.h"
+#include "core/HostInformation.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/FittingList.h"
@@ -85,7 +86,7 @@ CADObject RecordHolder(const CADObject& object)
 bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& object, bool carcassOnly, bool rewrite)
 {
     fColorTable->ResetCount();
-    fFrontModel->SetFrontCode(TXString(), fFrontModel->GetRecord()->IsFeetAndInch());
+    fFrontModel->SetFrontCode(TXString(), IsFeetAndInchUnits());
     UnitGroupManager::Instance()->ClearGroups();
     fFittings->GetList().Clear();
     ClearFrameSections();

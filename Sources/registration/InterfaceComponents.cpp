@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/DataTracker.h"
+#include "model/ClassesManager.h"
 #include "sdk/IHost.h"
 
 void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
@@ -15,4 +16,6 @@ void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
     auto tracker = std::make_shared<DataTracker>(host);
     host->RegisterInterface(IID_DataTracker, [tracker]() -> std::shared_ptr<IVWUnknown> { return tracker; });
     components.push_back({EComponentKind::Interface, std::string(IID_DataTracker), 0});
+    RegisterClassesManager(host);
+    components.push_back({EComponentKind::Interface, std::string(IID_ClassesManager), 0});
 }

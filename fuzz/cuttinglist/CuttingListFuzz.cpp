@@ -5,15 +5,13 @@
 #include <cstring>
 #include <vector>
 
+#include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
 #include "LWNCBoards/CNCInfo.h"
-#include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "model/CuttingListInfo.h"
-#include "sdk/IHost.h"
-#include "sdk/IHostRecords.h"
 
 namespace {
 
@@ -41,19 +39,11 @@ std::vector<uint8_t> Payload(CNCInfo& info)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static HeadlessHost* host = [] {
-    auto* h = new HeadlessHost;
-    InstallHost(h);
-    return h;
-  }();
-  host->drawing().Clear();
+  HeadlessHost& host = lwfuzz::EmptyDrawing();
 
-  MCObjectHandle object = Host().Records().CreateDataObject(CuttingListInfo::kObjectTag, kDataObjectPrefixSize + size);
-  if (!object)
+  DataObject wrapper = lwfuzz::NewPayloadRecord(CuttingListInfo::kObjectTag, data, size);
+  if (!wrapper.IsValid())
     return 0;
-  if (size > 0)
-    std::memcpy(Host().Records().GetDataObjectBytes(object) + kDataObjectPrefixSize, data, size);
-  DataObject wrapper(int32_t(size), object);
 
   CuttingListInfo record;
   record.ReadFromObject(wrapper);
@@ -69,10 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // The same bytes as the payload of an NC information record: read, written, read again.
-  MCObjectHandle group = host->drawing().CreateGroup();
-  MCObjectHandle nc = Host().Records().NewDataObject(group, CNCInfo::kTag, kDataObjectPrefixSize + size);
-  if (nc && size > 0)
-    std::memcpy(Host().Records().GetDataObjectBytes(nc) + kDataObjectPrefixSize, data, size);
+  MCObjectHandle group = host.drawing().CreateGroup();
+  lwfuzz::AttachPayloadObject(group, CNCInfo::kTag, data, size);
   CNCInfo info;
   info.Load(VWObjectHandle(group));
   LW_FUZZ_CHECK(info.GetFrontMacro().GetRawParameterNames().GetSize() <= size);

@@ -5,34 +5,23 @@
 #include <cstdint>
 #include <cstring>
 
+#include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
 #include "exchange/services/JobData.h"
-#include "host/HeadlessHost.h"
-#include "host/document/HostDrawing.h"
 #include "model/UnitInfos.h"
-#include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static HeadlessHost* host = [] {
-    auto* h = new HeadlessHost;
-    InstallHost(h);
-    return h;
-  }();
-  host->drawing().Clear();
+  lwfuzz::EmptyDrawing();
 
   IHostRecords& records = Host().Records();
   const MCObjectHandle header = records.DocumentHeader();
   if (!header)
     return 0;
-  const MCObjectHandle record = records.NewDataObject(header, JobData::kTag, kDataObjectPrefixSize + size);
+  const MCObjectHandle record = lwfuzz::AttachPayloadObject(header, JobData::kTag, data, size);
   if (!record)
     return 0;
-  if (size > 0)
-    std::memcpy(records.GetDataObjectBytes(record) + kDataObjectPrefixSize, data, size);
-  const MCObjectHandle position = records.NewDataObject(record, JobPosition::kTag, kDataObjectPrefixSize + size / 2);
-  if (position && size / 2 > 0)
-    std::memcpy(records.GetDataObjectBytes(position) + kDataObjectPrefixSize, data + size / 2, size / 2);
+  const MCObjectHandle position = lwfuzz::AttachPayloadObject(record, JobPosition::kTag, data + size / 2, size / 2);
 
   JobData job;
   LW_FUZZ_CHECK(job.IsLoaded());

@@ -7,14 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
 #include "../support/ScratchFile.h"
 #include "core/LWFileReader.h"
-#include "host/HeadlessHost.h"
-#include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "materials/MaterialManager.h"
-#include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/NativePath.h"
 
@@ -31,21 +29,13 @@ void CheckTexts(const MaterialTemplate& e)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static HeadlessHost* host = [] {
-    auto* h = new HeadlessHost;
-    InstallHost(h);
-    return h;
-  }();
-  host->drawing().Clear();
+  lwfuzz::EmptyDrawing();
 
   // A stored carrier: read, written and read again, the entry is the same.
   const uint32_t frcl = MakeTag('F', 'R', 'C', 'L');
-  MCObjectHandle object = Host().Records().CreateDataObject(frcl, kDataObjectPrefixSize + size);
-  if (!object)
+  DataObject carrier = lwfuzz::NewPayloadRecord(frcl, data, size);
+  if (!carrier.IsValid())
     return 0;
-  if (size > 0)
-    std::memcpy(Host().Records().GetDataObjectBytes(object) + kDataObjectPrefixSize, data, size);
-  DataObject carrier(int32_t(size), object);
   MaterialManager set(false);
   set.ReadEntryFromObject(carrier, nullptr);
   for (int16_t kind = 0; kind <= 71; ++kind) {

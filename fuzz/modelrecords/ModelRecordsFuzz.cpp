@@ -8,9 +8,8 @@
 #include <optional>
 #include <type_traits>
 
+#include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "host/HeadlessHost.h"
-#include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "cabinet/InteriorModel.h"
 #include "cabinet/TopModel.h"
@@ -20,8 +19,6 @@
 #include "model/ConstructionGroups.h"
 #include "model/UnitObjectRecords.h"
 #include "model/services/CabinetUnit.h"
-#include "sdk/IHost.h"
-#include "sdk/IHostRecords.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/FillingsModel.h"
 #include "unitdialogs/PlinthModel.h"
@@ -48,20 +45,12 @@ void CheckModel(const DataObject& payload, Read read)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static HeadlessHost* host = [] {
-    auto* h = new HeadlessHost;
-    InstallHost(h);
-    return h;
-  }();
-  host->drawing().Clear();
+  lwfuzz::EmptyDrawing();
 
   const uint32_t frcl = MakeTag('F', 'R', 'C', 'L');
-  MCObjectHandle object = Host().Records().CreateDataObject(frcl, kDataObjectPrefixSize + size);
-  if (!object)
+  DataObject wrapper = lwfuzz::NewPayloadRecord(frcl, data, size);
+  if (!wrapper.IsValid())
     return 0;
-  if (size > 0)
-    std::memcpy(Host().Records().GetDataObjectBytes(object) + kDataObjectPrefixSize, data, size);
-  DataObject wrapper(int32_t(size), object);
 
   CarcassRecord record;
   record.ReadFromObject(wrapper);

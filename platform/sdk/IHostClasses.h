@@ -62,3 +62,18 @@ public:
     virtual bool SetClassSetting(int32_t /*index*/, int16_t /*call*/, int32_t /*value*/, int32_t /*value2*/) { return false; }
     virtual bool GetClassSetting(int32_t /*index*/, int16_t /*call*/, int32_t& /*value*/, int32_t& /*value2*/) { return false; }
 };
+
+// Class settings the library's class manager gives the classes of its tools, by call number (each with one
+// value, or a packed colour pair); the texture calls take one texture reference each (0 none).
+namespace ClassManagerSetting {
+constexpr int16_t kAttributeA = 21;   // yes/no
+constexpr int16_t kAttributeB = 22;
+constexpr int16_t kAttributeC = 23;
+constexpr int16_t kAttributeD = 24;
+constexpr int16_t kAttributeE = 25;   // yes/no
+constexpr int16_t kAttributeF = 26;   // yes/no
+constexpr int16_t kColours = 27;      // two packed colour values
+constexpr int16_t kTexturesFirst = 31;   // three references: 31, 32, 33
+constexpr int16_t kTexturesSecond = 34;  // three references: 34, 35, 36
+constexpr int16_t kTextureThird = 37;    // one reference
+}  // namespace ClassManagerSetting

@@ -73,6 +73,8 @@ protected:
     }
     void TearDown() override
     {
+        // A test that leaves the tool running ends it as the host would, so its data is disposed.
+        tools().End();
         DestroyAllSingletons();
         UiFixture::TearDown();
     }

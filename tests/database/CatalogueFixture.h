@@ -14,6 +14,7 @@
 #include "database/SQLTableList.h"
 #include "database/Suppliers.h"
 #include "fittings/services/Auszuege.h"
+#include "materials/MaterialTableRows.h"
 
 class CatalogueFixture : public DatabaseFixture {
 protected:
@@ -26,4 +27,18 @@ protected:
 
     std::filesystem::path FittingsDir() const { return programDir() / "lindwerk/lw/LW Resources/Fittings"; }
     std::filesystem::path MaterialsDir() const { return programDir() / "lindwerk/lw/LW Resources/Materials"; }
+};
+
+// The catalogue with the board, covering and finish tables registered, created and filled. Only the full
+// edition fills them from the sample files: the catalogue-only edition skips the test.
+class MaterialTablesFixture : public CatalogueFixture {
+protected:
+    void SetUp() override
+    {
+        CatalogueFixture::SetUp();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        RegisterMaterialTableClasses();
+        db();
+    }
 };

@@ -360,9 +360,8 @@ protected:
         CatalogueTablesTest::SetUp();
         if (IsSkipped())
             return;
-        db().Exec("CREATE TABLE materials_changes (id, idOld, action, type, timestamp)");
+        CreateChangeLog();
     }
-    std::string Changes() { return Rows("SELECT id || '/' || idOld || '/' || type || '/' || action FROM materials_changes"); }
 };
 
 TEST_F(MaterialChangesTest, EdgeBandingRowsAreWrittenThenRecorded)

@@ -59,6 +59,13 @@ protected:
         db().QueryValue(TXString(sql), value);
         return value.bytes();
     }
+    // The change log of catalogue rows, empty, for tests that save rows.
+    void CreateChangeLog() { db().Exec("CREATE TABLE materials_changes (id, idOld, action, type, timestamp)"); }
+    // Each logged change as "id/old id/type/action", in the order of logging.
+    std::string Changes()
+    {
+        return Rows("SELECT id || '/' || idOld || '/' || type || '/' || action FROM materials_changes ORDER BY rowid");
+    }
     size_t CriticalAlerts()
     {
         size_t n = 0;

@@ -5,24 +5,20 @@
 #include "lists/services/CatalogueRowData.h"
 #include "materials/Belaege.h"
 #include "materials/Beschichtungen.h"
-#include "materials/MaterialTableRows.h"
+#include "materials/MaterialManager.h"
 #include "materials/Platten.h"
 #include "materials/services/MaterialChanges.h"
 
 namespace {
 
-class MaterialTablesTest : public CatalogueFixture {
+class MaterialTablesTest : public MaterialTablesFixture {
 protected:
     void SetUp() override
     {
-        CatalogueFixture::SetUp();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        RegisterMaterialTableClasses();
-        db();
-        db().Exec("CREATE TABLE materials_changes (id, idOld, action, type, timestamp)");
+        MaterialTablesFixture::SetUp();
+        if (!IsSkipped())
+            CreateChangeLog();
     }
-    std::string Changes() { return Rows("SELECT id || '/' || idOld || '/' || type || '/' || action FROM materials_changes"); }
 };
 
 TEST_F(MaterialTablesTest, TablesComeFromTheSampleFilesThroughTheLists)
@@ -89,6 +85,25 @@ TEST_F(MaterialTablesTest, ThicknessLookUps)
     ASSERT_EQ(3u, groups.GetSize());
     EXPECT_EQ("EI", groups.GetAt(0).bytes());
     EXPECT_EQ("SP-W", groups.GetAt(2).bytes());
+}
+
+TEST_F(MaterialTablesTest, TheBoardOfAPartKindsMaterialAtAThickness)
+{
+    MaterialManager set(false);
+    set.GetEntry(0)->SetArticleNo("SP-W19");
+    set.GetEntry(3)->SetArticleNo("none");
+    const struct {
+        int16_t kind;
+        double thickness;
+        const char* result;
+    } cases[] = {
+        {0, 19, "SP-W19"}, {0, 25, "SP-W25"}, {0, 22, ""},
+        {3, 25, "none"},   // not in the table: its own article
+        {4, 25, ""},       // the kind has no entry
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.result, set.FindBoardForThickness(c.kind, c.thickness).bytes()) << c.kind << " " << c.thickness;
+    EXPECT_STREQ("SP-W19", set.GetEntry(0)->GetArticleNo()) << "the entry is left as it is";
 }
 
 TEST_F(MaterialTablesTest, PriceInterfaceReadsEachTablesColumns)

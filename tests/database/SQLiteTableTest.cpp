@@ -264,7 +264,7 @@ TEST_F(SalesTableTest, SupplierListsAndOrderNumbers)
 
 TEST_F(SalesTableTest, SaveSalesRowWritesTheChangeBeforeTheStatement)
 {
-    db().Exec("CREATE TABLE materials_changes (id TEXT, idOld TEXT, action TEXT, type TEXT, timestamp TEXT)");
+    CreateChangeLog();
     SQLiteSalesTable caps("caps");
     MaterialChanges changes;
     CatalogueRowData row;
@@ -288,14 +288,7 @@ TEST_F(SalesTableTest, SaveSalesRowWritesTheChangeBeforeTheStatement)
     row.mode = CatalogueRowData::kDelete;
     caps.SaveSalesRow(row, changes);
     EXPECT_FALSE(caps.FindSalesRow("d", "D1", "Nordbeschlag"));
-    EXPECT_EQ("0,4|1,4|2,4", [this] {
-        TXStringArray rows;
-        db().QueryStrings("SELECT action || ',' || type FROM materials_changes ORDER BY rowid", rows);
-        std::string s;
-        for (const TXString& r : rows)
-            s += (s.empty() ? "" : "|") + r.bytes();
-        return s;
-    }());
+    EXPECT_EQ("d//4/0|d//4/1|d//4/2", Changes());
     EXPECT_EQ(0u, CriticalAlerts());
 }
 

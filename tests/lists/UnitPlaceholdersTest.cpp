@@ -51,3 +51,76 @@ TEST_F(UnitPlaceholdersTest, UnitFormulasAreEvaluatedAndErrorsNamedByTheUnit)
 }
 
 }  // namespace
+
+#include <map>
+#include <string>
+
+#include "database/IDataTracker.h"
+#include "model/ExportPartList.h"
+#include "model/UnitCounts.h"
+
+namespace {
+
+// Keeps what is set, as "key=value" by key; everything else does nothing.
+class RecordingTracker : public IDataTracker {
+public:
+    int32_t AddRef() override { return 1; }
+    int32_t Release() override { return 1; }
+    int32_t Reserved3() override { return 0; }
+    int32_t GetNextSubindex(const TXString&, int32_t&) override { return 0; }
+    int32_t GetValueText(const TXString&, int32_t, const TXString&, TXString&) override { return 0; }
+    int32_t GetValueReal(const TXString&, int32_t, const TXString&, double&) override { return 0; }
+    int32_t GetValueInt(const TXString&, int32_t, const TXString&, int32_t&) override { return 0; }
+    int32_t Reserved8() override { return 0; }
+    int32_t GetAllUUIDs(TXStringArray&) override { return 0; }
+    int32_t GetDocumentObjectUUIDs(TXStringArray&) override { return 0; }
+    int32_t GetAllKeys(TXStringArray&) override { return 0; }
+    int32_t GetRouteUUIDs(const TXString&, TXStringArray&) override { return 0; }
+    int32_t BeginObjectUpdate(const TXString&, const DataTrackerChangeKinds&) override { return 0; }
+    int32_t BeginObjectsUpdate(const TXStringArray&, const DataTrackerChangeKinds&) override { return 0; }
+    int32_t SetText(const TXString& id, int32_t subindex, const TXString& key, const TXString& text) override
+    {
+        values[key.bytes()] = id.bytes() + "/" + std::to_string(subindex) + "=" + text.bytes();
+        order.push_back(key.bytes());
+        return 0;
+    }
+    int32_t SetReal(const TXString& id, int32_t subindex, const TXString& key, double value) override
+    {
+        return SetText(id, subindex, key, TXString::FromDouble(value));
+    }
+    int32_t SetInt(const TXString&, int32_t, const TXString&, int32_t) override { return 0; }
+    int32_t EndUpdate() override { return 0; }
+    int32_t DeleteObjects(const TXStringArray&) override { return 0; }
+    int32_t DeleteObject(const TXString&) override { return 0; }
+    int32_t Suspend() override { return 0; }
+    int32_t Resume() override { return 0; }
+    int32_t Notify() override { return 0; }
+    TXString MakeKey(const TXString& text, int32_t) override { return text; }
+    int32_t BeginUpdate(const TXStringArray&, const DataTrackerChangeKinds&) override { return 0; }
+    int32_t BeginUpdate(const TXString&, const DataTrackerChangeKinds&) override { return 0; }
+
+    std::map<std::string, std::string> values;
+    std::vector<std::string> order;
+};
+
+TEST_F(UnitPlaceholdersTest, UnitDataFieldsComeFromTheRecordAndTheUnitsKeywords)
+{
+    fRecord.SetWidth(600);
+    ExportPartList list;
+    UnitCounts counts;
+    counts.AddPlainDoor(2, 0);
+    counts.fUnitId = "U-17";
+    list.AppendUnitCounts(counts, "U-17");
+    RecordingTracker tracker;
+    UnitDataFieldsWriter(list, 1, fRecord, "{UNIT}").Write(tracker);
+    ASSERT_EQ(16u, tracker.order.size());
+    EXPECT_EQ("unit_unitname", tracker.order.front());
+    EXPECT_EQ("unit_unitid", tracker.order.back());
+    EXPECT_EQ("{UNIT}/0=Base 60", tracker.values["unit_unitname"]);
+    EXPECT_EQ("{UNIT}/0=" + TXString::FromDouble(600).bytes(), tracker.values["unit_unitwidth"]);
+    EXPECT_EQ("{UNIT}/0=U-17", tracker.values["unit_unitid"]);
+    EXPECT_EQ("{UNIT}/0=2", tracker.values["unit_doorcount"]);
+    EXPECT_EQ("{UNIT}/0=0", tracker.values["unit_drawercount"]);
+}
+
+}  // namespace

@@ -258,4 +258,28 @@ TEST_F(UnitRegenerationTest, RegeneratingOnPreparedMembersWritesTheRecordsAndRep
     EXPECT_EQ(members, cabinet.CountMembers());
 }
 
+TEST_F(UnitRegenerationTest, TheFullRebuildReplacesMembersAndRecords)
+{
+    const CADObject cabinet = NewCabinet();
+    CabinetUnit unit;
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 0);
+    outline.StoreReferencePoints();
+    unit.WriteRecords(&outline, cabinet);
+    const size_t written = Records(cabinet).size();
+    MCObjectHandle group = Host().Document().CreateGroup();
+    Host().Document().AddToContainer(group, cabinet.GetHandle());
+    AddFace(CADObject(group), 2, {WorldPt3(0, 0, 0), WorldPt3(19, 0, 0), WorldPt3(19, 0, 720)});
+    AddFace(cabinet, 2, {WorldPt3(0, 0, 0), WorldPt3(19, 0, 0), WorldPt3(19, 0, 720)});
+
+    unit.RegenerateObject(&outline, cabinet, false, false, false);
+    EXPECT_EQ(0, cabinet.CountMembers()) << "no builder has drawn anything yet";
+    EXPECT_EQ(written, Records(cabinet).size()) << "the old records were removed first";
+    int markers = 0;
+    for (DataObject d = cabinet.GetDataObject(CADObject::kMarkerTag); d.IsValid();
+         d = cabinet.GetNextDataObject(d, CADObject::kMarkerTag))
+        ++markers;
+    EXPECT_EQ(1, markers);
+}
+
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+// Gives the unit of a cabinet object a new identifier and stores it on the object.
+
+#include "sdk/MCObjectHandle.h"
+
+// The old identifier stays in the document's registry unless removeOld is set. False when the object
+// carries no carcass record.
+bool RenumberUnitObject(MCObjectHandle object, bool removeOld);

@@ -1,0 +1,21 @@
+#include "hostobjects/FrameObjects.h"
+
+#include "hostobjects/VWObjectHandle.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+bool IsFrameObject(MCObjectHandle object)
+{
+    if (!object)
+        return false;
+    const VWObjectHandle handle(object);
+    if (handle.IsPluginObjectNamed("LW Frame"))
+        return true;
+    if (!handle.IsGroup())
+        return false;
+    for (MCObjectHandle member = Host().Document().FirstMember(object); member;
+         member = Host().Document().NextObject(member))
+        if (IsFrameObject(member))
+            return true;
+    return false;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Frame objects in the drawing: the frame plug-in object, or a group holding one.
+
+#include "sdk/MCObjectHandle.h"
+
+bool IsFrameObject(MCObjectHandle object);

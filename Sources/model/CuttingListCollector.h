@@ -1,0 +1,126 @@
+#pragma once
+// The cutting-list export of the drawing: walks the selected objects (cabinets, worktops, custom parts,
+// groups and symbols that carry cutting-list records), turns every cutting-list and fitting record into
+// a listed part of an export part list and hands the list to an export definition. One collector serves
+// one command, one scripted export or one NC export run.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+
+class CabinetUnit;
+class CarcassRecord;
+class CNCInfo;
+class CuttingListInfo;
+class DataObject;
+class ExportDataSource;
+class ExportPartList;
+class Extended2DPoly;
+class FittingRecord;
+class FrontNode;
+class PartListRecord;
+
+class CuttingListCollector {
+public:
+    // Results of an export run; any other value is the template writer's.
+    static constexpr int32_t kResultOk = 0;
+    static constexpr int32_t kResultWriterFailed = 1;
+    static constexpr int32_t kResultCheckAborted = 3;
+    static constexpr int32_t kResultNoFormat = 5;
+    // The position buffer of a walk.
+    static constexpr size_t kPositionBufferSize = 256;
+
+    CuttingListCollector();
+    ~CuttingListCollector();
+    CuttingListCollector(const CuttingListCollector&) = delete;
+    CuttingListCollector& operator=(const CuttingListCollector&) = delete;
+
+    // ---- runs ----
+    // The script's entry: scripted, no alert; the caller reports the code.
+    int32_t ExportTo(const TXString& formatPath, const TXString& outputPath, bool unitList, int32_t sortMode,
+                     bool boardList);
+    // An output path longer than 255 characters is refused (result 1), never cut.
+    int32_t Export(const TXString& formatPath, int16_t scripted, const TXString& outputPath, ExportDataSource* context,
+                   const TXString& basePath);
+
+    // ---- collecting ----
+    void CollectObject(MCObjectHandle object, ExportPartList& list);
+    void LoadUnitOfObject(MCObjectHandle object);
+    // True when the object carries a carcass record.
+    bool AddUnitData(MCObjectHandle object, ExportPartList& list, CarcassRecord& carcass, char* position,
+                     int32_t& unitIndex);
+    void AddPart(MCObjectHandle object, const CuttingListInfo& record, const CNCInfo* nc, ExportPartList& list,
+                 char* position, int32_t unitIndex, const TXString& unitName);
+    void AddFittingPartsOfUnit(MCObjectHandle object, ExportPartList& list, char* position, int32_t unitIndex,
+                               const TXString& unitName);
+    void AddFittingParts(const DataObject& fitting, ExportPartList& list, MCObjectHandle cabinet, char* position,
+                         int32_t unitIndex, const TXString& unitName);
+    void AddSuspensionParts(MCObjectHandle cabinet, const FittingRecord& fitting, const CuttingListInfo& prepared,
+                            ExportPartList& list, char* position, int32_t unitIndex, const TXString& unitName);
+    void AddDrawerParts(const FittingRecord& fitting, MCObjectHandle cabinet, CuttingListInfo& working,
+                        ExportPartList& list, char* position, int32_t unitIndex, const TXString& unitName);
+    // Unit data for a unit that is not in the drawing; its unit index.
+    int32_t AddPlaceholderUnit(ExportPartList& list, const TXString& name);
+
+    // ---- one listed part ----
+    // The record is turned for its kind on the way; callers hand in their own copy.
+    void FillExportPart(MCObjectHandle object, CuttingListInfo& record, const CNCInfo* nc, PartListRecord& part,
+                        char* position, int32_t unitIndex, const TXString& unitName);
+    // The article of the board of the article's group at that thickness, and its order number.
+    static void ResolveBoardArticle(TXString& article, TXString& orderNumber, double thickness);
+
+    // ---- state ----
+    FrontNode* GetFrontNode() const { return fFrontNode; }
+    // Not owned; the NC export sets one unit for its whole run.
+    void SetUnit(CabinetUnit* unit) { fUnit = unit; }
+    CabinetUnit* GetUnit() const { return fUnit; }
+    void SetUnitListMode(bool v) { fUnitListMode = v ? 1 : 0; }
+    bool IsUnitListMode() const { return fUnitListMode != 0; }
+    void SetBoardListMode(bool v) { fBoardListMode = v ? 1 : 0; }
+    bool IsBoardListMode() const { return fBoardListMode != 0; }
+    void SetContourFlag(bool v) { fContour = v ? 1 : 0; }
+    void SetSortMode(int32_t mode) { fSortMode = mode; }
+    int32_t GetSortMode() const { return fSortMode; }
+    void SetSkipLinkCheck(bool v) { fSkipLinkCheck = v ? 1 : 0; }
+
+private:
+    struct Walk {
+        MCObjectHandle object;
+        ExportPartList* list;
+        char* position;
+        int32_t unitIndex;
+        CarcassRecord* carcass;
+        bool nested;
+    };
+    void VisitObject(Walk walk);
+    void CollectPartsOfObject(Walk& walk);
+    void AddFittingRecord(const FittingRecord& fitting, ExportPartList& list, MCObjectHandle cabinet, char* position,
+                          int32_t unitIndex, const TXString& unitName);
+
+    MCObjectHandle fContainer = nullptr;
+    FrontNode* fFrontNode = nullptr;
+    uint8_t fUnitListMode = 0;
+    uint8_t fBoardListMode = 0;
+    uint8_t fContour = 0;
+    CabinetUnit* fUnit = nullptr;
+    std::unique_ptr<Extended2DPoly> fOutline;
+    int32_t fSortMode = 0;
+    uint8_t fCorporaTarget = 0;
+    uint8_t fSkipLinkCheck = 0;
+    // The unit CollectObject makes for each selected object.
+    std::unique_ptr<CabinetUnit> fOwnUnit;
+    // Symbol definitions on the way down.
+    std::vector<MCObjectHandle> fOpenDefinitions;
+};
+
+// Line breaks as single blanks; a break at the very end gives nothing.
+TXString JoinLines(const TXString& text);
+// The script function's report of a result: 0 for 0, 1 for 4, -1 otherwise.
+int32_t ScriptExportResult(int32_t result);
+// The tag of the record a data object holds (0 when it is too short).
+uint32_t ReadRecordTag(const DataObject& object);
+// "BESL", "DOBN" and "DRWZ".
+bool IsFittingRecordTag(uint32_t tag);

@@ -1,0 +1,261 @@
+#include "model/Teil.h"
+
+#include <new>
+
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "core/UnitPreferences.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteTable.h"
+#include "database/services/SalesInfoInterface.h"
+#include "lists/services/ListHelpers.h"
+#include "lists/services/VirtuelleBaugruppe.h"
+#include "materials/services/MaterialCostHolder.h"
+
+namespace {
+
+// A new object of the class registered for the table, as its price interface; null when the class is
+// not part of this build or cannot be made.
+SalesInfoInterface* MakeSalesTable(const TXString& tableName)
+{
+    SQLiteTable* table = nullptr;
+    try {
+        table = MakeSQLTable(tableName);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    auto* sales = dynamic_cast<SalesInfoInterface*>(table);
+    if (!sales)
+        delete table;
+    return sales;
+}
+
+bool IsPieceWord(const TXString& unit)
+{
+    return unit == GetPlainUnitString(kUnitPiece) || unit == "piece" || unit == "Stk" || unit == "Stk.";
+}
+
+struct FittingKind {
+    int32_t kind;
+    const char* table;  // empty: a component set of several tables
+    const char* name;
+};
+
+const FittingKind kFittingKinds[] = {
+    {1001, "sliders", "Sliders"},
+    {1002, "hinges", "Hinges"},
+    {1003, "handles", "Handle"},
+    {1004, "connectors", "Connector"},
+    {1005, "shelfstuds", "Shelf stud"},
+    {1006, "leglevellers", "Fitting"},
+    {1007, "locks", "Lock"},
+    {1008, "mountingplates", "Mounting plate"},
+    {1009, "frontfixtures", "Slide front fixture"},
+    {1010, "bottomprofiles", "Slide bottom fixture"},
+    {1011, "backs", "Back"},
+    {1012, "dowels", "Dowels"},
+    {1013, "caps", "Connector caps"},
+    {1014, "sockets", "Connector sockets"},
+    {1015, "clothesrails", "Clothes rail"},
+    {1016, "clothesrailbearings", "Bearing"},
+    {1017, "woodenpins", "Pin"},
+    {1019, "foldinghinges", "Rolled Hinge"},
+    {1020, "foldingguides", "Guide"},
+    {1021, "foldingtracks", "Runner"},
+    {1022, "handleprofiles", "Handle Strip"},
+    {1023, "levellersplate", "Leg plate"},
+    {1024, "levellersclip", "Plinth clip"},
+    {1025, "drawerprofiles", "Drawer profile"},
+    {1026, "", "Filling clip"},
+    {1027, "clipcaps", "Filling clip cap"},
+    {1028, "screws", "Screw"},
+    {1029, "", "Lockbox"},
+    {1030, "", "Lockinsert"},
+    {1031, "", "Lockbolt"},
+    {1032, "suspensionbrackets", "Suspension bracket"},
+    {1033, "suspensioncaps", "Suspension cap"},
+    {1034, "suspensionrails", "Back rail"},
+    {1035, "countertopconnectors", "Arbeitsplattenverbinder"},
+};
+
+const FittingKind* FindFittingKind(int32_t kind)
+{
+    for (const FittingKind& entry : kFittingKinds)
+        if (entry.kind == kind)
+            return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+double AmountInSalesUnit(const TXString& unit, double length, double width, double depth)
+{
+    if (unit == GetPlainUnitString(kUnitMetre))
+        return length / 1000;
+    if (unit == GetPlainUnitString(kUnitSquareMetre))
+        return length * width / 1000000;
+    if (unit == GetPlainUnitString(kUnitCubicMetre))
+        return length * width * depth / 1000000000;
+    if (IsPieceWord(unit))
+        return 1;
+    if (unit == GetPlainUnitString(kUnitFeet))
+        return MillimetresToFeet(length, 1);
+    if (unit == GetPlainUnitString(kUnitSquareFeet))
+        return MillimetresToFeet(length * width, 2);
+    if (unit == GetPlainUnitString(kUnitCubicFeet))
+        return MillimetresToFeet(length * width * depth, 3);
+    return 0;
+}
+
+Teil::Teil(const TXString& itemId, double length, double width, double depth, int32_t quantity,
+           const TXString& unitGroupName, const TXString& unitName, double unitWidth, double unitHeight,
+           double unitDepth, const TXString& description, const TXString& orderNumber, const TXString& supplier)
+    : fItemId(itemId), fUnitGroupName(unitGroupName), fOrderNumber(orderNumber), fSupplier(supplier),
+      fLength(length), fWidth(width), fDepth(depth), fQuantity(quantity), fUnitName(unitName),
+      fUnitWidth(unitWidth), fUnitHeight(unitHeight), fUnitDepth(unitDepth), fDescription(description)
+{
+}
+
+void Teil::SetPartBase(const TXString& itemId, double length, double width, double depth, int32_t quantity,
+                       const TXString& unitGroupName, const TXString& description, const TXString& orderNumber,
+                       const TXString& supplier)
+{
+    fItemId = itemId;
+    fLength = length;
+    fWidth = width;
+    fDepth = depth;
+    fQuantity = quantity;
+    fUnitGroupName = unitGroupName;
+    fDescription = description;
+    fOrderNumber = orderNumber;
+    fSupplier = supplier;
+}
+
+bool Teil::IsInUnitGroupSelection(const VirtuelleBaugruppe& group) const
+{
+    bool found = false;
+    for (size_t i = 0; i < group.GetCount() && !found; ++i)
+        found = group.GetAt(i) == fUnitGroupName;
+    return group.IsInverted() ? !found : found;
+}
+
+double Teil::GetQuantityInUnit(const TXString& unit) const
+{
+    return AmountInSalesUnit(unit, fLength, fWidth, fDepth) * fQuantity;
+}
+
+// ---- material rows ----
+
+Traegermaterial::Traegermaterial(const TXString& itemId, double length, double width, double depth,
+                                 int32_t quantity, const TXString& unitGroupName, const TXString& unitName,
+                                 double unitWidth, double unitHeight, double unitDepth, double edge1, double edge2,
+                                 double edge3, double edge4, const TXString& description)
+    : Teil(itemId, length, width, depth, quantity, unitGroupName, unitName, unitWidth, unitHeight, unitDepth,
+           description, {}, {}),
+      fEdges{edge1, edge2, edge3, edge4}
+{
+}
+
+SalesInfoInterface* Traegermaterial::CreateSalesTable() const { return MakeSalesTable("boards"); }
+TXString Traegermaterial::GetCategoryName() const { return "Board"; }
+MaterialInfoListe* Traegermaterial::SelectMaterialList(MaterialCostHolder& holder) const { return holder.GetBoardList(); }
+
+Kante::Kante(const TXString& itemId, double length, double width, double depth, int32_t quantity,
+             const TXString& unitGroupName, const TXString& unitName, double unitWidth, double unitHeight,
+             double unitDepth, const TXString& description)
+    : Teil(itemId, length, width, depth, quantity, unitGroupName, unitName, unitWidth, unitHeight, unitDepth,
+           description, {}, {})
+{
+}
+
+SalesInfoInterface* Kante::CreateSalesTable() const { return MakeSalesTable("edgebandings"); }
+TXString Kante::GetCategoryName() const { return "Edge"; }
+MaterialInfoListe* Kante::SelectMaterialList(MaterialCostHolder& holder) const { return holder.GetEdgeList(); }
+
+Belag::Belag(const TXString& itemId, double length, double width, double depth, int32_t quantity,
+             const TXString& unitGroupName, const TXString& unitName, double unitWidth, double unitHeight,
+             double unitDepth, double edge1, double edge2, double edge3, double edge4, const TXString& description)
+    : Teil(itemId, length, width, depth, quantity, unitGroupName, unitName, unitWidth, unitHeight, unitDepth,
+           description, {}, {}),
+      fEdges{edge1, edge2, edge3, edge4}
+{
+}
+
+SalesInfoInterface* Belag::CreateSalesTable() const { return MakeSalesTable("coverings"); }
+TXString Belag::GetCategoryName() const { return GetListString(kListCovering); }
+MaterialInfoListe* Belag::SelectMaterialList(MaterialCostHolder& holder) const { return holder.GetCoveringList(); }
+
+Beschichtung::Beschichtung(const TXString& itemId, double length, double width, double depth, int32_t quantity,
+                           const TXString& unitGroupName, const TXString& unitName, double unitWidth,
+                           double unitHeight, double unitDepth, const TXString& description)
+    : Teil(itemId, length, width, depth, quantity, unitGroupName, unitName, unitWidth, unitHeight, unitDepth,
+           description, {}, {})
+{
+}
+
+SalesInfoInterface* Beschichtung::CreateSalesTable() const { return MakeSalesTable("finishings"); }
+double Beschichtung::GetQuantityInUnit(const TXString&) const { return GetTotalSurface() / 1000000; }
+TXString Beschichtung::GetCategoryName() const { return GetListString(kListFinishing); }
+MaterialInfoListe* Beschichtung::SelectMaterialList(MaterialCostHolder& holder) const { return holder.GetFinishList(); }
+
+Zukaufteil::Zukaufteil(const TXString& itemId, int32_t quantity, const TXString& unitGroupName, int32_t kind,
+                       const TXString& unitName, double unitWidth, double unitHeight, double unitDepth,
+                       const TXString& description, const TXString& orderNumber, const TXString& supplier)
+    : Teil(itemId, 0, 0, 0, quantity, unitGroupName, unitName, unitWidth, unitHeight, unitDepth, description,
+           orderNumber, supplier),
+      fKind(kind)
+{
+}
+
+SalesInfoInterface* Zukaufteil::CreateSalesTable() const
+{
+    // The front insertables' class is registered without size conditions.
+    switch (fKind) {
+    case 2001:
+        return MakeSalesTable("frontinsertables");
+    case 2002:
+        return MakeSalesTable("countertopinsertables");
+    default:
+        return MakeSalesTable("boughtinparts");
+    }
+}
+
+TXString Zukaufteil::GetCategoryName() const { return GetListString(kListBoughtIn); }
+MaterialInfoListe* Zukaufteil::SelectMaterialList(MaterialCostHolder& holder) const { return holder.GetBoughtInList(); }
+
+Beschlag::Beschlag(const TXString& itemId, double length, int32_t quantity, const TXString& unitGroupName,
+                   int32_t kind, const TXString& unitName, double unitWidth, double unitHeight, double unitDepth,
+                   const TXString& description, const TXString& orderNumber, const TXString& supplier)
+    : Teil(itemId, length, 0, 0, quantity, unitGroupName, unitName, unitWidth, unitHeight, unitDepth, description,
+           orderNumber, supplier),
+      fKind(kind)
+{
+}
+
+TXString GetFittingKindTableName(int32_t kind)
+{
+    const FittingKind* entry = FindFittingKind(kind);
+    return entry ? TXString(entry->table) : TXString("miscellaneous");
+}
+
+TXString GetFittingKindName(int32_t kind)
+{
+    const FittingKind* entry = FindFittingKind(kind);
+    return entry ? TXString(entry->name) : TXString("Fitting");
+}
+
+SalesInfoInterface* Beschlag::CreateSalesTable() const
+{
+    const TXString table = GetFittingKindTableName(fKind);
+    // The component sets of several tables are made by the fittings' own code once it is there.
+    return table.IsEmpty() ? nullptr : MakeSalesTable(table);
+}
+
+TXString Beschlag::GetCategoryName() const
+{
+    TXString text = "Funct. Hardware";
+    text << "(" << GetFittingKindName(fKind) << ")";
+    return text;
+}
+
+MaterialInfoListe* Beschlag::SelectMaterialList(MaterialCostHolder& holder) const { return holder.GetFittingList(); }

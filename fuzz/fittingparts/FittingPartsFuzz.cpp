@@ -1,0 +1,42 @@
+// A fitting record read from a drawing's cabinet object and turned into the parts of a cutting-list
+// export: the main part and every accessory its texts name, whatever the bytes hold.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "../support/FuzzCheck.h"
+#include "fittings/services/FittingRecord.h"
+#include "host/HeadlessHost.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
+#include "model/CuttingListCollector.h"
+#include "model/ExportPartList.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostRecords.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static HeadlessHost* host = [] {
+    auto* h = new HeadlessHost;
+    InstallHost(h);
+    return h;
+  }();
+  host->drawing().Clear();
+
+  MCObjectHandle cabinet = host->drawing().CreateGroup();
+  MCObjectHandle object = Host().Records().NewDataObject(cabinet, MakeTag('F', 'R', 'C', 'L'), kDataObjectPrefixSize + size);
+  if (!object)
+    return 0;
+  if (size > 0)
+    std::memcpy(Host().Records().GetDataObjectBytes(object) + kDataObjectPrefixSize, data, size);
+
+  CuttingListCollector collector;
+  ExportPartList list;
+  list.SetIncludeAccessories(true);
+  char position[CuttingListCollector::kPositionBufferSize] = {};
+  collector.AddFittingPartsOfUnit(cabinet, list, position, -1, "");
+  // A fitting gives at most its main part (two bolts or brackets) and eleven accessories.
+  LW_FUZZ_CHECK(list.GetPartCount() <= 16);
+  for (int32_t i = 0; i < list.GetPartCount(); ++i)
+    LW_FUZZ_CHECK(list.GetPart(i)->GetItemId().GetLength() < 64);
+  return 0;
+}

@@ -1,0 +1,289 @@
+#include "CollectorFixture.h"
+
+#include "core/StringIds.h"
+#include "core/WinFile.h"
+#include "database/DataTracker.h"
+#include "formula/ExportDataSource.h"
+#include "formula/ExportFileParser.h"
+#include "hostobjects/VWSelection.h"
+#include "model/CuttingListCollector.h"
+#include "model/ExportPartList.h"
+#include "model/UnitIdentifierChecker.h"
+#include "model/UnitDataTrackerEntries.h"
+#include "model/UnitLinkCheck.h"
+#include "sdk/IHostRecords.h"
+
+namespace {
+
+class CuttingListCollectorTest : public CollectorFixture {
+protected:
+    // Two cabinets with boards as members, a handle fitting on the first and a free part linked to it.
+    void SetUp() override
+    {
+        CollectorFixture::SetUp();
+        a = Cabinet("Unit A", kUnitA, "POS-A");
+        Part("A-side", 0, a);
+        Part("A-top", 2, a);
+        Part("A-bought", 2001, a);
+        FittingRecord handle = Fitting(15, "H-1");
+        Attach(a, handle);
+        b = Cabinet("Unit B", kUnitB);
+        Part("B-side", 0, b);
+        linked = Part("Linked", 2000, nullptr, kUnitA);
+    }
+    // The rows of the selection, collected as an export run collects them (before sorting).
+    std::string Rows(bool unitList, bool boardList)
+    {
+        CuttingListCollector collector;
+        collector.SetUnitListMode(unitList);
+        collector.SetBoardListMode(boardList);
+        ExportDataSource source;
+        std::vector<MCObjectHandle> selected = Host().Traversal().SelectedObjects();
+        source.BuildPartList(collector, selected, 'N', false, false);
+        std::string rows;
+        for (bool more = source.First(); more; more = source.Next()) {
+            const PartListRecord& p = *source.GetCurrentPart();
+            rows += (rows.empty() ? "" : " ") + p.GetItemId().bytes() + "@" + std::to_string(p.GetUnitId());
+        }
+        units = source.GetPartList()->GetUnitCount();
+        return rows;
+    }
+    MCObjectHandle a = nullptr, b = nullptr, linked = nullptr;
+    int32_t units = 0;
+};
+
+TEST_F(CuttingListCollectorTest, ListsOfTheThreeKinds)
+{
+    Select({a, b});
+    // Complete list: the unit's fittings, its linked free part, then its members; the second unit.
+    EXPECT_EQ("H-1@1 Linked@1 A-side@1 A-top@1 A-bought@1 B-side@2", Rows(false, false));
+    EXPECT_EQ(2, units);
+    // Unit list: one row per cabinet, named after the unit.
+    EXPECT_EQ("Unit A@1 Unit B@2", Rows(true, false));
+    // Board list: board kinds only, no fittings; a linked part reached through its unit whatever its kind.
+    EXPECT_EQ("Linked@1 A-side@1 A-top@1 B-side@2", Rows(false, true));
+}
+
+TEST_F(CuttingListCollectorTest, UnitListRowsCarryTheUnitName)
+{
+    Select({a});
+    CuttingListCollector collector;
+    collector.SetUnitListMode(true);
+    ExportPartList list;
+    collector.CollectObject(a, list);
+    ASSERT_EQ(1, list.GetPartCount());
+    EXPECT_EQ("Unit A", list.GetPart(0)->GetArticleId().bytes());
+    EXPECT_EQ("POS-A", list.GetPart(0)->GetPosition().bytes());
+}
+
+TEST_F(CuttingListCollectorTest, LinkedPartMetDirectlyIsSkippedAndTaggedObjectsAreNeverCollected)
+{
+    MCObjectHandle tagged = d().CreateGroup();
+    Part("Hidden", 0, tagged);
+    Host().Records().NewDataObject(tagged, MakeTag('p', 'r', 'o', 'g'), kDataObjectPrefixSize);
+    MCObjectHandle ignored = d().CreateGroup();
+    Part("Clip", 0, ignored);
+    Host().Records().NewDataObject(ignored, MakeTag('I', 'G', 'C', 'L'), kDataObjectPrefixSize);
+    MCObjectHandle plain = d().CreateGroup();
+    Part("Shown", 0, plain);
+    Select({linked, tagged, ignored, plain});
+    EXPECT_EQ("Shown@-1", Rows(false, false));
+}
+
+TEST_F(CuttingListCollectorTest, SymbolsAreCollectedThroughTheirDefinitionWhichMayHoldItself)
+{
+    MCObjectHandle definition = d().CreateSymbolDefinition("Shelf symbol", nullptr);
+    Part("Shelf", 5, definition);
+    Host().Document().AddToContainer(Host().Document().CreateSymbol(definition, WorldPt3(0, 0, 0), 0), definition);
+    MCObjectHandle placed = Host().Document().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
+    Select({placed});
+    EXPECT_EQ("Shelf@-1", Rows(false, false)) << "the instance inside its own definition is not entered again";
+}
+
+TEST_F(CuttingListCollectorTest, UnitLinksBeforeTheExport)
+{
+    MCObjectHandle orphan = Part("Orphan", 0, nullptr, kUnitGone);
+    Select({linked, orphan});
+    UnitLinkCheck check;
+    check.Run();
+    // The unit of the selected linked part joins the selection; the link to a unit found nowhere is cleared.
+    EXPECT_TRUE(Host().Document().IsSelected(a));
+    EXPECT_FALSE(Host().Document().IsSelected(b));
+    ASSERT_EQ(1u, check.GetUnresolved().size());
+    CuttingListInfo stored;
+    CNCInfo nc;
+    ASSERT_TRUE(CollectCuttingListInfo(orphan, stored, nc));
+    EXPECT_TRUE(stored.GetAssignmentName().IsEmpty());
+    ASSERT_TRUE(CollectCuttingListInfo(linked, stored, nc));
+    EXPECT_STREQ(kUnitA, stored.GetAssignmentName().c_str());
+}
+
+TEST_F(CuttingListCollectorTest, ObjectNameListComparesWithoutCase)
+{
+    ObjectNameList names;
+    names.Add(a, "{abc}");
+    EXPECT_EQ(a, names.FindName("{ABC}")->object);
+    EXPECT_EQ(nullptr, names.FindName("{abd}"));
+    EXPECT_EQ(nullptr, names.GetAt(1));
+}
+
+TEST_F(CuttingListCollectorTest, ExportResultsAndTheirAlerts)
+{
+    Select({a, b});
+    CuttingListCollector collector;
+    // No format file: 5 and the error alert; a scripted run shows nothing.
+    EXPECT_EQ(5, collector.Export((userDir() / "missing.ef").string().c_str(), 0, "", nullptr, ""));
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_NE(std::string::npos, Describe(0).find("export was cancelled"));
+    EXPECT_EQ(5, collector.ExportTo((userDir() / "missing.ef").string().c_str(), "out.txt", false, 0, false));
+    EXPECT_EQ(1u, alerts().Records().size());
+    EXPECT_EQ(-1, ScriptExportResult(5));
+    EXPECT_EQ(0, ScriptExportResult(0));
+    EXPECT_EQ(1, ScriptExportResult(4));
+
+    // A format file: collected and sorted, then the missing writer answers 1 with the path in the alert.
+    const auto format = userDir() / "Parts.ef";
+    WriteFileBytes(format, "NAME = \"Parts\"\r\nOUTPUT = FILE \"parts.txt\"\r\nCODESTART\r\nCODEEND\r\n");
+    ExportDataSource source;
+    EXPECT_EQ(1, collector.Export(format.string().c_str(), 0, "C:\\out\\parts.txt", &source, ""));
+    EXPECT_NE(std::string::npos, Last().find("export to C: \\ out \\ parts.txt was cancelled"));
+    EXPECT_EQ(1, collector.Export(format.string().c_str(), 0, "", nullptr, ""));
+    EXPECT_NE(std::string::npos, Last().find("export was cancelled"));
+    alerts().ClearRecords();
+
+    // An output path too long for the buffer is refused, never cut.
+    EXPECT_EQ(1, collector.Export(format.string().c_str(), 0, std::string(256, 'x').c_str(), nullptr, ""));
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_NE(std::string::npos, Last().find("export was cancelled"));
+}
+
+TEST_F(CuttingListCollectorTest, AbortedNumberingCheckCollectsNothing)
+{
+    MCObjectHandle copy = Cabinet("Copy", kUnitA);
+    Part("Copy-side", 0, copy);
+    Select({a, copy});
+    const auto format = userDir() / "Parts.ef";
+    WriteFileBytes(format, "OUTPUT = CLIPBOARD\r\n");
+    alerts().QueueAnswer(0);  // "Abort"
+    CuttingListCollector collector;
+    ExportDataSource source;
+    EXPECT_EQ(3, collector.Export(format.string().c_str(), 1, "", nullptr, ""));
+    EXPECT_EQ(1u, Questions());
+    EXPECT_EQ(std::string::npos, Last().find("export")) << "a scripted run shows no result alert";
+    TXString id;
+    ASSERT_TRUE(ReadUnitIdOfObject(copy, id));
+    EXPECT_STREQ(kUnitA, id.c_str());
+}
+
+class UnitIdentifierCheckerTest : public CollectorFixture {};
+
+TEST_F(UnitIdentifierCheckerTest, CopiesAreRenumberedAfterOneQuestion)
+{
+    MCObjectHandle first = Cabinet("One", kUnitA);
+    MCObjectHandle second = Cabinet("Two", "{11111111-2222-3333-4444-555555555555}");
+    MCObjectHandle third = Cabinet("Three", "{11111111-2222-3333-4444-555555555555}");
+    MCObjectHandle group = d().CreateGroup();
+    Host().Document().AddToContainer(third, group);
+    alerts().QueueAnswer(1);  // "Reorder"
+    UnitIdentifierChecker checker;
+    EXPECT_TRUE(checker.CheckObjects({first, second, group}));
+    EXPECT_EQ(1u, Questions());
+    TXString id1, id2, id3;
+    ReadUnitIdOfObject(first, id1);
+    ReadUnitIdOfObject(second, id2);
+    ReadUnitIdOfObject(third, id3);
+    EXPECT_STREQ(kUnitA, id1.c_str());
+    EXPECT_EQ(38u, id2.GetLength());
+    EXPECT_FALSE(id2 == id1 || id3 == id1 || id3 == id2);
+}
+
+TEST_F(UnitIdentifierCheckerTest, AbortRenumbersNoneAndCaseDoesNotCount)
+{
+    MCObjectHandle first = Cabinet("One", "{abcdef01-2222-3333-4444-555555555555}");
+    MCObjectHandle second = Cabinet("Two", "{ABCDEF01-2222-3333-4444-555555555555}");
+    alerts().QueueAnswer(0);
+    UnitIdentifierChecker checker;
+    EXPECT_FALSE(checker.CheckObjects({first, second}));
+    TXString id;
+    ReadUnitIdOfObject(second, id);
+    EXPECT_STREQ("{ABCDEF01-2222-3333-4444-555555555555}", id.c_str());
+}
+
+TEST_F(UnitIdentifierCheckerTest, SymbolPlacedTwiceAndSymbolHoldingItself)
+{
+    MCObjectHandle definition = d().CreateSymbolDefinition("Unit symbol", nullptr);
+    Host().Document().AddToContainer(Cabinet("Inner", kUnitA), definition);
+    MCObjectHandle one = Host().Document().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
+    MCObjectHandle two = Host().Document().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
+    // An instance inside its own definition must not take the check round forever.
+    Host().Document().AddToContainer(Host().Document().CreateSymbol(definition, WorldPt3(0, 0, 0), 0), definition);
+    alerts().QueueAnswer(1);
+    UnitIdentifierChecker checker;
+    EXPECT_TRUE(checker.CheckObjects({one, two}));
+    EXPECT_EQ(1u, Questions());
+}
+
+}  // namespace
+
+
+namespace {
+
+class UnitDataTrackerEntriesTest : public CollectorFixture {};
+
+TEST_F(UnitDataTrackerEntriesTest, TheUnitsPartsAreEntriesUnderItsIdentifier)
+{
+    auto tracker = std::make_shared<DataTracker>(&host());
+    host().RegisterInterface(IID_DataTracker, [tracker] { return tracker; });
+    db();
+    MCObjectHandle cabinet = Cabinet("Unit A", kUnitA);
+    Part("Side", 0, cabinet);
+    Part("Top", 2, cabinet);
+    CarcassRecord carcass(false);
+    carcass.SetUnitId(kUnitA);
+    carcass.SetName("Unit A");
+    WriteUnitDataTrackerEntries(cabinet, carcass);
+
+    TXStringArray rows;
+    db().QueryStrings(TXString("SELECT subindex || ':' || key || '=' || value FROM datatracker.datatrackertable "
+                               "WHERE uuid = '") + kUnitA + "' AND key IN ('part_type', 'part_itemid', "
+                               "'part_documentid', 'unit_unitname') ORDER BY subindex, key",
+                      rows);
+    ASSERT_EQ(5u, rows.GetSize());
+    EXPECT_TRUE(rows[0].BeginsWith("0:part_documentid="));
+    EXPECT_EQ(TXString("0:part_itemid=Side"), rows[1]);
+    EXPECT_EQ(TXString("0:part_type=LW KM PIO"), rows[2]);
+    EXPECT_EQ(TXString("0:unit_unitname=Unit A"), rows[3]);
+    EXPECT_EQ(TXString("1:part_itemid=Top"), rows[4]);
+
+    // Without an identifier nothing is written.
+    rows.Clear();
+    CarcassRecord unnamed(false);
+    WriteUnitDataTrackerEntries(cabinet, unnamed);
+    db().QueryStrings("SELECT key FROM datatracker.datatrackertable WHERE uuid = ''", rows);
+    EXPECT_EQ(0u, rows.GetSize());
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(SampleExportDefinitions, TextFileAndClipboard)
+{
+    const auto folder = SourceDir() / "data/lindwerk/lw/LW Resources/Configurations/ExportDefinitions";
+    const struct {
+        const char* file;
+        char kind;
+    } samples[] = {{"Cutting list.ef", 'F'}, {"Cutting list clipboard.ef", 'C'}};
+    for (const auto& s : samples) {
+        WinFile file((folder / s.file).string().c_str(), kFileRead);
+        ASSERT_TRUE(file.IsOpen()) << s.file;
+        ExportFileParser parser(file);
+        parser.ParseSettings();
+        EXPECT_EQ(s.kind, parser.GetOutputKind()) << s.file;
+        EXPECT_EQ('M', parser.GetCollectMode()) << s.file;
+        EXPECT_GE(parser.GetBoardFieldCount(), 5) << s.file;
+    }
+}
+
+}  // namespace

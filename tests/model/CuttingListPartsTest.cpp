@@ -1,0 +1,281 @@
+#include "CollectorFixture.h"
+
+#include "cabinet/PartListRecord.h"
+#include "model/CuttingListCollector.h"
+#include "model/ExportPartList.h"
+#include "model/services/CabinetUnit.h"
+
+namespace {
+
+class CuttingListPartsTest : public CollectorFixture {
+protected:
+    PartListRecord Fill(CuttingListInfo r, MCObjectHandle object = nullptr, const char* unitName = "")
+    {
+        CuttingListCollector collector;
+        PartListRecord part;
+        collector.FillExportPart(object, r, nullptr, part, nullptr, 3, unitName);
+        return part;
+    }
+    static CuttingListInfo Board(int16_t kind, int32_t layout, double l, double w, double t, double addition = 0,
+                                 int32_t runType = 0)
+    {
+        CuttingListInfo r;
+        r.SetPartType(kind);
+        r.SetDerived(true);
+        r.SetBodyRun(runType, 0, layout);
+        r.SetLength(l);
+        r.SetWidth(w);
+        r.SetThickness(t);
+        r.SetLengthAddition(addition);
+        return r;
+    }
+};
+
+TEST_F(CuttingListPartsTest, ListedSizesByKindGroupAndLayout)
+{
+    struct Case {
+        int16_t kind;
+        int32_t layout;
+        int32_t runType;
+        double length, width, thickness, cutLength, cutWidth;
+    };
+    // Stored 720 x 560 x 19 with a length addition of 5.
+    const Case cases[] = {
+        {0, 0, 0, 725, 560, 19, 725, 560},     // side: the layout's exchange and the table's cancel out
+        {0, 1, 0, 565, 720, 19, 565, 720},     // layout 1 turns nothing
+        {0, 2, 0, 565, 19, 720, 565, 19},      // layout 2 exchanges length and thickness first
+        {1, 0, 0, 725, 19, 560, 725, 19},      // top: length and width, then length and thickness
+        {14, 0, 0, 725, 560, 19, 725, 560},    // body-run types 0 and 1 exchange length and thickness
+        {14, 0, 2, 725, 19, 560, 725, 19},     // other body-run types do not
+        {12, 1, 0, 720, 560, 19, 720, 560},    // a derived kind 12 keeps its order
+        {43, 1, 0, 565, 19, 720, 565 - 5, 19}, // cut length without the addition
+        {51, 1, 0, 725, 19, 560, 725, 19},
+        {48, 1, 0, 725, 560, 19, 725, 560},    // any other group
+        {1005, 0, 0, 725, 560, 19, 725, 560},  // fittings turn nothing
+        {35, 1, 4, 725, 560, 19, 725, 560},    // kind 35 of body-run type 4 lists as group 48
+        {26, 0, 0, 725, 19, 560, 725, 560},    // layout 0 without a lowercase builder letter: width and thickness
+        {26, 1, 0, 565, 720, 19, 565, 720},    // neither condition: as group 0
+    };
+    for (const Case& c : cases) {
+        const PartListRecord p = Fill(Board(c.kind, c.layout, 720, 560, 19, 5, c.runType));
+        const std::string at = "kind " + std::to_string(c.kind) + " layout " + std::to_string(c.layout);
+        EXPECT_DOUBLE_EQ(c.length, p.GetLength()) << at;
+        EXPECT_DOUBLE_EQ(c.width, p.GetWidth()) << at;
+        EXPECT_DOUBLE_EQ(c.thickness, p.GetDepth()) << at;
+        EXPECT_DOUBLE_EQ(c.cutLength, p.GetCuttingLength()) << at;
+        EXPECT_DOUBLE_EQ(c.cutWidth, p.GetCuttingWidth()) << at;
+    }
+}
+
+TEST_F(CuttingListPartsTest, SidePanelOfTheExample)
+{
+    const PartListRecord p = Fill(Board(0, 0, 720, 560, 19));
+    EXPECT_DOUBLE_EQ(720, p.GetLength());
+    EXPECT_DOUBLE_EQ(560, p.GetWidth());
+    EXPECT_DOUBLE_EQ(19, p.GetDepth());
+    // The record's sizes after the turn are the original sizes.
+    EXPECT_DOUBLE_EQ(560, p.GetBaseLength());
+    EXPECT_DOUBLE_EQ(720, p.GetBaseWidth());
+}
+
+TEST_F(CuttingListPartsTest, EdgesCutSizesAndGrain)
+{
+    CuttingListInfo r = Board(48, 1, 700, 400, 19);
+    r.SetEdgeThicknesses(2, 2, 1, 1);
+    PartListRecord p = Fill(r);
+    EXPECT_DOUBLE_EQ(698, p.GetCuttingLength());
+    EXPECT_DOUBLE_EQ(396, p.GetCuttingWidth());
+    EXPECT_DOUBLE_EQ(2, p.GetEdgeThickness(0));
+
+    r.SetGrain(1);
+    p = Fill(r);
+    EXPECT_EQ(1, p.GetGrain());
+    EXPECT_DOUBLE_EQ(400, p.GetLength());
+    EXPECT_DOUBLE_EQ(700, p.GetWidth());
+    EXPECT_DOUBLE_EQ(19, p.GetDepth());
+    EXPECT_DOUBLE_EQ(396, p.GetCuttingLength());
+    EXPECT_DOUBLE_EQ(698, p.GetCuttingWidth());
+}
+
+TEST_F(CuttingListPartsTest, KindsSizesByHandAndMeasuredObjects)
+{
+    // A bought-in part of source kind 25 is oriented as kind 25 and keeps its own kind.
+    CuttingListInfo bought = Board(2000, 0, 720, 560, 19);
+    bought.SetSourcePartKind(25);
+    PartListRecord p = Fill(bought);
+    EXPECT_EQ(2000, p.GetUnitGroup());
+    EXPECT_DOUBLE_EQ(560, p.GetLength()) << "turned as a board below 1000, listed as the other group";
+
+    // Sizes entered by hand win over the table.
+    CuttingListInfo byHand = Board(0, 0, 720, 560, 19, 5);
+    byHand.SetDimensionsByHand(true);
+    p = Fill(byHand);
+    EXPECT_DOUBLE_EQ(565, p.GetLength());
+    EXPECT_DOUBLE_EQ(720, p.GetWidth());
+
+    // A derived record without auto-update is never measured, even with an object.
+    MCObjectHandle box = Host().Document().CreateSolidBox(WorldCube(100, 50, 10, 0, 0, 0));
+    p = Fill(Board(48, 1, 720, 560, 19), box);
+    EXPECT_DOUBLE_EQ(720, p.GetLength());
+    EXPECT_EQ(box, p.GetSourceObject());
+    // A part of its own is measured from its object, largest first.
+    CuttingListInfo own = Board(48, 1, 720, 560, 19);
+    own.SetDerived(false);
+    p = Fill(own, box);
+    EXPECT_DOUBLE_EQ(100, p.GetLength());
+    EXPECT_DOUBLE_EQ(50, p.GetWidth());
+    EXPECT_DOUBLE_EQ(10, p.GetDepth());
+}
+
+TEST_F(CuttingListPartsTest, TextsPositionsGroovesAndIds)
+{
+    CuttingListInfo r = Board(5, 1, 700, 400, 19);
+    r.SetArticleNo("SP-19");
+    r.SetCNCProgram("prog");
+    r.SetRemark("a\r\nb\n");
+    r.SetPosition("P-7");
+    r.SetMachining(8, 10, 12, 0, 2, 'b');
+    r.SetBodyRun(0, 2, 1);
+    PartListRecord p = Fill(r);
+    EXPECT_EQ("a b", p.GetComment().bytes());
+    EXPECT_EQ("prog", p.GetArticleId().bytes());
+    EXPECT_EQ("P-7", p.GetPosition().bytes());
+    EXPECT_EQ(3, p.GetGrooveSide()) << "kind 5 with body-run code 2";
+    EXPECT_DOUBLE_EQ(p.GetLength(), p.GetGrooveLength());
+    EXPECT_EQ('b', p.GetGrooveDouble());
+    EXPECT_EQ(3, p.GetUnitId());
+    EXPECT_TRUE(p.GetPartId().IsEmpty());
+    EXPECT_EQ("Unit", Fill(r, nullptr, "Unit").GetArticleId().bytes());
+    EXPECT_TRUE(p.GetMacroSpec(0).GetName().IsEmpty());
+
+    // The object's NC information goes with the part.
+    CNCInfo nc;
+    NCMacroSpec back;
+    back.SetName("Back macro");
+    nc.SetBackMacro(back);
+    CuttingListCollector collector0;
+    PartListRecord withNc;
+    CuttingListInfo copy = r;
+    collector0.FillExportPart(nullptr, copy, &nc, withNc, nullptr, -1, "");
+    EXPECT_EQ("Back macro", withNc.GetMacroSpec(1).GetName().bytes());
+
+    r.SetMachining(8, 10, 12, 0, 6, 'b');
+    EXPECT_EQ(0, Fill(r).GetGrooveSide()) << "code 6 is no groove";
+
+    // The first position met fills the walk's buffer; later parts take it over.
+    char buffer[CuttingListCollector::kPositionBufferSize] = {};
+    CuttingListCollector collector;
+    PartListRecord first, second;
+    CuttingListInfo a = r, b = r;
+    b.SetPosition("P-8");
+    collector.FillExportPart(nullptr, a, nullptr, first, buffer, -1, "");
+    collector.FillExportPart(nullptr, b, nullptr, second, buffer, -1, "");
+    EXPECT_EQ("P-7", second.GetPosition().bytes());
+}
+
+TEST_F(CuttingListPartsTest, JoinLines)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\r\nb\nc", "a b c"}, {"a\rb", "a b"}, {"end\r\n", "end"}, {"end\n", "end"}, {"", ""}, {"\n\nx", "  x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.second, JoinLines(c.first).bytes()) << c.first;
+}
+
+}  // namespace
+
+namespace {
+
+class FittingPartsTest : public CollectorFixture {
+protected:
+    // Every listed part of the cabinet as "item x quantity [length]", in list order.
+    std::string Parts(MCObjectHandle cabinet)
+    {
+        CuttingListCollector collector;
+        ExportPartList list;
+        collector.CollectObject(cabinet, list);
+        std::string rows;
+        for (int32_t i = 0; i < list.GetPartCount(); ++i) {
+            const PartListRecord& p = *list.GetPart(i);
+            rows += (rows.empty() ? "" : " ") + p.GetItemId().bytes() + "x" + std::to_string(p.GetBoardCount());
+            if (p.GetLength() > 0)
+                rows += "/" + std::to_string(int(p.GetLength()));
+            if (p.GetUnitGroup() == 1010)
+                rows += "(" + p.GetDescription().bytes() + ")";
+        }
+        return rows;
+    }
+};
+
+TEST_F(FittingPartsTest, LockBoltsAndRodGuidesCoveredByTheLockBox)
+{
+    MCObjectHandle cabinet = Cabinet("Lock", kUnitA);
+    FittingRecord bolt = Fitting(38, "LB");
+    bolt.SetComponentId(4);
+    SetValue(bolt, 622, 400.0);
+    SetValue(bolt, 580, 0.0);
+    SetText(bolt, 588, "HOOK");
+    SetText(bolt, 1029, "none");
+    SetText(bolt, 630, "ANCHOR");
+    SetText(bolt, 997, "GUIDE");
+    SetValue(bolt, 320, int16_t(0x0102));  // two and one guides
+    Attach(cabinet, bolt);
+    // Accessories keep the length of the step before them.
+    EXPECT_EQ("LBx1/400 HOOKx1/400 ANCHORx1/400 GUIDEx3/400", Parts(cabinet)) << "no lock box: all three guides";
+
+    FittingRecord box = Fitting(36, "BOX");
+    box.SetComponentCode(MakeTag('S', 'H', 'K', 'A'));
+    box.SetComponentId(4);
+    box.SetSide(' ');
+    SetValue(box, 320, int16_t(3));
+    SetText(box, 965, "NONE");
+    SetText(box, 1125, "KEY");
+    Attach(cabinet, box);
+    EXPECT_EQ("BOXx1 KEYx1 LBx1/400 HOOKx1/400 ANCHORx1/400", Parts(cabinet));
+}
+
+TEST_F(FittingPartsTest, SuspensionPairsRailAndCaps)
+{
+    MCObjectHandle same = Cabinet("Same", kUnitA);
+    FittingRecord pair = Fitting(39, "SB");
+    pair.SetQuantity(2);
+    pair.SetOrderNumber("ON-1");
+    SetText(pair, 546, "SB");
+    SetText(pair, 1157, "ON-1");
+    SetText(pair, 965, "RAIL");
+    SetValue(pair, 166, 900.0);
+    SetText(pair, 997, "CAP");
+    SetValue(pair, 117, int8_t(4));
+    Attach(same, pair);
+    EXPECT_EQ("SBx2 RAILx1/900 CAPx4", Parts(same));
+
+    MCObjectHandle different = Cabinet("Different", kUnitB);
+    SetText(pair, 546, "SB-R");
+    SetText(pair, 965, "");
+    SetText(pair, 997, "");
+    Attach(different, pair);
+    EXPECT_EQ("SBx1 SB-Rx1", Parts(different));
+}
+
+TEST_F(FittingPartsTest, DrawerSidesFixturesAndUnlistedFittings)
+{
+    MCObjectHandle cabinet = Cabinet("Drawer", kUnitA);
+    FittingRecord slide = Fitting(1, "SL");
+    SetText(slide, 933, "SL");      // the slide's own article: no side listed
+    SetText(slide, 546, "BP");
+    SetText(slide, 578, "J");
+    SetText(slide, 588, "FF");
+    SetText(slide, 620, "n");
+    Attach(cabinet, slide);
+    FittingRecord hinge = Fitting(2, "HI");
+    hinge.SetListed(false);
+    Attach(cabinet, hinge);
+    EXPECT_EQ("SLx1 BPx1(Bodenprofil)", Parts(cabinet));
+
+    MCObjectHandle other = Cabinet("Other", kUnitB);
+    SetText(slide, 933, "SIDE");
+    Attach(other, slide);
+    EXPECT_EQ("SLx1 SIDEx1 BPx1(Bodenprofil)", Parts(other));
+}
+
+}  // namespace
