@@ -9,6 +9,7 @@
 #include "core/FileDialogs.h"
 #include "core/FileOperations.h"
 #include "core/FolderWalks.h"
+#include "core/LWLogger.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "sdk/HostEnvironment.h"
@@ -239,6 +240,19 @@ void MopsenDialog::CreateResourceList()
         return;
     }
     fResourceList = std::make_unique<LibraryResourceList>(this, path, !IsAdditionalLibrary());
+    if (fResourceList->GetCount() == 0) {
+        // The host skips library files it cannot read: say so where someone can look for it.
+        TXString folder = path;
+        folder.ReplaceChar('/', '\\');
+        const TXString user = UserLibraryRoot().IsEmpty() ? TXString() : GetUserLibraryFilePath(folder);
+        for (const TXString& root : {GetLibraryFilePath(folder), user}) {
+            CADResourceFileInFolderProcessor files;
+            if (!root.IsEmpty())
+                files.ProcessFolder(root, 0);
+            for (const TXString& name : files.GetNames())
+                LWLogger::Instance().AddMessage("Library browser: no resources read from " + root + "\\" + name);
+        }
+    }
 }
 
 void MopsenDialog::DeleteResourceList() { fResourceList.reset(); }
@@ -447,6 +461,10 @@ int32_t MopsenDialog::CreateLayout()
         l.SetBelowItem(d, i == 0 ? int16_t(kSupplierLogo) : int16_t(item - 1), item, 0, i == 0 ? 0 : -2);
     }
 
+    // 6. Shop panel: below the category list, or below the filter group when there is no category list.
+    fShopPanel.CreatePane(d, kShopPanel, kShopPanelWidth);
+    l.SetBelowItem(d, noLibraryLayout ? int16_t(kFilterGroup) : int16_t(kCategoryList), kShopPanel, 0, 0);
+
     // 7. Resizing.
     if (!noLibraryLayout)
         l.SetEdgeBinding(d, kCategoryList, false, false, true, true);
@@ -467,6 +485,7 @@ int32_t MopsenDialog::CreateLayout()
         l.SetEdgeBinding(d, kNext, false, true, false, false);
     }
     l.SetEdgeBinding(d, kCounter, false, true, false, true);
+    l.SetEdgeBinding(d, kShopPanel, false, false, false, true);
     return d;
 }
 
@@ -486,17 +505,23 @@ void MopsenDialog::RebuildBrowseAllLibraries()
         fLibraries.AppendUnique(name);
 }
 
-void MopsenDialog::LoadValues()
+void MopsenDialog::FillLibraryPopup()
 {
-    if (fBrowseAll)
-        RebuildBrowseAllLibraries();
     if (fLibraries.GetSize() > 1 && Has(kLibraryPopup)) {
         ClearChoices(kLibraryPopup);
         int16_t n = 0;
         for (const TXString& name : fLibraries)
             InsertChoiceAt(kLibraryPopup, MakeDialogText(name), n++);
     }
+}
+
+void MopsenDialog::LoadValues()
+{
+    if (fBrowseAll)
+        RebuildBrowseAllLibraries();
+    FillLibraryPopup();
     ReadPreferences();
+    fShopPanel.InitItems(fDialogId);
     if (fCurrentLibrary.IsEmpty() && fLibraries.GetSize() > 0)
         fCurrentLibrary = fLibraries.GetAt(0);
     for (int16_t i = 0; i < kPropertyRows; ++i) {
@@ -680,11 +705,14 @@ void MopsenDialog::FillResourceList()
         // The values offered so far, case folded: a popup never offers a value twice.
         std::vector<std::unordered_set<std::string>> seen(properties.GetSize());
         std::vector<std::unordered_set<std::string>> exact(properties.GetSize());
+        const auto* documentList = dynamic_cast<const DocumentResourceList*>(fResourceList.get());
+        CADIndexFileList& indexFiles = fResourceList->GetIndexFiles();
         for (int32_t i = 0; i < total; ++i) {
-            const TXString name = ResourceName(i);
-            if (!document && !additional && !fResourceList->HasKey(name))
+            const TXString name = documentList ? documentList->GetResourceName(i) : fResourceList->GetName(i);
+            // One look-up answers both whether the resource is indexed and its values.
+            const bool indexed = indexFiles.LookUpAll(name, properties, rowValues);
+            if (!document && !additional && !indexed)
                 continue;
-            fResourceList->GetIndexFiles().LookUpAll(name, properties, rowValues);
             for (size_t a = 0; a < properties.GetSize(); ++a)
                 if (fNumericProperty[a] && !IsNumericText(rowValues[a]))
                     fNumericProperty[a] = false;
@@ -1042,7 +1070,22 @@ void MopsenDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
             RefreshPreview();
         break;
     }
-    default: break;
+    case kLayoutThirdButton:
+        // The shop's package download is not part of this build: nothing is installed, nothing changes.
+        break;
+    default: {
+        bool installed = false;
+        fShopPanel.HandleEvent(fDialogId, item, data, fShopSymbol, installed);
+        if (installed) {
+            if (fBrowseAll)
+                RebuildBrowseAllLibraries();
+            FillLibraryPopup();
+            if (Has(kLibraryPopup))
+                SelectChoice(kLibraryPopup, int16_t(std::max<ptrdiff_t>(fLibraries.Find(fCurrentLibrary), 0)));
+            FillCategoryList(fSelectedCategory);
+        }
+        break;
+    }
     }
     if ((item >= kFirstOperatorPopup && item < kFirstOperatorPopup + kPropertyRows) ||
         (item >= kFirstValuePopup && item < kFirstValuePopup + kPropertyRows))

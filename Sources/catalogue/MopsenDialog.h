@@ -15,7 +15,9 @@
 #include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/ResourceDisplayControl.h"
 #include "fittings/services/NamedCodePopup.h"
+#include "hostobjects/SymbolInfo.h"
 #include "model/services/RenderModePopup.h"
+#include "shop/ShopComboView.h"
 
 class MopsenDialog : public LayoutManagerDialog, public CADResourceListOwner, public SupplierInfoPanel::Dialog {
 public:
@@ -42,7 +44,9 @@ public:
         kFirstPropertyLabel = 40,
         kFirstOperatorPopup = 50,
         kFirstValuePopup = 60,
+        kShopPanel = 100,
     };
+    static constexpr int16_t kShopPanelWidth = 34;
     // A double click in the resource list.
     static constexpr int32_t kListChooseEvent = -kResourceList;
 
@@ -121,6 +125,7 @@ public:
                        int skipRow = -1, bool withSearch = true);
 
     bool IsBrowseAll() const { return fBrowseAll; }
+    ShopComboView& GetShopPanel() { return fShopPanel; }
 
     bool fBrowseAll = false;
     int16_t fSelectedCategory = 0;
@@ -176,6 +181,7 @@ private:
     void OnLibraryChanged();
     void SelectOperatorTexts();
     void RebuildBrowseAllLibraries();
+    void FillLibraryPopup();
     bool Has(int16_t item);
     TXString ValueOf(const TXString& name, const TXString& property);
     TXString ResourceName(int32_t index) const;
@@ -185,6 +191,9 @@ private:
     RenderModePopup fRenderModes;
     ViewModePopup fViewModes;
     MopsenAdditionalLibraries fAdditionalLibraries;
+    VerticalShopComboView fShopPanel;
+    // The panel's download would reset it; the browser has no chosen symbol of its own.
+    SymbolInfo fShopSymbol;
     // Which preview defaults the last list asked for (the popups are filled with them).
     enum class EPreviewKind { None, Symbols, Textures, Flat };
     EPreviewKind fPreviewKind = EPreviewKind::None;

@@ -9,6 +9,27 @@
 
 namespace {
 
+// The fields of a record line as LWDatei::GetFieldOfLine reads them: tab separated, up to the line end.
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields)
+{
+    fields.clear();
+    size_t start = 0;
+    size_t at = 0;
+    for (; at < line.size() && line[at] != '\r' && line[at] != '\n' && line[at] != '\0'; ++at)
+        if (line[at] == '\t') {
+            fields.push_back(line.substr(start, at - start));
+            start = at + 1;
+        }
+    fields.push_back(line.substr(start, at - start));
+}
+
+// Exact bytes: columns that differ only in case give the same fields, so a mismatch only costs a re-lookup.
+bool SameColumns(const TXStringArray& a, const TXStringArray& b)
+{
+    return std::equal(a.items().begin(), a.items().end(), b.items().begin(), b.items().end(),
+                      [](const TXString& x, const TXString& y) { return x.bytes() == y.bytes(); });
+}
+
 std::string FoldKey(std::string_view key)
 {
     std::string folded(key);
@@ -25,6 +46,24 @@ std::string_view KeyOfLine(std::string_view line)
     while (end < line.size() && end < LWDatei::kMaxTextField && line[end] != '\t' && line[end] != '\0')
         ++end;
     return line.substr(0, end);
+}
+
+// The keys as the index compares them: A-Z folded, nothing else.
+bool SameFoldedKey(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
 }
 
 TXString WithSeparator(TXString folder)
@@ -71,6 +110,7 @@ void CADIndexFile::LoadText(const std::string& text)
 void CADIndexFile::IndexLines(const std::string& text)
 {
     fLines.clear();
+    fFirstOfKey.clear();
     fFirstLineOfKey.clear();
     fColumnNames.Clear();
     fValueColumns.Clear();
@@ -91,7 +131,7 @@ void CADIndexFile::IndexLines(const std::string& text)
         if (line.empty() || line.front() == '#')
             continue;
         line = line.substr(0, kMaxLine);
-        fFirstLineOfKey.emplace(FoldKey(KeyOfLine(line)), fLines.size());
+        fFirstOfKey.push_back(fFirstLineOfKey.emplace(FoldKey(KeyOfLine(line)), fLines.size()).second);
         fLines.emplace_back(line);
     }
 }
@@ -141,8 +181,15 @@ bool CADIndexFile::Search(const TXString& resourceName)
     ++fSearches;
     TXString key = resourceName;
     ConvertTextToWindowsCharset(key);
-    auto found = fFirstLineOfKey.find(FoldKey(key.view()));
     fRememberedKey = resourceName;
+    // Lists mostly follow the order of their index file: the line after the last one found is tried first.
+    const size_t next = fFoundLine + 1;
+    if (fRememberedFound && !key.IsEmpty() && next < fLines.size() && fFirstOfKey[next] &&
+        SameFoldedKey(KeyOfLine(fLines[next]), key.view())) {
+        fFoundLine = next;
+        return true;
+    }
+    auto found = fFirstLineOfKey.find(FoldKey(key.view()));
     fRememberedFound = !key.IsEmpty() && found != fFirstLineOfKey.end();
     fFoundLine = fRememberedFound ? found->second : 0;
     return fRememberedFound;
@@ -170,21 +217,29 @@ bool CADIndexFile::GetValues(const TXString& resourceName, const TXStringArray& 
     if (!Search(resourceName))
         return false;
     // A caller asks for the same columns resource after resource: their fields are looked up once.
-    if (!(fValueColumns == columns)) {
+    if (!SameColumns(fValueColumns, columns)) {
         fValueColumns = columns;
         fValueFields.clear();
         for (const TXString& column : columns)
             fValueFields.push_back(GetColumnIndex(column));
     }
-    const TXString line(fLines[fFoundLine]);
+    // The line is split once, not scanned again for every column.
+    SplitFields(fLines[fFoundLine], fLineFields);
     for (size_t i = 0; i < columns.GetSize(); ++i) {
         if (found[i])
             continue;
         const int16_t field = fValueFields[i];
         if (field < 0)
             continue;
-        GetFieldOfLine(line, field, values[i]);
-        ConvertTextToMacCharset(values[i]);
+        TXString& value = values[i];
+        if (size_t(field) < fLineFields.size()) {
+            value.bytes().assign(fLineFields[size_t(field)].substr(0, kMaxTextField));
+            if (field > 0)
+                value.ReplaceChar(kRecordFileDegreeByte, kDegreeSign);
+        } else {
+            value.Clear();
+        }
+        ConvertTextToMacCharset(value);
         found[i] = true;
     }
     return true;
@@ -276,13 +331,17 @@ bool CADIndexFileList::LookUp(const TXString& resourceName, const TXString& colu
     return false;
 }
 
-void CADIndexFileList::LookUpAll(const TXString& resourceName, const TXStringArray& columns,
+bool CADIndexFileList::LookUpAll(const TXString& resourceName, const TXStringArray& columns,
                                  std::vector<TXString>& values)
 {
-    values.assign(columns.GetSize(), TXString());
+    values.resize(columns.GetSize());
+    for (TXString& value : values)
+        value.Clear();
     std::vector<bool> found(columns.GetSize(), false);
+    bool any = false;
     for (auto& file : fFiles)
-        file->GetValues(resourceName, columns, values, found);
+        any = file->GetValues(resourceName, columns, values, found) || any;
+    return any;
 }
 
 TXString CADIndexFileList::GetValue(const TXString& resourceName, const TXString& column)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,7 @@ private:
     std::vector<int16_t> fColumnFields;  // field number of each column name
     LWTXStringArray fValueColumns;       // the columns GetValues was last asked for, and their fields
     std::vector<int16_t> fValueFields;
+    std::vector<std::string_view> fLineFields;  // the fields of the line GetValues read last
     TXString fRememberedKey;
     bool fRememberedFound = false;
     size_t fFoundLine = 0;
@@ -53,6 +55,7 @@ private:
     bool fHasId = false;
     // Record lines (comments left out) and the first line of each key, by its exact bytes.
     std::vector<std::string> fLines;
+    std::vector<bool> fFirstOfKey;  // per line: the first line of its key
     std::unordered_map<std::string, size_t> fFirstLineOfKey;
 };
 
@@ -74,8 +77,8 @@ public:
     TXString GetValue(const TXString& resourceName, const TXString& column);
     bool LookUp(const TXString& resourceName, const TXString& column, TXString& value);
     // LookUp of every column at once (a column's value comes from the first file that has the resource and
-    // the column); empty values for the others.
-    void LookUpAll(const TXString& resourceName, const TXStringArray& columns, std::vector<TXString>& values);
+    // the column); empty values for the others. True when some file has a line of the resource.
+    bool LookUpAll(const TXString& resourceName, const TXStringArray& columns, std::vector<TXString>& values);
     bool IsNotEmpty() const { return !fFiles.empty(); }
     size_t GetFileCount() const { return fFiles.size(); }
     CADIndexFile& GetFile(size_t index) { return *fFiles.at(index); }

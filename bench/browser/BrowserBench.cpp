@@ -12,6 +12,7 @@
 #include "catalogue/MopsenDialog.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "database/SQLTableList.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/NativePath.h"
@@ -41,6 +42,10 @@ struct BenchBrowser : BenchHost {
         ui.Install(host);
         ResetSingletonRegistry();
         ResetProgramFolders();
+        // The shop panel's news need the database, not the catalogue tables.
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            if (name != "keyvaluestore")
+                RegisterSQLTableClass(name, nullptr);
         StoreProgramFolders(NativePath::FromNative(data.string()), NativePath::FolderFromNative(data.string()), false,
                             true);
         const auto folder = root / "program" / "Libraries" / "lw" / "Big" / "Fronts";
@@ -64,6 +69,7 @@ struct BenchBrowser : BenchHost {
     ~BenchBrowser()
     {
         DestroyAllSingletons();
+        ResetSQLTableClasses();
         ReleaseProgramFolders();
         InstallHost(nullptr);
     }

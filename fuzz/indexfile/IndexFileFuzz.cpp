@@ -39,6 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       LW_FUZZ_CHECK(found[0] == (file.GetColumnIndex(columns.GetAt(0)) >= 0));
       if (found[0])
         LW_FUZZ_CHECK(values[0].EqualExact(value.view()));
+      // Looked up in file order or alone, a name answers the same line, field by field as a single look-up.
+      CADIndexFile alone;
+      alone.LoadText(text);
+      std::vector<TXString> aloneValues(columns.GetSize());
+      std::vector<bool> aloneFound(columns.GetSize(), false);
+      LW_FUZZ_CHECK(alone.GetValues(names.GetAt(i), columns, aloneValues, aloneFound));
+      for (size_t c = 0; c < columns.GetSize(); ++c) {
+        LW_FUZZ_CHECK(aloneValues[c].EqualExact(values[c].view()));
+        TXString single;
+        alone.GetValue(names.GetAt(i), columns.GetAt(c), single);
+        LW_FUZZ_CHECK(single.EqualExact(values[c].view()));
+      }
     }
   }
   for (size_t i = 0; i < columns.GetSize() && i < 8; ++i)

@@ -1226,9 +1226,11 @@ void HostLayoutDialogs::SetSortColumn(int32_t d, int16_t item, int16_t column, b
     w->sortColumn = column;
     w->columns[column].sortState = ascending ? 1 : -1;
     // The host sorts the rows by the column's text.
+    // The texts are compared where they are: a long list makes many comparisons.
+    static const TXString kNoText;
     std::stable_sort(w->rows.begin(), w->rows.end(), [&](const ListRow& a, const ListRow& b) {
-        const TXString ta = column < static_cast<int>(a.cells.size()) ? a.cells[column].text : TXString();
-        const TXString tb = column < static_cast<int>(b.cells.size()) ? b.cells[column].text : TXString();
+        const TXString& ta = column < static_cast<int>(a.cells.size()) ? a.cells[column].text : kNoText;
+        const TXString& tb = column < static_cast<int>(b.cells.size()) ? b.cells[column].text : kNoText;
         const int cmp = ta.CompareNoCase(tb.view());
         return ascending ? cmp < 0 : cmp > 0;
     });

@@ -180,3 +180,32 @@ TEST_F(LibraryRootsTest, NothingAllowedGivesFalse)
         EXPECT_FALSE(dialog.LoadLibraryRoots(c.file)) << c.file;
     }
 }
+
+TEST_F(MopsenDialogPreferencesTest, UnwritableOrUnreadableFilesGiveTheDefaults)
+{
+    MopsenDialog dialog;
+    dialog.fLibraries.Append("Griffe");
+    dialog.fCurrentLibrary = "Griffe";
+    dialog.fSelectedCategoryName = "Stangen";
+    // A file where the library's folder should be: nothing can be written below it.
+    std::filesystem::create_directories(File("x").parent_path());
+    WriteFileBytes(File("Griffe"), "in the way");
+    // A folder where the selection file should be: it cannot be read or written.
+    std::filesystem::create_directories(File("MONGVorgabe.txt"));
+    dialog.fShowPreview = false;
+    dialog.fColumnWidths = {150, 80};
+    dialog.fSelectedCategory = 3;
+    dialog.WritePreferences();
+    EXPECT_FALSE(std::filesystem::exists(File("Griffe\\Stangen.txt")));
+
+    MopsenDialog again;
+    again.fLibraries.Append("Griffe");
+    again.fCurrentLibrary = "Griffe";
+    again.fSelectedCategoryName = "Stangen";
+    again.ReadPreferences();
+    EXPECT_TRUE(again.fShowPreview);
+    EXPECT_EQ(again.fColumnWidths, std::vector<int16_t>{100});
+    EXPECT_EQ(again.fSelectedCategory, 0);
+    EXPECT_EQ(again.fSortColumn, 0);
+    EXPECT_TRUE(alerts().Records().empty());
+}

@@ -1,10 +1,14 @@
 #include "UiFixture.h"
 
 #include "catalogue/MopsenDialog.h"
+#include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteDB.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostLayoutDialogs.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
 
@@ -19,11 +23,17 @@ protected:
         UiFixture::SetUp();
         ResetProgramFolders();
         SetUpProgramFolders();
+        // The shop panel reads its news from the database and stamps the news fetch in the key-value store;
+        // no catalogue tables are needed here.
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            if (name != "keyvaluestore")
+                RegisterSQLTableClass(name, nullptr);
     }
     void TearDown() override
     {
         ReleaseProgramFolders();
         DestroyAllSingletons();
+        ResetSQLTableClasses();
         UiFixture::TearDown();
     }
 
@@ -198,6 +208,7 @@ TEST_F(MopsenDialogTest, DoubleClickChoosesAndCancelForgets)
     WriteConfig("MOKMPIOConfig.txt", "Griffe/Stangen\r\n");
     driver().expect("MopsenDialog", [&](Session& s) {
         EXPECT_FALSE(s.control(18)) << "one category: no category list";
+        EXPECT_GE(s.control(100)->rect.top, s.control(21)->rect.bottom) << "the shop panel below the filters";
         s.doubleClick(12, 1);
         EXPECT_TRUE(s.ended());
     });
@@ -220,6 +231,38 @@ TEST_F(MopsenDialogTest, NothingConfiguredGivesTheKindsAlert)
     ASSERT_EQ(alerts().Records().size(), 2u);
     EXPECT_EQ(alerts().Records()[0].text, TXString("No Hatch Libraries available."));
     EXPECT_TRUE(alerts().Records()[1].advice.Contains("\"MO\" configuration files"));
+
+    // A configuration naming a library folder that is not there.
+    WriteConfig("MOLocksConfig.txt", "Fehlt\r\nFehlt/Schloss\r\n");
+    EXPECT_EQ(BrowseLockLibraries(false).GetSize(), 0u);
+    EXPECT_EQ(alerts().Records().size(), 3u);
+}
+
+TEST_F(MopsenDialogTest, UnreadableFilesCountAsAbsentOrGiveNoEntries)
+{
+    WriteHandles();
+    // An index "file" that cannot be read (a folder in its place): the category has no index and goes.
+    WriteCategory("Griffe/Ohne", {"Lost-1"});
+    std::filesystem::create_directories(LibDir() / "Griffe" / "Ohne" / "Index.lwx");
+    // A library file that cannot be read: the category stays, lists nothing and the run log says why.
+    std::filesystem::create_directories(LibDir() / "Griffe" / "Kaputt");
+    WriteFileBytes(LibDir() / "Griffe" / "Kaputt" / "Lib.vwx", "not a drawing");
+    WriteFileBytes(LibDir() / "Griffe" / "Kaputt" / "Index.lwx", "ID\tLength\r\nBroken-1\t5\r\n");
+    driver().expect("MopsenDialog", [&](Session& s) {
+        EXPECT_EQ(Rows(s, 18), (std::vector<TXString>{"Kaputt", "Knoepfe", "Stangen"}));
+        s.select(18, 0);
+        EXPECT_EQ(s.text(23), TXString("0/0"));
+        EXPECT_FALSE(s.enabled(1));
+        s.cancel();
+    });
+    EXPECT_EQ(BrowseHandleLibraries(false).GetSize(), 0u);
+    std::string log;
+    LWLogger& logger = LWLogger::Instance();
+    for (int32_t i = 0; i < logger.CountEntries(); ++i)
+        log += logger.GetEntry(size_t(i)).GetText().bytes() + "\n";
+    EXPECT_NE(log.find("no resources read from"), std::string::npos) << log;
+    EXPECT_NE(log.find("Kaputt\\Lib.vwx"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Knoepfe"), std::string::npos) << "readable libraries are not logged";
 }
 
 TEST_F(MopsenDialogTest, KitchenSinksWithoutResourcesBrowseEverything)
@@ -313,6 +356,54 @@ TEST_F(MopsenDialogTest, BrowseEverythingOffersTheDocumentFirst)
     });
     BrowseAllLibraries(false);
     EXPECT_TRUE(Named("Knob-30"));
+}
+
+TEST_F(MopsenDialogTest, ShopPanelSitsBelowTheCategoriesAndItsDownloadDoesNothing)
+{
+    // Panel 100: bar 101 with the shop, download and install buttons 102-104, news 105, dates 106.., texts 110..
+    SQLiteDB* db = SQLiteDB::Instance();
+    db->Exec("CREATE TABLE IF NOT EXISTS shopnewscache (date TEXT, title TEXT, url, details TEXT)");
+    db->Exec("INSERT INTO shopnewscache VALUES ('2026-12-01T10:00', 'Old', '', 'racks')");
+    db->Exec("INSERT INTO shopnewscache VALUES ('2026-12-02T10:00', 'New', 'https://shop.example.com/news/new', '')");
+    WriteHandles();
+    MopsenDialog dialog;
+    ASSERT_TRUE(dialog.LoadLibraryRoots("MOHandleConfig.txt"));
+    driver().expect("MopsenDialog", [&](Session& s) {
+        ASSERT_TRUE(s.control(100));
+        EXPECT_GE(s.control(100)->rect.top, s.control(18)->rect.bottom) << "below the category list";
+        EXPECT_EQ(s.control(100)->edgeBinding, 8) << "follows the bottom edge only";
+        EXPECT_EQ(s.control(100)->text, TXString()) << "the vertical panel has no caption";
+        EXPECT_EQ(s.control(101)->parent->id, 100);
+        EXPECT_TRUE(s.enabled(102));
+        EXPECT_FALSE(s.enabled(103)) << "the shop download is not part of this build";
+        EXPECT_FALSE(s.enabled(104));
+        EXPECT_GE(s.control(105)->rect.top, s.control(101)->rect.bottom) << "news below the buttons";
+        EXPECT_EQ(s.text(110), TXString("New"));
+        EXPECT_EQ(s.text(111), TXString("racks"));
+        EXPECT_FALSE(s.control(108)) << "two entries, two rows";
+
+        s.select(18, 1);
+        s.selectRows(12, {0, 1});
+        s.click(110);
+        s.click(102);
+        ASSERT_EQ(env().shellRequests.size(), 2u);
+        EXPECT_EQ(env().shellRequests[0], "https://shop.example.com/news/new");
+        EXPECT_EQ(env().shellRequests[1], "https://shop.example.com/plankett/");
+
+        // The browser's shop download event: nothing is installed and nothing of the browser changes.
+        int32_t item = kLayoutThirdButton;
+        dialog.DispatchEvent(dialog.GetDialogId(), item, 0);
+        EXPECT_FALSE(s.ended());
+        EXPECT_EQ(dialog.GetChosenNames().GetSize(), 2u);
+        EXPECT_EQ(s.selectedRows(18), std::vector<int>{1});
+        EXPECT_EQ(s.text(23), TXString("4/4"));
+        EXPECT_TRUE(alerts().Records().empty()) << HostAlerts::Describe(alerts().Records()[0]);
+        s.ok();
+    });
+    EXPECT_TRUE(dialog.Run());
+    ASSERT_EQ(dialog.GetChosenNames().GetSize(), 2u);
+    for (const TXString& name : dialog.GetChosenNames())
+        EXPECT_TRUE(Named(name.c_str())) << name.bytes();
 }
 
 // The sample installation: the handle opener on its "Küche" library, with the handle folder of its settings.

@@ -64,6 +64,21 @@ TEST_F(IndexFileTest, LookUpsAnswerTheFirstLineAndRepeatsSearchOnce)
     EXPECT_EQ(Names(f.GetColumnValues("ID")), (TXStringArray{"Oak", "Pine", "Ash"}));
     EXPECT_TRUE(f.GetColumnValues("Weight").IsEmpty());
 
+    // Look-ups in file order: "OAK" after "Pine" meets the repeated "Oak" line next, yet answers the first.
+    const TXStringArray columns{"Maker", "Colour"};
+    const struct {
+        const char* name;
+        const char* maker;
+        const char* colour;
+    } inOrder[] = {{"Oak", "A", "brown"}, {"PINE", "B", "yellow"}, {"OAK", "A", "brown"}, {"Ash", "B", "brown"}};
+    for (const auto& c : inOrder) {
+        std::vector<TXString> values(2);
+        std::vector<bool> found(2, false);
+        ASSERT_TRUE(f.GetValues(c.name, columns, values, found)) << c.name;
+        EXPECT_EQ(c.maker, values[0].bytes()) << c.name;
+        EXPECT_EQ(c.colour, values[1].bytes()) << c.name;
+    }
+
     CADIndexFile notIndex;
     notIndex.LoadText("Name\tColour\nOak\tbrown\n");
     EXPECT_FALSE(notIndex.IsIndexFile());
