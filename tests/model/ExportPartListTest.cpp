@@ -263,9 +263,7 @@ TEST_F(ExportPartListTest, UnitData)
 
 TEST_F(ExportPartListTest, PartEntriesInTheDataTracker)
 {
-    auto tracker = std::make_shared<DataTracker>(&host());
-    host().RegisterInterface(IID_DataTracker, [tracker] { return tracker; });
-    db();
+    auto tracker = AttachDataTracker();
 
     PartListRecord part = Board("PL-19");
     part.SetUnitGroup(-99);
