@@ -69,16 +69,6 @@ public:
     void Mirror() { fRecord.Mirror(); }
     bool HasPart(int16_t) const { return false; }
 
-    void SetProperty(int32_t, bool) override {}
-    void SetProperty(int32_t, const TXString&) override {}
-    void SetProperty(int32_t, double) override {}
-    void SetProperty(int32_t, int16_t) override {}
-    void SetProperty(int32_t, char) override {}
-    void GetProperty(int32_t, bool&) override {}
-    void GetProperty(int32_t, TXString&) override {}
-    void GetProperty(int32_t, double&) override {}
-    void GetProperty(int32_t, int16_t&) override {}
-    void GetProperty(int32_t, char&) override {}
     void LoadFromPreset(const TXString&, CabinetUnit*) override {}
     uint32_t GetTag() override { return TopRecord::kTag; }
     std::optional<DataObject> CreateDataObject() override;

@@ -89,16 +89,6 @@ public:
     void ReadFrontCodeRecord(DataObject& object);
     std::optional<DataObject> CreateFrontCodeDataObject() const;
 
-    void SetProperty(int32_t, bool) override {}
-    void SetProperty(int32_t, const TXString&) override {}
-    void SetProperty(int32_t, double) override {}
-    void SetProperty(int32_t, int16_t) override {}
-    void SetProperty(int32_t, char) override {}
-    void GetProperty(int32_t, bool&) override {}
-    void GetProperty(int32_t, TXString&) override {}
-    void GetProperty(int32_t, double&) override {}
-    void GetProperty(int32_t, int16_t&) override {}
-    void GetProperty(int32_t, char&) override {}
     void LoadFromPreset(const TXString&, CabinetUnit*) override {}
     uint32_t GetTag() override { return FrontDivisionRecord::kTag; }
     // Writes the record with an empty legacy code: the full code goes into the FACO record.

@@ -20,16 +20,8 @@ public:
         : fMaterials(materials), fColorTable(colorTable) {}
     ~MaterialManagerProxy() override = default;
 
-    void SetProperty(int32_t, bool) override {}
+    using UnitModelBase::SetProperty;
     void SetProperty(int32_t id, const TXString& value) override;
-    void SetProperty(int32_t, double) override {}
-    void SetProperty(int32_t, int16_t) override {}
-    void SetProperty(int32_t, char) override {}
-    void GetProperty(int32_t, bool&) override {}
-    void GetProperty(int32_t, TXString&) override {}
-    void GetProperty(int32_t, double&) override {}
-    void GetProperty(int32_t, int16_t&) override {}
-    void GetProperty(int32_t, char&) override {}
 
     void LoadFromPreset(const TXString& presetPath, CabinetUnit* unit) override;
     uint32_t GetTag() override { return MakeTag('F', 'R', 'C', 'L'); }

@@ -26,9 +26,9 @@ constexpr StoredSize kStoredSizes[] = {
 };
 
 // The converted fields: doubles (the insertion offset's three last) and 16-bit values.
-constexpr size_t kDoubleOffsets[] = {118, 126, 134, 142, 248, 258, 300, 308, 318, 398, 406, 414,
-                                     422, 430, 438, 446, 1782, 1790, 1798, 1806, 1814, 1822};
-constexpr size_t kShortOffsets[] = {162, 164, 390, 392, 394, 396, 456, 458};
+constexpr uint16_t kDoubleOffsets[] = {118, 126, 134, 142, 248, 258, 300, 308, 318, 398, 406, 414,
+                                       422, 430, 438, 446, 1782, 1790, 1798, 1806, 1814, 1822};
+constexpr uint16_t kShortOffsets[] = {162, 164, 390, 392, 394, 396, 456, 458};
 
 void ReadText(LWFileReader& reader, const char* key, char* field, size_t size)
 {
@@ -80,12 +80,7 @@ void CarcassRecord::SetDefaults()
 
 void CarcassRecord::SwapByteOrder()
 {
-    // By offset: a packed record's fields may sit at any address.
-    uint8_t* bytes = reinterpret_cast<uint8_t*>(this);
-    for (size_t at : kDoubleOffsets)
-        SwapBytes64(bytes + at);
-    for (size_t at : kShortOffsets)
-        SwapBytes16(bytes + at);
+    SwapFieldsAt(reinterpret_cast<uint8_t*>(this), kDoubleOffsets, kShortOffsets);
     SwapHeader();
 }
 

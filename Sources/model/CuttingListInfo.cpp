@@ -101,12 +101,7 @@ int32_t CuttingListInfo::GetStoredLength(int16_t version)
 void CuttingListInfo::SwapByteOrder(bool toStored)
 {
     uint8_t* bytes = MutableBytes();
-    for (uint16_t at : kRealOffsets)
-        SwapBytes64(bytes + at);
-    for (uint16_t at : kShortOffsets)
-        SwapBytes16(bytes + at);
-    for (uint16_t at : kLongOffsets)
-        SwapBytes32(bytes + at);
+    SwapFieldsAt(bytes, kRealOffsets, kShortOffsets, kLongOffsets);
 
     // The body-run integers stay in the machine's order while they are in range; values out of range
     // came (or go) the other way round, so all three turn together.

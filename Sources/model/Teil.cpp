@@ -150,9 +150,8 @@ Traegermaterial::Traegermaterial(const TXString& itemId, double length, double w
                                  int32_t quantity, const TXString& unitGroupName, const TXString& unitName,
                                  double unitWidth, double unitHeight, double unitDepth, double edge1, double edge2,
                                  double edge3, double edge4, const TXString& description)
-    : Teil(itemId, length, width, depth, quantity, unitGroupName, unitName, unitWidth, unitHeight, unitDepth,
-           description, {}, {}),
-      fEdges{edge1, edge2, edge3, edge4}
+    : EdgedMaterialRow(itemId, length, width, depth, quantity, unitGroupName, unitName, unitWidth, unitHeight,
+                       unitDepth, edge1, edge2, edge3, edge4, description)
 {
 }
 
@@ -175,9 +174,8 @@ MaterialInfoListe* Kante::SelectMaterialList(MaterialCostHolder& holder) const {
 Belag::Belag(const TXString& itemId, double length, double width, double depth, int32_t quantity,
              const TXString& unitGroupName, const TXString& unitName, double unitWidth, double unitHeight,
              double unitDepth, double edge1, double edge2, double edge3, double edge4, const TXString& description)
-    : Teil(itemId, length, width, depth, quantity, unitGroupName, unitName, unitWidth, unitHeight, unitDepth,
-           description, {}, {}),
-      fEdges{edge1, edge2, edge3, edge4}
+    : EdgedMaterialRow(itemId, length, width, depth, quantity, unitGroupName, unitName, unitWidth, unitHeight,
+                       unitDepth, edge1, edge2, edge3, edge4, description)
 {
 }
 

@@ -170,7 +170,31 @@ private:
 double AmountInSalesUnit(const TXString& unit, double length, double width, double depth);
 
 // Material rows: what a part consumes, each priced from its own catalogue table.
-class Traegermaterial : public Teil {
+
+// A material row that carries the thicknesses of the part's four edges.
+class EdgedMaterialRow : public Teil {
+public:
+    double GetEdge1Thickness() const override { return fEdges[0]; }
+    double GetEdge2Thickness() const override { return fEdges[1]; }
+    double GetEdge3Thickness() const override { return fEdges[2]; }
+    double GetEdge4Thickness() const override { return fEdges[3]; }
+
+protected:
+    EdgedMaterialRow(const TXString& itemId, double length, double width, double depth, int32_t quantity,
+                     const TXString& unitGroupName, const TXString& unitName, double unitWidth, double unitHeight,
+                     double unitDepth, double edge1, double edge2, double edge3, double edge4,
+                     const TXString& description)
+        : Teil(itemId, length, width, depth, quantity, unitGroupName, unitName, unitWidth, unitHeight, unitDepth,
+               description, {}, {}),
+          fEdges{edge1, edge2, edge3, edge4}
+    {
+    }
+
+private:
+    double fEdges[4] = {};
+};
+
+class Traegermaterial : public EdgedMaterialRow {
 public:
     Traegermaterial(const TXString& itemId, double length, double width, double depth, int32_t quantity,
                     const TXString& unitGroupName, const TXString& unitName, double unitWidth, double unitHeight,
@@ -180,13 +204,6 @@ public:
     TXString GetCategoryName() const override;
     MaterialInfoListe* SelectMaterialList(MaterialCostHolder& holder) const override;
     Teil* Clone() const override { return new Traegermaterial(*this); }
-    double GetEdge1Thickness() const override { return fEdges[0]; }
-    double GetEdge2Thickness() const override { return fEdges[1]; }
-    double GetEdge3Thickness() const override { return fEdges[2]; }
-    double GetEdge4Thickness() const override { return fEdges[3]; }
-
-private:
-    double fEdges[4] = {};
 };
 
 class Kante : public Teil {
@@ -200,7 +217,7 @@ public:
     Teil* Clone() const override { return new Kante(*this); }
 };
 
-class Belag : public Teil {
+class Belag : public EdgedMaterialRow {
 public:
     Belag(const TXString& itemId, double length, double width, double depth, int32_t quantity,
           const TXString& unitGroupName, const TXString& unitName, double unitWidth, double unitHeight,
@@ -209,13 +226,6 @@ public:
     TXString GetCategoryName() const override;
     MaterialInfoListe* SelectMaterialList(MaterialCostHolder& holder) const override;
     Teil* Clone() const override { return new Belag(*this); }
-    double GetEdge1Thickness() const override { return fEdges[0]; }
-    double GetEdge2Thickness() const override { return fEdges[1]; }
-    double GetEdge3Thickness() const override { return fEdges[2]; }
-    double GetEdge4Thickness() const override { return fEdges[3]; }
-
-private:
-    double fEdges[4] = {};
 };
 
 class Beschichtung : public Teil {

@@ -14,17 +14,18 @@ class UnitModelBase {
 public:
     virtual ~UnitModelBase() = default;
 
-    // Unknown ids change nothing; getters leave the output as it was.
-    virtual void SetProperty(int32_t id, bool value) = 0;
-    virtual void SetProperty(int32_t id, const TXString& value) = 0;
-    virtual void SetProperty(int32_t id, double value) = 0;
-    virtual void SetProperty(int32_t id, int16_t value) = 0;
-    virtual void SetProperty(int32_t id, char value) = 0;
-    virtual void GetProperty(int32_t id, bool& value) = 0;
-    virtual void GetProperty(int32_t id, TXString& value) = 0;
-    virtual void GetProperty(int32_t id, double& value) = 0;
-    virtual void GetProperty(int32_t id, int16_t& value) = 0;
-    virtual void GetProperty(int32_t id, char& value) = 0;
+    // Unknown ids change nothing; getters leave the output as it was. A sub-model without properties of
+    // a type keeps these.
+    virtual void SetProperty(int32_t, bool) {}
+    virtual void SetProperty(int32_t, const TXString&) {}
+    virtual void SetProperty(int32_t, double) {}
+    virtual void SetProperty(int32_t, int16_t) {}
+    virtual void SetProperty(int32_t, char) {}
+    virtual void GetProperty(int32_t, bool&) {}
+    virtual void GetProperty(int32_t, TXString&) {}
+    virtual void GetProperty(int32_t, double&) {}
+    virtual void GetProperty(int32_t, int16_t&) {}
+    virtual void GetProperty(int32_t, char&) {}
 
     virtual void LoadFromPreset(const TXString& presetPath, CabinetUnit* unit) = 0;
     virtual uint32_t GetTag() = 0;

@@ -104,16 +104,6 @@ public:
     // How an edge ('n', 'o', 't', 'b') of the back panel (part kind 8) meets the carcass: a back kind.
     int16_t GetJointMode(char side, int16_t partKind) const;
 
-    void SetProperty(int32_t, bool) override {}
-    void SetProperty(int32_t, const TXString&) override {}
-    void SetProperty(int32_t, double) override {}
-    void SetProperty(int32_t, int16_t) override {}
-    void SetProperty(int32_t, char) override {}
-    void GetProperty(int32_t, bool&) override {}
-    void GetProperty(int32_t, TXString&) override {}
-    void GetProperty(int32_t, double&) override {}
-    void GetProperty(int32_t, int16_t&) override {}
-    void GetProperty(int32_t, char&) override {}
     void LoadFromPreset(const TXString&, CabinetUnit*) override {}
     uint32_t GetTag() override { return BackRecord::kTag; }
     std::optional<DataObject> CreateDataObject() override;

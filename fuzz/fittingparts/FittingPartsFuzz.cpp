@@ -2,32 +2,18 @@
 // export: the main part and every accessory its texts name, whatever the bytes hold.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
+#include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
 #include "fittings/services/FittingRecord.h"
-#include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/CADObject.h"
 #include "model/CuttingListCollector.h"
 #include "model/ExportPartList.h"
-#include "sdk/IHost.h"
-#include "sdk/IHostRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static HeadlessHost* host = [] {
-    auto* h = new HeadlessHost;
-    InstallHost(h);
-    return h;
-  }();
-  host->drawing().Clear();
-
-  MCObjectHandle cabinet = host->drawing().CreateGroup();
-  MCObjectHandle object = Host().Records().NewDataObject(cabinet, MakeTag('F', 'R', 'C', 'L'), kDataObjectPrefixSize + size);
-  if (!object)
+  MCObjectHandle cabinet = lwfuzz::EmptyDrawing().drawing().CreateGroup();
+  if (!lwfuzz::AttachPayloadObject(cabinet, MakeTag('F', 'R', 'C', 'L'), data, size))
     return 0;
-  if (size > 0)
-    std::memcpy(Host().Records().GetDataObjectBytes(object) + kDataObjectPrefixSize, data, size);
 
   CuttingListCollector collector;
   ExportPartList list;

@@ -1,22 +1,11 @@
 // The board article of a measured part: the board of the article's group at the measured thickness.
 
 #include "CatalogueFixture.h"
-#include "materials/MaterialTableRows.h"
 #include "model/CuttingListCollector.h"
 
 namespace {
 
-class BoardArticleTest : public CatalogueFixture {
-protected:
-    void SetUp() override
-    {
-        CatalogueFixture::SetUp();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        RegisterMaterialTableClasses();
-        db();
-    }
-};
+using BoardArticleTest = MaterialTablesFixture;
 
 TEST_F(BoardArticleTest, TheGroupsBoardOfTheThicknessAndItsOrderNumber)
 {

@@ -50,10 +50,7 @@ protected:
     void SetUp() override
     {
         DatabaseFixture::SetUp();
-        fTracker = std::make_shared<DataTracker>(&host());
-        auto tracker = fTracker;
-        host().RegisterInterface(IID_DataTracker, [tracker] { return tracker; });
-        db();  // opens the connection with the tracker attached
+        fTracker = AttachDataTracker();
     }
     void TearDown() override
     {

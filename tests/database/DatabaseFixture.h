@@ -3,12 +3,14 @@
 // Each test ends like a command run: every singleton (the connection among them) is destroyed.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "HostFixture.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "database/DataTracker.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
 #include "sdk/NativePath.h"
@@ -42,6 +44,14 @@ protected:
     void WriteData(const std::string& name, const std::string& bytes) { WriteFileBytes(dataDir() / name, bytes); }
 
     SQLiteDB& db() { return *SQLiteDB::Instance(); }
+    // A data tracker the host hands out, and the connection opened with it attached.
+    std::shared_ptr<DataTracker> AttachDataTracker()
+    {
+        auto tracker = std::make_shared<DataTracker>(&host());
+        host().RegisterInterface(IID_DataTracker, [tracker] { return tracker; });
+        db();
+        return tracker;
+    }
 
     // Column 0 of each row, joined by "|".
     std::string Rows(const std::string& sql)

@@ -44,16 +44,6 @@ protected:
 // A sub-model that never makes a record.
 class EmptyModel : public UnitModelBase {
 public:
-    void SetProperty(int32_t, bool) override {}
-    void SetProperty(int32_t, const TXString&) override {}
-    void SetProperty(int32_t, double) override {}
-    void SetProperty(int32_t, int16_t) override {}
-    void SetProperty(int32_t, char) override {}
-    void GetProperty(int32_t, bool&) override {}
-    void GetProperty(int32_t, TXString&) override {}
-    void GetProperty(int32_t, double&) override {}
-    void GetProperty(int32_t, int16_t&) override {}
-    void GetProperty(int32_t, char&) override {}
     void LoadFromPreset(const TXString&, CabinetUnit*) override {}
     uint32_t GetTag() override { return MakeTag('N', 'O', 'N', 'E'); }
     std::optional<DataObject> CreateDataObject() override { return std::nullopt; }

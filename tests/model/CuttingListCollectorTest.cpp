@@ -232,9 +232,7 @@ class UnitDataTrackerEntriesTest : public CollectorFixture {};
 
 TEST_F(UnitDataTrackerEntriesTest, TheUnitsPartsAreEntriesUnderItsIdentifier)
 {
-    auto tracker = std::make_shared<DataTracker>(&host());
-    host().RegisterInterface(IID_DataTracker, [tracker] { return tracker; });
-    db();
+    auto tracker = AttachDataTracker();
     MCObjectHandle cabinet = Cabinet("Unit A", kUnitA);
     Part("Side", 0, cabinet);
     Part("Top", 2, cabinet);

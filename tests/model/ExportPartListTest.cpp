@@ -11,7 +11,6 @@
 #include "model/CuttingListInfoObjects.h"
 #include "model/CarcassRecord.h"
 #include "model/ExportPartList.h"
-#include "materials/MaterialTableRows.h"
 #include "model/services/CabinetUnit.h"
 
 namespace {
@@ -264,9 +263,7 @@ TEST_F(ExportPartListTest, UnitData)
 
 TEST_F(ExportPartListTest, PartEntriesInTheDataTracker)
 {
-    auto tracker = std::make_shared<DataTracker>(&host());
-    host().RegisterInterface(IID_DataTracker, [tracker] { return tracker; });
-    db();
+    auto tracker = AttachDataTracker();
 
     PartListRecord part = Board("PL-19");
     part.SetUnitGroup(-99);
@@ -332,17 +329,7 @@ TEST_F(ExportPartListTest, UnitLinksOfTheDrawing)
     EXPECT_TRUE(texts == "AB" || texts == "BA") << texts.bytes();
 }
 
-class ExportPartListCatalogueTest : public CatalogueFixture {
-protected:
-    void SetUp() override
-    {
-        CatalogueFixture::SetUp();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        RegisterMaterialTableClasses();
-        db();
-    }
-};
+using ExportPartListCatalogueTest = MaterialTablesFixture;
 
 TEST_F(ExportPartListCatalogueTest, TextsOfCatalogueItems)
 {

@@ -38,10 +38,7 @@ protected:
     void SetUp() override
     {
         DatabaseFixture::SetUp();
-        fTracker = std::make_shared<DataTracker>(&host());
-        auto tracker = fTracker;
-        host().RegisterInterface(IID_DataTracker, [tracker] { return tracker; });
-        db();
+        fTracker = AttachDataTracker();
     }
 
     MCObjectHandle Place(const char* plugin, const char* identifier)

@@ -74,24 +74,18 @@ constexpr StoredSize kStoredSizes[] = {
 };
 
 // D1 to D32 and the three accessory values.
-constexpr int kRealOffsets[] = {92,  100, 108, 118, 126, 134, 142, 150, 158, 166, 174, 182, 190,
+constexpr uint16_t kRealOffsets[] = {92,  100, 108, 118, 126, 134, 142, 150, 158, 166, 174, 182, 190,
                                 198, 206, 214, 222, 230, 238, 246, 256, 264, 272, 280, 288, 296,
                                 304, 312, 322, 330, 338, 538, 580, 622, 664};
-constexpr int kInt16Offsets[] = {86, 88, 320};
+constexpr uint16_t kInt16Offsets[] = {86, 88, 320};
 // Component code and id, the reserved integer.
-constexpr int kInt32Offsets[] = {22, 26, 672};
+constexpr uint16_t kInt32Offsets[] = {22, 26, 672};
 
 }  // namespace
 
 void FittingRecord::SwapByteOrder()
 {
-    uint8_t* bytes = reinterpret_cast<uint8_t*>(this);
-    for (int at : kRealOffsets)
-        SwapBytes64(bytes + at);
-    for (int at : kInt16Offsets)
-        SwapBytes16(bytes + at);
-    for (int at : kInt32Offsets)
-        SwapBytes32(bytes + at);
+    SwapFieldsAt(reinterpret_cast<uint8_t*>(this), kRealOffsets, kInt16Offsets, kInt32Offsets);
     SwapHeader();
 }
 

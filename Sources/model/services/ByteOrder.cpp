@@ -42,3 +42,14 @@ void SwapWorldPt3(void* point)
     SwapBytes64(bytes + offsetof(WorldPt3, y));
     SwapBytes64(bytes + offsetof(WorldPt3, z));
 }
+
+void SwapFieldsAt(uint8_t* record, std::span<const uint16_t> offsets64, std::span<const uint16_t> offsets16,
+                  std::span<const uint16_t> offsets32)
+{
+    for (uint16_t at : offsets64)
+        SwapBytes64(record + at);
+    for (uint16_t at : offsets16)
+        SwapBytes16(record + at);
+    for (uint16_t at : offsets32)
+        SwapBytes32(record + at);
+}

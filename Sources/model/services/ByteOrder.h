@@ -3,6 +3,7 @@
 // stored order; the same call serves both directions, and on a big-endian machine they change nothing.
 
 #include <cstdint>
+#include <span>
 
 #include "sdk/WorldGeometry.h"
 
@@ -13,3 +14,8 @@ void SwapBytes64(void* value);
 // A point's bytes, not a WorldPt: in a packed record a point can sit where a WorldPt may not be used.
 void SwapWorldPt(void* point);
 void SwapWorldPt3(void* point);
+
+// A packed record's fields by their byte offsets: the 64-bit, 16-bit and 32-bit ones. By offset, because
+// a packed field may sit at any address.
+void SwapFieldsAt(uint8_t* record, std::span<const uint16_t> offsets64, std::span<const uint16_t> offsets16,
+                  std::span<const uint16_t> offsets32 = {});
