@@ -166,7 +166,8 @@ void CollectPlan(MCObjectHandle container, PlanCollection& plan)
             continue;
         const CADObject member(m);
         std::vector<WorldPt3> points(kMaxMemberPoints);
-        points.resize(size_t(std::max(0, member.GetVertices(kMaxMemberPoints, points.data()))));
+        // The count is the member's whole count: points past the buffer were never read.
+        points.resize(size_t(std::clamp(member.GetVertices(kMaxMemberPoints, points.data()), 0, kMaxMemberPoints)));
         const int32_t classIndex = Doc().GetClassIndex(m);
         if (std::find(plan.excluded.begin(), plan.excluded.end(), classIndex) == plan.excluded.end())
             plan.polygons.push_back(points);

@@ -1,6 +1,6 @@
 // Model records as a drawing stores them: the carcass record and the unit's other sub-model records read
-// from any payload, the front code record, the unit's text records, and a part-kind reference kept inside a
-// record.
+// from any payload, the front code record, the unit's text records, a unit group, and a part-kind reference
+// kept inside a record.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
 #include "hostobjects/CADObject.h"
+#include "lists/UnitGroup.h"
 #include "cabinet/InteriorModel.h"
 #include "cabinet/TopModel.h"
 #include "fittings/FittingList.h"
@@ -105,6 +106,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TXString formula;
   textLength += unit->GetUnitIdFormula(formula).GetLength();
   LW_FUZZ_CHECK(textLength + DataRecord::kHeaderSize <= std::max<size_t>(size, DataRecord::kHeaderSize));
+
+  // A unit group of any layout reads as the current one and keeps its name through a write.
+  UnitGroup group;
+  group.ReadFromDataObject(wrapper, nullptr);
+  LW_FUZZ_CHECK(group.GetVersion() == UnitGroup::kVersion);
+  LW_FUZZ_CHECK(group.GetName().GetLength() < sizeof(StoredConstructionGroupRef{}.name));
+  DataObject groupCopy = group.CreateDataObject();
+  if (groupCopy.IsValid()) {
+    UnitGroup again;
+    again.ReadFromDataObject(groupCopy, nullptr);
+    LW_FUZZ_CHECK(again.GetName() == group.GetName());
+  }
 
   if (size >= sizeof(StoredConstructionGroupRef)) {
     StoredConstructionGroupRef stored;
