@@ -1,5 +1,7 @@
 #include "model/UnitLinkCheck.h"
 
+#include <algorithm>
+
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWSelection.h"
 #include "model/CarcassRecord.h"
@@ -9,13 +11,6 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
-
-namespace {
-
-// A symbol definition that holds an instance of itself must not take the walk round forever.
-constexpr int kMaxDepth = 64;
-
-}  // namespace
 
 void ObjectNameList::Add(MCObjectHandle object, const TXString& name)
 {
@@ -45,9 +40,9 @@ bool ReadUnitIdOfObject(MCObjectHandle object, TXString& unitId, TXString* unitN
     return found;
 }
 
-void UnitLinkCheck::VisitObject(MCObjectHandle object, int depth)
+void UnitLinkCheck::VisitObject(MCObjectHandle object)
 {
-    if (!object || depth > kMaxDepth)
+    if (!object)
         return;
     bool hasCarcass = false;
     TXString unitId, link;
@@ -71,20 +66,27 @@ void UnitLinkCheck::VisitObject(MCObjectHandle object, int depth)
     } else if (hasCarcass || link.IsEmpty()) {
         IHostDocument& doc = Host().Document();
         const int16_t type = doc.GetObjectType(object);
-        if (type == ObjectType::kSymbol)
-            VisitMembers(doc.GetSymbolDefinition(object), depth + 1);
-        else if (type == ObjectType::kGroup)
-            VisitMembers(object, depth + 1);
+        if (type == ObjectType::kSymbol) {
+            // A definition that holds an instance of itself is not entered again.
+            const MCObjectHandle definition = doc.GetSymbolDefinition(object);
+            if (std::find(fOpenDefinitions.begin(), fOpenDefinitions.end(), definition) != fOpenDefinitions.end())
+                return;
+            fOpenDefinitions.push_back(definition);
+            VisitMembers(definition);
+            fOpenDefinitions.pop_back();
+        } else if (type == ObjectType::kGroup) {
+            VisitMembers(object);
+        }
     } else {
         fLinkedParts.Add(object, link);
     }
 }
 
-void UnitLinkCheck::VisitMembers(MCObjectHandle container, int depth)
+void UnitLinkCheck::VisitMembers(MCObjectHandle container)
 {
     IHostDocument& doc = Host().Document();
     for (MCObjectHandle m = doc.FirstMember(container); m; m = doc.NextObject(m))
-        VisitObject(m, depth);
+        VisitObject(m);
 }
 
 void UnitLinkCheck::ClearLinks(MCObjectHandle object)
@@ -109,7 +111,7 @@ void UnitLinkCheck::Run()
     fUnresolved.clear();
     const VWSelection selection;
     for (int32_t i = 0; i < selection.GetCount(); ++i)
-        VisitObject(selection.GetAt(i).GetHandle(), 0);
+        VisitObject(selection.GetAt(i).GetHandle());
 
     for (int32_t i = 0; i < fLinkedParts.GetCount(); ++i) {
         const TXString& link = fLinkedParts.GetAt(i)->name;

@@ -38,14 +38,16 @@ public:
     const std::vector<TXString>& GetUnresolved() const { return fUnresolved; }
 
 private:
-    void VisitObject(MCObjectHandle object, int depth);
-    void VisitMembers(MCObjectHandle container, int depth);
+    void VisitObject(MCObjectHandle object);
+    void VisitMembers(MCObjectHandle container);
     void ClearLinks(MCObjectHandle object);
 
     ObjectNameList fUnits;
     ObjectNameList fLinkedParts;
     ObjectNameList fMissingUnits;
     std::vector<TXString> fUnresolved;
+    // Symbol definitions on the way down.
+    std::vector<MCObjectHandle> fOpenDefinitions;
 };
 
 // The unit identifier of an object's carcass record (a symbol instance: of its definition); false when

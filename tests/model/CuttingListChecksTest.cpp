@@ -1,0 +1,88 @@
+#include "CollectorFixture.h"
+
+#include <memory>
+
+#include "core/WinFile.h"
+#include "database/DataTracker.h"
+#include "model/CuttingListCollector.h"
+#include "model/TeileListe.h"
+#include "model/TeileListeReader.h"
+#include "model/UnitDataTrackerEntries.h"
+#include "model/UnitIdentifierChecker.h"
+#include "model/UnitLinkCheck.h"
+
+namespace {
+
+class CuttingListChecksTest : public CollectorFixture {};
+
+TEST_F(CuttingListChecksTest, LinkCheckDoesNotEnterASymbolHoldingItselfAgain)
+{
+    MCObjectHandle definition = d().CreateSymbolDefinition("Loop", nullptr);
+    Part("Linked", 0, definition, kUnitGone);
+    Host().Document().AddToContainer(Host().Document().CreateSymbol(definition, WorldPt3(0, 0, 0), 0), definition);
+    Select({Host().Document().CreateSymbol(definition, WorldPt3(0, 0, 0), 0)});
+    UnitLinkCheck check;
+    check.Run();
+    EXPECT_EQ(1, check.GetLinkedParts().GetCount());
+    ASSERT_EQ(1u, check.GetUnresolved().size());
+}
+
+TEST_F(CuttingListChecksTest, ThirdCopyIsRenumberedWithoutAsking)
+{
+    MCObjectHandle copies[] = {Cabinet("One", kUnitA), Cabinet("Two", kUnitA), Cabinet("Three", kUnitA)};
+    alerts().QueueAnswer(1);  // "Reorder"
+    UnitIdentifierChecker checker;
+    EXPECT_TRUE(checker.CheckObjects({copies[0], copies[1], copies[2]}));
+    EXPECT_EQ(1u, Questions());
+    TXString ids[3];
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(ReadUnitIdOfObject(copies[i], ids[i]));
+    EXPECT_STREQ(kUnitA, ids[0].c_str()) << "the first keeps its identifier";
+    EXPECT_FALSE(ids[1] == ids[0] || ids[2] == ids[0] || ids[2] == ids[1]);
+}
+
+TEST_F(CuttingListChecksTest, AbortedNumberingCheckOfTheCommandShowsTheErrorAlert)
+{
+    Select({Cabinet("One", kUnitA), Cabinet("Two", kUnitA)});
+    const auto format = userDir() / "Parts.ef";
+    WriteFileBytes(format, "OUTPUT = CLIPBOARD\r\n");
+    alerts().QueueAnswer(0);  // "Abort"
+    CuttingListCollector collector;
+    EXPECT_EQ(CuttingListCollector::kResultCheckAborted, collector.Export(format.string().c_str(), 0, "", nullptr, ""));
+    EXPECT_NE(std::string::npos, Last().find("export was cancelled"));
+}
+
+TEST_F(CuttingListChecksTest, OutputPathOfTheLongestLengthIsKeptWhole)
+{
+    Select({Cabinet("One", kUnitA)});
+    const auto format = userDir() / "Parts.ef";
+    WriteFileBytes(format, "OUTPUT = FILE \"parts.txt\"\r\n");
+    CuttingListCollector collector;
+    const std::string longest(255, 'x');
+    collector.Export(format.string().c_str(), 0, longest.c_str(), nullptr, "");
+    EXPECT_NE(std::string::npos, Last().find("export to " + longest + " was cancelled"));
+}
+
+TEST_F(CuttingListChecksTest, UnitEntriesAreReadBackAsPartsListRows)
+{
+    auto tracker = std::make_shared<DataTracker>(&host());
+    host().RegisterInterface(IID_DataTracker, [tracker] { return tracker; });
+    db();
+    MCObjectHandle cabinet = Cabinet("Unit A", kUnitA);
+    Part("Side", 0, cabinet);
+    Part("Top", 2, cabinet);
+    CarcassRecord carcass(false);
+    carcass.SetUnitId(kUnitA);
+    carcass.SetName("Unit A");
+    WriteUnitDataTrackerEntries(cabinet, carcass);
+
+    TeileListe list;
+    ASSERT_TRUE(TeileListeReader().Collect(&list, TeileListeReader::kParts));
+    std::string rows;
+    for (size_t i = 0; i < list.GetCount(); ++i)
+        rows += (rows.empty() ? "" : " ") + list.GetAt(i)->GetItemId().bytes() + "/" +
+                list.GetAt(i)->GetUnitName().bytes();
+    EXPECT_EQ("Side/Unit A Top/Unit A", rows);
+}
+
+}  // namespace
