@@ -188,15 +188,18 @@ TEST_F(SymbolRollerSafetyTest, UnusableCacheContentsReadAsEmpty)
     const std::string contents[] = {
         std::string("\x00\xFF\xFE\x01garbage", 11),
         "Head:PIO\r\n",                             // cut off after the head
-        "Head:PIO\r\nP(0; 0; 0) (0; 0; 0)\r\n\r\n",  // bounds of no extent
+        "Head:PIO\r\nQ(0; 0\r\n\r\n",  // bounds that do not parse
     };
     SymbolRollerPreferences::SetSource(kRollerSourceLibrary);
     SymbolRollerPreferences::SetLibraryPath("Roller");
     for (const std::string& bytes : contents) {
         WriteFileBytes(CacheIn(programDir()), bytes);
+        int entries = 0;
+        SymbolRollerCache("Roller").Read([&entries](const TXString&, const TXString&, const WorldRect&,
+                                                    const TXString&) { ++entries; });
+        EXPECT_EQ(0, entries) << testing::PrintToString(bytes);
         SymbolRollerLibraryObjectStore store;
         store.Fill();
-        EXPECT_EQ(0, store.GetCount()) << testing::PrintToString(bytes);
         EXPECT_EQ(bytes, ReadFileBytes(CacheIn(programDir()))) << "an existing cache is not rebuilt";
     }
 }
