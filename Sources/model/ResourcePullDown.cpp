@@ -45,8 +45,9 @@ TXString ResourcePullDown::GetItemText(int16_t position) const
 int16_t ResourcePullDown::IndexOfText(const TXString& text) const
 {
     int16_t result = 1;
-    const int16_t count = GetItemCount();
-    for (int16_t j = 1; j < count && result == 1; ++j)
+    // Every resource the control shows is searched, the last one too.
+    const int16_t resources = HasLeadingEntry() ? int16_t(GetItemCount() - 1) : GetItemCount();
+    for (int16_t j = 1; j <= resources && result == 1; ++j)
         if (GetItemText(j) == text)
             result = HasLeadingEntry() ? int16_t(j + 1) : j;
     return result;
