@@ -266,7 +266,8 @@ void TeileListeReader::ReadPartRecord(const TXString& id, int32_t i, GenericTeil
     const TXString profile = Text(id, i, "part_coordprofil");
     const TXString edgeIndex = Text(id, i, "part_edgeindex");
     const double depthOrg = Real(id, i, "part_depthorg");
-    ReadPartGrooves(grooveSide, doubled, part.grooves);
+    // A part without a groove stores side 0 (top) too: only a groove or rabbet length gives grooves.
+    ReadPartGrooves(part.grooveLength > 0 ? grooveSide : -1, doubled, part.grooves);
     ReadPartProfiles(profile, part.profiles);
     ReadPartOutline(points0, points1, points2, edgeIndex, depthOrg, part.points);
 }

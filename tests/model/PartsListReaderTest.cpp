@@ -163,6 +163,7 @@ TEST_F(PartsListReaderTest, PartsOfEveryUnit)
     EXPECT_EQ(1002, list.GetAt(2)->GetTypeCode());
     EXPECT_EQ(TXString("Hettwin"), list.GetAt(2)->GetSupplier());
     EXPECT_EQ(TXString("Bottom"), list.GetAt(1)->GetDescription());
+    EXPECT_EQ(0, list.GetAt(1)->GetGrooveCount()) << "no groove length: no groove on the stored side 0";
     EXPECT_EQ(TXString("2"), list.GetPositionNumbers().Right(1));
     EXPECT_EQ(TXString("1, 2"), list.GetPositionNumbers());
 }
