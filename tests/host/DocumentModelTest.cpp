@@ -255,6 +255,119 @@ TEST_F(DocumentModelTest, WallsCurvesAndSurfacesConvertToGroupsOf3DPolygons)
     EXPECT_EQ(0, d().GetPolygonArea(wall)) << "only polygons have an area";
 }
 
+namespace {
+
+// The volume the faces of a converted group enclose, by the divergence theorem over fans of triangles:
+// positive only when every face turns outwards.
+double EnclosedVolume(hostdoc::HostDrawing& d, MCObjectHandle group)
+{
+    double six = 0;
+    for (MCObjectHandle m = d.FirstMember(group); m; m = d.NextObject(m)) {
+        std::vector<WorldPt3> p(d.GetVertexCount(m), WorldPt3(0, 0, 0));
+        for (size_t i = 0; i < p.size(); ++i)
+            d.Get3DVertex(m, int16_t(i + 1), p[i]);
+        for (size_t i = 1; i + 1 < p.size(); ++i) {
+            const WorldPt3 &a = p[0], &b = p[i], &c = p[i + 1];
+            six += a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) + a.z * (b.x * c.y - b.y * c.x);
+        }
+    }
+    return six / 6;
+}
+
+}  // namespace
+
+TEST_F(DocumentModelTest, ExtrudesMeshesSolidBoxesGroupsAndSymbolsConvertToPlacedFaces)
+{
+    TransformMatrix turned = TransformMatrix::RotationZ(90);
+    turned.SetOffset(WorldPt3(100, 0, 5));
+
+    // A rectangle profile drawn clockwise, extruded from 10 to 40 and turned.
+    MCObjectHandle box = Box(WorldRect(20, 0, 0, 50), 30);
+    d().SetExtrudeValues(box, 40, 10);
+    d().SetMatrix(box, turned);
+    // An L-shaped profile that repeats its first vertex at the end.
+    MCObjectHandle ell = d().CreateExtrude(0, 5);
+    MCObjectHandle profile = d().CreatePolygon();
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(20, 0), WorldPt(20, 10), WorldPt(10, 10), WorldPt(10, 30), WorldPt(0, 30), WorldPt(0, 0)})
+        d().AddVertex(profile, p, VertexType::kCorner, 0, true);
+    d().AddToContainer(profile, ell);
+    // Two triangles and a vertex left over.
+    MCObjectHandle mesh = d().CreateMesh({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 5}, {0, 4, 5}, {3, 0, 5}, {1, 1, 1}});
+    MCObjectHandle solid = d().CreateSolidBox(WorldCube{100, 50, 10, 0, 0, 0});
+    d().SetMatrix(solid, turned);
+    // A turned group holding a solid box and a group with an extrude: faces in member order.
+    MCObjectHandle outer = d().CreateGroup();
+    d().AddToContainer(d().CreateSolidBox(WorldCube{1, 2, 3, 0, 0, 0}), outer);
+    MCObjectHandle inner = d().CreateGroup();
+    d().AddToContainer(inner, outer);
+    d().AddToContainer(d().CreateText(WorldPt(0, 0), "no faces"), inner);
+    d().AddToContainer(Box(WorldRect(20, 0, 0, 50), 30), inner);
+    d().SetMatrix(outer, turned);
+    // An instance of a definition that holds a box and an instance of itself.
+    MCObjectHandle definition = d().CreateSymbolDefinition("Solid", nullptr);
+    d().AddToContainer(Box(WorldRect(0, 0, -560, 600), 720), definition);
+    d().AddToContainer(d().CreateSymbol(definition, WorldPt3(0, 0, 0), 0), definition);
+    MCObjectHandle instance = d().CreateSymbol(definition, WorldPt3(1000, 0, 0), 90);
+
+    const std::vector<int16_t> six(6, 4);
+    struct Case {
+        const char* what;
+        MCObjectHandle source;
+        std::vector<int16_t> vertexCounts;
+        std::vector<double> areas;  // empty: not checked
+        double volume;              // 0: not closed
+    } cases[] = {
+        {"extrude", box, six, {1500, 600, 1500, 600, 1000, 1000}, 30000},
+        {"L-shaped extrude", ell, {4, 4, 4, 4, 4, 4, 6, 6}, {100, 50, 50, 100, 50, 150, 400, 400}, 2000},
+        {"mesh", mesh, {3, 3}, {50, 6}, 0},
+        {"solid box", solid, six, {5000, 5000, 1000, 1000, 500, 500}, 50000},
+        {"group", outer, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {}, 6 + 30000},
+        {"symbol", instance, six, {600 * 720, 560 * 720, 600 * 720, 560 * 720, 600 * 560, 600 * 560}, 600 * 560 * 720},
+    };
+    for (const Case& k : cases) {
+        MCObjectHandle group = d().ConvertTo3DPolygons(k.source);
+        ASSERT_EQ(ObjectType::kGroup, d().GetObjectType(group)) << k.what;
+        std::vector<int16_t> counts;
+        std::vector<double> areas;
+        for (MCObjectHandle m = d().FirstMember(group); m; m = d().NextObject(m)) {
+            EXPECT_EQ(ObjectType::kPolygon3D, d().GetObjectType(m)) << k.what;
+            counts.push_back(d().GetVertexCount(m));
+            areas.push_back(d().GetPolygonArea(m));
+        }
+        EXPECT_EQ(k.vertexCounts, counts) << k.what;
+        if (!k.areas.empty()) {
+            ASSERT_EQ(k.areas.size(), areas.size()) << k.what;
+            for (size_t i = 0; i < areas.size(); ++i)
+                EXPECT_NEAR(k.areas[i], areas[i], 1e-6) << k.what << " face " << i;
+        }
+        if (k.volume) {
+            EXPECT_NEAR(k.volume, EnclosedVolume(d(), group), 1e-6) << k.what << ": closed and facing outwards";
+        }
+        // Placed by the matrices: the faces fill the source's box.
+        WorldCube want, got;
+        ASSERT_TRUE(d().Get3DBounds(k.source, want)) << k.what;
+        ASSERT_TRUE(d().Get3DBounds(group, got)) << k.what;
+        for (auto [a, b] : {std::pair{want.minX, got.minX}, {want.maxX, got.maxX}, {want.minY, got.minY},
+                            {want.maxY, got.maxY}, {want.minZ, got.minZ}, {want.maxZ, got.maxZ}})
+            EXPECT_NEAR(a, b, 1e-6) << k.what;
+        d().DeleteObject(group, false);
+    }
+    WorldCube c;
+    ASSERT_TRUE(d().Get3DBounds(instance, c));
+    EXPECT_NEAR(1000, c.minX, 1e-6) << "turned about its insertion point";
+    EXPECT_NEAR(600, c.maxY, 1e-6);
+
+    // Nothing to convert: no group is left behind.
+    MCObjectHandle round = d().CreateExtrude(0, 10);
+    d().AddToContainer(d().CreateOval(WorldRect(10, 0, 0, 10)), round);
+    MCObjectHandle flat = d().CreateGroup();
+    d().AddToContainer(d().CreateRectangle(WorldRect(10, 0, 0, 10)), flat);
+    const size_t before = Members(d().ActiveLayer()).size();
+    for (MCObjectHandle h : {d().CreateExtrude(0, 10), round, d().CreateMesh({{0, 0, 0}, {1, 1, 1}}), flat})
+        EXPECT_EQ(nullptr, d().ConvertTo3DPolygons(h)) << d().GetObjectType(h);
+    EXPECT_EQ(before + 2, Members(d().ActiveLayer()).size()) << "only the two sources made in the loop";
+}
+
 TEST_F(DocumentModelTest, AuxListsAttachAtTheHeadAndKeepBytes)
 {
     MCObjectHandle obj = d().CreateGroup();

@@ -1596,47 +1596,207 @@ MCObjectHandle HostDrawing::CreateSolidBox(const WorldCube& box)
     return HandleOf(s);
 }
 
+namespace {
+
+using Face = std::vector<WorldPt3>;
+
+// A profile's corners counter-clockwise, without repeated neighbours (a closing vertex on the first one
+// included), so every edge gives a side face of some size.
+std::vector<WorldPt> CounterClockwise(std::vector<WorldPt> points)
+{
+    std::vector<WorldPt> kept;
+    for (const WorldPt& p : points)
+        if (kept.empty() || p.x != kept.back().x || p.y != kept.back().y)
+            kept.push_back(p);
+    while (kept.size() > 1 && kept.front().x == kept.back().x && kept.front().y == kept.back().y)
+        kept.pop_back();
+    double twiceArea = 0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const WorldPt &p = kept[i], &q = kept[(i + 1) % kept.size()];
+        twiceArea += p.x * q.y - q.x * p.y;
+    }
+    if (twiceArea < 0)
+        std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+// An extruded profile: a side face for each edge, then the top and the bottom, all facing outwards.
+void AddExtrudedFaces(const std::vector<WorldPt>& profile, double bottom, double top, std::vector<Face>& faces)
+{
+    const std::vector<WorldPt> p = CounterClockwise(profile);
+    if (p.size() < 3)
+        return;
+    const double low = std::min(bottom, top), high = std::max(bottom, top);
+    for (size_t i = 0; i < p.size(); ++i) {
+        const WorldPt &a = p[i], &b = p[(i + 1) % p.size()];
+        faces.push_back({WorldPt3(a.x, a.y, low), WorldPt3(b.x, b.y, low), WorldPt3(b.x, b.y, high), WorldPt3(a.x, a.y, high)});
+    }
+    Face up, down;
+    for (const WorldPt& q : p)
+        up.push_back(WorldPt3(q.x, q.y, high));
+    for (auto q = p.rbegin(); q != p.rend(); ++q)
+        down.push_back(WorldPt3(q->x, q->y, low));
+    faces.push_back(std::move(up));
+    faces.push_back(std::move(down));
+}
+
+// The six faces of a box, facing outwards: bottom, top, front (least y), back, left and right.
+void AddBoxFaces(const WorldCube& c, std::vector<Face>& faces)
+{
+    auto at = [&](int x, int y, int z) {
+        return WorldPt3(x ? c.maxX : c.minX, y ? c.maxY : c.minY, z ? c.maxZ : c.minZ);
+    };
+    faces.push_back({at(0, 0, 0), at(0, 1, 0), at(1, 1, 0), at(1, 0, 0)});
+    faces.push_back({at(0, 0, 1), at(1, 0, 1), at(1, 1, 1), at(0, 1, 1)});
+    faces.push_back({at(0, 0, 0), at(1, 0, 0), at(1, 0, 1), at(0, 0, 1)});
+    faces.push_back({at(0, 1, 0), at(0, 1, 1), at(1, 1, 1), at(1, 1, 0)});
+    faces.push_back({at(0, 0, 0), at(0, 0, 1), at(0, 1, 1), at(0, 1, 0)});
+    faces.push_back({at(1, 0, 0), at(1, 1, 0), at(1, 1, 1), at(1, 0, 1)});
+}
+
+}  // namespace
+
+// The corners of a profile member of an extrude in the extrude's own axes; empty for members without
+// straight edges.
+std::vector<WorldPt> HostDrawing::ProfileCorners(uint32_t slot) const
+{
+    const Object& x = fData->objects[slot];
+    std::vector<WorldPt> points;
+    switch (x.type) {
+    case ObjectType::kRectangle:
+    case ObjectType::kRoundRect:
+        points = {WorldPt(x.a[1], x.a[0]), WorldPt(x.a[3], x.a[0]), WorldPt(x.a[3], x.a[2]), WorldPt(x.a[1], x.a[2])};
+        break;
+    case ObjectType::kPolygon:
+    case ObjectType::kPolyline:
+        for (const Vertex& v : x.verts)
+            points.push_back(WorldPt(v.x, v.y));
+        break;
+    default:
+        break;
+    }
+    if (!x.matrix.IsIdentity())
+        for (WorldPt& p : points)
+            p = x.matrix.TransformPoint(p);
+    return points;
+}
+
+// The faces of an object in its container's axes. Groups and symbols give their members' faces in member
+// order, on a stack of their own as nesting is as deep as a drawing makes it; a definition that holds an
+// instance of itself is entered once on each path.
+std::vector<std::vector<WorldPt3>> HostDrawing::Faces3D(uint32_t slot) const
+{
+    const auto& o = fData->objects;
+    std::vector<Face> faces;
+    struct Task {
+        uint32_t slot;
+        TransformMatrix m;  // to the converted object's container
+        bool leaveDefinition;
+    };
+    std::vector<uint32_t> entered;
+    std::vector<Task> tasks{{slot, TransformMatrix(), false}};
+    auto pushMembers = [&](uint32_t container, const TransformMatrix& m) {
+        std::vector<uint32_t> members;
+        for (uint32_t s = o[container].first; s; s = o[s].next)
+            members.push_back(s);
+        for (auto s = members.rbegin(); s != members.rend(); ++s)
+            tasks.push_back({*s, m, false});
+    };
+    while (!tasks.empty()) {
+        const Task t = tasks.back();
+        tasks.pop_back();
+        if (t.leaveDefinition) {
+            entered.pop_back();
+            continue;
+        }
+        const Object& x = o[t.slot];
+        const TransformMatrix m = x.matrix.IsIdentity() ? t.m : x.matrix.Then(t.m);
+        const size_t first = faces.size();
+        switch (x.type) {
+        case ObjectType::kWall: {
+            const double dx = x.a[2] - x.a[0], dy = x.a[3] - x.a[1];
+            const double l = std::hypot(dx, dy);
+            const double nx = l > 0 ? -dy / l * x.start / 2 : 0, ny = l > 0 ? dx / l * x.start / 2 : 0;
+            // Corners: side (-1 left, +1 right) at the start and the end, bottom and top.
+            auto at = [&](int end, double side, bool top) {
+                const double z = end == 0 ? (top ? x.top : x.bottom) : (top ? x.point.x : x.point.y);
+                return WorldPt3(x.a[2 * end] + side * nx, x.a[2 * end + 1] + side * ny, z);
+            };
+            faces.insert(faces.end(), {
+                {at(0, -1, false), at(1, -1, false), at(1, -1, true), at(0, -1, true)},
+                {at(0, 1, false), at(0, 1, true), at(1, 1, true), at(1, 1, false)},
+                {at(0, -1, true), at(1, -1, true), at(1, 1, true), at(0, 1, true)},
+                {at(0, -1, false), at(0, 1, false), at(1, 1, false), at(1, -1, false)},
+                {at(0, -1, false), at(0, -1, true), at(0, 1, true), at(0, 1, false)},
+                {at(1, -1, false), at(1, 1, false), at(1, 1, true), at(1, -1, true)},
+            });
+            break;
+        }
+        case ObjectType::kCurve3D:
+            for (size_t i = 0; i + 1 < x.verts.size(); i += 2) {
+                const Vertex &p = x.verts[i], &q = x.verts[i + 1];
+                faces.push_back({WorldPt3(p.x, p.y, p.z), WorldPt3(q.x, q.y, q.z)});
+            }
+            break;
+        case ObjectType::kSurface3D:
+            faces.emplace_back();
+            for (const Vertex& v : x.verts)
+                faces.back().push_back(WorldPt3(v.x, v.y, v.z));
+            break;
+        // A mesh keeps its faces as triangles, three vertices each; a last incomplete one is no face.
+        case ObjectType::kMesh:
+            for (size_t i = 0; i + 2 < x.verts.size(); i += 3) {
+                faces.emplace_back();
+                for (size_t k = i; k < i + 3; ++k)
+                    faces.back().push_back(WorldPt3(x.verts[k].x, x.verts[k].y, x.verts[k].z));
+            }
+            break;
+        case ObjectType::kSolid:
+            if (x.verts.size() == 2) {
+                WorldCube box;
+                box.Unite(WorldPt3(x.verts[0].x, x.verts[0].y, x.verts[0].z));
+                box.Unite(WorldPt3(x.verts[1].x, x.verts[1].y, x.verts[1].z));
+                AddBoxFaces(box, faces);
+            }
+            break;
+        case ObjectType::kExtrude:
+            for (uint32_t s = x.first; s; s = o[s].next)
+                AddExtrudedFaces(ProfileCorners(s), x.bottom, x.top, faces);
+            break;
+        case ObjectType::kGroup:
+            pushMembers(t.slot, m);
+            break;
+        case ObjectType::kSymbol:
+            if (x.ref && o[x.ref].alive && std::find(entered.begin(), entered.end(), x.ref) == entered.end()) {
+                entered.push_back(x.ref);
+                tasks.push_back({t.slot, TransformMatrix(), true});
+                pushMembers(x.ref, m);
+            }
+            break;
+        default:
+            break;
+        }
+        if (!m.IsIdentity())
+            for (size_t i = first; i < faces.size(); ++i)
+                for (WorldPt3& p : faces[i])
+                    p = m.TransformPoint(p);
+    }
+    return faces;
+}
+
 MCObjectHandle HostDrawing::ConvertTo3DPolygons(MCObjectHandle h)
 {
-    const Object* x = Get(h);
-    if (!x)
+    const uint32_t s = SlotOf(h);
+    if (!s)
         return nullptr;
-    std::vector<std::vector<WorldPt3>> faces;
-    const TransformMatrix m = x->matrix;
-    if (x->type == ObjectType::kWall) {
-        const double dx = x->a[2] - x->a[0], dy = x->a[3] - x->a[1];
-        const double l = std::hypot(dx, dy);
-        const double nx = l > 0 ? -dy / l * x->start / 2 : 0, ny = l > 0 ? dx / l * x->start / 2 : 0;
-        // Corners: side (-1 left, +1 right) at the start and the end, bottom and top.
-        auto at = [&](int end, double side, bool top) {
-            const double z = end == 0 ? (top ? x->top : x->bottom) : (top ? x->point.x : x->point.y);
-            return WorldPt3(x->a[2 * end] + side * nx, x->a[2 * end + 1] + side * ny, z);
-        };
-        faces = {
-            {at(0, -1, false), at(1, -1, false), at(1, -1, true), at(0, -1, true)},
-            {at(0, 1, false), at(0, 1, true), at(1, 1, true), at(1, 1, false)},
-            {at(0, -1, true), at(1, -1, true), at(1, 1, true), at(0, 1, true)},
-            {at(0, -1, false), at(0, 1, false), at(1, 1, false), at(1, -1, false)},
-            {at(0, -1, false), at(0, -1, true), at(0, 1, true), at(0, 1, false)},
-            {at(1, -1, false), at(1, 1, false), at(1, 1, true), at(1, -1, true)},
-        };
-    } else if (x->type == ObjectType::kCurve3D) {
-        for (size_t i = 0; i + 1 < x->verts.size(); i += 2) {
-            const Vertex &p = x->verts[i], &q = x->verts[i + 1];
-            faces.push_back({WorldPt3(p.x, p.y, p.z), WorldPt3(q.x, q.y, q.z)});
-        }
-    } else if (x->type == ObjectType::kSurface3D) {
-        faces.emplace_back();
-        for (const Vertex& v : x->verts)
-            faces.back().push_back(WorldPt3(v.x, v.y, v.z));
-    } else {
+    const std::vector<Face> faces = Faces3D(s);
+    if (faces.empty())
         return nullptr;
-    }
     const MCObjectHandle group = CreateGroup();
-    for (const auto& face : faces) {
+    for (const Face& face : faces) {
         const MCObjectHandle polygon = Create3DPolygon();
         for (const WorldPt3& p : face)
-            Add3DVertex(polygon, m.TransformPoint(p), true);
+            Add3DVertex(polygon, p, true);
         AddToContainer(polygon, group);
     }
     return group;

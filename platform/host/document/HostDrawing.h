@@ -248,6 +248,8 @@ public:
     bool GetWall(MCObjectHandle, WorldPt&, WorldPt&, double&, double (&)[4]) override;
     MCObjectHandle CreateSegmentCurve3D(const std::vector<std::pair<WorldPt3, WorldPt3>>&) override;
     MCObjectHandle CreateSurface3D(const std::vector<WorldPt3>&) override;
+    // Converts walls, 3-D curves and surfaces, meshes, solid boxes, extrudes of straight-edged profiles,
+    // and groups and symbols holding them; null when nothing gives a face.
     MCObjectHandle ConvertTo3DPolygons(MCObjectHandle) override;
     double GetPolygonArea(MCObjectHandle) override;
     MCObjectHandle CreateMesh(const std::vector<WorldPt3>&) override;
@@ -479,6 +481,8 @@ private:
     Object* VertexObject(MCObjectHandle h, bool threeD);
     Object* RecordFormatOf(uint32_t slot);
     TransformMatrix ToWorld(uint32_t slot) const;  // the containers' matrices (not the object's own)
+    std::vector<WorldPt> ProfileCorners(uint32_t slot) const;
+    std::vector<std::vector<WorldPt3>> Faces3D(uint32_t slot) const;
     void MoveGeometry(uint32_t slot, const TransformMatrix& m);
     void RunReset(uint32_t slot);
     void Notify(int kind, uint32_t slot, uint32_t other = 0);
