@@ -8,6 +8,7 @@
 #include "core/StringIds.h"
 #include "materials/services/ZURuraveVivazazu.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "shop/ShopClient.h"
 
@@ -17,8 +18,6 @@ namespace {
 constexpr int16_t kRenderWireframe = 0;
 constexpr int16_t kRenderOpenGL = 11;
 constexpr int16_t kRenderFinalQuality = 14;
-constexpr int16_t kViewFront = 3;
-constexpr int16_t kViewRightIsometric = 9;
 
 struct OpenerOptions {
     int16_t kind = 0;
@@ -101,8 +100,8 @@ LWTXStringArray BrowseTextureLibraries(bool single)
     options.prepare = [](MopsenDialog& dialog) {
         dialog.AllowRenderMode(kRenderOpenGL);
         dialog.AllowRenderMode(kRenderFinalQuality);
-        dialog.AllowViewMode(kViewFront);
-        dialog.AllowViewMode(kViewRightIsometric);
+        dialog.AllowViewMode(StandardView::kFront);
+        dialog.AllowViewMode(StandardView::kRightIsometric);
     };
     const LWTXStringArray names = RunKind(options);
     if (names.GetSize() > 0) {
@@ -121,7 +120,7 @@ LWTXStringArray BrowseHatchLibraries(bool single)
     options.single = single;
     options.prepare = [](MopsenDialog& dialog) {
         dialog.AllowRenderMode(kRenderWireframe);
-        dialog.AllowViewMode(kViewFront);
+        dialog.AllowViewMode(StandardView::kFront);
     };
     return RunKind(options);
 }

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int16_t kViewQueryFlat = 7;
 constexpr double kRadian = 180.0 / 3.14159265358979323846;
 constexpr size_t kHelpTextMax = 255;
 constexpr int32_t kGroupPrevious = 1;
@@ -26,7 +25,7 @@ constexpr int32_t kGroupNext = 2;
 
 void Flatten(WorldPt3& point)
 {
-    if (Host().Classes().GetViewMode() == kViewQueryFlat)
+    if (Host().Classes().GetViewMode() == kViewModePlan)
         point.z = 0;
 }
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int16_t kViewModePlan = 7;
-constexpr int16_t kLayerViewTopPlan = 6;
 // Edges shorter than this are duplicates of a vertex.
 constexpr double kCleanTolerance = 1e-9;
 
@@ -314,13 +312,13 @@ bool IsTopPlanView()
 {
     IHostClasses& classes = Host().Classes();
     return classes.GetViewMode() == kViewModePlan &&
-           classes.GetLayerViewCode(classes.ActiveLayer()) == kLayerViewTopPlan;
+           classes.GetLayerViewCode(classes.ActiveLayer()) == StandardView::kTopPlan;
 }
 
 void SwitchToTopPlanView()
 {
     IHostClasses& classes = Host().Classes();
-    classes.SetLayerViewCode(classes.ActiveLayer(), kLayerViewTopPlan);
+    classes.SetLayerViewCode(classes.ActiveLayer(), StandardView::kTopPlan);
 }
 
 void ScaleLengthForScript(double& value)

@@ -10,6 +10,15 @@
 // The none class: every document has it, at this index.
 constexpr int32_t kNoneClassIndex = 0;
 
+// The host's view mode while the drawing is seen as a plan.
+constexpr int16_t kViewModePlan = 7;
+// Standard views by code: a layer's view code, the view of a preview.
+namespace StandardView {
+constexpr int16_t kFront = 3;
+constexpr int16_t kTopPlan = 6;
+constexpr int16_t kRightIsometric = 9;
+}  // namespace StandardView
+
 // Class settings by call number; what each value means for drawing is the host's.
 namespace ClassSetting {
 // The three settings a newly added class gets (the first takes a fill: a hatch number, or 1).

@@ -215,8 +215,9 @@ public:
     // Surfaces (113) of one flat face, its corners in order.
     virtual MCObjectHandle CreateSurface3D(const std::vector<WorldPt3>&) { return nullptr; }
     // A new group of 3-D polygons in the current container standing for the object, which stays (the
-    // caller deletes the group): a wall's six faces, a 111's segments (two vertices each) or a 113's face;
-    // null for kinds the host does not convert.
+    // caller deletes the group): a wall's six faces, a 111's segments (two vertices each), a 113's face,
+    // an extrude's sides, top and bottom, a mesh's triangles, a solid box's six faces, and the faces of a
+    // group's members or a symbol's definition; null when there is nothing to convert.
     virtual MCObjectHandle ConvertTo3DPolygons(MCObjectHandle) { return nullptr; }
     // The area enclosed by a 2-D or 3-D polygon's vertices; 0 for other kinds.
     virtual double GetPolygonArea(MCObjectHandle) { return 0; }

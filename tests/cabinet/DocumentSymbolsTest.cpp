@@ -105,7 +105,7 @@ TEST_F(DocumentSymbolsTest, OutlineFollowsContentAndView)
     SwitchToTopPlanView();
     ASSERT_TRUE(IsTopPlanView());
     EXPECT_EQ(Children(DocumentSymbolDefinition(mixed).BuildOutline().get()), 1);
-    d().SetLayerViewCode(d().ActiveLayer(), 9);
+    d().SetLayerViewCode(d().ActiveLayer(), StandardView::kRightIsometric);
     ASSERT_FALSE(IsTopPlanView());
     EXPECT_EQ(Children(DocumentSymbolDefinition(mixed).BuildOutline().get()), 0);
     // Only 2-D content gives the 2-D outline in every view.

@@ -24,7 +24,7 @@ TEST_F(SolidSymbolOutlineTest, MeasuredInA3DViewLikeItsPlanOutline)
     MCObjectHandle body = d.CreateExtrude(0, 720);
     d.AddToContainer(d.CreateRectangle(WorldRect(0, 0, -560, 600)), body);
     d.AddToContainer(body, def);
-    classes.SetLayerViewCode(classes.ActiveLayer(), 9);
+    classes.SetLayerViewCode(classes.ActiveLayer(), StandardView::kRightIsometric);
     ASSERT_FALSE(IsTopPlanView());
 
     std::unique_ptr<OutlineNode> outline = DocumentSymbolDefinition(def).BuildOutline();

@@ -37,7 +37,7 @@ TEST_F(SymbolRollerSolidCacheTest, SolidOnlySymbolIsMeasuredAndKept)
     std::string error;
     ASSERT_TRUE(SaveDrawing(lib, (dir / "Cabinets.lwd").string(), error)) << error;
 
-    host().Classes().SetLayerViewCode(host().Classes().ActiveLayer(), 9);
+    host().Classes().SetLayerViewCode(host().Classes().ActiveLayer(), StandardView::kRightIsometric);
     ASSERT_FALSE(IsTopPlanView());
     ASSERT_TRUE(SymbolRollerCache("Roller").Build());
     const std::string text = ReadFileBytes(userDir() / "Libraries" / "Roller" / "SymbolRoller.cache");

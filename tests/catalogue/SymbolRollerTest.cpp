@@ -68,7 +68,7 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        // Outlines come from the plan: the headless host turns no solid into 3-D polygons.
+        // Outlines come from the plan view; the 3-D case has its own test.
         SwitchToTopPlanView();
     }
     void TearDown() override

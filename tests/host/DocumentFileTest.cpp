@@ -52,7 +52,7 @@ protected:
         d().CreateClass("Spare");
         d().SetActiveClass(cls);
         MCObjectHandle second = d().CreateLayer("Second");
-        d().SetLayerViewCode(second, 6);
+        d().SetLayerViewCode(second, StandardView::kTopPlan);
         d().SetLayerRotation(second, 12.5);
         const int32_t oak = d().CreateTexture("Oak");
         d().CreateHatch("Cross");
