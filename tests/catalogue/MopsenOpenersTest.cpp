@@ -182,6 +182,7 @@ TEST_F(MopsenUnsafeNamesTest, NamesLeavingTheLibrariesAreSkippedAndLogged)
         s.cancel();
     });
     EXPECT_EQ(BrowseHandleLibraries(false).GetSize(), 0u);
+    std::string log = RunLog();  // the run log may be flushed by a later run
 
     driver().expect("MopsenDialog", [&](Session& s) {
         ASSERT_TRUE(s.control(24));
@@ -195,7 +196,7 @@ TEST_F(MopsenUnsafeNamesTest, NamesLeavingTheLibrariesAreSkippedAndLogged)
     EXPECT_FALSE(AnyFileNamed("Outside.txt")) << "no category file outside its library's folder";
     EXPECT_FALSE(Host().Document().GetNamedObject("Evil-1"));
     EXPECT_FALSE(Host().Document().GetNamedObject("Evil-2"));
-    const std::string log = RunLog();
+    log += RunLog();
     EXPECT_NE(log.find("Library path <../Outside> leaves the library folders"), std::string::npos) << log;
     EXPECT_NE(log.find("Library path <..\\Outside> leaves the library folders"), std::string::npos) << log;
 }
