@@ -1,7 +1,7 @@
 #include "catalogue/MopsenDialog.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <string_view>
 
 #include "cabinet/DocumentSymbols.h"
 #include "catalogue/MopsenDialogPreferences.h"
@@ -44,6 +44,59 @@ private:
 };
 
 bool IsSupplierId(const TXString& property) { return property.EqualNoCase(kSupplierIdProperty); }
+
+// The texts a value popup has met. Every row asks each popup's set, and the values are short: an inline
+// hash with open slots costs a fraction of a node-based set.
+class TextSet {
+public:
+    // True when the text was not in the set.
+    bool Insert(std::string_view text)
+    {
+        if ((fTexts.size() + 1) * 2 > fSlots.size())
+            Grow();
+        size_t slot = Find(text);
+        if (fSlots[slot] >= 0)
+            return false;
+        fSlots[slot] = int32_t(fTexts.size());
+        fTexts.emplace_back(text);
+        return true;
+    }
+    bool Contains(std::string_view text) const { return !fSlots.empty() && fSlots[Find(text)] >= 0; }
+
+private:
+    static uint64_t Hash(std::string_view text)
+    {
+        uint64_t h = 1469598103934665603ull;
+        for (unsigned char c : text) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+        return h;
+    }
+    // The slot holding the text, or the empty slot where it belongs.
+    size_t Find(std::string_view text) const
+    {
+        const size_t mask = fSlots.size() - 1;
+        size_t slot = size_t(Hash(text)) & mask;
+        while (fSlots[slot] >= 0 && fTexts[size_t(fSlots[slot])] != text)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+    void Grow()
+    {
+        fSlots.assign(std::max<size_t>(16, fSlots.size() * 2), -1);
+        const size_t mask = fSlots.size() - 1;
+        for (size_t i = 0; i < fTexts.size(); ++i) {
+            size_t slot = size_t(Hash(fTexts[i])) & mask;
+            while (fSlots[slot] >= 0)
+                slot = (slot + 1) & mask;
+            fSlots[slot] = int32_t(i);
+        }
+    }
+
+    std::vector<std::string> fTexts;
+    std::vector<int32_t> fSlots;
+};
 
 }  // namespace
 
@@ -693,18 +746,19 @@ void MopsenDialog::FillResourceList()
         values.resize(properties.GetSize());
         EnableListUpdates(kResourceList, false);
         int16_t row = 0;
-        std::vector<bool> shown;
+        // Plain bytes, not bit vectors: both are read for every cell.
+        std::vector<char> shown;
         for (const TXString& property : properties)
             shown.push_back(!IsSupplierId(property));
         std::vector<TXString> rowValues(properties.GetSize());
-        fNumericProperty.assign(properties.GetSize(), true);
+        std::vector<char> numeric(properties.GetSize(), true);
         // The filter values stay as they are while the rows are made.
         fActiveRowsValid = false;
         ActiveFilterRows(properties);
         fActiveRowsValid = true;
         // The values offered so far, case folded: a popup never offers a value twice.
-        std::vector<std::unordered_set<std::string>> seen(properties.GetSize());
-        std::vector<std::unordered_set<std::string>> exact(properties.GetSize());
+        std::vector<TextSet> seen(properties.GetSize());
+        std::vector<TextSet> exact(properties.GetSize());
         const auto* documentList = dynamic_cast<const DocumentResourceList*>(fResourceList.get());
         CADIndexFileList& indexFiles = fResourceList->GetIndexFiles();
         for (int32_t i = 0; i < total; ++i) {
@@ -714,16 +768,16 @@ void MopsenDialog::FillResourceList()
             if (!document && !additional && !indexed)
                 continue;
             for (size_t a = 0; a < properties.GetSize(); ++a)
-                if (fNumericProperty[a] && !IsNumericText(rowValues[a]))
-                    fNumericProperty[a] = false;
+                if (numeric[a] && !IsNumericText(rowValues[a]))
+                    numeric[a] = false;
             // Each property offers the values of the resources that pass the other rows.
             for (size_t a = 0; a < properties.GetSize(); ++a)
-                if (!rowValues[a].IsEmpty() && !exact[a].count(rowValues[a].bytes()) &&
+                if (!rowValues[a].IsEmpty() && !exact[a].Contains(rowValues[a].bytes()) &&
                     MatchesValues(properties, rowValues, name, int(a), false)) {
-                    exact[a].insert(rowValues[a].bytes());
+                    exact[a].Insert(rowValues[a].bytes());
                     TXString folded = rowValues[a];
                     folded.MakeLower();
-                    if (seen[a].insert(folded.bytes()).second)
+                    if (seen[a].Insert(folded.bytes()))
                         values[a].Append(rowValues[a]);
                 }
             if (!MatchesValues(properties, rowValues, name))
@@ -735,6 +789,7 @@ void MopsenDialog::FillResourceList()
                     l.SetCell(fDialogId, kResourceList, row, column++, rowValues[j], 0);
             ++row;
         }
+        fNumericProperty.assign(numeric.begin(), numeric.end());
         fActiveRowsValid = false;
         EnableListUpdates(kResourceList, true);
     }

@@ -343,8 +343,13 @@ HostLayoutDialogs::~HostLayoutDialogs() = default;
 
 LayoutDialog* HostLayoutDialogs::Find(int32_t dialog)
 {
+    if (fLast.layout && fLast.dialog == dialog)
+        return fLast.layout;
     auto it = fDialogs.find(dialog);
-    return it == fDialogs.end() ? nullptr : it->second.get();
+    if (it == fDialogs.end())
+        return nullptr;
+    fLast = {dialog, it->second.get(), 0, nullptr};
+    return fLast.layout;
 }
 
 DialogWindow* HostLayoutDialogs::FindWindow(int32_t dialog) { return Find(dialog); }
@@ -356,9 +361,16 @@ Window* HostLayoutDialogs::Item(int32_t dialog, int16_t item, const char* operat
         diagnostics.push_back(std::string(operation) + ": no layout " + std::to_string(dialog));
         return nullptr;
     }
+    // Find left fLast on this layout.
+    if (fLast.window && fLast.item == item)
+        return fLast.window;
     Window* w = d->FindDescendant(item);
-    if (!w)
+    if (!w) {
         d->Diagnose(std::string(operation) + ": no item " + std::to_string(item));
+        return nullptr;
+    }
+    fLast.item = item;
+    fLast.window = w;
     return w;
 }
 
@@ -412,6 +424,7 @@ int32_t HostLayoutDialogs::RunLayout(int32_t dialog, EventHandler handler, void*
     d->UpdatePanes();
     intptr_t result = d->ended ? d->result : fDriver.RunModal(d->Automation(), "layout");
     // The host disposes of the layout when its run ends.
+    fLast = {};
     fDialogs.erase(dialog);
     return static_cast<int32_t>(result);
 }
@@ -1092,10 +1105,10 @@ int16_t HostLayoutDialogs::InsertRow(int32_t d, int16_t item, int16_t row, const
     if (!w)
         return -1;
     row = static_cast<int16_t>(std::clamp<int>(row, 0, static_cast<int>(w->rows.size())));
-    ListRow r;
+    // Made in place: a filled list appends row after row.
+    ListRow& r = *w->rows.emplace(w->rows.begin() + row);
     r.cells.resize(std::max<size_t>(1, w->columns.size()));
     r.cells[0].text = text;
-    w->rows.insert(w->rows.begin() + row, std::move(r));
     return row;
 }
 
@@ -1128,10 +1141,10 @@ ListRow* HostLayoutDialogs::Row(int32_t d, int16_t item, int16_t row, const char
 
 ListCell* HostLayoutDialogs::Cell(int32_t d, int16_t item, int16_t row, int16_t column, const char* operation)
 {
-    ListRow* r = Row(d, item, row, operation);
-    if (!r || column < 0)
+    Window* w = Item(d, item, operation);
+    if (!w || row < 0 || row >= static_cast<int>(w->rows.size()) || column < 0)
         return nullptr;
-    Window* w = Find(d)->FindDescendant(item);
+    ListRow* r = &w->rows[row];
     if (column >= static_cast<int>(std::max(w->columns.size(), r->cells.size())))
         return nullptr;
     if (static_cast<int>(r->cells.size()) <= column)

@@ -157,8 +157,18 @@ private:
     ListRow* Row(int32_t dialog, int16_t item, int16_t row, const char* operation);
     ListCell* Cell(int32_t dialog, int16_t item, int16_t row, int16_t column, const char* operation);
 
+    // Lists are filled a cell at a time: the last layout and item looked up are kept. Items live as long
+    // as their layout and keep their ids, so only a layout's end makes the entry stale.
+    struct LastLookUp {
+        int32_t dialog = 0;
+        LayoutDialog* layout = nullptr;
+        int16_t item = 0;
+        Window* window = nullptr;
+    };
+
     Driver& fDriver;
     std::map<int32_t, std::unique_ptr<LayoutDialog>> fDialogs;
+    LastLookUp fLast;
     std::set<std::pair<int32_t, int16_t>> fThumbnailPopups;
     int32_t fNextId = 1;
 };

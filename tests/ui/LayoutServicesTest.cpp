@@ -144,3 +144,43 @@ TEST_F(LayoutServicesTest, WithoutUserInterfaceNothingRuns)
     EXPECT_FALSE(Host().LayoutDialogs().VerifyLayout(0));
     EXPECT_EQ(Host().LayoutDialogs().RunLayout(0, nullptr, nullptr, "x"), -1);
 }
+
+// List calls land on the layout and item they name, however they alternate, and a layout whose run
+// ended answers nothing even when its id was the last one used.
+TEST_F(LayoutServicesTest, ListCallsReachTheNamedLayoutAfterOthersAndNothingAfterTheRun)
+{
+    const int32_t a = MakeDialog();
+    const int32_t b = MakeDialog();
+    L().InsertColumn(a, 12, 1, "Width", 50);
+    L().InsertColumn(b, 12, 1, "Width", 50);
+    for (int16_t row = 0; row < 2; ++row) {
+        L().SetCell(a, 12, row, 1, TXString("a") << row, 0);
+        L().SetCell(b, 12, row, 1, TXString("b") << row, 0);
+    }
+    TXString text;
+    int16_t image = 0;
+    ASSERT_TRUE(L().GetCell(a, 12, 1, 1, text, image));
+    EXPECT_EQ(text, "a1");
+    ASSERT_TRUE(L().GetCell(b, 12, 0, 1, text, image));
+    EXPECT_EQ(text, "b0");
+    EXPECT_EQ(L().InsertRow(a, 12, 99, "three"), 2);
+    EXPECT_EQ(L().GetRowCount(a, 12), 3);
+    EXPECT_EQ(L().GetRowCount(b, 12), 2);
+
+    // Another item of the same layout is not the list just used.
+    AllowDiagnostics();
+    HostLayoutDialogs* layouts = &userInterface().layoutDialogs();
+    EXPECT_EQ(L().GetRowCount(a, 10), 0);
+    EXPECT_EQ(L().InsertRow(a, 13, 0, "none"), -1);
+    EXPECT_FALSE(layouts->FindWindow(a)->diagnostics.empty());
+
+    driver().expect("LayoutClass", [](Session& s) { s.cancel(); });
+    L().RunLayout(a, nullptr, nullptr, "LayoutClass");
+    layouts->diagnostics.clear();
+    L().SetCell(a, 12, 0, 1, "gone", 0);
+    EXPECT_EQ(L().GetRowCount(a, 12), 0);
+    EXPECT_EQ(layouts->diagnostics.size(), 2u);
+    layouts->diagnostics.clear();
+    ASSERT_TRUE(L().GetCell(b, 12, 0, 1, text, image));
+    EXPECT_EQ(text, "b0");
+}
