@@ -176,7 +176,10 @@ void ObjectOutlineSpec::NextToken()
     }
     if ((c >= '0' && c <= '9') || c == '.' || c == '-') {
         std::string run;
-        while (fCursor < text.size() && std::string_view("0123456789.-eE").find(text[fCursor]) != std::string_view::npos)
+        // Written with %g, large values carry an exponent sign ("1.5e+07").
+        while (fCursor < text.size() &&
+               (std::string_view("0123456789.-eE").find(text[fCursor]) != std::string_view::npos ||
+                (text[fCursor] == '+' && !run.empty() && (run.back() == 'e' || run.back() == 'E'))))
             run += text[fCursor++];
         fNumber = TXString(run.c_str(), run.size()).atof();
         fToken = kNumber;

@@ -73,6 +73,7 @@ TEST_F(OutlineNodeTest, TextsParseToTrees)
         {"Q(1; 2; 3)", ""},
         {"", ""},
         {"[[P(1;1;1)] P(2;2;2)]", "[[P(1; 1; 1) ] P(2; 2; 2) ] "},
+        {"P(1.5e+07; 2e-03; +1)", "P(1.5e+07; 0.002; 0) "},  // what ToText writes for large values reads back
     };
     for (const Case& c : cases) {
         std::unique_ptr<OutlineNode> tree = ObjectOutlineSpec(c.text).Parse();
