@@ -75,7 +75,8 @@ void ReadFittingRecord(CabinetUnit& unit, DataObject& record)
         if (info)
             info->FillFittingRecord(fitting.GetArticleId(), TXString(), TXString(), &fitting);
     }
-    unit.GetFittings()->GetList().Add(fitting);
+    // Taken only when the list accepts it: a second leveller or carcass connector of one side is refused.
+    unit.GetFittings()->GetList().AddUnique(fitting);
 }
 
 // The symbol definition of a symbol instance; the object itself otherwise.

@@ -412,3 +412,25 @@ TEST_F(UnitRecordsTest, AnOutdatedObjectReadWithTheRewriteFlagIsWrittenAtTheCurr
 }
 
 }  // namespace
+
+TEST_F(UnitRecordsTest, AFittingTheListRefusesIsNotReadTwice)
+{
+    CabinetUnit unit;
+    FittingRecord leveller;
+    leveller.SetArticleId("LV-1");
+    leveller.SetSupplier("Nordbeschlag");
+    leveller.SetFittingKind(20);
+    FittingRecord hinge;
+    hinge.SetArticleId("HG-110");
+    hinge.SetSupplier("Nordbeschlag");
+    for (const FittingRecord& r : {leveller, hinge, leveller})
+        unit.GetFittings()->GetList().Add(r);
+    const CADObject object = NewCabinet();
+    unit.WriteRecords(nullptr, object);
+
+    CabinetUnit read;
+    ASSERT_TRUE(read.LoadFromObject(nullptr, object, false, false));
+    ASSERT_EQ(2, read.GetFittings()->GetList().GetCount()) << "a second leveller of one side is refused";
+    EXPECT_EQ(TXString("LV-1"), read.GetFittings()->GetList().GetAt(0)->GetArticleId());
+    EXPECT_EQ(TXString("HG-110"), read.GetFittings()->GetList().GetAt(1)->GetArticleId());
+}
