@@ -380,28 +380,7 @@ TEST_F(MopsenDialogTest, ShopPanelSitsBelowTheCategoriesAndItsDownloadDoesNothin
 }
 
 // The sample installation: the handle opener on its "Küche" library, with the handle folder of its settings.
-class MopsenSampleTest : public UiFixture {
-protected:
-    void SetUp() override
-    {
-        UiFixture::SetUp();
-        namespace fs = std::filesystem;
-        env().programFolder = (SourceDir() / "data").string() + "/";
-        fs::copy(SourceDir() / "data" / "lindwerk" / "lw" / "LW Resources", userDir() / "data",
-                 fs::copy_options::recursive);
-        fs::create_directories(userDir() / "settings" / "Dialogs");
-        ResetSingletonRegistry();
-        ResetProgramFolders();
-        const TXString user = NativePath::FolderFromNative(env().userFolder);
-        StoreProgramFolders(user + "data", user + "settings\\", false, true);
-    }
-    void TearDown() override
-    {
-        ReleaseProgramFolders();
-        DestroyAllSingletons();
-        UiFixture::TearDown();
-    }
-};
+class MopsenSampleTest : public MopsenSampleFixture {};
 
 TEST_F(MopsenSampleTest, HandlesOfTheSampleGoIntoItsHandleFolder)
 {

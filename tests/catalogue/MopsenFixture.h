@@ -7,6 +7,9 @@
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
+#include "sdk/NativePath.h"
+
+#include <filesystem>
 
 #include <string>
 
@@ -43,5 +46,22 @@ protected:
         for (int32_t i = 0; i < logger.CountEntries(); ++i)
             log += logger.GetEntry(size_t(i)).GetText().bytes() + "\n";
         return log;
+    }
+};
+
+// The browser on the sample installation: its program folder and a user's copy of its resources.
+class MopsenSampleFixture : public MopsenFixture {
+protected:
+    void SetUpFolders() override
+    {
+        namespace fs = std::filesystem;
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        fs::copy(SourceDir() / "data" / "lindwerk" / "lw" / "LW Resources", userDir() / "data",
+                 fs::copy_options::recursive);
+        fs::create_directories(userDir() / "settings" / "Dialogs");
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        const TXString user = NativePath::FolderFromNative(env().userFolder);
+        StoreProgramFolders(user + "data", user + "settings\\", false, true);
     }
 };

@@ -30,21 +30,7 @@ int EntryStartingWith(Session& s, int id, char first)
 }
 
 // The sample installation's libraries, as a user finds them.
-class MopsenSampleOpenersTest : public MopsenFixture {
-protected:
-    void SetUpFolders() override
-    {
-        namespace fs = std::filesystem;
-        env().programFolder = (SourceDir() / "data").string() + "/";
-        fs::copy(SourceDir() / "data" / "lindwerk" / "lw" / "LW Resources", userDir() / "data",
-                 fs::copy_options::recursive);
-        fs::create_directories(userDir() / "settings" / "Dialogs");
-        ResetSingletonRegistry();
-        ResetProgramFolders();
-        const TXString user = NativePath::FolderFromNative(env().userFolder);
-        StoreProgramFolders(user + "data", user + "settings\\", false, true);
-    }
-};
+class MopsenSampleOpenersTest : public MopsenSampleFixture {};
 
 }  // namespace
 
