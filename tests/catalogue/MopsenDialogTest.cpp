@@ -1,11 +1,6 @@
-#include "UiFixture.h"
+#include "MopsenFixture.h"
 
 #include "catalogue/MopsenDialog.h"
-#include "core/LWLogger.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostLayoutDialogs.h"
@@ -16,27 +11,8 @@ using namespace ui;
 
 namespace {
 
-class MopsenDialogTest : public UiFixture {
+class MopsenDialogTest : public MopsenFixture {
 protected:
-    void SetUp() override
-    {
-        UiFixture::SetUp();
-        ResetProgramFolders();
-        SetUpProgramFolders();
-        // The shop panel reads its news from the database and stamps the news fetch in the key-value store;
-        // no catalogue tables are needed here.
-        for (const TXString& name : SQLAllTablesList::TableNames())
-            if (name != "keyvaluestore")
-                RegisterSQLTableClass(name, nullptr);
-    }
-    void TearDown() override
-    {
-        ReleaseProgramFolders();
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        UiFixture::TearDown();
-    }
-
     hostdoc::HostDrawing& d() { return host().drawing(); }
     std::filesystem::path LibDir() const { return programDir() / "Libraries" / "lw"; }
 
@@ -256,10 +232,7 @@ TEST_F(MopsenDialogTest, UnreadableFilesCountAsAbsentOrGiveNoEntries)
         s.cancel();
     });
     EXPECT_EQ(BrowseHandleLibraries(false).GetSize(), 0u);
-    std::string log;
-    LWLogger& logger = LWLogger::Instance();
-    for (int32_t i = 0; i < logger.CountEntries(); ++i)
-        log += logger.GetEntry(size_t(i)).GetText().bytes() + "\n";
+    const std::string log = RunLog();
     EXPECT_NE(log.find("no resources read from"), std::string::npos) << log;
     EXPECT_NE(log.find("Kaputt\\Lib.vwx"), std::string::npos) << log;
     EXPECT_EQ(log.find("Knoepfe"), std::string::npos) << "readable libraries are not logged";
@@ -407,28 +380,7 @@ TEST_F(MopsenDialogTest, ShopPanelSitsBelowTheCategoriesAndItsDownloadDoesNothin
 }
 
 // The sample installation: the handle opener on its "Küche" library, with the handle folder of its settings.
-class MopsenSampleTest : public UiFixture {
-protected:
-    void SetUp() override
-    {
-        UiFixture::SetUp();
-        namespace fs = std::filesystem;
-        env().programFolder = (SourceDir() / "data").string() + "/";
-        fs::copy(SourceDir() / "data" / "lindwerk" / "lw" / "LW Resources", userDir() / "data",
-                 fs::copy_options::recursive);
-        fs::create_directories(userDir() / "settings" / "Dialogs");
-        ResetSingletonRegistry();
-        ResetProgramFolders();
-        const TXString user = NativePath::FolderFromNative(env().userFolder);
-        StoreProgramFolders(user + "data", user + "settings\\", false, true);
-    }
-    void TearDown() override
-    {
-        ReleaseProgramFolders();
-        DestroyAllSingletons();
-        UiFixture::TearDown();
-    }
-};
+class MopsenSampleTest : public MopsenSampleFixture {};
 
 TEST_F(MopsenSampleTest, HandlesOfTheSampleGoIntoItsHandleFolder)
 {

@@ -1,11 +1,6 @@
-#include "UiFixture.h"
+#include "MopsenFixture.h"
 
 #include "catalogue/MopsenDialog.h"
-#include "core/LWLogger.h"
-#include "core/ProgramFolders.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/NativePath.h"
@@ -34,43 +29,8 @@ int EntryStartingWith(Session& s, int id, char first)
     return 0;
 }
 
-std::string RunLog()
-{
-    std::string log;
-    LWLogger& logger = LWLogger::Instance();
-    for (int32_t i = 0; i < logger.CountEntries(); ++i)
-        log += logger.GetEntry(size_t(i)).GetText().bytes() + "\n";
-    return log;
-}
-
 // The sample installation's libraries, as a user finds them.
-class MopsenSampleOpenersTest : public UiFixture {
-protected:
-    void SetUp() override
-    {
-        UiFixture::SetUp();
-        namespace fs = std::filesystem;
-        env().programFolder = (SourceDir() / "data").string() + "/";
-        fs::copy(SourceDir() / "data" / "lindwerk" / "lw" / "LW Resources", userDir() / "data",
-                 fs::copy_options::recursive);
-        fs::create_directories(userDir() / "settings" / "Dialogs");
-        ResetSingletonRegistry();
-        ResetProgramFolders();
-        const TXString user = NativePath::FolderFromNative(env().userFolder);
-        StoreProgramFolders(user + "data", user + "settings\\", false, true);
-        // The shop panel reads its news from the database; no catalogue tables are needed.
-        for (const TXString& name : SQLAllTablesList::TableNames())
-            if (name != "keyvaluestore")
-                RegisterSQLTableClass(name, nullptr);
-    }
-    void TearDown() override
-    {
-        ReleaseProgramFolders();
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        UiFixture::TearDown();
-    }
-};
+class MopsenSampleOpenersTest : public MopsenSampleFixture {};
 
 }  // namespace
 
@@ -120,24 +80,8 @@ TEST_F(MopsenSampleOpenersTest, TextureListsKeepThePopupStateOfThePreviousList)
 
 namespace {
 
-class MopsenUnsafeNamesTest : public UiFixture {
+class MopsenUnsafeNamesTest : public MopsenFixture {
 protected:
-    void SetUp() override
-    {
-        UiFixture::SetUp();
-        ResetProgramFolders();
-        SetUpProgramFolders();
-        for (const TXString& name : SQLAllTablesList::TableNames())
-            if (name != "keyvaluestore")
-                RegisterSQLTableClass(name, nullptr);
-    }
-    void TearDown() override
-    {
-        ReleaseProgramFolders();
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        UiFixture::TearDown();
-    }
     std::filesystem::path Libraries() const { return programDir() / "Libraries"; }
     void WriteLibrary(const std::filesystem::path& folder, const std::string& symbol)
     {

@@ -4,16 +4,13 @@
 
 #include <type_traits>
 
-#include "UiFixture.h"
+#include "SymbolRollerFixture.h"
 
 #include "catalogue/SymbolRollerCache.h"
 #include "catalogue/SymbolRollerDialogs.h"
 #include "catalogue/SymbolRollerPreferences.h"
 #include "catalogue/SymbolRollerTool.h"
-#include "core/Singleton.h"
 #include "geometry/OutlinePolygons.h"
-#include "host/document/HostDrawing.h"
-#include "sdk/IHostClasses.h"
 #include "sdk/IHostTools.h"
 
 using namespace ui;
@@ -51,39 +48,8 @@ struct ToolLayer : IToolEventSink {
     SymbolRollerToolData* data = nullptr;
 };
 
-class SymbolRollerSafetyTest : public UiFixture {
+class SymbolRollerSafetyTest : public SymbolRollerFixture {
 protected:
-    void SetUp() override
-    {
-        UiFixture::SetUp();
-        SwitchToTopPlanView();
-    }
-    void TearDown() override
-    {
-        tools().End();
-        DestroyAllSingletons();
-        UiFixture::TearDown();
-    }
-
-    hostdoc::HostDrawing& d() { return host().drawing(); }
-    ToolSession& tools() { return userInterface().tools(); }
-
-    static MCObjectHandle AddBox(hostdoc::HostDrawing& drawing, const char* name, double width)
-    {
-        MCObjectHandle def = drawing.CreateSymbolDefinition(name, nullptr);
-        drawing.AddToContainer(drawing.CreateRectangle(WorldRect(0, 0, -560, width)), def);
-        MCObjectHandle body = drawing.CreateExtrude(0, 720);
-        drawing.AddToContainer(drawing.CreateRectangle(WorldRect(0, 0, -560, width)), body);
-        drawing.AddToContainer(body, def);
-        return def;
-    }
-    size_t Instances()
-    {
-        size_t n = 0;
-        for (MCObjectHandle m = d().FirstMember(host().Classes().ActiveLayer()); m; m = d().NextObject(m))
-            n += d().GetObjectType(m) == ObjectType::kSymbol;
-        return n;
-    }
     std::filesystem::path CacheIn(const std::filesystem::path& root) const
     {
         return root / "Libraries" / "Roller" / SymbolRollerCache::kFileName;

@@ -1,7 +1,7 @@
 // The symbol roller: its preferences record, objects and stores, library cache, dialogs, and the tool
 // driven through the host's tool session the way the host-facing tool layer drives it.
 
-#include "UiFixture.h"
+#include "SymbolRollerFixture.h"
 
 #include "cabinet/DocumentSymbols.h"
 #include "catalogue/SymbolRollerCache.h"
@@ -10,10 +10,7 @@
 #include "catalogue/SymbolRollerTool.h"
 #include "core/ProgramFolders.h"
 #include "geometry/OutlinePolygons.h"
-#include "core/Singleton.h"
-#include "host/document/HostDrawing.h"
 #include "interfaces/services/GroupableMembers.h"
-#include "sdk/IHostClasses.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostTools.h"
@@ -63,36 +60,8 @@ struct RollerToolLayer : IToolEventSink {
     int32_t activated = 99;
 };
 
-class SymbolRollerTest : public UiFixture {
+class SymbolRollerTest : public SymbolRollerFixture {
 protected:
-    void SetUp() override
-    {
-        UiFixture::SetUp();
-        // Outlines come from the plan view; the 3-D case has its own test.
-        SwitchToTopPlanView();
-    }
-    void TearDown() override
-    {
-        // A test that leaves the tool running ends it as the host would, so its data is disposed.
-        tools().End();
-        DestroyAllSingletons();
-        UiFixture::TearDown();
-    }
-
-    hostdoc::HostDrawing& d() { return host().drawing(); }
-    ToolSession& tools() { return userInterface().tools(); }
-
-    // A cabinet-like symbol: its plan outline from (0, -depth) to (width, 0) and a box above it.
-    static MCObjectHandle AddBox(hostdoc::HostDrawing& drawing, const char* name, double width, double depth = 560,
-                                 MCObjectHandle folder = nullptr)
-    {
-        MCObjectHandle def = drawing.CreateSymbolDefinition(name, folder);
-        drawing.AddToContainer(drawing.CreateRectangle(WorldRect(0, 0, -depth, width)), def);
-        MCObjectHandle body = drawing.CreateExtrude(0, 720);
-        drawing.AddToContainer(drawing.CreateRectangle(WorldRect(0, 0, -depth, width)), body);
-        drawing.AddToContainer(body, def);
-        return def;
-    }
     MCObjectHandle Box(const char* name, double width, MCObjectHandle folder = nullptr)
     {
         return AddBox(d(), name, width, 560, folder);
@@ -114,13 +83,6 @@ protected:
         }
     }
     const SymbolRollerObjectRecords& Run() { return layer.data->records; }
-    size_t Instances()
-    {
-        size_t n = 0;
-        for (MCObjectHandle m = d().FirstMember(host().Classes().ActiveLayer()); m; m = d().NextObject(m))
-            n += d().GetObjectType(m) == ObjectType::kSymbol;
-        return n;
-    }
     TXString PlacedName(size_t i)
     {
         MCObjectHandle placed = Run()[i].placed;

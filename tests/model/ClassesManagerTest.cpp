@@ -1,4 +1,4 @@
-#include "CatalogueFixture.h"
+#include "ClassesManagerFixture.h"
 
 #include <memory>
 
@@ -10,16 +10,8 @@ namespace S = ClassManagerSetting;
 
 namespace {
 
-class ClassesManagerTest : public CatalogueFixture {
+class ClassesManagerTest : public ClassesManagerFixture {
 protected:
-    void SetUp() override
-    {
-        CatalogueFixture::SetUp();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        db();
-    }
-    hostdoc::HostDrawing& d() { return host().drawing(); }
     // The setting of a call, or "-" when the class has none.
     std::string Setting(const char* className, int16_t call)
     {

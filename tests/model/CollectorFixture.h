@@ -16,6 +16,7 @@
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
+#include "model/UnitDataTrackerEntries.h"
 #include "model/UnitModelBase.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -107,8 +108,22 @@ protected:
         for (MCObjectHandle h : objects)
             Host().Document().SetSelected(h, true);
     }
+    MCObjectHandle TrackedUnitA();
 };
 
 constexpr const char* kUnitA = "{11111111-2222-3333-4444-555555555555}";
 constexpr const char* kUnitB = "{AAAAAAAA-2222-3333-4444-555555555555}";
 constexpr const char* kUnitGone = "{99999999-2222-3333-4444-555555555555}";
+
+// Unit A with a side and a top, its entries written to the data tracker under its identifier.
+inline MCObjectHandle CollectorFixture::TrackedUnitA()
+{
+    MCObjectHandle cabinet = Cabinet("Unit A", kUnitA);
+    Part("Side", 0, cabinet);
+    Part("Top", 2, cabinet);
+    CarcassRecord carcass(false);
+    carcass.SetUnitId(kUnitA);
+    carcass.SetName("Unit A");
+    WriteUnitDataTrackerEntries(cabinet, carcass);
+    return cabinet;
+}

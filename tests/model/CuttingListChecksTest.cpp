@@ -65,16 +65,8 @@ TEST_F(CuttingListChecksTest, OutputPathOfTheLongestLengthIsKeptWhole)
 
 TEST_F(CuttingListChecksTest, UnitEntriesAreReadBackAsPartsListRows)
 {
-    auto tracker = std::make_shared<DataTracker>(&host());
-    host().RegisterInterface(IID_DataTracker, [tracker] { return tracker; });
-    db();
-    MCObjectHandle cabinet = Cabinet("Unit A", kUnitA);
-    Part("Side", 0, cabinet);
-    Part("Top", 2, cabinet);
-    CarcassRecord carcass(false);
-    carcass.SetUnitId(kUnitA);
-    carcass.SetName("Unit A");
-    WriteUnitDataTrackerEntries(cabinet, carcass);
+    AttachDataTracker();
+    TrackedUnitA();
 
     TeileListe list;
     ASSERT_TRUE(TeileListeReader().Collect(&list, TeileListeReader::kParts));

@@ -233,13 +233,7 @@ class UnitDataTrackerEntriesTest : public CollectorFixture {};
 TEST_F(UnitDataTrackerEntriesTest, TheUnitsPartsAreEntriesUnderItsIdentifier)
 {
     auto tracker = AttachDataTracker();
-    MCObjectHandle cabinet = Cabinet("Unit A", kUnitA);
-    Part("Side", 0, cabinet);
-    Part("Top", 2, cabinet);
-    CarcassRecord carcass(false);
-    carcass.SetUnitId(kUnitA);
-    carcass.SetName("Unit A");
-    WriteUnitDataTrackerEntries(cabinet, carcass);
+    MCObjectHandle cabinet = TrackedUnitA();
 
     TXStringArray rows;
     db().QueryStrings(TXString("SELECT subindex || ':' || key || '=' || value FROM datatracker.datatrackertable "

@@ -1,4 +1,5 @@
 #include "DatabaseFixture.h"
+#include "ResourceListFixture.h"
 
 #include <memory>
 
@@ -13,14 +14,6 @@
 #include "ui/UserInterface.h"
 
 namespace {
-
-class NoPreview : public CADResourceListOwner {
-public:
-    void PresetPreview3D() override {}
-    void PresetPreviewTexture() override {}
-    void PresetPreview2D() override {}
-    void PresetPreviewKind18() override {}
-};
 
 // A price table that knows one article.
 class OneRowTable : public SQLiteSalesTable {
@@ -38,12 +31,7 @@ protected:
     hostdoc::HostDrawing& d() { return host().drawing(); }
     void WriteLibrary(const std::string& folder, const std::vector<std::string>& symbols)
     {
-        hostdoc::HostDrawing lib;
-        for (const std::string& s : symbols)
-            lib.AddToContainer(lib.CreateLocus2D(WorldPt(0, 0)), lib.CreateSymbolDefinition(TXString(s), nullptr));
-        std::string error;
-        std::filesystem::create_directories(programDir() / "Libraries" / "lw" / folder);
-        ASSERT_TRUE(SaveDrawing(lib, (programDir() / "Libraries" / "lw" / folder / "Lib.lwd").string(), error)) << error;
+        WriteSymbolLibrary(programDir() / "Libraries" / "lw" / folder / "Lib.lwd", symbols);
     }
 };
 
@@ -140,10 +128,7 @@ TEST_F(ListServicesTest, ResourcePullDownPositions)
     ASSERT_EQ(3, resources.GetCount());
     ui::UserInterface ui;
     ui.Install(host());
-    IHostLayoutDialogs& L = Host().LayoutDialogs();
-    const int32_t dialog = L.CreateLayout("Pull-down", false, "OK", "Cancel");
-    L.CreatePullDownMenu(dialog, 4, 20);
-    L.CreatePullDownMenu(dialog, 5, 20);
+    const int32_t dialog = CreatePullDownLayout(Host().LayoutDialogs());
 
     ResourcePullDown plain(dialog, 4, &resources, 0);
     plain.Fill(&resources);

@@ -1,4 +1,5 @@
-#include "CatalogueFixture.h"
+#include "ClassesManagerFixture.h"
+#include "ResourceListFixture.h"
 
 #include <filesystem>
 #include <memory>
@@ -119,16 +120,8 @@ TEST_F(TrackedDrawingTest, EdgeIndexTextWithinBounds)
 
 namespace {
 
-class ClassesManagerContextTest : public CatalogueFixture {
+class ClassesManagerContextTest : public ClassesManagerFixture {
 protected:
-    void SetUp() override
-    {
-        CatalogueFixture::SetUp();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        db();
-    }
-    hostdoc::HostDrawing& d() { return host().drawing(); }
     int32_t Setting(const char* className, int16_t call)
     {
         int32_t value = 0, value2 = 0;
@@ -166,30 +159,11 @@ TEST_F(ClassesManagerContextTest, EntriesRunInTheSavedHost)
     EXPECT_EQ(d().FindClass("LW-Worktop-Board"), d().GetClassIndex(rect));
 }
 
-namespace {
-
-class NoPreview : public CADResourceListOwner {
-public:
-    void PresetPreview3D() override {}
-    void PresetPreviewTexture() override {}
-    void PresetPreview2D() override {}
-    void PresetPreviewKind18() override {}
-};
-
-}  // namespace
-
 TEST_F(TrackedDrawingTest, PullDownFindsEveryResource)
 {
     const auto folder = programDir() / "Libraries" / "lw" / "Parts";
-    std::filesystem::create_directories(folder);
-    for (const auto& [file, symbols] : {std::pair<const char*, std::vector<const char*>>{"Lib1.lwd", {"A", "B"}},
-                                        {"Lib2.lwd", {"A", "C"}}}) {
-        hostdoc::HostDrawing lib;
-        for (const char* s : symbols)
-            lib.AddToContainer(lib.CreateLocus2D(WorldPt(0, 0)), lib.CreateSymbolDefinition(TXString(s), nullptr));
-        std::string error;
-        ASSERT_TRUE(SaveDrawing(lib, (folder / file).string(), error)) << error;
-    }
+    WriteSymbolLibrary(folder / "Lib1.lwd", {"A", "B"});
+    WriteSymbolLibrary(folder / "Lib2.lwd", {"A", "C"});
     NoPreview owner;
     CADResourceList resources(&owner, "Parts", "lw");
     std::vector<std::string> names;
@@ -198,10 +172,7 @@ TEST_F(TrackedDrawingTest, PullDownFindsEveryResource)
 
     ui::UserInterface ui;
     ui.Install(host());
-    IHostLayoutDialogs& L = Host().LayoutDialogs();
-    const int32_t dialog = L.CreateLayout("Pull-down", false, "OK", "Cancel");
-    L.CreatePullDownMenu(dialog, 4, 20);
-    L.CreatePullDownMenu(dialog, 5, 20);
+    const int32_t dialog = CreatePullDownLayout(Host().LayoutDialogs());
     ResourcePullDown plain(dialog, 4, &resources, 0);
     plain.Fill(&resources);
     ResourcePullDown leading(dialog, 5, &resources, 19304);

@@ -15,17 +15,7 @@ namespace {
 
 // The sample catalogue: fittings read from a cabinet object take the catalogue texts they lack; a changed
 // thickness picks another board of the group.
-class UnitCatalogueTest : public CatalogueFixture {
-protected:
-    void SetUp() override
-    {
-        CatalogueFixture::SetUp();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        RegisterMaterialTableClasses();
-        db();
-    }
-};
+class UnitCatalogueTest : public MaterialTablesFixture {};
 
 TEST_F(UnitCatalogueTest, FittingsWithoutCatalogueTextsTakeThemFromTheirTable)
 {
