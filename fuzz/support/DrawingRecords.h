@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include <string>
+
+#include "ScratchFile.h"
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
@@ -13,12 +16,16 @@
 namespace lwfuzz {
 
 // The headless host, installed on the first call for the rest of the process; its drawing is emptied on
-// every call so that one input's objects never meet the next one's.
+// every call so that one input's objects never meet the next one's. Its user and current folder are a
+// scratch folder, so files a reader opens (the catalogue database) never land where the run started.
 inline HeadlessHost& EmptyDrawing()
 {
     // Never destroyed: the host stays installed until the process ends.
     static HeadlessHost* host = [] {
         auto* h = new HeadlessHost;
+        const std::string folder = ScratchFolder("lwfuzz-drawing").string() + "/";
+        h->Environment().userFolder = folder;
+        h->Environment().currentFolder = folder;
         InstallHost(h);
         return h;
     }();
