@@ -41,50 +41,43 @@ void SymbolRollerPreferences::Read(VWAuxObjectReader& reader)
     fUsePIOsOnly = reader.ReadBool();
 }
 
-int32_t SymbolRollerPreferences::GetSource() { return SymbolRollerPreferences().fSource; }
-void SymbolRollerPreferences::SetSource(int32_t source)
+namespace {
+// Every accessor opens the document's record and saves it again when it is done. The value is copied out
+// before the record goes: returning the temporary's member would move a text out before it is saved.
+template <typename T>
+T LoadField(T SymbolRollerPreferences::*field)
+{
+    const SymbolRollerPreferences preferences;
+    return preferences.*field;
+}
+template <typename T>
+void StoreField(T SymbolRollerPreferences::*field, const T& value)
 {
     SymbolRollerPreferences preferences;
-    preferences.fSource = source;
+    preferences.*field = value;
 }
-bool SymbolRollerPreferences::GetUsePIOsOnly() { return SymbolRollerPreferences().fUsePIOsOnly; }
-void SymbolRollerPreferences::SetUsePIOsOnly(bool on)
+}  // namespace
+
+int32_t SymbolRollerPreferences::GetSource() { return LoadField(&SymbolRollerPreferences::fSource); }
+void SymbolRollerPreferences::SetSource(int32_t source) { StoreField(&SymbolRollerPreferences::fSource, source); }
+bool SymbolRollerPreferences::GetUsePIOsOnly() { return LoadField(&SymbolRollerPreferences::fUsePIOsOnly); }
+void SymbolRollerPreferences::SetUsePIOsOnly(bool on) { StoreField(&SymbolRollerPreferences::fUsePIOsOnly, on); }
+bool SymbolRollerPreferences::GetConstrainAlongFirstAngle()
 {
-    SymbolRollerPreferences preferences;
-    preferences.fUsePIOsOnly = on;
+    return LoadField(&SymbolRollerPreferences::fConstrainAlongFirstAngle);
 }
-bool SymbolRollerPreferences::GetConstrainAlongFirstAngle() { return SymbolRollerPreferences().fConstrainAlongFirstAngle; }
 void SymbolRollerPreferences::SetConstrainAlongFirstAngle(bool on)
 {
-    SymbolRollerPreferences preferences;
-    preferences.fConstrainAlongFirstAngle = on;
+    StoreField(&SymbolRollerPreferences::fConstrainAlongFirstAngle, on);
 }
-// A copy of the text: returning the temporary's member would move it out before the record is saved.
-TXString SymbolRollerPreferences::GetLibraryPath()
-{
-    const SymbolRollerPreferences preferences;
-    return preferences.fLibraryPath;
-}
-void SymbolRollerPreferences::SetLibraryPath(const TXString& path)
-{
-    SymbolRollerPreferences preferences;
-    preferences.fLibraryPath = path;
-}
-TXString SymbolRollerPreferences::GetSymbolFolder()
-{
-    const SymbolRollerPreferences preferences;
-    return preferences.fSymbolFolder;
-}
+TXString SymbolRollerPreferences::GetLibraryPath() { return LoadField(&SymbolRollerPreferences::fLibraryPath); }
+void SymbolRollerPreferences::SetLibraryPath(const TXString& path) { StoreField(&SymbolRollerPreferences::fLibraryPath, path); }
+TXString SymbolRollerPreferences::GetSymbolFolder() { return LoadField(&SymbolRollerPreferences::fSymbolFolder); }
 void SymbolRollerPreferences::SetSymbolFolder(const TXString& folder)
 {
-    SymbolRollerPreferences preferences;
-    preferences.fSymbolFolder = folder;
+    StoreField(&SymbolRollerPreferences::fSymbolFolder, folder);
 }
-bool SymbolRollerPreferences::GetSelectByDialog() { return SymbolRollerPreferences().fSelectByDialog; }
-void SymbolRollerPreferences::SetSelectByDialog(bool on)
-{
-    SymbolRollerPreferences preferences;
-    preferences.fSelectByDialog = on;
-}
+bool SymbolRollerPreferences::GetSelectByDialog() { return LoadField(&SymbolRollerPreferences::fSelectByDialog); }
+void SymbolRollerPreferences::SetSelectByDialog(bool on) { StoreField(&SymbolRollerPreferences::fSelectByDialog, on); }
 
 bool SymbolRollerPreferences::IsStoredInDocument() { return ImmutableSymbolRollerPreferences().IsStored(); }
