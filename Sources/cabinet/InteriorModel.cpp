@@ -27,9 +27,9 @@ constexpr size_t kDoubleOffsets[] = {
     680, 688, 696, 712, 720, 728, 736, 744, 752, 760};
 
 // Left/right pairs: single bytes, then doubles.
-constexpr std::pair<size_t, size_t> kMirroredBytes[] = {
+constexpr BytePair kMirroredBytes[] = {
     {387, 389}, {386, 388}, {572, 574}, {573, 575}, {706, 707}, {708, 709}, {710, 711}};
-constexpr std::pair<size_t, size_t> kMirroredDoubles[] = {
+constexpr BytePair kMirroredDoubles[] = {
     {390, 406}, {398, 414}, {424, 440}, {432, 448}, {456, 472}, {464, 480}, {488, 496}, {538, 546}, {720, 728}};
 
 }  // namespace
@@ -73,16 +73,8 @@ int32_t InteriorRecord::GetStoredSize() const
 
 void InteriorRecord::Mirror()
 {
-    for (const auto& [a, b] : kMirroredBytes) {
-        const uint8_t v = Byte(a);
-        SetByte(a, Byte(b));
-        SetByte(b, v);
-    }
-    for (const auto& [a, b] : kMirroredDoubles) {
-        const double v = GetDouble(a);
-        SetDouble(a, GetDouble(b));
-        SetDouble(b, v);
-    }
+    SwapPairs<uint8_t>(kMirroredBytes);
+    SwapPairs<double>(kMirroredDoubles);
 }
 
 InteriorModel::InteriorModel(CabinetUnit* unit, bool) : fUnit(unit) {}
@@ -91,23 +83,10 @@ InteriorModel::~InteriorModel() = default;
 
 void InteriorModel::ReadRecord(DataObject& object)
 {
-    fRecord.ReadHeader(object);
-    object.SetRecordSize(fRecord.GetStoredSize());
-    fRecord.SwapByteOrder();
-    fRecord.DataRecord::ReadFromObject(object);
-    fRecord.SwapByteOrder();
-    fStoredVersion = fRecord.GetVersion();
-    if (fRecord.SetVersion(InteriorRecord::kVersion) == 1 && fUnit)
-        fUnit->SetNewerVersionFound(1);
+    fStoredVersion = ReadPackedRecord(fRecord, object, fUnit);
 }
 
 std::optional<DataObject> InteriorModel::CreateDataObject()
 {
-    DataObject object(InteriorRecord::kSize, kRecordObjectTag);
-    if (!object.IsValid())
-        return std::nullopt;
-    fRecord.SwapByteOrder();
-    fRecord.WriteToObject(object, 0);
-    fRecord.SwapByteOrder();
-    return object;
+    return CreatePackedDataObject(fRecord, kRecordObjectTag);
 }

@@ -5,16 +5,15 @@
 // doubles unaligned.
 
 #include <cstdint>
-#include <cstring>
 
 #include "model/UnitModelBase.h"
 #include "cabinet/services/InteriorFields.h"
-#include "model/services/DataRecord.h"
+#include "model/services/PackedRecord.h"
 
 class DataObject;
 
 #pragma pack(push, 1)
-class InteriorRecord : public DataRecord {
+class InteriorRecord : public PackedRecord<InteriorRecord> {
 public:
     static constexpr int32_t kSize = 768;
     static constexpr int16_t kVersion = 218;
@@ -45,20 +44,12 @@ public:
 #undef LW_FLAG_ACCESS
 #undef LW_LETTER_ACCESS
 
-    double GetDouble(size_t at) const
-    {
-        double v;
-        std::memcpy(&v, Address(at), sizeof v);
-        return v;
-    }
-    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
-    uint8_t Byte(size_t at) const { return *Address(at); }
-    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
+    using PackedRecord::GetDouble;
+    using PackedRecord::SetDouble;
+    using PackedRecord::Byte;
+    using PackedRecord::SetByte;
 
 private:
-    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
-    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
-
     uint8_t fBody[kSize - kHeaderSize];
 };
 #pragma pack(pop)

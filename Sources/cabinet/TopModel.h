@@ -3,16 +3,15 @@
 // offsets and the scribe-width switches. One 160-byte record (tag TOPP), stored big-endian.
 
 #include <cstdint>
-#include <cstring>
 
 #include "cabinet/services/TopFields.h"
 #include "model/UnitModelBase.h"
-#include "model/services/DataRecord.h"
+#include "model/services/PackedRecord.h"
 
 class DataObject;
 
 #pragma pack(push, 1)
-class TopRecord : public DataRecord {
+class TopRecord : public PackedRecord<TopRecord> {
 public:
     static constexpr int32_t kSize = 160;
     static constexpr int16_t kVersion = 205;
@@ -35,20 +34,12 @@ public:
 #undef LW_DOUBLE_ACCESS
 #undef LW_FLAG_ACCESS
 
-    double GetDouble(size_t at) const
-    {
-        double v;
-        std::memcpy(&v, Address(at), sizeof v);
-        return v;
-    }
-    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
-    uint8_t Byte(size_t at) const { return *Address(at); }
-    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
+    using PackedRecord::GetDouble;
+    using PackedRecord::SetDouble;
+    using PackedRecord::Byte;
+    using PackedRecord::SetByte;
 
 private:
-    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
-    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
-
     uint8_t fBody[kSize - kHeaderSize];
 };
 #pragma pack(pop)

@@ -24,8 +24,8 @@ constexpr size_t kDoubleOffsets[] = {
     246, 254, 262, 270, 474, 484, 492, 500, 508, 516, 524, 534, 550, 558, 566, 574, 588, 596, 604, 612,
     624, 632, 640, 648};
 
-constexpr std::pair<size_t, size_t> kMirroredBytes[] = {{123, 124}, {532, 586}, {533, 587}};
-constexpr std::pair<size_t, size_t> kMirroredDoubles[] = {{106, 114}, {134, 142}, {202, 210}, {262, 270}};
+constexpr BytePair kMirroredBytes[] = {{123, 124}, {532, 586}, {533, 587}};
+constexpr BytePair kMirroredDoubles[] = {{106, 114}, {134, 142}, {202, 210}, {262, 270}};
 
 }  // namespace
 
@@ -75,16 +75,8 @@ int32_t BackRecord::GetStoredSize() const
 
 void BackRecord::MirrorLeftRight()
 {
-    for (const auto& [a, b] : kMirroredBytes) {
-        const uint8_t v = Byte(a);
-        SetByte(a, Byte(b));
-        SetByte(b, v);
-    }
-    for (const auto& [a, b] : kMirroredDoubles) {
-        const double v = GetDouble(a);
-        SetDouble(a, GetDouble(b));
-        SetDouble(b, v);
-    }
+    SwapPairs<uint8_t>(kMirroredBytes);
+    SwapPairs<double>(kMirroredDoubles);
 }
 
 BackModel::BackModel(CabinetUnit* unit, bool) : fUnit(unit) {}
@@ -93,13 +85,7 @@ BackModel::~BackModel() = default;
 
 void BackModel::ReadFromDataObject(DataObject& object)
 {
-    fRecord.ReadHeader(object);
-    object.SetRecordSize(fRecord.GetStoredSize());
-    fRecord.SwapByteOrder();
-    fRecord.DataRecord::ReadFromObject(object);
-    fRecord.SwapByteOrder();
-    if (fRecord.SetVersion(BackRecord::kVersion) == 1 && fUnit)
-        fUnit->SetNewerVersionFound(1);
+    ReadPackedRecord(fRecord, object, fUnit);
 }
 
 double BackModel::GetDepthAllowance(bool unitHasBack) const
@@ -142,11 +128,5 @@ int16_t BackModel::GetJointMode(char side, int16_t partKind) const
 
 std::optional<DataObject> BackModel::CreateDataObject()
 {
-    DataObject object(BackRecord::kSize, kRecordObjectTag);
-    if (!object.IsValid())
-        return std::nullopt;
-    fRecord.SwapByteOrder();
-    fRecord.WriteToObject(object, 0);
-    fRecord.SwapByteOrder();
-    return object;
+    return CreatePackedDataObject(fRecord, kRecordObjectTag);
 }

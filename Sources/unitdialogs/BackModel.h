@@ -4,16 +4,15 @@
 // record (tag BACK), stored big-endian.
 
 #include <cstdint>
-#include <cstring>
 
 #include "model/UnitModelBase.h"
-#include "model/services/DataRecord.h"
+#include "model/services/PackedRecord.h"
 #include "unitdialogs/services/BackFields.h"
 
 class DataObject;
 
 #pragma pack(push, 1)
-class BackRecord : public DataRecord {
+class BackRecord : public PackedRecord<BackRecord> {
 public:
     static constexpr int32_t kSize = 660;
     static constexpr int16_t kVersion = 2081;
@@ -26,13 +25,8 @@ public:
     int32_t GetStoredSize() const;
     void MirrorLeftRight();
 
-    int16_t GetKind() const
-    {
-        int16_t v;
-        std::memcpy(&v, Address(54), sizeof v);
-        return v;
-    }
-    void SetKind(int16_t v) { std::memcpy(Address(54), &v, sizeof v); }
+    int16_t GetKind() const { return GetShort(54); }
+    void SetKind(int16_t v) { SetShort(54, v); }
 
 #define LW_DOUBLE_ACCESS(Name, at, def) \
     double Get##Name() const { return GetDouble(at); } \
@@ -68,20 +62,12 @@ public:
     char GetConnectorPosition(int side) const { return char(Byte(582 + size_t(side - 1))); }
     void SetConnectorPosition(int side, char v) { SetByte(582 + size_t(side - 1), uint8_t(v)); }
 
-    double GetDouble(size_t at) const
-    {
-        double v;
-        std::memcpy(&v, Address(at), sizeof v);
-        return v;
-    }
-    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
-    uint8_t Byte(size_t at) const { return *Address(at); }
-    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
+    using PackedRecord::GetDouble;
+    using PackedRecord::SetDouble;
+    using PackedRecord::Byte;
+    using PackedRecord::SetByte;
 
 private:
-    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
-    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
-
     uint8_t fBody[kSize - kHeaderSize];
 };
 #pragma pack(pop)

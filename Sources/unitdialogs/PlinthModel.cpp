@@ -24,9 +24,9 @@ constexpr size_t kDoubleOffsets[] = {54, 62, 70, 78, 90, 98, 196, 204, 212, 220,
                                      236, 244, 252, 260, 268, 278, 286, 294, 302, 318, 326};
 constexpr size_t kShortOffsets[] = {114, 152, 188, 190, 192, 194, 310, 312, 314};
 
-constexpr std::pair<size_t, size_t> kMirroredDoubles[] = {{54, 62}, {196, 204}, {156, 164}};
-constexpr std::pair<size_t, size_t> kMirroredBytes[] = {{109, 110}};
-constexpr std::pair<size_t, size_t> kMirroredShorts[] = {{188, 190}, {192, 194}};
+constexpr BytePair kMirroredDoubles[] = {{54, 62}, {196, 204}, {156, 164}};
+constexpr BytePair kMirroredBytes[] = {{109, 110}};
+constexpr BytePair kMirroredShorts[] = {{188, 190}, {192, 194}};
 
 }  // namespace
 
@@ -71,21 +71,9 @@ int32_t PlinthRecord::GetStoredSize() const
 
 void PlinthRecord::MirrorLeftRight()
 {
-    for (const auto& [a, b] : kMirroredDoubles) {
-        const double v = GetDouble(a);
-        SetDouble(a, GetDouble(b));
-        SetDouble(b, v);
-    }
-    for (const auto& [a, b] : kMirroredBytes) {
-        const uint8_t v = Byte(a);
-        SetByte(a, Byte(b));
-        SetByte(b, v);
-    }
-    for (const auto& [a, b] : kMirroredShorts) {
-        const int16_t v = GetShort(a);
-        SetShort(a, GetShort(b));
-        SetShort(b, v);
-    }
+    SwapPairs<double>(kMirroredDoubles);
+    SwapPairs<uint8_t>(kMirroredBytes);
+    SwapPairs<int16_t>(kMirroredShorts);
 }
 
 PlinthModel::PlinthModel(CabinetUnit* unit, bool) : fUnit(unit) {}
@@ -94,23 +82,10 @@ PlinthModel::~PlinthModel() = default;
 
 void PlinthModel::ReadRecord(DataObject& object)
 {
-    fRecord.ReadHeader(object);
-    object.SetRecordSize(fRecord.GetStoredSize());
-    fRecord.SwapByteOrder();
-    fRecord.DataRecord::ReadFromObject(object);
-    fRecord.SwapByteOrder();
-    fStoredVersion = fRecord.GetVersion();
-    if (fRecord.SetVersion(PlinthRecord::kVersion) == 1 && fUnit)
-        fUnit->SetNewerVersionFound(1);
+    fStoredVersion = ReadPackedRecord(fRecord, object, fUnit);
 }
 
 std::optional<DataObject> PlinthModel::CreateDataObject()
 {
-    DataObject object(PlinthRecord::kSize, kRecordObjectTag);
-    if (!object.IsValid())
-        return std::nullopt;
-    fRecord.SwapByteOrder();
-    fRecord.WriteToObject(object, 0);
-    fRecord.SwapByteOrder();
-    return object;
+    return CreatePackedDataObject(fRecord, kRecordObjectTag);
 }
