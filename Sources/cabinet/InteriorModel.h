@@ -26,23 +26,11 @@ public:
     int32_t GetStoredSize() const;
     void Mirror();
 
-#define LW_DOUBLE_ACCESS(Name, at, def) \
-    double Get##Name() const { return GetDouble(at); } \
-    void Set##Name(double v) { SetDouble(at, v); }
-#define LW_FLAG_ACCESS(Getter, Setter, at, def) \
-    bool Getter() const { return Byte(at) != 0; } \
-    void Setter(bool v) { SetByte(at, v ? 1 : 0); }
-#define LW_LETTER_ACCESS(Name, at, def) \
-    char Get##Name() const { return char(Byte(at)); } \
-    void Set##Name(char v) { SetByte(at, uint8_t(v)); }
-    LW_INTERIOR_DOUBLES(LW_DOUBLE_ACCESS)
-    LW_INTERIOR_FLAGS(LW_FLAG_ACCESS)
-    LW_INTERIOR_LETTERS(LW_LETTER_ACCESS)
-    LW_INTERIOR_RECORD_LETTERS(LW_LETTER_ACCESS)
-    LW_FLAG_ACCESS(UsesDocumentDefaults, SetUsesDocumentDefaults, 422, 0)
-#undef LW_DOUBLE_ACCESS
-#undef LW_FLAG_ACCESS
-#undef LW_LETTER_ACCESS
+    LW_INTERIOR_DOUBLES(LW_PACKED_DOUBLE)
+    LW_INTERIOR_FLAGS(LW_PACKED_FLAG)
+    LW_INTERIOR_LETTERS(LW_PACKED_LETTER)
+    LW_INTERIOR_RECORD_LETTERS(LW_PACKED_LETTER)
+    LW_PACKED_FLAG(UsesDocumentDefaults, SetUsesDocumentDefaults, 422, 0)
 
     using PackedRecord::GetDouble;
     using PackedRecord::SetDouble;

@@ -11,7 +11,7 @@ namespace {
 constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');
 // Versions 200-202 end before the two offsets.
 constexpr int32_t kShortSize = 142;
-constexpr size_t kDoubleOffsets[] = {54, 62, 70, 78, 86, 96, 104, 112, 120, 128, 142, 150};
+constexpr uint16_t kDoubleOffsets[] = {54, 62, 70, 78, 86, 96, 104, 112, 120, 128, 142, 150};
 constexpr BytePair kMirroredDoubles[] = {{54, 62}, {96, 104}};
 constexpr BytePair kMirroredBytes[] = {{94, 139}, {136, 140}};
 
@@ -21,20 +21,15 @@ TopRecord::TopRecord()
 {
     InitHeader();
     std::memset(fBody, 0, sizeof fBody);
-#define LW_DEFAULT_DOUBLE(Name, at, def) SetDouble(at, def);
-#define LW_DEFAULT_FLAG(Getter, Setter, at, def) SetByte(at, uint8_t(def));
-    LW_TOP_DOUBLES(LW_DEFAULT_DOUBLE)
-    LW_TOP_FLAGS(LW_DEFAULT_FLAG)
-#undef LW_DEFAULT_DOUBLE
-#undef LW_DEFAULT_FLAG
+    LW_TOP_DOUBLES(LW_PACKED_DEFAULT_DOUBLE)
+    LW_TOP_FLAGS(LW_PACKED_DEFAULT_FLAG)
     StoreVersion(kVersion);
     SetTag(kTag);
 }
 
 void TopRecord::SwapByteOrder()
 {
-    for (size_t at : kDoubleOffsets)
-        SwapBytes64(Address(at));
+    SwapFieldsAt(Address(0), kDoubleOffsets, {});
     SwapHeader();
 }
 

@@ -23,16 +23,8 @@ public:
     int32_t GetStoredSize() const;
     void Mirror();
 
-#define LW_DOUBLE_ACCESS(Name, at, def) \
-    double Get##Name() const { return GetDouble(at); } \
-    void Set##Name(double v) { SetDouble(at, v); }
-#define LW_FLAG_ACCESS(Getter, Setter, at, def) \
-    bool Getter() const { return Byte(at) != 0; } \
-    void Setter(bool v) { SetByte(at, v ? 1 : 0); }
-    LW_TOP_DOUBLES(LW_DOUBLE_ACCESS)
-    LW_TOP_FLAGS(LW_FLAG_ACCESS)
-#undef LW_DOUBLE_ACCESS
-#undef LW_FLAG_ACCESS
+    LW_TOP_DOUBLES(LW_PACKED_DOUBLE)
+    LW_TOP_FLAGS(LW_PACKED_FLAG)
 
     using PackedRecord::GetDouble;
     using PackedRecord::SetDouble;

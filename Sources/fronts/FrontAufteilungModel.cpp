@@ -16,6 +16,9 @@
 namespace {
 
 constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');
+// The thicknesses and the stored accuracy; the highest node id.
+constexpr uint16_t kDoubleOffsets[] = {16474, 16482, 16496};
+constexpr uint16_t kLongOffsets[] = {16490};
 constexpr long kPrefixSize = 44;
 // The code record: header, the code, its NUL and 44 bytes never written.
 constexpr int32_t kCodeRecordExtra = 99;
@@ -45,10 +48,7 @@ void FrontDivisionRecord::SetFrontCode(const char* text) { CopyCString(fFrontCod
 
 void FrontDivisionRecord::SwapByteOrder()
 {
-    SwapBytes64(Address(16474));
-    SwapBytes64(Address(16482));
-    SwapBytes32(Address(16490));
-    SwapBytes64(Address(16496));
+    SwapFieldsAt(Address(0), kDoubleOffsets, {}, kLongOffsets);
     SwapHeader();
 }
 

@@ -28,33 +28,21 @@ public:
     int16_t GetKind() const { return GetShort(54); }
     void SetKind(int16_t v) { SetShort(54, v); }
 
-#define LW_DOUBLE_ACCESS(Name, at, def) \
-    double Get##Name() const { return GetDouble(at); } \
-    void Set##Name(double v) { SetDouble(at, v); }
-#define LW_FLAG_ACCESS(Getter, Setter, at, def) \
-    bool Getter() const { return Byte(at) != 0; } \
-    void Setter(bool v) { SetByte(at, v ? 1 : 0); }
-#define LW_LETTER_ACCESS(Name, at, def) \
-    char Get##Name() const { return char(Byte(at)); } \
-    void Set##Name(char v) { SetByte(at, uint8_t(v)); }
-    LW_BACK_DOUBLES(LW_DOUBLE_ACCESS)
-    LW_BACK_FLAGS(LW_FLAG_ACCESS)
-    LW_BACK_LETTERS(LW_LETTER_ACCESS)
-    LW_DOUBLE_ACCESS(FinishedBackBottomOverlap, 484, 0.0)
-    LW_DOUBLE_ACCESS(GrooveGapLeftRight, 492, 1.0)
-    LW_DOUBLE_ACCESS(GrooveGapTopBottom, 500, 0.0)
-    LW_DOUBLE_ACCESS(RebateGapLeftRight, 508, 0.0)
-    LW_DOUBLE_ACCESS(RebateGapTopBottom, 516, 0.0)
-    LW_DOUBLE_ACCESS(MinScrewOverlap, 524, 6.0)
-    LW_DOUBLE_ACCESS(GrooveRebateInsetDim, 534, 0.0)
-    LW_FLAG_ACCESS(IsFinishedBackFlushBottom, SetFinishedBackFlushBottom, 482, 0)
-    LW_FLAG_ACCESS(IsGrooveRebateInsetLT, SetGrooveRebateInsetLT, 532, 0)
-    LW_FLAG_ACCESS(IsGrooveRebateInsetLB, SetGrooveRebateInsetLB, 533, 0)
-    LW_FLAG_ACCESS(IsGrooveRebateInsetRT, SetGrooveRebateInsetRT, 586, 0)
-    LW_FLAG_ACCESS(IsGrooveRebateInsetRB, SetGrooveRebateInsetRB, 587, 0)
-#undef LW_DOUBLE_ACCESS
-#undef LW_FLAG_ACCESS
-#undef LW_LETTER_ACCESS
+    LW_BACK_DOUBLES(LW_PACKED_DOUBLE)
+    LW_BACK_FLAGS(LW_PACKED_FLAG)
+    LW_BACK_LETTERS(LW_PACKED_LETTER)
+    LW_PACKED_DOUBLE(FinishedBackBottomOverlap, 484, 0.0)
+    LW_PACKED_DOUBLE(GrooveGapLeftRight, 492, 1.0)
+    LW_PACKED_DOUBLE(GrooveGapTopBottom, 500, 0.0)
+    LW_PACKED_DOUBLE(RebateGapLeftRight, 508, 0.0)
+    LW_PACKED_DOUBLE(RebateGapTopBottom, 516, 0.0)
+    LW_PACKED_DOUBLE(MinScrewOverlap, 524, 6.0)
+    LW_PACKED_DOUBLE(GrooveRebateInsetDim, 534, 0.0)
+    LW_PACKED_FLAG(IsFinishedBackFlushBottom, SetFinishedBackFlushBottom, 482, 0)
+    LW_PACKED_FLAG(IsGrooveRebateInsetLT, SetGrooveRebateInsetLT, 532, 0)
+    LW_PACKED_FLAG(IsGrooveRebateInsetLB, SetGrooveRebateInsetLB, 533, 0)
+    LW_PACKED_FLAG(IsGrooveRebateInsetRT, SetGrooveRebateInsetRT, 586, 0)
+    LW_PACKED_FLAG(IsGrooveRebateInsetRB, SetGrooveRebateInsetRB, 587, 0)
 
     // Per-side arrays, index 1 left, 2 right, 3 top, 4 bottom.
     double GetConnectorZMeasure(int side) const { return GetDouble(550 + 8 * size_t(side - 1)); }

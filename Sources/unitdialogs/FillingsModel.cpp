@@ -10,10 +10,6 @@ namespace {
 
 constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');
 
-struct StoredSize {
-    int16_t version;
-    int32_t bytes;
-};
 constexpr StoredSize kStoredSizes[] = {
     {200, 172}, {201, 211}, {202, 214}, {203, 218}, {204, 234}, {205, 250}, {206, 314}, {207, 342},
     {208, 350}, {209, 374},
@@ -36,15 +32,9 @@ FillingsRecord::FillingsRecord()
 {
     InitHeader();
     std::memset(fBody, 0, sizeof fBody);
-#define LW_DEFAULT_DOUBLE(Name, at, def) SetDouble(at, def);
-#define LW_DEFAULT_BYTE(Name, at, def) SetByte(at, uint8_t(def));
-#define LW_DEFAULT_SHORT(Name, at, def) SetShort(at, int16_t(def));
-    LW_FILLINGS_DOUBLES(LW_DEFAULT_DOUBLE)
-    LW_FILLINGS_BYTES(LW_DEFAULT_BYTE)
-    LW_FILLINGS_SHORTS(LW_DEFAULT_SHORT)
-#undef LW_DEFAULT_DOUBLE
-#undef LW_DEFAULT_BYTE
-#undef LW_DEFAULT_SHORT
+    LW_FILLINGS_DOUBLES(LW_PACKED_DEFAULT_DOUBLE)
+    LW_FILLINGS_BYTES(LW_PACKED_DEFAULT_BYTE)
+    LW_FILLINGS_SHORTS(LW_PACKED_DEFAULT_SHORT)
     SetByte(172, ' ');
     StoreVersion(kVersion);
     SetTag(kTag);
@@ -64,10 +54,7 @@ void FillingsRecord::SwapByteOrder()
 
 int32_t FillingsRecord::GetStoredSize() const
 {
-    for (const StoredSize& entry : kStoredSizes)
-        if (entry.version == GetVersion())
-            return entry.bytes;
-    return kSize;
+    return StoredSizeOf(kStoredSizes, GetVersion(), kSize);
 }
 
 void FillingsRecord::MirrorLeftRight()

@@ -53,21 +53,9 @@ public:
     int32_t GetStoredSize() const;
     void MirrorLeftRight();
 
-#define LW_DOUBLE_ACCESS(Name, at, def) \
-    double Get##Name() const { return GetDouble(at); } \
-    void Set##Name(double v) { SetDouble(at, v); }
-#define LW_BYTE_ACCESS(Name, at, def) \
-    uint8_t Get##Name() const { return Byte(at); } \
-    void Set##Name(uint8_t v) { SetByte(at, v); }
-#define LW_SHORT_ACCESS(Name, at, def) \
-    int16_t Get##Name() const { return GetShort(at); } \
-    void Set##Name(int16_t v) { SetShort(at, v); }
-    LW_FILLINGS_DOUBLES(LW_DOUBLE_ACCESS)
-    LW_FILLINGS_BYTES(LW_BYTE_ACCESS)
-    LW_FILLINGS_SHORTS(LW_SHORT_ACCESS)
-#undef LW_DOUBLE_ACCESS
-#undef LW_BYTE_ACCESS
-#undef LW_SHORT_ACCESS
+    LW_FILLINGS_DOUBLES(LW_PACKED_DOUBLE)
+    LW_FILLINGS_BYTES(LW_PACKED_BYTE)
+    LW_FILLINGS_SHORTS(LW_PACKED_SHORT)
 
     using PackedRecord::GetDouble;
     using PackedRecord::SetDouble;

@@ -24,28 +24,12 @@ public:
     int32_t GetStoredSize() const;
     void MirrorLeftRight();
 
-#define LW_DOUBLE_ACCESS(Name, at, def) \
-    double Get##Name() const { return GetDouble(at); } \
-    void Set##Name(double v) { SetDouble(at, v); }
-#define LW_FLAG_ACCESS(Getter, Setter, at, def) \
-    bool Getter() const { return Byte(at) != 0; } \
-    void Setter(bool v) { SetByte(at, v ? 1 : 0); }
-#define LW_SHORT_ACCESS(Name, at, def) \
-    int16_t Get##Name() const { return GetShort(at); } \
-    void Set##Name(int16_t v) { SetShort(at, v); }
-#define LW_LETTER_ACCESS(Name, at, def) \
-    char Get##Name() const { return char(Byte(at)); } \
-    void Set##Name(char v) { SetByte(at, uint8_t(v)); }
-    LW_PLINTH_DOUBLES(LW_DOUBLE_ACCESS)
-    LW_PLINTH_FLAGS(LW_FLAG_ACCESS)
-    LW_PLINTH_SHORTS(LW_SHORT_ACCESS)
-    LW_PLINTH_RECORD_DOUBLES(LW_DOUBLE_ACCESS)
-    LW_PLINTH_RECORD_FLAGS(LW_FLAG_ACCESS)
-    LW_PLINTH_RECORD_LETTERS(LW_LETTER_ACCESS)
-#undef LW_DOUBLE_ACCESS
-#undef LW_FLAG_ACCESS
-#undef LW_SHORT_ACCESS
-#undef LW_LETTER_ACCESS
+    LW_PLINTH_DOUBLES(LW_PACKED_DOUBLE)
+    LW_PLINTH_FLAGS(LW_PACKED_FLAG)
+    LW_PLINTH_SHORTS(LW_PACKED_SHORT)
+    LW_PLINTH_RECORD_DOUBLES(LW_PACKED_DOUBLE)
+    LW_PLINTH_RECORD_FLAGS(LW_PACKED_FLAG)
+    LW_PLINTH_RECORD_LETTERS(LW_PACKED_LETTER)
 
     using PackedRecord::GetDouble;
     using PackedRecord::SetDouble;

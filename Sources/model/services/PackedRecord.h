@@ -63,6 +63,42 @@ protected:
 };
 #pragma pack(pop)
 
+// A record's bytes by the version it was stored with; a version not listed holds the whole record.
+struct StoredSize {
+    int16_t version;
+    int32_t bytes;
+};
+
+inline int32_t StoredSizeOf(std::span<const StoredSize> sizes, int16_t version, int32_t whole)
+{
+    for (const StoredSize& entry : sizes)
+        if (entry.version == version)
+            return entry.bytes;
+    return whole;
+}
+
+// Accessors and defaults from a record's field lists, X(Name, offset, default) or, for a switch,
+// X(Getter, Setter, offset, default).
+#define LW_PACKED_DOUBLE(Name, at, def) \
+    double Get##Name() const { return GetDouble(at); } \
+    void Set##Name(double v) { SetDouble(at, v); }
+#define LW_PACKED_SHORT(Name, at, def) \
+    int16_t Get##Name() const { return GetShort(at); } \
+    void Set##Name(int16_t v) { SetShort(at, v); }
+#define LW_PACKED_BYTE(Name, at, def) \
+    uint8_t Get##Name() const { return Byte(at); } \
+    void Set##Name(uint8_t v) { SetByte(at, v); }
+#define LW_PACKED_LETTER(Name, at, def) \
+    char Get##Name() const { return char(Byte(at)); } \
+    void Set##Name(char v) { SetByte(at, uint8_t(v)); }
+#define LW_PACKED_FLAG(Getter, Setter, at, def) \
+    bool Getter() const { return Byte(at) != 0; } \
+    void Setter(bool v) { SetByte(at, v ? 1 : 0); }
+#define LW_PACKED_DEFAULT_DOUBLE(Name, at, def) SetDouble(at, def);
+#define LW_PACKED_DEFAULT_SHORT(Name, at, def) SetShort(at, int16_t(def));
+#define LW_PACKED_DEFAULT_BYTE(Name, at, def) SetByte(at, uint8_t(def));
+#define LW_PACKED_DEFAULT_FLAG(Getter, Setter, at, def) SetByte(at, uint8_t(def));
+
 // Reads a stored record over `record`: only the bytes its stored version holds, the rest keeps its values.
 // The version is then stamped current and a newer stored one is told to the unit. Returns the version read
 // with the record; `headerVersion`, when given, gets the one the header gave before the read.
