@@ -24,9 +24,9 @@ constexpr uint16_t kDoubleOffsets[] = {
 constexpr uint16_t kShortOffsets[] = {164};
 
 // Left/right pairs: single bytes, then doubles.
-constexpr BytePair kMirroredBytes[] = {
+constexpr OffsetPair kMirroredBytes[] = {
     {387, 389}, {386, 388}, {572, 574}, {573, 575}, {706, 707}, {708, 709}, {710, 711}};
-constexpr BytePair kMirroredDoubles[] = {
+constexpr OffsetPair kMirroredDoubles[] = {
     {390, 406}, {398, 414}, {424, 440}, {432, 448}, {456, 472}, {464, 480}, {488, 496}, {538, 546}, {720, 728}};
 
 }  // namespace

@@ -12,8 +12,8 @@ constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');
 // Versions 200-202 end before the two offsets.
 constexpr int32_t kShortSize = 142;
 constexpr uint16_t kDoubleOffsets[] = {54, 62, 70, 78, 86, 96, 104, 112, 120, 128, 142, 150};
-constexpr BytePair kMirroredDoubles[] = {{54, 62}, {96, 104}};
-constexpr BytePair kMirroredBytes[] = {{94, 139}, {136, 140}};
+constexpr OffsetPair kMirroredDoubles[] = {{54, 62}, {96, 104}};
+constexpr OffsetPair kMirroredBytes[] = {{94, 139}, {136, 140}};
 
 }  // namespace
 

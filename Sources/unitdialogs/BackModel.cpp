@@ -22,8 +22,8 @@ constexpr uint16_t kDoubleOffsets[] = {
 // The kind.
 constexpr uint16_t kShortOffsets[] = {54};
 
-constexpr BytePair kMirroredBytes[] = {{123, 124}, {532, 586}, {533, 587}};
-constexpr BytePair kMirroredDoubles[] = {{106, 114}, {134, 142}, {202, 210}, {262, 270}};
+constexpr OffsetPair kMirroredBytes[] = {{123, 124}, {532, 586}, {533, 587}};
+constexpr OffsetPair kMirroredDoubles[] = {{106, 114}, {134, 142}, {202, 210}, {262, 270}};
 
 }  // namespace
 

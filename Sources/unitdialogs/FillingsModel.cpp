@@ -19,12 +19,12 @@ constexpr StoredSize kStoredSizes[] = {
 constexpr size_t kLittleEndianDoubles[] = {406, 414};
 constexpr size_t kShortOffsets[] = {102, 168, 170, 214, 216};
 
-constexpr BytePair kMirroredDoubles[] = {
+constexpr OffsetPair kMirroredDoubles[] = {
     {54, 62}, {78, 86}, {250, 258}, {140, 218}, {266, 274}, {152, 160}, {106, 124}, {114, 132}, {174, 182},
     {194, 202}, {350, 358}, {314, 322}, {290, 298}, {374, 390}, {382, 398}};
-constexpr BytePair kMirroredBytes[] = {
+constexpr OffsetPair kMirroredBytes[] = {
     {104, 122}, {190, 191}, {173, 192}, {212, 213}, {234, 235}, {246, 247}, {248, 249}, {338, 339}, {422, 423}};
-constexpr BytePair kMirroredShorts[] = {{168, 170}, {214, 216}};
+constexpr OffsetPair kMirroredShorts[] = {{168, 170}, {214, 216}};
 
 }  // namespace
 

@@ -20,9 +20,9 @@ constexpr uint16_t kDoubleOffsets[] = {54, 62, 70, 78, 90, 98, 196, 204, 212, 22
                                      236, 244, 252, 260, 268, 278, 286, 294, 302, 318, 326};
 constexpr uint16_t kShortOffsets[] = {114, 152, 188, 190, 192, 194, 310, 312, 314};
 
-constexpr BytePair kMirroredDoubles[] = {{54, 62}, {196, 204}, {156, 164}};
-constexpr BytePair kMirroredBytes[] = {{109, 110}};
-constexpr BytePair kMirroredShorts[] = {{188, 190}, {192, 194}};
+constexpr OffsetPair kMirroredDoubles[] = {{54, 62}, {196, 204}, {156, 164}};
+constexpr OffsetPair kMirroredBytes[] = {{109, 110}};
+constexpr OffsetPair kMirroredShorts[] = {{188, 190}, {192, 194}};
 
 }  // namespace
 

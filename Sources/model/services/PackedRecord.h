@@ -1,7 +1,7 @@
 #pragma once
-// A packed model record whose body is reached by stored byte offsets (the packed layout leaves its fields
-// unaligned), and the two steps every model of such a record takes: reading the stored record back and
-// writing it into a new data object.
+// A packed model record whose fields are reached by stored byte offsets (the packed layout leaves them
+// unaligned): its accessors, left/right swaps, stored sizes by version, and the two steps every model of
+// such a record takes: reading the stored record back and writing it into a new data object.
 
 #include <algorithm>
 #include <cstddef>
@@ -15,7 +15,8 @@
 #include "model/services/CabinetUnit.h"
 #include "model/services/DataRecord.h"
 
-using BytePair = std::pair<size_t, size_t>;
+// Two fields of one type, by their offsets.
+using OffsetPair = std::pair<size_t, size_t>;
 
 #pragma pack(push, 1)
 // Offsets count from the record's first byte, header included. No data of its own, so a record's layout
@@ -48,7 +49,7 @@ protected:
 
     // Exchanges the T fields of each pair: a record mirrored left to right.
     template <typename T>
-    void SwapPairs(std::span<const BytePair> pairs)
+    void SwapPairs(std::span<const OffsetPair> pairs)
     {
         uint8_t* bytes = Address(0);
         for (const auto& [a, b] : pairs)
