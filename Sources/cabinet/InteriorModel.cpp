@@ -10,26 +10,23 @@ namespace {
 
 constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');
 
-struct StoredSize {
-    int16_t version;
-    int32_t bytes;
-};
 constexpr StoredSize kStoredSizes[] = {
     {206, 422}, {207, 424}, {208, 488}, {209, 520}, {210, 520}, {211, 562}, {212, 570},
     {213, 572}, {214, 576}, {215, 672}, {216, 712}, {217, 744},
 };
 
 // The reserved doubles are converted too, so stored records keep them.
-constexpr size_t kDoubleOffsets[] = {
+constexpr uint16_t kDoubleOffsets[] = {
     56, 64, 74, 82, 92, 100, 110, 118, 126, 136, 144, 154, 166, 174, 182, 192, 200, 208, 216, 224, 236,
     244, 254, 266, 274, 282, 290, 302, 310, 318, 326, 336, 344, 352, 362, 370, 378, 390, 398, 406, 414,
     424, 432, 440, 448, 456, 464, 472, 480, 488, 496, 504, 512, 522, 530, 538, 546, 554, 562, 576, 672,
     680, 688, 696, 712, 720, 728, 736, 744, 752, 760};
+constexpr uint16_t kShortOffsets[] = {164};
 
 // Left/right pairs: single bytes, then doubles.
-constexpr std::pair<size_t, size_t> kMirroredBytes[] = {
+constexpr OffsetPair kMirroredBytes[] = {
     {387, 389}, {386, 388}, {572, 574}, {573, 575}, {706, 707}, {708, 709}, {710, 711}};
-constexpr std::pair<size_t, size_t> kMirroredDoubles[] = {
+constexpr OffsetPair kMirroredDoubles[] = {
     {390, 406}, {398, 414}, {424, 440}, {432, 448}, {456, 472}, {464, 480}, {488, 496}, {538, 546}, {720, 728}};
 
 }  // namespace
@@ -38,16 +35,10 @@ InteriorRecord::InteriorRecord()
 {
     InitHeader();
     std::memset(fBody, 0, sizeof fBody);
-#define LW_DEFAULT_DOUBLE(Name, at, def) SetDouble(at, def);
-#define LW_DEFAULT_BYTE(Name, at, def) SetByte(at, uint8_t(def));
-#define LW_DEFAULT_FLAG(Getter, Setter, at, def) SetByte(at, uint8_t(def));
-    LW_INTERIOR_DOUBLES(LW_DEFAULT_DOUBLE)
-    LW_INTERIOR_FLAGS(LW_DEFAULT_FLAG)
-    LW_INTERIOR_LETTERS(LW_DEFAULT_BYTE)
-    LW_INTERIOR_RECORD_LETTERS(LW_DEFAULT_BYTE)
-#undef LW_DEFAULT_DOUBLE
-#undef LW_DEFAULT_BYTE
-#undef LW_DEFAULT_FLAG
+    LW_INTERIOR_DOUBLES(LW_PACKED_DEFAULT_DOUBLE)
+    LW_INTERIOR_FLAGS(LW_PACKED_DEFAULT_FLAG)
+    LW_INTERIOR_LETTERS(LW_PACKED_DEFAULT_BYTE)
+    LW_INTERIOR_RECORD_LETTERS(LW_PACKED_DEFAULT_BYTE)
     // Reserved fields with a default of their own.
     SetDouble(154, 19.0);
     SetDouble(192, 19.0);
@@ -57,32 +48,19 @@ InteriorRecord::InteriorRecord()
 
 void InteriorRecord::SwapByteOrder()
 {
-    for (size_t at : kDoubleOffsets)
-        SwapBytes64(Address(at));
-    SwapBytes16(Address(164));
+    SwapFieldsAt(Address(0), kDoubleOffsets, kShortOffsets);
     SwapHeader();
 }
 
 int32_t InteriorRecord::GetStoredSize() const
 {
-    for (const StoredSize& entry : kStoredSizes)
-        if (entry.version == GetVersion())
-            return entry.bytes;
-    return kSize;
+    return StoredSizeOf(kStoredSizes, GetVersion(), kSize);
 }
 
 void InteriorRecord::Mirror()
 {
-    for (const auto& [a, b] : kMirroredBytes) {
-        const uint8_t v = Byte(a);
-        SetByte(a, Byte(b));
-        SetByte(b, v);
-    }
-    for (const auto& [a, b] : kMirroredDoubles) {
-        const double v = GetDouble(a);
-        SetDouble(a, GetDouble(b));
-        SetDouble(b, v);
-    }
+    SwapPairs<uint8_t>(kMirroredBytes);
+    SwapPairs<double>(kMirroredDoubles);
 }
 
 InteriorModel::InteriorModel(CabinetUnit* unit, bool) : fUnit(unit) {}
@@ -91,23 +69,10 @@ InteriorModel::~InteriorModel() = default;
 
 void InteriorModel::ReadRecord(DataObject& object)
 {
-    fRecord.ReadHeader(object);
-    object.SetRecordSize(fRecord.GetStoredSize());
-    fRecord.SwapByteOrder();
-    fRecord.DataRecord::ReadFromObject(object);
-    fRecord.SwapByteOrder();
-    fStoredVersion = fRecord.GetVersion();
-    if (fRecord.SetVersion(InteriorRecord::kVersion) == 1 && fUnit)
-        fUnit->SetNewerVersionFound(1);
+    fStoredVersion = ReadPackedRecord(fRecord, object, fUnit);
 }
 
 std::optional<DataObject> InteriorModel::CreateDataObject()
 {
-    DataObject object(InteriorRecord::kSize, kRecordObjectTag);
-    if (!object.IsValid())
-        return std::nullopt;
-    fRecord.SwapByteOrder();
-    fRecord.WriteToObject(object, 0);
-    fRecord.SwapByteOrder();
-    return object;
+    return CreatePackedDataObject(fRecord, kRecordObjectTag);
 }

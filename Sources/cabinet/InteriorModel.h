@@ -5,16 +5,15 @@
 // doubles unaligned.
 
 #include <cstdint>
-#include <cstring>
 
 #include "model/UnitModelBase.h"
 #include "cabinet/services/InteriorFields.h"
-#include "model/services/DataRecord.h"
+#include "model/services/PackedRecord.h"
 
 class DataObject;
 
 #pragma pack(push, 1)
-class InteriorRecord : public DataRecord {
+class InteriorRecord : public PackedRecord<InteriorRecord> {
 public:
     static constexpr int32_t kSize = 768;
     static constexpr int16_t kVersion = 218;
@@ -27,38 +26,18 @@ public:
     int32_t GetStoredSize() const;
     void Mirror();
 
-#define LW_DOUBLE_ACCESS(Name, at, def) \
-    double Get##Name() const { return GetDouble(at); } \
-    void Set##Name(double v) { SetDouble(at, v); }
-#define LW_FLAG_ACCESS(Getter, Setter, at, def) \
-    bool Getter() const { return Byte(at) != 0; } \
-    void Setter(bool v) { SetByte(at, v ? 1 : 0); }
-#define LW_LETTER_ACCESS(Name, at, def) \
-    char Get##Name() const { return char(Byte(at)); } \
-    void Set##Name(char v) { SetByte(at, uint8_t(v)); }
-    LW_INTERIOR_DOUBLES(LW_DOUBLE_ACCESS)
-    LW_INTERIOR_FLAGS(LW_FLAG_ACCESS)
-    LW_INTERIOR_LETTERS(LW_LETTER_ACCESS)
-    LW_INTERIOR_RECORD_LETTERS(LW_LETTER_ACCESS)
-    LW_FLAG_ACCESS(UsesDocumentDefaults, SetUsesDocumentDefaults, 422, 0)
-#undef LW_DOUBLE_ACCESS
-#undef LW_FLAG_ACCESS
-#undef LW_LETTER_ACCESS
+    LW_INTERIOR_DOUBLES(LW_PACKED_DOUBLE)
+    LW_INTERIOR_FLAGS(LW_PACKED_FLAG)
+    LW_INTERIOR_LETTERS(LW_PACKED_LETTER)
+    LW_INTERIOR_RECORD_LETTERS(LW_PACKED_LETTER)
+    LW_PACKED_FLAG(UsesDocumentDefaults, SetUsesDocumentDefaults, 422, 0)
 
-    double GetDouble(size_t at) const
-    {
-        double v;
-        std::memcpy(&v, Address(at), sizeof v);
-        return v;
-    }
-    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
-    uint8_t Byte(size_t at) const { return *Address(at); }
-    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
+    using PackedRecord::GetDouble;
+    using PackedRecord::SetDouble;
+    using PackedRecord::Byte;
+    using PackedRecord::SetByte;
 
 private:
-    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
-    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
-
     uint8_t fBody[kSize - kHeaderSize];
 };
 #pragma pack(pop)

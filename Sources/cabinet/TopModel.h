@@ -3,16 +3,15 @@
 // offsets and the scribe-width switches. One 160-byte record (tag TOPP), stored big-endian.
 
 #include <cstdint>
-#include <cstring>
 
 #include "cabinet/services/TopFields.h"
 #include "model/UnitModelBase.h"
-#include "model/services/DataRecord.h"
+#include "model/services/PackedRecord.h"
 
 class DataObject;
 
 #pragma pack(push, 1)
-class TopRecord : public DataRecord {
+class TopRecord : public PackedRecord<TopRecord> {
 public:
     static constexpr int32_t kSize = 160;
     static constexpr int16_t kVersion = 205;
@@ -24,31 +23,15 @@ public:
     int32_t GetStoredSize() const;
     void Mirror();
 
-#define LW_DOUBLE_ACCESS(Name, at, def) \
-    double Get##Name() const { return GetDouble(at); } \
-    void Set##Name(double v) { SetDouble(at, v); }
-#define LW_FLAG_ACCESS(Getter, Setter, at, def) \
-    bool Getter() const { return Byte(at) != 0; } \
-    void Setter(bool v) { SetByte(at, v ? 1 : 0); }
-    LW_TOP_DOUBLES(LW_DOUBLE_ACCESS)
-    LW_TOP_FLAGS(LW_FLAG_ACCESS)
-#undef LW_DOUBLE_ACCESS
-#undef LW_FLAG_ACCESS
+    LW_TOP_DOUBLES(LW_PACKED_DOUBLE)
+    LW_TOP_FLAGS(LW_PACKED_FLAG)
 
-    double GetDouble(size_t at) const
-    {
-        double v;
-        std::memcpy(&v, Address(at), sizeof v);
-        return v;
-    }
-    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
-    uint8_t Byte(size_t at) const { return *Address(at); }
-    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
+    using PackedRecord::GetDouble;
+    using PackedRecord::SetDouble;
+    using PackedRecord::Byte;
+    using PackedRecord::SetByte;
 
 private:
-    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
-    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
-
     uint8_t fBody[kSize - kHeaderSize];
 };
 #pragma pack(pop)

@@ -16,6 +16,9 @@
 namespace {
 
 constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');
+// The thicknesses and the stored accuracy; the highest node id.
+constexpr uint16_t kDoubleOffsets[] = {16474, 16482, 16496};
+constexpr uint16_t kLongOffsets[] = {16490};
 constexpr long kPrefixSize = 44;
 // The code record: header, the code, its NUL and 44 bytes never written.
 constexpr int32_t kCodeRecordExtra = 99;
@@ -43,21 +46,9 @@ FrontDivisionRecord::FrontDivisionRecord()
 void FrontDivisionRecord::SetName(const char* text) { CopyCString(fName, text, sizeof fName); }
 void FrontDivisionRecord::SetFrontCode(const char* text) { CopyCString(fFrontCode, text, sizeof fFrontCode); }
 
-int32_t FrontDivisionRecord::GetHighestNodeId() const
-{
-    int32_t v;
-    std::memcpy(&v, Address(16490), sizeof v);
-    return v;
-}
-
-void FrontDivisionRecord::SetHighestNodeId(int32_t id) { std::memcpy(Address(16490), &id, sizeof id); }
-
 void FrontDivisionRecord::SwapByteOrder()
 {
-    SwapBytes64(Address(16474));
-    SwapBytes64(Address(16482));
-    SwapBytes32(Address(16490));
-    SwapBytes64(Address(16496));
+    SwapFieldsAt(Address(0), kDoubleOffsets, {}, kLongOffsets);
     SwapHeader();
 }
 
@@ -89,18 +80,13 @@ void FrontAufteilungModel::RaiseHighestNodeId(int32_t id)
 
 void FrontAufteilungModel::ReadRecord(DataObject& object)
 {
-    fRecord.ReadHeader(object);
-    const int16_t stored = fRecord.GetVersion();
-    object.SetRecordSize(fRecord.GetStoredSize());
-    fRecord.SwapByteOrder();
-    fRecord.DataRecord::ReadFromObject(object);
-    fRecord.SwapByteOrder();
+    // The version the header gave decides what an older record lacks.
+    int16_t stored = 0;
+    ReadPackedRecord(fRecord, object, fUnit, &stored);
     if (stored < 203)
         fRecord.SetStoredAccuracy(DocumentStoredAccuracy());
     if (fFrontCode.IsEmpty())
         fFrontCode = fRecord.GetFrontCode();
-    if (fRecord.SetVersion(FrontDivisionRecord::kVersion) == 1 && fUnit)
-        fUnit->SetNewerVersionFound(1);
 }
 
 void FrontAufteilungModel::ReadFrontCodeRecord(DataObject& object)
@@ -139,11 +125,5 @@ std::optional<DataObject> FrontAufteilungModel::CreateFrontCodeDataObject() cons
 std::optional<DataObject> FrontAufteilungModel::CreateDataObject()
 {
     fRecord.SetFrontCode("");
-    DataObject object(FrontDivisionRecord::kSize, kRecordObjectTag);
-    if (!object.IsValid())
-        return std::nullopt;
-    fRecord.SwapByteOrder();
-    fRecord.WriteToObject(object, 0);
-    fRecord.SwapByteOrder();
-    return object;
+    return CreatePackedDataObject(fRecord, kRecordObjectTag);
 }

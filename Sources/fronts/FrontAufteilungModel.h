@@ -5,16 +5,15 @@
 // its own (tag FACO) of any length.
 
 #include <cstdint>
-#include <cstring>
 
 #include "model/UnitModelBase.h"
-#include "model/services/DataRecord.h"
+#include "model/services/PackedRecord.h"
 #include "sdk/TXString.h"
 
 class DataObject;
 
 #pragma pack(push, 1)
-class FrontDivisionRecord : public DataRecord {
+class FrontDivisionRecord : public PackedRecord<FrontDivisionRecord> {
 public:
     static constexpr int32_t kSize = 16504;
     static constexpr int16_t kVersion = 204;
@@ -37,26 +36,14 @@ public:
     void SetBoardThickness(double v) { SetDouble(16474, v); }
     double GetSideThickness() const { return GetDouble(16482); }
     void SetSideThickness(double v) { SetDouble(16482, v); }
-    int32_t GetHighestNodeId() const;
-    void SetHighestNodeId(int32_t id);
+    int32_t GetHighestNodeId() const { return GetAt<int32_t>(16490); }
+    void SetHighestNodeId(int32_t id) { SetAt(16490, id); }
     bool IsFeetAndInch() const { return Byte(16494) != 0; }
     void SetFeetAndInch(bool v) { SetByte(16494, v ? 1 : 0); }
     double GetStoredAccuracy() const { return GetDouble(16496); }
     void SetStoredAccuracy(double v) { SetDouble(16496, v); }
 
 private:
-    double GetDouble(size_t at) const
-    {
-        double v;
-        std::memcpy(&v, Address(at), sizeof v);
-        return v;
-    }
-    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
-    uint8_t Byte(size_t at) const { return *Address(at); }
-    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
-    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
-    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
-
     char fName[kNameSize];
     char fFrontCode[kCodeSize];
     uint8_t fRest[kSize - kHeaderSize - kNameSize - kCodeSize];

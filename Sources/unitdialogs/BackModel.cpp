@@ -10,22 +10,20 @@ namespace {
 
 constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');
 
-struct StoredSize {
-    int16_t version;
-    int32_t bytes;
-};
 constexpr StoredSize kStoredSizes[] = {
     {204, 474}, {205, 482}, {206, 492}, {2076, 508}, {2077, 524}, {2078, 532}, {2079, 586}, {2080, 588},
 };
 
 // Every double, the unused nailer array entries included; the reserved 8 bytes at 542 stay as they are.
-constexpr size_t kDoubleOffsets[] = {
+constexpr uint16_t kDoubleOffsets[] = {
     56, 64, 72, 80, 88, 98, 106, 114, 126, 134, 142, 150, 162, 170, 178, 186, 194, 202, 210, 222, 230, 238,
     246, 254, 262, 270, 474, 484, 492, 500, 508, 516, 524, 534, 550, 558, 566, 574, 588, 596, 604, 612,
     624, 632, 640, 648};
+// The kind.
+constexpr uint16_t kShortOffsets[] = {54};
 
-constexpr std::pair<size_t, size_t> kMirroredBytes[] = {{123, 124}, {532, 586}, {533, 587}};
-constexpr std::pair<size_t, size_t> kMirroredDoubles[] = {{106, 114}, {134, 142}, {202, 210}, {262, 270}};
+constexpr OffsetPair kMirroredBytes[] = {{123, 124}, {532, 586}, {533, 587}};
+constexpr OffsetPair kMirroredDoubles[] = {{106, 114}, {134, 142}, {202, 210}, {262, 270}};
 
 }  // namespace
 
@@ -34,15 +32,9 @@ BackRecord::BackRecord()
     InitHeader();
     std::memset(fBody, 0, sizeof fBody);
     SetKind(kFaceFixed);
-#define LW_DEFAULT_DOUBLE(Name, at, def) SetDouble(at, def);
-#define LW_DEFAULT_FLAG(Getter, Setter, at, def) SetByte(at, uint8_t(def));
-#define LW_DEFAULT_BYTE(Name, at, def) SetByte(at, uint8_t(def));
-    LW_BACK_DOUBLES(LW_DEFAULT_DOUBLE)
-    LW_BACK_FLAGS(LW_DEFAULT_FLAG)
-    LW_BACK_LETTERS(LW_DEFAULT_BYTE)
-#undef LW_DEFAULT_DOUBLE
-#undef LW_DEFAULT_FLAG
-#undef LW_DEFAULT_BYTE
+    LW_BACK_DOUBLES(LW_PACKED_DEFAULT_DOUBLE)
+    LW_BACK_FLAGS(LW_PACKED_DEFAULT_FLAG)
+    LW_BACK_LETTERS(LW_PACKED_DEFAULT_BYTE)
     SetGrooveGapLeftRight(1.0);
     SetMinScrewOverlap(6.0);
     for (int side = 1; side <= 4; ++side) {
@@ -59,32 +51,19 @@ BackRecord::BackRecord()
 
 void BackRecord::SwapByteOrder()
 {
-    SwapBytes16(Address(54));
-    for (size_t at : kDoubleOffsets)
-        SwapBytes64(Address(at));
+    SwapFieldsAt(Address(0), kDoubleOffsets, kShortOffsets);
     SwapHeader();
 }
 
 int32_t BackRecord::GetStoredSize() const
 {
-    for (const StoredSize& entry : kStoredSizes)
-        if (entry.version == GetVersion())
-            return entry.bytes;
-    return kSize;
+    return StoredSizeOf(kStoredSizes, GetVersion(), kSize);
 }
 
 void BackRecord::MirrorLeftRight()
 {
-    for (const auto& [a, b] : kMirroredBytes) {
-        const uint8_t v = Byte(a);
-        SetByte(a, Byte(b));
-        SetByte(b, v);
-    }
-    for (const auto& [a, b] : kMirroredDoubles) {
-        const double v = GetDouble(a);
-        SetDouble(a, GetDouble(b));
-        SetDouble(b, v);
-    }
+    SwapPairs<uint8_t>(kMirroredBytes);
+    SwapPairs<double>(kMirroredDoubles);
 }
 
 BackModel::BackModel(CabinetUnit* unit, bool) : fUnit(unit) {}
@@ -93,13 +72,7 @@ BackModel::~BackModel() = default;
 
 void BackModel::ReadFromDataObject(DataObject& object)
 {
-    fRecord.ReadHeader(object);
-    object.SetRecordSize(fRecord.GetStoredSize());
-    fRecord.SwapByteOrder();
-    fRecord.DataRecord::ReadFromObject(object);
-    fRecord.SwapByteOrder();
-    if (fRecord.SetVersion(BackRecord::kVersion) == 1 && fUnit)
-        fUnit->SetNewerVersionFound(1);
+    ReadPackedRecord(fRecord, object, fUnit);
 }
 
 double BackModel::GetDepthAllowance(bool unitHasBack) const
@@ -142,11 +115,5 @@ int16_t BackModel::GetJointMode(char side, int16_t partKind) const
 
 std::optional<DataObject> BackModel::CreateDataObject()
 {
-    DataObject object(BackRecord::kSize, kRecordObjectTag);
-    if (!object.IsValid())
-        return std::nullopt;
-    fRecord.SwapByteOrder();
-    fRecord.WriteToObject(object, 0);
-    fRecord.SwapByteOrder();
-    return object;
+    return CreatePackedDataObject(fRecord, kRecordObjectTag);
 }

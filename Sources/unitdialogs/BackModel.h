@@ -4,16 +4,15 @@
 // record (tag BACK), stored big-endian.
 
 #include <cstdint>
-#include <cstring>
 
 #include "model/UnitModelBase.h"
-#include "model/services/DataRecord.h"
+#include "model/services/PackedRecord.h"
 #include "unitdialogs/services/BackFields.h"
 
 class DataObject;
 
 #pragma pack(push, 1)
-class BackRecord : public DataRecord {
+class BackRecord : public PackedRecord<BackRecord> {
 public:
     static constexpr int32_t kSize = 660;
     static constexpr int16_t kVersion = 2081;
@@ -26,41 +25,24 @@ public:
     int32_t GetStoredSize() const;
     void MirrorLeftRight();
 
-    int16_t GetKind() const
-    {
-        int16_t v;
-        std::memcpy(&v, Address(54), sizeof v);
-        return v;
-    }
-    void SetKind(int16_t v) { std::memcpy(Address(54), &v, sizeof v); }
+    int16_t GetKind() const { return GetShort(54); }
+    void SetKind(int16_t v) { SetShort(54, v); }
 
-#define LW_DOUBLE_ACCESS(Name, at, def) \
-    double Get##Name() const { return GetDouble(at); } \
-    void Set##Name(double v) { SetDouble(at, v); }
-#define LW_FLAG_ACCESS(Getter, Setter, at, def) \
-    bool Getter() const { return Byte(at) != 0; } \
-    void Setter(bool v) { SetByte(at, v ? 1 : 0); }
-#define LW_LETTER_ACCESS(Name, at, def) \
-    char Get##Name() const { return char(Byte(at)); } \
-    void Set##Name(char v) { SetByte(at, uint8_t(v)); }
-    LW_BACK_DOUBLES(LW_DOUBLE_ACCESS)
-    LW_BACK_FLAGS(LW_FLAG_ACCESS)
-    LW_BACK_LETTERS(LW_LETTER_ACCESS)
-    LW_DOUBLE_ACCESS(FinishedBackBottomOverlap, 484, 0.0)
-    LW_DOUBLE_ACCESS(GrooveGapLeftRight, 492, 1.0)
-    LW_DOUBLE_ACCESS(GrooveGapTopBottom, 500, 0.0)
-    LW_DOUBLE_ACCESS(RebateGapLeftRight, 508, 0.0)
-    LW_DOUBLE_ACCESS(RebateGapTopBottom, 516, 0.0)
-    LW_DOUBLE_ACCESS(MinScrewOverlap, 524, 6.0)
-    LW_DOUBLE_ACCESS(GrooveRebateInsetDim, 534, 0.0)
-    LW_FLAG_ACCESS(IsFinishedBackFlushBottom, SetFinishedBackFlushBottom, 482, 0)
-    LW_FLAG_ACCESS(IsGrooveRebateInsetLT, SetGrooveRebateInsetLT, 532, 0)
-    LW_FLAG_ACCESS(IsGrooveRebateInsetLB, SetGrooveRebateInsetLB, 533, 0)
-    LW_FLAG_ACCESS(IsGrooveRebateInsetRT, SetGrooveRebateInsetRT, 586, 0)
-    LW_FLAG_ACCESS(IsGrooveRebateInsetRB, SetGrooveRebateInsetRB, 587, 0)
-#undef LW_DOUBLE_ACCESS
-#undef LW_FLAG_ACCESS
-#undef LW_LETTER_ACCESS
+    LW_BACK_DOUBLES(LW_PACKED_DOUBLE)
+    LW_BACK_FLAGS(LW_PACKED_FLAG)
+    LW_BACK_LETTERS(LW_PACKED_LETTER)
+    LW_PACKED_DOUBLE(FinishedBackBottomOverlap, 484, 0.0)
+    LW_PACKED_DOUBLE(GrooveGapLeftRight, 492, 1.0)
+    LW_PACKED_DOUBLE(GrooveGapTopBottom, 500, 0.0)
+    LW_PACKED_DOUBLE(RebateGapLeftRight, 508, 0.0)
+    LW_PACKED_DOUBLE(RebateGapTopBottom, 516, 0.0)
+    LW_PACKED_DOUBLE(MinScrewOverlap, 524, 6.0)
+    LW_PACKED_DOUBLE(GrooveRebateInsetDim, 534, 0.0)
+    LW_PACKED_FLAG(IsFinishedBackFlushBottom, SetFinishedBackFlushBottom, 482, 0)
+    LW_PACKED_FLAG(IsGrooveRebateInsetLT, SetGrooveRebateInsetLT, 532, 0)
+    LW_PACKED_FLAG(IsGrooveRebateInsetLB, SetGrooveRebateInsetLB, 533, 0)
+    LW_PACKED_FLAG(IsGrooveRebateInsetRT, SetGrooveRebateInsetRT, 586, 0)
+    LW_PACKED_FLAG(IsGrooveRebateInsetRB, SetGrooveRebateInsetRB, 587, 0)
 
     // Per-side arrays, index 1 left, 2 right, 3 top, 4 bottom.
     double GetConnectorZMeasure(int side) const { return GetDouble(550 + 8 * size_t(side - 1)); }
@@ -68,20 +50,12 @@ public:
     char GetConnectorPosition(int side) const { return char(Byte(582 + size_t(side - 1))); }
     void SetConnectorPosition(int side, char v) { SetByte(582 + size_t(side - 1), uint8_t(v)); }
 
-    double GetDouble(size_t at) const
-    {
-        double v;
-        std::memcpy(&v, Address(at), sizeof v);
-        return v;
-    }
-    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
-    uint8_t Byte(size_t at) const { return *Address(at); }
-    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
+    using PackedRecord::GetDouble;
+    using PackedRecord::SetDouble;
+    using PackedRecord::Byte;
+    using PackedRecord::SetByte;
 
 private:
-    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
-    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
-
     uint8_t fBody[kSize - kHeaderSize];
 };
 #pragma pack(pop)

@@ -1,6 +1,5 @@
 #include "unitdialogs/FillingsModel.h"
 
-#include <iterator>
 #include <utility>
 
 #include "hostobjects/CADObject.h"
@@ -11,10 +10,6 @@ namespace {
 
 constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');
 
-struct StoredSize {
-    int16_t version;
-    int32_t bytes;
-};
 constexpr StoredSize kStoredSizes[] = {
     {200, 172}, {201, 211}, {202, 214}, {203, 218}, {204, 234}, {205, 250}, {206, 314}, {207, 342},
     {208, 350}, {209, 374},
@@ -24,22 +19,12 @@ constexpr StoredSize kStoredSizes[] = {
 constexpr size_t kLittleEndianDoubles[] = {406, 414};
 constexpr size_t kShortOffsets[] = {102, 168, 170, 214, 216};
 
-constexpr std::pair<size_t, size_t> kMirroredDoubles[] = {
+constexpr OffsetPair kMirroredDoubles[] = {
     {54, 62}, {78, 86}, {250, 258}, {140, 218}, {266, 274}, {152, 160}, {106, 124}, {114, 132}, {174, 182},
     {194, 202}, {350, 358}, {314, 322}, {290, 298}, {374, 390}, {382, 398}};
-constexpr std::pair<size_t, size_t> kMirroredBytes[] = {
+constexpr OffsetPair kMirroredBytes[] = {
     {104, 122}, {190, 191}, {173, 192}, {212, 213}, {234, 235}, {246, 247}, {248, 249}, {338, 339}, {422, 423}};
-constexpr std::pair<size_t, size_t> kMirroredShorts[] = {{168, 170}, {214, 216}};
-
-template <typename T, typename Get, typename Set>
-void SwapPairs(const std::pair<size_t, size_t>* pairs, size_t count, Get get, Set set)
-{
-    for (size_t i = 0; i < count; ++i) {
-        const T v = get(pairs[i].first);
-        set(pairs[i].first, get(pairs[i].second));
-        set(pairs[i].second, v);
-    }
-}
+constexpr OffsetPair kMirroredShorts[] = {{168, 170}, {214, 216}};
 
 }  // namespace
 
@@ -47,15 +32,9 @@ FillingsRecord::FillingsRecord()
 {
     InitHeader();
     std::memset(fBody, 0, sizeof fBody);
-#define LW_DEFAULT_DOUBLE(Name, at, def) SetDouble(at, def);
-#define LW_DEFAULT_BYTE(Name, at, def) SetByte(at, uint8_t(def));
-#define LW_DEFAULT_SHORT(Name, at, def) SetShort(at, int16_t(def));
-    LW_FILLINGS_DOUBLES(LW_DEFAULT_DOUBLE)
-    LW_FILLINGS_BYTES(LW_DEFAULT_BYTE)
-    LW_FILLINGS_SHORTS(LW_DEFAULT_SHORT)
-#undef LW_DEFAULT_DOUBLE
-#undef LW_DEFAULT_BYTE
-#undef LW_DEFAULT_SHORT
+    LW_FILLINGS_DOUBLES(LW_PACKED_DEFAULT_DOUBLE)
+    LW_FILLINGS_BYTES(LW_PACKED_DEFAULT_BYTE)
+    LW_FILLINGS_SHORTS(LW_PACKED_DEFAULT_SHORT)
     SetByte(172, ' ');
     StoreVersion(kVersion);
     SetTag(kTag);
@@ -75,20 +54,14 @@ void FillingsRecord::SwapByteOrder()
 
 int32_t FillingsRecord::GetStoredSize() const
 {
-    for (const StoredSize& entry : kStoredSizes)
-        if (entry.version == GetVersion())
-            return entry.bytes;
-    return kSize;
+    return StoredSizeOf(kStoredSizes, GetVersion(), kSize);
 }
 
 void FillingsRecord::MirrorLeftRight()
 {
-    SwapPairs<double>(kMirroredDoubles, std::size(kMirroredDoubles), [this](size_t at) { return GetDouble(at); },
-                      [this](size_t at, double v) { SetDouble(at, v); });
-    SwapPairs<uint8_t>(kMirroredBytes, std::size(kMirroredBytes), [this](size_t at) { return Byte(at); },
-                       [this](size_t at, uint8_t v) { SetByte(at, v); });
-    SwapPairs<int16_t>(kMirroredShorts, std::size(kMirroredShorts), [this](size_t at) { return GetShort(at); },
-                       [this](size_t at, int16_t v) { SetShort(at, v); });
+    SwapPairs<double>(kMirroredDoubles);
+    SwapPairs<uint8_t>(kMirroredBytes);
+    SwapPairs<int16_t>(kMirroredShorts);
 }
 
 FillingsModel::FillingsModel(CabinetUnit* unit, bool) : fUnit(unit) {}
@@ -97,13 +70,7 @@ FillingsModel::~FillingsModel() = default;
 
 void FillingsModel::ReadFromDataObject(DataObject& object)
 {
-    fRecord.ReadHeader(object);
-    object.SetRecordSize(fRecord.GetStoredSize());
-    fRecord.SwapByteOrder();
-    fRecord.DataRecord::ReadFromObject(object);
-    fRecord.SwapByteOrder();
-    if (fRecord.SetVersion(FillingsRecord::kVersion) == 1 && fUnit)
-        fUnit->SetNewerVersionFound(1);
+    ReadPackedRecord(fRecord, object, fUnit);
 }
 
 bool FillingsModel::HasAnyScribe() const
@@ -132,11 +99,5 @@ void FillingsModel::RemoveAllScribes()
 
 std::optional<DataObject> FillingsModel::CreateDataObject()
 {
-    DataObject object(FillingsRecord::kSize, kRecordObjectTag);
-    if (!object.IsValid())
-        return std::nullopt;
-    fRecord.SwapByteOrder();
-    fRecord.WriteToObject(object, 0);
-    fRecord.SwapByteOrder();
-    return object;
+    return CreatePackedDataObject(fRecord, kRecordObjectTag);
 }

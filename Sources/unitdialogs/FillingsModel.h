@@ -4,10 +4,9 @@
 // cornice strip values, which are stored little-endian. Field names are the preset keys.
 
 #include <cstdint>
-#include <cstring>
 
 #include "model/UnitModelBase.h"
-#include "model/services/DataRecord.h"
+#include "model/services/PackedRecord.h"
 
 class DataObject;
 
@@ -42,7 +41,7 @@ class DataObject;
     X(DRBotDeckelOptionen, 216, 0)
 
 #pragma pack(push, 1)
-class FillingsRecord : public DataRecord {
+class FillingsRecord : public PackedRecord<FillingsRecord> {
 public:
     static constexpr int32_t kSize = 426;
     static constexpr int16_t kVersion = 210;
@@ -54,43 +53,18 @@ public:
     int32_t GetStoredSize() const;
     void MirrorLeftRight();
 
-#define LW_DOUBLE_ACCESS(Name, at, def) \
-    double Get##Name() const { return GetDouble(at); } \
-    void Set##Name(double v) { SetDouble(at, v); }
-#define LW_BYTE_ACCESS(Name, at, def) \
-    uint8_t Get##Name() const { return Byte(at); } \
-    void Set##Name(uint8_t v) { SetByte(at, v); }
-#define LW_SHORT_ACCESS(Name, at, def) \
-    int16_t Get##Name() const { return GetShort(at); } \
-    void Set##Name(int16_t v) { SetShort(at, v); }
-    LW_FILLINGS_DOUBLES(LW_DOUBLE_ACCESS)
-    LW_FILLINGS_BYTES(LW_BYTE_ACCESS)
-    LW_FILLINGS_SHORTS(LW_SHORT_ACCESS)
-#undef LW_DOUBLE_ACCESS
-#undef LW_BYTE_ACCESS
-#undef LW_SHORT_ACCESS
+    LW_FILLINGS_DOUBLES(LW_PACKED_DOUBLE)
+    LW_FILLINGS_BYTES(LW_PACKED_BYTE)
+    LW_FILLINGS_SHORTS(LW_PACKED_SHORT)
 
-    double GetDouble(size_t at) const
-    {
-        double v;
-        std::memcpy(&v, Address(at), sizeof v);
-        return v;
-    }
-    void SetDouble(size_t at, double v) { std::memcpy(Address(at), &v, sizeof v); }
-    int16_t GetShort(size_t at) const
-    {
-        int16_t v;
-        std::memcpy(&v, Address(at), sizeof v);
-        return v;
-    }
-    void SetShort(size_t at, int16_t v) { std::memcpy(Address(at), &v, sizeof v); }
-    uint8_t Byte(size_t at) const { return *Address(at); }
-    void SetByte(size_t at, uint8_t v) { *Address(at) = v; }
+    using PackedRecord::GetDouble;
+    using PackedRecord::SetDouble;
+    using PackedRecord::GetShort;
+    using PackedRecord::SetShort;
+    using PackedRecord::Byte;
+    using PackedRecord::SetByte;
 
 private:
-    const uint8_t* Address(size_t at) const { return reinterpret_cast<const uint8_t*>(this) + at; }
-    uint8_t* Address(size_t at) { return reinterpret_cast<uint8_t*>(this) + at; }
-
     uint8_t fBody[kSize - kHeaderSize];
 };
 #pragma pack(pop)

@@ -10,23 +10,19 @@ namespace {
 
 constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');
 
-struct StoredSize {
-    int16_t version;
-    int32_t bytes;
-};
 constexpr StoredSize kStoredSizes[] = {
     {200, 148}, {201, 149}, {202, 154}, {203, 156}, {205, 188}, {206, 196}, {207, 228}, {208, 260}, {209, 260},
     {210, 278},
 };
 
 // The four gaps at 156-180 are stored little-endian and so are not converted.
-constexpr size_t kDoubleOffsets[] = {54, 62, 70, 78, 90, 98, 196, 204, 212, 220, 228,
+constexpr uint16_t kDoubleOffsets[] = {54, 62, 70, 78, 90, 98, 196, 204, 212, 220, 228,
                                      236, 244, 252, 260, 268, 278, 286, 294, 302, 318, 326};
-constexpr size_t kShortOffsets[] = {114, 152, 188, 190, 192, 194, 310, 312, 314};
+constexpr uint16_t kShortOffsets[] = {114, 152, 188, 190, 192, 194, 310, 312, 314};
 
-constexpr std::pair<size_t, size_t> kMirroredDoubles[] = {{54, 62}, {196, 204}, {156, 164}};
-constexpr std::pair<size_t, size_t> kMirroredBytes[] = {{109, 110}};
-constexpr std::pair<size_t, size_t> kMirroredShorts[] = {{188, 190}, {192, 194}};
+constexpr OffsetPair kMirroredDoubles[] = {{54, 62}, {196, 204}, {156, 164}};
+constexpr OffsetPair kMirroredBytes[] = {{109, 110}};
+constexpr OffsetPair kMirroredShorts[] = {{188, 190}, {192, 194}};
 
 }  // namespace
 
@@ -34,58 +30,32 @@ PlinthRecord::PlinthRecord()
 {
     InitHeader();
     std::memset(fBody, 0, sizeof fBody);
-#define LW_DEFAULT_DOUBLE(Name, at, def) SetDouble(at, def);
-#define LW_DEFAULT_FLAG(Getter, Setter, at, def) SetByte(at, uint8_t(def));
-#define LW_DEFAULT_SHORT(Name, at, def) SetShort(at, int16_t(def));
-#define LW_DEFAULT_BYTE(Name, at, def) SetByte(at, uint8_t(def));
-    LW_PLINTH_DOUBLES(LW_DEFAULT_DOUBLE)
-    LW_PLINTH_FLAGS(LW_DEFAULT_FLAG)
-    LW_PLINTH_SHORTS(LW_DEFAULT_SHORT)
-    LW_PLINTH_RECORD_DOUBLES(LW_DEFAULT_DOUBLE)
-    LW_PLINTH_RECORD_FLAGS(LW_DEFAULT_FLAG)
-    LW_PLINTH_RECORD_LETTERS(LW_DEFAULT_BYTE)
-#undef LW_DEFAULT_DOUBLE
-#undef LW_DEFAULT_FLAG
-#undef LW_DEFAULT_SHORT
-#undef LW_DEFAULT_BYTE
+    LW_PLINTH_DOUBLES(LW_PACKED_DEFAULT_DOUBLE)
+    LW_PLINTH_FLAGS(LW_PACKED_DEFAULT_FLAG)
+    LW_PLINTH_SHORTS(LW_PACKED_DEFAULT_SHORT)
+    LW_PLINTH_RECORD_DOUBLES(LW_PACKED_DEFAULT_DOUBLE)
+    LW_PLINTH_RECORD_FLAGS(LW_PACKED_DEFAULT_FLAG)
+    LW_PLINTH_RECORD_LETTERS(LW_PACKED_DEFAULT_BYTE)
     StoreVersion(kVersion);
     SetTag(kTag);
 }
 
 void PlinthRecord::SwapByteOrder()
 {
-    for (size_t at : kDoubleOffsets)
-        SwapBytes64(Address(at));
-    for (size_t at : kShortOffsets)
-        SwapBytes16(Address(at));
+    SwapFieldsAt(Address(0), kDoubleOffsets, kShortOffsets);
     SwapHeader();
 }
 
 int32_t PlinthRecord::GetStoredSize() const
 {
-    for (const StoredSize& entry : kStoredSizes)
-        if (entry.version == GetVersion())
-            return entry.bytes;
-    return kSize;
+    return StoredSizeOf(kStoredSizes, GetVersion(), kSize);
 }
 
 void PlinthRecord::MirrorLeftRight()
 {
-    for (const auto& [a, b] : kMirroredDoubles) {
-        const double v = GetDouble(a);
-        SetDouble(a, GetDouble(b));
-        SetDouble(b, v);
-    }
-    for (const auto& [a, b] : kMirroredBytes) {
-        const uint8_t v = Byte(a);
-        SetByte(a, Byte(b));
-        SetByte(b, v);
-    }
-    for (const auto& [a, b] : kMirroredShorts) {
-        const int16_t v = GetShort(a);
-        SetShort(a, GetShort(b));
-        SetShort(b, v);
-    }
+    SwapPairs<double>(kMirroredDoubles);
+    SwapPairs<uint8_t>(kMirroredBytes);
+    SwapPairs<int16_t>(kMirroredShorts);
 }
 
 PlinthModel::PlinthModel(CabinetUnit* unit, bool) : fUnit(unit) {}
@@ -94,23 +64,10 @@ PlinthModel::~PlinthModel() = default;
 
 void PlinthModel::ReadRecord(DataObject& object)
 {
-    fRecord.ReadHeader(object);
-    object.SetRecordSize(fRecord.GetStoredSize());
-    fRecord.SwapByteOrder();
-    fRecord.DataRecord::ReadFromObject(object);
-    fRecord.SwapByteOrder();
-    fStoredVersion = fRecord.GetVersion();
-    if (fRecord.SetVersion(PlinthRecord::kVersion) == 1 && fUnit)
-        fUnit->SetNewerVersionFound(1);
+    fStoredVersion = ReadPackedRecord(fRecord, object, fUnit);
 }
 
 std::optional<DataObject> PlinthModel::CreateDataObject()
 {
-    DataObject object(PlinthRecord::kSize, kRecordObjectTag);
-    if (!object.IsValid())
-        return std::nullopt;
-    fRecord.SwapByteOrder();
-    fRecord.WriteToObject(object, 0);
-    fRecord.SwapByteOrder();
-    return object;
+    return CreatePackedDataObject(fRecord, kRecordObjectTag);
 }
