@@ -76,41 +76,33 @@ TEST(BodyAssemblyTest, TypeOneFromTheTopEdge)
 
 TEST(BodyAssemblyTest, TypeZeroFromTheEndEdge)
 {
+    // The long edges carry the normals a run gives them: C on faces 3 and 0, D moved to face 2.
     EdgeLine3D c(WorldPt3(600, 0, 0), WorldPt3(600, 0, 400));
+    c.SetAllNormalsX(WorldPt3(-1, 0, 0));
+    c.SetAllNormalsY(WorldPt3(0, -1, 0));
     EdgeLine3D d = c;
     d.SetAllX(582);
+    d.NegateNormalsX();
     EdgeLine3D e = c, f = d;
     e.Translate(7, 700);
     f.Translate(7, 700);
+    e.NegateNormalsY();
+    f.NegateNormalsY();
     BoxBody body;
     BodyRun::AssembleBodyType0(9, body, c, d, e, f);
 
+    ExpectSameEdges(body, MakeBox(582, 600, -700, 0, 0, 400));
+    // The Part's example: edge 10 is C, edge 8 is D, edge 0 runs from (582, 0, 0) to (600, 0, 0) with the
+    // negated xz-plane normal in slot 2, and the constant slot fills every vector position.
     EXPECT_POINT(body.GetEdgeLine10().GetStartPoint(), 600, 0, 0);
     EXPECT_POINT(body.GetEdgeLine8().GetStartPoint(), 582, 0, 0);
-    const EdgeLine3D e0 = body.GetEdgeLine0(), e4 = body.GetEdgeLine4(), e1 = body.GetEdgeLine1(),
-                     e5 = body.GetEdgeLine5();
-    EXPECT_POINT(e0.GetStartPoint(), 582, 0, 0);
-    EXPECT_POINT(e0.GetEndPoint(), 600, 0, 0);
-    EXPECT_POINT(e4.GetStartPoint(), 582, 0, 400);
-    EXPECT_POINT(e4.GetEndPoint(), 600, 0, 400);
-    EXPECT_POINT(e1.GetStartPoint(), 582, -700, 0);
-    EXPECT_POINT(e5.GetEndPoint(), 600, -700, 400);
-    for (int i = 0; i < 3; ++i) {  // the constant slot fills every vector position
-        EXPECT_POINT(e0.GetNormalY(i), 0, -1, 0);
-        EXPECT_POINT(e4.GetNormalY(i), 0, -1, 0);
-        EXPECT_POINT(e1.GetNormalY(i), 0, 1, 0);
-        EXPECT_POINT(e5.GetNormalY(i), 0, 1, 0);
+    EXPECT_POINT(body.GetEdgeLine0().GetStartPoint(), 582, 0, 0);
+    EXPECT_POINT(body.GetEdgeLine0().GetNormalZ(0), 0, 0, 1);
+    EXPECT_POINT(body.GetEdgeLine4().GetNormalZ(0), 0, 0, -1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_POINT(body.GetEdgeLine0().GetNormalY(i), 0, -1, 0);
+        EXPECT_POINT(body.GetEdgeLine5().GetNormalY(i), 0, 1, 0);
     }
-    EXPECT_POINT(e0.GetNormalZ(0), 0, 0, 1);   // the negated xz-plane normal
-    EXPECT_POINT(e4.GetNormalZ(0), 0, 0, -1);
-    EXPECT_POINT(e1.GetNormalZ(0), 0, 0, 1);
-    // Closing edges: 2 runs from start(1) to start(0), slot 0 dir(0), slot 2 dir(8).
-    const EdgeLine3D e2 = body.GetEdgeLine2();
-    EXPECT_POINT(e2.GetStartPoint(), 582, -700, 0);
-    EXPECT_POINT(e2.GetEndPoint(), 582, 0, 0);
-    EXPECT_POINT(e2.GetNormalX(0), 1, 0, 0);
-    EXPECT_POINT(e2.GetNormalZ(0), 0, 0, 1);
-    EXPECT_POINT(e2.GetNormalY(0), 0, 0, 0);
 }
 
 TEST(BodyAssemblyTest, CasesWithoutAnEntryLeaveTheBody)
