@@ -69,7 +69,10 @@ public:
     void SetInnerEdge(int slot, const EdgeLine3D& e) { Set(fInnerEdges, slot, e); }
     void SetFarOuterEdge(int slot, const EdgeLine3D& e) { Set(fFarOuterEdges, slot, e); }
     void SetFarInnerEdge(int slot, const EdgeLine3D& e) { Set(fFarInnerEdges, slot, e); }
-    SideCodes GetPieceSideCodes(int slot) const { return IsSlot(slot) ? fPieceCodes[slot] : SideCodes(SideCodes::kAbsent); }
+    SideCodes GetPieceSideCodes(int slot) const
+    {
+        return IsSlot(slot) ? fPieceCodes[slot] : SideCodes(SideCodes::kAbsent);
+    }
     void SetPieceSideCodes(int slot, const SideCodes& codes);
 
     // The host objects the caller made of bodies 0 ... 2; none elsewhere.
@@ -106,7 +109,10 @@ public:
 
 private:
     static bool IsSlot(int i) { return i >= 0 && i < kSlots; }
-    static EdgeLine3D Get(const EdgeLine3D (&lines)[kSlots], int slot) { return IsSlot(slot) ? lines[slot] : EdgeLine3D(); }
+    static EdgeLine3D Get(const EdgeLine3D (&lines)[kSlots], int slot)
+    {
+        return IsSlot(slot) ? lines[slot] : EdgeLine3D();
+    }
     static void Set(EdgeLine3D (&lines)[kSlots], int slot, const EdgeLine3D& e)
     {
         if (IsSlot(slot))
@@ -114,7 +120,10 @@ private:
     }
     static int ClampCount(int n) { return n < 0 ? 0 : n > kSlots ? kSlots : n; }
     double Thickness(int face) const { return face >= 0 && face < 6 ? fThicknesses[face] : 0; }
-    int32_t LocalCode(const SideCodes& codes, int a, int side) const { return codes.GetMappedCode(a, fGuideRing, side); }
+    int32_t LocalCode(const SideCodes& codes, int a, int side) const
+    {
+        return codes.GetMappedCode(a, fGuideRing, side);
+    }
 
     bool ChooseExtentAxis(int a, int b);
     void BuildLines(int a, int b);

@@ -14,7 +14,10 @@ constexpr double kMarkOffset = 0.02;
 // The class manager's class of opening triangles.
 constexpr int32_t kOpeningTrianglesClass = 15;
 
-WorldPt3 Middle(const WorldPt3& a, const WorldPt3& b) { return WorldPt3((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2); }
+WorldPt3 Middle(const WorldPt3& a, const WorldPt3& b)
+{
+    return WorldPt3((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
+}
 
 }  // namespace
 
