@@ -13,6 +13,7 @@
 #include "bodies/services/BodyReferenceFrame.h"
 
 class CADObjectGroup;
+class Extended2DPoly;
 
 class BoxBody {
 public:
@@ -152,6 +153,17 @@ public:
     CADObjectGroup BuildGeometryType1(CADObjectGroup& group);
     void AddType1Faces2And3(CADObjectGroup& group);
     void AddType1Faces0And1(CADObjectGroup& group);
+
+    // ---- Outline and opening symbol ----
+    // Face 4 as a new board outline that the caller deletes: edges 2, 0, 3, 1 with side codes 3, 1, 4, 2,
+    // one outline edge per segment, z dropped. A ring of more than eight segments gives an empty outline.
+    // Defined beside the outline record (geometry).
+    Extended2DPoly* CreateOutline() const;
+    // The opening symbol of a front, drawn 0.02 outside face 4 as one open 3-D polyline in the class of
+    // opening triangles and appended to the group: type 0 nothing, 2 the V towards the start side, 5 both
+    // diagonals joined by edge 0, 6 both V shapes, any other the V towards the end side. Nothing when edge
+    // 0 is not one segment of length or edge 1 is degenerate.
+    void AddOpeningTriangles(int mode, CADObjectGroup& group, int openingType) const;
 
     // Guide tables of a run of bodies.
     static int GetNearFace(int constructionType);

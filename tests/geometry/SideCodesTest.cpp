@@ -66,6 +66,24 @@ TEST(BoundaryKindsTest, FacesMapToSidesByLayoutAndDirection)
         EXPECT_EQ(kinds.GetKind(side), side == 2 ? 'I' : 'M');
 }
 
+TEST(BoundaryKindsTest, LocalSidesOfABodyRunUseTheSameTable)
+{
+    // Construction type 2, guide ring 9: local sides 0 ... 5 are sides 0, 1, 4, 5, 3, 2.
+    SideCodes codes('P');
+    codes.SetMappedCode(2, 9, 4, 'I');  // the near face of the run is side 3
+    EXPECT_EQ(codes.GetRightKind(), 'I');
+    EXPECT_EQ(codes.GetMappedCode(2, 9, 4), 'I');
+    EXPECT_EQ(SideCodes::MapSide(2, 9, 5), BoundaryKinds::MapFaceToSide(2, 9, 5));
+    // Values beyond 16 bits name nothing rather than wrapping onto a side.
+    EXPECT_EQ(SideCodes::MapSide(1, 1, 65538), 6);
+    EXPECT_EQ(SideCodes::MapSide(65537, 1, 2), 6);
+    codes.SetSide(65536 + 3, 'M');
+    EXPECT_EQ(codes.GetSide(3), 'I');
+    EXPECT_EQ(codes.GetSide(65536 + 3), 'P');
+    EXPECT_EQ(codes.GetSecondaryCode(65536), 'P');
+    EXPECT_EQ(SideCodes().GetSide(0), 'P') << "a default record holds 'P'";
+}
+
 TEST(SideMenuCommands, CommandsStandForSideNumbers)
 {
     const std::pair<int, int> sides[] = {{101, 5}, {303, 5}, {102, 6}, {304, 6}, {103, 3}, {203, 3}, {104, 4},

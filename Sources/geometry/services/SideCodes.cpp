@@ -1,4 +1,4 @@
-#include "model/BoundaryKinds.h"
+#include "geometry/services/SideCodes.h"
 
 namespace {
 
