@@ -13,6 +13,9 @@
 #include "bodies/services/BodyReferenceFrame.h"
 
 class CADObjectGroup;
+namespace body_drawing {
+struct BodyDrawing;
+}
 
 class BoxBody {
 public:
@@ -165,6 +168,8 @@ public:
     CADObjectGroup BuildGeometryType2(CADObjectGroup& group);
     void AddType2Faces4And5(CADObjectGroup& group);
     void AddType2Faces2And3(CADObjectGroup& group);
+    // The notch face as stored, active or not.
+    int GetStoredNotchFace() const { return fNotchFace; }
 
     // Guide tables of a run of bodies.
     static int GetNearFace(int constructionType);
@@ -247,11 +252,12 @@ public:
     uint8_t GetReverseFlag() const { return fReverseFlag; }
 
 private:
-    struct NotchBodies;
-    void BuildNotchBodies(NotchBodies& bodies, int n) const;
-    void AddType1Face(CADObjectGroup& target, int face, int n, bool points);
-    void AddType1Outline(CADObjectGroup& target, int face, int n, const NotchBodies& bodies, bool points);
-    void AddType1Pieces(CADObjectGroup& target, int face, bool points);
+    // Drawing by the construction type's table of face cases.
+    CADObjectGroup DrawBody(CADObjectGroup& group, const body_drawing::BodyDrawing& drawing);
+    void AddDrawnFaces(CADObjectGroup& target, const body_drawing::BodyDrawing& drawing, int first, int second);
+    void AddDrawnFace(CADObjectGroup& target, const body_drawing::BodyDrawing& drawing, int face, int n,
+                      bool pointOutput);
+    void AddNotchedSegments(CADObjectGroup& target, int n);
     void OffsetLayer(BoxBody& out, int face, int mode, double d) const;
     void InsetLayer(BoxBody& out, int face, int mode, double d) const;
     void ShiftedLayer(BoxBody& out, int face, double d) const;
