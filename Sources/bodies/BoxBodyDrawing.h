@@ -3,21 +3,22 @@
 // condition on the active notch face n and the reference face R, and the shape the face is then drawn
 // as, written in a short text that names working bodies by letter and their edge lines by number.
 //
-// Shapes:
-//   "strip X.a X.b"            the strip from edge a of body X to edge b (called on X.a)
-//   "poly X.a Y.b ..."         one polygon of the edge lines, chained by the face polygon assembly
-//   "group P | P | ..."        a piece group of strips and polygons
-//   "segments"                 the segment-wise face whose last segment is notched (construction type 2)
-// Written "Xa", e.g. "A3" for edge 3 of body A. Brackets mark what is drawn only for a groove (s > 0):
-// edge lines inside a polygon ("[Q3 G1]") or whole pieces of a group ("[strip T2 T3]").
+// Shapes, with edge lines written body letter and edge number ("A3": edge 3 of body A):
+//   "strip Xa Yb"     the strip from edge line Xa to Yb (built on Xa)
+//   "poly Xa Yb ..."  one polygon of the edge lines, chained by the face polygon assembly
+//   "group P | P"     a piece group of strips and polygons
+//   "segments"        the segment-wise face whose last segment is notched (construction type 2)
+// Brackets mark what is drawn only for a groove (s > 0): edge lines of a polygon ("[Q3 G1]") or whole
+// pieces of a group ("[strip T2 T3]").
 //
-// Working bodies, from the body S, its notch (n, R, w, t, s) and the mode of the construction type:
-//   A  S with face R offset by s + w              B  S with face n offset by t for a rebate; S for a groove
-//   Q  the layer of S at face R, s thick          G  the notch: the layer of A's complement at face n, t
-//   H  the layer of Q at face n, t thick             thick, less the strip s along R
-//   L  the layer of A at face n, t thick          C  the block of w outside L at face R
-//   T  the block of s outside C at face R         V  the block of w outside L at face 5
-//   P  the layer of S at face 5, s thick          F  S with face n offset by t when R = 5 and s = 0
+// Working bodies, from the body S, its notch (active face n, reference face R, width w, depth t, distance
+// s) and the mode of the construction type ("layer": the slice inside a face, "block": the slice outside):
+//   A  S with face R offset by s + w               B  S with face n offset by t for a rebate, else S
+//   Q  the layer of S at face R, s thick           H  the layer of Q at face n, t thick
+//   G  the notch: the layer at face n, t thick, of the layer of S at face R, s + w thick, less s at R
+//   L  the layer of A at face n, t thick           C  the block of L at face R, w thick
+//   T  the block of C at face R, s thick           V  the block of L at face 5, w thick
+//   P  the layer of S at face 5, s thick           F  S with face n offset by t when R = 5 and s = 0
 
 #include <cstddef>
 #include <cstdint>

@@ -84,6 +84,7 @@ TEST_F(BoxBodyDrawingTest, FacesByTypeAndNotch)
         {"front division rebate", 0, {10, 8, 0, 4, 1}, 0, {g3, g1, p6, p6, p4, p4}},
         {"face 5 only", 0, kNone, 6, {l, l, l, l}},
         {"face 5 outline only", 0, {10, 8, 0, 3, 1}, 6, {l, l, l, l, l, l}},
+        {"face 5 pieces stay surfaces", 0, {10, 8, 0, 5, 1}, 6, {g3}},
         {"no face", 0, {20, 8, 0, 3, 5}, 7, {}},
         {"plain", 2, kNone, 0, {g1, g1, p4, p4, g1, g1}},
         {"back rebate", 2, {20, 8, 0, 3, 5}, 0, {g1, g1, p4, g3, p6, p6}},
