@@ -14,6 +14,9 @@
 
 class CADObjectGroup;
 class Extended2DPoly;
+namespace body_drawing {
+struct BodyDrawing;
+}
 
 class BoxBody {
 public:
@@ -164,6 +167,20 @@ public:
     // diagonals joined by edge 0, 6 both V shapes, any other the V towards the end side. Nothing when edge
     // 0 is not one segment of length or edge 1 is degenerate.
     void AddOpeningTriangles(int mode, CADObjectGroup& group, int openingType) const;
+    // Drawing a body: stores the construction type, class name, texture-flag byte, reference frame and
+    // reverse flag, then draws by the construction type into a new group that the caller's wrapper takes.
+    // A type other than 0, 1 and 2 leaves the wrapper without a host object and draws nothing.
+    CADObjectGroup BuildGeometry(CADObjectGroup& group, int constructionType, const char* className,
+                                 uint8_t textureFlag, const BodyReferenceFrame& frame, uint8_t reverse);
+    // Type 0 (main faces 0 and 1) and type 2 (main faces 2 and 3), faces in the order 4, 5, 2, 3, 0, 1.
+    CADObjectGroup BuildGeometryType0(CADObjectGroup& group);
+    void AddType0Faces4And5(CADObjectGroup& group);
+    void AddType0Faces2And3(CADObjectGroup& group);
+    CADObjectGroup BuildGeometryType2(CADObjectGroup& group);
+    void AddType2Faces4And5(CADObjectGroup& group);
+    void AddType2Faces2And3(CADObjectGroup& group);
+    // The notch face as stored, active or not.
+    int GetStoredNotchFace() const { return fNotchFace; }
 
     // Guide tables of a run of bodies.
     static int GetNearFace(int constructionType);
@@ -246,11 +263,12 @@ public:
     uint8_t GetReverseFlag() const { return fReverseFlag; }
 
 private:
-    struct NotchBodies;
-    void BuildNotchBodies(NotchBodies& bodies, int n) const;
-    void AddType1Face(CADObjectGroup& target, int face, int n, bool points);
-    void AddType1Outline(CADObjectGroup& target, int face, int n, const NotchBodies& bodies, bool points);
-    void AddType1Pieces(CADObjectGroup& target, int face, bool points);
+    // Drawing by the construction type's table of face cases.
+    CADObjectGroup DrawBody(CADObjectGroup& group, const body_drawing::BodyDrawing& drawing);
+    void AddDrawnFaces(CADObjectGroup& target, const body_drawing::BodyDrawing& drawing, int first, int second);
+    void AddDrawnFace(CADObjectGroup& target, const body_drawing::BodyDrawing& drawing, int face, int n,
+                      bool pointOutput);
+    void AddNotchedSegments(CADObjectGroup& target, int n);
     void OffsetLayer(BoxBody& out, int face, int mode, double d) const;
     void InsetLayer(BoxBody& out, int face, int mode, double d) const;
     void ShiftedLayer(BoxBody& out, int face, double d) const;

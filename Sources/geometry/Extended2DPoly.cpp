@@ -5,19 +5,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/ResourceStrings.h"
+#include "bodies/CabinetOutlinePolygon.h"
 #include "geometry/HostDocumentAccess.h"
 #include "geometry/services/Tolerance.h"
 #include "sdk/IHostDocument.h"
 
-namespace {
-
-// Messages of the polygon check.
-constexpr int16_t kMessageSelectPolygon = 18210;
-constexpr int16_t kMessageTooManyVertices = 18192;
-constexpr int16_t kMessageTooFewVertices = 18197;
-
-} // namespace
 
 Extended2DPoly::Extended2DPoly() : TwoDPoly(static_cast<MCObjectHandle>(nullptr))
 {
@@ -92,21 +84,8 @@ void Extended2DPoly::ReadHostPolygon()
 
 bool Extended2DPoly::ValidatePolygonObject(MCObjectHandle object)
 {
-    IHostDocument& doc = GeometryHostDocument();
-    if (!object || doc.GetObjectType(object) != ObjectType::kPolygon) {
-        ShowCriticalMessage(kMessageSelectPolygon);
-        return false;
-    }
-    const int count = doc.GetVertexCount(object);
-    if (count > 8) {
-        ShowCriticalMessage(kMessageTooManyVertices);
-        return false;
-    }
-    if (count <= 2) {
-        ShowCriticalMessage(kMessageTooFewVertices);
-        return false;
-    }
-    return true;
+    const CADObject wrapper(object);
+    return IsCabinetOutlinePolygon(object ? &wrapper : nullptr);
 }
 
 // ---- accessors ----

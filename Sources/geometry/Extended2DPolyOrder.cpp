@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "geometry/Extended2DPoly.h"
+#include "geometry/services/PlaneGeometry.h"
 #include "geometry/services/Tolerance.h"
 
 namespace {
@@ -45,13 +46,10 @@ void Extended2DPoly::OrderEdges()
 {
     const int n = std::min<int>(fEdgeCount, kMaxEdges);
     for (int i = 0; i < n; ++i) {
-        const WorldPt s = fStartPoints[i], e = fEndPoints[i];
-        const double dx = e.x - s.x, dy = e.y - s.y;
-        const double length = std::hypot(dx, dy);
-        WorldPt r(0, 0);
-        if (length != 0)
-            r = WorldPt(dy / length, -dx / length);
-        const WorldPt probe((s.x + e.x) / 2 + r.x, (s.y + e.y) / 2 + r.y);
+        // One unit to the right of the edge's middle lies inside for an edge that runs the right way.
+        const Segment2D edge(fStartPoints[i], fEndPoints[i]);
+        const WorldPt r = edge.GetUnitNormal();
+        const WorldPt probe((edge.start.x + edge.end.x) / 2 + r.x, (edge.start.y + edge.end.y) / 2 + r.y);
         if (!ContainsPoint(probe))
             std::swap(fStartPoints[i], fEndPoints[i]);
     }

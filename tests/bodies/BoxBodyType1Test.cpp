@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BodyFixtures.h"
+#include "DrawingShapes.h"
 #include "HostFixture.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
@@ -11,47 +12,6 @@
 #include "sdk/IHostClasses.h"
 
 namespace {
-
-// What a member of the output group is: a polygon with its corner count, a group of its members, or a
-// locus.
-struct Shape {
-    char kind;  // 'p' polygon, 'g' group, 'l' locus
-    int count;
-    friend bool operator==(const Shape&, const Shape&) = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Shape& s) { return os << s.kind << s.count; }
-
-std::vector<CADObject> Members(const CADObject& group)
-{
-    std::vector<CADObject> out;
-    for (CADObject m = group.GetFirstMember(); m.IsValid(); m = group.GetNextObject(m))
-        out.push_back(m);
-    return out;
-}
-
-std::vector<Shape> Shapes(const CADObject& group)
-{
-    std::vector<Shape> out;
-    for (const CADObject& m : Members(group)) {
-        if (m.IsGroup()) {
-            out.push_back({'g', m.CountMembers()});
-        } else if (m.Is3DPolygon()) {
-            WorldPt3 points[64];
-            out.push_back({'p', m.GetVertices(64, points)});
-        } else {
-            out.push_back({'l', 1});
-        }
-    }
-    return out;
-}
-
-std::vector<WorldPt3> Vertices(const CADObject& object)
-{
-    WorldPt3 points[64];
-    const int n = object.GetVertices(64, points);
-    return std::vector<WorldPt3>(points, points + n);
-}
 
 class BoxBodyType1Test : public HostFixture {
 protected:

@@ -1,10 +1,12 @@
 // Polylines, 3-D polylines and outlines against the headless host's drawing.
 #include "HostFixture.h"
 
+#include <cmath>
 #include <vector>
 
 #include "geometry/Extended2DPoly.h"
 #include "geometry/GPCPolygon.h"
+#include "geometry/PolyLineOffsetSample.h"
 #include "geometry/VWPolyLine.h"
 #include "geometry/VWPolyLine3D.h"
 #include "core/Singleton.h"
@@ -170,7 +172,7 @@ TEST_F(GeometryHostTest, OutlineFromPolygonAndItsCheck)
         {doc().CreateRectangle(WorldRect(10, 0, 0, 10)), "Please select a 2D-Polygon first."},
         {Polygon({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 1}}),
          "Polygons used to create cabinets should contain 8 vertices maximum."},
-        {Polygon({{0, 0}, {1, 0}}), "Polygons used to create cabinets should contain at least 2 vertices."},
+        {Polygon({{0, 0}, {1, 0}}), "Polygons used to create cabinets should contain at least 3 vertices."},
     };
     for (const Case& c : refused) {
         const size_t before = alerts().Records().size();
@@ -289,3 +291,22 @@ TEST(PolyDataObject, OlderVersionsAreUpgraded)
 }
 
 } // namespace
+
+TEST_F(GeometryHostTest, OffsetSampleKeepsItsOutline)
+{
+    PolyLineOffsetSample sample;
+    sample.Build();
+    sample.Apply();
+    const WorldPt given[] = {{0, 0}, {80, 0}, {80, 40}, {40, 80}, {0, 80}};
+    ASSERT_EQ(sample.GetOutline().GetVertexCount(), 5);
+    for (int16_t i = 0; i < 5; ++i)
+        EXPECT_EQ(sample.GetOutline().GetVertexPoint(i), given[i]);
+    EXPECT_EQ(sample.GetDistance(), -5);
+    // 5 inside every side; the chamfer's ends move in by 5 tan 22.5 degrees along the square's sides.
+    const double c = 40 - 5 * (std::sqrt(2.0) - 1);
+    const WorldPt inside[] = {{5, 5}, {75, 5}, {75, c}, {c, 75}, {5, 75}};
+    const VWPolyLine& offset = sample.GetOffsetOutline();
+    ASSERT_EQ(offset.GetVertexCount(), 5);
+    for (int16_t i = 0; i < 5; ++i)
+        ExpectPt(offset.GetVertexPoint(i), inside[i].x, inside[i].y);
+}

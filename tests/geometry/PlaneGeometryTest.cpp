@@ -144,3 +144,28 @@ TEST(PlaneGeometry, PairsOf3DSegments)
 }
 
 } // namespace
+
+TEST(PlaneGeometry, SegmentUnitNormalLiesOnTheRight)
+{
+    struct Row {
+        WorldPt start, end, normal;
+    };
+    const Row rows[] = {
+        {WorldPt(0, 0), WorldPt(0, 0), WorldPt(0, 0)},
+        {WorldPt(0, 0), WorldPt(10, 0), WorldPt(0, -1)},
+        {WorldPt(0, 0), WorldPt(0, 5), WorldPt(1, 0)},
+        {WorldPt(10, 0), WorldPt(0, 0), WorldPt(0, 1)},
+        {WorldPt(1, 1), WorldPt(4, 5), WorldPt(0.8, -0.6)},
+        {WorldPt(2, 3), WorldPt(7, 3), WorldPt(0, -1)},
+        // Too short to scale: the normal comes back as it is.
+        {WorldPt(0, 0), WorldPt(1e-14, 0), WorldPt(0, -1e-14)},
+    };
+    for (const Row& row : rows) {
+        const Segment2D segment(row.start, row.end);
+        EXPECT_EQ(segment.GetPoint(0), row.start);
+        const WorldPt n = segment.GetUnitNormal();
+        EXPECT_NEAR(n.x, row.normal.x, 1e-15) << row.end.x << "," << row.end.y;
+        EXPECT_NEAR(n.y, row.normal.y, 1e-15) << row.end.x << "," << row.end.y;
+    }
+    EXPECT_EQ(Segment2D().GetUnitNormal(), WorldPt(0, 0));
+}

@@ -26,6 +26,15 @@ WorldPt Segment2D::GetPoint(int i) const
     return WorldPt();
 }
 
+WorldPt Segment2D::GetUnitNormal() const
+{
+    const WorldPt n(end.y - start.y, start.x - end.x);
+    if (std::fabs(n.x) <= kNearlyEqualTolerance && std::fabs(n.y) <= kNearlyEqualTolerance)
+        return n;
+    const double length = std::sqrt(n.x * n.x + n.y * n.y);
+    return WorldPt(n.x / length, n.y / length);
+}
+
 void SlopeLine::Set(const WorldPt& p, const WorldPt& q)
 {
     start = p;

@@ -14,9 +14,14 @@ struct Segment2D {
     WorldPt start{0, 0};
     WorldPt end{0, 0};
 
+    Segment2D() = default;
+    Segment2D(WorldPt s, WorldPt e) : start(s), end(e) {}
     void Set(const WorldPt& p, const WorldPt& q) { start = p; end = q; }
     // 0 the start, 1 the end, anything else an unset point.
     WorldPt GetPoint(int i) const;
+    // The normal on the right of the direction start to end, of length 1; a segment whose normal is
+    // within the tolerance of zero in both coordinates answers it unscaled.
+    WorldPt GetUnitNormal() const;
 };
 
 struct SlopeLine {
