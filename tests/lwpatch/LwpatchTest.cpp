@@ -566,8 +566,9 @@ TEST_F(LwpatchTest, IncludesOutsideTheWorkspaceFolderAreRefused)
 
     // Regular files beside the workspace, and in a folder below it, are included as text and as XML.
     WriteBytes(program / "part.txt", "beside");
+    // (With a fallback: the library leaks an included document whose own include fails without one.)
     WriteBytes(program / "sub" / "part.xml", "<Extra><xi:include xmlns:xi='http://www.w3.org/2001/XInclude' "
-                                             "href='../part.txt' parse='text'/></Extra>");
+                                             "href='../part.txt' parse='text'><xi:fallback/></xi:include></Extra>");
     WriteBytes(program / "Standard.vww", IncludingWorkspace("<xi:include href='part.txt' parse='text'/>"
                                                             "<xi:include href='sub/part.xml'/>"));
     Outcome run = RunPatch();
