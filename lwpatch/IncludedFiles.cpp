@@ -67,42 +67,15 @@ bool HasParentStep(const std::string& href)
     return false;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The local path of a base URI: a "file:" URI (percent escapes decoded) or an absolute path; empty for
-// anything else.
+// The local path of a base URI: the library's "file:" URI of a local file (the path as it is, not
+// escaped) or an absolute path; empty for anything else.
 std::string LocalPath(const std::string& uri)
 {
     if (!uri.empty() && uri[0] == '/')
         return uri;
-    std::string rest;
-    if (uri.compare(0, 7, "file://") == 0)
-        rest = uri.substr(7);
-    else
-        return std::string();
-    if (rest.compare(0, 10, "localhost/") == 0)
-        rest.erase(0, 9);
-    if (rest.empty() || rest[0] != '/')
-        return std::string();
-    std::string path;
-    for (size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '%' && i + 2 < rest.size() && HexDigit(rest[i + 1]) >= 0 && HexDigit(rest[i + 2]) >= 0) {
-            path += static_cast<char>(HexDigit(rest[i + 1]) * 16 + HexDigit(rest[i + 2]));
-            i += 2;
-        } else {
-            path += rest[i];
-        }
-    }
-    return path;
+    if (uri.compare(0, 8, "file:///") == 0)
+        return uri.substr(7);
+    return std::string();
 }
 
 class FileDescriptor {

@@ -564,7 +564,9 @@ TEST_F(LwpatchTest, IncludesOutsideTheWorkspaceFolderAreRefused)
         EXPECT_EQ(std::vector<std::string>{}, UserFiles()) << c.include;
     }
 
-    // Regular files beside the workspace, and in a folder below it, are included as text and as XML.
+    // Regular files beside the workspace, and in a folder below it, are included as text and as XML; the
+    // folder's name is taken as it is.
+    program = root / "program%41";
     WriteBytes(program / "part.txt", "beside");
     // (With a fallback: the library leaks an included document whose own include fails without one.)
     WriteBytes(program / "sub" / "part.xml", "<Extra><xi:include xmlns:xi='http://www.w3.org/2001/XInclude' "
