@@ -126,8 +126,15 @@ std::optional<std::string> IncludePolicy::Read(const std::string& href, const st
     const std::string candidate = Folder(base) + "/" + href;
     struct stat entry;
     if (lstat(candidate.c_str(), &entry) != 0) {
-        // Nothing of that name in a folder that is inside: a missing resource, for the include's fallback.
-        if (inside(RealPath(Folder(candidate)), true))
+        // Nothing of that name where the folders that do exist on its way are inside: a missing resource,
+        // for the include's fallback.
+        std::string existing = Folder(candidate);
+        std::string real = RealPath(existing);
+        while (real.empty() && existing != "/" && existing.find('/') != std::string::npos) {
+            existing = Folder(existing);
+            real = RealPath(existing);
+        }
+        if (inside(real, true))
             return std::nullopt;
         return refuse("outside the including file's folder");
     }

@@ -565,7 +565,7 @@ TEST_F(LwpatchTest, IncludesOutsideTheWorkspaceFolderAreRefused)
     }
 
     // Regular files beside the workspace, and in a folder below it, are included as text and as XML; the
-    // folder's name is taken as it is.
+    // folder's name is taken as it is. A file missing inside the folder leaves the include to its fallback.
     program = root / "program%41";
     WriteBytes(program / "part.txt", "beside");
     // (With a fallback: the library leaks an included document whose own include fails without one.)
@@ -576,10 +576,15 @@ TEST_F(LwpatchTest, IncludesOutsideTheWorkspaceFolderAreRefused)
     Outcome run = RunPatch();
     EXPECT_EQ(5, run.code) << "the included file's own include leaves the workspace's folder\n" << run.err;
     WriteBytes(program / "sub" / "part.xml", "<Extra>below</Extra>");
+    WriteBytes(program / "Standard.vww", IncludingWorkspace("<xi:include href='part.txt' parse='text'/>"
+                                                            "<xi:include href='sub/part.xml'/>"
+                                                            "<xi:include href='none/missing.xml'><xi:fallback>"
+                                                            "fallen back</xi:fallback></xi:include>"));
     run = RunPatch();
     ASSERT_EQ(0, run.code) << run.err;
     const std::string patched = ReadBytes(user / "Standard.vww");
-    EXPECT_NE(std::string::npos, patched.find("<MenuItems>beside<Extra xml:base=\"sub/part.xml\">below</Extra>"))
+    EXPECT_NE(std::string::npos,
+              patched.find("<MenuItems>beside<Extra xml:base=\"sub/part.xml\">below</Extra>fallen back"))
         << patched;
 }
 
