@@ -85,7 +85,7 @@ int PatchDefaultWorkspace(const RunSettings& settings, std::ostream& err)
             if (!ComposePath(backup, settings.userWorkspaceFolder, name, "-PLBackup.vww")) {
                 err << "Path longer than 1023 characters: " << backup << "\n";
                 result = kBackupFailed;
-            } else if (!CopyWholeFile(target, backup)) {
+            } else if (!CopyWholeFile(target, backup, err)) {
                 result = kBackupFailed;
             }
             source = target;

@@ -1,16 +1,23 @@
 #include "XmlFiles.h"
 
-#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
 
-#include <xercesc/framework/LocalFileFormatTarget.hpp>
+#include <xercesc/framework/XMLFormatter.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/DOMLSParserImpl.hpp>
+#include <xercesc/sax/InputSource.hpp>
+#include <xercesc/util/BinMemInputStream.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLNetAccessor.hpp>
+#include <xercesc/util/XMLResourceIdentifier.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include "FileCopy.h"
+#include "IncludedFiles.h"
+#include "ReplacementFile.h"
 
 using namespace xercesc;
 
@@ -67,12 +74,97 @@ void ParsedDocument::Release()
 namespace {
 const XMLCh kLS[] = {chLatin_L, chLatin_S, chNull};
 
-// The library's load-and-save parser, as the DOM implementation makes it, with one repair: an XInclude
-// that leaves its parent empty (an empty fallback, say) also leaves the parser without a current node,
-// and character data right after it would be added to that null node. It goes to the parent instead.
+// An included file the policy would not have had read: gives the include its resource error.
+class UnavailableSource : public InputSource {
+public:
+    explicit UnavailableSource(const XMLCh* systemId) : InputSource(systemId) {}
+    BinInputStream* makeStream() const override { return nullptr; }
+};
+
+// An included file's bytes, owned by the source.
+class IncludedSource : public InputSource {
+public:
+    IncludedSource(std::string bytes, const std::string& path) : fBytes(std::move(bytes))
+    {
+        XMLCh* id = XMLString::transcode(path.c_str());
+        setSystemId(id);
+        XMLString::release(&id);
+    }
+    BinInputStream* makeStream() const override
+    {
+        return new BinMemInputStream(reinterpret_cast<const XMLByte*>(fBytes.data()), fBytes.size(),
+                                     BinMemInputStream::BufOpt_Reference);
+    }
+
+private:
+    std::string fBytes;
+};
+
+// The library's load-and-save parser, as the DOM implementation makes it, with these changes:
+// - A document deeper than the bound stops the parse at the first element too deep, before the rest is
+//   read (the parser's cost grows with the square of the depth, the serializer's stack with the depth).
+// - The files that XIncludes name are read by the include policy, never by the library's own means, and
+//   an included document is checked before the library's unbounded parser of included documents reads it.
+// - An XInclude that leaves its parent empty (an empty fallback, say) also leaves the parser without a
+//   current node, and character data right after it would be added to that null node. It goes to the
+//   parent instead.
 class LSParser : public DOMLSParserImpl {
 public:
-    LSParser() : DOMLSParserImpl(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr) {}
+    explicit LSParser(const std::string& path)
+        : DOMLSParserImpl(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr), fIncludes(path)
+    {
+        // The library hands XIncludes to the scanner's entity handler, which it leaves unset unless a
+        // resource resolver is configured.
+        getScanner()->setEntityHandler(this);
+    }
+
+    void startElement(const XMLElementDecl& elemDecl, const unsigned int urlId, const XMLCh* const elemPrefix,
+                      const RefVectorOf<XMLAttr>& attrList, const XMLSize_t attrCount, const bool isEmpty,
+                      const bool isRoot) override
+    {
+        if (++fDepth > kMaxNestingDepth)
+            throw ParseRefused(TooDeepMessage());
+        DOMLSParserImpl::startElement(elemDecl, urlId, elemPrefix, attrList, attrCount, isEmpty, isRoot);
+    }
+    void endElement(const XMLElementDecl& elemDecl, const unsigned int urlId, const bool isRoot,
+                    const XMLCh* const elemPrefix) override
+    {
+        // The includes run here. What they bring in takes the include element's place; an included
+        // document's own includes are counted as if nested in it, which never lets the whole pass the bound.
+        struct Including {
+            explicit Including(LSParser& parser) : fParser(parser)
+            {
+                fParser.fIncluding = true;
+                fParser.fIncludeDepthLeft = kMaxNestingDepth - fParser.fDepth + 1;
+            }
+            ~Including() { fParser.fIncluding = false; }
+            LSParser& fParser;
+        } including(*this);
+        DOMLSParserImpl::endElement(elemDecl, urlId, isRoot, elemPrefix);
+        --fDepth;
+    }
+    InputSource* resolveEntity(XMLResourceIdentifier* resource) override
+    {
+        if (!fIncluding)
+            return DOMLSParserImpl::resolveEntity(resource);
+        // Only XIncludes are resolved while an element ends. The library turns any exception from here
+        // into a resource error that a fallback may cover, so a refusal is kept and fails the parse after.
+        try {
+            std::string path;
+            std::optional<std::string> bytes = fIncludes.Read(NarrowText(resource->getSystemId()).str(),
+                                                              NarrowText(resource->getBaseURI()).str(), path);
+            if (bytes) {
+                fIncludeDepthLeft -= CheckIncludedDocument(*bytes, path, fIncludeDepthLeft);
+                return new IncludedSource(std::move(*bytes), path);
+            }
+        } catch (const ParseRefused& e) {
+            if (fRefusal.empty())
+                fRefusal = e.what();
+        }
+        return new UnavailableSource(resource->getSystemId());
+    }
+    // Why the parse was refused; empty when it was not.
+    const std::string& Refusal() const { return fRefusal; }
 
     void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override
     {
@@ -91,6 +183,34 @@ private:
         if (!fCurrentNode)
             fCurrentNode = fCurrentParent;
     }
+
+    IncludePolicy fIncludes;
+    int fDepth = 0;
+    bool fIncluding = false;
+    int fIncludeDepthLeft = 0;
+    std::string fRefusal;
+};
+
+// The serializer's output into a replacement file, in large pieces.
+class ReplacementTarget : public XMLFormatTarget {
+public:
+    explicit ReplacementTarget(ReplacementFile& file) : fFile(file) {}
+    void writeChars(const XMLByte* const toWrite, const XMLSize_t count, XMLFormatter* const) override
+    {
+        fBuffer.append(reinterpret_cast<const char*>(toWrite), count);
+        if (fBuffer.size() >= 64 * 1024)
+            flush();
+    }
+    // A failed write is kept by the file and fails its commit.
+    void flush() override
+    {
+        fFile.Write(fBuffer.data(), fBuffer.size());
+        fBuffer.clear();
+    }
+
+private:
+    ReplacementFile& fFile;
+    std::string fBuffer;
 };
 
 void PrintDomException(std::ostream& err, const DOMException& e)
@@ -108,7 +228,8 @@ void ParseXmlFile(ParsedDocument& record, const std::string& path, std::ostream&
     try {
         record.implementation = DOMImplementationRegistry::getDOMImplementation(kLS);
         // What createLSParser(MODE_SYNCHRONOUS, no schema type, default memory manager, no grammar pool) makes.
-        record.parser = new LSParser;
+        LSParser* parser = new LSParser(path);
+        record.parser = parser;
         record.configuration = record.parser->getDomConfig();
         DOMConfiguration* config = record.configuration;
         config->setParameter(XMLUni::fgDOMNamespaces, true);
@@ -128,7 +249,12 @@ void ParseXmlFile(ParsedDocument& record, const std::string& path, std::ostream&
         err.flush();
         record.parser->resetDocumentPool();
         record.document = record.parser->parseURI(path.c_str());
+        if (!parser->Refusal().empty())
+            throw ParseRefused(parser->Refusal());
         err << " finished." << "\n";
+    } catch (const ParseRefused& e) {
+        err << "\n" << e.what() << ": '" << path << "'\n";
+        record.document = nullptr;
     } catch (const XMLException& e) {
         err << "\n" << "Error during parsing: '" << path << "'\n"
             << "Exception message is:  \n"
@@ -149,32 +275,21 @@ bool WriteXmlFile(DOMImplementation* implementation, DOMDocument* document, cons
 {
     DOMLSSerializer* serializer = nullptr;
     DOMLSOutput* output = nullptr;
-    std::string temp;
     bool ok = false;
+    // Written beside the target and renamed over it: a failed write leaves the old workspace whole.
+    ReplacementFile file(path);
     try {
         DOMImplementationLS* ls = implementation;
         serializer = ls->createLSSerializer(XMLPlatformUtils::fgMemoryManager);
         output = ls->createLSOutput(XMLPlatformUtils::fgMemoryManager);
         err << "Writing result to: " << path << "\n";
-        // Written beside the target and renamed over it: a failed write leaves the old workspace whole.
-        const std::string replaced = FollowLinks(path);
-        temp = MakeSiblingTempFile(replaced);
-        if (temp.empty()) {
-            err << "Cannot create a file beside '" << path << "'\n";
-        } else {
-            {
-                LocalFileFormatTarget target(temp.c_str());
-                output->setByteStream(&target);
-                ok = serializer->write(document, output);
-                target.flush();  // the destructor would swallow a failed last write
-                output->setByteStream(nullptr);
-            }
-            if (ok) {
-                ok = ReplaceWithTempFile(temp, replaced);
-                temp.clear();
-                if (!ok)
-                    err << "Cannot replace '" << path << "'\n";
-            }
+        if (file.IsOpen()) {
+            ReplacementTarget target(file);
+            output->setByteStream(&target);
+            ok = serializer->write(document, output);
+            target.flush();
+            output->setByteStream(nullptr);
+            ok = file.Commit() && ok;
         }
     } catch (const XMLException& e) {
         err << "\n" << "XMLException during writing: '" << path << "'\n"
@@ -189,8 +304,8 @@ bool WriteXmlFile(DOMImplementation* implementation, DOMDocument* document, cons
         err << "\n" << "Unexpected exception during writing: '" << path << "'\n";
         ok = false;
     }
-    if (!temp.empty())
-        std::remove(temp.c_str());
+    if (!file.Failure().empty())
+        err << "Cannot write '" << path << "': " << file.Failure() << "\n";
     if (serializer)
         serializer->release();
     if (output)

@@ -55,7 +55,10 @@ struct ParsedDocument {
     xercesc::SecurityManager securityManager;
 };
 
+// Parses the file with XIncludes processed. A document nested deeper than the bound, or one with an
+// include of anything but a regular file inside its own folder, fails the parse with a line naming why.
 void ParseXmlFile(ParsedDocument& record, const std::string& path, std::ostream& err);
+// Replaces the file whole (see ReplacementFile); false, with the reason on `err`, when any step failed.
 bool WriteXmlFile(xercesc::DOMImplementation* implementation, xercesc::DOMDocument* document,
                   const std::string& path, std::ostream& err);
 

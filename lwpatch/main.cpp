@@ -3,5 +3,10 @@
 #include <iostream>
 
 #include "PatchRun.h"
+#include "ReplacementFile.h"
 
-int main(int argc, char** argv) { return RunPatcher(argc, argv, std::cerr); }
+int main(int argc, char** argv)
+{
+    RemoveTemporaryFilesOnSignals();
+    return RunPatcher(argc, argv, std::cerr);
+}

@@ -1,5 +1,6 @@
 // The workspace patcher's whole run on a workspace of arbitrary bytes: parse, check, patch, write, and a
-// second run on the written result.
+// second run on the written result. Beside the workspace lie files it may include; outside its folder
+// lies one it may not, which must never reach the written result.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -46,6 +47,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     fs::create_directories(gRoot / "user");
     fs::create_directories(gRoot / "program");
     std::ofstream(gRoot / "prefs.xml") << "<Preferences><defaultWorkspace>W</defaultWorkspace></Preferences>";
+    std::ofstream(gRoot / "program" / "part.txt") << "beside";
+    std::ofstream(gRoot / "program" / "part.xml") << "<r><ResourceManagerID>7</ResourceManagerID></r>";
+    std::ofstream(gRoot / "outside.txt") << "OUTSIDE-THE-FOLDER";
     return 0;
 }
 
@@ -61,11 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LW_FUZZ_CHECK(first == kPatched || first == kAlreadyPatched || first == kWorkspaceUnreadable);
     LW_FUZZ_CHECK(fs::exists(target) == (first == kPatched));
     LW_FUZZ_CHECK(!fs::exists(backup));
+    // No temporary file stays behind.
+    LW_FUZZ_CHECK(std::distance(fs::directory_iterator(gRoot / "user"), fs::directory_iterator()) == (first == kPatched));
     if (first != kPatched)
         return 0;
 
     // What was written reads back, holds the catalogue item, and is backed up but left as it is.
     const std::string patched = ReadBytes(target);
+    LW_FUZZ_CHECK(patched.find("OUTSIDE-THE-FOLDER") == std::string::npos);
     LW_FUZZ_CHECK(Run() == kAlreadyPatched);
     LW_FUZZ_CHECK(ReadBytes(target) == patched);
     LW_FUZZ_CHECK(ReadBytes(backup) == patched);

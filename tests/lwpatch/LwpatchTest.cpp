@@ -6,11 +6,16 @@
 #include <poll.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +72,24 @@ std::string WorkspaceBody(const std::string& records)
     return whole.substr(whole.find('\n') + 1);
 }
 
+// A workspace whose top-level menu items hold the given XInclude elements.
+std::string IncludingWorkspace(const std::string& includes)
+{
+    return "<W xmlns:xi='http://www.w3.org/2001/XInclude'>" + std::string(kMenus) + "<MenuItems>" + includes
+           + "</MenuItems></W>";
+}
+
+// `levels` elements, each inside the one before.
+std::string Nested(int levels)
+{
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+        text += "<a>";
+    for (int i = 0; i < levels; ++i)
+        text += "</a>";
+    return text;
+}
+
 std::string Preferences(const std::string& name)
 {
     return "<?xml version=\"1.0\"?>\n<Preferences>\n<defaultWorkspace>" + name + "</defaultWorkspace>\n</Preferences>\n";
@@ -88,33 +111,67 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    // Runs the program in `folder` with the arguments as given; the error stream is kept.
-    Outcome RunIn(const fs::path& folder, const std::vector<std::string>& args)
+    // Runs the program in `folder` with the arguments as given; the error stream is kept. A file-size limit
+    // of 0 or more is set in the child, with its signal ignored unless `signalAsInherited`, so that writes
+    // past it fail as on a full disk.
+    Outcome RunIn(const fs::path& folder, const std::vector<std::string>& args, long fileSizeLimit = -1,
+                  bool signalAsInherited = false)
     {
-        const fs::path errFile = root / "stderr.txt";
+        // A pipe, not a file: the limit holds for every file the child writes.
+        int errPipe[2];
+        if (pipe(errPipe) != 0)
+            return Outcome();
         pid_t pid = fork();
         if (pid == 0) {
             if (chdir(folder.c_str()) != 0)
                 _exit(100);
-            int fd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(fd, 2);
+            dup2(errPipe[1], 2);
+            close(errPipe[0]);
+            close(errPipe[1]);
             std::vector<char*> argv{const_cast<char*>(LW_LWPATCH_PATH)};
             for (const auto& a : args)
                 argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
             // The local 8-bit code page that names are narrowed to.
             setenv("LC_ALL", "C.UTF-8", 1);
+            if (fileSizeLimit >= 0) {
+                signal(SIGXFSZ, signalAsInherited ? SIG_DFL : SIG_IGN);
+                const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                    _exit(102);
+            }
             execv(LW_LWPATCH_PATH, argv.data());
             _exit(101);
         }
+        close(errPipe[1]);
+        Outcome run;
+        char buffer[4096];
+        for (ssize_t got; (got = read(errPipe[0], buffer, sizeof buffer)) != 0;) {
+            if (got > 0)
+                run.err.append(buffer, static_cast<size_t>(got));
+            else if (errno != EINTR)
+                break;
+        }
+        close(errPipe[0]);
         int status = 0;
         waitpid(pid, &status, 0);
-        Outcome run;
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = ReadBytes(errFile);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         return run;
     }
-    Outcome RunPatch() { return RunIn(root, {prefs.string(), user.string(), program.string()}); }
+    Outcome RunPatch(long fileSizeLimit = -1, bool signalAsInherited = false)
+    {
+        return RunIn(root, {prefs.string(), user.string(), program.string()}, fileSizeLimit, signalAsInherited);
+    }
+
+    // The names in the user's folder, sorted: shows every file left behind.
+    std::vector<std::string> UserFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(user))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     fs::path root, prefs, user, program;
 };
@@ -383,7 +440,9 @@ TEST_F(LwpatchTest, FailedBackupIsReportedAndTheRunGoesOn)
     fs::create_directories(user / "Standard-PLBackup.vww" / "in the way");
     const Outcome run = RunPatch();
     EXPECT_EQ(3, run.code) << run.err;
+    EXPECT_NE(std::string::npos, run.err.find("Cannot write the backup '")) << run.err;
     EXPECT_NE(std::string::npos, ReadBytes(user / "Standard.vww").find("<UniversalName>plankett</UniversalName>"));
+    EXPECT_EQ((std::vector<std::string>{"Standard-PLBackup.vww", "Standard.vww"}), UserFiles());
 
     // A later "already there" replaces it.
     EXPECT_EQ(1, RunPatch().code);
@@ -420,6 +479,139 @@ TEST_F(LwpatchTest, WriteFailuresAndOverlongPaths)
     const Outcome exact = RunIn(root, {prefs, folder, program});
     EXPECT_EQ(0, exact.code) << exact.err;
     EXPECT_TRUE(fs::exists(target));
+}
+
+// A full disk, as a file-size limit makes it: writes past the limit fail, the small ones only when the
+// file is flushed at its end. The run reports the failure and leaves every earlier file as it was.
+TEST_F(LwpatchTest, FailedWritesLeaveTheEarlierFilesWhole)
+{
+    const std::string original = ReadBytes(fs::path(LW_LWPATCH_FIXTURES) / "Tabbed.vww");
+    const std::string olderBackup = "an older backup";
+    struct Case {
+        const char* what;
+        bool userWorkspace;
+        long limit;
+        bool signalAsInherited = false;
+    } cases[] = {
+        {"new file, nothing fits", false, 0},
+        {"new file, a few hundred bytes fit", false, 300},
+        {"replaced file, nothing fits", true, 0},
+        {"replaced file, a few hundred bytes fit", true, 300},
+        {"replaced file, the backup fits but the patched file does not", true, static_cast<long>(original.size())},
+        // The limit's signal would end the program; it turns it into a failed write itself.
+        {"replaced file, the signal not ignored", true, 300, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(user);
+        fs::create_directories(user);
+        WriteBytes(program / "Standard.vww", original);
+        if (c.userWorkspace) {
+            WriteBytes(user / "Standard.vww", original);
+            WriteBytes(user / "Standard-PLBackup.vww", olderBackup);
+        }
+        const Outcome run = RunPatch(c.limit, c.signalAsInherited);
+        EXPECT_EQ(6, run.code) << c.what << "\n" << run.err;
+        EXPECT_NE(std::string::npos, run.err.find("Cannot write '" + (user / "Standard.vww").string() + "': "))
+            << c.what << "\n" << run.err;
+        if (!c.userWorkspace) {
+            EXPECT_EQ(std::vector<std::string>{}, UserFiles()) << c.what;
+            continue;
+        }
+        EXPECT_EQ((std::vector<std::string>{"Standard-PLBackup.vww", "Standard.vww"}), UserFiles()) << c.what;
+        EXPECT_EQ(original, ReadBytes(user / "Standard.vww")) << c.what;
+        // The backup is whole: the older one when the copy failed, else the copy.
+        const bool backupFits = c.limit >= static_cast<long>(original.size());
+        EXPECT_EQ(backupFits ? original : olderBackup, ReadBytes(user / "Standard-PLBackup.vww")) << c.what;
+        EXPECT_EQ(!backupFits, run.err.find("Cannot write the backup '") != std::string::npos) << c.what << run.err;
+    }
+}
+
+// An include reads only a regular file inside the including workspace's own folder. Any other is refused
+// before anything of it is read, also where a fallback would cover a missing file, and nothing is written.
+TEST_F(LwpatchTest, IncludesOutsideTheWorkspaceFolderAreRefused)
+{
+    const fs::path secret = root / "secret.txt";
+    WriteBytes(secret, "SECRET");
+    fs::create_symlink(secret, program / "link.txt");
+    ASSERT_EQ(0, mkfifo((program / "pipe").c_str(), 0644));
+    WriteBytes(program / "declares.xml", "<!DOCTYPE a SYSTEM '/dev/zero'><a/>");
+    WriteBytes(program / "deep.xml", Nested(255));  // included two levels down
+    WriteBytes(program / "large.txt", "");
+    fs::resize_file(program / "large.txt", (16u << 20) + 1);
+    struct Case {
+        std::string include;
+        std::string reason;
+    } cases[] = {
+        {"<xi:include href='../secret.txt' parse='text'/>", "a path with \"..\""},
+        {"<xi:include href='../secret.txt' parse='text'><xi:fallback/></xi:include>", "a path with \"..\""},
+        {"<xi:include href='../../../../../../../../etc/hostname' parse='text'/>", "a path with \"..\""},
+        {"<xi:include href='" + secret.string() + "' parse='text'/>", "an absolute path"},
+        {"<xi:include href='/dev/zero' parse='text'/>", "an absolute path"},
+        {"<xi:include href='/dev/zero'><xi:fallback/></xi:include>", "an absolute path"},
+        {"<xi:include href='file://" + secret.string() + "' parse='text'/>", "not a file of the including file's folder"},
+        {"<xi:include xml:base='" + root.string() + "/' href='secret.txt' parse='text'/>", "refused"},
+        {"<xi:include href='link.txt' parse='text'/>", "outside the including file's folder"},
+        {"<xi:include href='pipe' parse='text'/>", "not a regular file"},
+        {"<xi:include href='large.txt' parse='text'/>", "more than 16777216 bytes of included files"},
+        {"<xi:include href='declares.xml'/>", "it declares a document type"},
+        {"<xi:include href='deep.xml'/>", "nested deeper than 256 levels"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(program / "Standard.vww", IncludingWorkspace(c.include));
+        const Outcome run = RunPatch();
+        EXPECT_EQ(5, run.code) << c.include << "\n" << run.err;
+        EXPECT_NE(std::string::npos, run.err.find(c.reason)) << c.include << "\n" << run.err;
+        EXPECT_EQ(std::vector<std::string>{}, UserFiles()) << c.include;
+    }
+
+    // Regular files beside the workspace, and in a folder below it, are included as text and as XML; the
+    // folder's name is taken as it is. A file missing inside the folder leaves the include to its fallback.
+    program = root / "program%41";
+    WriteBytes(program / "part.txt", "beside");
+    // (With a fallback: the library leaks an included document whose own include fails without one.)
+    WriteBytes(program / "sub" / "part.xml", "<Extra><xi:include xmlns:xi='http://www.w3.org/2001/XInclude' "
+                                             "href='../part.txt' parse='text'><xi:fallback/></xi:include></Extra>");
+    WriteBytes(program / "Standard.vww", IncludingWorkspace("<xi:include href='part.txt' parse='text'/>"
+                                                            "<xi:include href='sub/part.xml'/>"));
+    Outcome run = RunPatch();
+    EXPECT_EQ(5, run.code) << "the included file's own include leaves the workspace's folder\n" << run.err;
+    WriteBytes(program / "sub" / "part.xml", "<Extra>below</Extra>");
+    WriteBytes(program / "Standard.vww", IncludingWorkspace("<xi:include href='part.txt' parse='text'/>"
+                                                            "<xi:include href='sub/part.xml'/>"
+                                                            "<xi:include href='none/missing.xml'><xi:fallback>"
+                                                            "fallen back</xi:fallback></xi:include>"));
+    run = RunPatch();
+    ASSERT_EQ(0, run.code) << run.err;
+    const std::string patched = ReadBytes(user / "Standard.vww");
+    EXPECT_NE(std::string::npos,
+              patched.find("<MenuItems>beside<Extra xml:base=\"sub/part.xml\">below</Extra>fallen back"))
+        << patched;
+}
+
+// A document nested deeper than any real workspace is refused at the first element too deep, before the
+// rest is read: parsing it whole takes time growing with the square of the depth, and writing it
+// overflowed the stack.
+TEST_F(LwpatchTest, DocumentsNestedTooDeeplyAreRefused)
+{
+    struct Case {
+        int levels;
+        int code;
+    } cases[] = {{256, 0}, {257, 5}, {300, 5}, {100000, 5}};
+    for (const Case& c : cases) {
+        fs::remove_all(user);
+        fs::create_directories(user);
+        // The workspace and its MenuItems are two of the levels.
+        WriteBytes(program / "Standard.vww", "<W>" + std::string(kMenus) + "<MenuItems>" + Nested(c.levels - 2)
+                                                 + "</MenuItems></W>");
+        const Outcome run = RunPatch();
+        EXPECT_EQ(c.code, run.code) << c.levels << " levels\n" << run.err.substr(0, 2000);
+        if (c.code == 0)
+            continue;
+        EXPECT_NE(std::string::npos, run.err.find("Document nested deeper than 256 levels, refused: '"
+                                                  + (program / "Standard.vww").string() + "'\n"))
+            << run.err.substr(0, 2000);
+        EXPECT_EQ(std::vector<std::string>{}, UserFiles()) << c.levels;
+    }
 }
 
 // The parser's XInclude handling loses its place when an include leaves its parent empty; the text after
@@ -497,8 +689,8 @@ private:
     std::thread fThread;
 };
 
-// The parser reads local files only: an external DTD, schema, entity or XInclude on the network is never
-// fetched, while a local XInclude still is.
+// The parser reads local files only: an external DTD, schema or entity on the network is never fetched,
+// an XInclude of it is refused, while a local XInclude still is read.
 TEST_F(LwpatchTest, TheParserNeverReachesTheNetwork)
 {
     Listener listener;
@@ -509,20 +701,25 @@ TEST_F(LwpatchTest, TheParserNeverReachesTheNetwork)
                "<!DOCTYPE Workspace SYSTEM '" + url + "workspace.dtd'>\n"
                "<Workspace xmlns:xi='http://www.w3.org/2001/XInclude' "
                "xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:noNamespaceSchemaLocation='" + url
-                   + "workspace.xsd'>\n" + kMenus + "<MenuItems>\n<xi:include href='" + url
-                   + "items.xml'><xi:fallback/></xi:include>\n<xi:include href='included.xml'/>\n</MenuItems>\n</Workspace>\n");
+                   + "workspace.xsd'>\n" + kMenus + "<MenuItems>\n<xi:include href='included.xml'/>\n</MenuItems>\n</Workspace>\n");
     const Outcome run = RunPatch();
     EXPECT_EQ(0, run.code) << run.err;
     EXPECT_NE(std::string::npos, ReadBytes(user / "Standard.vww").find("<ResourceManagerID>71</ResourceManagerID>"))
         << ReadBytes(user / "Standard.vww");
+    fs::remove(user / "Standard.vww");
+
+    WriteBytes(program / "Standard.vww", IncludingWorkspace("<xi:include href='" + url + "items.xml'><xi:fallback/></xi:include>"));
+    const Outcome include = RunPatch();
+    EXPECT_EQ(5, include.code) << include.err;
+    EXPECT_NE(std::string::npos, include.err.find("refused: not a file of the including file's folder")) << include.err;
 
     // An entity that cannot be had stops the parse.
     WriteBytes(program / "Standard.vww", "<!DOCTYPE Workspace [<!ENTITY items SYSTEM '" + url + "items.xml'>]>\n"
                                              + WorkspaceBody("&items;"));
-    fs::remove(user / "Standard.vww");
     const Outcome entity = RunPatch();
     EXPECT_EQ(5, entity.code) << entity.err;
     EXPECT_EQ(0, listener.connections.load()) << "the parser connected to " << url;
+    EXPECT_TRUE(fs::is_empty(user));
 }
 
 TEST_F(LwpatchTest, SampleInstallationPatchesThenFindsItsItem)

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLExceptMsgs.hpp>
 
 #include "PatchRun.h"
+#include "ReplacementFile.h"
 #include "SequentialUuid.h"
 
 namespace {
@@ -55,4 +63,30 @@ TEST(PatchRunTest, ComposedPathsAlwaysInsertTheSeparator)
     EXPECT_EQ("user/Standard-PLBackup.vww", path);
     EXPECT_TRUE(ComposePath(path, std::string(1017, 'f'), "n", ".vww"));
     EXPECT_FALSE(ComposePath(path, std::string(1018, 'f'), "n", ".vww"));
+}
+
+// A signal that ends the program while a file is being replaced takes the temporary file with it; the
+// file being replaced stays as it was.
+TEST(PatchRunTest, SignalsThatEndTheProgramRemoveTheTemporaryFile)
+{
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "lwpatch-signal-XXXXXX").string();
+    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+    const fs::path folder = pattern;
+    for (int signal : {SIGTERM, SIGINT, SIGSEGV}) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            RemoveTemporaryFilesOnSignals();
+            ReplacementFile file((folder / "target").string());
+            if (!file.IsOpen() || !file.Write("half", 4))
+                std::_Exit(100);
+            raise(signal);
+            std::_Exit(101);
+        }
+        int status = 0;
+        ASSERT_EQ(pid, waitpid(pid, &status, 0));
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " ended with " << status;
+        EXPECT_TRUE(fs::is_empty(folder)) << signal;
+    }
+    fs::remove_all(folder);
 }
