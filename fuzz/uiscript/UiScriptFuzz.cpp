@@ -51,6 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Whatever the script does, the dialog ends and the driver accounts for every entry.
   driver.RunModal(dialog->Automation(), "fuzz");
   LW_FUZZ_CHECK(dialog->ended);
+  // A popup never shows a text that is not one of its entries, and every refusal says why.
+  for (const ui::TemplateControl& c : tmpl.controls)
+    if (const ui::Window* w = dialog->Control(c.id); w && w->kind == ui::EKind::ComboBox && (w->style & 0x3) == ui::CBS_DROPDOWNLIST)
+      LW_FUZZ_CHECK(w->text.IsEmpty() || w->FindEntryExact(w->text) >= 0);
+  for (const std::string& line : driver.Transcript())
+    if (const size_t at = line.find("-- could not be done: "); at != std::string::npos)
+      LW_FUZZ_CHECK(line.size() > at + 22);
   driver.Finish();
   LW_FUZZ_CHECK(driver.PendingExpectations() == 0);
   return 0;
