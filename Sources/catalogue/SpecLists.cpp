@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/CStringXMLData.h"
+#include "core/LWLogger.h"
 #include "sdk/IHost.h"
 #include "sdk/IXMLFile.h"
 #include "shop/DownloadClient.h"
@@ -47,7 +48,14 @@ void SpecIdListLoader::Load(const TXString& address, SpecIdList& target)
     fTarget = &target;
     if (!URLExists(address))
         return;
-    CStringXMLData data(DownloadUrl(address));
+    std::string failure;
+    const TXString reply = DownloadUrl(address, &failure);
+    if (!failure.empty()) {
+        // An error page or a cut reply is no list: the fallback serves, and the run log says why.
+        LWLogger::Instance().AddFormatted("Spec list <%s> could not be downloaded: %s", address.c_str(), failure.c_str());
+        return;
+    }
+    CStringXMLData data(reply);
     auto xml = QueryHostInterface<IXMLFile>();
     XMLElement root;
     if (!xml || xml->ReadBuffer(data, root) != 0)

@@ -15,7 +15,8 @@ TXString GetSpecServerAddress();
 
 class SpecIdListLoader {
 public:
-    // Appends the "node" entries of the document at the address; nothing when it is missing or no XML.
+    // Appends the "node" entries of the document at the address; nothing when it is missing or no XML,
+    // nor when the download failed (an error status or a cut reply), which the run log notes.
     void Load(const TXString& address, SpecIdList& target);
 
 private:

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <string>
+
 namespace {
 
 const char* const kAgent = "libcurl-agent/1.0";
@@ -10,12 +12,26 @@ struct Transfer {
     DownloadResult* sink = nullptr;
     size_t received = 0;
     bool overLimit = false;
+    CURL* curl = nullptr;
+    long errorStatus = 0;  // a status of 400 or more: the body is the server's error page
 };
+
+// A reply status of 400 or more makes the transfer a failure before any of its body reaches the sink.
+bool RefusesErrorPage(Transfer& transfer)
+{
+    long status = 0;
+    if (!transfer.curl || curl_easy_getinfo(transfer.curl, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status < 400)
+        return false;
+    transfer.errorStatus = status;
+    return true;
+}
 
 size_t DownloadWriteCallback(char* data, size_t size, size_t count, void* user)
 {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t length = size * count;
+    if (RefusesErrorPage(*transfer))
+        return 0;  // ends the transfer with a write error
     if (transfer->received + length > GetDownloadLimits().maxReplyBytes) {
         transfer->overLimit = true;
         return 0;  // ends the transfer with a write error
@@ -112,31 +128,49 @@ bool URLExists(const TXString& url)
     return !headers.GetText().Contains("404 Not found");
 }
 
-static bool Download(const TXString& url, DownloadResult& sink)
+bool DownloadToResult(const TXString& url, DownloadResult& sink, std::string* failure)
 {
+    const auto fail = [&](const std::string& why) {
+        if (failure)
+            *failure = why;
+        return false;
+    };
+    if (failure)
+        failure->clear();
     Transfer transfer{&sink};
     CURL* curl = NewHandle(url, transfer);
     if (!curl)
-        return false;
+        return fail("the transfer could not be set up");
+    transfer.curl = curl;
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, DownloadProgressCallback);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     const CURLcode code = curl_easy_perform(curl);
+    // A reply without a body reaches no write: its status is read here.
+    RefusesErrorPage(transfer);
+    curl_off_t announced = -1;
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     curl_easy_cleanup(curl);
-    if (code == CURLE_ABORTED_BY_CALLBACK)
+    if (code == CURLE_ABORTED_BY_CALLBACK) {
         sink.SetAborted();
-    return code == CURLE_OK && !transfer.overLimit;
+        return fail("stopped by the receiver");
+    }
+    if (transfer.errorStatus)
+        return fail("the server answered status " + std::to_string(transfer.errorStatus));
+    if (transfer.overLimit || code == CURLE_FILESIZE_EXCEEDED)
+        return fail("the reply is over the size limit of " + std::to_string(GetDownloadLimits().maxReplyBytes) + " bytes");
+    if (code == CURLE_PARTIAL_FILE || (code == CURLE_OK && announced >= 0 && transfer.received < static_cast<size_t>(announced)))
+        return fail("the reply was cut short: " + std::to_string(transfer.received) + " of " +
+                    std::to_string(announced) + " announced bytes");
+    if (code != CURLE_OK)
+        return fail(curl_easy_strerror(code));
+    return true;
 }
 
-void DownloadToResult(const TXString& url, DownloadResult& sink)
-{
-    Download(url, sink);
-}
-
-TXString DownloadUrl(const TXString& url)
+TXString DownloadUrl(const TXString& url, std::string* failure)
 {
     StringDownloadResult text;
-    if (!Download(url, text))
+    if (!DownloadToResult(url, text, failure))
         return TXString();
     return text.GetText();
 }

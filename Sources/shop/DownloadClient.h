@@ -46,7 +46,10 @@ DownloadLimits& GetDownloadLimits();
 TXString EscapeURL(const TXString& text);
 // False only when the reply headers hold "404 Not found" (any case); an unreachable server passes.
 bool URLExists(const TXString& url);
-// The sink holds what arrived; a reply over the size limit is stopped there.
-void DownloadToResult(const TXString& url, DownloadResult& sink);
-// The body of a GET as text; empty when the transfer failed or the reply was over the size limit.
-TXString DownloadUrl(const TXString& url);
+// True when the whole reply arrived. A reply with a status of 400 or more (none of its body reaches the
+// sink), one shorter than its announced length, over the size limit, stopped or not received at all is
+// a failed download: false, with the reason in failure when given. The sink keeps what arrived; the
+// caller discards it on failure.
+bool DownloadToResult(const TXString& url, DownloadResult& sink, std::string* failure = nullptr);
+// The body of a GET as text; empty when the download failed (the reason in failure when given).
+TXString DownloadUrl(const TXString& url, std::string* failure = nullptr);

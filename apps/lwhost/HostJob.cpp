@@ -204,16 +204,19 @@ int HostJob::SetUpFolders()
     // The library drops what it cannot write without a word; a folder it cannot write into would
     // leave a run that reports success with nothing written.
     const fs::path probe = fs::path(env.userFolder) / (".lwhost-write-check-" + std::to_string(::getpid()));
+    bool written = false;
     {
         std::ofstream file(probe, std::ios::binary | std::ios::trunc);
         file << "x";
         file.close();
-        if (!file) {
-            err << "lwhost: cannot write into the user folder " << env.userFolder << "\n";
-            return 2;
-        }
+        written = bool(file);
     }
+    // A full folder may still have let the file be made: it goes on every path.
     fs::remove(probe, ec);
+    if (!written) {
+        err << "lwhost: cannot write into the user folder " << env.userFolder << "\n";
+        return 2;
+    }
     return 0;
 }
 

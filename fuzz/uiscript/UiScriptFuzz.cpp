@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../support/FuzzCheck.h"
 #include "ui/DialogTemplate.h"
@@ -48,9 +50,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   action->verb == ui::UserAction::EVerb::Notify || action->verb == ui::UserAction::EVerb::Prefs ||
                   action->verb == ui::UserAction::EVerb::ToolShift || action->verb == ui::UserAction::EVerb::ToolAlt ||
                   action->verb == ui::UserAction::EVerb::ToolEnd);
+  std::vector<std::pair<int, TXString>> popupTexts;
+  for (const ui::TemplateControl& c : tmpl.controls)
+    if (const ui::Window* w = dialog->Control(c.id); w && w->kind == ui::EKind::ComboBox && (w->style & 0x3) == ui::CBS_DROPDOWNLIST)
+      popupTexts.emplace_back(c.id, w->text);
   // Whatever the script does, the dialog ends and the driver accounts for every entry.
   driver.RunModal(dialog->Automation(), "fuzz");
   LW_FUZZ_CHECK(dialog->ended);
+  // The script never gives a popup a text that is not one of its entries, and every refusal says why.
+  for (const auto& [id, before] : popupTexts)
+    if (const ui::Window* w = dialog->Control(id))
+      LW_FUZZ_CHECK(w->text.bytes() == before.bytes() || w->FindEntryExact(w->text) >= 0);
+  for (const std::string& line : driver.Transcript())
+    if (const size_t at = line.find("-- could not be done: "); at != std::string::npos)
+      LW_FUZZ_CHECK(line.size() > at + 22);
   driver.Finish();
   LW_FUZZ_CHECK(driver.PendingExpectations() == 0);
   return 0;

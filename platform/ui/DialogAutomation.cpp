@@ -107,8 +107,10 @@ std::vector<std::string> DialogAutomation::Notes() { return fDialog.notes; }
 
 bool DialogAutomation::Act(const AutomationAction& a)
 {
-    if (fDialog.ended)
+    if (fDialog.ended) {
+        fDialog.Diagnose("the dialog has already ended");
         return false;
+    }
     const auto number = [&](size_t i, int fallback) { return i < a.numbers.size() ? a.numbers[i] : fallback; };
     using EVerb = AutomationAction::EVerb;
     switch (a.verb) {

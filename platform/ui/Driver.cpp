@@ -80,13 +80,17 @@ bool ParsePolicy(std::string_view text, EDefaultPolicy& policy)
 
 Session& Session::Act(AutomationAction action, const std::string& line)
 {
+    // The reason of a refusal is the diagnostic this action added, never one of an earlier line.
+    const size_t diagnosticsBefore = fDialog.Diagnostics().size();
     const bool done = fDialog.Act(action);
-    fDriver.Log("  " + line + (done ? "" : "  -- could not be done"));
-    if (!done) {
-        const std::vector<std::string> diagnostics = fDialog.Diagnostics();
-        const std::string reason = diagnostics.empty() ? std::string() : ": " + diagnostics.back();
-        fDriver.Fail(Driver::Describe(fDialog) + ": " + line + reason);
+    if (done) {
+        fDriver.Log("  " + line);
+        return *this;
     }
+    const std::vector<std::string> diagnostics = fDialog.Diagnostics();
+    const std::string reason = diagnostics.size() > diagnosticsBefore ? diagnostics.back() : "a user could not do it";
+    fDriver.Log("  " + line + "  -- could not be done: " + reason);
+    fDriver.Fail(Driver::Describe(fDialog) + ": " + line + ": " + reason);
     return *this;
 }
 

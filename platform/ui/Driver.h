@@ -11,7 +11,8 @@
 // checked when the script is read: a missing or extra word, a number outside int or an unclosed quote
 // is an error naming the line.
 //   dialog <match>          the next dialog; match: its class, #<template id>, its "title" or *
-//     set <id> <text>       type a text into an edit or combo
+//     set <id> <text>       type a text into an edit or combo; a popup is set only to one of its
+//                           entries (chosen), a list only by selecting rows (select, rows)
 //     click <id>            click a button (or the control at its place)
 //     dblclick <id> [row]   double-click (a row of) a list
 //     check <id> <0|1|2>    click a check box until it shows the state
@@ -56,7 +57,8 @@ bool ParsePolicy(std::string_view text, EDefaultPolicy& policy);
 class Driver;
 
 // The handle a test callback or a script block acts through. Every action is written to the
-// transcript; an action a user could not do (missing, hidden or disabled control) is a failure.
+// transcript; an action a user could not do (missing, hidden or disabled control, a value the control
+// cannot take) is a failure with the reason the dialog gave for that action.
 // It reaches the dialog only through its automation interface; window(), dialog(), control() and
 // paint() reach the window itself, which only a program holding one copy of the runtime (a test)
 // can: for a plug-in's dialog seen from the host, window() is null.

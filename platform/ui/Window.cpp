@@ -959,15 +959,53 @@ void DialogWindow::SendMouse(Window* target, UINT message, Point screenPoint)
     target->Send(message, 0, MAKELPARAM(p.x, p.y));
 }
 
+namespace {
+
+// Why a user could not type the text into the control; empty when they could. A popup takes only
+// one of its entries (chosen, not typed), a single-line edit no line break; lists are set by
+// selecting rows, other controls take no text at all.
+std::string WhyNotTyped(const Window& w, const TXString& text)
+{
+    const std::string control = std::string(KindName(w.kind)) + " " + std::to_string(w.id);
+    switch (w.kind) {
+    case EKind::Edit:
+        if (w.readOnly)
+            return "control " + std::to_string(w.id) + " is read-only";
+        if (!(w.style & ES_MULTILINE) && text.view().find_first_of("\r\n") != std::string_view::npos)
+            return control + " takes one line; the text has a line break";
+        return std::string();
+    case EKind::ComboBox:
+        if ((w.style & 0x3) == CBS_DROPDOWNLIST && w.FindEntryExact(text) < 0)
+            return "popup " + std::to_string(w.id) + " has no entry \"" + Utf8(text) + "\"";
+        return std::string();
+    case EKind::ListBox:
+    case EKind::ListView:
+    case EKind::TreeView: return control + " is a list; a list is set by selecting its rows";
+    case EKind::TabControl: return control + " is a tab control; a tab is chosen";
+    case EKind::Slider:
+    case EKind::ScrollBar: return control + " takes a position, not a text";
+    case EKind::Button: return control + " is a button; it is clicked";
+    case EKind::Static:
+    case EKind::GroupBox:
+    case EKind::Picture: return control + " shows a text or picture; a user cannot type into it";
+    default: return control + " takes no typed text";
+    }
+}
+
+}  // namespace
+
 bool DialogWindow::UserSetText(int controlId, const TXString& newText)
 {
     Window* w = UsableControl(controlId, "set");
     if (!w)
         return false;
-    if (w->kind == EKind::Edit && w->readOnly) {
-        Diagnose("set: control " + std::to_string(controlId) + " is read-only");
+    if (const std::string why = WhyNotTyped(*w, newText); !why.empty()) {
+        Diagnose("set: " + why);
         return false;
     }
+    // A popup's entry is chosen from its list, as a user does.
+    if (w->kind == EKind::ComboBox && (w->style & 0x3) == CBS_DROPDOWNLIST)
+        return UserSelect(controlId, w->FindEntryExact(newText));
     SetFocus(w);
     w->text = newText;
     w->Invalidate();
@@ -1053,20 +1091,33 @@ bool DialogWindow::UserCheck(int controlId, int state)
     Window* w = UsableControl(controlId, "check");
     if (!w)
         return false;
-    if (w->kind != EKind::Button) {
-        Diagnose("check: control " + std::to_string(controlId) + " is no button");
+    const uint32_t type = w->style & BS_TYPEMASK;
+    if (w->kind != EKind::Button || type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_GROUPBOX ||
+        type == BS_OWNERDRAW) {
+        Diagnose("check: control " + std::to_string(controlId) + " is no check box or radio button");
+        return false;
+    }
+    const bool threeStates = type == BS_3STATE || type == BS_AUTO3STATE;
+    if (state < BST_UNCHECKED || state > (threeStates ? BST_INDETERMINATE : BST_CHECKED)) {
+        Diagnose("check: control " + std::to_string(controlId) + " cannot show state " + std::to_string(state));
         return false;
     }
     // The user clicks until the box shows the state (a radio button cannot be unchecked by a click).
     for (int clicks = 0; clicks < 3 && w->check != state; ++clicks) {
-        const uint32_t type = w->style & BS_TYPEMASK;
         if (type == BS_CHECKBOX || type == BS_RADIOBUTTON || type == BS_3STATE) {
             UserClick(controlId);
             return true;  // the program decides the state
         }
         UserClick(controlId);
+        if (ended)
+            return true;
     }
-    return w->check == state;
+    if (w->check != state) {
+        Diagnose("check: control " + std::to_string(controlId) + " does not show state " + std::to_string(state) +
+                 " after clicks");
+        return false;
+    }
+    return true;
 }
 
 bool DialogWindow::UserSelect(int controlId, int index)
@@ -1120,11 +1171,9 @@ bool DialogWindow::UserSelect(int controlId, int index)
 
 bool DialogWindow::UserSelectText(int controlId, const TXString& wanted)
 {
-    Window* w = Control(controlId);
-    if (!w) {
-        ReportMissingControl(controlId, "select");
+    Window* w = UsableControl(controlId, "select");
+    if (!w)
         return false;
-    }
     if (w->kind == EKind::ListView) {
         for (size_t r = 0; r < w->rows.size(); ++r)
             if (!w->rows[r].cells.empty() && w->rows[r].cells[0].text == wanted)
@@ -1186,6 +1235,10 @@ bool DialogWindow::UserSelectTab(int controlId, int index)
         return false;
     if (w->kind != EKind::TabControl || index < 0 || index >= static_cast<int>(w->entries.size())) {
         Diagnose("tab: control " + std::to_string(controlId) + " has no tab " + std::to_string(index));
+        return false;
+    }
+    if (!w->entries[index].enabled) {
+        Diagnose("tab: tab " + std::to_string(index) + " of control " + std::to_string(controlId) + " is disabled");
         return false;
     }
     if (index == w->current)
@@ -1279,8 +1332,17 @@ bool DialogWindow::UserKey(int controlId, int virtualKey)
 bool DialogWindow::UserClickColumnHeader(int controlId, int column)
 {
     Window* w = UsableControl(controlId, "sort");
-    if (!w || w->kind != EKind::ListView || column < 0 || column >= static_cast<int>(w->columns.size()))
+    if (!w)
         return false;
+    if (w->kind != EKind::ListView) {
+        Diagnose("sort: control " + std::to_string(controlId) + " is no list with column headers");
+        return false;
+    }
+    if (column < 0 || column >= static_cast<int>(w->columns.size())) {
+        Diagnose("sort: list " + std::to_string(controlId) + " has no column " + std::to_string(column) + " (it has " +
+                 std::to_string(w->columns.size()) + ")");
+        return false;
+    }
     w->clickedColumn = column;
     w->NotifyParentHdr(LVN_COLUMNCLICK);
     return true;

@@ -326,8 +326,9 @@ public:
     // Removes posted messages for a window that goes away.
     void ForgetWindow(Window* window);
 
-    // What a user does. Each answers false (with a diagnostic) when the control is missing, hidden
-    // or disabled, since a user could not do it; the notifications of the control follow otherwise.
+    // What a user does. Each answers false (with a diagnostic saying why) when the control is missing,
+    // hidden or disabled or cannot take the value (text into a list, a popup entry it lacks), since a
+    // user could not do it; the notifications of the control follow otherwise.
     bool UserSetText(int controlId, const TXString& text);
     bool UserClick(int controlId);
     bool UserDoubleClick(int controlId, int index = -1);

@@ -2,6 +2,7 @@
 #include "LoopbackHttpServer.h"
 
 #include "catalogue/SpecLists.h"
+#include "core/LWLogger.h"
 #include "shop/DownloadClient.h"
 
 namespace {
@@ -76,14 +77,38 @@ TEST_F(SpecListsTest, EveryFailedFetchEndsInTheFallback)
     gone.statusLine = "HTTP/1.1 404 Not Found";
     LoopbackHttpServer::Reply silent;
     silent.silent = true;
-    const std::vector<std::pair<std::string, LoopbackHttpServer::Reply>> cases = {
-        {"404 header", gone}, {"no XML", Ok("<html>oops")}, {"no node", Ok("<list><item/></list>")},
-        {"silent", silent}};
-    for (const auto& [name, reply] : cases) {
-        server.Set("/upload/specs/suppliers_ENG.xml", reply);
+    // An error page that is itself a well-formed list, and a list cut short of its announced length.
+    LoopbackHttpServer::Reply failed = Ok(Nodes({{"<id>1</id>", "error page"}}));
+    failed.statusLine = "HTTP/1.1 500 Internal Server Error";
+    LoopbackHttpServer::Reply cut = Ok(Nodes({{"<id>1</id>", "cut"}}));
+    cut.announcedLength = static_cast<long long>(cut.body.size()) + 100;
+    const struct {
+        const char* name;
+        LoopbackHttpServer::Reply reply;
+        const char* logged;  // the run log's note; null for none
+    } cases[] = {
+        {"404 header", gone, nullptr},
+        {"no XML", Ok("<html>oops"), nullptr},
+        {"no node", Ok("<list><item/></list>"), nullptr},
+        {"silent", silent, "could not be downloaded: "},
+        {"500 page", failed, "could not be downloaded: the server answered status 500"},
+        {"cut short", cut, "could not be downloaded: the reply was cut short"},
+    };
+    for (const auto& c : cases) {
+        server.Set("/upload/specs/suppliers_ENG.xml", c.reply);
+        const int32_t entriesBefore = LWLogger::Instance().CountEntries();
         SpecIdList suppliers;
         GetSuppliers(suppliers, "ENG");
-        EXPECT_EQ(kSuppliers, Entries(suppliers)) << name;
+        EXPECT_EQ(kSuppliers, Entries(suppliers)) << c.name;
+        const int32_t entries = LWLogger::Instance().CountEntries();
+        if (!c.logged) {
+            EXPECT_EQ(entriesBefore, entries) << c.name;
+            continue;
+        }
+        ASSERT_EQ(entriesBefore + 1, entries) << c.name;
+        const std::string note = LWLogger::Instance().GetEntry(size_t(entries - 1)).GetText().bytes();
+        EXPECT_EQ(0u, note.find("Spec list <" + server.Address() + "/upload/specs/suppliers_ENG.xml>")) << note;
+        EXPECT_NE(std::string::npos, note.find(c.logged)) << note;
     }
 }
 

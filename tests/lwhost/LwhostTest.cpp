@@ -2,10 +2,14 @@
 
 #include "HostFixture.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "HostJob.h"
 #include "PluginLoader.h"
@@ -248,6 +252,42 @@ TEST_F(LwhostTest, AUserFolderThatCannotBeWrittenFailsTheJob)
     EXPECT_NE(std::string::npos, run.err.find("the job wrote nothing into the user folder")) << run.err;
 }
 
+TEST_F(LwhostTest, AFullUserFolderLeavesNoWriteCheckFileBehind)
+{
+    // The program under a file size limit of 0 bytes: the check's file is made but nothing goes into it,
+    // as on a full disk. Its error output goes through a pipe, which the limit does not touch.
+    const fs::path folder = userDir() / "full";
+    fs::create_directories(folder);
+    int pipeFds[2];
+    ASSERT_EQ(0, ::pipe(pipeFds));
+    const pid_t child = ::fork();
+    ASSERT_NE(-1, child);
+    if (child == 0) {
+        ::dup2(pipeFds[1], 2);
+        ::close(pipeFds[0]);
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devNull, 1);
+        const rlimit noFileSize{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &noFileSize);
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::execl(LW_LWHOST_PATH, "lwhost", "--plugin", LW_PLUGIN_PATH, "--user-folder", folder.c_str(), "--action", "1",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    std::string errors;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        errors.append(buffer, size_t(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(2, WEXITSTATUS(status)) << errors;
+    EXPECT_NE(std::string::npos, errors.find("cannot write into the user folder")) << errors;
+    EXPECT_TRUE(fs::is_empty(folder)) << fs::directory_iterator(folder)->path();
+}
+
 TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
 {
     HostOptions options;
@@ -300,6 +340,26 @@ TEST_F(LwhostTest, TheSampleScriptImportsAChosenSymbolWithItsCompanion)
     // The next run starts with the saved filter: the script still picks its rows.
     run = RunJob(options);
     EXPECT_EQ(0, run.status) << run.err;
+}
+
+TEST_F(LwhostTest, ASetAUserCouldNotDoFailsTheRunWithItsReason)
+{
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "job").string();
+    options.uiLog = (userDir() / "ui.log").string();
+    options.uiScript = (userDir() / "impossible.ui").string();
+    // Text typed into the type list, and a render mode the preview's popup does not offer.
+    WriteFileBytes(options.uiScript, "dialog VedoDudazoDialog\n  set 12 \"hello\"\n  set 82 \"y\"\n  cancel\n");
+    const JobRun run = RunJob(options);
+    EXPECT_EQ(1, run.status) << run.err;
+    EXPECT_NE(std::string::npos, run.err.find("set 12 \"hello\": set: listview 12 is a list; a list is set by selecting its rows"))
+        << run.err;
+    EXPECT_NE(std::string::npos, run.err.find("set 82 \"y\": set: popup 82 has no entry \"y\"")) << run.err;
+    const std::string uiLog = ReadFileBytes(userDir() / "ui.log");
+    EXPECT_EQ(std::string::npos, uiLog.find("listview 12 \"hello\"")) << uiLog;
+    EXPECT_EQ(std::string::npos, uiLog.find("\"y\"", uiLog.find("  closing:"))) << uiLog;
 }
 
 TEST_F(LwhostTest, APluginDialogIsDrivenThroughTheScriptAndLogged)

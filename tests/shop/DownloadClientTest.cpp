@@ -58,7 +58,9 @@ TEST_F(DownloadClientTest, DownloadsWholeBodiesWithinTheLimits)
     EXPECT_EQ(big, DownloadUrl(url("/big")).bytes());
 
     GetDownloadLimits().maxReplyBytes = 1000;
-    EXPECT_TRUE(DownloadUrl(url("/big")).IsEmpty());
+    std::string failure;
+    EXPECT_TRUE(DownloadUrl(url("/big"), &failure).IsEmpty());
+    EXPECT_NE(std::string::npos, failure.find("over the size limit")) << failure;
     GetDownloadLimits().maxReplyBytes = fSaved.maxReplyBytes;
 
     // Six hops are one too many.
@@ -67,6 +69,43 @@ TEST_F(DownloadClientTest, DownloadsWholeBodiesWithinTheLimits)
     server.Set("/hop6", Answer("HTTP/1.1 200 OK", "end"));
     EXPECT_EQ("end", DownloadUrl(url("/hop1")).bytes());
     EXPECT_TRUE(DownloadUrl(url("/hop0")).IsEmpty());
+}
+
+TEST_F(DownloadClientTest, AnErrorStatusOrACutReplyIsAFailedDownload)
+{
+    LoopbackHttpServer::Reply cut = Answer("HTTP/1.1 200 OK", "<list><node>");
+    cut.announcedLength = 5000;
+    const struct {
+        const char* path;
+        LoopbackHttpServer::Reply reply;
+        const char* failure;
+    } cases[] = {
+        {"/error", Answer("HTTP/1.1 500 Internal Server Error", "<html>server error</html>"), "status 500"},
+        {"/bad", Answer("HTTP/1.1 400 Bad Request"), "status 400"},
+        {"/teapot", Answer("HTTP/1.1 418 I'm a teapot", "short and stout"), "status 418"},
+        {"/cut", cut, "cut short: 12 of 5000"},
+        {"/moved", Answer("HTTP/1.1 302 Found", "", "/error"), "status 500"},
+    };
+    for (const auto& c : cases) {
+        server.Set(c.path, c.reply);
+        std::string failure;
+        EXPECT_TRUE(DownloadUrl(url(c.path), &failure).IsEmpty()) << c.path;
+        EXPECT_NE(std::string::npos, failure.find(c.failure)) << c.path << ": " << failure;
+        // The error page never reaches the sink.
+        StringDownloadResult sink;
+        EXPECT_FALSE(DownloadToResult(url(c.path), sink)) << c.path;
+        if (std::string(c.failure).find("status") != std::string::npos)
+            EXPECT_TRUE(sink.GetText().IsEmpty()) << c.path;
+    }
+    // A whole reply, and an empty one, are downloads; the failure text is cleared.
+    server.Set("/empty", Answer("HTTP/1.1 200 OK"));
+    server.Set("/whole", Answer("HTTP/1.1 200 OK", "all of it"));
+    std::string failure = "left over";
+    EXPECT_EQ("all of it", DownloadUrl(url("/whole"), &failure).bytes());
+    EXPECT_TRUE(failure.empty());
+    StringDownloadResult sink;
+    EXPECT_TRUE(DownloadToResult(url("/empty"), sink, &failure)) << failure;
+    EXPECT_TRUE(failure.empty());
 }
 
 TEST_F(DownloadClientTest, ASilentServerEndsAtTheTimeOut)
@@ -92,11 +131,14 @@ TEST_F(DownloadClientTest, ASinkThatAsksToStopIsToldOnce)
     };
     server.Set("/x", Answer("HTTP/1.1 200 OK", std::string(100000, 'x')));
     Stopping stopping;
-    DownloadToResult(url("/x"), stopping);
+    std::string failure;
+    EXPECT_FALSE(DownloadToResult(url("/x"), stopping, &failure));
     EXPECT_EQ(1, stopping.aborted);
+    EXPECT_EQ("stopped by the receiver", failure);
     Failing failing;
-    DownloadToResult("http://127.0.0.1:1/x", failing);
+    EXPECT_FALSE(DownloadToResult("http://127.0.0.1:1/x", failing, &failure));
     EXPECT_EQ(0, failing.aborted);
+    EXPECT_FALSE(failure.empty());
 }
 
 TEST(EscapeURLTest, EscapesAllButLettersAndDigits)

@@ -131,7 +131,8 @@ void LoopbackHttpServer::Answer(int client)
         }
         return;
     }
-    std::string out = reply.statusLine + "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+    const long long announced = reply.announcedLength >= 0 ? reply.announcedLength : static_cast<long long>(reply.body.size());
+    std::string out = reply.statusLine + "\r\nContent-Length: " + std::to_string(announced) +
                       "\r\nConnection: close\r\n";
     if (!reply.location.empty())
         out += "Location: " + reply.location + "\r\n";

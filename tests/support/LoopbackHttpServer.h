@@ -1,6 +1,7 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for tests of the download client: each path answers with a fixed
-// reply, a redirect or silence. It serves on its own thread until it is destroyed, bounded in time.
+// reply (whose announced length may differ from the body sent), a redirect or silence. It serves on its
+// own thread until it is destroyed, bounded in time.
 
 #include <atomic>
 #include <map>
@@ -16,6 +17,7 @@ public:
         std::string body;
         std::string location;  // a redirect target, sent as a Location header
         bool silent = false;   // reads the request and never answers
+        long long announcedLength = -1;  // the Content-Length sent; -1: the body's size
     };
 
     LoopbackHttpServer();

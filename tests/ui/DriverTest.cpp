@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiFixture.h"
 #include "host/HeadlessHost.h"
 #include "sdk/IHostLayoutDialogs.h"
@@ -132,6 +134,125 @@ TEST_F(DriverTest, TranscriptFileIsWrittenAsItGoes)
     EXPECT_NE(text.find("answered by the default policy: cancel"), std::string::npos);
 }
 
+namespace {
+
+// Items a user can type into, choose from or only look at.
+int32_t Controls(Events& events)
+{
+    IHostLayoutDialogs& L = Host().LayoutDialogs();
+    const int32_t d = L.CreateLayout("Controls", false, "OK", "Cancel");
+    L.CreateEditText(d, 5, "", 10);
+    L.SetFirstLayoutItem(d, 5);
+    L.CreateStaticText(d, 7, "Label", -1);
+    L.SetBelowItem(d, 5, 7, 0, 0);
+    L.CreateCheckBox(d, 8, "Box");
+    L.SetBelowItem(d, 7, 8, 0, 0);
+    L.CreateEditText(d, 9, "", 10);
+    L.SetBelowItem(d, 8, 9, 0, 0);
+    L.CreateEditText(d, 10, "", 10);
+    L.SetBelowItem(d, 9, 10, 0, 0);
+    L.CreateListBrowser(d, 12, 20, 4);
+    L.SetBelowItem(d, 10, 12, 0, 0);
+    L.CreatePullDownMenu(d, 82, 10);
+    L.SetBelowItem(d, 12, 82, 0, 0);
+    L.CreateEditText(d, 6, "", 10, 3);
+    L.SetBelowItem(d, 82, 6, 0, 0);
+    L.InsertColumn(d, 12, 0, "Name", 80);
+    L.InsertRow(d, 12, 0, "Ash");
+    L.InsertRow(d, 12, 1, "Oak");
+    L.InsertChoice(d, 82, "x", 0);
+    L.InsertChoice(d, 82, "z", 1);
+    L.EnableItem(d, 9, false);
+    L.ShowItem(d, 10, false);
+    events.items.clear();
+    return d;
+}
+
+// The items the user changed, without set-up and closing events.
+std::vector<int32_t> UserEvents(const Events& events)
+{
+    std::vector<int32_t> items;
+    for (int32_t item : events.items)
+        if (item > 0)
+            items.push_back(item);
+    return items;
+}
+
+}  // namespace
+
+TEST_F(DriverTest, ASetMustMatchWhatTheControlTakesInScriptAndCallbackAlike)
+{
+    AllowDiagnostics();
+    const struct {
+        const char* line;
+        std::function<void(Session&)> act;
+        const char* reason;
+    } refused[] = {
+        {"set 12 \"hello\"", [](Session& s) { s.set(12, "hello"); }, "set: listview 12 is a list; a list is set by selecting its rows"},
+        {"set 82 \"y\"", [](Session& s) { s.set(82, "y"); }, "set: popup 82 has no entry \"y\""},
+        {"set 7 \"x\"", [](Session& s) { s.set(7, "x"); }, "set: static 7 shows a text or picture; a user cannot type into it"},
+        {"set 8 \"1\"", [](Session& s) { s.set(8, "1"); }, "set: button 8 is a button; it is clicked"},
+        {"set 9 \"x\"", [](Session& s) { s.set(9, "x"); }, "set: control 9 is disabled"},
+        {"set 10 \"x\"", [](Session& s) { s.set(10, "x"); }, "set: control 10 is hidden"},
+        {"set 5 \"one\ntwo\"", [](Session& s) { s.set(5, "one\ntwo"); }, "set: edit 5 takes one line; the text has a line break"},
+        {"sort 12 3", [](Session& s) { s.sort(12, 3); }, "sort: list 12 has no column 3 (it has 1)"},
+        {"sort 5 0", [](Session& s) { s.sort(5, 0); }, "sort: control 5 is no list with column headers"},
+        {"check 8 2", [](Session& s) { s.check(8, 2); }, "check: control 8 cannot show state 2"},
+        {"check 5 1", [](Session& s) { s.check(5, 1); }, "check: control 5 is no check box or radio button"},
+    };
+    for (const auto& c : refused) {
+        // Each refusal after another one, so that a reason carried over would show; the script's line
+        // (where one can be written) and the test's callback fail alike.
+        for (int viaScript = 0; viaScript < 2; ++viaScript) {
+            if (viaScript && std::string(c.line).find('\n') != std::string::npos)
+                continue;
+            if (viaScript) {
+                std::string error;
+                ASSERT_TRUE(driver().ParseScript("dialog Controls\n  set 82 \"nothing\"\n  " + std::string(c.line) + "\n  ok\n", error))
+                    << error;
+            } else {
+                driver().expect("Controls", [&](Session& s) {
+                    s.set(82, "nothing");
+                    c.act(s);
+                    s.ok();
+                });
+            }
+            Events events;
+            EXPECT_EQ(Host().LayoutDialogs().RunLayout(Controls(events), &Events::Handler, &events, "ControlsDialog"), 1);
+            const std::vector<std::string> failures = driver().TakeFailures();
+            ASSERT_EQ(failures.size(), 2u) << c.line;
+            EXPECT_EQ(failures[1], "dialog ControlsDialog \"Controls\": " + std::string(c.line) + ": " + c.reason)
+                << (viaScript ? "script" : "callback");
+            // Nothing reached the dialog but the OK.
+            EXPECT_EQ(UserEvents(events), std::vector<int32_t>{1}) << c.line;
+        }
+    }
+    // The transcript shows the refusal with its reason, never the impossible value as the list's.
+    const std::string transcript = TranscriptText();
+    EXPECT_NE(transcript.find("  set 12 \"hello\"  -- could not be done: set: listview 12 is a list"), std::string::npos)
+        << transcript;
+    EXPECT_EQ(transcript.find("listview 12 \"hello\""), std::string::npos) << transcript;
+
+    // What a user can do: type into an edit (several lines where it has them), choose a popup's entry by
+    // its text, select rows and sort by a column.
+    std::string error;
+    ASSERT_TRUE(driver().ParseScript("dialog Controls\n  set 5 \"typed\"\n  set 82 \"z\"\n  select 12 \"Oak\"\n  sort 12 0\n  ok\n",
+                                     error))
+        << error;
+    Events events;
+    ASSERT_EQ(Host().LayoutDialogs().RunLayout(Controls(events), &Events::Handler, &events, "ControlsDialog"), 1);
+    EXPECT_EQ(UserEvents(events), (std::vector<int32_t>{5, 82, 12, 12, 1}));
+    driver().expect("Controls", [](Session& s) {
+        s.set(6, "one\rtwo");
+        s.set(82, "x");
+        EXPECT_EQ(s.selected(82), 0);
+        EXPECT_EQ(s.text(82), "x");
+        s.ok();
+    });
+    ASSERT_EQ(Host().LayoutDialogs().RunLayout(Controls(events), &Events::Handler, &events, "ControlsDialog"), 1);
+    EXPECT_TRUE(driver().Finish().empty());
+}
+
 TEST(UserInterfaceApi, LwhostRunsAScriptWithPolicyAndTranscript)
 {
     TempFolder folder;
@@ -224,7 +345,7 @@ TEST_F(DriverTest, ADialogOfAnotherRuntimeIsDrivenThroughItsInterfaceOnly)
     // A click the dialog refuses is a failure; the session never reaches a window it does not own.
     const std::vector<std::string> failures = driver().TakeFailures();
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], "dialog ForeignDialog template 4242 \"Elsewhere\": click 9");
+    EXPECT_EQ(failures[0], "dialog ForeignDialog template 4242 \"Elsewhere\": click 9: a user could not do it");
     driver().expect("ForeignDialog", [](Session& s) {
         EXPECT_EQ(s.window(), nullptr);
         EXPECT_EQ(s.control(5), nullptr);
