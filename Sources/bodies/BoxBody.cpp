@@ -100,6 +100,9 @@ int BoxBody::GetNotchFace() const { return fNotch[0] > 0 && fNotch[1] > 0 ? fNot
 
 void BoxBody::SetClassName(const char* name)
 {
+    // The builders hand a body its own name again.
+    if (name == fClassName)
+        return;
     std::memset(fClassName, 0, sizeof fClassName);
     if (name)
         std::strncpy(fClassName, name, sizeof fClassName - 1);

@@ -156,6 +156,19 @@ public:
     void AddType1Faces2And3(CADObjectGroup& group);
     void AddType1Faces0And1(CADObjectGroup& group);
 
+    // Drawing a body: stores the construction type, class name, texture-flag byte, reference frame and
+    // reverse flag, then draws by the construction type into a new group that the caller's wrapper takes.
+    // A type other than 0, 1 and 2 leaves the wrapper without a host object and draws nothing.
+    CADObjectGroup BuildGeometry(CADObjectGroup& group, int constructionType, const char* className,
+                                 uint8_t textureFlag, const BodyReferenceFrame& frame, uint8_t reverse);
+    // Type 0 (main faces 0 and 1) and type 2 (main faces 2 and 3), faces in the order 4, 5, 2, 3, 0, 1.
+    CADObjectGroup BuildGeometryType0(CADObjectGroup& group);
+    void AddType0Faces4And5(CADObjectGroup& group);
+    void AddType0Faces2And3(CADObjectGroup& group);
+    CADObjectGroup BuildGeometryType2(CADObjectGroup& group);
+    void AddType2Faces4And5(CADObjectGroup& group);
+    void AddType2Faces2And3(CADObjectGroup& group);
+
     // Guide tables of a run of bodies.
     static int GetNearFace(int constructionType);
     static int GetOppositeFace(int face);
