@@ -171,7 +171,6 @@ namespace {
 // Four ring sides of up to four points (an edge line has at most three segments).
 struct Ring {
     WorldPt3 p[4][4];
-    WorldPt3& at(int s, int i) { return p[s][i]; }
 };
 
 int Prev(int s) { return (s + 3) % 4; }

@@ -147,11 +147,11 @@ protected:
         Colour(b);
         return b;
     }
-    CADObjectGroup Build(BoxBody& b, const FakeUnit& unit, int sideReference = 0, double front = 0,
-                         double back = 0)
+    CADObjectGroup Build(BoxBody& b, const FakeUnit& unit, int sideReference = 0, int constructionType = 1)
     {
         CADObjectGroup group(true);
-        b.BuildNotchedSideBoard(group, unit, 1, "Carcass", 0, BodyReferenceFrame(), sideReference, front, back);
+        b.BuildNotchedSideBoard(group, unit, constructionType, "Carcass", 0, BodyReferenceFrame(), sideReference,
+                                0, 0);
         return group;
     }
     static double MinZ(const CADObject& object)
@@ -207,13 +207,17 @@ TEST_F(NotchedSideBoardTest, PlinthNotchAtTheFront)
 
 TEST_F(NotchedSideBoardTest, ANotchReachingTheTopNarrowsFaceZeroExactly)
 {
-    for (double end : {700.0, 700 - 1e-9}) {
+    struct Case {
+        int constructionType;
+        double end, faceZeroFrom;
+    };
+    for (const Case& c : {Case{1, 700, 30}, Case{1, 700 - 1e-9, 0}, Case{0, 700, 30}, Case{0, 700 - 1e-9, 0}}) {
         FakeUnit unit;
-        unit.frontTree = {{30, 600, end}};
+        unit.frontTree = {{30, 600, c.end}};
         BoxBody b = Side();
-        const std::vector<CADObject> m = Members(Build(b, unit));
+        const std::vector<CADObject> m = Members(Build(b, unit, 0, c.constructionType));
         ASSERT_EQ(m.size(), 6u);
-        EXPECT_EQ(MinZ(m[4].GetFirstMember()), end == 700 ? 30 : 0) << end;
+        EXPECT_EQ(MinZ(m[4].GetFirstMember()), c.faceZeroFrom) << c.end << " type " << c.constructionType;
         EXPECT_EQ(MinZ(m[5].GetFirstMember()), 0);
         EXPECT_TRUE(AllFinite(m[0]));
     }
