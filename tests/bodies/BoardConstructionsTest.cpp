@@ -7,6 +7,8 @@
 #include "HostFixture.h"
 #include "hostobjects/CADObject.h"
 
+using namespace construction_fixtures;
+
 namespace {
 
 // Edge k of the body cut into segments at the given values of the axis (0 x, 1 y) it runs along.

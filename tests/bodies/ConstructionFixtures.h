@@ -13,6 +13,8 @@
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
 
+namespace construction_fixtures {
+
 // A member: a polygon with its corner count or a group with its member count.
 struct Shape {
     char kind;  // 'p' polygon, 'g' group, 'o' anything else
@@ -111,3 +113,5 @@ inline bool AllFinite(const CADObject& group)
     }
     return true;
 }
+
+}  // namespace construction_fixtures

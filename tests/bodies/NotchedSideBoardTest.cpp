@@ -20,6 +20,8 @@ static std::ostream& operator<<(std::ostream& os, const SideNotch& n)
     return os << "(" << n.depth << "," << n.start << "," << n.end << ")";
 }
 
+using namespace construction_fixtures;
+
 namespace {
 
 // A unit with settable plinth values and a front tree given as the notches it asks for (depths before
