@@ -13,40 +13,13 @@
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
 
+#include "DrawingShapes.h"
+
 namespace construction_fixtures {
 
-// A member: a polygon with its corner count or a group with its member count.
-struct Shape {
-    char kind;  // 'p' polygon, 'g' group, 'o' anything else
-    int count;
-    friend bool operator==(const Shape&, const Shape&) = default;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const Shape& s) { return os << s.kind << s.count; }
-
-inline std::vector<CADObject> Members(const CADObject& group)
-{
-    std::vector<CADObject> out;
-    for (CADObject m = group.GetFirstMember(); m.IsValid(); m = group.GetNextObject(m))
-        out.push_back(m);
-    return out;
-}
-
-inline std::vector<Shape> Shapes(const CADObject& group)
-{
-    std::vector<Shape> out;
-    for (const CADObject& m : Members(group)) {
-        if (m.IsGroup()) {
-            out.push_back({'g', m.CountMembers()});
-        } else if (m.Is3DPolygon()) {
-            WorldPt3 points[64];
-            out.push_back({'p', m.GetVertices(64, points)});
-        } else {
-            out.push_back({'o', 1});
-        }
-    }
-    return out;
-}
+using ::Shape;
+using ::Members;
+using ::Shapes;
 
 // Host points (x, z, y) turned back into body points.
 inline std::vector<WorldPt3> BodyVertices(const CADObject& object)
