@@ -285,8 +285,8 @@ void BM_LoadAgainstBaseline(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_SaveAgainstBaseline)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadAgainstBaseline)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAgainstBaseline)->Arg(10000)->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAgainstBaseline)->Arg(10000)->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Build)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Walk)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllBounds3D)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
