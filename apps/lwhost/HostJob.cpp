@@ -462,9 +462,9 @@ int HostJob::Run()
 int HostJob::ReportOutputFiles()
 {
     int status = 0;
+    // Flushed, not closed: the host may still report while the library goes away.
     if (transcriptFile.is_open()) {
-        transcriptFile.close();
-        if (!transcriptFile) {
+        if (!transcriptFile.flush()) {
             err << "lwhost: cannot write the transcript " << o.transcriptFile << "\n";
             status = 1;
         }
