@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/LWLogger.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/WinFile.h"
@@ -9,7 +10,7 @@
 
 NCLogger* NCLogger::sInstance = nullptr;
 
-void NCLogEntry::WriteLine(WinFile* file) const
+void NCLogEntry::WriteLine(CrossFile* file) const
 {
     if (file)
         file->WriteLine(fText);
@@ -62,10 +63,10 @@ int32_t NCLogger::VisitEntries()
 void NCLogger::WriteToFile(const TXString& path)
 {
     const bool errors = HasErrors();
-    std::unique_ptr<WinFile> file = OpenWinFileQuiet(path, kFileWrite | kFileCreate);
-    const bool opened = file && file->IsOpen();
+    ReplacementFile file(path);
+    bool opened = file.IsOpen();
     if (opened) {
-        WinFile* f = file.get();
+        ReplacementFile* f = &file;
         if (errors) {
             f->WriteLine(TXString("Errors"));
             f->WriteLine(TXString("======"));
@@ -116,7 +117,9 @@ void NCLogger::WriteToFile(const TXString& path)
             f->WriteLine(TXString());
             f->WriteLine(TXString());
         }
-        f->Close();
+        opened = f->Commit();
+        if (!opened)
+            LWLogger::Instance().AddMessage("The NC export log could not be written " + f->GetErrorText());
     }
     if (errors) {
         // The second button is "Error log...": it opens the file just written.

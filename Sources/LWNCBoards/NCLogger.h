@@ -9,7 +9,7 @@
 #include "core/Singleton.h"
 #include "sdk/TXString.h"
 
-class WinFile;
+class CrossFile;
 
 class NCLogEntry {
 public:
@@ -30,7 +30,7 @@ public:
     void SetText(const TXString& text) { fText = text; }
     void ComposeText(const TXString& prefix, const TXString& detail) { fText = prefix + detail; }
     const TXString& GetText() const { return fText; }
-    void WriteLine(WinFile* file) const;
+    void WriteLine(CrossFile* file) const;
 
 private:
     TXString fText;

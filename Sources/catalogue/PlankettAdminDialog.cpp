@@ -432,6 +432,6 @@ void RunPlankettAdmin()
     PlankettResourceInfos infos;
     infos.LoadFromDocumentFile();
     PlankettAdminDialog dialog(infos);
-    if (dialog.Run())
-        infos.SaveToDocumentFile();
+    if (dialog.Run() && !infos.SaveToDocumentFile())
+        AlertCritical("The catalogue data could not be saved.", "The run log names the file.");
 }

@@ -9,6 +9,8 @@
 #include "catalogue/services/Plankett.h"
 #include "core/FileOperations.h"
 #include "core/HostInformation.h"
+#include "core/LWLogger.h"
+#include "core/WinFile.h"
 #include "database/FrontInsertables.h"
 #include "database/SQLiteSalesTable.h"
 #include "dialogs/VWProgressDialog.h"
@@ -17,7 +19,6 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
-#include "sdk/IRawFile.h"
 #include "sdk/IXMLFile.h"
 #include "shop/InstallItems.h"
 #include "worktop/services/CountertopInsertables.h"
@@ -87,17 +88,18 @@ ShopNodeAttributes ForLanguage(const TXString& language)
     return attributes;
 }
 
-void WriteTextFile(const TXString& folder, const TXString& name, const TXString& text)
+// False when the file could not be written whole.
+bool WriteTextFile(const TXString& folder, const TXString& name, const TXString& text)
 {
     const TXString path = folder + "\\" + name;
     if (FileExists(path))
-        return;
-    auto file = QueryHostInterface<IFileIdentifier>();
-    auto raw = QueryHostInterface<IRawFile>();
-    if (!file || !raw || !file->Set(path) || raw->Open(*file, ERawFileMode::WriteCreate) != 0)
-        return;
-    raw->Write(-1, (text + "\r\n").bytes());
-    raw->Close();
+        return true;
+    ReplacementFile file(path);
+    file.Write(text + "\r\n");
+    if (file.Commit())
+        return true;
+    LWLogger::Instance().AddMessage("The file could not be written " + file.GetErrorText());
+    return false;
 }
 
 class PackageBuilder {
@@ -109,7 +111,8 @@ public:
     {
     }
 
-    void Build()
+    // False when any file of the package could not be written.
+    bool Build()
     {
         VWProgressDialog progress;
         progress.Open("Creating Archive...");
@@ -152,9 +155,10 @@ public:
 
         auto file = QueryHostInterface<IFileIdentifier>();
         auto xml = QueryHostInterface<IXMLFile>();
-        if (file && xml && file->Set(fFolder + "\\" + fName + ".xml"))
-            xml->WriteFile(*file, root);
+        if (!file || !xml || !file->Set(fFolder + "\\" + fName + ".xml") || xml->WriteFile(*file, root) != 0)
+            fWritten = false;
         progress.Close();
+        return fWritten;
     }
 
 private:
@@ -180,8 +184,14 @@ private:
 
     TXString Item(const TXString& file) const { return fName + "/" + file; }
 
+    void Write(const TXString& name, const TXString& text)
+    {
+        if (!WriteTextFile(fFolder, name, text))
+            fWritten = false;
+    }
+
     void WriteSpecListFiles(const char* table, const char* shortName, const SpecIdList& list, InstallItems& items,
-                            const TXString& language) const
+                            const TXString& language)
     {
         TXString rows;
         for (int32_t i = 0; i < list.GetCount(); ++i)
@@ -191,12 +201,12 @@ private:
             return;
         const TXString data = fName + "_" + shortName + language + ".txt";
         const TXString spec = fName + "_" + shortName + "Spec" + language + ".txt";
-        WriteTextFile(fFolder, data, rows);
-        WriteTextFile(fFolder, spec, SpecText(table, "id|NUMERIC\tname|TEXT", "id|UNIQUE"));
+        Write(data, rows);
+        Write(spec, SpecText(table, "id|NUMERIC\tname|TEXT", "id|UNIQUE"));
         items.Append(std::make_unique<DBImportInstallItem>(Item(data), Item(spec), ForLanguage(language)));
     }
 
-    void WriteCombination(XMLElement& root, long type, long supplier, const TXString& language) const
+    void WriteCombination(XMLElement& root, long type, long supplier, const TXString& language)
     {
         InstallItems items;
         for (const FlavourTable& table : FlavourTables())
@@ -206,8 +216,9 @@ private:
         const TXString library = "T" + Decimal(type) + "S" + Decimal(supplier) + "_" + fDrawingFile;
         const TXString libraryPath = fFolder + "\\" + library;
         auto documentFolder = QueryHostInterface<IFolderIdentifier>();
-        if (documentFolder && GetDocumentFolder(*documentFolder))
-            CopyFileContents(documentFolder->GetFullPath() + "empty.vwx", libraryPath);
+        if (documentFolder && GetDocumentFolder(*documentFolder) &&
+            !CopyFileContents(documentFolder->GetFullPath() + "empty.vwx", libraryPath))
+            fWritten = false;
         ExportResources(libraryPath, type, supplier);
         items.Append(std::make_unique<FileInstallItem>(Item(library), kDestination + fDrawingFile,
                                                        ForLanguage(language)));
@@ -215,7 +226,7 @@ private:
     }
 
     void WriteFlavourFiles(const FlavourTable& table, InstallItems& items, long type, long supplier,
-                           const TXString& language) const
+                           const TXString& language)
     {
         TXString tech, sales, attributes;
         for (const PlankettResourceInfo& r : fRecords)
@@ -227,15 +238,15 @@ private:
         if (!tech.IsEmpty()) {
             const TXString data = prefix + table.shortName + language + ".txt";
             const TXString spec = prefix + table.shortName + "TechSpec" + language + ".txt";
-            WriteTextFile(fFolder, data, tech);
-            WriteTextFile(fFolder, spec, table.mainSpec);
+            Write(data, tech);
+            Write(spec, table.mainSpec);
             items.Append(std::make_unique<DBImportInstallItem>(Item(data), Item(spec), marks));
         }
         if (!sales.IsEmpty()) {
             const TXString data = prefix + table.shortName + "Sales" + language + ".txt";
             const TXString spec = prefix + table.shortName + "SalesSpec" + language + ".txt";
-            WriteTextFile(fFolder, data, sales);
-            WriteTextFile(fFolder, spec, table.salesSpec);
+            Write(data, sales);
+            Write(spec, table.salesSpec);
             items.Append(std::make_unique<DBImportInstallItem>(Item(data), Item(spec), marks));
         }
         if (!attributes.IsEmpty()) {
@@ -244,22 +255,21 @@ private:
             TXString text;
             spec.AppendHeader(text);
             const TXString file = prefix + "attributes" + language + ".lwx";
-            WriteTextFile(fFolder, file, text + attributes);
+            Write(file, text + attributes);
             items.Append(std::make_unique<FileInstallItem>(Item(file), kDestination + file, marks));
         }
     }
 
-    void ExportResources(const TXString& libraryPath, long type, long supplier) const
+    void ExportResources(const TXString& libraryPath, long type, long supplier)
     {
         IHostDocument& doc = Host().Document();
         IHostResources& resources = Host().Resources();
         for (const PlankettResourceInfo& r : fRecords) {
             if (r.type != type || r.supplier != supplier)
                 continue;
-            if (MCObjectHandle h = doc.GetNamedObject(r.name))
-                resources.ExportResourceToFile(h, libraryPath);
-            if (MCObjectHandle companion = doc.GetNamedObject(r.name + "-S"))
-                resources.ExportResourceToFile(companion, libraryPath);
+            for (const TXString& name : {r.name, r.name + "-S"})
+                if (MCObjectHandle h = doc.GetNamedObject(name); h && !resources.ExportResourceToFile(h, libraryPath))
+                    fWritten = false;
         }
     }
 
@@ -278,6 +288,7 @@ private:
     TXString fFolder;
     TXString fName;
     TXString fDrawingFile;
+    bool fWritten = true;
 };
 
 }  // namespace
@@ -321,15 +332,36 @@ TXString PlankettResourceInfos::GetPackageFolder()
     return folder->GetFullPath() + name;
 }
 
-void PlankettResourceInfos::CreateArchive()
+bool PlankettResourceInfos::CreateArchive()
 {
-    // Only the folder named after the drawing beside it is ever removed.
+    // Only the folder named after the drawing beside it is ever replaced.
     const TXString folder = GetPackageFolder();
     if (folder.IsEmpty())
-        return;
-    if (FolderExists(folder))
-        DeleteFolderOnDisk(folder);
-    if (!CreateFolderPath(folder))
-        return;
-    PackageBuilder(fRecords, fLanguages, folder).Build();
+        return false;
+    // Built in a fresh folder beside it and put in place only when whole, so a failed build leaves the
+    // earlier package as it was.
+    TXString fileName, parent;
+    SplitPath(folder, fileName, parent);
+    const TXString building = parent + "." + fileName + ".lwtmp-package";
+    const TXString earlier = parent + "." + fileName + ".lwtmp-earlier";
+    for (const TXString& stale : {building, earlier})
+        if (FolderExists(stale))
+            DeleteFolderOnDisk(stale);
+    bool ok = CreateFolderPath(building) && PackageBuilder(fRecords, fLanguages, building).Build();
+    if (ok && FolderExists(folder)) {
+        MoveFileTo(folder, earlier);
+        ok = !FolderExists(folder);
+    }
+    if (ok) {
+        MoveFileTo(building, folder);
+        ok = FolderExists(folder) && !FolderExists(building);
+        if (!ok)
+            MoveFileTo(earlier, folder);
+    }
+    for (const TXString& rest : {building, earlier})
+        if (FolderExists(rest))
+            DeleteFolderOnDisk(rest);
+    if (!ok)
+        LWLogger::Instance().AddMessage("The catalogue package <" + folder + "> could not be written");
+    return ok;
 }

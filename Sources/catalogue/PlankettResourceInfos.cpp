@@ -5,6 +5,7 @@
 
 #include "catalogue/SpecLists.h"
 #include "core/HostInformation.h"
+#include "core/LWLogger.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IFolderIdentifier.h"
 #include "sdk/IHost.h"
@@ -167,8 +168,7 @@ void PlankettResourceInfos::LoadFromDocumentFile()
 
 bool PlankettResourceInfos::SaveToDocumentFile()
 {
-    if (fCreateArchive)
-        CreateArchive();
+    const bool archived = !fCreateArchive || CreateArchive();
     XMLElement root("plankett");
     IHostDocument& doc = Host().Document();
     for (const PlankettResourceInfo& record : fRecords)
@@ -176,7 +176,10 @@ bool PlankettResourceInfos::SaveToDocumentFile()
             root.children.push_back(record.WriteXml());
     auto file = QueryHostInterface<IFileIdentifier>();
     auto xml = QueryHostInterface<IXMLFile>();
-    return file && xml && GetResourceInfoFile(*file) && xml->WriteFile(*file, root) == 0;
+    const bool saved = file && xml && GetResourceInfoFile(*file) && xml->WriteFile(*file, root) == 0;
+    if (!saved)
+        LWLogger::Instance().AddMessage("The catalogue data of the drawing could not be saved");
+    return archived && saved;
 }
 
 void PlankettResourceInfos::Store(const PlankettResourceInfo& record)

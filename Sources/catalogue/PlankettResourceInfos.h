@@ -62,7 +62,8 @@ public:
     // Appends the records of the ".plx" file beside the active drawing; nothing when it is missing or no XML.
     void LoadFromDocumentFile();
     // Builds the package first when asked to; then writes the records of resources the drawing still has.
-    // Answers false when the file could not be written (the old one is kept).
+    // Answers false when the package or the file could not be written (the old ones are kept; the run log
+    // says which).
     bool SaveToDocumentFile();
 
     void Store(const PlankettResourceInfo& record);
@@ -75,7 +76,8 @@ public:
     const std::vector<PlankettResourceInfo>& GetRecords() const { return fRecords; }
 
     // Builds the catalogue package folder beside the active drawing from the records.
-    void CreateArchive();
+    // Replaces the package folder beside the drawing; false (the earlier package as it was) on a failure.
+    bool CreateArchive();
     // The package folder path text ("<drawing folder>\<drawing name>"); empty when the drawing has no file.
     static TXString GetPackageFolder();
 

@@ -9,6 +9,7 @@
 #include "catalogue/services/SymbolRollerFolder.h"
 #include "core/DebugTrace.h"
 #include "core/FileOperations.h"
+#include "core/LWLogger.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/WinFile.h"
@@ -100,7 +101,7 @@ bool SymbolRollerCache::Rebuild()
     return BuildIfMissing();
 }
 
-void SymbolRollerCache::WriteEntry(WinFile& file, MCObjectHandle definition)
+void SymbolRollerCache::WriteEntry(CrossFile& file, MCObjectHandle definition)
 {
     bool has2D = false, has3D = false;
     GeometryContentCheck(definition, has2D, has3D);
@@ -136,11 +137,10 @@ bool SymbolRollerCache::Build()
     progress.SetBottomText(TXString::Formatted("%ld / %ld", 0L, long(count)));
     progress.Refresh();
 
-    // Written beside the target and renamed at the end, so that no half-written cache is ever read.
-    const TXString temporary = UniqueFilePath(target + ".tmp");
-    std::unique_ptr<WinFile> file = OpenWinFileQuiet(temporary, kFileWrite | kFileCreate);
+    // Replaced only when written whole, so that no half-written cache is ever read.
+    ReplacementFile file(target);
     bool cancelled = false;
-    for (int32_t i = 1; i <= count && !cancelled && file->IsOpen(); ++i) {
+    for (int32_t i = 1; i <= count && !cancelled && file.IsOpen(); ++i) {
         const TXString name = resources.GetResourceListName(list, i);
         if (resources.IsResourceListEntryInDocument(list, i) || name == "-")
             continue;
@@ -148,7 +148,7 @@ bool SymbolRollerCache::Build()
         MCObjectHandle definition = resources.ImportResourceFromList(list, i);
         if (!definition || doc.GetObjectType(definition) != ObjectType::kSymbolDefinition)
             continue;
-        WriteEntry(*file, definition);
+        WriteEntry(file, definition);
         doc.DeleteObject(definition, false);
         progress.AdvanceMeter(1);
         progress.SetBottomText(TXString::Formatted("%ld / %ld", long(i), long(count)));
@@ -157,12 +157,10 @@ bool SymbolRollerCache::Build()
             cancelled = progress.HasUserCancelled();
         }
     }
-    const bool written = file->IsOpen();
-    file->Close();
-    if (cancelled || !written)
-        RemoveFile(temporary);
-    else
-        MoveFileTo(temporary, target);
+    if (cancelled)
+        file.Close();
+    else if (!file.Commit())
+        LWLogger::Instance().AddMessage("The file could not be written " + file.GetErrorText());
     const bool exists = FileExists(target);
     if (list != 0)
         resources.DisposeResourceList(list);

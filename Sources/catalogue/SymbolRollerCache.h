@@ -6,7 +6,7 @@
 
 #include "catalogue/SymbolRollerObjects.h"
 
-class WinFile;
+class CrossFile;
 
 class SymbolRollerCache {
 public:
@@ -24,7 +24,7 @@ public:
     // build leaves no file. Answers whether the file exists now.
     bool Build();
     // The three lines of one imported definition; nothing for one without 3-D objects.
-    static void WriteEntry(WinFile& file, MCObjectHandle definition);
+    static void WriteEntry(CrossFile& file, MCObjectHandle definition);
     // Calls back once per symbol the preferences accept; lines that do not parse skip their symbol.
     void Read(const EntryCallback& callback) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/LWLogger.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/WinFile.h"
@@ -288,14 +289,15 @@ int32_t BasicParser::Save()
     // The file must exist: probe without creating, then rewrite it.
     if (!OpenWinFileChecked(fPath, kFileWrite))
         return -1;
-    auto file = OpenWinFileChecked(fPath, kFileWrite | kFileCreate);
-    if (!file)
-        return -1;
+    ReplacementFile file(fPath);
     size_t textEnd = fText.find('\0');
     if (textEnd == std::string::npos)
         textEnd = fText.size();
-    file->Write(fText.data(), static_cast<int32_t>(textEnd));
-    file->Close();
+    file.Write(fText.data(), static_cast<int32_t>(textEnd));
+    if (!file.Commit()) {
+        LWLogger::Instance().AddMessage("The file could not be written " + file.GetErrorText());
+        return -1;
+    }
     return 0;
 }
 

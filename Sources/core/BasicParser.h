@@ -45,7 +45,8 @@ public:
 
     // Edits the text in memory; 0 or -1 (nothing loaded, or the text would outgrow its spare room).
     int32_t SetValue(const TXString& key, const TXString& value);
-    // Writes the text over the existing file at the stored path; -1 when it cannot be opened.
+    // Replaces the existing file at the stored path with the text; -1 (noted in the run log, the file as it
+    // was) when it cannot.
     int32_t Save();
 
     int32_t CountLines();

@@ -13,7 +13,8 @@ public:
     // Opens the file with alerts off.
     explicit DialogPreferencesReader(const TXString& name);
 
-    // Each answers the default unless the key is present (found and not empty).
+    // Each answers the default unless the key is present (found and not empty) and, for a number, within
+    // the range of its type.
     TXString GetText(const TXString& key, const TXString& defaultValue);
     int GetInt(const TXString& key, int defaultValue);
     int16_t GetShort(const TXString& key, int16_t defaultValue);

@@ -18,6 +18,7 @@
 #include "core/ResourceStrings.h"
 #include "core/WinFile.h"
 #include "sdk/CharSets.h"
+#include "sdk/FileReplacement.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IFolderIdentifier.h"
@@ -151,23 +152,26 @@ void DeleteFolderOnDisk(const TXString& path)
         folder->DeleteOnDisk();
 }
 
-void CopyFileContents(const TXString& source, const TXString& target)
+bool CopyFileContents(const TXString& source, const TXString& target)
 {
     auto in = OpenWinFile(source, kFileRead);
     if (!in->IsOpen())
-        return;
-    auto out = OpenWinFile(target, kFileWrite | kFileCreate);
-    if (!out->IsOpen())
-        return;
+        return false;
+    ReplacementFile out(target);
     int32_t size = in->SeekToEnd();
     in->SeekToBegin();
     if (size > 0) {
         std::string buffer(static_cast<size_t>(size), '\0');
         int32_t got = in->Read(buffer.data(), size);
-        out->Write(buffer.data(), got);
+        if (got != size)
+            return false;
+        out.Write(buffer.data(), got);
     }
     in->Close();
-    out->Close();
+    if (out.Commit())
+        return true;
+    LWLogger::Instance().AddMessage("The file could not be written " + out.GetErrorText());
+    return false;
 }
 
 void MoveFileTo(const TXString& source, const TXString& target)
@@ -277,21 +281,6 @@ bool StopExtraction(const TXString& zipPath, const std::string& name, const std:
     return false;
 }
 
-// Writes all of buffer; false on any write error.
-bool WriteAll(int handle, const char* data, size_t size)
-{
-    while (size > 0) {
-        ssize_t n = ::write(handle, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 struct Extraction {
     unzFile zip = nullptr;
     fs::path base;
@@ -357,14 +346,13 @@ bool ExtractCurrentEntry(Extraction& run, const std::string& rawName, const unz_
         why = "the entry cannot be read";
         return false;
     }
-    std::string temporary = (target.parent_path() / ".lwzip.XXXXXX").string();
-    int handle = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (handle < 0) {
+    // The replacement replaces a link at the target instead of writing through it.
+    FileReplacement out(target.string(), FileReplacement::Options{.followLinks = false, .keepMode = false});
+    if (!out.IsOpen()) {
         unzCloseCurrentFile(run.zip);
         why = "the file cannot be written";
         return false;
     }
-    ::fchmod(handle, 0644);
     bool ok = true;
     std::vector<char> buffer(65536);
     int got;
@@ -375,7 +363,7 @@ bool ExtractCurrentEntry(Extraction& run, const std::string& rawName, const unz_
             ok = false;
             break;
         }
-        if (!WriteAll(handle, buffer.data(), static_cast<size_t>(got))) {
+        if (!out.Write(buffer.data(), static_cast<size_t>(got))) {
             why = "the file cannot be written";
             ok = false;
             break;
@@ -394,17 +382,10 @@ bool ExtractCurrentEntry(Extraction& run, const std::string& rawName, const unz_
         why = "the entry's data is damaged";
         ok = false;
     }
-    if (::close(handle) != 0 && ok) {
+    if (ok && !out.Commit()) {
         why = "the file cannot be written";
         ok = false;
     }
-    // rename replaces a link at the target instead of writing through it.
-    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        why = "the file cannot be written";
-        ok = false;
-    }
-    if (!ok)
-        ::unlink(temporary.c_str());
     return ok;
 }
 

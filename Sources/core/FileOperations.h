@@ -25,8 +25,8 @@ bool CreateFolderPath(const TXString& path);
 bool CopyFolderOnDisk(const TXString& source, const TXString& target, bool replace, const TXString& progressTitle);
 void DeleteFolderOnDisk(const TXString& path);
 
-// Files.
-void CopyFileContents(const TXString& source, const TXString& target);
+// Files. CopyFileContents replaces the target whole; false (the target as it was) when it cannot.
+bool CopyFileContents(const TXString& source, const TXString& target);
 void MoveFileTo(const TXString& source, const TXString& target);
 void RemoveFile(const TXString& path);
 // A path that names no existing file or folder: path, then stem02.ext, stem03.ext, ...

@@ -23,6 +23,17 @@ int TruncatedInt(const TXString& value)
     return static_cast<int>(v);
 }
 
+// The value truncated toward zero when it lies within [low, high]; false for a number the setting cannot
+// hold, which then reads as the setting's default rather than wrapping or being cut to the bound.
+bool IntInRange(const TXString& value, double low, double high, int& result)
+{
+    const double v = value.atof();
+    if (std::isnan(v) || v < low || v > high)
+        return false;
+    result = static_cast<int>(v);
+    return true;
+}
+
 bool BoolOfValue(const TXString& value)
 {
     char first = value.GetAt(0);
@@ -119,13 +130,16 @@ int LWFileReader::GetInt(const TXString& key)
 int LWFileReader::GetIntDefault(const TXString& key, int defaultValue)
 {
     TXString value;
-    return Present(key, value) ? TruncatedInt(value) : defaultValue;
+    int result = 0;
+    return Present(key, value) && IntInRange(value, INT_MIN, INT_MAX, result) ? result : defaultValue;
 }
 
 int16_t LWFileReader::GetShortDefault(const TXString& key, int16_t defaultValue)
 {
     TXString value;
-    return Present(key, value) ? static_cast<int16_t>(TruncatedInt(value)) : defaultValue;
+    int result = 0;
+    return Present(key, value) && IntInRange(value, INT16_MIN, INT16_MAX, result) ? static_cast<int16_t>(result)
+                                                                                   : defaultValue;
 }
 
 char LWFileReader::GetCharDefault(const TXString& key, char defaultValue)

@@ -27,6 +27,7 @@ public:
     bool GetBoolDefault(const TXString& key, bool defaultValue, const TXString& prefix = TXString());
     int GetInt(const TXString& key);
     int GetLong(const TXString& key) { return GetInt(key); }
+    // A number outside the type's range reads as the default, as a missing key does.
     int GetIntDefault(const TXString& key, int defaultValue);
     int16_t GetShortDefault(const TXString& key, int16_t defaultValue);
     char GetCharDefault(const TXString& key, char defaultValue);

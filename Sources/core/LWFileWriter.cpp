@@ -1,6 +1,7 @@
 #include "core/LWFileWriter.h"
 
 #include "core/HostInformation.h"
+#include "core/LWLogger.h"
 #include "core/MillimetreText.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
@@ -33,10 +34,12 @@ int32_t LWFileWriter::Open(const TXString& path)
 {
     Close();
     try {
-        auto file = std::make_unique<WinFile>();
-        file->Open(path, kFileReadWrite | kFileCreate);
-        if (!file->IsOpen())
+        auto file = std::make_unique<ReplacementFile>(path);
+        if (!file->IsOpen()) {
+            if (!path.IsEmpty())
+                LWLogger::Instance().AddMessage("The file could not be written " + file->GetErrorText());
             return -1;
+        }
         fFile = std::move(file);
         return 0;
     } catch (const CrossFileException& e) {
@@ -60,12 +63,15 @@ bool LWFileWriter::IsOpen() const
     return fFile && fFile->IsOpen();
 }
 
-void LWFileWriter::Close()
+bool LWFileWriter::Close()
 {
-    if (fFile) {
-        fFile->Close();
-        fFile.reset();
-    }
+    if (!fFile)
+        return true;
+    const bool ok = fFile->Commit();
+    if (!ok)
+        LWLogger::Instance().AddMessage("The file could not be written " + fFile->GetErrorText());
+    fFile.reset();
+    return ok;
 }
 
 void LWFileWriter::Write(const char* text, const char* prefix)

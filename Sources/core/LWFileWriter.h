@@ -1,13 +1,14 @@
 #pragma once
 // Writes the key/value text files that LWFileReader reads: 8-bit text, "key:value" lines ended by CR LF,
-// in the order the caller writes them. Each file is written from scratch.
+// in the order the caller writes them. Each file is written from scratch and replaces the earlier one only
+// when it is closed whole; a failure leaves the earlier file as it was and is noted in the run log.
 
 #include <cstdint>
 #include <memory>
 
 #include "sdk/TXString.h"
 
-class WinFile;
+class ReplacementFile;
 
 class LWFileWriter {
 public:
@@ -22,7 +23,8 @@ public:
     // Opens the file of that name in the data folder.
     int32_t OpenDataFile(const TXString& name);
     bool IsOpen() const;
-    void Close();
+    // Replaces the file with what was written; false (noted in the run log) when it could not be.
+    bool Close();
 
     // Every write does nothing while no file is open. The prefix goes before the key (or the text).
     void Write(const char* text, const char* prefix = nullptr);
@@ -50,7 +52,7 @@ public:
 private:
     void WriteKeyed(const TXString& key, const TXString& value, const TXString& prefix);
 
-    std::unique_ptr<WinFile> fFile;
+    std::unique_ptr<ReplacementFile> fFile;
     double fStoredAccuracy = 1.0;
     double fUnitsPerInch = 25.4;
 };

@@ -120,13 +120,17 @@ void LWLogger::Flush()
     } else {
         file = OpenWinFile(path, kFileWrite | kFileCreate);
     }
+    bool written = false;
     if (file->IsOpen()) {
         file->WriteLine(TXString("------- New Session ------"));
         for (const auto& entry : fEntries)
             entry->Write(*file);
-        file->Flush();
         file->Close();
+        written = !file->Failed();
     }
+    // The log is appended to, never replaced; a block that did not reach it is said at once.
+    if (!path.IsEmpty() && !written)
+        AlertCritical("The run log could not be written.", path);
     if (HasErrors())
         OfferErrorLog(path);
 }
@@ -177,13 +181,11 @@ void LWLogger2::Flush()
         CreateFolderPath(logsFolder);
     TXString path = GetLogsFilePath(fFileName);
     if (!path.IsEmpty()) {
-        auto file = OpenWinFile(path, kFileWrite | kFileCreate);
-        if (file->IsOpen()) {
-            for (const auto& entry : fEntries)
-                entry->Write(*file);
-            file->Flush();
-            file->Close();
-        }
+        ReplacementFile file(path);
+        for (const auto& entry : fEntries)
+            entry->Write(file);
+        if (!file.Commit())
+            LWLogger::Instance().AddMessage("The log could not be written " + file.GetErrorText());
     }
     if (HasErrors())
         OfferErrorLog(path);

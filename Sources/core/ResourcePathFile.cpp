@@ -219,9 +219,8 @@ bool ChooseResourcePathVariant(const TXString& targetPath, bool interactive)
     } else if (hasImperial) {
         chosen = imperial;
     }
-    if (!chosen.IsEmpty())
-        CopyFileContents(chosen, targetPath);
-    if (!chosen.IsEmpty() && FileExists(targetPath))
+    // A copy that failed leaves no half file, and an earlier file does not count as the copy.
+    if (!chosen.IsEmpty() && CopyFileContents(chosen, targetPath) && FileExists(targetPath))
         return true;
     ShowResourcePathFileNotAccessible(targetPath, interactive);
     return false;

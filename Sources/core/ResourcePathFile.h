@@ -16,7 +16,7 @@ struct ResourcePathValues {
 ResourcePathValues ReadResourcePathFile(const TXString& path);
 // The same with both folder texts expanded.
 ResourcePathValues ReadResourcePathFileExpanded(const TXString& path);
-// Creates or empties the file and writes the two folder lines, each without its trailing "\".
+// Replaces the file with the two folder lines, each without its trailing "\" (a failure is noted in the run log).
 void WriteResourcePathFile(const TXString& path, const TXString& dataFolder, const TXString& settingsFolder);
 // %APPDATA%: the user folder, %PROGRAMPATH%: the program folder, each without its last character;
 // then every "/" becomes "\".

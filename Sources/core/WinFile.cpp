@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "sdk/FileReplacement.h"
 #include "sdk/NativePath.h"
 #include "sdk/TXStringArray.h"
 
@@ -187,6 +188,7 @@ int32_t WinFile::Open(const char* path, int32_t mode)
         return -1;
     }
     fHandle = handle;
+    fFailed = false;
     fPath = text;
     fNativePath = native;
     fOpenMode = mode;
@@ -200,8 +202,8 @@ int32_t WinFile::TryOpen(const char* path, int32_t mode)
 
 void WinFile::Close()
 {
-    if (fHandle >= 0)
-        ::close(fHandle);
+    if (fHandle >= 0 && ::close(fHandle) != 0)
+        fFailed = true;
     fHandle = -1;
     fPath.Clear();
     fNativePath.clear();
@@ -267,8 +269,10 @@ void WinFile::Write(const void* data, int32_t count)
         ssize_t put = ::write(fHandle, in + total, static_cast<size_t>(count - total));
         if (put < 0 && errno == EINTR)
             continue;
-        if (put <= 0)
+        if (put <= 0) {
+            fFailed = true;
             break;
+        }
         total += static_cast<int32_t>(put);
     }
 }
@@ -276,6 +280,57 @@ void WinFile::Write(const void* data, int32_t count)
 void WinFile::Flush()
 {
     // Writes go straight to the system (no buffer of our own), so there is nothing left to hand over.
+}
+
+ReplacementFile::ReplacementFile() = default;
+
+ReplacementFile::~ReplacementFile() = default;
+
+int32_t ReplacementFile::Open(const char* path, int32_t mode)
+{
+    fReplacement.reset();
+    fWritten = 0;
+    fPath = TXString(path);
+    fOpenMode = mode;
+    if (fPath.IsEmpty())
+        return -1;
+    fReplacement = std::make_unique<FileReplacement>(NativePath::ToNative(fPath));
+    return fReplacement->IsOpen() ? 0 : -1;
+}
+
+void ReplacementFile::Close()
+{
+    if (fReplacement)
+        fReplacement->Abandon();
+}
+
+bool ReplacementFile::IsOpen() const
+{
+    return fReplacement && fReplacement->IsOpen();
+}
+
+int32_t ReplacementFile::GetLength()
+{
+    return IsOpen() ? static_cast<int32_t>(fWritten) : -1;
+}
+
+void ReplacementFile::Write(const void* data, int32_t count)
+{
+    if (!fReplacement || !data || count <= 0)
+        return;
+    if (fReplacement->Write(data, static_cast<size_t>(count)))
+        fWritten += count;
+}
+
+bool ReplacementFile::Commit()
+{
+    return fReplacement && fReplacement->Commit();
+}
+
+TXString ReplacementFile::GetErrorText() const
+{
+    const std::string why = fReplacement ? fReplacement->Error() : std::string("the file cannot be written");
+    return "<" + fPath + ">: " + TXString(why);
 }
 
 std::unique_ptr<WinFile> OpenWinFile(const TXString& path, int32_t mode)

@@ -10,6 +10,7 @@
 
 #include "sdk/TXString.h"
 
+class FileReplacement;
 class TXStringArray;
 
 // Mode bits of Open. Access: 4 beats 2, 2 beats 1, none of them reads. Without kFileCreate the file must
@@ -118,11 +119,49 @@ public:
 
     // Path text of the open file (empty when closed).
     const TXString& GetPath() const { return fPath; }
+    // Whether a write or the close failed since the file was opened.
+    bool Failed() const { return fFailed; }
 
 private:
     int fHandle = -1;
+    bool fFailed = false;
     TXString fPath;
     std::string fNativePath;
+};
+
+// A file written from scratch that replaces its target only when committed: until then (and for good when
+// anything fails) the target stays as it was. Nothing is read back; Close without Commit abandons.
+class ReplacementFile : public CrossFile {
+public:
+    ReplacementFile();
+    explicit ReplacementFile(const TXString& path) : ReplacementFile() { Open(path, kFileWrite | kFileCreate); }
+    ~ReplacementFile() override;
+
+    using CrossFile::Open;
+    using CrossFile::Write;
+
+    // Starts the replacement of the file; the mode is not used.
+    int32_t Open(const char* path, int32_t mode) override;
+    int32_t TryOpen(const char* path, int32_t mode) override { return Open(path, mode); }
+    void Close() override;
+    bool IsOpen() const override;
+    // The bytes written so far.
+    int32_t GetLength() override;
+    void SeekToBegin() override {}
+    int32_t SeekToEnd() override { return GetLength(); }
+    void Delete() override { Close(); }
+    int32_t Read(void* /*buffer*/, int32_t /*count*/) override { return 0; }
+    void Write(const void* data, int32_t count) override;
+
+    // Replaces the target with what was written; false (the target untouched) when anything failed.
+    bool Commit();
+    // Why the replacement failed, with the file's path.
+    TXString GetErrorText() const;
+
+private:
+    std::unique_ptr<FileReplacement> fReplacement;
+    TXString fPath;
+    int64_t fWritten = 0;
 };
 
 // Creates a WinFile and opens it; the object comes back even when the open failed (test IsOpen).

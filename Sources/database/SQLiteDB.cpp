@@ -86,13 +86,13 @@ bool SQLiteLogger::WriteLogFile()
 {
     if (IsEmpty())
         return true;
-    std::unique_ptr<WinFile> file = OpenWinFileQuiet(GetLogFilePath(), kFileWrite | kFileCreate);
-    if (!file || !file->IsOpen())
-        return false;
+    ReplacementFile file(GetLogFilePath());
     for (const TXString& line : *this)
-        file->WriteLine(line);
-    file->Flush();
-    file->Close();
+        file.WriteLine(line);
+    if (!file.Commit()) {
+        LWLogger::Instance().AddMessage("The SQL log could not be written " + file.GetErrorText());
+        return false;
+    }
     Clear();
     return true;
 }

@@ -263,8 +263,7 @@ bool CPreset::WritePresetFile(const TXString& name, bool storeToOwner)
     if (storeToOwner)
         StoreToOwner();
     WriteValues(writer);
-    writer.Close();
-    return true;
+    return writer.Close();
 }
 
 void CPreset::SaveAs(int popup, const TXString& name, bool fullList)
@@ -278,7 +277,7 @@ void CPreset::SaveAs(int popup, const TXString& name, bool fullList)
     SelectPopupText(popup, name);
 }
 
-void CPreset::SaveToFile(const TXString& name) { WritePresetFile(name, false); }
+bool CPreset::SaveToFile(const TXString& name) { return WritePresetFile(name, false); }
 
 void CPreset::LoadPreset(const TXString& name) { LoadFromFile(PresetFilePath(GetFolder(), name)); }
 

@@ -102,7 +102,8 @@ public:
     void OnPopupChoiceWithoutDefault(int popup) { OnChoice(popup, false); }
     void OnSave(int popup, bool offerDefault);
     void SaveAs(int popup, const TXString& name, bool fullList);
-    void SaveToFile(const TXString& name);
+    // False when the preset file could not be written (the earlier one is kept).
+    bool SaveToFile(const TXString& name);
     void LoadPreset(const TXString& name);
     void LoadDefault() { LoadFromFile(GetDefaultFileName()); }
     TXString GetPresetPath(const TXString& name);
@@ -118,8 +119,8 @@ public:
 
 private:
     void OnChoice(int popup, bool withDefault);
-    // Writes the owner's values (stored to it first when asked) as the named preset; false when no
-    // file could be written.
+    // Writes the owner's values (stored to it first when asked) as the named preset; false when the
+    // file could not be written whole (the run log says why).
     bool WritePresetFile(const TXString& name, bool storeToOwner);
 
     TXString fName;  // at most kMaxName bytes

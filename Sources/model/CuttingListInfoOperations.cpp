@@ -337,7 +337,7 @@ bool CuttingListInfo::SavePresetFile(const TXString& path) const
         w.WriteInt(Key(int16_t(kKeyOrderEdgeCover1 + i)), GetEdgeCoverOrder(i + 1));
     for (int i = 0; i < 4; ++i)
         w.WriteInt(Key(int16_t(kKeyFixingEdge1 + i)), GetFixingEdge(i + 1));
-    return true;
+    return w.Close();
 }
 
 void CuttingListInfo::ReadPresetKeys(LWFileReader& r, bool reduced)

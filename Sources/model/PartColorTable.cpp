@@ -380,7 +380,7 @@ bool PartColorTable::WriteColorSet(const TXString& fileName) const
         writer.WriteLine(line);
     }
     writer.WriteLine(TXString());
-    return true;
+    return writer.Close();
 }
 
 void PartColorTable::ImportTextures() const

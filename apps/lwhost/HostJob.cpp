@@ -14,6 +14,7 @@
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/CharSets.h"
+#include "sdk/FileReplacement.h"
 #include "sdk/IHostApplication.h"
 #include "ui/UserInterface.h"
 
@@ -177,6 +178,8 @@ private:
     void ReportUserFolder(uintmax_t runLogBefore);
     int SaveAndDump();
     int ReportUiFailures();
+    // The files written along the run: a write that failed ends the run with 1.
+    int ReportOutputFiles();
 
     const HostOptions& o;
     std::ostream& out;
@@ -184,6 +187,7 @@ private:
     HeadlessHost host;
     ui::UserInterface* ui = nullptr;
     std::ofstream transcriptFile;
+    std::shared_ptr<std::ofstream> debugTrace;
     std::vector<PluginComponent> components;
 };
 
@@ -254,12 +258,12 @@ int HostJob::SetUpUserInterface()
     }
     if (!o.debugTraceFile.empty()) {
         // Shared with the listener, which the host may still call while it goes away.
-        auto debugTrace = std::make_shared<std::ofstream>(o.debugTraceFile, std::ios::binary | std::ios::trunc);
+        debugTrace = std::make_shared<std::ofstream>(o.debugTraceFile, std::ios::binary | std::ios::trunc);
         if (!*debugTrace) {
             err << "lwhost: cannot write the debug trace " << o.debugTraceFile << "\n";
             return 2;
         }
-        host.environment().debugListener = [debugTrace](std::string_view text) {
+        host.environment().debugListener = [debugTrace = debugTrace](std::string_view text) {
             debugTrace->write(text.data(), std::streamsize(text.size())).flush();
         };
     }
@@ -404,10 +408,9 @@ int HostJob::SaveAndDump()
         out << "drawing:\n" << dump;
         return status;
     }
-    std::ofstream dumpFile(o.dumpDrawing, std::ios::binary | std::ios::trunc);
-    dumpFile << dump;
-    if (!dumpFile) {
-        err << "lwhost: cannot write the drawing dump " << o.dumpDrawing << "\n";
+    std::string why;
+    if (!ReplaceFileContents(o.dumpDrawing, dump, &why)) {
+        err << "lwhost: cannot write the drawing dump " << o.dumpDrawing << ": " << why << "\n";
         return 1;
     }
     out << "drawing dump in " << o.dumpDrawing << "\n";
@@ -456,6 +459,23 @@ int HostJob::Run()
     if (!o.transcriptFile.empty())
         out << " (transcript in " << o.transcriptFile << ")";
     out << "\n";
+    return std::max(status, ReportOutputFiles());
+}
+
+int HostJob::ReportOutputFiles()
+{
+    int status = 0;
+    // Flushed, not closed: the host may still report while the library goes away.
+    if (transcriptFile.is_open()) {
+        if (!transcriptFile.flush()) {
+            err << "lwhost: cannot write the transcript " << o.transcriptFile << "\n";
+            status = 1;
+        }
+    }
+    if (debugTrace && !debugTrace->flush()) {
+        err << "lwhost: cannot write the debug trace " << o.debugTraceFile << "\n";
+        status = 1;
+    }
     return status;
 }
 

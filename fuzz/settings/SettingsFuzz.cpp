@@ -88,7 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!reader.GetTextDefaultFound(key, "").IsEmpty()) {
           found = reader.GetTextDefault(key, "");
           LW_FUZZ_CHECK(SameReal(reader.GetReal(key, -1), CStrtod(found)));
-          LW_FUZZ_CHECK(reader.GetIntDefault(key, -1) == Truncated(CStrtod(found)));
+          // A number its type cannot hold reads as the default, never clamped or wrapped.
+          const double v = CStrtod(found);
+          const bool holdsInt = !std::isnan(v) && v >= INT_MIN && v <= INT_MAX;
+          const bool holdsShort = !std::isnan(v) && v >= INT16_MIN && v <= INT16_MAX;
+          LW_FUZZ_CHECK(reader.GetIntDefault(key, -1) == (holdsInt ? Truncated(v) : -1));
+          LW_FUZZ_CHECK(reader.GetShortDefault(key, 1) == (holdsShort ? Truncated(v) : 1));
         }
         reader.GetBool(key);
         reader.GetBoolDefault(key, true, "x");

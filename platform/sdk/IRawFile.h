@@ -16,8 +16,10 @@ class IRawFile : public IVWUnknown {
 public:
     static constexpr VWIID kIID = IID_RawFile;
     // 0 on success.
+    // WriteCreate replaces the file as one step when it is closed; until then the file stays as it was.
     virtual int Open(const IFileIdentifier& file, ERawFileMode mode) = 0;
-    virtual void Close() = 0;
+    // 0 on success; for WriteCreate, not 0 when the file could not be replaced (it is then left as it was).
+    virtual int Close() = 0;
     virtual int64_t GetSize() const = 0;
     // Reads up to count bytes from the position; answers how many were read (0 at the end or on error).
     virtual size_t Read(int64_t position, size_t count, std::string& bytes) = 0;

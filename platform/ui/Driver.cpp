@@ -375,7 +375,10 @@ bool Driver::OpenTranscript(const std::string& nativePath)
     for (const std::string& line : fTranscript)
         *file << line << "\n";
     file->flush();
+    if (!*file)
+        return false;
     fTranscriptFile = std::move(file);
+    fTranscriptPath = nativePath;
     return true;
 }
 
@@ -385,6 +388,11 @@ void Driver::Log(const std::string& line)
     if (fTranscriptFile) {
         *fTranscriptFile << line << "\n";
         fTranscriptFile->flush();
+        if (!*fTranscriptFile) {
+            // Said once, as a failure of the run; the transcript stays whole in memory.
+            fTranscriptFile.reset();
+            Fail("the transcript " + fTranscriptPath + " cannot be written");
+        }
     }
 }
 

@@ -197,6 +197,7 @@ private:
     EDefaultPolicy fPolicy = EDefaultPolicy::Cancel;
     std::vector<std::string> fTranscript;
     std::unique_ptr<std::ofstream> fTranscriptFile;
+    std::string fTranscriptPath;
     std::vector<std::string> fFailures;
     std::vector<std::string> fDiagnostics;
     int fDepth = 0;

@@ -243,7 +243,7 @@ bool LogMentions(const char* text)
 bool HasTemporaryFiles(const fs::path& folder)
 {
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.path().filename().string().rfind(".lwzip", 0) == 0)
+        if (entry.path().filename().string().find(".lwtmp-") != std::string::npos)
             return true;
     return false;
 }

@@ -64,7 +64,7 @@ TEST_F(FileReaderTest, TypedGettersAndDefaults)
     EXPECT_EQ(reader.GetInt("Neg"), -3);
     EXPECT_EQ(reader.GetInt("Missing"), 0);
     EXPECT_EQ(reader.GetIntDefault("Empty", 5), 5);
-    EXPECT_EQ(reader.GetShortDefault("Big", 1), static_cast<int16_t>(70000));
+    EXPECT_EQ(reader.GetShortDefault("Big", 1), 1);
     EXPECT_EQ(reader.GetCharDefault("Char", 'x'), 'Q');
     EXPECT_EQ(reader.GetCharDefault("Empty", 'x'), '\0');
     EXPECT_EQ(reader.GetCharDefault("Missing", 'x'), 'x');
@@ -72,6 +72,24 @@ TEST_F(FileReaderTest, TypedGettersAndDefaults)
     EXPECT_DOUBLE_EQ(reader.GetReal("Missing", 1), 1);
     EXPECT_EQ(reader.GetTextDefaultFound("Empty", "d").bytes(), "");
     EXPECT_EQ(reader.GetTextDefault("Empty", "d").bytes(), "d");
+}
+
+// A number its setting cannot hold reads as the default, as a missing key does; the bounds themselves hold.
+TEST_F(FileReaderTest, NumbersOutsideTheirTypeReadAsTheDefault)
+{
+    LWFileReader reader(Write("r.txt", "S1:-50000\r\nS2:99999999999999\r\nS3:32767\r\nS4:-32768\r\nS5:32768\r\n"
+                                       "S6:-32768.9\r\nI1:2147483647\r\nI2:2147483648\r\nI3:-1e300\r\n"));
+    struct Case {
+        const char* key;
+        int asShort;
+        int asInt;
+    };
+    for (const Case& c : {Case{"S1", 7, -50000}, Case{"S2", 7, 7}, Case{"S3", 32767, 32767}, Case{"S4", -32768, -32768},
+                          Case{"S5", 7, 32768}, Case{"S6", 7, -32768}, Case{"I1", 7, 2147483647},
+                          Case{"I2", 7, 7}, Case{"I3", 7, 7}}) {
+        EXPECT_EQ(reader.GetShortDefault(c.key, 7), c.asShort) << c.key;
+        EXPECT_EQ(reader.GetIntDefault(c.key, 7), c.asInt) << c.key;
+    }
 }
 
 TEST_F(FileReaderTest, ValuesAreCutAt255AndMultiLineValuesRunToTheEnd)

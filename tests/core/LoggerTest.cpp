@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FileSizeLimit.h"
 #include "SingletonsFixture.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
@@ -78,6 +79,39 @@ TEST_F(LoggerTest, NamedLogRewritesItsFileInLogs)
     }
     std::string path = NativePath::ToNative(GetLogsFilePath("Costing.txt"));
     EXPECT_EQ(ReadFileBytes(path), "Flag TRUE\r\nLabel: v\r\n");
+}
+
+// As on a full disk: the run log is appended to, so a block cut short is said at once; a named log keeps
+// its earlier file whole and notes the failure in the run log.
+TEST_F(LoggerTest, FailedLogWritesAreReportedAndKeepTheEarlierFile)
+{
+    Run({"first"});
+    const std::string before = ReadFileBytes(LogFile());
+    const int appended = RunWithFileSizeLimit(before.size() + 10, [&] {
+        Run({"a block longer than the room that is left"});
+        return alerts().Records().size() == 1 && alerts().Records()[0].text == "The run log could not be written.";
+    });
+    EXPECT_EQ(1, appended);
+
+    {
+        LWLogger2 log;
+        log.SetFileName("Costing.txt");
+        log.AddEntry("old");
+    }
+    const std::string named = NativePath::ToNative(GetLogsFilePath("Costing.txt"));
+    const int rewritten = RunWithFileSizeLimit(0, [&] {
+        ResetSingletonRegistry();
+        {
+            LWLogger2 log;
+            log.SetFileName("Costing.txt");
+            log.AddEntry("new");
+        }
+        return LWLogger::Instance().CountEntries() == 1 &&
+               LWLogger::Instance().GetEntry(0).GetText().Contains("Costing.txt");
+    });
+    EXPECT_EQ(1, rewritten);
+    EXPECT_EQ("old\r\n", ReadFileBytes(named));
+    EXPECT_TRUE(alerts().Records().empty());
 }
 
 }  // namespace

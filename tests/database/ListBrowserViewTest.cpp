@@ -185,7 +185,7 @@ TEST_F(ListBrowserViewTest, PreferencesWithoutKeysGiveWidth90RowZeroAndTheSortDe
     EXPECT_EQ(Column(), "c|b|a");
 }
 
-TEST_F(ListBrowserViewTest, LayoutIsWrittenUnderThePrefixAndTheSortStateReadsAs16Bits)
+TEST_F(ListBrowserViewTest, LayoutIsWrittenUnderThePrefixAndAnOutOfRangeSortStateReadsAsTheDefault)
 {
     Fill({"Name", "Size"}, {{"b", "2"}, {"a", "1"}, {"c", "3"}});
     fView.SetColumnWidths(0, 0, 120);
@@ -204,9 +204,11 @@ TEST_F(ListBrowserViewTest, LayoutIsWrittenUnderThePrefixAndTheSortStateReadsAs1
         int sortState;
         std::string order;
     } cases[] = {
-        {"PSortColumn:1\r\nPSortState:65537\r\n", 1, 1, "a|b|c"},    // 0x10001 reads as 1
-        {"PSortColumn:0\r\nPSortState:131071\r\n", 0, -1, "c|b|a"},  // 0x1FFFF reads as -1
-        {"PSortColumn:1\r\nPSortState:65536\r\n", -1, 0, ""},        // reads as 0: left as it is
+        {"PSortColumn:1\r\nPSortState:1\r\n", 1, 1, "a|b|c"},
+        {"PSortColumn:0\r\nPSortState:-1\r\n", 0, -1, "c|b|a"},
+        // Beyond 16 bits: the default state 0, so the list is left as it is (never wrapped to 1 or -1).
+        {"PSortColumn:1\r\nPSortState:65537\r\n", -1, 0, ""},
+        {"PSortColumn:0\r\nPSortState:131071\r\n", -1, 0, ""},
         {"PColumnWidth1:0\r\nPObjectListSelection:9\r\n", -1, 0, ""},
     };
     for (const auto& c : cases) {
@@ -228,7 +230,7 @@ TEST_F(ListBrowserViewTest, LayoutIsWrittenUnderThePrefixAndTheSortStateReadsAs1
         for (int16_t r = 0; r < view.GetRowCount(); ++r)
             order += (r ? "|" : "") + view.GetCellText(r, 0).bytes();
         EXPECT_EQ(order, c.order.empty() ? "b|a|c" : c.order) << c.file;
-        if (&c == &cases[3]) {
+        if (&c == &cases[4]) {
             // A stored width of 0 is applied; a selection past the end selects the first row.
             EXPECT_EQ(view.GetColumnWidth(1), 0);
             EXPECT_EQ(view.GetSelectedRows(), (std::vector<int16_t>{0}));

@@ -116,6 +116,26 @@ TEST_F(LayoutManagerDialogTest, OKRunStoresValuesAndPreferencesThatTheNextRunRes
     EXPECT_EQ(second.steps, (std::vector<std::string>{"InitItems", "LoadValues", "AfterSetup"}));
 }
 
+// A stored number the setting cannot hold reads as the setting's default and is saved back as such.
+TEST_F(LayoutManagerDialogTest, OutOfRangeSizesAndColumnWidthsReadAsTheirDefaults)
+{
+    WritePreferenceFile(kFile, "DialogWidth:99999999999999\r\nDialogHeight:-40000\r\nNumColumns:3\r\n"
+                               "ColumnWidth0:-50000\r\nColumnWidth1:32768\r\nColumnWidth2:32767\r\n");
+    driver().expect("ListDialog", [](Session& s) {
+        EXPECT_EQ(s.dialog().rect.Width(), 926);
+        EXPECT_EQ(s.dialog().rect.Height(), 640);
+        EXPECT_EQ(s.control(kList)->columns[0].width, 90);
+        EXPECT_EQ(s.control(kList)->columns[1].width, 90);
+        EXPECT_EQ(s.control(kList)->columns[2].width, 32767);
+        s.ok();
+    });
+    ListDialog dialog;
+    EXPECT_TRUE(dialog.Run());
+    const std::string saved = PreferenceFile(kFile);
+    EXPECT_EQ(0u, saved.find("DialogWidth:926\r\nDialogHeight:640\r\n")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("ColumnWidth0:90\r\nColumnWidth1:90\r\nColumnWidth2:32767\r\n")) << saved;
+}
+
 TEST_F(LayoutManagerDialogTest, InputErrorKeepsTheDialogOpenAndCancelStoresNothing)
 {
     driver().expect("ListDialog", [](Session& s) {

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "HostFixture.h"
 
 #include <cstring>
@@ -48,7 +49,6 @@ TEST_F(HostXMLFileTest, WritesAndReadsBackNamesValuesAttributesAndSystemCharacte
     root.AddChild("empty");
     const auto path = userDir() / "out.xml";
     ASSERT_EQ(0, xml()->WriteFile(*file(path), root));
-    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
     const std::string text = ReadFileBytes(path);
     EXPECT_EQ(0u, text.find("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << text;
     EXPECT_NE(std::string::npos, text.find("K\xC3\xBC" "che &amp; &lt;Bad&gt; &quot;q&quot;")) << text;
@@ -107,7 +107,8 @@ TEST_F(HostXMLFileTest, AFailedWriteKeepsTheOldFile)
 {
     const auto path = userDir() / "keep.xml";
     WriteFileBytes(path, "<old/>");
-    std::filesystem::create_directory(path.string() + ".tmp");  // the temporary cannot be written
-    EXPECT_NE(0, xml()->WriteFile(*file(path), XMLElement("new")));
-    EXPECT_EQ("<old/>", ReadFileBytes(path));
+    const auto before = FolderSnapshot(userDir());
+    // As on a full disk: the write of the new text fails.
+    EXPECT_EQ(1, RunWithFileSizeLimit(0, [&] { return xml()->WriteFile(*file(path), XMLElement("new")) != 0; }));
+    EXPECT_EQ(before, FolderSnapshot(userDir()));
 }

@@ -58,7 +58,9 @@ TEST_F(NumberTextsTest, ReaderAndRecordFieldsFollowTheCConversions)
         const TXString key = TXString("K") + TXString::FromInt(static_cast<long long>(i));
         EXPECT_EQ(c.real, reader.GetReal(key, -1)) << c.text;
         EXPECT_EQ(c.truncated, reader.GetInt(key)) << c.text;
-        EXPECT_EQ(c.truncated, reader.GetIntDefault(key, -1)) << c.text;
+        // A number the setting cannot hold reads as the default.
+        const bool holds = c.real >= INT_MIN && c.real <= INT_MAX;
+        EXPECT_EQ(holds ? c.truncated : -1, reader.GetIntDefault(key, -1)) << c.text;
 
         const TXString recordKey = TXString("R") + TXString::FromInt(static_cast<long long>(i));
         ASSERT_TRUE(file.FindLine(recordKey)) << c.text;

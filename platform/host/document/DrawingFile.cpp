@@ -1,22 +1,18 @@
 // Persistence of the headless host's drawing (one SQLite file) and its text dump.
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <random>
 
 #include "host/document/HostDrawing.h"
+#include "sdk/FileReplacement.h"
 
 namespace hostdoc {
 namespace {
@@ -351,16 +347,6 @@ struct Stmt {
     sqlite3_stmt* st = nullptr;
     ~Stmt() { if (st) sqlite3_finalize(st); }
 };
-
-bool SyncFile(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
 
 bool WriteFile(const DrawingData& d, const std::string& path, std::string& error)
 {
@@ -919,89 +905,23 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
 
 using namespace hostdoc;
 
-namespace {
-
-// The file a save replaces: a symbolic link is followed to its target, so the link stays a link.
-std::filesystem::path SaveTarget(const std::filesystem::path& path)
-{
-    namespace fs = std::filesystem;
-    fs::path target = path;
-    std::error_code ec;
-    // A bound on the chain, as the system keeps for its own lookups.
-    for (int hops = 0; hops < 40 && fs::is_symlink(target, ec); ++hops) {
-        const fs::path next = fs::read_symlink(target, ec);
-        if (ec)
-            break;
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    return target;
-}
-
-// A fresh temporary file beside the target. When it replaces a file it is private until written, then
-// takes the old file's permissions, so the drawing is never readable by more people than before.
-bool CreateTemporary(const std::filesystem::path& target, std::string& temp, std::string& why)
-{
-    struct stat st {};
-    const bool replacing = ::stat(target.c_str(), &st) == 0;
-    std::random_device rd;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        temp = target.string() + ".saving-" + std::to_string(rd() % 1000000);
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return true;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    why = errno == EEXIST ? "no free temporary name" : std::strerror(errno);
-    temp.clear();
-    return false;
-}
-
-bool KeepMode(const std::filesystem::path& target, const std::string& temp, std::string& why)
-{
-    struct stat st {};
-    if (::stat(target.c_str(), &st) != 0 || ::chmod(temp.c_str(), st.st_mode & 07777) == 0)
-        return true;
-    why = std::strerror(errno);
-    return false;
-}
-
-}  // namespace
-
 bool SaveDrawing(const HostDrawing& drawing, const std::string& path, std::string& error)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
     if (path.empty()) {
         error = "no file name to save the drawing to";
         return false;
     }
-    const fs::path target = SaveTarget(path);
-    if (fs::is_directory(target, ec)) {
-        error = "\"" + path + "\" is a folder";
-        return false;
-    }
-    std::string temp, why;
-    bool ok = CreateTemporary(target, temp, why);
-    if (ok)
-        ok = WriteFile(drawing.data(), temp, why) && SyncFile(temp) && KeepMode(target, temp, why);
-    if (!ok) {
-        if (!temp.empty())
-            fs::remove(temp, ec);
-        error = "cannot save the drawing to \"" + path + "\": " + (why.empty() ? "the file cannot be written" : why);
-        return false;
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        error = "cannot save the drawing to \"" + path + "\": " + ec.message();
-        return false;
-    }
-    const fs::path folder = target.parent_path();
-    SyncFile(folder.empty() ? std::string(".") : folder.string());
-    return true;
+    // A link is followed, so the link stays a link; a replaced drawing keeps its permissions.
+    FileReplacement replacement(path);
+    std::string why;
+    // The database writes the temporary file by its name; the replacement syncs it once and renames it.
+    if (replacement.IsOpen() && WriteFile(drawing.data(), replacement.TemporaryPath(), why) && replacement.Commit())
+        return true;
+    replacement.Abandon();
+    if (why.empty())
+        why = replacement.Error();
+    error = "cannot save the drawing to \"" + path + "\": " + (why.empty() ? "the file cannot be written" : why);
+    return false;
 }
 
 bool LoadDrawing(HostDrawing& drawing, const std::string& path, std::string& error)

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "sdk/FileReplacement.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IFolderContentListener.h"
 #include "sdk/NativePath.h"
@@ -217,12 +218,20 @@ bool HostFileIdentifier::OpenWithSystem() const
 
 int HostRawFile::Open(const IFileIdentifier& file, ERawFileMode mode)
 {
-    fStream.close();
+    Close();
     fSize = 0;
     fReadPosition = 0;
     if (!file.IsSet())
         return kFilingError;
     std::string native = filing::NativeOf(file.GetFullPath());
+    if (mode == ERawFileMode::WriteCreate) {
+        std::error_code ec;
+        if (native.empty() || fs::is_directory(native, ec))
+            return kFilingError;
+        fReplacing = true;
+        fTarget = native;
+        return kFilingOK;
+    }
     std::ios::openmode flags = std::ios::binary;
     switch (mode) {
     case ERawFileMode::Read: flags |= std::ios::in; break;
@@ -254,8 +263,27 @@ size_t HostRawFile::Read(int64_t position, size_t count, std::string& bytes)
     return bytes.size();
 }
 
+int HostRawFile::Close()
+{
+    fStream.close();
+    if (!fReplacing)
+        return kFilingOK;
+    fReplacing = false;
+    const bool ok = ReplaceFileContents(fTarget, fPending);
+    fPending.clear();
+    fTarget.clear();
+    return ok ? kFilingOK : kFilingError;
+}
+
 int HostRawFile::Write(int64_t position, const std::string& bytes)
 {
+    if (fReplacing) {
+        const size_t at = position < 0 ? fPending.size() : static_cast<size_t>(position);
+        if (at > fPending.size())
+            fPending.resize(at, '\0');
+        fPending.replace(at, std::min(bytes.size(), fPending.size() - at), bytes);
+        return kFilingOK;
+    }
     if (!fStream.is_open())
         return kFilingError;
     fStream.clear();

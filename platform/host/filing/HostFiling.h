@@ -59,9 +59,10 @@ private:
 
 class HostRawFile : public IRawFile {
 public:
+    ~HostRawFile() override { Close(); }
     int Open(const IFileIdentifier& file, ERawFileMode mode) override;
-    void Close() override { fStream.close(); }
-    int64_t GetSize() const override { return fSize; }
+    int Close() override;
+    int64_t GetSize() const override { return fReplacing ? static_cast<int64_t>(fPending.size()) : fSize; }
     size_t Read(int64_t position, size_t count, std::string& bytes) override;
     int Write(int64_t position, const std::string& bytes) override;
 
@@ -69,4 +70,8 @@ private:
     std::fstream fStream;
     int64_t fSize = 0;
     int64_t fReadPosition = -1;  // where the stream reads next; -1 unknown
+    // WriteCreate gathers the new contents and replaces the file at Close.
+    bool fReplacing = false;
+    std::string fPending;
+    std::string fTarget;
 };

@@ -16,6 +16,7 @@
 #include <xercesc/util/SecurityManager.hpp>
 
 #include "host/filing/HostFiling.h"
+#include "sdk/FileReplacement.h"
 #include "sdk/CharSets.h"
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IXMLFileIOBuffer.h"
@@ -224,25 +225,7 @@ int HostXMLFile::ReadBuffer(IXMLFileIOBuffer& buffer, XMLElement& root)
 
 int HostXMLFile::WriteFile(const IFileIdentifier& file, const XMLElement& root)
 {
-    const std::string path = filing::NativeOf(file.GetFullPath());
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return 1;
-        out << hostxml::Serialize(root);
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return 1;
-    }
-    return 0;
+    return ReplaceFileContents(filing::NativeOf(file.GetFullPath()), hostxml::Serialize(root)) ? 0 : 1;
 }
 
 int HostXMLFile::WriteBuffer(IXMLFileIOBuffer& buffer, const XMLElement& root)

@@ -1,0 +1,198 @@
+#include "sdk/FileReplacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kBufferSize = 1 << 16;
+// Room kept for the temporary name's additions within the system's limit on a name.
+constexpr size_t kMaxStemLength = 200;
+
+// The file a link chain ends at; a bound on the chain, as the system keeps for its own lookups.
+std::string LinkTarget(const std::string& path)
+{
+    fs::path target = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(target, ec); ++hops) {
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target.string();
+}
+
+bool WriteAll(int handle, const char* data, size_t size, int& error)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(handle, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const std::string& file)
+{
+    const fs::path folder = fs::path(file).parent_path();
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(const std::string& target) : FileReplacement(target, Options()) {}
+
+FileReplacement::FileReplacement(const std::string& target, Options options) : fOptions(options)
+{
+    if (target.empty()) {
+        Fail("no file name", EINVAL);
+        return;
+    }
+    fTarget = options.followLinks ? LinkTarget(target) : target;
+    struct stat st{};
+    if (::stat(fTarget.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            Fail("the target is a folder", EISDIR);
+            return;
+        }
+        // A file its owner made read-only is not replaced behind their back.
+        if (::access(fTarget.c_str(), W_OK) != 0) {
+            Fail("the file is read-only", errno);
+            return;
+        }
+        fReplacing = true;
+    }
+    const fs::path path(fTarget);
+    std::string stem = path.filename().string().substr(0, kMaxStemLength);
+    const fs::path folder = path.parent_path();
+    std::random_device random;
+    // A replaced file's contents stay private until the temporary file takes its permissions.
+    const mode_t mode = fReplacing && options.keepMode ? 0600 : 0666;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string name = "." + stem + ".lwtmp-" + std::to_string(random() % 1000000);
+        fTemporary = (folder / name).string();
+        fHandle = ::open(fTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fHandle >= 0 || errno != EEXIST)
+            break;
+    }
+    if (fHandle < 0) {
+        const int error = errno;
+        fTemporary.clear();
+        Fail("the temporary file cannot be created", error);
+    }
+}
+
+FileReplacement::~FileReplacement()
+{
+    if (!fCommitted)
+        Abandon();
+}
+
+bool FileReplacement::Fail(const std::string& what, int error)
+{
+    if (fError.empty())
+        fError = error ? what + ": " + std::strerror(error) : what;
+    return false;
+}
+
+bool FileReplacement::FlushBuffer()
+{
+    int error = 0;
+    if (!fBuffer.empty() && !WriteAll(fHandle, fBuffer.data(), fBuffer.size(), error))
+        return Fail("the file cannot be written", error);
+    fBuffer.clear();
+    return true;
+}
+
+bool FileReplacement::Write(const void* data, size_t size)
+{
+    if (!IsOpen())
+        return false;
+    if (size == 0)
+        return true;
+    const char* bytes = static_cast<const char*>(data);
+    if (fBuffer.size() + size <= kBufferSize) {
+        fBuffer.append(bytes, size);
+        return true;
+    }
+    if (!FlushBuffer())
+        return false;
+    if (size <= kBufferSize) {
+        fBuffer.append(bytes, size);
+        return true;
+    }
+    int error = 0;
+    return WriteAll(fHandle, bytes, size, error) || Fail("the file cannot be written", error);
+}
+
+bool FileReplacement::Commit()
+{
+    if (!IsOpen()) {
+        Abandon();
+        return Fail("the file cannot be written", 0);
+    }
+    bool ok = FlushBuffer();
+    if (ok && ::fsync(fHandle) != 0)
+        ok = Fail("the file cannot be synced", errno);
+    struct stat st{};
+    if (ok && fReplacing && fOptions.keepMode && ::stat(fTarget.c_str(), &st) == 0 &&
+        ::fchmod(fHandle, st.st_mode & 07777) != 0)
+        ok = Fail("the permissions cannot be kept", errno);
+    const int handle = fHandle;
+    fHandle = -1;
+    if (::close(handle) != 0 && ok)
+        ok = Fail("the file cannot be closed", errno);
+    if (ok && ::rename(fTemporary.c_str(), fTarget.c_str()) != 0)
+        ok = Fail("the file cannot be renamed", errno);
+    if (!ok) {
+        Abandon();
+        return false;
+    }
+    fCommitted = true;
+    SyncFolder(fTarget);
+    return true;
+}
+
+void FileReplacement::Abandon()
+{
+    if (fCommitted)
+        return;
+    if (fHandle >= 0)
+        ::close(fHandle);
+    fHandle = -1;
+    if (!fTemporary.empty())
+        ::unlink(fTemporary.c_str());
+    fTemporary.clear();
+    fBuffer.clear();
+    if (fError.empty())
+        fError = "the replacement was abandoned";
+}
+
+bool ReplaceFileContents(const std::string& target, std::string_view bytes, std::string* why)
+{
+    FileReplacement replacement(target);
+    const bool ok = replacement.Write(bytes) && replacement.Commit();
+    if (!ok && why)
+        *why = replacement.Error();
+    return ok;
+}
+

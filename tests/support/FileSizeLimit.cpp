@@ -1,0 +1,49 @@
+#include "FileSizeLimit.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
+int RunWithFileSizeLimit(rlim_t limitBytes, const std::function<bool()>& work)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{limitBytes, limitBytes};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(3);
+        // _exit: nothing of the parent's state (buffers, singletons) is flushed or destroyed twice.
+        ::_exit(work() ? 1 : 0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return -1;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+std::map<std::string, std::string> FolderSnapshot(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const std::string name = std::filesystem::relative(it->path(), folder).string();
+        if (it->is_directory()) {
+            files[name + "/"] = "";
+            continue;
+        }
+        std::ifstream in(it->path(), std::ios::binary);
+        files[name] = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    return files;
+}

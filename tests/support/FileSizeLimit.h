@@ -1,0 +1,18 @@
+#pragma once
+// Runs a piece of work as a full disk would meet it: in a forked child whose file-size limit
+// (RLIMIT_FSIZE) is the given number of bytes, with SIGXFSZ ignored so that a write past the limit fails
+// with an error (EFBIG) instead of ending the process.
+
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+// The work's answer as seen from the child: 1 when it answered true, 0 when false, -1 when the child did
+// not end normally.
+int RunWithFileSizeLimit(rlim_t limitBytes, const std::function<bool()>& work);
+
+// Every file below the folder (relative path, bytes), to compare a folder before and after a write.
+std::map<std::string, std::string> FolderSnapshot(const std::filesystem::path& folder);
