@@ -53,28 +53,26 @@ size_t FindText(const std::string& where, const std::string& what, size_t from, 
     return from + static_cast<size_t>(static_cast<const char*>(at) - (w->data() + offset));
 }
 
-// The bytes of unit repeated until they make length bytes, aligned to the end of the repetition.
-std::string RepeatTail(const std::string& unit, size_t length)
+// The bytes of unit repeated until they make length bytes, from its start; built by doubling.
+std::string RepeatHead(const std::string& unit, size_t length)
 {
     std::string out;
     if (unit.empty() || length == 0)
         return out;
     out.reserve(length);
-    const size_t offset = (unit.size() - length % unit.size()) % unit.size();
-    for (size_t i = 0; i < length; ++i)
-        out += unit[(offset + i) % unit.size()];
+    out.append(unit, 0, std::min(unit.size(), length));
+    while (out.size() < length)
+        out.append(out, 0, std::min(out.size(), length - out.size()));
     return out;
 }
 
-std::string RepeatHead(const std::string& unit, size_t length)
+// The same, aligned to the end of the repetition.
+std::string RepeatTail(const std::string& unit, size_t length)
 {
-    std::string out;
-    if (unit.empty())
-        return out;
-    out.reserve(length);
-    for (size_t i = 0; i < length; ++i)
-        out += unit[i % unit.size()];
-    return out;
+    if (unit.empty() || length == 0)
+        return std::string();
+    const size_t offset = (unit.size() - length % unit.size()) % unit.size();
+    return RepeatHead(unit.substr(offset) + unit.substr(0, offset), length);
 }
 
 }  // namespace

@@ -118,39 +118,36 @@ TXString ExpandFormulasInText(const TXString& text, NCTools* tools, int16_t deci
 
 namespace {
 
-// The "[#ENDCFOR#]" that closes a loop whose header ends before from; npos when there is none.
+// The "[#ENDCFOR#]" that closes a loop whose header ends before from; npos when there is none. Each
+// search goes on from where the last one stopped, so the text is read once however deep the loops nest.
 size_t FindLoopEnd(std::string_view s, size_t from)
 {
+    constexpr size_t npos = std::string_view::npos;
     int depth = 0;
     size_t pos = from;
     size_t open = s.find(kLoopStart, pos);
+    size_t end = s.find(kLoopEnd, pos);
     for (;;) {
-        const size_t end = s.find(kLoopEnd, pos);
-        if (end == std::string::npos)
-            return std::string::npos;
-        if (open != std::string::npos && open < pos)
+        if (end == npos)
+            return npos;
+        if (open != npos && open < end) {
+            const size_t header = s.find(kLoopHeaderEnd, open + kLoopStart.size());
+            if (header == npos)
+                return npos;
+            ++depth;
+            pos = header + kLoopHeaderEnd.size();
             open = s.find(kLoopStart, pos);
-        if (open == std::string::npos) {
-            size_t cur = end;
-            for (; depth > 0; --depth) {
-                cur = s.find(kLoopEnd, cur + kLoopEnd.size());
-                if (cur == std::string::npos)
-                    return std::string::npos;
-            }
-            return cur;
-        }
-        if (end < open) {
-            if (depth == 0)
-                return end;
-            --depth;
-            pos = end + kLoopEnd.size();
+            if (end < pos)
+                end = s.find(kLoopEnd, pos);
             continue;
         }
-        const size_t header = s.find(kLoopHeaderEnd, open + kLoopStart.size());
-        if (header == std::string::npos)
-            return std::string::npos;
-        ++depth;
-        pos = header + kLoopHeaderEnd.size();
+        if (depth == 0)
+            return end;
+        --depth;
+        pos = end + kLoopEnd.size();
+        end = s.find(kLoopEnd, pos);
+        if (open != npos && open < pos)
+            open = s.find(kLoopStart, pos);
     }
 }
 
