@@ -65,8 +65,9 @@ public:
     // reads, does not read; external entities and DTDs are never loaded.
     virtual int ReadFile(const IFileIdentifier& file, XMLElement& root) = 0;
     virtual int ReadBuffer(IXMLFileIOBuffer& buffer, XMLElement& root) = 0;
-    // Writes UTF-8 with a declaration and indentation. A file is written to a temporary beside it that then
-    // replaces it, so a failed write leaves the old file.
+    // Writes UTF-8 with a declaration and indentation, as XML 1.1 only when the tree holds what 1.0
+    // cannot carry (control characters, names 1.0 does not allow). A file is written to a temporary
+    // beside it that then replaces it, so a failed write leaves the old file.
     virtual int WriteFile(const IFileIdentifier& file, const XMLElement& root) = 0;
     virtual int WriteBuffer(IXMLFileIOBuffer& buffer, const XMLElement& root) = 0;
 };
