@@ -99,7 +99,9 @@ int16_t FormulaParser::Evaluate(const char* text, NCTools* tools, FormulaVariabl
         const int16_t code = e.GetCode();
         fValueCount = static_cast<int16_t>(std::min<int32_t>(fStack->Count(), INT16_MAX));
         fStack.reset();
-        LogFormulaError(TXString(text), GetErrorText(code), GetSymbolText());
+        // A spent budget is logged once by the budget itself.
+        if (code != kFormulaBudgetSpent)
+            LogFormulaError(TXString(text), GetErrorText(code), GetSymbolText());
         return code;
     }
     if (FormulaStackElement* top = fStack->Top()) {
@@ -428,6 +430,8 @@ TXString FormulaParser::ExpandQuotedText(const TXString& text)
     static constexpr std::string_view kMarker = "Formel{";
     if (s.find(kMarker) == std::string::npos)
         return text;
+    // Each nesting level reads its quoted text again.
+    fStack->Charge(s.size());
     std::string out;
     size_t pos = 0;
     for (;;) {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "LWNCBoards/NCLogger.h"
 #include "LWNCBoards/NCTools.h"
+#include "formula/FormulaBudget.h"
 #include "formula/FormulaSymbolTable.h"
 #include "lists/MockLookupTables.h"
 
@@ -23,51 +25,54 @@ bool BothNumbers(const FormulaStackElement& l, const FormulaStackElement& r) { r
 bool BothTexts(const FormulaStackElement& l, const FormulaStackElement& r) { return l.IsText() && r.IsText(); }
 bool LowByteSet(double v) { return (static_cast<uint32_t>(CutToInt32(v)) & 0xFFu) != 0; }
 
-// Position (0-based) of what in where at or after from; npos when absent.
+// Position (0-based) of what in where at or after from; npos when absent. Linear in both lengths (the
+// two-way search of memmem), so a long text and a long pattern cost no more than reading them.
 size_t FindText(const std::string& where, const std::string& what, size_t from, bool ignoreCase)
 {
-    if (what.size() > where.size())
+    if (from > where.size() || what.size() > where.size() - from)
         return std::string::npos;
-    for (size_t i = from; i + what.size() <= where.size(); ++i) {
-        size_t k = 0;
-        for (; k < what.size(); ++k) {
-            char a = where[i + k];
-            char b = what[k];
-            if (ignoreCase) {
-                a = FoldAZ(a);
-                b = FoldAZ(b);
-            }
-            if (a != b)
-                break;
-        }
-        if (k == what.size())
-            return i;
+    if (what.empty())
+        return from;
+    std::string foldedWhere, foldedWhat;
+    const std::string* w = &where;
+    const std::string* p = &what;
+    if (ignoreCase) {
+        foldedWhere.assign(where, from, std::string::npos);
+        foldedWhat = what;
+        for (char& c : foldedWhere)
+            c = FoldAZ(c);
+        for (char& c : foldedWhat)
+            c = FoldAZ(c);
+        w = &foldedWhere;
+        p = &foldedWhat;
     }
-    return std::string::npos;
+    const size_t offset = ignoreCase ? 0 : from;
+    const void* at = ::memmem(w->data() + offset, w->size() - offset, p->data(), p->size());
+    if (!at)
+        return std::string::npos;
+    return from + static_cast<size_t>(static_cast<const char*>(at) - (w->data() + offset));
 }
 
-// The bytes of unit repeated until they make length bytes, aligned to the end of the repetition.
-std::string RepeatTail(const std::string& unit, size_t length)
+// The bytes of unit repeated until they make length bytes, from its start; built by doubling.
+std::string RepeatHead(const std::string& unit, size_t length)
 {
     std::string out;
     if (unit.empty() || length == 0)
         return out;
     out.reserve(length);
-    const size_t offset = (unit.size() - length % unit.size()) % unit.size();
-    for (size_t i = 0; i < length; ++i)
-        out += unit[(offset + i) % unit.size()];
+    out.append(unit, 0, std::min(unit.size(), length));
+    while (out.size() < length)
+        out.append(out, 0, std::min(out.size(), length - out.size()));
     return out;
 }
 
-std::string RepeatHead(const std::string& unit, size_t length)
+// The same, aligned to the end of the repetition.
+std::string RepeatTail(const std::string& unit, size_t length)
 {
-    std::string out;
-    if (unit.empty())
-        return out;
-    out.reserve(length);
-    for (size_t i = 0; i < length; ++i)
-        out += unit[i % unit.size()];
-    return out;
+    if (unit.empty() || length == 0)
+        return std::string();
+    const size_t offset = (unit.size() - length % unit.size()) % unit.size();
+    return RepeatHead(unit.substr(offset) + unit.substr(0, offset), length);
 }
 
 }  // namespace
@@ -99,6 +104,7 @@ TXString GetFormulaErrorText(int16_t code)
     case -31: return "Formula variable not found";
     case -32: return "Formula variables not available in the current context";
     case -33: return "Key is empty";
+    case -34: return "Loop limit reached";
     default: return TXString("Unknown Error # ") + TXString::FromInt(code);
     }
 }
@@ -110,10 +116,18 @@ FormulaStackElement FormulaVariables::Get(const TXString& name) const
     return value;
 }
 
+void FormulaStack::Charge(size_t bytes) const
+{
+    if (!ChargeFormulaWork(0, bytes))
+        RaiseError(kFormulaBudgetSpent);
+}
+
 void FormulaStack::Push(const FormulaStackElement& element)
 {
-    if (fActive)
+    if (fActive) {
+        Charge(element.GetTextLength());
         fElements.push_back(element);
+    }
 }
 
 void FormulaStack::Pop()
@@ -159,7 +173,8 @@ void FormulaStack::PopArguments(int n)
 
 void FormulaStack::Replace(int n, const FormulaStackElement& value)
 {
-    // Copy first: the value may be one of the arguments.
+    // Every value built is charged: texts by their length. Copy first: the value may be one of the arguments.
+    Charge(value.GetTextLength());
     const FormulaStackElement result = value;
     PopArguments(n);
     fElements.push_back(result);
@@ -486,6 +501,7 @@ void FormulaStack::Apply(int16_t op)
             if (start <= 0)
                 start = 1;
             const long steps = std::lround(period - start);
+            Charge(static_cast<size_t>(std::max(steps, 0L)));
             double l = 0;
             for (long k = 0; k <= steps; ++k) {
                 const double h = start + static_cast<double>(k);
@@ -650,6 +666,10 @@ void FormulaStack::ApplyVariableFunction(int16_t op)
     const FormulaStackElement* a3p = args >= 3 ? GetArgument(1) : nullptr;
     const FormulaStackElement a3 = a3p ? *a3p : FormulaStackElement();
     NCFormulaListVariables& lists = fVariables->lists;
+    // Names are looked up one by one, and a list's values compared or joined one by one.
+    Charge(static_cast<size_t>(fVariables->variables.GetCount()) + static_cast<size_t>(lists.GetCount()));
+    if (op == kFtAppendUnique || op == kFtFindInList || op == kFtJoin)
+        Charge(static_cast<size_t>(lists.GetSize(name)));
     auto requireList = [&] {
         if (!lists.FindList(name))
             RaiseError(kFormulaVariableNotFound);
@@ -682,7 +702,8 @@ void FormulaStack::ApplyVariableFunction(int16_t op)
         break;
     case kFtFindInList: requireList(); result.SetNumber(lists.Find(name, a2)); break;
     case kFtJoin: {
-        const TXString joined = lists.Join(name, a2);
+        const FormulaStackElementList* list = lists.FindList(name);
+        const TXString joined = list ? list->Join(a2, kFormulaMaxTextLength) : TXString();
         CheckLength(*this, joined.GetLength());
         result.SetText(joined);
         break;

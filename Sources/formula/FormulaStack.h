@@ -29,6 +29,8 @@ enum EFormulaError : int16_t {
     kFormulaVariableNotFound = -31,
     kFormulaNoVariables = -32,
     kFormulaEmptyKey = -33,
+    // The work of the expansion in progress is spent (see FormulaBudget.h); the budget has logged it.
+    kFormulaBudgetSpent = -34,
     kFormulaNotImplemented = -99,
 };
 
@@ -79,6 +81,8 @@ public:
 
     virtual void Apply(int16_t operation);
     [[noreturn]] void RaiseError(int16_t code) const { throw FormulaException(code); }
+    // Takes work from the open expansion budget; raises kFormulaBudgetSpent once it is spent.
+    void Charge(size_t bytes) const;
 
 private:
     void ApplyOperator(int16_t op);

@@ -1,5 +1,6 @@
 #include "formula/FormulaText.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -13,53 +14,6 @@ constexpr std::string_view kLoopStart = "[#CFOR";
 constexpr std::string_view kLoopHeaderEnd = "#]";
 constexpr std::string_view kLoopEnd = "[#ENDCFOR#]";
 constexpr const char* kLoopLimitText = "ERROR:Loop limit reached.";
-
-// The budget of the expansion in progress; the outermost expansion opens and closes it.
-struct Budget {
-    int scopes = 0;
-    long steps = 0;
-    size_t bytes = 0;  // text taken in by replacements and loop passes
-    bool exhausted = false;
-};
-Budget gBudget;
-
-class BudgetScope {
-public:
-    BudgetScope()
-    {
-        if (gBudget.scopes++ == 0) {
-            gBudget.steps = 0;
-            gBudget.bytes = 0;
-            gBudget.exhausted = false;
-        }
-    }
-    ~BudgetScope() { --gBudget.scopes; }
-    BudgetScope(const BudgetScope&) = delete;
-    BudgetScope& operator=(const BudgetScope&) = delete;
-};
-
-void Exhaust()
-{
-    if (!gBudget.exhausted) {
-        gBudget.exhausted = true;
-        LogMessage(TXString(kLoopLimitText));
-    }
-}
-
-// One replacement or loop pass that takes in length bytes of text; false once the budget is spent.
-// Counting the text taken in as well bounds the work of a long body repeated many times.
-bool TakeStep(size_t outputSoFar, size_t length)
-{
-    if (gBudget.exhausted)
-        return false;
-    gBudget.bytes += length;
-    if (++gBudget.steps > kFormulaExpansionSteps || outputSoFar > kFormulaExpansionOutput ||
-        gBudget.bytes > kFormulaExpansionOutput) {
-        Exhaust();
-        return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -96,22 +50,25 @@ bool SplitAtBraceFormula(const TXString& text, TXString& before, TXString& formu
     return true;
 }
 
-TXString ExpandFormulasInText(const TXString& text, NCTools* tools, int16_t decimals, FormulaVariables* variables)
+namespace {
+
+// Appends the text with its formulas replaced by their values. Once the budget is spent the rest of the
+// text, from the formula that found it spent, stays as written.
+void ExpandFormulasInto(std::string_view text, NCTools* tools, int16_t decimals, FormulaVariables* variables,
+                        std::string& out)
 {
-    BudgetScope scope;
+    // A marker may straddle the join of a value and the text before it, never text before this call.
+    const size_t base = out.size();
     // The unread text is buf[start..]; an inserted value is written into the free room before start, so
     // that it is searched again together with what follows it.
-    std::string buf = text.bytes();
+    std::string buf(text);
     size_t start = 0;
-    std::string out;
     for (;;) {
         const size_t at = buf.find(kFormulaMarker, start);
         if (at == std::string::npos)
             break;
         const size_t from = at + kFormulaMarker.size();
         const size_t close = buf.find(']', from);
-        if (!TakeStep(out.size() + (buf.size() - start), (close == std::string::npos ? buf.size() : close) - from))
-            break;
         size_t formulaEnd;
         size_t next;
         if (close != std::string::npos) {
@@ -122,11 +79,14 @@ TXString ExpandFormulasInText(const TXString& text, NCTools* tools, int16_t deci
             formulaEnd = buf.size() > from ? buf.size() - 1 : from;
             next = buf.size();
         }
-        out.append(buf, start, at - start);
+        if (!ChargeFormulaWork(1, (at - start) + (formulaEnd - from)))
+            break;
         const TXString value =
             ExpandFormula(TXString(buf.substr(from, formulaEnd - from)), tools, variables, decimals);
-        // A marker may straddle the join: search again from six bytes before the value.
-        const size_t keep = std::min<size_t>(out.size(), kFormulaMarker.size() - 1);
+        if (FormulaBudgetSpent() || !ChargeFormulaWork(0, value.GetLength()))
+            break;
+        out.append(buf, start, at - start);
+        const size_t keep = std::min<size_t>(out.size() - base, kFormulaMarker.size() - 1);
         std::string prefix = out.substr(out.size() - keep) + value.bytes();
         out.resize(out.size() - keep);
         if (prefix.size() <= next) {
@@ -144,44 +104,50 @@ TXString ExpandFormulasInText(const TXString& text, NCTools* tools, int16_t deci
         }
     }
     out.append(buf, start, std::string::npos);
+}
+
+}  // namespace
+
+TXString ExpandFormulasInText(const TXString& text, NCTools* tools, int16_t decimals, FormulaVariables* variables)
+{
+    FormulaBudgetScope scope;
+    std::string out;
+    ExpandFormulasInto(text.view(), tools, decimals, variables, out);
     return TXString(std::move(out));
 }
 
 namespace {
 
-// The "[#ENDCFOR#]" that closes a loop whose header ends before from; npos when there is none.
-size_t FindLoopEnd(const std::string& s, size_t from)
+// The "[#ENDCFOR#]" that closes a loop whose header ends before from; npos when there is none. Each
+// search goes on from where the last one stopped, so the text is read once however deep the loops nest.
+size_t FindLoopEnd(std::string_view s, size_t from)
 {
+    constexpr size_t npos = std::string_view::npos;
     int depth = 0;
     size_t pos = from;
     size_t open = s.find(kLoopStart, pos);
+    size_t end = s.find(kLoopEnd, pos);
     for (;;) {
-        const size_t end = s.find(kLoopEnd, pos);
-        if (end == std::string::npos)
-            return std::string::npos;
-        if (open != std::string::npos && open < pos)
+        if (end == npos)
+            return npos;
+        if (open != npos && open < end) {
+            const size_t header = s.find(kLoopHeaderEnd, open + kLoopStart.size());
+            if (header == npos)
+                return npos;
+            ++depth;
+            pos = header + kLoopHeaderEnd.size();
             open = s.find(kLoopStart, pos);
-        if (open == std::string::npos) {
-            size_t cur = end;
-            for (; depth > 0; --depth) {
-                cur = s.find(kLoopEnd, cur + kLoopEnd.size());
-                if (cur == std::string::npos)
-                    return std::string::npos;
-            }
-            return cur;
-        }
-        if (end < open) {
-            if (depth == 0)
-                return end;
-            --depth;
-            pos = end + kLoopEnd.size();
+            if (end < pos)
+                end = s.find(kLoopEnd, pos);
             continue;
         }
-        const size_t header = s.find(kLoopHeaderEnd, open + kLoopStart.size());
-        if (header == std::string::npos)
-            return std::string::npos;
-        ++depth;
-        pos = header + kLoopHeaderEnd.size();
+        if (depth == 0)
+            return end;
+        --depth;
+        pos = end + kLoopEnd.size();
+        end = s.find(kLoopEnd, pos);
+        if (open != npos && open < pos)
+            open = s.find(kLoopStart, pos);
     }
 }
 
@@ -192,68 +158,84 @@ TXString Trimmed(std::string_view text)
     return t;
 }
 
-void ExpandLoop(const std::string& header, const TXString& body, NCTools* tools, int16_t decimals,
+void ExpandLoopsInto(std::string_view s, NCTools* tools, int16_t decimals, FormulaVariables* variables,
+                     std::string& out);
+
+// Evaluates one part of a loop header within the budget; false, with the loop's end written, when the
+// budget is spent or the part fails.
+bool EvaluateLoopPart(FormulaParser& parser, const TXString& part, NCTools* tools, FormulaVariables* variables,
+                      const char* errorPrefix, const char* errorSuffix, std::string& out)
+{
+    if (!ChargeFormulaWork(1, part.GetLength())) {
+        out += kLoopLimitText;
+        return false;
+    }
+    const int16_t code = parser.Evaluate(part, tools, variables);
+    if (code == 0)
+        return true;
+    if (FormulaBudgetSpent())
+        out += kLoopLimitText;
+    else
+        out += errorPrefix + FormulaParser::GetErrorText(code).bytes() + errorSuffix;
+    return false;
+}
+
+void ExpandLoop(std::string_view header, std::string_view body, NCTools* tools, int16_t decimals,
                 FormulaVariables* variables, std::string& out)
 {
     TXString start, condition, step;
     const size_t first = header.find(";;");
     if (first != std::string::npos) {
-        start = Trimmed(std::string_view(header).substr(0, first));
+        start = Trimmed(header.substr(0, first));
         const size_t second = header.find(";;", first + 2);
         if (second != std::string::npos) {
-            condition = Trimmed(std::string_view(header).substr(first + 2, second - first - 2));
-            step = Trimmed(std::string_view(header).substr(second + 2));
+            condition = Trimmed(header.substr(first + 2, second - first - 2));
+            step = Trimmed(header.substr(second + 2));
         }
     }
     FormulaParser parser;
     parser.SetDecimals(decimals);
-    int16_t code = parser.Evaluate(start, tools, variables);
-    if (code != 0) {
-        out += FormulaParser::GetErrorText(code).bytes();
+    if (!EvaluateLoopPart(parser, start, tools, variables, "", "", out))
         return;
-    }
     for (;;) {
-        code = parser.Evaluate(condition, tools, variables);
-        if (code != 0) {
-            out += "ERROR:" + FormulaParser::GetErrorText(code).bytes() + ".";
+        if (!EvaluateLoopPart(parser, condition, tools, variables, "ERROR:", ".", out))
             return;
-        }
         if (!parser.GetResult().IsTrue())
             return;
-        if (!TakeStep(out.size(), body.GetLength())) {
+        // A pass reads its body once more; what it writes is charged where it is written.
+        if (!ChargeFormulaWork(1, body.size())) {
             out += kLoopLimitText;
             return;
         }
         try {
             // Nested loops count as nesting levels of the evaluation.
             FormulaNestingGuard level;
-            out += ExpandCountingLoops(body, tools, decimals, variables).bytes();
+            ExpandLoopsInto(body, tools, decimals, variables, out);
         } catch (const FormulaException& e) {
             out += "ERROR:" + FormulaParser::GetErrorText(e.GetCode()).bytes() + ".";
             LogFormulaError(TXString(header), FormulaParser::GetErrorText(e.GetCode()), TXString());
             return;
         }
-        code = parser.Evaluate(step, tools, variables);
-        if (code != 0) {
-            out += "ERROR:" + FormulaParser::GetErrorText(code).bytes() + ".";
+        if (FormulaBudgetSpent()) {
+            out += kLoopLimitText;
             return;
         }
+        if (!EvaluateLoopPart(parser, step, tools, variables, "ERROR:", ".", out))
+            return;
     }
 }
 
-}  // namespace
-
-TXString ExpandCountingLoops(const TXString& text, NCTools* tools, int16_t decimals, FormulaVariables* variables)
+// Appends the text with its loops and formulas expanded. Nested loops write into the same result, so no
+// level copies what an inner one wrote.
+void ExpandLoopsInto(std::string_view s, NCTools* tools, int16_t decimals, FormulaVariables* variables,
+                     std::string& out)
 {
-    BudgetScope scope;
-    const std::string& s = text.bytes();
-    std::string out;
     size_t pos = 0;
     // The text after a loop is expanded here in turn, not by recursion.
     for (;;) {
         const size_t at = s.find(kLoopStart, pos);
         if (at == std::string::npos) {
-            out += ExpandFormulasInText(TXString(s.substr(pos)), tools, decimals, variables).bytes();
+            ExpandFormulasInto(s.substr(pos), tools, decimals, variables, out);
             break;
         }
         const size_t header = s.find(kLoopHeaderEnd, at + kLoopStart.size());
@@ -267,10 +249,19 @@ TXString ExpandCountingLoops(const TXString& text, NCTools* tools, int16_t decim
             out += "ERROR: Unbalanced CFOR/ENDCFOR tags.";
             break;
         }
-        out += ExpandFormulasInText(TXString(s.substr(pos, at - pos)), tools, decimals, variables).bytes();
+        ExpandFormulasInto(s.substr(pos, at - pos), tools, decimals, variables, out);
         ExpandLoop(s.substr(at + kLoopStart.size(), header - at - kLoopStart.size()),
-                   TXString(s.substr(bodyStart, end - bodyStart)), tools, decimals, variables, out);
+                   s.substr(bodyStart, end - bodyStart), tools, decimals, variables, out);
         pos = end + kLoopEnd.size();
     }
+}
+
+}  // namespace
+
+TXString ExpandCountingLoops(const TXString& text, NCTools* tools, int16_t decimals, FormulaVariables* variables)
+{
+    FormulaBudgetScope scope;
+    std::string out;
+    ExpandLoopsInto(text.view(), tools, decimals, variables, out);
     return TXString(std::move(out));
 }

@@ -4,18 +4,16 @@
 
 #include <cstdint>
 
+#include "formula/FormulaBudget.h"
 #include "sdk/TXString.h"
 
 class NCTools;
 struct FormulaVariables;
 
-// Work allowed to one top-level expansion: replacements and loop passes, and bytes of output (also the
-// bytes of formulas and loop bodies taken in).
-constexpr long kFormulaExpansionSteps = 100000;
-constexpr size_t kFormulaExpansionOutput = 16u * 1024 * 1024;
-
 // The result text, or "ERROR while evaluating formula: " with the error text and ".".
 TXString ExpandFormula(const TXString& formula, NCTools* tools, FormulaVariables* variables, int16_t decimals);
+// Each top-level call has the work of kFormulaExpansionSteps and kFormulaExpansionBytes. Past it a
+// formula stays as written and a loop ends in "ERROR:Loop limit reached."; the log says so once.
 TXString ExpandFormulasInText(const TXString& text, NCTools* tools, int16_t decimals, FormulaVariables* variables);
 TXString ExpandCountingLoops(const TXString& text, NCTools* tools, int16_t decimals, FormulaVariables* variables);
 // The text before the first "Formel{", the formula after it and the text after its "}"; false (and the

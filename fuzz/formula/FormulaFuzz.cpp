@@ -36,7 +36,7 @@ void FuzzLoops(const std::string& text)
 {
     FormulaVariables variables;
     const TXString out = ExpandCountingLoops(TXString(text), nullptr, -1, &variables);
-    LW_FUZZ_CHECK(out.GetLength() <= 2 * kFormulaExpansionOutput);
+    LW_FUZZ_CHECK(out.GetLength() <= 2 * kFormulaExpansionBytes);
     LW_FUZZ_CHECK(FormulaNestingGuard::Depth() == 0);
 }
 

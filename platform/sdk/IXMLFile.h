@@ -2,6 +2,8 @@
 // The host's XML file service: reads a document from a file or a memory buffer into a tree of elements
 // and writes such a tree back. Texts are in the system character set; the host converts them.
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "sdk/TXString.h"
@@ -19,6 +21,14 @@ struct XMLElement {
     TXString value;
     std::vector<std::pair<TXString, TXString>> attributes;
     std::vector<XMLElement> children;
+    // The same texts as the host read them, in UTF-8: XML is Unicode, the system set is not. The host
+    // writes a text from here while its system-set form above is still the one it read, so a document
+    // read and written again keeps every character; a text a caller changed is written as changed.
+    struct AsRead {
+        std::string name;
+        std::string value;
+        std::vector<std::pair<std::string, std::string>> attributes;
+    } asRead;
 
     XMLElement() = default;
     explicit XMLElement(const TXString& elementName, const TXString& text = TXString())
@@ -55,8 +65,9 @@ public:
     // reads, does not read; external entities and DTDs are never loaded.
     virtual int ReadFile(const IFileIdentifier& file, XMLElement& root) = 0;
     virtual int ReadBuffer(IXMLFileIOBuffer& buffer, XMLElement& root) = 0;
-    // Writes UTF-8 with a declaration and indentation. A file is written to a temporary beside it that then
-    // replaces it, so a failed write leaves the old file.
+    // Writes UTF-8 with a declaration and indentation, as XML 1.1 only when the tree holds what 1.0
+    // cannot carry (control characters, names 1.0 does not allow). A file is written to a temporary
+    // beside it that then replaces it, so a failed write leaves the old file.
     virtual int WriteFile(const IFileIdentifier& file, const XMLElement& root) = 0;
     virtual int WriteBuffer(IXMLFileIOBuffer& buffer, const XMLElement& root) = 0;
 };

@@ -110,6 +110,12 @@ TEST_F(FormulaParserTest, FunctionsWithGermanAndEnglishNames)
         {"POS('B'; 'abc'; 1)", "2", 0, nullptr},
         {"SUCHEN('B'; 'abc'; 4)", "0", 0, nullptr},
         {"FINDEN('B'; 'abc'; 1)", "0", 0, nullptr},
+        {"POS('b'; 'ABCb'; 3)", "4", 0, nullptr},
+        {"FINDEN('C'; 'abcC'; 1)", "4", 0, nullptr},
+        {"POS(''; 'abc'; 2)", "2", 0, nullptr},
+        // A search reads each text once, also where the pattern almost matches everywhere.
+        {"POS(WIEDERHOLEN('a'; 300000) & 'b'; WIEDERHOLEN('a'; 1000000); 1)", "0", 0, nullptr},
+        {"FINDEN(WIEDERHOLEN('a'; 300000) & 'b'; WIEDERHOLEN('a'; 1000000) & 'b'; 2)", "700001", 0, nullptr},
         {"LEFTPAD('7'; '0'; 3)", "007", 0, nullptr},
         {"LPAD('12345'; '0'; 3)", "345", 0, nullptr},
         {"RIGHTPAD('ab'; '-'; 4)", "ab--", 0, nullptr},

@@ -83,10 +83,10 @@ TEST_F(FormulaTextTest, CountingLoops)
 TEST_F(FormulaTextTest, LoopsWithoutEndStopAtTheBudget)
 {
     FormulaVariables variables;
-    // Every pass adds a marker that reproduces itself.
+    // The start, then per pass the condition, the body and the step each take a step of the budget.
     const std::string endless = Loops("[#CFOR 1 ;; 1 ;; 1#]x[#ENDCFOR#] rest", &variables);
-    EXPECT_EQ(endless.size(), kFormulaExpansionSteps + std::string("ERROR:Loop limit reached. rest").size());
-    EXPECT_EQ(endless.substr(endless.size() - 30), "ERROR:Loop limit reached. rest");
+    const size_t passes = kFormulaExpansionSteps / 3;
+    EXPECT_EQ(endless, std::string(passes, 'x') + "ERROR:Loop limit reached. rest");
     EXPECT_EQ(LogTexts(), std::vector<std::string>{"ERROR:Loop limit reached."});
 
     NCLogger::Instance().Clear();
@@ -102,6 +102,48 @@ TEST_F(FormulaTextTest, LoopsWithoutEndStopAtTheBudget)
     NCLogger::Instance().Clear();
     EXPECT_EQ(Text("Formel[1+1]"), "2");
     EXPECT_TRUE(LogTexts().empty());
+}
+
+TEST_F(FormulaTextTest, OneBudgetBoundsTheWorkOfEveryLevel)
+{
+    const std::string limit = "ERROR:Loop limit reached.";
+    auto repeated = [](const std::string& unit, size_t count) {
+        std::string out;
+        for (size_t i = 0; i < count; ++i)
+            out += unit;
+        return out;
+    };
+    // The inner loop fails at once on every pass of the outer one: its evaluations are charged as well.
+    FormulaVariables variables;
+    const std::string failing = Loops("[#CFOR 1;;1;;1#][#CFOR x#][#ENDCFOR#][#ENDCFOR#]", &variables);
+    const std::string error = "Function/Literal expected";
+    ASSERT_GT(failing.size(), limit.size());
+    const size_t passes = (failing.size() - limit.size()) / error.size();
+    EXPECT_EQ(failing, repeated(error, passes) + limit);
+    EXPECT_EQ(passes, static_cast<size_t>(kFormulaExpansionSteps / 4));
+    EXPECT_EQ(LogTexts().back(), limit);
+
+    // Endless loops nested 175 deep share one budget; each level ends in the limit, which is logged once.
+    NCLogger::Instance().Clear();
+    const std::string nested = Loops(repeated("[#CFOR 1;;1;;1#]", 175) + "x" + repeated("[#ENDCFOR#]", 175));
+    const size_t xs = nested.size() - 175 * limit.size();
+    EXPECT_EQ(nested, std::string(xs, 'x') + repeated(limit, 175));
+    EXPECT_GT(xs, 0u);
+    EXPECT_LT(xs, static_cast<size_t>(kFormulaExpansionSteps));
+    EXPECT_EQ(LogTexts(), std::vector<std::string>{limit});
+
+    // Long texts built by the parts of a loop are charged by their bytes.
+    NCLogger::Instance().Clear();
+    EXPECT_EQ(Loops("[#CFOR 1;;1;;WIEDERHOLEN('x'; 1000000)#][#ENDCFOR#]"), limit);
+    const std::string written = Loops("[#CFOR 1;;1;;1#]Formel[WIEDERHOLEN('ab'; 500000)][#ENDCFOR#]");
+    EXPECT_LE(written.size(), kFormulaExpansionBytes);
+    ASSERT_GT(written.size(), 1000000u);
+    EXPECT_EQ(written.substr(0, 6), "ababab");
+    EXPECT_EQ(written.substr(written.size() - limit.size()), limit);
+    // A formula cut short by the budget stays as written.
+    const std::string text = Text(repeated("Formel[STRLEN(WIEDERHOLEN('x'; 1000000))]", 20));
+    EXPECT_EQ(text, repeated("1000000", 16) + repeated("Formel[STRLEN(WIEDERHOLEN('x'; 1000000))]", 4));
+    EXPECT_EQ(LogTexts(), (std::vector<std::string>{limit, limit, limit}));
 }
 
 TEST_F(FormulaTextTest, DeeplyNestedLoopsStopAtTheNestingBound)

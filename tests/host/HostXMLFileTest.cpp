@@ -112,3 +112,91 @@ TEST_F(HostXMLFileTest, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(1, RunWithFileSizeLimit(0, [&] { return xml()->WriteFile(*file(path), XMLElement("new")) != 0; }));
     EXPECT_EQ(before, FolderSnapshot(userDir()));
 }
+
+namespace {
+
+// Names, values and attributes, as read and in the system set, of the whole tree.
+std::string Dump(const XMLElement& e)
+{
+    std::string out = "<" + e.name.bytes() + "|" + e.asRead.name + " value=" + e.value.bytes() + "|" + e.asRead.value;
+    for (size_t i = 0; i < e.attributes.size(); ++i)
+        out += " " + e.attributes[i].first.bytes() + "=" + e.attributes[i].second.bytes();
+    for (const auto& [key, value] : e.asRead.attributes)
+        out += " " + key + "=" + value;
+    out += ">";
+    for (const XMLElement& child : e.children)
+        out += Dump(child);
+    return out + "</>";
+}
+
+}  // namespace
+
+TEST_F(HostXMLFileTest, KeepsWhatTheSystemSetLacksAndConvertsOnlyForTheCaller)
+{
+    // U+03BB lambda, U+2603 snowman, U+2744 snowflake, U+540D U+524D a name in CJK, U+20AC euro (in the
+    // system set), U+1F600 outside the BMP.
+    const std::string lambda = "\xCE\xBB", snowman = "\xE2\x98\x83", flake = "\xE2\x9D\x84";
+    const std::string cjk = "\xE5\x90\x8D\xE5\x89\x8D";
+    const std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<r " + lambda + "=\"" + flake + "\" x=\"\xC3\xA9\">\n"
+                                 "  <\xC3\xBC>\xE2\x82\xAC and " + snowman + " \xF0\x9F\x98\x80</\xC3\xBC>\n"
+                                 "  <" + cjk + " k=\"v\">text</" + cjk + ">\n"
+                                 "</r>\n";
+    TextBuffer in(document);
+    XMLElement root;
+    ASSERT_EQ(0, xml()->ReadBuffer(in, root));
+    // The caller sees the system set, with "?" for what it lacks.
+    EXPECT_EQ("?", root.attributes[0].first.bytes());
+    EXPECT_EQ("?", root.attributes[0].second.bytes());
+    EXPECT_EQ("\xE9", root.GetAttribute("x").bytes());
+    ASSERT_EQ(2u, root.children.size());
+    EXPECT_EQ("\xFC", root.children[0].name.bytes());
+    EXPECT_EQ("\x80 and ? ?", root.children[0].value.bytes());
+    EXPECT_EQ("??", root.children[1].name.bytes());
+
+    // Written back, the file is the one read, and reads into the same tree.
+    const auto path = userDir() / "unicode.xml";
+    ASSERT_EQ(0, xml()->WriteFile(*file(path), root));
+    EXPECT_EQ(document, ReadFileBytes(path));
+    XMLElement back;
+    ASSERT_EQ(0, xml()->ReadFile(*file(path), back));
+    EXPECT_EQ(Dump(root), Dump(back));
+
+    // What a caller changes is written as changed; the rest keeps its characters.
+    root.children[0].value = "neu \x80";
+    root.SetAttribute("x", "\xE0");
+    root.SetAttribute("added", "\xFC");
+    root.children[1].name = "plain";
+    TextBuffer out;
+    ASSERT_EQ(0, xml()->WriteBuffer(out, root));
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<r " + lambda + "=\"" + flake + "\" x=\"\xC3\xA0\" added=\"\xC3\xBC\">\n"
+              "  <\xC3\xBC>neu \xE2\x82\xAC</\xC3\xBC>\n"
+              "  <plain k=\"v\">text</plain>\n"
+              "</r>\n",
+              out.bytes);
+}
+
+TEST_F(HostXMLFileTest, DocumentsReadAreWrittenBackIntoTheSameTree)
+{
+    const std::vector<std::string> documents = {
+        // Control characters only XML 1.1 carries, and its line ends kept as references.
+        "<?xml version=\"1.1\"?><r a=\"&#1;&#x85;\">&#2;x&#x7F;&#x2028;&#x85;<c/></r>",
+        // A name XML 1.1 allows and 1.0 does not (U+0487 in a name).
+        "<?xml version=\"1.1\"?><a\xD2\x87 b=\"1\"/>",
+        // Blank text of an element with children, from a character section.
+        "<r><![CDATA[ \n ]]><c>x</c></r>",
+        "<r>\xE2\x98\x83<c \xCE\xBB=\"\xE2\x98\x83\"/>tail</r>",
+    };
+    for (const std::string& document : documents) {
+        TextBuffer in(document);
+        XMLElement root;
+        ASSERT_EQ(0, xml()->ReadBuffer(in, root)) << document;
+        TextBuffer out;
+        ASSERT_EQ(0, xml()->WriteBuffer(out, root));
+        TextBuffer again(out.bytes);
+        XMLElement back;
+        ASSERT_EQ(0, xml()->ReadBuffer(again, back)) << out.bytes;
+        EXPECT_EQ(Dump(root), Dump(back)) << out.bytes;
+    }
+}

@@ -95,11 +95,11 @@ FormulaStackElement FormulaStackElementList::RemoveLast()
     return last;
 }
 
-TXString FormulaStackElementList::Join(const FormulaStackElement& separator) const
+TXString FormulaStackElementList::Join(const FormulaStackElement& separator, size_t limit) const
 {
     const TXString sep = separator.ToText();
     TXString result;
-    for (size_t i = 0; i < fElements.size(); ++i) {
+    for (size_t i = 0; i < fElements.size() && result.GetLength() <= limit; ++i) {
         if (i > 0)
             result += sep;
         result += fElements[i]->ToText();

@@ -65,7 +65,8 @@ public:
     bool Contains(const FormulaStackElement& element) const { return Find(element) >= 0; }
     // An undefined element when the list is empty.
     FormulaStackElement RemoveLast();
-    TXString Join(const FormulaStackElement& separator) const;
+    // Stops once the text is longer than limit.
+    TXString Join(const FormulaStackElement& separator, size_t limit = TXString::npos) const;
     void Clear() { fElements.clear(); }
     // Null outside the list.
     const FormulaStackElement* GetAt(int32_t position) const;

@@ -3,17 +3,23 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/EntityResolver.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLChar.hpp>
 
 #include "host/filing/HostFiling.h"
 #include "sdk/FileReplacement.h"
@@ -32,7 +38,8 @@ void InitializeOnce()
     std::call_once(once, [] { XMLPlatformUtils::Initialize(); });
 }
 
-std::string ToSystemText(const XMLCh* text)
+// The parser's UTF-16 as UTF-8; a lone surrogate (the parser lets none through) becomes U+FFFD.
+std::string Utf8Of(const XMLCh* text)
 {
     std::string out;
     if (!text)
@@ -42,24 +49,69 @@ std::string ToSystemText(const XMLCh* text)
         if (cp >= 0xD800 && cp <= 0xDBFF && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
         }
-        out += static_cast<char>(charsets::UnicodeToCp1252(cp));
+        charsets::AppendUtf8(out, cp);
     }
     return out;
 }
 
-std::string Name(const DOMNode* node)
+std::u16string Utf16Of(std::string_view utf8)
 {
-    return ToSystemText(node->getNodeName());
+    std::u16string out;
+    size_t i = 0;
+    char32_t cp = 0;
+    while (i < utf8.size()) {
+        if (!charsets::DecodeUtf8(utf8, i, cp))
+            cp = 0xFFFD;
+        if (cp >= 0x10000) {
+            out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+    }
+    return out;
 }
 
-void Convert(const DOMElement* element, XMLElement& out)
+// The DOM keeps an element's attributes sorted by name: note their order in the document as they are read.
+class OrderKeepingParser : public XercesDOMParser {
+public:
+    void startElement(const XMLElementDecl& decl, const unsigned int urlId, const XMLCh* const prefix,
+                      const RefVectorOf<XMLAttr>& attributes, const XMLSize_t count, const bool isEmpty,
+                      const bool isRoot) override
+    {
+        XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
+        std::vector<std::u16string>& names = order[getCurrentNode()];
+        for (XMLSize_t i = 0; i < count; ++i)
+            names.emplace_back(reinterpret_cast<const char16_t*>(attributes.elementAt(i)->getQName()));
+    }
+    std::map<const DOMNode*, std::vector<std::u16string>> order;
+};
+
+void Convert(const DOMElement* element, const OrderKeepingParser& parser, XMLElement& out)
 {
-    out.name = Name(element);
+    XMLElement::AsRead& read = out.asRead;
+    read.name = Utf8Of(element->getNodeName());
+    out.name = charsets::Utf8ToCp1252(read.name);
     if (DOMNamedNodeMap* attrs = element->getAttributes()) {
-        for (XMLSize_t i = 0; i < attrs->getLength(); ++i) {
-            const DOMNode* a = attrs->item(i);
-            out.attributes.emplace_back(Name(a), ToSystemText(a->getNodeValue()));
+        std::vector<const DOMNode*> inOrder;
+        const auto noted = parser.order.find(element);
+        if (noted != parser.order.end()) {
+            for (const std::u16string& name : noted->second)
+                if (const DOMNode* a = attrs->getNamedItem(reinterpret_cast<const XMLCh*>(name.c_str())))
+                    inOrder.push_back(a);
+        }
+        if (inOrder.size() != attrs->getLength()) {
+            inOrder.clear();
+            for (XMLSize_t i = 0; i < attrs->getLength(); ++i)
+                inOrder.push_back(attrs->item(i));
+        }
+        for (const DOMNode* a : inOrder) {
+            read.attributes.emplace_back(Utf8Of(a->getNodeName()), Utf8Of(a->getNodeValue()));
+            out.attributes.emplace_back(charsets::Utf8ToCp1252(read.attributes.back().first),
+                                        charsets::Utf8ToCp1252(read.attributes.back().second));
         }
     }
     bool hasElements = false;
@@ -69,21 +121,22 @@ void Convert(const DOMElement* element, XMLElement& out)
         switch (child->getNodeType()) {
         case DOMNode::ELEMENT_NODE:
             out.children.emplace_back();
-            Convert(static_cast<const DOMElement*>(child), out.children.back());
+            Convert(static_cast<const DOMElement*>(child), parser, out.children.back());
             break;
         case DOMNode::TEXT_NODE:
         case DOMNode::CDATA_SECTION_NODE: {
-            const std::string text = ToSystemText(child->getNodeValue());
+            const std::string text = Utf8Of(child->getNodeValue());
             // Indentation between child elements is no text of the element.
             if (!(hasElements && child->getNodeType() == DOMNode::TEXT_NODE &&
                   text.find_first_not_of(" \t\r\n") == std::string::npos))
-                out.value.bytes() += text;
+                read.value += text;
             break;
         }
         default:
             break;
         }
     }
+    out.value = charsets::Utf8ToCp1252(read.value);
 }
 
 // Answers every external entity and DTD with an empty source, so nothing is fetched or opened.
@@ -104,57 +157,126 @@ public:
     bool failed = false;
 };
 
-void Escape(std::string& out, const std::string& utf8, bool attribute)
-{
-    for (char c : utf8) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += attribute ? "&quot;" : "\""; break;
-        case '\r': out += "&#13;"; break;
-        case '\n': out += attribute ? "&#10;" : "\n"; break;
-        case '\t': out += attribute ? "&#9;" : "\t"; break;
-        default: out += c;
+// How a tree is written: XML 1.0 unless it holds what only XML 1.1 can carry (control characters, names
+// that 1.0 does not allow), which a document read as 1.1 may.
+struct Writer {
+    std::string out;
+    bool version11 = false;
+    bool needs11 = false;  // found while writing as 1.0
+
+    // The UTF-8 of a text: as read while the caller left its system-set form unchanged, else converted.
+    static std::string Utf8(const TXString& text, const std::string* asRead)
+    {
+        if (asRead && charsets::Utf8ToCp1252(*asRead) == text.bytes())
+            return *asRead;
+        return charsets::Cp1252ToUtf8(text.view());
+    }
+
+    void Reference(unsigned code)
+    {
+        out += "&#";
+        out += std::to_string(code);
+        out += ';';
+    }
+
+    void Escape(const std::string& utf8, bool attribute)
+    {
+        for (size_t i = 0; i < utf8.size(); ++i) {
+            const char c = utf8[i];
+            const auto u = static_cast<unsigned char>(c);
+            switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += attribute ? "&quot;" : "\""; break;
+            case '\r': out += "&#13;"; break;
+            case '\n': out += attribute ? "&#10;" : "\n"; break;
+            case '\t': out += attribute ? "&#9;" : "\t"; break;
+            default:
+                if (u < 0x20 || u == 0x7F) {
+                    // Only XML 1.1 carries these, and only as references.
+                    needs11 = needs11 || u < 0x20;
+                    if (version11)
+                        Reference(u);
+                    else
+                        out += c;
+                } else if (version11 && u == 0xC2 && i + 1 < utf8.size() &&
+                           static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                           static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+                    // C1 controls and NEL, which XML 1.1 reads as a line end.
+                    Reference(static_cast<unsigned char>(utf8[++i]));
+                } else if (version11 && utf8.compare(i, 3, "\xE2\x80\xA8") == 0) {
+                    Reference(0x2028);  // the line separator, a line end in XML 1.1
+                    i += 2;
+                } else {
+                    out += c;
+                }
+            }
         }
     }
-}
 
-// depth < 0 writes without indentation: an element with text of its own keeps its children inline, so the
-// indentation never becomes part of its text.
-void Write(std::string& out, const XMLElement& e, int depth)
-{
-    const bool indented = depth >= 0;
-    const std::string indent(indented ? static_cast<size_t>(depth) * 2 : 0, ' ');
-    out += indent;
-    out += '<';
-    out += charsets::Cp1252ToUtf8(e.name.view());
-    for (const auto& [key, value] : e.attributes) {
-        out += ' ';
-        out += charsets::Cp1252ToUtf8(key.view());
-        out += "=\"";
-        Escape(out, charsets::Cp1252ToUtf8(value.view()), true);
-        out += '"';
+    void Name(const std::string& utf8)
+    {
+        if (!version11 && !needs11) {
+            bool ascii = true;
+            for (char c : utf8)
+                ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+            if (!ascii) {
+                const std::u16string name = Utf16Of(utf8);
+                needs11 = !XMLChar1_0::isValidName(reinterpret_cast<const XMLCh*>(name.data()), name.size());
+            }
+        }
+        out += utf8;
     }
-    if (e.children.empty() && e.value.IsEmpty()) {
-        out += indented ? "/>\n" : "/>";
-        return;
+
+    // depth < 0 writes without indentation: an element with text of its own keeps its children inline, so
+    // the indentation never becomes part of its text.
+    void Write(const XMLElement& e, int depth)
+    {
+        const XMLElement::AsRead& read = e.asRead;
+        const bool indented = depth >= 0;
+        const std::string indent(indented ? static_cast<size_t>(depth) * 2 : 0, ' ');
+        out += indent;
+        out += '<';
+        const std::string name = Utf8(e.name, &read.name);
+        Name(name);
+        for (size_t i = 0; i < e.attributes.size(); ++i) {
+            const auto& [key, value] = e.attributes[i];
+            const bool wasRead = i < read.attributes.size();
+            out += ' ';
+            Name(Utf8(key, wasRead ? &read.attributes[i].first : nullptr));
+            out += "=\"";
+            Escape(Utf8(value, wasRead ? &read.attributes[i].second : nullptr), true);
+            out += '"';
+        }
+        if (e.children.empty() && e.value.IsEmpty()) {
+            out += indented ? "/>\n" : "/>";
+            return;
+        }
+        out += '>';
+        const std::string value = Utf8(e.value, &read.value);
+        if (!e.children.empty() && !value.empty() && value.find_first_not_of(" \t\r\n") == std::string::npos) {
+            // Blank text beside child elements reads as indentation: keep it as a character section.
+            out += "<![CDATA[";
+            out += value;
+            out += "]]>";
+        } else {
+            Escape(value, false);
+        }
+        if (!e.children.empty()) {
+            const bool inlineChildren = !indented || !e.value.IsEmpty();
+            if (!inlineChildren)
+                out += '\n';
+            for (const XMLElement& child : e.children)
+                Write(child, inlineChildren ? -1 : depth + 1);
+            if (!inlineChildren)
+                out += indent;
+        }
+        out += "</";
+        out += name;
+        out += indented ? ">\n" : ">";
     }
-    out += '>';
-    Escape(out, charsets::Cp1252ToUtf8(e.value.view()), false);
-    if (!e.children.empty()) {
-        const bool inlineChildren = !indented || !e.value.IsEmpty();
-        if (!inlineChildren)
-            out += '\n';
-        for (const XMLElement& child : e.children)
-            Write(out, child, inlineChildren ? -1 : depth + 1);
-        if (!inlineChildren)
-            out += indent;
-    }
-    out += "</";
-    out += charsets::Cp1252ToUtf8(e.name.view());
-    out += indented ? ">\n" : ">";
-}
+};
 
 }  // namespace
 
@@ -164,7 +286,7 @@ bool Parse(const std::string& bytes, XMLElement& root)
 {
     InitializeOnce();
     root = XMLElement();
-    XercesDOMParser parser;
+    OrderKeepingParser parser;
     parser.setValidationScheme(XercesDOMParser::Val_Never);
     parser.setDoNamespaces(false);
     parser.setDoSchema(false);
@@ -190,15 +312,23 @@ bool Parse(const std::string& bytes, XMLElement& root)
     const DOMElement* element = doc ? doc->getDocumentElement() : nullptr;
     if (!element)
         return false;
-    Convert(element, root);
+    Convert(element, parser, root);
     return true;
 }
 
 std::string Serialize(const XMLElement& root)
 {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    Write(out, root, 0);
-    return out;
+    InitializeOnce();
+    Writer writer;
+    writer.out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    writer.Write(root, 0);
+    if (!writer.needs11)
+        return std::move(writer.out);
+    Writer again;
+    again.version11 = true;
+    again.out = "<?xml version=\"1.1\" encoding=\"UTF-8\"?>\n";
+    again.Write(root, 0);
+    return std::move(again.out);
 }
 
 }  // namespace hostxml
