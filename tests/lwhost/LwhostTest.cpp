@@ -2,12 +2,14 @@
 
 #include "HostFixture.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include <sys/wait.h>
 
 #include "HostJob.h"
+#include "PngPicture.h"
 #include "PluginLoader.h"
 
 namespace fs = std::filesystem;
@@ -334,4 +336,61 @@ TEST_F(LwhostTest, APluginDialogIsDrivenThroughTheScriptAndLogged)
     const std::string failures = ReadFileBytes(errors);
     EXPECT_NE(std::string::npos, failures.find("dialog AskNameDialog \"Your name\": click 77")) << failures;
     EXPECT_NE(std::string::npos, failures.find("expected dialog Other never opened")) << failures;
+}
+
+TEST_F(LwhostTest, EveryDialogIsPaintedAsItOpensAndAsItCloses)
+{
+    if (!CanReadPngPictures())
+        GTEST_SKIP() << "built without cairo";
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "job").string();
+    options.uiScript = std::string(LW_DATA_FOLDER) + "/CatalogueCommand.uiscript";
+    options.uiLog = (userDir() / "ui.log").string();
+    options.uiPictures = (userDir() / "new" / "pictures").string();  // made by the run
+    JobRun run = RunJob(options);
+    ASSERT_EQ(0, run.status) << run.err << run.out;
+
+    // Every dialog line of the transcript is followed by its two pictures, named in the transcript with
+    // their size: each a PNG of that size with the title written into the caption band.
+    std::istringstream log(ReadFileBytes(userDir() / "ui.log"));
+    int dialogs = 0;
+    std::vector<std::string> names;
+    for (std::string line; std::getline(log, line);) {
+        if (line.rfind("dialog ", 0) == 0)
+            ++dialogs;
+        for (const std::string moment : {"opened", "closed"}) {
+            const std::string head = "  picture " + moment + ": ";
+            if (line.rfind(head, 0) != 0)
+                continue;
+            const size_t open = line.rfind(" (");
+            const fs::path file = line.substr(head.size(), open - head.size());
+            int width = 0, height = 0;
+            ASSERT_EQ(2, std::sscanf(line.c_str() + open, " (%dx%d)", &width, &height)) << line;
+            EXPECT_EQ(file.parent_path(), fs::path(options.uiPictures));
+            EXPECT_TRUE(file.filename().string().ends_with("-" + moment + ".png")) << line;
+            names.push_back(file.filename().string());
+            PngPicture picture;
+            ASSERT_TRUE(ReadPngPicture(file, picture)) << line;
+            EXPECT_EQ(width, picture.width) << line;
+            EXPECT_EQ(height, picture.height) << line;
+            EXPECT_GT(picture.DarkPixels(0, 3, picture.width, 21), 40) << line << ": no title";
+            EXPECT_GT(picture.DarkPixels(0, 21, picture.width, picture.height), 400) << line << ": no controls";
+        }
+    }
+    EXPECT_EQ(1, dialogs);
+    EXPECT_EQ((std::vector<std::string>{"1-VedoDudazoDialog-opened.png", "1-VedoDudazoDialog-closed.png"}), names);
+    EXPECT_NE(std::string::npos, run.out.find("UI pictures: " + options.uiPictures)) << run.out;
+
+    // A folder that cannot be made: the transcript says so for each picture, and the run goes on.
+    WriteFileBytes(userDir() / "file", "x");
+    options.uiPictures = (userDir() / "file" / "pictures").string();
+    run = RunJob(options);
+    EXPECT_EQ(0, run.status) << run.err;
+    const std::string uiLog = ReadFileBytes(userDir() / "ui.log");
+    for (const std::string moment : {"opened", "closed"})
+        EXPECT_NE(std::string::npos, uiLog.find("  picture " + moment + " not written: " + options.uiPictures +
+                                                "/1-VedoDudazoDialog-" + moment + ".png (cannot make the folder"))
+            << uiLog;
 }
