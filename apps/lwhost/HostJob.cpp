@@ -246,10 +246,9 @@ int HostJob::SetUpUserInterface()
         err << "lwhost: cannot write the UI transcript " << o.uiLog << "\n";
         return 2;
     }
-    if (!o.uiPictures.empty()) {
-        ui->driver().SetPictureFolder(o.uiPictures);
+    ui->driver().SetPictureFolder(o.uiPictures);
+    if (!o.uiPictures.empty())
         out << "UI pictures: " << o.uiPictures << "\n";
-    }
     if (!o.transcriptFile.empty()) {
         transcriptFile.open(o.transcriptFile, std::ios::binary | std::ios::trunc);
         if (!transcriptFile) {

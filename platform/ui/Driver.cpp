@@ -452,9 +452,9 @@ intptr_t Driver::RunModal(IDialogAutomation& dialog, const char* flavour)
         fDiagnostics.push_back(Describe(dialog) + ": " + d);
     }
     LogControls(dialog, "closing");
-    Picture(dialog, picture, "closed");
     const intptr_t result = dialog.Result();
     Log("  ended: " + std::to_string(result) + ResultName(result));
+    Picture(dialog, picture, "closed");
     --fDepth;
     return result;
 }

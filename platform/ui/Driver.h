@@ -140,7 +140,12 @@ public:
     // When set, every dialog is also painted as it opens and again as it closes (after what the script
     // did) into "<folder>/<number>-<class>-<opened|closed>.png"; the transcript names each picture. The
     // folder is made when missing; a picture that cannot be written is a transcript line, not a failure.
-    void SetPictureFolder(const std::string& nativeFolder) { fPictureFolder = nativeFolder; }
+    // Setting it again starts the numbering again; an empty folder paints nothing.
+    void SetPictureFolder(const std::string& nativeFolder)
+    {
+        fPictureFolder = nativeFolder;
+        fPictures = 0;
+    }
     const std::string& PictureFolder() const { return fPictureFolder; }
     void Log(const std::string& line);
     const std::vector<std::string>& Transcript() const { return fTranscript; }

@@ -616,7 +616,7 @@ void HostLayoutDialogs::ShowSymbol(Window& item, const TXString& symbol, int16_t
     item.image = SymbolDisplayText(symbol, renderMode, view);
     // Drawn now: a previewed symbol may leave the document before the dialog is painted into a picture.
     if (!item.image.IsEmpty() && document && !fDriver.PictureFolder().empty())
-        RememberPicture(item.image, DrawSymbol(*document, symbol, view));
+        RememberPicture(item.image, DrawSymbol(*document, symbol, renderMode, view));
 }
 
 void HostLayoutDialogs::SetListSingleSelection(int32_t d, int16_t item, bool single)

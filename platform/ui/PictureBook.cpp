@@ -1,5 +1,7 @@
 #include "ui/PictureBook.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <utility>
@@ -42,20 +44,26 @@ std::shared_ptr<const VectorPicture> RememberedPicture(const TXString& name)
 }  // namespace ui
 
 // ---------------------------------------------------------------------------------------------
-// A symbol definition of the document drawn as a wire frame in a standard view.
+// A symbol definition of the document drawn in a standard view: a wire frame, or its faces shaded for
+// the render modes that show surfaces.
 
 namespace ui {
 
 namespace {
 
+// The host's render mode that draws edges only.
+constexpr int16_t kWireframe = 0;
 constexpr COLORREF kPen2D = RGB(20, 20, 20);
 constexpr COLORREF kPen3D = RGB(40, 60, 110);
 // Symbols inside symbols: deep enough for any real symbol, and an end to a definition that holds itself.
 constexpr int kMaxNesting = 8;
 
-class SymbolWireFrame {
+class SymbolDrawing {
 public:
-    SymbolWireFrame(IHostDocument& document, int16_t view) : doc(document), view(view) {}
+    SymbolDrawing(IHostDocument& document, int16_t renderMode, int16_t view)
+        : doc(document), view(view), solid(renderMode != kWireframe)
+    {
+    }
 
     VectorPicture Draw(MCObjectHandle definition)
     {
@@ -64,6 +72,10 @@ public:
         show2D = plan || !doc.SymbolDefinitionHas3D(definition);
         show3D = !plan || !Has2D(definition, 0);
         Container(definition, TransformMatrix(), 0);
+        // Faces far from the eye first, so that near ones cover them.
+        std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.depth < b.depth; });
+        for (Face& face : faces)
+            picture.push_back(std::move(face.shape));
         return std::move(picture);
     }
 
@@ -104,6 +116,51 @@ private:
         default:
             return {p.x, p.y};
         }
+    }
+
+    // How near a point is to the eye of the view.
+    double Nearness(const WorldPt3& p) const
+    {
+        switch (view) {
+        case StandardView::kFront: return -p.y;
+        case StandardView::kRightIsometric: return p.z - p.x - p.y;
+        default: return p.z;
+        }
+    }
+
+    // A face of a solid: shaded by how it turns to the light, kept to be drawn in depth order.
+    void AddFace(const Points& points, const TransformMatrix& m)
+    {
+        if (points.size() < 3)
+            return;
+        Points placed;
+        for (const WorldPt3& p : points)
+            placed.push_back(m.TransformPoint(p));
+        double nx = 0, ny = 0, nz = 0, depth = 0;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const WorldPt3& a = placed[i];
+            const WorldPt3& b = placed[(i + 1) % placed.size()];
+            nx += (a.y - b.y) * (a.z + b.z);
+            ny += (a.z - b.z) * (a.x + b.x);
+            nz += (a.x - b.x) * (a.y + b.y);
+            depth += Nearness(a);
+        }
+        const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
+        if (length <= 0)
+            return;
+        // Light from above, left and in front.
+        const double lx = -0.36, ly = -0.6, lz = 0.72;
+        const double light = std::abs(nx * lx + ny * ly + nz * lz) / length;
+        const double shade = 0.45 + 0.55 * light;
+        Face face;
+        face.depth = depth / static_cast<double>(placed.size());
+        face.shape.closed = true;
+        face.shape.filled = true;
+        face.shape.fill = RGB(int(222 * shade), int(214 * shade), int(200 * shade));
+        face.shape.pen = RGB(90, 85, 80);
+        for (const WorldPt3& p : placed)
+            face.shape.points.push_back(Project(p));
+        faces.push_back(std::move(face));
     }
 
     void Add(const Points& points, const TransformMatrix& m, bool closed, COLORREF pen)
@@ -186,6 +243,17 @@ private:
             Points high = low;
             for (WorldPt3& q : high)
                 q.z = top;
+            if (solid) {
+                if (closed) {
+                    AddFace(low, placed);
+                    AddFace(high, placed);
+                }
+                for (size_t i = 0; i + 1 < low.size() + (closed ? 1 : 0); ++i) {
+                    const size_t j = (i + 1) % low.size();
+                    AddFace({low[i], low[j], high[j], high[i]}, placed);
+                }
+                continue;
+            }
             Add(low, placed, closed, kPen3D);
             Add(high, placed, closed, kPen3D);
             for (size_t i = 0; i < low.size(); ++i)
@@ -195,6 +263,15 @@ private:
 
     void Box(const WorldCube& c, const TransformMatrix& m)
     {
+        if (solid) {
+            const WorldPt3 p[8] = {{c.minX, c.minY, c.minZ}, {c.maxX, c.minY, c.minZ}, {c.maxX, c.maxY, c.minZ},
+                                   {c.minX, c.maxY, c.minZ}, {c.minX, c.minY, c.maxZ}, {c.maxX, c.minY, c.maxZ},
+                                   {c.maxX, c.maxY, c.maxZ}, {c.minX, c.maxY, c.maxZ}};
+            for (const auto& f : {std::array{0, 1, 2, 3}, std::array{4, 5, 6, 7}, std::array{0, 1, 5, 4},
+                                  std::array{1, 2, 6, 5}, std::array{2, 3, 7, 6}, std::array{3, 0, 4, 7}})
+                AddFace({p[f[0]], p[f[1]], p[f[2]], p[f[3]]}, m);
+            return;
+        }
         for (double z : {c.minZ, c.maxZ})
             Add({{c.minX, c.minY, z}, {c.maxX, c.minY, z}, {c.maxX, c.maxY, z}, {c.minX, c.maxY, z}}, m, true, kPen3D);
         for (double x : {c.minX, c.maxX})
@@ -241,7 +318,10 @@ private:
                     if (doc.Get3DVertex(h, i, p))
                         points.push_back(p);
                 }
-                Add(points, m, type == ObjectType::kPolygon3D, kPen3D);
+                if (solid && type == ObjectType::kPolygon3D)
+                    AddFace(points, m);
+                else
+                    Add(points, m, type == ObjectType::kPolygon3D, kPen3D);
                 break;
             }
             case ObjectType::kSolid:
@@ -258,21 +338,28 @@ private:
         }
     }
 
+    struct Face {
+        double depth = 0;
+        PictureShape shape;
+    };
+
     IHostDocument& doc;
     int16_t view;
+    bool solid;
     bool show2D = true;
     bool show3D = true;
     VectorPicture picture;
+    std::vector<Face> faces;
 };
 
 }  // namespace
 
-VectorPicture DrawSymbol(IHostDocument& doc, const TXString& symbol, int16_t view)
+VectorPicture DrawSymbol(IHostDocument& doc, const TXString& symbol, int16_t renderMode, int16_t view)
 {
     const MCObjectHandle definition = doc.GetNamedObject(symbol);
     if (!definition || doc.GetObjectType(definition) != ObjectType::kSymbolDefinition)
         return {};
-    return SymbolWireFrame(doc, view).Draw(definition);
+    return SymbolDrawing(doc, renderMode, view).Draw(definition);
 }
 
 }  // namespace ui

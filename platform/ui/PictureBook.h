@@ -32,8 +32,9 @@ void RememberPicture(const TXString& name, VectorPicture picture);
 // Null when no picture has that name.
 std::shared_ptr<const VectorPicture> RememberedPicture(const TXString& name);
 
-// A symbol definition of the document by name, drawn as a wire frame in a standard view (front, top or
-// plan, right isometric; others as plan); empty when the document has no such symbol.
-VectorPicture DrawSymbol(IHostDocument& document, const TXString& symbol, int16_t view);
+// A symbol definition of the document by name, drawn in a standard view (front, top or plan, right
+// isometric; others as plan): a wire frame in the wireframe render mode (0), shaded faces in the others.
+// Empty when the document has no such symbol.
+VectorPicture DrawSymbol(IHostDocument& document, const TXString& symbol, int16_t renderMode, int16_t view);
 
 }  // namespace ui

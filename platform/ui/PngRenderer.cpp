@@ -456,17 +456,22 @@ private:
         } else if (what == "ScrollBar") {
             Fill(cr, x, y, w, h, Rgb{0.9, 0.9, 0.9});
         } else if (what == "Thumb") {
-            Fill(cr, x, y + 2, w, h - 4, kAccent);
+            if (lastPart == "ScrollBar")
+                Raised(r, Rgb{0.78, 0.78, 0.78});
+            else
+                Fill(cr, x, y + 2, w, h - 4, kAccent);
         } else {
             // A themed part this painter does not know: a plain raised frame.
             Raised(r, kFace);
         }
+        lastPart = what;
     }
 
     cairo_t* cr;
     double ascent = 10;
     double lineHeight = 14;
     std::optional<Rect> groupCaption;  // the group box whose title is drawn next
+    TXString lastPart;                 // a thumb is drawn as part of the bar before it
 };
 
 }  // namespace
