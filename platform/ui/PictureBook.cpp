@@ -214,7 +214,7 @@ private:
         case ObjectType::kPolygon:
         case ObjectType::kPolyline: {
             const int16_t count = doc.GetVertexCount(h);
-            for (int16_t i = 0; i < count; ++i) {
+            for (int16_t i = 1; i <= count; ++i) {  // vertices count from 1
                 WorldPt p;
                 int16_t vertexType = 0;
                 double radius = 0;
@@ -313,7 +313,7 @@ private:
                     break;
                 Points points;
                 const int16_t count = doc.GetVertexCount(h);
-                for (int16_t i = 0; i < count; ++i) {
+                for (int16_t i = 1; i <= count; ++i) {  // vertices count from 1
                     WorldPt3 p;
                     if (doc.Get3DVertex(h, i, p))
                         points.push_back(p);
