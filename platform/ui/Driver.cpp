@@ -83,6 +83,7 @@ Session& Session::Act(AutomationAction action, const std::string& line)
 {
     fDriver.SeeBeforeAction(fDialog);
     const bool done = fDialog.Act(action);
+    fDriver.SeenAfterAction(fDialog);
     fDriver.Log("  " + line + (done ? "" : "  -- could not be done"));
     if (!done) {
         const std::vector<std::string> diagnostics = fDialog.Diagnostics();
@@ -478,8 +479,10 @@ void Driver::ModelessClosed(IDialogAutomation& dialog)
     Log(Describe(dialog) + " (modeless) closed");
     const auto it = std::find_if(fModelessPictures.begin(), fModelessPictures.end(),
                                  [&](const auto& shown) { return shown.first == &dialog; });
-    if (it == fModelessPictures.end())
+    if (it == fModelessPictures.end()) {
+        std::erase_if(fSeen, [&](const auto& s) { return s.first == &dialog; });
         return;
+    }
     const int number = it->second;
     fModelessPictures.erase(it);
     Picture(dialog, number, "closed");
@@ -496,6 +499,15 @@ void Driver::SeeBeforeAction(IDialogAutomation& dialog)
             return;
         }
     fSeen.emplace_back(&dialog, std::move(paint));
+}
+
+void Driver::SeenAfterAction(IDialogAutomation& dialog)
+{
+    // A modeless dialog the action closed is gone, and its sight with it (ModelessClosed): only a
+    // dialog still seen is asked.
+    const auto seen = std::find_if(fSeen.begin(), fSeen.end(), [&](const auto& s) { return s.first == &dialog; });
+    if (seen != fSeen.end() && !dialog.Ended())
+        fSeen.erase(seen);
 }
 
 void Driver::Picture(IDialogAutomation& dialog, int number, const char* moment)

@@ -209,9 +209,10 @@ private:
     int fDepth = 0;
     bool fStrict = false;
     void Picture(IDialogAutomation& dialog, int number, const char* moment);
-    // Keeps what the dialog shows before a user acts on it: the closing picture shows the dialog as it
-    // was when the action that closed it was done.
+    // Keeps what the dialog shows before a user acts on it, for as long as the action ends it: the
+    // closing picture shows the dialog as it was when the action that closed it was done.
     void SeeBeforeAction(IDialogAutomation& dialog);
+    void SeenAfterAction(IDialogAutomation& dialog);
     std::vector<std::pair<IDialogAutomation*, DialogPaint>> fSeen;
     std::string fPictureFolder;
     int fPictures = 0;  // dialogs painted so far
