@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <new>
 
+#include "PngPicture.h"
 #include "UiFixture.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Mfc.h"
-#include "PngPicture.h"
 #include "ui/PngRenderer.h"
 
 using namespace ui;
