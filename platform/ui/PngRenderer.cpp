@@ -451,13 +451,21 @@ private:
             if (current)
                 Fill(cr, x, y, w, 2, kAccent);
         } else if (what == "Trackbar") {
-            Fill(cr, x + 4, y + h / 2 - 2, w - 8, 4, Rgb{0.8, 0.8, 0.8});
-            Outline(cr, x + 4, y + h / 2 - 2, w - 8, 4, kShadow);
+            // The groove along the bar (state 1: upright).
+            if (state & 1) {
+                Fill(cr, x + w / 2 - 2, y + 4, 4, h - 8, Rgb{0.8, 0.8, 0.8});
+                Outline(cr, x + w / 2 - 2, y + 4, 4, h - 8, kShadow);
+            } else {
+                Fill(cr, x + 4, y + h / 2 - 2, w - 8, 4, Rgb{0.8, 0.8, 0.8});
+                Outline(cr, x + 4, y + h / 2 - 2, w - 8, 4, kShadow);
+            }
         } else if (what == "ScrollBar") {
             Fill(cr, x, y, w, h, Rgb{0.9, 0.9, 0.9});
         } else if (what == "Thumb") {
             if (lastPart == "ScrollBar")
                 Raised(r, Rgb{0.78, 0.78, 0.78});
+            else if (state & 1)
+                Fill(cr, x + 2, y, w - 4, h, kAccent);
             else
                 Fill(cr, x, y + 2, w, h - 4, kAccent);
         } else {

@@ -817,10 +817,18 @@ void Window::PaintDefault(Canvas& canvas)
     }
     case EKind::Slider:
     case EKind::ScrollBar: {
-        canvas.Classic(r, kind == EKind::Slider ? "Trackbar" : "ScrollBar", 0);
+        // A scroll bar taller than wide stands upright whatever its style says.
+        const bool vertical = kind == EKind::Slider ? (style & TBS_VERT) != 0
+                                                    : (style & SBS_VERT) != 0 || r.Height() > r.Width();
+        canvas.Classic(r, kind == EKind::Slider ? "Trackbar" : "ScrollBar", vertical ? 1u : 0u);
         const int span = std::max(1, maximum - minimum);
-        const int x = r.left + (r.Width() - 8) * (position - minimum) / span;
-        canvas.Classic({x, r.top, x + 8, r.bottom}, "Thumb", 0);
+        if (vertical) {
+            const int y = r.top + (r.Height() - 8) * (position - minimum) / span;
+            canvas.Classic({r.left, y, r.right, y + 8}, "Thumb", 1);
+        } else {
+            const int x = r.left + (r.Width() - 8) * (position - minimum) / span;
+            canvas.Classic({x, r.top, x + 8, r.bottom}, "Thumb", 0);
+        }
         break;
     }
     case EKind::TabControl: {
