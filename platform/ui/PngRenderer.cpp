@@ -139,6 +139,7 @@ public:
     {
         for (const AutomationDrawOp& op : ops)
             Draw(op);
+        MarkDefaultButton(true);
     }
 
 private:
@@ -147,6 +148,8 @@ private:
     void Draw(const AutomationDrawOp& op)
     {
         const Rect r = RectOf(op.rect);
+        // A default button shows its mark while it is enabled: its text, drawn next, says which.
+        MarkDefaultButton(op.kind != EDrawOpKind::Text || op.color != GetSysColor(COLOR_GRAYTEXT));
         switch (op.kind) {
         case EDrawOpKind::FillRect:
             SetColor(cr, op.color);
@@ -207,6 +210,16 @@ private:
             Part(r, op.text, op.kind == EDrawOpKind::Classic ? op.flags : static_cast<uint32_t>(op.state), op);
             break;
         }
+    }
+
+    void MarkDefaultButton(bool enabled)
+    {
+        if (defaultButton && enabled) {
+            const Rect& b = *defaultButton;
+            Outline(cr, b.left, b.top, b.Width(), b.Height(), kAccent);
+            Outline(cr, b.left + 1, b.top + 1, b.Width() - 2, b.Height() - 2, kAccent);
+        }
+        defaultButton.reset();
     }
 
     void Text(const Rect& r, const TXString& text, COLORREF color, uint32_t flags, bool underline)
@@ -392,7 +405,7 @@ private:
             const bool isDefault = op.kind == EDrawOpKind::Classic && (state & 0xF) == 1;
             Raised(r, pressed ? Rgb{0.8, 0.86, 0.93} : Rgb{0.9, 0.9, 0.9});
             if (isDefault)
-                Outline(cr, x, y, w, h, kAccent), Outline(cr, x + 1, y + 1, w - 2, h - 2, kAccent);
+                defaultButton = r;
         } else if (what == "CheckBox") {
             Fill(cr, x, y, w, h, kWhite);
             Outline(cr, x, y, w, h, kDarkShadow);
@@ -480,6 +493,7 @@ private:
     double lineHeight = 14;
     std::optional<Rect> groupCaption;  // the group box whose title is drawn next
     TXString lastPart;                 // a thumb is drawn as part of the bar before it
+    std::optional<Rect> defaultButton;  // a default button whose mark waits for its text
 };
 
 }  // namespace
