@@ -798,6 +798,16 @@ void Window::PaintDefault(Canvas& canvas)
                 cx += columns[c].width;
             }
         }
+        // More rows than fit: an upright scroll bar along the right edge shows where the view is.
+        const int fit = std::max(1, (r.Height() - kListHeaderHeight) / kListRowHeight);
+        if (static_cast<int>(rows.size()) > fit) {
+            const Rect bar{r.right - 18, r.top + 2, r.right - 2, r.bottom - 2};
+            canvas.Classic(bar, "ScrollBar", 1);
+            const int total = static_cast<int>(rows.size());
+            const int thumb = std::max(16, bar.Height() * fit / total);
+            const int top = bar.top + (bar.Height() - thumb) * std::clamp(topRow, 0, total - fit) / std::max(1, total - fit);
+            canvas.Classic({bar.left, top, bar.right, top + thumb}, "Thumb", 1);
+        }
         break;
     }
     case EKind::TreeView: {
