@@ -51,8 +51,6 @@ namespace ui {
 
 namespace {
 
-// The host's render mode that draws edges only.
-constexpr int16_t kWireframe = 0;
 constexpr COLORREF kPen2D = RGB(20, 20, 20);
 constexpr COLORREF kPen3D = RGB(40, 60, 110);
 // Symbols inside symbols: deep enough for any real symbol, and an end to a definition that holds itself.
@@ -61,7 +59,7 @@ constexpr int kMaxNesting = 8;
 class SymbolDrawing {
 public:
     SymbolDrawing(IHostDocument& document, int16_t renderMode, int16_t view)
-        : doc(document), view(view), solid(renderMode != kWireframe)
+        : doc(document), view(view), solid(renderMode != kRenderWireframe)
     {
     }
 

@@ -32,6 +32,9 @@ void RememberPicture(const TXString& name, VectorPicture picture);
 // Null when no picture has that name.
 std::shared_ptr<const VectorPicture> RememberedPicture(const TXString& name);
 
+// The host's render mode of previews that draws edges only.
+constexpr int16_t kRenderWireframe = 0;
+
 // A symbol definition of the document by name, drawn in a standard view (front, top or plan, right
 // isometric; others as plan): a wire frame in the wireframe render mode (0), shaded faces in the others.
 // Empty when the document has no such symbol.

@@ -16,8 +16,8 @@ using namespace ui;
 
 namespace {
 
-constexpr int16_t kWireframe = 0;
-constexpr int16_t kShaded = 11;
+constexpr int16_t kWireframe = kRenderWireframe;
+constexpr int16_t kShaded = 11;  // any mode that shows surfaces
 
 struct Span {
     double width = 0;
