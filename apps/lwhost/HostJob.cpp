@@ -84,6 +84,8 @@ std::string HostUsage()
            "                          default cancel; fail makes such a dialog fail the run)\n"
            "  --ui-log FILE           transcript of every dialog with its controls and values, alert and request\n"
            "                          (LW_UI_LOG)\n"
+           "  --ui-pictures DIR       a picture of every dialog as it opens and as it closes, in DIR as\n"
+           "                          <n>-<dialog>-<opened|closed>.png; the UI transcript names them (LW_UI_PICTURES)\n"
            "  --transcript FILE       write the alert transcript to FILE (LW_TRANSCRIPT)\n"
            "  --action N              run module action N instead of the main job (repeatable)\n"
            "  --command NAME          run a registered command instead of the main job (repeatable),\n"
@@ -106,6 +108,7 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
     o.uiScript = EnvOr("LW_UI_SCRIPT", EnvOr("LW_ANSWERS", ""));
     o.uiDefault = EnvOr("LW_UI_DEFAULT", "");
     o.uiLog = EnvOr("LW_UI_LOG", "");
+    o.uiPictures = EnvOr("LW_UI_PICTURES", "");
     o.transcriptFile = EnvOr("LW_TRANSCRIPT", "");
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -123,6 +126,7 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
         else if (arg == "--answers" || arg == "--ui-script") { if (!value(o.uiScript)) return false; }
         else if (arg == "--ui-default") { if (!value(o.uiDefault)) return false; }
         else if (arg == "--ui-log") { if (!value(o.uiLog)) return false; }
+        else if (arg == "--ui-pictures") { if (!value(o.uiPictures)) return false; }
         else if (arg == "--open") { if (!value(o.openDrawing)) return false; }
         else if (arg == "--save") { if (!value(o.saveDrawing)) return false; }
         else if (arg == "--dump") { if (!value(o.dumpDrawing)) return false; }
@@ -249,6 +253,9 @@ int HostJob::SetUpUserInterface()
         err << "lwhost: cannot write the UI transcript " << o.uiLog << "\n";
         return 2;
     }
+    ui->driver().SetPictureFolder(o.uiPictures);
+    if (!o.uiPictures.empty())
+        out << "UI pictures: " << o.uiPictures << "\n";
     if (!o.transcriptFile.empty()) {
         transcriptFile.open(o.transcriptFile, std::ios::binary | std::ios::trunc);
         if (!transcriptFile) {

@@ -12,6 +12,7 @@ struct HostOptions {
     std::string uiScript;        // the UI script: dialogs, alerts, menus, choosers (--ui-script, --answers)
     std::string uiDefault;       // ok | cancel | fail: what answers what the script does not
     std::string uiLog;           // transcript of every dialog, alert and request
+    std::string uiPictures;      // folder of the pictures of every dialog shown
     std::string transcriptFile;  // alert transcript; empty: printed with the report
     std::string openDrawing;     // drawing file loaded before the job
     std::string saveDrawing;     // drawing file written after the job

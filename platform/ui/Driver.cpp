@@ -2,6 +2,7 @@
 #include "ui/LineWords.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -82,7 +83,9 @@ Session& Session::Act(AutomationAction action, const std::string& line)
 {
     // The reason of a refusal is the diagnostic this action added, never one of an earlier line.
     const size_t diagnosticsBefore = fDialog.Diagnostics().size();
+    fDriver.SeeBeforeAction(fDialog);
     const bool done = fDialog.Act(action);
+    fDriver.SeenAfterAction(fDialog);
     if (done) {
         fDriver.Log("  " + line);
         return *this;
@@ -403,6 +406,7 @@ void Driver::AnswerByPolicy(Session& session, const std::string& reason)
     AutomationAction ok, cancel;
     ok.verb = AutomationAction::EVerb::OK;
     cancel.verb = AutomationAction::EVerb::Cancel;
+    SeeBeforeAction(dialog);
     if (fPolicy == EDefaultPolicy::Fail) {
         Fail(Describe(dialog) + ": " + reason + " (policy fail)");
         dialog.Act(cancel);
@@ -425,14 +429,8 @@ intptr_t Driver::RunModal(IDialogAutomation& dialog, const char* flavour)
     dialog.Paint();
     Log(Describe(dialog) + " (" + flavour + ")");
     LogControls(dialog, "opened");
-    if (!fSnapshotFolder.empty() && PngRendererAvailable()) {
-        std::string folder = fSnapshotFolder;
-        if (folder.back() != '/')
-            folder += '/';
-        const std::string file = folder + std::to_string(++fSnapshots) + "-" + Utf8(dialog.ClassName()) + ".png";
-        if (RenderPng(dialog, file))
-            Log("  picture: " + file);
-    }
+    const int picture = fPictureFolder.empty() ? 0 : ++fPictures;
+    Picture(dialog, picture, "opened");
     Session session(*this, dialog);
     std::optional<Expectation> e;
     if (!fExpectations.empty()) {
@@ -457,6 +455,7 @@ intptr_t Driver::RunModal(IDialogAutomation& dialog, const char* flavour)
     if (!dialog.Ended()) {
         // A dialog that refuses even cancel would block a run: it is ended here.
         Fail(Describe(dialog) + ": the dialog refused to close");
+        SeeBeforeAction(dialog);
         dialog.End(IDCANCEL);
     }
     for (const std::string& n : dialog.Notes())
@@ -468,6 +467,7 @@ intptr_t Driver::RunModal(IDialogAutomation& dialog, const char* flavour)
     LogControls(dialog, "closing");
     const intptr_t result = dialog.Result();
     Log("  ended: " + std::to_string(result) + ResultName(result));
+    Picture(dialog, picture, "closed");
     --fDepth;
     return result;
 }
@@ -477,9 +477,90 @@ void Driver::ShowModeless(IDialogAutomation& dialog)
     Log(Describe(dialog) + " (modeless)");
     LogControls(dialog, "shown");
     modeless.push_back(&dialog);
+    if (!fPictureFolder.empty()) {
+        fModelessPictures.emplace_back(&dialog, ++fPictures);
+        Picture(dialog, fPictures, "opened");
+    }
 }
 
 void Driver::ForgetModeless(IDialogAutomation& dialog) { std::erase(modeless, &dialog); }
+
+void Driver::ModelessClosed(IDialogAutomation& dialog)
+{
+    ForgetModeless(dialog);
+    Log(Describe(dialog) + " (modeless) closed");
+    const auto it = std::find_if(fModelessPictures.begin(), fModelessPictures.end(),
+                                 [&](const auto& shown) { return shown.first == &dialog; });
+    if (it == fModelessPictures.end()) {
+        std::erase_if(fSeen, [&](const auto& s) { return s.first == &dialog; });
+        return;
+    }
+    const int number = it->second;
+    fModelessPictures.erase(it);
+    Picture(dialog, number, "closed");
+}
+
+void Driver::SeeBeforeAction(IDialogAutomation& dialog)
+{
+    if (fPictureFolder.empty() || dialog.Ended())
+        return;
+    DialogPaint paint = PaintDialog(dialog);
+    for (auto& [seen, last] : fSeen)
+        if (seen == &dialog) {
+            last = std::move(paint);
+            return;
+        }
+    fSeen.emplace_back(&dialog, std::move(paint));
+}
+
+void Driver::SeenAfterAction(IDialogAutomation& dialog)
+{
+    // A modeless dialog the action closed is gone, and its sight with it (ModelessClosed): only a
+    // dialog still seen is asked.
+    const auto seen = std::find_if(fSeen.begin(), fSeen.end(), [&](const auto& s) { return s.first == &dialog; });
+    if (seen != fSeen.end() && !dialog.Ended())
+        fSeen.erase(seen);
+}
+
+void Driver::Picture(IDialogAutomation& dialog, int number, const char* moment)
+{
+    // Closing: what the dialog showed before the action that closed it; a dialog no one acted on is
+    // painted as it is now.
+    const auto seen = std::find_if(fSeen.begin(), fSeen.end(), [&](const auto& s) { return s.first == &dialog; });
+    std::optional<DialogPaint> paint;
+    if (seen != fSeen.end()) {
+        if (std::string_view(moment) == "closed")
+            paint = std::move(seen->second);
+        fSeen.erase(seen);
+    }
+    if (fPictureFolder.empty() || !number)
+        return;
+    if (!paint)
+        paint = PaintDialog(dialog);
+    // The class names the file; what a file name cannot hold becomes "_".
+    std::string name = Utf8(dialog.ClassName());
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
+            c = '_';
+    if (name.empty())
+        name = "dialog";
+    const std::filesystem::path file =
+        std::filesystem::path(fPictureFolder) / (std::to_string(number) + "-" + name + "-" + moment + ".png");
+    std::string error;
+    std::error_code ec;
+    if (!PngRendererAvailable())
+        error = "built without the PNG renderer";
+    else if (std::filesystem::create_directories(fPictureFolder, ec); ec)
+        error = "cannot make the folder: " + ec.message();
+    else if (!RenderPng(*paint, file.string(), error) && error.empty())
+        error = "cannot write it";
+    const AutomationRect& frame = paint->frame;
+    if (error.empty())
+        Log("  picture " + std::string(moment) + ": " + file.string() + " (" + std::to_string(frame.right - frame.left) +
+            "x" + std::to_string(frame.bottom - frame.top) + ")");
+    else
+        Log("  picture " + std::string(moment) + " not written: " + file.string() + " (" + error + ")");
+}
 
 int Driver::TrackPopupMenu(const PopupMenuRequest& menu)
 {

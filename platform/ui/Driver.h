@@ -43,6 +43,7 @@
 #include "sdk/IDialogAutomation.h"
 #include "sdk/IHostModalUI.h"
 #include "sdk/TXString.h"
+#include "ui/PngRenderer.h"
 #include "ui/UserActions.h"
 #include "ui/Window.h"
 
@@ -138,9 +139,16 @@ public:
 
     // Transcript: lines kept in memory and, when a file is open, written as they come.
     bool OpenTranscript(const std::string& nativePath);
-    // When set, every dialog is also painted into "<folder>/<number>-<class>.png" as it opens (when the
-    // PNG renderer is built).
-    void SetSnapshotFolder(const std::string& nativeFolder) { fSnapshotFolder = nativeFolder; }
+    // When set, every dialog is also painted as it opens and again as it closes (after what the script
+    // did) into "<folder>/<number>-<class>-<opened|closed>.png"; the transcript names each picture. The
+    // folder is made when missing; a picture that cannot be written is a transcript line, not a failure.
+    // Setting it again starts the numbering again; an empty folder paints nothing.
+    void SetPictureFolder(const std::string& nativeFolder)
+    {
+        fPictureFolder = nativeFolder;
+        fPictures = 0;
+    }
+    const std::string& PictureFolder() const { return fPictureFolder; }
     void Log(const std::string& line);
     const std::vector<std::string>& Transcript() const { return fTranscript; }
 
@@ -163,6 +171,7 @@ public:
     // Host side.
     intptr_t RunModal(IDialogAutomation& dialog, const char* flavour);
     void ShowModeless(IDialogAutomation& dialog);
+    void ModelessClosed(IDialogAutomation& dialog);
     int TrackPopupMenu(const PopupMenuRequest& menu);
     bool ChooseFile(const FileChooserRequest& request, TXString& path);
     std::optional<int> AnswerAlert(const AlertRecord& alert);
@@ -202,8 +211,15 @@ private:
     std::vector<std::string> fDiagnostics;
     int fDepth = 0;
     bool fStrict = false;
-    std::string fSnapshotFolder;
-    int fSnapshots = 0;
+    void Picture(IDialogAutomation& dialog, int number, const char* moment);
+    // Keeps what the dialog shows before a user acts on it, for as long as the action ends it: the
+    // closing picture shows the dialog as it was when the action that closed it was done.
+    void SeeBeforeAction(IDialogAutomation& dialog);
+    void SeenAfterAction(IDialogAutomation& dialog);
+    std::vector<std::pair<IDialogAutomation*, DialogPaint>> fSeen;
+    std::string fPictureFolder;
+    int fPictures = 0;  // dialogs painted so far
+    std::vector<std::pair<IDialogAutomation*, int>> fModelessPictures;  // a shown modeless dialog's number
     friend class Session;
 };
 

@@ -7,6 +7,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
 #include "ui/Driver.h"
+#include "ui/PictureBook.h"
 
 namespace ui {
 
@@ -600,14 +601,22 @@ void HostLayoutDialogs::CreateSymbolDisplay(int32_t d, int16_t item, const TXStr
                                             int16_t height, int16_t, int16_t, int16_t)
 {
     if (Window* w = Create(d, item, EKind::Picture, 0, width, height, TXString()))
-        w->image = SymbolDisplayText(symbol, 0, 0);
+        ShowSymbol(*w, symbol, 0, 0);
 }
 
 void HostLayoutDialogs::UpdateSymbolDisplay(int32_t d, int16_t item, const TXString& symbol, int16_t renderMode,
                                             int16_t view)
 {
     if (Window* w = Item(d, item, "UpdateSymbolDisplay"))
-        w->image = SymbolDisplayText(symbol, renderMode, view);
+        ShowSymbol(*w, symbol, renderMode, view);
+}
+
+void HostLayoutDialogs::ShowSymbol(Window& item, const TXString& symbol, int16_t renderMode, int16_t view)
+{
+    item.image = SymbolDisplayText(symbol, renderMode, view);
+    // Drawn now: a previewed symbol may leave the document before the dialog is painted into a picture.
+    if (!item.image.IsEmpty() && document && !fDriver.PictureFolder().empty())
+        RememberPicture(item.image, DrawSymbol(*document, symbol, renderMode, view));
 }
 
 void HostLayoutDialogs::SetListSingleSelection(int32_t d, int16_t item, bool single)

@@ -8,6 +8,7 @@
 #include <set>
 #include <memory>
 
+#include "sdk/IHostDocument.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "ui/Window.h"
 
@@ -40,6 +41,8 @@ public:
     void KillTimer(int32_t dialog) override;
     bool HasRenderingModule() override { return renderingModule; }
     bool renderingModule = false;
+    // The document whose symbols symbol display items draw.
+    IHostDocument* document = nullptr;
 
     void CreateStaticText(int32_t, int16_t, const TXString&, int16_t) override;
     void CreateEditText(int32_t, int16_t, const TXString&, int16_t, int16_t) override;
@@ -156,6 +159,8 @@ private:
     void Place(int32_t dialog, int16_t item, int relation, int16_t source, int16_t indent, int16_t spacing);
     ListRow* Row(int32_t dialog, int16_t item, int16_t row, const char* operation);
     ListCell* Cell(int32_t dialog, int16_t item, int16_t row, int16_t column, const char* operation);
+    // A symbol display item shows the symbol (empty: nothing) in a render mode and a view.
+    void ShowSymbol(Window& item, const TXString& symbol, int16_t renderMode, int16_t view);
 
     // Lists are filled a cell at a time: the last layout and item looked up are kept. Items live as long
     // as their layout and keep their ids, so only a layout's end makes the entry stale.

@@ -9,7 +9,17 @@
 namespace ui {
 
 bool PngRendererAvailable();
-// Renders the dialog's whole area, frame and caption included, at its size.
-bool RenderPng(IDialogAutomation& dialog, const std::string& nativePath);
+
+// What a screen shows of a dialog at one moment.
+struct DialogPaint {
+    TXString title;
+    AutomationRect frame;  // on screen, frame and caption included
+    std::vector<AutomationPaintLayer> layers;
+};
+DialogPaint PaintDialog(IDialogAutomation& dialog);
+
+// Renders the dialog's whole area, frame and caption included, at its size; false with the reason
+// when the file cannot be written.
+bool RenderPng(const DialogPaint& dialog, const std::string& nativePath, std::string& error);
 
 }  // namespace ui

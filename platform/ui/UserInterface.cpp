@@ -131,11 +131,7 @@ void HostModalUI::ModalEnd() { ++modalEnds; }
 void HostModalUI::DialogCreated(IDialogAutomation& dialog) { announced.push_back("created " + Utf8(dialog.ClassName())); }
 void HostModalUI::DialogDestroyed(IDialogAutomation& dialog) { announced.push_back("destroyed " + Utf8(dialog.ClassName())); }
 void HostModalUI::ShowModeless(IDialogAutomation& dialog) { fDriver.ShowModeless(dialog); }
-void HostModalUI::ModelessClosed(IDialogAutomation& dialog)
-{
-    fDriver.ForgetModeless(dialog);
-    fDriver.Log(Driver::Describe(dialog) + " (modeless) closed");
-}
+void HostModalUI::ModelessClosed(IDialogAutomation& dialog) { fDriver.ModelessClosed(dialog); }
 int HostModalUI::TrackPopupMenu(const PopupMenuRequest& menu) { return fDriver.TrackPopupMenu(menu); }
 bool HostModalUI::ChooseFile(const FileChooserRequest& request, TXString& path) { return fDriver.ChooseFile(request, path); }
 
@@ -154,6 +150,7 @@ void UserInterface::Install(HeadlessHost& host)
 {
     fHost = &host;
     host.SetUserInterface(&fModalUI, &fLayoutDialogs);
+    fLayoutDialogs.document = &host.drawing();
     host.SetTools(&fTools);
     fTools.Attach(&host);
     fPalette.Attach(&host);
@@ -183,6 +180,7 @@ void UserInterface::Uninstall()
     if (!fHost)
         return;
     fHost->SetUserInterface(nullptr, nullptr);
+    fLayoutDialogs.document = nullptr;
     fHost->SetTools(nullptr);
     fTools.Attach(nullptr);
     fHost->drawing().SetEventObserver(nullptr);

@@ -798,6 +798,16 @@ void Window::PaintDefault(Canvas& canvas)
                 cx += columns[c].width;
             }
         }
+        // More rows than fit: an upright scroll bar along the right edge shows where the view is.
+        const int fit = std::max(1, (r.Height() - kListHeaderHeight) / kListRowHeight);
+        if (static_cast<int>(rows.size()) > fit) {
+            const Rect bar{r.right - 18, r.top + 2, r.right - 2, r.bottom - 2};
+            canvas.Classic(bar, "ScrollBar", 1);
+            const int total = static_cast<int>(rows.size());
+            const int thumb = std::max(16, bar.Height() * fit / total);
+            const int top = bar.top + (bar.Height() - thumb) * std::clamp(topRow, 0, total - fit) / std::max(1, total - fit);
+            canvas.Classic({bar.left, top, bar.right, top + thumb}, "Thumb", 1);
+        }
         break;
     }
     case EKind::TreeView: {
@@ -817,10 +827,18 @@ void Window::PaintDefault(Canvas& canvas)
     }
     case EKind::Slider:
     case EKind::ScrollBar: {
-        canvas.Classic(r, kind == EKind::Slider ? "Trackbar" : "ScrollBar", 0);
+        // A scroll bar taller than wide stands upright whatever its style says.
+        const bool vertical = kind == EKind::Slider ? (style & TBS_VERT) != 0
+                                                    : (style & SBS_VERT) != 0 || r.Height() > r.Width();
+        canvas.Classic(r, kind == EKind::Slider ? "Trackbar" : "ScrollBar", vertical ? 1u : 0u);
         const int span = std::max(1, maximum - minimum);
-        const int x = r.left + (r.Width() - 8) * (position - minimum) / span;
-        canvas.Classic({x, r.top, x + 8, r.bottom}, "Thumb", 0);
+        if (vertical) {
+            const int y = r.top + (r.Height() - 8) * (position - minimum) / span;
+            canvas.Classic({r.left, y, r.right, y + 8}, "Thumb", 1);
+        } else {
+            const int x = r.left + (r.Width() - 8) * (position - minimum) / span;
+            canvas.Classic({x, r.top, x + 8, r.bottom}, "Thumb", 0);
+        }
         break;
     }
     case EKind::TabControl: {

@@ -3,6 +3,7 @@
 #include "HostFixture.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "HostJob.h"
+#include "PngPicture.h"
 #include "PluginLoader.h"
 
 namespace fs = std::filesystem;
@@ -394,4 +396,89 @@ TEST_F(LwhostTest, APluginDialogIsDrivenThroughTheScriptAndLogged)
     const std::string failures = ReadFileBytes(errors);
     EXPECT_NE(std::string::npos, failures.find("dialog AskNameDialog \"Your name\": click 77")) << failures;
     EXPECT_NE(std::string::npos, failures.find("expected dialog Other never opened")) << failures;
+}
+
+namespace {
+
+// Every dialog line of a UI transcript is followed by its two pictures, named in the transcript with
+// their size: each a PNG of that size in the folder, with the title written into the caption band and
+// controls below it. Answers the pictures' file names in order.
+std::vector<std::string> CheckPictures(const std::string& transcript, const fs::path& folder)
+{
+    std::istringstream log(transcript);
+    int dialogs = 0;
+    std::vector<std::string> names;
+    for (std::string line; std::getline(log, line);) {
+        if (line.rfind("dialog ", 0) == 0)
+            ++dialogs;
+        for (const std::string moment : {"opened", "closed"}) {
+            const std::string head = "  picture " + moment + ": ";
+            if (line.rfind(head, 0) != 0)
+                continue;
+            const size_t open = line.rfind(" (");
+            const fs::path file = line.substr(head.size(), open - head.size());
+            int width = 0, height = 0;
+            EXPECT_EQ(2, std::sscanf(line.c_str() + open, " (%dx%d)", &width, &height)) << line;
+            EXPECT_EQ(file.parent_path(), folder);
+            EXPECT_TRUE(file.filename().string().ends_with("-" + moment + ".png")) << line;
+            names.push_back(file.filename().string());
+            PngPicture picture;
+            if (!ReadPngPicture(file, picture)) {
+                ADD_FAILURE() << line << ": not a PNG picture";
+                continue;
+            }
+            EXPECT_EQ(width, picture.width) << line;
+            EXPECT_EQ(height, picture.height) << line;
+            EXPECT_GT(picture.DarkPixels(0, 3, picture.width, 21), 40) << line << ": no title";
+            EXPECT_GT(picture.DarkPixels(0, 21, picture.width, picture.height), 100) << line << ": no controls";
+        }
+    }
+    EXPECT_EQ(names.size(), 2u * static_cast<size_t>(dialogs)) << transcript;
+    return names;
+}
+
+}  // namespace
+
+TEST_F(LwhostTest, EveryDialogIsPaintedAsItOpensAndAsItCloses)
+{
+    if (!CanReadPngPictures())
+        GTEST_SKIP() << "built without cairo";
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "job").string();
+    options.uiScript = std::string(LW_DATA_FOLDER) + "/CatalogueCommand.uiscript";
+    options.uiLog = (userDir() / "ui.log").string();
+    options.uiPictures = (userDir() / "new" / "pictures").string();  // made by the run
+    JobRun run = RunJob(options);
+    ASSERT_EQ(0, run.status) << run.err << run.out;
+
+    // The chooser, a layout dialog.
+    EXPECT_EQ((std::vector<std::string>{"1-VedoDudazoDialog-opened.png", "1-VedoDudazoDialog-closed.png"}),
+              CheckPictures(ReadFileBytes(userDir() / "ui.log"), options.uiPictures));
+    EXPECT_NE(std::string::npos, run.out.find("UI pictures: " + options.uiPictures)) << run.out;
+
+    // A folder that cannot be made: the transcript says so for each picture, and the run goes on.
+    WriteFileBytes(userDir() / "file", "x");
+    options.uiPictures = (userDir() / "file" / "pictures").string();
+    run = RunJob(options);
+    EXPECT_EQ(0, run.status) << run.err;
+    const std::string uiLog = ReadFileBytes(userDir() / "ui.log");
+    for (const std::string moment : {"opened", "closed"})
+        EXPECT_NE(std::string::npos, uiLog.find("  picture " + moment + " not written: " + options.uiPictures +
+                                                "/1-VedoDudazoDialog-" + moment + ".png (cannot make the folder"))
+            << uiLog;
+
+    // A framework dialog of a plug-in with its own copy of the window runtime, painted through its
+    // automation interface, by the real program.
+    const fs::path script = userDir() / "ask.ui";
+    WriteFileBytes(script, "dialog AskNameDialog\n  set 5 \"Kim Holz\"\n  ok\n");
+    const fs::path pictures = userDir() / "ask";
+    const std::string command = std::string("'") + LW_LWHOST_PATH + "' --plugin '" + LW_DIALOG_PLUGIN_PATH +
+                                "' --user-folder '" + (userDir() / "job").string() + "' --command AskName --ui-script '" +
+                                script.string() + "' --ui-log '" + (userDir() / "ask.log").string() +
+                                "' --ui-pictures '" + pictures.string() + "' >/dev/null";
+    EXPECT_EQ(0, std::system(command.c_str()));
+    EXPECT_EQ((std::vector<std::string>{"1-AskNameDialog-opened.png", "1-AskNameDialog-closed.png"}),
+              CheckPictures(ReadFileBytes(userDir() / "ask.log"), pictures));
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "PngPicture.h"
 #include "UiFixture.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Mfc.h"
@@ -163,13 +164,21 @@ TEST_F(ControlsTest, DialogsCanBeLookedAtAsPictures)
     if (!PngRendererAvailable())
         GTEST_SKIP() << "built without the PNG renderer";
     TempFolder pictures;
-    driver().SetSnapshotFolder(pictures.native());
-    driver().expect("EveryKind", [](Session& s) { s.ok(); });
+    driver().SetPictureFolder(pictures.native());
+    Rect frame;
+    driver().expect("EveryKind", [&](Session& s) {
+        frame = s.dialog().WindowRectOnScreen();
+        s.ok();
+    });
     EveryKind dialog;
     dialog.DoModal();
-    const std::string png = ReadFileBytes(pictures.path() / "1-EveryKind.png");
-    ASSERT_GT(png.size(), 8u);
-    EXPECT_EQ(png.substr(1, 3), "PNG");
+    for (const char* name : {"1-EveryKind-opened.png", "1-EveryKind-closed.png"}) {
+        PngPicture picture;
+        ASSERT_TRUE(ReadPngPicture(pictures.path() / name, picture)) << name;
+        EXPECT_EQ(frame.Width(), picture.width);
+        EXPECT_EQ(frame.Height(), picture.height);
+        EXPECT_GT(picture.DarkPixels(0, kFrameBorder, picture.width, kFrameBorder + kCaptionHeight), 20) << name;
+    }
 }
 
 TEST(TemporaryWindowObjects, ANewWindowAtADestroyedWindowsAddressGetsAUsableObject)

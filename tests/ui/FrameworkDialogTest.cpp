@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "ui/DialogTemplate.h"
+#include "ui/PngRenderer.h"
 #include "ui/TGSDialog.h"
 
 using namespace ui;
@@ -225,6 +226,8 @@ TEST_F(FrameworkDialogTest, ModelessWindowStaysUntilDestroyed)
     public:
         Palette() : TGSDialog(nullptr, kSubTemplate) {}
     };
+    TempFolder pictures;
+    driver().SetPictureFolder(pictures.native());
     Palette palette;
     ASSERT_TRUE(palette.Create());
     ASSERT_EQ(driver().modeless.size(), 1u);
@@ -233,4 +236,10 @@ TEST_F(FrameworkDialogTest, ModelessWindowStaysUntilDestroyed)
     EXPECT_TRUE(palette.DestroyWindow());
     EXPECT_EQ(palette.m_hWnd, nullptr);
     EXPECT_TRUE(driver().modeless.empty());
+    // It is painted as it is shown and as it is closed.
+    if (PngRendererAvailable())
+        for (const char* name : {"1-Palette-opened.png", "1-Palette-closed.png"}) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(pictures.path() / name)) << name;
+            EXPECT_NE(TranscriptText().find(std::string(name) + " ("), std::string::npos) << TranscriptText();
+        }
 }

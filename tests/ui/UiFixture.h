@@ -19,7 +19,7 @@ protected:
         fUi->driver().SetStrict(true);
         // A person can look at every dialog the tests run: LW_UI_PICTURES=<folder>.
         if (const char* pictures = std::getenv("LW_UI_PICTURES"))
-            fUi->driver().SetSnapshotFolder(pictures);
+            fUi->driver().SetPictureFolder(pictures);
     }
     void TearDown() override
     {

@@ -1,0 +1,43 @@
+#pragma once
+// Pictures the host draws into its own dialog items (symbol previews) are kept here by the name the item
+// shows, as the host drew them then: what they show may be gone from the document by the time a dialog
+// is painted into a file.
+
+#include <memory>
+#include <vector>
+
+#include "sdk/TXString.h"
+#include "ui/Win32.h"
+
+class IHostDocument;
+
+namespace ui {
+
+struct PictureShape {
+    struct Point2 {
+        double x = 0;
+        double y = 0;
+    };
+    std::vector<Point2> points;  // y grows upwards, in the drawing's units
+    bool closed = false;
+    bool filled = false;
+    COLORREF pen = 0;
+    COLORREF fill = 0;
+};
+
+using VectorPicture = std::vector<PictureShape>;
+
+// The latest picture under a name replaces an earlier one; only the most recent few are kept.
+void RememberPicture(const TXString& name, VectorPicture picture);
+// Null when no picture has that name.
+std::shared_ptr<const VectorPicture> RememberedPicture(const TXString& name);
+
+// The host's render mode of previews that draws edges only.
+constexpr int16_t kRenderWireframe = 0;
+
+// A symbol definition of the document by name, drawn in a standard view (front, top or plan, right
+// isometric; others as plan): a wire frame in the wireframe render mode (0), shaded faces in the others.
+// Empty when the document has no such symbol.
+VectorPicture DrawSymbol(IHostDocument& document, const TXString& symbol, int16_t renderMode, int16_t view);
+
+}  // namespace ui
