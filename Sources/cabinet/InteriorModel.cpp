@@ -219,13 +219,6 @@ void InteriorRecord::LoadPresetFile(const TXString& name, FittingList* fittings,
         SetHasSidesToBottom(plinth.GetBoolDefault(kKeySidesToBottom, false));
 }
 
-bool InteriorRecord::LoadPresetPath(const TXString& path, FittingList* fittings, CabinetUnit* unit)
-{
-    LWFileReader reader(path, false);
-    ApplyPreset(reader, fittings, unit);
-    return reader.IsLoaded();
-}
-
 bool InteriorRecord::LoadDocumentPreset(FittingList* fittings, CabinetUnit* unit)
 {
     if (!DocumentPrefData::ExistsInDocument())

@@ -37,8 +37,6 @@ public:
     void ApplyPreset(LWFileReader& reader, FittingList* fittings, CabinetUnit* unit);
     // A file of the favourites folder, then "SidesToBottom" from the plinth default file.
     void LoadPresetFile(const TXString& name, FittingList* fittings, CabinetUnit* unit, bool alert);
-    // Whether the file could be read; "SidesToBottom" stays.
-    bool LoadPresetPath(const TXString& path, FittingList* fittings, CabinetUnit* unit);
     // The document's interior preset when the document asks for it; answers whether it did.
     bool LoadDocumentPreset(FittingList* fittings, CabinetUnit* unit);
 

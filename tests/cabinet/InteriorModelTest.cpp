@@ -134,6 +134,10 @@ TEST_F(InteriorModelTest, AnOlderRecordReadsAsFarAsItsStoredSize)
         EXPECT_EQ(c.version >= 216 ? false : true, r.HasFaceFrameLeft());
         EXPECT_EQ(218, r.GetVersion());
         EXPECT_EQ(0, unit.GetNewerVersionFound());
+        std::optional<DataObject> written = read.CreateDataObject();
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(InteriorRecord::kSize, written->GetRecordSize());
+        EXPECT_EQ(0, std::memcmp(written->GetRecord(), "INTR\x00\xDA", 6)) << "written back as version 218";
     }
     DataObject newer = Store(Changed(), owner, 219);
     CabinetUnit unit;

@@ -72,6 +72,10 @@ TEST_F(TopModelTest, StoredRecordsReadBackAsFarAsTheirVersionHolds)
         EXPECT_EQ(version == 201 ? 0.0 : 4.0, back.GetRecord()->GetTopCoverOffset());
         EXPECT_EQ(version == 201 ? 0.0 : 6.0, back.GetRecord()->GetBottomCoverOffset());
         EXPECT_EQ(version > 205 ? 1 : 0, unit.GetNewerVersionFound());
+        std::optional<DataObject> written = back.CreateDataObject();
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(TopRecord::kSize, written->GetRecordSize());
+        EXPECT_EQ(0, std::memcmp(written->GetRecord(), "TOPP\x00\xCD", 6)) << "written back as version 205";
     }
 }
 
