@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "bodies/BoxBodyBase.h"
 #include "bodies/EdgeLine3D.h"
@@ -14,6 +15,8 @@
 
 class CADObjectGroup;
 class Extended2DPoly;
+class ISideBoardUnit;
+class SideNotchList;
 namespace body_drawing {
 struct BodyDrawing;
 }
@@ -261,6 +264,43 @@ public:
     BodyReferenceFrame& GetReferenceFrame() { return fFrame; }
     void SetReverseFlag(uint8_t flag) { fReverseFlag = flag; }
     uint8_t GetReverseFlag() const { return fReverseFlag; }
+
+    // ---- board constructions ----
+    // Each builder stores the texture flag in the body before it reads a texture, draws into new host
+    // groups in the class and hands the result to the output group, which it returns. Parameter blocks
+    // are read at their fixed lengths (10, 9, 17).
+    // A rail or stile of a framed front, its two long face-4 edges bevelled. Body types 0 to 3 pick the
+    // piece; 4 to 6 draw the plain body. Mask bit 1: first body of its run, bit 2: the last.
+    CADObjectGroup BuildProfiledFramePiece(CADObjectGroup& group, int constructionType, const char* className,
+                                           uint8_t textureFlag, const double* parameters, int bodyType,
+                                           uint8_t runEndMask, const BodyReferenceFrame& frame, char frameLetter);
+    // A raised panel (parameter 2 >= 0) or a back panel with reduced edges (parameter 2 < 0, which the
+    // builder then sets to 0).
+    CADObjectGroup BuildSteppedPanel(CADObjectGroup& group, const char* className, uint8_t textureFlag,
+                                     double* parameters, const BodyReferenceFrame& frame);
+    // A one-piece front with front and back chamfers per edge face; more than eight outline points draw
+    // the plain body.
+    CADObjectGroup BuildChamferedBoard(CADObjectGroup& group, int constructionType, const char* className,
+                                       uint8_t textureFlag, const double* parameters,
+                                       const BodyReferenceFrame& frame);
+    // A carcass or middle side with the plinth and front notches of its unit cut into faces 4 and 5;
+    // without notches the plain body.
+    CADObjectGroup BuildNotchedSideBoard(CADObjectGroup& group, const ISideBoardUnit& unit, int constructionType,
+                                         const char* className, uint8_t textureFlag,
+                                         const BodyReferenceFrame& frame, int sideReference, double frontValue,
+                                         double backValue);
+    // The slices of the board along the notches of one list, in a new group; the contour points of the
+    // two large faces are appended to a and b, the first and last notch that made a slice written.
+    CADObjectGroup BuildNotchSlices(const SideNotchList& list, std::vector<WorldPt3>& a, std::vector<WorldPt3>& b,
+                                    int& first, int& last);
+    // The notch face of a slice and the step from the previous slice (none: no step).
+    void BuildSliceFaces(const BoxBody& slice, const BoxBody* previous, double depth, double previousDepth,
+                         CADObjectGroup& group, bool front);
+    void BuildNotchedProfileFace(bool face2, const std::vector<WorldPt3>& a, const std::vector<WorldPt3>& b,
+                                 CADObjectGroup& group);
+    void BuildNotchedEndFaces(const SideNotchList& front, const SideNotchList& back, CADObjectGroup& group,
+                              int firstFront, int lastFront, int firstBack, int lastBack);
+    // ---- end of board constructions ----
 
 private:
     // Drawing by the construction type's table of face cases.

@@ -58,6 +58,19 @@ FrontNode* CabinetUnit::GetFrontNode() const
     return nullptr;
 }
 
+bool CabinetUnit::HasFrontFaceFrameKind() const { return GetFaceFrameKind() != 'N'; }
+
+void CabinetUnit::CollectFrontTreeNotches(SideNotchList&, bool, double, double) const
+{
+    // The nodes ask for their notches once the front tree is built; a unit without one asks for none.
+}
+
+bool CabinetUnit::GetFrontNodeTerminationKind(int32_t, int32_t&) const
+{
+    // No front tree yet, so no node of any id.
+    return false;
+}
+
 TXString CabinetUnit::GetFrontCode() const { return fFrontModel->GetFrontCode(); }
 
 void CabinetUnit::SetFrontCode(const TXString& text, bool feetAndInch) { fFrontModel->SetFrontCode(text, feetAndInch); }

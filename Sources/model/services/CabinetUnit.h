@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "bodies/services/ISideBoardUnit.h"
 #include "cabinet/services/InteriorFields.h"
 #include "cabinet/services/TopFields.h"
 #include "sdk/TXString.h"
@@ -42,7 +43,8 @@ class UnitFittingsList;
 class UnitModelBase;
 class UuidValue;
 
-class CabinetUnit {
+// Answers the side board queries of the geometry kernel (plinth, corners, front tree) as a side board unit.
+class CabinetUnit : public ISideBoardUnit {
 public:
     // Upper halves of a combined property key.
     enum SubModelType : int32_t {
@@ -51,7 +53,7 @@ public:
     };
 
     explicit CabinetUnit(bool loadDocumentDefaults = false);
-    ~CabinetUnit();
+    ~CabinetUnit() override;
     CabinetUnit(const CabinetUnit&) = delete;
     CabinetUnit& operator=(const CabinetUnit&) = delete;
 
@@ -381,6 +383,10 @@ public:
     bool ReadColorSet(const TXString& name);
     // None without a front tree.
     FrontNode* GetFrontNode() const;
+    // Side board queries: a face frame other than 'N' at the front; the front tree's notches and nodes.
+    bool HasFrontFaceFrameKind() const;
+    void CollectFrontTreeNotches(SideNotchList& list, bool front, double subtrahend, double topAllowance) const;
+    bool GetFrontNodeTerminationKind(int32_t id, int32_t& kind) const;
     TXString GetFrontCode() const;
     void SetFrontCode(const TXString& text, bool feetAndInch);
     TXString GetFrontDivisionName() const;

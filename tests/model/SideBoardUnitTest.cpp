@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "UnitFixture.h"
+#include "bodies/SideNotchList.h"
+#include "bodies/services/ISideBoardUnit.h"
+#include "model/services/CabinetUnit.h"
+
+namespace {
+
+using SideBoardUnitTest = UnitFixture;
+
+TEST_F(SideBoardUnitTest, TheUnitAnswersTheSideBoardQueries)
+{
+    CabinetUnit unit;
+    unit.SetHasPlinth(true);
+    unit.SetPlinthHeight(100);
+    unit.SetPlinthNotchFront(60);
+    unit.SetPlinthNotchFrontHeight(120);
+    unit.SetPlinthNotchBack(30);
+    unit.SetPlinthNotchBackHeight(90);
+    unit.SetPolygonKind(1);
+    const ISideBoardUnit& side = unit;
+    EXPECT_FALSE(side.HasFrontFaceFrameKind());
+    // Until the front tree exists no node is found and no node asks for a notch.
+    int32_t kind = 7;
+    EXPECT_FALSE(side.GetFrontNodeTerminationKind(1, kind));
+    EXPECT_EQ(kind, 7);
+
+    SideNotchList front(side, SideNotchList::kFront, 0, 0);
+    ASSERT_EQ(front.Collect(10, 0), 1);
+    EXPECT_EQ(front.GetNotch(0)->depth, 50);
+    EXPECT_EQ(front.GetNotch(0)->start, 0);
+    EXPECT_EQ(front.GetNotch(0)->end, 120);
+
+    // A face frame at the front moves the plinth notch of an outline of kind 1 down by the plinth.
+    unit.SetFaceFrameKind('F');
+    EXPECT_TRUE(side.HasFrontFaceFrameKind());
+    SideNotchList back(side, SideNotchList::kBack, 0, 0);
+    ASSERT_EQ(back.Collect(0, 0), 1);
+    EXPECT_EQ(back.GetNotch(0)->depth, 30);
+    EXPECT_EQ(back.GetNotch(0)->start, -100);
+    EXPECT_EQ(back.GetNotch(0)->end, -10);
+}
+
+}  // namespace
