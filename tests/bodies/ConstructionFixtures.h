@@ -13,6 +13,9 @@
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
 
+// Its own namespace: the drawing tests' helpers of the same names live in the same test program.
+namespace construction_fixtures {
+
 // A member: a polygon with its corner count or a group with its member count.
 struct Shape {
     char kind;  // 'p' polygon, 'g' group, 'o' anything else
@@ -111,3 +114,7 @@ inline bool AllFinite(const CADObject& group)
     }
     return true;
 }
+
+}  // namespace construction_fixtures
+
+using namespace construction_fixtures;
