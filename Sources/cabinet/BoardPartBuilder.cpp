@@ -436,7 +436,7 @@ void BoardPartBuilder::FillRecord(CuttingListInfo& record, int i, int n, int out
     if (fUnit)
         record.SetPosition(fUnit->GetJobPositionName());
     record.SetAssignmentName(fPartKindReference.IsUserNamed() ? fPartKindReference.GetName().c_str() : "");
-    record.SetBuilderFlag(fListFlag != 0);
+    record.SetListLetter(fListFlag);
     record.SetConstructionKind(fShapeMode);
     record.SetPieceNumber(int16_t(i + fPieceNumberOffset));
     record.SetPiecesMinusOne(int16_t(n - 1));
