@@ -13,6 +13,11 @@
 class CADObject;
 class DataObject;
 class Extended2DPoly;
+class FittingList;
+class LWFileReader;
+
+// A key text of the interior preset keys by its number (list 12006).
+TXString GetInteriorKeyString(int16_t number);
 
 #pragma pack(push, 1)
 class InteriorRecord : public PackedRecord<InteriorRecord> {
@@ -27,6 +32,15 @@ public:
     // Bytes a stored record of the current header version holds.
     int32_t GetStoredSize() const;
     void Mirror();
+
+    // The interior keys of a preset file; absent keys keep their values and a reader without file changes
+    // nothing. The carcass values are the unit's (none without a unit). The file's carcass fittings are
+    // not read into the list yet.
+    void ApplyPreset(LWFileReader& reader, FittingList* fittings, CabinetUnit* unit);
+    // A file of the favourites folder, then "SidesToBottom" from the plinth default file.
+    void LoadPresetFile(const TXString& name, FittingList* fittings, CabinetUnit* unit, bool alert);
+    // The document's interior preset when the document asks for it; answers whether it did.
+    bool LoadDocumentPreset(FittingList* fittings, CabinetUnit* unit);
 
     LW_INTERIOR_DOUBLES(LW_PACKED_DOUBLE)
     LW_INTERIOR_FLAGS(LW_PACKED_FLAG)
@@ -46,9 +60,19 @@ private:
 
 static_assert(sizeof(InteriorRecord) == InteriorRecord::kSize);
 
-// The model answers no property ids and loads no presets yet; both come with the cabinet object.
 class InteriorModel : public UnitModelBase {
 public:
+    enum PropertyId : int32_t {
+        kPropSidesToBottom = 1,  // bool
+        kPropFaceFrame = 2,      // char
+        kPropFrontDivision = 3,  // bool, the unit's
+        kPropPlinth = 4,         // bool, the unit's
+        kPropFillings = 5,       // bool: any scribe; false removes them all, true does nothing
+        kPropCover = 6,          // bool, the unit's
+        kPropBack = 7,           // bool, the unit's
+    };
+
+    // The document's interior preset, else with loadDefaults the default files.
     InteriorModel(CabinetUnit* unit, bool loadDefaults);
     ~InteriorModel() override;
 
@@ -65,9 +89,18 @@ public:
     char GetCornerKindBottomRight() const { return fRecord.GetCornerKindBottomRight(); }
     char GetCornerKindTopRight() const { return fRecord.GetCornerKindTopRight(); }
     bool HasSidesToBottom() const { return fRecord.HasSidesToBottom(); }
-    bool HasPart(int16_t) const { return false; }
+    // Stretchers (26 front, 41 back), face-frame rails (43) and stiles (56).
+    bool HasPart(int16_t kind) const;
+    bool LoadDocumentPreset(FittingList* fittings, CabinetUnit* unit) { return fRecord.LoadDocumentPreset(fittings, unit); }
 
-    void LoadFromPreset(const TXString&, CabinetUnit*) override {}
+    using UnitModelBase::GetProperty;
+    using UnitModelBase::SetProperty;
+    void SetProperty(int32_t id, bool value) override;
+    void SetProperty(int32_t id, char value) override;
+    void GetProperty(int32_t id, bool& value) override;
+    void GetProperty(int32_t id, char& value) override;
+    // A file that cannot be read changes nothing: the unit's carcass fittings go only once it is open.
+    void LoadFromPreset(const TXString& presetPath, CabinetUnit* unit) override;
     uint32_t GetTag() override { return InteriorRecord::kTag; }
     std::optional<DataObject> CreateDataObject() override;
 
@@ -75,6 +108,8 @@ public:
     void BuildFaceFrame(Extended2DPoly* outline, const CADObject& target);
 
 private:
+    FittingList* OwnFittings() const;
+
     CabinetUnit* fUnit;
     InteriorRecord fRecord;
     int16_t fStoredVersion = InteriorRecord::kVersion;

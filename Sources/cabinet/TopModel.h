@@ -11,6 +11,7 @@
 class CADObject;
 class DataObject;
 class Extended2DPoly;
+class LWFileReader;
 
 #pragma pack(push, 1)
 class TopRecord : public PackedRecord<TopRecord> {
@@ -24,6 +25,8 @@ public:
     void SwapByteOrder();
     int32_t GetStoredSize() const;
     void Mirror();
+    // The eighteen preset keys; absent keys keep their values and a reader without file changes nothing.
+    void ReadPreset(LWFileReader& reader);
 
     LW_TOP_DOUBLES(LW_PACKED_DOUBLE)
     LW_TOP_FLAGS(LW_PACKED_FLAG)
@@ -40,9 +43,18 @@ private:
 
 static_assert(sizeof(TopRecord) == TopRecord::kSize);
 
-// No property of this model is reachable by id. Presets and the cover build come with the cabinet object.
+// What one end (left or right) of the finished top or bottom takes from the scribes beside it.
+struct CoverEnd {
+    double extension = 0;  // the face inset of that end
+    char sideKind = 0;     // the board's side kind at that end; 0 leaves it as it was
+    bool hasBoundary = false;
+    double boundaryThickness = 0;  // the boundary thickness of that end when hasBoundary
+};
+
+// No property of this model is reachable by id.
 class TopModel : public UnitModelBase {
 public:
+    // The document's finished-top preset, else with loadDefaults the default file.
     TopModel(CabinetUnit* unit, bool loadDefaults);
     ~TopModel() override;
 
@@ -52,9 +64,18 @@ public:
     void ReadRecord(DataObject& object);
     int16_t GetStoredVersion() const { return fStoredVersion; }
     void Mirror() { fRecord.Mirror(); }
-    bool HasPart(int16_t) const { return false; }
+    // Kind 6 the finished top (the carcass flag), kind 29 the finished bottom.
+    bool HasPart(int16_t kind) const;
+    // The document's finished-top preset when the document asks for it (a missing file keeps the values
+    // without a message); answers whether the document asked.
+    bool LoadDocumentPreset();
+    // The left or right end of the finished top or bottom by the unit's scribes; without a unit the plain
+    // overhang.
+    CoverEnd GetTopEnd(bool left) const;
+    CoverEnd GetBottomEnd(bool left) const;
 
-    void LoadFromPreset(const TXString&, CabinetUnit*) override {}
+    // A file that cannot be read changes nothing, without a message.
+    void LoadFromPreset(const TXString& presetPath, CabinetUnit* unit) override;
     uint32_t GetTag() override { return TopRecord::kTag; }
     std::optional<DataObject> CreateDataObject() override;
 

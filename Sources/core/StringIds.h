@@ -264,7 +264,9 @@ constexpr int16_t kNameMaterialFile = 20677;
 constexpr int16_t kNameCaseFolder = 20708;
 constexpr int16_t kNameCaseFile = 20709;
 constexpr int16_t kNameMainFile = 20715;
+constexpr int16_t kNamePlinthFile = 20753;
 constexpr int16_t kNameFinishedShelfFile = 20772;
+constexpr int16_t kNameFinishedShelvesFolder = 20773;
 
 // The catalogue administration dialog (the texts have no number of their own; these are ours)
 constexpr int16_t kTitlePlankettAdmin = 23700;  // 11525

@@ -160,6 +160,15 @@ int16_t FittingList::RemoveMatching(uint32_t code, int32_t id, char side)
     return int16_t(before - fRecords.size());
 }
 
+int16_t FittingList::RemoveCarcassFittings()
+{
+    constexpr uint32_t kCarcassCode = MakeTag('B', 'O', 'X', 'X');
+    int16_t removed = 0;
+    for (char side : {'l', 'L', 'r', 'R', 'm', 's', 'u', 'c'})
+        removed = int16_t(removed + RemoveMatching(kCarcassCode, -1, side));
+    return removed;
+}
+
 void UnitFittingsList::ReadRecord(DataObject& stored, FittingRecord& record, CabinetUnit* unit)
 {
     record.ReadHeader(stored);

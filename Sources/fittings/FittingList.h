@@ -51,6 +51,9 @@ public:
     bool HasMatching(uint32_t code, int32_t id, char side) const { return CountMatching(code, id, side) != 0; }
     // Code exact, id -123456 and side '*' = any; answers how many were removed.
     int16_t RemoveMatching(uint32_t code, int32_t id, char side);
+    // The carcass joint fittings: code BOXX, id -1, on a side or corner ('l', 'L', 'r', 'R', 'm', 's', 'u',
+    // 'c'); answers how many were removed.
+    int16_t RemoveCarcassFittings();
 
 private:
     std::vector<FittingRecord> fRecords;

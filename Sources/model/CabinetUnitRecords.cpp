@@ -188,6 +188,13 @@ void CabinetUnit::UpgradeStoredRecords()
         SetConnectorDistanceTopRightMitre(6.0);
         SetConnectorDistanceBottomRightMitre(6.0);
     }
+    const int16_t topVersion = fTopModel->GetStoredVersion();
+    if (topVersion != 0 && topVersion < TopRecord::kVersion) {
+        // The top record's scribe flags now belong to the scribes.
+        fFillingsModel->TakeOverTopCoverFlags(HasTopWidthToPanels(), HasTopWidthToPanelsR());
+        SetHasTopWidthToPanels(false);
+        SetHasTopWidthToPanelsR(false);
+    }
     if (fFittings->GetStoredVersion() < 218)
         SetHoleRowDistanceBack(GetHoleRowDistanceBack() - GetBackDepthAllowance());
 }

@@ -101,3 +101,17 @@ std::optional<DataObject> FillingsModel::CreateDataObject()
 {
     return CreatePackedDataObject(fRecord, kRecordObjectTag);
 }
+
+void FillingsModel::TakeOverTopCoverFlags(bool left, bool right)
+{
+    if (left) {
+        fRecord.SetDLTopFlush(0);
+        fRecord.SetDLGehrung(0);
+        fRecord.SetDLTopCoverAcross(1);
+    }
+    if (right) {
+        fRecord.SetDRTopFlush(0);
+        fRecord.SetDRGehrung(0);
+        fRecord.SetDRTopCoverAcross(1);
+    }
+}

@@ -86,6 +86,9 @@ public:
     bool HasAnyScribe() const;
     // Switches every scribe, double panel, cornice scribe and scribe wood strip off.
     void RemoveAllScribes();
+    // The finished-top scribe flags of an older top record: a flagged side runs the top cover across
+    // and is neither flush nor mitred.
+    void TakeOverTopCoverFlags(bool left, bool right);
     bool HasPartKind(uint32_t) const { return false; }
 
     void LoadFromPreset(const TXString&, CabinetUnit*) override {}

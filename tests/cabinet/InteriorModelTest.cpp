@@ -2,16 +2,36 @@
 
 #include <cstring>
 
-#include "HostFixture.h"
+#include "PresetFixture.h"
 #include "cabinet/InteriorModel.h"
+#include "fittings/FittingList.h"
 #include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"
+#include "sdk/NativePath.h"
+#include "unitdialogs/FillingsModel.h"
 
 namespace {
 
 constexpr uint32_t kFRCL = MakeTag('F', 'R', 'C', 'L');
 
-class InteriorModelTest : public HostFixture {};
+class InteriorModelTest : public PresetFixture {
+protected:
+    TXString PresetPath(const std::string& name) const
+    {
+        return NativePath::FromNative((Favorites() / name).string());
+    }
+};
+
+int32_t InteriorKey(int32_t id) { return (CabinetUnit::kInteriorModel << 16) | id; }
+
+FittingRecord CarcassFitting(uint32_t code, int32_t id, char side)
+{
+    FittingRecord r;
+    r.SetComponentCode(code);
+    r.SetComponentId(id);
+    r.SetSide(side);
+    return r;
+}
 
 InteriorRecord Changed()
 {
@@ -89,7 +109,7 @@ TEST_F(InteriorModelTest, AnOlderRecordReadsAsFarAsItsStoredSize)
     CADObjectGroup owner;
     const struct { int16_t version; bool diameter; bool faceFrame; bool frameH; } cases[] = {
         {210, false, false, false},  // 520 bytes
-        {215, true, true, false},    // 672 bytes
+        {217, true, true, false},    // 744 bytes
         {218, true, true, true},
     };
     for (const auto& c : cases) {
@@ -105,10 +125,19 @@ TEST_F(InteriorModelTest, AnOlderRecordReadsAsFarAsItsStoredSize)
         EXPECT_EQ(c.faceFrame ? 'F' : 'N', r.GetFaceFrameKind());
         EXPECT_EQ(c.faceFrame ? 45 : 60.0, r.GetFaceFrameWidthLeft());
         EXPECT_EQ(c.diameter ? 8 : 5.0, r.GetHoleRowDiameter());
-        EXPECT_EQ(c.frameH ? 23 : 0.0, r.GetFaceFrameThicknessH());
+        // Older records knew one frame thickness, which the three newer ones take.
+        const double stile = c.faceFrame ? 22 : 19.0;
+        EXPECT_EQ(stile, r.GetFaceFrameThicknessV());
+        EXPECT_EQ(c.frameH ? 23 : stile, r.GetFaceFrameThicknessH());
+        EXPECT_EQ(c.frameH ? 0.0 : stile, r.GetFrontFrameThicknessV());
+        EXPECT_EQ(c.frameH ? 24 : stile, r.GetFrontFrameThicknessH());
         EXPECT_EQ(c.version >= 216 ? false : true, r.HasFaceFrameLeft());
         EXPECT_EQ(218, r.GetVersion());
         EXPECT_EQ(0, unit.GetNewerVersionFound());
+        std::optional<DataObject> written = read.CreateDataObject();
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(InteriorRecord::kSize, written->GetRecordSize());
+        EXPECT_EQ(0, std::memcmp(written->GetRecord(), "INTR\x00\xDA", 6)) << "written back as version 218";
     }
     DataObject newer = Store(Changed(), owner, 219);
     CabinetUnit unit;
@@ -133,6 +162,204 @@ TEST_F(InteriorModelTest, MirroringSwapsLeftAndRightAndTwiceRestores)
     EXPECT_EQ(5, r.GetTopBackOffset()) << "not a left/right value";
     r.Mirror();
     EXPECT_EQ(0, std::memcmp(&before, &r, InteriorRecord::kSize));
+}
+
+TEST_F(InteriorModelTest, PresetKeysFollowTheirDefaultsWhenAbsent)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        char sideJoint, corner, faceFrame;
+        double front;       // VerbinderAbstandVorne and its three fellows: without keys the top-left distance
+        bool topBoard;      // the carcass flag afterwards
+    };
+    const Case cases[] = {
+        {"no joint keys: the corners fall back to S", "ObenRueck:4\r\n", 'x', 'S', 'F', 0, true},
+        {"the side joint letter is the corners' default", "SeitenZWBoden:M\r\n", 'M', 'M', 'F', 0, true},
+        {"a corner key wins", "SeitenZWBoden:M\r\nEckeObenLinks:G\r\n", 'M', 'G', 'F', 0, true},
+        {"a stretcher replaces the top board", "HatBodenOben:1\r\nTraversFront:1\r\n", 'x', 'S', 'F', 0, false},
+        {"the top-left distance is the front and back default", "VerbinderAbstandTL:37\r\n", 'x', 'S', 'F', 37, true},
+        {"an empty letter reads as code 0", "FaceFrame:\r\n", 'x', 'S', '\0', 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFavorite("preset.txt", c.text);
+        CabinetUnit unit;
+        InteriorRecord& r = *unit.GetInteriorModel()->GetRecord();
+        r.SetSideJointKind('x');
+        r.SetCornerKindTopRight('B');
+        r.SetFaceFrameKind('F');
+        r.SetByte(134, 1);
+        r.SetTopBackOffset(2);
+        r.SetConnectorDistanceFront(10);
+        unit.LoadSubModelFromPreset(InteriorKey(0), PresetPath("preset.txt"));
+        EXPECT_EQ(c.sideJoint, r.GetSideJointKind());
+        EXPECT_EQ(c.corner, r.GetCornerKindTopLeft());
+        EXPECT_EQ(c.corner == 'G' ? 'M' : c.corner, r.GetCornerKindTopRight());
+        EXPECT_EQ(c.faceFrame, r.GetFaceFrameKind());
+        EXPECT_EQ(c.text.find("ObenRueck") == 0 ? 4.0 : 2.0, r.GetTopBackOffset()) << "absent keys keep their values";
+        for (double v : {r.GetConnectorDistanceFront(), r.GetConnectorDistanceBack(), r.GetDowelDistanceFront(),
+                         r.GetDowelDistanceBack()})
+            EXPECT_EQ(c.front, v);
+        EXPECT_EQ(c.topBoard, unit.HasTopBoard());
+        EXPECT_EQ(0, r.Byte(134)) << "the legacy flag is cleared";
+    }
+}
+
+TEST_F(InteriorModelTest, PresetsReachTheCarcassValuesAndHoleRows)
+{
+    WriteFavorite("preset.txt", "HatSeiteLinks:0\r\nPlattenstrB:25\r\nShelfUeberRightTop:3\r\nLochreiheAbsOben:40\r\n"
+                                "LochreiheAbsUnten:30\r\nTFThick:22\r\nFFLinksUnten:G\r\nFaceFrameDickeH:17\r\n");
+    CabinetUnit unit;
+    unit.GetInteriorModel()->LoadFromPreset(PresetPath("preset.txt"), &unit);
+    EXPECT_FALSE(unit.HasLeftSide());
+    EXPECT_TRUE(unit.HasRightSide());
+    EXPECT_EQ(25, unit.GetBottomBoardThickness());
+    EXPECT_EQ(3, unit.GetShelfOverhangRightTop());
+    EXPECT_EQ(40, unit.GetGridEndOffset());
+    EXPECT_EQ(40, unit.GetEnteredGridEndOffset());
+    EXPECT_EQ(30, unit.GetGridStartOffset());
+    EXPECT_EQ(30, unit.GetEnteredGridStartOffset());
+    EXPECT_EQ(22, unit.GetFrontTraverseThickness());
+    EXPECT_EQ('G', unit.GetFaceFrameCornerBottomLeft());
+    EXPECT_EQ(17, unit.GetFaceFrameThicknessH());
+}
+
+TEST_F(InteriorModelTest, AnUnreadablePresetKeepsTheCarcassFittings)
+{
+    constexpr uint32_t kBOXX = MakeTag('B', 'O', 'X', 'X');
+    CabinetUnit unit;
+    FittingList& list = unit.GetFittings()->GetList();
+    list.Add(CarcassFitting(kBOXX, -1, 'l'));
+    list.Add(CarcassFitting(kBOXX, -1, 'c'));
+    list.Add(CarcassFitting(kBOXX, -1, 'x'));  // not a corner
+    list.Add(CarcassFitting(kBOXX, 3, 'l'));   // an inner board's
+    list.Add(CarcassFitting(MakeTag('B', 'A', 'C', 'K'), -1, 'l'));
+    unit.GetInteriorModel()->GetRecord()->SetTopBackOffset(2);
+
+    unit.GetInteriorModel()->LoadFromPreset(PresetPath("missing.txt"), &unit);
+    EXPECT_EQ(5, list.GetCount()) << "nothing removed before the file opened";
+    EXPECT_EQ(2, unit.GetTopBackOffset());
+    EXPECT_EQ(0u, Alerts()) << "a missing preset is not reported";
+
+    WriteFavorite("preset.txt", "ObenRueck:6\r\n");
+    unit.GetInteriorModel()->LoadFromPreset(PresetPath("preset.txt"), &unit);
+    EXPECT_EQ(3, list.GetCount()) << "the two corner fittings go";
+    EXPECT_EQ('x', list.GetAt(0)->GetSide());
+    EXPECT_EQ(6, unit.GetTopBackOffset());
+}
+
+TEST_F(InteriorModelTest, ConstructionReadsTheDocumentPresetOrTheDefaultFiles)
+{
+    CabinetUnit unit;
+    {
+        InteriorModel model(&unit, true);
+        EXPECT_EQ(2u, Alerts()) << "Case.txt and Plinth.txt, each reported once";
+        const InteriorRecord defaults;
+        EXPECT_EQ(0, std::memcmp(&defaults, model.GetRecord(), InteriorRecord::kSize)) << "the defaults stay";
+    }
+    alerts().ClearRecords();
+    WriteFavorite("Case.txt", "ObenRueck:7\r\nSidesToBottom:1\r\n");
+    WriteFavorite("Plinth.txt", "SidesToBottom:1\r\n");
+    {
+        InteriorModel model(&unit, true);
+        EXPECT_EQ(7, model.GetRecord()->GetTopBackOffset());
+        EXPECT_TRUE(model.HasSidesToBottom()) << "from the plinth file";
+        EXPECT_FALSE(model.GetRecord()->UsesDocumentDefaults());
+        InteriorModel without(&unit, false);
+        EXPECT_EQ(0, without.GetRecord()->GetTopBackOffset());
+    }
+    WriteFavorite("Plinth.txt", "# no key\r\n");
+    WriteFavorite("Case/Tall.txt", "ObenRueck:9\r\n");
+    UseDocumentPreset(DocumentPrefData::kInterior, "Tall");
+    for (bool defaults : {false, true}) {
+        InteriorModel model(&unit, defaults);
+        EXPECT_EQ(9, model.GetRecord()->GetTopBackOffset());
+        EXPECT_FALSE(model.HasSidesToBottom());
+        EXPECT_TRUE(model.GetRecord()->UsesDocumentDefaults());
+    }
+    EXPECT_EQ(0u, Alerts());
+    UseDocumentPreset(DocumentPrefData::kInterior, "Missing");
+    InteriorModel missing(&unit, true);
+    EXPECT_EQ(0, missing.GetRecord()->GetTopBackOffset()) << "the defaults, not Case.txt";
+    EXPECT_EQ(0u, Alerts()) << "a missing document preset is not reported";
+}
+
+TEST_F(InteriorModelTest, HasPartFollowsTheStretchersAndTheFaceFrame)
+{
+    InteriorModel model(nullptr, false);
+    InteriorRecord& r = *model.GetRecord();
+    EXPECT_FALSE(model.HasPart(26) || model.HasPart(41) || model.HasPart(43) || model.HasPart(56));
+    r.SetHasFrontTraverse(true);
+    EXPECT_TRUE(model.HasPart(26));
+    EXPECT_FALSE(model.HasPart(41));
+    r.SetHasBackTraverse(true);
+    EXPECT_TRUE(model.HasPart(41));
+    EXPECT_FALSE(model.HasPart(43)) << "face frame 'N' whatever the rail flags say";
+    r.SetFaceFrameKind('F');
+    EXPECT_TRUE(model.HasPart(43) && model.HasPart(56));
+    r.SetHasFaceFrameTop(false);
+    EXPECT_TRUE(model.HasPart(43)) << "the bottom rail";
+    r.SetHasFaceFrameBottom(false);
+    r.SetHasFaceFrameLeft(false);
+    EXPECT_FALSE(model.HasPart(43));
+    EXPECT_TRUE(model.HasPart(56)) << "the right stile";
+    EXPECT_FALSE(model.HasPart(6) || model.HasPart(1));
+}
+
+TEST_F(InteriorModelTest, PropertyIdsReadAndWriteThroughTheUnit)
+{
+    CabinetUnit unit;
+    unit.SetBoolProperty(InteriorKey(InteriorModel::kPropSidesToBottom), true);
+    EXPECT_TRUE(unit.HasSidesToBottom());
+    unit.SetCharProperty(InteriorKey(InteriorModel::kPropFaceFrame), 'F');
+    EXPECT_EQ('F', unit.GetFaceFrameKind());
+    char letter = 0;
+    unit.GetCharProperty(InteriorKey(InteriorModel::kPropFaceFrame), letter);
+    EXPECT_EQ('F', letter);
+
+    struct Flag {
+        int32_t id;
+        bool (CabinetUnit::*get)() const;
+    };
+    const Flag flags[] = {{InteriorModel::kPropSidesToBottom, &CabinetUnit::HasSidesToBottom},
+                          {InteriorModel::kPropFrontDivision, &CabinetUnit::HasFrontDivision},
+                          {InteriorModel::kPropPlinth, &CabinetUnit::HasPlinth},
+                          {InteriorModel::kPropCover, &CabinetUnit::HasCover},
+                          {InteriorModel::kPropBack, &CabinetUnit::HasBack}};
+    for (const Flag& f : flags) {
+        SCOPED_TRACE(f.id);
+        for (bool value : {true, false}) {
+            unit.SetBoolProperty(InteriorKey(f.id), value);
+            EXPECT_EQ(value, (unit.*f.get)());
+            bool read = !value;
+            unit.GetBoolProperty(InteriorKey(f.id), read);
+            EXPECT_EQ(value, read);
+        }
+    }
+
+    // Fillings: true adds nothing, false removes them all.
+    bool fillings = true;
+    unit.GetBoolProperty(InteriorKey(InteriorModel::kPropFillings), fillings);
+    EXPECT_FALSE(fillings);
+    unit.SetBoolProperty(InteriorKey(InteriorModel::kPropFillings), true);
+    EXPECT_FALSE(unit.HasFillings());
+    unit.GetFillingsModel()->GetRecord()->SetDoppelseiteLinks(1);
+    unit.GetBoolProperty(InteriorKey(InteriorModel::kPropFillings), fillings);
+    EXPECT_TRUE(fillings);
+    unit.SetBoolProperty(InteriorKey(InteriorModel::kPropFillings), false);
+    EXPECT_FALSE(unit.HasFillings());
+
+    // Other ids and types leave the value as it was.
+    bool untouched = true;
+    unit.GetBoolProperty(InteriorKey(2), untouched);
+    EXPECT_TRUE(untouched);
+    letter = 'q';
+    unit.GetCharProperty(InteriorKey(1), letter);
+    EXPECT_EQ('q', letter);
+    double value = 5;
+    unit.GetDoubleProperty(InteriorKey(1), value);
+    EXPECT_EQ(5, value);
 }
 
 }  // namespace

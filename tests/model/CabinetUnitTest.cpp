@@ -43,9 +43,11 @@ protected:
         ResetSingletonRegistry();
         ResetProgramFolders();
         SetUpProgramFolders();
-        // Every colour table reads the configured colour set and the favourites' material file.
+        // Every colour table reads the configured colour set and the favourites' material file; a unit with
+        // defaults reads the sub-models' default files.
         WriteFileBytes(Resources() / "Configurations" / "Miscellaneous.txt", "# settings\r\n");
-        WriteFavorite("Material.txt", "# favourites\r\n");
+        for (const char* name : {"Material.txt", "Case.txt", "Plinth.txt", "FinishedShelf.txt"})
+            WriteFavorite(name, "# favourites\r\n");
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 
 #include "UnitFixture.h"
 #include "cabinet/InteriorModel.h"
+#include "cabinet/TopModel.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "fittings/FittingList.h"
@@ -301,6 +302,33 @@ TEST_F(UnitRecordsTest, OlderInteriorAndFittingRecordsAreUpgradedWhenRead)
     EXPECT_EQ(12.5, unit.GetConnectorDistanceBottomRightSideThrough());
     EXPECT_EQ(6, unit.GetConnectorDistanceBottomRightMitre());
     EXPECT_EQ(100 - allowance, unit.GetHoleRowDistanceBack());
+}
+
+TEST_F(UnitRecordsTest, AnOlderTopRecordHandsItsScribeFlagsToTheScribes)
+{
+    CabinetUnit writer;
+    writer.SetHasTopWidthToPanels(true);
+    FillingsRecord& written = *writer.GetFillingsModel()->GetRecord();
+    written.SetDLTopFlush(1);
+    written.SetDLGehrung(1);
+    written.SetDRGehrung(1);
+    const CADObject cabinet = NewCabinet();
+    writer.WriteRecords(nullptr, cabinet);
+
+    for (int16_t version : {int16_t(205), int16_t(203)}) {
+        SCOPED_TRACE(version);
+        SetStoredVersion(StoredRecordOf(cabinet, TopRecord::kTag), version);
+        CabinetUnit unit;
+        unit.LoadFromObject(nullptr, cabinet, false, false);
+        const FillingsRecord& f = *unit.GetFillingsModel()->GetRecord();
+        const bool upgraded = version < 205;
+        EXPECT_EQ(!upgraded, unit.HasTopWidthToPanels());
+        EXPECT_EQ(upgraded ? 1 : 0, f.GetDLTopCoverAcross());
+        EXPECT_EQ(upgraded ? 0 : 1, f.GetDLTopFlush());
+        EXPECT_EQ(upgraded ? 0 : 1, f.GetDLGehrung());
+        EXPECT_EQ(1, f.GetDRGehrung()) << "the right side was not flagged";
+        EXPECT_EQ(0, f.GetDRTopCoverAcross());
+    }
 }
 
 TEST_F(UnitRecordsTest, AnOutdatedObjectHasARecordOfAnotherVersion)
