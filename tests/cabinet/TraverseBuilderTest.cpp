@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "BoardPartFixture.h"
+#include "cabinet/InteriorModel.h"
 #include "cabinet/TraverseBuilder.h"
+#include "sdk/NativePath.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/DediroVedodir.h"
 
@@ -127,6 +129,20 @@ TEST_F(TraverseBuilderTest, TheEndEdgesAndTheirAngleAreKept)
     }
     EXPECT_TRUE(builder.HasBackPiece());
     EXPECT_EQ(nullptr, builder.GetPart(true, 2));
+}
+
+TEST_F(TraverseBuilderTest, AFrontStretcherFromAPresetTakesThePlaceOfTheTopBoard)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline = FrontOutline(unit);
+    const std::filesystem::path preset = Resources() / "Favorites" / "Stretcher.txt";
+    WriteFileBytes(preset, "HatBodenOben:1\r\nTraversFront:1\r\nTFDepth:90\r\n");
+    unit.GetInteriorModel()->LoadFromPreset(NativePath::FromNative(preset.string()), &unit);
+    const CADObject cabinet = NewCabinet();
+    TraverseBuilder builder(&unit);
+    const std::vector<Drawn> pieces = Build(unit, builder, outline, cabinet);
+    ASSERT_EQ(1u, pieces.size());
+    EXPECT_EQ(26, pieces[0].record.GetPartType());
 }
 
 }  // namespace
