@@ -502,7 +502,7 @@ void BoardPartBuilder::FillRecord(CuttingListInfo& record, int i, int n, int out
         for (int l = 1; l <= 6; ++l)
             record.SetLaminate(l, "");
         record.SetEdgeThicknesses(0, 0, 0, 0);
-        record.SetGrain(GrainFromCode(GrainToCode(0, false), false));
+        record.SetGrain(0);
     }
     record.SetDerived(true);
 }
