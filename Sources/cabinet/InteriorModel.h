@@ -10,7 +10,9 @@
 #include "cabinet/services/InteriorFields.h"
 #include "model/services/PackedRecord.h"
 
+class CADObject;
 class DataObject;
+class Extended2DPoly;
 class FittingList;
 class LWFileReader;
 
@@ -101,6 +103,9 @@ public:
     void LoadFromPreset(const TXString& presetPath, CabinetUnit* unit) override;
     uint32_t GetTag() override { return InteriorRecord::kTag; }
     std::optional<DataObject> CreateDataObject() override;
+
+    // The stiles and rails of the face frame as one new group in the target group.
+    void BuildFaceFrame(Extended2DPoly* outline, const CADObject& target);
 
 private:
     FittingList* OwnFittings() const;

@@ -8,7 +8,9 @@
 #include "model/UnitModelBase.h"
 #include "model/services/PackedRecord.h"
 
+class CADObject;
 class DataObject;
+class Extended2DPoly;
 class LWFileReader;
 
 #pragma pack(push, 1)
@@ -77,7 +79,15 @@ public:
     uint32_t GetTag() override { return TopRecord::kTag; }
     std::optional<DataObject> CreateDataObject() override;
 
+    // The finished top (with "HatDeckel") and the finished bottom ("DeckelUnten") into the target group.
+    void BuildCovers(Extended2DPoly* outline, const CADObject& target);
+
 private:
+    void BuildTopCover();
+    void BuildBottomCover();
+
+    Extended2DPoly* fBuildOutline = nullptr;
+    const CADObject* fBuildTarget = nullptr;
     TopRecord fRecord;
     CabinetUnit* fUnit;
     int16_t fStoredVersion = 0;

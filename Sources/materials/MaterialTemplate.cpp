@@ -1,5 +1,7 @@
 #include "materials/MaterialTemplate.h"
 
+#include "cabinet/GrainCodes.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -133,29 +135,9 @@ void MaterialTemplate::SetText(int32_t at, int32_t width, const TXString& text)
     std::memcpy(field, text.c_str(), n);
 }
 
-int16_t MaterialTemplate::GrainOfCode(char code)
-{
-    switch (code) {
-    case '\0': case '0': case 'N': case 'n':
-        return 0;
-    case '\1': case '1': case 'J': case 'j': case 't':
-        return 1;
-    case '\11': case '9':
-        return -1;
-    default:
-        return 2;
-    }
-}
+int16_t MaterialTemplate::GrainOfCode(char code) { return int16_t(GrainFromCode(code, true)); }
 
-char MaterialTemplate::CodeOfGrain(int16_t value)
-{
-    switch (value) {
-    case 0: return '0';
-    case 1: return '1';
-    case -1: return '9';
-    default: return '2';
-    }
-}
+char MaterialTemplate::CodeOfGrain(int16_t value) { return GrainToCode(value, true); }
 
 void MaterialTemplate::SwapEdges(int a, int b)
 {

@@ -2,6 +2,7 @@
 
 #include "cabinet/InteriorModel.h"
 #include "cabinet/TopModel.h"
+#include "cabinet/TraverseBuilder.h"
 #include "cabinet/services/DocumentPrefData.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
@@ -52,6 +53,7 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
     fPlinthModel = std::make_unique<PlinthModel>(this, loadDocumentDefaults);
     fTopModel = std::make_unique<TopModel>(this, loadDocumentDefaults);
     fFrontModel = std::make_unique<FrontAufteilungModel>(this, loadDocumentDefaults);
+    fTraverseBuilder = std::make_unique<TraverseBuilder>(this);
     fColorTable = std::make_unique<PartColorTable>();
     ApplyDocumentColorTable();
     fMaterials = std::make_unique<MaterialManager>(loadDocumentDefaults);
@@ -65,6 +67,8 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
 }
 
 CabinetUnit::~CabinetUnit() = default;
+
+MCObjectHandle CabinetUnit::GetTraversePart(bool first, int slot) const { return fTraverseBuilder->GetPart(first, slot); }
 
 void CabinetUnit::ApplyDocumentColorTable()
 {

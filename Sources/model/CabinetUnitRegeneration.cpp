@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cabinet/InteriorModel.h"
+#include "cabinet/TopModel.h"
+#include "cabinet/TraverseBuilder.h"
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -598,6 +600,13 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
                            (copy.GetKind() == 2 && copy.HasObliqueCorners() && !HasTopBoard());
     if (!keepJoint)
         SetCarcassJointKind('M');
+
+    // The side builders and the bottom/top builder come with the side boards.
+    fTraverseBuilder->Build(&copy, object);
+    if (GetFaceFrameKind() != 'N')
+        fInteriorModel->BuildFaceFrame(&copy, object);
+    if (HasCover() || fTopModel->GetRecord()->HasBottomCover())
+        fTopModel->BuildCovers(&copy, object);
 
     if (outline && outline->IsRotated()) {
         for (MCObjectHandle m : Members(handle))

@@ -1,5 +1,7 @@
 #include "model/CuttingListInfo.h"
 
+#include "cabinet/GrainCodes.h"
+
 #include <algorithm>
 
 #include "hostobjects/CADObject.h"
@@ -254,17 +256,9 @@ double CuttingListInfo::GetEdgeThickness(int edge) const
     return edge >= 1 && edge <= 4 ? Get<double>(kEdgeThickness1 + size_t(edge - 1) * 8) : 0.0;
 }
 
-char CuttingListInfo::GrainToCharacter(int grain)
-{
-    return grain == 0 ? '0' : grain == 1 ? '1' : '2';
-}
+char CuttingListInfo::GrainToCharacter(int grain) { return GrainToCode(grain, false); }
 
-int CuttingListInfo::GrainFromCharacter(char c, bool templateReading)
-{
-    // The material template's reading, where TAB and '9' mean "not set".
-    const int grain = MaterialTemplate::GrainOfCode(c);
-    return grain == -1 && !templateReading ? 2 : grain;
-}
+int CuttingListInfo::GrainFromCharacter(char c, bool templateReading) { return GrainFromCode(c, templateReading); }
 
 void CuttingListInfo::SetGrain(int grain) { Set<uint8_t>(kGrain, uint8_t(GrainToCharacter(grain))); }
 

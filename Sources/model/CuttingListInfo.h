@@ -197,6 +197,9 @@ public:
     double GetRunValue(int index) const;
     void SetBuilderFlag(bool v) { SetFlag(kBuilderFlag, v); }
     bool GetBuilderFlag() const { return Get<uint8_t>(kBuilderFlag) != 0; }
+    // The builder's list letter as it stands ('F', 'f', 'B', 'b' for stretchers).
+    void SetListLetter(uint8_t v) { Set<uint8_t>(kBuilderFlag, v); }
+    uint8_t GetListLetter() const { return Get<uint8_t>(kBuilderFlag); }
     void SetSourcePartKind(int16_t v) { Set(kSourcePartKind, v); }
     int16_t GetSourcePartKind() const { return Get<int16_t>(kSourcePartKind); }
     void SetRunOrientation(char v) { Set<uint8_t>(kRunOrientation, uint8_t(v)); }

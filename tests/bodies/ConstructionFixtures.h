@@ -88,3 +88,5 @@ inline bool AllFinite(const CADObject& group)
 }
 
 }  // namespace construction_fixtures
+
+using namespace construction_fixtures;

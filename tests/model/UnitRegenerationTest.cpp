@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "UnitFixture.h"
@@ -8,6 +9,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
 #include "hostobjects/Texture.h"
+#include "model/CuttingListInfo.h"
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
 #include "model/SpanValueTable.h"
@@ -325,7 +327,8 @@ TEST_F(UnitRegenerationTest, TheFullRebuildReplacesMembersAndRecords)
     AddFace(cabinet, 2, {WorldPt3(0, 0, 0), WorldPt3(19, 0, 0), WorldPt3(19, 0, 720)});
 
     unit.RegenerateObject(&outline, cabinet, false, false, false);
-    EXPECT_EQ(0, cabinet.CountMembers()) << "no builder has drawn anything yet";
+    EXPECT_EQ(0, CountMembers(cabinet, ObjectType::kPolygon3D)) << "the old faces are gone";
+    EXPECT_EQ(cabinet.CountMembers(), CountMembers(cabinet, ObjectType::kGroup)) << "only the builders' parts";
     EXPECT_EQ(written, Records(cabinet).size()) << "the old records were removed first";
     int markers = 0;
     for (DataObject d = cabinet.GetDataObject(CADObject::kMarkerTag); d.IsValid();
@@ -363,6 +366,81 @@ TEST_F(UnitRegenerationTest, TheOnePassRebuildAndTheSymbolUnit)
     EXPECT_NE(std::string("Base 60"), name);
     EXPECT_EQ(std::string(name), std::string(symbol.GetName().c_str()));
     EXPECT_FALSE(Records(symbol).empty());
+}
+
+struct PartRecord {
+    std::string className;
+    int16_t partType;
+    std::vector<uint8_t> bytes;
+};
+
+// Every cutting-list record under the object with the class of the member carrying it, depth first.
+std::vector<PartRecord> PartRecords(MCObjectHandle container)
+{
+    std::vector<PartRecord> out;
+    IHostDocument& d = Host().Document();
+    for (MCObjectHandle m = d.FirstMember(container); m; m = d.NextObject(m)) {
+        const CADObject member(m);
+        for (DataObject r = member.GetDataObject(CuttingListInfo::kObjectTag); r.IsValid();
+             r = member.GetNextDataObject(r, CuttingListInfo::kObjectTag)) {
+            const uint8_t* bytes = r.GetRecord();
+            CuttingListInfo record;
+            record.ReadFromObject(r);
+            out.push_back({Host().Classes().GetClassName(d.GetClassIndex(m)).bytes(), record.GetPartType(),
+                           std::vector<uint8_t>(bytes, bytes + Host().Records().GetDataObjectSize(r.GetHandle()) -
+                                                           kDataObjectPrefixSize)});
+        }
+        if (d.GetObjectType(m) == ObjectType::kGroup) {
+            const auto inner = PartRecords(m);
+            out.insert(out.end(), inner.begin(), inner.end());
+        }
+    }
+    return out;
+}
+
+TEST_F(UnitRegenerationTest, RegeneratingTwiceBuildsTheSameBoards)
+{
+    const CADObject cabinet = NewCabinet();
+    CabinetUnit unit;
+    MarkMaterialsFilled(unit);
+    unit.SetHasTopBoard(true);
+    unit.SetHasFrontTraverse(true);
+    unit.SetFrontTraverseDepth(80);
+    unit.SetHasBackTraverse(true);
+    unit.SetBackTraverseDepth(60);
+    unit.SetHasCover(true);
+    unit.SetFaceFrameKind('F');
+    unit.SetFaceFrameThicknessH(19);
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 720, 1);
+    outline.StoreReferencePoints();
+    unit.SetDimensions(outline, 600, 720, 560);
+    outline.ComputeEdgeNormals();
+
+    unit.RegenerateObject(&outline, cabinet, false, false, false);
+    const auto first = PartRecords(cabinet.GetHandle());
+    const int members = cabinet.CountMembers();
+    // Top board, two stretchers, four face frame members and the finished top.
+    ASSERT_EQ(8u, first.size());
+    const std::string coverClass =
+        Host().Classes().GetClassName(DediroVedodir::Instance()->GetClassID(20, false)).bytes();
+    int covers = 0;
+    for (const PartRecord& part : first) {
+        if (part.partType == 6) {
+            ++covers;
+            EXPECT_EQ(coverClass, part.className);
+        }
+    }
+    EXPECT_EQ(1, covers);
+
+    unit.RegenerateObject(&outline, cabinet, false, false, false);
+    EXPECT_EQ(members, cabinet.CountMembers());
+    const auto second = PartRecords(cabinet.GetHandle());
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].className, second[i].className) << "part " << i;
+        EXPECT_TRUE(first[i].bytes == second[i].bytes) << "part " << i;
+    }
 }
 
 }  // namespace

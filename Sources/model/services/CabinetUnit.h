@@ -10,6 +10,7 @@
 #include "bodies/services/ISideBoardUnit.h"
 #include "cabinet/services/InteriorFields.h"
 #include "cabinet/services/TopFields.h"
+#include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 #include "sdk/WorldGeometry.h"
@@ -37,6 +38,7 @@ class InteriorModel;
 class MaterialManager;
 class MaterialManagerProxy;
 class TopModel;
+class TraverseBuilder;
 class PartColorTable;
 class SpanValueTable;
 class UnitFittingsList;
@@ -74,6 +76,10 @@ public:
     FillingsModel* GetFillingsModel() { return fFillingsModel.get(); }
     UnitFittingsList* GetFittings() { return fFittings.get(); }
     FrontAufteilungModel* GetFrontAufteilungModel() { return fFrontModel.get(); }
+    TraverseBuilder* GetTraverseBuilder() { return fTraverseBuilder.get(); }
+    // A part the traverse builder made: of its first (first set) or its last segment, slot 0 (top board
+    // and front stretcher) or 1 (back stretcher).
+    MCObjectHandle GetTraversePart(bool first, int slot) const;
     CarcassRecord* GetCarcassRecord() { return fCarcass; }
     const CarcassRecord* GetCarcassRecord() const { return fCarcass; }
     PartColorTable* GetPartColorTable() { return fColorTable.get(); }
@@ -497,6 +503,7 @@ private:
     std::unique_ptr<MaterialManager> fMaterials;
     std::unique_ptr<BoxModel> fCarcassModel;
     std::unique_ptr<MaterialManagerProxy> fMaterialProxy;
+    std::unique_ptr<TraverseBuilder> fTraverseBuilder;
     CarcassRecord* fCarcass = nullptr;
     // The outline the unit created; fOutline may point elsewhere after SetOutline.
     std::unique_ptr<Extended2DPoly> fOwnOutline;

@@ -1,0 +1,115 @@
+// The finished top laid on the carcass and the finished bottom under it, as board parts.
+#include <memory>
+
+#include "bodies/BoxBody.h"
+#include "cabinet/BoardPartBuilder.h"
+#include "cabinet/TopModel.h"
+#include "geometry/Extended2DPoly.h"
+#include "hostobjects/CADObject.h"
+#include "model/BoundaryKinds.h"
+#include "model/BoundaryThicknesses.h"
+#include "model/services/CabinetUnit.h"
+
+namespace {
+
+constexpr double kHalfPi = 3.14159265358979323846 / 2;
+constexpr int16_t kTopCoverKind = 6, kBottomCoverKind = 29;
+constexpr int32_t kTopCoverEntry = 20, kBottomCoverEntry = 47;
+constexpr int32_t kPositionCode = 6;
+
+// How far the back stands out behind the carcass: a back laid on (kind 1) by its thickness.
+double BackProjection(CabinetUnit& unit)
+{
+    return unit.HasBack() && unit.GetBackKind() == 1 ? unit.GetBackThickness() : 0.0;
+}
+
+// The board's side kind and boundary thickness at one end as the scribes beside it ask.
+void ApplyEnd(const CoverEnd& end, BoundaryKinds& kinds, int16_t side, BoundaryThicknesses& t)
+{
+    if (end.sideKind != 0)
+        kinds.SetKind(side, end.sideKind);
+    if (end.hasBoundary)
+        side == 2 ? t.SetLeft(end.boundaryThickness) : t.SetRight(end.boundaryThickness);
+}
+
+}  // namespace
+
+void TopModel::BuildCovers(Extended2DPoly* outline, const CADObject& target)
+{
+    fBuildOutline = outline;
+    fBuildTarget = &target;
+    if (!fUnit || !outline)
+        return;
+    if (fUnit->HasCover())
+        BuildTopCover();
+    if (fRecord.HasBottomCover())
+        BuildBottomCover();
+    fBuildTarget = nullptr;
+}
+
+void TopModel::BuildTopCover()
+{
+    CabinetUnit& unit = *fUnit;
+    BoundaryKinds kinds(BoundaryKinds::kAbsent);
+    BoundaryThicknesses t;
+    t.SetTop(fRecord.GetTopCoverThickness());
+    auto builder = std::make_unique<BoardPartBuilder>(fUnit);
+    builder->SetUpPartKind(kTopCoverKind, kTopCoverEntry);
+    builder->SetAngleOffsets(0, kHalfPi, 0);
+
+    const int mode = fBuildOutline->GetKind();
+    Extended2DPoly outline = *fBuildOutline;
+    outline.Normalize(false);
+    BoxBody body;
+    outline.FillBodyEdges(body);
+    body.InsetFace0(mode, fRecord.GetTopCoverThickness());
+    body.InsetFace4(mode, fRecord.GetTopOverhangFront());
+    body.InsetFace5(mode, fRecord.GetTopOverhangBack() + BackProjection(unit));
+
+    const CoverEnd left = GetTopEnd(true), right = GetTopEnd(false);
+    ApplyEnd(left, kinds, 2, t);
+    ApplyEnd(right, kinds, 3, t);
+    body.InsetFace2(mode, left.extension);
+    body.InsetFace3(mode, right.extension);
+    body.Translate(WorldPt3(0, fRecord.GetTopCoverOffset(), 0));
+
+    builder->SetBuildOptions(1, 8, 1, 0);
+    CADObjectGroup group(true);
+    builder->BuildBodyType0(group, mode, body, kinds, t, kPositionCode);
+    if (group.IsValid())
+        CADObject(*fBuildTarget).AddMember(group.GetHandle());
+}
+
+void TopModel::BuildBottomCover()
+{
+    CabinetUnit& unit = *fUnit;
+    BoundaryKinds kinds(BoundaryKinds::kAbsent);
+    BoundaryThicknesses t;
+    t.SetBottom(fRecord.GetBottomCoverThickness());
+    auto builder = std::make_unique<BoardPartBuilder>(fUnit);
+    builder->SetUpPartKind(kBottomCoverKind, kBottomCoverEntry);
+    builder->SetAngleOffsets(0, kHalfPi, 0);
+
+    const int mode = fBuildOutline->GetKind();
+    Extended2DPoly outline = *fBuildOutline;
+    outline.Normalize(false);
+    BoxBody body;
+    outline.FillBodyEdges(body);
+    const bool onPlinth = unit.HasPlinth() && fRecord.IsBottomCoverOnPlinth();
+    body.InsetFace1(mode, fRecord.GetBottomCoverThickness() + (onPlinth ? unit.GetPlinthHeight() : 0.0));
+    body.InsetFace4(mode, fRecord.GetBottomOverhangFront());
+    body.InsetFace5(mode, fRecord.GetBottomOverhangBack() + BackProjection(unit));
+
+    const CoverEnd left = GetBottomEnd(true), right = GetBottomEnd(false);
+    ApplyEnd(left, kinds, 2, t);
+    ApplyEnd(right, kinds, 3, t);
+    body.InsetFace2(mode, left.extension);
+    body.InsetFace3(mode, right.extension);
+    body.Translate(WorldPt3(0, -fRecord.GetBottomCoverOffset(), 0));
+
+    builder->SetBuildOptions(3, 11, 1, 0);
+    CADObjectGroup group(true);
+    builder->BuildBodyType1(group, mode, body, kinds, t, kPositionCode);
+    if (group.IsValid())
+        CADObject(*fBuildTarget).AddMember(group.GetHandle());
+}

@@ -1,0 +1,257 @@
+#include "cabinet/TraverseBuilder.h"
+
+#include <memory>
+
+#include "bodies/BoxBody.h"
+#include "cabinet/BoardPartBuilder.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/BoundaryKinds.h"
+#include "model/BoundaryThicknesses.h"
+#include "model/services/CabinetUnit.h"
+
+namespace {
+
+constexpr double kHalfPi = 3.14159265358979323846 / 2;
+constexpr double kEndAngle = 90.0;
+constexpr int32_t kTopBoardKind = 32, kFrontStretcherKind = 26, kBackStretcherKind = 41;
+constexpr int32_t kTopBoardEntry = 1, kFrontStretcherEntry = 43, kBackStretcherEntry = 44;
+constexpr int32_t kClosingSegment = -2;
+
+char CornerCode(char joint) { return joint == 'S' ? 'I' : joint == 'G' ? 'M' : 'P'; }
+
+}  // namespace
+
+void TraverseBuilder::Build(Extended2DPoly* outline, const CADObject& target)
+{
+    fOutline = outline;
+    fTarget = target;
+    fTopBuilt = fBackBuilt = 0;
+    if (!fUnit || !fOutline)
+        return;
+    if (fUnit->HasTopBoard())
+        BuildKind(0);
+    if (fUnit->HasFrontTraverse())
+        BuildKind(1);
+    if (fUnit->HasBackTraverse())
+        BuildKind(2);
+}
+
+EdgeLine3D TraverseBuilder::GetLeftEnd(int slot, EdgeLine3D& edge, double& angle) const
+{
+    const int s = slot == 1 ? 1 : 0;
+    edge = fLeftD[s];
+    angle = fLeftAngle[s];
+    return fLeftA[s];
+}
+
+EdgeLine3D TraverseBuilder::GetRightEnd(int slot, EdgeLine3D& edge, double& angle) const
+{
+    const int s = slot == 1 ? 1 : 0;
+    edge = fRightE[s];
+    angle = fRightAngle[s];
+    return fRightB[s];
+}
+
+void TraverseBuilder::GetInnerJointEdges(int i, EdgeLine3D& c, EdgeLine3D& f) const
+{
+    if (i < 0 || i > 1)
+        return;
+    c = fSeamC[i];
+    f = fSeamF[i];
+}
+
+MCObjectHandle TraverseBuilder::GetPart(bool first, int index) const
+{
+    if (index < 0 || index > 1)
+        return nullptr;
+    return first ? fFirstPart[index] : fLastPart[index];
+}
+
+void TraverseBuilder::BuildKind(int kind)
+{
+    CabinetUnit& unit = *fUnit;
+    const int mode = fOutline->GetKind();
+    const int slot = Slot(kind);
+    auto builder = std::make_unique<BoardPartBuilder>(fUnit);
+    builder->SetUpPartKind(kTopBoardKind, kTopBoardEntry);
+    builder->SetBuildOptions(1, 8, 1, 0);
+    builder->SetAngleOffsets(0, kHalfPi, 0);
+
+    const char p = CornerCode(unit.GetCornerKindTopLeft());
+    const char q = CornerCode(unit.GetCornerKindTopRight());
+    BoundaryKinds own(BoundaryKinds::kPresent);
+    if (mode == 2 && unit.GetCarcassJointKind() != 'M')
+        own.SetFrontKind(fOutline->CornerCosine(5, 1) < 0 ? 'P' : 'I');
+    builder->SetBoundaryKinds(own);
+    builder->SetAuxValues(-1, -2, 0);
+    builder->SetBuildOptions(1, 8, 1, 0);
+
+    BoundaryKinds sides(BoundaryKinds::kAbsent);
+    BoundaryThicknesses t;
+    t.SetLeft(unit.GetLeftSideThickness());
+    t.SetBack(unit.GetBackThickness());
+
+    double thickness = 0, depth = 0, top = 0, front = 0, back = 0;
+    bool rotated = false;
+    switch (kind) {
+    case 0:
+        thickness = unit.GetTopBoardThickness();
+        top = unit.GetTopBackOffset();
+        front = unit.GetTopDistanceFront();
+        back = unit.GetTopDistanceBack();
+        fTopBuilt = 1;
+        break;
+    case 1:
+        builder->SetUpPartKind(kFrontStretcherKind, kFrontStretcherEntry);
+        builder->SetLengthAddition(unit.GetFrontTraverseLength());
+        rotated = unit.IsFrontTraverseRotated();
+        builder->SetListFlag(rotated ? 'f' : 'F');
+        thickness = unit.GetFrontTraverseThickness();
+        depth = unit.GetFrontTraverseDepth();
+        top = unit.GetFrontTraverseRecessTop();
+        front = unit.GetFrontTraverseRecessFront();
+        fTopBuilt = 1;
+        break;
+    default:
+        builder->SetUpPartKind(kBackStretcherKind, kBackStretcherEntry);
+        builder->SetLengthAddition(unit.GetBackTraverseLength());
+        rotated = unit.IsBackTraverseRotated();
+        builder->SetListFlag(rotated ? 'b' : 'B');
+        thickness = unit.GetBackTraverseThickness();
+        depth = unit.GetBackTraverseDepth();
+        top = unit.GetBackTraverseRecessTop();
+        back = unit.GetBackTraverseRecessBack();
+        fBackBuilt = 1;
+        break;
+    }
+    if (rotated)
+        std::swap(thickness, depth);
+    t.SetTop(thickness);
+
+    // The back in the top board's rebate, and whether the segments take its groove.
+    const int16_t backKind = unit.GetBackKind();
+    const bool setBackKind = backKind == 3 || backKind == 7;
+    bool grooveForBack = false;
+    double grooveWidth = 0, grooveDepth = 0, grooveDistance = 0;
+    if ((kind == 0 || kind == 2) && unit.HasBack()) {
+        bool inBoard = unit.IsBackInTopBoard();
+        const double rebate = unit.GetBackRebateTop();
+        if (thickness - 0.001 <= rebate)
+            inBoard = false;
+        if ((backKind == 2 || setBackKind) && !inBoard)
+            back += unit.GetBackDepthAllowance();
+        double width = unit.GetBackWidth();
+        double setBack = setBackKind ? unit.GetBackSetback() : 0.0;
+        if ((kind != 2 || setBack <= back + depth) && (setBack >= back || (backKind == 2 && back <= width)) &&
+            inBoard) {
+            if (setBackKind)
+                setBack -= back;
+            else
+                width -= back;
+            // Without a front tree there is no middle side to stop the groove.
+            if (backKind == 2 || setBackKind)
+                grooveForBack = (p != 'M' && q != 'M') || mode == 1;
+        }
+        grooveWidth = width;
+        grooveDepth = rebate;
+        grooveDistance = setBack;
+    }
+
+    const bool backSix = backKind == 6 && unit.GetTopDistanceBack() > -0.001;
+    const char backCode = backSix && unit.GetTopBoardThickness() / 2 > unit.GetTopDistanceBack() ? 'M' : 'P';
+    sides.SetBackKind(backCode);
+    sides.SetLeftKind(unit.HasLeftSide() ? p : 'P');
+    const double leftInset = p == 'P' ? unit.GetShelfOverhangLeftTop() : 0.0;
+    const double rightInset = q == 'P' ? unit.GetShelfOverhangRightTop() : 0.0;
+    const double previousCut = unit.GetPolygonKind() == 1 ? 0.0 : unit.GetLeftInset();
+    const int previousId = -1;
+
+    // The closing segment over the rest of the outline; the middle sides that split it come with the
+    // front tree.
+    BoxBody reference;
+    {
+        Extended2DPoly whole = *fOutline;
+        whole.Normalize(false);
+        whole.FillBodyEdges(reference);
+    }
+    builder->ClearGroove();
+    if (grooveForBack)
+        builder->SetGroove(grooveWidth, grooveDepth, grooveDistance, 1, 5, 0);
+    sides.SetRightKind(unit.HasRightSide() ? q : 'P');
+    t.SetRight(unit.GetRightSideThickness());
+
+    Extended2DPoly piece = *fOutline;
+    piece.Normalize(true);
+    BoxBody body;
+    piece.FillBodyEdges(body);
+    body.OffsetFace0(mode, top);
+    body.OffsetFace4(mode, front);
+    body.OffsetFace5(mode, back);
+    if (kind == 2 || kind == 1) {
+        BoxBody slab = body;
+        body.MakeOffsetLayer(slab, mode, kind == 2 ? 5 : 4, depth);
+        body = slab;
+    }
+
+    // Left end: the reference edges before and after the side's thickness.
+    {
+        const bool angled = mode == 2 && p != 'P';
+        BoxBody copy = body;
+        if (angled)
+            copy.OffsetFace2(mode, t.GetLeft());
+        else
+            copy.OffsetFace0(mode, thickness);
+        if (rotated)
+            body.MakeOffsetLayer0(copy, mode, t.GetTop());
+        fLeftA[slot] = rotated ? copy.GetEdgeLine2() : copy.GetEdgeLine8();
+        if (angled)
+            copy.OffsetFace0(mode, thickness);
+        else
+            copy.OffsetFace2(mode, t.GetLeft());
+        fLeftD[slot] = rotated ? copy.GetEdgeLine2() : copy.GetEdgeLine8();
+        fLeftAngle[slot] = kEndAngle;
+        body.InsetFace2(mode, leftInset);
+    }
+    // Right end.
+    {
+        const bool angled = mode == 2 && q != 'P';
+        BoxBody copy = body;
+        if (angled)
+            copy.OffsetFace3(mode, t.GetRight());
+        else
+            copy.OffsetFace0(mode, thickness);
+        if (rotated)
+            body.MakeOffsetLayer0(copy, mode, t.GetTop());
+        fRightB[slot] = rotated ? copy.GetEdgeLine3() : copy.GetEdgeLine10();
+        if (angled)
+            copy.OffsetFace0(mode, thickness);
+        else
+            copy.OffsetFace3(mode, t.GetRight());
+        fRightE[slot] = rotated ? copy.GetEdgeLine3() : copy.GetEdgeLine10();
+        fRightAngle[slot] = kEndAngle;
+        body.InsetFace3(mode, rightInset);
+    }
+    // No front-joint table without a front tree: the front stays plain.
+    sides.SetFrontKind('P');
+    t.SetFront(0);
+
+    builder->SetPieceNumberOffset(body.FindSegmentAtStartX(reference, 1));
+    builder->SetAuxValues(previousId, kClosingSegment, previousCut);
+    CADObjectGroup group(true);
+    builder->BuildBodyType0(group, mode, body, sides, t, 6);
+    if (group.IsValid())
+        fTarget.AddMember(group.GetHandle());
+    fPieceHandles[0] = fPieceHandles[1] = fPieceHandles[2] = nullptr;
+    fLastPieceIndex = builder->GetSeamEdges(fSeamC, fSeamF, true, fPieceHandles);
+    const int n = fLastPieceIndex;
+    const MCObjectHandle firstMember = group.IsValid() ? group.GetFirstMemberHandle() : nullptr;
+    fFirstPart[slot] = mode != 2 && n > 0 ? fPieceHandles[0] : firstMember;
+    fLastPart[slot] = mode != 2 && n > 0 ? fPieceHandles[n] : firstMember;
+    if (mode != 2) {
+        if (unit.GetCornerJointKind('l') != 'B')
+            builder->GetPieceEdges(rotated ? 0 : 8, fLeftA[slot], &fLeftD[slot], &fLeftAngle[slot], rotated ? 4 : 12);
+        if (unit.GetCornerJointKind('r') != 'B')
+            builder->GetPieceEdges(rotated ? 2 : 9, fRightB[slot], &fRightE[slot], &fRightAngle[slot], rotated ? 6 : 12);
+    }
+    builder->ClearGroove();
+}

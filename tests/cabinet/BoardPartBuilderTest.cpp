@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "BoardPartFixture.h"
+#include "cabinet/BoardPartBuilder.h"
+#include "cabinet/GrainCodes.h"
+#include "materials/MaterialTemplate.h"
+#include "model/DediroVedodir.h"
+#include "model/PartColorTable.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST(GrainCodesTest, CodesReadAndWriteBack)
+{
+    const struct {
+        char code;
+        bool allowUndefined;
+        int value;
+        char written;
+    } cases[] = {
+        {'J', false, 1, '1'}, {'t', false, 1, '1'}, {'j', false, 1, '1'}, {'\1', false, 1, '1'},
+        {'0', false, 0, '0'}, {'n', false, 0, '0'}, {'\0', false, 0, '0'}, {'Y', false, 2, '2'},
+        {'9', false, 2, '2'}, {'\t', false, 2, '2'}, {'9', true, -1, '9'},
+    };
+    for (const auto& c : cases) {
+        const int value = GrainFromCode(c.code, c.allowUndefined);
+        EXPECT_EQ(c.value, value) << int(c.code);
+        EXPECT_EQ(c.written, GrainToCode(value, c.allowUndefined)) << int(c.code);
+    }
+    EXPECT_EQ(-1, GrainFromCode(GrainToCode(-1, true), true));
+    EXPECT_EQ('2', GrainToCode(-1, false));
+    EXPECT_TRUE(IsGrainSet(1));
+    EXPECT_FALSE(IsGrainSet(2));
+    // The material and cutting-list forms read the same table.
+    EXPECT_EQ(-1, MaterialTemplate::GrainOfCode('9'));
+    EXPECT_EQ(2, CuttingListInfo::GrainFromCharacter('9', false));
+}
+
+class BoardPartBuilderTest : public BoardPartFixture {
+protected:
+    // A top board of 19 along face 0 of the space, front-view outline.
+    static CADObjectGroup BuildTop(BoardPartBuilder& builder, const BoxBody& body)
+    {
+        BoundaryKinds kinds(BoundaryKinds::kAbsent);
+        BoundaryThicknesses t;
+        t.SetTop(19);
+        CADObjectGroup group(true);
+        builder.BuildBodyType0(group, 1, body, kinds, t, 6);
+        return group;
+    }
+    static void Prepare(BoardPartBuilder& builder)
+    {
+        builder.SetUpPartKind(32, 1);
+        builder.SetBuildOptions(1, 8, 1, 0);
+    }
+};
+
+TEST_F(BoardPartBuilderTest, ALengthAdditionIsSplitOverTheEndsOfTheRun)
+{
+    CabinetUnit unit;
+    MarkMaterialsFilled(unit);
+    BoardPartBuilder builder(&unit);
+    Prepare(builder);
+    builder.SetLengthAddition(4);
+    const CADObjectGroup bent = BuildTop(builder, BentSpace());
+    const std::vector<Drawn> pieces = Pieces(bent);
+    ASSERT_EQ(3u, pieces.size());
+    const double expected[3] = {2, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+        const CuttingListInfo& r = pieces[size_t(i)].record;
+        EXPECT_TRUE(pieces[size_t(i)].hasRecord && pieces[size_t(i)].hasNC) << "piece " << i;
+        EXPECT_EQ(CuttingListInfo::kVersion, r.GetVersion());
+        EXPECT_EQ(expected[i], r.GetLengthAddition()) << "piece " << i;
+        EXPECT_EQ(i, r.GetPieceNumber());
+        EXPECT_EQ(2, r.GetPiecesMinusOne());
+        EXPECT_EQ(32, r.GetPartType());
+        EXPECT_EQ(i == 1 ? "" : "incl. 2mm addition", std::string(r.GetRemark().bytes())) << "piece " << i;
+        EXPECT_EQ(pieces[size_t(i)].className, Host().Classes().GetClassName(
+                                                   DediroVedodir::Instance()->GetClassID(1, false)).bytes());
+    }
+    EXPECT_LT(pieces[0].record.GetSerialNumber(), pieces[2].record.GetSerialNumber());
+
+    const std::vector<Drawn> single = Pieces(BuildTop(builder, Space()));
+    ASSERT_EQ(1u, single.size());
+    EXPECT_EQ(4, single[0].record.GetLengthAddition());
+    EXPECT_EQ("incl. 4mm addition", std::string(single[0].record.GetRemark().bytes()));
+}
+
+TEST_F(BoardPartBuilderTest, ShapedAndGroovedPiecesGetAPlainInvisibleCopy)
+{
+    CabinetUnit unit;
+    MarkMaterialsFilled(unit);
+    const auto count = [](const std::vector<Drawn>& pieces, bool invisible) {
+        int n = 0;
+        for (const Drawn& d : pieces)
+            n += (d.className == Invisible()) == invisible ? 1 : 0;
+        return n;
+    };
+    const struct {
+        const char* what;
+        int shape;
+        double groove[3];
+        uint8_t invisible;
+        int visible, copies;
+    } cases[] = {
+        {"chamfered", 3, {0, 0, 0}, 0, 3, 3},
+        {"grooved", 0, {8, 10, 0}, 0, 3, 3},
+        {"groove distance only", 0, {0, 0, 3}, 0, 3, 0},
+        {"invisible", 0, {8, 10, 0}, 1, 0, 3},
+    };
+    for (const auto& c : cases) {
+        BoardPartBuilder builder(&unit);
+        Prepare(builder);
+        if (c.shape == 3) {
+            const double chamfers[17] = {};
+            builder.SetShape3(chamfers);
+        }
+        builder.SetGroove(c.groove[0], c.groove[1], c.groove[2], 1, 5, 0);
+        builder.SetInvisible(c.invisible);
+        const std::vector<Drawn> pieces = Pieces(BuildTop(builder, BentSpace()));
+        EXPECT_EQ(c.visible, count(pieces, false)) << c.what;
+        EXPECT_EQ(c.copies, count(pieces, true)) << c.what;
+        for (const Drawn& d : pieces)
+            EXPECT_EQ(d.hasRecord, d.className != Invisible() || c.invisible) << c.what;
+        // The copies borrowed the settings: the next build sees them again.
+        EXPECT_EQ(c.shape, builder.GetShapeMode()) << c.what;
+    }
+}
+
+TEST_F(BoardPartBuilderTest, TheLayoutFollowsTheOutlineKind)
+{
+    const int layoutBKind[6] = {0, 0, 2, 2, 1, 1};
+    for (int side = 0; side < 6; ++side)
+        for (int kind = 0; kind < 3; ++kind)
+            EXPECT_EQ(kind == layoutBKind[side], BoardPartBuilder::UsesLayoutB(side, kind)) << side << "/" << kind;
+
+    // The jointed layout is not built yet: such a build gives an empty group.
+    CabinetUnit unit;
+    BoardPartBuilder builder(&unit);
+    Prepare(builder);
+    BoundaryKinds kinds(BoundaryKinds::kAbsent);
+    BoundaryThicknesses t;
+    t.SetLeft(19);
+    CADObjectGroup group(true);
+    builder.BuildBodyType2(group, 2, Space(), kinds, t, 2);
+    ASSERT_TRUE(group.IsValid());
+    EXPECT_EQ(0, group.CountMembers());
+    EXPECT_EQ(0, builder.GetPieceCount());
+}
+
+TEST_F(BoardPartBuilderTest, PartAxesFollowTheReferenceEdgesAndThePartType)
+{
+    CabinetUnit unit;
+    MarkMaterialsFilled(unit);
+    {
+        BoardPartBuilder builder(&unit);
+        Prepare(builder);
+        const std::vector<Drawn> pieces = Pieces(BuildTop(builder, Space()));
+        ASSERT_EQ(1u, pieces.size());
+        const CuttingListInfo fresh;
+        EXPECT_TRUE(pieces[0].record.GetDirection1() == fresh.GetDirection1()) << "edges 12: no axes written";
+    }
+    BoardPartBuilder partition(&unit);
+    Prepare(partition);
+    partition.SetPartKind(5);
+    partition.SetReferenceEdges(0, 2);
+    const std::vector<Drawn> pieces = Pieces(BuildTop(partition, Space()));
+    ASSERT_EQ(1u, pieces.size());
+    // Length along z of the body, stored with y and z exchanged.
+    const WorldPt3 length = pieces[0].record.GetDirection1();
+    EXPECT_NEAR(0, length.x, 1e-9);
+    EXPECT_NEAR(1, length.y, 1e-9);
+    EXPECT_NEAR(0, length.z, 1e-9);
+}
+
+TEST_F(BoardPartBuilderTest, GrainWithRotationModeTwoTurnsTheCoveringFacesOnly)
+{
+    CabinetUnit unit;
+    MarkMaterialsFilled(unit);
+    unit.SetOutlineKind(2);
+    MaterialTemplate veneer;
+    veneer.SetGrain(GrainFromCode('J', false));
+    BoardPartBuilder builder(&unit);
+    Prepare(builder);
+    builder.SetMaterial(&veneer);
+    builder.SetAngleOffsets(0, kPi / 2, 0);
+    BuildTop(builder, Space());
+    const std::array<int16_t, 6> roles = GetFaceTextureSources(32, false);
+    const double offsets[3] = {0, kPi / 2, 0};
+    for (int f = 0; f < 6; ++f) {
+        const double turn = roles[size_t(f)] == 2 ? 0.0 : kPi;
+        EXPECT_NEAR(offsets[f / 2] + turn, builder.GetFaceTextureAngle(f), 1e-12) << "face " << f;
+    }
+}
+
+TEST_F(BoardPartBuilderTest, RemarkOperationsKeepTheField)
+{
+    BoardPartBuilder builder(nullptr);
+    builder.SetRemark("oak");
+    builder.ReplaceInRemark("ash", " edged");
+    EXPECT_EQ("oak edged", std::string(builder.GetTemplate().GetRemark().bytes()));
+    builder.ReplaceInRemark("oak", "pine");
+    EXPECT_EQ("pine edged", std::string(builder.GetTemplate().GetRemark().bytes()));
+    builder.SetRemark(std::string(250, 'x').c_str());
+    builder.AppendRemark("12345678");
+    const std::string remark = builder.GetTemplate().GetRemark().bytes();
+    EXPECT_LE(remark.size(), 255u);
+    EXPECT_EQ("12345678", EndOf(builder.GetTemplate().GetRemark(), 8));
+    builder.SetPartReference(7, std::string(300, 'r').c_str());
+    EXPECT_EQ(255u, builder.GetTemplate().GetPartReferenceText().bytes().size());
+}
+
+}  // namespace

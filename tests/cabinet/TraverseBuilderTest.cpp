@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "BoardPartFixture.h"
+#include "cabinet/InteriorModel.h"
+#include "cabinet/TraverseBuilder.h"
+#include "sdk/NativePath.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/DediroVedodir.h"
+
+namespace {
+
+class TraverseBuilderTest : public BoardPartFixture {
+protected:
+    // A unit 600 wide and 720 high drawn from the front, with a top board of 19 and no stretchers.
+    static Extended2DPoly FrontOutline(CabinetUnit& unit)
+    {
+        MarkMaterialsFilled(unit);
+        unit.SetHasTopBoard(true);
+        unit.SetTopBoardThickness(19);
+        unit.SetHasFrontTraverse(false);
+        unit.SetHasBackTraverse(false);
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit.SetDimensions(outline, 600, 720, 560);
+        outline.ComputeEdgeNormals();
+        return outline;
+    }
+    static std::vector<Drawn> Build(CabinetUnit& unit, TraverseBuilder& builder, Extended2DPoly& outline,
+                                    const CADObject& cabinet)
+    {
+        CADObject(cabinet).DeleteMembers();
+        builder.Build(&outline, cabinet);
+        return Pieces(cabinet);
+    }
+};
+
+TEST_F(TraverseBuilderTest, TheTopBoardTakesTheBackOnlyWhenItsRebateFits)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline = FrontOutline(unit);
+    unit.SetHasBack(true);
+    unit.SetBackKind(2);
+    unit.SetBackInTopBoard(true);
+    unit.SetBackWidth(10);
+    const CADObject cabinet = NewCabinet();
+    TraverseBuilder builder(&unit);
+    const struct {
+        double rebate;
+        bool groove;
+    } cases[] = {{18.9995, false}, {19.5, false}, {10, true}};
+    for (const auto& c : cases) {
+        unit.SetBackRebateTop(c.rebate);
+        const std::vector<Drawn> pieces = Build(unit, builder, outline, cabinet);
+        // A grooved board also leaves its plain copy.
+        ASSERT_EQ(c.groove ? 2u : 1u, pieces.size()) << c.rebate;
+        ASSERT_TRUE(pieces[0].hasRecord);
+        const CuttingListInfo& r = pieces[0].record;
+        EXPECT_EQ(32, r.GetPartType());
+        if (c.groove) {
+            EXPECT_EQ(10, r.GetMachiningValue(1)) << "the back's width";
+            EXPECT_EQ(10, r.GetMachiningValue(2)) << "the rebate";
+            EXPECT_EQ(1, r.GetMachiningCode1());
+            EXPECT_EQ(5, r.GetMachiningCode2());
+        } else {
+            EXPECT_EQ(0, r.GetMachiningValue(1) + r.GetMachiningValue(2)) << c.rebate;
+        }
+    }
+    EXPECT_TRUE(builder.HasFrontPiece());
+    EXPECT_FALSE(builder.HasBackPiece());
+}
+
+TEST_F(TraverseBuilderTest, ARotatedStretcherExchangesThicknessAndDepth)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline = FrontOutline(unit);
+    unit.SetHasTopBoard(false);
+    unit.SetHasFrontTraverse(true);
+    unit.SetFrontTraverseThickness(19);
+    unit.SetFrontTraverseDepth(80);
+    const CADObject cabinet = NewCabinet();
+    TraverseBuilder builder(&unit);
+    for (bool rotated : {false, true}) {
+        unit.SetFrontTraverseRotated(rotated);
+        const std::vector<Drawn> pieces = Build(unit, builder, outline, cabinet);
+        ASSERT_EQ(1u, pieces.size());
+        const CuttingListInfo& r = pieces[0].record;
+        EXPECT_EQ(26, r.GetPartType());
+        const WorldCube cube = r.GetBoundingCube();
+        EXPECT_NEAR(rotated ? 80 : 19, cube.maxY - cube.minY, 1e-9) << "rotated " << rotated;
+        EXPECT_NEAR(rotated ? 19 : 80, cube.maxZ - cube.minZ, 1e-9) << "rotated " << rotated;
+        EXPECT_EQ(rotated ? 'f' : 'F', r.GetListLetter());
+        EXPECT_EQ(Host().Classes().GetClassName(DediroVedodir::Instance()->GetClassID(43, false)).bytes(),
+                  pieces[0].className);
+    }
+    EXPECT_TRUE(builder.HasFrontPiece());
+}
+
+TEST_F(TraverseBuilderTest, TheEndEdgesAndTheirAngleAreKept)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline = FrontOutline(unit);
+    // Corners of kind 'B' keep the edges of the end bodies.
+    unit.SetCornerKindTopLeft('B');
+    unit.SetCornerKindTopRight('B');
+    unit.SetHasBackTraverse(true);
+    unit.SetBackTraverseThickness(19);
+    unit.SetBackTraverseDepth(60);
+    const CADObject cabinet = NewCabinet();
+    TraverseBuilder builder(&unit);
+    const std::vector<Drawn> pieces = Build(unit, builder, outline, cabinet);
+    ASSERT_EQ(2u, pieces.size());
+    for (int slot = 0; slot < 2; ++slot) {
+        EdgeLine3D second, secondRight;
+        double left = 0, right = 0;
+        const EdgeLine3D first = builder.GetLeftEnd(slot, second, left);
+        const EdgeLine3D firstRight = builder.GetRightEnd(slot, secondRight, right);
+        EXPECT_EQ(90.0, left) << slot;
+        EXPECT_EQ(90.0, right) << slot;
+        ASSERT_EQ(1, first.GetSegmentCount());
+        ASSERT_EQ(1, firstRight.GetSegmentCount());
+        EXPECT_LT(first.GetStartPoint().x, firstRight.GetStartPoint().x) << slot;
+        EXPECT_NE(first.GetStartPoint().x, second.GetStartPoint().x) << "the side's thickness lies between";
+        EXPECT_EQ(0, builder.GetInnerJointCount());
+        EXPECT_NE(nullptr, builder.GetPart(true, slot));
+        EXPECT_EQ(builder.GetPart(true, slot), builder.GetPart(false, slot));
+    }
+    EXPECT_TRUE(builder.HasBackPiece());
+    EXPECT_EQ(nullptr, builder.GetPart(true, 2));
+}
+
+TEST_F(TraverseBuilderTest, AFrontStretcherFromAPresetTakesThePlaceOfTheTopBoard)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline = FrontOutline(unit);
+    const std::filesystem::path preset = Resources() / "Favorites" / "Stretcher.txt";
+    WriteFileBytes(preset, "HatBodenOben:1\r\nTraversFront:1\r\nTFDepth:90\r\n");
+    unit.GetInteriorModel()->LoadFromPreset(NativePath::FromNative(preset.string()), &unit);
+    const CADObject cabinet = NewCabinet();
+    TraverseBuilder builder(&unit);
+    const std::vector<Drawn> pieces = Build(unit, builder, outline, cabinet);
+    ASSERT_EQ(1u, pieces.size());
+    EXPECT_EQ(26, pieces[0].record.GetPartType());
+}
+
+}  // namespace
