@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cabinet/KMPIO.h"
 #include "cabinet/services/LoadUnitFromObject.h"
 #include "fittings/FittingList.h"
 #include "fittings/FittingsResizer.h"
@@ -37,9 +38,6 @@ constexpr int32_t kConvertedDefinitionValues[] = {4, 1, 4, 1};
 constexpr int32_t kSizeModeOverall = 2;
 // The carcass name as the parameters carry it.
 constexpr size_t kUnitNameLength = 63;
-
-// PENDING: the parameter writer of the cabinet's operations.
-void WriteCabinetParameters(MCObjectHandle, double, double, double, int16_t, const TXString&, int16_t) {}
 
 bool HasCarcassRecord(MCObjectHandle carrier) { return LoadUnitFromObject(VWObjectHandle(carrier)); }
 
@@ -143,7 +141,7 @@ bool KMUIDriver::IsPluginObject() const { return fObject && fObject->IsPluginObj
 
 bool KMUIDriver::IsCabinetObject() const
 {
-    return fObject && VWObjectHandle::IsPluginObjectNamed(fObject->GetHandle(), kTypeName);
+    return fObject && VWObjectHandle::IsPluginObjectNamed(fObject->GetHandle(), kCabinetObjectName);
 }
 
 TXString KMUIDriver::GetSecondText() const
@@ -221,8 +219,8 @@ void KMUIDriver::Update()
 {
     if (!IsPluginObject())
         return;
+    // Store writes the parameters of a cabinet object; another type's fields are not the cabinet's.
     Store();
-    WriteParameters();
     if (ResetAllowed())
         Doc().ResetObject(fHandle);
 }
@@ -234,7 +232,7 @@ void KMUIDriver::WriteParameters()
     char name[256] = {};
     fUnit->GetUnitName(name);
     name[kUnitNameLength] = '\0';
-    WriteCabinetParameters(fObject->GetHandle(), fUnit->GetWidth(), fUnit->GetDepth(), fUnit->GetHeight(),
+    KMPIO::WriteParameters(fObject->GetHandle(), fUnit->GetWidth(), fUnit->GetDepth(), fUnit->GetHeight(),
                            fUnit->GetInsertionPoint(), TXString(name), fUnit->GetPolygonKind());
 }
 
@@ -304,7 +302,7 @@ MCObjectHandle KMUIDriver::RegenerateIntoNewSymbol(const TXString& name, MCObjec
 MCObjectHandle KMUIDriver::CreateCabinetObject()
 {
     IHostPluginObjects& types = Host().PluginObjects();
-    const MCObjectHandle created = types.CreatePluginObject(kTypeName, WorldPt(0, 0), 0.0);
+    const MCObjectHandle created = types.CreatePluginObject(kCabinetObjectName, WorldPt(0, 0), 0.0);
     if (created) {
         KMUIDriver driver(created, fHandle);
         driver.Update();

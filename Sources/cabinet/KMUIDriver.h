@@ -18,8 +18,6 @@ class UnitModelBase;
 
 class KMUIDriver {
 public:
-    static constexpr const char* kTypeName = "LW KM PIO";
-
     // defaults: start the unit from the document defaults even when the object holds current records.
     // An outline given replaces the unit's; the unit then takes its dimensions from it (dimension above 0
     // gives the one the outline's kind lacks).

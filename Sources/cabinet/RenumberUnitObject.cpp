@@ -11,8 +11,12 @@ bool RenumberUnitObject(MCObjectHandle object, bool removeOld)
         return false;
     KMUIDriver driver(object);
     driver.RenewIdentifier(removeOld);
-    if (driver.IsPluginObject()) {
+    if (driver.IsCabinetObject()) {
         driver.Update();
+        return true;
+    }
+    if (driver.IsPluginObject()) {
+        driver.StoreAndReset();
         return true;
     }
     driver.Store();
