@@ -10,7 +10,9 @@
 #include "geometry/services/UuidValue.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/LWUUIDManager.h"
+#include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
+#include "model/services/CabinetUnit.h"
 #include "model/UnitObjectRecords.h"
 #include "registration/CabinetObjectEvents.h"
 #include "sdk/IHostUndo.h"
@@ -200,6 +202,150 @@ TEST_F(CabinetObjectTest, CleaningTheIdentifiersDropsThoseNoCabinetCarries)
     UuidValue id;
     EXPECT_TRUE(LWUUIDManager::Contains(id.Parse(Identifier(kept))));
     EXPECT_FALSE(LWUUIDManager::Contains(id.Parse(goneId)));
+}
+
+// ---- the operations by handle ----
+
+constexpr int32_t kCarcass = CabinetUnit::kCarcassModel << 16;
+
+TEST_F(CabinetObjectTest, PropertiesRouteByTheHighWordAndOtherSelectorsLeaveTheValue)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    KMPIO::SetProperty(unit, kCarcass | BoxModel::kPropInsertionHeight, 850.0);
+    KMPIO::SetProperty(unit, kCarcass | BoxModel::kPropName, TXString("Sink"));
+    double height = -1;
+    KMPIO::GetProperty(unit, kCarcass | BoxModel::kPropInsertionHeight, height);
+    EXPECT_DOUBLE_EQ(height, 850);
+    TXString name;
+    KMPIO::GetProperty(unit, kCarcass | BoxModel::kPropName, name);
+    EXPECT_EQ(name, "Sink");
+    // High word 3 is no single selector: nothing is read or written.
+    double untouched = -1;
+    KMPIO::GetProperty(unit, (3 << 16) | BoxModel::kPropInsertionHeight, untouched);
+    EXPECT_DOUBLE_EQ(untouched, -1);
+    TXString text = "kept";
+    KMPIO::GetProperty(unit, (3 << 16) | BoxModel::kPropName, text);
+    EXPECT_EQ(text, "kept");
+    KMPIO::SetProperty(unit, (3 << 16) | BoxModel::kPropInsertionHeight, 1.0);
+    KMPIO::GetProperty(unit, kCarcass | BoxModel::kPropInsertionHeight, height);
+    EXPECT_DOUBLE_EQ(height, 850);
+}
+
+TEST_F(CabinetObjectTest, APolygonBecomesTheOutlineWithItsKindAnythingElseIsIgnored)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    MCObjectHandle polygon = drawing().CreatePolygon();
+    for (WorldPt p : {WorldPt(0, 0), WorldPt(900, 0), WorldPt(900, 400), WorldPt(0, 600)})
+        drawing().AddVertex(polygon, p, 0, 0, false);
+    drawing().SetClosed(polygon, true);
+    MCObjectHandle rectangle = drawing().CreateRectangle(WorldRect(100, 0, 0, 100));
+    KMPIO::SetPolygon(unit, rectangle, 2);
+    EXPECT_EQ(ReadUnitOutline(unit).GetKind(), 1);
+
+    // Kind 7 is none of the four kinds: stored as the plan outline (0), which sets width and depth.
+    KMPIO::SetPolygon(unit, polygon, 7);
+    Extended2DPoly outline = ReadUnitOutline(unit);
+    EXPECT_EQ(outline.GetKind(), 0);
+    EXPECT_EQ(outline.GetDeclaredKind(), 0);
+    double w = 0, h = 0, d = 0;
+    KMPIO::GetDimensions(unit, w, h, d);
+    EXPECT_DOUBLE_EQ(w, 900);
+    EXPECT_DOUBLE_EQ(d, 600);
+    EXPECT_DOUBLE_EQ(h, 720);
+    UnitOverallDimensions overall;
+    ASSERT_TRUE(KMPIO::GetOverallDimensions(unit, overall));
+    EXPECT_EQ(overall.viewFlags[0], 0);
+    EXPECT_EQ(overall.viewFlags[1], 0);
+    EXPECT_EQ(overall.viewFlags[2], 1);
+}
+
+TEST_F(CabinetObjectTest, ViewFlagsFollowTheOutlineKindUnlessItIsRectangular)
+{
+    struct Case {
+        int32_t kind;
+        bool rectangular;
+        uint8_t flags[3];
+    };
+    const Case cases[] = {
+        {0, true, {1, 1, 1}}, {0, false, {0, 0, 1}}, {1, false, {0, 1, 0}}, {2, false, {1, 0, 0}}, {4, false, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        Extended2DPoly outline(600, 720, c.kind);
+        if (!c.rectangular)
+            outline.SetStartPoint(2, WorldPt(600, 500)), outline.SetEndPoint(1, WorldPt(600, 500));
+        outline.SetKind(c.kind);
+        ASSERT_EQ(outline.IsRectangular(), c.rectangular) << c.kind;
+        uint8_t flags[3];
+        KMPIO::GetViewFlags(outline, flags);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(flags[i], c.flags[i]) << "kind " << c.kind << " flag " << i;
+    }
+    UnitOverallDimensions untouched;
+    untouched.width = -1;
+    EXPECT_FALSE(KMPIO::GetOverallDimensions(nullptr, untouched));
+    EXPECT_DOUBLE_EQ(untouched.width, -1);
+}
+
+TEST_F(CabinetObjectTest, PresetPathsAreMadeWindowsPathsOfTextFiles)
+{
+    EXPECT_EQ(KMPIO::NormalizePresetPath("D:/x/y"), "D:\\x\\y.txt");
+    EXPECT_EQ(KMPIO::NormalizePresetPath("Disk:Presets:Case"), "Disk\\Presets\\Case.txt");
+    EXPECT_EQ(KMPIO::NormalizePresetPath("Case.txt"), "Case.txt.txt");
+    for (int16_t kind : {1, 2, 3, 4})
+        EXPECT_EQ(KMPIO::NormalizeOutlineKind(kind), kind);
+    for (int16_t kind : {0, 5, 7, -1})
+        EXPECT_EQ(KMPIO::NormalizeOutlineKind(kind), 0);
+}
+
+TEST_F(CabinetObjectTest, ParametersAreWrittenAndReadInOrderUpToTheFirstFieldThatFails)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    EXPECT_TRUE(KMPIO::WriteParameters(unit, -900, 500, 700, 3, "Sink", 2));
+    EXPECT_EQ(Field(unit, CabinetParameter::kWidth), "900");
+    double w = 0, d = 0, h = 0;
+    int32_t corner = -1, mode = 0;
+    TXString name;
+    EXPECT_TRUE(KMPIO::ReadParameters(unit, w, d, h, corner, name, mode));
+    EXPECT_DOUBLE_EQ(w, 900);
+    EXPECT_DOUBLE_EQ(d, 500);
+    EXPECT_DOUBLE_EQ(h, 700);
+    EXPECT_EQ(corner, 3);
+    EXPECT_EQ(name, "Sink");
+    EXPECT_EQ(mode, 2);
+
+    // No parametric record: nothing read, the values kept, no failure.
+    MCObjectHandle plain = drawing().CreateRectangle(WorldRect(10, 0, 0, 10));
+    w = 1e100;
+    EXPECT_TRUE(KMPIO::ReadParameters(plain, w, d, h, corner, name, mode));
+    EXPECT_EQ(w, 1e100);
+    EXPECT_TRUE(KMPIO::WriteParameters(plain, 1, 2, 3, 0, "x", 1));
+
+    // A record without the depth field: the width is read, the read stops there.
+    ASSERT_TRUE(drawing().RegisterPluginType("LW Short", {{"Name", RecordFieldType::kText, "a"},
+                                                          {"Width", RecordFieldType::kCoordDisp, "40"}},
+                                             nullptr));
+    MCObjectHandle shorter = drawing().CreatePluginObject("LW Short", WorldPt(0, 0), 0);
+    w = d = h = -1;
+    EXPECT_FALSE(KMPIO::ReadParameters(shorter, w, d, h, corner, name, mode));
+    EXPECT_DOUBLE_EQ(w, 40);
+    EXPECT_DOUBLE_EQ(h, -1);
+    EXPECT_FALSE(KMPIO::WriteParameters(shorter, 50, 60, 70, 0, "b", 1));
+    EXPECT_EQ(Field(shorter, 2), "50");
+    EXPECT_EQ(Field(shorter, 1), "a");
+}
+
+TEST_F(CabinetObjectTest, SetupMakesAUnitOfAPlainObjectAndLeavesAUnitAlone)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    const TXString id = Identifier(unit);
+    KMPIO::Setup(unit);
+    EXPECT_EQ(Identifier(unit), id);
+    MCObjectHandle group = drawing().CreateGroup();
+    MCObjectHandle inside = drawing().CreateRectangle(WorldRect(10, 0, 0, 10));
+    drawing().AddToContainer(inside, group);
+    EXPECT_FALSE(KMPIO::IsUnit(group));
+    KMPIO::Setup(inside);
+    EXPECT_TRUE(KMPIO::IsUnit(inside));
 }
 
 }  // namespace
