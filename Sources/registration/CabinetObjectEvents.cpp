@@ -5,6 +5,7 @@
 #include "LWNCBoards/ObjectInfoWidgets.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/LWKMPIOStateListener.h"
+#include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "database/DataTracker.h"
@@ -157,6 +158,11 @@ void RunCabinetCommand(MCObjectHandle object, CabinetCommand command)
 
 void CabinetObjectHandler::OnRegenerate(MCObjectHandle object)
 {
+    // The unit reads its document defaults, identifier formulas and materials from the data folder. A
+    // regeneration runs at every reset: a folder problem is for the commands to report, not for each
+    // rebuild.
+    if (!IsProgramFoldersReady())
+        CheckProgramFoldersQuietly();
     DataTrackerSuspendGuard changes;
     OnCabinetRecalculate(object);
 }

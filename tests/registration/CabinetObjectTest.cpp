@@ -24,6 +24,8 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
+        // The sample installation: the unit reads its defaults, formulas and materials from it.
+        env().programFolder = (SourceDir() / "data").string() + "/";
         std::vector<PluginComponent> components;
         RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}}, components);
         RegisterCabinetServices();
