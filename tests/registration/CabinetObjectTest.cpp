@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "UiFixture.h"
 #include "cabinet/CleanUnitIdentifiers.h"
 #include "cabinet/KMPIO.h"
+#include "cabinet/RawDataRecords.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
 #include "host/document/HostDrawing.h"
@@ -15,6 +18,7 @@
 #include "model/services/CabinetUnit.h"
 #include "model/UnitObjectRecords.h"
 #include "registration/CabinetObjectEvents.h"
+#include "sdk/IHostRecords.h"
 #include "sdk/IHostUndo.h"
 
 namespace {
@@ -348,6 +352,27 @@ TEST_F(CabinetObjectTest, SetupMakesAUnitOfAPlainObjectAndLeavesAUnitAlone)
     EXPECT_FALSE(KMPIO::IsUnit(group));
     KMPIO::Setup(inside);
     EXPECT_TRUE(KMPIO::IsUnit(inside));
+}
+
+TEST_F(CabinetObjectTest, RawRecordsKeepTheirValueAt44AndTheirDataAt48)
+{
+    IHostRecords& records = Host().Records();
+    MCObjectHandle record = records.CreateDataObject(MakeTag('L', 'W', 'R', 'D'), 48 + 8);
+    uint8_t* bytes = records.GetDataObjectBytes(record);
+    EXPECT_EQ(RawRecordValue(record), bytes + 44);
+    EXPECT_EQ(RawRecordData(record), bytes + 48);
+    MCObjectHandle shorter = records.CreateDataObject(MakeTag('L', 'W', 'R', 'D'), 46);
+    EXPECT_EQ(RawRecordValue(shorter), nullptr);
+    EXPECT_EQ(RawRecordData(nullptr), nullptr);
+
+    const unsigned char name[] = "\x05LWxyz";
+    uint32_t expected = 0;
+    std::memcpy(&expected, "LWxy", 4);
+    EXPECT_EQ(NameTypeCode(name), expected);
+    const unsigned char two[] = {2, 'A', 'B', 0xff, 0xff};
+    expected = 0;
+    std::memcpy(&expected, "AB", 2);
+    EXPECT_EQ(NameTypeCode(two), expected);
 }
 
 }  // namespace
