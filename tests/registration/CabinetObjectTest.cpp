@@ -354,6 +354,29 @@ TEST_F(CabinetObjectTest, SetupMakesAUnitOfAPlainObjectAndLeavesAUnitAlone)
     EXPECT_TRUE(KMPIO::IsUnit(inside));
 }
 
+TEST_F(CabinetObjectTest, NullHandlesChangeNothingAndAMoveShiftsTheObject)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    const size_t objects = drawing().data().objects.size();
+    KMPIO::SetDimensions(nullptr, 1, 2, 3);
+    KMPIO::SetProperty(nullptr, kCarcass | BoxModel::kPropName, TXString("x"));
+    KMPIO::SetPolygon(unit, nullptr, 1);
+    KMPIO::Setup(nullptr);
+    KMPIO::MoveBy(nullptr, WorldPt3(5, 5, 5));
+    EXPECT_FALSE(KMPIO::ResetUUID(nullptr, true));
+    EXPECT_FALSE(KMPIO::UpdateDataTracker(nullptr));
+    EXPECT_FALSE(KMPIO::IsUnit(nullptr));
+    EXPECT_EQ(drawing().data().objects.size(), objects);
+    double w = 0, h = 0, d = 0;
+    KMPIO::GetDimensions(unit, w, h, d);
+    EXPECT_DOUBLE_EQ(w, 600);
+
+    KMPIO::MoveBy(unit, WorldPt3(100, 50, 0));
+    EXPECT_DOUBLE_EQ(drawing().GetLocation2D(unit).x, 100);
+    EXPECT_DOUBLE_EQ(drawing().GetLocation2D(unit).y, 50);
+    EXPECT_EQ(KMPIO::FindFirstCabinet(), unit);
+}
+
 TEST_F(CabinetObjectTest, RawRecordsKeepTheirValueAt44AndTheirDataAt48)
 {
     IHostRecords& records = Host().Records();
