@@ -23,13 +23,14 @@ int32_t CheckFoldersCommand()
 }
 
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
-// commands (name, command, enable query).
+// commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
         {},
         {},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}}},
+        {},
     };
     return table;
 }
