@@ -18,8 +18,8 @@ const std::map<std::string, int16_t>& TypeCodes()
         {"COORD", ScriptArgType::kCoordinate},        {"BOOLEAN", ScriptArgType::kBoolean},
         {"VAR BOOLEAN", ScriptArgType::kVarBoolean},  {"STRING", ScriptArgType::kString},
         {"VAR STRING", ScriptArgType::kVarString},    {"CHAR", ScriptArgType::kChar},
-        {"VAR CHAR", ScriptArgType::kVarChar},        {"CHARS", ScriptArgType::kCharArray},
-        {"VAR CHARS", ScriptArgType::kVarCharArray},  {"HANDLE", ScriptArgType::kHandle},
+        {"VAR CHAR", ScriptArgType::kVarChar},        {"CHARS", ScriptArgType::kDynCharArray},
+        {"VAR CHARS", ScriptArgType::kVarDynCharArray},  {"HANDLE", ScriptArgType::kHandle},
         {"VAR HANDLE", ScriptArgType::kVarHandle},
     };
     return codes;

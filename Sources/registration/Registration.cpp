@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
+#include "registration/UnitPluginLibraryRoutines.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const RegistrationTable& LibraryTable()
         {},
         {},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}}},
-        {},
+        {UnitPluginLibraryRow()},
     };
     return table;
 }
