@@ -272,3 +272,18 @@ void KMPIO::GetViewFlags(Extended2DPoly& outline, uint8_t flags[3])
     default: break;
     }
 }
+
+EditableDimensionFlags GetEditableDimensionFlags(Extended2DPoly& outline)
+{
+    EditableDimensionFlags flags;
+    // An object without unit records has no outline yet: nothing is fixed.
+    if (outline.GetVertexCount() == 0 || outline.IsRectangular())
+        return flags;
+    switch (outline.GetKind()) {
+    case 0: flags.width = false; flags.depth = false; break;
+    case 1: flags.width = false; flags.height = false; break;
+    case 2: flags.height = false; flags.depth = false; break;
+    default: break;
+    }
+    return flags;
+}

@@ -108,3 +108,12 @@ public:
 
 // A new outline read from the object's unit records; empty when it holds none.
 Extended2DPoly ReadUnitOutline(MCObjectHandle object);
+
+// Which of the dimension parameters 2, 3 and 4 an outline leaves editable: all for a rectangular outline;
+// otherwise kind 0 (plan) only the height, kind 1 (front) only the depth, kind 2 (side) only the width.
+struct EditableDimensionFlags {
+    bool width = true;   // parameter 2
+    bool height = true;  // parameter 3
+    bool depth = true;   // parameter 4
+};
+EditableDimensionFlags GetEditableDimensionFlags(Extended2DPoly& outline);

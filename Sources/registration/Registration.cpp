@@ -5,6 +5,7 @@
 #include "core/ResourceStrings.h"
 #include "core/shell/CommandFrame.h"
 #include "core/Singleton.h"
+#include "registration/CabinetObjectEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
 #include "registration/UnitPluginLibraryRoutines.h"
@@ -28,7 +29,7 @@ int32_t CheckFoldersCommand()
 const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
-        {},
+        {CabinetObjectRow()},
         {},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}}},
         {UnitPluginLibraryRow()},
@@ -43,6 +44,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     // The symbol catalogue command, run by a module action; its name is the catalogue product's.
     components.push_back({EComponentKind::Command, GetResourceString(kListNames, 31962).bytes(), ModuleAction::kRunCommand});
     RegisterTable(LibraryTable(), components);
+    RegisterCabinetServices();
     RegisterInterfaceComponents(components);
 }
 
