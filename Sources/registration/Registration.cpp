@@ -8,6 +8,7 @@
 #include "registration/CabinetObjectEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
+#include "registration/UnitPluginLibraryRoutines.h"
 
 namespace {
 
@@ -24,13 +25,14 @@ int32_t CheckFoldersCommand()
 }
 
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
-// commands (name, command, enable query).
+// commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
         {CabinetObjectRow()},
         {},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}}},
+        {UnitPluginLibraryRow()},
     };
     return table;
 }
