@@ -31,7 +31,7 @@ struct Drawing {
         // The sample installation, as a user's first start copies it.
         bench->host.environment().programFolder = LW_SAMPLE_PROGRAM_FOLDER;
         std::vector<PluginComponent> components;
-        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}}, components);
+        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
         hostdoc::HostDrawing& d = bench->host.drawing();
         for (int i = 0; i < count; ++i) {
             MCObjectHandle h = d.CreatePluginObject(kCabinetObjectName, WorldPt(i * 700.0, 0), 0);

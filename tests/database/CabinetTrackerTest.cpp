@@ -19,7 +19,7 @@ protected:
         DatabaseFixture::SetUp();
         fTracker = AttachDataTracker();
         std::vector<PluginComponent> components;
-        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}}, components);
+        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
         RegisterCabinetServices();
     }
     void TearDown() override

@@ -31,7 +31,7 @@ protected:
         // The sample installation: the unit reads its defaults, formulas and materials from it.
         env().programFolder = (SourceDir() / "data").string() + "/";
         std::vector<PluginComponent> components;
-        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}}, components);
+        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
         RegisterCabinetServices();
     }
 
