@@ -1,29 +1,25 @@
 #include "cabinet/RenumberUnitObject.h"
 
-#include "geometry/Extended2DPoly.h"
-#include "geometry/services/UuidValue.h"
-#include "hostobjects/CADObject.h"
-#include "hostobjects/LWUUIDManager.h"
-#include "model/UnitObjectRecords.h"
-#include "model/services/CabinetUnit.h"
+#include "cabinet/KMUIDriver.h"
+#include "cabinet/services/LoadUnitFromObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
 bool RenumberUnitObject(MCObjectHandle object, bool removeOld)
 {
-    CADObject cabinet(object);
-    CabinetUnit unit(false);
-    Extended2DPoly outline;
-    if (!unit.LoadFromObject(&outline, cabinet, false, false))
+    if (!LoadUnitFromObject(VWObjectHandle(object)))
         return false;
-    if (removeOld) {
-        UuidValue old;
-        LWUUIDManager::Remove(unit.GetUnitId(old));
+    KMUIDriver driver(object);
+    driver.RenewIdentifier(removeOld);
+    if (driver.IsCabinetObject()) {
+        driver.Update();
+        return true;
     }
-    unit.AssignNewUnitId();
-    // The records go back in their order; the cabinet object's driver completes the object itself.
-    cabinet.RemoveDataObjects(UnitRecordTags::kRecordObject);
-    unit.WriteRecords(&outline, cabinet);
+    if (driver.IsPluginObject()) {
+        driver.StoreAndReset();
+        return true;
+    }
+    driver.Store();
     Host().Document().ResetObject(object);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "sdk/MCObjectHandle.h"
 
-// The old identifier stays in the document's registry unless removeOld is set. False when the object
-// carries no carcass record.
+// The old identifier stays in the document's registry unless removeOld is set. A cabinet object gets its
+// records and parameters and is reset; another plug-in object its records and a reset; a symbol
+// definition or group its records and a reset. False when the object carries no carcass record.
 bool RenumberUnitObject(MCObjectHandle object, bool removeOld);

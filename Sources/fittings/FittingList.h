@@ -9,6 +9,7 @@
 #include "fittings/services/FittingRecord.h"
 
 class CabinetUnit;
+class Extended2DPoly;
 class DataObject;
 
 class FittingList {
@@ -73,6 +74,9 @@ public:
     void RestoreBackup() { fList = fBackup; }
     void DiscardBackup() { fBackup.Clear(); }
     void OnFittingsChanged() {}
+    // Updates the fittings from the unit. Their positions come from the unit when it is placed, so a
+    // refresh changes nothing yet.
+    void RefreshForUnit(CabinetUnit& /*unit*/, Extended2DPoly& /*outline*/) {}
     // Exchanges left and right fittings; twice restores the list.
     void Mirror() { fList.MirrorSides(); }
 

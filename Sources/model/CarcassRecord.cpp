@@ -1,9 +1,11 @@
 #include "model/CarcassRecord.h"
 
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
 #include "cabinet/services/DocumentPrefData.h"
+#include "cabinet/services/LoadUnitFromObject.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/PascalStrings.h"
@@ -268,3 +270,14 @@ void CarcassRecord::SetMaterialPresetName(const char* text)
     CopyCString(fMaterialPresetName, text, 255);
 }
 void CarcassRecord::SetReservedText(const char* text) { CopyCString(fReservedText, text, sizeof fReservedText - 1); }
+
+// The base reads the name and the unit identifier straight from a stored record.
+struct CarcassRecordLayout {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(CarcassRecord, fName) == CarcassTextLayout::kNameOffset);
+    static_assert(sizeof(CarcassRecord::fName) == CarcassTextLayout::kNameLength);
+    static_assert(offsetof(CarcassRecord, fUnitId) == CarcassTextLayout::kUnitIdOffset);
+    static_assert(sizeof(CarcassRecord::fUnitId) == CarcassTextLayout::kUnitIdLength);
+#pragma GCC diagnostic pop
+};

@@ -5,8 +5,10 @@
 #include "core/ResourceStrings.h"
 #include "core/shell/CommandFrame.h"
 #include "core/Singleton.h"
+#include "registration/CabinetObjectEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
+#include "registration/UnitPluginLibraryRoutines.h"
 
 namespace {
 
@@ -23,13 +25,14 @@ int32_t CheckFoldersCommand()
 }
 
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
-// commands (name, command, enable query).
+// commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
-        {},
+        {CabinetObjectRow()},
         {},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}}},
+        {UnitPluginLibraryRow()},
     };
     return table;
 }
@@ -41,6 +44,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     // The symbol catalogue command, run by a module action; its name is the catalogue product's.
     components.push_back({EComponentKind::Command, GetResourceString(kListNames, 31962).bytes(), ModuleAction::kRunCommand});
     RegisterTable(LibraryTable(), components);
+    RegisterCabinetServices();
     RegisterInterfaceComponents(components);
 }
 

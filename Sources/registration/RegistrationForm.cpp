@@ -82,6 +82,26 @@ private:
     PluginToolHandler& fHandler;
 };
 
+class ScriptLibraryEntry : public IScriptLibrary {
+public:
+    explicit ScriptLibraryEntry(const ScriptLibraryRow& row) : fRow(row) {}
+
+    const char* LibraryName() override { return fRow.name; }
+    int32_t LibraryVersion() override { return fRow.version; }
+    const ScriptFunctionDef* Functions() override { return fRow.functions; }
+    void Execute(IHost* host, int32_t index, ScriptArgTable& args) override
+    {
+        RunLibraryEntry(host, "script function", [&]() -> int32_t {
+            if (index >= 0 && size_t(index) < ScriptFunctionCount(fRow.functions))
+                fRow.handler->Execute(index, args);
+            return 0;
+        });
+    }
+
+private:
+    ScriptLibraryRow fRow;
+};
+
 // The entries live as long as the library: the host keeps pointers to them.
 template <class Entry, class Handler>
 Entry& EntryFor(Handler* handler)
@@ -135,6 +155,16 @@ void RegisterTable(const RegistrationTable& table, std::vector<PluginComponent>&
     }
     for (const MenuCommandRow& row : table.commands)
         components.push_back({EComponentKind::Command, row.name, 0});
+    for (const ScriptLibraryRow& row : table.scriptLibraries) {
+        if (row.handler && row.functions) {
+            static std::map<ScriptLibraryHandler*, std::unique_ptr<ScriptLibraryEntry>> libraries;
+            auto& entry = libraries[row.handler];
+            if (!entry)
+                entry = std::make_unique<ScriptLibraryEntry>(row);
+            Host().ScriptLibraries().RegisterScriptLibrary(entry.get());
+        }
+        components.push_back({EComponentKind::ScriptLibrary, row.name, 0});
+    }
 }
 
 int32_t RunTableCommand(const RegistrationTable& table, const char* name)

@@ -12,6 +12,7 @@
 
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostTools.h"
+#include "sdk/IScriptLibrary.h"
 #include "sdk/PluginEntry.h"
 
 // The events of an object type, one operation each, with the host's default answers.
@@ -63,6 +64,13 @@ public:
     virtual void OnReshape(void*, int32_t /*event*/, ToolHandle, const WorldPt3&) {}
 };
 
+// The calls of a script function library: index is the function's position in the row's table.
+class ScriptLibraryHandler {
+public:
+    virtual ~ScriptLibraryHandler() = default;
+    virtual void Execute(int32_t /*index*/, ScriptArgTable&) {}
+};
+
 struct ObjectTypeRow {
     const char* name;
     std::vector<PluginFieldSpec> fields;
@@ -81,13 +89,21 @@ struct MenuCommandRow {
     std::function<bool()> enabled;  // empty: always enabled
 };
 
+struct ScriptLibraryRow {
+    const char* name;
+    int32_t version;
+    const ScriptFunctionDef* functions;  // ended by an entry without a name
+    ScriptLibraryHandler* handler;
+};
+
 struct RegistrationTable {
     std::vector<ObjectTypeRow> objectTypes;
     std::vector<ToolRow> tools;
     std::vector<MenuCommandRow> commands;
+    std::vector<ScriptLibraryRow> scriptLibraries;
 };
 
-// Registers the table's types and tools with the installed host and appends every row as a component.
+// Registers the table's types, tools and script libraries with the installed host and appends every row as a component.
 void RegisterTable(const RegistrationTable& table, std::vector<PluginComponent>& components);
 // Runs a menu command of the table by name in the command frame: MenuCommandResult::kItemDisabled when
 // its enable query says no (the command does not run), -1 when the table has no such command.

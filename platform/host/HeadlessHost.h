@@ -10,6 +10,7 @@
 #include "host/HostAlerts.h"
 #include "host/HostUnits.h"
 #include "host/HostChoosers.h"
+#include "host/HostScriptLibraries.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IApplicationFolders.h"
 #include "sdk/IHost.h"
@@ -112,6 +113,7 @@ public:
     IHostTraversal& Traversal() override;
     IHostUndo& Undo() override;
     IHostPluginObjects& PluginObjects() override;
+    IHostScriptLibraries& ScriptLibraries() override { return fScriptLibraries; }
 
     HostAlerts& alerts() { return fAlerts; }
     HostMemory& memory() { return fMemory; }
@@ -121,6 +123,7 @@ public:
     hostdoc::HostDrawing& drawing() { return *fDrawing; }
     HostUnits& units() { return fUnits; }
     HostChoosers& choosers() { return fChoosers; }
+    HostScriptLibraries& scriptLibraries() { return fScriptLibraries; }
 
 private:
     HostEnvironment fEnvironment;
@@ -130,6 +133,7 @@ private:
     InterfaceRegistry fInterfaces;
     HostUnits fUnits;
     HostChoosers fChoosers;
+    HostScriptLibraries fScriptLibraries;
     std::unique_ptr<hostdoc::HostDrawing> fDrawing;
     IHostModalUI* fModalUI = nullptr;
     IHostLayoutDialogs* fLayoutDialogs = nullptr;

@@ -15,6 +15,7 @@
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostTools.h"
 #include "sdk/IHostUnits.h"
+#include "sdk/IScriptLibrary.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ IHostUndo& IHost::Undo() { return NullFamily<IHostUndo>(); }
 IHostPluginObjects& IHost::PluginObjects() { return NullFamily<IHostPluginObjects>(); }
 IHostUnits& IHost::Units() { return NullFamily<IHostUnits>(); }
 IHostTools& IHost::Tools() { return NullFamily<IHostTools>(); }
+IHostScriptLibraries& IHost::ScriptLibraries() { return NullFamily<IHostScriptLibraries>(); }
 
 std::shared_ptr<IVWUnknown> IHost::QueryInterface(VWIID) { return nullptr; }
 void IHost::RegisterInterface(VWIID, std::function<std::shared_ptr<IVWUnknown>()>) {}

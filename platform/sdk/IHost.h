@@ -23,6 +23,7 @@ class IHostTraversal;
 class IHostUndo;
 class IHostPluginObjects;
 class IHostTools;
+class IHostScriptLibraries;
 
 class IHost {
 public:
@@ -45,6 +46,8 @@ public:
     virtual IHostUnits& Units();
     // Tools and their sessions.
     virtual IHostTools& Tools();
+    // Script function libraries (sdk/IScriptLibrary.h).
+    virtual IHostScriptLibraries& ScriptLibraries();
 
     // Interface objects by id (the host's own and those the library registered); null when not available.
     virtual std::shared_ptr<IVWUnknown> QueryInterface(VWIID iid);

@@ -1,0 +1,474 @@
+#include "cabinet/KMUIDriver.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "cabinet/KMPIO.h"
+#include "cabinet/services/LoadUnitFromObject.h"
+#include "fittings/FittingList.h"
+#include "fittings/FittingsResizer.h"
+#include "geometry/Extended2DPoly.h"
+#include "geometry/services/UuidValue.h"
+#include "hostobjects/CADObject.h"
+#include "hostobjects/LWUUIDManager.h"
+#include "hostobjects/VWObjectHandle.h"
+#include "model/BoxModel.h"
+#include "model/CarcassRecord.h"
+#include "model/UnitDataTrackerEntries.h"
+#include "model/UnitModelBase.h"
+#include "model/UnitObjectRecords.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
+#include "sdk/IHostResources.h"
+
+namespace {
+
+IHostDocument& Doc() { return Host().Document(); }
+
+int16_t TypeOf(MCObjectHandle h) { return h ? Doc().GetObjectType(h) : ObjectType::kNone; }
+
+// Object variables set on a symbol definition made from a converted cabinet.
+constexpr int16_t kConvertedDefinitionVariables[] = {127, 126, 125, 124, 123};
+constexpr bool kConvertedDefinitionFlag = true;
+constexpr int32_t kConvertedDefinitionValues[] = {4, 1, 4, 1};
+
+constexpr int32_t kSizeModeOverall = 2;
+// The carcass name as the parameters carry it.
+constexpr size_t kUnitNameLength = 63;
+
+bool HasCarcassRecord(MCObjectHandle carrier) { return LoadUnitFromObject(VWObjectHandle(carrier)); }
+
+}  // namespace
+
+MCObjectHandle ResolveUnitCarrier(MCObjectHandle handle)
+{
+    switch (TypeOf(handle)) {
+    case ObjectType::kGroup:
+        return Doc().FirstMember(handle);
+    case ObjectType::kSymbol:
+        return Doc().GetSymbolDefinition(handle);
+    default:
+        return handle;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Construction
+
+KMUIDriver::KMUIDriver(MCObjectHandle handle, const Extended2DPoly* outline, bool defaults, double dimension)
+{
+    if (!defaults && handle) {
+        const CADObject carrier(ResolveUnitCarrier(handle));
+        // Old records are read over the document defaults, so the fields they lack take the defaults.
+        defaults = HasCarcassRecord(carrier.GetHandle()) ? IsUnitObjectOutdated(carrier) : true;
+    }
+    fHandle = handle;
+    fUnit = std::make_unique<CabinetUnit>(defaults);
+    fOutline = outline ? std::make_unique<Extended2DPoly>(*outline)
+                       : std::make_unique<Extended2DPoly>(fUnit->GetWidth(), fUnit->GetHeight(), 1);
+    if (!handle)
+        return;
+    fObject = std::make_unique<CADObject>(ResolveUnitCarrier(handle));
+    if (!HasCarcassRecord(fObject->GetHandle()))
+        return;
+    fUnit->LoadFromObject(fOutline.get(), *fObject, false, true);
+    if (outline) {
+        *fOutline = *outline;
+        fUnit->SetDimensionsFromOutline(*fOutline, dimension);
+    }
+    SyncSymbolName();
+}
+
+KMUIDriver::KMUIDriver()
+    : fUnit(std::make_unique<CabinetUnit>(true)), fOutline(std::make_unique<Extended2DPoly>())
+{
+}
+
+KMUIDriver::KMUIDriver(MCObjectHandle handle, MCObjectHandle recordSource)
+    : fUnit(std::make_unique<CabinetUnit>(true)), fHandle(handle)
+{
+    fOutline = std::make_unique<Extended2DPoly>(fUnit->GetWidth(), fUnit->GetHeight(), 1);
+    fObject = std::make_unique<CADObject>(TypeOf(handle) == ObjectType::kGroup ? Doc().FirstMember(handle) : handle);
+    MCObjectHandle source = recordSource;
+    if (TypeOf(source) == ObjectType::kSymbol)
+        source = Doc().GetSymbolDefinition(source);
+    if (source && HasCarcassRecord(source)) {
+        fUnit->LoadFromObject(fOutline.get(), CADObject(source), false, false);
+        SyncSymbolName();
+    }
+}
+
+KMUIDriver::~KMUIDriver() { fHandle = nullptr; }
+
+void KMUIDriver::Attach(MCObjectHandle handle)
+{
+    fHandle = handle;
+    fObject = std::make_unique<CADObject>(ResolveUnitCarrier(handle));
+    if (HasCarcassRecord(fObject->GetHandle()))
+        ReadRecords(false);
+}
+
+void KMUIDriver::ReadRecords(bool rewrite)
+{
+    fUnit->LoadFromObject(fOutline.get(), *fObject, false, rewrite);
+    SyncSymbolName();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Queries
+
+bool KMUIDriver::IsUnit() const { return LoadUnitFromObject(VWObjectHandle(fHandle)); }
+
+TXString KMUIDriver::GetUnitName() const
+{
+    char name[256] = {};
+    fUnit->GetUnitName(name);
+    return TXString(name);
+}
+
+void KMUIDriver::GetUnitName(char* buffer) const
+{
+    char name[256] = {};
+    fUnit->GetUnitName(name);
+    name[kUnitNameLength] = '\0';
+    std::memcpy(buffer, name, std::strlen(name) + 1);
+}
+
+bool KMUIDriver::IsPluginObject() const { return fObject && fObject->IsPluginObject(); }
+
+bool KMUIDriver::IsCabinetObject() const
+{
+    return fObject && VWObjectHandle::IsPluginObjectNamed(fObject->GetHandle(), kCabinetObjectName);
+}
+
+TXString KMUIDriver::GetSecondText() const
+{
+    TXString text;
+    fUnit->GetCarcassModel()->GetProperty(BoxModel::kPropJobPositionName, text);
+    return text;
+}
+
+void KMUIDriver::SetSecondText(const TXString& text)
+{
+    fUnit->GetCarcassModel()->SetProperty(BoxModel::kPropJobPositionName, text);
+}
+
+TXString KMUIDriver::GetUnitInfoText() const
+{
+    TXString text;
+    return fUnit->GetUnitIdText(text);
+}
+
+void KMUIDriver::RenewIdentifier(bool releaseOld)
+{
+    if (releaseOld)
+        fUnit->RenewUnitId();
+    else
+        fUnit->AssignNewUnitId();
+}
+
+void KMUIDriver::GetDimensions(double& width, double& height, double& depth) const
+{
+    fUnit->GetDimensions(width, height, depth);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Properties
+
+void KMUIDriver::SetProperty(int32_t id, const TXString& value) { fUnit->SetStringProperty(id, value); }
+void KMUIDriver::SetProperty(int32_t id, int16_t value) { fUnit->SetShortProperty(id, value); }
+void KMUIDriver::SetProperty(int32_t id, char value) { fUnit->SetCharProperty(id, value); }
+void KMUIDriver::SetProperty(int32_t id, double value) { fUnit->SetDoubleProperty(id, value); }
+void KMUIDriver::SetProperty(int32_t id, bool value) { fUnit->SetBoolProperty(id, value); }
+void KMUIDriver::GetProperty(int32_t id, TXString& value) { fUnit->GetStringProperty(id, value); }
+void KMUIDriver::GetProperty(int32_t id, int16_t& value) { fUnit->GetShortProperty(id, value); }
+void KMUIDriver::GetProperty(int32_t id, char& value) { fUnit->GetCharProperty(id, value); }
+void KMUIDriver::GetProperty(int32_t id, double& value) { fUnit->GetDoubleProperty(id, value); }
+void KMUIDriver::GetProperty(int32_t id, bool& value) { fUnit->GetBoolProperty(id, value); }
+
+void KMUIDriver::LoadFromPreset(int32_t id, const TXString& path) { fUnit->LoadSubModelFromPreset(id, path); }
+
+// ---------------------------------------------------------------------------------------------------
+// Writing back
+
+void KMUIDriver::Store()
+{
+    if (!fObject || !fObject->IsValid())
+        return;
+    fObject->RemoveDataObjects(UnitRecordTags::kRecordObject);
+    fObject->RemoveDataObjects(CADObject::kMarkerTag);
+    fOutline->StoreReferencePoints();
+    fUnit->WriteRecords(fOutline.get(), *fObject);
+    if (IsCabinetObject())
+        WriteParameters();
+}
+
+void KMUIDriver::StoreAndReset()
+{
+    if (!IsPluginObject())
+        return;
+    Store();
+    if (ResetAllowed())
+        Doc().ResetObject(fHandle);
+}
+
+void KMUIDriver::Update()
+{
+    if (!IsPluginObject())
+        return;
+    // Store writes the parameters of a cabinet object; another type's fields are not the cabinet's.
+    Store();
+    if (ResetAllowed())
+        Doc().ResetObject(fHandle);
+}
+
+void KMUIDriver::WriteParameters()
+{
+    if (!fObject)
+        return;
+    char name[256] = {};
+    fUnit->GetUnitName(name);
+    name[kUnitNameLength] = '\0';
+    KMPIO::WriteParameters(fObject->GetHandle(), fUnit->GetWidth(), fUnit->GetDepth(), fUnit->GetHeight(),
+                           fUnit->GetInsertionPoint(), TXString(name), fUnit->GetPolygonKind());
+}
+
+bool KMUIDriver::ResetAllowed() const
+{
+    // The host reruns a regeneration for every reset asked during it: the object it is regenerating
+    // must not ask for its own.
+    return !fObject || Host().PluginObjects().CurrentPluginObject() != fObject->GetHandle();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Regeneration
+
+void KMUIDriver::Regenerate()
+{
+    if (!fObject || !fObject->IsValid())
+        return;
+    fObject->RemoveDataObjects(UnitRecordTags::kRecordObject);
+    fUnit->Regenerate(fOutline.get(), *fObject, ResetAllowed(), false, true, false);
+    // The front division places its symbols here once it is laid out in the regeneration.
+    CarcassRecord* carcass = fUnit->GetCarcassRecord();
+    if (carcass && fHandle)
+        WriteUnitDataTrackerEntries(fObject->GetHandle(), *carcass);
+}
+
+void KMUIDriver::RegenerateTwice()
+{
+    if (!fObject || !fObject->IsValid())
+        return;
+    fObject->RemoveDataObjects(UnitRecordTags::kRecordObject);
+    if (fUnit->Regenerate(fOutline.get(), *fObject, false, true, true, false) != 0) {
+        fObject->RemoveDataObjects(UnitRecordTags::kRecordObject);
+        fUnit->Regenerate(fOutline.get(), *fObject, false, false, true, false);
+    }
+    fObject->RemoveDataObjects(UnitRecordTags::kRecordObject);
+    fUnit->WriteRecords(fOutline.get(), *fObject);
+}
+
+void KMUIDriver::RegenerateOrUpdate()
+{
+    if (!fObject || !fObject->IsValid())
+        return;
+    if (!IsPluginObject()) {
+        fUnit->Regenerate(fOutline.get(), *fObject, true, true, true, false);
+        Doc().ResetObject(fHandle);
+        return;
+    }
+    if (ReplaceForeignPlugin())
+        Update();
+}
+
+MCObjectHandle KMUIDriver::RegenerateIntoNewSymbol(const TXString& name, MCObjectHandle group)
+{
+    fUnit->SetUnitName(name.c_str());
+    const MCObjectHandle definition = Host().Resources().CreateSymbolDefinition(name, nullptr);
+    if (!definition)
+        return nullptr;
+    fUnit->Regenerate(fOutline.get(), CADObject(definition), true, true, true, false);
+    if (group)
+        Doc().AddToContainer(definition, group);
+    return definition;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Creating and converting objects
+
+MCObjectHandle KMUIDriver::CreateCabinetObject()
+{
+    IHostPluginObjects& types = Host().PluginObjects();
+    const MCObjectHandle created = types.CreatePluginObject(kCabinetObjectName, WorldPt(0, 0), 0.0);
+    if (created) {
+        KMUIDriver driver(created, fHandle);
+        driver.Update();
+    }
+    return created;
+}
+
+MCObjectHandle KMUIDriver::ConvertToCabinetObject(const TXString& symbolName)
+{
+    MCObjectHandle result = nullptr;
+    const bool fromDefinition = TypeOf(fHandle) == ObjectType::kSymbolDefinition;
+    if (fromDefinition) {
+        result = CreateCabinetObject();
+    } else {
+        result = Doc().DuplicateObject(fHandle);
+        if (result)
+            Doc().SetMatrix(result, TransformMatrix());
+    }
+    const MCObjectHandle definition = Host().Resources().CreateSymbolDefinition(symbolName, nullptr);
+    if (!definition)
+        return result;
+    if (result)
+        Doc().AddToContainer(result, definition);
+    if (fromDefinition) {
+        const MCObjectHandle folder = Doc().ParentObject(fHandle);
+        if (TypeOf(folder) == ObjectType::kSymbolFolder)
+            Doc().AddToContainer(definition, folder);
+    }
+    ObjectVariable flag;
+    flag.kind = ObjectVariable::kBool;
+    flag.boolValue = kConvertedDefinitionFlag;
+    Doc().SetObjectVariable(definition, kConvertedDefinitionVariables[0], flag);
+    for (size_t i = 0; i < std::size(kConvertedDefinitionValues); ++i) {
+        ObjectVariable v;
+        v.kind = ObjectVariable::kLong;
+        v.longValue = kConvertedDefinitionValues[i];
+        Doc().SetObjectVariable(definition, kConvertedDefinitionVariables[i + 1], v);
+    }
+    Doc().ResetObject(definition);
+    return result;
+}
+
+bool KMUIDriver::ReplaceForeignPlugin()
+{
+    if (!IsPluginObject() || IsCabinetObject())
+        return true;
+    TransformMatrix matrix;
+    Doc().GetMatrix(fHandle, matrix);
+    MCObjectHandle container = Doc().ParentObject(fHandle);
+    if (!container)
+        container = Host().Classes().ActiveLayer();
+    const MCObjectHandle created = CreateCabinetObject();
+    if (!created)
+        return true;
+    Doc().SetMatrix(created, matrix);
+    if (container)
+        Doc().AddToContainer(created, container);
+    Doc().DeleteObject(fHandle, true);
+    fHandle = created;
+    fObject = std::make_unique<CADObject>(created);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Front division
+
+void KMUIDriver::PrepareFrontDivision() {}
+void KMUIDriver::ApplyFrontCode(const TXString* /*text*/) {}
+void KMUIDriver::LoadFrontCode(const TXString& /*text*/) {}
+void KMUIDriver::ApplyFrontExchange(const void* /*exchangeValues*/) {}
+
+// ---------------------------------------------------------------------------------------------------
+// Dimensions
+
+void KMUIDriver::SetDimensionsKeepingOutline(double width, double depth, double height)
+{
+    if (fOutline->IsRectangular())
+        fOutline->SetRectangle(width, height, 1);
+    fUnit->SetDimensions(*fOutline, width, height, depth);
+}
+
+void KMUIDriver::SetNameAndDimensions(double width, double depth, double height, const TXString& name)
+{
+    constexpr int16_t kFrontLeftBottomBack = 5;
+    fUnit->SetInsertionPoint(kFrontLeftBottomBack);
+    if (fOutline->IsRectangular())
+        fOutline->SetRectangle(width, height, 1);
+    fUnit->SetWidth(width);
+    fUnit->SetHeight(height);
+    fUnit->SetDepth(depth);
+    fUnit->SetUnitName(name.c_str());
+}
+
+void KMUIDriver::SetupForCreation(double width, double depth, double height, int16_t insertionPoint,
+                                  const TXString& name, int32_t sizeMode)
+{
+    fUnit->SetInsertionPoint(insertionPoint);
+    fUnit->SetPolygonKind(int16_t(sizeMode == kSizeModeOverall ? kSizeModeOverall : 1));
+    fUnit->SetDimensions(*fOutline, width, height, depth);
+    fUnit->SetUsesPartColors(true);
+    fUnit->SetColorTableOption(true);
+    fUnit->SetUnitName(name.c_str());
+}
+
+void KMUIDriver::ApplyDimensionChange(double width, double depth, double height)
+{
+    if (width == fUnit->GetWidth() && height == fUnit->GetHeight() && depth == fUnit->GetDepth())
+        return;
+    FittingsResizer(*fUnit, width, height, depth);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Other
+
+void KMUIDriver::SyncSymbolName()
+{
+    if (!fObject || !fObject->IsSymbolDefinition())
+        return;
+    const TXString name = Doc().GetObjectName(fObject->GetHandle());
+    if (name.IsEmpty() || strcasecmp(name.c_str(), GetUnitName().c_str()) == 0)
+        return;
+    fUnit->SetUnitName(name.c_str());
+}
+
+bool KMUIDriver::IsSameUnitAs(const KMUIDriver& other) const
+{
+    return fHandle != other.fHandle && fUnit->IsSameAs(*other.fUnit);
+}
+
+void KMUIDriver::ReloadFrom(const KMUIDriver& other)
+{
+    if (!other.fObject)
+        return;
+    fUnit->LoadFromObject(fOutline.get(), *other.fObject, false, false);
+    SyncSymbolName();
+}
+
+void KMUIDriver::CopyModelToObject(UnitModelBase& model)
+{
+    if (!fObject)
+        return;
+    fOutline->StoreReferencePoints();
+    model.AppendDataObject(*fObject);
+}
+
+void KMUIDriver::CopyModelAndReset(UnitModelBase& model)
+{
+    if (!IsPluginObject())
+        return;
+    CopyModelToObject(model);
+    if (ResetAllowed())
+        Doc().ResetObject(fHandle);
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+void MakeUniqueSymbolName(TXString& name)
+{
+    const TXString base = name;
+    for (int32_t n = 2; n < 2 + kMaxUniqueNameTries; ++n) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, " - %ld", long(n));
+        const TXString candidate = base + TXString(suffix);
+        if (CADSymbol::IsSymbolNameFree(candidate.c_str())) {
+            name = candidate;
+            return;
+        }
+    }
+}

@@ -1,0 +1,131 @@
+#pragma once
+// The short-lived binding of one drawing object to one in-memory cabinet unit: built for one operation,
+// it reads the unit from the object that carries its records, and writes records, parameters and a host
+// reset back. The handle stays the host's; the unit, outline and object wrapper are the driver's.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+
+class CabinetUnit;
+class CADObject;
+class Extended2DPoly;
+class FrontNode;
+class UnitModelBase;
+
+class KMUIDriver {
+public:
+    // defaults: start the unit from the document defaults even when the object holds current records.
+    // An outline given replaces the unit's; the unit then takes its dimensions from it (dimension above 0
+    // gives the one the outline's kind lacks).
+    explicit KMUIDriver(MCObjectHandle handle, const Extended2DPoly* outline = nullptr, bool defaults = false,
+                        double dimension = 0.0);
+    // A unit with the document defaults and an empty outline, no handle.
+    KMUIDriver();
+    // The object is the new handle; the records come from the source (a symbol read through its definition).
+    KMUIDriver(MCObjectHandle handle, MCObjectHandle recordSource);
+    KMUIDriver(const KMUIDriver&) = delete;
+    KMUIDriver& operator=(const KMUIDriver&) = delete;
+    virtual ~KMUIDriver();
+
+    // Takes another handle; the unit and outline stay, the records of the new object are read when it has any.
+    void Attach(MCObjectHandle handle);
+
+    // ---- queries ----
+    bool IsUnit() const;
+    MCObjectHandle GetObjectHandle() const { return fHandle; }
+    CabinetUnit& GetUnit() { return *fUnit; }
+    Extended2DPoly& GetOutline() { return *fOutline; }
+    FrontNode* GetFrontRoot() const { return fFrontRoot; }
+    TXString GetUnitName() const;
+    // At most 63 characters and the zero.
+    void GetUnitName(char* buffer) const;
+    bool IsPluginObject() const;
+    // A plug-in object of the cabinet type.
+    bool IsCabinetObject() const;
+    TXString GetSecondText() const;
+    void SetSecondText(const TXString& text);
+    TXString GetUnitInfoText() const;
+    void RenewIdentifier(bool releaseOld);
+    void GetDimensions(double& width, double& height, double& depth) const;
+
+    // ---- properties (routed by the id's high word) ----
+    void SetProperty(int32_t id, const TXString& value);
+    void SetProperty(int32_t id, int16_t value);
+    void SetProperty(int32_t id, char value);
+    void SetProperty(int32_t id, double value);
+    void SetProperty(int32_t id, bool value);
+    void GetProperty(int32_t id, TXString& value);
+    void GetProperty(int32_t id, int16_t& value);
+    void GetProperty(int32_t id, char& value);
+    void GetProperty(int32_t id, double& value);
+    void GetProperty(int32_t id, bool& value);
+    void LoadFromPreset(int32_t id, const TXString& path);
+
+    // ---- writing back ----
+    // Records only. On a cabinet plug-in object the six parameters follow: the object's regeneration
+    // rebuilds from them, so a store without them would be undone by the next reset.
+    void Store();
+    void StoreRecords() { Store(); }
+    void StoreAndReset();
+    // Records, parameters and a host reset; symbol definitions and groups are left alone.
+    void Update();
+    void WriteParameters();
+
+    // ---- regeneration ----
+    void Regenerate();
+    void RegenerateTwice();
+    void RegenerateOrUpdate();
+    MCObjectHandle RegenerateIntoNewSymbol(const TXString& name, MCObjectHandle group);
+
+    // ---- creating and converting objects ----
+    MCObjectHandle CreateCabinetObject();
+    MCObjectHandle ConvertToCabinetObject(const TXString& symbolName);
+    bool ReplaceForeignPlugin();
+
+    // ---- front division (laid out with the front division in the unit's regeneration; until then they
+    // change nothing) ----
+    void PrepareFrontDivision();
+    void ApplyFrontCode(const TXString* text);
+    void LoadFrontCode(const TXString& text);
+    void ApplyFrontExchange(const void* exchangeValues);
+
+    // ---- dimensions ----
+    void SetDimensionsKeepingOutline(double width, double depth, double height);
+    void SetNameAndDimensions(double width, double depth, double height, const TXString& name);
+    void SetupForCreation(double width, double depth, double height, int16_t insertionPoint, const TXString& name,
+                          int32_t sizeMode);
+    void ApplyDimensionChange(double width, double depth, double height);
+
+    // ---- other ----
+    void SyncSymbolName();
+    bool IsSameUnitAs(const KMUIDriver& other) const;
+    void ReloadFrom(const KMUIDriver& other);
+    void CopyModelToObject(UnitModelBase& model);
+    void CopyModelAndReset(UnitModelBase& model);
+
+    std::vector<MCObjectHandle>& GetHandleList() { return fHandles; }
+
+private:
+    void ReadRecords(bool rewrite);
+    bool ResetAllowed() const;
+
+    std::unique_ptr<CabinetUnit> fUnit;
+    std::unique_ptr<Extended2DPoly> fOutline;
+    std::unique_ptr<CADObject> fObject;
+    FrontNode* fFrontRoot = nullptr;
+    MCObjectHandle fHandle = nullptr;
+    std::vector<MCObjectHandle> fHandles;
+};
+
+// The object that carries a unit's records: a group's first member, a symbol instance's definition, the
+// object itself otherwise.
+MCObjectHandle ResolveUnitCarrier(MCObjectHandle handle);
+
+// Appends " - 2", " - 3", ... to the base name until the host can make a symbol definition of that name
+// (the probe is deleted again). After kMaxUniqueNameTries without a free name the buffer is left as it was.
+constexpr int32_t kMaxUniqueNameTries = 10000;
+void MakeUniqueSymbolName(TXString& name);

@@ -1,0 +1,422 @@
+#include "cabinet/UnitPluginLibrary.h"
+
+#include <cstring>
+
+#include "cabinet/KMPIO.h"
+#include "hostobjects/LWBasePIO.h"
+#include "lists/DocumentPreparation.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostUnits.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------
+// Reading and writing the slots
+
+// A handle naming no object of the drawing counts as none.
+MCObjectHandle HandleArg(const ScriptArgTable& args, size_t position)
+{
+    const MCObjectHandle h = args.Arg(position).GetHandle();
+    return h && Host().Document().GetObjectType(h) != ObjectType::kNone ? h : nullptr;
+}
+
+TXString TextArg(const ScriptArgTable& args, size_t position)
+{
+    // The slots hold at most 255 characters; a longer text is cut like the host cuts it.
+    const std::string bytes = args.Arg(position).GetString().bytes();
+    return TXString(bytes.substr(0, kScriptStringMax));
+}
+
+// Lengths from the model in the script's units: divided by the document's first unit value (none: as is).
+double ToDocumentUnits(double value)
+{
+    double units[4] = {0, 0, 0, 0};
+    Host().Units().GetUnitValues(units);
+    return units[0] == 0 ? value : value / units[0];
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Cabinet object functions
+
+void UnitCreate(ScriptArgTable& args)
+{
+    if (const MCObjectHandle unit = HandleArg(args, 0))
+        KMPIO::Create(unit);
+}
+
+void UnitSetup(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    if (const MCObjectHandle unit = HandleArg(args, 0))
+        KMPIO::Setup(unit);
+}
+
+void UnitLoadFromPreset(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    if (const MCObjectHandle unit = HandleArg(args, 0))
+        KMPIO::LoadFromPreset(unit, args.Arg(1).GetLongInt(), TextArg(args, 2));
+}
+
+template <class Value>
+void SetPropertyOf(ScriptArgTable& args, const Value& value)
+{
+    if (const MCObjectHandle unit = HandleArg(args, 0))
+        KMPIO::SetProperty(unit, args.Arg(1).GetLongInt(), value);
+}
+
+void UnitSetStrgProperty(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    SetPropertyOf(args, TextArg(args, 2));
+}
+
+void UnitSetCoordProperty(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    SetPropertyOf(args, args.Arg(2).GetReal());
+}
+
+void UnitSetBoolProperty(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    SetPropertyOf(args, args.Arg(2).GetBoolean());
+}
+
+void UnitSetIntProperty(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    SetPropertyOf(args, args.Arg(2).GetInteger());
+}
+
+void UnitCharIntProperty(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    SetPropertyOf(args, args.Arg(2).GetChar());
+}
+
+// Getters start from the value the script passed in: a property no sub-model answers keeps it.
+void UnitGetStrgProperty(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    const MCObjectHandle unit = HandleArg(args, 0);
+    if (!unit || !KMPIO::IsUnit(unit))
+        return;
+    TXString value = TextArg(args, 2);
+    KMPIO::GetProperty(unit, args.Arg(1).GetLongInt(), value);
+    args.Arg(2).SetString(value);
+}
+
+void UnitGetCoordProperty(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    const MCObjectHandle unit = HandleArg(args, 0);
+    if (!unit || !KMPIO::IsUnit(unit))
+        return;
+    double value = args.Arg(2).GetReal();
+    KMPIO::GetProperty(unit, args.Arg(1).GetLongInt(), value);
+    args.Arg(2).SetReal(ToDocumentUnits(value));
+}
+
+void UnitGetBoolProperty(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    const MCObjectHandle unit = HandleArg(args, 0);
+    if (!unit || !KMPIO::IsUnit(unit))
+        return;
+    bool value = args.Arg(2).GetBoolean();
+    KMPIO::GetProperty(unit, args.Arg(1).GetLongInt(), value);
+    args.Arg(2).SetBoolean(value);
+}
+
+void UnitGetIntProperty(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    const MCObjectHandle unit = HandleArg(args, 0);
+    if (!unit || !KMPIO::IsUnit(unit))
+        return;
+    int16_t value = args.Arg(2).GetInteger();
+    KMPIO::GetProperty(unit, args.Arg(1).GetLongInt(), value);
+    args.Arg(2).SetInteger(value);
+}
+
+void UnitGetCharProperty(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    const MCObjectHandle unit = HandleArg(args, 0);
+    if (!unit || !KMPIO::IsUnit(unit))
+        return;
+    char value = args.Arg(2).GetChar();
+    KMPIO::GetProperty(unit, args.Arg(1).GetLongInt(), value);
+    args.Arg(2).SetChar(value);
+}
+
+void UnitSetDimensions(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    if (const MCObjectHandle unit = HandleArg(args, 0))
+        KMPIO::SetDimensions(unit, args.Arg(1).GetReal(), args.Arg(2).GetReal(), args.Arg(3).GetReal());
+}
+
+void UnitGetDimensions(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    const MCObjectHandle unit = HandleArg(args, 0);
+    if (!unit || !KMPIO::IsUnit(unit))
+        return;
+    double width = args.Arg(1).GetReal();
+    double height = args.Arg(2).GetReal();
+    double depth = args.Arg(3).GetReal();
+    KMPIO::GetDimensions(unit, width, height, depth);
+    args.Arg(1).SetReal(ToDocumentUnits(width));
+    args.Arg(2).SetReal(ToDocumentUnits(height));
+    args.Arg(3).SetReal(ToDocumentUnits(depth));
+}
+
+void UnitSetPolygon(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    const MCObjectHandle unit = HandleArg(args, 0);
+    const MCObjectHandle polygon = HandleArg(args, 1);
+    if (unit && polygon)
+        KMPIO::SetPolygon(unit, polygon, args.Arg(2).GetInteger());
+}
+
+void UnitSetPolyDetails(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    const MCObjectHandle unit = HandleArg(args, 0);
+    if (!unit)
+        return;
+    int16_t codes[8];
+    for (size_t i = 0; i < 8; ++i)
+        codes[i] = args.Arg(i + 1).GetInteger();
+    KMPIO::SetPolygonDetails(unit, codes);
+}
+
+void UnitIsUnit(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    args.Result().SetBoolean(KMPIO::IsUnit(HandleArg(args, 0)));
+}
+
+void UnitResetUUID(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    if (const MCObjectHandle unit = HandleArg(args, 0))
+        KMPIO::ResetUUID(unit, true);
+}
+
+void UnitCacheParameters(ScriptArgTable& args)
+{
+    const MCObjectHandle object = HandleArg(args, 0);
+    if (!object || Host().Document().GetObjectType(object) != ObjectType::kPluginObject)
+        return;
+    LWPIO(VWObjectHandle(object)).SaveParameters(VWObjectHandle(object));
+}
+
+void UnitWhichParmChanged(ScriptArgTable& args)
+{
+    const MCObjectHandle object = HandleArg(args, 0);
+    TXString name;
+    if (object && Host().Document().GetObjectType(object) == ObjectType::kPluginObject) {
+        bool changed = false;
+        LWPIO(VWObjectHandle(object)).FindChangedParameter(VWObjectHandle(object), changed, name);
+        if (!changed)
+            name = TXString();
+    }
+    args.Result().SetString(name);
+}
+
+// The functions whose families come with later work, and the three that never do anything.
+void NoEffect(ScriptArgTable&) {}
+
+using ScriptHandler = void (*)(ScriptArgTable&);
+
+struct NamedHandler {
+    const char* name;
+    ScriptHandler handler;
+};
+
+// Every function name of the table with its handler, in table order.
+constexpr NamedHandler kHandlers[] = {
+    {"kmCreateCuttingInfo", NoEffect},
+    {"kmAddCuttingInfo", NoEffect},
+    {"kmGetCuttingInfo", NoEffect},
+    {"kmSetBoardSize", NoEffect},
+    {"kmSetEdgesSize", NoEffect},
+    {"kmSetConstructionGroup", NoEffect},
+    {"kmGetConstructionGroup", NoEffect},
+    {"kmSetComment", NoEffect},
+    {"kmGetComment", NoEffect},
+    {"kmRemCuttingInfo", NoEffect},
+    {"kmSetNumber", NoEffect},
+    {"unitExportCutList", NoEffect},
+    {"projGetConstruction", NoEffect},
+    {"projGetProject", NoEffect},
+    {"projGetProjectID", NoEffect},
+    {"projGetNoOfItems", NoEffect},
+    {"projGetItemInfo", NoEffect},
+    {"projGetInCharge", NoEffect},
+    {"projGetDeliveryDate", NoEffect},
+    {"projGetDeliveryWeek", NoEffect},
+    {"projGetDeliveryYear", NoEffect},
+    {"projGetCustomerID", NoEffect},
+    {"projGetCompany", NoEffect},
+    {"projGetSalutation", NoEffect},
+    {"projGetFirstName", NoEffect},
+    {"projGetLastName", NoEffect},
+    {"projGetZIP", NoEffect},
+    {"projGetCity", NoEffect},
+    {"projGetAddress", NoEffect},
+    {"kmCreateKM", NoEffect},
+    {"kmSetDescription", NoEffect},
+    {"kmGetAnzahlDateien", NoEffect},
+    {"kmGetDateiName", NoEffect},
+    {"kmDeleteFile", NoEffect},
+    {"kmCreatePath", NoEffect},
+    {"kmHasCLI", NoEffect},
+    {"kmMopsen", NoEffect},
+    {"kmAnfahrtErzeugen", NoEffect},
+    {"kmInvertPoly", NoEffect},
+    {"unitLoadFromPreset", UnitLoadFromPreset},
+    {"unitCreate", UnitCreate},
+    {"lwCleanDocInteractive", NoEffect},
+    {"kmRenumberPoly", NoEffect},
+    {"unitSetStrgProperty", UnitSetStrgProperty},
+    {"unitSetCoordProperty", UnitSetCoordProperty},
+    {"unitSetBoolProperty", UnitSetBoolProperty},
+    {"unitSetDimensions", UnitSetDimensions},
+    {"unitSetup", UnitSetup},
+    {"unitGetResourcePath", NoEffect},
+    {"lwShellExecute", NoEffect},
+    {"unitResetUUID", UnitResetUUID},
+    {"unitGetStrgProperty", UnitGetStrgProperty},
+    {"unitGetCoordProperty", UnitGetCoordProperty},
+    {"unitGetBoolProperty", UnitGetBoolProperty},
+    {"unitGetDimensions", UnitGetDimensions},
+    {"unitSetIntProperty", UnitSetIntProperty},
+    {"unitGetIntProperty", UnitGetIntProperty},
+    {"unitCharIntProperty", UnitCharIntProperty},
+    {"unitGetCharProperty", UnitGetCharProperty},
+    {"unitInitResourcePath", NoEffect},
+    {"lwCleanDoc", NoEffect},
+    {"unitGetDataPath", NoEffect},
+    {"unitIsUnit", UnitIsUnit},
+    {"lwImportResources", NoEffect},
+    {"unitResPathAvailable", NoEffect},
+    {"unitGetResSubPath", NoEffect},
+    {"unitGetDataSubPath", NoEffect},
+    {"unitSetPolygon", UnitSetPolygon},
+    {"unitSetPolyDetails", UnitSetPolyDetails},
+    {"unitCosting", NoEffect},
+    {"unitCuttingList", NoEffect},
+    {"projImportXML", NoEffect},
+    {"lwGet8FileNames", NoEffect},
+    {"lwImportOneResource", NoEffect},
+    {"unitBoardList", NoEffect},
+    {"unitCoveringList", NoEffect},
+    {"unitEdgingSingleList", NoEffect},
+    {"unitEdgingTotalList", NoEffect},
+    {"unitFuncHardwareList", NoEffect},
+    {"unitList", NoEffect},
+    {"unitMaterials", NoEffect},
+    {"lwGetAppPath", NoEffect},
+    {"lwGetUserPath", NoEffect},
+    {"unitInstructions", NoEffect},
+    {"lwDrillingPatterns", NoEffect},
+    {"lwOpenOneFileDialog", NoEffect},
+    {"lwSaveOneFileDialog", NoEffect},
+    {"unitDocuments", NoEffect},
+    {"editCostCenters", NoEffect},
+    {"preferencesShop", NoEffect},
+    {"editBoards", NoEffect},
+    {"editEdgings", NoEffect},
+    {"editCoverings", NoEffect},
+    {"editFinishings", NoEffect},
+    {"importMaterials", NoEffect},
+    {"unitGetAppResPath", NoEffect},
+    {"editHandles", NoEffect},
+    {"unitCostingSilent", NoEffect},
+    {"unitInstructionsSil", NoEffect},
+    {"cliSetID", NoEffect},
+    {"cliCreateEmpty", NoEffect},
+    {"cliSetConGroupIndex", NoEffect},
+    {"plAdmin", NoEffect},
+    {"plClean", NoEffect},
+    {"plDoSQL", NoEffect},
+    {"tgSet3DRot", NoEffect},
+    {"tgAddDataObject", NoEffect},
+    {"tgGetDataObject", NoEffect},
+    {"tgRemoveDataObject", NoEffect},
+    {"tgHasDataObject", NoEffect},
+    {"tgGetArcInfo", NoEffect},
+    {"tgResetObject", NoEffect},
+    {"tgAddExtrudePathToGroup", NoEffect},
+    {"tgSuspendRedraw", NoEffect},
+    {"tgResumeRedraw", NoEffect},
+    {"tgIsRotated", NoEffect},
+    {"tgGetDataObjectVersion", NoEffect},
+    {"tgSetDataObjectVersion", NoEffect},
+    {"tgSetBemassungAttribute", NoEffect},
+    {"tgSetEntityMatrix", NoEffect},
+    {"tgGetIntlInfo", NoEffect},
+    {"tgPreProcessFile", NoEffect},
+    {"tgArcPointRadius", NoEffect},
+    {"unitCacheParameters", UnitCacheParameters},
+    {"unitWhichParmChanged", UnitWhichParmChanged},
+    {"tgAnsiToMacWinOnly", NoEffect},
+    {"tgMacToAnsiWinOnly", NoEffect},
+    {"tgLocalToUTF8MacOnly", NoEffect},
+    {"tgUTF8ToLocalMacOnly", NoEffect},
+    {"tgGetCurrencyPostfix", NoEffect},
+    {"tgGetCurrencyPrefix", NoEffect},
+    {"editUnitGroups", NoEffect},
+    {"readQuotingPrefs", NoEffect},
+};
+
+constexpr int32_t kFunctionNumber = 2;
+constexpr uint8_t kFunctionFlag = 0;
+
+}  // namespace
+
+const ScriptFunctionDef* UnitPluginFunctionDefs()
+{
+    static const std::vector<ScriptFunctionDef> defs = [] {
+        std::vector<ScriptFunctionDef> list;
+        for (const ScriptFunctionDefinition& f : UnitPluginFunctionTable()) {
+            ScriptFunctionDef d{};
+            d.name = f.name.c_str();
+            d.category = f.category.c_str();
+            d.description = f.description.c_str();
+            d.number = kFunctionNumber;
+            d.flag = kFunctionFlag;
+            d.hasResult = f.returnsResult ? 1 : 0;
+            for (size_t i = 0; i < f.parameters.size() && i < kScriptParameterEntries; ++i)
+                d.parameters[i] = {f.parameters[i].name.c_str(), f.parameters[i].type};
+            list.push_back(d);
+        }
+        list.push_back(ScriptFunctionDef{});
+        return list;
+    }();
+    return defs.data();
+}
+
+void RunUnitPluginFunction(const ScriptFunctionDef* table, int32_t index, ScriptArgTable& args)
+{
+    if (index < 0 || size_t(index) >= ScriptFunctionCount(table))
+        return;
+    const char* name = table[index].name;
+    for (const NamedHandler& entry : kHandlers) {
+        if (std::strcmp(entry.name, name) == 0) {
+            entry.handler(args);
+            return;
+        }
+    }
+}
+
+void RunUnitPluginFunction(int32_t index, ScriptArgTable& args)
+{
+    RunUnitPluginFunction(UnitPluginFunctionDefs(), index, args);
+}

@@ -1,0 +1,3 @@
+#include "fittings/FittingsResizer.h"
+
+FittingsResizer::FittingsResizer(CabinetUnit& /*unit*/, double /*width*/, double /*height*/, double /*depth*/) {}
