@@ -561,10 +561,9 @@ bool Reader::ReadObjects(DrawingData& d)
         const int64_t parent = sqlite3_column_int64(st.st, 2), owner = sqlite3_column_int64(st.st, 3);
         if (parent < 0 || parent >= id || owner < 0 || owner >= id || (parent && owner))
             return Corrupt("object " + std::to_string(id) + " has a bad container");
-        Object x;
-        if (!ReadObject(st.st, id, x))
+        // Read in place: the data is dropped whole when any row fails.
+        if (!ReadObject(st.st, id, o.emplace_back()))
             return false;
-        o.push_back(std::move(x));
         const auto s = uint32_t(id);
         if (parent) {
             Object& c = o[size_t(parent)];
