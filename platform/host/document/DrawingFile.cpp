@@ -465,6 +465,7 @@ private:
     const std::string& fPath;
     std::string& fError;
     Db fDb;
+    size_t fNamed = 0;  // objects read with a name, so the name index is sized once
 };
 
 std::string Id(uint32_t s) { return std::to_string(s); }
@@ -532,6 +533,7 @@ bool Reader::ReadObject(sqlite3_stmt* st, int64_t id, Object& x)
     x.alive = true;
     x.type = int16_t(type);
     x.name.assign(static_cast<const char*>(sqlite3_column_blob(st, 4)), size_t(sqlite3_column_bytes(st, 4)));
+    fNamed += !x.name.empty();
     if (!DecodeProps(x, sqlite3_column_blob(st, 5), size_t(sqlite3_column_bytes(st, 5))))
         return Corrupt("object " + std::to_string(id) + " cannot be read");
     if (x.type == ObjectType::kDataObject) {
@@ -561,10 +563,9 @@ bool Reader::ReadObjects(DrawingData& d)
         const int64_t parent = sqlite3_column_int64(st.st, 2), owner = sqlite3_column_int64(st.st, 3);
         if (parent < 0 || parent >= id || owner < 0 || owner >= id || (parent && owner))
             return Corrupt("object " + std::to_string(id) + " has a bad container");
-        Object x;
-        if (!ReadObject(st.st, id, x))
+        // Read in place: the data is dropped whole when any row fails.
+        if (!ReadObject(st.st, id, o.emplace_back()))
             return false;
-        o.push_back(std::move(x));
         const auto s = uint32_t(id);
         if (parent) {
             Object& c = o[size_t(parent)];
@@ -602,6 +603,7 @@ bool Reader::CheckReferences(DrawingData& d, const std::string& resourceCountTex
     if (resourceCount < 1 || size_t(resourceCount) > o.size() + (size_t(1) << 24))
         return Corrupt("bad resource count");
     d.resources.assign(size_t(resourceCount), 0);
+    d.names.reserve(d.names.size() + fNamed);
     for (uint32_t s = 1; s < o.size(); ++s) {
         Object& x = o[s];
         if (x.ref) {

@@ -7,7 +7,6 @@
 // unlinking and stepping are constant time.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "host/document/SlotStore.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
@@ -119,8 +119,8 @@ struct Object : ObjectHot {
 // Everything a drawing holds; replaced as a whole when a drawing is loaded.
 struct DrawingData {
     uint32_t serial = 0;
-    // Slot 0 unused. A deque: objects never move, so a reference stays good while others are created.
-    std::deque<Object> objects;
+    // Slot 0 unused. Objects never move, so a reference stays good while others are created.
+    SlotStore<Object> objects;
     uint32_t header = 0, symbolRoot = 0, resourceRoot = 0;
     uint32_t activeLayer = 0;
     std::unordered_map<std::string, uint32_t> names;  // folded name -> slot
