@@ -229,6 +229,39 @@ TEST_F(CabinetDriverTest, AUniqueSymbolNameCountsOnFromTheBaseAndGivesUpLeavingT
     EXPECT_EQ(tooLong, TXString(std::string(80, 'x')));
 }
 
+TEST_F(CabinetDriverTest, ACabinetObjectIsCreatedFromTheRecordsOfASymbolDefinition)
+{
+    MCObjectHandle definition = UnitDefinition("Corner unit");
+    KMUIDriver driver(definition);
+    MCObjectHandle created = driver.CreateCabinetObject();
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(VWObjectHandle::IsPluginObjectNamed(created, kCabinetObjectName));
+    EXPECT_EQ(CarcassName(created), "Corner unit");
+    EXPECT_EQ(Field(created, 1), "Corner unit");
+    // The definition keeps its records.
+    EXPECT_EQ(CarcassName(definition), "Old name");
+}
+
+TEST_F(CabinetDriverTest, ConvertingPutsACopyIntoANewSymbolDefinitionOrLeavesItWithoutOne)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    KMUIDriver driver(unit);
+    MCObjectHandle copy = driver.ConvertToCabinetObject("Converted");
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, unit);
+    MCObjectHandle definition = drawing().GetNamedObject("Converted");
+    ASSERT_TRUE(definition);
+    EXPECT_EQ(drawing().ParentObject(copy), definition);
+    EXPECT_EQ(4, drawing().GetObjectVariable(definition, 126).longValue);
+    EXPECT_EQ(1, drawing().GetObjectVariable(definition, 123).longValue);
+    EXPECT_TRUE(drawing().GetObjectVariable(definition, 127).boolValue);
+
+    // The name is taken: the copy stays where the duplicate put it.
+    MCObjectHandle second = driver.ConvertToCabinetObject("Converted");
+    ASSERT_TRUE(second);
+    EXPECT_NE(drawing().ParentObject(second), definition);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The script library
 
