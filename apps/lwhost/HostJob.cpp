@@ -169,6 +169,7 @@ public:
 private:
     int SetUpFolders();
     int SetUpUserInterface();
+    int LoadUiScript();
     int OpenDrawing();
     int RunActions(const PluginLoader& plugin);
     int RunCommands(const PluginLoader& plugin);
@@ -225,7 +226,6 @@ int HostJob::SetUpUserInterface()
     // The UI answers every dialog, alert, menu and chooser; it must go before the host does.
     ui = &ui::InstallUserInterface(host);
     ui->modalUI().templateFolder = LW_DEFAULT_TEMPLATE_FOLDER;
-    std::string error;
     if (!o.uiDefault.empty()) {
         ui::EDefaultPolicy policy;
         if (!ui::ParsePolicy(o.uiDefault, policy)) {
@@ -233,13 +233,6 @@ int HostJob::SetUpUserInterface()
             return 2;
         }
         ui->driver().SetDefaultPolicy(policy);
-    }
-    if (!o.uiScript.empty()) {
-        if (!ui->driver().LoadScript(o.uiScript, error)) {
-            err << "lwhost: " << error << "\n";
-            return 2;
-        }
-        out << "UI script: " << o.uiScript << " (" << ui->driver().PendingExpectations() << " entries)\n";
     }
     if (!o.uiLog.empty() && !ui->driver().OpenTranscript(o.uiLog)) {
         err << "lwhost: cannot write the UI transcript " << o.uiLog << "\n";
@@ -268,6 +261,20 @@ int HostJob::SetUpUserInterface()
         driver->AlertRecorded(r);
         transcript << HostAlerts::Describe(r) << "\n";
     });
+    return 0;
+}
+
+int HostJob::LoadUiScript()
+{
+    // Read once the library has registered its script functions: script lines are checked against them.
+    if (o.uiScript.empty())
+        return 0;
+    std::string error;
+    if (!ui->driver().LoadScript(o.uiScript, error)) {
+        err << "lwhost: " << error << "\n";
+        return 2;
+    }
+    out << "UI script: " << o.uiScript << " (" << ui->driver().PendingExpectations() << " entries)\n";
     return 0;
 }
 
@@ -353,14 +360,31 @@ void HostJob::RegisterComponents(const PluginLoader& plugin)
         else if (c.kind == EComponentKind::Tool)
             out << "registered tool: " << charsets::Cp1252ToUtf8(c.name) << "\n";
     }
+    for (IScriptLibrary* library : host.scriptLibraries().Libraries())
+        out << "registered script library: " << charsets::Cp1252ToUtf8(library->LibraryName()) << " (version "
+            << library->LibraryVersion() << ", " << ScriptFunctionCount(library->Functions()) << " functions)\n";
 }
 
 int HostJob::RunUserActions()
 {
-    // The script's palette and tool lines, after the job; the tool still active ends with them.
+    // The script's palette, tool, script and place lines, after the job; the tool still active ends
+    // with them.
+    const size_t logged = ui->driver().Transcript().size();
     const int count = ui->RunUserActions();
     if (count)
         out << "palette and tool lines run: " << count << "\n";
+    // The script calls with their VAR values and results, as the transcript has them.
+    const std::vector<std::string>& transcript = ui->driver().Transcript();
+    bool inCall = false;
+    for (size_t i = logged; i < transcript.size(); ++i) {
+        const std::string& line = transcript[i];
+        if (line.rfind("script ", 0) == 0)
+            inCall = true;
+        else if (line.rfind("  VAR ", 0) != 0 && line.rfind("  RETURN ", 0) != 0)
+            inCall = false;
+        if (inCall)
+            out << line << "\n";
+    }
     return 0;
 }
 
@@ -446,6 +470,8 @@ int HostJob::Run()
     const fs::path runLog = fs::path(host.environment().userFolder) / "LWLog.txt";
     const uintmax_t runLogBefore = fs::exists(runLog, ec) ? fs::file_size(runLog, ec) : 0;
     RegisterComponents(plugin);
+    if (int status = LoadUiScript())
+        return status;
     int status = RunActions(plugin);
     status = std::max(status, RunCommands(plugin));
     status = std::max(status, RunUserActions());

@@ -246,7 +246,12 @@ constexpr int16_t kHostState = 681;  // bool: the host's own state flag, kept wh
 }  // namespace ObjectStateVariable
 
 // Object variables of symbol definitions.
+// 123 to 126 are set on converted definitions; the host records them.
 namespace SymbolDefinitionVariable {
+constexpr int16_t kVariable123 = 123;
+constexpr int16_t kSymbolKind = 124;
+constexpr int16_t kVariable125 = 125;
+constexpr int16_t kVariable126 = 126;
 constexpr int16_t kInsertAsGroup = 127;  // bool: placed as copies of its members, not as an instance
 }  // namespace SymbolDefinitionVariable
 

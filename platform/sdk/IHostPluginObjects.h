@@ -21,7 +21,17 @@ struct PluginFieldSpec {
     TXString defaultValue;
 };
 
-// Notified after the host's changes to drawing objects. Default operations do nothing.
+// The states an object update listener is told (OnState).
+namespace ObjectUpdateState {
+constexpr int32_t kCreated = 8;  // a new object, or the copy of a duplicated one
+constexpr int32_t kDeleted = 9;  // told before the object goes
+constexpr int32_t kChanged = 12;
+}  // namespace ObjectUpdateState
+
+// Notified after the host's changes to drawing objects (a deletion before the object goes). Default
+// operations do nothing. Every change also comes as a state: after OnCreate and OnDuplicate (of the
+// copy) kCreated, after OnChange kChanged, after OnDelete kDeleted, for the objects of the listened
+// type only.
 class IObjectUpdateListener {
 public:
     virtual ~IObjectUpdateListener() = default;
@@ -29,7 +39,16 @@ public:
     virtual void OnDuplicate(MCObjectHandle /*original*/, MCObjectHandle /*copy*/) {}
     virtual void OnChange(MCObjectHandle) {}
     virtual void OnDelete(MCObjectHandle) {}
+    // The plug-in type whose objects are told their states (compared exactly); empty: every object.
+    virtual TXString ListenedPluginType() { return {}; }
+    virtual void OnState(MCObjectHandle, int32_t /*state*/) {}
 };
+
+// The creation modes of a plug-in type; the host records them (they change nothing headless).
+namespace PluginCreationMode {
+constexpr int16_t kMode0 = 0;  // set around a creation by code
+constexpr int16_t kMode2 = 2;  // set back afterwards
+}  // namespace PluginCreationMode
 
 class IHostPluginObjects {
 public:
@@ -44,6 +63,9 @@ public:
     virtual void SetLocalizedPluginName(const TXString& /*name*/, const TXString& /*localized*/) {}
     // A new plug-in object of a registered type at the location, rotated in plan; not regenerated yet.
     virtual MCObjectHandle CreatePluginObject(const TXString& /*name*/, const WorldPt& /*location*/, double /*angle*/) { return nullptr; }
+    // The creation mode of a type (PluginCreationMode); false for an unknown type. Unset: -1.
+    virtual bool SetPluginCreationMode(const TXString& /*name*/, int16_t /*mode*/) { return false; }
+    virtual int16_t GetPluginCreationMode(const TXString& /*name*/) { return -1; }
     // The plug-in object whose regeneration runs now; null outside one.
     virtual MCObjectHandle CurrentPluginObject() { return nullptr; }
     // The path object of a path plug-in object (kept apart from its members, survives a reset).

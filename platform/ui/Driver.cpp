@@ -1,5 +1,6 @@
 #include "ui/Driver.h"
 #include "ui/LineWords.h"
+#include "ui/ScriptCalls.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -691,6 +692,13 @@ bool Driver::ParseScript(const std::string& text, std::string& error)
             std::string why;
             if (!ParseUserAction(w, e.action, why))
                 return fail(why);
+            if (e.action.verb == UserAction::EVerb::Script && fScriptFunctions) {
+                const ScriptFunctionDef* function = fScriptFunctions(e.action.name);
+                if (!function)
+                    return fail("no script library has the function " + e.action.name);
+                if (!CheckScriptCall(*function, e.action.args, why))
+                    return fail(why);
+            }
             block = nullptr;
             parsed.push_back(std::move(e));
             continue;

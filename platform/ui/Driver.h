@@ -30,7 +30,7 @@
 //   file <path> | file cancel, folder <path> | folder cancel
 //   progress cancel <n>     the user cancels the next progress dialog after n refreshes
 //   palette ... | tool ...  what the user does in the Object Info palette and with tools, in script
-//                           order (ui/UserActions.h); the lines after one answer what it opens
+//   script ... | place ...  order (ui/UserActions.h); the lines after one answer what it opens
 
 #include <deque>
 #include <fstream>
@@ -42,6 +42,7 @@
 
 #include "sdk/IDialogAutomation.h"
 #include "sdk/IHostModalUI.h"
+#include "sdk/IScriptLibrary.h"
 #include "sdk/TXString.h"
 #include "ui/UserActions.h"
 #include "ui/Window.h"
@@ -132,6 +133,11 @@ public:
     // policy answers.
     void SetStrict(bool strict) { fStrict = strict; }
     EDefaultPolicy DefaultPolicy() const { return fPolicy; }
+    // The script functions known when a script is read: a script line naming another function, or with
+    // words that do not fit its table entry, is then an error of the script. Without, only the words'
+    // form is checked when read and the rest when the line runs.
+    using ScriptFunctionLookup = std::function<const ScriptFunctionDef*(const std::string&)>;
+    void SetScriptFunctions(ScriptFunctionLookup lookup) { fScriptFunctions = std::move(lookup); }
     // Script: true, or false with the line and the reason.
     bool LoadScript(const std::string& nativePath, std::string& error);
     bool ParseScript(const std::string& text, std::string& error);
@@ -203,6 +209,7 @@ private:
     bool fStrict = false;
     std::string fSnapshotFolder;
     int fSnapshots = 0;
+    ScriptFunctionLookup fScriptFunctions;
     friend class Session;
 };
 

@@ -25,6 +25,8 @@ public:
     explicit ObjectInfoPalette(Driver& driver);
     ~ObjectInfoPalette();
     void Attach(HeadlessHost* host) { fHost = host; }
+    HeadlessHost* host() const { return fHost; }
+    Driver& driver() const { return fDriver; }
 
     // Selects the objects and shows the first plug-in object among them (none: an empty palette).
     void SelectObjects(const std::vector<MCObjectHandle>& objects);

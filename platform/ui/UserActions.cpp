@@ -6,6 +6,7 @@
 #include "sdk/CharSets.h"
 #include "ui/LineWords.h"
 #include "ui/ObjectInfoPalette.h"
+#include "ui/ScriptCalls.h"
 #include "ui/ToolSession.h"
 
 namespace ui {
@@ -46,11 +47,76 @@ bool ParseCoordinate(const std::string& word, double& value)
 
 bool IsUserActionLine(const std::vector<std::string>& words)
 {
-    return !words.empty() && (words[0] == "palette" || words[0] == "tool");
+    return !words.empty() && (words[0] == "palette" || words[0] == "tool" || words[0] == "script" || words[0] == "place");
 }
+
+namespace {
+
+// A word as a script would write it: quoted when empty or holding a blank or a quote.
+std::string AsWritten(const std::string& word)
+{
+    if (!word.empty() && word.find_first_of(" \t\"") == std::string::npos)
+        return word;
+    std::string quoted = "\"";
+    for (char c : word)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+bool ParseScriptOrPlace(const std::vector<std::string>& w, UserAction& action, std::string& error)
+{
+    action = UserAction();
+    for (const std::string& word : w)
+        action.line += (action.line.empty() ? "" : " ") + AsWritten(word);
+    if (w.size() < 2 || w[1].empty()) {
+        error = w[0] + (w[0] == "script" ? " needs a function" : " needs a type");
+        return false;
+    }
+    action.name = w[1];
+    if (w[0] == "script") {
+        action.verb = EVerb::Script;
+        action.args.assign(w.begin() + 2, w.end());
+        if (action.args.size() > kScriptArgumentSlots) {
+            error = "script " + w[1] + " has more than " + std::to_string(kScriptArgumentSlots) + " arguments";
+            return false;
+        }
+        return true;
+    }
+    action.verb = EVerb::Place;
+    double c[2] = {0, 0};
+    if (w.size() < 4) {
+        error = "place needs x and y";
+        return false;
+    }
+    for (size_t i = 0; i < 2; ++i)
+        if (!ParseCoordinate(w[2 + i], c[i])) {
+            error = "place: '" + w[2 + i] + "' is no coordinate";
+            return false;
+        }
+    action.point = WorldPt3{c[0], c[1], 0};
+    size_t at = 4;
+    if (at < w.size() && ParseCoordinate(w[at], action.angle))
+        ++at;
+    if (at < w.size()) {
+        if (w[at].empty()) {
+            error = "place: an empty name";
+            return false;
+        }
+        action.text = TXString(charsets::Utf8ToCp1252(w[at++]));
+    }
+    if (at != w.size()) {
+        error = "place has extra words";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std::string& error)
 {
+    if (!w.empty() && (w[0] == "script" || w[0] == "place"))
+        return ParseScriptOrPlace(w, action, error);
     if (w.size() < 2) {
         error = w.empty() ? "an empty line" : w[0] + " needs a verb";
         return false;
@@ -149,6 +215,8 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::ToolComplete: return tools.Complete();
     case EVerb::ToolCancel: return tools.Cancel();
     case EVerb::ToolEnd: tools.End(); return true;
+    case EVerb::Script: return palette.host() && RunScriptCall(a, *palette.host(), palette.driver());
+    case EVerb::Place: return palette.host() && RunPlace(a, *palette.host(), palette.driver());
     }
     return false;
 }

@@ -21,6 +21,12 @@
 //   tool shift <0|1>, tool alt <0|1>   hold or release the key
 //   tool complete | tool cancel     complete or cancel the action
 //   tool end                        deactivate the tool
+//   script <function> <arg>...      call a function of a registered script library; the arguments
+//                                   by the declared types (ui/ScriptCalls.h); the transcript shows the
+//                                   VAR values and the result
+//   place <type> <x> <y> [angle] [name]   a plug-in object of a registered type at the point, rotated
+//                                   by the angle in degrees, with its parameter defaults, named, then
+//                                   reset (a name that is a number needs the angle before it)
 
 #include <cstdint>
 #include <string>
@@ -38,21 +44,24 @@ struct UserAction {
     enum class EVerb {
         Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
-        ToolComplete, ToolCancel, ToolEnd,
+        ToolComplete, ToolCancel, ToolEnd, Script, Place,
     };
     EVerb verb = EVerb::Select;
     int32_t a = 0;
     int32_t b = 0;
-    std::string name;  // object, type or tool (UTF-8)
-    TXString text;     // system character set
+    std::string name;  // object, type, tool or script function (UTF-8)
+    TXString text;     // system character set; place: the object's name
+    std::vector<std::string> args;  // script: the argument words (UTF-8)
+    double angle = 0;  // place
     WorldPt3 point{0, 0, 0};
     std::string line;  // the words as read, for the transcript
 };
 
-// True for a line whose first word is "palette" or "tool".
+// True for a line whose first word is "palette", "tool", "script" or "place".
 bool IsUserActionLine(const std::vector<std::string>& words);
 bool ParseUserAction(const std::vector<std::string>& words, UserAction& action, std::string& error);
-// Runs the action; false when a user could not have done it (the driver has the failure).
+// Runs the action; false when a user could not have done it (the driver has the failure). Script and
+// place lines act on the palette's host.
 bool RunUserAction(const UserAction& action, ObjectInfoPalette& palette, ToolSession& tools);
 
 }  // namespace ui

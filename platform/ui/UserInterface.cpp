@@ -157,6 +157,7 @@ void UserInterface::Install(HeadlessHost& host)
     host.SetTools(&fTools);
     fTools.Attach(&host);
     fPalette.Attach(&host);
+    fDriver.SetScriptFunctions([&host](const std::string& name) { return host.scriptLibraries().Find(name).def; });
     host.drawing().SetEventObserver([this](const ObjectEventData& e, bool answered, int32_t answer) { fPalette.LogEvent(e, answered, answer); });
     host.drawing().SetResourcePreviewSink(
         [this](int32_t dialog, int32_t item, const TXString& name) { fLayoutDialogs.AddThumbnail(dialog, int16_t(item), name); });
@@ -188,6 +189,7 @@ void UserInterface::Uninstall()
     fHost->drawing().SetEventObserver(nullptr);
     fHost->drawing().SetResourcePreviewSink(nullptr);
     fPalette.Attach(nullptr);
+    fDriver.SetScriptFunctions(nullptr);
     fHost->alerts().SetResponder(nullptr);
     fHost->alerts().SetListener(nullptr);
     fHost->interfaces().Unregister(IID_ProgressDialog);

@@ -579,6 +579,54 @@ public:
     void OnDelete(MCObjectHandle) override { events.push_back("delete"); }
 };
 
+// Listens to one plug-in type's states; at each it notes whether the object already carries its record.
+class StateRecorder : public IObjectUpdateListener {
+public:
+    explicit StateRecorder(hostdoc::HostDrawing& d) : fD(d) {}
+    std::vector<std::pair<MCObjectHandle, int32_t>> states;
+    bool recordAtEveryState = true;
+    TXString ListenedPluginType() override { return "Shelf"; }
+    void OnState(MCObjectHandle h, int32_t state) override
+    {
+        states.emplace_back(h, state);
+        recordAtEveryState &= fD.GetParametricRecord(h) != nullptr;
+    }
+
+private:
+    hostdoc::HostDrawing& fD;
+};
+
+TEST_F(DocumentModelTest, UpdateStatesReachTheListenedTypeOnlyAndCreationModesAreRecorded)
+{
+    ASSERT_TRUE(d().RegisterPluginType("Shelf", {{"Width", RecordFieldType::kReal, "600"}}, nullptr));
+    StateRecorder rec(d());
+    Recorder all;
+    d().AddUpdateListener(&rec);
+    d().AddUpdateListener(&all);
+    MCObjectHandle shelf = d().CreatePluginObject("Shelf", WorldPt(0, 0), 0);
+    d().CreateLocus3D(WorldPt3(1, 2, 3));
+    MCObjectHandle copy = d().DuplicateObject(shelf);
+    d().SetRecordFieldReal(d().GetParametricRecord(shelf), 1, 800);
+    d().DeleteObject(copy, false);
+    d().RemoveUpdateListener(&rec);
+    d().RemoveUpdateListener(&all);
+
+    EXPECT_EQ((std::vector<std::pair<MCObjectHandle, int32_t>>{{shelf, ObjectUpdateState::kCreated},
+                                                               {copy, ObjectUpdateState::kCreated},
+                                                               {shelf, ObjectUpdateState::kChanged},
+                                                               {copy, ObjectUpdateState::kDeleted}}),
+              rec.states);
+    EXPECT_TRUE(rec.recordAtEveryState) << "a new plug-in object is announced with its record";
+    EXPECT_EQ("create", all.events.front()) << "no change comes before the creation";
+
+    EXPECT_EQ(-1, d().GetPluginCreationMode("Shelf"));
+    EXPECT_TRUE(d().SetPluginCreationMode("Shelf", PluginCreationMode::kMode0));
+    EXPECT_TRUE(d().SetPluginCreationMode("Shelf", PluginCreationMode::kMode2));
+    EXPECT_FALSE(d().SetPluginCreationMode("Unknown", PluginCreationMode::kMode0));
+    EXPECT_EQ(PluginCreationMode::kMode2, d().GetPluginCreationMode("Shelf"));
+    EXPECT_EQ((std::vector<std::pair<std::string, int16_t>>{{"Shelf", 0}, {"Shelf", 2}}), d().CreationModeLog());
+}
+
 TEST_F(DocumentModelTest, DuplicateCopiesDeeplyAndListenersAndUndoSeeIt)
 {
     Recorder rec;

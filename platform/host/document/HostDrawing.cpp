@@ -291,14 +291,15 @@ uint32_t HostDrawing::Container() const
     return fData->activeLayer;
 }
 
-uint32_t HostDrawing::NewDrawingObject(int16_t type)
+uint32_t HostDrawing::NewDrawingObject(int16_t type, bool notify)
 {
     const uint32_t s = NewObject(type);
     fData->objects[s].classIndex = fData->activeClass;
     const uint32_t c = Container();
     if (c)
         AppendMember(c, s);
-    Notify(kNotifyCreate, s);
+    if (notify)
+        Notify(kNotifyCreate, s);
     return s;
 }
 
@@ -463,6 +464,8 @@ uint32_t PathOwnerOf(const DrawingData& d, uint32_t slot)
 
 void HostDrawing::Notify(int kind, uint32_t slot, uint32_t other)
 {
+    if (fUnannounced && slot == fUnannounced)
+        return;
     if (fUndoDepth > 0) {
         UndoRecord r;
         r.object = HandleOf(kind == kNotifyDuplicate ? other : slot);
@@ -483,6 +486,15 @@ void HostDrawing::Notify(int kind, uint32_t slot, uint32_t other)
         case kNotifyChange: l->OnChange(HandleOf(slot)); break;
         case kNotifyDelete: l->OnDelete(HandleOf(slot)); break;
         }
+        const uint32_t target = kind == kNotifyDuplicate ? other : slot;
+        if (!fData->objects[target].alive)
+            continue;  // an earlier listener deleted it
+        const TXString listened = l->ListenedPluginType();
+        if (!listened.IsEmpty() && PluginNameOf(target) != listened.bytes())
+            continue;
+        l->OnState(HandleOf(target), kind == kNotifyDelete   ? ObjectUpdateState::kDeleted
+                                     : kind == kNotifyChange ? ObjectUpdateState::kChanged
+                                                             : ObjectUpdateState::kCreated);
     }
 }
 
@@ -2789,12 +2801,31 @@ MCObjectHandle HostDrawing::CreatePluginObject(const TXString& name, const World
         for (const PluginFieldSpec& f : it->second.fields)
             AddRecordField(format, f.name, f.type, f.defaultValue);
     }
-    const uint32_t s = NewDrawingObject(ObjectType::kPluginObject);
+    // Listeners hear of it once it carries its record, so a type's listener knows it as its own.
+    const uint32_t s = NewDrawingObject(ObjectType::kPluginObject, false);
     Object& x = fData->objects[s];
     x.matrix = TransformMatrix::RotationZ(angle);
     x.matrix.SetOffset(WorldPt3(at.x, at.y, 0));
+    fUnannounced = s;  // the creation stands for the record too
     AttachRecord(HandleOf(s), format);
+    fUnannounced = 0;
+    Notify(kNotifyCreate, s);
     return HandleOf(s);
+}
+
+bool HostDrawing::SetPluginCreationMode(const TXString& name, int16_t mode)
+{
+    if (fPluginTypes.find(name.bytes()) == fPluginTypes.end())
+        return false;
+    fCreationModes[name.bytes()] = mode;
+    fCreationModeLog.emplace_back(name.bytes(), mode);
+    return true;
+}
+
+int16_t HostDrawing::GetPluginCreationMode(const TXString& name)
+{
+    auto it = fCreationModes.find(name.bytes());
+    return it == fCreationModes.end() ? int16_t(-1) : it->second;
 }
 
 MCObjectHandle HostDrawing::CurrentPluginObject()

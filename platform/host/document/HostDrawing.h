@@ -394,6 +394,10 @@ public:
     void SetLocalizedPluginName(const TXString&, const TXString&) override;
     MCObjectHandle CreatePluginObject(const TXString&, const WorldPt&, double) override;
     MCObjectHandle CurrentPluginObject() override;
+    bool SetPluginCreationMode(const TXString&, int16_t) override;
+    int16_t GetPluginCreationMode(const TXString&) override;
+    // Every creation mode set, in order (type, mode).
+    const std::vector<std::pair<std::string, int16_t>>& CreationModeLog() const { return fCreationModeLog; }
     MCObjectHandle GetPluginPath(MCObjectHandle) override;
     bool SetPluginPath(MCObjectHandle, MCObjectHandle) override;
     void AddUpdateListener(IObjectUpdateListener*) override;
@@ -445,6 +449,9 @@ public:
 private:
     std::vector<WorldRect> fRedrawRequests;
     std::map<std::string, std::string> fLocalizedPluginNames;
+    std::map<std::string, int16_t> fCreationModes;
+    uint32_t fUnannounced = 0;  // an object being made: no notices before its creation's
+    std::vector<std::pair<std::string, int16_t>> fCreationModeLog;
     std::map<MCObjectHandle, TransformMatrix> fLayerViews;
     struct PluginType {
         std::string name;
@@ -456,7 +463,7 @@ private:
 
     uint32_t NewObject(int16_t type);
     void GiveResourceIndex(uint32_t slot);
-    uint32_t NewDrawingObject(int16_t type);  // put into the container under construction
+    uint32_t NewDrawingObject(int16_t type, bool notify = true);  // put into the container under construction
     uint32_t Container() const;
     void AppendMember(uint32_t container, uint32_t slot);
     void InsertMemberBefore(uint32_t container, uint32_t slot, uint32_t before);

@@ -1,5 +1,6 @@
 #include "TestObjects.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -232,6 +233,57 @@ public:
     }
 };
 
+namespace A = ScriptArgType;
+
+// boxGetSize(box, VAR width, VAR depth): BOOLEAN; boxSetWidth(box, width); textInfo(text, mark, count, flag,
+// VAR joined, VAR first, VAR length): REAL.
+const ScriptFunctionDef kTestFunctions[] = {
+    {"boxGetSize", "test", "", 2, 0, 1,
+     {{"box", A::kHandle}, {"width", A::kVarReal}, {"depth", A::kVarReal}, {"RETURN", A::kBoolean}}},
+    {"boxSetWidth", "test", "", 2, 0, 0, {{"box", A::kHandle}, {"width", A::kCoordinate}}},
+    {"textInfo", "test", "", 2, 0, 1,
+     {{"text", A::kString}, {"mark", A::kChar}, {"count", A::kInteger}, {"flag", A::kBoolean},
+      {"joined", A::kVarString}, {"first", A::kVarChar}, {"length", A::kVarLongInt}, {"RETURN", A::kReal}}},
+    {nullptr, nullptr, nullptr, 0, 0, 0, {}},
+};
+
+class TestLibrary : public ScriptLibraryHandler {
+public:
+    void Execute(int32_t index, ScriptArgTable& args) override
+    {
+        ++TestObjectsSeen().scriptCalls;
+        switch (index) {
+        case 0: {
+            // Not a box: VAR values and the result stay as the host passed them.
+            const MCObjectHandle box = args.Arg(0).GetHandle();
+            if (!Record(box))
+                return;
+            args.Arg(1).SetReal(Real(box, kWidth));
+            args.Arg(2).SetReal(Real(box, kDepth));
+            args.Result().SetBoolean(true);
+            return;
+        }
+        case 1: {
+            const MCObjectHandle box = args.Arg(0).GetHandle();
+            if (!Record(box))
+                return;
+            Host().Records().SetRecordFieldReal(Record(box), kWidth, args.Arg(1).GetReal());
+            Host().Document().ResetObject(box);
+            return;
+        }
+        case 2: {
+            const std::string text = args.Arg(0).GetString().bytes();
+            const std::string joined = text + std::string(size_t(std::max<int16_t>(args.Arg(2).GetInteger(), 0)), args.Arg(1).GetChar());
+            args.Arg(4).SetString(joined.c_str());
+            args.Arg(5).SetChar(text.empty() ? args.Arg(1).GetChar() : text[0]);
+            args.Arg(6).SetLongInt(int32_t(joined.size()));
+            args.Result().SetReal(args.Arg(3).GetBoolean() ? 1.5 : -1.5);
+            return;
+        }
+        }
+    }
+};
+
 int32_t PlaceBox()
 {
     IHostPluginObjects& objects = Host().PluginObjects();
@@ -258,6 +310,7 @@ const RegistrationTable& TestObjectsTable()
 {
     static BoxHandler box;
     static LineTool line;
+    static TestLibrary library;
     static const RegistrationTable table{
         {{"Test Box",
           {{"Width", RecordFieldType::kReal, "100"},
@@ -268,6 +321,7 @@ const RegistrationTable& TestObjectsTable()
           &box}},
         {{"Test Line", sizeof(TestLineData), &line}},
         {{"TestPlaceBox", &PlaceBox, {}}, {"TestDisabled", [] { return int32_t(1); }, [] { return false; }}},
+        {{"TestLibrary", 2, kTestFunctions, &library}},
     };
     return table;
 }

@@ -12,6 +12,10 @@
 // "Test Line" tool: lines between its points on complete (a line of the typed length when only one point
 // was clicked); refuses a click on the last point; mode group "Closed" (values 1, 2: 2 closes); data-bar
 // field "Length"; a handle on the first point.
+// Script library "TestLibrary" (version 2): boxGetSize(box, VAR width, VAR depth): BOOLEAN (TRUE for a
+// box); boxSetWidth(box, width) (resets); textInfo(text, mark, count, flag, VAR joined, VAR first,
+// VAR length): REAL (joined: text and count marks, first: its first character, length: joined's length
+// before any cut; 1.5 when flag, else -1.5).
 // Commands: TestPlaceBox (a box "Box-1" at the origin), TestDisabled (its enable query says no).
 
 #include <cstdint>
@@ -39,6 +43,7 @@ struct TestObjectsLog {
     TestLineData lastToolData;  // copied at dispose
     std::vector<std::pair<int32_t, std::vector<uint8_t>>> notifications;  // kind and data, in order
     bool disposed = false;
+    int scriptCalls = 0;
 };
 TestObjectsLog& TestObjectsSeen();
 

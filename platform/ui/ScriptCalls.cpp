@@ -1,0 +1,237 @@
+#include "ui/ScriptCalls.h"
+
+#include <charconv>
+#include <cmath>
+#include <list>
+
+#include "host/HeadlessHost.h"
+#include "host/document/HostDrawing.h"
+#include "sdk/CharSets.h"
+#include "ui/Driver.h"
+#include "ui/LineWords.h"
+#include "ui/UserActions.h"
+
+namespace ui {
+
+namespace {
+
+namespace T = ScriptArgType;
+
+bool ParseReal(const std::string& word, double& value)
+{
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+const char* TypeName(int16_t type)
+{
+    switch (T::PlainOf(type)) {
+    case T::kInteger: return "INTEGER";
+    case T::kLongInt: return "LONGINT";
+    case T::kReal: return "REAL";
+    case T::kCoordinate: return "REAL";
+    case T::kBoolean: return "BOOLEAN";
+    case T::kString: return "STRING";
+    case T::kChar: return "CHAR";
+    case T::kDynCharArray: return "DYNARRAY[] OF CHAR";
+    case T::kHandle: return "HANDLE";
+    default: return "unknown type";
+    }
+}
+
+// The word in the form of the type; false with the reason. Handles are only checked here.
+bool CheckWord(int16_t type, const std::string& word, std::string& why)
+{
+    int64_t n = 0;
+    double r = 0;
+    switch (T::PlainOf(type)) {
+    case T::kInteger:
+        if (ParseLineNumber(word, INT16_MIN, INT16_MAX, n))
+            return true;
+        break;
+    case T::kLongInt:
+        if (ParseLineNumber(word, INT32_MIN, INT32_MAX, n))
+            return true;
+        break;
+    case T::kReal:
+    case T::kCoordinate:
+        if (ParseReal(word, r))
+            return true;
+        break;
+    case T::kBoolean:
+        if (word == "0" || word == "1")
+            return true;
+        why = "'" + word + "' is no BOOLEAN (0 or 1)";
+        return false;
+    case T::kChar:
+        if (charsets::Utf8ToCp1252(word).size() == 1)
+            return true;
+        why = "'" + word + "' is not one CHAR";
+        return false;
+    case T::kString:
+    case T::kDynCharArray: return true;
+    case T::kHandle:
+        if (!word.empty())
+            return true;
+        why = "an empty HANDLE (an object's name or #n)";
+        return false;
+    default:
+        why = "the library declares a type the host does not know (" + std::to_string(type) + ")";
+        return false;
+    }
+    why = "'" + word + "' is no " + TypeName(type);
+    return false;
+}
+
+MCObjectHandle FindHandle(hostdoc::HostDrawing& drawing, const std::string& word)
+{
+    int number = 0;
+    if (word.size() > 1 && word[0] == '#' && ParseLineNumber(word.substr(1), number) && number > 0) {
+        for (MCObjectHandle h = drawing.FirstMember(drawing.ActiveLayer()); h; h = drawing.NextObject(h))
+            if (!drawing.PluginNameOf(drawing.SlotOf(h)).empty() && --number == 0)
+                return h;
+        return nullptr;
+    }
+    return drawing.GetNamedObject(TXString(charsets::Utf8ToCp1252(word)));
+}
+
+std::string FormatReal(double value)
+{
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+std::string Quoted(const std::string& bytes) { return "\"" + charsets::Cp1252ToUtf8(bytes) + "\""; }
+
+// A slot's value by the declared type, for the transcript.
+std::string Describe(const ScriptArgument& slot, int16_t type, hostdoc::HostDrawing& drawing)
+{
+    switch (T::PlainOf(type)) {
+    case T::kInteger: return std::to_string(slot.GetInteger());
+    case T::kLongInt: return std::to_string(slot.GetLongInt());
+    case T::kReal:
+    case T::kCoordinate: return FormatReal(slot.GetReal());
+    case T::kBoolean: return slot.GetBoolean() ? "TRUE" : "FALSE";
+    case T::kChar: return Quoted(std::string(1, slot.GetChar()));
+    case T::kString: return Quoted(slot.GetString().bytes());
+    case T::kDynCharArray:
+        return slot.GetDynChars() ? Quoted(std::string(slot.GetDynChars(), slot.GetDynLength())) : "\"\"";
+    case T::kHandle: {
+        const MCObjectHandle h = slot.GetHandle();
+        if (!h || !drawing.SlotOf(h))
+            return "nil";
+        const TXString name = drawing.GetObjectName(h);
+        return name.IsEmpty() ? "object #" + std::to_string(drawing.SlotOf(h)) : Quoted(name.bytes());
+    }
+    default: return "?";
+    }
+}
+
+}  // namespace
+
+bool CheckScriptCall(const ScriptFunctionDef& f, const std::vector<std::string>& words, std::string& error)
+{
+    const size_t count = f.ArgumentCount();
+    if (words.size() != count) {
+        error = std::string("script ") + f.name + " takes " + std::to_string(count) + " argument" +
+                (count == 1 ? "" : "s") + ", not " + std::to_string(words.size());
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        std::string why;
+        if (!CheckWord(f.parameters[i].type, words[i], why)) {
+            error = std::string("script ") + f.name + " argument " + std::to_string(i + 1) + " (" +
+                    f.parameters[i].name + "): " + why;
+            return false;
+        }
+    }
+    if (f.hasResult && !T::IsKnown(f.ResultType())) {
+        error = std::string("script ") + f.name + ": the library declares a result type the host does not know";
+        return false;
+    }
+    return true;
+}
+
+bool RunScriptCall(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    const HostScriptLibraries::Function function = host.scriptLibraries().Find(a.name);
+    if (!function.def) {
+        driver.Fail(a.line + ": no script library has the function " + a.name);
+        return false;
+    }
+    std::string error;
+    if (!CheckScriptCall(*function.def, a.args, error)) {
+        driver.Fail(a.line + ": " + error);
+        return false;
+    }
+    hostdoc::HostDrawing& drawing = host.drawing();
+    const ScriptFunctionDef& f = *function.def;
+    ScriptArgTable args;
+    std::list<std::string> texts;  // the character arrays' bytes, alive through the call
+    for (size_t i = 0; i < a.args.size(); ++i) {
+        ScriptArgument& slot = args.Arg(i);
+        const int16_t type = f.parameters[i].type;
+        slot.Declare(type);
+        const std::string& word = a.args[i];
+        int64_t n = 0;
+        double r = 0;
+        switch (T::PlainOf(type)) {
+        case T::kInteger: ParseLineNumber(word, INT16_MIN, INT16_MAX, n); slot.SetInteger(int16_t(n)); break;
+        case T::kLongInt: ParseLineNumber(word, INT32_MIN, INT32_MAX, n); slot.SetLongInt(int32_t(n)); break;
+        case T::kReal:
+        case T::kCoordinate: ParseReal(word, r); slot.SetReal(r); break;
+        case T::kBoolean: slot.SetBoolean(word == "1"); break;
+        case T::kChar: slot.SetChar(charsets::Utf8ToCp1252(word)[0]); break;
+        case T::kString: slot.SetString(charsets::Utf8ToCp1252(word).c_str()); break;
+        case T::kDynCharArray:
+            texts.push_back(charsets::Utf8ToCp1252(word));
+            slot.SetDynChars(texts.back().data(), texts.back().size());
+            break;
+        case T::kHandle: slot.SetHandle(FindHandle(drawing, word)); break;
+        }
+        // The setters give the plain code of the value; the slot keeps the declared one.
+        slot.Declare(type);
+    }
+    const int16_t resultType = f.ResultType();
+    if (f.hasResult)
+        args.Result().Declare(resultType);
+    driver.Log(a.line);
+    host.scriptLibraries().Call(&host, function, args);
+    for (size_t i = 0; i < a.args.size(); ++i)
+        if (T::IsVar(f.parameters[i].type))
+            driver.Log(std::string("  VAR ") + f.parameters[i].name + " = " + Describe(args.Arg(i), f.parameters[i].type, drawing));
+    if (f.hasResult)
+        driver.Log(std::string("  ") + kScriptResultName + " = " + Describe(args.Result(), resultType, drawing));
+    return true;
+}
+
+bool RunPlace(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    hostdoc::HostDrawing& drawing = host.drawing();
+    const TXString type(charsets::Utf8ToCp1252(a.name));
+    if (!drawing.IsPluginTypeRegistered(type)) {
+        driver.Fail(a.line + ": no object type " + a.name + " is registered");
+        return false;
+    }
+    if (!a.text.IsEmpty() && drawing.GetNamedObject(a.text)) {
+        driver.Fail(a.line + ": the name " + charsets::Cp1252ToUtf8(a.text.bytes()) + " is taken");
+        return false;
+    }
+    const MCObjectHandle object = drawing.CreatePluginObject(type, WorldPt{a.point.x, a.point.y}, a.angle);
+    if (!object) {
+        driver.Fail(a.line + ": the host could not create a " + a.name);
+        return false;
+    }
+    if (!a.text.IsEmpty() && drawing.SetObjectName(object, a.text) != 0) {
+        drawing.DeleteObject(object, false);
+        driver.Fail(a.line + ": the host refused the name " + charsets::Cp1252ToUtf8(a.text.bytes()));
+        return false;
+    }
+    driver.Log(a.line);
+    drawing.ResetObject(object);
+    return true;
+}
+
+}  // namespace ui

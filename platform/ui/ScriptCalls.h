@@ -1,0 +1,31 @@
+#pragma once
+// The script and place lines of a UI script, run against the headless host.
+//
+// A script call's words are read by the function's declared types: INTEGER and LONGINT a whole number in
+// range, REAL and coordinates a number, BOOLEAN 0 or 1, CHAR one character, STRING and the character
+// array a text (quoted when it holds blanks; cut to 255 characters), HANDLE an object's name or "#n" (the
+// n-th plug-in object of the active layer, from 1); a name no object has gives a null handle. A VAR
+// argument's word is its start value. After the call the transcript shows every VAR value and the result.
+
+#include <string>
+#include <vector>
+
+#include "sdk/IScriptLibrary.h"
+
+class HeadlessHost;
+
+namespace ui {
+
+class Driver;
+struct UserAction;
+
+// Checks the argument words against the function's entry: their count and each word's form. False with
+// the reason.
+bool CheckScriptCall(const ScriptFunctionDef& function, const std::vector<std::string>& words, std::string& error);
+// Calls the function (false when no library has it or its words do not fit: a driver failure).
+bool RunScriptCall(const UserAction& action, HeadlessHost& host, Driver& driver);
+// Creates, names and resets the plug-in object (false when the type is not registered or the name is
+// taken: a driver failure, and no object is left).
+bool RunPlace(const UserAction& action, HeadlessHost& host, Driver& driver);
+
+}  // namespace ui
