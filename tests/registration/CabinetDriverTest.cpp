@@ -236,10 +236,11 @@ TEST_F(CabinetDriverTest, ACabinetObjectIsCreatedFromTheRecordsOfASymbolDefiniti
     MCObjectHandle created = driver.CreateCabinetObject();
     ASSERT_TRUE(created);
     EXPECT_TRUE(VWObjectHandle::IsPluginObjectNamed(created, kCabinetObjectName));
-    EXPECT_EQ(CarcassName(created), "Corner unit");
-    EXPECT_EQ(Field(created, 1), "Corner unit");
-    // The definition keeps its records.
+    // The records are the definition's as stored; they stay on the definition too.
+    EXPECT_EQ(CarcassName(created), "Old name");
+    EXPECT_EQ(Field(created, 1), "Old name");
     EXPECT_EQ(CarcassName(definition), "Old name");
+    EXPECT_EQ(PluginCreationMode::kMode2, drawing().GetPluginCreationMode(kCabinetObjectName));
 }
 
 TEST_F(CabinetDriverTest, ConvertingPutsACopyIntoANewSymbolDefinitionOrLeavesItWithoutOne)
@@ -252,9 +253,11 @@ TEST_F(CabinetDriverTest, ConvertingPutsACopyIntoANewSymbolDefinitionOrLeavesItW
     MCObjectHandle definition = drawing().GetNamedObject("Converted");
     ASSERT_TRUE(definition);
     EXPECT_EQ(drawing().ParentObject(copy), definition);
-    EXPECT_EQ(4, drawing().GetObjectVariable(definition, 126).longValue);
-    EXPECT_EQ(1, drawing().GetObjectVariable(definition, 123).longValue);
-    EXPECT_TRUE(drawing().GetObjectVariable(definition, 127).boolValue);
+    EXPECT_EQ(4, drawing().GetObjectVariable(definition, SymbolDefinitionVariable::kVariable126).longValue);
+    EXPECT_EQ(1, drawing().GetObjectVariable(definition, SymbolDefinitionVariable::kVariable125).longValue);
+    EXPECT_EQ(4, drawing().GetObjectVariable(definition, SymbolDefinitionVariable::kSymbolKind).longValue);
+    EXPECT_EQ(1, drawing().GetObjectVariable(definition, SymbolDefinitionVariable::kVariable123).longValue);
+    EXPECT_TRUE(drawing().GetObjectVariable(definition, SymbolDefinitionVariable::kInsertAsGroup).boolValue);
 
     // The name is taken: the copy stays where the duplicate put it.
     MCObjectHandle second = driver.ConvertToCabinetObject("Converted");
