@@ -234,7 +234,7 @@ void KMPIO::RenewStoredIdentifier(MCObjectHandle object)
     if (cabinet.IsGroup())
         cabinet = cabinet.GetFirstMember();
     if (cabinet.IsSymbol())
-        cabinet = CADObject(Host().Document().GetSymbolDefinition(object));
+        cabinet = CADObject(Host().Document().GetSymbolDefinition(cabinet.GetHandle()));
     CabinetUnit unit(false);
     Extended2DPoly outline;
     if (!unit.LoadFromObject(&outline, cabinet, false, false))

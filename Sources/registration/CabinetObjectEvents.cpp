@@ -5,11 +5,13 @@
 #include "LWNCBoards/ObjectInfoWidgets.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/LWKMPIOStateListener.h"
+#include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "database/DataTracker.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/Tolerance.h"
+#include "lists/DocumentPreparation.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitObjectRecords.h"
 #include "sdk/IExtendedProps.h"
@@ -96,8 +98,7 @@ void OnCabinetRecalculate(MCObjectHandle object)
     KMPIO::ReadParameters(object, width, depth, height, insertionPoint, name, sizeMode);
     if (IsNearlyEqual(width, 0) || IsNearlyEqual(depth, 0) || IsNearlyEqual(height, 0))
         return;
-    // The document preparation every production command runs (workshop preferences, automatic catalogue
-    // import) comes with the catalogue import; nothing to prepare yet.
+    PrepareDocumentForCommand();
     KMPIO::CreateWithValues(object, width, depth, height, insertionPoint, name, sizeMode);
 }
 
@@ -157,6 +158,11 @@ void RunCabinetCommand(MCObjectHandle object, CabinetCommand command)
 
 void CabinetObjectHandler::OnRegenerate(MCObjectHandle object)
 {
+    // The unit reads its document defaults, identifier formulas and materials from the data folder. A
+    // regeneration runs at every reset: a folder problem is for the commands to report, not for each
+    // rebuild.
+    if (!IsProgramFoldersReady())
+        CheckProgramFoldersQuietly();
     DataTrackerSuspendGuard changes;
     OnCabinetRecalculate(object);
 }

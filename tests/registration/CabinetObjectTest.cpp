@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "UiFixture.h"
 #include "cabinet/CleanUnitIdentifiers.h"
 #include "cabinet/KMPIO.h"
+#include "cabinet/RawDataRecords.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
 #include "host/document/HostDrawing.h"
@@ -15,6 +18,7 @@
 #include "model/services/CabinetUnit.h"
 #include "model/UnitObjectRecords.h"
 #include "registration/CabinetObjectEvents.h"
+#include "sdk/IHostRecords.h"
 #include "sdk/IHostUndo.h"
 
 namespace {
@@ -24,8 +28,10 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
+        // The sample installation: the unit reads its defaults, formulas and materials from it.
+        env().programFolder = (SourceDir() / "data").string() + "/";
         std::vector<PluginComponent> components;
-        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}}, components);
+        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
         RegisterCabinetServices();
     }
 
@@ -346,6 +352,50 @@ TEST_F(CabinetObjectTest, SetupMakesAUnitOfAPlainObjectAndLeavesAUnitAlone)
     EXPECT_FALSE(KMPIO::IsUnit(group));
     KMPIO::Setup(inside);
     EXPECT_TRUE(KMPIO::IsUnit(inside));
+}
+
+TEST_F(CabinetObjectTest, NullHandlesChangeNothingAndAMoveShiftsTheObject)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    const size_t objects = drawing().data().objects.size();
+    KMPIO::SetDimensions(nullptr, 1, 2, 3);
+    KMPIO::SetProperty(nullptr, kCarcass | BoxModel::kPropName, TXString("x"));
+    KMPIO::SetPolygon(unit, nullptr, 1);
+    KMPIO::Setup(nullptr);
+    KMPIO::MoveBy(nullptr, WorldPt3(5, 5, 5));
+    EXPECT_FALSE(KMPIO::ResetUUID(nullptr, true));
+    EXPECT_FALSE(KMPIO::UpdateDataTracker(nullptr));
+    EXPECT_FALSE(KMPIO::IsUnit(nullptr));
+    EXPECT_EQ(drawing().data().objects.size(), objects);
+    double w = 0, h = 0, d = 0;
+    KMPIO::GetDimensions(unit, w, h, d);
+    EXPECT_DOUBLE_EQ(w, 600);
+
+    KMPIO::MoveBy(unit, WorldPt3(100, 50, 0));
+    EXPECT_DOUBLE_EQ(drawing().GetLocation2D(unit).x, 100);
+    EXPECT_DOUBLE_EQ(drawing().GetLocation2D(unit).y, 50);
+    EXPECT_EQ(KMPIO::FindFirstCabinet(), unit);
+}
+
+TEST_F(CabinetObjectTest, RawRecordsKeepTheirValueAt44AndTheirDataAt48)
+{
+    IHostRecords& records = Host().Records();
+    MCObjectHandle record = records.CreateDataObject(MakeTag('L', 'W', 'R', 'D'), 48 + 8);
+    uint8_t* bytes = records.GetDataObjectBytes(record);
+    EXPECT_EQ(RawRecordValue(record), bytes + 44);
+    EXPECT_EQ(RawRecordData(record), bytes + 48);
+    MCObjectHandle shorter = records.CreateDataObject(MakeTag('L', 'W', 'R', 'D'), 46);
+    EXPECT_EQ(RawRecordValue(shorter), nullptr);
+    EXPECT_EQ(RawRecordData(nullptr), nullptr);
+
+    const unsigned char name[] = "\x05LWxyz";
+    uint32_t expected = 0;
+    std::memcpy(&expected, "LWxy", 4);
+    EXPECT_EQ(NameTypeCode(name), expected);
+    const unsigned char two[] = {2, 'A', 'B', 0xff, 0xff};
+    expected = 0;
+    std::memcpy(&expected, "AB", 2);
+    EXPECT_EQ(NameTypeCode(two), expected);
 }
 
 }  // namespace

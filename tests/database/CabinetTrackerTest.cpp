@@ -1,0 +1,79 @@
+// The data tracker follows the cabinets of the drawing through their update events: a placed cabinet is
+// listed, a copy is listed under its own identifier, a deleted one leaves the tracker.
+
+#include <gtest/gtest.h>
+
+#include "DatabaseFixture.h"
+#include "cabinet/KMPIO.h"
+#include "host/document/HostDrawing.h"
+#include "model/CarcassRecord.h"
+#include "model/UnitObjectRecords.h"
+#include "registration/CabinetObjectEvents.h"
+
+namespace {
+
+class CabinetTrackerTest : public DatabaseFixture {
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        fTracker = AttachDataTracker();
+        std::vector<PluginComponent> components;
+        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
+        RegisterCabinetServices();
+    }
+    void TearDown() override
+    {
+        SetDataTrackerWriter(kCabinetObjectName, nullptr);
+        SetDataTrackerIdentifierReader(kCabinetObjectName, nullptr);
+        DatabaseFixture::TearDown();
+    }
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+    MCObjectHandle Place(double x)
+    {
+        MCObjectHandle h = d().CreatePluginObject(kCabinetObjectName, WorldPt(x, 0), 0);
+        d().ResetObject(h);
+        return h;
+    }
+    static TXString Identifier(MCObjectHandle h)
+    {
+        CarcassRecord carcass(false);
+        return ReadUnitRecordsFromHandle(h, &carcass, nullptr, nullptr) ? TXString(carcass.GetUnitId()) : TXString();
+    }
+    bool Tracked(const TXString& id)
+    {
+        TXStringArray all;
+        fTracker->GetAllUUIDs(all);
+        for (const TXString& known : all)
+            if (known == id)
+                return true;
+        return false;
+    }
+
+    std::shared_ptr<DataTracker> fTracker;
+};
+
+TEST_F(CabinetTrackerTest, PlacedAndCopiedCabinetsAreListedADeletedOneLeaves)
+{
+    MCObjectHandle first = Place(0);
+    const TXString firstId = Identifier(first);
+    ASSERT_FALSE(firstId.IsEmpty());
+    EXPECT_TRUE(Tracked(firstId));
+
+    MCObjectHandle copy = d().DuplicateObject(first);
+    const TXString copyId = Identifier(copy);
+    EXPECT_NE(copyId, firstId);
+    EXPECT_TRUE(Tracked(copyId));
+
+    d().DeleteObject(first, false);
+    EXPECT_FALSE(Tracked(firstId));
+    EXPECT_TRUE(Tracked(copyId));
+
+    // The walker of the current document asks the cabinet's writer, which lists only what is missing.
+    fTracker->DeleteObject(copyId);
+    ProcessCurrentDocument();
+    EXPECT_TRUE(Tracked(copyId));
+    EXPECT_FALSE(Tracked(firstId));
+}
+
+}  // namespace
