@@ -119,6 +119,14 @@ void KMUIDriver::Attach(MCObjectHandle handle)
         ReadRecords(false);
 }
 
+void KMUIDriver::RenewFromObject()
+{
+    fUnit = std::make_unique<CabinetUnit>(true);
+    fOutline = std::make_unique<Extended2DPoly>(fUnit->GetWidth(), fUnit->GetHeight(), 1);
+    if (fObject && HasCarcassRecord(fObject->GetHandle()))
+        fUnit->LoadFromObject(fOutline.get(), *fObject, false, false);
+}
+
 void KMUIDriver::ReadRecords(bool rewrite)
 {
     fUnit->LoadFromObject(fOutline.get(), *fObject, false, rewrite);
@@ -198,6 +206,12 @@ void KMUIDriver::GetProperty(int32_t id, double& value) { fUnit->GetDoubleProper
 void KMUIDriver::GetProperty(int32_t id, bool& value) { fUnit->GetBoolProperty(id, value); }
 
 void KMUIDriver::LoadFromPreset(int32_t id, const TXString& path) { fUnit->LoadSubModelFromPreset(id, path); }
+
+void KMUIDriver::LoadMaterialFavorite(const TXString& name)
+{
+    RenewFromObject();
+    fUnit->LoadMaterialSet(name);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Writing back
