@@ -423,6 +423,43 @@ TEST_F(CabinetDriverTest, ScriptTextsAreCutTo255CharactersAndSettersReachTheUnit
     EXPECT_TRUE(flag.Arg(2).GetBoolean());
 }
 
+TEST_F(CabinetDriverTest, PropertiesSetByScriptAreReadBackAndReachTheParameters)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    const int32_t carcass = CabinetUnit::kCarcassModel << 16;
+
+    ScriptArgTable setReal;
+    setReal.Arg(0).SetHandle(unit);
+    setReal.Arg(1).SetLongInt(carcass | BoxModel::kPropInsertionHeight);
+    setReal.Arg(2).SetReal(55);
+    RunUnitPluginFunction(Index("unitSetCoordProperty"), setReal);
+    ScriptArgTable getReal;
+    getReal.Arg(0).SetHandle(unit);
+    getReal.Arg(1).SetLongInt(carcass | BoxModel::kPropInsertionHeight);
+    getReal.Arg(2).Declare(ScriptArgType::kVarReal);
+    RunUnitPluginFunction(Index("unitGetCoordProperty"), getReal);
+    EXPECT_DOUBLE_EQ(55, getReal.Arg(2).GetReal());
+
+    ScriptArgTable setShort;
+    setShort.Arg(0).SetHandle(unit);
+    setShort.Arg(1).SetLongInt(carcass | BoxModel::kPropInsertionPoint);
+    setShort.Arg(2).SetInteger(3);
+    RunUnitPluginFunction(Index("unitSetIntProperty"), setShort);
+    ScriptArgTable getShort;
+    getShort.Arg(0).SetHandle(unit);
+    getShort.Arg(1).SetLongInt(carcass | BoxModel::kPropInsertionPoint);
+    getShort.Arg(2).Declare(ScriptArgType::kVarInteger);
+    RunUnitPluginFunction(Index("unitGetIntProperty"), getShort);
+    EXPECT_EQ(3, getShort.Arg(2).GetInteger());
+    EXPECT_EQ(ScriptArgType::kVarInteger, getShort.Arg(2).Type());
+    // The store wrote the insertion point into its parameter, so a reset keeps it.
+    EXPECT_EQ(Field(unit, 6), "3");
+    drawing().ResetObject(unit);
+    getShort.Arg(2).SetInteger(0);
+    RunUnitPluginFunction(Index("unitGetIntProperty"), getShort);
+    EXPECT_EQ(3, getShort.Arg(2).GetInteger());
+}
+
 TEST_F(CabinetDriverTest, CachedParametersNameTheFirstChangedOne)
 {
     MCObjectHandle unit = Place("Unit-1");
