@@ -30,10 +30,18 @@ IHostDocument& Doc() { return Host().Document(); }
 
 int16_t TypeOf(MCObjectHandle h) { return h ? Doc().GetObjectType(h) : ObjectType::kNone; }
 
-// Object variables set on a symbol definition made from a converted cabinet.
-constexpr int16_t kConvertedDefinitionVariables[] = {127, 126, 125, 124, 123};
-constexpr bool kConvertedDefinitionFlag = true;
-constexpr int32_t kConvertedDefinitionValues[] = {4, 1, 4, 1};
+// Object variables set on a symbol definition made from a converted cabinet, in this order.
+constexpr bool kConvertedInsertAsGroup = true;
+struct DefinitionValue {
+    int16_t variable;
+    int32_t value;
+};
+constexpr DefinitionValue kConvertedDefinitionValues[] = {
+    {SymbolDefinitionVariable::kVariable126, 4},
+    {SymbolDefinitionVariable::kVariable125, 1},
+    {SymbolDefinitionVariable::kSymbolKind, 4},
+    {SymbolDefinitionVariable::kVariable123, 1},
+};
 
 constexpr int32_t kSizeModeOverall = 2;
 // The carcass name as the parameters carry it.
@@ -109,6 +117,14 @@ void KMUIDriver::Attach(MCObjectHandle handle)
     fObject = std::make_unique<CADObject>(ResolveUnitCarrier(handle));
     if (HasCarcassRecord(fObject->GetHandle()))
         ReadRecords(false);
+}
+
+void KMUIDriver::RenewFromObject()
+{
+    fUnit = std::make_unique<CabinetUnit>(true);
+    fOutline = std::make_unique<Extended2DPoly>(fUnit->GetWidth(), fUnit->GetHeight(), 1);
+    if (fObject && HasCarcassRecord(fObject->GetHandle()))
+        fUnit->LoadFromObject(fOutline.get(), *fObject, false, false);
 }
 
 void KMUIDriver::ReadRecords(bool rewrite)
@@ -190,6 +206,12 @@ void KMUIDriver::GetProperty(int32_t id, double& value) { fUnit->GetDoubleProper
 void KMUIDriver::GetProperty(int32_t id, bool& value) { fUnit->GetBoolProperty(id, value); }
 
 void KMUIDriver::LoadFromPreset(int32_t id, const TXString& path) { fUnit->LoadSubModelFromPreset(id, path); }
+
+void KMUIDriver::LoadMaterialFavorite(const TXString& name)
+{
+    RenewFromObject();
+    fUnit->LoadMaterialSet(name);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Writing back
@@ -302,11 +324,13 @@ MCObjectHandle KMUIDriver::RegenerateIntoNewSymbol(const TXString& name, MCObjec
 MCObjectHandle KMUIDriver::CreateCabinetObject()
 {
     IHostPluginObjects& types = Host().PluginObjects();
+    types.SetPluginCreationMode(kCabinetObjectName, PluginCreationMode::kMode0);
     const MCObjectHandle created = types.CreatePluginObject(kCabinetObjectName, WorldPt(0, 0), 0.0);
     if (created) {
         KMUIDriver driver(created, fHandle);
         driver.Update();
     }
+    types.SetPluginCreationMode(kCabinetObjectName, PluginCreationMode::kMode2);
     return created;
 }
 
@@ -333,13 +357,13 @@ MCObjectHandle KMUIDriver::ConvertToCabinetObject(const TXString& symbolName)
     }
     ObjectVariable flag;
     flag.kind = ObjectVariable::kBool;
-    flag.boolValue = kConvertedDefinitionFlag;
-    Doc().SetObjectVariable(definition, kConvertedDefinitionVariables[0], flag);
-    for (size_t i = 0; i < std::size(kConvertedDefinitionValues); ++i) {
+    flag.boolValue = kConvertedInsertAsGroup;
+    Doc().SetObjectVariable(definition, SymbolDefinitionVariable::kInsertAsGroup, flag);
+    for (const DefinitionValue& d : kConvertedDefinitionValues) {
         ObjectVariable v;
         v.kind = ObjectVariable::kLong;
-        v.longValue = kConvertedDefinitionValues[i];
-        Doc().SetObjectVariable(definition, kConvertedDefinitionVariables[i + 1], v);
+        v.longValue = d.value;
+        Doc().SetObjectVariable(definition, d.variable, v);
     }
     Doc().ResetObject(definition);
     return result;

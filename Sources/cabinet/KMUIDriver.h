@@ -64,6 +64,9 @@ public:
     void GetProperty(int32_t id, double& value);
     void GetProperty(int32_t id, bool& value);
     void LoadFromPreset(int32_t id, const TXString& path);
+    // A new unit read from the object again, then the material set of the favourite ("Default Favorite"
+    // the default material file).
+    void LoadMaterialFavorite(const TXString& name);
 
     // ---- writing back ----
     // Records only. On a cabinet plug-in object the six parameters follow: the object's regeneration
@@ -111,6 +114,8 @@ public:
 
 private:
     void ReadRecords(bool rewrite);
+    // New unit and outline from the document defaults, the object's records read again.
+    void RenewFromObject();
     bool ResetAllowed() const;
 
     std::unique_ptr<CabinetUnit> fUnit;

@@ -229,6 +229,42 @@ TEST_F(CabinetDriverTest, AUniqueSymbolNameCountsOnFromTheBaseAndGivesUpLeavingT
     EXPECT_EQ(tooLong, TXString(std::string(80, 'x')));
 }
 
+TEST_F(CabinetDriverTest, ACabinetObjectIsCreatedFromTheRecordsOfASymbolDefinition)
+{
+    MCObjectHandle definition = UnitDefinition("Corner unit");
+    KMUIDriver driver(definition);
+    MCObjectHandle created = driver.CreateCabinetObject();
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(VWObjectHandle::IsPluginObjectNamed(created, kCabinetObjectName));
+    // The records are the definition's as stored; they stay on the definition too.
+    EXPECT_EQ(CarcassName(created), "Old name");
+    EXPECT_EQ(Field(created, 1), "Old name");
+    EXPECT_EQ(CarcassName(definition), "Old name");
+    EXPECT_EQ(PluginCreationMode::kMode2, drawing().GetPluginCreationMode(kCabinetObjectName));
+}
+
+TEST_F(CabinetDriverTest, ConvertingPutsACopyIntoANewSymbolDefinitionOrLeavesItWithoutOne)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    KMUIDriver driver(unit);
+    MCObjectHandle copy = driver.ConvertToCabinetObject("Converted");
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, unit);
+    MCObjectHandle definition = drawing().GetNamedObject("Converted");
+    ASSERT_TRUE(definition);
+    EXPECT_EQ(drawing().ParentObject(copy), definition);
+    EXPECT_EQ(4, drawing().GetObjectVariable(definition, SymbolDefinitionVariable::kVariable126).longValue);
+    EXPECT_EQ(1, drawing().GetObjectVariable(definition, SymbolDefinitionVariable::kVariable125).longValue);
+    EXPECT_EQ(4, drawing().GetObjectVariable(definition, SymbolDefinitionVariable::kSymbolKind).longValue);
+    EXPECT_EQ(1, drawing().GetObjectVariable(definition, SymbolDefinitionVariable::kVariable123).longValue);
+    EXPECT_TRUE(drawing().GetObjectVariable(definition, SymbolDefinitionVariable::kInsertAsGroup).boolValue);
+
+    // The name is taken: the copy stays where the duplicate put it.
+    MCObjectHandle second = driver.ConvertToCabinetObject("Converted");
+    ASSERT_TRUE(second);
+    EXPECT_NE(drawing().ParentObject(second), definition);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The script library
 
@@ -385,6 +421,43 @@ TEST_F(CabinetDriverTest, ScriptTextsAreCutTo255CharactersAndSettersReachTheUnit
     flag.Arg(2).SetBoolean(true);
     RunUnitPluginFunction(Index("unitGetBoolProperty"), flag);
     EXPECT_TRUE(flag.Arg(2).GetBoolean());
+}
+
+TEST_F(CabinetDriverTest, PropertiesSetByScriptAreReadBackAndReachTheParameters)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    const int32_t carcass = CabinetUnit::kCarcassModel << 16;
+
+    ScriptArgTable setReal;
+    setReal.Arg(0).SetHandle(unit);
+    setReal.Arg(1).SetLongInt(carcass | BoxModel::kPropInsertionHeight);
+    setReal.Arg(2).SetReal(55);
+    RunUnitPluginFunction(Index("unitSetCoordProperty"), setReal);
+    ScriptArgTable getReal;
+    getReal.Arg(0).SetHandle(unit);
+    getReal.Arg(1).SetLongInt(carcass | BoxModel::kPropInsertionHeight);
+    getReal.Arg(2).Declare(ScriptArgType::kVarReal);
+    RunUnitPluginFunction(Index("unitGetCoordProperty"), getReal);
+    EXPECT_DOUBLE_EQ(55, getReal.Arg(2).GetReal());
+
+    ScriptArgTable setShort;
+    setShort.Arg(0).SetHandle(unit);
+    setShort.Arg(1).SetLongInt(carcass | BoxModel::kPropInsertionPoint);
+    setShort.Arg(2).SetInteger(3);
+    RunUnitPluginFunction(Index("unitSetIntProperty"), setShort);
+    ScriptArgTable getShort;
+    getShort.Arg(0).SetHandle(unit);
+    getShort.Arg(1).SetLongInt(carcass | BoxModel::kPropInsertionPoint);
+    getShort.Arg(2).Declare(ScriptArgType::kVarInteger);
+    RunUnitPluginFunction(Index("unitGetIntProperty"), getShort);
+    EXPECT_EQ(3, getShort.Arg(2).GetInteger());
+    EXPECT_EQ(ScriptArgType::kVarInteger, getShort.Arg(2).Type());
+    // The store wrote the insertion point into its parameter, so a reset keeps it.
+    EXPECT_EQ(Field(unit, 6), "3");
+    drawing().ResetObject(unit);
+    getShort.Arg(2).SetInteger(0);
+    RunUnitPluginFunction(Index("unitGetIntProperty"), getShort);
+    EXPECT_EQ(3, getShort.Arg(2).GetInteger());
 }
 
 TEST_F(CabinetDriverTest, CachedParametersNameTheFirstChangedOne)
