@@ -236,8 +236,21 @@ bool ReadResourcePath(bool interactive)
 
     TXString path = ProgramResourcePathFile();
     bool defaultsCreated = false;
+    // Copies of the materials and fittings that the defaults bring along, removed again below: those
+    // come from the program resource tree. A user's own folders of that name are kept.
+    bool dropMaterials = false, dropFittings = false;
     if (!FileExists(path)) {
+        const TXString resources = GetUserLWFolder() + GetResourcesFolderName() + "\\";
         if (!FolderExists(GetUserLWFolder())) {
+            CreateDefaultUserResources();
+            defaultsCreated = dropMaterials = dropFittings = true;
+        } else if (!FileExists(UserResourcePathFile()) && !FileExists(GetUserLWFolder() + kMetricVariantName) &&
+                   !FileExists(GetUserLWFolder() + kImperialVariantName) &&
+                   FolderExists(GetProgramFolder() + GetNameString(kNameLindwerk) + "\\lw")) {
+            // A folder that a command set up before the first-start check ever ran: it has no resource
+            // path and none to choose from. The defaults are added without replacing any file.
+            dropMaterials = !FolderExists(resources + GetNameString(kNameMaterials));
+            dropFittings = !FolderExists(resources + GetNameString(kNameFittings));
             CreateDefaultUserResources();
             defaultsCreated = true;
         }
@@ -279,8 +292,10 @@ bool ReadResourcePath(bool interactive)
     if (defaultsCreated) {
         // Materials and fittings come from the program resource tree, not from a copy of it.
         const TXString resources = GetUserLWFolder() + GetResourcesFolderName() + "\\";
-        DeleteFolderOnDisk(resources + GetNameString(kNameMaterials));
-        DeleteFolderOnDisk(resources + GetNameString(kNameFittings));
+        if (dropMaterials)
+            DeleteFolderOnDisk(resources + GetNameString(kNameMaterials));
+        if (dropFittings)
+            DeleteFolderOnDisk(resources + GetNameString(kNameFittings));
     }
 
     if (!MigrateResourcesIfNeeded())

@@ -72,6 +72,23 @@ TEST_F(ResourcePathTest, AFreshUserFolderGetsTheDefaultResourcesAndReadyFolders)
     EXPECT_TRUE(CheckProgramFoldersQuietly());
 }
 
+TEST_F(ResourcePathTest, AFolderSetUpByACommandBeforeTheCheckGetsTheDefaultsWithoutLosingAFile)
+{
+    InstallSampleProgramTree();
+    const fs::path resources = userDir() / "lw" / "LW Resources";
+    WriteFileBytes(resources / "Settings" / "WorkshopPreferences.txt", "mine\r\n");
+    WriteFileBytes(resources / "Materials" / "Own.txt", "own\r\n");
+    fs::create_directories(userDir() / "lw" / "Data" / "Dialogs");
+    ASSERT_TRUE(CheckProgramFoldersQuietly());
+    EXPECT_TRUE(Same(user + "lw\\LW Resources\\", GetDataFolder()));
+    EXPECT_TRUE(fs::is_regular_file(userDir() / "lw" / "LWResourcePath.txt"));
+    EXPECT_TRUE(fs::is_regular_file(resources / "Favorites" / "Case.txt"));
+    // Nothing of the user's is replaced or removed; only the copied fittings go again.
+    EXPECT_EQ("mine\r\n", ReadFileBytes(resources / "Settings" / "WorkshopPreferences.txt"));
+    EXPECT_EQ("own\r\n", ReadFileBytes(resources / "Materials" / "Own.txt"));
+    EXPECT_FALSE(fs::exists(resources / "Fittings"));
+}
+
 TEST_F(ResourcePathTest, TheProgramFoldersFileIsPreferredAndNothingIsCopied)
 {
     MakeUserFolders();
