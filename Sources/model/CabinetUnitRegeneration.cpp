@@ -233,7 +233,9 @@ int32_t CabinetUnit::PrepareOutline(Extended2DPoly* outline)
         return 0;
     outline->OrderEdges();
     outline->AlignSideEdges();
-    SetDimensions(*outline, GetWidth(), GetHeight(), GetDepth());
+    // The outline's edges take the carcass size; this also gives a fresh or stored outline its
+    // reference points and the inward edge normals the board builders rely on.
+    outline->SetSize3D(GetWidth(), GetHeight(), GetDepth());
     SaveOutline(outline);
     ApplyOutlineInsets(*outline);
     // The front division's layout comes with the front layout; a unit without it has nothing to lay out.
@@ -579,7 +581,8 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     if (outline) {
         outline->OrderEdges();
         outline->AlignSideEdges();
-        SetDimensions(*outline, GetWidth(), GetHeight(), GetDepth());
+        // See PrepareOutline: edges, reference points and normals follow the carcass size.
+        outline->SetSize3D(GetWidth(), GetHeight(), GetDepth());
     }
     ComputeHoleRowGrid();
     SaveOutline(outline);

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "UiFixture.h"
 #include "cabinet/CleanUnitIdentifiers.h"
@@ -96,6 +99,79 @@ TEST_F(CabinetObjectTest, APlacedCabinetIsBuiltFromItsParametersOnceForEachReset
     KMPIO::GetDimensions(unit, w, h, d);
     EXPECT_DOUBLE_EQ(w, 800);
     EXPECT_EQ(Field(unit, CabinetParameter::kWidth), "800");
+}
+
+// A board's 3-D polygons, gathered under the group that first holds one directly.
+struct BoardBox {
+    WorldPt3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    int polygons = 0;
+    bool finite = true;
+    bool allFaces = true;  // every polygon has at least three vertices
+};
+
+TEST_F(CabinetObjectTest, APlacedCabinetRegeneratesRealBoardsWithinItsSize)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    palette().SelectObjects({unit});
+    // The second rebuild starts from the outline the first one stored.
+    ASSERT_TRUE(palette().Set(CabinetParameter::kWidth, "800"));
+
+    const Extended2DPoly stored = ReadUnitOutline(unit);
+    ASSERT_EQ(stored.GetVertexCount(), 4);
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    stored.GetExtents(minX, maxX, minY, maxY);
+    EXPECT_DOUBLE_EQ(maxX - minX, 800);
+    EXPECT_DOUBLE_EQ(maxY - minY, 720);
+
+    std::vector<BoardBox> boards;
+    std::function<void(MCObjectHandle, BoardBox*)> walk = [&](MCObjectHandle group, BoardBox* board) {
+        bool holdsPolygon = false;
+        for (MCObjectHandle m = drawing().FirstMember(group); m; m = drawing().NextObject(m))
+            holdsPolygon = holdsPolygon || drawing().GetObjectType(m) == ObjectType::kPolygon3D;
+        if (!board && holdsPolygon) {
+            boards.emplace_back();
+            board = &boards.back();
+        }
+        for (MCObjectHandle m = drawing().FirstMember(group); m; m = drawing().NextObject(m)) {
+            const int16_t type = drawing().GetObjectType(m);
+            if (type == ObjectType::kGroup) {
+                walk(m, board);
+            } else if (type == ObjectType::kPolygon3D && board) {
+                const int16_t n = drawing().GetVertexCount(m);
+                ++board->polygons;
+                board->allFaces = board->allFaces && n >= 3;
+                for (int16_t v = 1; v <= n; ++v) {
+                    WorldPt3 p;
+                    ASSERT_TRUE(drawing().Get3DVertex(m, v, p));
+                    board->finite = board->finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+                    board->lo = WorldPt3(std::min(board->lo.x, p.x), std::min(board->lo.y, p.y), std::min(board->lo.z, p.z));
+                    board->hi = WorldPt3(std::max(board->hi.x, p.x), std::max(board->hi.y, p.y), std::max(board->hi.z, p.z));
+                }
+            }
+        }
+    };
+    boards.reserve(64);
+    walk(unit, nullptr);
+
+    ASSERT_FALSE(boards.empty());
+    // Width along x, depth along y, height downwards from the insertion point at the front left top.
+    const WorldPt3 size(800, 560, 720);
+    for (const BoardBox& b : boards) {
+        SCOPED_TRACE(testing::Message() << "board (" << b.lo.x << "," << b.lo.y << "," << b.lo.z << ")-(" << b.hi.x
+                                        << "," << b.hi.y << "," << b.hi.z << ")");
+        EXPECT_TRUE(b.finite);
+        EXPECT_TRUE(b.allFaces);
+        EXPECT_GE(b.polygons, 6);
+        EXPECT_GT(b.hi.x - b.lo.x, 1);
+        EXPECT_GT(b.hi.y - b.lo.y, 1);
+        EXPECT_GT(b.hi.z - b.lo.z, 1);
+        EXPECT_GE(b.lo.x, -0.001);
+        EXPECT_LE(b.hi.x, size.x + 0.001);
+        EXPECT_GE(b.lo.y, -0.001);
+        EXPECT_LE(b.hi.y, size.y + 0.001);
+        EXPECT_GE(b.lo.z, -size.z - 0.001);
+        EXPECT_LE(b.hi.z, 0.001);
+    }
 }
 
 TEST_F(CabinetObjectTest, AZeroDimensionLeavesTheObjectUnbuilt)
