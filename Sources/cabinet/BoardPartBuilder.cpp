@@ -12,6 +12,7 @@
 #include "hostobjects/VWObjectHandle.h"
 #include "materials/MaterialTemplate.h"
 #include "model/DediroVedodir.h"
+#include "model/CabinetSideBoardUnit.h"
 #include "model/PartColorTable.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -390,7 +391,7 @@ MCObjectHandle BoardPartBuilder::BuildPiece(BoxBody& body, int i, int n, int out
     case 3: body.BuildChamferedBoard(piece, outlineKind, className, fPartColorFlag, fShape, fFrame); break;
     case 4:
         if (fUnit)
-            body.BuildNotchedSideBoard(piece, *fUnit, outlineKind, className, fPartColorFlag, fFrame,
+            body.BuildNotchedSideBoard(piece, CabinetSideBoardUnit(*fUnit), outlineKind, className, fPartColorFlag, fFrame,
                                        fTemplate.GetPartReferenceNumber(), fShape[0], fShape[1]);
         break;
     default: {

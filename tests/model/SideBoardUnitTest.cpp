@@ -3,6 +3,7 @@
 #include "UnitFixture.h"
 #include "bodies/SideNotchList.h"
 #include "bodies/services/ISideBoardUnit.h"
+#include "model/CabinetSideBoardUnit.h"
 #include "model/services/CabinetUnit.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST_F(SideBoardUnitTest, TheUnitAnswersTheSideBoardQueries)
     unit.SetPlinthNotchBack(30);
     unit.SetPlinthNotchBackHeight(90);
     unit.SetPolygonKind(1);
-    const ISideBoardUnit& side = unit;
+    const CabinetSideBoardUnit side(unit);
     EXPECT_FALSE(side.HasFrontFaceFrameKind());
     // Until the front tree exists no node is found and no node asks for a notch.
     int32_t kind = 7;

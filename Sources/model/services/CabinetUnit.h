@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "bodies/services/ISideBoardUnit.h"
 #include "cabinet/services/InteriorFields.h"
 #include "cabinet/services/TopFields.h"
 #include "sdk/MCObjectHandle.h"
@@ -45,8 +44,9 @@ class UnitFittingsList;
 class UnitModelBase;
 class UuidValue;
 
-// Answers the side board queries of the geometry kernel (plinth, corners, front tree) as a side board unit.
-class CabinetUnit : public ISideBoardUnit {
+class SideNotchList;
+
+class CabinetUnit {
 public:
     // Upper halves of a combined property key.
     enum SubModelType : int32_t {
@@ -55,7 +55,7 @@ public:
     };
 
     explicit CabinetUnit(bool loadDocumentDefaults = false);
-    ~CabinetUnit() override;
+    ~CabinetUnit();
     CabinetUnit(const CabinetUnit&) = delete;
     CabinetUnit& operator=(const CabinetUnit&) = delete;
 
