@@ -42,57 +42,32 @@ void KMPIO::Setup(MCObjectHandle object)
 
 // ---- properties ----
 
+namespace {
+// Whole-number and real values of the front division may change the tree's geometry: they are set on a
+// laid-out tree and written back through the front code.
+template <class T>
+void SetUnitProperty(MCObjectHandle object, int32_t id, const T& value, bool mayChangeFrontTree)
+{
+    DebugTrace("#### KMPIO::SetProperty()");
+    KMUIDriver driver(object);
+    const bool front = mayChangeFrontTree && ModelOf(id) == kFrontDivisionModel;
+    if (front)
+        driver.PrepareFrontDivision();
+    driver.SetProperty(id, value);
+    if (front)
+        driver.ApplyFrontCode(nullptr);
+    driver.Store();
+}
+}  // namespace
+
 void KMPIO::SetProperty(MCObjectHandle object, int32_t id, const TXString& value)
 {
-    DebugTrace("#### KMPIO::SetProperty()");
-    KMUIDriver driver(object);
-    driver.SetProperty(id, value);
-    driver.Store();
+    SetUnitProperty(object, id, value, false);
 }
-
-void KMPIO::SetProperty(MCObjectHandle object, int32_t id, int16_t value)
-{
-    DebugTrace("#### KMPIO::SetProperty()");
-    KMUIDriver driver(object);
-    // A front division value may change the tree's geometry: it is set on a laid-out tree and written back
-    // through the front code.
-    const bool front = ModelOf(id) == kFrontDivisionModel;
-    if (front)
-        driver.PrepareFrontDivision();
-    driver.SetProperty(id, value);
-    if (front)
-        driver.ApplyFrontCode(nullptr);
-    driver.Store();
-}
-
-void KMPIO::SetProperty(MCObjectHandle object, int32_t id, char value)
-{
-    DebugTrace("#### KMPIO::SetProperty()");
-    KMUIDriver driver(object);
-    driver.SetProperty(id, value);
-    driver.Store();
-}
-
-void KMPIO::SetProperty(MCObjectHandle object, int32_t id, double value)
-{
-    DebugTrace("#### KMPIO::SetProperty()");
-    KMUIDriver driver(object);
-    const bool front = ModelOf(id) == kFrontDivisionModel;
-    if (front)
-        driver.PrepareFrontDivision();
-    driver.SetProperty(id, value);
-    if (front)
-        driver.ApplyFrontCode(nullptr);
-    driver.Store();
-}
-
-void KMPIO::SetProperty(MCObjectHandle object, int32_t id, bool value)
-{
-    DebugTrace("#### KMPIO::SetProperty()");
-    KMUIDriver driver(object);
-    driver.SetProperty(id, value);
-    driver.Store();
-}
+void KMPIO::SetProperty(MCObjectHandle object, int32_t id, int16_t value) { SetUnitProperty(object, id, value, true); }
+void KMPIO::SetProperty(MCObjectHandle object, int32_t id, char value) { SetUnitProperty(object, id, value, false); }
+void KMPIO::SetProperty(MCObjectHandle object, int32_t id, double value) { SetUnitProperty(object, id, value, true); }
+void KMPIO::SetProperty(MCObjectHandle object, int32_t id, bool value) { SetUnitProperty(object, id, value, false); }
 
 #define LW_KMPIO_GET(Type)                                                    \
     void KMPIO::GetProperty(MCObjectHandle object, int32_t id, Type& value)   \

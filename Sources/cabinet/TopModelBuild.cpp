@@ -32,6 +32,34 @@ void ApplyEnd(const CoverEnd& end, BoundaryKinds& kinds, int16_t side, BoundaryT
         side == 2 ? t.SetLeft(end.boundaryThickness) : t.SetRight(end.boundaryThickness);
 }
 
+// The carcass body of the outline, to be cut down to a cover.
+BoxBody CarcassBody(const Extended2DPoly& source)
+{
+    Extended2DPoly outline = source;
+    outline.Normalize(false);
+    BoxBody body;
+    outline.FillBodyEdges(body);
+    return body;
+}
+
+// Both ends of a cover: extended as the scribes ask, with their side kinds and boundary thicknesses.
+void ApplyEnds(BoxBody& body, int mode, const CoverEnd& left, const CoverEnd& right, BoundaryKinds& kinds,
+               BoundaryThicknesses& t)
+{
+    ApplyEnd(left, kinds, 2, t);
+    ApplyEnd(right, kinds, 3, t);
+    body.InsetFace2(mode, left.extension);
+    body.InsetFace3(mode, right.extension);
+}
+
+std::unique_ptr<BoardPartBuilder> CoverBuilder(CabinetUnit* unit, int16_t kind, int32_t entry)
+{
+    auto builder = std::make_unique<BoardPartBuilder>(unit);
+    builder->SetUpPartKind(kind, entry);
+    builder->SetAngleOffsets(0, kHalfPi, 0);
+    return builder;
+}
+
 }  // namespace
 
 void TopModel::BuildCovers(Extended2DPoly* outline, const CADObject& target)
@@ -53,24 +81,14 @@ void TopModel::BuildTopCover()
     BoundaryKinds kinds(BoundaryKinds::kAbsent);
     BoundaryThicknesses t;
     t.SetTop(fRecord.GetTopCoverThickness());
-    auto builder = std::make_unique<BoardPartBuilder>(fUnit);
-    builder->SetUpPartKind(kTopCoverKind, kTopCoverEntry);
-    builder->SetAngleOffsets(0, kHalfPi, 0);
+    auto builder = CoverBuilder(fUnit, kTopCoverKind, kTopCoverEntry);
 
     const int mode = fBuildOutline->GetKind();
-    Extended2DPoly outline = *fBuildOutline;
-    outline.Normalize(false);
-    BoxBody body;
-    outline.FillBodyEdges(body);
+    BoxBody body = CarcassBody(*fBuildOutline);
     body.InsetFace0(mode, fRecord.GetTopCoverThickness());
     body.InsetFace4(mode, fRecord.GetTopOverhangFront());
     body.InsetFace5(mode, fRecord.GetTopOverhangBack() + BackProjection(unit));
-
-    const CoverEnd left = GetTopEnd(true), right = GetTopEnd(false);
-    ApplyEnd(left, kinds, 2, t);
-    ApplyEnd(right, kinds, 3, t);
-    body.InsetFace2(mode, left.extension);
-    body.InsetFace3(mode, right.extension);
+    ApplyEnds(body, mode, GetTopEnd(true), GetTopEnd(false), kinds, t);
     body.Translate(WorldPt3(0, fRecord.GetTopCoverOffset(), 0));
 
     builder->SetBuildOptions(1, 8, 1, 0);
@@ -86,25 +104,15 @@ void TopModel::BuildBottomCover()
     BoundaryKinds kinds(BoundaryKinds::kAbsent);
     BoundaryThicknesses t;
     t.SetBottom(fRecord.GetBottomCoverThickness());
-    auto builder = std::make_unique<BoardPartBuilder>(fUnit);
-    builder->SetUpPartKind(kBottomCoverKind, kBottomCoverEntry);
-    builder->SetAngleOffsets(0, kHalfPi, 0);
+    auto builder = CoverBuilder(fUnit, kBottomCoverKind, kBottomCoverEntry);
 
     const int mode = fBuildOutline->GetKind();
-    Extended2DPoly outline = *fBuildOutline;
-    outline.Normalize(false);
-    BoxBody body;
-    outline.FillBodyEdges(body);
+    BoxBody body = CarcassBody(*fBuildOutline);
     const bool onPlinth = unit.HasPlinth() && fRecord.IsBottomCoverOnPlinth();
     body.InsetFace1(mode, fRecord.GetBottomCoverThickness() + (onPlinth ? unit.GetPlinthHeight() : 0.0));
     body.InsetFace4(mode, fRecord.GetBottomOverhangFront());
     body.InsetFace5(mode, fRecord.GetBottomOverhangBack() + BackProjection(unit));
-
-    const CoverEnd left = GetBottomEnd(true), right = GetBottomEnd(false);
-    ApplyEnd(left, kinds, 2, t);
-    ApplyEnd(right, kinds, 3, t);
-    body.InsetFace2(mode, left.extension);
-    body.InsetFace3(mode, right.extension);
+    ApplyEnds(body, mode, GetBottomEnd(true), GetBottomEnd(false), kinds, t);
     body.Translate(WorldPt3(0, -fRecord.GetBottomCoverOffset(), 0));
 
     builder->SetBuildOptions(3, 11, 1, 0);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "sdk/CharSets.h"
+#include "sdk/FileReplacement.h"
 #include "ui/PictureBook.h"
 #include "ui/Window.h"
 
@@ -542,13 +543,21 @@ bool RenderPng(const DialogPaint& dialog, const std::string& nativePath, std::st
         cairo_restore(cr);
     }
     cairo_destroy(cr);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, nativePath.c_str());
+    // Encoded in memory, then written as every file is replaced: a full disk leaves no cut picture.
+    std::string png;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(
+        surface,
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &png);
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
         error = cairo_status_to_string(status);
         return false;
     }
-    return true;
+    return ReplaceFileContents(nativePath, png, &error);
 }
 
 #else
