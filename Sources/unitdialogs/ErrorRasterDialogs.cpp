@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/StringIds.h"
 #include "fronts/services/MillimetreScale.h"
 
 namespace {
@@ -24,6 +25,13 @@ enum : int {
     kBitmapWarning = 2441, kBitmapTopBoard = 2443, kBitmapSign = 2438, kBitmapHeight = 2444, kBitmapUnit = 2445,
     kBitmapAdjusted = 2446, kBitmapKept = 2447, kBitmapBottomCentred = 2457, kBitmapDepth = 2439,
 };
+
+// The standard texts of OK and Cancel (the dialogs have no description frame).
+void SetOkCancelTexts(ExternalDialog& dialog)
+{
+    dialog.SetItemTextById(kCtlOK, ui::IDOK);
+    dialog.SetItemTextById(kCtlCancel, ui::IDCANCEL);
+}
 
 TXString Plain(double value) { return TXString::FromDouble(value); }
 
@@ -92,7 +100,7 @@ TXString CErrorRasterBodenOben::Dimension(double value)
 bool CErrorRasterBodenOben::InitDialog()
 {
     SetTitleById(kTitleUnitHeight);
-    SetStandardTexts();
+    SetOkCancelTexts(*this);
     SetItemTextById(kTextTopExplanation, kExplanation);
     SetItemTextById(kTextAdjustHeight, kAdjustHeight);
     SetItemTextById(kTextHeightBy, kHeightRadio);
@@ -157,7 +165,7 @@ CErrorRasterBodenUnten::CErrorRasterBodenUnten(IHost* hostContext, CWnd* parent,
 bool CErrorRasterBodenUnten::InitDialog()
 {
     SetTitleById(kTitleBottomBoard);
-    SetStandardTexts();
+    SetOkCancelTexts(*this);
     SetItemTextById(kTextBottomExplanation, kExplanation);
     SetItemTextById(kTextMoveDown, kMoveDown);
     SetItemTextById(kTextMoveUp, kMoveUp);
@@ -203,7 +211,7 @@ CErrorRasterBodenUntenMittig::CErrorRasterBodenUntenMittig(IHost* hostContext, C
 bool CErrorRasterBodenUntenMittig::InitDialog()
 {
     SetTitleById(kTitleBottomCentred);
-    SetStandardTexts();
+    SetOkCancelTexts(*this);
     SetItemTextById(kTextCentredExplanation, kExplanation);
     SetItemTextById(kTextSetFirstDrilling, kSetFirstDrilling);
     SetItemTextById(kTextMoveBottomDown, kMoveBoard);
@@ -270,7 +278,7 @@ double CErrorRasterTiefe::GetFrontMove() const
 bool CErrorRasterTiefe::InitDialog()
 {
     SetTitleById(kTitleDepth);
-    SetStandardTexts();
+    SetOkCancelTexts(*this);
     SetItemTextById(kTextDepthExplanation, kExplanation);
     ShowValues();
     UncheckItem(kBack);
