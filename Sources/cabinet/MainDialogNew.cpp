@@ -287,11 +287,12 @@ void MainDialogNew::OnDetailButton()
 
 void MainDialogNew::ReadPreferences(LWFileReader& reader)
 {
-    SetCheck(kFrontDivision, reader.GetBool(kKeyFrontDivision));
-    SetCheck(kBack, reader.GetBool(kKeyHasBack));
-    SetCheck(kPlinth, reader.GetBool(kKeyHasPlinth));
-    SetCheck(kTopBottom, reader.GetBool(kKeyHasCover));
-    SetCheck(kScribes, reader.GetBool(kKeyHasScribes));
+    // A key the favourite lacks turns its box off.
+    SetCheck(kFrontDivision, reader.GetBoolDefault(kKeyFrontDivision, false));
+    SetCheck(kBack, reader.GetBoolDefault(kKeyHasBack, false));
+    SetCheck(kPlinth, reader.GetBoolDefault(kKeyHasPlinth, false));
+    SetCheck(kTopBottom, reader.GetBoolDefault(kKeyHasCover, false));
+    SetCheck(kScribes, reader.GetBoolDefault(kKeyHasScribes, false));
     CTabbedDialog::ReadPreferences(reader, AllTabs{});
     UpdateControls();
 }

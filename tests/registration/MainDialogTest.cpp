@@ -12,6 +12,7 @@
 #include "cabinet/KMUIDriver.h"
 #include "cabinet/MainDialogNew.h"
 #include "cabinet/MainDialogTabs.h"
+#include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "fittings/FittingList.h"
 #include "geometry/Extended2DPoly.h"
@@ -292,6 +293,52 @@ TEST_F(MainDialogTest, EditCabinetUnitRegeneratesOnOkWritesNothingOnCancelAndCha
     double w = 0, h = 0, dep = 0;
     KMPIO::GetDimensions(equal, w, h, dep);
     EXPECT_DOUBLE_EQ(w, 900);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainDialogTest, AFavouriteLackingAKeyTurnsItsBoxOffAndTheProjectPageHintsAtMissingJobData)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    UseProgramFolders();
+    // "HatSockel" is missing: the plinth box goes off; the others are read as written.
+    WriteFileBytes(userDir() / "lw" / "LW Resources" / "Favorites" / "Main" / "Tall.txt",
+                   "FrontAufteilung:1\r\nHatRueckseite:1\r\nHatDeckel:0\r\nHatBlenden:0\r\nBreite:450\r\n");
+    KMUIDriver d(unit);
+    RunDialog(d, true, true, [](Session& s) {
+        EXPECT_EQ(s.checked(10614), 1);
+        s.select(9604, "Tall");
+        EXPECT_EQ(s.checked(10614), 0);
+        EXPECT_EQ(s.checked(10242), 1);
+        EXPECT_FALSE(s.enabled(9546));
+        EXPECT_EQ(s.text(7042), "450");
+        // No job data in the document: the hint and a disabled popup holding only "'None'".
+        s.tab(10742, 1);
+        EXPECT_TRUE(s.visible(9136));
+        EXPECT_FALSE(s.enabled(9147));
+        EXPECT_EQ(s.text(9147), "'None'");
+        s.ok();
+    });
+    EXPECT_FALSE(d.GetUnit().HasPlinth());
+    EXPECT_DOUBLE_EQ(d.GetUnit().GetWidth(), 450);
+}
+
+TEST_F(MainDialogTest, TheUnitClassListAddsANameOnlyWhenItIsNotThereAsAWholeWord)
+{
+    UseProgramFolders();
+    const auto file = userDir() / "lw" / "LW Resources" / "Settings" / "UnitClasses.txt";
+    EXPECT_FALSE(AddUnitClassName("Kitchen"));  // no file: logged, nothing made
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(LWLogger::Instance().GetEntry(size_t(LWLogger::Instance().CountEntries() - 1)).GetText(),
+              "ERROR: File not found");
+
+    WriteFileBytes(file, "Kitchen\r\nWallUnit\r\n");
+    EXPECT_TRUE(AddUnitClassName("Kitchen"));
+    EXPECT_TRUE(AddUnitClassName("Wall"));  // inside "WallUnit" only
+    EXPECT_TRUE(AddUnitClassName("Unit"));
+    EXPECT_EQ(ReadFileBytes(file), "Kitchen\r\nWallUnit\r\nWall\r\nUnit\r\n");
 }
 
 }  // namespace
