@@ -50,8 +50,7 @@ int ApplyToEqualUnits(KMUIDriver& edited, const KMUIDriver& before)
     // Collected first: the resets below change the document the walk runs over.
     std::vector<MCObjectHandle> candidates;
     Host().Traversal().Traverse(TraversalCode::kEverything, [&](MCObjectHandle h) {
-        if (h != edited.GetObjectHandle() && VWObjectHandle::IsPluginObjectNamed(h, kCabinetObjectName) &&
-            KMPIO::IsUnit(h))
+        if (h != edited.GetObjectHandle() && VWObjectHandle(h).IsPluginObject() && KMPIO::IsUnit(h))
             candidates.push_back(h);
         return false;
     });

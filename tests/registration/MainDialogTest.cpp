@@ -342,3 +342,29 @@ TEST_F(MainDialogTest, TheUnitClassListAddsANameOnlyWhenItIsNotThereAsAWholeWord
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainDialogTest, TheDepthWarningOpensTheGridDialogAndItsCorrectionReachesTheUnitAndThePage)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    KMUIDriver d(unit);
+    CabinetUnit& u = d.GetUnit();
+    u.SetHasHoleRow32(true);
+    u.SetHoleRowDistanceFront(37);
+    u.SetHoleRowDistanceBack(37);
+    u.SetDepth(555);  // 555 - 74 leaves 1 over the grid
+    RunDialog(d, true, true, [this](Session& s) {
+        EXPECT_EQ(s.text(10816), "555");
+        driver().expect("CErrorRasterTiefe", [](Session& e) {
+            EXPECT_EQ(e.text(7075), "Change Unit Depth (555) to 554");
+            e.ok();
+        });
+        s.click(6378);
+        EXPECT_EQ(s.text(10816), "554");
+        s.ok();
+    });
+    EXPECT_DOUBLE_EQ(u.GetDepth(), 554);
+}
+
+}  // namespace
