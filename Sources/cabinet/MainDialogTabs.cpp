@@ -574,7 +574,17 @@ bool C2DInformationTab::InitDialog()
                                  {kRadios[2], 4554}, {kRadios[3], 4555}, {kRadios[4], 4556}, {kRadios[0], 4557},
                                  {kRadios[1], 4558}})
         AddHelpItem(control, help);
+    // The document's classes sorted by name.
     FillClassCombo(kClass);
+    std::vector<TXString> classes;
+    for (int i = 0; i < GetComboCount(kClass); ++i)
+        classes.push_back(GetComboTextString(kClass, i));
+    std::sort(classes.begin(), classes.end(),
+              [](const TXString& a, const TXString& b) { return a.CompareNoCase(b.view()) < 0; });
+    ClearCombo(kClass);
+    for (const TXString& name : classes)
+        AddComboEntry(kClass, name);
+    SelectComboIndex(kClass, 0);
     ShowValues();
     ShowNameLabels();
     ApplyMake2DRule();
