@@ -1,6 +1,8 @@
 #include "cabinet/CabinetCommands.h"
 
-void EditCabinet(MCObjectHandle) {}
+#include "cabinet/EditCabinetUnit.h"
+
+void EditCabinet(MCObjectHandle object) { EditCabinetUnit(object); }
 void DeriveCabinetParts(MCObjectHandle) {}
 void EditCabinetFrontDesign(MCObjectHandle) {}
 void EditCabinetCase(MCObjectHandle) {}

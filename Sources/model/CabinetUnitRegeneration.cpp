@@ -385,6 +385,32 @@ void CabinetUnit::MoveMembers(const CADObject& object, double dx, double dy, dou
         CADObject(object).Reset();
 }
 
+namespace {
+
+// The host answers bounds with the object's matrix applied, the members move in the object's own
+// coordinates: a placed or moved object would otherwise be aligned by its position in the drawing.
+WorldCube ToObjectCoordinates(const CADObject& object, const WorldCube& world)
+{
+    TransformMatrix m;
+    if (!Doc().GetMatrix(object.GetHandle(), m))
+        return world;
+    WorldCube local = EmptyCube();
+    for (int corner = 0; corner < 8; ++corner) {
+        const WorldPt3 d((corner & 1 ? world.maxX : world.minX) - m.v[9], (corner & 2 ? world.maxY : world.minY) - m.v[10],
+                         (corner & 4 ? world.maxZ : world.minZ) - m.v[11]);
+        const WorldPt3 p(d.x * m.v[0] + d.y * m.v[1] + d.z * m.v[2], d.x * m.v[3] + d.y * m.v[4] + d.z * m.v[5],
+                         d.x * m.v[6] + d.y * m.v[7] + d.z * m.v[8]);
+        WorldCube c;
+        c.minX = c.maxX = p.x;
+        c.minY = c.maxY = p.y;
+        c.minZ = c.maxZ = p.z;
+        UniteCube(local, c);
+    }
+    return local;
+}
+
+}  // namespace
+
 WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t insertionPoint, bool reset)
 {
     if (reset)
@@ -428,6 +454,8 @@ WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t ins
     }
     if (cube.maxX < cube.minX)
         cube.minX = cube.maxX = cube.minY = cube.maxY = cube.minZ = cube.maxZ = 0;
+    else
+        cube = ToObjectCoordinates(object, cube);
 
     WorldPt3 offset;
     offset.x = (insertionPoint & 2) ? -cube.maxX : -cube.minX;

@@ -148,7 +148,9 @@ void RunCabinetCommand(MCObjectHandle object, CabinetCommand command)
     if (command == CabinetCommand::kNone)
         return;
     IHostUndo& undo = Host().Undo();
-    undo.PrepareUndo(UndoKind::kObjectEdit, TXString());
+    undo.PrepareUndo(UndoKind::kObjectEdit, command == CabinetCommand::kEditCabinet
+                                                ? GetDialogResourceString(kListCommandTitles, kCmdTitleEditUnit)
+                                                : TXString());
     if (command != CabinetCommand::kSaveCabinetAsSymbol && command != CabinetCommand::kLoadCabinetFromCatalogue)
         undo.AddBeforeChange(object);
     RunCabinetCommandOperation(command, object);

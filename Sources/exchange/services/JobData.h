@@ -76,6 +76,8 @@ public:
     JobPosition(const uint8_t* bytes, size_t size);
 
     TXString GetNumber() const;
+    // The position's description (64 bytes after the number).
+    TXString GetDescription() const;
     TXString GetNumberRaw() const;
     void SetNumber(const char* text);
 

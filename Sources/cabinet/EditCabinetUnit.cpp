@@ -1,0 +1,69 @@
+#include "cabinet/EditCabinetUnit.h"
+
+#include "cabinet/KMPIO.h"
+#include "cabinet/KMUIDriver.h"
+#include "cabinet/MainDialogNew.h"
+#include "dialogs/DialogWindowParent.h"
+#include "geometry/Extended2DPoly.h"
+#include "hostobjects/VWObjectHandle.h"
+#include "hostobjects/VWSelection.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostTraversal.h"
+#include "unitdialogs/services/GuiResourceCheck.h"
+
+int EditCabinetUnit(MCObjectHandle object)
+{
+    if (!object || VWSelection().CheckSingleSelection())
+        return kEditUnitCancelled;
+    KMUIDriver edited(object);
+    // The unit as it was, to find the equal units after "Change all".
+    const KMUIDriver before(object);
+    const bool pluginObject = edited.IsPluginObject();
+
+    bool confirmed = false;
+    bool nextPressed = false;
+    {
+        GuiResourceCheck resources;
+        MainDialogWindowParent parent;
+        MainDialogNew dialog(nullptr, parent.GetParentWindow(), object, &edited.GetOutline(), &edited.GetUnit());
+        if (!edited.GetOutline().IsRectangular())
+            dialog.SetNonRectangularOutline(true);
+        dialog.SetEditMode(true);
+        dialog.SetExistingObject(pluginObject);
+        dialog.SetChangeAllCaption(pluginObject);
+        confirmed = dialog.DoModal() == ui::IDOK;
+        nextPressed = dialog.WasNextPressed();
+    }
+    if (!confirmed)
+        return kEditUnitCancelled;
+    const int result = nextPressed ? kEditUnitChangedAll : kEditUnitChanged;
+    edited.RegenerateOrUpdate();
+    Host().Document().SetSelected(object, true);
+    if (result == kEditUnitChangedAll)
+        ApplyToEqualUnits(edited, before);
+    return result;
+}
+
+int ApplyToEqualUnits(KMUIDriver& edited, const KMUIDriver& before)
+{
+    // Collected first: the resets below change the document the walk runs over.
+    std::vector<MCObjectHandle> candidates;
+    Host().Traversal().Traverse(TraversalCode::kEverything, [&](MCObjectHandle h) {
+        if (h != edited.GetObjectHandle() && VWObjectHandle(h).IsPluginObject() && KMPIO::IsUnit(h))
+            candidates.push_back(h);
+        return false;
+    });
+    int count = 0;
+    for (MCObjectHandle h : candidates) {
+        KMUIDriver other(h);
+        if (!other.IsSameUnitAs(before))
+            continue;
+        other.ReloadFrom(edited);
+        other.WriteParameters();
+        other.StoreRecords();
+        Host().Document().ResetObject(h);
+        ++count;
+    }
+    return count;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The command that edits a whole unit in its main dialog, and the carrying of an edit to the document's
+// equal units. Entered from the cabinet's "Edit..." button, its context menu and a double click.
+
+#include "sdk/MCObjectHandle.h"
+
+class KMUIDriver;
+
+// Results of EditCabinetUnit.
+enum : int { kEditUnitCancelled = 0, kEditUnitChanged = 1, kEditUnitChangedAll = 2 };
+
+// Runs the main dialog on the object's unit: after OK the object is regenerated and selected; after
+// "Change all" every equal unit of the document takes the edited unit's records as well.
+int EditCabinetUnit(MCObjectHandle object);
+
+// Every other cabinet of the document that was the same unit as `before` (name, width, height, depth,
+// front division) takes the records of `edited`, writes its parameters and is reset. Answers how many.
+int ApplyToEqualUnits(KMUIDriver& edited, const KMUIDriver& before);

@@ -1,0 +1,308 @@
+#include "cabinet/MainDialogNew.h"
+
+#include "cabinet/MainDialogTabs.h"
+#include "core/LWFileReader.h"
+#include "core/LWFileWriter.h"
+#include "core/ResourceStrings.h"
+#include "fittings/FittingList.h"
+#include "geometry/Extended2DPoly.h"
+#include "materials/services/ZURuraveVivazazu.h"
+#include "model/UnitKeys.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/IHost.h"
+
+namespace {
+
+// String numbers of the dialog's texts.
+enum : int {
+    kTitleCreateUnit = 20227, kTextFavorite = 20300, kTextFront = 19373, kTextCase = 19709, kTextBack = 20042,
+    kTextPlinth = 20138, kTextTopBottom = 19981, kTextScribes = 19428, kTextShape = 19624,
+    kTextConstruction = 19800, kTextTextures = 20186, kTextFittings = 19418, kTextChangeAll = 19327,
+    kTextCreateNext = 19582, kTextCabinetTab = 20394, kTextProjectTab = 20396, kTextInsertionTab = 20395,
+    kTextPlanTab = 20393, kHelpDefault = 1400,
+    kCommonChange = 21546, kCommonCreate = 21586, kCommonColors = 21605,
+    kNameMainFolder = 20716, kNameMainFile = 20715,
+};
+
+// Icons of the detail buttons.
+enum : int {
+    kIconFront = 12031, kIconScribes = 12032, kIconTopBottom = 12033, kIconCase = 12034, kIconShape = 12035,
+    kIconBack = 12036, kIconPlinth = 12037, kIconConstruction = 12038, kIconFittings = 12004,
+};
+
+constexpr uint32_t kCodeBack = MakeTag('B', 'A', 'C', 'K');
+constexpr uint32_t kCodePlinth = MakeTag('P', 'L', 'I', 'N');
+// Plinth levellers among the fittings.
+constexpr int16_t kFittingKindLeveller = 20;
+
+// The favourite key of the scribes switch (the unit keys list has no entry of it).
+constexpr const char* kKeyHasScribes = "HatBlenden";
+
+bool ShiftHeld() { return Host().Environment().modifierKeys.shift; }
+
+}  // namespace
+
+// ---- CMainPreset ----
+
+void CMainPreset::SetDialog(ExternalDialog* dialog)
+{
+    CDialogPreset::SetDialog(dialog);
+    fMainDialog = dynamic_cast<MainDialogNew*>(dialog);
+}
+
+TXString CMainPreset::GetFolder() { return GetNameString(kNameMainFolder); }
+
+TXString CMainPreset::GetDefaultFileName() { return GetNameString(kNameMainFile); }
+
+void CMainPreset::ReadValues(LWFileReader& reader)
+{
+    if (fMainDialog)
+        fMainDialog->ReadPreferences(reader);
+}
+
+void CMainPreset::WriteValues(LWFileWriter& writer)
+{
+    if (fMainDialog)
+        fMainDialog->WritePreferences(writer);
+}
+
+// ---- MainDialogNew ----
+
+MainDialogNew::MainDialogNew(IHost* hostContext, CWnd* parent, MCObjectHandle object, Extended2DPoly* outline,
+                             CabinetUnit* unit)
+    : CTabbedDialog(hostContext, kTemplate, unit, parent), fObject(object), fUnit(unit), fOutline(outline)
+{
+    fPreset.SetDialog(this);
+    BeginMessageMap();
+    OnCommandId(kFavorites, ui::CBN_SELCHANGE, [this] { fPreset.OnPopupChoice(kFavorites); });
+    OnCommandId(kControlPresetSaveButton, ui::BN_CLICKED, [this] { fPreset.OnSave(kFavorites, true); });
+    OnCommandId(kNextButton, ui::BN_CLICKED, [this] {
+        if (Confirm())
+            fNextPressed = true;
+    });
+    OnCommandId(kManualButton, ui::BN_CLICKED, [this] { ShowManual(); });
+    for (int box : {kFrontDivision, kTopBottom, kScribes})
+        OnCommandId(box, ui::BN_CLICKED, [this] { UpdateControls(); });
+    OnCommandId(kBack, ui::BN_CLICKED, [this] { OnBackChecked(); });
+    OnCommandId(kPlinth, ui::BN_CLICKED, [this] { OnPlinthChecked(); });
+    for (int button : {kFrontButton, kCaseButton, kBackButton, kPlinthButton, kTopBottomButton, kScribesButton,
+                       kShapeButton, kConstructionButton, kFittingsButton})
+        OnCommandId(button, ui::BN_CLICKED, [this] { OnDetailButton(); });
+}
+
+MainDialogNew::~MainDialogNew() = default;
+
+void MainDialogNew::SetEditMode(bool editMode)
+{
+    fEditMode = editMode;
+    if (fCabinetTab)
+        fCabinetTab->SetEditMode(editMode);
+}
+
+void MainDialogNew::SetNonRectangularOutline(bool flag)
+{
+    fNonRectangularOutline = flag;
+    if (fCabinetTab)
+        fCabinetTab->SetNonRectangularOutline(flag);
+}
+
+bool MainDialogNew::OnInitDialog()
+{
+    fTabs.SubclassDlgItem(kTabs, this);
+    fTabs.SetOwner(this);
+    return CTabbedDialog::OnInitDialog();
+}
+
+bool MainDialogNew::InitDialog()
+{
+    SetTitleById(kTitleCreateUnit);
+    SetStandardTexts();
+    for (auto [control, text] : {std::pair<int, int>{kFavoriteLabel, kTextFavorite}, {kFrontButton, kTextFront},
+                                 {kCaseButton, kTextCase}, {kBackButton, kTextBack}, {kPlinthButton, kTextPlinth},
+                                 {kTopBottomButton, kTextTopBottom}, {kScribesButton, kTextScribes},
+                                 {kShapeButton, kTextShape}, {kConstructionButton, kTextConstruction},
+                                 {kFittingsButton, kTextFittings}})
+        SetItemTextById(text, control);
+
+    // The pages, in tab order.
+    fCabinetTab = new CCabinetTab(nullptr, fOutline, fUnit, fEditMode, fCheckSymbolName, this);
+    DialogTab* pages[4] = {fCabinetTab, new CProjectTab(nullptr, fUnit, this),
+                           new CInsertionPointTab(nullptr, fObject, fUnit, this), new C2DInformationTab(nullptr, fUnit, this)};
+    const int texts[4] = {kTextCabinetTab, kTextProjectTab, kTextInsertionTab, kTextPlanTab};
+    const int templates[4] = {CCabinetTab::kTemplate, CProjectTab::kTemplate, CInsertionPointTab::kTemplate,
+                              C2DInformationTab::kTemplate};
+    for (int i = 0; i < 4; ++i) {
+        AddTab(i, pages[i]);
+        pages[i]->Create(templates[i], &fTabs);
+        fTabs.AddPage(pages[i], GetDialogControlString(int16_t(texts[i])), -1);
+    }
+    InitAllTabs();
+    SelectTab(0);
+    fCabinetTab->SetNonRectangularOutline(fNonRectangularOutline);
+
+    SetHelpTextItem(kHelpField, kHelpDefault);
+    for (auto [control, help] : {std::pair<int, int>{kNextButton, 4729}, {kBackButton, 4725}, {kCaseButton, 4723},
+                                 {kPlinthButton, 4726}, {kTopBottomButton, 4722}, {kFrontButton, 4720},
+                                 {kScribesButton, 4721}, {kShapeButton, 4724}, {kConstructionButton, 4727},
+                                 {kFittingsButton, 4702}, {int(ui::IDOK), 4732}, {int(ui::IDCANCEL), 4705},
+                                 {kManualButton, 4728}, {int(kControlPresetSaveButton), 4736}})
+        AddHelpItem(control, help);
+    fPreset.FillPopup(kFavorites);
+    AttachPresetSaveButton(fSaveButton);
+    MoveItemBy(kFittingsButton, 0, -1);
+    SetItemText(ui::IDOK, GetDialogCommonString(fEditMode ? kCommonChange : kCommonCreate));
+    const bool shift = ShiftHeld();
+    for (auto [button, control, icon] :
+         {std::tuple<CXButtonXP*, int, int>{&fFrontButton, kFrontButton, kIconFront}, {&fCaseButton, kCaseButton, kIconCase},
+          {&fBackButton, kBackButton, kIconBack}, {&fPlinthButton, kPlinthButton, kIconPlinth},
+          {&fTopBottomButton, kTopBottomButton, kIconTopBottom}, {&fScribesButton, kScribesButton, kIconScribes},
+          {&fShapeButton, kShapeButton, kIconShape}, {&fConstructionButton, kConstructionButton, kIconConstruction},
+          {&fFittingsButton, kFittingsButton, kIconFittings}}) {
+        AttachIconButton(*button, control, icon);
+        // Shift held while the dialog opens: the buttons draw in their alternative (flat) look.
+        button->SetDrawToolbar(shift);
+    }
+    fTexturesButton.SubclassDlgItem(kTexturesButton, this);
+    AttachManualButton(kManualButton);
+    ShowValues();
+    UpdateControls();
+    EnableItem(kNextButton, fExistingObject);
+    ShowItem(kFittingsButton, true);
+    ShowItem(kNextButton, fEditMode);
+    SetItemTextById(fChangeAllCaption ? kTextChangeAll : kTextCreateNext, kNextButton);
+    return true;
+}
+
+void MainDialogNew::ShowValues()
+{
+    if (!fUnit)
+        return;
+    if (fOutline)
+        fUnit->SetOutlineKind(fOutline->GetKind());
+    ShowAllValuesAndFirstTab();
+    SetCheck(kBack, fUnit->HasBack());
+    SetCheck(kPlinth, fUnit->HasPlinth());
+    SetCheck(kFrontDivision, fUnit->HasFrontDivision());
+    const ZURuraveVivazazu* textures = ZURuraveVivazazu::GetInstance();
+    if (textures && textures->GetCount() > 0)
+        SetItemTextById(kTextTextures, kTexturesButton);
+    else
+        SetItemText(kTexturesButton, GetDialogCommonString(kCommonColors));
+    SetCheck(kTopBottom, fUnit->HasCover() || fUnit->HasBottomCover());
+    SetCheck(kScribes, fUnit->HasFillings());
+    if (fOutline)
+        fUnit->GetFittings()->RefreshForUnit(*fUnit, *fOutline);
+    UpdateControls();
+}
+
+void MainDialogNew::UpdateControls()
+{
+    EnableItem(kFrontButton, GetCheck(kFrontDivision) != 0);
+    EnableItem(kScribesButton, GetCheck(kScribes) != 0);
+    EnableItem(kBackButton, GetCheck(kBack) != 0);
+    EnableItem(kPlinthButton, GetCheck(kPlinth) != 0);
+    if (!fUnit)
+        return;
+    EnableItem(kTopBottomButton, fUnit->HasCover() || fUnit->HasBottomCover() || GetCheck(kTopBottom) != 0);
+    if (fOutline)
+        fUnit->SetOutlineKind(fOutline->GetKind());
+}
+
+void MainDialogNew::OnBackChecked()
+{
+    const bool checked = GetCheck(kBack) != 0;
+    EnableItem(kBackButton, checked);
+    if (checked || !fUnit)
+        return;
+    // The back's fittings go at once, so that the detail dialogs no longer see them.
+    FittingList& list = fUnit->GetFittings()->GetList();
+    for (char side : {'t', 'b', 'n', 'o'})
+        list.RemoveMatching(kCodeBack, -5, side);
+    for (char side : {'n', 'o', 't'})
+        list.RemoveMatching(kCodeBack, -7, side);
+    for (char side : {'n', 'o', 'b'})
+        list.RemoveMatching(kCodeBack, -8, side);
+}
+
+void MainDialogNew::OnPlinthChecked()
+{
+    const bool checked = GetCheck(kPlinth) != 0;
+    EnableItem(kPlinthButton, checked);
+    if (checked || !fUnit)
+        return;
+    FittingList& list = fUnit->GetFittings()->GetList();
+    for (char side : {'i', 'f'})
+        list.RemoveMatching(kCodePlinth, -6, side);
+}
+
+void MainDialogNew::StoreValues()
+{
+    if (!fUnit)
+        return;
+    CTabbedDialog::StoreValues();
+    // Shift held keeps the unit's identifier formulas as they are.
+    if (!ShiftHeld())
+        fUnit->LoadIdFormulas();
+    fUnit->SetHasBack(GetCheck(kBack) != 0);
+    fUnit->SetHasPlinth(GetCheck(kPlinth) != 0);
+    FittingList& list = fUnit->GetFittings()->GetList();
+    if (!GetCheck(kPlinth))
+        for (int16_t i = int16_t(list.GetCount() - 1); i >= 0; --i) {
+            const FittingRecord* record = list.GetAt(i);
+            if (record && record->GetComponentCode() == kCodePlinth && record->GetComponentId() == -6 &&
+                record->GetFittingKind() == kFittingKindLeveller)
+                list.RemoveAt(i);
+        }
+    fUnit->SetColorTableOption(true);
+    if (!GetCheck(kTopBottom)) {
+        fUnit->SetHasCover(false);
+        fUnit->SetHasBottomCover(false);
+    }
+    if (!GetCheck(kScribes))
+        fUnit->ClearFillings();
+    fUnit->SetHasFrontDivision(GetCheck(kFrontDivision) != 0);
+    if (fOutline)
+        fUnit->GetFittings()->RefreshForUnit(*fUnit, *fOutline);
+}
+
+bool MainDialogNew::Confirm()
+{
+    ReadControls();
+    if (HasInputError())
+        return false;
+    StoreValues();
+    EndDialog(ui::IDOK);
+    return true;
+}
+
+void MainDialogNew::OnOK() { Confirm(); }
+
+void MainDialogNew::OnDetailButton()
+{
+    StoreValues();
+    ShowValues();
+    UpdateControls();
+}
+
+void MainDialogNew::ReadPreferences(LWFileReader& reader)
+{
+    // A key the favourite lacks turns its box off.
+    SetCheck(kFrontDivision, reader.GetBoolDefault(kKeyFrontDivision, false));
+    SetCheck(kBack, reader.GetBoolDefault(kKeyHasBack, false));
+    SetCheck(kPlinth, reader.GetBoolDefault(kKeyHasPlinth, false));
+    SetCheck(kTopBottom, reader.GetBoolDefault(kKeyHasCover, false));
+    SetCheck(kScribes, reader.GetBoolDefault(kKeyHasScribes, false));
+    CTabbedDialog::ReadPreferences(reader, AllTabs{});
+    UpdateControls();
+}
+
+void MainDialogNew::WritePreferences(LWFileWriter& writer)
+{
+    writer.WriteBool(kKeyFrontDivision, GetCheck(kFrontDivision) != 0);
+    writer.WriteBool(kKeyHasBack, GetCheck(kBack) != 0);
+    writer.WriteBool(kKeyHasPlinth, GetCheck(kPlinth) != 0);
+    writer.WriteBool(kKeyHasCover, GetCheck(kTopBottom) != 0);
+    writer.WriteBool(kKeyHasScribes, GetCheck(kScribes) != 0);
+    CTabbedDialog::WritePreferences(writer, AllTabs{});
+}

@@ -1,0 +1,60 @@
+// The user job data/EditCabinet.uiscript, run through lwhost as a user runs it: a cabinet placed, edited in
+// its main dialog (wider, insertion point moved) and opened again by a double click and cancelled.
+
+#include "HostFixture.h"
+
+#include <regex>
+#include <sstream>
+
+#include "HostJob.h"
+#include "sdk/PluginEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class EditCabinetJobTest : public HostFixture {};
+
+TEST_F(EditCabinetJobTest, TheMainDialogWidensTheCabinetMovesItsInsertionPointAndCancelChangesNothing)
+{
+    const fs::path script = fs::path(LW_DATA_FOLDER) / "EditCabinet.uiscript";
+    ASSERT_TRUE(fs::exists(script));
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "edit").string();
+    options.actions = {ModuleAction::kLoad};
+    options.uiScript = script.string();
+    options.uiLog = (userDir() / "edit.log").string();
+    options.dumpDrawing = "-";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    const std::string text = ReadFileBytes(options.uiLog);
+
+    // The dialog of an existing plug-in object: "Change" and an enabled "Change all"; the first run ends
+    // with OK, the second with Cancel.
+    EXPECT_NE(text.find("dialog MainDialogNew template 11217"), std::string::npos) << text;
+    EXPECT_NE(text.find("    button 9651 \"Change all\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    button 1 \"Change\"\n"), std::string::npos) << text;
+    EXPECT_LT(text.find("ended: 1 (OK)"), text.find("ended: 2 (cancel)"));
+    EXPECT_NE(text.find("ended: 2 (cancel)"), std::string::npos);
+    EXPECT_NE(text.find("undo step \"Edit Unit\" (kind 21)"), std::string::npos) << text;
+
+    // The dump: 900 wide, still 720 high (the cancelled 800 is not kept), insertion point 2 in the
+    // parameters and in the carcass record, and the object moved by the width.
+    const std::string dump = out.str().substr(out.str().find("drawing:\n"));
+    EXPECT_NE(dump.find("record of=#"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(dump, std::regex("record of=#\\d+ 1=\"Unit\" 2=\"900\" 3=\"720\" 4=\"560\" 5=\"k\" 6=\"2\"")))
+        << dump;
+    EXPECT_NE(dump.find("plugin \"Unit-1\" selected matrix=1,0,0,-0,1,0,0,0,1,900,0,0"), std::string::npos) << dump;
+    std::smatch boxx;
+    ASSERT_TRUE(std::regex_search(dump, boxx, std::regex("record=BOXX/219 payload=([0-9A-F]+)")));
+    const std::string payload = boxx[1];
+    // Width 900, height 720 and depth 560 as big-endian doubles, then the bottom thickness, ten flag bytes,
+    // a reserved word, the size mode 1 and the insertion point 2 ("Einfuegepunkt").
+    EXPECT_TRUE(std::regex_search(payload, std::regex("408C200000000000" "4086800000000000" "4081800000000000"
+                                                      "[0-9A-F]{16}[0-9A-F]{20}0000" "0001" "0002")))
+        << payload;
+}
+
+}  // namespace

@@ -1,0 +1,370 @@
+// The unit main dialog on a placed cabinet: its captions, switches, pages and the edit command that
+// carries a change to the equal units of the drawing.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "cabinet/EditCabinetUnit.h"
+#include "cabinet/KMPIO.h"
+#include "cabinet/KMUIDriver.h"
+#include "cabinet/MainDialogNew.h"
+#include "cabinet/MainDialogTabs.h"
+#include "core/LWLogger.h"
+#include "core/ProgramFolders.h"
+#include "fittings/FittingList.h"
+#include "geometry/Extended2DPoly.h"
+#include "host/document/HostDrawing.h"
+#include "model/services/CabinetUnit.h"
+#include "registration/CabinetObjectEvents.h"
+#include "sdk/IHostDocument.h"
+
+using ui::Session;
+
+namespace {
+
+constexpr uint32_t kBack = MakeTag('B', 'A', 'C', 'K');
+
+class MainDialogTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        std::vector<PluginComponent> components;
+        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
+        RegisterCabinetServices();
+    }
+    // The folders of a command run (each host event's run releases them when it ends).
+    void UseProgramFolders()
+    {
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        UiFixture::TearDown();
+    }
+
+    hostdoc::HostDrawing& drawing() { return host().drawing(); }
+
+    MCObjectHandle Place(const char* name, double x = 0)
+    {
+        MCObjectHandle h = drawing().CreatePluginObject(kCabinetObjectName, WorldPt(x, 0), 0);
+        drawing().SetObjectName(h, name);
+        drawing().ResetObject(h);
+        return h;
+    }
+    TXString Field(MCObjectHandle h, int16_t index)
+    {
+        return drawing().GetRecordField(drawing().GetParametricRecord(h), index);
+    }
+    WorldPt3 Offset(MCObjectHandle h)
+    {
+        TransformMatrix m;
+        drawing().GetMatrix(h, m);
+        return m.Offset();
+    }
+    // Runs the main dialog on a driver of the object with the given flags and the script's actions.
+    int RunDialog(KMUIDriver& d, bool editMode, bool existing, const std::function<void(Session&)>& act,
+                  bool* next = nullptr)
+    {
+        MainDialogNew dialog(nullptr, nullptr, d.GetObjectHandle(), &d.GetOutline(), &d.GetUnit());
+        dialog.SetEditMode(editMode);
+        dialog.SetExistingObject(existing);
+        dialog.SetChangeAllCaption(existing);
+        driver().expect("MainDialogNew", act);
+        const int result = int(dialog.DoModal());
+        if (next)
+            *next = dialog.WasNextPressed();
+        return result;
+    }
+};
+
+TEST_F(MainDialogTest, TheCaptionsFollowCreateChangeAndForeignObjects)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    struct Case {
+        bool editMode, existing;
+        const char* ok;
+        bool nextVisible, nextEnabled;
+        const char* next;
+    };
+    for (const Case& c : {Case{false, false, "Create", false, false, "Create & Next"},
+                          Case{true, true, "Change", true, true, "Change all"},
+                          Case{true, false, "Change", true, false, "Create & Next"}}) {
+        KMUIDriver d(unit);
+        RunDialog(d, c.editMode, c.existing, [&](Session& s) {
+            EXPECT_EQ(s.title(), "Create Unit...");
+            EXPECT_EQ(s.text(1), c.ok);
+            EXPECT_EQ(s.visible(9651), c.nextVisible);
+            EXPECT_EQ(s.enabled(9651), c.nextEnabled);
+            EXPECT_EQ(s.text(9651), c.next);
+            s.cancel();
+        });
+    }
+    // "Change all" ends the dialog as OK does, with the second result set.
+    KMUIDriver d(unit);
+    bool next = false;
+    EXPECT_EQ(RunDialog(d, true, true, [](Session& s) { s.click(9651); }, &next), 1);
+    EXPECT_TRUE(next);
+}
+
+TEST_F(MainDialogTest, TheSwitchesRemoveBackFittingsAtOnceClearTheCoversAndShiftKeepsTheFormulas)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    WriteFileBytes(userDir() / "lw" / "LW Resources" / "Configurations" / "IDFormulas.txt",
+                   "UnitID:'[?UNITNAME]'\r\nPartID:'[?PARTNO]'\r\n");
+    for (bool shift : {false, true}) {
+        UseProgramFolders();
+        KMUIDriver d(unit);
+        CabinetUnit& u = d.GetUnit();
+        FittingRecord back;
+        back.SetComponentCode(kBack);
+        back.SetComponentId(-5);
+        back.SetSide('t');
+        FittingList& list = u.GetFittings()->GetList();
+        list.Add(back);
+        u.SetHasCover(true);
+        u.SetHasBottomCover(true);
+        u.SetUnitIdFormula("KEPT");
+        env().modifierKeys.shift = shift;
+        RunDialog(d, true, true, [&](Session& s) {
+            s.check(10242, 0);
+            EXPECT_EQ(list.CountMatching(kBack, -5, 't'), 0);  // before OK
+            EXPECT_FALSE(s.enabled(9545));
+            EXPECT_EQ(s.checked(7695), 1);
+            s.check(7695, 0);
+            EXPECT_TRUE(s.enabled(9541));  // the unit still has its covers until OK
+            s.ok();
+        });
+        env().modifierKeys.shift = false;
+        EXPECT_FALSE(u.HasBack());
+        EXPECT_FALSE(u.HasCover());
+        EXPECT_FALSE(u.HasBottomCover());
+        TXString formula;
+        EXPECT_EQ(u.GetUnitIdFormula(formula).EqualExact("KEPT"), shift) << formula.c_str();
+    }
+}
+
+TEST_F(MainDialogTest, TheCabinetPageLocksFixedSizesShowsTheCaseBitmapsAndChecksNameAndSlides)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    RegisterImageSize("bitmap:2341", 10, 10);
+    RegisterImageSize("bitmap:2342", 10, 10);
+    RegisterImageSize("bitmap:2340", 10, 10);
+    {
+        // A non-rectangular side outline (kind 1) fixes width and height.
+        KMUIDriver d(unit);
+        d.GetOutline().SetKind(1);
+        MainDialogNew dialog(nullptr, nullptr, unit, &d.GetOutline(), &d.GetUnit());
+        dialog.SetEditMode(true);
+        dialog.SetNonRectangularOutline(true);
+        driver().expect("MainDialogNew", [](Session& s) {
+            EXPECT_FALSE(s.enabled(7042));
+            EXPECT_FALSE(s.enabled(9012));
+            EXPECT_TRUE(s.enabled(10816));
+            EXPECT_EQ(s.checked(9181), 1);
+            std::string ops;
+            for (const ui::DrawOp& op : s.paint())
+                ops += std::string(op.text.c_str()) + "\n";
+            for (const char* bitmap : {"bitmap:2341", "bitmap:2342", "bitmap:2340"})
+                EXPECT_NE(ops.find(bitmap), std::string::npos) << bitmap << "\n" << ops;
+            s.cancel();
+        });
+        EXPECT_EQ(dialog.DoModal(), 2);
+    }
+    const std::string longName(70, 'N');
+    {
+        // Edit mode takes a long name; creating refuses it and stays open.
+        KMUIDriver d(unit);
+        RunDialog(d, true, true, [&](Session& s) {
+            s.set(10473, TXString(longName));
+            s.ok();
+        });
+        KMUIDriver c(unit);
+        RunDialog(c, false, false, [&](Session& s) {
+            s.set(10473, TXString(longName));
+            s.ok();
+            EXPECT_FALSE(s.ended());
+            s.cancel();
+        });
+        EXPECT_NE(TranscriptText().find("The maximum length for a symbol name is 63 characters."), std::string::npos)
+            << TranscriptText();
+    }
+    {
+        // A drawer slide longer than the usable depth keeps the dialog open.
+        KMUIDriver d(unit);
+        FittingRecord slide;
+        slide.SetComponentCode(MakeTag('F', 'R', 'O', 'N'));
+        slide.SetFittingKind(1);
+        slide.SetD1(600);
+        d.GetUnit().GetFittings()->GetList().Add(slide);
+        RunDialog(d, true, true, [](Session& s) {
+            s.ok();
+            EXPECT_FALSE(s.ended());
+            s.cancel();
+        });
+        EXPECT_NE(TranscriptText().find("The given slide is too long"), std::string::npos);
+    }
+}
+
+TEST_F(MainDialogTest, TheInsertionPointPageMovesTheObjectSoThatTheUnitStaysAndThePlanPageStoresFontSize12)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    {
+        KMUIDriver d(unit);
+        d.GetUnit().SetInsertionPoint(5);
+        const WorldPt3 before = Offset(unit);
+        RunDialog(d, true, true, [](Session& s) {
+            s.tab(10742, 2);
+            s.click(9024);
+            s.tab(10742, 3);
+            s.set(10480, "0");
+            s.ok();
+        });
+        const WorldPt3 after = Offset(unit);
+        EXPECT_DOUBLE_EQ(after.x - before.x, 600);
+        EXPECT_DOUBLE_EQ(after.y - before.y, -560);
+        EXPECT_DOUBLE_EQ(after.z - before.z, 720);
+        EXPECT_EQ(d.GetUnit().GetInsertionPoint(), 2);
+        EXPECT_EQ(d.GetUnit().GetText2DSize(), 12);
+    }
+    {
+        // Back to the first corner before OK: nothing moves.
+        KMUIDriver d(unit);
+        d.GetUnit().SetInsertionPoint(5);
+        const WorldPt3 before = Offset(unit);
+        RunDialog(d, true, true, [](Session& s) {
+            s.tab(10742, 2);
+            s.click(9024);
+            s.click(9019);
+            s.ok();
+        });
+        const WorldPt3 after = Offset(unit);
+        EXPECT_DOUBLE_EQ(after.x, before.x);
+        EXPECT_DOUBLE_EQ(after.y, before.y);
+        EXPECT_DOUBLE_EQ(after.z, before.z);
+    }
+}
+
+TEST_F(MainDialogTest, EditCabinetUnitRegeneratesOnOkWritesNothingOnCancelAndChangeAllReachesEqualUnits)
+{
+    const MCObjectHandle edited = Place("Unit-1");
+    const MCObjectHandle equal = Place("Unit-2", 2000);
+    const MCObjectHandle deeper = Place("Unit-3", 4000);
+    KMPIO::SetDimensions(deeper, 600, 720, 500);
+    drawing().ResetObject(deeper);
+    drawing().DeselectAll();
+    drawing().SetSelected(edited, true);
+
+    driver().expect("MainDialogNew", [](Session& s) {
+        s.set(7042, "700");
+        s.cancel();
+    });
+    EXPECT_EQ(EditCabinetUnit(edited), kEditUnitCancelled);
+    EXPECT_EQ(Field(edited, 2), "600");
+
+    driver().expect("MainDialogNew", [](Session& s) {
+        s.set(7042, "800");
+        s.ok();
+    });
+    EXPECT_EQ(EditCabinetUnit(edited), kEditUnitChanged);
+    EXPECT_EQ(Field(edited, 2), "800");
+    EXPECT_EQ(Field(equal, 2), "600");  // OK alone carries nothing
+
+    // The equal unit is now the one 600 wide: make the edited one equal again first.
+    driver().expect("MainDialogNew", [](Session& s) {
+        s.set(7042, "600");
+        s.ok();
+    });
+    EditCabinetUnit(edited);
+    driver().expect("MainDialogNew", [](Session& s) {
+        s.set(7042, "900");
+        s.click(9651);
+    });
+    EXPECT_EQ(EditCabinetUnit(edited), kEditUnitChangedAll);
+    EXPECT_EQ(Field(edited, 2), "900");
+    EXPECT_EQ(Field(equal, 2), "900");
+    EXPECT_EQ(Field(deeper, 2), "600");
+    double w = 0, h = 0, dep = 0;
+    KMPIO::GetDimensions(equal, w, h, dep);
+    EXPECT_DOUBLE_EQ(w, 900);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainDialogTest, AFavouriteLackingAKeyTurnsItsBoxOffAndTheProjectPageHintsAtMissingJobData)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    UseProgramFolders();
+    // "HatSockel" is missing: the plinth box goes off; the others are read as written.
+    WriteFileBytes(userDir() / "lw" / "LW Resources" / "Favorites" / "Main" / "Tall.txt",
+                   "FrontAufteilung:1\r\nHatRueckseite:1\r\nHatDeckel:0\r\nHatBlenden:0\r\nBreite:450\r\n");
+    KMUIDriver d(unit);
+    RunDialog(d, true, true, [](Session& s) {
+        EXPECT_EQ(s.checked(10614), 1);
+        s.select(9604, "Tall");
+        EXPECT_EQ(s.checked(10614), 0);
+        EXPECT_EQ(s.checked(10242), 1);
+        EXPECT_FALSE(s.enabled(9546));
+        EXPECT_EQ(s.text(7042), "450");
+        // No job data in the document: the hint and a disabled popup holding only "'None'".
+        s.tab(10742, 1);
+        EXPECT_TRUE(s.visible(9136));
+        EXPECT_FALSE(s.enabled(9147));
+        EXPECT_EQ(s.text(9147), "'None'");
+        s.ok();
+    });
+    EXPECT_FALSE(d.GetUnit().HasPlinth());
+    EXPECT_DOUBLE_EQ(d.GetUnit().GetWidth(), 450);
+}
+
+TEST_F(MainDialogTest, TheUnitClassListAddsANameOnlyWhenItIsNotThereAsAWholeWord)
+{
+    UseProgramFolders();
+    const auto file = userDir() / "lw" / "LW Resources" / "Settings" / "UnitClasses.txt";
+    EXPECT_FALSE(AddUnitClassName("Kitchen"));  // no file: logged, nothing made
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(LWLogger::Instance().GetEntry(size_t(LWLogger::Instance().CountEntries() - 1)).GetText(),
+              "ERROR: File not found");
+
+    WriteFileBytes(file, "Kitchen\r\nWallUnit\r\n");
+    EXPECT_TRUE(AddUnitClassName("Kitchen"));
+    EXPECT_TRUE(AddUnitClassName("Wall"));  // inside "WallUnit" only
+    EXPECT_TRUE(AddUnitClassName("Unit"));
+    EXPECT_EQ(ReadFileBytes(file), "Kitchen\r\nWallUnit\r\nWall\r\nUnit\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainDialogTest, TheDepthWarningOpensTheGridDialogAndItsCorrectionReachesTheUnitAndThePage)
+{
+    const MCObjectHandle unit = Place("Unit-1");
+    KMUIDriver d(unit);
+    CabinetUnit& u = d.GetUnit();
+    u.SetHasHoleRow32(true);
+    u.SetHoleRowDistanceFront(37);
+    u.SetHoleRowDistanceBack(37);
+    u.SetDepth(555);  // 555 - 74 leaves 1 over the grid
+    RunDialog(d, true, true, [this](Session& s) {
+        EXPECT_EQ(s.text(10816), "555");
+        driver().expect("CErrorRasterTiefe", [](Session& e) {
+            EXPECT_EQ(e.text(7075), "Change Unit Depth (555) to 554");
+            e.ok();
+        });
+        s.click(6378);
+        EXPECT_EQ(s.text(10816), "554");
+        s.ok();
+    });
+    EXPECT_DOUBLE_EQ(u.GetDepth(), 554);
+}
+
+}  // namespace
