@@ -75,6 +75,13 @@ void CNCInfo::Read(VWAuxObjectReader& r)
     }
 }
 
+void CNCInfo::MarkDifferences(const CNCInfo& a, const CNCInfo& b)
+{
+    fFront.MarkDifferences(a.fFront, b.fFront);
+    fBack.MarkDifferences(a.fBack, b.fBack);
+    fFormatting.MarkDifferences(a.fFormatting, b.fFormatting);
+}
+
 void CNCInfo::Reset()
 {
     fFront = NCMacroSpec();

@@ -31,6 +31,9 @@ public:
     void SetBackMacro(const NCMacroSpec& spec) { fBack = spec; }
     void SetFormatting(const NCFormatierungSpec& spec) { fFormatting = spec; }
 
+    // Marks in this info every value in which a and b differ (the common values of several records).
+    void MarkDifferences(const CNCInfo& a, const CNCInfo& b);
+
     bool IsEmpty() const { return fFront.IsEmpty() && fBack.IsEmpty(); }
     // Both macros and the formatting; jointing and its allowance stay.
     void Reset();

@@ -18,6 +18,26 @@ bool NCFormatierungSpec::Differs(const NCFormatierungSpec& other) const
            fFertigungFuegenmass != other.fFertigungFuegenmass;
 }
 
+void NCFormatierungSpec::MarkDifferences(const NCFormatierungSpec& a, const NCFormatierungSpec& b)
+{
+    auto flag = [](bool& own, bool x, bool y) {
+        if (x != y)
+            own = false;
+    };
+    auto number = [](double& own, double x, double y) {
+        if (x != y)
+            own = kVarying;
+    };
+    flag(fLocked, a.fLocked, b.fLocked);
+    flag(fFormatieren, a.fFormatieren, b.fFormatieren);
+    flag(fGetrenntFormatieren, a.fGetrenntFormatieren, b.fGetrenntFormatieren);
+    flag(fRueckseiteFertigmass, a.fRueckseiteFertigmass, b.fRueckseiteFertigmass);
+    flag(fFertigungFuegen, a.fFertigungFuegen, b.fFertigungFuegen);
+    number(fZugabeLaenge, a.fZugabeLaenge, b.fZugabeLaenge);
+    number(fZugabeBreite, a.fZugabeBreite, b.fZugabeBreite);
+    number(fFertigungFuegenmass, a.fFertigungFuegenmass, b.fFertigungFuegenmass);
+}
+
 void NCFormatierungSpec::Clear()
 {
     fLocked = false;

@@ -18,6 +18,10 @@ public:
     void Assign(const NCFormatierungSpec& other) { *this = other; }
     NCFormatierungSpec& AssignUnlessLocked(const NCFormatierungSpec& other);
     bool Differs(const NCFormatierungSpec& other) const;
+    // A number that marks values differing between merged records.
+    static constexpr double kVarying = -999999;
+    // Where a and b differ this formatting shows it: flags 0, allowances kVarying.
+    void MarkDifferences(const NCFormatierungSpec& a, const NCFormatierungSpec& b);
     // Jointing and its allowance stay.
     void Clear();
 

@@ -16,6 +16,25 @@ bool NCMacroSpec::Differs(const NCMacroSpec& other) const
            fParameterValues.Differs(other.fParameterValues) || fRueckseiteFertigmass != other.fRueckseiteFertigmass;
 }
 
+void NCMacroSpec::MarkDifferences(const NCMacroSpec& a, const NCMacroSpec& b)
+{
+    if (a.fLocked != b.fLocked)
+        fLocked = false;
+    if (a.fRueckseiteFertigmass != b.fRueckseiteFertigmass)
+        fRueckseiteFertigmass = false;
+    if (!(a.fName == b.fName))
+        fName = "-";
+    auto mark = [](LWTXStringArray& own, const LWTXStringArray& x, const LWTXStringArray& y) {
+        if (x.GetSize() != y.GetSize())
+            return;
+        for (size_t i = 0; i < x.GetSize() && i < kMaxParameters && i < own.GetSize(); ++i)
+            if (!(x.GetAt(i) == y.GetAt(i)))
+                own.SetAt(i, "-");
+    };
+    mark(fParameterNames, a.fParameterNames, b.fParameterNames);
+    mark(fParameterValues, a.fParameterValues, b.fParameterValues);
+}
+
 void NCMacroSpec::Clear()
 {
     fLocked = false;

@@ -24,6 +24,9 @@ public:
     NCMacroSpec& AssignUnlessLocked(const NCMacroSpec& other);
     // Names ignore case; lists of different lengths do not count as different.
     bool Differs(const NCMacroSpec& other) const;
+    // Where a and b differ this macro shows it: flags 0, texts "-"; parameter entries only when both
+    // lists have one length, the first five of them.
+    void MarkDifferences(const NCMacroSpec& a, const NCMacroSpec& b);
     // The finished-size flag stays.
     void Clear();
     bool IsEmpty() const { return fName.IsEmpty() && fParameterNames.GetSize() == 0; }

@@ -419,3 +419,4 @@ constexpr int16_t kClassWorktopBoard = 32010;        // "LW-Worktop-Board"
 constexpr int16_t kClassWorktopProfile = 32011;      // "LW-Worktop-Profile"
 constexpr int16_t kClassWorktop2DPart = 32012;       // "LW-Worktop-2D part"
 constexpr int16_t kClassOpeningTriangles = 23999;    // "LW-Opening Triangles"
+constexpr int16_t kCommonTextureViaClass = 21715;    // 12020

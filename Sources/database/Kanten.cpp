@@ -1,8 +1,5 @@
 #include "database/Kanten.h"
 
-#include <sqlite3.h>
-
-#include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -42,31 +39,6 @@ SQLStatement Kanten::BuildSaveStatement(const CatalogueRowData& row)
                               {"supplier", row.supplier}, {"amount_per_unit", SQLRealText(row.amountPerUnit)},
                               {"width", SQLRealText(row.width)}, {"texture", row.texture}},
                              row.oldId, row.id);
-}
-
-void Kanten::ImportFromFolder(const TXString& folder)
-{
-    const TXString dataFile = folder + GetNameString(kNameMaterials) + "\\" + GetDataFileName();
-    const TXString specFile = GetMaterialsFilePath(TXString()) + GetSpecFileName();
-    // The earlier table stays unless there is something to import in its place.
-    if (!FileExists(dataFile))
-        return;
-    SQLiteDB* db = SQLiteDB::Instance();
-    const bool nested = db->InTransaction();
-    if ((nested ? db->Savepoint("lw_edge_import") : db->Begin()) != SQLITE_OK)
-        return;
-    db->DropTable(GetTableName());
-    ImportFromFile(db, dataFile, specFile);
-    const bool imported = Exists();
-    if (nested) {
-        if (!imported)
-            db->Exec("ROLLBACK TO SAVEPOINT \"lw_edge_import\"");
-        db->ReleaseSavepoint("lw_edge_import");
-    } else if (imported) {
-        db->Commit();
-    } else if (db->InTransaction()) {
-        db->Rollback();
-    }
 }
 
 double Kanten::GetThicknessById(const TXString& id, double defaultValue)

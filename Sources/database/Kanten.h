@@ -28,9 +28,6 @@ public:
 
     // Changed rows and cost changes are found by the old id, deleted rows by the id.
     SQLStatement BuildSaveStatement(const CatalogueRowData& row) override;
-    // Re-imports the table from an earlier version's resource folder (ending with "\"), with the current
-    // program's spec. Without that folder's data file the table stays as it is.
-    void ImportFromFolder(const TXString& folder);
 
     static double GetThicknessById(const TXString& id, double defaultValue);
     static TXString GetValueById(const TXString& id, int16_t field);

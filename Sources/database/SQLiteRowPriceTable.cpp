@@ -1,6 +1,11 @@
 #include "database/SQLiteRowPriceTable.h"
 
+#include <sqlite3.h>
+
+#include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "lists/services/CatalogueRowData.h"
 #include "materials/services/MaterialChanges.h"
 
@@ -96,4 +101,29 @@ SQLStatement SQLiteRowPriceTable::BuildRowStatement(const CatalogueRowData& row,
 TXString SQLiteRowPriceTable::StoredId(const CatalogueRowData& row)
 {
     return row.oldId.IsEmpty() ? row.id : row.oldId;
+}
+
+void SQLiteRowPriceTable::ReimportFromFolder(const TXString& folder)
+{
+    const TXString dataFile = folder + GetNameString(kNameMaterials) + "\\" + GetDataFileName();
+    const TXString specFile = GetMaterialsFilePath(TXString()) + GetSpecFileName();
+    // The earlier table stays unless there is something to import in its place.
+    if (!FileExists(dataFile))
+        return;
+    SQLiteDB* db = SQLiteDB::Instance();
+    const bool nested = db->InTransaction();
+    if ((nested ? db->Savepoint("lw_table_import") : db->Begin()) != SQLITE_OK)
+        return;
+    db->DropTable(GetTableName());
+    ImportFromFile(db, dataFile, specFile);
+    const bool imported = Exists();
+    if (nested) {
+        if (!imported)
+            db->Exec("ROLLBACK TO SAVEPOINT \"lw_table_import\"");
+        db->ReleaseSavepoint("lw_table_import");
+    } else if (imported) {
+        db->Commit();
+    } else if (db->InTransaction()) {
+        db->Rollback();
+    }
 }

@@ -43,6 +43,10 @@ public:
 
     // The statement of a change with its values; empty for modes other than 1 to 4.
     virtual SQLStatement BuildSaveStatement(const CatalogueRowData& row) = 0;
+    // Replaces the table by the data file in the Materials folder of an earlier version's resource folder
+    // (ending with "\"), read with the current program's spec. The table is replaced only when that file
+    // imports: without it, or with one that does not import, the table stays as it is.
+    void ReimportFromFolder(const TXString& folder);
     // Records (id, old id, change type, action): 0 new, 1 changed or cost changed, 2 deleted.
     void LogChange(const CatalogueRowData& row, MaterialChanges& changes);
 

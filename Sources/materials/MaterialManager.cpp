@@ -11,6 +11,9 @@
 #include "hostobjects/CADObject.h"
 #include "materials/Platten.h"
 #include "materials/services/KeyNames.h"
+#include "lists/UnitGroup.h"
+#include "lists/UnitGroupManager.h"
+#include "model/ConstructionGroups.h"
 #include "model/PartColorTable.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -224,17 +227,49 @@ MaterialTemplate* MaterialManager::GetEntry(int16_t partKind)
     return &fEntries[size_t(row)];
 }
 
+MaterialTemplate* MaterialManager::GetEntry(const ConstructionGroupRef& reference)
+{
+    if (reference.IsUserNamed()) {
+        UnitGroup* group = UnitGroupManager::Instance()->FindGroup(reference);
+        return group ? &group->GetMaterial() : nullptr;
+    }
+    const int32_t id = reference.GetId();
+    return id >= 0 && id <= INT16_MAX ? GetEntry(int16_t(id)) : nullptr;
+}
+
+bool MaterialManager::HasBoardSupplierId(const ConstructionGroupRef& reference)
+{
+    const MaterialTemplate* entry = GetEntry(reference);
+    return entry && !GetBoardField(entry->GetArticleNo(), Platten::kSupplierId).IsEmpty();
+}
+
+void MaterialManager::GetBoardArticleNo(const ConstructionGroupRef& reference, TXString& text)
+{
+    if (const MaterialTemplate* entry = GetEntry(reference))
+        text = entry->GetArticleNo();
+}
+
+TXString MaterialManager::FindBoardForThickness(const ConstructionGroupRef& reference, double thickness)
+{
+    const MaterialTemplate* entry = GetEntry(reference);
+    return entry ? GetBoardIdForThickness(entry->GetArticleNo(), thickness) : TXString();
+}
+
 TXString MaterialManager::FindBoardForThickness(int16_t partKind, double thickness)
 {
-    const MaterialTemplate* entry = GetEntry(partKind);
-    return entry ? GetBoardIdForThickness(entry->GetArticleNo(), thickness) : TXString();
+    return FindBoardForThickness(ConstructionGroupRef(partKind), thickness);
+}
+
+void MaterialManager::ChangeBoardThickness(double thickness, const ConstructionGroupRef& reference)
+{
+    const TXString board = FindBoardForThickness(reference, thickness);
+    if (!board.IsEmpty())
+        GetEntry(reference)->SetArticleNo(board);
 }
 
 void MaterialManager::ChangeBoardThickness(double thickness, int16_t partKind)
 {
-    const TXString board = FindBoardForThickness(partKind, thickness);
-    if (!board.IsEmpty())
-        GetEntry(partKind)->SetArticleNo(board);
+    ChangeBoardThickness(thickness, ConstructionGroupRef(partKind));
 }
 
 void MaterialManager::SetEntry(int16_t partKind, const MaterialTemplate& source)

@@ -12,6 +12,7 @@
 
 class CADObject;
 class CabinetUnit;
+class ConstructionGroupRef;
 class DataObject;
 class LWFileReader;
 class LWFileWriter;
@@ -44,11 +45,20 @@ public:
 
     // None for kinds 4, 12, 21 and every number outside 0..71. The entry leaves carrying its kind.
     MaterialTemplate* GetEntry(int16_t partKind);
+    // The entry a part-kind reference names: a user-named kind's is its unit group's (none while the
+    // group is not listed), any other the entry of its number.
+    MaterialTemplate* GetEntry(const ConstructionGroupRef& reference);
     void SetEntry(int16_t partKind, const MaterialTemplate& source);
+    // True when the boards table holds an order number for the entry's board.
+    bool HasBoardSupplierId(const ConstructionGroupRef& reference);
+    // The entry's board; `text` unchanged for a reference without an entry.
+    void GetBoardArticleNo(const ConstructionGroupRef& reference, TXString& text);
     // The board that replaces the entry's board at that thickness (see GetBoardIdForThickness); empty for
-    // a kind without an entry.
+    // a reference without an entry.
+    TXString FindBoardForThickness(const ConstructionGroupRef& reference, double thickness);
     TXString FindBoardForThickness(int16_t partKind, double thickness);
     // The entry takes the board of its group with that thickness; none found leaves it unchanged.
+    void ChangeBoardThickness(double thickness, const ConstructionGroupRef& reference);
     void ChangeBoardThickness(double thickness, int16_t partKind);
     void CopyEntry(int16_t target, int16_t source);
     static void SwapEntries(MaterialTemplate& a, MaterialTemplate& b);

@@ -11,6 +11,8 @@
 #include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
+#include "materials/CatalogueTextures.h"
+#include "materials/Platten.h"
 #include "materials/services/KeyNames.h"
 #include "model/services/ByteOrder.h"
 
@@ -292,4 +294,87 @@ void MaterialTemplate::ReadLockedValues(LWFileReader& r, const TXString& prefix)
     }
     fLocks.SetName(Find(r, prefix, Key(kKeyMaterialGroup)));
     SetHatch(Find(r, prefix, Key(kKeyHatch)));
+}
+
+// ---- group materials and textures ----
+
+double MaterialTemplate::GetBoardThickness(double defaultValue) const
+{
+    return GetBoardThicknessById(GetArticleNo(), defaultValue);
+}
+
+void MaterialTemplate::ApplyGroupMaterial(const MaterialTemplate& source, const NamedByteArray& selection)
+{
+    // A field is taken when the selection names it and the entry's own lock leaves it open.
+    auto taken = [&](int16_t index) { return selection.GetFlag(index) != 0 && fLocks.GetFlag(index) == 0; };
+    if (selection.GetFlag(18) != 0 && fLocks.GetFlag(0) == 0) {
+        const TXString board = FindBoardIdByGroupAndThickness(selection.GetName(), GetBoardThickness(0));
+        if (!board.IsEmpty())
+            SetArticleNo(board);
+    }
+    if (taken(0))
+        SetArticleNo(source.GetArticleNo());
+    if (taken(17))
+        SetMaterialName(source.GetMaterialName());
+    if (taken(1))
+        SetCovering1(source.GetCovering1());
+    if (taken(2))
+        SetCovering1Description(source.GetCovering1Description());
+    if (taken(3))
+        SetCovering2(source.GetCovering2());
+    if (taken(4))
+        SetCovering2Description(source.GetCovering2Description());
+    for (int i = 0; i < 3; ++i)
+        if (taken(int16_t(5 + i)))
+            SetText(kLaminate1At + 24 * i, kLaminateText, source.Text(kLaminate1At + 24 * i));
+    for (int i = 0; i < 3; ++i)
+        SetText(kLaminate4At + 24 * i, kLaminateText, source.Text(kLaminate4At + 24 * i));
+    bool edge[5] = {};
+    for (int n = 1; n <= 4; ++n) {
+        const int16_t lock = int16_t(8 + 2 * (n - 1));
+        edge[n] = taken(lock);
+        if (edge[n])
+            SetText(kEdge1At + 50 * (n - 1), kWideText, source.Text(kEdge1At + 50 * (n - 1)));
+        if (taken(int16_t(lock + 1)) && fLocks.GetFlag(lock) == 0)
+            SetNumber<double>(kEdgeThickness1At + 8 * (n - 1), source.Number<double>(kEdgeThickness1At + 8 * (n - 1)));
+    }
+    if (source.GetGrain() != -1)
+        SetGrain(source.GetGrain());
+    if (taken(19))
+        SetHatch(source.GetHatch());
+    // Each fixing code goes with the two edges it sits between.
+    const bool fixing[5] = {false, edge[2] || edge[3], edge[3] || edge[1], edge[2] || edge[4], edge[1] || edge[4]};
+    for (int n = 1; n <= 4; ++n) {
+        if (fixing[n])
+            SetFixingEdge(n, source.GetFixingEdge(n));
+        if (edge[n])
+            SetNumber<int16_t>(kOrderEdgeCover1At + 2 * (n - 1), source.Number<int16_t>(kOrderEdgeCover1At + 2 * (n - 1)));
+    }
+}
+
+namespace {
+
+TXString FaceTexture(const MaterialTemplate& e, const char* covering)
+{
+    for (const char* laminate : {e.GetLaminate3(), e.GetLaminate2(), e.GetLaminate1()}) {
+        const TXString texture = GetCatalogueFinishTexture(laminate);
+        if (!texture.IsEmpty())
+            return texture;
+    }
+    TXString texture = GetCatalogueCoveringTexture(covering);
+    return texture.IsEmpty() ? GetCatalogueBoardTexture(e.GetArticleNo()) : texture;
+}
+
+}  // namespace
+
+TXString MaterialTemplate::GetCovering1Texture() const { return FaceTexture(*this, GetCovering1()); }
+
+TXString MaterialTemplate::GetCovering2Texture() const { return FaceTexture(*this, GetCovering2()); }
+
+TXString MaterialTemplate::GetEdgeTexture() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (*Text(kEdge1At + 50 * i))
+            return GetCatalogueEdgeBandingTexture(Text(kEdge1At + 50 * i));
+    return GetCatalogueBoardTexture(GetArticleNo());
 }

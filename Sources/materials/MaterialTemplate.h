@@ -160,6 +160,21 @@ public:
     // True when the article number read is not empty.
     bool ReadFromFile(LWFileReader& reader, const TXString& prefix);
     void ReadLockedValues(LWFileReader& reader, const TXString& prefix);
+    // Marks in the entry's NC info the values in which the two differ.
+    void MarkNCInfoDifferences(const CNCInfo& first, const CNCInfo& second) { fNCInfo.MarkDifferences(first, second); }
+
+    // The thickness of the entry's board in the boards table; the default for a board it does not hold.
+    double GetBoardThickness(double defaultValue) const;
+    // Takes from `source` the fields the selection names and the entry's own locks leave open (selection 18:
+    // the board of the selection's group with this board's thickness; laminates 4 to 6 always, the grain
+    // unless the source's is not set).
+    void ApplyGroupMaterial(const MaterialTemplate& source, const NamedByteArray& selection);
+    // The textures of the two faces (finishes before the covering before the board) and of the edges (the
+    // first edge that is set, else the board), imported into the drawing where it lacks them.
+    TXString GetCovering1Texture() const;
+    TXString GetCovering2Texture() const;
+    TXString GetEdgeTexture() const;
+
     void WriteNCInfo(LWFileWriter& writer, const TXString& prefix) const { fNCInfo.WriteKeys(writer, prefix); }
     void ReadNCInfo(LWFileReader& reader, const TXString& prefix) { fNCInfo.ReadKeys(reader, prefix); }
 

@@ -5,7 +5,6 @@
 #include "fittings/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "geometry/services/UuidValue.h"
-#include "lists/UnitGroupManager.h"
 #include "lists/UnitPlaceholders.h"
 #include "materials/MaterialManager.h"
 #include "model/CarcassRecord.h"
@@ -33,17 +32,13 @@ MaterialTemplate* CabinetUnit::GetPartMaterial(int16_t partKind) { return fMater
 
 MaterialTemplate* CabinetUnit::GetMaterialForEntry(const ConstructionGroupRef& entry)
 {
-    if (entry.IsUserNamed()) {
-        UnitGroup* group = UnitGroupManager::Instance()->FindGroup(entry);
-        return group ? &group->GetMaterial() : nullptr;
-    }
-    return fMaterials->GetEntry(int16_t(entry.GetId()));
+    return fMaterials->GetEntry(entry);
 }
 
 void CabinetUnit::UpdateMaterialThickness(double oldThickness, double newThickness, const ConstructionGroupRef& part)
 {
-    if (oldThickness != newThickness && !part.IsUserNamed())
-        fMaterials->ChangeBoardThickness(newThickness, int16_t(part.GetId()));
+    if (oldThickness != newThickness)
+        fMaterials->ChangeBoardThickness(newThickness, part);
 }
 
 void CabinetUnit::SaveMaterialsToReserve() { fMaterials->SaveCopy(); }

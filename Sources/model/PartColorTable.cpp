@@ -11,6 +11,7 @@
 #include "hostobjects/CADObject.h"
 #include "catalogue/services/LibraryImport.h"
 #include "materials/services/KeyNames.h"
+#include "materials/services/ZURuraveVivazazu.h"
 #include "model/services/ByteOrder.h"
 
 namespace {
@@ -392,6 +393,12 @@ void PartColorTable::ImportTextures() const
         if (!name.IsEmpty() && names.Find(name) < 0)
             names.Append(name);
     }
-    if (!names.IsEmpty())
-        GetLibraryResources(kTextureResourceKind, names);
+    if (names.IsEmpty())
+        return;
+    GetLibraryResources(kTextureResourceKind, names);
+    // The parts are given their textures from the closet textures' set: it learns the imported ones.
+    ZURuraveVivazazu* set = ZURuraveVivazazu::GetInstance();
+    for (const TXString& name : names)
+        if (!set->Contains(name))
+            set->AddTexture(name);
 }

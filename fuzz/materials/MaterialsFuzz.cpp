@@ -1,5 +1,5 @@
-// Material entries as a drawing stores them (one carrier per entry, NC info behind the record) and material
-// files, both read from any input.
+// Material entries as a drawing stores them (one carrier per entry, NC info behind the record), as entry
+// objects on fronts and frames ("LWFM") and material files, all read from any input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "core/LWFileReader.h"
 #include "hostobjects/CADObject.h"
 #include "materials/MaterialManager.h"
+#include "materials/MaterialTemplateObject.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/NativePath.h"
 
@@ -55,6 +56,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const MaterialTemplate* r = again.GetEntry(kind);
       LW_FUZZ_CHECK(std::memcmp(e->RecordBytes(), r->RecordBytes(), MaterialTemplate::kSize) == 0);
       LW_FUZZ_CHECK(!(e->GetNCInfo() != r->GetNCInfo()));
+    }
+  }
+
+  // An entry object: what it reads, written back and read again, is the same.
+  {
+    const MCObjectHandle owner = Host().Document().CreateGroup();
+    if (lwfuzz::AttachPayloadObject(owner, MaterialTemplateObject::kTag, data, size)) {
+      MaterialTemplateObject read('U', MaterialTemplate());
+      read.LoadFromRecord(VWObjectHandle(Host().Records().FindDataObject(owner, MaterialTemplateObject::kTag)));
+      CheckTexts(read);
+      const MCObjectHandle other = Host().Document().CreateGroup();
+      read.Save(VWObjectHandle(other));
+      MaterialTemplateObject again('U', MaterialTemplate());
+      again.SetName(read.GetName());
+      again.Load(VWObjectHandle(other));
+      uint8_t a[MaterialTemplate::kBodySize], b[MaterialTemplate::kBodySize];
+      read.CopyBodyTo(a);
+      again.CopyBodyTo(b);
+      LW_FUZZ_CHECK(std::memcmp(a, b, sizeof a) == 0);
     }
   }
 

@@ -56,6 +56,9 @@ constexpr int16_t kSubtract = 1;  // the first operand minus the second: the sys
 constexpr int16_t kIntersect = 2;
 }  // namespace SolidOperation
 
+// A part's texture reference that takes the texture of the object's class.
+constexpr int32_t kTextureByClass = -1;
+
 class IHostDocument {
 public:
     virtual ~IHostDocument() = default;
@@ -194,7 +197,7 @@ public:
     virtual int16_t SetFillPattern(MCObjectHandle, int16_t) { return 1; }
     virtual bool GetAttributeByClass(MCObjectHandle, int16_t /*attribute*/) { return false; }
     virtual void SetAttributeByClass(MCObjectHandle, int16_t /*attribute*/, bool) {}
-    // Texture of an object part (0 the whole object); 0 = none.
+    // Texture of an object part (0 the whole object); 0 = none, kTextureByClass = the class's texture.
     virtual int32_t GetTextureRef(MCObjectHandle, int16_t /*part*/) { return 0; }
     virtual void SetTextureRef(MCObjectHandle, int16_t /*part*/, int32_t) {}
     // Object variables by selector number.

@@ -188,3 +188,50 @@ TEST(NCValueTypes, ClearKeepsWhatThePartSays)
 }
 
 }  // namespace
+
+TEST(CNCInfoMarks, DifferencesOfTwoRecordsAreMarkedInTheMergedOne)
+{
+    CNCInfo a;
+    NCMacroSpec front;
+    front.SetRawName("Drill");
+    front.AppendRawParameter("D", "5");
+    front.AppendRawParameter("T", "12");
+    front.SetFinishedSize(true);
+    a.SetFrontMacro(front);
+    NCFormatierungSpec format;
+    format.SetFormatieren(true);
+    format.SetZugabeLaenge(2);
+    format.SetZugabeBreite(3);
+    a.SetFormatting(format);
+
+    CNCInfo b = a;
+    front.SetRawName("Mill");
+    front.ClearParameters();
+    front.AppendRawParameter("D", "6");
+    front.AppendRawParameter("T", "12");
+    front.SetFinishedSize(false);
+    b.SetFrontMacro(front);
+    format.SetFormatieren(false);
+    format.SetZugabeBreite(4);
+    b.SetFormatting(format);
+
+    CNCInfo merged = a;
+    merged.MarkDifferences(a, b);
+    const NCMacroSpec m = merged.GetFrontMacro();
+    EXPECT_EQ("-", m.GetRawName().bytes());
+    EXPECT_EQ("D", m.GetRawParameterNames().GetAt(0).bytes());
+    EXPECT_EQ("-", m.GetRawParameterValues().GetAt(0).bytes());
+    EXPECT_EQ("12", m.GetRawParameterValues().GetAt(1).bytes());
+    EXPECT_FALSE(m.GetFinishedSize());
+    EXPECT_FALSE(merged.GetFormatting().GetFormatieren());
+    EXPECT_EQ(2.0, merged.GetFormatting().GetZugabeLaenge());
+    EXPECT_EQ(NCFormatierungSpec::kVarying, merged.GetFormatting().GetZugabeBreite());
+    EXPECT_FALSE(merged.GetBackMacro().GetRawName() == "-") << "equal back macros stay";
+
+    // Lists of different lengths are not compared entry by entry.
+    front.AppendRawParameter("X", "1");
+    b.SetFrontMacro(front);
+    CNCInfo unequal = a;
+    unequal.MarkDifferences(a, b);
+    EXPECT_EQ("5", unequal.GetFrontMacro().GetRawParameterValues().GetAt(0).bytes());
+}

@@ -442,24 +442,24 @@ TEST_F(MaterialChangesTest, EdgeBandingsAreReimportedOnlyFromAnExistingFile)
 {
     const std::filesystem::path earlier = userDir() / "earlier";
     Kanten edges;
-    edges.ImportFromFolder(NativePath::FolderFromNative(earlier.string()));
-    EXPECT_EQ("2", Value("SELECT count(*) FROM edgebandings")) << "a missing file keeps the table";
+    edges.ReimportFromFolder(NativePath::FolderFromNative(earlier.string()));
+    EXPECT_EQ("3", Value("SELECT count(*) FROM edgebandings")) << "a missing file keeps the table";
 
     WriteFileBytes(earlier / "Materials/EdgeBandings.txt", "EB-OLD\t1\t0.5\t0\t0\tm\tX\tY\tOld\t1\tT\t19\r\n");
     // Without the current spec nothing can be imported: the table is kept as it was.
     const std::filesystem::path spec = MaterialsDir() / "EdgeBandingsSpec.txt";
     std::filesystem::rename(spec, userDir() / "spec");
-    edges.ImportFromFolder(NativePath::FolderFromNative(earlier.string()));
-    EXPECT_EQ("2", Value("SELECT count(*) FROM edgebandings"));
+    edges.ReimportFromFolder(NativePath::FolderFromNative(earlier.string()));
+    EXPECT_EQ("3", Value("SELECT count(*) FROM edgebandings"));
     EXPECT_FALSE(db().InTransaction());
 
     std::filesystem::rename(userDir() / "spec", spec);
-    edges.ImportFromFolder(NativePath::FolderFromNative(earlier.string()));
+    edges.ReimportFromFolder(NativePath::FolderFromNative(earlier.string()));
     EXPECT_EQ("EB-OLD", Rows("SELECT id FROM edgebandings"));
 
     // Inside a caller's transaction the import takes part in it.
     db().Begin();
-    edges.ImportFromFolder(NativePath::FolderFromNative(earlier.string()));
+    edges.ReimportFromFolder(NativePath::FolderFromNative(earlier.string()));
     EXPECT_TRUE(db().InTransaction());
     db().Commit();
     EXPECT_EQ("EB-OLD", Rows("SELECT id FROM edgebandings"));

@@ -28,9 +28,9 @@ TEST_F(MaterialTablesTest, TablesComeFromTheSampleFilesThroughTheLists)
     for (size_t i = 0; i < list.GetCount(); ++i)
         names += list.GetAt(i)->GetTableName().bytes() + "|";
     EXPECT_EQ("imported_tables|boards|edgebandings|coverings|finishings|", names);
-    EXPECT_EQ("5", Value("SELECT count(*) FROM boards"));
-    EXPECT_EQ("2", Value("SELECT count(*) FROM coverings"));
-    EXPECT_EQ("2", Value("SELECT count(*) FROM finishings"));
+    EXPECT_EQ("6", Value("SELECT count(*) FROM boards"));
+    EXPECT_EQ("3", Value("SELECT count(*) FROM coverings"));
+    EXPECT_EQ("3", Value("SELECT count(*) FROM finishings"));
     Platten boards;
     EXPECT_EQ("Boards.txt", boards.GetDataFileName().bytes());
     EXPECT_EQ("BoardsSpec.txt", boards.GetSpecFileName().bytes());

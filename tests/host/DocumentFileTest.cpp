@@ -400,6 +400,17 @@ TEST_F(DocumentFileTest, NegativeZeroComesBackAsItWent)
     EXPECT_NE(std::string::npos, dump.find("rotation=-0")) << dump;
 }
 
+TEST_F(DocumentFileTest, ATextureByClassIsKeptSavedAndDumped)
+{
+    const MCObjectHandle box = d().CreateRectangle(WorldRect(0, 0, 10, 10));
+    d().SetTextureRef(box, 1, kTextureByClass);
+    d().SetTextureRef(box, 2, -2);
+    EXPECT_EQ(kTextureByClass, d().GetTextureRef(box, 1));
+    EXPECT_EQ(0, d().GetTextureRef(box, 2)) << "no other negative reference";
+    const std::string dump = ExpectRoundTrip("texture by class");
+    EXPECT_NE(std::string::npos, dump.find("texture[1]=-1")) << dump;
+}
+
 // Drawings built by random sequences of the operations that move objects round-trip exactly.
 TEST_F(DocumentFileTest, RandomlyBuiltDrawingsRoundTrip)
 {

@@ -8,6 +8,8 @@
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "materials/MaterialTemplate.h"
+#include "materials/MaterialTemplateObject.h"
+#include "host/document/HostDrawing.h"
 #include "model/services/ByteOrder.h"
 #include "sdk/NativePath.h"
 
@@ -355,3 +357,107 @@ TEST_F(MaterialTemplateTest, NCInfoStoredVersions)
 }
 
 }  // namespace
+
+namespace {
+
+uint32_t BigEndian(const uint8_t* p, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | p[i];
+    return v;
+}
+
+// An "LWFM" record of the letter whose payload is a length field and then the given body bytes.
+class RawEntryObject : public VWNamedAuxObject {
+public:
+    RawEntryObject(int32_t length, std::string body)
+        : VWNamedAuxObject("U", MaterialTemplateObject::kTag), fLength(length), fBody(std::move(body)) {}
+    void Write(VWAuxObjectStreamer& s) override
+    {
+        s.WriteLong(fLength);
+        for (char c : fBody)
+            s.WriteByte(uint8_t(c));
+    }
+    void Read(VWAuxObjectReader&) override {}
+
+private:
+    int32_t fLength;
+    std::string fBody;
+};
+
+}  // namespace
+
+TEST_F(MaterialTemplateTest, EntryObjectsCarryTheBodyBigEndianOnTheirObject)
+{
+    VWObjectHandle object(host().drawing().CreateGroup());
+    MaterialTemplate entry = Filled();
+    entry.SetOrderEdgeCover2(7);
+    entry.SetPartKind(13);
+    MaterialTemplateObject written('U', entry);
+    EXPECT_EQ("U", written.GetName().bytes());
+    EXPECT_EQ(MaterialTemplateObject::kTag, written.GetTag());
+    EXPECT_EQ(1, written.GetVersion());
+    written.Save(object);
+    MaterialTemplateObject('A', MaterialTemplate()).Save(object);
+
+    const MCObjectHandle record = host().drawing().FindDataObject(object.GetHandle(), MaterialTemplateObject::kTag);
+    ASSERT_NE(nullptr, record);
+    MaterialTemplateObject read('U', MaterialTemplate());
+    read.Load(object);
+    uint8_t a[MaterialTemplate::kBodySize], b[MaterialTemplate::kBodySize];
+    entry.CopyBodyTo(a);
+    read.CopyBodyTo(b);
+    EXPECT_EQ(0, std::memcmp(a, b, sizeof a));
+    MaterialTemplateObject other('A', Filled());
+    other.Load(object);
+    EXPECT_STREQ("", other.GetArticleNo()) << "each letter its own entry";
+
+    // The stored block: the name, then the length 1338 and the numbers big-endian.
+    const VWObjectHandle stored = written.Find(object);
+    ASSERT_TRUE(stored.IsSet());
+    const uint8_t* bytes = host().drawing().GetDataObjectBytes(stored.GetHandle());
+    const uint8_t* block = bytes + VWAuxObject::GetHeaderSize() + 4 + 1;
+    EXPECT_EQ(1338u, BigEndian(block, 4));
+    const uint8_t* body = block + 4 - MaterialTemplate::kHeaderSize;
+    EXPECT_EQ(7u, BigEndian(body + MaterialTemplate::kOrderEdgeCover1At + 2, 2));
+    EXPECT_EQ(13u, BigEndian(body + MaterialTemplate::kPartKindAt, 2));
+}
+
+TEST_F(MaterialTemplateTest, DamagedEntryObjectsReadOnlyWhatTheyHold)
+{
+    std::string body(MaterialTemplate::kBodySize + 10, 'x');
+    // Bytes of a stored entry: the article number "AB" and order code 1 of 5, big-endian.
+    auto stored = [](std::string bytes) {
+        bytes[0] = 'A';
+        bytes[1] = 'B';
+        bytes[2] = 0;
+        bytes[MaterialTemplate::kOrderEdgeCover1At - MaterialTemplate::kHeaderSize] = 0;
+        bytes[MaterialTemplate::kOrderEdgeCover1At - MaterialTemplate::kHeaderSize + 1] = 5;
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        int32_t length;
+        std::string bytes;
+        const char* article;
+        int16_t order1, order4, fixing4;
+    } cases[] = {
+        {"short", 3, stored(body).substr(0, 3), "AB", 2, 2, 'P'},
+        {"long", int32_t(body.size()), stored(body), "AB", 5, 0x7878, 0x7878},
+        {"lying", 5000, stored(body), "", 2, 2, 'P'},
+        {"negative", -4, stored(body), "", 2, 2, 'P'},
+    };
+    for (const auto& c : cases) {
+        VWObjectHandle object(host().drawing().CreateGroup());
+        RawEntryObject(c.length, c.bytes).Save(object);
+        MaterialTemplateObject read('U', Filled());
+        read.Load(object);
+        EXPECT_STREQ(c.article, read.GetArticleNo()) << c.what;
+        EXPECT_EQ(c.order1, read.GetOrderEdgeCover1()) << c.what;
+        EXPECT_EQ(c.order4, read.GetOrderEdgeCover4()) << c.what;
+        EXPECT_EQ(c.fixing4, read.GetFixingEdge4()) << c.what;
+        EXPECT_LT(std::strlen(read.GetRemark()), size_t(MaterialTemplate::kLongText)) << c.what;
+        EXPECT_LT(std::strlen(read.GetHatch()), size_t(MaterialTemplate::kWideText)) << c.what;
+    }
+}

@@ -12,6 +12,7 @@
 #include "hostobjects/VWResourceList.h"
 #include "core/Singleton.h"
 #include "hostobjects/CADObject.h"
+#include "materials/services/ZURuraveVivazazu.h"
 #include "model/PartColorTable.h"
 #include "model/services/ByteOrder.h"
 #include "model/services/DazizeDoroDedara.h"
@@ -252,6 +253,8 @@ TEST_F(PartColorTableTest, TheNamedTexturesAreImportedOnceFromTheTextureLibrarie
     hostdoc::HostDrawing& d = host().drawing();
     d.CreateTexture("Beech");
     const MCObjectHandle beech = d.GetNamedObject("Beech");
+    // Made before the import: the set learns the imported texture, so parts can be given it.
+    ZURuraveVivazazu& set = *ZURuraveVivazazu::GetInstance();
     PartColorTable table("");
     Texture oak, oakAgain, beechTexture;
     oak.SetName("Oak");
@@ -267,6 +270,8 @@ TEST_F(PartColorTableTest, TheNamedTexturesAreImportedOnceFromTheTextureLibrarie
     EXPECT_EQ(ObjectType::kTexture, d.GetObjectType(imported));
     EXPECT_EQ(beech, d.GetNamedObject("Beech"));
     EXPECT_EQ(0, LWLogger::Instance().CountEntries());
+    EXPECT_EQ(2, set.GetCount());
+    EXPECT_TRUE(set.ApplyTexture(d.CreateGroup(), "oak", 0));
 
     // A name no library holds is reported by the import.
     Texture missing;

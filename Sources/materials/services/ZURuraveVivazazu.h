@@ -1,16 +1,17 @@
 #pragma once
-// The set of textures of the current document that objects are given textures from, sorted by name.
-// Importing a missing texture from the libraries is not kept yet.
+// The set of textures of the current document that objects are given textures from, sorted by name;
+// a texture the document lacks is imported from the texture libraries.
 
 #include <cstdint>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "materials/services/CADTextureHandler.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXStringArray.h"
 #include "sdk/TXString.h"
 
-class ZURuraveVivazazu : public Singleton {
+class ZURuraveVivazazu : public CADTextureHandler, public Singleton {
 public:
     // Created and registered on first use; destroyed with the other singletons or on a document change.
     static ZURuraveVivazazu* GetInstance();
@@ -19,20 +20,28 @@ public:
     void ClearInstance() override { sInstance = nullptr; }
     EDocumentRank GetDocumentRank() const override { return kDocumentRankClosetTextures; }
 
-    // Gives the object's part the document's texture of that name (case ignored); false, and the object
-    // unchanged, when the document has none.
+    // Gives the object's part the texture of that name from the set (case ignored); the common text
+    // "'Texture via Class'" gives the class's texture. False, and the object unchanged, for a name the set
+    // does not hold.
     bool ApplyTexture(MCObjectHandle object, const TXString& name, int16_t part);
+    // Part 0 of the object takes the texture at that position; false outside the set.
+    bool SetTextureAt(MCObjectHandle object, int32_t position);
 
     void Clear();
     // Appends the textures of the document's resource containers, then sorts.
-    void Load();
+    void Load() override;
     // Ascending by name, case ignored; the indexes move with their names.
-    void Sort();
-    int32_t GetCount() const { return int32_t(fIndexes.size()); }
-    // Empty outside 0..count-1.
-    TXString GetTextureName(int32_t position) const;
+    void Sort() override;
+    int32_t GetCount() const override { return int32_t(fIndexes.size()); }
+    TXString GetTextureName(int32_t position) const override;
+    bool Contains(const TXString& name) const;
     // Appends the document's texture of that name, when there is one.
     void AddTexture(const TXString& name);
+    // The name, usable on objects: present in the set, or imported from the texture libraries and appended
+    // at the end (not sorted again). Empty for "IGNORE" (any case) and for a texture no library holds.
+    TXString ResolveTexture(const TXString& name);
+    // True when the document holds a texture, found as Load finds them.
+    static bool DocumentHasTextures();
 
 private:
     ZURuraveVivazazu()
@@ -40,6 +49,8 @@ private:
         RegisterSingleton(this);
         Load();
     }
+    int32_t PositionOf(const TXString& name) const;
+
     static ZURuraveVivazazu* sInstance;
     std::vector<int32_t> fIndexes;
     TXStringArray fNames;

@@ -1966,13 +1966,13 @@ int32_t HostDrawing::GetTextureRef(MCObjectHandle h, int16_t part)
         return 0;
     // A texture that was deleted since reads as none.
     const int32_t t = it->second;
-    return GetTextureObject(t) ? t : 0;
+    return t == kTextureByClass || GetTextureObject(t) ? t : 0;
 }
 
 void HostDrawing::SetTextureRef(MCObjectHandle h, int16_t part, int32_t index)
 {
     Object* x = Get(h);
-    if (!x || index < 0)
+    if (!x || (index < 0 && index != kTextureByClass))
         return;
     if (index == 0)
         x->cold().textures.erase(part);

@@ -107,6 +107,8 @@ uint32_t HostDrawing::CopyOne(const DrawingData& src, uint32_t s, std::map<uint3
     fData->objects[c].classIndex = std::max(cls, 0);
     // Textures and hatches by name.
     auto importIndex = [&](int32_t index) -> int32_t {
+        if (index == kTextureByClass)
+            return index;
         if (index <= 0 || size_t(index) >= src.resources.size() || !src.resources[index])
             return 0;
         const uint32_t r = ImportReferenced(src, src.resources[index], done);
