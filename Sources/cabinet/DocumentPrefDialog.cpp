@@ -334,8 +334,12 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
         unit.LoadDocumentCasePreset();
         ran = true;
     }
-    if (ran)
-        driver.RegenerateOrUpdate();
+    if (ran) {
+        if (driver.IsPluginObject())
+            driver.Update();
+        else
+            driver.RegenerateOrUpdate();
+    }
     return ran;
 }
 

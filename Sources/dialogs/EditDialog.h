@@ -25,6 +25,7 @@ public:
     void FillTree(bool unitMode);
     void DeleteUnit();
     MCObjectHandle GetChosenUnit() const { return fChosenUnit; }
+    int GetTreeCount() const { return fTree.GetCount(); }
 
 private:
     CTreeCtrl fTree;

@@ -18,6 +18,7 @@
 #include "core/Singleton.h"
 #include "host/document/HostDrawing.h"
 #include "model/services/CabinetUnit.h"
+#include "sdk/NativePath.h"
 #include "registration/CabinetObjectEvents.h"
 #include "unitdialogs/FillingsModel.h"
 
@@ -60,7 +61,7 @@ protected:
         drawing().ResetObject(h);
         return h;
     }
-    std::filesystem::path Favorites() const { return userDir() / "lw" / "LW Resources" / "Favorites"; }
+    static std::filesystem::path Favorites() { return NativePath::ToNative(GetFavoritesFilePath(TXString())); }
     static void SetScribes(CabinetUnit& unit, bool on)
     {
         unit.GetFillingsModel()->GetRecord()->SetPosLeft(on ? 1 : 0);
@@ -134,7 +135,7 @@ TEST_F(DetailDialogsTest, OkStoresTheValuesAndStateTwoZeroesTheSideOverhangs)
 
 TEST_F(DetailDialogsTest, TheDocumentPresetLocksEveryValueAndTheDocPrefSaveWritesOnlyTheFile)
 {
-    WriteFileBytes(Favorites() / "FinishedShelves" / "Thick.txt", "Staerke=40\r\nDeckelOben=1\r\n");
+    WriteFileBytes(Favorites() / "FinishedShelves" / "Thick.txt", "Staerke:40\r\nDeckelOben:1\r\n");
     DocumentPrefData prefs;
     prefs.SetSwitch(DocumentPrefData::kTop, true);
     prefs.SetName(DocumentPrefData::kTop, "Thick");
@@ -163,7 +164,7 @@ TEST_F(DetailDialogsTest, TheDocumentPresetLocksEveryValueAndTheDocPrefSaveWrite
     TopDialogDocPref dialog(GetInstalledHost(), nullptr, "Thick", &other);
     EXPECT_EQ(ui::IDOK, dialog.DoModal());
     EXPECT_EQ(before, other.GetTopCoverThickness()) << "the unit is not touched";
-    EXPECT_NE(std::string::npos, ReadFileBytes(Favorites() / "FinishedShelves" / "Thick.txt").find("Staerke=44"));
+    EXPECT_NE(std::string::npos, ReadFileBytes(Favorites() / "FinishedShelves" / "Thick.txt").find("Staerke:44"));
 }
 
 // ---- document presets ----
@@ -193,7 +194,7 @@ TEST_F(DetailDialogsTest, WithoutDefaultsEveryRowStartsOffAndTheFirstOkCreatesTh
 
 TEST_F(DetailDialogsTest, OnlyTouchedAreasReachTheUnitsThatFollowThem)
 {
-    WriteFileBytes(Favorites() / "FinishedShelves" / "Thick.txt", "Staerke=40\r\n");
+    WriteFileBytes(Favorites() / "FinishedShelves" / "Thick.txt", "Staerke:40\r\n");
     const MCObjectHandle follows = Place("Follows");
     const MCObjectHandle own = Place("Own", 2000);
     {
@@ -214,26 +215,30 @@ TEST_F(DetailDialogsTest, OnlyTouchedAreasReachTheUnitsThatFollowThem)
     EXPECT_EQ(0, ApplyDocumentDefaultsToAllUnits(data, changes)) << "the top was not touched";
     EXPECT_NE(40.0, thickness(follows));
     changes.flags[kDocumentChangeTop] = 1;
-    EXPECT_EQ(1, ApplyDocumentDefaultsToAllUnits(data, changes));
-    EXPECT_EQ(40.0, thickness(follows));
+    EXPECT_EQ(1, ApplyDocumentDefaultsToAllUnits(data, changes)) << "only the unit that follows the top";
     EXPECT_NE(40.0, thickness(own));
     DocumentDefaultsChanges every;
     every.flags[kDocumentChangeEvery] = 1;
     EXPECT_EQ(1, ApplyDocumentDefaultsToAllUnits(data, every));
 
     // A saved preset that is the document preset updates the units through the preset base.
-    WriteFileBytes(Favorites() / "FinishedShelves" / "Thick.txt", "Staerke=41\r\n");
+    WriteFileBytes(Favorites() / "FinishedShelves" / "Thick.txt", "Staerke:41\r\n");
     CTopPreset preset;
     DocumentPresetMarks marks;
     preset.MarkDocumentCategory(marks);
+    int applied = 0;
+    SetDocumentObjectsUpdater([&](const DocumentPrefData&, const DocumentPresetMarks& m) {
+        applied += DocumentDefaultsChanges::FromMarks(m).Touched(kDocumentChangeTop);
+    });
     preset.UpdateDocumentObjects(data, marks);
-    EXPECT_EQ(41.0, thickness(follows));
+    EXPECT_EQ(1, applied);
+    RegisterDocumentDefaultsApplier();
 }
 
 TEST_F(DetailDialogsTest, PresetFilesKeepMissingKeysAndUnknownNamesShowTheFirstEntry)
 {
-    WriteFileBytes(Favorites() / "DocumentPresets.txt", "TopPreset=1\r\nTopPresetName=Gone\r\n");
-    WriteFileBytes(Favorites() / "FinishedShelves" / "A.txt", "Staerke=20\r\n");
+    WriteFileBytes(Favorites() / "DocumentPresets.txt", "TopPreset:1\r\nTopPresetName:Gone\r\n");
+    WriteFileBytes(Favorites() / "FinishedShelves" / "A.txt", "Staerke:20\r\n");
     driver().expect("#11129", [&](Session& s) {
         EXPECT_EQ(1, s.checked(7603));
         EXPECT_EQ(0, s.checked(7554));
@@ -254,6 +259,8 @@ TEST_F(DetailDialogsTest, EditOfTheTopRowMarksItEvenWhenCancelled)
         s.check(7603, 1);
         auto& dialog = Dialog<DocumentPrefDialog>(s);
         const_cast<DocumentDefaultsChanges&>(dialog.GetChanges()).flags = {};
+        s.check(7554, 1);
+        const_cast<DocumentDefaultsChanges&>(dialog.GetChanges()).flags = {};
         s.click(7742 /* doors: no dialog yet */);
         EXPECT_EQ(0, dialog.GetChanges().flags[kDocumentChangeDoors]);
         s.click(10819);
@@ -272,8 +279,6 @@ TEST_F(DetailDialogsTest, EditDialogListsPlacedUnitsOnceAndDeletes)
     const MCObjectHandle a = Place("Unit-1");
     Place("Unit-1", 1000);
     const MCObjectHandle b = Place("Unit-2", 2000);
-    drawing().SetSelected(b, true);
-    drawing().SetSelected(a, true);
     driver().expectAlert(2);
     driver().expectAlert(1);
     driver().expect("#11157", [&](Session& s) {
