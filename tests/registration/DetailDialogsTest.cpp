@@ -194,9 +194,10 @@ TEST_F(DetailDialogsTest, WithoutDefaultsEveryRowStartsOffAndTheFirstOkCreatesTh
 
 TEST_F(DetailDialogsTest, OnlyTouchedAreasReachTheUnitsThatFollowThem)
 {
-    WriteFileBytes(Favorites() / "FinishedShelves" / "Thick.txt", "Staerke:40\r\n");
     const MCObjectHandle follows = Place("Follows");
     const MCObjectHandle own = Place("Own", 2000);
+    // After the first regeneration, which brings the default resources.
+    WriteFileBytes(Favorites() / "FinishedShelves" / "Thick.txt", "Staerke:40\r\n");
     {
         KMUIDriver driver(follows);
         driver.GetUnit().SetTopUsesDocumentDefaults(true);
@@ -216,6 +217,7 @@ TEST_F(DetailDialogsTest, OnlyTouchedAreasReachTheUnitsThatFollowThem)
     EXPECT_NE(40.0, thickness(follows));
     changes.flags[kDocumentChangeTop] = 1;
     EXPECT_EQ(1, ApplyDocumentDefaultsToAllUnits(data, changes)) << "only the unit that follows the top";
+    EXPECT_EQ(40.0, thickness(follows));
     EXPECT_NE(40.0, thickness(own));
     DocumentDefaultsChanges every;
     every.flags[kDocumentChangeEvery] = 1;
@@ -226,13 +228,8 @@ TEST_F(DetailDialogsTest, OnlyTouchedAreasReachTheUnitsThatFollowThem)
     CTopPreset preset;
     DocumentPresetMarks marks;
     preset.MarkDocumentCategory(marks);
-    int applied = 0;
-    SetDocumentObjectsUpdater([&](const DocumentPrefData&, const DocumentPresetMarks& m) {
-        applied += DocumentDefaultsChanges::FromMarks(m).Touched(kDocumentChangeTop);
-    });
     preset.UpdateDocumentObjects(data, marks);
-    EXPECT_EQ(1, applied);
-    RegisterDocumentDefaultsApplier();
+    EXPECT_EQ(41.0, thickness(follows));
 }
 
 TEST_F(DetailDialogsTest, PresetFilesKeepMissingKeysAndUnknownNamesShowTheFirstEntry)
