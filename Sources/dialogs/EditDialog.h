@@ -26,6 +26,7 @@ public:
     void DeleteUnit();
     MCObjectHandle GetChosenUnit() const { return fChosenUnit; }
     int GetTreeCount() const { return fTree.GetCount(); }
+    CTreeCtrl& GetTree() { return fTree; }
 
 private:
     CTreeCtrl fTree;

@@ -18,6 +18,8 @@
 #include "core/Singleton.h"
 #include "host/document/HostDrawing.h"
 #include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
 #include "registration/CabinetObjectEvents.h"
 #include "unitdialogs/FillingsModel.h"
@@ -300,6 +302,65 @@ TEST_F(DetailDialogsTest, OneSelectedCabinetIsEditedWithoutAPickAndTheEditSeamCh
     EXPECT_EQ(a, PickUnitToEdit());
     EXPECT_FALSE(RunCabinetUnitEdit(a));
     EXPECT_EQ(0, EditUnitCommand());
+}
+
+// The document's unit symbols by folder: empty folders go, symbols without a unit are not listed, and a
+// selected instance preselects its symbol. Handle mode lists the handles that fit.
+TEST_F(DetailDialogsTest, TheTreeShowsUnitSymbolsByFolderAndHandlesThatFit)
+{
+    IHostResources& resources = Host().Resources();
+    const MCObjectHandle kitchen = resources.CreateSymbolFolder("Kitchen");
+    resources.CreateSymbolFolder("Empty");
+    const MCObjectHandle unitSymbol = resources.CreateSymbolDefinition("Sym-A", kitchen);
+    {
+        KMUIDriver driver(unitSymbol);
+        driver.GetUnit().SetUnitName("Sym-A");
+        driver.RegenerateOrUpdate();
+    }
+    const MCObjectHandle plain = resources.CreateSymbolDefinition("Plain", kitchen);
+    const MCObjectHandle bar = resources.CreateSymbolDefinition("Bar-500", nullptr);
+    const MCObjectHandle knob = resources.CreateSymbolDefinition("Knob", nullptr);
+    const MCObjectHandle instance = drawing().CreateSymbol(unitSymbol, WorldPt3{0, 0, 0}, 0);
+    ASSERT_TRUE(instance);
+    drawing().SetSelected(instance, true);
+    SymbolTreeView::SetHandleReader([&](MCObjectHandle symbol, int16_t& type, double& length) {
+        type = symbol == bar ? 1022 : 1;
+        length = symbol == bar ? 500 : 0;
+        return symbol == bar || symbol == knob || symbol == unitSymbol;
+    });
+    driver().expect("#11157", [&](Session& s) {
+        auto& dialog = Dialog<EditDialog>(s);
+        CTreeCtrl& tree = dialog.GetTree();
+        std::vector<std::string> roots;
+        for (HTREEITEM i = tree.GetChildItem(TVI_ROOT); i; i = tree.GetNextSiblingItem(i))
+            roots.push_back(tree.GetItemText(i).c_str());
+        EXPECT_EQ((std::vector<std::string>{"Kitchen"}), roots) << "no empty folder, no placed unit twice";
+        const HTREEITEM folder = tree.GetChildItem(TVI_ROOT);
+        ASSERT_TRUE(folder);
+        EXPECT_EQ("Sym-A", std::string(tree.GetItemText(tree.GetChildItem(folder)).c_str()));
+        EXPECT_FALSE(tree.GetNextSiblingItem(tree.GetChildItem(folder))) << "Plain holds no unit";
+        EXPECT_EQ(unitSymbol, dialog.GetChosenUnit()) << "the selected instance's symbol is preselected";
+        s.select(EditDialog::kTree, "Kitchen");
+        EXPECT_FALSE(s.enabled(1)) << "a folder is no unit";
+        s.doubleClick(EditDialog::kTree);
+        EXPECT_FALSE(s.ended());
+
+        SymbolTreeView handles(&tree);
+        handles.Fill("'All'", nullptr, 0, false, false, 1000);
+        EXPECT_TRUE(handles.FindItem("Bar-500") && handles.FindItem("Knob"));
+        EXPECT_FALSE(handles.FindItem("Sym-A")) << "a unit is no handle";
+        handles.Fill("'All'", nullptr, 0, false, false, 400);
+        EXPECT_FALSE(handles.FindItem("Bar-500")) << "longer than the front";
+        handles.Fill("'All'", nullptr, 0, false, true, 1000);
+        EXPECT_FALSE(handles.FindItem("Bar-500"));
+        EXPECT_TRUE(handles.FindItem("Knob"));
+        s.cancel();
+    });
+    EXPECT_EQ(instance, PickUnitToEdit()) << "one selected unit is edited without the dialog";
+    EditDialog dialog(GetInstalledHost());
+    EXPECT_EQ(ui::IDCANCEL, dialog.DoModal());
+    SymbolTreeView::SetHandleReader(nullptr);
+    (void)plain;
 }
 
 }  // namespace
