@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "dialogs/ExternalDialog.h"
-#include "hostobjects/PolyController.h"
-#include "hostobjects/PolyListeners.h"
-#include "hostobjects/PolyView.h"
+#include "cabinet/PolyController.h"
+#include "cabinet/PolyListeners.h"
+#include "cabinet/PolyView.h"
 
 class CabinetUnit;
 class Extended2DPoly;

@@ -13,9 +13,9 @@
 #include "core/Singleton.h"
 #include "dialogs/Preset.h"
 #include "geometry/Extended2DPoly.h"
-#include "hostobjects/PolyController.h"
+#include "cabinet/PolyController.h"
 #include "hostobjects/PolyFavorite.h"
-#include "hostobjects/PolyView.h"
+#include "cabinet/PolyView.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "dialogs/PictureViewMapping.h"
-#include "hostobjects/PolyListeners.h"
+#include "cabinet/PolyListeners.h"
 #include "sdk/WorldGeometry.h"
 
 class ExternalDialog;

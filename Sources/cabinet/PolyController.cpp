@@ -1,4 +1,4 @@
-#include "hostobjects/PolyController.h"
+#include "cabinet/PolyController.h"
 
 #include "core/ResourceStrings.h"
 #include "geometry/Extended2DPoly.h"

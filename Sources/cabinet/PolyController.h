@@ -2,7 +2,7 @@
 // Changes the side codes and the view of the outline being edited by the assignment rules: at most three
 // edges per side, a side made of adjacent edges, every edge assigned.
 
-#include "hostobjects/PolyListeners.h"
+#include "cabinet/PolyListeners.h"
 
 class Extended2DPoly;
 

@@ -1,4 +1,4 @@
-#include "hostobjects/PolyView.h"
+#include "cabinet/PolyView.h"
 
 #include <cmath>
 
