@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cabinet/DetailDialogIds.h"
+#include "core/FileOperations.h"
 #include "core/FolderFiles.h"
 #include "core/FolderWalks.h"
 #include "core/LWFileWriter.h"
@@ -271,6 +272,7 @@ void PolyDialog::FillFavorites()
     ClearCombo(kFavoriteList);
     AddComboEntry(kFavoriteList, GetCommonString(kCommonNone));
     const TXString folder = GetFavoritesFilePath(PolygonsFolder());
+    CreateFolderPath(folder);
     FavoriteFiller filler(*this, fOutline->GetVertexCount());
     filler.ProcessFolder(folder, 1);
     AddComboEntry(kFavoriteList, GetCommonString(kCommonSeparator));

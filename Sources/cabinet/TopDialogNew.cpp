@@ -9,6 +9,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "dialogs/DialogWindowParent.h"
+#include "model/ConstructionGroups.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/FillingsModel.h"
@@ -282,8 +283,17 @@ void TopDialogNew::Draw(CDC* dc)
 {
     static constexpr int kTopBitmaps[3] = {2098, 2100, 1858};
     static constexpr int kBottomBitmaps[5] = {1864, 1867, 1866, 1865, 2574};
+    DrawBitmapAtItem(dc, 7698, 3147);
+    DrawBitmapAtItem(dc, 10656, 1860);
+    DrawBitmapAtItem(dc, 6930, 2572);
+    DrawBitmapAtItem(dc, 6931, 2573);
     DrawBitmapAtItem(dc, kTopScribe, kTopBitmaps[fTopScribeState % 3]);
     DrawBitmapAtItem(dc, kBottomScribe, kBottomBitmaps[fBottomScribeState % 5]);
+    // The bottom's side pictures show whether it stands on the plinth.
+    const bool onPlinth = BottomOnPlinth(fBottomScribeState);
+    for (int i = 0; i < 4; ++i)
+        DrawBitmapAtItem(dc, 10665 + i, (onPlinth ? 1868 : 1872) + i);
+    DrawBitmapAtItem(dc, 10658, onPlinth ? 2105 : 2106);
 }
 
 void TopDialogNew::ApplyDocumentPreset()
@@ -393,6 +403,9 @@ void TopDialogNew::StoreValues()
     u.SetTopOverhangRight(fTopScribeState == 2 ? 0 : fTopRight);
     u.SetTopOverhangFront(fTopFront);
     u.SetTopOverhangBack(fTopBack);
+    // The material set follows a changed thickness to the board of that thickness.
+    if (u.GetTopCoverThickness() != fTopThickness)
+        u.UpdateMaterialThickness(u.GetTopCoverThickness(), fTopThickness, ConstructionGroupRef(6));
     u.SetTopCoverThickness(fTopThickness);
     u.SetHasBottomWidthToPanels(fBottomScribeState == 2);
     u.SetHasBottomWidthToPanelsR(fBottomScribeState == 2);
@@ -400,6 +413,8 @@ void TopDialogNew::StoreValues()
     u.SetBottomOverhangRight(fBottomScribeState == 2 ? 0 : fBottomRight);
     u.SetBottomOverhangFront(fBottomFront);
     u.SetBottomOverhangBack(fBottomBack);
+    if (u.GetBottomCoverThickness() != fBottomThickness)
+        u.UpdateMaterialThickness(u.GetBottomCoverThickness(), fBottomThickness, ConstructionGroupRef(29));
     u.SetBottomCoverThickness(fBottomThickness);
     u.SetTopCoverOffset(fTopOffset);
     u.SetBottomCoverOffset(fBottomOffset);

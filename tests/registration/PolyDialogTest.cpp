@@ -243,6 +243,7 @@ TEST_F(PolyDialogTest, AFrontThatDoesNotRunLeftCannotConfirmATopView)
         s.cancel();
     });
     EXPECT_FALSE(RunPolyDialog(outline, nullptr));
+    EXPECT_TRUE(std::filesystem::is_directory(Polygons())) << "a missing favourites folder is made";
 }
 
 TEST_F(PolyDialogTest, TheCopyNameKeepsTwentySixCharacters)
