@@ -65,11 +65,20 @@ void CPreset::LoadFromFile(const TXString& path)
     ApplyToOwner();
 }
 
-void CPreset::UpdateDocumentObjects(const DocumentPrefData& defaults, const DocumentPresetMarks& /*marks*/)
+namespace {
+DocumentObjectsUpdater& DocumentUpdaterSlot()
 {
-    // The document-wide update of units is reached by the first preset class that uses a document
-    // preset; no class here answers true.
-    (void)UsesDocumentPreset(defaults);
+    static DocumentObjectsUpdater updater;
+    return updater;
+}
+}  // namespace
+
+void SetDocumentObjectsUpdater(DocumentObjectsUpdater updater) { DocumentUpdaterSlot() = std::move(updater); }
+
+void CPreset::UpdateDocumentObjects(const DocumentPrefData& defaults, const DocumentPresetMarks& marks)
+{
+    if (UsesDocumentPreset(defaults) && DocumentUpdaterSlot())
+        DocumentUpdaterSlot()(defaults, marks);
 }
 
 void CPreset::SaveDefault(int popup) { SaveAs(popup, GetCommonString(kCommonDefaultFavorite), true); }

@@ -36,6 +36,11 @@ struct FavouriteDialogs {
 void RegisterFavouriteDialogs(FavouriteDialogs dialogs);
 const FavouriteDialogs& GetFavouriteDialogs();
 
+// Brings the document's units up to date after a preset that serves as a document preset was saved;
+// the cabinet registers it (the base knows no units).
+using DocumentObjectsUpdater = std::function<void(const DocumentPrefData&, const DocumentPresetMarks&)>;
+void SetDocumentObjectsUpdater(DocumentObjectsUpdater updater);
+
 // A preset name stays inside its folder: no path separators and not "." or "..".
 bool IsSafePresetName(const TXString& name);
 // folder, "\", name, ".txt"; empty for a name that is not safe.

@@ -98,6 +98,9 @@ public:
     void SetRotationAngle(double a) { fRotationAngle = a; }
     bool IsRotated() const { return fRotated; }
     void SetRotated(bool r) { fRotated = r; }
+    // Whether the side codes came from the remembered favourite (the side assignment editor).
+    bool IsFavorite() const { return fFavorite; }
+    void SetFavorite(bool f) { fFavorite = f; }
     // The buffer holds at least 256 bytes.
     void GetName(char* buffer) const;
     void SetName(const char* text);
@@ -256,6 +259,7 @@ private:
     EdgeLine3D fBodyEdges[kBodyEdges];
     double fRotationAngle = 0;
     bool fRotated = false;
+    bool fFavorite = false;
     char fName[256] = {};
     int32_t fDeclaredKind = 1;
     // Body edges being computed: a fallback that leads back to one of them ends the chain.

@@ -1,5 +1,7 @@
 #include "registration/Registration.h"
 
+#include "cabinet/DocumentPrefDialog.h"
+#include "cabinet/EditUnitCommand.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
@@ -31,7 +33,9 @@ const RegistrationTable& LibraryTable()
     static const RegistrationTable table{
         {CabinetObjectRow()},
         {},
-        {{"CheckProgramFolders", &CheckFoldersCommand, {}}},
+        {{"CheckProgramFolders", &CheckFoldersCommand, {}},
+         {"EditUnit", &EditUnitCommand, {}},
+         {"DocumentPresets", &DocumentPresetsCommand, {}}},
         {UnitPluginLibraryRow()},
     };
     return table;
@@ -45,6 +49,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     components.push_back({EComponentKind::Command, GetResourceString(kListNames, 31962).bytes(), ModuleAction::kRunCommand});
     RegisterTable(LibraryTable(), components);
     RegisterCabinetServices();
+    RegisterDocumentDefaultsApplier();
     RegisterInterfaceComponents(components);
 }
 

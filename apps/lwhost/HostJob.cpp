@@ -484,7 +484,10 @@ int HostJob::Run()
         return status;
     int status = RunActions(plugin);
     status = std::max(status, RunCommands(plugin));
+    // A script's command lines run the library's commands where they stand, after --command.
+    ui::SetCommandRunner([&plugin, this](const std::string& name) { return plugin.RunCommand(name, &host); });
     status = std::max(status, RunUserActions());
+    ui::SetCommandRunner(nullptr);
     ReportUserFolder(runLogBefore);
     status = std::max(status, SaveAndDump());
     status = std::max(status, ReportUiFailures());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sdk/CharSets.h"
+#include "ui/Driver.h"
 #include "ui/LineWords.h"
 #include "ui/ObjectInfoPalette.h"
 #include "ui/ScriptCalls.h"
@@ -47,7 +48,8 @@ bool ParseCoordinate(const std::string& word, double& value)
 
 bool IsUserActionLine(const std::vector<std::string>& words)
 {
-    return !words.empty() && (words[0] == "palette" || words[0] == "tool" || words[0] == "script" || words[0] == "place");
+    return !words.empty() && (words[0] == "palette" || words[0] == "tool" || words[0] == "script" || words[0] == "place" ||
+                              words[0] == "command");
 }
 
 namespace {
@@ -115,6 +117,17 @@ bool ParseScriptOrPlace(const std::vector<std::string>& w, UserAction& action, s
 
 bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std::string& error)
 {
+    if (!w.empty() && w[0] == "command") {
+        action = UserAction();
+        action.verb = EVerb::Command;
+        if (w.size() != 2 || w[1].empty()) {
+            error = w.size() > 2 ? "command has extra words" : "command needs a name";
+            return false;
+        }
+        action.name = w[1];
+        action.line = "command " + AsWritten(w[1]);
+        return true;
+    }
     if (!w.empty() && (w[0] == "script" || w[0] == "place"))
         return ParseScriptOrPlace(w, action, error);
     if (w.size() < 2) {
@@ -192,6 +205,33 @@ bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std:
     return true;
 }
 
+namespace {
+
+CommandRunner& CommandRunnerSlot()
+{
+    static CommandRunner runner;
+    return runner;
+}
+
+// A command the library does not have (or that is disabled) is nothing a user could have chosen.
+bool RunCommandLine(const UserAction& a, Driver& driver)
+{
+    const CommandRunner& run = CommandRunnerSlot();
+    if (!run) {
+        driver.Fail(a.line + ": no library runs commands here");
+        return false;
+    }
+    const int32_t result = run(a.name);
+    driver.Log(a.line + ": result " + std::to_string(result));
+    if (result < 0) {
+        driver.Fail(a.line + (result == -1 ? ": the library has no such command" : ": the command is disabled"));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession& tools)
 {
     switch (a.verb) {
@@ -217,8 +257,11 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::ToolEnd: tools.End(); return true;
     case EVerb::Script: return palette.host() && RunScriptCall(a, *palette.host(), palette.driver());
     case EVerb::Place: return palette.host() && RunPlace(a, *palette.host(), palette.driver());
+    case EVerb::Command: return RunCommandLine(a, palette.driver());
     }
     return false;
 }
+
+void SetCommandRunner(CommandRunner runner) { CommandRunnerSlot() = std::move(runner); }
 
 }  // namespace ui

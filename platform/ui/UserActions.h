@@ -27,8 +27,10 @@
 //   place <type> <x> <y> [angle] [name]   a plug-in object of a registered type at the point, rotated
 //                                   by the angle in degrees, with its parameter defaults, named, then
 //                                   reset (a name that is a number needs the angle before it)
+//   command <name>                  run a registered menu command of the library at this point
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,7 +46,7 @@ struct UserAction {
     enum class EVerb {
         Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
-        ToolComplete, ToolCancel, ToolEnd, Script, Place,
+        ToolComplete, ToolCancel, ToolEnd, Script, Place, Command,
     };
     EVerb verb = EVerb::Select;
     int32_t a = 0;
@@ -57,11 +59,16 @@ struct UserAction {
     std::string line;  // the words as read, for the transcript
 };
 
-// True for a line whose first word is "palette", "tool", "script" or "place".
+// True for a line whose first word is "palette", "tool", "script", "place" or "command".
 bool IsUserActionLine(const std::vector<std::string>& words);
 bool ParseUserAction(const std::vector<std::string>& words, UserAction& action, std::string& error);
 // Runs the action; false when a user could not have done it (the driver has the failure). Script and
 // place lines act on the palette's host.
 bool RunUserAction(const UserAction& action, ObjectInfoPalette& palette, ToolSession& tools);
+
+// Runs a registered menu command by name and answers its result (-1: no such command). The host program
+// that loaded the library sets it; without one a command line fails.
+using CommandRunner = std::function<int32_t(const std::string& name)>;
+void SetCommandRunner(CommandRunner runner);
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 
 #include "HostFixture.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "HostJob.h"
@@ -160,6 +161,33 @@ TEST_F(ObjectScriptTest, TheCabinetSampleSavesADrawingThatReopensTheSame)
     const std::string second = out2.str().substr(out2.str().find("drawing:\n"));
     EXPECT_EQ(first.substr(0, first.find("alerts: ")), second.substr(0, second.find("alerts: ")));
     EXPECT_NE(first.find("Unit-1"), std::string::npos);
+}
+
+// A script's command line runs the library's "DocumentPresets" where it stands: the dialog it opens is
+// answered by the lines after it, and its OK stores the document's defaults with the top switch on.
+TEST_F(ObjectScriptTest, ACommandLineRunsTheDocumentPresetsOfTheLibrary)
+{
+    const fs::path script = userDir() / "presets.uiscript";
+    std::ofstream(script) << "place \"LW KM PIO\" 0 0 0 Unit-1\n"
+                             "palette select none\n"
+                             "command DocumentPresets\n"
+                             "dialog #11129\n"
+                             "  check 7603 1\n"
+                             "  ok\n";
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "presets").string();
+    options.actions = {ModuleAction::kLoad};
+    options.uiScript = script.string();
+    options.uiLog = (userDir() / "presets-ui.txt").string();
+    options.dumpDrawing = "-";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    // Format 1, then the eleven switches: only slot 6 (the top) on.
+    EXPECT_NE(out.str().find("tag=LWDV size=2878 payload=01000000" "000000000000" "01" "00000000"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("Unit-1"), std::string::npos);
 }
 
 TEST_F(ObjectScriptTest, ADisabledCommandAnswersMinus8AndIsNotRun)

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ui/Driver.h"
+#include "ui/ObjectInfoPalette.h"
+#include "ui/ToolSession.h"
+#include "ui/UserActions.h"
 
 namespace {
 
@@ -31,6 +34,9 @@ TEST(UserActions, EveryLineIsCheckedWhenTheScriptIsRead)
         {"tool click 1 nan", "tool click: 'nan' is no coordinate"},
         {"tool click 1,5 2", "tool click: '1,5' is no coordinate"},
         {"tool shift 2", "tool shift takes 0 or 1"},
+        {"command EditUnit", nullptr},
+        {"command", "command needs a name"},
+        {"command EditUnit now", "command has extra words"},
     };
     for (const auto& c : cases) {
         ui::Driver driver;
@@ -60,6 +66,30 @@ TEST(UserActions, LinesAreTakenInOrderBesideTheAnswersAndUnusedOnesFail)
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[0], "expected alert never shown");
     EXPECT_EQ(failures[1], "script line never run: tool click 1 2 3");
+}
+
+}  // namespace
+
+namespace {
+
+// A command line runs the registered command where it stands; one the library lacks fails the run.
+TEST(UserActions, CommandLinesRunTheLibrarysCommands)
+{
+    ui::Driver driver;
+    std::vector<std::string> ran;
+    ui::SetCommandRunner([&](const std::string& name) { ran.push_back(name); return name == "Known" ? 1 : -1; });
+    ui::UserAction known, unknown;
+    std::string error;
+    ASSERT_TRUE(ui::ParseUserAction({"command", "Known"}, known, error));
+    ASSERT_TRUE(ui::ParseUserAction({"command", "Other"}, unknown, error));
+    ui::ObjectInfoPalette palette(driver);
+    ui::ToolSession tools(driver);
+    EXPECT_TRUE(ui::RunUserAction(known, palette, tools));
+    EXPECT_FALSE(ui::RunUserAction(unknown, palette, tools));
+    ui::SetCommandRunner(nullptr);
+    EXPECT_FALSE(ui::RunUserAction(known, palette, tools)) << "no library runs commands";
+    EXPECT_EQ((std::vector<std::string>{"Known", "Other"}), ran);
+    EXPECT_EQ(2u, driver.TakeFailures().size());
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// The listener interfaces of the side assignment editor and the broadcasters that notify them: at most
+// ten listeners each, not owned, notified in the order they were added.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class PolyDlgListener {
+public:
+    virtual ~PolyDlgListener() = default;
+    virtual void OnSideChosen(int /*edge*/, int32_t /*side*/) {}
+    virtual void OnClick(double /*x*/, double /*y*/) {}
+    // Never sent by the editor.
+    virtual void OnQuery(bool& flag) { flag = true; }
+    virtual void OnPaint() {}
+    virtual void OnViewChanged(int32_t /*view*/) {}
+};
+
+class PolyViewListener {
+public:
+    virtual ~PolyViewListener() = default;
+    virtual void OnEdgeClicked(double /*x*/, double /*y*/, int /*edge*/) {}
+};
+
+class PolyControllerListener {
+public:
+    virtual ~PolyControllerListener() = default;
+    virtual void OnOutlineChanged() {}
+};
+
+template <class Listener>
+class PolyBroadcaster {
+public:
+    static constexpr size_t kCapacity = 10;
+
+    // An eleventh listener is ignored.
+    void AddListener(Listener* listener)
+    {
+        if (listener && fCount < kCapacity)
+            fListeners[fCount++] = listener;
+    }
+    void RemoveListener(Listener* listener)
+    {
+        auto end = fListeners.begin() + fCount;
+        auto it = std::find(fListeners.begin(), end, listener);
+        if (it == end)
+            return;
+        std::copy(it + 1, end, it);
+        fListeners[--fCount] = nullptr;
+    }
+    size_t CountListeners() const { return fCount; }
+
+protected:
+    template <class F>
+    void Notify(F&& f)
+    {
+        // A copy: a listener may remove itself while notified.
+        const std::array<Listener*, kCapacity> listeners = fListeners;
+        const size_t count = fCount;
+        for (size_t i = 0; i < count; ++i)
+            f(*listeners[i]);
+    }
+
+private:
+    std::array<Listener*, kCapacity> fListeners{};
+    size_t fCount = 0;
+};
+
+class PolyDlgBroadcaster : public PolyBroadcaster<PolyDlgListener> {
+public:
+    void BroadcastSideChosen(int edge, int32_t side) { Notify([&](PolyDlgListener& l) { l.OnSideChosen(edge, side); }); }
+    void BroadcastClick(double x, double y) { Notify([&](PolyDlgListener& l) { l.OnClick(x, y); }); }
+    void BroadcastPaint() { Notify([](PolyDlgListener& l) { l.OnPaint(); }); }
+    void BroadcastViewChanged(int32_t view) { Notify([&](PolyDlgListener& l) { l.OnViewChanged(view); }); }
+};
+
+class PolyViewBroadcaster : public PolyBroadcaster<PolyViewListener> {
+public:
+    void BroadcastEdgeClicked(double x, double y, int edge)
+    {
+        Notify([&](PolyViewListener& l) { l.OnEdgeClicked(x, y, edge); });
+    }
+};
+
+class PolyControllerBroadcaster : public PolyBroadcaster<PolyControllerListener> {
+public:
+    void BroadcastOutlineChanged() { Notify([](PolyControllerListener& l) { l.OnOutlineChanged(); }); }
+};

@@ -1,0 +1,122 @@
+#include "dialogs/EditDialog.h"
+
+#include "cabinet/services/LoadUnitFromObject.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostTraversal.h"
+
+namespace {
+
+constexpr int16_t kTitleEditUnit = 20234;       // "Edit Unit..."
+constexpr int16_t kCtlEditDots = 19321;         // "Edit..."
+constexpr int16_t kCommonAllCategories = 21502;  // "'All'"
+
+// The symbol definition standing for a selected object, or the object itself.
+MCObjectHandle UnitCarrierOf(MCObjectHandle object)
+{
+    IHostDocument& doc = Host().Document();
+    if (object && doc.GetObjectType(object) == ObjectType::kSymbol)
+        if (MCObjectHandle definition = doc.GetSymbolDefinition(object))
+            return definition;
+    return object;
+}
+
+}  // namespace
+
+EditDialog::EditDialog(IHost* hostContext) : ExternalDialog(hostContext, kTemplate)
+{
+    BeginMessageMap();
+    OnNotifyCode(kTree, ui::TVN_SELCHANGED, [this](ui::NMHDR*, LRESULT*) { UpdateControls(); });
+    OnNotifyCode(kTree, ui::NM_DBLCLK, [this](ui::NMHDR*, LRESULT*) { OnOK(); });
+    OnCommandId(kDelete, ui::BN_CLICKED, [this] { DeleteUnit(); });
+}
+
+EditDialog::~EditDialog() = default;
+
+bool EditDialog::InitDialog()
+{
+    SetTitleById(kTitleEditUnit);
+    SetStandardTexts();
+    SetItemText(ui::IDOK, GetControlString(kCtlEditDots));
+    SetItemText(kDelete, GetControlString(kCtlDelete));
+    fTree.SubclassDlgItem(kTree, this);
+    FillTree(true);
+    return true;
+}
+
+void EditDialog::FillTree(bool unitMode)
+{
+    TXString preselect;
+    const std::vector<MCObjectHandle> selected = Host().Traversal().SelectedObjects();
+    if (!selected.empty()) {
+        TXString name;
+        if (LoadUnitFromObject(VWObjectHandle(UnitCarrierOf(selected.front())), &name))
+            preselect = name;
+    }
+    fTreeView = std::make_unique<SymbolTreeView>(&fTree);
+    ConvertTextToWindowsCharset(preselect);
+    fTreeView->Fill(GetCommonString(kCommonAllCategories), &preselect, 0, unitMode, false, 0);
+
+    // Units placed in the drawing, each name once.
+    IHostDocument& doc = Host().Document();
+    std::vector<MCObjectHandle> placed;
+    Host().Traversal().Traverse(TraversalCode::kDrawingAndSymbols, [&](MCObjectHandle h) {
+        const int16_t type = doc.GetObjectType(h);
+        if (type == ObjectType::kPluginObject || type == ObjectType::kSymbol)
+            placed.push_back(h);
+        return false;
+    });
+    for (MCObjectHandle h : placed) {
+        TXString unitName;
+        if (!LoadUnitFromObject(VWObjectHandle(h), &unitName))
+            continue;
+        TXString name = doc.GetObjectName(h);
+        if (name.IsEmpty())
+            name = unitName;
+        ConvertTextToWindowsCharset(name);
+        if (fTreeView->FindItem(name))
+            continue;
+        const HTREEITEM item = fTree.InsertItem(name, TVI_ROOT, TVI_LAST);
+        fTree.SetItemData(item, reinterpret_cast<intptr_t>(h));
+        if (!preselect.IsEmpty() && name.EqualExact(preselect.view()) && !fTree.GetSelectedItem())
+            fTree.SelectItem(item);
+    }
+    FocusItem(kTree, false);
+    UpdateControls();
+}
+
+void EditDialog::UpdateControls()
+{
+    fChosenUnit = nullptr;
+    if (const HTREEITEM item = fTree.GetSelectedItem())
+        fChosenUnit = reinterpret_cast<MCObjectHandle>(fTree.GetItemData(item));
+    EnableItem(ui::IDOK, fChosenUnit != nullptr);
+    EnableItem(kDelete, fChosenUnit != nullptr);
+}
+
+void EditDialog::OnOK()
+{
+    UpdateControls();
+    if (fChosenUnit)
+        ExternalDialog::OnOK();
+}
+
+void EditDialog::OnCancel()
+{
+    fChosenUnit = nullptr;
+    ExternalDialog::OnCancel();
+}
+
+void EditDialog::DeleteUnit()
+{
+    if (AskMessageQuestion(kMsgDeleteObjectsNoUndo) != 1)
+        return;
+    if (!fChosenUnit)
+        return;
+    Host().Document().DeleteObject(fChosenUnit, true);
+    fChosenUnit = nullptr;
+    FillTree(true);
+    UpdateControls();
+}

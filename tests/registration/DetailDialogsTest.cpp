@@ -1,0 +1,366 @@
+// The unit's detail dialogs on a placed cabinet: finished top and bottom, the document presets and the
+// unit picker of the "EditUnit" command.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "cabinet/DocumentPrefDialog.h"
+#include "cabinet/EditUnitCommand.h"
+#include "cabinet/KMPIO.h"
+#include "cabinet/KMUIDriver.h"
+#include "cabinet/TopDialogNew.h"
+#include "dialogs/EditDialog.h"
+#include "cabinet/services/DocumentPrefData.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "host/document/HostDrawing.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostResources.h"
+#include "sdk/NativePath.h"
+#include "registration/CabinetObjectEvents.h"
+#include "unitdialogs/FillingsModel.h"
+
+namespace {
+
+using ui::Session;
+
+template <class D>
+D& Dialog(Session& s)
+{
+    return *static_cast<D*>(CWnd::FromHandlePermanent(&s.dialog()));
+}
+
+class DetailDialogsTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        std::vector<PluginComponent> components;
+        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
+        RegisterCabinetServices();
+        RegisterDocumentDefaultsApplier();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        UiFixture::TearDown();
+    }
+    hostdoc::HostDrawing& drawing() { return host().drawing(); }
+    MCObjectHandle Place(const char* name, double x = 0)
+    {
+        MCObjectHandle h = drawing().CreatePluginObject(kCabinetObjectName, WorldPt(x, 0), 0);
+        EXPECT_TRUE(h);
+        drawing().SetObjectName(h, name);
+        drawing().ResetObject(h);
+        return h;
+    }
+    static std::filesystem::path Favorites() { return NativePath::ToNative(GetFavoritesFilePath(TXString())); }
+    static void SetScribes(CabinetUnit& unit, bool on)
+    {
+        unit.GetFillingsModel()->GetRecord()->SetPosLeft(on ? 1 : 0);
+        unit.GetFillingsModel()->GetRecord()->SetPosRight(0);
+    }
+};
+
+// ---- finished top and bottom ----
+
+TEST_F(DetailDialogsTest, ScribeStatesStepByTheScribes)
+{
+    struct Case {
+        bool scribes;
+        std::vector<int> top;     // top states after each click
+        std::vector<int> bottom;  // bottom states after each click
+    };
+    const Case cases[] = {
+        {false, {0, 0}, {3, 0, 3}},
+        {true, {2, 1, 2}, {1, 2, 4, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scribes);
+        CabinetUnit unit(true);
+        SetScribes(unit, c.scribes);
+        unit.SetHasCover(true);
+        unit.SetHasBottomCover(true);
+        std::vector<int> top, bottom;
+        driver().expect("#11244", [&](Session& s) {
+            auto& dialog = Dialog<TopDialogNew>(s);
+            EXPECT_EQ(c.scribes ? 1 : 0, dialog.GetTopScribeState());
+            for (size_t i = 0; i < c.top.size(); ++i) {
+                dialog.StepTopScribeState();
+                top.push_back(dialog.GetTopScribeState());
+            }
+            for (size_t i = 0; i < c.bottom.size(); ++i) {
+                dialog.StepBottomScribeState();
+                bottom.push_back(dialog.GetBottomScribeState());
+            }
+            s.cancel();
+        });
+        EXPECT_FALSE(RunFinishedTopDialog(unit));
+        EXPECT_EQ(c.top, top);
+        EXPECT_EQ(c.bottom, bottom);
+    }
+}
+
+TEST_F(DetailDialogsTest, OkStoresTheValuesAndStateTwoZeroesTheSideOverhangs)
+{
+    CabinetUnit unit(true);
+    SetScribes(unit, true);
+    unit.SetHasCover(false);
+    driver().expect("#11244", [&](Session& s) {
+        EXPECT_FALSE(s.enabled(TopDialogNew::kTopThickness));
+        s.check(TopDialogNew::kTopOn, 1);
+        EXPECT_TRUE(s.enabled(TopDialogNew::kTopThickness));
+        s.set(TopDialogNew::kTopThickness, "30");
+        s.set(TopDialogNew::kTopLeft, "40");
+        s.set(TopDialogNew::kTopFront, "12");
+        Dialog<TopDialogNew>(s).StepTopScribeState();  // 1 -> 2
+        EXPECT_FALSE(s.enabled(TopDialogNew::kTopLeft));
+        s.ok();
+    });
+    EXPECT_TRUE(RunFinishedTopDialog(unit));
+    EXPECT_TRUE(unit.HasCover());
+    EXPECT_EQ(30.0, unit.GetTopCoverThickness());
+    EXPECT_EQ(12.0, unit.GetTopOverhangFront());
+    EXPECT_EQ(0.0, unit.GetTopOverhangLeft());
+    EXPECT_EQ(0.0, unit.GetTopOverhangRight());
+    EXPECT_TRUE(unit.HasTopWidthToPanels() && unit.HasTopWidthToPanelsR());
+}
+
+TEST_F(DetailDialogsTest, TheDocumentPresetLocksEveryValueAndTheDocPrefSaveWritesOnlyTheFile)
+{
+    WriteFileBytes(Favorites() / "FinishedShelves" / "Thick.txt", "Staerke:40\r\nDeckelOben:1\r\n");
+    DocumentPrefData prefs;
+    prefs.SetSwitch(DocumentPrefData::kTop, true);
+    prefs.SetName(DocumentPrefData::kTop, "Thick");
+    prefs.CreateInDocument();
+
+    CabinetUnit unit(true);
+    unit.SetTopUsesDocumentDefaults(true);
+    driver().expect("#11244", [&](Session& s) {
+        for (int id : {TopDialogNew::kTopOn, TopDialogNew::kTopThickness, TopDialogNew::kBottomOn,
+                       TopDialogNew::kBottomBack, TopDialogNew::kPresetPopup})
+            EXPECT_FALSE(s.enabled(id)) << id;
+        EXPECT_EQ("40", s.text(TopDialogNew::kTopThickness));
+        s.cancel();
+    });
+    RunFinishedTopDialog(unit);
+
+    CabinetUnit other(true);
+    const double before = other.GetTopCoverThickness();
+    driver().expect("#11244", [&](Session& s) {
+        EXPECT_FALSE(s.visible(kControlPresetSaveButton));
+        EXPECT_FALSE(s.visible(TopDialogNew::kUseDocumentPreset));
+        EXPECT_EQ("40", s.text(TopDialogNew::kTopThickness));
+        s.set(TopDialogNew::kTopThickness, "44");
+        s.ok();
+    });
+    TopDialogDocPref dialog(GetInstalledHost(), nullptr, "Thick", &other);
+    EXPECT_EQ(ui::IDOK, dialog.DoModal());
+    EXPECT_EQ(before, other.GetTopCoverThickness()) << "the unit is not touched";
+    EXPECT_NE(std::string::npos, ReadFileBytes(Favorites() / "FinishedShelves" / "Thick.txt").find("Staerke:44"));
+}
+
+// ---- document presets ----
+
+TEST_F(DetailDialogsTest, WithoutDefaultsEveryRowStartsOffAndTheFirstOkCreatesTheRecord)
+{
+    EXPECT_FALSE(DocumentPrefData::ExistsInDocument());
+    driver().expect("#11129", [&](Session& s) {
+        for (const DocumentPrefDialog::Row& row : DocumentPrefDialog::Rows()) {
+            EXPECT_EQ(0, s.checked(row.check)) << row.check;
+            EXPECT_FALSE(s.enabled(row.combo));
+            EXPECT_FALSE(s.enabled(row.edit));
+        }
+        s.check(7603, 1);
+        EXPECT_TRUE(s.enabled(7605));
+        EXPECT_TRUE(s.enabled(10819));
+        s.ok();
+    });
+    EXPECT_EQ(1, DocumentPresetsCommand());
+    DocumentPrefData data;
+    data.Load();
+    EXPECT_TRUE(DocumentPrefData::ExistsInDocument());
+    EXPECT_TRUE(data.GetSwitch(DocumentPrefData::kTop));
+    EXPECT_EQ("Default Favorite", data.GetName(DocumentPrefData::kTop));
+    EXPECT_FALSE(data.GetSwitch(DocumentPrefData::kDoors));
+}
+
+TEST_F(DetailDialogsTest, OnlyTouchedAreasReachTheUnitsThatFollowThem)
+{
+    const MCObjectHandle follows = Place("Follows");
+    const MCObjectHandle own = Place("Own", 2000);
+    // After the first regeneration, which brings the default resources.
+    WriteFileBytes(Favorites() / "FinishedShelves" / "Thick.txt", "Staerke:40\r\n");
+    {
+        KMUIDriver driver(follows);
+        driver.GetUnit().SetTopUsesDocumentDefaults(true);
+        driver.Update();
+    }
+    DocumentPrefData data;
+    data.SetSwitch(DocumentPrefData::kTop, true);
+    data.SetName(DocumentPrefData::kTop, "Thick");
+    data.CreateInDocument();
+    auto thickness = [](MCObjectHandle h) {
+        KMUIDriver driver(h);
+        return driver.GetUnit().GetTopCoverThickness();
+    };
+    DocumentDefaultsChanges changes;
+    changes.flags[kDocumentChangeDoors] = 1;
+    EXPECT_EQ(0, ApplyDocumentDefaultsToAllUnits(data, changes)) << "the top was not touched";
+    EXPECT_NE(40.0, thickness(follows));
+    changes.flags[kDocumentChangeTop] = 1;
+    EXPECT_EQ(1, ApplyDocumentDefaultsToAllUnits(data, changes)) << "only the unit that follows the top";
+    EXPECT_EQ(40.0, thickness(follows));
+    EXPECT_NE(40.0, thickness(own));
+    DocumentDefaultsChanges every;
+    every.flags[kDocumentChangeEvery] = 1;
+    EXPECT_EQ(1, ApplyDocumentDefaultsToAllUnits(data, every));
+
+    // A saved preset that is the document preset updates the units through the preset base.
+    WriteFileBytes(Favorites() / "FinishedShelves" / "Thick.txt", "Staerke:41\r\n");
+    CTopPreset preset;
+    DocumentPresetMarks marks;
+    preset.MarkDocumentCategory(marks);
+    preset.UpdateDocumentObjects(data, marks);
+    EXPECT_EQ(41.0, thickness(follows));
+}
+
+TEST_F(DetailDialogsTest, PresetFilesKeepMissingKeysAndUnknownNamesShowTheFirstEntry)
+{
+    WriteFileBytes(Favorites() / "DocumentPresets.txt", "TopPreset:1\r\nTopPresetName:Gone\r\n");
+    WriteFileBytes(Favorites() / "FinishedShelves" / "A.txt", "Staerke:20\r\n");
+    driver().expect("#11129", [&](Session& s) {
+        EXPECT_EQ(1, s.checked(7603));
+        EXPECT_EQ(0, s.checked(7554));
+        EXPECT_EQ(0, s.selected(7605)) << "a name without a file shows the first entry";
+        EXPECT_EQ("A", s.text(7605));
+        s.ok();
+    });
+    RunDocumentPrefDialog();
+    DocumentPrefData data;
+    data.Load();
+    EXPECT_EQ("A", data.GetName(DocumentPrefData::kTop));
+    EXPECT_TRUE(std::filesystem::is_directory(Favorites() / "Drawers")) << "missing folders are made";
+}
+
+TEST_F(DetailDialogsTest, EditOfTheTopRowMarksItEvenWhenCancelled)
+{
+    driver().expect("#11129", [&](Session& s) {
+        s.check(7603, 1);
+        auto& dialog = Dialog<DocumentPrefDialog>(s);
+        const_cast<DocumentDefaultsChanges&>(dialog.GetChanges()).flags = {};
+        s.check(7554, 1);
+        const_cast<DocumentDefaultsChanges&>(dialog.GetChanges()).flags = {};
+        s.click(7742 /* doors: no dialog yet */);
+        EXPECT_EQ(0, dialog.GetChanges().flags[kDocumentChangeDoors]);
+        s.click(10819);
+        EXPECT_EQ(1, dialog.GetChanges().flags[kDocumentChangeTop]);
+        s.cancel();
+    });
+    driver().expect("#11244", [](Session& s) { s.cancel(); });
+    RunDocumentPrefDialog();
+    EXPECT_FALSE(DocumentPrefData::ExistsInDocument()) << "cancel stores nothing";
+}
+
+// ---- picking a unit ----
+
+TEST_F(DetailDialogsTest, EditDialogListsPlacedUnitsOnceAndDeletes)
+{
+    const MCObjectHandle a = Place("Unit-1");
+    Place("Unit-1", 1000);
+    const MCObjectHandle b = Place("Unit-2", 2000);
+    driver().expectAlert(2);
+    driver().expectAlert(1);
+    driver().expect("#11157", [&](Session& s) {
+        EXPECT_FALSE(s.enabled(1));
+        s.select(EditDialog::kTree, "Unit-2");
+        EXPECT_TRUE(s.enabled(1));
+        EXPECT_TRUE(s.enabled(EditDialog::kDelete));
+        s.click(EditDialog::kDelete);  // answered 2: kept
+        EXPECT_EQ(b, drawing().GetNamedObject("Unit-2"));
+        s.click(EditDialog::kDelete);  // answered 1: deleted and the tree rebuilt
+        EXPECT_FALSE(s.enabled(1));
+        s.select(EditDialog::kTree, "Unit-1");
+        s.ok();
+    });
+    EXPECT_EQ(a, PickUnitToEdit());
+}
+
+TEST_F(DetailDialogsTest, OneSelectedCabinetIsEditedWithoutAPickAndTheEditSeamChangesNothing)
+{
+    const MCObjectHandle a = Place("Unit-1");
+    drawing().SetSelected(a, true);
+    EXPECT_EQ(a, PickUnitToEdit());
+    EXPECT_FALSE(RunCabinetUnitEdit(a));
+    EXPECT_EQ(0, EditUnitCommand());
+}
+
+// The document's unit symbols by folder: empty folders go, symbols without a unit are not listed, and a
+// selected instance preselects its symbol. Handle mode lists the handles that fit.
+TEST_F(DetailDialogsTest, TheTreeShowsUnitSymbolsByFolderAndHandlesThatFit)
+{
+    IHostResources& resources = Host().Resources();
+    const MCObjectHandle kitchen = resources.CreateSymbolFolder("Kitchen");
+    resources.CreateSymbolFolder("Empty");
+    const MCObjectHandle unitSymbol = resources.CreateSymbolDefinition("Sym-A", kitchen);
+    {
+        KMUIDriver driver(unitSymbol);
+        driver.GetUnit().SetUnitName("Sym-A");
+        driver.RegenerateOrUpdate();
+    }
+    const MCObjectHandle plain = resources.CreateSymbolDefinition("Plain", kitchen);
+    const MCObjectHandle bar = resources.CreateSymbolDefinition("Bar-500", nullptr);
+    const MCObjectHandle knob = resources.CreateSymbolDefinition("Knob", nullptr);
+    const MCObjectHandle instance = drawing().CreateSymbol(unitSymbol, WorldPt3{0, 0, 0}, 0);
+    ASSERT_TRUE(instance);
+    drawing().SetSelected(instance, true);
+    SymbolTreeView::SetHandleReader([&](MCObjectHandle symbol, int16_t& type, double& length) {
+        type = symbol == bar ? 1022 : 1;
+        length = symbol == bar ? 500 : 0;
+        return symbol == bar || symbol == knob || symbol == unitSymbol;
+    });
+    driver().expect("#11157", [&](Session& s) {
+        auto& dialog = Dialog<EditDialog>(s);
+        CTreeCtrl& tree = dialog.GetTree();
+        std::vector<std::string> roots;
+        for (HTREEITEM i = tree.GetChildItem(TVI_ROOT); i; i = tree.GetNextSiblingItem(i))
+            roots.push_back(tree.GetItemText(i).c_str());
+        EXPECT_EQ((std::vector<std::string>{"Kitchen"}), roots) << "no empty folder, no placed unit twice";
+        const HTREEITEM folder = tree.GetChildItem(TVI_ROOT);
+        ASSERT_TRUE(folder);
+        EXPECT_EQ("Sym-A", std::string(tree.GetItemText(tree.GetChildItem(folder)).c_str()));
+        EXPECT_FALSE(tree.GetNextSiblingItem(tree.GetChildItem(folder))) << "Plain holds no unit";
+        EXPECT_EQ(unitSymbol, dialog.GetChosenUnit()) << "the selected instance's symbol is preselected";
+        s.select(EditDialog::kTree, "Kitchen");
+        EXPECT_FALSE(s.enabled(1)) << "a folder is no unit";
+        s.doubleClick(EditDialog::kTree);
+        EXPECT_FALSE(s.ended());
+
+        SymbolTreeView handles(&tree);
+        handles.Fill("'All'", nullptr, 0, false, false, 1000);
+        EXPECT_TRUE(handles.FindItem("Bar-500") && handles.FindItem("Knob"));
+        EXPECT_FALSE(handles.FindItem("Sym-A")) << "a unit is no handle";
+        handles.Fill("'All'", nullptr, 0, false, false, 400);
+        EXPECT_FALSE(handles.FindItem("Bar-500")) << "longer than the front";
+        handles.Fill("'All'", nullptr, 0, false, true, 1000);
+        EXPECT_FALSE(handles.FindItem("Bar-500"));
+        EXPECT_TRUE(handles.FindItem("Knob"));
+        s.cancel();
+    });
+    EXPECT_EQ(instance, PickUnitToEdit()) << "one selected unit is edited without the dialog";
+    EditDialog dialog(GetInstalledHost());
+    EXPECT_EQ(ui::IDCANCEL, dialog.DoModal());
+    SymbolTreeView::SetHandleReader(nullptr);
+    (void)plain;
+}
+
+}  // namespace
