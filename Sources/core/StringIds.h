@@ -259,6 +259,7 @@ constexpr int16_t kCtlContinueContours = 23287;         // 11529
 constexpr int16_t kCommonNoneResource = 21588;          // 12020
 constexpr int16_t kCommonShopPage = 31511;              // 12020
 constexpr int16_t kNameCountertopInsertablesFile = 31651;  // 12000
+constexpr int16_t kNameCountertopConnectorsFile = 31990;   // 12000
 // Favourites and configuration files of the unit model (12000)
 constexpr int16_t kNameMaterialFile = 20677;
 constexpr int16_t kNameCaseFolder = 20708;
