@@ -19,6 +19,8 @@ constexpr int16_t kTitlePreferences = 23465;  // fallback text only
 
 // 11529 dialog control texts
 constexpr int16_t kCtlCancel = 19304;
+constexpr int16_t kCtlSelectProfile = 19343;
+constexpr int16_t kCtlProfiles = 19344;
 constexpr int16_t kCtlAllSuppliers = 19329;
 constexpr int16_t kCtlEdit = 19406;
 constexpr int16_t kCtlDeriveParts = 19412;
