@@ -149,6 +149,18 @@ private:
     LWTXStringArray& fResult;
 };
 
+// Collects the sorted sub-folder names of a folder into a list of its own (the worktop profile and the
+// frame library configurations).
+class RahmenFolderResourceProcessor : public FoldersInFolderProcessor {
+public:
+    void ProcessFolderName(const TXString& name) override { ProcessEntry(name); }
+    void ProcessEntry(const TXString& name) { fFolders.Append(name); }
+    LWTXStringArray GetFolders() const { return fFolders; }
+
+private:
+    LWTXStringArray fFolders;
+};
+
 // File names appended to target in host order (nameMode 1: without extensions; maximum 0: all).
 void CollectFileNames(const TXString& folder, TXStringArray& target, int nameMode, size_t maximum);
 // The folder's files; hidden entries and names beginning with "." are not counted, nor are sub-folders.

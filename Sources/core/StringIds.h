@@ -19,6 +19,8 @@ constexpr int16_t kTitlePreferences = 23465;  // fallback text only
 
 // 11529 dialog control texts
 constexpr int16_t kCtlCancel = 19304;
+constexpr int16_t kCtlSelectProfile = 19343;
+constexpr int16_t kCtlProfiles = 19344;
 constexpr int16_t kCtlAllSuppliers = 19329;
 constexpr int16_t kCtlEdit = 19406;
 constexpr int16_t kCtlDeriveParts = 19412;
@@ -259,6 +261,7 @@ constexpr int16_t kCtlContinueContours = 23287;         // 11529
 constexpr int16_t kCommonNoneResource = 21588;          // 12020
 constexpr int16_t kCommonShopPage = 31511;              // 12020
 constexpr int16_t kNameCountertopInsertablesFile = 31651;  // 12000
+constexpr int16_t kNameCountertopConnectorsFile = 31990;   // 12000
 // Favourites and configuration files of the unit model (12000)
 constexpr int16_t kNameMaterialFile = 20677;
 constexpr int16_t kNameCaseFolder = 20708;

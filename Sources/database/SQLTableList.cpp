@@ -96,6 +96,7 @@ void RegisterBaseClasses(Registry& registry)
     registry["sliders"] = Make<Auszuege>();
     registry["plankett"] = Make<Plankett>();
     registry["countertopinsertables"] = Make<CountertopInsertables>();
+    registry["countertopconnectors"] = Make<CountertopConnectors>();
     registry["shopnewscache"] = Make<ShopNewsCache>();
 }
 

@@ -1,12 +1,13 @@
 // The host's XML reader on any bytes: a document that reads is written again, and what is written reads
 // back into the same tree (every name, value and attribute, as read and in the system set) and the same
-// text.
+// text. The element readers run over every element of the tree.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "../support/FuzzCheck.h"
 #include "host/xml/HostXMLFile.h"
+#include "worktop/services/XMLElementAccess.h"
 
 namespace {
 
@@ -27,6 +28,28 @@ bool SameTree(const XMLElement& a, const XMLElement& b)
     return true;
 }
 
+// Every reader over every element: a child it finds is one of the element's own children, by that name.
+void ReadAll(const XMLElement& element)
+{
+    (void)ReadInt(&element);
+    (void)ReadReal(&element);
+    (void)ReadBool(&element);
+    for (const auto& [name, value] : element.attributes) {
+        (void)ReadBoolAttribute(&element, name);
+        for (const XMLElement& child : element.children) {
+            const XMLElement* found = FindChildElement(&element, child.name, name, value);
+            LW_FUZZ_CHECK(!found || (found >= element.children.data() &&
+                                     found < element.children.data() + element.children.size() &&
+                                     found->name == child.name));
+        }
+    }
+    for (const XMLElement& child : element.children) {
+        const XMLElement* found = FindChildElement(&element, child.name);
+        LW_FUZZ_CHECK(found && found->name == child.name);
+        ReadAll(child);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -38,5 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LW_FUZZ_CHECK(hostxml::Parse(written, again));
   LW_FUZZ_CHECK(SameTree(root, again));
   LW_FUZZ_CHECK(hostxml::Serialize(again) == written);
+  ReadAll(root);
   return 0;
 }

@@ -1,5 +1,6 @@
 // Library configuration files: each line's first field is a library folder; a folder that would leave
-// the library folders is refused.
+// the library folders is refused. The worktop profile folder is the first entry, or the built-in one
+// when that would leave them.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include "../support/FuzzCheck.h"
 #include "catalogue/services/LibraryConfig.h"
 #include "core/LWDatei.h"
+#include "worktop/services/WorktopProfiles.h"
 
 namespace {
 
@@ -52,5 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       LW_FUZZ_CHECK(!(entries.GetAt(j) == entry));
     LW_FUZZ_CHECK(IsSafeLibraryPath(entry) == !LeavesTheLibraries(entry.view()));
   }
+  const TXString builtIn = BuiltInWorktopProfileFolder();
+  const TXString folder = SelectProfileFolder(entries, builtIn);
+  if (entries.IsEmpty() || LeavesTheLibraries(entries.GetAt(0).view()))
+    LW_FUZZ_CHECK(folder.EqualExact(builtIn.view()));
+  else
+    LW_FUZZ_CHECK(folder.EqualExact(entries.GetAt(0).view()));
   return 0;
 }

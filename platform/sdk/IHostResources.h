@@ -79,4 +79,7 @@ public:
     virtual void PreviewDocumentResource(int32_t /*first*/, int32_t /*second*/, int32_t /*index*/) {}
     // Whether entry `index` (from 1) of a library list is a resource of the active document itself.
     virtual bool IsResourceListEntryInDocument(int32_t /*list*/, int32_t /*index*/) { return false; }
+    // A resource list of the active document's own resources of the type (16 symbol definitions, also in
+    // symbol folders), in document order; importing an entry answers the document's object itself.
+    virtual int32_t BuildDocumentResourceList(int16_t /*type*/, int32_t& count) { count = 0; return 0; }
 };

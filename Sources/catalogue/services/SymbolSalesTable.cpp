@@ -3,6 +3,7 @@
 #include "core/DebugTrace.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
+#include "database/Suppliers.h"
 #include "database/TableSpec.h"
 
 const char* const SymbolSalesTable::kMainColumnSpec = "id|text\tsupplier|numeric\ttype|numeric";
@@ -28,6 +29,8 @@ void SymbolSalesTable::CreateFromSpec()
     db->CreateTable(TableSpec(GetSalesTableName(), GetSalesColumnSpec(), GetSalesIndexSpec()), 0);
     db->CreateTable(TableSpec(GetTableName(), GetMainColumnSpec(), GetMainIndexSpec()), 0);
 }
+
+TXString SymbolSalesTable::GetSupplierName() { return Suppliers().GetNameById(GetSupplier()); }
 
 void SymbolSalesTable::GetTypeNames(TXStringArray& names)
 {

@@ -30,6 +30,9 @@ public:
     void FillRows(const TXString& typeName, const TXString& supplierName, SQLiteCursorProcessor& processor) override;
     TXString GetResourceTableName() override { return GetTableName(); }
 
+    // The name of the supplier whose id the current sales row holds; empty when there is no such supplier.
+    TXString GetSupplierName();
+
 private:
     TXString fShortName;
     const char* fFieldNameMessage;

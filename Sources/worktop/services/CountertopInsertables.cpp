@@ -7,3 +7,9 @@ CountertopInsertables::CountertopInsertables()
                        "CountertopInsertables::GetFieldName() not implemented yet")
 {
 }
+
+CountertopConnectors::CountertopConnectors()
+    : SymbolSalesTable("countertopconnectors", kNameCountertopConnectorsFile, "CIC",
+                       "CountertopConnectors::GetFieldName() not implemented yet")
+{
+}

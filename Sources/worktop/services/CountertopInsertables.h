@@ -8,3 +8,9 @@ class CountertopInsertables : public SymbolSalesTable {
 public:
     CountertopInsertables();
 };
+
+// Worktop connectors ("countertopconnectors"): the fittings that join worktops.
+class CountertopConnectors : public SymbolSalesTable {
+public:
+    CountertopConnectors();
+};

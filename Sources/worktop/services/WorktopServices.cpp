@@ -1,19 +1,11 @@
 #include "worktop/services/WorktopServices.h"
 
 #include "hostobjects/ObjectUtilities.h"
-#include "sdk/IHost.h"
-#include "sdk/IHostPluginObjects.h"
-#include "sdk/IHostRecords.h"
+#include "worktop/services/WorktopParameters.h"
 
 bool GetWorktopFootprint(const VWObjectHandle& object, WorldPt& size)
 {
-    size = WorldPt(0, 0);
-    const VWObjectHandle path = Host().PluginObjects().GetPluginPath(object.GetHandle());
-    if (!path.IsSet())
-        return false;
-    const WorldRect box = path.Get2DBounds();
-    size = WorldPt(box.Width(), box.Height());
-    return true;
+    return GetWorktopPathSize(object, size);
 }
 
 bool GetWorktopFirstParameter(const VWObjectHandle& object, double& value)
@@ -21,7 +13,8 @@ bool GetWorktopFirstParameter(const VWObjectHandle& object, double& value)
     value = 0;
     MCObjectHandle record = nullptr;
     MCObjectHandle format = nullptr;
+    // Without a record this answers false, where the parameter access answers true.
     if (!FindParametricRecord(object, record, format) || !record)
         return false;
-    return Host().Records().GetRecordFieldReal(record, 1, value);
+    return GetWorktopThickness(object, value);
 }

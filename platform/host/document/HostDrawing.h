@@ -361,6 +361,8 @@ public:
     void DisposeResourceList(int32_t) override;
     bool RemoveResourceListEntry(int32_t, int32_t) override;
     int32_t GetResourceListSize(int32_t) override;
+    int32_t BuildDocumentResourceList(int16_t, int32_t&) override;
+    bool IsResourceListEntryInDocument(int32_t, int32_t) override;
     // Every preview of a list entry is recorded ("<entry name> <first> <second>"), so the caller's choice
     // of entry and numbers can be seen, and goes to the preview sink.
     void PreviewResourceListEntry(int32_t list, int32_t index, int32_t first, int32_t second) override;
@@ -499,6 +501,7 @@ private:
     struct ResourceList {
         std::vector<std::unique_ptr<DrawingData>> files;
         std::vector<std::pair<size_t, uint32_t>> entries;  // file, slot
+        bool document = false;                              // entries are slots of this drawing
     };
     uint32_t CopyFrom(const DrawingData& source, uint32_t sourceSlot, std::map<uint32_t, uint32_t>& done);
     uint32_t CopyOne(const DrawingData& source, uint32_t sourceSlot, std::map<uint32_t, uint32_t>& done);

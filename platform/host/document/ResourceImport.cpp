@@ -213,6 +213,8 @@ TXString HostDrawing::GetResourceListName(int32_t list, int32_t index)
     if (it == fResourceLists.end() || index < 1 || size_t(index) > it->second.entries.size())
         return {};
     const auto& [file, slot] = it->second.entries[size_t(index - 1)];
+    if (it->second.document)
+        return slot < fData->objects.size() && fData->objects[slot].alive ? TXString(fData->objects[slot].name) : TXString();
     return TXString(it->second.files[file]->objects[slot].name);
 }
 
@@ -222,6 +224,8 @@ MCObjectHandle HostDrawing::ImportResourceFromList(int32_t list, int32_t index)
     if (it == fResourceLists.end() || index < 1 || size_t(index) > it->second.entries.size())
         return nullptr;
     const auto& [file, slot] = it->second.entries[size_t(index - 1)];
+    if (it->second.document)
+        return slot < fData->objects.size() && fData->objects[slot].alive ? HandleOf(slot) : nullptr;
     return HandleOf(ImportResource(*it->second.files[file], slot));
 }
 
@@ -250,6 +254,29 @@ int32_t HostDrawing::GetResourceListSize(int32_t list)
 {
     auto it = fResourceLists.find(list);
     return it == fResourceLists.end() ? 0 : int32_t(it->second.entries.size());
+}
+
+int32_t HostDrawing::BuildDocumentResourceList(int16_t type, int32_t& count)
+{
+    count = 0;
+    if (type != ObjectType::kSymbolDefinition && !IsResourceRootKind(type))
+        return 0;
+    ResourceList list;
+    list.document = true;
+    std::vector<uint32_t> found;
+    CollectOfType(*fData, type == ObjectType::kSymbolDefinition ? fData->symbolRoot : fData->resourceRoot, type, found);
+    for (uint32_t s : found)
+        list.entries.emplace_back(0, s);
+    count = int32_t(list.entries.size());
+    const int32_t id = fNextResourceList++;
+    fResourceLists[id] = std::move(list);
+    return id;
+}
+
+bool HostDrawing::IsResourceListEntryInDocument(int32_t list, int32_t index)
+{
+    auto it = fResourceLists.find(list);
+    return it != fResourceLists.end() && it->second.document && index >= 1 && size_t(index) <= it->second.entries.size();
 }
 
 void HostDrawing::PreviewDocumentResource(int32_t first, int32_t second, int32_t index)

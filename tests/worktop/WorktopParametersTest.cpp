@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "HostFixture.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/VWObjectHandle.h"
+#include "sdk/IHostRecords.h"
+#include "worktop/services/WorktopParameters.h"
+#include "worktop/services/WorktopServices.h"
+
+namespace {
+
+class WorktopParametersTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        std::vector<PluginFieldSpec> fields;
+        for (int i = 1; i <= 18; ++i) {
+            int16_t type = RecordFieldType::kText;
+            if (i <= 6)
+                type = RecordFieldType::kReal;
+            else if ((i >= 8 && i <= 12) || i == 15)
+                type = RecordFieldType::kBoolean;
+            fields.push_back({TXString("p") + TXString::FromInt(i), type, type == RecordFieldType::kReal ? "0" : ""});
+        }
+        d().RegisterPluginType("LW Worktop", fields, nullptr);
+    }
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+    VWObjectHandle NewWorktop() { return VWObjectHandle(d().CreatePluginObject("LW Worktop", WorldPt(0, 0), 0)); }
+    std::string Field(const VWObjectHandle& worktop, int16_t index)
+    {
+        return d().GetRecordField(d().GetParametricRecord(worktop.GetHandle()), index).bytes();
+    }
+};
+
+TEST_F(WorktopParametersTest, RealsAreStoredAsTheirAbsoluteValue)
+{
+    const VWObjectHandle worktop = NewWorktop();
+    EXPECT_TRUE(SetWorktopThickness(worktop, -38));
+    double thickness = 0;
+    EXPECT_TRUE(GetWorktopThickness(worktop, thickness));
+    EXPECT_DOUBLE_EQ(38, thickness);
+    EXPECT_TRUE(SetWorktopRealParameter(worktop, -2.5, 4));
+    EXPECT_TRUE(GetWorktopRealParameter(worktop, thickness, 4));
+    EXPECT_DOUBLE_EQ(2.5, thickness);
+}
+
+TEST_F(WorktopParametersTest, AFreshSetWrittenAndReadBack)
+{
+    const VWObjectHandle worktop = NewWorktop();
+    EXPECT_TRUE(WriteWorktopParameters(worktop, WorktopParameterSet()));
+    double value = 0;
+    GetWorktopRealParameter(worktop, value, 1);
+    EXPECT_DOUBLE_EQ(40, value);
+    GetWorktopRealParameter(worktop, value, 2);
+    EXPECT_DOUBLE_EQ(50, value);
+    bool on = false;
+    EXPECT_TRUE(GetWorktopBoolParameter(worktop, on, 8));
+    EXPECT_TRUE(on);
+    for (int16_t index : {13, 14, 17})
+        EXPECT_EQ("0", Field(worktop, index)) << index;
+
+    WorktopParameterSet changed;
+    changed.reals[5] = 7;
+    changed.profileName = "Round 40";
+    changed.sides[0] = false;
+    changed.sides[3] = true;
+    changed.allSides = true;
+    changed.field13 = "a";
+    changed.field14 = "b";
+    changed.field15 = true;
+    changed.unitName = "Unit-1";
+    changed.field17 = "c";
+    EXPECT_TRUE(WriteWorktopParameters(worktop, changed));
+    WorktopParameterSet read;
+    read.profileName = "stale";
+    EXPECT_TRUE(ReadWorktopParameters(worktop, read));
+    EXPECT_DOUBLE_EQ(7, read.reals[5]);
+    EXPECT_EQ("Round 40", read.profileName.bytes());
+    EXPECT_FALSE(read.sides[0]);
+    EXPECT_TRUE(read.sides[3]);
+    EXPECT_TRUE(read.allSides);
+    EXPECT_EQ("a|b|c|Unit-1", read.field13.bytes() + "|" + read.field14.bytes() + "|" + read.field17.bytes() + "|" +
+                                  read.unitName.bytes());
+    EXPECT_TRUE(read.field15);
+}
+
+TEST_F(WorktopParametersTest, ReadingStopsAtTheFirstFieldThatDoesNotRead)
+{
+    const VWObjectHandle worktop = NewWorktop();
+    WriteWorktopParameters(worktop, WorktopParameterSet());
+    d().SetRecordField(d().GetParametricRecord(worktop.GetHandle()), 3, "not a number");
+    WorktopParameterSet read;
+    read.reals[4] = 9;
+    read.profileName = "kept";
+    EXPECT_FALSE(ReadWorktopParameters(worktop, read));
+    EXPECT_DOUBLE_EQ(50, read.reals[1]);
+    EXPECT_DOUBLE_EQ(0, read.reals[2]) << "the getter set it to 0 first";
+    EXPECT_DOUBLE_EQ(9, read.reals[4]);
+    EXPECT_EQ("kept", read.profileName.bytes());
+}
+
+TEST_F(WorktopParametersTest, AccessorsStartValuesWithAndWithoutRecord)
+{
+    const VWObjectHandle noRecord(d().CreateGroup());
+    const VWObjectHandle worktop = NewWorktop();
+    struct Case {
+        const char* what;
+        VWObjectHandle object;
+        bool answer;
+        std::string text, profile, unit;
+        double real;
+        bool flag;
+    } cases[] = {
+        // Without a record nothing is read and the accessors answer true.
+        {"no record", noRecord, true, "", "before", "", 0, true},
+        // A field the record does not have (index 30) reads as false.
+        {"missing field", worktop, false, "", "before", "", 0, true},
+    };
+    for (const Case& c : cases) {
+        TXString text = "before", profile = "before", unit = "before";
+        double real = 5;
+        bool flag = true;
+        EXPECT_EQ(c.answer, GetWorktopTextParameter(c.object, text, 30)) << c.what;
+        EXPECT_EQ(c.answer, GetWorktopRealParameter(c.object, real, 30)) << c.what;
+        EXPECT_EQ(c.answer, GetWorktopBoolParameter(c.object, flag, 30)) << c.what;
+        EXPECT_EQ(c.answer, SetWorktopTextParameter(c.object, "x", 30)) << c.what;
+        if (c.object == noRecord) {
+            EXPECT_TRUE(GetWorktopProfileName(c.object, profile));
+            EXPECT_TRUE(GetWorktopUnitName(c.object, unit));
+        }
+        EXPECT_EQ(c.text, text.bytes()) << c.what;
+        EXPECT_EQ(c.profile, profile.bytes()) << c.what;
+        EXPECT_EQ(c.object == noRecord ? c.unit : "before", unit.bytes()) << c.what;
+        EXPECT_DOUBLE_EQ(c.real, real) << c.what;
+        EXPECT_EQ(c.flag, flag) << c.what;
+    }
+    bool flag15 = true;
+    SetWorktopFlag15(worktop, false);
+    EXPECT_TRUE(GetWorktopFlag15(worktop, flag15));
+    EXPECT_FALSE(flag15);
+}
+
+TEST_F(WorktopParametersTest, PathSizeAndTheBaseQueries)
+{
+    const VWObjectHandle worktop = NewWorktop();
+    WorldPt size(1, 1);
+    EXPECT_FALSE(GetWorktopPathSize(worktop, size));
+    EXPECT_EQ(0, size.x);
+    EXPECT_EQ(0, size.y);
+    EXPECT_FALSE(GetWorktopFootprint(worktop, size));
+
+    MCObjectHandle path = d().CreatePolygon();
+    for (const WorldPt& pt : {WorldPt(0, 0), WorldPt(2400, 0), WorldPt(2400, 600), WorldPt(0, 600)})
+        d().AddVertex(path, pt, VertexType::kCorner, 0, true);
+    ASSERT_TRUE(d().SetPluginPath(worktop.GetHandle(), path));
+    EXPECT_TRUE(GetWorktopPathSize(worktop, size));
+    EXPECT_DOUBLE_EQ(2400, size.x);
+    EXPECT_DOUBLE_EQ(600, size.y);
+    WorldPt footprint;
+    EXPECT_TRUE(GetWorktopFootprint(worktop, footprint));
+    EXPECT_DOUBLE_EQ(2400, footprint.x);
+
+    SetWorktopThickness(worktop, 38);
+    double first = 1;
+    EXPECT_TRUE(GetWorktopFirstParameter(worktop, first));
+    EXPECT_DOUBLE_EQ(38, first);
+    EXPECT_FALSE(GetWorktopFirstParameter(VWObjectHandle(d().CreateGroup()), first)) << "no record: false, as before";
+    EXPECT_DOUBLE_EQ(0, first);
+}
+
+}  // namespace
