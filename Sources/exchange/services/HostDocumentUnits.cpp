@@ -9,3 +9,18 @@ TXString FormatLengthNumber(double length, bool keepPoint)
     const DocumentUnits units = Host().Units().GetDocumentUnits();
     return DocumentUnitsToMillimetreText(length, units.storedAccuracy, units.unitsPerInch, keepPoint);
 }
+
+bool DocumentIsFeetAndInch() { return IsFeetAndInchStyle(Host().Units().GetDocumentUnits()); }
+
+TXString FormatLengthText(double value) { return Host().Units().LengthToDimensionText(value); }
+
+void NormaliseLengthText(TXString& text) { text = FormatLengthText(ParseDecimalText(text)); }
+
+void NormaliseFeetAndInchText(TXString& text)
+{
+    if (!DocumentIsFeetAndInch())
+        return;
+    double length = 0;
+    if (Host().Units().DimensionTextToLength(text, length))
+        text = FormatLengthText(length);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Lengths written in feet and inches.
+
+#include "sdk/TXString.h"
+
+// a'b c/d is a feet, b inches and c/d inch (',' counts as a decimal point); the result in millimetres.
+// Any part may be missing ("2'", "7 1/2\"", "3/4"); a zero denominator adds nothing.
+double ParseFeetAndInches(const TXString& text);
