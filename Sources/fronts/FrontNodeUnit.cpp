@@ -29,6 +29,8 @@ void FrontNode::SetupFromUnit(CabinetUnit& unit)
         top = std::max(top, r);
     }
     Extended2DPoly copy = Outline();
+    // The edge offsets start from the reference points: the outline as it stands now.
+    copy.StoreReferencePoints();
     switch (copy.GetKind()) {
     case 0: {
         const double lo = copy.GetYMin() + bottom, hi = copy.GetYMax() - top;
