@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/FolderFiles.h"
 #include "core/PascalStrings.h"
 #include "fittings/services/FittingRecord.h"
 #include "fronts/FrontNode.h"
@@ -491,3 +492,77 @@ void FrontElement::ComputeHingePositions(int n, const double* rel, double* out, 
     for (int i = 0; i < n; ++i)
         fHingePositions.push_back(out[i]);
 }
+
+void FrontElement::LoadDoorPreset()
+{
+    LWDefaultsReader reader(TXString("Door.txt"), false);
+    if (!reader.IsLoaded())
+        return;
+    ReadFrameSettings(reader);
+    ReadFillingSettings(reader);
+    ReadChamferSettings(reader);
+    ReadDoorSettings(reader);
+    ReadDoorThickness(reader);
+}
+
+void FrontElement::ReadFrameSettings(LWFileReader& r)
+{
+    fProfile[3] = r.GetDimension("RahmenProfilWidthOut");
+    fProfile[1] = r.GetDimension("RahmenProfilHeightOut");
+    fProfile[2] = r.GetDimension("RahmenProfilWidthIn");
+    fProfile[0] = r.GetDimension("RahmenProfilHeightIn");
+    fFrameWidth = r.GetDimension("RahmenBreite");
+    fFrameThickness = r.GetDimension("RahmenDicke");
+    fCrossRailWidth = r.GetDimensionDefault("RahmenQuerBreite", fFrameWidth);
+    fCrossRailThickness = r.GetDimensionDefault("RahmenDicke", fFrameThickness);
+    fFrameAllowance = r.GetDimension("RahmenZugabe");
+    const char type = r.GetFirstChar("RahmenTyp");
+    fFrameType = type == 'G' || type == 'H' || type == 'V' ? type : 'V';
+    fLongRailContinuous = r.GetBool("LaengsFriesDurchlaufend") ? 1 : 0;
+    fCrossRailContinuous = r.GetBool("QuerFriesDurchlaufend") ? 1 : 0;
+}
+
+void FrontElement::ReadFillingSettings(LWFileReader& r)
+{
+    fHasBars = r.GetBool("RahmenSteg") ? 1 : 0;
+    fHorizontalBars = int16_t(r.GetInt("RahmenStegHoriz"));
+    fVerticalBars = int16_t(r.GetInt("RahmenStegVert"));
+    fProfile[4] = r.GetDimension("FillProfilVersatz");
+    fProfile[5] = r.GetDimension("FillProfilHeight1");
+    fProfile[6] = r.GetDimension("FillProfilHeight2");
+    fProfile[7] = r.GetDimension("FillProfilWidth");
+    fGrooveDepth = r.GetDimension("RahmenNuttiefeFill");
+    fBarWidth = r.GetDimension("RahmenStegBreite");
+    fBarThickness = r.GetDimension("RahmenStegDicke");
+    fFillingOffset = r.GetDimension("RahmenVersatzFill");
+    fHasFilling = r.GetBool("RahmenFill") ? 1 : 0;
+}
+
+void FrontElement::ReadChamferSettings(LWFileReader& r)
+{
+    const char* keys[8] = {"FasenBreiteOU", "FasenHoeheOU", "FasenBreiteLR", "FasenHoeheLR",
+                           "FasenBreiteU",  "FasenHoeheU",  "FasenBreiteR",  "FasenHoeheR"};
+    for (int i = 0; i < 8; ++i)
+        fFrontChamfers[i] = r.GetDimension(keys[i]);
+    fChamferCode = int16_t(r.GetInt("FasenCode"));
+}
+
+void FrontElement::ReadDoorSettings(LWFileReader& r)
+{
+    fTypeCode = char(r.GetInt("TuerenTyp") & 0xFF);
+    const char* gaps[5] = {"Links", "Rechts", "Oben", "Unten", "Mitte"};
+    for (int i = 0; i < 5; ++i)
+        fGaps[i] = r.GetDimension(gaps[i]);
+    ReadFrontSettings(r);
+}
+
+void FrontElement::ReadFrontSettings(LWFileReader& r)
+{
+    fSetback = r.GetDimension("FrontRuecksprung");
+    fKind = r.GetInt("Rahmen");
+    fVerticalFlag = r.GetBool("FrontSenkrecht") ? 1 : 0;
+}
+
+void FrontElement::ReadDoorThickness(LWFileReader& r) { fThickness = r.GetDimension("TuerenStaerke"); }
+
+void FrontElement::ReadBlindFrontThickness(LWFileReader& r) { fThickness = r.GetDimension("FrontStaerke"); }

@@ -35,7 +35,7 @@ FrontNode::FrontNode(const FrontNode& other) : FrontNodeFields(other) { Detach()
 
 FrontNode::~FrontNode()
 {
-    if (RezevaVozazezOdoziderezi* env = RezevaVozazezOdoziderezi::Instance())
+    if (RezevaVozazezOdoziderezi* env = RezevaVozazezOdoziderezi::Existing())
         env->ForgetNode(this);
     // Children and following siblings go first, without one stack frame per sibling.
     DeleteChildren(nullptr);
@@ -354,7 +354,7 @@ FrontNode* FindFrontNodeById(FrontNode* start, int32_t id)
 
 const FrontNode* FrontNode::FindById(int32_t id) const
 {
-    return id <= 0 && id != 0 ? nullptr : FindFrontNodeById(GetRoot(), id);
+    return FindFrontNodeById(GetRoot(), id);
 }
 
 FrontNode* FrontNode::FindById(int32_t id) { return FindFrontNodeById(GetRoot(), id); }

@@ -18,3 +18,8 @@ constexpr uint32_t kCodeSHKA = MakeTag('S', 'H', 'K', 'A');
 constexpr uint32_t kCodeSHEI = MakeTag('S', 'H', 'E', 'I');
 constexpr uint32_t kCodeSHST = MakeTag('S', 'H', 'S', 'T');
 constexpr int32_t kSecondLeafIdOffset = 987654321;
+
+class FittingRecord;
+// The shelf-support offset of a shelf-stud or connector record. The fitting record does not carry it
+// yet, so it is 0 until the record's complete layout is built.
+inline double ShelfSupportOffset(const FittingRecord&) { return 0.0; }

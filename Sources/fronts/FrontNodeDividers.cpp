@@ -223,7 +223,7 @@ double FrontNode::GetHoleGridDistance(CabinetUnit& unit)
             s += unit.GetPlinthHeight();
         }
     }
-    const double d = IsShelf() ? GetLowerBoardDimension() : 0;
+    const double d = (IsShelf() ? GetLowerBoardDimension() : 0) + (r ? ShelfSupportOffset(*r) : 0);
     double p = s - d;
     if (r && r->GetFittingKind() == 0) {
         const double v = fDivisionValues[1], b = GetLowerBoardDimension();

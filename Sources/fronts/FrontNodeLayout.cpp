@@ -189,7 +189,7 @@ double FrontNode::SnapToHoleGrid(CabinetUnit* unit, const FrontNode* child, doub
     double c = unit->GetHoleRowDiameter() / 2;
     if (FittingList* list = UnitFittings(unit))
         if (FittingRecord* r = list->Find(kCodeFAUF, shelf->fId, FittingList::kAnySide, 3))
-            c = r->GetD7();
+            c = ShelfSupportOffset(*r);
     const double base = origin + shelf->GetLowerBoardDimension() + c;
     const double f = std::fmod(y - base, spacing);
     return f < spacing / 2 ? y - f : y - (f - spacing);

@@ -422,3 +422,65 @@ TEST_F(FrontLayoutTest, LengthTextsInMillimetreAndFeetDocuments)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrontLayoutTest, ASideAtSixtyDegreesCountsItsSlant)
+{
+    // A plan outline: the left side meets the front edge at 60 degrees.
+    Extended2DPoly plan;
+    plan.SetKind(0);
+    const double x = 500 / std::sqrt(3.0);
+    plan.AppendEdge(WorldPt(0, 0), WorldPt(600, 0), 5);
+    plan.AppendEdge(WorldPt(600, 0), WorldPt(600, 500), 4);
+    plan.AppendEdge(WorldPt(600, 500), WorldPt(x, 500), 6);
+    plan.AppendEdge(WorldPt(x, 500), WorldPt(0, 0), 3);
+    plan.SetYRange(0, 700);
+    plan.StoreReferencePoints();
+    plan.ComputeEdgeNormals();
+    ASSERT_NEAR(0.5, std::fabs(plan.CornerCosine(5, 3)), 1e-9);
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    root->SetOutline(plan);
+    root->SetFirstSideDimension(19);
+    unit->SetCarcassJointKind('M');
+    const double square = root->GetClearSpan(Model(), 'V');
+    unit->SetCarcassJointKind('I');
+    const double slanted = root->GetClearSpan(Model(), 'V');
+    EXPECT_NEAR(19 / std::sqrt(0.75) - 19, square - slanted, 1e-9);
+}
+
+TEST_F(FrontLayoutTest, DividerRules)
+{
+    FrontNode paired;
+    paired.SetPaired(true);
+    paired.SetAbschlussKind1(3);
+    paired.SetAbschlussKind3(3);
+    paired.SetAbschlussKind2(1);
+    paired.SetAbschlussKind4(4);
+    paired.NormalisePairedTerminations();
+    EXPECT_EQ(2, paired.GetAbschlussKind1());
+    EXPECT_EQ(3, paired.GetAbschlussKind3());
+    EXPECT_EQ(1, paired.GetAbschlussKind2());
+    EXPECT_EQ(4, paired.GetAbschlussKind4());
+    FrontNode single;
+    single.SetAbschlussKind1(3);
+    single.SetAbschlussKind3(3);
+    single.NormalisePairedTerminations();
+    EXPECT_EQ(3, single.GetAbschlussKind1());
+
+    FrontNode* root = MakeRoot(900, 700, 'V');
+    FrontNode* a = Add(root, "400", Model());
+    FrontNode* b = Add(root, " ", Model());
+    b->SetDivider('M', 0, 19, 0);
+    ASSERT_TRUE(root->Layout(Model(), 0, 0, true));
+    Fittings().Add(Record(kCodeFAUF, b->GetId(), 'l', 6));
+    a->CopyDividerFittingsFrom(Fittings(), *b, nullptr);
+    EXPECT_EQ(1, Fittings().GetCount()) << "a node without a divider copies nothing";
+    const double before = b->GetOutlineBodyWidth();
+    b->MoveDividerBy(*unit, 2000);
+    EXPECT_EQ(before, b->GetOutlineBodyWidth()) << "more than the node's extent moves nothing";
+    b->MoveDividerBy(*unit, 50);
+    EXPECT_NEAR(before - 50, b->GetOutlineBodyWidth(), 1e-9);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "FrontTreeFixture.h"
 #include "fittings/BeschlagFilter.h"
 #include "fronts/FrontElement.h"
+#include "model/services/RezevaVozazezOdoziderezi.h"
 
 namespace {
 
@@ -191,6 +192,38 @@ TEST_F(FrontNodeTest, HandleFittingOfADrawerWithoutDoor)
     EXPECT_EQ(2, record->GetQuantity());
     EXPECT_EQ(15, record->GetFittingKind()) << "a handle without a flat symbol";
     EXPECT_EQ("H-128", record->GetArticleId().bytes());
+}
+
+TEST_F(FrontNodeTest, ADestroyedNodeLeavesTheRuntimeSlots)
+{
+    auto root = std::make_unique<FrontNode>();
+    FrontNode* child = root->AddChild("1", nullptr);
+    RezevaVozazezOdoziderezi* env = RezevaVozazezOdoziderezi::Instance();
+    env->SetDoorSourceNode(child);
+    env->SetBlindFrontSourceNode(root.get());
+    root.reset();
+    EXPECT_EQ(nullptr, env->GetDoorSourceNode());
+    EXPECT_EQ(nullptr, env->GetBlindFrontSourceNode());
+}
+
+TEST_F(FrontNodeTest, DoorPresetDefaultsAndFrameType)
+{
+    FrontElement e;
+    e.SetGap(1, 7);
+    e.LoadDoorPreset();
+    EXPECT_EQ(7, e.GetGap(1)) << "no preset file changes nothing";
+    WriteFileBytes(Resources() / "Favorites" / "Door.txt",
+                   "RahmenBreite:60\r\nRahmenDicke:22\r\nRahmenTyp:X\r\nLinks:2\r\nTuerenTyp:122\r\n"
+                   "TuerenStaerke:19\r\n");
+    e.LoadDoorPreset();
+    EXPECT_EQ(60, e.GetFrameValueA());
+    EXPECT_EQ(60, e.GetFrameValueB()) << "the cross rail takes the frame width";
+    EXPECT_EQ(22, e.GetFrameValueC());
+    EXPECT_EQ('V', e.GetFrameType());
+    EXPECT_EQ(2, e.GetGap(0));
+    EXPECT_EQ(0, e.GetGap(1));
+    EXPECT_EQ('z', e.GetTypeCode());
+    EXPECT_EQ(19, e.GetThickness());
 }
 
 TEST_F(FrontNodeTest, LinkNeighboursOfASideBySideRoot)

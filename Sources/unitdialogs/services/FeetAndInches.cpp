@@ -1,5 +1,6 @@
 #include "unitdialogs/services/FeetAndInches.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -24,7 +25,8 @@ bool ReadNumber(const std::string& s, size_t& i, double& value)
     if (digits.empty() || digits == ".")
         return false;
     value = std::strtod(digits.c_str(), nullptr);
-    return true;
+    // A number too long for a double ends the text.
+    return std::isfinite(value);
 }
 
 void SkipBlanks(const std::string& s, size_t& i)
@@ -65,5 +67,8 @@ double ParseFeetAndInches(const TXString& text)
             ++i;
     }
     const double mm = inches * 25.4;
+    // A sum beyond the doubles is no length.
+    if (!std::isfinite(mm))
+        return 0;
     return negative ? -mm : mm;
 }
