@@ -1,5 +1,6 @@
 #include "exchange/services/HostDocumentUnits.h"
 
+#include "core/HostInformation.h"
 #include "core/MillimetreText.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
@@ -10,7 +11,7 @@ TXString FormatLengthNumber(double length, bool keepPoint)
     return DocumentUnitsToMillimetreText(length, units.storedAccuracy, units.unitsPerInch, keepPoint);
 }
 
-bool DocumentIsFeetAndInch() { return IsFeetAndInchStyle(Host().Units().GetDocumentUnits()); }
+bool DocumentIsFeetAndInch() { return IsFeetAndInchUnits(); }
 
 TXString FormatLengthText(double value) { return Host().Units().LengthToDimensionText(value); }
 
