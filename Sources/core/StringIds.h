@@ -123,6 +123,7 @@ constexpr int16_t kMsgPolygonTooFewVertices = 18197;
 constexpr int16_t kMsgSelectPolygonFirst = 18210;
 constexpr int16_t kMsgPolylineNotUsable = 18242;
 constexpr int16_t kMsgPolylineStraightOnly = 18243;
+constexpr int16_t kMsgZeroSizeSegments = 18259;
 constexpr int16_t kMsgResourcePathFileNotAccessible = 18288;
 constexpr int16_t kMsgResourcePathFileAdvice = 18289;
 constexpr int16_t kMsgWrongLanguage = 18290;

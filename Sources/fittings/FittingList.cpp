@@ -1,5 +1,8 @@
 #include "fittings/FittingList.h"
 
+#include "fittings/BeschlagFilter.h"
+#include "fronts/FrontNode.h"
+
 #include <algorithm>
 
 #include "hostobjects/CADObject.h"
@@ -184,4 +187,134 @@ std::optional<DataObject> UnitFittingsList::WriteRecord(FittingRecord& record)
         return std::nullopt;
     record.WriteToStored(object);
     return object;
+}
+
+// ---- records of front nodes ----
+
+namespace {
+
+constexpr uint32_t kDividerCode = MakeTag('F', 'A', 'U', 'F');
+constexpr int32_t kSecondLeafOffset = 987654321;
+
+char SwapLeftRight(char side, bool withUpper)
+{
+    switch (side) {
+    case 'l': return 'r';
+    case 'r': return 'l';
+    case 'L': return withUpper ? 'R' : side;
+    case 'R': return withUpper ? 'L' : side;
+    default: return side;
+    }
+}
+
+// Kinds that belong to a divider and so need a node that holds one.
+bool NeedsDividerNode(const FittingRecord& r)
+{
+    const int16_t k = r.GetFittingKind();
+    if (k == 0 || k == 3 || k == 6 || k == 7 || k == 8)
+        return true;
+    const uint32_t code = r.GetComponentCode();
+    return k == 16 && code != MakeTag('D', 'R', 'V', 'V') && code != MakeTag('D', 'R', 'V', 'H');
+}
+
+bool HoldsDivider(const FrontNode* node)
+{
+    return node && node->GetParent() && !node->IsFirstChild() && node->HasDivider();
+}
+
+}  // namespace
+
+int16_t FittingList::RemoveByText(uint32_t code, int32_t id, int16_t kind, char side, const char* text)
+{
+    int16_t removed = 0;
+    for (size_t i = fRecords.size(); i-- > 0;) {
+        const FittingRecord& r = fRecords[i];
+        if (r.GetComponentCode() != code || (id != kAnyId && r.GetComponentId() != id) ||
+            (kind != kAnyKind && r.GetFittingKind() != kind) || (side != kAnySide && r.GetSide() != side))
+            continue;
+        if (text && r.GetOrderNumber() != TXString(text) && r.GetArticleId() != TXString(text))
+            continue;
+        fRecords.erase(fRecords.begin() + std::ptrdiff_t(i));
+        ++removed;
+    }
+    return removed;
+}
+
+int16_t FittingList::SwapDividerSides(int32_t id)
+{
+    for (FittingRecord& r : fRecords)
+        if (r.GetComponentCode() == kDividerCode && r.GetComponentId() == id)
+            r.SetSide(SwapLeftRight(r.GetSide(), false));
+    return GetCount();
+}
+
+FittingRecord* FittingList::AddForNodeIfMissing(const FrontNode* node, const FittingRecord& record)
+{
+    if (NeedsDividerNode(record) && !HoldsDivider(node))
+        return nullptr;
+    for (FittingRecord& r : fRecords)
+        if (r.GetComponentId() == record.GetComponentId() && r.GetFittingKind() == record.GetFittingKind() &&
+            r.GetComponentCode() == record.GetComponentCode() && r.GetSide() == record.GetSide())
+            return nullptr;
+    if (Add(record) == 0)
+        return nullptr;
+    return &fRecords.back();
+}
+
+int16_t FittingList::AddForNode(const FrontNode* node, const FittingRecord& record)
+{
+    return AddForNodeIfMissing(node, record) ? 1 : 0;
+}
+
+void FittingList::MoveDividerFittings(const FrontNode& source, int32_t destinationId)
+{
+    RemoveMatching(kDividerCode, destinationId, kAnySide);
+    for (FittingRecord& r : fRecords)
+        if (r.GetComponentCode() == kDividerCode && r.GetComponentId() == source.GetId()) {
+            r.SetComponentId(destinationId);
+            if (source.IsPaired())
+                r.SetSide(SwapLeftRight(r.GetSide(), true));
+        }
+}
+
+void FittingList::CopyDividerFittings(int32_t destinationId, int32_t sourceId, const BeschlagFilter* filter)
+{
+    RemoveMatching(kDividerCode, destinationId, kAnySide);
+    if (!filter)
+        return;
+    std::vector<FittingRecord> copies;
+    for (const FittingRecord& r : fRecords)
+        if (r.GetComponentCode() == kDividerCode && r.GetComponentId() == sourceId && filter->Accepts(r)) {
+            copies.push_back(r);
+            copies.back().SetComponentId(destinationId);
+        }
+    for (const FittingRecord& r : copies)
+        Add(r);
+}
+
+void FittingList::CopyDividerFittingsOfSide(int32_t destinationId, char destinationSide, int32_t sourceId,
+                                            char sourceSide, const BeschlagFilter* filter)
+{
+    RemoveMatching(kDividerCode, destinationId, destinationSide);
+    if (!filter)
+        return;
+    std::vector<FittingRecord> copies;
+    for (const FittingRecord& r : fRecords)
+        if (r.GetComponentCode() == kDividerCode && r.GetComponentId() == sourceId && r.GetSide() == sourceSide &&
+            filter->Accepts(r)) {
+            copies.push_back(r);
+            copies.back().SetComponentId(destinationId);
+            copies.back().SetSide(destinationSide);
+        }
+    for (const FittingRecord& r : copies)
+        Add(r);
+}
+
+int16_t FittingList::RemoveLockFittings(int32_t id)
+{
+    int16_t removed = 0;
+    for (uint32_t code : {MakeTag('S', 'H', 'K', 'A'), MakeTag('S', 'H', 'E', 'I'), MakeTag('S', 'H', 'S', 'T')})
+        for (int32_t which : {id, id + kSecondLeafOffset})
+            removed = int16_t(removed + RemoveMatching(code, which, kAnySide));
+    return removed;
 }

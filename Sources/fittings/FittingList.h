@@ -8,8 +8,10 @@
 
 #include "fittings/services/FittingRecord.h"
 
+class BeschlagFilter;
 class CabinetUnit;
 class Extended2DPoly;
+class FrontNode;
 class DataObject;
 
 class FittingList {
@@ -52,6 +54,30 @@ public:
     bool HasMatching(uint32_t code, int32_t id, char side) const { return CountMatching(code, id, side) != 0; }
     // Code exact, id -123456 and side '*' = any; answers how many were removed.
     int16_t RemoveMatching(uint32_t code, int32_t id, char side);
+    // Removes, from the end, the records of code, id (-123456 any), kind (-2 any) and side ('*' any) whose
+    // order number or article id is the text; a null text removes every such record.
+    int16_t RemoveByText(uint32_t code, int32_t id, int16_t kind, char side, const char* text);
+    // Exchanges the sides 'l' and 'r' of the divider records (FAUF) of the id; answers the record count.
+    int16_t SwapDividerSides(int32_t id);
+
+    // ---- records of front nodes ----
+    // A copy for the node unless refused: kinds 0, 3, 6, 7, 8 (and 16 but for DRVV, DRVH) need a divider
+    // node (a parent, not its first child, a divider letter); a record of the same id, kind, code and
+    // side is kept instead. Non-zero when a copy was added.
+    int16_t AddForNode(const FrontNode* node, const FittingRecord& record);
+    // The same test; answers the added record, or null.
+    FittingRecord* AddForNodeIfMissing(const FrontNode* node, const FittingRecord& record);
+    // The destination's divider records go; the source node's move to the destination id, sides
+    // exchanged ('L'/'R', 'l'/'r') when the source divider is paired.
+    void MoveDividerFittings(const FrontNode& source, int32_t destinationId);
+    // Replaces the destination's divider records by copies of the source's that the filter accepts (none
+    // without a filter).
+    void CopyDividerFittings(int32_t destinationId, int32_t sourceId, const BeschlagFilter* filter);
+    void CopyDividerFittingsOfSide(int32_t destinationId, char destinationSide, int32_t sourceId, char sourceSide,
+                                   const BeschlagFilter* filter);
+    // The lock records (SHKA, SHEI, SHST) of the id and of its second leaf.
+    int16_t RemoveLockFittings(int32_t id);
+
     // The carcass joint fittings: code BOXX, id -1, on a side or corner ('l', 'L', 'r', 'R', 'm', 's', 'u',
     // 'c'); answers how many were removed.
     int16_t RemoveCarcassFittings();

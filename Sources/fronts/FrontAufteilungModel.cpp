@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/HostInformation.h"
+#include "fronts/FrontNode.h"
 #include "core/PascalStrings.h"
 #include "hostobjects/CADObject.h"
 #include "model/services/ByteOrder.h"
@@ -64,6 +65,18 @@ int32_t FrontDivisionRecord::GetStoredSize() const
 FrontAufteilungModel::FrontAufteilungModel(CabinetUnit* unit, bool) : fUnit(unit) {}
 
 FrontAufteilungModel::~FrontAufteilungModel() = default;
+
+void FrontAufteilungModel::SetRootNode(std::unique_ptr<FrontNode> root) { fRoot = std::move(root); }
+
+std::unique_ptr<FrontNode> FrontAufteilungModel::ReleaseRootNode() { return std::move(fRoot); }
+
+FrontNode* FrontAufteilungModel::FindNode(int32_t id) const { return FindFrontNodeById(fRoot.get(), id); }
+
+void FrontAufteilungModel::GetDoorEdgeDistances(const FrontNode& node, double& left, double& right, double& top,
+                                                double& bottom) const
+{
+    node.GetDoor().GetGapsFour(left, right, top, bottom);
+}
 
 void FrontAufteilungModel::SetFrontCode(const TXString& code, bool feetAndInch)
 {

@@ -5,12 +5,14 @@
 // its own (tag FACO) of any length.
 
 #include <cstdint>
+#include <memory>
 
 #include "model/UnitModelBase.h"
 #include "model/services/PackedRecord.h"
 #include "sdk/TXString.h"
 
 class DataObject;
+class FrontNode;
 
 #pragma pack(push, 1)
 class FrontDivisionRecord : public PackedRecord<FrontDivisionRecord> {
@@ -52,7 +54,8 @@ private:
 
 static_assert(sizeof(FrontDivisionRecord) == FrontDivisionRecord::kSize);
 
-// The division answers no property ids and builds no front tree yet: both come with the front layout.
+// The division answers no property ids yet. It owns the root of the unit's front tree, which the front
+// code reader builds; until then there is none.
 class FrontAufteilungModel : public UnitModelBase {
 public:
     static constexpr uint32_t kCodeTag = MakeTag('F', 'A', 'C', 'O');
@@ -70,6 +73,18 @@ public:
     // Never lowers it.
     void RaiseHighestNodeId(int32_t id);
 
+    // The root of the unit's front tree, or none.
+    FrontNode* GetRootNode() const { return fRoot.get(); }
+    // Takes the tree over; the one held before is destroyed.
+    void SetRootNode(std::unique_ptr<FrontNode> root);
+    std::unique_ptr<FrontNode> ReleaseRootNode();
+    // The node with that id in the tree, or none.
+    FrontNode* FindNode(int32_t id) const;
+    // Called by the layout for each node it lays out when both values are non-zero; nothing is done.
+    int NotifyNodeLaidOut(FrontNode* /*node*/, int /*valueA*/, int /*valueB*/) { return 0; }
+    // The distances of the door's edges from the node's outline: its gaps 0-3 (left, right, top, bottom).
+    void GetDoorEdgeDistances(const FrontNode& node, double& left, double& right, double& top, double& bottom) const;
+
     // A stored FAUF record; an empty front code takes the record's legacy copy.
     void ReadRecord(DataObject& object);
     // A stored FACO record: always replaces the front code.
@@ -85,4 +100,5 @@ private:
     CabinetUnit* fUnit;
     FrontDivisionRecord fRecord;
     TXString fFrontCode;
+    std::unique_ptr<FrontNode> fRoot;
 };

@@ -49,8 +49,7 @@ void CabinetUnit::RestoreMaterialsFromReserve() { fMaterials->RestoreCopy(); }
 
 FrontNode* CabinetUnit::GetFrontNode() const
 {
-    // The front tree is built by the front layout; until then a unit has no root node.
-    return nullptr;
+    return fFrontModel ? fFrontModel->GetRootNode() : nullptr;
 }
 
 bool CabinetUnit::HasFrontFaceFrameKind() const { return GetFaceFrameKind() != 'N'; }

@@ -73,6 +73,17 @@ bool HostUnits::DimensionTextToLength(const TXString& text, double& length)
         length = value;
         return true;
     }
+    // Feet followed by inches: 1'7.5" or 1'-7.5".
+    if (mark.size() > 1 && mark[0] == '\'') {
+        size_t j = 1;
+        while (j < mark.size() && (mark[j] == ' ' || mark[j] == '-'))
+            ++j;
+        double inches = 0;
+        if (units.unitsPerInch <= 0 || !DimensionTextToLength(TXString(mark.substr(j)), inches))
+            return false;
+        length = (negative ? -1 : 1) * (std::fabs(value) * 12.0 * units.unitsPerInch + inches);
+        return true;
+    }
     double mmPerMark = MillimetresPerMark(mark);
     if (mmPerMark == 0 || units.unitsPerInch <= 0)
         return false;

@@ -1,5 +1,8 @@
 #include "sdk/IHost.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHostAlerts.h"
 #include "sdk/IHostApplication.h"
@@ -66,3 +69,26 @@ IHost& NullHost()
 }
 
 IHost& Host() { return gInstalledHost ? *gInstalledHost : NullHost(); }
+
+TXString IHostUnits::LengthToDimensionText(double length)
+{
+    const DocumentUnits units = GetDocumentUnits();
+    char text[96];
+    if (IsFeetAndInchStyle(units) && units.unitsPerInch > 0) {
+        // Whole feet, then the inches to a thousandth.
+        const double inches = std::round(std::fabs(length) / units.unitsPerInch * 1000.0) / 1000.0;
+        const double feet = std::floor(inches / 12.0);
+        const double rest = std::round((inches - feet * 12.0) * 1000.0) / 1000.0;
+        const char* sign = length < 0 ? "-" : "";
+        if (feet > 0)
+            std::snprintf(text, sizeof text, "%s%.0f'%g\"", sign, feet, rest);
+        else
+            std::snprintf(text, sizeof text, "%s%g\"", sign, rest);
+    } else {
+        const double accuracy = units.storedAccuracy > 0 ? units.storedAccuracy : 1.0;
+        // Rounded to ten thousandths of the stored accuracy, so sums like 0.1 + 0.2 print plainly.
+        const double value = std::round(length / accuracy * 10000.0) / 10000.0 * accuracy;
+        std::snprintf(text, sizeof text, "%g", value == 0 ? 0.0 : value);
+    }
+    return TXString(text);
+}

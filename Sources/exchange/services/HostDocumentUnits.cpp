@@ -1,5 +1,6 @@
 #include "exchange/services/HostDocumentUnits.h"
 
+#include "core/HostInformation.h"
 #include "core/MillimetreText.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
@@ -8,4 +9,19 @@ TXString FormatLengthNumber(double length, bool keepPoint)
 {
     const DocumentUnits units = Host().Units().GetDocumentUnits();
     return DocumentUnitsToMillimetreText(length, units.storedAccuracy, units.unitsPerInch, keepPoint);
+}
+
+bool DocumentIsFeetAndInch() { return IsFeetAndInchUnits(); }
+
+TXString FormatLengthText(double value) { return Host().Units().LengthToDimensionText(value); }
+
+void NormaliseLengthText(TXString& text) { text = FormatLengthText(ParseDecimalText(text)); }
+
+void NormaliseFeetAndInchText(TXString& text)
+{
+    if (!DocumentIsFeetAndInch())
+        return;
+    double length = 0;
+    if (Host().Units().DimensionTextToLength(text, length))
+        text = FormatLengthText(length);
 }

@@ -6,3 +6,13 @@
 // The plain number text of a length (millimetres, written with the document's stored accuracy); unless
 // keepPoint, the point becomes the user's decimal separator.
 TXString FormatLengthNumber(double length, bool keepPoint);
+
+// True when the document shows lengths in feet and inches.
+bool DocumentIsFeetAndInch();
+// A length in document units as the document's length text.
+TXString FormatLengthText(double value);
+// A number text rewritten in place as the document's length text.
+void NormaliseLengthText(TXString& text);
+// In a feet-and-inch document, a length text rewritten through the document's length format; any other
+// document leaves it as it is.
+void NormaliseFeetAndInchText(TXString& text);

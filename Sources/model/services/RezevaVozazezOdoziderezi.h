@@ -12,6 +12,8 @@ class RezevaVozazezOdoziderezi : public Singleton {
 public:
     // Created and registered on first use; the registry destroys it at the end of the command run.
     static RezevaVozazezOdoziderezi* Instance();
+    // The instance when one was made, without making it.
+    static RezevaVozazezOdoziderezi* Existing() { return sInstance; }
     ~RezevaVozazezOdoziderezi() override = default;
     void ClearInstance() override { sInstance = nullptr; }
 

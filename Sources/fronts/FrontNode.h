@@ -1,0 +1,671 @@
+#pragma once
+// One node of a cabinet unit's front tree. The root stands for the whole front opening; a node is divided
+// side by side ('V', first child at the left) or stacked ('H', first child at the bottom). The divider
+// between two children is stored in the later child. Leaves carry a door, a drawer and a blind front.
+//
+// Ownership: a node owns its first child and its next sibling; parent links do not own. Destruction,
+// deletion and walks loop over sibling chains, so long chains never deepen the stack.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "bodies/BoxBody.h"
+#include "bodies/EdgeLine3D.h"
+#include "fronts/FrontElement.h"
+#include "fronts/services/FrontSymbolInfo.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/BoundaryThicknesses.h"
+#include "model/ConstructionGroups.h"
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+#include "sdk/WorldGeometry.h"
+
+class CabinetUnit;
+class FittingList;
+class FittingRecord;
+class FrontAufteilungModel;
+class DividerNeighbourList;
+class CarcassSegmentList;
+class FrontNode;
+
+// A value kept on the heap only once it is written: most nodes of a large tree never get bodies or edge
+// lines, and an empty record answers every read. Copies are deep.
+template <class T>
+class LazyValue {
+public:
+    LazyValue() = default;
+    LazyValue(const LazyValue& other) : fValue(other.fValue ? std::make_unique<T>(*other.fValue) : nullptr) {}
+    LazyValue& operator=(const LazyValue& other)
+    {
+        if (this != &other)
+            fValue = other.fValue ? std::make_unique<T>(*other.fValue) : nullptr;
+        return *this;
+    }
+    const T& Get() const { return fValue ? *fValue : Empty(); }
+    T& Edit()
+    {
+        if (!fValue)
+            fValue = std::make_unique<T>();
+        return *fValue;
+    }
+    void Reset() { fValue.reset(); }
+
+private:
+    static const T& Empty()
+    {
+        static const T empty;
+        return empty;
+    }
+    std::unique_ptr<T> fValue;
+};
+
+// A rectangle of the front plane: top, left, bottom, right.
+struct FrontRect {
+    double top = 0;
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+};
+bool RectContainsPoint(const FrontRect& rect, const WorldPt& point);
+
+// A region of fittings on one face of a divider.
+struct FittingRegion {
+    FrontRect rect;
+    int32_t kind = 0;
+};
+
+// Carcass codes of the divider ids.
+enum FrontCarcassSide : int32_t { kCarcassLeft = -1, kCarcassRight = -2, kCarcassTop = -3, kCarcassBottom = -4 };
+
+// The drawer-box group of a node.
+struct DrawerBoxSettings {
+    int16_t sideCount = 0;
+    char sideLetter = 0;
+    uint8_t sbFlags[4] = {};
+    double sbValues[7] = {};  // SB values 1-7 by number - 1
+    char sbLetter = 0;
+    double srValues[4] = {};
+    double svValues[4] = {};
+    double szValues[6] = {};
+    uint8_t szNegative = 0;
+    double szAlternative = 0;
+    char sfLetter = 0;
+    double sfValues[6] = {};  // SF values 1-6 by number - 1
+    char text1[64] = {};
+    char text2[64] = {};
+    uint8_t p[3] = {};
+    uint8_t hsFlag = 0;
+    double runnerValues[2] = {};
+    int32_t runnerSideCodes[2] = {};
+};
+
+// The stored values of a node, in record order; a copy of them is a node's copy.
+struct FrontNodeFields {
+    TXString fName;
+    int32_t fId = -1;
+    int16_t fChildCount = 0;
+    char fOrientation = 'V';
+    char fSizeUnit = 'm';
+    char fDimensionBasis = 'r';
+    FrontNode* fFirstChild = nullptr;
+    FrontNode* fNextSibling = nullptr;
+    FrontNode* fParent = nullptr;
+    int32_t fLeftId = 0;
+    int32_t fRightId = 0;
+    int32_t fTopId = 0;
+    int32_t fBottomId = 0;
+    int32_t fCodeId = 0;
+    LazyValue<Extended2DPoly> fOutline;
+    char fSizeText[16] = {};
+    char fPresetName[32] = {};
+    uint8_t fPresetFlag = 0;
+    uint8_t fFrontDimensionFlag = 0;
+    char fKindLetter = ' ';
+    uint8_t fGFlag = 0;
+    uint8_t fPaired = 0;
+    uint8_t fClusterFlag = 0;
+    int16_t fClusterStepsBelow = 0;
+    int16_t fClusterStepsAbove = 0;
+    double fClusterValue = 0;
+    uint8_t fMark = 0;
+    uint8_t fBackPanelFlag = 1;
+    int32_t fBackPanelMode = 0;
+    uint8_t fRWNFFlag = 0;
+    uint8_t fKBO = 1;
+    uint8_t fKBU = 1;
+    uint8_t fSOCK = 1;
+    uint8_t fLR = 1;
+    uint8_t fFaceFrameFlag = 0;
+    double fFaceFrameValues[3] = {};
+    uint8_t fTRFlag = 0;
+    double fTRValues[2] = {};
+    int32_t fTerminations[4] = {};
+    double fDividerSideValue = 0;
+    double fDividerEndValue = 0;
+    double fThickness = 0;
+    double fKindValue = 0;
+    double fNValue = 0;
+    double fLValue = 0;
+    uint8_t fLFlag = 0;
+    uint8_t fNFlag = 0;
+    double fSideValues[4] = {};  // left, right, top, bottom
+    BoundaryThicknesses fBoards;
+    double fFrontGaps[5] = {};
+    double fAKV = 0;
+    double fAKH = 0;
+    DrawerBoxSettings fDrawerBox;
+    uint8_t fDocumentDefaults = 0;
+    double fDivisionValues[7] = {};
+    int32_t fDivisionCodes[7] = {};
+    ConstructionGroupRef fDividerPartKind;
+    struct Elements {
+        FrontElement door;
+        FrontElement drawer;
+        FrontElement blindFront;
+    };
+    LazyValue<Elements> fElements;
+    FrontSymbolInfo fSymbol;
+    MCObjectHandle fHandles[3][2] = {};
+    struct ModelGeometry {
+        EdgeLine3D edgeLines[10][2];
+        BoxBody bodies[6];
+    };
+    LazyValue<ModelGeometry> fModelGeometry;
+    std::vector<FittingRegion> fLeftRegions;
+    std::vector<FittingRegion> fRightRegions;
+    WorldPt3 fPoints[2];
+    double fModelValues[2] = {};
+};
+
+// What the hinge preparation reads of a hinge record.
+struct HingeRecordValues {
+    int32_t componentId = 0;
+    int quantity = 0;
+    TXString positionsText;
+    bool snapsToHoleGrid = false;
+    char plateLetter = 0;
+    double plateValue = 0;
+};
+
+class FrontNode : private FrontNodeFields {
+public:
+    using Visitor = void (*)(FrontNode* node, void* context);
+
+    FrontNode();
+    // Member-wise copy, links included; the caller detaches the copy (see Detach).
+    FrontNode(const FrontNode& other);
+    FrontNode& operator=(const FrontNode&) = delete;
+    ~FrontNode();
+
+    // Clears the links a copy shares with its original: no child, no sibling, count 0.
+    void Detach();
+    void Clear();
+
+    // ---- record ----
+    TXString GetName() const { return fName; }
+    void SetName(const TXString& name) { fName = name; }
+    int32_t GetId() const { return fId; }
+    // Id 0 (the root) also sets the divider ids to the carcass codes.
+    void SetId(int32_t id);
+    int32_t GetCodeId() const { return fCodeId; }
+    void SetCodeId(int32_t id) { fCodeId = id; }
+    int16_t GetChildCount() const { return fChildCount; }
+    void SetChildCount(int16_t n) { fChildCount = n; }
+    char GetOrientation() const { return fOrientation; }
+    void SetOrientation(char c) { fOrientation = c; }
+    char GetSizeUnit() const { return fSizeUnit; }
+    void SetSizeUnit(char c) { fSizeUnit = c; }
+    char GetDimensionBasis() const { return fDimensionBasis; }
+    void SetDimensionBasis(char c) { fDimensionBasis = c; }
+    FrontNode* GetFirstChild() const { return fFirstChild; }
+    void SetFirstChild(FrontNode* n) { fFirstChild = n; }
+    FrontNode* GetNextSibling() const { return fNextSibling; }
+    void SetNextSibling(FrontNode* n) { fNextSibling = n; }
+    FrontNode* GetParent() const { return fParent; }
+    void SetParent(FrontNode* n) { fParent = n; }
+    int32_t GetSideNeighbour1() const { return fLeftId; }
+    int32_t GetSideNeighbour2() const { return fRightId; }
+    int32_t GetSideNeighbour3() const { return fTopId; }
+    int32_t GetSideNeighbour4() const { return fBottomId; }
+    void InheritNeighbours(const FrontNode& parent);
+    void InheritSideValues(const FrontNode& parent);
+    void InheritBoundaries(const FrontNode& parent, CabinetUnit* unit = nullptr);
+
+    Extended2DPoly GetOutline() const { return fOutline.Get(); }
+    const Extended2DPoly& Outline() const { return fOutline.Get(); }
+    void SetOutline(const Extended2DPoly& outline) { fOutline.Edit() = outline; }
+    const char* GetSizeText() const { return fSizeText; }
+    // At most 15 characters.
+    void SetSizeText(const char* text);
+    char* GetPresetName() { return fPresetName; }
+    bool HasPresetName() const { return fPresetFlag != 0; }
+    void SetPresetFlag(bool v) { fPresetFlag = v ? 1 : 0; }
+    bool GetFrontDimensionFlag() const { return fFrontDimensionFlag != 0; }
+    void SetFrontDimensionFlag(bool v) { fFrontDimensionFlag = v ? 1 : 0; }
+    char GetKindLetter() const { return fKindLetter; }
+    void SetKindLetter(char c) { fKindLetter = c; }
+    bool GetGFlag() const { return fGFlag != 0; }
+    void SetGFlag(bool v) { fGFlag = v ? 1 : 0; }
+    bool IsPaired() const { return fPaired != 0; }
+    void SetPaired(bool v) { fPaired = v ? 1 : 0; }
+    bool GetClusterFlag() const { return fClusterFlag != 0; }
+    void SetClusterFlag(bool v) { fClusterFlag = v ? 1 : 0; }
+    int16_t GetClusterStepsBelow() const { return fClusterStepsBelow; }
+    void SetClusterStepsBelow(int16_t v) { fClusterStepsBelow = v; }
+    int16_t GetClusterStepsAbove() const { return fClusterStepsAbove; }
+    void SetClusterStepsAbove(int16_t v) { fClusterStepsAbove = v; }
+    double GetClusterValue() const { return fClusterValue; }
+    void SetClusterValue(double v) { fClusterValue = v; }
+    bool GetMark() const { return fMark != 0; }
+    void SetMark(bool v) { fMark = v ? 1 : 0; }
+    bool GetElementFlag() const { return fBackPanelFlag != 0; }
+    void SetElementFlag(bool v) { fBackPanelFlag = v ? 1 : 0; }
+    int32_t GetMode() const { return fBackPanelMode; }
+    void SetMode(int32_t v) { fBackPanelMode = v; }
+    void CopyModeFrom(const FrontNode& other) { fBackPanelMode = other.fBackPanelMode; }
+    bool GetRWNFFlag() const { return fRWNFFlag != 0; }
+    void SetRWNFFlag(bool v) { fRWNFFlag = v ? 1 : 0; }
+    bool GetKBOFlag() const { return fKBO != 0; }
+    void SetKBOFlag(bool v) { fKBO = v ? 1 : 0; }
+    bool GetKBUFlag() const { return fKBU != 0; }
+    void SetKBUFlag(bool v) { fKBU = v ? 1 : 0; }
+    bool GetSOCKFlag() const { return fSOCK != 0; }
+    void SetSOCKFlag(bool v) { fSOCK = v ? 1 : 0; }
+    bool GetLRFlag() const { return fLR != 0; }
+    void SetLRFlag(bool v) { fLR = v ? 1 : 0; }
+    bool GetFaceFrameFlag() const { return fFaceFrameFlag != 0; }
+    void SetFaceFrameFlag(bool v) { fFaceFrameFlag = v ? 1 : 0; }
+    // Index 1-3; any other index reads 0 and sets nothing.
+    double GetFaceFrameValue(int i) const { return i >= 1 && i <= 3 ? fFaceFrameValues[i - 1] : 0.0; }
+    void SetFaceFrameValue(int i, double v) { if (i >= 1 && i <= 3) fFaceFrameValues[i - 1] = v; }
+    bool GetTRFlag() const { return fTRFlag != 0; }
+    void SetTRFlag(bool v) { fTRFlag = v ? 1 : 0; }
+    // Index 1-2.
+    double GetTRValue(int i) const { return i >= 1 && i <= 2 ? fTRValues[i - 1] : 0.0; }
+    void SetTRValue(int i, double v) { if (i >= 1 && i <= 2) fTRValues[i - 1] = v; }
+    // Termination kinds 1-4 belong to the ends 'l', 'L', 'r', 'R'.
+    int32_t GetAbschlussKind1() const { return fTerminations[0]; }
+    int32_t GetAbschlussKind2() const { return fTerminations[1]; }
+    int32_t GetAbschlussKind3() const { return fTerminations[2]; }
+    int32_t GetAbschlussKind4() const { return fTerminations[3]; }
+    void SetAbschlussKind1(int32_t v) { fTerminations[0] = v; }
+    void SetAbschlussKind2(int32_t v) { fTerminations[1] = v; }
+    void SetAbschlussKind3(int32_t v) { fTerminations[2] = v; }
+    void SetAbschlussKind4(int32_t v) { fTerminations[3] = v; }
+    // Number 1-4; any other reads 0 and sets nothing.
+    int32_t GetAbschlussKind(int n) const { return n >= 1 && n <= 4 ? fTerminations[n - 1] : 0; }
+    void SetAbschlussKind(int n, int32_t v) { if (n >= 1 && n <= 4) fTerminations[n - 1] = v; }
+    double GetDividerSideValue() const { return fDividerSideValue; }
+    void SetDividerSideValue(double v) { fDividerSideValue = v; }
+    double GetDividerEndValue() const { return fDividerEndValue; }
+    void SetDividerEndValue(double v) { fDividerEndValue = v; }
+    double GetThickness() const { return fThickness; }
+    void SetThickness(double v) { fThickness = v; }
+    double GetKindValue() const { return fKindValue; }
+    void SetKindValue(double v) { fKindValue = v; }
+    void SetDivider(char kindLetter, double sideValue, double thickness, double kindValue);
+    bool GetNFlag() const { return fNFlag != 0; }
+    void SetNFlag(bool v) { fNFlag = v ? 1 : 0; }
+    double GetNValue() const { return fNValue; }
+    void SetNValue(double v) { fNValue = v; }
+    bool GetLFlag() const { return fLFlag != 0; }
+    double GetLValue() const { return fLValue; }
+    void SetLValue(double v) { fLValue = v; }
+    void SetLDivider(bool flag, double value)
+    {
+        fLFlag = flag ? 1 : 0;
+        fLValue = value;
+    }
+    // Side 'l', 'r', 'o' (top), 'u' (bottom); other letters read 0 and set nothing.
+    double GetSideValue(char side) const;
+    void SetSideValue(char side, double v);
+    double GetUpperBoardDimension() const { return fBoards.GetTop(); }
+    double GetLowerBoardDimension() const { return fBoards.GetBottom(); }
+    double GetFirstSideDimension() const { return fBoards.GetLeft(); }
+    double GetSecondSideDimension() const { return fBoards.GetRight(); }
+    void SetUpperBoardDimension(double v) { fBoards.SetTop(v); }
+    void SetLowerBoardDimension(double v) { fBoards.SetBottom(v); }
+    void SetFirstSideDimension(double v) { fBoards.SetLeft(v); }
+    void SetSecondSideDimension(double v) { fBoards.SetRight(v); }
+    const BoundaryThicknesses& GetBoardThicknesses() const { return fBoards; }
+    // Index 0-4 (left, right, top, bottom, between); out of range reads 0 and sets nothing.
+    double GetFrontGap(int i) const { return i >= 0 && i < 5 ? fFrontGaps[i] : 0.0; }
+    void SetFrontGap(int i, double v) { if (i >= 0 && i < 5) fFrontGaps[i] = v; }
+    void GetFrontGaps(double gaps[5]) const;
+    void SetFrontGaps(const double gaps[5]);
+    double GetAKV() const { return fAKV; }
+    void SetAKV(double v) { fAKV = v; }
+    double GetAKH() const { return fAKH; }
+    void SetAKH(double v) { fAKH = v; }
+    bool UsesDocumentDefaults() const { return fDocumentDefaults != 0; }
+    void SetUsesDocumentDefaults(bool v) { fDocumentDefaults = v ? 1 : 0; }
+    // Index 0-6; out of range reads 0 and sets nothing.
+    double GetDivisionValue(int i) const { return i >= 0 && i < 7 ? fDivisionValues[i] : 0.0; }
+    void SetDivisionValue(int i, double v) { if (i >= 0 && i < 7) fDivisionValues[i] = v; }
+    int32_t GetDivisionCode(int i) const { return i >= 0 && i < 7 ? fDivisionCodes[i] : 0; }
+    void SetDivisionCode(int i, int32_t v) { if (i >= 0 && i < 7) fDivisionCodes[i] = v; }
+    void CopyDivisionEntriesFrom(const FrontNode& other);
+    double GetDivisionValueForSide(char letter) const;
+    int32_t GetDivisionCodeForSide(char letter) const;
+    ConstructionGroupRef GetDividerPartKind() const { return fDividerPartKind; }
+    void SetDividerPartKind(const ConstructionGroupRef& g) { fDividerPartKind = g; }
+
+    DrawerBoxSettings& GetDrawerBox() { return fDrawerBox; }
+    const DrawerBoxSettings& GetDrawerBox() const { return fDrawerBox; }
+    int16_t GetDrawerSideCount() const { return fDrawerBox.sideCount; }
+    void SetDrawerSideCount(int16_t v) { fDrawerBox.sideCount = v; }
+    char GetDrawerSideLetter() const { return fDrawerBox.sideLetter; }
+    void SetDrawerSideLetter(char v) { fDrawerBox.sideLetter = v; }
+    char GetSBLetter() const { return fDrawerBox.sbLetter; }
+    void SetSBLetter(char v) { fDrawerBox.sbLetter = v; }
+    char GetSFLetter() const { return fDrawerBox.sfLetter; }
+    void SetSFLetter(char v) { fDrawerBox.sfLetter = v; }
+    // Numbered values (1-based as the front code names them); out of range reads 0 and sets nothing.
+    bool GetSBFlag(int n) const { return n >= 1 && n <= 4 && fDrawerBox.sbFlags[n - 1] != 0; }
+    void SetSBFlag(int n, bool v) { if (n >= 1 && n <= 4) fDrawerBox.sbFlags[n - 1] = v ? 1 : 0; }
+    double GetSBValue(int n) const { return Numbered(fDrawerBox.sbValues, 7, n); }
+    void SetSBValue(int n, double v) { SetNumbered(fDrawerBox.sbValues, 7, n, v); }
+    double GetSRValue(int n) const { return Numbered(fDrawerBox.srValues, 4, n); }
+    void SetSRValue(int n, double v) { SetNumbered(fDrawerBox.srValues, 4, n, v); }
+    double GetSVValue(int n) const { return Numbered(fDrawerBox.svValues, 4, n); }
+    void SetSVValue(int n, double v) { SetNumbered(fDrawerBox.svValues, 4, n, v); }
+    double GetSZValue(int n) const { return Numbered(fDrawerBox.szValues, 6, n); }
+    void SetSZValue(int n, double v) { SetNumbered(fDrawerBox.szValues, 6, n, v); }
+    double GetSFValue(int n) const { return Numbered(fDrawerBox.sfValues, 6, n); }
+    void SetSFValue(int n, double v) { SetNumbered(fDrawerBox.sfValues, 6, n, v); }
+    bool GetSZNegativeFlag() const { return fDrawerBox.szNegative != 0; }
+    void SetSZNegativeFlag(bool v) { fDrawerBox.szNegative = v ? 1 : 0; }
+    double GetSZAlternativeValue() const { return fDrawerBox.szAlternative; }
+    void SetSZAlternativeValue(double v) { fDrawerBox.szAlternative = v; }
+    const char* GetDrawerText1() const { return fDrawerBox.text1; }
+    void SetDrawerText1(const char* t);
+    const char* GetDrawerText2() const { return fDrawerBox.text2; }
+    void SetDrawerText2(const char* t);
+    uint8_t GetDrawerP(int n) const { return n >= 1 && n <= 3 ? fDrawerBox.p[n - 1] : 0; }
+    void SetDrawerP(int n, uint8_t v) { if (n >= 1 && n <= 3) fDrawerBox.p[n - 1] = v; }
+    bool GetHSFlag() const { return fDrawerBox.hsFlag != 0; }
+    void SetHSFlag(bool v) { fDrawerBox.hsFlag = v ? 1 : 0; }
+    double GetRunnerValue(int n) const { return Numbered(fDrawerBox.runnerValues, 2, n); }
+    void SetRunnerValue(int n, double v) { SetNumbered(fDrawerBox.runnerValues, 2, n, v); }
+    int32_t GetRunnerSideCode(int n) const { return n >= 1 && n <= 2 ? fDrawerBox.runnerSideCodes[n - 1] : 0; }
+    void SetRunnerSideCode(int n, int32_t v) { if (n >= 1 && n <= 2) fDrawerBox.runnerSideCodes[n - 1] = v; }
+
+    // The writable accessors make the elements; the const ones read empty elements until then.
+    FrontElement& GetDoor() { return fElements.Edit().door; }
+    const FrontElement& GetDoor() const { return fElements.Get().door; }
+    FrontElement& GetDrawer() { return fElements.Edit().drawer; }
+    const FrontElement& GetDrawer() const { return fElements.Get().drawer; }
+    FrontElement& GetBlindFront() { return fElements.Edit().blindFront; }
+    const FrontElement& GetBlindFront() const { return fElements.Get().blindFront; }
+    const FrontElement& Door() const { return fElements.Get().door; }
+    const FrontElement& Drawer() const { return fElements.Get().drawer; }
+    const FrontElement& BlindFront() const { return fElements.Get().blindFront; }
+    void SetDoor(const FrontElement& e) { GetDoor() = e; }
+    void SetDrawer(const FrontElement& e) { GetDrawer() = e; }
+    void SetBlindFront(const FrontElement& e) { GetBlindFront() = e; }
+    FrontSymbolInfo& GetSymbol() { return fSymbol; }
+    const FrontSymbolInfo& GetSymbol() const { return fSymbol; }
+    void SetSymbol(const FrontSymbolInfo& s) { fSymbol = s; }
+    void CopySymbolTo(FrontNode& other) const { other.fSymbol = fSymbol; }
+
+    // Object handles: group 0 = A, 1 = B, 2 = C; index 0-1. Out of range reads none and sets nothing.
+    MCObjectHandle GetObjectHandle(int group, int i) const;
+    void SetObjectHandle(int group, int i, MCObjectHandle h);
+    MCObjectHandle GetHandleA(int i) const { return GetObjectHandle(0, i); }
+    MCObjectHandle GetHandleB(int i) const { return GetObjectHandle(1, i); }
+    // Pair 0-9, index 0-1; out of range answers a shared empty line that is reset on every such call.
+    EdgeLine3D& GetEdgeLine(int pair, int i);
+    // Index 0-5 (bodies A 0-3, then bodies B); out of range answers a shared empty body.
+    BoxBody& GetBody(int i);
+    WorldPt3& GetPoint(int i) { return fPoints[i == 1 ? 1 : 0]; }
+    double GetModelValue(int i) const { return i >= 0 && i < 2 ? fModelValues[i] : 0.0; }
+    void SetModelValue(int i, double v) { if (i >= 0 && i < 2) fModelValues[i] = v; }
+    std::vector<FittingRegion>& GetLeftFaceRegions() { return fLeftRegions; }
+    std::vector<FittingRegion>& GetRightFaceRegions() { return fRightRegions; }
+
+    // ---- outline extents ----
+    double GetOutlineMinX() const;
+    double GetOutlineMaxX() const;
+    double GetOutlineMinY() const;
+    double GetOutlineMaxY() const;
+    double GetOutlineInnerMinY() const;
+    double GetOutlineInnerMaxY() const;
+    double GetOutlineHeight() const { return GetOutlineMaxY() - GetOutlineMinY(); }
+    FrontRect GetExtents() const;
+    bool IsOutlineRectangular() const;
+    bool HasSimpleOutline() const;
+
+    // ---- kind letters ----
+    static bool IsMiddleSide(char c) { return c == 'M'; }
+    static bool IsShelf(char c) { return c == 'F' || c == 'E'; }
+    static bool IsConstructionBottom(char c) { return c == 'K' || c == 'D'; }
+    static bool IsHorizontalDivider(char c) { return IsShelf(c) || IsConstructionBottom(c); }
+    static bool IsVariantDivider(char c) { return c == 'D' || c == 'E'; }
+    bool IsMiddleSide() const { return IsMiddleSide(fKindLetter); }
+    bool IsShelf() const { return IsShelf(fKindLetter); }
+    bool IsConstructionBottom() const { return IsConstructionBottom(fKindLetter); }
+    bool IsHorizontalDivider() const { return IsHorizontalDivider(fKindLetter); }
+    bool IsVariantDivider() const { return IsVariantDivider(fKindLetter); }
+    bool HasNoDivider() const { return fKindLetter == ' '; }
+    bool HasDivider() const { return fKindLetter != ' '; }
+    bool IsMiddleSideWithLFlag() const { return IsMiddleSide() && GetLFlag(); }
+    bool IsHorizontalDividerWithLFlag() const { return IsHorizontalDivider() && GetLFlag(); }
+
+    // ---- elements ----
+    bool HasDoor() const { return Door().GetState() > 0; }
+    bool HasDrawer() const { return Drawer().GetState() > 0; }
+    bool HasBlindFront() const { return BlindFront().GetState() > 0; }
+    bool IsDoorState1() const { return Door().GetState() == 1; }
+    bool IsDoorState2() const { return Door().GetState() == 2; }
+    bool IsBlindFrontState1() const { return BlindFront().GetState() == 1; }
+    bool IsBlindFrontState2() const { return BlindFront().GetState() == 2; }
+    bool HasAnyElement() const { return HasDoor() || HasDrawer() || HasBlindFront(); }
+    FrontElement* GetActiveElement();
+    const FrontElement* GetActiveElement() const;
+    bool HasSymbol() const;
+    bool UsesFrontDimensions() const { return GetFrontDimensionFlag() && fSizeUnit != 'g'; }
+    bool GetEffectiveFrontDimensionFlag() const;
+
+    // ---- structure and walks ----
+    // This node, then its subtree (its own next siblings are not visited).
+    void WalkTree(Visitor visitor, void* context);
+    // This node, its subtree, then its following siblings and their subtrees, in pre-order.
+    void WalkFrom(Visitor visitor, void* context);
+    FrontNode* FindInTreeById(int32_t id);
+    FrontNode* FindElementNodeAtCarcassSide(int32_t code);
+    FrontNode* FindElementNodeInColumn();
+    FrontNode* FindBackPanelNodeAtCarcassSide(int32_t code);
+    FrontNode* FindBackPanelEdgeNodeAtCarcassSide(int32_t code);
+    FrontNode* FindBackPanelNodeInColumn();
+    FrontNode* FindDoorNodeInColumn();
+    FrontNode* FindBackPanelNodeBelow();
+    FrontNode* FindBackPanelNodeWithTopDivider();
+    FrontNode* FindBackPanelNodeWithBottomDivider();
+    FrontNode* FindBackPanelNodeWithSameLeftDivider();
+    FrontNode* FindBackPanelNodeWithRightDivider();
+    bool HasHorizontalDividerInSubtree();
+    FrontNode* GetRunStartForDivider();
+    FrontNode* GetRunEndForDivider();
+    FrontNode* GetFirstBackPanelLeaf();
+    FrontNode* GetLastBackPanelLeaf();
+    FrontNode* GetLastChild() const;
+    FrontNode* GetSecondChild() const { return fFirstChild ? fFirstChild->fNextSibling : nullptr; }
+    bool IsFirstChild() const { return fParent && fParent->fFirstChild == this; }
+    int CollectFrontTexts(std::vector<TXString>& texts);
+    void DeleteChildren(FittingList* list);
+    void RemoveNodeFittings(FittingList* list) const;
+    static void DeleteChildrenOfParent(FrontNode* a, FrontNode* b);
+    void RemoveChild(FrontNode* child);
+    void LinkNeighbours();
+    bool MirrorVerticalDivisions(FittingList* list);
+    void CopyDividerTo(FrontNode& destination, FittingList* list) const;
+    bool HasHandleSymbol() const;
+
+    // ---- navigation and queries ----
+    FrontNode* GetPreviousSibling() const;
+    FrontNode* FindPreviousSibling();
+    FrontNode* GetParentOrSelf() { return fParent ? fParent : this; }
+    char GetParentOrientation() const { return fParent ? fParent->fOrientation : fOrientation; }
+    FrontNode* GetRoot();
+    const FrontNode* GetRoot() const;
+    bool IsDescendantOf(const FrontNode* ancestor) const;
+    bool IsRootOrFirstChild() const { return !fParent || IsFirstChild(); }
+    int GetChildPosition(const FrontNode* child) const;
+    int GetSiblingPosition() const;
+    int CountChildren();
+    FrontNode* AddChild(const char* sizeText, FrontAufteilungModel* model);
+    FrontNode* FindFirstDoorNode();
+    FrontNode* FindFirstDrawerNode();
+    FrontNode* FindRunStart();
+    FrontNode* FindRunEnd();
+    FrontNode* GetRightBoundaryNode();
+    void MarkNeighbourDividers(bool flag);
+    bool HasTopClosure(CabinetUnit& unit) const;
+    double GetOutlineBodyWidth() const;
+    double GetOutlineBodyHeight() const;
+    double GetClearHeight() const;
+    double GetClearWidth() const;
+    double GetInnerWidth() const { return GetClearWidth(); }
+    double GetInnerHeight() const { return GetClearHeight(); }
+    double GetInnerDepth(CabinetUnit& unit) const { return GetUsableDepth(unit); }
+    int16_t GetDefaultHingeCount() const;
+    double GetFaceFrameTopDimension(CabinetUnit& unit) const;
+    double GetFaceFrameBottomDimension(CabinetUnit& unit) const;
+    double GetFaceFrameLeftDimension(CabinetUnit& unit) const;
+    double GetFaceFrameRightDimension(CabinetUnit& unit) const;
+    double GetFrontWidth(CabinetUnit& unit) const;
+    double GetFrontHeight(CabinetUnit& unit) const;
+    double GetRunClearWidth();
+    double GetLargestDividerSideValue() const;
+    double GetFittingOffset(const FrontNode* asking, FrontAufteilungModel* model) const;
+    double GetFrontZoneDepth() const;
+    double GetDepthBehindFronts(CabinetUnit& unit) const;
+    double GetUsableDepth(CabinetUnit& unit) const;
+    double GetDrawerSpaceDepth(CabinetUnit& unit) const;
+    // Fills one extent per child (the vector grows with the children) and answers the child count.
+    int GetChildExtents(std::vector<double>& extents) const;
+    TXString GetSizeListText() const;
+    void GetWidthRange(CabinetUnit& unit, double& lower, double& upper) const;
+    double GetLeftCornerCosine() const;
+    double GetRightCornerCosine() const;
+    double GetTopEdgeRise() const;
+    double GetBottomEdgeRise() const;
+    bool HasObliqueDividerEdge() const;
+    bool HasSlopedEdge() const;
+    double GetThicknessOfPartKind(const FrontNode* asking, int16_t kind) const;
+    void SetThicknessOfPartKind(const FrontNode* asking, int16_t kind, double thickness);
+
+    // ---- layout ----
+    bool Layout(FrontAufteilungModel* model, int hookA, int hookB, bool showMessages);
+    void CutChildOutlines(const std::vector<double>& regions, const std::vector<double>& frontRegions,
+                          CabinetUnit* unit);
+    double SnapToHoleGrid(CabinetUnit* unit, const FrontNode* child, double y) const;
+    double GetBoardDimensionBySideCode(int code, bool withPairedNeighbour) const;
+    double GetBoardDimensionBySideLetter(CabinetUnit& unit, char letter, bool withPairedNeighbour) const;
+    double GetLeftDividerThickness() const;
+    double GetRightDividerThickness() const;
+    bool CollapseSingleChildren(FittingList* list = nullptr);
+    double GetFaceFrameAllowance(char orientation, CabinetUnit* unit, const FrontNode* node) const;
+
+    // ---- dividers ----
+    bool HasSameDividerAs(const FrontNode& other) const;
+    bool IsSameMiddleSideAs(const FrontNode& other) const;
+    bool IsSameShelfAs(const FrontNode& other) const;
+    bool IsSameConstructionBottomAs(const FrontNode& other) const;
+    bool IsSameTRDividerAs(const FrontNode& other) const;
+    bool IsSameLDividerAs(const FrontNode& other) const;
+    void CopyDividerFittingsFrom(FittingList& list, const FrontNode& other, const class BeschlagFilter* filter);
+    void CopyLeftTerminationsToRight();
+    void NormalisePairedTerminations();
+    void SetPairedColumnTerminations();
+    int CountSpecialCarcassEnds();
+    int CollectCarcassMiddleSides(std::vector<FrontNode*>& list);
+    int CollectCarcassBottomLeaves(std::vector<FrontNode*>& list);
+    void RemoveMiddleSideEndFittings(CabinetUnit& unit);
+    double GetHoleGridDistance(CabinetUnit& unit);
+    void MoveDividerBy(CabinetUnit& unit, double distance);
+    bool StandsOnBottomBoard(CabinetUnit& unit) const;
+
+    // ---- geometry ----
+    FrontRect GetFrontBodyInsets() const;
+    FrontRect GetLeftLeafInsets() const;
+    FrontRect GetRightLeafInsets() const;
+    double GetLeafSplitX(const Extended2DPoly& outline) const;
+    BoxBody GetFrontBody() const;
+    BoxBody GetLeftLeafBody() const;
+    BoxBody GetRightLeafBody() const;
+    void GetRunFrontBody(Extended2DPoly& outline, BoxBody& body);
+    double GetLinkedSize() const;
+    double GetRightLinkedSize() const;
+    double GetDividerFaceFrameInset(int32_t id, double value, bool farSide) const;
+    double GetFaceFrameInset(double value, int32_t id, int32_t carcassCode, bool farSide) const;
+    double GetFaceFrameInset1(double value) const { return GetFaceFrameInset(value, fLeftId, -1, false); }
+    double GetFaceFrameInset2(double value) const { return GetFaceFrameInset(value, fRightId, -2, true); }
+    double GetFaceFrameInset3(double value) const { return GetFaceFrameInset(value, fTopId, -3, true); }
+    double GetFaceFrameInset4(double value) const { return GetFaceFrameInset(value, fBottomId, -4, false); }
+    double GetHingeEdgeOffset(int leaf, CabinetUnit& unit) const;
+    // Clears SF value 3 unless the SF letter is 'U'.
+    double GetDrawerSideClearance();
+    int GetDrawerDepth(double& depth, double& left, double& right);
+    double GetFrontBoardThickness(CabinetUnit* unit) const;
+
+    // ---- unit set-up and carcass queries ----
+    void SetupFromUnit(CabinetUnit& unit);
+    double GetClearSpan(FrontAufteilungModel* model, char orientation) const;
+    double GetDividerDepth(CabinetUnit& unit) const;
+    void GetSideDividerTerminations(int32_t& a, int32_t& b, int32_t& c, int32_t& d) const;
+    double GetInsetFrontThickness();
+    void AddTraversePseudoNodes(CabinetUnit& unit, FrontNode*& backNode, FrontNode*& frontNode, double backLimit,
+                                double frontLimit, BoundaryThicknesses& thicknesses);
+    int CollectDividerNeighbours(DividerNeighbourList& list);
+
+    // ---- hinge positions ----
+    // Fills the door's hinge positions from the values of one hinge record; true when they were snapped
+    // to the hole grid. Nothing (false) without a door.
+    bool ComputeHingePositions(const HingeRecordValues& record, CabinetUnit& unit);
+    void GetHingeRange(CabinetUnit& unit, double& start, double& end, bool secondLeaf) const;
+    // Brings a positions text to the quantity (missing entries become free "0 " hinges after the leading
+    // positive ones) and answers the quantity.
+    static int NormaliseFittingPositions(TXString& positionsText, int quantity);
+
+private:
+    static double Numbered(const double* a, int n, int i) { return i >= 1 && i <= n ? a[i - 1] : 0.0; }
+    static void SetNumbered(double* a, int n, int i, double v) { if (i >= 1 && i <= n) a[i - 1] = v; }
+    bool LayoutStep(FrontAufteilungModel* model, CabinetUnit* unit, FittingList* list, int hookA, int hookB,
+                    bool showMessages, std::vector<FrontNode*>& pending);
+    const FrontNode* FindById(int32_t id) const;
+    FrontNode* FindById(int32_t id);
+    // The column node: climbing until a top id < 0 and a bottom id < 0 were both met.
+    FrontNode* FindColumnNode();
+    void SetChildSizesFromExtents();
+
+};
+
+// Depth-first search from the start node (its subtree and following siblings) for the node with that id;
+// none for an id that no node has (every negative id).
+FrontNode* FindFrontNodeById(FrontNode* start, int32_t id);
+const FrontNode* FindFrontNodeById(const FrontNode* start, int32_t id);
+
+// The neighbours of one divider (or carcass board) for the hole-row test of the NC measurement. The
+// lists grow with the tree.
+class DividerNeighbourList {
+public:
+    static constexpr double kNotComputed = -1234;
+
+    void Reset(int32_t targetId, int listIndex, double base, double lower, double upper);
+    void Add(FrontNode* node, int listIndex);
+    bool WantsHoleAt(double position);
+    int32_t GetTargetId() const { return fTargetId; }
+    int GetCount(int list) const { return list == 0 || list == 1 ? int(fLists[list].size()) : 0; }
+    FrontNode* GetAt(int list, int i) const;
+
+private:
+    int32_t fTargetId = 0;
+    double fReferenceHeight = kNotComputed;
+    double fBase = 0;
+    double fLower = 0;
+    double fUpper = 0;
+    int fListIndex = 0;
+    std::vector<FrontNode*> fLists[2];
+};

@@ -1,0 +1,486 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "FrontTreeFixture.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "exchange/services/HostDocumentUnits.h"
+#include "unitdialogs/services/FeetAndInches.h"
+
+namespace {
+
+using FrontLayoutTest = FrontTreeFixture;
+
+std::vector<double> Widths(const FrontNode& n)
+{
+    std::vector<double> e;
+    n.GetChildExtents(e);
+    return e;
+}
+
+FrontNode* Add(FrontNode* parent, const char* size, FrontAufteilungModel* model)
+{
+    return parent->AddChild(size, model);
+}
+
+TEST_F(FrontLayoutTest, LengthSizesShareTheSpace)
+{
+    struct Case {
+        std::vector<std::string> sizes;
+        std::vector<double> widths;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {{"300", "200", " "}, {300, 200, 100}, {"300", "200", "0"}},
+        {{"300", "200"}, {300, 300}, {"300", "0"}},
+        // Ten times too large: scaled by 0.1 and written back.
+        {{"3000", "2000", "x"}, {300, 200, 100}, {"300", "200", "0"}},
+    };
+    for (const Case& c : cases) {
+        FrontNode* root = MakeRoot(600, 700, 'V');
+        for (const std::string& s : c.sizes)
+            Add(root, s.c_str(), nullptr);
+        EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
+        std::vector<double> w = Widths(*root);
+        ASSERT_EQ(c.widths.size(), w.size());
+        size_t i = 0;
+        for (FrontNode* k = root->GetFirstChild(); k; k = k->GetNextSibling(), ++i) {
+            EXPECT_NEAR(c.widths[i], w[i], 1e-9) << i;
+            EXPECT_STREQ(c.texts[i].c_str(), k->GetSizeText()) << i;
+            EXPECT_GT(k->GetId(), 0) << "the layout hands out ids";
+        }
+    }
+}
+
+TEST_F(FrontLayoutTest, PercentSizes)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool result;
+        double second;
+    };
+    const Case cases[] = {{"30", "70", true, 700}, {"30", "80", false, 0}, {"30", " ", true, 700}};
+    for (const Case& c : cases) {
+        FrontNode* root = MakeRoot(1000, 700, 'V');
+        root->SetSizeUnit('%');
+        Add(root, c.a, nullptr);
+        Add(root, c.b, nullptr);
+        EXPECT_EQ(c.result, root->Layout(Model(), 0, 0, true)) << c.b;
+        if (c.result)
+            EXPECT_NEAR(c.second, Widths(*root)[1], 1e-9);
+    }
+}
+
+TEST_F(FrontLayoutTest, StackedChildrenTakeTheBottomFirstAndShareDividers)
+{
+    FrontNode* root = MakeRoot(600, 1000, 'H');
+    root->SetLowerBoardDimension(19);
+    root->SetUpperBoardDimension(22);
+    root->SetDimensionBasis('l');
+    FrontNode* bottom = Add(root, "300", nullptr);
+    FrontNode* top = Add(root, " ", nullptr);
+    top->SetDivider('F', 3, 18, 0);
+    top->SetPaired(true);
+    EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
+    EXPECT_EQ(19, bottom->GetLowerBoardDimension()) << "the first child stands on the bottom board";
+    EXPECT_EQ(9, bottom->GetUpperBoardDimension());
+    EXPECT_EQ(9, top->GetLowerBoardDimension());
+    EXPECT_EQ(3, top->GetSideValue('u'));
+    EXPECT_EQ(3, bottom->GetSideValue('o'));
+    EXPECT_EQ(top->GetId(), bottom->GetSideNeighbour3());
+    EXPECT_EQ(top->GetId(), top->GetSideNeighbour4());
+    // Clear 300 plus the bottom board and half of the doubled (paired) shelf.
+    EXPECT_NEAR(0, bottom->GetOutlineMinY(), 1e-9);
+    EXPECT_NEAR(300 + 19 + 18, bottom->GetOutlineMaxY(), 1e-9);
+    EXPECT_NEAR(1000, top->GetOutlineMaxY(), 1e-9);
+}
+
+TEST_F(FrontLayoutTest, AnLDividerCountsWithItsLValue)
+{
+    FrontNode* root = MakeRoot(1000, 700, 'V');
+    root->SetDimensionBasis('l');
+    FrontNode* a = Add(root, "400", nullptr);
+    FrontNode* b = Add(root, " ", nullptr);
+    b->SetDivider('M', 0, 19, 0);
+    b->SetLDivider(true, 40);
+    EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
+    EXPECT_NEAR(420, a->GetOutlineBodyWidth(), 1e-9);
+    EXPECT_NEAR(580, b->GetOutlineBodyWidth(), 1e-9);
+}
+
+TEST_F(FrontLayoutTest, AShelfCutSnapsToTheHoleGridTiesUpwards)
+{
+    unit->SetHasHoleRow32(true);
+    unit->SetGridSpacing(32);
+    unit->SetGridStartOffset(0);
+    unit->SetHoleRowDiameter(0);
+    unit->SetHasPlinth(false);
+    struct Case {
+        const char* size;
+        double cut;
+    };
+    const Case cases[] = {{"100", 96}, {"112", 128}, {"111", 96}};
+    for (const Case& c : cases) {
+        FrontNode* root = MakeRoot(600, 1000, 'H');
+        Add(root, c.size, nullptr);
+        FrontNode* shelf = Add(root, " ", nullptr);
+        shelf->SetDivider('F', 0, 0, 0);
+        EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
+        EXPECT_NEAR(c.cut, root->GetFirstChild()->GetOutlineMaxY(), 1e-9) << c.size;
+    }
+    // Spacing 0: the cut stays where it is.
+    unit->SetGridSpacing(0);
+    FrontNode* root = MakeRoot(600, 1000, 'H');
+    Add(root, "100", nullptr);
+    Add(root, " ", nullptr)->SetDivider('F', 0, 0, 0);
+    EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
+    EXPECT_NEAR(100, root->GetFirstChild()->GetOutlineMaxY(), 1e-9);
+    EXPECT_EQ(0, root->GetSecondChild()->GetHoleGridDistance(*unit));
+}
+
+TEST_F(FrontLayoutTest, SingleChildChainsCollapse)
+{
+    FrontNode* root = MakeRoot(900, 700, 'V');
+    FrontNode* a = Add(root, "1", Model());
+    FrontNode* b = Add(a, "1", Model());
+    b->SetOrientation('H');
+    b->SetSizeUnit('p');
+    b->SetDimensionBasis('l');
+    for (int i = 0; i < 3; ++i)
+        Add(b, "1", Model());
+    Fittings().Add(Record(kCodeDOOR, b->GetId(), 'l', 2));
+    EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
+    EXPECT_EQ(3, root->CountChildren());
+    EXPECT_EQ('H', root->GetOrientation());
+    EXPECT_EQ('p', root->GetSizeUnit());
+    EXPECT_EQ('l', root->GetDimensionBasis());
+    EXPECT_EQ(root, root->GetFirstChild()->GetParent());
+    EXPECT_EQ(0, Fittings().GetCount()) << "the collapsed nodes' fittings go with them";
+}
+
+TEST_F(FrontLayoutTest, ANegativeRegionAlertsAndFails)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    root->SetSizeUnit('p');
+    Add(root, "1", nullptr);
+    Add(root, "-3", nullptr);
+    ExpectDefaultAnswers();
+    EXPECT_FALSE(root->Layout(Model(), 0, 0, true));
+    EXPECT_EQ(GetResourceString(12030, kMsgZeroSizeSegments), TXString(
+        "Segments with size '0' will be created. These segments may result in erroneous designs."));
+}
+
+TEST_F(FrontLayoutTest, EmptyOutlinesAndMissingNeighboursStillAnswer)
+{
+    FrontNode* root = MakeRoot(0, 0, 'V');
+    root->SetOutline(Extended2DPoly());
+    Add(root, " ", nullptr);
+    Add(root, " ", nullptr);
+    // No space: the first child takes the rest, the second goes and the single child collapses.
+    EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
+    EXPECT_EQ(0, root->CountChildren());
+    EXPECT_EQ(2, root->GetDefaultHingeCount());
+    EXPECT_EQ(0, root->GetClearWidth());
+    EXPECT_EQ(19, root->GetFrontBoardThickness(nullptr));
+    root->GetFrontBody();
+    root->GetLeftLeafBody();
+    Extended2DPoly runOutline;
+    BoxBody runBody;
+    root->GetRunFrontBody(runOutline, runBody);
+
+    // A right divider id that names no node (its node was removed).
+    root = MakeRoot(900, 700, 'V');
+    for (int i = 1; i <= 3; ++i) {
+        FrontNode* c = Add(root, "300", nullptr);
+        c->SetId(i);
+        SetRect(*c, 300, 700);
+        c->SetDivider(i == 1 ? ' ' : 'M', 0, 19, 0);
+        c->SetPaired(i == 3);
+    }
+    root->LinkNeighbours();
+    FrontNode* middle = root->GetSecondChild();
+    middle->SetSecondSideDimension(9.5);
+    root->RemoveChild(root->GetLastChild());
+    int32_t t[4] = {7, 7, 7, 7};
+    middle->GetSideDividerTerminations(t[0], t[1], t[2], t[3]);
+    EXPECT_EQ(7, t[2]) << "no divider node on the right";
+    EXPECT_EQ(9.5, middle->GetRightDividerThickness());
+    EXPECT_EQ(middle, middle->FindRunEnd());
+    EXPECT_EQ(middle, middle->GetRightBoundaryNode() ? nullptr : middle);
+    EXPECT_EQ(300, middle->GetDividerFaceFrameInset(3, 300, false));
+    EXPECT_TRUE(std::isfinite(middle->GetRunClearWidth()));
+}
+
+TEST_F(FrontLayoutTest, AThousandChildrenAreLaidOutAndMirrored)
+{
+    FrontNode* root = MakeRoot(100000, 700, 'V');
+    for (int i = 0; i < 1000; ++i)
+        Add(root, "100", nullptr)->SetDivider(i == 0 ? ' ' : 'M', 0, 0, 0);
+    EXPECT_TRUE(root->Layout(Model(), 0, 0, false));
+    EXPECT_EQ(1000, root->CountChildren());
+    FrontNode* first = root->GetFirstChild();
+    FrontNode* last = root->GetLastChild();
+    EXPECT_TRUE(root->MirrorVerticalDivisions(&Fittings()));
+    EXPECT_EQ(last, root->GetFirstChild());
+    EXPECT_EQ(first, root->GetLastChild());
+}
+
+TEST_F(FrontLayoutTest, QueriesOfSizesAndHingeCounts)
+{
+    FrontNode door;
+    door.GetDoor().SetState(1);
+    door.GetDoor().SetHingeSide('r');
+    struct Case {
+        double height;
+        int hinges;
+    };
+    const Case cases[] = {{900, 2}, {901, 3}, {1601, 4}, {2001, 5}};
+    for (const Case& c : cases) {
+        SetRect(door, 500, c.height);
+        EXPECT_EQ(c.hinges, door.GetDefaultHingeCount()) << c.height;
+    }
+    door.GetDoor().SetHingeSide('o');
+    SetRect(door, 950, 300);
+    EXPECT_EQ(3, door.GetDefaultHingeCount()) << "a top-hinged door counts its width";
+
+    FrontNode* root = MakeRoot(900, 700, 'V');
+    FrontNode* a = Add(root, "1", Model());
+    FrontNode* b = Add(root, "1", Model());
+    b->SetDivider('M', 0, 25, 0);
+    b->AddChild("1", Model())->SetDivider('M', 0, 16, 0);
+    EXPECT_EQ(25, root->GetThicknessOfPartKind(root, 5));
+    (void)a;
+}
+
+TEST_F(FrontLayoutTest, FaceFrameCorrectedTopDimension)
+{
+    unit->SetFaceFrameKind('H');
+    unit->SetHasFaceFrameTop(true);
+    unit->SetFaceFrameWidthTop(50);
+    unit->SetFaceFrameDistanceTop(8);
+    FrontNode* root = MakeRoot(900, 700, 'H');
+    FrontNode* low = Add(root, " ", Model());
+    FrontNode* high = Add(root, " ", Model());
+    high->SetDivider('F', 0, 19, 0);
+    root->LinkNeighbours();
+    high->SetUpperBoardDimension(19);
+    EXPECT_EQ(42, high->GetFaceFrameTopDimension(*unit));
+    low->SetUpperBoardDimension(9.5);
+    EXPECT_EQ(9.5, low->GetFaceFrameTopDimension(*unit)) << "a divider without a face frame";
+}
+
+TEST_F(FrontLayoutTest, FrontInsetsAndHingeOffset)
+{
+    FrontNode* root = MakeRoot(900, 700, 'V');
+    FrontNode* a = Add(root, "1", Model());
+    FrontNode* b = Add(root, "1", Model());
+    b->SetDivider('M', 0, 19, 0);
+    b->SetPaired(true);
+    root->LinkNeighbours();
+    for (FrontNode* n : {a, b}) {
+        n->SetUpperBoardDimension(19);
+        n->SetLowerBoardDimension(19);
+        n->SetFirstSideDimension(10);
+        n->SetSecondSideDimension(10);
+        n->GetDoor().SetState(1);
+        n->GetDoor().SetTypeCode('z');
+        n->GetDoor().SetGapsAll(1, 2, 3, 4, 3);
+    }
+    FrontRect r = b->GetFrontBodyInsets();
+    EXPECT_EQ(19 + 3, r.top);
+    EXPECT_EQ(19 + 4, r.bottom);
+    EXPECT_EQ(10 + 10 + 1, r.left) << "beside a paired divider the board counts twice";
+    EXPECT_EQ(10 + 2, r.right);
+    EXPECT_EQ(1.5, b->GetLeftLeafInsets().right);
+    EXPECT_EQ(1.5, b->GetRightLeafInsets().left);
+
+    a->GetDoor().SetTypeCode('a');
+    r = a->GetFrontBodyInsets();
+    EXPECT_EQ(3, r.top) << "a lay-on front at side values 0 counts only its gaps";
+    EXPECT_EQ(1, r.left);
+
+    FrontNode plain;
+    plain.GetDoor().SetState(1);
+    plain.GetDoor().SetTypeCode('a');
+    plain.GetDoor().SetHingeSide('o');
+    plain.GetDoor().SetGap(2, 2);
+    plain.SetSideValue('o', -5);
+    EXPECT_EQ(-2, plain.GetHingeEdgeOffset(3, *unit));
+
+    double depth = 500, left = 7, right = 7;
+    EXPECT_EQ(2, plain.GetDrawerDepth(depth, left, right)) << "a kind-1 outline";
+    EXPECT_EQ(500, depth);
+    plain.SetSFLetter('S');
+    plain.SetSFValue(3, 4);
+    plain.GetDrawerSideClearance();
+    EXPECT_EQ(0, plain.GetSFValue(3));
+}
+
+TEST_F(FrontLayoutTest, SetupFromAUnitWithTopBoardAndRotatedTraverse)
+{
+    unit->SetHasTopBoard(true);
+    unit->SetTopBoardThickness(19);
+    unit->SetHasBottomBoard(true);
+    unit->SetBottomBoardThickness(16);
+    unit->SetHasFrontTraverse(true);
+    unit->SetFrontTraverseRotated(true);
+    unit->SetFrontTraverseDepth(80);
+    unit->SetFrontTraverseRecessTop(12);
+    unit->SetTopBackOffset(5);
+    unit->SetBottomBackOffset(0);
+    unit->SetTopDistanceFront(3);
+    FrontNode* root = MakeRoot(600, 800, 'V');
+    root->SetupFromUnit(*unit);
+    EXPECT_EQ(19, root->GetUpperBoardDimension());
+    EXPECT_EQ(16, root->GetLowerBoardDimension());
+    EXPECT_NEAR(800 - 12, root->GetOutlineMaxY(), 1e-9) << "lowered by the larger traverse recess";
+    EXPECT_EQ(3, root->GetSideValue('o'));
+}
+
+TEST_F(FrontLayoutTest, HoleTestOutsideEveryNodeWantsAHole)
+{
+    FrontNode* root = MakeRoot(600, 800, 'V');
+    FrontNode* a = Add(root, "1", Model());
+    SetRect(*a, 300, 200);
+    a->SetLRFlag(false);
+    DividerNeighbourList list;
+    list.Reset(-4, 0, 0, 0, 2000);
+    list.Add(a, 0);
+    EXPECT_FALSE(list.WantsHoleAt(100));
+    EXPECT_TRUE(list.WantsHoleAt(500));
+    EXPECT_FALSE(list.WantsHoleAt(2500));
+}
+
+TEST_F(FrontLayoutTest, HingePositions)
+{
+    struct Case {
+        const char* text;
+        int quantity;
+        const char* normalised;
+    };
+    const Case cases[] = {{"100 -100", 4, "100 0 0 -100 "}, {"100 200 -100", 4, "100 200 0 -100 "}};
+    for (const Case& c : cases) {
+        TXString t(c.text);
+        EXPECT_EQ(c.quantity, FrontNode::NormaliseFittingPositions(t, c.quantity));
+        EXPECT_EQ(std::string(c.normalised), t.bytes());
+    }
+
+    FrontElement e;
+    double rel[3] = {100, 0, -100}, out[3] = {100, 0, 900}, snapped[3] = {100, 0, 900}, plate[3] = {100, 0, 900};
+    e.ComputeHingePositions(3, rel, out, snapped, plate, false, 32);
+    ASSERT_EQ(3u, e.GetHingePositions().size());
+    EXPECT_EQ(500, e.GetHingePositions()[1]);
+    EXPECT_EQ(900, e.GetHingePositions()[2]);
+    FrontElement none;
+    none.ComputeHingePositions(0, rel, out, snapped, plate, false, 32);
+    EXPECT_TRUE(none.GetHingePositions().empty());
+
+    unit->SetHasHoleRow32(true);
+    unit->SetGridSpacing(32);
+    unit->SetGridStartOffset(37);
+    unit->SetHasPlinth(false);
+    FrontNode* root = MakeRoot(500, 1000, 'V');
+    root->GetDoor().SetState(1);
+    root->GetDoor().SetHingeSide('l');
+    HingeRecordValues record;
+    record.quantity = 2;
+    record.snapsToHoleGrid = true;
+    for (double firstAt : {100.0, 101.0}) {
+        record.positionsText = TXString(std::to_string(firstAt) + " -100");
+        EXPECT_TRUE(root->ComputeHingePositions(record, *unit));
+        ASSERT_EQ(2u, root->GetDoor().GetHingePositions().size());
+        EXPECT_EQ(101, root->GetDoor().GetHingePositions()[0]) << firstAt;
+    }
+    unit->SetGridSpacing(0);
+    EXPECT_FALSE(root->ComputeHingePositions(record, *unit)) << "no grid without a spacing";
+}
+
+TEST_F(FrontLayoutTest, LengthTextsInMillimetreAndFeetDocuments)
+{
+    EXPECT_FALSE(DocumentIsFeetAndInch());
+    EXPECT_EQ("500", FormatLengthText(500).bytes());
+    TXString t("250");
+    NormaliseFeetAndInchText(t);
+    EXPECT_EQ("250", t.bytes());
+
+    host().units().units.style = 2;
+    host().units().units.unitMark = "\"";
+    host().units().units.unitsPerInch = 1;
+    EXPECT_TRUE(DocumentIsFeetAndInch());
+    EXPECT_EQ("1'7.5\"", FormatLengthText(19.5).bytes());
+    double length = 0;
+    ASSERT_TRUE(host().units().DimensionTextToLength(FormatLengthText(19.5), length));
+    EXPECT_EQ(19.5, length);
+
+    EXPECT_NEAR(12 * 25.4 + 7.5 * 25.4, ParseFeetAndInches("1'7 1/2\""), 1e-9);
+    EXPECT_NEAR(0.75 * 25.4, ParseFeetAndInches("3/4"), 1e-9);
+    EXPECT_EQ(0, ParseFeetAndInches("1/0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontLayoutTest, ASideAtSixtyDegreesCountsItsSlant)
+{
+    // A plan outline: the left side meets the front edge at 60 degrees.
+    Extended2DPoly plan;
+    plan.SetKind(0);
+    const double x = 500 / std::sqrt(3.0);
+    plan.AppendEdge(WorldPt(0, 0), WorldPt(600, 0), 5);
+    plan.AppendEdge(WorldPt(600, 0), WorldPt(600, 500), 4);
+    plan.AppendEdge(WorldPt(600, 500), WorldPt(x, 500), 6);
+    plan.AppendEdge(WorldPt(x, 500), WorldPt(0, 0), 3);
+    plan.SetYRange(0, 700);
+    plan.StoreReferencePoints();
+    plan.ComputeEdgeNormals();
+    ASSERT_NEAR(0.5, std::fabs(plan.CornerCosine(5, 3)), 1e-9);
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    root->SetOutline(plan);
+    root->SetFirstSideDimension(19);
+    unit->SetCarcassJointKind('M');
+    const double square = root->GetClearSpan(Model(), 'V');
+    unit->SetCarcassJointKind('I');
+    const double slanted = root->GetClearSpan(Model(), 'V');
+    EXPECT_NEAR(19 / std::sqrt(0.75) - 19, square - slanted, 1e-9);
+}
+
+TEST_F(FrontLayoutTest, DividerRules)
+{
+    FrontNode paired;
+    paired.SetPaired(true);
+    paired.SetAbschlussKind1(3);
+    paired.SetAbschlussKind3(3);
+    paired.SetAbschlussKind2(1);
+    paired.SetAbschlussKind4(4);
+    paired.NormalisePairedTerminations();
+    EXPECT_EQ(2, paired.GetAbschlussKind1());
+    EXPECT_EQ(3, paired.GetAbschlussKind3());
+    EXPECT_EQ(1, paired.GetAbschlussKind2());
+    EXPECT_EQ(4, paired.GetAbschlussKind4());
+    FrontNode single;
+    single.SetAbschlussKind1(3);
+    single.SetAbschlussKind3(3);
+    single.NormalisePairedTerminations();
+    EXPECT_EQ(3, single.GetAbschlussKind1());
+
+    FrontNode* root = MakeRoot(900, 700, 'V');
+    FrontNode* a = Add(root, "400", Model());
+    FrontNode* b = Add(root, " ", Model());
+    b->SetDivider('M', 0, 19, 0);
+    ASSERT_TRUE(root->Layout(Model(), 0, 0, true));
+    Fittings().Add(Record(kCodeFAUF, b->GetId(), 'l', 6));
+    a->CopyDividerFittingsFrom(Fittings(), *b, nullptr);
+    EXPECT_EQ(1, Fittings().GetCount()) << "a node without a divider copies nothing";
+    const double before = b->GetOutlineBodyWidth();
+    b->MoveDividerBy(*unit, 2000);
+    EXPECT_EQ(before, b->GetOutlineBodyWidth()) << "more than the node's extent moves nothing";
+    b->MoveDividerBy(*unit, 50);
+    EXPECT_NEAR(before - 50, b->GetOutlineBodyWidth(), 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FrontTreeFixture.h"
+#include "fittings/BeschlagFilter.h"
+#include "fronts/FrontElement.h"
+#include "model/services/RezevaVozazezOdoziderezi.h"
+
+namespace {
+
+using FrontNodeTest = FrontTreeFixture;
+
+TEST(FrontNodeRecordTest, FreshNodeAndIds)
+{
+    FrontNode n;
+    EXPECT_EQ(-1, n.GetId());
+    EXPECT_EQ(0, n.GetSideNeighbour1());
+    EXPECT_EQ(0, n.GetSideNeighbour4());
+    EXPECT_EQ(' ', n.GetKindLetter());
+    EXPECT_EQ('V', n.GetOrientation());
+    EXPECT_EQ('m', n.GetSizeUnit());
+    EXPECT_EQ('r', n.GetDimensionBasis());
+    EXPECT_TRUE(n.GetElementFlag() && n.GetKBOFlag() && n.GetKBUFlag() && n.GetSOCKFlag() && n.GetLRFlag());
+    EXPECT_FALSE(n.GetGFlag() || n.IsPaired() || n.GetLFlag() || n.GetFaceFrameFlag() || n.UsesDocumentDefaults());
+    EXPECT_EQ(-1, n.GetDividerPartKind().GetId());
+    EXPECT_EQ(0, n.GetChildCount());
+    EXPECT_EQ(nullptr, n.GetFirstChild());
+    EXPECT_EQ(nullptr, n.GetActiveElement());
+
+    n.SetId(7);
+    EXPECT_EQ(0, n.GetSideNeighbour1()) << "an id other than 0 keeps the divider ids";
+    n.SetId(0);
+    EXPECT_EQ(-1, n.GetSideNeighbour1());
+    EXPECT_EQ(-2, n.GetSideNeighbour2());
+    EXPECT_EQ(-3, n.GetSideNeighbour3());
+    EXPECT_EQ(-4, n.GetSideNeighbour4());
+
+    n.SetSizeText("12345678901234567890");
+    EXPECT_STREQ("123456789012345", n.GetSizeText());
+
+    // Out-of-range indexes read 0 and write nothing.
+    n.SetFrontGap(7, 5);
+    n.SetDivisionValue(-1, 5);
+    EXPECT_EQ(0, n.GetFrontGap(7));
+    EXPECT_EQ(0, n.GetDivisionValue(9));
+    EXPECT_EQ(0, n.GetFaceFrameValue(4));
+}
+
+TEST(FrontNodeRecordTest, ActiveElementAndDivisionEntries)
+{
+    FrontNode n;
+    n.GetDrawer().SetState(1);
+    n.GetBlindFront().SetState(1);
+    EXPECT_EQ(&n.GetDrawer(), n.GetActiveElement());
+    n.GetDoor().SetState(2);
+    EXPECT_EQ(&n.GetDoor(), n.GetActiveElement());
+
+    n.SetKindLetter('M');
+    n.SetLDivider(true, 30);
+    for (int i = 0; i < 7; ++i) {
+        n.SetDivisionValue(i, 10.0 * i);
+        n.SetDivisionCode(i, 'a' + i);
+    }
+    EXPECT_EQ('c', n.GetDivisionCodeForSide('r')) << "the L flag takes the code of entry 2";
+    EXPECT_EQ(30, n.GetDivisionValueForSide('r')) << "the value getter ignores the L flag";
+}
+
+TEST(FrontNodeRecordTest, CopyStartsDetached)
+{
+    FrontNode parent;
+    FrontNode* child = parent.AddChild("100", nullptr);
+    child->AddChild("1", nullptr);
+    child->GetDoor().SetState(1);
+    FrontNode copy(*child);
+    EXPECT_EQ(nullptr, copy.GetFirstChild());
+    EXPECT_EQ(nullptr, copy.GetNextSibling());
+    EXPECT_EQ(0, copy.GetChildCount());
+    EXPECT_TRUE(copy.HasDoor());
+}
+
+TEST(FrontNodeRecordTest, LargeAndDeepTreesAreDestroyedWithoutRecursion)
+{
+    auto wide = std::make_unique<FrontNode>();
+    FrontNode* last = nullptr;
+    for (int i = 0; i < 100000; ++i) {
+        auto* c = new FrontNode;
+        c->SetParent(wide.get());
+        if (last)
+            last->SetNextSibling(c);
+        else
+            wide->SetFirstChild(c);
+        last = c;
+    }
+    EXPECT_EQ(100000, wide->CountChildren());
+    wide.reset();
+
+    auto deep = std::make_unique<FrontNode>();
+    FrontNode* n = deep.get();
+    for (int i = 0; i < 100000; ++i)
+        n = n->AddChild("1", nullptr);
+    deep->DeleteChildren(nullptr);
+    EXPECT_EQ(nullptr, deep->GetFirstChild());
+}
+
+TEST(FrontElementTest, FreshResetAndPositionTypes)
+{
+    FrontElement e;
+    EXPECT_EQ(0, e.GetState());
+    EXPECT_EQ(0, e.GetTypeCode());
+    EXPECT_EQ(0, e.GetFrameType());
+    EXPECT_EQ(-1, e.GetFrontMaterialId());
+    EXPECT_EQ(-1, e.GetConstructionGroup(9).GetId());
+    EXPECT_TRUE(e.GetAltFillingFlag());
+    e.Reset(true);
+    EXPECT_EQ('a', e.GetTypeCode());
+    EXPECT_EQ('r', e.GetHingeSide());
+    EXPECT_EQ('G', e.GetFrameType());
+    EXPECT_EQ('m', e.GetHandleHorizontalLetter(0));
+    EXPECT_EQ('m', e.GetHandleHorizontalLetter(1));
+
+    e.SetHandleHorizontalLetter(0, 'a');
+    e.SetHandleVerticalLetter(0, 'm');
+    EXPECT_EQ(13, e.GetHandlePositionType(0, 0, false, false));
+    EXPECT_EQ(4, e.GetHandlePositionType(0, 4, false, false));
+    EXPECT_EQ(1, e.GetHandlePositionType(0, 2, false, false));
+    e.SetHandleHorizontalLetter(0, 'l');
+    e.SetHandleVerticalLetter(0, 'o');
+    EXPECT_EQ(3, e.GetHandlePositionType(0, 0, true, false));
+    EXPECT_EQ(0, e.GetHandlePositionType(0, 0, true, true));
+    e.SetHandleHorizontalLetter(0, 'm');
+    EXPECT_EQ(7, e.GetHandlePositionType(0, 0, true, false));
+
+    e.SetHandlePosition(18, 1);
+    EXPECT_EQ('l', e.GetHandleHorizontalLetter(1));
+    EXPECT_EQ('0', e.GetHandleVerticalLetter(1));
+    e.SetHandlePosition(19, 1);
+    EXPECT_EQ('l', e.GetHandleHorizontalLetter(1));
+    EXPECT_EQ(0, e.GetHandlePosition(9)) << "a slot out of range reads 0";
+
+    EXPECT_TRUE(e.UsesPartKind(16));
+    EXPECT_FALSE(e.UsesPartKind(66));
+    e.SetKind(2);
+    EXPECT_FALSE(e.UsesPartKind(16));
+}
+
+TEST(FrontElementTest, DesignHandleAndAssign)
+{
+    FrontElement source;
+    source.SetFrameType('G');
+    source.SetFrameFlagB(true);
+    FrontElement target;
+    target.CopyDesignFrom(source, false);
+    EXPECT_EQ('V', target.GetFrameType()) << "cross rail not continuous";
+    source.SetFrameFlagB(false);
+    target.CopyDesignFrom(source, false);
+    EXPECT_EQ('H', target.GetFrameType()) << "neither rail continuous";
+
+    FrontElement noName;
+    noName.SetHandleCount(2);
+    noName.CopyHandleFrom(source, false, true);
+    EXPECT_EQ(0, noName.GetHandleCount());
+    EXPECT_STREQ("", noName.GetHandleName());
+
+    FrontElement withHinges;
+    withHinges.AddHingePosition(100);
+    withHinges.AddHingePosition(800);
+    FrontElement reused;
+    reused.Assign(withHinges);
+    reused.Assign(withHinges);
+    EXPECT_EQ(2u, reused.GetHingePositions().size()) << "assigning again replaces the hinges";
+
+    std::string longText(80, 'x');
+    reused.SetFillingName(longText.c_str());
+    EXPECT_EQ(62u, std::string(reused.GetFillingName()).size());
+}
+
+TEST_F(FrontNodeTest, HandleFittingOfADrawerWithoutDoor)
+{
+    // No catalogue in this run: the record is made all the same.
+    ExpectDefaultAnswers();
+    FrontNode n;
+    n.SetId(4);
+    EXPECT_EQ(nullptr, n.GetDrawer().MakeHandleFitting(n));
+    n.GetDrawer().SetState(1);
+    n.GetDrawer().SetHandleCount(2);
+    n.GetDrawer().SetHandleName("H-128");
+    auto record = n.GetDrawer().MakeHandleFitting(n);
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ(kCodeDRWF, record->GetComponentCode());
+    EXPECT_EQ(4, record->GetComponentId());
+    EXPECT_EQ(2, record->GetQuantity());
+    EXPECT_EQ(15, record->GetFittingKind()) << "a handle without a flat symbol";
+    EXPECT_EQ("H-128", record->GetArticleId().bytes());
+}
+
+TEST_F(FrontNodeTest, ADestroyedNodeLeavesTheRuntimeSlots)
+{
+    auto root = std::make_unique<FrontNode>();
+    FrontNode* child = root->AddChild("1", nullptr);
+    RezevaVozazezOdoziderezi* env = RezevaVozazezOdoziderezi::Instance();
+    env->SetDoorSourceNode(child);
+    env->SetBlindFrontSourceNode(root.get());
+    root.reset();
+    EXPECT_EQ(nullptr, env->GetDoorSourceNode());
+    EXPECT_EQ(nullptr, env->GetBlindFrontSourceNode());
+}
+
+TEST_F(FrontNodeTest, DoorPresetDefaultsAndFrameType)
+{
+    FrontElement e;
+    e.SetGap(1, 7);
+    e.LoadDoorPreset();
+    EXPECT_EQ(7, e.GetGap(1)) << "no preset file changes nothing";
+    WriteFileBytes(Resources() / "Favorites" / "Door.txt",
+                   "RahmenBreite:60\r\nRahmenDicke:22\r\nRahmenTyp:X\r\nLinks:2\r\nTuerenTyp:122\r\n"
+                   "TuerenStaerke:19\r\n");
+    e.LoadDoorPreset();
+    EXPECT_EQ(60, e.GetFrameValueA());
+    EXPECT_EQ(60, e.GetFrameValueB()) << "the cross rail takes the frame width";
+    EXPECT_EQ(22, e.GetFrameValueC());
+    EXPECT_EQ('V', e.GetFrameType());
+    EXPECT_EQ(2, e.GetGap(0));
+    EXPECT_EQ(0, e.GetGap(1));
+    EXPECT_EQ('z', e.GetTypeCode());
+    EXPECT_EQ(19, e.GetThickness());
+}
+
+TEST_F(FrontNodeTest, LinkNeighboursOfASideBySideRoot)
+{
+    FrontNode* root = MakeRoot(900, 700, 'V');
+    for (int i = 1; i <= 3; ++i)
+        root->AddChild("1", nullptr)->SetId(i);
+    root->LinkNeighbours();
+    FrontNode* c1 = root->GetFirstChild();
+    FrontNode* c2 = c1->GetNextSibling();
+    FrontNode* c3 = c2->GetNextSibling();
+    EXPECT_EQ(-1, c1->GetSideNeighbour1());
+    EXPECT_EQ(2, c1->GetSideNeighbour2());
+    EXPECT_EQ(2, c2->GetSideNeighbour1());
+    EXPECT_EQ(3, c2->GetSideNeighbour2());
+    EXPECT_EQ(3, c3->GetSideNeighbour1());
+    EXPECT_EQ(-2, c3->GetSideNeighbour2());
+    for (FrontNode* c : {c1, c2, c3}) {
+        EXPECT_EQ(-3, c->GetSideNeighbour3());
+        EXPECT_EQ(-4, c->GetSideNeighbour4());
+    }
+    // Walks: WalkTree leaves the node's own siblings out; searches reach the whole tree.
+    int visited = 0;
+    c2->WalkTree([](FrontNode*, void* p) { ++*static_cast<int*>(p); }, &visited);
+    EXPECT_EQ(1, visited);
+    EXPECT_EQ(c3, c1->FindInTreeById(3));
+    EXPECT_EQ(nullptr, FindFrontNodeById(root, -2));
+}
+
+TEST_F(FrontNodeTest, RemovingAChildMergesItIntoItsPredecessor)
+{
+    FrontNode* root = MakeRoot(1000, 700, 'V');
+    const double widths[3] = {300, 200, 500};
+    for (double w : widths)
+        SetRect(*root->AddChild("1", nullptr), w, 700);
+    root->RemoveChild(root->GetSecondChild());
+    ASSERT_EQ(2, root->CountChildren());
+    EXPECT_STREQ("500", root->GetFirstChild()->GetSizeText());
+    EXPECT_STREQ("500", root->GetSecondChild()->GetSizeText());
+    root->RemoveChild(root->GetSecondChild());
+    EXPECT_STREQ("0", root->GetFirstChild()->GetSizeText());
+    EXPECT_EQ('m', root->GetSizeUnit());
+}
+
+TEST_F(FrontNodeTest, MirroringMovesDividersWithTheirFittings)
+{
+    FrontNode* root = MakeRoot(900, 700, 'V');
+    FrontNode* a = root->AddChild("1", Model());
+    FrontNode* b = root->AddChild("1", Model());
+    FrontNode* c = root->AddChild("1", Model());
+    b->SetDivider('M', 0, 19, 1);
+    c->SetDivider('M', 0, 25, 2);
+    c->SetPaired(true);
+    Fittings().Add(Record(kCodeFAUF, c->GetId(), 'L', 6));
+    EXPECT_TRUE(root->MirrorVerticalDivisions(&Fittings()));
+    EXPECT_EQ(c, root->GetFirstChild());
+    EXPECT_EQ(b, c->GetNextSibling());
+    EXPECT_EQ(a, b->GetNextSibling());
+    EXPECT_EQ(25, b->GetThickness());
+    EXPECT_TRUE(b->IsPaired());
+    EXPECT_EQ(19, a->GetThickness());
+    EXPECT_EQ('M', a->GetKindLetter());
+    FittingRecord* moved = Fittings().Find(kCodeFAUF, b->GetId(), FittingList::kAnySide, FittingList::kAnyKind);
+    ASSERT_NE(nullptr, moved);
+    EXPECT_EQ('R', moved->GetSide()) << "a paired divider's fittings change sides";
+}
+
+TEST_F(FrontNodeTest, CopyDividerSwapsFaceCodesOfPlainEnds)
+{
+    FrontNode source, target;
+    source.SetDivisionCode(1, 'l');
+    source.SetAbschlussKind1(0);
+    source.CopyDividerTo(target, nullptr);
+    EXPECT_EQ('r', target.GetDivisionCode(1));
+    source.SetAbschlussKind1(2);
+    source.CopyDividerTo(target, nullptr);
+    EXPECT_EQ('l', target.GetDivisionCode(1));
+}
+
+TEST_F(FrontNodeTest, DeletingChildrenRemovesExactlyTheirElementFittings)
+{
+    FrontNode* root = MakeRoot(900, 700, 'V');
+    FrontNode* child = root->AddChild("1", Model());
+    FrontNode* grandChild = child->AddChild("1", Model());
+    const int32_t id = grandChild->GetId();
+    for (uint32_t code : {kCodeDOOR, kCodeDRWF, kCodeDRWZ, kCodeDRWV, kCodeDRVV, kCodeDRVH, kCodeSHKA, kCodeSHEI,
+                          kCodeSHST, kCodeFRBL})
+        Fittings().Add(Record(code, id, 'l', 2));
+    Fittings().Add(Record(kCodeFAUF, id, 'l', 13));
+    Fittings().Add(Record(kCodeFAUF, id, 'r', 14));
+    Fittings().Add(Record(kCodeFAUF, id, 'l', 6));
+    Fittings().Add(Record(kCodeDOOR, 99, 'l', 2));
+    root->DeleteChildren(&Fittings());
+    EXPECT_EQ(0, root->GetChildCount());
+    ASSERT_EQ(2, Fittings().GetCount());
+    EXPECT_EQ(6, Fittings().GetAt(0)->GetFittingKind());
+    EXPECT_EQ(99, Fittings().GetAt(1)->GetComponentId());
+}
+
+struct AcceptAll : BeschlagFilter {
+    bool Accepts(const FittingRecord& r) const override { return r.GetFittingKind() != 99; }
+};
+
+TEST_F(FrontNodeTest, NodeFittingOperationsOfTheList)
+{
+    FrontNode* root = MakeRoot(900, 700, 'V');
+    FrontNode* first = root->AddChild("1", Model());
+    FrontNode* second = root->AddChild("1", Model());
+    second->SetDivider('M', 0, 19, 0);
+    const FittingRecord connector = Record(kCodeFAUF, first->GetId(), 'l', 0);
+    EXPECT_EQ(0, Fittings().AddForNode(first, connector)) << "a first child holds no divider";
+    FittingRecord onSecond = Record(kCodeFAUF, second->GetId(), 'l', 0);
+    EXPECT_EQ(1, Fittings().AddForNode(second, onSecond));
+    EXPECT_EQ(nullptr, Fittings().AddForNodeIfMissing(second, onSecond)) << "the same record again";
+    Fittings().Add(Record(kCodeFAUF, second->GetId(), 'r', 99));
+
+    Fittings().CopyDividerFittings(50, second->GetId(), nullptr);
+    EXPECT_EQ(0, Fittings().CountMatching(kCodeFAUF, 50, '*')) << "no filter copies nothing";
+    AcceptAll filter;
+    Fittings().CopyDividerFittings(50, second->GetId(), &filter);
+    EXPECT_EQ(1, Fittings().CountMatching(kCodeFAUF, 50, '*'));
+    Fittings().CopyDividerFittingsOfSide(51, 'R', second->GetId(), 'l', &filter);
+    ASSERT_NE(nullptr, Fittings().Find(kCodeFAUF, 51, 'R', 0));
+
+    Fittings().Add(Record(kCodeSHKA, 7, 'l', 5));
+    Fittings().Add(Record(kCodeSHST, 7 + kSecondLeafIdOffset, 'l', 5));
+    EXPECT_EQ(2, Fittings().RemoveLockFittings(7));
+    FittingRecord text = Record(kCodeFAUF, 8, 'l', 13);
+    text.SetOrderNumber("X-1");
+    Fittings().Add(text);
+    Fittings().Add(Record(kCodeFAUF, 8, 'l', 13));
+    EXPECT_EQ(1, Fittings().RemoveByText(kCodeFAUF, 8, 13, '*', "X-1"));
+    EXPECT_NE(nullptr, Fittings().FindNth(kCodeFAUF, second->GetId(), 1, '*'));
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// A command run with a cabinet unit whose front-division model owns the tree under test, and helpers
+// that build small trees with rectangular outlines.
+
+#include <memory>
+
+#include "UnitFixture.h"
+#include "fittings/FittingList.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
+#include "fronts/FrontNodeCodes.h"
+#include "model/services/CabinetUnit.h"
+
+class FrontTreeFixture : public UnitFixture {
+protected:
+    void SetUp() override
+    {
+        UnitFixture::SetUp();
+        unit = std::make_unique<CabinetUnit>();
+        unit->SetFaceFrameKind('N');
+        unit->SetHasHoleRow32(false);
+    }
+    void TearDown() override
+    {
+        unit.reset();
+        UnitFixture::TearDown();
+    }
+    FrontAufteilungModel* Model() { return unit->GetFrontAufteilungModel(); }
+    FittingList& Fittings() { return unit->GetFittings()->GetList(); }
+
+    // A root of id 0 owned by the model, with a kind-1 outline width x height at the origin.
+    FrontNode* MakeRoot(double width, double height, char orientation)
+    {
+        auto root = std::make_unique<FrontNode>();
+        root->SetId(0);
+        root->SetOrientation(orientation);
+        root->SetOutline(Extended2DPoly(width, height, 1));
+        FrontNode* r = root.get();
+        Model()->SetRootNode(std::move(root));
+        return r;
+    }
+    // A node with a rectangle width x height.
+    static void SetRect(FrontNode& n, double width, double height) { n.SetOutline(Extended2DPoly(width, height, 1)); }
+    static FittingRecord Record(uint32_t code, int32_t id, char side, int16_t kind)
+    {
+        FittingRecord r;
+        r.SetComponentCode(code);
+        r.SetComponentId(id);
+        r.SetSide(side);
+        r.SetFittingKind(kind);
+        return r;
+    }
+
+    std::unique_ptr<CabinetUnit> unit;
+};
