@@ -231,17 +231,15 @@ void Kostenstelle::EvaluateQuantity(const TeileListe& parts, const TeileListe& u
             add(*units.GetAt(i));
         return;
     }
+    // The parts of the unit group, chosen as the list's own group filter chooses them; read in place
+    // rather than from a restricted copy.
     const VirtuelleBaugruppe group = LoadUnitGroup(fUnitGroup, groups);
-    // Without a restricting group the list is read as it is; a copy is made only to filter it.
-    if (group.GetCount() == 0 || group.GetName() == GetAllUnitPartsText()) {
-        for (size_t i = 0; i < parts.GetCount(); ++i)
-            add(*parts.GetAt(i));
-        return;
+    const bool restricted = group.GetCount() > 0 && !(group.GetName() == GetAllUnitPartsText());
+    for (size_t i = 0; i < parts.GetCount(); ++i) {
+        const Teil& part = *parts.GetAt(i);
+        if (!restricted || part.IsInUnitGroupSelection(group))
+            add(part);
     }
-    TeileListe restricted(parts);
-    restricted.FilterByUnitGroups(group);
-    for (size_t i = 0; i < restricted.GetCount(); ++i)
-        add(*restricted.GetAt(i));
 }
 
 void Kostenstelle::AddElementCount(int32_t count)
