@@ -179,6 +179,7 @@ private:
     int RunActions(const PluginLoader& plugin);
     int RunCommands(const PluginLoader& plugin);
     void RegisterComponents(const PluginLoader& plugin);
+    void NotifyDocument(uint32_t code, const char* name);
     int RunUserActions();
     void ReportUserFolder(uintmax_t runLogBefore);
     int SaveAndDump();
@@ -361,6 +362,13 @@ int HostJob::RunCommands(const PluginLoader& plugin)
     return status;
 }
 
+void HostJob::NotifyDocument(uint32_t code, const char* name)
+{
+    const int told = host.SendDocumentNotification(code);
+    if (told > 0)
+        out << "document notification " << name << " sent to " << told << (told == 1 ? " listener\n" : " listeners\n");
+}
+
 void HostJob::RegisterComponents(const PluginLoader& plugin)
 {
     // The registration entry also hands the host the library's object types and tools.
@@ -482,11 +490,14 @@ int HostJob::Run()
     RegisterComponents(plugin);
     if (int status = LoadUiScript())
         return status;
+    // The drawing, opened or new, is the current one; the job's end closes it.
+    NotifyDocument(DocumentNotification::kCurrentChanged, "DOCC");
     int status = RunActions(plugin);
     status = std::max(status, RunCommands(plugin));
     status = std::max(status, RunUserActions());
     ReportUserFolder(runLogBefore);
     status = std::max(status, SaveAndDump());
+    NotifyDocument(DocumentNotification::kClosed, "DCLS");
     status = std::max(status, ReportUiFailures());
     out << "alerts: " << host.alerts().Records().size();
     if (!o.transcriptFile.empty())
