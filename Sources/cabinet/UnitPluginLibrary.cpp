@@ -409,8 +409,10 @@ std::map<std::string, ScriptHandler>& RegisteredHandlers()
 
 void SetUnitPluginHandler(const char* name, ScriptHandler handler)
 {
-    if (name)
+    if (name && handler)
         RegisteredHandlers()[name] = handler;
+    else if (name)
+        RegisteredHandlers().erase(name);
 }
 
 void RunUnitPluginFunction(const ScriptFunctionDef* table, int32_t index, ScriptArgTable& args)
@@ -419,8 +421,7 @@ void RunUnitPluginFunction(const ScriptFunctionDef* table, int32_t index, Script
         return;
     const char* name = table[index].name;
     if (const auto registered = RegisteredHandlers().find(name); registered != RegisteredHandlers().end()) {
-        if (registered->second)
-            registered->second(args);
+        registered->second(args);
         return;
     }
     for (const NamedHandler& entry : kHandlers) {

@@ -40,5 +40,6 @@ void RunUnitPluginFunction(const ScriptFunctionDef* table, int32_t index, Script
 
 using ScriptHandler = void (*)(ScriptArgTable&);
 // Gives a function of the table the handler of a subsystem that lies above the cabinet's library (the
-// library browser, the catalogue administration); it takes the place of the table's own handler.
+// library browser, the catalogue administration); it takes the place of the table's own handler. A null
+// handler gives the function back to the table.
 void SetUnitPluginHandler(const char* name, ScriptHandler handler);
