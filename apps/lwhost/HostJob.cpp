@@ -83,7 +83,7 @@ std::string HostUsage()
            "  --ui-default POLICY     ok, cancel or fail: what answers a dialog the script does not (LW_UI_DEFAULT;\n"
            "                          default cancel; fail makes such a dialog fail the run)\n"
            "  --ui-log FILE           transcript of every dialog with its controls and values, alert and request\n"
-           "                          (LW_UI_LOG)\n"
+           "                          (LW_UI_LOG; \"-\": in the report)\n"
            "  --ui-pictures DIR       a picture of every dialog as it opens and as it closes, in DIR as\n"
            "                          <n>-<dialog>-<opened|closed>.png; the UI transcript names them (LW_UI_PICTURES)\n"
            "  --transcript FILE       write the alert transcript to FILE (LW_TRANSCRIPT)\n"
@@ -243,7 +243,7 @@ int HostJob::SetUpUserInterface()
         }
         ui->driver().SetDefaultPolicy(policy);
     }
-    if (!o.uiLog.empty() && !ui->driver().OpenTranscript(o.uiLog)) {
+    if (!o.uiLog.empty() && o.uiLog != "-" && !ui->driver().OpenTranscript(o.uiLog)) {
         err << "lwhost: cannot write the UI transcript " << o.uiLog << "\n";
         return 2;
     }
@@ -397,11 +397,13 @@ int HostJob::RunUserActions()
     bool inCall = false;
     for (size_t i = logged; i < transcript.size(); ++i) {
         const std::string& line = transcript[i];
+        // A call's dialogs and alerts come between its line and its values; they are in the transcript.
+        const bool value = line.rfind("  VAR ", 0) == 0 || line.rfind("  RETURN ", 0) == 0;
         if (line.rfind("script ", 0) == 0)
             inCall = true;
-        else if (line.rfind("  VAR ", 0) != 0 && line.rfind("  RETURN ", 0) != 0)
+        else if (line.rfind("palette ", 0) == 0 || line.rfind("tool ", 0) == 0 || line.rfind("place ", 0) == 0)
             inCall = false;
-        if (inCall)
+        if (inCall && (value || line.rfind("script ", 0) == 0))
             out << line << "\n";
     }
     return 0;
@@ -496,6 +498,11 @@ int HostJob::Run()
     status = std::max(status, RunCommands(plugin));
     status = std::max(status, RunUserActions());
     ReportUserFolder(runLogBefore);
+    if (o.uiLog == "-") {
+        out << "UI transcript:\n";
+        for (const std::string& line : ui->driver().Transcript())
+            out << "  " << line << "\n";
+    }
     status = std::max(status, SaveAndDump());
     NotifyDocument(DocumentNotification::kClosed, "DCLS");
     status = std::max(status, ReportUiFailures());
