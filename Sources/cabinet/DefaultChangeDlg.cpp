@@ -2,6 +2,8 @@
 
 #include "core/FileOperations.h"
 #include "core/FolderWalks.h"
+#include "core/LWDatei.h"
+#include "core/LWFileWriter.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -13,6 +15,27 @@ class DefaultsListFiller : public FilesInFolderProcessor {
 public:
     explicit DefaultsListFiller(CListBox& list) : fList(list) {}
     void ProcessFile(const TXString& name) override { fList.AddString(name); }
+
+private:
+    CListBox& fList;
+};
+
+// The data lines of a list file (not a comment, not starting with a blank or control character), each up
+// to its first tab.
+class ListFileFiller : public LWDateiLineProcessor {
+public:
+    explicit ListFileFiller(CListBox& list) : fList(list) {}
+    int ProcessLine(LWDatei& file) override
+    {
+        const TXString line = file.GetCurrentLine();
+        if (line.IsEmpty() || line.GetByte(0) <= ' ')
+            return 0;
+        const size_t tab = line.Find('\t');
+        TXString name = tab == TXString::npos ? line : line.Left(tab);
+        name.Truncate(255);
+        fList.AddString(name);
+        return 0;
+    }
 
 private:
     CListBox& fList;
@@ -52,8 +75,12 @@ bool DefaultChangeDlg::InitDialog()
 void DefaultChangeDlg::ShowValues()
 {
     fList.ResetContent();
-    if (fListFileMode != 0)
+    if (fListFileMode != 0) {
+        LWDatei file(fFolder, false, LWDatei::kNoIndex);
+        ListFileFiller filler(fList);
+        file.ForEachLine(filler);
         return;
+    }
     DefaultsListFiller filler(fList);
     filler.ProcessFolder(GetFavoritesFilePath(fFolder), 1);
 }
@@ -63,6 +90,19 @@ void DefaultChangeDlg::UpdateControls()
     const bool selected = fList.GetCurSel() >= 0;
     EnableItem(kDelete, selected);
     EnableItem(kRename, selected);
+}
+
+void DefaultChangeDlg::StoreValues()
+{
+    if (fListFileMode == 0)
+        return;
+    // The list replaces the file's content only once every line is written.
+    LWFileWriter writer;
+    if (writer.OpenDataFile(fFolder) != 0)
+        return;
+    for (int i = 0; i < fList.GetCount(); ++i)
+        writer.WriteLine(fList.GetLBText(i));
+    writer.Close();
 }
 
 void DefaultChangeDlg::OnOK()
@@ -81,12 +121,18 @@ void DefaultChangeDlg::Rename()
 {
     const TXString old = SelectedName();
     const auto& ask = GetFavouriteDialogs().askSaveName;
-    if (old.IsEmpty() || fListFileMode != 0 || !ask)
+    if (old.IsEmpty() || !ask)
         return;
     TXString name;
     bool asDefault = false;
     if (!ask(old, fFolder, TXString(), false, fUpdateNotice != 0, name, asDefault))
         return;
+    if (fListFileMode != 0) {
+        fList.DeleteString(fList.GetCurSel());
+        fList.AddString(name);
+        UpdateControls();
+        return;
+    }
     // Both files stay inside the preset folder; a failed rename shows in the refilled list.
     const TXString from = PresetFilePath(fFolder, old);
     const TXString to = PresetFilePath(fFolder, name);
@@ -99,10 +145,15 @@ void DefaultChangeDlg::Rename()
 void DefaultChangeDlg::Delete()
 {
     const TXString name = SelectedName();
-    if (name.IsEmpty() || fListFileMode != 0)
+    if (name.IsEmpty())
         return;
     if (AskMessageQuestion(kMsgDeleteObjectsNoUndo) != 1)
         return;
+    if (fListFileMode != 0) {
+        fList.DeleteString(fList.GetCurSel());
+        UpdateControls();
+        return;
+    }
     const TXString path = PresetFilePath(fFolder, name);
     if (!path.IsEmpty())
         RemoveFile(GetFavoritesFilePath(path));

@@ -1,8 +1,11 @@
 #include "cabinet/UnitPluginLibrary.h"
 
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "cabinet/KMPIO.h"
+#include "cabinet/UnitPluginFunctions.h"
 #include "hostobjects/LWBasePIO.h"
 #include "lists/DocumentPreparation.h"
 #include "sdk/IHost.h"
@@ -14,18 +17,13 @@ namespace {
 // ---------------------------------------------------------------------------------------------------
 // Reading and writing the slots
 
+using namespace UnitPluginFunctions;
+
 // A handle naming no object of the drawing counts as none.
 MCObjectHandle HandleArg(const ScriptArgTable& args, size_t position)
 {
     const MCObjectHandle h = args.Arg(position).GetHandle();
     return h && Host().Document().GetObjectType(h) != ObjectType::kNone ? h : nullptr;
-}
-
-TXString TextArg(const ScriptArgTable& args, size_t position)
-{
-    // The slots hold at most 255 characters; a longer text is cut like the host cuts it.
-    const std::string bytes = args.Arg(position).GetString().bytes();
-    return TXString(bytes.substr(0, kScriptStringMax));
 }
 
 // Lengths from the model in the script's units: divided by the document's first unit value (none: as is).
@@ -232,8 +230,6 @@ void UnitWhichParmChanged(ScriptArgTable& args)
 // The functions whose families come with later work, and the three that never do anything.
 void NoEffect(ScriptArgTable&) {}
 
-using ScriptHandler = void (*)(ScriptArgTable&);
-
 struct NamedHandler {
     const char* name;
     ScriptHandler handler;
@@ -253,29 +249,29 @@ constexpr NamedHandler kHandlers[] = {
     {"kmRemCuttingInfo", NoEffect},
     {"kmSetNumber", NoEffect},
     {"unitExportCutList", NoEffect},
-    {"projGetConstruction", NoEffect},
-    {"projGetProject", NoEffect},
-    {"projGetProjectID", NoEffect},
-    {"projGetNoOfItems", NoEffect},
-    {"projGetItemInfo", NoEffect},
-    {"projGetInCharge", NoEffect},
-    {"projGetDeliveryDate", NoEffect},
-    {"projGetDeliveryWeek", NoEffect},
-    {"projGetDeliveryYear", NoEffect},
-    {"projGetCustomerID", NoEffect},
-    {"projGetCompany", NoEffect},
-    {"projGetSalutation", NoEffect},
-    {"projGetFirstName", NoEffect},
-    {"projGetLastName", NoEffect},
-    {"projGetZIP", NoEffect},
-    {"projGetCity", NoEffect},
-    {"projGetAddress", NoEffect},
+    {"projGetConstruction", ProjGetConstruction},
+    {"projGetProject", ProjGetProject},
+    {"projGetProjectID", ProjGetProjectID},
+    {"projGetNoOfItems", ProjGetNoOfItems},
+    {"projGetItemInfo", ProjGetItemInfo},
+    {"projGetInCharge", ProjGetInCharge},
+    {"projGetDeliveryDate", ProjGetDeliveryDate},
+    {"projGetDeliveryWeek", ProjGetDeliveryWeek},
+    {"projGetDeliveryYear", ProjGetDeliveryYear},
+    {"projGetCustomerID", ProjGetCustomerID},
+    {"projGetCompany", ProjGetCompany},
+    {"projGetSalutation", ProjGetSalutation},
+    {"projGetFirstName", ProjGetFirstName},
+    {"projGetLastName", ProjGetLastName},
+    {"projGetZIP", ProjGetZIP},
+    {"projGetCity", ProjGetCity},
+    {"projGetAddress", ProjGetAddress},
     {"kmCreateKM", NoEffect},
     {"kmSetDescription", NoEffect},
-    {"kmGetAnzahlDateien", NoEffect},
-    {"kmGetDateiName", NoEffect},
-    {"kmDeleteFile", NoEffect},
-    {"kmCreatePath", NoEffect},
+    {"kmGetAnzahlDateien", KmGetAnzahlDateien},
+    {"kmGetDateiName", KmGetDateiName},
+    {"kmDeleteFile", KmDeleteFile},
+    {"kmCreatePath", KmCreatePath},
     {"kmHasCLI", NoEffect},
     {"kmMopsen", NoEffect},
     {"kmAnfahrtErzeugen", NoEffect},
@@ -289,8 +285,8 @@ constexpr NamedHandler kHandlers[] = {
     {"unitSetBoolProperty", UnitSetBoolProperty},
     {"unitSetDimensions", UnitSetDimensions},
     {"unitSetup", UnitSetup},
-    {"unitGetResourcePath", NoEffect},
-    {"lwShellExecute", NoEffect},
+    {"unitGetResourcePath", UnitGetResourcePath},
+    {"lwShellExecute", LwShellExecute},
     {"unitResetUUID", UnitResetUUID},
     {"unitGetStrgProperty", UnitGetStrgProperty},
     {"unitGetCoordProperty", UnitGetCoordProperty},
@@ -300,21 +296,21 @@ constexpr NamedHandler kHandlers[] = {
     {"unitGetIntProperty", UnitGetIntProperty},
     {"unitCharIntProperty", UnitCharIntProperty},
     {"unitGetCharProperty", UnitGetCharProperty},
-    {"unitInitResourcePath", NoEffect},
-    {"lwCleanDoc", NoEffect},
-    {"unitGetDataPath", NoEffect},
+    {"unitInitResourcePath", UnitInitResourcePath},
+    {"lwCleanDoc", LwCleanDoc},
+    {"unitGetDataPath", UnitGetDataPath},
     {"unitIsUnit", UnitIsUnit},
     {"lwImportResources", NoEffect},
-    {"unitResPathAvailable", NoEffect},
-    {"unitGetResSubPath", NoEffect},
-    {"unitGetDataSubPath", NoEffect},
+    {"unitResPathAvailable", UnitResPathAvailable},
+    {"unitGetResSubPath", UnitGetResSubPath},
+    {"unitGetDataSubPath", UnitGetDataSubPath},
     {"unitSetPolygon", UnitSetPolygon},
     {"unitSetPolyDetails", UnitSetPolyDetails},
     {"unitCosting", NoEffect},
     {"unitCuttingList", NoEffect},
-    {"projImportXML", NoEffect},
-    {"lwGet8FileNames", NoEffect},
-    {"lwImportOneResource", NoEffect},
+    {"projImportXML", ProjImportXML},
+    {"lwGet8FileNames", LwGet8FileNames},
+    {"lwImportOneResource", LwImportOneResource},
     {"unitBoardList", NoEffect},
     {"unitCoveringList", NoEffect},
     {"unitEdgingSingleList", NoEffect},
@@ -322,12 +318,12 @@ constexpr NamedHandler kHandlers[] = {
     {"unitFuncHardwareList", NoEffect},
     {"unitList", NoEffect},
     {"unitMaterials", NoEffect},
-    {"lwGetAppPath", NoEffect},
-    {"lwGetUserPath", NoEffect},
+    {"lwGetAppPath", LwGetAppPath},
+    {"lwGetUserPath", LwGetUserPath},
     {"unitInstructions", NoEffect},
-    {"lwDrillingPatterns", NoEffect},
-    {"lwOpenOneFileDialog", NoEffect},
-    {"lwSaveOneFileDialog", NoEffect},
+    {"lwDrillingPatterns", LwDrillingPatterns},
+    {"lwOpenOneFileDialog", LwOpenOneFileDialog},
+    {"lwSaveOneFileDialog", LwSaveOneFileDialog},
     {"unitDocuments", NoEffect},
     {"editCostCenters", NoEffect},
     {"preferencesShop", NoEffect},
@@ -336,7 +332,7 @@ constexpr NamedHandler kHandlers[] = {
     {"editCoverings", NoEffect},
     {"editFinishings", NoEffect},
     {"importMaterials", NoEffect},
-    {"unitGetAppResPath", NoEffect},
+    {"unitGetAppResPath", UnitGetAppResPath},
     {"editHandles", NoEffect},
     {"unitCostingSilent", NoEffect},
     {"unitInstructionsSil", NoEffect},
@@ -344,8 +340,8 @@ constexpr NamedHandler kHandlers[] = {
     {"cliCreateEmpty", NoEffect},
     {"cliSetConGroupIndex", NoEffect},
     {"plAdmin", NoEffect},
-    {"plClean", NoEffect},
-    {"plDoSQL", NoEffect},
+    {"plClean", PlClean},
+    {"plDoSQL", PlDoSQL},
     {"tgSet3DRot", NoEffect},
     {"tgAddDataObject", NoEffect},
     {"tgGetDataObject", NoEffect},
@@ -361,19 +357,19 @@ constexpr NamedHandler kHandlers[] = {
     {"tgSetDataObjectVersion", NoEffect},
     {"tgSetBemassungAttribute", NoEffect},
     {"tgSetEntityMatrix", NoEffect},
-    {"tgGetIntlInfo", NoEffect},
-    {"tgPreProcessFile", NoEffect},
+    {"tgGetIntlInfo", TgGetIntlInfo},
+    {"tgPreProcessFile", TgPreProcessFile},
     {"tgArcPointRadius", NoEffect},
     {"unitCacheParameters", UnitCacheParameters},
     {"unitWhichParmChanged", UnitWhichParmChanged},
-    {"tgAnsiToMacWinOnly", NoEffect},
-    {"tgMacToAnsiWinOnly", NoEffect},
-    {"tgLocalToUTF8MacOnly", NoEffect},
-    {"tgUTF8ToLocalMacOnly", NoEffect},
-    {"tgGetCurrencyPostfix", NoEffect},
-    {"tgGetCurrencyPrefix", NoEffect},
+    {"tgAnsiToMacWinOnly", TgAnsiToMacWinOnly},
+    {"tgMacToAnsiWinOnly", TgMacToAnsiWinOnly},
+    {"tgLocalToUTF8MacOnly", TgUnchanged},
+    {"tgUTF8ToLocalMacOnly", TgUnchanged},
+    {"tgGetCurrencyPostfix", TgGetCurrencyPostfix},
+    {"tgGetCurrencyPrefix", TgGetCurrencyPrefix},
     {"editUnitGroups", NoEffect},
-    {"readQuotingPrefs", NoEffect},
+    {"readQuotingPrefs", ReadQuotingPrefs},
 };
 
 constexpr int32_t kFunctionNumber = 2;
@@ -403,11 +399,31 @@ const ScriptFunctionDef* UnitPluginFunctionDefs()
     return defs.data();
 }
 
+namespace {
+std::map<std::string, ScriptHandler>& RegisteredHandlers()
+{
+    static std::map<std::string, ScriptHandler> handlers;
+    return handlers;
+}
+}  // namespace
+
+void SetUnitPluginHandler(const char* name, ScriptHandler handler)
+{
+    if (name && handler)
+        RegisteredHandlers()[name] = handler;
+    else if (name)
+        RegisteredHandlers().erase(name);
+}
+
 void RunUnitPluginFunction(const ScriptFunctionDef* table, int32_t index, ScriptArgTable& args)
 {
     if (index < 0 || size_t(index) >= ScriptFunctionCount(table))
         return;
     const char* name = table[index].name;
+    if (const auto registered = RegisteredHandlers().find(name); registered != RegisteredHandlers().end()) {
+        registered->second(args);
+        return;
+    }
     for (const NamedHandler& entry : kHandlers) {
         if (std::strcmp(entry.name, name) == 0) {
             entry.handler(args);

@@ -37,3 +37,9 @@ const ScriptFunctionDef* UnitPluginFunctionDefs();
 void RunUnitPluginFunction(int32_t index, ScriptArgTable& args);
 // The same with the table given (the dispatcher matches the entry's name against the function names).
 void RunUnitPluginFunction(const ScriptFunctionDef* table, int32_t index, ScriptArgTable& args);
+
+using ScriptHandler = void (*)(ScriptArgTable&);
+// Gives a function of the table the handler of a subsystem that lies above the cabinet's library (the
+// library browser, the catalogue administration); it takes the place of the table's own handler. A null
+// handler gives the function back to the table.
+void SetUnitPluginHandler(const char* name, ScriptHandler handler);

@@ -328,3 +328,9 @@ void EnsureProgramFolders()
     if (!IsProgramFoldersReady())
         CheckProgramFolders();
 }
+
+bool InitResourcePath()
+{
+    EnsureProgramFolders();
+    return IsProgramFoldersReady();
+}

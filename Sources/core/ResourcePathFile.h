@@ -42,3 +42,5 @@ bool ChooseResourcePathVariant(const TXString& targetPath, bool interactive);
 bool CreateDefaultUserResources();
 void ShowDataFolderNotAccessible(bool interactive);
 void ShowResourcePathFileNotAccessible(const TXString& path, bool interactive);
+// The folder check once per run (nothing when the folders are ready); answers whether they are.
+bool InitResourcePath();

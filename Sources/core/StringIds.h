@@ -106,6 +106,36 @@ constexpr int16_t kTextParts = 18568;
 constexpr int16_t kTextPartsWithOuterCoverings = 18574;
 constexpr int16_t kTextPerUnit = 31415;
 
+// 12027 cost centre basis texts
+constexpr int16_t kBasisAllChamfers = 18551;
+constexpr int16_t kBasisAllCoverings = 18552;
+constexpr int16_t kBasisAllDados = 18553;
+constexpr int16_t kBasisAllEdgings = 18554;
+constexpr int16_t kBasisAllFinishedSurfaces = 18556;
+constexpr int16_t kBasisAllFinishings = 18557;
+constexpr int16_t kBasisAllFunctionalHardware = 18559;
+constexpr int16_t kBasisAllInnerCoverings = 18560;
+constexpr int16_t kBasisAllOuterCoverings = 18561;
+constexpr int16_t kBasisAllRabbets = 18562;
+constexpr int16_t kBasisAngledParts = 18563;
+constexpr int16_t kBasisAngledParts1 = 18564;
+constexpr int16_t kBasisAngledParts2 = 18565;
+constexpr int16_t kBasisAngledParts3 = 18566;
+constexpr int16_t kBasisAngledParts4 = 18567;
+constexpr int16_t kBasisPartsWithChamfers = 18569;
+constexpr int16_t kBasisPartsWithCoverings = 18570;
+constexpr int16_t kBasisPartsWithDado = 18571;
+constexpr int16_t kBasisPartsWithEdging = 18572;
+constexpr int16_t kBasisPartsWithInnerCoverings = 18573;
+constexpr int16_t kBasisPartsWithRabbet = 18575;
+constexpr int16_t kBasisPartsWithoutChamfers = 18576;
+constexpr int16_t kBasisPartsWithoutCoverings = 18577;
+constexpr int16_t kBasisPartsWithoutRabbetDado = 18578;
+constexpr int16_t kBasisPartsWithoutEdging = 18579;
+constexpr int16_t kBasisPartsWithoutInnerCoverings = 18580;
+constexpr int16_t kBasisPartsWithoutOuterCoverings = 18581;
+constexpr int16_t kBasisRectangularParts = 18582;
+
 // 12029 list and worksheet texts
 constexpr int16_t kListAmount = 22101;
 constexpr int16_t kListCostCenter = 22102;

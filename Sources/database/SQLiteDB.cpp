@@ -278,6 +278,32 @@ int SQLiteDB::Exec(const TXString& sql, const SQLParams& params)
     return rc;
 }
 
+int SQLiteDB::ExecOneStatement(const TXString& sql)
+{
+    if (!fConnection) {
+        ReportError(SQLITE_CANTOPEN, GetLastErrorMessage(), sql);
+        return SQLITE_CANTOPEN;
+    }
+    const std::string utf8 = ToUtf8(sql);
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, &tail);
+    if (rc != SQLITE_OK) {
+        ReportError(rc, GetLastErrorMessage(), sql);
+        sqlite3_finalize(statement);
+        return rc;
+    }
+    const std::string rest = tail ? std::string(tail) : std::string();
+    if (rest.find_first_not_of(" \t\r\n;") != std::string::npos) {
+        sqlite3_finalize(statement);
+        ReportError(SQLITE_ERROR, "only one statement may be run", sql);
+        return SQLITE_ERROR;
+    }
+    rc = statement ? StepToEnd(statement, sql, true) : SQLITE_OK;
+    sqlite3_finalize(statement);
+    return rc;
+}
+
 int SQLiteDB::ExecLogged(const TXString& sql, int& code, TXString& message, const SQLParams& params)
 {
     if (!fConnection) {

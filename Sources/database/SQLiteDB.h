@@ -78,6 +78,9 @@ public:
     int Exec(const TXString& sql, const SQLParams& params = {});
     int ExecLogged(const TXString& sql, int& code, TXString& message, const SQLParams& params = {});
     int ExecLoggedSimple(const TXString& sql, const SQLParams& params = {});
+    // Exactly one statement, reported like Exec: text after it other than blanks and ";" is refused
+    // (SQLITE_ERROR, nothing run), so a caller's text cannot chain statements.
+    int ExecOneStatement(const TXString& sql);
     // Prepares one statement into the cursor (its previous statement is finalized) and binds the values.
     int Prepare(const TXString& sql, SQLiteCursor& cursor, const SQLParams& params = {});
     // As Prepare, but a failure only goes to the SQL log.

@@ -30,10 +30,6 @@ SalesInfoInterface* MakeSalesTable(const TXString& tableName)
     return sales;
 }
 
-bool IsPieceWord(const TXString& unit)
-{
-    return unit == GetPlainUnitString(kUnitPiece) || unit == "piece" || unit == "Stk" || unit == "Stk.";
-}
 
 struct FittingKind {
     int32_t kind;
@@ -87,6 +83,11 @@ const FittingKind* FindFittingKind(int32_t kind)
 }
 
 }  // namespace
+
+bool IsPieceWord(const TXString& unit)
+{
+    return unit == GetPlainUnitString(kUnitPiece) || unit == "piece" || unit == "Stk" || unit == "Stk.";
+}
 
 double AmountInSalesUnit(const TXString& unit, double length, double width, double depth)
 {

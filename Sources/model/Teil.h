@@ -166,6 +166,8 @@ private:
     TXString fDescription;
 };
 
+// The piece texts of the sales units: the unit list's piece, "piece", "Stk" and "Stk." (ignoring case).
+bool IsPieceWord(const TXString& unit);
 // The amount of one piece of the given size in a sales unit (0 for a text that names no unit).
 double AmountInSalesUnit(const TXString& unit, double length, double width, double depth);
 

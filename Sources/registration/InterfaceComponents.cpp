@@ -3,9 +3,31 @@
 #include <memory>
 #include <string>
 
+#include "cabinet/DocumentChangedStateListener.h"
+#include "core/ResourcePathFile.h"
 #include "database/DataTracker.h"
 #include "model/ClassesManager.h"
+#include "registration/RegistrationForm.h"
 #include "sdk/IHost.h"
+
+namespace {
+
+// The host calls the listener outside any entry of the library: each notification runs as one. A
+// notification never starts the program's first-start set-up: before the resource path is set up there
+// is no tracker to bring up to date.
+class DocumentListenerEntry : public DocumentChangedStateListener {
+public:
+    void OnStateNotification(IObjUpdateSupportContext& context) override
+    {
+        RunLibraryEntry(context.GetHost(), "document notification", [&]() -> int32_t {
+            if (HasValidResourcePath())
+                DocumentChangedStateListener::OnStateNotification(context);
+            return 0;
+        });
+    }
+};
+
+}  // namespace
 
 void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
 {
@@ -18,4 +40,5 @@ void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
     components.push_back({EComponentKind::Interface, std::string(IID_DataTracker), 0});
     RegisterClassesManager(host);
     components.push_back({EComponentKind::Interface, std::string(IID_ClassesManager), 0});
+    host->PluginObjects().AddUpdateSupport(std::make_shared<DocumentListenerEntry>());
 }

@@ -83,7 +83,7 @@ std::string HostUsage()
            "  --ui-default POLICY     ok, cancel or fail: what answers a dialog the script does not (LW_UI_DEFAULT;\n"
            "                          default cancel; fail makes such a dialog fail the run)\n"
            "  --ui-log FILE           transcript of every dialog with its controls and values, alert and request\n"
-           "                          (LW_UI_LOG)\n"
+           "                          (LW_UI_LOG; \"-\": in the report)\n"
            "  --ui-pictures DIR       a picture of every dialog as it opens and as it closes, in DIR as\n"
            "                          <n>-<dialog>-<opened|closed>.png; the UI transcript names them (LW_UI_PICTURES)\n"
            "  --transcript FILE       write the alert transcript to FILE (LW_TRANSCRIPT)\n"
@@ -179,6 +179,7 @@ private:
     int RunActions(const PluginLoader& plugin);
     int RunCommands(const PluginLoader& plugin);
     void RegisterComponents(const PluginLoader& plugin);
+    void NotifyDocument(uint32_t code, const char* name);
     int RunUserActions();
     void ReportUserFolder(uintmax_t runLogBefore);
     int SaveAndDump();
@@ -242,7 +243,7 @@ int HostJob::SetUpUserInterface()
         }
         ui->driver().SetDefaultPolicy(policy);
     }
-    if (!o.uiLog.empty() && !ui->driver().OpenTranscript(o.uiLog)) {
+    if (!o.uiLog.empty() && o.uiLog != "-" && !ui->driver().OpenTranscript(o.uiLog)) {
         err << "lwhost: cannot write the UI transcript " << o.uiLog << "\n";
         return 2;
     }
@@ -361,6 +362,13 @@ int HostJob::RunCommands(const PluginLoader& plugin)
     return status;
 }
 
+void HostJob::NotifyDocument(uint32_t code, const char* name)
+{
+    const int told = host.SendDocumentNotification(code);
+    if (told > 0)
+        out << "document notification " << name << " sent to " << told << (told == 1 ? " listener\n" : " listeners\n");
+}
+
 void HostJob::RegisterComponents(const PluginLoader& plugin)
 {
     // The registration entry also hands the host the library's object types and tools.
@@ -389,11 +397,13 @@ int HostJob::RunUserActions()
     bool inCall = false;
     for (size_t i = logged; i < transcript.size(); ++i) {
         const std::string& line = transcript[i];
+        // A call's dialogs and alerts come between its line and its values; they are in the transcript.
+        const bool value = line.rfind("  VAR ", 0) == 0 || line.rfind("  RETURN ", 0) == 0;
         if (line.rfind("script ", 0) == 0)
             inCall = true;
-        else if (line.rfind("  VAR ", 0) != 0 && line.rfind("  RETURN ", 0) != 0)
+        else if (line.rfind("palette ", 0) == 0 || line.rfind("tool ", 0) == 0 || line.rfind("place ", 0) == 0)
             inCall = false;
-        if (inCall)
+        if (inCall && (value || line.rfind("script ", 0) == 0))
             out << line << "\n";
     }
     return 0;
@@ -482,6 +492,8 @@ int HostJob::Run()
     RegisterComponents(plugin);
     if (int status = LoadUiScript())
         return status;
+    // The drawing, opened or new, is the current one; the job's end closes it.
+    NotifyDocument(DocumentNotification::kCurrentChanged, "DOCC");
     int status = RunActions(plugin);
     status = std::max(status, RunCommands(plugin));
     // A script's command lines run the library's commands where they stand, after --command.
@@ -489,7 +501,13 @@ int HostJob::Run()
     status = std::max(status, RunUserActions());
     ui::SetCommandRunner(nullptr);
     ReportUserFolder(runLogBefore);
+    if (o.uiLog == "-") {
+        out << "UI transcript:\n";
+        for (const std::string& line : ui->driver().Transcript())
+            out << "  " << line << "\n";
+    }
     status = std::max(status, SaveAndDump());
+    NotifyDocument(DocumentNotification::kClosed, "DCLS");
     status = std::max(status, ReportUiFailures());
     out << "alerts: " << host.alerts().Records().size();
     if (!o.transcriptFile.empty())

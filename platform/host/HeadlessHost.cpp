@@ -174,6 +174,27 @@ IHostTraversal& HeadlessHost::Traversal() { return *fDrawing; }
 IHostUndo& HeadlessHost::Undo() { return *fDrawing; }
 IHostPluginObjects& HeadlessHost::PluginObjects() { return *fDrawing; }
 
+bool HostApplication::GetPreference(int16_t number, int16_t& value)
+{
+    const auto it = preferences.find(number);
+    if (it == preferences.end())
+        return false;
+    value = it->second;
+    return true;
+}
+
+bool HostApplication::SetPreference(int16_t number, int16_t value)
+{
+    const auto it = preferences.find(number);
+    if (it == preferences.end())
+        return false;
+    it->second = value;
+    preferenceChanges.emplace_back(number, value);
+    return true;
+}
+
+int HeadlessHost::SendDocumentNotification(uint32_t code) { return fDrawing->SendUpdateSupportNotification(code); }
+
 bool HostApplication::SetProgramVariable(int16_t variable, int32_t value)
 {
     programVariables[variable] = value;

@@ -61,6 +61,12 @@ public:
     bool GetProgramVariable(int16_t variable, int32_t& value) override;
     int32_t SendHostRequest(int32_t request, void* buffer, size_t bytes) override;
     std::map<int16_t, int32_t> programVariables;
+    // Host preferences by number; every change is recorded in order (number, value).
+    bool GetPreference(int16_t number, int16_t& value) override;
+    bool SetPreference(int16_t number, int16_t value) override;
+    std::map<int16_t, int16_t> preferences{{HostPreference::kInteractivePreferenceA, 0},
+                                           {HostPreference::kInteractivePreferenceB, 0}};
+    std::vector<std::pair<int16_t, int16_t>> preferenceChanges;
     struct Request {
         int32_t number = 0;
         std::vector<uint8_t> bytes;
@@ -121,6 +127,9 @@ public:
     HostEnvironment& environment() { return fEnvironment; }
     InterfaceRegistry& interfaces() { return fInterfaces; }
     hostdoc::HostDrawing& drawing() { return *fDrawing; }
+    // Tells the update support components that asked for it that the drawing became current or was
+    // closed (DocumentNotification); answers how many were told.
+    int SendDocumentNotification(uint32_t code);
     HostUnits& units() { return fUnits; }
     HostChoosers& choosers() { return fChoosers; }
     HostScriptLibraries& scriptLibraries() { return fScriptLibraries; }

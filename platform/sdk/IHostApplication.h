@@ -26,6 +26,9 @@ public:
     // Program variables by number (the numbers and meanings are the host's); false when not offered.
     virtual bool SetProgramVariable(int16_t /*variable*/, int32_t /*value*/) { return false; }
     virtual bool GetProgramVariable(int16_t /*variable*/, int32_t& /*value*/) { return false; }
+    // Host preferences by number (HostPreference; the meanings are the host's); false when not offered.
+    virtual bool GetPreference(int16_t /*number*/, int16_t& /*value*/) { return false; }
+    virtual bool SetPreference(int16_t /*number*/, int16_t /*value*/) { return false; }
     // A numbered request with a buffer the host reads (and may answer into); 0 when not offered.
     virtual int32_t SendHostRequest(int32_t /*request*/, void* /*buffer*/, size_t /*bytes*/) { return 0; }
 };
@@ -37,6 +40,12 @@ constexpr int32_t kNoError = 0;
 constexpr int32_t kItemDisabled = -8;
 constexpr int32_t kMenuNotFound = -11;
 }  // namespace MenuCommandResult
+
+// Host preferences the library sets: the pair an interactive operation sets for its time.
+namespace HostPreference {
+constexpr int16_t kInteractivePreferenceA = 250;
+constexpr int16_t kInteractivePreferenceB = 251;
+}  // namespace HostPreference
 
 // Program variables the library sets.
 namespace ProgramVariable {

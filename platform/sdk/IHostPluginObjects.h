@@ -8,8 +8,10 @@
 // queued and run once the regeneration returns.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "sdk/IObjUpdateSupport.h"
 #include "sdk/IPluginObjectEvents.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -74,6 +76,9 @@ public:
 
     virtual void AddUpdateListener(IObjectUpdateListener*) {}
     virtual void RemoveUpdateListener(IObjectUpdateListener*) {}
+    // Object-update support components (sdk/IObjUpdateSupport.h): the host keeps a reference, runs Init at
+    // once and sends each the notifications it asked for.
+    virtual void AddUpdateSupport(std::shared_ptr<IObjUpdateSupport>) {}
 
     // Object events and the Object Info palette (sdk/IPluginObjectEvents.h).
     // Gives a registered type its event handler: its regeneration, palette, menu and preferences then

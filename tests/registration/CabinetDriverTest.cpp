@@ -373,8 +373,8 @@ TEST_F(CabinetDriverTest, TheFunctionsWithoutEffectChangeNothing)
     const TXString identifier = Identifier(unit);
     const char* const functions[] = {"kmAddCuttingInfo", "kmCreateKM", "lwCleanDocInteractive",
                                      // Families that come later: named, no effect yet.
-                                     "kmCreateCuttingInfo", "projGetProject", "kmRemCuttingInfo", "tgResetObject",
-                                     "unitCosting", "unitGetResourcePath", "tgIsRotated"};
+                                     "kmCreateCuttingInfo", "unitBoardList", "kmRemCuttingInfo", "tgResetObject",
+                                     "unitCosting", "editCostCenters", "tgIsRotated"};
     for (const char* name : functions) {
         SCOPED_TRACE(name);
         ScriptArgTable args;

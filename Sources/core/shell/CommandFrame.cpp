@@ -1,5 +1,6 @@
 #include "core/shell/CommandFrame.h"
 
+#include "catalogue/CatalogueScriptFunctions.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourcePathFile.h"
 #include "core/Singleton.h"
@@ -14,6 +15,7 @@ void InstallLibraryHooks()
     SetCatalogueDatabaseOpener([] { SQLiteDB::Instance(); });
     InstallFavouriteDialogs();
     RegisterMaterialTableClasses();
+    RegisterCatalogueScriptFunctions();
 }
 
 namespace {

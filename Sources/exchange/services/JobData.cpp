@@ -139,6 +139,26 @@ void JobPosition::SetNumber(const char* text)
     CopyBounded(fImage.data(), kNumberOffset, kNumberWidth, text);
 }
 
+TXString JobPosition::GetDescription() const
+{
+    return TXString(charsets::MacRomanToCp1252(FieldText(fImage.data(), kDescriptionOffset, kDescriptionWidth).view()));
+}
+
+void JobPosition::SetDescription(const char* text)
+{
+    CopyBounded(fImage.data(), kDescriptionOffset, kDescriptionWidth, text);
+}
+
+TXString JobPosition::GetQuantity() const
+{
+    return TXString(charsets::MacRomanToCp1252(FieldText(fImage.data(), kQuantityOffset, kQuantityWidth).view()));
+}
+
+void JobPosition::SetQuantity(const char* text)
+{
+    CopyBounded(fImage.data(), kQuantityOffset, kQuantityWidth, text);
+}
+
 MCObjectHandle FindJobDataObject()
 {
     IHostRecords& records = Host().Records();
@@ -167,3 +187,15 @@ int32_t CountJobPositions()
 {
     return int32_t(CollectJobPositionObjects().size());
 }
+
+namespace {
+ProjectXMLImporter& XMLImporter()
+{
+    static ProjectXMLImporter importer;
+    return importer;
+}
+}  // namespace
+
+void SetProjectXMLImporter(ProjectXMLImporter importer) { XMLImporter() = std::move(importer); }
+
+bool ImportProjectXML(const TXString& path) { return XMLImporter() ? XMLImporter()(path) : false; }

@@ -5,6 +5,7 @@
 // NUL-terminated texts in the host character set.
 
 #include <array>
+#include <functional>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -70,6 +71,10 @@ public:
     static constexpr size_t kSize = 138;
     static constexpr size_t kNumberOffset = 44;
     static constexpr size_t kNumberWidth = 14;
+    static constexpr size_t kDescriptionOffset = 58;
+    static constexpr size_t kDescriptionWidth = 64;
+    static constexpr size_t kQuantityOffset = 122;
+    static constexpr size_t kQuantityWidth = 16;
 
     JobPosition() = default;
     // The first 138 bytes of a stored position (fewer are zero-padded).
@@ -80,6 +85,11 @@ public:
     TXString GetDescription() const;
     TXString GetNumberRaw() const;
     void SetNumber(const char* text);
+    TXString GetDescription() const;
+    void SetDescription(const char* text);
+    TXString GetQuantity() const;
+    void SetQuantity(const char* text);
+    const uint8_t* GetImage() const { return fImage.data(); }
 
 private:
     std::array<uint8_t, kSize> fImage{};
@@ -91,3 +101,9 @@ MCObjectHandle FindJobDataObject();
 std::vector<MCObjectHandle> CollectJobPositionObjects();
 // The number of stored positions.
 int32_t CountJobPositions();
+
+// The XML project import into the document's job data. It is connected by the job data import, which
+// lies above this service; until then an import does nothing and answers false.
+using ProjectXMLImporter = std::function<bool(const TXString& path)>;
+void SetProjectXMLImporter(ProjectXMLImporter importer);
+bool ImportProjectXML(const TXString& path);

@@ -2877,4 +2877,53 @@ void HostDrawing::RemoveUpdateListener(IObjectUpdateListener* l)
     fListeners.erase(std::remove(fListeners.begin(), fListeners.end(), l), fListeners.end());
 }
 
+namespace {
+// The context of one call of an update support component: Init collects the codes it asks for.
+class SupportContext : public IObjUpdateSupportContext {
+public:
+    SupportContext(IHost* host, uint32_t code, std::vector<uint32_t>* codes) : fHost(host), fCode(code), fCodes(codes) {}
+    void AcquireNotification(uint32_t code) override { Acquire(code); }
+    void AcquireStateNotification(uint32_t code) override { Acquire(code); }
+    uint32_t GetNotification() const override { return fCode; }
+    IHost* GetHost() const override { return fHost; }
+
+private:
+    void Acquire(uint32_t code)
+    {
+        if (fCodes && std::find(fCodes->begin(), fCodes->end(), code) == fCodes->end())
+            fCodes->push_back(code);
+    }
+    IHost* fHost;
+    uint32_t fCode;
+    std::vector<uint32_t>* fCodes;
+};
+}  // namespace
+
+void HostDrawing::AddUpdateSupport(std::shared_ptr<IObjUpdateSupport> component)
+{
+    if (!component)
+        return;
+    for (const UpdateSupport& s : fUpdateSupports)
+        if (s.component == component)
+            return;
+    fUpdateSupports.push_back({component, {}});
+    SupportContext context(fEventHost, 0, &fUpdateSupports.back().codes);
+    component->Init(context);
+}
+
+int HostDrawing::SendUpdateSupportNotification(uint32_t code)
+{
+    // A copy: a component may register another while it is told.
+    const std::vector<UpdateSupport> supports = fUpdateSupports;
+    int told = 0;
+    for (const UpdateSupport& s : supports) {
+        if (std::find(s.codes.begin(), s.codes.end(), code) == s.codes.end())
+            continue;
+        SupportContext context(fEventHost, code, nullptr);
+        s.component->OnStateNotification(context);
+        ++told;
+    }
+    return told;
+}
+
 }  // namespace hostdoc

@@ -404,6 +404,15 @@ public:
     bool SetPluginPath(MCObjectHandle, MCObjectHandle) override;
     void AddUpdateListener(IObjectUpdateListener*) override;
     void RemoveUpdateListener(IObjectUpdateListener*) override;
+    void AddUpdateSupport(std::shared_ptr<IObjUpdateSupport>) override;
+    // The components with the codes they asked for, in registration order.
+    struct UpdateSupport {
+        std::shared_ptr<IObjUpdateSupport> component;
+        std::vector<uint32_t> codes;
+    };
+    std::vector<UpdateSupport>& UpdateSupports() { return fUpdateSupports; }
+    // Calls every component that asked for the code; answers how many.
+    int SendUpdateSupportNotification(uint32_t code);
     bool SetPluginEventHandler(const TXString&, IPluginObjectEventSink*) override;
     bool AppendObjectWidget(MCObjectHandle, int16_t, int32_t, const TXString&, int32_t) override;
     bool SetObjectProperty(MCObjectHandle, int16_t, int32_t) override;
@@ -517,6 +526,7 @@ private:
     std::vector<uint32_t> fRegenerating;             // plug-in objects whose regeneration runs
     std::vector<uint32_t> fQueuedResets;
     std::vector<IObjectUpdateListener*> fListeners;
+    std::vector<UpdateSupport> fUpdateSupports;
     int fUndoDepth = 0;
     IHost* fEventHost = nullptr;
     std::function<bool(int16_t, int32_t, const TXString&)> fWidgetAppender;

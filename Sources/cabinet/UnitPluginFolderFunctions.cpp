@@ -1,0 +1,172 @@
+#include "cabinet/UnitPluginFunctions.h"
+
+#include "cabinet/CleanUnitIdentifiers.h"
+#include "catalogue/services/LibraryImport.h"
+#include "catalogue/services/Plankett.h"
+#include "core/DrillingPatternIndex.h"
+#include "core/FileDialogs.h"
+#include "core/FileOperations.h"
+#include "core/FolderWalks.h"
+#include "core/ProgramFolders.h"
+#include "core/ResourcePathFile.h"
+#include "database/SQLiteDB.h"
+#include "hostobjects/services/SystemOpen.h"
+#include "lists/DocumentPreparation.h"
+#include "sdk/CharSets.h"
+#include "sdk/TXStringArray.h"
+
+namespace UnitPluginFunctions {
+
+namespace {
+
+TXString ToWindows(const TXString& text) { return TXString(charsets::MacRomanToCp1252(text.view())); }
+
+void ResultText(ScriptArgTable& args, const TXString& text)
+{
+    PrepareDocumentForCommand();
+    args.Result().SetString(text);
+}
+
+}  // namespace
+
+void UnitGetResourcePath(ScriptArgTable& args) { ResultText(args, GetDataFolder()); }
+void UnitGetDataPath(ScriptArgTable& args) { ResultText(args, GetSettingsFolder()); }
+void UnitGetAppResPath(ScriptArgTable& args) { ResultText(args, GetResourceFilePath(TXString())); }
+
+void UnitGetResSubPath(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    TXString path;
+    switch (args.Arg(0).GetLongInt()) {
+    case 1: path = GetConfigurationsFilePath(TXString()); break;
+    case 2: path = GetFavoritesFilePath(TXString()); break;
+    case 3: path = GetFittingsFilePath(TXString()); break;
+    case 4: path = GetMaterialsFilePath(TXString()); break;
+    case 5: path = GetSettingsFilePath(TXString()); break;
+    case 6: path = GetCamlinkerFilePath(TXString()); break;
+    default: path = GetDataFolder(); break;
+    }
+    args.Result().SetString(path);
+}
+
+void UnitGetDataSubPath(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    TXString path;
+    switch (args.Arg(0).GetLongInt()) {
+    case 1: path = GetDialogPreferencesPath(TXString()); break;
+    case 2: path = GetImportResourcesPath(TXString()); break;
+    default: path = GetSettingsFolder(); break;
+    }
+    args.Result().SetString(path);
+}
+
+void UnitInitResourcePath(ScriptArgTable& args) { args.Result().SetBoolean(InitResourcePath()); }
+
+void UnitResPathAvailable(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    args.Result().SetBoolean(HasValidResourcePath());
+}
+
+void LwGetAppPath(ScriptArgTable& args) { ResultText(args, GetProgramFolder()); }
+void LwGetUserPath(ScriptArgTable& args) { ResultText(args, GetUserFolder()); }
+
+void KmGetAnzahlDateien(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    args.Arg(1).SetInteger(CountFiles(TextArg(args, 0)));
+}
+
+void KmGetDateiName(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    const int32_t number = args.Arg(1).GetInteger();
+    args.Arg(2).SetString(number < 1 ? TXString() : GetFileNameAt(TextArg(args, 0), number - 1, 0));
+}
+
+void LwGet8FileNames(ScriptArgTable& args)
+{
+    const int32_t index = args.Arg(1).GetInteger();
+    TXStringArray names;
+    if (index >= 1)
+        CollectFileNames(TextArg(args, 0), names, 0, size_t(8) * size_t(index));
+    const size_t start = index >= 1 ? size_t(index) - 1 : 0;
+    for (size_t k = 0; k < 8; ++k) {
+        const size_t at = start + k;
+        args.Arg(2 + k).SetString(index >= 1 && at < names.GetSize() ? names[at] : TXString());
+    }
+}
+
+void KmDeleteFile(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    // Files only: a folder of that name stays.
+    RemoveFile(TextArg(args, 0));
+}
+
+void KmCreatePath(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    TXString path = TextArg(args, 0);
+    if (path.GetLast() == '\\')
+        path.Truncate(path.GetLength() - 1);
+    // Only the last folder: a missing parent leaves everything as it is.
+    if (!path.IsEmpty() && !FolderExists(path))
+        CreateFolder(path);
+}
+
+void LwOpenOneFileDialog(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    args.Result().SetString(ChooseFileToOpen(ToWindows(TextArg(args, 0)), TXString(), TextArg(args, 1),
+                                             TextArg(args, 2), TextArg(args, 3)));
+}
+
+void LwSaveOneFileDialog(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    args.Result().SetString(ChooseFileToSave(ToWindows(TextArg(args, 0)), TXString(), TextArg(args, 1),
+                                             TextArg(args, 2), TextArg(args, 3)));
+}
+
+void LwShellExecute(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    OpenFileWithSystem(ToWindows(TextArg(args, 0)));
+}
+
+void LwDrillingPatterns(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    // The drilling patterns always lie in the resource tree; the path argument is not read.
+    args.Result().SetBoolean(
+        WriteDrillingPatternIndex(TextArg(args, 0), GetFittingsFilePath("DrillingPatterns"), TextArg(args, 2)));
+}
+
+void LwImportOneResource(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    args.Result().SetHandle(GetLibraryResource(args.Arg(0).GetInteger(), TextArg(args, 1)));
+}
+
+void PlClean(ScriptArgTable&)
+{
+    PrepareDocumentForCommand();
+    DeletePlankettData();
+}
+
+void PlDoSQL(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    if (SQLiteDB* db = SQLiteDB::Instance())
+        db->ExecOneStatement(TextArg(args, 0));
+}
+
+void LwCleanDoc(ScriptArgTable&)
+{
+    PrepareDocumentForCommand();
+    CleanUnitIdentifiers();
+}
+
+}  // namespace UnitPluginFunctions

@@ -1,0 +1,50 @@
+#include "catalogue/CatalogueScriptFunctions.h"
+
+#include "cabinet/UnitPluginFunctions.h"
+#include "cabinet/UnitPluginLibrary.h"
+#include "catalogue/MopsenDialog.h"
+#include "catalogue/PlankettAdminDialog.h"
+#include "lists/DocumentPreparation.h"
+
+namespace {
+
+using UnitPluginFunctions::TextArg;
+
+void KmMopsen(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    args.Result().SetString(ChooseConfiguredResource(TextArg(args, 0)));
+}
+
+void LwImportResources(ScriptArgTable& args)
+{
+    PrepareDocumentForCommand();
+    const bool single = args.Arg(1).GetBoolean();
+    switch (args.Arg(0).GetInteger()) {
+    case 0: BrowseAllLibraries(single); break;
+    case 1: BrowseHandleLibraries(single); break;
+    case 2: BrowseTextureLibraries(single); break;
+    case 3: BrowseCabinetObjectLibraries(single); break;
+    case 4: BrowseHatchLibraries(single); break;
+    case 8: BrowseLegLevellerLibraries(single); break;
+    case 11: BrowseFrontClipLibraries(single); break;
+    case 12: BrowseLockLibraries(single); break;
+    case 14: BrowseSuspensionBracketLibraries(single); break;
+    default: break;
+    }
+}
+
+void PlAdmin(ScriptArgTable&)
+{
+    PrepareDocumentForCommand();
+    RunPlankettAdmin();
+}
+
+}  // namespace
+
+void RegisterCatalogueScriptFunctions()
+{
+    SetUnitPluginHandler("kmMopsen", KmMopsen);
+    SetUnitPluginHandler("lwImportResources", LwImportResources);
+    SetUnitPluginHandler("plAdmin", PlAdmin);
+}

@@ -1,0 +1,251 @@
+// The script library's project data, locale, folder and file functions, run through the dispatcher.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "HostFixture.h"
+#include "cabinet/UnitPluginLibrary.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "exchange/services/JobData.h"
+#include "sdk/IHostRecords.h"
+#include "sdk/NativePath.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptFunctionsTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        fs::create_directories(dataDir());
+        fs::create_directories(settingsDir());
+        StoreProgramFolders(NativePath::FromNative(dataDir().string()), NativePath::FolderFromNative(settingsDir().string()),
+                            false, true);
+    }
+    void TearDown() override
+    {
+        DestroyAllSingletons();
+        ReleaseProgramFolders();
+        HostFixture::TearDown();
+    }
+    fs::path dataDir() const { return userDir() / "data"; }
+    fs::path settingsDir() const { return userDir() / "settings"; }
+
+    static int Index(const char* name)
+    {
+        const auto& table = UnitPluginFunctionTable();
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].name == name)
+                return int(i);
+        ADD_FAILURE() << name;
+        return -1;
+    }
+    static void Run(const char* name, ScriptArgTable& args) { RunUnitPluginFunction(Index(name), args); }
+    // A function of text arguments answering a text.
+    static std::string Text(const char* name, std::initializer_list<const char*> texts = {})
+    {
+        ScriptArgTable args;
+        size_t i = 0;
+        for (const char* t : texts)
+            args.Arg(i++).SetString(t);
+        Run(name, args);
+        return args.Result().GetString().bytes();
+    }
+    static std::string FolderText(const fs::path& folder) { return NativePath::FolderFromNative(folder.string()).bytes(); }
+
+    // Stores the job record with a project name and positions (written in the order given).
+    void StoreJob(const char* project, std::initializer_list<const char*> numbers)
+    {
+        JobData job;
+        job.Clear();
+        job.SetProjectCommission(project);
+        IHostRecords& records = Host().Records();
+        const MCObjectHandle record = records.NewDataObject(records.DocumentHeader(), JobData::kTag, JobData::kSize);
+        std::memcpy(records.GetDataObjectBytes(record) + kDataObjectPrefixSize, job.GetImage() + kDataObjectPrefixSize,
+                    JobData::kSize - kDataObjectPrefixSize);
+        for (const char* number : numbers) {
+            JobPosition position;
+            position.SetNumber(number);
+            position.SetDescription((std::string("Item ") + number).c_str());
+            position.SetQuantity("2");
+            const MCObjectHandle h = records.NewDataObject(record, JobPosition::kTag, JobPosition::kSize);
+            std::memcpy(records.GetDataObjectBytes(h) + kDataObjectPrefixSize, position.GetImage() + kDataObjectPrefixSize,
+                        JobPosition::kSize - kDataObjectPrefixSize);
+        }
+    }
+};
+
+TEST_F(ScriptFunctionsTest, ProjectDataAndPositions)
+{
+    ScriptArgTable project;
+    project.Arg(0).SetString("before");
+    Run("projGetProject", project);
+    EXPECT_EQ(project.Arg(0).GetString(), "");  // no job data: empty
+    ScriptArgTable count;
+    Run("projGetNoOfItems", count);
+    EXPECT_EQ(count.Arg(0).GetInteger(), 0);
+
+    StoreJob("Kitchen Miller", {"10", "20", "30"});
+    Run("projGetProject", project);
+    EXPECT_EQ(project.Arg(0).GetString(), "Kitchen Miller");
+    Run("projGetNoOfItems", count);
+    EXPECT_EQ(count.Arg(0).GetInteger(), 3);
+    // Number 3 is the document's first position (the last attached); 1 the first written.
+    const struct {
+        int16_t ipos;
+        const char* number;
+    } cases[] = {{3, "30"}, {1, "10"}, {0, "kept"}, {4, "kept"}};
+    for (const auto& c : cases) {
+        ScriptArgTable item;
+        item.Arg(0).SetInteger(c.ipos);
+        for (size_t i = 1; i <= 3; ++i)
+            item.Arg(i).SetString("kept");
+        Run("projGetItemInfo", item);
+        EXPECT_EQ(item.Arg(1).GetString(), c.number) << c.ipos;
+        if (std::string(c.number) != "kept") {
+            EXPECT_EQ(item.Arg(2).GetString(), "2");
+            EXPECT_EQ(item.Arg(3).GetString().bytes(), std::string("Item ") + c.number);
+        }
+    }
+}
+
+TEST_F(ScriptFunctionsTest, LocaleCurrencyAndConversions)
+{
+    const struct {
+        int format;
+        const char* prefix;
+        const char* postfix;
+    } cases[] = {{3, "", " EUR"}, {1, "", "EUR"}, {0, "EUR", ""}, {2, "EUR ", ""}};
+    for (const auto& c : cases) {
+        env().locale.currencyPositiveFormat = c.format;
+        EXPECT_EQ(Text("tgGetCurrencyPrefix"), c.prefix) << c.format;
+        EXPECT_EQ(Text("tgGetCurrencyPostfix"), c.postfix) << c.format;
+    }
+    env().locale.decimalSeparator = ',';
+    ScriptArgTable intl;
+    Run("tgGetIntlInfo", intl);
+    EXPECT_EQ(intl.Arg(0).GetString(), ",");
+    EXPECT_EQ(intl.Arg(1).GetString(), ".");
+    EXPECT_EQ(Text("tgLocalToUTF8MacOnly", {"K\xFC" "che"}), "K\xFC" "che");
+    EXPECT_EQ(Text("tgUTF8ToLocalMacOnly", {"K\xFC" "che"}), "K\xFC" "che");
+    EXPECT_EQ(Text("tgAnsiToMacWinOnly", {"\xFC"}), "\x9F");  // u umlaut: Windows to Mac
+    EXPECT_EQ(Text("tgMacToAnsiWinOnly", {"\x9F"}), "\xFC");
+    ScriptArgTable file;
+    file.Arg(0).SetString("x");
+    Run("tgPreProcessFile", file);
+    EXPECT_EQ(file.Arg(0).GetString(), "");
+}
+
+TEST_F(ScriptFunctionsTest, FoldersBySubFolderNumber)
+{
+    const std::string data = FolderText(dataDir());
+    const std::string settings = FolderText(settingsDir());
+    const struct {
+        const char* function;
+        int32_t id;
+        std::string path;
+    } cases[] = {
+        {"unitGetResSubPath", 1, data + "Configurations\\"}, {"unitGetResSubPath", 2, data + "Favorites\\"},
+        {"unitGetResSubPath", 5, data + "Settings\\"},       {"unitGetResSubPath", 7, data},
+        {"unitGetDataSubPath", 1, settings + "Dialogs\\"},   {"unitGetDataSubPath", 2, settings + "Import Resources\\"},
+        {"unitGetDataSubPath", 0, settings},
+    };
+    for (const auto& c : cases) {
+        ScriptArgTable args;
+        args.Arg(0).SetLongInt(c.id);
+        Run(c.function, args);
+        EXPECT_EQ(args.Result().GetString().bytes(), c.path) << c.function << " " << c.id;
+    }
+    EXPECT_EQ(Text("unitGetResourcePath"), data);
+    EXPECT_EQ(Text("unitGetDataPath"), settings);
+}
+
+TEST_F(ScriptFunctionsTest, EightFileNamesFromAnIndex)
+{
+    const fs::path folder = userDir() / "files";
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        WriteFileBytes(folder / name, "x");
+    const struct {
+        int16_t index;
+        const char* first;
+        const char* second;
+        const char* third;
+    } cases[] = {{1, "a.txt", "b.txt", "c.txt"}, {2, "b.txt", "c.txt", ""}, {0, "", "", ""}, {4, "", "", ""}};
+    for (const auto& c : cases) {
+        ScriptArgTable args;
+        args.Arg(0).SetString(NativePath::FolderFromNative(folder.string()));
+        args.Arg(1).SetInteger(c.index);
+        for (size_t k = 2; k < 10; ++k)
+            args.Arg(k).SetString("old");
+        Run("lwGet8FileNames", args);
+        EXPECT_EQ(args.Arg(2).GetString(), c.first) << c.index;
+        EXPECT_EQ(args.Arg(3).GetString(), c.second) << c.index;
+        EXPECT_EQ(args.Arg(4).GetString(), c.third) << c.index;
+        for (size_t k = 5; k < 10; ++k)
+            EXPECT_EQ(args.Arg(k).GetString(), "") << c.index;
+    }
+    ScriptArgTable count;
+    count.Arg(0).SetString(NativePath::FolderFromNative(folder.string()));
+    Run("kmGetAnzahlDateien", count);
+    EXPECT_EQ(count.Arg(1).GetInteger(), 3);
+    ScriptArgTable missing;
+    missing.Arg(0).SetString(NativePath::FolderFromNative((userDir() / "none").string()));
+    Run("kmGetAnzahlDateien", missing);
+    EXPECT_EQ(missing.Arg(1).GetInteger(), 0);
+    ScriptArgTable name;
+    name.Arg(0).SetString(NativePath::FolderFromNative(folder.string()));
+    name.Arg(1).SetInteger(4);
+    Run("kmGetDateiName", name);
+    EXPECT_EQ(name.Arg(2).GetString(), "");
+}
+
+TEST_F(ScriptFunctionsTest, CreatePathMakesOnlyTheLastFolderAndDeleteFileNeverAFolder)
+{
+    auto run = [](const char* function, const fs::path& path, const char* suffix) {
+        ScriptArgTable args;
+        args.Arg(0).SetString(NativePath::FromNative(path.string()) + suffix);
+        Run(function, args);
+    };
+    run("kmCreatePath", userDir() / "missing" / "leaf", "\\");
+    EXPECT_FALSE(fs::exists(userDir() / "missing"));
+    run("kmCreatePath", userDir() / "leaf", "\\");
+    EXPECT_TRUE(fs::is_directory(userDir() / "leaf"));
+    run("kmDeleteFile", userDir() / "leaf", "");
+    EXPECT_TRUE(fs::is_directory(userDir() / "leaf"));
+    WriteFileBytes(userDir() / "gone.txt", "x");
+    run("kmDeleteFile", userDir() / "gone.txt", "");
+    EXPECT_FALSE(fs::exists(userDir() / "gone.txt"));
+}
+
+TEST_F(ScriptFunctionsTest, DrillingPatternIndexIsWrittenSortedOrLeftAlone)
+{
+    const fs::path index = userDir() / "out" / "Patterns.txt";
+    auto run = [&] {
+        ScriptArgTable args;
+        args.Arg(0).SetString(NativePath::FromNative(index.string()));
+        args.Arg(1).SetString("ignored");
+        args.Arg(2).SetString("runner");
+        Run("lwDrillingPatterns", args);
+        return args.Result().GetBoolean();
+    };
+    // The drilling patterns lie in the resource tree's fittings folder.
+    const std::string fittings = NativePath::ToNative(GetFittingsFilePath("DrillingPatterns"));
+    fs::create_directories(fittings);
+    WriteFileBytes(index, "old");
+    EXPECT_FALSE(run());
+    EXPECT_EQ(ReadFileBytes(index), "old");
+    WriteFileBytes(fs::path(fittings) / "B200.dp", "x");
+    WriteFileBytes(fs::path(fittings) / "a100.dp", "x");
+    EXPECT_TRUE(run());
+    EXPECT_EQ(ReadFileBytes(index), "a100\trunner\r\nB200\trunner\r\n");
+}
+
+}  // namespace
