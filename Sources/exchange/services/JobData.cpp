@@ -129,11 +129,6 @@ TXString JobPosition::GetNumber() const
     return TXString(charsets::MacRomanToCp1252(GetNumberRaw().view()));
 }
 
-TXString JobPosition::GetDescription() const
-{
-    return TXString(charsets::MacRomanToCp1252(FieldText(fImage.data(), kNumberOffset + kNumberWidth, 64).view()));
-}
-
 void JobPosition::SetNumber(const char* text)
 {
     CopyBounded(fImage.data(), kNumberOffset, kNumberWidth, text);

@@ -81,10 +81,9 @@ public:
     JobPosition(const uint8_t* bytes, size_t size);
 
     TXString GetNumber() const;
-    // The position's description (64 bytes after the number).
-    TXString GetDescription() const;
     TXString GetNumberRaw() const;
     void SetNumber(const char* text);
+    // The position's description (64 bytes after the number).
     TXString GetDescription() const;
     void SetDescription(const char* text);
     TXString GetQuantity() const;
