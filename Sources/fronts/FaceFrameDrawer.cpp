@@ -39,8 +39,7 @@ void FaceFrameDrawer::DrawRail(FrontNode* node)
 void FaceFrameDrawer::DrawFaceFramePolygon(FrontNode*, CFELWFaceFrame* element)
 {
     FixedPointList points;
-    AppendEdgePoints(&points, element->GetEdgeLine3());
-    AppendEdgePointsReversed(&points, element->GetEdgeLine2());
+    AppendBandPoints(&points, element->GetEdgeLine3(), element->GetEdgeLine2());
     // A full list is drawn as it is: closing it would write past its last slot.
     if (points.GetCount() > 0 && points.GetCount() < FixedPointList::kCapacity)
         points.CloseRing();
@@ -116,8 +115,7 @@ void FaceFrameDrawer::TrimEdge(EdgeLine3D& edge, const FrontNode* node, bool mov
 void FaceFrameDrawer::DrawStrip(EdgeLine3D& a, EdgeLine3D& b)
 {
     FixedPointList points;
-    AppendEdgePoints(&points, a);
-    AppendEdgePointsReversed(&points, b);
+    AppendBandPoints(&points, a, b);
     if (a.GetPointCount() > 0)
         points.Add(a.GetPointXY(0));
     ToDevicePoints(&points);

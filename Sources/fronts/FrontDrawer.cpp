@@ -133,10 +133,7 @@ void FrontDrawer::DrawFrame(const FrontElement* element, const BoxBody* body, in
         DrawEdgeLineJoints(body->GetEdgeLine1(), inner.GetEdgeLine1());
         DrawEdgeLineJoints(body->GetEdgeLine2(), inner.GetEdgeLine2());
         DrawEdgeLineJoints(body->GetEdgeLine3(), inner.GetEdgeLine3());
-        DrawLine(body->GetEdgeLine2().GetStartPointXY(), inner.GetEdgeLine2().GetStartPointXY());
-        DrawLine(body->GetEdgeLine0().GetStartPointXY(), inner.GetEdgeLine0().GetStartPointXY());
-        DrawLine(body->GetEdgeLine3().GetEndPointXY(), inner.GetEdgeLine3().GetEndPointXY());
-        DrawLine(body->GetEdgeLine1().GetEndPointXY(), inner.GetEdgeLine1().GetEndPointXY());
+        DrawCornerLines(*body, inner);
         break;
     default:
         break;
@@ -176,8 +173,13 @@ void FrontDrawer::DrawPanel(const FrontElement* element, const BoxBody* body, in
     BoxBody inner = outer;
     moveIn(inner, element->GetPanelValue(7));
     drawFour(inner);
-    DrawLine(outer.GetEdgeLine2().GetStartPointXY(), inner.GetEdgeLine2().GetStartPointXY());
-    DrawLine(outer.GetEdgeLine0().GetStartPointXY(), inner.GetEdgeLine0().GetStartPointXY());
-    DrawLine(outer.GetEdgeLine3().GetEndPointXY(), inner.GetEdgeLine3().GetEndPointXY());
-    DrawLine(outer.GetEdgeLine1().GetEndPointXY(), inner.GetEdgeLine1().GetEndPointXY());
+    DrawCornerLines(outer, inner);
+}
+
+void FrontDrawer::DrawCornerLines(const BoxBody& outer, const BoxBody& inner)
+{
+    DrawLine(LowerEnd(outer.GetEdgeLine2()), LowerEnd(inner.GetEdgeLine2()));
+    DrawLine(LeftEnd(outer.GetEdgeLine0()), LeftEnd(inner.GetEdgeLine0()));
+    DrawLine(UpperEnd(outer.GetEdgeLine3()), UpperEnd(inner.GetEdgeLine3()));
+    DrawLine(RightEnd(outer.GetEdgeLine1()), RightEnd(inner.GetEdgeLine1()));
 }

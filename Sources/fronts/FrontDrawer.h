@@ -25,4 +25,8 @@ public:
     virtual void DrawPanel(const FrontElement* element, const BoxBody* body, int mode);
     virtual void OnBlindFront(FrontNode* node, const BoxBody* body, int mode);
     virtual void OnBlindFrontSecond(FrontNode* node, const BoxBody* body, int mode);
+
+protected:
+    // Lines joining the corners of two front faces: bottom left, top left, top right, bottom right.
+    void DrawCornerLines(const BoxBody& outer, const BoxBody& inner);
 };

@@ -4,6 +4,7 @@
 
 #include "core/FrontDrawStyle.h"
 #include "fronts/FrontNode.h"
+#include "fronts/FrontTraverser.h"
 #include "hostobjects/PicturePainter.h"
 #include "hostobjects/PolygonInfo.h"
 #include "model/services/CabinetUnit.h"
@@ -87,10 +88,9 @@ void FrontKorpusDrawer::DrawBandOutline(const EdgeLine3D& a, const EdgeLine3D& b
     if (!fCanvas)
         return;
     FixedPointList points;
-    for (int i = 0; i < a.GetPointCount(); ++i)
-        points.Add(ToDevice(a.GetPointXY(i)));
-    for (int i = b.GetPointCount() - 1; i >= 0; --i)
-        points.Add(ToDevice(b.GetPointXY(i)));
+    FrontTraverser::AppendBandPoints(&points, a, b);
+    for (int16_t i = 0; i < points.GetCount(); ++i)
+        points.SetAt(i, ToDevice(points.GetAt(i)));
     fCanvas->DrawWindowOutline(points.GetPoints(), points.GetCount());
 }
 
@@ -247,6 +247,17 @@ bool LevelsUpperEnd(FrontEditController* controller, int k)
 
 WorldPt3 Plus(const WorldPt3& p, double dx) { return WorldPt3(p.x + dx, p.y, p.z); }
 
+// The upper end of a side edge, whichever way the edge runs.
+WorldPt3 UpperEndPoint(const EdgeLine3D& e) { return e.GetEndPoint().y >= e.GetStartPoint().y ? e.GetEndPoint() : e.GetStartPoint(); }
+
+void SetUpperEndPoint(EdgeLine3D& e, const WorldPt3& p)
+{
+    if (e.GetEndPoint().y >= e.GetStartPoint().y)
+        e.SetEndPoint(p);
+    else
+        e.SetStartPoint(p);
+}
+
 }  // namespace
 
 void FrontSeiteLinksDrawerLW::Draw(int bottomLetter, int topLetter)
@@ -259,9 +270,9 @@ void FrontSeiteLinksDrawerLW::Draw(int bottomLetter, int topLetter)
     if (LevelsUpperEnd(fController, s.k)) {
         const double t = fRoot->GetFirstSideDimension();
         if (s.outline.CornerCosine(3, 1) > 0)
-            b.SetEndPoint(Plus(a.GetEndPoint(), t));
+            SetUpperEndPoint(b, Plus(UpperEndPoint(a), t));
         else
-            a.SetEndPoint(Plus(b.GetEndPoint(), -t));
+            SetUpperEndPoint(a, Plus(UpperEndPoint(b), -t));
     }
     DrawBand(a, b);
 }
@@ -276,9 +287,9 @@ void FrontSeiteRechtsDrawerLW::Draw(int bottomLetter, int topLetter)
     if (LevelsUpperEnd(fController, s.k)) {
         const double t = fRoot->GetSecondSideDimension();
         if (s.outline.CornerCosine(4, 1) > 0)
-            b.SetEndPoint(Plus(a.GetEndPoint(), -t));
+            SetUpperEndPoint(b, Plus(UpperEndPoint(a), -t));
         else
-            a.SetEndPoint(Plus(b.GetEndPoint(), t));
+            SetUpperEndPoint(a, Plus(UpperEndPoint(b), t));
     }
     DrawBand(a, b);
 }

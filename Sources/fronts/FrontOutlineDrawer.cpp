@@ -31,10 +31,10 @@ FrontOutlineDrawer::Face FrontOutlineDrawer::GetFaceCorners(const BoxBody& body)
     f.right = body.GetEdgeLine3();
     f.top = body.GetEdgeLine0();
     f.bottom = body.GetEdgeLine1();
-    f.tl = f.top.GetStartPointXY();
-    f.tr = f.right.GetEndPointXY();
-    f.bl = f.left.GetStartPointXY();
-    f.br = f.bottom.GetEndPointXY();
+    f.tl = LeftEnd(f.top);
+    f.tr = UpperEnd(f.right);
+    f.bl = LowerEnd(f.left);
+    f.br = RightEnd(f.bottom);
     return f;
 }
 

@@ -36,8 +36,7 @@ void FrontSymbolDrawer::VisitNode(FrontNode* node, FrontElement*)
 void FrontSymbolDrawer::FillBand(const EdgeLine3D* a, const EdgeLine3D* b)
 {
     FixedPointList points;
-    AppendEdgePoints(&points, *a);
-    AppendEdgePointsReversed(&points, *b);
+    AppendBandPoints(&points, *a, *b);
     if (points.GetCount() == 0)
         return;
     points.CloseRing();

@@ -202,3 +202,38 @@ void FrontTraverser::AppendEdgePointsReversed(FixedPointList* out, EdgeLine3D ed
     for (int i = edge.GetPointCount() - 1; i >= 0; --i)
         out->Add(edge.GetPointXY(i));
 }
+
+void FrontTraverser::AppendBandPoints(FixedPointList* out, const EdgeLine3D& a, const EdgeLine3D& b)
+{
+    AppendEdgePoints(out, a);
+    const WorldPt3 da = a.GetEndPoint() - a.GetStartPoint();
+    const WorldPt3 db = b.GetEndPoint() - b.GetStartPoint();
+    if (da.x * db.x + da.y * db.y < 0)
+        AppendEdgePoints(out, b);
+    else
+        AppendEdgePointsReversed(out, b);
+}
+
+WorldPt FrontTraverser::UpperEnd(const EdgeLine3D& edge)
+{
+    const WorldPt s = edge.GetStartPointXY(), e = edge.GetEndPointXY();
+    return e.y >= s.y ? e : s;
+}
+
+WorldPt FrontTraverser::LowerEnd(const EdgeLine3D& edge)
+{
+    const WorldPt s = edge.GetStartPointXY(), e = edge.GetEndPointXY();
+    return e.y < s.y ? e : s;
+}
+
+WorldPt FrontTraverser::LeftEnd(const EdgeLine3D& edge)
+{
+    const WorldPt s = edge.GetStartPointXY(), e = edge.GetEndPointXY();
+    return e.x < s.x ? e : s;
+}
+
+WorldPt FrontTraverser::RightEnd(const EdgeLine3D& edge)
+{
+    const WorldPt s = edge.GetStartPointXY(), e = edge.GetEndPointXY();
+    return e.x >= s.x ? e : s;
+}

@@ -47,6 +47,16 @@ public:
     // The edge's vertices (2-D), first to last (last to first); not mapped.
     static void AppendEdgePoints(FixedPointList* out, EdgeLine3D edge);
     static void AppendEdgePointsReversed(FixedPointList* out, EdgeLine3D edge);
+    // The outline of a band between two edges: a first to last, then b back towards a's start (b taken
+    // the other way round when the two run in opposite directions, so that the outline never crosses).
+    static void AppendBandPoints(FixedPointList* out, const EdgeLine3D& a, const EdgeLine3D& b);
+
+    // The ends of an edge by position, not by its direction (face edges of bodies may run either way):
+    // the higher, lower, left and right end as 2-D points; the origin for an empty edge.
+    static WorldPt UpperEnd(const EdgeLine3D& edge);
+    static WorldPt LowerEnd(const EdgeLine3D& edge);
+    static WorldPt LeftEnd(const EdgeLine3D& edge);
+    static WorldPt RightEnd(const EdgeLine3D& edge);
 
     FrontEditController* GetController() const { return fController; }
     PicturePainter* GetCanvas() const { return fCanvas; }

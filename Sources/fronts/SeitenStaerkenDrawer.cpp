@@ -89,8 +89,7 @@ void SeitenStaerkenDrawer::ClipBetween(EdgeLine3D* edge, const EdgeLine3D& upper
 void SeitenStaerkenDrawer::DrawBoardStrip(EdgeLine3D* a, EdgeLine3D* b)
 {
     FixedPointList points;
-    AppendEdgePoints(&points, *a);
-    AppendEdgePointsReversed(&points, *b);
+    AppendBandPoints(&points, *a, *b);
     if (a->GetPointCount() > 0)
         points.Add(a->GetPointXY(0));
     ToDevicePoints(&points);
@@ -128,8 +127,7 @@ void SeitenStaerkenDrawer::DrawBodenDivider(FrontNode* node)
 void SeitenStaerkenDrawer::DrawBodenPolygon(FrontNode* node, CFELWBoden* element)
 {
     FixedPointList points;
-    AppendEdgePoints(&points, element->GetEdgeLine3());
-    AppendEdgePointsReversed(&points, element->GetEdgeLine2());
+    AppendBandPoints(&points, element->GetEdgeLine3(), element->GetEdgeLine2());
     if (points.GetCount() > 0 && points.GetCount() < FixedPointList::kCapacity)
         points.CloseRing();
     ToDevicePoints(&points);
