@@ -104,6 +104,9 @@ public:
     TXString title() { return fDialog.Title(); }
     // Paints a control (0: the dialog) and answers its display list.
     const std::vector<DrawOp>& paint(int id = 0);
+    // Paints the dialog as a screen shows it and writes the shapes it drew (lines, outlines, ellipses,
+    // texts), each with its pen, into the transcript; through the automation interface, so a host can.
+    Session& logShapes();
 
 private:
     Session& Act(AutomationAction action, const std::string& line);

@@ -152,7 +152,7 @@ private:
         const double width = std::max(1, op.penWidth);
         cairo_set_line_width(cr, width);
         if (op.penStyle == 1) {
-            const double dots[2] = {width, 2 * width};
+            const double dots[2] = {2 * width, 2 * width};
             cairo_set_dash(cr, dots, 2, 0);
         } else if (op.penStyle == 2) {
             const double dashes[2] = {6 * width, 3 * width};
