@@ -13,6 +13,7 @@
 #include "fronts/MasseDrawer.h"
 #include "fronts/SeitenStaerkenDrawer.h"
 #include "hostobjects/PicturePainter.h"
+#include "unitdialogs/CFELWElement.h"
 
 namespace {
 
@@ -489,6 +490,57 @@ TEST_F(FrontLayersTest, LeavesGetTheirSizeOrSymbolDividedNodesNothing)
     // Centred on the leaf's outline.
     const int centre = static_cast<int>((right->GetOutlineMinX() + right->GetOutlineMaxX()) / 2);
     EXPECT_NEAR(centre, (leaves[1].rect.left + leaves[1].rect.right) / 2, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontLayersTest, ElementEdgesLieTheThicknessAboveAndBelowTheDivisionLine)
+{
+    FrontNode* root = MakeFrontRoot(600, 900, 'H');
+    root->AddChild("400", nullptr);
+    FrontNode* upper = root->AddChild(" ", nullptr);
+    upper->SetDivider('F', 0, 20, 0);
+    ASSERT_TRUE(root->Layout(Model(), 0, 0, false));
+    const double y = upper->GetOutlineMinY();
+    const double t = upper->GetLowerBoardDimension();
+    CFELWBoden boden(upper);
+    EXPECT_NEAR(y, boden.GetEdgeLine1().GetStartPoint().y, 1e-9);
+    EXPECT_NEAR(y + t, boden.GetEdgeLine2().GetStartPoint().y, 1e-9);
+    EXPECT_NEAR(y - t, boden.GetEdgeLine3().GetStartPoint().y, 1e-9);
+    EXPECT_NEAR(600, boden.GetEdgeLine2().GetMaxX() - boden.GetEdgeLine2().GetMinX(), 1e-9) << "side to side";
+
+    // A face-frame member takes the unit's sizes (the top one against the carcass: itself) and is moved by
+    // the node's face-frame offset.
+    upper->SetFaceFrameValue(2, 5);
+    BoundaryThicknesses sizes;
+    sizes.Set(30, 0, 0, 0, 0, 0);
+    CFELWFaceFrame member(upper, sizes);
+    EXPECT_NEAR(y + 30, member.GetEdgeLine2().GetStartPoint().y, 1e-9);
+    EXPECT_NEAR(y - 30 + 10, member.GetEdgeLine3().GetStartPoint().y, 1e-9);
+}
+
+TEST_F(FrontLayersTest, TheControllerGivesEachLayerItsStyle)
+{
+    FrontDrawStyle shown;
+    shown.bits = 8 | 0x800;
+    controller.SetLayers(shown);
+    controller.SetLayerPen(8, 4, 2, 3);
+    FrontDrawStyle style;
+    controller.GetLayerStyle(style, 8);
+    EXPECT_TRUE(style.visible);
+    EXPECT_EQ(8, style.bits);
+    EXPECT_EQ(4, style.colourCode);
+    EXPECT_EQ(2, style.lineStyle);
+    EXPECT_EQ(3, style.penWidth);
+    controller.GetLayerStyle(style, 32);
+    EXPECT_FALSE(style.visible);
+    EXPECT_EQ(1, style.colourCode) << "black, solid, 1 unless a tab changed it";
+    EXPECT_EQ(0, style.lineStyle);
+    EXPECT_EQ(1, style.penWidth);
+    EXPECT_EQ(ui::RGB(163, 163, 163), controller.GetActiveSegmentColour());
+    EXPECT_EQ(ui::RGB(195, 195, 195), controller.GetParentSegmentColour());
 }
 
 }  // namespace
