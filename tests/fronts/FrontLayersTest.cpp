@@ -412,6 +412,16 @@ TEST_F(FrontLayersTest, TheCarcassFaceFrameFormsItsCorners)
     const auto noLeft = draw('G', false, widths);
     EXPECT_EQ("0..560", Spans(noLeft, 350).front()) << "without left stile the inner line reaches the outline\n"
                                                                   << Describe(noLeft);
+    // A distance puts the outer edges that far outside the outline; the mitre runs to the outer corner.
+    BoundaryThicknesses distances;
+    distances.Set(10, 10, 10, 10, 0, 0);
+    const auto outside = Paint([&] {
+        FrontFaceFrameDrawerLW d(&controller, &style, root, widths, distances, true, true, true, true);
+        d.Draw('G');
+    });
+    EXPECT_EQ("-10..610", Spans(outside, 290).front()) << Describe(outside);
+    EXPECT_EQ("30..570", Spans(outside, 340).front());
+    EXPECT_EQ("30,340--10,290", Lines(outside)[3]) << "the top rail's mitre at the left";
     BoundaryThicknesses flat = widths;
     flat.SetTop(0);
     const auto zero = draw('H', true, flat);
