@@ -629,6 +629,41 @@ public:
     // positive ones) and answers the quantity.
     static int NormaliseFittingPositions(TXString& positionsText, int quantity);
 
+    // ---- back-panel segments and notch values ----
+    int CountBackPanelDivisions();
+    // The nodes of this node's back-panel run (this node first); answers the count.
+    int CollectBackPanelRun(std::vector<FrontNode*>& list);
+    // The same row without descending; the list ends with an empty entry. True when a collected node
+    // has the back-panel flag.
+    bool CollectBackPanelRow(std::vector<FrontNode*>& list);
+    int SetBackPanelFlagOfRun(bool flag);
+    void SetRWNFFlagOfRow(bool flag);
+    // Side 0 top, 1 bottom, 2 left, 3 right.
+    bool HasNeighbourBackPanel(int side);
+    void MarkSubtree();
+    void ResetMarksAndVariants();
+    FrontNode* FindUnmarkedBackPanelLeaf();
+    bool TouchesCarcassTop() const { return fTopId < 0; }
+    bool TouchesCarcassBottom() const { return fBottomId < 0; }
+    void SetKBOFlagOfColumn(bool flag);
+    void SetKBUFlagOfColumn(bool flag);
+    void SetSOCKFlagOfColumn(bool flag);
+    void SetNotchValuesUpwards(double akv, double akh);
+    bool HasNotchValues();
+    // One point per node with a notch value: x the value less the offset, y the node's bottom, z its top.
+    void CollectNotchPoints(std::vector<WorldPt3>& points, bool useAKV, CabinetUnit* unit, double offset,
+                            double topDefault);
+
+    // ---- hinge, lock and part-kind checks ----
+    // The id of the node the hinge band collides with, -1 for the front traverse, 0 for none.
+    int32_t FindHingeCollision(double centre, double length, double depthLimit, double reach, CabinetUnit& unit);
+    // 0 no lock, 1 or 2; the out flags may be none.
+    int GetLockPlacement(char typeLetter, int sideType, bool faceFrame, bool* topSloped, bool* bottomSloped);
+    int GetFrontLockPlacement(bool faceFrame, bool* topSloped, bool* bottomSloped);
+    bool UsesPartKind(int partKind);
+    void MakeFrontsTypeG();
+    void MoveDoorToBlindFront(bool flag);
+
 private:
     static double Numbered(const double* a, int n, int i) { return i >= 1 && i <= n ? a[i - 1] : 0.0; }
     static void SetNumbered(double* a, int n, int i, double v) { if (i >= 1 && i <= n) a[i - 1] = v; }
