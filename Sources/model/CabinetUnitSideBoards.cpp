@@ -1,0 +1,29 @@
+// The unit's answers to its side and bottom board builders.
+
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/SpanValueTable.h"
+#include "model/services/CabinetUnit.h"
+
+bool CabinetUnit::FindSecondRangeValue(double position, double& value) const
+{
+    return fLeftSpans->GetValueAt(position, value);
+}
+
+bool CabinetUnit::FindInRangeTable(double position, double& value) const
+{
+    return fRightSpans->GetValueAt(position, value);
+}
+
+bool CabinetUnit::HasNotchVariant(Extended2DPoly& outline) const
+{
+    if (!outline.IsRectangular())
+        return false;
+    for (char corner : {GetCornerKindTopLeft(), GetCornerKindTopRight(), GetCornerKindBottomLeft(),
+                        GetCornerKindBottomRight()})
+        if (corner == 'G')
+            return false;
+    if (FrontNode* root = GetFrontNode(); root && root->HasNotchValues())
+        return true;
+    return HasPlinth() && (GetPlinthNotchFront() != 0 || GetPlinthNotchBack() != 0);
+}
