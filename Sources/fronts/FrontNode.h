@@ -664,6 +664,54 @@ public:
     void MakeFrontsTypeG();
     void MoveDoorToBlindFront(bool flag);
 
+    // ---- element presets and defaults ----
+    // The favourite file, or the document's named preset when its default record says so (the node's
+    // uses-document-defaults flag tells which). A name that would leave the preset folder is refused.
+    void GetBlindFrontPresetPath(TXString& path);
+    void GetDoorPresetPath(TXString& path);
+    void GetDrawerPresetPath(TXString& path);
+    // Nothing changes when the file cannot be read.
+    void LoadBlindFrontPreset(const TXString& path);
+    void LoadDoorPreset(const TXString& path);
+    void LoadDrawerPreset(const TXString& path);
+    bool ApplyDocumentBlindFrontPreset();
+    bool ApplyDocumentDoorPreset();
+    bool ApplyDocumentDrawerPreset();
+    void ApplyBlindFrontDefaults(CabinetUnit& unit);
+    void ApplyDoorDefaults(CabinetUnit& unit);
+    void ApplyDrawerDefaults(CabinetUnit& unit);
+    void LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool withFrontSettings, bool withGaps);
+    void ResetDrawer(bool withGaps);
+    void ResetDoor(bool withGaps);
+    void ResetBlindFront(bool withGaps);
+    void ResetAll(FittingList* list);
+    void InitRoot();
+
+    // ---- copying, pasting, adding, removing and exchanging elements ----
+    void CopyDoorFrom(const FrontNode* source, bool mirror, FittingList* list);
+    void CopyBlindFrontFrom(const FrontNode* source, bool mirror, FittingList* list);
+    void CopyDrawerFrom(const FrontNode* source, bool mirror, FittingList* list);
+    void PasteDoor(bool mirror, FittingList* list);
+    void PasteDrawer(bool mirror, FittingList* list);
+    void PasteBlindFront(bool mirror, FittingList* list);
+    void AddDoor(CabinetUnit& unit);
+    void AddDrawer(CabinetUnit& unit);
+    void AddBlindFront(CabinetUnit& unit);
+    void RemoveDoor(FittingList* list);
+    void RemoveDrawer(FittingList* list);
+    void RemoveBlindFront(FittingList* list);
+    void RemoveFittingKinds13And14(FittingList* list);
+    void RemoveDividerFittings(FittingList* list, char side);
+    void RemoveShelfSupportFittings(FittingList* list);
+    // Every node of the subtree with such an element takes the chosen groups from the source's element.
+    void ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool handleNameOnly, bool g);
+    void ExchangeDrawers(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool handleNameOnly, bool g);
+    void ExchangeBlindFronts(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool handleNameOnly,
+                             bool g);
+
+    // The bottom of the node's position: its outline's z range for kind 2, else the smallest x.
+    double GetBottomZ() const;
+
 private:
     static double Numbered(const double* a, int n, int i) { return i >= 1 && i <= n ? a[i - 1] : 0.0; }
     static void SetNumbered(double* a, int n, int i, double v) { if (i >= 1 && i <= n) a[i - 1] = v; }

@@ -115,7 +115,7 @@ void LeftSideBuilder::Build(const Extended2DPoly& unitOutline, const CADObject& 
             c.SetBackKind(backLetter(b->FindPreviousSibling()));
             id = b->GetId();
             const double h = paired ? 0 : b->GetThickness() / 2;
-            CutRest(rest, piece, x + h, x - h, 0, kSideBottom);
+            CutRest(rest, piece, x + h, x - h, 0, 0);
             char here = 'P';
             TerminationCodes(b->GetAbschlussKind1(), here, next);
             c.SetTopKind(here);

@@ -125,7 +125,7 @@ void RightSideBuilder::Build(const Extended2DPoly& unitOutline, const CADObject&
             p.SetBackKind(letter(node->FindPreviousSibling()));
             id = node->GetId();
             const double half = paired ? 0 : node->GetThickness() / 2;
-            CutRest(rest, piece, x + half, x - half, kSideBottom, 0);
+            CutRest(rest, piece, x + half, x - half, 0, 0);
             char here = 'P';
             TerminationCodes(node->GetAbschlussKind1(), here, v);
             p.SetBottomKind(here);

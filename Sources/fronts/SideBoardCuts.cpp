@@ -35,11 +35,7 @@ bool FindVerticalEdgeAt(const Extended2DPoly& outline, double x, int32_t& code)
     return false;
 }
 
-double NodeBottomZ(const FrontNode& node)
-{
-    const Extended2DPoly& o = node.Outline();
-    return o.GetKind() == 2 ? o.GetZMin() : node.GetOutlineMinX();
-}
+double NodeBottomZ(const FrontNode& node) { return node.GetBottomZ(); }
 
 void CutRest(Extended2DPoly& rest, Extended2DPoly& piece, double pieceEnd, double restStart, int32_t pieceCutCode,
              int32_t restCutCode)
@@ -50,23 +46,24 @@ void CutRest(Extended2DPoly& rest, Extended2DPoly& piece, double pieceEnd, doubl
         rest.SetZRange(restStart, rest.GetZMax());
         return;
     }
+    // The cuts store the kept chain's reference points before they align the side edges; the next cut
+    // starts from them, so only the cut edge's code changes here.
     int cut = -1;
     rest.CutAtX(piece, pieceEnd, 0, false, cut, nullptr, nullptr, true);
-    if (pieceCutCode != 0 && cut >= 0) {
+    if (pieceCutCode != 0 && cut >= 0)
         piece.SetSideCode(cut, pieceCutCode);
-        piece.ComputeEdgeNormals();
-        piece.StoreReferencePoints();
-        piece.AlignSideEdges();
-    }
     Extended2DPoly remaining;
     cut = -1;
     rest.CutAtX(remaining, restStart, 1, false, cut, nullptr, nullptr, true);
     if (restCutCode != 0 && cut >= 0)
         remaining.SetSideCode(cut, restCutCode);
-    remaining.ComputeEdgeNormals();
-    remaining.StoreReferencePoints();
-    remaining.AlignSideEdges();
     rest = remaining;
 }
 
 }  // namespace side_boards
+
+double FrontNode::GetBottomZ() const
+{
+    const Extended2DPoly& o = Outline();
+    return o.GetKind() == 2 ? o.GetZMin() : GetOutlineMinX();
+}

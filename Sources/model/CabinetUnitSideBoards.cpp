@@ -1,4 +1,4 @@
-// The unit's answers to its side and bottom board builders.
+// The unit's answers to its side and bottom board builders, and its front element presets.
 
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
@@ -26,4 +26,19 @@ bool CabinetUnit::HasNotchVariant(Extended2DPoly& outline) const
     if (FrontNode* root = GetFrontNode(); root && root->HasNotchValues())
         return true;
     return HasPlinth() && (GetPlinthNotchFront() != 0 || GetPlinthNotchBack() != 0);
+}
+
+void CabinetUnit::LoadFrontElementPreset(FrontNode& node, const TXString& path, bool blindFront, bool withGaps)
+{
+    FrontElement& element = blindFront ? node.GetBlindFront() : node.GetDoor();
+    double gaps[5];
+    for (int i = 0; i < 5; ++i)
+        gaps[i] = element.GetGap(i);
+    if (blindFront)
+        node.LoadBlindFrontPreset(path);
+    else
+        node.LoadDoorPreset(path);
+    if (!withGaps)
+        for (int i = 0; i < 5; ++i)
+            element.SetGap(i, gaps[i]);
 }

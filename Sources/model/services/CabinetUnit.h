@@ -405,6 +405,8 @@ public:
     // Whether the side boards take the notched build: a rectangular outline without mitred corners and
     // notch values in the front tree or at the plinth.
     bool HasNotchVariant(Extended2DPoly& outline) const;
+    // A door (or blind front) preset file into the node's element; without gaps the element keeps its own.
+    void LoadFrontElementPreset(FrontNode& node, const TXString& path, bool blindFront, bool withGaps);
     TXString GetFrontCode() const;
     void SetFrontCode(const TXString& text, bool feetAndInch);
     TXString GetFrontDivisionName() const;
