@@ -1,7 +1,10 @@
 // The unit's answers to its side and bottom board builders, and its front element presets.
 
 #include "fronts/FrontNode.h"
+#include "fronts/LeftSideBuilder.h"
+#include "fronts/RightSideBuilder.h"
 #include "geometry/Extended2DPoly.h"
+#include "model/BottomTopBuilder.h"
 #include "model/SpanValueTable.h"
 #include "model/services/CabinetUnit.h"
 
@@ -42,3 +45,9 @@ void CabinetUnit::LoadFrontElementPreset(FrontNode& node, const TXString& path, 
         for (int i = 0; i < 5; ++i)
             element.SetGap(i, gaps[i]);
 }
+
+MCObjectHandle CabinetUnit::GetLeftSidePart() const { return fLeftSideBuilder->GetPart(); }
+
+MCObjectHandle CabinetUnit::GetRightSidePart() const { return fRightSideBuilder->GetPart(); }
+
+MCObjectHandle CabinetUnit::GetBottomTopPart(bool first) const { return fBottomTopBuilder->GetPart(first); }

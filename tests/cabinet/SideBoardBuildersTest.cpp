@@ -257,3 +257,31 @@ TEST(BoxFaceOrderTest, QuarterTurnsPermuteTheFaces)
 }
 
 }  // namespace
+
+namespace {
+
+// The user's job without the front code reader: a unit whose front holds a middle side ending in the
+// bottom, regenerated; the drawing holds two bottom-board pieces and both sides.
+TEST_F(SideBoardBuildersTest, ARegeneratedUnitWithAMiddleSideEndingInTheBottom)
+{
+    Extended2DPoly outline = Outline();
+    Divide({600}, 0, 2);
+    const CADObject cabinet = NewCabinet();
+    unit.RegenerateObject(&outline, cabinet, false, false, false);
+    int left = 0, right = 0, bottom = 0;
+    for (const Drawn& d : Pieces(cabinet)) {
+        if (!d.hasRecord)
+            continue;
+        left += d.record.GetPartType() == 0;
+        right += d.record.GetPartType() == 31;
+        bottom += d.record.GetPartType() == 1;
+    }
+    EXPECT_EQ(1, left);
+    EXPECT_EQ(1, right);
+    EXPECT_EQ(2, bottom);
+    EXPECT_NE(nullptr, unit.GetLeftSidePart());
+    EXPECT_NE(nullptr, unit.GetRightSidePart());
+    EXPECT_NE(unit.GetBottomTopPart(true), unit.GetBottomTopPart(false));
+}
+
+}  // namespace

@@ -86,6 +86,11 @@ public:
     // A part the traverse builder made: of its first (first set) or its last segment, slot 0 (top board
     // and front stretcher) or 1 (back stretcher).
     MCObjectHandle GetTraversePart(bool first, int slot) const;
+    // The parts the side builders and the bottom board builder made last (the bottom's first piece with
+    // the flag set, else the last piece of its last board).
+    MCObjectHandle GetLeftSidePart() const;
+    MCObjectHandle GetRightSidePart() const;
+    MCObjectHandle GetBottomTopPart(bool first) const;
     CarcassRecord* GetCarcassRecord() { return fCarcass; }
     const CarcassRecord* GetCarcassRecord() const { return fCarcass; }
     PartColorTable* GetPartColorTable() { return fColorTable.get(); }
