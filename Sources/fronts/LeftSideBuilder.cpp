@@ -156,7 +156,7 @@ void LeftSideBuilder::Build(const Extended2DPoly& unitOutline, const CADObject& 
         builder->BuildBodyType2(group, k, w, c, t, 6);
         if (group.IsValid())
             CADObject(target).AddMember(group.GetHandle());
-        fBuilt.push_back({piece.GetMinX(), piece.GetMaxX(), c, previousId, id, previousCut, group.GetHandle()});
+        fBuilt.push_back({piece.GetMinX(), piece.GetMaxX(), c, t, previousId, id, previousCut, group.GetHandle()});
         fGroupObject = group.IsValid() ? group.GetFirstMemberHandle() : nullptr;
         BoxBody slab;
         w.MakeOffsetLayer(slab, k, 2, t.GetLeft());

@@ -158,7 +158,7 @@ void RightSideBuilder::Build(const Extended2DPoly& unitOutline, const CADObject&
         builder->BuildBodyType3(group, kind, b, p, t, 6);
         if (group.IsValid())
             CADObject(target).AddMember(group.GetHandle());
-        fBuilt.push_back({piece.GetMinX(), piece.GetMaxX(), p, previousId, id, previousRest, group.GetHandle()});
+        fBuilt.push_back({piece.GetMinX(), piece.GetMaxX(), p, t, previousId, id, previousRest, group.GetHandle()});
         fFirstObject = group.IsValid() ? group.GetFirstMemberHandle() : nullptr;
         BoxBody slab;
         b.MakeOffsetLayer(slab, kind, 3, t.GetRight());

@@ -7,6 +7,7 @@
 
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/SideCodes.h"
+#include "model/BoundaryThicknesses.h"
 #include "sdk/MCObjectHandle.h"
 
 class FrontNode;
@@ -39,6 +40,7 @@ struct BuiltPiece {
     double minX = 0;
     double maxX = 0;
     SideCodes codes{SideCodes::kAbsent};
+    BoundaryThicknesses thicknesses;
     int32_t previousId = 0;
     int32_t id = 0;
     double previousCut = 0;

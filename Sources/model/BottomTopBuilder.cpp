@@ -222,7 +222,7 @@ void BottomTopBuilder::Build(const Extended2DPoly& outline, const CADObject& tar
             builder->BuildBodyType1(group, k, body, j, t, 6);
             if (group.IsValid())
                 CADObject(target).AddMember(group.GetHandle());
-            fBuilt.push_back({piece.GetMinX(), piece.GetMaxX(), j, previousId, id, cutBefore, group.GetHandle()});
+            fBuilt.push_back({piece.GetMinX(), piece.GetMaxX(), j, t, previousId, id, cutBefore, group.GetHandle()});
 
             const int pieces = builder->GetPieceCount();
             fRunPieces.assign(size_t(pieces > 0 ? pieces : 1), nullptr);

@@ -142,6 +142,8 @@ TEST_F(SideBoardBuildersTest, AMiddleSideCutsTheLeftSideAndTheBottom)
     EXPECT_DOUBLE_EQ(590.5, b[1].minX);
     EXPECT_EQ('M', b[0].codes.GetRightKind());
     EXPECT_EQ('I', b[1].codes.GetLeftKind());
+    EXPECT_EQ(19, b[0].thicknesses.GetRight());
+    EXPECT_EQ(19, b[1].thicknesses.GetLeft());
     EXPECT_NE(bottom.GetPart(true), bottom.GetPart(false));
 
     // A paired middle side cuts at its position.
@@ -191,6 +193,12 @@ TEST_F(SideBoardBuildersTest, PlinthAndFaceFrameExtendOnlyTheLastPiece)
     ASSERT_EQ(2u, left.GetBuiltPieces().size());
     EXPECT_EQ('P', left.GetBuiltPieces()[0].codes.GetBottomKind());
     EXPECT_EQ('P', left.GetBuiltPieces()[1].codes.GetBottomKind()) << "the last piece stands on the plinth";
+    BoxBody last = left.GetPieceBody(0);
+    last.UpdateBounds();
+    EXPECT_DOUBLE_EQ(-100, last.GetMinY()) << "the last piece reaches down over the plinth";
+    WorldCube first;
+    ASSERT_TRUE(Host().Document().Get3DBounds(left.GetBuiltPieces()[0].group, first));
+    EXPECT_NEAR(0, first.minY, 1e-9) << "the first piece is not extended";
 }
 
 TEST_F(SideBoardBuildersTest, RangeTablesGiveTheFrontJoint)
