@@ -201,6 +201,24 @@ TEST_F(SideBoardBuildersTest, PlinthAndFaceFrameExtendOnlyTheLastPiece)
     EXPECT_NEAR(0, first.minY, 1e-9) << "the first piece is not extended";
 }
 
+TEST_F(SideBoardBuildersTest, ABackOfKindSixMitresTheSideUnlessNoBackPanelReachesIt)
+{
+    Extended2DPoly outline = Outline();
+    unit.SetHasBack(true);
+    unit.SetBackKind(6);
+    const CADObject cabinet = NewCabinet();
+    LeftSideBuilder left(&unit);
+    left.Build(outline, cabinet);
+    EXPECT_EQ('M', left.GetBuiltPieces()[0].codes.GetBackKind()) << "no front tree";
+    FrontNode* root = Divide({600}, 0, 0);
+    left.Build(outline, cabinet);
+    EXPECT_EQ('M', left.GetBuiltPieces()[0].codes.GetBackKind()) << "the left column has a back panel";
+    root->SetElementFlag(false);
+    root->GetFirstChild()->SetElementFlag(false);
+    left.Build(outline, cabinet);
+    EXPECT_EQ('P', left.GetBuiltPieces()[0].codes.GetBackKind());
+}
+
 TEST_F(SideBoardBuildersTest, RangeTablesGiveTheFrontJoint)
 {
     Extended2DPoly outline = Outline();
