@@ -7,6 +7,7 @@
 #include "cabinet/GrainCodes.h"
 #include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
+#include "fronts/JointedBoardBuilder.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
@@ -540,20 +541,32 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
 {
     CADObjectGroup group(false);
     fRun.reset();
+    fJointed.reset();
     for (bool& w : fRecordWritten)
         w = false;
-    if (layoutB) {
-        // The jointed layout is not built here: the part stays an empty group.
-        result = group;
-        return result;
-    }
     fRun = std::make_unique<BodyRun>();
-    const double t[6] = {thicknesses.GetTop(),   thicknesses.GetBottom(), thicknesses.GetLeft(),
-                         thicknesses.GetRight(), thicknesses.GetFront(),  thicknesses.GetBack()};
-    fRun->SetUp(outlineKind, body, kinds, t, fOwnKinds);
-    fRun->Build(outlineKind, sideCode);
-    if (fCutFlag)
-        fRun->RotateAboutAxis(fCutSegment, fCutDistance);
+    if (layoutB) {
+        // The jointed board: its pieces become the run's bodies, its records give their dimensions.
+        fJointed = std::make_unique<JointedBoardBuilder>();
+        fJointed->SetUp(body, kinds, thicknesses, fTemplate);
+        fJointed->Build(outlineKind, sideCode);
+        if (fCutFlag)
+            fJointed->RotatePiece(fCutSegment, fCutDistance);
+        const int pieces = fJointed->GetPieceCount();
+        fRun->SetBodyCount(pieces);
+        for (int i = 0; i < pieces; ++i) {
+            fRun->SetBody(i, fJointed->GetPiece(i));
+            const CuttingListInfo record = fJointed->CopyCuttingListInfo(i);
+            fRun->SetPieceDimensions(i, {record.GetLength(), record.GetWidth(), record.GetThickness()});
+        }
+    } else {
+        const double t[6] = {thicknesses.GetTop(),   thicknesses.GetBottom(), thicknesses.GetLeft(),
+                             thicknesses.GetRight(), thicknesses.GetFront(),  thicknesses.GetBack()};
+        fRun->SetUp(outlineKind, body, kinds, t, fOwnKinds);
+        fRun->Build(outlineKind, sideCode);
+        if (fCutFlag)
+            fRun->RotateAboutAxis(fCutSegment, fCutDistance);
+    }
     ApplyTextureAngles();
 
     const int n = fRun->GetBodyCount();
@@ -619,6 +632,8 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
                 break;
             }
             fRun->SetObjectHandle(i, h);
+            if (fJointed)
+                fJointed->SetHostObject(h);
             if (fShapeMode == 3 || fShapeMode == 4 || fGroove[0] + fGroove[1] > 0)
                 SaveForSecondPass();
             else

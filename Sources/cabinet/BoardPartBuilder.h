@@ -24,6 +24,7 @@
 class CabinetUnit;
 class CADObject;
 class CADObjectGroup;
+class JointedBoardBuilder;
 class MaterialTemplate;
 
 class BoardPartBuilder {
@@ -92,7 +93,7 @@ public:
     void ReplaceInRemark(const char* search, const char* text);
     void SetRemark(const char* text);
 
-    // ---- builds: the digit is the side code; layout B (not built here) gives an empty group ----
+    // ---- builds: the digit is the side code; layout B goes through a jointed board builder ----
     CADObjectGroup& BuildBodyType0(CADObjectGroup& result, int outlineKind, const BoxBody& body,
                                    const BoundaryKinds& kinds, const BoundaryThicknesses& thicknesses,
                                    int32_t positionCode);
@@ -120,6 +121,8 @@ public:
     // Answers the number of seams; handles[i] the object of piece i.
     int GetSeamEdges(EdgeLine3D* first, EdgeLine3D* second, bool flag, MCObjectHandle* handles) const;
     void GetPieceEdges(int edgeIndex, EdgeLine3D& edge, EdgeLine3D* secondEdge, double* angle, int secondIndex) const;
+    // The jointed board builder of the last layout-B build (kept until the next build), else none.
+    JointedBoardBuilder* GetJointedBuilder() const { return fJointed.get(); }
     // The record last attached to piece i (null when none was attached).
     const CuttingListInfo* GetPieceRecord(int i) const;
 
@@ -146,6 +149,7 @@ private:
     int32_t fPartKind = -1;
     ConstructionGroupRef fPartKindReference;
     std::unique_ptr<BodyRun> fRun;
+    std::unique_ptr<JointedBoardBuilder> fJointed;
     CuttingListInfo fRecords[3];
     bool fRecordWritten[3] = {};
     uint8_t fWriteRecords = 1, fSavedWriteRecords = 1;

@@ -69,6 +69,9 @@ public:
     // Also records the unit system the code is written in: the flag and the document's stored accuracy.
     void SetFrontCode(const TXString& code, bool feetAndInch);
     bool HasSameFrontCode(const FrontAufteilungModel& other) const { return fFrontCode == other.fFrontCode; }
+    // The unit system the stored front code was written in, for reading it back.
+    bool IsStoredFeetAndInch() const { return fRecord.IsFeetAndInch(); }
+    double GetStoredScale() const { return fRecord.GetStoredAccuracy(); }
     int32_t GetHighestNodeId() const { return fRecord.GetHighestNodeId(); }
     // Never lowers it.
     void RaiseHighestNodeId(int32_t id);

@@ -220,6 +220,19 @@ public:
     void SetConstructionGroup(int n, const ConstructionGroupRef& g);
 
     bool UsesPartKind(int partKind) const;
+
+    // The sections of a door or drawer preset file; absent keys read 0, false or the stated default.
+    void ReadFrameSettings(LWFileReader& reader);
+    void ReadFillingSettings(LWFileReader& reader);
+    void ReadChamferSettings(LWFileReader& reader);
+    // TuerenTyp and the five gaps, then the front settings.
+    void ReadDoorSettings(LWFileReader& reader);
+    // FrontRuecksprung, Rahmen and FrontSenkrecht.
+    void ReadFrontSettings(LWFileReader& reader);
+    void ReadDoorThickness(LWFileReader& reader);
+    void ReadBlindFrontThickness(LWFileReader& reader);
+    // Door.txt of the favourites; nothing changes when it cannot be read.
+    void LoadDoorPreset();
     // A new handle record owned by the caller, or none without a handle.
     std::unique_ptr<FittingRecord> MakeHandleFitting(const FrontNode& node) const;
 

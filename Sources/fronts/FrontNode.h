@@ -629,6 +629,89 @@ public:
     // positive ones) and answers the quantity.
     static int NormaliseFittingPositions(TXString& positionsText, int quantity);
 
+    // ---- back-panel segments and notch values ----
+    int CountBackPanelDivisions();
+    // The nodes of this node's back-panel run (this node first); answers the count.
+    int CollectBackPanelRun(std::vector<FrontNode*>& list);
+    // The same row without descending; the list ends with an empty entry. True when a collected node
+    // has the back-panel flag.
+    bool CollectBackPanelRow(std::vector<FrontNode*>& list);
+    int SetBackPanelFlagOfRun(bool flag);
+    void SetRWNFFlagOfRow(bool flag);
+    // Side 0 top, 1 bottom, 2 left, 3 right.
+    bool HasNeighbourBackPanel(int side);
+    void MarkSubtree();
+    void ResetMarksAndVariants();
+    FrontNode* FindUnmarkedBackPanelLeaf();
+    bool TouchesCarcassTop() const { return fTopId < 0; }
+    bool TouchesCarcassBottom() const { return fBottomId < 0; }
+    void SetKBOFlagOfColumn(bool flag);
+    void SetKBUFlagOfColumn(bool flag);
+    void SetSOCKFlagOfColumn(bool flag);
+    void SetNotchValuesUpwards(double akv, double akh);
+    bool HasNotchValues();
+    // One point per node with a notch value: x the value less the offset, y the node's bottom, z its top.
+    void CollectNotchPoints(std::vector<WorldPt3>& points, bool useAKV, CabinetUnit* unit, double offset,
+                            double topDefault);
+
+    // ---- hinge, lock and part-kind checks ----
+    // The id of the node the hinge band collides with, -1 for the front traverse, 0 for none.
+    int32_t FindHingeCollision(double centre, double length, double depthLimit, double reach, CabinetUnit& unit);
+    // 0 no lock, 1 or 2; the out flags may be none.
+    int GetLockPlacement(char typeLetter, int sideType, bool faceFrame, bool* topSloped, bool* bottomSloped);
+    int GetFrontLockPlacement(bool faceFrame, bool* topSloped, bool* bottomSloped);
+    bool UsesPartKind(int partKind);
+    void MakeFrontsTypeG();
+    void MoveDoorToBlindFront(bool flag);
+
+    // ---- element presets and defaults ----
+    // The favourite file, or the document's named preset when its default record says so (the node's
+    // uses-document-defaults flag tells which). A name that would leave the preset folder is refused.
+    void GetBlindFrontPresetPath(TXString& path);
+    void GetDoorPresetPath(TXString& path);
+    void GetDrawerPresetPath(TXString& path);
+    // Nothing changes when the file cannot be read.
+    void LoadBlindFrontPreset(const TXString& path);
+    void LoadDoorPreset(const TXString& path);
+    void LoadDrawerPreset(const TXString& path);
+    bool ApplyDocumentBlindFrontPreset();
+    bool ApplyDocumentDoorPreset();
+    bool ApplyDocumentDrawerPreset();
+    void ApplyBlindFrontDefaults(CabinetUnit& unit);
+    void ApplyDoorDefaults(CabinetUnit& unit);
+    void ApplyDrawerDefaults(CabinetUnit& unit);
+    void LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool withFrontSettings, bool withGaps);
+    void ResetDrawer(bool withGaps);
+    void ResetDoor(bool withGaps);
+    void ResetBlindFront(bool withGaps);
+    void ResetAll(FittingList* list);
+    void InitRoot();
+
+    // ---- copying, pasting, adding, removing and exchanging elements ----
+    void CopyDoorFrom(const FrontNode* source, bool mirror, FittingList* list);
+    void CopyBlindFrontFrom(const FrontNode* source, bool mirror, FittingList* list);
+    void CopyDrawerFrom(const FrontNode* source, bool mirror, FittingList* list);
+    void PasteDoor(bool mirror, FittingList* list);
+    void PasteDrawer(bool mirror, FittingList* list);
+    void PasteBlindFront(bool mirror, FittingList* list);
+    void AddDoor(CabinetUnit& unit);
+    void AddDrawer(CabinetUnit& unit);
+    void AddBlindFront(CabinetUnit& unit);
+    void RemoveDoor(FittingList* list);
+    void RemoveDrawer(FittingList* list);
+    void RemoveBlindFront(FittingList* list);
+    void RemoveFittingKinds13And14(FittingList* list);
+    void RemoveDividerFittings(FittingList* list, char side);
+    void RemoveShelfSupportFittings(FittingList* list);
+    // Every node of the subtree with such an element takes the chosen groups from the source's element.
+    void ExchangeDoors(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool handleNameOnly, bool g);
+    void ExchangeDrawers(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool handleNameOnly, bool g);
+    void ExchangeBlindFronts(const FrontNode& source, bool a, bool b, bool c, bool d, bool e, bool handleNameOnly,
+                             bool g);
+
+    // The bottom of the node's position: its outline's z range for kind 2, else the smallest x.
+    double GetBottomZ() const;
+
 private:
     static double Numbered(const double* a, int n, int i) { return i >= 1 && i <= n ? a[i - 1] : 0.0; }
     static void SetNumbered(double* a, int n, int i, double v) { if (i >= 1 && i <= n) a[i - 1] = v; }

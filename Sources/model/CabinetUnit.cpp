@@ -11,12 +11,15 @@
 #include "core/StringIds.h"
 #include "fittings/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
+#include "fronts/LeftSideBuilder.h"
+#include "fronts/RightSideBuilder.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "materials/MaterialManager.h"
 #include "materials/MaterialManagerProxy.h"
+#include "model/BottomTopBuilder.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "model/PartColorTable.h"
@@ -54,6 +57,9 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
     fTopModel = std::make_unique<TopModel>(this, loadDocumentDefaults);
     fFrontModel = std::make_unique<FrontAufteilungModel>(this, loadDocumentDefaults);
     fTraverseBuilder = std::make_unique<TraverseBuilder>(this);
+    fLeftSideBuilder = std::make_unique<LeftSideBuilder>(this);
+    fRightSideBuilder = std::make_unique<RightSideBuilder>(this);
+    fBottomTopBuilder = std::make_unique<BottomTopBuilder>(this);
     fColorTable = std::make_unique<PartColorTable>();
     ApplyDocumentColorTable();
     fMaterials = std::make_unique<MaterialManager>(loadDocumentDefaults);

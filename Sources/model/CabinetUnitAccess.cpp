@@ -1,9 +1,12 @@
 // Requests a unit passes on to what it owns: the class table, the colour table, the front division,
 // the fitting list and the scribes.
 #include <cmath>
+#include <vector>
 
 #include "fittings/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
+#include "bodies/SideNotchList.h"
 #include "geometry/services/UuidValue.h"
 #include "lists/UnitPlaceholders.h"
 #include "materials/MaterialManager.h"
@@ -54,9 +57,17 @@ FrontNode* CabinetUnit::GetFrontNode() const
 
 bool CabinetUnit::HasFrontFaceFrameKind() const { return GetFaceFrameKind() != 'N'; }
 
-void CabinetUnit::CollectFrontTreeNotches(SideNotchList&, bool, double, double) const
+void CabinetUnit::CollectFrontTreeNotches(SideNotchList& list, bool front, double subtrahend, double topAllowance) const
 {
-    // The nodes ask for their notches once the front tree is built; a unit without one asks for none.
+    // The front notch values (AKV) for the front face, the back ones (AKH) for the back face; a unit
+    // without a front tree asks for none.
+    FrontNode* root = GetFrontNode();
+    if (!root)
+        return;
+    std::vector<WorldPt3> points;
+    root->CollectNotchPoints(points, front, const_cast<CabinetUnit*>(this), subtrahend, topAllowance);
+    for (const WorldPt3& p : points)
+        list.AddNotch(SideNotch{p.x, p.y, p.z});
 }
 
 bool CabinetUnit::GetFrontNodeTerminationKind(int32_t, int32_t&) const

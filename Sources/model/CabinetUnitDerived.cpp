@@ -7,6 +7,7 @@
 #include "cabinet/InteriorModel.h"
 #include "cabinet/TopModel.h"
 #include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
 #include "model/services/CabinetUnit.h"
@@ -109,9 +110,11 @@ bool CabinetUnit::HasPartOfKind(int16_t kind) const
     case KindGroup::Back: return false;  // the back's part queries come with the back builder
     case KindGroup::Fillings: return fFillingsModel->HasPartKind(uint32_t(kind));
     case KindGroup::Interior: return fInteriorModel->HasPart(kind);
-    default:
-        // Without a front tree no front part exists.
-        return false;
+    default: {
+        // The front kinds: whether the front tree builds a part of the kind.
+        FrontNode* root = GetFrontNode();
+        return root && root->UsesPartKind(kind);
+    }
     }
 }
 

@@ -8,6 +8,9 @@
 #include "cabinet/InteriorModel.h"
 #include "cabinet/TopModel.h"
 #include "cabinet/TraverseBuilder.h"
+#include "fronts/LeftSideBuilder.h"
+#include "fronts/RightSideBuilder.h"
+#include "model/BottomTopBuilder.h"
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -632,8 +635,13 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     if (!keepJoint)
         SetCarcassJointKind('M');
 
-    // The side builders and the bottom/top builder come with the side boards.
+    if (outline && HasLeftSide())
+        fLeftSideBuilder->Build(*outline, object);
+    if (outline && HasRightSide())
+        fRightSideBuilder->Build(*outline, object);
     fTraverseBuilder->Build(&copy, object);
+    if (HasBottomBoard())
+        fBottomTopBuilder->Build(copy, object);
     if (GetFaceFrameKind() != 'N')
         fInteriorModel->BuildFaceFrame(&copy, object);
     if (HasCover() || fTopModel->GetRecord()->HasBottomCover())

@@ -1,12 +1,13 @@
 // Model records as a drawing stores them: the carcass record and the unit's other sub-model records read
 // from any payload, the front code record, the unit's text records, a unit group, and a part-kind reference
-// kept inside a record.
+// kept inside a record, and the two vertex lists of auxiliary objects.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
@@ -16,6 +17,8 @@
 #include "cabinet/TopModel.h"
 #include "fittings/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
+#include "fronts/SegmentVertices.h"
+#include "hostobjects/VWAuxObject.h"
 #include "model/CarcassRecord.h"
 #include "model/ConstructionGroups.h"
 #include "model/UnitObjectRecords.h"
@@ -117,6 +120,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UnitGroup again;
     again.ReadFromDataObject(groupCopy, nullptr);
     LW_FUZZ_CHECK(again.GetName() == group.GetName());
+  }
+
+  // The vertex lists read only what the data holds; written and read again they are the same.
+  {
+    VWAuxObjectReader reader(data, data + size, 1);
+    SegmentVertices points;
+    points.Read(reader);
+    LW_FUZZ_CHECK(size_t(points.GetCount()) * 16 + 2 <= std::max<size_t>(size, 2));
+    VWAuxObjectSizer sizer;
+    points.Write(sizer);
+    std::vector<uint8_t> bytes(size_t(sizer.GetSize()));
+    VWAuxObjectWriter writer(bytes.data());
+    points.Write(writer);
+    VWAuxObjectReader again(bytes.data(), bytes.data() + bytes.size(), 1);
+    SegmentVertices back;
+    back.Read(again);
+    LW_FUZZ_CHECK(back.GetCount() == points.GetCount());
+    for (int16_t i = 0; i < back.GetCount(); ++i) {
+      const WorldPt a = back.GetPoint(i), b = points.GetPoint(i);
+      LW_FUZZ_CHECK(std::memcmp(&a, &b, sizeof a) == 0);
+    }
+
+    VWAuxObjectReader listReader(data, data + size, 1);
+    ValuedVertexList list;
+    list.Read(listReader);
+    LW_FUZZ_CHECK(size_t(list.GetCount()) * 25 + 2 <= std::max<size_t>(size, 2));
+    VWAuxObjectSizer listSizer;
+    list.Write(listSizer);
+    std::vector<uint8_t> listBytes(size_t(listSizer.GetSize()));
+    VWAuxObjectWriter listWriter(listBytes.data());
+    list.Write(listWriter);
+    VWAuxObjectReader listAgain(listBytes.data(), listBytes.data() + listBytes.size(), 1);
+    ValuedVertexList listBack;
+    listBack.Read(listAgain);
+    LW_FUZZ_CHECK(listBack.GetCount() == list.GetCount());
   }
 
   if (size >= sizeof(StoredConstructionGroupRef)) {

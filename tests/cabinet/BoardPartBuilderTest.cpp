@@ -7,6 +7,7 @@
 #include "BoardPartFixture.h"
 #include "cabinet/BoardPartBuilder.h"
 #include "cabinet/GrainCodes.h"
+#include "fronts/JointedBoardBuilder.h"
 #include "materials/MaterialTemplate.h"
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
@@ -139,18 +140,31 @@ TEST_F(BoardPartBuilderTest, TheLayoutFollowsTheOutlineKind)
         for (int kind = 0; kind < 3; ++kind)
             EXPECT_EQ(kind == layoutBKind[side], BoardPartBuilder::UsesLayoutB(side, kind)) << side << "/" << kind;
 
-    // The jointed layout is not built yet: such a build gives an empty group.
+    // Layout B goes through the jointed board builder: one piece, the slab against the side, set in
+    // between top and bottom, its record and host object kept.
     CabinetUnit unit;
+    MarkMaterialsFilled(unit);
     BoardPartBuilder builder(&unit);
     Prepare(builder);
     BoundaryKinds kinds(BoundaryKinds::kAbsent);
+    kinds.SetTopKind('I');
+    kinds.SetBottomKind('I');
     BoundaryThicknesses t;
-    t.SetLeft(19);
+    t.SetAll(19);
     CADObjectGroup group(true);
     builder.BuildBodyType2(group, 2, Space(), kinds, t, 2);
     ASSERT_TRUE(group.IsValid());
-    EXPECT_EQ(0, group.CountMembers());
-    EXPECT_EQ(0, builder.GetPieceCount());
+    EXPECT_EQ(1, builder.GetPieceCount());
+    const std::vector<Drawn> pieces = Pieces(group);
+    ASSERT_EQ(1u, pieces.size());
+    ASSERT_NE(nullptr, builder.GetJointedBuilder());
+    EXPECT_EQ(pieces[0].object, builder.GetJointedBuilder()->GetHostObject());
+    BoxBody b0, b1, b2;
+    builder.GetPieceBodies(b0, b1, b2);
+    b0.UpdateBounds();
+    EXPECT_NEAR(19, b0.GetExtentX(), 1e-9);
+    EXPECT_NEAR(700 - 38, b0.GetExtentY(), 1e-9);
+    EXPECT_NEAR(400, b0.GetExtentZ(), 1e-9);
 }
 
 TEST_F(BoardPartBuilderTest, PartAxesFollowTheReferenceEdgesAndThePartType)

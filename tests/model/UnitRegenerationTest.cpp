@@ -420,8 +420,16 @@ TEST_F(UnitRegenerationTest, RegeneratingTwiceBuildsTheSameBoards)
     unit.RegenerateObject(&outline, cabinet, false, false, false);
     const auto first = PartRecords(cabinet.GetHandle());
     const int members = cabinet.CountMembers();
-    // Top board, two stretchers, four face frame members and the finished top.
-    ASSERT_EQ(8u, first.size());
+    // Both sides, top board, two stretchers, the bottom board, four face frame members and the
+    // finished top.
+    ASSERT_EQ(11u, first.size());
+    int sides = 0, bottoms = 0;
+    for (const PartRecord& part : first) {
+        sides += part.partType == 0 || part.partType == 31;
+        bottoms += part.partType == 1;
+    }
+    EXPECT_EQ(2, sides);
+    EXPECT_EQ(1, bottoms);
     const std::string coverClass =
         Host().Classes().GetClassName(DediroVedodir::Instance()->GetClassID(20, false)).bytes();
     int covers = 0;

@@ -38,6 +38,9 @@ class MaterialManager;
 class MaterialManagerProxy;
 class TopModel;
 class TraverseBuilder;
+class LeftSideBuilder;
+class RightSideBuilder;
+class BottomTopBuilder;
 class PartColorTable;
 class SpanValueTable;
 class UnitFittingsList;
@@ -77,9 +80,17 @@ public:
     UnitFittingsList* GetFittings() { return fFittings.get(); }
     FrontAufteilungModel* GetFrontAufteilungModel() { return fFrontModel.get(); }
     TraverseBuilder* GetTraverseBuilder() { return fTraverseBuilder.get(); }
+    LeftSideBuilder* GetLeftSideBuilder() { return fLeftSideBuilder.get(); }
+    RightSideBuilder* GetRightSideBuilder() { return fRightSideBuilder.get(); }
+    BottomTopBuilder* GetBottomTopBuilder() { return fBottomTopBuilder.get(); }
     // A part the traverse builder made: of its first (first set) or its last segment, slot 0 (top board
     // and front stretcher) or 1 (back stretcher).
     MCObjectHandle GetTraversePart(bool first, int slot) const;
+    // The parts the side builders and the bottom board builder made last (the bottom's first piece with
+    // the flag set, else the last piece of its last board).
+    MCObjectHandle GetLeftSidePart() const;
+    MCObjectHandle GetRightSidePart() const;
+    MCObjectHandle GetBottomTopPart(bool first) const;
     CarcassRecord* GetCarcassRecord() { return fCarcass; }
     const CarcassRecord* GetCarcassRecord() const { return fCarcass; }
     PartColorTable* GetPartColorTable() { return fColorTable.get(); }
@@ -100,6 +111,9 @@ public:
     SpanValueTable& GetTopSpanTable() { return *fTopSpans; }
     SpanValueTable& GetBottomSpanTable() { return *fBottomSpans; }
     bool GetBottomSpanValueAt(double position, double& value) const;
+    // The front joint values of the left and right sides: their span tables at the position.
+    bool FindSecondRangeValue(double position, double& value) const;
+    bool FindInRangeTable(double position, double& value) const;
     TXStringArray& GetFrameSectionKeys() { return fFrameSectionKeys; }
     TXStringArray& GetFrameSectionValues() { return fFrameSectionValues; }
     CADSymbol& GetUnitSymbol() { return *fUnitSymbol; }
@@ -393,6 +407,11 @@ public:
     bool HasFrontFaceFrameKind() const;
     void CollectFrontTreeNotches(SideNotchList& list, bool front, double subtrahend, double topAllowance) const;
     bool GetFrontNodeTerminationKind(int32_t id, int32_t& kind) const;
+    // Whether the side boards take the notched build: a rectangular outline without mitred corners and
+    // notch values in the front tree or at the plinth.
+    bool HasNotchVariant(Extended2DPoly& outline) const;
+    // A door (or blind front) preset file into the node's element; without gaps the element keeps its own.
+    void LoadFrontElementPreset(FrontNode& node, const TXString& path, bool blindFront, bool withGaps);
     TXString GetFrontCode() const;
     void SetFrontCode(const TXString& text, bool feetAndInch);
     TXString GetFrontDivisionName() const;
@@ -504,6 +523,9 @@ private:
     std::unique_ptr<BoxModel> fCarcassModel;
     std::unique_ptr<MaterialManagerProxy> fMaterialProxy;
     std::unique_ptr<TraverseBuilder> fTraverseBuilder;
+    std::unique_ptr<LeftSideBuilder> fLeftSideBuilder;
+    std::unique_ptr<RightSideBuilder> fRightSideBuilder;
+    std::unique_ptr<BottomTopBuilder> fBottomTopBuilder;
     CarcassRecord* fCarcass = nullptr;
     // The outline the unit created; fOutline may point elsewhere after SetOutline.
     std::unique_ptr<Extended2DPoly> fOwnOutline;

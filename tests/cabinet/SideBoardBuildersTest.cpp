@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "BoardPartFixture.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
+#include "fronts/LeftSideBuilder.h"
+#include "fronts/RightSideBuilder.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/BottomTopBuilder.h"
+#include "model/SpanValueTable.h"
+
+namespace {
+
+// A rectangle of the front plane from (x0, y0) to (x1, y1).
+Extended2DPoly Rect(double x0, double y0, double x1, double y1)
+{
+    Extended2DPoly p(x1 - x0, y1 - y0, 1);
+    for (int i = 0; i < 4; ++i) {
+        const WorldPt s = p.GetStartPoint(i), e = p.GetEndPoint(i);
+        p.SetStartPoint(i, WorldPt(s.x + x0, s.y + y0));
+        p.SetEndPoint(i, WorldPt(e.x + x0, e.y + y0));
+    }
+    return p;
+}
+
+class SideBoardBuildersTest : public BoardPartFixture {
+protected:
+    // A unit 1200 wide, 720 high and 560 deep drawn from the front, all boards 19.
+    Extended2DPoly Outline()
+    {
+        MarkMaterialsFilled(unit);
+        unit.SetOutlineKind(1);
+        unit.SetHasTopBoard(true);
+        unit.SetHasBottomBoard(true);
+        unit.SetHasLeftSide(true);
+        unit.SetHasRightSide(true);
+        unit.SetTopBoardThickness(19);
+        unit.SetBottomBoardThickness(19);
+        unit.SetLeftSideThickness(19);
+        unit.SetRightSideThickness(19);
+        unit.SetHasBack(false);
+        unit.SetHasPlinth(false);
+        Extended2DPoly outline;
+        outline.SetRectangle(1200, 720, 1);
+        outline.StoreReferencePoints();
+        unit.SetDimensions(outline, 1200, 720, 560);
+        outline.ComputeEdgeNormals();
+        return outline;
+    }
+    // Middle sides at the x positions, 19 thick, reaching top and bottom with the termination kinds.
+    FrontNode* Divide(const std::vector<double>& xs, int32_t topKind, int32_t bottomKind)
+    {
+        auto root = std::make_unique<FrontNode>();
+        root->SetId(0);
+        root->SetOrientation('V');
+        root->SetOutline(Rect(0, 0, 1200, 720));
+        FrontNode* r = root.get();
+        unit.GetFrontAufteilungModel()->SetRootNode(std::move(root));
+        FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+        std::vector<double> edges = xs;
+        edges.insert(edges.begin(), 0);
+        edges.push_back(1200);
+        for (size_t i = 0; i + 1 < edges.size(); ++i) {
+            FrontNode* c = r->AddChild("1", model);
+            c->SetOutline(Rect(edges[i], 0, edges[i + 1], 720));
+            if (i > 0) {
+                c->SetDivider('M', 0, 19, 0);
+                c->SetAbschlussKind1(topKind);
+                c->SetAbschlussKind2(bottomKind);
+            }
+        }
+        r->LinkNeighbours();
+        return r;
+    }
+
+    CabinetUnit unit;
+};
+
+TEST_F(SideBoardBuildersTest, WithoutMiddleSidesEachBoardIsOnePiece)
+{
+    Extended2DPoly outline = Outline();
+    const CADObject cabinet = NewCabinet();
+    LeftSideBuilder left(&unit);
+    left.Build(outline, cabinet);
+    ASSERT_EQ(1u, left.GetBuiltPieces().size());
+    const side_boards::BuiltPiece& p = left.GetBuiltPieces()[0];
+    EXPECT_EQ(-3, p.previousId);
+    EXPECT_EQ(-4, p.id);
+    EXPECT_EQ('P', p.codes.GetTopKind()) << "corner kind 'S'";
+    EXPECT_NE(nullptr, left.GetPart());
+
+    unit.SetCornerKindTopLeft('G');
+    unit.SetCornerKindBottomLeft('X');
+    left.Build(outline, cabinet);
+    EXPECT_EQ('M', left.GetBuiltPieces()[0].codes.GetTopKind());
+    EXPECT_EQ('I', left.GetBuiltPieces()[0].codes.GetBottomKind());
+    unit.SetHasTopBoard(false);
+    left.Build(outline, cabinet);
+    EXPECT_EQ('P', left.GetBuiltPieces()[0].codes.GetTopKind()) << "neither top board nor traverse";
+
+    BottomTopBuilder bottom(&unit);
+    bottom.Build(outline, cabinet);
+    ASSERT_EQ(1u, bottom.GetBuiltPieces().size());
+    EXPECT_EQ(0, bottom.GetBuiltPieces()[0].minX);
+    EXPECT_EQ(1200, bottom.GetBuiltPieces()[0].maxX);
+    EXPECT_EQ('I', bottom.GetBuiltPieces()[0].codes.GetRightKind()) << "bottom-right corner 'S'";
+    EXPECT_NE(nullptr, bottom.GetPart(true));
+}
+
+TEST_F(SideBoardBuildersTest, AMiddleSideCutsTheLeftSideAndTheBottom)
+{
+    Extended2DPoly outline = Outline();
+    Divide({600}, 2, 2);
+    const CADObject cabinet = NewCabinet();
+    LeftSideBuilder left(&unit);
+    left.Build(outline, cabinet);
+    const std::vector<side_boards::BuiltPiece>& pieces = left.GetBuiltPieces();
+    ASSERT_EQ(2u, pieces.size());
+    EXPECT_DOUBLE_EQ(609.5, pieces[0].maxX);
+    EXPECT_EQ('M', pieces[0].codes.GetTopKind()) << "\"AbGl\"";
+    EXPECT_DOUBLE_EQ(590.5, pieces[1].minX);
+    EXPECT_EQ('I', pieces[1].codes.GetBottomKind());
+    EXPECT_EQ('I', pieces[1].codes.GetLeftKind());
+    EXPECT_EQ(pieces[0].id, pieces[1].previousId);
+    EXPECT_DOUBLE_EQ(590.5, pieces[1].previousCut);
+    // The middle side's board: 19 thick at the cut, set into the bottom board, through to the top.
+    BoxBody middle = left.GetPieceBody(0);
+    middle.UpdateBounds();
+    EXPECT_DOUBLE_EQ(590.5, middle.GetMinX());
+    EXPECT_DOUBLE_EQ(609.5, middle.GetMaxX());
+    EXPECT_DOUBLE_EQ(19, middle.GetMinY());
+    EXPECT_DOUBLE_EQ(720, middle.GetMaxY());
+
+    BottomTopBuilder bottom(&unit);
+    bottom.Build(outline, cabinet);
+    const std::vector<side_boards::BuiltPiece>& b = bottom.GetBuiltPieces();
+    ASSERT_EQ(2u, b.size());
+    EXPECT_DOUBLE_EQ(609.5, b[0].maxX);
+    EXPECT_DOUBLE_EQ(590.5, b[1].minX);
+    EXPECT_EQ('M', b[0].codes.GetRightKind());
+    EXPECT_EQ('I', b[1].codes.GetLeftKind());
+    EXPECT_EQ(19, b[0].thicknesses.GetRight());
+    EXPECT_EQ(19, b[1].thicknesses.GetLeft());
+    EXPECT_NE(bottom.GetPart(true), bottom.GetPart(false));
+
+    // A paired middle side cuts at its position.
+    unit.GetFrontNode()->GetSecondChild()->SetPaired(true);
+    left.Build(outline, cabinet);
+    ASSERT_EQ(2u, left.GetBuiltPieces().size());
+    EXPECT_DOUBLE_EQ(600, left.GetBuiltPieces()[0].maxX);
+    EXPECT_DOUBLE_EQ(600, left.GetBuiltPieces()[1].minX);
+    EXPECT_EQ('P', left.GetBuiltPieces()[1].codes.GetBottomKind()) << "termination kind 3 of 0";
+}
+
+TEST_F(SideBoardBuildersTest, FiveCutsKeepEveryPiece)
+{
+    Extended2DPoly outline = Outline();
+    Divide({200, 400, 600, 800, 1000}, 1, 1);
+    const CADObject cabinet = NewCabinet();
+    LeftSideBuilder left(&unit);
+    RightSideBuilder right(&unit);
+    BottomTopBuilder bottom(&unit);
+    left.Build(outline, cabinet);
+    right.Build(outline, cabinet);
+    bottom.Build(outline, cabinet);
+    EXPECT_EQ(6u, left.GetBuiltPieces().size());
+    EXPECT_EQ(6u, right.GetBuiltPieces().size());
+    EXPECT_EQ(6u, bottom.GetBuiltPieces().size());
+    for (const auto* list : {&left.GetBuiltPieces(), &right.GetBuiltPieces(), &bottom.GetBuiltPieces()})
+        for (const side_boards::BuiltPiece& p : *list)
+            EXPECT_NE(nullptr, p.group);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(i == 0 ? 0 : 200 * i - 9.5, left.GetBuiltPieces()[size_t(i)].minX) << i;
+        EXPECT_DOUBLE_EQ(i == 5 ? 1200 : 200 * (i + 1) + 9.5, bottom.GetBuiltPieces()[size_t(i)].maxX) << i;
+    }
+    EXPECT_EQ(-4, right.GetBuiltPieces().back().id);
+    EXPECT_DOUBLE_EQ(990.5, right.GetBuiltPieces().back().minX);
+}
+
+TEST_F(SideBoardBuildersTest, PlinthAndFaceFrameExtendOnlyTheLastPiece)
+{
+    Extended2DPoly outline = Outline();
+    Divide({600}, 2, 2);
+    unit.SetHasPlinth(true);
+    unit.SetPlinthHeight(100);
+    unit.SetFaceFrameKind('A');
+    const CADObject cabinet = NewCabinet();
+    LeftSideBuilder left(&unit);
+    left.Build(outline, cabinet);
+    ASSERT_EQ(2u, left.GetBuiltPieces().size());
+    EXPECT_EQ('P', left.GetBuiltPieces()[0].codes.GetBottomKind());
+    EXPECT_EQ('P', left.GetBuiltPieces()[1].codes.GetBottomKind()) << "the last piece stands on the plinth";
+    BoxBody last = left.GetPieceBody(0);
+    last.UpdateBounds();
+    EXPECT_DOUBLE_EQ(-100, last.GetMinY()) << "the last piece reaches down over the plinth";
+    WorldCube first;
+    ASSERT_TRUE(Host().Document().Get3DBounds(left.GetBuiltPieces()[0].group, first));
+    EXPECT_NEAR(0, first.minY, 1e-9) << "the first piece is not extended";
+}
+
+TEST_F(SideBoardBuildersTest, ABackOfKindSixMitresTheSideUnlessNoBackPanelReachesIt)
+{
+    Extended2DPoly outline = Outline();
+    unit.SetHasBack(true);
+    unit.SetBackKind(6);
+    const CADObject cabinet = NewCabinet();
+    LeftSideBuilder left(&unit);
+    left.Build(outline, cabinet);
+    EXPECT_EQ('M', left.GetBuiltPieces()[0].codes.GetBackKind()) << "no front tree";
+    FrontNode* root = Divide({600}, 0, 0);
+    left.Build(outline, cabinet);
+    EXPECT_EQ('M', left.GetBuiltPieces()[0].codes.GetBackKind()) << "the left column has a back panel";
+    root->SetElementFlag(false);
+    root->GetFirstChild()->SetElementFlag(false);
+    left.Build(outline, cabinet);
+    EXPECT_EQ('P', left.GetBuiltPieces()[0].codes.GetBackKind());
+}
+
+TEST_F(SideBoardBuildersTest, RangeTablesGiveTheFrontJoint)
+{
+    Extended2DPoly outline = Outline();
+    unit.GetLeftSpanTable().AddSpan(0, 100, false, false, true);
+    unit.GetLeftSpanTable().SetSpanValue(0, 100, 22);
+    const CADObject cabinet = NewCabinet();
+    LeftSideBuilder left(&unit);
+    left.Build(outline, cabinet);
+    EXPECT_EQ('M', left.GetBuiltPieces()[0].codes.GetFrontKind());
+    RightSideBuilder right(&unit);
+    right.Build(outline, cabinet);
+    EXPECT_EQ('P', right.GetBuiltPieces()[0].codes.GetFrontKind()) << "the right side reads its own table";
+}
+
+TEST_F(SideBoardBuildersTest, ABackRebateThatFillsTheBottomIsNotInIt)
+{
+    Extended2DPoly outline = Outline();
+    unit.SetHasBack(true);
+    unit.SetBackKind(2);
+    unit.SetBackInBottomBoard(true);
+    unit.SetBackWidth(10);
+    unit.SetBottomDistanceBack(5);
+    const CADObject cabinet = NewCabinet();
+    BottomTopBuilder bottom(&unit);
+    for (double rebate : {18.9995, 10.0}) {
+        unit.SetBackRebateBottom(rebate);
+        CADObject(cabinet).DeleteMembers();
+        bottom.Build(outline, cabinet);
+        const std::vector<Drawn> pieces = Pieces(cabinet);
+        ASSERT_FALSE(pieces.empty());
+        const bool grooved = pieces[0].record.GetMachiningValue(2) > 0;
+        EXPECT_EQ(rebate < 18, grooved) << rebate;
+    }
+}
+
+TEST_F(SideBoardBuildersTest, TheUnitAnswersItsNotchVariant)
+{
+    Extended2DPoly outline = Outline();
+    EXPECT_FALSE(unit.HasNotchVariant(outline));
+    FrontNode* root = Divide({600}, 2, 2);
+    root->GetFirstChild()->SetAKH(5);
+    EXPECT_TRUE(unit.HasNotchVariant(outline));
+    unit.SetCornerKindTopRight('G');
+    EXPECT_FALSE(unit.HasNotchVariant(outline));
+}
+
+TEST(BoxFaceOrderTest, QuarterTurnsPermuteTheFaces)
+{
+    BoxFaceOrder o;
+    EXPECT_EQ(6, o.GetFace(6));
+    o.Apply(1, 2);  // A
+    const int a[6] = {3, 2, 0, 1, 4, 5};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(a[i], o.GetFace(i)) << i;
+    o.Apply(1, 0);  // A' undoes A
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(i, o.GetFace(i));
+    o.Apply(2, 9);  // C
+    EXPECT_EQ(4, o.GetFace(2));
+    o.Apply(7, 1);
+    EXPECT_EQ(4, o.GetFace(2)) << "no such axis: nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The user's job without the front code reader: a unit whose front holds a middle side ending in the
+// bottom, regenerated; the drawing holds two bottom-board pieces and both sides.
+TEST_F(SideBoardBuildersTest, ARegeneratedUnitWithAMiddleSideEndingInTheBottom)
+{
+    Extended2DPoly outline = Outline();
+    Divide({600}, 0, 2);
+    const CADObject cabinet = NewCabinet();
+    unit.RegenerateObject(&outline, cabinet, false, false, false);
+    int left = 0, right = 0, bottom = 0;
+    for (const Drawn& d : Pieces(cabinet)) {
+        if (!d.hasRecord)
+            continue;
+        left += d.record.GetPartType() == 0;
+        right += d.record.GetPartType() == 31;
+        bottom += d.record.GetPartType() == 1;
+    }
+    EXPECT_EQ(1, left);
+    EXPECT_EQ(1, right);
+    EXPECT_EQ(2, bottom);
+    EXPECT_NE(nullptr, unit.GetLeftSidePart());
+    EXPECT_NE(nullptr, unit.GetRightSidePart());
+    EXPECT_NE(unit.GetBottomTopPart(true), unit.GetBottomTopPart(false));
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "FrontTreeFixture.h"
+#include "cabinet/services/DocumentPrefData.h"
+#include "fronts/FrontNodeCodes.h"
+#include "model/services/RezevaVozazezOdoziderezi.h"
+
+namespace {
+
+class FrontElementPresetsTest : public FrontTreeFixture {
+protected:
+    std::filesystem::path Favorites() const { return Resources() / "Favorites"; }
+    void WriteFavorite(const std::string& name, const std::string& body) const
+    {
+        WriteFileBytes(Favorites() / name, "fStoredAccuracy:1\r\nfUnitsPerInch:25.4\r\nIsFeetAndInch:0\r\n" + body);
+    }
+    static void UseDocumentPreset(int slot, const char* name)
+    {
+        DocumentPrefData prefs;
+        prefs.SetSwitch(slot, true);
+        prefs.SetName(slot, name);
+        prefs.CreateInDocument();
+    }
+    int Count(uint32_t code, int32_t id) { return Fittings().CountMatching(code, id, FittingList::kAnySide); }
+};
+
+TEST_F(FrontElementPresetsTest, DrawerPresetKeys)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    FrontNode* n = root->AddChild("1", Model());
+    Fittings().Add(Record(kCodeDRWZ, n->GetId(), ' ', 1));
+    WriteFavorite("Drawer.txt", "ZRecessFO:-12\r\nBodenRuecksprungZarge:5\r\nBoxSeiten:4\r\nLuftLinks:2\r\n");
+    TXString path;
+    n->GetDrawerPresetPath(path);
+    EXPECT_FALSE(n->UsesDocumentDefaults());
+    n->LoadDrawerDefaults(path, unit.get(), true, true);
+    EXPECT_TRUE(n->GetSZNegativeFlag());
+    EXPECT_EQ(12, n->GetSZValue(1));
+    EXPECT_TRUE(n->GetSBFlag(1));
+    EXPECT_FALSE(n->GetSBFlag(2));
+    EXPECT_TRUE(n->GetSBFlag(3));
+    EXPECT_FALSE(n->GetSBFlag(4));
+    EXPECT_EQ(4, n->GetDrawerSideCount());
+    EXPECT_EQ(2, n->Drawer().GetGap(0));
+    EXPECT_EQ(1, n->Drawer().GetState());
+    EXPECT_EQ(0, Count(kCodeDRWZ, n->GetId())) << "no runner article: the runner goes";
+
+    WriteFavorite("Drawer.txt", "AuszugArtikelNr:R-500\r\nAuszugCount:2\r\nAuszugLieferant:Maker\r\n");
+    n->LoadDrawerDefaults(path, unit.get(), false, false);
+    ASSERT_EQ(1, Count(kCodeDRWZ, n->GetId()));
+    const FittingRecord* runner = Fittings().Find(kCodeDRWZ, n->GetId(), FittingList::kAnySide, FittingList::kAnyKind);
+    ASSERT_NE(nullptr, runner);
+    EXPECT_EQ("R-500", std::string(runner->GetArticleId().bytes()));
+    EXPECT_EQ(2, runner->GetQuantity());
+    EXPECT_EQ(1, runner->GetFittingKind());
+
+    // A missing file leaves the drawer as it was.
+    std::filesystem::remove(Favorites() / "Drawer.txt");
+    n->LoadDrawerDefaults(path, unit.get(), true, true);
+    EXPECT_EQ(2, n->Drawer().GetGap(0));
+    EXPECT_EQ(1, Count(kCodeDRWZ, n->GetId()));
+}
+
+TEST_F(FrontElementPresetsTest, TheDocumentNamesThePresetWhenItsNameIsSafe)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    UseDocumentPreset(DocumentPrefData::kDoors, "Glass Door");
+    TXString path;
+    root->GetDoorPresetPath(path);
+    EXPECT_EQ("Doors\\Glass Door.txt", std::string(path.bytes()));
+    EXPECT_TRUE(root->UsesDocumentDefaults());
+
+    for (const char* name : {"..\\Door", "a/b", "c:x", ".."}) {
+        UseDocumentPreset(DocumentPrefData::kDoors, name);
+        root->GetDoorPresetPath(path);
+        EXPECT_EQ("Door.txt", std::string(path.bytes())) << name;
+        EXPECT_FALSE(root->UsesDocumentDefaults()) << name;
+    }
+}
+
+TEST_F(FrontElementPresetsTest, ANewDoorTakesThePresetAndItsDefaultMaterials)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    WriteFavorite("Door.txt", "TuerenTyp:122\r\nLinks:2\r\nTuerenStaerke:19\r\nRahmenTyp:Q\r\nRahmenBreite:70\r\n");
+    root->AddDoor(*unit);
+    ASSERT_TRUE(root->HasDoor());
+    const FrontElement& door = root->Door();
+    EXPECT_EQ('z', door.GetTypeCode());
+    EXPECT_EQ(2, door.GetGap(0));
+    EXPECT_EQ(19, door.GetThickness());
+    EXPECT_EQ('V', door.GetFrameType()) << "any other frame letter";
+    EXPECT_EQ(70, door.GetFrameValueB()) << "the cross rail width defaults to the frame width";
+    EXPECT_EQ(3, door.GetFrontMaterial().GetId());
+    const int expected[4][2] = {{2, 13}, {1, 14}, {3, 15}, {4, 33}};
+    for (const auto& e : expected)
+        EXPECT_EQ(e[1], door.GetConstructionGroup(e[0]).GetId()) << e[0];
+}
+
+TEST_F(FrontElementPresetsTest, ARemovedDrawerComesBackAsItWas)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    FrontNode* n = root->AddChild("1", Model());
+    n->GetDrawer().SetState(1);
+    n->GetDrawer().SetTypeCode('z');
+    n->GetDrawer().SetHandleName("Knob");
+    Fittings().Add(Record(kCodeDRWF, n->GetId(), ' ', 5));
+    n->RemoveDrawer(&Fittings());
+    EXPECT_FALSE(n->HasDrawer());
+    EXPECT_EQ(0, Count(kCodeDRWF, n->GetId()));
+    n->AddDrawer(*unit);
+    EXPECT_TRUE(n->HasDrawer());
+    EXPECT_EQ(1, n->Drawer().GetState());
+    EXPECT_EQ('z', n->Drawer().GetTypeCode());
+}
+
+TEST_F(FrontElementPresetsTest, CopiedDoorsBringTheirHingesAndMirror)
+{
+    FrontNode* root = MakeRoot(1200, 700, 'V');
+    FrontNode* a = root->AddChild("1", Model());
+    FrontNode* b = root->AddChild("1", Model());
+    SetRect(*a, 600, 700);
+    SetRect(*b, 600, 700);
+    FrontElement& source = a->GetDoor();
+    source.SetState(2);
+    source.SetHingeSide('R');
+    source.SetGapsAll(1, 2, 3, 4, 5);
+    FittingRecord hinge = Record(kCodeDOOR, a->GetId(), 'l', 2);
+    hinge.SetQuantity(9);
+    Fittings().Add(hinge);
+    hinge.SetComponentId(a->GetId() + kSecondLeafIdOffset);
+    Fittings().Add(hinge);
+
+    b->CopyDoorFrom(a, true, &Fittings());
+    EXPECT_EQ(2, b->Door().GetState());
+    EXPECT_EQ('l', b->Door().GetHingeSide()) << "a mirrored right-hinged door";
+    EXPECT_EQ(5, b->Door().GetGap(4));
+    for (int32_t id : {b->GetId(), b->GetId() + kSecondLeafIdOffset}) {
+        const FittingRecord* r = Fittings().Find(kCodeDOOR, id, FittingList::kAnySide, 2);
+        ASSERT_NE(nullptr, r) << id;
+        EXPECT_EQ(b->GetDefaultHingeCount(), r->GetQuantity());
+    }
+    EXPECT_EQ(0, b->Door().GetHandleCount()) << "no handle name: no handle";
+    b->CopyDoorFrom(nullptr, false, &Fittings());
+    EXPECT_EQ(2, b->Door().GetState());
+
+    // Pasting takes the clipboard's door source.
+    FrontNode* c = root->AddChild("1", Model());
+    RezevaVozazezOdoziderezi::Instance()->SetDoorSourceNode(a);
+    c->PasteDoor(false, &Fittings());
+    EXPECT_EQ('r', c->Door().GetHingeSide());
+    root->InitRoot();
+    EXPECT_EQ(nullptr, RezevaVozazezOdoziderezi::Instance()->GetDoorSourceNode());
+}
+
+TEST_F(FrontElementPresetsTest, ExchangingGapsReachesEveryDoor)
+{
+    FrontNode* root = MakeRoot(900, 700, 'V');
+    FrontNode* nodes[3];
+    for (FrontNode*& n : nodes) {
+        n = root->AddChild("1", Model());
+        n->GetDoor().SetState(1);
+        n->GetDoor().SetTypeCode('a');
+    }
+    nodes[1]->GetDrawer().SetState(1);
+    FrontNode source;
+    source.GetDoor().SetState(1);
+    source.GetDoor().SetGapsAll(4, 4, 4, 4, 4);
+    source.GetDoor().SetTypeCode('z');
+    root->ExchangeDoors(source, false, false, false, true, false, false, false);
+    for (FrontNode* n : nodes) {
+        EXPECT_EQ(4, n->Door().GetGap(0));
+        EXPECT_EQ(4, n->Door().GetGap(4));
+        EXPECT_EQ('a', n->Door().GetTypeCode()) << "group A not chosen";
+    }
+}
+
+// The sample favourites and door presets of the installation load into a node.
+TEST_F(FrontElementPresetsTest, TheSampleFavouritesLoad)
+{
+    const char* source = std::getenv("LW_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    const std::filesystem::path samples = std::filesystem::path(source) / "data" / "lindwerk" / "lw" / "LW Resources" / "Favorites";
+    std::filesystem::create_directories(Favorites() / "Doors");
+    for (const char* name : {"Door.txt", "Drawer.txt", "BlindFront.txt", "Doors/Flush Door.txt", "Doors/Glass Door.txt"})
+        std::filesystem::copy_file(samples / name, Favorites() / name, std::filesystem::copy_options::overwrite_existing);
+
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    root->LoadDoorPreset("Door.txt");
+    EXPECT_EQ('a', root->Door().GetTypeCode());
+    EXPECT_EQ(19, root->Door().GetThickness());
+    EXPECT_EQ(1.5, root->Door().GetGap(0));
+    root->LoadDoorPreset("Doors\\Glass Door.txt");
+    EXPECT_EQ(1, root->Door().GetKind());
+    EXPECT_TRUE(root->Door().HasFilling());
+    EXPECT_EQ(22, root->Door().GetThickness());
+    root->LoadDoorPreset("Doors\\Flush Door.txt");
+    EXPECT_EQ(0, root->Door().GetKind());
+    root->LoadBlindFrontPreset("BlindFront.txt");
+    EXPECT_EQ(19, root->BlindFront().GetThickness());
+    root->LoadDrawerPreset("Drawer.txt");
+    EXPECT_EQ('a', root->Drawer().GetTypeCode());
+    EXPECT_EQ(4, root->GetDrawerSideCount());
+    EXPECT_EQ(16, root->GetSZValue(3));
+    EXPECT_EQ(19, root->Drawer().GetThickness());
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "FrontTreeFixture.h"
+#include "model/CarcassRecord.h"
+
+namespace {
+
+// A rectangle of the front plane from (x0, y0) to (x1, y1).
+Extended2DPoly Rect(double x0, double y0, double x1, double y1)
+{
+    Extended2DPoly p(x1 - x0, y1 - y0, 1);
+    for (int i = 0; i < 4; ++i) {
+        const WorldPt s = p.GetStartPoint(i), e = p.GetEndPoint(i);
+        p.SetStartPoint(i, WorldPt(s.x + x0, s.y + y0));
+        p.SetEndPoint(i, WorldPt(e.x + x0, e.y + y0));
+    }
+    return p;
+}
+
+class FrontNodeChecksTest : public FrontTreeFixture {
+protected:
+    // A side-by-side root with children A, B, C; B divides the back panel from A.
+    FrontNode* ThreeColumns()
+    {
+        FrontNode* root = MakeRoot(900, 700, 'V');
+        for (int i = 0; i < 3; ++i)
+            root->AddChild("1", Model());
+        root->LinkNeighbours();
+        root->GetSecondChild()->SetMode(1);
+        return root;
+    }
+    static std::vector<FrontNode*> Run(FrontNode* n)
+    {
+        std::vector<FrontNode*> list;
+        n->CollectBackPanelRun(list);
+        return list;
+    }
+};
+
+TEST_F(FrontNodeChecksTest, BackPanelRunsEndAtADividingNode)
+{
+    FrontNode* root = ThreeColumns();
+    FrontNode* a = root->GetFirstChild();
+    FrontNode* b = a->GetNextSibling();
+    FrontNode* c = b->GetNextSibling();
+    EXPECT_EQ((std::vector<FrontNode*>{a}), Run(a));
+    EXPECT_EQ((std::vector<FrontNode*>{b, c}), Run(b));
+    EXPECT_EQ((std::vector<FrontNode*>{c, b}), Run(c));
+    EXPECT_EQ(1, root->CountBackPanelDivisions());
+
+    std::vector<FrontNode*> row;
+    a->SetElementFlag(false);
+    EXPECT_FALSE(a->CollectBackPanelRow(row));
+    ASSERT_EQ(2u, row.size());
+    EXPECT_EQ(nullptr, row.back()) << "a row ends with an empty entry";
+
+    EXPECT_EQ(2, c->SetBackPanelFlagOfRun(false));
+    EXPECT_FALSE(b->GetElementFlag());
+    EXPECT_FALSE(b->HasNeighbourBackPanel(2)) << "left of B: only A, which has no back panel";
+    a->SetElementFlag(true);
+    EXPECT_TRUE(b->HasNeighbourBackPanel(2));
+}
+
+TEST_F(FrontNodeChecksTest, MarksAndVariantDividers)
+{
+    FrontNode* root = MakeRoot(900, 700, 'V');
+    FrontNode* left = root->AddChild("1", Model());
+    FrontNode* right = root->AddChild("1", Model());
+    right->SetDivider('M', 0, 19, 0);
+    right->SetOrientation('H');
+    FrontNode* lower = right->AddChild("1", Model());
+    FrontNode* upper = right->AddChild("1", Model());
+    root->LinkNeighbours();
+    right->LinkNeighbours();
+    upper->SetKindLetter('D');
+    left->SetKindLetter('E');
+    root->MarkSubtree();
+    EXPECT_EQ(nullptr, root->FindUnmarkedBackPanelLeaf());
+    lower->SetMark(false);
+    EXPECT_EQ(lower, root->FindUnmarkedBackPanelLeaf());
+
+    // Variants beside the L middle side stay; without it they become plain.
+    right->SetLDivider(true, 5);
+    ASSERT_EQ(right->GetId(), upper->GetSideNeighbour1());
+    root->ResetMarksAndVariants();
+    EXPECT_EQ('D', upper->GetKindLetter());
+    EXPECT_EQ('E', left->GetKindLetter());
+    EXPECT_FALSE(upper->GetMark());
+    right->SetLDivider(false, 0);
+    root->ResetMarksAndVariants();
+    EXPECT_EQ('K', upper->GetKindLetter());
+    EXPECT_EQ('F', left->GetKindLetter());
+}
+
+TEST_F(FrontNodeChecksTest, NotchValues)
+{
+    FrontNode* root = MakeRoot(900, 700, 'V');
+    FrontNode* col = root->AddChild("1", Model());
+    col->SetOrientation('H');
+    FrontNode* leaf = col->AddChild("1", Model());
+    EXPECT_FALSE(root->HasNotchValues());
+    leaf->SetAKH(5);
+    EXPECT_TRUE(root->HasNotchValues());
+
+    // Same height as the column, which is as tall as the root: both take the values; a taller
+    // parent stops the climb.
+    col->SetOutline(Rect(0, 0, 450, 700));
+    leaf->SetOutline(Rect(0, 0, 450, 700));
+    leaf->SetNotchValuesUpwards(3, 4);
+    EXPECT_EQ(3, col->GetAKV());
+    EXPECT_EQ(4, root->GetAKH());
+    root->SetAKV(0);
+    leaf->SetOutline(Rect(0, 0, 450, 300));
+    leaf->SetNotchValuesUpwards(8, 9);
+    EXPECT_EQ(3, col->GetAKV()) << "the column is taller than the leaf";
+
+    std::vector<WorldPt3> points;
+    root->SetAKV(0);
+    col->SetAKV(0);
+    leaf->SetAKV(30);
+    root->CollectNotchPoints(points, true, unit.get(), 10, 19);
+    ASSERT_EQ(1u, points.size());
+    EXPECT_EQ(20, points[0].x);
+    EXPECT_EQ(0, points[0].y);
+    EXPECT_EQ(300 - 19, points[0].z) << "no divider above: the top default";
+}
+
+TEST_F(FrontNodeChecksTest, HingeBandsCollideWithShelvesTheyTouch)
+{
+    FrontNode* root = MakeRoot(600, 700, 'H');
+    root->GetDoor().SetState(1);
+    root->GetDoor().SetHingeSide('l');
+    FrontNode* below = root->AddChild("1", Model());
+    FrontNode* shelf = root->AddChild("1", Model());
+    root->LinkNeighbours();
+    below->SetOutline(Rect(0, 0, 600, 400));
+    shelf->SetOutline(Rect(0, 400, 600, 700));
+    shelf->SetDivider('F', 0, 19, 0);
+    // The shelf's band is 390.5 to 409.5; a band from 409.5 up touches it.
+    EXPECT_EQ(shelf->GetId(), root->FindHingeCollision(459.5, 100, 50, 20, *unit));
+    EXPECT_EQ(0, root->FindHingeCollision(459.6, 100, 50, 20, *unit));
+    EXPECT_EQ(0, root->FindHingeCollision(459.5, 100, -1, 20, *unit)) << "the shelf lies deeper than the limit";
+}
+
+TEST_F(FrontNodeChecksTest, LockPlacement)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    root->GetDoor().SetState(1);
+    EXPECT_EQ(0, root->GetLockPlacement('z', 1, true, nullptr, nullptr));
+    EXPECT_EQ(2, root->GetLockPlacement('a', 1, true, nullptr, nullptr));
+    bool top = true, bottom = true;
+    EXPECT_EQ(1, root->GetLockPlacement('a', 1, false, &top, &bottom));
+    EXPECT_FALSE(top);
+    EXPECT_FALSE(bottom);
+    root->GetDrawer().SetState(1);
+    EXPECT_EQ(0, root->GetLockPlacement('a', 4, false, nullptr, nullptr)) << "a door and a drawer on side 4";
+    root->GetDrawer().SetState(0);
+
+    // A slanted right edge: no lock on side 1.
+    Extended2DPoly slanted = root->GetOutline();
+    for (int i = 0; i < 4; ++i) {
+        if (slanted.GetSideCode(i) == 4) {
+            slanted.SetEndPoint(i, WorldPt(550, slanted.GetEndPoint(i).y > 0 ? 700 : 0));
+            const int next = slanted.NextIndex(i);
+            slanted.SetStartPoint(next, slanted.GetEndPoint(i));
+        }
+    }
+    root->SetOutline(slanted);
+    EXPECT_EQ(0, root->GetLockPlacement('a', 1, false, nullptr, nullptr));
+}
+
+TEST_F(FrontNodeChecksTest, PartKindsOfASubtree)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    FrontNode* n = root;
+    for (int level = 0; level < 3; ++level)
+        n = n->AddChild("1", Model());
+    EXPECT_FALSE(root->UsesPartKind(17));
+    n->GetDrawer().SetState(1);
+    EXPECT_TRUE(root->UsesPartKind(17)) << "a drawer three levels down";
+    EXPECT_TRUE(root->UsesPartKind(16));
+    EXPECT_FALSE(root->UsesPartKind(3));
+
+    FrontNode* blind = root->AddChild("1", Model());
+    blind->GetBlindFront().SetState(1);
+    EXPECT_TRUE(blind->UsesPartKind(62));
+    EXPECT_FALSE(blind->UsesPartKind(63)) << "an unframed blind front has no frame";
+    EXPECT_TRUE(unit->HasPartOfKind(62)) << "the unit asks its front tree";
+}
+
+TEST_F(FrontNodeChecksTest, ElementConversions)
+{
+    FrontNode* root = MakeRoot(600, 700, 'V');
+    root->GetDoor().SetState(1);
+    root->GetDoor().SetGapsAll(2, 2, 3, 3, 4);
+    root->GetDoor().SetTypeCode('a');
+    root->MakeFrontsTypeG();
+    EXPECT_EQ('g', root->Door().GetTypeCode());
+    EXPECT_EQ(0, root->Door().GetGap(3));
+    EXPECT_EQ(4, root->Door().GetGap(4));
+    root->MoveDoorToBlindFront(true);
+    EXPECT_FALSE(root->HasDoor());
+    EXPECT_TRUE(root->HasBlindFront());
+    EXPECT_EQ('g', root->BlindFront().GetTypeCode());
+}
+
+}  // namespace
