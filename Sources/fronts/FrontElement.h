@@ -31,17 +31,6 @@ public:
     void CopyHandleFrom(const FrontElement& other, bool mirror, bool nameOnly);
     void MirrorChamfers();
 
-    // Reads "Door.txt" of the favourites; a missing file changes nothing. The steps are public for the
-    // other preset readers.
-    void LoadDoorPreset();
-    void ReadFrameSettings(LWFileReader& reader);
-    void ReadFillingSettings(LWFileReader& reader);
-    void ReadChamferSettings(LWFileReader& reader);
-    void ReadDoorSettings(LWFileReader& reader);
-    void ReadFrontSettings(LWFileReader& reader);
-    void ReadDoorThickness(LWFileReader& reader);
-    void ReadBlindFrontThickness(LWFileReader& reader);
-
     int16_t GetState() const { return fState; }
     void SetState(int16_t v) { fState = v; }
     int16_t GetSecondCode() const { return fSecondCode; }
