@@ -83,7 +83,7 @@ std::string HostUsage()
            "  --ui-default POLICY     ok, cancel or fail: what answers a dialog the script does not (LW_UI_DEFAULT;\n"
            "                          default cancel; fail makes such a dialog fail the run)\n"
            "  --ui-log FILE           transcript of every dialog with its controls and values, alert and request\n"
-           "                          (LW_UI_LOG)\n"
+           "                          (\"-\": in the report; LW_UI_LOG)\n"
            "  --ui-pictures DIR       a picture of every dialog as it opens and as it closes, in DIR as\n"
            "                          <n>-<dialog>-<opened|closed>.png; the UI transcript names them (LW_UI_PICTURES)\n"
            "  --transcript FILE       write the alert transcript to FILE (LW_TRANSCRIPT)\n"
@@ -242,7 +242,7 @@ int HostJob::SetUpUserInterface()
         }
         ui->driver().SetDefaultPolicy(policy);
     }
-    if (!o.uiLog.empty() && !ui->driver().OpenTranscript(o.uiLog)) {
+    if (!o.uiLog.empty() && o.uiLog != "-" && !ui->driver().OpenTranscript(o.uiLog)) {
         err << "lwhost: cannot write the UI transcript " << o.uiLog << "\n";
         return 2;
     }
@@ -491,6 +491,11 @@ int HostJob::Run()
     ReportUserFolder(runLogBefore);
     status = std::max(status, SaveAndDump());
     status = std::max(status, ReportUiFailures());
+    if (o.uiLog == "-") {
+        out << "UI transcript:\n";
+        for (const std::string& line : ui->driver().Transcript())
+            out << line << "\n";
+    }
     out << "alerts: " << host.alerts().Records().size();
     if (!o.transcriptFile.empty())
         out << " (transcript in " << o.transcriptFile << ")";

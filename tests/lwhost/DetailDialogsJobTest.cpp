@@ -28,14 +28,16 @@ TEST_F(DetailDialogsJobTest, ThePickedUnitGetsAFinishedTopAndTheDocumentTopPrese
     options.userFolder = (userDir() / "detail").string();
     options.actions = {ModuleAction::kLoad};
     options.uiScript = script.string();
-    options.uiLog = (userDir() / "detail.log").string();
+    options.uiLog = "-";
     options.dumpDrawing = "-";
     std::ostringstream out, err;
     ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
 
-    // The picker, the main dialog with the finished top opened from it, then the document presets: each
-    // confirmed, in that order.
-    const std::string text = ReadFileBytes(options.uiLog);
+    // The transcript in the report: the picker, the main dialog with the finished top opened from it, then
+    // the document presets, each confirmed, in that order.
+    const size_t transcriptAt = out.str().find("UI transcript:\n");
+    ASSERT_NE(transcriptAt, std::string::npos) << out.str();
+    const std::string text = out.str().substr(transcriptAt);
     size_t at = 0;
     for (const char* dialog : {"dialog EditDialog template 11157", "dialog MainDialogNew template 11217",
                                "dialog TopDialogNew template 11244", "dialog DocumentPrefDialog template 11129"}) {
@@ -44,7 +46,9 @@ TEST_F(DetailDialogsJobTest, ThePickedUnitGetsAFinishedTopAndTheDocumentTopPrese
     }
     EXPECT_EQ(text.find("ended: 2 (cancel)"), std::string::npos) << text;
 
-    const std::string dump = out.str().substr(out.str().find("drawing:\n"));
+    const size_t dumpAt = out.str().find("drawing:\n");
+    ASSERT_LT(dumpAt, transcriptAt);
+    const std::string dump = out.str().substr(dumpAt, transcriptAt - dumpAt);
     EXPECT_NE(dump.find("plugin \"Unit-1\""), std::string::npos) << dump;
 
     // The finished top: a part of kind 6 in the class of the top cover entry, 30 thick.
