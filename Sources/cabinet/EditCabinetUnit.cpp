@@ -7,6 +7,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "hostobjects/VWSelection.h"
+#include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
@@ -15,6 +16,13 @@
 int EditCabinetUnit(MCObjectHandle object)
 {
     if (!object || VWSelection().CheckSingleSelection())
+        return kEditUnitCancelled;
+    return EditUnitInMainDialog(object);
+}
+
+int EditUnitInMainDialog(MCObjectHandle object)
+{
+    if (!object)
         return kEditUnitCancelled;
     KMUIDriver edited(object);
     // The unit as it was, to find the equal units after "Change all".
@@ -35,6 +43,9 @@ int EditCabinetUnit(MCObjectHandle object)
         confirmed = dialog.DoModal() == ui::IDOK;
         nextPressed = dialog.WasNextPressed();
     }
+    // "Export polygon" of the side editor asks for the outline in the drawing, confirmed or not.
+    if (edited.GetUnit().IsPolygonExportRequested())
+        edited.DrawOutlinePolygon();
     if (!confirmed)
         return kEditUnitCancelled;
     const int result = nextPressed ? kEditUnitChangedAll : kEditUnitChanged;

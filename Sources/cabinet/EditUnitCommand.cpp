@@ -1,6 +1,6 @@
 #include "cabinet/EditUnitCommand.h"
 
-#include "cabinet/KMUIDriver.h"
+#include "cabinet/EditCabinetUnit.h"
 #include "cabinet/services/LoadUnitFromObject.h"
 #include "core/ProgramFolders.h"
 #include "dialogs/EditDialog.h"
@@ -19,7 +19,7 @@ MCObjectHandle PickUnitToEdit()
     return dialog.GetChosenUnit();
 }
 
-bool RunCabinetUnitEdit(MCObjectHandle /*object*/) { return false; }
+bool RunCabinetUnitEdit(MCObjectHandle object) { return EditUnitInMainDialog(object) != kEditUnitCancelled; }
 
 int32_t EditUnitCommand()
 {
@@ -27,12 +27,5 @@ int32_t EditUnitCommand()
     const MCObjectHandle object = PickUnitToEdit();
     if (!object)
         return 0;
-    if (!RunCabinetUnitEdit(object))
-        return 0;
-    // A placed cabinet regenerates through its own reset; a symbol definition is rebuilt here.
-    if (Host().Document().GetObjectType(object) == ObjectType::kSymbolDefinition) {
-        KMUIDriver driver(object);
-        driver.RegenerateOrUpdate();
-    }
-    return 1;
+    return RunCabinetUnitEdit(object) ? 1 : 0;
 }

@@ -8,8 +8,8 @@
 
 // The unit to edit: the one selected cabinet, else the pick of "Edit Unit..."; null when none was picked.
 MCObjectHandle PickUnitToEdit();
-// The unit main dialog's edit of the object; true when the user confirmed it. Until the main dialog is
-// connected here it changes nothing and answers false.
+// The unit main dialog's edit of the object (regenerated after OK, a symbol definition too); true when
+// the user confirmed it.
 bool RunCabinetUnitEdit(MCObjectHandle object);
 // The menu command; answers the command result (1 done, 0 nothing edited).
 int32_t EditUnitCommand();

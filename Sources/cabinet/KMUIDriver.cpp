@@ -1,5 +1,6 @@
 #include "cabinet/KMUIDriver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -304,6 +305,25 @@ void KMUIDriver::RegenerateOrUpdate()
     }
     if (ReplaceForeignPlugin())
         Update();
+}
+
+MCObjectHandle KMUIDriver::DrawOutlinePolygon() const
+{
+    Extended2DPoly ordered(*fOutline);
+    ordered.OrderEdges();
+    const int32_t edges = std::min<int32_t>(ordered.GetVertexCount(), Extended2DPoly::kMaxEdges);
+    if (edges <= 0)
+        return nullptr;
+    const MCObjectHandle polygon = Doc().CreatePolygon();
+    if (!polygon)
+        return nullptr;
+    WorldPt location = fHandle ? Doc().GetLocation2D(fHandle) : WorldPt(0, 0);
+    if (!location.IsSet())
+        location = WorldPt(0, 0);
+    for (int32_t i = 0; i < edges; ++i)
+        Doc().AddVertex(polygon, ordered.GetStartPoint(i) + location, VertexType::kCorner, 0, false);
+    Doc().SetClosed(polygon, true);
+    return polygon;
 }
 
 MCObjectHandle KMUIDriver::RegenerateIntoNewSymbol(const TXString& name, MCObjectHandle group)

@@ -107,6 +107,9 @@ public:
     void SyncSymbolName();
     bool IsSameUnitAs(const KMUIDriver& other) const;
     void ReloadFrom(const KMUIDriver& other);
+    // A closed host polygon of the outline with its edges in order, at the object's location; it goes where
+    // new objects go (the container under construction, else the active layer). Null without edges.
+    MCObjectHandle DrawOutlinePolygon() const;
     void CopyModelToObject(UnitModelBase& model);
     void CopyModelAndReset(UnitModelBase& model);
 

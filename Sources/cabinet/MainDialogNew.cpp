@@ -1,9 +1,12 @@
 #include "cabinet/MainDialogNew.h"
 
 #include "cabinet/MainDialogTabs.h"
+#include "cabinet/PolyDialog.h"
+#include "cabinet/TopDialogNew.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
+#include "dialogs/DialogWindowParent.h"
 #include "fittings/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "materials/services/ZURuraveVivazazu.h"
@@ -11,6 +14,7 @@
 #include "model/services/CabinetUnit.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
+#include "unitdialogs/services/GuiResourceCheck.h"
 
 namespace {
 
@@ -86,8 +90,10 @@ MainDialogNew::MainDialogNew(IHost* hostContext, CWnd* parent, MCObjectHandle ob
         OnCommandId(box, ui::BN_CLICKED, [this] { UpdateControls(); });
     OnCommandId(kBack, ui::BN_CLICKED, [this] { OnBackChecked(); });
     OnCommandId(kPlinth, ui::BN_CLICKED, [this] { OnPlinthChecked(); });
-    for (int button : {kFrontButton, kCaseButton, kBackButton, kPlinthButton, kTopBottomButton, kScribesButton,
-                       kShapeButton, kConstructionButton, kFittingsButton})
+    OnCommandId(kTopBottomButton, ui::BN_CLICKED, [this] { OnTopBottomButton(); });
+    OnCommandId(kShapeButton, ui::BN_CLICKED, [this] { OnShapeButton(); });
+    for (int button : {kFrontButton, kCaseButton, kBackButton, kPlinthButton, kScribesButton, kConstructionButton,
+                       kFittingsButton})
         OnCommandId(button, ui::BN_CLICKED, [this] { OnDetailButton(); });
 }
 
@@ -281,6 +287,50 @@ void MainDialogNew::OnOK() { Confirm(); }
 void MainDialogNew::OnDetailButton()
 {
     StoreValues();
+    ShowValues();
+    UpdateControls();
+}
+
+void MainDialogNew::OnTopBottomButton()
+{
+    if (!fUnit)
+        return;
+    // The detail dialog sees the values of this dialog.
+    StoreValues();
+    {
+        GuiResourceCheck resources;
+        SubDialogWindowParent parent;
+        RunFinishedTopDialog(*fUnit, this);
+    }
+    ShowValues();
+    UpdateControls();
+}
+
+void MainDialogNew::OnShapeButton()
+{
+    if (!fUnit || !fOutline)
+        return;
+    StoreValues();
+    // The editor changes the outline in place: a cancelled edit is undone from this copy.
+    const Extended2DPoly before = *fOutline;
+    bool assigned = false;
+    {
+        GuiResourceCheck resources;
+        SubDialogWindowParent parent;
+        assigned = RunPolyDialog(*fOutline, fUnit, this);
+    }
+    if (!assigned) {
+        *fOutline = before;
+    } else if (fOutline->GetKind() == 0) {
+        // A plan outline gives the unit its width and depth.
+        fUnit->SetDimensionsFromOutline(*fOutline, 0);
+        if (fCabinetTab) {
+            fCabinetTab->ReReadWidth();
+            fCabinetTab->ReadDepthFromUnit();
+        }
+    }
+    if (fCabinetTab)
+        fCabinetTab->SetNonRectangularOutline(fNonRectangularOutline);
     ShowValues();
     UpdateControls();
 }

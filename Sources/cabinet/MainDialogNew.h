@@ -65,8 +65,12 @@ public:
 private:
     // OK's steps; false when a page refused the values and the dialog stays open.
     bool Confirm();
-    // A detail button: its dialog comes with the detail dialogs; the values are stored and shown again.
+    // A detail button whose dialog is not connected yet: the values are stored and shown again.
     void OnDetailButton();
+    // "Top/Bottom...": the finished top and bottom dialog on the unit.
+    void OnTopBottomButton();
+    // "Shape...": the side assignment editor on the outline; Cancel restores the outline.
+    void OnShapeButton();
     void OnBackChecked();
     void OnPlinthChecked();
 

@@ -501,14 +501,14 @@ int HostJob::Run()
     status = std::max(status, RunUserActions());
     ui::SetCommandRunner(nullptr);
     ReportUserFolder(runLogBefore);
+    status = std::max(status, SaveAndDump());
+    NotifyDocument(DocumentNotification::kClosed, "DCLS");
+    status = std::max(status, ReportUiFailures());
     if (o.uiLog == "-") {
         out << "UI transcript:\n";
         for (const std::string& line : ui->driver().Transcript())
             out << "  " << line << "\n";
     }
-    status = std::max(status, SaveAndDump());
-    NotifyDocument(DocumentNotification::kClosed, "DCLS");
-    status = std::max(status, ReportUiFailures());
     out << "alerts: " << host.alerts().Records().size();
     if (!o.transcriptFile.empty())
         out << " (transcript in " << o.transcriptFile << ")";

@@ -295,13 +295,47 @@ TEST_F(DetailDialogsTest, EditDialogListsPlacedUnitsOnceAndDeletes)
     EXPECT_EQ(a, PickUnitToEdit());
 }
 
-TEST_F(DetailDialogsTest, OneSelectedCabinetIsEditedWithoutAPickAndTheEditSeamChangesNothing)
+// The picked unit goes to the main dialog: Cancel changes nothing, OK regenerates it; a unit picked while
+// several objects are selected is edited without the one-object alert.
+TEST_F(DetailDialogsTest, OneSelectedCabinetIsEditedWithoutAPickAndThePickedOneDespiteASelection)
 {
     const MCObjectHandle a = Place("Unit-1");
+    const MCObjectHandle b = Place("Unit-2", 2000);
     drawing().SetSelected(a, true);
     EXPECT_EQ(a, PickUnitToEdit());
+    const auto width = [](MCObjectHandle h) {
+        double w = 0, hgt = 0, d = 0;
+        KMPIO::GetDimensions(h, w, hgt, d);
+        return w;
+    };
+    driver().expect("MainDialogNew", [](Session& s) {
+        s.set(7042, "700");
+        s.cancel();
+    });
     EXPECT_FALSE(RunCabinetUnitEdit(a));
-    EXPECT_EQ(0, EditUnitCommand());
+    EXPECT_EQ(600.0, width(a));
+    driver().expect("MainDialogNew", [](Session& s) {
+        s.set(7042, "800");
+        s.ok();
+    });
+    EXPECT_EQ(1, EditUnitCommand());
+    EXPECT_EQ(800.0, width(a));
+
+    drawing().SetSelected(b, true);
+    const size_t alertsBefore = alerts().Records().size();
+    driver().expect("#11157", [](Session& s) {
+        s.select(EditDialog::kTree, "Unit-2");
+        s.ok();
+    });
+    driver().expect("MainDialogNew", [](Session& s) {
+        s.set(7042, "900");
+        s.ok();
+    });
+    EXPECT_EQ(1, EditUnitCommand());
+    for (size_t i = alertsBefore; i < alerts().Records().size(); ++i)
+        EXPECT_EQ(std::string::npos, std::string(alerts().Records()[i].text.c_str()).find("multiple objects"));
+    EXPECT_EQ(900.0, width(b));
+    EXPECT_EQ(800.0, width(a));
 }
 
 // The document's unit symbols by folder: empty folders go, symbols without a unit are not listed, and a

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "cabinet/KMUIDriver.h"
 #include "cabinet/MainDialogNew.h"
 #include "cabinet/MainDialogTabs.h"
+#include "cabinet/PolyDialog.h"
+#include "cabinet/TopDialogNew.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "fittings/FittingList.h"
@@ -298,6 +301,107 @@ TEST_F(MainDialogTest, EditCabinetUnitRegeneratesOnOkWritesNothingOnCancelAndCha
 }  // namespace
 
 namespace {
+
+std::vector<int32_t> SideCodes(const Extended2DPoly& outline)
+{
+    std::vector<int32_t> codes;
+    for (int32_t i = 0; i < outline.GetVertexCount(); ++i)
+        codes.push_back(outline.GetSideCode(i));
+    return codes;
+}
+
+// "Top/Bottom..." edits the unit's finished top; "Shape..." edits the outline in place, and a cancelled
+// edit leaves it as it was.
+TEST_F(MainDialogTest, TopAndShapeOpenTheirDialogsAndACancelledShapeRestoresTheOutline)
+{
+    UseProgramFolders();
+    KMUIDriver d(Place("Unit-1"));
+    const std::vector<int32_t> codes = SideCodes(d.GetOutline());
+    Extended2DPoly once(d.GetOutline());
+    once.RotateSideCodesRight();
+    const std::vector<int32_t> rotated = SideCodes(once);
+    ASSERT_NE(codes, rotated);
+    EXPECT_EQ(1, RunDialog(d, true, true, [&](Session& s) {
+        driver().expect("#11244", [](Session& t) {
+            t.check(TopDialogNew::kTopOn, 1);
+            t.set(TopDialogNew::kTopThickness, "30");
+            t.ok();
+        });
+        EXPECT_FALSE(s.enabled(MainDialogNew::kTopBottomButton));
+        s.check(MainDialogNew::kTopBottom, 1);
+        s.click(MainDialogNew::kTopBottomButton);
+        EXPECT_EQ(1, s.checked(MainDialogNew::kTopBottom));
+        EXPECT_TRUE(s.enabled(MainDialogNew::kTopBottomButton));
+
+        driver().expect("#11238", [](Session& t) {
+            t.click(PolyDialog::kRotateForward);
+            t.cancel();
+        });
+        s.click(MainDialogNew::kShapeButton);
+        EXPECT_EQ(codes, SideCodes(d.GetOutline()));
+        driver().expect("#11238", [](Session& t) {
+            t.click(PolyDialog::kRotateForward);
+            t.ok();
+        });
+        s.click(MainDialogNew::kShapeButton);
+        EXPECT_EQ(rotated, SideCodes(d.GetOutline()));
+        s.ok();
+    }));
+    EXPECT_TRUE(d.GetUnit().HasCover());
+    EXPECT_EQ(30.0, d.GetUnit().GetTopCoverThickness());
+}
+
+// The side editor's "Export polygon" puts the outline into the drawing at the cabinet once the edit is
+// over, even a cancelled one, which changes the cabinet itself in nothing.
+TEST_F(MainDialogTest, AnExportedOutlineIsDrawnAtTheCabinetAfterTheEdit)
+{
+    UseProgramFolders();
+    const MCObjectHandle object = Place("Unit-1", 1000);
+    drawing().DeselectAll();
+    drawing().SetSelected(object, true);
+    const auto polygons = [&] {
+        std::vector<MCObjectHandle> found;
+        for (MCObjectHandle h = drawing().FirstMember(drawing().ActiveLayer()); h; h = drawing().NextObject(h))
+            if (drawing().GetObjectType(h) == ObjectType::kPolygon)
+                found.push_back(h);
+        return found;
+    };
+    ASSERT_TRUE(polygons().empty());
+    driver().expect("MainDialogNew", [&](Session& s) {
+        driver().expect("#11238", [](Session& t) {
+            t.click(PolyDialog::kExport);
+            t.cancel();
+        });
+        s.click(MainDialogNew::kShapeButton);
+        s.set(7042, "700");
+        s.cancel();
+    });
+    EXPECT_EQ(EditCabinetUnit(object), kEditUnitCancelled);
+    EXPECT_EQ(Field(object, 2), "600");
+    const std::vector<MCObjectHandle> drawn = polygons();
+    ASSERT_EQ(1u, drawn.size());
+    EXPECT_TRUE(drawing().IsClosed(drawn[0]));
+    ASSERT_EQ(4, drawing().GetVertexCount(drawn[0]));
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (int16_t i = 1; i <= 4; ++i) {
+        WorldPt p;
+        int16_t type = 0;
+        double radius = 0;
+        ASSERT_TRUE(drawing().GetVertex(drawn[0], i, p, type, radius));
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    // The front outline, 600 wide and 720 high, from the cabinet's location.
+    EXPECT_DOUBLE_EQ(1000, minX);
+    EXPECT_DOUBLE_EQ(1600, maxX);
+    EXPECT_DOUBLE_EQ(0, minY);
+    EXPECT_DOUBLE_EQ(720, maxY);
+
+    // Without the export nothing is drawn.
+    driver().expect("MainDialogNew", [](Session& s) { s.ok(); });
+    EXPECT_EQ(EditCabinetUnit(object), kEditUnitChanged);
+    EXPECT_EQ(1u, polygons().size());
+}
 
 TEST_F(MainDialogTest, AFavouriteLackingAKeyTurnsItsBoxOffAndTheProjectPageHintsAtMissingJobData)
 {
