@@ -122,6 +122,7 @@ int32_t CreateEditorLayout(EEditor editor)
     }
     if (editor == EEditor::Boards) {
         l.CreateImageControl(d, kMatEditWarningImage, 16, 16);
+        l.SetItemImageFromResource(d, kMatEditWarningImage, TXString::FromInt(kWarningImage));
         l.SetRightItem(d, kMatEditValueField, kMatEditWarningImage, 0, 0);
         l.CreateStaticText(d, kMatEditGroupLabel, GetDialogControlString(kCtlGroup), 18);
         l.SetBelowItem(d, kMatEditValueLabel, kMatEditGroupLabel, 0, 0);

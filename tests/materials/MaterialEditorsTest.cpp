@@ -132,6 +132,17 @@ TEST_F(MaterialEditorsTest, CancelWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(DialogsDir() / "EditCoveringsDialogPreferences.txt"));
 }
 
+// A preference file that cannot be written loses the layout only.
+TEST_F(MaterialEditorsTest, AnUnwritablePreferenceFileStillSavesTheRows)
+{
+    std::filesystem::create_directories(DialogsDir() / "EditCoveringsDialogPreferences.txt");
+    driver().expect("BelaegeBearbeitenDialog", [](Session& s) {
+        s.select(kList, RowOf(s, "HPL-W")).set(kPrice, "13").ok();
+    });
+    EXPECT_TRUE(EditCoveringsCatalogue());
+    EXPECT_EQ("13", Value("SELECT cost FROM coverings WHERE id = 'HPL-W'"));
+}
+
 // Within one group (case ignored) a thickness (within 1e-7) belongs to one board; the editor keeps the
 // list, the buttons and OK disabled until the new board has a free, positive thickness.
 TEST_F(MaterialEditorsTest, ANewBoardNeedsAThicknessNoOtherBoardOfItsGroupHas)
