@@ -143,6 +143,24 @@ TEST_F(MaterialEditorsTest, AnUnwritablePreferenceFileStillSavesTheRows)
     EXPECT_EQ("13", Value("SELECT cost FROM coverings WHERE id = 'HPL-W'"));
 }
 
+// A row whose statement fails is reported by the database layer; the rows after it are still saved.
+TEST_F(MaterialEditorsTest, AFailingRowDoesNotStopTheOthers)
+{
+    SQLiteDB::Instance()->Exec("CREATE TRIGGER refuse BEFORE UPDATE ON boards WHEN old.id = 'EI-25' "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    driver().expect("PlattenBearbeitenDialog", [](Session& s) {
+        s.select(kList, RowOf(s, "EI-25")).set(kPrice, "50");
+        s.select(kList, RowOf(s, "SP-W16")).set(kPrice, "10").ok();
+    });
+    EXPECT_TRUE(EditBoardsCatalogue());
+    EXPECT_EQ("46", Value("SELECT cost FROM boards WHERE id = 'EI-25'"));
+    EXPECT_EQ("10", Value("SELECT cost FROM boards WHERE id = 'SP-W16'"));
+    size_t critical = 0;
+    for (const AlertRecord& r : alerts().Records())
+        critical += r.kind == EAlertKind::Critical;
+    EXPECT_EQ(1u, critical);
+}
+
 // Within one group (case ignored) a thickness (within 1e-7) belongs to one board; the editor keeps the
 // list, the buttons and OK disabled until the new board has a free, positive thickness.
 TEST_F(MaterialEditorsTest, ANewBoardNeedsAThicknessNoOtherBoardOfItsGroupHas)
