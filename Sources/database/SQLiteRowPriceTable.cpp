@@ -55,7 +55,7 @@ void SQLiteRowPriceTable::LogChange(const CatalogueRowData& row, MaterialChanges
 {
     const int action = ChangeAction(row.mode);
     if (action >= 0)
-        changes.RecordChange(row.id, row.oldId, fChangeType, action);
+        changes.LogChange(row.id, row.oldId, fChangeType, action);
 }
 
 SQLStatement SQLiteRowPriceTable::BuildRowStatement(const CatalogueRowData& row, const RowColumns& columns,

@@ -127,14 +127,14 @@ void SQLiteSalesTable::SaveSalesRow(const CatalogueRowData& row, MaterialChanges
     const TXString amount = SQLRealText(row.amountPerUnit);
     switch (row.mode) {
     case CatalogueRowData::kInsert:
-        changes.RecordChange(row.id, row.oldId, kPriceRowChange, 0);
+        changes.LogChange(row.id, row.oldId, kPriceRowChange, 0);
         db->Exec("insert into " + table +
                      " (description, cost, waste, markup, unit, supplier_id, supplier, amount_per_unit, id) "
                      "values(?, ?, ?, ?, ?, ?, ?, ?, ?)",
                  {row.description, cost, waste, markup, row.unit, row.orderNumber, row.supplier, amount, row.id});
         break;
     case CatalogueRowData::kUpdate:
-        changes.RecordChange(row.id, row.oldId, kPriceRowChange, 1);
+        changes.LogChange(row.id, row.oldId, kPriceRowChange, 1);
         db->Exec("update " + table +
                      " set description = ?, cost = ?, waste = ?, markup = ?, unit = ?, supplier_id = ?, "
                      "supplier = ?, amount_per_unit = ?, id = ? where supplier_id = ?",
@@ -142,11 +142,11 @@ void SQLiteSalesTable::SaveSalesRow(const CatalogueRowData& row, MaterialChanges
                   row.orderNumber});
         break;
     case CatalogueRowData::kCostOnly:
-        changes.RecordChange(row.id, row.oldId, kPriceRowChange, 1);
+        changes.LogChange(row.id, row.oldId, kPriceRowChange, 1);
         db->Exec("update " + table + " set cost = ? where supplier_id = ?", {cost, row.orderNumber});
         break;
     case CatalogueRowData::kDelete:
-        changes.RecordChange(row.id, row.oldId, kPriceRowChange, 2);
+        changes.LogChange(row.id, row.oldId, kPriceRowChange, 2);
         db->Exec("delete from " + table + " where id = ?", {row.id});
         break;
     default:

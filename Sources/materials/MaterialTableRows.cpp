@@ -4,10 +4,12 @@
 #include "materials/Belaege.h"
 #include "materials/Beschichtungen.h"
 #include "materials/Platten.h"
+#include "materials/services/MaterialChanges.h"
 
 void RegisterMaterialTableClasses()
 {
     RegisterSQLTableClass("boards", [] { return static_cast<SQLiteTable*>(new Platten); });
     RegisterSQLTableClass("coverings", [] { return static_cast<SQLiteTable*>(new Belaege); });
     RegisterSQLTableClass("finishings", [] { return static_cast<SQLiteTable*>(new Beschichtungen); });
+    RegisterSQLTableClass("materials_changes", [] { return static_cast<SQLiteTable*>(new MaterialChanges); });
 }

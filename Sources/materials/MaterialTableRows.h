@@ -1,5 +1,5 @@
 #pragma once
 // The board, covering and finish tables' registration with the catalogue table lists.
 
-// "boards", "coverings" and "finishings" in the table lists.
+// "boards", "coverings", "finishings" and the change log "materials_changes" in the table lists.
 void RegisterMaterialTableClasses();

@@ -70,7 +70,7 @@ protected:
         return value.bytes();
     }
     // The change log of catalogue rows, empty, for tests that save rows.
-    void CreateChangeLog() { db().Exec("CREATE TABLE materials_changes (id, idOld, action, type, timestamp)"); }
+    void CreateChangeLog() { db().Exec("CREATE TABLE IF NOT EXISTS materials_changes (id, idOld, action, type, timestamp)"); }
     // Each logged change as "id/old id/type/action", in the order of logging.
     std::string Changes()
     {

@@ -1,17 +1,20 @@
 #pragma once
-// The change log of catalogue rows, table "materials_changes" (id, idOld, action, type, timestamp).
+// The change log of catalogue rows, table "materials_changes" (id, idOld, action, type, timestamp):
+// appended to by the row writers, never read.
 
-#include "database/SQLiteDB.h"
+#include "database/SQLiteTable.h"
 #include "sdk/TXString.h"
 
-class MaterialChanges {
+class MaterialChanges : public SQLiteTable {
 public:
-    virtual ~MaterialChanges() = default;
-    // Adds one change row (kind: 4 price rows; action: 0 insert, 1 update, 2 delete).
-    virtual void RecordChange(const TXString& id, const TXString& oldId, int kind, int action)
-    {
-        SQLiteDB::Instance()->Exec("INSERT INTO materials_changes (id, idOld, action, type, timestamp) "
-                                   "VALUES(?, ?, ?, ?, DATETIME('now'))",
-                                   {id, oldId, TXString::FromInt(action), TXString::FromInt(kind)});
-    }
+    MaterialChanges() : SQLiteTable("materials_changes") {}
+    ~MaterialChanges() override = default;
+
+    // Creates the table when it is missing; an existing table stays as it is. The log has no data or
+    // spec file, so creating it from its spec does the same.
+    void CreateAndImport() override;
+    void CreateFromSpec() override { CreateAndImport(); }
+    // Appends one row (type: 0 board, 1 edge banding, 2 covering, 3 finish, 4 price rows; action:
+    // 0 added, 1 changed, 2 deleted), stamped with the database's current UTC time.
+    virtual void LogChange(const TXString& id, const TXString& oldId, int type, int action);
 };
