@@ -3,11 +3,46 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/WorkshopPreferences.h"
+#include "database/SQLiteDB.h"
 #include "database/services/SalesInfoInterface.h"
 #include "materials/MaterialNotFoundDialog.h"
 #include "materials/MaterialNotFoundEntries.h"
 #include "model/ConstructionGroups.h"
 #include "model/TeileListe.h"
+
+namespace {
+
+// The price look-ups of one collection read the catalogue in one read transaction: one snapshot, and no
+// locking of the database file for every look-up. Begun at the first price table, ended before the
+// report is shown and on every way out; a transaction the caller holds is left alone.
+class CatalogueReadTransaction {
+public:
+    CatalogueReadTransaction() = default;
+    CatalogueReadTransaction(const CatalogueReadTransaction&) = delete;
+    CatalogueReadTransaction& operator=(const CatalogueReadTransaction&) = delete;
+    ~CatalogueReadTransaction() { End(); }
+
+    void Begin()
+    {
+        if (fTried)
+            return;
+        fTried = true;
+        SQLiteDB* db = SQLiteDB::Instance();
+        fBegun = !db->InTransaction() && db->ExecLoggedSimple("BEGIN") == 0;
+    }
+    void End()
+    {
+        if (fBegun)
+            SQLiteDB::Instance()->ExecLoggedSimple("COMMIT");
+        fBegun = false;
+    }
+
+private:
+    bool fTried = false;
+    bool fBegun = false;
+};
+
+}  // namespace
 
 int MaterialInfoListe::FindIndex(const MaterialInfo& line) const
 {
@@ -73,6 +108,7 @@ void MaterialInfoListen::Collect(const TeileListe& parts, const WorkshopPreferen
     const TXString piece = GetListString(kListPiece);
     const TXString frontBead = GetConstructionGroupText(kPartKindFrontBead);
     const TXString backBead = GetConstructionGroupText(kPartKindBackBead);
+    CatalogueReadTransaction reading;
 
     for (size_t i = 0; i < copy.GetCount(); ++i) {
         const Teil& part = *copy.GetAt(i);
@@ -84,6 +120,8 @@ void MaterialInfoListen::Collect(const TeileListe& parts, const WorkshopPreferen
         line.SetUnit(piece);
         // A family whose table class is not part of this build has no price row.
         const std::unique_ptr<SalesInfoInterface> table(part.CreateSalesTable());
+        if (table)
+            reading.Begin();
         double factor = 1;
         const bool priced = table && table->FindSalesRow(part.GetItemId(), part.GetOrderNumber(), part.GetSupplier());
         if (priced) {
@@ -104,6 +142,7 @@ void MaterialInfoListen::Collect(const TeileListe& parts, const WorkshopPreferen
         }
     }
 
+    reading.End();
     if (notFound.Count() > 0) {
         MaterialNotFoundDialog dialog(&notFound);
         dialog.Run();

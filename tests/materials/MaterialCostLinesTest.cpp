@@ -181,6 +181,15 @@ TEST_F(MaterialCostLinesTest, CollectPricesEachPartByItsRowAndMergesArticles)
     grown.Collect(parts, fPreferences, false);
     EXPECT_EQ("PB-19 Particle board 4 m2 12|MDF-8 MDF per sheet 2 m2 30|", Lines(*grown.GetBoardList()));
     EXPECT_EQ(1000, parts.GetAt(0)->GetLength());
+    EXPECT_FALSE(SQLiteDB::Instance()->InTransaction());
+
+    // A transaction of the caller's stays the caller's.
+    SQLiteDB::Instance()->Begin();
+    MaterialInfoListen inside;
+    inside.Collect(parts, fPreferences, false);
+    EXPECT_TRUE(SQLiteDB::Instance()->InTransaction());
+    SQLiteDB::Instance()->Commit();
+    EXPECT_EQ(Lines(*grown.GetBoardList()), Lines(*inside.GetBoardList()));
 
     // Nothing to collect: no lines, totals of 0, no dialog (the strict driver would fail on one).
     MaterialInfoListen empty;
@@ -202,6 +211,7 @@ TEST_F(MaterialCostLinesTest, UnpricedPartsAreReportedOnceOrBecomePieceLines)
 
     MaterialInfoListen without;
     driver().expect("MaterialNotFoundDialog", [&](Session& s) {
+        EXPECT_FALSE(SQLiteDB::Instance()->InTransaction()) << "the catalogue is free while the report shows";
         EXPECT_EQ("Missing materials", s.title().bytes());
         EXPECT_EQ((std::vector<std::string>{"HPL-A&&B/Door/Covering", "OAK-19/Back Bead/Board",
                                             "H-110/Door/Funct. Hardware(Hinges)"}),
@@ -232,6 +242,7 @@ TEST_F(MaterialCostLinesTest, ALookUpThatThrowsLeavesNothingBehind)
     MaterialInfoListen lists;
     EXPECT_THROW(lists.Collect(parts, fPreferences, false), std::runtime_error);
     EXPECT_EQ(2u, parts.GetCount());
+    EXPECT_FALSE(SQLiteDB::Instance()->InTransaction()) << "the catalogue is not left locked";
 }
 
 TEST_F(MaterialCostLinesTest, DialogKeepsItsSizeAndColumnsOnlyWhenClosedWithOK)
