@@ -454,3 +454,12 @@ constexpr int16_t kClassWorktopProfile = 32011;      // "LW-Worktop-Profile"
 constexpr int16_t kClassWorktop2DPart = 32012;       // "LW-Worktop-2D part"
 constexpr int16_t kClassOpeningTriangles = 23999;    // "LW-Opening Triangles"
 constexpr int16_t kCommonTextureViaClass = 21715;    // 12020
+
+// Material cost lines and the missing materials dialog
+constexpr int16_t kTitleMissingMaterials = 31421;   // 11525 "Missing materials"
+constexpr int16_t kCtlMissingItem = 31422;          // 11529 "Item"
+constexpr int16_t kCtlMissingUnitGroup = 31423;     // 11529 "Unit group"
+constexpr int16_t kCtlMissingArea = 31424;          // 11529 "Area"
+constexpr int16_t kListPiece = 31427;               // 12029 "piece"
+constexpr int16_t kPartKindBackBead = 18758;        // 12021 "Back Bead"
+constexpr int16_t kPartKindFrontBead = 18759;       // 12021 "Front Bead"

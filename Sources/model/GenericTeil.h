@@ -66,7 +66,7 @@ public:
 
     SalesInfoInterface* CreateSalesTable() const override { return nullptr; }
     TXString GetCategoryName() const override { return {}; }
-    MaterialInfoListe* SelectMaterialList(MaterialCostHolder&) const override { return nullptr; }
+    MaterialInfoListe* SelectMaterialList(MaterialInfoListen&) const override { return nullptr; }
     Teil* Clone() const override { return new GenericTeil(*this); }
 
     TXString GetPositionNumber() const override { return fPositionNumber; }

@@ -10,7 +10,7 @@
 #include "database/services/SalesInfoInterface.h"
 #include "lists/services/ListHelpers.h"
 #include "lists/services/VirtuelleBaugruppe.h"
-#include "materials/services/MaterialCostHolder.h"
+#include "materials/MaterialInfoListen.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ Traegermaterial::Traegermaterial(const TXString& itemId, double length, double w
 
 SalesInfoInterface* Traegermaterial::CreateSalesTable() const { return MakeSalesTable("boards"); }
 TXString Traegermaterial::GetCategoryName() const { return "Board"; }
-MaterialInfoListe* Traegermaterial::SelectMaterialList(MaterialCostHolder& holder) const { return holder.GetBoardList(); }
+MaterialInfoListe* Traegermaterial::SelectMaterialList(MaterialInfoListen& holder) const { return holder.GetBoardList(); }
 
 Kante::Kante(const TXString& itemId, double length, double width, double depth, int32_t quantity,
              const TXString& unitGroupName, const TXString& unitName, double unitWidth, double unitHeight,
@@ -170,7 +170,7 @@ Kante::Kante(const TXString& itemId, double length, double width, double depth, 
 
 SalesInfoInterface* Kante::CreateSalesTable() const { return MakeSalesTable("edgebandings"); }
 TXString Kante::GetCategoryName() const { return "Edge"; }
-MaterialInfoListe* Kante::SelectMaterialList(MaterialCostHolder& holder) const { return holder.GetEdgeList(); }
+MaterialInfoListe* Kante::SelectMaterialList(MaterialInfoListen& holder) const { return holder.GetEdgeList(); }
 
 Belag::Belag(const TXString& itemId, double length, double width, double depth, int32_t quantity,
              const TXString& unitGroupName, const TXString& unitName, double unitWidth, double unitHeight,
@@ -182,7 +182,7 @@ Belag::Belag(const TXString& itemId, double length, double width, double depth, 
 
 SalesInfoInterface* Belag::CreateSalesTable() const { return MakeSalesTable("coverings"); }
 TXString Belag::GetCategoryName() const { return GetListString(kListCovering); }
-MaterialInfoListe* Belag::SelectMaterialList(MaterialCostHolder& holder) const { return holder.GetCoveringList(); }
+MaterialInfoListe* Belag::SelectMaterialList(MaterialInfoListen& holder) const { return holder.GetCoveringList(); }
 
 Beschichtung::Beschichtung(const TXString& itemId, double length, double width, double depth, int32_t quantity,
                            const TXString& unitGroupName, const TXString& unitName, double unitWidth,
@@ -195,7 +195,7 @@ Beschichtung::Beschichtung(const TXString& itemId, double length, double width, 
 SalesInfoInterface* Beschichtung::CreateSalesTable() const { return MakeSalesTable("finishings"); }
 double Beschichtung::GetQuantityInUnit(const TXString&) const { return GetTotalSurface() / 1000000; }
 TXString Beschichtung::GetCategoryName() const { return GetListString(kListFinishing); }
-MaterialInfoListe* Beschichtung::SelectMaterialList(MaterialCostHolder& holder) const { return holder.GetFinishList(); }
+MaterialInfoListe* Beschichtung::SelectMaterialList(MaterialInfoListen& holder) const { return holder.GetFinishList(); }
 
 Zukaufteil::Zukaufteil(const TXString& itemId, int32_t quantity, const TXString& unitGroupName, int32_t kind,
                        const TXString& unitName, double unitWidth, double unitHeight, double unitDepth,
@@ -220,7 +220,7 @@ SalesInfoInterface* Zukaufteil::CreateSalesTable() const
 }
 
 TXString Zukaufteil::GetCategoryName() const { return GetListString(kListBoughtIn); }
-MaterialInfoListe* Zukaufteil::SelectMaterialList(MaterialCostHolder& holder) const { return holder.GetBoughtInList(); }
+MaterialInfoListe* Zukaufteil::SelectMaterialList(MaterialInfoListen& holder) const { return holder.GetBoughtInList(); }
 
 Beschlag::Beschlag(const TXString& itemId, double length, int32_t quantity, const TXString& unitGroupName,
                    int32_t kind, const TXString& unitName, double unitWidth, double unitHeight, double unitDepth,
@@ -257,4 +257,4 @@ TXString Beschlag::GetCategoryName() const
     return text;
 }
 
-MaterialInfoListe* Beschlag::SelectMaterialList(MaterialCostHolder& holder) const { return holder.GetFittingList(); }
+MaterialInfoListe* Beschlag::SelectMaterialList(MaterialInfoListen& holder) const { return holder.GetFittingList(); }

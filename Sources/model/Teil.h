@@ -11,7 +11,7 @@
 
 class SalesInfoInterface;
 class MaterialInfoListe;
-class MaterialCostHolder;
+class MaterialInfoListen;
 class VirtuelleBaugruppe;
 
 using TeilDoubleList = std::vector<double>;
@@ -59,7 +59,7 @@ public:
     // The row's amount in a sales unit ("m", "m2", "m3", the piece words, "ft.", "sq. ft.", "cu. ft.").
     virtual double GetQuantityInUnit(const TXString& unit) const;
     virtual TXString GetCategoryName() const = 0;
-    virtual MaterialInfoListe* SelectMaterialList(MaterialCostHolder& holder) const = 0;
+    virtual MaterialInfoListe* SelectMaterialList(MaterialInfoListen& holder) const = 0;
     virtual Teil* Clone() const = 0;
 
     virtual TXString GetPositionNumber() const { return {}; }
@@ -204,7 +204,7 @@ public:
                     const TXString& description);
     SalesInfoInterface* CreateSalesTable() const override;
     TXString GetCategoryName() const override;
-    MaterialInfoListe* SelectMaterialList(MaterialCostHolder& holder) const override;
+    MaterialInfoListe* SelectMaterialList(MaterialInfoListen& holder) const override;
     Teil* Clone() const override { return new Traegermaterial(*this); }
 };
 
@@ -215,7 +215,7 @@ public:
           double unitDepth, const TXString& description);
     SalesInfoInterface* CreateSalesTable() const override;
     TXString GetCategoryName() const override;
-    MaterialInfoListe* SelectMaterialList(MaterialCostHolder& holder) const override;
+    MaterialInfoListe* SelectMaterialList(MaterialInfoListen& holder) const override;
     Teil* Clone() const override { return new Kante(*this); }
 };
 
@@ -226,7 +226,7 @@ public:
           double unitDepth, double edge1, double edge2, double edge3, double edge4, const TXString& description);
     SalesInfoInterface* CreateSalesTable() const override;
     TXString GetCategoryName() const override;
-    MaterialInfoListe* SelectMaterialList(MaterialCostHolder& holder) const override;
+    MaterialInfoListe* SelectMaterialList(MaterialInfoListen& holder) const override;
     Teil* Clone() const override { return new Belag(*this); }
 };
 
@@ -239,7 +239,7 @@ public:
     // The area of all six faces in m², whatever the unit.
     double GetQuantityInUnit(const TXString& unit) const override;
     TXString GetCategoryName() const override;
-    MaterialInfoListe* SelectMaterialList(MaterialCostHolder& holder) const override;
+    MaterialInfoListe* SelectMaterialList(MaterialInfoListen& holder) const override;
     Teil* Clone() const override { return new Beschichtung(*this); }
 };
 
@@ -250,7 +250,7 @@ public:
                const TXString& description, const TXString& orderNumber, const TXString& supplier);
     SalesInfoInterface* CreateSalesTable() const override;
     TXString GetCategoryName() const override;
-    MaterialInfoListe* SelectMaterialList(MaterialCostHolder& holder) const override;
+    MaterialInfoListe* SelectMaterialList(MaterialInfoListen& holder) const override;
     Teil* Clone() const override { return new Zukaufteil(*this); }
     int32_t GetKind() const { return fKind; }
 
@@ -265,7 +265,7 @@ public:
              const TXString& description, const TXString& orderNumber, const TXString& supplier);
     SalesInfoInterface* CreateSalesTable() const override;
     TXString GetCategoryName() const override;
-    MaterialInfoListe* SelectMaterialList(MaterialCostHolder& holder) const override;
+    MaterialInfoListe* SelectMaterialList(MaterialInfoListen& holder) const override;
     Teil* Clone() const override { return new Beschlag(*this); }
     bool IsFitting() const override { return true; }
     int32_t GetKind() const { return fKind; }

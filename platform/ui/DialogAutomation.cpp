@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "sdk/CharSets.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostModalUI.h"
 #include "ui/Window.h"
@@ -61,6 +62,26 @@ void PaintTree(Window& window, Point origin, std::vector<AutomationPaintLayer>& 
         PaintTree(*child, {origin.x + child->rect.left, origin.y + child->rect.top}, layers);
 }
 
+std::string Quoted(const TXString& text) { return " \"" + charsets::Cp1252ToUtf8(text.view()) + "\""; }
+
+// A list's column headings with their widths, then one line per row with its cell texts, so that a
+// transcript shows what the user read in the list.
+void DescribeListContents(const Window& list, int depth, std::vector<AutomationControl>& controls)
+{
+    if (!list.columns.empty()) {
+        std::string line = "columns";
+        for (const ListColumn& column : list.columns)
+            line += Quoted(column.header) + " " + std::to_string(column.width);
+        controls.push_back({list.id, depth, line});
+    }
+    for (size_t r = 0; r < list.rows.size(); ++r) {
+        std::string line = "row " + std::to_string(r);
+        for (const ListCell& cell : list.rows[r].cells)
+            line += Quoted(cell.text);
+        controls.push_back({list.id, depth, line});
+    }
+}
+
 }  // namespace
 
 TXString DialogAutomation::ClassName() { return fDialog.className; }
@@ -74,6 +95,8 @@ std::vector<AutomationControl> DialogAutomation::Controls()
     std::function<void(const Window&, int)> walk = [&](const Window& w, int depth) {
         for (const auto& child : w.children) {
             controls.push_back({child->id, depth, child->DescribeState()});
+            if (child->kind == EKind::ListView)
+                DescribeListContents(*child, depth + 1, controls);
             walk(*child, depth + 1);
         }
     };

@@ -6,7 +6,7 @@
 #include "database/SQLiteSalesTable.h"
 #include "lists/services/ListHelpers.h"
 #include "lists/services/VirtuelleBaugruppe.h"
-#include "materials/services/MaterialCostHolder.h"
+#include "materials/MaterialInfoListen.h"
 #include "model/GenericTeil.h"
 #include "model/Teil.h"
 
@@ -90,7 +90,7 @@ TEST_F(PartsListRowsTest, AmountInSalesUnits)
 
 TEST_F(PartsListRowsTest, MaterialRowsCategoriesListsAndClones)
 {
-    MaterialCostHolder holder;
+    MaterialInfoListen holder;
     const Traegermaterial board("PB", 600, 400, 19, 1, "Sides", "Unit", 600, 720, 560, 1, 2, 3, 4, "Side");
     const Kante edge("E", 600, 2, 19, 1, "Sides", "Unit", 600, 720, 560, "");
     const Belag covering("C", 600, 400, 19, 1, "Sides", "Unit", 600, 720, 560, 1, 2, 3, 4, "");
@@ -185,7 +185,7 @@ TEST_F(PartsListRowsTest, GenericPartTotalsAndTests)
     EXPECT_EQ(2, part.GetLaminateCount());
     EXPECT_TRUE(part.HasEdge() && part.HasCovering() && part.HasCovering1() && part.HasCovering2() && part.HasLaminate());
     EXPECT_EQ(nullptr, part.CreateSalesTable());
-    EXPECT_EQ(nullptr, part.SelectMaterialList(*std::make_unique<MaterialCostHolder>()));
+    EXPECT_EQ(nullptr, part.SelectMaterialList(*std::make_unique<MaterialInfoListen>()));
     EXPECT_TRUE(part.GetCategoryName().IsEmpty());
 
     // The copy keeps every field apart.
@@ -332,7 +332,7 @@ TEST_F(PartsListRowsTest, ListHelpersAndCostLines)
     MaterialInfo more;
     more.SetArticle("pb-19", 3);
     more.SetSalesData("other", 0, "piece", 99, 0);
-    list.AddLine(more.GetArticleId(), more);
+    list.Add(more);
     ASSERT_EQ(1u, list.GetCount());
     EXPECT_EQ(5, list.GetAt(0)->GetQuantity());
     EXPECT_EQ(TXString("Board"), list.GetAt(0)->GetDescription());

@@ -1,7 +1,7 @@
 #pragma once
-// Cost lines of materials: one line per article with its amount and price data, the list of one material
-// family that adds amounts of the same article, and the holder of the six family lists the rows of a
-// parts list choose from.
+// Material cost lines: one line per article with its amount and price data, the list of one material
+// family that adds amounts of the same article, and the six family lists a parts list is collected into
+// for the materials-required list and the costing.
 
 #include <array>
 #include <memory>
@@ -9,8 +9,15 @@
 
 #include "sdk/TXString.h"
 
+class TeileListe;
+class WorkshopPreferences;
+
 class MaterialInfo {
 public:
+    MaterialInfo() = default;
+    MaterialInfo(const MaterialInfo& other) = default;
+    MaterialInfo& operator=(const MaterialInfo& other) = default;
+
     void SetArticle(const TXString& articleId, double quantity)
     {
         fArticleId = articleId;
@@ -48,28 +55,31 @@ private:
 // Lines in the order their articles were first added; one line per article id (ignoring case).
 class MaterialInfoListe {
 public:
+    MaterialInfoListe() = default;
+    MaterialInfoListe(const MaterialInfoListe&) = delete;
+    MaterialInfoListe& operator=(const MaterialInfoListe&) = delete;
     virtual ~MaterialInfoListe() = default;
 
-    int FindIndex(const MaterialInfo& line) const { return FindArticle(line.GetArticleId()); }
+    // The index of the line of the same article id (ignoring case), or -1.
+    int FindIndex(const MaterialInfo& line) const;
     void AppendCopy(const MaterialInfo& line) { fLines.push_back(std::make_unique<MaterialInfo>(line)); }
+    // Adds the line's amount to the line at the index; its other fields stay.
     void AddQuantity(const MaterialInfo& line, int index);
     // Adds the amount to the line of the same article, else appends a copy; the caller keeps its line.
     void Add(const MaterialInfo& line);
-    // The same under a given article text.
-    void AddLine(const TXString& article, const MaterialInfo& line);
 
     size_t GetCount() const { return fLines.size(); }
     const MaterialInfo* GetAt(size_t index) const { return index < fLines.size() ? fLines[index].get() : nullptr; }
+    // Unrounded money sums over the lines: price x amount incl. waste, and that with the markup.
     double GetTotal() const;
     double GetTotalWithMarkup() const;
 
 private:
-    int FindArticle(const TXString& article) const;
     std::vector<std::unique_ptr<MaterialInfo>> fLines;
 };
 
 // The six family lists in their fixed order: boards, edge bands, coverings, finishes, fittings, bought-in.
-class MaterialCostHolder {
+class MaterialInfoListen {
 public:
     MaterialInfoListe* GetBoardList() { return &fLists[0]; }
     MaterialInfoListe* GetEdgeList() { return &fLists[1]; }
@@ -77,6 +87,13 @@ public:
     MaterialInfoListe* GetFinishList() { return &fLists[3]; }
     MaterialInfoListe* GetFittingList() { return &fLists[4]; }
     MaterialInfoListe* GetBoughtInList() { return &fLists[5]; }
+
+    // Fills the lists from a copy of the parts, sized for the materials required, with the catalogue's
+    // prices. Parts without a price row become lines without prices when includeUnpriced is set;
+    // otherwise each distinct one is listed once in the missing materials dialog before this returns.
+    void Collect(const TeileListe& parts, const WorkshopPreferences& preferences, bool includeUnpriced);
+
+    // The six lists' sums, added in list order.
     double GetTotal() const;
     double GetTotalWithMarkup() const;
 

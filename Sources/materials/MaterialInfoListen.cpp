@@ -1,0 +1,150 @@
+#include "materials/MaterialInfoListen.h"
+
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "core/WorkshopPreferences.h"
+#include "database/SQLiteDB.h"
+#include "database/services/SalesInfoInterface.h"
+#include "materials/MaterialNotFoundDialog.h"
+#include "materials/MaterialNotFoundEntries.h"
+#include "model/ConstructionGroups.h"
+#include "model/TeileListe.h"
+
+namespace {
+
+// The price look-ups of one collection read the catalogue in one read transaction: one snapshot, and no
+// locking of the database file for every look-up. Begun at the first price table, ended before the
+// report is shown and on every way out; a transaction the caller holds is left alone.
+class CatalogueReadTransaction {
+public:
+    CatalogueReadTransaction() = default;
+    CatalogueReadTransaction(const CatalogueReadTransaction&) = delete;
+    CatalogueReadTransaction& operator=(const CatalogueReadTransaction&) = delete;
+    ~CatalogueReadTransaction() { End(); }
+
+    void Begin()
+    {
+        if (fTried)
+            return;
+        fTried = true;
+        SQLiteDB* db = SQLiteDB::Instance();
+        fBegun = !db->InTransaction() && db->ExecLoggedSimple("BEGIN") == 0;
+    }
+    void End()
+    {
+        if (fBegun)
+            SQLiteDB::Instance()->ExecLoggedSimple("COMMIT");
+        fBegun = false;
+    }
+
+private:
+    bool fTried = false;
+    bool fBegun = false;
+};
+
+}  // namespace
+
+int MaterialInfoListe::FindIndex(const MaterialInfo& line) const
+{
+    // TXString equality ignores case.
+    for (size_t i = 0; i < fLines.size(); ++i)
+        if (fLines[i]->GetArticleId() == line.GetArticleId())
+            return int(i);
+    return -1;
+}
+
+void MaterialInfoListe::AddQuantity(const MaterialInfo& line, int index)
+{
+    if (index >= 0 && size_t(index) < fLines.size())
+        fLines[size_t(index)]->SetQuantity(fLines[size_t(index)]->GetQuantity() + line.GetQuantity());
+}
+
+void MaterialInfoListe::Add(const MaterialInfo& line)
+{
+    const int index = FindIndex(line);
+    if (index >= 0)
+        AddQuantity(line, index);
+    else
+        AppendCopy(line);
+}
+
+double MaterialInfoListe::GetTotal() const
+{
+    double total = 0;
+    for (const auto& line : fLines)
+        total += line->GetPrice() * (line->GetQuantity() * (1 + line->GetWaste() / 100));
+    return total;
+}
+
+double MaterialInfoListe::GetTotalWithMarkup() const
+{
+    double total = 0;
+    for (const auto& line : fLines)
+        total += (1 + line->GetMarkup() / 100) * (line->GetPrice() * (line->GetQuantity() * (1 + line->GetWaste() / 100)));
+    return total;
+}
+
+double MaterialInfoListen::GetTotal() const
+{
+    double total = 0;
+    for (const MaterialInfoListe& list : fLists)
+        total += list.GetTotal();
+    return total;
+}
+
+double MaterialInfoListen::GetTotalWithMarkup() const
+{
+    double total = 0;
+    for (const MaterialInfoListe& list : fLists)
+        total += list.GetTotalWithMarkup();
+    return total;
+}
+
+void MaterialInfoListen::Collect(const TeileListe& parts, const WorkshopPreferences& preferences, bool includeUnpriced)
+{
+    TeileListe copy(parts);
+    copy.ApplySizeMode(preferences.GetSizeForMaterialsRequired(), preferences);
+    MaterialNotFoundEntries notFound;
+    const TXString piece = GetListString(kListPiece);
+    const TXString frontBead = GetConstructionGroupText(kPartKindFrontBead);
+    const TXString backBead = GetConstructionGroupText(kPartKindBackBead);
+    CatalogueReadTransaction reading;
+
+    for (size_t i = 0; i < copy.GetCount(); ++i) {
+        const Teil& part = *copy.GetAt(i);
+        // Parts of no material family (whole units) have no price to look up.
+        MaterialInfoListe* list = part.SelectMaterialList(*this);
+        if (!list)
+            continue;
+        MaterialInfo line;
+        line.SetUnit(piece);
+        // A family whose table class is not part of this build has no price row.
+        const std::unique_ptr<SalesInfoInterface> table(part.CreateSalesTable());
+        if (table)
+            reading.Begin();
+        double factor = 1;
+        const bool priced = table && table->FindSalesRow(part.GetItemId(), part.GetOrderNumber(), part.GetSupplier());
+        if (priced) {
+            line.SetSalesData(table->GetDescription(), table->GetWaste(), table->GetUnit(), table->GetCost(),
+                              table->GetMarkup());
+            factor = table->GetAmountPerUnit();
+        }
+        if (priced || includeUnpriced) {
+            line.SetArticle(part.GetItemId(), part.GetQuantityInUnit(line.GetUnit()) * factor);
+            const TXString group = part.GetUnitGroupName();
+            if (group != frontBead && group != backBead)
+                list->Add(line);
+        } else {
+            auto entry = std::make_unique<MaterialNotFoundEntry>(part.GetItemId(), part.GetUnitGroupName(),
+                                                                 part.GetCategoryName());
+            if (!notFound.Contains(*entry))
+                notFound.Add(std::move(entry));
+        }
+    }
+
+    reading.End();
+    if (notFound.Count() > 0) {
+        MaterialNotFoundDialog dialog(&notFound);
+        dialog.Run();
+    }
+}
