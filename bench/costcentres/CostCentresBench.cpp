@@ -27,7 +27,7 @@ public:
     }
     SalesInfoInterface* CreateSalesTable() const override { return nullptr; }
     TXString GetCategoryName() const override { return "Board"; }
-    MaterialInfoListe* SelectMaterialList(MaterialCostHolder&) const override { return nullptr; }
+    MaterialInfoListe* SelectMaterialList(MaterialInfoListen&) const override { return nullptr; }
     Teil* Clone() const override { return new BenchRow(*this); }
     bool IsFitting() const override { return fIndex % 10 == 0; }
     bool IsBoard() const override { return fIndex % 10 != 0; }

@@ -17,7 +17,7 @@ public:
     }
     SalesInfoInterface* CreateSalesTable() const override { return nullptr; }
     TXString GetCategoryName() const override { return "Board"; }
-    MaterialInfoListe* SelectMaterialList(MaterialCostHolder&) const override { return nullptr; }
+    MaterialInfoListe* SelectMaterialList(MaterialInfoListen&) const override { return nullptr; }
     Teil* Clone() const override { return new Row(*this); }
     bool IsFitting() const override { return fitting; }
     bool IsBoard() const override { return !fitting; }
