@@ -325,3 +325,68 @@ TEST_F(FrontCodeTest, UnitCountsDoorsAndDrawers)
     EXPECT_EQ(list.GetUnitValue("DrawCnt", 1), TXString("2"));
     EXPECT_EQ(unit->ForEachFrontNode(nullptr, nullptr, false), 0);
 }
+
+namespace {
+
+// The front code of a front design preset: the value of its key after the unit header.
+std::string DesignCode(const char* name)
+{
+    const std::string bytes = ReadFileBytes(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/FrontDesigns" /
+                                            (std::string(name) + ".txt"));
+    EXPECT_EQ(bytes.rfind("fStoredAccuracy:", 0), 0u) << name;
+    const std::string key = "FrontAufteilungCode:";
+    const size_t at = bytes.find(key);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t start = at + key.size();
+    return bytes.substr(start, bytes.find("\r\n", start) - start);
+}
+
+}  // namespace
+
+TEST_F(FrontCodeTest, SampleFrontDesignsReadAndWriteBack)
+{
+    ExpectDefaultAnswers();
+    struct Sample {
+        const char* name;
+        int nodes, doors, drawers;
+        int16_t records;
+    } samples[] = {{"Door over drawer", 2, 1, 1, 1}, {"Three drawers", 3, 0, 3, 1}, {"Framed double door", 1, 1, 0, 5}};
+    for (const Sample& s : samples) {
+        const std::string code = DesignCode(s.name);
+        ASSERT_FALSE(code.empty()) << s.name;
+        unit = std::make_unique<CabinetUnit>();
+        unit->SetFaceFrameKind('N');
+        EXPECT_EQ(Read(code), s.nodes) << s.name;
+        ASSERT_FALSE(error) << s.name;
+        int doors = 0, drawers = 0;
+        for (FrontNode* c = Root()->GetFirstChild(); c; c = c->GetNextSibling()) {
+            doors += c->HasDoor();
+            drawers += c->HasDrawer();
+        }
+        EXPECT_EQ(doors, s.doors) << s.name;
+        EXPECT_EQ(drawers, s.drawers) << s.name;
+        EXPECT_EQ(Fittings().GetCount(), s.records) << s.name;
+        EXPECT_EQ(Write(), code) << s.name;
+    }
+    // The framed double door: two leaves, frame, filling, handle, lock and symbol.
+    const FrontNode* door = Child(0);
+    EXPECT_TRUE(door->IsDoorState2());
+    EXPECT_EQ(door->Door().GetKind(), 1);
+    EXPECT_TRUE(door->Door().HasFilling());
+    EXPECT_STREQ(door->Door().GetHandleName(), "Bar 160");
+    EXPECT_EQ(door->GetSymbol().GetSymbolName(), TXString("Glass shelf"));
+    EXPECT_NE(Fittings().Find(kCodeSHKA, 1, ' ', 36), nullptr);
+    EXPECT_NE(Fittings().Find(kCodeDOOR, 1 + kSecondLeafIdOffset, ' ', 2), nullptr);
+}
+
+TEST_F(FrontCodeTest, DividerWithoutKindAndFeetAndInchSizes)
+{
+    Read("V mm rm RW RW [1 'a'] 100 : RW RW [2 'b'] 100");
+    EXPECT_NE(Write().find("0 x  ] :  RW RW"), std::string::npos) << Write();
+    host().units().units.style = 2;
+    host().units().units.unitMark = "\"";
+    Child(0)->SetSizeText("2'6\"");
+    const std::string code = Write();
+    EXPECT_NE(code.find("#2'6\"#[ "), std::string::npos) << code;
+}
