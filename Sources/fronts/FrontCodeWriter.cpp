@@ -485,7 +485,9 @@ void FrontElement::WriteFrontCode(TXString& text, CabinetUnit* unit, int32_t nod
     Writer w(unit, out);
     w.Ref(GetFrontMaterial());
     const int v = (GetFrameFlagA() ? 1 : 0) + (GetFrameFlagB() ? 2 : 0);
-    out += " RT " + std::to_string(IsKindOneOrTwo() ? v : -v) + ' ';
+    // A count below 1 reads as unframed: a framed element without either flag is written 4, whose flag
+    // bits are clear.
+    out += " RT " + std::to_string(IsKindOneOrTwo() ? (v != 0 ? v : 4) : -v) + ' ';
     const int32_t frameType = GetFrameType();
     // The reader takes the first character of the next token: only a letter or digit comes back.
     const int typeLetter = std::toupper(frameType & 0xFF);
