@@ -263,7 +263,14 @@ TEST_F(FrontCodeTest, RoundTripOfEveryGroup)
     EXPECT_TRUE(door.GetHandleRailFlag());
     EXPECT_EQ(door.GetHandleCount(), 2);
     EXPECT_NE(first.find("grl 1 5 \"rt\" \"rn\" 0 mi"), std::string::npos);
+    // The rail's two handles write slot 2 twice; the second-leaf lock finds its insert and bolt.
+    size_t rails = 0;
+    for (size_t at = first.find("grl 1 5 "); at != std::string::npos; at = first.find("grl 1 5 ", at + 1))
+        ++rails;
+    EXPECT_EQ(rails, 2u);
     EXPECT_NE(first.find(" LOKPr \"box\""), std::string::npos);
+    EXPECT_NE(first.find(" LKES \"ins\" \"io\" "), std::string::npos);
+    EXPECT_NE(first.find(" LKST \"bolt\" \"bo\" 300 400 "), std::string::npos);
     EXPECT_EQ(Child(1)->GetSymbol().GetSymbolName(), TXString("sym"));
     EXPECT_NE(Fittings().Find(kCodeSHST, 2 + kSecondLeafIdOffset, ' ', 38), nullptr);
     EXPECT_EQ(Child(0)->GetDrawer().GetTypeCode(), 'z');
@@ -293,11 +300,18 @@ TEST_F(FrontCodeTest, RebuildGivesARootAndKeepsARefusedCode)
     Model()->SetFrontCode(kTwoChildren, false);
     FrontNode* root = Model()->RebuildFrontTree(nullptr, false, true, 0);
     ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetName(), TXString("FrontRoot"));
     EXPECT_EQ(root->GetId(), 0);
     EXPECT_EQ(root->GetSideNeighbour1(), -1);
     EXPECT_EQ(root->GetSideNeighbour4(), -4);
     EXPECT_EQ(root->GetChildCount(), 2);
     EXPECT_EQ(Model()->GetHighestNodeId(), 10);
+    Model()->SetFrontCode("V mm rm RW RW [1 'a'] 300 : RW RW [12 'b'] 400", false);
+    Model()->RebuildFrontTree(nullptr, false, false, 0);
+    EXPECT_EQ(Model()->GetHighestNodeId(), 12);
+    Model()->SetFrontCode(kTwoChildren, false);
+    Model()->RebuildFrontTree(nullptr, false, true, 0);
+    EXPECT_EQ(Model()->GetHighestNodeId(), 12);
     EXPECT_EQ(Model()->FindNode(2), root->GetFirstChild()->GetNextSibling());
 
     const TXString corrupt("V mm rm [1 'a'] 100 Rest");
