@@ -9,7 +9,7 @@
 #include "core/MillimetreText.h"
 #include "exchange/services/HostDocumentUnits.h"
 #include "fittings/FittingList.h"
-#include "fronts/FrontCodeText.h"
+#include "fronts/services/FrontCodeText.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"

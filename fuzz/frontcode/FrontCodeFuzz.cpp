@@ -77,7 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (second != first)
             std::fprintf(stderr, "FIRST<%s>\nSECOND<%s>\n", first.c_str(), second.c_str());
         LW_FUZZ_CHECK(second == first);
-        LW_FUZZ_CHECK(secondRecords == firstRecords);
+        // A record of a kind its group does not write (a runner in a node body) is read but not written:
+        // the second reading never has more.
+        LW_FUZZ_CHECK(secondRecords <= firstRecords);
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "fronts/services/FrontSymbolInfo.h"
 
-#include "fronts/FrontCodeText.h"
+#include "fronts/services/FrontCodeText.h"
 
 FrontSymbolInfo::FrontSymbolInfo(const TXString& folder, const TXString& file)
     : SymbolInfo(folder, file), fVerticalAlignment(1)

@@ -1,4 +1,4 @@
-#include "fronts/FrontCodeText.h"
+#include "fronts/services/FrontCodeText.h"
 
 #include <cmath>
 #include <cstdio>
