@@ -79,6 +79,11 @@ TEST_F(FrontCodeTest, NumbersNeverUseAnExponent)
     const FrontCodeLengths mm(1.0, 25.4);
     EXPECT_EQ(mm.ToMillimetres(0.000005), 0.0);
     EXPECT_EQ(FrontCodeNumber(mm.ToMillimetres(0.00001)), "0.00001");
+    // Codes already stored with an exponent still read as one number.
+    Read("V mm rm RW RW AKV 1e-05 AKH 2E+3 [1 'a'] 100");
+    ASSERT_NE(Child(0), nullptr);
+    EXPECT_DOUBLE_EQ(Child(0)->GetAKV(), 0.00001);
+    EXPECT_DOUBLE_EQ(Child(0)->GetAKH(), 2000);
 }
 
 TEST_F(FrontCodeTest, ReaderBuildsTheTwoChildExample)
