@@ -72,11 +72,12 @@ struct Writer {
     void DrawerBoxLine(const FittingRecord& r, const FrontNode& n);
 };
 
-// A side letter as a token of its own: a control character or a quote mark would end or open a text, so
-// it is written as the fallback.
+// A side letter as a token of its own. Only a letter or a digit comes back as itself: a quote mark opens a
+// text and a character that starts no token stops the scanner, so any other side is the fallback.
 char SideChar(char side, char fallback)
 {
-    return static_cast<unsigned char>(side) > ' ' && side != '"' && side != '\'' ? side : fallback;
+    return (side >= 'A' && side <= 'Z') || (side >= 'a' && side <= 'z') || (side >= '0' && side <= '9') ? side
+                                                                                                      : fallback;
 }
 
 // The letters the reader takes back as an SB letter: an identifier that is no keyword, or L.
@@ -92,7 +93,7 @@ bool IsReadableSBLetter(char c)
 void Writer::Node(FrontNode& n)
 {
     if (n.GetChildCount() > 0 && n.GetFirstChild()) {
-        out += n.GetOrientation();
+        out += n.GetOrientation() == 'H' ? 'H' : 'V';
         out += ' ';
         switch (n.GetSizeUnit()) {
         case '%': out += "% "; break;
@@ -284,8 +285,12 @@ void Writer::DoorFittingLine(const FittingRecord& r, const char* word, int32_t i
         out += ' ';
         Quoted(r.GetSecondAccessoryId());
         Quoted(r.GetDetailText(1));
-        // The reader takes the next token as the side, whatever it is: a blank side needs a letter.
-        out += SideChar(r.GetSide(), '_');
+        // The reader takes the next token as the side, whatever it is: any other side is an empty text.
+        const char side = SideChar(r.GetSide(), 0);
+        if (side)
+            out += side;
+        else
+            out += "\"\"";
         out += ' ';
         Int(r.GetQuantity());
         Quoted(r.GetPositionsText(false));

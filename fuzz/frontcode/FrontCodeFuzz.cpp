@@ -73,7 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!ReadAndWrite(code, mode, first, firstRecords))
             continue;
         // What the writer writes is read back, whole, to the same code and the same records.
-        LW_FUZZ_CHECK(ReadAndWrite(first, 0, second, secondRecords));
+        const bool readBack = ReadAndWrite(first, 0, second, secondRecords);
+        if (!readBack)
+            std::fprintf(stderr, "REFUSED<%s>\n", first.c_str());
+        LW_FUZZ_CHECK(readBack);
         if (second != first)
             std::fprintf(stderr, "FIRST<%s>\nSECOND<%s>\n", first.c_str(), second.c_str());
         LW_FUZZ_CHECK(second == first);
