@@ -76,6 +76,7 @@ TEST_F(FrontCodeTest, NumbersNeverUseAnExponent)
     EXPECT_EQ(FrontCodeNumber(1234567), "1234570");
     EXPECT_EQ(FrontCodeNumber(-2.5e-07), "-0.00000025");
     EXPECT_EQ(FrontCodeNumber(300), "300");
+    EXPECT_EQ(FrontCodeNumber(-0.0), "0");
     const FrontCodeLengths mm(1.0, 25.4);
     EXPECT_EQ(mm.ToMillimetres(0.000005), 0.0);
     EXPECT_EQ(FrontCodeNumber(mm.ToMillimetres(0.00001)), "0.00001");

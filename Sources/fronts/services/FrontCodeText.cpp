@@ -12,6 +12,9 @@
 
 std::string FrontCodeNumber(double value)
 {
+    // A negative zero reads back as a zero.
+    if (value == 0)
+        value = 0;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%g", value);
     if (!std::strchr(buffer, 'e') && !std::strchr(buffer, 'E'))
