@@ -240,8 +240,15 @@ void FrontFileParser::ReadNodeBody(FrontNode* node, int depth)
         if (fToken == S::kEnd)
             break;
         switch (fToken) {
-        case S::kH: node->SetOrientation('H'); break;
-        case S::kV: node->SetOrientation('V'); break;
+        case S::kH:
+        case S::kV:
+            // The dividers already read took their kind from the orientation: it cannot change after them.
+            if (node->GetFirstChild()) {
+                SyntaxError();
+                return;
+            }
+            node->SetOrientation(fToken == S::kH ? 'H' : 'V');
+            break;
         case S::kPercent:
         case S::kMm:
         case S::kGl:

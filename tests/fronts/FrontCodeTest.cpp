@@ -214,9 +214,12 @@ TEST_F(FrontCodeTest, RefusedCodeBuildsNothingAndReports)
     EXPECT_TRUE(FoundInLogs("LWFrontError.txt"));
 }
 
-TEST_F(FrontCodeTest, DeepNestingIsRefused)
+TEST_F(FrontCodeTest, DeepNestingAndALateOrientationAreRefused)
 {
     ExpectDefaultAnswers();
+    Read("V mm rm RW [1 'a'] 100 K RW [2 'b'] 100 H");
+    EXPECT_TRUE(error);
+    EXPECT_EQ(Root()->GetFirstChild(), nullptr);
     std::string code;
     for (int i = 0; i < 150; ++i)
         code += "V mm rm [" + std::to_string(i + 1) + " 'n'] 100 [ 0 x ] (";
