@@ -55,13 +55,16 @@ void BM_ParseFrontCode(benchmark::State& state)
     Bench();
     const std::string code = MakeCode(int(state.range(0)));
     CabinetUnit unit;
+    int32_t nodes = 0;
     for (auto _ : state) {
         FrontNode root;
         root.SetId(0);
         FrontFileParser parser(code.c_str(), &unit.GetFittings()->GetList(), &unit);
-        benchmark::DoNotOptimize(parser.Parse(&root, false, 1.0, 0, false, false, false));
+        nodes = parser.Parse(&root, false, 1.0, 0, false, false, false);
+        benchmark::DoNotOptimize(nodes);
     }
     state.SetComplexityN(state.range(0));
+    state.counters["nodes read"] = nodes;
     state.counters["bytes"] = double(code.size());
 }
 BENCHMARK(BM_ParseFrontCode)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
