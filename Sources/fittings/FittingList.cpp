@@ -4,7 +4,12 @@
 #include "fronts/FrontNode.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "database/FittingTypeTables.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteTable.h"
+#include "fittings/services/BeschlagsInfoInterface.h"
 #include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"
 
@@ -317,4 +322,72 @@ int16_t FittingList::RemoveLockFittings(int32_t id)
         for (int32_t which : {id, id + kSecondLeafOffset})
             removed = int16_t(removed + RemoveMatching(code, which, kAnySide));
     return removed;
+}
+
+// ---- catalogue completion ----
+
+namespace {
+
+// The record filled by the table of the kind, on a copy, so that a failed fill leaves the record whole.
+bool FillFromKindTable(FittingRecord& record, int32_t kind, const TXString& articleId, const TXString& orderNumber,
+                       const TXString& supplier)
+{
+    std::unique_ptr<BeschlagsInfoInterface> table(CreateFittingsInfoForFittingType(kind));
+    if (!table)
+        return false;
+    FittingRecord filled = record;
+    if (!table->FillFittingRecord(articleId, orderNumber, supplier, &filled))
+        return false;
+    record = filled;
+    return true;
+}
+
+bool FillFromNamedTable(FittingRecord& record, const char* tableName, const TXString& articleId,
+                        const TXString& orderNumber, const TXString& supplier)
+{
+    std::unique_ptr<SQLiteTable> table(MakeSQLTable(tableName));
+    auto* info = dynamic_cast<BeschlagsInfoInterface*>(table.get());
+    if (!info)
+        return false;
+    FittingRecord filled = record;
+    if (!info->FillFittingRecord(articleId, orderNumber, supplier, &filled))
+        return false;
+    record = filled;
+    return true;
+}
+
+bool FillFromOwnKind(FittingRecord& record)
+{
+    return FillFromKindTable(record, record.GetFittingKind(), record.GetArticleId(), record.GetOrderNumber(),
+                             record.GetSupplier());
+}
+
+}  // namespace
+
+bool IsConnectorFittingKind(int kind) { return kind == 0 || kind == 3 || kind == 6 || kind == 7 || kind == 8 || kind == 16; }
+
+bool IsClothesRailFittingKind(int kind) { return kind == 13 || kind == 14; }
+
+bool FittingList::CompleteDoorFitting(FittingRecord& record) { return FillFromOwnKind(record); }
+
+bool FittingList::CompleteRunnerFitting(FittingRecord& record) { return FillFromOwnKind(record); }
+
+bool FittingList::CompleteClothesRailFitting(FittingRecord& record) { return FillFromOwnKind(record); }
+
+bool FittingList::CompleteConnectorFitting(FittingRecord& record) { return FillFromOwnKind(record); }
+
+bool FittingList::CompleteClipFitting(FittingRecord& record, const TXString& baseArticleId,
+                                      const TXString& baseOrderNumber)
+{
+    const bool clip = FillFromNamedTable(record, "clipsfront", record.GetArticleId(), record.GetOrderNumber(),
+                                         record.GetSupplier());
+    // The clip base fills a scratch record: only its article and order number are kept, in the second
+    // accessory group.
+    FittingRecord base = record;
+    const bool filled = FillFromNamedTable(base, "clipbase", baseArticleId, baseOrderNumber, record.GetSupplier());
+    if (filled) {
+        record.SetSecondAccessoryId(base.GetArticleId());
+        record.SetDetailText(1, base.GetOrderNumber());
+    }
+    return clip || filled;
 }

@@ -78,6 +78,19 @@ public:
     // The lock records (SHKA, SHEI, SHST) of the id and of its second leaf.
     int16_t RemoveLockFittings(int32_t id);
 
+    // ---- catalogue completion ----
+    // Each looks the record's article up (article id, order number, supplier) in the catalogue table of
+    // its fitting kind and fills the record from the row; an article not found, or a table that is not
+    // registered, leaves the record as it was. True when the record was filled.
+    static bool CompleteDoorFitting(FittingRecord& record);
+    static bool CompleteRunnerFitting(FittingRecord& record);
+    static bool CompleteClothesRailFitting(FittingRecord& record);
+    static bool CompleteConnectorFitting(FittingRecord& record);
+    // A blind-front clip from the clip table ("clipsfront"), then its clip base (article and order number
+    // given) from the clip-base table ("clipbase").
+    static bool CompleteClipFitting(FittingRecord& record, const TXString& baseArticleId,
+                                    const TXString& baseOrderNumber);
+
     // The carcass joint fittings: code BOXX, id -1, on a side or corner ('l', 'L', 'r', 'R', 'm', 's', 'u',
     // 'c'); answers how many were removed.
     int16_t RemoveCarcassFittings();
@@ -85,6 +98,11 @@ public:
 private:
     std::vector<FittingRecord> fRecords;
 };
+
+// Kinds 0, 3, 6, 7, 8 and 16: the connector kinds of a divider.
+bool IsConnectorFittingKind(int kind);
+// Kinds 13 and 14: clothes rails and their bearings.
+bool IsClothesRailFittingKind(int kind);
 
 class UnitFittingsList {
 public:

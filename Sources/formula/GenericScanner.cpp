@@ -108,6 +108,15 @@ void GenericScanner::ReadNumber()
         } else if (c == 'E' && !exponent) {
             exponent = true;
             take = true;
+            if (fFrontCodeRules) {
+                text += c;
+                Advance();
+                if (fCurrent == '-' || fCurrent == '+') {
+                    text += fCurrent;
+                    Advance();
+                }
+                continue;
+            }
         } else if (c == 'X' && !hex) {
             hex = true;
             take = true;
@@ -161,7 +170,7 @@ int16_t GenericScanner::NextToken()
         std::string text;
         Advance();
         while (fCurrent != '\0' && fCurrent != ch) {
-            if (fCurrent == '\\') {
+            if (fCurrent == '\\' && !fFrontCodeRules) {
                 Advance();
                 if (fCurrent == '\0') {
                     text += '\\';

@@ -25,6 +25,9 @@ public:
     void SetStringCode(int16_t code) { fStringCode = code; }
     void SetNumberCode(int16_t code) { fNumberCode = code; }
     void SetEndCode(int16_t code) { fEndCode = code; }
+    // Front code: quoted texts are taken literally (no backslash escapes) and a number takes a sign
+    // after its exponent mark.
+    void SetFrontCodeRules(bool on) { fFrontCodeRules = on; }
 
     char Advance();
     const char* GetPosition() const { return fPosition; }
@@ -68,4 +71,5 @@ private:
     int16_t fStringCode = 0;
     int16_t fNumberCode = 0;
     int16_t fEndCode = 0;
+    bool fFrontCodeRules = false;
 };

@@ -5,6 +5,11 @@
 #include <string>
 
 #include "core/HostInformation.h"
+#include "core/ResourceStrings.h"
+#include "exchange/services/HostDocumentUnits.h"
+#include "fittings/FittingList.h"
+#include "fronts/FrontFileParser.h"
+#include "model/services/RezevaVozazezOdoziderezi.h"
 #include "fronts/FrontNode.h"
 #include "core/PascalStrings.h"
 #include "hostobjects/CADObject.h"
@@ -27,6 +32,8 @@ constexpr int32_t kCodeRecordExtra = 99;
 #pragma pack(push, 1)
 struct CodeRecordHeader : DataRecord {};
 #pragma pack(pop)
+
+constexpr int16_t kFrontRootName = 21608;
 
 double DocumentStoredAccuracy() { return Host().Units().GetDocumentUnits().storedAccuracy; }
 
@@ -80,6 +87,7 @@ void FrontAufteilungModel::GetDoorEdgeDistances(const FrontNode& node, double& l
 
 void FrontAufteilungModel::SetFrontCode(const TXString& code, bool feetAndInch)
 {
+    fCodeRefused = false;
     fFrontCode = code;
     fRecord.SetFeetAndInch(feetAndInch);
     fRecord.SetStoredAccuracy(DocumentStoredAccuracy());
@@ -139,4 +147,44 @@ std::optional<DataObject> FrontAufteilungModel::CreateDataObject()
 {
     fRecord.SetFrontCode("");
     return CreatePackedDataObject(fRecord, kRecordObjectTag);
+}
+
+void FrontAufteilungModel::FreeTree() { fRoot.reset(); }
+
+FrontNode* FrontAufteilungModel::RebuildFrontTree(const Extended2DPoly* outline, bool withUnit, bool attachFittings,
+                                                  int32_t mode)
+{
+    FreeTree();
+    auto root = std::make_unique<FrontNode>();
+    if (outline)
+        root->SetOutline(*outline);
+    if (RezevaVozazezOdoziderezi* env = RezevaVozazezOdoziderezi::Instance()) {
+        env->SetDoorSourceNode(nullptr);
+        env->SetFrontSourceNode(nullptr);
+        env->SetBlindFrontSourceNode(nullptr);
+    }
+    root->SetName(GetCommonString(kFrontRootName));
+    root->SetId(0);
+    if (withUnit && fUnit)
+        root->TakeBoardDimensionsFromUnit(*fUnit);
+    FittingList* list = fUnit && fUnit->GetFittings() ? &fUnit->GetFittings()->GetList() : nullptr;
+    FrontFileParser parser(fFrontCode.c_str(), list, fUnit);
+    parser.Parse(root.get(), fRecord.IsFeetAndInch(), fRecord.GetStoredAccuracy(), mode, false, attachFittings,
+                 fUnit && fUnit->GetFaceFrameKind() != 'N');
+    fCodeRefused = parser.HadError();
+    RaiseHighestNodeId(parser.GetMaxId());
+    if (fUnit)
+        root->FitRootOutline(*fUnit);
+    root->LinkNeighbours();
+    fRoot = std::move(root);
+    return fRoot.get();
+}
+
+void FrontAufteilungModel::StoreTreeAsFrontCode()
+{
+    if (fCodeRefused || !fRoot)
+        return;
+    TXString code;
+    fRoot->WriteFrontCode(code, fUnit);
+    SetFrontCode(code, DocumentIsFeetAndInch());
 }

@@ -12,6 +12,7 @@
 #include "sdk/TXString.h"
 
 class DataObject;
+class Extended2DPoly;
 class FrontNode;
 
 #pragma pack(push, 1)
@@ -83,6 +84,18 @@ public:
     std::unique_ptr<FrontNode> ReleaseRootNode();
     // The node with that id in the tree, or none.
     FrontNode* FindNode(int32_t id) const;
+    // Deletes the tree; harmless without one.
+    void FreeTree();
+    // A new tree read from the front code: a root of id 0 with the outline (when given), the unit's board
+    // values (with-unit), the nodes and, with attach, their fitting records; the root is then fitted to
+    // the unit's front opening and the neighbours linked. A code the reader refuses leaves an empty root
+    // and marks the model (IsFrontCodeRefused). Answers the root.
+    FrontNode* RebuildFrontTree(const Extended2DPoly* outline, bool withUnit, bool attachFittings, int32_t mode);
+    // The stored code could not be read: storing the tree back keeps the code as it is, so that a unit
+    // never loses its front to a read error. A new front code (SetFrontCode) clears it.
+    bool IsFrontCodeRefused() const { return fCodeRefused; }
+    // Writes the tree back as the front code, unless the stored code was refused.
+    void StoreTreeAsFrontCode();
     // Called by the layout for each node it lays out when both values are non-zero; nothing is done.
     int NotifyNodeLaidOut(FrontNode* /*node*/, int /*valueA*/, int /*valueB*/) { return 0; }
     // The distances of the door's edges from the node's outline: its gaps 0-3 (left, right, top, bottom).
@@ -104,4 +117,5 @@ private:
     FrontDivisionRecord fRecord;
     TXString fFrontCode;
     std::unique_ptr<FrontNode> fRoot;
+    bool fCodeRefused = false;
 };

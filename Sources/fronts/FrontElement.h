@@ -8,6 +8,7 @@
 
 #include "model/ConstructionGroups.h"
 
+class CabinetUnit;
 class FittingRecord;
 class FrontNode;
 class LWFileReader;
@@ -232,6 +233,11 @@ public:
     // and appends them to the hinge positions. A spacing of 0 or less snaps nothing.
     void ComputeHingePositions(int n, const double* rel, double* out, double* snapped, double* plate, bool useGrid,
                                double spacing);
+
+    // The element group of the front code; the node id finds the lock records in the unit's fitting list.
+    void WriteFrontCode(TXString& text, CabinetUnit* unit, int32_t nodeId) const;
+    // One handle slot group.
+    void WriteHandleSlot(int slot, TXString& text) const;
 
 private:
     static bool Slot(int i) { return i >= 0 && i < kSlots; }

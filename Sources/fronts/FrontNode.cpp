@@ -358,3 +358,18 @@ const FrontNode* FrontNode::FindById(int32_t id) const
 }
 
 FrontNode* FrontNode::FindById(int32_t id) { return FindFrontNodeById(GetRoot(), id); }
+
+void FrontNode::TakeRecordFrom(const FrontNode& other)
+{
+    if (&other == this)
+        return;
+    FrontNode* first = fFirstChild;
+    FrontNode* next = fNextSibling;
+    FrontNode* parent = fParent;
+    const int16_t count = fChildCount;
+    static_cast<FrontNodeFields&>(*this) = static_cast<const FrontNodeFields&>(other);
+    fFirstChild = first;
+    fNextSibling = next;
+    fParent = parent;
+    fChildCount = count;
+}

@@ -712,6 +712,17 @@ public:
     // The bottom of the node's position: its outline's z range for kind 2, else the smallest x.
     double GetBottomZ() const;
 
+    // ---- front code ----
+    // Appends the node's front code (division, children, fittings, symbol, elements); the unit gives the
+    // fitting list and the materials. An element thickness of 0 is first set to the default thickness.
+    void WriteFrontCode(TXString& text, CabinetUnit* unit);
+    // The record of a node read from front code (everything but the tree links and the child count).
+    void TakeRecordFrom(const FrontNode& other);
+    // The two halves of SetupFromUnit: the board and side values of the unit, then the outline fitted to
+    // the front opening.
+    void TakeBoardDimensionsFromUnit(CabinetUnit& unit);
+    void FitRootOutline(CabinetUnit& unit);
+
 private:
     static double Numbered(const double* a, int n, int i) { return i >= 1 && i <= n ? a[i - 1] : 0.0; }
     static void SetNumbered(double* a, int n, int i, double v) { if (i >= 1 && i <= n) a[i - 1] = v; }

@@ -360,6 +360,8 @@ void FrontNode::CopyDividerTo(FrontNode& d, FittingList* list) const
     d.fPaired = fPaired;
     d.fBackPanelMode = fBackPanelMode;
     d.fNFlag = fNFlag;
+    // The N flag names its value: a flag moved without it would pair with another divider's value.
+    d.fNValue = fNValue;
     std::copy(fTerminations, fTerminations + 4, d.fTerminations);
     d.fLFlag = fLFlag;
     d.fLValue = fLValue;

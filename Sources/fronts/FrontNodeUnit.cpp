@@ -11,8 +11,12 @@
 
 void FrontNode::SetupFromUnit(CabinetUnit& unit)
 {
-    double top = unit.GetTopBackOffset();
-    const double bottom = unit.GetBottomBackOffset();
+    TakeBoardDimensionsFromUnit(unit);
+    FitRootOutline(unit);
+}
+
+void FrontNode::TakeBoardDimensionsFromUnit(CabinetUnit& unit)
+{
     if (unit.HasAnyTraverse()) {
         const double f = unit.HasFrontTraverse()
                              ? (unit.IsFrontTraverseRotated() ? unit.GetFrontTraverseDepth() : unit.GetFrontTraverseThickness())
@@ -20,12 +24,34 @@ void FrontNode::SetupFromUnit(CabinetUnit& unit)
         const double k = unit.HasBackTraverse()
                              ? (unit.IsBackTraverseRotated() ? unit.GetBackTraverseDepth() : unit.GetBackTraverseThickness())
                              : 0.0;
+        SetUpperBoardDimension(std::max(f, k));
+    }
+    if (unit.HasTopBoard())
+        SetUpperBoardDimension(unit.GetTopBoardThickness());
+    if (unit.HasBottomBoard())
+        SetLowerBoardDimension(unit.GetBottomBoardThickness());
+    if (unit.HasLeftSide())
+        SetFirstSideDimension(unit.GetLeftSideThickness());
+    if (unit.HasRightSide())
+        SetSecondSideDimension(unit.GetRightSideThickness());
+    if (unit.GetFaceFrameKind() != 'N')
+        SetFaceFrameFlag(true);
+    SetSideValue('l', 0);
+    SetSideValue('r', 0);
+    SetSideValue('o', unit.GetTopDistanceFront());
+    SetSideValue('u', unit.GetBottomDistanceFront());
+}
+
+void FrontNode::FitRootOutline(CabinetUnit& unit)
+{
+    double top = unit.GetTopBackOffset();
+    const double bottom = unit.GetBottomBackOffset();
+    if (unit.HasAnyTraverse()) {
         double r = 0;
         if (unit.HasFrontTraverse())
             r = std::max(r, unit.GetFrontTraverseRecessTop());
         if (unit.HasBackTraverse())
             r = std::max(r, unit.GetBackTraverseRecessTop());
-        SetUpperBoardDimension(std::max(f, k));
         top = std::max(top, r);
     }
     Extended2DPoly copy = Outline();
@@ -52,20 +78,6 @@ void FrontNode::SetupFromUnit(CabinetUnit& unit)
         copy.Normalize(false);
     copy.UpdateSize();
     SetOutline(copy);
-    if (unit.HasTopBoard())
-        SetUpperBoardDimension(unit.GetTopBoardThickness());
-    if (unit.HasBottomBoard())
-        SetLowerBoardDimension(unit.GetBottomBoardThickness());
-    if (unit.HasLeftSide())
-        SetFirstSideDimension(unit.GetLeftSideThickness());
-    if (unit.HasRightSide())
-        SetSecondSideDimension(unit.GetRightSideThickness());
-    if (unit.GetFaceFrameKind() != 'N')
-        SetFaceFrameFlag(true);
-    SetSideValue('l', 0);
-    SetSideValue('r', 0);
-    SetSideValue('o', unit.GetTopDistanceFront());
-    SetSideValue('u', unit.GetBottomDistanceFront());
 }
 
 double FrontNode::GetClearSpan(FrontAufteilungModel* model, char orientation) const

@@ -16,6 +16,7 @@
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
 #include "model/services/CabinetUnit.h"
+#include "fronts/FrontNode.h"
 #include "unitdialogs/FillingsModel.h"
 
 int32_t CabinetUnit::ClassOfEntry(int32_t entry)
@@ -92,10 +93,26 @@ double CabinetUnit::GetFrontDivisionValue2() const { return fFrontModel->GetReco
 
 void CabinetUnit::SetFrontDivisionValue2(double v) { fFrontModel->GetRecord()->SetSideThickness(v); }
 
-int32_t CabinetUnit::ForEachFrontNode(FrontNodeCallback, void*, bool)
+int32_t CabinetUnit::ForEachFrontNode(FrontNodeCallback callback, void* userData, bool flag)
 {
-    // No front tree is built yet, so no node is visited.
-    return 0;
+    if (!fFrontModel)
+        return 0;
+    FrontNode* root = fFrontModel->RebuildFrontTree(nullptr, false, flag, 0);
+    if (!root || !callback)
+        return 0;
+    struct Visit {
+        FrontNodeCallback callback;
+        void* userData;
+        int32_t count;
+    } visit{callback, userData, 0};
+    root->WalkTree(
+        [](FrontNode* node, void* context) {
+            auto* v = static_cast<Visit*>(context);
+            v->callback(node, v->userData);
+            ++v->count;
+        },
+        &visit);
+    return visit.count;
 }
 
 // ---- fittings ----

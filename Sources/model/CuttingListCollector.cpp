@@ -2,6 +2,8 @@
 
 #include "model/CuttingListCollector.h"
 
+#include "fronts/FrontAufteilungModel.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -315,6 +317,8 @@ void CuttingListCollector::LoadUnitOfObject(MCObjectHandle object)
     fOutline = std::make_unique<Extended2DPoly>();
     fUnit->LoadFromObject(fOutline.get(), CADObject(container), false, true);
     fUnit->PrepareOutline(fOutline.get());
+    if (FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel())
+        model->RebuildFrontTree(fOutline.get(), false, false, 0);
     fFrontNode = fUnit->GetFrontNode();
 }
 
@@ -332,8 +336,11 @@ bool CuttingListCollector::AddUnitData(MCObjectHandle object, ExportPartList& li
             position[CuttingListInfo::kPositionWidth] = 0;
         }
         unitIndex = list.AddUnitData(carcass);
-        if (fUnit)
+        if (fUnit) {
             list.AddUnitCounts(*fUnit);
+            // Counting rebuilt the unit's tree: the cached root is the new one.
+            fFrontNode = fUnit->GetFrontNode();
+        }
         return true;
     }
     return false;

@@ -1,5 +1,7 @@
 #include "model/ExportPartList.h"
 
+#include "fronts/FrontNode.h"
+
 #include <algorithm>
 
 #include "cabinet/InteriorModel.h"
@@ -343,6 +345,34 @@ int32_t ExportPartList::AddUnitData(const CarcassRecord& record)
     return GetUnitCount();
 }
 
+namespace {
+
+int32_t CountFrontElement(FrontNode* node, void* userData)
+{
+    auto* counts = static_cast<UnitCounts*>(userData);
+    if (node->HasDrawer()) {
+        const FrontElement* active = node->GetActiveElement();
+        if (active && active->IsKindOneOrTwo())
+            counts->AddFramedDrawer();
+        else
+            counts->AddPlainDrawer();
+        return 0;
+    }
+    const FrontElement* active = node->GetActiveElement();
+    if (!active)
+        return 0;
+    const int32_t leaves = node->IsDoorState1() ? 1 : 2;
+    const char type = active->GetTypeCode();
+    const int32_t bifold = (type == 'b' || type == 'c') ? active->GetSecondCode() : 0;
+    if (active->IsKindOneOrTwo())
+        counts->AddFramedDoor(leaves, bifold);
+    else
+        counts->AddPlainDoor(leaves, bifold);
+    return 0;
+}
+
+}  // namespace
+
 int32_t ExportPartList::AddUnitCounts(CabinetUnit& unit)
 {
     auto counts = std::make_unique<UnitCounts>();
@@ -356,7 +386,8 @@ int32_t ExportPartList::AddUnitCounts(CabinetUnit& unit)
     const CarcassRecord* carcass = unit.GetCarcassRecord();
     if (carcass)
         counts->fMaterialFinish = TextFromHostString(carcass->GetMaterialPresetName());
-    // The doors and drawers come from the unit's laid-out front tree; a unit without one counts none.
+    // The doors and drawers of the unit's front tree, read without attaching fittings.
+    unit.ForEachFrontNode(CountFrontElement, counts.get(), false);
     if (carcass)
         counts->fUnitId = TextFromHostString(carcass->GetUnitId());
     fUnitCounts.push_back(std::move(counts));

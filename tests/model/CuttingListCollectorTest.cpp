@@ -11,6 +11,8 @@
 #include "model/UnitIdentifierChecker.h"
 #include "model/UnitDataTrackerEntries.h"
 #include "model/UnitLinkCheck.h"
+#include "model/services/CabinetUnit.h"
+#include "geometry/Extended2DPoly.h"
 #include "sdk/IHostRecords.h"
 
 namespace {
@@ -279,3 +281,29 @@ TEST(SampleExportDefinitions, TextFileAndClipboard)
 }
 
 }  // namespace
+
+TEST_F(CuttingListCollectorTest, UnitCountsComeFromTheStoredFrontCode)
+{
+    // A double bifold plain door (code 3) over two drawers, stored with the cabinet's records.
+    MCObjectHandle cabinet = d().CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0);
+    {
+        CabinetUnit unit;
+        unit.SetFrontCode("H mm rm RW [1 'a'] 200 (S as ) : RW [2 'b'] 200 (S as ) : RW [3 'c'] 400 (T ba 3 NDP 2 )",
+                          false);
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 800, 1);
+        outline.StoreReferencePoints();
+        unit.WriteRecords(&outline, CADObject(cabinet));
+    }
+    WriteCarcass(cabinet, "Unit F", kUnitA);
+    CuttingListCollector collector;
+    collector.SetUnitListMode(true);
+    ExportPartList list;
+    collector.CollectObject(cabinet, list);
+    ASSERT_EQ(1, list.GetUnitCountsCount());
+    EXPECT_EQ("2", list.GetUnitValue("DoorCnt", 1).bytes());
+    EXPECT_EQ("2", list.GetUnitValue("BifoldCnt", 1).bytes());
+    EXPECT_EQ("2", list.GetUnitValue("DoorGlattCnt", 1).bytes());
+    EXPECT_EQ("3-3-", list.GetUnitValue("BifoldConf", 1).bytes());
+    EXPECT_EQ("2", list.GetUnitValue("DrawCnt", 1).bytes());
+}

@@ -2,6 +2,7 @@
 
 #include "UnitFixture.h"
 #include "fittings/FittingList.h"
+#include "fronts/FrontNode.h"
 #include "model/CarcassRecord.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -27,13 +28,15 @@ TEST_F(UnitAccessTest, AClassOfAnEntryIsMadeOnceInTheDocument)
                   !CabinetUnit::IsUnitClassEntry(98) && !CabinetUnit::IsUnitClassEntry(101));
 }
 
-TEST_F(UnitAccessTest, WithoutAFrontTreeNoNodeIsVisited)
+TEST_F(UnitAccessTest, WithoutAFrontCodeOnlyTheRootIsVisited)
 {
     CabinetUnit unit;
     EXPECT_EQ(nullptr, unit.GetFrontNode());
     int calls = 0;
-    EXPECT_EQ(0, unit.ForEachFrontNode([](FrontNode*, void* n) { return ++*static_cast<int*>(n); }, &calls, false));
-    EXPECT_EQ(0, calls);
+    EXPECT_EQ(1, unit.ForEachFrontNode([](FrontNode*, void* n) { return ++*static_cast<int*>(n); }, &calls, false));
+    EXPECT_EQ(1, calls);
+    ASSERT_NE(nullptr, unit.GetFrontNode());
+    EXPECT_EQ(0, unit.GetFrontNode()->GetId());
     unit.SetFrontDivisionName(TXString(std::string(40, 'n')));
     EXPECT_EQ(31u, unit.GetFrontDivisionName().GetLength());
 }

@@ -2,6 +2,7 @@
 
 #include "core/HostInformation.h"
 #include "core/MillimetreText.h"
+#include "unitdialogs/services/FeetAndInches.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
 
@@ -24,4 +25,18 @@ void NormaliseFeetAndInchText(TXString& text)
     double length = 0;
     if (Host().Units().DimensionTextToLength(text, length))
         text = FormatLengthText(length);
+}
+
+TXString ConvertStoredLengthText(const TXString& text, bool storedFeetAndInch, double storedScale)
+{
+    const DocumentUnits units = Host().Units().GetDocumentUnits();
+    const bool feetAndInch = IsFeetAndInchStyle(units);
+    if (storedFeetAndInch == feetAndInch && storedScale == units.storedAccuracy)
+        return text;
+    double value = 0;
+    if (storedFeetAndInch && !feetAndInch)
+        value = ParseFeetAndInches(text);
+    else
+        value = ParseDecimalText(text) * storedScale;
+    return FormatLengthText(value);
 }

@@ -16,3 +16,6 @@ void NormaliseLengthText(TXString& text);
 // In a feet-and-inch document, a length text rewritten through the document's length format; any other
 // document leaves it as it is.
 void NormaliseFeetAndInchText(TXString& text);
+// A length text written in another unit system (the stored feet-and-inch flag and stored accuracy) as the
+// document's length text; unchanged when both equal the document's.
+TXString ConvertStoredLengthText(const TXString& text, bool storedFeetAndInch, double storedScale);

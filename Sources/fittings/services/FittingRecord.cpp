@@ -114,3 +114,77 @@ void FittingRecord::WriteToStored(DataObject& object)
     WriteToObject(object, 0);
     SwapByteOrder();
 }
+
+// ---- what the front code reads and writes ----
+
+TXString FittingRecord::GetPositionsText(bool marksAsLetters) const
+{
+    std::string text = GetText(kPositionsText, 128).bytes();
+    if (marksAsLetters)
+        for (char& c : text) {
+            if (c == '\'')
+                c = 'f';
+            else if (c == '"')
+                c = 'i';
+        }
+    return TXString(std::move(text));
+}
+
+void FittingRecord::SetPositionsText(const TXString& text, bool marksFromLetters)
+{
+    std::string bytes = text.bytes();
+    if (marksFromLetters)
+        for (char& c : bytes) {
+            if (c == 'f')
+                c = '\'';
+            else if (c == 'i')
+                c = '"';
+        }
+    SetText(kPositionsText, 128, TXString(std::move(bytes)));
+}
+
+void FittingRecord::ResizePositions(int oldCount)
+{
+    const int quantity = GetQuantity();
+    if (quantity == oldCount)
+        return;
+    std::string text = GetText(kPositionsText, 128).bytes();
+    if (quantity > oldCount) {
+        if (!text.empty() && text.back() != ' ')
+            text += ' ';
+        for (int i = std::max(oldCount, 0); i < quantity; ++i)
+            text += "0 ";
+    } else {
+        // Keep the first entries; blanks in a row count as one separator.
+        std::string kept;
+        int entries = 0;
+        size_t i = 0;
+        while (i < text.size() && entries < std::max(quantity, 0)) {
+            while (i < text.size() && text[i] == ' ')
+                ++i;
+            const size_t start = i;
+            while (i < text.size() && text[i] != ' ')
+                ++i;
+            if (i > start) {
+                kept.append(text, start, i - start);
+                kept += ' ';
+                ++entries;
+            }
+        }
+        text = kept;
+    }
+    SetText(kPositionsText, 128, TXString(std::move(text)));
+}
+
+void FittingRecord::SetFromCatalogue(const TXString& articleId, uint32_t code, int32_t id, char side, int16_t kind,
+                                     const TXString& orderNumber, const TXString& supplier)
+{
+    SetFittingKind(kind);
+    SetArticleId(articleId);
+    SetComponentCode(code);
+    SetComponentId(id);
+    SetOrderNumber(orderNumber);
+    SetSupplier(supplier);
+    if (kind != 2)
+        SetSide(side);
+}

@@ -92,6 +92,74 @@ public:
 #undef LW_FITTING_LETTER
 #undef LW_FITTING_TEXT
 
+    // ---- what the front code reads and writes ----
+    enum FrontCodeOffset : int {
+        kPositionsText = 346, kFirstAccessoryId = 546, kGridOffFlag = 578, kFirstAccessoryValue = 580,
+        kThirdAccessoryId = 630, kLockBoltField = 672, kLockBoxFlags = 255, kSideDrillDepth = 214,
+        kEndDrillDepth = 222, kLockText1 = 965, kLockText2 = 997, kLockText3 = 1029, kLockText4 = 1125,
+        kLockText5 = 1285, kDetailText1 = 1157, kDetailText2 = 1189, kDetailText3 = 1221, kDetailText4 = 1253,
+        kAccessoryText = 1317, kCombinedText = 1349,
+    };
+    // With marksAsLetters, foot marks read as f and inch marks as i.
+    TXString GetPositionsText(bool marksAsLetters = false) const;
+    // At most 127 characters; with marksFromLetters, f and i become the foot and inch marks.
+    void SetPositionsText(const TXString& text, bool marksFromLetters = false);
+    // Brings the positions text from the old count of entries to the quantity.
+    void ResizePositions(int oldCount);
+    TXString GetFirstAccessoryId() const { return GetText(kFirstAccessoryId, 32); }
+    void SetFirstAccessoryId(const TXString& id) { SetText(kFirstAccessoryId, 32, id); }
+    TXString GetThirdAccessoryId() const { return GetText(kThirdAccessoryId, 32); }
+    void SetThirdAccessoryId(const TXString& id) { SetText(kThirdAccessoryId, 32, id); }
+    TXString GetAccessoryText() const { return GetText(kAccessoryText, 32); }
+    void SetAccessoryText(const TXString& text) { SetText(kAccessoryText, 32, text); }
+    TXString GetCombinedText() const { return GetText(kCombinedText, 64); }
+    void SetCombinedText(const TXString& text) { SetText(kCombinedText, 64, text); }
+    // Detail texts 1-4 are the accessory order numbers; lock texts 1-5. Other numbers read empty.
+    TXString GetDetailText(int n) const { return n >= 1 && n <= 4 ? GetText(DetailOffset(n), 32) : TXString(); }
+    void SetDetailText(int n, const TXString& text) { if (n >= 1 && n <= 4) SetText(DetailOffset(n), 32, text); }
+    TXString GetLockText(int n) const { return n >= 1 && n <= 5 ? GetText(LockOffset(n), 32) : TXString(); }
+    void SetLockText(int n, const TXString& text) { if (n >= 1 && n <= 5) SetText(LockOffset(n), 32, text); }
+    bool GetLockBoxFlag1() const { return (GetByte(kLockBoxFlags) & 1) != 0; }
+    bool GetLockBoxFlag2() const { return (GetByte(kLockBoxFlags) & 2) != 0; }
+    void SetLockBoxFlag1(bool on) { SetLockBoxBit(1, on); }
+    void SetLockBoxFlag2(bool on) { SetLockBoxBit(2, on); }
+    // The two rod lengths of a lock bolt: the first and second accessory values.
+    double GetLockBoltValue1() const { return GetReal(kFirstAccessoryValue); }
+    void SetLockBoltValue1(double v) { SetReal(kFirstAccessoryValue, v); }
+    double GetLockBoltValue2() const { return GetReal(kSecondAccessoryValue); }
+    void SetLockBoltValue2(double v) { SetReal(kSecondAccessoryValue, v); }
+    // Low and high byte of one 16-bit field.
+    uint8_t GetLockBoltByte1() const { return uint8_t(GetInt16(kLockBoltField) & 0xFF); }
+    uint8_t GetLockBoltByte2() const { return uint8_t((uint16_t(GetInt16(kLockBoltField)) >> 8) & 0xFF); }
+    void SetLockBoltByte1(uint8_t b) { SetInt16(kLockBoltField, int16_t((uint16_t(GetInt16(kLockBoltField)) & 0xFF00) | b)); }
+    void SetLockBoltByte2(uint8_t b) { SetInt16(kLockBoltField, int16_t((uint16_t(GetInt16(kLockBoltField)) & 0x00FF) | (b << 8))); }
+    // The two values of a node fitting line.
+    double GetValueA() const { return GetReal(kD6); }
+    void SetValueA(double v) { SetReal(kD6, v); }
+    double GetValueB() const { return GetReal(kD7); }
+    void SetValueB(double v) { SetReal(kD7, v); }
+    // Door fitting values 1-3 (D1-D3).
+    double GetDoorFittingValue1() const { return GetReal(kD1); }
+    void SetDoorFittingValue1(double v) { SetReal(kD1, v); }
+    double GetDoorFittingValue2() const { return GetReal(kD2); }
+    void SetDoorFittingValue2(double v) { SetReal(kD2, v); }
+    double GetDoorFittingValue3() const { return GetReal(kD3); }
+    void SetDoorFittingValue3(double v) { SetReal(kD3, v); }
+    double GetSideDrillDepth() const { return GetReal(kSideDrillDepth); }
+    void SetSideDrillDepth(double v) { SetReal(kSideDrillDepth, v); }
+    double GetEndDrillDepth() const { return GetReal(kEndDrillDepth); }
+    void SetEndDrillDepth(double v) { SetReal(kEndDrillDepth, v); }
+    // The side offset of a drawer-box piece (D21).
+    double GetSideOffset() const { return GetReal(kD21); }
+    void SetSideOffset(double v) { SetReal(kD21, v); }
+    // The hole-grid flag (t32); the record keeps its inverse, the grid-off letter.
+    bool SnapsToHoleGrid() const { return GetByte(kGridOffFlag) == 0; }
+    void SetT32Flag(bool snaps) { SetByte(kGridOffFlag, snaps ? 0 : 1); }
+    // The catalogue fields: kind, article id, code, id, order number and supplier, and the side unless the
+    // kind is 2.
+    void SetFromCatalogue(const TXString& articleId, uint32_t code, int32_t id, char side, int16_t kind,
+                          const TXString& orderNumber, const TXString& supplier);
+
     // Stored form: big-endian counts, ids and reals; texts, letters and flags as they are. Its own inverse.
     void SwapByteOrder();
     // Bytes a record stored with the current header version holds.
@@ -115,6 +183,18 @@ private:
     void SetInt16(int offset, int16_t value);
     char GetByte(int offset) const { return char(fBody[offset - kHeaderSize]); }
     void SetByte(int offset, char value) { fBody[offset - kHeaderSize] = uint8_t(value); }
+
+    static int DetailOffset(int n) { return kDetailText1 + (n - 1) * 32; }
+    static int LockOffset(int n)
+    {
+        constexpr int offsets[] = {kLockText1, kLockText2, kLockText3, kLockText4, kLockText5};
+        return offsets[n - 1];
+    }
+    void SetLockBoxBit(int bit, bool on)
+    {
+        const uint8_t flags = uint8_t(GetByte(kLockBoxFlags));
+        SetByte(kLockBoxFlags, char(on ? (flags | bit) : (flags & ~bit)));
+    }
 
     uint8_t fBody[kRecordSize - kHeaderSize];
 };

@@ -1,5 +1,7 @@
 #include "fronts/services/FrontSymbolInfo.h"
 
+#include "fronts/services/FrontCodeText.h"
+
 FrontSymbolInfo::FrontSymbolInfo(const TXString& folder, const TXString& file)
     : SymbolInfo(folder, file), fVerticalAlignment(1)
 {
@@ -21,9 +23,23 @@ void FrontSymbolInfo::WriteFrontCode(TXString& text) const
     text.Clear();
     if (!HasSymbolName())
         return;
-    text = " FSYM ";
-    for (const TXString& part : {GetFolder(), GetFile(), GetSymbolName()})
-        text += "\"" + part + "\" ";
-    text += TXString::Formatted("%g %g %d %g %g %g %d %d ", fUpperInset, fLowerInset, HasBack() ? 1 : 0, fMinWidth,
-                                fMinHeight, fMinDepth, int(fHorizontalAlignment), int(fVerticalAlignment));
+    std::string out = " FSYM ";
+    for (const TXString& part : {GetFolder(), GetFile(), GetSymbolName()}) {
+        AppendFrontCodeQuoted(out, part);
+        out += ' ';
+    }
+    auto number = [&out](double v) {
+        AppendFrontCodeNumber(out, v);
+        out += ' ';
+    };
+    auto integer = [&out](int v) { out += std::to_string(v) + ' '; };
+    number(fUpperInset);
+    number(fLowerInset);
+    integer(HasBack() ? 1 : 0);
+    number(fMinWidth);
+    number(fMinHeight);
+    number(fMinDepth);
+    integer(int(fHorizontalAlignment));
+    integer(int(fVerticalAlignment));
+    text = TXString(std::move(out));
 }

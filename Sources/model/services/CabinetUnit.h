@@ -421,6 +421,8 @@ public:
     double GetFrontDivisionValue2() const;
     void SetFrontDivisionValue2(double v);
     using FrontNodeCallback = int32_t (*)(FrontNode* node, void* userData);
+    // Rebuilds the front tree from the front code (attaching fittings with the flag) and calls the callback
+    // for every node, root first; answers the number of nodes visited.
     int32_t ForEachFrontNode(FrontNodeCallback callback, void* userData, bool flag);
     using FittingCallback = void (*)(FittingRecord* record, void* userData);
     // The count is taken once, before the first call.

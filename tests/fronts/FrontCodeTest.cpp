@@ -1,0 +1,415 @@
+// Front code: the writer's groups, the reader's grammar, round trips and the unit's tree built from its code.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "FrontTreeFixture.h"
+#include "fronts/services/FrontCodeText.h"
+#include "fronts/FrontFileParser.h"
+#include "fronts/FrontSymbolTable.h"
+#include "model/ExportPartList.h"
+#include "model/UnitCounts.h"
+
+namespace {
+
+class FrontCodeTest : public FrontTreeFixture {
+protected:
+    // Reads the code under a fresh root owned by the model; answers the node count.
+    int32_t Read(const std::string& code, int32_t mode = 0, bool renumber = false, bool attach = true)
+    {
+        FrontNode* root = MakeRoot(1000, 800, 'V');
+        FrontFileParser parser(code.c_str(), &Fittings(), unit.get());
+        const int32_t n = parser.Parse(root, false, 1.0, mode, renumber, attach, false);
+        error = parser.HadError();
+        maxId = parser.GetMaxId();
+        return n;
+    }
+    std::string Write()
+    {
+        TXString text;
+        Model()->GetRootNode()->WriteFrontCode(text, unit.get());
+        return text.bytes();
+    }
+    FrontNode* Root() { return Model()->GetRootNode(); }
+    FrontNode* Child(int i)
+    {
+        FrontNode* c = Root()->GetFirstChild();
+        while (c && i-- > 0)
+            c = c->GetNextSibling();
+        return c;
+    }
+    bool FoundInLogs(const char* name)
+    {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(userDir()))
+            if (entry.path().filename() == name)
+                return true;
+        return false;
+    }
+    bool error = false;
+    int32_t maxId = 0;
+};
+
+const char* const kTwoChildren = "V mm rm RW RW [1 'a'] 300 B (19 : 16) [2 'b'] 400";
+
+}  // namespace
+
+TEST_F(FrontCodeTest, SymbolTableFindsSynonymsInAnyCase)
+{
+    FrontSymbolTable table;
+    table.Fill();
+    table.Sort();
+    EXPECT_EQ(table.GetCount(), 124);
+    const std::pair<const char*, int16_t> cases[] = {
+        {"RWd", 84}, {"RWD", 84}, {"links", 25}, {"LINKS", 25}, {"li", 25}, {"Ho", 32}, {"H", 32},
+        {"k", 77}, {"Rest", 24}, {";", 41}, {"=", 47}, {"AbG", 87}, {"N", 200}, {"G", 200},
+        {"aufschlagend", 22}, {"fm", 106}, {"gz", 91}};
+    for (const auto& [word, code] : cases)
+        EXPECT_EQ(table.Lookup(word), code) << word;
+}
+
+TEST_F(FrontCodeTest, NumbersNeverUseAnExponent)
+{
+    EXPECT_EQ(FrontCodeNumber(1e-05), "0.00001");
+    EXPECT_EQ(FrontCodeNumber(1e+06), "1000000");
+    EXPECT_EQ(FrontCodeNumber(1234567), "1234570");
+    EXPECT_EQ(FrontCodeNumber(-2.5e-07), "-0.00000025");
+    EXPECT_EQ(FrontCodeNumber(300), "300");
+    EXPECT_EQ(FrontCodeNumber(-0.0), "0");
+    const FrontCodeLengths mm(1.0, 25.4);
+    EXPECT_EQ(mm.ToMillimetres(0.000005), 0.0);
+    EXPECT_EQ(FrontCodeNumber(mm.ToMillimetres(0.00001)), "0.00001");
+    // Codes already stored with an exponent still read as one number.
+    Read("V mm rm RW RW AKV 1e-05 AKH 2E+3 [1 'a'] 100");
+    ASSERT_NE(Child(0), nullptr);
+    EXPECT_DOUBLE_EQ(Child(0)->GetAKV(), 0.00001);
+    EXPECT_DOUBLE_EQ(Child(0)->GetAKH(), 2000);
+}
+
+TEST_F(FrontCodeTest, ReaderBuildsTheTwoChildExample)
+{
+    EXPECT_EQ(Read(kTwoChildren), 2);
+    ASSERT_FALSE(error);
+    EXPECT_EQ(Root()->GetOrientation(), 'V');
+    ASSERT_EQ(Root()->GetChildCount(), 2);
+    FrontNode* a = Child(0);
+    FrontNode* b = Child(1);
+    EXPECT_EQ(a->GetId(), 1);
+    EXPECT_EQ(b->GetId(), 2);
+    EXPECT_STREQ(a->GetSizeText(), "300");
+    EXPECT_STREQ(b->GetSizeText(), "400");
+    EXPECT_EQ(b->GetKindLetter(), 'M');
+    EXPECT_EQ(b->GetDividerSideValue(), 19);
+    EXPECT_EQ(b->GetThickness(), 16);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(b->GetDivisionValue(i), 8);
+        EXPECT_EQ(b->GetDivisionCode(i), 'r');
+    }
+    EXPECT_EQ(a->GetDividerSideValue(), 19);
+    EXPECT_EQ(maxId, 2);
+}
+
+TEST_F(FrontCodeTest, WriterWritesTheTwoChildCodeByteForByte)
+{
+    Read(kTwoChildren);
+    const std::string child1 = " RW RW AKV 0 AKH 0 KBO1 KBU1 SOCK1 LR1  [1 'a'] 300 [ 0 x 0 x 0 x 0 x 0 x 0 x 0 x  ] ";
+    const std::string divider = "B <-1> (19 : 16 0 R S AbS AbS AbS AbS  0)";
+    const std::string child2 = " RW RW AKV 0 AKH 0 KBO1 KBU1 SOCK1 LR1  [2 'b'] 400 [ 8 r 8 r 8 r 8 r 8 r 8 r 8 r  ] ";
+    EXPECT_EQ(Write(), "V mm rm " + child1 + divider + child2);
+}
+
+TEST_F(FrontCodeTest, RenumberingAndIdsThatCannotStand)
+{
+    Read(kTwoChildren, 0, true);
+    EXPECT_EQ(Child(0)->GetId(), 1);
+    EXPECT_EQ(Child(1)->GetId(), 2);
+    EXPECT_EQ(Child(0)->GetCodeId(), 1);
+    // An id 0 switches renumbering on for the rest; a repeated or second-leaf id takes the next free one.
+    Read("V mm rm [5 'a'] 100 : RW [0 'b'] 100 : RW [9 'c'] 100");
+    EXPECT_EQ(Child(0)->GetId(), 5);
+    EXPECT_EQ(Child(1)->GetId(), 6);
+    EXPECT_EQ(Child(2)->GetId(), 7);
+    Read("V mm rm [4 'a'] 100 : RW [4 'b'] 100 : RW [987654321 'c'] 100 : RW [-3 'd'] 100 : RW [2 'e'] 100");
+    EXPECT_EQ(Child(0)->GetId(), 4);
+    EXPECT_EQ(Child(1)->GetId(), 5);
+    EXPECT_EQ(Child(2)->GetId(), 6);
+    EXPECT_EQ(Child(3)->GetId(), 7);
+    EXPECT_EQ(Child(4)->GetId(), 2);
+}
+
+TEST_F(FrontCodeTest, ChildHeaderWordsAndDividerKinds)
+{
+    struct Case {
+        const char* words;
+        bool element, rwnf;
+    } cases[] = {{"", true, true}, {"RW", true, false}, {"RW0", false, false}, {"RWNF", false, true}};
+    for (const Case& c : cases) {
+        Read(std::string("V mm rm ") + c.words + " [1 'a'] 100");
+        EXPECT_EQ(Child(0)->GetElementFlag(), c.element) << c.words;
+        EXPECT_EQ(Child(0)->GetRWNFFlag(), c.rwnf) << c.words;
+    }
+    for (const char orientation : {'H', 'V'}) {
+        Read(std::string(1, orientation) + " mm rm [1 'a'] 100 K RW [2 'b'] 100 TR 5 6 RW [3 'c'] 100 E <-1> RW [4 'd'] "
+                                           "100 D RW [5 'e'] 100 B RW [6 'f'] 100");
+        const char expected[] = {'K', 'K', 'E', 'D', 'F'};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Child(i + 1)->GetKindLetter(), orientation == 'H' ? expected[i] : 'M') << orientation << i;
+        EXPECT_TRUE(Child(2)->GetTRFlag());
+        EXPECT_EQ(Child(2)->GetTRValue(2), 6);
+    }
+}
+
+TEST_F(FrontCodeTest, NValueDefaultsToTheUsableDepth)
+{
+    Read("H mm rm [1 'a'] 100 B (19 : 16 3 N 0.05) [2 'b'] 100");
+    const double back = unit->HasBack() ? unit->GetBackDepthAllowance() : 0.0;
+    EXPECT_TRUE(Child(1)->GetNFlag());
+    EXPECT_DOUBLE_EQ(Child(1)->GetNValue(), unit->GetDepth() - back - 19 - 3);
+    Read("H mm rm [1 'a'] 100 B (19 : 16 3 N 250) [2 'b'] 100");
+    EXPECT_EQ(Child(1)->GetNValue(), 250);
+}
+
+TEST_F(FrontCodeTest, ElementsReadAsTheTableSays)
+{
+    // Older words; a handle read mirrored; six gaps set all five to the last.
+    Read("V mm rm [1 'a'] 100 (T aufschlagend NDP (19 0 0 0) 1 re 1 2 3 4 5 6 \"G1\" 0 re 30 mi 40 bod0 0 )", 1);
+    ASSERT_FALSE(error);
+    const FrontElement& door = Child(0)->GetDoor();
+    EXPECT_EQ(door.GetTypeCode(), 'a');
+    EXPECT_EQ(door.GetHingeSide(), 'l');
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(door.GetGap(i), 6);
+    EXPECT_STREQ(door.GetHandleName(), "G1");
+    EXPECT_EQ(door.GetHandleHorizontalLetter(0), 'l');
+    EXPECT_EQ(door.GetHandleVerticalLetter(0), 'm');
+    EXPECT_EQ(door.GetHandleHorizontalOffset(0), 30);
+    EXPECT_EQ(door.GetHandleCount(), 1);
+    // A door word at the end of the text leaves the defaults.
+    Read("V mm rm [1 'a'] 100 (T");
+    EXPECT_EQ(Child(0)->GetDoor().GetState(), 1);
+    EXPECT_EQ(Child(0)->GetDoor().GetSecondCode(), 2);
+    Read("V Ho mm fm 1 2 3 4 5 [1 'a'] 100");
+    EXPECT_EQ(Root()->GetOrientation(), 'H');
+    EXPECT_TRUE(Root()->GetFrontDimensionFlag());
+    EXPECT_EQ(Root()->GetFrontGap(4), 5);
+    Read("V mm rm [1 'a'] 100 (S gz [1 0 1 'x' 'y'] )");
+    EXPECT_EQ(Child(0)->GetDrawer().GetTypeCode(), 'g');
+    EXPECT_STREQ(Child(0)->GetDrawerText2(), "y");
+}
+
+TEST_F(FrontCodeTest, RefusedCodeBuildsNothingAndReports)
+{
+    ExpectDefaultAnswers();
+    Fittings().Add(Record(kCodeFAUF, 77, 'l', 13));
+    EXPECT_EQ(Read("V mm rm [1 'a'] 100 (T 1 BT [1] 2 \"H\" 2 ) : RW [2 'b'] 100 Rest"), 0);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(Root()->GetChildCount(), 0);
+    EXPECT_EQ(Root()->GetFirstChild(), nullptr);
+    EXPECT_EQ(Fittings().GetCount(), 1);
+    EXPECT_EQ(maxId, 0);
+    ASSERT_FALSE(alerts().Records().empty());
+    EXPECT_NE(alerts().Records().back().text.bytes().find("front design code is corrupted"), std::string::npos);
+    EXPECT_TRUE(FoundInLogs("fa-code-debug.txt"));
+    EXPECT_TRUE(FoundInLogs("LWFrontError.txt"));
+}
+
+TEST_F(FrontCodeTest, DeepNestingAndALateOrientationAreRefused)
+{
+    ExpectDefaultAnswers();
+    Read("V mm rm RW [1 'a'] 100 K RW [2 'b'] 100 H");
+    EXPECT_TRUE(error);
+    EXPECT_EQ(Root()->GetFirstChild(), nullptr);
+    std::string code;
+    for (int i = 0; i < 150; ++i)
+        code += "V mm rm [" + std::to_string(i + 1) + " 'n'] 100 [ 0 x ] (";
+    Read(code);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(Root()->GetFirstChild(), nullptr);
+}
+
+TEST_F(FrontCodeTest, RoundTripOfEveryGroup)
+{
+    ExpectDefaultAnswers();
+    const std::string rich =
+        "H mm lfm 1 2 3 4 5 RW0 RWT AKV 3 AKH 4 KBO0 KBU1 SOCK0 LR1 [1 'lower'] 400 BT 13 \"rail\" 1 0 LIEF \"sup\" "
+        "\"ord\" 5 6 "
+        "( S4G zs TO HS UDP [1 0 1 'p' 'q'] (18 3 2) 1 1 2 3 4 5 SB 5 1 2 L 3 4 5 6 7 SR 1 2 3 4 SV 5 6 7 8 "
+        "SZ -9 1 2 3 4 5 SFN 1 2 3 4 5 6 BT 1 \"run\" \"a1\" \"a2\" \"a3\" AUZA \"acc\" LIEF \"s\" \"o\" \"d1\" \"d2\" "
+        "\"d3\" \"d4\" BT 16 f \"pin\" 2 0 bba \"32 0\" 10 11 -20 30 <46> RT 1 F \"st\" \"fi\" \"alt\" 0 \"fb\" \"bb\" "
+        "\"ra\" \"ex\" \"dv\" \"mr\" <44> <45> <'own'> <7> <8> <9> <10> 60 20 2 55 18 RP 1 2 3 4 FT <46> 5 6 19 FP 1 "
+        "2 3 4 ST <47> 30 10 2 3 (1 2 3 4 5) (6 7 8 9) (1 2 3 4 5 6 7 8) \"Griff\" 0 li 40 ob 30 bod1 900 90 re 10 un "
+        "5 bod0 0 ) "
+        "FF 1 2 3 E [1 2 3 40] <2> (19 : 16 5 N 300 G AbD AbB AbGl AbGr 7) RW RWd [2 'upper'] 400 BT 0 l \"con\" 2 "
+        "0 LIEF \"s\" \"o\" bba \"50 0\" 0 "
+        "[ 1 u 2 u 3 u 4 u 5 u 6 u 7 u ] ( FSYM \"fo\" \"fi\" \"sym\" 1 2 0 4 5 6 2 0 "
+        "TP ba 3 NDP (19 90 0 2) 2 re 1 2 3 4 5 BT [2] 2 \"hinge\" 3 LIEF \"s\" \"o\" 4 bba \"100 0 -100\" t32 0 "
+        "BTr [2] 2 \"hinge\" 3 LIEF \"s\" \"o\" 4 bba \"100 0 -100\" t32 1 BT [2] 33 \"clip\" 4 LIEF \"s\" \"o\" \"cb\" "
+        "\"cbo\" n 4 \"1 2 3 4\" <3> RT -3 H \"\" \"\" \"\" 1 \"\" \"\" \"\" \"\" \"\" \"\" <15> <33> <-1> <-1> <-1> "
+        "<-1> <-1> 0 0 0 0 0 \"Bar\" 0 mi 50 mi 0 bod0 0 grl 1 5 \"rt\" \"rn\" 0 mi 50 mi 0 bod0 0 grl 1 5 \"rt\" "
+        "\"rn\" LOKPr \"box\" 0 au 20 ob 40 bod0 0 LIEF \"ls\" \"lo\" LKKA 1 0 \"t4\" \"d1\" \"t5\" \"d3\" \"t1\" "
+        "\"d2\" LKES \"ins\" \"io\" LKST \"bolt\" \"bo\" 300 400 \"a2\" \"e1\" \"t3\" \"e2\" \"a3\" \"e3\" \"t2\" "
+        "\"e4\" 3 4 )";
+    Read(rich);
+    ASSERT_FALSE(error);
+    const std::string first = Write();
+    const FittingList firstList = Fittings();
+    EXPECT_EQ(firstList.GetCount(), 10);
+
+    // A fresh unit reads the written code and writes it again.
+    unit = std::make_unique<CabinetUnit>();
+    unit->SetFaceFrameKind('N');
+    Read(first);
+    ASSERT_FALSE(error) << first;
+    EXPECT_EQ(Write(), first);
+    ASSERT_EQ(Fittings().GetCount(), firstList.GetCount());
+    FittingList copy = firstList;
+    for (int16_t i = 0; i < Fittings().GetCount(); ++i)
+        EXPECT_EQ(std::memcmp(Fittings().GetAt(i)->Bytes(), copy.GetAt(i)->Bytes(), FittingRecord::kRecordSize), 0)
+            << i;
+    // Handles, rail, lock and symbol arrived.
+    const FrontElement& door = Child(1)->GetDoor();
+    EXPECT_TRUE(door.GetHandleRailFlag());
+    EXPECT_EQ(door.GetHandleCount(), 2);
+    EXPECT_NE(first.find("grl 1 5 \"rt\" \"rn\" 0 mi"), std::string::npos);
+    // The rail's two handles write slot 2 twice; the second-leaf lock finds its insert and bolt.
+    size_t rails = 0;
+    for (size_t at = first.find("grl 1 5 "); at != std::string::npos; at = first.find("grl 1 5 ", at + 1))
+        ++rails;
+    EXPECT_EQ(rails, 2u);
+    EXPECT_NE(first.find(" LOKPr \"box\""), std::string::npos);
+    EXPECT_NE(first.find(" LKES \"ins\" \"io\" "), std::string::npos);
+    EXPECT_NE(first.find(" LKST \"bolt\" \"bo\" 300 400 "), std::string::npos);
+    EXPECT_EQ(Child(1)->GetSymbol().GetSymbolName(), TXString("sym"));
+    EXPECT_NE(Fittings().Find(kCodeSHST, 2 + kSecondLeafIdOffset, ' ', 38), nullptr);
+    EXPECT_EQ(Child(0)->GetDrawer().GetTypeCode(), 'z');
+    EXPECT_NE(first.find(" S4G zs "), std::string::npos);
+}
+
+TEST_F(FrontCodeTest, WriterFillsAZeroThicknessAndChoosesQuotes)
+{
+    Read("V mm rm [1 'a'] 100 (S as 1 )");
+    ASSERT_NE(Child(0), nullptr);
+    FrontElement& drawer = Child(0)->GetDrawer();
+    drawer.SetThickness(0);
+    drawer.SetDrawerOpening(0);
+    Child(0)->SetName("say \"hi\"");
+    const std::string code = Write();
+    EXPECT_GT(drawer.GetThickness(), 0);
+    EXPECT_NE(code.find("(19 0 0) "), std::string::npos) << code;
+    EXPECT_NE(code.find("[1 'say \"hi\"']"), std::string::npos) << code;
+    Child(0)->SetName("it's");
+    EXPECT_NE(Write().find("[1 \"it's\"]"), std::string::npos);
+}
+
+TEST_F(FrontCodeTest, RebuildGivesARootAndKeepsARefusedCode)
+{
+    ExpectDefaultAnswers();
+    Model()->RaiseHighestNodeId(10);
+    Model()->SetFrontCode(kTwoChildren, false);
+    FrontNode* root = Model()->RebuildFrontTree(nullptr, false, true, 0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetName(), TXString("FrontRoot"));
+    EXPECT_EQ(root->GetId(), 0);
+    EXPECT_EQ(root->GetSideNeighbour1(), -1);
+    EXPECT_EQ(root->GetSideNeighbour4(), -4);
+    EXPECT_EQ(root->GetChildCount(), 2);
+    EXPECT_EQ(Model()->GetHighestNodeId(), 10);
+    Model()->SetFrontCode("V mm rm RW RW [1 'a'] 300 : RW RW [12 'b'] 400", false);
+    Model()->RebuildFrontTree(nullptr, false, false, 0);
+    EXPECT_EQ(Model()->GetHighestNodeId(), 12);
+    Model()->SetFrontCode(kTwoChildren, false);
+    Model()->RebuildFrontTree(nullptr, false, true, 0);
+    EXPECT_EQ(Model()->GetHighestNodeId(), 12);
+    EXPECT_EQ(Model()->FindNode(2), root->GetFirstChild()->GetNextSibling());
+
+    const TXString corrupt("V mm rm [1 'a'] 100 Rest");
+    Model()->SetFrontCode(corrupt, false);
+    root = Model()->RebuildFrontTree(nullptr, false, true, 0);
+    EXPECT_EQ(root->GetId(), 0);
+    EXPECT_EQ(root->GetChildCount(), 0);
+    EXPECT_TRUE(Model()->IsFrontCodeRefused());
+    Model()->StoreTreeAsFrontCode();
+    EXPECT_EQ(Model()->GetFrontCode(), corrupt);
+    EXPECT_EQ(unit->GetFrontCode(), corrupt);
+}
+
+TEST_F(FrontCodeTest, UnitCountsDoorsAndDrawers)
+{
+    unit->SetFrontCode("H mm rm [1 'a'] 200 (S as ) : RW [2 'b'] 200 (S as ) : RW [3 'c'] 400 (T ba 3 NDP 2 )", false);
+    ExportPartList list;
+    list.AddUnitCounts(*unit);
+    TXString value;
+    ASSERT_EQ(list.GetUnitCountsCount(), 1);
+    EXPECT_EQ(list.GetUnitValue("DoorCnt", 1), TXString("2"));
+    EXPECT_EQ(list.GetUnitValue("BifoldCnt", 1), TXString("2"));
+    EXPECT_EQ(list.GetUnitValue("DoorGlattCnt", 1), TXString("2"));
+    EXPECT_EQ(list.GetUnitValue("BifoldConf", 1), TXString("3-3-"));
+    EXPECT_EQ(list.GetUnitValue("DrawCnt", 1), TXString("2"));
+    EXPECT_EQ(unit->ForEachFrontNode(nullptr, nullptr, false), 0);
+}
+
+namespace {
+
+// The front code of a front design preset: the value of its key after the unit header.
+std::string DesignCode(const char* name)
+{
+    const std::string bytes = ReadFileBytes(SourceDir() / "data/lindwerk/lw/LW Resources/Favorites/FrontDesigns" /
+                                            (std::string(name) + ".txt"));
+    EXPECT_EQ(bytes.rfind("fStoredAccuracy:", 0), 0u) << name;
+    const std::string key = "FrontAufteilungCode:";
+    const size_t at = bytes.find(key);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t start = at + key.size();
+    return bytes.substr(start, bytes.find("\r\n", start) - start);
+}
+
+}  // namespace
+
+TEST_F(FrontCodeTest, SampleFrontDesignsReadAndWriteBack)
+{
+    ExpectDefaultAnswers();
+    struct Sample {
+        const char* name;
+        int nodes, doors, drawers;
+        int16_t records;
+    } samples[] = {{"Door over drawer", 2, 1, 1, 1}, {"Three drawers", 3, 0, 3, 1}, {"Framed double door", 1, 1, 0, 5}};
+    for (const Sample& s : samples) {
+        const std::string code = DesignCode(s.name);
+        ASSERT_FALSE(code.empty()) << s.name;
+        unit = std::make_unique<CabinetUnit>();
+        unit->SetFaceFrameKind('N');
+        EXPECT_EQ(Read(code), s.nodes) << s.name;
+        ASSERT_FALSE(error) << s.name;
+        int doors = 0, drawers = 0;
+        for (FrontNode* c = Root()->GetFirstChild(); c; c = c->GetNextSibling()) {
+            doors += c->HasDoor();
+            drawers += c->HasDrawer();
+        }
+        EXPECT_EQ(doors, s.doors) << s.name;
+        EXPECT_EQ(drawers, s.drawers) << s.name;
+        EXPECT_EQ(Fittings().GetCount(), s.records) << s.name;
+        EXPECT_EQ(Write(), code) << s.name;
+    }
+    // The framed double door: two leaves, frame, filling, handle, lock and symbol.
+    const FrontNode* door = Child(0);
+    EXPECT_TRUE(door->IsDoorState2());
+    EXPECT_EQ(door->Door().GetKind(), 1);
+    EXPECT_TRUE(door->Door().HasFilling());
+    EXPECT_STREQ(door->Door().GetHandleName(), "Bar 160");
+    EXPECT_EQ(door->GetSymbol().GetSymbolName(), TXString("Glass shelf"));
+    EXPECT_NE(Fittings().Find(kCodeSHKA, 1, ' ', 36), nullptr);
+    EXPECT_NE(Fittings().Find(kCodeDOOR, 1 + kSecondLeafIdOffset, ' ', 2), nullptr);
+}
+
+TEST_F(FrontCodeTest, DividerWithoutKindAndFeetAndInchSizes)
+{
+    Read("V mm rm RW RW [1 'a'] 100 : RW RW [2 'b'] 100");
+    EXPECT_NE(Write().find("0 x  ] :  RW RW"), std::string::npos) << Write();
+    host().units().units.style = 2;
+    host().units().units.unitMark = "\"";
+    Child(0)->SetSizeText("2'6\"");
+    const std::string code = Write();
+    EXPECT_NE(code.find("#2'6\"#[ "), std::string::npos) << code;
+}
