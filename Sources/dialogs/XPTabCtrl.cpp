@@ -249,11 +249,11 @@ void MapPicture(ui::RecordingCanvas& picture, Map map)
         switch (op.kind) {
         case ui::DrawOp::EKind::FillRect: picture.FillRect(op.rect, op.color); break;
         case ui::DrawOp::EKind::FrameRect: picture.FrameRect(op.rect, op.color); break;
-        case ui::DrawOp::EKind::Line: picture.Line(op.from, op.to, op.color); break;
+        case ui::DrawOp::EKind::Line: picture.Line(op.from, op.to, op.color, op.pen); break;
         case ui::DrawOp::EKind::Text: picture.Text(op.rect, op.text, op.color, op.flags, op.underline); break;
         case ui::DrawOp::EKind::Image: picture.Image(op.rect, op.text, op.part != 0); break;
-        case ui::DrawOp::EKind::Polygon: picture.Polygon(op.points, op.color, op.frame); break;
-        case ui::DrawOp::EKind::Ellipse: picture.Ellipse(op.rect, op.color, op.frame); break;
+        case ui::DrawOp::EKind::Polygon: picture.Polygon(op.points, op.color, op.frame, op.pen); break;
+        case ui::DrawOp::EKind::Ellipse: picture.Ellipse(op.rect, op.color, op.frame, op.pen); break;
         case ui::DrawOp::EKind::FocusRect: picture.FocusRect(op.rect); break;
         case ui::DrawOp::EKind::Themed: picture.Themed(op.rect, op.text, op.part, op.state); break;
         case ui::DrawOp::EKind::Classic: picture.Classic(op.rect, op.text, op.flags); break;

@@ -93,25 +93,25 @@ void PaintScope::Line(ui::Point from, ui::Point to)
         from = {RoundToWindow(x0), RoundToWindow(y0)};
         to = {RoundToWindow(x1), RoundToWindow(y1)};
     }
-    fCanvas->Line(from, to, fPen.colour);
+    fCanvas->Line(from, to, fPen.colour, CanvasPen());
 }
 
 void PaintScope::Polygon(const std::vector<ui::Point>& points, ui::COLORREF fill, ui::COLORREF frame)
 {
     if (fCanvas && !points.empty())
-        fCanvas->Polygon(points, fill, frame);
+        fCanvas->Polygon(points, fill, frame, CanvasPen());
 }
 
 void PaintScope::Ellipse(const ui::Rect& box, ui::COLORREF fill, ui::COLORREF frame)
 {
     if (fCanvas)
-        fCanvas->Ellipse(box, fill, frame);
+        fCanvas->Ellipse(box, fill, frame, CanvasPen());
 }
 
 void PaintScope::Text(const ui::Rect& box, const TXString& text, uint32_t flags)
 {
     if (fCanvas)
-        fCanvas->Text(box, text, 0, flags, false);
+        fCanvas->Text(box, text, fPen.colour, flags, false);
 }
 
 ui::Size PaintScope::MeasureText(const TXString& text) const
@@ -244,4 +244,64 @@ void PicturePainter::DrawTextInBox(const ui::Rect& box, const TXString& text)
     const ui::Rect textBox{cx - extent.cx / 2, cy - extent.cy / 2, cx - extent.cx / 2 + extent.cx,
                            cy - extent.cy / 2 + extent.cy};
     scope.Text(textBox, lines, ui::DT_CENTER);
+}
+
+// Window-point operations ----------------------------------------------------------------------------
+
+namespace {
+
+std::vector<ui::Point> RoundedWindowPoints(const WorldPt* points, int count)
+{
+    std::vector<ui::Point> window;
+    window.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        window.push_back({RoundToWindow(points[i].x), RoundToWindow(points[i].y)});
+    return window;
+}
+
+}  // namespace
+
+void PicturePainter::DrawWindowLine(WorldPt start, WorldPt end)
+{
+    PaintScope scope(fWindow, Pen(), fFillColour, ClipRect());
+    scope.Line({RoundToWindow(start.x), RoundToWindow(start.y)}, {RoundToWindow(end.x), RoundToWindow(end.y)});
+}
+
+void PicturePainter::DrawWindowOutline(const WorldPt* points, int count)
+{
+    if (!points || count <= 0)
+        return;
+    PaintScope scope(fWindow, Pen(), fFillColour, ClipRect());
+    const std::vector<ui::Point> window = RoundedWindowPoints(points, count);
+    for (int i = 1; i < count; ++i)
+        scope.Line(window[i - 1], window[i]);
+    if (count > 1 && (window.back().x != window.front().x || window.back().y != window.front().y))
+        scope.Line(window.back(), window.front());
+}
+
+void PicturePainter::FillWindowPolygon(const WorldPt* points, int count)
+{
+    if (!points || count <= 0)
+        return;
+    PaintScope scope(fWindow, Pen(), fFillColour, ClipRect());
+    scope.Polygon(RoundedWindowPoints(points, count), fFillColour, scope.GetPen().colour);
+}
+
+void PicturePainter::DrawWindowCircle(WorldPt centre, double diameter)
+{
+    PaintScope scope(fWindow, Pen(), fFillColour, ClipRect());
+    const double r = diameter / 2.0;
+    const ui::Rect box{RoundToWindow(centre.x - r), RoundToWindow(centre.y - r), RoundToWindow(centre.x + r),
+                       RoundToWindow(centre.y + r)};
+    scope.Ellipse(box, fFillColour, scope.GetPen().colour);
+}
+
+void PicturePainter::DrawWindowText(WorldPt point, const TXString& text)
+{
+    PaintScope scope(fWindow, Pen(), fFillColour, ClipRect());
+    const TXString lines = WithLineFeeds(text);
+    const ui::Point at{RoundToWindow(point.x), RoundToWindow(point.y)};
+    const ui::Size extent = scope.MeasureText(lines);
+    const ui::Rect box{at.x - extent.cx / 2, at.y - extent.cy, at.x + extent.cx / 2, at.y + extent.cy};
+    scope.Text(box, lines, ui::DT_CENTER);
 }

@@ -51,6 +51,8 @@ public:
     ui::Size MeasureText(const TXString& text) const;
 
 private:
+    ui::Pen CanvasPen() const { return {fPen.width, fPen.style}; }
+
     ui::Canvas* fCanvas = nullptr;
     bool fObtained = false;
     PaintPen fPen;
@@ -89,6 +91,17 @@ public:
     void DrawText(WorldPt point, const TXString& text);
     // The box is in window units and is not converted.
     void DrawTextInBox(const ui::Rect& box, const TXString& text);
+
+    // Window points already (a zoomable picture maps its points itself); nothing is converted.
+    void DrawWindowLine(WorldPt start, WorldPt end);
+    // Closed outline in the pen; a list whose last point repeats its first is not closed twice.
+    void DrawWindowOutline(const WorldPt* points, int count);
+    // Filled in the fill colour and outlined in the pen.
+    void FillWindowPolygon(const WorldPt* points, int count);
+    // Outlined in the pen and filled in the fill colour; the diameter is in window units.
+    void DrawWindowCircle(WorldPt centre, double diameter);
+    // Horizontally centred on the point, the first line ending at the point's height.
+    void DrawWindowText(WorldPt point, const TXString& text);
 
 private:
     PaintPen Pen() const;

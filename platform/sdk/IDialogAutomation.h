@@ -84,6 +84,8 @@ struct AutomationDrawOp {
     int state = 0;
     uint32_t flags = 0;
     bool underline = false;
+    int penWidth = 1;  // Line, Polygon and Ellipse: outline width in pixels
+    int penStyle = 0;  // 0 solid, 1 dotted, 2 dashed
 };
 
 // The paint of one visible window: its client area (origin and size in the dialog's window

@@ -23,6 +23,15 @@ const char* DrawOpKindName(DrawOp::EKind kind)
     return "?";
 }
 
+const char* PenStyleName(int style)
+{
+    switch (style) {
+    case Pen::kDotted: return "dotted";
+    case Pen::kDashed: return "dashed";
+    default: return "solid";
+    }
+}
+
 std::string DescribeDrawOp(const DrawOp& op)
 {
     char buf[160];
@@ -36,6 +45,14 @@ std::string DescribeDrawOp(const DrawOp& op)
         line += buf;
     } else {
         std::snprintf(buf, sizeof buf, " colour #%06x", op.color);
+        line += buf;
+    }
+    if (op.kind == DrawOp::EKind::Line || op.kind == DrawOp::EKind::Polygon || op.kind == DrawOp::EKind::Ellipse) {
+        if (op.kind != DrawOp::EKind::Line) {
+            std::snprintf(buf, sizeof buf, " frame #%06x", op.frame);
+            line += buf;
+        }
+        std::snprintf(buf, sizeof buf, " pen %d %s", op.pen.width, PenStyleName(op.pen.style));
         line += buf;
     }
     return line;
@@ -75,7 +92,7 @@ void RecordingCanvas::FrameRect(const Rect& rect, COLORREF color)
     fOps.push_back(op);
 }
 
-void RecordingCanvas::Line(Point from, Point to, COLORREF color)
+void RecordingCanvas::Line(Point from, Point to, COLORREF color, const Pen& pen)
 {
     DrawOp op;
     op.kind = DrawOp::EKind::Line;
@@ -83,6 +100,7 @@ void RecordingCanvas::Line(Point from, Point to, COLORREF color)
     op.to = to;
     op.rect = {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
     op.color = color;
+    op.pen = pen;
     fOps.push_back(op);
 }
 
@@ -108,13 +126,14 @@ void RecordingCanvas::Image(const Rect& rect, const TXString& name, bool disable
     fOps.push_back(op);
 }
 
-void RecordingCanvas::Polygon(const std::vector<Point>& points, COLORREF fill, COLORREF frame)
+void RecordingCanvas::Polygon(const std::vector<Point>& points, COLORREF fill, COLORREF frame, const Pen& pen)
 {
     DrawOp op;
     op.kind = DrawOp::EKind::Polygon;
     op.points = points;
     op.color = fill;
     op.frame = frame;
+    op.pen = pen;
     if (!points.empty()) {
         op.rect = {points[0].x, points[0].y, points[0].x, points[0].y};
         for (const Point& p : points) {
@@ -127,13 +146,14 @@ void RecordingCanvas::Polygon(const std::vector<Point>& points, COLORREF fill, C
     fOps.push_back(op);
 }
 
-void RecordingCanvas::Ellipse(const Rect& rect, COLORREF fill, COLORREF frame)
+void RecordingCanvas::Ellipse(const Rect& rect, COLORREF fill, COLORREF frame, const Pen& pen)
 {
     DrawOp op;
     op.kind = DrawOp::EKind::Ellipse;
     op.rect = rect;
     op.color = fill;
     op.frame = frame;
+    op.pen = pen;
     fOps.push_back(op);
 }
 

@@ -23,6 +23,13 @@ enum : uint32_t {
     DT_END_ELLIPSIS = 0x8000,
 };
 
+// The pen a shape is outlined with (beside its colour): width in pixels and line style.
+struct Pen {
+    enum EStyle { kSolid = 0, kDotted = 1, kDashed = 2 };
+    int width = 1;
+    int style = kSolid;
+};
+
 struct DrawOp {
     using EKind = EDrawOpKind;
     EKind kind = EKind::FillRect;
@@ -37,9 +44,12 @@ struct DrawOp {
     int state = 0;
     uint32_t flags = 0;  // Text: DT_ flags; Classic: style bits
     bool underline = false;
+    Pen pen;             // Line, Polygon and Ellipse: the outline's width and style
 };
 
 const char* DrawOpKindName(DrawOp::EKind kind);
+// "solid", "dotted" or "dashed".
+const char* PenStyleName(int style);
 // A readable line of one operation (UTF-8), for transcripts and failure messages.
 std::string DescribeDrawOp(const DrawOp& op);
 
@@ -48,12 +58,12 @@ public:
     virtual ~Canvas() = default;
     virtual void FillRect(const Rect& rect, COLORREF color) = 0;
     virtual void FrameRect(const Rect& rect, COLORREF color) = 0;
-    virtual void Line(Point from, Point to, COLORREF color) = 0;
+    virtual void Line(Point from, Point to, COLORREF color, const Pen& pen = Pen()) = 0;
     virtual void Text(const Rect& rect, const TXString& text, COLORREF color, uint32_t flags, bool underline) = 0;
     // A picture by name: a file path, "icon:<id>", "bitmap:<id>" or a runtime picture name.
     virtual void Image(const Rect& rect, const TXString& name, bool disabled) = 0;
-    virtual void Polygon(const std::vector<Point>& points, COLORREF fill, COLORREF frame) = 0;
-    virtual void Ellipse(const Rect& rect, COLORREF fill, COLORREF frame) = 0;
+    virtual void Polygon(const std::vector<Point>& points, COLORREF fill, COLORREF frame, const Pen& pen = Pen()) = 0;
+    virtual void Ellipse(const Rect& rect, COLORREF fill, COLORREF frame, const Pen& pen = Pen()) = 0;
     virtual void FocusRect(const Rect& rect) = 0;
     // A part of a visual style ("Button", "TAB", "WINDOW", ...) in a state.
     virtual void Themed(const Rect& rect, const TXString& themeClass, int part, int state) = 0;
@@ -67,11 +77,11 @@ class RecordingCanvas : public Canvas {
 public:
     void FillRect(const Rect& rect, COLORREF color) override;
     void FrameRect(const Rect& rect, COLORREF color) override;
-    void Line(Point from, Point to, COLORREF color) override;
+    void Line(Point from, Point to, COLORREF color, const Pen& pen = Pen()) override;
     void Text(const Rect& rect, const TXString& text, COLORREF color, uint32_t flags, bool underline) override;
     void Image(const Rect& rect, const TXString& name, bool disabled) override;
-    void Polygon(const std::vector<Point>& points, COLORREF fill, COLORREF frame) override;
-    void Ellipse(const Rect& rect, COLORREF fill, COLORREF frame) override;
+    void Polygon(const std::vector<Point>& points, COLORREF fill, COLORREF frame, const Pen& pen = Pen()) override;
+    void Ellipse(const Rect& rect, COLORREF fill, COLORREF frame, const Pen& pen = Pen()) override;
     void FocusRect(const Rect& rect) override;
     void Themed(const Rect& rect, const TXString& themeClass, int part, int state) override;
     void Classic(const Rect& rect, const TXString& what, uint32_t style) override;

@@ -32,6 +32,8 @@ AutomationDrawOp ToAutomation(const DrawOp& op)
     a.state = op.state;
     a.flags = op.flags;
     a.underline = op.underline;
+    a.penWidth = op.pen.width;
+    a.penStyle = op.pen.style;
     return a;
 }
 

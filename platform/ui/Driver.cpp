@@ -235,6 +235,34 @@ bool Session::visible(int id) { return Read(id).visible; }
 int Session::selected(int id) { return Read(id).selected; }
 std::vector<int> Session::selectedRows(int id) { return Read(id).selectedRows; }
 
+Session& Session::logShapes()
+{
+    fDriver.Log("  shapes");
+    for (const AutomationPaintLayer& layer : fDialog.Paint())
+        for (const AutomationDrawOp& a : layer.ops) {
+            if (a.kind != EDrawOpKind::Line && a.kind != EDrawOpKind::Polygon && a.kind != EDrawOpKind::Ellipse &&
+                a.kind != EDrawOpKind::Text)
+                continue;
+            // In the dialog's client coordinates.
+            const int dx = layer.origin.x, dy = layer.origin.y;
+            DrawOp op;
+            op.kind = a.kind;
+            op.rect = {a.rect.left + dx, a.rect.top + dy, a.rect.right + dx, a.rect.bottom + dy};
+            op.from = {a.from.x + dx, a.from.y + dy};
+            op.to = {a.to.x + dx, a.to.y + dy};
+            op.text = a.text;
+            op.color = a.color;
+            op.frame = a.frame;
+            op.pen = {a.penWidth, a.penStyle};
+            std::string line = DescribeDrawOp(op);
+            if (a.kind == EDrawOpKind::Line)
+                line += " from (" + std::to_string(op.from.x) + "," + std::to_string(op.from.y) + ") to (" +
+                        std::to_string(op.to.x) + "," + std::to_string(op.to.y) + ")";
+            fDriver.Log("    " + line);
+        }
+    return *this;
+}
+
 const std::vector<DrawOp>& Session::paint(int id)
 {
     static const std::vector<DrawOp> none;
@@ -694,6 +722,7 @@ const ActionVerb kActionVerbs[] = {
     {"clock", "n", "clock <ms>", [](Session& s, const ScriptStep& a) { s.clock(Arg(a, 0)); }},
     {"ok", "", "ok", [](Session& s, const ScriptStep&) { s.ok(); }},
     {"cancel", "", "cancel", [](Session& s, const ScriptStep&) { s.cancel(); }},
+    {"shapes", "", "shapes", [](Session& s, const ScriptStep&) { s.logShapes(); }},
 };
 
 // Checks the words of an action line against its verb; false with the reason.

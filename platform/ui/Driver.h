@@ -24,6 +24,8 @@
 //     key <id|0> <key>      press a key (enter escape tab space f1 back delete up down left right,
 //                           a letter or digit, or a number)
 //     clock <ms>            let time pass (dialog timers fire)
+//     shapes                write the shapes the dialog draws (lines, outlines, ellipses, texts) with
+//                           their colours and pens (width, solid, dotted or dashed) into the transcript
 //     ok | cancel           press OK or Cancel; a dialog block without either takes the default policy
 //   alert <answer> [text]   answer the next question (whose text contains text) with 0, 1 or 2
 //   menu <command>          choose a command of the next popup menu (0 dismisses it)
@@ -104,6 +106,9 @@ public:
     TXString title() { return fDialog.Title(); }
     // Paints a control (0: the dialog) and answers its display list.
     const std::vector<DrawOp>& paint(int id = 0);
+    // Paints the dialog as a screen shows it and writes the shapes it drew (lines, outlines, ellipses,
+    // texts), each with its pen, into the transcript; through the automation interface, so a host can.
+    Session& logShapes();
 
 private:
     Session& Act(AutomationAction action, const std::string& line);

@@ -1515,11 +1515,11 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int s
             switch (op.kind) {
             case ui::DrawOp::EKind::FillRect: fCanvas->FillRect(op.rect, op.color); break;
             case ui::DrawOp::EKind::FrameRect: fCanvas->FrameRect(op.rect, op.color); break;
-            case ui::DrawOp::EKind::Line: fCanvas->Line(op.from, op.to, op.color); break;
+            case ui::DrawOp::EKind::Line: fCanvas->Line(op.from, op.to, op.color, op.pen); break;
             case ui::DrawOp::EKind::Text: fCanvas->Text(op.rect, op.text, op.color, op.flags, op.underline); break;
             case ui::DrawOp::EKind::Image: fCanvas->Image(op.rect, op.text, op.part != 0); break;
-            case ui::DrawOp::EKind::Polygon: fCanvas->Polygon(op.points, op.color, op.frame); break;
-            case ui::DrawOp::EKind::Ellipse: fCanvas->Ellipse(op.rect, op.color, op.frame); break;
+            case ui::DrawOp::EKind::Polygon: fCanvas->Polygon(op.points, op.color, op.frame, op.pen); break;
+            case ui::DrawOp::EKind::Ellipse: fCanvas->Ellipse(op.rect, op.color, op.frame, op.pen); break;
             case ui::DrawOp::EKind::FocusRect: fCanvas->FocusRect(op.rect); break;
             case ui::DrawOp::EKind::Themed: fCanvas->Themed(op.rect, op.text, op.part, op.state); break;
             case ui::DrawOp::EKind::Classic: fCanvas->Classic(op.rect, op.text, op.flags); break;

@@ -146,6 +146,23 @@ public:
 private:
     static Rect RectOf(const AutomationRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
+    // Strokes the path in the shape's pen (width and dots or dashes), then back to the plain pen.
+    void StrokeWithPen(const AutomationDrawOp& op)
+    {
+        const double width = std::max(1, op.penWidth);
+        cairo_set_line_width(cr, width);
+        if (op.penStyle == 1) {
+            const double dots[2] = {2 * width, 2 * width};
+            cairo_set_dash(cr, dots, 2, 0);
+        } else if (op.penStyle == 2) {
+            const double dashes[2] = {6 * width, 3 * width};
+            cairo_set_dash(cr, dashes, 2, 0);
+        }
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        cairo_set_line_width(cr, 1);
+    }
+
     void Draw(const AutomationDrawOp& op)
     {
         const Rect r = RectOf(op.rect);
@@ -166,7 +183,7 @@ private:
             SetColor(cr, op.color);
             cairo_move_to(cr, op.from.x + 0.5, op.from.y + 0.5);
             cairo_line_to(cr, op.to.x + 0.5, op.to.y + 0.5);
-            cairo_stroke(cr);
+            StrokeWithPen(op);
             break;
         case EDrawOpKind::Text:
             Text(r, op.text, op.color, op.flags, op.underline);
@@ -184,7 +201,7 @@ private:
             SetColor(cr, op.color);
             cairo_fill_preserve(cr);
             SetColor(cr, op.frame);
-            cairo_stroke(cr);
+            StrokeWithPen(op);
             break;
         case EDrawOpKind::Ellipse:
             cairo_save(cr);
@@ -195,7 +212,7 @@ private:
             SetColor(cr, op.color);
             cairo_fill_preserve(cr);
             SetColor(cr, op.frame);
-            cairo_stroke(cr);
+            StrokeWithPen(op);
             break;
         case EDrawOpKind::FocusRect: {
             const double dash = 1;

@@ -197,4 +197,55 @@ TEST_F(PaintingTest, OpeningWithTheSystemNeedsAPath)
     EXPECT_NE(std::string::npos, env().shellRequests[0].find("log.txt"));
 }
 
+TEST_F(PaintingTest, WindowPointsAreDrawnAsTheyAreInTheLayersPen)
+{
+    bool logged = false;
+    std::vector<DrawOp> shapes;
+    driver().expect("PaintDialog", [&](Session& s) {
+        for (const DrawOp& op : s.paint())
+            if (op.kind != DrawOp::EKind::FillRect && op.kind != DrawOp::EKind::FrameRect &&
+                op.kind != DrawOp::EKind::Themed && op.kind != DrawOp::EKind::Classic)
+                shapes.push_back(op);
+        s.logShapes();
+        logged = true;
+        s.cancel();
+    });
+    PaintDialog dialog([this](PaintDialog* d) {
+        PicturePainter painter(d, &mapping, 0);
+        painter.SetColourIndex(0);
+        painter.SetLineStyle(PaintPen::kDotted);
+        painter.SetPenWidth(3);
+        painter.DrawWindowLine({1, 2}, {30, 2});
+        // Closed already: not closed a second time.
+        const WorldPt ring[] = {{0, 0}, {10, 0}, {10, 10}, {0, 0}};
+        painter.DrawWindowOutline(ring, 4);
+        painter.SetLineStyle(PaintPen::kDashed);
+        painter.SetFillColour(RGB(1, 2, 3));
+        painter.FillWindowPolygon(ring, 3);
+        painter.DrawWindowCircle({50, 50}, 10);
+        painter.DrawWindowText({100, 40}, "a\rb");
+    });
+    dialog.DoModal();
+    ASSERT_TRUE(logged);
+    ASSERT_EQ(7u, shapes.size()) << Describe(shapes);
+    EXPECT_EQ((Point{1, 2}), shapes[0].from) << "not mapped";
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(DrawOp::EKind::Line, shapes[i].kind) << i;
+        EXPECT_EQ(PaintPen::kDotted, shapes[i].pen.style) << i;
+        EXPECT_EQ(3, shapes[i].pen.width) << i;
+        EXPECT_EQ(RGB(255, 0, 0), shapes[i].color) << i;
+    }
+    EXPECT_EQ(DrawOp::EKind::Polygon, shapes[4].kind);
+    EXPECT_EQ(RGB(1, 2, 3), shapes[4].color);
+    EXPECT_EQ(RGB(255, 0, 0), shapes[4].frame) << "outlined in the pen";
+    EXPECT_EQ(PaintPen::kDashed, shapes[4].pen.style);
+    EXPECT_EQ((Rect{45, 45, 55, 55}), shapes[5].rect);
+    EXPECT_EQ(TXString("a\nb"), shapes[6].text);
+    EXPECT_EQ(RGB(255, 0, 0), shapes[6].color) << "texts in the pen's colour";
+    const std::string transcript = TranscriptText();
+    EXPECT_NE(std::string::npos, transcript.find("  shapes\n")) << transcript;
+    EXPECT_NE(std::string::npos, transcript.find("pen 3 dotted from (")) << transcript;
+    EXPECT_NE(std::string::npos, transcript.find("frame #0000ff pen 3 dashed")) << transcript;
+}
+
 }  // namespace
