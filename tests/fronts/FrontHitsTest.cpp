@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -203,10 +204,13 @@ TEST_F(FrontHitsTest, PairedSideFeedbackDoublesTheFourLongLines)
         EXPECT_EQ(1, twin->second) << twin->first;
     }
     // The outline's and the end lines' horizontal sides are single.
-    for (const DrawOp& a : LinesOf(ops))
-        for (const DrawOp& b : LinesOf(ops))
-            if (a.from.y == a.to.y && b.from.y == b.to.y)
+    for (const DrawOp& a : LinesOf(ops)) {
+        for (const DrawOp& b : LinesOf(ops)) {
+            if (a.from.y == a.to.y && b.from.y == b.to.y) {
                 EXPECT_NE(a.from.y + 1, b.from.y) << Line(a) << " " << Line(b);
+            }
+        }
+    }
 
     // A first child has no divider: no mark.
     const auto none = Overlay([&] { SideFeedbackDrawer(root, root->GetFirstChild(), &controller, &style).DrawFeedback(); });
@@ -225,7 +229,11 @@ TEST_F(FrontHitsTest, BodenFeedbackDoublesTheFacesInY)
         FrontNode* root = Rows(c.letter);
         FrontNode* second = root->GetSecondChild();
         second->SetLDivider(c.lFlag, 0);
-        const auto ops = Overlay([&] { BodenFeedbackDrawer(root, second, &controller, &style).DrawFeedback(); });
+        // Made on the heap and deleted through its feedback interface, as the editor's tabs do.
+        const auto ops = Overlay([&] {
+            std::unique_ptr<FeedbackDrawer> drawer = std::make_unique<BodenFeedbackDrawer>(root, second, &controller, &style);
+            drawer->DrawFeedback();
+        });
         const auto lines = LinesOf(ops);
         ASSERT_EQ(4u, lines.size()) << c.letter << c.lFlag << "\n" << Describe(ops);
         EXPECT_EQ(ops.size(), lines.size()) << "no outline";
