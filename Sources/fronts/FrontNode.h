@@ -78,6 +78,18 @@ struct FittingRegion {
 // Carcass codes of the divider ids.
 enum FrontCarcassSide : int32_t { kCarcassLeft = -1, kCarcassRight = -2, kCarcassTop = -3, kCarcassBottom = -4 };
 
+// What a divider hit test found: a divider band (or nothing), or one end of the middle side before a
+// node: single side upper and lower, left board of a paired side, right board of it.
+enum FrontHitKind : int {
+    kHitBand = 0,
+    kHitUpperEnd = 4,
+    kHitLowerEnd = 5,
+    kHitUpperEndLeft = 6,
+    kHitLowerEndLeft = 7,
+    kHitUpperEndRight = 8,
+    kHitLowerEndRight = 9,
+};
+
 // The drawer-box group of a node.
 struct DrawerBoxSettings {
     int16_t sideCount = 0;
@@ -722,6 +734,32 @@ public:
     // the front opening.
     void TakeBoardDimensionsFromUnit(CabinetUnit& unit);
     void FitRootOutline(CabinetUnit& unit);
+
+    // ---- hit testing (points of the front plane) ----
+    // Within the box of body edges 0 to 3, borders included; false without outline.
+    bool ContainsPoint(const WorldPt& point) const;
+    // The deepest node under the point, by first containing child; this node when no child holds it.
+    FrontNode* FindNodeAt(const WorldPt& point);
+    // A board dimension as the half-width of a hit zone: 19 in place of 0.
+    static double GetGripSize(double value) { return value == 0 ? 19.0 : value; }
+    double GetLeftGripSize() const { return GetGripSize(GetFirstSideDimension()); }
+    double GetTopGripSize() const { return GetGripSize(GetUpperBoardDimension()); }
+    double GetBottomGripSize() const { return GetGripSize(GetLowerBoardDimension()); }
+    // The zones around the upper (lower) end of body edge 2, moved along x by the shift.
+    FrontRect GetUpperEndZone(double shift) const;
+    FrontRect GetLowerEndZone(double shift) const;
+    // This node with its hit kind written when the point lies in the zone, else null.
+    FrontNode* HitUpperEnd(const WorldPt& point, int& kind);
+    FrontNode* HitLowerEnd(const WorldPt& point, int& kind);
+    FrontNode* HitUpperEndLeft(const WorldPt& point, int& kind);
+    FrontNode* HitLowerEndLeft(const WorldPt& point, int& kind);
+    FrontNode* HitUpperEndRight(const WorldPt& point, int& kind);
+    FrontNode* HitLowerEndRight(const WorldPt& point, int& kind);
+    // The node below this one whose divider (kind 0) or middle-side end (kinds 4 to 9) lies under the
+    // point; null when none.
+    FrontNode* FindDividerAt(const WorldPt& point, int& kind);
+    // The node below this one whose face-frame member lies under the point; the kind is always 0.
+    FrontNode* FindFaceFrameAt(const WorldPt& point, int& kind);
 
 private:
     static double Numbered(const double* a, int n, int i) { return i >= 1 && i <= n ? a[i - 1] : 0.0; }

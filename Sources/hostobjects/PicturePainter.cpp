@@ -63,12 +63,14 @@ ui::Canvas* WindowCanvas(ExternalDialog* window, bool& obtained)
         return nullptr;
     if (CDC* dc = window->GetPaintDC(); dc && dc->GetCanvas())
         return dc->GetCanvas();
-    // Outside its own paint, the window's context is there only while the window is being drawn.
-    if (window->m_hWnd && window->m_hWnd->paintCanvas) {
-        obtained = true;
+    if (!window->m_hWnd)
+        return nullptr;
+    obtained = true;
+    // Outside its own paint the window's context draws over the window: into its paint while the
+    // window is being drawn, else into its overlay, which the next paint clears.
+    if (window->m_hWnd->paintCanvas)
         return window->m_hWnd->paintCanvas;
-    }
-    return nullptr;
+    return &window->m_hWnd->overlay;
 }
 
 // PaintScope ----------------------------------------------------------------------------------------

@@ -60,8 +60,8 @@ private:
     std::optional<ui::Rect> fClip;
 };
 
-// The canvas of a window: its paint context while it paints; null otherwise. Sets obtained when the
-// context is the window's own rather than the dialog's paint context.
+// The canvas of a window: its paint context while it paints; else the window's own context (obtained
+// set): its paint while the window is being drawn, its overlay outside any paint. Null without a window.
 ui::Canvas* WindowCanvas(ExternalDialog* window, bool& obtained);
 // floor(value + 0.5).
 int RoundToWindow(double value);

@@ -117,6 +117,9 @@ public:
     virtual bool Act(const AutomationAction& action) = 0;
     // Paints every visible window as a screen shows the dialog.
     virtual std::vector<AutomationPaintLayer> Paint() = 0;
+    // What was drawn over the windows outside their paint since they were last painted (marks that
+    // follow the mouse), one layer per window that holds any; nothing is painted.
+    virtual std::vector<AutomationPaintLayer> Overlay() { return {}; }
 
     virtual bool Ended() = 0;
     virtual intptr_t Result() = 0;

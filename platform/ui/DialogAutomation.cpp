@@ -169,6 +169,36 @@ std::vector<AutomationPaintLayer> DialogAutomation::Paint()
     return layers;
 }
 
+namespace {
+
+void CollectOverlay(Window& window, Point origin, std::vector<AutomationPaintLayer>& layers)
+{
+    if (!window.visible)
+        return;
+    if (!window.overlay.Ops().empty()) {
+        AutomationPaintLayer layer;
+        layer.origin = ToAutomation(origin);
+        const Rect client = window.ClientRect();
+        layer.width = client.Width();
+        layer.height = client.Height();
+        for (const DrawOp& op : window.overlay.Ops())
+            layer.ops.push_back(ToAutomation(op));
+        layers.push_back(std::move(layer));
+    }
+    for (auto& child : window.children)
+        CollectOverlay(*child, {origin.x + child->rect.left, origin.y + child->rect.top}, layers);
+}
+
+}  // namespace
+
+std::vector<AutomationPaintLayer> DialogAutomation::Overlay()
+{
+    std::vector<AutomationPaintLayer> layers;
+    const Point clientOrigin = fDialog.parent ? Point{0, 0} : Point{kFrameBorder, kFrameBorder + kCaptionHeight};
+    CollectOverlay(fDialog, clientOrigin, layers);
+    return layers;
+}
+
 bool DialogAutomation::Ended() { return fDialog.ended; }
 intptr_t DialogAutomation::Result() { return fDialog.result; }
 void DialogAutomation::End(intptr_t result) { fDialog.EndDialog(result); }

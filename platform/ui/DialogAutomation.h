@@ -23,6 +23,7 @@ public:
     std::vector<std::string> Notes() override;
     bool Act(const AutomationAction& action) override;
     std::vector<AutomationPaintLayer> Paint() override;
+    std::vector<AutomationPaintLayer> Overlay() override;
     bool Ended() override;
     intptr_t Result() override;
     void End(intptr_t result) override;

@@ -237,29 +237,38 @@ std::vector<int> Session::selectedRows(int id) { return Read(id).selectedRows; }
 
 Session& Session::logShapes()
 {
+    // The overlay is what the screen showed over the last paint; painting now clears it.
+    const std::vector<AutomationPaintLayer> overlay = fDialog.Overlay();
+    const auto log = [this](const std::vector<AutomationPaintLayer>& layers) {
+        for (const AutomationPaintLayer& layer : layers)
+            for (const AutomationDrawOp& a : layer.ops) {
+                if (a.kind != EDrawOpKind::Line && a.kind != EDrawOpKind::Polygon &&
+                    a.kind != EDrawOpKind::Ellipse && a.kind != EDrawOpKind::Text)
+                    continue;
+                // In the dialog's client coordinates.
+                const int dx = layer.origin.x, dy = layer.origin.y;
+                DrawOp op;
+                op.kind = a.kind;
+                op.rect = {a.rect.left + dx, a.rect.top + dy, a.rect.right + dx, a.rect.bottom + dy};
+                op.from = {a.from.x + dx, a.from.y + dy};
+                op.to = {a.to.x + dx, a.to.y + dy};
+                op.text = a.text;
+                op.color = a.color;
+                op.frame = a.frame;
+                op.pen = {a.penWidth, a.penStyle};
+                std::string line = DescribeDrawOp(op);
+                if (a.kind == EDrawOpKind::Line)
+                    line += " from (" + std::to_string(op.from.x) + "," + std::to_string(op.from.y) + ") to (" +
+                            std::to_string(op.to.x) + "," + std::to_string(op.to.y) + ")";
+                fDriver.Log("    " + line);
+            }
+    };
     fDriver.Log("  shapes");
-    for (const AutomationPaintLayer& layer : fDialog.Paint())
-        for (const AutomationDrawOp& a : layer.ops) {
-            if (a.kind != EDrawOpKind::Line && a.kind != EDrawOpKind::Polygon && a.kind != EDrawOpKind::Ellipse &&
-                a.kind != EDrawOpKind::Text)
-                continue;
-            // In the dialog's client coordinates.
-            const int dx = layer.origin.x, dy = layer.origin.y;
-            DrawOp op;
-            op.kind = a.kind;
-            op.rect = {a.rect.left + dx, a.rect.top + dy, a.rect.right + dx, a.rect.bottom + dy};
-            op.from = {a.from.x + dx, a.from.y + dy};
-            op.to = {a.to.x + dx, a.to.y + dy};
-            op.text = a.text;
-            op.color = a.color;
-            op.frame = a.frame;
-            op.pen = {a.penWidth, a.penStyle};
-            std::string line = DescribeDrawOp(op);
-            if (a.kind == EDrawOpKind::Line)
-                line += " from (" + std::to_string(op.from.x) + "," + std::to_string(op.from.y) + ") to (" +
-                        std::to_string(op.to.x) + "," + std::to_string(op.to.y) + ")";
-            fDriver.Log("    " + line);
-        }
+    log(fDialog.Paint());
+    if (!overlay.empty()) {
+        fDriver.Log("  overlay");
+        log(overlay);
+    }
     return *this;
 }
 

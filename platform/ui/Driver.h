@@ -25,7 +25,9 @@
 //                           a letter or digit, or a number)
 //     clock <ms>            let time pass (dialog timers fire)
 //     shapes                write the shapes the dialog draws (lines, outlines, ellipses, texts) with
-//                           their colours and pens (width, solid, dotted or dashed) into the transcript
+//                           their colours and pens (width, solid, dotted or dashed) into the transcript;
+//                           then, under "overlay", what was drawn over it outside its paint since the
+//                           last paint (marks that follow the mouse)
 //     ok | cancel           press OK or Cancel; a dialog block without either takes the default policy
 //   alert <answer> [text]   answer the next question (whose text contains text) with 0, 1 or 2
 //   menu <command>          choose a command of the next popup menu (0 dismisses it)

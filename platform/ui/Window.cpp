@@ -295,6 +295,7 @@ void Window::Invalidate(const Rect* area)
 const std::vector<DrawOp>& Window::Paint()
 {
     RecordingCanvas canvas;
+    overlay = RecordingCanvas();
     paintCanvas = &canvas;
     Send(WM_PAINT);
     paintCanvas = nullptr;

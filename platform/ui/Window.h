@@ -194,6 +194,9 @@ public:
     // Painting: the display list of the last paint and the invalidations since.
     std::vector<DrawOp> lastPaint;
     std::vector<Rect> invalidations;
+    // What was drawn into the window outside its paint, through a context the drawing obtained (a
+    // mark that follows the mouse): shown over the last paint until the next paint replaces it.
+    RecordingCanvas overlay;
     bool tracksMouseLeave = false;
 
     // Tree.
@@ -229,7 +232,7 @@ public:
     // The same with a larger notification that starts with its header (filled in here).
     LRESULT NotifyParentWith(NMHDR& header, int code);
 
-    // Painting: runs WM_PAINT into a recording canvas and keeps the display list.
+    // Painting: runs WM_PAINT into a recording canvas and keeps the display list; the overlay goes.
     const std::vector<DrawOp>& Paint();
     // Paints the window's built-in look (controls of every kind) into a canvas.
     void PaintDefault(Canvas& canvas);

@@ -89,6 +89,34 @@ protected:
         return shapes;
     }
 
+    // What the drawing, run while the dialog is open but outside its paint (as on a mouse move), drew
+    // over the window. With shapes, the script's shapes line is then written to the transcript.
+    std::vector<ui::DrawOp> Overlay(const std::function<void()>& draw, bool shapes = false)
+    {
+        std::vector<ui::DrawOp> ops;
+        fUi->driver().expect("PaintDialog", [&](ui::Session& s) {
+            draw();
+            ops = s.dialog().overlay.Ops();
+            if (shapes) {
+                s.logShapes();
+                EXPECT_TRUE(s.dialog().overlay.Ops().empty()) << "a paint clears the overlay";
+            }
+            s.cancel();
+        });
+        PaintDialog dialog([](PaintDialog*) {});
+        controller.AttachWindow(&dialog);
+        dialog.DoModal();
+        return ops;
+    }
+    ui::Driver& Driver() { return fUi->driver(); }
+    std::string TranscriptText() const
+    {
+        std::string all;
+        for (const std::string& line : fUi->driver().Transcript())
+            all += line + "\n";
+        return all;
+    }
+
     // "x0,y0-x1,y1" of a line, with " dotted" or " dashed" for those pens.
     static std::string Line(const ui::DrawOp& op)
     {
