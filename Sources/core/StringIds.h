@@ -454,3 +454,7 @@ constexpr int16_t kClassWorktopProfile = 32011;      // "LW-Worktop-Profile"
 constexpr int16_t kClassWorktop2DPart = 32012;       // "LW-Worktop-2D part"
 constexpr int16_t kClassOpeningTriangles = 23999;    // "LW-Opening Triangles"
 constexpr int16_t kCommonTextureViaClass = 21715;    // 12020
+// The export output's save dialog, file-in-use advice and worksheet name.
+constexpr int16_t kCtlSaveAs = 19586;                 // 11529 "Save as..."
+constexpr int16_t kMsgFileInUseAdvice = 18160;        // 12030
+constexpr int16_t kCommonCutListPrefix = 21714;       // 12020 "Cut List - "

@@ -14,6 +14,7 @@
 #include "fittings/services/FittingRecord.h"
 #include "formula/ExportDataSource.h"
 #include "formula/ExportFileParser.h"
+#include "formula/ExportOutput.h"
 #include "formula/services/LabelledObjectList.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
@@ -179,18 +180,33 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
             }
             if (!aborted) {
                 source->SortParts(fSortMode);
-                if (scripted && parser.GetOutputKind() != 'D')
-                    parser.SetOutputKind('F');
-                // The outside-program writers and the template writer plug in here; a build without
-                // them reports the writer's failure.
-                result = kResultWriterFailed;
+                if (parser.GetOutputKind() == 'D') {
+                    // The library and project writers are not in this build: their run fails.
+                    result = kResultWriterFailed;
+                } else {
+                    if (scripted)
+                        parser.SetOutputKind('F');
+                    const bool givenPath = !outputPath.IsEmpty();
+                    const TXString settingsName = GetExportPreferencesName(formatPath);
+                    parser.ReadDefaultPath(settingsName);
+                    TXString written;
+                    result = parser.GenOutput(*source, givenPath ? ExportOutput::kGivenPath : ExportOutput::kAsk,
+                                              givenPath ? outputPath.c_str() : nullptr, &written);
+                    if (parser.GetOutputKind() != 'C')
+                        output = written;
+                    if (result == kResultOk && !scripted && !givenPath && parser.GetOutputKind() == 'F')
+                        parser.WriteDefaultPath(settingsName, written);
+                    if (result == kResultOk && parser.GetOutputKind() == 'S' && parser.GetWorksheet())
+                        Host().Document().ShowWorksheet(parser.GetWorksheet());
+                }
             }
             outputKind = parser.GetOutputKind();
             if (context)
                 context->SetParser(nullptr);
         }
     }
-    if (!scripted)
+    // A worksheet that was written is shown instead of a message.
+    if (!scripted && !(result == kResultOk && outputKind == 'S'))
         ShowResult(result, outputKind, output);
     return result;
 }
