@@ -108,6 +108,7 @@ private:
     // Writes the value (or the joined value of its connect group once complete); true when written.
     bool WriteFieldValue(ExportOutput& output, const TXString& fieldName, const TXString& value, const TXString& format);
     void JumpTo(int32_t offset);
+    TXString ReadFormat();
     TXString TokenText() const;
 
     int16_t fToken = 0;

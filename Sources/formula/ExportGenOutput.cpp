@@ -241,11 +241,22 @@ void ExportFileParser::JumpTo(int32_t offset)
     fScanner->SetPosition(fTemplate.c_str() + offset);
 }
 
+TXString ExportFileParser::ReadFormat()
+{
+    // A field without a format ends its line: the next line is the next statement, not a format.
+    const char* at = fScanner->GetPosition();
+    while (at && (*at == ' ' || *at == '\t'))
+        ++at;
+    if (!at || *at == 0 || *at == '\r' || *at == '\n')
+        return TXString();
+    NextToken();
+    return TokenText();
+}
+
 void ExportFileParser::WriteBoardField(ExportDataSource& data, ExportOutput& output, const TXString& positionNumber,
                                        TXString value, const TXString& fieldName)
 {
-    NextToken();
-    TXString format = TokenText();
+    TXString format = ReadFormat();
     if (!format.IsEmpty() && format.GetAt(0) == '(') {
         NextToken();
         if (data.HasValueFor(TokenText(), positionNumber))
@@ -344,8 +355,8 @@ int32_t ExportFileParser::GenOutput(ExportDataSource& data, int32_t openKind, co
         case kEtPositionField: {
             readValue();
             const TXString field = TokenText();
-            NextToken();
-            writeDelimited(field, ReplaceChars(data.GetValue(field)), TokenText());
+            const TXString format = ReadFormat();
+            writeDelimited(field, ReplaceChars(data.GetValue(field)), format);
             break;
         }
         case kEtPositionStart:

@@ -15,6 +15,9 @@
 #include "formula/ExportDataSource.h"
 #include "formula/ExportFileParser.h"
 #include "formula/ExportOutput.h"
+#include "formula/ExportSelectDlg.h"
+#include "core/LWLogger.h"
+#include "core/ProgramFolders.h"
 #include "formula/services/LabelledObjectList.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
@@ -117,6 +120,20 @@ CuttingListCollector::CuttingListCollector() = default;
 
 CuttingListCollector::~CuttingListCollector() = default;
 
+void CuttingListCollector::RunExportCommand(int32_t unitListAllowed)
+{
+    ExportSelectDlg dialog(&Host(), unitListAllowed, 0);
+    if (dialog.DoModal() != 1)
+        return;
+    SetUnitListMode(dialog.IsUnitList());
+    SetBoardListMode(dialog.IsBoardList());
+    SetSortMode(dialog.GetGroupIndex());
+    const int32_t result =
+        Export(GetExportDefinitionsFilePath(dialog.GetDefinitionName() + ".ef"), 0, TXString(), nullptr, TXString());
+    LWLogger::Instance().AddMessage(TXString::Formatted("Cutting list export \"%s\": result %d",
+                                                        dialog.GetDefinitionName().c_str(), int(result)));
+}
+
 int32_t CuttingListCollector::ExportTo(const TXString& formatPath, const TXString& outputPath, bool unitList,
                                        int32_t sortMode, bool boardList)
 {
@@ -192,7 +209,7 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
                     TXString written;
                     result = parser.GenOutput(*source, givenPath ? ExportOutput::kGivenPath : ExportOutput::kAsk,
                                               givenPath ? outputPath.c_str() : nullptr, &written);
-                    if (parser.GetOutputKind() != 'C')
+                    if (parser.GetOutputKind() != 'C' && !written.IsEmpty())
                         output = written;
                     if (result == kResultOk && !scripted && !givenPath && parser.GetOutputKind() == 'F')
                         parser.WriteDefaultPath(settingsName, written);
