@@ -24,7 +24,8 @@ std::vector<PartListRecord> MakeParts(int count)
     parts.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
         PartListRecord r;
-        r.SetPosition(TXString::Formatted("%d", 1 + i / 200));
+        // Position texts that sort as the parts stand, as the list's sorting leaves them.
+        r.SetPosition(TXString::Formatted("%03d", 1 + i / 200));
         r.SetPartNumber(1 + i % 200);
         r.SetDescription(i % 3 ? "Side" : "Shelf");
         r.SetDimensions(300 + i % 500, 400 + i % 7, 19);
