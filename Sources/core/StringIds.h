@@ -463,3 +463,8 @@ constexpr int16_t kCtlMissingArea = 31424;          // 11529 "Area"
 constexpr int16_t kListPiece = 31427;               // 12029 "piece"
 constexpr int16_t kPartKindBackBead = 18758;        // 12021 "Back Bead"
 constexpr int16_t kPartKindFrontBead = 18759;       // 12021 "Front Bead"
+
+// The export output's save dialog, file-in-use advice and worksheet name.
+constexpr int16_t kCtlSaveAs = 19586;                 // 11529 "Save as..."
+constexpr int16_t kMsgFileInUseAdvice = 18160;        // 12030
+constexpr int16_t kCommonCutListPrefix = 21714;       // 12020 "Cut List - "

@@ -1,9 +1,26 @@
 #include "formula/ExportDataSource.h"
 
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "core/DebugTrace.h"
+#include "core/LocaleTexts.h"
+#include "formula/ExportFileParser.h"
+#include "materials/Platten.h"
+#include "model/ConstructionGroups.h"
 #include "model/CuttingListCollector.h"
 #include "model/ExportPartList.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostApplication.h"
 
-ExportDataSource::ExportDataSource(ExportFileParser* parser) : fParser(parser) { Reset(); }
+ExportDataSource::ExportDataSource(ExportFileParser* parser) : fParser(parser)
+{
+    fJob.LoadFromDocument();
+    Reset();
+}
 
 ExportDataSource::~ExportDataSource() = default;
 
@@ -13,6 +30,9 @@ void ExportDataSource::Reset()
     fParts.reset();
     fCurrent = nullptr;
     fIndex = 0;
+    fWorkshop = WorkshopPreferences();
+    WorkshopPreferencesReader reader;
+    reader.Read(fWorkshop);
 }
 
 void ExportDataSource::SetPartList(std::unique_ptr<ExportPartList> list)
@@ -71,4 +91,549 @@ bool ExportDataSource::Next()
     fCurrent = fParts->GetPart(fIndex);
     ++fConsecutive;
     return fCurrent != nullptr;
+}
+
+// ---- walking, keys and shortcuts ----
+
+TXString ExportDataSource::GetCurrentKey() const { return fCurrent ? fCurrent->GetPosition() : TXString(); }
+
+bool ExportDataSource::HasMorePositions(const TXString& key) const
+{
+    if (!fParts || fParts->GetPartCount() == 0)
+        return false;
+    const PartListRecord* last = fParts->GetPart(fParts->GetPartCount() - 1);
+    return last && last->GetPosition().CompareNoCase(key.view()) > 0;
+}
+
+TXString ExportDataSource::GetUnitID()
+{
+    bool found = false;
+    return GetUnitKeywordValue("STIUnitID", found);
+}
+
+int32_t ExportDataSource::GetUnitGroup() const { return fCurrent ? fCurrent->GetUnitGroup() : -1; }
+
+int32_t ExportDataSource::GetBoardCount() const { return fCurrent ? fCurrent->GetBoardCount() : 0; }
+
+TXString ExportDataSource::GetNcValue(const TXString& name) const
+{
+    if (!fCurrent || !fCurrent->HasExtras())
+        return TXString();
+    return fCurrent->GetExtra(name);
+}
+
+TXString ExportDataSource::FormatLength(double length, bool asDimension)
+{
+    return ExportPartList::FormatLength(length, asDimension);
+}
+
+void ExportDataSource::SetGrainDefinition(const TXString& grain0, const TXString& grain1, const TXString& grain2)
+{
+    fGrain[0] = grain0;
+    fGrain[1] = grain1;
+    fGrain[2] = grain2;
+}
+
+TXString ExportDataSource::GetGrainText(int32_t grain) const
+{
+    if (grain < 0 || grain > 2)
+        return "### internal error (grain)";
+    return fGrain[grain].IsEmpty() ? TXString::FromInt(grain) : fGrain[grain];
+}
+
+// ---- keyword resolution ----
+
+TXString ExportDataSource::GetValueFor(const TXString& name, const TXString& argument)
+{
+    bool found = false;
+    return GetKeywordValue(name, argument, found);
+}
+
+bool ExportDataSource::HasValueFor(const TXString& name, const TXString& argument)
+{
+    bool found = false;
+    const TXString value = GetKeywordValue(name, argument, found);
+    return found && !value.IsEmpty();
+}
+
+TXString ExportDataSource::GetKeywordValue(const TXString& name, const TXString& argument, bool& found)
+{
+    found = false;
+    TXString value;
+    if (fCurrent) {
+        value = GetPartKeywordValue(name, argument, found);
+        if (found)
+            return value;
+    }
+    if (fParts) {
+        value = GetUnitKeywordValue(name, found);
+        if (found)
+            return value;
+    }
+    value = GetJobKeywordValue(name, found);
+    if (found)
+        return value;
+    found = true;
+    if (name == "LaufendeNummer" || name == "ConsecutiveNumber")
+        return TXString::FromInt(fConsecutive);
+    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                            Host().Environment().Now().time_since_epoch()).count();
+    if (name == "AktDatum")
+        return FormatDateTimePicture(now, "dd.MM.yyyy");
+    if (name == "ISODATE")
+        return FormatDateTimePicture(now, "yyyy-MM-dd");
+    if (name == "STIDocumentName") {
+        std::string path = Host().Application().GetActiveDocumentPath().bytes();
+        const size_t slash = path.find_last_of("\\/:");
+        if (slash != std::string::npos)
+            path.erase(0, slash + 1);
+        const size_t dot = path.rfind('.');
+        if (dot != std::string::npos)
+            path.resize(dot);
+        return TXString(path);
+    }
+    value = GetAllowanceKeywordValue(name, found);
+    if (found)
+        return value;
+    DebugTrace("Unknown EF Keyword: %s", name.c_str());
+    return TXString();
+}
+
+TXString ExportDataSource::GetAllowanceKeywordValue(const TXString& name, bool& found) const
+{
+    found = true;
+    double v;
+    if (name == "BoardLengthAddition")
+        v = fWorkshop.GetBoardLengthAdd();
+    else if (name == "BoardWidthAddition")
+        v = fWorkshop.GetBoardWidthAdd();
+    else if (name == "CoveringLengthAddition")
+        v = fWorkshop.GetCoveringLengthAdd();
+    else if (name == "CoveringWidthAddition")
+        v = fWorkshop.GetCoveringWidthAdd();
+    else if (name == "EdgeAddition")
+        v = fWorkshop.GetEdgingLengthAdd();
+    else {
+        found = false;
+        return TXString();
+    }
+    return TXString::Formatted("%g", v);
+}
+
+TXString ExportDataSource::GetJobKeywordValue(const TXString& name, bool& found) const
+{
+    found = false;
+    if (fJob.IsLoaded()) {
+        struct JobField {
+            const char* keyword;
+            TXString (JobData::*get)() const;
+        };
+        static const JobField kFields[] = {
+            {"STIAuftragNummer", &JobData::GetProjectID},
+            {"STIAuftragKomission", &JobData::GetProjectCommission},
+            {"STIAuftragBauvorhaben", &JobData::GetProjectConstruction},
+            {"STIJobSachbearb", &JobData::GetAdministrator},
+            {"STIJobFixtermin", &JobData::GetDeliveryDate},
+            {"STIJobLieferKW", &JobData::GetDeliveryWeek},
+            {"STIJobLieferJahr", &JobData::GetDeliveryYear},
+            {"STIJobKundeNr", &JobData::GetCustomerNumber},
+            {"STIJobFirma", &JobData::GetCompany},
+            {"STIJobAnrede", &JobData::GetTitle},
+            {"STIJobVorname", &JobData::GetFirstName},
+            {"STIJobNachname", &JobData::GetLastName},
+            {"STIJobPLZ", &JobData::GetPostalCode},
+            {"STIJobOrt", &JobData::GetCity},
+            {"STIJobStrasse", &JobData::GetStreetName},
+        };
+        for (const JobField& f : kFields) {
+            if (name == f.keyword) {
+                found = true;
+                return (fJob.*f.get)();
+            }
+        }
+        if (fCurrent) {
+            const bool isName = name == "PositionName" || name == "STIPositionName";
+            const bool isNumber = name == "STIPositionNummer";
+            const bool isCount = name == "STIPositionAnzahl";
+            if (isName || isNumber || isCount) {
+                found = true;
+                JobPosition position;
+                if (!FindJobPosition(fCurrent->GetPosition(), position))
+                    return TXString();
+                return isName ? position.GetDescription() : isNumber ? position.GetNumber() : position.GetQuantity();
+            }
+        }
+    }
+    return TXString();
+}
+
+TXString ExportDataSource::GetUnitKeywordValue(const TXString& name, bool& found) const
+{
+    found = false;
+    static const char* const kAnyCase[] = {"STIUnitID", "DoorCnt", "STIUUID", "STIUUIDIndex"};
+    static const char* const kExact[] = {"Materialausfuehrung", "BifoldCnt", "BifoldConf", "DoorGlattCnt",
+                                         "DoorRahmenCnt", "DrawCnt", "DrawGlattCnt", "DrawRahmenCnt",
+                                         "KorpusGehrung", "SeitenBisBoden"};
+    for (const char* k : kAnyCase)
+        found = found || name == k;
+    for (const char* k : kExact)
+        found = found || name.EqualExact(k);
+    if (!found || !fParts)
+        return TXString();
+    const int32_t unit = fCurrent ? fCurrent->GetUnitId() : 0;
+    if (unit <= 0)
+        return TXString();
+    if (name == "STIUnitID")
+        return fParts->GetUnitValue("UnitID", unit);
+    if (name == "STIUUID" || name == "STIUUIDIndex")
+        return name == "STIUUID" ? fParts->GetUnitId(unit) : TXString();
+    return fParts->GetUnitValue(name, unit);
+}
+
+namespace {
+
+const char* const kSideWords[] = {"oben", "unten", "links", "rechts", "vorne", "hinten", "mitte"};
+
+TXString Num(double v) { return TXString::Formatted("%g", v); }
+TXString Int(long long v) { return TXString::FromInt(v); }
+
+// The part keywords whose name carries a suffix: the suffix after an exact prefix.
+bool SplitExact(const TXString& name, const char* prefix, std::string& rest)
+{
+    const size_t n = std::strlen(prefix);
+    if (name.GetLength() < n || name.bytes().compare(0, n, prefix) != 0)
+        return false;
+    rest = name.bytes().substr(n);
+    return true;
+}
+
+bool SplitAnyCase(const TXString& name, const char* prefix, std::string& rest)
+{
+    const size_t n = std::strlen(prefix);
+    if (name.GetLength() < n || !TXString(name.bytes().substr(0, n)).EqualNoCase(prefix))
+        return false;
+    rest = name.bytes().substr(n);
+    return true;
+}
+
+long LeadingNumber(const std::string& text)
+{
+    long n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || n > 100000)
+            break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// A corner of the third point set named by a digit or a direction; -1 when not valid.
+int32_t CornerIndex(const PartListRecord& part, const std::string& designator)
+{
+    if (designator.empty())
+        return -1;
+    int32_t index;
+    if (static_cast<unsigned char>(designator[0]) <= 64)
+        index = designator[0] - '1';
+    else
+        index = part.FindEdgeByDirection(TXString(designator));
+    return index >= 0 && index < part.GetPointCount(2) && index < PartListRecord::kMaxSegmentPoints ? index : -1;
+}
+
+// The edge (0 to 3) a corner designator selects; -1 when not valid.
+int32_t EdgeOfCorner(const PartListRecord& part, const std::string& designator)
+{
+    const int32_t corner = CornerIndex(part, designator);
+    if (corner < 0)
+        return -1;
+    int32_t edge = part.GetSharedEdgeValue(corner);
+    if (edge < 0 || edge > 3)
+        return -1;
+    if (part.GetUnitGroup() == 3 && part.GetBoardPosition() == 3 && edge < 2)
+        edge = 1 - edge;
+    return edge;
+}
+
+TXString PointText(const WorldPt3& p) { return TXString::Formatted("%g\t%g\t%g", p.x, p.y, p.z); }
+
+}  // namespace
+
+TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXString& argument, bool& found)
+{
+    found = false;
+    if (!fCurrent)
+        return TXString();
+    const PartListRecord& p = *fCurrent;
+    found = true;
+    std::string rest;
+
+    // Prefix keywords with a selector, any case.
+    if (SplitAnyCase(name, "CNCProgramName", rest))
+        return p.GetMacroSpec(!rest.empty() && rest[0] == 'H' ? 1 : 0).GetName();
+    const bool variableName = SplitAnyCase(name, "CNCVariableName", rest);
+    if (variableName || SplitAnyCase(name, "CNCVariableValue", rest)) {
+        const NCMacroSpec& spec = p.GetMacroSpec(!rest.empty() && rest[0] == 'H' ? 1 : 0);
+        const long n = rest.size() > 1 ? LeadingNumber(rest.substr(1)) : 0;
+        if (n < 1 || size_t(n) > spec.GetParameterCount())
+            return TXString();
+        return variableName ? spec.GetParameterName(size_t(n - 1)) : spec.GetParameterValue(size_t(n - 1));
+    }
+    if (name == "fNodeID") {
+        if (p.GetNodeIdCount() == 0)
+            return "-1";
+        std::string ids;
+        for (int32_t i = 0; i < p.GetNodeIdCount(); ++i) {
+            if (p.GetNodeId(i) < 0)
+                continue;
+            if (!ids.empty())
+                ids += ", ";
+            ids += std::to_string(p.GetNodeId(i));
+        }
+        return TXString(ids);
+    }
+    if (name == "NodeText")
+        return p.GetNodeText();
+    if (name == "STIPartID")
+        return p.GetPartId();
+    if (name == "NutBreite")
+        return Num(p.GetGrooveWidth());
+    if (name == "NutTiefe")
+        return Num(p.GetGrooveDepth());
+    if (name == "NutAbstand")
+        return Num(p.GetGrooveDistance());
+    if (name == "NutLaenge")
+        return Num(p.GetGrooveLength());
+    if (SplitExact(name, "NutFalz", rest)) {
+        const char side = rest.empty() ? 0 : rest[0];
+        const int32_t named = side == 'L' ? 2 : side == 'O' ? 0 : side == 'R' ? 3 : side == 'U' ? 1 : -1;
+        if (named < 0 || p.GetGrooveSide() != named)
+            return "0";
+        return p.GetGrooveDouble() == 'b' ? "2" : "1";
+    }
+    if (name == "ObjHandle")
+        return Int(reinterpret_cast<intptr_t>(p.GetSourceObject()));
+    if (name == "NumSegmentPts")
+        return Int(p.GetPointCount(0));
+    if (name == "NumSegmentPts3")
+        return Int(p.GetPointCount(2));
+    const bool pktX = SplitExact(name, "PolyPktX", rest);
+    if (pktX || SplitExact(name, "PolyPktY", rest)) {
+        const int32_t c = CornerIndex(p, rest);
+        return c < 0 ? TXString() : Num(pktX ? p.GetSegmentPoint(2, c).x : p.GetSegmentPoint(2, c).y);
+    }
+    const bool dx = SplitExact(name, "GehrungDX", rest);
+    if (dx || SplitExact(name, "GehrungDY", rest)) {
+        const int32_t c = CornerIndex(p, rest);
+        if (c < 0)
+            return TXString();
+        const int32_t next = c + 1 < p.GetPointCount(2) ? c + 1 : 0;
+        const WorldPt3& a = p.GetSegmentPoint(2, c);
+        const WorldPt3& b = p.GetSegmentPoint(2, next);
+        return Num(std::fabs(dx ? b.x - a.x : b.y - a.y));
+    }
+    if (SplitExact(name, "GehrungsBreite", rest)) {
+        const int32_t c = CornerIndex(p, rest);
+        return c < 0 ? TXString() : Num(p.GetEdgeSlantOffset(c));
+    }
+    if (SplitExact(name, "GehrungsWinkel", rest)) {
+        const int32_t c = CornerIndex(p, rest);
+        return c < 0 ? TXString() : Num(p.GetEdgeSlantAngle(c));
+    }
+    if (SplitExact(name, "GehrungsGegenWinkel", rest)) {
+        const int32_t c = CornerIndex(p, rest);
+        return c < 0 ? TXString() : Num(90.0 - p.GetEdgeSlantAngle(c));
+    }
+    if (SplitExact(name, "PolySide", rest) || SplitExact(name, "ObjSide", rest)) {
+        const int32_t c = CornerIndex(p, rest);
+        return c < 0 ? TXString() : TXString::Formatted("%ld", long(p.GetSharedEdgeValue(c)));
+    }
+    if (SplitExact(name, "Fase", rest)) {
+        if (p.GetProfileCount() != 3 || rest.empty())
+            return TXString();
+        return Num(p.GetProfileValue(rest[0] == 'B', rest.size() > 1 ? rest[1] : 0));
+    }
+    static const char* const kFrame[] = {"RahmenAussenHoehe", "RahmenAussenBreite", "RahmenInnenHoehe", "RahmenInnenBreite"};
+    for (int i = 0; i < 4; ++i)
+        if (name == kFrame[i])
+            return p.GetProfileCount() == 1 ? Num(p.GetProfileRawValue(i)) : TXString();
+    if (name == "SegmentPts") {
+        const long n = LeadingNumber(argument.bytes());
+        if (n < 8)
+            return n < p.GetPointCount(0) ? PointText(p.GetSegmentPoint(0, int(n))) : TXString();
+        if (n < 16)
+            return n - 8 < p.GetPointCount(1) ? PointText(p.GetSegmentPoint(1, int(n - 8))) : TXString();
+        return TXString();
+    }
+    if (name == "EdgeIndex") {
+        const long n = LeadingNumber(argument.bytes());
+        if (n >= 16)
+            return TXString();
+        return Int(p.GetEdgeIndex(int(n % 8), n < 8 ? 0 : 1));
+    }
+
+    const int32_t unit = p.GetUnitId();
+    const bool unitData = fParts && unit > 0 && fParts->HasUnit(unit - 1);
+    if (name == "STIMoebelName") {
+        TXString v = unitData ? fParts->GetUnitName(unit) : TXString();
+        if (v.IsEmpty())
+            v = p.GetArticleId();
+        if (v.IsEmpty())
+            v = p.GetDescription();
+        return v;
+    }
+    static const char* const kUnitSizes[] = {"STIMoebelX", "STIMoebelY", "STIMoebelZ"};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!SplitAnyCase(name, kUnitSizes[axis], rest) || !(rest.empty() || TXString(rest) == "DU" || TXString(rest) == "MM"))
+            continue;
+        const bool dimension = !(TXString(rest) == "MM");
+        if (unitData) {
+            return axis == 0 ? fParts->GetUnitWidth(unit, dimension)
+                 : axis == 1 ? fParts->GetUnitHeight(unit, dimension)
+                             : fParts->GetUnitDepth(unit, dimension);
+        }
+        return FormatLength(axis == 0 ? p.GetLength() : axis == 1 ? p.GetWidth() : p.GetDepth(), dimension);
+    }
+    if (name == "STIPositionNummer")
+        return p.GetPosition();
+    if (name == "STITeileNummer")
+        return Int(p.GetPartNumber());
+    if (name == "STIArtikelNr")
+        return p.GetItemId();
+    if (name == "STIMaterialGruppe")
+        return GetBoardField(p.GetItemId(), 10);
+    if (name == "STIBestellNr")
+        return p.GetOrderNumber();
+    if (name == "STILieferant")
+        return p.GetSupplier();
+    if (name == "STIBestellOderArtikelNr")
+        return p.GetOrderNumber().IsEmpty() ? p.GetItemId() : p.GetOrderNumber();
+    for (int e = 0; e < 4; ++e) {
+        const TXString thickness = TXString::Formatted("STIKantendicke%d", e + 1);
+        if (name == thickness)
+            return FormatLength(p.GetEdgeThickness(e), false);
+        if (name == thickness + "DU")
+            return FormatLength(p.GetEdgeThickness(e), true);
+        if (name == TXString::Formatted("STIKante%d", e + 1))
+            return p.GetEdge(e);
+    }
+    if (SplitExact(name, "STIKantendicke", rest) && !rest.empty() && static_cast<unsigned char>(rest[0]) >= 65) {
+        const int32_t edge = EdgeOfCorner(p, rest);
+        return edge < 0 ? TXString("0") : FormatLength(p.GetEdgeThickness(edge), false);
+    }
+    if (SplitExact(name, "STIKante", rest) && !rest.empty() && static_cast<unsigned char>(rest[0]) >= 65) {
+        const int32_t edge = EdgeOfCorner(p, rest);
+        return edge < 0 ? TXString() : p.GetEdge(edge);
+    }
+    if (name == "STIName")
+        return p.GetDescription();
+    if (name == "STIBelag1" || name == "STIBelag2")
+        return p.GetCovering(name == "STIBelag2" ? 1 : 0);
+    if (name == "STIBelag1Bez" || name == "STIBelag2Bez")
+        return p.GetCoveringDescription(name == "STIBelag2Bez" ? 1 : 0);
+    if (name == "STIBemerkung")
+        return p.GetComment();
+    static const char* const kSizes[] = {"STILaenge", "STIBreite", "STIHoehe"};
+    for (int i = 0; i < 3; ++i) {
+        const double v = i == 0 ? p.GetLength() : i == 1 ? p.GetWidth() : p.GetDepth();
+        if (name == kSizes[i])
+            return FormatLength(v, false);
+        if (name == TXString(kSizes[i]) + "DU")
+            return FormatLength(v, true);
+    }
+    if (name == "STILaengeBreite")
+        return Num(p.GetWidth() * p.GetLength() * 0.000001);
+    if (name == "STIPlattenTyp") {
+        if (!p.GetCovering(0).IsEmpty() || !p.GetCovering(1).IsEmpty())
+            return "3";
+        for (int i = 0; i < 6; ++i)
+            if (!p.GetLaminate(i).IsEmpty())
+                return "2";
+        for (int i = 0; i < 4; ++i)
+            if (!p.GetEdge(i).IsEmpty())
+                return "1";
+        return "0";
+    }
+    if (name == "STILaengeZuschnitt" || name == "STILaengeZuschnittDU")
+        return FormatLength(p.GetCuttingLength(), true);
+    if (name == "STILaengeZuschnittMM")
+        return FormatLength(p.GetCuttingLength(), false);
+    if (name == "STIAufmass")
+        return TXString();
+    if (name == "STIBreiteZuschnitt" || name == "STIBreiteZuschnittDU")
+        return FormatLength(p.GetCuttingWidth(), true);
+    if (name == "STIBreiteZuschnittMM")
+        return FormatLength(p.GetCuttingWidth(), false);
+    if (name == "STILaengeBreiteZuschnitt")
+        return Num(p.GetCuttingLength() * p.GetCuttingWidth() * 0.000001);
+    if (name == "STIBRPlatte")
+        return p.GetUnitGroup() < 0 || p.GetUnitGroup() == 12 ? "Material" : "Platte";
+    if (name == "STIAnzahl" || name == "Number")
+        return Int(p.GetBoardCount());
+    if (name == "STIBaugruppe" || name.EqualExact("Baugruppe"))
+        return Int(p.GetUnitGroup());
+    if (name == "STIBaugruppenName")
+        return p.GetUnitGroup() == -99 ? p.GetCustomUnitGroup() : GetConstructionGroupName(p.GetUnitGroup());
+    if (name == "STIBaugruppeID" && fParser)
+        return p.GetUnitGroup() < 1000 ? fParser->GetBoardGroupID() : fParser->GetFittingGroupID();
+    if (name == "CustomUnitGroup")
+        return p.GetCustomUnitGroup();
+    if (name == "BoxSide" || name == "BoardPos") {
+        const int32_t v = name == "BoxSide" ? p.GetBoxSide() : p.GetBoardPosition();
+        return v >= 0 && v <= 6 ? TXString(kSideWords[v]) : TXString();
+    }
+    for (int i = 0; i < 6; ++i)
+        if (name == TXString::Formatted("STILaminate%d", i + 1))
+            return p.GetLaminate(i);
+    if (name == "MaserrichtungQuer") {
+        if (p.GetGrain() == 0 || p.GetGrain() == 2)
+            return "0";
+        if (p.GetGrain() == 1)
+            return "1";
+        found = false;
+        return TXString();
+    }
+    if (name == "Grain" || name == "Maserrichtung")
+        return GetGrainText(p.GetGrain());
+    static const char* const kOriented[][3] = {
+        {"STIRealLaenge", "STILaenge", "STIBreite"},
+        {"STIRealBreite", "STIBreite", "STILaenge"},
+        {"STIRealLaengeDU", "STILaengeDU", "STIBreiteDU"},
+        {"STIRealBreiteDU", "STIBreiteDU", "STILaengeDU"},
+        {"STIRealLaengeZuschnitt", "STILaengeZuschnitt", "STIBreiteZuschnitt"},
+        {"STIRealBreiteZuschnitt", "STIBreiteZuschnitt", "STILaengeZuschnitt"},
+    };
+    for (const auto& o : kOriented) {
+        if (name == o[0]) {
+            const TXString value = GetKeywordValue(o[p.GetGrain() == 1 ? 2 : 1], argument, found);
+            found = true;
+            return value;
+        }
+    }
+    found = false;
+    return TXString();
+}
+
+// ---- the handle ----
+
+void ExportDataSourceHandle::Create()
+{
+    Release();
+    fSource = new ExportDataSource();
+}
+
+void ExportDataSourceHandle::Release()
+{
+    delete fSource;
+    fSource = nullptr;
+}
+
+bool ExportDataSourceHandle::SetCurrentPart(PartListRecord* part)
+{
+    return fSource ? fSource->SetCurrentPart(part) : false;
+}
+
+TXString ExportDataSourceHandle::GetPartKeywordValue(const TXString& name, bool& found)
+{
+    found = false;
+    return fSource ? fSource->GetPartKeywordValue(name, TXString(), found) : TXString();
 }

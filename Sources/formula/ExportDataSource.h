@@ -6,7 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/WorkshopPreferences.h"
+#include "exchange/services/JobData.h"
 #include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
 
 class CuttingListCollector;
 class ExportFileParser;
@@ -37,6 +40,39 @@ public:
 
     bool First();
     bool Next();
+    bool SetCurrentPart(PartListRecord* part)
+    {
+        fCurrent = part;
+        return true;
+    }
+    TXString GetCurrentKey() const;
+    // True when the list's last part sorts after the key (case ignored).
+    bool HasMorePositions(const TXString& key) const;
+
+    // ---- keywords ----
+    TXString GetKeywordValue(const TXString& name, const TXString& argument, bool& found);
+    TXString GetValueFor(const TXString& name, const TXString& argument);
+    bool HasValueFor(const TXString& name, const TXString& argument);
+    TXString GetValue(const TXString& name) { return GetValueFor(name, TXString()); }
+    bool HasValue(const TXString& name) { return HasValueFor(name, TXString()); }
+    TXString GetPartKeywordValue(const TXString& name, const TXString& argument, bool& found);
+    TXString GetUnitKeywordValue(const TXString& name, bool& found) const;
+    TXString GetJobKeywordValue(const TXString& name, bool& found) const;
+    TXString GetAllowanceKeywordValue(const TXString& name, bool& found) const;
+    void SetGrainDefinition(const TXString& grain0, const TXString& grain1, const TXString& grain2);
+    TXString GetGrainText(int32_t grain) const;
+
+    // ---- shortcuts ----
+    TXString GetPositionName() { return GetValue("PositionName"); }
+    TXString GetUnitID();
+    int32_t GetUnitGroup() const;
+    int32_t GetBoardCount() const;
+    TXString GetNcValue(const TXString& name) const;
+    bool HasNcValue(const TXString& name) const { return !GetNcValue(name).IsEmpty(); }
+    static TXString FormatLength(double length, bool asDimension);
+    // The job record and the workshop preferences as read at creation (tests set them).
+    JobData& GetJobData() { return fJob; }
+    WorkshopPreferences& GetWorkshopPreferences() { return fWorkshop; }
     PartListRecord* GetCurrentPart() const { return fCurrent; }
     int32_t GetCurrentIndex() const { return fIndex; }
     int32_t GetConsecutiveNumber() const { return fConsecutive; }
@@ -47,4 +83,24 @@ private:
     PartListRecord* fCurrent = nullptr;
     int32_t fIndex = 0;
     int32_t fConsecutive = 1;
+    JobData fJob;
+    TXString fGrain[3];
+    WorkshopPreferences fWorkshop;
+};
+
+// One heap-held source for callers that keep it by pointer.
+class ExportDataSourceHandle {
+public:
+    ExportDataSourceHandle() = default;
+    ~ExportDataSourceHandle() { Release(); }
+    ExportDataSourceHandle(const ExportDataSourceHandle&) = delete;
+    ExportDataSourceHandle& operator=(const ExportDataSourceHandle&) = delete;
+    void Create();
+    void Release();
+    ExportDataSource* Get() const { return fSource; }
+    bool SetCurrentPart(PartListRecord* part);
+    TXString GetPartKeywordValue(const TXString& name, bool& found);
+
+private:
+    ExportDataSource* fSource = nullptr;
 };

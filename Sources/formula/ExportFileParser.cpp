@@ -262,14 +262,25 @@ void ExportFileParser::ReadOutput()
     }
     if (!named)
         return;
+    // Only a quoted text on the same line is read: anything else is the next statement.
+    if (!QuotedTextFollowsOnLine())
+        return;
     NextToken();
-    if (fToken == kEtString)
-        fOutputName = fScanner->TokenText();
-    if (fOutputName.EqualNoCase("HokuBase")) {
+    fOutputName = fScanner->TokenText();
+    if (fOutputName.EqualNoCase("HokuBase") && QuotedTextFollowsOnLine()) {
         NextToken();
-        if (fToken == kEtString)
-            fExtension = fScanner->TokenText();
+        fExtension = fScanner->TokenText();
     }
+}
+
+bool ExportFileParser::QuotedTextFollowsOnLine() const
+{
+    const char* at = fScanner->GetPosition();
+    if (!at || !fLoaded)
+        return false;
+    while (*at == ' ' || *at == '\t')
+        ++at;
+    return *at == '"' || *at == '\'';
 }
 
 void ExportFileParser::ReadReplaceChar()

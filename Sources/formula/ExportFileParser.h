@@ -9,8 +9,11 @@
 
 #include "formula/ExportSymbolTable.h"
 #include "formula/GenericScanner.h"
+#include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 
+class ExportDataSource;
+class ExportOutput;
 class WinFile;
 
 class ExportFileParser {
@@ -56,7 +59,7 @@ public:
     const TXString& GetDefaultPath() const { return fDefaultPath; }
     void SetDefaultPath(const TXString& path) { fDefaultPath = path; }
     int32_t GetBoardFieldCount() const { return fBoardFieldCount; }
-    int32_t GetWorksheet() const { return fWorksheet; }
+    MCObjectHandle GetWorksheet() const { return fWorksheet; }
     TXString GetFittingGroupID() const { return fFittingGroupId; }
     TXString GetBoardGroupID() const { return fBoardGroupId; }
     const std::string& GetFieldDelimiter() const { return fFieldDelimiter; }
@@ -69,6 +72,20 @@ public:
     const std::vector<ConnectGroup>& GetConnectGroups() const { return fConnect; }
     const TXString& GetGrainText(int index) const { return fGrain[index < 0 || index > 2 ? 0 : index]; }
     const std::string& GetTemplateText() const { return fTemplate; }
+
+    // ---- the output pass ----
+    // Results: 0, 4 when the data holds no part, else the output's error code. The written path goes to
+    // writtenPath when given.
+    static constexpr int32_t kResultNoParts = 4;
+    int32_t GenOutput(ExportDataSource& data, int32_t openKind, const char* path, TXString* writtenPath);
+    void WriteBoardField(ExportDataSource& data, ExportOutput& output, const TXString& positionNumber,
+                         TXString value, const TXString& fieldName);
+    // One printf-style conversion ([flags][width][.precision] and ld, d, f or s) applied to the value, the
+    // text around it kept; any other format gives the value itself.
+    TXString FormatValue(const TXString& value, const TXString& format) const;
+    TXString ReplaceChars(const TXString& text) const;
+    TXString AddFieldValues(const TXString& a, const TXString& b, bool asDimension) const;
+    bool IsOptional(const TXString& fieldName) const;
     // Offsets into the template text; -1 when the section was not found.
     int32_t GetCodeStart() const { return fCodeStart; }
     int32_t GetPositionStart() const { return fPositionStart; }
@@ -83,6 +100,16 @@ private:
     int32_t SectionStartHere() const;
     // A quoted text or a word that is no keyword.
     bool IsFreeWord() const;
+    bool QuotedTextFollowsOnLine() const;
+    // The connect group whose line holds the field name, -1 when none.
+    int32_t FindConnectGroup(const TXString& fieldName) const;
+    bool EndsConnectGroup(const TXString& fieldName) const;
+    void AppendConnectValue(int32_t group, const TXString& value);
+    // Writes the value (or the joined value of its connect group once complete); true when written.
+    bool WriteFieldValue(ExportOutput& output, const TXString& fieldName, const TXString& value, const TXString& format);
+    void JumpTo(int32_t offset);
+    TXString ReadFormat();
+    TXString TokenText() const;
 
     int16_t fToken = 0;
     std::unique_ptr<GenericScanner> fScanner;
@@ -91,7 +118,7 @@ private:
     std::vector<ConnectGroup> fConnect;
     std::string fTemplate;
     bool fLoaded = false;
-    int32_t fWorksheet = 0;
+    MCObjectHandle fWorksheet = nullptr;
     TXString fName, fOutputName, fExtension, fFileFilter, fDefaultPath, fFittingGroupId, fBoardGroupId;
     std::string fRecordDelimiter;
     std::vector<std::pair<char, char>> fReplace;
@@ -105,7 +132,9 @@ private:
     int32_t fIndentLevel = 0;
     TXString fGrain[3];
     int32_t fCodeStart = -1, fPositionStart = -1, fBoardStart = -1;
-    bool fReportedReplace = false, fReportedOptional = false, fReportedConnect = false;
+    bool fReportedReplace = false, fReportedOptional = false, fReportedConnect = false, fReportedJump = false;
+    // The in-prefix field of BOARDFIELDINPREFIX.
+    TXString fInPrefixField, fInPrefixText;
 };
 
 // The remembered-settings name of a definition: "ExportDefinitions\" and its file name.

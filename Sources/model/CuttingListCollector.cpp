@@ -16,6 +16,10 @@
 #include "fittings/services/FittingRecord.h"
 #include "formula/ExportDataSource.h"
 #include "formula/ExportFileParser.h"
+#include "formula/ExportOutput.h"
+#include "formula/ExportSelectDlg.h"
+#include "core/LWLogger.h"
+#include "core/ProgramFolders.h"
 #include "formula/services/LabelledObjectList.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
@@ -118,6 +122,20 @@ CuttingListCollector::CuttingListCollector() = default;
 
 CuttingListCollector::~CuttingListCollector() = default;
 
+void CuttingListCollector::RunExportCommand(int32_t unitListAllowed)
+{
+    ExportSelectDlg dialog(&Host(), unitListAllowed, 0);
+    if (dialog.DoModal() != 1)
+        return;
+    SetUnitListMode(dialog.IsUnitList());
+    SetBoardListMode(dialog.IsBoardList());
+    SetSortMode(dialog.GetGroupIndex());
+    const int32_t result =
+        Export(GetExportDefinitionsFilePath(dialog.GetDefinitionName() + ".ef"), 0, TXString(), nullptr, TXString());
+    LWLogger::Instance().AddMessage(TXString::Formatted("Cutting list export \"%s\": result %d",
+                                                        dialog.GetDefinitionName().c_str(), int(result)));
+}
+
 int32_t CuttingListCollector::ExportTo(const TXString& formatPath, const TXString& outputPath, bool unitList,
                                        int32_t sortMode, bool boardList)
 {
@@ -181,18 +199,33 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
             }
             if (!aborted) {
                 source->SortParts(fSortMode);
-                if (scripted && parser.GetOutputKind() != 'D')
-                    parser.SetOutputKind('F');
-                // The outside-program writers and the template writer plug in here; a build without
-                // them reports the writer's failure.
-                result = kResultWriterFailed;
+                if (parser.GetOutputKind() == 'D') {
+                    // The library and project writers are not in this build: their run fails.
+                    result = kResultWriterFailed;
+                } else {
+                    if (scripted)
+                        parser.SetOutputKind('F');
+                    const bool givenPath = !outputPath.IsEmpty();
+                    const TXString settingsName = GetExportPreferencesName(formatPath);
+                    parser.ReadDefaultPath(settingsName);
+                    TXString written;
+                    result = parser.GenOutput(*source, givenPath ? ExportOutput::kGivenPath : ExportOutput::kAsk,
+                                              givenPath ? outputPath.c_str() : nullptr, &written);
+                    if (parser.GetOutputKind() != 'C' && !written.IsEmpty())
+                        output = written;
+                    if (result == kResultOk && !scripted && !givenPath && parser.GetOutputKind() == 'F')
+                        parser.WriteDefaultPath(settingsName, written);
+                    if (result == kResultOk && parser.GetOutputKind() == 'S' && parser.GetWorksheet())
+                        Host().Document().ShowWorksheet(parser.GetWorksheet());
+                }
             }
             outputKind = parser.GetOutputKind();
             if (context)
                 context->SetParser(nullptr);
         }
     }
-    if (!scripted)
+    // A worksheet that was written is shown instead of a message.
+    if (!scripted && !(result == kResultOk && outputKind == 'S'))
         ShowResult(result, outputKind, output);
     return result;
 }

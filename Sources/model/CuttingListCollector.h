@@ -39,6 +39,8 @@ public:
     CuttingListCollector& operator=(const CuttingListCollector&) = delete;
 
     // ---- runs ----
+    // The menu command: the "Export..." dialog, then the chosen definition over the selection.
+    void RunExportCommand(int32_t unitListAllowed);
     // The script's entry: scripted, no alert; the caller reports the code.
     int32_t ExportTo(const TXString& formatPath, const TXString& outputPath, bool unitList, int32_t sortMode,
                      bool boardList);

@@ -7,6 +7,8 @@
 #include "core/ResourceStrings.h"
 #include "core/shell/CommandFrame.h"
 #include "core/Singleton.h"
+#include "lists/DocumentPreparation.h"
+#include "model/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
@@ -26,6 +28,16 @@ int32_t CheckFoldersCommand()
     return 1;
 }
 
+// The cutting-list export of the selection, in a prepared document.
+int32_t CuttingListExportCommand()
+{
+    SetUpProgramFolders();
+    PrepareDocumentForCommand();
+    CuttingListCollector collector;
+    collector.RunExportCommand(1);
+    return 1;
+}
+
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
 // commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
@@ -35,7 +47,8 @@ const RegistrationTable& LibraryTable()
         {},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
-         {"DocumentPresets", &DocumentPresetsCommand, {}}},
+         {"DocumentPresets", &DocumentPresetsCommand, {}},
+         {"CuttingListExport", &CuttingListExportCommand, {}}},
         {UnitPluginLibraryRow()},
     };
     return table;

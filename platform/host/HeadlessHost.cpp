@@ -146,6 +146,7 @@ HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>()
     fInterfaces.Register(IID_FileIdentifier, [this] { return std::make_shared<HostFileIdentifier>(fEnvironment); });
     fInterfaces.Register(IID_RawFile, [] { return std::make_shared<HostRawFile>(); });
     fInterfaces.Register(IID_XMLFile, [] { return std::make_shared<HostXMLFile>(); });
+    fChoosers.SetHost(this);
     fInterfaces.Register(IID_FileChooser, [this] { return fChoosers.NewFileChooser(); });
     fInterfaces.Register(IID_FolderChooser, [this] { return fChoosers.NewFolderChooser(); });
 }

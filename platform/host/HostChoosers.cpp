@@ -1,5 +1,8 @@
 #include "host/HostChoosers.h"
 
+#include "sdk/HostEnvironment.h"
+#include "sdk/NativePath.h"
+
 #include "sdk/IFileIdentifier.h"
 #include "sdk/IFolderIdentifier.h"
 #include "sdk/IHost.h"
@@ -19,7 +22,7 @@ const char* ChooserKindName(EChooserKind kind)
 namespace {
 
 // The host's modal user interface (the UI driver) chooses one path; a host without one cancels.
-TXStringArray AskModalUI(const ChooserRequest& request)
+TXStringArray AskModalUI(IHost& host, const ChooserRequest& request)
 {
     FileChooserRequest ask;
     switch (request.kind) {
@@ -36,8 +39,12 @@ TXStringArray AskModalUI(const ChooserRequest& request)
         ask.filter << '|';
     }
     TXString path;
-    if (Host().ModalUI().ChooseFile(ask, path) && !path.IsEmpty())
+    if (host.ModalUI().ChooseFile(ask, path) && !path.IsEmpty()) {
+        // A bare name, as a UI script gives it, names a file of the current folder.
+        if (path.GetAt(0) != '\\' && path.Find(':') == TXString::npos)
+            path = NativePath::FolderFromNative(host.Environment().currentFolder) + path;
         return TXStringArray{path};
+    }
     return TXStringArray();
 }
 
@@ -53,7 +60,7 @@ void HostChoosers::Answer(ChooserRequest& request)
         fScript.pop_front();
     }
     if (!answer)
-        answer = AskModalUI(request);
+        answer = AskModalUI(fHost ? *fHost : Host(), request);
     request.chosen = answer ? *answer : TXStringArray();
     // A single-choice dialog hands back one path at most.
     if (request.kind != EChooserKind::OpenFiles && request.chosen.GetSize() > 1)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sdk/IFileChooser.h"
+#include "sdk/IHost.h"
 
 enum class EChooserKind { OpenFile, OpenFiles, SaveFile, Folder };
 
@@ -35,6 +36,10 @@ public:
     // Answers with the chosen path texts (an empty list cancels) or declines with nullopt.
     using Responder = std::function<std::optional<TXStringArray>(const ChooserRequest&)>;
 
+    // The host whose user interface answers what nothing else does (the installed one when unset): a
+    // host that is not the process's installed one, as lwhost's, still reaches its own driver.
+    void SetHost(IHost* host) { fHost = host; }
+
     // Scripted answers, taken in order by the requests that no responder answered.
     void QueueAnswer(const TXStringArray& paths) { fScript.push_back(paths); }
     void QueueAnswer(const TXString& path) { fScript.push_back(TXStringArray{path}); }
@@ -53,6 +58,7 @@ public:
 
 private:
     std::deque<TXStringArray> fScript;
+    IHost* fHost = nullptr;
     Responder fResponder;
     std::vector<ChooserRequest> fRecords;
 };

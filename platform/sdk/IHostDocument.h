@@ -228,6 +228,13 @@ public:
     // their matrix (SetMatrix).
     virtual MCObjectHandle CreateMesh(const std::vector<WorldPt3>&) { return nullptr; }
     virtual MCObjectHandle CreateSolidBox(const WorldCube&) { return nullptr; }
+
+    // Worksheets with cells: created with a name and a size (null when the host makes none), rows
+    // inserted, a cell's content set (1-based row and column), and the request to show one.
+    virtual MCObjectHandle CreateWorksheet(const TXString& /*name*/, int16_t /*rows*/, int16_t /*columns*/) { return nullptr; }
+    virtual bool InsertWorksheetRows(MCObjectHandle, int16_t /*beforeRow*/, int16_t /*count*/) { return false; }
+    virtual bool SetWorksheetCell(MCObjectHandle, int16_t /*row*/, int16_t /*column*/, const TXString&) { return false; }
+    virtual void ShowWorksheet(MCObjectHandle) {}
 };
 
 // Object variables of a texture mapping object.

@@ -257,7 +257,12 @@ bool ObjectInfoPalette::Select(const std::string& what)
         return false;
     hostdoc::HostDrawing& drawing = fHost->drawing();
     std::vector<MCObjectHandle> objects;
-    if (what != "none") {
+    if (what == "all") {
+        // Every plug-in object of the active layer, as a marquee around the drawing selects them.
+        for (MCObjectHandle h = drawing.FirstMember(drawing.ActiveLayer()); h; h = drawing.NextObject(h))
+            if (!drawing.PluginNameOf(drawing.SlotOf(h)).empty())
+                objects.push_back(h);
+    } else if (what != "none") {
         MCObjectHandle found = nullptr;
         int number = 0;
         if (what.size() > 1 && what[0] == '#' && ParseLineNumber(what.substr(1), number) && number > 0) {

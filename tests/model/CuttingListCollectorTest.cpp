@@ -143,13 +143,18 @@ TEST_F(CuttingListCollectorTest, ExportResultsAndTheirAlerts)
     EXPECT_EQ(0, ScriptExportResult(0));
     EXPECT_EQ(1, ScriptExportResult(4));
 
-    // A format file: collected and sorted, then the missing writer answers 1 with the path in the alert.
+    // A format file: a caller's source without parts is 4 with the path in the alert; collected from the
+    // selection, a definition that writes nothing opens no file and succeeds.
     const auto format = userDir() / "Parts.ef";
     WriteFileBytes(format, "NAME = \"Parts\"\r\nOUTPUT = FILE \"parts.txt\"\r\nCODESTART\r\nCODEEND\r\n");
     ExportDataSource source;
-    EXPECT_EQ(1, collector.Export(format.string().c_str(), 0, "C:\\out\\parts.txt", &source, ""));
+    EXPECT_EQ(4, collector.Export(format.string().c_str(), 0, "C:\\out\\parts.txt", &source, ""));
     EXPECT_NE(std::string::npos, Last().find("export to C: \\ out \\ parts.txt was cancelled"));
-    EXPECT_EQ(1, collector.Export(format.string().c_str(), 0, "", nullptr, ""));
+    EXPECT_EQ(0, collector.Export(format.string().c_str(), 0, "", nullptr, ""));
+    EXPECT_NE(std::string::npos, Last().find("The Cutting list was exported."));
+    // One that writes asks for the file: cancelled, 2.
+    WriteFileBytes(format, "OUTPUT = FILE \"parts.txt\"\r\nCODESTART\r\nPOSTFIX = \"x\"\r\n");
+    EXPECT_EQ(2, collector.Export(format.string().c_str(), 0, "", nullptr, ""));
     EXPECT_NE(std::string::npos, Last().find("export was cancelled"));
     alerts().ClearRecords();
 

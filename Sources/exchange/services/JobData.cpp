@@ -194,3 +194,18 @@ ProjectXMLImporter& XMLImporter()
 void SetProjectXMLImporter(ProjectXMLImporter importer) { XMLImporter() = std::move(importer); }
 
 bool ImportProjectXML(const TXString& path) { return XMLImporter() ? XMLImporter()(path) : false; }
+
+bool FindJobPosition(const TXString& number, JobPosition& position)
+{
+    IHostRecords& records = Host().Records();
+    for (MCObjectHandle h : CollectJobPositionObjects()) {
+        const uint8_t* stored = records.GetDataObjectBytes(h);
+        const size_t n = stored ? records.GetDataObjectSize(h) : 0;
+        JobPosition candidate(stored, n);
+        if (candidate.GetNumber().EqualExact(number.view())) {
+            position = candidate;
+            return true;
+        }
+    }
+    return false;
+}

@@ -100,6 +100,8 @@ MCObjectHandle FindJobDataObject();
 std::vector<MCObjectHandle> CollectJobPositionObjects();
 // The number of stored positions.
 int32_t CountJobPositions();
+// The job position of the document whose number equals the text; false when there is none.
+bool FindJobPosition(const TXString& number, JobPosition& position);
 
 // The XML project import into the document's job data. It is connected by the job data import, which
 // lies above this service; until then an import does nothing and answers false.

@@ -848,6 +848,12 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
     case ObjectType::kSolidResult:
         line += " operation=" + std::to_string(x.cold().operation);
         break;
+    case ObjectType::kWorksheet:
+        if (x.cold().rows) line += " rows=" + std::to_string(x.cold().rows) + " columns=" + std::to_string(x.cold().columns);
+        if (x.cold().shown) line += " shown";
+        for (auto& [at, text] : x.cold().cells)
+            line += " cell[" + std::to_string(at.first) + "," + std::to_string(at.second) + "]=" + Quote(text);
+        break;
     case ObjectType::kLayer:
         if (x.cold().viewCode) line += " view=" + std::to_string(x.cold().viewCode);
         if (Stored(x.cold().rotation)) line += " rotation=" + Num(x.cold().rotation);

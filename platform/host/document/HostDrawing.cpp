@@ -701,6 +701,55 @@ MCObjectHandle HostDrawing::CreateWorksheetObject(const TXString& name)
     return HandleOf(s);
 }
 
+MCObjectHandle HostDrawing::CreateWorksheet(const TXString& name, int16_t rows, int16_t columns)
+{
+    if (rows < 1 || columns < 1)
+        return nullptr;
+    const MCObjectHandle h = CreateWorksheetObject(name);
+    if (h) {
+        ObjectCold& c = fData->objects[SlotOf(h)].cold();
+        c.rows = rows;
+        c.columns = columns;
+    }
+    return h;
+}
+
+bool HostDrawing::InsertWorksheetRows(MCObjectHandle h, int16_t beforeRow, int16_t count)
+{
+    const uint32_t s = SlotOf(h);
+    if (!s || fData->objects[s].type != ObjectType::kWorksheet || count < 1 || beforeRow < 1)
+        return false;
+    ObjectCold& c = fData->objects[s].cold();
+    if (c.rows > 32767 - count)
+        return false;
+    // Cells at and below the row move down.
+    std::map<std::pair<int16_t, int16_t>, std::string> moved;
+    for (auto& [at, text] : c.cells)
+        moved[{at.first >= beforeRow ? int16_t(at.first + count) : at.first, at.second}] = text;
+    c.cells = std::move(moved);
+    c.rows = int16_t(c.rows + count);
+    return true;
+}
+
+bool HostDrawing::SetWorksheetCell(MCObjectHandle h, int16_t row, int16_t column, const TXString& text)
+{
+    const uint32_t s = SlotOf(h);
+    if (!s || fData->objects[s].type != ObjectType::kWorksheet)
+        return false;
+    ObjectCold& c = fData->objects[s].cold();
+    if (row < 1 || column < 1 || row > c.rows || column > c.columns)
+        return false;
+    c.cells[{row, column}] = text.bytes();
+    return true;
+}
+
+void HostDrawing::ShowWorksheet(MCObjectHandle h)
+{
+    const uint32_t s = SlotOf(h);
+    if (s && fData->objects[s].type == ObjectType::kWorksheet)
+        fData->objects[s].cold().shown = true;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Delete, duplicate, reset
 

@@ -55,6 +55,10 @@ struct ObjectCold {
     int16_t viewCode = 0;
     double rotation = 0;
     int16_t operation = 0;
+    // Worksheets: size, cells by (row, column) and whether showing it was asked for.
+    int16_t rows = 0, columns = 0;
+    std::map<std::pair<int16_t, int16_t>, std::string> cells;
+    bool shown = false;
 };
 
 struct ObjectHot {
@@ -199,6 +203,10 @@ public:
     MCObjectHandle CreateExtrude(double, double) override;
     MCObjectHandle CreateSymbol(MCObjectHandle, const WorldPt3&, double) override;
     MCObjectHandle CreateWorksheetObject(const TXString&) override;
+    MCObjectHandle CreateWorksheet(const TXString& name, int16_t rows, int16_t columns) override;
+    bool InsertWorksheetRows(MCObjectHandle, int16_t beforeRow, int16_t count) override;
+    bool SetWorksheetCell(MCObjectHandle, int16_t row, int16_t column, const TXString&) override;
+    void ShowWorksheet(MCObjectHandle) override;
     void DeleteObject(MCObjectHandle, bool) override;
     MCObjectHandle DuplicateObject(MCObjectHandle) override;
     int16_t ResetObject(MCObjectHandle) override;

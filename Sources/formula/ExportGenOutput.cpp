@@ -1,0 +1,476 @@
+// The output pass of an export definition: the code section interpreted over the collected parts.
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/DebugTrace.h"
+#include "core/LWLogger.h"
+#include "core/LWTXString.h"
+#include "core/MillimetreText.h"
+#include "formula/ExportDataSource.h"
+#include "formula/ExportFileParser.h"
+#include "formula/ExportOutput.h"
+#include "formula/GenericScanner.h"
+#include "model/ExportPartList.h"
+#include "model/services/DataRecord.h"
+#include "sdk/CharSets.h"
+
+namespace {
+
+constexpr long kMaxWidth = 255;
+
+// A conversion of a format text: literal prefix, flags, width, precision, conversion and suffix.
+struct Conversion {
+    std::string prefix, flags, suffix;
+    long width = -1, precision = -1;
+    bool valid = false;
+};
+
+Conversion ParseConversion(const std::string& format, size_t at, size_t convLength)
+{
+    Conversion c;
+    size_t start = at;
+    while (start > 0 && std::strchr("0123456789.-+ #", format[start - 1]))
+        --start;
+    c.prefix = format.substr(0, start);
+    c.suffix = format.substr(at + convLength);
+    size_t i = start;
+    while (i < at && std::strchr("-+ #0", format[i]))
+        c.flags += format[i++];
+    auto readNumber = [&](long& n) {
+        if (i >= at || format[i] < '0' || format[i] > '9')
+            return true;
+        n = 0;
+        while (i < at && format[i] >= '0' && format[i] <= '9') {
+            n = n * 10 + (format[i++] - '0');
+            if (n > kMaxWidth)
+                return false;
+        }
+        return true;
+    };
+    if (!readNumber(c.width))
+        return c;
+    if (i < at && format[i] == '.') {
+        ++i;
+        c.precision = 0;
+        if (!readNumber(c.precision))
+            return c;
+    }
+    c.valid = i == at;
+    return c;
+}
+
+std::string Spec(const Conversion& c, const char* conversion)
+{
+    std::string f = "%" + c.flags;
+    if (c.width >= 0)
+        f += std::to_string(c.width);
+    if (c.precision >= 0)
+        f += "." + std::to_string(c.precision);
+    return f + conversion;
+}
+
+template <typename T>
+std::string Print(const std::string& spec, T value)
+{
+    char buffer[600];
+    const int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+    return n < 0 ? std::string() : std::string(buffer, std::min(size_t(n), sizeof buffer - 1));
+}
+
+long LeadingLong(const std::string& text)
+{
+    errno = 0;
+    const long n = std::strtol(text.c_str(), nullptr, 10);
+    return errno == ERANGE ? 0 : n;
+}
+
+}  // namespace
+
+TXString ExportFileParser::TokenText() const { return fScanner->TokenText(); }
+
+bool ExportFileParser::IsOptional(const TXString& fieldName) const
+{
+    for (const TXString& name : fOptional)
+        if (name.EqualExact(fieldName.view()))
+            return true;
+    return false;
+}
+
+int32_t ExportFileParser::FindConnectGroup(const TXString& fieldName) const
+{
+    if (fieldName.IsEmpty())
+        return -1;
+    for (size_t i = 0; i < fConnect.size(); ++i)
+        if (fConnect[i].line.bytes().find(fieldName.bytes()) != std::string::npos)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+bool ExportFileParser::EndsConnectGroup(const TXString& fieldName) const
+{
+    for (const ConnectGroup& group : fConnect) {
+        std::string line = group.line.bytes();
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+            line.pop_back();
+        const size_t at = line.find(fieldName.bytes());
+        if (at != std::string::npos && at + fieldName.GetLength() == line.size())
+            return true;
+    }
+    return false;
+}
+
+void ExportFileParser::AppendConnectValue(int32_t group, const TXString& value)
+{
+    ConnectGroup& g = fConnect[size_t(group)];
+    std::string joined = g.joined.bytes();
+    if (g.withSpace && !joined.empty())
+        joined += ' ';
+    joined += value.bytes();
+    if (joined.size() > kMaxConnectLine)
+        joined.resize(kMaxConnectLine);
+    g.joined = TXString(joined);
+}
+
+bool ExportFileParser::WriteFieldValue(ExportOutput& output, const TXString& fieldName, const TXString& value,
+                                       const TXString& format)
+{
+    const int32_t group = FindConnectGroup(fieldName);
+    if (group < 0) {
+        output.Write(FormatValue(value, format).c_str());
+        return true;
+    }
+    AppendConnectValue(group, value);
+    if (!EndsConnectGroup(fieldName))
+        return false;
+    output.Write(FormatValue(fConnect[size_t(group)].joined, format).c_str());
+    fConnect[size_t(group)].joined.Clear();
+    return true;
+}
+
+TXString ExportFileParser::FormatValue(const TXString& value, const TXString& formatText) const
+{
+    const std::string format = formatText.bytes();
+    const std::string v = value.bytes();
+    const bool given = !v.empty();
+    size_t at;
+    if (given && (at = format.find("ld")) != std::string::npos) {
+        const Conversion c = ParseConversion(format, at, 2);
+        return c.valid ? TXString(c.prefix + Print(Spec(c, "ld"), LeadingLong(v)) + c.suffix) : value;
+    }
+    if (given && (at = format.find('d')) != std::string::npos) {
+        const Conversion c = ParseConversion(format, at, 1);
+        const long n = LeadingLong(v);
+        const int i = n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : int(n);
+        return c.valid ? TXString(c.prefix + Print(Spec(c, "d"), i) + c.suffix) : value;
+    }
+    if (given && (at = format.find('f')) != std::string::npos) {
+        std::string f = format;
+        bool emptyForZero = false;
+        const size_t x0 = f.find("x0");
+        std::string numberText = v;
+        for (char& ch : numberText)
+            if (ch == ',')
+                ch = '.';
+        const double x = std::strtod(numberText.c_str(), nullptr);
+        if (x0 != std::string::npos) {
+            f.resize(x0);
+            emptyForZero = true;
+        }
+        if (emptyForZero && std::fabs(x) < 1e-13)
+            return TXString();
+        at = f.find('f');
+        if (at == std::string::npos)
+            return value;
+        const Conversion c = ParseConversion(f, at, 1);
+        if (!c.valid || !std::isfinite(x))
+            return value;
+        std::string result = c.prefix + Print(Spec(c, "f"), x) + c.suffix;
+        for (char& ch : result)
+            if (ch == '.')
+                ch = fDecimalPoint;
+        return TXString(result);
+    }
+    if ((at = format.find('s')) != std::string::npos) {
+        const Conversion c = ParseConversion(format, at, 1);
+        if (!c.valid)
+            return value;
+        std::string result = c.prefix + Print(Spec(c, "s"), v.c_str()) + c.suffix;
+        if (fStringDelimiter)
+            result = fStringDelimiter + result + fStringDelimiter;
+        return TXString(result);
+    }
+    return value;
+}
+
+TXString ExportFileParser::ReplaceChars(const TXString& text) const
+{
+    if (text.IsEmpty())
+        return text;
+    std::string converted = charsets::MacRomanToCp1252(text.view());
+    for (char& ch : converted) {
+        for (const auto& pair : fReplace) {
+            if (pair.first == ch) {
+                ch = pair.second;
+                break;
+            }
+        }
+    }
+    return TXString(converted);
+}
+
+TXString ExportFileParser::AddFieldValues(const TXString& a, const TXString& b, bool asDimension) const
+{
+    const double sum = MillimetreTextToDocumentUnits(a) + MillimetreTextToDocumentUnits(b);
+    return ExportPartList::FormatLength(sum, asDimension);
+}
+
+void ExportFileParser::JumpTo(int32_t offset)
+{
+    if (offset < 0 || offset > static_cast<int32_t>(fTemplate.size())) {
+        if (!fReportedJump) {
+            fReportedJump = true;
+            LWLogger::Instance().AddMessage("Export definition: a section marker is missing; the run goes on after the statement.");
+        }
+        return;
+    }
+    fScanner->SetPosition(fTemplate.c_str() + offset);
+}
+
+TXString ExportFileParser::ReadFormat()
+{
+    // A field without a format ends its line: the next line is the next statement, not a format.
+    const char* at = fScanner->GetPosition();
+    while (at && (*at == ' ' || *at == '\t'))
+        ++at;
+    if (!at || *at == 0 || *at == '\r' || *at == '\n')
+        return TXString();
+    NextToken();
+    return TokenText();
+}
+
+void ExportFileParser::WriteBoardField(ExportDataSource& data, ExportOutput& output, const TXString& positionNumber,
+                                       TXString value, const TXString& fieldName)
+{
+    TXString format = ReadFormat();
+    if (!format.IsEmpty() && format.GetAt(0) == '(') {
+        NextToken();
+        if (data.HasValueFor(TokenText(), positionNumber))
+            value.Clear();
+        NextToken();
+        NextToken();
+        format = TokenText();
+    }
+    const bool delimiter = !fFieldDelimiter.empty() && fCurrentBoardField < fBoardFieldCount;
+    if (fieldName.EqualExact("STIString")) {
+        output.Write(format.c_str());
+        if (delimiter)
+            output.Write(fFieldDelimiter.c_str());
+        return;
+    }
+    if (!value.IsEmpty() && !fInPrefixText.IsEmpty() && fieldName.EqualExact(fInPrefixField.view()))
+        value = fInPrefixText + value;
+    if (WriteFieldValue(output, fieldName, value, format) && delimiter)
+        output.Write(fFieldDelimiter.c_str());
+}
+
+int32_t ExportFileParser::GenOutput(ExportDataSource& data, int32_t openKind, const char* path, TXString* writtenPath)
+{
+    ExportOutput output(*this, openKind, path);
+    fInPrefixField.Clear();
+    fInPrefixText.Clear();
+    fCurrentBoardField = 0;
+    StartScan();
+    if (fCodeStart >= 0)
+        JumpTo(fCodeStart);
+    if (!data.First())
+        return kResultNoParts;
+
+    TXString current = data.GetCurrentKey();
+    TXString position;
+    if (output.IsWorksheet())
+        output.SetName(TextFromHostString(data.GetValueFor("STIMoebelName", current).c_str()).c_str());
+    data.SetGrainDefinition(fGrain[0], fGrain[1], fGrain[2]);
+
+    bool finished = false, done = false, titleWritten = false;
+    // Parts written since the position section began and since the last file began: a repeat or a new
+    // file needs one, so that no definition loops for ever.
+    int32_t walkedInPosition = 0, walkedInFile = 0;
+    auto readValue = [this]() {
+        NextToken();
+        NextToken();
+        return fToken;
+    };
+    auto writeDelimited = [&](const TXString& fieldName, const TXString& value, const TXString& format) {
+        if (WriteFieldValue(output, fieldName, value, format) && !fFieldDelimiter.empty())
+            output.Write(fFieldDelimiter.c_str());
+    };
+
+    while (!done && output.GetError() == 0) {
+        NextToken();
+        switch (fToken) {
+        case kEtPrefix: {
+            if (readValue() != kEtString)
+                break;
+            const std::string t = ReplaceChars(TokenText()).bytes();
+            if (output.IsWorksheet()) {
+                size_t from = 0;
+                while (from <= t.size()) {
+                    size_t tab = t.find('\t', from);
+                    if (tab == std::string::npos)
+                        tab = t.size();
+                    if (tab > from)
+                        output.Write(t.substr(from, tab - from).c_str());
+                    from = tab + 1;
+                }
+                output.NextRow(1);
+            } else {
+                output.Write(t.c_str());
+                output.Write(fRecordDelimiter.c_str());
+            }
+            break;
+        }
+        case kEtPostfix:
+            if (readValue() == kEtString)
+                output.Write(ReplaceChars(TokenText()).c_str());
+            break;
+        case kEtJobStart:
+        case kEtJobEnd:
+        case kEtCodeEnd:
+        case kEtColumnTitleStart: break;
+        case kEtJobPrefix:
+        case kEtJobPostfix:
+        case kEtPositionPrefix:
+        case kEtPositionPostfix:
+        case kEtBoardPrefix:
+        case kEtBoardPostfix:
+            readValue();
+            output.Write(ReplaceChars(TokenText()).c_str());
+            break;
+        case kEtJobField:
+        case kEtPositionField: {
+            readValue();
+            const TXString field = TokenText();
+            const TXString format = ReadFormat();
+            writeDelimited(field, ReplaceChars(data.GetValue(field)), format);
+            break;
+        }
+        case kEtPositionStart:
+            position = current;
+            walkedInPosition = 0;
+            break;
+        case kEtPositionEnd:
+            if (!finished && walkedInPosition > 0 && data.HasMorePositions(position)) {
+                JumpTo(fPositionStart);
+                position = current;
+                walkedInPosition = 0;
+            }
+            break;
+        case kEtBoardStart: fCurrentBoardField = 0; break;
+        case kEtBoardField:
+        case kEtBoardFieldNC: {
+            const bool nc = fToken == kEtBoardFieldNC;
+            readValue();
+            const TXString field = TokenText();
+            ++fCurrentBoardField;
+            const TXString value = nc ? data.GetNcValue(field) : data.GetValueFor(field, position);
+            WriteBoardField(data, output, position, ReplaceChars(value), field);
+            break;
+        }
+        case kEtBoardFieldAddition:
+        case kEtBoardFieldAdditionDU: {
+            const bool du = fToken == kEtBoardFieldAdditionDU;
+            readValue();
+            const TXString first = TokenText();
+            readValue();
+            const TXString second = TokenText();
+            ++fCurrentBoardField;
+            const TXString sum = AddFieldValues(data.GetValueFor(first, position), data.GetValueFor(second, position), du);
+            WriteBoardField(data, output, position, ReplaceChars(sum), first);
+            break;
+        }
+        case kEtBoardEnd:
+            fCurrentBoardField = 0;
+            output.NextRow(1);
+            if (!output.IsWorksheet())
+                output.Write(fRecordDelimiter.c_str());
+            if (finished)
+                break;
+            ++walkedInPosition;
+            ++walkedInFile;
+            if (data.Next()) {
+                current = data.GetCurrentKey();
+                if (current.EqualExact(position.view()))
+                    JumpTo(fBoardStart);
+            } else {
+                finished = true;
+            }
+            break;
+        case kEtSplit:
+            if (!finished && walkedInFile > 0) {
+                output.NextFile();
+                walkedInFile = 0;
+                JumpTo(fCodeStart);
+            }
+            break;
+        case kEtJobFieldPrefix:
+        case kEtJobFieldPostfix:
+        case kEtPositionFieldPrefix:
+        case kEtPositionFieldPostfix:
+        case kEtBoardFieldPrefix:
+        case kEtBoardFieldPostfix:
+        case kEtBoardFieldPrefixNC:
+        case kEtBoardFieldPostfixNC: {
+            const bool nc = fToken == kEtBoardFieldPrefixNC || fToken == kEtBoardFieldPostfixNC;
+            readValue();
+            const TXString field = TokenText();
+            readValue();
+            const bool show = (nc ? data.HasNcValue(field) : data.HasValue(field)) || !IsOptional(field);
+            if (show)
+                output.Write(ReplaceChars(TokenText()).c_str());
+            break;
+        }
+        case kEtBoardFieldInPrefix: {
+            readValue();
+            fInPrefixField = TokenText();
+            readValue();
+            fInPrefixText = TokenText();
+            break;
+        }
+        case kEtColumnTitleEnd:
+            if (output.IsWorksheet())
+                output.NextRow(1);
+            else
+                output.Write(fRecordDelimiter.c_str());
+            titleWritten = false;
+            break;
+        case kEtColumnTitle: {
+            readValue();
+            const TXString t = ReplaceChars(TokenText());
+            if (!output.IsWorksheet() && titleWritten)
+                output.Write(fFieldDelimiter.c_str());
+            output.Write(t.c_str());
+            titleWritten = true;
+            break;
+        }
+        case kEtEnd:
+            output.NextFile();
+            done = true;
+            break;
+        default:
+            DebugTrace("Invalid Symbol in ExportFileParser::GenOutput!");
+            // A character the scanner does not take must not be read again.
+            if (fToken == 0)
+                fScanner->Advance();
+            break;
+        }
+    }
+    if (writtenPath)
+        *writtenPath = TXString(output.GetPath());
+    fWorksheet = output.GetWorksheet();
+    return output.GetError();
+}

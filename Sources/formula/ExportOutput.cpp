@@ -1,0 +1,196 @@
+#include "formula/ExportOutput.h"
+
+#include <algorithm>
+
+#include "core/FileDialogs.h"
+#include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "core/WinFile.h"
+#include "formula/CodeBuffer.h"
+#include "formula/ExportFileParser.h"
+#include "model/services/Clipboard.h"
+#include "sdk/CharSets.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostAlerts.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+std::string Bounded(const char* text)
+{
+    std::string s = text ? text : "";
+    if (s.size() > ExportOutput::kMaxPath)
+        s.resize(ExportOutput::kMaxPath);
+    return s;
+}
+}  // namespace
+
+std::string NextNumberedName(const std::string& name)
+{
+    size_t dot = name.find('.');
+    if (dot == std::string::npos)
+        dot = name.size();
+    size_t digits = dot;
+    while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9')
+        --digits;
+    // Decimal text plus one, digit by digit: any run of digits counts up without overflow.
+    std::string number = name.substr(digits, dot - digits);
+    number.erase(0, std::min(number.find_first_not_of('0'), number.size()));
+    int i = static_cast<int>(number.size()) - 1;
+    for (; i >= 0; --i) {
+        if (number[size_t(i)] == '9') {
+            number[size_t(i)] = '0';
+        } else {
+            ++number[size_t(i)];
+            break;
+        }
+    }
+    if (i < 0)
+        number.insert(number.begin(), '1');
+    std::string result = name.substr(0, digits) + number + name.substr(dot);
+    if (result.size() > ExportOutput::kMaxPath)
+        result.resize(ExportOutput::kMaxPath);
+    return result;
+}
+
+ExportOutput::ExportOutput(const ExportFileParser& parser, int32_t openKind, const char* path)
+    : fKind(parser.GetOutputKind()), fName(Bounded(parser.GetOutputName().c_str())),
+      fExtension(parser.GetExtension()), fFileFilter(parser.GetFileFilter()), fOpenKind(openKind),
+      fColumnCount(parser.GetBoardFieldCount())
+{
+    fPath = Bounded(path && *path ? path : parser.GetDefaultPath().c_str());
+}
+
+ExportOutput::~ExportOutput() = default;
+
+void ExportOutput::SetName(const char* name) { fName = Bounded(name); }
+
+void ExportOutput::SetPath(const char* path) { fPath = Bounded(path); }
+
+bool ExportOutput::CreateCodeBuffer()
+{
+    fBuffer = std::make_unique<CodeBuffer>();
+    return true;
+}
+
+bool ExportOutput::CreateWorksheet()
+{
+    const TXString name = GetCommonString(kCommonCutListPrefix) + TXString(fName);
+    const int16_t columns = static_cast<int16_t>(std::clamp(fColumnCount, 1, 32767));
+    fWorksheet = Host().Document().CreateWorksheet(name, kInitialRows, columns);
+    if (!fWorksheet)
+        return false;
+    fRowCount = kInitialRows;
+    return true;
+}
+
+int32_t ExportOutput::Write(const char* text)
+{
+    if (!text || fError != 0)
+        return 0;
+    if (fKind == 'C') {
+        if (!fBuffer)
+            CreateCodeBuffer();
+        fBuffer->Append(text);
+    } else if (fKind == 'S') {
+        if (!fWorksheet && !CreateWorksheet()) {
+            // A worksheet the host does not make is a failed output, not an empty success.
+            fError = kErrorNotOpened;
+            return 0;
+        }
+        Host().Document().SetWorksheetCell(fWorksheet, static_cast<int16_t>(std::min(fRow, 32767)),
+                                           static_cast<int16_t>(std::min(fColumn, 32767)),
+                                           TXString(charsets::Cp1252ToMacRoman(text)));
+        ++fColumn;
+    } else {
+        if (!fFile)
+            Open();
+        if (fError != 0 || !fFile)
+            return 0;
+        fFile->Write(text, static_cast<int32_t>(std::char_traits<char>::length(text)));
+    }
+    return 0;
+}
+
+void ExportOutput::WriteIndented(const char* text, int32_t level)
+{
+    const int32_t blanks = std::clamp(level, 0, 80);
+    Write((std::string(size_t(blanks), ' ') + (text ? text : "")).c_str());
+}
+
+int32_t ExportOutput::NextRow(int32_t startColumn)
+{
+    if (fKind != 'S')
+        return -1;
+    // Rows grow only on a worksheet that exists.
+    if (fWorksheet && fRow >= fRowCount) {
+        ++fRowCount;
+        Host().Document().InsertWorksheetRows(fWorksheet, static_cast<int16_t>(std::min(fRowCount, 32767)), 1);
+    }
+    fColumn = startColumn;
+    ++fRow;
+    return fRow;
+}
+
+int32_t ExportOutput::NextFile()
+{
+    if (fKind == 'C') {
+        if (fBuffer)
+            CopyTextToClipboard(TXString(fBuffer->GetText()));
+    } else if (fKind != 'S') {
+        if (fFile)
+            fFile->Close();
+        fFile.reset();
+        fName = NextNumberedName(fName);
+    }
+    return 0;
+}
+
+bool ExportOutput::OpenFile(const TXString& path)
+{
+    fFile = OpenWinFile(path, kFileWrite | kFileCreate);
+    if (!fFile || !fFile->IsOpen()) {
+        fError = kErrorNotOpened;
+        return false;
+    }
+    return true;
+}
+
+bool ExportOutput::Open()
+{
+    if (fOpenKind != kAsk) {
+        if (fOpenKind == kTestFolder)
+            fPath = Bounded((GetDataFilePath("Testing") + "\\" + TXString(fName)).c_str());
+        return OpenFile(TXString(fPath));
+    }
+    if (fName.find('\\') != std::string::npos) {
+        if (!OpenFile(TXString(fName)))
+            return false;
+        fPath = fName;
+        return true;
+    }
+    const size_t slash = fPath.rfind('\\');
+    const std::string folder = slash == std::string::npos ? std::string() : fPath.substr(0, slash + 1);
+    const TXString chosen = ChooseFileToSave(GetControlString(kCtlSaveAs), TXString(folder), TXString(fName),
+                                             fExtension, fFileFilter);
+    if (chosen.IsEmpty()) {
+        fError = kErrorCancelled;
+        return false;
+    }
+    try {
+        if (!OpenFile(chosen))
+            return false;
+    } catch (const CrossFileException& e) {
+        fFile.reset();
+        if (e.GetCause() == 1) {
+            Host().Alerts().AlertCritical(GetMessageString(kMsgFileAlreadyOpen), GetMessageString(kMsgFileInUseAdvice));
+            fError = kErrorInUse;
+        } else {
+            Host().Alerts().AlertCritical(TXString::Formatted("File-Error: %d!", e.GetCause()), TXString());
+            fError = kErrorFile;
+        }
+        return false;
+    }
+    fPath = Bounded(chosen.c_str());
+    return true;
+}

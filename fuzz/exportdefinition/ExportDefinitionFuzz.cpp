@@ -1,0 +1,70 @@
+// An export definition of any bytes: its settings read and its code section written over a fixed list of
+// three parts onto the clipboard, and the same bytes as a field format. The run must end, write only the
+// clipboard, and keep every formatted field within its bounded width.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "../support/FuzzCheck.h"
+#include "../support/HostFolder.h"
+#include "../support/ScratchFile.h"
+#include "core/WinFile.h"
+#include "database/SQLTableList.h"
+#include "formula/ExportDataSource.h"
+#include "formula/ExportFileParser.h"
+#include "formula/ExportOutput.h"
+#include "model/ExportPartList.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/IHost.h"
+#include "sdk/NativePath.h"
+
+namespace {
+
+std::unique_ptr<ExportPartList> Parts()
+{
+    auto list = std::make_unique<ExportPartList>();
+    const char* positions[] = {"1", "1", "2"};
+    for (int i = 0; i < 3; ++i) {
+        PartListRecord part;
+        part.SetPosition(positions[i]);
+        part.SetDescription(i == 2 ? "Door" : "Side");
+        part.SetDimensions(720 - i, 560, 19);
+        part.SetBoardCount(1);
+        part.SetGrain(i);
+        list->AddPart(part);
+    }
+    return list;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool ready = [] {
+      lwfuzz::HostFolder("lw-exportdefinition-fuzz");
+      // Article lookups of the parts find an empty catalogue, without an import.
+      for (const TXString& name : SQLAllTablesList::TableNames())
+          RegisterSQLTableClass(name, nullptr);
+      return true;
+  }();
+  (void)ready;
+  const std::string path = (lwfuzz::ScratchFolder("lw-exportdefinition-fuzz") / "input.ef").string();
+  if (!lwfuzz::WriteInput(path, data, size))
+    return 0;
+  WinFile definition(NativePath::FromNative(path), kFileRead);
+  ExportFileParser parser(definition);
+  parser.ParseSettings();
+  std::remove(path.c_str());
+  parser.SetOutputKind('C');
+  ExportDataSource source(&parser);
+  source.SetPartList(Parts());
+  const int32_t result = parser.GenOutput(source, ExportOutput::kAsk, nullptr, nullptr);
+  LW_FUZZ_CHECK(result == 0);
+  LW_FUZZ_CHECK(Host().Environment().clipboardText.size() < 64u * 1024 * 1024);
+
+  const std::string format(reinterpret_cast<const char*>(data), size);
+  const TXString formatted = parser.FormatValue("1234.5", TXString(format));
+  // One conversion of at most 255 characters (plus a few for a huge number) and the literal text.
+  LW_FUZZ_CHECK(formatted.GetLength() <= format.size() + 600);
+  return 0;
+}

@@ -1,0 +1,453 @@
+// The output pass of export definitions: the code buffer, the export output, field formatting, the
+// interpreted code section and the keyword values.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "FormulaFixture.h"
+#include "core/ProgramFolders.h"
+#include "core/WinFile.h"
+#include "database/SQLTableList.h"
+#include "exchange/services/JobData.h"
+#include "formula/CodeBuffer.h"
+#include "formula/ExportDataSource.h"
+#include "formula/ExportFileParser.h"
+#include "formula/ExportOutput.h"
+#include "host/HostChoosers.h"
+#include "host/document/HostDrawing.h"
+#include "model/ExportPartList.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
+#include "sdk/NativePath.h"
+
+namespace {
+
+struct PartSpec {
+    const char* position;
+    const char* description;
+    double length, width;
+    int32_t grain = 0;
+};
+
+std::unique_ptr<ExportPartList> MakeList(const std::vector<PartSpec>& specs)
+{
+    auto list = std::make_unique<ExportPartList>();
+    for (const PartSpec& s : specs) {
+        PartListRecord part;
+        part.SetPosition(s.position);
+        part.SetDescription(s.description);
+        part.SetDimensions(s.length, s.width, 19);
+        part.SetGrain(s.grain);
+        part.SetBoardCount(1);
+        part.SetUnitGroup(0);
+        list->AddPart(part);
+    }
+    return list;
+}
+
+class ExportOutputTest : public FormulaFixture {
+protected:
+    void SetUp() override
+    {
+        FormulaFixture::SetUp();
+        ResetProgramFolders();
+        const TXString user = NativePath::FolderFromNative(env().userFolder);
+        std::filesystem::create_directories(userDir() / "data");
+        std::filesystem::create_directories(userDir() / "settings");
+        StoreProgramFolders(user + "data", user + "settings\\", false, true);
+        // The catalogue import at the first article lookup makes the import log table alone.
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
+    }
+    void TearDown() override
+    {
+        ResetSQLTableClasses();
+        ReleaseProgramFolders();
+        FormulaFixture::TearDown();
+    }
+    std::unique_ptr<ExportFileParser> Load(const std::string& text)
+    {
+        const std::filesystem::path path = userDir() / "data" / "test.ef";
+        WriteFileBytes(path, text);
+        WinFile file(NativePath::FromNative(path.string()), kFileRead);
+        auto parser = std::make_unique<ExportFileParser>(file);
+        parser->ParseSettings();
+        return parser;
+    }
+    TXString Native(const std::string& name) { return NativePath::FromNative((userDir() / name).string()); }
+    // The definition run over the parts into the clipboard; the clipboard's text.
+    std::string RunToClipboard(const std::string& definition, const std::vector<PartSpec>& parts, int32_t* result = nullptr)
+    {
+        auto parser = Load("OUTPUT = CLIPBOARD\n" + definition);
+        ExportDataSource data(parser.get());
+        data.SetPartList(MakeList(parts));
+        env().clipboardText = "(untouched)";
+        const int32_t r = parser->GenOutput(data, ExportOutput::kAsk, nullptr, nullptr);
+        if (result)
+            *result = r;
+        return env().clipboardText;
+    }
+};
+
+const std::vector<PartSpec> kThreeParts = {{"1", "Side", 720, 560}, {"1", "Bottom", 564, 560}, {"2", "Door", 716, 596}};
+
+TEST_F(ExportOutputTest, CodeBufferEditsRangesAndLineEnds)
+{
+    CodeBuffer empty;
+    EXPECT_EQ(empty.GetLength(), 1);
+    EXPECT_EQ(empty.GetCapacity(), 1024);
+    CodeBuffer b("ABCDEFGHIJKLMNOPQ");
+    b.Append("RSTUVWXYZ");
+    EXPECT_STREQ(b.GetText(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(b.GetLength(), 27);
+    std::unique_ptr<CodeBuffer> rest(b.MidToEnd(10)), mid(b.Mid(10, 15)), through(b.MidThrough(10, "STU"));
+    EXPECT_STREQ(rest->GetText(), "KLMNOPQRSTUVWXYZ");
+    EXPECT_STREQ(mid->GetText(), "KLMNOP");
+    EXPECT_STREQ(through->GetText(), "KLMNOPQRSTU");
+    std::unique_ptr<CodeBuffer> refused(b.Mid(5, 3)), missing(b.MidThrough(0, "abc"));
+    EXPECT_STREQ(refused->GetText(), "");
+    EXPECT_STREQ(missing->GetText(), "");
+    EXPECT_EQ(b.CopyRange(5, 3), nullptr);
+    EXPECT_EQ(b.Find("xyz"), -1);
+    EXPECT_EQ(b.FindFrom("A", 27), -1);
+    EXPECT_EQ(b.FindChar('K', 0), 10);
+
+    ASSERT_TRUE(b.Replace("FGHIJ", "$"));
+    EXPECT_STREQ(b.GetText(), "ABCDE$KLMNOPQRSTUVWXYZ");
+    ASSERT_TRUE(b.Replace("$", "FGHIJ"));
+    ASSERT_TRUE(b.Replace("Z", "12345"));
+    EXPECT_STREQ(b.GetText(), "ABCDEFGHIJKLMNOPQRSTUVWXY12345");
+    ASSERT_TRUE(b.Replace("12345", "Z"));
+    EXPECT_STREQ(b.GetText(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(b.GetLength(), 27);
+    b.DeleteChar(0);
+    b.SetChar(0, 'b');
+    b.SetChar(25, 'x');  // the NUL stays
+    EXPECT_STREQ(b.GetText(), "bCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+    CodeBuffer lines("a\rb\rc\r\nd\ne\r");
+    lines.NormalizeLineEnds();
+    EXPECT_STREQ(lines.GetText(), "a\r\nb\r\nc\r\nd\ne\r\n");
+    CodeBuffer loop("aa");
+    loop.ReplaceAll("a", "ba");  // would never end: refused
+    EXPECT_STREQ(loop.GetText(), "aa");
+
+    CodeBuffer grown;
+    for (int i = 0; i < 1000; ++i)
+        grown.Append("0123456789");
+    EXPECT_EQ(grown.GetLength(), 10001);
+    EXPECT_GE(grown.GetCapacity(), 10001);
+}
+
+TEST_F(ExportOutputTest, NumberedFileNames)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Liste.txt", "Liste1.txt"}, {"Liste1.txt", "Liste2.txt"}, {"Liste9.txt", "Liste10.txt"},
+        {"a.b.txt", "a1.b.txt"},     {"007.txt", "8.txt"},         {"liste", "liste1"},
+        {"export.txt", "export1.txt"}, {"x99999999999999999999.txt", "x100000000000000000000.txt"},
+    };
+    for (const auto& [from, to] : cases)
+        EXPECT_EQ(NextNumberedName(from), to) << from;
+    EXPECT_EQ(NextNumberedName(std::string(255, 'n')).size(), 255u);
+}
+
+TEST_F(ExportOutputTest, FilesDialogsWorksheetsAndClipboard)
+{
+    // A name with a folder is opened directly; indentation puts blanks before the text.
+    {
+        const TXString path = Native("direct.txt");
+        auto parser = Load("OUTPUT = FILE\n");
+        parser->SetOutputName(path);
+        ExportOutput out(*parser, ExportOutput::kAsk, nullptr);
+        out.WriteIndented("END\r\n", 3);
+        EXPECT_EQ(out.NextRow(1), -1);
+        EXPECT_EQ(out.GetError(), 0);
+        EXPECT_EQ(std::string(out.GetPath()), path.bytes());
+        out.NextFile();
+        EXPECT_EQ(ReadFileBytes(userDir() / "direct.txt"), "   END\r\n");
+        EXPECT_EQ(std::string(out.GetName()), NextNumberedName(path.bytes()));
+    }
+    // No folder: the save dialog, proposed in the folder of the path; cancelled it leaves 2 and no file.
+    {
+        auto parser = Load("OUTPUT = FILE \"Corpora\"\nEXTENSION = csv\n");
+        ExportOutput out(*parser, ExportOutput::kAsk, (Native("sub") + "\\old.csv").c_str());
+        out.Write("x");
+        out.Write("y");
+        EXPECT_EQ(out.GetError(), ExportOutput::kErrorCancelled);
+        ASSERT_EQ(host().choosers().Records().size(), 1u);  // asked once
+        EXPECT_EQ(host().choosers().Records()[0].defaultName.bytes(), "Corpora");
+        EXPECT_EQ(host().choosers().Records()[0].defaultFolder.bytes(), (Native("sub") + "\\").bytes());
+    }
+    {
+        auto parser = Load("OUTPUT = FILE \"parts.csv\"\n");
+        host().choosers().QueueAnswer(Native("chosen.csv"));
+        ExportOutput out(*parser, ExportOutput::kAsk, nullptr);
+        out.Write("a;b\n");
+        EXPECT_EQ(out.GetError(), 0);
+        EXPECT_EQ(std::string(out.GetPath()), Native("chosen.csv").bytes());
+    }
+    EXPECT_EQ(ReadFileBytes(userDir() / "chosen.csv"), "a;b\n");
+
+    // The clipboard gets everything at NextFile, nothing before.
+    {
+        auto parser = Load("OUTPUT = CLIP\n");
+        ExportOutput out(*parser, ExportOutput::kAsk, nullptr);
+        env().clipboardText = "before";
+        out.Write("one ");
+        out.Write("two");
+        EXPECT_EQ(env().clipboardText, "before");
+        out.NextFile();
+        EXPECT_EQ(env().clipboardText, "one two");
+    }
+    // Worksheet rows: 1,1 and 1,2, then row 2; the move from row 8 to 9 grows the sheet to 9 rows.
+    {
+        auto parser = Load("OUTPUT = SHEET\nCODESTART\nBOARDFIELD = a\nBOARDFIELD = b\n");
+        ExportOutput out(*parser, ExportOutput::kAsk, nullptr);
+        out.SetName("Kitchen");
+        out.Write("a");
+        out.Write("b");
+        EXPECT_EQ(out.NextRow(1), 2);
+        out.Write("c");
+        ASSERT_NE(out.GetWorksheet(), nullptr);
+        EXPECT_EQ(Host().Document().GetObjectName(out.GetWorksheet()).bytes(), "Cut List - Kitchen");
+        for (int row = 2; row < 8; ++row)
+            out.NextRow(1);
+        EXPECT_EQ(out.GetRowCount(), 8);
+        EXPECT_EQ(out.NextRow(1), 9);
+        EXPECT_EQ(out.GetRowCount(), 9);
+        out.Write("last");
+        EXPECT_EQ(out.GetError(), 0);
+    }
+    // A worksheet the host does not make is error 6: here the name is taken already.
+    {
+        auto parser = Load("OUTPUT = SHEET\n");
+        ExportOutput out(*parser, ExportOutput::kAsk, nullptr);
+        out.SetName("Kitchen");
+        out.Write("a");
+        EXPECT_EQ(out.GetError(), ExportOutput::kErrorNotOpened);
+    }
+}
+
+TEST_F(ExportOutputTest, FormatValue)
+{
+    auto parser = Load("DECPOINT = \",\"\nSTRINGS = '\"'\n");
+    auto plain = Load("DECPOINT = \".\"\n");
+    const struct {
+        const ExportFileParser* parser;
+        const char* value;
+        const char* format;
+        const char* expected;
+    } cases[] = {
+        {plain.get(), "0", "8.2fx0", ""},
+        {plain.get(), "0.00000000000001", "8.2fx0", ""},
+        {plain.get(), "12,5", "8.2fx0", "   12.50"},
+        {parser.get(), "1234.5", ".2f", "1234,50"},
+        {parser.get(), "1234.5", "d", "1234"},
+        {parser.get(), "42abc", "5ld", "   42"},
+        {parser.get(), "Side", "-10s", "\"Side      \""},
+        {plain.get(), "Side", "<%s>", "<%Side>"},
+        {plain.get(), "Side", "s%n", "Side%n"},        // the rest is literal text, never a conversion
+        {plain.get(), "Side", "999s", "Side"},         // width above 255
+        {plain.get(), "7", "1.2.3f", "7"},
+        {plain.get(), "Side", "", "Side"},
+        {plain.get(), "", "8.2f", ""},
+        {plain.get(), "", "3s", "   "},
+        {plain.get(), "5", "x=%d mm", "x=%5 mm"},
+        {plain.get(), "1e400", ".1f", "1e400"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.parser->FormatValue(c.value, c.format).bytes(), c.expected) << c.value << " " << c.format;
+}
+
+TEST_F(ExportOutputTest, GenOutputCases)
+{
+    const struct {
+        const char* name;
+        std::string definition;
+        const char* expected;
+    } cases[] = {
+        {"all parts by position",
+         "FIELDDELIMITER = \";\"\nCODESTART\nPREFIX = \"head\"\nPOSITIONSTART\nPOSITIONPREFIX = \"P\"\n"
+         "BOARDSTART\nBOARDFIELD = STIPositionNummer s\nBOARDFIELD = STIName s\nBOARDEND\nPOSITIONEND\n"
+         "POSTFIX = \"end\"\nCODEEND\n",
+         "head\nP1;Side\n1;Bottom\nP2;Door\nend"},
+        {"no POSITIONSTART writes the first part only",
+         "CODESTART\nBOARDSTART\nBOARDFIELD = STIName s\nBOARDEND\nCODEEND\n", "Side\n"},
+        {"x0 of 0 leaves the field empty, the delimiter stays",
+         "FIELDDELIMITER = \";\"\nCODESTART\nBOARDSTART\nBOARDFIELD = NutBreite \"8.2fx0\"\nBOARDFIELD = STIName s\n"
+         "BOARDEND\nCODEEND\n",
+         ";Side\n"},
+        {"CONNECT joins with a blank, one delimiter",
+         "FIELDDELIMITER = \";\"\nCONNECT = STITeileNummer STIName\nCODESTART\nPOSITIONSTART\nBOARDSTART\n"
+         "BOARDFIELD = STITeileNummer s\nBOARDFIELD = STIName s\nBOARDFIELD = STIAnzahl d\nBOARDEND\nPOSITIONEND\n",
+         "0 Side;1\n0 Bottom;1\n0 Door;1\n"},
+        {"CONNECTNOSPACE joins without",
+         "CONNECTNOSPACE = STIPositionNummer STIName\nCODESTART\nBOARDSTART\nBOARDFIELD = STIPositionNummer s\n"
+         "BOARDFIELD = STIName s\nBOARDEND\n",
+         "1Side\n"},
+        {"STIString writes its format", "FIELDDELIMITER = TAB\nCODESTART\nBOARDSTART\nBOARDFIELD = STIString \";\"\n"
+                                        "BOARDFIELD = STIName s\nBOARDEND\n",
+         ";\tSide\n"},
+        {"column titles", "FIELDDELIMITER = \";\"\nCODESTART\nColumnTitleStart\nColumnTitle = \"A\"\nColumnTitle = \"B\"\n"
+                          "ColumnTitleEnd\n",
+         "A;B\n"},
+        {"statements after CODEEND run", "CODESTART\nCODEEND\nPOSTFIX = \"after\"\n", "after"},
+        {"optional prefix only with a value",
+         "OPTIONAL = STIBemerkung\nCODESTART\nBOARDSTART\nBOARDFIELDPREFIX = STIBemerkung = \"[\"\n"
+         "BOARDFIELDPREFIX = STIName = \"<\"\nBOARDFIELD = STIName s\nBOARDEND\n",
+         "<Side\n"},
+        {"conditional field", "CODESTART\nBOARDSTART\nBOARDFIELD = STIName ( STIBemerkung ) s\nBOARDFIELD = STIName ( "
+                              "NutBreite ) s\nBOARDEND\n",
+         "Side\t\n"},
+        {"in-prefix text", "CODESTART\nBOARDSTART\nBOARDFIELDINPREFIX = STIName = \"#\"\nBOARDFIELD = STIName s\nBOARDEND\n",
+         "#Side\n"},
+        {"a loop without a board section ends",
+         "CODESTART\nPOSITIONSTART\nPOSITIONPREFIX = \"p\"\nPOSITIONEND\n", "p"},
+        {"SPLIT before a board section makes no files", "CODESTART\nSPLIT\nPOSTFIX = \"x\"\n", "x"},
+        {"unknown statements are skipped", "CODESTART\nNAME = \"n\"\n123 'q'\n&\nPOSTFIX = \"ok\"\n", "ok"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RunToClipboard(c.definition, kThreeParts), c.expected) << c.name;
+
+    int32_t result = -1;
+    EXPECT_EQ(RunToClipboard("CODESTART\nPOSTFIX = \"x\"\n", {}, &result), "(untouched)");
+    EXPECT_EQ(result, ExportFileParser::kResultNoParts);
+}
+
+TEST_F(ExportOutputTest, SplitRepeatsTheHeadersInNumberedFiles)
+{
+    const TXString path = Native("split.txt");
+    auto parser = Load("OUTPUT = FILE\nCODESTART\nPREFIX = \"head\"\nPOSITIONSTART\nBOARDSTART\nBOARDFIELD = STIName s\n"
+                       "BOARDEND\nSPLIT\nPOSITIONEND\n");
+    parser->SetOutputName(path);
+    ExportDataSource data(parser.get());
+    data.SetPartList(MakeList(kThreeParts));
+    TXString written;
+    EXPECT_EQ(parser->GenOutput(data, ExportOutput::kAsk, nullptr, &written), 0);
+    EXPECT_EQ(ReadFileBytes(userDir() / "split.txt"), "head\nSide\nBottom\n");
+    EXPECT_EQ(ReadFileBytes(userDir() / "split1.txt"), "head\nDoor\n");
+    EXPECT_FALSE(std::filesystem::exists(userDir() / "split2.txt"));
+}
+
+TEST_F(ExportOutputTest, WorksheetPrefixWithTabsFillsOneRow)
+{
+    auto parser = Load("OUTPUT = SHEET\nFIELDDELIMITER = NONE\nCODESTART\nPREFIX = \"A\t\tB\t\"\nPOSITIONSTART\n"
+                       "BOARDSTART\nBOARDFIELD = STIName s\nBOARDFIELD = STIAnzahl d\nBOARDEND\nPOSITIONEND\n");
+    ExportDataSource data(parser.get());
+    data.SetPartList(MakeList(kThreeParts));
+    ASSERT_EQ(parser->GenOutput(data, ExportOutput::kAsk, nullptr, nullptr), 0);
+    ASSERT_NE(parser->GetWorksheet(), nullptr);
+    const std::string dump = DumpDrawing(host().drawing());
+    EXPECT_NE(dump.find("worksheet \"Cut List - Side\" rows=8 columns=2 cell[1,1]=\"A\" cell[1,2]=\"B\" "
+                        "cell[2,1]=\"Side\" cell[2,2]=\"1\" cell[3,1]=\"Bottom\""),
+              std::string::npos)
+        << dump;
+}
+
+TEST_F(ExportOutputTest, Keywords)
+{
+    // 5 March 2024, noon UTC: the same date in every time zone of the build machines.
+    env().clock = [] { return std::chrono::system_clock::from_time_t(1709640000); };
+    env().userFolder = env().userFolder;
+    ExportDataSource fresh;
+    EXPECT_FALSE(fresh.First());
+    EXPECT_EQ(fresh.GetValue("LaufendeNummer").bytes(), "1");
+    EXPECT_EQ(fresh.GetValue("ConsecutiveNumber").bytes(), "1");
+    EXPECT_EQ(fresh.GetValue("aktdatum").bytes(), "05.03.2024");
+    EXPECT_EQ(fresh.GetValue("ISODATE").bytes(), "2024-03-05");
+    EXPECT_EQ(fresh.GetUnitGroup(), -1);
+    EXPECT_EQ(fresh.GetBoardCount(), 0);
+    EXPECT_FALSE(fresh.HasMorePositions("1"));
+    bool found = true;
+    EXPECT_EQ(fresh.GetKeywordValue("NoSuchWord", TXString(), found).bytes(), "");
+    EXPECT_FALSE(found);
+    EXPECT_FALSE(fresh.HasValueFor("NoSuchWord", TXString()));
+    EXPECT_FALSE(fresh.GetJobKeywordValue("STIJobFirma", found).IsEmpty() && found);  // no job record
+
+    ExportDataSource data;
+    data.GetWorkshopPreferences().SetEdgingLengthAdd(2.5);
+    auto list = MakeList({{"1", "Side", 720, 560, 1}, {"2", "Door", 716, 596, 5}, {"3", "Top", 564, 560, 2}});
+    PartListRecord* side = list->GetPart(0);
+    side->SetGrooveSide(2);
+    side->SetGrooveDouble('b');
+    side->SetNodeIds({5, -1, 7});
+    side->SetEdge3("ABS", 2);
+    side->SetUnitGroup(12);
+    side->SetBoxSide(7);
+    side->AddSegmentPoint(2, WorldPt3{0, 0, 0});
+    side->AddSegmentPoint(2, WorldPt3{100, 0, 0});
+    side->AddSegmentPoint(2, WorldPt3{100, 50, 0});
+    list->GetPart(2)->SetCovering2("Cov");
+    list->GetPart(2)->SetLaminate(1, "Lam");
+    data.SetPartList(std::move(list));
+    data.SetGrainDefinition("along", "", "across");
+    ASSERT_TRUE(data.First());
+    const std::pair<const char*, const char*> sideCases[] = {
+        {"NutFalzL", "2"}, {"NutFalzO", "0"}, {"NutFalzX", "0"}, {"fNodeID", "5, 7"}, {"PolyPktX1", "0"},
+        {"PolyPktX4", ""}, {"PolyPktX0", ""}, {"GehrungDX3", "100"}, {"GehrungDY2", "50"}, {"STIPlattenTyp", "1"},
+        {"STIBRPlatte", "Material"}, {"BoxSide", ""}, {"Grain", "1"}, {"MaserrichtungQuer", "1"},
+        {"STIRealLaenge", "560"}, {"STILaenge", "720"}, {"STIName", "Side"}, {"stiname", "Side"},
+        {"nutfalzL", ""}, {"EdgeAddition", "2.5"}, {"STIPositionNummer", "1"}, {"STIAnzahl", "1"},
+    };
+    for (const auto& [name, expected] : sideCases)
+        EXPECT_EQ(data.GetValue(name).bytes(), expected) << name;
+    EXPECT_TRUE(data.HasMorePositions("2"));
+    EXPECT_FALSE(data.HasMorePositions("3"));
+
+    ASSERT_TRUE(data.Next());
+    EXPECT_EQ(data.GetValue("Grain").bytes(), "### internal error (grain)");
+    EXPECT_EQ(data.GetValue("STIBRPlatte").bytes(), "Platte");
+    data.GetPartKeywordValue("MaserrichtungQuer", TXString(), found);
+    EXPECT_FALSE(found);
+    ASSERT_TRUE(data.Next());
+    EXPECT_EQ(data.GetValue("Grain").bytes(), "across");
+    EXPECT_EQ(data.GetValue("MaserrichtungQuer").bytes(), "0");
+    EXPECT_EQ(data.GetValue("STIPlattenTyp").bytes(), "3");
+    EXPECT_FALSE(data.Next());
+    EXPECT_EQ(data.GetConsecutiveNumber(), 4);
+    PartListRecord bare;
+    data.SetCurrentPart(&bare);
+    EXPECT_EQ(data.GetValue("fNodeID").bytes(), "-1");
+}
+
+TEST_F(ExportOutputTest, JobKeywords)
+{
+    ExportDataSource without;
+    bool found = true;
+    without.GetJobKeywordValue("STIJobFirma", found);
+    EXPECT_FALSE(found);
+
+    JobData job;
+    job.Clear();
+    job.SetCompany("Carpentry Ltd");
+    IHostRecords& records = Host().Records();
+    const MCObjectHandle record = records.NewDataObject(records.DocumentHeader(), JobData::kTag, JobData::kSize);
+    ASSERT_NE(record, nullptr);
+    std::memcpy(records.GetDataObjectBytes(record) + kDataObjectPrefixSize, job.GetImage() + kDataObjectPrefixSize,
+                JobData::kSize - kDataObjectPrefixSize);
+    for (const char* number : {"2", "1"}) {
+        JobPosition position;
+        position.SetNumber(number);
+        position.SetDescription(number[0] == '1' ? "Kitchen wall" : "Island");
+        position.SetQuantity("2");
+        const MCObjectHandle h = records.NewDataObject(record, JobPosition::kTag, JobPosition::kSize);
+        std::memcpy(records.GetDataObjectBytes(h) + kDataObjectPrefixSize, position.GetImage() + kDataObjectPrefixSize,
+                    JobPosition::kSize - kDataObjectPrefixSize);
+    }
+
+    ExportDataSource with;
+    EXPECT_EQ(with.GetValue("STIJobFirma").bytes(), "Carpentry Ltd");  // no current part needed
+    with.SetPartList(MakeList(kThreeParts));
+    ASSERT_TRUE(with.First());
+    EXPECT_EQ(with.GetValue("PositionName").bytes(), "Kitchen wall");
+    EXPECT_EQ(with.GetValue("STIPositionAnzahl").bytes(), "2");
+    EXPECT_EQ(with.GetJobKeywordValue("STIPositionNummer", found).bytes(), "1");
+    EXPECT_EQ(with.GetPositionName().bytes(), "Kitchen wall");
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The "Export..." dialog under the callback driver: its defaults, the remembered choices and what OK and
+// Cancel store.
+
+#include "UiFixture.h"
+
+#include "core/DialogPreferences.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "formula/ExportSelectDlg.h"
+#include "sdk/NativePath.h"
+
+using namespace ui;
+
+namespace {
+
+class ExportSelectDlgTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        const TXString user = NativePath::FolderFromNative(env().userFolder);
+        std::filesystem::create_directories(userDir() / "settings");
+        StoreProgramFolders(user + "data", user + "settings\\", false, true);
+        const std::filesystem::path folder = NativePath::ToNative(GetExportDefinitionsFilePath(TXString()));
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(NativePath::ToNative(GetDialogPreferencesPath(TXString())));
+        for (const char* name : {"Parts CSV.ef", "Cutting list.ef", "lw_hidden.ef", "LW_Internal.ef", "notes.txt"})
+            WriteFileBytes(folder / name, "CODESTART\n");
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        UiFixture::TearDown();
+    }
+    std::string Stored(const char* key)
+    {
+        DialogPreferencesReader reader("ExportSelectDlg.txt");
+        return reader.IsLoaded() ? reader.GetText(key, "(none)").bytes() : "(no file)";
+    }
+};
+
+TEST_F(ExportSelectDlgTest, DefaultsRememberedChoicesOkAndCancel)
+{
+    // No settings file: "Unit list", the first definition and "Job Item No."; "LW_" files and other
+    // extensions are not listed.
+    driver().expect("ExportSelectDlg", [](Session& s) {
+        EXPECT_EQ(s.checked(ExportSelectDlg::kUnitList), 1);
+        EXPECT_EQ(s.checked(ExportSelectDlg::kBoardList), 0);
+        EXPECT_EQ(s.text(ExportSelectDlg::kDefinitionPopup).bytes(), "Cutting list");
+        EXPECT_EQ(s.text(ExportSelectDlg::kSortPopup).bytes(), "Job Item No.");
+        EXPECT_EQ(s.control(ExportSelectDlg::kDefinitionPopup)->entries.size(), 2u);
+        s.cancel();
+    });
+    {
+        ExportSelectDlg dialog(&Host(), 1, 0);
+        EXPECT_EQ(dialog.DoModal(), 2);
+    }
+    EXPECT_EQ(Stored("DefaultExportFormat"), "(no file)");  // Cancel stores nothing
+
+    driver().expect("ExportSelectDlg", [](Session& s) {
+        s.select(ExportSelectDlg::kDefinitionPopup, "Parts CSV");
+        s.select(ExportSelectDlg::kSortPopup, 1);
+        s.click(ExportSelectDlg::kBoardList);
+        s.ok();
+    });
+    {
+        ExportSelectDlg dialog(&Host(), 1, 0);
+        EXPECT_EQ(dialog.DoModal(), 1);
+        EXPECT_EQ(dialog.GetDefinitionName().bytes(), "Parts CSV");
+        EXPECT_TRUE(dialog.IsBoardList());
+        EXPECT_FALSE(dialog.IsUnitList());
+        EXPECT_EQ(dialog.GetGroupIndex(), 1);
+    }
+    EXPECT_EQ(Stored("DefaultExportFormat"), "Parts CSV");
+    EXPECT_EQ(Stored("ExportGroup"), "1");
+    EXPECT_EQ(Stored("CheckedList"), "2");
+
+    // Remembered; mode 0 hides "Unit list"; a group lock fixes the sort order.
+    driver().expect("ExportSelectDlg", [](Session& s) {
+        EXPECT_EQ(s.text(ExportSelectDlg::kDefinitionPopup).bytes(), "Parts CSV");
+        EXPECT_EQ(s.checked(ExportSelectDlg::kBoardList), 1);
+        EXPECT_FALSE(s.visible(ExportSelectDlg::kUnitList));
+        EXPECT_EQ(s.text(ExportSelectDlg::kSortPopup).bytes(), "Job Item No.");
+        EXPECT_FALSE(s.enabled(ExportSelectDlg::kSortPopup));
+        s.cancel();
+    });
+    {
+        ExportSelectDlg dialog(&Host(), 0, 2);
+        dialog.DoModal();
+    }
+
+    // A remembered definition that vanished selects the first entry.
+    std::filesystem::remove(NativePath::ToNative(GetExportDefinitionsFilePath("Parts CSV.ef")));
+    driver().expect("ExportSelectDlg", [](Session& s) {
+        EXPECT_EQ(s.text(ExportSelectDlg::kDefinitionPopup).bytes(), "Cutting list");
+        s.cancel();
+    });
+    ExportSelectDlg dialog(&Host(), 1, 0);
+    dialog.DoModal();
+}
+
+}  // namespace

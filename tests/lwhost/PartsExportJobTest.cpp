@@ -1,0 +1,68 @@
+// The user job data/PartsExport.uiscript, run through lwhost as a user runs it: the sample kitchen
+// (data/Drawings/Kitchen.uiscript, three cabinets, saved with all of them selected) opened, the command
+// CuttingListExport answered with "Parts CSV", the complete list and the file "Kitchen parts.csv".
+
+#include "HostFixture.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "HostJob.h"
+#include "sdk/PluginEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PartsExportJobTest : public HostFixture {};
+
+TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
+{
+    const fs::path kitchenScript = fs::path(LW_DATA_FOLDER) / "Drawings" / "Kitchen.uiscript";
+    const fs::path exportScript = fs::path(LW_DATA_FOLDER) / "PartsExport.uiscript";
+    ASSERT_TRUE(fs::exists(kitchenScript));
+    ASSERT_TRUE(fs::exists(exportScript));
+    const fs::path user = userDir() / "parts";
+    const fs::path kitchen = userDir() / "Kitchen.lwd";
+
+    HostOptions make;
+    make.pluginPath = LW_PLUGIN_PATH;
+    make.programFolder = LW_DATA_FOLDER;
+    make.userFolder = user.string();
+    make.actions = {ModuleAction::kLoad};
+    make.uiScript = kitchenScript.string();
+    make.saveDrawing = kitchen.string();
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(make, out, err), 0) << err.str() << out.str();
+
+    HostOptions run;
+    run.pluginPath = LW_PLUGIN_PATH;
+    run.programFolder = LW_DATA_FOLDER;
+    run.userFolder = user.string();
+    run.openDrawing = kitchen.string();
+    run.commands = {"CuttingListExport"};
+    run.uiScript = exportScript.string();
+    run.uiLog = (userDir() / "parts.log").string();
+    std::ostringstream out2, err2;
+    ASSERT_EQ(RunHostJob(run, out2, err2), 0) << err2.str() << out2.str();
+    const std::string log = ReadFileBytes(run.uiLog);
+    EXPECT_NE(log.find("ended: 1 (OK)"), std::string::npos) << log;
+    EXPECT_NE(log.find("save file chooser"), std::string::npos) << log;
+
+    // The bare name of the script is a file of the user folder.
+    const fs::path written = user / "Kitchen parts.csv";
+    ASSERT_TRUE(fs::exists(written)) << log << out2.str();
+    const std::string csv = ReadFileBytes(written);
+    // The title row, then one row per part with the position in quotes and length x width in one field.
+    EXPECT_EQ(csv.rfind("Item;Part;Name;Length x width;Thickness;Count;Groove;Grain\r\n", 0), 0u) << csv;
+    // One row per cabinet's listed part, in order: sizes joined in one quoted field, decimal comma, the
+    // grain text; the widened second cabinet gives the longer part.
+    EXPECT_NE(csv.find(";1;\"\";\"562 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";2;\"\";\"762 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4) << csv;
+    // The information alert names the file; no error alert.
+    EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
+    EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();
+}
+
+}  // namespace
