@@ -61,7 +61,18 @@ ExportOutput::ExportOutput(const ExportFileParser& parser, int32_t openKind, con
     fPath = Bounded(path && *path ? path : parser.GetDefaultPath().c_str());
 }
 
-ExportOutput::~ExportOutput() = default;
+ExportOutput::~ExportOutput()
+{
+    FlushPending();
+}
+
+// Fields arrive a few bytes at a time: they are gathered and written in large pieces.
+void ExportOutput::FlushPending()
+{
+    if (fFile && !fPending.empty())
+        fFile->Write(fPending.data(), static_cast<int32_t>(fPending.size()));
+    fPending.clear();
+}
 
 void ExportOutput::SetName(const char* name) { fName = Bounded(name); }
 
@@ -107,7 +118,9 @@ int32_t ExportOutput::Write(const char* text)
             Open();
         if (fError != 0 || !fFile)
             return 0;
-        fFile->Write(text, static_cast<int32_t>(std::char_traits<char>::length(text)));
+        fPending.append(text);
+        if (fPending.size() >= kPendingLimit)
+            FlushPending();
     }
     return 0;
 }
@@ -138,6 +151,7 @@ int32_t ExportOutput::NextFile()
         if (fBuffer)
             CopyTextToClipboard(TXString(fBuffer->GetText()));
     } else if (fKind != 'S') {
+        FlushPending();
         if (fFile)
             fFile->Close();
         fFile.reset();

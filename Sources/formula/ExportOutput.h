@@ -54,7 +54,9 @@ public:
     int32_t GetCurrentColumn() const { return fColumn; }
 
 private:
+    static constexpr size_t kPendingLimit = 64 * 1024;
     bool OpenFile(const TXString& path);
+    void FlushPending();
 
     char fKind = 'F';
     std::string fName;
@@ -65,6 +67,7 @@ private:
     int32_t fError = 0;
     std::unique_ptr<CodeBuffer> fBuffer;
     std::unique_ptr<WinFile> fFile;
+    std::string fPending;
     MCObjectHandle fWorksheet = nullptr;
     int32_t fColumnCount = 0;
     int32_t fRowCount = 0;
