@@ -472,5 +472,6 @@ int32_t ExportFileParser::GenOutput(ExportDataSource& data, int32_t openKind, co
     if (writtenPath)
         *writtenPath = TXString(output.GetPath());
     fWorksheet = output.GetWorksheet();
+    output.Finish();
     return output.GetError();
 }

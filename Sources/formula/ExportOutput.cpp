@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/FileDialogs.h"
+#include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -61,9 +62,25 @@ ExportOutput::ExportOutput(const ExportFileParser& parser, int32_t openKind, con
     fPath = Bounded(path && *path ? path : parser.GetDefaultPath().c_str());
 }
 
-ExportOutput::~ExportOutput()
+// An output left without Finish (an error on the way) leaves the earlier file as it was.
+ExportOutput::~ExportOutput() = default;
+
+void ExportOutput::Finish()
 {
+    CommitFile();
+}
+
+void ExportOutput::CommitFile()
+{
+    if (!fFile)
+        return;
     FlushPending();
+    if (!fFile->Commit()) {
+        LWLogger::Instance().AddMessage(TXString("The export file could not be written: ") + fFile->GetErrorText());
+        if (fError == 0)
+            fError = kErrorFile;
+    }
+    fFile.reset();
 }
 
 // Fields arrive a few bytes at a time: they are gathered and written in large pieces.
@@ -151,10 +168,7 @@ int32_t ExportOutput::NextFile()
         if (fBuffer)
             CopyTextToClipboard(TXString(fBuffer->GetText()));
     } else if (fKind != 'S') {
-        FlushPending();
-        if (fFile)
-            fFile->Close();
-        fFile.reset();
+        CommitFile();
         fName = NextNumberedName(fName);
     }
     return 0;
@@ -162,8 +176,9 @@ int32_t ExportOutput::NextFile()
 
 bool ExportOutput::OpenFile(const TXString& path)
 {
-    fFile = OpenWinFile(path, kFileWrite | kFileCreate);
-    if (!fFile || !fFile->IsOpen()) {
+    fFile = std::make_unique<ReplacementFile>();
+    if (fFile->Open(path.c_str(), kFileWrite | kFileCreate) != 0 || !fFile->IsOpen()) {
+        fFile.reset();
         fError = kErrorNotOpened;
         return false;
     }

@@ -13,7 +13,7 @@
 
 class CodeBuffer;
 class ExportFileParser;
-class WinFile;
+class ReplacementFile;
 
 class ExportOutput {
 public:
@@ -39,6 +39,8 @@ public:
     int32_t NextRow(int32_t startColumn);
     int32_t NextFile();
     int32_t GetError() const { return fError; }
+    // Ends the output: the file written replaces its target, or the failure becomes the error.
+    void Finish();
     const char* GetPath() const { return fPath.c_str(); }
     MCObjectHandle GetWorksheet() const { return fWorksheet; }
     bool IsWorksheet() const { return fKind == 'S'; }
@@ -57,6 +59,8 @@ private:
     static constexpr size_t kPendingLimit = 64 * 1024;
     bool OpenFile(const TXString& path);
     void FlushPending();
+    // Replaces the target with what was written; a failed write, flush or close is error 7.
+    void CommitFile();
 
     char fKind = 'F';
     std::string fName;
@@ -66,7 +70,7 @@ private:
     int32_t fOpenKind = kAsk;
     int32_t fError = 0;
     std::unique_ptr<CodeBuffer> fBuffer;
-    std::unique_ptr<WinFile> fFile;
+    std::unique_ptr<ReplacementFile> fFile;
     std::string fPending;
     MCObjectHandle fWorksheet = nullptr;
     int32_t fColumnCount = 0;

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 
+#include "FileSizeLimit.h"
 #include "FormulaFixture.h"
 #include "core/ProgramFolders.h"
 #include "core/WinFile.h"
@@ -190,6 +192,7 @@ TEST_F(ExportOutputTest, FilesDialogsWorksheetsAndClipboard)
         out.Write("a;b\n");
         EXPECT_EQ(out.GetError(), 0);
         EXPECT_EQ(std::string(out.GetPath()), Native("chosen.csv").bytes());
+        out.Finish();
     }
     EXPECT_EQ(ReadFileBytes(userDir() / "chosen.csv"), "a;b\n");
 
@@ -231,6 +234,37 @@ TEST_F(ExportOutputTest, FilesDialogsWorksheetsAndClipboard)
         out.Write("a");
         EXPECT_EQ(out.GetError(), ExportOutput::kErrorNotOpened);
     }
+}
+
+TEST_F(ExportOutputTest, AFailedFileWriteIsAnErrorAndKeepsTheEarlierFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path file = userDir() / "kept.csv";
+    {
+        std::ofstream earlier(file, std::ios::binary);
+        earlier << "earlier";
+    }
+    // A full disk met by the temporary file: error 7 at the end, the earlier file whole, nothing left over.
+    const int result = RunWithFileSizeLimit(100, [&] {
+        auto parser = Load("OUTPUT = FILE\n");
+        parser->SetOutputName(Native("kept.csv"));
+        ExportOutput out(*parser, ExportOutput::kAsk, nullptr);
+        out.Write(std::string(500, 'x').c_str());
+        out.Finish();
+        return out.GetError() == ExportOutput::kErrorFile;
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ReadFileBytes(file), "earlier");
+    for (const auto& entry : fs::directory_iterator(userDir()))
+        EXPECT_EQ(entry.path().filename().string().find(".lwtmp"), std::string::npos) << entry.path();
+    // An output that ends without Finish (an error on the way) replaces nothing.
+    {
+        auto parser = Load("OUTPUT = FILE\n");
+        parser->SetOutputName(Native("kept.csv"));
+        ExportOutput out(*parser, ExportOutput::kAsk, nullptr);
+        out.Write("half");
+    }
+    EXPECT_EQ(ReadFileBytes(file), "earlier");
 }
 
 TEST_F(ExportOutputTest, FormatValue)
