@@ -1,6 +1,7 @@
 #include "core/MillimetreText.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 #include "core/LocaleTexts.h"
@@ -21,11 +22,18 @@ void PointToDecimalSeparator(TXString& text)
 
 }  // namespace
 
+TXString GeneralNumberText(double value)
+{
+    char buffer[64];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    return r.ec == std::errc() ? TXString(buffer, size_t(r.ptr - buffer)) : TXString::Formatted("%g", value);
+}
+
 TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, double unitsPerInch, bool keepPoint)
 {
     double factor = (1.0 / storedAccuracy) * (kMillimetresPerInch / unitsPerInch);
     double x = std::floor(value * factor * 100000.0 + 0.499999999) / 100000.0;
-    TXString text = TXString::Formatted("%g", x);
+    TXString text = GeneralNumberText(x);
     if (!keepPoint)
         PointToDecimalSeparator(text);
     return text;

@@ -6,6 +6,8 @@
 // The length in millimetres written with "%g"; unless keepPoint, the point becomes the user's decimal
 // separator.
 TXString DocumentUnitsToMillimetreText(double value, double storedAccuracy, double unitsPerInch, bool keepPoint = false);
+// printf's "%g" (six significant digits, C rules) by the much faster number conversion of the library.
+TXString GeneralNumberText(double value);
 // A millimetre text ("12.5mm", "12,5") as a length in document units; an empty text reads 0.
 double MillimetreTextToDocumentUnits(const TXString& text);
 // Optional sign, digits, then "." or "," starting the fraction; any other character ends the number.

@@ -7,6 +7,7 @@
 
 #include "core/DebugTrace.h"
 #include "core/LocaleTexts.h"
+#include "core/MillimetreText.h"
 #include "formula/ExportFileParser.h"
 #include "materials/Platten.h"
 #include "model/ConstructionGroups.h"
@@ -15,6 +16,17 @@
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
+
+namespace {
+
+// A keyword compared with a literal: the length first, so most names are passed over at once.
+template <size_t N>
+bool Is(const TXString& name, const char (&keyword)[N])
+{
+    return name.GetLength() == N - 1 && name.EqualNoCase(std::string_view(keyword, N - 1));
+}
+
+}  // namespace
 
 ExportDataSource::ExportDataSource(ExportFileParser* parser) : fParser(parser)
 {
@@ -174,15 +186,15 @@ TXString ExportDataSource::GetKeywordValue(const TXString& name, const TXString&
     if (found)
         return value;
     found = true;
-    if (name == "LaufendeNummer" || name == "ConsecutiveNumber")
+    if (Is(name, "LaufendeNummer") || Is(name, "ConsecutiveNumber"))
         return TXString::FromInt(fConsecutive);
     const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
                             Host().Environment().Now().time_since_epoch()).count();
-    if (name == "AktDatum")
+    if (Is(name, "AktDatum"))
         return FormatDateTimePicture(now, "dd.MM.yyyy");
-    if (name == "ISODATE")
+    if (Is(name, "ISODATE"))
         return FormatDateTimePicture(now, "yyyy-MM-dd");
-    if (name == "STIDocumentName") {
+    if (Is(name, "STIDocumentName")) {
         std::string path = Host().Application().GetActiveDocumentPath().bytes();
         const size_t slash = path.find_last_of("\\/:");
         if (slash != std::string::npos)
@@ -203,15 +215,15 @@ TXString ExportDataSource::GetAllowanceKeywordValue(const TXString& name, bool& 
 {
     found = true;
     double v;
-    if (name == "BoardLengthAddition")
+    if (Is(name, "BoardLengthAddition"))
         v = fWorkshop.GetBoardLengthAdd();
-    else if (name == "BoardWidthAddition")
+    else if (Is(name, "BoardWidthAddition"))
         v = fWorkshop.GetBoardWidthAdd();
-    else if (name == "CoveringLengthAddition")
+    else if (Is(name, "CoveringLengthAddition"))
         v = fWorkshop.GetCoveringLengthAdd();
-    else if (name == "CoveringWidthAddition")
+    else if (Is(name, "CoveringWidthAddition"))
         v = fWorkshop.GetCoveringWidthAdd();
-    else if (name == "EdgeAddition")
+    else if (Is(name, "EdgeAddition"))
         v = fWorkshop.GetEdgingLengthAdd();
     else {
         found = false;
@@ -252,9 +264,9 @@ TXString ExportDataSource::GetJobKeywordValue(const TXString& name, bool& found)
             }
         }
         if (fCurrent) {
-            const bool isName = name == "PositionName" || name == "STIPositionName";
-            const bool isNumber = name == "STIPositionNummer";
-            const bool isCount = name == "STIPositionAnzahl";
+            const bool isName = Is(name, "PositionName") || Is(name, "STIPositionName");
+            const bool isNumber = Is(name, "STIPositionNummer");
+            const bool isCount = Is(name, "STIPositionAnzahl");
             if (isName || isNumber || isCount) {
                 found = true;
                 JobPosition position;
@@ -283,10 +295,10 @@ TXString ExportDataSource::GetUnitKeywordValue(const TXString& name, bool& found
     const int32_t unit = fCurrent ? fCurrent->GetUnitId() : 0;
     if (unit <= 0)
         return TXString();
-    if (name == "STIUnitID")
+    if (Is(name, "STIUnitID"))
         return fParts->GetUnitValue("UnitID", unit);
-    if (name == "STIUUID" || name == "STIUUIDIndex")
-        return name == "STIUUID" ? fParts->GetUnitId(unit) : TXString();
+    if (Is(name, "STIUUID") || Is(name, "STIUUIDIndex"))
+        return Is(name, "STIUUID") ? fParts->GetUnitId(unit) : TXString();
     return fParts->GetUnitValue(name, unit);
 }
 
@@ -294,26 +306,41 @@ namespace {
 
 const char* const kSideWords[] = {"oben", "unten", "links", "rechts", "vorne", "hinten", "mitte"};
 
-TXString Num(double v) { return TXString::Formatted("%g", v); }
+TXString Num(double v) { return GeneralNumberText(v); }
 TXString Int(long long v) { return TXString::FromInt(v); }
 
 // The part keywords whose name carries a suffix: the suffix after an exact prefix.
-bool SplitExact(const TXString& name, const char* prefix, std::string& rest)
+template <size_t N>
+bool SplitExact(const TXString& name, const char (&prefix)[N], std::string& rest)
 {
-    const size_t n = std::strlen(prefix);
-    if (name.GetLength() < n || name.bytes().compare(0, n, prefix) != 0)
+    const std::string_view v = name.view();
+    if (v.size() < N - 1 || v[0] != prefix[0] || v.compare(0, N - 1, std::string_view(prefix, N - 1)) != 0)
         return false;
-    rest = name.bytes().substr(n);
+    rest.assign(v.substr(N - 1));
     return true;
 }
 
-bool SplitAnyCase(const TXString& name, const char* prefix, std::string& rest)
+char FoldedFirst(char ch) { return ch >= 'a' && ch <= 'z' ? char(ch - 'a' + 'A') : ch; }
+
+template <size_t N>
+bool SplitAnyCase(const TXString& name, const char (&prefix)[N], std::string& rest)
 {
-    const size_t n = std::strlen(prefix);
-    if (name.GetLength() < n || !TXString(name.bytes().substr(0, n)).EqualNoCase(prefix))
+    if (name.GetLength() < N - 1 || FoldedFirst(name.GetAt(0)) != FoldedFirst(prefix[0]) ||
+        !name.BeginsWith(std::string_view(prefix, N - 1)))
         return false;
-    rest = name.bytes().substr(n);
+    rest.assign(name.view().substr(N - 1));
     return true;
+}
+
+// n when the name is prefix, one digit 1 to last, then tail (any case); 0 otherwise. Spares building
+// every numbered keyword to compare it.
+int32_t NumberedKeyword(const TXString& name, std::string_view prefix, int32_t last, std::string_view tail = {})
+{
+    const std::string_view v = name.view();
+    if (v.size() != prefix.size() + 1 + tail.size() || !name.BeginsWith(prefix) || !name.EndsWith(tail))
+        return 0;
+    const int32_t n = v[prefix.size()] - '0';
+    return n >= 1 && n <= last ? n : 0;
 }
 
 long LeadingNumber(const std::string& text)
@@ -378,7 +405,7 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
             return TXString();
         return variableName ? spec.GetParameterName(size_t(n - 1)) : spec.GetParameterValue(size_t(n - 1));
     }
-    if (name == "fNodeID") {
+    if (Is(name, "fNodeID")) {
         if (p.GetNodeIdCount() == 0)
             return "-1";
         std::string ids;
@@ -391,17 +418,17 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
         }
         return TXString(ids);
     }
-    if (name == "NodeText")
+    if (Is(name, "NodeText"))
         return p.GetNodeText();
-    if (name == "STIPartID")
+    if (Is(name, "STIPartID"))
         return p.GetPartId();
-    if (name == "NutBreite")
+    if (Is(name, "NutBreite"))
         return Num(p.GetGrooveWidth());
-    if (name == "NutTiefe")
+    if (Is(name, "NutTiefe"))
         return Num(p.GetGrooveDepth());
-    if (name == "NutAbstand")
+    if (Is(name, "NutAbstand"))
         return Num(p.GetGrooveDistance());
-    if (name == "NutLaenge")
+    if (Is(name, "NutLaenge"))
         return Num(p.GetGrooveLength());
     if (SplitExact(name, "NutFalz", rest)) {
         const char side = rest.empty() ? 0 : rest[0];
@@ -410,11 +437,11 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
             return "0";
         return p.GetGrooveDouble() == 'b' ? "2" : "1";
     }
-    if (name == "ObjHandle")
+    if (Is(name, "ObjHandle"))
         return Int(reinterpret_cast<intptr_t>(p.GetSourceObject()));
-    if (name == "NumSegmentPts")
+    if (Is(name, "NumSegmentPts"))
         return Int(p.GetPointCount(0));
-    if (name == "NumSegmentPts3")
+    if (Is(name, "NumSegmentPts3"))
         return Int(p.GetPointCount(2));
     const bool pktX = SplitExact(name, "PolyPktX", rest);
     if (pktX || SplitExact(name, "PolyPktY", rest)) {
@@ -456,7 +483,7 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
     for (int i = 0; i < 4; ++i)
         if (name == kFrame[i])
             return p.GetProfileCount() == 1 ? Num(p.GetProfileRawValue(i)) : TXString();
-    if (name == "SegmentPts") {
+    if (Is(name, "SegmentPts")) {
         const long n = LeadingNumber(argument.bytes());
         if (n < 8)
             return n < p.GetPointCount(0) ? PointText(p.GetSegmentPoint(0, int(n))) : TXString();
@@ -464,7 +491,7 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
             return n - 8 < p.GetPointCount(1) ? PointText(p.GetSegmentPoint(1, int(n - 8))) : TXString();
         return TXString();
     }
-    if (name == "EdgeIndex") {
+    if (Is(name, "EdgeIndex")) {
         const long n = LeadingNumber(argument.bytes());
         if (n >= 16)
             return TXString();
@@ -473,7 +500,7 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
 
     const int32_t unit = p.GetUnitId();
     const bool unitData = fParts && unit > 0 && fParts->HasUnit(unit - 1);
-    if (name == "STIMoebelName") {
+    if (Is(name, "STIMoebelName")) {
         TXString v = unitData ? fParts->GetUnitName(unit) : TXString();
         if (v.IsEmpty())
             v = p.GetArticleId();
@@ -481,41 +508,41 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
             v = p.GetDescription();
         return v;
     }
-    static const char* const kUnitSizes[] = {"STIMoebelX", "STIMoebelY", "STIMoebelZ"};
-    for (int axis = 0; axis < 3; ++axis) {
-        if (!SplitAnyCase(name, kUnitSizes[axis], rest) || !(rest.empty() || TXString(rest) == "DU" || TXString(rest) == "MM"))
-            continue;
-        const bool dimension = !(TXString(rest) == "MM");
-        if (unitData) {
-            return axis == 0 ? fParts->GetUnitWidth(unit, dimension)
-                 : axis == 1 ? fParts->GetUnitHeight(unit, dimension)
-                             : fParts->GetUnitDepth(unit, dimension);
+    // "STIMoebelX", "STIMoebelY", "STIMoebelZ", each bare or with "DU" or "MM".
+    if (SplitAnyCase(name, "STIMoebel", rest) && !rest.empty()) {
+        const char a = FoldedFirst(rest[0]);
+        const int axis = a == 'X' ? 0 : a == 'Y' ? 1 : a == 'Z' ? 2 : -1;
+        const TXString suffix(rest.substr(1));
+        if (axis >= 0 && (suffix.IsEmpty() || suffix == "DU" || suffix == "MM")) {
+            const bool dimension = !(suffix == "MM");
+            if (unitData) {
+                return axis == 0 ? fParts->GetUnitWidth(unit, dimension)
+                     : axis == 1 ? fParts->GetUnitHeight(unit, dimension)
+                                 : fParts->GetUnitDepth(unit, dimension);
+            }
+            return FormatLength(axis == 0 ? p.GetLength() : axis == 1 ? p.GetWidth() : p.GetDepth(), dimension);
         }
-        return FormatLength(axis == 0 ? p.GetLength() : axis == 1 ? p.GetWidth() : p.GetDepth(), dimension);
     }
-    if (name == "STIPositionNummer")
+    if (Is(name, "STIPositionNummer"))
         return p.GetPosition();
-    if (name == "STITeileNummer")
+    if (Is(name, "STITeileNummer"))
         return Int(p.GetPartNumber());
-    if (name == "STIArtikelNr")
+    if (Is(name, "STIArtikelNr"))
         return p.GetItemId();
-    if (name == "STIMaterialGruppe")
+    if (Is(name, "STIMaterialGruppe"))
         return GetBoardField(p.GetItemId(), 10);
-    if (name == "STIBestellNr")
+    if (Is(name, "STIBestellNr"))
         return p.GetOrderNumber();
-    if (name == "STILieferant")
+    if (Is(name, "STILieferant"))
         return p.GetSupplier();
-    if (name == "STIBestellOderArtikelNr")
+    if (Is(name, "STIBestellOderArtikelNr"))
         return p.GetOrderNumber().IsEmpty() ? p.GetItemId() : p.GetOrderNumber();
-    for (int e = 0; e < 4; ++e) {
-        const TXString thickness = TXString::Formatted("STIKantendicke%d", e + 1);
-        if (name == thickness)
-            return FormatLength(p.GetEdgeThickness(e), false);
-        if (name == thickness + "DU")
-            return FormatLength(p.GetEdgeThickness(e), true);
-        if (name == TXString::Formatted("STIKante%d", e + 1))
-            return p.GetEdge(e);
-    }
+    if (const int32_t e = NumberedKeyword(name, "STIKantendicke", 4))
+        return FormatLength(p.GetEdgeThickness(e - 1), false);
+    if (const int32_t e = NumberedKeyword(name, "STIKantendicke", 4, "DU"))
+        return FormatLength(p.GetEdgeThickness(e - 1), true);
+    if (const int32_t e = NumberedKeyword(name, "STIKante", 4))
+        return p.GetEdge(e - 1);
     if (SplitExact(name, "STIKantendicke", rest) && !rest.empty() && static_cast<unsigned char>(rest[0]) >= 65) {
         const int32_t edge = EdgeOfCorner(p, rest);
         return edge < 0 ? TXString("0") : FormatLength(p.GetEdgeThickness(edge), false);
@@ -524,25 +551,25 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
         const int32_t edge = EdgeOfCorner(p, rest);
         return edge < 0 ? TXString() : p.GetEdge(edge);
     }
-    if (name == "STIName")
+    if (Is(name, "STIName"))
         return p.GetDescription();
-    if (name == "STIBelag1" || name == "STIBelag2")
-        return p.GetCovering(name == "STIBelag2" ? 1 : 0);
-    if (name == "STIBelag1Bez" || name == "STIBelag2Bez")
-        return p.GetCoveringDescription(name == "STIBelag2Bez" ? 1 : 0);
-    if (name == "STIBemerkung")
+    if (Is(name, "STIBelag1") || Is(name, "STIBelag2"))
+        return p.GetCovering(Is(name, "STIBelag2") ? 1 : 0);
+    if (Is(name, "STIBelag1Bez") || Is(name, "STIBelag2Bez"))
+        return p.GetCoveringDescription(Is(name, "STIBelag2Bez") ? 1 : 0);
+    if (Is(name, "STIBemerkung"))
         return p.GetComment();
     static const char* const kSizes[] = {"STILaenge", "STIBreite", "STIHoehe"};
     for (int i = 0; i < 3; ++i) {
         const double v = i == 0 ? p.GetLength() : i == 1 ? p.GetWidth() : p.GetDepth();
         if (name == kSizes[i])
             return FormatLength(v, false);
-        if (name == TXString(kSizes[i]) + "DU")
+        if (name.GetLength() == std::strlen(kSizes[i]) + 2 && name.BeginsWith(kSizes[i]) && name.EndsWith("DU"))
             return FormatLength(v, true);
     }
-    if (name == "STILaengeBreite")
+    if (Is(name, "STILaengeBreite"))
         return Num(p.GetWidth() * p.GetLength() * 0.000001);
-    if (name == "STIPlattenTyp") {
+    if (Is(name, "STIPlattenTyp")) {
         if (!p.GetCovering(0).IsEmpty() || !p.GetCovering(1).IsEmpty())
             return "3";
         for (int i = 0; i < 6; ++i)
@@ -553,38 +580,37 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
                 return "1";
         return "0";
     }
-    if (name == "STILaengeZuschnitt" || name == "STILaengeZuschnittDU")
+    if (Is(name, "STILaengeZuschnitt") || Is(name, "STILaengeZuschnittDU"))
         return FormatLength(p.GetCuttingLength(), true);
-    if (name == "STILaengeZuschnittMM")
+    if (Is(name, "STILaengeZuschnittMM"))
         return FormatLength(p.GetCuttingLength(), false);
-    if (name == "STIAufmass")
+    if (Is(name, "STIAufmass"))
         return TXString();
-    if (name == "STIBreiteZuschnitt" || name == "STIBreiteZuschnittDU")
+    if (Is(name, "STIBreiteZuschnitt") || Is(name, "STIBreiteZuschnittDU"))
         return FormatLength(p.GetCuttingWidth(), true);
-    if (name == "STIBreiteZuschnittMM")
+    if (Is(name, "STIBreiteZuschnittMM"))
         return FormatLength(p.GetCuttingWidth(), false);
-    if (name == "STILaengeBreiteZuschnitt")
+    if (Is(name, "STILaengeBreiteZuschnitt"))
         return Num(p.GetCuttingLength() * p.GetCuttingWidth() * 0.000001);
-    if (name == "STIBRPlatte")
+    if (Is(name, "STIBRPlatte"))
         return p.GetUnitGroup() < 0 || p.GetUnitGroup() == 12 ? "Material" : "Platte";
-    if (name == "STIAnzahl" || name == "Number")
+    if (Is(name, "STIAnzahl") || Is(name, "Number"))
         return Int(p.GetBoardCount());
-    if (name == "STIBaugruppe" || name.EqualExact("Baugruppe"))
+    if (Is(name, "STIBaugruppe") || name.EqualExact("Baugruppe"))
         return Int(p.GetUnitGroup());
-    if (name == "STIBaugruppenName")
+    if (Is(name, "STIBaugruppenName"))
         return p.GetUnitGroup() == -99 ? p.GetCustomUnitGroup() : GetConstructionGroupName(p.GetUnitGroup());
-    if (name == "STIBaugruppeID" && fParser)
+    if (Is(name, "STIBaugruppeID") && fParser)
         return p.GetUnitGroup() < 1000 ? fParser->GetBoardGroupID() : fParser->GetFittingGroupID();
-    if (name == "CustomUnitGroup")
+    if (Is(name, "CustomUnitGroup"))
         return p.GetCustomUnitGroup();
-    if (name == "BoxSide" || name == "BoardPos") {
-        const int32_t v = name == "BoxSide" ? p.GetBoxSide() : p.GetBoardPosition();
+    if (Is(name, "BoxSide") || Is(name, "BoardPos")) {
+        const int32_t v = Is(name, "BoxSide") ? p.GetBoxSide() : p.GetBoardPosition();
         return v >= 0 && v <= 6 ? TXString(kSideWords[v]) : TXString();
     }
-    for (int i = 0; i < 6; ++i)
-        if (name == TXString::Formatted("STILaminate%d", i + 1))
-            return p.GetLaminate(i);
-    if (name == "MaserrichtungQuer") {
+    if (const int32_t i = NumberedKeyword(name, "STILaminate", 6))
+        return p.GetLaminate(i - 1);
+    if (Is(name, "MaserrichtungQuer")) {
         if (p.GetGrain() == 0 || p.GetGrain() == 2)
             return "0";
         if (p.GetGrain() == 1)
@@ -592,7 +618,7 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
         found = false;
         return TXString();
     }
-    if (name == "Grain" || name == "Maserrichtung")
+    if (Is(name, "Grain") || Is(name, "Maserrichtung"))
         return GetGrainText(p.GetGrain());
     static const char* const kOriented[][3] = {
         {"STIRealLaenge", "STILaenge", "STIBreite"},

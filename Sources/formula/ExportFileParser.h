@@ -109,7 +109,7 @@ private:
     bool WriteFieldValue(ExportOutput& output, const TXString& fieldName, const TXString& value, const TXString& format);
     void JumpTo(int32_t offset);
     TXString ReadFormat();
-    TXString TokenText() const;
+    const TXString& TokenText() const;
 
     int16_t fToken = 0;
     std::unique_ptr<GenericScanner> fScanner;

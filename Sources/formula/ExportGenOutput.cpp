@@ -1,5 +1,6 @@
 // The output pass of an export definition: the code section interpreted over the collected parts.
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -91,7 +92,7 @@ long LeadingLong(const std::string& text)
 
 }  // namespace
 
-TXString ExportFileParser::TokenText() const { return fScanner->TokenText(); }
+const TXString& ExportFileParser::TokenText() const { return fScanner->TokenText(); }
 
 bool ExportFileParser::IsOptional(const TXString& fieldName) const
 {
@@ -154,6 +155,21 @@ bool ExportFileParser::WriteFieldValue(ExportOutput& output, const TXString& fie
 
 TXString ExportFileParser::FormatValue(const TXString& value, const TXString& formatText) const
 {
+    // The plain text and whole-number formats most definitions use, without building a conversion.
+    if (formatText.EqualExact("s")) {
+        if (!fStringDelimiter)
+            return value;
+        std::string result;
+        result.reserve(value.GetLength() + 2);
+        result += fStringDelimiter;
+        result += value.bytes();
+        result += fStringDelimiter;
+        return TXString(std::move(result));
+    }
+    if (formatText.EqualExact("d") && !value.IsEmpty()) {
+        const long n = LeadingLong(value.bytes());
+        return TXString::FromInt(n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : n);
+    }
     const std::string format = formatText.bytes();
     const std::string v = value.bytes();
     const bool given = !v.empty();
@@ -210,6 +226,10 @@ TXString ExportFileParser::FormatValue(const TXString& value, const TXString& fo
 TXString ExportFileParser::ReplaceChars(const TXString& text) const
 {
     if (text.IsEmpty())
+        return text;
+    // Plain ASCII with nothing to replace stays as it is.
+    if (fReplace.empty() && std::all_of(text.bytes().begin(), text.bytes().end(),
+                                         [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
         return text;
     std::string converted = charsets::MacRomanToCp1252(text.view());
     for (char& ch : converted) {
@@ -285,6 +305,12 @@ int32_t ExportFileParser::GenOutput(ExportDataSource& data, int32_t openKind, co
     fInPrefixText.Clear();
     fCurrentBoardField = 0;
     StartScan();
+    // The code section is read once per part: its tokens are cached for this run.
+    struct CacheScope {
+        GenericScanner& scanner;
+        explicit CacheScope(GenericScanner& s) : scanner(s) { scanner.SetTokenCache(true); }
+        ~CacheScope() { scanner.SetTokenCache(false); }
+    } cacheScope(*fScanner);
     if (fCodeStart >= 0)
         JumpTo(fCodeStart);
     if (!data.First())

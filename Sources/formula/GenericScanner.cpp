@@ -29,7 +29,19 @@ void GenericScanner::Reset()
     fStart = nullptr;
     fPascal[0] = 0;
     fTokenText.Clear();
+    fHit = -1;
     fQuotedLength = 0;
+    SetTokenCache(false);
+}
+
+void GenericScanner::SetTokenCache(bool on)
+{
+    fCacheOn = on && fStart;
+    fCache.clear();
+    fCacheIndex.clear();
+    fHit = -1;
+    if (fCacheOn)
+        fCacheIndex.assign(std::strlen(fStart) + 1, -1);
 }
 
 void GenericScanner::SetText(const char* text, const SymbolTable* table)
@@ -38,6 +50,7 @@ void GenericScanner::SetText(const char* text, const SymbolTable* table)
     fPosition = text ? text - 1 : nullptr;
     fCurrent = 0;
     fTable = table;
+    SetTokenCache(false);
 }
 
 char GenericScanner::Advance()
@@ -68,6 +81,7 @@ void GenericScanner::SkipWhiteSpace()
 void GenericScanner::SetToken(int16_t code, std::string text)
 {
     fToken = code;
+    fHit = -1;
     const size_t n = std::min(text.size(), kPascalLength);
     fPascal[0] = static_cast<unsigned char>(n);
     std::memcpy(fPascal + 1, text.data(), n);
@@ -78,7 +92,7 @@ TXString GenericScanner::NumberText() const { return TXString::Formatted("%f", f
 
 TXString GenericScanner::TokenTextConverted() const
 {
-    TXString text = fTokenText;
+    TXString text = TokenText();
     ConvertTextToMacCharset(text);
     return text;
 }
@@ -163,6 +177,29 @@ int16_t GenericScanner::NextToken()
         SetToken(fEndCode, std::string());
         return fToken;
     }
+    if (!fCacheOn || fPosition < fStart || size_t(fPosition - fStart) >= fCacheIndex.size())
+        return ScanToken();
+    const size_t offset = size_t(fPosition - fStart);
+    if (const int32_t index = fCacheIndex[offset]; index >= 0) {
+        const CachedToken& t = fCache[size_t(index)];
+        fToken = t.code;
+        fHit = index;
+        if (t.number)  // a scan leaves the value of the last number for any other token
+            fNumber = t.numberValue;
+        fQuotedLength = t.quotedLength;
+        fPosition = t.end;
+        fCurrent = t.current;
+        return fToken;
+    }
+    ScanToken();
+    fCacheIndex[offset] = int32_t(fCache.size());
+    fCache.push_back(CachedToken{fToken, fTokenText, fToken == fNumberCode, fNumber, fQuotedLength, fPosition, fCurrent,
+                                 std::string(reinterpret_cast<const char*>(fPascal), size_t(fPascal[0]) + 1)});
+    return fToken;
+}
+
+int16_t GenericScanner::ScanToken()
+{
     SkipWhiteSpace();
     const char ch = fCurrent;
     const unsigned char uch = static_cast<unsigned char>(ch);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <deque>
+#include <vector>
 
 #include "sdk/TXString.h"
 
@@ -36,13 +38,20 @@ public:
     const char* GetText() const { return fStart; }
     void SkipWhiteSpace();
     int16_t NextToken();
+    // For texts read over and over (an export's code per part): each token is read once and then
+    // taken from a cache by its position. The text must stay unchanged while the cache is on;
+    // turning it off or giving a new text empties it.
+    void SetTokenCache(bool on);
     int16_t CurrentToken() const { return fToken; }
     double NumberValue() const { return fNumber; }
     TXString NumberText() const;
     // Length byte, then at most 255 bytes of the token text.
-    const unsigned char* PascalToken() const { return fPascal; }
+    const unsigned char* PascalToken() const
+    {
+        return fHit >= 0 ? reinterpret_cast<const unsigned char*>(fCache[size_t(fHit)].pascal.data()) : fPascal;
+    }
     // The whole token: a quoted text or a number of any length is kept.
-    const TXString& TokenText() const { return fTokenText; }
+    const TXString& TokenText() const { return fHit >= 0 ? fCache[size_t(fHit)].text : fTokenText; }
     TXString TokenTextConverted() const;
     size_t QuotedLength() const { return fQuotedLength; }
     TXString ReadTextUpToToken(int16_t code);
@@ -57,6 +66,7 @@ protected:
 
 private:
     void SetToken(int16_t code, std::string text);
+    int16_t ScanToken();
     void ReadNumber();
 
     int16_t fToken = 0;
@@ -72,4 +82,18 @@ private:
     int16_t fNumberCode = 0;
     int16_t fEndCode = 0;
     bool fFrontCodeRules = false;
+    struct CachedToken {
+        int16_t code;
+        TXString text;
+        bool number;
+        double numberValue;
+        size_t quotedLength;
+        const char* end;
+        char current;
+        std::string pascal;  // length byte, then at most 255 bytes
+    };
+    bool fCacheOn = false;
+    std::vector<int32_t> fCacheIndex;  // by offset in the text: index in fCache, or -1
+    std::deque<CachedToken> fCache;  // a deque: a token text handed out stays where it is
+    int32_t fHit = -1;  // the current token is this cached one
 };

@@ -251,10 +251,14 @@ TXString TXString::Formatted(const char* format, ...)
     va_start(args, format);
     va_list copy;
     va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    // Most texts fit the stack buffer: one formatting pass instead of measuring first.
+    char small[256];
+    const int n = std::vsnprintf(small, sizeof small, format, copy);
     va_end(copy);
     std::string out;
-    if (n > 0) {
+    if (n > 0 && static_cast<size_t>(n) < sizeof small) {
+        out.assign(small, static_cast<size_t>(n));
+    } else if (n > 0) {
         out.resize(static_cast<size_t>(n) + 1);
         std::vsnprintf(out.data(), out.size(), format, args);
         out.resize(static_cast<size_t>(n));

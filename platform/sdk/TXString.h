@@ -58,7 +58,7 @@ public:
 
     // Comparisons that ignore case (A-Z only).
     friend bool operator==(const TXString& a, const TXString& b) { return a.EqualNoCase(b.view()); }
-    friend bool operator==(const TXString& a, const char* b) { return a.EqualNoCase(TXString(b).view()); }
+    friend bool operator==(const TXString& a, const char* b) { return a.EqualNoCase(b ? std::string_view(b) : std::string_view()); }
     bool EqualNoCase(std::string_view other) const;
     bool EqualExact(std::string_view other) const { return fBytes == other; }
     // <0, 0, >0; case folded A-Z, other bytes by their unsigned value.

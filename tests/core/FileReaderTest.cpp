@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "HostFixture.h"
 #include "core/LWFileReader.h"
 #include "sdk/NativePath.h"
@@ -223,3 +225,14 @@ TEST(ParserHelpers, CommentsAndQuotes)
 }
 
 }  // namespace
+
+TEST(GeneralNumberText, WritesWhatPrintfGWrites)
+{
+    const double values[] = {0.0, -0.0, 1.0, 19.0, 0.5, 123.456789, 1234567.0, 999999.5, 0.0001, 0.00001234,
+                             -42.125, 1e21, 1.5e-300, 2.0 / 3.0, 100000.0, 1e6};
+    for (double v : values) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%g", v);
+        EXPECT_EQ(GeneralNumberText(v).bytes(), expected) << v;
+    }
+}

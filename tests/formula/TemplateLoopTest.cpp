@@ -83,6 +83,37 @@ TEST(GenericScannerTest, NumbersNamesAndTexts)
     EXPECT_EQ(Tokens("'open").back().code, 14);
 }
 
+TEST(GenericScannerTest, CachedTokensReadAsScannedOnes)
+{
+    // Read twice over with the cache on, jumping back to the start as a repeated section does: every
+    // token, number, quoted length and position is the one a plain scan gives.
+    ControlStructureTable table;
+    table.Sort();
+    const std::string text = "FOR i = 1 TO 'x\\ty' -2,5 [ " + std::string(40, 'n') + " ] ?";
+    auto scan = [&](bool cached) {
+        GenericScanner scanner(nullptr, 11, 12, 14);
+        scanner.SetText(text.c_str(), &table);
+        scanner.SetTokenCache(cached);
+        scanner.Advance();
+        const char* start = scanner.GetPosition();
+        std::vector<std::string> seen;
+        for (int pass = 0; pass < 2; ++pass) {
+            scanner.SetPosition(start);
+            for (int i = 0; i < 14; ++i) {
+                const int code = scanner.NextToken();
+                seen.push_back(std::to_string(code) + "|" + scanner.TokenText().bytes() + "|" +
+                               std::to_string(scanner.NumberValue()) + "|" + std::to_string(scanner.QuotedLength()) +
+                               "|" + std::to_string(scanner.GetPosition() - text.c_str()) + "|" +
+                               std::string(reinterpret_cast<const char*>(scanner.PascalToken() + 1),
+                                           scanner.PascalToken()[0]));
+            }
+        }
+        return seen;
+    };
+    const std::vector<std::string> plain = scan(false);
+    EXPECT_EQ(scan(true), plain);
+}
+
 TEST(GenericScannerTest, RawTextBetweenTokens)
 {
     ControlStructureTable table;
