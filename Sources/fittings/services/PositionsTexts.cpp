@@ -15,8 +15,8 @@
 
 namespace {
 
-// Millimetres per inch as the length texts of the files use it (the inverse of MillimetreTextToDocumentUnits).
-constexpr double kMillimetresPerInch = 25.3999999;
+// Display texts are rounded lengths: they go back to whole millimetres with the exact inch.
+constexpr double kMillimetresPerInch = 25.4;
 
 std::vector<std::string> Entries(const std::string& text)
 {
