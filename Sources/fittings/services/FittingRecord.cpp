@@ -221,8 +221,11 @@ void FittingRecord::AdaptPositionsToQuantity(int previousQuantity)
             at = end == std::string::npos ? 0 : text.find_last_of(" ;", end);
             at = at == std::string::npos ? 0 : at + 1;
         }
-        for (int i = previousQuantity; i < quantity; ++i)
-            text.insert(at, "0 ");
+        // More than the stored text can hold would be cut off anyway.
+        const int added = std::min(quantity - previousQuantity, int(kMaxPositionsTextLength / 2 + 1));
+        text.insert(at, size_t(added) * 2, ' ');
+        for (int i = 0; i < added; ++i)
+            text[at + size_t(i) * 2] = '0';
     } else {
         // The second entry goes each time; the first and the last entry always stay.
         for (int i = quantity; i < previousQuantity; ++i) {
@@ -248,7 +251,7 @@ void FittingRecord::AdaptPositionsToQuantity(int previousQuantity)
 
 int FittingRecord::GetPositionSpacings(std::vector<double>& values, const int* count)
 {
-    const int n = count ? *count : GetQuantity();
+    const int n = std::min(count ? *count : int(GetQuantity()), 32767);
     ResetPositionsIfUnset();
     const TXString text = GetPositionsText();
     if (n <= 0 || text.IsEmpty())

@@ -46,6 +46,8 @@ TXString Number(const char* format, double value)
 TXString BuildEndPositionsText(double first, double last, int count)
 {
     TXString text = Number("%g ", first);
+    // No record has more pieces than its 16-bit quantity holds.
+    count = std::min(count, 32767);
     for (int i = 2; i < count; ++i)
         text += "0 ";
     text += Number("%g ", -last);
@@ -115,7 +117,6 @@ int DistributePositions(std::vector<double>& values, const TXString& text, doubl
 {
     if (n <= 0)
         return 0;
-    // No record has more pieces than its 16-bit quantity holds.
     n = std::min(n, 32767);
     const std::vector<std::string> entries = Entries(text.bytes());
     values.assign(size_t(n), 0.0);
