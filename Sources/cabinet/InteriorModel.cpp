@@ -330,7 +330,7 @@ void InteriorModel::LoadFromPreset(const TXString& presetPath, CabinetUnit* unit
     if (!reader.IsLoaded())
         return;
     if (unit && unit->GetFittings())
-        unit->GetFittings()->GetList().RemoveCarcassFittings();
+        unit->GetFittings()->GetList().RemoveCarcassSideFittings();
     fRecord.ApplyPreset(reader, OwnFittings(), unit);
 }
 

@@ -270,6 +270,7 @@ constexpr int16_t kCtlDelete = 19518;                   // 11529
 constexpr int16_t kCtlDocumentPrefAllUnits = 19537;     // 11529
 constexpr int16_t kCtlDocumentPrefExists = 19538;       // 11529
 constexpr int16_t kCtlName = 19942;                     // 11529
+constexpr int16_t kCtlNoFittingAssigned = 19946;        // 11529
 constexpr int16_t kCtlSave = 20148;                     // 11529
 constexpr int16_t kCtlRename = 20269;                   // 11529
 constexpr int16_t kCommonDocumentPreset = 21589;        // 12020

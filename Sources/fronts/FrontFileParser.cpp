@@ -180,7 +180,7 @@ int32_t FrontFileParser::Parse(FrontNode* root, bool storedFeetAndInch, double s
     auto real = [&](FrontNode* n) { return n == scratch.get() ? root : n; };
     if (fList)
         for (Pending& p : fPending)
-            fList->AddForNode(real(p.node), p.record);
+            fList->AddChecked(real(p.node), p.record);
     fPending.clear();
     if (RezevaVozazezOdoziderezi* env = RezevaVozazezOdoziderezi::Instance()) {
         if (fDoorNode)

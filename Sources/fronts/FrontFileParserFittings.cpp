@@ -309,10 +309,10 @@ FrontFileParser::Mark FrontFileParser::ReadNodeFitting(FrontNode* node)
         NextToken();
     }
     if (fAttach) {
-        if (IsConnectorFittingKind(kind))
-            FittingList::CompleteConnectorFitting(record);
-        else if (IsClothesRailFittingKind(kind))
-            FittingList::CompleteClothesRailFitting(record);
+        if (fList && IsConnectorFittingKind(kind))
+            fList->RefreshConnectorFitting(record);
+        else if (fList && IsClothesRailFittingKind(kind))
+            fList->RefreshClothesRail(record);
         AddRecord(node, record);
     }
     return mark;
@@ -408,7 +408,8 @@ FrontFileParser::Mark FrontFileParser::ReadDoorFitting(FrontNode* node)
         if (kind == 33) {
             FittingList::CompleteClipFitting(record, baseArticle, baseOrder);
         } else {
-            FittingList::CompleteDoorFitting(record);
+            if (fList)
+                fList->RefreshHingeFitting(record);
             if (node->Outline().GetVertexCount() > 2) {
                 bool linked = false;
                 if (writtenId >= 0) {
@@ -422,7 +423,7 @@ FrontFileParser::Mark FrontFileParser::ReadDoorFitting(FrontNode* node)
                 if (!linked) {
                     const int old = record.GetQuantity();
                     record.SetQuantity(node->GetDefaultHingeCount());
-                    record.ResizePositions(old);
+                    record.AdaptPositionsToQuantity(old);
                 }
             } else if (writtenId >= 0) {
                 node->SetCodeId(-node->GetId());
@@ -479,7 +480,8 @@ FrontFileParser::Mark FrontFileParser::ReadRunnerFitting(FrontNode* node)
         record.SetCombinedText(
             BuildRunnerCombinedText(record.GetArticleId(), record.GetAccessoryText(), record.GetSecondAccessoryId()));
     if (fAttach) {
-        FittingList::CompleteRunnerFitting(record);
+        if (fList)
+            fList->RefreshDrawerRunner(record);
         AddRecord(node, record);
     }
     return mark;
@@ -523,7 +525,8 @@ FrontFileParser::Mark FrontFileParser::ReadDrawerBoxFitting(FrontNode* node)
         NextToken();
     }
     if (fAttach) {
-        FittingList::CompleteConnectorFitting(record);
+        if (fList)
+            fList->RefreshConnectorFitting(record);
         AddRecord(node, record);
     }
     return mark;

@@ -153,7 +153,7 @@ void FrontNode::CopyDoorFrom(const FrontNode* source, bool mirror, FittingList* 
             copy.SetComponentId(fId + offset);
             if (copy.GetFittingKind() == 2)
                 copy.SetQuantity(GetDefaultHingeCount());
-            list->AddForNodeIfMissing(this, copy);
+            list->AddUnique(this, copy);
         }
     }
 }
@@ -191,7 +191,7 @@ void FrontNode::CopyDrawerFrom(const FrontNode* source, bool mirror, FittingList
             continue;
         FittingRecord first = records.back();
         first.SetComponentId(fId);
-        list->AddForNodeIfMissing(this, first);
+        list->AddUnique(this, first);
     }
 }
 

@@ -53,10 +53,10 @@ void FrontNode::CopyDividerFittingsFrom(FittingList& list, const FrontNode& o, c
     if (fKindLetter == ' ')
         return;
     auto all = [&] {
-        list.CopyDividerFittings(fId, o.fId, filter);
+        list.ReplaceNodeFittings(fId, o.fId, filter);
         CopyDivisionEntriesFrom(o);
     };
-    auto side = [&](char to, char from) { list.CopyDividerFittingsOfSide(fId, to, o.fId, from, filter); };
+    auto side = [&](char to, char from) { list.ReplaceNodeFittingsOfSide(fId, to, o.fId, from, filter); };
     const int32_t* ok = o.fTerminations;
     const int32_t* tk = fTerminations;
     if (IsSameShelfAs(o) && fKindLetter == o.fKindLetter) {

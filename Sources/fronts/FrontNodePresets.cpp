@@ -316,7 +316,7 @@ void FrontNode::LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool
             runner.SetFittingKind(1);
             runner.SetOrderNumber(r.GetText("AuszugBestellNr"));
             runner.SetSupplier(r.GetText("AuszugLieferant"));
-            list.AddForNode(this, runner);
+            list.AddChecked(this, runner);
         }
     }
 

@@ -374,7 +374,7 @@ void FrontNode::CopyDividerTo(FrontNode& d, FittingList* list) const
         d.fDivisionCodes[i] = code;
     }
     if (list)
-        list->MoveDividerFittings(*this, d.fId);
+        list->RelinkNodeFittings(*this, d.fId);
 }
 
 bool FrontNode::MirrorVerticalDivisions(FittingList* list)
@@ -409,7 +409,7 @@ bool FrontNode::MirrorVerticalDivisions(FittingList* list)
         WalkTree(
             [](FrontNode* n, void* p) {
                 if (n->IsConstructionBottom() || n->IsHorizontalDividerWithLFlag())
-                    static_cast<FittingList*>(p)->SwapDividerSides(n->fId);
+                    static_cast<FittingList*>(p)->SwapNodeSides(n->fId);
             },
             list);
     return mirrored > 0;

@@ -76,7 +76,7 @@ void ReadFittingRecord(CabinetUnit& unit, DataObject& record)
             info->FillFittingRecord(fitting.GetArticleId(), TXString(), TXString(), &fitting);
     }
     // Taken only when the list accepts it: a second leveller or carcass connector of one side is refused.
-    unit.GetFittings()->GetList().AddUnique(fitting);
+    unit.GetFittings()->GetList().AddUnique(nullptr, fitting);
 }
 
 // The symbol definition of a symbol instance; the object itself otherwise.

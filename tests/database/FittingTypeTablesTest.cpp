@@ -35,7 +35,7 @@ protected:
 
 TEST_F(FittingTypeTablesTest, EachFunctionFollowsTheCodeTableWithItsOwnExceptions)
 {
-    for (const int code : {0, 1, 2, 5, 21, 23, 33, 36, 37, 39, 42, 1005})
+    for (const int code : {0, 1, 2, 5, 21, 23, 25, 33, 36, 37, 39, 42, 1005})
         RegisterCounted(GetFittingTypeTableName(code));
     RegisterCounted("miscellaneous");
 
@@ -58,7 +58,8 @@ TEST_F(FittingTypeTablesTest, EachFunctionFollowsTheCodeTableWithItsOwnException
         {42, "countertopconnectors", "miscellaneous", "miscellaneous"},
         {1005, "countertopinsertables", "miscellaneous", "miscellaneous"},
         {17, "miscellaneous", "miscellaneous", "miscellaneous"},
-        {25, "miscellaneous", "miscellaneous", "miscellaneous"},
+        {25, "foldingguides", "foldingguides", "foldingguides"},
+        {28, "foldingguides", "foldingguides", "foldingguides"},
         {34, "miscellaneous", "miscellaneous", "miscellaneous"},
         {41, "miscellaneous", "miscellaneous", "miscellaneous"},
         {-1, "miscellaneous", "miscellaneous", "miscellaneous"},

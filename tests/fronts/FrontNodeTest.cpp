@@ -334,18 +334,18 @@ TEST_F(FrontNodeTest, NodeFittingOperationsOfTheList)
     FrontNode* second = root->AddChild("1", Model());
     second->SetDivider('M', 0, 19, 0);
     const FittingRecord connector = Record(kCodeFAUF, first->GetId(), 'l', 0);
-    EXPECT_EQ(0, Fittings().AddForNode(first, connector)) << "a first child holds no divider";
+    EXPECT_EQ(0, Fittings().AddChecked(first, connector)) << "a first child holds no divider";
     FittingRecord onSecond = Record(kCodeFAUF, second->GetId(), 'l', 0);
-    EXPECT_EQ(1, Fittings().AddForNode(second, onSecond));
-    EXPECT_EQ(nullptr, Fittings().AddForNodeIfMissing(second, onSecond)) << "the same record again";
+    EXPECT_EQ(1, Fittings().AddChecked(second, onSecond));
+    EXPECT_EQ(nullptr, Fittings().AddUnique(second, onSecond)) << "the same record again";
     Fittings().Add(Record(kCodeFAUF, second->GetId(), 'r', 99));
 
-    Fittings().CopyDividerFittings(50, second->GetId(), nullptr);
+    Fittings().ReplaceNodeFittings(50, second->GetId(), nullptr);
     EXPECT_EQ(0, Fittings().CountMatching(kCodeFAUF, 50, '*')) << "no filter copies nothing";
     AcceptAll filter;
-    Fittings().CopyDividerFittings(50, second->GetId(), &filter);
+    Fittings().ReplaceNodeFittings(50, second->GetId(), &filter);
     EXPECT_EQ(1, Fittings().CountMatching(kCodeFAUF, 50, '*'));
-    Fittings().CopyDividerFittingsOfSide(51, 'R', second->GetId(), 'l', &filter);
+    Fittings().ReplaceNodeFittingsOfSide(51, 'R', second->GetId(), 'l', &filter);
     ASSERT_NE(nullptr, Fittings().Find(kCodeFAUF, 51, 'R', 0));
 
     Fittings().Add(Record(kCodeSHKA, 7, 'l', 5));

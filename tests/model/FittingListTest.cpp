@@ -81,10 +81,11 @@ TEST_F(FittingListTest, TheUnitsFittingsStoreReadBackAndKeepABackup)
     EXPECT_EQ(1, unit.GetNewerVersionFound());
 
     fittings.GetList().Add(read);
-    fittings.SaveBackup();
+    EXPECT_EQ(1, fittings.SaveBackup());
     fittings.GetList().Clear();
-    fittings.RestoreBackup();
-    EXPECT_EQ(1, fittings.GetList().GetCount());
+    EXPECT_EQ(1, fittings.RestoreBackup());
+    EXPECT_EQ(0, fittings.GetBackup().GetCount());
+    fittings.SaveBackup();
     fittings.DiscardBackup();
     EXPECT_EQ(0, fittings.GetBackup().GetCount());
 }
@@ -110,32 +111,41 @@ TEST_F(FittingListTest, TheUniqueAddRefusesASecondLevellerOrCarcassConnectorOfOn
         FittingList list;
         list.Add(c.first);
         EXPECT_EQ(c.added, list.IsNotDuplicate(c.second));
-        FittingRecord* stored = list.AddUnique(c.second);
+        FittingRecord* stored = list.AddUnique(nullptr, c.second);
         EXPECT_EQ(c.added, stored != nullptr);
         EXPECT_EQ(c.added ? 2 : 1, list.GetCount());
         if (stored) {
             EXPECT_EQ(list.GetAt(1), stored) << "the copy now last in the list";
         }
         const int16_t count = list.GetCount();
-        EXPECT_EQ(count + 1, list.AddChecked(c.second)) << "without a node the checked add adds";
+        EXPECT_EQ(count + 1, list.AddChecked(nullptr, c.second)) << "without a node the checked add adds";
     }
 }
 
-TEST_F(FittingListTest, MirroringExchangesLeftAndRightSides)
+TEST_F(FittingListTest, MirroringExchangesTheSidesOfWhatTheUnitMirrors)
 {
+    constexpr uint32_t kBACK = MakeTag('B', 'A', 'C', 'K');
+    constexpr uint32_t kFAUF = MakeTag('F', 'A', 'U', 'F');
     UnitFittingsList fittings;
-    for (char side : {'l', 'r', 'L', 'R', 'm', ' '})
+    for (char side : {'l', 'r', 'L', 'R', 'm', 's', 'u', ' '})
         fittings.GetList().Add(Fitting(kBOXX, -1, side, 0));
+    fittings.GetList().Add(Fitting(kBACK, -5, 'n', 0));
+    fittings.GetList().Add(Fitting(kFAUF, 3, 'l', 0));
+    fittings.GetList().Add(Fitting(kDOOR, 2, 'R', 2));
+    const auto sides = [&] {
+        std::string out;
+        for (int16_t i = 0; i < fittings.GetList().GetCount(); ++i)
+            out += fittings.GetList().GetAt(i)->GetSide();
+        return out;
+    };
+    const std::string before = sides();
     fittings.Mirror();
-    std::string sides;
-    for (int16_t i = 0; i < fittings.GetList().GetCount(); ++i)
-        sides += fittings.GetList().GetAt(i)->GetSide();
-    EXPECT_EQ("rlRLm ", sides);
+    EXPECT_EQ("rlRLsmu olR", sides()) << "front-node records keep their board ends";
     fittings.Mirror();
-    EXPECT_EQ('l', fittings.GetList().GetAt(0)->GetSide());
+    EXPECT_EQ(before, sides());
 
     CabinetUnit unit;
-    unit.GetFittings()->GetList().Add(Fitting(kDOOR, 2, 'l', 2));
+    unit.GetFittings()->GetList().Add(Fitting(kBOXX, -1, 'l', 0));
     unit.Mirror(nullptr);
     EXPECT_EQ('r', unit.GetFittings()->GetList().GetAt(0)->GetSide());
 }

@@ -40,3 +40,13 @@ TXString ConvertStoredLengthText(const TXString& text, bool storedFeetAndInch, d
         value = ParseDecimalText(text) * storedScale;
     return FormatLengthText(value);
 }
+
+TXString DisplayLengthText(const TXString& text, bool sourceIsFeetAndInch, double scale)
+{
+    double length = 0;
+    if (sourceIsFeetAndInch)
+        Host().Units().DimensionTextToLength(text, length);
+    else
+        length = MillimetreTextToDocumentUnits(text) * scale;
+    return FormatLengthText(length);
+}

@@ -19,3 +19,5 @@ void NormaliseFeetAndInchText(TXString& text);
 // A length text written in another unit system (the stored feet-and-inch flag and stored accuracy) as the
 // document's length text; unchanged when both equal the document's.
 TXString ConvertStoredLengthText(const TXString& text, bool storedFeetAndInch, double storedScale);
+// A length text (a feet-and-inch text, else millimetres times scale) as the document's length text.
+TXString DisplayLengthText(const TXString& text, bool sourceIsFeetAndInch, double scale);

@@ -1,9 +1,13 @@
 #include "fittings/services/FittingRecord.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "core/LWTXString.h"
+#include "core/MillimetreText.h"
+#include "fittings/services/PositionsTexts.h"
 #include "hostobjects/CADObject.h"
 #include "model/services/ByteOrder.h"
 
@@ -60,6 +64,18 @@ void FittingRecord::SetInt16(int offset, int16_t value)
     std::memcpy(fBody + (offset - kHeaderSize), &value, sizeof value);
 }
 
+int32_t FittingRecord::GetInt32(int offset) const
+{
+    int32_t value;
+    std::memcpy(&value, fBody + (offset - kHeaderSize), sizeof value);
+    return value;
+}
+
+void FittingRecord::SetInt32(int offset, int32_t value)
+{
+    std::memcpy(fBody + (offset - kHeaderSize), &value, sizeof value);
+}
+
 namespace {
 
 struct StoredSize {
@@ -108,6 +124,12 @@ uint8_t FittingRecord::ReadFromStored(DataObject& object)
     return SetVersion(kVersion);
 }
 
+void FittingRecord::ConvertFromStored(const DataObject& object)
+{
+    SwapByteOrder();
+    ReadHeader(object);
+}
+
 void FittingRecord::WriteToStored(DataObject& object)
 {
     SwapByteOrder();
@@ -140,40 +162,129 @@ void FittingRecord::SetPositionsText(const TXString& text, bool marksFromLetters
             else if (c == 'i')
                 c = '"';
         }
-    SetText(kPositionsText, 128, TXString(std::move(bytes)));
+    SetText(kPositionsText, 128, CutPositionsText(TXString(std::move(bytes))));
 }
 
-void FittingRecord::ResizePositions(int oldCount)
+void FittingRecord::ResetPositions()
+{
+    const int16_t kind = GetFittingKind();
+    const bool hingeOrPlate = kind == 2 || kind == 9;
+    SetEndPositions(hingeOrPlate ? GetD5() : GetD18(), hingeOrPlate ? GetD4() : GetD19(), GetQuantity());
+}
+
+void FittingRecord::SetEndPositions(double first, double last, int count)
+{
+    SetPositionsText(BuildEndPositionsText(first, last, count));
+}
+
+void FittingRecord::ResetPositionsIfUnset()
+{
+    const TXString text = GetPositionsText();
+    if (text.IsEmpty() || std::strtol(text.c_str(), nullptr, 10) == 0)
+        ResetPositions();
+}
+
+double FittingRecord::GetFirstPosition()
+{
+    ResetPositionsIfUnset();
+    if (GetQuantity() == 0)
+        return 0;
+    const std::string text = GetPositionsText().bytes();
+    size_t end = text.find(';');
+    if (end == std::string::npos)
+        end = text.find(' ');
+    return MillimetreTextToDocumentUnits(TXString(text.substr(0, end)));
+}
+
+double FittingRecord::GetLastPosition(double length)
+{
+    ResetPositionsIfUnset();
+    TXString text = GetPositionsText();
+    FilterPositionsByLength(text, length);
+    text.TrimRight(" \t");
+    const size_t blank = text.bytes().rfind(' ');
+    return MillimetreTextToDocumentUnits(blank == std::string::npos ? text : text.Mid(blank + 1));
+}
+
+void FittingRecord::AdaptPositionsToQuantity(int previousQuantity)
 {
     const int quantity = GetQuantity();
-    if (quantity == oldCount)
+    std::string text = GetPositionsText().bytes();
+    if (text.empty())
         return;
-    std::string text = GetText(kPositionsText, 128).bytes();
-    if (quantity > oldCount) {
-        if (!text.empty() && text.back() != ' ')
-            text += ' ';
-        for (int i = std::max(oldCount, 0); i < quantity; ++i)
-            text += "0 ";
-    } else {
-        // Keep the first entries; blanks in a row count as one separator.
-        std::string kept;
-        int entries = 0;
-        size_t i = 0;
-        while (i < text.size() && entries < std::max(quantity, 0)) {
-            while (i < text.size() && text[i] == ' ')
-                ++i;
-            const size_t start = i;
-            while (i < text.size() && text[i] != ' ')
-                ++i;
-            if (i > start) {
-                kept.append(text, start, i - start);
-                kept += ' ';
-                ++entries;
-            }
+    if (quantity > previousQuantity) {
+        // Inserting "0 " in front of the first "0 " adds an automatic entry and keeps the earlier ones in
+        // place; a text without one takes its new entries in front of the last entry.
+        size_t at = text.find("0 ");
+        if (at == std::string::npos) {
+            size_t end = text.find_last_not_of(' ');
+            at = end == std::string::npos ? 0 : text.find_last_of(" ;", end);
+            at = at == std::string::npos ? 0 : at + 1;
         }
-        text = kept;
+        // More than the stored text can hold would be cut off anyway.
+        const int added = std::min(quantity - previousQuantity, int(kMaxPositionsTextLength / 2 + 1));
+        text.insert(at, size_t(added) * 2, ' ');
+        for (int i = 0; i < added; ++i)
+            text[at + size_t(i) * 2] = '0';
+    } else {
+        // The second entry goes each time; the first and the last entry always stay.
+        for (int i = quantity; i < previousQuantity; ++i) {
+            const auto separator = [&](size_t k) { return text[k] == ' ' || text[k] == ';'; };
+            size_t k = 0;
+            while (k < text.size() && !separator(k))
+                ++k;
+            while (k < text.size() && separator(k))
+                ++k;
+            const size_t start = k;
+            while (k < text.size() && !separator(k))
+                ++k;
+            size_t next = k;
+            while (next < text.size() && separator(next))
+                ++next;
+            if (start == k || next >= text.size())
+                break;  // no second entry, or it is the last one
+            text.erase(start, next - start);
+        }
     }
-    SetText(kPositionsText, 128, TXString(std::move(text)));
+    SetPositionsText(TXString(std::move(text)));
+}
+
+int FittingRecord::GetPositionSpacings(std::vector<double>& values, const int* count)
+{
+    const int n = std::min(count ? *count : int(GetQuantity()), 32767);
+    ResetPositionsIfUnset();
+    const TXString text = GetPositionsText();
+    if (n <= 0 || text.IsEmpty())
+        return -1;
+    const LWTXStringArray entries = SplitString(text, " ", false, false);
+    const size_t k = entries.GetSize();
+    values.assign(std::max(k, size_t(n)), 0.0);
+    for (size_t i = 0; i < k; ++i)
+        values[i] = MillimetreTextToDocumentUnits(entries.GetAt(i));
+    std::vector<double> d(values.size(), 0.0);
+    int i = 1;
+    for (; i < n && values[size_t(i)] >= 0; ++i)
+        d[size_t(i)] = values[size_t(i)] > 0 ? values[size_t(i)] - values[size_t(i) - 1] : 0.0;
+    for (int j = n - 2; j >= i; --j)
+        d[size_t(j)] = values[size_t(j)] - values[size_t(j) + 1];
+    for (int m = 1; m <= n - 2; ++m)
+        values[size_t(m)] = d[size_t(m)];
+    return int(k);
+}
+
+int FittingRecord::ComputePositions(std::vector<double>& values, double first, double last, bool mirror, int* count,
+                                    double length)
+{
+    int n = count ? *count : GetQuantity();
+    if (GetFittingKind() == 3)
+        SetPositionsText(BuildEndPositionsText(first, last, n));
+    else if (GetPositionsText().IsEmpty())
+        ResetPositions();
+    TXString text = GetPositionsText();
+    int answer = PreparePositions(text, length, count, n);
+    if (n > 0)
+        answer = DistributePositions(values, text, first, last, mirror, n);
+    return answer;
 }
 
 void FittingRecord::SetFromCatalogue(const TXString& articleId, uint32_t code, int32_t id, char side, int16_t kind,
@@ -187,4 +298,15 @@ void FittingRecord::SetFromCatalogue(const TXString& articleId, uint32_t code, i
     SetSupplier(supplier);
     if (kind != 2)
         SetSide(side);
+}
+
+bool FittingRecord::IsFrontNodeConnector(int32_t nodeId) const
+{
+    const int16_t kind = GetFittingKind();
+    return GetComponentCode() == MakeTag('F', 'A', 'U', 'F') && GetComponentId() == nodeId && (kind == 0 || kind == 16);
+}
+
+bool FittingRecord::IsFrontNodeShelfStud(int32_t nodeId) const
+{
+    return GetComponentCode() == MakeTag('F', 'A', 'U', 'F') && GetComponentId() == nodeId && GetFittingKind() == 3;
 }

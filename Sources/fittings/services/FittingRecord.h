@@ -4,6 +4,7 @@
 // zero-terminated and cut to their field size minus one.
 
 #include <cstdint>
+#include <vector>
 
 #include "model/services/DataRecord.h"
 #include "sdk/MCObjectHandle.h"
@@ -23,14 +24,20 @@ public:
         kArticleId = 54, kQuantity = 86, kFittingKind = 88,
         kD1 = 92, kD2 = 100, kD3 = 108, kC1 = 116, kC2 = 117, kD4 = 118, kD5 = 126, kD6 = 134,
         kD7 = 142, kD8 = 150, kD9 = 158, kD10 = 166, kD11 = 174, kD12 = 182, kD13 = 190,
-        kD20 = 246, kC3 = 254, kD21 = 256, kD22 = 264, kD23 = 272, kD24 = 280, kD27 = 304, kD28 = 312,
+        kD14 = 198, kD15 = 206, kD16 = 214, kD17 = 222, kD18 = 230, kD19 = 238, kD20 = 246,
+        kC3 = 254, kC4 = 255, kD21 = 256, kD22 = 264, kD23 = 272, kD24 = 280, kD25 = 288, kD26 = 296,
+        kD27 = 304, kD28 = 312, kF1 = 320, kD29 = 322, kD30 = 330, kD31 = 338,
         kDescription = 474, kD32 = 538,
+        kFirstAccessoryLetter = 578, kFirstAccessorySecondLetter = 579,
         kSecondAccessoryId = 588, kSecondAccessoryLetter = 620, kSecondAccessorySecondLetter = 621,
-        kSecondAccessoryValue = 622,
-        kListed = 676, kT1 = 677, kT2 = 741, kT4 = 933,
-        kOrderNumber = 1061, kSupplier = 1093,
-        kAccessoryOrderNumber2 = 1189, kAccessoryOrderNumber4 = 1253,
-        kT16 = 1669, kT17 = 1733,
+        kSecondAccessoryValue = 622, kThirdAccessoryLetter = 662, kThirdAccessorySecondLetter = 663,
+        kThirdAccessoryValue = 664, kReservedInteger = 672,
+        kListed = 676, kT1 = 677, kT2 = 741, kT3 = 805, kT4 = 933, kT5 = 965, kT6 = 997, kT7 = 1029,
+        kOrderNumber = 1061, kSupplier = 1093, kT8 = 1125,
+        kAccessoryOrderNumber1 = 1157, kAccessoryOrderNumber2 = 1189, kAccessoryOrderNumber3 = 1221,
+        kAccessoryOrderNumber4 = 1253, kT9 = 1285, kT10 = 1317,
+        kT11 = 1349, kT12 = 1413, kT13 = 1477, kT14 = 1541, kT15 = 1605,
+        kT16 = 1669, kT17 = 1733, kT18 = 1797, kT19 = 1861,
     };
 
     // A new record: header initialised, body cleared, listed, version 225, tag "BESL". With an owner,
@@ -56,19 +63,39 @@ public:
     bool IsListed() const { return GetByte(kListed) != 0; }
     void SetListed(bool listed) { SetByte(kListed, listed ? 1 : 0); }
 
-    // Second accessory group (the slide front fixture of a drawer runner).
+    // The three accessory groups (of a drawer runner: bottom fixture, front fixture, metal back), each an
+    // article id, two letters and a value; the getter of the second value is the hinge offset value.
     TXString GetSecondAccessoryId() const { return GetText(kSecondAccessoryId, 32); }
     void SetSecondAccessoryId(const TXString& id) { SetText(kSecondAccessoryId, 32, id); }
+    char GetFirstAccessoryLetter() const { return GetByte(kFirstAccessoryLetter); }
+    void SetFirstAccessoryLetter(char c) { SetByte(kFirstAccessoryLetter, c); }
+    char GetFirstAccessorySecondLetter() const { return GetByte(kFirstAccessorySecondLetter); }
+    void SetFirstAccessorySecondLetter(char c) { SetByte(kFirstAccessorySecondLetter, c); }
+    double GetFirstAccessoryValue() const { return GetReal(kFirstAccessoryValue); }
+    void SetFirstAccessoryValue(double value) { SetReal(kFirstAccessoryValue, value); }
     char GetSecondAccessoryLetter() const { return GetByte(kSecondAccessoryLetter); }
     void SetSecondAccessoryLetter(char c) { SetByte(kSecondAccessoryLetter, c); }
     char GetSecondAccessorySecondLetter() const { return GetByte(kSecondAccessorySecondLetter); }
     void SetSecondAccessorySecondLetter(char c) { SetByte(kSecondAccessorySecondLetter, c); }
     double GetOffsetValue() const { return GetReal(kSecondAccessoryValue); }
     void SetSecondAccessoryValue(double value) { SetReal(kSecondAccessoryValue, value); }
+    char GetThirdAccessoryLetter() const { return GetByte(kThirdAccessoryLetter); }
+    void SetThirdAccessoryLetter(char c) { SetByte(kThirdAccessoryLetter, c); }
+    char GetThirdAccessorySecondLetter() const { return GetByte(kThirdAccessorySecondLetter); }
+    void SetThirdAccessorySecondLetter(char c) { SetByte(kThirdAccessorySecondLetter, c); }
+    double GetThirdAccessoryValue() const { return GetReal(kThirdAccessoryValue); }
+    void SetThirdAccessoryValue(double value) { SetReal(kThirdAccessoryValue, value); }
+    // Accessory order numbers 1 to 4 (1 to 3 those of the accessory groups).
+    TXString GetAccessoryOrderNumber1() const { return GetText(kAccessoryOrderNumber1, 32); }
+    void SetAccessoryOrderNumber1(const TXString& text) { SetText(kAccessoryOrderNumber1, 32, text); }
     TXString GetAccessoryOrderNumber2() const { return GetText(kAccessoryOrderNumber2, 32); }
     void SetAccessoryOrderNumber2(const TXString& text) { SetText(kAccessoryOrderNumber2, 32, text); }
+    TXString GetAccessoryOrderNumber3() const { return GetText(kAccessoryOrderNumber3, 32); }
+    void SetAccessoryOrderNumber3(const TXString& text) { SetText(kAccessoryOrderNumber3, 32, text); }
     TXString GetAccessoryOrderNumber4() const { return GetText(kAccessoryOrderNumber4, 32); }
     void SetAccessoryOrderNumber4(const TXString& text) { SetText(kAccessoryOrderNumber4, 32, text); }
+    int32_t GetReservedInteger() const { return GetInt32(kReservedInteger); }
+    void SetReservedInteger(int32_t value) { SetInt32(kReservedInteger, value); }
 
     // Catalogue values.
 #define LW_FITTING_REAL(name) \
@@ -82,15 +109,33 @@ public:
     void Set##name(const TXString& text) { SetText(k##name, size, text); }
     LW_FITTING_REAL(D1) LW_FITTING_REAL(D2) LW_FITTING_REAL(D3) LW_FITTING_REAL(D4) LW_FITTING_REAL(D5)
     LW_FITTING_REAL(D6) LW_FITTING_REAL(D7) LW_FITTING_REAL(D8) LW_FITTING_REAL(D9) LW_FITTING_REAL(D10)
-    LW_FITTING_REAL(D11) LW_FITTING_REAL(D12) LW_FITTING_REAL(D13) LW_FITTING_REAL(D20) LW_FITTING_REAL(D21)
-    LW_FITTING_REAL(D22) LW_FITTING_REAL(D23) LW_FITTING_REAL(D24) LW_FITTING_REAL(D27) LW_FITTING_REAL(D28)
-    LW_FITTING_REAL(D32)
-    LW_FITTING_LETTER(C1) LW_FITTING_LETTER(C2) LW_FITTING_LETTER(C3)
-    LW_FITTING_TEXT(T1, 64) LW_FITTING_TEXT(T2, 64) LW_FITTING_TEXT(T4, 32) LW_FITTING_TEXT(T16, 64)
-    LW_FITTING_TEXT(T17, 64)
+    LW_FITTING_REAL(D11) LW_FITTING_REAL(D12) LW_FITTING_REAL(D13) LW_FITTING_REAL(D14) LW_FITTING_REAL(D15)
+    LW_FITTING_REAL(D16) LW_FITTING_REAL(D17) LW_FITTING_REAL(D18) LW_FITTING_REAL(D19) LW_FITTING_REAL(D20)
+    LW_FITTING_REAL(D21) LW_FITTING_REAL(D22) LW_FITTING_REAL(D23) LW_FITTING_REAL(D24) LW_FITTING_REAL(D25)
+    LW_FITTING_REAL(D26) LW_FITTING_REAL(D27) LW_FITTING_REAL(D28) LW_FITTING_REAL(D29) LW_FITTING_REAL(D30)
+    LW_FITTING_REAL(D31) LW_FITTING_REAL(D32)
+    LW_FITTING_LETTER(C1) LW_FITTING_LETTER(C2) LW_FITTING_LETTER(C3) LW_FITTING_LETTER(C4)
+    LW_FITTING_TEXT(T1, 64) LW_FITTING_TEXT(T2, 64) LW_FITTING_TEXT(T3, 128) LW_FITTING_TEXT(T4, 32)
+    LW_FITTING_TEXT(T5, 32) LW_FITTING_TEXT(T6, 32) LW_FITTING_TEXT(T7, 32) LW_FITTING_TEXT(T8, 32)
+    LW_FITTING_TEXT(T9, 32) LW_FITTING_TEXT(T10, 32) LW_FITTING_TEXT(T11, 64) LW_FITTING_TEXT(T12, 64)
+    LW_FITTING_TEXT(T13, 64) LW_FITTING_TEXT(T14, 64) LW_FITTING_TEXT(T15, 64) LW_FITTING_TEXT(T16, 64)
+    LW_FITTING_TEXT(T17, 64) LW_FITTING_TEXT(T18, 64) LW_FITTING_TEXT(T19, 64)
 #undef LW_FITTING_REAL
 #undef LW_FITTING_LETTER
 #undef LW_FITTING_TEXT
+    // D4 and D5 as whole numbers (the further pieces of a plinth leveller), truncated toward zero.
+    int32_t GetD4AsWhole() const { return int32_t(GetD4()); }
+    int32_t GetD5AsWhole() const { return int32_t(GetD5()); }
+    int16_t GetF1() const { return GetInt16(kF1); }
+    void SetF1(int16_t value) { SetInt16(kF1, value); }
+    bool HasF1() const { return GetF1() != 0; }
+
+    // Records of the front node: connectors (kinds 0 and 16) and shelf studs (kind 3) coded "FAUF".
+    bool IsFrontNodeConnector(int32_t nodeId) const;
+    bool IsFrontNodeShelfStud(int32_t nodeId) const;
+    bool IsFrontNodeFitting(int32_t nodeId) const { return IsFrontNodeConnector(nodeId) || IsFrontNodeShelfStud(nodeId); }
+    // The order number to show when the record has none: that of the article's price row, else the article id.
+    TXString GetCatalogueOrderNumber() const;
 
     // ---- what the front code reads and writes ----
     enum FrontCodeOffset : int {
@@ -100,12 +145,27 @@ public:
         kLockText5 = 1285, kDetailText1 = 1157, kDetailText2 = 1189, kDetailText3 = 1221, kDetailText4 = 1253,
         kAccessoryText = 1317, kCombinedText = 1349,
     };
+    // ---- positions text: millimetre entries separated by blanks, where along an edge the pieces go ----
     // With marksAsLetters, foot marks read as f and inch marks as i.
     TXString GetPositionsText(bool marksAsLetters = false) const;
-    // At most 127 characters; with marksFromLetters, f and i become the foot and inch marks.
+    // At most 127 characters, cut between entries; with marksFromLetters, f and i become the foot and inch
+    // marks.
     void SetPositionsText(const TXString& text, bool marksFromLetters = false);
-    // Brings the positions text from the old count of entries to the quantity.
-    void ResizePositions(int oldCount);
+    // The default text: the first reference distance, an automatic entry for every inner piece, the last
+    // reference distance from the end (D5 and D4 for hinges and plates, D18 and D19 for other kinds).
+    void ResetPositions();
+    void SetEndPositions(double first, double last, int count);
+    double GetFirstPosition();
+    // The last entry that holds for an edge of that length.
+    double GetLastPosition(double length);
+    // Adds automatic entries, or removes inner entries, to go from previousQuantity entries to the quantity.
+    void AdaptPositionsToQuantity(int previousQuantity);
+    // The entries, inner ones as distances to their neighbour; the number of entries, -1 without positions.
+    int GetPositionSpacings(std::vector<double>& values, const int* count = nullptr);
+    // The pieces relative to the first (entry >= 0) or last piece (entry < 0); 0, or -1 without positions.
+    // A given count is read as the number of pieces and receives the number of entries that hold.
+    int ComputePositions(std::vector<double>& values, double first, double last, bool mirror, int* count,
+                         double length);
     TXString GetFirstAccessoryId() const { return GetText(kFirstAccessoryId, 32); }
     void SetFirstAccessoryId(const TXString& id) { SetText(kFirstAccessoryId, 32, id); }
     TXString GetThirdAccessoryId() const { return GetText(kThirdAccessoryId, 32); }
@@ -167,6 +227,9 @@ public:
     // Reads a stored record over this one (normally a new record): fields the stored version lacks keep
     // their values. 1 when the record comes from a newer program.
     uint8_t ReadFromStored(DataObject& object);
+    // A record whose bytes were copied from a stored object as they are: back in the machine's order, with
+    // the object's tag and version.
+    void ConvertFromStored(const DataObject& object);
     // Writes all bytes into the object in stored order; the record in memory is unchanged.
     void WriteToStored(DataObject& object);
 
@@ -181,6 +244,10 @@ private:
     void SetReal(int offset, double value);
     int16_t GetInt16(int offset) const;
     void SetInt16(int offset, int16_t value);
+    int32_t GetInt32(int offset) const;
+    void SetInt32(int offset, int32_t value);
+    // The reset rule of the position readers: an empty text, or one whose leading whole number is 0.
+    void ResetPositionsIfUnset();
     char GetByte(int offset) const { return char(fBody[offset - kHeaderSize]); }
     void SetByte(int offset, char value) { fBody[offset - kHeaderSize] = uint8_t(value); }
 
