@@ -144,16 +144,19 @@ int32_t ShopDownloadResultDialog::CreateLayout()
 
 void ShopDownloadResultDialog::InitItems()
 {
-    // Items a layout did not create are left alone by the host.
+    // The layout leaves out the images and lists of an empty group: nothing is set on them.
+    IHostLayoutDialogs& l = Host().LayoutDialogs();
     const TXString ok = GetMediaImagePath("shopoklarge.png");
-    if (!ok.IsEmpty())
+    if (!ok.IsEmpty() && l.HasItem(fDialogId, kInstalledImage))
         SetItemImageFromPath(kInstalledImage, ok);
     const TXString fail = GetMediaImagePath("shopfaillarge.png");
-    if (!fail.IsEmpty())
+    if (!fail.IsEmpty() && l.HasItem(fDialogId, kFailedImage))
         SetItemImageFromPath(kFailedImage, fail);
-    AddColumn(kInstalledList, 0, 90, GetDialogControlString(kCtlInstalledName), 1);
-    AddColumn(kInstalledList, 1, 300, GetDialogControlString(kCtlInstalledDescription), 1);
-    if (fList.HasFailures()) {
+    if (l.HasItem(fDialogId, kInstalledList)) {
+        AddColumn(kInstalledList, 0, 90, GetDialogControlString(kCtlInstalledName), 1);
+        AddColumn(kInstalledList, 1, 300, GetDialogControlString(kCtlInstalledDescription), 1);
+    }
+    if (fList.HasFailures() && l.HasItem(fDialogId, kFailedList)) {
         AddColumn(kFailedList, 0, 90, GetDialogControlString(kCtlFailedName), 1);
         AddColumn(kFailedList, 1, 200, GetDialogControlString(kCtlFailedDescription), 1);
         AddColumn(kFailedList, 2, 300, GetDialogControlString(kCtlFailedProblem), 1);
