@@ -296,13 +296,20 @@ uint32_t DBImportInstallItem::GetImportMode(const TXString& modeText)
 
 bool DBImportInstallItem::IsImportableTable(const TXString& tableName)
 {
-    // The shop's own bookkeeping and the stored login are no catalogue content.
-    if (!IsValidSQLIdentifier(tableName) || tableName == "keyvaluestore" || tableName == "shopdownloads" ||
-        tableName == "shopnewscache")
+    if (!IsValidSQLIdentifier(tableName))
         return false;
+    // A catalogue table with prices keeps them in "<name>_sales".
+    TXString mainName = tableName;
+    const size_t suffix = tableName.GetLength() > 6 ? tableName.GetLength() - 6 : 0;
+    if (suffix > 0 && tableName.Mid(suffix) == "_sales")
+        mainName = tableName.Left(suffix);
+    // The shop's own bookkeeping and the stored login are no catalogue content.
+    for (const char* refused : {"keyvaluestore", "shopdownloads", "shopnewscache"})
+        if (mainName == refused || tableName == refused)
+            return false;
     for (const auto& names : {SQLAllTablesList::TableNames(), SQLShallowTablesList::TableNames()})
         for (const TXString& name : names)
-            if (name == tableName)
+            if (name == tableName || name == mainName)
                 return true;
     return false;
 }

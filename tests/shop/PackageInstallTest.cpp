@@ -412,6 +412,7 @@ TEST_F(PackageInstallTest, UnsafeDestinationsAndTablesAreRefused)
         {"a supplier name leading out", FileItem("P/a.txt", "%USERLIBRARIES%/%SUPPLIER%/x.txt", " supplier=\"..\""), ""},
         {"a source outside the package", FileItem("../secret.txt", "%USERLIBRARIES%/x.txt"), ""},
         {"the key/value store", typesImport, "tablename:keyvaluestore\r\ncolumns:key|TEXT\tvalue|TEXT\r\nindexes:key|PRIMARY\r\n"},
+        {"the store's price table", typesImport, "tablename:keyvaluestore_sales\r\ncolumns:key|TEXT\r\n"},
         {"an unknown table", typesImport, "tablename:mytable\r\ncolumns:key|TEXT\r\n"},
         {"an attached schema", typesImport, "tablename:main.types\r\ncolumns:id|NUMERIC\tname|TEXT\r\n"},
     };
