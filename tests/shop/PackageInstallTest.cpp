@@ -411,6 +411,8 @@ TEST_F(PackageInstallTest, UnsafeDestinationsAndTablesAreRefused)
         {"a drive destination", FileItem("P/a.txt", "C:\\x.txt"), ""},
         {"a supplier name leading out", FileItem("P/a.txt", "%USERLIBRARIES%/%SUPPLIER%/x.txt", " supplier=\"..\""), ""},
         {"a source outside the package", FileItem("../secret.txt", "%USERLIBRARIES%/x.txt"), ""},
+        {"a change target leading out", "<change><target>%USERLIBRARIES%/../x.txt</target><addentry>x</addentry></change>", ""},
+        {"a change target elsewhere", "<change><target>" + (userDir() / "x.txt").string() + "</target><addentry>x</addentry></change>", ""},
         {"the key/value store", typesImport, "tablename:keyvaluestore\r\ncolumns:key|TEXT\tvalue|TEXT\r\nindexes:key|PRIMARY\r\n"},
         {"the store's price table", typesImport, "tablename:keyvaluestore_sales\r\ncolumns:key|TEXT\r\n"},
         {"an unknown table", typesImport, "tablename:mytable\r\ncolumns:key|TEXT\r\n"},
@@ -419,7 +421,8 @@ TEST_F(PackageInstallTest, UnsafeDestinationsAndTablesAreRefused)
     const std::string keys = Rows("SELECT key FROM keyvaluestore ORDER BY key");
     const std::string before = Snapshot();
     for (const auto& c : cases) {
-        Files files = {{"P/spec.xml", Spec("<install>" + c.item + "</install>")}, {"P/a.txt", "a"}};
+        const bool change = c.item.rfind("<change>", 0) == 0;
+        Files files = {{"P/spec.xml", Spec(change ? c.item : "<install>" + c.item + "</install>")}, {"P/a.txt", "a"}};
         if (!c.specFile.empty()) {
             files["P/spec.txt"] = c.specFile;
             files["P/rows.txt"] = "lw.x\ty\r\n";
