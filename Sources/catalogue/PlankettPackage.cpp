@@ -280,7 +280,7 @@ private:
             install.SetAttribute("type", Decimal(type));
         if (supplier != kNone)
             install.SetAttribute("supplier", Decimal(supplier));
-        items.WriteXml(install);
+        items.WriteAllToXML(install);
     }
 
     const std::vector<PlankettResourceInfo>& fRecords;

@@ -323,8 +323,6 @@ void VedoDudazoDialog::InitItems()
     fNews.MakeRowsClickable(fDialogId);
     fPreview.Attach(*this);
     fAlignment.Setup(*this);
-    // Installing downloaded archives needs the package installer, which this build does not have.
-    EnableItem(kArchiveButton, false);
 }
 
 void VedoDudazoDialog::LoadValues()
@@ -577,8 +575,11 @@ void VedoDudazoDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t da
 
 void VedoDudazoDialog::InstallArchives()
 {
-    // The package installer that picks and installs downloaded archives is not part of this build; the
-    // button stays disabled.
+    TXStringArray before;
+    MyPlankett::GetAllIds(before);
+    if (!InstallLocalZipPackages())
+        return;
+    RefreshAfterInstall(before);
 }
 
 void VedoDudazoDialog::RefreshAfterInstall(const TXStringArray& idsBefore)

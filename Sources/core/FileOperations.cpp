@@ -391,7 +391,8 @@ bool ExtractCurrentEntry(Extraction& run, const std::string& rawName, const unz_
 
 }  // namespace
 
-bool ExtractZipPackage(const TXString& zipPath, const TXString& targetFolder, const ZipExtractionLimits& limits)
+bool ExtractZipPackage(const TXString& zipPath, const TXString& targetFolder, const ZipExtractionLimits& limits,
+                       ZipExtractionProgress* progress)
 {
     if (zipPath.IsEmpty())
         return false;
@@ -422,6 +423,8 @@ bool ExtractZipPackage(const TXString& zipPath, const TXString& targetFolder, co
         ok = StopExtraction(zipPath, std::string(), "the package's directory cannot be read");
     else if (global.number_entry > limits.maxEntries)
         ok = StopExtraction(zipPath, std::string(), "the package has more entries than the limit");
+    if (ok && progress)
+        progress->Begin(global.number_entry);
     int status = ok ? unzGoToFirstFile(zip) : UNZ_OK;
     for (; ok && status == UNZ_OK; status = unzGoToNextFile(zip)) {
         if (++entries > limits.maxEntries) {
@@ -442,6 +445,8 @@ bool ExtractZipPackage(const TXString& zipPath, const TXString& targetFolder, co
         const std::string entryName(name, info.size_filename);
         if (!ExtractCurrentEntry(run, entryName, info, why))
             ok = StopExtraction(zipPath, entryName, why);
+        else if (progress)
+            progress->EntryDone();
     }
     // The directory read to its end, or a damaged or truncated one.
     if (ok && status != UNZ_END_OF_LIST_OF_FILE)

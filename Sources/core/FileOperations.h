@@ -40,8 +40,16 @@ struct ZipExtractionLimits {
 // are skipped and logged. Tries zipPath + ".zip" when zipPath cannot be opened. Stops at the first entry
 // that cannot be extracted (damaged, checksum, write error, limits), logs why and answers false; that
 // entry leaves no file behind, and entries before it stay extracted.
+// Told the number of entries before the first is extracted, then once after each entry.
+class ZipExtractionProgress {
+public:
+    virtual ~ZipExtractionProgress() = default;
+    virtual void Begin(uint64_t entries) = 0;
+    virtual void EntryDone() = 0;
+};
 bool ExtractZipPackage(const TXString& zipPath, const TXString& targetFolder,
-                       const ZipExtractionLimits& limits = ZipExtractionLimits());
+                       const ZipExtractionLimits& limits = ZipExtractionLimits(),
+                       ZipExtractionProgress* progress = nullptr);
 
 // Path parts.
 void SplitPath(const TXString& path, TXString& name, TXString& folder);

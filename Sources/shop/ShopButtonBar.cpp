@@ -41,14 +41,15 @@ void ShopButtonBar::InitItems(int32_t dialogId)
     if (!picture.IsEmpty())
         layouts.SetItemImage(dialogId, Id(fShopButton), picture);
     layouts.SetItemClickable(dialogId, Id(fShopButton), true);
-    // The shop's package download and the archive installer are not part of this build.
+    // The shop's package download is not part of this build.
     layouts.EnableItem(dialogId, Id(fDownloadButton), false);
-    layouts.EnableItem(dialogId, Id(fInstallButton), false);
 }
 
 void ShopButtonBar::HandleEvent(int32_t, int32_t itemId, SymbolInfo& /*symbol*/, bool& /*changed*/)
 {
-    // The download and install buttons stay disabled: nothing runs for them.
+    // The download button stays disabled: nothing runs for it.
     if (itemId == fShopButton)
         OpenShopWebPage();
+    else if (itemId == fInstallButton)
+        InstallLocalZipPackages();
 }

@@ -2,7 +2,11 @@
 
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
+#include "core/FileDialogs.h"
+#include "core/ProgramFolders.h"
 #include "dialogs/HostFolders.h"
+#include "shop/DownloadPackageList.h"
+#include "shop/DownloadReport.h"
 
 void CheckForUpdatesIfDue() {}
 
@@ -13,3 +17,21 @@ bool LoadShopNews(ShopNews& news)
 }
 
 void OpenShopWebPage() { ShellOpen(GetCommonString(kCommonShopPage)); }
+
+bool InstallLocalZipPackages()
+{
+    const TXStringArray paths = ChooseFilesToOpen(GetDialogTitleString(kTitleSelectArchive), TXString(), TXString(),
+                                                  ".zip", GetControlString(kCtlArchiveFilter));
+    if (paths.IsEmpty())
+        return false;
+    DownloadPackageList list;
+    list.AddLocalPackages(DownloadFolder(GetDownloadsFilePath(TXString())), paths);
+    bool ok = true;
+    try {
+        list.InstallLocalPackages();
+    } catch (const DownloadPackageListException&) {
+        ok = false;
+    }
+    ReportDownloadResult(list);
+    return ok;
+}

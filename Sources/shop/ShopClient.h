@@ -1,5 +1,6 @@
 #pragma once
-// What the dialogs ask of the shop client: the update check, the news and the shop's web page.
+// What the dialogs ask of the shop client: the update check, the news, the shop's web page and the
+// installation of package archives from disk.
 
 #include "shop/services/ShopNews.h"
 
@@ -9,3 +10,6 @@ void CheckForUpdatesIfDue();
 bool LoadShopNews(ShopNews& news);
 // Asks the host to open the shop's web page (an installation setting) in the browser.
 void OpenShopWebPage();
+// Lets the user pick package archives and installs them, then reports the outcome; false when nothing
+// was chosen or the run ended with an error.
+bool InstallLocalZipPackages();

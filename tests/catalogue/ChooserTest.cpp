@@ -1,13 +1,19 @@
 #include "DialogsFixture.h"
 
+#include "catalogue/PlankettAdminDialog.h"
 #include "catalogue/VedoDudazoDialog.h"
 #include "catalogue/services/Plankett.h"
 #include "core/Singleton.h"
 #include "database/FrontInsertables.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
+#include "core/ProgramFolders.h"
 #include "host/document/HostDrawing.h"
+#include "sdk/NativePath.h"
+#include "shop/DownloadPackageList.h"
 #include "ui/Win32.h"
+
+#include <minizip/zip.h>
 
 using namespace ui;
 
@@ -226,6 +232,93 @@ TEST_F(ChooserTest, SingleChoiceForms)
     EXPECT_TRUE(ChooseFrontSymbol(choice, alignment, fronts));
     EXPECT_FALSE(choice.HasSymbolName()) << "Remove empties the choice";
     EXPECT_FALSE(std::filesystem::exists(DialogsDir() / "ChooseFrontSymbols.txt")) << "Remove writes nothing";
+}
+
+TEST_F(ChooserTest, AnInstalledArchiveShowsItsNewSymbolsSelected)
+{
+    // The sample package the build zips.
+    const std::filesystem::path archive = SourceDir() / "data" / "Shop" / "Hinges.zip";
+    ASSERT_TRUE(std::filesystem::exists(archive));
+    driver().expect("VedoDudazoDialog", [&](Session& s) {
+        EXPECT_TRUE(s.enabled(18));
+        s.select(12, TXString("Waste bins"));
+        s.click(18);
+        EXPECT_EQ("Hinges", Cell(s, 12, RowOf(s, 12, "Hinges")));
+        EXPECT_EQ(0, s.selected(12)) << "All types";
+        EXPECT_EQ(0, s.selected(13)) << "All suppliers";
+        std::vector<std::string> selected;
+        for (int row : s.selectedRows(14))
+            selected.push_back(Cell(s, 14, row));
+        EXPECT_EQ((std::vector<std::string>{"HG-110", "HG-170"}), selected);
+        EXPECT_EQ("Wide-angle hinge 170", Cell(s, 14, RowOf(s, 14, "HG-170"), 1)) << "from the package's index file";
+        s.select(14, TXString("HG-170"));
+        s.ok();
+    });
+    driver().expectFile(NativePath::FromNative(archive.string()));
+    driver().expect("LWMessageDialog", [](Session& s) {
+        EXPECT_EQ("Downloading and installing was successful.", s.text(11).bytes());
+        s.ok();
+    });
+    RunCatalogueSymbolChooser();
+    EXPECT_TRUE(InDocument("HG-170"));
+    EXPECT_FALSE(InDocument("HG-110"));
+}
+
+TEST_F(ChooserTest, APackageOfTheCatalogueAdministrationInstallsTheSameWay)
+{
+    namespace fs = std::filesystem;
+    const fs::path drawings = userDir() / "drawings";
+    fs::create_directories(drawings);
+    for (const char* name : {"Kitchen.vwx", "empty.vwx"})
+        fs::copy_file(SourceDir() / "data" / "Catalogue" / name, drawings / name);
+    std::string error;
+    ASSERT_TRUE(LoadDrawing(d(), (drawings / "Kitchen.vwx").string(), error)) << error;
+    host().application().activeDocumentPath = NativePath::FromNative((drawings / "Kitchen.vwx").string());
+    // The administration's first language, so that the package's items of that language install.
+    env().locale.hostLanguage = "DEU";
+    driver().expect("PlankettAdminDialog", [&](Session& s) {
+        s.select(13, 0).select(14, 0);
+        s.select(15, 0).select(16, 0).select(17, 2);
+        s.set(23, "Gasherd").set(35, "Franke AG").set(37, "F-1");
+        s.click(kLayoutThirdButton);
+    });
+    RunPlankettAdmin();
+
+    // The package folder zipped as an archiver would: below its top folder.
+    const fs::path archive = userDir() / "Kitchen.zip";
+    zipFile zip = zipOpen64(archive.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(nullptr, zip);
+    for (const auto& entry : fs::recursive_directory_iterator(drawings / "Kitchen")) {
+        const std::string name = "Kitchen/" + fs::relative(entry.path(), drawings / "Kitchen").generic_string();
+        const std::string bytes = ReadFileBytes(entry.path());
+        zip_fileinfo info{};
+        ASSERT_EQ(ZIP_OK, zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                                Z_DEFAULT_COMPRESSION, 0));
+        zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+
+    DownloadPackageList list;
+    TXStringArray paths;
+    paths.Append(NativePath::FromNative(archive.string()));
+    list.AddLocalPackages(DownloadFolder(GetDownloadsFilePath(TXString())), paths);
+    list.InstallLocalPackages();
+    EXPECT_EQ(DownloadPackage::kCleanedUp, list.GetPackage(0).GetState());
+    // The library lies in the folders named as the catalogue tables name its type and supplier.
+    TXString typeName, supplierName;
+    SQLiteDB::Instance()->QueryValue("SELECT t.name FROM plankett p JOIN types t ON t.id = p.type WHERE p.id = 'Herd'",
+                                     typeName);
+    SQLiteDB::Instance()->QueryValue(
+        "SELECT s.name FROM plankett p JOIN suppliers s ON s.id = p.supplier WHERE p.id = 'Herd'", supplierName);
+    ASSERT_FALSE(typeName.IsEmpty());
+    ASSERT_FALSE(supplierName.IsEmpty());
+    hostdoc::HostDrawing library;
+    EXPECT_TRUE(LoadDrawing(library,
+                            (userDir() / "Libraries" / "lw" / typeName.bytes() / supplierName.bytes() / "Kitchen.vwx").string(),
+                            error))
+        << error;
+    EXPECT_NE(nullptr, library.GetNamedObject("Herd"));
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(ShopPanelTest, RowTextIsTheDetailsCutToTheWidthOrTheTitle)
     dialog.Run();
 }
 
-TEST_F(ShopPanelTest, ClicksOpenTheShopAndTheNewsLinksAndOnlyTheShopButtonIsEnabled)
+TEST_F(ShopPanelTest, ClicksOpenTheShopTheArchiveChooserAndTheNewsLinks)
 {
     // The shop picture comes from the program tree's media folder.
     env().programFolder = (SourceDir() / "data").string() + "/";
@@ -187,7 +187,7 @@ TEST_F(ShopPanelTest, ClicksOpenTheShopAndTheNewsLinksAndOnlyTheShopButtonIsEnab
         EXPECT_NE(std::string::npos, s.control(kShopButton)->image.bytes().find("shop.png"));
         EXPECT_TRUE(s.enabled(kShopButton));
         EXPECT_FALSE(s.enabled(kDownloadButton)) << "the shop download is not part of this build";
-        EXPECT_FALSE(s.enabled(kInstallButton)) << "nor the archive installer";
+        EXPECT_TRUE(s.enabled(kInstallButton));
         EXPECT_GE(s.control(kDownloadButton)->rect.left, s.control(kShopButton)->rect.right);
         EXPECT_GE(s.control(kInstallButton)->rect.left, s.control(kDownloadButton)->rect.right);
 
@@ -202,8 +202,10 @@ TEST_F(ShopPanelTest, ClicksOpenTheShopAndTheNewsLinksAndOnlyTheShopButtonIsEnab
             << "an entry without a link opens the feed";
         EXPECT_FALSE(dialog.panel.GetNewsView().HandleClick(dialog.GetDialogId(), kText + 4));
         EXPECT_FALSE(dialog.panel.GetNewsView().HandleClick(dialog.GetDialogId(), kNews));
+        s.click(kInstallButton);  // the archive chooser, cancelled: nothing is installed
         s.cancel();
     });
+    driver().expectFile(TXString());
     dialog.Run();
     EXPECT_FALSE(dialog.changed);
     EXPECT_EQ("Folder", dialog.symbol.GetFolder().bytes());

@@ -1,0 +1,113 @@
+#pragma once
+// The packages of one shop run: made from the shop's reply or from archives on disk, run in order with
+// one shop log, and asked afterwards what came of them.
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "core/LWLogger.h"
+#include "sdk/TXStringArray.h"
+#include "shop/DownloadPackage.h"
+#include "shop/ShopNodeAttributes.h"
+
+// One per-language element of the shop's reply: its text and its node attributes.
+class StringForLanguageNode {
+public:
+    StringForLanguageNode(const TXString& text, const ShopNodeAttributes& attributes)
+        : fText(text), fAttributes(attributes) {}
+    const TXString& GetText() const { return fText; }
+    const ShopNodeAttributes& GetAttributes() const { return fAttributes; }
+
+private:
+    TXString fText;
+    ShopNodeAttributes fAttributes;
+};
+
+class StringForLanguageNodeArray {
+public:
+    void Append(std::unique_ptr<StringForLanguageNode> node) { fNodes.push_back(std::move(node)); }
+    // The text of the node in the host's language, else of the "DEFAULT" node; empty when none.
+    TXString Choose() const;
+
+private:
+    std::vector<std::unique_ptr<StringForLanguageNode>> fNodes;
+};
+
+class StringForLanguageNodes {
+public:
+    virtual ~StringForLanguageNodes() = default;
+    void AddFirst(std::unique_ptr<StringForLanguageNode> node) { fFirst.Append(std::move(node)); }
+    void AddSecond(std::unique_ptr<StringForLanguageNode> node) { fSecond.Append(std::move(node)); }
+    TXString GetFirst() const { return fFirst.Choose(); }
+    TXString GetSecond() const { return fSecond.Choose(); }
+    // Each text only when it is empty.
+    void ChooseBoth(TXString& first, TXString& second) const;
+
+private:
+    StringForLanguageNodeArray fFirst;
+    StringForLanguageNodeArray fSecond;
+};
+
+class StatusDescriptionNodes : public StringForLanguageNodes {};
+class LicenseNodes : public StringForLanguageNodes {};
+
+// Ends a run: 1 no such address, 2 password check failed, 3 unreadable reply, 4 status not 0, 5 terms
+// refused.
+class DownloadPackageListException : public std::exception {
+public:
+    explicit DownloadPackageListException(int32_t code) : fCode(code) {}
+    int32_t GetCode() const { return fCode; }
+    const char* what() const noexcept override { return ""; }
+
+private:
+    int32_t fCode;
+};
+
+class DownloadPackageList {
+public:
+    DownloadPackageList() = default;
+    virtual ~DownloadPackageList() = default;
+    DownloadPackageList(const DownloadPackageList&) = delete;
+    DownloadPackageList& operator=(const DownloadPackageList&) = delete;
+
+    void SetDownloadFolder(const DownloadFolder& folder) { fDownloadFolder.CopyFrom(folder); }
+    // One package per archive path, appended in order.
+    void AddLocalPackages(const DownloadFolder& folder, const TXStringArray& archivePaths);
+    // The list takes ownership.
+    void AddPackage(std::unique_ptr<DownloadPackage> package) { fPackages.push_back(std::move(package)); }
+
+    // The local run: every package installed from its archive, with one cancel flag for the run.
+    void InstallLocalPackages();
+    void PrintList();
+
+    int32_t GetErrorCode() const { return fErrorCode; }
+    void SetErrorCode(int32_t code) { fErrorCode = code; }
+    int32_t GetStatusCode() const { return fStatusCode; }
+    bool IsNewDownloadAvailable() const { return fStatusCode == 6; }
+    // The chosen status description and advice, each only into an empty text.
+    void GetStatusTexts(TXString& description, TXString& advice) const;
+    StatusDescriptionNodes& GetStatusNodes() { return fStatusTexts; }
+
+    size_t GetPackageCount() const { return fPackages.size(); }
+    DownloadPackage& GetPackage(size_t index) const { return *fPackages[index]; }
+    bool HasFailures() const;
+    size_t GetInstalledCount() const;
+    size_t GetProcessedCount() const;
+    bool NothingProcessed() const { return GetProcessedCount() == 0; }
+    bool IsSingleSuccess() const;
+    bool IsSingleFailure() const;
+
+    LWLogger2& GetShopLog() { return fShopLog; }
+
+private:
+    std::vector<std::unique_ptr<DownloadPackage>> fPackages;
+    DownloadFolder fDownloadFolder;
+    LWLogger2 fShopLog;
+    TXString fPasswordCheck;
+    int32_t fErrorCode = 0;
+    int32_t fStatusCode = 0;
+    StatusDescriptionNodes fStatusTexts;
+    LicenseNodes fTermsTexts;
+};
