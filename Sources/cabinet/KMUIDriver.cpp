@@ -13,6 +13,7 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "hostobjects/VWObjectHandle.h"
+#include "materials/MaterialManager.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitDataTrackerEntries.h"
@@ -212,6 +213,12 @@ void KMUIDriver::LoadMaterialFavorite(const TXString& name)
 {
     RenewFromObject();
     fUnit->LoadMaterialSet(name);
+}
+
+void KMUIDriver::ApplyMaterialFavourite(const MaterialExchangeSelection& record)
+{
+    RenewFromObject();
+    fUnit->LoadMaterialSet(TXString(record.name), &record);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@ class CabinetUnit;
 class CADObject;
 class Extended2DPoly;
 class FrontNode;
+struct MaterialExchangeSelection;
 class UnitModelBase;
 
 class KMUIDriver {
@@ -67,6 +68,9 @@ public:
     // A new unit read from the object again, then the material set of the favourite ("Default Favorite"
     // the default material file).
     void LoadMaterialFavorite(const TXString& name);
+    // A new unit read from the object again, then the favourite the record names applied to its flagged
+    // part kinds (entries and textures); a favourite that cannot be read changes nothing.
+    void ApplyMaterialFavourite(const MaterialExchangeSelection& record);
 
     // ---- writing back ----
     // Records only. On a cabinet plug-in object the six parameters follow: the object's regeneration
@@ -77,6 +81,8 @@ public:
     // Records, parameters and a host reset; symbol definitions and groups are left alone.
     void Update();
     void WriteParameters();
+    // The changed unit back into its object (records, and the parameters of a cabinet object).
+    void RebuildObject() { Store(); }
 
     // ---- regeneration ----
     void Regenerate();

@@ -500,3 +500,22 @@ constexpr int16_t kMsgShopPassword = 31816;           // 12030
 constexpr int16_t kMsgShopPasswordAdvice = 31817;     // 12030
 constexpr int16_t kMsgShopCommands = 31818;           // 12030
 constexpr int16_t kMsgShopCommandsAdvice = 31819;     // 12030
+
+// Thickness fields, the material popup and the material exchange
+constexpr int16_t kNameCustomComponents = 20672;      // 12000
+constexpr int16_t kNameSwapMaterialFile = 20717;      // 12000 "SwapMaterial.txt"
+constexpr int16_t kNameMaterialFavorites = 20720;     // 12000, in Favorites
+constexpr int16_t kTitleChangeConstruction = 20231;   // 11525
+constexpr int16_t kCtlCoveringLabel = 19410;          // 11529 "CO"
+constexpr int16_t kCtlEdgeLabel = 19690;              // 11529 "ED"
+constexpr int16_t kCtlTexture = 19802;                // 11529
+constexpr int16_t kCtlConstructionGroup = 20144;      // 11529
+constexpr int16_t kCtlCovering = 20145;               // 11529
+constexpr int16_t kCtlEdges = 20146;                  // 11529
+constexpr int16_t kCtlBoard = 20147;                  // 11529
+constexpr int16_t kCtlChange = 20184;                 // 11529
+constexpr int16_t kCtlOuterLabel = 20188;             // 11529 "O"
+constexpr int16_t kCtlInnerLabel = 20191;             // 11529 "I"
+constexpr int16_t kCtlEdgeTextureLabel = 20193;       // 11529 "E"
+constexpr int16_t kCtlUnknownBoard = 20270;           // 11529 "Unknown"
+constexpr int16_t kCtlFavorite = 20300;               // 11529 "Favorite:"

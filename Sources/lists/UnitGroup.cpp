@@ -4,6 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/LWFileReader.h"
+#include "materials/MaterialManager.h"
+#include "model/PartColorTable.h"
 #include "model/services/CabinetUnit.h"
 #include "model/services/DataRecord.h"
 #include "sdk/IHost.h"
@@ -34,6 +37,43 @@ UnitGroup::UnitGroup(const TXString& name, const MaterialTemplate* material) : U
 {
     fGroup.SetName(name);
     SetMaterial(material);
+}
+
+UnitGroup::UnitGroup(const ConstructionGroupRef& group, const MaterialTemplate* material) : UnitGroup()
+{
+    fGroup = group;
+    SetMaterial(material);
+}
+
+TXString UnitGroup::GetFileKey() const
+{
+    if (IsCustom())
+        return fGroup.GetName();
+    const int32_t id = fGroup.GetId();
+    return id >= 0 && id <= INT16_MAX ? GetKindTextureKey(int16_t(id)) : TXString();
+}
+
+bool UnitGroup::ReadFromReader(LWFileReader& reader)
+{
+    const TXString key = GetFileKey();
+    // A group without a key would read the bare field keys of the file.
+    if (key.IsEmpty() || !reader.IsLoaded())
+        return false;
+    if (IsCustom())
+        MaterialManager::ReadEntry(reader, fMaterial, key, TXString(), TXString());
+    else
+        MaterialManager::ReadKindEntry(reader, int16_t(fGroup.GetId()), fMaterial);
+    static constexpr const char* kSuffixes[3] = {"T1", "T2", "T3"};
+    for (size_t t = 0; t < fTextures.size(); ++t) {
+        TXString value;
+        if (!reader.FindValue(key + kSuffixes[t], value, true, TXString(), Texture::kMaxFileValue))
+            continue;
+        Texture read;
+        if (!value.IsEmpty())
+            read.FromText(value);
+        fTextures[t] = read;
+    }
+    return fMaterial.GetArticleNo()[0] != '\0';
 }
 
 void UnitGroup::SetMaterial(const MaterialTemplate* material)

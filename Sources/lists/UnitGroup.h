@@ -13,6 +13,7 @@
 #include "model/services/DazizeDoroDedara.h"
 
 class CabinetUnit;
+class LWFileReader;
 
 class UnitGroup : public DazizeDoroDedara {
 public:
@@ -26,6 +27,8 @@ public:
     UnitGroup();
     // A custom group of that name; the material copied when given.
     UnitGroup(const TXString& name, const MaterialTemplate* material);
+    // The group of a part kind (or a user-named one); the material copied when given.
+    UnitGroup(const ConstructionGroupRef& group, const MaterialTemplate* material);
     virtual ~UnitGroup() = default;
 
     virtual TXString GetName() const { return fGroup.GetName(); }
@@ -47,6 +50,12 @@ public:
     virtual void ReadRecord(const uint8_t* record, size_t size);
     virtual int16_t GetRecordVersion() const { return kVersion; }
     void SwapByteOrder();
+
+    // The group's key in material files: a part kind's material key, a custom group's name.
+    TXString GetFileKey() const;
+    // The material entry and the textures "T1" to "T3" under the group's key (a part kind's entry
+    // also under the keys that stand for it). True when the entry names a board.
+    bool ReadFromReader(LWFileReader& reader);
 
     // A free record object, empty when the host made none.
     DataObject CreateDataObject();

@@ -206,6 +206,12 @@ void ReadLast(LWFileReader& reader, const TXString& key, TXString& value, bool u
 
 MaterialExchangeSelection::MaterialExchangeSelection() { std::memset(flags, 1, sizeof flags); }
 
+void MaterialExchangeSelection::SetName(const TXString& text)
+{
+    std::memset(name, 0, sizeof name);
+    std::memcpy(name, text.c_str(), std::min<size_t>(text.GetLength(), kNameLength));
+}
+
 MaterialManager::MaterialManager(bool loadDefaults)
 {
     if (loadDefaults) {
@@ -375,6 +381,16 @@ void MaterialManager::ReadEntryIfSelected(LWFileReader& reader, const MaterialEx
         return;
     if (MaterialTemplate* entry = GetEntry(partKind))
         ReadEntry(reader, *entry, key, groupKey, thirdKey);
+}
+
+bool MaterialManager::ReadKindEntry(LWFileReader& reader, int16_t partKind, MaterialTemplate& entry)
+{
+    const int row = RowOf(partKind);
+    if (row < 0)
+        return false;
+    ReadEntry(reader, entry, GetKindTextureKey(partKind), GroupKeyOf(kRows[row]), ThirdKeyOf(kRows[row]));
+    entry.SetPartKind(partKind);
+    return true;
 }
 
 void MaterialManager::ReadEntry(LWFileReader& reader, MaterialTemplate& entry, const TXString& key,

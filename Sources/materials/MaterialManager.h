@@ -4,6 +4,7 @@
 // files, stored on the unit object one carrier per entry, mirrored with the unit.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -17,15 +18,28 @@ class DataObject;
 class LWFileReader;
 class LWFileWriter;
 
-// The part kinds the material exchange applies, and the name of the set it applies.
+// The part kinds the material exchange applies, and the name of the set it applies: the name (at most
+// 63 characters, then its zero), one more zero byte, then one flag per part kind 0 to 73 (1 change it).
 struct MaterialExchangeSelection {
     static constexpr int16_t kKindCount = 74;
+    static constexpr size_t kNameLength = 63;
     char name[65] = {};
     uint8_t flags[kKindCount];
 
+    // The name empty, every flag 1.
     MaterialExchangeSelection();
     bool IsSelected(int16_t kind) const { return kind >= 0 && kind < kKindCount && flags[kind] != 0; }
+    // Kinds outside 0..73 are ignored.
+    void SetSelected(int16_t kind, bool selected)
+    {
+        if (kind >= 0 && kind < kKindCount)
+            flags[kind] = selected ? 1 : 0;
+    }
+    // Cut to kNameLength characters.
+    void SetName(const TXString& text);
 };
+static_assert(offsetof(MaterialExchangeSelection, flags) == 65 && sizeof(MaterialExchangeSelection) == 139,
+              "the colour table reads the flags behind the name");
 
 class MaterialManager {
 public:
@@ -81,6 +95,9 @@ public:
                              const TXString& key, const TXString& groupKey, const TXString& thirdKey);
     static void ReadEntry(LWFileReader& reader, MaterialTemplate& entry, const TXString& key,
                           const TXString& groupKey, const TXString& thirdKey);
+    // One part kind's entry as Read reads it (its own key, then the keys that stand for it); false, the
+    // entry unchanged, for a kind the set holds no entry of.
+    static bool ReadKindEntry(LWFileReader& reader, int16_t partKind, MaterialTemplate& entry);
     static void LookupField(LWFileReader& reader, const TXString& key, const TXString& groupKey,
                             const TXString& fieldKey, TXString& value, const TXString& thirdKey, bool umlautRetry);
     static void LookupFieldWithAlternative(LWFileReader& reader, const TXString& key, const TXString& groupKey,

@@ -1,5 +1,9 @@
 #include "model/services/CabinetUnit.h"
 
+#include <cstring>
+#include <vector>
+
+
 #include "cabinet/InteriorModel.h"
 #include "cabinet/TopModel.h"
 #include "cabinet/TraverseBuilder.h"
@@ -120,7 +124,7 @@ TXString CabinetUnit::MaterialSetFile(const TXString& setName)
     return FavoriteFilePath(GetNameString(kNameMaterials), setName, GetNameString(kNameMaterialFile));
 }
 
-void CabinetUnit::LoadMaterialSet(const TXString& setName)
+void CabinetUnit::LoadMaterialSet(const TXString& setName, const MaterialExchangeSelection* selection)
 {
     const TXString file = MaterialSetFile(setName);
     if (file.IsEmpty())
@@ -129,8 +133,15 @@ void CabinetUnit::LoadMaterialSet(const TXString& setName)
     if (!reader.IsLoaded())
         return;
     reader.SetUseIndex(true);
-    fMaterials->Read(reader);
-    fColorTable->ReadTextures(reader, nullptr);
+    fMaterials->Read(reader, selection);
+    if (!selection) {
+        fColorTable->ReadTextures(reader, nullptr);
+        return;
+    }
+    // The colour table reads the selection's bytes: the kinds' flags stand behind the name.
+    std::vector<uint8_t> bytes(sizeof *selection);
+    std::memcpy(bytes.data(), selection, bytes.size());
+    fColorTable->ReadTextures(reader, &bytes);
 }
 
 void CabinetUnit::SetMaterialSlotFlags(bool flag) { fMaterials->SetFromDefaults(flag); }

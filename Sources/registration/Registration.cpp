@@ -4,10 +4,12 @@
 #include "cabinet/EditUnitCommand.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
+#include "core/ResourcePathFile.h"
 #include "core/ResourceStrings.h"
 #include "core/shell/CommandFrame.h"
 #include "core/Singleton.h"
 #include "lists/DocumentPreparation.h"
+#include "materials/MaterialExchangeCommand.h"
 #include "model/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/InterfaceComponents.h"
@@ -38,6 +40,16 @@ int32_t CuttingListExportCommand()
     return 1;
 }
 
+// The material exchange of the selected cabinets; the sets and the catalogue are in the data folder, set
+// up first on a first start.
+int32_t MaterialExchangeCommand()
+{
+    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
+    return RunMaterialExchange() ? 1 : 0;
+}
+
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
 // commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
@@ -48,7 +60,8 @@ const RegistrationTable& LibraryTable()
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"DocumentPresets", &DocumentPresetsCommand, {}},
-         {"CuttingListExport", &CuttingListExportCommand, {}}},
+         {"CuttingListExport", &CuttingListExportCommand, {}},
+         {"MaterialExchange", &MaterialExchangeCommand, {}}},
         {UnitPluginLibraryRow()},
     };
     return table;

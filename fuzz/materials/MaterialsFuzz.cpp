@@ -12,6 +12,8 @@
 #include "../support/ScratchFile.h"
 #include "core/LWFileReader.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/Texture.h"
+#include "lists/UnitGroup.h"
 #include "materials/MaterialManager.h"
 #include "materials/MaterialTemplateObject.h"
 #include "sdk/IHostRecords.h"
@@ -93,5 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int16_t kind = 0; kind <= 71; ++kind)
     if (const MaterialTemplate* e = fromFile.GetEntry(kind))
       CheckTexts(*e);
+
+  // The same file as the exchange dialog reads it, group by group: part kinds and a custom group.
+  for (int32_t kind : {0, 8, 72, -1}) {
+    UnitGroup group = kind >= 0 ? UnitGroup(ConstructionGroupRef(kind), nullptr) : UnitGroup(TXString("Shelves"), nullptr);
+    const bool found = group.ReadFromReader(reader);
+    CheckTexts(group.GetMaterial());
+    LW_FUZZ_CHECK(!found || group.GetMaterial().GetArticleNo()[0] != '\0');
+    for (int t = 0; t < 3; ++t)
+      LW_FUZZ_CHECK(group.GetTexture(t).GetName().GetLength() < Texture::kMaxFileValue);
+  }
   return 0;
 }

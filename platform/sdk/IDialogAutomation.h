@@ -60,6 +60,7 @@ struct AutomationAction {
         Cancel,
         PressAt,       // numbers: x y; the left button goes down there
         ReleaseAt,     // numbers: x y; the left button comes up there
+        ClickCell,     // numbers: row column; a click on one cell of a list
     };
     EVerb verb = EVerb::Click;
     int id = 0;

@@ -153,6 +153,7 @@ bool DialogAutomation::Act(const AutomationAction& a)
     case EVerb::ClickAt: return fDialog.UserClickAt({number(0, 0), number(1, 0)});
     case EVerb::PressAt: return fDialog.UserPressAt({number(0, 0), number(1, 0)});
     case EVerb::ReleaseAt: return fDialog.UserReleaseAt({number(0, 0), number(1, 0)});
+    case EVerb::ClickCell: return fDialog.UserClickCell(a.id, number(0, -1), number(1, -1));
     case EVerb::Key: return fDialog.UserKey(a.id, number(0, 0));
     case EVerb::Clock: fDialog.UserAdvanceClock(number(0, 0)); return true;
     case EVerb::OK: return fDialog.UserOK();

@@ -159,6 +159,12 @@ Session& Session::sort(int id, int column)
     return Act(Action(EVerb::Sort, id, {column}), "sort " + std::to_string(id) + " " + std::to_string(column));
 }
 
+Session& Session::cell(int id, int row, int column)
+{
+    return Act(Action(EVerb::ClickCell, id, {row, column}),
+               "cell " + std::to_string(id) + " " + std::to_string(row) + " " + std::to_string(column));
+}
+
 Session& Session::hover(int id) { return Act(Action(EVerb::Hover, id), "hover " + std::to_string(id)); }
 
 Session& Session::hoverAt(int x, int y)
@@ -726,6 +732,8 @@ const ActionVerb kActionVerbs[] = {
      [](Session& s, const ScriptStep& a) { s.selectRows(Arg(a, 0), std::vector<int>(a.numbers.begin() + 1, a.numbers.end())); }},
     {"tab", "nn", "tab <id> <index>", [](Session& s, const ScriptStep& a) { s.tab(Arg(a, 0), Arg(a, 1)); }},
     {"sort", "nn", "sort <id> <column>", [](Session& s, const ScriptStep& a) { s.sort(Arg(a, 0), Arg(a, 1)); }},
+    {"cell", "nnn", "cell <id> <row> <column>",
+     [](Session& s, const ScriptStep& a) { s.cell(Arg(a, 0), Arg(a, 1), Arg(a, 2)); }},
     {"hover", "n", "hover <id>", [](Session& s, const ScriptStep& a) { s.hover(Arg(a, 0)); }},
     {"key", "nk", "key <id|0> <key>", [](Session& s, const ScriptStep& a) { s.key(Arg(a, 0), Arg(a, 1)); }},
     {"clock", "n", "clock <ms>", [](Session& s, const ScriptStep& a) { s.clock(Arg(a, 0)); }},

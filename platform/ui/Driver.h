@@ -20,6 +20,8 @@
 //     rows <id> <row>...    select several rows of a list
 //     tab <id> <index>      select a tab
 //     sort <id> <column>    click a column header
+//     cell <id> <row> <column>   click one cell of a list (an image column, such as a check column,
+//                           shows its next image)
 //     hover <id>            move the mouse over a control
 //     key <id|0> <key>      press a key (enter escape tab space f1 back delete up down left right,
 //                           a letter or digit, or a number)
@@ -87,6 +89,7 @@ public:
     Session& selectRows(int id, const std::vector<int>& rows);
     Session& tab(int id, int index);
     Session& sort(int id, int column);
+    Session& cell(int id, int row, int column);
     Session& hover(int id);
     Session& hoverAt(int x, int y);  // client coordinates of the dialog
     Session& clickAt(int x, int y);

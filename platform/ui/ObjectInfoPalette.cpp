@@ -258,10 +258,9 @@ bool ObjectInfoPalette::Select(const std::string& what)
     hostdoc::HostDrawing& drawing = fHost->drawing();
     std::vector<MCObjectHandle> objects;
     if (what == "all") {
-        // Every plug-in object of the active layer, as a marquee around the drawing selects them.
+        // Every object of the active layer, as a marquee around the drawing selects them.
         for (MCObjectHandle h = drawing.FirstMember(drawing.ActiveLayer()); h; h = drawing.NextObject(h))
-            if (!drawing.PluginNameOf(drawing.SlotOf(h)).empty())
-                objects.push_back(h);
+            objects.push_back(h);
     } else if (what != "none") {
         MCObjectHandle found = nullptr;
         int number = 0;

@@ -234,4 +234,28 @@ bool RunPlace(const UserAction& a, HeadlessHost& host, Driver& driver)
     return true;
 }
 
+bool RunWall(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    constexpr double kWidth = 100;
+    constexpr double kHeight = 2400;
+    hostdoc::HostDrawing& drawing = host.drawing();
+    if (!a.text.IsEmpty() && drawing.GetNamedObject(a.text)) {
+        driver.Fail(a.line + ": the name " + charsets::Cp1252ToUtf8(a.text.bytes()) + " is taken");
+        return false;
+    }
+    const double heights[4] = {kHeight, 0, kHeight, 0};
+    const MCObjectHandle wall = drawing.CreateWall(WorldPt{a.point.x, a.point.y}, a.end, kWidth, heights);
+    if (!wall) {
+        driver.Fail(a.line + ": the host could not draw the wall");
+        return false;
+    }
+    if (!a.text.IsEmpty() && drawing.SetObjectName(wall, a.text) != 0) {
+        drawing.DeleteObject(wall, false);
+        driver.Fail(a.line + ": the host refused the name " + charsets::Cp1252ToUtf8(a.text.bytes()));
+        return false;
+    }
+    driver.Log(a.line);
+    return true;
+}
+
 }  // namespace ui

@@ -27,5 +27,7 @@ bool RunScriptCall(const UserAction& action, HeadlessHost& host, Driver& driver)
 // Creates, names and resets the plug-in object (false when the type is not registered or the name is
 // taken: a driver failure, and no object is left).
 bool RunPlace(const UserAction& action, HeadlessHost& host, Driver& driver);
+// A host wall on the active layer, named when the line names it.
+bool RunWall(const UserAction& action, HeadlessHost& host, Driver& driver);
 
 }  // namespace ui

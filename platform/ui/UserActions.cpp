@@ -49,7 +49,7 @@ bool ParseCoordinate(const std::string& word, double& value)
 bool IsUserActionLine(const std::vector<std::string>& words)
 {
     return !words.empty() && (words[0] == "palette" || words[0] == "tool" || words[0] == "script" || words[0] == "place" ||
-                              words[0] == "command");
+                              words[0] == "command" || words[0] == "wall");
 }
 
 namespace {
@@ -113,10 +113,40 @@ bool ParseScriptOrPlace(const std::vector<std::string>& w, UserAction& action, s
     return true;
 }
 
+bool ParseWall(const std::vector<std::string>& w, UserAction& action, std::string& error)
+{
+    action = UserAction();
+    action.verb = EVerb::Wall;
+    for (const std::string& word : w)
+        action.line += (action.line.empty() ? "" : " ") + AsWritten(word);
+    if (w.size() < 5 || w.size() > 6) {
+        error = w.size() < 5 ? "wall needs x1 y1 x2 y2" : "wall has extra words";
+        return false;
+    }
+    double c[4] = {0, 0, 0, 0};
+    for (size_t i = 0; i < 4; ++i)
+        if (!ParseCoordinate(w[1 + i], c[i])) {
+            error = "wall: '" + w[1 + i] + "' is no coordinate";
+            return false;
+        }
+    action.point = WorldPt3{c[0], c[1], 0};
+    action.end = WorldPt{c[2], c[3]};
+    if (w.size() == 6) {
+        if (w[5].empty()) {
+            error = "wall: an empty name";
+            return false;
+        }
+        action.text = TXString(charsets::Utf8ToCp1252(w[5]));
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std::string& error)
 {
+    if (!w.empty() && w[0] == "wall")
+        return ParseWall(w, action, error);
     if (!w.empty() && w[0] == "command") {
         action = UserAction();
         action.verb = EVerb::Command;
@@ -258,6 +288,7 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::Script: return palette.host() && RunScriptCall(a, *palette.host(), palette.driver());
     case EVerb::Place: return palette.host() && RunPlace(a, *palette.host(), palette.driver());
     case EVerb::Command: return RunCommandLine(a, palette.driver());
+    case EVerb::Wall: return palette.host() && RunWall(a, *palette.host(), palette.driver());
     }
     return false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What a UI script makes the user do, beside answering dialogs: work the Object Info palette and tools.
 // Lines (checked when the script is read; a wrong word or number is an error naming the line):
-//   palette select <name|#n|none>   select an object by name, the n-th plug-in object of the active
-//                                   layer, or nothing; the palette shows the first plug-in object
+//   palette select <name|#n|all|none>   select an object by name, the n-th plug-in object of the active
+//                                   layer, every object of the active layer, or nothing; the palette
+//                                   shows the first plug-in object
 //   palette set <id> <text>         type a parameter widget's value (writes the field, sends parameter
 //                                   changed, resets the object)
 //   palette click <id>              push a button
@@ -28,6 +29,8 @@
 //                                   by the angle in degrees, with its parameter defaults, named, then
 //                                   reset (a name that is a number needs the angle before it)
 //   command <name>                  run a registered menu command of the library at this point
+//   wall <x1> <y1> <x2> <y2> [name] draw a host wall (type 68) from one point to the other, 100 thick
+//                                   and 2400 high, on the active layer, named
 
 #include <cstdint>
 #include <functional>
@@ -46,7 +49,7 @@ struct UserAction {
     enum class EVerb {
         Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
-        ToolComplete, ToolCancel, ToolEnd, Script, Place, Command,
+        ToolComplete, ToolCancel, ToolEnd, Script, Place, Command, Wall,
     };
     EVerb verb = EVerb::Select;
     int32_t a = 0;
@@ -56,10 +59,11 @@ struct UserAction {
     std::vector<std::string> args;  // script: the argument words (UTF-8)
     double angle = 0;  // place
     WorldPt3 point{0, 0, 0};
+    WorldPt end{0, 0};  // wall: the end of its centre line
     std::string line;  // the words as read, for the transcript
 };
 
-// True for a line whose first word is "palette", "tool", "script", "place" or "command".
+// True for a line whose first word is "palette", "tool", "script", "place", "command" or "wall".
 bool IsUserActionLine(const std::vector<std::string>& words);
 bool ParseUserAction(const std::vector<std::string>& words, UserAction& action, std::string& error);
 // Runs the action; false when a user could not have done it (the driver has the failure). Script and

@@ -1367,6 +1367,40 @@ bool DialogWindow::UserClickColumnHeader(int controlId, int column)
     return true;
 }
 
+bool DialogWindow::UserClickCell(int controlId, int row, int column)
+{
+    Window* w = UsableControl(controlId, "cell");
+    if (!w)
+        return false;
+    if (w->kind != EKind::ListView) {
+        Diagnose("cell: control " + std::to_string(controlId) + " is no list");
+        return false;
+    }
+    if (row < 0 || row >= static_cast<int>(w->rows.size()) || column < 0 ||
+        column >= static_cast<int>(w->columns.size())) {
+        Diagnose("cell: list " + std::to_string(controlId) + " has no cell " + std::to_string(row) + " " +
+                 std::to_string(column));
+        return false;
+    }
+    const auto& choices = w->columns[column].choices;
+    auto& cells = w->rows[row].cells;
+    if (!choices.empty()) {
+        if (cells.size() <= static_cast<size_t>(column))
+            cells.resize(static_cast<size_t>(column) + 1);
+        ListCell& cell = cells[column];
+        // The choice the cell shows (none: the first is next).
+        int shown = -1;
+        for (size_t i = 0; i < choices.size() && shown < 0; ++i)
+            if (choices[i].image == cell.image && choices[i].text.EqualExact(cell.text.view()))
+                shown = static_cast<int>(i);
+        const auto& next = choices[static_cast<size_t>(shown + 1) % choices.size()];
+        cell.text = next.text;
+        cell.image = next.image;
+        w->Invalidate();
+    }
+    return UserSelectRows(controlId, {row});
+}
+
 void DialogWindow::UserAdvanceClock(int milliseconds)
 {
     // The dialog's timers and those of its pages. Timers may be killed or added by their own

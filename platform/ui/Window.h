@@ -349,6 +349,9 @@ public:
     bool UserReleaseAt(Point clientPoint);
     bool UserKey(int controlId, int virtualKey);
     bool UserClickColumnHeader(int controlId, int column);
+    // A click on one cell: an image column shows its next image choice (a check column toggles), then
+    // the row is selected as by any click on it.
+    bool UserClickCell(int controlId, int row, int column);
     void UserAdvanceClock(int milliseconds);
     bool UserOK();
     bool UserCancel();

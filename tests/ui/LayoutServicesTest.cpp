@@ -184,3 +184,44 @@ TEST_F(LayoutServicesTest, ListCallsReachTheNamedLayoutAfterOthersAndNothingAfte
     ASSERT_TRUE(L().GetCell(b, 12, 0, 1, text, image));
     EXPECT_EQ(text, "b0");
 }
+
+// A click on a cell of an image column shows the column's next image choice, as a user's click toggles a
+// check column; the row is selected and the list's event follows. A text cell is a plain row click.
+TEST_F(LayoutServicesTest, ACellClickTogglesAnImageColumnAndSelectsTheRow)
+{
+    Recorder r;
+    const int32_t d = MakeDialog();
+    L().InsertColumn(d, 12, 1, "", 20);
+    L().SetColumnKinds(d, 12, 1, 3, 1);
+    const int16_t ticked = L().AddListImage(d, 12, 1, 11901);
+    const int16_t unticked = L().AddListImage(d, 12, 1, 11900);
+    L().AddColumnImageChoice(d, 12, 1, "Check", ticked, 0, 0);
+    L().AddColumnImageChoice(d, 12, 1, "Square", unticked, 0, 0);
+    L().SetCellChoice(d, 12, 1, 1, 0);
+    driver().expect("Cells", [](Session& s) {
+        s.cell(12, 1, 1);
+        EXPECT_EQ("Square", s.control(12)->rows[1].cells[1].text.bytes());
+        EXPECT_EQ(std::vector<int>{1}, s.selectedRows(12));
+        s.cell(12, 1, 1);
+        EXPECT_EQ("Check", s.control(12)->rows[1].cells[1].text.bytes());
+        s.cell(12, 0, 0);
+        EXPECT_EQ("one", s.control(12)->rows[0].cells[0].text.bytes());
+        s.ok();
+    });
+    EXPECT_EQ(L().RunLayout(d, &Recorder::Handler, &r, "Cells"), 1);
+    const std::vector<int32_t> expected = {kLayoutSetupEvent, 12, 12, 12, 1, kLayoutClosingEvent};
+    EXPECT_EQ(r.events, expected);
+    EXPECT_NE(TranscriptText().find("cell 12 1 1"), std::string::npos) << TranscriptText();
+
+    // A cell the list does not have is nothing a user could click.
+    AllowDiagnostics();
+    const int32_t other = MakeDialog();
+    driver().expect("Cells", [](Session& s) {
+        s.cell(12, 5, 0);
+        s.cancel();
+    });
+    L().RunLayout(other, &Recorder::Handler, &r, "Cells");
+    const std::vector<std::string> failures = driver().TakeFailures();
+    ASSERT_EQ(1u, failures.size());
+    EXPECT_NE(failures[0].find("has no cell 5 0"), std::string::npos) << failures[0];
+}

@@ -37,6 +37,13 @@ TEST(UserActions, EveryLineIsCheckedWhenTheScriptIsRead)
         {"command EditUnit", nullptr},
         {"command", "command needs a name"},
         {"command EditUnit now", "command has extra words"},
+        {"wall 0 700 1200 700 Wall-1", nullptr},
+        {"wall 0 700 1200 700", nullptr},
+        {"wall 0 700 1200", "wall needs x1 y1 x2 y2"},
+        {"wall 0 700 1200 x", "wall: 'x' is no coordinate"},
+        {"wall 0 700 1200 700 Wall-1 more", "wall has extra words"},
+        {"dialog *\ncell 14 55 0", nullptr},
+        {"dialog *\ncell 14 55", "cell needs more words (cell <id> <row> <column>)"},
     };
     for (const auto& c : cases) {
         ui::Driver driver;
@@ -44,7 +51,8 @@ TEST(UserActions, EveryLineIsCheckedWhenTheScriptIsRead)
         const bool ok = driver.ParseScript(std::string("# a comment\n") + c.line + "\n", error);
         EXPECT_EQ(ok, c.error == nullptr) << c.line << ": " << error;
         if (c.error) {
-            EXPECT_EQ(error, std::string("2: ") + c.error) << c.line;
+            const std::string at = std::string(c.line).find('\n') == std::string::npos ? "2: " : "3: ";
+            EXPECT_EQ(error, at + c.error) << c.line;
         }
     }
 }

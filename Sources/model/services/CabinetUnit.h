@@ -26,6 +26,7 @@ class Extended2DPoly;
 class FillingsModel;
 class FittingRecord;
 class ConstructionGroupRef;
+struct MaterialExchangeSelection;
 class FrontNode;
 class LWFileReader;
 class LWFileWriter;
@@ -68,7 +69,8 @@ public:
     uint8_t GetNewerVersionWarned() const { return fNewerVersionWarned; }
 
     // "Default Favorite" names the favourites' material file. An unreadable file alerts and changes nothing.
-    void LoadMaterialSet(const TXString& setName);
+    // With a selection only its part kinds take the set's entries and textures.
+    void LoadMaterialSet(const TXString& setName, const MaterialExchangeSelection* selection = nullptr);
 
     // ---- owned parts ----
     BoxModel* GetCarcassModel() { return fCarcassModel.get(); }
