@@ -7,6 +7,8 @@
 #include "core/ResourceStrings.h"
 #include "core/shell/CommandFrame.h"
 #include "core/Singleton.h"
+#include "exchange/JobDataTracker.h"
+#include "exchange/ProjectItemChooser.h"
 #include "lists/DocumentPreparation.h"
 #include "model/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
@@ -38,6 +40,13 @@ int32_t CuttingListExportCommand()
     return 1;
 }
 
+// The project item chooser on the selection; the data tracker it publishes to needs the folders.
+int32_t AssignProjectItemMenuCommand()
+{
+    SetUpProgramFolders();
+    return AssignProjectItemCommand();
+}
+
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
 // commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
@@ -48,7 +57,8 @@ const RegistrationTable& LibraryTable()
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"DocumentPresets", &DocumentPresetsCommand, {}},
-         {"CuttingListExport", &CuttingListExportCommand, {}}},
+         {"CuttingListExport", &CuttingListExportCommand, {}},
+         {"Assign Project Item...", &AssignProjectItemMenuCommand, {}}},
         {UnitPluginLibraryRow()},
     };
     return table;
@@ -63,6 +73,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     RegisterTable(LibraryTable(), components);
     RegisterCabinetServices();
     RegisterDocumentDefaultsApplier();
+    RegisterJobDataServices();
     RegisterInterfaceComponents(components);
 }
 
