@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/DialogPreferences.h"
+#include "core/FileOperations.h"
 #include "core/LWLogger.h"
 #include "core/ResourceStrings.h"
 #include "exchange/JobDataWriters.h"
@@ -203,7 +204,8 @@ bool ImportProjectFileWithWriter(GenericJobDataHandlerWriter& writer)
 bool ImportProjectFileFromPath(const TXString& path)
 {
     const auto file = QueryHostInterface<IFileIdentifier>();
-    if (!file || !file->Set(path) || !file->ExistsOnDisk())
+    // A script may name the file relative to the current folder.
+    if (!file || !file->Set(MakeFullPathText(path)) || !file->ExistsOnDisk())
         return false;
     JobDataHandlerWriter writer;
     ProjectImporter importer;

@@ -40,11 +40,13 @@ int32_t CuttingListExportCommand()
     return 1;
 }
 
-// The project item chooser on the selection; the data tracker it publishes to needs the folders.
+// The project item chooser on the selection; the data tracker it publishes to needs the folders. The
+// chooser answers nothing: the run is done whatever the user chose.
 int32_t AssignProjectItemMenuCommand()
 {
     SetUpProgramFolders();
-    return AssignProjectItemCommand();
+    AssignProjectItemCommand();
+    return 1;
 }
 
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
