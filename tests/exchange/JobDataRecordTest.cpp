@@ -209,7 +209,8 @@ TEST_F(JobDataRecordTest, TheDocumentWriterReplacesEverythingItDoesNotSet)
 class WriterTestDialog : public LayoutManagerDialog {
 public:
     enum : int16_t { kList = 200 };
-    explicit WriterTestDialog(bool withPositions) : fWithPositions(withPositions) {}
+    enum class EMode { Fields, Positions, FillEmpty };
+    explicit WriterTestDialog(EMode mode) : fMode(mode) {}
     int32_t CreateLayout() override
     {
         IHostLayoutDialogs& l = Host().LayoutDialogs();
@@ -235,7 +236,9 @@ public:
         writer.SetProjectID("P-17");
         writer.SetCity("Linz");
         writer.SetStreetName("Hauptplatz 1");
-        if (fWithPositions) {
+        if (fMode == EMode::FillEmpty)
+            FillJobPositionsListBrowser(JobPositionen(), fView, 0, 1, 2);
+        if (fMode == EMode::Positions) {
             writer.AddPosition(MakePosition("2", "Base unit", "1"));
             writer.AddPosition(MakePosition("1", "Wall unit", "3"));
             writer.AddPosition(MakePosition("10", "Tall unit", "2"));
@@ -243,14 +246,15 @@ public:
     }
 
 private:
-    bool fWithPositions;
+    EMode fMode;
     int16_t fColumns = 0;
     ListBrowserView fView;
 };
 
 TEST_F(JobDataRecordTest, TheDialogWriterFillsTheItemsAndReplacesTheListOnItsFirstPosition)
 {
-    for (bool withPositions : {true, false}) {
+    using EMode = WriterTestDialog::EMode;
+    for (EMode mode : {EMode::Positions, EMode::Fields, EMode::FillEmpty}) {
         driver().expect("*", [&](ui::Session& s) {
             EXPECT_EQ("P-17", s.text(102).bytes());
             EXPECT_EQ("Linz", s.text(135).bytes());
@@ -262,13 +266,15 @@ TEST_F(JobDataRecordTest, TheDialogWriterFillsTheItemsAndReplacesTheListOnItsFir
                     cells += (c ? "/" : "") + (c < row.cells.size() ? row.cells[c].text.bytes() : std::string());
                 rows.push_back(cells);
             }
-            if (withPositions)
+            if (mode == EMode::Positions)
                 EXPECT_EQ((std::vector<std::string>{"2/1/Base unit", "1/3/Wall unit", "10/2/Tall unit"}), rows);
-            else
+            else if (mode == EMode::Fields)
                 EXPECT_EQ((std::vector<std::string>{"old//"}), rows);
+            else
+                EXPECT_TRUE(rows.empty());
             s.cancel();
         });
-        WriterTestDialog dialog(withPositions);
+        WriterTestDialog dialog(mode);
         EXPECT_FALSE(dialog.Run());
     }
 }
