@@ -495,9 +495,6 @@ int HostJob::Run()
     // The drawing, opened or new, is the current one; the job's end closes it.
     NotifyDocument(DocumentNotification::kCurrentChanged, "DOCC");
     int status = RunActions(plugin);
-    // The palette select lines a script begins with choose what the commands work on.
-    if (!o.commands.empty())
-        ui->RunLeadingSelections();
     status = std::max(status, RunCommands(plugin));
     // A script's command lines run the library's commands where they stand, after --command.
     ui::SetCommandRunner([&plugin, this](const std::string& name) { return plugin.RunCommand(name, &host); });

@@ -353,16 +353,6 @@ std::optional<UserAction> Driver::TakeUserAction()
     return std::nullopt;
 }
 
-std::optional<UserAction> Driver::TakeLeadingSelection()
-{
-    if (fExpectations.empty() || fExpectations.front().kind != Expectation::EKind::Action ||
-        fExpectations.front().action.verb != UserAction::EVerb::Select)
-        return std::nullopt;
-    Expectation e = std::move(fExpectations.front());
-    fExpectations.erase(fExpectations.begin());
-    return e.action;
-}
-
 size_t Driver::PendingExpectations() const { return fExpectations.size(); }
 
 void Driver::Fail(const std::string& message)

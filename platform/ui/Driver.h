@@ -135,8 +135,6 @@ public:
     void expectAlert(int answer, const TXString& matchText = TXString());
     // The next palette or tool action of the script, in order; none when no such line is left.
     std::optional<UserAction> TakeUserAction();
-    // The next palette select line, when it is the first entry of the script left.
-    std::optional<UserAction> TakeLeadingSelection();
 
     void SetDefaultPolicy(EDefaultPolicy policy) { fPolicy = policy; }
     // Strict (tests): a dialog, menu or chooser that no expectation covers is a failure, whatever the

@@ -176,16 +176,6 @@ int UserInterface::RunUserActions()
     return count;
 }
 
-int UserInterface::RunLeadingSelections()
-{
-    int count = 0;
-    while (std::optional<UserAction> action = fDriver.TakeLeadingSelection()) {
-        RunUserAction(*action, fPalette, fTools);
-        ++count;
-    }
-    return count;
-}
-
 void UserInterface::Uninstall()
 {
     if (!fHost)

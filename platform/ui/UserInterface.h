@@ -73,8 +73,6 @@ public:
     // Runs the script's palette and tool lines in order (the lines after one answer what it opens),
     // then ends the active tool. Answers the number of lines run.
     int RunUserActions();
-    // Runs the palette select lines the script begins with (the selection a command then works on).
-    int RunLeadingSelections();
 
 private:
     Driver fDriver;

@@ -1,6 +1,7 @@
 // The user job of the project data, run through lwhost as a user runs it from the checkout: two cabinets
 // and the XML project file of the sample kitchen (data/Projects/ImportProject.uiscript), saved; then the
-// drawing opened again and both cabinets assigned to position 2 (data/Projects/AssignItem.uiscript).
+// drawing, saved with both cabinets selected, opened again and both assigned to position 2
+// (data/Projects/AssignItem.uiscript).
 
 #include "HostFixture.h"
 
