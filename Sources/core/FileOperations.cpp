@@ -483,3 +483,10 @@ TXString GetFileTitle(const TXString& path)
         return name;
     return name.Left(dot);
 }
+
+TXString MakeFullPathText(const TXString& path)
+{
+    if (path.IsEmpty() || path.GetAt(0) == '\\' || path.GetAt(0) == '/' || path.Find(':') != TXString::npos)
+        return path;
+    return NativePath::FromNative(NativePath::Normalize(NativePath::ToNative(path)));
+}

@@ -53,5 +53,8 @@ bool ExtractZipPackage(const TXString& zipPath, const TXString& targetFolder,
 
 // Path parts.
 void SplitPath(const TXString& path, TXString& name, TXString& folder);
+// A path text that is not a full one, taken relative to the host's current folder, as a full path text;
+// a full path text unchanged.
+TXString MakeFullPathText(const TXString& path);
 TXString GetFileName(const TXString& path);
 TXString GetFileTitle(const TXString& path);

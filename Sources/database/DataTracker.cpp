@@ -553,6 +553,14 @@ bool IsTrackedObjectType(MCObjectHandle object)
     return VWObjectHandle(object).IsPluginObjectNamedAnyOf(TrackedPluginNames());
 }
 
+bool IsLWObjectType(const TXString& typeName)
+{
+    for (const TXString& name : TrackedPluginNames())
+        if (typeName == name)
+            return true;
+    return false;
+}
+
 TXString GetCurrentDocumentUUID()
 {
     const MCObjectHandle header = Host().Records().DocumentHeader();

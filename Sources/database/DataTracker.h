@@ -91,6 +91,8 @@ void ProcessClosedDocument();
 TXString GetCurrentDocumentUUID();
 // Plug-in objects whose data the tracker keeps ("LW KM PIO", "LW Worktop", "LW Frame", "LW Custom Part").
 bool IsTrackedObjectType(MCObjectHandle object);
+// Whether a plug-in type name is one of those four, ignoring case.
+bool IsLWObjectType(const TXString& typeName);
 
 // What the owners of tracked object types lend the walkers, by plug-in name (ignoring case). Until an
 // owner registers, its objects are skipped. An empty function removes the entry.

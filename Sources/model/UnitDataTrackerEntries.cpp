@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "database/IDataTracker.h"
+#include "exchange/services/JobDataDataTrackerProvider.h"
 #include "formula/ExportDataSource.h"
 #include "lists/UnitPlaceholders.h"
 #include "model/CarcassRecord.h"
@@ -34,9 +35,11 @@ void WriteUnitDataTrackerEntries(MCObjectHandle cabinet, const CarcassRecord& ca
     tracker->SetText(id, 0, "part_type", "LW KM PIO");
     const ExportPartList& list = *parts.GetPartList();
     if (list.GetPartCount() > 0) {
-        // The unit's own entries, from the unit data the evaluation met first; the job data entries come
-        // with their writer.
+        // The unit's own entries, from the unit data the evaluation met first, then the job data with
+        // the unit's position.
         UnitDataFieldsWriter(list, 1, carcass, id).Write(*tracker);
+        const TXString position(carcass.GetJobPositionName());
+        JobDataDataTrackerProvider(&position, id).AddJobData(*tracker);
         for (int32_t i = 0; i < list.GetPartCount(); ++i)
             WritePartDataTrackerEntries({list.GetPart(i), id}, *tracker, i);
     }

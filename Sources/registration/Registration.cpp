@@ -8,6 +8,8 @@
 #include "core/ResourceStrings.h"
 #include "core/shell/CommandFrame.h"
 #include "core/Singleton.h"
+#include "exchange/JobDataTracker.h"
+#include "exchange/ProjectItemChooser.h"
 #include "lists/DocumentPreparation.h"
 #include "materials/MaterialExchangeCommand.h"
 #include "model/CuttingListCollector.h"
@@ -50,6 +52,15 @@ int32_t MaterialExchangeCommand()
     return RunMaterialExchange() ? 1 : 0;
 }
 
+// The project item chooser on the selection; the data tracker it publishes to needs the folders. The
+// chooser answers nothing: the run is done whatever the user chose.
+int32_t AssignProjectItemMenuCommand()
+{
+    SetUpProgramFolders();
+    AssignProjectItemCommand();
+    return 1;
+}
+
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
 // commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
@@ -61,7 +72,8 @@ const RegistrationTable& LibraryTable()
          {"EditUnit", &EditUnitCommand, {}},
          {"DocumentPresets", &DocumentPresetsCommand, {}},
          {"CuttingListExport", &CuttingListExportCommand, {}},
-         {"MaterialExchange", &MaterialExchangeCommand, {}}},
+         {"MaterialExchange", &MaterialExchangeCommand, {}},
+         {"Assign Project Item...", &AssignProjectItemMenuCommand, {}}},
         {UnitPluginLibraryRow()},
     };
     return table;
@@ -76,6 +88,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     RegisterTable(LibraryTable(), components);
     RegisterCabinetServices();
     RegisterDocumentDefaultsApplier();
+    RegisterJobDataServices();
     RegisterInterfaceComponents(components);
 }
 

@@ -1,6 +1,6 @@
-// The document's job record and a job position as a drawing stores them, of any length: the record
-// reads into the current layout with every text terminated inside its field, and the position's
-// number stays within its 14 bytes.
+// The document's job record, a job position and a project item as a drawing stores them, of any length:
+// the record reads into the current layout with every text terminated inside its field, the position's
+// number stays within its 14 bytes, and the project item's texts never reach past the stored bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +8,8 @@
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
 #include "exchange/services/JobData.h"
+#include "exchange/services/JobPositionen.h"
+#include "exchange/services/ProjectItemObject.h"
 #include "model/UnitInfos.h"
 #include "sdk/IHostRecords.h"
 
@@ -34,8 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LW_FUZZ_CHECK(job.GetDeliveryWeek().GetLength() <= 8);
   LW_FUZZ_CHECK(job.GetStreetName().GetLength() <= 64);
 
+  TXString number, description, quantity;
+  LW_FUZZ_CHECK(GetJobPositionTexts(1, number, description, quantity) == (position != nullptr));
+  LW_FUZZ_CHECK(number.GetLength() < 15 && description.GetLength() <= 64 && quantity.GetLength() <= 16);
   LW_FUZZ_CHECK(CountJobPositions() == (position ? 1 : 0));
   LW_FUZZ_CHECK(GetJobPositionNumber(1).GetLength() <= 14);
+  LW_FUZZ_CHECK(JobData().FindPosition(GetJobPositionNumber(1)).GetNumber().GetLength() <= 14);
+
+  // The input as a project item of the document header: version, record name, project id, position.
+  if (lwfuzz::AttachPayloadObject(header, ProjectItemObject::kTag, data, size)) {
+    const ProjectItemObject item(header);
+    LW_FUZZ_CHECK(item.GetProjectID().GetLength() + item.GetPositionNumber().GetLength() <= size);
+  }
 
   char field[14];
   std::memcpy(field, data, size < sizeof field ? size : sizeof field);

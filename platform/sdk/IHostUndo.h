@@ -22,6 +22,9 @@ public:
     virtual void EndUndoEvent() {}
     // Marks an object as about to change (the host records it in the open event).
     virtual void AddBeforeChange(MCObjectHandle) {}
+    // Marks an object as about to be deleted, and one as just created (recorded in the open event).
+    virtual void AddBeforeDeletion(MCObjectHandle) {}
+    virtual void AddAfterCreation(MCObjectHandle) {}
     virtual std::vector<UndoRecord> UndoLog() { return {}; }
     virtual void ClearUndoLog() {}
 

@@ -82,6 +82,17 @@ void DescribeListContents(const Window& list, int depth, std::vector<AutomationC
     }
 }
 
+// The entries of a popup or list box in their order, so that a transcript shows what the user could choose.
+void DescribeEntries(const Window& box, int depth, std::vector<AutomationControl>& controls)
+{
+    if (box.entries.empty())
+        return;
+    std::string line = "entries";
+    for (const ListEntry& entry : box.entries)
+        line += Quoted(entry.text);
+    controls.push_back({box.id, depth, line});
+}
+
 }  // namespace
 
 TXString DialogAutomation::ClassName() { return fDialog.className; }
@@ -97,6 +108,8 @@ std::vector<AutomationControl> DialogAutomation::Controls()
             controls.push_back({child->id, depth, child->DescribeState()});
             if (child->kind == EKind::ListView)
                 DescribeListContents(*child, depth + 1, controls);
+            if (child->kind == EKind::ComboBox || child->kind == EKind::ListBox)
+                DescribeEntries(*child, depth + 1, controls);
             walk(*child, depth + 1);
         }
     };

@@ -20,6 +20,67 @@ VWControl* VWDialog::GetControlByID(int32_t controlId) const
     return it == fControls.end() ? nullptr : *it;
 }
 
+bool VWDialog::CreateDialog(const TXString& title, const TXString& defaultText, const TXString& cancelText)
+{
+    fDialogId = Host().LayoutDialogs().CreateLayout(title, false, defaultText, cancelText);
+    return fDialogId != 0;
+}
+
+void VWDialog::SetFirstLayoutItem(int32_t controlId)
+{
+    Host().LayoutDialogs().SetFirstLayoutItem(fDialogId, static_cast<int16_t>(controlId));
+}
+
+void VWDialog::SetRightItem(int32_t sourceId, int32_t controlId)
+{
+    Host().LayoutDialogs().SetRightItem(fDialogId, static_cast<int16_t>(sourceId), static_cast<int16_t>(controlId), 0, 0);
+}
+
+void VWDialog::SetBelowItem(int32_t sourceId, int32_t controlId)
+{
+    Host().LayoutDialogs().SetBelowItem(fDialogId, static_cast<int16_t>(sourceId), static_cast<int16_t>(controlId), 0, 0);
+}
+
+int32_t VWDialog::RunDialogLayout(const TXString& className)
+{
+    if (fDialogId == 0 && !CreateDialogLayout())
+        return -1;
+    if (fDialogId == 0 || !Host().LayoutDialogs().VerifyLayout(fDialogId))
+        return -1;
+    return Host().LayoutDialogs().RunLayout(fDialogId, &VWDialog::EventHandler, this, className);
+}
+
+void VWDialog::EventHandler(int32_t /*dialog*/, int32_t& item, intptr_t /*data*/, void* env)
+{
+    static_cast<VWDialog*>(env)->HandleEvent(item);
+}
+
+void VWDialog::HandleEvent(int32_t& item)
+{
+    switch (item) {
+    case kLayoutSetupEvent:
+        OnInitializeContent();
+        return;
+    case kLayoutClosingEvent:
+    case kLayoutTimerEvent:
+        return;
+    case 1: {
+        const std::vector<VWControl*> controls = fControls;
+        for (VWControl* control : controls)
+            control->OnDialogAccepted();
+        OnDefaultButtonEvent();
+        return;
+    }
+    case 2:
+        OnCancelButtonEvent();
+        return;
+    default:
+        if (VWControl* control = GetControlByID(item))
+            control->OnItemEvent();
+        OnControlEvent(item);
+    }
+}
+
 VWControl::~VWControl()
 {
     if (fDialog)
@@ -38,6 +99,89 @@ bool VWControl::CreateControl(VWDialog* dialog)
     dialog->fControls.push_back(this);
     fDialog = dialog;
     return true;
+}
+
+int32_t VWControl::DialogID() const { return fDialog ? fDialog->GetDialogID() : 0; }
+
+void VWControl::SetHelpText(const TXString& text)
+{
+    if (fDialog)
+        Host().LayoutDialogs().SetHelpText(DialogID(), static_cast<int16_t>(fControlId), text);
+}
+
+void VWControl::SetEdgeBinding(bool left, bool right, bool top, bool bottom)
+{
+    if (fDialog)
+        Host().LayoutDialogs().SetEdgeBinding(DialogID(), static_cast<int16_t>(fControlId), left, right, top, bottom);
+}
+
+void VWControl::Enable(bool enable)
+{
+    if (fDialog)
+        Host().LayoutDialogs().EnableItem(DialogID(), static_cast<int16_t>(fControlId), enable);
+}
+
+// Controls --------------------------------------------------------------------------------------------
+
+bool VWStaticTextCtrl::CreateControl(VWDialog* dialog, const TXString& text, int16_t widthChars)
+{
+    if (!dialog || GetControlID() < INT16_MIN || GetControlID() > INT16_MAX)
+        return false;
+    Host().LayoutDialogs().CreateStaticText(dialog->GetDialogID(), static_cast<int16_t>(GetControlID()), text, widthChars);
+    return VWControl::CreateControl(dialog);
+}
+
+void VWStaticTextCtrl::SetText(const TXString& text)
+{
+    if (GetDialog())
+        Host().LayoutDialogs().SetItemText(DialogID(), static_cast<int16_t>(GetControlID()), text);
+}
+
+TXString VWStaticTextCtrl::GetText() const
+{
+    return GetDialog() ? Host().LayoutDialogs().GetItemText(DialogID(), static_cast<int16_t>(GetControlID())) : TXString();
+}
+
+bool VWPullDownMenuCtrl::CreateControl(VWDialog* dialog, int16_t widthChars)
+{
+    if (!dialog || GetControlID() < INT16_MIN || GetControlID() > INT16_MAX)
+        return false;
+    Host().LayoutDialogs().CreatePullDownMenu(dialog->GetDialogID(), static_cast<int16_t>(GetControlID()), widthChars);
+    return VWControl::CreateControl(dialog);
+}
+
+void VWPullDownMenuCtrl::AddItem(const TXString& text)
+{
+    if (GetDialog())
+        Host().LayoutDialogs().InsertChoice(DialogID(), static_cast<int16_t>(GetControlID()), text, GetItemCount());
+}
+
+void VWPullDownMenuCtrl::Clear()
+{
+    if (GetDialog())
+        Host().LayoutDialogs().RemoveAllChoices(DialogID(), static_cast<int16_t>(GetControlID()));
+}
+
+int16_t VWPullDownMenuCtrl::GetItemCount() const
+{
+    return GetDialog() ? Host().LayoutDialogs().GetChoiceCount(DialogID(), static_cast<int16_t>(GetControlID())) : 0;
+}
+
+void VWPullDownMenuCtrl::SelectItem(int16_t index)
+{
+    if (GetDialog())
+        Host().LayoutDialogs().SelectChoice(DialogID(), static_cast<int16_t>(GetControlID()), index, true);
+}
+
+int16_t VWPullDownMenuCtrl::GetSelectedIndex() const
+{
+    return GetDialog() ? Host().LayoutDialogs().GetSelectedChoice(DialogID(), static_cast<int16_t>(GetControlID())) : int16_t(-1);
+}
+
+void VWPullDownMenuCtrl::OnDialogAccepted()
+{
+    if (fBoundValue)
+        *fBoundValue = GetSelectedIndex();
 }
 
 }  // namespace VWFC::VWUI

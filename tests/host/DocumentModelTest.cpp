@@ -392,6 +392,12 @@ TEST_F(DocumentModelTest, AuxListsAttachAtTheHeadAndKeepBytes)
     EXPECT_EQ(100u, d().GetDataObjectSize(first));
     EXPECT_EQ(47, d().GetDataObjectBytes(first)[47]);
     EXPECT_EQ(0, d().GetDataObjectBytes(first)[99]);
+    // Bytes a shrink let go come back as zeros.
+    d().GetDataObjectBytes(first)[60] = 7;
+    ASSERT_TRUE(d().ResizeDataObject(first, 50));
+    ASSERT_TRUE(d().ResizeDataObject(first, 100));
+    EXPECT_EQ(47, d().GetDataObjectBytes(first)[47]);
+    EXPECT_EQ(0, d().GetDataObjectBytes(first)[60]);
 
     MCObjectHandle doc = d().DocumentHeader();
     MCObjectHandle ud = d().NewDataObject(doc, MakeTag('L', 'W', 'U', 'D'), 60);
@@ -661,6 +667,20 @@ TEST_F(DocumentModelTest, DuplicateCopiesDeeplyAndListenersAndUndoSeeIt)
     EXPECT_EQ("Copy", log.front().text);
     EXPECT_EQ(UndoRecord::kEndEvent, log.back().kind);
     EXPECT_EQ(UndoRecord::kDelete, log[log.size() - 2].kind);
+
+    // The plug-in's own notices join the open event; outside one nothing is recorded.
+    d().ClearUndoLog();
+    d().AddAfterCreation(copy);
+    d().BeginUndoEvent("Notices");
+    d().AddAfterCreation(copy);
+    d().AddBeforeDeletion(g);
+    d().EndUndoEvent();
+    const auto notices = d().UndoLog();
+    ASSERT_EQ(4u, notices.size());
+    EXPECT_EQ(UndoRecord::kCreate, notices[1].kind);
+    EXPECT_EQ(copy, notices[1].object);
+    EXPECT_EQ(UndoRecord::kDelete, notices[2].kind);
+    EXPECT_EQ(g, notices[2].object);
 }
 
 TEST_F(DocumentModelTest, FamiliesAnswerThroughTheInstalledHost)

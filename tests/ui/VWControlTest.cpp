@@ -70,3 +70,62 @@ TEST_F(VWControlTest, EitherSideMayDieFirst)
     dialog.reset();
     EXPECT_EQ(kept.GetDialog(), nullptr);
 }
+
+namespace {
+
+// A dialog that makes its own layout: a label and a pull-down bound to a value, which counts the
+// events its pull-down hears.
+class ChooserDialog : public VWDialog {
+public:
+    explicit ChooserDialog(int16_t* value) : fValue(value) {}
+    VWFC::VWUI::VWPullDownMenuCtrl entries{6};
+    int events = 0;
+
+protected:
+    bool CreateDialogLayout() override
+    {
+        if (!CreateDialog("Choose one", "Choose", "Cancel"))
+            return false;
+        fLabel.CreateControl(this, "Item:");
+        entries.CreateControl(this, 20);
+        SetFirstLayoutItem(5);
+        SetRightItem(5, 6);
+        entries.SetHelpText("The entry");
+        entries.BindValue(fValue);
+        return true;
+    }
+    void OnInitializeContent() override
+    {
+        for (const char* text : {"None", "-", "First"})
+            entries.AddItem(text);
+        entries.SelectItem(1);
+    }
+    void OnControlEvent(int32_t id) override { events += id == 6; }
+
+private:
+    int16_t* fValue;
+    VWFC::VWUI::VWStaticTextCtrl fLabel{5};
+};
+
+}  // namespace
+
+TEST_F(VWControlTest, ADialogMakesItsLayoutRunsAndWritesTheBoundValueOnOK)
+{
+    int16_t value = -5;
+    for (bool confirm : {false, true}) {
+        driver().expect("Chooser", [&](ui::Session& s) {
+            EXPECT_EQ("Choose one", s.title().bytes());
+            EXPECT_EQ("Item:", s.text(5).bytes());
+            EXPECT_EQ(1, s.selected(6));
+            s.select(6, TXString("First"));
+            confirm ? s.ok() : s.cancel();
+        });
+        ChooserDialog dialog(&value);
+        EXPECT_EQ(confirm ? 1 : 2, dialog.RunDialogLayout("Chooser"));
+        EXPECT_EQ(1, dialog.events);
+        EXPECT_EQ(confirm ? 2 : -5, value);
+    }
+    // Without a layout there is nothing to run.
+    VWDialog none;
+    EXPECT_EQ(-1, none.RunDialogLayout("None"));
+}

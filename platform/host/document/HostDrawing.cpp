@@ -2805,6 +2805,20 @@ void HostDrawing::AddBeforeChange(MCObjectHandle h)
         Notify(kNotifyChange, s);
 }
 
+void HostDrawing::AddBeforeDeletion(MCObjectHandle h)
+{
+    const uint32_t s = SlotOf(h);
+    if (s && fUndoDepth > 0)
+        fData->undo.push_back({UndoRecord::kDelete, h, TXString::FromInt(fData->objects[s].type)});
+}
+
+void HostDrawing::AddAfterCreation(MCObjectHandle h)
+{
+    const uint32_t s = SlotOf(h);
+    if (s && fUndoDepth > 0)
+        fData->undo.push_back({UndoRecord::kCreate, h, TXString::FromInt(fData->objects[s].type)});
+}
+
 std::vector<UndoRecord> HostDrawing::UndoLog() { return fData->undo; }
 void HostDrawing::ClearUndoLog() { fData->undo.clear(); }
 

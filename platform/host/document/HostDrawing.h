@@ -390,6 +390,8 @@ public:
     void BeginUndoEvent(const TXString&) override;
     void EndUndoEvent() override;
     void AddBeforeChange(MCObjectHandle) override;
+    void AddBeforeDeletion(MCObjectHandle) override;
+    void AddAfterCreation(MCObjectHandle) override;
     std::vector<UndoRecord> UndoLog() override;
     void ClearUndoLog() override;
     void PrepareUndo(int16_t, const TXString&) override;

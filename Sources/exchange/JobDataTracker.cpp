@@ -1,0 +1,40 @@
+#include "exchange/JobDataTracker.h"
+
+#include <memory>
+
+#include "database/DataTracker.h"
+#include "database/IDataTracker.h"
+#include "exchange/ProjectImporter.h"
+#include "exchange/services/JobData.h"
+#include "exchange/services/JobDataDataTrackerProvider.h"
+#include "sdk/IHost.h"
+
+namespace {
+
+// The change kind of the document's own data (cabinets and the other tracked objects announce 6).
+constexpr int32_t kDocumentDataChange = 5;
+
+}  // namespace
+
+void UpdateJobDataTracker()
+{
+    const DataTrackerChangeKinds kinds{kDocumentDataChange};
+    const TXString document = GetCurrentDocumentUUID();
+    if (document.IsEmpty())
+        return;
+    const std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>();
+    if (!tracker)
+        return;
+    tracker->BeginObjectUpdate(document, kinds);
+    tracker->SetText(document, 0, "part_type", "LW Document");
+    JobDataDataTrackerProvider provider(nullptr, document);
+    provider.AddJobData(*tracker);
+    provider.AddPositions(*tracker);
+    tracker->EndUpdate();
+}
+
+void RegisterJobDataServices()
+{
+    SetDataTrackerJobDataWriter(&WriteJobDataToDataTracker);
+    SetProjectXMLImporter(&ImportProjectFileFromPath);
+}

@@ -1,0 +1,65 @@
+// The row editor of a job position: OK only with a number, Cancel keeps the given texts, OK hands back
+// the typed ones and keeps the dialog's size.
+
+#include <gtest/gtest.h>
+
+#include "JobDataFixture.h"
+#include "exchange/JobDataRowEditDialog.h"
+
+namespace {
+
+class JobDataRowEditDialogTest : public JobDataFixture {
+protected:
+    std::filesystem::path PreferenceFile() const { return dataDir() / "Dialogs" / "JobDataRowEditDialog.txt"; }
+    static std::vector<std::string> Values(GenericEditDialogAbstract& dialog)
+    {
+        std::vector<std::string> values;
+        for (const TXString& v : dialog.GetValues())
+            values.push_back(v.bytes());
+        return values;
+    }
+};
+
+TEST_F(JobDataRowEditDialogTest, OkWaitsForANumberAndCancelKeepsTheGivenTexts)
+{
+    driver().expect("JobDataRowEditDialog", [](ui::Session& s) {
+        EXPECT_EQ("New position", s.title().bytes());
+        EXPECT_EQ("Position no.:", s.text(JobDataRowEditDialog::kNumberLabel).bytes());
+        EXPECT_EQ("Quantity:", s.text(JobDataRowEditDialog::kQuantityLabel).bytes());
+        EXPECT_EQ("Description:", s.text(JobDataRowEditDialog::kDescriptionLabel).bytes());
+        EXPECT_FALSE(s.enabled(1));
+        s.set(JobDataRowEditDialog::kNumber, "1");
+        EXPECT_TRUE(s.enabled(1));
+        s.set(JobDataRowEditDialog::kNumber, "");
+        EXPECT_FALSE(s.enabled(1));
+        s.set(JobDataRowEditDialog::kNumber, "  ");
+        EXPECT_TRUE(s.enabled(1));
+        s.set(JobDataRowEditDialog::kDescription, "typed");
+        s.cancel();
+    });
+    std::unique_ptr<GenericEditDialogAbstract> dialog(new JobDataRowEditDialog("New position", {"", "", ""}));
+    EXPECT_FALSE(dialog->Run());
+    EXPECT_EQ((std::vector<std::string>{"", "", ""}), Values(*dialog));
+    EXPECT_FALSE(std::filesystem::exists(PreferenceFile()));
+}
+
+TEST_F(JobDataRowEditDialogTest, OkHandsBackTheTypedTextsAndKeepsTheSize)
+{
+    driver().expect("JobDataRowEditDialog", [](ui::Session& s) {
+        EXPECT_EQ("7", s.text(JobDataRowEditDialog::kNumber).bytes());
+        EXPECT_EQ("2", s.text(JobDataRowEditDialog::kQuantity).bytes());
+        EXPECT_TRUE(s.enabled(1));
+        s.set(JobDataRowEditDialog::kDescription, "Tall unit");
+        s.ok();
+    });
+    std::unique_ptr<GenericEditDialogAbstract> dialog(new JobDataRowEditDialog("Edit position", {"7", "2", "Sink"}));
+    EXPECT_TRUE(dialog->Run());
+    EXPECT_EQ((std::vector<std::string>{"7", "2", "Tall unit"}), Values(*dialog));
+    // Without a preference file the dialog asked for 100 by 100.
+    const std::string saved = ReadFileBytes(PreferenceFile());
+    EXPECT_NE(saved.find("DialogWidth:100\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("DialogHeight:"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("DialogXPosition:"), std::string::npos) << saved;
+}
+
+}  // namespace
