@@ -1,0 +1,361 @@
+#include "host/document/Worksheet.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "host/document/WorksheetFormula.h"
+
+namespace hostdoc {
+namespace {
+
+const SheetCell kDefaultCell;
+
+uint64_t Key(int32_t row, int32_t column) { return uint64_t(uint32_t(row)) << 32 | uint32_t(column); }
+
+bool ValidSize(int32_t rows, int32_t columns)
+{
+    return rows >= 0 && columns >= 0 && rows <= WorksheetLimits::kMaxRows && columns <= WorksheetLimits::kMaxColumns;
+}
+
+}  // namespace
+
+bool SheetCell::SameAs(const SheetCell& o) const
+{
+    return content == o.content && leader == o.leader && trailer == o.trailer && borders == o.borders &&
+           wrap == o.wrap && font == o.font && size == o.size && style == o.style && numberStyle == o.numberStyle &&
+           accuracy == o.accuracy && alignment == o.alignment && verticalAlignment == o.verticalAlignment &&
+           fillStyle == o.fillStyle && background == o.background && foreground == o.foreground &&
+           pattern == o.pattern && angle == o.angle && textColor == o.textColor;
+}
+
+Worksheet::Worksheet(int32_t rows, int32_t columns)
+{
+    if (!ValidSize(rows, columns))
+        return;
+    fRows = rows;
+    fColumns = columns;
+    fCells.resize(size_t(rows));
+    fHeights.assign(size_t(rows), kDefaultRowHeight);
+    fRowSwitches.assign(size_t(rows), 0);
+    fWidths.assign(size_t(columns), 0);
+}
+
+bool Worksheet::Inside(const WorksheetCellRange& r) const
+{
+    return Inside(r.firstRow, r.firstColumn) && Inside(r.lastRow, r.lastColumn) && r.firstRow <= r.lastRow &&
+           r.firstColumn <= r.lastColumn;
+}
+
+bool Worksheet::InsertRows(int32_t beforeRow, int32_t count)
+{
+    if (count < 1 || beforeRow < 1 || beforeRow > fRows + 1 || fRows > WorksheetLimits::kMaxRows - count)
+        return false;
+    const size_t at = size_t(beforeRow - 1);
+    fCells.insert(fCells.begin() + long(at), size_t(count), std::vector<SheetCell>());
+    fHeights.insert(fHeights.begin() + long(at), size_t(count), kDefaultRowHeight);
+    fRowSwitches.insert(fRowSwitches.begin() + long(at), size_t(count), 0);
+    for (WorksheetCellRange& m : fMerges) {
+        if (!m.IsSet() || m.lastRow < beforeRow)
+            continue;
+        if (m.firstRow >= beforeRow)
+            m.firstRow += count;
+        m.lastRow += count;
+    }
+    // A merge that the new rows split takes them in.
+    for (size_t i = 0; i < fMerges.size(); ++i) {
+        const WorksheetCellRange& m = fMerges[i];
+        if (m.IsSet() && m.firstRow < beforeRow && m.lastRow >= beforeRow + count - 1)
+            for (int32_t r = beforeRow; r < beforeRow + count; ++r)
+                for (int32_t c = m.firstColumn; c <= m.lastColumn; ++c)
+                    if (SheetCell* cell = MutableCell(r, c))
+                        cell->merge = int32_t(i);
+    }
+    fRows += count;
+    Touch();
+    return true;
+}
+
+const SheetCell& Worksheet::Cell(int32_t row, int32_t column) const
+{
+    if (!Inside(row, column))
+        return kDefaultCell;
+    const std::vector<SheetCell>& cells = fCells[size_t(row - 1)];
+    return size_t(column) <= cells.size() ? cells[size_t(column - 1)] : kDefaultCell;
+}
+
+SheetCell* Worksheet::MutableCell(int32_t row, int32_t column)
+{
+    if (!Inside(row, column))
+        return nullptr;
+    std::vector<SheetCell>& cells = fCells[size_t(row - 1)];
+    if (cells.size() < size_t(fColumns))
+        cells.resize(size_t(fColumns));
+    return &cells[size_t(column - 1)];
+}
+
+bool Worksheet::SetContent(int32_t row, int32_t column, std::string content)
+{
+    SheetCell* cell = MutableCell(row, column);
+    if (!cell)
+        return false;
+    cell->content = std::move(content);
+    Touch();
+    return true;
+}
+
+bool Worksheet::SetProperty(const WorksheetCellRange& range, const WorksheetCellProperty& p)
+{
+    if (!Inside(range))
+        return false;
+    for (int32_t r = range.firstRow; r <= range.lastRow; ++r)
+        for (int32_t c = range.firstColumn; c <= range.lastColumn; ++c) {
+            SheetCell& cell = *MutableCell(r, c);
+            switch (p.kind) {
+            case WorksheetCellProperty::kBorders:
+                cell.borders = 0;
+                for (int b = 0; b < 7; ++b)
+                    if (p.borders[b])
+                        cell.borders = uint8_t(cell.borders | 1 << b);
+                break;
+            case WorksheetCellProperty::kTextFormat:
+                cell.font = p.values[0]; cell.size = p.values[1]; cell.style = p.values[2];
+                break;
+            case WorksheetCellProperty::kNumberFormat:
+                cell.numberStyle = p.values[0]; cell.accuracy = p.values[1];
+                cell.leader = p.leader.bytes(); cell.trailer = p.trailer.bytes();
+                break;
+            case WorksheetCellProperty::kAlignment: cell.alignment = p.values[0]; break;
+            case WorksheetCellProperty::kVerticalAlignment: cell.verticalAlignment = p.values[0]; break;
+            case WorksheetCellProperty::kFill:
+                cell.fillStyle = p.values[0]; cell.background = p.values[1];
+                cell.foreground = p.values[2]; cell.pattern = p.values[3];
+                break;
+            case WorksheetCellProperty::kTextAngle: cell.angle = p.values[0]; break;
+            case WorksheetCellProperty::kTextColor: cell.textColor = p.values[0]; break;
+            case WorksheetCellProperty::kWrapText: cell.wrap = p.values[0] != 0; break;
+            default: return false;
+            }
+        }
+    return true;
+}
+
+bool Worksheet::GetProperty(int32_t row, int32_t column, WorksheetCellProperty& p) const
+{
+    const SheetCell& cell = Cell(row, column);
+    for (int b = 0; b < 7; ++b)
+        p.borders[b] = false;
+    p.values[0] = p.values[1] = p.values[2] = p.values[3] = 0;
+    p.leader = TXString();
+    p.trailer = TXString();
+    switch (p.kind) {
+    case WorksheetCellProperty::kBorders:
+        for (int b = 0; b < 7; ++b)
+            p.borders[b] = (cell.borders >> b & 1) != 0;
+        break;
+    case WorksheetCellProperty::kTextFormat:
+        p.values[0] = cell.font; p.values[1] = cell.size; p.values[2] = cell.style;
+        break;
+    case WorksheetCellProperty::kNumberFormat:
+        p.values[0] = cell.numberStyle; p.values[1] = cell.accuracy;
+        p.leader = TXString(cell.leader); p.trailer = TXString(cell.trailer);
+        break;
+    case WorksheetCellProperty::kAlignment: p.values[0] = cell.alignment; break;
+    case WorksheetCellProperty::kVerticalAlignment: p.values[0] = cell.verticalAlignment; break;
+    case WorksheetCellProperty::kFill:
+        p.values[0] = cell.fillStyle; p.values[1] = cell.background;
+        p.values[2] = cell.foreground; p.values[3] = cell.pattern;
+        break;
+    case WorksheetCellProperty::kTextAngle: p.values[0] = cell.angle; break;
+    case WorksheetCellProperty::kTextColor: p.values[0] = cell.textColor; break;
+    case WorksheetCellProperty::kWrapText: p.values[0] = cell.wrap; break;
+    default: return false;
+    }
+    return Inside(row, column);
+}
+
+bool Worksheet::Merge(const WorksheetCellRange& range)
+{
+    // A single cell or a range outside the sheet merges nothing.
+    if (!Inside(range) || (range.firstRow == range.lastRow && range.firstColumn == range.lastColumn))
+        return false;
+    const int32_t index = int32_t(fMerges.size());
+    for (int32_t r = range.firstRow; r <= range.lastRow; ++r)
+        for (int32_t c = range.firstColumn; c <= range.lastColumn; ++c) {
+            const int32_t old = Cell(r, c).merge;
+            if (old >= 0 && fMerges[size_t(old)].IsSet()) {
+                const WorksheetCellRange o = fMerges[size_t(old)];
+                for (int32_t rr = o.firstRow; rr <= o.lastRow; ++rr)
+                    for (int32_t cc = o.firstColumn; cc <= o.lastColumn; ++cc)
+                        MutableCell(rr, cc)->merge = -1;
+                fMerges[size_t(old)] = {};
+            }
+        }
+    fMerges.push_back(range);
+    for (int32_t r = range.firstRow; r <= range.lastRow; ++r)
+        for (int32_t c = range.firstColumn; c <= range.lastColumn; ++c)
+            MutableCell(r, c)->merge = index;
+    return true;
+}
+
+WorksheetCellRange Worksheet::MergedRange(int32_t row, int32_t column) const
+{
+    const int32_t m = Cell(row, column).merge;
+    return m >= 0 ? fMerges[size_t(m)] : WorksheetCellRange{};
+}
+
+std::vector<WorksheetCellRange> Worksheet::Merges() const
+{
+    std::vector<WorksheetCellRange> live;
+    for (const WorksheetCellRange& m : fMerges)
+        if (m.IsSet())
+            live.push_back(m);
+    return live;
+}
+
+bool Worksheet::SetRowHeight(int32_t first, int32_t last, int16_t height, bool switch1, bool switch2)
+{
+    if (first < 1 || last > fRows || first > last)
+        return false;
+    for (int32_t r = first; r <= last; ++r) {
+        fHeights[size_t(r - 1)] = height;
+        fRowSwitches[size_t(r - 1)] = uint8_t((switch1 ? 1 : 0) | (switch2 ? 2 : 0));
+    }
+    return true;
+}
+
+int16_t Worksheet::RowHeight(int32_t row) const
+{
+    return row >= 1 && row <= fRows ? fHeights[size_t(row - 1)] : kDefaultRowHeight;
+}
+
+uint8_t Worksheet::RowSwitches(int32_t row) const { return row >= 1 && row <= fRows ? fRowSwitches[size_t(row - 1)] : 0; }
+
+bool Worksheet::SetColumnWidth(int32_t first, int32_t last, int16_t width)
+{
+    if (first < 1 || last > fColumns || first > last)
+        return false;
+    for (int32_t c = first; c <= last; ++c)
+        fWidths[size_t(c - 1)] = width;
+    return true;
+}
+
+int16_t Worksheet::ColumnWidth(int32_t column) const
+{
+    if (column < 1 || column > fColumns || !fWidths[size_t(column - 1)])
+        return kDefaultColumnWidth;
+    return fWidths[size_t(column - 1)];
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Calculation
+
+class WorksheetCalculation {
+public:
+    explicit WorksheetCalculation(Worksheet& sheet) : fSheet(sheet) {}
+
+    // Formula cells referred to deeper than this answer #REF!: the calculation keeps to a bounded stack.
+    static constexpr int kMaxReferenceDepth = 256;
+
+    void Run()
+    {
+        fSheet.fResults.clear();
+        for (int32_t r = 1; r <= fSheet.fRows; ++r) {
+            const std::vector<SheetCell>& cells = fSheet.fCells[size_t(r - 1)];
+            for (size_t c = 0; c < cells.size(); ++c)
+                if (!cells[c].content.empty() && cells[c].content[0] == '=')
+                    Value(r, int32_t(c + 1), 0);
+        }
+        fSheet.fDirty = false;
+    }
+
+private:
+    WorksheetValue Value(int32_t row, int32_t column, int depth)
+    {
+        const SheetCell& cell = fSheet.Cell(row, column);
+        WorksheetValue v;
+        if (cell.content.empty())
+            return v;
+        if (cell.content[0] != '=') {
+            double d = 0;
+            if (wsformula::ReadNumber(cell.content, d)) {
+                v.kind = WorksheetValue::kNumber;
+                v.number = d;
+            } else {
+                v.kind = WorksheetValue::kText;
+                v.text = TXString(cell.content);
+            }
+            return v;
+        }
+        const uint64_t key = Key(row, column);
+        if (auto done = fSheet.fResults.find(key); done != fSheet.fResults.end())
+            return done->second;
+        if (fBusy.count(key) || depth > kMaxReferenceDepth) {
+            v.kind = WorksheetValue::kError;
+            v.text = "#REF!";
+            return v;  // a cycle: the cell that closes it sees an error, and so does every cell on it
+        }
+        wsformula::Formula f;
+        if (!wsformula::Parse(std::string_view(cell.content).substr(1), f)) {
+            // A formula the host cannot read shows as written.
+            v.kind = WorksheetValue::kText;
+            v.text = TXString(cell.content);
+        } else {
+            fBusy.insert(key);
+            v = wsformula::Evaluate(
+                f, [&](int32_t r, int32_t c) { return Value(r, c, depth + 1); },
+                [&](int32_t r, int32_t c) { return fSheet.Inside(r, c); });
+            fBusy.erase(key);
+            if (v.kind == WorksheetValue::kEmpty) {
+                v.kind = WorksheetValue::kNumber;
+                v.number = 0;
+            }
+        }
+        fSheet.fResults[key] = v;
+        return v;
+    }
+
+    Worksheet& fSheet;
+    std::unordered_set<uint64_t> fBusy;
+};
+
+void Worksheet::Recalculate() { WorksheetCalculation(*this).Run(); }
+
+WorksheetValue Worksheet::Value(int32_t row, int32_t column)
+{
+    WorksheetValue v;
+    if (!Inside(row, column))
+        return v;
+    const SheetCell& cell = Cell(row, column);
+    if (cell.content.empty())
+        return v;
+    if (cell.content[0] == '=') {
+        if (fDirty)
+            Recalculate();
+        auto it = fResults.find(Key(row, column));
+        return it != fResults.end() ? it->second : v;
+    }
+    double d = 0;
+    if (wsformula::ReadNumber(cell.content, d)) {
+        v.kind = WorksheetValue::kNumber;
+        v.number = d;
+    } else {
+        v.kind = WorksheetValue::kText;
+        v.text = TXString(cell.content);
+    }
+    return v;
+}
+
+bool operator==(const Worksheet& a, const Worksheet& b)
+{
+    if (a.fRows != b.fRows || a.fColumns != b.fColumns || a.window != b.window || a.windowSet != b.windowSet ||
+        a.showRequest != b.showRequest || a.fHeights != b.fHeights || a.fRowSwitches != b.fRowSwitches ||
+        a.fWidths != b.fWidths || a.Merges() != b.Merges())
+        return false;
+    for (int32_t r = 1; r <= a.fRows; ++r)
+        for (int32_t c = 1; c <= a.fColumns; ++c)
+            if (!a.Cell(r, c).SameAs(b.Cell(r, c)))
+                return false;
+    return true;
+}
+
+}  // namespace hostdoc
