@@ -61,6 +61,15 @@ TEST(WorksheetTest, FormulasCalculateWithErrorValues)
     EXPECT_EQ(Shown(sheet, 9, 1), "<empty>");
 }
 
+TEST(WorksheetTest, ALongChainOfForwardReferencesCalculates)
+{
+    Worksheet sheet(5000, 1);
+    for (int32_t r = 1; r < 5000; ++r)
+        sheet.SetContent(r, 1, "=A" + std::to_string(r + 1) + "+1");
+    sheet.SetContent(5000, 1, "=1");
+    EXPECT_EQ(Shown(sheet, 1, 1), "5000");
+}
+
 TEST(WorksheetTest, FormulasTranslateToTheXlsxForm)
 {
     const struct {

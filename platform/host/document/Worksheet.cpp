@@ -249,12 +249,12 @@ int16_t Worksheet::ColumnWidth(int32_t column) const
 // ---------------------------------------------------------------------------------------------------
 // Calculation
 
+// Formula cells are calculated depth first with a stack of their own (no recursion through references, so
+// a long chain of cells referring to the next one calculates like any other). A cell whose calculation
+// meets a cell still being calculated (a cycle) sees #REF! there.
 class WorksheetCalculation {
 public:
     explicit WorksheetCalculation(Worksheet& sheet) : fSheet(sheet) {}
-
-    // Formula cells referred to deeper than this answer #REF!: the calculation keeps to a bounded stack.
-    static constexpr int kMaxReferenceDepth = 256;
 
     void Run()
     {
@@ -262,60 +262,101 @@ public:
         for (int32_t r = 1; r <= fSheet.fRows; ++r) {
             const std::vector<SheetCell>& cells = fSheet.fCells[size_t(r - 1)];
             for (size_t c = 0; c < cells.size(); ++c)
-                if (!cells[c].content.empty() && cells[c].content[0] == '=')
-                    Value(r, int32_t(c + 1), 0);
+                if (IsFormula(cells[c]) && !fState.count(Key(r, int32_t(c + 1))))
+                    Resolve(r, int32_t(c + 1));
         }
         fSheet.fDirty = false;
     }
 
 private:
-    WorksheetValue Value(int32_t row, int32_t column, int depth)
+    enum State : uint8_t { kOpen = 1, kDone = 2 };
+    struct Frame {
+        int32_t row, column;
+        bool expanded;
+    };
+
+    static bool IsFormula(const SheetCell& cell) { return !cell.content.empty() && cell.content[0] == '='; }
+
+    void Resolve(int32_t row, int32_t column)
     {
-        const SheetCell& cell = fSheet.Cell(row, column);
-        WorksheetValue v;
-        if (cell.content.empty())
-            return v;
-        if (cell.content[0] != '=') {
-            double d = 0;
-            if (wsformula::ReadNumber(cell.content, d)) {
-                v.kind = WorksheetValue::kNumber;
-                v.number = d;
-            } else {
-                v.kind = WorksheetValue::kText;
-                v.text = TXString(cell.content);
+        std::vector<Frame> stack{{row, column, false}};
+        while (!stack.empty()) {
+            Frame f = stack.back();
+            const uint64_t key = Key(f.row, f.column);
+            auto state = fState.find(key);
+            if (state != fState.end() && state->second == kDone) {
+                stack.pop_back();
+                continue;
             }
-            return v;
+            if (f.expanded) {
+                Finish(f.row, f.column);
+                stack.pop_back();
+                continue;
+            }
+            stack.back().expanded = true;
+            fState[key] = kOpen;
+            wsformula::Formula& formula = fParsed[key];
+            if (!wsformula::Parse(std::string_view(fSheet.Cell(f.row, f.column).content).substr(1), formula))
+                continue;
+            // The formula cells it refers to are calculated first.
+            for (const wsformula::Node& n : formula.nodes) {
+                if (n.kind != wsformula::Node::kRef && n.kind != wsformula::Node::kRange)
+                    continue;
+                const int32_t lastRow = n.kind == wsformula::Node::kRange ? n.lastRow : n.row;
+                const int32_t lastColumn = n.kind == wsformula::Node::kRange ? n.lastColumn : n.column;
+                if (!fSheet.Inside(n.row, n.column) || !fSheet.Inside(lastRow, lastColumn))
+                    continue;
+                for (int32_t r = n.row; r <= lastRow; ++r)
+                    for (int32_t c = n.column; c <= lastColumn; ++c)
+                        if (IsFormula(fSheet.Cell(r, c)) && !fState.count(Key(r, c)))
+                            stack.push_back({r, c, false});
+            }
         }
+    }
+
+    void Finish(int32_t row, int32_t column)
+    {
         const uint64_t key = Key(row, column);
-        if (auto done = fSheet.fResults.find(key); done != fSheet.fResults.end())
-            return done->second;
-        if (fBusy.count(key) || depth > kMaxReferenceDepth) {
-            v.kind = WorksheetValue::kError;
-            v.text = "#REF!";
-            return v;  // a cycle: the cell that closes it sees an error, and so does every cell on it
-        }
-        wsformula::Formula f;
-        if (!wsformula::Parse(std::string_view(cell.content).substr(1), f)) {
+        const SheetCell& cell = fSheet.Cell(row, column);
+        wsformula::Formula& formula = fParsed[key];
+        WorksheetValue v;
+        if (formula.root < 0) {
             // A formula the host cannot read shows as written.
             v.kind = WorksheetValue::kText;
             v.text = TXString(cell.content);
         } else {
-            fBusy.insert(key);
             v = wsformula::Evaluate(
-                f, [&](int32_t r, int32_t c) { return Value(r, c, depth + 1); },
+                formula, [&](int32_t r, int32_t c) { return Value(r, c); },
                 [&](int32_t r, int32_t c) { return fSheet.Inside(r, c); });
-            fBusy.erase(key);
             if (v.kind == WorksheetValue::kEmpty) {
                 v.kind = WorksheetValue::kNumber;
                 v.number = 0;
             }
         }
         fSheet.fResults[key] = v;
+        fState[key] = kDone;
+        fParsed.erase(key);
+    }
+
+    WorksheetValue Value(int32_t row, int32_t column)
+    {
+        const SheetCell& cell = fSheet.Cell(row, column);
+        WorksheetValue v;
+        if (cell.content.empty())
+            return v;
+        if (!IsFormula(cell))
+            return fSheet.Value(row, column);
+        auto done = fSheet.fResults.find(Key(row, column));
+        if (done != fSheet.fResults.end())
+            return done->second;
+        v.kind = WorksheetValue::kError;
+        v.text = "#REF!";
         return v;
     }
 
     Worksheet& fSheet;
-    std::unordered_set<uint64_t> fBusy;
+    std::unordered_map<uint64_t, uint8_t> fState;
+    std::unordered_map<uint64_t, wsformula::Formula> fParsed;
 };
 
 void Worksheet::Recalculate() { WorksheetCalculation(*this).Run(); }

@@ -20,7 +20,7 @@ public:
         fOut.nodes.clear();
         const int32_t root = Expression(0);
         Skip();
-        if (root < 0 || fPos != fText.size())
+        if (root < 0 || fPos != fText.size() || fTooHigh)
             return false;
         fOut.root = root;
         return true;
@@ -43,6 +43,10 @@ private:
     }
     int32_t Add(Node node)
     {
+        for (int32_t a : node.args)
+            node.height = std::max(node.height, fOut.nodes[size_t(a)].height + 1);
+        if (node.height > kMaxHeight)
+            fTooHigh = true;
         fOut.nodes.push_back(std::move(node));
         return int32_t(fOut.nodes.size() - 1);
     }
@@ -59,7 +63,7 @@ private:
         if (depth > kMaxDepth)
             return -1;
         int32_t left = Term(depth + 1);
-        while (left >= 0) {
+        while (left >= 0 && !fTooHigh) {
             if (Accept('+'))
                 left = Join(Node::kAdd, left, Term(depth + 1));
             else if (Accept('-'))
@@ -74,7 +78,7 @@ private:
     int32_t Term(int depth)
     {
         int32_t left = Unary(depth + 1);
-        while (left >= 0) {
+        while (left >= 0 && !fTooHigh) {
             if (Accept('*'))
                 left = Join(Node::kMul, left, Unary(depth + 1));
             else if (Accept('/'))
@@ -267,6 +271,7 @@ private:
     std::string_view fText;
     Formula& fOut;
     size_t fPos = 0;
+    bool fTooHigh = false;
 };
 
 std::string NumberText(double v)

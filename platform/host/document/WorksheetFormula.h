@@ -20,6 +20,7 @@ struct Node {
     std::string text;
     int32_t row = 0, column = 0, lastRow = 0, lastColumn = 0;  // references and ranges, 1-based
     std::vector<int32_t> args;                                 // children by index
+    int32_t height = 1;                                        // of the subtree; bounded, so evaluation is
 };
 
 struct Formula {
@@ -27,8 +28,10 @@ struct Formula {
     int32_t root = -1;
 };
 
-// Nesting deeper than this does not parse.
+// Nesting deeper than this does not parse, nor does a formula whose tree is higher than kMaxHeight (a
+// long chain of operators), so calculating and translating one keeps to a bounded stack.
 constexpr int kMaxDepth = 100;
+constexpr int kMaxHeight = 256;
 
 // Parses the text after "="; false when it is not a formula of this language.
 bool Parse(std::string_view body, Formula& out);
