@@ -33,6 +33,8 @@ protected:
         t.SetCellTextFormat(0, 0, 1, 10, 1);
         t.SetCellTextFormat(0, 1, 3, 24, 2);  // not the first cell: no effect on the row height
         t.SetCellText(1, 0, "12.5");
+        for (int32_t c = 0; c < 3; ++c)
+            t.SetCellMergeRange(2, c, {1, 3}, {3, 3});
         t.SetCellNumberFormat(1, 0, 2, 6, "", " m2");
         t.SetCellText(1, 1, "=A2*2");
         t.SetCellBorders(true, true, true, true, 1, 1);
@@ -87,6 +89,7 @@ TEST_F(ListTableWorksheetTest, TheWrittenWorksheetCarriesEverySetting)
     EXPECT_EQ(doc().GetWorksheetRowHeight(h, 2), 6);
     const WorksheetCellRange title{1, 1, 1, 3};
     EXPECT_EQ(doc().GetWorksheetMergedRange(h, 1, 2), title);
+    EXPECT_EQ(doc().GetWorksheetMergedRange(h, 3, 3), (WorksheetCellRange{3, 1, 3, 3}));
     EXPECT_FALSE(doc().GetWorksheetMergedRange(h, 2, 2).IsSet()) << "cells without a range merge nothing";
     WorksheetWindow window;
     doc().GetWorksheetWindow(h, window);
@@ -171,13 +174,12 @@ TEST_F(ListTableWorksheetTest, ReadingAppendsToTheRowsTheTableHolds)
 
 TEST_F(ListTableWorksheetTest, AWorksheetTheHostDoesNotMakeEndsTheWriter)
 {
-    const MCObjectHandle rect = doc().CreateRectangle(WorldRect(0, 0, 10, 10));
-    ASSERT_EQ(doc().SetObjectName(rect, "Edges"), 0);
+    ASSERT_NE(host().drawing().CreateSymbolDefinition("Edges", nullptr), nullptr);
     ListTable t;
     t.SetSettings("Edges", true, true, true, 0, 0, 100, 100, false, true, true, 0, 0, 0, 0, "", "");
     t.AppendRow(2);
     EXPECT_FALSE(WriteListTableToWorksheet(t));
-    EXPECT_EQ(doc().GetObjectType(Sheet("Edges")), 3) << "the rectangle keeps its name";
+    EXPECT_EQ(doc().GetObjectType(Sheet("Edges")), ObjectType::kSymbolDefinition) << "the symbol keeps its name";
 
     // A worksheet of the name is replaced only when the table asks for it.
     ListTable first;

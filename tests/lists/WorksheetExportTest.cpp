@@ -71,6 +71,11 @@ TEST_F(WorksheetExportTest, XlsxKeepsFormulasFormatsAndMergesAndCsvHoldsTheValue
     t.SetCellText(10, 3, "=D11+1");
     t.SetCellText(10, 4, "=SUM(C5..");
     t.SetColumnWidth(0, 140);
+    // An unknown font and colours outside the palette keep the spreadsheet's own.
+    t.SetCellText(9, 7, "neutral");
+    t.SetCellTextFormat(9, 7, 99, 10, 0);
+    t.SetCellTextColor(9, 7, 300);
+    t.SetCellFill(9, 7, 1, -4, 0, 0);
     ASSERT_TRUE(WriteListTableToWorksheet(t));
 
     const std::string dir = (userDir() / "out").string();
@@ -97,6 +102,7 @@ TEST_F(WorksheetExportTest, XlsxKeepsFormulasFormatsAndMergesAndCsvHoldsTheValue
         "\"Costing, \"\"Kitchen\"\"\",,,,,,,\r\n",
         ",,1.5,,,,,\r\n",
         ",,3.500000,,,,,\r\n",
+        ",,,,,,,neutral\r\n",
         "05.03.2024,#DIV/0!,#DIV/0!,#REF!,=SUM(C5..,,,\r\n",
         "6.28,,,,,3.14159,,2\r\n",
     };

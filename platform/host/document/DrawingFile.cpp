@@ -204,7 +204,7 @@ void EncodeSheet(const Worksheet& sheet, Out& w)
     Out cells;
     uint32_t count = 0;
     for (int32_t r = 1; r <= sheet.Rows(); ++r)
-        for (int32_t c = 1; c <= sheet.Columns(); ++c) {
+        for (int32_t c = 1; c <= sheet.StoredColumns(r); ++c) {
             const SheetCell& x = sheet.Cell(r, c);
             if (&x == &kDefault || x.SameAs(kDefault))
                 continue;
@@ -861,7 +861,7 @@ std::string DumpSheet(const Worksheet& sheet)
     static const SheetCell kDefault;
     auto n = [](int v) { return std::to_string(v); };
     for (int32_t r = 1; r <= sheet.Rows(); ++r)
-        for (int32_t c = 1; c <= sheet.Columns(); ++c) {
+        for (int32_t c = 1; c <= sheet.StoredColumns(r); ++c) {
             const SheetCell& x = sheet.Cell(r, c);
             if (&x == &kDefault || x.SameAs(kDefault))
                 continue;

@@ -54,6 +54,7 @@ bool Worksheet::InsertRows(int32_t beforeRow, int32_t count)
     fCells.insert(fCells.begin() + long(at), size_t(count), std::vector<SheetCell>());
     fHeights.insert(fHeights.begin() + long(at), size_t(count), kDefaultRowHeight);
     fRowSwitches.insert(fRowSwitches.begin() + long(at), size_t(count), 0);
+    // Merges below move down; a merge the new rows split takes them in.
     for (WorksheetCellRange& m : fMerges) {
         if (!m.IsSet() || m.lastRow < beforeRow)
             continue;
@@ -61,18 +62,32 @@ bool Worksheet::InsertRows(int32_t beforeRow, int32_t count)
             m.firstRow += count;
         m.lastRow += count;
     }
-    // A merge that the new rows split takes them in.
-    for (size_t i = 0; i < fMerges.size(); ++i) {
-        const WorksheetCellRange& m = fMerges[i];
-        if (m.IsSet() && m.firstRow < beforeRow && m.lastRow >= beforeRow + count - 1)
-            for (int32_t r = beforeRow; r < beforeRow + count; ++r)
-                for (int32_t c = m.firstColumn; c <= m.lastColumn; ++c)
-                    if (SheetCell* cell = MutableCell(r, c))
-                        cell->merge = int32_t(i);
-    }
     fRows += count;
+    IndexMerges();
     Touch();
     return true;
+}
+
+void Worksheet::IndexMerges()
+{
+    fMergeRows.clear();
+    fMaxMergeHeight = 0;
+    for (size_t i = 0; i < fMerges.size(); ++i)
+        if (fMerges[i].IsSet()) {
+            fMergeRows.emplace(fMerges[i].firstRow, int32_t(i));
+            fMaxMergeHeight = std::max(fMaxMergeHeight, fMerges[i].lastRow - fMerges[i].firstRow + 1);
+        }
+}
+
+template <class F>
+void Worksheet::ForMergesNear(int32_t firstRow, int32_t lastRow, F&& f) const
+{
+    if (fMergeRows.empty())
+        return;
+    const auto end = fMergeRows.upper_bound(lastRow);
+    for (auto it = fMergeRows.lower_bound(firstRow - fMaxMergeHeight + 1); it != end; ++it)
+        if (f(it->second))
+            return;
 }
 
 const SheetCell& Worksheet::Cell(int32_t row, int32_t column) const
@@ -178,29 +193,42 @@ bool Worksheet::Merge(const WorksheetCellRange& range)
     // A single cell or a range outside the sheet merges nothing.
     if (!Inside(range) || (range.firstRow == range.lastRow && range.firstColumn == range.lastColumn))
         return false;
-    const int32_t index = int32_t(fMerges.size());
-    for (int32_t r = range.firstRow; r <= range.lastRow; ++r)
-        for (int32_t c = range.firstColumn; c <= range.lastColumn; ++c) {
-            const int32_t old = Cell(r, c).merge;
-            if (old >= 0 && fMerges[size_t(old)].IsSet()) {
-                const WorksheetCellRange o = fMerges[size_t(old)];
-                for (int32_t rr = o.firstRow; rr <= o.lastRow; ++rr)
-                    for (int32_t cc = o.firstColumn; cc <= o.lastColumn; ++cc)
-                        MutableCell(rr, cc)->merge = -1;
-                fMerges[size_t(old)] = {};
+    // Merges the new one overlaps are undone.
+    std::vector<int32_t> overlapped;
+    ForMergesNear(range.firstRow, range.lastRow, [&](int32_t i) {
+        const WorksheetCellRange& m = fMerges[size_t(i)];
+        if (m.firstRow <= range.lastRow && range.firstRow <= m.lastRow && m.firstColumn <= range.lastColumn &&
+            range.firstColumn <= m.lastColumn)
+            overlapped.push_back(i);
+        return false;
+    });
+    for (int32_t i : overlapped) {
+        const auto [first, last] = fMergeRows.equal_range(fMerges[size_t(i)].firstRow);
+        for (auto it = first; it != last; ++it)
+            if (it->second == i) {
+                fMergeRows.erase(it);
+                break;
             }
-        }
+        fMerges[size_t(i)] = {};
+    }
     fMerges.push_back(range);
-    for (int32_t r = range.firstRow; r <= range.lastRow; ++r)
-        for (int32_t c = range.firstColumn; c <= range.lastColumn; ++c)
-            MutableCell(r, c)->merge = index;
+    fMergeRows.emplace(range.firstRow, int32_t(fMerges.size() - 1));
+    fMaxMergeHeight = std::max(fMaxMergeHeight, range.lastRow - range.firstRow + 1);
     return true;
 }
 
 WorksheetCellRange Worksheet::MergedRange(int32_t row, int32_t column) const
 {
-    const int32_t m = Cell(row, column).merge;
-    return m >= 0 ? fMerges[size_t(m)] : WorksheetCellRange{};
+    WorksheetCellRange found;
+    ForMergesNear(row, row, [&](int32_t i) {
+        const WorksheetCellRange& m = fMerges[size_t(i)];
+        if (m.firstRow <= row && row <= m.lastRow && m.firstColumn <= column && column <= m.lastColumn) {
+            found = m;
+            return true;
+        }
+        return false;
+    });
+    return found;
 }
 
 std::vector<WorksheetCellRange> Worksheet::Merges() const
@@ -393,7 +421,7 @@ bool operator==(const Worksheet& a, const Worksheet& b)
         a.fWidths != b.fWidths || a.Merges() != b.Merges())
         return false;
     for (int32_t r = 1; r <= a.fRows; ++r)
-        for (int32_t c = 1; c <= a.fColumns; ++c)
+        for (int32_t c = 1, n = std::max(a.StoredColumns(r), b.StoredColumns(r)); c <= n; ++c)
             if (!a.Cell(r, c).SameAs(b.Cell(r, c)))
                 return false;
     return true;

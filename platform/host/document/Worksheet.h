@@ -5,6 +5,7 @@
 // time. Formulas are calculated on ResetObject and whenever a value is asked after a change.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -21,7 +22,6 @@ struct SheetCell {
 
     std::string content;   // as entered: a text, a number as text, or a formula starting with "="
     std::string leader, trailer;
-    int32_t merge = -1;    // index of the merged range the cell belongs to
     uint8_t borders = 0;   // bit per switch: top, left, bottom, right, then three more
     uint8_t wrap = 0;
     int16_t font = kDefaultFont, size = kDefaultSize, style = 0;
@@ -30,7 +30,6 @@ struct SheetCell {
     int16_t fillStyle = 0, background = 0, foreground = 0, pattern = 0;
     int16_t angle = 0, textColor = kDefaultTextColor;
 
-    // Everything but the merge index (merges are compared as ranges).
     bool SameAs(const SheetCell& o) const;
 };
 
@@ -50,6 +49,9 @@ public:
     // Rows inserted before `beforeRow` (rows + 1 appends); false past the limits.
     bool InsertRows(int32_t beforeRow, int32_t count);
 
+    // How many cells of a row are stored (0 or the column count): the others read as the default cell, so
+    // walks over the cells need to visit only these.
+    int32_t StoredColumns(int32_t row) const { return row >= 1 && row <= fRows ? int32_t(fCells[size_t(row - 1)].size()) : 0; }
     // Cells: a cell never set reads as the default cell.
     const SheetCell& Cell(int32_t row, int32_t column) const;
     SheetCell* MutableCell(int32_t row, int32_t column);  // null outside
@@ -90,6 +92,12 @@ private:
     std::vector<uint8_t> fRowSwitches;           // by row - 1
     std::vector<int16_t> fWidths;                // by column - 1
     std::vector<WorksheetCellRange> fMerges;     // unset entries were undone
+    // Live merges by first row, and the height of the highest merge made: a cell's merge is found among
+    // the merges that start at most that many rows above it, without a mark in every merged cell.
+    std::multimap<int32_t, int32_t> fMergeRows;
+    int32_t fMaxMergeHeight = 0;
+    template <class F> void ForMergesNear(int32_t firstRow, int32_t lastRow, F&& f) const;
+    void IndexMerges();
     bool fDirty = true;
     std::unordered_map<uint64_t, WorksheetValue> fResults;  // formula cells' values
 };

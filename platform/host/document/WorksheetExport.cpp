@@ -237,7 +237,7 @@ bool ExportWorksheetXlsx(HostDrawing& drawing, MCObjectHandle handle, const std:
         worksheet_merge_range(ws, lxw_row_t(m.firstRow - 1), lxw_col_t(m.firstColumn - 1), lxw_row_t(m.lastRow - 1),
                               lxw_col_t(m.lastColumn - 1), "", formats.For(sheet->Cell(m.firstRow, m.firstColumn)));
     for (int32_t r = 1; r <= sheet->Rows(); ++r)
-        for (int32_t c = 1; c <= sheet->Columns(); ++c) {
+        for (int32_t c = 1; c <= sheet->StoredColumns(r); ++c) {
             const SheetCell& cell = sheet->Cell(r, c);
             WriteCell(ws, *sheet, r, c, formats.For(cell));
         }
@@ -272,11 +272,23 @@ bool ExportWorksheetCsv(HostDrawing& drawing, MCObjectHandle handle, const std::
         return false;
     }
     sheet->Recalculate();
+    // The used range: up to the last row and the last column that hold content.
+    int32_t rows = 0, columns = 0;
+    for (int32_t r = 1; r <= sheet->Rows(); ++r)
+        for (int32_t c = sheet->StoredColumns(r); c > columns; --c)
+            if (!sheet->Cell(r, c).content.empty()) {
+                columns = c;
+                break;
+            }
+    for (int32_t r = sheet->Rows(); r >= 1 && !rows; --r)
+        for (int32_t c = 1; c <= sheet->StoredColumns(r) && !rows; ++c)
+            if (!sheet->Cell(r, c).content.empty())
+                rows = r;
     FileReplacement file(path);
     std::string line;
-    for (int32_t r = 1; r <= sheet->Rows() && file.IsOpen(); ++r) {
+    for (int32_t r = 1; r <= rows && file.IsOpen(); ++r) {
         line.clear();
-        for (int32_t c = 1; c <= sheet->Columns(); ++c) {
+        for (int32_t c = 1; c <= columns; ++c) {
             if (c > 1)
                 line += ',';
             const std::string text = CsvCellText(*sheet, r, c);

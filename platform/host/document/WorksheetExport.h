@@ -1,6 +1,7 @@
 #pragma once
 // Worksheets taken out of the drawing as .xlsx (libxlsxwriter: formats, merges, widths and formulas
-// with their calculated values kept) and .csv (UTF-8, comma, RFC 4180 quoting, the values shown).
+// with their calculated values kept) and .csv (UTF-8, comma, RFC 4180 quoting, the values shown, over the
+// used range: up to the last row and column holding content).
 //
 // Sizes: a column of width w (host units) is w / 7 characters wide; a row of height h (the host's row
 // height, a text size in points) is h * 1.5 points high; a row or column without a set size keeps the
