@@ -335,7 +335,7 @@ private:
                 if (!fSheet.Inside(n.row, n.column) || !fSheet.Inside(lastRow, lastColumn))
                     continue;
                 for (int32_t r = n.row; r <= lastRow; ++r)
-                    for (int32_t c = n.column; c <= lastColumn; ++c)
+                    for (int32_t c = n.column, last = std::min(lastColumn, fSheet.StoredColumns(r)); c <= last; ++c)
                         if (IsFormula(fSheet.Cell(r, c)) && !fState.count(Key(r, c)))
                             stack.push_back({r, c, false});
             }
@@ -355,7 +355,8 @@ private:
         } else {
             v = wsformula::Evaluate(
                 formula, [&](int32_t r, int32_t c) { return Value(r, c); },
-                [&](int32_t r, int32_t c) { return fSheet.Inside(r, c); });
+                [&](int32_t r, int32_t c) { return fSheet.Inside(r, c); },
+                [&](int32_t r) { return fSheet.StoredColumns(r); });
             if (v.kind == WorksheetValue::kEmpty) {
                 v.kind = WorksheetValue::kNumber;
                 v.number = 0;

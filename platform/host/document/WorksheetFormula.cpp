@@ -353,6 +353,7 @@ struct Evaluator {
     const Formula& f;
     const CellValue& cell;
     const InSheet& inSheet;
+    const StoredColumns& stored;
 
     WorksheetValue Eval(int32_t i)
     {
@@ -401,7 +402,8 @@ struct Evaluator {
                     if (!inSheet(arg.row, arg.column) || !inSheet(arg.lastRow, arg.lastColumn))
                         return Error("#REF!");
                     for (int32_t r = arg.row; r <= arg.lastRow; ++r)
-                        for (int32_t c = arg.column; c <= arg.lastColumn; ++c) {
+                        for (int32_t c = arg.column, last = stored ? std::min(arg.lastColumn, stored(r)) : arg.lastColumn;
+                             c <= last; ++c) {
                             const WorksheetValue v = cell(r, c);
                             if (v.kind == WorksheetValue::kError)
                                 return v;
@@ -469,11 +471,12 @@ bool IsPlainText(const Formula& formula, std::string& text)
     return true;
 }
 
-WorksheetValue Evaluate(const Formula& formula, const CellValue& cell, const InSheet& inSheet)
+WorksheetValue Evaluate(const Formula& formula, const CellValue& cell, const InSheet& inSheet,
+                        const StoredColumns& stored)
 {
     if (formula.root < 0)
         return Error("#VALUE!");
-    Evaluator e{formula, cell, inSheet};
+    Evaluator e{formula, cell, inSheet, stored};
     WorksheetValue v = e.Eval(formula.root);
     if (v.kind == WorksheetValue::kNumber && !std::isfinite(v.number))
         return Error("#NUM!");

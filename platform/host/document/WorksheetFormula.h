@@ -44,7 +44,10 @@ bool IsPlainText(const Formula& formula, std::string& text);
 using CellValue = std::function<WorksheetValue(int32_t row, int32_t column)>;
 // Whether a cell lies inside the sheet.
 using InSheet = std::function<bool(int32_t row, int32_t column)>;
-WorksheetValue Evaluate(const Formula& formula, const CellValue& cell, const InSheet& inSheet);
+// How many cells of a row can hold anything (the rest are empty); ranges visit only those.
+using StoredColumns = std::function<int32_t(int32_t row)>;
+WorksheetValue Evaluate(const Formula& formula, const CellValue& cell, const InSheet& inSheet,
+                        const StoredColumns& stored = nullptr);
 
 // A number that a text reads as wholly (C rules: optional sign, digits, point, exponent); false otherwise.
 bool ReadNumber(std::string_view text, double& value);
