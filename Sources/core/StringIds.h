@@ -519,3 +519,24 @@ constexpr int16_t kCtlInnerLabel = 20191;             // 11529 "I"
 constexpr int16_t kCtlEdgeTextureLabel = 20193;       // 11529 "E"
 constexpr int16_t kCtlUnknownBoard = 20270;           // 11529 "Unknown"
 constexpr int16_t kCtlFavorite = 20300;               // 11529 "Favorite:"
+
+// List sheets: the job header labels (12029), the template keys (12010) and the alert of a worksheet the
+// host did not make (12029).
+constexpr int16_t kListCustomer = 23160;              // "Customer:"
+constexpr int16_t kListProject = 23161;               // "Project:"
+constexpr int16_t kListItem = 23162;                  // "Item:"
+constexpr int16_t kListProjectNo = 23164;             // "Project-No.:"
+constexpr int16_t kListWorksheetNotCreated = 31430;   // "The worksheet could not be created:"
+constexpr int16_t kKeyTemplateConstruction = 21222;   // "[Construction]"
+constexpr int16_t kKeyTemplateDate = 21275;           // "[Date]"
+constexpr int16_t kKeyTemplateUnitGroupFilter = 21292;
+constexpr int16_t kKeyTemplateSupplierFilter = 21293;
+constexpr int16_t kKeyTemplateProject = 21342;        // "[Project]"
+constexpr int16_t kKeyTemplateListEnd = 21343;        // "[ListEnd]"
+constexpr int16_t kKeyTemplateListStart = 21344;      // "[ListStart]"
+constexpr int16_t kKeyTemplateSize1 = 21347;          // "[FinishedSizeDescription]"
+constexpr int16_t kKeyTemplateSize2 = 21350;          // "[FinishedSizeMinusEdgeBandingDescription]"
+constexpr int16_t kKeyTemplateSize3 = 21353;          // "[FinishedSizeMinusEdgeBandingPlusAdditionDescription]"
+constexpr int16_t kKeyTemplateSize4 = 21356;          // "[FinishedSizePlusAdditionDescription]"
+constexpr int16_t kKeyTemplateItems = 21401;          // "[Items]"
+constexpr int16_t kKeyTemplateProjectID = 21402;      // "[ProjectID]"

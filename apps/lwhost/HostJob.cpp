@@ -13,6 +13,7 @@
 #include "PluginLoader.h"
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
+#include "host/document/WorksheetExport.h"
 #include "sdk/CharSets.h"
 #include "sdk/FileReplacement.h"
 #include "sdk/IHostApplication.h"
@@ -94,6 +95,7 @@ std::string HostUsage()
            "  --save FILE             save the drawing to FILE after the job (one transaction; a failed save\n"
            "                          leaves the previous file as it was)\n"
            "  --dump FILE             write a text dump of the drawing after the job (\"-\": in the report)\n"
+           "  --export-worksheets DIR write every worksheet after the job as DIR/<name>.xlsx and DIR/<name>.csv\n"
            "  --debug-trace FILE      write the library's debug trace to FILE\n"
            "  --startup-check         run the command as at host start-up (update check pending)\n"
            "  --help                  this text\n"
@@ -130,6 +132,7 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& o, std::string& error)
         else if (arg == "--open") { if (!value(o.openDrawing)) return false; }
         else if (arg == "--save") { if (!value(o.saveDrawing)) return false; }
         else if (arg == "--dump") { if (!value(o.dumpDrawing)) return false; }
+        else if (arg == "--export-worksheets") { if (!value(o.exportWorksheets)) return false; }
         else if (arg == "--transcript") { if (!value(o.transcriptFile)) return false; }
         else if (arg == "--debug-trace") { if (!value(o.debugTraceFile)) return false; }
         else if (arg == "--startup-check") { o.commandData = 1; }
@@ -439,6 +442,20 @@ int HostJob::SaveAndDump()
             out << "saved drawing " << o.saveDrawing << "\n";
         } else {
             err << "lwhost: cannot save the drawing " << o.saveDrawing << ": " << error << "\n";
+            status = 1;
+        }
+    }
+    if (!o.exportWorksheets.empty()) {
+        std::vector<std::string> written, errors;
+        const auto& fonts = host.application().fonts;
+        const hostdoc::FontNames names = [&fonts](int16_t index) {
+            return index >= 1 && size_t(index) <= fonts.size() ? fonts[size_t(index - 1)].bytes() : std::string();
+        };
+        hostdoc::ExportAllWorksheets(host.drawing(), o.exportWorksheets, names, written, errors);
+        for (const std::string& file : written)
+            out << "exported worksheet " << file << "\n";
+        for (const std::string& failure : errors) {
+            err << "lwhost: cannot export the worksheet " << failure << "\n";
             status = 1;
         }
     }

@@ -17,6 +17,7 @@ struct HostOptions {
     std::string openDrawing;     // drawing file loaded before the job
     std::string saveDrawing;     // drawing file written after the job
     std::string dumpDrawing;     // text dump of the drawing after the job; "-" for the report
+    std::string exportWorksheets;  // folder that every worksheet is written to as .xlsx and .csv after the job
     std::string debugTraceFile;  // the library's debug trace output
     std::vector<int> actions;    // with no commands either: the main job (load, help, catalogue command)
     std::vector<std::string> commands;  // registered commands to run by name

@@ -9,6 +9,7 @@
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
+#include "sdk/WorksheetTypes.h"
 
 // One value of an object variable (selector numbers are the host's).
 struct ObjectVariable {
@@ -229,12 +230,38 @@ public:
     virtual MCObjectHandle CreateMesh(const std::vector<WorldPt3>&) { return nullptr; }
     virtual MCObjectHandle CreateSolidBox(const WorldCube&) { return nullptr; }
 
-    // Worksheets with cells: created with a name and a size (null when the host makes none), rows
-    // inserted, a cell's content set (1-based row and column), and the request to show one.
-    virtual MCObjectHandle CreateWorksheet(const TXString& /*name*/, int16_t /*rows*/, int16_t /*columns*/) { return nullptr; }
-    virtual bool InsertWorksheetRows(MCObjectHandle, int16_t /*beforeRow*/, int16_t /*count*/) { return false; }
-    virtual bool SetWorksheetCell(MCObjectHandle, int16_t /*row*/, int16_t /*column*/, const TXString&) { return false; }
-    virtual void ShowWorksheet(MCObjectHandle) {}
+    // Worksheets: a resource of the document, with cells addressed 1-based (row, column), row and column
+    // counts within WorksheetLimits. Created with a name and a size (null when the name is taken, empty or
+    // too long, or the size is past the limits); rows inserted; a cell's content set (a text, a number as
+    // text, or a formula starting with "="). Operations on a cell outside the sheet do nothing (setters
+    // answer false) and getters answer a default cell. ResetObject of a worksheet recalculates it.
+    virtual MCObjectHandle CreateWorksheet(const TXString& /*name*/, int32_t /*rows*/, int32_t /*columns*/) { return nullptr; }
+    virtual bool InsertWorksheetRows(MCObjectHandle, int32_t /*beforeRow*/, int32_t /*count*/) { return false; }
+    virtual bool SetWorksheetCell(MCObjectHandle, int32_t /*row*/, int32_t /*column*/, const TXString&) { return false; }
+    // The request to show (or hide) a worksheet's window; the host records it.
+    virtual void ShowWorksheet(MCObjectHandle, bool /*show*/ = true) {}
+    // The document's worksheets in the host's order (the order of its resource list).
+    virtual std::vector<MCObjectHandle> GetWorksheets() { return {}; }
+    virtual bool GetWorksheetSize(MCObjectHandle, int32_t& rows, int32_t& columns) { rows = columns = 0; return false; }
+    virtual bool SetWorksheetWindow(MCObjectHandle, const WorksheetWindow&) { return false; }
+    virtual bool GetWorksheetWindow(MCObjectHandle, WorksheetWindow&) { return false; }
+    // Rows first to last get the height; the two switches are kept with each row.
+    virtual bool SetWorksheetRowHeight(MCObjectHandle, int32_t /*firstRow*/, int32_t /*lastRow*/, int16_t /*height*/,
+                                       bool /*switch1*/, bool /*switch2*/) { return false; }
+    virtual int16_t GetWorksheetRowHeight(MCObjectHandle, int32_t /*row*/) { return 0; }
+    virtual bool SetWorksheetColumnWidth(MCObjectHandle, int32_t /*firstColumn*/, int32_t /*lastColumn*/, int16_t /*width*/) { return false; }
+    virtual int16_t GetWorksheetColumnWidth(MCObjectHandle, int32_t /*column*/) { return 0; }
+    // One cell property on the range first to last (1-based; first <= last, inside the sheet).
+    virtual bool SetWorksheetCellProperty(MCObjectHandle, const WorksheetCellRange&, const WorksheetCellProperty&) { return false; }
+    // The property of one cell; `property.kind` chooses which one is answered.
+    virtual bool GetWorksheetCellProperty(MCObjectHandle, int32_t /*row*/, int32_t /*column*/, WorksheetCellProperty&) { return false; }
+    // Merges a range (any earlier merge it overlaps is undone); the merged range a cell belongs to, all 0
+    // when it is not merged.
+    virtual bool MergeWorksheetCells(MCObjectHandle, const WorksheetCellRange&) { return false; }
+    virtual WorksheetCellRange GetWorksheetMergedRange(MCObjectHandle, int32_t /*row*/, int32_t /*column*/) { return {}; }
+    // The content as entered, and the value the host shows (a formula's result of the last calculation).
+    virtual TXString GetWorksheetCellFormula(MCObjectHandle, int32_t /*row*/, int32_t /*column*/) { return {}; }
+    virtual WorksheetValue GetWorksheetCellValue(MCObjectHandle, int32_t /*row*/, int32_t /*column*/) { return {}; }
 };
 
 // Object variables of a texture mapping object.

@@ -146,6 +146,7 @@ public:
         return fBad ? 0 : n;
     }
     bool ok() const { return !fBad && fP == fEnd; }
+    bool good() const { return !fBad; }
 
 private:
     const char* fP;
@@ -169,11 +170,101 @@ enum Section : uint16_t {
     kFields = 1 << 11,
     kLayerAndSolid = 1 << 12,
     kChoiceTexts = 1 << 13,  // display texts of popup choices
-    kKnownSections = (1 << 14) - 1,
+    kWorksheet = 1 << 14,    // cells, rows, columns, merges, window and show request
+    kKnownSections = (1 << 15) - 1,
 };
 
 // A stored double differs from a fresh object's +0 in any bit: -0 and NaN are kept too.
 bool Stored(double v) { return std::bit_cast<uint64_t>(v) != 0; }
+
+// A worksheet: its size, window and show request, the rows and columns given a size, the merges, then
+// every cell that differs from the default cell.
+void EncodeSheet(const Worksheet& sheet, Out& w)
+{
+    w.pod(sheet.Rows()); w.pod(sheet.Columns());
+    w.pod(uint8_t(sheet.windowSet));
+    w.pod(sheet.window.left); w.pod(sheet.window.top); w.pod(sheet.window.right); w.pod(sheet.window.bottom);
+    w.pod(sheet.showRequest);
+    std::vector<int32_t> rows;
+    for (int32_t r = 1; r <= sheet.Rows(); ++r)
+        if (sheet.RowHeight(r) != Worksheet::kDefaultRowHeight || sheet.RowSwitches(r))
+            rows.push_back(r);
+    w.pod(uint32_t(rows.size()));
+    for (int32_t r : rows) { w.pod(r); w.pod(sheet.RowHeight(r)); w.pod(sheet.RowSwitches(r)); }
+    std::vector<int32_t> columns;
+    for (int32_t c = 1; c <= sheet.Columns(); ++c)
+        if (sheet.ColumnWidths()[size_t(c - 1)])
+            columns.push_back(c);
+    w.pod(uint32_t(columns.size()));
+    for (int32_t c : columns) { w.pod(c); w.pod(sheet.ColumnWidths()[size_t(c - 1)]); }
+    const std::vector<WorksheetCellRange> merges = sheet.Merges();
+    w.pod(uint32_t(merges.size()));
+    for (const WorksheetCellRange& m : merges) { w.pod(m.firstRow); w.pod(m.firstColumn); w.pod(m.lastRow); w.pod(m.lastColumn); }
+    static const SheetCell kDefault;
+    Out cells;
+    uint32_t count = 0;
+    for (int32_t r = 1; r <= sheet.Rows(); ++r)
+        for (int32_t c = 1; c <= sheet.StoredColumns(r); ++c) {
+            const SheetCell& x = sheet.Cell(r, c);
+            if (&x == &kDefault || x.SameAs(kDefault))
+                continue;
+            ++count;
+            cells.pod(r); cells.pod(c);
+            cells.str(x.content); cells.str(x.leader); cells.str(x.trailer);
+            cells.pod(x.borders); cells.pod(x.wrap);
+            for (int16_t v : {x.font, x.size, x.style, x.numberStyle, x.accuracy, x.alignment, x.verticalAlignment,
+                              x.fillStyle, x.background, x.foreground, x.pattern, x.angle, x.textColor})
+                cells.pod(v);
+        }
+    w.pod(count);
+    w.bytes += cells.bytes;
+}
+
+bool DecodeSheet(In& r, WorksheetPtr& out)
+{
+    const int32_t rows = r.pod<int32_t>(), columns = r.pod<int32_t>();
+    if (!r.good() || rows < 0 || columns < 0 || rows > WorksheetLimits::kMaxRows || columns > WorksheetLimits::kMaxColumns)
+        return false;
+    auto sheet = std::make_unique<Worksheet>(rows, columns);
+    sheet->windowSet = r.pod<uint8_t>() != 0;
+    sheet->window.left = r.pod<int32_t>(); sheet->window.top = r.pod<int32_t>();
+    sheet->window.right = r.pod<int32_t>(); sheet->window.bottom = r.pod<int32_t>();
+    sheet->showRequest = r.pod<int8_t>();
+    for (uint32_t i = 0, k = r.count(7); i < k && r.good(); ++i) {
+        const int32_t row = r.pod<int32_t>();
+        const int16_t height = r.pod<int16_t>();
+        const uint8_t switches = r.pod<uint8_t>();
+        if (!sheet->SetRowHeight(row, row, height, switches & 1, switches & 2))
+            return false;
+    }
+    for (uint32_t i = 0, k = r.count(6); i < k && r.good(); ++i) {
+        const int32_t column = r.pod<int32_t>();
+        const int16_t width = r.pod<int16_t>();
+        if (!width || !sheet->SetColumnWidth(column, column, width))
+            return false;
+    }
+    for (uint32_t i = 0, k = r.count(16); i < k && r.good(); ++i) {
+        WorksheetCellRange m;
+        m.firstRow = r.pod<int32_t>(); m.firstColumn = r.pod<int32_t>();
+        m.lastRow = r.pod<int32_t>(); m.lastColumn = r.pod<int32_t>();
+        if (!sheet->Merge(m))
+            return false;
+    }
+    for (uint32_t i = 0, k = r.count(48); i < k && r.good(); ++i) {
+        const int32_t row = r.pod<int32_t>(), column = r.pod<int32_t>();
+        SheetCell* x = sheet->MutableCell(row, column);
+        if (!x)
+            return false;
+        x->content = r.str(); x->leader = r.str(); x->trailer = r.str();
+        x->borders = r.pod<uint8_t>(); x->wrap = r.pod<uint8_t>();
+        for (int16_t* v : {&x->font, &x->size, &x->style, &x->numberStyle, &x->accuracy, &x->alignment,
+                           &x->verticalAlignment, &x->fillStyle, &x->background, &x->foreground, &x->pattern,
+                           &x->angle, &x->textColor})
+            *v = r.pod<int16_t>();
+    }
+    out.reset(std::move(sheet));
+    return r.good();
+}
 
 std::string EncodeProps(const Object& x, uint32_t ref)
 {
@@ -194,6 +285,7 @@ std::string EncodeProps(const Object& x, uint32_t ref)
     if (x.cold().viewCode || Stored(x.cold().rotation) || x.cold().operation) sections |= kLayerAndSolid;
     for (const FieldDef& f : x.cold().fields)
         if (!f.choiceTexts.empty()) sections |= kChoiceTexts;
+    if (x.type == ObjectType::kWorksheet && x.cold().sheet) sections |= kWorksheet;
     Out w;
     w.pod(sections);
     if (sections & kAttributes) {
@@ -250,6 +342,7 @@ std::string EncodeProps(const Object& x, uint32_t ref)
             w.pod(uint32_t(f.choiceTexts.size()));
             for (const std::string& c : f.choiceTexts) w.str(c);
         }
+    if (sections & kWorksheet) EncodeSheet(*x.cold().sheet.get(), w);
     return w.bytes;
 }
 
@@ -326,6 +419,10 @@ bool DecodeProps(Object& x, const void* p, size_t n)
         for (FieldDef& f : x.cold().fields)
             for (uint32_t j = 0, c = r.count(4); j < c; ++j)
                 f.choiceTexts.push_back(r.str());
+    if (sections & kWorksheet) {
+        if (x.type != ObjectType::kWorksheet || !DecodeSheet(r, x.cold().sheet))
+            return false;
+    }
     return r.ok();
 }
 
@@ -752,6 +849,56 @@ std::string Quote(const std::string& s)
     return r + "\"";
 }
 
+// A worksheet's size and show request, its cells (content, then the properties that differ from the
+// default cell in braces), window, row heights, column widths and merges.
+std::string DumpSheet(const Worksheet& sheet)
+{
+    std::string line;
+    if (sheet.Rows() || sheet.Columns())
+        line += " rows=" + std::to_string(sheet.Rows()) + " columns=" + std::to_string(sheet.Columns());
+    if (sheet.showRequest == 1) line += " shown";
+    if (sheet.showRequest == 0) line += " hidden";
+    static const SheetCell kDefault;
+    auto n = [](int v) { return std::to_string(v); };
+    for (int32_t r = 1; r <= sheet.Rows(); ++r)
+        for (int32_t c = 1; c <= sheet.StoredColumns(r); ++c) {
+            const SheetCell& x = sheet.Cell(r, c);
+            if (&x == &kDefault || x.SameAs(kDefault))
+                continue;
+            line += " cell[" + n(r) + "," + n(c) + "]=" + Quote(x.content);
+            std::string props;
+            auto add = [&](const std::string& p) { props += (props.empty() ? "" : " ") + p; };
+            if (x.borders) {
+                std::string b;
+                for (int i = 0; i < 7; ++i) b += (x.borders >> i & 1) ? '1' : '0';
+                add("borders=" + b);
+            }
+            if (x.font != kDefault.font || x.size != kDefault.size || x.style != kDefault.style)
+                add("text=" + n(x.font) + "/" + n(x.size) + "/" + n(x.style));
+            if (x.numberStyle || x.accuracy || !x.leader.empty() || !x.trailer.empty())
+                add("number=" + n(x.numberStyle) + "/" + n(x.accuracy) + "/" + Quote(x.leader) + "/" + Quote(x.trailer));
+            if (x.alignment || x.verticalAlignment) add("align=" + n(x.alignment) + "/" + n(x.verticalAlignment));
+            if (x.fillStyle || x.background || x.foreground || x.pattern)
+                add("fill=" + n(x.fillStyle) + "/" + n(x.background) + "/" + n(x.foreground) + "/" + n(x.pattern));
+            if (x.angle) add("angle=" + n(x.angle));
+            if (x.textColor != kDefault.textColor) add("color=" + n(x.textColor));
+            if (x.wrap) add("wrap");
+            if (!props.empty()) line += "{" + props + "}";
+        }
+    if (sheet.windowSet)
+        line += " window=" + n(sheet.window.left) + "," + n(sheet.window.top) + "," + n(sheet.window.right) + "," + n(sheet.window.bottom);
+    for (int32_t r = 1; r <= sheet.Rows(); ++r)
+        if (sheet.RowHeight(r) != Worksheet::kDefaultRowHeight || sheet.RowSwitches(r))
+            line += " height[" + n(r) + "]=" + n(sheet.RowHeight(r)) + "/" + n(sheet.RowSwitches(r));
+    for (int32_t c = 1; c <= sheet.Columns(); ++c)
+        if (sheet.ColumnWidths()[size_t(c - 1)])
+            line += " width[" + n(c) + "]=" + n(sheet.ColumnWidths()[size_t(c - 1)]);
+    for (const WorksheetCellRange& m : sheet.Merges())
+        line += " merge=" + n(m.firstRow) + "," + n(m.firstColumn) + ".." + n(m.lastRow) + "," + n(m.lastColumn);
+    return line;
+}
+
+
 std::string TagText(uint32_t tag)
 {
     std::string s;
@@ -849,10 +996,8 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
         line += " operation=" + std::to_string(x.cold().operation);
         break;
     case ObjectType::kWorksheet:
-        if (x.cold().rows) line += " rows=" + std::to_string(x.cold().rows) + " columns=" + std::to_string(x.cold().columns);
-        if (x.cold().shown) line += " shown";
-        for (auto& [at, text] : x.cold().cells)
-            line += " cell[" + std::to_string(at.first) + "," + std::to_string(at.second) + "]=" + Quote(text);
+        if (const Worksheet* sheet = x.cold().sheet.get())
+            line += DumpSheet(*sheet);
         break;
     case ObjectType::kLayer:
         if (x.cold().viewCode) line += " view=" + std::to_string(x.cold().viewCode);

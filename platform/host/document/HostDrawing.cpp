@@ -701,53 +701,154 @@ MCObjectHandle HostDrawing::CreateWorksheetObject(const TXString& name)
     return HandleOf(s);
 }
 
-MCObjectHandle HostDrawing::CreateWorksheet(const TXString& name, int16_t rows, int16_t columns)
+MCObjectHandle HostDrawing::CreateWorksheet(const TXString& name, int32_t rows, int32_t columns)
 {
-    if (rows < 1 || columns < 1)
+    if (rows < 0 || columns < 0 || rows > WorksheetLimits::kMaxRows || columns > WorksheetLimits::kMaxColumns)
         return nullptr;
     const MCObjectHandle h = CreateWorksheetObject(name);
-    if (h) {
-        ObjectCold& c = fData->objects[SlotOf(h)].cold();
-        c.rows = rows;
-        c.columns = columns;
-    }
+    if (h)
+        fData->objects[SlotOf(h)].cold().sheet.reset(std::make_unique<Worksheet>(rows, columns));
     return h;
 }
 
-bool HostDrawing::InsertWorksheetRows(MCObjectHandle h, int16_t beforeRow, int16_t count)
-{
-    const uint32_t s = SlotOf(h);
-    if (!s || fData->objects[s].type != ObjectType::kWorksheet || count < 1 || beforeRow < 1)
-        return false;
-    ObjectCold& c = fData->objects[s].cold();
-    if (c.rows > 32767 - count)
-        return false;
-    // Cells at and below the row move down.
-    std::map<std::pair<int16_t, int16_t>, std::string> moved;
-    for (auto& [at, text] : c.cells)
-        moved[{at.first >= beforeRow ? int16_t(at.first + count) : at.first, at.second}] = text;
-    c.cells = std::move(moved);
-    c.rows = int16_t(c.rows + count);
-    return true;
-}
-
-bool HostDrawing::SetWorksheetCell(MCObjectHandle h, int16_t row, int16_t column, const TXString& text)
+Worksheet* HostDrawing::SheetOf(MCObjectHandle h)
 {
     const uint32_t s = SlotOf(h);
     if (!s || fData->objects[s].type != ObjectType::kWorksheet)
+        return nullptr;
+    // A worksheet made without a size (CreateWorksheetObject) has no cells yet.
+    return &fData->objects[s].cold().sheet.make();
+}
+
+const Worksheet* HostDrawing::SheetOfSlot(uint32_t slot) const
+{
+    if (!slot || slot >= fData->objects.size() || !fData->objects[slot].alive || fData->objects[slot].type != ObjectType::kWorksheet)
+        return nullptr;
+    static const Worksheet kEmpty;
+    const Worksheet* sheet = fData->objects[slot].cold().sheet.get();
+    return sheet ? sheet : &kEmpty;
+}
+
+bool HostDrawing::InsertWorksheetRows(MCObjectHandle h, int32_t beforeRow, int32_t count)
+{
+    Worksheet* w = SheetOf(h);
+    return w && w->InsertRows(beforeRow, count);
+}
+
+bool HostDrawing::SetWorksheetCell(MCObjectHandle h, int32_t row, int32_t column, const TXString& text)
+{
+    Worksheet* w = SheetOf(h);
+    return w && w->SetContent(row, column, text.bytes());
+}
+
+void HostDrawing::ShowWorksheet(MCObjectHandle h, bool show)
+{
+    if (Worksheet* w = SheetOf(h))
+        w->showRequest = show ? 1 : 0;
+}
+
+std::vector<MCObjectHandle> HostDrawing::GetWorksheets()
+{
+    std::vector<MCObjectHandle> out;
+    for (uint32_t s = fData->objects[fData->resourceRoot].first; s; s = fData->objects[s].next)
+        if (fData->objects[s].type == ObjectType::kWorksheet)
+            out.push_back(HandleOf(s));
+    return out;
+}
+
+bool HostDrawing::GetWorksheetSize(MCObjectHandle h, int32_t& rows, int32_t& columns)
+{
+    rows = columns = 0;
+    Worksheet* w = SheetOf(h);
+    if (!w)
         return false;
-    ObjectCold& c = fData->objects[s].cold();
-    if (row < 1 || column < 1 || row > c.rows || column > c.columns)
-        return false;
-    c.cells[{row, column}] = text.bytes();
+    rows = w->Rows();
+    columns = w->Columns();
     return true;
 }
 
-void HostDrawing::ShowWorksheet(MCObjectHandle h)
+bool HostDrawing::SetWorksheetWindow(MCObjectHandle h, const WorksheetWindow& window)
 {
-    const uint32_t s = SlotOf(h);
-    if (s && fData->objects[s].type == ObjectType::kWorksheet)
-        fData->objects[s].cold().shown = true;
+    Worksheet* w = SheetOf(h);
+    if (!w)
+        return false;
+    w->window = window;
+    w->windowSet = true;
+    return true;
+}
+
+bool HostDrawing::GetWorksheetWindow(MCObjectHandle h, WorksheetWindow& window)
+{
+    Worksheet* w = SheetOf(h);
+    if (!w)
+        return false;
+    window = w->window;
+    return true;
+}
+
+bool HostDrawing::SetWorksheetRowHeight(MCObjectHandle h, int32_t first, int32_t last, int16_t height, bool s1, bool s2)
+{
+    Worksheet* w = SheetOf(h);
+    return w && w->SetRowHeight(first, last, height, s1, s2);
+}
+
+int16_t HostDrawing::GetWorksheetRowHeight(MCObjectHandle h, int32_t row)
+{
+    Worksheet* w = SheetOf(h);
+    return w ? w->RowHeight(row) : 0;
+}
+
+bool HostDrawing::SetWorksheetColumnWidth(MCObjectHandle h, int32_t first, int32_t last, int16_t width)
+{
+    Worksheet* w = SheetOf(h);
+    return w && w->SetColumnWidth(first, last, width);
+}
+
+int16_t HostDrawing::GetWorksheetColumnWidth(MCObjectHandle h, int32_t column)
+{
+    Worksheet* w = SheetOf(h);
+    return w ? w->ColumnWidth(column) : 0;
+}
+
+bool HostDrawing::SetWorksheetCellProperty(MCObjectHandle h, const WorksheetCellRange& range, const WorksheetCellProperty& p)
+{
+    Worksheet* w = SheetOf(h);
+    return w && w->SetProperty(range, p);
+}
+
+bool HostDrawing::GetWorksheetCellProperty(MCObjectHandle h, int32_t row, int32_t column, WorksheetCellProperty& p)
+{
+    Worksheet* w = SheetOf(h);
+    if (!w) {
+        static const Worksheet kEmpty;
+        kEmpty.GetProperty(row, column, p);
+        return false;
+    }
+    return w->GetProperty(row, column, p);
+}
+
+bool HostDrawing::MergeWorksheetCells(MCObjectHandle h, const WorksheetCellRange& range)
+{
+    Worksheet* w = SheetOf(h);
+    return w && w->Merge(range);
+}
+
+WorksheetCellRange HostDrawing::GetWorksheetMergedRange(MCObjectHandle h, int32_t row, int32_t column)
+{
+    Worksheet* w = SheetOf(h);
+    return w ? w->MergedRange(row, column) : WorksheetCellRange{};
+}
+
+TXString HostDrawing::GetWorksheetCellFormula(MCObjectHandle h, int32_t row, int32_t column)
+{
+    Worksheet* w = SheetOf(h);
+    return w ? TXString(w->Cell(row, column).content) : TXString();
+}
+
+WorksheetValue HostDrawing::GetWorksheetCellValue(MCObjectHandle h, int32_t row, int32_t column)
+{
+    Worksheet* w = SheetOf(h);
+    return w ? w->Value(row, column) : WorksheetValue{};
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -876,6 +977,8 @@ int16_t HostDrawing::ResetObject(MCObjectHandle h)
         return 0;
     if (fData->objects[s].type == ObjectType::kPluginObject)
         RunReset(s);
+    else if (Worksheet* w = SheetOf(h))
+        w->Recalculate();
     Notify(kNotifyChange, s);
     return 0;
 }
@@ -2030,20 +2133,52 @@ void HostDrawing::SetTextureRef(MCObjectHandle h, int16_t part, int32_t index)
     Notify(kNotifyChange, SlotOf(h));
 }
 
+namespace {
+
+// The kind a worksheet's own variable holds; kEmpty for any other selector.
+ObjectVariable::Kind WorksheetVariableKind(int16_t selector)
+{
+    using namespace WorksheetVariable;
+    if (selector == kHeaderText || selector == kFooterText)
+        return ObjectVariable::kText;
+    if (selector >= kOption82 && selector <= kOption85)
+        return ObjectVariable::kBool;
+    if (selector >= kValue88 && selector <= kValue91)
+        return ObjectVariable::kReal;
+    return ObjectVariable::kEmpty;
+}
+
+}  // namespace
+
 ObjectVariable HostDrawing::GetObjectVariable(MCObjectHandle h, int16_t selector)
 {
     const Object* x = Get(h);
     if (!x)
         return {};
     auto it = x->cold().vars.find(selector);
-    return it == x->cold().vars.end() ? ObjectVariable() : it->second;
+    if (it != x->cold().vars.end())
+        return it->second;
+    ObjectVariable none;
+    // A worksheet's own variables answer their kind's empty value until set.
+    if (x->type == ObjectType::kWorksheet)
+        none.kind = WorksheetVariableKind(selector);
+    return none;
 }
 
-bool HostDrawing::SetObjectVariable(MCObjectHandle h, int16_t selector, const ObjectVariable& v)
+bool HostDrawing::SetObjectVariable(MCObjectHandle h, int16_t selector, const ObjectVariable& given)
 {
     Object* x = Get(h);
     if (!x)
         return false;
+    ObjectVariable v = given;
+    if (x->type == ObjectType::kWorksheet) {
+        const ObjectVariable::Kind kind = WorksheetVariableKind(selector);
+        if (kind != ObjectVariable::kEmpty && v.kind != kind)
+            return false;
+        // Header and footer are the host's short texts.
+        if (kind == ObjectVariable::kText && v.text.GetLength() > WorksheetVariable::kMaxText)
+            v.text = TXString(v.text.view().substr(0, size_t(WorksheetVariable::kMaxText)));
+    }
     if (v.kind == ObjectVariable::kEmpty)
         x->cold().vars.erase(selector);
     else

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/document/SlotStore.h"
+#include "host/document/Worksheet.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
@@ -55,10 +56,8 @@ struct ObjectCold {
     int16_t viewCode = 0;
     double rotation = 0;
     int16_t operation = 0;
-    // Worksheets: size, cells by (row, column) and whether showing it was asked for.
-    int16_t rows = 0, columns = 0;
-    std::map<std::pair<int16_t, int16_t>, std::string> cells;
-    bool shown = false;
+    // Worksheets: cells, rows, columns, merges, window and the show request.
+    WorksheetPtr sheet;
 };
 
 struct ObjectHot {
@@ -203,10 +202,27 @@ public:
     MCObjectHandle CreateExtrude(double, double) override;
     MCObjectHandle CreateSymbol(MCObjectHandle, const WorldPt3&, double) override;
     MCObjectHandle CreateWorksheetObject(const TXString&) override;
-    MCObjectHandle CreateWorksheet(const TXString& name, int16_t rows, int16_t columns) override;
-    bool InsertWorksheetRows(MCObjectHandle, int16_t beforeRow, int16_t count) override;
-    bool SetWorksheetCell(MCObjectHandle, int16_t row, int16_t column, const TXString&) override;
-    void ShowWorksheet(MCObjectHandle) override;
+    MCObjectHandle CreateWorksheet(const TXString& name, int32_t rows, int32_t columns) override;
+    bool InsertWorksheetRows(MCObjectHandle, int32_t beforeRow, int32_t count) override;
+    bool SetWorksheetCell(MCObjectHandle, int32_t row, int32_t column, const TXString&) override;
+    void ShowWorksheet(MCObjectHandle, bool show = true) override;
+    std::vector<MCObjectHandle> GetWorksheets() override;
+    bool GetWorksheetSize(MCObjectHandle, int32_t& rows, int32_t& columns) override;
+    bool SetWorksheetWindow(MCObjectHandle, const WorksheetWindow&) override;
+    bool GetWorksheetWindow(MCObjectHandle, WorksheetWindow&) override;
+    bool SetWorksheetRowHeight(MCObjectHandle, int32_t firstRow, int32_t lastRow, int16_t height, bool switch1, bool switch2) override;
+    int16_t GetWorksheetRowHeight(MCObjectHandle, int32_t row) override;
+    bool SetWorksheetColumnWidth(MCObjectHandle, int32_t firstColumn, int32_t lastColumn, int16_t width) override;
+    int16_t GetWorksheetColumnWidth(MCObjectHandle, int32_t column) override;
+    bool SetWorksheetCellProperty(MCObjectHandle, const WorksheetCellRange&, const WorksheetCellProperty&) override;
+    bool GetWorksheetCellProperty(MCObjectHandle, int32_t row, int32_t column, WorksheetCellProperty&) override;
+    bool MergeWorksheetCells(MCObjectHandle, const WorksheetCellRange&) override;
+    WorksheetCellRange GetWorksheetMergedRange(MCObjectHandle, int32_t row, int32_t column) override;
+    TXString GetWorksheetCellFormula(MCObjectHandle, int32_t row, int32_t column) override;
+    WorksheetValue GetWorksheetCellValue(MCObjectHandle, int32_t row, int32_t column) override;
+    // The worksheet of a handle; null for any other object.
+    Worksheet* SheetOf(MCObjectHandle);
+    const Worksheet* SheetOfSlot(uint32_t slot) const;
     void DeleteObject(MCObjectHandle, bool) override;
     MCObjectHandle DuplicateObject(MCObjectHandle) override;
     int16_t ResetObject(MCObjectHandle) override;

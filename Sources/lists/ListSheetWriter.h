@@ -1,0 +1,90 @@
+#pragma once
+// The common base of the production lists' and the costing's worksheet writers: the texts every sheet
+// shows about the job, the sheet title, the title row, the job header rows, the job placeholders of a
+// template worksheet, the date formula, the cell formats by format code and the writing of the sheet.
+
+#include <cstdint>
+#include <vector>
+
+#include "sdk/TXString.h"
+
+class ListTable;
+class WorkshopPreferences;
+
+// Where one placeholder text occurs in a template table (0-based rows and columns).
+struct TemplatePlaceholder {
+    struct Position {
+        int32_t row = 0;
+        int32_t column = 0;
+    };
+    TXString text;
+    std::vector<Position> positions;
+};
+
+class ListSheetWriter {
+public:
+    ListSheetWriter() = default;
+    ListSheetWriter(const TXString& projectId, const TXString& commission, const TXString& construction,
+                    const TXString& positions);
+    virtual ~ListSheetWriter() = default;
+
+    // The title: list title, " - ", name, and " (unit group)" unless the group is empty or "All Unit parts".
+    void SetTitle(const TXString& listTitle, const TXString& name, const TXString& unitGroup);
+    TXString GetTitle() const { return fTitle; }
+    void SetUnitGroupFilter(const TXString& filter) { fUnitGroupFilter = filter; }
+
+    // A row of `columnCount` cells with the title, bordered around, in the header font size.
+    void AddTitleRow(const TXString& title, int32_t columnCount, ListTable& table, const WorkshopPreferences& prefs);
+    // Four rows: project number, customer, project, item and the date, bordered as one block.
+    void AddJobHeader(ListTable& table, const WorkshopPreferences& prefs, int32_t columnCount, int32_t itemColumn);
+
+    void IndexPlaceholders(const ListTable& templateTable);
+    void IndexPlaceholder(const TXString& placeholder, const ListTable& table);
+    void FillPlaceholders(ListTable& table, const WorkshopPreferences& prefs);
+    void ReplacePlaceholder(ListTable& table, const TXString& placeholder, const TXString& value);
+    void ReplaceInCell(ListTable& table, TemplatePlaceholder::Position position, const TXString& placeholder,
+                       const TXString& value);
+    const std::vector<TemplatePlaceholder>& GetPlaceholders() const { return fPlaceholders; }
+
+    // "='" today's date in the user's short date format "'": a formula that shows the date as text.
+    TXString GetDateFormula() const;
+
+    // Cell formats and value texts: format codes 0 to 16 give style 2 with the code's accuracy, leader and
+    // trailer; another code leaves the cell's format.
+    void SetNumberFormat(ListTable& table, int32_t row, int32_t column, int16_t formatCode) const;
+    void SetCell(ListTable& table, int32_t row, int32_t column, const TXString& text, int16_t formatCode,
+                 int16_t textStyle) const;
+    void SetCellNumber(ListTable& table, int32_t row, int32_t column, double value, int16_t formatCode) const;
+    void SetCellInteger(ListTable& table, int32_t row, int32_t column, int32_t value, int16_t formatCode) const;
+    // The currency texts taken by AddJobHeader; "IGNORE" (any case) gives an empty text.
+    TXString GetCurrencyLeader() const;
+    TXString GetCurrencyTrailer() const;
+
+    // Writes the table as a worksheet. When the host makes none, the user is told and the run log names
+    // the sheet; answers whether the worksheet was written.
+    bool WriteWorksheet(const ListTable& table) const;
+
+protected:
+    TXString fTitle;
+    TXString fProjectId;
+    TXString fCommission;
+    TXString fPositions;
+    TXString fConstruction;
+    TXString fUnitGroupFilter;
+    TXString fCurrencyLeader;
+    TXString fCurrencyTrailer;
+    std::vector<TemplatePlaceholder> fPlaceholders;
+};
+
+// Value texts of list cells.
+// Empty within 1e-7 of zero; else "%f", or the document's dimension text with the flag set.
+TXString FormatNumberText(double value, bool asDimension);
+// Empty when the companion text is empty; else FormatNumberText.
+TXString FormatNumberTextIfNamed(const TXString& companion, double value, bool asDimension);
+// Empty for exactly 0; else "%.2f".
+TXString FormatAmountText(double value);
+// Empty for 0; else "%d".
+TXString FormatCountText(int32_t count);
+TXString FormatIntegerText(int32_t value);
+TXString FormatFlagOrDash(bool flag);
+TXString FormatFlagText(bool flag);

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <unzip.h>
+
+#include <filesystem>
+
+#include "SingletonsFixture.h"
+#include "host/HeadlessHost.h"
+#include "host/document/HostDrawing.h"
+#include "host/document/WorksheetExport.h"
+#include "lists/ListSheetWriter.h"
+#include "lists/ListTable.h"
+#include "lists/ListTableWorksheet.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+std::string Unzipped(const std::string& zip, const char* member)
+{
+    unzFile z = unzOpen64(zip.c_str());
+    if (!z)
+        return "<no zip>";
+    std::string out;
+    if (unzLocateFile(z, member, 0) == UNZ_OK && unzOpenCurrentFile(z) == UNZ_OK) {
+        char buf[4096];
+        for (int n; (n = unzReadCurrentFile(z, buf, sizeof buf)) > 0;)
+            out.append(buf, size_t(n));
+        unzCloseCurrentFile(z);
+    } else {
+        out = "<no member>";
+    }
+    unzClose(z);
+    return out;
+}
+
+class WorksheetExportTest : public SingletonsFixture {
+protected:
+    hostdoc::FontNames Fonts()
+    {
+        return [this](int16_t i) {
+            const auto& fonts = host().application().fonts;
+            return i >= 1 && size_t(i) <= fonts.size() ? fonts[size_t(i - 1)].bytes() : std::string();
+        };
+    }
+};
+
+TEST_F(WorksheetExportTest, XlsxKeepsFormulasFormatsAndMergesAndCsvHoldsTheValues)
+{
+    ListTable t;
+    t.SetSettings("Costing: 1/2", true, true, true, 0, 0, 100, 100, false, true, true, 0, 0, 0, 0, "", "");
+    for (int i = 0; i < 12; ++i)
+        t.AppendRow(8);
+    ListSheetWriter w;
+    t.SetCellText(0, 0, "Costing, \"Kitchen\"");
+    for (int32_t c = 0; c < 3; ++c)
+        t.SetCellMergeRange(0, c, {1, 1}, {3, 1});
+    t.SetCellTextFormat(0, 0, 2, 14, 1);
+    t.SetCellText(4, 2, "1.5");
+    t.SetCellText(5, 2, "2");
+    t.SetCellText(6, 2, "abc");
+    t.SetCellText(7, 2, "=SUM(C5..C7)");
+    w.SetNumberFormat(t, 7, 2, 9);
+    t.SetCellText(11, 5, "3.14159");
+    t.SetCellText(11, 7, "2");
+    t.SetCellText(11, 0, "=ROUND((F12*H12)*100)/100");
+    t.SetCellNumberFormat(11, 0, 2, 2, "EUR ", "");
+    t.SetCellText(10, 0, "='05.03.2024'");
+    t.SetCellText(10, 1, "=1/0");
+    t.SetCellText(10, 2, "=B11");
+    t.SetCellText(10, 3, "=D11+1");
+    t.SetCellText(10, 4, "=SUM(C5..");
+    t.SetColumnWidth(0, 140);
+    // An unknown font and colours outside the palette keep the spreadsheet's own.
+    t.SetCellText(9, 7, "neutral");
+    t.SetCellTextFormat(9, 7, 99, 10, 0);
+    t.SetCellTextColor(9, 7, 300);
+    t.SetCellFill(9, 7, 1, -4, 0, 0);
+    ASSERT_TRUE(WriteListTableToWorksheet(t));
+
+    const std::string dir = (userDir() / "out").string();
+    std::vector<std::string> written, errors;
+    ASSERT_TRUE(hostdoc::ExportAllWorksheets(host().drawing(), dir, Fonts(), written, errors));
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0], dir + "/Costing_ 1_2.xlsx") << "no separator of the name reaches the path";
+
+    const std::string sheet = Unzipped(written[0], "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<f>SUM(C5:C7)</f><v>3.5</v>"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("<f>ROUND((F12*H12)*100, 0)/100</f><v>6.28"), std::string::npos);
+    EXPECT_NE(sheet.find("<mergeCell ref=\"A1:C1\"/>"), std::string::npos);
+    EXPECT_NE(sheet.find("width=\"20."), std::string::npos) << "140 units are 20 characters";
+    const std::string strings = Unzipped(written[0], "xl/sharedStrings.xml");
+    EXPECT_NE(strings.find("<t>05.03.2024</t>"), std::string::npos) << strings;
+    EXPECT_NE(strings.find("<t>=SUM(C5..</t>"), std::string::npos) << "a formula that does not parse is text";
+    const std::string styles = Unzipped(written[0], "xl/styles.xml");
+    EXPECT_NE(styles.find("formatCode=\"0.000000&quot; m2&quot;\""), std::string::npos) << styles;
+    EXPECT_NE(styles.find("formatCode=\"&quot;EUR &quot;0.00\""), std::string::npos);
+    EXPECT_NE(styles.find("<name val=\"Courier New\"/>"), std::string::npos);
+
+    const std::string csv = ReadFileBytes(written[1]);
+    const std::string expected[] = {
+        "\"Costing, \"\"Kitchen\"\"\",,,,,,,\r\n",
+        ",,1.5,,,,,\r\n",
+        ",,3.500000,,,,,\r\n",
+        ",,,,,,,neutral\r\n",
+        "05.03.2024,#DIV/0!,#DIV/0!,#REF!,=SUM(C5..,,,\r\n",
+        "6.28,,,,,3.14159,,2\r\n",
+    };
+    for (const std::string& line : expected)
+        EXPECT_NE(csv.find(line), std::string::npos) << line << "\n" << csv;
+}
+
+TEST_F(WorksheetExportTest, NamesStayInsideTheFolderAndTwinsAreNumbered)
+{
+    EXPECT_EQ(hostdoc::ExportFileName("../..\\up"), "_.__._up");
+    EXPECT_EQ(hostdoc::ExportFileName(".."), "_.");
+    EXPECT_EQ(hostdoc::ExportFileName("a\nb\x01"), "a_b_");
+    EXPECT_EQ(hostdoc::ExportFileName(""), "_");
+    EXPECT_EQ(hostdoc::ExportFileName("K\xFC" "che"), "K\xC3\xBC" "che");
+
+    ASSERT_NE(Host().Document().CreateWorksheet("A/B", 1, 1), nullptr);
+    ASSERT_NE(Host().Document().CreateWorksheet("A:B", 0, 0), nullptr);
+    const std::string dir = (userDir() / "twins").string();
+    std::vector<std::string> written, errors;
+    ASSERT_TRUE(hostdoc::ExportAllWorksheets(host().drawing(), dir, Fonts(), written, errors));
+    ASSERT_EQ(written.size(), 4u);
+    EXPECT_EQ(written[2], dir + "/A_B (2).xlsx");
+    EXPECT_EQ(ReadFileBytes(written[3]), "") << "a sheet without cells is an empty file";
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().parent_path().string(), dir);
+}
+
+}  // namespace
