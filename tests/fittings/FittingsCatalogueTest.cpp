@@ -59,7 +59,7 @@ TEST(FittingStatementsTest, SearchClauseCoversTheSelectListAndBindsThePattern)
 TEST(FittingStatementsTest, CapsStatementBindsUsageConnectorAndOnlyAGivenSupplier)
 {
     AbdeckkappenFilter all("CO-15", "", 7);
-    const BoundStatement s = all.BuildQuery();
+    const SQLStatement s = all.BuildQuery();
     EXPECT_EQ("SELECT favorite, caps_sales.supplier_id, caps_sales.description, caps_sales.supplier FROM caps_sales "
               "INNER JOIN caps ON caps_sales.id = caps.id INNER JOIN connectors ON caps.caps_series = "
               "connectors.caps_series LEFT OUTER JOIN caps_favorites ON (caps_sales.supplier_id = caps_favorites.id "
@@ -67,7 +67,7 @@ TEST(FittingStatementsTest, CapsStatementBindsUsageConnectorAndOnlyAGivenSupplie
               s.sql.bytes());
     EXPECT_EQ("'7'|'CO-15'", Params(s.params));
     AbdeckkappenFilter one("CO-'15", "Holm's", 3);
-    const BoundStatement t = one.BuildQuery();
+    const SQLStatement t = one.BuildQuery();
     EXPECT_TRUE(t.sql.EndsWith(" WHERE connectors.id = ? AND (caps_sales.supplier = ?)")) << t.sql.bytes();
     EXPECT_EQ("'3'|'CO-'15'|'Holm's'", Params(t.params));
 }
@@ -75,7 +75,7 @@ TEST(FittingStatementsTest, CapsStatementBindsUsageConnectorAndOnlyAGivenSupplie
 TEST(FittingStatementsTest, RunnerStatementsBindTheChoiceTypeAndBoundsAsReals)
 {
     AuszuegeFilter filter("All Suppliers", "Ignore", nullptr, 'U', 70.004, 450, 0, false, 7);
-    const BoundStatement s = filter.BuildQuery();
+    const SQLStatement s = filter.BuildQuery();
     EXPECT_EQ("SELECT DISTINCT favorite, supplier_id, description, supplier, slider_length, hardware_width, "
               "hardware_height, max_drawer_depth, min_clear_height FROM sliders INNER JOIN sliders_sales ON "
               "sliders.id = sliders_sales.id LEFT OUTER JOIN sliders_favorites ON (sliders_sales.supplier_id = "
@@ -85,7 +85,7 @@ TEST(FittingStatementsTest, RunnerStatementsBindTheChoiceTypeAndBoundsAsReals)
     EXPECT_EQ("'7'|'All Suppliers'|'All Suppliers'|'All Suppliers'|'U'|450.000000|70.000000", Params(s.params));
     // Any other type letter asks for a type no runner has; the supplier statement searches the supplier only.
     AuszuegeFilter other("Nordbeschlag", "Nord", nullptr, 'X', 0, 0, 0, false, 7);
-    const BoundStatement t = other.BuildSupplierQuery();
+    const SQLStatement t = other.BuildSupplierQuery();
     EXPECT_EQ("SELECT DISTINCT supplier FROM sliders, sliders_sales WHERE sliders.id = sliders_sales.id AND (? = ? OR "
               "supplier = ?) AND type_drawer = ? AND min_unit_depth <= ? AND min_clear_height <= ? AND (  ( supplier  "
               "LIKE ?  )  ) ",
@@ -97,7 +97,7 @@ TEST(FittingStatementsTest, HingeStatementsDifferOnlyInTheirFirstColumn)
 {
     BaenderFilter filter(nullptr, "All Suppliers", "", 16, 90, 0, 7, 5);
     EXPECT_EQ(1.5, filter.GetTolerance()) << "no settings file";
-    const BoundStatement s = filter.BuildQuery();
+    const SQLStatement s = filter.BuildQuery();
     EXPECT_TRUE(s.sql.BeginsWith("SELECT DISTINCT hinges_favorites.favorite, hinges_sales.supplier_id,"));
     EXPECT_EQ("'7'|'All Suppliers'|'All Suppliers'|'All Suppliers'|5.000000|1.500000|5.000000|90.000000|16.000000|"
               "16.000000|16.000000",

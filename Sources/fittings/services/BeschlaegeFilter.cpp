@@ -81,9 +81,9 @@ int BeschlaegeFiller::ProcessRow(SQLiteCursor* cursor)
 
 // AbdeckkappenFilter ---------------------------------------------------------------------------------
 
-BoundStatement AbdeckkappenFilter::BuildQuery()
+SQLStatement AbdeckkappenFilter::BuildQuery()
 {
-    BoundStatement s;
+    SQLStatement s;
     s.sql = "SELECT favorite, caps_sales.supplier_id, caps_sales.description, caps_sales.supplier FROM caps_sales "
             "INNER JOIN caps ON caps_sales.id = caps.id INNER JOIN connectors ON caps.caps_series = "
             "connectors.caps_series LEFT OUTER JOIN caps_favorites ON (caps_sales.supplier_id = caps_favorites.id";
@@ -131,9 +131,9 @@ TXString AuszuegeFilter::AppendRunnerConditions(SQLParams& params) const
     return " AND type_drawer = ? AND min_unit_depth <= ? AND min_clear_height <= ?";
 }
 
-BoundStatement AuszuegeFilter::BuildQuery()
+SQLStatement AuszuegeFilter::BuildQuery()
 {
-    BoundStatement s;
+    SQLStatement s;
     s.sql = "SELECT DISTINCT favorite, supplier_id, description, supplier, slider_length, hardware_width, "
             "hardware_height, max_drawer_depth, min_clear_height FROM sliders INNER JOIN sliders_sales ON "
             "sliders.id = sliders_sales.id LEFT OUTER JOIN sliders_favorites ON (sliders_sales.supplier_id = "
@@ -145,9 +145,9 @@ BoundStatement AuszuegeFilter::BuildQuery()
     return s;
 }
 
-BoundStatement AuszuegeFilter::BuildSupplierQuery()
+SQLStatement AuszuegeFilter::BuildSupplierQuery()
 {
-    BoundStatement s;
+    SQLStatement s;
     s.sql = "SELECT DISTINCT supplier FROM sliders, sliders_sales WHERE sliders.id = sliders_sales.id AND "
             "(? = ? OR supplier = ?)";
     s.params = {fSupplierChoice, AllSuppliers(), fSupplierChoice};
@@ -181,9 +181,9 @@ double BaenderFilter::ReadTolerance()
     return reader.GetDimensionDefault(kToleranceKey, kDefaultTolerance);
 }
 
-BoundStatement BaenderFilter::Build(const char* firstColumn) const
+SQLStatement BaenderFilter::Build(const char* firstColumn) const
 {
-    BoundStatement s;
+    SQLStatement s;
     s.sql = TXString("SELECT DISTINCT ") + firstColumn + ", " +
             "hinges_sales.supplier_id, hinges_sales.description, hinges_sales.supplier, hinges.usage_angle, "
             "hinges.door_gap, hinges.flap_allowed, hinges.usage_angle, hinges.unit_side_shape, "

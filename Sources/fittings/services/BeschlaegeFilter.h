@@ -7,18 +7,13 @@
 
 #include "database/SQLiteCursor.h"
 #include "database/SQLiteDB.h"
+#include "database/TypeSupplierResource.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 
 class SQLPresenter;
 class BaenderListBrowserView;
 class AuszuegeListBrowserView;
-
-// A statement text with "?" placeholders and its values in the order of the placeholders.
-struct BoundStatement {
-    TXString sql;
-    SQLParams params;
-};
 
 // The search text that resets a list: no search clause.
 inline constexpr const char* kSearchIgnore = "Ignore";
@@ -36,8 +31,8 @@ public:
     // A second test over two values; every list takes them all.
     virtual bool AcceptsValues(int32_t /*first*/, int32_t /*second*/) { return true; }
     virtual bool AcceptsRow(SQLiteCursor* cursor) = 0;
-    virtual BoundStatement BuildQuery() = 0;
-    virtual BoundStatement BuildSupplierQuery() { return {}; }
+    virtual SQLStatement BuildQuery() = 0;
+    virtual SQLStatement BuildSupplierQuery() { return {}; }
     // The catalogue id of another list's selection, for filters that follow one; the others ignore it.
     virtual void SetSelectedArticleId(const TXString& /*id*/) {}
 
@@ -79,7 +74,7 @@ public:
     {
     }
     bool AcceptsRow(SQLiteCursor* cursor) override { return !RepeatsPreviousRow(cursor); }
-    BoundStatement BuildQuery() override;
+    SQLStatement BuildQuery() override;
 
 private:
     TXString fConnectorId;
@@ -92,8 +87,8 @@ public:
                    int32_t typeLetter, double clearHeight, double unitDepth, double requestedLength, bool optionFlag,
                    int32_t usage);
     bool AcceptsRow(SQLiteCursor*) override { return true; }
-    BoundStatement BuildQuery() override;
-    BoundStatement BuildSupplierQuery() override;
+    SQLStatement BuildQuery() override;
+    SQLStatement BuildSupplierQuery() override;
     // " AND type_drawer = ? AND min_unit_depth <= ? AND min_clear_height <= ?"; a type other than the five
     // runner letters asks for the type "Ignore", which no runner has.
     TXString AppendRunnerConditions(SQLParams& params) const;
@@ -117,15 +112,15 @@ public:
     BaenderFilter(BaenderListBrowserView* view, const TXString& supplierChoice, const TXString& searchText,
                   double doorOverlay, double openingAngle, int32_t hingeSide, int32_t usage, double cupDistance);
     bool AcceptsRow(SQLiteCursor*) override { return true; }
-    BoundStatement BuildQuery() override { return Build("hinges_favorites.favorite"); }
-    BoundStatement BuildSupplierQuery() override { return Build("hinges_sales.supplier"); }
-    BoundStatement BuildIdQuery() { return Build("hinges.id"); }
+    SQLStatement BuildQuery() override { return Build("hinges_favorites.favorite"); }
+    SQLStatement BuildSupplierQuery() override { return Build("hinges_sales.supplier"); }
+    SQLStatement BuildIdQuery() { return Build("hinges.id"); }
     // The cup-distance tolerance of the settings ("TopfabstandFilterToleranz"), 1.5 without one.
     static double ReadTolerance();
     double GetTolerance() const { return fTolerance; }
 
 private:
-    BoundStatement Build(const char* firstColumn) const;
+    SQLStatement Build(const char* firstColumn) const;
 
     BaenderListBrowserView* fView = nullptr;
     TXString fSupplierChoice;

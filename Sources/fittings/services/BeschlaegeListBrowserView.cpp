@@ -5,7 +5,6 @@
 #include "database/ListBrowserColumn.h"
 #include "database/SQLiteSalesTable.h"
 #include "database/SQLiteTable.h"
-#include "database/StoreListBrowserFavorite.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
@@ -40,7 +39,7 @@ void BeschlaegeListBrowserView::OnSelectionChanged()
 }
 
 void BeschlaegeListBrowserView::RunFill(BeschlaegeFilter* filter, SQLiteTable* table, bool keepSingle,
-                                        const BoundStatement& statement, bool byIdOnly)
+                                        const SQLStatement& statement, bool byIdOnly)
 {
     SuspendRedraw(true);
     if (filter) {
@@ -67,7 +66,7 @@ void BeschlaegeListBrowserView::RunFill(BeschlaegeFilter* filter, SQLiteTable* t
 }
 
 void BeschlaegeListBrowserView::FillWithStatement(BeschlaegeFilter* filter, SQLiteTable* table, bool keepSingle,
-                                                  const BoundStatement& statement)
+                                                  const SQLStatement& statement)
 {
     RunFill(filter, table, keepSingle, statement, true);
 }
@@ -75,7 +74,7 @@ void BeschlaegeListBrowserView::FillWithStatement(BeschlaegeFilter* filter, SQLi
 void BeschlaegeListBrowserView::Fill(BeschlaegeFilter* filter, SQLiteTable* table, bool keepSingle)
 {
     if (!filter) {
-        RunFill(nullptr, table, keepSingle, BoundStatement(), false);
+        RunFill(nullptr, table, keepSingle, SQLStatement(), false);
         return;
     }
     RunFill(filter, table, keepSingle, filter->BuildQuery(), false);
@@ -186,12 +185,6 @@ int16_t BeschlaegeListBrowserView::FindRow(const TXString& orderNumber, const TX
             return row;
     }
     return -1;
-}
-
-void BeschlaegeListBrowserView::StoreFavourite(SQLiteFavoriteSalesTable* table)
-{
-    Refresh();
-    StoreListBrowserFavorite(*this, fUsage, table);
 }
 
 void BeschlaegeListBrowserView::EnableIfRows() { EnableControl(GetRowCount() > 0); }

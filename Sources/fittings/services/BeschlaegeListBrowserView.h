@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "database/ListBrowserView.h"
+#include "database/StoreListBrowserFavorite.h"
 #include "fittings/services/BeschlaegeFilter.h"
 #include "fittings/services/DetailView.h"
 #include "fittings/services/SQLPresenter.h"
@@ -25,7 +26,7 @@ public:
     virtual void OnSelectionChanged();
     // As Fill, with the given statement; the remembered row is found by order number alone.
     virtual void FillWithStatement(BeschlaegeFilter* filter, SQLiteTable* table, bool keepSingle,
-                                   const BoundStatement& statement);
+                                   const SQLStatement& statement);
     virtual void Fill(BeschlaegeFilter* filter, SQLiteTable* table, bool keepSingle);
     virtual void SetFilterText(const TXString& text);
     virtual void ShowDetails(const TXString& orderNumber, const TXString& supplier);
@@ -54,7 +55,12 @@ public:
     // The first row whose id column equals the order number and, with a supplier, whose supplier column
     // equals it (case ignored); -1 when none.
     int16_t FindRow(const TXString& orderNumber, const TXString& supplier, int16_t idColumn, int16_t supplierColumn);
-    void StoreFavourite(SQLiteFavoriteSalesTable* table);
+    // Inline: the favourites store belongs to the database layer, which links after this one.
+    void StoreFavourite(SQLiteFavoriteSalesTable* table)
+    {
+        Refresh();
+        StoreListBrowserFavorite(*this, fUsage, table);
+    }
     void EnableIfRows();
     // Follows another list: its supplier, and its selection's catalogue id for the filter.
     void ApplySelectionToFilter(BeschlaegeListBrowserView& other, SQLiteSalesTable& table);
@@ -69,7 +75,7 @@ public:
 
 protected:
     bool HasImageColumn() const;
-    void RunFill(BeschlaegeFilter* filter, SQLiteTable* table, bool keepSingle, const BoundStatement& statement,
+    void RunFill(BeschlaegeFilter* filter, SQLiteTable* table, bool keepSingle, const SQLStatement& statement,
                  bool byIdOnly);
 
     int32_t fUsage = 0;
