@@ -420,3 +420,27 @@ TEST_F(FittingsCatalogueTest, NewTablesAreInTheTableListWithTheirFiles)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FittingsCatalogueTest, DetailListFollowsTheSupplierOfAnotherListAndAMissingTableListsNothing)
+{
+    Abdeckkappen caps;
+    BeschlaegeListBrowserDetailView detail(&caps, new AbdeckkappenFilter("CO-15", "", 7));
+    Attach(detail);
+    detail.Show("CO-15", "NB-CO15", "Holm & Sohn");
+    EXPECT_EQ("HS-CAP15", Column(detail));
+    detail.RefillKeepingSingle();
+    EXPECT_EQ(0, detail.GetSelectedRow()) << "the only row";
+    detail.Clear();
+    EXPECT_EQ("", Column(detail));
+
+    // The database layer reports the statement's error; the list stays empty.
+    db().Exec("DROP TABLE caps_favorites");
+    detail.Show("CO-15", "NB-CO15", "");
+    EXPECT_EQ("", Column(detail));
+    EXPECT_EQ(1u, CriticalAlerts());
+    EXPECT_FALSE(db().GetLog().IsEmpty());
+}
+
+}  // namespace

@@ -42,6 +42,9 @@ public:
     void SetSupplier(const TXString& supplier) { fSupplier = supplier; }
     const TXString& GetSearchText() const { return fSearchText; }
     void SetSearchText(const TXString& text) { fSearchText = text; }
+    // Each walk over the rows starts afresh: a filter kept across fills must not drop the first row
+    // because the last fill ended with the same order number.
+    void ForgetSeenRows() { fSeenIds.Clear(); }
 
 protected:
     // True when the row's order number (column 1) equals that of the row offered just before.

@@ -43,6 +43,7 @@ void BeschlaegeListBrowserView::RunFill(BeschlaegeFilter* filter, SQLiteTable* t
 {
     SuspendRedraw(true);
     if (filter) {
+        filter->ForgetSeenRows();
         BeschlaegeFiller filler(*this, *filter);
         if (table)
             table->Query(statement.sql, statement.params, filler);
