@@ -8,6 +8,7 @@
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
+#include "fittings/BeschlaegePresets.h"
 #include "core/StringIds.h"
 #include "fittings/FittingList.h"
 #include "hostobjects/CADObject.h"
@@ -124,9 +125,11 @@ void InteriorRecord::Mirror()
 
 void InteriorRecord::ApplyPreset(LWFileReader& reader, FittingList* fittings, CabinetUnit* unit)
 {
-    (void)fittings;  // the carcass fitting loaders of the file are not built yet
     if (!reader.IsLoaded())
         return;
+    // The carcass corners' cover caps; the other carcass fittings' loaders are not built yet.
+    if (fittings)
+        AbdeckkappenPresetLoader(reader, *fittings).LoadFourCorners();
     auto readDouble = [&](const KeyAt& k) { SetDouble(k.at, reader.GetDimensionDefault(k.key, GetDouble(k.at))); };
     auto readDoubles = [&](std::span<const KeyAt> keys) {
         for (const KeyAt& k : keys)

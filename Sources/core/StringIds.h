@@ -22,6 +22,10 @@ constexpr int16_t kCtlCancel = 19304;
 constexpr int16_t kCtlSelectProfile = 19343;
 constexpr int16_t kCtlProfiles = 19344;
 constexpr int16_t kCtlAllSuppliers = 19329;
+constexpr int16_t kCtlDescriptionTitle = 19421;
+constexpr int16_t kCtlSupplierTitle = 19761;
+constexpr int16_t kCtlFavoriteTip = 31660;
+constexpr int16_t kCtlFavoriteTipText = 31661;
 constexpr int16_t kCtlEdit = 19406;
 constexpr int16_t kCtlDeriveParts = 19412;
 constexpr int16_t kCtlFittings = 19419;
@@ -194,6 +198,12 @@ constexpr int16_t kUpdateMinor = 23476;
 
 // 12000 data files of the catalogue table classes
 constexpr int16_t kNameSlidersFile = 20652;
+constexpr int16_t kNameCapsFile = 20650;
+constexpr int16_t kNameHingesFile = 20651;
+constexpr int16_t kNameMountingPlatesFile = 20653;
+constexpr int16_t kNameHingesPlatesDimsFile = 20654;
+constexpr int16_t kNameSliderDrawerProfilesFile = 20657;
+constexpr int16_t kNameSliderAddonsFile = 20658;
 constexpr int16_t kNameDrawerProfilesFile = 20684;
 constexpr int16_t kNameEdgeBandingsFile = 20686;
 constexpr int16_t kNameFrontFixtureDrillingsFile = 20695;

@@ -71,6 +71,29 @@ void ListBrowserView::NotifyDetailViews()
         view->Update();
 }
 
+void ListBrowserView::ClearDetailViews()
+{
+    for (DetailView* view : fDetailViews)
+        view->Clear();
+}
+
+void ListBrowserView::SuspendRedraw(bool suspend)
+{
+    if (fDialog)
+        fDialog->EnableListUpdates(fListItem, !suspend);
+}
+
+void ListBrowserView::EnableSorting(bool on)
+{
+    fSortingEnabled = on;
+}
+
+void ListBrowserView::EnableControl(bool enable)
+{
+    if (fDialog)
+        fDialog->EnableItem(fListItem, enable);
+}
+
 bool ListBrowserView::GetHostSwitch1383() { return fDialog && fDialog->GetListHostSwitch(fListItem); }
 
 void ListBrowserView::SetHostSwitch1094(bool on)
@@ -443,7 +466,7 @@ int ListBrowserView::GetSortState() { return fDialog ? fDialog->GetColumnSortSta
 
 void ListBrowserView::SetSort(int16_t column, int state)
 {
-    if (state == 0 || !fDialog)
+    if (state == 0 || !fDialog || !fSortingEnabled)
         return;
     fDialog->SortByColumn(fListItem, column, state == 1);
 }

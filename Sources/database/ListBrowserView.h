@@ -102,6 +102,15 @@ public:
     void EnsureSelectionVisible();
     void SelectRowById(const TXString& id, bool selectSingleRow);
     void AddDetailView(DetailView* view) { fDetailViews.push_back(view); }
+    // Clear on every attached detail view.
+    void ClearDetailViews();
+
+    // The control's redraw, held off while a fill puts rows, sort and selection in place.
+    void SuspendRedraw(bool suspend);
+    // With sorting off the rows stay in the order they were added.
+    void EnableSorting(bool on);
+    bool IsSortingEnabled() const { return fSortingEnabled; }
+    void EnableControl(bool enable);
 
     // Row editing through the row editors; Cancel leaves the list as it was.
     void NewRow(int16_t row);
@@ -143,4 +152,5 @@ protected:
     std::vector<ListBrowserColumn*> fColumns;
     int16_t fSavedSortColumn = -1;
     int32_t fSavedSortState = 0;
+    bool fSortingEnabled = true;
 };

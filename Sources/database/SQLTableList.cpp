@@ -19,6 +19,7 @@
 #include "database/SQLiteTable.h"
 #include "database/Suppliers.h"
 #include "fittings/services/Auszuege.h"
+#include "fittings/services/FittingsCatalogue.h"
 #include "shop/services/ShopNews.h"
 #include "worktop/services/CountertopInsertables.h"
 
@@ -94,6 +95,12 @@ void RegisterBaseClasses(Registry& registry)
     registry["boughtinparts"] = Make<Zukaufteile>();
     registry["classesmanager"] = Make<ClassesManagerTable>();
     registry["sliders"] = Make<Auszuege>();
+    registry["caps"] = Make<Abdeckkappen>();
+    registry["hinges"] = Make<Baender>();
+    registry["mountingplates"] = Make<MontagePlatten>();
+    registry["hingesplatesdims"] = Make<GrundPlatteDistanzen>();
+    registry["sliderdrawerprofiles"] = Make<AuszuegeZargen>();
+    registry["slideraddons"] = Make<Auszugzubehoer>();
     registry["plankett"] = Make<Plankett>();
     registry["countertopinsertables"] = Make<CountertopInsertables>();
     registry["countertopconnectors"] = Make<CountertopConnectors>();

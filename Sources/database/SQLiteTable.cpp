@@ -249,6 +249,11 @@ void SQLiteTable::Query(const TXString& sql, SQLiteCursorProcessor& processor)
     SQLiteDB::Instance()->Query(sql, processor);
 }
 
+void SQLiteTable::Query(const TXString& sql, const SQLParams& params, SQLiteCursorProcessor& processor)
+{
+    SQLiteDB::Instance()->Query(sql, processor, params);
+}
+
 void SQLiteTable::QueryStrings(const TXString& sql, TXStringArray& values)
 {
     SQLiteDB::Instance()->QueryStrings(sql, values);

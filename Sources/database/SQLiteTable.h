@@ -84,6 +84,8 @@ public:
     TXString GetIdForOrderNumberOnly(const TXString& orderNumber);
     void SelectAll(SQLiteCursorProcessor& processor);
     void Query(const TXString& sql, SQLiteCursorProcessor& processor);
+    // The statement with its values bound in placeholder order.
+    void Query(const TXString& sql, const SQLParams& params, SQLiteCursorProcessor& processor);
     void QueryStrings(const TXString& sql, TXStringArray& values);
     bool IsMissing(SQLiteDB* connection);
     bool HasColumn(const TXString& text);

@@ -58,6 +58,8 @@ void FrontElement::CopyFixedPart(const FrontElement& other)
     fOpeningAngle1 = other.fOpeningAngle1;
     fOpeningAngle2 = other.fOpeningAngle2;
     fDrawerOpening = other.fDrawerOpening;
+    fDrawerRunnerValue = other.fDrawerRunnerValue;
+    fDrawerSideMaxThickness = other.fDrawerSideMaxThickness;
     fVerticalFlag = other.fVerticalFlag;
     std::memcpy(fFrontChamfers, other.fFrontChamfers, sizeof fFrontChamfers);
     std::memcpy(fBackChamfers, other.fBackChamfers, sizeof fBackChamfers);

@@ -59,6 +59,12 @@ public:
     void SetOpeningAngle2(double v) { fOpeningAngle2 = v; }
     double GetDrawerOpening() const { return fDrawerOpening; }
     void SetDrawerOpening(double v) { fDrawerOpening = v; }
+    // Taken from the chosen drawer runner: the runner value the drawer box reads, and the thickest
+    // drawer side a concealed runner takes.
+    double GetDrawerRunnerValue() const { return fDrawerRunnerValue; }
+    void SetDrawerRunnerValue(double v) { fDrawerRunnerValue = v; }
+    double GetDrawerSideMaxThickness() const { return fDrawerSideMaxThickness; }
+    void SetDrawerSideMaxThickness(double v) { fDrawerSideMaxThickness = v; }
     bool IsVertical() const { return fVerticalFlag != 0; }
     void SetVertical(bool v) { fVerticalFlag = v ? 1 : 0; }
 
@@ -254,6 +260,8 @@ private:
     double fOpeningAngle1 = 0;
     double fOpeningAngle2 = 0;
     double fDrawerOpening = 0;
+    double fDrawerRunnerValue = 0;
+    double fDrawerSideMaxThickness = 0;
     uint8_t fVerticalFlag = 0;
     double fFrontChamfers[8] = {};
     double fBackChamfers[8] = {};

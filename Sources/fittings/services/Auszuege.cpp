@@ -37,5 +37,8 @@ bool Auszuege::FillFittingRecord(const TXString& articleId, const TXString& orde
     record->SetOrderNumber(GetOrderNumber());
     record->SetT16(GetText(23));
     record->SetT17(GetText(17));
+    const char type = GetChar(kTypeDrawer);
+    if (fTarget && fSetElement && (type == 'U' || type == 'Z'))
+        fSetElement(fTarget, type, GetDouble(kRunnerValue), GetDouble(kSideMax) - GetDouble(kSideDistance));
     return true;
 }
