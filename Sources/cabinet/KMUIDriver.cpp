@@ -8,6 +8,9 @@
 #include "cabinet/services/LoadUnitFromObject.h"
 #include "fittings/FittingList.h"
 #include "fittings/FittingsResizer.h"
+#include "exchange/services/HostDocumentUnits.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
 #include "hostobjects/CADObject.h"
@@ -275,7 +278,16 @@ void KMUIDriver::Regenerate()
         return;
     fObject->RemoveDataObjects(UnitRecordTags::kRecordObject);
     fUnit->Regenerate(fOutline.get(), *fObject, ResetAllowed(), false, true, false);
-    // The front division places its symbols here once it is laid out in the regeneration.
+    if (fUnit->HasFrontDivision()) {
+        FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
+        Extended2DPoly outline = *fOutline;
+        if (model->LayoutFront(fUnit.get(), &outline, 0)) {
+            std::vector<TXString> names;
+            model->CollectFrontSymbolNames(names);
+            fUnit->PlaceFrontSymbols(*fObject, names);
+        }
+        model->FreeTree();
+    }
     CarcassRecord* carcass = fUnit->GetCarcassRecord();
     if (carcass && fHandle)
         WriteUnitDataTrackerEntries(fObject->GetHandle(), *carcass);
@@ -413,10 +425,50 @@ bool KMUIDriver::ReplaceForeignPlugin()
 // ---------------------------------------------------------------------------------------------------
 // Front division
 
-void KMUIDriver::PrepareFrontDivision() {}
-void KMUIDriver::ApplyFrontCode(const TXString* /*text*/) {}
-void KMUIDriver::LoadFrontCode(const TXString& /*text*/) {}
-void KMUIDriver::ApplyFrontExchange(const void* /*exchangeValues*/) {}
+void KMUIDriver::PrepareFrontDivision()
+{
+    FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
+    fFrontRoot = nullptr;
+    // Orders and sizes the outline, lays the tree out with the insets applied and restores the outline.
+    fUnit->PrepareOutline(fOutline.get());
+    if (!model->GetRootNode())
+        model->LayoutFront(fUnit.get(), fOutline.get(), 0);
+    fFrontRoot = model->GetRootNode();
+    if (fFrontRoot)
+        fFrontRoot->Layout(model, 0, 0, true);
+    fUnit->GetFittings()->SaveBackup();
+}
+
+void KMUIDriver::ApplyFrontCode(const TXString* text)
+{
+    TXString code;
+    if (text) {
+        code = *text;
+    } else if (fFrontRoot) {
+        fFrontRoot->WriteFrontCode(code, fUnit.get());
+    } else {
+        // No laid-out tree to write: the unit keeps its front code.
+        return;
+    }
+    fUnit->SetFrontCode(code, DocumentIsFeetAndInch());
+    fUnit->GetFittings()->DiscardBackup();
+    fUnit->RestoreOutline(fOutline.get());
+}
+
+void KMUIDriver::LoadFrontCode(const TXString& text)
+{
+    fFrontRoot = nullptr;
+    RenewFromObject();
+    fUnit->SetFrontCode(text, DocumentIsFeetAndInch());
+    fUnit->SetHasFrontDivision(true);
+}
+
+void KMUIDriver::ApplyFrontExchange(const void* /*exchangeValues*/)
+{
+    // The unit read afresh; the exchange of front elements itself comes with the unit's front exchange.
+    fFrontRoot = nullptr;
+    RenewFromObject();
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Dimensions

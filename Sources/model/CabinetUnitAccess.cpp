@@ -93,6 +93,25 @@ double CabinetUnit::GetFrontDivisionValue2() const { return fFrontModel->GetReco
 
 void CabinetUnit::SetFrontDivisionValue2(double v) { fFrontModel->GetRecord()->SetSideThickness(v); }
 
+FrontNode* CabinetUnit::GetLaidOutFrontNode(bool force)
+{
+    if (!HasFrontDivision())
+        return nullptr;
+    if (force || !fFrontModel->GetRootNode()) {
+        FrontNode* root = fFrontModel->RebuildFrontTree(nullptr, false, true, 0);
+        if (root)
+            root->Layout(fFrontModel.get(), 0, 0, true);
+    }
+    return fFrontModel->GetRootNode();
+}
+
+void CabinetUnit::StoreFrontCode()
+{
+    if (!fFrontModel->GetRootNode())
+        fFrontModel->RebuildFrontTree(nullptr, false, true, 0);
+    fFrontModel->StoreTreeAsFrontCode();
+}
+
 int32_t CabinetUnit::ForEachFrontNode(FrontNodeCallback callback, void* userData, bool flag)
 {
     if (!fFrontModel)
