@@ -204,10 +204,11 @@ public:
     void CollectFrontSymbolNames(std::vector<TXString>& names) const;
 
     // ---- the front builders of doors, door leaves, double fronts and drawers: they build nothing yet ----
-    bool LayoutSingleFront(FrontNode* node, bool noPullOut, uint8_t& open);
-    bool LayoutDoorLeaves(FrontNode* node, bool noPullOut, int leafRole);
-    bool LayoutDoubleFront(FrontNode* node, bool noPullOut);
-    bool LayoutDrawer(FrontNode* node, bool noPullOut);
+    // (Virtual: the phases are tested on which builder a node goes to.)
+    virtual bool LayoutSingleFront(FrontNode* node, bool noPullOut, uint8_t& open);
+    virtual bool LayoutDoorLeaves(FrontNode* node, bool noPullOut, int leafRole);
+    virtual bool LayoutDoubleFront(FrontNode* node, bool noPullOut);
+    virtual bool LayoutDrawer(FrontNode* node, bool noPullOut);
 
     // ---- dividing boards ----
     double BuildMiddleSide(FrontNode* child);
