@@ -32,6 +32,16 @@ namespace {
 
 IHostDocument& Doc() { return Host().Document(); }
 
+// The outline the front division is laid out on: a copy of the unit's, or the unit's front as a width x
+// height rectangle when the stored outline has no extent (a tree laid out on it would lose its nodes).
+Extended2DPoly FrontOutline(const Extended2DPoly& outline, const CabinetUnit& unit)
+{
+    Extended2DPoly copy = outline;
+    if (copy.GetVertexCount() == 0 || !(copy.GetPointsMaxX() > copy.GetPointsMinX()))
+        copy.SetRectangle(unit.GetWidth(), unit.GetHeight(), 1);
+    return copy;
+}
+
 int16_t TypeOf(MCObjectHandle h) { return h ? Doc().GetObjectType(h) : ObjectType::kNone; }
 
 // Object variables set on a symbol definition made from a converted cabinet, in this order.
@@ -280,7 +290,7 @@ void KMUIDriver::Regenerate()
     fUnit->Regenerate(fOutline.get(), *fObject, ResetAllowed(), false, true, false);
     if (fUnit->HasFrontDivision()) {
         FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
-        Extended2DPoly outline = *fOutline;
+        Extended2DPoly outline = FrontOutline(*fOutline, *fUnit);
         if (model->LayoutFront(fUnit.get(), &outline, 0)) {
             std::vector<TXString> names;
             model->CollectFrontSymbolNames(names);
@@ -425,14 +435,19 @@ bool KMUIDriver::ReplaceForeignPlugin()
 // ---------------------------------------------------------------------------------------------------
 // Front division
 
+
 void KMUIDriver::PrepareFrontDivision()
 {
     FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
     fFrontRoot = nullptr;
-    // Orders and sizes the outline, lays the tree out with the insets applied and restores the outline.
-    fUnit->PrepareOutline(fOutline.get());
-    if (!model->GetRootNode())
-        model->LayoutFront(fUnit.get(), fOutline.get(), 0);
+    // Orders and sizes the outline, lays the tree out with the insets applied and restores the unit's
+    // dimensions; the driver's own outline stays as it is.
+    Extended2DPoly outline = FrontOutline(*fOutline, *fUnit);
+    fUnit->PrepareOutline(&outline);
+    if (!model->GetRootNode()) {
+        Extended2DPoly copy = outline;
+        model->LayoutFront(fUnit.get(), &copy, 0);
+    }
     fFrontRoot = model->GetRootNode();
     if (fFrontRoot)
         fFrontRoot->Layout(model, 0, 0, true);
@@ -452,7 +467,11 @@ void KMUIDriver::ApplyFrontCode(const TXString* text)
     }
     fUnit->SetFrontCode(code, DocumentIsFeetAndInch());
     fUnit->GetFittings()->DiscardBackup();
-    fUnit->RestoreOutline(fOutline.get());
+    // The dimensions saved by the preparation; the driver's outline was never changed.
+    if (fFrontRoot) {
+        Extended2DPoly saved;
+        fUnit->RestoreOutline(&saved);
+    }
 }
 
 void KMUIDriver::LoadFrontCode(const TXString& text)

@@ -6,6 +6,7 @@
 #include "fittings/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
 #include "bodies/SideNotchList.h"
 #include "geometry/services/UuidValue.h"
 #include "lists/UnitPlaceholders.h"
@@ -98,7 +99,9 @@ FrontNode* CabinetUnit::GetLaidOutFrontNode(bool force)
     if (!HasFrontDivision())
         return nullptr;
     if (force || !fFrontModel->GetRootNode()) {
-        FrontNode* root = fFrontModel->RebuildFrontTree(nullptr, false, true, 0);
+        // Laid out on a copy of the unit's outline: a tree without an outline has no room to divide.
+        std::unique_ptr<Extended2DPoly> outline = fOutline ? std::make_unique<Extended2DPoly>(*fOutline) : nullptr;
+        FrontNode* root = fFrontModel->RebuildFrontTree(outline.get(), false, true, 0);
         if (root)
             root->Layout(fFrontModel.get(), 0, 0, true);
     }

@@ -287,6 +287,29 @@ TEST_F(FrontDivisionBuildTest, ConstructionBottomsRunFullLengthAndShelvesLoseHal
     }
 }
 
+TEST_F(FrontDivisionBuildTest, AShelfRunsOnBelowARowOfStopStripsWithTheLargestOffset)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    FrontNode* left = root->AddChild("300", Model());
+    left->SetOrientation('H');
+    left->AddChild("300", Model());
+    left->AddChild(" ", Model())->SetDivider('E', 0, 19, 0);
+    FrontNode* right = root->AddChild(" ", Model());
+    right->SetDivider('M', 0, 19, 0);
+    right->SetLDivider(true, 20);
+    right->SetOrientation('H');
+    right->AddChild("300", Model());
+    right->AddChild(" ", Model());
+    UseTree(root);
+    Build();
+    const std::vector<Board> shelves = OfType(Built(), 2);
+    ASSERT_EQ(1u, shelves.size());
+    EXPECT_NEAR(19, shelves[0].cube.minX, 1e-6);
+    EXPECT_NEAR(581, shelves[0].cube.maxX, 1e-6) << "on below the right column up to the carcass side";
+    EXPECT_NEAR(19, shelves[0].cube.minY, 1e-6) << "behind the stop strip, the largest offset of the row";
+    EXPECT_EQ(1u, OfType(Built(), 30).size());
+}
+
 TEST_F(FrontDivisionBuildTest, AnEndToTheFloorLowersTheMiddleSideByPlinthAndBottomBoard)
 {
     unit->SetHasPlinth(true);
