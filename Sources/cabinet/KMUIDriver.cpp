@@ -8,6 +8,9 @@
 #include "cabinet/services/LoadUnitFromObject.h"
 #include "fittings/FittingList.h"
 #include "fittings/FittingsResizer.h"
+#include "exchange/services/HostDocumentUnits.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
 #include "hostobjects/CADObject.h"
@@ -29,6 +32,16 @@
 namespace {
 
 IHostDocument& Doc() { return Host().Document(); }
+
+// The outline the front division is laid out on: a copy of the unit's, or the unit's front as a width x
+// height rectangle when the stored outline has no extent (a tree laid out on it would lose its nodes).
+Extended2DPoly FrontOutline(const Extended2DPoly& outline, const CabinetUnit& unit)
+{
+    Extended2DPoly copy = outline;
+    if (copy.GetVertexCount() == 0 || !(copy.GetPointsMaxX() > copy.GetPointsMinX()))
+        copy.SetRectangle(unit.GetWidth(), unit.GetHeight(), 1);
+    return copy;
+}
 
 int16_t TypeOf(MCObjectHandle h) { return h ? Doc().GetObjectType(h) : ObjectType::kNone; }
 
@@ -282,7 +295,16 @@ void KMUIDriver::Regenerate()
         return;
     fObject->RemoveDataObjects(UnitRecordTags::kRecordObject);
     fUnit->Regenerate(fOutline.get(), *fObject, ResetAllowed(), false, true, false);
-    // The front division places its symbols here once it is laid out in the regeneration.
+    if (fUnit->HasFrontDivision()) {
+        FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
+        Extended2DPoly outline = FrontOutline(*fOutline, *fUnit);
+        if (model->LayoutFront(fUnit.get(), &outline, 0)) {
+            std::vector<TXString> names;
+            model->CollectFrontSymbolNames(names);
+            fUnit->PlaceFrontSymbols(*fObject, names);
+        }
+        model->FreeTree();
+    }
     CarcassRecord* carcass = fUnit->GetCarcassRecord();
     if (carcass && fHandle)
         WriteUnitDataTrackerEntries(fObject->GetHandle(), *carcass);
@@ -420,10 +442,59 @@ bool KMUIDriver::ReplaceForeignPlugin()
 // ---------------------------------------------------------------------------------------------------
 // Front division
 
-void KMUIDriver::PrepareFrontDivision() {}
-void KMUIDriver::ApplyFrontCode(const TXString* /*text*/) {}
-void KMUIDriver::LoadFrontCode(const TXString& /*text*/) {}
-void KMUIDriver::ApplyFrontExchange(const void* /*exchangeValues*/) {}
+
+void KMUIDriver::PrepareFrontDivision()
+{
+    FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
+    fFrontRoot = nullptr;
+    // Orders and sizes the outline, lays the tree out with the insets applied and restores the unit's
+    // dimensions; the driver's own outline stays as it is.
+    Extended2DPoly outline = FrontOutline(*fOutline, *fUnit);
+    fUnit->PrepareOutline(&outline);
+    if (!model->GetRootNode()) {
+        Extended2DPoly copy = outline;
+        model->LayoutFront(fUnit.get(), &copy, 0);
+    }
+    fFrontRoot = model->GetRootNode();
+    if (fFrontRoot)
+        fFrontRoot->Layout(model, 0, 0, true);
+    fUnit->GetFittings()->SaveBackup();
+}
+
+void KMUIDriver::ApplyFrontCode(const TXString* text)
+{
+    TXString code;
+    if (text) {
+        code = *text;
+    } else if (fFrontRoot) {
+        fFrontRoot->WriteFrontCode(code, fUnit.get());
+    } else {
+        // No laid-out tree to write: the unit keeps its front code.
+        return;
+    }
+    fUnit->SetFrontCode(code, DocumentIsFeetAndInch());
+    fUnit->GetFittings()->DiscardBackup();
+    // The dimensions saved by the preparation; the driver's outline was never changed.
+    if (fFrontRoot) {
+        Extended2DPoly saved;
+        fUnit->RestoreOutline(&saved);
+    }
+}
+
+void KMUIDriver::LoadFrontCode(const TXString& text)
+{
+    fFrontRoot = nullptr;
+    RenewFromObject();
+    fUnit->SetFrontCode(text, DocumentIsFeetAndInch());
+    fUnit->SetHasFrontDivision(true);
+}
+
+void KMUIDriver::ApplyFrontExchange(const void* /*exchangeValues*/)
+{
+    // The unit read afresh; the exchange of front elements itself comes with the unit's front exchange.
+    fFrontRoot = nullptr;
+    RenewFromObject();
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Dimensions

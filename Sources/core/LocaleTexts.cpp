@@ -118,6 +118,8 @@ int64_t CurrentMilliseconds()
     return unixMs + 11644473600000LL;
 }
 
+uint32_t GetUserDefaultLCID() { return Locale().userDefaultLocale; }
+
 TXString ShortDateText() { return FormatDateTimePicture(CurrentTimeSeconds(), Locale().shortDatePattern); }
 TXString LongDateText() { return FormatDateTimePicture(CurrentTimeSeconds(), Locale().longDatePattern); }
 TXString IsoDateText() { return FormatDateTimePicture(CurrentTimeSeconds(), "yyyy-MM-dd"); }

@@ -7,6 +7,9 @@
 
 #include "sdk/TXString.h"
 
+// The user default locale identifier (primary language | sublanguage << 10).
+uint32_t GetUserDefaultLCID();
+
 // Seconds since 1970 as an unsigned decimal of the low 32 bits.
 TXString CurrentTimeText();
 // Milliseconds since 1601-01-01 UTC.

@@ -4,17 +4,23 @@
 #include <cstring>
 #include <string>
 
+#include "core/FolderFiles.h"
 #include "core/HostInformation.h"
+#include "core/LocaleTexts.h"
 #include "core/ResourceStrings.h"
 #include "exchange/services/HostDocumentUnits.h"
 #include "fittings/FittingList.h"
+#include "fittings/services/FittingRecord.h"
 #include "fronts/FrontFileParser.h"
 #include "model/services/RezevaVozazezOdoziderezi.h"
 #include "fronts/FrontNode.h"
+#include "fronts/FrontPropertyTraversers.h"
+#include "fronts/services/MillimetreScale.h"
 #include "core/PascalStrings.h"
 #include "hostobjects/CADObject.h"
 #include "model/services/ByteOrder.h"
 #include "model/services/CabinetUnit.h"
+#include "model/UnitKeys.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostUnits.h"
@@ -34,12 +40,36 @@ struct CodeRecordHeader : DataRecord {};
 #pragma pack(pop)
 
 constexpr int16_t kFrontRootName = 21608;
+constexpr int16_t kFrontDesignFile = 20697;
+constexpr const char* kDefaultRecordName = "FrontAufteilung";
+constexpr const char* kKeyPaintTriangle = "PaintTriangle";
+constexpr const char* kKeyDoorTriangle = "DoorTriangle";
+constexpr double kDefaultBoardThickness = 19.0;
+// Fitting kinds the removal treats apart.
+constexpr int16_t kKindHandle = 15;
+constexpr int16_t kKindHandleStrip = 29;
+constexpr int16_t kKindLeveller = 20;
+constexpr int16_t kKindLevellerPlate = 30;
+constexpr int16_t kKindLevellerText = 31;
+constexpr uint32_t kCodePlinth = MakeTag('P', 'L', 'I', 'N');
+constexpr int32_t kPlinthId = -6;
+constexpr int32_t kMarkerDoor = int32_t(MakeTag('D', 'O', 'O', 'R'));
+constexpr int32_t kMarkerDrawerFront = int32_t(MakeTag('D', 'R', 'W', 'F'));
 
 double DocumentStoredAccuracy() { return Host().Units().GetDocumentUnits().storedAccuracy; }
 
 }  // namespace
 
-FrontDivisionRecord::FrontDivisionRecord()
+TXString GetFrontDivisionString(int16_t id) { return GetResourceString(kListFrontDivision, id); }
+
+bool IsNorthAmericanLocale(uint32_t localeId)
+{
+    const uint32_t primary = localeId & 0x3FF;
+    const uint32_t sub = localeId >> 10;
+    return (primary == 9 && (sub == 1 || sub == 4)) || (primary == 12 && sub == 3);
+}
+
+FrontDivisionRecord::FrontDivisionRecord(bool loadDefaults, TXString* codeRead)
 {
     InitHeader();
     std::memset(fName, 0, sizeof fName);
@@ -49,6 +79,40 @@ FrontDivisionRecord::FrontDivisionRecord()
     SetStoredAccuracy(DocumentStoredAccuracy());
     StoreVersion(kVersion);
     SetTag(kTag);
+    if (loadDefaults)
+        LoadFromDefaultsFile(GetNameString(kFrontDesignFile), codeRead);
+}
+
+void FrontDivisionRecord::LoadFromDefaultsFile(const TXString& fileName, TXString* codeRead)
+{
+    LWDefaultsReader reader(fileName);
+    LoadFromReader(reader, codeRead);
+}
+
+void FrontDivisionRecord::LoadFromFile(const TXString& path, TXString* codeRead)
+{
+    LWFileReader reader;
+    reader.Open(path);
+    LoadFromReader(reader, codeRead);
+}
+
+void FrontDivisionRecord::LoadFromReader(LWFileReader& reader, TXString* codeRead)
+{
+    SetName(kDefaultRecordName);
+    if (!reader.IsLoaded())
+        return;
+    SetName(reader.GetTextDefault(GetFrontDivisionString(kFrontKeyName), TXString()).c_str());
+    // The whole code, however long: only the legacy field is cut.
+    TXString code;
+    reader.GetValue(GetFrontDivisionString(kFrontKeyCode), code, true, std::string::npos);
+    SetFrontCode(code.c_str());
+    if (codeRead)
+        *codeRead = code;
+    SetStoredAccuracy(reader.GetReal("fStoredAccuracy", DocumentStoredAccuracy()));
+    SetFeetAndInch(reader.GetBoolDefault("IsFeetAndInch", IsFeetAndInchUnits()));
+    const double fallback = kDefaultBoardThickness * GetMillimetreScale();
+    SetBoardThickness(reader.GetDimensionDefault(GetFrontDivisionString(kFrontKeyBoardThickness), fallback));
+    SetSideThickness(reader.GetDimensionDefault(GetFrontDivisionString(kFrontKeySideThickness), fallback));
 }
 
 void FrontDivisionRecord::SetName(const char* text) { CopyCString(fName, text, sizeof fName); }
@@ -69,9 +133,133 @@ int32_t FrontDivisionRecord::GetStoredSize() const
     }
 }
 
-FrontAufteilungModel::FrontAufteilungModel(CabinetUnit* unit, bool) : fUnit(unit) {}
+FrontAufteilungModel::FrontAufteilungModel(CabinetUnit* unit, bool loadDefaults) : fUnit(unit)
+{
+    if (loadDefaults) {
+        TXString code;
+        fRecord.LoadFromDefaultsFile(GetNameString(kFrontDesignFile), &code);
+        SetFrontCode(code, fRecord.IsFeetAndInch());
+    }
+    LoadMiscellaneousFlags();
+}
 
-FrontAufteilungModel::~FrontAufteilungModel() = default;
+FrontAufteilungModel::~FrontAufteilungModel() { FreeTree(); }
+
+void FrontAufteilungModel::LoadMiscellaneousFlags()
+{
+    fPaintTriangle = fDoorTriangle = false;
+    LWConfigurationsReader reader(kFileMiscellaneous);
+    if (!reader.IsLoaded())
+        return;
+    fPaintTriangle = reader.GetBoolDefault(kKeyPaintTriangle, false);
+    fDoorTriangle = reader.GetBoolDefault(kKeyDoorTriangle, false) || IsNorthAmericanLocale(GetUserDefaultLCID());
+}
+
+void FrontAufteilungModel::LoadRecordFromFile(const TXString& path, TXString* codeRead)
+{
+    fRecord.LoadFromFile(path, codeRead);
+}
+
+void FrontAufteilungModel::LoadFromPreset(const TXString& path, CabinetUnit*)
+{
+    if (fUnit)
+        fUnit->SetHasFrontDivision(true);
+    FreeTree();
+    TXString code;
+    LoadRecordFromFile(path, &code);
+    // Directly: the record keeps the unit system the preset was written in.
+    fCodeRefused = false;
+    fFrontCode = code;
+}
+
+void FrontAufteilungModel::SetProperty(int32_t id, double value)
+{
+    if (id != kPropertyPullOut || !fRoot)
+        return;
+    DrawerOpeningTraverser(fRoot.get(), value).Traverse();
+}
+
+void FrontAufteilungModel::SetProperty(int32_t id, int16_t value)
+{
+    if (!fRoot)
+        return;
+    if (id == kPropertyHingeSide)
+        HingedSideTraverser(fRoot.get(), value).Traverse();
+    else if (id == kPropertyDoorOpening)
+        DoorOpeningTraverser(fRoot.get(), value).Traverse();
+}
+
+void FrontAufteilungModel::ClearHandles(FrontNode* node, int32_t marker)
+{
+    if (!node)
+        return;
+    if (marker == kAllElements || marker == node->GetId()) {
+        node->GetDoor().SetHandleCount(0);
+        node->GetDrawer().SetHandleCount(0);
+    } else if (marker == kMarkerDoor) {
+        node->GetDoor().SetHandleCount(0);
+    } else if (marker == kMarkerDrawerFront) {
+        node->GetDrawer().SetHandleCount(0);
+    }
+}
+
+namespace {
+
+struct HandleVisit {
+    int32_t marker;
+};
+
+void ClearHandlesOf(FrontNode* node, void* context)
+{
+    FrontAufteilungModel::ClearHandles(node, static_cast<HandleVisit*>(context)->marker);
+}
+
+int32_t ClearHandlesOfEach(FrontNode* node, void* context)
+{
+    ClearHandlesOf(node, context);
+    return 0;
+}
+
+}  // namespace
+
+void FrontAufteilungModel::RemoveAllFittings()
+{
+    if (!fUnit || !fUnit->GetFittings())
+        return;
+    FittingList& list = fUnit->GetFittings()->GetList();
+    const int16_t count = list.CountMatching(FittingList::kAnyCode, FittingList::kAnyId, FittingList::kAnySide);
+    for (int16_t i = 0; i < count && list.GetCount() > 0; ++i)
+        list.RemoveAt(0);
+    HandleVisit visit{kAllElements};
+    fUnit->ForEachFrontNode(ClearHandlesOfEach, &visit, false);
+    StoreTreeAsFrontCode();
+    list.RemoveByText(kCodePlinth, kPlinthId, kKindLeveller, FittingList::kAnySide, nullptr);
+}
+
+void FrontAufteilungModel::RemoveFittings(uint32_t code, int32_t id, int32_t marker, int16_t kind,
+                                          const TXString* text)
+{
+    FrontNode* root = RebuildFrontTree(nullptr, false, true, 0);
+    FittingList* list = fUnit && fUnit->GetFittings() ? &fUnit->GetFittings()->GetList() : nullptr;
+    const char* article = text ? text->c_str() : nullptr;
+    if (kind == kKindHandle || kind == kKindHandleStrip) {
+        HandleVisit visit{marker};
+        if (root)
+            root->WalkTree(ClearHandlesOf, &visit);
+    } else if (list) {
+        if (kind == kKindLeveller || kind == kKindLevellerPlate) {
+            list->RemoveByText(code, id, kKindLeveller, FittingList::kAnySide, nullptr);
+        } else if ((kind >= 23 && kind <= 26) || kind == 28) {
+            list->RemoveByText(code, id, FittingList::kAnyKind, FittingList::kAnySide, article);
+        } else if (kind == kKindLevellerText) {
+            if (FittingRecord* r = list->Find(code, id, ' ', kKindLeveller))
+                r->SetT2(TXString());
+        } else {
+            list->RemoveByText(code, id, kind, FittingList::kAnySide, article);
+        }
+    }
+    StoreTreeAsFrontCode();
+}
 
 void FrontAufteilungModel::SetRootNode(std::unique_ptr<FrontNode> root) { fRoot = std::move(root); }
 

@@ -6,14 +6,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/UnitModelBase.h"
 #include "model/services/PackedRecord.h"
+#include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 
+class CADObjectGroup;
 class DataObject;
 class Extended2DPoly;
 class FrontNode;
+class LWFileReader;
 
 #pragma pack(push, 1)
 class FrontDivisionRecord : public PackedRecord<FrontDivisionRecord> {
@@ -24,7 +28,15 @@ public:
     static constexpr size_t kNameSize = 32;
     static constexpr size_t kCodeSize = 16384;
 
-    FrontDivisionRecord();
+    // With load-defaults the document defaults file ("FrontDesign.txt" in the Favorites folder) is read.
+    explicit FrontDivisionRecord(bool loadDefaults = false, TXString* codeRead = nullptr);
+
+    // The file in the Favorites folder; codeRead, when given, gets the whole front code text read (the
+    // legacy field keeps at most 16383 characters of it).
+    void LoadFromDefaultsFile(const TXString& fileName, TXString* codeRead = nullptr);
+    void LoadFromFile(const TXString& path, TXString* codeRead = nullptr);
+    // The name becomes "FrontAufteilung"; a reader that read nothing changes nothing else.
+    void LoadFromReader(LWFileReader& reader, TXString* codeRead = nullptr);
 
     void SwapByteOrder();
     int32_t GetStoredSize() const;
@@ -41,6 +53,12 @@ public:
     void SetSideThickness(double v) { SetDouble(16482, v); }
     int32_t GetHighestNodeId() const { return GetAt<int32_t>(16490); }
     void SetHighestNodeId(int32_t id) { SetAt(16490, id); }
+    // Never lowers it.
+    void RaiseHighestNodeId(int32_t id)
+    {
+        if (id > GetHighestNodeId())
+            SetHighestNodeId(id);
+    }
     bool IsFeetAndInch() const { return Byte(16494) != 0; }
     void SetFeetAndInch(bool v) { SetByte(16494, v ? 1 : 0); }
     double GetStoredAccuracy() const { return GetDouble(16496); }
@@ -55,16 +73,49 @@ private:
 
 static_assert(sizeof(FrontDivisionRecord) == FrontDivisionRecord::kSize);
 
-// The division answers no property ids yet. It owns the root of the unit's front tree, which the front
-// code reader builds; until then there is none.
+// Keys of the front-division defaults and preset files, and the texts of the front editor's popups.
+inline constexpr int16_t kListFrontDivision = 12023;
+inline constexpr int16_t kFrontKeyBoardThickness = 20501;
+inline constexpr int16_t kFrontKeyCode = 20503;
+inline constexpr int16_t kFrontKeyName = 20504;
+inline constexpr int16_t kFrontKeySideThickness = 20509;
+TXString GetFrontDivisionString(int16_t id);
+
+// Whether a Windows locale identifier is a North American one (English of the United States or Canada,
+// French of Canada).
+bool IsNorthAmericanLocale(uint32_t localeId);
+
+// The unit outline made ready for the front layout: a height of 0 becomes the unit's, an unset height
+// range (or one whose top is 0) 0 .. unit height; a kind-2 outline gets its range across the unit's
+// width from the unit's left and right front offsets.
+void PrepareLayoutOutline(Extended2DPoly& outline, double unitWidth, double unitHeight, double leftOffset,
+                          double rightOffset);
+
+// One framed front built in the current regeneration, so that identical ones share its frame object.
+struct FrameReuseEntry {
+    TXString key;
+    MCObjectHandle frame = nullptr;
+};
+
+// The front division of a unit. It owns the record, the front code and, on demand, the front tree built
+// from the code; the layout driver turns that tree into the unit's dividing boards, fronts and drawers.
 class FrontAufteilungModel : public UnitModelBase {
 public:
     static constexpr uint32_t kCodeTag = MakeTag('F', 'A', 'C', 'O');
+    // The handle clearer's marker for every element of every node.
+    static constexpr int32_t kAllElements = -123456;
+    // Property ids (the unit's combined key 8 in the high word).
+    static constexpr int32_t kPropertyHingeSide = 1;
+    static constexpr int32_t kPropertyDoorOpening = 2;
+    static constexpr int32_t kPropertyPullOut = 3;
 
+    // With load-defaults the record and the front code come from "FrontDesign.txt"; "Miscellaneous.txt"
+    // gives the triangle flags.
     FrontAufteilungModel(CabinetUnit* unit, bool loadDefaults);
     ~FrontAufteilungModel() override;
 
     FrontDivisionRecord* GetRecord() { return &fRecord; }
+    const FrontDivisionRecord* GetRecord() const { return &fRecord; }
     CabinetUnit* GetCabinetUnit() const { return fUnit; }
     const TXString& GetFrontCode() const { return fFrontCode; }
     // Also records the unit system the code is written in: the flag and the document's stored accuracy.
@@ -76,6 +127,16 @@ public:
     int32_t GetHighestNodeId() const { return fRecord.GetHighestNodeId(); }
     // Never lowers it.
     void RaiseHighestNodeId(int32_t id);
+
+    // ---- settings the front builders read ----
+    bool GetPaintTriangleFlag() const { return fPaintTriangle; }
+    bool GetDoorTriangleFlag() const { return fDoorTriangle; }
+    bool GetCornerFlag() const { return fCornerFlag; }
+    void SetCornerFlag(bool v) { fCornerFlag = v; }
+    // The group the current build adds its parts to; not owned.
+    CADObjectGroup* GetPartGroup() const { return fPartGroup; }
+    void SetPartGroup(CADObjectGroup* group) { fPartGroup = group; }
+    std::vector<FrameReuseEntry>& GetFrameReuseList() { return fFrameReuse; }
 
     // The root of the unit's front tree, or none.
     FrontNode* GetRootNode() const { return fRoot.get(); }
@@ -106,16 +167,78 @@ public:
     // A stored FACO record: always replaces the front code.
     void ReadFrontCodeRecord(DataObject& object);
     std::optional<DataObject> CreateFrontCodeDataObject() const;
+    // The record from a preset file; the front code is left alone.
+    void LoadRecordFromFile(const TXString& path, TXString* codeRead = nullptr);
 
-    void LoadFromPreset(const TXString&, CabinetUnit*) override {}
+    // ---- fittings and handles ----
+    // Every fitting of the unit, every handle of the tree and the plinth levellers.
+    void RemoveAllFittings();
+    // Kinds 15 and 29 clear handles (marker: a node id, kAllElements, "DOOR" or "DRWF"); the others remove
+    // records of the code and id by kind and article text.
+    void RemoveFittings(uint32_t code, int32_t id, int32_t marker, int16_t kind, const TXString* text);
+    // Sets the handle mode to 0 on the node's door and drawer as the marker asks.
+    static void ClearHandles(FrontNode* node, int32_t marker);
+
+    // ---- layout driver ----
+    // Prepares the outline, rebuilds the tree and lays it out; true when the layout succeeded.
+    bool LayoutFront(CabinetUnit* unit, Extended2DPoly* outline, int32_t mode);
+    // Builds every front part into the group; true when some built front or drawer is shown open. A
+    // failed layout builds nothing and answers false.
+    uint8_t BuildFrontParts(CabinetUnit* unit, Extended2DPoly* outline, CADObjectGroup* group, bool freeAfter,
+                            bool noPullOut);
+    // How far the fronts reach in front of the carcass (never below 0).
+    double GetFrontProjection();
+    // Lays the tree out in mode 2 and writes it back as the front code; the tree is left built.
+    void RewriteFrontCode(CabinetUnit* unit, Extended2DPoly* outline);
+
+    // ---- build phases ----
+    void BuildDividingBoards(FrontNode* node);
+    void BuildFaceFrameMembers(FrontNode* node);
+    void PlaceFrontSymbols(FrontNode* root);
+    void PlaceFrontSymbol(FrontNode* node);
+    uint8_t BuildFronts(FrontNode* node, bool noPullOut);
+    uint8_t BuildDrawers(FrontNode* node, bool noPullOut);
+    // Whether an outline of kind 0 with exactly two side-code-5 edges stands in the corner position.
+    static bool IsCornerOutline(const Extended2DPoly& outline);
+    // The names of the front symbols of the tree, depth first.
+    void CollectFrontSymbolNames(std::vector<TXString>& names) const;
+
+    // ---- the front builders of doors, door leaves, double fronts and drawers: they build nothing yet ----
+    // (Virtual: the phases are tested on which builder a node goes to.)
+    virtual bool LayoutSingleFront(FrontNode* node, bool noPullOut, uint8_t& open);
+    virtual bool LayoutDoorLeaves(FrontNode* node, bool noPullOut, int leafRole);
+    virtual bool LayoutDoubleFront(FrontNode* node, bool noPullOut);
+    virtual bool LayoutDrawer(FrontNode* node, bool noPullOut);
+
+    // ---- dividing boards ----
+    double BuildMiddleSide(FrontNode* child);
+    double BuildShelf(FrontNode* child, bool secondPass);
+    void BuildVerticalStop(FrontNode* child);
+    void BuildHorizontalStop(FrontNode* child);
+    void BuildVerticalFaceFrameMember(FrontNode* child);
+    void BuildHorizontalFaceFrameMember(FrontNode* child);
+    // The outline of a horizontal board that runs on below the nodes of a row of stop strips.
+    struct ShelfOutline;
+    void ComputeShelfOutline(FrontNode* child, ShelfOutline& out);
+
+    void SetProperty(int32_t id, double value) override;
+    void SetProperty(int32_t id, int16_t value) override;
+    void LoadFromPreset(const TXString& path, CabinetUnit* unit) override;
     uint32_t GetTag() override { return FrontDivisionRecord::kTag; }
     // Writes the record with an empty legacy code: the full code goes into the FACO record.
     std::optional<DataObject> CreateDataObject() override;
 
 private:
+    void LoadMiscellaneousFlags();
+
     CabinetUnit* fUnit;
     FrontDivisionRecord fRecord;
     TXString fFrontCode;
     std::unique_ptr<FrontNode> fRoot;
+    CADObjectGroup* fPartGroup = nullptr;
+    std::vector<FrameReuseEntry> fFrameReuse;
+    bool fCornerFlag = false;
+    bool fPaintTriangle = false;
+    bool fDoorTriangle = false;
     bool fCodeRefused = false;
 };

@@ -88,6 +88,8 @@ public:
     void SetXRange(double lo, double hi);
     void SetYRange(double lo, double hi);
     void SetZRange(double lo, double hi);
+    // Whether a range was set (a set range of 0 .. 0 included).
+    bool HasRanges() const { return fRangesSet; }
     double GetXMin() const { return fRangesSet ? fXMin : 0; }
     double GetXMax() const { return fRangesSet ? fXMax : 0; }
     double GetYMin() const { return fRangesSet ? fYMin : 0; }

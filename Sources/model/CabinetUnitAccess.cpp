@@ -6,6 +6,7 @@
 #include "fittings/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
 #include "bodies/SideNotchList.h"
 #include "geometry/services/UuidValue.h"
 #include "lists/UnitPlaceholders.h"
@@ -92,6 +93,27 @@ void CabinetUnit::SetFrontDivisionValue1(double v) { fFrontModel->GetRecord()->S
 double CabinetUnit::GetFrontDivisionValue2() const { return fFrontModel->GetRecord()->GetSideThickness(); }
 
 void CabinetUnit::SetFrontDivisionValue2(double v) { fFrontModel->GetRecord()->SetSideThickness(v); }
+
+FrontNode* CabinetUnit::GetLaidOutFrontNode(bool force)
+{
+    if (!HasFrontDivision())
+        return nullptr;
+    if (force || !fFrontModel->GetRootNode()) {
+        // Laid out on a copy of the unit's outline: a tree without an outline has no room to divide.
+        std::unique_ptr<Extended2DPoly> outline = fOutline ? std::make_unique<Extended2DPoly>(*fOutline) : nullptr;
+        FrontNode* root = fFrontModel->RebuildFrontTree(outline.get(), false, true, 0);
+        if (root)
+            root->Layout(fFrontModel.get(), 0, 0, true);
+    }
+    return fFrontModel->GetRootNode();
+}
+
+void CabinetUnit::StoreFrontCode()
+{
+    if (!fFrontModel->GetRootNode())
+        fFrontModel->RebuildFrontTree(nullptr, false, true, 0);
+    fFrontModel->StoreTreeAsFrontCode();
+}
 
 int32_t CabinetUnit::ForEachFrontNode(FrontNodeCallback callback, void* userData, bool flag)
 {

@@ -389,7 +389,7 @@ double CabinetUnit::GetRightInset() const
 
 double CabinetUnit::GetFrontInset() const
 {
-    double inset = 0.0;
+    double inset = HasFrontDivision() ? fFrontModel->GetFrontProjection() : 0.0;
     if (HasTopBoard())
         inset = std::max(inset, -GetTopDistanceFront());
     if (HasBottomBoard())

@@ -1,6 +1,8 @@
 // Regeneration: the unit's model into the members of its cabinet object. The steps whose builders exist
 // run here; the part builders add their steps where the frame leaves room for them.
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/GPCPolygon.h"
 #include "hostobjects/CADObject.h"
@@ -239,11 +242,43 @@ int32_t CabinetUnit::PrepareOutline(Extended2DPoly* outline)
     // The outline's edges take the carcass size; this also gives a fresh or stored outline its
     // reference points and the inward edge normals the board builders rely on.
     outline->SetSize3D(GetWidth(), GetHeight(), GetDepth());
+    fFrontModel->FreeTree();
     SaveOutline(outline);
     ApplyOutlineInsets(*outline);
-    // The front division's layout comes with the front layout; a unit without it has nothing to lay out.
+    int32_t result = 0;
+    if (HasFrontDivision() && !fFrontModel->LayoutFront(this, outline, 0))
+        result = -1;
     RestoreOutline(outline);
-    return 0;
+    return result;
+}
+
+namespace {
+
+// The object's list of front symbols: its name, then every symbol name, each ending with a NUL.
+constexpr uint32_t kFrontSymbolListTag = MakeTag('F', 'S', 'Y', 'L');
+constexpr const char* kFrontSymbolListName = "LWFrontSymbols";
+
+}  // namespace
+
+void CabinetUnit::PlaceFrontSymbols(const CADObject& object, const std::vector<TXString>& names)
+{
+    CADObject(object).RemoveDataObjects(kFrontSymbolListTag);
+    std::string bytes(kFrontSymbolListName);
+    bytes.push_back('\0');
+    for (const TXString& name : names) {
+        bytes += name.bytes();
+        bytes.push_back('\0');
+    }
+    DataObject list(int32_t(bytes.size()), kFrontSymbolListTag);
+    if (!list.IsValid() || !list.GetRecord())
+        return;
+    std::memcpy(list.GetRecord(), bytes.data(), bytes.size());
+    AttachDataObject(list, object);
+}
+
+uint8_t CabinetUnit::CheckFrontDivisionOutline(Extended2DPoly* outline)
+{
+    return fFrontModel->LayoutFront(this, outline, 0) ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -294,8 +329,7 @@ uint8_t CabinetUnit::AdjustObliqueOutline(Extended2DPoly& copy)
     const bool topOpen = HasTopBoard() && (GetCornerKindTopLeft() != 'B' || GetCornerKindTopRight() != 'B');
     const bool bottomOpen =
         HasBottomBoard() && (GetCornerKindBottomLeft() != 'B' || GetCornerKindBottomRight() != 'B');
-    // A front tree holding a shelf also asks for it; the front layout adds that test.
-    if (!topOpen && !bottomOpen)
+    if (!topOpen && !bottomOpen && !FrontTreeHoldsShelf(copy))
         return 0;
 
     Extended2DPoly local = copy;
@@ -341,6 +375,17 @@ uint8_t CabinetUnit::AdjustObliqueOutline(Extended2DPoly& copy)
     return 1;
 }
 
+bool CabinetUnit::FrontTreeHoldsShelf(Extended2DPoly& outline)
+{
+    if (!HasFrontDivision())
+        return false;
+    Extended2DPoly copy = outline;
+    if (!fFrontModel->LayoutFront(this, &copy, 0))
+        return false;
+    FrontNode* root = fFrontModel->GetRootNode();
+    return root && root->HasHorizontalDividerInSubtree();
+}
+
 void CabinetUnit::ComputeBoundaryLists(Extended2DPoly* outline)
 {
     SpanValueTable& top = GetTopSpanTable();
@@ -356,9 +401,33 @@ void CabinetUnit::ComputeBoundaryLists(Extended2DPoly* outline)
     const bool kindOne = GetPolygonKind() == 1;
     const double b = kindOne ? 0.0 : GetBottomInset();
     const double l = kindOne ? 0.0 : GetLeftInset();
-    // Without a front tree there are no division nodes: one pass over the unit outline.
-    top.AddSpan(outline->GetPointsMinX() - l, outline->GetPointsMaxX(), HasTopBoard(), false, false);
-    bottom.AddSpan(outline->GetPointsMinX() - l, outline->GetPointsMaxX(), HasBottomBoard(), false, false);
+    // One pass per middle side reaching the carcass (the span left of it), then the last span; without
+    // division nodes one pass over the unit outline.
+    std::vector<FrontNode*> divisions;
+    if (FrontNode* root = fFrontModel->GetRootNode())
+        root->CollectCarcassMiddleSides(divisions);
+    const int n = int(divisions.size());
+    struct Source {
+        Extended2DPoly outline;
+        bool upper, lower, upperBreak, lowerBreak;
+    };
+    const auto sourceOf = [](FrontNode& node) {
+        const bool paired = node.IsPaired();
+        return Source{node.GetOutline(), node.GetKBOFlag(), node.GetKBUFlag(),
+                      paired && (node.GetAbschlussKind1() != 0 || node.GetAbschlussKind3() != 0),
+                      paired && (node.GetAbschlussKind2() != 0 || node.GetAbschlussKind4() != 0)};
+    };
+    for (int i = 0; i <= n; ++i) {
+        Source source = n == 0 ? Source{*outline, HasTopBoard(), HasBottomBoard(), false, false}
+                               : sourceOf(*divisions[size_t(i < n ? i : n - 1)]);
+        if (i < n) {
+            if (FrontNode* previous = divisions[size_t(i)]->FindPreviousSibling())
+                source = sourceOf(*previous);
+        }
+        const double x0 = source.outline.GetPointsMinX() - l, x1 = source.outline.GetPointsMaxX();
+        top.AddSpan(x0, x1, source.upper, source.upperBreak, false);
+        bottom.AddSpan(x0, x1, source.lower, source.lowerBreak, false);
+    }
     left.AddSpan(outline->GetPointsMinY() - b, outline->GetPointsMaxY(), HasLeftSide(), false, false);
     right.AddSpan(outline->GetPointsMinY() - b, outline->GetPointsMaxY(), HasRightSide(), false, false);
     // Each pass only fills values; the bound keeps a table pair that feeds each other from cycling.
@@ -616,6 +685,7 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
         outline->SetSize3D(GetWidth(), GetHeight(), GetDepth());
     }
     ComputeHoleRowGrid();
+    fFrontModel->FreeTree();
     SaveOutline(outline);
     if (outline)
         ApplyOutlineInsets(*outline);
@@ -624,10 +694,16 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     AdjustObliqueOutline(copy);
     fColorTable->SetFlag(fCarcass->GetColorTableOption());
     fColorTable->ImportTextures();
+    // A front division that cannot be laid out is switched off; the rest is still built.
+    if (HasFrontDivision() && !fFrontModel->LayoutFront(this, &copy, 0))
+        SetHasFrontDivision(false);
     ComputeBoundaryLists(outline);
     ResetRunningNumber();
-    // Without a front tree the front build reports nothing and fittings are allowed.
-    const uint8_t frontResult = 0;
+    uint8_t frontResult = 0;
+    if (HasFrontDivision()) {
+        CADObjectGroup container(object.GetHandle());
+        frontResult = fFrontModel->BuildFrontParts(this, &copy, &container, false, trial);
+    }
     if (outline && outline->GetKind() == 2)
         copy.SetZRange(outline->GetZMin(), outline->GetZMax());
     const bool keepJoint = (outline && outline->GetKind() == 0 && outline->HasObliqueCorners()) ||
@@ -672,6 +748,7 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     ObjectVariable state;
     state.kind = ObjectVariable::kBool;
     state.boolValue = hostState;
+    fFrontModel->FreeTree();
     Doc().SetObjectVariable(handle, ObjectStateVariable::kHostState, state);
     *fUnitSymbol = CADSymbol(object);
     return frontResult;

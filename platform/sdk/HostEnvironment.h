@@ -38,6 +38,9 @@ struct LocaleProfile {
     // The host's language: its code and a second text naming the variant (region).
     TXString hostLanguage = "de";
     TXString hostLanguageVariant = "DE";
+    // The user default locale identifier as Windows gives it (primary language in the low 10 bits,
+    // sublanguage above): German (Germany).
+    uint32_t userDefaultLocale = 0x0407;
 };
 
 // What Windows answered about itself: the extended version record, the system record, the product

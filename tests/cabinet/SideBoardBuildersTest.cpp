@@ -286,12 +286,19 @@ TEST(BoxFaceOrderTest, QuarterTurnsPermuteTheFaces)
 
 namespace {
 
-// The user's job without the front code reader: a unit whose front holds a middle side ending in the
-// bottom, regenerated; the drawing holds two bottom-board pieces and both sides.
+// The user's job: a unit whose front code holds a middle side ending in the bottom, regenerated (the
+// regeneration builds its tree from the code); the drawing holds two bottom-board pieces and both sides.
 TEST_F(SideBoardBuildersTest, ARegeneratedUnitWithAMiddleSideEndingInTheBottom)
 {
     Extended2DPoly outline = Outline();
-    Divide({600}, 0, 2);
+    FrontNode* root = Divide({600}, 0, 2);
+    root->GetFirstChild()->SetSizeText("600");
+    root->GetLastChild()->SetSizeText(" ");
+    TXString code;
+    root->WriteFrontCode(code, &unit);
+    unit.GetFrontAufteilungModel()->FreeTree();
+    unit.SetFrontCode(code, false);
+    unit.SetHasFrontDivision(true);
     const CADObject cabinet = NewCabinet();
     unit.RegenerateObject(&outline, cabinet, false, false, false);
     int left = 0, right = 0, bottom = 0;

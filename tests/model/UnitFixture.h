@@ -23,6 +23,7 @@ protected:
         SetUpProgramFolders();
         WriteFileBytes(Configurations() / "Miscellaneous.txt", "# settings\r\n");
         WriteFileBytes(Resources() / "Favorites" / "Material.txt", "# favourites\r\n");
+        WriteFileBytes(Resources() / "Favorites" / "FrontDesign.txt", "# front design\r\n");
     }
     void TearDown() override
     {

@@ -12,6 +12,10 @@
 #include "cabinet/RenumberUnitObject.h"
 #include "cabinet/UnitPluginLibrary.h"
 #include "cabinet/services/LoadUnitFromObject.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
@@ -201,6 +205,49 @@ TEST_F(CabinetDriverTest, RegenerateOfAUnitWithoutFrontDivisionBuildsItAgainUnde
     KMPIO::GetDimensions(unit, w, h, d);
     EXPECT_DOUBLE_EQ(w, 750);
     EXPECT_EQ(Field(unit, 2), "750");
+}
+
+TEST_F(CabinetDriverTest, FrontDivisionPropertiesGoThroughTheFrontCodeAndTheSymbolsAreListed)
+{
+    MCObjectHandle unit = Place("Unit-1");
+    {
+        KMUIDriver driver(unit);
+        FrontNode root;
+        root.SetId(0);
+        root.SetOrientation('V');
+        FrontAufteilungModel* model = driver.GetUnit().GetFrontAufteilungModel();
+        for (const char* size : {"300", " "}) {
+            FrontNode* door = root.AddChild(size, model);
+            door->GetDoor().SetState(1);
+            door->GetDoor().SetTypeCode('a');
+            door->GetDoor().SetHingeSide('l');
+        }
+        FrontSymbolInfo info("Inserts", "Racks.lib");
+        info.SetSymbolName("Wine rack");
+        root.GetFirstChild()->SetSymbol(info);
+        TXString code;
+        root.WriteFrontCode(code, &driver.GetUnit());
+        driver.LoadFrontCode(code);
+        EXPECT_TRUE(driver.GetUnit().HasFrontDivision());
+        driver.Store();
+    }
+    KMPIO::SetProperty(unit, (8 << 16) | FrontAufteilungModel::kPropertyHingeSide, int16_t(2));
+    KMUIDriver driver(unit);
+    Extended2DPoly outline;
+    outline.SetRectangle(driver.GetUnit().GetWidth(), driver.GetUnit().GetHeight(), 1);
+    FrontAufteilungModel* model = driver.GetUnit().GetFrontAufteilungModel();
+    ASSERT_TRUE(model->LayoutFront(&driver.GetUnit(), &outline, 0));
+    FrontNode* root = model->GetRootNode();
+    ASSERT_EQ(2, root->GetChildCount());
+    for (FrontNode* c = root->GetFirstChild(); c; c = c->GetNextSibling())
+        EXPECT_EQ('r', c->Door().GetHingeSide()) << "set on the laid-out tree and written back";
+
+    driver.Regenerate();
+    DataObject list = CADObject(unit).GetDataObject(MakeTag('F', 'S', 'Y', 'L'));
+    ASSERT_TRUE(list.IsValid());
+    const char* names = reinterpret_cast<const char*>(list.GetRecord());
+    EXPECT_STREQ("LWFrontSymbols", names);
+    EXPECT_STREQ("Wine rack", names + std::strlen(names) + 1);
 }
 
 TEST_F(CabinetDriverTest, RenumberingGivesANewIdentifierAndKeepsTheParameters)

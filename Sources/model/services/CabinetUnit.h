@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "cabinet/services/InteriorFields.h"
 #include "cabinet/services/TopFields.h"
@@ -422,6 +423,11 @@ public:
     void SetFrontDivisionValue1(double v);
     double GetFrontDivisionValue2() const;
     void SetFrontDivisionValue2(double v);
+    // Null without a front division; forced, or without a tree, the tree is rebuilt from the front code
+    // and laid out.
+    FrontNode* GetLaidOutFrontNode(bool force);
+    // The tree (rebuilt when there is none) written back as the front code.
+    void StoreFrontCode();
     using FrontNodeCallback = int32_t (*)(FrontNode* node, void* userData);
     // Rebuilds the front tree from the front code (attaching fittings with the flag) and calls the callback
     // for every node, root first; answers the number of nodes visited.
@@ -452,10 +458,17 @@ public:
                        bool planIntoObject);
     // 0, or -1 when the front division cannot be laid out.
     int32_t PrepareOutline(Extended2DPoly* outline);
+    // 1 when the front division can be laid out on the outline.
+    uint8_t CheckFrontDivisionOutline(Extended2DPoly* outline);
+    // The object's list of front symbol names ("LWFrontSymbols"), replaced by the names.
+    void PlaceFrontSymbols(const CADObject& object, const std::vector<TXString>& names);
     void ComputeHoleRowGrid();
     // 1 when the copy was adjusted.
     uint8_t AdjustObliqueOutline(Extended2DPoly& copy);
     void ComputeBoundaryLists(Extended2DPoly* outline);
+    // The unit has a front division whose layout on the outline succeeds and holds a shelf or a
+    // construction bottom.
+    bool FrontTreeHoldsShelf(Extended2DPoly& outline);
     // Answers the offset the members were moved by.
     WorldPt3 AlignToInsertionPoint(const CADObject& object, int16_t insertionPoint, bool reset);
     void MoveMembers(const CADObject& object, double dx, double dy, double dz, bool reset);

@@ -1,0 +1,510 @@
+// The boards that divide a unit's front: middle sides, shelves, construction bottoms, stretchers, stop
+// strips and face-frame members, each a board part of the unit in the model's part group, with its host
+// object, edges and body kept in the node for the front and fittings builders of the same layout.
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <unordered_set>
+
+#include "bodies/BoxBody.h"
+#include "cabinet/BoardPartBuilder.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
+#include "hostobjects/CADObject.h"
+#include "model/BoundaryKinds.h"
+#include "model/BoundaryThicknesses.h"
+#include "model/ConstructionGroups.h"
+#include "model/services/CabinetUnit.h"
+
+namespace {
+
+constexpr double kHalfPi = 1.5707963267948966;
+
+// Part kinds and class entries of the boards.
+constexpr int16_t kKindPartition = 5;
+constexpr int32_t kEntryMiddleSide = 8;
+constexpr int16_t kKindStretcher = 54;
+constexpr int32_t kEntryStretcher = 6;
+constexpr int16_t kKindFixedShelf = 11;
+constexpr int32_t kEntryConstructionBottom = 5;
+constexpr int16_t kKindAdjustableShelf = 2;
+constexpr int32_t kEntryShelf = 7;
+constexpr int16_t kKindStopVertical = 30;
+constexpr int32_t kEntryStopVertical = 45;
+constexpr int16_t kKindStopHorizontal = 55;
+constexpr int32_t kEntryStopHorizontal = 46;
+constexpr int16_t kKindFaceFrameVertical = 58;
+constexpr int32_t kEntryFaceFrameVertical = 53;
+constexpr int16_t kKindFaceFrameHorizontal = 57;
+constexpr int32_t kEntryFaceFrameHorizontal = 54;
+
+// Build options of a shelf: plain, front stretcher, back stretcher.
+constexpr int32_t kOptionShelf = 6;
+constexpr int32_t kOptionFrontStretcher = 4;
+constexpr int32_t kOptionBackStretcher = 5;
+
+// Termination kinds of a middle side's ends.
+constexpr int32_t kEndToBoard = 0;
+constexpr int32_t kEndThrough = 1;
+constexpr int32_t kEndToFloor = 4;
+
+constexpr char kJointInner = 'I';
+constexpr char kJointPlain = 'P';
+constexpr char kJointMitre = 'M';
+
+// Edge slots of a node: the first board's edges in pairs 0 and 1, the second board's in pairs 2 and 3.
+void StoreEdges(FrontNode& node, int slot, const BoxBody& body, std::initializer_list<int> edges)
+{
+    int n = 0;
+    for (int e : edges) {
+        node.GetEdgeLine(slot * 2 + n / 2, n % 2) = body.GetEdgeLine(e);
+        ++n;
+    }
+}
+
+// The board of the builder's last build: its body and its first host object into the node's slot.
+void KeepBuiltBoard(FrontNode& node, int slot, const BoardPartBuilder& builder, const CADObjectGroup& group,
+                    bool keepBody)
+{
+    node.SetObjectHandle(0, slot, group.IsValid() ? group.GetFirstMemberHandle() : nullptr);
+    if (!keepBody)
+        return;
+    BoxBody b0, b1, b2;
+    builder.GetPieceBodies(b0, b1, b2);
+    node.GetBody(slot) = b0;
+}
+
+// The unit's class, material and appearance of the part kind; a user-named construction group of the
+// node overrides class and material.
+void SetUpBoard(BoardPartBuilder& builder, CabinetUnit* unit, const FrontNode& node, int16_t kind, int32_t entry,
+                bool groupOverride)
+{
+    builder.SetUpPartKind(kind, entry);
+    builder.SetPartReference(node.GetId(), node.GetName().c_str());
+    if (!groupOverride || !unit)
+        return;
+    const ConstructionGroupRef group = node.GetDividerPartKind();
+    if (group.GetId() != ConstructionGroupRef::kUserNamed)
+        return;
+    builder.SetClassName(group.GetName().c_str());
+    builder.SetMaterial(unit->GetMaterialForEntry(group));
+}
+
+void AddToContainer(CADObjectGroup* container, const CADObjectGroup& built)
+{
+    if (container && built.IsValid())
+        container->AddHandle(built.GetHandle());
+}
+
+// The J side of a termination kind: 0 set in, 1 running through, 2 and 3 mitred; 4 leaves it.
+void SetEndKind(BoundaryKinds& j, bool top, int32_t termination)
+{
+    char kind = 0;
+    switch (termination) {
+    case kEndToBoard: kind = kJointInner; break;
+    case kEndThrough: kind = kJointPlain; break;
+    case 2:
+    case 3: kind = kJointMitre; break;
+    default: return;
+    }
+    if (top)
+        j.SetTopKind(kind);
+    else
+        j.SetBottomKind(kind);
+}
+
+}  // namespace
+
+struct FrontAufteilungModel::ShelfOutline {
+    Extended2DPoly outline;
+    BoundaryThicknesses thicknesses;
+    BoundaryKinds sides{BoundaryKinds::kPresent};
+    double fittingOffset = 0;
+    double thickness = 0;
+    int32_t firstNode = 0;
+    int32_t lastNode = 0;
+};
+
+void FrontAufteilungModel::ComputeShelfOutline(FrontNode* child, ShelfOutline& out)
+{
+    FrontNode& c = *child;
+    const char letter = c.GetKindLetter();
+    FrontNode* a = &c;
+    FrontNode* b = &c;
+    if (letter == 'D' || letter == 'E' || (letter == 'F' && c.GetLFlag())) {
+        const FrontNode* root = c.GetRoot();
+        const FrontNode* left = c.GetSideNeighbour1() > 0 ? FindFrontNodeById(root, c.GetSideNeighbour1()) : nullptr;
+        const FrontNode* right = c.GetSideNeighbour2() > 0 ? FindFrontNodeById(root, c.GetSideNeighbour2()) : nullptr;
+        if (left && (left->IsMiddleSideWithLFlag() || left->HasNoDivider()))
+            a = c.GetRunStartForDivider();
+        if (right && (right->IsMiddleSideWithLFlag() || right->HasNoDivider()))
+            b = c.GetRunEndForDivider();
+        a = a ? a : &c;
+        b = b ? b : &c;
+    }
+    out.thickness = c.GetThickness();
+    out.thicknesses.Clear();
+    out.thicknesses.SetLeft(a->GetLeftDividerThickness());
+    out.thicknesses.SetRight(b->GetRightDividerThickness());
+    if (c.GetLFlag())
+        out.thicknesses.SetFront(out.thickness);
+    else
+        out.thicknesses.SetBottom(out.thickness);
+    out.sides = BoundaryKinds(BoundaryKinds::kPresent);
+    out.sides.SetLeftKind(kJointInner);
+    out.sides.SetRightKind(kJointInner);
+    out.fittingOffset = c.GetFittingOffset(&c, nullptr);
+    out.outline = c.GetOutline();
+    out.firstNode = a->GetSideNeighbour1();
+    FrontNode* current = &c;
+    if (a != b) {
+        // The board runs on below the row: the nodes' outlines within the child's height band, merged
+        // from the row's first node on. Each node joins once, so a row that leads back ends the walk.
+        const double y0 = c.GetOutlineMinY(), y1 = c.GetOutlineMaxY();
+        const double band = (y0 + y1) / 2;
+        current = a;
+        out.outline = a->GetOutline();
+        out.fittingOffset = a->GetFittingOffset(a, nullptr);
+        FrontNode* root = c.GetRoot();
+        std::unordered_set<const FrontNode*> merged{a};
+        for (;;) {
+            const WorldPt probe(out.outline.GetPointsMaxX() + 1, band);
+            FrontNode* n = root->FindNodeAt(probe);
+            if (!n || n->GetId() == 0 || n == current || merged.count(n) != 0)
+                break;
+            if (n->IsMiddleSide() && !n->GetLFlag())
+                break;
+            Extended2DPoly next = n->GetOutline();
+            if (!out.outline.Merge(next))
+                break;
+            merged.insert(n);
+            current = n;
+            out.fittingOffset = std::max(out.fittingOffset, n->GetFittingOffset(n, nullptr));
+            if (n == b)
+                break;
+        }
+    }
+    out.lastNode = current->GetSideNeighbour2();
+}
+
+void FrontAufteilungModel::BuildVerticalStop(FrontNode* child)
+{
+    if (!child || !fUnit)
+        return;
+    FrontNode& c = *child;
+    Extended2DPoly o = c.GetOutline();
+    o.Normalize(false);
+    const int k = o.GetKind();
+    BoxBody b;
+    o.FillBodyEdges(b);
+    b.UpdateBounds();
+    // The strip stands centred on the node's first side: face 3 comes back across the node's width.
+    const double m = b.GetMaxX() - b.GetMinX();
+    const double w = c.GetLValue();
+    b.InsetFace2(k, w / 2);
+    b.OffsetFace3(k, m - w / 2);
+    b.OffsetFace4(k, c.GetDividerSideValue());
+    b.OffsetFace0(k, c.GetUpperBoardDimension());
+    b.OffsetFace1(k, c.GetLowerBoardDimension());
+    BoundaryThicknesses t;
+    t.Clear();
+    t.SetFront(c.GetThickness());
+    BoardPartBuilder builder(fUnit);
+    SetUpBoard(builder, fUnit, c, kKindStopVertical, kEntryStopVertical, true);
+    builder.SetBuildOptions(0, 1, 1, 0);
+    builder.SetReferenceEdges(3, 0);
+    CADObjectGroup group(true);
+    builder.BuildBodyType4(group, k, b, BoundaryKinds(kJointPlain), t, kOptionShelf);
+    AddToContainer(fPartGroup, group);
+    KeepBuiltBoard(c, 0, builder, group, false);
+    StoreEdges(c, 0, b, {3, 1});
+}
+
+void FrontAufteilungModel::BuildHorizontalStop(FrontNode* child)
+{
+    if (!child || !fUnit)
+        return;
+    FrontNode& c = *child;
+    ShelfOutline s;
+    ComputeShelfOutline(child, s);
+    const int k = s.outline.GetKind();
+    BoxBody b;
+    s.outline.FillBodyEdges(b);
+    const double w = c.GetLValue();
+    BoxBody strip;
+    b.MakeInsetLayer(strip, k, 1, w / 2);
+    strip.InsetFace1(k, w / 2);
+    strip.OffsetFace4(k, s.fittingOffset);
+    BoardPartBuilder builder(fUnit);
+    SetUpBoard(builder, fUnit, c, kKindStopHorizontal, kEntryStopHorizontal, true);
+    builder.SetAuxValues(s.firstNode, s.lastNode, 0);
+    builder.SetBuildOptions(1, 0, 0, 0);
+    builder.SetReferenceEdges(3, 0);
+    CADObjectGroup group(true);
+    builder.BuildBodyType4(group, k, strip, s.sides, s.thicknesses, kOptionShelf);
+    AddToContainer(fPartGroup, group);
+    KeepBuiltBoard(c, 0, builder, group, false);
+    StoreEdges(c, 0, strip, {0, 2});
+}
+
+void FrontAufteilungModel::BuildVerticalFaceFrameMember(FrontNode* child)
+{
+    if (!child || !fUnit)
+        return;
+    FrontNode& c = *child;
+    CabinetUnit& unit = *fUnit;
+    const Extended2DPoly o = c.GetOutline();
+    const int k = o.GetKind();
+    const double fw = c.GetFaceFrameValue(1), fs = c.GetFaceFrameValue(2);
+    const double depth = unit.GetFaceFrameThicknessV();
+    BoxBody b;
+    Extended2DPoly copy = o;
+    copy.FillBodyEdges(b);
+    b.OffsetFace0(k, c.GetFaceFrameTopDimension(unit));
+    b.OffsetFace1(k, c.GetFaceFrameBottomDimension(unit));
+    b.InsetFace2(k, fw / 2 - fs);
+    BoxBody r, member;
+    b.MakeInsetLayer(r, k, 2, fw);
+    r.MakeOffsetLayer(member, k, 4, depth);
+    BoundaryThicknesses t;
+    t.Clear();
+    t.SetFront(depth);
+    BoardPartBuilder builder(fUnit);
+    SetUpBoard(builder, fUnit, c, kKindFaceFrameVertical, kEntryFaceFrameVertical, false);
+    builder.SetBuildOptions(0, 3, 1, 0);
+    builder.SetAngleOffsets(kHalfPi, 0, kHalfPi);
+    CADObjectGroup group(true);
+    builder.BuildBodyType4(group, k, member, BoundaryKinds(kJointPlain), t, 2);
+    AddToContainer(fPartGroup, group);
+}
+
+void FrontAufteilungModel::BuildHorizontalFaceFrameMember(FrontNode* child)
+{
+    if (!child || !fUnit)
+        return;
+    FrontNode& c = *child;
+    CabinetUnit& unit = *fUnit;
+    Extended2DPoly o = c.GetOutline();
+    o.Normalize(false);
+    const int k = o.GetKind();
+    const double fw = c.GetFaceFrameValue(1), fs = c.GetFaceFrameValue(2);
+    const double depth = unit.GetFaceFrameThicknessH();
+    BoxBody b, r;
+    o.FillBodyEdges(b);
+    b.MakeOffsetLayer(r, k, 4, depth);
+    r.InsetFace1(k, fw / 2 - fs);
+    r.OffsetFace2(k, c.GetFaceFrameLeftDimension(unit));
+    r.OffsetFace3(k, c.GetFaceFrameRightDimension(unit));
+    BoundaryThicknesses t;
+    t.Clear();
+    t.SetBottom(fw);
+    BoundaryKinds j(kJointPlain);
+    j.SetLeftKind(kJointInner);
+    j.SetRightKind(kJointInner);
+    BoardPartBuilder builder(fUnit);
+    SetUpBoard(builder, fUnit, c, kKindFaceFrameHorizontal, kEntryFaceFrameHorizontal, false);
+    builder.SetBuildOptions(1, 0, 0, 0);
+    builder.SetAngleOffsets(0, kHalfPi, 0);
+    CADObjectGroup group(true);
+    builder.BuildBodyType1(group, k, r, j, t, 1);
+    AddToContainer(fPartGroup, group);
+}
+
+double FrontAufteilungModel::BuildShelf(FrontNode* child, bool secondPass)
+{
+    if (!child || !fUnit)
+        return 0;
+    FrontNode& c = *child;
+    CabinetUnit& unit = *fUnit;
+    const bool constructionBottom = c.IsConstructionBottom();
+    int16_t kind = kKindAdjustableShelf;
+    int32_t entry = kEntryShelf;
+    if (c.GetTRFlag()) {
+        kind = kKindStretcher;
+        entry = kEntryStretcher;
+    } else if (constructionBottom) {
+        kind = kKindFixedShelf;
+        entry = kEntryConstructionBottom;
+    }
+    BoardPartBuilder builder(fUnit);
+    SetUpBoard(builder, fUnit, c, kind, entry, true);
+
+    ShelfOutline s;
+    ComputeShelfOutline(child, s);
+    Extended2DPoly o = s.outline;
+    o.Normalize(false);
+    const int k = o.GetKind();
+    BoxBody b;
+    o.FillBodyEdges(b);
+    builder.SetAuxValues(s.firstNode, s.lastNode, 0);
+    if (b.GetEdgeLine(2).IsDegenerate()) {
+        s.thicknesses.SetTop(c.GetFirstSideDimension());
+        s.sides.SetTopKind(kJointInner);
+    } else if (b.GetEdgeLine(3).IsDegenerate()) {
+        s.thicknesses.SetTop(c.GetSecondSideDimension());
+        s.sides.SetTopKind(kJointInner);
+    }
+    double v = c.GetKindValue();
+    if (c.GetElementFlag())
+        v += unit.GetBackDepthAllowance();
+    const double l = constructionBottom ? 0.0 : c.GetDividerEndValue() / 2;
+    double z = c.GetDividerSideValue();
+    if (s.fittingOffset > z && s.fittingOffset > 0)
+        z = s.fittingOffset + z;
+    const double t = s.thickness;
+
+    b.OffsetFace4(k, z);
+    if (c.GetNFlag()) {
+        BoxBody slab;
+        b.MakeOffsetLayer(slab, k, 4, c.GetNValue());
+        b = slab;
+    } else {
+        b.OffsetFace5(k, v);
+    }
+    b.InsetFace1(k, t / 2);
+
+    int32_t option = kOptionShelf;
+    if (c.GetTRFlag()) {
+        const double frontWidth = c.GetTRValue(1), backWidth = c.GetTRValue(2);
+        BoxBody slab;
+        if (secondPass) {
+            b.MakeOffsetLayer(slab, k, 5, backWidth);
+            b = slab;
+            option = kOptionBackStretcher;
+        } else {
+            if (backWidth > 0)
+                BuildShelf(child, true);
+            if (frontWidth == 0)
+                return t;
+            b.MakeOffsetLayer(slab, k, 4, frontWidth);
+            b = slab;
+            option = kOptionFrontStretcher;
+        }
+    }
+    const BoxBody full = b;
+    b.OffsetFace2(k, l);
+    b.OffsetFace3(k, l);
+    builder.SetBuildOptions(3, 11, 1, 0);
+    CADObjectGroup group(true);
+    builder.BuildBodyType1(group, k, b, s.sides, s.thicknesses, option);
+    AddToContainer(fPartGroup, group);
+    const int slot = secondPass ? 1 : 0;
+    KeepBuiltBoard(c, slot, builder, group, false);
+    // The edges of the board at its full length, for the fittings of its ends.
+    StoreEdges(c, slot, full, {11, 10});
+    return t;
+}
+
+double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
+{
+    if (!child || !fUnit)
+        return 0;
+    FrontNode& c = *child;
+    CabinetUnit& unit = *fUnit;
+    BoardPartBuilder builder(fUnit);
+    SetUpBoard(builder, fUnit, c, kKindPartition, kEntryMiddleSide, true);
+
+    Extended2DPoly o = c.GetOutline();
+    o.Normalize(false);
+    const int k = o.GetKind();
+    const double t = c.GetThickness();
+    const bool paired = c.IsPaired();
+    const int32_t a1 = c.GetAbschlussKind1(), a2 = c.GetAbschlussKind2();
+    const int32_t a3 = c.GetAbschlussKind3(), a4 = c.GetAbschlussKind4();
+
+    BoundaryThicknesses tt;
+    tt.Set(c.GetUpperBoardDimension(), c.GetLowerBoardDimension(), t, t, 0, 0);
+    BoxBody b;
+    o.FillBodyEdges(b);
+    double z = c.GetFrontZoneDepth();
+    const bool edge4Degenerate = k == 0 && b.GetEdgeLine(4).IsDegenerate();
+    if (edge4Degenerate)
+        b.Translate(WorldPt3(paired ? -t : -t / 2, 0, 0));
+    else
+        b.InsetFace2(k, paired ? t : t / 2);
+
+    BoundaryKinds j(kJointPlain);
+    const BoundaryKinds own(kJointMitre);
+    b.OffsetFace4(k, z);
+
+    double v = c.GetKindValue();
+    if (c.GetNFlag() && c.GetMode() != 2) {
+        BoxBody slab;
+        b.MakeOffsetLayer(slab, k, 4, c.GetNValue());
+        b = slab;
+    } else {
+        if (!edge4Degenerate)
+            v += unit.GetBackDepthAllowance();
+        if (c.GetMode() == 2)
+            v = c.GetKindValue();
+        b.OffsetFace5(k, v);
+    }
+    builder.SetBoundaryKinds(own);
+
+    double e = unit.HasPlinth() ? unit.GetPlinthHeight() : 0.0;
+    if (unit.HasBottomBoard())
+        e += unit.GetBottomBoardThickness();
+    SetEndKind(j, true, a1);
+    SetEndKind(j, false, a2);
+    if (a2 == kEndToFloor) {
+        b.InsetFace1(k, e);
+        j.SetBottomKind(kJointInner);
+    }
+    if (b.GetEdgeLine(0).IsDegenerate()) {
+        tt.SetRight(c.GetUpperBoardDimension());
+        j.SetRightKind(kJointInner);
+    } else if (b.GetEdgeLine(1).IsDegenerate()) {
+        tt.SetRight(c.GetLowerBoardDimension());
+        j.SetRightKind(kJointInner);
+    }
+
+    builder.SetBuildOptions(0, 8, 1, 0);
+    builder.SetAngleOffsets(kHalfPi, 0, kHalfPi);
+    builder.SetReferenceEdges(10, 2);
+    builder.ClearGroove();
+    builder.ClearShape();
+
+    // The first board: the slab of thickness t from face 2.
+    BoxBody first;
+    b.MakeOffsetLayer(first, k, 2, t);
+    CADObjectGroup group(true);
+    if (a1 == 2 || a2 == 2 || j.GetBackKind() == kJointMitre || j.GetFrontKind() == kJointMitre) {
+        BoundaryKinds swapped = own;
+        swapped.SetTopKind(own.GetTopKind() == kJointPlain ? kJointInner : kJointPlain);
+        builder.SetBoundaryKinds(swapped);
+        builder.BuildBodyType3(group, k, first, j, tt, 2);
+    } else {
+        builder.BuildBodyType2(group, k, first, j, tt, 2);
+    }
+    AddToContainer(fPartGroup, group);
+    KeepBuiltBoard(c, 0, builder, group, true);
+    StoreEdges(c, 0, first, {11, 10, 0, 4});
+
+    if (paired) {
+        // The other half of the double side, beside the first.
+        BoundaryKinds j2(kJointPlain);
+        SetEndKind(j2, true, a3);
+        SetEndKind(j2, false, a4);
+        BoxBody second = b;
+        second.OffsetFace2(k, t);
+        if (a4 == kEndToFloor) {
+            if (a2 != kEndToFloor)
+                second.InsetFace1(k, e);
+            j2.SetBottomKind(kJointInner);
+        } else if (a2 == kEndToFloor) {
+            second.OffsetFace1(k, e);
+        }
+        BoxBody slab;
+        second.MakeOffsetLayer(slab, k, 2, t);
+        builder.SetBoundaryKinds(own);
+        CADObjectGroup group2(true);
+        builder.BuildBodyType2(group2, k, slab, j2, tt, 3);
+        AddToContainer(fPartGroup, group2);
+        KeepBuiltBoard(c, 1, builder, group2, true);
+        StoreEdges(c, 1, slab, {11, 10, 0, 4});
+    }
+    return t;
+}

@@ -1,0 +1,34 @@
+#include "fronts/FrontPropertyTraversers.h"
+
+#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
+
+char HingedSideTraverser::HingeSideOfCode(int32_t code)
+{
+    switch (code) {
+    case 2: return 'r';
+    case 3: return 'o';
+    case 4: return 'u';
+    default: return 'l';
+    }
+}
+
+void HingedSideTraverser::VisitNode(FrontNode* node, FrontElement*)
+{
+    if (node && node->HasDoor())
+        node->GetDoor().SetHingeSide(HingeSideOfCode(fCode));
+}
+
+void DoorOpeningTraverser::VisitNode(FrontNode* node, FrontElement*)
+{
+    if (!node || !node->HasDoor())
+        return;
+    node->GetDoor().SetOpeningAngle1(double(fValue));
+    node->GetDoor().SetOpeningAngle2(double(fValue));
+}
+
+void DrawerOpeningTraverser::VisitNode(FrontNode* node, FrontElement*)
+{
+    if (node && node->HasDrawer())
+        node->GetDrawer().SetDrawerOpening(fValue);
+}

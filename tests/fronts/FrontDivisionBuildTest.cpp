@@ -1,0 +1,549 @@
+// The layout driver and the dividing boards of a unit's front division on the headless drawing: which
+// boards a tree builds, where they stand, what each node keeps of them, and the unit's regeneration.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "FrontTreeFixture.h"
+#include "fronts/FrontElement.h"
+#include "geometry/Extended2DPoly.h"
+#include "hostobjects/CADObject.h"
+#include "model/CuttingListInfo.h"
+#include "model/UnitObjectRecords.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
+#include "sdk/IHostResources.h"
+
+namespace {
+
+struct Board {
+    int16_t type;
+    WorldCube cube;
+    double Width() const { return cube.maxX - cube.minX; }
+    double Depth() const { return cube.maxY - cube.minY; }
+    double Height() const { return cube.maxZ - cube.minZ; }
+};
+
+IHostDocument& Doc() { return Host().Document(); }
+
+int16_t PartTypeIn(MCObjectHandle group)
+{
+    for (MCObjectHandle m = Doc().FirstMember(group); m; m = Doc().NextObject(m)) {
+        DataObject r = CADObject(m).GetDataObject(CuttingListInfo::kObjectTag);
+        if (r.IsValid()) {
+            CuttingListInfo record;
+            record.ReadFromObject(r);
+            return record.GetPartType();
+        }
+    }
+    return -1;
+}
+
+// Every board part directly in the container, in member order.
+std::vector<Board> Boards(MCObjectHandle container)
+{
+    std::vector<Board> out;
+    for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m)) {
+        const int16_t type = PartTypeIn(m);
+        if (type < 0)
+            continue;
+        Board b{type, WorldCube()};
+        Doc().Get3DBounds(m, b.cube);
+        out.push_back(b);
+    }
+    return out;
+}
+
+std::vector<Board> OfType(const std::vector<Board>& boards, int16_t type)
+{
+    std::vector<Board> out;
+    for (const Board& b : boards)
+        if (b.type == type)
+            out.push_back(b);
+    return out;
+}
+
+// The first node with a dividing board (a kind letter above ' ').
+FrontNode* FirstBoardNode(FrontNode* root)
+{
+    struct Find {
+        FrontNode* found;
+    } find{nullptr};
+    root->WalkTree(
+        [](FrontNode* n, void* c) {
+            auto* f = static_cast<Find*>(c);
+            if (!f->found && static_cast<unsigned char>(n->GetKindLetter()) > ' ')
+                f->found = n;
+        },
+        &find);
+    return find.found;
+}
+
+// Records the builder each node is handed to in the fronts and drawers phases.
+class RecordingModel : public FrontAufteilungModel {
+public:
+    explicit RecordingModel(CabinetUnit* unit) : FrontAufteilungModel(unit, false) {}
+    bool LayoutSingleFront(FrontNode* node, bool, uint8_t& open) override
+    {
+        calls += "single" + std::to_string(node->GetId()) + " ";
+        open = 0;
+        return false;
+    }
+    bool LayoutDoorLeaves(FrontNode* node, bool, int) override
+    {
+        calls += "leaves" + std::to_string(node->GetId()) + " ";
+        return true;
+    }
+    bool LayoutDoubleFront(FrontNode* node, bool) override
+    {
+        calls += "double" + std::to_string(node->GetId()) + " ";
+        return false;
+    }
+    bool LayoutDrawer(FrontNode* node, bool) override
+    {
+        calls += "drawer" + std::to_string(node->GetId()) + " ";
+        return false;
+    }
+    std::string calls;
+};
+
+class FrontDivisionBuildTest : public FrontTreeFixture {
+protected:
+    void SetUp() override
+    {
+        FrontTreeFixture::SetUp();
+        WriteFileBytes(Configurations() / "Classes.txt",
+                       "Prefix:LW-\r\nMittelwand:LW-Mittelwand\r\nFachboden:LW-Fachboden\r\n");
+        MarkMaterialsFilled(*unit);
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, 600, 720, 560);
+        outline.ComputeEdgeNormals();
+        if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
+            host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+        cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+    }
+    // The tree written as the unit's front code; the tree itself is dropped.
+    void UseTree(FrontNode* root)
+    {
+        TXString code;
+        root->WriteFrontCode(code, unit.get());
+        Model()->FreeTree();
+        unit->SetFrontCode(code, false);
+        unit->SetHasFrontDivision(true);
+    }
+    // The front parts built into the cabinet object; the laid-out tree stays in the model.
+    uint8_t Build()
+    {
+        // As the regeneration hands it: the outline takes the carcass size.
+        Extended2DPoly copy = outline;
+        copy.SetSize3D(600, 720, 560);
+        CADObjectGroup container(cabinet.GetHandle());
+        return Model()->BuildFrontParts(unit.get(), &copy, &container, false, false);
+    }
+    std::vector<Board> Built() const { return Boards(cabinet.GetHandle()); }
+
+    Extended2DPoly outline;
+    CADObject cabinet;
+};
+
+TEST_F(FrontDivisionBuildTest, AVerticalDivisionBuildsItsMiddleSidesBetweenTheCarcassBoards)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    root->AddChild("200", Model());
+    root->AddChild("200", Model())->SetDivider('M', 0, 19, 0);
+    root->AddChild(" ", Model())->SetDivider('M', 0, 19, 0);
+    UseTree(root);
+    EXPECT_EQ(0, Build());
+    const std::vector<Board> sides = OfType(Built(), 5);
+    ASSERT_EQ(2u, sides.size());
+    EXPECT_NEAR(190.5, sides[0].cube.minX, 1e-6);
+    EXPECT_NEAR(209.5, sides[0].cube.maxX, 1e-6);
+    EXPECT_NEAR(390.5, sides[1].cube.minX, 1e-6);
+    for (const Board& b : sides) {
+        EXPECT_NEAR(19, b.Width(), 1e-6);
+        EXPECT_NEAR(19, b.cube.minZ, 1e-6) << "stands on the bottom board";
+        EXPECT_NEAR(701, b.cube.maxZ, 1e-6) << "ends under the top board";
+        EXPECT_NEAR(560, b.Depth(), 1e-6);
+    }
+    FrontNode* side = FirstBoardNode(Model()->GetRootNode());
+    ASSERT_NE(nullptr, side);
+    EXPECT_NE(nullptr, side->GetObjectHandle(0, 0));
+    EXPECT_EQ(nullptr, side->GetObjectHandle(0, 1));
+    side->GetBody(0).UpdateBounds();
+    EXPECT_NEAR(19, side->GetBody(0).GetMaxX() - side->GetBody(0).GetMinX(), 1e-6) << "the built body is kept";
+}
+
+TEST_F(FrontDivisionBuildTest, APairedMiddleSideBuildsTwoBoardsSideBySide)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    root->AddChild("300", Model());
+    FrontNode* pair = root->AddChild(" ", Model());
+    pair->SetDivider('M', 0, 19, 0);
+    pair->SetPaired(true);
+    UseTree(root);
+    Build();
+    const std::vector<Board> sides = OfType(Built(), 5);
+    ASSERT_EQ(2u, sides.size());
+    EXPECT_NEAR(281, sides[0].cube.minX, 1e-6);
+    EXPECT_NEAR(300, sides[0].cube.maxX, 1e-6);
+    EXPECT_NEAR(300, sides[1].cube.minX, 1e-6);
+    EXPECT_NEAR(319, sides[1].cube.maxX, 1e-6);
+    FrontNode* node = FirstBoardNode(Model()->GetRootNode());
+    ASSERT_NE(nullptr, node);
+    EXPECT_NE(nullptr, node->GetObjectHandle(0, 0));
+    EXPECT_NE(nullptr, node->GetObjectHandle(0, 1));
+    EXPECT_NE(node->GetObjectHandle(0, 0), node->GetObjectHandle(0, 1));
+}
+
+TEST_F(FrontDivisionBuildTest, StretchersAreBuiltByTheirWidths)
+{
+    struct Case {
+        double front, back;
+        bool frontBoard, backBoard;
+    };
+    for (const Case& c : {Case{100, 0, true, false}, Case{0, 80, false, true}, Case{100, 80, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.front) + "/" + std::to_string(c.back));
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+        cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        root->AddChild("300", Model());
+        FrontNode* tr = root->AddChild(" ", Model());
+        tr->SetDivider('F', 0, 19, 0);
+        tr->SetTRFlag(true);
+        tr->SetTRValue(1, c.front);
+        tr->SetTRValue(2, c.back);
+        UseTree(root);
+        Build();
+        const std::vector<Board> stretchers = OfType(Built(), 54);
+        ASSERT_EQ(size_t(c.frontBoard) + size_t(c.backBoard), stretchers.size());
+        FrontNode* node = FirstBoardNode(Model()->GetRootNode());
+        ASSERT_NE(nullptr, node);
+        EXPECT_EQ(c.frontBoard, node->GetObjectHandle(0, 0) != nullptr);
+        EXPECT_EQ(c.backBoard, node->GetObjectHandle(0, 1) != nullptr) << "the back stretcher takes slot 1";
+        for (const Board& b : stretchers) {
+            EXPECT_NEAR(19, b.Height(), 1e-6);
+            if (b.cube.minY < 1)
+                EXPECT_NEAR(c.front, b.Depth(), 1e-6) << "the front one";
+            else
+                EXPECT_NEAR(c.back, b.Depth(), 1e-6) << "the back one";
+            if (b.cube.minY >= 1)
+                EXPECT_NEAR(560, b.cube.maxY, 1e-6);
+        }
+        Model()->FreeTree();
+    }
+}
+
+TEST_F(FrontDivisionBuildTest, StopStripsTakeTheirWidthAndNoOtherBoard)
+{
+    struct Case {
+        char orientation;
+        double width;
+        int16_t type;
+    };
+    for (const Case& c : {Case{'V', 30, 30}, Case{'H', 55, 55}}) {
+        SCOPED_TRACE(c.orientation);
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+        cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+        FrontNode* root = MakeRoot(600, 720, c.orientation);
+        root->AddChild("300", Model());
+        FrontNode* stop = root->AddChild(" ", Model());
+        stop->SetDivider(c.orientation == 'V' ? 'M' : 'F', 0, 19, 0);
+        stop->SetLDivider(true, c.width);
+        UseTree(root);
+        Build();
+        const std::vector<Board> boards = Built();
+        ASSERT_EQ(1u, boards.size());
+        EXPECT_EQ(c.type, boards[0].type);
+        EXPECT_NEAR(c.width, c.orientation == 'V' ? boards[0].Width() : boards[0].Height(), 1e-6);
+        Model()->FreeTree();
+    }
+}
+
+TEST_F(FrontDivisionBuildTest, ConstructionBottomsRunFullLengthAndShelvesLoseHalfTheirEndValue)
+{
+    for (char letter : {'F', 'K', 'D'}) {
+        SCOPED_TRACE(letter);
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+        cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        root->AddChild("300", Model());
+        FrontNode* board = root->AddChild(" ", Model());
+        board->SetDivider(letter, 0, 19, 0);
+        board->SetDividerEndValue(20);
+        UseTree(root);
+        Build();
+        const std::vector<Board> boards = Built();
+        ASSERT_EQ(1u, boards.size());
+        const bool shelf = letter == 'F';
+        EXPECT_EQ(shelf ? 2 : 11, boards[0].type);
+        EXPECT_NEAR(shelf ? 29 : 19, boards[0].cube.minX, 1e-6);
+        EXPECT_NEAR(shelf ? 571 : 581, boards[0].cube.maxX, 1e-6);
+        Model()->FreeTree();
+    }
+}
+
+TEST_F(FrontDivisionBuildTest, AShelfRunsOnBelowARowOfStopStripsWithTheLargestOffset)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    FrontNode* left = root->AddChild("300", Model());
+    left->SetOrientation('H');
+    left->AddChild("300", Model());
+    left->AddChild(" ", Model())->SetDivider('E', 0, 19, 0);
+    FrontNode* right = root->AddChild(" ", Model());
+    right->SetDivider('M', 0, 19, 0);
+    right->SetLDivider(true, 20);
+    right->SetOrientation('H');
+    right->AddChild("300", Model());
+    right->AddChild(" ", Model());
+    UseTree(root);
+    Build();
+    const std::vector<Board> shelves = OfType(Built(), 2);
+    ASSERT_EQ(1u, shelves.size());
+    EXPECT_NEAR(19, shelves[0].cube.minX, 1e-6);
+    EXPECT_NEAR(581, shelves[0].cube.maxX, 1e-6) << "on below the right column up to the carcass side";
+    EXPECT_NEAR(19, shelves[0].cube.minY, 1e-6) << "behind the stop strip, the largest offset of the row";
+    EXPECT_EQ(1u, OfType(Built(), 30).size());
+}
+
+TEST_F(FrontDivisionBuildTest, AnEndToTheFloorLowersTheMiddleSideByPlinthAndBottomBoard)
+{
+    unit->SetHasPlinth(true);
+    unit->SetPlinthHeight(100);
+    double bottoms[2] = {};
+    for (int32_t end : {0, 4}) {
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+        cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        root->AddChild("300", Model());
+        FrontNode* side = root->AddChild(" ", Model());
+        side->SetDivider('M', 0, 19, 0);
+        side->SetAbschlussKind2(end);
+        UseTree(root);
+        Build();
+        const std::vector<Board> sides = OfType(Built(), 5);
+        ASSERT_EQ(1u, sides.size());
+        bottoms[end == 0 ? 0 : 1] = sides[0].cube.minZ;
+        Model()->FreeTree();
+    }
+    EXPECT_NEAR(100 + unit->GetBottomBoardThickness(), bottoms[0] - bottoms[1], 1e-6);
+}
+
+TEST_F(FrontDivisionBuildTest, TheFrontsPhaseHandsEachNodeToItsBuilder)
+{
+    RecordingModel model(unit.get());
+    auto root = std::make_unique<FrontNode>();
+    root->SetId(0);
+    root->SetOrientation('V');
+    root->SetOutline(Extended2DPoly(600, 720, 1));
+    FrontNode* leaves = root->AddChild("200", &model);
+    leaves->GetDoor().SetState(2);
+    leaves->GetDoor().SetTypeCode('c');
+    FrontNode* both = root->AddChild("200", &model);
+    both->GetDoor().SetState(1);
+    both->GetBlindFront().SetState(2);
+    FrontNode* drawer = root->AddChild(" ", &model);
+    drawer->GetDrawer().SetState(1);
+    FrontNode* r = root.get();
+    model.SetRootNode(std::move(root));
+    ASSERT_TRUE(r->Layout(&model, 0, 0, true));
+    EXPECT_EQ(1, model.BuildFronts(r, false)) << "the leaves builder answered true";
+    const std::string ids = std::to_string(leaves->GetId());
+    EXPECT_EQ("leaves" + ids + " single" + std::to_string(both->GetId()) + " double" + std::to_string(both->GetId()) +
+                  " ",
+              model.calls);
+    model.calls.clear();
+    EXPECT_EQ(0, model.BuildDrawers(r, false));
+    EXPECT_EQ("drawer" + std::to_string(drawer->GetId()) + " ", model.calls);
+
+    // The model's own builders of fronts and drawers build nothing yet.
+    uint8_t open = 7;
+    EXPECT_FALSE(Model()->LayoutSingleFront(both, false, open));
+    EXPECT_EQ(0, open);
+    EXPECT_FALSE(Model()->LayoutDoorLeaves(leaves, false, 0));
+    EXPECT_FALSE(Model()->LayoutDoubleFront(both, false));
+    EXPECT_FALSE(Model()->LayoutDrawer(drawer, false));
+}
+
+TEST_F(FrontDivisionBuildTest, TheCornerFlagFollowsTheAngleOfTheTwoFrontEdges)
+{
+    const auto direction = [](double degrees) {
+        const double a = degrees * M_PI / 180;
+        return WorldPt(100 * std::cos(a), 100 * std::sin(a));
+    };
+    struct Case {
+        std::vector<double> angles;
+        bool corner;
+    };
+    for (const Case& c : {Case{{45, -45}, true}, Case{{45, -44}, true}, Case{{0, -90}, false},
+                          Case{{45, -45, 45}, false}}) {
+        Extended2DPoly poly;
+        poly.SetKind(0);
+        WorldPt at(0, 0);
+        for (double a : c.angles) {
+            const WorldPt d = direction(a);
+            const WorldPt end(at.x + d.x, at.y + d.y);
+            poly.AppendEdge(at, end, 5);
+            at = end;
+        }
+        poly.AppendEdge(at, WorldPt(0, 0), 6);
+        EXPECT_EQ(c.corner, FrontAufteilungModel::IsCornerOutline(poly)) << c.angles.size() << " " << c.angles[1];
+    }
+}
+
+TEST_F(FrontDivisionBuildTest, TheLayoutOutlineTakesTheUnitsHeightAndRange)
+{
+    Extended2DPoly zero(600, 560, 0);
+    zero.SetYLength(0);
+    PrepareLayoutOutline(zero, 600, 720, 0, 0);
+    EXPECT_EQ(720, zero.GetYLength());
+    EXPECT_EQ(720, zero.GetYMax());
+
+    Extended2DPoly set(600, 560, 0);
+    set.SetYRange(100, 500);
+    PrepareLayoutOutline(set, 600, 720, 0, 0);
+    EXPECT_EQ(400, set.GetYLength()) << "a set height is kept";
+    EXPECT_EQ(500, set.GetYMax());
+
+    for (double right : {0.05, 0.2}) {
+        Extended2DPoly side(560, 720, 2);
+        PrepareLayoutOutline(side, 600, 720, 30, right);
+        EXPECT_EQ(right < 0.1 ? 30 : 0, side.GetZMin()) << right;
+        EXPECT_EQ(right < 0.1 ? 630 : 600, side.GetZMax()) << right;
+    }
+}
+
+TEST_F(FrontDivisionBuildTest, AFrontSymbolAlignedRightEndsAtTheNeighboursEdge)
+{
+    const MCObjectHandle definition = Host().Resources().CreateSymbolDefinition("Wine rack");
+    ASSERT_NE(nullptr, definition);
+    const MCObjectHandle face = Doc().Create3DPolygon();
+    for (const WorldPt3& p : {WorldPt3(0, 0, 0), WorldPt3(100, 0, 0), WorldPt3(100, 50, 20), WorldPt3(0, 50, 20)})
+        Doc().Add3DVertex(face, p, false);
+    Doc().SetClosed(face, true);
+    Doc().AddToContainer(face, definition);
+
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    root->AddChild("300", Model());
+    FrontNode* right = root->AddChild(" ", Model());
+    right->SetDivider('M', 0, 19, 0);
+    FrontSymbolInfo info("Inserts", "Racks.lib");
+    info.SetSymbolName("Wine rack");
+    info.SetHorizontalAlignment(2);
+    right->SetSymbol(info);
+    UseTree(root);
+    Build();
+    MCObjectHandle placed = nullptr;
+    for (MCObjectHandle m = Doc().FirstMember(cabinet.GetHandle()); m; m = Doc().NextObject(m))
+        if (Doc().GetObjectType(m) == ObjectType::kSymbol)
+            placed = m;
+    ASSERT_NE(nullptr, placed);
+    WorldCube c;
+    ASSERT_TRUE(Doc().Get3DBounds(placed, c));
+    EXPECT_NEAR(600 - unit->GetRightSideThickness(), c.maxX, 1e-6) << "flush with the opening's right edge";
+    EXPECT_NEAR(100, c.maxX - c.minX, 1e-6);
+}
+
+TEST_F(FrontDivisionBuildTest, TheFrontProjectionIsNeverBelowZero)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    root->AddChild("300", Model());
+    FrontNode* door = root->AddChild(" ", Model());
+    UseTree(root);
+    EXPECT_EQ(0, Model()->GetFrontProjection()) << "no door, drawer or blind front";
+
+    root = MakeRoot(600, 720, 'V');
+    root->AddChild("300", Model());
+    door = root->AddChild(" ", Model());
+    door->GetDoor().SetState(1);
+    door->GetDoor().SetTypeCode('a');
+    door->GetDoor().SetThickness(19);
+    UseTree(root);
+    EXPECT_EQ(19, Model()->GetFrontProjection());
+
+    root = MakeRoot(600, 720, 'V');
+    door = root->AddChild(" ", Model());
+    door->GetDoor().SetState(1);
+    door->GetDoor().SetTypeCode('a');
+    door->GetDoor().SetThickness(19);
+    door->GetDoor().SetSetback(-50);
+    UseTree(root);
+    EXPECT_EQ(0, Model()->GetFrontProjection()) << "a negative value never lowers it";
+}
+
+TEST_F(FrontDivisionBuildTest, AFailingLayoutBuildsNothing)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    root->SetSizeUnit('p');
+    root->AddChild("1", Model());
+    root->AddChild("-3", Model())->SetDivider('M', 0, 19, 0);
+    UseTree(root);
+    ExpectDefaultAnswers();
+    EXPECT_EQ(0, Build());
+    EXPECT_EQ(nullptr, Doc().FirstMember(cabinet.GetHandle()));
+}
+
+TEST_F(FrontDivisionBuildTest, RegeneratingTwiceGivesTheSameBoardsIdsAndRecords)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    FrontNode* left = root->AddChild("300", Model());
+    left->SetOrientation('H');
+    left->AddChild("300", Model());
+    left->AddChild(" ", Model())->SetDivider('F', 0, 19, 0);
+    FrontNode* right = root->AddChild(" ", Model());
+    right->SetDivider('M', 0, 19, 0);
+    right->SetOrientation('H');
+    right->AddChild("200", Model());
+    right->AddChild(" ", Model())->SetDivider('K', 0, 19, 0);
+    UseTree(root);
+
+    const auto records = [this] {
+        std::vector<std::vector<uint8_t>> out;
+        for (DataObject d = cabinet.GetDataObject(UnitRecordTags::kRecordObject); d.IsValid();
+             d = cabinet.GetNextDataObject(d, UnitRecordTags::kRecordObject)) {
+            const uint8_t* bytes = d.GetRecord();
+            out.emplace_back(bytes, bytes + Host().Records().GetDataObjectSize(d.GetHandle()) - 44);
+        }
+        return out;
+    };
+    unit->RegenerateObject(&outline, cabinet, false, false, false);
+    const std::vector<Board> first = Built();
+    const auto firstRecords = records();
+    const TXString firstCode = unit->GetFrontCode();
+    EXPECT_EQ(nullptr, Model()->GetRootNode()) << "the tree is freed after the regeneration";
+    EXPECT_EQ(1u, OfType(first, 5).size());
+    EXPECT_EQ(1u, OfType(first, 2).size());
+    EXPECT_EQ(1u, OfType(first, 11).size());
+
+    unit->RegenerateObject(&outline, cabinet, false, false, false);
+    const std::vector<Board> second = Built();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].type, second[i].type);
+        EXPECT_EQ(first[i].cube.minX, second[i].cube.minX);
+        EXPECT_EQ(first[i].cube.maxZ, second[i].cube.maxZ);
+    }
+    EXPECT_EQ(firstRecords, records());
+    EXPECT_EQ(firstCode, unit->GetFrontCode()) << "the same node ids";
+    EXPECT_TRUE(unit->HasFrontDivision());
+}
+
+TEST_F(FrontDivisionBuildTest, AUnitWhoseDivisionCannotBeLaidOutRegeneratesWithoutIt)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    root->SetSizeUnit('p');
+    root->AddChild("1", Model());
+    root->AddChild("-3", Model())->SetDivider('M', 0, 19, 0);
+    UseTree(root);
+    ExpectDefaultAnswers();
+    unit->RegenerateObject(&outline, cabinet, false, false, false);
+    EXPECT_FALSE(unit->HasFrontDivision());
+    EXPECT_TRUE(OfType(Built(), 5).empty());
+    EXPECT_FALSE(Built().empty()) << "the carcass is still built";
+}
+
+}  // namespace
