@@ -142,6 +142,8 @@ void NCLochreihe::ComputeGeometry(NCTemplate&)
 
 std::unique_ptr<NCBearbeitungOutput> NCLochreihe::Write(NCTemplate& tmpl, const NCSortGroup* group)
 {
+    if (fHoleCount == 0)
+        return nullptr;
     auto out = std::make_unique<NCBearbeitungOutput>();
     const bool written = tmpl.WriteLineBoring(*this, group, *out) || WriteHoles(fHoles, tmpl, group, *out);
     return Finish(std::move(out), written);

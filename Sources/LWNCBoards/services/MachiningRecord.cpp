@@ -139,13 +139,14 @@ void MachiningRecord::AddToObject(MCObjectHandle parent, MCObjectHandle group) c
     MachiningRecord stored(*this);
     stored.SwapByteOrder();
     stored.WriteToObject(data, kRecordSize);
+    // Data objects live in their owner's auxiliary list.
     if (group) {
         CADObject groupObject(group);
-        groupObject.AddMember(data.GetHandle());
+        data.AttachTo(groupObject);
         groupObject.AddDataObject(kSkipGroupTag, 0);
         parentObject.AddMember(group);
     } else {
-        parentObject.AddMember(data.GetHandle());
+        data.AttachTo(parentObject);
     }
 }
 
