@@ -88,9 +88,16 @@ bool ReadDrillingPatternFile(const TXString& name, NCDrillingPatternFileListener
         listener->OnFileNotOpened();
         return false;
     }
+    return ReadDrillingPatternPath(DrillingPatternFilePath(name), listener);
+}
+
+bool ReadDrillingPatternPath(const TXString& path, NCDrillingPatternFileListener* listener)
+{
+    if (!listener)
+        return false;
     LWDatei file;
     file.SuppressAlerts();
-    if (file.Open(DrillingPatternFilePath(name)) != 0) {
+    if (file.Open(path) != 0) {
         listener->OnFileNotOpened();
         return false;
     }

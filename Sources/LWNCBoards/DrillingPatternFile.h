@@ -34,6 +34,8 @@ private:
 // or climbs out with ".." opens nothing: patterns come from drawings and records.
 bool ReadDrillingPatternFile(const TXString& name, NCDrillingPatternFileListener* listener);
 TXString DrillingPatternFilePath(const TXString& name);
+// Reads the pattern file at a full path.
+bool ReadDrillingPatternPath(const TXString& path, NCDrillingPatternFileListener* listener);
 // A plain name or a relative path below the pattern folder.
 bool IsSafeDrillingPatternName(const TXString& name);
 
