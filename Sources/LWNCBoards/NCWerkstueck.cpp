@@ -78,6 +78,8 @@ std::unique_ptr<NCWerkstueck> NCWerkstueck::Clone() const
     copy->fBreite = fBreite;
     copy->fMaserrichtung = fMaserrichtung;
     copy->fBezeichnungWS = fBezeichnungWS;
+    copy->fZuschnitt = fZuschnitt;
+    copy->fZuschnittVorhanden = fZuschnittVorhanden;
     copy->fJointing = fJointing;
     copy->fRoutingMainSide = fRoutingMainSide;
     copy->fRueckseiteFertig = fRueckseiteFertig;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "LWNCBoards/NCCuttingValues.h"
 #include "LWNCBoards/NCPartOrigin.h"
 #include "LWNCBoards/NCPolyLine.h"
 #include "sdk/TXString.h"
@@ -180,6 +181,19 @@ public:
     bool IsRechteckig() const { return fRechteckig; }
     void SetRechteckig(bool v) { fRechteckig = v; }
 
+    // The cutting-list values found for the workpiece's object; without them the edge codes answer as an
+    // empty record does.
+    const NCCuttingValues& GetZuschnitt() const { return fZuschnitt; }
+    bool IsZuschnittVorhanden() const { return fZuschnittVorhanden; }
+    void SetZuschnitt(const NCCuttingValues& values, bool present)
+    {
+        fZuschnitt = present ? values : NCCuttingValues();
+        fZuschnittVorhanden = present;
+    }
+    int16_t GetFixingEdge(int edge) const { return fZuschnitt.GetFixingEdge(edge); }
+    int16_t GetOrderEdge(int edge) const { return fZuschnitt.GetOrderEdge(edge); }
+    const TXString& GetMaterialDescription() const { return fZuschnitt.materialDescription; }
+
 private:
     void SetUpFormatPolyLine();
 
@@ -231,4 +245,6 @@ private:
     bool fWsGetrenntFormat = false;
     bool fWsRueckseiteFertigmass = false;
     bool fRechteckig = true;
+    NCCuttingValues fZuschnitt;
+    bool fZuschnittVorhanden = false;
 };

@@ -207,7 +207,16 @@ TEST_F(NCWerkstueckTest, CloneCopiesValuesAndMachinings)
     board->SetFormatToolInfo("T5");
     board->AddSyncRectangle(WorldRect(1, 0, 0, 1));
     board->AddMachining(std::make_unique<NCVertikaleBohrung>(1, 2, 8, 12, "", 0, 0, "", false, ""));
+    NCCuttingValues cutting;
+    cutting.fixingEdges = {'A', 'B', 'C', 'D'};
+    cutting.orderEdges = {1, 2, 3, 4};
+    cutting.materialDescription = "Oak";
+    board->SetZuschnitt(cutting, true);
     auto copy = board->Clone();
+    EXPECT_TRUE(copy->IsZuschnittVorhanden());
+    EXPECT_EQ('D', copy->GetFixingEdge(4));
+    EXPECT_EQ(3, copy->GetOrderEdge(3));
+    EXPECT_EQ("Oak", copy->GetMaterialDescription().bytes());
     EXPECT_EQ(3, copy->GetAnschlagPosition().Get());
     EXPECT_EQ(90, copy->GetDrehung());
     EXPECT_EQ("A-1", copy->GetAuftrag().bytes());
@@ -218,6 +227,30 @@ TEST_F(NCWerkstueckTest, CloneCopiesValuesAndMachinings)
     EXPECT_EQ(copy.get(), copy->GetMachining(0)->GetWorkpiece());
     copy->PrepareForExport(tmpl);
     EXPECT_EQ(1, board->GetMachining(0)->GetX()) << "the original is never prepared";
+}
+
+TEST_F(NCWerkstueckTest, CuttingValuesAnswerAsAnEmptyRecordUntilFound)
+{
+    auto board = TestBoard();
+    EXPECT_FALSE(board->IsZuschnittVorhanden());
+    NCCuttingValues cutting;
+    cutting.fixingEdges = {'A', 'B', 'C', 'D'};
+    cutting.orderEdges = {1, 2, 3, 4};
+    cutting.materialDescription = "Oak";
+    board->SetZuschnitt(cutting, false);
+    EXPECT_EQ('P', board->GetFixingEdge(1)) << "values of a missing record are not taken";
+    EXPECT_EQ(-1, board->GetOrderEdge(1));
+    EXPECT_EQ("", board->GetMaterialDescription().bytes());
+    board->SetZuschnitt(cutting, true);
+    EXPECT_TRUE(board->IsZuschnittVorhanden());
+    const struct {
+        int edge;
+        int16_t fixing, order;
+    } cases[] = {{1, 'A', 1}, {2, 'B', 2}, {4, 'D', 4}, {0, 'P', -1}, {5, 'P', -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.fixing, board->GetFixingEdge(c.edge)) << c.edge;
+        EXPECT_EQ(c.order, board->GetOrderEdge(c.edge)) << c.edge;
+    }
 }
 
 }  // namespace
