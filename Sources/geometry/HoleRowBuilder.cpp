@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "LWNCBoards/services/MachiningRecord.h"
+#include "bodies/BoxBody.h"
 #include "bodies/EdgeLine3D.h"
 #include "fronts/services/RectContainsTolerant.h"
 #include "geometry/services/Tolerance.h"
@@ -55,6 +56,71 @@ double HoleRowBuilder::FirstHoleOffset(double bodyLowerEnd) const
     return r;
 }
 
+void HoleRowBuilder::GetSideRowDistances(const EdgeLine3D& edge, bool flag, double& frontPosition,
+                                         double& backFactor, double& frontDistance, double& backDistance,
+                                         const double* frontAdjustment, const double* backAdjustment) const
+{
+    WorldPt3 direction, v0, v1, v2;
+    frontDistance = fUnit.frontDistance - (frontAdjustment ? *frontAdjustment : 0);
+    frontPosition = edge.GetPointAtDistance(frontDistance, direction, v0, v1, v2).z;
+    backDistance = fUnit.backDistance;
+    if (fUnit.backFromBack) {
+        if (backAdjustment)
+            backDistance -= *backAdjustment;
+        if (fUnit.hasBack && !flag)
+            backDistance += fUnit.backDepthAllowance;
+        edge.GetPointAtDistance(edge.GetLength() - std::max(15.0, backDistance), direction, v0, v1, v2);
+    } else {
+        if (frontAdjustment)
+            backDistance -= *frontAdjustment;
+        edge.GetPointAtDistance(backDistance, direction, v0, v1, v2);
+        backDistance = edge.GetLength() - backDistance;
+    }
+    backFactor = backDistance * direction.z;
+}
+
+bool HoleRowBuilder::PlaceRowOnBody(BoxBody& body, bool flag, bool keepStart, const double* frontAdjustment,
+                                    const double* backAdjustment) const
+{
+    const double lowerEnd = fItemNumber != 0 ? body.GetEdgeLine2().GetMinY() : body.GetEdgeLine3().GetMinY();
+    const double r = FirstHoleOffset(lowerEnd) * body.GetEdgeLine1().GetSegmentVector(0).y;
+    const WorldPt3 v0 = body.GetEdgeLine0().GetSegmentVector(0);
+    const double f = keepStart ? 0 : fUnit.gridSecondOffset * -v0.y;
+    body.UpdateBounds();
+    if (body.GetMaxY() < r)
+        return false;
+
+    double frontPosition = 0, t = 0, k = 0, backDistance = 0;
+    GetSideRowDistances(body.GetEdgeLine0(), flag, frontPosition, k, t, backDistance, frontAdjustment,
+                        backAdjustment);
+    double front = t;
+    double backFace = k;
+    const int32_t mode = fUnit.rotationMode;
+    const bool backKind6 = fUnit.hasBack && fUnit.backKind == 6;
+    if (mode == 0) {
+        t *= v0.z;
+        if (backKind6 && std::fabs(body.GetEdgeLine4().GetSegmentVector(0).z - 1) > 0.001) {
+            backFace = k - fUnit.backThickness;
+            k = 0;
+        }
+        if (std::fabs(v0.z - 1) > 0.001) {
+            if (fUnit.checkGridPosition && !fUnit.checkGridPosition(r) && fUnit.checkGridPositionSecond)
+                fUnit.checkGridPositionSecond(r);
+            t = front;
+            front = 0;
+        }
+    }
+    body.OffsetAllFaces(mode, f, r, 0, 0, front, k);
+    if (mode == 0) {
+        if (backKind6 && k != backFace)
+            body.OffsetFace5(2, backFace);
+        if (t != front)
+            body.OffsetFace4(2, t);
+    }
+    body.UpdateBounds();
+    return true;
+}
+
 bool HoleRowBuilder::IsPositionFree(const WorldPt3& p) const
 {
     for (const HoleRowBlocker& b : fBlockers) {
@@ -95,6 +161,11 @@ void HoleRowBuilder::WriteRun(MCObjectHandle group, double length, const WorldPt
     record.SetParameter(1, fUnit.holeDepth);
     record.SetParameter(2, fUnit.gridSpacing);
     record.SetParameter(3, length);
+    if (fUnit.runClass >= 0) {
+        const VWObjectHandle run(group);
+        run.SetClassIndex(fUnit.runClass);
+        run.SetAttributesByClass();
+    }
     record.AddToObject(fParent, group);
 }
 

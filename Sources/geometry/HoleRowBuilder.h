@@ -4,11 +4,13 @@
 // hole and writes one machining record (kind 19) per run of free holes.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "sdk/MCObjectHandle.h"
 #include "sdk/WorldGeometry.h"
 
+class BoxBody;
 class EdgeLine3D;
 class MachiningRecord;
 
@@ -26,16 +28,34 @@ struct HoleRowBlocker {
     uint8_t isDrilling = 0;
 };
 
-// The unit's values the rows are laid out with.
+// The cabinet unit's values the rows are laid out with. The unit lives above this layer: the unit model fills
+// the record (GetHoleRowUnitValues) and the builder reads only the record.
 struct HoleRowUnitValues {
     double gridSpacing = 32;
     double gridStartOffset = 9.5;
+    // The carcass grid value stored after the start offset: the lift of a body not kept at its start.
+    double gridSecondOffset = 0;
     double holeDiameter = 5;
     double holeDepth = 13;
+    double frontDistance = 0;
+    double backDistance = 0;
+    bool backFromBack = false;
     bool hasPlinth = false;
     int16_t polygonKind = 0;
     double plinthHeight = 0;
     bool hasPlinthHoleRow = false;
+    bool hasBack = false;
+    int16_t backKind = 0;
+    double backThickness = 0;
+    double backDepthAllowance = 0;
+    // 0: the body is fitted by its front and back faces.
+    int32_t rotationMode = 0;
+    // The host class of the run groups; below 0 none.
+    int32_t runClass = -1;
+    // The unit's grid-position check for a start height, and the variant tried when it fails; unset ones
+    // are skipped.
+    std::function<bool(double)> checkGridPosition;
+    std::function<bool(double)> checkGridPositionSecond;
 };
 
 class HoleRowBuilder {
@@ -49,6 +69,15 @@ public:
     void SetRowSettings(int32_t itemNumber, uint8_t flag, MCObjectHandle parent, const WorldPt3& rowDirection);
     // The grid start above the unit's floor, by plinth and outline kind.
     double GetRowStartHeight() const;
+    // Front and back of the row along the edge: the z of the front hole, the back inset times the z of the
+    // edge's direction there, and the two distances. Adjustments shorten the distances where given.
+    void GetSideRowDistances(const EdgeLine3D& edge, bool flag, double& frontPosition, double& backFactor,
+                             double& frontDistance, double& backDistance, const double* frontAdjustment = nullptr,
+                             const double* backAdjustment = nullptr) const;
+    // Fits the body that carries the rows into the unit: lower end on the grid, front and back at the row
+    // distances. False, with the body unmoved, when the first hole would lie above the body.
+    bool PlaceRowOnBody(BoxBody& body, bool flag, bool keepStart, const double* frontAdjustment = nullptr,
+                        const double* backAdjustment = nullptr) const;
     // The first hole's height above the body's lower end: in (0, spacing] when the start lies below it.
     double FirstHoleOffset(double bodyLowerEnd) const;
     bool IsPositionFree(const WorldPt3& position) const;

@@ -2,11 +2,15 @@
 
 #include "HostFixture.h"
 
+#include "BodyFixtures.h"
 #include "LWNCBoards/services/MachiningRecord.h"
 #include "bodies/EdgeLine3D.h"
 #include "geometry/HoleRowBuilder.h"
 #include "hostobjects/CADObject.h"
 #include "host/document/HostDrawing.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
+#include "sdk/IHostDocument.h"
 
 namespace {
 
@@ -115,6 +119,90 @@ TEST_F(HoleRowBuilderTest, BlockersSortByHeight)
     EXPECT_EQ(1, builder.GetBlockers()[0].position.x);
     EXPECT_EQ(2, builder.GetBlockers()[1].position.x) << "nearly equal heights keep their order";
     EXPECT_EQ(0, builder.GetBlockers()[2].position.x);
+}
+
+TEST_F(HoleRowBuilderTest, RunGroupsTakeTheUnitsClass)
+{
+    HoleRowUnitValues unit;
+    unit.runClass = Host().Classes().CreateClass("LW-HoleRow");
+    ASSERT_GT(unit.runClass, 0);
+    const MCObjectHandle parent = host().drawing().CreateGroup();
+    HoleRowBuilder builder({At(128)}, unit);
+    Layout(builder, parent);
+    for (CADObject g = CADObject(parent).GetFirstMember(); g.IsValid(); g = CADObject(parent).GetNextObject(g))
+        EXPECT_EQ(unit.runClass, Host().Document().GetClassIndex(g.GetHandle()));
+}
+
+// A 600 deep edge along z from the front (z 0) to the back.
+TEST_F(HoleRowBuilderTest, SideRowDistancesFromTheFrontOrTheBack)
+{
+    const EdgeLine3D edge(WorldPt3(0, 0, 0), WorldPt3(0, 0, 600));
+    const double frontAdjustment = 5, backAdjustment = 7;
+    const struct {
+        bool fromBack, hasBack, flag, adjusted;
+        double back;
+        double frontDistance, backDistance, backFactor;
+    } cases[] = {
+        {false, false, false, false, 37, 37, 563, 563},
+        {false, false, false, true, 37, 32, 568, 568},
+        {true, false, false, false, 37, 37, 37, 37},
+        {true, true, false, false, 37, 37, 47, 47},  // the back's allowance of 10
+        {true, true, true, false, 37, 37, 37, 37},
+        {true, false, false, true, 37, 32, 30, 30},
+        {true, false, false, false, 10, 37, 10, 10},  // the point taken at least 15 from the back
+    };
+    for (const auto& c : cases) {
+        HoleRowUnitValues unit;
+        unit.frontDistance = 37;
+        unit.backDistance = c.back;
+        unit.backFromBack = c.fromBack;
+        unit.hasBack = c.hasBack;
+        unit.backDepthAllowance = 10;
+        const HoleRowBuilder builder({}, unit);
+        double frontPosition = 0, backFactor = 0, frontDistance = 0, backDistance = 0;
+        builder.GetSideRowDistances(edge, c.flag, frontPosition, backFactor, frontDistance, backDistance,
+                                    c.adjusted ? &frontAdjustment : nullptr, c.adjusted ? &backAdjustment : nullptr);
+        EXPECT_DOUBLE_EQ(c.frontDistance, frontDistance) << c.fromBack << c.hasBack << c.flag << c.adjusted;
+        EXPECT_DOUBLE_EQ(c.frontDistance, frontPosition);
+        EXPECT_DOUBLE_EQ(c.backDistance, backDistance) << c.fromBack << c.hasBack << c.flag << c.adjusted;
+        EXPECT_DOUBLE_EQ(c.backFactor, backFactor);
+    }
+    HoleRowUnitValues unit;
+    unit.backDistance = 37;
+    double frontPosition = 0, backFactor = 0, frontDistance = 0, backDistance = 0;
+    HoleRowBuilder({}, unit).GetSideRowDistances(EdgeLine3D(WorldPt3(0, 0, 0), WorldPt3(600, 0, 0)), false,
+                                                 frontPosition, backFactor, frontDistance, backDistance);
+    EXPECT_EQ(0, backFactor) << "an edge across the depth has no back factor";
+}
+
+// A side board 19 thick, from 120 to 720 high and 560 deep, whose edge 1 carries the height direction.
+BoxBody SideBody(double y0, double y1)
+{
+    BoxBody body = MakeBox(0, 19, y0, y1, 0, 560);
+    EdgeLine3D e1 = body.GetEdgeLine1();
+    e1.SetNormalZ(0, WorldPt3(0, 1, 0));
+    body.SetEdgeLine1(e1);
+    body.UpdateBounds();
+    return body;
+}
+
+TEST_F(HoleRowBuilderTest, PlaceRowOnBodyPutsTheLowerEndOnTheGrid)
+{
+    HoleRowUnitValues unit;
+    unit.gridStartOffset = 9.5;
+    unit.gridSpacing = 32;
+    unit.rotationMode = 1;
+    HoleRowBuilder builder({}, unit);
+    BoxBody body = SideBody(120, 720);
+    ASSERT_TRUE(builder.PlaceRowOnBody(body, false, true));
+    EXPECT_NEAR(137.5, body.GetMinY(), 1e-9) << "the first hole 17.5 above the body's lower end";
+    EXPECT_NEAR(720, body.GetMaxY(), 1e-9);
+    EXPECT_NEAR(560, body.GetMaxZ(), 1e-9);
+
+    BoxBody low = SideBody(-100, -90);
+    ASSERT_FALSE(builder.PlaceRowOnBody(low, false, true)) << "the first hole would lie above the body";
+    EXPECT_NEAR(-100, low.GetMinY(), 1e-9);
+    EXPECT_NEAR(-90, low.GetMaxY(), 1e-9);
 }
 
 }  // namespace
