@@ -91,7 +91,8 @@ bool HoleRowBuilder::PlaceRowOnBody(BoxBody& body, bool flag, bool keepStart, co
         return false;
 
     double frontPosition = 0, t = 0, k = 0, backDistance = 0;
-    GetSideRowDistances(body.GetEdgeLine0(), flag, frontPosition, k, t, backDistance, frontAdjustment,
+    // Edge 9 runs from the lower front corner to the back.
+    GetSideRowDistances(body.GetEdgeLine9(), flag, frontPosition, k, t, backDistance, frontAdjustment,
                         backAdjustment);
     double front = t;
     double backFace = k;

@@ -75,7 +75,8 @@ public:
                              double& frontDistance, double& backDistance, const double* frontAdjustment = nullptr,
                              const double* backAdjustment = nullptr) const;
     // Fits the body that carries the rows into the unit: lower end on the grid, front and back at the row
-    // distances. False, with the body unmoved, when the first hole would lie above the body.
+    // distances measured along edge 9 (lower front corner to the back). False, with the body unmoved, when
+    // the first hole would lie above the body.
     bool PlaceRowOnBody(BoxBody& body, bool flag, bool keepStart, const double* frontAdjustment = nullptr,
                         const double* backAdjustment = nullptr) const;
     // The first hole's height above the body's lower end: in (0, spacing] when the start lies below it.

@@ -175,7 +175,8 @@ TEST_F(HoleRowBuilderTest, SideRowDistancesFromTheFrontOrTheBack)
     EXPECT_EQ(0, backFactor) << "an edge across the depth has no back factor";
 }
 
-// A side board 19 thick, from 120 to 720 high and 560 deep, whose edge 1 carries the height direction.
+// A side board 19 thick, from 120 to 720 high and 560 deep, whose edge 1 carries the height direction (in
+// place of the front face's normal, so the front face is not moved on this body).
 BoxBody SideBody(double y0, double y1)
 {
     BoxBody body = MakeBox(0, 19, y0, y1, 0, 560);
@@ -192,6 +193,7 @@ TEST_F(HoleRowBuilderTest, PlaceRowOnBodyPutsTheLowerEndOnTheGrid)
     unit.gridStartOffset = 9.5;
     unit.gridSpacing = 32;
     unit.rotationMode = 1;
+    unit.backDistance = 560;  // from the front: the back face stays
     HoleRowBuilder builder({}, unit);
     BoxBody body = SideBody(120, 720);
     ASSERT_TRUE(builder.PlaceRowOnBody(body, false, true));
@@ -203,6 +205,20 @@ TEST_F(HoleRowBuilderTest, PlaceRowOnBodyPutsTheLowerEndOnTheGrid)
     ASSERT_FALSE(builder.PlaceRowOnBody(low, false, true)) << "the first hole would lie above the body";
     EXPECT_NEAR(-100, low.GetMinY(), 1e-9);
     EXPECT_NEAR(-90, low.GetMaxY(), 1e-9);
+}
+
+TEST_F(HoleRowBuilderTest, PlaceRowOnBodyMovesFrontAndBackToTheRowDistances)
+{
+    HoleRowUnitValues unit;
+    unit.gridStartOffset = 9.5;
+    unit.gridSpacing = 32;
+    unit.frontDistance = 37;
+    unit.backDistance = 37;
+    unit.backFromBack = true;
+    BoxBody body = SideBody(120, 720);
+    ASSERT_TRUE(HoleRowBuilder({}, unit).PlaceRowOnBody(body, false, true));
+    EXPECT_NEAR(137.5, body.GetMinY(), 1e-9);
+    EXPECT_NEAR(523, body.GetMaxZ(), 1e-9) << "the back face at the back distance";
 }
 
 }  // namespace
