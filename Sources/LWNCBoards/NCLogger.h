@@ -10,6 +10,8 @@
 #include "sdk/TXString.h"
 
 class CrossFile;
+class NCPolyLine;
+class NCPolyLineSegmentList;
 
 class NCLogEntry {
 public:
@@ -127,7 +129,7 @@ private:
 void WriteNCLogAndClear(const TXString& path);
 bool NCLogHasErrors();
 
-// Log operations, one per entry kind. The polyline operations come with the NC polyline.
+// Log operations, one per entry kind.
 void LogExportGroup(const TXString& a, const TXString& b, const TXString& file);
 void LogUndefinedMacro(const TXString& name);
 void LogMissingMacroParenthesis(const TXString& text);
@@ -170,3 +172,8 @@ void LogPartOriginDefinitionUnsupported(const TXString& text);
 void LogPartOriginUnsupported(const TXString& text);
 void LogToolInfoUnavailable(const TXString& call);
 void LogDecomposeError(int16_t code);
+// The start entry with the segment count, then one entry per segment.
+void LogPolyLine(const NCPolyLineSegmentList& segments);
+void LogPolyLine(const NCPolyLine& polyline);
+// One entry when a segment is neither a line nor an arc.
+void LogMalformedPolyLine(const NCPolyLine& polyline);

@@ -55,6 +55,7 @@ constexpr int16_t kCtlMonthly = 23472;             // fallback text only
 constexpr int16_t kCtlNoDynalogUnitImported = 31969;
 
 // 12000 names of folders, files, tables and objects
+constexpr int16_t kNameDrillingPatterns = 20662;
 constexpr int16_t kNameConfigurations = 20671;
 constexpr int16_t kNameDialogs = 20678;
 constexpr int16_t kNameExportDefinitions = 20687;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "LWNCBoards/NCCuttingValues.h"
 #include "hostobjects/CADObject.h"
 #include "materials/MaterialTemplate.h"
 #include "model/services/ByteOrder.h"
@@ -354,6 +355,17 @@ void CuttingListInfo::SetFixingEdges(int16_t e1, int16_t e2, int16_t e3, int16_t
 int16_t CuttingListInfo::GetFixingEdge(int edge) const
 {
     return edge >= 1 && edge <= 4 ? Get<int16_t>(kFixingEdge1 + size_t(edge - 1) * 2) : int16_t(kFixingDefault);
+}
+
+NCCuttingValues CuttingListInfo::GetNCCuttingValues() const
+{
+    NCCuttingValues values;
+    for (int edge = 1; edge <= 4; ++edge) {
+        values.fixingEdges[size_t(edge - 1)] = GetFixingEdge(edge);
+        values.orderEdges[size_t(edge - 1)] = GetEdgeCoverOrder(edge);
+    }
+    values.materialDescription = GetMaterialName();
+    return values;
 }
 
 // ---- the list ----

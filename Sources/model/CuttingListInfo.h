@@ -23,6 +23,7 @@ class CarcassRecord;
 class DataObject;
 class LWFileReader;
 class MaterialTemplate;
+struct NCCuttingValues;
 
 #pragma pack(push, 1)
 class CuttingListInfo : public DataRecord {
@@ -223,6 +224,8 @@ public:
     void SetFixingEdges(int16_t e1, int16_t e2, int16_t e3, int16_t e4);
     // Edge 1-4; other edges 'P'.
     int16_t GetFixingEdge(int edge) const;
+    // The edge codes and the material description an NC workpiece of this part carries.
+    NCCuttingValues GetNCCuttingValues() const;
 
     // ---- filling and dimensions ----
     // The defaults, then the template's material values; both auxiliary integers -1.

@@ -88,6 +88,7 @@ TXString HostApplicationFolders::GetFolder(int kind, EFolderTree tree)
 HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>())
 {
     fDrawing->SetEventHost(this);
+    fApplication.decompose = [this] { return fDrawing->DecomposeSelection(); };
     // Library resource files live below the program's and the user's library folders (kind 13).
     fDrawing->SetLibraryFolders([this] {
         std::vector<std::string> roots;
@@ -216,4 +217,14 @@ int32_t HostApplication::SendHostRequest(int32_t request, void* buffer, size_t b
     const auto* begin = static_cast<const uint8_t*>(buffer);
     requests.push_back({request, buffer ? std::vector<uint8_t>(begin, begin + bytes) : std::vector<uint8_t>()});
     return 1;
+}
+
+int32_t HostApplication::RunHostCommand(const TXString& name, int32_t /*subItem*/)
+{
+    commandsRun.push_back(name);
+    if (name != "Decompose")
+        return MenuCommandResult::kMenuNotFound;
+    if (decomposeResult != MenuCommandResult::kNoError)
+        return decomposeResult;
+    return decompose ? decompose() : MenuCommandResult::kNoError;
 }

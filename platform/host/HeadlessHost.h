@@ -2,6 +2,7 @@
 // The headless host: the CAD program's stand-in. It owns the environment, the alerts, host memory,
 // the application services and the interface objects, and will own the document.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -72,6 +73,13 @@ public:
         std::vector<uint8_t> bytes;
     };
     std::vector<Request> requests;
+
+    // Host commands run by name: "Decompose" turns the selected polylines and polygons into lines and
+    // arcs, left selected. A result code other than 0 makes it fail without touching the drawing.
+    int32_t RunHostCommand(const TXString& name, int32_t subItem) override;
+    std::function<int32_t()> decompose;
+    int32_t decomposeResult = MenuCommandResult::kNoError;
+    std::vector<TXString> commandsRun;
 };
 
 // Folders of the program and user trees, from the environment. Kind 0 is the program folder itself

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "LWNCBoards/NCCuttingValues.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
 #include "model/services/CabinetUnit.h"
@@ -252,6 +253,20 @@ TEST_F(CuttingListInfoTest, ShortObjectsAndWritingIntoExistingObjects)
     fresh.SetArticleNo("kept");
     fresh.ReadFromObject(t);
     EXPECT_STREQ(fresh.GetArticleNo().c_str(), "kept");
+}
+
+TEST_F(CuttingListInfoTest, NCCuttingValuesAreTheRecordsEdgeCodesAndMaterial)
+{
+    CuttingListInfo r;
+    EXPECT_EQ('P', r.GetNCCuttingValues().GetFixingEdge(2));
+    EXPECT_EQ(-1, r.GetNCCuttingValues().GetOrderEdge(2));
+    r.SetFixingEdges('A', 'B', 'C', 'D');
+    r.SetEdgeCoverOrders(4, 3, 2, 1);
+    r.SetMaterialName("Oak 19");
+    const NCCuttingValues v = r.GetNCCuttingValues();
+    EXPECT_EQ((std::array<int16_t, 4>{'A', 'B', 'C', 'D'}), v.fixingEdges);
+    EXPECT_EQ((std::array<int16_t, 4>{4, 3, 2, 1}), v.orderEdges);
+    EXPECT_EQ("Oak 19", v.materialDescription.bytes());
 }
 
 }  // namespace

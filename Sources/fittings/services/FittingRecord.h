@@ -137,6 +137,12 @@ public:
     // The order number to show when the record has none: that of the article's price row, else the article id.
     TXString GetCatalogueOrderNumber() const;
 
+    // The drilling values of a fitting as its machining record and the NC measurement take them.
+    double GetDrillingValue1() const { return GetReal(kD6); }
+    double GetDrillingValue2() const { return GetReal(kD23); }
+    double GetDrillingValue3() const { return GetReal(kD24); }
+    char GetDrillingFlag() const { return GetByte(kC3); }
+
     // ---- what the front code reads and writes ----
     enum FrontCodeOffset : int {
         kPositionsText = 346, kFirstAccessoryId = 546, kGridOffFlag = 578, kFirstAccessoryValue = 580,

@@ -176,6 +176,10 @@ public:
     uint32_t SlotOf(MCObjectHandle h) const;  // 0 when null, stale or foreign
     Object* Get(MCObjectHandle h);
 
+    // The host's "Decompose" command on the selection: each polyline or polygon becomes lines (corner
+    // vertices), arcs (arc vertices) and short lines (curve vertices) in its place, left selected.
+    int32_t DecomposeSelection();
+
     // IHostDocument
     int16_t GetObjectType(MCObjectHandle) override;
     TXString GetObjectName(MCObjectHandle) override;

@@ -1,0 +1,115 @@
+#include "LWNCBoards/DrillingPatternFile.h"
+
+#include "core/FileOperations.h"
+#include "core/LWDatei.h"
+#include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "geometry/services/Tolerance.h"
+
+namespace {
+
+class Processor : public LWDateiLineProcessor {
+public:
+    explicit Processor(NCDrillingPatternFileListener& listener) : fListener(listener) {}
+
+    int ProcessLine(LWDatei& file) override
+    {
+        const TXString line = file.GetCurrentLine();
+        TXString field;
+        for (int n : {1, 2, 0, 13})
+            if (!LWDatei::GetFieldOfLine(line, n, field) || field.IsEmpty()) {
+                fListener.OnBadLine();
+                return 0;
+            }
+        const double x = file.GetFieldReal(1);
+        const double y = file.GetFieldReal(2);
+        double diameter = file.GetFieldReal(0);
+        double depth = file.GetFieldReal(13);
+        const int16_t index = int16_t(file.GetFieldInt(14));
+        bool punch = false;
+        if (index < 0) {
+            depth = CentrePunchDepth();
+            punch = true;
+        } else {
+            fListener.GetDiameterDepth(int32_t(index) - 1, diameter, depth);
+            punch = IsCentrePunch(diameter, depth);
+        }
+        return fListener.OnDrilling(x, y, diameter, depth, punch) ? 0 : 1;
+    }
+
+private:
+    NCDrillingPatternFileListener& fListener;
+};
+
+}  // namespace
+
+void NCDrillingPatternFileListener::GetDiameterDepth(int32_t row, double& diameter, double& depth) const
+{
+    const int16_t r = int16_t(row);
+    if (r < 0 || size_t(r) >= fRows.size())
+        return;
+    diameter = fRows[size_t(r)].diameter;
+    depth = fRows[size_t(r)].depth;
+}
+
+bool IsSafeDrillingPatternName(const TXString& name)
+{
+    const std::string& s = name.bytes();
+    if (s.empty() || s[0] == '\\' || s[0] == '/' || s.find(':') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= s.size()) {
+        size_t end = s.find_first_of("\\/", start);
+        if (end == std::string::npos)
+            end = s.size();
+        if (s.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+TXString DrillingPatternFilePath(const TXString& name)
+{
+    TXString relative = GetNameString(kNameDrillingPatterns) + "\\" + name;
+    if (!name.Right(4).EqualNoCase(".txt"))
+        relative += ".txt";
+    const TXString fittingsRelative = GetNameString(kNameFittings) + "\\" + relative;
+    const TXString inData = GetDataFilePath(fittingsRelative);
+    return FileExists(inData) ? inData : GetResourceFilePath(fittingsRelative);
+}
+
+bool ReadDrillingPatternFile(const TXString& name, NCDrillingPatternFileListener* listener)
+{
+    if (!listener)
+        return false;
+    if (!IsSafeDrillingPatternName(name)) {
+        listener->OnFileNotOpened();
+        return false;
+    }
+    return ReadDrillingPatternPath(DrillingPatternFilePath(name), listener);
+}
+
+bool ReadDrillingPatternPath(const TXString& path, NCDrillingPatternFileListener* listener)
+{
+    if (!listener)
+        return false;
+    LWDatei file;
+    file.SuppressAlerts();
+    if (file.Open(path) != 0) {
+        listener->OnFileNotOpened();
+        return false;
+    }
+    Processor processor(*listener);
+    file.ForEachLine(processor);
+    return true;
+}
+
+bool IsCentrePunch(double diameter, double depth)
+{
+    return (IsNearlyEqual(diameter, 5) && IsNearlyEqual(depth, 0)) ||
+           (IsNearlyEqual(diameter, 0) && IsNearlyEqual(depth, CentrePunchDepth()));
+}
+
+bool IsSuppressed(double diameter, double depth) { return IsNearlyEqual(diameter, 0) && IsNearlyEqual(depth, 0); }

@@ -1,0 +1,46 @@
+#pragma once
+// Drilling-pattern files: a named set of drillings, one per line of a tab-separated file in the folder
+// "DrillingPatterns" of the "Fittings" folder (data folder first, then the resource folder), handed to a
+// listener drilling by drilling. Also the centre-punch test and depth that machinings and writers share.
+
+#include <cstdint>
+#include <vector>
+
+#include "sdk/TXString.h"
+
+class NCDrillingPatternFileListener {
+public:
+    virtual ~NCDrillingPatternFileListener() = default;
+    // Answers true to go on reading.
+    virtual bool OnDrilling(double x, double y, double diameter, double depth, bool centrePunch) = 0;
+    // The file could not be opened.
+    virtual void OnFileNotOpened() = 0;
+    // A line lacks diameter, x, y or depth.
+    virtual void OnBadLine() = 0;
+
+    void AddDiameterDepth(double diameter, double depth) { fRows.push_back({diameter, depth}); }
+    // Leaves both unchanged for a row number (as a 16-bit value) outside the table.
+    void GetDiameterDepth(int32_t row, double& diameter, double& depth) const;
+
+private:
+    struct Row {
+        double diameter;
+        double depth;
+    };
+    std::vector<Row> fRows;
+};
+
+// False without a listener or when the file cannot be opened. A name that is absolute, carries a drive
+// or climbs out with ".." opens nothing: patterns come from drawings and records.
+bool ReadDrillingPatternFile(const TXString& name, NCDrillingPatternFileListener* listener);
+TXString DrillingPatternFilePath(const TXString& name);
+// Reads the pattern file at a full path.
+bool ReadDrillingPatternPath(const TXString& path, NCDrillingPatternFileListener* listener);
+// A plain name or a relative path below the pattern folder.
+bool IsSafeDrillingPatternName(const TXString& name);
+
+// (5, 0) and (0, 0.5).
+bool IsCentrePunch(double diameter, double depth);
+constexpr double CentrePunchDepth() { return 0.5; }
+// Diameter and depth both nearly 0.
+bool IsSuppressed(double diameter, double depth);

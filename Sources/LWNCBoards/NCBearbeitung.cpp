@@ -1,0 +1,127 @@
+#include "LWNCBoards/NCBearbeitung.h"
+
+#include <utility>
+
+#include "LWNCBoards/NCBearbeitungOutput.h"
+#include "LWNCBoards/NCTemplate.h"
+#include "LWNCBoards/NCWerkstueck.h"
+#include "geometry/services/Tolerance.h"
+
+NCBearbeitung::NCBearbeitung(double x, double y, const TXString& usage, const TXString& articleNumber)
+    : fUsage(usage), fArticleNumber(articleNumber), fX(x), fY(y)
+{
+}
+
+NCBearbeitung::NCBearbeitung(const WorldPt& position, const TXString& usage, const TXString& articleNumber)
+    : NCBearbeitung(position.x, position.y, usage, articleNumber)
+{
+}
+
+void NCBearbeitung::Rotate(NCTemplate&, double angle)
+{
+    if (!fWorkpiece)
+        return;
+    const double a = fWorkpiece->GetPartOriginWsX();
+    const double b = fWorkpiece->GetPartOriginWsY();
+    const double x = GetX();
+    const double y = GetY();
+    if (IsNearlyEqualWithin(angle, 90, 1e-13)) {
+        SetX(y);
+        SetY(a - x);
+    } else if (IsNearlyEqualWithin(angle, 180, 1e-13)) {
+        SetX(a - x);
+        SetY(b - y);
+    } else if (IsNearlyEqualWithin(angle, 270, 1e-13)) {
+        SetX(b - y);
+        SetY(x);
+    }
+}
+
+void NCBearbeitung::MirrorToPartOrigin(NCTemplate&)
+{
+    if (!fWorkpiece)
+        return;
+    const NCPartOrigin& corner = fWorkpiece->GetAnschlagPosition();
+    if (corner.MirrorsX())
+        SetX(fWorkpiece->GetWsX() - GetX());
+    if (corner.MirrorsY())
+        SetY(fWorkpiece->GetWsY() - GetY());
+}
+
+void NCBearbeitung::ApplyEdgeStop(NCTemplate&)
+{
+    if (!fWorkpiece || !fWorkpiece->IsFormatiert() || fWorkpiece->IsGetrenntFormatiert())
+        return;
+    double x = 0;
+    double y = 0;
+    fWorkpiece->GetEdgeStopOffsets(x, y);
+    fEdgeStopX = x;
+    fEdgeStopY = y;
+    SetX(GetX() - x);
+    SetY(GetY() - y);
+}
+
+bool NCBearbeitung::BelongsToGroup(const NCSortGroup* group) const
+{
+    return !group || (GetKindFlag() == group->GetKindFlag() && GetSurface() == group->GetSurface());
+}
+
+bool NCBearbeitung::IsTopFaceGroup(const NCSortGroup* group) const { return !group || group->GetKindFlag() == 1; }
+
+std::unique_ptr<NCBearbeitungOutput> NCBearbeitung::WriteToolChangeIfNeeded(const NCBearbeitung* previous,
+                                                                            NCTemplate& tmpl, const NCSortGroup* group)
+{
+    const bool due = !previous || previous->GetKindFlag() != GetKindFlag() ||
+                     previous->GetToolValue(group) != GetToolValue(group);
+    return due ? WriteToolChange(tmpl, group) : nullptr;
+}
+
+std::unique_ptr<NCBearbeitungOutput> NCBearbeitung::WriteToolChange(NCTemplate& tmpl, const NCSortGroup* group)
+{
+    return WriteToolChangeSection(tmpl, "GENERAL", group);
+}
+
+std::unique_ptr<NCBearbeitungOutput> NCBearbeitung::WriteToolChangeSection(NCTemplate& tmpl, const TXString& name,
+                                                                          const NCSortGroup* group)
+{
+    auto out = std::make_unique<NCBearbeitungOutput>();
+    const bool written = tmpl.WriteToolChange(*this, name, group, *out);
+    return Finish(std::move(out), written);
+}
+
+std::unique_ptr<NCBearbeitungOutput> NCBearbeitung::Finish(std::unique_ptr<NCBearbeitungOutput> out, bool written) const
+{
+    if (!written)
+        return nullptr;
+    out->SetKind(GetKindFlag());
+    out->SetSurface(GetSurface());
+    return out;
+}
+
+void OrderByOutputOrder(std::vector<NCBearbeitung*>& machinings)
+{
+    bool any = false;
+    for (const NCBearbeitung* m : machinings)
+        any = any || m->GetOutputOrder() != 0;
+    if (!any)
+        return;
+    // Neighbours of one kind exchange until numbered ones lead in ascending order.
+    auto before = [](const NCBearbeitung* a, const NCBearbeitung* b) {
+        const int32_t oa = a->GetOutputOrder();
+        const int32_t ob = b->GetOutputOrder();
+        return oa != 0 && (ob == 0 || oa < ob);
+    };
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (size_t i = 1; i < machinings.size(); ++i) {
+            NCBearbeitung*& a = machinings[i - 1];
+            NCBearbeitung*& b = machinings[i];
+            if (a->GetKindFlag() == b->GetKindFlag() && before(b, a)) {
+                std::swap(a, b);
+                swapped = true;
+            }
+        }
+    }
+}
+
+bool IsBoringKind(const TXString& kindName) { return kindName == "BORING" || kindName == "BORINGDIAMETER"; }

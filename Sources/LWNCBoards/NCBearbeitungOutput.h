@@ -1,0 +1,38 @@
+#pragma once
+// The filled section texts of one machining or program section, with the kind flag of the machining
+// that made them and, for a machining written as several sections, the kind of each text.
+
+#include <cstdint>
+#include <vector>
+
+#include "sdk/TXString.h"
+
+class NCBearbeitungOutput {
+public:
+    NCBearbeitungOutput() = default;
+    explicit NCBearbeitungOutput(const TXString& text) { fTexts.push_back(text); }
+    virtual ~NCBearbeitungOutput() = default;
+
+    void AddText(const TXString& text) { fTexts.push_back(text); }
+    void AddTextKind(int32_t kind) { fTextKinds.push_back(kind); }
+    void SetKind(int32_t kind) { fKind = kind; }
+    int32_t GetKind() const { return fKind; }
+    void SetSurface(int32_t surface) { fSurface = surface; }
+    int32_t GetSurface() const { return fSurface; }
+
+    int16_t GetTextCount() const { return int16_t(fTexts.size()); }
+    const TXString& GetText(int16_t index) const { return fTexts[size_t(index)]; }
+    TXString GetFirstText() const { return fTexts.empty() ? TXString() : fTexts.front(); }
+    // The kind of one text; the output's kind for -1 or an index without a text kind.
+    int32_t GetTextKind(int16_t index) const
+    {
+        return index >= 0 && size_t(index) < fTextKinds.size() ? fTextKinds[size_t(index)] : fKind;
+    }
+    int16_t GetTextKindCount() const { return int16_t(fTextKinds.size()); }
+
+private:
+    std::vector<TXString> fTexts;
+    std::vector<int32_t> fTextKinds;
+    int32_t fKind = 0;
+    int32_t fSurface = 5;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The cutting-list values a workpiece hands to its program texts: the raw fixing-edge and order-edge codes of
+// the four edges and the material description. The cutting-list record lives above this layer; whoever
+// derives the workpiece copies these values out of it.
+
+#include <array>
+#include <cstdint>
+
+#include "sdk/TXString.h"
+
+struct NCCuttingValues {
+    // What an edge number outside 1 to 4 answers, as the cutting-list record does.
+    static constexpr int16_t kNoFixingEdge = 'P';
+    static constexpr int16_t kNoOrderEdge = -1;
+
+    std::array<int16_t, 4> fixingEdges{kNoFixingEdge, kNoFixingEdge, kNoFixingEdge, kNoFixingEdge};
+    std::array<int16_t, 4> orderEdges{kNoOrderEdge, kNoOrderEdge, kNoOrderEdge, kNoOrderEdge};
+    TXString materialDescription;
+
+    // Edge 1 to 4.
+    int16_t GetFixingEdge(int edge) const
+    {
+        return edge >= 1 && edge <= 4 ? fixingEdges[size_t(edge - 1)] : kNoFixingEdge;
+    }
+    int16_t GetOrderEdge(int edge) const
+    {
+        return edge >= 1 && edge <= 4 ? orderEdges[size_t(edge - 1)] : kNoOrderEdge;
+    }
+};

@@ -1,0 +1,61 @@
+#pragma once
+// What the machinings and the workpiece ask of a machine template: one writer per section they fill,
+// the tool change, whether a section is present, the settings they read and the polyline definitions.
+// The template engine implements it. Each writer appends the filled section to the output and answers
+// whether it wrote anything.
+
+#include <cstdint>
+
+#include "LWNCBoards/NCSortBySurfaceEntry.h"
+#include "sdk/TXString.h"
+
+class NCAbstrakteHorizontaleBohrung;
+class NCBearbeitung;
+class NCBearbeitungOutput;
+class NCBohrBearbeitung;
+class NCLochreihe;
+class NCPolyLine;
+class NCVerbinder;
+class NCWerkstueck;
+struct NCExportSettings;
+
+class NCTemplate {
+public:
+    virtual ~NCTemplate() = default;
+
+    // Present and not empty.
+    virtual bool HasSection(const TXString& name) const = 0;
+    // A setting line's value ("CREATEPOLYGONFORRECTANGULARWS:"); empty when the template has none.
+    virtual TXString GetSetting(const TXString& key) const = 0;
+    // "POLYDEFSTARTINDEX:".
+    virtual int16_t GetPolyDefStartIndex() const = 0;
+
+    // "TOOLCHANGE-" + section name; looks the tool up by the machining's tool value unless it is -1.
+    virtual bool WriteToolChange(const NCBearbeitung& machining, const TXString& sectionName,
+                                 const NCSortGroup* group, NCBearbeitungOutput& out) = 0;
+    // "BOHRUNG_VERT".
+    virtual bool WriteVerticalDrilling(const NCBohrBearbeitung& drilling, const NCSortGroup* group,
+                                       NCBearbeitungOutput& out) = 0;
+    // "BOHRUNG_VERT_DURCH".
+    virtual bool WriteThroughDrilling(const NCBohrBearbeitung& drilling, const NCSortGroup* group,
+                                      NCBearbeitungOutput& out) = 0;
+    virtual bool WriteVerticalCentrePunch(const NCBohrBearbeitung& punch, const NCSortGroup* group,
+                                          NCBearbeitungOutput& out) = 0;
+    // Picks its section by the surface, the angle and the tool list.
+    virtual bool WriteHorizontalDrilling(const NCAbstrakteHorizontaleBohrung& drilling, const NCSortGroup* group,
+                                         NCBearbeitungOutput& out) = 0;
+    virtual bool WriteHorizontalCentrePunch(const NCAbstrakteHorizontaleBohrung& punch, const NCSortGroup* group,
+                                            NCBearbeitungOutput& out) = 0;
+    // "LOCHREIHE", when the template has it and the row reaches its minimum hole count.
+    virtual bool WriteLineBoring(const NCLochreihe& row, const NCSortGroup* group, NCBearbeitungOutput& out) = 0;
+    // "VERBINDER".
+    virtual bool WriteConnector(const NCVerbinder& connector, const NCSortGroup* group, NCBearbeitungOutput& out) = 0;
+    virtual bool WritePinDrilling(const NCBohrBearbeitung& pin, const NCSortGroup* group, NCBearbeitungOutput& out) = 0;
+    virtual bool WritePolyLine(const NCPolyLine& polyline, const NCSortGroup* group, NCBearbeitungOutput& out) = 0;
+    // The definition text of one numbered polyline.
+    virtual TXString WritePolyDefinition(const NCPolyLine& polyline) = 0;
+    // A workpiece section by name ("WERKSTUECK", "WERKSTUECKMAIN", "FORMATIERUNG", ...).
+    virtual bool WriteWorkpieceSection(const NCWerkstueck& workpiece, const TXString& section,
+                                       const NCExportSettings* settings, const TXString& programName,
+                                       const TXString& text, NCBearbeitungOutput& out) = 0;
+};

@@ -1,0 +1,219 @@
+#include "geometry/HoleRowBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "LWNCBoards/services/MachiningRecord.h"
+#include "bodies/BoxBody.h"
+#include "bodies/EdgeLine3D.h"
+#include "fronts/services/RectContainsTolerant.h"
+#include "geometry/services/Tolerance.h"
+#include "hostobjects/VWObjectHandle.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+HoleRowBuilder::HoleRowBuilder(const std::vector<HoleRowBlocker>& blockers, const HoleRowUnitValues& unit)
+    : fBlockers(blockers), fUnit(unit)
+{
+}
+
+void HoleRowBuilder::SortBlockers()
+{
+    std::stable_sort(fBlockers.begin(), fBlockers.end(), [](const HoleRowBlocker& a, const HoleRowBlocker& b) {
+        return !IsNearlyEqual(a.position.y, b.position.y) && a.position.y < b.position.y;
+    });
+}
+
+void HoleRowBuilder::SetRowSettings(int32_t itemNumber, uint8_t flag, MCObjectHandle parent,
+                                    const WorldPt3& rowDirection)
+{
+    fItemNumber = itemNumber;
+    fFlag = flag;
+    fParent = parent;
+    fRowDirection = rowDirection;
+}
+
+double HoleRowBuilder::GetRowStartHeight() const
+{
+    const double s = fUnit.gridStartOffset;
+    if (!fUnit.hasPlinth)
+        return s;
+    if (fUnit.polygonKind == 1)
+        return fUnit.hasPlinthHoleRow ? s - fUnit.plinthHeight : s;
+    return fUnit.hasPlinthHoleRow ? s : s + fUnit.plinthHeight;
+}
+
+double HoleRowBuilder::FirstHoleOffset(double bodyLowerEnd) const
+{
+    double r = GetRowStartHeight() - bodyLowerEnd;
+    const double spacing = fUnit.gridSpacing;
+    if (r <= 0 && spacing > 0) {
+        r = std::fmod(r, spacing);
+        if (r <= 0)
+            r += spacing;
+    }
+    return r;
+}
+
+void HoleRowBuilder::GetSideRowDistances(const EdgeLine3D& edge, bool flag, double& frontPosition,
+                                         double& backFactor, double& frontDistance, double& backDistance,
+                                         const double* frontAdjustment, const double* backAdjustment) const
+{
+    WorldPt3 direction, v0, v1, v2;
+    frontDistance = fUnit.frontDistance - (frontAdjustment ? *frontAdjustment : 0);
+    frontPosition = edge.GetPointAtDistance(frontDistance, direction, v0, v1, v2).z;
+    backDistance = fUnit.backDistance;
+    if (fUnit.backFromBack) {
+        if (backAdjustment)
+            backDistance -= *backAdjustment;
+        if (fUnit.hasBack && !flag)
+            backDistance += fUnit.backDepthAllowance;
+        edge.GetPointAtDistance(edge.GetLength() - std::max(15.0, backDistance), direction, v0, v1, v2);
+    } else {
+        if (frontAdjustment)
+            backDistance -= *frontAdjustment;
+        edge.GetPointAtDistance(backDistance, direction, v0, v1, v2);
+        backDistance = edge.GetLength() - backDistance;
+    }
+    backFactor = backDistance * direction.z;
+}
+
+bool HoleRowBuilder::PlaceRowOnBody(BoxBody& body, bool flag, bool keepStart, const double* frontAdjustment,
+                                    const double* backAdjustment) const
+{
+    const double lowerEnd = fItemNumber != 0 ? body.GetEdgeLine2().GetMinY() : body.GetEdgeLine3().GetMinY();
+    const double r = FirstHoleOffset(lowerEnd) * body.GetEdgeLine1().GetSegmentVector(0).y;
+    const WorldPt3 v0 = body.GetEdgeLine0().GetSegmentVector(0);
+    const double f = keepStart ? 0 : fUnit.gridSecondOffset * -v0.y;
+    body.UpdateBounds();
+    if (body.GetMaxY() < r)
+        return false;
+
+    double frontPosition = 0, t = 0, k = 0, backDistance = 0;
+    // Edge 9 runs from the lower front corner to the back.
+    GetSideRowDistances(body.GetEdgeLine9(), flag, frontPosition, k, t, backDistance, frontAdjustment,
+                        backAdjustment);
+    double front = t;
+    double backFace = k;
+    const int32_t mode = fUnit.rotationMode;
+    const bool backKind6 = fUnit.hasBack && fUnit.backKind == 6;
+    if (mode == 0) {
+        t *= v0.z;
+        if (backKind6 && std::fabs(body.GetEdgeLine4().GetSegmentVector(0).z - 1) > 0.001) {
+            backFace = k - fUnit.backThickness;
+            k = 0;
+        }
+        if (std::fabs(v0.z - 1) > 0.001) {
+            if (fUnit.checkGridPosition && !fUnit.checkGridPosition(r) && fUnit.checkGridPositionSecond)
+                fUnit.checkGridPositionSecond(r);
+            t = front;
+            front = 0;
+        }
+    }
+    body.OffsetAllFaces(mode, f, r, 0, 0, front, k);
+    if (mode == 0) {
+        if (backKind6 && k != backFace)
+            body.OffsetFace5(2, backFace);
+        if (t != front)
+            body.OffsetFace4(2, t);
+    }
+    body.UpdateBounds();
+    return true;
+}
+
+bool HoleRowBuilder::IsPositionFree(const WorldPt3& p) const
+{
+    for (const HoleRowBlocker& b : fBlockers) {
+        if (b.isDrilling) {
+            if (!b.record)
+                continue;
+            const double diameter = b.record->GetParameter(0);
+            const double depth = b.record->GetParameter(1);
+            if (fUnit.holeDepth - depth > -0.1 && std::fabs(fUnit.holeDiameter - diameter) < 0.01)
+                continue;
+        }
+        const double a = b.kind == 9 ? b.value : b.position.y;
+        const WorldPt test(p.z - a, p.y - b.position.z);
+        if (!b.ignoreExtent) {
+            const double bottom = b.extent.IsEmpty() ? 0 : b.extent.bottom;
+            const double top = b.extent.IsEmpty() ? 0 : b.extent.top;
+            if (bottom <= test.y && test.y <= top)
+                return false;
+        }
+        if (RectContainsTolerant(b.extent, test))
+            return false;
+    }
+    return true;
+}
+
+void HoleRowBuilder::WriteRun(MCObjectHandle group, double length, const WorldPt3& direction) const
+{
+    MachiningRecord record;
+    record.SetItemNumber(int16_t(fItemNumber));
+    record.SetFace(-1);
+    record.SetMachiningKind(kHoleRowKind);
+    record.SetCode16(-1);
+    record.SetCodeA(7);
+    record.SetCodeB(0);
+    record.SetPoint3D(direction);
+    record.SetFlag1(fFlag);
+    record.SetParameter(0, fUnit.holeDiameter);
+    record.SetParameter(1, fUnit.holeDepth);
+    record.SetParameter(2, fUnit.gridSpacing);
+    record.SetParameter(3, length);
+    if (fUnit.runClass >= 0) {
+        const VWObjectHandle run(group);
+        run.SetClassIndex(fUnit.runClass);
+        run.SetAttributesByClass();
+    }
+    record.AddToObject(fParent, group);
+}
+
+void HoleRowBuilder::LayoutHoles(const EdgeLine3D& edge)
+{
+    const double spacing = fUnit.gridSpacing;
+    if (!(spacing > 0))
+        return;
+    const double radius = fUnit.holeDiameter / 2;
+    const double angle = std::atan2(fRowDirection.z, fRowDirection.x) * 180 / std::numbers::pi - 90;
+    IHostDocument& doc = Host().Document();
+    for (int i = 0; i < edge.GetSegmentCount(); ++i) {
+        const Segment3D segment = edge.GetSegment(i);
+        const WorldPt3 d = segment.GetUnitDirection();
+        if (std::fabs(d.x) >= 0.0001)
+            continue;
+        WorldPt3 s = segment.GetStart();
+        double remaining = segment.GetLength();
+        MCObjectHandle group = nullptr;
+        WorldPt3 first;
+        const auto close = [&] {
+            const double length = std::sqrt((s.x - first.x) * (s.x - first.x) + (s.y - first.y) * (s.y - first.y) +
+                                            (s.z - first.z) * (s.z - first.z));
+            WriteRun(group, length, d);
+            group = nullptr;
+        };
+        while (remaining >= -0.01) {
+            if (IsPositionFree(s)) {
+                VWObjectHandle cylinder;
+                cylinder.CreateCylinder(WorldPt(0, 0), radius, fUnit.holeDepth);
+                const TransformMatrix placed = TransformMatrix::RotationY(90)
+                                                   .Then(TransformMatrix::Translation(-0.02, 0, 0))
+                                                   .Then(TransformMatrix::RotationZ(angle))
+                                                   .Then(TransformMatrix::Translation(s.x, s.y, s.z));
+                cylinder.SetMatrix(placed);
+                if (!group) {
+                    group = doc.CreateGroup();
+                    first = s;
+                }
+                doc.AddToContainer(cylinder.GetHandle(), group);
+            } else if (group) {
+                close();
+            }
+            s = WorldPt3(s.x + d.x * spacing, s.y + d.y * spacing, s.z + d.z * spacing);
+            remaining -= spacing;
+        }
+        if (group)
+            close();
+    }
+}

@@ -1,0 +1,27 @@
+#include "model/HoleRowValues.h"
+
+#include "model/services/CabinetUnit.h"
+
+HoleRowUnitValues GetHoleRowUnitValues(CabinetUnit& unit)
+{
+    HoleRowUnitValues v;
+    v.gridSpacing = unit.GetGridSpacing();
+    v.gridStartOffset = unit.GetGridStartOffset();
+    v.gridSecondOffset = unit.GetGridEndOffset();
+    v.holeDiameter = unit.GetHoleRowDiameter();
+    v.holeDepth = unit.GetHoleRowDrillDepth();
+    v.frontDistance = unit.GetHoleRowDistanceFront();
+    v.backDistance = unit.GetHoleRowDistanceBack();
+    // The back row measured from the carcass back.
+    v.backFromBack = unit.HasBackHoleRow();
+    v.hasPlinth = unit.HasPlinth();
+    v.polygonKind = unit.GetPolygonKind();
+    v.plinthHeight = unit.GetPlinthHeight();
+    v.hasPlinthHoleRow = unit.HasPlinthHoleRow();
+    v.hasBack = unit.HasBack();
+    v.backKind = unit.GetBackKind();
+    v.backThickness = unit.GetBackThickness();
+    v.backDepthAllowance = unit.GetBackDepthAllowance();
+    v.runClass = unit.GetClassOfEntry<66>();
+    return v;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// A machine template that records what the machinings ask it to write. Every writer appends one text
+// naming its section and the machining's values and answers true, unless its section is switched off.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "LWNCBoards/NCBearbeitungOutput.h"
+#include "LWNCBoards/NCBohrBearbeitung.h"
+#include "LWNCBoards/NCLochreihe.h"
+#include "LWNCBoards/NCPolyLine.h"
+#include "LWNCBoards/NCTemplate.h"
+#include "LWNCBoards/NCVerbinder.h"
+#include "LWNCBoards/NCWerkstueck.h"
+
+class RecordingTemplate : public NCTemplate {
+public:
+    std::vector<std::string> calls;
+    std::set<std::string> present;  // sections HasSection answers for
+    std::set<std::string> off;      // writers that write nothing
+    std::string createPolygon;      // "CREATEPOLYGONFORRECTANGULARWS:"
+    int16_t polyDefStart = 0;
+
+    bool HasSection(const TXString& name) const override { return present.count(name.bytes()) > 0; }
+    TXString GetSetting(const TXString& key) const override
+    {
+        return key == "CREATEPOLYGONFORRECTANGULARWS:" ? TXString(createPolygon) : TXString();
+    }
+    int16_t GetPolyDefStartIndex() const override { return polyDefStart; }
+
+    bool WriteToolChange(const NCBearbeitung& m, const TXString& name, const NCSortGroup* group,
+                         NCBearbeitungOutput& out) override
+    {
+        const double tool = m.GetToolValue(group);
+        return Record("TOOLCHANGE-" + name.bytes(), tool == -1 ? "no tool" : Num(tool), out);
+    }
+    bool WriteVerticalDrilling(const NCBohrBearbeitung& d, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("BOHRUNG_VERT", Drilling(d), out);
+    }
+    bool WriteThroughDrilling(const NCBohrBearbeitung& d, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("BOHRUNG_VERT_DURCH", Drilling(d), out);
+    }
+    bool WriteVerticalCentrePunch(const NCBohrBearbeitung& d, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("ANKOERNUNG_VERT", Drilling(d), out);
+    }
+    bool WriteHorizontalDrilling(const NCAbstrakteHorizontaleBohrung& d, const NCSortGroup*,
+                                 NCBearbeitungOutput& out) override
+    {
+        return Record("BOHRUNG_HORIZONTAL", Drilling(d) + " side " + std::to_string(d.GetSide()), out);
+    }
+    bool WriteHorizontalCentrePunch(const NCAbstrakteHorizontaleBohrung& d, const NCSortGroup*,
+                                    NCBearbeitungOutput& out) override
+    {
+        return Record("ANKOERNUNG_HORIZONTAL", Drilling(d), out);
+    }
+    bool WriteLineBoring(const NCLochreihe& row, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("LOCHREIHE", Drilling(row) + " n " + std::to_string(row.GetHoleCount()), out);
+    }
+    bool WriteConnector(const NCVerbinder& c, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("VERBINDER", Drilling(c), out);
+    }
+    bool WritePinDrilling(const NCBohrBearbeitung& d, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("ZAPFEN", Drilling(d), out);
+    }
+    bool WritePolyLine(const NCPolyLine& p, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("POLYLINE", p.GetUsage().bytes() + " " + std::to_string(p.GetSegmentCount()), out);
+    }
+    TXString WritePolyDefinition(const NCPolyLine& p) override
+    {
+        return TXString("DEF " + std::to_string(p.GetDefinitionNumber()) + " " + p.GetUsage().bytes());
+    }
+    bool WriteWorkpieceSection(const NCWerkstueck&, const TXString& section, const NCExportSettings*,
+                               const TXString& name, const TXString&, NCBearbeitungOutput& out) override
+    {
+        return Record(section.bytes(), name.bytes(), out);
+    }
+
+    static std::string Num(double v)
+    {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%g", v);
+        return buffer;
+    }
+    static std::string Drilling(const NCBohrBearbeitung& d)
+    {
+        return Num(d.GetX()) + "," + Num(d.GetY()) + " d" + Num(d.GetDiameter()) + " t" + Num(d.GetDepth());
+    }
+
+private:
+    bool Record(const std::string& section, const std::string& detail, NCBearbeitungOutput& out)
+    {
+        if (off.count(section))
+            return false;
+        calls.push_back(section + " " + detail);
+        out.AddText(TXString(section));
+        return true;
+    }
+};

@@ -1,0 +1,224 @@
+// Hole rows on the drilling grid: the first hole's height, blocked positions and one record per run.
+
+#include "HostFixture.h"
+
+#include "BodyFixtures.h"
+#include "LWNCBoards/services/MachiningRecord.h"
+#include "bodies/EdgeLine3D.h"
+#include "geometry/HoleRowBuilder.h"
+#include "hostobjects/CADObject.h"
+#include "host/document/HostDrawing.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+class HoleRowBuilderTest : public HostFixture {
+protected:
+    // A blocker whose rectangle holds the test point of the grid position at height y (x 0, z 0).
+    static HoleRowBlocker At(double y)
+    {
+        HoleRowBlocker b;
+        b.ignoreExtent = 1;
+        b.extent = WorldRect(y + 2, -1, y - 2, 1);
+        return b;
+    }
+    std::vector<double> RunLengths(MCObjectHandle parent)
+    {
+        std::vector<double> lengths;
+        for (CADObject g = CADObject(parent).GetFirstMember(); g.IsValid(); g = CADObject(parent).GetNextObject(g)) {
+            EXPECT_TRUE(g.IsGroup());
+            EXPECT_TRUE(g.HasDataObject(MachiningRecord::kSkipGroupTag));
+            MachiningRecord r;
+            r.ReadFromStored(g.GetDataObject(MachiningRecord::kTag));
+            EXPECT_EQ(HoleRowBuilder::kHoleRowKind, r.GetMachiningKind());
+            EXPECT_EQ(7, r.GetCodeA());
+            EXPECT_EQ(-1, r.GetFace());
+            EXPECT_EQ(3, r.GetItemNumber());
+            EXPECT_EQ(5, r.GetParameter(0));
+            EXPECT_EQ(32, r.GetParameter(2));
+            EXPECT_EQ(1, r.GetPoint3D().y) << "the segment's direction";
+            lengths.push_back(r.GetParameter(3));
+        }
+        return lengths;
+    }
+    void Layout(HoleRowBuilder& builder, MCObjectHandle parent)
+    {
+        builder.SetRowSettings(3, 1, parent, WorldPt3(1, 0, 0));
+        builder.LayoutHoles(EdgeLine3D(WorldPt3(0, 0, 0), WorldPt3(0, 224, 0)));
+    }
+};
+
+TEST_F(HoleRowBuilderTest, FirstHoleLiesWithinOneSpacingAboveTheBody)
+{
+    HoleRowUnitValues unit;
+    unit.gridStartOffset = 9.5;
+    unit.gridSpacing = 32;
+    HoleRowBuilder builder({}, unit);
+    EXPECT_DOUBLE_EQ(17.5, builder.FirstHoleOffset(120));
+    EXPECT_DOUBLE_EQ(32, builder.FirstHoleOffset(9.5 + 64)) << "an exact multiple: one spacing, not 0";
+    EXPECT_DOUBLE_EQ(9.5, builder.FirstHoleOffset(0));
+
+    const struct {
+        bool plinth, plinthRow;
+        int16_t kind;
+        double start;
+    } cases[] = {{false, false, 0, 9.5}, {true, false, 0, 109.5}, {true, true, 0, 9.5}, {true, true, 1, -90.5},
+                 {true, false, 1, 9.5}};
+    for (const auto& c : cases) {
+        unit.hasPlinth = c.plinth;
+        unit.hasPlinthHoleRow = c.plinthRow;
+        unit.polygonKind = c.kind;
+        unit.plinthHeight = 100;
+        EXPECT_DOUBLE_EQ(c.start, HoleRowBuilder({}, unit).GetRowStartHeight()) << c.plinth << c.plinthRow << c.kind;
+    }
+}
+
+TEST_F(HoleRowBuilderTest, RunsAreBrokenByBlockedPositions)
+{
+    const MCObjectHandle parent = host().drawing().CreateGroup();
+    HoleRowBuilder builder({At(128)}, HoleRowUnitValues());
+    Layout(builder, parent);
+    EXPECT_EQ((std::vector<double>{128, 96}), RunLengths(parent)) << "free 4, blocked 1, free 3";
+    const CADObject first = CADObject(parent).GetFirstMember();
+    EXPECT_EQ(4, CADObject(first).CountMembers()) << "four cylinders";
+}
+
+TEST_F(HoleRowBuilderTest, DrillingsOfTheRowSystemDoNotBlock)
+{
+    const struct {
+        double diameter, depth;
+        size_t runs;
+    } cases[] = {{5, 13, 1}, {5.005, 12, 1}, {5, 13.2, 2}, {8, 13, 2}};
+    for (const auto& c : cases) {
+        MachiningRecord drilled;
+        drilled.SetParameter(0, c.diameter);
+        drilled.SetParameter(1, c.depth);
+        HoleRowBlocker drilling = At(128);
+        drilling.isDrilling = 1;
+        drilling.record = &drilled;
+        const MCObjectHandle parent = host().drawing().CreateGroup();
+        HoleRowBuilder builder({drilling}, HoleRowUnitValues());
+        Layout(builder, parent);
+        EXPECT_EQ(c.runs, RunLengths(parent).size()) << c.diameter << " / " << c.depth;
+    }
+    HoleRowBlocker unrecorded = At(128);
+    unrecorded.isDrilling = 1;
+    EXPECT_TRUE(HoleRowBuilder({unrecorded}, HoleRowUnitValues()).IsPositionFree(WorldPt3(0, 128, 0)));
+}
+
+TEST_F(HoleRowBuilderTest, BlockersSortByHeight)
+{
+    HoleRowBlocker a, b, c;
+    a.position = WorldPt3(0, 30, 0);
+    b.position = WorldPt3(1, 10, 0);
+    c.position = WorldPt3(2, 10 + 1e-15, 0);
+    HoleRowBuilder builder({a, b, c}, HoleRowUnitValues());
+    builder.SortBlockers();
+    EXPECT_EQ(1, builder.GetBlockers()[0].position.x);
+    EXPECT_EQ(2, builder.GetBlockers()[1].position.x) << "nearly equal heights keep their order";
+    EXPECT_EQ(0, builder.GetBlockers()[2].position.x);
+}
+
+TEST_F(HoleRowBuilderTest, RunGroupsTakeTheUnitsClass)
+{
+    HoleRowUnitValues unit;
+    unit.runClass = Host().Classes().CreateClass("LW-HoleRow");
+    ASSERT_GT(unit.runClass, 0);
+    const MCObjectHandle parent = host().drawing().CreateGroup();
+    HoleRowBuilder builder({At(128)}, unit);
+    Layout(builder, parent);
+    for (CADObject g = CADObject(parent).GetFirstMember(); g.IsValid(); g = CADObject(parent).GetNextObject(g))
+        EXPECT_EQ(unit.runClass, Host().Document().GetClassIndex(g.GetHandle()));
+}
+
+// A 600 deep edge along z from the front (z 0) to the back.
+TEST_F(HoleRowBuilderTest, SideRowDistancesFromTheFrontOrTheBack)
+{
+    const EdgeLine3D edge(WorldPt3(0, 0, 0), WorldPt3(0, 0, 600));
+    const double frontAdjustment = 5, backAdjustment = 7;
+    const struct {
+        bool fromBack, hasBack, flag, adjusted;
+        double back;
+        double frontDistance, backDistance, backFactor;
+    } cases[] = {
+        {false, false, false, false, 37, 37, 563, 563},
+        {false, false, false, true, 37, 32, 568, 568},
+        {true, false, false, false, 37, 37, 37, 37},
+        {true, true, false, false, 37, 37, 47, 47},  // the back's allowance of 10
+        {true, true, true, false, 37, 37, 37, 37},
+        {true, false, false, true, 37, 32, 30, 30},
+        {true, false, false, false, 10, 37, 10, 10},  // the point taken at least 15 from the back
+    };
+    for (const auto& c : cases) {
+        HoleRowUnitValues unit;
+        unit.frontDistance = 37;
+        unit.backDistance = c.back;
+        unit.backFromBack = c.fromBack;
+        unit.hasBack = c.hasBack;
+        unit.backDepthAllowance = 10;
+        const HoleRowBuilder builder({}, unit);
+        double frontPosition = 0, backFactor = 0, frontDistance = 0, backDistance = 0;
+        builder.GetSideRowDistances(edge, c.flag, frontPosition, backFactor, frontDistance, backDistance,
+                                    c.adjusted ? &frontAdjustment : nullptr, c.adjusted ? &backAdjustment : nullptr);
+        EXPECT_DOUBLE_EQ(c.frontDistance, frontDistance) << c.fromBack << c.hasBack << c.flag << c.adjusted;
+        EXPECT_DOUBLE_EQ(c.frontDistance, frontPosition);
+        EXPECT_DOUBLE_EQ(c.backDistance, backDistance) << c.fromBack << c.hasBack << c.flag << c.adjusted;
+        EXPECT_DOUBLE_EQ(c.backFactor, backFactor);
+    }
+    HoleRowUnitValues unit;
+    unit.backDistance = 37;
+    double frontPosition = 0, backFactor = 0, frontDistance = 0, backDistance = 0;
+    HoleRowBuilder({}, unit).GetSideRowDistances(EdgeLine3D(WorldPt3(0, 0, 0), WorldPt3(600, 0, 0)), false,
+                                                 frontPosition, backFactor, frontDistance, backDistance);
+    EXPECT_EQ(0, backFactor) << "an edge across the depth has no back factor";
+}
+
+// A side board 19 thick, from 120 to 720 high and 560 deep, whose edge 1 carries the height direction (in
+// place of the front face's normal, so the front face is not moved on this body).
+BoxBody SideBody(double y0, double y1)
+{
+    BoxBody body = MakeBox(0, 19, y0, y1, 0, 560);
+    EdgeLine3D e1 = body.GetEdgeLine1();
+    e1.SetNormalZ(0, WorldPt3(0, 1, 0));
+    body.SetEdgeLine1(e1);
+    body.UpdateBounds();
+    return body;
+}
+
+TEST_F(HoleRowBuilderTest, PlaceRowOnBodyPutsTheLowerEndOnTheGrid)
+{
+    HoleRowUnitValues unit;
+    unit.gridStartOffset = 9.5;
+    unit.gridSpacing = 32;
+    unit.rotationMode = 1;
+    unit.backDistance = 560;  // from the front: the back face stays
+    HoleRowBuilder builder({}, unit);
+    BoxBody body = SideBody(120, 720);
+    ASSERT_TRUE(builder.PlaceRowOnBody(body, false, true));
+    EXPECT_NEAR(137.5, body.GetMinY(), 1e-9) << "the first hole 17.5 above the body's lower end";
+    EXPECT_NEAR(720, body.GetMaxY(), 1e-9);
+    EXPECT_NEAR(560, body.GetMaxZ(), 1e-9);
+
+    BoxBody low = SideBody(-100, -90);
+    ASSERT_FALSE(builder.PlaceRowOnBody(low, false, true)) << "the first hole would lie above the body";
+    EXPECT_NEAR(-100, low.GetMinY(), 1e-9);
+    EXPECT_NEAR(-90, low.GetMaxY(), 1e-9);
+}
+
+TEST_F(HoleRowBuilderTest, PlaceRowOnBodyMovesFrontAndBackToTheRowDistances)
+{
+    HoleRowUnitValues unit;
+    unit.gridStartOffset = 9.5;
+    unit.gridSpacing = 32;
+    unit.frontDistance = 37;
+    unit.backDistance = 37;
+    unit.backFromBack = true;
+    BoxBody body = SideBody(120, 720);
+    ASSERT_TRUE(HoleRowBuilder({}, unit).PlaceRowOnBody(body, false, true));
+    EXPECT_NEAR(137.5, body.GetMinY(), 1e-9);
+    EXPECT_NEAR(523, body.GetMaxZ(), 1e-9) << "the back face at the back distance";
+}
+
+}  // namespace

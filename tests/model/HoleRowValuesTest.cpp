@@ -1,0 +1,54 @@
+// The hole-row values a cabinet unit hands to the row builder.
+
+#include <gtest/gtest.h>
+
+#include "UnitFixture.h"
+#include "model/HoleRowValues.h"
+#include "model/services/CabinetUnit.h"
+
+namespace {
+
+using HoleRowValuesTest = UnitFixture;
+
+TEST_F(HoleRowValuesTest, ValuesComeFromTheUnitsRecords)
+{
+    CabinetUnit unit;
+    unit.SetGridSpacing(25);
+    unit.SetGridStartOffset(7.5);
+    unit.SetGridEndOffset(3);
+    unit.SetHoleRowDiameter(8);
+    unit.SetHoleRowDrillDepth(11);
+    unit.SetHoleRowDistanceFront(37);
+    unit.SetHoleRowDistanceBack(42);
+    unit.SetHasBackHoleRow(true);
+    unit.SetHasPlinth(true);
+    unit.SetPolygonKind(1);
+    unit.SetPlinthHeight(100);
+    unit.SetHasPlinthHoleRow(true);
+    unit.SetHasBack(true);
+    unit.SetBackKind(6);
+    unit.SetBackThickness(9);
+    const HoleRowUnitValues v = GetHoleRowUnitValues(unit);
+    EXPECT_EQ(25, v.gridSpacing);
+    EXPECT_EQ(7.5, v.gridStartOffset);
+    EXPECT_EQ(3, v.gridSecondOffset);
+    EXPECT_EQ(8, v.holeDiameter);
+    EXPECT_EQ(11, v.holeDepth);
+    EXPECT_EQ(37, v.frontDistance);
+    EXPECT_EQ(42, v.backDistance);
+    EXPECT_TRUE(v.backFromBack);
+    EXPECT_TRUE(v.hasPlinth);
+    EXPECT_EQ(1, v.polygonKind);
+    EXPECT_EQ(100, v.plinthHeight);
+    EXPECT_TRUE(v.hasPlinthHoleRow);
+    EXPECT_TRUE(v.hasBack);
+    EXPECT_EQ(6, v.backKind);
+    EXPECT_EQ(9, v.backThickness);
+    EXPECT_EQ(unit.GetBackDepthAllowance(), v.backDepthAllowance);
+    EXPECT_EQ(unit.GetClassOfEntry<66>(), v.runClass);
+    EXPECT_EQ(0, v.rotationMode);
+    EXPECT_FALSE(v.checkGridPosition);
+    EXPECT_DOUBLE_EQ(-92.5, HoleRowBuilder({}, v).GetRowStartHeight());
+}
+
+}  // namespace
