@@ -427,6 +427,9 @@ TEST_F(ExportOutputTest, Keywords)
         {"STIBRPlatte", "Material"}, {"BoxSide", ""}, {"Grain", "1"}, {"MaserrichtungQuer", "1"},
         {"STIRealLaenge", "560"}, {"STILaenge", "720"}, {"STIName", "Side"}, {"stiname", "Side"},
         {"nutfalzL", ""}, {"EdgeAddition", "2.5"}, {"STIPositionNummer", "1"}, {"STIAnzahl", "1"},
+        {"STIKante3", "ABS"}, {"stikante3", "ABS"}, {"STIKantendicke3", "2"}, {"STIKantendicke5", ""},
+        {"STIKante0", ""}, {"STIMoebelXMM", "720"}, {"STIMoebelyMM", "560"}, {"STIMoebelWMM", ""},
+        {"STILaminate2", ""}, {"STILaminate7", ""},
     };
     for (const auto& [name, expected] : sideCases)
         EXPECT_EQ(data.GetValue(name).bytes(), expected) << name;
@@ -442,6 +445,7 @@ TEST_F(ExportOutputTest, Keywords)
     EXPECT_EQ(data.GetValue("Grain").bytes(), "across");
     EXPECT_EQ(data.GetValue("MaserrichtungQuer").bytes(), "0");
     EXPECT_EQ(data.GetValue("STIPlattenTyp").bytes(), "3");
+    EXPECT_EQ(data.GetValue("STILaminate2").bytes(), "Lam");
     EXPECT_FALSE(data.Next());
     EXPECT_EQ(data.GetConsecutiveNumber(), 4);
     PartListRecord bare;
