@@ -125,7 +125,7 @@ void SetEndKind(BoundaryKinds& j, bool top, int32_t termination)
 struct FrontAufteilungModel::ShelfOutline {
     Extended2DPoly outline;
     BoundaryThicknesses thicknesses;
-    BoundaryKinds sides{BoundaryKinds::kPresent};
+    BoundaryKinds sides;
     double fittingOffset = 0;
     double thickness = 0;
     int32_t firstNode = 0;
@@ -157,7 +157,7 @@ void FrontAufteilungModel::ComputeShelfOutline(FrontNode* child, ShelfOutline& o
         out.thicknesses.SetFront(out.thickness);
     else
         out.thicknesses.SetBottom(out.thickness);
-    out.sides = BoundaryKinds(BoundaryKinds::kPresent);
+    out.sides = BoundaryKinds(kJointPlain);
     out.sides.SetLeftKind(kJointInner);
     out.sides.SetRightKind(kJointInner);
     out.fittingOffset = c.GetFittingOffset(&c, nullptr);
