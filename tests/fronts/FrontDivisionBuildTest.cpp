@@ -668,3 +668,47 @@ TEST_F(FrontDivisionBuildTest, AShelfKeepsItsEdgesWithoutLeavingAScratchPartOrAN
         EXPECT_NEAR(ends[n], edge.GetPoint(0).x, 1e-6);
     }
 }
+
+TEST_F(FrontDivisionBuildTest, FrontsOfTypeGSetTheSpanOfTheCarcassBoardsTheyMeet)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    root->AddChild("300", Model());
+    root->AddChild(" ", Model())->SetDivider('M', 0, 19, 0);
+    UseTree(root);
+    Build();
+    root = Model()->GetRootNode();
+    FrontNode* left = root->GetFirstChild();
+    ASSERT_NE(nullptr, left);
+    FrontElement& door = left->GetDoor();
+    door.SetState(1);
+    door.SetTypeCode('g');
+    door.SetThickness(22);
+    for (int32_t kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        door.SetKind(kind);
+        door.SetFrameThickness(25);
+        SpanValueTable top, bottom, sideL, sideR;
+        for (SpanValueTable* t : {&top, &bottom}) {
+            t->AddSpan(0, 300, true, false, false);
+            t->AddSpan(300, 600, true, false, false);
+        }
+        sideL.AddSpan(0, 720, true, false, false);
+        sideR.AddSpan(0, 720, true, false, false);
+        root->SetSpanTables(top, bottom, sideL, sideR);
+        const double expected = kind == 1 ? 25 : 22;
+        double v = -1;
+        EXPECT_TRUE(top.GetValueAt(100, v));
+        EXPECT_EQ(expected, v);
+        EXPECT_TRUE(bottom.GetValueAt(100, v));
+        EXPECT_TRUE(sideL.GetValueAt(10, v));
+        EXPECT_EQ(expected, v);
+        EXPECT_FALSE(top.GetValueAt(450, v)) << "the column beside has no such front";
+        EXPECT_FALSE(sideR.GetValueAt(10, v));
+    }
+    door.SetTypeCode('a');
+    SpanValueTable top, bottom, sideL, sideR;
+    top.AddSpan(0, 600, true, false, false);
+    root->SetSpanTables(top, bottom, sideL, sideR);
+    double v = 0;
+    EXPECT_FALSE(top.GetValueAt(100, v)) << "other fronts leave the span open";
+}
