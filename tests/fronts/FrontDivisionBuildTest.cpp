@@ -712,3 +712,27 @@ TEST_F(FrontDivisionBuildTest, FrontsOfTypeGSetTheSpanOfTheCarcassBoardsTheyMeet
     double v = 0;
     EXPECT_FALSE(top.GetValueAt(100, v)) << "other fronts leave the span open";
 }
+
+TEST_F(FrontDivisionBuildTest, ADoubleSideBesideAFrontOfTypeGIsMitredBehindIt)
+{
+    for (char type : {'a', 'g'}) {
+        SCOPED_TRACE(type);
+        NewCabinet();
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontNode* left = root->AddChild("300", Model());
+        FrontElement& door = left->GetDoor();
+        door.SetState(1);
+        door.SetTypeCode(type);
+        door.SetThickness(22);
+        FrontNode* pair = root->AddChild(" ", Model());
+        pair->SetDivider('M', 0, 19, 0);
+        pair->SetPaired(true);
+        UseTree(root);
+        Build();
+        const std::vector<CuttingListInfo> records = Records();
+        ASSERT_EQ(2u, records.size());
+        EXPECT_EQ(type == 'g' ? 3 : 2, records[0].GetBodyRunType()) << "the half beside the front, mitred";
+        EXPECT_EQ(2, records[1].GetBodyRunType());
+        Model()->FreeTree();
+    }
+}
