@@ -17,6 +17,7 @@
 #include "model/BoundaryKinds.h"
 #include "model/BoundaryThicknesses.h"
 #include "model/ConstructionGroups.h"
+#include "model/PartColorTable.h"
 #include "model/services/CabinetUnit.h"
 
 namespace {
@@ -93,6 +94,9 @@ void SetUpBoard(BoardPartBuilder& builder, CabinetUnit* unit, const FrontNode& n
     builder.SetMaterial(unit->GetMaterialForEntry(group));
 }
 
+// Back kinds let into a groove of the boards they meet.
+bool IsGroovedBackKind(int16_t kind) { return kind == 2 || kind == 3 || kind == 7; }
+
 void AddToContainer(CADObjectGroup* container, const CADObjectGroup& built)
 {
     if (container && built.IsValid())
@@ -121,7 +125,7 @@ void SetEndKind(BoundaryKinds& j, bool top, int32_t termination)
 struct FrontAufteilungModel::ShelfOutline {
     Extended2DPoly outline;
     BoundaryThicknesses thicknesses;
-    BoundaryKinds sides{BoundaryKinds::kPresent};
+    BoundaryKinds sides;
     double fittingOffset = 0;
     double thickness = 0;
     int32_t firstNode = 0;
@@ -153,7 +157,7 @@ void FrontAufteilungModel::ComputeShelfOutline(FrontNode* child, ShelfOutline& o
         out.thicknesses.SetFront(out.thickness);
     else
         out.thicknesses.SetBottom(out.thickness);
-    out.sides = BoundaryKinds(BoundaryKinds::kPresent);
+    out.sides = BoundaryKinds(kJointPlain);
     out.sides.SetLeftKind(kJointInner);
     out.sides.SetRightKind(kJointInner);
     out.fittingOffset = c.GetFittingOffset(&c, nullptr);
@@ -343,7 +347,8 @@ double FrontAufteilungModel::BuildShelf(FrontNode* child, bool secondPass)
     if (b.GetEdgeLine(2).IsDegenerate()) {
         s.thicknesses.SetTop(c.GetFirstSideDimension());
         s.sides.SetTopKind(kJointInner);
-    } else if (b.GetEdgeLine(3).IsDegenerate()) {
+    }
+    if (b.GetEdgeLine(3).IsDegenerate()) {
         s.thicknesses.SetTop(c.GetSecondSideDimension());
         s.sides.SetTopKind(kJointInner);
     }
@@ -356,12 +361,63 @@ double FrontAufteilungModel::BuildShelf(FrontNode* child, bool secondPass)
         z = s.fittingOffset + z;
     const double t = s.thickness;
 
+    // A board reaching into the back takes the back's groove where the back is let into it.
+    if (unit.HasBack() && c.GetMode() == 2) {
+        v = c.GetKindValue();
+        const int16_t backKind = unit.GetBackKind();
+        if (IsGroovedBackKind(backKind)) {
+            char letter = 0;
+            int count = 6;
+            double depth = 0;
+            if (unit.IsBackInBottomBoard() && c.FindBackPanelNodeWithBottomDivider()) {
+                letter = 'T';
+                count = 0;
+                depth = unit.GetBackRebateBottom();
+            }
+            if (unit.IsBackInTopBoard() && c.FindBackPanelNodeWithTopDivider()) {
+                letter = letter == 'T' ? 'b' : 'B';
+                count = 1;
+                depth = unit.GetBackRebateTop();
+            }
+            const double r = backKind == 3 || backKind == 7 ? unit.GetBackSetback() : 0.0;
+            if (s.sides.GetBackKind() != kJointMitre)
+                builder.SetGroove(unit.GetBackWidth(), depth, r - v, count, 5, letter);
+        }
+    }
+
+    const double kindValue = c.GetKindValue();
+    if (k == 2) {
+        if (b.GetEdgeLine(7).IsDegenerate()) {
+            s.sides.SetBackKind(kJointInner);
+            s.thicknesses.SetTop(unit.GetTopBoardThickness());
+        }
+        if (std::fabs(kindValue) > 0.01) {
+            BoxBody slab;
+            b.MakeOffsetLayer(slab, k, 4, c.GetUsableDepth(unit) + z - kindValue);
+            b = slab;
+        }
+    }
+
+    // Where the board meets a carcass side whose front is set back, it keeps behind that front.
+    b.UpdateBounds();
+    const double p = b.GetMinY() + t / 2;
+    double leftDepth = 0, rightDepth = 0;
+    const bool left = c.GetSideNeighbour1() == kCarcassLeft && unit.FindSecondRangeValue(p, leftDepth);
+    const bool right = c.GetSideNeighbour2() == kCarcassRight && unit.FindInRangeTable(p, rightDepth);
+    if (left || right)
+        z = std::max(z, std::max(left ? leftDepth : 0.0, right ? rightDepth : 0.0));
+    if (k == 2) {
+        const WorldPt3 along = b.GetEdgeLine(2).GetSegmentVector(0);
+        if (along.y != 0)
+            z *= along.z;
+    }
+
     b.OffsetFace4(k, z);
     if (c.GetNFlag()) {
         BoxBody slab;
         b.MakeOffsetLayer(slab, k, 4, c.GetNValue());
         b = slab;
-    } else {
+    } else if (!(k == 2 && std::fabs(kindValue) >= 0.01)) {
         b.OffsetFace5(k, v);
     }
     b.InsetFace1(k, t / 2);
@@ -393,8 +449,22 @@ double FrontAufteilungModel::BuildShelf(FrontNode* child, bool secondPass)
     AddToContainer(fPartGroup, group);
     const int slot = secondPass ? 1 : 0;
     KeepBuiltBoard(c, slot, builder, group, false);
-    // The edges of the board at its full length, for the fittings of its ends.
-    StoreEdges(c, slot, full, {11, 10});
+    // The fittings of the board's ends need the edges of the board at its full length, as the build
+    // lays it out: a scratch build that leaves no part behind, nor a gap in the part numbers.
+    const int32_t numbered = CabinetUnit::NextRunningNumber() - 1;
+    CabinetUnit::StepBackRunningNumber();
+    CADObjectGroup scratch(true);
+    builder.BuildBodyType1(scratch, k, full, s.sides, s.thicknesses, option);
+    int n = 0;
+    for (int e : {11, 10}) {
+        EdgeLine3D edge;
+        builder.GetPieceEdges(e, edge, nullptr, nullptr, BoardPartBuilder::kNoEdge);
+        c.GetEdgeLine(slot * 2 + n / 2, n % 2) = edge;
+        ++n;
+    }
+    if (scratch.IsValid())
+        scratch.Delete();
+    CabinetUnit::SetRunningNumber(numbered);
     return t;
 }
 
@@ -406,6 +476,15 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
     CabinetUnit& unit = *fUnit;
     BoardPartBuilder builder(fUnit);
     SetUpBoard(builder, fUnit, c, kKindPartition, kEntryMiddleSide, true);
+    // A group of a board kind gives the side that kind's material and faces.
+    const ConstructionGroupRef group = c.GetDividerPartKind();
+    if (group.GetId() >= 0) {
+        const int16_t groupKind = int16_t(group.GetId());
+        builder.SetMaterial(unit.GetPartMaterial(groupKind));
+        BoxBody appearance;
+        appearance.SetAppearance(unit.GetPartColorTable()->GetBodyAppearance(groupKind, false));
+        builder.SetBody(appearance, unit.UsesPartColors());
+    }
 
     Extended2DPoly o = c.GetOutline();
     o.Normalize(false);
@@ -427,19 +506,52 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
         b.InsetFace2(k, paired ? t : t / 2);
 
     BoundaryKinds j(kJointPlain);
-    const BoundaryKinds own(kJointMitre);
+    BoundaryKinds own(kJointMitre);
+    if (c.GetGFlag() && k == 1)
+        own.SetTopKind(o.CornerCosine(3, 1) > 0 ? kJointInner : kJointPlain);
+
+    // A side standing on a carcass board whose front is set back keeps behind that front.
+    BoxBody probe = b;
+    if (paired)
+        b.MakeOffsetLayer(probe, k, 2, t);
+    probe.UpdateBounds();
+    const double x = probe.GetMinX() + t / 2;
+    double depth = 0;
+    if ((c.GetSideNeighbour3() == kCarcassTop && a1 == kEndToBoard && unit.GetTopDepthAt(x, depth)) ||
+        (c.GetSideNeighbour4() == kCarcassBottom && a2 == kEndToBoard && unit.GetBottomSpanValueAt(x, depth)))
+        z = std::max(z, std::max(depth, 0.0));
+    if (k == 2) {
+        const WorldPt3 along = b.GetEdgeLine(2).GetSegmentVector(0);
+        if (along.y != 0)
+            z *= along.z;
+    }
     b.OffsetFace4(k, z);
 
+    // Rear end: the back's allowance, or into the back.
+    const FrontNode* previous = c.IsFirstChild() ? nullptr : c.GetPreviousSibling();
+    const FrontNode* flagged = previous ? const_cast<FrontNode*>(previous)->FindBackPanelNodeInColumn() : nullptr;
+    const int16_t backKind = unit.HasBack() ? unit.GetBackKind() : -1;
     double v = c.GetKindValue();
     if (c.GetNFlag() && c.GetMode() != 2) {
         BoxBody slab;
         b.MakeOffsetLayer(slab, k, 4, c.GetNValue());
         b = slab;
+        if (k == 0)
+            own.SetBackKind(kJointInner);
     } else {
         if (!edge4Degenerate)
             v += unit.GetBackDepthAllowance();
-        if (c.GetMode() == 2)
-            v = c.GetKindValue();
+        if (c.GetMode() == 2) {
+            if (backKind == 6 && paired) {
+                // The double side holds the back between its halves.
+                tt.SetBack(unit.GetBackThickness());
+                v -= unit.GetBackThickness();
+                if (flagged && flagged->GetElementFlag())
+                    j.SetBackKind(kJointMitre);
+            } else {
+                v = c.GetKindValue();
+            }
+        }
         b.OffsetFace5(k, v);
     }
     builder.SetBoundaryKinds(own);
@@ -456,32 +568,73 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
     if (b.GetEdgeLine(0).IsDegenerate()) {
         tt.SetRight(c.GetUpperBoardDimension());
         j.SetRightKind(kJointInner);
-    } else if (b.GetEdgeLine(1).IsDegenerate()) {
+    }
+    if (b.GetEdgeLine(1).IsDegenerate()) {
         tt.SetRight(c.GetLowerBoardDimension());
         j.SetRightKind(kJointInner);
     }
+    if (edge4Degenerate) {
+        const EdgeLine3D e10 = b.GetEdgeLine(10);
+        const int last = std::max(0, e10.GetSegmentCount() - 1);
+        tt.SetRight(c.GetSecondSideDimension() - t / 2 * e10.GetSegmentDirection(last).z);
+        j.SetBackKind(kJointInner);
+    }
+
+    // A front of type 'g' beside a double side runs over its front edge, mitred.
+    const auto applyDoorNeighbour = [&](const FrontNode* from, BoundaryKinds& kinds) {
+        const FrontNode* door = from ? const_cast<FrontNode*>(from)->FindDoorNodeInColumn() : nullptr;
+        if (!door)
+            return;
+        const FrontElement* element = nullptr;
+        if (door->HasDoor() && door->Door().GetTypeCode() == 'g')
+            element = &door->Door();
+        else if (door->HasDrawer() && door->Drawer().GetTypeCode() == 'g')
+            element = &door->Drawer();
+        if (!element)
+            return;
+        tt.SetFront(element->IsKindOneOrTwo() ? element->GetFrameThickness() : element->GetThickness());
+        kinds.SetFrontKind(kJointMitre);
+    };
+    if (paired)
+        applyDoorNeighbour(previous ? previous : &c, j);
 
     builder.SetBuildOptions(0, 8, 1, 0);
     builder.SetAngleOffsets(kHalfPi, 0, kHalfPi);
     builder.SetReferenceEdges(10, 2);
     builder.ClearGroove();
     builder.ClearShape();
+    // Notches at the plinth or in the tree cut the side's depth between its front and back values.
+    FrontNode* root = c.GetRoot();
+    Extended2DPoly rootOutline = root ? root->GetOutline() : Extended2DPoly();
+    const bool notched =
+        root && rootOutline.IsRectangular() &&
+        ((unit.HasPlinth() && a2 == kEndToFloor && (unit.GetPlinthNotchFront() != 0 || unit.GetPlinthNotchBack() != 0)) ||
+         root->HasNotchValues());
+    const auto setDepthRange = [&]() {
+        if (notched)
+            builder.SetShape4(z, v);
+    };
+    setDepthRange();
 
     // The first board: the slab of thickness t from face 2.
     BoxBody first;
     b.MakeOffsetLayer(first, k, 2, t);
-    CADObjectGroup group(true);
+    CADObjectGroup built(true);
     if (a1 == 2 || a2 == 2 || j.GetBackKind() == kJointMitre || j.GetFrontKind() == kJointMitre) {
         BoundaryKinds swapped = own;
-        swapped.SetTopKind(own.GetTopKind() == kJointPlain ? kJointInner : kJointPlain);
+        if (own.GetTopKind() != kJointMitre)
+            swapped.SetTopKind(own.GetTopKind() == kJointPlain ? kJointInner : kJointPlain);
         builder.SetBoundaryKinds(swapped);
-        builder.BuildBodyType3(group, k, first, j, tt, 2);
+        builder.BuildBodyType3(built, k, first, j, tt, 2);
     } else {
-        builder.BuildBodyType2(group, k, first, j, tt, 2);
+        builder.BuildBodyType2(built, k, first, j, tt, 2);
     }
-    AddToContainer(fPartGroup, group);
-    KeepBuiltBoard(c, 0, builder, group, true);
+    AddToContainer(fPartGroup, built);
+    KeepBuiltBoard(c, 0, builder, built, true);
     StoreEdges(c, 0, first, {11, 10, 0, 4});
+    builder.ClearGroove();
+    builder.ClearShape();
+    setDepthRange();
 
     if (paired) {
         // The other half of the double side, beside the first.
@@ -497,6 +650,11 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
         } else if (a2 == kEndToFloor) {
             second.OffsetFace1(k, e);
         }
+        const FrontNode* ownFlagged = c.FindBackPanelNodeInColumn();
+        if (ownFlagged && c.GetElementFlag() && backKind == 6)
+            j2.SetBackKind(kJointMitre);
+        tt.SetFront(0);
+        applyDoorNeighbour(&c, j2);
         BoxBody slab;
         second.MakeOffsetLayer(slab, k, 2, t);
         builder.SetBoundaryKinds(own);

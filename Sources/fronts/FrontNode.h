@@ -22,6 +22,7 @@
 #include "sdk/WorldGeometry.h"
 
 class CabinetUnit;
+class SpanValueTable;
 class FittingList;
 class FittingRecord;
 class FrontAufteilungModel;
@@ -662,6 +663,10 @@ public:
     void SetSOCKFlagOfColumn(bool flag);
     void SetNotchValuesUpwards(double akv, double akh);
     bool HasNotchValues();
+    // The fronts of type 'g' at the carcass run over the front edge of the carcass board they meet: their
+    // thickness becomes the value of that board's span (top, bottom: the span under the node's middle;
+    // sides: the one span).
+    void SetSpanTables(SpanValueTable& top, SpanValueTable& bottom, SpanValueTable& left, SpanValueTable& right);
     // One point per node with a notch value: x the value less the offset, y the node's bottom, z its top.
     void CollectNotchPoints(std::vector<WorldPt3>& points, bool useAKV, CabinetUnit* unit, double offset,
                             double topDefault);

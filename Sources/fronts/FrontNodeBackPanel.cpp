@@ -2,6 +2,8 @@
 // flags that are set for a whole run, row or column, and the notch values of the carcass sides.
 
 #include "fronts/FrontNode.h"
+#include "fronts/FrontElement.h"
+#include "model/SpanValueTable.h"
 
 namespace {
 
@@ -235,5 +237,47 @@ void FrontNode::CollectNotchPoints(std::vector<WorldPt3>& points, bool useAKV, C
         const double value = useAKV ? x->GetAKV() : x->GetAKH();
         if (value > 0)
             points.emplace_back(value - offset, bottom, top);
+    });
+}
+
+namespace {
+
+// The span that holds the position gets the value.
+void SetSpanValueAt(SpanValueTable& table, double position, double value)
+{
+    for (int32_t i = 0; i < table.GetCount(); ++i) {
+        const SpanValueTable::Span& span = table.GetSpan(i);
+        if (span.start <= position && position <= span.end) {
+            table.SetSpanValue(span.start, span.end, value);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void FrontNode::SetSpanTables(SpanValueTable& top, SpanValueTable& bottom, SpanValueTable& left,
+                              SpanValueTable& right)
+{
+    ForSubtree(this, [&](FrontNode* n) {
+        if (n->GetFirstChild())
+            return;
+        const FrontElement* element = nullptr;
+        if (n->HasDoor() && n->Door().GetTypeCode() == 'g')
+            element = &n->Door();
+        else if (n->HasDrawer() && n->Drawer().GetTypeCode() == 'g')
+            element = &n->Drawer();
+        if (!element)
+            return;
+        const double value = element->IsKindOneOrTwo() ? element->GetFrameThickness() : element->GetThickness();
+        const double middle = (n->GetOutlineMinX() + n->GetOutlineMaxX()) / 2;
+        if (n->GetSideNeighbour3() == kCarcassTop)
+            SetSpanValueAt(top, middle, value);
+        if (n->GetSideNeighbour4() == kCarcassBottom)
+            SetSpanValueAt(bottom, middle, value);
+        if (n->GetSideNeighbour1() == kCarcassLeft && left.GetCount() > 0)
+            left.SetFirstValue(left.GetSpan(0).start, left.GetSpan(0).end, value);
+        if (n->GetSideNeighbour2() == kCarcassRight && right.GetCount() > 0)
+            right.SetFirstValue(right.GetSpan(0).start, right.GetSpan(0).end, value);
     });
 }

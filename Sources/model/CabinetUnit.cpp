@@ -167,6 +167,15 @@ bool CabinetUnit::GetBottomSpanValueAt(double position, double& value) const
     return fBottomSpans->GetValueAt(position, value);
 }
 
+bool CabinetUnit::GetTopDepthAt(double position, double& value) const
+{
+    double v = value;
+    if (!fTopSpans->GetValueAt(position, v))
+        return false;
+    value = v;
+    return true;
+}
+
 // ---- combined-key property access ----
 
 UnitModelBase* CabinetUnit::GetSubModel(int32_t type)

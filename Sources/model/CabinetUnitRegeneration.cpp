@@ -430,6 +430,8 @@ void CabinetUnit::ComputeBoundaryLists(Extended2DPoly* outline)
     }
     left.AddSpan(outline->GetPointsMinY() - b, outline->GetPointsMaxY(), HasLeftSide(), false, false);
     right.AddSpan(outline->GetPointsMinY() - b, outline->GetPointsMaxY(), HasRightSide(), false, false);
+    if (FrontNode* root = fFrontModel->GetRootNode())
+        root->SetSpanTables(top, bottom, left, right);
     // Each pass only fills values; the bound keeps a table pair that feeds each other from cycling.
     for (int pass = 0; pass < kMaxPropagations; ++pass) {
         bool changed = left.Propagate(top, bottom, true);

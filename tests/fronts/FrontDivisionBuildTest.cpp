@@ -11,6 +11,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
+#include "model/SpanValueTable.h"
 #include "model/UnitObjectRecords.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -41,6 +42,20 @@ int16_t PartTypeIn(MCObjectHandle group)
         }
     }
     return -1;
+}
+
+// The cutting-list record of the first member of the group that holds one.
+CuttingListInfo RecordIn(MCObjectHandle group)
+{
+    CuttingListInfo record;
+    for (MCObjectHandle m = Doc().FirstMember(group); m; m = Doc().NextObject(m)) {
+        DataObject r = CADObject(m).GetDataObject(CuttingListInfo::kObjectTag);
+        if (r.IsValid()) {
+            record.ReadFromObject(r);
+            break;
+        }
+    }
+    return record;
 }
 
 // Every board part directly in the container, in member order.
@@ -146,6 +161,20 @@ protected:
         return Model()->BuildFrontParts(unit.get(), &copy, &container, false, false);
     }
     std::vector<Board> Built() const { return Boards(cabinet.GetHandle()); }
+    // The records of the board parts in the container, in member order.
+    std::vector<CuttingListInfo> Records() const
+    {
+        std::vector<CuttingListInfo> out;
+        for (MCObjectHandle m = Doc().FirstMember(cabinet.GetHandle()); m; m = Doc().NextObject(m))
+            if (PartTypeIn(m) >= 0)
+                out.push_back(RecordIn(m));
+        return out;
+    }
+    void NewCabinet()
+    {
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+        cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+    }
 
     Extended2DPoly outline;
     CADObject cabinet;
@@ -547,3 +576,163 @@ TEST_F(FrontDivisionBuildTest, AUnitWhoseDivisionCannotBeLaidOutRegeneratesWitho
 }
 
 }  // namespace
+
+TEST_F(FrontDivisionBuildTest, AShelfReachingIntoTheBackTakesTheBacksGroove)
+{
+    unit->SetHasBack(true);
+    unit->SetBackKind(3);
+    unit->SetBackWidth(10);
+    unit->SetBackSetback(16);
+    unit->SetBackInTopBoard(true);
+    unit->SetBackRebateTop(6);
+    for (int32_t mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        NewCabinet();
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        root->AddChild("300", Model())->SetElementFlag(true);
+        FrontNode* shelf = root->AddChild(" ", Model());
+        shelf->SetDivider('F', 0, 19, 4);
+        shelf->SetMode(mode);
+        shelf->SetElementFlag(true);
+        UseTree(root);
+        Build();
+        const std::vector<CuttingListInfo> records = Records();
+        ASSERT_EQ(1u, records.size());
+        const CuttingListInfo& r = records[0];
+        if (mode != 2) {
+            EXPECT_EQ(0, r.GetMachiningValue(1)) << "no groove away from the back";
+        } else {
+            EXPECT_EQ(10, r.GetMachiningValue(1));
+            EXPECT_EQ(5, r.GetMachiningCode2());
+            EXPECT_NEAR(16 - 4, r.GetMachiningValue(3), 1e-9) << "set-back less the kind value";
+            EXPECT_EQ('B', r.GetMachiningKind()) << "the back is let into the board above the flagged node";
+            EXPECT_EQ(1, r.GetMachiningCode1());
+            EXPECT_EQ(6, r.GetMachiningValue(2)) << "the top rebate";
+        }
+        Model()->FreeTree();
+    }
+}
+
+TEST_F(FrontDivisionBuildTest, BoardsAtTheCarcassKeepBehindItsSetBackFront)
+{
+    struct Case {
+        char orientation;
+        bool spanValue;
+        double depth;
+    };
+    for (const Case& c : {Case{'V', false, 560}, Case{'V', true, 535}, Case{'H', false, 560}, Case{'H', true, 530}}) {
+        SCOPED_TRACE(std::string(1, c.orientation) + (c.spanValue ? " set back" : ""));
+        NewCabinet();
+        unit->GetTopSpanTable().Clear();
+        unit->GetLeftSpanTable().Clear();
+        if (c.spanValue) {
+            unit->GetTopSpanTable().AddSpan(-1, 700, true, false, false);
+            unit->GetTopSpanTable().SetFirstValue(-1, 700, 25);
+            unit->GetLeftSpanTable().AddSpan(-1, 800, true, false, false);
+            unit->GetLeftSpanTable().SetFirstValue(-1, 800, 30);
+        }
+        FrontNode* root = MakeRoot(600, 720, c.orientation);
+        root->AddChild("300", Model());
+        root->AddChild(" ", Model())->SetDivider(c.orientation == 'V' ? 'M' : 'F', 0, 19, 0);
+        UseTree(root);
+        Build();
+        const std::vector<Board> boards = Built();
+        ASSERT_EQ(1u, boards.size());
+        EXPECT_NEAR(c.depth, boards[0].Depth(), 1e-6);
+        Model()->FreeTree();
+    }
+}
+
+TEST_F(FrontDivisionBuildTest, AShelfKeepsItsEdgesWithoutLeavingAScratchPartOrANumberGap)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    root->AddChild("200", Model());
+    FrontNode* first = root->AddChild("200", Model());
+    first->SetDivider('F', 0, 19, 0);
+    first->SetDividerEndValue(20);
+    root->AddChild(" ", Model())->SetDivider('F', 0, 19, 0);
+    UseTree(root);
+    CabinetUnit::ResetRunningNumber();
+    Build();
+    const std::vector<CuttingListInfo> records = Records();
+    ASSERT_EQ(2u, records.size()) << "the scratch boards are gone";
+    EXPECT_EQ(1, records[0].GetSerialNumber());
+    EXPECT_EQ(2, records[1].GetSerialNumber());
+    FrontNode* shelf = FirstBoardNode(Model()->GetRootNode());
+    ASSERT_NE(nullptr, shelf);
+    // Its two end edges, at the full length without the end allowance.
+    const double ends[2] = {19, 581};
+    for (int n = 0; n < 2; ++n) {
+        const EdgeLine3D& edge = shelf->GetEdgeLine(0, n);
+        EXPECT_NEAR(560, edge.GetLength(), 1e-6);
+        EXPECT_NEAR(ends[n], edge.GetPoint(0).x, 1e-6);
+    }
+}
+
+TEST_F(FrontDivisionBuildTest, FrontsOfTypeGSetTheSpanOfTheCarcassBoardsTheyMeet)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    root->AddChild("300", Model());
+    root->AddChild(" ", Model())->SetDivider('M', 0, 19, 0);
+    UseTree(root);
+    Build();
+    root = Model()->GetRootNode();
+    FrontNode* left = root->GetFirstChild();
+    ASSERT_NE(nullptr, left);
+    FrontElement& door = left->GetDoor();
+    door.SetState(1);
+    door.SetTypeCode('g');
+    door.SetThickness(22);
+    for (int32_t kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        door.SetKind(kind);
+        door.SetFrameThickness(25);
+        SpanValueTable top, bottom, sideL, sideR;
+        for (SpanValueTable* t : {&top, &bottom}) {
+            t->AddSpan(0, 300, true, false, false);
+            t->AddSpan(300, 600, true, false, false);
+        }
+        sideL.AddSpan(0, 720, true, false, false);
+        sideR.AddSpan(0, 720, true, false, false);
+        root->SetSpanTables(top, bottom, sideL, sideR);
+        const double expected = kind == 1 ? 25 : 22;
+        double v = -1;
+        EXPECT_TRUE(top.GetValueAt(100, v));
+        EXPECT_EQ(expected, v);
+        EXPECT_TRUE(bottom.GetValueAt(100, v));
+        EXPECT_TRUE(sideL.GetValueAt(10, v));
+        EXPECT_EQ(expected, v);
+        EXPECT_FALSE(top.GetValueAt(450, v)) << "the column beside has no such front";
+        EXPECT_FALSE(sideR.GetValueAt(10, v));
+    }
+    door.SetTypeCode('a');
+    SpanValueTable top, bottom, sideL, sideR;
+    top.AddSpan(0, 600, true, false, false);
+    root->SetSpanTables(top, bottom, sideL, sideR);
+    double v = 0;
+    EXPECT_FALSE(top.GetValueAt(100, v)) << "other fronts leave the span open";
+}
+
+TEST_F(FrontDivisionBuildTest, ADoubleSideBesideAFrontOfTypeGIsMitredBehindIt)
+{
+    for (char type : {'a', 'g'}) {
+        SCOPED_TRACE(type);
+        NewCabinet();
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        FrontNode* left = root->AddChild("300", Model());
+        FrontElement& door = left->GetDoor();
+        door.SetState(1);
+        door.SetTypeCode(type);
+        door.SetThickness(22);
+        FrontNode* pair = root->AddChild(" ", Model());
+        pair->SetDivider('M', 0, 19, 0);
+        pair->SetPaired(true);
+        UseTree(root);
+        Build();
+        const std::vector<CuttingListInfo> records = Records();
+        ASSERT_EQ(2u, records.size());
+        EXPECT_EQ(type == 'g' ? 3 : 2, records[0].GetBodyRunType()) << "the half beside the front, mitred";
+        EXPECT_EQ(2, records[1].GetBodyRunType());
+        Model()->FreeTree();
+    }
+}

@@ -114,6 +114,9 @@ public:
     SpanValueTable& GetTopSpanTable() { return *fTopSpans; }
     SpanValueTable& GetBottomSpanTable() { return *fBottomSpans; }
     bool GetBottomSpanValueAt(double position, double& value) const;
+    // The value of the top span that holds the position; false, and the value unchanged, when no span
+    // holds it or the span does not count.
+    bool GetTopDepthAt(double position, double& value) const;
     // The front joint values of the left and right sides: their span tables at the position.
     bool FindSecondRangeValue(double position, double& value) const;
     bool FindInRangeTable(double position, double& value) const;
