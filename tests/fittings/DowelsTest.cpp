@@ -242,9 +242,9 @@ TEST_F(DowelsTest, CornerSocketsRoundTripAndAnEmptyUnitSavesNoDowels)
     MuffenPresetLoader(reader, back).Load();
     BolzenPresetLoader(reader, back).Load();
     EXPECT_EQ("8/l/SO-8/2/NB-SO8|8/L/SO-8D/3/NB-SO8D|8/r/SO-8/4/NB-SO8|8/R/SO-8D/5/NB-SO8D", Records(back));
-    EXPECT_EQ("", reader.GetTextDefault("BolzenArtikelNrTL", "x").bytes());
-    EXPECT_EQ("", reader.GetTextDefault("BolzenBestellNrBR", "x").bytes());
-    EXPECT_EQ("", reader.GetTextDefault("BolzenLieferantBL", "x").bytes());
+    EXPECT_EQ("", reader.GetTextDefaultFound("BolzenArtikelNrTL", "x").bytes());
+    EXPECT_EQ("", reader.GetTextDefaultFound("BolzenBestellNrBR", "x").bytes());
+    EXPECT_EQ("", reader.GetTextDefaultFound("BolzenLieferantBL", "x").bytes());
     EXPECT_EQ(0, reader.GetIntDefault("BolzenAnzahlTR", 9));
     const char* sideKeys[] = {"BolzenSubIDL", "BolzenSubIDR", "BolzenSubIDT", "BolzenSubIDB"};
     const char expected[] = {'m', 's', 'u', 'c'};
