@@ -127,9 +127,12 @@ void InteriorRecord::ApplyPreset(LWFileReader& reader, FittingList* fittings, Ca
 {
     if (!reader.IsLoaded())
         return;
-    // The carcass corners' cover caps; the other carcass fittings' loaders are not built yet.
-    if (fittings)
+    // The carcass corners' cover caps and connector dowels; the other carcass fittings' loaders are not
+    // built yet.
+    if (fittings) {
         AbdeckkappenPresetLoader(reader, *fittings).LoadFourCorners();
+        BolzenPresetLoader(reader, *fittings).Load();
+    }
     auto readDouble = [&](const KeyAt& k) { SetDouble(k.at, reader.GetDimensionDefault(k.key, GetDouble(k.at))); };
     auto readDoubles = [&](std::span<const KeyAt> keys) {
         for (const KeyAt& k : keys)

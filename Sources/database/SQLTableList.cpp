@@ -19,6 +19,7 @@
 #include "database/SQLiteTable.h"
 #include "database/Suppliers.h"
 #include "fittings/services/Auszuege.h"
+#include "fittings/services/Bolzen.h"
 #include "fittings/services/FittingsCatalogue.h"
 #include "shop/services/ShopNews.h"
 #include "worktop/services/CountertopInsertables.h"
@@ -96,6 +97,9 @@ void RegisterBaseClasses(Registry& registry)
     registry["classesmanager"] = Make<ClassesManagerTable>();
     registry["sliders"] = Make<Auszuege>();
     registry["caps"] = Make<Abdeckkappen>();
+    registry["dowels"] = Make<Bolzen>();
+    registry["dowelsockets"] = Make<BolzenMuffen>();
+    registry["sockets"] = Make<Muffen>();
     registry["hinges"] = Make<Baender>();
     registry["mountingplates"] = Make<MontagePlatten>();
     registry["hingesplatesdims"] = Make<GrundPlatteDistanzen>();

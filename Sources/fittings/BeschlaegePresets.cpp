@@ -4,6 +4,7 @@
 
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
+#include "core/ResourceStrings.h"
 #include "database/FittingTypeTables.h"
 #include "fittings/FittingList.h"
 #include "fittings/services/BeschlagsInfoInterface.h"
@@ -21,6 +22,18 @@ TXString NumberSuffix(int32_t number, const TXString& suffix)
 }
 
 TXString SideTail(char side, const TXString& suffix) { return TXString(1, side) + suffix; }
+
+// The list of the fixed preset keys of the fittings.
+constexpr int16_t kListFittingPresetKeys = 12006;
+
+TXString GetFittingPresetKeyString(int16_t index) { return GetResourceString(kListFittingPresetKeys, index); }
+
+// Four keys of the fixed list, by number.
+std::array<TXString, 4> PresetKeys(const std::array<int16_t, 4>& numbers)
+{
+    return {GetFittingPresetKeyString(numbers[0]), GetFittingPresetKeyString(numbers[1]),
+            GetFittingPresetKeyString(numbers[2]), GetFittingPresetKeyString(numbers[3])};
+}
 
 }  // namespace
 
@@ -69,8 +82,26 @@ char BeschlaegePresetLoader::ReadSide(const TXString& key)
 
 void BeschlaegePresetLoader::LoadQuantity(FittingRecord* record, const TXString& key)
 {
-    if (record)
-        record->SetQuantity(int16_t(fReader.GetIntDefault(key, 0)));
+    if (!record)
+        return;
+    // Clamped, not wrapped, to the record's 16-bit field.
+    const long long value = fReader.GetIntDefault(key, 0);
+    record->SetQuantity(int16_t(value < INT16_MIN ? INT16_MIN : value > INT16_MAX ? INT16_MAX : value));
+}
+
+void BeschlaegePresetLoader::LoadElement(const NumberedPresetKeys& keys, int16_t kind, char sideLetter,
+                                         uint32_t componentCode, int32_t componentId, const TXString& suffix)
+{
+    const TXString tail = SideTail(sideLetter, suffix);
+    const TXString article = fReader.GetTextDefault(keys.article + tail, TXString());
+    const TXString orderNumber = fReader.GetTextDefault(keys.orderNumber + tail, TXString());
+    const TXString supplier = fReader.GetTextDefault(keys.supplier + tail, TXString());
+    fList.RemoveByText(componentCode, componentId, kind, sideLetter, nullptr);
+    if (article.IsEmpty() || article.EqualExact("0"))
+        return;
+    AddFitting(kind, article, sideLetter, componentId, componentCode, nullptr, orderNumber, supplier);
+    if (FittingRecord* record = fList.Find(componentCode, componentId, sideLetter, kind))
+        LoadQuantity(record, keys.quantity + tail);
 }
 
 void BeschlaegePresetLoader::LoadFourCorners(const FourCornerPresetKeys& keys, int16_t kind)
@@ -133,6 +164,89 @@ void BeschlaegePresetSaver::SaveNumbered(char sideLetter, uint32_t componentCode
     fWriter.WriteInt(fNumbered.side + tail, uint8_t(sideLetter));
     fWriter.WriteText(fNumbered.orderNumber + tail, record ? record->GetOrderNumber() : TXString());
     fWriter.WriteText(fNumbered.supplier + tail, record ? record->GetSupplier() : TXString());
+}
+
+void BeschlaegePresetSaver::SaveElement(const NumberedPresetKeys& keys, int16_t kind, char sideLetter,
+                                        uint32_t componentCode, int32_t componentId, const TXString& suffix)
+{
+    const TXString tail = SideTail(sideLetter, suffix);
+    const FittingRecord* record = fList.Find(componentCode, componentId, sideLetter, kind);
+    fWriter.WriteText(keys.article + tail, record ? record->GetArticleId() : TXString());
+    fWriter.WriteLong(keys.quantity + tail, record ? record->GetQuantity() : 0);
+    fWriter.WriteText(keys.orderNumber + tail, record ? record->GetOrderNumber() : TXString());
+    fWriter.WriteText(keys.supplier + tail, record ? record->GetSupplier() : TXString());
+}
+
+NumberedPresetKeys PresetKeyIds::Texts() const
+{
+    return {GetResourceString(list, article), GetResourceString(list, quantity), TXString(),
+            GetResourceString(list, orderNumber), GetResourceString(list, supplier)};
+}
+
+// Connector dowels -----------------------------------------------------------------------------------
+
+const FourCornerPresetKeys& BolzenPresetLoader::CornerKeys()
+{
+    static const FourCornerPresetKeys keys = {
+        PresetKeys({20868, 20866, 20869, 20867}),
+        PresetKeys({20864, 20865, 20862, 20863}),
+        PresetKeys({20891, 20892, 20893, 20890}),
+        PresetKeys({31744, 31745, 31746, 31747}),
+        PresetKeys({31748, 31749, 31750, 31751}),
+    };
+    return keys;
+}
+
+void BolzenPresetSaver::Save()
+{
+    const FourCornerPresetKeys& keys = BolzenPresetLoader::CornerKeys();
+    const std::array<char, 4> sides = DetectSides(BolzenPresetLoader::kKind);
+    std::array<const FittingRecord*, 4> records{};
+    for (size_t i = 0; i < 4; ++i)
+        records[i] = fList.Find(BeschlaegePresetLoader::kCarcassCode, kCornerId, sides[i], BolzenPresetLoader::kKind);
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteInt(keys.side[i], uint8_t(sides[i]));
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteText(keys.orderNumber[i], records[i] ? records[i]->GetOrderNumber() : TXString());
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteText(keys.supplier[i], records[i] ? records[i]->GetSupplier() : TXString());
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteText(keys.article[i], records[i] ? records[i]->GetArticleId() : TXString());
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteLong(keys.quantity[i], records[i] ? records[i]->GetQuantity() : 0);
+}
+
+// Sockets --------------------------------------------------------------------------------------------
+
+const FourCornerPresetKeys& MuffenPresetLoader::CornerKeys()
+{
+    static const FourCornerPresetKeys keys = {
+        PresetKeys({32200, 32201, 32202, 32203}),
+        PresetKeys({32204, 32205, 32206, 32207}),
+        PresetKeys({32216, 32217, 32218, 32219}),
+        PresetKeys({32208, 32209, 32210, 32211}),
+        PresetKeys({32212, 32213, 32214, 32215}),
+    };
+    return keys;
+}
+
+void MuffenPresetSaver::Save()
+{
+    const FourCornerPresetKeys& keys = MuffenPresetLoader::CornerKeys();
+    const std::array<char, 4> sides = DetectSides(MuffenPresetLoader::kKind);
+    std::array<const FittingRecord*, 4> records{};
+    for (size_t i = 0; i < 4; ++i)
+        records[i] = fList.Find(BeschlaegePresetLoader::kCarcassCode, kCornerId, sides[i], MuffenPresetLoader::kKind);
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteText(keys.orderNumber[i], records[i] ? records[i]->GetOrderNumber() : TXString());
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteText(keys.supplier[i], records[i] ? records[i]->GetSupplier() : TXString());
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteInt(keys.side[i], uint8_t(sides[i]));
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteText(keys.article[i], records[i] ? records[i]->GetArticleId() : TXString());
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteLong(keys.quantity[i], records[i] ? records[i]->GetQuantity() : 0);
 }
 
 // Cover caps -----------------------------------------------------------------------------------------

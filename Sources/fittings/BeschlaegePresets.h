@@ -60,6 +60,10 @@ public:
     void LoadNumbered(uint32_t componentCode, int32_t componentId, const TXString& suffix, int16_t kind, int32_t number);
 
 protected:
+    // The record of one element and side: its old records of the kind go in any case; a new one comes in
+    // for an article id other than empty or "0". Keys are the texts followed by the side letter and suffix.
+    void LoadElement(const NumberedPresetKeys& keys, int16_t kind, char sideLetter, uint32_t componentCode,
+                     int32_t componentId, const TXString& suffix);
     // A side key as the letter's character code; anything outside 0-255 counts as 0.
     char ReadSide(const TXString& key);
     void LoadQuantity(FittingRecord* record, const TXString& key);
@@ -83,6 +87,9 @@ public:
                       int16_t kind, int32_t number);
 
 protected:
+    // Article id, quantity, order number and supplier of one element's record (empty and 0 without one).
+    void SaveElement(const NumberedPresetKeys& keys, int16_t kind, char sideLetter, uint32_t componentCode,
+                     int32_t componentId, const TXString& suffix);
     LWFileWriter& fWriter;
     FittingList& fList;
     NumberedPresetKeys fNumbered;
@@ -122,3 +129,113 @@ public:
 private:
     NumberedPresetKeys fElement;
 };
+
+// The key texts of the keyed form: a resource list and the numbers of the article id, quantity, order
+// number and supplier keys in it.
+struct PresetKeyIds {
+    int16_t list = 0;
+    int16_t article = 0;
+    int16_t quantity = 0;
+    int16_t orderNumber = 0;
+    int16_t supplier = 0;
+    NumberedPresetKeys Texts() const;
+};
+
+// The connector dowels (kind 6) of the four carcass corners and of single elements. The corner quantity
+// keys of the second and third corner are crossed (TR, BL) against their article keys: stored presets
+// depend on it.
+class BolzenPresetLoader : public BeschlaegePresetLoader {
+public:
+    static constexpr int16_t kKind = 6;
+    static const FourCornerPresetKeys& CornerKeys();
+
+    using BeschlaegePresetLoader::BeschlaegePresetLoader;
+    void Load() { LoadFourCorners(CornerKeys(), kKind); }
+    void SetKeyIds(int16_t list, int16_t article, int16_t quantity, int16_t orderNumber, int16_t supplier)
+    {
+        fKeys = {list, article, quantity, orderNumber, supplier};
+    }
+    void LoadKeyed(char sideLetter, uint32_t componentCode, int32_t componentId, const TXString& suffix)
+    {
+        LoadElement(fKeys.Texts(), kKind, sideLetter, componentCode, componentId, suffix);
+    }
+
+    void LoadFirstCornerQuantity(FittingRecord* record) override { LoadQuantity(record, CornerKeys().quantity[0]); }
+    void LoadSecondCornerQuantity(FittingRecord* record) override { LoadQuantity(record, CornerKeys().quantity[1]); }
+    void LoadThirdCornerQuantity(FittingRecord* record) override { LoadQuantity(record, CornerKeys().quantity[2]); }
+    void LoadFourthCornerQuantity(FittingRecord* record) override { LoadQuantity(record, CornerKeys().quantity[3]); }
+
+private:
+    PresetKeyIds fKeys;
+};
+
+class BolzenPresetSaver : public BeschlaegePresetSaver {
+public:
+    using BeschlaegePresetSaver::BeschlaegePresetSaver;
+    // The four corners.
+    void Save() override;
+    void SetKeyIds(int16_t list, int16_t article, int16_t quantity, int16_t orderNumber, int16_t supplier)
+    {
+        fKeys = {list, article, quantity, orderNumber, supplier};
+    }
+    void SaveKeyed(char sideLetter, uint32_t componentCode, int32_t componentId, const TXString& suffix)
+    {
+        SaveElement(fKeys.Texts(), BolzenPresetLoader::kKind, sideLetter, componentCode, componentId, suffix);
+    }
+
+private:
+    PresetKeyIds fKeys;
+};
+
+// The sockets (kind 8) of the four carcass corners and of single elements.
+class MuffenPresetLoader : public BeschlaegePresetLoader {
+public:
+    static constexpr int16_t kKind = 8;
+    static const FourCornerPresetKeys& CornerKeys();
+
+    using BeschlaegePresetLoader::BeschlaegePresetLoader;
+    void Load() { LoadFourCorners(CornerKeys(), kKind); }
+    void SetKeyIds(int16_t list, int16_t article, int16_t quantity, int16_t orderNumber, int16_t supplier)
+    {
+        fKeys = {list, article, quantity, orderNumber, supplier};
+    }
+    void LoadKeyed(char sideLetter, uint32_t componentCode, int32_t componentId, const TXString& suffix)
+    {
+        LoadElement(fKeys.Texts(), kKind, sideLetter, componentCode, componentId, suffix);
+    }
+
+    void LoadFirstCornerQuantity(FittingRecord* record) override { LoadQuantity(record, CornerKeys().quantity[0]); }
+    void LoadSecondCornerQuantity(FittingRecord* record) override { LoadQuantity(record, CornerKeys().quantity[1]); }
+    void LoadThirdCornerQuantity(FittingRecord* record) override { LoadQuantity(record, CornerKeys().quantity[2]); }
+    void LoadFourthCornerQuantity(FittingRecord* record) override { LoadQuantity(record, CornerKeys().quantity[3]); }
+
+private:
+    PresetKeyIds fKeys;
+};
+
+class MuffenPresetSaver : public BeschlaegePresetSaver {
+public:
+    using BeschlaegePresetSaver::BeschlaegePresetSaver;
+    void Save() override;
+    void SetKeyIds(int16_t list, int16_t article, int16_t quantity, int16_t orderNumber, int16_t supplier)
+    {
+        fKeys = {list, article, quantity, orderNumber, supplier};
+    }
+    void SaveKeyed(char sideLetter, uint32_t componentCode, int32_t componentId, const TXString& suffix)
+    {
+        SaveElement(fKeys.Texts(), MuffenPresetLoader::kKind, sideLetter, componentCode, componentId, suffix);
+    }
+
+private:
+    PresetKeyIds fKeys;
+};
+
+// The key sets of the keyed form in use.
+namespace presetkeys {
+// Back-panel connectors (component BACK, ids -5, -7, -8).
+inline constexpr PresetKeyIds kBackDowels{12004, 18454, 18453, 31770, 31771};
+inline constexpr PresetKeyIds kBackSockets{12004, 32220, 32221, 32222, 32223};
+// Front-division and middle-side preferences (component FAUF, id -1).
+inline constexpr PresetKeyIds kMiddleSideDowels{11057, 22908, 22907, 31786, 31787};
+inline constexpr PresetKeyIds kMiddleSideSockets{11057, 32224, 32225, 32226, 32227};
+}  // namespace presetkeys

@@ -1,5 +1,5 @@
-// Any preset file through the cover caps' four-corner and element loaders and the numbered loader, into a
-// fitting list on the sample catalogue. Every record added names an article, has a kind the loaders asked
+// Any preset file through the cover caps', dowels' and sockets' four-corner and element loaders and the
+// numbered loader, into fitting lists on the sample catalogue. Every record added names an article, has a kind the loaders asked
 // for, and no more records come in than entries were read.
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +42,48 @@ const std::filesystem::path& Folder()
 }
 
 constexpr uint32_t kBack = MakeTag('R', 'U', 'E', 'W');
+constexpr uint32_t kFauf = MakeTag('F', 'A', 'U', 'F');
+
+// The dowels and sockets of the four corners, the back-panel rows and the middle sides, into an empty list.
+void LoadConnectorParts(LWFileReader& reader)
+{
+    FittingList list;
+    BolzenPresetLoader dowels(reader, list);
+    MuffenPresetLoader sockets(reader, list);
+    dowels.Load();
+    sockets.Load();
+    LW_FUZZ_CHECK(list.GetCount() <= 8);
+    struct Element {
+        char side;
+        int32_t id;
+        const char* suffix;
+    };
+    const Element back[] = {{'n', -5, ""}, {'o', -5, ""}, {'t', -5, ""}, {'b', -5, ""}, {'n', -7, "NTL"},
+                            {'o', -7, "NTR"}, {'t', -7, "NT"}, {'n', -8, "NBL"}, {'o', -8, "NBR"}, {'b', -8, "NB"}};
+    const PresetKeyIds& bd = presetkeys::kBackDowels;
+    const PresetKeyIds& bs = presetkeys::kBackSockets;
+    dowels.SetKeyIds(bd.list, bd.article, bd.quantity, bd.orderNumber, bd.supplier);
+    sockets.SetKeyIds(bs.list, bs.article, bs.quantity, bs.orderNumber, bs.supplier);
+    for (const Element& e : back) {
+        dowels.LoadKeyed(e.side, kBack, e.id, e.suffix);
+        sockets.LoadKeyed(e.side, kBack, e.id, e.suffix);
+    }
+    const PresetKeyIds& md = presetkeys::kMiddleSideDowels;
+    const PresetKeyIds& ms = presetkeys::kMiddleSideSockets;
+    dowels.SetKeyIds(md.list, md.article, md.quantity, md.orderNumber, md.supplier);
+    sockets.SetKeyIds(ms.list, ms.article, ms.quantity, ms.orderNumber, ms.supplier);
+    for (const char side : {'l', 'L', 'r', 'R'}) {
+        dowels.LoadKeyed(side, kFauf, -1, "MS");
+        sockets.LoadKeyed(side, kFauf, -1, "MS");
+    }
+    // A keyed load leaves at most one record per element, side and kind.
+    LW_FUZZ_CHECK(list.GetCount() <= 8 + 2 * 10 + 2 * 4);
+    for (int16_t i = 0; i < list.GetCount(); ++i) {
+        const FittingRecord& record = *list.GetAt(i);
+        LW_FUZZ_CHECK(!record.GetArticleId().IsEmpty());
+        LW_FUZZ_CHECK(record.GetFittingKind() == 6 || record.GetFittingKind() == 8);
+    }
+}
 
 }  // namespace
 
@@ -77,5 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         LW_FUZZ_CHECK(kind == 1 || kind == 2 || kind == 7 || kind == 17);
         LW_FUZZ_CHECK(record.GetOrderNumber().GetLength() < 32 && record.GetSupplier().GetLength() < 32);
     }
+    LoadConnectorParts(reader);
     return 0;
 }
