@@ -177,6 +177,30 @@ void BeschlaegePresetSaver::SaveElement(const NumberedPresetKeys& keys, int16_t 
     fWriter.WriteText(keys.supplier + tail, record ? record->GetSupplier() : TXString());
 }
 
+void BeschlaegePresetSaver::SaveFourCorners(const FourCornerPresetKeys& keys, int16_t kind, bool sidesFirst)
+{
+    const std::array<char, 4> sides = DetectSides(kind);
+    std::array<const FittingRecord*, 4> records{};
+    for (size_t i = 0; i < 4; ++i)
+        records[i] = fList.Find(BeschlaegePresetLoader::kCarcassCode, kCornerId, sides[i], kind);
+    auto writeSides = [&] {
+        for (size_t i = 0; i < 4; ++i)
+            fWriter.WriteInt(keys.side[i], uint8_t(sides[i]));
+    };
+    if (sidesFirst)
+        writeSides();
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteText(keys.orderNumber[i], records[i] ? records[i]->GetOrderNumber() : TXString());
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteText(keys.supplier[i], records[i] ? records[i]->GetSupplier() : TXString());
+    if (!sidesFirst)
+        writeSides();
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteText(keys.article[i], records[i] ? records[i]->GetArticleId() : TXString());
+    for (size_t i = 0; i < 4; ++i)
+        fWriter.WriteLong(keys.quantity[i], records[i] ? records[i]->GetQuantity() : 0);
+}
+
 NumberedPresetKeys PresetKeyIds::Texts() const
 {
     return {GetResourceString(list, article), GetResourceString(list, quantity), TXString(),
@@ -185,7 +209,7 @@ NumberedPresetKeys PresetKeyIds::Texts() const
 
 // Connector dowels -----------------------------------------------------------------------------------
 
-const FourCornerPresetKeys& BolzenPresetLoader::CornerKeys()
+const FourCornerPresetKeys& BolzenCornerKeys()
 {
     static const FourCornerPresetKeys keys = {
         PresetKeys({20868, 20866, 20869, 20867}),
@@ -197,28 +221,9 @@ const FourCornerPresetKeys& BolzenPresetLoader::CornerKeys()
     return keys;
 }
 
-void BolzenPresetSaver::Save()
-{
-    const FourCornerPresetKeys& keys = BolzenPresetLoader::CornerKeys();
-    const std::array<char, 4> sides = DetectSides(BolzenPresetLoader::kKind);
-    std::array<const FittingRecord*, 4> records{};
-    for (size_t i = 0; i < 4; ++i)
-        records[i] = fList.Find(BeschlaegePresetLoader::kCarcassCode, kCornerId, sides[i], BolzenPresetLoader::kKind);
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteInt(keys.side[i], uint8_t(sides[i]));
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteText(keys.orderNumber[i], records[i] ? records[i]->GetOrderNumber() : TXString());
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteText(keys.supplier[i], records[i] ? records[i]->GetSupplier() : TXString());
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteText(keys.article[i], records[i] ? records[i]->GetArticleId() : TXString());
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteLong(keys.quantity[i], records[i] ? records[i]->GetQuantity() : 0);
-}
-
 // Sockets --------------------------------------------------------------------------------------------
 
-const FourCornerPresetKeys& MuffenPresetLoader::CornerKeys()
+const FourCornerPresetKeys& MuffenCornerKeys()
 {
     static const FourCornerPresetKeys keys = {
         PresetKeys({32200, 32201, 32202, 32203}),
@@ -228,25 +233,6 @@ const FourCornerPresetKeys& MuffenPresetLoader::CornerKeys()
         PresetKeys({32212, 32213, 32214, 32215}),
     };
     return keys;
-}
-
-void MuffenPresetSaver::Save()
-{
-    const FourCornerPresetKeys& keys = MuffenPresetLoader::CornerKeys();
-    const std::array<char, 4> sides = DetectSides(MuffenPresetLoader::kKind);
-    std::array<const FittingRecord*, 4> records{};
-    for (size_t i = 0; i < 4; ++i)
-        records[i] = fList.Find(BeschlaegePresetLoader::kCarcassCode, kCornerId, sides[i], MuffenPresetLoader::kKind);
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteText(keys.orderNumber[i], records[i] ? records[i]->GetOrderNumber() : TXString());
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteText(keys.supplier[i], records[i] ? records[i]->GetSupplier() : TXString());
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteInt(keys.side[i], uint8_t(sides[i]));
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteText(keys.article[i], records[i] ? records[i]->GetArticleId() : TXString());
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteLong(keys.quantity[i], records[i] ? records[i]->GetQuantity() : 0);
 }
 
 // Cover caps -----------------------------------------------------------------------------------------
@@ -286,21 +272,7 @@ void AbdeckkappenPresetLoader::LoadForElement(char sideLetter, uint32_t componen
 
 void AbdeckkappenPresetSaver::Save()
 {
-    const FourCornerPresetKeys& keys = AbdeckkappenPresetLoader::CornerKeys();
-    const std::array<char, 4> sides = DetectSides(AbdeckkappenPresetLoader::kKind);
-    std::array<const FittingRecord*, 4> records{};
-    for (size_t i = 0; i < 4; ++i)
-        records[i] = fList.Find(BeschlaegePresetLoader::kCarcassCode, kCornerId, sides[i], AbdeckkappenPresetLoader::kKind);
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteText(keys.orderNumber[i], records[i] ? records[i]->GetOrderNumber() : TXString());
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteText(keys.supplier[i], records[i] ? records[i]->GetSupplier() : TXString());
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteInt(keys.side[i], uint8_t(sides[i]));
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteText(keys.article[i], records[i] ? records[i]->GetArticleId() : TXString());
-    for (size_t i = 0; i < 4; ++i)
-        fWriter.WriteLong(keys.quantity[i], records[i] ? records[i]->GetQuantity() : 0);
+    SaveFourCorners(AbdeckkappenPresetLoader::CornerKeys(), AbdeckkappenPresetLoader::kKind, false);
 }
 
 void AbdeckkappenPresetSaver::SetElementKeys(const TXString& article, const TXString& quantity,

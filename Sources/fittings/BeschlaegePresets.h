@@ -90,6 +90,9 @@ protected:
     // Article id, quantity, order number and supplier of one element's record (empty and 0 without one).
     void SaveElement(const NumberedPresetKeys& keys, int16_t kind, char sideLetter, uint32_t componentCode,
                      int32_t componentId, const TXString& suffix);
+    // The carcass records of the kind on the detected corner sides; the side keys first or after the
+    // order numbers and suppliers, as each kind's stored presets have them.
+    void SaveFourCorners(const FourCornerPresetKeys& keys, int16_t kind, bool sidesFirst);
     LWFileWriter& fWriter;
     FittingList& fList;
     NumberedPresetKeys fNumbered;
@@ -141,13 +144,17 @@ struct PresetKeyIds {
     NumberedPresetKeys Texts() const;
 };
 
-// The connector dowels (kind 6) of the four carcass corners and of single elements. The corner quantity
-// keys of the second and third corner are crossed (TR, BL) against their article keys: stored presets
-// depend on it.
-class BolzenPresetLoader : public BeschlaegePresetLoader {
+// The key texts of the four-corner form of dowels and sockets.
+const FourCornerPresetKeys& BolzenCornerKeys();
+const FourCornerPresetKeys& MuffenCornerKeys();
+
+// One kind's records of the four carcass corners and of single elements given by key ids (the keyed
+// form). Keys is the kind's four-corner key set.
+template <int16_t Kind, const FourCornerPresetKeys& (*Keys)()>
+class KeyedPresetLoader : public BeschlaegePresetLoader {
 public:
-    static constexpr int16_t kKind = 6;
-    static const FourCornerPresetKeys& CornerKeys();
+    static constexpr int16_t kKind = Kind;
+    static const FourCornerPresetKeys& CornerKeys() { return Keys(); }
 
     using BeschlaegePresetLoader::BeschlaegePresetLoader;
     void Load() { LoadFourCorners(CornerKeys(), kKind); }
@@ -169,66 +176,32 @@ private:
     PresetKeyIds fKeys;
 };
 
-class BolzenPresetSaver : public BeschlaegePresetSaver {
+template <int16_t Kind, const FourCornerPresetKeys& (*Keys)(), bool SidesFirst>
+class KeyedPresetSaver : public BeschlaegePresetSaver {
 public:
     using BeschlaegePresetSaver::BeschlaegePresetSaver;
     // The four corners.
-    void Save() override;
+    void Save() override { SaveFourCorners(Keys(), Kind, SidesFirst); }
     void SetKeyIds(int16_t list, int16_t article, int16_t quantity, int16_t orderNumber, int16_t supplier)
     {
         fKeys = {list, article, quantity, orderNumber, supplier};
     }
     void SaveKeyed(char sideLetter, uint32_t componentCode, int32_t componentId, const TXString& suffix)
     {
-        SaveElement(fKeys.Texts(), BolzenPresetLoader::kKind, sideLetter, componentCode, componentId, suffix);
+        SaveElement(fKeys.Texts(), Kind, sideLetter, componentCode, componentId, suffix);
     }
 
 private:
     PresetKeyIds fKeys;
 };
 
-// The sockets (kind 8) of the four carcass corners and of single elements.
-class MuffenPresetLoader : public BeschlaegePresetLoader {
-public:
-    static constexpr int16_t kKind = 8;
-    static const FourCornerPresetKeys& CornerKeys();
-
-    using BeschlaegePresetLoader::BeschlaegePresetLoader;
-    void Load() { LoadFourCorners(CornerKeys(), kKind); }
-    void SetKeyIds(int16_t list, int16_t article, int16_t quantity, int16_t orderNumber, int16_t supplier)
-    {
-        fKeys = {list, article, quantity, orderNumber, supplier};
-    }
-    void LoadKeyed(char sideLetter, uint32_t componentCode, int32_t componentId, const TXString& suffix)
-    {
-        LoadElement(fKeys.Texts(), kKind, sideLetter, componentCode, componentId, suffix);
-    }
-
-    void LoadFirstCornerQuantity(FittingRecord* record) override { LoadQuantity(record, CornerKeys().quantity[0]); }
-    void LoadSecondCornerQuantity(FittingRecord* record) override { LoadQuantity(record, CornerKeys().quantity[1]); }
-    void LoadThirdCornerQuantity(FittingRecord* record) override { LoadQuantity(record, CornerKeys().quantity[2]); }
-    void LoadFourthCornerQuantity(FittingRecord* record) override { LoadQuantity(record, CornerKeys().quantity[3]); }
-
-private:
-    PresetKeyIds fKeys;
-};
-
-class MuffenPresetSaver : public BeschlaegePresetSaver {
-public:
-    using BeschlaegePresetSaver::BeschlaegePresetSaver;
-    void Save() override;
-    void SetKeyIds(int16_t list, int16_t article, int16_t quantity, int16_t orderNumber, int16_t supplier)
-    {
-        fKeys = {list, article, quantity, orderNumber, supplier};
-    }
-    void SaveKeyed(char sideLetter, uint32_t componentCode, int32_t componentId, const TXString& suffix)
-    {
-        SaveElement(fKeys.Texts(), MuffenPresetLoader::kKind, sideLetter, componentCode, componentId, suffix);
-    }
-
-private:
-    PresetKeyIds fKeys;
-};
+// The connector dowels (kind 6). The corner quantity keys of the second and third corner are crossed
+// (TR, BL) against their article keys: stored presets depend on it.
+using BolzenPresetLoader = KeyedPresetLoader<6, &BolzenCornerKeys>;
+using BolzenPresetSaver = KeyedPresetSaver<6, &BolzenCornerKeys, true>;
+// The sockets (kind 8).
+using MuffenPresetLoader = KeyedPresetLoader<8, &MuffenCornerKeys>;
+using MuffenPresetSaver = KeyedPresetSaver<8, &MuffenCornerKeys, false>;
 
 // The key sets of the keyed form in use.
 namespace presetkeys {
