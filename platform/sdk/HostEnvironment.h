@@ -120,6 +120,10 @@ public:
     // The order in which the file system lists one folder's entries: given the folder's native path and its
     // entry names sorted by their bytes, it may reorder them. None: byte order.
     std::function<void(const std::string& folder, std::vector<std::string>& names)> entryOrder;
+    // File and folder duplicates onto a path, counted from 1; a count listed here answers its code
+    // without copying anything.
+    int duplicateCount = 0;
+    std::map<int, int> duplicateResults;
     ModifierKeys modifierKeys;
     // The screen in pixels (what the system metrics answer).
     int screenWidth = 1920;

@@ -31,6 +31,7 @@ public:
     bool IsHidden() const override;
     int DuplicateOnDisk(const IFolderIdentifier& target, bool replace, const TXString& progressTitle) override;
     int DeleteOnDisk() override;
+    int DuplicateOnDiskAs(const TXString& targetPath, bool replace) override;
     int EnumerateContents(IFolderContentListener& listener, bool recursive) override;
 
 private:
@@ -51,6 +52,8 @@ public:
     bool IsHidden() const override;
     bool GetFolder(IFolderIdentifier& folder) const override;
     bool OpenWithSystem() const override;
+    int DuplicateOnDisk(const TXString& targetPath, bool replace) override;
+    int DeleteOnDisk() override;
 
 private:
     HostEnvironment& fEnv;
