@@ -7,6 +7,7 @@
 
 #include "HostFixture.h"
 #include "core/KeyValueStore.h"
+#include "core/LocaleTexts.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
@@ -76,8 +77,10 @@ protected:
         WriteFileBytes(source(year) / "Camlinker" / "NC Deririd" / "machine.txt", "nc\r\n");
         sqlite3* old = nullptr;
         ASSERT_EQ(SQLITE_OK, sqlite3_open((source(year) / "lindwerk.db").string().c_str(), &old));
-        sqlite3_exec(old, "CREATE TABLE keyvaluestore (key TEXT, value TEXT);"
-                          "INSERT INTO keyvaluestore VALUES ('shopuser', 'anna');",
+        const std::string sql = "CREATE TABLE imported_tables (tablename TEXT, timestamp TEXT);"
+                                "CREATE TABLE keyvaluestore (key TEXT, value TEXT);"
+                                "INSERT INTO keyvaluestore VALUES ('" + UserName().bytes() + ".shopuser', 'anna');";
+        sqlite3_exec(old, sql.c_str(),
                      nullptr, nullptr, nullptr);
         sqlite3_close(old);
     }
@@ -190,7 +193,7 @@ TEST_F(MigrationTest, A2011RunCarriesEverythingOverWithTheDatabaseClosed)
 
     auto count = [this] {
         TXString value;
-        SQLiteDB::OpenDirect()->QueryValue("SELECT count(*) FROM keyvaluestore WHERE key = 'shopuser'", value);
+        SQLiteDB::OpenDirect()->QueryValue("SELECT count(*) FROM keyvaluestore WHERE value = 'anna'", value);
         SQLiteDB::Release();
         return value.bytes();
     };
