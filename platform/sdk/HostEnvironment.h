@@ -38,6 +38,9 @@ struct LocaleProfile {
     // The host's language: its code and a second text naming the variant (region).
     TXString hostLanguage = "de";
     TXString hostLanguageVariant = "DE";
+    // The user default locale identifier as Windows gives it (primary language in the low 10 bits,
+    // sublanguage above): German (Germany).
+    uint32_t userDefaultLocale = 0x0407;
 };
 
 // What Windows answered about itself: the extended version record, the system record, the product
@@ -120,10 +123,6 @@ public:
     // The order in which the file system lists one folder's entries: given the folder's native path and its
     // entry names sorted by their bytes, it may reorder them. None: byte order.
     std::function<void(const std::string& folder, std::vector<std::string>& names)> entryOrder;
-    // File and folder duplicates onto a path, counted from 1; a count listed here answers its code
-    // without copying anything.
-    int duplicateCount = 0;
-    std::map<int, int> duplicateResults;
     ModifierKeys modifierKeys;
     // The screen in pixels (what the system metrics answer).
     int screenWidth = 1920;

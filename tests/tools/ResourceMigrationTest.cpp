@@ -9,6 +9,7 @@
 #include "core/KeyValueStore.h"
 #include "core/LocaleTexts.h"
 #include "core/ProgramFolders.h"
+#include "host/filing/HostFiling.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
@@ -214,7 +215,7 @@ TEST_F(MigrationTest, AFailedDuplicateRestoresTheFoldersAndReportsOnce)
     const std::string before = ReadFileBytes(data() / "Settings" / "WorkshopPreferences.txt");
     // Backups of Favorites, Settings, Configurations, then the Camlinker copy, then ImportFormat is
     // skipped (missing); the first favourites file is the fifth duplicate.
-    env().duplicateResults[5] = 53;
+    filing::DuplicateScriptOf(env()).results[5] = 53;
     alerts().QueueAnswer(1);  // migrate
     alerts().QueueAnswer(0);  // "Error log..."
     EXPECT_FALSE(RunAutomaticMigration());
@@ -285,6 +286,16 @@ TEST_F(MigrationTest, TheFolderChoiceAcceptsResourceFolderNamesAtTheEnd)
     EXPECT_EQ("C:\\Old LW Resources\\", migrator->GetSourceRoot().bytes());
     host().choosers().QueueCancel();
     EXPECT_FALSE(migrator->AskForSourceFolder());
+}
+
+TEST_F(MigrationTest, WithoutAReadableResourcePathTheUserPicksTheFolder)
+{
+    fs::create_directories(earlier("2010") / "lw" / "LWResourcePath.txt");  // a folder: cannot be read
+    alerts().QueueAnswer(1);
+    host().choosers().QueueCancel();
+    EXPECT_TRUE(RunAutomaticMigration());
+    EXPECT_EQ("<none>", Status()) << "asked again at the next check";
+    EXPECT_EQ("current\r\n", ReadFileBytes(data() / "Settings" / "WorkshopPreferences.txt"));
 }
 
 TEST_F(MigrationTest, ABackupDropsTheFinalSeparator)

@@ -32,6 +32,15 @@ std::string NativeOf(const TXString& path)
     return native;
 }
 
+std::map<const HostEnvironment*, DuplicateScript>& DuplicateScripts()
+{
+    static std::map<const HostEnvironment*, DuplicateScript> scripts;
+    return scripts;
+}
+
+DuplicateScript& DuplicateScriptOf(const HostEnvironment& env) { return DuplicateScripts()[&env]; }
+void ResetDuplicateScript(const HostEnvironment& env) { DuplicateScripts().erase(&env); }
+
 }  // namespace filing
 
 namespace {
@@ -69,9 +78,10 @@ int PathResult(const std::error_code& ec)
 // Counts a duplicate; a result the environment chose for this one answers instead of the copy.
 bool ScriptedDuplicate(HostEnvironment& env, int& result)
 {
-    ++env.duplicateCount;
-    auto it = env.duplicateResults.find(env.duplicateCount);
-    if (it == env.duplicateResults.end())
+    filing::DuplicateScript& script = filing::DuplicateScriptOf(env);
+    ++script.count;
+    auto it = script.results.find(script.count);
+    if (it == script.results.end())
         return false;
     result = it->second;
     return true;

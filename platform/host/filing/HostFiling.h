@@ -3,6 +3,7 @@
 // system. Path texts go through NativePath.
 
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "sdk/IFileIdentifier.h"
@@ -17,6 +18,15 @@ namespace filing {
 bool IsFullPathText(const TXString& path);
 // The native path of a path text (no trailing "/").
 std::string NativeOf(const TXString& path);
+
+// Duplicates onto a path (files and folders), counted per host from 1; a count listed in results answers
+// its code without copying anything, so tests can make a chosen duplicate fail.
+struct DuplicateScript {
+    int count = 0;
+    std::map<int, int> results;
+};
+DuplicateScript& DuplicateScriptOf(const HostEnvironment& env);
+void ResetDuplicateScript(const HostEnvironment& env);
 
 }  // namespace filing
 
