@@ -13,7 +13,6 @@
 #include "hostobjects/services/LanguageTexts.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostAlerts.h"
-#include "tools/services/EarlierVersion.h"
 
 namespace {
 
@@ -79,6 +78,7 @@ TXString UserResourcePathFile()
 // The check reads folder texts that may run the quiet check again; one check at a time.
 bool gCheckRunning = false;
 void (*gOpenCatalogueDatabase)() = nullptr;
+bool (*gRunResourceMigration)() = nullptr;
 
 struct CheckGuard {
     CheckGuard() { gCheckRunning = true; }
@@ -298,7 +298,8 @@ bool ReadResourcePath(bool interactive)
             DeleteFolderOnDisk(resources + GetNameString(kNameFittings));
     }
 
-    if (!MigrateResourcesIfNeeded())
+    // The migration of an earlier version's resources lies above the folders; it is registered.
+    if (gRunResourceMigration && !gRunResourceMigration())
         return false;
 
     if (GetProgramFoldersRecord())
@@ -306,6 +307,11 @@ bool ReadResourcePath(bool interactive)
     if (gOpenCatalogueDatabase)
         gOpenCatalogueDatabase();
     return true;
+}
+
+void SetResourceMigration(bool (*migrate)())
+{
+    gRunResourceMigration = migrate;
 }
 
 void SetCatalogueDatabaseOpener(void (*open)())

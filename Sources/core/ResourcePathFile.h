@@ -35,6 +35,9 @@ bool ReadResourcePath(bool interactive);
 // A ready check ends by opening the catalogue database, which imports the catalogue tables on a first
 // start. The database lies above the folders, so it registers the opening here; unset, nothing opens.
 void SetCatalogueDatabaseOpener(void (*open)());
+// A ready check runs the migration of an earlier version's resources before the folders count as ready;
+// its answer false fails the check. Registered by the library; unset, nothing is migrated.
+void SetResourceMigration(bool (*migrate)());
 // Copies "LWResourcePath Metric.txt" or "LWResourcePath Imperial.txt" of the user lw folder to target
 // (asking when both exist, whatever the interactive flag). False when cancelled or nothing was copied.
 bool ChooseResourcePathVariant(const TXString& targetPath, bool interactive);

@@ -184,7 +184,8 @@ size_t SQLTableList::CopyAllFromLastVersion(const TXString& attachName)
 
 void SQLTableList::UpdateFromLastVersion(const TXString& previousFolder)
 {
-    SQLiteDB* db = SQLiteDB::CreateAndOpen();
+    // Runs inside the folder check too: the connection must not start that check again.
+    SQLiteDB* db = SQLiteDB::OpenDirect();
     const TXString previousFile = previousFolder + "lindwerk.db";
     // The previous version's folder is only read: a missing file is not created there by the attach.
     bool attached = false;

@@ -178,6 +178,15 @@ SQLiteDB* SQLiteDB::CreateAndOpen()
     return sInstance;
 }
 
+SQLiteDB* SQLiteDB::OpenDirect()
+{
+    if (sInstance)
+        return sInstance;
+    sInstance = new SQLiteDB(GetDataFilePath(GetDatabaseFileName()));
+    sInstance->Open();
+    return sInstance;
+}
+
 void SQLiteDB::Release()
 {
     if (sInstance)

@@ -64,6 +64,9 @@ public:
     static SQLiteDB* Instance();
     // The connection, only created and opened on first use (no attach, no start-up import).
     static SQLiteDB* CreateAndOpen();
+    // The connection, opened on the data folder as it is stored now, without the folder check, attach
+    // or start-up import; used inside the folder check itself (which must not start again).
+    static SQLiteDB* OpenDirect();
     // The live connection or null; creates nothing.
     static SQLiteDB* Existing() { return sInstance; }
     // Closes the connection now (unregisters and deletes it); the next use opens it anew.

@@ -355,7 +355,25 @@ void SQLiteTable::CopyFromLastVersion(const TXString& /*previousName*/)
         db->LogError(SQLITE_ERROR, "invalid table name", GetTableName());
         return;
     }
-    db->ExecLoggedSimple("insert into " + table + " select * from \"lastversiondb\"." + table);
+    // Only rows the table does not hold already (the same value in every column): a second carry-over
+    // must not double the table.
+    TXStringArray columns;
+    db->QueryStrings("select name from pragma_table_info(?)", columns, {GetTableName()});
+    TXString match;
+    for (size_t i = 0; i < columns.GetSize(); ++i) {
+        const TXString column = QuoteSQLIdentifier(columns.GetAt(i));
+        if (!IsValidSQLIdentifier(columns.GetAt(i))) {
+            match.Clear();
+            break;
+        }
+        match += (match.IsEmpty() ? TXString() : TXString(" and ")) + "t." + column + " is s." + column;
+    }
+    const TXString source = "\"lastversiondb\"." + table;
+    if (match.IsEmpty())
+        db->ExecLoggedSimple("insert into " + table + " select * from " + source + " except select * from " + table);
+    else
+        db->ExecLoggedSimple("insert into " + table + " select * from " + source + " as s where not exists (select 1 from " +
+                             table + " as t where " + match + ")");
     db->LogImport(GetTableName());
 }
 

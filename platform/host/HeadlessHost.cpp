@@ -154,6 +154,7 @@ HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>()
 
 HeadlessHost::~HeadlessHost()
 {
+    filing::ResetDuplicateScript(fEnvironment);
     if (GetInstalledHost() == this)
         InstallHost(nullptr);
 }

@@ -28,4 +28,9 @@ public:
     virtual bool GetFolder(IFolderIdentifier& folder) const = 0;
     // Asks the system to open the file with its associated program (recorded by the headless host).
     virtual bool OpenWithSystem() const = 0;
+    // Copies the file onto targetPath (a full path text), replacing an existing file when replace is set.
+    // Answers a result code of kFilingResult (0 and 1 mean success).
+    virtual int DuplicateOnDisk(const TXString& targetPath, bool replace) = 0;
+    // Deletes the file; a result code as above.
+    virtual int DeleteOnDisk() = 0;
 };

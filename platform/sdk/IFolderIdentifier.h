@@ -10,6 +10,17 @@ constexpr VWIID IID_FolderIdentifier = "{C06DFE83-3791-11DB-9C35-00508D5E9851}";
 
 // Results of the host's folder operations.
 enum : int { kFilingOK = 0, kFilingError = 1, kFilingAccessDenied = 52, kFilingDiskFull = 55 };
+// Result codes of the duplicate and delete operations that name a target path: 0 and 1 mean success.
+namespace kFilingResult {
+constexpr int kNoErr = 0;
+constexpr int kOK = 1;
+constexpr int kBadPathSpecified = 50;
+constexpr int kFileNotFound = 51;
+constexpr int kAccessDenied = 52;
+constexpr int kUnknownError = 53;
+constexpr int kTooManyOpenFiles = 54;
+constexpr int kDiskFull = 55;
+}  // namespace kFilingResult
 
 class IFolderIdentifier : public IVWUnknown {
 public:
@@ -31,6 +42,9 @@ public:
     virtual int DuplicateOnDisk(const IFolderIdentifier& target, bool replace, const TXString& progressTitle) = 0;
     // Deletes the folder with its contents.
     virtual int DeleteOnDisk() = 0;
+    // Copies this folder with its contents so that it becomes targetPath (a full path text); with replace,
+    // existing files there are overwritten. Answers a kFilingResult code.
+    virtual int DuplicateOnDiskAs(const TXString& targetPath, bool replace) = 0;
     // Walks the entries (not "." or ".."), in the file system's order, and calls the listener for each; stops
     // when the listener answers stop (an error answer goes on with the next entry). A recursive walk does not
     // enter links to folders. Answers kFolderContentStop when the listener stopped it, kFolderContentError when

@@ -196,19 +196,30 @@ TEST_F(UpgradeCopyTest, MissingTablesAreCreatedRowsCopiedAndTheConnectionRelease
     EXPECT_EQ(0u, CriticalAlerts());
 }
 
-TEST_F(UpgradeCopyTest, AUniqueIndexClashFailsOnlyItsTable)
+TEST_F(UpgradeCopyTest, RowsTheTableHoldsAlreadyAreNotCopiedAgain)
 {
+    // A plain table without a unique index: only the row check keeps a second carry-over from doubling it.
+    db().Exec("DROP TABLE IF EXISTS coverings");
+    db().Exec("CREATE TABLE coverings (id TEXT, note TEXT)");
+    db().Exec("INSERT INTO coverings VALUES ('C1', NULL)");
     db().Exec("INSERT INTO boards VALUES ('B2'), ('B9')");
     DestroyAllSingletons();
     {
+        sqlite3* old = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_open((previousDir() / "lindwerk.db").string().c_str(), &old));
+        sqlite3_exec(old, "DROP TABLE coverings; CREATE TABLE coverings (id TEXT, note TEXT);"
+                          "INSERT INTO coverings VALUES ('C1', NULL), ('C1', 'x'), ('C2', NULL);",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(old);
+    }
+    for (int run = 0; run < 2; ++run) {
         SQLMaterialsTablesList list;
         list.UpdateFromLastVersion(PreviousFolder());
     }
-    EXPECT_EQ("B2|B9", Rows("SELECT id FROM boards ORDER BY id")) << "the table keeps only its own rows";
-    EXPECT_EQ("C1", Rows("SELECT id FROM coverings"));
+    EXPECT_EQ("B1|B2|B9", Rows("SELECT id FROM boards ORDER BY id"));
+    EXPECT_EQ("C1/|C1/x|C2/", Rows("SELECT id || '/' || ifnull(note, '') FROM coverings ORDER BY id, note"));
+    EXPECT_EQ("1", Value("SELECT count(*) FROM imported_tables WHERE timestamp = '2011-01-01 10:00:00'"));
     EXPECT_EQ(0u, CriticalAlerts());
-    const std::string log = ReadFileBytes(userDir() / "LWSQLiteLog.txt");
-    EXPECT_NE(std::string::npos, log.find("UNIQUE constraint failed")) << log;
 }
 
 TEST_F(UpgradeCopyTest, AMissingPreviousFileCreatesNoFileAndTheRestStillRuns)

@@ -8,11 +8,13 @@
 #include "exchange/ProfactoDatabase.h"
 #include "materials/MatSaveDialog.h"
 #include "materials/MaterialTableRows.h"
+#include "tools/ResourceMigration.h"
 
 void InstallLibraryHooks()
 {
     ProfactoDatabase::RegisterWithCatalogueDatabase();
     SetCatalogueDatabaseOpener([] { SQLiteDB::Instance(); });
+    SetResourceMigration(RunAutomaticMigration);
     InstallFavouriteDialogs();
     RegisterMaterialTableClasses();
     RegisterCatalogueScriptFunctions();

@@ -1,7 +1,6 @@
 #include "tools/services/EarlierVersion.h"
 
 #include "core/FileOperations.h"
-#include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 
 void GetVersionUserFolder(const TXString& year, TXString& path, bool& exists)
@@ -38,15 +37,4 @@ TXString DetectEarlierVersion()
 bool HasEarlierVersion()
 {
     return !DetectEarlierVersion().IsEmpty();
-}
-
-bool MigrateResourcesIfNeeded()
-{
-    const TXString year = DetectEarlierVersion();
-    if (year.IsEmpty())
-        return true;
-    // The version migrators are not part of this build: the earlier data stays where it is and the
-    // folder check goes on with the current data.
-    LWLogger::Instance().AddMessage("Resources of version " + year + " found; their migration is not available");
-    return true;
 }

@@ -1,6 +1,5 @@
 #pragma once
-// Finding an earlier installation of the program (by its host user folder) and starting the migration of
-// its resources during the folder check.
+// Finding an earlier installation of the program by its host user folder.
 
 #include "sdk/TXString.h"
 
@@ -10,5 +9,3 @@ bool VersionUserFolderExists(const TXString& year);
 // The first of "2011", "2010", "2009" whose user folder exists; empty when none does.
 TXString DetectEarlierVersion();
 bool HasEarlierVersion();
-// Runs the migration of the earlier version found, if any; true when there is nothing to migrate.
-bool MigrateResourcesIfNeeded();

@@ -32,6 +32,15 @@ std::string NativeOf(const TXString& path)
     return native;
 }
 
+std::map<const HostEnvironment*, DuplicateScript>& DuplicateScripts()
+{
+    static std::map<const HostEnvironment*, DuplicateScript> scripts;
+    return scripts;
+}
+
+DuplicateScript& DuplicateScriptOf(const HostEnvironment& env) { return DuplicateScripts()[&env]; }
+void ResetDuplicateScript(const HostEnvironment& env) { DuplicateScripts().erase(&env); }
+
 }  // namespace filing
 
 namespace {
@@ -53,7 +62,80 @@ int ErrorResult(const std::error_code& ec)
     return kFilingError;
 }
 
+int PathResult(const std::error_code& ec)
+{
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted || ec == std::errc::read_only_file_system)
+        return kFilingResult::kAccessDenied;
+    if (ec == std::errc::no_space_on_device)
+        return kFilingResult::kDiskFull;
+    if (ec == std::errc::no_such_file_or_directory)
+        return kFilingResult::kFileNotFound;
+    if (ec == std::errc::too_many_files_open)
+        return kFilingResult::kTooManyOpenFiles;
+    return kFilingResult::kUnknownError;
+}
+
+// Counts a duplicate; a result the environment chose for this one answers instead of the copy.
+bool ScriptedDuplicate(HostEnvironment& env, int& result)
+{
+    filing::DuplicateScript& script = filing::DuplicateScriptOf(env);
+    ++script.count;
+    auto it = script.results.find(script.count);
+    if (it == script.results.end())
+        return false;
+    result = it->second;
+    return true;
+}
+
 }  // namespace
+
+int HostFolderIdentifier::DuplicateOnDiskAs(const TXString& targetPath, bool replace)
+{
+    int scripted = 0;
+    if (ScriptedDuplicate(fEnv, scripted))
+        return scripted;
+    if (!IsSet() || !filing::IsFullPathText(targetPath))
+        return kFilingResult::kBadPathSpecified;
+    if (!ExistsOnDisk())
+        return kFilingResult::kFileNotFound;
+    std::error_code ec;
+    const fs::path destination = filing::NativeOf(WithoutTrailingSeparator(targetPath));
+    fs::create_directories(destination, ec);
+    if (ec)
+        return PathResult(ec);
+    auto options = fs::copy_options::recursive |
+                   (replace ? fs::copy_options::overwrite_existing : fs::copy_options::skip_existing);
+    fs::copy(filing::NativeOf(fPath), destination, options, ec);
+    return ec ? PathResult(ec) : kFilingResult::kOK;
+}
+
+int HostFileIdentifier::DuplicateOnDisk(const TXString& targetPath, bool replace)
+{
+    int scripted = 0;
+    if (ScriptedDuplicate(fEnv, scripted))
+        return scripted;
+    if (!IsSet() || !filing::IsFullPathText(targetPath))
+        return kFilingResult::kBadPathSpecified;
+    if (!ExistsOnDisk())
+        return kFilingResult::kFileNotFound;
+    std::error_code ec;
+    const fs::path destination = filing::NativeOf(targetPath);
+    if (fs::exists(destination, ec) && !replace)
+        return kFilingResult::kAccessDenied;
+    fs::copy_file(filing::NativeOf(fPath), destination, fs::copy_options::overwrite_existing, ec);
+    return ec ? PathResult(ec) : kFilingResult::kOK;
+}
+
+int HostFileIdentifier::DeleteOnDisk()
+{
+    if (!IsSet())
+        return kFilingResult::kBadPathSpecified;
+    if (!ExistsOnDisk())
+        return kFilingResult::kFileNotFound;
+    std::error_code ec;
+    fs::remove(filing::NativeOf(fPath), ec);
+    return ec ? PathResult(ec) : kFilingResult::kOK;
+}
 
 bool HostFolderIdentifier::Set(const TXString& fullPath)
 {

@@ -3,6 +3,7 @@
 // system. Path texts go through NativePath.
 
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "sdk/IFileIdentifier.h"
@@ -18,6 +19,15 @@ bool IsFullPathText(const TXString& path);
 // The native path of a path text (no trailing "/").
 std::string NativeOf(const TXString& path);
 
+// Duplicates onto a path (files and folders), counted per host from 1; a count listed in results answers
+// its code without copying anything, so tests can make a chosen duplicate fail.
+struct DuplicateScript {
+    int count = 0;
+    std::map<int, int> results;
+};
+DuplicateScript& DuplicateScriptOf(const HostEnvironment& env);
+void ResetDuplicateScript(const HostEnvironment& env);
+
 }  // namespace filing
 
 class HostFolderIdentifier : public IFolderIdentifier {
@@ -31,6 +41,7 @@ public:
     bool IsHidden() const override;
     int DuplicateOnDisk(const IFolderIdentifier& target, bool replace, const TXString& progressTitle) override;
     int DeleteOnDisk() override;
+    int DuplicateOnDiskAs(const TXString& targetPath, bool replace) override;
     int EnumerateContents(IFolderContentListener& listener, bool recursive) override;
 
 private:
@@ -51,6 +62,8 @@ public:
     bool IsHidden() const override;
     bool GetFolder(IFolderIdentifier& folder) const override;
     bool OpenWithSystem() const override;
+    int DuplicateOnDisk(const TXString& targetPath, bool replace) override;
+    int DeleteOnDisk() override;
 
 private:
     HostEnvironment& fEnv;

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <sqlite3.h>
+
+#include "HostFixture.h"
+#include "core/KeyValueStore.h"
+#include "core/LocaleTexts.h"
+#include "core/ProgramFolders.h"
+#include "host/filing/HostFiling.h"
+#include "core/Singleton.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteDB.h"
+#include "sdk/NativePath.h"
+#include "tools/LWResourcesMigrator.h"
+#include "tools/LWVersionMigrators.h"
+#include "tools/ResourceMigration.h"
+#include "tools/services/EarlierVersion.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kFavoriteFiles[] = {"Back.txt", "Case.txt", "DocumentPresets.txt", "Door.txt", "Drawer.txt",
+                                      "FinishedShelf.txt", "FrontDesign.txt", "FrontDesignPresets.txt", "Main.txt",
+                                      "Material.txt", "MiscPartMaterial.txt", "Plinth.txt", "Scribes.txt",
+                                      "BlindFront.txt"};
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A user folder of the current version ("Vizivud 2012") with its data folder, folders being checked (not
+// ready), and earlier installations made on request beside it.
+class MigrationTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        fs::create_directories(user());
+        env().userFolder = user().string() + "/";
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        for (const char* sub : {"Favorites", "Settings", "Configurations"})
+            fs::create_directories(data() / sub);
+        WriteFileBytes(data() / "Favorites" / "Back.txt", "current back\r\n");
+        WriteFileBytes(data() / "Settings" / "WorkshopPreferences.txt", "current\r\n");
+        StoreProgramFolders(NativePath::FromNative(data().string()), NativePath::FolderFromNative(settings().string()),
+                            false, false);
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
+    }
+    void TearDown() override
+    {
+        DestroyAllSingletons();
+        ResetSQLTableClasses();
+        ReleaseProgramFolders();
+        HostFixture::TearDown();
+    }
+
+    fs::path user() const { return userDir() / "Vizivud 2012"; }
+    fs::path data() const { return user() / "lw" / "LW Resources"; }
+    fs::path settings() const { return user() / "lw" / "Data"; }
+    fs::path earlier(const std::string& year) const { return userDir() / ("Vizivud " + year); }
+    fs::path source(const std::string& year) const { return earlier(year) / "lw" / "LW Resources"; }
+    std::string Status() { return fs::exists(user() / "LWMigrationStatus.txt") ? ReadFileBytes(user() / "LWMigrationStatus.txt") : "<none>"; }
+    std::string Log() { return fs::exists(user() / "LWMigrationLog.txt") ? ReadFileBytes(user() / "LWMigrationLog.txt") : "<none>"; }
+
+    // An earlier installation with every favourites file, settings, a Camlinker folder and a database.
+    void MakeEarlier(const std::string& year)
+    {
+        WriteFileBytes(earlier(year) / "lw" / "LWResourcePath.txt", "ResourcePath:%APPDATA%/lw/LW Resources\r\n");
+        for (const char* name : kFavoriteFiles)
+            WriteFileBytes(source(year) / "Favorites" / name, std::string("old ") + name + "\r\n");
+        WriteFileBytes(source(year) / "Favorites" / "Doors" / "Oak.txt", "old door\r\n");
+        WriteFileBytes(source(year) / "Settings" / "WorkshopPreferences.txt", "changed\r\n");
+        WriteFileBytes(source(year) / "Camlinker" / "PartOrigins.txt", "origins\r\n");
+        WriteFileBytes(source(year) / "Camlinker" / "NC Deririd" / "machine.txt", "nc\r\n");
+        sqlite3* old = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_open((source(year) / "lindwerk.db").string().c_str(), &old));
+        const std::string sql = "CREATE TABLE imported_tables (tablename TEXT, timestamp TEXT);"
+                                "CREATE TABLE keyvaluestore (key TEXT, value TEXT);"
+                                "INSERT INTO keyvaluestore VALUES ('" + UserName().bytes() + ".shopuser', 'anna');";
+        sqlite3_exec(old, sql.c_str(),
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(old);
+    }
+    size_t Questions() const
+    {
+        size_t n = 0;
+        for (const AlertRecord& record : const_cast<MigrationTest*>(this)->alerts().Records())
+            n += record.kind == EAlertKind::Question ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(MigrationTest, LogLinesNameTheirResultsAndEndInCRLF)
+{
+    struct Case {
+        int32_t code;
+        const char* text;
+    };
+    const Case cases[] = {{1, "OK 1"}, {0, "UnknownError 0"}, {50, "BadPathSpecified 50"}, {51, "FileNotFound 51"},
+                          {52, "AccessDenied 52"}, {53, "UnknownError 53"}, {54, "TooManyOpenFiles 54"},
+                          {55, "DiskFull 55"}, {-7, "UnknownError -7"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, LWMigrationLog::ResultText(c.code).bytes()) << c.code;
+
+    LWMigrationLog log;
+    log.AddLine("\n\nMigrateFavorites\n\n");
+    log.AddFlag("  Source exists", true);
+    log.AddResult("  DuplicateOnDisk", 1);
+    log.FinishSucceeded();
+    EXPECT_EQ("SUCCESS\r\n", Status());
+    EXPECT_EQ("\n\nMigrateFavorites\n\n\r\n  Source exists: TRUE\r\n  DuplicateOnDisk: OK 1\r\n", Log());
+}
+
+TEST_F(MigrationTest, OnlyAFailedStatusAllowsAnotherRun)
+{
+    LWMigrationLog log;
+    EXPECT_TRUE(log.StatusAllowsMigration()) << "no status file";
+    struct Case {
+        const char* bytes;
+        bool allows;
+    };
+    const Case cases[] = {{"FAILED\r\n", true}, {"failed", true}, {"FaIlEd\rmore", true}, {"FAILED \r\n", false},
+                          {"", false}, {"SUCCESS\r\n", false}, {"CANCEL\r\n", false}, {"\r\nFAILED\r\n", false}};
+    for (const Case& c : cases) {
+        WriteFileBytes(user() / "LWMigrationStatus.txt", c.bytes);
+        EXPECT_EQ(c.allows, log.StatusAllowsMigration()) << c.bytes;
+    }
+    log.DeleteStatus();
+    EXPECT_FALSE(fs::exists(user() / "LWMigrationStatus.txt"));
+}
+
+TEST_F(MigrationTest, DetectionFindsTheNewestEarlierVersionOnly)
+{
+    EXPECT_EQ(nullptr, CreateMigratorForEarlierVersion());
+    fs::create_directories(earlier("2008"));
+    fs::create_directories(userDir() / "Vizivud 13");
+    EXPECT_FALSE(HasEarlierVersion()) << "2008 is never searched";
+    EXPECT_TRUE(VersionUserFolderExists("2008"));
+    fs::create_directories(earlier("2009"));
+    fs::create_directories(earlier("2011"));
+    EXPECT_EQ("2011", DetectEarlierVersion().bytes());
+    auto migrator = CreateMigratorForEarlierVersion();
+    ASSERT_NE(nullptr, migrator);
+    EXPECT_EQ("2011", migrator->GetVersion().bytes());
+    // A user folder that does not name the current year points at no earlier one.
+    env().userFolder = (userDir() / "Vizivud").string() + "/";
+    EXPECT_FALSE(HasEarlierVersion());
+    EXPECT_TRUE(RunAutomaticMigration());
+}
+
+TEST_F(MigrationTest, DecliningWritesCancelKeepsTheLogAndIsNotAskedAgain)
+{
+    MakeEarlier("2011");
+    WriteFileBytes(user() / "LWMigrationLog.txt", "older log\r\n");
+    alerts().QueueAnswer(0);
+    EXPECT_TRUE(RunAutomaticMigration());
+    EXPECT_EQ("CANCEL\r\n", Status());
+    EXPECT_EQ("older log\r\n", Log());
+    ASSERT_EQ(1u, Questions());
+    EXPECT_EQ("Do you want to migrate data from lindwerk 2011?", alerts().Records().back().text.bytes());
+    EXPECT_TRUE(RunAutomaticMigration());
+    EXPECT_EQ(1u, Questions()) << "asked once";
+    EXPECT_EQ("current\r\n", ReadFileBytes(data() / "Settings" / "WorkshopPreferences.txt"));
+}
+
+TEST_F(MigrationTest, A2011RunCarriesEverythingOverWithTheDatabaseClosed)
+{
+    MakeEarlier("2011");
+    RegisterSQLTableClass("keyvaluestore", [] { return new KeyValueStore; });
+    ASSERT_EQ(nullptr, SQLiteDB::Existing());
+    alerts().QueueAnswer(1);
+    EXPECT_TRUE(RunAutomaticMigration());
+    EXPECT_EQ("SUCCESS\r\n", Status());
+    const std::string log = Log();
+    EXPECT_TRUE(Contains(log, "ResourceMigration\n\n <" + NativePath::FolderFromNative(source("2011").string()).bytes() + ">"))
+        << log;
+    EXPECT_TRUE(Contains(log, "\n\nMigrateMaterials\n\n")) << log;
+    EXPECT_TRUE(Contains(log, "\n\nMigrateFavorites\n\n")) << log;
+    EXPECT_TRUE(Contains(log, "  DuplicateOnDisk: OK 1\r\n")) << log;
+    EXPECT_FALSE(Contains(log, "Throwing Exception")) << log;
+    EXPECT_EQ("old Back.txt\r\n", ReadFileBytes(data() / "Favorites" / "Back.txt"));
+    EXPECT_EQ("old door\r\n", ReadFileBytes(data() / "Favorites" / "Doors" / "Oak.txt"));
+    EXPECT_EQ("changed\r\n", ReadFileBytes(data() / "Settings" / "WorkshopPreferences.txt"));
+    EXPECT_EQ("origins\r\n", ReadFileBytes(data() / "Camlinker" / "PartOrigins.txt"));
+    EXPECT_FALSE(fs::exists(data() / "Camlinker" / "NC Deririd"));
+    EXPECT_EQ("current back\r\n", ReadFileBytes(data() / "Favorites-Backup" / "Back.txt"));
+    EXPECT_TRUE(fs::is_directory(data() / "Settings-Backup"));
+    EXPECT_FALSE(fs::exists(data() / "Camlinker-Backup")) << "nothing there to back up";
+    EXPECT_EQ(nullptr, SQLiteDB::Existing()) << "the connection was released";
+
+    auto count = [this] {
+        TXString value;
+        SQLiteDB::OpenDirect()->QueryValue("SELECT count(*) FROM keyvaluestore WHERE value = 'anna'", value);
+        SQLiteDB::Release();
+        return value.bytes();
+    };
+    EXPECT_EQ("1", count());
+    // A second start asks nothing; the offer from the preferences asks again and adds no row twice.
+    EXPECT_TRUE(RunAutomaticMigration());
+    EXPECT_EQ(1u, Questions());
+    alerts().QueueAnswer(1);
+    MigrateAgain();
+    EXPECT_EQ(2u, Questions());
+    EXPECT_EQ("SUCCESS\r\n", Status());
+    EXPECT_EQ("1", count());
+}
+
+TEST_F(MigrationTest, AFailedDuplicateRestoresTheFoldersAndReportsOnce)
+{
+    MakeEarlier("2010");
+    const std::string before = ReadFileBytes(data() / "Settings" / "WorkshopPreferences.txt");
+    // Backups of Favorites, Settings, Configurations, then the Camlinker copy, then ImportFormat is
+    // skipped (missing); the first favourites file is the fifth duplicate.
+    filing::DuplicateScriptOf(env()).results[5] = 53;
+    alerts().QueueAnswer(1);  // migrate
+    alerts().QueueAnswer(0);  // "Error log..."
+    EXPECT_FALSE(RunAutomaticMigration());
+    EXPECT_EQ("FAILED\r\n", Status());
+    const std::string log = Log();
+    EXPECT_TRUE(Contains(log, "Throwing Exception: UnknownError 53\r\n")) << log;
+    EXPECT_TRUE(Contains(log, "Restoring folder <")) << log;
+    EXPECT_EQ(before, ReadFileBytes(data() / "Settings" / "WorkshopPreferences.txt"));
+    EXPECT_EQ("current back\r\n", ReadFileBytes(data() / "Favorites" / "Back.txt"));
+    EXPECT_FALSE(fs::exists(data() / "Favorites-Backup"));
+    EXPECT_FALSE(fs::exists(data() / "Camlinker")) << "the run's own copy is removed";
+    ASSERT_EQ(2u, Questions());
+    EXPECT_EQ("Error log...", alerts().Records().back().buttons.at(1).bytes());
+    ASSERT_EQ(1u, env().shellRequests.size());
+    EXPECT_TRUE(Contains(env().shellRequests[0], "LWMigrationLog.txt"));
+    // The next check in this document only removes the marker; a later one offers the migration again.
+    EXPECT_TRUE(HasMigrationFailureMarker());
+    EXPECT_TRUE(RunAutomaticMigration());
+    EXPECT_FALSE(HasMigrationFailureMarker());
+    EXPECT_EQ(2u, Questions());
+    alerts().QueueAnswer(0);
+    EXPECT_TRUE(RunAutomaticMigration());
+    EXPECT_EQ(3u, Questions());
+}
+
+TEST_F(MigrationTest, AMissingSourceFileUnderBothNamesEndsTheRunWith51)
+{
+    LWResources2008Migrator migrator;
+    migrator.SetSourceFolder(NativePath::FolderFromNative(source("2008").string()));
+    fs::create_directories(source("2008"));
+    migrator.AddRename("Platten.txt", "Boards.txt");
+    try {
+        migrator.CopyFile("Platten.txt", NativePath::FromNative((data() / "Boards.txt").string()));
+        FAIL() << "no exception";
+    } catch (const LWMigrationException& e) {
+        EXPECT_EQ(51, e.GetErrorCode());
+    }
+    const LWTXStringArray& lines = migrator.GetLog().GetLines();
+    ASSERT_FALSE(lines.GetSize() == 0);
+    EXPECT_TRUE(Contains(lines.GetAt(lines.GetSize() - 1).bytes(), "Copying file <")) << "no Throwing Exception line";
+}
+
+TEST_F(MigrationTest, MaterialFilesOf2008GainTheirNewColumns)
+{
+    ColumnDefaults edges{{"Texture", "Width"}, {"None", "0"}};
+    EXPECT_EQ("Beech 19\tNone\t0\r\n#Name\tTexture\tWidth\r\nOak\tNone\t0\r\n",
+              ConvertMaterialText("Beech 19\t\t\r\n\r\n#Name\t\nOak\r", edges));
+    EXPECT_EQ("", ConvertMaterialText("\n\r\n\r", edges));
+
+    LWResources2008Migrator migrator;
+    migrator.SetSourceFolder(NativePath::FolderFromNative(source("2008").string()));
+    WriteFileBytes(source("2008") / "Edges.txt", "#Name\t\t\r\nBeech 19\t\t\r\n\r\n");
+    fs::create_directories(data() / "Materials");
+    migrator.AddRename("Kanten.txt", "Edges.txt");
+    migrator.ConvertMaterialFile("Kanten.txt", NativePath::FromNative((data() / "Materials" / "EdgeBandings.txt").string()), edges);
+    EXPECT_EQ("#Name\tTexture\tWidth\r\nBeech 19\tNone\t0\r\n", ReadFileBytes(data() / "Materials" / "EdgeBandings.txt"));
+}
+
+TEST_F(MigrationTest, TheFolderChoiceAcceptsResourceFolderNamesAtTheEnd)
+{
+    auto migrator = std::make_unique<LWResources2010Migrator>();
+    host().choosers().QueueAnswer(TXString("C:\\Old\\LW Resources Backup"));
+    host().choosers().QueueAnswer(TXString("C:\\Old\\LW RESOURCES METRIC\\"));
+    EXPECT_TRUE(migrator->AskForSourceFolder());
+    EXPECT_EQ("C:\\Old\\LW RESOURCES METRIC\\", migrator->GetSourceRoot().bytes());
+    host().choosers().QueueAnswer(TXString("C:\\Old LW Resources"));
+    EXPECT_TRUE(migrator->AskForSourceFolder());
+    EXPECT_EQ("C:\\Old LW Resources\\", migrator->GetSourceRoot().bytes());
+    host().choosers().QueueCancel();
+    EXPECT_FALSE(migrator->AskForSourceFolder());
+}
+
+TEST_F(MigrationTest, WithoutAReadableResourcePathTheUserPicksTheFolder)
+{
+    fs::create_directories(earlier("2010") / "lw" / "LWResourcePath.txt");  // a folder: cannot be read
+    alerts().QueueAnswer(1);
+    host().choosers().QueueCancel();
+    EXPECT_TRUE(RunAutomaticMigration());
+    EXPECT_EQ("<none>", Status()) << "asked again at the next check";
+    EXPECT_EQ("current\r\n", ReadFileBytes(data() / "Settings" / "WorkshopPreferences.txt"));
+}
+
+TEST_F(MigrationTest, ABackupDropsTheFinalSeparator)
+{
+    LWResources2009Migrator migrator;
+    WriteFileBytes(data() / "Favorites" / "x.txt", "x");
+    migrator.BackupFolder(NativePath::FolderFromNative((data() / "Favorites").string()));
+    EXPECT_EQ("x", ReadFileBytes(data() / "Favorites-Backup" / "x.txt"));
+    const std::string line = migrator.GetLog().GetLines().GetAt(0).bytes();
+    EXPECT_TRUE(Contains(line, "Favorites> to <") && Contains(line, "Favorites-Backup>...")) << line;
+}
+
+}  // namespace
