@@ -197,9 +197,22 @@ void SQLTableList::UpdateFromLastVersion(const TXString& previousFolder)
         attached = db->AttachReadOnly(previousFile, kLastVersionName) == SQLITE_OK;
     }
     db->Begin();
-    CreateMissingTables();
-    if (attached)
+    if (attached) {
+        // Only the tables the previous version had are made here and take its rows; the others are left
+        // to the import below, which fills them from this version's files (made empty here, they would
+        // never be imported).
+        for (const auto& table : fTables) {
+            TXString held;
+            db->QueryValue(TXString("select count(*) from \"") + kLastVersionName +
+                               "\".sqlite_master where type = 'table' and name = ?",
+                           held, {table->GetTableName()});
+            if (!table->Exists() && held != "0")
+                table->CreateFromSpec();
+        }
         CopyAllFromLastVersion(kLastVersionName);
+    } else {
+        CreateMissingTables();
+    }
     db->Commit();
     if (attached)
         db->Detach(kLastVersionName);

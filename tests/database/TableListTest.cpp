@@ -222,6 +222,37 @@ TEST_F(UpgradeCopyTest, RowsTheTableHoldsAlreadyAreNotCopiedAgain)
     EXPECT_EQ(0u, CriticalAlerts());
 }
 
+// A table that imports one shipped row when the start-up import makes it.
+class ShippedTable : public OrderedTable {
+public:
+    using OrderedTable::OrderedTable;
+    void CreateAndImport() override
+    {
+        CreateFromSpec();
+        SQLiteDB::Instance()->Exec("INSERT INTO " + QuotedName() + " VALUES ('shipped')");
+    }
+};
+
+TEST_F(UpgradeCopyTest, TablesThePreviousVersionLacksAreImportedFromThisVersionsFiles)
+{
+    {
+        sqlite3* old = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_open((previousDir() / "lindwerk.db").string().c_str(), &old));
+        sqlite3_exec(old, "DROP TABLE coverings;", nullptr, nullptr, nullptr);
+        sqlite3_close(old);
+    }
+    for (const char* name : {"boards", "coverings"})
+        RegisterSQLTableClass(name, [name, this] { return new ShippedTable(name, &created); });
+    {
+        SQLMaterialsTablesList list;
+        list.UpdateFromLastVersion(PreviousFolder());
+    }
+    // The previous version's boards stay as they were; its missing coverings come from this version.
+    EXPECT_EQ("B1|B2", Rows("SELECT id FROM boards ORDER BY id"));
+    EXPECT_EQ("shipped", Rows("SELECT id FROM coverings"));
+    EXPECT_EQ(0u, CriticalAlerts());
+}
+
 TEST_F(UpgradeCopyTest, AMissingPreviousFileCreatesNoFileAndTheRestStillRuns)
 {
     const std::filesystem::path empty = userDir() / "empty";
