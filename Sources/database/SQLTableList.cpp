@@ -206,10 +206,12 @@ void SQLTableList::UpdateFromLastVersion(const TXString& previousFolder)
             db->QueryValue(TXString("select count(*) from \"") + kLastVersionName +
                                "\".sqlite_master where type = 'table' and name = ?",
                            held, {table->GetTableName()});
-            if (!table->Exists() && held != "0")
+            if (held == "0")
+                continue;
+            if (!table->Exists())
                 table->CreateFromSpec();
+            table->CopyFromLastVersion(kLastVersionName);
         }
-        CopyAllFromLastVersion(kLastVersionName);
     } else {
         CreateMissingTables();
     }
