@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "formula/ExportSymbolTable.h"
@@ -135,6 +136,10 @@ private:
     bool fReportedReplace = false, fReportedOptional = false, fReportedConnect = false, fReportedJump = false;
     // The in-prefix field of BOARDFIELDINPREFIX.
     TXString fInPrefixField, fInPrefixText;
+    // Field formats parsed once: every part writes its fields with the same few formats.
+    struct ParsedFormat;
+    const ParsedFormat& Parsed(const TXString& format) const;
+    mutable std::unordered_map<std::string, std::shared_ptr<const ParsedFormat>> fFormats;
 };
 
 // The remembered-settings name of a definition: "ExportDefinitions\" and its file name.

@@ -153,6 +153,59 @@ bool ExportFileParser::WriteFieldValue(ExportOutput& output, const TXString& fie
     return true;
 }
 
+// What a field format asks, read once: the conversion a number takes ("ld", "d" or "f", in that order of
+// precedence, for a value that is given) and the one a text takes ("s").
+struct ExportFileParser::ParsedFormat {
+    char numeric = 0;           // 'L', 'D', 'F' or 0
+    Conversion number;          // of the numeric conversion; for 'F' read before "x0"
+    std::string numberSpec;
+    bool emptyForZero = false;  // "x0" follows the 'F' conversion
+    bool hasText = false;
+    Conversion text;
+    std::string textSpec;
+};
+
+const ExportFileParser::ParsedFormat& ExportFileParser::Parsed(const TXString& formatText) const
+{
+    auto found = fFormats.find(formatText.bytes());
+    if (found != fFormats.end())
+        return *found->second;
+    const std::string& format = formatText.bytes();
+    auto parsed = std::make_shared<ParsedFormat>();
+    size_t at;
+    if ((at = format.find("ld")) != std::string::npos) {
+        parsed->numeric = 'L';
+        parsed->number = ParseConversion(format, at, 2);
+        parsed->numberSpec = Spec(parsed->number, "ld");
+    } else if ((at = format.find('d')) != std::string::npos) {
+        parsed->numeric = 'D';
+        parsed->number = ParseConversion(format, at, 1);
+        parsed->numberSpec = Spec(parsed->number, "d");
+    } else if (format.find('f') != std::string::npos) {
+        parsed->numeric = 'F';
+        std::string f = format;
+        const size_t x0 = f.find("x0");
+        if (x0 != std::string::npos) {
+            f.resize(x0);
+            parsed->emptyForZero = true;
+        }
+        at = f.find('f');
+        if (at != std::string::npos) {
+            parsed->number = ParseConversion(f, at, 1);
+            parsed->numberSpec = Spec(parsed->number, "f");
+        }
+    }
+    if ((at = format.find('s')) != std::string::npos) {
+        parsed->hasText = true;
+        parsed->text = ParseConversion(format, at, 1);
+        parsed->textSpec = Spec(parsed->text, "s");
+    }
+    // A definition has a handful of formats; the bound keeps a hostile one from growing the map.
+    if (fFormats.size() > 1000)
+        fFormats.clear();
+    return *fFormats.emplace(format, std::move(parsed)).first->second;
+}
+
 TXString ExportFileParser::FormatValue(const TXString& value, const TXString& formatText) const
 {
     // The plain text and whole-number formats most definitions use, without building a conversion.
@@ -170,52 +223,37 @@ TXString ExportFileParser::FormatValue(const TXString& value, const TXString& fo
         const long n = LeadingLong(value.bytes());
         return TXString::FromInt(n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : n);
     }
-    const std::string format = formatText.bytes();
-    const std::string v = value.bytes();
-    const bool given = !v.empty();
-    size_t at;
-    if (given && (at = format.find("ld")) != std::string::npos) {
-        const Conversion c = ParseConversion(format, at, 2);
-        return c.valid ? TXString(c.prefix + Print(Spec(c, "ld"), LeadingLong(v)) + c.suffix) : value;
-    }
-    if (given && (at = format.find('d')) != std::string::npos) {
-        const Conversion c = ParseConversion(format, at, 1);
+    const ParsedFormat& format = Parsed(formatText);
+    const Conversion& c = format.number;
+    const std::string& v = value.bytes();
+    if (!v.empty() && format.numeric == 'L')
+        return c.valid ? TXString(c.prefix + Print(format.numberSpec, LeadingLong(v)) + c.suffix) : value;
+    if (!v.empty() && format.numeric == 'D') {
         const long n = LeadingLong(v);
         const int i = n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : int(n);
-        return c.valid ? TXString(c.prefix + Print(Spec(c, "d"), i) + c.suffix) : value;
+        return c.valid ? TXString(c.prefix + Print(format.numberSpec, i) + c.suffix) : value;
     }
-    if (given && (at = format.find('f')) != std::string::npos) {
-        std::string f = format;
-        bool emptyForZero = false;
-        const size_t x0 = f.find("x0");
+    if (!v.empty() && format.numeric == 'F') {
         std::string numberText = v;
         for (char& ch : numberText)
             if (ch == ',')
                 ch = '.';
         const double x = std::strtod(numberText.c_str(), nullptr);
-        if (x0 != std::string::npos) {
-            f.resize(x0);
-            emptyForZero = true;
-        }
-        if (emptyForZero && std::fabs(x) < 1e-13)
+        if (format.emptyForZero && std::fabs(x) < 1e-13)
             return TXString();
-        at = f.find('f');
-        if (at == std::string::npos)
+        if (format.numberSpec.empty() || !c.valid || !std::isfinite(x))
             return value;
-        const Conversion c = ParseConversion(f, at, 1);
-        if (!c.valid || !std::isfinite(x))
-            return value;
-        std::string result = c.prefix + Print(Spec(c, "f"), x) + c.suffix;
+        std::string result = c.prefix + Print(format.numberSpec, x) + c.suffix;
         for (char& ch : result)
             if (ch == '.')
                 ch = fDecimalPoint;
         return TXString(result);
     }
-    if ((at = format.find('s')) != std::string::npos) {
-        const Conversion c = ParseConversion(format, at, 1);
-        if (!c.valid)
+    if (format.hasText) {
+        const Conversion& t = format.text;
+        if (!t.valid)
             return value;
-        std::string result = c.prefix + Print(Spec(c, "s"), v.c_str()) + c.suffix;
+        std::string result = t.prefix + Print(format.textSpec, v.c_str()) + t.suffix;
         if (fStringDelimiter)
             result = fStringDelimiter + result + fStringDelimiter;
         return TXString(result);
