@@ -6,6 +6,7 @@
 #include "core/FileOperations.h"
 #include "core/FolderWalks.h"
 #include "core/LWLogger.h"
+#include "core/LWTXString.h"
 #include "core/WinFile.h"
 #include "database/SQLiteDB.h"
 
@@ -51,23 +52,6 @@ bool WriteWholeFile(const TXString& path, const std::string& bytes)
     if (!bytes.empty())
         file.Write(bytes.data(), static_cast<int32_t>(bytes.size()));
     return file.Commit();
-}
-
-// Lines of a text, without their ends (CR LF, LF or CR).
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = at;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-            ++end;
-        lines.emplace_back(text, at, end - at);
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
-            ++end;
-        at = end + 1;
-    }
-    return lines;
 }
 
 class FolderEntries : public FolderContentProcessor {
@@ -184,10 +168,10 @@ bool InstallTransaction::StageLines(const TXString& target, const TXStringArray&
     if (!ReadWholeFile(staged ? staged->temporary : target, content))
         return false;
     TXStringArray working = lines;
-    for (const std::string& line : SplitLines(content)) {
+    for (const TXString& line : SplitLines(TXString(content), true)) {
         if (working.IsEmpty())
             break;
-        const ptrdiff_t at = working.Find(TXString(line));
+        const ptrdiff_t at = working.Find(line);
         if (at >= 0)
             working.Erase(static_cast<size_t>(at));
     }

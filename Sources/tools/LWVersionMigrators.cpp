@@ -7,6 +7,7 @@
 
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
+#include "core/WinFile.h"
 #include "core/ResourceStrings.h"
 #include "database/SQLTableList.h"
 #include "sdk/IFileIdentifier.h"
@@ -202,13 +203,14 @@ void LWResources2008Migrator::ConvertMaterialFile(const TXString& source, const 
     std::ifstream in(NativePath::ToNative(file->GetFullPath()), std::ios::binary);
     CheckResult(in ? kFilingResult::kOK : kFilingResult::kFileNotFound);
     SetTopText(GetFileName(destination));
-    std::ofstream out(NativePath::ToNative(destination), std::ios::binary | std::ios::trunc);
-    CheckResult(out ? kFilingResult::kOK : kFilingResult::kAccessDenied);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     CheckResult(in.bad() ? kFilingResult::kUnknownError : kFilingResult::kOK);
-    out << ConvertMaterialText(text, columns);
-    out.flush();
-    CheckResult(out ? kFilingResult::kOK : kFilingResult::kDiskFull);
+    // The converted file replaces its target only when written whole.
+    ReplacementFile out(destination);
+    CheckResult(out.IsOpen() ? kFilingResult::kOK : kFilingResult::kAccessDenied);
+    const std::string converted = ConvertMaterialText(text, columns);
+    out.Write(converted.data(), int32_t(converted.size()));
+    CheckResult(out.Commit() ? kFilingResult::kOK : kFilingResult::kDiskFull);
 }
 
 void LWResources2008Migrator::MigrateFavorites()
