@@ -175,13 +175,6 @@ void SQLTableList::CreateMissingTables()
     }
 }
 
-size_t SQLTableList::CopyAllFromLastVersion(const TXString& attachName)
-{
-    for (const auto& table : fTables)
-        table->CopyFromLastVersion(attachName);
-    return fTables.size();
-}
-
 void SQLTableList::UpdateFromLastVersion(const TXString& previousFolder)
 {
     // Runs inside the folder check too: the connection must not start that check again.

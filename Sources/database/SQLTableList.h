@@ -39,8 +39,6 @@ public:
     void AddMaterialTables();
     // Creates from its spec every table that does not exist.
     void CreateMissingTables();
-    // Copies every table from the attached previous version's database; answers the number of tables.
-    size_t CopyAllFromLastVersion(const TXString& attachName);
     // Carries the tables of the list over from "lindwerk.db" of the previous version's folder (ending
     // with a separator), then runs the start-up import and closes the connection.
     void UpdateFromLastVersion(const TXString& previousFolder);
