@@ -2,6 +2,7 @@
 // and machine macros, prepared into the workpiece's frame and written through the template.
 
 #include <cmath>
+#include <numbers>
 
 #include "SingletonsFixture.h"
 
@@ -161,7 +162,7 @@ TEST_F(NCToolMachiningTest, ChamferAndMitreDepthFromTheToolAngle)
 {
     const struct {
         double angle, depth;
-    } cases[] = {{45, 10}, {90, 0}, {0, 0}, {30, 10 * std::tan(M_PI / 6)}};
+    } cases[] = {{45, 10}, {90, 0}, {0, 0}, {30, 10 * std::tan(std::numbers::pi / 6)}};
     for (const auto& c : cases) {
         EXPECT_NEAR(c.depth, NCFase(WorldPt(0, 0), 10, c.angle, Strip()).GetDepth(), 1e-9) << c.angle;
         EXPECT_NEAR(c.depth, NCGehrung(WorldPt(0, 0), 10, c.angle, Strip()).GetDepth(), 1e-9) << c.angle;
