@@ -187,6 +187,16 @@ std::unique_ptr<NCBearbeitungOutput> NCTopfDuebelBohrung::Write(NCTemplate& tmpl
     return WriteDrillings(tmpl, group);
 }
 
+std::unique_ptr<NCTopfBohrung> NCTopf::MakeCupDrilling() const
+{
+    return fTopfModus == kNothing ? nullptr : SplitCupPart(*this);
+}
+
+std::unique_ptr<NCTopfDuebelBohrung> NCTopf::MakeDowelDrilling() const
+{
+    return fDuebel1Modus == kNothing && fDuebel2Modus == kNothing ? nullptr : SplitDowelPart(*this);
+}
+
 std::unique_ptr<NCTopfBohrung> SplitCupPart(const NCTopf& hinge) { return std::make_unique<NCTopfBohrung>(hinge); }
 
 std::unique_ptr<NCTopfDuebelBohrung> SplitDowelPart(const NCTopf& hinge)

@@ -9,6 +9,9 @@
 
 #include "LWNCBoards/NCBohrBearbeitung.h"
 
+class NCTopfBohrung;
+class NCTopfDuebelBohrung;
+
 class NCTopf : public NCBohrBearbeitung {
 public:
     // Edge sides.
@@ -39,6 +42,10 @@ public:
     TXString GetDuebelPositionText() const;
     // Rotated by a multiple of 90 degrees, with dowels, and all three built as drillings.
     bool IsRegular() const;
+    // The parts the program writer writes in place of the hinge (owned by the caller); null when the
+    // hinge gives no such drilling.
+    std::unique_ptr<NCTopfBohrung> MakeCupDrilling() const;
+    std::unique_ptr<NCTopfDuebelBohrung> MakeDowelDrilling() const;
 
     int32_t GetKindFlag() const override { return NCKind::kHingeCup; }
     // A new hinge from the raw position and the values; built drillings are not copied.

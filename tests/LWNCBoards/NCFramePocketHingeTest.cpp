@@ -287,6 +287,10 @@ TEST_F(NCFramePocketHingeTest, HingeCentrePunchesAndSuppressedDrillings)
 
     EXPECT_EQ("Concealed hindge has only suppressed drillings (Article number: 'H1')", LastLog());
     EXPECT_EQ(nullptr, empty->Write(tmpl, nullptr));
+    // Only the parts a hinge gives are made for the program writer.
+    EXPECT_NE(nullptr, punched->MakeCupDrilling());
+    EXPECT_EQ(nullptr, punched->MakeDowelDrilling());
+    EXPECT_EQ(nullptr, empty->MakeCupDrilling());
 }
 
 TEST_F(NCFramePocketHingeTest, SplitPartsCarryTheirOwnTools)
