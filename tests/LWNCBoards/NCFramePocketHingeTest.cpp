@@ -17,13 +17,6 @@ class NCFramePocketHingeTest : public SingletonsFixture {
 protected:
     RecordingTemplate tmpl;
 
-    template <class T>
-    T* Add(NCWerkstueck& board, std::unique_ptr<T> m)
-    {
-        T* raw = m.get();
-        board.AddMachining(std::move(m));
-        return raw;
-    }
     static std::string LastLog()
     {
         if (!NCLogger::HasInstance())
@@ -97,7 +90,7 @@ TEST_F(NCFramePocketHingeTest, BoardFrameCorners)
 TEST_F(NCFramePocketHingeTest, PocketCornersAndDirection)
 {
     auto board = TestBoard(600, 400);
-    NCRechtecktasche* pocket = Add(*board, std::make_unique<NCRechtecktasche>(WorldPt(0, 0), Pocket(100, 20)));
+    NCRechtecktasche* pocket = AddTo(*board, std::make_unique<NCRechtecktasche>(WorldPt(0, 0), Pocket(100, 20)));
     board->PrepareForExport(tmpl);
     const WorldPt expected[] = {{0, -10}, {100, -10}, {100, 10}, {0, 10}};
     for (int i = 0; i < 4; ++i)
@@ -107,7 +100,7 @@ TEST_F(NCFramePocketHingeTest, PocketCornersAndDirection)
 
     auto back = TestBoard(600, 400);
     back->SetAnschlagPosition(NCPartOrigin(3));
-    NCRechtecktasche* mirrored = Add(*back, std::make_unique<NCRechtecktasche>(WorldPt(100, 100), Pocket(100, 20)));
+    NCRechtecktasche* mirrored = AddTo(*back, std::make_unique<NCRechtecktasche>(WorldPt(100, 100), Pocket(100, 20)));
     back->PrepareForExport(tmpl);
     EXPECT_EQ(-180, mirrored->GetRichtungswinkel());
     // At (500, 300), running towards -x: renumbered so that the corners run from the low-left one again.
@@ -127,8 +120,8 @@ TEST_F(NCFramePocketHingeTest, FrameLiesWhereThePocketOfItsRectangleLies)
     for (int corner = 1; corner <= 4; ++corner) {
         auto board = TestBoard(600, 400, 19, true);
         board->SetAnschlagPosition(NCPartOrigin(corner));
-        NCPositionsrahmen* frame = Add(*board, std::make_unique<NCPositionsrahmen>(100, 50, 180, 90, "P"));
-        NCRechtecktasche* pocket = Add(*board, std::make_unique<NCRechtecktasche>(WorldPt(100, 70), Pocket(80, 40)));
+        NCPositionsrahmen* frame = AddTo(*board, std::make_unique<NCPositionsrahmen>(100, 50, 180, 90, "P"));
+        NCRechtecktasche* pocket = AddTo(*board, std::make_unique<NCRechtecktasche>(WorldPt(100, 70), Pocket(80, 40)));
         board->PrepareForExport(tmpl);
         double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
         for (int i = 0; i < 4; ++i) {
@@ -152,7 +145,7 @@ TEST_F(NCFramePocketHingeTest, SawCutAndAngledDrilling)
     NCSaegen left(WorldPt(0, 0), 500, 0, 4, 19, 0, 1, 2, 10, false, 20, "S1", 0, 0, 0, "3000", 3, 1, false, true, 0);
     EXPECT_EQ(3, left.GetCenterOffset());
     auto board = TestBoard();
-    NCSaegen* cut = Add(*board, std::make_unique<NCSaegen>(WorldPt(0, 100), 500, 0, 4, 19, 0, 1, 2, 10, false, 20,
+    NCSaegen* cut = AddTo(*board, std::make_unique<NCSaegen>(WorldPt(0, 100), 500, 0, 4, 19, 0, 1, 2, 10, false, 20,
                                                            "S1", 0, 0, 0, "3000", 3, 1, false, true, 0));
     board->PrepareForExport(tmpl);
     ExpectPoint(WorldPt(0, 103), cut->GetCenterStart(), "saw line beside its reference by the offset");
@@ -205,7 +198,7 @@ TEST_F(NCFramePocketHingeTest, SawCutAndAngledDrilling)
 TEST_F(NCFramePocketHingeTest, HingeDrillingsPlacedBySideAndOrigin)
 {
     auto board = TestBoard(600, 400);
-    NCTopf* hinge = Add(*board, Hinge(100, 50));
+    NCTopf* hinge = AddTo(*board, Hinge(100, 50));
     board->PrepareForExport(tmpl);
     ExpectPoint(WorldPt(100, 50), hinge->GetTopfBohrung()->GetPosition(), "cup");
     ExpectPoint(WorldPt(124, 59.5), hinge->GetDuebel1()->GetPosition(), "dowel 1");
@@ -217,18 +210,16 @@ TEST_F(NCFramePocketHingeTest, HingeDrillingsPlacedBySideAndOrigin)
 
     auto back = TestBoard(600, 400);
     back->SetAnschlagPosition(NCPartOrigin(3));
-    NCTopf* mirrored = Add(*back, Hinge(100, 50));
+    NCTopf* mirrored = AddTo(*back, Hinge(100, 50));
     back->PrepareForExport(tmpl);
     ExpectPoint(WorldPt(500, 350), mirrored->GetTopfBohrung()->GetPosition(), "mirrored cup");
     ExpectPoint(WorldPt(476, 340.5), mirrored->GetDuebel1()->GetPosition(), "mirrored dowel 1");
     ExpectPoint(WorldPt(524, 340.5), mirrored->GetDuebel2()->GetPosition(), "mirrored dowel 2");
     EXPECT_EQ(-90, mirrored->GetRichtungswinkel()) << "-(180 - (0 + 90))";
 
-    // A second preparation replaces the drillings.
-    const NCBohrBearbeitung* before = mirrored->GetTopfBohrung();
+    // A second preparation replaces the drillings in place of adding to them.
     mirrored->ComputeGeometry(tmpl);
-    EXPECT_NE(nullptr, mirrored->GetTopfBohrung());
-    (void)before;
+    ExpectPoint(WorldPt(476, 340.5), mirrored->GetDuebel1()->GetPosition(), "dowel 1 again");
 }
 
 TEST_F(NCFramePocketHingeTest, HingeWrittenWholeOrDrillingByDrilling)
@@ -247,7 +238,7 @@ TEST_F(NCFramePocketHingeTest, HingeWrittenWholeOrDrillingByDrilling)
     };
     for (const auto& c : cases) {
         auto board = TestBoard();
-        NCTopf* hinge = Add(*board, Hinge(100, 50, c.winkel, c.dowels));
+        NCTopf* hinge = AddTo(*board, Hinge(100, 50, c.winkel, c.dowels));
         board->PrepareForExport(tmpl);
         tmpl.calls.clear();
         auto out = hinge->Write(tmpl, nullptr);
@@ -263,7 +254,7 @@ TEST_F(NCFramePocketHingeTest, HingeWrittenWholeOrDrillingByDrilling)
     // Without the template's section a regular hinge falls back to its drillings.
     tmpl.off.insert("TOPF");
     auto board = TestBoard();
-    NCTopf* hinge = Add(*board, Hinge(100, 50));
+    NCTopf* hinge = AddTo(*board, Hinge(100, 50));
     board->PrepareForExport(tmpl);
     tmpl.calls.clear();
     auto out = hinge->Write(tmpl, nullptr);
@@ -275,8 +266,8 @@ TEST_F(NCFramePocketHingeTest, HingeWrittenWholeOrDrillingByDrilling)
 TEST_F(NCFramePocketHingeTest, HingeCentrePunchesAndSuppressedDrillings)
 {
     auto board = TestBoard();
-    NCTopf* punched = Add(*board, Hinge(100, 50, 0, false, 0, 0.5));
-    NCTopf* empty = Add(*board, Hinge(300, 50, 0, false, 0, 0));
+    NCTopf* punched = AddTo(*board, Hinge(100, 50, 0, false, 0, 0.5));
+    NCTopf* empty = AddTo(*board, Hinge(300, 50, 0, false, 0, 0));
     board->PrepareForExport(tmpl);
     EXPECT_EQ(NCTopf::kCentrePunch, punched->GetTopfModus());
     EXPECT_EQ(5, punched->GetTopfBohrung()->GetDiameter());
@@ -296,7 +287,7 @@ TEST_F(NCFramePocketHingeTest, HingeCentrePunchesAndSuppressedDrillings)
 TEST_F(NCFramePocketHingeTest, SplitPartsCarryTheirOwnTools)
 {
     auto board = TestBoard();
-    NCTopf* hinge = Add(*board, Hinge(100, 50));
+    NCTopf* hinge = AddTo(*board, Hinge(100, 50));
     board->PrepareForExport(tmpl);
     auto cup = SplitCupPart(*hinge);
     auto dowels = SplitDowelPart(*hinge);

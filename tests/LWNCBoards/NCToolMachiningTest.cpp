@@ -21,13 +21,6 @@ class NCToolMachiningTest : public SingletonsFixture {
 protected:
     RecordingTemplate tmpl;
 
-    template <class T>
-    T* Add(NCWerkstueck& board, std::unique_ptr<T> m)
-    {
-        T* raw = m.get();
-        board.AddMachining(std::move(m));
-        return raw;
-    }
     static int LogCount(const std::string& text)
     {
         if (!NCLogger::HasInstance())
@@ -76,7 +69,7 @@ TEST_F(NCToolMachiningTest, CenterLineOfAFourCornerOutline)
 TEST_F(NCToolMachiningTest, OutlineToolPathInTheWorkpieceFrame)
 {
     auto board = TestBoard(600, 400);
-    NCNut* groove = Add(*board, std::make_unique<NCNut>(WorldPt(100, 200), 8, 10, Strip(), 0, NCInsertionData()));
+    NCNut* groove = AddTo(*board, std::make_unique<NCNut>(WorldPt(100, 200), 8, 10, Strip(), 0, NCInsertionData()));
     board->PrepareForExport(tmpl);
     ExpectPoint(WorldPt(100, 204), groove->GetPathStart(), "start");
     ExpectPoint(WorldPt(700, 204), groove->GetPathEnd(), "end");
@@ -87,7 +80,7 @@ TEST_F(NCToolMachiningTest, OutlineToolPathInTheWorkpieceFrame)
     // Mirrored in x on a board where the position stays at 100.
     auto mirrored = TestBoard(200, 400);
     mirrored->SetAnschlagPosition(NCPartOrigin(2));
-    NCNut* other = Add(*mirrored, std::make_unique<NCNut>(WorldPt(100, 200), 8, 10, Strip(), 0, NCInsertionData()));
+    NCNut* other = AddTo(*mirrored, std::make_unique<NCNut>(WorldPt(100, 200), 8, 10, Strip(), 0, NCInsertionData()));
     mirrored->PrepareForExport(tmpl);
     ExpectPoint(WorldPt(100, 204), other->GetPathStart(), "mirrored start");
     ExpectPoint(WorldPt(-500, 204), other->GetPathEnd(), "mirrored end");
@@ -96,7 +89,7 @@ TEST_F(NCToolMachiningTest, OutlineToolPathInTheWorkpieceFrame)
 
     // The edge stop moves the path; the finished forms add it back.
     auto formatted = TestBoard(600, 400, 19, true);
-    NCNut* shifted = Add(*formatted, std::make_unique<NCNut>(WorldPt(100, 200), 8, 10, Strip(), 0, NCInsertionData()));
+    NCNut* shifted = AddTo(*formatted, std::make_unique<NCNut>(WorldPt(100, 200), 8, 10, Strip(), 0, NCInsertionData()));
     formatted->PrepareForExport(tmpl);
     ExpectPoint(WorldPt(99, 200), shifted->GetPathStart(), "shifted start");
     ExpectPoint(WorldPt(100, 204), shifted->GetFinishedStart(), "finished start");
@@ -112,13 +105,13 @@ TEST_F(NCToolMachiningTest, OutlineToolPathInTheWorkpieceFrame)
 TEST_F(NCToolMachiningTest, ObliqueOutlinesAreLoggedAndStillWritten)
 {
     auto board = TestBoard();
-    NCNut* groove = Add(*board, std::make_unique<NCNut>(WorldPt(0, 0), 8, 10, Oblique(), 0, NCInsertionData()));
+    NCNut* groove = AddTo(*board, std::make_unique<NCNut>(WorldPt(0, 0), 8, 10, Oblique(), 0, NCInsertionData()));
     EXPECT_EQ(2, LogCount(kNotParallel)) << "groove: base and groove constructor";
-    Add(*board, std::make_unique<NCFalz>(WorldPt(0, 0), 8, 10, Oblique(), 0, NCInsertionData()));
+    AddTo(*board, std::make_unique<NCFalz>(WorldPt(0, 0), 8, 10, Oblique(), 0, NCInsertionData()));
     EXPECT_EQ(4, LogCount(kNotParallel));
-    NCFase* chamfer = Add(*board, std::make_unique<NCFase>(WorldPt(0, 0), 10, 45, Oblique()));
+    NCFase* chamfer = AddTo(*board, std::make_unique<NCFase>(WorldPt(0, 0), 10, 45, Oblique()));
     EXPECT_EQ(5, LogCount(kNotParallel));
-    Add(*board, std::make_unique<NCGehrung>(WorldPt(0, 0), 10, 45, Oblique()));
+    AddTo(*board, std::make_unique<NCGehrung>(WorldPt(0, 0), 10, 45, Oblique()));
     EXPECT_EQ(6, LogCount(kNotParallel));
 
     // A chamfer's clone is built anew and checks again; a groove's is a copy.
@@ -267,10 +260,10 @@ TEST_F(NCToolMachiningTest, LineToolLines)
         board->SetAnschlagPosition(NCPartOrigin(c.corner));
         NCLinienWerkzeugBase* tool;
         if (c.groove)
-            tool = Add(*board, std::make_unique<NCLinienNut>(WorldPt(0, 0), 500, c.angle, 8, 10, 10, c.side, 2, "T",
+            tool = AddTo(*board, std::make_unique<NCLinienNut>(WorldPt(0, 0), 500, c.angle, 8, 10, 10, c.side, 2, "T",
                                                              0, c.reversed, none));
         else
-            tool = Add(*board, std::make_unique<NCLinienFalz>(WorldPt(0, 0), 500, c.angle, 8, 10, c.side, "T", 0,
+            tool = AddTo(*board, std::make_unique<NCLinienFalz>(WorldPt(0, 0), 500, c.angle, 8, 10, c.side, "T", 0,
                                                               c.reversed, none));
         board->PrepareForExport(tmpl);
         const std::string n = c.name;
@@ -302,7 +295,7 @@ TEST_F(NCToolMachiningTest, HorizontalGroovePathAndHeights)
     for (const auto& c : paths) {
         auto board = TestBoard(100, 400);
         board->SetAnschlagPosition(NCPartOrigin(c.corner));
-        NCHorizontalNut* g = Add(*board, std::make_unique<NCHorizontalNut>(WorldPt(50, 0), 300, 0, 8, 10, 10, 1, 1,
+        NCHorizontalNut* g = AddTo(*board, std::make_unique<NCHorizontalNut>(WorldPt(50, 0), 300, 0, 8, 10, 10, 1, 1,
                                                                          "T", 0, c.reversed));
         board->PrepareForExport(tmpl);
         ExpectPoint(c.start, g->GetPathStart(), std::string(c.name) + " start");
@@ -344,7 +337,7 @@ TEST_F(NCToolMachiningTest, CutOutCorners)
         auto board = TestBoard(200, 400);
         board->SetAnschlagPosition(NCPartOrigin(c.corner));
         NCAusklinkung* cut =
-            Add(*board, std::make_unique<NCAusklinkung>(100, 50, c.x1, c.y1, 40, 0, 40, 30, 0, 30, c.angle));
+            AddTo(*board, std::make_unique<NCAusklinkung>(100, 50, c.x1, c.y1, 40, 0, 40, 30, 0, 30, c.angle));
         board->PrepareForExport(tmpl);
         const std::string n = c.name;
         ExpectPoint(WorldPt(100, 50), cut->GetCorner(0), n + " 1");
@@ -362,7 +355,7 @@ TEST_F(NCToolMachiningTest, MacroMiddleAndAlwaysWritten)
     const std::array<TXString, 5> p{"a", "b", "c", "d", "e"};
     const std::array<TXString, 5> n{"1", "2", "3", "4", "5"};
     auto board = TestBoard();
-    NCMaschinenMakro* macro = Add(*board, std::make_unique<NCMaschinenMakro>(0, 0, 10, 20, "DRILL", 5, p, n, 0, 200, 100));
+    NCMaschinenMakro* macro = AddTo(*board, std::make_unique<NCMaschinenMakro>(0, 0, 10, 20, "DRILL", 5, p, n, 0, 200, 100));
     EXPECT_DOUBLE_EQ(100, macro->GetMiddleX());
     EXPECT_DOUBLE_EQ(50, macro->GetMiddleY());
     board->SetAnschlagPosition(NCPartOrigin(2));
