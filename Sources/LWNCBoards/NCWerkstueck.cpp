@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCExportSettings.h"
+#include "LWNCBoards/NCSortBySurfaceEntries.h"
 #include "LWNCBoards/NCTemplate.h"
 #include "LWNCBoards/PolyDefinitionList.h"
 #include "geometry/services/Tolerance.h"
@@ -90,6 +93,7 @@ std::unique_ptr<NCWerkstueck> NCWerkstueck::Clone() const
     copy->fWsRueckseiteFertigmass = fWsRueckseiteFertigmass;
     copy->fGetrenntFormatiert = fGetrenntFormatiert;
     copy->fRechteckig = fRechteckig;
+    copy->fBackSideMode = fBackSideMode;
     for (const auto& machining : fBearbeitungen)
         if (auto clone = machining->Clone())
             copy->AddMachining(std::move(clone));
@@ -128,6 +132,25 @@ void NCWerkstueck::CollectFormatContours(std::vector<NCBearbeitung*>& list) cons
     for (const auto& m : fBearbeitungen)
         if (m->IsWorkpieceOutline())
             list.push_back(m.get());
+}
+
+void NCWerkstueck::SortBySurfaceGroups(const NCSortBySurfaceEntries& entries)
+{
+    std::vector<NCBearbeitung*> order;
+    for (int32_t i = 0; i < entries.GetCount(); ++i)
+        CollectGroupMachinings(order, entries.GetAt(i));
+    std::unordered_set<const NCBearbeitung*> taken(order.begin(), order.end());
+    for (const auto& m : fBearbeitungen)
+        if (!taken.count(m.get()))
+            order.push_back(m.get());
+    std::unordered_map<const NCBearbeitung*, size_t> position;
+    for (size_t i = 0; i < fBearbeitungen.size(); ++i)
+        position[fBearbeitungen[i].get()] = i;
+    std::vector<std::unique_ptr<NCBearbeitung>> sorted;
+    sorted.reserve(fBearbeitungen.size());
+    for (NCBearbeitung* m : order)
+        sorted.push_back(std::move(fBearbeitungen[position[m]]));
+    fBearbeitungen.swap(sorted);
 }
 
 void NCWerkstueck::RemoveUnusedFormatContours()
@@ -295,7 +318,7 @@ std::unique_ptr<NCBearbeitungOutput> NCWerkstueck::WriteWorkpieceSection(NCTempl
     TXString section = "WERKSTUECK";
     if (tmpl.HasSection("WERKSTUECKMAIN"))
         section = "WERKSTUECKMAIN";
-    else if (fRueckseite)
+    else if (IsBackSideInBackSideMode())
         section = "WERKSTUECKRUECKSEITE";
     else if (fFormatiert && !fGetrenntFormatiert)
         section = "WERKSTUECKSYNCFORMAT";
@@ -313,7 +336,7 @@ std::unique_ptr<NCBearbeitungOutput> NCWerkstueck::WriteFormattingSection(NCTemp
                                                                           const NCExportSettings* settings,
                                                                           const TXString& name) const
 {
-    if (fRueckseite || !IsFormatted(settings))
+    if (IsBackSideInBackSideMode() || !IsFormatted(settings))
         return nullptr;
     return WriteSection(tmpl, *this, "FORMATIERUNG", settings, name, TXString());
 }
