@@ -3,6 +3,7 @@
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCBearbeitungsTypSorter.h"
 #include "LWNCBoards/NCSortBySurfaceEntries.h"
+#include "core/LWFileReader.h"
 
 void NCTemplate::FillSurfaceOrder(NCSortBySurfaceEntries& entries) const { entries.SetText(GetSetting("ORDER:")); }
 
@@ -16,4 +17,18 @@ bool NCTemplate::WriteHeaderFooter(const NCWerkstueck&, const TXString& text, NC
         return false;
     out.AddText(text);
     return true;
+}
+
+TXString NCTemplate::ReadToolFileName(const TXString& templatePath)
+{
+    if (templatePath.IsEmpty())
+        return TXString();
+    LWFileReader reader;
+    reader.SuppressAlerts();
+    if (reader.Open(templatePath) != 0)
+        return TXString();
+    TXString name;
+    reader.FindValue("WERKZEUGE", name);
+    name.Trim(" \t");
+    return name;
 }
