@@ -105,6 +105,8 @@ void OrderByOutputOrder(std::vector<NCBearbeitung*>& machinings)
 {
     // Neighbours of one kind exchanged until numbered ones lead in ascending order: the kinds never pass
     // one another, so each run of one kind is sorted on its own, stably.
+    if (std::none_of(machinings.begin(), machinings.end(), [](const NCBearbeitung* m) { return m->GetOutputOrder() != 0; }))
+        return;
     auto key = [](const NCBearbeitung* m) {
         const int32_t order = m->GetOutputOrder();
         return order == 0 ? int64_t(INT32_MAX) + 1 : int64_t(order);

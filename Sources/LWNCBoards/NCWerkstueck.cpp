@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCExportSettings.h"
@@ -122,8 +120,11 @@ bool NCWerkstueck::ContainsMachining(const std::vector<NCBearbeitung*>& list, co
 
 void NCWerkstueck::CollectGroupMachinings(std::vector<NCBearbeitung*>& list, const NCSortGroup* group) const
 {
+    // The workpiece holds each machining once: only what the list held before can be there already.
+    const size_t before = list.size();
     for (const auto& m : fBearbeitungen)
-        if (!m->IsWorkpieceOutline() && m->BelongsToGroup(group) && !ContainsMachining(list, m.get()))
+        if (!m->IsWorkpieceOutline() && m->BelongsToGroup(group) &&
+            (before == 0 || std::find(list.begin(), list.begin() + long(before), m.get()) == list.begin() + long(before)))
             list.push_back(m.get());
 }
 
@@ -136,20 +137,23 @@ void NCWerkstueck::CollectFormatContours(std::vector<NCBearbeitung*>& list) cons
 
 void NCWerkstueck::SortBySurfaceGroups(const NCSortBySurfaceEntries& entries)
 {
-    std::vector<NCBearbeitung*> order;
-    for (int32_t i = 0; i < entries.GetCount(); ++i)
-        CollectGroupMachinings(order, entries.GetAt(i));
-    std::unordered_set<const NCBearbeitung*> taken(order.begin(), order.end());
-    for (const auto& m : fBearbeitungen)
-        if (!taken.count(m.get()))
-            order.push_back(m.get());
-    std::unordered_map<const NCBearbeitung*, size_t> position;
-    for (size_t i = 0; i < fBearbeitungen.size(); ++i)
-        position[fBearbeitungen[i].get()] = i;
+    const size_t count = fBearbeitungen.size();
+    std::vector<char> taken(count, 0);
     std::vector<std::unique_ptr<NCBearbeitung>> sorted;
-    sorted.reserve(fBearbeitungen.size());
-    for (NCBearbeitung* m : order)
-        sorted.push_back(std::move(fBearbeitungen[position[m]]));
+    sorted.reserve(count);
+    for (int32_t e = 0; e < entries.GetCount(); ++e) {
+        const NCSortGroup* group = entries.GetAt(e);
+        for (size_t i = 0; i < count; ++i) {
+            const NCBearbeitung* m = fBearbeitungen[i].get();
+            if (!taken[i] && !m->IsWorkpieceOutline() && m->BelongsToGroup(group)) {
+                taken[i] = 1;
+                sorted.push_back(std::move(fBearbeitungen[i]));
+            }
+        }
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (!taken[i])
+            sorted.push_back(std::move(fBearbeitungen[i]));
     fBearbeitungen.swap(sorted);
 }
 

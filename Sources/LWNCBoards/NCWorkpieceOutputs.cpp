@@ -1,6 +1,5 @@
 #include "LWNCBoards/NCWorkpieceOutputs.h"
 
-#include <unordered_set>
 #include <utility>
 
 #include "LWNCBoards/NCBearbeitung.h"
@@ -112,6 +111,15 @@ void NCWorkpieceOutputs::WriteOutlines(NCWerkstueck& workpiece, NCTemplate& tmpl
         AppendMachining(list, *m, m->Write(tmpl, nullptr));
 }
 
+void NCWorkpieceOutputs::AppendHeaderFooter(NCTemplate& tmpl, const NCWerkstueck& workpiece, const TXString& text)
+{
+    if (text.IsEmpty())
+        return;
+    auto record = std::make_unique<NCBearbeitungOutput>();
+    if (tmpl.WriteHeaderFooter(workpiece, text, *record))
+        fMain.push_back(std::move(record));
+}
+
 void NCWorkpieceOutputs::WriteMachinings(NCWerkstueck& workpiece, NCTemplate& tmpl)
 {
     NCSortBySurfaceEntries groups;
@@ -119,27 +127,29 @@ void NCWorkpieceOutputs::WriteMachinings(NCWerkstueck& workpiece, NCTemplate& tm
     std::vector<NCBearbeitung*> rest;
     if (groups.GetCount() > 0) {
         workpiece.SortBySurfaceGroups(groups);
-        std::unordered_set<const NCBearbeitung*> grouped;
+        NCBearbeitungsTypSorter kinds;
+        tmpl.FillKindOrder(kinds);
+        std::vector<NCBearbeitung*> members;
         for (int32_t i = 0; i < groups.GetCount(); ++i) {
             const NCSortGroup& group = *groups.GetAt(i);
-            std::vector<NCBearbeitung*> members;
+            members.clear();
             workpiece.CollectGroupMachinings(members, &group);
             if (members.empty())
                 continue;
-            auto header = std::make_unique<NCBearbeitungOutput>();
-            if (tmpl.WriteHeaderFooter(workpiece, group.GetHeader(), *header))
-                fMain.push_back(std::move(header));
-            grouped.insert(members.begin(), members.end());
-            WriteGroup(workpiece, tmpl, std::move(members), group);
-            auto footer = std::make_unique<NCBearbeitungOutput>();
-            if (tmpl.WriteHeaderFooter(workpiece, group.GetFooter(), *footer))
-                fMain.push_back(std::move(footer));
+            AppendHeaderFooter(tmpl, workpiece, group.GetHeader());
+            WriteGroup(tmpl, members, group, kinds);
+            AppendHeaderFooter(tmpl, workpiece, group.GetFooter());
         }
+        // What no group took: the machinings that belong to none.
         std::vector<NCBearbeitung*> all;
         workpiece.CollectGroupMachinings(all, nullptr);
-        for (NCBearbeitung* m : all)
-            if (!grouped.count(m))
+        for (NCBearbeitung* m : all) {
+            bool grouped = false;
+            for (int32_t i = 0; i < groups.GetCount() && !grouped; ++i)
+                grouped = m->BelongsToGroup(groups.GetAt(i));
+            if (!grouped)
                 rest.push_back(m);
+        }
     } else {
         workpiece.CollectGroupMachinings(rest, nullptr);
     }
@@ -149,13 +159,13 @@ void NCWorkpieceOutputs::WriteMachinings(NCWerkstueck& workpiece, NCTemplate& tm
     WriteMachiningList(tmpl, rest, nullptr);
 }
 
-void NCWorkpieceOutputs::WriteGroup(NCWerkstueck&, NCTemplate& tmpl, std::vector<NCBearbeitung*> machinings,
-                                    const NCSortGroup& group)
+void NCWorkpieceOutputs::WriteGroup(NCTemplate& tmpl, const std::vector<NCBearbeitung*>& machinings,
+                                    const NCSortGroup& group, const NCBearbeitungsTypSorter& kinds)
 {
     // Hinge cups, and connectors on the face, are written as their drillings, made for this group only.
     std::vector<std::unique_ptr<NCBearbeitung>> made;
     std::vector<NCBearbeitung*> list;
-    list.reserve(machinings.size());
+    list.reserve(machinings.size() + 4);
     for (NCBearbeitung* m : machinings) {
         const int32_t kind = m->GetKindFlag();
         const bool split = kind == NCKind::kHingeCup || (kind == NCKind::kConnector && group.GetSurface() == NCSurface::kFace);
@@ -170,8 +180,6 @@ void NCWorkpieceOutputs::WriteGroup(NCWerkstueck&, NCTemplate& tmpl, std::vector
     SortByToolValue(list, &group);
     if (tmpl.OrdersByDistance())
         tmpl.OrderByDistance(list);
-    NCBearbeitungsTypSorter kinds;
-    tmpl.FillKindOrder(kinds);
     kinds.Sort(list);
     OrderByOutputOrder(list);
     WriteMachiningList(tmpl, list, &group);

@@ -12,6 +12,7 @@
 
 class NCBearbeitung;
 class NCBearbeitungOutput;
+class NCBearbeitungsTypSorter;
 class NCTemplate;
 class NCWerkstueck;
 struct NCExportSettings;
@@ -58,8 +59,8 @@ public:
 protected:
     bool WriteMainPart(NCWerkstueck& workpiece, NCTemplate& tmpl, const TXString& definitions);
     void WriteMachinings(NCWerkstueck& workpiece, NCTemplate& tmpl);
-    void WriteGroup(NCWerkstueck& workpiece, NCTemplate& tmpl, std::vector<NCBearbeitung*> machinings,
-                    const NCSortGroup& group);
+    void WriteGroup(NCTemplate& tmpl, const std::vector<NCBearbeitung*>& machinings, const NCSortGroup& group,
+                    const NCBearbeitungsTypSorter& kinds);
     void WriteMachiningList(NCTemplate& tmpl, const std::vector<NCBearbeitung*>& machinings, const NCSortGroup* group);
     void WriteOutlines(NCWerkstueck& workpiece, NCTemplate& tmpl, OutputList& list);
 
@@ -67,6 +68,7 @@ private:
     // The settings the sections are given: none when the settings say so.
     const NCExportSettings* SectionSettings() const;
     static void Append(OutputList& list, std::unique_ptr<NCBearbeitungOutput> record);
+    void AppendHeaderFooter(NCTemplate& tmpl, const NCWerkstueck& workpiece, const TXString& text);
     static void AppendMachining(OutputList& list, const NCBearbeitung& machining,
                                 std::unique_ptr<NCBearbeitungOutput> record);
 
