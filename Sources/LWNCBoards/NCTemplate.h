@@ -5,6 +5,7 @@
 // whether it wrote anything.
 
 #include <cstdint>
+#include <vector>
 
 #include "LWNCBoards/NCSortBySurfaceEntry.h"
 #include "sdk/TXString.h"
@@ -12,9 +13,11 @@
 class NCAbstrakteHorizontaleBohrung;
 class NCBearbeitung;
 class NCBearbeitungOutput;
+class NCBearbeitungsTypSorter;
 class NCBohrBearbeitung;
 class NCLochreihe;
 class NCPolyLine;
+class NCSortBySurfaceEntries;
 class NCVerbinder;
 class NCWerkstueck;
 struct NCExportSettings;
@@ -117,4 +120,22 @@ public:
     }
     // "TOPF": the whole hinge.
     virtual bool WriteHingeCup(const NCTopf&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+
+    // Program assembly of one workpiece. The defaults read the settings through GetSetting; the engine
+    // gives the groups their header and footer texts and fills the texts' placeholders.
+    // The line numbers start again with each program.
+    virtual void RestartLineNumbers() {}
+    // The groups of "ORDER:".
+    virtual void FillSurfaceOrder(NCSortBySurfaceEntries& entries) const;
+    // The kind words of "ORDERSURFACE:".
+    virtual void FillKindOrder(NCBearbeitungsTypSorter& sorter) const;
+    // "ORDERDISTANCE:" has a value.
+    virtual bool OrdersByDistance() const;
+    virtual void OrderByDistance(std::vector<NCBearbeitung*>& /*machinings*/) {}
+    // A group's header or footer text; nothing for an empty text.
+    virtual bool WriteHeaderFooter(const NCWerkstueck& workpiece, const TXString& text, NCBearbeitungOutput& out);
+
+    // The "WERKZEUGE:" value of a template file (the first line that starts with the key), blanks
+    // removed; empty without the file or the line.
+    static TXString ReadToolFileName(const TXString& templatePath);
 };

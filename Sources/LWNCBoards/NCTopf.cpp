@@ -197,6 +197,15 @@ std::unique_ptr<NCTopfDuebelBohrung> NCTopf::MakeDowelDrilling() const
     return fDuebel1Modus == kNothing && fDuebel2Modus == kNothing ? nullptr : SplitDowelPart(*this);
 }
 
+bool NCTopf::MakeGroupDrillings(std::vector<std::unique_ptr<NCBearbeitung>>& drillings) const
+{
+    if (auto cup = MakeCupDrilling())
+        drillings.push_back(std::move(cup));
+    if (auto dowels = MakeDowelDrilling())
+        drillings.push_back(std::move(dowels));
+    return true;
+}
+
 std::unique_ptr<NCTopfBohrung> SplitCupPart(const NCTopf& hinge) { return std::make_unique<NCTopfBohrung>(hinge); }
 
 std::unique_ptr<NCTopfDuebelBohrung> SplitDowelPart(const NCTopf& hinge)

@@ -46,6 +46,8 @@ public:
     // hinge gives no such drilling.
     std::unique_ptr<NCTopfBohrung> MakeCupDrilling() const;
     std::unique_ptr<NCTopfDuebelBohrung> MakeDowelDrilling() const;
+    // A group writes the cup and dowel drillings in place of the hinge; a hinge without them writes nothing.
+    bool MakeGroupDrillings(std::vector<std::unique_ptr<NCBearbeitung>>& drillings) const override;
 
     int32_t GetKindFlag() const override { return NCKind::kHingeCup; }
     // A new hinge from the raw position and the values; built drillings are not copied.

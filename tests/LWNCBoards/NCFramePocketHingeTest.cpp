@@ -282,6 +282,13 @@ TEST_F(NCFramePocketHingeTest, HingeCentrePunchesAndSuppressedDrillings)
     EXPECT_NE(nullptr, punched->MakeCupDrilling());
     EXPECT_EQ(nullptr, punched->MakeDowelDrilling());
     EXPECT_EQ(nullptr, empty->MakeCupDrilling());
+    // In a group the hinge is replaced by its drillings; one without any is dropped, never written whole.
+    std::vector<std::unique_ptr<NCBearbeitung>> made;
+    EXPECT_TRUE(punched->MakeGroupDrillings(made));
+    EXPECT_EQ(1u, made.size());
+    made.clear();
+    EXPECT_TRUE(empty->MakeGroupDrillings(made));
+    EXPECT_TRUE(made.empty());
 }
 
 TEST_F(NCFramePocketHingeTest, SplitPartsCarryTheirOwnTools)
