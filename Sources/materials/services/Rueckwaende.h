@@ -1,0 +1,69 @@
+#pragma once
+// Backs of drawer systems. A back is an accessory of a drawer runner, offered for one drawer-side profile
+// through the runner add-ons of type 'RW', and kept in the runner record's third accessory fields.
+
+#include <cstdint>
+
+#include "database/SQLiteSalesTable.h"
+#include "dialogs/LayoutManagerDialog.h"
+#include "fittings/services/BeschlaegeFilter.h"
+#include "fittings/services/BeschlaegeListBrowserView.h"
+#include "fittings/services/BeschlagsInfoInterface.h"
+
+// Drawer backs (kind 12).
+class Rueckwaende : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
+public:
+    enum Column : int16_t { kId = 0, kFlag = 1, kValue = 2 };
+
+    Rueckwaende();
+    // Not supported: reported, empty.
+    TXString GetFieldName(int16_t field) const override;
+    // An empty id or no record: false, nothing written. Otherwise the third accessory starts empty
+    // ('N', 0) and takes the back's values when it is found; true either way.
+    bool FillFittingRecord(const TXString& articleId, const TXString& orderNumber, const TXString& supplier,
+                           FittingRecord* record) override;
+};
+
+// The backs of one supplier offered for one drawer-side profile.
+class RueckwandFilter : public BeschlaegeFilter {
+public:
+    RueckwandFilter(const TXString& drawerProfileId, const TXString& supplier, int32_t usage)
+        : BeschlaegeFilter(usage, supplier), fDrawerProfileId(drawerProfileId)
+    {
+    }
+    bool AcceptsRow(SQLiteCursor*) override { return true; }
+    SQLStatement BuildQuery() override;
+
+private:
+    TXString fDrawerProfileId;
+};
+
+// The back list of the drawer-side dialog; also a detail view of the drawer-side list.
+class RueckwandListBrowserView : public BeschlaegeListBrowserView, public DetailView {
+public:
+    static constexpr int16_t kListControl = 22;
+    static constexpr int16_t kFollowingControl = 23;
+
+    // Fills with the backs offered for the drawer profile id.
+    void SetFilterText(const TXString& drawerProfileId) override;
+    // Empties the list, keeps the id and fills.
+    virtual void ShowForDrawerProfile(const TXString& drawerProfileId);
+    // Keeps the order number and the id of its drawer-side profile (empty when there is none); no fill.
+    void SetDrawerProfile(const TXString& orderNumber, const TXString& supplier);
+    void SetSupplier(const TXString& supplier) { fSupplier = supplier; }
+    const TXString& GetDrawerProfileId() const { return fDrawerProfileId; }
+    const TXString& GetDrawerSideOrderNumber() const { return fDrawerSideOrderNumber; }
+    // The list control (55 x 8) and the control that follows it.
+    void AddToLayout(LayoutManagerDialog* dialog);
+
+    void SetDialog(LayoutManagerDialog* dialog) override { fDetailDialog = dialog; }
+    void Show(const TXString& id, const TXString& orderNumber, const TXString& supplier) override;
+    void Clear() override;
+    void Reselect() override;
+
+private:
+    LayoutManagerDialog* fDetailDialog = nullptr;
+    TXString fDrawerProfileId;
+    TXString fDrawerSideOrderNumber;
+    TXString fSupplier;
+};
