@@ -12,10 +12,13 @@
 #include "database/FittingTypeTables.h"
 #include "database/services/SalesInfoInterface.h"
 #include "fittings/services/BlendenClips.h"
+#include "fittings/services/BodenProfilListViews.h"
 #include "fittings/services/Bodenprofile.h"
 #include "fittings/services/FittingRecord.h"
 #include "fittings/services/FittingsCatalogue.h"
+#include "fittings/services/MittelscharnierListViews.h"
 #include "fittings/services/Mittelscharniere.h"
+#include "materials/services/RueckwandListViews.h"
 #include "materials/services/Rueckwaende.h"
 #include "model/Teil.h"
 

@@ -1,12 +1,10 @@
 #pragma once
-// Folding hinges, which join the leaves of a folding door: the catalogue table, the list filter and the
-// list of the folding-door page.
+// Folding hinges, which join the leaves of a folding door: the catalogue table and the list filter.
 
 #include <cstdint>
 
 #include "database/SQLiteSalesTable.h"
 #include "fittings/services/BeschlaegeFilter.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
 #include "fittings/services/BeschlagsInfoInterface.h"
 
 // Folding hinges (kinds 21 and 22).
@@ -37,28 +35,5 @@ public:
 
 private:
     TXString fSupplierChoice;
-    bool fUsageLetters = false;
-};
-
-// The folding-hinge list; also a detail view of another list.
-class MittelscharnierListBrowserView : public BeschlaegeListBrowserView, public DetailView {
-public:
-    void SetFilterText(const TXString& text) override;
-    void ShowDetails(const TXString& orderNumber, const TXString& supplier) override;
-    // Takes the supplier choice, empties the list and fills without search text.
-    void ResetFilter(const TXString& supplierChoice) override;
-    void SetOrderNumberToSelect(const TXString& orderNumber) { fOrderNumberToSelect = orderNumber; }
-    void SetUsageLetters(bool on) { fUsageLetters = on; }
-    const TXString& GetSupplierChoice() const { return fSupplierChoice; }
-
-    void SetDialog(LayoutManagerDialog* dialog) override { fDetailDialog = dialog; }
-    void Show(const TXString& id, const TXString& orderNumber, const TXString& supplier) override;
-    void Clear() override;
-    void Reselect() override;
-
-private:
-    LayoutManagerDialog* fDetailDialog = nullptr;
-    TXString fSupplierChoice;
-    TXString fOrderNumberToSelect;
     bool fUsageLetters = false;
 };
