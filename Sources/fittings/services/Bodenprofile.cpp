@@ -29,19 +29,7 @@ TXString Bodenprofile::GetFieldName(int16_t /*field*/) const
 bool Bodenprofile::FillFittingRecord(const TXString& articleId, const TXString& orderNumber,
                                      const TXString& supplier, FittingRecord* record)
 {
-    if (!record || articleId.IsEmpty())
-        return false;
-    record->SetFirstAccessoryId(TXString());
-    record->SetFirstAccessoryLetter('N');
-    record->SetFirstAccessoryValue(0);
-    if (FindByIdSupplier(articleId, orderNumber, supplier)) {
-        record->SetFirstAccessoryId(GetText(kId));
-        record->SetFirstAccessoryLetter(GetChar(kFlag));
-        record->SetFirstAccessoryValue(GetDouble(kValue));
-        record->SetSupplier(GetSupplier());
-        record->SetAccessoryOrderNumber1(GetOrderNumber());
-    }
-    return true;
+    return FillRunnerAccessory(*this, 1, articleId, orderNumber, supplier, record);
 }
 
 // Bodentraeger ---------------------------------------------------------------------------------------
@@ -80,21 +68,4 @@ bool Bodentraeger::FillFittingRecord(const TXString& articleId, const TXString& 
     record->SetSupplier(GetSupplier());
     record->SetOrderNumber(GetOrderNumber());
     return true;
-}
-
-// BodenProfilFilter ----------------------------------------------------------------------------------
-
-SQLStatement BodenProfilFilter::BuildQuery()
-{
-    SQLStatement s;
-    s.sql = "SELECT favorite, bottomprofiles_sales.supplier_id, bottomprofiles_sales.description, "
-            "bottomprofiles_sales.supplier FROM bottomprofiles INNER JOIN bottomprofiles_sales ON "
-            "bottomprofiles.id = bottomprofiles_sales.id INNER JOIN drawerprofiles ON drawerprofiles.id = ? "
-            "INNER JOIN slideraddons ON (bottomprofiles.ignore_group_csd = slideraddons.group_sliders AND "
-            "drawerprofiles.group_bottomprofiles = slideraddons.group_drawerprofile) LEFT OUTER JOIN "
-            "bottomprofiles_favorites ON (bottomprofiles_favorites.id = bottomprofiles_sales.supplier_id AND "
-            "bottomprofiles_favorites.usage = ?) WHERE slideraddons.type = 'BP' AND "
-            "bottomprofiles_sales.supplier = ?";
-    s.params = {fDrawerProfileId, UsageText(), fSupplier};
-    return s;
 }

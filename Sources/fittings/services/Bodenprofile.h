@@ -6,14 +6,12 @@
 #include <cstdint>
 
 #include "database/SQLiteSalesTable.h"
-#include "fittings/services/BeschlaegeFilter.h"
 #include "fittings/services/BeschlagsInfoInterface.h"
+#include "fittings/services/RunnerAccessories.h"
 
 // Bottom profiles (kind 11).
 class Bodenprofile : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
 public:
-    enum Column : int16_t { kId = 0, kFlag = 1, kValue = 2 };
-
     Bodenprofile();
     // Not supported: reported, empty.
     TXString GetFieldName(int16_t field) const override;
@@ -33,15 +31,11 @@ public:
 };
 
 // The bottom profiles of one supplier offered for one drawer-side profile.
-class BodenProfilFilter : public BeschlaegeFilter {
+class BodenProfilFilter : public RunnerAccessoryFilter {
 public:
     BodenProfilFilter(const TXString& drawerProfileId, const TXString& supplier, int32_t usage)
-        : BeschlaegeFilter(usage, supplier), fDrawerProfileId(drawerProfileId)
+        : RunnerAccessoryFilter("bottomprofiles", "ignore_group_csd", "group_bottomprofiles", "BP", drawerProfileId,
+                                supplier, usage)
     {
     }
-    bool AcceptsRow(SQLiteCursor*) override { return true; }
-    SQLStatement BuildQuery() override;
-
-private:
-    TXString fDrawerProfileId;
 };

@@ -5,14 +5,12 @@
 #include <cstdint>
 
 #include "database/SQLiteSalesTable.h"
-#include "fittings/services/BeschlaegeFilter.h"
 #include "fittings/services/BeschlagsInfoInterface.h"
+#include "fittings/services/RunnerAccessories.h"
 
 // Drawer backs (kind 12).
 class Rueckwaende : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
 public:
-    enum Column : int16_t { kId = 0, kFlag = 1, kValue = 2 };
-
     Rueckwaende();
     // Not supported: reported, empty.
     TXString GetFieldName(int16_t field) const override;
@@ -23,15 +21,10 @@ public:
 };
 
 // The backs of one supplier offered for one drawer-side profile.
-class RueckwandFilter : public BeschlaegeFilter {
+class RueckwandFilter : public RunnerAccessoryFilter {
 public:
     RueckwandFilter(const TXString& drawerProfileId, const TXString& supplier, int32_t usage)
-        : BeschlaegeFilter(usage, supplier), fDrawerProfileId(drawerProfileId)
+        : RunnerAccessoryFilter("backs", "groupid", "group_backs", "RW", drawerProfileId, supplier, usage)
     {
     }
-    bool AcceptsRow(SQLiteCursor*) override { return true; }
-    SQLStatement BuildQuery() override;
-
-private:
-    TXString fDrawerProfileId;
 };
