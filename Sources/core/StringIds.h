@@ -223,6 +223,13 @@ constexpr int16_t kNameFrontInsertablesFile = 31556;
 constexpr int16_t kNameTypesFile = 31688;
 constexpr int16_t kNameSuppliersFile = 31689;
 constexpr int16_t kNameClassesManagerFile = 32009;
+constexpr int16_t kNameBottomProfilesFile = 20660;
+constexpr int16_t kNameShelfStudsFile = 20661;
+constexpr int16_t kNameFoldingHingesFile = 20733;
+constexpr int16_t kNameBacksFile = 20757;
+constexpr int16_t kNameClipBaseFile = 23184;
+constexpr int16_t kNameClipFrontFile = 23185;
+constexpr int16_t kNameClipCapsFile = 23186;
 
 // 12022 handle keys of presets and preference files
 constexpr int16_t kHandleDistanceX2 = 20803;

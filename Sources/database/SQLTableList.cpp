@@ -19,8 +19,12 @@
 #include "database/SQLiteTable.h"
 #include "database/Suppliers.h"
 #include "fittings/services/Auszuege.h"
+#include "fittings/services/BlendenClips.h"
+#include "fittings/services/Bodenprofile.h"
 #include "fittings/services/Bolzen.h"
 #include "fittings/services/FittingsCatalogue.h"
+#include "fittings/services/Mittelscharniere.h"
+#include "materials/services/Rueckwaende.h"
 #include "shop/services/ShopNews.h"
 #include "worktop/services/CountertopInsertables.h"
 
@@ -109,6 +113,13 @@ void RegisterBaseClasses(Registry& registry)
     registry["countertopinsertables"] = Make<CountertopInsertables>();
     registry["countertopconnectors"] = Make<CountertopConnectors>();
     registry["shopnewscache"] = Make<ShopNewsCache>();
+    registry["clipsfront"] = Make<BlendenClips>();
+    registry["clipbase"] = Make<BlendenClipsSeite>();
+    registry["clipcaps"] = Make<BlendenClipAbdeckungen>();
+    registry["bottomprofiles"] = Make<Bodenprofile>();
+    registry["shelfstuds"] = Make<Bodentraeger>();
+    registry["backs"] = Make<Rueckwaende>();
+    registry["foldinghinges"] = Make<Mittelscharniere>();
 }
 
 Registry& Classes()

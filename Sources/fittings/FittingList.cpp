@@ -15,9 +15,11 @@
 #include "database/SQLiteTable.h"
 #include "fittings/BeschlagFilter.h"
 #include "fittings/services/BeschlagsInfoInterface.h"
+#include "fittings/services/Bodenprofile.h"
 #include "fronts/FrontNode.h"
 #include "fronts/services/MillimetreScale.h"
 #include "hostobjects/CADObject.h"
+#include "materials/services/Rueckwaende.h"
 #include "model/services/CabinetUnit.h"
 
 namespace {
@@ -631,8 +633,8 @@ int FittingList::RefreshDrawerRunner(FittingRecord& record)
     if (record.GetFittingKind() != 1)
         return 0;
     FillFromKindTable(record, 1);
-    // The front fixture (group 2) follows the catalogue: one no longer there ends empty. The bottom fixture
-    // and metal back (groups 1 and 3) keep their values while their tables are not part of the build.
+    // Each accessory group follows the catalogue: one no longer there ends empty. A group whose table is
+    // not part of the build keeps its values.
     std::unique_ptr<BeschlagsInfoInterface> table(CreateFittingsInfoForFittingType(10));
     if (auto* fixtures = dynamic_cast<Frontbefestigungen*>(table.get())) {
         record.SetSecondAccessoryLetter('N');
@@ -642,6 +644,22 @@ int FittingList::RefreshDrawerRunner(FittingRecord& record)
         record.SetSecondAccessoryId(TXString());
         fixtures->FillFrontFixture(fixture, record.GetAccessoryOrderNumber2(), record.GetSupplier(),
                                    record.GetArticleId(), record.GetT4(), &record);
+    }
+    std::unique_ptr<BeschlagsInfoInterface> bottoms(CreateFittingsInfoForFittingType(11));
+    if (auto* profiles = dynamic_cast<Bodenprofile*>(bottoms.get())) {
+        record.SetFirstAccessoryLetter('N');
+        record.SetFirstAccessoryValue(0);
+        const TXString profile = record.GetFirstAccessoryId();
+        record.SetFirstAccessoryId(TXString());
+        profiles->FillFittingRecord(profile, record.GetAccessoryOrderNumber1(), record.GetSupplier(), &record);
+    }
+    std::unique_ptr<BeschlagsInfoInterface> backs(CreateFittingsInfoForFittingType(12));
+    if (auto* metalBacks = dynamic_cast<Rueckwaende*>(backs.get())) {
+        record.SetThirdAccessoryLetter('N');
+        record.SetThirdAccessoryValue(0);
+        const TXString back = record.GetThirdAccessoryId();
+        record.SetThirdAccessoryId(TXString());
+        metalBacks->FillFittingRecord(back, record.GetAccessoryOrderNumber3(), record.GetSupplier(), &record);
     }
     return 0;
 }

@@ -193,6 +193,8 @@ public:
     // The backup copied back into the list and emptied; answers the list's count.
     int16_t RestoreBackup();
     void DiscardBackup() { fBackup.Clear(); }
+    // Whether a blind-front clip record (kind 33) belongs to that component id.
+    bool HasBlindFrontClip(int32_t componentId) { return fList.FindClips(componentId) != nullptr; }
     void OnFittingsChanged() {}
     // Updates the fittings from the unit. Their positions come from the unit when it is placed, so a
     // refresh changes nothing yet.

@@ -54,8 +54,11 @@ TEST_F(FittingRefreshTest, ARunnerRefreshesItsFrontFixture)
     FittingList list;
     FittingRecord runner = Article(1, "SL-450");
     runner.SetSecondAccessoryId("FF-100");
-    runner.SetFirstAccessoryId("BP-1");
+    runner.SetFirstAccessoryId("BP-16");
     runner.SetFirstAccessoryLetter('X');
+    runner.SetThirdAccessoryId("RW-gone");
+    runner.SetThirdAccessoryLetter('X');
+    runner.SetThirdAccessoryValue(7);
     list.RefreshDrawerRunner(runner);
     EXPECT_EQ(460, runner.GetD4());
     EXPECT_EQ("NB-SL450", runner.GetOrderNumber().bytes());
@@ -63,8 +66,13 @@ TEST_F(FittingRefreshTest, ARunnerRefreshesItsFrontFixture)
     EXPECT_EQ('A', runner.GetSecondAccessoryLetter());
     EXPECT_EQ(12.5, runner.GetOffsetValue());
     EXPECT_EQ("NB-FF100", runner.GetAccessoryOrderNumber2().bytes());
-    EXPECT_EQ("BP-1", runner.GetFirstAccessoryId().bytes()) << "the bottom fixture table is not part of the build";
-    EXPECT_EQ('X', runner.GetFirstAccessoryLetter());
+    EXPECT_EQ("BP-16", runner.GetFirstAccessoryId().bytes());
+    EXPECT_EQ('S', runner.GetFirstAccessoryLetter());
+    EXPECT_EQ(13, runner.GetFirstAccessoryValue());
+    EXPECT_EQ("NB-BP16", runner.GetAccessoryOrderNumber1().bytes());
+    EXPECT_EQ("", runner.GetThirdAccessoryId().bytes()) << "a back no longer in the catalogue";
+    EXPECT_EQ('N', runner.GetThirdAccessoryLetter());
+    EXPECT_EQ(0, runner.GetThirdAccessoryValue());
 
     runner.SetSecondAccessoryId("FF-gone");
     list.RefreshDrawerRunner(runner);

@@ -82,6 +82,26 @@ MontagePlatten::MontagePlatten() : SQLiteFavoriteSalesTable("mountingplates")
     SetDataFolder(FittingsFolder());
 }
 
+bool MontagePlatten::FillFittingRecord(const TXString& articleId, const TXString& orderNumber,
+                                       const TXString& supplier, FittingRecord* record)
+{
+    if (!record || !FindByIdSupplier(articleId, orderNumber, supplier))
+        return false;
+    record->SetDescription(GetDescription());
+    // An empty type text reads as letter 0.
+    record->SetC3(GetChar(kTypeText));
+    record->SetD21(GetDouble(kHeight));
+    record->SetD22(GetDouble(kWidth));
+    record->SetD23(GetDouble(kDrillingDepth));
+    record->SetD24(GetDouble(kDistance));
+    record->SetD25(GetDouble(kOffset));
+    record->SetD6(GetDouble(kDrillingDiameter));
+    record->SetT16(GetText(kSymbolName));
+    record->SetSupplier(GetSupplier());
+    record->SetOrderNumber(GetOrderNumber());
+    return true;
+}
+
 GrundPlatteDistanzen::GrundPlatteDistanzen() : SQLiteTable("hingesplatesdims")
 {
     SetDataFileName(GetNameString(kNameHingesPlatesDimsFile));

@@ -28,10 +28,19 @@ public:
                            FittingRecord* record) override;
 };
 
-// Mounting plates of the hinges: the table part only (names, files, prices and favourites).
-class MontagePlatten : public SQLiteFavoriteSalesTable {
+// Mounting plates of the hinges (kind 9).
+class MontagePlatten : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
 public:
+    // Read by position: the type letter is the first character of kTypeText.
+    enum Column : int16_t {
+        kTypeText = 1, kHeight = 4, kWidth = 5, kDistance = 6, kOffset = 7, kDrillingDiameter = 8,
+        kDrillingDepth = 9, kSymbolName = 13,
+    };
+
     MontagePlatten();
+    // Without a record: false, no query.
+    bool FillFittingRecord(const TXString& articleId, const TXString& orderNumber, const TXString& supplier,
+                           FittingRecord* record) override;
 };
 
 // Which plate group goes with a hinge group at which door overlay and cup distance.
