@@ -650,8 +650,10 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
         TransformMatrix m;
         if (!doc.GetMatrix(group.GetHandle(), m))
             m = TransformMatrix::Identity();
-        doc.SetMatrix(group.GetHandle(),
-                      m.Then(RotationAboutAxis(fOpeningAxis.GetStart(), fOpeningAxis.GetEnd(), fOpeningValue)));
+        // The axis is in body coordinates, whose y and z the drawing exchanges; a positive value turns
+        // the door towards the room.
+        doc.SetMatrix(group.GetHandle(), m.Then(RotationAboutAxis(SwapYZ(fOpeningAxis.GetStart()),
+                                                                  SwapYZ(fOpeningAxis.GetEnd()), fOpeningValue)));
     }
     result = group;
     return result;

@@ -78,13 +78,6 @@ Extended2DPoly CutX(const Extended2DPoly& o, double x, bool keepLeft)
     return part;
 }
 
-Extended2DPoly CutY(const Extended2DPoly& o, double y, bool keepBelow)
-{
-    Extended2DPoly part = o;
-    o.CutAtYSimple(part, y, keepBelow ? 1 : 0);
-    return part;
-}
-
 double MinX(const Extended2DPoly& o) { return o.GetKind() == 2 ? o.GetZMin() : o.GetPointsMinX(); }
 double MaxX(const Extended2DPoly& o) { return o.GetKind() == 2 ? o.GetZMax() : o.GetPointsMaxX(); }
 
@@ -230,15 +223,26 @@ bool FrontAufteilungModel::LayoutDoorLeaves(FrontNode* node, bool noPullOut, int
     const double opening = door.GetOpeningAngle1();
     const Extended2DPoly outline = node->GetOutline();
 
+    // The part of the opening an outer call left to this one.
+    const double extraLeft = fLeafInsets[0], extraRight = fLeafInsets[1];
+    fLeafInsets[0] = fLeafInsets[1] = 0;
+    left += extraLeft;
+    right += extraRight;
     if (door.GetState() == 2) {
         std::unique_ptr<FrontNode> copy = LeafCopy(*node);
         const double x = (MinX(outline) + MaxX(outline)) / 2;
         copy->GetDoor().SetState(1);
         copy->GetDoor().SetHingeSide('l');
-        copy->SetOutline(CutX(outline, x, true));
+        if (outline.GetKind() == 2)
+            copy->SetOutline(CutX(outline, x, true));
+        else
+            fLeafInsets[1] = MaxX(outline) - x;
         bool r = LayoutDoorLeaves(copy.get(), noPullOut, 3);
         copy->GetDoor().SetHingeSide('r');
-        copy->SetOutline(CutX(outline, x, false));
+        if (outline.GetKind() == 2)
+            copy->SetOutline(CutX(outline, x, false));
+        else
+            fLeafInsets[0] = x - MinX(outline);
         copy->SetId(copy->GetId() + kSecondLeafIdOffset);
         r = LayoutDoorLeaves(copy.get(), noPullOut, 4) || r;
         copy->SetId(copy->GetId() - kSecondLeafIdOffset);
@@ -270,7 +274,12 @@ bool FrontAufteilungModel::LayoutDoorLeaves(FrontNode* node, bool noPullOut, int
     case 'o': bg = m / 2; break;
     default: rg = m / 2; break;
     }
-    Extended2DPoly remaining = outline;
+    // Each leaf takes its part of the opening as wider gaps on the outline (ranges for kind 2): lo and hi
+    // bound what is left of the opening.
+    const bool ranges = outline.GetKind() == 2 && sideBySide;
+    const double minC = sideBySide ? MinX(outline) : outline.GetPointsMinY();
+    const double maxC = sideBySide ? MaxX(outline) : outline.GetPointsMaxY();
+    double lo = minC, hi = maxC;
     double c = s0;
     WorldPt3 previousFar;
     for (int i = 0; i < n; ++i) {
@@ -282,16 +291,27 @@ bool FrontAufteilungModel::LayoutDoorLeaves(FrontNode* node, bool noPullOut, int
             default: rg = right; break;
             }
         }
-        Extended2DPoly leafOutline;
+        double from = lo, to = hi;
         if (sideBySide) {
             c += hinge == 'l' ? lg + w + rg : w - lg - rg;
             double at = c;
             if (GetCornerFlag())
                 at = hinge == 'l' ? c - panel / kSqrt2 : c + kCornerCut;
-            leafOutline = CutX(remaining, at, hinge == 'l');
+            (hinge == 'l' ? to : from) = at;
         } else {
             c += hinge == 'u' ? bg + w + tg : w - tg - bg;
-            leafOutline = CutY(remaining, c, hinge == 'u');
+            (hinge == 'u' ? to : from) = c;
+        }
+        Extended2DPoly leafOutline = outline;
+        double l = lg, r = rg, t = tg, b = bg;
+        if (ranges) {
+            leafOutline.SetZRange(from, to);
+        } else if (sideBySide) {
+            l += from - minC;
+            r += maxC - to;
+        } else {
+            b += from - minC;
+            t += maxC - to;
         }
 
         std::unique_ptr<FrontNode> leaf = LeafCopy(*node);
@@ -301,10 +321,10 @@ bool FrontAufteilungModel::LayoutDoorLeaves(FrontNode* node, bool noPullOut, int
         FrontBuildRequest request;
         request.node = leaf.get();
         request.noPullOut = noPullOut;
-        request.gaps[0] = tg;
-        request.gaps[1] = bg;
-        request.gaps[2] = lg;
-        request.gaps[3] = rg;
+        request.gaps[0] = t;
+        request.gaps[1] = b;
+        request.gaps[2] = l;
+        request.gaps[3] = r;
         request.depth = depth;
         request.leaf = i;
         request.wantsAxis = true;
@@ -314,8 +334,9 @@ bool FrontAufteilungModel::LayoutDoorLeaves(FrontNode* node, bool noPullOut, int
 
         if (opening != 0) {
             const WorldPt3 a = request.axis.GetStart(), b = request.axis.GetEnd();
-            const WorldPt3 nearPoint = RotateAboutAxis(request.nearPoint, a, b, request.opening);
-            WorldPt3 farPoint = RotateAboutAxis(request.farPoint, a, b, request.opening);
+            // In body coordinates (y and z of the drawing exchanged) the leaf turns the other way.
+            const WorldPt3 nearPoint = RotateAboutAxis(request.nearPoint, a, b, -request.opening);
+            WorldPt3 farPoint = RotateAboutAxis(request.farPoint, a, b, -request.opening);
             IHostDocument& doc = Host().Document();
             if (i == 0) {
                 if (built && fold != 0)
@@ -333,13 +354,13 @@ bool FrontAufteilungModel::LayoutDoorLeaves(FrontNode* node, bool noPullOut, int
             double at = c;
             if (GetCornerFlag())
                 at = hinge == 'l' ? c + kCornerCut : c - panel / kSqrt2;
-            remaining = CutX(remaining, at, hinge != 'l');
+            (hinge == 'l' ? lo : hi) = at;
             if (hinge == 'l')
                 lg = m / 2;
             else
                 rg = m / 2;
         } else {
-            remaining = CutY(remaining, c, hinge != 'u');
+            (hinge == 'u' ? lo : hi) = c;
             if (hinge == 'u')
                 bg = m / 2;
             else
@@ -428,9 +449,12 @@ bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
     if (k == 2) {
         l.SetZRange(o.GetZMin(), x);
         r.SetZRange(x, o.GetZMax());
-    } else {
-        o.CutAtXSimple(l, GetCornerFlag() ? x - kCornerCut : x, 0);
-        o.CutAtXSimple(r, x + (GetCornerFlag() ? e.GetThickness() / kSqrt2 : 0), 1);
+    }
+    // Each leaf takes its half of the outline as a wider gap at the middle.
+    double leftCut = 0, rightCut = 0;
+    if (k != 2) {
+        leftCut = MaxX(o) - (GetCornerFlag() ? x - kCornerCut : x);
+        rightCut = x + (GetCornerFlag() ? e.GetThickness() / kSqrt2 : 0) - MinX(o);
     }
 
     const char hinge = e.GetHingeSide();
@@ -439,7 +463,7 @@ bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
     FrontBuildRequest leftLeaf;
     leftLeaf.node = node;
     leftLeaf.noPullOut = noPullOut;
-    leftLeaf.gaps[0] = top, leftLeaf.gaps[1] = bottom, leftLeaf.gaps[2] = left, leftLeaf.gaps[3] = middle / 2;
+    leftLeaf.gaps[0] = top, leftLeaf.gaps[1] = bottom, leftLeaf.gaps[2] = left, leftLeaf.gaps[3] = middle / 2 + leftCut;
     leftLeaf.depth = dL;
     BuildFront(leftLeaf);
 
@@ -449,7 +473,7 @@ bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
     FrontBuildRequest rightLeaf;
     rightLeaf.node = node;
     rightLeaf.noPullOut = noPullOut;
-    rightLeaf.gaps[0] = top, rightLeaf.gaps[1] = bottom, rightLeaf.gaps[2] = middle / 2, rightLeaf.gaps[3] = right;
+    rightLeaf.gaps[0] = top, rightLeaf.gaps[1] = bottom, rightLeaf.gaps[2] = middle / 2 + rightCut, rightLeaf.gaps[3] = right;
     rightLeaf.depth = dR;
     BuildFront(rightLeaf);
     node->SetId(node->GetId() - kSecondLeafIdOffset);

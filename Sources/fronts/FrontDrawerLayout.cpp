@@ -138,9 +138,13 @@ double FrontAufteilungModel::ComputeDrawerDepth(CabinetUnit* unit, FrontNode* no
     if (!node || !unit)
         return 0;
     Extended2DPoly outline = node->GetOutline();
-    double d = outline.GetKind() == 2 ? outline.GetZMax() - outline.GetZMin() : outline.GetDepth();
-    double probe = 1e100, left = 0, right = 0;
-    node->GetDrawerDepth(probe, left, right);
+    outline.Normalize(false);
+    // The depths of the opening along its two sides (the body's edges 8 and 10); the stored depth is the
+    // longer one.
+    BoxBody body;
+    outline.FillBodyEdges(body);
+    double left = Length(body.GetEdgeLine(8)), right = Length(body.GetEdgeLine(10));
+    double d = std::max(left, right);
     double a = 1, b = 1;
     if (outline.GetKind() == 0) {
         const EdgeLine3D edge = outline.ComputeBodyEdge4();
