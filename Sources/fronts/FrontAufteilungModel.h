@@ -166,6 +166,8 @@ public:
     // ---- settings the front builders read ----
     bool GetPaintTriangleFlag() const { return fPaintTriangle; }
     bool GetDoorTriangleFlag() const { return fDoorTriangle; }
+    void SetPaintTriangleFlag(bool v) { fPaintTriangle = v; }
+    void SetDoorTriangleFlag(bool v) { fDoorTriangle = v; }
     bool GetCornerFlag() const { return fCornerFlag; }
     void SetCornerFlag(bool v) { fCornerFlag = v; }
     // The group the current build adds its parts to; not owned.

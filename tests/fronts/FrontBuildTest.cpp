@@ -434,55 +434,64 @@ TEST_F(FrontBuildTest, BoxPiecesAndRunnerKinds)
     EXPECT_NE(std::string::npos, std::string(n[0].record.GetRemark().c_str()).find('7'));
 }
 
-TEST(AxisRotation, TurnsAboutTheAxisThroughItsStart)
+// The opening triangle drawn beside each front: its vertices, in the drawing's coordinates.
+std::vector<WorldPt3> TriangleIn(MCObjectHandle container)
 {
-    const WorldPt3 p = RotateAboutAxis(WorldPt3(11, 0, 5), WorldPt3(10, 0, 0), WorldPt3(10, 0, 1), 90);
-    EXPECT_NEAR(10, p.x, 1e-12);
-    EXPECT_NEAR(1, p.y, 1e-12);
-    EXPECT_NEAR(5, p.z, 1e-12);
-    const WorldPt3 q = RotateAboutAxis(WorldPt3(1, 2, 3), WorldPt3(0, 0, 0), WorldPt3(0, 0, 0), 45);
-    EXPECT_EQ(1, q.x) << "a degenerate axis turns nothing";
+    for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m)) {
+        if (Doc().GetObjectType(m) == 25) {
+            std::vector<WorldPt3> points(size_t(Doc().GetVertexCount(m)));
+            for (size_t i = 0; i < points.size(); ++i)
+                Doc().Get3DVertex(m, int16_t(i + 1), points[i]);
+            return points;
+        }
+        if (Doc().GetObjectType(m) == 11) {
+            std::vector<WorldPt3> inner = TriangleIn(m);
+            if (!inner.empty())
+                return inner;
+        }
+    }
+    return {};
 }
 
-}  // namespace
-TEST(AxisRotation, TurnsAboutTheAxisThroughItsStart)
+TEST_F(FrontBuildTest, OpeningTrianglesPointToTheHingeAndTheDoorFlagExchangesLeftAndRight)
 {
-    const WorldPt3 p = RotateAboutAxis(WorldPt3(11, 0, 5), WorldPt3(10, 0, 0), WorldPt3(10, 0, 1), 90);
-    EXPECT_NEAR(10, p.x, 1e-12);
-    EXPECT_NEAR(1, p.y, 1e-12);
-    EXPECT_NEAR(5, p.z, 1e-12);
-    const WorldPt3 q = RotateAboutAxis(WorldPt3(1, 2, 3), WorldPt3(0, 0, 0), WorldPt3(0, 0, 0), 45);
-    EXPECT_EQ(1, q.x) << "a degenerate axis turns nothing";
-}
-
-}  // namespace
-TEST_F(FrontBuildTest, DebugCut)
-{
+    Model()->SetPaintTriangleFlag(true);
     FrontNode* root = MakeRoot(600, 720, 'H');
-    SetDoor(root->GetDoor(), 'a', 'r');
+    SetDoor(root->GetDoor(), 'a', 'l');
     Build(root);
-    FrontNode* n = LaidOut(-1);
-    Extended2DPoly o = n->GetOutline();
-    auto dump = [](const char* what, const Extended2DPoly& p) {
-        printf("%s kind %d n %d:", what, p.GetKind(), p.GetVertexCount());
-        for (int i = 0; i < p.GetVertexCount(); ++i)
-            printf(" (%g,%g)-(%g,%g)c%d", p.GetStartPoint(i).x, p.GetStartPoint(i).y, p.GetEndPoint(i).x, p.GetEndPoint(i).y, p.GetSideCode(i));
-        printf("\n ref:");
-        for (int i = 0; i < p.GetVertexCount(); ++i)
-            printf(" (%g,%g)", p.GetReferenceStartPoint(i).x, p.GetReferenceStartPoint(i).y);
-        printf("\n");
-    };
-    dump("node", o);
-    Extended2DPoly part;
-    o.OrderEdges();
-    o.AlignSideEdges();
-    o.StoreReferencePoints();
-    dump("ordered", o);
-    o.CutAtXSimple(part, 300, 0);
-    dump("left", part);
-    o.CutAtXSimple(part, 300, 1);
-    dump("right", part);
-    o.CutAtYSimple(part, 300, 1);
-    dump("below", part);
-    BoxBody b; part.FillBodyEdges(b); b.UpdateBounds(); printf("body x %g..%g y %g..%g z %g..%g\n", b.GetMinX(), b.GetMaxX(), b.GetMinY(), b.GetMaxY(), b.GetMinZ(), b.GetMaxZ());
+    std::vector<WorldPt3> v = TriangleIn(cabinet.GetHandle());
+    ASSERT_EQ(3u, v.size()) << "code 1, a V";
+    EXPECT_NEAR(598, v[1].x, 1e-6) << "its point on the side away from the hinge";
+    Model()->SetDoorTriangleFlag(true);
+    Rebuild();
+    v = TriangleIn(cabinet.GetHandle());
+    ASSERT_EQ(3u, v.size());
+    EXPECT_NEAR(2, v[1].x, 1e-6) << "code 2 with the exchange";
+
+    struct Case {
+        bool drawer;
+        size_t vertices;
+    } cases[] = {{true, 4}, {false, 6}};  // a drawer front 5, a blind front 6
+    for (const Case& c : cases) {
+        FrontNode* r = MakeRoot(600, 720, 'H');
+        SetDoor(c.drawer ? r->GetDrawer() : r->GetBlindFront(), 'a', 'l');
+        Build(r);
+        EXPECT_EQ(c.vertices, TriangleIn(cabinet.GetHandle()).size()) << c.drawer;
+    }
+    FrontNode* none = MakeRoot(600, 720, 'H');
+    SetDoor(none->GetDoor(), 'a', 'x');
+    Build(none);
+    EXPECT_TRUE(TriangleIn(cabinet.GetHandle()).empty()) << "no triangle for another hinge letter";
 }
+
+TEST(AxisRotation, TurnsAboutTheAxisThroughItsStart)
+{
+    const WorldPt3 p = RotateAboutAxis(WorldPt3(11, 0, 5), WorldPt3(10, 0, 0), WorldPt3(10, 0, 1), 90);
+    EXPECT_NEAR(10, p.x, 1e-12);
+    EXPECT_NEAR(1, p.y, 1e-12);
+    EXPECT_NEAR(5, p.z, 1e-12);
+    const WorldPt3 q = RotateAboutAxis(WorldPt3(1, 2, 3), WorldPt3(0, 0, 0), WorldPt3(0, 0, 0), 45);
+    EXPECT_EQ(1, q.x) << "a degenerate axis turns nothing";
+}
+
+}  // namespace
