@@ -279,6 +279,11 @@ public:
                      bool listFlag, bool noPullOut);
     int BuildSlidesU(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer, BoxBody& left, BoxBody& right,
                      bool listFlag, bool noPullOut);
+    // The closed 3-D polygon through the marker points of a frame symbol (the innermost first group
+    // level), mapped into the frame of its first, second and last point; the points are deleted. The
+    // transform's origin becomes the reference point (the front lower left one). None without at least
+    // three points or when the first, second and last lie on one line.
+    MCObjectHandle BuildOutlineFromMarkers(MCObjectHandle group, TransformMatrix& transform, double& width);
     // Later builders hang on these seams: the handles, clips and lock of a front. They change nothing yet.
     void PlaceFrontHandles(FrontNode* /*node*/, const BoxBody& /*front*/, int /*sideCode*/, const Segment3D& /*axis*/,
                            double /*opening*/, double /*thickness*/)

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "fittings/FittingList.h"
 #include "fittings/services/FittingRecord.h"
@@ -15,6 +16,7 @@
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/AxisRotation.h"
 #include "geometry/Extended2DPoly.h"
+#include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -481,4 +483,80 @@ bool FrontAufteilungModel::LayoutDoubleFront(FrontNode* node, bool noPullOut)
     node->SetOutline(o);
     e.SetHingeSide(hinge);
     return e.GetOpeningAngle1() != 0;
+}
+
+MCObjectHandle FrontAufteilungModel::BuildOutlineFromMarkers(MCObjectHandle group, TransformMatrix& transform,
+                                                             double& width)
+{
+    constexpr int16_t kGroupType = 11;
+    constexpr int16_t kMarkerType = 9;
+    constexpr double kReferenceTolerance = 0.001;
+    width = 0;
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle level = group;
+    for (;;) {
+        const MCObjectHandle first = level ? doc.FirstMember(level) : nullptr;
+        if (!first)
+            return nullptr;
+        if (doc.GetObjectType(first) != kGroupType)
+            break;
+        level = first;
+    }
+    std::vector<WorldPt3> points;
+    std::vector<MCObjectHandle> markers;
+    for (MCObjectHandle m = doc.FirstMember(level); m; m = doc.NextObject(m)) {
+        WorldPt3 p;
+        if (doc.GetObjectType(m) == kMarkerType && doc.GetLocus3D(m, p)) {
+            points.push_back(p);
+            markers.push_back(m);
+        }
+    }
+    for (MCObjectHandle m : markers)
+        doc.DeleteObject(m, false);
+    // A frame needs three points that span a plane: anything less gives no transform to invert.
+    if (points.size() < 3)
+        return nullptr;
+    {
+        const WorldPt3 a = points[0] - points[1], b = points[2] - points[1];
+        if (a.x * b.y - a.y * b.x <= 0)
+            std::reverse(points.begin(), points.end());
+    }
+    double minX = points[0].x, minZ = points[0].z;
+    for (const WorldPt3& p : points) {
+        minX = std::min(minX, p.x);
+        minZ = std::min(minZ, p.z);
+    }
+    WorldPt3 reference = points[0];
+    for (const WorldPt3& p : points)
+        if (p.x <= minX + kReferenceTolerance && p.z <= minZ + kReferenceTolerance)
+            reference = p;
+
+    auto unit = [](const WorldPt3& v, double& length) {
+        length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        return length > 0 ? WorldPt3(v.x / length, v.y / length, v.z / length) : WorldPt3(0, 0, 0);
+    };
+    double lx = 0, ly = 0, lz = 0;
+    const WorldPt3 x = unit(points[1] - points[0], lx);
+    const WorldPt3 y0 = unit(points.back() - points[0], ly);
+    const WorldPt3 z = unit(WorldPt3(x.y * y0.z - x.z * y0.y, x.z * y0.x - x.x * y0.z, x.x * y0.y - x.y * y0.x), lz);
+    if (lx < 1e-9 || ly < 1e-9 || lz < 1e-9)
+        return nullptr;
+    const WorldPt3 y(z.y * x.z - z.z * x.y, z.z * x.x - z.x * x.z, z.x * x.y - z.y * x.x);
+    TransformMatrix frame;
+    frame.v = {x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z, points[0].x, points[0].y, points[0].z};
+    const TransformMatrix inverse = frame.Inverse();
+    ThreeDPoly polygon;
+    double lo = 0, hi = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const WorldPt3 q = inverse.TransformPoint(points[i]);
+        lo = i == 0 ? q.x : std::min(lo, q.x);
+        hi = i == 0 ? q.x : std::max(hi, q.x);
+        polygon.Add3DVertex(q);
+    }
+    polygon.SetClosed3D(true);
+    frame.SetOffset(reference);
+    transform = frame;
+    width = hi - lo;
+    polygon.Reset();
+    return polygon.GetHandle();
 }

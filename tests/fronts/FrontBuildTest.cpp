@@ -235,6 +235,8 @@ TEST_F(FrontBuildTest, ADoubleDoorSplitsAtTheMiddleWithHalfTheMiddleGapAndTheRig
     EXPECT_NE(nullptr, node->GetObjectHandle(kFrontHandleGroup, 1));
     EXPECT_NEAR(2, node->GetPoint(0).x, 1e-6) << "left leaf hinged left";
     EXPECT_NEAR(598, node->GetPoint(1).x, 1e-6) << "right leaf hinged right";
+    node->GetBody(5).UpdateBounds();
+    EXPECT_NEAR(301.5, node->GetBody(5).GetMinX(), 1e-6) << "the right leaf's body";
     EXPECT_EQ('r', node->Door().GetHingeSide()) << "the element keeps its own hinge";
     EXPECT_EQ(0, node->GetId() / kSecondLeafIdOffset) << "and the node its id";
 
@@ -434,20 +436,25 @@ TEST_F(FrontBuildTest, BoxPiecesAndRunnerKinds)
     EXPECT_NE(std::string::npos, std::string(n[0].record.GetRemark().c_str()).find('7'));
 }
 
-// The opening triangle drawn beside each front: its vertices, in the drawing's coordinates.
-std::vector<WorldPt3> TriangleIn(MCObjectHandle container)
+// The opening triangle drawn beside each front: its vertices, in the drawing's coordinates. It lies in the
+// front's group (a member of the cabinet), beside the board and the drawer box parts.
+std::vector<WorldPt3> TriangleIn(MCObjectHandle cabinet, bool drawer = false)
 {
-    for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m)) {
-        if (Doc().GetObjectType(m) == 25) {
-            std::vector<WorldPt3> points(size_t(Doc().GetVertexCount(m)));
-            for (size_t i = 0; i < points.size(); ++i)
-                Doc().Get3DVertex(m, int16_t(i + 1), points[i]);
-            return points;
-        }
-        if (Doc().GetObjectType(m) == 11) {
-            std::vector<WorldPt3> inner = TriangleIn(m);
-            if (!inner.empty())
-                return inner;
+    for (MCObjectHandle g = Doc().FirstMember(cabinet); g; g = Doc().NextObject(g)) {
+        for (int level = 0; level < (drawer ? 2 : 1); ++level) {
+            for (MCObjectHandle m = Doc().FirstMember(g); m; m = Doc().NextObject(m)) {
+                if (Doc().GetObjectType(m) == 25) {
+                    std::vector<WorldPt3> points(size_t(Doc().GetVertexCount(m)));
+                    for (size_t i = 0; i < points.size(); ++i)
+                        Doc().Get3DVertex(m, int16_t(i + 1), points[i]);
+                    return points;
+                }
+            }
+            // A drawer front's group lies in the drawer group.
+            MCObjectHandle first = Doc().FirstMember(g);
+            if (!first || Doc().GetObjectType(first) != 11)
+                break;
+            g = first;
         }
     }
     return {};
@@ -476,12 +483,45 @@ TEST_F(FrontBuildTest, OpeningTrianglesPointToTheHingeAndTheDoorFlagExchangesLef
         FrontNode* r = MakeRoot(600, 720, 'H');
         SetDoor(c.drawer ? r->GetDrawer() : r->GetBlindFront(), 'a', 'l');
         Build(r);
-        EXPECT_EQ(c.vertices, TriangleIn(cabinet.GetHandle()).size()) << c.drawer;
+        EXPECT_EQ(c.vertices, TriangleIn(cabinet.GetHandle(), c.drawer).size()) << c.drawer;
     }
     FrontNode* none = MakeRoot(600, 720, 'H');
-    SetDoor(none->GetDoor(), 'a', 'x');
+    SetDoor(none->GetDoor(), 'a', 'l');
     Build(none);
+    LaidOut(-1)->GetDoor().SetHingeSide('x');
+    NewContainer();
+    uint8_t open = 1;
+    EXPECT_NE(nullptr, Model()->LayoutSingleFront(LaidOut(-1), false, open));
+    EXPECT_EQ(0, open);
     EXPECT_TRUE(TriangleIn(cabinet.GetHandle()).empty()) << "no triangle for another hinge letter";
+}
+
+TEST_F(FrontBuildTest, AFrameOutlineRunsThroughItsMarkerPointsInTheirOwnFrame)
+{
+    auto markers = [](std::initializer_list<WorldPt3> points) {
+        CADObjectGroup outer(Doc().CreateGroup());
+        CADObjectGroup inner(Doc().CreateGroup());
+        outer.AddHandle(inner.GetHandle());
+        for (const WorldPt3& p : points)
+            inner.AddHandle(Doc().CreateLocus3D(p));
+        return std::make_pair(outer.GetHandle(), inner.GetHandle());
+    };
+    TransformMatrix transform;
+    double width = 0;
+    const auto rect = markers({{0, 0, 0}, {100, 0, 0}, {100, 0, 50}, {0, 0, 50}});
+    const MCObjectHandle polygon = Model()->BuildOutlineFromMarkers(rect.first, transform, width);
+    ASSERT_NE(nullptr, polygon);
+    EXPECT_EQ(4, Doc().GetVertexCount(polygon));
+    EXPECT_NEAR(100, width, 1e-9);
+    EXPECT_EQ(nullptr, Doc().FirstMember(rect.second)) << "the markers are taken out of the drawing";
+    EXPECT_NEAR(0, transform.Offset().z, 1e-9) << "the reference point is the lower left one";
+
+    // Too few points, or a first, second and last point on one line: no frame to map into.
+    for (auto points : {markers({{0, 0, 0}, {100, 0, 0}}), markers({{0, 0, 0}, {50, 0, 0}, {100, 0, 0}})}) {
+        width = -1;
+        EXPECT_EQ(nullptr, Model()->BuildOutlineFromMarkers(points.first, transform, width));
+        EXPECT_EQ(0, width);
+    }
 }
 
 TEST(AxisRotation, TurnsAboutTheAxisThroughItsStart)
