@@ -245,7 +245,16 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
     const FittingRecord* slideFitting = fittings ? fittings->FindNth(kCodeDRWZ, node->GetId(), 0, '*') : nullptr;
     node->GetDoor().SetTypeCode(e.GetTypeCode());
 
-    if (type != 'o') {
+    if (type == 'o') {
+        // A drawer without a front of its own takes its handles on the box front piece.
+        if (e.GetHandleName()[0] && node->GetDrawerSideCount() == 4) {
+            BoxBody body = g;
+            double faces[6] = {top, bottom, left, right, 0, 0};
+            body.OffsetFaces(mode, faces);
+            body.OffsetFace4(mode, m);
+            PlaceFrontHandles(node, body, 0, Segment3D(), 0, t);
+        }
+    } else {
         uint8_t open = 0;
         const MCObjectHandle front = LayoutSingleFront(node, noPullOut, open);
         if (front)
