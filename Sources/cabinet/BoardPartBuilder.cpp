@@ -8,6 +8,7 @@
 #include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
 #include "fronts/JointedBoardBuilder.h"
+#include "geometry/AxisRotation.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
@@ -643,8 +644,25 @@ CADObjectGroup& BoardPartBuilder::Build(CADObjectGroup& result, int outlineKind,
     // The host takes the hatch by its negated index as a fill by resource.
     Host().Document().SetFillPattern(group.GetHandle(), int16_t(-fHatchIndex));
     group.Reset();
+    // An open door stands turned about its hinge axis.
+    if (fOpeningValue != 0) {
+        IHostDocument& doc = Host().Document();
+        TransformMatrix m;
+        if (!doc.GetMatrix(group.GetHandle(), m))
+            m = TransformMatrix::Identity();
+        // The axis is in body coordinates, whose y and z the drawing exchanges; a positive value turns
+        // the door towards the room.
+        doc.SetMatrix(group.GetHandle(), m.Then(RotationAboutAxis(SwapYZ(fOpeningAxis.GetStart()),
+                                                                  SwapYZ(fOpeningAxis.GetEnd()), fOpeningValue)));
+    }
     result = group;
     return result;
+}
+
+void BoardPartBuilder::SetOpening(const Segment3D& hingeAxis, double openingValue)
+{
+    fOpeningAxis = hingeAxis;
+    fOpeningValue = openingValue;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -73,6 +73,9 @@ public:
     void SetOrientation(char letter) { fOrientation = letter; }
     void SetInvisible(uint8_t v) { fInvisible = v; }
     void SetListFlag(uint8_t v) { fListFlag = v; }
+    // The built part turned about the hinge axis (start to end) by the opening value in degrees; a value
+    // of 0 clears the opening.
+    void SetOpening(const Segment3D& hingeAxis, double openingValue);
     // The unit's class of the class entry (made when missing), material, part kind and appearance of the
     // kind, with the colour table's flag from the unit. Without a unit only the part kind.
     void SetUpPartKind(int16_t kind, int32_t classEntry);
@@ -180,4 +183,6 @@ private:
     uint8_t fPlainBuildOption = 0;
     int fXEdge = kNoEdge, fYEdge = kNoEdge;
     bool fSecondPass = false;
+    Segment3D fOpeningAxis;
+    double fOpeningValue = 0;
 };

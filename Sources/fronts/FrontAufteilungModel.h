@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "bodies/BoxBody.h"
+#include "bodies/Segment3D.h"
+#include "model/BoundaryKinds.h"
+#include "model/BoundaryThicknesses.h"
 #include "model/UnitModelBase.h"
 #include "model/services/PackedRecord.h"
 #include "sdk/MCObjectHandle.h"
@@ -17,6 +21,7 @@ class CADObjectGroup;
 class DataObject;
 class Extended2DPoly;
 class FrontNode;
+class FrontElement;
 class LWFileReader;
 
 #pragma pack(push, 1)
@@ -97,6 +102,36 @@ struct FrameReuseEntry {
     MCObjectHandle frame = nullptr;
 };
 
+// The node's object-handle groups of the fronts (slot 0, 1) and of the drawer box sides (left, right).
+inline constexpr int kFrontHandleGroup = 1;
+inline constexpr int kDrawerSideHandleGroup = 2;
+
+// The larger 2-D height of the two named profile objects of a framed front (0 for a missing one).
+double GetFrontProfileHeight(const char* stile, const char* rail);
+// The thickness a front board builds with: the frame thickness of framed kinds, else the panel
+// thickness; kind 2 takes at least its profile height.
+double GetFrontBoardThicknessOf(const FrontElement& element);
+// The largest of the four thicknesses of the unit's face frame.
+double GetFaceFrameThicknessOf(CabinetUnit& unit);
+
+// One front handed to the front board build: the gaps in face order (top, bottom, left, right, 0, 0),
+// the depth, the leaf index (bit 0 mirrors the hinge side) and, for door leaves, the hinge-axis outputs.
+struct FrontBuildRequest {
+    FrontNode* node = nullptr;
+    bool noPullOut = false;
+    double gaps[6] = {};
+    double depth = 0;
+    int leaf = 0;
+    bool wantsAxis = false;
+    double extendBefore = 0;
+    double extendAfter = 0;
+    // Outputs with wantsAxis.
+    Segment3D axis;
+    WorldPt3 nearPoint;
+    WorldPt3 farPoint;
+    double opening = 0;
+};
+
 // The front division of a unit. It owns the record, the front code and, on demand, the front tree built
 // from the code; the layout driver turns that tree into the unit's dividing boards, fronts and drawers.
 class FrontAufteilungModel : public UnitModelBase {
@@ -131,6 +166,8 @@ public:
     // ---- settings the front builders read ----
     bool GetPaintTriangleFlag() const { return fPaintTriangle; }
     bool GetDoorTriangleFlag() const { return fDoorTriangle; }
+    void SetPaintTriangleFlag(bool v) { fPaintTriangle = v; }
+    void SetDoorTriangleFlag(bool v) { fDoorTriangle = v; }
     bool GetCornerFlag() const { return fCornerFlag; }
     void SetCornerFlag(bool v) { fCornerFlag = v; }
     // The group the current build adds its parts to; not owned.
@@ -203,12 +240,57 @@ public:
     // The names of the front symbols of the tree, depth first.
     void CollectFrontSymbolNames(std::vector<TXString>& names) const;
 
-    // ---- the front builders of doors, door leaves, double fronts and drawers: they build nothing yet ----
+    // ---- the front builders of doors, door leaves, double fronts and drawers ----
     // (Virtual: the phases are tested on which builder a node goes to.)
-    virtual bool LayoutSingleFront(FrontNode* node, bool noPullOut, uint8_t& open);
+    // Answers the front's host object; open is set when the element's opening value is not 0.
+    virtual MCObjectHandle LayoutSingleFront(FrontNode* node, bool noPullOut, uint8_t& open);
+    // Leaf role 0 a whole door, 3 the left and 4 the right half of a double door.
     virtual bool LayoutDoorLeaves(FrontNode* node, bool noPullOut, int leafRole);
     virtual bool LayoutDoubleFront(FrontNode* node, bool noPullOut);
+    // True when the drawer's pull-out distance is above 0.
     virtual bool LayoutDrawer(FrontNode* node, bool noPullOut);
+
+    // The four gaps of the node's active element and the depth of its front.
+    void ComputeFrontGaps(FrontNode* node, double& left, double& right, double& top, double& bottom, double& depth,
+                          bool invertFront);
+    // Widens the gaps at sides where the front covers a construction board.
+    void AdjustGapsForNeighbourBoards(FrontNode* node, char type, double frontOffset, double frontThickness,
+                                      bool faceFrame, double& top, double& bottom, double& left, double& right);
+    // Builds one front board with everything that hangs on it; answers its host object. Doors and blind
+    // fronts go into the part group, drawer fronts back to the drawer layout.
+    MCObjectHandle BuildFront(FrontBuildRequest& request);
+    // The thicknesses and joint kinds of the four sides of a node; skip 3 leaves the left side and skip 2
+    // the right side as they are.
+    void FillNodeBoundaries(FrontNode* node, BoundaryThicknesses& thicknesses, BoundaryKinds& kinds, int skip);
+    // Gives a framed front's outline an edge of side code 1; answers its index, or -1 when nothing changed.
+    static int MarkFrameBaseEdge(Extended2DPoly& outline);
+    // The usable depth of the drawer; the side depths go to the outputs that are given.
+    double ComputeDrawerDepth(CabinetUnit* unit, FrontNode* node, double* leftDepth, double* rightDepth);
+    // Straightens the side edges of a kind-0 outline before the box is built.
+    void CorrectDrawerOutline(FrontNode* node, Extended2DPoly& outline);
+    static double GetFrontPieceLowerOffset(const FrontNode* node, double minimum);
+    static double GetBackLowerOffset(const FrontNode* node, double minimum);
+    // The slides of the four runner kinds; each answers 0.
+    int BuildSlidesS(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer, BoxBody& left, BoxBody& right,
+                     bool listFlag, bool noPullOut);
+    int BuildSlidesN(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer, BoxBody& left, BoxBody& right,
+                     bool listFlag, bool noPullOut);
+    int BuildSlidesZ(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer, BoxBody& left, BoxBody& right,
+                     bool listFlag, bool noPullOut);
+    int BuildSlidesU(FrontNode* node, Extended2DPoly& outline, CADObjectGroup& drawer, BoxBody& left, BoxBody& right,
+                     bool listFlag, bool noPullOut);
+    // The closed 3-D polygon through the marker points of a frame symbol (the innermost first group
+    // level), mapped into the frame of its first, second and last point; the points are deleted. The
+    // transform's origin becomes the reference point (the front lower left one). None without at least
+    // three points or when the first, second and last lie on one line.
+    MCObjectHandle BuildOutlineFromMarkers(MCObjectHandle group, TransformMatrix& transform, double& width);
+    // Later builders hang on these seams: the handles, clips and lock of a front. They change nothing yet.
+    void PlaceFrontHandles(FrontNode* /*node*/, const BoxBody& /*front*/, int /*sideCode*/, const Segment3D& /*axis*/,
+                           double /*opening*/, double /*thickness*/)
+    {
+    }
+    void PlaceBlindFrontClips(FrontNode* /*node*/, const BoxBody& /*front*/) {}
+    void PlaceFrontLock(FrontNode* /*node*/, const BoxBody& /*front*/, const Segment3D& /*axis*/, double /*opening*/) {}
 
     // ---- dividing boards ----
     double BuildMiddleSide(FrontNode* child);
@@ -241,4 +323,6 @@ private:
     bool fPaintTriangle = false;
     bool fDoorTriangle = false;
     bool fCodeRefused = false;
+    // The left and right part of the opening a double door's half leaves to its other half.
+    double fLeafInsets[2] = {};
 };

@@ -36,21 +36,6 @@ double NeighbourThickness(const FrontNode& node, int32_t neighbourId, double own
     return ownDimension;
 }
 
-// The larger height of the 2-D bounds of the two named document objects (0 for a missing one).
-double ProfileHeight(const char* stile, const char* rail)
-{
-    double best = 0;
-    for (const char* name : {stile, rail}) {
-        if (!name || !*name)
-            continue;
-        const MCObjectHandle h = Doc().GetNamedObject(TXString(name));
-        WorldRect r;
-        if (h && Doc().Get2DBounds(h, r))
-            best = std::max(best, std::fabs(r.top - r.bottom));
-    }
-    return best;
-}
-
 }  // namespace
 
 void PrepareLayoutOutline(Extended2DPoly& outline, double unitWidth, double unitHeight, double leftOffset,
@@ -251,18 +236,6 @@ uint8_t FrontAufteilungModel::BuildDrawers(FrontNode* node, bool noPullOut)
     return r;
 }
 
-// Doors, leaves, double fronts and drawers come with their own builders; until then nothing is built.
-bool FrontAufteilungModel::LayoutSingleFront(FrontNode*, bool, uint8_t& open)
-{
-    open = 0;
-    return false;
-}
-
-bool FrontAufteilungModel::LayoutDoorLeaves(FrontNode*, bool, int) { return false; }
-
-bool FrontAufteilungModel::LayoutDoubleFront(FrontNode*, bool) { return false; }
-
-bool FrontAufteilungModel::LayoutDrawer(FrontNode*, bool) { return false; }
 
 namespace {
 
@@ -278,7 +251,7 @@ double ElementProjection(FrontNode& node)
     if (e->GetKind() == 1)
         base = e->GetFrameThickness();
     else if (e->GetKind() == 2)
-        base = ProfileHeight(e->GetStileName(), e->GetRailName());
+        base = GetFrontProfileHeight(e->GetStileName(), e->GetRailName());
     double q = base - node.GetDividerSideValue() + e->GetSetback();
     if (type == 's' && node.IsDoorState2())
         q += e->GetThickness();

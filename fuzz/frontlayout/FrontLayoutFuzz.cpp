@@ -1,6 +1,7 @@
 // Any bytes as the front code of a unit with a front division, laid out and built into a cabinet object
-// of the headless drawing: the tree is rebuilt, laid out, its parts built into the object and freed; no
-// tree is left afterwards, and the parts land in the object or nowhere.
+// of the headless drawing: the tree is rebuilt, laid out, its dividing boards, fronts, door leaves and
+// drawers built into the object and freed; no tree is left afterwards, and the parts land in the object
+// or nowhere.
 #include <cstddef>
 #include <cstdint>
 #include <string>

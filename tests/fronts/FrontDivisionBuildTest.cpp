@@ -102,11 +102,11 @@ FrontNode* FirstBoardNode(FrontNode* root)
 class RecordingModel : public FrontAufteilungModel {
 public:
     explicit RecordingModel(CabinetUnit* unit) : FrontAufteilungModel(unit, false) {}
-    bool LayoutSingleFront(FrontNode* node, bool, uint8_t& open) override
+    MCObjectHandle LayoutSingleFront(FrontNode* node, bool, uint8_t& open) override
     {
         calls += "single" + std::to_string(node->GetId()) + " ";
         open = 0;
-        return false;
+        return nullptr;
     }
     bool LayoutDoorLeaves(FrontNode* node, bool, int) override
     {
@@ -389,13 +389,6 @@ TEST_F(FrontDivisionBuildTest, TheFrontsPhaseHandsEachNodeToItsBuilder)
     EXPECT_EQ(0, model.BuildDrawers(r, false));
     EXPECT_EQ("drawer" + std::to_string(drawer->GetId()) + " ", model.calls);
 
-    // The model's own builders of fronts and drawers build nothing yet.
-    uint8_t open = 7;
-    EXPECT_FALSE(Model()->LayoutSingleFront(both, false, open));
-    EXPECT_EQ(0, open);
-    EXPECT_FALSE(Model()->LayoutDoorLeaves(leaves, false, 0));
-    EXPECT_FALSE(Model()->LayoutDoubleFront(both, false));
-    EXPECT_FALSE(Model()->LayoutDrawer(drawer, false));
 }
 
 TEST_F(FrontDivisionBuildTest, TheCornerFlagFollowsTheAngleOfTheTwoFrontEdges)

@@ -55,13 +55,16 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     const std::string csv = ReadFileBytes(written);
     // The title row, then one row per part with the position in quotes and length x width in one field.
     EXPECT_EQ(csv.rfind("Item;Part;Name;Length x width;Thickness;Count;Groove;Grain\r\n", 0), 0u) << csv;
-    // One row per listed part of the three cabinets (both sides, the bottom and the top board each), in
-    // order: sizes joined in one quoted field, decimal comma, the grain text; the widened second cabinet
-    // gives the longer boards.
-    EXPECT_NE(csv.find(";1;\"\";\"720 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(";3;\"\";\"562 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(";7;\"\";\"762 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 13) << csv;
+    // One row per listed part of the three cabinets, in order: the first cabinet's front division first
+    // (its fittings, dividing board, door, drawer front and drawer box parts), then both sides, the
+    // bottom and the top board of each cabinet: sizes joined in one
+    // quoted field, decimal comma, the grain text; the widened second cabinet gives the longer boards.
+    EXPECT_NE(csv.find(";1;\"\";\"0 x 0\";0,0;2;;\"along\"\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";4;\"\";\"558 x 167.5\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";11;\"\";\"720 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";13;\"\";\"562 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";17;\"\";\"762 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 23) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

@@ -1,0 +1,537 @@
+// The fronts of a unit's front division on the headless drawing: doors, leaves, double fronts, blind
+// fronts and drawers with their boxes and slides, where they stand and what the nodes keep of them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "FrontTreeFixture.h"
+#include "fittings/services/FittingRecord.h"
+#include "fronts/FrontElement.h"
+#include "geometry/AxisRotation.h"
+#include "geometry/Extended2DPoly.h"
+#include "hostobjects/CADObject.h"
+#include "model/CuttingListInfo.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+IHostDocument& Doc() { return Host().Document(); }
+
+struct Part {
+    int16_t type;
+    WorldCube cube;
+    CuttingListInfo record;
+    int depth;  // groups above it inside the cabinet
+    double Width() const { return cube.maxX - cube.minX; }
+    double Depth() const { return cube.maxY - cube.minY; }
+    double Height() const { return cube.maxZ - cube.minZ; }
+};
+
+bool RecordOf(MCObjectHandle group, CuttingListInfo& record)
+{
+    for (MCObjectHandle m = Doc().FirstMember(group); m; m = Doc().NextObject(m)) {
+        DataObject r = CADObject(m).GetDataObject(CuttingListInfo::kObjectTag);
+        if (r.IsValid()) {
+            record.ReadFromObject(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every board part below the container, depth first.
+void CollectParts(MCObjectHandle container, std::vector<Part>& out, int depth = 0)
+{
+    for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m)) {
+        if (Doc().GetObjectType(m) != 11)
+            continue;
+        Part p{-1, WorldCube(), CuttingListInfo(), depth};
+        if (RecordOf(m, p.record)) {
+            p.type = p.record.GetPartType();
+            Doc().Get3DBounds(m, p.cube);
+            out.push_back(p);
+        } else {
+            CollectParts(m, out, depth + 1);
+        }
+    }
+}
+
+std::vector<Part> OfType(const std::vector<Part>& parts, int16_t type)
+{
+    std::vector<Part> out;
+    for (const Part& p : parts)
+        if (p.type == type)
+            out.push_back(p);
+    return out;
+}
+
+void SetDoor(FrontElement& e, char type, char hinge, double gap = 2, double middle = 3)
+{
+    e.SetState(1);
+    e.SetTypeCode(type);
+    e.SetHingeSide(hinge);
+    e.SetThickness(19);
+    e.SetGapsAll(gap, gap, gap, gap, middle);
+}
+
+class FrontBuildTest : public FrontTreeFixture {
+protected:
+    void SetUp() override
+    {
+        FrontTreeFixture::SetUp();
+        MarkMaterialsFilled(*unit);
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, 600, 720, 560);
+        outline.ComputeEdgeNormals();
+        if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
+            host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+        cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+    }
+    // The tree written as the unit's front code, then built into a new cabinet object; the laid-out tree
+    // stays in the model.
+    uint8_t Build(FrontNode* root, bool noPullOut = false)
+    {
+        TXString code;
+        root->WriteFrontCode(code, unit.get());
+        Model()->FreeTree();
+        unit->SetFrontCode(code, false);
+        unit->SetHasFrontDivision(true);
+        return Rebuild(noPullOut);
+    }
+    uint8_t Rebuild(bool noPullOut = false)
+    {
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+        cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+        Model()->FreeTree();
+        Extended2DPoly copy = outline;
+        copy.SetSize3D(600, 720, 560);
+        CADObjectGroup container(cabinet.GetHandle());
+        return Model()->BuildFrontParts(unit.get(), &copy, &container, false, noPullOut);
+    }
+    // A new cabinet object as the part group of direct calls of the builders.
+    void NewContainer()
+    {
+        Doc().DeleteObject(cabinet.GetHandle(), true);
+        cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+        container = std::make_unique<CADObjectGroup>(cabinet.GetHandle());
+        Model()->SetPartGroup(container.get());
+    }
+    // The laid-out tree, as changed, written back and built again.
+    uint8_t BuildAgain(bool noPullOut = false)
+    {
+        std::unique_ptr<FrontNode> tree = Model()->ReleaseRootNode();
+        return Build(tree.get(), noPullOut);
+    }
+    std::vector<Part> Parts() const
+    {
+        std::vector<Part> out;
+        CollectParts(cabinet.GetHandle(), out);
+        return out;
+    }
+    // A root with one leaf of the given size text per entry, stacked bottom to top.
+    FrontNode* Stack(std::initializer_list<const char*> sizes)
+    {
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        for (const char* s : sizes)
+            root->AddChild(s, Model());
+        return root;
+    }
+    // The laid-out node: the root for -1, else the child of that index.
+    FrontNode* LaidOut(int index)
+    {
+        if (index < 0)
+            return Model()->GetRootNode();
+        FrontNode* n = Model()->GetRootNode()->GetFirstChild();
+        for (int i = 0; n && i < index; ++i)
+            n = n->GetNextSibling();
+        return n;
+    }
+
+    void TearDown() override
+    {
+        Model()->SetPartGroup(nullptr);
+        FrontTreeFixture::TearDown();
+    }
+
+    Extended2DPoly outline;
+    CADObject cabinet;
+    std::unique_ptr<CADObjectGroup> container;
+};
+
+TEST_F(FrontBuildTest, ADoorStandsInFrontOfTheCarcassInsideItsGapsAndKeepsItsResultsInSlot0)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'r');
+    EXPECT_EQ(0, Build(root));
+    const std::vector<Part> doors = OfType(Parts(), 3);
+    ASSERT_EQ(1u, doors.size());
+    EXPECT_NEAR(2, doors[0].cube.minX, 1e-6);
+    EXPECT_NEAR(598, doors[0].cube.maxX, 1e-6);
+    EXPECT_NEAR(-19, doors[0].cube.minY, 1e-6) << "an overlay door lies before the carcass";
+    EXPECT_NEAR(0, doors[0].cube.maxY, 1e-6);
+    EXPECT_NEAR(716, doors[0].Height(), 1e-6);
+    FrontNode* node = LaidOut(-1);
+    EXPECT_NE(nullptr, node->GetObjectHandle(kFrontHandleGroup, 0));
+    EXPECT_EQ(nullptr, node->GetObjectHandle(kFrontHandleGroup, 1));
+    node->GetBody(4).UpdateBounds();
+    EXPECT_NEAR(596, node->GetBody(4).GetExtentX(), 1e-6) << "the front body is kept";
+    EXPECT_NEAR(598, node->GetPoint(0).x, 1e-6) << "hinged on the right";
+
+    // Inset, its front flush with the carcass; the gaps now count from inside the carcass boards.
+    SetDoor(LaidOut(-1)->GetDoor(), 'z', 'r');
+    BuildAgain();
+    const std::vector<Part> inset = OfType(Parts(), 3);
+    ASSERT_EQ(1u, inset.size());
+    EXPECT_NEAR(0, inset[0].cube.minY, 1e-6);
+    EXPECT_NEAR(19 + 2, inset[0].cube.minZ, 1e-6) << "above the bottom board";
+}
+
+TEST_F(FrontBuildTest, AnOpenDoorTurnsAboutItsHingeAndTheLayoutAnswersOpen)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'l');
+    root->GetDoor().SetOpeningAngle1(90);
+    EXPECT_EQ(1, Build(root));
+    const std::vector<Part> doors = OfType(Parts(), 3);
+    ASSERT_EQ(1u, doors.size());
+    EXPECT_NEAR(19, doors[0].Width(), 1e-6) << "turned square to the carcass";
+    EXPECT_NEAR(596, doors[0].Depth(), 1e-6);
+    EXPECT_NEAR(2, doors[0].cube.maxX, 1e-6) << "about its back left edge";
+    EXPECT_NEAR(-596, doors[0].cube.minY, 1e-6) << "towards the room";
+}
+
+TEST_F(FrontBuildTest, ASlidingDoorMovesAlongItsBottomEdgeWithoutTurning)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 's', 'l');
+    root->GetDoor().SetOpeningAngle1(50);
+    Build(root);
+    const std::vector<Part> doors = OfType(Parts(), 3);
+    ASSERT_EQ(1u, doors.size());
+    EXPECT_NEAR(19, doors[0].Depth(), 1e-6);
+    EXPECT_NEAR(2 + 596 / 2.0, doors[0].cube.minX, 1e-6) << "half its width along";
+    EXPECT_NEAR(0, LaidOut(-1)->GetModelValue(0), 1e-12) << "no opening angle";
+}
+
+TEST_F(FrontBuildTest, ADoubleDoorSplitsAtTheMiddleWithHalfTheMiddleGapAndTheRightLeafInSlot1)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'r');
+    root->GetDoor().SetState(2);
+    Build(root);
+    const std::vector<Part> doors = OfType(Parts(), 3);
+    ASSERT_EQ(2u, doors.size());
+    EXPECT_NEAR(2, doors[0].cube.minX, 1e-6);
+    EXPECT_NEAR(298.5, doors[0].cube.maxX, 1e-6);
+    EXPECT_NEAR(301.5, doors[1].cube.minX, 1e-6);
+    EXPECT_NEAR(598, doors[1].cube.maxX, 1e-6);
+    FrontNode* node = LaidOut(-1);
+    EXPECT_NE(nullptr, node->GetObjectHandle(kFrontHandleGroup, 0));
+    EXPECT_NE(nullptr, node->GetObjectHandle(kFrontHandleGroup, 1));
+    EXPECT_NEAR(2, node->GetPoint(0).x, 1e-6) << "left leaf hinged left";
+    EXPECT_NEAR(598, node->GetPoint(1).x, 1e-6) << "right leaf hinged right";
+    node->GetBody(5).UpdateBounds();
+    EXPECT_NEAR(301.5, node->GetBody(5).GetMinX(), 1e-6) << "the right leaf's body";
+    EXPECT_EQ('r', node->Door().GetHingeSide()) << "the element keeps its own hinge";
+    EXPECT_EQ(0, node->GetId() / kSecondLeafIdOffset) << "and the node its id";
+
+    // A handle strip in the middle widens the middle gap by twice its width.
+    node->GetDoor().SetHandleRailFlag(true);
+    node->GetDoor().SetHandleRailPosition(10);
+    node->GetDoor().SetHandleRotation(2, 20);
+    NewContainer();
+    EXPECT_FALSE(Model()->LayoutDoubleFront(node, false));
+    const std::vector<Part> strip = OfType(Parts(), 3);
+    ASSERT_EQ(2u, strip.size());
+    EXPECT_NEAR(298.5 - 20, strip[0].cube.maxX, 1e-6);
+    EXPECT_NEAR(301.5 + 20, strip[1].cube.minX, 1e-6);
+
+    // In the corner position the right leaf starts the panel's diagonal beyond the middle.
+    node->GetDoor().SetHandleRailFlag(false);
+    Model()->SetCornerFlag(true);
+    NewContainer();
+    Model()->LayoutDoubleFront(node, false);
+    const std::vector<Part> corner = OfType(Parts(), 3);
+    ASSERT_EQ(2u, corner.size());
+    EXPECT_NEAR(298.5 - 0.001, corner[0].cube.maxX, 1e-6);
+    EXPECT_NEAR(301.5 + 19 / 1.414213, corner[1].cube.minX, 1e-6);
+}
+
+TEST_F(FrontBuildTest, DoorLeavesShareTheOpeningAndEverySecondLeafIsMirrored)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    FrontElement& door = root->GetDoor();
+    SetDoor(door, 'b', 'l');
+    door.SetSecondCode(3);
+    Build(root);
+    const std::vector<Part> leaves = OfType(Parts(), 3);
+    ASSERT_EQ(3u, leaves.size());
+    const double w = (600 - 4 - 6) / 3.0;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(w, leaves[i].Width(), 1e-6) << i;
+        EXPECT_NEAR(2 + i * (w + 3), leaves[i].cube.minX, 1e-6) << i;
+    }
+    // Folding leaves shift by w / 1.3 against plain ones.
+    FrontNode* node = LaidOut(-1);
+    node->GetDoor().SetOpeningAngle1(90);
+    node->GetDoor().SetSecondCode(2);
+    BuildAgain();
+    const std::vector<Part> plain = OfType(Parts(), 3);
+    LaidOut(-1)->GetDoor().SetTypeCode('d');
+    BuildAgain();
+    const std::vector<Part> folding = OfType(Parts(), 3);
+    ASSERT_EQ(2u, plain.size());
+    ASSERT_EQ(2u, folding.size());
+    const double leaf = (600 - 4 - 3) / 2.0;
+    EXPECT_NEAR(leaf / 1.3, folding[0].cube.minX - plain[0].cube.minX, 1e-6) << "a folding door shifts by w / 1.3";
+
+    // No leaf at all: nothing is built and nothing divided.
+    FrontNode* again = LaidOut(-1);
+    again->GetDoor().SetSecondCode(0);
+    EXPECT_FALSE(Model()->LayoutDoorLeaves(again, false, 0));
+    again->GetDoor().SetSecondCode(-2);
+    EXPECT_FALSE(Model()->LayoutDoorLeaves(again, false, 0));
+}
+
+TEST_F(FrontBuildTest, GapsAtConstructionBoardsAndFaceFrames)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'r');
+    Build(root);
+    FrontNode* node = LaidOut(-1);
+    struct Case {
+        char type;
+        bool faceFrame;
+        bool widened;
+    } cases[] = {{'g', true, false}, {'g', false, false}, {'z', false, true}, {'a', false, false}, {'a', true, true}};
+    for (const Case& c : cases) {
+        double top = 1, bottom = 1, left = 1, right = 1;
+        Model()->AdjustGapsForNeighbourBoards(node, c.type, 0, 0, c.faceFrame, top, bottom, left, right);
+        const double expected = 1 + (c.widened ? node->GetUpperBoardDimension() : 0);
+        EXPECT_NEAR(expected, top, 1e-9) << c.type << c.faceFrame;
+    }
+
+    // An overlay front on a full face frame overlaps it: every gap is negated before the widening.
+    unit->SetFaceFrameKind('R');
+    double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+    Model()->ComputeFrontGaps(node, left, right, top, bottom, depth, false);
+    EXPECT_NEAR(-2 + node->GetFaceFrameLeftDimension(*unit), left, 1e-9);
+    EXPECT_NEAR(-2 + node->GetFaceFrameTopDimension(*unit), top, 1e-9);
+    EXPECT_NEAR(GetFaceFrameThicknessOf(*unit) + 19, depth, 1e-9);
+
+    // The door fitting's offset moves the front in depth.
+    unit->SetFaceFrameKind('N');
+    FittingRecord hinge = Record(kCodeDOOR, node->GetId(), 'l', 2);
+    hinge.SetSecondAccessoryValue(4);
+    Fittings().Add(hinge);
+    Model()->ComputeFrontGaps(node, left, right, top, bottom, depth, false);
+    EXPECT_NEAR(19 + 4, depth, 1e-9);
+    Model()->ComputeFrontGaps(node, left, right, top, bottom, depth, true);
+    EXPECT_NEAR(19 - 4, depth, 1e-9);
+}
+
+TEST_F(FrontBuildTest, ADrawerBuildsItsFrontBoxAndSlidesPulledOutTogether)
+{
+    FrontNode* root = Stack({"200", " "});
+    FrontNode* d = root->GetFirstChild();
+    FrontElement& drawer = d->GetDrawer();
+    SetDoor(drawer, 'a', 'r');
+    drawer.SetDrawerOpening(50);
+    d->SetDrawerSideCount(3);
+    d->SetSFLetter('S');
+    d->SetSFValue(1, 10);
+    d->SetSFValue(2, 12);
+    d->SetSFValue(5, 400);
+    SetDoor(d->GetNextSibling()->GetBlindFront(), 'a', 'r');
+    EXPECT_EQ(1, Build(root));
+    std::vector<Part> parts = Parts();
+    ASSERT_EQ(1u, OfType(parts, 16).size());
+    ASSERT_EQ(1u, OfType(parts, 62).size()) << "the blind front";
+    EXPECT_EQ(2u, OfType(parts, 17).size());
+    EXPECT_EQ(0u, OfType(parts, 25).size()) << "a box of kind 3 has no front piece";
+    EXPECT_EQ(1u, OfType(parts, 20).size());
+    EXPECT_EQ(1u, OfType(parts, 19).size());
+    const std::vector<Part> slides = OfType(parts, 18);
+    ASSERT_EQ(2u, slides.size());
+    const Part front = OfType(parts, 16)[0], side = OfType(parts, 17)[0];
+    EXPECT_NEAR(-19 - 50, front.cube.minY, 1e-6);
+    EXPECT_NEAR(-50, side.cube.minY, 1e-6) << "the box starts behind the front";
+    EXPECT_NEAR(-25, slides[0].cube.minY, 1e-6) << "the slides stand out half as far";
+    EXPECT_NEAR(400, slides[0].Depth(), 1e-6);
+    EXPECT_NEAR(19, LaidOut(0)->GetSBValue(1), 1e-9) << "bottom thickness 0 takes the panel thickness";
+    EXPECT_NEAR(12, slides[0].Width(), 1e-6);
+
+    // The usable depth: the opening less the back's allowance.
+    FrontNode* laid = LaidOut(0);
+    EXPECT_NEAR(560 - unit->GetBackDepthAllowance(), Model()->ComputeDrawerDepth(unit.get(), laid, nullptr, nullptr),
+                1e-6);
+    EXPECT_NEAR(side.Depth(), Model()->ComputeDrawerDepth(unit.get(), laid, nullptr, nullptr), 1e-6);
+
+    // Closed: the same parts stand in their place.
+    EXPECT_EQ(1, Rebuild(true)) << "shown closed, still answering open";
+    EXPECT_NEAR(-19, OfType(Parts(), 16)[0].cube.minY, 1e-6);
+    LaidOut(0)->GetDrawer().SetDrawerOpening(0);
+    EXPECT_EQ(0, BuildAgain());
+}
+
+TEST_F(FrontBuildTest, BoxPiecesAndRunnerKinds)
+{
+    FrontNode* root = Stack({"200", " "});
+    FrontNode* d = root->GetFirstChild();
+    SetDoor(d->GetDrawer(), 'a', 'r');
+    d->SetDrawerSideCount(4);
+    d->SetSFLetter('S');
+    d->SetSFValue(1, 10);
+    d->SetSFValue(2, 12);
+    d->SetSFValue(5, 0.01);
+    d->SetSRValue(4, 5);
+    Build(root);
+    std::vector<Part> parts = Parts();
+    EXPECT_EQ(1u, OfType(parts, 25).size()) << "a box of kind 4 has its front piece";
+    EXPECT_EQ(0u, OfType(parts, 18).size()) << "slides of length 0.01 are not built";
+    const double back = OfType(parts, 20)[0].Width();
+
+    FrontNode* laid = LaidOut(0);
+    laid->SetSFLetter('Z');
+    laid->SetSFValue(5, 300);
+    BuildAgain();
+    parts = Parts();
+    EXPECT_EQ(0u, OfType(parts, 17).size()) << "runner Z builds no box sides";
+    EXPECT_EQ(6u, OfType(parts, 18).size()) << "three parts a side";
+    EXPECT_NEAR(back + 5, OfType(parts, 20)[0].Width(), 1e-6) << "the back's allowance counts for Z only";
+
+    laid = LaidOut(0);
+    laid->SetSFLetter('U');
+    laid->SetSBValue(5, 8);
+    BuildAgain();
+    parts = Parts();
+    EXPECT_EQ(8u, OfType(parts, 18).size()) << "four parts a side";
+
+    // Two-part slides with a slide fitting: a subgroup a side, one below the box side's bottom.
+    laid = LaidOut(0);
+    laid->SetSFLetter('S');
+    laid->SetSZValue(5, 5);
+    FittingRecord slide = Record(kCodeDRWZ, laid->GetId(), 'l', 1);
+    slide.SetD1(12);
+    Fittings().Add(slide);
+    BuildAgain();
+    parts = Parts();
+    const std::vector<Part> slides = OfType(parts, 18);
+    ASSERT_EQ(4u, slides.size());
+    EXPECT_EQ(2, slides[0].depth) << "in a subgroup of the drawer group";
+    EXPECT_NEAR(OfType(parts, 17)[0].cube.minZ - 1, slides[0].cube.minZ, 1e-6);
+
+    // Runner N notes its dado depth.
+    laid = LaidOut(0);
+    laid->SetSFLetter('N');
+    BuildAgain();
+    const std::vector<Part> n = OfType(Parts(), 18);
+    ASSERT_EQ(2u, n.size());
+    EXPECT_EQ(0, std::string(n[0].record.GetRemark().c_str()).find("Dado Depth:"));
+    EXPECT_NE(std::string::npos, std::string(n[0].record.GetRemark().c_str()).find('7'));
+}
+
+// The opening triangle drawn beside each front: its vertices, in the drawing's coordinates. It lies in the
+// front's group (a member of the cabinet), beside the board and the drawer box parts.
+std::vector<WorldPt3> TriangleIn(MCObjectHandle cabinet, bool drawer = false)
+{
+    for (MCObjectHandle g = Doc().FirstMember(cabinet); g; g = Doc().NextObject(g)) {
+        for (int level = 0; level < (drawer ? 2 : 1); ++level) {
+            for (MCObjectHandle m = Doc().FirstMember(g); m; m = Doc().NextObject(m)) {
+                if (Doc().GetObjectType(m) == 25) {
+                    std::vector<WorldPt3> points(size_t(Doc().GetVertexCount(m)));
+                    for (size_t i = 0; i < points.size(); ++i)
+                        Doc().Get3DVertex(m, int16_t(i + 1), points[i]);
+                    return points;
+                }
+            }
+            // A drawer front's group lies in the drawer group.
+            MCObjectHandle first = Doc().FirstMember(g);
+            if (!first || Doc().GetObjectType(first) != 11)
+                break;
+            g = first;
+        }
+    }
+    return {};
+}
+
+TEST_F(FrontBuildTest, OpeningTrianglesPointToTheHingeAndTheDoorFlagExchangesLeftAndRight)
+{
+    Model()->SetPaintTriangleFlag(true);
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'l');
+    Build(root);
+    std::vector<WorldPt3> v = TriangleIn(cabinet.GetHandle());
+    ASSERT_EQ(3u, v.size()) << "code 1, a V";
+    EXPECT_NEAR(598, v[1].x, 1e-6) << "its point on the side away from the hinge";
+    Model()->SetDoorTriangleFlag(true);
+    Rebuild();
+    v = TriangleIn(cabinet.GetHandle());
+    ASSERT_EQ(3u, v.size());
+    EXPECT_NEAR(2, v[1].x, 1e-6) << "code 2 with the exchange";
+
+    struct Case {
+        bool drawer;
+        size_t vertices;
+    } cases[] = {{true, 4}, {false, 6}};  // a drawer front 5, a blind front 6
+    for (const Case& c : cases) {
+        FrontNode* r = MakeRoot(600, 720, 'H');
+        SetDoor(c.drawer ? r->GetDrawer() : r->GetBlindFront(), 'a', 'l');
+        Build(r);
+        EXPECT_EQ(c.vertices, TriangleIn(cabinet.GetHandle(), c.drawer).size()) << c.drawer;
+    }
+    FrontNode* none = MakeRoot(600, 720, 'H');
+    SetDoor(none->GetDoor(), 'a', 'l');
+    Build(none);
+    LaidOut(-1)->GetDoor().SetHingeSide('x');
+    NewContainer();
+    uint8_t open = 1;
+    EXPECT_NE(nullptr, Model()->LayoutSingleFront(LaidOut(-1), false, open));
+    EXPECT_EQ(0, open);
+    EXPECT_TRUE(TriangleIn(cabinet.GetHandle()).empty()) << "no triangle for another hinge letter";
+}
+
+TEST_F(FrontBuildTest, AFrameOutlineRunsThroughItsMarkerPointsInTheirOwnFrame)
+{
+    auto markers = [](std::initializer_list<WorldPt3> points) {
+        CADObjectGroup outer(Doc().CreateGroup());
+        CADObjectGroup inner(Doc().CreateGroup());
+        outer.AddHandle(inner.GetHandle());
+        for (const WorldPt3& p : points)
+            inner.AddHandle(Doc().CreateLocus3D(p));
+        return std::make_pair(outer.GetHandle(), inner.GetHandle());
+    };
+    TransformMatrix transform;
+    double width = 0;
+    const auto rect = markers({{0, 0, 0}, {100, 0, 0}, {100, 0, 50}, {0, 0, 50}});
+    const MCObjectHandle polygon = Model()->BuildOutlineFromMarkers(rect.first, transform, width);
+    ASSERT_NE(nullptr, polygon);
+    EXPECT_EQ(4, Doc().GetVertexCount(polygon));
+    EXPECT_NEAR(100, width, 1e-9);
+    EXPECT_EQ(nullptr, Doc().FirstMember(rect.second)) << "the markers are taken out of the drawing";
+    EXPECT_NEAR(0, transform.Offset().z, 1e-9) << "the reference point is the lower left one";
+
+    // Too few points, or a first, second and last point on one line: no frame to map into.
+    for (auto points : {markers({{0, 0, 0}, {100, 0, 0}}), markers({{0, 0, 0}, {50, 0, 0}, {100, 0, 0}})}) {
+        width = -1;
+        EXPECT_EQ(nullptr, Model()->BuildOutlineFromMarkers(points.first, transform, width));
+        EXPECT_EQ(0, width);
+    }
+}
+
+TEST(AxisRotation, TurnsAboutTheAxisThroughItsStart)
+{
+    const WorldPt3 p = RotateAboutAxis(WorldPt3(11, 0, 5), WorldPt3(10, 0, 0), WorldPt3(10, 0, 1), 90);
+    EXPECT_NEAR(10, p.x, 1e-12);
+    EXPECT_NEAR(1, p.y, 1e-12);
+    EXPECT_NEAR(5, p.z, 1e-12);
+    const WorldPt3 q = RotateAboutAxis(WorldPt3(1, 2, 3), WorldPt3(0, 0, 0), WorldPt3(0, 0, 0), 45);
+    EXPECT_EQ(1, q.x) << "a degenerate axis turns nothing";
+}
+
+}  // namespace
