@@ -14,6 +14,8 @@
 #include "sdk/TXString.h"
 
 class ExportDataSource;
+class PartListRecord;
+using ExportKeywordGetter = TXString (*)(const ExportDataSource&, const PartListRecord&);
 class ExportOutput;
 class WinFile;
 
@@ -84,6 +86,7 @@ public:
     // One printf-style conversion ([flags][width][.precision] and ld, d, f or s) applied to the value, the
     // text around it kept; any other format gives the value itself.
     TXString FormatValue(const TXString& value, const TXString& format) const;
+    void AppendFormatted(std::string& out, const TXString& value, const TXString& format) const;
     TXString ReplaceChars(const TXString& text) const;
     TXString AddFieldValues(const TXString& a, const TXString& b, bool asDimension) const;
     bool IsOptional(const TXString& fieldName) const;
@@ -108,6 +111,12 @@ private:
     void AppendConnectValue(int32_t group, const TXString& value);
     // Writes the value (or the joined value of its connect group once complete); true when written.
     bool WriteFieldValue(ExportOutput& output, const TXString& fieldName, const TXString& value, const TXString& format);
+    bool WriteFieldValue(ExportOutput& output, int32_t group, bool endsGroup, const TXString& value,
+                         const TXString& format);
+    // The rest of a board field once its format is known.
+    void WriteBoardValue(ExportOutput& output, const TXString& fieldName, TXString value, const TXString& format,
+                         int32_t group, bool endsGroup);
+    void ReplaceCharsIn(TXString& text) const;
     void JumpTo(int32_t offset);
     TXString ReadFormat();
     const TXString& TokenText() const;
@@ -140,6 +149,18 @@ private:
     struct ParsedFormat;
     const ParsedFormat& Parsed(const TXString& format) const;
     mutable std::unordered_map<std::string, std::shared_ptr<const ParsedFormat>> fFormats;
+    // BOARDFIELD statements read once per output pass, by their offset: every part writes the same fields.
+    struct CompiledField {
+        TXString name, format;
+        ExportKeywordGetter getter = nullptr;
+        int32_t group = -1;
+        bool endsGroup = false;
+        bool conditional = false;  // a "(" format: read the statement each time
+        int32_t end = 0;           // offset after the statement
+    };
+    std::unordered_map<int32_t, CompiledField> fCompiled;
+    std::string fFieldText;  // a formatted field, reused
+    int32_t ScanOffset() const;
 };
 
 // The remembered-settings name of a definition: "ExportDefinitions\" and its file name.

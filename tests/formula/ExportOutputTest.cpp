@@ -420,6 +420,18 @@ TEST_F(ExportOutputTest, Keywords)
     list->GetPart(2)->SetLaminate(1, "Lam");
     data.SetPartList(std::move(list));
     data.SetGrainDefinition("along", "", "across");
+    // A keyword resolved once per run answers as the resolution chain does, part by part.
+    PartListRecord bare;
+    for (PartListRecord* part : {data.GetPartList()->GetPart(0), data.GetPartList()->GetPart(1),
+                                 data.GetPartList()->GetPart(2), &bare}) {
+        data.SetCurrentPart(part);
+        for (const char* name : ResolvedPartKeywordNames()) {
+            const ExportDataSource::PartGetter getter = ExportDataSource::ResolvePartKeyword(name);
+            ASSERT_NE(getter, nullptr) << name;
+            EXPECT_EQ(getter(data, *part).bytes(), data.GetValue(name).bytes()) << name;
+        }
+    }
+    EXPECT_EQ(ExportDataSource::ResolvePartKeyword("stiname"), nullptr);  // other spellings take the chain
     ASSERT_TRUE(data.First());
     const std::pair<const char*, const char*> sideCases[] = {
         {"NutFalzL", "2"}, {"NutFalzO", "0"}, {"NutFalzX", "0"}, {"fNodeID", "5, 7"}, {"PolyPktX1", "0"},
@@ -448,7 +460,6 @@ TEST_F(ExportOutputTest, Keywords)
     EXPECT_EQ(data.GetValue("STILaminate2").bytes(), "Lam");
     EXPECT_FALSE(data.Next());
     EXPECT_EQ(data.GetConsecutiveNumber(), 4);
-    PartListRecord bare;
     data.SetCurrentPart(&bare);
     EXPECT_EQ(data.GetValue("fNodeID").bytes(), "-1");
 }
