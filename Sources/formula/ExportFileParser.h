@@ -12,6 +12,7 @@
 #include "formula/GenericScanner.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
+#include "sdk/WorldGeometry.h"
 
 class ExportDataSource;
 class PartListRecord;
@@ -90,6 +91,29 @@ public:
     TXString ReplaceChars(const TXString& text) const;
     TXString AddFieldValues(const TXString& a, const TXString& b, bool asDimension) const;
     bool IsOptional(const TXString& fieldName) const;
+
+    // ---- the project export: projekt.inf, and per position a position file, a picture and a material
+    // list. 0 when written; -1 without parts, when projekt.inf was not written or a position's file failed.
+    int32_t WriteProject(ExportDataSource& data);
+    // One block's body; true when a part is left, its position number then in nextKey.
+    bool WriteBlock(ExportDataSource& data, ExportOutput& output, TXString& nextKey);
+    void WriteObject(ExportDataSource& data, ExportOutput& output);
+    void WriteDimension(ExportDataSource& data, ExportOutput& output);
+    void WriteOutline(ExportDataSource& data, ExportOutput& output);
+    void WriteMaterial(ExportDataSource& data, ExportOutput& output);
+    void WriteEdgeBuildUp(ExportDataSource& data, ExportOutput& output);
+    void WriteEdgeArticle(ExportDataSource& data, ExportOutput& output, int32_t edge, double length);
+    void WriteArticles(ExportDataSource& data, ExportOutput& output);
+    void WriteBoardArticle(ExportDataSource& data, ExportOutput& output);
+    void WriteRunnerArticle(ExportDataSource& data, ExportOutput& output);
+    void WriteHingeArticle(ExportDataSource& data, ExportOutput& output);
+    void WriteHandleArticle(ExportDataSource& data, ExportOutput& output);
+    void WriteSurfaces(ExportDataSource& data, ExportOutput& output);
+    // Side 1 the lower covering, any other the upper.
+    void WriteCoveringArticle(ExportDataSource& data, ExportOutput& output, int32_t side);
+    void WriteSurfaceArticle(ExportDataSource& data, ExportOutput& output, const TXString& designation);
+    WorldPt3 GetPointValue(ExportDataSource& data, const TXString& keyword, const TXString& argument);
+    int32_t GetIndentLevel() const { return fIndentLevel; }
     // Offsets into the template text; -1 when the section was not found.
     int32_t GetCodeStart() const { return fCodeStart; }
     int32_t GetPositionStart() const { return fPositionStart; }
@@ -118,6 +142,9 @@ private:
                          int32_t group, bool endsGroup);
     void ReplaceCharsIn(TXString& text) const;
     void JumpTo(int32_t offset);
+    // A line of the material list at the indent level, with CR LF.
+    void WriteLine(ExportOutput& output, const TXString& text);
+    void WriteFittingArticle(ExportDataSource& data, ExportOutput& output, const char* identifier, bool withLength);
     TXString ReadFormat();
     const TXString& TokenText() const;
 
@@ -162,6 +189,9 @@ private:
     std::string fFieldText;  // a formatted field, reused
     int32_t ScanOffset() const;
 };
+
+// A point of a keyword text: up to three tab-separated numbers, 0 where one is missing.
+WorldPt3 ParsePoint3(const TXString& text);
 
 // The remembered-settings name of a definition: "ExportDefinitions\" and its file name.
 TXString GetExportPreferencesName(const TXString& definitionPath);
