@@ -114,6 +114,9 @@ public:
     void WriteSurfaceArticle(ExportDataSource& data, ExportOutput& output, const TXString& designation);
     WorldPt3 GetPointValue(ExportDataSource& data, const TXString& keyword, const TXString& argument);
     int32_t GetIndentLevel() const { return fIndentLevel; }
+    // The job and its parts handed to the production program's library (Cadbks32.dll of the program
+    // folder): 0 when the job was opened and every part accepted, else -1.
+    int32_t ExportThroughDll(ExportDataSource& data);
     // Offsets into the template text; -1 when the section was not found.
     int32_t GetCodeStart() const { return fCodeStart; }
     int32_t GetPositionStart() const { return fPositionStart; }

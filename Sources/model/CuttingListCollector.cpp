@@ -200,12 +200,13 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
             if (!aborted) {
                 source->SortParts(fSortMode);
                 if (parser.GetOutputKind() == 'D') {
-                    // The project files for the CAD/CAM program; the production program's library is not
-                    // in this build, so a library export fails.
+                    // The project files for the CAD/CAM program, or the production program's library.
                     if (parser.GetOutputName() == "Corpora") {
                         parser.ReadDefaultPath(GetExportPreferencesName(formatPath));
                         result = parser.WriteProject(*source);
                         output = parser.GetOutputName();
+                    } else if (parser.GetOutputName() == "HokuBase") {
+                        result = parser.ExportThroughDll(*source);
                     } else {
                         result = -1;
                     }

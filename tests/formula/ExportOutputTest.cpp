@@ -27,6 +27,7 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/NativePath.h"
+#include "sdk/OutsideLibrary.h"
 
 namespace {
 
@@ -660,6 +661,117 @@ TEST(ParsePoint3, ReadsAtMostThreeNumbersInsideTheText)
         EXPECT_EQ(p.y, expected.y) << text;
         EXPECT_EQ(p.z, expected.z) << text;
     }
+}
+
+// ---- the library export, against a recording stand-in of the production program's library ----
+
+std::vector<std::string> gLibraryCalls;
+int32_t gRefusedPart = -1;  // the part (counted from 0) the stand-in refuses
+int32_t gPartsSeen = 0;
+
+int32_t StandInInit(const char* text)
+{
+    gLibraryCalls.push_back(std::string("InitDLL ") + text);
+    return -1;
+}
+int32_t StandInShowJob(const char* job)
+{
+    gLibraryCalls.push_back(std::string("ShowAuftrag ") + job);
+    return -1;
+}
+int32_t StandInPosition(const char* job, const char* position, const char* name, int32_t flag, double quantity,
+                        const char* size, const char* record)
+{
+    gLibraryCalls.push_back(std::string("WriteAufPos ") + job + "|" + position + "|" + name + "|" +
+                            std::to_string(flag) + "|" + std::to_string(quantity) + "|" + size + "|" + record);
+    return 1;
+}
+int32_t StandInPart(const char* job, const char* position, const char* article, int32_t, double quantity,
+                    const char* size, const char* record)
+{
+    gLibraryCalls.push_back(std::string("WritePosition ") + job + "|" + position + "|" + article + "|" +
+                            std::to_string(quantity) + "|" + size + "|" + record);
+    return gPartsSeen++ == gRefusedPart ? 0 : 1;
+}
+void StandInFree() { gLibraryCalls.push_back("FreeDLL"); }
+
+class StandInLibrary : public OutsideLibrary {
+public:
+    explicit StandInLibrary(std::string missing) : fMissing(std::move(missing)) {}
+    void* Function(const char* name) override
+    {
+        const std::string n = name;
+        if (n == fMissing)
+            return nullptr;
+        if (n == "InitDLL") return reinterpret_cast<void*>(&StandInInit);
+        if (n == "ShowAuftrag") return reinterpret_cast<void*>(&StandInShowJob);
+        if (n == "WriteAufPos") return reinterpret_cast<void*>(&StandInPosition);
+        if (n == "WritePosition") return reinterpret_cast<void*>(&StandInPart);
+        if (n == "FreeDLL") return reinterpret_cast<void*>(&StandInFree);
+        return nullptr;
+    }
+
+private:
+    std::string fMissing;
+};
+
+class LibraryExportTest : public ExportOutputTest {
+protected:
+    void TearDown() override
+    {
+        OutsideLibraries::SetLoader(nullptr);
+        ExportOutputTest::TearDown();
+    }
+    int32_t Run(std::unique_ptr<ExportPartList> list, const std::string& missing = std::string(), bool loads = true)
+    {
+        gLibraryCalls.clear();
+        gPartsSeen = 0;
+        OutsideLibraries::SetLoader([missing, loads](const std::string& name) -> std::unique_ptr<OutsideLibrary> {
+            gLibraryCalls.push_back("load " + name);
+            return loads ? std::make_unique<StandInLibrary>(missing) : nullptr;
+        });
+        auto parser = Load("OUTPUT = DLL \"HokuBase\" \"Mandant 1\"\n");
+        ExportDataSource data(parser.get());
+        data.SetPartList(std::move(list));
+        return parser->ExportThroughDll(data);
+    }
+};
+
+TEST_F(LibraryExportTest, OneHeaderPerPositionAndOneRecordPerPart)
+{
+    gRefusedPart = -1;
+    auto list = MakeProjectList({{"1", 0}, {"1", 0}, {"1", 0}, {"007", 0}, {"7", 0}});
+    list->GetPart(0)->SetEdge1("ABS", 0);
+    list->GetPart(0)->SetEdge3("", 2);
+    list->GetPart(0)->SetCovering1("Cov");
+    ASSERT_EQ(Run(std::move(list)), 0);
+    std::vector<std::string> kinds;
+    for (const std::string& c : gLibraryCalls)
+        kinds.push_back(c.substr(0, c.find(' ')));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"load", "InitDLL", "ShowAuftrag", "WriteAufPos", "WritePosition",
+                                               "WritePosition", "WritePosition", "WriteAufPos", "WritePosition",
+                                               "WritePosition", "FreeDLL"}));
+    EXPECT_EQ(gLibraryCalls[0], "load Cadbks32.dll");
+    EXPECT_EQ(gLibraryCalls[1], "InitDLL Mandant 1");
+    EXPECT_EQ(gLibraryCalls[3], "WriteAufPos |1|Part|-1|1.000000|600mm;400mm;19mm|");
+    // Edge 1 goes to profile 2; edge 3 without an article gives no entries, whatever its thickness.
+    EXPECT_EQ(gLibraryCalls[4], "WritePosition |1||1.000000|600;400;19|$Name1=Part|;$PRFID2=ABS|;$PRFTHK2=0|;"
+                                "$PRFLEN2=600|;$PRFHGT2=19|;$SURFTID=Cov|;$SURFTLEN=600|;$SURFTWIDTH=400|;");
+    EXPECT_EQ(gLibraryCalls[7].substr(0, 15), "WriteAufPos |7|");  // "007" is sent as 7, once
+}
+
+TEST_F(LibraryExportTest, RefusalsAndMissingPiecesGiveMinusOne)
+{
+    gRefusedPart = 1;
+    EXPECT_EQ(Run(MakeProjectList({{"1", 0}, {"1", 0}, {"1", 0}})), -1);
+    EXPECT_EQ(gPartsSeen, 3);  // the rest is still sent
+    EXPECT_EQ(gLibraryCalls.back(), "FreeDLL");
+    gRefusedPart = -1;
+    EXPECT_EQ(Run(MakeProjectList({{"1", 0}}), "WriteAufPos"), -1);
+    EXPECT_EQ(gLibraryCalls, std::vector<std::string>{"load Cadbks32.dll"});  // nothing called
+    EXPECT_EQ(Run(MakeProjectList({{"1", 0}}), std::string(), false), -1);
+    EXPECT_EQ(Run(std::make_unique<ExportPartList>()), -1);
+    EXPECT_TRUE(gLibraryCalls.empty());  // no parts: not even loaded
 }
 
 }  // namespace
