@@ -178,7 +178,13 @@ int32_t ExportFileParser::WriteProject(ExportDataSource& data)
                 result = -1;
         }
         const TXString picture(base + ".BMP");
-        if (!CopyFileContents(kPictureSource, picture)) {
+        bool copied = false;
+        try {
+            copied = CopyFileContents(kPictureSource, picture);
+        } catch (const CrossFileException&) {
+            copied = false;
+        }
+        if (!copied) {
             // Without the program's picture the position gets an empty one.
             ReplacementFile empty(picture);
             if (FileExists(kPictureSource) || !empty.Commit())
