@@ -25,6 +25,11 @@ void PointToDecimalSeparator(TXString& text)
 TXString GeneralNumberText(double value)
 {
     char buffer[64];
+    // A whole number below a million is its digits in "%g" (most lengths in millimetres are).
+    if (value == std::trunc(value) && std::fabs(value) < 1e6 && !(value == 0 && std::signbit(value))) {
+        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(value));
+        return TXString(buffer, size_t(r.ptr - buffer));
+    }
     const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     return r.ec == std::errc() ? TXString(buffer, size_t(r.ptr - buffer)) : TXString::Formatted("%g", value);
 }

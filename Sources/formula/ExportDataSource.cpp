@@ -639,6 +639,138 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
     return TXString();
 }
 
+// ---- keywords resolved once per run ----
+
+namespace {
+
+using Getter = ExportDataSource::PartGetter;
+using Part = PartListRecord;
+using Source = ExportDataSource;
+
+template <int E, bool DU>
+TXString EdgeThickness(const Source&, const Part& p) { return Source::FormatLength(p.GetEdgeThickness(E), DU); }
+template <int E>
+TXString EdgeText(const Source&, const Part& p) { return p.GetEdge(E); }
+template <int L>
+TXString LaminateText(const Source&, const Part& p) { return p.GetLaminate(L); }
+template <int Axis, bool DU>
+TXString Size(const Source&, const Part& p)
+{
+    return Source::FormatLength(Axis == 0 ? p.GetLength() : Axis == 1 ? p.GetWidth() : p.GetDepth(), DU);
+}
+template <int Axis, bool DU>
+TXString CuttingSize(const Source&, const Part& p)
+{
+    return Source::FormatLength(Axis == 0 ? p.GetCuttingLength() : p.GetCuttingWidth(), DU);
+}
+// "STIReal…": the size along the grain; across it for grain 1.
+template <Getter Along, Getter Across>
+TXString Oriented(const Source& s, const Part& p) { return p.GetGrain() == 1 ? Across(s, p) : Along(s, p); }
+TXString SideWord(int32_t v) { return v >= 0 && v <= 6 ? TXString(kSideWords[v]) : TXString(); }
+
+struct ResolvedKeyword {
+    const char* name;
+    Getter get;
+};
+
+// The part keywords that need neither an argument nor anything but the part, as GetPartKeywordValue
+// answers them (a test holds the two together).
+const ResolvedKeyword kResolved[] = {
+    {"STIPartID", [](const Source&, const Part& p) { return p.GetPartId(); }},
+    {"NodeText", [](const Source&, const Part& p) { return p.GetNodeText(); }},
+    {"NutBreite", [](const Source&, const Part& p) { return Num(p.GetGrooveWidth()); }},
+    {"NutTiefe", [](const Source&, const Part& p) { return Num(p.GetGrooveDepth()); }},
+    {"NutAbstand", [](const Source&, const Part& p) { return Num(p.GetGrooveDistance()); }},
+    {"NutLaenge", [](const Source&, const Part& p) { return Num(p.GetGrooveLength()); }},
+    {"NumSegmentPts", [](const Source&, const Part& p) { return Int(p.GetPointCount(0)); }},
+    {"NumSegmentPts3", [](const Source&, const Part& p) { return Int(p.GetPointCount(2)); }},
+    {"STIPositionNummer", [](const Source&, const Part& p) { return p.GetPosition(); }},
+    {"STITeileNummer", [](const Source&, const Part& p) { return Int(p.GetPartNumber()); }},
+    {"STIArtikelNr", [](const Source&, const Part& p) { return p.GetItemId(); }},
+    {"STIMaterialGruppe", [](const Source&, const Part& p) { return GetBoardField(p.GetItemId(), 10); }},
+    {"STIBestellNr", [](const Source&, const Part& p) { return p.GetOrderNumber(); }},
+    {"STILieferant", [](const Source&, const Part& p) { return p.GetSupplier(); }},
+    {"STIBestellOderArtikelNr",
+     [](const Source&, const Part& p) { return p.GetOrderNumber().IsEmpty() ? p.GetItemId() : p.GetOrderNumber(); }},
+    {"STIKantendicke1", EdgeThickness<0, false>},
+    {"STIKantendicke2", EdgeThickness<1, false>},
+    {"STIKantendicke3", EdgeThickness<2, false>},
+    {"STIKantendicke4", EdgeThickness<3, false>},
+    {"STIKantendicke1DU", EdgeThickness<0, true>},
+    {"STIKantendicke2DU", EdgeThickness<1, true>},
+    {"STIKantendicke3DU", EdgeThickness<2, true>},
+    {"STIKantendicke4DU", EdgeThickness<3, true>},
+    {"STIKante1", EdgeText<0>},
+    {"STIKante2", EdgeText<1>},
+    {"STIKante3", EdgeText<2>},
+    {"STIKante4", EdgeText<3>},
+    {"STIName", [](const Source&, const Part& p) { return p.GetDescription(); }},
+    {"STIBelag1", [](const Source&, const Part& p) { return p.GetCovering(0); }},
+    {"STIBelag2", [](const Source&, const Part& p) { return p.GetCovering(1); }},
+    {"STIBelag1Bez", [](const Source&, const Part& p) { return p.GetCoveringDescription(0); }},
+    {"STIBelag2Bez", [](const Source&, const Part& p) { return p.GetCoveringDescription(1); }},
+    {"STIBemerkung", [](const Source&, const Part& p) { return p.GetComment(); }},
+    {"STILaenge", Size<0, false>},
+    {"STIBreite", Size<1, false>},
+    {"STIHoehe", Size<2, false>},
+    {"STILaengeDU", Size<0, true>},
+    {"STIBreiteDU", Size<1, true>},
+    {"STIHoeheDU", Size<2, true>},
+    {"STILaengeBreite", [](const Source&, const Part& p) { return Num(p.GetWidth() * p.GetLength() * 0.000001); }},
+    {"STILaengeZuschnitt", CuttingSize<0, true>},
+    {"STILaengeZuschnittDU", CuttingSize<0, true>},
+    {"STILaengeZuschnittMM", CuttingSize<0, false>},
+    {"STIBreiteZuschnitt", CuttingSize<1, true>},
+    {"STIBreiteZuschnittDU", CuttingSize<1, true>},
+    {"STIBreiteZuschnittMM", CuttingSize<1, false>},
+    {"STILaengeBreiteZuschnitt",
+     [](const Source&, const Part& p) { return Num(p.GetCuttingLength() * p.GetCuttingWidth() * 0.000001); }},
+    {"STIAufmass", [](const Source&, const Part&) { return TXString(); }},
+    {"STIBRPlatte",
+     [](const Source&, const Part& p) {
+         return TXString(p.GetUnitGroup() < 0 || p.GetUnitGroup() == 12 ? "Material" : "Platte");
+     }},
+    {"STIAnzahl", [](const Source&, const Part& p) { return Int(p.GetBoardCount()); }},
+    {"Number", [](const Source&, const Part& p) { return Int(p.GetBoardCount()); }},
+    {"STIBaugruppe", [](const Source&, const Part& p) { return Int(p.GetUnitGroup()); }},
+    {"Baugruppe", [](const Source&, const Part& p) { return Int(p.GetUnitGroup()); }},
+    {"CustomUnitGroup", [](const Source&, const Part& p) { return p.GetCustomUnitGroup(); }},
+    {"BoxSide", [](const Source&, const Part& p) { return SideWord(p.GetBoxSide()); }},
+    {"BoardPos", [](const Source&, const Part& p) { return SideWord(p.GetBoardPosition()); }},
+    {"STILaminate1", LaminateText<0>},
+    {"STILaminate2", LaminateText<1>},
+    {"STILaminate3", LaminateText<2>},
+    {"STILaminate4", LaminateText<3>},
+    {"STILaminate5", LaminateText<4>},
+    {"STILaminate6", LaminateText<5>},
+    {"Grain", [](const Source& s, const Part& p) { return s.GetGrainText(p.GetGrain()); }},
+    {"Maserrichtung", [](const Source& s, const Part& p) { return s.GetGrainText(p.GetGrain()); }},
+    {"STIRealLaenge", Oriented<Size<0, false>, Size<1, false>>},
+    {"STIRealBreite", Oriented<Size<1, false>, Size<0, false>>},
+    {"STIRealLaengeDU", Oriented<Size<0, true>, Size<1, true>>},
+    {"STIRealBreiteDU", Oriented<Size<1, true>, Size<0, true>>},
+    {"STIRealLaengeZuschnitt", Oriented<CuttingSize<0, true>, CuttingSize<1, true>>},
+    {"STIRealBreiteZuschnitt", Oriented<CuttingSize<1, true>, CuttingSize<0, true>>},
+};
+
+}  // namespace
+
+ExportDataSource::PartGetter ExportDataSource::ResolvePartKeyword(const TXString& name)
+{
+    for (const ResolvedKeyword& k : kResolved)
+        if (name.EqualExact(k.name))
+            return k.get;
+    return nullptr;
+}
+
+std::vector<const char*> ResolvedPartKeywordNames()
+{
+    std::vector<const char*> names;
+    for (const ResolvedKeyword& k : kResolved)
+        names.push_back(k.name);
+    return names;
+}
+
 // ---- the handle ----
 
 void ExportDataSourceHandle::Create()

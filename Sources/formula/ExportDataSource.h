@@ -15,6 +15,8 @@ class CuttingListCollector;
 class ExportFileParser;
 class ExportPartList;
 class PartListRecord;
+class ExportDataSource;
+using ExportKeywordGetter = TXString (*)(const ExportDataSource&, const PartListRecord&);
 
 class ExportDataSource {
 public:
@@ -59,6 +61,15 @@ public:
     TXString GetUnitKeywordValue(const TXString& name, bool& found) const;
     TXString GetJobKeywordValue(const TXString& name, bool& found) const;
     TXString GetAllowanceKeywordValue(const TXString& name, bool& found) const;
+    // A keyword resolved once for a run: the getter of a plain part keyword in its usual spelling, null
+    // for any other name (those go through the whole resolution for every part).
+    using PartGetter = ExportKeywordGetter;
+    static PartGetter ResolvePartKeyword(const TXString& name);
+    // The keyword's value: through the getter while there is a current part, else as GetValueFor.
+    TXString GetResolvedValue(PartGetter getter, const TXString& name, const TXString& argument)
+    {
+        return getter && fCurrent ? getter(*this, *fCurrent) : GetValueFor(name, argument);
+    }
     void SetGrainDefinition(const TXString& grain0, const TXString& grain1, const TXString& grain2);
     TXString GetGrainText(int32_t grain) const;
 
@@ -87,6 +98,9 @@ private:
     TXString fGrain[3];
     WorkshopPreferences fWorkshop;
 };
+
+// The keyword names ExportDataSource::ResolvePartKeyword resolves to getters.
+std::vector<const char*> ResolvedPartKeywordNames();
 
 // One heap-held source for callers that keep it by pointer.
 class ExportDataSourceHandle {

@@ -12,8 +12,11 @@
 #include "formula/GenericScanner.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
+#include "sdk/WorldGeometry.h"
 
 class ExportDataSource;
+class PartListRecord;
+using ExportKeywordGetter = TXString (*)(const ExportDataSource&, const PartListRecord&);
 class ExportOutput;
 class WinFile;
 
@@ -84,9 +87,36 @@ public:
     // One printf-style conversion ([flags][width][.precision] and ld, d, f or s) applied to the value, the
     // text around it kept; any other format gives the value itself.
     TXString FormatValue(const TXString& value, const TXString& format) const;
+    void AppendFormatted(std::string& out, const TXString& value, const TXString& format) const;
     TXString ReplaceChars(const TXString& text) const;
     TXString AddFieldValues(const TXString& a, const TXString& b, bool asDimension) const;
     bool IsOptional(const TXString& fieldName) const;
+
+    // ---- the project export: projekt.inf, and per position a position file, a picture and a material
+    // list. 0 when written; -1 without parts, when projekt.inf was not written or a position's file failed.
+    int32_t WriteProject(ExportDataSource& data);
+    // One block's body; true when a part is left, its position number then in nextKey.
+    bool WriteBlock(ExportDataSource& data, ExportOutput& output, TXString& nextKey);
+    void WriteObject(ExportDataSource& data, ExportOutput& output);
+    void WriteDimension(ExportDataSource& data, ExportOutput& output);
+    void WriteOutline(ExportDataSource& data, ExportOutput& output);
+    void WriteMaterial(ExportDataSource& data, ExportOutput& output);
+    void WriteEdgeBuildUp(ExportDataSource& data, ExportOutput& output);
+    void WriteEdgeArticle(ExportDataSource& data, ExportOutput& output, int32_t edge, double length);
+    void WriteArticles(ExportDataSource& data, ExportOutput& output);
+    void WriteBoardArticle(ExportDataSource& data, ExportOutput& output);
+    void WriteRunnerArticle(ExportDataSource& data, ExportOutput& output);
+    void WriteHingeArticle(ExportDataSource& data, ExportOutput& output);
+    void WriteHandleArticle(ExportDataSource& data, ExportOutput& output);
+    void WriteSurfaces(ExportDataSource& data, ExportOutput& output);
+    // Side 1 the lower covering, any other the upper.
+    void WriteCoveringArticle(ExportDataSource& data, ExportOutput& output, int32_t side);
+    void WriteSurfaceArticle(ExportDataSource& data, ExportOutput& output, const TXString& designation);
+    WorldPt3 GetPointValue(ExportDataSource& data, const TXString& keyword, const TXString& argument);
+    int32_t GetIndentLevel() const { return fIndentLevel; }
+    // The job and its parts handed to the production program's library (Cadbks32.dll of the program
+    // folder): 0 when the job was opened and every part accepted, else -1.
+    int32_t ExportThroughDll(ExportDataSource& data);
     // Offsets into the template text; -1 when the section was not found.
     int32_t GetCodeStart() const { return fCodeStart; }
     int32_t GetPositionStart() const { return fPositionStart; }
@@ -108,7 +138,16 @@ private:
     void AppendConnectValue(int32_t group, const TXString& value);
     // Writes the value (or the joined value of its connect group once complete); true when written.
     bool WriteFieldValue(ExportOutput& output, const TXString& fieldName, const TXString& value, const TXString& format);
+    bool WriteFieldValue(ExportOutput& output, int32_t group, bool endsGroup, const TXString& value,
+                         const TXString& format);
+    // The rest of a board field once its format is known.
+    void WriteBoardValue(ExportOutput& output, const TXString& fieldName, TXString value, const TXString& format,
+                         int32_t group, bool endsGroup);
+    void ReplaceCharsIn(TXString& text) const;
     void JumpTo(int32_t offset);
+    // A line of the material list at the indent level, with CR LF.
+    void WriteLine(ExportOutput& output, const TXString& text);
+    void WriteFittingArticle(ExportDataSource& data, ExportOutput& output, const char* identifier, bool withLength);
     TXString ReadFormat();
     const TXString& TokenText() const;
 
@@ -140,7 +179,22 @@ private:
     struct ParsedFormat;
     const ParsedFormat& Parsed(const TXString& format) const;
     mutable std::unordered_map<std::string, std::shared_ptr<const ParsedFormat>> fFormats;
+    // BOARDFIELD statements read once per output pass, by their offset: every part writes the same fields.
+    struct CompiledField {
+        TXString name, format;
+        ExportKeywordGetter getter = nullptr;
+        int32_t group = -1;
+        bool endsGroup = false;
+        bool conditional = false;  // a "(" format: read the statement each time
+        int32_t end = 0;           // offset after the statement
+    };
+    std::unordered_map<int32_t, CompiledField> fCompiled;
+    std::string fFieldText;  // a formatted field, reused
+    int32_t ScanOffset() const;
 };
+
+// A point of a keyword text: up to three tab-separated numbers, 0 where one is missing.
+WorldPt3 ParsePoint3(const TXString& text);
 
 // The remembered-settings name of a definition: "ExportDefinitions\" and its file name.
 TXString GetExportPreferencesName(const TXString& definitionPath);

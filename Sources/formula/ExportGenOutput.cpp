@@ -1,6 +1,7 @@
 // The output pass of an export definition: the code section interpreted over the collected parts.
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -76,11 +77,27 @@ std::string Spec(const Conversion& c, const char* conversion)
 }
 
 template <typename T>
-std::string Print(const std::string& spec, T value)
+void Print(std::string& out, const std::string& spec, T value)
 {
     char buffer[600];
     const int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
-    return n < 0 ? std::string() : std::string(buffer, std::min(size_t(n), sizeof buffer - 1));
+    if (n > 0)
+        out.append(buffer, std::min(size_t(n), sizeof buffer - 1));
+}
+
+// "%.Nf" (no flags, no width) as printf writes it, without parsing the format each time.
+void PrintFixed(std::string& out, const std::string& spec, const Conversion& c, double value)
+{
+    if (c.flags.empty() && c.width < 0) {
+        char buffer[600];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                     c.precision < 0 ? 6 : int(c.precision));
+        if (r.ec == std::errc()) {
+            out.append(buffer, r.ptr);
+            return;
+        }
+    }
+    Print(out, spec, value);
 }
 
 long LeadingLong(const std::string& text)
@@ -141,14 +158,23 @@ bool ExportFileParser::WriteFieldValue(ExportOutput& output, const TXString& fie
                                        const TXString& format)
 {
     const int32_t group = FindConnectGroup(fieldName);
+    return WriteFieldValue(output, group, group >= 0 && EndsConnectGroup(fieldName), value, format);
+}
+
+bool ExportFileParser::WriteFieldValue(ExportOutput& output, int32_t group, bool endsGroup, const TXString& value,
+                                       const TXString& format)
+{
+    fFieldText.clear();
     if (group < 0) {
-        output.Write(FormatValue(value, format).c_str());
+        AppendFormatted(fFieldText, value, format);
+        output.Write(std::string_view(fFieldText));
         return true;
     }
     AppendConnectValue(group, value);
-    if (!EndsConnectGroup(fieldName))
+    if (!endsGroup)
         return false;
-    output.Write(FormatValue(fConnect[size_t(group)].joined, format).c_str());
+    AppendFormatted(fFieldText, fConnect[size_t(group)].joined, format);
+    output.Write(std::string_view(fFieldText));
     fConnect[size_t(group)].joined.Clear();
     return true;
 }
@@ -208,67 +234,108 @@ const ExportFileParser::ParsedFormat& ExportFileParser::Parsed(const TXString& f
 
 TXString ExportFileParser::FormatValue(const TXString& value, const TXString& formatText) const
 {
+    std::string out;
+    AppendFormatted(out, value, formatText);
+    return TXString(std::move(out));
+}
+
+void ExportFileParser::AppendFormatted(std::string& out, const TXString& value, const TXString& formatText) const
+{
+    const std::string& v = value.bytes();
     // The plain text and whole-number formats most definitions use, without building a conversion.
     if (formatText.EqualExact("s")) {
-        if (!fStringDelimiter)
-            return value;
-        std::string result;
-        result.reserve(value.GetLength() + 2);
-        result += fStringDelimiter;
-        result += value.bytes();
-        result += fStringDelimiter;
-        return TXString(std::move(result));
+        if (fStringDelimiter)
+            out += fStringDelimiter;
+        out += v;
+        if (fStringDelimiter)
+            out += fStringDelimiter;
+        return;
     }
-    if (formatText.EqualExact("d") && !value.IsEmpty()) {
-        const long n = LeadingLong(value.bytes());
-        return TXString::FromInt(n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : n);
+    if (formatText.EqualExact("d") && !v.empty()) {
+        const long n = LeadingLong(v);
+        char buffer[16];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : n);
+        out.append(buffer, r.ptr);
+        return;
     }
     const ParsedFormat& format = Parsed(formatText);
     const Conversion& c = format.number;
-    const std::string& v = value.bytes();
-    if (!v.empty() && format.numeric == 'L')
-        return c.valid ? TXString(c.prefix + Print(format.numberSpec, LeadingLong(v)) + c.suffix) : value;
+    if (!v.empty() && format.numeric == 'L') {
+        if (!c.valid) {
+            out += v;
+            return;
+        }
+        out += c.prefix;
+        Print(out, format.numberSpec, LeadingLong(v));
+        out += c.suffix;
+        return;
+    }
     if (!v.empty() && format.numeric == 'D') {
+        if (!c.valid) {
+            out += v;
+            return;
+        }
         const long n = LeadingLong(v);
-        const int i = n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : int(n);
-        return c.valid ? TXString(c.prefix + Print(format.numberSpec, i) + c.suffix) : value;
+        out += c.prefix;
+        Print(out, format.numberSpec, n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : int(n));
+        out += c.suffix;
+        return;
     }
     if (!v.empty() && format.numeric == 'F') {
-        std::string numberText = v;
-        for (char& ch : numberText)
-            if (ch == ',')
-                ch = '.';
-        const double x = std::strtod(numberText.c_str(), nullptr);
+        double x;
+        if (v.find(',') == std::string::npos) {
+            x = std::strtod(v.c_str(), nullptr);
+        } else {
+            std::string numberText = v;
+            std::replace(numberText.begin(), numberText.end(), ',', '.');
+            x = std::strtod(numberText.c_str(), nullptr);
+        }
         if (format.emptyForZero && std::fabs(x) < 1e-13)
-            return TXString();
-        if (format.numberSpec.empty() || !c.valid || !std::isfinite(x))
-            return value;
-        std::string result = c.prefix + Print(format.numberSpec, x) + c.suffix;
-        for (char& ch : result)
-            if (ch == '.')
-                ch = fDecimalPoint;
-        return TXString(result);
+            return;
+        if (format.numberSpec.empty() || !c.valid || !std::isfinite(x)) {
+            out += v;
+            return;
+        }
+        const size_t from = out.size();
+        out += c.prefix;
+        PrintFixed(out, format.numberSpec, c, x);
+        out += c.suffix;
+        std::replace(out.begin() + std::ptrdiff_t(from), out.end(), '.', fDecimalPoint);
+        return;
     }
     if (format.hasText) {
         const Conversion& t = format.text;
-        if (!t.valid)
-            return value;
-        std::string result = t.prefix + Print(format.textSpec, v.c_str()) + t.suffix;
+        if (!t.valid) {
+            out += v;
+            return;
+        }
         if (fStringDelimiter)
-            result = fStringDelimiter + result + fStringDelimiter;
-        return TXString(result);
+            out += fStringDelimiter;
+        out += t.prefix;
+        Print(out, format.textSpec, v.c_str());
+        out += t.suffix;
+        if (fStringDelimiter)
+            out += fStringDelimiter;
+        return;
     }
-    return value;
+    out += v;
 }
 
 TXString ExportFileParser::ReplaceChars(const TXString& text) const
 {
+    TXString converted = text;
+    ReplaceCharsIn(converted);
+    return converted;
+}
+
+void ExportFileParser::ReplaceCharsIn(TXString& text) const
+{
     if (text.IsEmpty())
-        return text;
+        return;
     // Plain ASCII with nothing to replace stays as it is.
     if (fReplace.empty() && std::all_of(text.bytes().begin(), text.bytes().end(),
                                          [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
-        return text;
+        return;
     std::string converted = charsets::MacRomanToCp1252(text.view());
     for (char& ch : converted) {
         for (const auto& pair : fReplace) {
@@ -278,7 +345,7 @@ TXString ExportFileParser::ReplaceChars(const TXString& text) const
             }
         }
     }
-    return TXString(converted);
+    text = TXString(std::move(converted));
 }
 
 TXString ExportFileParser::AddFieldValues(const TXString& a, const TXString& b, bool asDimension) const
@@ -323,6 +390,13 @@ void ExportFileParser::WriteBoardField(ExportDataSource& data, ExportOutput& out
         NextToken();
         format = TokenText();
     }
+    const int32_t group = FindConnectGroup(fieldName);
+    WriteBoardValue(output, fieldName, std::move(value), format, group, group >= 0 && EndsConnectGroup(fieldName));
+}
+
+void ExportFileParser::WriteBoardValue(ExportOutput& output, const TXString& fieldName, TXString value,
+                                       const TXString& format, int32_t group, bool endsGroup)
+{
     const bool delimiter = !fFieldDelimiter.empty() && fCurrentBoardField < fBoardFieldCount;
     if (fieldName.EqualExact("STIString")) {
         output.Write(format.c_str());
@@ -332,8 +406,14 @@ void ExportFileParser::WriteBoardField(ExportDataSource& data, ExportOutput& out
     }
     if (!value.IsEmpty() && !fInPrefixText.IsEmpty() && fieldName.EqualExact(fInPrefixField.view()))
         value = fInPrefixText + value;
-    if (WriteFieldValue(output, fieldName, value, format) && delimiter)
+    if (WriteFieldValue(output, group, endsGroup, value, format) && delimiter)
         output.Write(fFieldDelimiter.c_str());
+}
+
+int32_t ExportFileParser::ScanOffset() const
+{
+    const char* at = fScanner->GetPosition();
+    return at && at >= fTemplate.c_str() ? int32_t(at - fTemplate.c_str()) : -1;
 }
 
 int32_t ExportFileParser::GenOutput(ExportDataSource& data, int32_t openKind, const char* path, TXString* writtenPath)
@@ -342,6 +422,7 @@ int32_t ExportFileParser::GenOutput(ExportDataSource& data, int32_t openKind, co
     fInPrefixField.Clear();
     fInPrefixText.Clear();
     fCurrentBoardField = 0;
+    fCompiled.clear();
     StartScan();
     // The code section is read once per part: its tokens are cached for this run.
     struct CacheScope {
@@ -435,14 +516,41 @@ int32_t ExportFileParser::GenOutput(ExportDataSource& data, int32_t openKind, co
             }
             break;
         case kEtBoardStart: fCurrentBoardField = 0; break;
-        case kEtBoardField:
+        case kEtBoardField: {
+            // Read once per run: the keyword's getter, the format and the connect group of the statement.
+            const int32_t at = ScanOffset();
+            auto compiled = fCompiled.find(at);
+            if (compiled == fCompiled.end()) {
+                CompiledField f;
+                readValue();
+                f.name = TokenText();
+                f.format = ReadFormat();
+                f.conditional = !f.format.IsEmpty() && f.format.GetAt(0) == '(';
+                f.getter = ExportDataSource::ResolvePartKeyword(f.name);
+                f.group = FindConnectGroup(f.name);
+                f.endsGroup = f.group >= 0 && EndsConnectGroup(f.name);
+                f.end = ScanOffset();
+                compiled = fCompiled.emplace(at, std::move(f)).first;
+            }
+            const CompiledField& f = compiled->second;
+            ++fCurrentBoardField;
+            TXString value = data.GetResolvedValue(f.getter, f.name, position);
+            ReplaceCharsIn(value);
+            if (f.conditional) {
+                JumpTo(at);
+                readValue();
+                WriteBoardField(data, output, position, std::move(value), f.name);
+            } else {
+                JumpTo(f.end);
+                WriteBoardValue(output, f.name, std::move(value), f.format, f.group, f.endsGroup);
+            }
+            break;
+        }
         case kEtBoardFieldNC: {
-            const bool nc = fToken == kEtBoardFieldNC;
             readValue();
             const TXString field = TokenText();
             ++fCurrentBoardField;
-            const TXString value = nc ? data.GetNcValue(field) : data.GetValueFor(field, position);
-            WriteBoardField(data, output, position, ReplaceChars(value), field);
+            WriteBoardField(data, output, position, ReplaceChars(data.GetNcValue(field)), field);
             break;
         }
         case kEtBoardFieldAddition:

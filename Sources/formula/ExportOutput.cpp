@@ -142,6 +142,21 @@ int32_t ExportOutput::Write(const char* text)
     return 0;
 }
 
+int32_t ExportOutput::Write(std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+    if (fKind == 'C' || fKind == 'S' || fError != 0)
+        return Write(std::string(text).c_str());
+    if (!fFile)
+        Open();
+    if (fError != 0 || !fFile)
+        return 0;
+    fPending.append(text);
+    if (fPending.size() >= kPendingLimit)
+        FlushPending();
+    return 0;
+}
+
 void ExportOutput::WriteIndented(const char* text, int32_t level)
 {
     const int32_t blanks = std::clamp(level, 0, 80);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -35,6 +36,8 @@ public:
     ExportOutput& operator=(const ExportOutput&) = delete;
 
     int32_t Write(const char* text);
+    // The same for a text with its length; it ends at a NUL like a C text.
+    int32_t Write(std::string_view text);
     void WriteIndented(const char* text, int32_t level);
     int32_t NextRow(int32_t startColumn);
     int32_t NextFile();

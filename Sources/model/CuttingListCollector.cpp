@@ -200,8 +200,16 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
             if (!aborted) {
                 source->SortParts(fSortMode);
                 if (parser.GetOutputKind() == 'D') {
-                    // The library and project writers are not in this build: their run fails.
-                    result = kResultWriterFailed;
+                    // The project files for the CAD/CAM program, or the production program's library.
+                    if (parser.GetOutputName() == "Corpora") {
+                        parser.ReadDefaultPath(GetExportPreferencesName(formatPath));
+                        result = parser.WriteProject(*source);
+                        output = parser.GetOutputName();
+                    } else if (parser.GetOutputName() == "HokuBase") {
+                        result = parser.ExportThroughDll(*source);
+                    } else {
+                        result = -1;
+                    }
                 } else {
                     if (scripted)
                         parser.SetOutputKind('F');

@@ -1,6 +1,8 @@
 // An export definition of any bytes: its settings read and its code section written over a fixed list of
 // three parts onto the clipboard, and the same bytes as a field format. The run must end, write only the
-// clipboard, and keep every formatted field within its bounded width.
+// clipboard, and keep every formatted field within its bounded width; read as a point's text they give
+// finite numbers.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -66,5 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TXString formatted = parser.FormatValue("1234.5", TXString(format));
   // One conversion of at most 255 characters (plus a few for a huge number) and the literal text.
   LW_FUZZ_CHECK(formatted.GetLength() <= format.size() + 600);
+
+  // The same bytes as a point keyword's text: three finite numbers at most, read inside the text.
+  const WorldPt3 point = ParsePoint3(TXString(format));
+  LW_FUZZ_CHECK(std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z));
   return 0;
 }

@@ -229,7 +229,7 @@ TEST(ParserHelpers, CommentsAndQuotes)
 TEST(GeneralNumberText, WritesWhatPrintfGWrites)
 {
     const double values[] = {0.0, -0.0, 1.0, 19.0, 0.5, 123.456789, 1234567.0, 999999.5, 0.0001, 0.00001234,
-                             -42.125, 1e21, 1.5e-300, 2.0 / 3.0, 100000.0, 1e6};
+                             -42.125, 1e21, 1.5e-300, 2.0 / 3.0, 100000.0, 1e6, 999999.0, -999999.0, -720.0};
     for (double v : values) {
         char expected[64];
         std::snprintf(expected, sizeof expected, "%g", v);

@@ -21,11 +21,13 @@
 #include "formula/ExportOutput.h"
 #include "host/HostChoosers.h"
 #include "host/document/HostDrawing.h"
+#include "model/ConstructionGroups.h"
 #include "model/ExportPartList.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/NativePath.h"
+#include "sdk/OutsideLibrary.h"
 
 namespace {
 
@@ -420,6 +422,18 @@ TEST_F(ExportOutputTest, Keywords)
     list->GetPart(2)->SetLaminate(1, "Lam");
     data.SetPartList(std::move(list));
     data.SetGrainDefinition("along", "", "across");
+    // A keyword resolved once per run answers as the resolution chain does, part by part.
+    PartListRecord bare;
+    for (PartListRecord* part : {data.GetPartList()->GetPart(0), data.GetPartList()->GetPart(1),
+                                 data.GetPartList()->GetPart(2), &bare}) {
+        data.SetCurrentPart(part);
+        for (const char* name : ResolvedPartKeywordNames()) {
+            const ExportDataSource::PartGetter getter = ExportDataSource::ResolvePartKeyword(name);
+            ASSERT_NE(getter, nullptr) << name;
+            EXPECT_EQ(getter(data, *part).bytes(), data.GetValue(name).bytes()) << name;
+        }
+    }
+    EXPECT_EQ(ExportDataSource::ResolvePartKeyword("stiname"), nullptr);  // other spellings take the chain
     ASSERT_TRUE(data.First());
     const std::pair<const char*, const char*> sideCases[] = {
         {"NutFalzL", "2"}, {"NutFalzO", "0"}, {"NutFalzX", "0"}, {"fNodeID", "5, 7"}, {"PolyPktX1", "0"},
@@ -448,7 +462,6 @@ TEST_F(ExportOutputTest, Keywords)
     EXPECT_EQ(data.GetValue("STILaminate2").bytes(), "Lam");
     EXPECT_FALSE(data.Next());
     EXPECT_EQ(data.GetConsecutiveNumber(), 4);
-    PartListRecord bare;
     data.SetCurrentPart(&bare);
     EXPECT_EQ(data.GetValue("fNodeID").bytes(), "-1");
 }
@@ -486,6 +499,279 @@ TEST_F(ExportOutputTest, JobKeywords)
     EXPECT_EQ(with.GetValue("STIPositionAnzahl").bytes(), "2");
     EXPECT_EQ(with.GetJobKeywordValue("STIPositionNummer", found).bytes(), "1");
     EXPECT_EQ(with.GetPositionName().bytes(), "Kitchen wall");
+}
+
+
+// ---- the project export ----
+
+struct ProjectPart {
+    const char* position;
+    int32_t kind;
+    double length = 600, width = 400;
+};
+
+std::unique_ptr<ExportPartList> MakeProjectList(const std::vector<ProjectPart>& specs)
+{
+    auto list = std::make_unique<ExportPartList>();
+    for (const ProjectPart& s : specs) {
+        PartListRecord part;
+        part.SetPosition(s.position);
+        part.SetDescription("Part");
+        part.SetDimensions(s.length, s.width, 19);
+        part.SetBoardCount(1);
+        part.SetUnitGroup(s.kind);
+        list->AddPart(part);
+    }
+    return list;
+}
+
+class ProjectExportTest : public ExportOutputTest {
+protected:
+    // The project written over the parts with projekt.inf chosen in the folder "proj"; the result.
+    int32_t WriteProject(std::unique_ptr<ExportPartList> list, ExportFileParser** parserOut = nullptr)
+    {
+        std::filesystem::create_directories(userDir() / "proj");
+        fParser = Load("OUTPUT = DLL \"Corpora\"\n");
+        fParser->SetDefaultPath(Native("old") + "\\x.csv");
+        host().choosers().QueueAnswer(Native("proj/projekt.inf"));
+        ExportDataSource data(fParser.get());
+        data.SetPartList(std::move(list));
+        const int32_t result = fParser->WriteProject(data);
+        EXPECT_EQ(fParser->GetIndentLevel(), 0);
+        if (parserOut)
+            *parserOut = fParser.get();
+        return result;
+    }
+    std::string File(const std::string& name) { return ReadFileBytes(userDir() / "proj" / name); }
+    bool Exists(const std::string& name) { return std::filesystem::exists(userDir() / "proj" / name); }
+    std::unique_ptr<ExportFileParser> fParser;
+};
+
+TEST_F(ProjectExportTest, FilesPerPositionAndTheMaterialListFrame)
+{
+    env().clock = [] { return std::chrono::system_clock::from_time_t(1709640000); };
+    ExportFileParser* parser = nullptr;
+    // Position 1: two boards (two blocks), the second joined by a part of kind 17; position 2: kind 21.
+    ASSERT_EQ(WriteProject(MakeProjectList({{"1", 0}, {"1", 5}, {"1", 17}, {"2", 21}}), &parser), 0);
+    EXPECT_EQ(host().choosers().Records().back().defaultName.bytes(), "Corpora");
+    EXPECT_EQ(host().choosers().Records().back().defaultFolder.bytes(), (Native("old") + "\\").bytes());
+    EXPECT_EQ(File("projekt.inf"), "[DATUM]\r\nErstellt=05.03.2024\r\nBearbeitet=05.03.2024\r\n\r\n[BROUSE]\r\nInfo=\r\n");
+    for (const char* name : {"1.txt", "1.BMP", "1.MOX", "2.txt", "2.BMP", "2.MOX"})
+        EXPECT_TRUE(Exists(name)) << name;
+    EXPECT_EQ(parser->GetOutputName().bytes(), Native("proj/2.MOX").bytes());
+    EXPECT_EQ(File("1.txt"), "Part\r\nBxHxT=600mm x 400mm x 19mm\r\n");
+    EXPECT_EQ(File("1.BMP"), "");  // no picture of the outside program installed
+
+    const std::string one = File("1.MOX");
+    size_t blocks = 0;
+    for (size_t at = one.find(" BEGIN Block\r\n"); at != std::string::npos; at = one.find(" BEGIN Block\r\n", at + 1))
+        ++blocks;
+    EXPECT_EQ(blocks, 2u);
+    const size_t second = one.rfind(" BEGIN Block\r\n");
+    EXPECT_NE(one.find("  BEGIN Objekt", one.find("  BEGIN Objekt", second) + 1), std::string::npos);
+    EXPECT_EQ(File("2.MOX"),
+              "BEGIN Materialliste\r\nName=\r\nErstellt=05.03.2024\r\n"
+              " BEGIN Block\r\n"
+              "  Typ=einfach\r\n  Verwendung=" + GetConstructionGroupName(21).bytes() + "\r\n  Notiz=\r\n"
+              "  BEGIN Objekt\r\n"
+              "   Klasse=Sonstiges\r\n   Verwendung=" + GetConstructionGroupName(21).bytes() + "\r\n"
+              "   BEGIN Material\r\n"
+              "     BEGIN Platte\r\n"
+              "      Info=\r\n      Staerke=19\r\n      BEGIN Artikel\r\n"
+              "       Kennung=Platte\r\n       Bezeichnung=\r\n       Text=Part\r\n       Laenge=600\r\n"
+              "       Breite=400\r\n       Staerke=19\r\n       Einheit=m2\r\n       Menge=0.24 m2\r\n"
+              "      END\r\n"
+              "     END\r\n"
+              "   END\r\n"
+              "  END\r\n"
+              " END\r\n"
+              "END\r\n");
+}
+
+TEST_F(ProjectExportTest, PositionKeysBecomeSafeDistinctFileNames)
+{
+    ASSERT_EQ(WriteProject(MakeProjectList({{"123456789", 0}, {"123456780", 0}, {"", 0}, {"a/../b", 0}})), 0);
+    for (const char* name : {"12345678.txt", "123456~1.txt", "Pos .txt", "a____b.txt", "a____b.MOX"})
+        EXPECT_TRUE(Exists(name)) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(userDir() / "proj"), {}), 13);
+}
+
+TEST_F(ProjectExportTest, FailuresGiveMinusOne)
+{
+    // The save dialog cancelled: no position files.
+    std::filesystem::create_directories(userDir() / "proj");
+    auto parser = Load("OUTPUT = DLL \"Corpora\"\n");
+    ExportDataSource data(parser.get());
+    data.SetPartList(MakeProjectList({{"1", 0}}));
+    EXPECT_EQ(parser->WriteProject(data), -1);
+    EXPECT_FALSE(Exists("1.MOX"));
+    // No parts: nothing written.
+    EXPECT_EQ(WriteProject(std::make_unique<ExportPartList>()), -1);
+    EXPECT_FALSE(Exists("projekt.inf"));
+}
+
+TEST_F(ProjectExportTest, OutlineEdgesAndArticles)
+{
+    auto list = MakeProjectList({{"1", 0}});
+    PartListRecord& p = *list->GetPart(0);
+    for (const WorldPt3& c : {WorldPt3{0, 0, 0}, WorldPt3{600, 0, 0}, WorldPt3{600, 400, 0}, WorldPt3{0, 400, 0}})
+        p.AddSegmentPoint(0, c);
+    for (const WorldPt3& c : {WorldPt3{0, 0, -19}, WorldPt3{600, 0, -19}, WorldPt3{600, 400, -19}, WorldPt3{0, 400, -19}})
+        p.AddSegmentPoint(1, c);
+    // Segment 0 lies on edge 2, segment 1 matches nowhere (keeps 2), segment 2 says 7 (becomes 0).
+    const int32_t firstFace[] = {2, 2, 7, 7};
+    for (int corner = 0; corner < 4; ++corner) {
+        p.SetEdgeIndex(corner, 0, firstFace[corner]);
+        p.SetEdgeIndex(corner, 1, 10 + corner);
+    }
+    p.SetEdge3("ABS", 0.4);
+    p.SetCovering1("CovDown");
+    p.SetCovering2("CovUp");
+    p.SetLaminate(3, "Lam4");
+    ASSERT_EQ(WriteProject(std::move(list)), 0);
+    const std::string mox = File("1.MOX");
+    auto has = [&](const std::string& text) { return mox.find(text) != std::string::npos; };
+    EXPECT_TRUE(has("    Verlauf=Rechteck\r\n"));
+    EXPECT_TRUE(has("      Nummer=3\r\n      P1=0.00 400.00\r\n      P2=0.00 0.00\r\n      Winkel=0.00 grad\r\n"));
+    EXPECT_TRUE(has("      Nummer=0\r\n      Zuordnung=oben/links\r\n      Lage=quer-rechts\r\n"));
+    EXPECT_TRUE(has("      Nummer=1\r\n      Zuordnung=oben/links\r\n"));
+    EXPECT_TRUE(has("      Nummer=2\r\n      Zuordnung=vorn/links\r\n"));
+    EXPECT_TRUE(has("       Staerke=0.4 mm\r\n       Verlauf=Gerade\r\n       BEGIN Artikel\r\n"
+                    "        Kennung=Kante\r\n        Bezeichnung=ABS\r\n        Text=\r\n        Laenge=600\r\n"
+                    "        Ueberstand=0 mm\r\n        Staerke=0.4 mm\r\n        Einheit=m\r\n        Menge=0.6 m\r\n"));
+    const size_t down = mox.find("      Lage=unten\r\n"), up = mox.find("      Lage=oben\r\n");
+    EXPECT_LT(down, up);
+    EXPECT_NE(up, std::string::npos);
+    // STILaminate4 alone: one pair of surface articles.
+    size_t surfaces = 0;
+    for (size_t at = mox.find("Kennung=Oberflaeche"); at != std::string::npos; at = mox.find("Kennung=Oberflaeche", at + 1))
+        ++surfaces;
+    EXPECT_EQ(surfaces, 2u);
+}
+
+TEST(ParsePoint3, ReadsAtMostThreeNumbersInsideTheText)
+{
+    const std::pair<const char*, WorldPt3> cases[] = {
+        {"", {0, 0, 0}}, {"1.5\t-2\t3", {1.5, -2, 3}}, {"7", {7, 0, 0}}, {"x\t2", {0, 2, 0}},
+        {"1\t2\t3\t4\t5", {1, 2, 3}}, {"1e999\t2", {0, 2, 0}}, {"4,5\t1", {4, 1, 0}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const WorldPt3 p = ParsePoint3(text);
+        EXPECT_EQ(p.x, expected.x) << text;
+        EXPECT_EQ(p.y, expected.y) << text;
+        EXPECT_EQ(p.z, expected.z) << text;
+    }
+}
+
+// ---- the library export, against a recording stand-in of the production program's library ----
+
+std::vector<std::string> gLibraryCalls;
+int32_t gRefusedPart = -1;  // the part (counted from 0) the stand-in refuses
+int32_t gPartsSeen = 0;
+
+int32_t StandInInit(const char* text)
+{
+    gLibraryCalls.push_back(std::string("InitDLL ") + text);
+    return -1;
+}
+int32_t StandInShowJob(const char* job)
+{
+    gLibraryCalls.push_back(std::string("ShowAuftrag ") + job);
+    return -1;
+}
+int32_t StandInPosition(const char* job, const char* position, const char* name, int32_t flag, double quantity,
+                        const char* size, const char* record)
+{
+    gLibraryCalls.push_back(std::string("WriteAufPos ") + job + "|" + position + "|" + name + "|" +
+                            std::to_string(flag) + "|" + std::to_string(quantity) + "|" + size + "|" + record);
+    return 1;
+}
+int32_t StandInPart(const char* job, const char* position, const char* article, int32_t, double quantity,
+                    const char* size, const char* record)
+{
+    gLibraryCalls.push_back(std::string("WritePosition ") + job + "|" + position + "|" + article + "|" +
+                            std::to_string(quantity) + "|" + size + "|" + record);
+    return gPartsSeen++ == gRefusedPart ? 0 : 1;
+}
+void StandInFree() { gLibraryCalls.push_back("FreeDLL"); }
+
+class StandInLibrary : public OutsideLibrary {
+public:
+    explicit StandInLibrary(std::string missing) : fMissing(std::move(missing)) {}
+    void* Function(const char* name) override
+    {
+        const std::string n = name;
+        if (n == fMissing)
+            return nullptr;
+        if (n == "InitDLL") return reinterpret_cast<void*>(&StandInInit);
+        if (n == "ShowAuftrag") return reinterpret_cast<void*>(&StandInShowJob);
+        if (n == "WriteAufPos") return reinterpret_cast<void*>(&StandInPosition);
+        if (n == "WritePosition") return reinterpret_cast<void*>(&StandInPart);
+        if (n == "FreeDLL") return reinterpret_cast<void*>(&StandInFree);
+        return nullptr;
+    }
+
+private:
+    std::string fMissing;
+};
+
+class LibraryExportTest : public ExportOutputTest {
+protected:
+    void TearDown() override
+    {
+        OutsideLibraries::SetLoader(nullptr);
+        ExportOutputTest::TearDown();
+    }
+    int32_t Run(std::unique_ptr<ExportPartList> list, const std::string& missing = std::string(), bool loads = true)
+    {
+        gLibraryCalls.clear();
+        gPartsSeen = 0;
+        OutsideLibraries::SetLoader([missing, loads](const std::string& name) -> std::unique_ptr<OutsideLibrary> {
+            gLibraryCalls.push_back("load " + name);
+            return loads ? std::make_unique<StandInLibrary>(missing) : nullptr;
+        });
+        auto parser = Load("OUTPUT = DLL \"HokuBase\" \"Mandant 1\"\n");
+        ExportDataSource data(parser.get());
+        data.SetPartList(std::move(list));
+        return parser->ExportThroughDll(data);
+    }
+};
+
+TEST_F(LibraryExportTest, OneHeaderPerPositionAndOneRecordPerPart)
+{
+    gRefusedPart = -1;
+    auto list = MakeProjectList({{"1", 0}, {"1", 0}, {"1", 0}, {"007", 0}, {"7", 0}});
+    list->GetPart(0)->SetEdge1("ABS", 0);
+    list->GetPart(0)->SetEdge3("", 2);
+    list->GetPart(0)->SetCovering1("Cov");
+    ASSERT_EQ(Run(std::move(list)), 0);
+    std::vector<std::string> kinds;
+    for (const std::string& c : gLibraryCalls)
+        kinds.push_back(c.substr(0, c.find(' ')));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"load", "InitDLL", "ShowAuftrag", "WriteAufPos", "WritePosition",
+                                               "WritePosition", "WritePosition", "WriteAufPos", "WritePosition",
+                                               "WritePosition", "FreeDLL"}));
+    EXPECT_EQ(gLibraryCalls[0], "load Cadbks32.dll");
+    EXPECT_EQ(gLibraryCalls[1], "InitDLL Mandant 1");
+    EXPECT_EQ(gLibraryCalls[3], "WriteAufPos |1|Part|-1|1.000000|600mm;400mm;19mm|");
+    // Edge 1 goes to profile 2; edge 3 without an article gives no entries, whatever its thickness.
+    EXPECT_EQ(gLibraryCalls[4], "WritePosition |1||1.000000|600;400;19|$Name1=Part|;$PRFID2=ABS|;$PRFTHK2=0|;"
+                                "$PRFLEN2=600|;$PRFHGT2=19|;$SURFTID=Cov|;$SURFTLEN=600|;$SURFTWIDTH=400|;");
+    EXPECT_EQ(gLibraryCalls[7].substr(0, 15), "WriteAufPos |7|");  // "007" is sent as 7, once
+}
+
+TEST_F(LibraryExportTest, RefusalsAndMissingPiecesGiveMinusOne)
+{
+    gRefusedPart = 1;
+    EXPECT_EQ(Run(MakeProjectList({{"1", 0}, {"1", 0}, {"1", 0}})), -1);
+    EXPECT_EQ(gPartsSeen, 3);  // the rest is still sent
+    EXPECT_EQ(gLibraryCalls.back(), "FreeDLL");
+    gRefusedPart = -1;
+    EXPECT_EQ(Run(MakeProjectList({{"1", 0}}), "WriteAufPos"), -1);
+    EXPECT_EQ(gLibraryCalls, std::vector<std::string>{"load Cadbks32.dll"});  // nothing called
+    EXPECT_EQ(Run(MakeProjectList({{"1", 0}}), std::string(), false), -1);
+    EXPECT_EQ(Run(std::make_unique<ExportPartList>()), -1);
+    EXPECT_TRUE(gLibraryCalls.empty());  // no parts: not even loaded
 }
 
 }  // namespace

@@ -70,4 +70,50 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();
 }
 
+// data/ProjectExport.uiscript: "Corpora" writes projekt.inf into the chosen folder and, beside it, per
+// position a position file, a picture and a material list.
+TEST_F(PartsExportJobTest, TheProjectGoesBesideTheChosenProjectFile)
+{
+    const fs::path user = userDir() / "project";
+    const fs::path kitchen = userDir() / "Kitchen.lwd";
+    HostOptions make;
+    make.pluginPath = LW_PLUGIN_PATH;
+    make.programFolder = LW_DATA_FOLDER;
+    make.userFolder = user.string();
+    make.actions = {ModuleAction::kLoad};
+    make.uiScript = (fs::path(LW_DATA_FOLDER) / "Drawings" / "Kitchen.uiscript").string();
+    make.saveDrawing = kitchen.string();
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(make, out, err), 0) << err.str() << out.str();
+    fs::create_directories(user / "Project");
+
+    HostOptions run;
+    run.pluginPath = LW_PLUGIN_PATH;
+    run.programFolder = LW_DATA_FOLDER;
+    run.userFolder = user.string();
+    run.openDrawing = kitchen.string();
+    run.commands = {"CuttingListExport"};
+    run.uiScript = (fs::path(LW_DATA_FOLDER) / "ProjectExport.uiscript").string();
+    run.uiLog = (userDir() / "project.log").string();
+    std::ostringstream out2, err2;
+    ASSERT_EQ(RunHostJob(run, out2, err2), 0) << err2.str() << out2.str();
+    const std::string log = ReadFileBytes(run.uiLog);
+    const fs::path folder = user / "Project";
+    ASSERT_TRUE(fs::exists(folder / "projekt.inf")) << log << out2.str();
+    EXPECT_EQ(ReadFileBytes(folder / "projekt.inf").rfind("[DATUM]\r\nErstellt=", 0), 0u);
+    size_t lists = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".MOX")
+            continue;
+        ++lists;
+        const fs::path stem = folder / entry.path().stem();
+        EXPECT_TRUE(fs::exists(stem.string() + ".txt") && fs::exists(stem.string() + ".BMP")) << stem;
+        const std::string mox = ReadFileBytes(entry.path());
+        EXPECT_EQ(mox.rfind("BEGIN Materialliste\r\n", 0), 0u) << mox;
+        EXPECT_NE(mox.find("  BEGIN Objekt\r\n   Klasse=Platte\r\n"), std::string::npos) << mox;
+    }
+    EXPECT_GE(lists, 1u) << log;
+    EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();
+}
+
 }  // namespace
