@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LWNCBoards/NCBearbeitung.h"
+#include "LWNCBoards/NCDynamicReplacer.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
 
@@ -240,14 +241,6 @@ private:
     double fInitial = 0;
     double fPassStart = 0;
     double fPassEnd = 0;
-};
-
-// A placeholder whose value is computed anew each time the template asks.
-class NCDynamicReplacer {
-public:
-    virtual ~NCDynamicReplacer() = default;
-    virtual void Reset() = 0;
-    virtual TXString GetValueText() = 0;
 };
 
 // Numbers polyline vertices: each value is the previous plus the increment.
