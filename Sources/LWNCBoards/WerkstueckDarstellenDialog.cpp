@@ -49,6 +49,15 @@ void WerkstueckDarstellenDialog::LoadValues()
         SetItemChecked(item, item == kPlain2D + fPresentation);
 }
 
+void WerkstueckDarstellenDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
+{
+    const int32_t event = item;
+    LayoutManagerDialog::DispatchEvent(context, item, data);
+    if (event >= kPlain2D && event <= kRealistic3D)
+        for (int16_t radio = kPlain2D; radio <= kRealistic3D; ++radio)
+            SetItemChecked(radio, radio == event);
+}
+
 void WerkstueckDarstellenDialog::OnOK()
 {
     if (IsItemChecked(kPlain2D))

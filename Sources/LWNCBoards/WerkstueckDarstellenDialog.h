@@ -18,6 +18,8 @@ public:
     int32_t CreateLayout() override;
     void LoadValues() override;
     void OnOK() override;
+    // A click on a radio button turns it on and the other two off.
+    void DispatchEvent(int32_t context, int32_t& item, intptr_t data) override;
     void ReadPreferences() override;
     void WritePreferences() override;
     int16_t DefaultDialogWidth() override { return 10; }
