@@ -13,7 +13,7 @@ void ReplaceAllOccurrences(NCDynamicReplacer& replacer, const TXString& placehol
     size_t start = 0;
     while (at != TXString::npos) {
         result.append(text.bytes(), start, at - start);
-        result += replacer.GetValueText().bytes();
+        result += replacer.NextValueText().bytes();
         start = at + placeholder.GetLength();
         at = text.FindExact(placeholder.view(), start);
     }

@@ -8,7 +8,7 @@ public:
     virtual ~NCDynamicReplacer() = default;
     virtual void Reset() = 0;
     // The text of the next value; moves the counter on.
-    virtual TXString GetValueText() = 0;
+    virtual TXString NextValueText() = 0;
 };
 
 // Every occurrence of the placeholder (exact case, left to right) replaced by its own next value; the

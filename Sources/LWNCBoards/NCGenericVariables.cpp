@@ -69,8 +69,9 @@ std::unique_ptr<NCGenericVariable> NCBooleanVariable::Clone() const
 
 TXString NCBooleanVariable::ChoiceShown(size_t index) const
 {
+    // A variable made without its two choices shows its value as it is.
     const LWTXStringArray& choices = GetChoices();
-    return index < choices.GetSize() ? ShownText(choices.GetAt(index)) : TXString();
+    return index < choices.GetSize() ? ShownText(choices.GetAt(index)) : fValue;
 }
 
 TXString NCBooleanVariable::GetValueText() const

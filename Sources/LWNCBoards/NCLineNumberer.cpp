@@ -28,7 +28,7 @@ int16_t NCLineNumberer::Advance()
     return fIncrement;
 }
 
-TXString NCLineNumberer::GetValueText()
+TXString NCLineNumberer::NextValueText()
 {
     TXString text = GetCurrentText();
     Advance();

@@ -18,8 +18,7 @@ public:
     // Back to the start value.
     void Reset() override { fCurrent = fStart; }
     // The current value's text, then one increment on.
-    TXString GetValueText() override;
-    TXString NextValueText() { return GetValueText(); }
+    TXString NextValueText() override;
 
     void SetStart(int32_t value) { fStart = fCurrent = static_cast<int16_t>(value); }
     void SetIncrement(int32_t value) { fIncrement = static_cast<int16_t>(value); }

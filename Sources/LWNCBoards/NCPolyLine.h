@@ -249,7 +249,7 @@ public:
     NCPolyVertexCounter(int16_t start = 0, int16_t increment = 1) : fValue(start), fIncrement(increment) {}
     void Reset() override {}
     // The current value, then advances it.
-    TXString GetValueText() override;
+    TXString NextValueText() override;
     void SetStart(int16_t v) { fValue = v; }
     void SetIncrement(int16_t v) { fIncrement = v; }
     int16_t GetStart() const { return fValue; }

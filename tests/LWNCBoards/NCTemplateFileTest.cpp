@@ -163,7 +163,7 @@ TEST_F(NCTemplateFileTest, OnlyOneWholeNumberConversionReachesPrintf)
 class Tens : public NCDynamicReplacer {
 public:
     void Reset() override { fNext = 10; }
-    TXString GetValueText() override
+    TXString NextValueText() override
     {
         const int value = fNext;
         fNext += 10;
@@ -183,7 +183,7 @@ TEST(NCDynamicReplacers, EveryOccurrenceGetsItsOwnValue)
     line = "[?line] [?LINE";
     ReplaceAllOccurrences(tens, "[?LINE]", line);
     EXPECT_EQ("[?line] [?LINE", line.bytes()) << "exact case, and the counter did not move";
-    EXPECT_EQ("30", tens.GetValueText().bytes());
+    EXPECT_EQ("30", tens.NextValueText().bytes());
 }
 
 }  // namespace
