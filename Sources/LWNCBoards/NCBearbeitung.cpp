@@ -1,5 +1,8 @@
 #include "LWNCBoards/NCBearbeitung.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "LWNCBoards/NCBearbeitungOutput.h"
@@ -100,28 +103,31 @@ std::unique_ptr<NCBearbeitungOutput> NCBearbeitung::Finish(std::unique_ptr<NCBea
 
 void OrderByOutputOrder(std::vector<NCBearbeitung*>& machinings)
 {
-    bool any = false;
-    for (const NCBearbeitung* m : machinings)
-        any = any || m->GetOutputOrder() != 0;
-    if (!any)
+    // Neighbours of one kind exchanged until numbered ones lead in ascending order: the kinds never pass
+    // one another, so each run of one kind is sorted on its own, stably.
+    if (std::none_of(machinings.begin(), machinings.end(), [](const NCBearbeitung* m) { return m->GetOutputOrder() != 0; }))
         return;
-    // Neighbours of one kind exchange until numbered ones lead in ascending order.
-    auto before = [](const NCBearbeitung* a, const NCBearbeitung* b) {
-        const int32_t oa = a->GetOutputOrder();
-        const int32_t ob = b->GetOutputOrder();
-        return oa != 0 && (ob == 0 || oa < ob);
+    auto key = [](const NCBearbeitung* m) {
+        const int32_t order = m->GetOutputOrder();
+        return order == 0 ? int64_t(INT32_MAX) + 1 : int64_t(order);
     };
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        for (size_t i = 1; i < machinings.size(); ++i) {
-            NCBearbeitung*& a = machinings[i - 1];
-            NCBearbeitung*& b = machinings[i];
-            if (a->GetKindFlag() == b->GetKindFlag() && before(b, a)) {
-                std::swap(a, b);
-                swapped = true;
-            }
-        }
+    for (auto run = machinings.begin(); run != machinings.end();) {
+        const int32_t kind = (*run)->GetKindFlag();
+        auto end = std::find_if(run, machinings.end(), [kind](const NCBearbeitung* m) { return m->GetKindFlag() != kind; });
+        std::stable_sort(run, end, [&key](const NCBearbeitung* a, const NCBearbeitung* b) { return key(a) < key(b); });
+        run = end;
     }
+}
+
+void SortByToolValue(std::vector<NCBearbeitung*>& machinings, const NCSortGroup* group)
+{
+    std::vector<std::pair<double, NCBearbeitung*>> keyed;
+    keyed.reserve(machinings.size());
+    for (NCBearbeitung* m : machinings)
+        keyed.emplace_back(m->GetToolValue(group), m);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        machinings[i] = keyed[i].second;
 }
 
 bool IsBoringKind(const TXString& kindName) { return kindName == "BORING" || kindName == "BORINGDIAMETER"; }

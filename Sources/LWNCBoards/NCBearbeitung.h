@@ -123,6 +123,9 @@ public:
     virtual int32_t GetOutputOrder() const { return 0; }
     virtual bool IsWorkpieceOutline() const { return false; }
     virtual NCPolyLine* AsPolyLine() { return nullptr; }
+    // Appends the drillings a hinge cup or a connector is written as inside a surface group (new, owned by
+    // the caller); false for a kind that is written whole.
+    virtual bool MakeGroupDrillings(std::vector<std::unique_ptr<NCBearbeitung>>& /*drillings*/) const { return false; }
 
 protected:
     // The template's tool-change section "TOOLCHANGE-" + name for this machining.
@@ -144,6 +147,8 @@ private:
 // Within each run of one kind flag, the machinings with a nonzero output order come first in ascending
 // order; those with 0 keep their order behind them.
 void OrderByOutputOrder(std::vector<NCBearbeitung*>& machinings);
+// Ascending by the tool value for the group; equal values keep their order.
+void SortByToolValue(std::vector<NCBearbeitung*>& machinings, const NCSortGroup* group);
 
 // Both kind names of the drillings.
 bool IsBoringKind(const TXString& kindName);

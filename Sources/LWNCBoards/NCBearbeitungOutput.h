@@ -3,6 +3,7 @@
 // that made them and, for a machining written as several sections, the kind of each text.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "sdk/TXString.h"
@@ -29,6 +30,17 @@ public:
         return index >= 0 && size_t(index) < fTextKinds.size() ? fTextKinds[size_t(index)] : fKind;
     }
     int16_t GetTextKindCount() const { return int16_t(fTextKinds.size()); }
+    // One new single-text output per text, appended to the list: the kind is this output's for a single
+    // text, else the text's kind; the surface is this output's.
+    void SplitInto(std::vector<std::unique_ptr<NCBearbeitungOutput>>& list) const
+    {
+        for (size_t i = 0; i < fTexts.size(); ++i) {
+            auto part = std::make_unique<NCBearbeitungOutput>(fTexts[i]);
+            part->SetKind(fTexts.size() == 1 ? fKind : GetTextKind(int16_t(i)));
+            part->SetSurface(fSurface);
+            list.push_back(std::move(part));
+        }
+    }
 
 private:
     std::vector<TXString> fTexts;

@@ -44,4 +44,6 @@ struct NCExportSettings {
     NCMachiningSwitches switches;
     // Outline points are rounded to multiples of it.
     double polyLinePrecision = 0.001;
+    // Whether the workpiece sections of a program are given these settings.
+    bool usesSectionSettings = true;
 };

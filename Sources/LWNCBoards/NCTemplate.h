@@ -5,6 +5,7 @@
 // whether it wrote anything.
 
 #include <cstdint>
+#include <vector>
 
 #include "LWNCBoards/NCSortBySurfaceEntry.h"
 #include "sdk/TXString.h"
@@ -12,12 +13,30 @@
 class NCAbstrakteHorizontaleBohrung;
 class NCBearbeitung;
 class NCBearbeitungOutput;
+class NCBearbeitungsTypSorter;
 class NCBohrBearbeitung;
 class NCLochreihe;
 class NCPolyLine;
+class NCSortBySurfaceEntries;
 class NCVerbinder;
 class NCWerkstueck;
 struct NCExportSettings;
+class NCNut;
+class NCFalz;
+class NCFase;
+class NCGehrung;
+class NCLinienNut;
+class NCLinienFalz;
+class NCLinienFase;
+class NCLinienGehrung;
+class NCHorizontalNut;
+class NCAusklinkung;
+class NCMaschinenMakro;
+class NCPositionsrahmen;
+class NCRechtecktasche;
+class NCSaegen;
+class NCSchraegeBohrung;
+class NCTopf;
 
 class NCTemplate {
 public:
@@ -58,4 +77,65 @@ public:
     virtual bool WriteWorkpieceSection(const NCWerkstueck& workpiece, const TXString& section,
                                        const NCExportSettings* settings, const TXString& programName,
                                        const TXString& text, NCBearbeitungOutput& out) = 0;
+
+    // The writers of the tool and outline kinds; a template that lacks their sections writes nothing.
+    // "NUT" for a groove that is not inserted when the template has it, else "NUTEINGESETZT".
+    virtual bool WriteGroove(const NCNut&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+    // "FALZ" for a rabbet that is not inserted when the template has it, else "FALZEINGESETZT".
+    virtual bool WriteRebate(const NCFalz&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+    // "FASE".
+    virtual bool WriteChamfer(const NCFase&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+    // "GEHRUNG".
+    virtual bool WriteMitre(const NCGehrung&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+    // "LINIENNUT", "NUTEINGESETZT".
+    virtual bool WriteLineGroove(const NCLinienNut&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+    // "LINIENFALZ", "FALZ", "FALZEINGESETZT".
+    virtual bool WriteLineRebate(const NCLinienFalz&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+    // "LINIENFASE".
+    virtual bool WriteLineChamfer(const NCLinienFase&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+    // "LINIENGEHRUNG".
+    virtual bool WriteLineMitre(const NCLinienGehrung&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+    // "HORIZONTALENUT".
+    virtual bool WriteHorizontalGroove(const NCHorizontalNut&, const NCSortGroup*, NCBearbeitungOutput&)
+    {
+        return false;
+    }
+    // "AUSKLINKUNG".
+    virtual bool WriteCutOut(const NCAusklinkung&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+    // "NCMACRO".
+    virtual bool WriteMacro(const NCMaschinenMakro&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+    // "POSITIONSRAHMEN".
+    virtual bool WriteBoardFrame(const NCPositionsrahmen&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+    // "RECHTECKTASCHE_VERT".
+    virtual bool WriteRectangularPocket(const NCRechtecktasche&, const NCSortGroup*, NCBearbeitungOutput&)
+    {
+        return false;
+    }
+    // "SAEGEN".
+    virtual bool WriteSaw(const NCSaegen&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+    // "BOHRUNG_SCHRAEG".
+    virtual bool WriteAngledDrilling(const NCSchraegeBohrung&, const NCSortGroup*, NCBearbeitungOutput&)
+    {
+        return false;
+    }
+    // "TOPF": the whole hinge.
+    virtual bool WriteHingeCup(const NCTopf&, const NCSortGroup*, NCBearbeitungOutput&) { return false; }
+
+    // Program assembly of one workpiece. The defaults read the settings through GetSetting; the engine
+    // gives the groups their header and footer texts and fills the texts' placeholders.
+    // The line numbers start again with each program.
+    virtual void RestartLineNumbers() {}
+    // The groups of "ORDER:".
+    virtual void FillSurfaceOrder(NCSortBySurfaceEntries& entries) const;
+    // The kind words of "ORDERSURFACE:".
+    virtual void FillKindOrder(NCBearbeitungsTypSorter& sorter) const;
+    // "ORDERDISTANCE:" has a value.
+    virtual bool OrdersByDistance() const;
+    virtual void OrderByDistance(std::vector<NCBearbeitung*>& /*machinings*/) {}
+    // A group's header or footer text; nothing for an empty text.
+    virtual bool WriteHeaderFooter(const NCWerkstueck& workpiece, const TXString& text, NCBearbeitungOutput& out);
+
+    // The "WERKZEUGE:" value of a template file (the first line that starts with the key), blanks
+    // removed; empty without the file or the line.
+    static TXString ReadToolFileName(const TXString& templatePath);
 };

@@ -258,3 +258,11 @@ std::unique_ptr<NCZapfenBohrung> SplitPinPart(const NCVerbinder& connector)
 {
     return std::make_unique<NCZapfenBohrung>(connector);
 }
+
+bool NCVerbinder::MakeGroupDrillings(std::vector<std::unique_ptr<NCBearbeitung>>& drillings) const
+{
+    drillings.push_back(SplitConnectorPart(*this));
+    if (HasPin())
+        drillings.push_back(SplitPinPart(*this));
+    return true;
+}

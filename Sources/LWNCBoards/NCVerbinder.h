@@ -52,6 +52,8 @@ public:
     bool IsEnabled(const NCMachiningSwitches& switches) const override;
     bool BelongsToGroup(const NCSortGroup* group) const override;
     std::unique_ptr<NCBearbeitungOutput> WriteToolChange(NCTemplate& tmpl, const NCSortGroup* group) override;
+    // The connector part and, with a pin, the pin part.
+    bool MakeGroupDrillings(std::vector<std::unique_ptr<NCBearbeitung>>& drillings) const override;
     virtual void WriteFaceDrilling(NCTemplate& tmpl, const NCSortGroup* group, NCBearbeitungOutput& out, bool& written);
     virtual void WritePinDrilling(NCTemplate& tmpl, const NCSortGroup* group, NCBearbeitungOutput& out, bool& written);
 

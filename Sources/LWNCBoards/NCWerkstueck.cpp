@@ -5,6 +5,7 @@
 
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCExportSettings.h"
+#include "LWNCBoards/NCSortBySurfaceEntries.h"
 #include "LWNCBoards/NCTemplate.h"
 #include "LWNCBoards/PolyDefinitionList.h"
 #include "geometry/services/Tolerance.h"
@@ -90,6 +91,7 @@ std::unique_ptr<NCWerkstueck> NCWerkstueck::Clone() const
     copy->fWsRueckseiteFertigmass = fWsRueckseiteFertigmass;
     copy->fGetrenntFormatiert = fGetrenntFormatiert;
     copy->fRechteckig = fRechteckig;
+    copy->fBackSideMode = fBackSideMode;
     for (const auto& machining : fBearbeitungen)
         if (auto clone = machining->Clone())
             copy->AddMachining(std::move(clone));
@@ -118,8 +120,11 @@ bool NCWerkstueck::ContainsMachining(const std::vector<NCBearbeitung*>& list, co
 
 void NCWerkstueck::CollectGroupMachinings(std::vector<NCBearbeitung*>& list, const NCSortGroup* group) const
 {
+    // The workpiece holds each machining once: only what the list held before can be there already.
+    const size_t before = list.size();
     for (const auto& m : fBearbeitungen)
-        if (!m->IsWorkpieceOutline() && m->BelongsToGroup(group) && !ContainsMachining(list, m.get()))
+        if (!m->IsWorkpieceOutline() && m->BelongsToGroup(group) &&
+            (before == 0 || std::find(list.begin(), list.begin() + long(before), m.get()) == list.begin() + long(before)))
             list.push_back(m.get());
 }
 
@@ -128,6 +133,28 @@ void NCWerkstueck::CollectFormatContours(std::vector<NCBearbeitung*>& list) cons
     for (const auto& m : fBearbeitungen)
         if (m->IsWorkpieceOutline())
             list.push_back(m.get());
+}
+
+void NCWerkstueck::SortBySurfaceGroups(const NCSortBySurfaceEntries& entries)
+{
+    const size_t count = fBearbeitungen.size();
+    std::vector<char> taken(count, 0);
+    std::vector<std::unique_ptr<NCBearbeitung>> sorted;
+    sorted.reserve(count);
+    for (int32_t e = 0; e < entries.GetCount(); ++e) {
+        const NCSortGroup* group = entries.GetAt(e);
+        for (size_t i = 0; i < count; ++i) {
+            const NCBearbeitung* m = fBearbeitungen[i].get();
+            if (!taken[i] && !m->IsWorkpieceOutline() && m->BelongsToGroup(group)) {
+                taken[i] = 1;
+                sorted.push_back(std::move(fBearbeitungen[i]));
+            }
+        }
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (!taken[i])
+            sorted.push_back(std::move(fBearbeitungen[i]));
+    fBearbeitungen.swap(sorted);
 }
 
 void NCWerkstueck::RemoveUnusedFormatContours()
@@ -295,7 +322,7 @@ std::unique_ptr<NCBearbeitungOutput> NCWerkstueck::WriteWorkpieceSection(NCTempl
     TXString section = "WERKSTUECK";
     if (tmpl.HasSection("WERKSTUECKMAIN"))
         section = "WERKSTUECKMAIN";
-    else if (fRueckseite)
+    else if (IsBackSideInBackSideMode())
         section = "WERKSTUECKRUECKSEITE";
     else if (fFormatiert && !fGetrenntFormatiert)
         section = "WERKSTUECKSYNCFORMAT";
@@ -313,7 +340,7 @@ std::unique_ptr<NCBearbeitungOutput> NCWerkstueck::WriteFormattingSection(NCTemp
                                                                           const NCExportSettings* settings,
                                                                           const TXString& name) const
 {
-    if (fRueckseite || !IsFormatted(settings))
+    if (IsBackSideInBackSideMode() || !IsFormatted(settings))
         return nullptr;
     return WriteSection(tmpl, *this, "FORMATIERUNG", settings, name, TXString());
 }

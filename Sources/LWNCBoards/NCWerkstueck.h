@@ -16,6 +16,7 @@
 
 class NCBearbeitung;
 class NCBearbeitungOutput;
+class NCSortBySurfaceEntries;
 class NCTemplate;
 struct NCExportSettings;
 
@@ -52,6 +53,9 @@ public:
     // Every machining that is no format contour and belongs to the group, not yet in the list.
     void CollectGroupMachinings(std::vector<NCBearbeitung*>& list, const NCSortGroup* group) const;
     void CollectFormatContours(std::vector<NCBearbeitung*>& list) const;
+    // Group by group the machinings of each group (an earlier group keeps what it took), then every other
+    // machining in its order.
+    void SortBySurfaceGroups(const NCSortBySurfaceEntries& entries);
     void RemoveUnusedFormatContours();
 
     void AddSyncRectangle(const WorldRect& rect) { fSyncRechtecke.push_back(rect); }
@@ -129,6 +133,10 @@ public:
     bool IsGetrenntFormatiert() const { return fGetrenntFormatiert; }
     void SetGetrenntFormatiert(bool v) { fGetrenntFormatiert = v; }
     bool IsRueckseite() const { return fRueckseite; }
+    // The program writer's back-side mode: a back side ("-H") gets its own section and no formatting.
+    bool GetBackSideMode() const { return fBackSideMode; }
+    void SetBackSideMode(bool on) { fBackSideMode = on; }
+    bool IsBackSideInBackSideMode() const { return fRueckseite && fBackSideMode; }
     int32_t GetMaserrichtung() const { return fMaserrichtung; }
     void SetMaserrichtung(int32_t v) { fMaserrichtung = v; }
     double GetDrehung() const { return fDrehung; }
@@ -211,6 +219,7 @@ private:
     bool fFormatiert = false;
     bool fGetrenntFormatiert = false;
     bool fRueckseite = false;
+    bool fBackSideMode = true;
     int32_t fMaserrichtung = 0;
     double fDrehung = 0;
     int32_t fAnzahl = 1;

@@ -295,6 +295,15 @@ constexpr int16_t kMsgDeleteObjectsNoUndo = 18129;      // 12030
 constexpr int16_t kMsgNCExportErrors = 18205;
 constexpr int16_t kMsgNCExportSuccessful = 18208;
 constexpr int16_t kTitleVersionInfo = 20291;            // 11525
+// The NC accuracy rows "1" to "0.000000001" follow one another (11529).
+constexpr int16_t kCtlAccuracy1 = 19875;
+// The tools page of the NC export dialog (11529).
+constexpr int16_t kCtlNoToolsAvailable = 19904;
+constexpr int16_t kCtlNoToolFileNamed = 19905;
+constexpr int16_t kCtlToolsPage = 19922;
+constexpr int16_t kCtlNewButton = 19943;
+constexpr int16_t kCtlEditButton = 19320;
+constexpr int16_t kCtlDuplicateButton = 19545;
 constexpr int16_t kCtlVersionData = 20288;              // 11529
 constexpr int16_t kCtlVersionPath = 20289;              // 11529
 constexpr int16_t kCtlVersionPlugIns = 20290;           // 11529

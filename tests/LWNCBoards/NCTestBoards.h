@@ -14,3 +14,12 @@ inline std::unique_ptr<NCWerkstueck> TestBoard(double x = 600, double y = 400, d
                                           "ER", 2 * edge, "EB", 3 * edge, "EF", 4 * edge, id, formatted, false, "",
                                           "", "", "", "", "", "U1", "P1");
 }
+
+// Adds the machining to the board and answers it, still typed.
+template <class T>
+T* AddTo(NCWerkstueck& board, std::unique_ptr<T> m)
+{
+    T* raw = m.get();
+    board.AddMachining(std::move(m));
+    return raw;
+}

@@ -13,6 +13,18 @@
 #include "LWNCBoards/NCTemplate.h"
 #include "LWNCBoards/NCVerbinder.h"
 #include "LWNCBoards/NCWerkstueck.h"
+#include "LWNCBoards/NCAusklinkung.h"
+#include "LWNCBoards/NCFase.h"
+#include "LWNCBoards/NCGehrung.h"
+#include "LWNCBoards/NCHorizontalNut.h"
+#include "LWNCBoards/NCLinienWerkzeuge.h"
+#include "LWNCBoards/NCMaschinenMakro.h"
+#include "LWNCBoards/NCNutFalzBase.h"
+#include "LWNCBoards/NCPositionsrahmen.h"
+#include "LWNCBoards/NCRechtecktasche.h"
+#include "LWNCBoards/NCSaegen.h"
+#include "LWNCBoards/NCSchraegeBohrung.h"
+#include "LWNCBoards/NCTopf.h"
 
 class RecordingTemplate : public NCTemplate {
 public:
@@ -82,6 +94,77 @@ public:
     {
         return Record(section.bytes(), name.bytes(), out);
     }
+
+    bool WriteGroove(const NCNut& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record(m.IsInserted() ? "NUTEINGESETZT" : "NUT", Path(m), out);
+    }
+    bool WriteRebate(const NCFalz& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record(m.IsInserted() ? "FALZEINGESETZT" : "FALZ", Path(m), out);
+    }
+    bool WriteChamfer(const NCFase& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("FASE", Path(m) + " t" + Num(m.GetDepth()), out);
+    }
+    bool WriteMitre(const NCGehrung& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("GEHRUNG", Path(m) + " t" + Num(m.GetDepth()), out);
+    }
+    bool WriteLineGroove(const NCLinienNut& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("LINIENNUT", Line(m), out);
+    }
+    bool WriteLineRebate(const NCLinienFalz& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("LINIENFALZ", Line(m), out);
+    }
+    bool WriteLineChamfer(const NCLinienFase& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("LINIENFASE", Line(m), out);
+    }
+    bool WriteLineMitre(const NCLinienGehrung& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("LINIENGEHRUNG", Line(m), out);
+    }
+    bool WriteHorizontalGroove(const NCHorizontalNut& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("HORIZONTALENUT", Pt(m.GetPathStart()) + "-" + Pt(m.GetPathEnd()), out);
+    }
+    bool WriteCutOut(const NCAusklinkung& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("AUSKLINKUNG", Pt(m.GetCorner(0)) + " " + Pt(m.GetCorner(2)), out);
+    }
+    bool WriteMacro(const NCMaschinenMakro& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("NCMACRO", m.GetMacroName().bytes() + " " + Num(m.GetMiddleX()) + "," + Num(m.GetMiddleY()),
+                      out);
+    }
+    bool WriteBoardFrame(const NCPositionsrahmen& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("POSITIONSRAHMEN",
+                      Num(m.GetX1()) + "," + Num(m.GetY1()) + "-" + Num(m.GetX2()) + "," + Num(m.GetY2()), out);
+    }
+    bool WriteRectangularPocket(const NCRechtecktasche& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("RECHTECKTASCHE_VERT", Pt(m.GetCorner(0)) + " " + Pt(m.GetCorner(2)), out);
+    }
+    bool WriteSaw(const NCSaegen& m, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("SAEGEN", Line(m), out);
+    }
+    bool WriteAngledDrilling(const NCSchraegeBohrung& d, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("BOHRUNG_SCHRAEG", Drilling(d) + " w" + Num(d.GetWinkel()), out);
+    }
+    bool WriteHingeCup(const NCTopf& t, const NCSortGroup*, NCBearbeitungOutput& out) override
+    {
+        return Record("TOPF", Drilling(t), out);
+    }
+
+    static std::string Pt(const WorldPt& p) { return Num(p.x) + "," + Num(p.y); }
+    static std::string Path(const NCNichtLinienWerkzeugBase& m) { return Pt(m.GetPathStart()) + "-" + Pt(m.GetPathEnd()); }
+    static std::string Line(const NCLinienWerkzeugBase& m) { return Pt(m.GetCenterStart()) + "-" + Pt(m.GetCenterEnd()); }
 
     static std::string Num(double v)
     {

@@ -1,0 +1,34 @@
+#include "LWNCBoards/NCTemplate.h"
+
+#include "LWNCBoards/NCBearbeitungOutput.h"
+#include "LWNCBoards/NCBearbeitungsTypSorter.h"
+#include "LWNCBoards/NCSortBySurfaceEntries.h"
+#include "core/LWFileReader.h"
+
+void NCTemplate::FillSurfaceOrder(NCSortBySurfaceEntries& entries) const { entries.SetText(GetSetting("ORDER:")); }
+
+void NCTemplate::FillKindOrder(NCBearbeitungsTypSorter& sorter) const { sorter.SetOrder(GetSetting("ORDERSURFACE:")); }
+
+bool NCTemplate::OrdersByDistance() const { return !GetSetting("ORDERDISTANCE:").IsEmpty(); }
+
+bool NCTemplate::WriteHeaderFooter(const NCWerkstueck&, const TXString& text, NCBearbeitungOutput& out)
+{
+    if (text.IsEmpty())
+        return false;
+    out.AddText(text);
+    return true;
+}
+
+TXString NCTemplate::ReadToolFileName(const TXString& templatePath)
+{
+    if (templatePath.IsEmpty())
+        return TXString();
+    LWFileReader reader;
+    reader.SuppressAlerts();
+    if (reader.Open(templatePath) != 0)
+        return TXString();
+    TXString name;
+    reader.FindValue("WERKZEUGE", name);
+    name.Trim(" \t");
+    return name;
+}
