@@ -1,51 +1,11 @@
 #include "LWNCBoards/CNCInfo.h"
 
-#include <cstdlib>
-
-#include "core/LWFileReader.h"
-#include "core/LWFileWriter.h"
-#include "core/MillimetreText.h"
 #include "materials/services/KeyNames.h"
 
 namespace {
 
 constexpr int16_t kKeyFrontMacro = 22655;
 constexpr int16_t kKeyBackMacro = 22654;
-
-void WriteMacroKeys(LWFileWriter& w, const NCMacroSpec& m, const TXString& prefix)
-{
-    const auto& names = m.GetRawParameterNames();
-    const auto& values = m.GetRawParameterValues();
-    w.WriteText("Programmname", m.GetRawName(), prefix);
-    w.WriteBoolValue("RueckseiteFertigmass", m.GetFinishedSize(), prefix);
-    const size_t count = names.GetSize();
-    const bool over = count > CNCInfo::kMaxTextParameters || values.GetSize() > CNCInfo::kMaxTextParameters;
-    w.WriteInt("ParameterAnzahl", int(over ? CNCInfo::kMaxTextParameters : count), prefix);
-    for (size_t i = 0; i < count && i < CNCInfo::kMaxTextParameters; ++i)
-        w.WriteText(TXString("ParameterName") + TXString::Formatted("%d", int(i + 1)), names[i], prefix);
-    for (size_t i = 0; i < values.GetSize() && i < CNCInfo::kMaxTextParameters; ++i)
-        w.WriteText(TXString("ParameterWert") + TXString::Formatted("%d", int(i + 1)), values[i], prefix);
-}
-
-TXString Lookup(LWFileReader& r, const TXString& prefix, const char* key)
-{
-    TXString value;
-    r.FindValue(prefix + key, value);
-    return value;
-}
-
-void ReadMacroKeys(LWFileReader& r, NCMacroSpec& m, const TXString& prefix)
-{
-    m.ClearParameters();
-    m.SetRawName(Lookup(r, prefix, "Programmname"));
-    const int n = std::atoi(Lookup(r, prefix, "ParameterAnzahl").c_str());
-    m.SetFinishedSize(r.GetBoolDefault(prefix + "RueckseiteFertigmass", false));
-    for (int i = 1; i <= n && size_t(i) <= CNCInfo::kMaxTextParameters; ++i) {
-        const TXString index = TXString::Formatted("%d", i);
-        m.AppendRawParameter(Lookup(r, prefix, (TXString("ParameterName") + index).c_str()),
-                             Lookup(r, prefix, (TXString("ParameterWert") + index).c_str()));
-    }
-}
 
 }  // namespace
 
@@ -77,9 +37,23 @@ void CNCInfo::Read(VWAuxObjectReader& r)
 
 void CNCInfo::MarkDifferences(const CNCInfo& a, const CNCInfo& b)
 {
-    fFront.MarkDifferences(a.fFront, b.fFront);
-    fBack.MarkDifferences(a.fBack, b.fBack);
-    fFormatting.MarkDifferences(a.fFormatting, b.fFormatting);
+    fFront.IntersectInto(a.fFront, b.fFront);
+    fBack.IntersectInto(a.fBack, b.fBack);
+    fFormatting.IntersectInto(a.fFormatting, b.fFormatting);
+}
+
+void CNCInfo::ApplyEdits(const CNCInfo& edited, bool front, bool back, bool formatting)
+{
+    fFront.ApplyCommon(edited.fFront, front);
+    fBack.ApplyCommon(edited.fBack, back);
+    fFormatting.ApplyCommon(edited.fFormatting, formatting);
+}
+
+void CNCInfo::AssignUnlessLocked(const CNCInfo& other)
+{
+    fFront.AssignUnlessLocked(other.fFront);
+    fBack.AssignUnlessLocked(other.fBack);
+    fFormatting.AssignUnlessLocked(other.fFormatting);
 }
 
 void CNCInfo::Reset()
@@ -91,27 +65,17 @@ void CNCInfo::Reset()
 
 void CNCInfo::WriteKeys(LWFileWriter& w, const TXString& prefix) const
 {
-    WriteMacroKeys(w, fFront, prefix + GetKeyNameString(kKeyFrontMacro));
-    WriteMacroKeys(w, fBack, prefix + GetKeyNameString(kKeyBackMacro));
-    w.WriteBoolValue("Formatieren", fFormatting.GetFormatieren(), prefix);
-    w.WriteBoolValue("GetrenntFormatieren", fFormatting.GetGetrenntFormatieren(), prefix);
-    w.WriteDimension("ZugabeLaenge", fFormatting.GetZugabeLaenge(), prefix);
-    w.WriteDimension("ZugabeBreite", fFormatting.GetZugabeBreite(), prefix);
-    w.WriteBoolValue("FertigungFuegen", fFormatting.GetFertigungFuegen(), prefix);
-    w.WriteDimension("FertigungFuegenmass", fFormatting.GetFertigungFuegenmass(), prefix);
+    fFront.WriteText(w, prefix + GetKeyNameString(kKeyFrontMacro));
+    fBack.WriteText(w, prefix + GetKeyNameString(kKeyBackMacro));
+    fFormatting.WriteText(w, prefix);
 }
 
 void CNCInfo::ReadKeys(LWFileReader& r, const TXString& prefix)
 {
-    ReadMacroKeys(r, fFront, prefix + GetKeyNameString(kKeyFrontMacro));
+    fFront.ReadText(r, prefix + GetKeyNameString(kKeyFrontMacro));
     // Older files keep the front macro's keys without a prefix.
     if (prefix.IsEmpty() && fFront.IsEmpty())
-        ReadMacroKeys(r, fFront, TXString());
-    ReadMacroKeys(r, fBack, prefix + GetKeyNameString(kKeyBackMacro));
-    fFormatting.SetFormatieren(r.GetBoolDefault(prefix + "Formatieren", false));
-    fFormatting.SetGetrenntFormatieren(r.GetBoolDefault(prefix + "GetrenntFormatieren", false));
-    fFormatting.SetFertigungFuegen(r.GetBoolDefault(prefix + "FertigungFuegen", false));
-    fFormatting.SetFertigungFuegenmass(r.GetDimensionDefault(prefix + "FertigungFuegenmass", 0));
-    fFormatting.SetZugabeLaenge(MillimetreTextToDocumentUnits(Lookup(r, prefix, "ZugabeLaenge")));
-    fFormatting.SetZugabeBreite(MillimetreTextToDocumentUnits(Lookup(r, prefix, "ZugabeBreite")));
+        fFront.ReadText(r, TXString());
+    fBack.ReadText(r, prefix + GetKeyNameString(kKeyBackMacro));
+    fFormatting.ReadText(r, prefix);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The NC information of a board, a material or a drawing object: the machine macros of the front and
-// the back side and the formatting. Kept on objects as a named data record "LWCN".
+// the back side and the formatting. Kept on objects as a named data record "LWCN". The record of a
+// part kind is made by NCInfoForConstructionGroup (model/ConstructionGroupNCInfo.h).
 
 #include "LWNCBoards/NCFormatierungSpec.h"
 #include "LWNCBoards/NCMacroSpec.h"
@@ -13,8 +14,6 @@ class CNCInfo : public VWNamedAuxObject {
 public:
     static constexpr OSType kTag = MakeTag('L', 'W', 'C', 'N');
     static constexpr int32_t kVersion = 3;
-    // Parameters written in text form per macro.
-    static constexpr size_t kMaxTextParameters = 5;
 
     CNCInfo() : VWNamedAuxObject(kTag) {}
     CNCInfo(const CNCInfo&) = default;
@@ -33,6 +32,11 @@ public:
 
     // Marks in this info every value in which a and b differ (the common values of several records).
     void MarkDifferences(const CNCInfo& a, const CNCInfo& b);
+    // The values of edited that are not marked as differing, for each part whose flag is set and that
+    // is not locked here.
+    void ApplyEdits(const CNCInfo& edited, bool front, bool back, bool formatting);
+    // Each part of other, unless that part is locked here.
+    void AssignUnlessLocked(const CNCInfo& other);
 
     bool IsEmpty() const { return fFront.IsEmpty() && fBack.IsEmpty(); }
     // Both macros and the formatting; jointing and its allowance stay.

@@ -53,22 +53,7 @@ void NCDrillingPatternFileListener::GetDiameterDepth(int32_t row, double& diamet
     depth = fRows[size_t(r)].depth;
 }
 
-bool IsSafeDrillingPatternName(const TXString& name)
-{
-    const std::string& s = name.bytes();
-    if (s.empty() || s[0] == '\\' || s[0] == '/' || s.find(':') != std::string::npos)
-        return false;
-    size_t start = 0;
-    while (start <= s.size()) {
-        size_t end = s.find_first_of("\\/", start);
-        if (end == std::string::npos)
-            end = s.size();
-        if (s.compare(start, end - start, "..") == 0)
-            return false;
-        start = end + 1;
-    }
-    return true;
-}
+bool IsSafeDrillingPatternName(const TXString& name) { return IsSafeRelativePath(name); }
 
 TXString DrillingPatternFilePath(const TXString& name)
 {

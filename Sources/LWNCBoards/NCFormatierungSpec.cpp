@@ -1,5 +1,9 @@
 #include "LWNCBoards/NCFormatierungSpec.h"
 
+#include "core/LWFileReader.h"
+#include "core/LWFileWriter.h"
+#include "core/MillimetreText.h"
+#include "geometry/services/Tolerance.h"
 #include "hostobjects/VWAuxObject.h"
 
 NCFormatierungSpec& NCFormatierungSpec::AssignUnlessLocked(const NCFormatierungSpec& other)
@@ -18,14 +22,14 @@ bool NCFormatierungSpec::Differs(const NCFormatierungSpec& other) const
            fFertigungFuegenmass != other.fFertigungFuegenmass;
 }
 
-void NCFormatierungSpec::MarkDifferences(const NCFormatierungSpec& a, const NCFormatierungSpec& b)
+void NCFormatierungSpec::IntersectInto(const NCFormatierungSpec& a, const NCFormatierungSpec& b)
 {
     auto flag = [](bool& own, bool x, bool y) {
         if (x != y)
             own = false;
     };
     auto number = [](double& own, double x, double y) {
-        if (x != y)
+        if (!IsNearlyEqual(x, y))
             own = kVarying;
     };
     flag(fLocked, a.fLocked, b.fLocked);
@@ -36,6 +40,49 @@ void NCFormatierungSpec::MarkDifferences(const NCFormatierungSpec& a, const NCFo
     number(fZugabeLaenge, a.fZugabeLaenge, b.fZugabeLaenge);
     number(fZugabeBreite, a.fZugabeBreite, b.fZugabeBreite);
     number(fFertigungFuegenmass, a.fFertigungFuegenmass, b.fFertigungFuegenmass);
+}
+
+void NCFormatierungSpec::ApplyCommon(const NCFormatierungSpec& common, bool apply)
+{
+    if (!apply || fLocked)
+        return;
+    auto number = [](double& own, double value) {
+        if (!IsNearlyEqual(value, kVarying))
+            own = value;
+    };
+    number(fZugabeLaenge, common.fZugabeLaenge);
+    number(fZugabeBreite, common.fZugabeBreite);
+    number(fFertigungFuegenmass, common.fFertigungFuegenmass);
+    fFormatieren = common.fFormatieren;
+    fGetrenntFormatieren = common.fGetrenntFormatieren;
+    fRueckseiteFertigmass = common.fRueckseiteFertigmass;
+    fFertigungFuegen = common.fFertigungFuegen;
+}
+
+void NCFormatierungSpec::WriteText(LWFileWriter& w, const TXString& prefix) const
+{
+    w.WriteBoolValue("Formatieren", fFormatieren, prefix);
+    w.WriteBoolValue("GetrenntFormatieren", fGetrenntFormatieren, prefix);
+    w.WriteDimension("ZugabeLaenge", fZugabeLaenge, prefix);
+    w.WriteDimension("ZugabeBreite", fZugabeBreite, prefix);
+    w.WriteBoolValue("FertigungFuegen", fFertigungFuegen, prefix);
+    w.WriteDimension("FertigungFuegenmass", fFertigungFuegenmass, prefix);
+}
+
+void NCFormatierungSpec::ReadText(LWFileReader& r, const TXString& prefix)
+{
+    auto raw = [&](const char* key) {
+        TXString value;
+        r.FindValue(prefix + key, value);
+        return value;
+    };
+    fFormatieren = r.GetBoolDefault(prefix + "Formatieren", false);
+    fGetrenntFormatieren = r.GetBoolDefault(prefix + "GetrenntFormatieren", false);
+    fFertigungFuegen = r.GetBoolDefault(prefix + "FertigungFuegen", false);
+    fFertigungFuegenmass = r.GetDimensionDefault(prefix + "FertigungFuegenmass", 0);
+    // Each allowance from its own text: a missing width reads 0, never the length.
+    fZugabeLaenge = MillimetreTextToDocumentUnits(raw("ZugabeLaenge"));
+    fZugabeBreite = MillimetreTextToDocumentUnits(raw("ZugabeBreite"));
 }
 
 void NCFormatierungSpec::Clear()

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+#include "sdk/TXString.h"
+
+class LWFileReader;
+class LWFileWriter;
 class VWAuxObjectStreamer;
 class VWAuxObjectReader;
 
@@ -20,10 +24,20 @@ public:
     bool Differs(const NCFormatierungSpec& other) const;
     // A number that marks values differing between merged records.
     static constexpr double kVarying = -999999;
-    // Where a and b differ this formatting shows it: flags 0, allowances kVarying.
-    void MarkDifferences(const NCFormatierungSpec& a, const NCFormatierungSpec& b);
+    // Where first and second differ this record, the collected common values of a selection, shows it:
+    // flags false, allowances kVarying (reals compared nearly).
+    void IntersectInto(const NCFormatierungSpec& first, const NCFormatierungSpec& second);
+    // Unless apply is false or this record is locked: the reals of common that do not vary, and always
+    // the four flags (not the lock).
+    void ApplyCommon(const NCFormatierungSpec& common, bool apply);
     // Jointing and its allowance stay.
     void Clear();
+
+    // Key/value lines, each key behind the prefix: Formatieren, GetrenntFormatieren, ZugabeLaenge,
+    // ZugabeBreite, FertigungFuegen, FertigungFuegenmass. The lock and the back-side flag are not written.
+    void WriteText(LWFileWriter& writer, const TXString& prefix) const;
+    // A missing flag reads false, a missing allowance 0; the lock and the back-side flag stay.
+    void ReadText(LWFileReader& reader, const TXString& prefix);
 
     // Stored form, 29 bytes; a record of version v holds the flags and allowances from v 2 on and
     // the jointing from v 3 on. Fields not read keep their values.

@@ -197,6 +197,23 @@ void LogMissingMacroParameter(const TXString& macro, const TXString& parameter)
 {
     Add<NCLogEntryMissingMacroParameter>("Parameter '" + parameter + "' not supplied for macro '" + macro + "'", kInfo);
 }
+void LogMacroBudgetSpent(const TXString& rest)
+{
+    Add<NCLogEntryMissingMacro>(TXString("Macro expansion limit reached, left unexpanded: "), rest.Left(80), kErr);
+}
+void LogVariableExpansionLimit(const TXString& name)
+{
+    Add<NCLogEntryMissingVariable>(TXString("Variable replacement limit reached, left unreplaced from: "), name, kErr);
+}
+void LogRefusedNumberFormat(const TXString& setting, const TXString& format)
+{
+    Add<NCLogEntrySimpleMessage>(
+        setting + " '" + format + "' is not one whole-number format; numbers are written as decimal text", kErr);
+}
+void LogRefusedTemplateFileName(const TXString& name)
+{
+    Add<NCLogEntrySimpleMessage>(TXString("File name refused, it leaves the template's folders: "), name, kErr);
+}
 void LogMissingSection(const TXString& name)
 {
     Add<NCLogEntryMissingSection>(TXString("Section not found: "), name, kInfo);

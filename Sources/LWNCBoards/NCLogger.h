@@ -143,6 +143,14 @@ void LogCreatingPathFailed(const TXString& path);
 void LogMessage(const TXString& text);
 void LogRequiredSection(const TXString& name);
 void LogMissingMacroParameter(const TXString& macro, const TXString& parameter);
+// The expansion budget of one text's macro calls is spent; the rest of the text stays unexpanded.
+void LogMacroBudgetSpent(const TXString& rest);
+// The template variables' replacement would grow a text beyond its limit.
+void LogVariableExpansionLimit(const TXString& name);
+// A template's number format that is not one whole-number conversion: the decimal text stands.
+void LogRefusedNumberFormat(const TXString& setting, const TXString& format);
+// A companion file name of a template that would open a file outside its folders.
+void LogRefusedTemplateFileName(const TXString& name);
 void LogMissingSection(const TXString& name);
 // Logs the section as missing when its text is empty; answers whether it was.
 bool LogIfSectionMissing(const TXString& sectionText, const TXString& name);

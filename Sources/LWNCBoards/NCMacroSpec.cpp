@@ -1,5 +1,9 @@
 #include "LWNCBoards/NCMacroSpec.h"
 
+#include <cstdlib>
+
+#include "core/LWFileReader.h"
+#include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
 #include "hostobjects/VWAuxObject.h"
 
@@ -16,23 +20,75 @@ bool NCMacroSpec::Differs(const NCMacroSpec& other) const
            fParameterValues.Differs(other.fParameterValues) || fRueckseiteFertigmass != other.fRueckseiteFertigmass;
 }
 
-void NCMacroSpec::MarkDifferences(const NCMacroSpec& a, const NCMacroSpec& b)
+void NCMacroSpec::IntersectInto(const NCMacroSpec& a, const NCMacroSpec& b)
 {
     if (a.fLocked != b.fLocked)
         fLocked = false;
     if (a.fRueckseiteFertigmass != b.fRueckseiteFertigmass)
         fRueckseiteFertigmass = false;
     if (!(a.fName == b.fName))
-        fName = "-";
+        fName = TXString(kVarying);
     auto mark = [](LWTXStringArray& own, const LWTXStringArray& x, const LWTXStringArray& y) {
         if (x.GetSize() != y.GetSize())
             return;
         for (size_t i = 0; i < x.GetSize() && i < kMaxParameters && i < own.GetSize(); ++i)
             if (!(x.GetAt(i) == y.GetAt(i)))
-                own.SetAt(i, "-");
+                own.SetAt(i, TXString(kVarying));
     };
     mark(fParameterNames, a.fParameterNames, b.fParameterNames);
     mark(fParameterValues, a.fParameterValues, b.fParameterValues);
+}
+
+void NCMacroSpec::ApplyCommon(const NCMacroSpec& common, bool apply)
+{
+    if (!apply || fLocked)
+        return;
+    auto take = [](LWTXStringArray& own, const LWTXStringArray& from) {
+        if (own.GetSize() > from.GetSize())
+            own.Clear();
+        if (own.IsEmpty())
+            for (size_t i = 0; i < from.GetSize() && i < kMaxParameters; ++i)
+                own.Append(TXString());
+        for (size_t i = 0; i < from.GetSize() && i < kMaxParameters && i < own.GetSize(); ++i)
+            if (!from.GetAt(i).EqualExact(kVarying))
+                own.SetAt(i, from.GetAt(i));
+    };
+    fRueckseiteFertigmass = common.fRueckseiteFertigmass;
+    if (!common.fName.EqualExact(kVarying))
+        fName = common.fName;
+    take(fParameterNames, common.fParameterNames);
+    take(fParameterValues, common.fParameterValues);
+}
+
+void NCMacroSpec::WriteText(LWFileWriter& w, const TXString& prefix) const
+{
+    const size_t names = fParameterNames.GetSize();
+    const size_t values = fParameterValues.GetSize();
+    w.WriteText("Programmname", fName, prefix);
+    w.WriteBoolValue("RueckseiteFertigmass", fRueckseiteFertigmass, prefix);
+    const bool over = names > kMaxParameters || values > kMaxParameters;
+    w.WriteInt("ParameterAnzahl", int(over ? kMaxParameters : names), prefix);
+    for (size_t i = 0; i < names && i < kMaxParameters; ++i)
+        w.WriteText("ParameterName" + TXString::FromInt(long(i + 1)), fParameterNames.GetAt(i), prefix);
+    for (size_t i = 0; i < values && i < kMaxParameters; ++i)
+        w.WriteText("ParameterWert" + TXString::FromInt(long(i + 1)), fParameterValues.GetAt(i), prefix);
+}
+
+void NCMacroSpec::ReadText(LWFileReader& r, const TXString& prefix)
+{
+    auto raw = [&](const TXString& key) {
+        TXString value;
+        r.FindValue(prefix + key, value);
+        return value;
+    };
+    ClearParameters();
+    fName = raw("Programmname");
+    const long long count = raw("ParameterAnzahl").atoi();
+    fRueckseiteFertigmass = r.GetBoolDefault(prefix + "RueckseiteFertigmass", false);
+    for (long long i = 1; i <= count && i <= static_cast<long long>(kMaxParameters); ++i) {
+        const TXString index = TXString::FromInt(i);
+        AppendRawParameter(raw("ParameterName" + index), raw("ParameterWert" + index));
+    }
 }
 
 void NCMacroSpec::Clear()

@@ -8,6 +8,8 @@
 #include "core/LWTXStringArray.h"
 #include "sdk/TXString.h"
 
+class LWFileReader;
+class LWFileWriter;
 class VWAuxObjectStreamer;
 class VWAuxObjectReader;
 
@@ -24,9 +26,15 @@ public:
     NCMacroSpec& AssignUnlessLocked(const NCMacroSpec& other);
     // Names ignore case; lists of different lengths do not count as different.
     bool Differs(const NCMacroSpec& other) const;
-    // Where a and b differ this macro shows it: flags 0, texts "-"; parameter entries only when both
-    // lists have one length, the first five of them.
-    void MarkDifferences(const NCMacroSpec& a, const NCMacroSpec& b);
+    // Text that marks values differing between merged records.
+    static constexpr const char* kVarying = "-";
+    // Where first and second differ this record, the collected common values of a selection, shows it:
+    // flags false, texts "-" (ignoring case); parameter entries only when both lists have one length,
+    // the first five of them.
+    void IntersectInto(const NCMacroSpec& first, const NCMacroSpec& second);
+    // Unless apply is false or this record is locked: takes over the finished-size flag and every
+    // name and parameter entry of common that is not "-"; lists longer than common's are emptied first.
+    void ApplyCommon(const NCMacroSpec& common, bool apply);
     // The finished-size flag stays.
     void Clear();
     bool IsEmpty() const { return fName.IsEmpty() && fParameterNames.GetSize() == 0; }
@@ -51,6 +59,12 @@ public:
     void SetLocked(bool value) { fLocked = value; }
     bool GetFinishedSize() const { return fRueckseiteFertigmass; }
     void SetFinishedSize(bool value) { fRueckseiteFertigmass = value; }
+
+    // Key/value lines behind the prefix: Programmname, RueckseiteFertigmass, ParameterAnzahl (at most
+    // five) and up to five ParameterName<i> and ParameterWert<i>, the texts as stored. No lock.
+    void WriteText(LWFileWriter& writer, const TXString& prefix) const;
+    // The texts as stored; at most five pairs whatever ParameterAnzahl says; the lock stays.
+    void ReadText(LWFileReader& reader, const TXString& prefix);
 
     // Name and both lists; the lock from version 2 on, the finished-size flag from version 3 on.
     void WriteStream(VWAuxObjectStreamer& streamer) const;

@@ -454,7 +454,7 @@ WorldPt3 NCZustellung::NextPass()
     return pass;
 }
 
-TXString NCPolyVertexCounter::GetValueText()
+TXString NCPolyVertexCounter::NextValueText()
 {
     const TXString text = TXString::FromInt(fValue);
     fValue = int16_t(fValue + fIncrement);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LWNCBoards/NCBearbeitung.h"
+#include "LWNCBoards/NCDynamicReplacer.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
 
@@ -242,21 +243,13 @@ private:
     double fPassEnd = 0;
 };
 
-// A placeholder whose value is computed anew each time the template asks.
-class NCDynamicReplacer {
-public:
-    virtual ~NCDynamicReplacer() = default;
-    virtual void Reset() = 0;
-    virtual TXString GetValueText() = 0;
-};
-
 // Numbers polyline vertices: each value is the previous plus the increment.
 class NCPolyVertexCounter : public NCDynamicReplacer {
 public:
     NCPolyVertexCounter(int16_t start = 0, int16_t increment = 1) : fValue(start), fIncrement(increment) {}
     void Reset() override {}
     // The current value, then advances it.
-    TXString GetValueText() override;
+    TXString NextValueText() override;
     void SetStart(int16_t v) { fValue = v; }
     void SetIncrement(int16_t v) { fIncrement = v; }
     int16_t GetStart() const { return fValue; }

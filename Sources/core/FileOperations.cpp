@@ -219,6 +219,23 @@ TXString UniqueFilePath(const TXString& path)
     return candidate;
 }
 
+bool IsSafeRelativePath(const TXString& name)
+{
+    const std::string& s = name.bytes();
+    if (s.empty() || s[0] == '\\' || s[0] == '/' || s.find(':') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= s.size()) {
+        size_t end = s.find_first_of("\\/", start);
+        if (end == std::string::npos)
+            end = s.size();
+        if (s.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 namespace {
 
 // Whether a zip entry name may be extracted below the target: not absolute, no drive, no ".." part.

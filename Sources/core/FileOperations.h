@@ -15,6 +15,9 @@ bool FileExists(const TXString& path);
 // The path converted from the host character set to the system's, then FolderExists.
 bool FolderExistsSystemPath(const TXString& path);
 bool IsNonEmptyPath(const TXString& text);
+// A plain name or a relative path that stays below the folder it is joined to: not empty, no leading
+// "\" or "/", no ":" (a drive), no ".." part. For names that come from files and drawings.
+bool IsSafeRelativePath(const TXString& name);
 
 // Folders.
 void CreateFolder(const TXString& path);

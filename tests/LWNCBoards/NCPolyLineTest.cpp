@@ -196,8 +196,8 @@ TEST_F(NCPolyLineTest, InfeedPasses)
 TEST_F(NCPolyLineTest, CounterAndTextFunctions)
 {
     NCPolyVertexCounter counter(10, 5);
-    EXPECT_EQ("10", counter.GetValueText().bytes());
-    EXPECT_EQ("15", counter.GetValueText().bytes());
+    EXPECT_EQ("10", counter.NextValueText().bytes());
+    EXPECT_EQ("15", counter.NextValueText().bytes());
     EXPECT_EQ(15, counter.GetLastValue());
 
     TXString words("  first second  third");
