@@ -732,6 +732,20 @@ void UnitFittingsList::ReadRecord(DataObject& stored, FittingRecord& record, Cab
     fStoredVersion = record.GetVersion();
     if (record.ReadFromStored(stored) == 1 && unit)
         unit->SetNewerVersionFound(1);
+    // The catalogue values as the catalogue has them now.
+    switch (record.GetFittingKind()) {
+    case 0: case 6: case 7: case 8: case 16:
+        fList.RefreshConnectorFitting(record);
+        break;
+    case 1:
+        fList.RefreshDrawerRunner(record);
+        break;
+    case 2: case 9:
+        fList.RefreshHingeFitting(record);
+        break;
+    default:
+        break;
+    }
 }
 
 std::optional<DataObject> UnitFittingsList::WriteRecord(FittingRecord& record)
