@@ -11,6 +11,7 @@
 // Pointers into the list stay valid until the list changes.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -264,6 +265,8 @@ public:
     static void AlertSupplierFailures(const std::vector<SupplierFailure>& failures);
     static void LogFailedUpdates(const std::vector<SupplierFailure>& failures);
     void RefreshAllFromCatalogue();
+    // Runs a catalogue refresh on the record; a record with a supplier keeps it and its order number.
+    static void RefreshKeepingSupplier(FittingRecord& record, const std::function<void(FittingRecord&)>& refresh);
 
     // ---- removal of fittings that no longer fit the unit; each answers how many went ----
     int32_t RemoveInvalidFittings(CabinetUnit& unit, Extended2DPoly* outline);

@@ -541,10 +541,11 @@ void UnitFittingsList::LogFailedUpdates(const std::vector<SupplierFailure>& fail
 void UnitFittingsList::RefreshAllFromCatalogue()
 {
     for (int16_t i = 0; i < fList.GetCount(); ++i) {
-        FittingRecord& r = *fList.GetAt(i);
-        fList.RefreshHingeFitting(r);
-        fList.RefreshDrawerRunner(r);
-        fList.RefreshConnectorFitting(r);
-        fList.RefreshClothesRail(r);
+        RefreshKeepingSupplier(*fList.GetAt(i), [this](FittingRecord& r) {
+            fList.RefreshHingeFitting(r);
+            fList.RefreshDrawerRunner(r);
+            fList.RefreshConnectorFitting(r);
+            fList.RefreshClothesRail(r);
+        });
     }
 }

@@ -7,7 +7,10 @@
 #include "HostFixture.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "database/FittingTypeTables.h"
+#include "database/SQLTableList.h"
 #include "host/document/HostDrawing.h"
+#include "fittings/FittingList.h"
 #include "hostobjects/CADObject.h"
 #include "materials/MaterialManager.h"
 #include "materials/MaterialTemplate.h"
@@ -24,9 +27,13 @@ protected:
         WriteFileBytes(Configurations() / "Miscellaneous.txt", "# settings\r\n");
         WriteFileBytes(Resources() / "Favorites" / "Material.txt", "# favourites\r\n");
         WriteFileBytes(Resources() / "Favorites" / "FrontDesign.txt", "# front design\r\n");
+        // No fittings catalogue here: reading a unit's fittings looks nothing up.
+        for (int32_t kind = 0; kind <= 42; ++kind)
+            RegisterSQLTableClass(GetFittingTypeTableName(kind), nullptr);
     }
     void TearDown() override
     {
+        ResetSQLTableClasses();
         ReleaseProgramFolders();
         DestroyAllSingletons();
         HostFixture::TearDown();
@@ -40,6 +47,9 @@ protected:
             if (MaterialTemplate* entry = unit.GetMaterialManager()->GetEntry(kind))
                 entry->SetComponentCode(0);
     }
+    // The carcass corners' connector letters as every reading leaves them (directions, not the
+    // inside/outside setting a new unit starts with), so that a written unit equals its read copy.
+    static void SetCornerDirectionsAsRead(CabinetUnit& unit) { unit.GetFittings()->AdjustCornerConnectorDirections(unit); }
     CADObject NewCabinet()
     {
         if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))

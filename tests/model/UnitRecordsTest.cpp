@@ -119,6 +119,7 @@ TEST_F(UnitRecordsTest, RecordsWrittenByAUnitReadBackIntoAnEqualUnit)
     outline.SaveCurrentPoints();
 
     const CADObject first = NewCabinet();
+    SetCornerDirectionsAsRead(unit);
     unit.WriteRecords(&outline, first);
     EXPECT_TRUE(first.HasDataObject(CADObject::kMarkerTag));
 

@@ -288,6 +288,7 @@ TEST_F(UnitRegenerationTest, RegeneratingOnPreparedMembersWritesTheRecordsAndRep
     outline.SaveCurrentPoints();
     unit.SetDimensions(outline, 600, 720, 560);
 
+    SetCornerDirectionsAsRead(unit);
     EXPECT_EQ(0, unit.Regenerate(&outline, cabinet, false, false, true, true));
     EXPECT_EQ('M', unit.GetCarcassJointKind());
     EXPECT_EQ(600, unit.GetWidth());
