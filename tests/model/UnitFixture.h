@@ -27,9 +27,6 @@ protected:
         WriteFileBytes(Configurations() / "Miscellaneous.txt", "# settings\r\n");
         WriteFileBytes(Resources() / "Favorites" / "Material.txt", "# favourites\r\n");
         WriteFileBytes(Resources() / "Favorites" / "FrontDesign.txt", "# front design\r\n");
-        // No fittings catalogue here: reading a unit's fittings looks nothing up.
-        for (int32_t kind = 0; kind <= 42; ++kind)
-            RegisterSQLTableClass(GetFittingTypeTableName(kind), nullptr);
     }
     void TearDown() override
     {
@@ -46,6 +43,12 @@ protected:
         for (int16_t kind = 0; kind <= 71; ++kind)
             if (MaterialTemplate* entry = unit.GetMaterialManager()->GetEntry(kind))
                 entry->SetComponentCode(0);
+    }
+    // No fittings catalogue: reading a unit's fittings looks nothing up.
+    static void WithoutFittingsCatalogue()
+    {
+        for (int32_t kind = 0; kind <= 42; ++kind)
+            RegisterSQLTableClass(GetFittingTypeTableName(kind), nullptr);
     }
     // The carcass corners' connector letters as every reading leaves them (directions, not the
     // inside/outside setting a new unit starts with), so that a written unit equals its read copy.

@@ -42,6 +42,7 @@ protected:
     {
         UnitFixture::SetUp();
         WriteFileBytes(Configurations() / "IDFormulas.txt", "UnitID:[?UNITNAME]\r\nPartID:P-[?PARTNO]\r\n");
+        WithoutFittingsCatalogue();
     }
 
     // Every unit record of the object in list order, tag and stored bytes.
