@@ -572,3 +572,19 @@ constexpr int16_t kKeyTemplateSize3 = 21353;          // "[FinishedSizeMinusEdge
 constexpr int16_t kKeyTemplateSize4 = 21356;          // "[FinishedSizePlusAdditionDescription]"
 constexpr int16_t kKeyTemplateItems = 21401;          // "[Items]"
 constexpr int16_t kKeyTemplateProjectID = 21402;      // "[ProjectID]"
+
+// Stored fitting articles brought up to the catalogue: labels of unresolved ids (12021) and the alerts (12030).
+constexpr int16_t kPartKindSlide = 18701;                 // 12021 "Slide"
+constexpr int16_t kPartKindSlideBottomFixture = 18702;    // 12021 "Slide bottom fixture"
+constexpr int16_t kPartKindSlideFrontFixture = 18703;     // 12021 "Slide front fixture"
+constexpr int16_t kPartKindSlideMetalBack = 18704;        // 12021 "Slide metal back"
+constexpr int16_t kPartKindHinge = 18708;                 // 12021 "Hinge"
+constexpr int16_t kPartKindMountingPlate = 18709;         // 12021 "Mounting plate"
+constexpr int16_t kPartKindConnector = 18812;             // 12021 "Connector"
+constexpr int16_t kPartKindConnectorCap = 18813;          // 12021 "Connector cap"
+constexpr int16_t kPartKindConnectorDowel = 18814;        // 12021 "Connector dowel"
+constexpr int16_t kPartKindConnectorSocket = 18815;       // 12021 "Connector socket"
+constexpr int16_t kMsgFittingsDiscontinued = 18302;       // 12030
+constexpr int16_t kMsgFittingsDiscontinuedAdvice = 18303; // 12030
+constexpr int16_t kMsgFittingSupplierUnknown = 31723;     // 12030
+constexpr int16_t kMsgFittingSupplierUnknownAdvice = 31724; // 12030

@@ -94,13 +94,42 @@ bool SQLiteSalesTable::FindSalesBySupplier(const TXString& orderNumber, const TX
 
 size_t SQLiteSalesTable::GetOrderNumbers(TXStringArray& orderNumbers, TXStringArray& suppliers, const TXString& id)
 {
+    return GetOrderNumbersAndSuppliers(orderNumbers, suppliers, id);
+}
+
+namespace {
+
+// Keeps column 0 (order number) and column 1 (supplier) of every row.
+class OrderNumberSupplierRows : public SQLiteCursorProcessor {
+public:
+    OrderNumberSupplierRows(TXStringArray& orderNumbers, TXStringArray& suppliers)
+        : fOrderNumbers(orderNumbers), fSuppliers(suppliers)
+    {
+    }
+    int ProcessRow(SQLiteCursor* cursor) override
+    {
+        fOrderNumbers.Append(cursor->GetText(0));
+        fSuppliers.Append(cursor->GetText(1));
+        return 0;
+    }
+
+private:
+    TXStringArray& fOrderNumbers;
+    TXStringArray& fSuppliers;
+};
+
+}  // namespace
+
+size_t SQLiteSalesTable::GetOrderNumbersAndSuppliers(TXStringArray& orderNumbers, TXStringArray& suppliers,
+                                                     const TXString& id)
+{
+    const size_t before = suppliers.GetSize();
     const TXString table = QuoteSQLTableName(fSales.GetTableName());
     if (!table.IsEmpty()) {
-        SQLiteDB* db = SQLiteDB::Instance();
-        db->QueryStrings("SELECT supplier_id FROM " + table + " WHERE id = ?", orderNumbers, {id});
-        db->QueryStrings("SELECT supplier FROM " + table + " WHERE id = ?", suppliers, {id});
+        OrderNumberSupplierRows rows(orderNumbers, suppliers);
+        SQLiteDB::Instance()->Query("SELECT supplier_id, supplier FROM " + table + " WHERE id = ?", rows, {id});
     }
-    return suppliers.GetSize();
+    return suppliers.GetSize() - before;
 }
 
 TXString SQLiteSalesTable::BuildMainSpecText()

@@ -43,6 +43,9 @@ public:
     virtual TXString GetSalesId() { return fSales.GetText(kSalesId); }
     // Appends the order number and the supplier of every price row of the id; answers the count.
     virtual size_t GetOrderNumbers(TXStringArray& orderNumbers, TXStringArray& suppliers, const TXString& id);
+    // The same from one query, so that the n-th order number belongs to the n-th supplier; the id is
+    // bound, never pasted into the statement. Answers the number of suppliers found.
+    size_t GetOrderNumbersAndSuppliers(TXStringArray& orderNumbers, TXStringArray& suppliers, const TXString& id);
     virtual TXString GetMainColumnSpec() { return TXString(); }
     virtual TXString GetMainIndexSpec() { return TXString(); }
     virtual TXString GetSalesColumnSpec() { return kSalesColumnSpec; }

@@ -750,6 +750,34 @@ void UnitFittingsList::ReadRecord(DataObject& stored, FittingRecord& record, Cab
     fStoredVersion = record.GetVersion();
     if (record.ReadFromStored(stored) == 1 && unit)
         unit->SetNewerVersionFound(1);
+    // The catalogue values as the catalogue has them now.
+    RefreshKeepingSupplier(record, [this](FittingRecord& r) {
+        switch (r.GetFittingKind()) {
+        case 0: case 6: case 7: case 8: case 16:
+            fList.RefreshConnectorFitting(r);
+            break;
+        case 1:
+            fList.RefreshDrawerRunner(r);
+            break;
+        case 2: case 9:
+            fList.RefreshHingeFitting(r);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void UnitFittingsList::RefreshKeepingSupplier(FittingRecord& record, const std::function<void(FittingRecord&)>& refresh)
+{
+    // A refresh finds the article's first price row when the record's supplier has none: the supplier the
+    // record was given stays, with its order number.
+    const TXString supplier = record.GetSupplier(), orderNumber = record.GetOrderNumber();
+    refresh(record);
+    if (!supplier.IsEmpty()) {
+        record.SetSupplier(supplier);
+        record.SetOrderNumber(orderNumber);
+    }
 }
 
 std::optional<DataObject> UnitFittingsList::WriteRecord(FittingRecord& record)

@@ -11,8 +11,11 @@
 // Pointers into the list stay valid until the list changes.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
+
+#include "sdk/TXString.h"
 
 #include "fittings/services/FittingRecord.h"
 
@@ -20,6 +23,7 @@ class BeschlagFilter;
 class CabinetUnit;
 class Extended2DPoly;
 class FrontNode;
+class FrontAufteilungModel;
 class DataObject;
 
 class FittingList {
@@ -178,9 +182,20 @@ bool IsClothesRailFittingKind(int kind);
 // The corner sides 'c', 'm', 's' and 'u' that count along outline edges.
 bool IsOutlineSideLetter(char letter);
 
+// A record whose supplier could not be settled: its article id and the number of suppliers found (0: the
+// article is missing, 2 or more: several suppliers).
+struct SupplierFailure {
+    TXString articleId;
+    size_t count = 0;
+};
+
 class UnitFittingsList {
 public:
+    // The component id of a double door's second leaf (and second hinge and lock set): node id + this.
+    static constexpr int32_t kSecondLeafIdOffset = 987654321;
+
     FittingList& GetList() { return fList; }
+    const FittingList& GetList() const { return fList; }
     FittingList& GetBackup() { return fBackup; }
     int16_t GetStoredVersion() const { return fStoredVersion; }
 
@@ -201,6 +216,68 @@ public:
     void RefreshForUnit(CabinetUnit& /*unit*/, Extended2DPoly& /*outline*/) {}
     // Exchanges left and right fittings of what the unit's mirror mirrors; twice restores the list.
     void Mirror();
+
+    // ---- one element group for a dialog: the copies append the matching records (walking the list from
+    // its end) to the target; the replaces remove the matching records and append those of the source ----
+    void CopyByComponentCode(uint32_t code, FittingList& target);
+    void ReplaceByComponentCode(uint32_t code, const FittingList& source);
+    void CopyLockFittings(FittingList& target);
+    void ReplaceLockFittings(const FittingList& source);
+    void CopyDrawerFittings(FittingList& target);
+    void ReplaceDrawerFittings(const FittingList& source);
+    void CopyDoorFittings(FittingList& target);
+    void ReplaceDoorFittings(const FittingList& source);
+    void CopyBlindFrontFittings(FittingList& target);
+    void ReplaceBlindFrontFittings(const FittingList& source);
+    void CopyBackFittings(FittingList& target);
+    void ReplaceBackFittings(const FittingList& source);
+    void CopyPlinthFittings(FittingList& target);
+    void ReplacePlinthFittings(const FittingList& source);
+    // Carcass records (ids -4 to -1), of that code unless it is 0; the replace appends the whole source.
+    void CopyCarcassFittings(uint32_t code, FittingList& target);
+    void ReplaceCarcassFittings(uint32_t code, const FittingList& source);
+
+    // Copies of the records of the node and of every node below it, grouped by node in the order of the
+    // tree walk; answers their number.
+    int32_t CollectNodeFittings(FrontNode& node, std::vector<FittingRecord>& out);
+    // The pieces one record stands for in the unit (never below 0); id receives its component id.
+    int32_t GetQuantityInUnit(const FittingRecord& record, CabinetUnit& unit, int32_t& id,
+                              const Extended2DPoly* outline);
+
+    // ---- the reading chain of stored records, chosen by the stored version ----
+    // Runs every step the version asks for; the report of unresolved article ids goes to the log under the
+    // unit's name, and one alert tells of suppliers that could not be settled.
+    void Upgrade(int16_t storedVersion, CabinetUnit& unit, Extended2DPoly* outline);
+    void AdjustCornerConnectorDirections(CabinetUnit& unit);
+    void SetConnectorReferenceDistances();
+    void SplitTwoSidedFittings(CabinetUnit& unit, FrontAufteilungModel* model);
+    void CopySocketValuesToDowels();
+    void RewritePositionTexts();
+    void RewritePositionTextsForDefaults();
+    static TXString FormatPositionsText(double first, double last, int count);
+    bool SplitFrontFittings(CabinetUnit& unit, FrontAufteilungModel* model);
+    void SplitAllTwoSidedFittings();
+    void AppendAllCopies(const FittingList& other);
+    void RecomputeLastPositions(CabinetUnit& unit, Extended2DPoly* outline);
+    bool FixHingeSideCodes(CabinetUnit& unit, FrontAufteilungModel* model);
+    bool UpdateArticleIds(CabinetUnit& unit, FrontAufteilungModel* model, TXString& report);
+    bool ResetLevellerValues();
+    bool FillMissingSuppliers(std::vector<SupplierFailure>& failures);
+    // One alert for the failures: several suppliers before missing articles; nothing without failures.
+    static void AlertSupplierFailures(const std::vector<SupplierFailure>& failures);
+    static void LogFailedUpdates(const std::vector<SupplierFailure>& failures);
+    void RefreshAllFromCatalogue();
+    // Runs a catalogue refresh on the record; a record with a supplier keeps it and its order number.
+    static void RefreshKeepingSupplier(FittingRecord& record, const std::function<void(FittingRecord&)>& refresh);
+
+    // ---- removal of fittings that no longer fit the unit; each answers how many went ----
+    int32_t RemoveInvalidFittings(CabinetUnit& unit, Extended2DPoly* outline);
+    int32_t SplitMiddleSideFittings(FrontAufteilungModel& model, FrontNode& root);
+    int32_t RemoveClothesRailBearing(int16_t index, int32_t id);
+    // -1 when the bracket does not fit but nothing was removed.
+    int32_t CheckSuspensionBracket(CabinetUnit& unit, Extended2DPoly* outline);
+    int32_t CheckCarcassConnectors(CabinetUnit& unit, Extended2DPoly* outline);
+    int32_t RemoveBackFittingsOfMissingParts(CabinetUnit& unit, Extended2DPoly* outline);
 
 private:
     FittingList fList;

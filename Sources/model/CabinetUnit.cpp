@@ -74,6 +74,8 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
     fOutline = fOwnOutline.get();
     fSavedOutline = std::make_unique<Extended2DPoly>();
     fRefreshRect = WorldRect();
+    if (loadDocumentDefaults)
+        FillMissingFittingSuppliers();
 }
 
 CabinetUnit::~CabinetUnit() = default;

@@ -148,7 +148,7 @@ bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& objec
 
     fMaterials->FillUnsetEntries();
     if (!carcassOnly)
-        UpgradeStoredRecords();
+        UpgradeStoredRecords(outline);
 
     if (rewrite && RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged()) {
         PrepareOutline(outline);
@@ -168,7 +168,7 @@ bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& objec
     return carcassRead;
 }
 
-void CabinetUnit::UpgradeStoredRecords()
+void CabinetUnit::UpgradeStoredRecords(Extended2DPoly* outline)
 {
     const int16_t interiorVersion = fInteriorModel->GetStoredVersion();
     if (interiorVersion < 208) {
@@ -195,8 +195,8 @@ void CabinetUnit::UpgradeStoredRecords()
         SetHasTopWidthToPanels(false);
         SetHasTopWidthToPanelsR(false);
     }
-    if (fFittings->GetStoredVersion() < 218)
-        SetHoleRowDistanceBack(GetHoleRowDistanceBack() - GetBackDepthAllowance());
+    // The fittings' own chain also takes the hole-row distance off with its version 218 step.
+    fFittings->Upgrade(fFittings->GetStoredVersion(), *this, outline);
 }
 
 void CabinetUnit::ReadRecord(DataObject& record, uint32_t tag, Extended2DPoly* outline)

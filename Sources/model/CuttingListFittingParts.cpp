@@ -151,12 +151,15 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
     const int16_t kind = Value<int16_t>(f, kKind);
     const TXString article = Text(f, kArticle);
 
-    // The fitting components give the piece count later; until then the quantity stands for it.
     CuttingListInfo w;
     w.SetPartReferenceNumber(f.GetComponentId());
     w.SetArticleNo(article.c_str());
     w.SetMaterialName(Text(f, kDescription).c_str());
-    w.SetQuantity(Value<int16_t>(f, kQuantity));
+    // The pieces the record stands for in its unit; without a loaded unit, its stored quantity.
+    int32_t componentId = 0;
+    w.SetQuantity(fUnit && fUnit->GetFittings()
+                      ? fUnit->GetFittings()->GetQuantityInUnit(f, *fUnit, componentId, fUnit->GetOutline())
+                      : Value<int16_t>(f, kQuantity));
     w.SetLength(0);
     w.SetWidth(0);
     w.SetThickness(0);

@@ -8,6 +8,7 @@
 #include "database/SQLTableList.h"
 #include "database/SQLiteTable.h"
 #include "database/services/SalesInfoInterface.h"
+#include "fittings/BeschlagKomponenten.h"
 #include "lists/services/ListHelpers.h"
 #include "lists/services/VirtuelleBaugruppe.h"
 #include "materials/MaterialInfoListen.h"
@@ -245,8 +246,18 @@ TXString GetFittingKindName(int32_t kind)
 
 SalesInfoInterface* Beschlag::CreateSalesTable() const
 {
+    // Fittings kept in several component tables answer through their component set.
+    switch (fKind) {
+    case 1029:
+        return new SchlossKastenKomponenten;
+    case 1030:
+        return new SchlossEinsaetzeKomponenten;
+    case 1031:
+        return new SchlossStangenKomponenten;
+    default:
+        break;
+    }
     const TXString table = GetFittingKindTableName(fKind);
-    // The component sets of several tables are made by the fittings' own code once it is there.
     return table.IsEmpty() ? nullptr : MakeSalesTable(table);
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "SingletonsFixture.h"
+#include "database/FittingTypeTables.h"
+#include "database/SQLTableList.h"
 #include "fittings/FittingList.h"
 #include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"
@@ -14,7 +16,21 @@ constexpr uint32_t kDOOR = MakeTag('D', 'O', 'O', 'R');
 constexpr uint32_t kBOXX = MakeTag('B', 'O', 'X', 'X');
 
 // Reading records raises the run-time version flag: its singleton must end with the test.
-class FittingListTest : public SingletonsFixture {};
+// No fittings catalogue: reading a unit's fittings looks nothing up.
+class FittingListTest : public SingletonsFixture {
+protected:
+    void SetUp() override
+    {
+        SingletonsFixture::SetUp();
+        for (int32_t kind = 0; kind <= 42; ++kind)
+            RegisterSQLTableClass(GetFittingTypeTableName(kind), nullptr);
+    }
+    void TearDown() override
+    {
+        ResetSQLTableClasses();
+        SingletonsFixture::TearDown();
+    }
+};
 
 FittingRecord Fitting(uint32_t code, int32_t id, char side, int16_t kind, const char* article = "A")
 {

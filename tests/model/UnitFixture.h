@@ -7,7 +7,10 @@
 #include "HostFixture.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "database/FittingTypeTables.h"
+#include "database/SQLTableList.h"
 #include "host/document/HostDrawing.h"
+#include "fittings/FittingList.h"
 #include "hostobjects/CADObject.h"
 #include "materials/MaterialManager.h"
 #include "materials/MaterialTemplate.h"
@@ -27,6 +30,7 @@ protected:
     }
     void TearDown() override
     {
+        ResetSQLTableClasses();
         ReleaseProgramFolders();
         DestroyAllSingletons();
         HostFixture::TearDown();
@@ -40,6 +44,15 @@ protected:
             if (MaterialTemplate* entry = unit.GetMaterialManager()->GetEntry(kind))
                 entry->SetComponentCode(0);
     }
+    // No fittings catalogue: reading a unit's fittings looks nothing up.
+    static void WithoutFittingsCatalogue()
+    {
+        for (int32_t kind = 0; kind <= 42; ++kind)
+            RegisterSQLTableClass(GetFittingTypeTableName(kind), nullptr);
+    }
+    // The carcass corners' connector letters as every reading leaves them (directions, not the
+    // inside/outside setting a new unit starts with), so that a written unit equals its read copy.
+    static void SetCornerDirectionsAsRead(CabinetUnit& unit) { unit.GetFittings()->AdjustCornerConnectorDirections(unit); }
     CADObject NewCabinet()
     {
         if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))

@@ -118,6 +118,7 @@ TEST_F(UnitPlanLimitsTest, AnObjectWithoutRecordsLeavesTheUnitAtItsDefaults)
     };
     CabinetUnit fresh;
     fresh.GetMaterialManager()->FillUnsetEntries();
+    SetCornerDirectionsAsRead(fresh);
     CabinetUnit loaded;
     EXPECT_FALSE(loaded.LoadFromObject(nullptr, NewCabinet(), false, false));
     const CADObject a = NewCabinet(), b = NewCabinet();

@@ -42,6 +42,7 @@ protected:
     {
         UnitFixture::SetUp();
         WriteFileBytes(Configurations() / "IDFormulas.txt", "UnitID:[?UNITNAME]\r\nPartID:P-[?PARTNO]\r\n");
+        WithoutFittingsCatalogue();
     }
 
     // Every unit record of the object in list order, tag and stored bytes.
@@ -119,6 +120,7 @@ TEST_F(UnitRecordsTest, RecordsWrittenByAUnitReadBackIntoAnEqualUnit)
     outline.SaveCurrentPoints();
 
     const CADObject first = NewCabinet();
+    SetCornerDirectionsAsRead(unit);
     unit.WriteRecords(&outline, first);
     EXPECT_TRUE(first.HasDataObject(CADObject::kMarkerTag));
 

@@ -29,6 +29,7 @@ protected:
         UnitFixture::SetUp();
         WriteFileBytes(Configurations() / "Classes.txt", "Prefix:LW-\r\nKseiteL:LW-Side\r\nTuer:LW-Door\r\n");
         WriteFileBytes(Configurations() / "IDFormulas.txt", "UnitID:[?UNITNAME]\r\nPartID:[?PARTNO]\r\n");
+        WithoutFittingsCatalogue();
     }
     // A 3-D face of the class-table entry's class inside the object.
     static MCObjectHandle AddFace(const CADObject& object, int32_t entry, const std::vector<WorldPt3>& points)
@@ -288,6 +289,7 @@ TEST_F(UnitRegenerationTest, RegeneratingOnPreparedMembersWritesTheRecordsAndRep
     outline.SaveCurrentPoints();
     unit.SetDimensions(outline, 600, 720, 560);
 
+    SetCornerDirectionsAsRead(unit);
     EXPECT_EQ(0, unit.Regenerate(&outline, cabinet, false, false, true, true));
     EXPECT_EQ('M', unit.GetCarcassJointKind());
     EXPECT_EQ(600, unit.GetWidth());

@@ -81,6 +81,18 @@ public:
     PlinthModel* GetPlinthModel() { return fPlinthModel.get(); }
     FillingsModel* GetFillingsModel() { return fFillingsModel.get(); }
     UnitFittingsList* GetFittings() { return fFittings.get(); }
+    // ---- fittings kept true ----
+    // Makes the unit write its records and front code back after reading.
+    static void SetChangedOnReading(bool changed);
+    // Sets the carcass corner's connector position letter ('l', 'L', 'r', 'R'), read by
+    // GetCornerFittingSide: the connector direction ('o' or 'u') in place of its inside/outside setting.
+    void SetCornerDirection(char corner, char letter);
+    void SetNailerStrips(bool top, bool bottom);
+    // Removes the fittings that no longer fit the unit; answers how many went.
+    int32_t CleanUpFittings(Extended2DPoly* outline);
+    // Fills missing suppliers and order numbers; when that changed a fitting, the front code is written
+    // again from its tree.
+    void FillMissingFittingSuppliers();
     FrontAufteilungModel* GetFrontAufteilungModel() { return fFrontModel.get(); }
     TraverseBuilder* GetTraverseBuilder() { return fTraverseBuilder.get(); }
     LeftSideBuilder* GetLeftSideBuilder() { return fLeftSideBuilder.get(); }
@@ -496,7 +508,7 @@ public:
 
 private:
     // The conversions of records stored by older programs, after all records were read.
-    void UpgradeStoredRecords();
+    void UpgradeStoredRecords(Extended2DPoly* outline);
     void ApplyOutlineInsets(Extended2DPoly& outline);
     // The unit id text placed by the label position on the carcass extent of the plan.
     void DrawPlanLabel(const CADObject& object, const WorldCube& carcass, bool intoObject);

@@ -1,0 +1,105 @@
+#include "fittings/BeschlagKomponenten.h"
+
+#include "database/SQLTableList.h"
+#include "database/SQLiteSalesTable.h"
+
+BeschlagKomponenten::BeschlagKomponenten() = default;
+
+BeschlagKomponenten::~BeschlagKomponenten()
+{
+    fCurrent = nullptr;
+    while (!fComponents.empty())
+        fComponents.pop_back();
+}
+
+void BeschlagKomponenten::AddComponent(const TXString& tableName)
+{
+    SQLiteTable* made = MakeSQLTable(tableName);
+    auto* sales = dynamic_cast<SQLiteSalesTable*>(made);
+    if (!sales) {
+        delete made;
+        sales = new SQLiteSalesTable(tableName);
+    }
+    AddComponent(sales);
+}
+
+void BeschlagKomponenten::AddComponent(SQLiteSalesTable* table)
+{
+    if (table)
+        fComponents.emplace_back(table);
+}
+
+template <class Ask>
+bool BeschlagKomponenten::FindInComponents(Ask ask)
+{
+    bool answered = false;
+    for (auto it = fComponents.begin(); it != fComponents.end() && !answered; ++it) {
+        SalesInfoInterface* component = it->get();
+        answered = ask(*component);
+        fCurrent = component;
+    }
+    return answered;
+}
+
+bool BeschlagKomponenten::FindSalesRow(const TXString& id, const TXString& orderNumber, const TXString& supplier)
+{
+    return FindInComponents([&](SalesInfoInterface& t) { return t.FindSalesRow(id, orderNumber, supplier); });
+}
+
+bool BeschlagKomponenten::FindSalesBySupplier(const TXString& orderNumber, const TXString& supplier)
+{
+    return FindInComponents([&](SalesInfoInterface& t) { return t.FindSalesBySupplier(orderNumber, supplier); });
+}
+
+bool BeschlagKomponenten::FindById(const TXString& id)
+{
+    return FindInComponents([&](SalesInfoInterface& t) { return t.FindById(id); });
+}
+
+void BeschlagKomponenten::SaveSalesRow(const CatalogueRowData& row, MaterialChanges& changes)
+{
+    if (fCurrent)
+        fCurrent->SaveSalesRow(row, changes);
+}
+
+TXString BeschlagKomponenten::GetDescription() { return fCurrent ? fCurrent->GetDescription() : TXString(); }
+TXString BeschlagKomponenten::GetOrderNumber() { return fCurrent ? fCurrent->GetOrderNumber() : TXString(); }
+TXString BeschlagKomponenten::GetSupplier() { return fCurrent ? fCurrent->GetSupplier() : TXString(); }
+TXString BeschlagKomponenten::GetUnit() { return fCurrent ? fCurrent->GetUnit() : TXString(); }
+double BeschlagKomponenten::GetWaste() { return fCurrent ? fCurrent->GetWaste() : 0.0; }
+double BeschlagKomponenten::GetCost() { return fCurrent ? fCurrent->GetCost() : 0.0; }
+double BeschlagKomponenten::GetMarkup() { return fCurrent ? fCurrent->GetMarkup() : 0.0; }
+double BeschlagKomponenten::GetAmountPerUnit() { return fCurrent ? fCurrent->GetAmountPerUnit() : 0.0; }
+
+void BeschlagKomponenten::GetSuppliers(TXStringArray& suppliers)
+{
+    if (fCurrent)
+        fCurrent->GetSuppliers(suppliers);
+}
+
+void BeschlagKomponenten::GetSalesSuppliers(TXStringArray& suppliers)
+{
+    if (fCurrent)
+        fCurrent->GetSalesSuppliers(suppliers);
+}
+
+SchlossKastenKomponenten::SchlossKastenKomponenten()
+{
+    AddComponent("lockcases");
+    AddComponent("lockkeepers");
+    AddComponent("lockcollars");
+}
+
+SchlossEinsaetzeKomponenten::SchlossEinsaetzeKomponenten()
+{
+    AddComponent("lockbarrels");
+    AddComponent("lockkeys");
+}
+
+SchlossStangenKomponenten::SchlossStangenKomponenten()
+{
+    AddComponent("lockrods");
+    AddComponent("lockrodguides");
+    AddComponent("lockrodhook");
+    AddComponent("lockrodanchors");
+}

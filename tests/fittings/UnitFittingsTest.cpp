@@ -1,0 +1,440 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "CatalogueFixture.h"
+#include "core/LWLogger.h"
+#include "database/SQLiteSalesTable.h"
+#include "fittings/BeschlagKomponenten.h"
+#include "fittings/FittingList.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/services/CabinetUnit.h"
+#include "model/services/RezevaVozazezOdoziderezi.h"
+
+namespace {
+
+constexpr uint32_t kBACK = MakeTag('B', 'A', 'C', 'K');
+constexpr uint32_t kBOXX = MakeTag('B', 'O', 'X', 'X');
+constexpr uint32_t kDOOR = MakeTag('D', 'O', 'O', 'R');
+constexpr uint32_t kDRVV = MakeTag('D', 'R', 'V', 'V');
+constexpr uint32_t kFAUF = MakeTag('F', 'A', 'U', 'F');
+constexpr uint32_t kFILL = MakeTag('F', 'I', 'L', 'L');
+constexpr uint32_t kPLIN = MakeTag('P', 'L', 'I', 'N');
+constexpr uint32_t kSHAH = MakeTag('S', 'H', 'A', 'H');
+constexpr uint32_t kTOPP = MakeTag('T', 'O', 'P', 'P');
+constexpr int32_t kSecond = UnitFittingsList::kSecondLeafIdOffset;
+
+FittingRecord Record(uint32_t code, int32_t id, char side, int16_t kind, int16_t quantity = 1, const char* article = "")
+{
+    FittingRecord r;
+    r.SetComponentCode(code);
+    r.SetComponentId(id);
+    r.SetSide(side);
+    r.SetFittingKind(kind);
+    r.SetQuantity(quantity);
+    r.SetArticleId(article);
+    return r;
+}
+
+// Component code, id and side of every record, joined by "|".
+std::string Describe(FittingList& list)
+{
+    std::string s;
+    for (int16_t i = 0; i < list.GetCount(); ++i) {
+        const FittingRecord& r = *list.GetAt(i);
+        const uint32_t c = r.GetComponentCode();
+        s += (i ? "|" : "") + std::string{char(c >> 24), char(c >> 16), char(c >> 8), char(c)} +
+             std::to_string(r.GetComponentId()) + r.GetSide();
+    }
+    return s;
+}
+
+// The sample catalogue, and a unit with a front tree: root 0 split into columns 1 (plain) and 2 (a middle
+// side after it).
+class UnitFittingsTest : public CatalogueFixture {
+protected:
+    void SetUp() override
+    {
+        CatalogueFixture::SetUp();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        db();
+        unit = std::make_unique<CabinetUnit>();
+        unit->SetHasFrontDivision(true);
+        auto root = std::make_unique<FrontNode>();
+        root->SetId(0);
+        root->SetOrientation('V');
+        first = new FrontNode;
+        first->SetId(1);
+        middle = new FrontNode;
+        middle->SetId(2);
+        middle->SetKindLetter('M');
+        root->SetFirstChild(first);
+        first->SetParent(root.get());
+        first->SetNextSibling(middle);
+        middle->SetParent(root.get());
+        root->SetChildCount(2);
+        Model()->SetRootNode(std::move(root));
+        Model()->RaiseHighestNodeId(2);
+    }
+    void TearDown() override
+    {
+        unit.reset();
+        CatalogueFixture::TearDown();
+    }
+    FrontAufteilungModel* Model() { return unit->GetFrontAufteilungModel(); }
+    UnitFittingsList& Fittings() { return *unit->GetFittings(); }
+    FittingList& List() { return unit->GetFittings()->GetList(); }
+    int32_t Pieces(const FittingRecord& r, const Extended2DPoly* outline = nullptr)
+    {
+        int32_t id = 0;
+        return Fittings().GetQuantityInUnit(r, *unit, id, outline);
+    }
+
+    std::unique_ptr<CabinetUnit> unit;
+    FrontNode* first = nullptr;
+    FrontNode* middle = nullptr;
+};
+
+// Two catalogue tables asked in turn.
+class ConnectorsThenCaps : public BeschlagKomponenten {
+public:
+    ConnectorsThenCaps()
+    {
+        AddComponent("connectors");
+        AddComponent("caps");
+    }
+};
+
+TEST_F(UnitFittingsTest, ACompositeAnswersFromTheTableThatHasTheArticle)
+{
+    ConnectorsThenCaps set;
+    EXPECT_EQ("", set.GetDescription().bytes()) << "no current component before the first find";
+    EXPECT_EQ(0, set.GetCost());
+    TXStringArray suppliers;
+    set.GetSuppliers(suppliers);
+    EXPECT_EQ(0u, suppliers.GetSize());
+
+    ASSERT_TRUE(set.FindById("CAP-15"));
+    SQLiteSalesTable caps("caps");
+    ASSERT_TRUE(caps.FindById("CAP-15"));
+    EXPECT_EQ(caps.GetOrderNumber().bytes(), set.GetOrderNumber().bytes());
+    EXPECT_EQ(caps.GetSupplier().bytes(), set.GetSupplier().bytes());
+    EXPECT_EQ(caps.GetDescription().bytes(), set.GetDescription().bytes());
+    EXPECT_EQ("", set.GetSalesTableName().bytes());
+    EXPECT_EQ(0, set.GetThickness());
+
+    ASSERT_TRUE(set.FindById("CO-15"));
+    EXPECT_EQ("NB-CO15", set.GetOrderNumber().bytes()) << "the first table answered";
+    EXPECT_FALSE(set.FindById("none"));
+    EXPECT_EQ(caps.GetOrderNumber().bytes(), set.GetOrderNumber().bytes())
+        << "after a miss the getters read the last table asked, still on its row";
+
+    // The lock sets answer through their own tables; tables this build lacks answer nothing.
+    SchlossStangenKomponenten rods;
+    EXPECT_EQ(4u, rods.GetComponentCount());
+    EXPECT_FALSE(rods.FindById("CO-15"));
+}
+
+TEST_F(UnitFittingsTest, PiecesOfARecordInTheUnit)
+{
+    middle->SetTRFlag(true);
+    middle->SetTRValue(1, 20);
+    FittingRecord connector = Record(kFAUF, 2, 'l', 0, 4);
+    EXPECT_EQ(4, Pieces(connector)) << "stretchers 20 and 0";
+    middle->SetTRValue(2, 20);
+    EXPECT_EQ(8, Pieces(connector)) << "both stretchers";
+
+    middle->SetTRFlag(false);
+    middle->SetAbschlussKind1(1);
+    struct {
+        bool own, previous;
+        int32_t pieces;
+    } const boards[] = {{false, false, 0}, {true, false, 4}, {true, true, 8}};
+    for (const auto& c : boards) {
+        middle->SetKBOFlag(c.own);
+        first->SetKBOFlag(c.previous);
+        EXPECT_EQ(c.pieces, Pieces(connector)) << c.own << c.previous;
+    }
+    middle->SetKBOFlag(false);
+    FittingRecord dowel = Record(kFAUF, 2, 'l', 6, 4);
+    dowel.SetC3('1');
+    EXPECT_EQ(4, Pieces(dowel)) << "a dowel not in connector mode keeps its quantity";
+
+    EXPECT_EQ(6, Pieces(Record(kDRVV, 1, ' ', 16, 3))) << "drawer box pins on both sides";
+
+    FittingRecord plinth = Record(kPLIN, -6, 'f', 31, 2);
+    unit->SetHasLeftSide(true);
+    unit->SetHasRightSide(true);
+    EXPECT_EQ(4, Pieces(plinth));
+    unit->SetHasLeftSide(false);
+    unit->SetHasRightSide(false);
+    EXPECT_EQ(0, Pieces(plinth));
+
+    FittingRecord leveller = Record(kPLIN, -6, ' ', 20, 3);
+    leveller.SetD4(2.9);
+    leveller.SetD5(1.2);
+    EXPECT_EQ(6, Pieces(leveller));
+    EXPECT_EQ(1, Pieces(Record(kSHAH, -5, ' ', 39, 4)));
+
+    // Corner joints along the outline: one between each two edges of their side code.
+    Extended2DPoly six, three, none;
+    const WorldPt p[] = {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {300, 100}, {0, 100}};
+    const int32_t codes[] = {1, 1, 1, 2, 3, 4};
+    for (int i = 0; i < 6; ++i)
+        six.AppendEdge(p[i], p[(i + 1) % 6], codes[i]);
+    for (int i = 0; i < 3; ++i)
+        three.AppendEdge(p[i], p[i + 1], 1);
+    for (int i = 0; i < 4; ++i)
+        none.AppendEdge(p[i], p[i + 1], 2);
+    const FittingRecord corner = Record(kBOXX, -1, 'u', 0, 5);
+    EXPECT_EQ(10, Pieces(corner, &six));
+    EXPECT_EQ(5, Pieces(corner, &three));
+    EXPECT_EQ(0, Pieces(corner, &none)) << "no edge of the code: none, never a negative count";
+}
+
+TEST_F(UnitFittingsTest, ElementGroupsAreCopiedAndReplacedForTheirDialogs)
+{
+    for (const FittingRecord& r : {Record(kTOPP, -1, 'l', 0), Record(kTOPP, -5, ' ', 0), Record(kFILL, -2, 'l', 0),
+                                   Record(kBOXX, -1, 'l', 0)})
+        List().Add(r);
+    FittingList copy;
+    Fittings().CopyCarcassFittings(kTOPP, copy);
+    EXPECT_EQ("TOPP-1l", Describe(copy));
+    FittingList source;
+    source.Add(Record(kFILL, -3, 'r', 0));
+    source.Add(Record(kTOPP, -2, 'r', 0));
+    Fittings().ReplaceCarcassFittings(kTOPP, source);
+    EXPECT_EQ("TOPP-5 |FILL-2l|BOXX-1l|FILL-3r|TOPP-2r", Describe(List()));
+
+    List().Add(Record(kDOOR, 1, ' ', 2));
+    List().Add(Record(kFAUF, 2, 'l', 0));
+    List().Add(Record(kFAUF, 1, 'l', 0));
+    std::vector<FittingRecord> collected;
+    EXPECT_EQ(2, Fittings().CollectNodeFittings(*first, collected)) << "the node's own records, any code";
+    EXPECT_EQ(3, Fittings().CollectNodeFittings(*Model()->GetRootNode(), collected));
+    EXPECT_EQ(1, collected[0].GetComponentId()) << "grouped by node in the order of the walk";
+    EXPECT_EQ(2, collected[2].GetComponentId());
+}
+
+TEST_F(UnitFittingsTest, DiscontinuedArticlesTakeTheirSuccessors)
+{
+    List().Add(Record(kDOOR, 1, ' ', 2, 1, "A17"));
+    List().Add(Record(kDOOR, 1, 'r', 2, 1, "B2"));
+    FittingRecord runner = Record(kFAUF, 1, ' ', 1, 1, "SL-450");
+    runner.SetSecondAccessoryId("FF-gone");
+    List().Add(runner);
+    CabinetUnit::SetChangedOnReading(false);
+    TXString report;
+    EXPECT_TRUE(Fittings().UpdateArticleIds(*unit, Model(), report));
+    EXPECT_EQ("HI-110", List().GetAt(0)->GetArticleId().bytes());
+    EXPECT_EQ("B2", List().GetAt(1)->GetArticleId().bytes()) << "B2 is only a part of B22";
+    EXPECT_EQ("DP-90", List().GetAt(2)->GetT4().bytes()) << "the runner's drawer-side profile";
+    EXPECT_EQ("Slide front fixture: FF-gone\r\nHinge: B2\r\n", report.bytes());
+    EXPECT_TRUE(RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged());
+}
+
+TEST_F(UnitFittingsTest, SuppliersAreFilledOrReported)
+{
+    struct Case {
+        const char* article;
+        const char* alert;
+        const char* log;
+    } const cases[] = {
+        {"HI-155", "The supplier of some fittings of this unit cannot be determined.",
+         "Failed update of fitting: HI-155 - multiple suppliers"},
+        {"HI-95", "Some fittings have been discontinued.", "Failed update of fitting: HI-95 - missing"},
+    };
+    for (const Case& c : cases) {
+        List().Clear();
+        alerts().ClearRecords();
+        const int32_t logged = LWLogger::Instance().CountEntries();
+        List().Add(Record(kDOOR, 1, ' ', 2, 1, c.article));
+        List().Add(Record(kDOOR, 2, ' ', 2, 1, "HI-110"));
+        std::vector<SupplierFailure> failures;
+        EXPECT_TRUE(Fittings().FillMissingSuppliers(failures));
+        EXPECT_EQ("Nordbeschlag", List().GetAt(1)->GetSupplier().bytes());
+        EXPECT_EQ("NB-HI110", List().GetAt(1)->GetOrderNumber().bytes());
+        EXPECT_EQ("", List().GetAt(0)->GetSupplier().bytes());
+        UnitFittingsList::AlertSupplierFailures(failures);
+        UnitFittingsList::LogFailedUpdates(failures);
+        ASSERT_EQ(1u, alerts().Records().size());
+        EXPECT_EQ(c.alert, alerts().Records()[0].text.bytes());
+        EXPECT_EQ("Please check and update all fitting assignments and favorites.",
+                  alerts().Records()[0].advice.bytes());
+        ASSERT_EQ(logged + 1, LWLogger::Instance().CountEntries());
+        EXPECT_EQ(c.log, LWLogger::Instance().GetEntry(size_t(logged)).GetText().bytes());
+    }
+    // A kind whose table this build does not register is neither changed nor reported.
+    List().Clear();
+    List().Add(Record(kFAUF, 1, ' ', 36, 1, "LC-1"));
+    std::vector<SupplierFailure> failures;
+    EXPECT_FALSE(Fittings().FillMissingSuppliers(failures));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(UnitFittingsTest, PositionTextsOfOlderRecords)
+{
+    FittingRecord four = Record(kBOXX, -1, 'l', 0, 4);
+    four.SetD18(37);
+    four.SetD19(37);
+    FittingRecord one = four;
+    one.SetQuantity(1);
+    List().Add(four);
+    List().Add(one);
+    Fittings().RewritePositionTexts();
+    EXPECT_EQ("37 0 0 -37", List().GetAt(0)->GetPositionsText().bytes());
+    EXPECT_EQ("37 -37", List().GetAt(1)->GetPositionsText().bytes());
+    EXPECT_EQ("", UnitFittingsList::FormatPositionsText(37, 37, 1).bytes());
+    EXPECT_EQ("37 0 -20", UnitFittingsList::FormatPositionsText(37, 20, 3).bytes());
+
+    // The last entry is recomputed in place, also when the stored text ends with a blank.
+    List().Clear();
+    FittingRecord three = Record(kBOXX, -1, 'l', 0, 3);
+    three.SetPositionsText("37 0 -37 ");
+    List().Add(three);
+    unit->SetTopDistanceBack(10);
+    Fittings().RecomputeLastPositions(*unit, nullptr);
+    EXPECT_EQ("37 0 -47", List().GetAt(0)->GetPositionsText().bytes());
+}
+
+TEST_F(UnitFittingsTest, TwoSidedRecordsAreSplit)
+{
+    unit->SetHasLeftSide(true);
+    unit->SetHasRightSide(true);
+    unit->SetHasBottomBoard(true);
+    for (const bool top : {true, false}) {
+        List().Clear();
+        unit->SetHasTopBoard(top);
+        List().Add(Record(kBOXX, -1, ' ', 0, 2));
+        Fittings().SplitTwoSidedFittings(*unit, Model());
+        EXPECT_EQ(top ? "BOXX-1l|BOXX-1L|BOXX-1r|BOXX-1R" : "BOXX-1L|BOXX-1R", Describe(List()));
+    }
+    List().Clear();
+    List().Add(Record(kFAUF, 2, ' ', 0, 3));
+    Fittings().SplitTwoSidedFittings(*unit, Model());
+    EXPECT_EQ("FAUF2l|FAUF2L", Describe(List()));
+    EXPECT_EQ(1, List().GetAt(0)->GetQuantity());
+    EXPECT_EQ(1, List().GetAt(1)->GetQuantity());
+}
+
+TEST_F(UnitFittingsTest, TheChainRunsTheStepsOfTheStoredVersion)
+{
+    FittingRecord leveller = Record(kPLIN, -6, ' ', 20, 2);
+    List().Add(leveller);
+    unit->SetCornerKindTopLeft('S');
+    unit->SetCornerKindTopRight('G');
+    Fittings().Upgrade(225, *unit, nullptr);
+    EXPECT_EQ(0, List().GetAt(0)->GetD12()) << "version 225 runs only the first and last steps";
+    EXPECT_EQ('o', unit->GetCornerFittingSide('l')) << "inside corner of a top joint: connectors from above";
+    EXPECT_EQ('i', unit->GetCornerFittingSide('r')) << "not a joint of kind S";
+
+    Fittings().Upgrade(219, *unit, nullptr);
+    const FittingRecord& r = *List().GetAt(0);
+    EXPECT_EQ(90, r.GetD12());
+    EXPECT_EQ(-90, r.GetD13());
+    EXPECT_EQ(90, r.GetD14());
+    EXPECT_EQ(-90, r.GetD15());
+    EXPECT_EQ(0, r.GetD16());
+}
+
+TEST_F(UnitFittingsTest, HingesAndConnectorsThatNoLongerFitAreRemoved)
+{
+    first->GetDoor().SetState(1);
+    List().Add(Record(kDOOR, 2, ' ', 2));              // no door: goes
+    List().Add(Record(kDOOR, 1, ' ', 2));              // first leaf, duplicate of the next: goes
+    List().Add(Record(kDOOR, 1, ' ', 2));              // first leaf: stays
+    List().Add(Record(kDOOR, 1 + kSecond, ' ', 2));    // second leaf: stays
+    List().Add(Record(kFAUF, 1, 'l', 0));              // connector on a first child: goes
+    List().Add(Record(kFAUF, 2, 'l', 0));              // connector on a later divider: stays
+    List().Add(Record(kFAUF, 7, 'l', 0));              // no such node: goes
+    List().Add(Record(kBOXX, -1, 'l', 0));             // carcass: stays
+    Model()->SetFrontCode("stored", false);
+    EXPECT_EQ(4, Fittings().RemoveInvalidFittings(*unit, nullptr));
+    EXPECT_EQ("DOOR1 |DOOR987654322 |FAUF2l|BOXX-1l", Describe(List()));
+    EXPECT_NE("stored", Model()->GetFrontCode().bytes()) << "written again from the tree";
+
+    // Nothing to remove: the front code stays as it was.
+    Model()->SetFrontCode("stored", false);
+    EXPECT_EQ(0, Fittings().RemoveInvalidFittings(*unit, nullptr));
+    EXPECT_EQ("stored", Model()->GetFrontCode().bytes());
+}
+
+TEST_F(UnitFittingsTest, MiddleSideRecordsAreSplitPerSide)
+{
+    for (const bool paired : {true, false}) {
+        List().Clear();
+        middle->SetPaired(paired);
+        List().Add(Record(kFAUF, 2, ' ', 0));
+        EXPECT_EQ(1, Fittings().SplitMiddleSideFittings(*Model(), *Model()->GetRootNode()));
+        EXPECT_EQ(paired ? "FAUF2l|FAUF2L|FAUF2r|FAUF2R" : "FAUF2l|FAUF2L", Describe(List()));
+    }
+}
+
+TEST_F(UnitFittingsTest, ShelfStudsFollowTheHoleRow)
+{
+    middle->SetKindLetter('F');
+    middle->SetThickness(19);
+    unit->SetHoleRowDiameter(5);
+    FittingRecord stud = Record(kFAUF, 2, 'l', 3);
+    stud.SetD20(5.4);
+    stud.SetD24(16);
+    stud.SetD25(25);
+    for (const double diameter : {5.4, 5.5}) {
+        List().Clear();
+        stud.SetD20(diameter);
+        List().Add(stud);
+        Fittings().RemoveInvalidFittings(*unit, nullptr);
+        EXPECT_EQ(diameter == 5.4 ? 1 : 0, List().GetCount()) << diameter;
+    }
+}
+
+TEST_F(UnitFittingsTest, ABearingTakesItsNearestRails)
+{
+    for (const FittingRecord& r : {Record(kFAUF, 1, ' ', 13), Record(kFAUF, 3, ' ', 13), Record(kFAUF, 1, ' ', 13),
+                                   Record(kFAUF, 1, ' ', 14), Record(kFAUF, 1, ' ', 0), Record(kFAUF, 1, ' ', 0),
+                                   Record(kFAUF, 1, ' ', 13)})
+        List().Add(r);
+    EXPECT_EQ(2, Fittings().RemoveClothesRailBearing(3, 1));
+    List().PurgeMarked();
+    EXPECT_EQ(5, List().GetCount()) << "the farther rail stays, and the rail of another node";
+    List().Add(Record(kFAUF, 1, ' ', 13));
+    List().Add(Record(kFAUF, 1, ' ', 14));
+    List().Add(Record(kFAUF, 1, ' ', 13));
+    EXPECT_EQ(3, Fittings().RemoveClothesRailBearing(6, 1)) << "equally near on both sides: both go";
+}
+
+TEST_F(UnitFittingsTest, BackFittingsAndTheBracketFollowTheCarcass)
+{
+    unit->SetHasFrontDivision(false);
+    unit->SetHasLeftSide(true);
+    unit->SetHasRightSide(false);
+    unit->SetHasTopBoard(true);
+    unit->SetHasBottomBoard(true);
+    for (const int32_t id : {-5, -7, -8})
+        for (const char side : {'n', 'o'})
+            List().Add(Record(kBACK, id, side, 12));
+    EXPECT_EQ(3, Fittings().RemoveBackFittingsOfMissingParts(*unit, nullptr));
+    EXPECT_EQ("BACK-5n|BACK-7n|BACK-8n", Describe(List()));
+
+    unit->SetHasRightSide(true);
+    unit->SetHasBack(false);
+    unit->SetLeftSideThickness(19);
+    unit->SetRightSideThickness(19);
+    for (const double value : {19.4, 19.6}) {
+        List().Clear();
+        unit->SetHasTopNailer(true);
+        unit->SetHasBottomNailer(true);
+        FittingRecord bracket = Record(kSHAH, -5, ' ', 39);
+        bracket.SetD5(value);
+        List().Add(bracket);
+        EXPECT_EQ(value < 19.5 ? 0 : 1, Fittings().CheckSuspensionBracket(*unit, nullptr)) << value;
+        EXPECT_EQ(value < 19.5 ? 1 : 0, List().GetCount());
+        EXPECT_FALSE(unit->HasTopNailer() || unit->HasBottomNailer());
+    }
+}
+
+}  // namespace
