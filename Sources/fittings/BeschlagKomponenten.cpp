@@ -83,6 +83,12 @@ void BeschlagKomponenten::GetSalesSuppliers(TXStringArray& suppliers)
         fCurrent->GetSalesSuppliers(suppliers);
 }
 
+BlendenClipsKomponenten::BlendenClipsKomponenten()
+{
+    AddComponent("clipsfront");
+    AddComponent("clipbase");
+}
+
 SchlossKastenKomponenten::SchlossKastenKomponenten()
 {
     AddComponent("lockcases");

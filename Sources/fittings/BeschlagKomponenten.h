@@ -52,6 +52,12 @@ private:
     std::vector<std::unique_ptr<SQLiteSalesTable>> fComponents;
 };
 
+// Blind-front clip: the front clip, then its clip base.
+class BlendenClipsKomponenten : public BeschlagKomponenten {
+public:
+    BlendenClipsKomponenten();
+};
+
 // Lock case, keeper and collar.
 class SchlossKastenKomponenten : public BeschlagKomponenten {
 public:

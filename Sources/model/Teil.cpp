@@ -248,6 +248,8 @@ SalesInfoInterface* Beschlag::CreateSalesTable() const
 {
     // Fittings kept in several component tables answer through their component set.
     switch (fKind) {
+    case 1026:
+        return new BlendenClipsKomponenten;
     case 1029:
         return new SchlossKastenKomponenten;
     case 1030:

@@ -89,14 +89,15 @@ TEST_F(DrawerAccessoriesTest, KindFactoriesAndPartsListMakeTheNewTables)
     std::unique_ptr<SQLiteSalesTable> clips(CreateSalesTableForFittingType(33));
     EXPECT_NE(nullptr, dynamic_cast<BlendenClips*>(clips.get()));
 
-    // The parts list prices shelf studs, bottom profiles, backs and clip caps through these tables.
+    // The parts list prices shelf studs, bottom profiles, backs, clips and clip caps through these tables;
+    // a clip's base is answered by the clip set's second table.
     const struct {
         int32_t kind;
         const char* id;
         const char* orderNumber;
         double cost;
     } prices[] = {{1005, "SS-5", "NB-SS5", 0.05}, {1010, "BP-16", "NB-BP16", 1.2}, {1011, "RW-90", "NB-RW90", 3.5},
-                  {1027, "CC-20", "NB-CC20", 0.05}};
+                  {1026, "CB-20", "NB-CB20", 0.3}, {1026, "CF-20", "NB-CF20", 0.4}, {1027, "CC-20", "NB-CC20", 0.05}};
     for (const auto& c : prices) {
         Beschlag part(c.id, 0, 1, "", c.kind, "pc", 0, 0, 0, "", c.orderNumber, "Nordbeschlag");
         std::unique_ptr<SalesInfoInterface> sales(part.CreateSalesTable());
