@@ -98,8 +98,7 @@ void OnCabinetRecalculate(MCObjectHandle object)
     KMPIO::ReadParameters(object, width, depth, height, insertionPoint, name, sizeMode);
     if (IsNearlyEqual(width, 0) || IsNearlyEqual(depth, 0) || IsNearlyEqual(height, 0))
         return;
-    if (!PrepareDocument())
-        return;
+    PrepareDocument();
     KMPIO::CreateWithValues(object, width, depth, height, insertionPoint, name, sizeMode);
 }
 
