@@ -15,7 +15,7 @@
 #include "core/StringIds.h"
 #include "dialogs/DialogWindowParent.h"
 #include "fittings/FittingList.h"
-#include "lists/DocumentPreparation.h"
+#include "lists/services/DocumentPreparation.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -282,8 +282,8 @@ bool RunDocumentPrefDialog()
 int32_t DocumentPresetsCommand()
 {
     SetUpProgramFolders();
-    PrepareDocumentForCommand();
-    RunDocumentPrefDialog();
+    if (PrepareDocument())
+        RunDocumentPrefDialog();
     return 1;
 }
 

@@ -11,7 +11,7 @@
 #include "core/ResourcePathFile.h"
 #include "database/SQLiteDB.h"
 #include "hostobjects/services/SystemOpen.h"
-#include "lists/DocumentPreparation.h"
+#include "lists/services/DocumentPreparation.h"
 #include "sdk/CharSets.h"
 #include "sdk/TXStringArray.h"
 
@@ -23,7 +23,7 @@ TXString ToWindows(const TXString& text) { return TXString(charsets::MacRomanToC
 
 void ResultText(ScriptArgTable& args, const TXString& text)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     args.Result().SetString(text);
 }
 
@@ -35,7 +35,7 @@ void UnitGetAppResPath(ScriptArgTable& args) { ResultText(args, GetResourceFileP
 
 void UnitGetResSubPath(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     TXString path;
     switch (args.Arg(0).GetLongInt()) {
     case 1: path = GetConfigurationsFilePath(TXString()); break;
@@ -51,7 +51,7 @@ void UnitGetResSubPath(ScriptArgTable& args)
 
 void UnitGetDataSubPath(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     TXString path;
     switch (args.Arg(0).GetLongInt()) {
     case 1: path = GetDialogPreferencesPath(TXString()); break;
@@ -65,7 +65,7 @@ void UnitInitResourcePath(ScriptArgTable& args) { args.Result().SetBoolean(InitR
 
 void UnitResPathAvailable(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     args.Result().SetBoolean(HasValidResourcePath());
 }
 
@@ -74,13 +74,13 @@ void LwGetUserPath(ScriptArgTable& args) { ResultText(args, GetUserFolder()); }
 
 void KmGetAnzahlDateien(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     args.Arg(1).SetInteger(CountFiles(TextArg(args, 0)));
 }
 
 void KmGetDateiName(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     const int32_t number = args.Arg(1).GetInteger();
     args.Arg(2).SetString(number < 1 ? TXString() : GetFileNameAt(TextArg(args, 0), number - 1, 0));
 }
@@ -100,14 +100,14 @@ void LwGet8FileNames(ScriptArgTable& args)
 
 void KmDeleteFile(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     // Files only: a folder of that name stays.
     RemoveFile(TextArg(args, 0));
 }
 
 void KmCreatePath(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     TXString path = TextArg(args, 0);
     if (path.GetLast() == '\\')
         path.Truncate(path.GetLength() - 1);
@@ -118,27 +118,27 @@ void KmCreatePath(ScriptArgTable& args)
 
 void LwOpenOneFileDialog(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     args.Result().SetString(ChooseFileToOpen(ToWindows(TextArg(args, 0)), TXString(), TextArg(args, 1),
                                              TextArg(args, 2), TextArg(args, 3)));
 }
 
 void LwSaveOneFileDialog(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     args.Result().SetString(ChooseFileToSave(ToWindows(TextArg(args, 0)), TXString(), TextArg(args, 1),
                                              TextArg(args, 2), TextArg(args, 3)));
 }
 
 void LwShellExecute(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     OpenFileWithSystem(ToWindows(TextArg(args, 0)));
 }
 
 void LwDrillingPatterns(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     // The drilling patterns always lie in the resource tree; the path argument is not read.
     args.Result().SetBoolean(
         WriteDrillingPatternIndex(TextArg(args, 0), GetFittingsFilePath("DrillingPatterns"), TextArg(args, 2)));
@@ -146,26 +146,26 @@ void LwDrillingPatterns(ScriptArgTable& args)
 
 void LwImportOneResource(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     args.Result().SetHandle(GetLibraryResource(args.Arg(0).GetInteger(), TextArg(args, 1)));
 }
 
 void PlClean(ScriptArgTable&)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     DeletePlankettData();
 }
 
 void PlDoSQL(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     if (SQLiteDB* db = SQLiteDB::Instance())
         db->ExecOneStatement(TextArg(args, 0));
 }
 
 void LwCleanDoc(ScriptArgTable&)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     CleanUnitIdentifiers();
 }
 

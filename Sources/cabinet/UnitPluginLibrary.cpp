@@ -7,7 +7,7 @@
 #include "cabinet/KMPIO.h"
 #include "cabinet/UnitPluginFunctions.h"
 #include "hostobjects/LWBasePIO.h"
-#include "lists/DocumentPreparation.h"
+#include "lists/services/DocumentPreparation.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostUnits.h"
@@ -45,14 +45,14 @@ void UnitCreate(ScriptArgTable& args)
 
 void UnitSetup(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     if (const MCObjectHandle unit = HandleArg(args, 0))
         KMPIO::Setup(unit);
 }
 
 void UnitLoadFromPreset(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     if (const MCObjectHandle unit = HandleArg(args, 0))
         KMPIO::LoadFromPreset(unit, args.Arg(1).GetLongInt(), TextArg(args, 2));
 }
@@ -66,38 +66,38 @@ void SetPropertyOf(ScriptArgTable& args, const Value& value)
 
 void UnitSetStrgProperty(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     SetPropertyOf(args, TextArg(args, 2));
 }
 
 void UnitSetCoordProperty(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     SetPropertyOf(args, args.Arg(2).GetReal());
 }
 
 void UnitSetBoolProperty(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     SetPropertyOf(args, args.Arg(2).GetBoolean());
 }
 
 void UnitSetIntProperty(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     SetPropertyOf(args, args.Arg(2).GetInteger());
 }
 
 void UnitCharIntProperty(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     SetPropertyOf(args, args.Arg(2).GetChar());
 }
 
 // Getters start from the value the script passed in: a property no sub-model answers keeps it.
 void UnitGetStrgProperty(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     const MCObjectHandle unit = HandleArg(args, 0);
     if (!unit || !KMPIO::IsUnit(unit))
         return;
@@ -108,7 +108,7 @@ void UnitGetStrgProperty(ScriptArgTable& args)
 
 void UnitGetCoordProperty(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     const MCObjectHandle unit = HandleArg(args, 0);
     if (!unit || !KMPIO::IsUnit(unit))
         return;
@@ -119,7 +119,7 @@ void UnitGetCoordProperty(ScriptArgTable& args)
 
 void UnitGetBoolProperty(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     const MCObjectHandle unit = HandleArg(args, 0);
     if (!unit || !KMPIO::IsUnit(unit))
         return;
@@ -130,7 +130,7 @@ void UnitGetBoolProperty(ScriptArgTable& args)
 
 void UnitGetIntProperty(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     const MCObjectHandle unit = HandleArg(args, 0);
     if (!unit || !KMPIO::IsUnit(unit))
         return;
@@ -141,7 +141,7 @@ void UnitGetIntProperty(ScriptArgTable& args)
 
 void UnitGetCharProperty(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     const MCObjectHandle unit = HandleArg(args, 0);
     if (!unit || !KMPIO::IsUnit(unit))
         return;
@@ -152,14 +152,14 @@ void UnitGetCharProperty(ScriptArgTable& args)
 
 void UnitSetDimensions(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     if (const MCObjectHandle unit = HandleArg(args, 0))
         KMPIO::SetDimensions(unit, args.Arg(1).GetReal(), args.Arg(2).GetReal(), args.Arg(3).GetReal());
 }
 
 void UnitGetDimensions(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     const MCObjectHandle unit = HandleArg(args, 0);
     if (!unit || !KMPIO::IsUnit(unit))
         return;
@@ -174,7 +174,7 @@ void UnitGetDimensions(ScriptArgTable& args)
 
 void UnitSetPolygon(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     const MCObjectHandle unit = HandleArg(args, 0);
     const MCObjectHandle polygon = HandleArg(args, 1);
     if (unit && polygon)
@@ -183,7 +183,7 @@ void UnitSetPolygon(ScriptArgTable& args)
 
 void UnitSetPolyDetails(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     const MCObjectHandle unit = HandleArg(args, 0);
     if (!unit)
         return;
@@ -195,13 +195,13 @@ void UnitSetPolyDetails(ScriptArgTable& args)
 
 void UnitIsUnit(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     args.Result().SetBoolean(KMPIO::IsUnit(HandleArg(args, 0)));
 }
 
 void UnitResetUUID(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     if (const MCObjectHandle unit = HandleArg(args, 0))
         KMPIO::ResetUUID(unit, true);
 }

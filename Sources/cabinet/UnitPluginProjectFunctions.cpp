@@ -3,7 +3,7 @@
 #include "core/LocaleTexts.h"
 #include "core/WorkshopPreferences.h"
 #include "exchange/services/JobData.h"
-#include "lists/DocumentPreparation.h"
+#include "lists/services/DocumentPreparation.h"
 #include "sdk/CharSets.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
@@ -24,7 +24,7 @@ TXString ToWindows(const TXString& text) { return TXString(charsets::MacRomanToC
 // A job data getter: the field, or an empty text when the document has none.
 void JobField(ScriptArgTable& args, TXString (JobData::*field)() const)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     const JobData job;
     args.Arg(0).SetString(job.IsLoaded() ? (job.*field)() : TXString());
 }
@@ -49,13 +49,13 @@ void ProjGetAddress(ScriptArgTable& a) { JobField(a, &JobData::GetStreetName); }
 
 void ProjGetNoOfItems(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     args.Arg(0).SetInteger(int16_t(CountJobPositions()));
 }
 
 void ProjGetItemInfo(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     // The document lists the positions last written first and numbers that list from n down to 1: number
     // k is the k-th position written.
     const std::vector<MCObjectHandle> positions = CollectJobPositionObjects();
@@ -72,13 +72,13 @@ void ProjGetItemInfo(ScriptArgTable& args)
 
 void ProjImportXML(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     ImportProjectXML(TextArg(args, 0));
 }
 
 void ReadQuotingPrefs(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     WorkshopPreferences preferences;
     WorkshopPreferencesReader().Read(preferences);
     args.Arg(0).SetReal(preferences.GetCashDiscount());

@@ -4,7 +4,7 @@
 #include "cabinet/UnitPluginLibrary.h"
 #include "catalogue/MopsenDialog.h"
 #include "catalogue/PlankettAdminDialog.h"
-#include "lists/DocumentPreparation.h"
+#include "lists/services/DocumentPreparation.h"
 
 namespace {
 
@@ -12,13 +12,13 @@ using UnitPluginFunctions::TextArg;
 
 void KmMopsen(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     args.Result().SetString(ChooseConfiguredResource(TextArg(args, 0)));
 }
 
 void LwImportResources(ScriptArgTable& args)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     const bool single = args.Arg(1).GetBoolean();
     switch (args.Arg(0).GetInteger()) {
     case 0: BrowseAllLibraries(single); break;
@@ -36,7 +36,7 @@ void LwImportResources(ScriptArgTable& args)
 
 void PlAdmin(ScriptArgTable&)
 {
-    PrepareDocumentForCommand();
+    PrepareDocument();
     RunPlankettAdmin();
 }
 

@@ -71,6 +71,11 @@ SalesInfoInterface* CreateSalesInfoForFittingType(int32_t type)
     return MakeAs<SalesInfoInterface>(GetFittingTypeTableName(type));
 }
 
+SalesInfoInterface* CreateSalesInfoForTable(const TXString& tableName)
+{
+    return MakeAs<SalesInfoInterface>(tableName);
+}
+
 BeschlagsInfoInterface* CreateFittingsInfoForFittingType(int32_t type)
 {
     const bool notACase = IsOneOf(type, {33, 37, 42, 1005});

@@ -15,6 +15,8 @@ class SQLiteSalesTable;
 TXString GetFittingTypeTableName(int32_t type);
 
 SalesInfoInterface* CreateSalesInfoForFittingType(int32_t type);
+// The price interface of the class registered for a table name; null when none is registered.
+SalesInfoInterface* CreateSalesInfoForTable(const TXString& tableName);
 // Clip fronts (33), lock barrels (37), countertop connectors (42) and countertop insertables (1005)
 // give the miscellaneous table.
 BeschlagsInfoInterface* CreateFittingsInfoForFittingType(int32_t type);

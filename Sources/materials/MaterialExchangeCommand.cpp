@@ -4,7 +4,7 @@
 
 #include "cabinet/KMUIDriver.h"
 #include "core/ResourceStrings.h"
-#include "lists/DocumentPreparation.h"
+#include "lists/services/DocumentPreparation.h"
 #include "materials/MaterialManager.h"
 #include "materials/MaterialTauschenDialog.h"
 #include "model/ConstructionGroups.h"
@@ -18,8 +18,7 @@ bool RunMaterialExchange()
     if (selected.empty() || !KMUIDriver(selected.front()).IsUnit())
         return true;
     MaterialTauschenDialog dialog;
-    PrepareDocumentForCommand();
-    if (!dialog.Run())
+    if (!PrepareDocument() || !dialog.Run())
         return true;
 
     MaterialExchangeSelection record;

@@ -75,6 +75,17 @@ const FittingKind kFittingKinds[] = {
     {1035, "countertopconnectors", "Arbeitsplattenverbinder"},
 };
 
+// The tables of the component sets, in the order they are asked.
+const struct {
+    int32_t kind;
+    const char* tables[4];
+} kComponentSets[] = {
+    {1026, {"clipsfront", "clipbase"}},
+    {1029, {"lockcases", "lockkeepers", "lockcollars"}},
+    {1030, {"lockbarrels", "lockkeys"}},
+    {1031, {"lockrods", "lockrodguides", "lockrodhook", "lockrodanchors"}},
+};
+
 const FittingKind* FindFittingKind(int32_t kind)
 {
     for (const FittingKind& entry : kFittingKinds)
@@ -236,6 +247,24 @@ TXString GetFittingKindTableName(int32_t kind)
 {
     const FittingKind* entry = FindFittingKind(kind);
     return entry ? TXString(entry->table) : TXString("miscellaneous");
+}
+
+TXStringArray GetFittingKindTableNames(int32_t kind)
+{
+    TXStringArray names;
+    if (kind < 1000 || kind > 1035 || kind == 1018)
+        return names;
+    for (const auto& set : kComponentSets) {
+        if (set.kind != kind)
+            continue;
+        for (const char* table : set.tables) {
+            if (table)
+                names.Append(table);
+        }
+        return names;
+    }
+    names.Append(GetFittingKindTableName(kind));
+    return names;
 }
 
 TXString GetFittingKindName(int32_t kind)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sdk/TXString.h"
+#include "sdk/TXStringArray.h"
 
 class SalesInfoInterface;
 class MaterialInfoListe;
@@ -276,4 +277,7 @@ private:
 
 // The catalogue table and the kind name of a fitting kind.
 TXString GetFittingKindTableName(int32_t kind);
+// Every catalogue table of a fitting kind (1000 to 1035) in the order they are asked: one table, or the
+// tables of a component set; none for 1018 and for numbers outside the fittings.
+TXStringArray GetFittingKindTableNames(int32_t kind);
 TXString GetFittingKindName(int32_t kind);

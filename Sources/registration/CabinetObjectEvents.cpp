@@ -11,7 +11,7 @@
 #include "database/DataTracker.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/Tolerance.h"
-#include "lists/DocumentPreparation.h"
+#include "lists/services/DocumentPreparation.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitObjectRecords.h"
 #include "sdk/IExtendedProps.h"
@@ -98,7 +98,7 @@ void OnCabinetRecalculate(MCObjectHandle object)
     KMPIO::ReadParameters(object, width, depth, height, insertionPoint, name, sizeMode);
     if (IsNearlyEqual(width, 0) || IsNearlyEqual(depth, 0) || IsNearlyEqual(height, 0))
         return;
-    PrepareDocumentForCommand();
+    PrepareDocument();
     KMPIO::CreateWithValues(object, width, depth, height, insertionPoint, name, sizeMode);
 }
 

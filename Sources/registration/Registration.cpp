@@ -10,7 +10,7 @@
 #include "core/Singleton.h"
 #include "exchange/JobDataTracker.h"
 #include "exchange/ProjectItemChooser.h"
-#include "lists/DocumentPreparation.h"
+#include "lists/services/DocumentPreparation.h"
 #include "materials/MaterialExchangeCommand.h"
 #include "model/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
@@ -36,7 +36,8 @@ int32_t CheckFoldersCommand()
 int32_t CuttingListExportCommand()
 {
     SetUpProgramFolders();
-    PrepareDocumentForCommand();
+    if (!PrepareDocument())
+        return 1;
     CuttingListCollector collector;
     collector.RunExportCommand(1);
     return 1;

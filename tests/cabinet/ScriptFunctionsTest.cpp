@@ -10,6 +10,7 @@
 #include "cabinet/UnitPluginLibrary.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "database/SQLTableList.h"
 #include "exchange/services/JobData.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/NativePath.h"
@@ -29,10 +30,14 @@ protected:
         fs::create_directories(settingsDir());
         StoreProgramFolders(NativePath::FromNative(dataDir().string()), NativePath::FolderFromNative(settingsDir().string()),
                             false, true);
+        // The document preparation opens the catalogue: without table classes it makes its import log alone.
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
     }
     void TearDown() override
     {
         DestroyAllSingletons();
+        ResetSQLTableClasses();
         ReleaseProgramFolders();
         HostFixture::TearDown();
     }

@@ -6,6 +6,8 @@
 #include "core/Singleton.h"
 #include "database/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
+#include "lists/AutomaticImport.h"
+#include "lists/services/DocumentPreparation.h"
 #include "materials/MatSaveDialog.h"
 #include "materials/MaterialTableRows.h"
 #include "tools/ResourceMigration.h"
@@ -15,6 +17,7 @@ void InstallLibraryHooks()
     ProfactoDatabase::RegisterWithCatalogueDatabase();
     SetCatalogueDatabaseOpener([] { SQLiteDB::Instance(); });
     SetResourceMigration(RunAutomaticMigration);
+    SetAutomaticImport(RunAutomaticImport);
     InstallFavouriteDialogs();
     RegisterMaterialTableClasses();
     RegisterCatalogueScriptFunctions();
