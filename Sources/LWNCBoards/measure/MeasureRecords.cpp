@@ -303,6 +303,18 @@ bool MeasureKM::IsOnBoardEdge(const WorldPt3& point) const
         if (std::fabs(o.x - point.x) < 1e-9 && std::fabs(o.y - point.y) < 1e-9)
             return true;
     }
+    // A board lying in plan has flat edge quadrilaterals: a point on an outline edge lies on its edge.
+    for (int i = 0; i < n; ++i) {
+        const WorldPt3& a = board->GetOutlinePoint((i + n - 1) % n);
+        const WorldPt3& b = board->GetOutlinePoint(i);
+        const double ex = b.x - a.x, ey = b.y - a.y, length2 = ex * ex + ey * ey;
+        if (length2 <= 0)
+            continue;
+        const double t = ((point.x - a.x) * ex + (point.y - a.y) * ey) / length2;
+        const double cross = (point.x - a.x) * ey - (point.y - a.y) * ex;
+        if (t >= 0 && t <= 1 && cross * cross <= 1e-12 * length2)
+            return true;
+    }
     const int faces = std::min(board->GetFrontCount(), board->GetBackCount());
     for (int i = 0; i < faces; ++i) {
         const int j = (i + faces - 1) % faces;
