@@ -63,10 +63,13 @@ int32_t AssignProjectItemMenuCommand()
     return 1;
 }
 
-// The part layout of the selected cabinets ("Derive Parts..."), in a prepared document.
+// The part layout of the selected cabinets ("Derive Parts..."), in a prepared document; the part
+// origins it offers are in the data folder, set up first on a first start.
 int32_t PartLayoutMenuCommand()
 {
     SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
     PrepareDocumentForCommand();
     return PartLayoutCommand() ? 1 : 0;
 }
