@@ -138,6 +138,21 @@ int32_t SideCodeOfLetter(char letter)
     }
 }
 
+bool ReadPartOrigin(LWDatei& file, int32_t kind, char doorLetter, int32_t positionCode, char stretcherLetter,
+                    bool reverse, std::array<int32_t, 2>& sides, bool& flag)
+{
+    const TXString key = PartOriginKey(kind, doorLetter, positionCode, stretcherLetter,
+                                       [&](const TXString& k) { return file.FindLine(k); });
+    if (!file.FindLine(key))
+        return false;
+    const TXString letters = file.GetFieldText(reverse ? 2 : 1);
+    for (size_t i = 0; i < 2 && i < letters.GetLength(); ++i)
+        if (const int32_t code = SideCodeOfLetter(letters.view()[i]))
+            sides[i] = code;
+    flag = file.GetFieldInt(3) != 0;
+    return true;
+}
+
 MeasureBoard::MeasureBoard(MCObjectHandle boardObject, bool reverseSide, double labelDistance, MeasureKM* owner)
     : fBoardObject(boardObject), fDimensionOffsetLow(-labelDistance), fDimensionOffsetHigh(labelDistance),
       fOwner(owner), fReverse(reverseSide)
@@ -195,16 +210,8 @@ bool MeasureBoard::LoadPartInfo(LWDatei* partOrigins, char doorLetter)
     fOriginSides = {SideCode::kFront, SideCode::kBottom};
     if (!partOrigins || !partOrigins->IsLoaded())
         return true;
-    const char stretcher = char(fRecord.GetListLetter());
-    const TXString key = PartOriginKey(fKind, doorLetter, fPositionCode, stretcher,
-                                       [&](const TXString& k) { return partOrigins->FindLine(k); });
-    if (!partOrigins->FindLine(key))
-        return true;
-    const TXString sides = partOrigins->GetFieldText(fReverse ? 2 : 1);
-    for (int i = 0; i < 2 && i < int(sides.GetLength()); ++i)
-        if (const int32_t code = SideCodeOfLetter(sides.view()[size_t(i)]))
-            fOriginSides[size_t(i)] = code;
-    fOriginFlag = partOrigins->GetFieldInt(3) != 0;
+    ReadPartOrigin(*partOrigins, fKind, doorLetter, fPositionCode, char(fRecord.GetListLetter()), fReverse,
+                   fOriginSides, fOriginFlag);
     // Outside and inside in the first place become a real side for the frame pieces.
     const int32_t first = fOriginSides[0];
     if (first == SideCode::kOutside || first == SideCode::kInside) {

@@ -28,6 +28,11 @@ int32_t SideCodeOfLetter(char letter);
 template <class Lookup>
 TXString PartOriginKey(int32_t kind, char doorLetter, int32_t positionCode, char stretcherLetter, Lookup lookup);
 
+// Reads the board's line of an open part-origin file: its two origin sides (main or reverse field;
+// letters outside the table leave a side as it was) and its origin flag. False without a line.
+bool ReadPartOrigin(LWDatei& file, int32_t kind, char doorLetter, int32_t positionCode, char stretcherLetter,
+                    bool reverse, std::array<int32_t, 2>& sides, bool& flag);
+
 class MeasureBoard {
 public:
     static constexpr int kMaxFacePoints = 24;

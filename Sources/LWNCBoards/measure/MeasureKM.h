@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "LWNCBoards/services/MachiningRecord.h"
@@ -108,7 +109,11 @@ public:
                                   const TXString& article, double angle, double positionZ, int direction,
                                   bool dimensioned, double rotationZ, int typeCode, MCObjectHandle group = nullptr);
     const std::vector<MachiningRecord>& GetMachiningRecords() const { return MachiningRecords; }
-    void AppendMachiningRecord(const MachiningRecord& record) { MachiningRecords.push_back(record); }
+    // Records belong to the unit object that was current when they were collected: a unit's boards see
+    // only their own unit's records (every unit's boards share the same local coordinates).
+    void AppendMachiningRecord(const MachiningRecord& record);
+    void ClearMachiningRecords();
+    void SetCurrentUnitObject(MCObjectHandle unit) { fLastObject = unit; }
 
     // ---- state (the names the aspect routines read) ----
     CabinetUnit* Unit = nullptr;
@@ -189,6 +194,7 @@ private:
     int32_t fCurrentPartIndex = 0;
     MCObjectHandle fLastObject = nullptr;
     MCObjectHandle fCurrentPartObject = nullptr;
+    std::unordered_map<MCObjectHandle, std::vector<size_t>> fRecordsByUnit;
 };
 
 // The entries of a run. Each builds its own MeasureKM from the settings file; the caller's is not used.

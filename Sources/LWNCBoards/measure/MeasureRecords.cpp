@@ -133,8 +133,20 @@ void MeasureKM::AddMachiningRecord(MCObjectHandle object)
         if (Host().Document().GetMatrix(object, m))
             record.SetTransformOfObject(m);
     }
+    AppendMachiningRecord(record);
+}
+
+void MeasureKM::AppendMachiningRecord(const MachiningRecord& record)
+{
     // The list is not bound to a 16-bit count.
+    fRecordsByUnit[fLastObject].push_back(MachiningRecords.size());
     MachiningRecords.push_back(record);
+}
+
+void MeasureKM::ClearMachiningRecords()
+{
+    MachiningRecords.clear();
+    fRecordsByUnit.clear();
 }
 
 // ---- placing ----
@@ -336,8 +348,11 @@ int MeasureKM::PlaceMachiningRecords()
     const TransformMatrix& t = board.GetCurrentTransform();
     const double thickness = fCurrentPart->GetDepth();
     int placed = 0;
+    const auto unit = fRecordsByUnit.find(fLastObject);
+    if (unit == fRecordsByUnit.end())
+        return 0;
     // Index access: placing creates objects but never grows the list.
-    for (size_t i = 0; i < MachiningRecords.size(); ++i) {
+    for (size_t i : unit->second) {
         const MachiningRecord& record = MachiningRecords[i];
         const bool own = record.GetOwnerId() == CurrentPartId();
         RecordIsOwn = own;

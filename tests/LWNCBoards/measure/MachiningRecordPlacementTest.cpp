@@ -112,14 +112,27 @@ TEST_F(MachiningRecordPlacementTest, OnlyRecordsOnTheFaceOrEdgeArePlaced)
         {{100, 100, 0}, 0, false},       // code 0: nothing to make on this board
     };
     for (const auto& c : cases) {
-        fMeasure.MachiningRecords = {Drilling(c.at, c.codeB)};
+        fMeasure.ClearMachiningRecords();
+        fMeasure.AppendMachiningRecord(Drilling(c.at, c.codeB));
         EXPECT_EQ(c.placed ? 1 : 0, fMeasure.PlaceMachiningRecords()) << c.at.x << " " << c.at.z;
     }
 }
 
+TEST_F(MachiningRecordPlacementTest, ABoardSeesOnlyItsOwnUnitsRecords)
+{
+    int unitA = 0, unitB = 0;
+    fMeasure.SetCurrentUnitObject(reinterpret_cast<MCObjectHandle>(&unitB));
+    fMeasure.AppendMachiningRecord(Drilling({100, 50, 0}));
+    fMeasure.SetCurrentUnitObject(reinterpret_cast<MCObjectHandle>(&unitA));
+    EXPECT_EQ(0, fMeasure.PlaceMachiningRecords()) << "the same local point in another cabinet";
+    fMeasure.AppendMachiningRecord(Drilling({100, 50, 0}));
+    EXPECT_EQ(1, fMeasure.PlaceMachiningRecords());
+}
+
 TEST_F(MachiningRecordPlacementTest, TwoRecordsOfOneDowelMakeOneObject)
 {
-    fMeasure.MachiningRecords = {Drilling({100, 50, 0}), Drilling({100, 50, 0}), Drilling({200, 50, 0})};
+    for (const WorldPt3& at : {WorldPt3(100, 50, 0), WorldPt3(100, 50, 0), WorldPt3(200, 50, 0)})
+        fMeasure.AppendMachiningRecord(Drilling(at));
     EXPECT_EQ(3, fMeasure.PlaceMachiningRecords());
     EXPECT_EQ(2, Members());
 }
