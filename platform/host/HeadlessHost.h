@@ -66,8 +66,7 @@ public:
     bool GetPreference(int16_t number, int16_t& value) override;
     bool SetPreference(int16_t number, int16_t value) override;
     std::map<int16_t, int16_t> preferences{{HostPreference::kInteractivePreferenceA, 0},
-                                           {HostPreference::kInteractivePreferenceB, 0},
-                                           {HostPreference::kPartLayoutSwitch, 1}};
+                                           {HostPreference::kInteractivePreferenceB, 0}};
     std::vector<std::pair<int16_t, int16_t>> preferenceChanges;
     struct Request {
         int32_t number = 0;

@@ -45,10 +45,6 @@ constexpr int32_t kMenuNotFound = -11;
 namespace HostPreference {
 constexpr int16_t kInteractivePreferenceA = 250;
 constexpr int16_t kInteractivePreferenceB = 251;
-// Off while a part layout run derives its parts (the run restores it).
-constexpr int16_t kPartLayoutSwitch = 134;
-// Set while the plan view is rotated.
-constexpr int16_t kPlanRotation = 92;
 }  // namespace HostPreference
 
 // Program variables the library sets.

@@ -30,17 +30,6 @@ constexpr int16_t kStandardFirst = 11;
 constexpr int16_t kStandardCount = 7;
 }  // namespace ClassSetting
 
-// Object variables of layers.
-namespace LayerVariable {
-constexpr int16_t kScale = 148;        // real: the layer's scale
-constexpr int16_t kVisibility = 149;   // long: kVisible, kGrayed or kHidden
-constexpr int16_t kDrawingMode = 150;  // long
-constexpr int16_t kProperty153 = 153;  // long
-constexpr int32_t kVisible = 0;
-constexpr int32_t kGrayed = 2;
-constexpr int32_t kHidden = -1;
-}  // namespace LayerVariable
-
 class IHostClasses {
 public:
     virtual ~IHostClasses() = default;

@@ -280,7 +280,6 @@ constexpr int16_t kCharacterSize = 680;  // real, millimetres
 // Object variables of every drawing object.
 namespace ObjectStateVariable {
 constexpr int16_t kHostState = 681;  // bool: the host's own state flag, kept while a plug-in rebuilds the object
-constexpr int16_t kUserValue = 683;  // long: the per-object 32-bit value the host copies to an object's auxiliary objects
 }  // namespace ObjectStateVariable
 
 // Object variables of symbol definitions.

@@ -20,6 +20,7 @@
 #include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
 #include "model/services/CabinetUnit.h"
+#include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostClasses.h"

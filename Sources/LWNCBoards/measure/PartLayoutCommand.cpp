@@ -10,6 +10,7 @@
 #include "hostobjects/VWObjectHandle.h"
 #include "hostobjects/VWSelection.h"
 #include "sdk/HostEnvironment.h"
+#include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostClasses.h"
