@@ -8,6 +8,8 @@
 #include "core/ResourceStrings.h"
 #include "core/shell/CommandFrame.h"
 #include "core/Singleton.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
 #include "exchange/JobDataTracker.h"
 #include "exchange/ProjectItemChooser.h"
 #include "lists/services/DocumentPreparation.h"
@@ -62,6 +64,17 @@ int32_t AssignProjectItemMenuCommand()
     return 1;
 }
 
+// The part layout of the selected cabinets ("Derive Parts..."), in a prepared document; the part
+// origins it offers are in the data folder, set up first on a first start.
+int32_t PartLayoutMenuCommand()
+{
+    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
+    PrepareDocumentForCommand();
+    return PartLayoutCommand() ? 1 : 0;
+}
+
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
 // commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
@@ -74,7 +87,8 @@ const RegistrationTable& LibraryTable()
          {"DocumentPresets", &DocumentPresetsCommand, {}},
          {"CuttingListExport", &CuttingListExportCommand, {}},
          {"MaterialExchange", &MaterialExchangeCommand, {}},
-         {"Assign Project Item...", &AssignProjectItemMenuCommand, {}}},
+         {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
+         {"PartLayout", &PartLayoutMenuCommand, {}}},
         {UnitPluginLibraryRow()},
     };
     return table;
@@ -91,6 +105,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     RegisterDocumentDefaultsApplier();
     RegisterJobDataServices();
     RegisterInterfaceComponents(components);
+    RegisterNCObjectTypes();
 }
 
 int32_t RunRegisteredCommand(const char* name)
