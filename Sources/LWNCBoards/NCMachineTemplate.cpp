@@ -287,7 +287,7 @@ bool NCMachineTemplate::IsPartOriginDefinitionAllowed(const TXString& name) cons
 {
     if (fPartOriginDefinitions.IsEmpty() || name.IsEmpty() || fPartOriginDefinitions.Find(name) >= 0)
         return true;
-    LogPartOriginDefinitionUnsupported("Unallowed part origin definition " + name);
+    LogPartOriginDefinitionUnsupported(name);
     return false;
 }
 
@@ -299,7 +299,7 @@ bool NCMachineTemplate::IsPartOriginAllowed(int32_t origin) const
     }
     if (fAllowedPartOrigins[size_t(origin - 1)])
         return true;
-    LogPartOriginUnsupported("Unallowed part origin " + TXString::FromInt(origin));
+    LogPartOriginUnsupported(TXString::FromInt(origin));
     return false;
 }
 

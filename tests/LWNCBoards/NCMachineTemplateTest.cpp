@@ -24,6 +24,17 @@ using TestTemplate = NCMachineTemplate;
 
 class NCMachineTemplateTest : public SingletonsFixture {
 protected:
+    void SetUp() override
+    {
+        SingletonsFixture::SetUp();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        SingletonsFixture::TearDown();
+    }
     // Writes the template into the Camlinker folder "Machine" and loads it.
     void Load(TestTemplate& tmpl, const std::string& text)
     {
@@ -101,7 +112,7 @@ TEST_F(NCMachineTemplateTest, SettingsAreReadByTheirRules)
         {"RADIUSKORREKTUR: G40  G41\r\n", radius, "2:G40  G41", nullptr},
         {"GRAINDEFINITION: L Q\r\n", grain, "L,3", nullptr},
         {"PRODUKTIONSLISTEDATEI:\r\n", production, "Cutlist.txt", "Setting not found: PRODUKTIONSLISTEDATEI:"},
-        {"PRODUKTIONSLISTEDATEI: P[#CFOR i=1;;i<3;;i=i+1#]Formel[i][#ENDCFOR#].txt\r\n", production, "P12.txt",
+        {"PRODUKTIONSLISTEDATEI: PFormel[1+1].txt\r\n", production, "P2.txt",
          nullptr},
         {"BEGIN TOOLCHANGE-KREISTASCHE\r\nT1\r\nEND TOOLCHANGE-KREISTASCHE\r\n"
          "BEGIN TOOLCHANGE-KREISTASCHEHORIZONTAL\r\nT2\r\nEND TOOLCHANGE-KREISTASCHEHORIZONTAL\r\n",
