@@ -26,10 +26,12 @@ TEST_F(BestellNummerSearcherTest, OrderNumbersOfEachTable)
 
 TEST_F(BestellNummerSearcherTest, RunnerDescriptionsAndTheirFile)
 {
+    // The sample catalogue has the table; a bare one stands in where it has not.
     db().Exec("CREATE TABLE IF NOT EXISTS sliders_sales (id, description)");
-    db().Exec("INSERT INTO sliders_sales VALUES ('a1', 'First'), ('it''s', 'Quoted')");
+    db().Exec("INSERT INTO sliders_sales (id, description) VALUES ('a1', 'First'), ('it''s', 'Quoted')");
     EXPECT_EQ("Quoted", GetSliderDescription("it's").bytes());
     EXPECT_EQ("", GetSliderDescription("none").bytes());
+    EXPECT_EQ("First", GetSliderDescription("a1").bytes());
 
     const auto runners = userDir() / "runners";
     WriteFileBytes(runners / "B2.txt", "");
