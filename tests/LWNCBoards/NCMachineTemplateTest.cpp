@@ -12,6 +12,8 @@
 #include "LWNCBoards/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCVariableReplacer.h"
+#include "LWNCBoards/RoutingOutputPreferences.h"
+#include "core/DialogPreferences.h"
 #include "exchange/services/JobData.h"
 #include "exchange/services/JobPositionen.h"
 #include "core/ProgramFolders.h"
@@ -419,6 +421,55 @@ TEST_F(NCMachineTemplateTest, ExportFormatGroupFiles)
     NCEFProcessListFile missing(NativePath::FromNative((userDir() / "none.efgroup").string()), list);
     EXPECT_FALSE(missing.Read());
     EXPECT_EQ(std::vector<std::string>{"Could not open .efgroup file."}, Log());
+}
+
+TEST_F(NCMachineTemplateTest, RoutingOutputPreferencesAndPrecisions)
+{
+    const TXString path = NativePath::FromNative((userDir() / "RoutingOutput.txt").string());
+    RoutingOutputPreferences none;
+    DialogPreferencesReader missing;
+    missing.Open(path);
+    none.Read(missing);
+    for (int i = 0; i < RoutingOutputFlags::kCount; ++i)
+        EXPECT_TRUE(none.flags.IsOn(i)) << i;
+    EXPECT_DOUBLE_EQ(0.001, none.polyLinePrecision.GetValue());
+    EXPECT_DOUBLE_EQ(0.001, none.toolPrecision.GetValue());
+
+    RoutingOutputPreferences saved;
+    saved.flags.Set(RoutingOutputFlags::kRectangularPocket, false);
+    saved.toolPrecision.SetValue(0.01);
+    {
+        DialogPreferencesWriter writer;
+        ASSERT_EQ(0, writer.Open(path));
+        saved.Write(writer);
+        writer.Close();
+    }
+    RoutingOutputPreferences read;
+    DialogPreferencesReader reader;
+    reader.Open(path);
+    read.Read(reader);
+    for (int i = 0; i < RoutingOutputFlags::kCount; ++i)
+        EXPECT_EQ(i != RoutingOutputFlags::kRectangularPocket, read.flags.IsOn(i)) << i;
+    EXPECT_DOUBLE_EQ(0.01, read.toolPrecision.GetValue());
+
+    const struct {
+        const char* text;
+        double selected;
+    } precisions[] = {{"0.005", 0.001}, {"5", 1}, {"1E-12", 0.000000001}, {"nan", 0.001}, {"inf", 0.001},
+                      {"abc", 0.001}};
+    for (const auto& p : precisions) {
+        {
+            DialogPreferencesWriter writer;
+            ASSERT_EQ(0, writer.Open(path));
+            writer.SetText("PolyLinePrecision", p.text);
+            writer.Close();
+        }
+        RoutingOutputPreferences prefs;
+        DialogPreferencesReader r;
+        r.Open(path);
+        prefs.Read(r);
+        EXPECT_DOUBLE_EQ(p.selected, prefs.polyLinePrecision.GetValue()) << p.text;
+    }
 }
 
 } // namespace
