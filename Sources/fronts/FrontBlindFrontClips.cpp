@@ -1,6 +1,7 @@
 // Blind fronts are held to the carcass by clips: a front clip on the back of the blind front and a clip
 // base on the carcass, spread along the sides that carry "FRBL" fittings, each with a machining record.
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -93,7 +94,9 @@ int FrontAufteilungModel::CollectClipPositions(char side, std::vector<WorldPt3>&
     if (r->ComputePositions(list, start, end, false, &n, length) != 0 || list.empty())
         return 0;
     n = std::min<int>(n, int(list.size()));
-    double d = n < 2 ? list[0] : start;
+    // Entries count from the start distance, negative ones back from the end distance; a single clip's
+    // entry too, so that it stands where its distance puts it.
+    double d = list[0] + (list[0] < 0 ? end : start);
     for (int i = 0; i < n; ++i) {
         WorldPt3 dir, v0, v1, v2;
         const WorldPt3 p = edge.GetPointAtDistance(d, dir, v0, v1, v2);

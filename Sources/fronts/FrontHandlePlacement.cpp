@@ -32,7 +32,9 @@ WorldPt3 Normalised(const WorldPt3& v)
     const double n = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     return n > 1e-12 ? WorldPt3(v.x / n, v.y / n, v.z / n) : WorldPt3(0, 0, 0);
 }
-bool IsFinite(const WorldPt3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+WorldPt3 Scaled(const WorldPt3& v, double f) { return WorldPt3(v.x * f, v.y * f, v.z * f); }
+// A body point or direction in drawing coordinates (height and depth exchanged).
+WorldPt3 Drawing(const WorldPt3& v) { return WorldPt3(v.x, v.z, v.y); }
 bool IsFinite(const TransformMatrix& m)
 {
     return std::all_of(m.v.begin(), m.v.end(), [](double d) { return std::isfinite(d); });
@@ -224,20 +226,19 @@ WorldPt3 FrontAufteilungModel::ComputeHandlePlacement(WorldPt3& point, FrontNode
 
     m = Normalised(m);
     o = Normalised(o);
-    if (!backFace) {
-        o.y = -o.y;
-        m.y = -m.y;
-    }
-    Doc().AxesToMatrix(o, m, type == 7, transform);
-    o.y = -o.y;
-    m.y = -m.y;
-
+    // Body coordinates run x along the front, y up and z into the depth; the drawing's y is the depth
+    // and z the height. The handle's own x runs along M, its z along O, so its y points into the carcass:
+    // handle symbols are drawn with their grip before the plane y = 0.
+    const WorldPt3 md = Drawing(m), od = Drawing(o);
     if (angle == 90) {
-        for (int c = 0; c < 3; ++c)
-            std::swap(transform.v[c], transform.v[3 + c]);
+        // Turned a quarter in the front's plane: its length runs up the front.
+        Doc().AxesToMatrix(Scaled(md, -1), od, type == 7, transform);
         std::swap(cube[0], cube[2]);
         std::swap(cube[3], cube[5]);
+    } else {
+        Doc().AxesToMatrix(od, md, type == 7, transform);
     }
+    (void)backFace;
     if (o.z > 0.01)
         verticalOffset /= o.z;
 
@@ -253,6 +254,7 @@ WorldPt3 FrontAufteilungModel::ComputeHandlePlacement(WorldPt3& point, FrontNode
     case 7: case 6: case 8: b = Add(b, m, -(width / 2 - horizontalOffset)); break;
     default: b = Add(b, m, horizontalOffset); break;
     }
+    b = Drawing(b);
     point = b;
     return b;
 }
@@ -302,7 +304,7 @@ MCObjectHandle FrontAufteilungModel::BuildHandleStrip(MCObjectHandle frontGroup,
         const WorldPt3 from = reversed ? segment.GetEnd() : segment.GetStart();
         const WorldPt3 to = reversed ? segment.GetStart() : segment.GetEnd();
         TransformMatrix transform;
-        if (!Doc().AxesToMatrix(to - from, edge.GetNormalZ(s), false, transform))
+        if (!Doc().AxesToMatrix(Drawing(to - from), Drawing(edge.GetNormalZ(s)), false, transform))
             continue;
         transform.SetOffset(WorldPt3(from.x, from.z, from.y));
         if (opening != 0 && axis.GetLength() > 0)

@@ -9,6 +9,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
+#include "model/DediroVedodir.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
@@ -133,7 +134,8 @@ TEST_F(HandlePartRecordsTest, NormalisingRewritesEveryNestedRecordAndKeepsStrips
     EXPECT_EQ("Brass", o.GetMaterialName().bytes());
     EXPECT_EQ("brushed", o.GetRemark().bytes());
     EXPECT_FALSE(o.GetAutoAssignPartKind());
-    EXPECT_NE(std::string::npos, Host().Classes().GetClassName(Doc().GetClassIndex(strip)).bytes().find("Griffleiste"));
+    EXPECT_EQ(DediroVedodir::Instance()->GetClassID(kEntryHandleStrips, true), Doc().GetClassIndex(strip));
+    EXPECT_EQ(DediroVedodir::Instance()->GetClassID(kEntryHandles, true), Doc().GetClassIndex(odd));
     EXPECT_EQ(0, NormaliseHandleRecords(Group({})));
 }
 
