@@ -29,8 +29,9 @@ constexpr int16_t kClipKind = 33;
 constexpr int16_t kClipItemNumber = 62;
 constexpr int32_t kEntryClips = 92;
 constexpr int16_t kClipLibraryKind = 11;
-constexpr int16_t kClipTextColumn = 6;
-constexpr int16_t kBaseTextColumn = 5;
+// The texts the measurement shows of a clip and of its base: the clip's material, the base's cap.
+constexpr int16_t kClipTextColumn = 4;
+constexpr int16_t kBaseTextColumn = BlendenClipsSeite::kCapId;
 constexpr char kClipSides[4] = {'n', 't', 'o', 'b'};
 
 IHostDocument& Doc() { return Host().Document(); }
