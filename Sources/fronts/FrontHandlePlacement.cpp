@@ -18,6 +18,7 @@
 #include "model/CuttingListInfoObjects.h"
 #include "model/DediroVedodir.h"
 #include "model/services/CabinetUnit.h"
+#include "sdk/AxesToMatrix.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
@@ -232,11 +233,11 @@ WorldPt3 FrontAufteilungModel::ComputeHandlePlacement(WorldPt3& point, FrontNode
     const WorldPt3 md = Drawing(m), od = Drawing(o);
     if (angle == 90) {
         // Turned a quarter in the front's plane: its length runs up the front.
-        Doc().AxesToMatrix(Scaled(md, -1), od, type == 7, transform);
+        AxesToMatrix(Scaled(md, -1), od, type == 7, transform);
         std::swap(cube[0], cube[2]);
         std::swap(cube[3], cube[5]);
     } else {
-        Doc().AxesToMatrix(od, md, type == 7, transform);
+        AxesToMatrix(od, md, type == 7, transform);
     }
     (void)backFace;
     if (o.z > 0.01)
@@ -304,7 +305,7 @@ MCObjectHandle FrontAufteilungModel::BuildHandleStrip(MCObjectHandle frontGroup,
         const WorldPt3 from = reversed ? segment.GetEnd() : segment.GetStart();
         const WorldPt3 to = reversed ? segment.GetStart() : segment.GetEnd();
         TransformMatrix transform;
-        if (!Doc().AxesToMatrix(Drawing(to - from), Drawing(edge.GetNormalZ(s)), false, transform))
+        if (!AxesToMatrix(Drawing(to - from), Drawing(edge.GetNormalZ(s)), false, transform))
             continue;
         transform.SetOffset(WorldPt3(from.x, from.z, from.y));
         if (opening != 0 && axis.GetLength() > 0)

@@ -127,9 +127,6 @@ public:
     // Matrices (the object's own, relative to its container).
     virtual bool GetMatrix(MCObjectHandle, TransformMatrix&) { return false; }
     virtual bool SetMatrix(MCObjectHandle, const TransformMatrix&) { return false; }
-    // Axes to matrix: a rotation from two axis vectors (TransformMatrix::FromAxes conventions).
-    virtual bool AxesToMatrix(const WorldPt3& /*third*/, const WorldPt3& /*first*/, bool /*keepFirst*/,
-                              TransformMatrix& out) { out = TransformMatrix(); return false; }
     virtual void Move2D(MCObjectHandle, double /*dx*/, double /*dy*/) {}
     virtual void Move3D(MCObjectHandle, double /*dx*/, double /*dy*/, double /*dz*/) {}
     // Rotates about the plan point; answers the object (the host keeps the same object).

@@ -87,11 +87,6 @@ struct TransformMatrix {
     static TransformMatrix RotationZ(double degrees);
     static TransformMatrix RotationX(double degrees);
     static TransformMatrix RotationY(double degrees);
-    // The rotation whose third axis follows `third` and whose first axis follows `first`; the second
-    // axis completes a right-handed frame (third x first). Without keepFirst the third axis is kept as
-    // given and the first made perpendicular to it; with keepFirst the other way round. Offset 0.
-    // False, with the identity, when either vector is zero, not finite or both are parallel.
-    static bool FromAxes(const WorldPt3& third, const WorldPt3& first, bool keepFirst, TransformMatrix& out);
 
     WorldPt3 Axis(int i) const { return WorldPt3(v[3 * i], v[3 * i + 1], v[3 * i + 2]); }
     WorldPt3 Offset() const { return WorldPt3(v[9], v[10], v[11]); }

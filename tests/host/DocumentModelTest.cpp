@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/document/HostDrawing.h"
+#include "sdk/AxesToMatrix.h"
 
 namespace {
 
@@ -730,12 +731,12 @@ TEST_F(DocumentModelTest, AxesToMatrixPlacesASymbolAlongTwoAxes)
     ASSERT_TRUE(d().AddToContainer(box, def));
     MCObjectHandle sym = d().CreateSymbol(def, WorldPt3(0, 0, 0), 0);
     TransformMatrix m;
-    ASSERT_TRUE(d().AxesToMatrix(WorldPt3(1, 0, 0), WorldPt3(0, 0, -1), true, m));
+    ASSERT_TRUE(AxesToMatrix(WorldPt3(1, 0, 0), WorldPt3(0, 0, -1), true, m));
     ASSERT_TRUE(d().SetMatrix(sym, m));
     WorldCube c;
     ASSERT_TRUE(d().Get3DBounds(sym, c));
     EXPECT_NEAR(0, c.maxZ, 1e-9);
     EXPECT_NEAR(-128, c.minZ, 1e-9);
     EXPECT_NEAR(20, c.maxX, 1e-9);
-    EXPECT_FALSE(d().AxesToMatrix(WorldPt3(0, 0, 1), WorldPt3(0, 0, 3), false, m));
+    EXPECT_FALSE(AxesToMatrix(WorldPt3(0, 0, 1), WorldPt3(0, 0, 3), false, m));
 }

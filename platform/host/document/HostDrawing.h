@@ -238,10 +238,6 @@ public:
     WorldPt GetLocation2D(MCObjectHandle) override;
     bool GetMatrix(MCObjectHandle, TransformMatrix&) override;
     bool SetMatrix(MCObjectHandle, const TransformMatrix&) override;
-    bool AxesToMatrix(const WorldPt3& third, const WorldPt3& first, bool keepFirst, TransformMatrix& out) override
-    {
-        return TransformMatrix::FromAxes(third, first, keepFirst, out);
-    }
     void Move2D(MCObjectHandle, double, double) override;
     void Move3D(MCObjectHandle, double, double, double) override;
     MCObjectHandle RotateInPlan(MCObjectHandle, const WorldPt&, double) override;
