@@ -100,8 +100,11 @@ void FrontAufteilungModel::PlaceHandles(MCObjectHandle frontGroup, FrontNode* no
                 stored.AttachTo(CADObject(strip));
             handle = strip;
         } else {
+            // The handle's own extent: the instance's bounds would count the containers it sits in.
             WorldCube bounds;
-            Doc().Get3DBounds(handle, bounds);
+            MCObjectHandle definition = Doc().GetSymbolDefinition(handle);
+            if (!definition || !Doc().Get3DBounds(definition, bounds))
+                Doc().Get3DBounds(handle, bounds);
             double cube[6] = {bounds.maxX, bounds.maxY, bounds.maxZ, bounds.minX, bounds.minY, bounds.minZ};
             if (bounds.IsEmpty())
                 std::fill(std::begin(cube), std::end(cube), 0.0);

@@ -765,9 +765,10 @@ TEST_F(FrontBuildTest, BlindFrontClipsGoAlongTheSidesOfTheirRecords)
     Fittings().Find(kCodeFRBL, 0, 'b', 33)->SetQuantity(0);
     Rebuild();
     EXPECT_TRUE(OfObjectType(cabinet.GetHandle(), ObjectType::kLocus3D).empty());
-    if (clipClass > 0)
+    if (clipClass > 0) {
         for (MCObjectHandle g : OfObjectType(cabinet.GetHandle(), ObjectType::kGroup))
             EXPECT_NE(clipClass, Doc().GetClassIndex(g));
+    }
 }
 
 TEST_F(FrontBuildTest, ClipPositionsCountANegativeStartFromTheEnd)
