@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/document/HostDrawing.h"
+#include "sdk/AxesToMatrix.h"
 
 namespace {
 
@@ -720,4 +721,22 @@ TEST_F(DocumentModelTest, TextWidthDrawingRectangleAndRedrawRequests)
     d().RedrawRect(view);
     ASSERT_EQ(1u, d().RedrawRequests().size());
     EXPECT_EQ(view, d().RedrawRequests()[0]);
+}
+
+TEST_F(DocumentModelTest, AxesToMatrixPlacesASymbolAlongTwoAxes)
+{
+    // A handle drawn along x (length 128) stood up along z by its third axis.
+    MCObjectHandle def = d().CreateSymbolDefinition("Bar", nullptr);
+    MCObjectHandle box = Box(WorldRect(10, 0, 0, 128), 20);
+    ASSERT_TRUE(d().AddToContainer(box, def));
+    MCObjectHandle sym = d().CreateSymbol(def, WorldPt3(0, 0, 0), 0);
+    TransformMatrix m;
+    ASSERT_TRUE(AxesToMatrix(WorldPt3(1, 0, 0), WorldPt3(0, 0, -1), true, m));
+    ASSERT_TRUE(d().SetMatrix(sym, m));
+    WorldCube c;
+    ASSERT_TRUE(d().Get3DBounds(sym, c));
+    EXPECT_NEAR(0, c.maxZ, 1e-9);
+    EXPECT_NEAR(-128, c.minZ, 1e-9);
+    EXPECT_NEAR(20, c.maxX, 1e-9);
+    EXPECT_FALSE(AxesToMatrix(WorldPt3(0, 0, 1), WorldPt3(0, 0, 3), false, m));
 }
