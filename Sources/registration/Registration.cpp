@@ -10,6 +10,7 @@
 #include "core/Singleton.h"
 #include "exchange/JobDataTracker.h"
 #include "exchange/ProjectItemChooser.h"
+#include "formula/ShowMaterialsDialog.h"
 #include "lists/DocumentPreparation.h"
 #include "materials/MaterialExchangeCommand.h"
 #include "model/CuttingListCollector.h"
@@ -61,6 +62,14 @@ int32_t AssignProjectItemMenuCommand()
     return 1;
 }
 
+// "Objects with Materials...": the dialog keeps its ticks in the Dialogs folder of the settings.
+int32_t ShowMaterialsCommand()
+{
+    SetUpProgramFolders();
+    ShowObjectsWithMaterials();
+    return 1;
+}
+
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
 // commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
@@ -73,7 +82,8 @@ const RegistrationTable& LibraryTable()
          {"DocumentPresets", &DocumentPresetsCommand, {}},
          {"CuttingListExport", &CuttingListExportCommand, {}},
          {"MaterialExchange", &MaterialExchangeCommand, {}},
-         {"Assign Project Item...", &AssignProjectItemMenuCommand, {}}},
+         {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
+         {"ShowMaterials", &ShowMaterialsCommand, {}}},
         {UnitPluginLibraryRow()},
     };
     return table;
