@@ -55,7 +55,7 @@ TEST_F(ShowMaterialsJobTest, TheCabinetsStaySelectedAndTheIgnoredWallDoesNot)
     ASSERT_EQ(RunHostJob(run, out2, err2), 0) << err2.str() << out2.str();
     const std::string log = ReadFileBytes(run.uiLog);
     EXPECT_NE(log.find("dialog ShowMaterialsDialog \"Objects with Materials...\""), std::string::npos) << log;
-    EXPECT_NE(log.find("command ShowMaterials: result 1"), std::string::npos) << log;
+    EXPECT_NE(out2.str().find("command ShowMaterials: result 1 (done)"), std::string::npos) << out2.str();
 
     const std::string after = ReadFileBytes(run.dumpDrawing);
     for (const char* cabinet : {"plugin \"Unit-1\"", "plugin \"Unit-2\""})
