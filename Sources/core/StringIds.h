@@ -302,6 +302,14 @@ constexpr int16_t kMsgDeleteObjectsNoUndo = 18129;      // 12030
 constexpr int16_t kMsgNCExportErrors = 18205;
 constexpr int16_t kMsgNCExportSuccessful = 18208;
 constexpr int16_t kTitleVersionInfo = 20291;            // 11525
+// The material selection dialog (11525, 11529).
+constexpr int16_t kTitleShowMaterials = 20126;          // 11525
+constexpr int16_t kCtlIgnore = 20127;                   // 11529
+constexpr int16_t kCtlObjectCountOne = 20128;           // 11529
+constexpr int16_t kCtlObjectCountMany = 20129;          // 11529
+constexpr int16_t kCtlSelect = 20132;                   // 11529
+constexpr int16_t kCtlObjectsWithMaterial = 20135;      // 11529
+constexpr int16_t kCtlObjectsWithoutMaterial = 20136;   // 11529
 // The NC accuracy rows "1" to "0.000000001" follow one another (11529).
 constexpr int16_t kCtlAccuracy1 = 19875;
 // The tools page of the NC export dialog (11529).

@@ -489,6 +489,34 @@ TEST_F(DocumentModelTest, ResetRegeneratesAndQueuesASelfReset)
     EXPECT_EQ(nullptr, d().CurrentPluginObject());
 }
 
+TEST_F(DocumentModelTest, NewObjectsGoIntoTheEditedGroupUntilItIsLeftOrGone)
+{
+    MCObjectHandle layer = d().ActiveLayer();
+    EXPECT_EQ(layer, d().GetNewObjectContainer());
+    MCObjectHandle group = d().CreateGroup();
+    EXPECT_FALSE(d().EditGroup(d().CreateLocus2D(WorldPt(0, 0))));
+    ASSERT_TRUE(d().EditGroup(group));
+    EXPECT_EQ(group, d().GetNewObjectContainer());
+    MCObjectHandle inside = d().CreateLocus2D(WorldPt(1, 0));
+    EXPECT_EQ(group, d().ParentObject(inside));
+    MCObjectHandle roof = d().CreatePlainObject(ObjectType::kRoof);
+    EXPECT_EQ(ObjectType::kRoof, d().GetObjectType(roof));
+    EXPECT_EQ(group, d().ParentObject(roof));
+
+    // A regeneration still builds into its plug-in object.
+    MCObjectHandle built = nullptr;
+    d().RegisterPluginType("LW Frame", {}, [&](MCObjectHandle) { built = d().CreateLocus2D(WorldPt(2, 0)); });
+    MCObjectHandle pio = d().CreatePluginObject("LW Frame", WorldPt(0, 0), 0);
+    d().ResetObject(pio);
+    EXPECT_EQ(pio, d().ParentObject(built));
+
+    d().EditGroup(nullptr);
+    EXPECT_EQ(layer, d().GetNewObjectContainer());
+    d().EditGroup(group);
+    d().DeleteObject(group, false);
+    EXPECT_EQ(layer, d().GetNewObjectContainer());
+}
+
 TEST_F(DocumentModelTest, TraversalCodesReachWhatTheirCallersNeed)
 {
     MCObjectHandle g = d().CreateGroup();
