@@ -67,11 +67,16 @@ public:
     DownloadPackage(const DownloadPackage&) = delete;
     DownloadPackage& operator=(const DownloadPackage&) = delete;
 
+    // The shop road: download into the download folder, check the checksum, unzip, read the
+    // specification, install, delete the download folder. A cancel sets the run's cancel flag.
+    void DownloadAndInstall(bool& cancel);
     // The local road: unzip the archive, read the specification, install, delete the download folder. A
     // failure sets the run's cancel flag, so later packages of the run end cancelled.
     void InstallLocal(bool& cancel);
 
     // The steps; each throws DownloadPackageException when it fails.
+    void Download(bool& cancel, VWProgressDialog& progress);
+    void VerifyHash();
     void Unzip(VWProgressDialog& progress);
     void ReadInstallSpecs();
     void InstallContents(VWProgressDialog& progress);
@@ -84,6 +89,8 @@ public:
     const TXString& GetHash() const { return fHash; }
     const TXString& GetOrderedAt() const { return fOrderedAt; }
     const TXString& GetUpdatedAt() const { return fUpdatedAt; }
+    const TXString& GetUrl() const { return fUrl; }
+    int32_t GetSize() const { return fSize; }
     const TXString& GetEntryName() const { return fEntryName; }
     const TXString& GetArchivePath() const { return fArchivePath; }
     InstallItems& GetInstallItems() { return fInstallItems; }

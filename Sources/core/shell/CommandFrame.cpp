@@ -8,6 +8,7 @@
 #include "exchange/ProfactoDatabase.h"
 #include "materials/MatSaveDialog.h"
 #include "materials/MaterialTableRows.h"
+#include "shop/ShopDownloadHistory.h"
 #include "tools/ResourceMigration.h"
 
 void InstallLibraryHooks()
@@ -17,6 +18,7 @@ void InstallLibraryHooks()
     SetResourceMigration(RunAutomaticMigration);
     InstallFavouriteDialogs();
     RegisterMaterialTableClasses();
+    RegisterShopTableClasses();
     RegisterCatalogueScriptFunctions();
 }
 
