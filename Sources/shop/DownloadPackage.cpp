@@ -76,7 +76,7 @@ FolderContents::FolderContents(const TXString& folderPath)
 DownloadPackage::DownloadPackage(const DownloadFolder& folder, const TXString& name, const TXString& description,
                                  int32_t size, const TXString& url, const TXString& hash, const TXString& orderedAt,
                                  const TXString& updatedAt, LWLogger2* log)
-    : fFolder(folder), fName(name), fDescription(description), fSize(size), fUrl(url), fHash(hash),
+    : fFolder(folder), fName(name), fShopName(name), fDescription(description), fSize(size), fUrl(url), fHash(hash),
       fOrderedAt(orderedAt), fUpdatedAt(updatedAt), fLog(log)
 {
 }
@@ -93,8 +93,8 @@ DownloadPackage::DownloadPackage(const DownloadFolder& folder, const TXString& a
 
 DownloadPackage::DownloadPackage(const DownloadFolder& folder, const TXString& name, const TXString& description,
                                  int32_t size, const TXString& url, const TXString& hash, LWLogger2* log, int32_t state)
-    : fFolder(folder), fName(name), fDescription(description), fSize(size), fUrl(url), fHash(hash), fLog(log),
-      fState(state)
+    : fFolder(folder), fName(name), fShopName(name), fDescription(description), fSize(size), fUrl(url), fHash(hash),
+      fLog(log), fState(state)
 {
 }
 
@@ -175,7 +175,7 @@ void DownloadPackage::VerifyHash()
     if (auto file = QueryHostInterface<IFileIdentifier>(); file && file->Set(fArchivePath))
         digest = MD5FileDigest(*file);
     if (!fHash.IsEmpty() && !(fHash == digest))
-        Fail("Checksum of <" + fName + "> does not match");
+        Fail("Checksum of <" + fName + "> does not match: <" + digest + ">");
     fState = kChecked;
 }
 

@@ -85,6 +85,9 @@ public:
 
     int32_t GetState() const { return fState; }
     const TXString& GetName() const { return fName; }
+    // The name as the shop's reply gave it; the install specification may replace the name, but the
+    // download history knows the package by this one.
+    const TXString& GetShopName() const { return fShopName; }
     const TXString& GetDescription() const { return fDescription; }
     const TXString& GetHash() const { return fHash; }
     const TXString& GetOrderedAt() const { return fOrderedAt; }
@@ -109,6 +112,7 @@ private:
 
     DownloadFolder fFolder;
     TXString fName;
+    TXString fShopName;
     TXString fDescription;
     int32_t fSize = 0;
     TXString fUrl;

@@ -44,7 +44,7 @@ bool ShopDownloadHistory::NeedsDownload(const DownloadPackage& package)
 {
     if (!Exists())
         CreateFromSpec();
-    const SQLParams key = {UserName(), package.GetHash(), package.GetName()};
+    const SQLParams key = {UserName(), package.GetHash(), package.GetShopName()};
     const TXString rows = "FROM shopdownloads WHERE user = ? AND hash = ? AND package_name = ?";
     if (Count("SELECT count(*) " + rows, key) == 0)
         return true;
@@ -62,7 +62,7 @@ void ShopDownloadHistory::RecordDownload(const DownloadPackage& package)
     if (!Exists())
         CreateFromSpec();
     SQLiteDB* db = SQLiteDB::Instance();
-    const SQLParams key = {UserName(), package.GetHash(), package.GetName()};
+    const SQLParams key = {UserName(), package.GetHash(), package.GetShopName()};
     const TXString rows = "DELETE FROM shopdownloads WHERE user = ? AND hash = ? AND package_name = ?";
     if (package.IsInstalled()) {
         db->Exec(rows + " AND state <> '8'", key);
@@ -71,7 +71,7 @@ void ShopDownloadHistory::RecordDownload(const DownloadPackage& package)
         db->Exec(rows + " AND state = '8' AND date < ?", withDate);
     }
     db->Exec("INSERT INTO shopdownloads (user, package_name, hash, date, state) VALUES (?, ?, ?, ?, ?)",
-             {UserName(), package.GetName(), package.GetHash(), PackageDate(package),
+             {UserName(), package.GetShopName(), package.GetHash(), PackageDate(package),
               TXString::FromInt(package.GetState())});
 }
 
