@@ -102,17 +102,21 @@ void DownloadPackageList::ReadList(const TXString& address)
     }
 }
 
-void DownloadPackageList::ReadReply(const XMLElement& root)
+void DownloadPackageList::ReadReply(const XMLElement& root, LWLogger2* log)
 {
+    const auto note = [log](const TXString& text) {
+        if (log)
+            log->AddEntry(text);
+    };
     NeedsChildren(root);
     for (const XMLElement& child : root.children) {
         if (child.name == "download") {
             for (const XMLElement& item : child.children) {
                 if (item.name == "package") {
-                    fShopLog.AddEntry("<package>");
-                    ReadPackage(item);
+                    note("<package>");
+                    ReadPackage(item, log);
                 } else {
-                    fShopLog.AddEntry("Unknown node <" + item.name + ">");
+                    note("Unknown node <" + item.name + ">");
                 }
             }
         } else if (child.name == "pwcheck") {
@@ -121,7 +125,7 @@ void DownloadPackageList::ReadReply(const XMLElement& root)
         } else if (child.name == "timestamp") {
         } else if (child.name == "status_code") {
             fStatusCode = AsNumber(child.value);
-            fShopLog.AddEntry("<status_code>" + child.value);
+            note("<status_code>" + child.value);
         } else if (child.name == "status_description") {
             fStatusTexts.AddFirst(MakeNode(child));
         } else if (child.name == "status_advice") {
@@ -131,14 +135,18 @@ void DownloadPackageList::ReadReply(const XMLElement& root)
         } else if (child.name == "license_md5") {
             fTermsTexts.AddSecond(MakeNode(child));
         } else {
-            fShopLog.AddEntry("Unknown node <" + child.name + ">");
+            note("Unknown node <" + child.name + ">");
         }
     }
 }
 
-void DownloadPackageList::ReadPackage(const XMLElement& element)
+void DownloadPackageList::ReadPackage(const XMLElement& element, LWLogger2* log)
 {
-    fShopLog.AddEntry("Parsing <package>");
+    const auto note = [log](const TXString& text) {
+        if (log)
+            log->AddEntry(text);
+    };
+    note("Parsing <package>");
     NeedsChildren(element);
     TXString name, description, url, hash, orderedAt, updatedAt;
     int32_t size = 0;
@@ -164,15 +172,15 @@ void DownloadPackageList::ReadPackage(const XMLElement& element)
         } else if (child.name == "version") {
             continue;
         } else {
-            fShopLog.AddEntry("Unknown node <" + child.name + ">");
+            note("Unknown node <" + child.name + ">");
             continue;
         }
         TXString tag = child.name;
         tag.MakeLower();
-        fShopLog.AddEntry("<" + tag + "> = <" + text + ">");
+        note("<" + tag + "> = <" + text + ">");
     }
     fPackages.push_back(std::make_unique<DownloadPackage>(fDownloadFolder, name, description, size, url, hash,
-                                                          orderedAt, updatedAt, &fShopLog));
+                                                          orderedAt, updatedAt, log));
 }
 
 void DownloadPackageList::CheckPassword(const ShopUser& user, bool& passwordOk)

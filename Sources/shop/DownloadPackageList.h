@@ -88,8 +88,10 @@ public:
     // Fetches the shop's reply and reads it: code 1 when the address does not exist, 3 when the reply is
     // no reply document. A reply that does not read as XML leaves the list as it was.
     void ReadList(const TXString& address);
-    // Reads a reply document's root; throws XMLException. Packages read before an error stay.
-    void ReadReply(const XMLElement& root);
+    // Reads a reply document's root into the list, its lines into the log (none when null); throws
+    // XMLException. Packages read before an error stay.
+    void ReadReply(const XMLElement& root, LWLogger2* log);
+    void ReadReply(const XMLElement& root) { ReadReply(root, &fShopLog); }
     // Code 2 for status 1 or a password that does not match; else the flag is set.
     void CheckPassword(const ShopUser& user, bool& passwordOk);
     // Code 4 when the status is not 0.
@@ -123,7 +125,7 @@ public:
     LWLogger2& GetShopLog() { return fShopLog; }
 
 private:
-    void ReadPackage(const XMLElement& element);
+    void ReadPackage(const XMLElement& element, LWLogger2* log);
 
     std::vector<std::unique_ptr<DownloadPackage>> fPackages;
     DownloadFolder fDownloadFolder;
