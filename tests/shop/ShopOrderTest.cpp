@@ -529,3 +529,43 @@ TEST_F(ShopOrderTest, AWrongPasswordShowsTheErrorAndTheLoginAgain)
         EXPECT_EQ(std::string::npos, line.find("R1ghtPw")) << line;
     }
 }
+
+TEST_F(ShopOrderTest, TheLayoutLoginRemembersOnlyWithRememberOn)
+{
+    SetShopUser("anna@example.org");
+    SetShopPasswordHash("digest");
+    WritePreferenceFile("ShopAuthenticate.txt", "RememberPassword:1\r\n");
+    // Remember on and the placeholder untouched: the remembered login, nothing removed.
+    driver().expect("ShopAuthenticateDialog", [](Session& s) {
+        EXPECT_EQ("anna@example.org", s.text(ShopAuthenticateDialog::kEmail).bytes());
+        EXPECT_EQ("********", s.text(ShopAuthenticateDialog::kPassword).bytes());
+        EXPECT_TRUE(s.automation().Controls().size() > 0);
+        s.check(ShopAuthenticateDialog::kRedownload, 1);
+        s.ok();
+    });
+    ShopAuthenticateDialog remembered;
+    ASSERT_TRUE(remembered.Run());
+    ShopUser user;
+    remembered.GetShopUser(user);
+    EXPECT_EQ("", user.GetPassword().bytes());
+    EXPECT_TRUE(remembered.WantsRedownload());
+    EXPECT_TRUE(HasShopPasswordHash());
+
+    // Remember off: the address and the digest are both removed; the typed password never shows.
+    driver().expect("ShopAuthenticateDialog", [](Session& s) {
+        s.set(ShopAuthenticateDialog::kPassword, "T0pSecret");
+        for (const AutomationControl& control : s.automation().Controls())
+            EXPECT_EQ(std::string::npos, control.state.find("T0pSecret")) << control.state;
+        s.check(ShopAuthenticateDialog::kRemember, 0);
+        s.ok();
+    });
+    ShopAuthenticateDialog typed;
+    ASSERT_TRUE(typed.Run());
+    typed.GetShopUser(user);
+    EXPECT_EQ("T0pSecret", user.GetPassword().bytes());
+    EXPECT_EQ("", GetShopUser().bytes());
+    EXPECT_FALSE(HasShopPasswordHash());
+    EXPECT_EQ("RememberPassword:0\r\n", PreferenceFile("ShopAuthenticate.txt"));
+    for (const std::string& line : driver().Transcript())
+        EXPECT_EQ(std::string::npos, line.find("T0pSecret")) << line;
+}
