@@ -7,6 +7,7 @@
 #include "database/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
 #include "lists/AutomaticImport.h"
+#include "lists/ProductionListScriptFunctions.h"
 #include "lists/services/DocumentPreparation.h"
 #include "materials/MatSaveDialog.h"
 #include "materials/MaterialTableRows.h"
@@ -21,6 +22,7 @@ void InstallLibraryHooks()
     InstallFavouriteDialogs();
     RegisterMaterialTableClasses();
     RegisterCatalogueScriptFunctions();
+    RegisterProductionListScriptFunctions();
 }
 
 namespace {
