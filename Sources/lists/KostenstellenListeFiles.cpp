@@ -35,7 +35,7 @@ KostenstellenListeWriter::KostenstellenListeWriter(const TXString& fileName)
     if (fileName.IsEmpty())
         return;
     TXString stem = fileName;
-    if (stem.GetLength() > 4 && stem.Right(4) == ".txt")
+    if (stem.GetLength() >= 4 && stem.Right(4) == ".txt")
         stem = stem.Left(stem.GetLength() - 4);
     if (!IsStorableSetName(stem)) {
         LWLogger::Instance().AddMessage("Cost centre set not written, the name is no file name: " + fileName);

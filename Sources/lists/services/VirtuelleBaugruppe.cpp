@@ -111,7 +111,7 @@ VirtuelleBaugruppeWriter::VirtuelleBaugruppeWriter(const TXString& fileName)
     if (fileName.IsEmpty())
         return;
     TXString stem = fileName;
-    if (stem.GetLength() > 4 && stem.Right(4) == ".txt")
+    if (stem.GetLength() >= 4 && stem.Right(4) == ".txt")
         stem = stem.Left(stem.GetLength() - 4);
     if (!IsStorableSetName(stem)) {
         LWLogger::Instance().AddMessage("Virtual unit group not written, the name is no file name: " + fileName);
