@@ -12,6 +12,9 @@
 #include "lists/ListTable.h"
 #include "lists/ProductionListBuilders.h"
 #include "lists/ProductionListCommands.h"
+#include "lists/ProductionListScriptFunctions.h"
+#include "cabinet/UnitPluginLibrary.h"
+#include "sdk/IScriptLibrary.h"
 #include "lists/services/VirtuelleBaugruppe.h"
 #include "materials/MaterialCostSheet.h"
 #include "materials/MaterialInfoListen.h"
@@ -480,6 +483,73 @@ TEST_F(ProductionListsTest, SilentSettingsFromTheBits)
     EXPECT_TRUE(hide.hideLaborTime);
     EXPECT_FALSE(hide.overwrite || hide.show || hide.perUnit);
     EXPECT_EQ(hide.basis.bytes(), "B");
+}
+
+void RunScript(const char* name, ScriptArgTable& args)
+{
+    const auto& table = UnitPluginFunctionTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].name == name) {
+            RunUnitPluginFunction(int32_t(i), args);
+            return;
+        }
+    ADD_FAILURE() << name;
+}
+
+TEST_F(ProductionListsTest, ScriptFunctionsStartTheirCommands)
+{
+    RegisterProductionListScriptFunctions();
+    host().drawing().SetSelected(Place("LW KM PIO", "{U}"), true);
+    std::vector<ListCommand> lists;
+    SetListDialogRunner([&](ListCommand list, ListSettings&) { lists.push_back(list); return false; });
+    for (const char* name : {"unitMaterials", "unitInstructions", "unitCuttingList", "unitBoardList", "unitCoveringList",
+                             "unitEdgingSingleList", "unitEdgingTotalList", "unitFuncHardwareList", "unitList"}) {
+        ScriptArgTable args;
+        RunScript(name, args);
+    }
+    EXPECT_EQ(lists, (std::vector<ListCommand>{ListCommand::kMaterialsRequired, ListCommand::kWorkInstructions,
+                                               ListCommand::kCuttingList, ListCommand::kBoardsList,
+                                               ListCommand::kCoveringsList, ListCommand::kEdgeSingleList,
+                                               ListCommand::kEdgeTotalList, ListCommand::kFittingsList,
+                                               ListCommand::kUnitList}));
+    int dialogs = 0;
+    SetCostingDialogRunner([&](CostingSettings&) { ++dialogs; return false; });
+    SetCostCentresDialogRunner([&](CostCentresEdit&) { ++dialogs; return false; });
+    SetUnitGroupsDialogRunner([&](UnitGroupsEdit&) { ++dialogs; return false; });
+    SetAllDocumentsDialogRunner([&](AllDocumentsSettings& s) {
+        ++dialogs;
+        s.base.name = "Chosen";
+        return false;
+    });
+    for (const char* name : {"unitCosting", "editCostCenters", "editUnitGroups"}) {
+        ScriptArgTable args;
+        RunScript(name, args);
+    }
+    ScriptArgTable documents;
+    documents.Arg(0).SetString("before");
+    documents.Arg(1).SetBoolean(true);
+    RunScript("unitDocuments", documents);
+    EXPECT_EQ(dialogs, 4);
+    EXPECT_TRUE(documents.Arg(0).GetString().IsEmpty()) << "cancelled: an empty name";
+    EXPECT_FALSE(documents.Arg(1).GetBoolean() || documents.Arg(3).GetBoolean() || documents.Arg(4).GetBoolean() ||
+                 documents.Arg(5).GetBoolean());
+
+    CostingSettings costed;
+    SetCostingBuilder([&](const CostingSettings& s) { costed = s; });
+    ScriptArgTable silent;
+    silent.Arg(1).SetString("Kitchen");
+    silent.Arg(2).SetString("Fronts");
+    silent.Arg(3).SetString("Shop");
+    silent.Arg(4).SetLongInt(0);
+    RunScript("unitCostingSilent", silent);
+    EXPECT_EQ(costed.name.bytes(), "Kitchen");
+    EXPECT_TRUE(costed.hideLaborTime && costed.warn);
+    for (const char* name : {"unitCosting", "unitCuttingList", "unitBoardList", "unitCoveringList", "unitEdgingSingleList",
+                             "unitEdgingTotalList", "unitFuncHardwareList", "unitList", "unitMaterials",
+                             "unitInstructions", "unitDocuments", "editCostCenters", "preferencesShop", "editBoards",
+                             "editEdgings", "editCoverings", "editFinishings", "editHandles", "importMaterials",
+                             "unitCostingSilent", "unitInstructionsSil", "editUnitGroups"})
+        SetUnitPluginHandler(name, nullptr);
 }
 
 }  // namespace

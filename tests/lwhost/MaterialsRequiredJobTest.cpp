@@ -42,7 +42,8 @@ TEST_F(MaterialsRequiredJobTest, TheKitchensMaterialsBecomeAWorksheet)
     std::ostringstream out2, err2;
     const int rc = RunHostJob(run, out2, err2);
     const std::string log = ReadFileBytes(run.uiLog);
-    if (log.find("AVMaterialbedarfDialog") == std::string::npos)
+    const std::string notOpened = "expected dialog AVMaterialbedarfDialog never opened";
+    if ((err2.str() + out2.str() + log).find(notOpened) != std::string::npos)
         GTEST_SKIP() << "the materials-required dialog is not installed in this build";
     ASSERT_EQ(rc, 0) << err2.str() << out2.str() << log;
     const fs::path csv = userDir() / "Lists" / "List (Materials Required) - Kitchen.csv";
