@@ -77,27 +77,18 @@ void GetJobHeaderTexts(TXString& projectId, TXString& commission, TXString& cons
 
 namespace {
 
-std::string FoldedName(const TXString& name)
-{
-    std::string folded = name.bytes();
-    for (char& ch : folded)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = char(ch - 'A' + 'a');
-    return folded;
-}
-
 // Per unit entry, clones of the rows of that unit, in list order; one pass over the rows.
 std::vector<std::unique_ptr<TeileListe>> GroupByUnit(const TeileListe& rows, const TeileListe& units)
 {
     std::unordered_map<std::string, std::vector<size_t>> byName;
     for (size_t u = 0; u < units.GetCount(); ++u)
-        byName[FoldedName(units.GetAt(u)->GetUnitName())].push_back(u);
+        byName[TXString(units.GetAt(u)->GetUnitName()).MakeLower().bytes()].push_back(u);
     std::vector<std::unique_ptr<TeileListe>> groups(units.GetCount());
     for (auto& g : groups)
         g = std::make_unique<TeileListe>();
     for (size_t i = 0; i < rows.GetCount(); ++i) {
         const Teil& row = *rows.GetAt(i);
-        const auto found = byName.find(FoldedName(row.GetUnitName()));
+        const auto found = byName.find(TXString(row.GetUnitName()).MakeLower().bytes());
         if (found == byName.end())
             continue;
         for (size_t u : found->second) {

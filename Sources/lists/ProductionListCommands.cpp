@@ -34,20 +34,11 @@ struct PriceEditorRuns {
     std::function<bool()> edgings, handles, articleImport;
 };
 
-std::string Folded(const TXString& name)
-{
-    std::string folded = name.bytes();
-    for (char& ch : folded)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = char(ch - 'A' + 'a');
-    return folded;
-}
-
 // Removes "<name>.txt" of the folder unless this save wrote that file; a name that is no file name of the
 // folder removes nothing.
 void RemoveSetFile(const TXString& subPath, const TXString& name, const std::set<std::string>& written)
 {
-    if (!IsStorableSetName(name) || written.count(Folded(name)))
+    if (!IsStorableSetName(name) || written.count(TXString(name).MakeLower().bytes()))
         return;
     RemoveFile(GetDataFilePath(subPath + name + ".txt"));
 }
@@ -179,7 +170,7 @@ void RunCostCentersCommand()
             continue;
         writer.WriteList(*entry.set);
         if (writer.Close())
-            written.insert(Folded(name));
+            written.insert(TXString(name).MakeLower().bytes());
     }
     // A renamed set's old file, then the deleted sets' files; never a file this save wrote.
     for (const CostCentreSetEdit& entry : edit.sets)
@@ -208,7 +199,7 @@ void RunVirtualUnitGroupsCommand()
             continue;
         WriteMembers(writer, group);
         if (writer.Close())
-            written.insert(Folded(group.GetDisplayName()));
+            written.insert(TXString(group.GetDisplayName()).MakeLower().bytes());
     }
     for (const VirtuelleBaugruppe& group : edit.groups)
         if (!(group.GetDisplayName() == group.GetName()))
