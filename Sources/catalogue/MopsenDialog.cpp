@@ -18,6 +18,7 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/IHostResources.h"
+#include "shop/ShopClient.h"
 #include "tools/LibrarySymbols.h"
 
 namespace {
@@ -183,6 +184,18 @@ bool MopsenDialog::LoadLibraryRoots(const TXString& configFile)
     for (const TXString& entry : entries)
         AddRootEntry(entry);
     return any && fAllowedCategories.GetSize() > 0;
+}
+
+void MopsenDialog::AddNewLibraryCategories()
+{
+    // A whole library allows the categories it had when the browser opened; an installation can add more.
+    LWTXStringArray entries;
+    if (!fConfigFile.IsEmpty() && IsSafeLibraryPath(fConfigFile))
+        ReadLibraryConfig(GetLibraryFilePath(fConfigFile), entries);
+    for (const TXString& entry : entries)
+        if (!entry.IsEmpty() && IsSafeLibraryPath(entry) && entry.Find('/') == TXString::npos)
+            for (const TXString& name : ListResourceSubFolders(entry))
+                fAllowedCategories.AppendUnique(name);
 }
 
 void MopsenDialog::AddRootEntry(const TXString& entry)
@@ -1061,6 +1074,27 @@ void MopsenDialog::OnLibraryChanged()
     Rebuild();
 }
 
+void MopsenDialog::RunShopDownload()
+{
+    if (!LoginAndLoadShopOrders())
+        return;
+    const LWTXStringArray before = fCategories;
+    AddNewLibraryCategories();
+    OnLibraryChanged();
+    for (const TXString& name : fCategories) {
+        if (before.Contains(name))
+            continue;
+        if (Has(kCategoryList)) {
+            // The rows are the categories in order; every row of that name is selected, the others not.
+            const int16_t rows = GetRowCount(kCategoryList);
+            for (int16_t row = 0; row < rows && size_t(row) < fCategories.GetSize(); ++row)
+                Layouts().SelectRows(fDialogId, kCategoryList, row, row, fCategories.GetAt(size_t(row)) == name);
+            OnCategoryChanged();
+        }
+        break;
+    }
+}
+
 void MopsenDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
 {
     if (item == kListChooseEvent) {
@@ -1125,15 +1159,14 @@ void MopsenDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
             RefreshPreview();
         break;
     }
-    case kLayoutThirdButton:
-        // The shop's package download is not part of this build: nothing is installed, nothing changes.
-        break;
+    case kLayoutThirdButton: RunShopDownload(); break;
     default: {
         bool installed = false;
         fShopPanel.HandleEvent(fDialogId, item, data, fShopSymbol, installed);
         if (installed) {
             if (fBrowseAll)
                 RebuildBrowseAllLibraries();
+            AddNewLibraryCategories();
             FillLibraryPopup();
             if (Has(kLibraryPopup))
                 SelectChoice(kLibraryPopup, int16_t(std::max<ptrdiff_t>(fLibraries.Find(fCurrentLibrary), 0)));

@@ -179,6 +179,9 @@ private:
     void Rebuild();
     void OnCategoryChanged();
     void OnLibraryChanged();
+    // The shop's login and package download; the first category it brings becomes the selected one.
+    void RunShopDownload();
+    void AddNewLibraryCategories();
     void SelectOperatorTexts();
     void RebuildBrowseAllLibraries();
     void FillLibraryPopup();

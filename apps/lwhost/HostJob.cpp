@@ -240,6 +240,7 @@ int HostJob::SetUpUserInterface()
 {
     // The UI answers every dialog, alert, menu and chooser; it must go before the host does.
     ui = &ui::InstallUserInterface(host);
+    ui->driver().BeginJob();
     ui->modalUI().templateFolder = LW_DEFAULT_TEMPLATE_FOLDER;
     if (!o.uiDefault.empty()) {
         ui::EDefaultPolicy policy;

@@ -418,6 +418,20 @@ void Driver::LogControls(IDialogAutomation& dialog, const char* heading)
         Log(std::string(static_cast<size_t>(4 + 2 * control.depth), ' ') + control.state);
 }
 
+void Driver::BeginJob()
+{
+    fExpectations.clear();
+    fPolicy = EDefaultPolicy::Cancel;
+    fTranscript.clear();
+    fTranscriptFile.reset();
+    fTranscriptPath.clear();
+    fFailures.clear();
+    fDiagnostics.clear();
+    fPictureFolder.clear();
+    fPictures = 0;
+    fModelessPictures.clear();
+}
+
 bool Driver::OpenTranscript(const std::string& nativePath)
 {
     auto file = std::make_unique<std::ofstream>(nativePath, std::ios::binary | std::ios::trunc);

@@ -153,6 +153,9 @@ public:
     bool LoadScript(const std::string& nativePath, std::string& error);
     bool ParseScript(const std::string& text, std::string& error);
 
+    // A new job in the same process (the driver lives as long as the process): no expectation, default
+    // policy, transcript, fault or picture of an earlier job is carried into it.
+    void BeginJob();
     // Transcript: lines kept in memory and, when a file is open, written as they come.
     bool OpenTranscript(const std::string& nativePath);
     // When set, every dialog is also painted as it opens and again as it closes (after what the script

@@ -1,6 +1,10 @@
 #include "MopsenFixture.h"
 
+#include "LoopbackHttpServer.h"
+
 #include "catalogue/MopsenDialog.h"
+#include "core/MD5Digest.h"
+#include "shop/ShopLogin.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostLayoutDialogs.h"
@@ -331,7 +335,7 @@ TEST_F(MopsenDialogTest, BrowseEverythingOffersTheDocumentFirst)
     EXPECT_TRUE(Named("Knob-30"));
 }
 
-TEST_F(MopsenDialogTest, ShopPanelSitsBelowTheCategoriesAndItsDownloadDoesNothing)
+TEST_F(MopsenDialogTest, ShopPanelSitsBelowTheCategoriesAndACancelledShopLoginChangesNothing)
 {
     // Panel 100: bar 101 with the shop, download and install buttons 102-104, news 105, dates 106.., texts 110..
     SQLiteDB* db = SQLiteDB::Instance();
@@ -363,7 +367,8 @@ TEST_F(MopsenDialogTest, ShopPanelSitsBelowTheCategoriesAndItsDownloadDoesNothin
         EXPECT_EQ(env().shellRequests[0], "https://shop.example.com/news/new");
         EXPECT_EQ(env().shellRequests[1], "https://shop.example.com/plankett/");
 
-        // The browser's shop download event: nothing is installed and nothing of the browser changes.
+        // The browser's shop download event, its login cancelled: nothing of the browser changes.
+        driver().expect("ShopAuthenticateDialog2", [](Session& login) { login.cancel(); });
         int32_t item = kLayoutThirdButton;
         dialog.DispatchEvent(dialog.GetDialogId(), item, 0);
         EXPECT_FALSE(s.ended());
@@ -377,6 +382,42 @@ TEST_F(MopsenDialogTest, ShopPanelSitsBelowTheCategoriesAndItsDownloadDoesNothin
     ASSERT_EQ(dialog.GetChosenNames().GetSize(), 2u);
     for (const TXString& name : dialog.GetChosenNames())
         EXPECT_TRUE(Named(name.c_str())) << name.bytes();
+}
+
+TEST_F(MopsenDialogTest, TheShopDownloadSelectsTheFirstCategoryItBrought)
+{
+    LoopbackHttpServer shop;
+    WriteFileBytes(NativePath::ToNative(GetConfigurationsFilePath("Miscellaneous.txt")),
+                   "ShopServer:" + shop.Address() + "/\r\n");
+    env().downloadCredential = "lwshop:test";
+    LoopbackHttpServer::Reply reply;
+    reply.body = "<reply version=\"1\"><status_code>0</status_code><pwcheck>" + MD5HexDigest("pw").bytes() +
+                 "</pwcheck><download></download></reply>";
+    shop.Set("/ordersgf3.php", reply);
+    WriteHandles();
+    MopsenDialog dialog;
+    ASSERT_TRUE(dialog.LoadLibraryRoots("MOHandleConfig.txt"));
+    driver().expect("MopsenDialog", [&](Session& s) {
+        s.select(18, 1);
+        EXPECT_EQ(s.text(23), TXString("4/4"));
+        // The packages bring two categories (as an installation would, while the login runs).
+        driver().expect("ShopAuthenticateDialog2", [&](Session& login) {
+            WriteCategory("Griffe/Muscheln", {"Shell-64"}, "ID\r\nShell-64\r\n");
+            WriteCategory("Griffe/Zubehoer", {"Cap-1", "Cap-2"}, "ID\r\nCap-1\r\nCap-2\r\n");
+            login.set(ShopAuthenticateDialog2::kEmail, "anna@example.org");
+            login.set(ShopAuthenticateDialog2::kPassword, "pw");
+            login.ok();
+        });
+        driver().expect("*", [](Session& report) { report.ok(); });
+        int32_t item = kLayoutThirdButton;
+        dialog.DispatchEvent(dialog.GetDialogId(), item, 0);
+        EXPECT_FALSE(s.ended());
+        EXPECT_EQ(Rows(s, 18), (std::vector<TXString>{"Knoepfe", "Muscheln", "Stangen", "Zubehoer"}));
+        EXPECT_EQ(s.selectedRows(18), std::vector<int>{1}) << "the first new category";
+        EXPECT_EQ(s.text(23), TXString("1/1"));
+        s.cancel();
+    });
+    EXPECT_FALSE(dialog.Run());
 }
 
 // The sample installation: the handle opener on its "Küche" library, with the handle folder of its settings.

@@ -1,8 +1,8 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 for tests of the download client and the shop: each path (with or
-// without its query) answers with a fixed
-// reply (whose announced length may differ from the body sent), a redirect or silence. It serves on its
-// own thread until it is destroyed, bounded in time.
+// A small HTTP server on 127.0.0.1 for the download client's and the shop's tests and for the sample shop
+// lwshopd: each path (with or without its query) answers with a fixed reply (whose announced length may
+// differ from the body sent), a redirect or silence. It serves on its own thread until it is destroyed,
+// bounded in time.
 
 #include <atomic>
 #include <map>
@@ -21,10 +21,15 @@ public:
         long long announcedLength = -1;  // the Content-Length sent; -1: the body's size
     };
 
-    LoopbackHttpServer();
+    // lifetimeSeconds bounds how long it serves (a test's server never outlives the test).
+    explicit LoopbackHttpServer(int lifetimeSeconds = 60);
     ~LoopbackHttpServer();
 
     void Set(const std::string& path, Reply reply);
+    // Requests without exactly this Authorization header are answered 401 (empty: none is asked).
+    void RequireAuthorization(const std::string& authorization);
+    // Whether it still serves (its lifetime not over).
+    bool Serving() const { return !fDone; }
     // "http://127.0.0.1:<port>".
     std::string Address() const;
     // The request lines received, in order ("HEAD /x HTTP/1.1").
@@ -40,7 +45,10 @@ private:
 
     int fListener = -1;
     int fPort = 0;
+    int fLifetimeSeconds = 60;
     std::atomic<bool> fStop{false};
+    std::atomic<bool> fDone{false};
+    std::string fRequiredAuthorization;
     std::mutex fMutex;
     std::map<std::string, Reply> fReplies;
     std::vector<std::string> fRequests;

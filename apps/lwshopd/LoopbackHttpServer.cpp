@@ -12,9 +12,6 @@
 
 namespace {
 
-// No test lives longer than this; the server stops by itself.
-constexpr auto kLifetime = std::chrono::seconds(60);
-
 bool ReadRequest(int client, std::string& request)
 {
     char buffer[4096];
@@ -35,7 +32,7 @@ bool ReadRequest(int client, std::string& request)
 
 }  // namespace
 
-LoopbackHttpServer::LoopbackHttpServer()
+LoopbackHttpServer::LoopbackHttpServer(int lifetimeSeconds) : fLifetimeSeconds(lifetimeSeconds)
 {
     fListener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -63,6 +60,12 @@ std::vector<std::string> LoopbackHttpServer::Authorizations()
     return fAuthorizations;
 }
 
+void LoopbackHttpServer::RequireAuthorization(const std::string& authorization)
+{
+    std::lock_guard<std::mutex> lock(fMutex);
+    fRequiredAuthorization = authorization;
+}
+
 void LoopbackHttpServer::Set(const std::string& path, Reply reply)
 {
     std::lock_guard<std::mutex> lock(fMutex);
@@ -88,7 +91,7 @@ std::string LoopbackHttpServer::LastHeader(const std::string& name)
 
 void LoopbackHttpServer::Serve()
 {
-    const auto end = std::chrono::steady_clock::now() + kLifetime;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(fLifetimeSeconds);
     while (!fStop && std::chrono::steady_clock::now() < end) {
         pollfd p{fListener, POLLIN, 0};
         if (poll(&p, 1, 50) <= 0)
@@ -99,6 +102,7 @@ void LoopbackHttpServer::Serve()
             close(client);
         }
     }
+    fDone = true;
 }
 
 void LoopbackHttpServer::Answer(int client)
@@ -133,8 +137,12 @@ void LoopbackHttpServer::Answer(int client)
         auto it = fReplies.find(path);
         if (it == fReplies.end())
             it = fReplies.find(path.substr(0, path.find('?')));
-        if (it != fReplies.end())
+        if (!fRequiredAuthorization.empty() && authorization != fRequiredAuthorization) {
+            reply.statusLine = "HTTP/1.1 401 Unauthorized";
+            reply.body = "unauthorized\n";
+        } else if (it != fReplies.end()) {
             reply = it->second;
+        }
     }
     if (reply.silent) {
         // Holds the connection open without a word until the test ends or the client gives up.
