@@ -14,6 +14,7 @@
 #include "materials/MaterialExchangeCommand.h"
 #include "model/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
+#include "registration/FrameObjectEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
 #include "registration/UnitPluginLibraryRoutines.h"
@@ -67,7 +68,7 @@ int32_t AssignProjectItemMenuCommand()
 const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
-        {CabinetObjectRow()},
+        {CabinetObjectRow(), FrameObjectRow()},
         {},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
