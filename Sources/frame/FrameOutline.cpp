@@ -6,6 +6,8 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
+namespace FrameGeometry {
+
 double VectorAngle(const WorldPt& a, const WorldPt& b)
 {
     const double lengths = std::hypot(a.x, a.y) * std::hypot(b.x, b.y);
@@ -67,6 +69,10 @@ std::vector<double> GetTurningAngles(const std::vector<WorldPt>& v)
     return out;
 }
 
+}  // namespace FrameGeometry
+
+using namespace FrameGeometry;
+
 RahmenEckProfile::RahmenEckProfile(const TXString& pattern, size_t edgeCount)
 {
     TXString text(pattern);
@@ -92,7 +98,7 @@ void FrameOutline::Setup(const VWPolyLine& path, const TXString& pattern)
     fAngles = GetTurningAngles(fEdges);
     fCodes = RahmenEckProfile(pattern, fEdges.size());
     if (!fEdges.empty())
-        fStartAngle = ::GetStartAngle(fEdges.front());
+        fStartAngle = FrameGeometry::GetStartAngle(fEdges.front());
 }
 
 void FrameOutline::SetPattern(const TXString& pattern) { fCodes = RahmenEckProfile(pattern, fEdges.size()); }

@@ -11,6 +11,9 @@
 #include "sdk/MCObjectHandle.h"
 #include "sdk/WorldGeometry.h"
 
+// The frame's own vector angles; the plane geometry's quadrants are numbered differently.
+namespace FrameGeometry {
+
 // Degrees in [0, 180]; 0 when either vector has no length (the cosine is clamped to [-1, 1]).
 double VectorAngle(const WorldPt& a, const WorldPt& b);
 // 0 to 3, by the angles against (1, 0) and (0, 1).
@@ -23,6 +26,8 @@ double GetStartAngle(const WorldPt& v);
 std::vector<WorldPt> GetEdgeVectors(const VWPolyLine& path);
 // t(i) = SignedTurnAngle(v(i-1), v(i)), t(0) against the last vector.
 std::vector<double> GetTurningAngles(const std::vector<WorldPt>& vectors);
+
+}  // namespace FrameGeometry
 
 // The codes of a segment pattern: upper-cased, trimmed, split at every blank, padded with "G".
 class RahmenEckProfile : public LWTXStringArray {

@@ -55,8 +55,11 @@ void SymbolInstanceVerticesCache::Write(VWAuxObjectStreamer& streamer)
 
 void SymbolInstanceVerticesCache::Read(VWAuxObjectReader& reader)
 {
-    for (LWVerticesCache& cache : fCaches)
+    // A second load replaces what the first one read.
+    for (LWVerticesCache& cache : fCaches) {
+        cache.Clear();
         cache.Read(reader);
+    }
 }
 
 VWPolyLine SymbolInstanceVerticesCache::SymbolOutline(int cache) const
