@@ -353,6 +353,36 @@ void LWPolyRahmen::Build2DPart()
     AddToFrame(Doc().CreateRectangle(WorldRect(greatest, 0, smallest, fFrameWidth)));
 }
 
+void LWPolyRahmen::Build2DPartAlong(const std::vector<WorldPt3>& segmentVertices)
+{
+    if (segmentVertices.size() < 2)
+        return;
+    // A quarter turn about the x axis brings the upright frame into the plan: y' = -z.
+    VWPolyLine run;
+    for (const WorldPt3& v : segmentVertices)
+        run.AddVertex(WorldPt(v.x, -v.z));
+    const MCObjectHandle path = run.CreateHostObject(false);
+    if (!path)
+        return;
+    Doc().SetClosed(path, false);
+    const MCObjectHandle copy = Doc().OffsetPolygon(path, Height2D(NamedObject(fStileProfile).GetHandle()));
+    MCObjectHandle outline = nullptr;
+    if (copy) {
+        VWPolyLine plan(run);
+        VWPolyLine parallel(copy);
+        parallel.Reverse();
+        plan.AppendAll(parallel);
+        outline = plan.CreateHostObject(true);
+        Doc().SetClosed(outline, true);
+    }
+    for (MCObjectHandle h : {path, copy, outline}) {
+        if (!h)
+            continue;
+        AddToFrame(h);
+        Doc().SetObjectFlag(h, ObjectFlag::kPlanObject, true);
+    }
+}
+
 LWTXStringArray LWPolyRahmen::GetProfileNames() const
 {
     return LWTXStringArray{fStileProfile, fRailProfile, fCentralStile, fPanel, fAltPanel, fFrontBead, fBackBead};

@@ -1,9 +1,14 @@
 #include "FrameFixture.h"
+
+#include <cmath>
+
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenRegenerateContext.h"
 #include "hostobjects/SymbolInstanceVerticesCache.h"
 #include "hostobjects/VWClass.h"
+#include "registration/FrameObjectEvents.h"
+#include "registration/RegistrationForm.h"
 #include "sdk/IHostClasses.h"
 
 namespace {
@@ -207,4 +212,41 @@ TEST_F(FrameBuilderTest, ProfileVerticesCache)
     d().DeleteObject(shape, false);
     SymbolInstanceVerticesCache later(builder.get());
     EXPECT_TRUE(later.HasChanged());
+}
+
+TEST_F(FrameBuilderTest, PlanOfAFoldedFrameIsMarkedAsPlanObjects)
+{
+    MakeProfileSymbol("Eckig 60x20", 60, 20);
+    MCObjectHandle frame = MakeRectFrame(600, 800);
+    auto builder = LWPolyRahmen::Create(frame);
+    builder->Build2DPartAlong({WorldPt3(0, 0, 0), WorldPt3(400, 0, 0), WorldPt3(400, 0, -300)});
+    std::vector<MCObjectHandle> members;
+    for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m))
+        members.push_back(m);
+    ASSERT_EQ(3u, members.size());
+    for (MCObjectHandle m : members) {
+        EXPECT_EQ(ObjectType::kPolyline, d().GetObjectType(m));
+        EXPECT_TRUE(d().GetObjectFlag(m, ObjectFlag::kPlanObject));
+    }
+    EXPECT_FALSE(d().IsClosed(members[0]));
+    EXPECT_FALSE(d().IsClosed(members[1]));
+    EXPECT_TRUE(d().IsClosed(members[2]));
+    // The copy runs at the stile's 2-D height beside the run.
+    WorldRect run, copy;
+    d().Get2DBounds(members[0], run);
+    d().Get2DBounds(members[1], copy);
+    EXPECT_NEAR(20, std::fabs(copy.left - run.left) + std::fabs(copy.right - run.right), 1e-9);
+}
+
+using FrameRegistrationTest = FrameFixture;
+
+TEST_F(FrameRegistrationTest, TheRegisteredTypeRegeneratesThroughABuilder)
+{
+    MakeProfileSymbol("Eckig 60x20", 60, 20);
+    std::vector<PluginComponent> components;
+    RegisterTable(RegistrationTable{{FrameObjectRow()}, {}, {}, {}}, components);
+    MCObjectHandle small = MakeRectFrame(100, 100);
+    d().ResetObject(small);
+    EXPECT_EQ(1u, Texts(small).size());
+    EXPECT_EQ("Standard", Field(small, 19));
 }
