@@ -8,8 +8,8 @@
 
 #include "frame/FrameOutline.h"
 #include "frame/FrameParameters.h"
+#include "frame/SymbolInstanceVerticesCache.h"
 #include "geometry/VWPolyLine.h"
-#include "hostobjects/SymbolInstanceVerticesCache.h"
 #include "hostobjects/VWObjectHandle.h"
 
 class LWPolyRahmen : public ProfileSymbolSource {

@@ -5,7 +5,7 @@
 #include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenRegenerateContext.h"
-#include "hostobjects/SymbolInstanceVerticesCache.h"
+#include "frame/SymbolInstanceVerticesCache.h"
 #include "hostobjects/VWClass.h"
 #include "registration/FrameObjectEvents.h"
 #include "registration/RegistrationForm.h"

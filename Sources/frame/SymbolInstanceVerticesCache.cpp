@@ -1,4 +1,4 @@
-#include "hostobjects/SymbolInstanceVerticesCache.h"
+#include "frame/SymbolInstanceVerticesCache.h"
 
 #include "cabinet/services/KindNames.h"
 #include "frame/services/FrameObjectUtilities.h"
