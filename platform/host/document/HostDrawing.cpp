@@ -1539,7 +1539,10 @@ MCObjectHandle HostDrawing::OffsetPolygon(MCObjectHandle h, double distance)
         if (p.empty() || !(std::fabs(p.back().x - q.x) < 1e-9 && std::fabs(p.back().y - q.y) < 1e-9))
             p.push_back(q);
     }
-    if (x->type == ObjectType::kPolyline && !x->closed)
+    // An open polyline whose ends meet is an outline all the same: it is offset as one, as before.
+    const bool endsMeet = p.size() > 2 && std::fabs(p.front().x - p.back().x) < 1e-9 &&
+                          std::fabs(p.front().y - p.back().y) < 1e-9;
+    if (x->type == ObjectType::kPolyline && !x->closed && !endsMeet)
         return OffsetOpenPath(h, p, distance);
     while (p.size() > 1 && std::fabs(p.front().x - p.back().x) < 1e-9 && std::fabs(p.front().y - p.back().y) < 1e-9)
         p.pop_back();
