@@ -59,7 +59,7 @@ int32_t WholeNumber(const TXString& text)
     errno = 0;
     char* end = nullptr;
     const long value = std::strtol(t.c_str(), &end, 10);
-    if (errno != 0 || !end || *end != '\0' || value < INT32_MIN || value > INT32_MAX)
+    if (errno != 0 || end != t.c_str() + t.bytes().size() || value < INT32_MIN || value > INT32_MAX)
         return 0;
     return int32_t(value);
 }
@@ -126,7 +126,8 @@ void LWPolyRahmen::Configure(const FrameParameters& p)
 {
     fFrameWidth = p.width;
     fFrameHeight = p.height;
-    fPatternKind = int16_t(WholeNumber(p.patternKind));
+    const int32_t kind = WholeNumber(p.patternKind);
+    fPatternKind = kind >= INT16_MIN && kind <= INT16_MAX ? int16_t(kind) : int16_t(0);
     fProfileWidth = p.sectionWidth;
     fProfileDepth = p.sectionDepth;
     fStileProfile = p.stileProfile;
