@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 #include "frame/LWRahmenPIO.h"
+#include "registration/FrameObjectEvents.h"
 
 namespace {
 using FrameParametersTest = FrameFixture;
@@ -25,6 +26,18 @@ TEST_F(FrameParametersTest, ReadingStopsAtTheFirstMissingField)
     EXPECT_FALSE(LWRahmenPIO::WriteMainParameters(frame, -10, 20, "1", "S", "R", "P", "1 2"));
     EXPECT_EQ("S", LWRahmenPIO::GetTextParameter(frame, 4));
     EXPECT_EQ(TXString(), LWRahmenPIO::GetTextParameter(frame, 7));
+}
+
+TEST_F(FrameParametersTest, AMissingMiddleFieldFailsTheBatchYetLaterFieldsAreWritten)
+{
+    std::vector<PluginFieldSpec> fields = FrameParameterFields();
+    fields[4].type = 0;  // field 5 (the rail profile) is missing
+    d().RegisterPluginType("LW Frame", fields, nullptr);
+    MCObjectHandle frame = MakeRectFrame(100, 50);
+    EXPECT_FALSE(LWRahmenPIO::WriteMainParameters(frame, 300, 200, "1", "S", "R", "P", "1 2"));
+    EXPECT_EQ("S", LWRahmenPIO::GetTextParameter(frame, 4));
+    EXPECT_EQ("P", LWRahmenPIO::GetTextParameter(frame, 7));
+    EXPECT_EQ("1 2", LWRahmenPIO::GetTextParameter(frame, 12));
 }
 
 TEST_F(FrameParametersTest, WritesEveryFieldOfAFullRecordAndStoresAbsoluteSizes)
