@@ -9,7 +9,7 @@ bool IsFrameObject(MCObjectHandle object)
     if (!object)
         return false;
     const VWObjectHandle handle(object);
-    if (handle.IsPluginObjectNamed("LW Frame"))
+    if (IsFramePluginObject(object))
         return true;
     if (!handle.IsGroup())
         return false;
@@ -18,4 +18,10 @@ bool IsFrameObject(MCObjectHandle object)
         if (IsFrameObject(member))
             return true;
     return false;
+}
+
+bool IsFramePluginObject(MCObjectHandle object)
+{
+    const VWObjectHandle handle(object);
+    return object && handle.IsPluginObject() && handle.GetPluginName() == TXString("LW Frame");
 }

@@ -4,3 +4,5 @@
 #include "sdk/MCObjectHandle.h"
 
 bool IsFrameObject(MCObjectHandle object);
+// Only the plug-in object itself: its record named "LW Frame", letter case ignored.
+bool IsFramePluginObject(MCObjectHandle object);

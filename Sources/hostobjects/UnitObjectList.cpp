@@ -1,6 +1,8 @@
 #include "hostobjects/UnitObjectList.h"
 
+#include "LWNCBoards/services/NCWorkpieceNames.h"
 #include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/FrameObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
@@ -8,13 +10,24 @@
 UnitObjectList::UnitObjectList(int16_t traversalOption)
 {
     fHandles.reserve(2);
-    IHostDocument& doc = Host().Document();
     Host().Traversal().Traverse(traversalOption, [&](MCObjectHandle h) {
-        const int16_t type = doc.GetObjectType(h);
-        if ((type == ObjectType::kPluginObject || type == ObjectType::kSymbol) && LoadUnitFromObject(VWObjectHandle(h)))
+        if (IsUnitLikeObject(h))
             fHandles.push_back(h);
         return false;
     });
+}
+
+bool IsUnitLikeObject(MCObjectHandle object)
+{
+    if (!object)
+        return false;
+    if (IsFramePluginObject(object))
+        return true;
+    const VWObjectHandle handle(object);
+    const int16_t type = handle.GetType();
+    if ((type == ObjectType::kPluginObject || type == ObjectType::kSymbol) && LoadUnitFromObject(handle))
+        return true;
+    return type == ObjectType::kPluginObject && IsNCWorkpieceName(handle.GetPluginName());
 }
 
 MCObjectHandle UnitObjectList::GetAt(int32_t index) const

@@ -8,8 +8,7 @@
 
 class UnitObjectList {
 public:
-    // Visits the document with the traversal option and keeps the plug-in objects and symbols that hold
-    // a cabinet unit.
+    // Visits the document with the traversal option and keeps every unit-like object (IsUnitLikeObject).
     explicit UnitObjectList(int16_t traversalOption);
     int32_t GetCount() const { return int32_t(fHandles.size()); }
     MCObjectHandle GetAt(int32_t index) const;
@@ -17,6 +16,9 @@ public:
 private:
     std::vector<MCObjectHandle> fHandles;
 };
+
+// A frame object, a cabinet unit or an instance of one, or an NC workpiece object.
+bool IsUnitLikeObject(MCObjectHandle object);
 
 // Members of the container with a type (not 0), selected ones and unselected ones.
 int32_t CountMembersByCallback(const VWObjectHandle& container);

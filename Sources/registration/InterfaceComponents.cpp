@@ -5,10 +5,12 @@
 
 #include "cabinet/DocumentChangedStateListener.h"
 #include "core/ResourcePathFile.h"
+#include "core/ResourceStrings.h"
 #include "database/DataTracker.h"
 #include "model/ClassesManager.h"
 #include "registration/RegistrationForm.h"
 #include "sdk/IHost.h"
+#include "sdk/IResourceTextAccess.h"
 
 namespace {
 
@@ -27,6 +29,12 @@ public:
     }
 };
 
+// The library's text lists through the resource-text interface.
+class ResourceTextAccess : public IResourceTextAccess {
+public:
+    TXString GetText(int16_t list, int16_t index) override { return GetResourceString(list, index); }
+};
+
 }  // namespace
 
 void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
@@ -41,4 +49,7 @@ void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
     RegisterClassesManager(host);
     components.push_back({EComponentKind::Interface, std::string(IID_ClassesManager), 0});
     host->PluginObjects().AddUpdateSupport(std::make_shared<DocumentListenerEntry>());
+    auto texts = std::make_shared<ResourceTextAccess>();
+    host->RegisterInterface(IResourceTextAccess::kIID, [texts]() -> std::shared_ptr<IVWUnknown> { return texts; });
+    components.push_back({EComponentKind::Interface, std::string(IResourceTextAccess::kIID), 0});
 }

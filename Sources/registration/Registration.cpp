@@ -18,6 +18,7 @@
 #include "materials/MaterialExchangeCommand.h"
 #include "model/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
+#include "registration/FrameObjectEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
 #include "registration/UnitPluginLibraryRoutines.h"
@@ -100,7 +101,7 @@ int32_t ProductionCommand()
 const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
-        {CabinetObjectRow()},
+        {CabinetObjectRow(), FrameObjectRow()},
         {},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},

@@ -82,6 +82,7 @@ struct ModifierKeys {
     bool control = false;
     bool option = false;   // Alt
     bool command = false;
+    bool space = false;
 };
 
 class HostEnvironment {

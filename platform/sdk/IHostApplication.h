@@ -50,4 +50,5 @@ constexpr int16_t kInteractivePreferenceB = 251;
 // Program variables the library sets.
 namespace ProgramVariable {
 constexpr int16_t kInteractiveImport = 2022;  // 0 while a library resource is imported without questions
+constexpr int16_t kWorktopEditing = 460;      // on while the worktop tools run
 }  // namespace ProgramVariable

@@ -154,6 +154,8 @@ public:
     virtual void SetClosed(MCObjectHandle, bool) {}
     // A new polygon (same kind, closed like the source) whose corner outline lies `distance` outside
     // (positive) or inside (negative) a closed polygon's corner outline; null when it cannot be made.
+    // Of an open polyline (not closed, two vertices at least) the copy is open too and lies `distance` to the
+    // right of the direction of travel (negative: to the left).
     virtual MCObjectHandle OffsetPolygon(MCObjectHandle, double /*distance*/) { return nullptr; }
 
     // Kind-specific geometry.
@@ -206,6 +208,9 @@ public:
     virtual int32_t GetTextureRef(MCObjectHandle, int16_t /*part*/) { return 0; }
     virtual void SetTextureRef(MCObjectHandle, int16_t /*part*/, int32_t) {}
     // Object variables by selector number.
+    // Object flags by number (ObjectFlag), kept with the object.
+    virtual bool SetObjectFlag(MCObjectHandle, int16_t /*flag*/, bool /*on*/) { return false; }
+    virtual bool GetObjectFlag(MCObjectHandle, int16_t /*flag*/) { return false; }
     virtual ObjectVariable GetObjectVariable(MCObjectHandle, int16_t /*selector*/) { return {}; }
     virtual bool SetObjectVariable(MCObjectHandle, int16_t /*selector*/, const ObjectVariable&) { return false; }
     // The texture mapping object of an object part that has a texture; null when the part has none. Its
@@ -284,7 +289,13 @@ constexpr int16_t kCharacterSize = 680;  // real, millimetres
 // Object variables of every drawing object.
 namespace ObjectStateVariable {
 constexpr int16_t kHostState = 681;  // bool: the host's own state flag, kept while a plug-in rebuilds the object
+constexpr int16_t kObjectFlags = 682;  // long: the object flags (ObjectFlag), one bit per flag number
 }  // namespace ObjectStateVariable
+
+// Object flags (SetObjectFlag).
+namespace ObjectFlag {
+constexpr int16_t kPlanObject = 1;  // shown in the plan view only
+}  // namespace ObjectFlag
 
 // Object variables of symbol definitions.
 // 123 to 126 are set on converted definitions; the host records them.

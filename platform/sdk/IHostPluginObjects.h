@@ -63,6 +63,8 @@ public:
     // The name a plug-in type shows in the user's language; empty when the host knows none.
     virtual TXString GetLocalizedPluginName(const TXString& /*name*/) { return {}; }
     virtual void SetLocalizedPluginName(const TXString& /*name*/, const TXString& /*localized*/) {}
+    // The localised name of a parameter of the plug-in; a host without translations answers the name.
+    virtual TXString GetLocalizedParameterName(const TXString& /*plugin*/, const TXString& parameter) { return parameter; }
     // A new plug-in object of a registered type at the location, rotated in plan; not regenerated yet.
     virtual MCObjectHandle CreatePluginObject(const TXString& /*name*/, const WorldPt& /*location*/, double /*angle*/) { return nullptr; }
     // The creation mode of a type (PluginCreationMode); false for an unknown type. Unset: -1.

@@ -122,6 +122,8 @@ public:
     virtual TXString GetDataBarValue(int32_t) { return TXString(); }
     virtual bool SetDataBarValue(int32_t, const TXString&) { return false; }
     virtual bool RemoveDataBarField(int32_t) { return false; }
+    virtual bool SetDataBarLabel(int32_t, const TXString& /*label*/) { return false; }
+    virtual TXString GetDataBarLabel(int32_t) { return TXString(); }
 
     // Tool settings by number (the numbers are the host's); recorded.
     virtual void SetToolSetting(int16_t /*setting*/, int32_t /*value*/) {}

@@ -487,6 +487,21 @@ bool ToolSession::SetDataBarValue(int32_t field, const TXString& value)
     return true;
 }
 
+bool ToolSession::SetDataBarLabel(int32_t field, const TXString& label)
+{
+    auto it = fFields.find(field);
+    if (it == fFields.end())
+        return false;
+    it->second.label = label;
+    return true;
+}
+
+TXString ToolSession::GetDataBarLabel(int32_t field)
+{
+    auto it = fFields.find(field);
+    return it == fFields.end() ? TXString() : it->second.label;
+}
+
 bool ToolSession::RemoveDataBarField(int32_t field)
 {
     if (fActiveField == field)

@@ -78,6 +78,8 @@ public:
     TXString GetDataBarValue(int32_t field) override;
     bool SetDataBarValue(int32_t field, const TXString& value) override;
     bool RemoveDataBarField(int32_t field) override;
+    bool SetDataBarLabel(int32_t field, const TXString& label) override;
+    TXString GetDataBarLabel(int32_t field) override;
     void SetToolSetting(int16_t setting, int32_t value) override { fSettings[setting] = value; }
     void RequestToolSetUp() override { fSetUpRequested = true; }
     bool IsShiftDown() override;

@@ -122,9 +122,18 @@ TEST_F(GeometryHostTest, OffsetThroughTheHost)
     ASSERT_EQ(square.GetVertexCount(), 4);
     EXPECT_TRUE(square.HasVertexAt(WorldPt(-1, -1)));
     EXPECT_TRUE(square.HasVertexAt(WorldPt(11, 11)));
+    // An open polyline whose ends meet is still offset as an outline.
+    VWPolyLine ring(std::vector<WorldPt>{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    ring.OffsetByHost(1, false);
+    ASSERT_EQ(ring.GetVertexCount(), 4);
+    EXPECT_TRUE(ring.HasVertexAt(WorldPt(-1, -1)));
+    EXPECT_TRUE(ring.HasVertexAt(WorldPt(11, 11)));
+    // An open line gets its open parallel copy.
     VWPolyLine line(std::vector<WorldPt>{{0, 0}, {10, 0}});
-    line.OffsetByHost(1, false);  // the host offsets no open two-point line
-    EXPECT_EQ(line.GetVertexCount(), 0);
+    line.OffsetByHost(1, false);
+    ASSERT_EQ(line.GetVertexCount(), 2);
+    EXPECT_EQ(line.GetVertexPoint(0), WorldPt(0, 1));
+    EXPECT_EQ(line.GetVertexPoint(1), WorldPt(10, 1));
 }
 
 TEST_F(GeometryHostTest, MergingObjectOutlines)

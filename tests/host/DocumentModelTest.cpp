@@ -751,6 +751,39 @@ TEST_F(DocumentModelTest, TextWidthDrawingRectangleAndRedrawRequests)
     EXPECT_EQ(view, d().RedrawRequests()[0]);
 }
 
+TEST_F(DocumentModelTest, OpenPolylineOffsetAndObjectFlags)
+{
+    MCObjectHandle run = d().CreatePolyline();
+    for (WorldPt q : {WorldPt(0, 0), WorldPt(10, 0), WorldPt(10, 10)})
+        d().AddVertex(run, q, 0, 0, true);
+    MCObjectHandle right = d().OffsetPolygon(run, 2);
+    ASSERT_NE(nullptr, right);
+    EXPECT_FALSE(d().IsClosed(right));
+    ASSERT_EQ(3, d().GetVertexCount(right));
+    const WorldPt expected[] = {{0, -2}, {12, -2}, {12, 10}};
+    for (int16_t i = 0; i < 3; ++i) {
+        WorldPt p;
+        int16_t type;
+        double radius;
+        ASSERT_TRUE(d().GetVertex(right, int16_t(i + 1), p, type, radius));
+        EXPECT_NEAR(expected[i].x, p.x, 1e-9) << i;
+        EXPECT_NEAR(expected[i].y, p.y, 1e-9) << i;
+    }
+    // A path that turns straight back has no offset.
+    MCObjectHandle back = d().CreatePolyline();
+    for (WorldPt q : {WorldPt(0, 0), WorldPt(10, 0), WorldPt(0, 0)})
+        d().AddVertex(back, q, 0, 0, true);
+    EXPECT_EQ(nullptr, d().OffsetPolygon(back, 1));
+
+    EXPECT_FALSE(d().GetObjectFlag(run, ObjectFlag::kPlanObject));
+    EXPECT_TRUE(d().SetObjectFlag(run, ObjectFlag::kPlanObject, true));
+    EXPECT_TRUE(d().GetObjectFlag(run, ObjectFlag::kPlanObject));
+    EXPECT_NE(std::string::npos, DumpDrawing(d()).find("var682=2"));
+    EXPECT_TRUE(d().SetObjectFlag(run, ObjectFlag::kPlanObject, false));
+    EXPECT_FALSE(d().GetObjectFlag(run, ObjectFlag::kPlanObject));
+    EXPECT_EQ(std::string::npos, DumpDrawing(d()).find("var682"));
+}
+
 TEST_F(DocumentModelTest, AxesToMatrixPlacesASymbolAlongTwoAxes)
 {
     // A handle drawn along x (length 128) stood up along z by its third axis.

@@ -5,3 +5,7 @@
 
 int16_t GetShiftKeyState();
 int16_t GetControlKeyState();
+int16_t GetAltKeyState();
+int16_t GetSpaceKeyState();
+// This platform has no command key: always 0 (callers test it beside the Ctrl key).
+int16_t GetCommandKeyState();

@@ -1488,6 +1488,46 @@ void HostDrawing::SetClosed(MCObjectHandle h, bool on)
     }
 }
 
+// An open path: every vertex moves along the mean of its edges' right-hand normals, so that both edges
+// lie `distance` away; the end vertices along their one edge's normal.
+MCObjectHandle HostDrawing::OffsetOpenPath(MCObjectHandle h, const std::vector<WorldPt>& p, double distance)
+{
+    const size_t n = p.size();
+    if (n < 2)
+        return nullptr;
+    auto normal = [](const WorldPt& u, const WorldPt& v) {
+        const double dx = v.x - u.x, dy = v.y - u.y, len = std::hypot(dx, dy);
+        return WorldPt(dy / len, -dx / len);
+    };
+    std::vector<WorldPt> out;
+    for (size_t i = 0; i < n; ++i) {
+        WorldPt shift;
+        if (i == 0 || i == n - 1) {
+            const WorldPt m = i == 0 ? normal(p[0], p[1]) : normal(p[n - 2], p[n - 1]);
+            shift = WorldPt(m.x * distance, m.y * distance);
+        } else {
+            const WorldPt n1 = normal(p[i - 1], p[i]), n2 = normal(p[i], p[i + 1]);
+            const double dot = n1.x * n2.x + n1.y * n2.y;
+            if (1 + dot < 1e-12)
+                return nullptr;  // the path turns back on itself
+            const double k = distance / (1 + dot);
+            shift = WorldPt((n1.x + n2.x) * k, (n1.y + n2.y) * k);
+        }
+        out.push_back(WorldPt(p[i].x + shift.x, p[i].y + shift.y));
+    }
+    const uint32_t src = SlotOf(h);
+    const uint32_t s = NewObject(fData->objects[src].type);
+    auto& o = fData->objects;
+    o[s].classIndex = o[src].classIndex;
+    o[s].closed = false;
+    for (const WorldPt& q : out)
+        o[s].verts.push_back(Vertex{q.x, q.y, 0, VertexType::kCorner, 0});
+    if (o[src].parent)
+        InsertMemberBefore(o[src].parent, s, o[src].next);
+    Notify(kNotifyCreate, s);
+    return HandleOf(s);
+}
+
 MCObjectHandle HostDrawing::OffsetPolygon(MCObjectHandle h, double distance)
 {
     const Object* x = VertexObject(h, false);
@@ -1499,6 +1539,11 @@ MCObjectHandle HostDrawing::OffsetPolygon(MCObjectHandle h, double distance)
         if (p.empty() || !(std::fabs(p.back().x - q.x) < 1e-9 && std::fabs(p.back().y - q.y) < 1e-9))
             p.push_back(q);
     }
+    // An open polyline whose ends meet is an outline all the same: it is offset as one, as before.
+    const bool endsMeet = p.size() > 2 && std::fabs(p.front().x - p.back().x) < 1e-9 &&
+                          std::fabs(p.front().y - p.back().y) < 1e-9;
+    if (x->type == ObjectType::kPolyline && !x->closed && !endsMeet)
+        return OffsetOpenPath(h, p, distance);
     while (p.size() > 1 && std::fabs(p.front().x - p.back().x) < 1e-9 && std::fabs(p.front().y - p.back().y) < 1e-9)
         p.pop_back();
     const size_t n = p.size();
@@ -2199,6 +2244,30 @@ bool HostDrawing::SetObjectVariable(MCObjectHandle h, int16_t selector, const Ob
         x->cold().vars[selector] = v;
     Notify(kNotifyChange, SlotOf(h));
     return true;
+}
+
+// The flags are kept as an object variable, so the file and the dump carry them as they are.
+bool HostDrawing::SetObjectFlag(MCObjectHandle h, int16_t flag, bool on)
+{
+    if (!Get(h) || flag < 0 || flag > 30)
+        return false;
+    const ObjectVariable current = GetObjectVariable(h, ObjectStateVariable::kObjectFlags);
+    int32_t bits = current.kind == ObjectVariable::kLong ? current.longValue : 0;
+    bits = on ? (bits | (1 << flag)) : (bits & ~(1 << flag));
+    ObjectVariable v;
+    if (bits != 0) {
+        v.kind = ObjectVariable::kLong;
+        v.longValue = bits;
+    }
+    return SetObjectVariable(h, ObjectStateVariable::kObjectFlags, v);
+}
+
+bool HostDrawing::GetObjectFlag(MCObjectHandle h, int16_t flag)
+{
+    if (flag < 0 || flag > 30)
+        return false;
+    const ObjectVariable v = GetObjectVariable(h, ObjectStateVariable::kObjectFlags);
+    return v.kind == ObjectVariable::kLong && (v.longValue & (1 << flag)) != 0;
 }
 
 MCObjectHandle HostDrawing::GetTextureMappingObject(MCObjectHandle h, int16_t part)

@@ -261,6 +261,8 @@ public:
     bool IsClosed(MCObjectHandle) override;
     void SetClosed(MCObjectHandle, bool) override;
     MCObjectHandle OffsetPolygon(MCObjectHandle, double) override;
+    // The offset copy of an open path (OffsetPolygon).
+    MCObjectHandle OffsetOpenPath(MCObjectHandle, const std::vector<WorldPt>& points, double distance);
     bool GetRectangle(MCObjectHandle, WorldRect&) override;
     bool GetArc(MCObjectHandle, WorldRect&, double&, double&) override;
     bool GetLine(MCObjectHandle, WorldPt&, WorldPt&) override;
@@ -303,6 +305,8 @@ public:
     int32_t GetTextureRef(MCObjectHandle, int16_t) override;
     void SetTextureRef(MCObjectHandle, int16_t, int32_t) override;
     ObjectVariable GetObjectVariable(MCObjectHandle, int16_t) override;
+    bool SetObjectFlag(MCObjectHandle, int16_t, bool) override;
+    bool GetObjectFlag(MCObjectHandle, int16_t) override;
     bool SetObjectVariable(MCObjectHandle, int16_t, const ObjectVariable&) override;
     MCObjectHandle GetTextureMappingObject(MCObjectHandle, int16_t) override;
 

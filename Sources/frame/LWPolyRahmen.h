@@ -1,0 +1,138 @@
+#pragma once
+// The frame builder of one "LW Frame" object: created per request from the object, it reads the
+// parameters, files the profile symbols and regenerates the frame's geometry inside the object.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "frame/FrameOutline.h"
+#include "frame/FrameParameters.h"
+#include "frame/SymbolInstanceVerticesCache.h"
+#include "geometry/VWPolyLine.h"
+#include "hostobjects/VWObjectHandle.h"
+
+class LWPolyRahmen : public ProfileSymbolSource {
+public:
+    // The texts the placeholder build shows.
+    static constexpr const char* kNoProfileMessage = "No frame profile found.";
+    static constexpr const char* kNoProfileAdvice =
+        "Please click the 'Edit' button within the object info to choose a section.";
+    static constexpr const char* kTooSmallMessage = "The used polygon is to small!";
+    static constexpr const char* kTooSmallAdvice =
+        "Enlarge the polygon or reduce the width of the panel or the frame profile";
+    static constexpr double kNoInsertionOffset = 1e100;
+
+    // Prepares the document, reads the parameters, files the profile symbols and configures the builder.
+    // The caller owns the builder.
+    static std::unique_ptr<LWPolyRahmen> Create(const VWObjectHandle& frameObject);
+
+    LWPolyRahmen() = default;
+    ~LWPolyRahmen() override = default;
+
+    void SetFrameObject(const VWObjectHandle& object) { fFrameObject = object; }
+    void Configure(const FrameParameters& parameters);
+    void DefaultFrameSection();
+    void EnsureProfileSymbols();
+
+    // Legacy objects keep class numbers in five class parameters.
+    bool HasLegacyClassParameters() const;
+    void CopyRailProfileFromStile();
+    void ConvertClassParameters();
+
+    void Regenerate();
+    // An open outline (a path whose ends differ) gets one code "G" per vertex when the pattern is empty.
+    void BuildFrame(const VWPolyLine& outline, bool closed = true);
+    void BuildPlaceholder(const VWPolyLine& outline);
+    void Build2DPart();
+    // The plan of a folded frame: the run of the segment vertices, its copy at the stile's 2-D height and
+    // the closed outline between them, marked as plan objects.
+    void Build2DPartAlong(const std::vector<WorldPt3>& segmentVertices);
+
+    // Queries.
+    VWObjectHandle GetFrameObject() const override { return fFrameObject; }
+    LWTXStringArray GetProfileNames() const override;
+    double GetProfileDepth() const { return fProfileDepth; }
+    double GetProfileWidth() const { return fProfileWidth; }
+    double GetProfileInsertionOffset() const { return fInsertionOffset; }
+    FrameOutline& GetFrameOutline() { return fFrameOutline; }
+    const VWPolyLine& GetOutline() const { return fOutline; }
+    TXString GetEdgeProfileName(int16_t edge) const;
+    std::vector<TXString> GetEdgeProfileNames() const;
+    int32_t GetStileClassIndex() const { return fClassIndices[0]; }
+    int32_t GetRailClassIndex() const { return fClassIndices[1]; }
+    int32_t GetPanelClassIndex() const { return fClassIndices[2]; }
+    int32_t GetAltPanelClassIndex() const { return fClassIndices[3]; }
+    int32_t GetFrontBeadClassIndex() const { return fClassIndices[4]; }
+    int32_t GetBackBeadClassIndex() const { return fClassIndices[5]; }
+    int32_t GetObjectTexture() const { return fObjectTexture; }
+    bool IsCacheEnabled() const { return fCacheEnabled; }
+    bool GetCreate2DPart() const { return fCreate2DPart; }
+    int16_t GetPatternKind() const { return fPatternKind; }
+    double GetFrameWidth() const { return fFrameWidth; }
+    double GetFrameHeight() const { return fFrameHeight; }
+    const TXString& GetSegmentPattern() const { return fSegmentPattern; }
+    const FrameParameters& GetParameters() const { return fParameters; }
+
+    const TXString& GetStileProfile() const { return fStileProfile; }
+    void SetStileProfile(const TXString& name) { fStileProfile = name; }
+    const TXString& GetRailProfile() const { return fRailProfile; }
+    void SetRailProfile(const TXString& name) { fRailProfile = name; }
+    const TXString& GetCentralStileProfile() const { return fCentralStile; }
+    void SetCentralStileProfile(const TXString& name) { fCentralStile = name; }
+    const TXString& GetPanel() const { return fPanel; }
+    void SetPanel(const TXString& name) { fPanel = name; }
+    const TXString& GetAltPanel() const { return fAltPanel; }
+    void SetAltPanel(const TXString& name) { fAltPanel = name; }
+    const TXString& GetFrontBead() const { return fFrontBead; }
+    void SetFrontBead(const TXString& name) { fFrontBead = name; }
+    const TXString& GetBackBead() const { return fBackBead; }
+    void SetBackBead(const TXString& name) { fBackBead = name; }
+    const TXString& GetFrameSection() const { return fFrameSection; }
+    void SetFrameSection(const TXString& name) { fFrameSection = name; }
+    bool GetResizeAltPanel() const { return fResizeAltPanel; }
+    void SetResizeAltPanel(bool on) { fResizeAltPanel = on; }
+
+    // Both extents of the outline greater than twice the profile width (or the object's 2-D width).
+    bool IsOutlineLargeEnough(const VWPolyLine& outline) const;
+    bool IsOutlineLargeEnoughFor(const VWPolyLine& outline, const VWObjectHandle& object) const;
+    bool IsOutlineLargeEnoughForPanel(const VWPolyLine& outline) const;
+    // A symbol named like the stile profile exists, or failing that one named like the rail profile.
+    bool ProfileSymbolsPresent() const;
+    // The symbol's 2-D width minus the x of its "Insertion Point Profile" locus; 1e100 without one.
+    static double GetProfileInsertionOffset(const TXString& profileName);
+    void WriteProfileParameters() const;
+    void ResetFrameObject() const;
+    // The segment vertices of a folded frame come with the frame segments; none yet.
+    bool HasSegmentVertices() const { return false; }
+
+    // The outline in the builder's orientation (inside on the right of every edge), without repeated
+    // vertices.
+    static void NormaliseOutline(VWPolyLine& outline);
+
+private:
+    void ShowFrameMessage(const TXString& message, const TXString& advice) const;
+    void DrawPlaceholder(const VWPolyLine& outline) const;
+    void AddToFrame(MCObjectHandle object) const;
+
+    FrameParameters fParameters;
+    VWObjectHandle fFrameObject;
+    VWPolyLine fOutline;
+    int16_t fPatternKind = 0;
+    double fFrameWidth = 0;
+    double fFrameHeight = 0;
+    double fProfileWidth = 0;
+    double fProfileDepth = 0;
+    double fInsertionOffset = kNoInsertionOffset;
+    TXString fStileProfile, fRailProfile, fCentralStile, fPanel, fAltPanel;
+    TXString fFrameSection;
+    TXString fSegmentPattern;
+    TXString fFrontBead, fBackBead;
+    TXString fStileClass, fRailClass, fPanelClass, fAltPanelClass, fFrontBeadClass, fBackBeadClass;
+    int32_t fObjectTexture = 0;
+    int32_t fClassIndices[6] = {-1, -1, -1, -1, -1, -1};
+    bool fCacheEnabled = true;
+    bool fResizeAltPanel = true;
+    bool fCreate2DPart = true;
+    FrameOutline fFrameOutline;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// Parameter access to one frame object by 1-based field index, and the frame code's small operations on
+// frame objects (member shift, member part type).
+
+#include <memory>
+
+#include "frame/FrameParameters.h"
+#include "hostobjects/LWBasePIO.h"
+#include "sdk/WorldGeometry.h"
+
+class MaterialTemplate;
+
+class LWRahmenPIO : public LWBasePIO {
+public:
+    explicit LWRahmenPIO(const VWObjectHandle& object);
+    ~LWRahmenPIO() override;
+
+    // Reads fields 1 to 20 in order; stops at the first missing one (false), leaving the rest as they were.
+    static bool ReadParameters(const VWObjectHandle& object, FrameParameters& parameters);
+    static bool GetWidth(const VWObjectHandle& object, double& width);
+    static bool GetHeight(const VWObjectHandle& object, double& height);
+    // Sizes are stored as absolute values.
+    static bool SetWidth(const VWObjectHandle& object, double width);
+    static bool SetHeight(const VWObjectHandle& object, double height);
+    // Writes every field even after a failure; true when all seven were found.
+    static bool WriteMainParameters(const VWObjectHandle& object, double width, double height,
+                                    const TXString& patternKind, const TXString& stileProfile,
+                                    const TXString& railProfile, const TXString& panel,
+                                    const TXString& segmentPattern);
+    static bool SetTextParameter(const VWObjectHandle& object, const TXString& text, int16_t index);
+    static bool SetBoolParameter(const VWObjectHandle& object, bool value, int16_t index);
+    static bool SetStileProfile(const VWObjectHandle& object, const TXString& name);
+    static bool SetPanel(const VWObjectHandle& object, const TXString& name);
+    static bool SetAlternativePanel(const VWObjectHandle& object, const TXString& name);
+    static TXString GetTextParameter(const VWObjectHandle& object, int16_t index);
+    static TXString GetStileProfileName(const VWObjectHandle& object);
+    static TXString GetPanelName(const VWObjectHandle& object);
+    static TXString GetAlternativePanelName(const VWObjectHandle& object);
+    static bool GetSize(const VWObjectHandle& object, FrameSizeRecord& size);
+    static bool SetSize(const VWObjectHandle& object, const FrameSizeRecord& size);
+    // The host's localised name of the parameter at position index - 1 of the "LW Frame" format.
+    static TXString GetParameterLabel(int16_t index);
+    // The "LW Frame" plug-in object itself (a group holding one is not).
+    static bool IsFrameObject(const VWObjectHandle& object);
+    // 33 (vertical frame piece) for a direction of (0, 1) within 1e-9, else 15 (horizontal).
+    static int16_t MemberPartType(const WorldPt& direction);
+    // Moves every direct member that is not a group by (centre of its 3-D bounds - point).
+    static void ShiftMembers(const VWObjectHandle& object, const WorldPt3& point);
+
+private:
+    std::unique_ptr<MaterialTemplate> fMaterials[3];
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The simple-build marker: while it sits on the document's global record holder (during the creation of
+// a new frame object), frames take the quick placeholder build and no symbols are imported.
+
+#include "hostobjects/VWAuxObject.h"
+
+class RahmenRegenerateContext : public VWNamedAuxObject {
+public:
+    static constexpr OSType kTag = MakeTag('B', 'S', 'R', 'P');
+
+    RahmenRegenerateContext() : VWNamedAuxObject("BuildSimpleRahmenPIO", kTag) {}
+    ~RahmenRegenerateContext() override = default;
+
+    void Write(VWAuxObjectStreamer&) override {}
+    void Read(VWAuxObjectReader&) override {}
+
+    void Attach();
+    void Detach();
+};
+
+bool IsSimpleBuildActive();

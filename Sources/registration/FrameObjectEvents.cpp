@@ -1,0 +1,37 @@
+#include "registration/FrameObjectEvents.h"
+
+#include "frame/FrameParameters.h"
+#include "frame/LWPolyRahmen.h"
+#include "sdk/IHostRecords.h"
+
+void FrameObjectHandler::OnRegenerate(MCObjectHandle object)
+{
+    std::unique_ptr<LWPolyRahmen> builder = LWPolyRahmen::Create(VWObjectHandle(object));
+    builder->Regenerate();
+}
+
+std::vector<PluginFieldSpec> FrameParameterFields()
+{
+    using namespace RecordFieldType;
+    // Field 12, the segment pattern, has no widget; its name is the record format's.
+    return {
+        {"p1", kCoordDisp, "600"},         {"p2", kCoordDisp, "800"},
+        {"p3", kText, "0"},                {"p4", kText, "Eckig 60x20"},
+        {"edtRail", kText, "Eckig 60x20"}, {"edtCentralStile", kText, ""},
+        {"p5", kText, "Fuellung"},         {"edtAltPanel", kText, ""},
+        {"chkResizeAltPanel", kBoolean, "True"},
+        {"edtFrontBead", kText, ""},       {"edtBackBead", kText, ""},
+        {"SegmentPattern", kText, ""},
+        {"popStileClass", kText, "0"},     {"popRailClass", kText, "0"},
+        {"popPanelClass", kText, "0"},     {"popAltPanelClass", kText, "0"},
+        {"popFrontBeadClass", kText, "0"}, {"popBackBeadClass", kText, "0"},
+        {"popFrameSection", kText, "Standard"},
+        {"chkCreate2DPart", kBoolean, "True"},
+    };
+}
+
+ObjectTypeRow FrameObjectRow()
+{
+    static FrameObjectHandler handler;
+    return {kFrameObjectName, FrameParameterFields(), &handler};
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The frame object "LW Frame" as a plug-in object type: its twenty parameters with their defaults, and
+// its regeneration through a frame builder made for the one request.
+
+#include <vector>
+
+#include "registration/RegistrationForm.h"
+
+class FrameObjectHandler : public PluginObjectHandler {
+public:
+    void OnRegenerate(MCObjectHandle object) override;
+};
+
+std::vector<PluginFieldSpec> FrameParameterFields();
+ObjectTypeRow FrameObjectRow();

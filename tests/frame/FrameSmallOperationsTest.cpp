@@ -1,0 +1,200 @@
+#include "FrameFixture.h"
+
+#include <cstring>
+
+#include "core/ResourceStrings.h"
+#include "frame/DataBarField.h"
+#include "frame/ImportedResourceCleanup.h"
+#include "frame/services/FrameHostServices.h"
+#include "frame/services/FrameObjectUtilities.h"
+#include "frame/services/KeyStates.h"
+#include "hostobjects/CADObject.h"
+#include "hostobjects/UnitObjectList.h"
+#include "model/CuttingListInfo.h"
+#include "sdk/IHostApplication.h"
+#include "sdk/IHostTools.h"
+#include "sdk/IResourceTextAccess.h"
+
+namespace {
+
+using FrameSmallOperationsTest = FrameFixture;
+
+// The data bar of a tool: fields by id with their label and shown value.
+class DataBarTools : public IHostTools {
+public:
+    int32_t AddDataBarField(const TXString& label) override
+    {
+        labels.push_back(label);
+        values.emplace_back();
+        return int32_t(labels.size());
+    }
+    bool ActivateDataBarField(int32_t id) override { active = id; return true; }
+    bool SetDataBarValue(int32_t id, const TXString& v) override { values[size_t(id - 1)] = v; return true; }
+    bool SetDataBarLabel(int32_t id, const TXString& l) override { labels[size_t(id - 1)] = l; return true; }
+    bool RemoveDataBarField(int32_t id) override { removed.push_back(id); return true; }
+    std::vector<TXString> labels, values;
+    std::vector<int32_t> removed;
+    int32_t active = -1;
+};
+
+class LibraryTexts : public IResourceTextAccess {
+public:
+    TXString GetText(int16_t list, int16_t index) override { return GetResourceString(list, index); }
+};
+
+void AttachPartRecord(MCObjectHandle owner, int16_t partKind)
+{
+    CuttingListInfo record;
+    record.SetPartType(partKind);
+    DataObject data = record.CreateDataObject();
+    Host().Records().AttachAux(data.GetHandle(), owner);
+}
+
+}  // namespace
+
+TEST_F(FrameSmallOperationsTest, ModifierKeysAndHostVariable460)
+{
+    env().modifierKeys.control = true;
+    env().modifierKeys.shift = true;
+    EXPECT_EQ(int16_t(0x8001), GetControlKeyState());
+    EXPECT_EQ(int16_t(0x8001), GetShiftKeyState());
+    EXPECT_EQ(0, GetAltKeyState());
+    EXPECT_EQ(0, GetSpaceKeyState());
+    EXPECT_EQ(0, GetCommandKeyState());
+    env().modifierKeys.option = true;
+    env().modifierKeys.space = true;
+    EXPECT_EQ(int16_t(0x8001), GetAltKeyState());
+    EXPECT_EQ(int16_t(0x8001), GetSpaceKeyState());
+
+    int32_t value = -1;
+    HostVariable460On();
+    ASSERT_TRUE(Host().Application().GetProgramVariable(460, value));
+    EXPECT_EQ(1, value);
+    HostVariable460Off();
+    Host().Application().GetProgramVariable(460, value);
+    EXPECT_EQ(0, value);
+
+    env().clock = [] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(1500)); };
+    StartRunTimer();
+    EXPECT_EQ(1500, GetRunTimerStart().unixMilliseconds);
+    EXPECT_EQ(11644473601500LL, GetRunTimerStart().fileTimeMilliseconds);
+}
+
+TEST_F(FrameSmallOperationsTest, ImportedSymbolsGoExceptHandles)
+{
+    d().CreateSymbolDefinition("Kept", nullptr);
+    {
+        ImportedResourceCleanup nothing;
+        nothing.TakeAfter();
+        nothing.RemoveNewResources();
+        EXPECT_NE(nullptr, d().GetNamedObject("Kept"));
+    }
+    ImportedResourceCleanup cleanup;
+    d().CreateSymbolDefinition("Imported", nullptr);
+    MCObjectHandle handle = d().CreateSymbolDefinition("Handle", nullptr);
+    AttachPartRecord(handle, 1003);
+    MCObjectHandle profile = d().CreateSymbolDefinition("Handle Profile", nullptr);
+    MCObjectHandle inside = d().CreateGroup();
+    d().AddToContainer(inside, profile);
+    AttachPartRecord(inside, 1022);
+    cleanup.TakeAfter();
+    cleanup.RemoveNewResources();
+    EXPECT_EQ(nullptr, d().GetNamedObject("Imported"));
+    EXPECT_NE(nullptr, d().GetNamedObject("Handle"));
+    EXPECT_NE(nullptr, d().GetNamedObject("Handle Profile"));
+    EXPECT_NE(nullptr, d().GetNamedObject("Kept"));
+}
+
+TEST_F(FrameSmallOperationsTest, UnitObjectListHoldsFramesCabinetsAndWorkpieces)
+{
+    RegisterFrameType();
+    d().RegisterPluginType("LW KM PIO", {{"Width", RecordFieldType::kCoordDisp, "600"}}, nullptr);
+    d().RegisterPluginType("LW NC Workpiece Rectangle", {{"Width", RecordFieldType::kCoordDisp, "600"}}, nullptr);
+    d().RegisterPluginType("LW Other", {{"Width", RecordFieldType::kCoordDisp, "600"}}, nullptr);
+    MCObjectHandle frame = MakeRectFrame(100, 50);
+    MCObjectHandle unit = d().CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0);
+    MCObjectHandle carcass = d().NewDataObject(unit, MakeTag('F', 'R', 'C', 'L'), kDataObjectPrefixSize + 64);
+    const uint8_t tag[4] = {'B', 'O', 'X', 'X'};
+    std::memcpy(d().GetDataObjectBytes(carcass) + kDataObjectPrefixSize, tag, 4);
+    MCObjectHandle workpiece = d().CreatePluginObject("LW NC Workpiece Rectangle", WorldPt(0, 0), 0);
+    d().CreatePluginObject("LW Other", WorldPt(0, 0), 0);
+    d().CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0);
+    MCObjectHandle group = d().CreateGroup();
+    d().AddToContainer(d().CreateRectangle(WorldRect(1, 0, 0, 1)), group);
+
+    const UnitObjectList list(TraversalCode::kDrawingAndSymbols);
+    ASSERT_EQ(3, list.GetCount());
+    EXPECT_EQ(frame, list.GetAt(0));
+    EXPECT_EQ(unit, list.GetAt(1));
+    EXPECT_EQ(workpiece, list.GetAt(2));
+    EXPECT_FALSE(IsUnitLikeObject(group));
+}
+
+TEST_F(FrameSmallOperationsTest, FirstDrawableOfASymbol)
+{
+    MCObjectHandle a = d().CreateSymbolDefinition("A", nullptr);
+    d().AddToContainer(d().CreateText(WorldPt(0, 0), "label"), a);
+    MCObjectHandle polygon = d().CreatePolygon();
+    d().AddToContainer(polygon, a);
+    EXPECT_EQ(polygon, FindFirstDrawable(a).GetHandle());
+
+    MCObjectHandle b = d().CreateSymbolDefinition("B", nullptr);
+    MCObjectHandle group = d().CreateGroup();
+    d().AddToContainer(d().CreateText(WorldPt(0, 0), "label"), group);
+    d().AddToContainer(group, b);
+    d().AddToContainer(d().CreatePolygon(), b);
+    EXPECT_EQ(nullptr, FindFirstDrawable(b).GetHandle());
+
+    MCObjectHandle c = d().CreateSymbolDefinition("C", nullptr);
+    MCObjectHandle inner = d().CreateGroup();
+    MCObjectHandle rect = d().CreateRectangle(WorldRect(1, 0, 0, 1));
+    d().AddToContainer(rect, inner);
+    d().AddToContainer(inner, c);
+    EXPECT_EQ(rect, FindFirstDrawable(c).GetHandle());
+}
+
+TEST_F(FrameSmallOperationsTest, DataBarFieldLabelsValuesAndTypedValue)
+{
+    DataBarTools tools;
+    host().SetTools(&tools);
+    auto texts = std::make_shared<LibraryTexts>();
+    host().RegisterInterface(IResourceTextAccess::kIID, [texts]() -> std::shared_ptr<IVWUnknown> { return texts; });
+
+    DataBarField field;
+    EXPECT_TRUE(field.Create(0));
+    ASSERT_EQ(1, field.GetFieldId());
+    EXPECT_EQ("Width:", tools.labels[0]);
+    field.HandleEvent(DataBarField::kSetup, nullptr, 3);
+    EXPECT_EQ("Depth:", tools.labels[0]);
+    field.HandleEvent(DataBarField::kSetup, nullptr, 6);
+    EXPECT_EQ("", tools.labels[0]);
+
+    field.HandleEvent(DataBarField::kSetup, nullptr, 0);
+    field.HandleEvent(DataBarField::kShowValue, nullptr, 0);
+    EXPECT_EQ("", tools.values[0]);  // no values yet
+    field.SetValues(-250, 300, 700);
+    field.SetHasValues(true);
+    field.HandleEvent(DataBarField::kShowValue, nullptr, 0);
+    EXPECT_EQ(Host().Units().LengthToDimensionText(250), tools.values[0]);
+
+    DataBarEventData typed{1, "125"};
+    field.HandleEvent(DataBarField::kTakeTypedValue, &typed, 0);
+    ASSERT_TRUE(field.HasTypedValue());
+    EXPECT_EQ(125, field.GetTypedValue());
+    DataBarEventData junk{1, "abc"};
+    field.HandleEvent(DataBarField::kTakeTypedValue, &junk, 0);
+    EXPECT_EQ(125, field.GetTypedValue());
+
+    field.HandleEvent(DataBarField::kClear, nullptr, 0);
+    field.HandleEvent(DataBarField::kClear, nullptr, 0);
+    EXPECT_FALSE(field.HasTypedValue());
+    field.Remove();
+    EXPECT_EQ(0, field.GetFieldId());
+    EXPECT_EQ((std::vector<int32_t>{1}), tools.removed);
+    host().SetTools(nullptr);
+}
+
+TEST_F(FrameSmallOperationsTest, ControlStringsNeedTheResourceTextInterface)
+{
+    EXPECT_EQ(TXString(), GetHostControlString(19442));
+}
