@@ -1,5 +1,6 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -861,4 +862,80 @@ int MeasureBoard::OffsetEdge(double distance, int list, int16_t edgeFace, std::a
         }
     }
     return appended;
+}
+
+// ---- the contour for the exports ----
+
+namespace {
+
+// The winding of a face at its second point, in plan.
+bool TurnsClockwise(const std::array<WorldPt3, MeasureBoard::kMaxFacePoints>& p, int count)
+{
+    if (count < 3)
+        return false;
+    const WorldPt3 a = p[0] - p[1], b = p[2] - p[1];
+    return a.x * b.y - a.y * b.x > 0;
+}
+
+}  // namespace
+
+void MeasureBoard::ApplyEdgeThicknesses()
+{
+    if (!LoadPartInfo(nullptr))
+        return;
+    const bool frontClockwise = TurnsClockwise(fFront, fFrontCount);
+    const bool backClockwise = TurnsClockwise(fBack, fBackCount);
+    for (int16_t e = 0; e < 4; ++e) {
+        const double t = fRecord.GetEdgeThickness(e + 1);
+        if (t == 0)
+            continue;
+        OffsetEdge(frontClockwise ? t : -t, 0, e, nullptr, false);
+        OffsetEdge(backClockwise ? t : -t, 1, e, nullptr, false);
+    }
+}
+
+int32_t MeasureBoard::Classify()
+{
+    return CountFaces() == 6 ? kContouredBoard : 0;
+}
+
+bool MeasureBoard::MeasureContour(BoardContour& contour)
+{
+    contour = BoardContour();
+    if (!LoadPartInfo(nullptr) || Classify() != kContouredBoard || !ScanFaces())
+        return false;
+    Measure(WorldPt3(0, 0, 0));
+    WorldPt start;
+    CreateOutlinePolygon(start, 0, 0);
+    const int n = std::min({fFrontCount, fBackCount, int(BoardContour::kMaxCorners)});
+    contour.corners = n;
+    contour.outlineCorners = std::min(fOutlineCount, int(BoardContour::kMaxCorners));
+    for (int i = 0; i < n; ++i) {
+        contour.front[size_t(i)] = fFront[size_t(i)];
+        contour.back[size_t(i)] = fBack[size_t(i)];
+        const Adjacency a = fFrontAdjacency[size_t(i)];
+        contour.codes[size_t(i)] = {a.first, a.second, int16_t(a.first + 1), int16_t(a.second + 1)};
+    }
+    for (int i = 0; i < contour.outlineCorners; ++i)
+        contour.outline[size_t(i)] = fOutline[size_t(i)];
+    contour.polygonCounts = {fFrontPolygonCount, fBackPolygonCount};
+
+    // The cut contour: the faces with their edges moved in, then the faces as measured again.
+    const auto front = fFront, back = fBack;
+    ApplyEdgeThicknesses();
+    for (int i = 0; i < n; ++i) {
+        contour.cutFront[size_t(i)] = fFront[size_t(i)];
+        contour.cutBack[size_t(i)] = fBack[size_t(i)];
+    }
+    fFront = front;
+    fBack = back;
+
+    for (int16_t e = 0; e < 4; ++e) {
+        bool onOutline = false;
+        for (int i = 0; i < n && !onOutline; ++i)
+            onOutline = fFrontAdjacency[size_t(i)].Has(e) && fFrontAdjacency[size_t((i + 1) % n)].Has(e);
+        const bool banded = onOutline && fRecord.GetEdgeThickness(e + 1) != 0;
+        contour.sideStates[size_t(e)] = banded ? 3 : onOutline ? 2 : 1;
+    }
+    return true;
 }

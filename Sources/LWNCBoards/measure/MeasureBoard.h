@@ -33,8 +33,25 @@ TXString PartOriginKey(int32_t kind, char doorLetter, int32_t positionCode, char
 bool ReadPartOrigin(LWDatei& file, int32_t kind, char doorLetter, int32_t positionCode, char stretcherLetter,
                     bool reverse, std::array<int32_t, 2>& sides, bool& flag);
 
+// The contour of a board as the exports read it: per corner (at most eight) the corner on both main
+// faces and on the plan outline, the same two corners with every edge moved in by its edge banding,
+// the corner's edge faces (a pair, -1 none) and side codes (edge face + 1, 0 none); the polygon count
+// of each main face and the state of each side (3 banded, 2 on the outline, 1 absent).
+struct BoardContour {
+    static constexpr int kMaxCorners = 8;
+    int corners = 0;
+    int outlineCorners = 0;
+    std::array<WorldPt3, kMaxCorners> front{}, back{}, outline{}, cutFront{}, cutBack{};
+    std::array<std::array<int16_t, 4>, kMaxCorners> codes{};
+    std::array<int32_t, 2> polygonCounts{};
+    std::array<int32_t, 4> sideStates{};
+};
+
 class MeasureBoard {
 public:
+    // The class of a contoured board: a body of six faces.
+    static constexpr int32_t kContouredBoard = 6;
+
     static constexpr int kMaxFacePoints = 24;
     static constexpr int kMaxEdgePolygons = 9;
     static constexpr int kMaxEdgePoints = 12;
@@ -96,6 +113,14 @@ public:
     // the list itself (output null), into output at the same index, or appended to it. Appended count.
     int OffsetEdge(double distance, int list, int16_t edgeFace, std::array<WorldPt3, kMaxFacePoints>* output,
                    bool append, int appendAt = 0);
+
+    // Moves every edge of both main faces that lies on an edge face by the record's edge thickness of
+    // that face, inwards.
+    void ApplyEdgeThicknesses();
+    // The board's class for the exports: kContouredBoard for a body of six faces, else 0.
+    int32_t Classify();
+    // Reads and measures the body and fills the contour; false when the board is not contoured.
+    bool MeasureContour(BoardContour& contour);
 
     int GetFrontCount() const { return fFrontCount; }
     int GetBackCount() const { return fBackCount; }
