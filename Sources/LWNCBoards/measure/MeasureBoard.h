@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/CuttingListInfo.h"
 #include "sdk/MCObjectHandle.h"
@@ -131,6 +132,8 @@ public:
     Adjacency GetOutlineAdjacency(int i) const { return fOutlineAdjacency[size_t(Clamp(i, fOutlineCount))]; }
     Adjacency GetFrontAdjacency(int i) const { return fFrontAdjacency[size_t(Clamp(i, fFrontCount))]; }
     int GetEdgePolygonCount(int face) const;
+    int32_t GetMergedFace() const { return fMergedFace; }
+    int32_t GetMergedMainFace() const { return fMergedMainFace; }
     const TransformMatrix& GetTransform(bool reverse) const { return fTransforms[reverse ? 1 : 0]; }
     const TransformMatrix& GetCurrentTransform() const { return fTransforms[fReverse ? 1 : 0]; }
     // The first point of face a equal (within 0.0001) to a point of faces b and c; false when none.
@@ -148,6 +151,8 @@ public:
 private:
     static int Clamp(int i, int count) { return i < 0 || i >= count ? 0 : i; }
     bool StoreFaceMember(MCObjectHandle member, int32_t code);
+    bool MergeFaceMember(const std::vector<MCObjectHandle>& polygons, int32_t code);
+    void ReorderMergedMainFace();
     bool ReadPolygon(MCObjectHandle polygon, WorldPt3* out, int max, int& count) const;
     void AlignBackToFront();
     void LongestEdgeAxes(WorldPt3& first, WorldPt3& second) const;
@@ -165,6 +170,11 @@ private:
     int fFrontCount = 0;
     int fBackCount = 0;
     int fOutlineCount = 0;
+    // The face code whose polygons were merged (0 none) and the main face it is (0 front, 1 back, -1).
+    int32_t fMergedFace = 0;
+    int32_t fMergedMainFace = -1;
+    // The object the faces are read from: the board's own body, or the plain body after a grooved one.
+    MCObjectHandle fFaceSource = nullptr;
     int fFrontPolygonCount = 0;
     int fBackPolygonCount = 0;
     std::array<TransformMatrix, 2> fTransforms{};

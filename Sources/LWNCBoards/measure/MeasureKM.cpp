@@ -322,6 +322,9 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
     if (!board.ScanFaces())
         return false;
     board.Measure(UnitInsertionPoint);
+    // Kind 1 moves the outlines by 0, which leaves them as measured.
+    if (MeasureKind == 2)
+        board.ApplyEdgeThicknesses();
 
     int layerIndex = GetLayerIndexForClass(groupIndex, boardClass);
     if (layerIndex >= 3 * GroupCount)
