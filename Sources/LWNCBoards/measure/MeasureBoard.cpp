@@ -7,6 +7,9 @@
 #include "core/DebugTrace.h"
 #include "core/LWDatei.h"
 #include "core/LWLogger.h"
+#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
+#include "fronts/FrontNodeCodes.h"
 #include "geometry/GPCPolygon.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListCollector.h"
@@ -139,6 +142,23 @@ int32_t SideCodeOfLetter(char letter)
     }
 }
 
+char DoorLetterOfNode(const FrontNode* node, int32_t recordNodeId)
+{
+    if (!node || !(node->HasDoor() || node->HasBlindFront()))
+        return 0;
+    const FrontElement* element = node->GetActiveElement();
+    if (!element)
+        return 0;
+    if (element->GetState() == 2)
+        return recordNodeId >= kSecondLeafIdOffset ? 'R' : 'L';
+    switch (element->GetHingeSide()) {
+    case 'o': return 'O';
+    case 'r': return 'R';
+    case 'u': return 'U';
+    default: return 'L';
+    }
+}
+
 bool ReadPartOrigin(LWDatei& file, int32_t kind, char doorLetter, int32_t positionCode, char stretcherLetter,
                     bool reverse, std::array<int32_t, 2>& sides, bool& flag)
 {
@@ -193,7 +213,7 @@ bool MeasureBoard::LoadPartRecord(MCObjectHandle object, CuttingListInfo& record
     return false;
 }
 
-bool MeasureBoard::LoadPartInfo(LWDatei* partOrigins, char doorLetter)
+bool MeasureBoard::LoadRecord()
 {
     if (fRecordTried)
         return fRecordLoaded;
@@ -209,8 +229,17 @@ bool MeasureBoard::LoadPartInfo(LWDatei* partOrigins, char doorLetter)
     else
         fPositionCode = fKind == 0 ? 2 : fKind == 31 ? 3 : fKind == 1 ? 1 : 0;
     fOriginSides = {SideCode::kFront, SideCode::kBottom};
-    if (!partOrigins || !partOrigins->IsLoaded())
+    return true;
+}
+
+bool MeasureBoard::LoadPartInfo(LWDatei* partOrigins, char doorLetter)
+{
+    if (!LoadRecord())
+        return false;
+    // The part-origin line is read once, by the first call with the file.
+    if (fOriginRead || !partOrigins || !partOrigins->IsLoaded())
         return true;
+    fOriginRead = true;
     ReadPartOrigin(*partOrigins, fKind, doorLetter, fPositionCode, char(fRecord.GetListLetter()), fReverse,
                    fOriginSides, fOriginFlag);
     // Outside and inside in the first place become a real side for the frame pieces.

@@ -13,6 +13,7 @@
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
 
+class FrontNode;
 class LWDatei;
 class MeasureKM;
 
@@ -28,6 +29,11 @@ int32_t SideCodeOfLetter(char letter);
 // file has no such line, then the kind's qualifier letters. lookup answers whether the file has a key.
 template <class Lookup>
 TXString PartOriginKey(int32_t kind, char doorLetter, int32_t positionCode, char stretcherLetter, Lookup lookup);
+
+// The door letter of a board's part-origin key from its front node: 0 when the node has no door or
+// blind front; for a two-leaf door the leaf (recordNodeId past the second-leaf offset: 'R', else 'L'),
+// else the hinge side ('o' O, 'r' R, 'u' U, any other L).
+char DoorLetterOfNode(const FrontNode* node, int32_t recordNodeId);
 
 // Reads the board's line of an open part-origin file: its two origin sides (main or reverse field;
 // letters outside the table leave a side as it was) and its origin flag. False without a line.
@@ -72,6 +78,10 @@ public:
     // Loads the record once, then the part-origin line when the file is open; doorLetter as for
     // PartOriginKey.
     bool LoadPartInfo(LWDatei* partOrigins, char doorLetter = 0);
+    // Loads the cutting-list record once; the part-origin line is left to LoadPartInfo.
+    bool LoadRecord();
+    int32_t GetDoorVariantCode() const { return fDoorVariantCode; }
+    void SetDoorVariantCode(int32_t code) { fDoorVariantCode = code; }
     // The class of the board object; the name of its kind (with " (%dx)" above one piece).
     int32_t SetupName(int32_t count);
     const TXString& GetName() const { return fName; }
@@ -191,6 +201,7 @@ private:
     CuttingListInfo fRecord;
     bool fRecordLoaded = false;
     bool fRecordTried = false;
+    bool fOriginRead = false;
     int32_t fClassId = 0;
     int fFaceCount = 0;
     int32_t fKind = -1;

@@ -15,6 +15,10 @@
 #include "core/StringIds.h"
 #include "core/UnitPreferences.h"
 #include "dialogs/Preset.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
+#include "fronts/FrontNodeCodes.h"
+#include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
@@ -267,10 +271,46 @@ int MeasureKM::GetLayerIndexForClass(int groupIndex, int32_t boardClass) const
     return 3 * groupIndex + 2;
 }
 
+void MeasureKM::SetUnitForPart(MCObjectHandle unitObject)
+{
+    if (!fOwnUnit)
+        fOwnUnit = std::make_unique<CabinetUnit>(false);
+    fUnitOutline = std::make_unique<Extended2DPoly>();
+    Unit = nullptr;
+    FrontModel = nullptr;
+    FrontRoot = nullptr;
+    if (!fOwnUnit->LoadFromObject(fUnitOutline.get(), CADObject(unitObject), false, true))
+        return;
+    Unit = fOwnUnit.get();
+    Unit->PrepareOutline(fUnitOutline.get());
+    FrontModel = Unit->GetFrontAufteilungModel();
+    if (FrontModel)
+        FrontModel->RebuildFrontTree(fUnitOutline.get(), false, false, 0);
+    FrontRoot = Unit->GetFrontNode();
+}
+
+const FrontNode* MeasureKM::FindFrontNode(int32_t id) const
+{
+    if (id >= kSecondLeafIdOffset)
+        id -= kSecondLeafIdOffset;
+    if (id < 0)
+        return nullptr;
+    if (FrontModel)
+        return FrontModel->FindNode(id);
+    return FrontRoot ? FindFrontNodeById(static_cast<const FrontNode*>(FrontRoot), id) : nullptr;
+}
+
 void MeasureKM::SetUpBoard()
 {
     MeasureBoard& board = *CurrentBoard;
-    board.LoadPartInfo(fPartOriginFile.get());
+    board.LoadRecord();
+    // The board's front node: the part entry's first node id, else the record's own.
+    const int32_t recordNodeId = board.HasRecord() ? board.GetRecord().GetPartReferenceNumber() : -1;
+    CurrentNodeId = fCurrentPart && fCurrentPart->GetNodeIdCount() > 0 ? fCurrentPart->GetNodeId(0) : recordNodeId;
+    if (CurrentNodeId >= kSecondLeafIdOffset)
+        CurrentNodeId -= kSecondLeafIdOffset;
+    CurrentNode = FindFrontNode(CurrentNodeId);
+    board.LoadPartInfo(fPartOriginFile.get(), DoorLetterOfNode(CurrentNode, recordNodeId));
     PartKind = board.GetKind();
     if (PartKind == 2000)
         PartKind = board.GetRecord().GetSourcePartKind();
@@ -281,6 +321,8 @@ void MeasureKM::SetUpBoard()
         SideMirrored = true;
     }
     BoardReverseSide = ReverseSide != SideMirrored;
+    if (CurrentNode && IsIn(PartKind, {3, 13, 14, 15, 24, 33}))
+        board.SetDoorVariantCode(CurrentNode->GetDoor().GetHingeSide());
 }
 
 bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quantity, Pass pass)
@@ -530,6 +572,7 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
                 unitObject = doc.ParentObject(unitObject);
             if (unitObject != fLastObject && unitObject && doc.GetObjectType(unitObject) == ObjectType::kPluginObject) {
                 fLastObject = unitObject;
+                SetUnitForPart(unitObject);
                 UnitName = CADObject(unitObject).GetName();
                 CabinetUnit::GetUnitIdTextOfObject(UnitIdText, CADObject(unitObject));
             }

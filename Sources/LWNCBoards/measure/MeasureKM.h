@@ -16,6 +16,8 @@
 
 class CabinetUnit;
 class Extended2DPoly;
+class FrontAufteilungModel;
+class FrontNode;
 class LWDatei;
 class MeasureBoard;
 class MeasurementProgressDialog;
@@ -114,9 +116,18 @@ public:
     void AppendMachiningRecord(const MachiningRecord& record);
     void ClearMachiningRecords();
     void SetCurrentUnitObject(MCObjectHandle unit) { fLastObject = unit; }
+    // Loads the unit of a cabinet object with its front division (the walk's unit until the next one).
+    void SetUnitForPart(MCObjectHandle unitObject);
+    // The front node of an id (a second leaf's id reduced); null without front division or for a
+    // negative id.
+    const FrontNode* FindFrontNode(int32_t id) const;
 
     // ---- state (the names the aspect routines read) ----
     CabinetUnit* Unit = nullptr;
+    FrontAufteilungModel* FrontModel = nullptr;
+    FrontNode* FrontRoot = nullptr;
+    int32_t CurrentNodeId = -1;
+    const FrontNode* CurrentNode = nullptr;
     MCObjectHandle StartLayer = nullptr;
     PartListRecord* CurrentPartRecord() const { return fCurrentPart; }
     MeasureBoard* CurrentBoard = nullptr;
@@ -195,6 +206,8 @@ private:
     MCObjectHandle fLastObject = nullptr;
     MCObjectHandle fCurrentPartObject = nullptr;
     std::unordered_map<MCObjectHandle, std::vector<size_t>> fRecordsByUnit;
+    std::unique_ptr<CabinetUnit> fOwnUnit;
+    std::unique_ptr<Extended2DPoly> fUnitOutline;
 };
 
 // The entries of a run. Each builds its own MeasureKM from the settings file; the caller's is not used.

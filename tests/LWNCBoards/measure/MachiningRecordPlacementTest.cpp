@@ -13,6 +13,9 @@
 #include "cabinet/PartListRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
+#include "fronts/FrontNodeCodes.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
@@ -95,6 +98,67 @@ TEST_F(MachiningRecordPlacementTest, TargetClassesAcceptTheirKinds)
                  {905, 1000, false}, {11, 11, true}, {11, 2, false}};
     for (const auto& c : cases)
         EXPECT_EQ(c.accepted, MeasureKM::TargetAcceptsKind(c.target, c.kind)) << c.target << " " << c.kind;
+}
+
+TEST_F(MachiningRecordPlacementTest, APartitionTakesJointsOnlyFromTheFrontNodeBesideIt)
+{
+    // The root node (id 0) borders the carcass: first side neighbour -1, second -2.
+    FrontNode root;
+    root.SetId(0);
+    MachiningRecord joint = Drilling({100, 100, 0});
+    joint.SetFace(900);
+    joint.SetMachiningKind(0);
+    joint.SetComponentId(0);
+    fMeasure.PartKind = 5;
+    const struct {
+        bool withTree;
+        int32_t side, currentNode;
+        bool accepted;
+    } cases[] = {
+        {true, 'l', -1, true}, {true, 'l', -2, false}, {true, 'r', -2, true},
+        {false, 'l', -1, false},  // no front division: the node is missing
+    };
+    for (const auto& c : cases) {
+        fMeasure.FrontRoot = c.withTree ? &root : nullptr;
+        fMeasure.RecordSide = c.side;
+        fMeasure.CurrentNodeId = c.currentNode;
+        EXPECT_EQ(c.accepted, fMeasure.AcceptsRecord(joint, false)) << char(c.side) << " " << c.currentNode;
+    }
+    // A plinth's joint needs no node; the reference face follows the node's first side.
+    joint.SetItemNumber(37);
+    EXPECT_TRUE(fMeasure.AcceptsRecord(joint, false));
+    fMeasure.FrontRoot = &root;
+    joint.SetMachiningKind(3);
+    fMeasure.CurrentNodeId = -1;
+    EXPECT_EQ(0, fMeasure.SelectReferenceFace(5, joint));
+    fMeasure.CurrentNodeId = 4;
+    EXPECT_EQ(1, fMeasure.SelectReferenceFace(5, joint));
+    fMeasure.FrontRoot = nullptr;
+}
+
+TEST(DoorLetterOfNode, TheActiveElementNamesTheLetter)
+{
+    const struct {
+        int16_t door, drawer, blind;
+        char hinge;
+        int32_t recordNode;
+        char letter;
+    } cases[] = {
+        {0, 0, 0, 'l', 5, 0},   {0, 1, 0, 'r', 5, 0},  // no door or blind front
+        {1, 0, 0, 'l', 5, 'L'}, {1, 0, 0, 'r', 5, 'R'}, {1, 0, 0, 'o', 5, 'O'}, {1, 0, 0, 'u', 5, 'U'},
+        {2, 0, 0, 'r', 5, 'L'}, {2, 0, 0, 'l', 5 + kSecondLeafIdOffset, 'R'},  // the leaf of a pair
+        {0, 0, 1, 'x', 5, 'L'},
+    };
+    for (const auto& c : cases) {
+        FrontNode node;
+        node.GetDoor().SetState(c.door);
+        node.GetDrawer().SetState(c.drawer);
+        node.GetBlindFront().SetState(c.blind);
+        node.GetDoor().SetHingeSide(c.hinge);
+        node.GetBlindFront().SetHingeSide(c.hinge);
+        EXPECT_EQ(c.letter, DoorLetterOfNode(&node, c.recordNode)) << c.door << c.hinge;
+    }
+    EXPECT_EQ(0, DoorLetterOfNode(nullptr, 5));
 }
 
 TEST_F(MachiningRecordPlacementTest, OnlyRecordsOnTheFaceOrEdgeArePlaced)
