@@ -210,6 +210,10 @@ private:
     std::unique_ptr<Extended2DPoly> fUnitOutline;
 };
 
+// Before a run: a cabinet whose fittings no longer match its front division loses them, and its
+// records are written again. Answers the number of fittings removed.
+int32_t RefreshCabinet(MCObjectHandle container);
+
 // The entries of a run. Each builds its own MeasureKM from the settings file; the caller's is not used.
 MCObjectHandle MeasureCabinets(MeasureKM* caller, bool oldResultsOnly, const TXString& layerBaseName,
                                MCObjectHandle container);

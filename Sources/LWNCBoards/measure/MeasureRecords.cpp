@@ -8,6 +8,8 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "cabinet/PartListRecord.h"
 #include "fronts/FrontNode.h"
+#include "model/services/CabinetUnit.h"
+#include "unitdialogs/BackModel.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -694,8 +696,12 @@ void MeasureKM::CreateRecordConnector(const MachiningRecord& record, bool own, d
     if (q < -45)
         q += 360;
     const double w0 = record.GetPlaneValue(0);
-    // The back model's joint kind is not read yet: a back or nailer source flips.
-    bool flip = s == 8 || IsNailerKind(s);
+    // A connector from a back or nailer turns round unless the back stands free at that side.
+    bool flip = false;
+    if (s == 8 || IsNailerKind(s)) {
+        const BackModel* back = Unit ? Unit->GetBackModel() : nullptr;
+        flip = !back || back->GetJointMode(char(side), int16_t(s)) != BackRecord::kFreeStanding;
+    }
     if (w0 == 0)
         flip = (flip != !(PartKind == 0 || PartKind == 31)) || joint == 'D' || joint == 'P';
     if (flip)

@@ -16,6 +16,8 @@
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
+#include "model/services/CabinetUnit.h"
+#include "unitdialogs/BackModel.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
@@ -262,6 +264,31 @@ TEST_F(MachiningRecordPlacementTest, ConnectorDirectionTurnsPast45Degrees)
     for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m; m = Host().Document().NextObject(m))
         positions.push_back(Parameter(m, "BolzenPosition"));
     EXPECT_EQ((std::vector<std::string>{"Left", "Top"}), positions);
+}
+
+TEST_F(MachiningRecordPlacementTest, ABacksConnectorTurnsRoundUnlessTheBackStandsFree)
+{
+    CabinetUnit unit(false);
+    fMeasure.Unit = &unit;
+    fMeasure.PartKind = 0;
+    fMeasure.RecordIsOwn = false;
+    fMeasure.RecordSide = 'n';
+    std::vector<std::string> positions;
+    for (int16_t kind : {BackRecord::kGrooved, BackRecord::kFreeStanding}) {
+        unit.GetBackModel()->GetRecord()->SetKind(kind);
+        MachiningRecord r = Drilling({100, 50, 0});
+        r.SetItemNumber(8);  // from the back
+        r.SetFirstPointY(8);
+        r.SetCodeA(0);
+        r.SetSideByte('S');  // no quarter turn of a side's own
+        fMeasure.CreateRecordConnector(r, false, 0);
+        MCObjectHandle last = nullptr;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m; m = Host().Document().NextObject(m))
+            last = m;
+        positions.push_back(Parameter(last, "BolzenPosition"));
+    }
+    EXPECT_NE(positions[0], positions[1]) << positions[0];
+    fMeasure.Unit = nullptr;
 }
 
 }  // namespace
