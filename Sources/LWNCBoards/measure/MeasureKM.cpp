@@ -7,6 +7,7 @@
 #include "LWNCBoards/measure/MeasureTextSize.h"
 #include "LWNCBoards/measure/MeasurementProgressDialog.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "cabinet/KMUIDriver.h"
 #include "cabinet/PartListRecord.h"
 #include "core/DialogPreferences.h"
 #include "core/LWDatei.h"
@@ -92,6 +93,45 @@ bool SharedSingletonsReleasable() { return gSingletonHold >= 0; }
 MeasureKM::MeasureKM() : LegacyPartLayout(LegacyPartLayoutPreference()) {}
 
 MeasureKM::~MeasureKM() = default;
+
+OverallSizeSwitch::OverallSizeSwitch(MCObjectHandle container)
+{
+    if (!container || Host().Document().GetObjectType(container) != ObjectType::kPluginObject)
+        return;
+    KMUIDriver driver(container);
+    if (!driver.IsUnit() || !driver.IsPluginObject())
+        return;
+    CabinetUnit& unit = driver.GetUnit();
+    if (unit.GetPolygonKind() != 2)
+        return;
+    fWidth = unit.GetWidth();
+    fHeight = unit.GetHeight();
+    fDepth = unit.GetDepth();
+    fOutline = std::make_unique<Extended2DPoly>(driver.GetOutline());
+    unit.SetPolygonKind(1);
+    driver.Update();
+    fObject = container;
+}
+
+OverallSizeSwitch::~OverallSizeSwitch()
+{
+    if (!fObject)
+        return;
+    IHostClasses& classes = Host().Classes();
+    const MCObjectHandle active = classes.ActiveLayer();
+    KMUIDriver driver(fObject);
+    if (driver.IsUnit()) {
+        CabinetUnit& unit = driver.GetUnit();
+        driver.GetOutline() = *fOutline;
+        unit.SetWidth(fWidth);
+        unit.SetHeight(fHeight);
+        unit.SetDepth(fDepth);
+        unit.SetPolygonKind(2);
+        driver.Update();
+    }
+    if (active)
+        classes.SetActiveLayer(active);
+}
 
 // ---- settings and layers ----
 
@@ -493,6 +533,9 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
     ResetCreatedNCObjectCount();
     if (!container)
         container = Host().Classes().ActiveLayer();
+    if (doc.GetObjectType(container) == ObjectType::kSymbol)
+        container = doc.GetSymbolDefinition(container);
+    const OverallSizeSwitch caseSizes(container);
 
     CuttingListCollector collector;
     collector.SetBoardListMode(true);
