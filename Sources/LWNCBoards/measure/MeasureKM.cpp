@@ -456,6 +456,7 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
             WorkpiecePlacement = WorldPt(-start.x, -start.y);
             doc.AddToContainer(object3, WorkpieceGroup);
             placement = WorldPt(-start.x, -start.y);
+            CreateMacroObject(polygon, origin);
         } else {
             WorldRect box;
             if (doc.Get2DBounds(polygon, box))
@@ -488,6 +489,46 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
     (void)placement;
     LastObjectType = ObjectType::kPolygon3D;
     return true;
+}
+
+MCObjectHandle MeasureKM::CreateMacroObject(MCObjectHandle outline, char originLetter)
+{
+    if (!fCurrentPart)
+        return nullptr;
+    const bool reverse = CurrentBoard && CurrentBoard->IsReverseSide();
+    const NCMacroSpec& spec = fCurrentPart->GetMacroSpec(reverse ? 1 : 0);
+    const TXString name = spec.GetName();
+    if (name.IsEmpty())
+        return nullptr;
+    IHostDocument& doc = Host().Document();
+    WorldRect box;
+    if (!outline || !doc.Get2DBounds(outline, box))
+        return nullptr;
+    const double w = box.Width(), h = box.Height();
+    const double x = originLetter == '2' || originLetter == '3' ? w : 0;
+    const double y = originLetter == '3' || originLetter == '4' ? h : 0;
+    PIOCreateNCMakro macro(WorldPt(x, y), LegacyPartLayout);
+    if (!macro.Create())
+        return nullptr;
+    macro.SetMacroName(name);
+    macro.SetLineLength(x > 0 ? -x : w);
+    macro.SetBoxWidth(y > 0 ? -y : h);
+    macro.SetIgnore3D(Ignore3D);
+    if (!fCurrentPart->RegisterMachiningPoint(WorldPt3(w, h, 0), 1004)) {
+        macro.DeleteObject();
+        return nullptr;
+    }
+    for (size_t i = 0; i < 5 && i < spec.GetParameterCount(); ++i) {
+        TXString parameter = spec.GetParameterName(i), value = spec.GetParameterValue(i);
+        parameter.Trim();
+        value.Trim();
+        macro.SetStringParameter(TXString::Formatted("Parameter%d", int(i + 1)).c_str(), parameter);
+        macro.SetStringParameter(TXString::Formatted("Wert%d", int(i + 1)).c_str(), value);
+    }
+    macro.ResetObject();
+    if (WorkpieceGroup)
+        doc.AddToContainer(macro.GetObject(), WorkpieceGroup);
+    return macro.GetObject();
 }
 
 void MeasureKM::EnsureOutputLayers()

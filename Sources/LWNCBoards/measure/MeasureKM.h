@@ -79,6 +79,9 @@ public:
     // The walk of one part's drawing object.
     bool VisitObject(MCObjectHandle object, int groupIndex, int32_t quantity, Pass pass);
     int GetLayerIndexForClass(int groupIndex, int32_t boardClass) const;
+    // The macro of the part's current side, at the corner of the outline's box that the part-origin
+    // letter names; a macro the part's registry refuses is removed again. The macro object or null.
+    MCObjectHandle CreateMacroObject(MCObjectHandle outline, char originLetter);
     // The part entry being measured and its id (the records it carries are its own).
     void SetCurrentPart(PartListRecord* part, int32_t id)
     {

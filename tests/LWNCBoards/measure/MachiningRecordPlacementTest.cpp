@@ -19,6 +19,7 @@
 #include "model/services/CabinetUnit.h"
 #include "unitdialogs/BackModel.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 
@@ -136,6 +137,55 @@ TEST_F(MachiningRecordPlacementTest, APartitionTakesJointsOnlyFromTheFrontNodeBe
     fMeasure.CurrentNodeId = 4;
     EXPECT_EQ(1, fMeasure.SelectReferenceFace(5, joint));
     fMeasure.FrontRoot = nullptr;
+}
+
+TEST_F(MachiningRecordPlacementTest, TheMacroSitsAtTheCornerOfThePartOrigin)
+{
+    NCMacroSpec spec;
+    spec.SetName("Pocket");
+    spec.AddParameter(" Depth ", " 5 ");
+    fPart.SetMacroSpec(0, spec);
+    WorldPt start;
+    const MCObjectHandle outline = fBoard.CreateOutlinePolygon(start, 0, 1);
+    ASSERT_NE(nullptr, outline);
+    WorkpiecePlacement = WorldPt(0, 0);
+    IHostDocument& doc = Host().Document();
+    const struct {
+        char letter;
+        WorldPt at;
+        const char *lineLength, *boxWidth;
+    } cases[] = {{'3', {400, 300}, "-400", "-300"}, {'1', {0, 0}, "400", "300"}};
+    for (const auto& c : cases) {
+        PartListRecord part;
+        part.SetMacroSpec(0, spec);
+        fMeasure.SetCurrentPart(&part, 1);
+        const MCObjectHandle macro = fMeasure.CreateMacroObject(outline, c.letter);
+        ASSERT_NE(nullptr, macro) << c.letter;
+        TransformMatrix m;
+        ASSERT_TRUE(doc.GetMatrix(macro, m));
+        EXPECT_EQ(c.at.x, m.Offset().x) << c.letter;
+        EXPECT_EQ(c.at.y, m.Offset().y) << c.letter;
+        EXPECT_EQ(std::stod(c.lineLength), std::stod(Parameter(macro, "LineLength")));
+        EXPECT_EQ(std::stod(c.boxWidth), std::stod(Parameter(macro, "BoxWidth")));
+        EXPECT_EQ("Pocket", Parameter(macro, "NameMakro"));
+        EXPECT_EQ("Depth", Parameter(macro, "Parameter1"));
+        EXPECT_EQ("5", Parameter(macro, "Wert1"));
+        EXPECT_EQ(fMeasure.WorkpieceGroup, doc.ParentObject(macro));
+        // The same point again: the registry refuses it and the macro goes.
+        auto onLayer = [&] {
+            int n = 0;
+            for (MCObjectHandle m = doc.FirstMember(Host().Classes().ActiveLayer()); m; m = doc.NextObject(m))
+                ++n;
+            return n;
+        };
+        const int before = onLayer();
+        EXPECT_EQ(nullptr, fMeasure.CreateMacroObject(outline, c.letter));
+        EXPECT_EQ(before, onLayer());
+    }
+    PartListRecord none;
+    fMeasure.SetCurrentPart(&none, 1);
+    EXPECT_EQ(nullptr, fMeasure.CreateMacroObject(outline, '1')) << "no macro name";
+    fMeasure.SetCurrentPart(&fPart, 1);
 }
 
 TEST(DoorLetterOfNode, TheActiveElementNamesTheLetter)
