@@ -21,6 +21,9 @@
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/Texture.h"
+#include "materials/services/ZURuraveVivazazu.h"
+#include "model/PartColorTable.h"
 #include "model/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
@@ -478,6 +481,10 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
             entry.Part = fCurrentPart;
             ArrangeInfos[size_t(layerIndex)].push_back(entry);
         }
+        if (!Ignore3D && object3) {
+            SetWorkpieceAppearance(object3, board);
+            doc.ResetObject(WorkpieceGroup);
+        }
         if (MCObjectHandle layer = GetOutputLayer(layerIndex))
             doc.AddToContainer(WorkpieceGroup, layer);
         ObjectVariable zero;
@@ -529,6 +536,40 @@ MCObjectHandle MeasureKM::CreateMacroObject(MCObjectHandle outline, char originL
     if (WorkpieceGroup)
         doc.AddToContainer(macro.GetObject(), WorkpieceGroup);
     return macro.GetObject();
+}
+
+double MeasureKM::WorkpieceTextureAngle(double rotation, double width, double length, int32_t kind)
+{
+    constexpr double kQuarter = 1.5707963267948966;
+    double angle = rotation;
+    if (width < length)
+        angle += kQuarter;
+    if (IsIn(kind, {0, 1, 2, 5, 6, 10, 11, 13, 15, 17, 24, 29, 31, 32, 33, 36, 37, 38, 39, 40, 43, 44, 45, 54,
+                    55, 56, 57, 58}))
+        angle -= kQuarter;
+    return angle < -6.3 || angle > 6.3 ? 0 : angle;
+}
+
+void MeasureKM::SetWorkpieceAppearance(MCObjectHandle workpiece, const MeasureBoard& board)
+{
+    PartColorTable* table = Unit ? Unit->GetPartColorTable() : nullptr;
+    if (!workpiece || !table)
+        return;
+    Texture main, reverse, narrow;
+    table->GetKindTextures(int16_t(board.GetKind()), main, reverse, narrow);
+    const Texture& face = BoardReverseSide ? reverse : main;
+    if (face.GetName().IsEmpty() || !ZURuraveVivazazu::GetInstance()->ApplyTexture(workpiece, face.GetName(), 0))
+        return;
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle mapping = doc.GetTextureMappingObject(workpiece, 0);
+    if (!mapping)
+        return;
+    const CuttingListInfo& record = board.GetRecord();
+    ObjectVariable angle;
+    angle.kind = ObjectVariable::kReal;
+    angle.realValue = WorkpieceTextureAngle(face.GetMapping().rotation, record.GetWidth(), record.GetLength(), board.GetKind());
+    doc.SetObjectVariable(mapping, TextureMappingVariable::kRotation, angle);
+    doc.ResetObject(mapping);
 }
 
 void MeasureKM::EnsureOutputLayers()

@@ -82,6 +82,12 @@ public:
     // The macro of the part's current side, at the corner of the outline's box that the part-origin
     // letter names; a macro the part's registry refuses is removed again. The macro object or null.
     MCObjectHandle CreateMacroObject(MCObjectHandle outline, char originLetter);
+    // The texture of the board's face (by its kind and side, from the unit's part colour table) on the
+    // workpiece, turned by WorkpieceTextureAngle.
+    void SetWorkpieceAppearance(MCObjectHandle workpiece, const MeasureBoard& board);
+    // Radians: the entry's rotation, a quarter turn for a board wider than long and back for the kinds
+    // lying along their length; past ±6.3 the angle is 0.
+    static double WorkpieceTextureAngle(double rotation, double width, double length, int32_t kind);
     // The part entry being measured and its id (the records it carries are its own).
     void SetCurrentPart(PartListRecord* part, int32_t id)
     {

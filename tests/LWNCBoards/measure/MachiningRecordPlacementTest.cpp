@@ -14,6 +14,9 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "fronts/FrontElement.h"
+#include "hostobjects/Texture.h"
+#include "materials/services/ZURuraveVivazazu.h"
+#include "model/PartColorTable.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "model/services/CabinetUnit.h"
@@ -21,6 +24,8 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
+#include "sdk/IHostResources.h"
 #include "sdk/IHostRecords.h"
 
 namespace {
@@ -186,6 +191,55 @@ TEST_F(MachiningRecordPlacementTest, TheMacroSitsAtTheCornerOfThePartOrigin)
     fMeasure.SetCurrentPart(&none, 1);
     EXPECT_EQ(nullptr, fMeasure.CreateMacroObject(outline, '1')) << "no macro name";
     fMeasure.SetCurrentPart(&fPart, 1);
+}
+
+TEST_F(MachiningRecordPlacementTest, TheWorkpieceTakesItsFacesTextureTurned)
+{
+    ASSERT_GT(Host().Resources().CreateTexture("Oak"), 0);
+    ZURuraveVivazazu::GetInstance()->AddTexture("Oak");
+    CabinetUnit unit(false);
+    Texture oak, none;
+    oak.SetName("Oak");
+    oak.GetMapping().rotation = 0.5;
+    unit.GetPartColorTable()->SetKindTextures(3, oak, none, none);
+    fMeasure.Unit = &unit;
+    fMeasure.BoardReverseSide = false;
+    MeasureBoard door(nullptr, false, 0, nullptr);
+    door.SetKind(3);
+    const MCObjectHandle workpiece = Host().PluginObjects().CreatePluginObject("LW NC Workpiece Polygon", WorldPt(0, 0), 0);
+    ASSERT_NE(nullptr, workpiece);
+    fMeasure.SetWorkpieceAppearance(workpiece, door);
+    IHostDocument& doc = Host().Document();
+    EXPECT_GT(doc.GetTextureRef(workpiece, 0), 0);
+    const MCObjectHandle mapping = doc.GetTextureMappingObject(workpiece, 0);
+    ASSERT_NE(nullptr, mapping);
+    EXPECT_DOUBLE_EQ(0.5, doc.GetObjectVariable(mapping, TextureMappingVariable::kRotation).realValue)
+        << "a record of no sizes is not narrower than long";
+    fMeasure.BoardReverseSide = true;
+    const MCObjectHandle other = Host().PluginObjects().CreatePluginObject("LW NC Workpiece Polygon", WorldPt(0, 0), 0);
+    fMeasure.SetWorkpieceAppearance(other, door);
+    EXPECT_EQ(0, doc.GetTextureRef(other, 0)) << "the reverse face has no texture";
+    fMeasure.Unit = nullptr;
+}
+
+TEST(WorkpieceTextureAngle, QuarterTurnsByShapeAndKindWithinOneTurn)
+{
+    constexpr double q = 1.5707963267948966;
+    const struct {
+        double rotation, width, length;
+        int32_t kind;
+        double angle;
+    } cases[] = {
+        {0, 300, 500, 3, q},    // narrower than long
+        {0, 300, 500, 0, 0},    // a side lies along its length
+        {0, 500, 300, 0, -q},
+        {7, 500, 300, 3, 0},    // past 6.3
+        {6.2, 300, 500, 3, 0},  // turned past 6.3
+        {-6.3, 500, 300, 3, -6.3},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(c.angle, MeasureKM::WorkpieceTextureAngle(c.rotation, c.width, c.length, c.kind))
+            << c.rotation << " " << c.kind;
 }
 
 TEST(DoorLetterOfNode, TheActiveElementNamesTheLetter)
