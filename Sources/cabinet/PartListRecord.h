@@ -180,6 +180,19 @@ public:
     // Appends to list k; false when it holds eight.
     bool AddSegmentPoint(int list, const WorldPt3& p);
     void ClearSegmentPoints(int list);
+    // The cut contour: corner i on face 0 or 1 with every edge moved in by its edge banding.
+    const WorldPt3& GetCutPoint(int face, int corner) const { return fSegmentZPoints[size_t(8 * (face == 1 ? 1 : 0) + Index8(corner))]; }
+    void SetCutPoint(int face, int corner, const WorldPt3& p) { fSegmentZPoints[size_t(8 * (face == 1 ? 1 : 0) + Index8(corner))] = p; }
+    // The polygon block: 0 and 1 the polygon counts of the two faces, 2 to 5 the state of the sides
+    // (3 banded, 2 on the outline, 1 absent).
+    int32_t GetPolygonBlock(int i) const { return i < 2 ? fPolygonCounts[size_t(i == 1 ? 1 : 0)] : fSegmentSides[Index4(i - 2)]; }
+    void SetPolygonBlock(int i, int32_t v)
+    {
+        if (i == 0 || i == 1)
+            fPolygonCounts[size_t(i)] = v;
+        else if (i >= 2 && i < 6)
+            fSegmentSides[size_t(i - 2)] = v;
+    }
     // Labelled machining positions: true when the position is new (also when the list is full).
     bool RegisterLabelledPoint(const WorldPt3& p, const TXString& label);
     bool RegisterMachiningPoint(const WorldPt3& p, int32_t label);

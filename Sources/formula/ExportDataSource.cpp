@@ -491,6 +491,19 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
             return n - 8 < p.GetPointCount(1) ? PointText(p.GetSegmentPoint(1, int(n - 8))) : TXString();
         return TXString();
     }
+    if (Is(name, "ZSegmentPts")) {
+        const long n = LeadingNumber(argument.bytes());
+        if (n < 0 || n >= 16)
+            return TXString();
+        return PointText(p.GetCutPoint(n < 8 ? 0 : 1, int(n % 8)));
+    }
+    if (SplitExact(name, "NumPolys", rest) || SplitExact(name, "SegmentSides", rest)) {
+        const bool sides = name.view()[0] == 'S';
+        const long n = rest.empty() || rest[0] < '0' || rest[0] > '9' ? -1 : LeadingNumber(rest);
+        if (n < 0 || n >= (sides ? 4 : 6))
+            return TXString();
+        return Int(p.GetPolygonBlock(int(sides ? n + 2 : n)));
+    }
     if (Is(name, "EdgeIndex")) {
         const long n = LeadingNumber(argument.bytes());
         if (n >= 16)

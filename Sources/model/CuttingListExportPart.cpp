@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "LWNCBoards/CNCInfo.h"
+#include "LWNCBoards/measure/MeasureBoard.h"
 #include "cabinet/PartListRecord.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "materials/Platten.h"
@@ -189,6 +190,30 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
     part.SetBaseDimensions(r.GetLength(), r.GetWidth(), r.GetThickness());
     part.SetDimensions(s.length, s.width, s.thickness);
     part.SetSourceObject(object);
+
+    // The contour of a contoured board, measured on its body.
+    if (object && fContour) {
+        MeasureBoard board(object, false, 0, nullptr);
+        BoardContour contour;
+        if (board.MeasureContour(contour)) {
+            for (int list = 0; list < 3; ++list)
+                part.ClearSegmentPoints(list);
+            for (int i = 0; i < contour.corners; ++i) {
+                part.AddSegmentPoint(0, contour.front[size_t(i)]);
+                part.AddSegmentPoint(1, contour.back[size_t(i)]);
+                part.SetCutPoint(0, i, contour.cutFront[size_t(i)]);
+                part.SetCutPoint(1, i, contour.cutBack[size_t(i)]);
+                for (int k = 0; k < 4; ++k)
+                    part.SetEdgeIndex(i, k, contour.codes[size_t(i)][size_t(k)]);
+            }
+            for (int i = 0; i < contour.outlineCorners; ++i)
+                part.AddSegmentPoint(2, contour.outline[size_t(i)]);
+            part.SetPolygonBlock(0, contour.polygonCounts[0]);
+            part.SetPolygonBlock(1, contour.polygonCounts[1]);
+            for (int e = 0; e < 4; ++e)
+                part.SetPolygonBlock(2 + e, contour.sideStates[size_t(e)]);
+        }
+    }
 
     // Edges and cut sizes.
     double e[5] = {};

@@ -21,7 +21,10 @@
 #include "formula/ExportOutput.h"
 #include "host/HostChoosers.h"
 #include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
 #include "model/ConstructionGroups.h"
+#include "model/CuttingListCollector.h"
+#include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -647,6 +650,76 @@ TEST_F(ProjectExportTest, OutlineEdgesAndArticles)
     for (size_t at = mox.find("Kennung=Oberflaeche"); at != std::string::npos; at = mox.find("Kennung=Oberflaeche", at + 1))
         ++surfaces;
     EXPECT_EQ(surfaces, 2u);
+}
+
+// A door of 600 x 400 x 19 standing in the drawing: its six faces in the kernel's order (main faces,
+// top, bottom, left, right as the door reads them) and its cutting-list record, edge 1 banded 2 mm.
+MCObjectHandle MakeDoorBody()
+{
+    IHostDocument& doc = Host().Document();
+    const WorldPt3 faces[6][4] = {
+        {{0, 0, 0}, {600, 0, 0}, {600, 0, 400}, {0, 0, 400}},
+        {{0, 19, 0}, {600, 19, 0}, {600, 19, 400}, {0, 19, 400}},
+        {{0, 0, 400}, {600, 0, 400}, {600, 19, 400}, {0, 19, 400}},
+        {{0, 0, 0}, {600, 0, 0}, {600, 19, 0}, {0, 19, 0}},
+        {{0, 0, 0}, {0, 19, 0}, {0, 19, 400}, {0, 0, 400}},
+        {{600, 0, 0}, {600, 19, 0}, {600, 19, 400}, {600, 0, 400}},
+    };
+    MCObjectHandle group = doc.CreateGroup();
+    for (const auto& face : faces) {
+        MCObjectHandle p = doc.Create3DPolygon();
+        for (const WorldPt3& v : face)
+            doc.Add3DVertex(p, v, true);
+        doc.AddToContainer(p, group);
+    }
+    CuttingListInfo record;
+    record.SetPartType(3);
+    record.SetEdge(1, "ABS");
+    record.SetEdgeThicknesses(2, 0, 0, 0);
+    DataObject data = record.CreateDataObject();
+    data.AttachTo(CADObject(group));
+    return group;
+}
+
+TEST_F(ProjectExportTest, AMeasuredBoardsOutlineAndItsCutContour)
+{
+    CuttingListCollector collector;
+    collector.SetContourFlag(true);
+    const MCObjectHandle door = MakeDoorBody();
+    CuttingListInfo record;
+    DataObject stored = CADObject(door).GetDataObject(CuttingListInfo::kObjectTag);
+    ASSERT_TRUE(stored.IsValid());
+    record.ReadFromObject(stored);
+    PartListRecord part;
+    collector.FillExportPart(door, record, nullptr, part, nullptr, -1, "");
+    ASSERT_EQ(4, part.GetPointCount(0));
+    ASSERT_EQ(4, part.GetPointCount(1));
+    EXPECT_EQ(4, part.GetPointCount(2));
+    EXPECT_EQ(1, part.GetPolygonBlock(0));
+    EXPECT_EQ(3, part.GetPolygonBlock(2)) << "edge 1 is banded";
+    EXPECT_EQ(2, part.GetPolygonBlock(3)) << "edge 2 lies on the outline unbanded";
+
+    part.SetPosition("1");
+    part.SetDescription("Door");
+    auto list = std::make_unique<ExportPartList>();
+    list->AddPart(part);
+    ASSERT_EQ(WriteProject(std::move(list)), 0);
+    const std::string mox = File("1.MOX");
+    auto has = [&](const std::string& text) { return mox.find(text) != std::string::npos; };
+    EXPECT_TRUE(has("    Verlauf=Rechteck\r\n")) << mox;
+    const size_t finished = mox.find("BEGIN Fertig", mox.find("BEGIN Randkurven"));
+    const size_t cut = mox.find("BEGIN Zuschnitt", finished);
+    ASSERT_NE(cut, std::string::npos);
+    const std::string finishedBlock = mox.substr(finished, cut - finished);
+    const std::string cutBlock = mox.substr(cut, mox.find("BEGIN Material", cut) - cut);
+    // The finished outline spans 600 by 400; the cut contour loses the banding of edge 1.
+    EXPECT_NE(finishedBlock.find("600.00"), std::string::npos);
+    EXPECT_NE(finishedBlock.find("400.00"), std::string::npos);
+    EXPECT_EQ(cutBlock.find("400.00"), std::string::npos) << cutBlock;
+    EXPECT_NE(cutBlock.find("398.00"), std::string::npos) << cutBlock;
+    EXPECT_NE(cutBlock.find("600.00"), std::string::npos);
+    // The banded edge's article runs along the 600 side.
+    EXPECT_TRUE(has("Bezeichnung=ABS\r\n        Text=\r\n        Laenge=600\r\n")) << mox;
 }
 
 TEST(ParsePoint3, ReadsAtMostThreeNumbersInsideTheText)

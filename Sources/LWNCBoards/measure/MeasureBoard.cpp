@@ -1,11 +1,15 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "core/DebugTrace.h"
 #include "core/LWDatei.h"
 #include "core/LWLogger.h"
+#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
+#include "fronts/FrontNodeCodes.h"
 #include "geometry/GPCPolygon.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListCollector.h"
@@ -138,6 +142,23 @@ int32_t SideCodeOfLetter(char letter)
     }
 }
 
+char DoorLetterOfNode(const FrontNode* node, int32_t recordNodeId)
+{
+    if (!node || !(node->HasDoor() || node->HasBlindFront()))
+        return 0;
+    const FrontElement* element = node->GetActiveElement();
+    if (!element)
+        return 0;
+    if (element->GetState() == 2)
+        return recordNodeId >= kSecondLeafIdOffset ? 'R' : 'L';
+    switch (element->GetHingeSide()) {
+    case 'o': return 'O';
+    case 'r': return 'R';
+    case 'u': return 'U';
+    default: return 'L';
+    }
+}
+
 bool ReadPartOrigin(LWDatei& file, int32_t kind, char doorLetter, int32_t positionCode, char stretcherLetter,
                     bool reverse, std::array<int32_t, 2>& sides, bool& flag)
 {
@@ -192,7 +213,7 @@ bool MeasureBoard::LoadPartRecord(MCObjectHandle object, CuttingListInfo& record
     return false;
 }
 
-bool MeasureBoard::LoadPartInfo(LWDatei* partOrigins, char doorLetter)
+bool MeasureBoard::LoadRecord()
 {
     if (fRecordTried)
         return fRecordLoaded;
@@ -208,8 +229,17 @@ bool MeasureBoard::LoadPartInfo(LWDatei* partOrigins, char doorLetter)
     else
         fPositionCode = fKind == 0 ? 2 : fKind == 31 ? 3 : fKind == 1 ? 1 : 0;
     fOriginSides = {SideCode::kFront, SideCode::kBottom};
-    if (!partOrigins || !partOrigins->IsLoaded())
+    return true;
+}
+
+bool MeasureBoard::LoadPartInfo(LWDatei* partOrigins, char doorLetter)
+{
+    if (!LoadRecord())
+        return false;
+    // The part-origin line is read once, by the first call with the file.
+    if (fOriginRead || !partOrigins || !partOrigins->IsLoaded())
         return true;
+    fOriginRead = true;
     ReadPartOrigin(*partOrigins, fKind, doorLetter, fPositionCode, char(fRecord.GetListLetter()), fReverse,
                    fOriginSides, fOriginFlag);
     // Outside and inside in the first place become a real side for the frame pieces.
@@ -382,7 +412,7 @@ int MeasureBoard::CountFaces()
 {
     if (fFaceCount)
         return fFaceCount;
-    const CADObject group(fBoardObject);
+    const CADObject group(fFaceSource ? fFaceSource : fBoardObject);
     int looked = 0;
     for (CADObject m = group.GetFirstMember(); m.IsValid() && looked < kMaxFaceMembers; m = group.GetNextObject(m), ++looked)
         if (HoldsPolygons(m, 2))
@@ -422,6 +452,10 @@ bool MeasureBoard::StoreFaceMember(MCObjectHandle member, int32_t code)
                     if (o.Is3DPolygon())
                         polygons.push_back(o.GetHandle());
         }
+    // A grooved face: its polygons become one.
+    if (fRecordLoaded && fRecord.GetMachiningValue(1) > 0 && fRecord.GetMachiningValue(2) > 0 &&
+        fRecord.GetMachiningCode1() + 1 == code)
+        return MergeFaceMember(polygons, code);
     if (code == SideCode::kFront || code == SideCode::kBack) {
         const bool front = code == SideCode::kFront;
         // Several polygons: the last one is the face.
@@ -447,14 +481,101 @@ bool MeasureBoard::StoreFaceMember(MCObjectHandle member, int32_t code)
     return true;
 }
 
+bool MeasureBoard::MergeFaceMember(const std::vector<MCObjectHandle>& polygons, int32_t code)
+{
+    constexpr int kMaxMerged = 64;
+    std::array<WorldPt3, kMaxMerged> collected{};
+    int n = 0;
+    for (MCObjectHandle p : polygons) {
+        std::array<WorldPt3, kMaxMerged> points{};
+        int count = 0;
+        if (!ReadPolygon(p, points.data(), kMaxMerged - n, count))
+            return false;
+        for (int i = 0; i < count; ++i)
+            collected[size_t(n++)] = points[size_t(i)];
+    }
+    // Points the polygons share lie inside the merged face: every point met twice is dropped.
+    std::array<WorldPt3, kMaxMerged> merged{};
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        bool shared = false;
+        for (int j = 0; j < n && !shared; ++j)
+            shared = j != i && NearWithin(collected[size_t(i)], collected[size_t(j)], 0.00001);
+        if (!shared)
+            merged[size_t(m++)] = collected[size_t(i)];
+    }
+    if (m == 4 && Length2(merged[3] - merged[0]) > Length2(merged[2] - merged[0]))
+        std::swap(merged[2], merged[3]);
+    fMergedFace = code;
+    if (code == SideCode::kFront || code == SideCode::kBack) {
+        if (m > kMaxFacePoints) {
+            LWLogger::Instance().AddMessage(TXString::Formatted("A board face has %d points, more than %d: the board is skipped.", m, int(kMaxFacePoints)));
+            return false;
+        }
+        const bool front = code == SideCode::kFront;
+        auto& face = front ? fFront : fBack;
+        for (int i = 0; i < m; ++i)
+            face[size_t(i)] = merged[size_t(i)];
+        (front ? fFrontCount : fBackCount) = m;
+        (front ? fFrontPolygonCount : fBackPolygonCount) = 1;
+        fMergedMainFace = front ? 0 : 1;
+        return true;
+    }
+    if (code < 1 || code > 4)
+        return true;
+    if (m > kMaxEdgePoints) {
+        LWLogger::Instance().AddMessage(TXString::Formatted("A board face has %d points, more than %d: the board is skipped.", m, int(kMaxEdgePoints)));
+        return false;
+    }
+    // The merged polygon is the edge face's only one.
+    auto& face = fEdgeFaces[size_t(code - 1)];
+    auto& counts = fEdgeFaceCounts[size_t(code - 1)];
+    counts.fill(0);
+    for (int i = 0; i < m; ++i)
+        face[0][size_t(i)] = merged[size_t(i)];
+    counts[0] = int16_t(m);
+    return true;
+}
+
+void MeasureBoard::ReorderMergedMainFace()
+{
+    if (fMergedMainFace < 0 || fFrontCount != fBackCount)
+        return;
+    auto& merged = fMergedMainFace == 0 ? fFront : fBack;
+    const auto& other = fMergedMainFace == 0 ? fBack : fFront;
+    const auto source = merged;
+    const int n = fFrontCount;
+    // Each merged point moves to the index of its nearest point of the other face.
+    for (int j = 0; j < n; ++j) {
+        int best = 0;
+        double bestDistance = 1e300;
+        for (int i = 0; i < n; ++i) {
+            const double d = Length2(source[size_t(j)] - other[size_t(i)]);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = i;
+            }
+        }
+        merged[size_t(best)] = source[size_t(j)];
+    }
+}
+
 bool MeasureBoard::ScanFaces()
 {
+    // A grooved board reads the plain body drawn after it, when there is one.
+    if (fRecordLoaded && fRecord.GetMachiningValue(1) + fRecord.GetMachiningValue(2) > 0 && !fFaceSource) {
+        const MCObjectHandle next = Host().Document().NextObject(fBoardObject);
+        if (next && HoldsPolygons(CADObject(next), 2) && !CADObject(next).Is3DPolygon()) {
+            fFaceSource = next;
+            fFaceCount = 0;
+        }
+    }
     if (CountFaces() != 6)
         return false;
     static const int32_t kOrder[] = {5, 6, 3, 4, 1, 2};
     static const int32_t kLying[] = {1, 2, 3, 4, 5, 6};
     const bool lying = (fKind == 26 || fKind == 41) && std::islower(static_cast<unsigned char>(fRecord.GetListLetter()));
-    const CADObject group(fBoardObject);
+    const CADObject group(fFaceSource ? fFaceSource : fBoardObject);
     int used = 0;
     for (CADObject m = group.GetFirstMember(); m.IsValid() && used < 6; m = group.GetNextObject(m)) {
         if (!m.Is3DPolygon() && !m.IsGroup())
@@ -463,6 +584,7 @@ bool MeasureBoard::ScanFaces()
         if (!StoreFaceMember(m.GetHandle(), code))
             return false;
     }
+    ReorderMergedMainFace();
     ComputeEdgeAdjacency();
     return fFrontCount > 0 && fBackCount > 0;
 }
@@ -645,7 +767,8 @@ void MeasureBoard::ChooseAxes(WorldPt3& first, WorldPt3& second, bool& quarterTu
     } else if (IsIn(k, {0, 31, 10, 36, 5, 37, 38, 40, 48, 49, 51, 52})) {
         const bool c51 = (k == 51 || k == 52) != (p == 2);
         const bool cc = c51 != fReverse;
-        if (FindCorner(4, 6, 2, a) && FindCorner(4, 6, 1, b) && FindCorner(3, 6, 2, c)) {
+        const int f = fMergedFace == SideCode::kBack ? SideCode::kFront : SideCode::kBack;
+        if (FindCorner(4, f, 2, a) && FindCorner(4, f, 1, b) && FindCorner(3, f, 2, c)) {
             first = cc ? a - b : b - a;
             second = c - a;
         } else {
@@ -861,4 +984,80 @@ int MeasureBoard::OffsetEdge(double distance, int list, int16_t edgeFace, std::a
         }
     }
     return appended;
+}
+
+// ---- the contour for the exports ----
+
+namespace {
+
+// The winding of a face at its second point, in plan.
+bool TurnsClockwise(const std::array<WorldPt3, MeasureBoard::kMaxFacePoints>& p, int count)
+{
+    if (count < 3)
+        return false;
+    const WorldPt3 a = p[0] - p[1], b = p[2] - p[1];
+    return a.x * b.y - a.y * b.x > 0;
+}
+
+}  // namespace
+
+void MeasureBoard::ApplyEdgeThicknesses()
+{
+    if (!LoadPartInfo(nullptr))
+        return;
+    const bool frontClockwise = TurnsClockwise(fFront, fFrontCount);
+    const bool backClockwise = TurnsClockwise(fBack, fBackCount);
+    for (int16_t e = 0; e < 4; ++e) {
+        const double t = fRecord.GetEdgeThickness(e + 1);
+        if (t == 0)
+            continue;
+        OffsetEdge(frontClockwise ? t : -t, 0, e, nullptr, false);
+        OffsetEdge(backClockwise ? t : -t, 1, e, nullptr, false);
+    }
+}
+
+int32_t MeasureBoard::Classify()
+{
+    return CountFaces() == 6 ? kContouredBoard : 0;
+}
+
+bool MeasureBoard::MeasureContour(BoardContour& contour)
+{
+    contour = BoardContour();
+    if (!LoadPartInfo(nullptr) || Classify() != kContouredBoard || !ScanFaces())
+        return false;
+    Measure(WorldPt3(0, 0, 0));
+    WorldPt start;
+    CreateOutlinePolygon(start, 0, 0);
+    const int n = std::min({fFrontCount, fBackCount, int(BoardContour::kMaxCorners)});
+    contour.corners = n;
+    contour.outlineCorners = std::min(fOutlineCount, int(BoardContour::kMaxCorners));
+    for (int i = 0; i < n; ++i) {
+        contour.front[size_t(i)] = fFront[size_t(i)];
+        contour.back[size_t(i)] = fBack[size_t(i)];
+        const Adjacency a = fFrontAdjacency[size_t(i)];
+        contour.codes[size_t(i)] = {a.first, a.second, int16_t(a.first + 1), int16_t(a.second + 1)};
+    }
+    for (int i = 0; i < contour.outlineCorners; ++i)
+        contour.outline[size_t(i)] = fOutline[size_t(i)];
+    contour.polygonCounts = {fFrontPolygonCount, fBackPolygonCount};
+
+    // The cut contour: the faces with their edges moved in, then the faces as measured again.
+    const auto front = fFront, back = fBack;
+    ApplyEdgeThicknesses();
+    for (int i = 0; i < n; ++i) {
+        contour.cutFront[size_t(i)] = fFront[size_t(i)];
+        contour.cutBack[size_t(i)] = fBack[size_t(i)];
+    }
+    fFront = front;
+    fBack = back;
+
+    for (int16_t e = 0; e < 4; ++e) {
+        bool onOutline = false;
+        for (int i = 0; i < n && !onOutline; ++i)
+            onOutline = fFrontAdjacency[size_t(i)].Has(e) && fFrontAdjacency[size_t((i + 1) % n)].Has(e);
+        const bool banded = onOutline && fRecord.GetEdgeThickness(e + 1) != 0;
+        contour.sideStates[size_t(e)] = banded ? 3 : onOutline ? 2 : 1;
+    }
+    return true;
 }

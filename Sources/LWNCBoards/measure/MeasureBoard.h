@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/CuttingListInfo.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
 
+class FrontNode;
 class LWDatei;
 class MeasureKM;
 
@@ -28,13 +30,35 @@ int32_t SideCodeOfLetter(char letter);
 template <class Lookup>
 TXString PartOriginKey(int32_t kind, char doorLetter, int32_t positionCode, char stretcherLetter, Lookup lookup);
 
+// The door letter of a board's part-origin key from its front node: 0 when the node has no door or
+// blind front; for a two-leaf door the leaf (recordNodeId past the second-leaf offset: 'R', else 'L'),
+// else the hinge side ('o' O, 'r' R, 'u' U, any other L).
+char DoorLetterOfNode(const FrontNode* node, int32_t recordNodeId);
+
 // Reads the board's line of an open part-origin file: its two origin sides (main or reverse field;
 // letters outside the table leave a side as it was) and its origin flag. False without a line.
 bool ReadPartOrigin(LWDatei& file, int32_t kind, char doorLetter, int32_t positionCode, char stretcherLetter,
                     bool reverse, std::array<int32_t, 2>& sides, bool& flag);
 
+// The contour of a board as the exports read it: per corner (at most eight) the corner on both main
+// faces and on the plan outline, the same two corners with every edge moved in by its edge banding,
+// the corner's edge faces (a pair, -1 none) and side codes (edge face + 1, 0 none); the polygon count
+// of each main face and the state of each side (3 banded, 2 on the outline, 1 absent).
+struct BoardContour {
+    static constexpr int kMaxCorners = 8;
+    int corners = 0;
+    int outlineCorners = 0;
+    std::array<WorldPt3, kMaxCorners> front{}, back{}, outline{}, cutFront{}, cutBack{};
+    std::array<std::array<int16_t, 4>, kMaxCorners> codes{};
+    std::array<int32_t, 2> polygonCounts{};
+    std::array<int32_t, 4> sideStates{};
+};
+
 class MeasureBoard {
 public:
+    // The class of a contoured board: a body of six faces.
+    static constexpr int32_t kContouredBoard = 6;
+
     static constexpr int kMaxFacePoints = 24;
     static constexpr int kMaxEdgePolygons = 9;
     static constexpr int kMaxEdgePoints = 12;
@@ -54,6 +78,10 @@ public:
     // Loads the record once, then the part-origin line when the file is open; doorLetter as for
     // PartOriginKey.
     bool LoadPartInfo(LWDatei* partOrigins, char doorLetter = 0);
+    // Loads the cutting-list record once; the part-origin line is left to LoadPartInfo.
+    bool LoadRecord();
+    int32_t GetDoorVariantCode() const { return fDoorVariantCode; }
+    void SetDoorVariantCode(int32_t code) { fDoorVariantCode = code; }
     // The class of the board object; the name of its kind (with " (%dx)" above one piece).
     int32_t SetupName(int32_t count);
     const TXString& GetName() const { return fName; }
@@ -97,6 +125,14 @@ public:
     int OffsetEdge(double distance, int list, int16_t edgeFace, std::array<WorldPt3, kMaxFacePoints>* output,
                    bool append, int appendAt = 0);
 
+    // Moves every edge of both main faces that lies on an edge face by the record's edge thickness of
+    // that face, inwards.
+    void ApplyEdgeThicknesses();
+    // The board's class for the exports: kContouredBoard for a body of six faces, else 0.
+    int32_t Classify();
+    // Reads and measures the body and fills the contour; false when the board is not contoured.
+    bool MeasureContour(BoardContour& contour);
+
     int GetFrontCount() const { return fFrontCount; }
     int GetBackCount() const { return fBackCount; }
     int GetOutlineCount() const { return fOutlineCount; }
@@ -106,6 +142,8 @@ public:
     Adjacency GetOutlineAdjacency(int i) const { return fOutlineAdjacency[size_t(Clamp(i, fOutlineCount))]; }
     Adjacency GetFrontAdjacency(int i) const { return fFrontAdjacency[size_t(Clamp(i, fFrontCount))]; }
     int GetEdgePolygonCount(int face) const;
+    int32_t GetMergedFace() const { return fMergedFace; }
+    int32_t GetMergedMainFace() const { return fMergedMainFace; }
     const TransformMatrix& GetTransform(bool reverse) const { return fTransforms[reverse ? 1 : 0]; }
     const TransformMatrix& GetCurrentTransform() const { return fTransforms[fReverse ? 1 : 0]; }
     // The first point of face a equal (within 0.0001) to a point of faces b and c; false when none.
@@ -123,6 +161,8 @@ public:
 private:
     static int Clamp(int i, int count) { return i < 0 || i >= count ? 0 : i; }
     bool StoreFaceMember(MCObjectHandle member, int32_t code);
+    bool MergeFaceMember(const std::vector<MCObjectHandle>& polygons, int32_t code);
+    void ReorderMergedMainFace();
     bool ReadPolygon(MCObjectHandle polygon, WorldPt3* out, int max, int& count) const;
     void AlignBackToFront();
     void LongestEdgeAxes(WorldPt3& first, WorldPt3& second) const;
@@ -140,6 +180,11 @@ private:
     int fFrontCount = 0;
     int fBackCount = 0;
     int fOutlineCount = 0;
+    // The face code whose polygons were merged (0 none) and the main face it is (0 front, 1 back, -1).
+    int32_t fMergedFace = 0;
+    int32_t fMergedMainFace = -1;
+    // The object the faces are read from: the board's own body, or the plain body after a grooved one.
+    MCObjectHandle fFaceSource = nullptr;
     int fFrontPolygonCount = 0;
     int fBackPolygonCount = 0;
     std::array<TransformMatrix, 2> fTransforms{};
@@ -156,6 +201,7 @@ private:
     CuttingListInfo fRecord;
     bool fRecordLoaded = false;
     bool fRecordTried = false;
+    bool fOriginRead = false;
     int32_t fClassId = 0;
     int fFaceCount = 0;
     int32_t fKind = -1;

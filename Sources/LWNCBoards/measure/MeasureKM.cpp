@@ -7,6 +7,7 @@
 #include "LWNCBoards/measure/MeasureTextSize.h"
 #include "LWNCBoards/measure/MeasurementProgressDialog.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "cabinet/KMUIDriver.h"
 #include "cabinet/PartListRecord.h"
 #include "core/DialogPreferences.h"
 #include "core/LWDatei.h"
@@ -15,7 +16,14 @@
 #include "core/StringIds.h"
 #include "core/UnitPreferences.h"
 #include "dialogs/Preset.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
+#include "fronts/FrontNodeCodes.h"
+#include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/Texture.h"
+#include "materials/services/ZURuraveVivazazu.h"
+#include "model/PartColorTable.h"
 #include "model/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
@@ -88,6 +96,45 @@ bool SharedSingletonsReleasable() { return gSingletonHold >= 0; }
 MeasureKM::MeasureKM() : LegacyPartLayout(LegacyPartLayoutPreference()) {}
 
 MeasureKM::~MeasureKM() = default;
+
+OverallSizeSwitch::OverallSizeSwitch(MCObjectHandle container)
+{
+    if (!container || Host().Document().GetObjectType(container) != ObjectType::kPluginObject)
+        return;
+    KMUIDriver driver(container);
+    if (!driver.IsUnit() || !driver.IsPluginObject())
+        return;
+    CabinetUnit& unit = driver.GetUnit();
+    if (unit.GetPolygonKind() != 2)
+        return;
+    fWidth = unit.GetWidth();
+    fHeight = unit.GetHeight();
+    fDepth = unit.GetDepth();
+    fOutline = std::make_unique<Extended2DPoly>(driver.GetOutline());
+    unit.SetPolygonKind(1);
+    driver.Update();
+    fObject = container;
+}
+
+OverallSizeSwitch::~OverallSizeSwitch()
+{
+    if (!fObject)
+        return;
+    IHostClasses& classes = Host().Classes();
+    const MCObjectHandle active = classes.ActiveLayer();
+    KMUIDriver driver(fObject);
+    if (driver.IsUnit()) {
+        CabinetUnit& unit = driver.GetUnit();
+        driver.GetOutline() = *fOutline;
+        unit.SetWidth(fWidth);
+        unit.SetHeight(fHeight);
+        unit.SetDepth(fDepth);
+        unit.SetPolygonKind(2);
+        driver.Update();
+    }
+    if (active)
+        classes.SetActiveLayer(active);
+}
 
 // ---- settings and layers ----
 
@@ -267,10 +314,46 @@ int MeasureKM::GetLayerIndexForClass(int groupIndex, int32_t boardClass) const
     return 3 * groupIndex + 2;
 }
 
+void MeasureKM::SetUnitForPart(MCObjectHandle unitObject)
+{
+    if (!fOwnUnit)
+        fOwnUnit = std::make_unique<CabinetUnit>(false);
+    fUnitOutline = std::make_unique<Extended2DPoly>();
+    Unit = nullptr;
+    FrontModel = nullptr;
+    FrontRoot = nullptr;
+    if (!fOwnUnit->LoadFromObject(fUnitOutline.get(), CADObject(unitObject), false, true))
+        return;
+    Unit = fOwnUnit.get();
+    Unit->PrepareOutline(fUnitOutline.get());
+    FrontModel = Unit->GetFrontAufteilungModel();
+    if (FrontModel)
+        FrontModel->RebuildFrontTree(fUnitOutline.get(), false, false, 0);
+    FrontRoot = Unit->GetFrontNode();
+}
+
+const FrontNode* MeasureKM::FindFrontNode(int32_t id) const
+{
+    if (id >= kSecondLeafIdOffset)
+        id -= kSecondLeafIdOffset;
+    if (id < 0)
+        return nullptr;
+    if (FrontModel)
+        return FrontModel->FindNode(id);
+    return FrontRoot ? FindFrontNodeById(static_cast<const FrontNode*>(FrontRoot), id) : nullptr;
+}
+
 void MeasureKM::SetUpBoard()
 {
     MeasureBoard& board = *CurrentBoard;
-    board.LoadPartInfo(fPartOriginFile.get());
+    board.LoadRecord();
+    // The board's front node: the part entry's first node id, else the record's own.
+    const int32_t recordNodeId = board.HasRecord() ? board.GetRecord().GetPartReferenceNumber() : -1;
+    CurrentNodeId = fCurrentPart && fCurrentPart->GetNodeIdCount() > 0 ? fCurrentPart->GetNodeId(0) : recordNodeId;
+    if (CurrentNodeId >= kSecondLeafIdOffset)
+        CurrentNodeId -= kSecondLeafIdOffset;
+    CurrentNode = FindFrontNode(CurrentNodeId);
+    board.LoadPartInfo(fPartOriginFile.get(), DoorLetterOfNode(CurrentNode, recordNodeId));
     PartKind = board.GetKind();
     if (PartKind == 2000)
         PartKind = board.GetRecord().GetSourcePartKind();
@@ -281,6 +364,8 @@ void MeasureKM::SetUpBoard()
         SideMirrored = true;
     }
     BoardReverseSide = ReverseSide != SideMirrored;
+    if (CurrentNode && IsIn(PartKind, {3, 13, 14, 15, 24, 33}))
+        board.SetDoorVariantCode(CurrentNode->GetDoor().GetHingeSide());
 }
 
 bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quantity, Pass pass)
@@ -322,6 +407,9 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
     if (!board.ScanFaces())
         return false;
     board.Measure(UnitInsertionPoint);
+    // Kind 1 moves the outlines by 0, which leaves them as measured.
+    if (MeasureKind == 2)
+        board.ApplyEdgeThicknesses();
 
     int layerIndex = GetLayerIndexForClass(groupIndex, boardClass);
     if (layerIndex >= 3 * GroupCount)
@@ -371,6 +459,7 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
             WorkpiecePlacement = WorldPt(-start.x, -start.y);
             doc.AddToContainer(object3, WorkpieceGroup);
             placement = WorldPt(-start.x, -start.y);
+            CreateMacroObject(polygon, origin);
         } else {
             WorldRect box;
             if (doc.Get2DBounds(polygon, box))
@@ -392,6 +481,10 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
             entry.Part = fCurrentPart;
             ArrangeInfos[size_t(layerIndex)].push_back(entry);
         }
+        if (!Ignore3D && object3) {
+            SetWorkpieceAppearance(object3, board);
+            doc.ResetObject(WorkpieceGroup);
+        }
         if (MCObjectHandle layer = GetOutputLayer(layerIndex))
             doc.AddToContainer(WorkpieceGroup, layer);
         ObjectVariable zero;
@@ -403,6 +496,80 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
     (void)placement;
     LastObjectType = ObjectType::kPolygon3D;
     return true;
+}
+
+MCObjectHandle MeasureKM::CreateMacroObject(MCObjectHandle outline, char originLetter)
+{
+    if (!fCurrentPart)
+        return nullptr;
+    const bool reverse = CurrentBoard && CurrentBoard->IsReverseSide();
+    const NCMacroSpec& spec = fCurrentPart->GetMacroSpec(reverse ? 1 : 0);
+    const TXString name = spec.GetName();
+    if (name.IsEmpty())
+        return nullptr;
+    IHostDocument& doc = Host().Document();
+    WorldRect box;
+    if (!outline || !doc.Get2DBounds(outline, box))
+        return nullptr;
+    const double w = box.Width(), h = box.Height();
+    const double x = originLetter == '2' || originLetter == '3' ? w : 0;
+    const double y = originLetter == '3' || originLetter == '4' ? h : 0;
+    PIOCreateNCMakro macro(WorldPt(x, y), LegacyPartLayout);
+    if (!macro.Create())
+        return nullptr;
+    macro.SetMacroName(name);
+    macro.SetLineLength(x > 0 ? -x : w);
+    macro.SetBoxWidth(y > 0 ? -y : h);
+    macro.SetIgnore3D(Ignore3D);
+    if (!fCurrentPart->RegisterMachiningPoint(WorldPt3(w, h, 0), 1004)) {
+        macro.DeleteObject();
+        return nullptr;
+    }
+    for (size_t i = 0; i < 5 && i < spec.GetParameterCount(); ++i) {
+        TXString parameter = spec.GetParameterName(i), value = spec.GetParameterValue(i);
+        parameter.Trim();
+        value.Trim();
+        macro.SetStringParameter(TXString::Formatted("Parameter%d", int(i + 1)).c_str(), parameter);
+        macro.SetStringParameter(TXString::Formatted("Wert%d", int(i + 1)).c_str(), value);
+    }
+    macro.ResetObject();
+    if (WorkpieceGroup)
+        doc.AddToContainer(macro.GetObject(), WorkpieceGroup);
+    return macro.GetObject();
+}
+
+double MeasureKM::WorkpieceTextureAngle(double rotation, double width, double length, int32_t kind)
+{
+    constexpr double kQuarter = 1.5707963267948966;
+    double angle = rotation;
+    if (width < length)
+        angle += kQuarter;
+    if (IsIn(kind, {0, 1, 2, 5, 6, 10, 11, 13, 15, 17, 24, 29, 31, 32, 33, 36, 37, 38, 39, 40, 43, 44, 45, 54,
+                    55, 56, 57, 58}))
+        angle -= kQuarter;
+    return angle < -6.3 || angle > 6.3 ? 0 : angle;
+}
+
+void MeasureKM::SetWorkpieceAppearance(MCObjectHandle workpiece, const MeasureBoard& board)
+{
+    PartColorTable* table = Unit ? Unit->GetPartColorTable() : nullptr;
+    if (!workpiece || !table)
+        return;
+    Texture main, reverse, narrow;
+    table->GetKindTextures(int16_t(board.GetKind()), main, reverse, narrow);
+    const Texture& face = BoardReverseSide ? reverse : main;
+    if (face.GetName().IsEmpty() || !ZURuraveVivazazu::GetInstance()->ApplyTexture(workpiece, face.GetName(), 0))
+        return;
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle mapping = doc.GetTextureMappingObject(workpiece, 0);
+    if (!mapping)
+        return;
+    const CuttingListInfo& record = board.GetRecord();
+    ObjectVariable angle;
+    angle.kind = ObjectVariable::kReal;
+    angle.realValue = WorkpieceTextureAngle(face.GetMapping().rotation, record.GetWidth(), record.GetLength(), board.GetKind());
+    doc.SetObjectVariable(mapping, TextureMappingVariable::kRotation, angle);
+    doc.ResetObject(mapping);
 }
 
 void MeasureKM::EnsureOutputLayers()
@@ -448,6 +615,9 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
     ResetCreatedNCObjectCount();
     if (!container)
         container = Host().Classes().ActiveLayer();
+    if (doc.GetObjectType(container) == ObjectType::kSymbol)
+        container = doc.GetSymbolDefinition(container);
+    const OverallSizeSwitch caseSizes(container);
 
     CuttingListCollector collector;
     collector.SetBoardListMode(true);
@@ -527,6 +697,7 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
                 unitObject = doc.ParentObject(unitObject);
             if (unitObject != fLastObject && unitObject && doc.GetObjectType(unitObject) == ObjectType::kPluginObject) {
                 fLastObject = unitObject;
+                SetUnitForPart(unitObject);
                 UnitName = CADObject(unitObject).GetName();
                 CabinetUnit::GetUnitIdTextOfObject(UnitIdText, CADObject(unitObject));
             }

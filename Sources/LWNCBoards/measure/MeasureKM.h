@@ -16,6 +16,8 @@
 
 class CabinetUnit;
 class Extended2DPoly;
+class FrontAufteilungModel;
+class FrontNode;
 class LWDatei;
 class MeasureBoard;
 class MeasurementProgressDialog;
@@ -77,6 +79,15 @@ public:
     // The walk of one part's drawing object.
     bool VisitObject(MCObjectHandle object, int groupIndex, int32_t quantity, Pass pass);
     int GetLayerIndexForClass(int groupIndex, int32_t boardClass) const;
+    // The macro of the part's current side, at the corner of the outline's box that the part-origin
+    // letter names; a macro the part's registry refuses is removed again. The macro object or null.
+    MCObjectHandle CreateMacroObject(MCObjectHandle outline, char originLetter);
+    // The texture of the board's face (by its kind and side, from the unit's part colour table) on the
+    // workpiece, turned by WorkpieceTextureAngle.
+    void SetWorkpieceAppearance(MCObjectHandle workpiece, const MeasureBoard& board);
+    // Radians: the entry's rotation, a quarter turn for a board wider than long and back for the kinds
+    // lying along their length; past ±6.3 the angle is 0.
+    static double WorkpieceTextureAngle(double rotation, double width, double length, int32_t kind);
     // The part entry being measured and its id (the records it carries are its own).
     void SetCurrentPart(PartListRecord* part, int32_t id)
     {
@@ -114,9 +125,18 @@ public:
     void AppendMachiningRecord(const MachiningRecord& record);
     void ClearMachiningRecords();
     void SetCurrentUnitObject(MCObjectHandle unit) { fLastObject = unit; }
+    // Loads the unit of a cabinet object with its front division (the walk's unit until the next one).
+    void SetUnitForPart(MCObjectHandle unitObject);
+    // The front node of an id (a second leaf's id reduced); null without front division or for a
+    // negative id.
+    const FrontNode* FindFrontNode(int32_t id) const;
 
     // ---- state (the names the aspect routines read) ----
     CabinetUnit* Unit = nullptr;
+    FrontAufteilungModel* FrontModel = nullptr;
+    FrontNode* FrontRoot = nullptr;
+    int32_t CurrentNodeId = -1;
+    const FrontNode* CurrentNode = nullptr;
     MCObjectHandle StartLayer = nullptr;
     PartListRecord* CurrentPartRecord() const { return fCurrentPart; }
     MeasureBoard* CurrentBoard = nullptr;
@@ -195,7 +215,29 @@ private:
     MCObjectHandle fLastObject = nullptr;
     MCObjectHandle fCurrentPartObject = nullptr;
     std::unordered_map<MCObjectHandle, std::vector<size_t>> fRecordsByUnit;
+    std::unique_ptr<CabinetUnit> fOwnUnit;
+    std::unique_ptr<Extended2DPoly> fUnitOutline;
 };
+
+// A cabinet sized by its overall dimensions (polygon kind 2) is measured by its case: it takes polygon
+// kind 1 while the value lives, and its own kind, sizes and outline back afterwards.
+class OverallSizeSwitch {
+public:
+    explicit OverallSizeSwitch(MCObjectHandle container);
+    ~OverallSizeSwitch();
+    OverallSizeSwitch(const OverallSizeSwitch&) = delete;
+    OverallSizeSwitch& operator=(const OverallSizeSwitch&) = delete;
+    bool IsActive() const { return fObject != nullptr; }
+
+private:
+    MCObjectHandle fObject = nullptr;
+    double fWidth = 0, fHeight = 0, fDepth = 0;
+    std::unique_ptr<Extended2DPoly> fOutline;
+};
+
+// Before a run: a cabinet whose fittings no longer match its front division loses them, and its
+// records are written again. Answers the number of fittings removed.
+int32_t RefreshCabinet(MCObjectHandle container);
 
 // The entries of a run. Each builds its own MeasureKM from the settings file; the caller's is not used.
 MCObjectHandle MeasureCabinets(MeasureKM* caller, bool oldResultsOnly, const TXString& layerBaseName,

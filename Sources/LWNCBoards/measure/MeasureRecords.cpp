@@ -7,6 +7,9 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "cabinet/PartListRecord.h"
+#include "fronts/FrontNode.h"
+#include "model/services/CabinetUnit.h"
+#include "unitdialogs/BackModel.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -168,9 +171,16 @@ bool MeasureKM::AcceptsRecord(const MachiningRecord& record, bool own) const
     if ((own ? record.GetCodeA() : record.GetCodeB()) == 0)
         return false;
     if (!own && record.GetTargetPartKind() != -2) {
+        // A partition takes a joint only from the front node it borders on that side.
         if (PartKind == 5 && (record.GetMachiningKind() == 0 || record.GetMachiningKind() == 16) &&
-            !IsPlinthKind(record.GetSourcePartKind()))
-            return false;  // the front node of a partition's joint is not known without the front division
+            !IsPlinthKind(record.GetSourcePartKind())) {
+            const FrontNode* node = FindFrontNode(record.GetComponentId());
+            if (!node)
+                return false;
+            const int32_t neighbour = RecordSide == 'r' ? node->GetSideNeighbour2() : node->GetSideNeighbour1();
+            if (neighbour != CurrentNodeId)
+                return false;
+        }
         if (!TargetAcceptsKind(record.GetTargetPartKind(), PartKind))
             return false;
     }
@@ -214,10 +224,13 @@ int MeasureKM::SelectReferenceFace(int32_t k, const MachiningRecord& record) con
         return a ? 1 : 0;
     if (m == 3 && PartKind == 2)
         return 1;
+    const FrontNode* node = (k == 2 || k == 11 || k == 54 || k == 5) ? FindFrontNode(record.GetComponentId()) : nullptr;
+    if ((k == 2 || k == 11 || k == 54) && node && node->GetSideNeighbour3() == CurrentNodeId)
+        return 1;
     if (IsIn(k, {3, 16, 26, 31, 62}))
         return 1;
     if (k == 5)
-        return (m == 14 && a) ? 1 : 0;
+        return ((node && node->GetSideNeighbour1() != CurrentNodeId) || (m == 14 && a)) ? 1 : 0;
     return (m == 16 && k == 17 && (record.GetSide() == 2 || record.GetSide() == 4)) ? 1 : 0;
 }
 
@@ -683,8 +696,12 @@ void MeasureKM::CreateRecordConnector(const MachiningRecord& record, bool own, d
     if (q < -45)
         q += 360;
     const double w0 = record.GetPlaneValue(0);
-    // The back model's joint kind is not read yet: a back or nailer source flips.
-    bool flip = s == 8 || IsNailerKind(s);
+    // A connector from a back or nailer turns round unless the back stands free at that side.
+    bool flip = false;
+    if (s == 8 || IsNailerKind(s)) {
+        const BackModel* back = Unit ? Unit->GetBackModel() : nullptr;
+        flip = !back || back->GetJointMode(char(side), int16_t(s)) != BackRecord::kFreeStanding;
+    }
     if (w0 == 0)
         flip = (flip != !(PartKind == 0 || PartKind == 31)) || joint == 'D' || joint == 'P';
     if (flip)

@@ -7,6 +7,10 @@
 #include "cabinet/DimensionDlg.h"
 #include "cabinet/KMUIDriver.h"
 #include "core/ResourceStrings.h"
+#include "geometry/Extended2DPoly.h"
+#include "hostobjects/CADObject.h"
+#include "model/UnitObjectRecords.h"
+#include "model/services/CabinetUnit.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "hostobjects/VWSelection.h"
 #include "sdk/HostEnvironment.h"
@@ -47,6 +51,24 @@ MCObjectHandle LayerOf(MCObjectHandle object)
 
 }  // namespace
 
+int32_t RefreshCabinet(MCObjectHandle container)
+{
+    CADObject cabinet(container);
+    CabinetUnit unit(false);
+    Extended2DPoly outline;
+    if (!container || !unit.LoadFromObject(&outline, cabinet, false, false))
+        return 0;
+    const int32_t removed = unit.CleanUpFittings(&outline);
+    if (removed <= 0)
+        return 0;
+    cabinet.RemoveDataObjects(UnitRecordTags::kRecordObject);
+    cabinet.RemoveDataObjects(CADObject::kMarkerTag);
+    outline.StoreReferencePoints();
+    unit.WriteRecords(&outline, cabinet);
+    cabinet.Reset();
+    return removed;
+}
+
 MCObjectHandle MeasureCabinets(MeasureKM*, bool oldResultsOnly, const TXString& layerBaseName, MCObjectHandle container)
 {
     HoldBracket hold;
@@ -55,6 +77,7 @@ MCObjectHandle MeasureCabinets(MeasureKM*, bool oldResultsOnly, const TXString& 
         container = Host().Classes().ActiveLayer();
     if (doc.GetObjectType(container) == ObjectType::kSymbol)
         container = doc.GetSymbolDefinition(container);
+    RefreshCabinet(container);
 
     MeasureKM measure;
     measure.ReadSettings();

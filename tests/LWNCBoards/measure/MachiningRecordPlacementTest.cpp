@@ -13,8 +13,19 @@
 #include "cabinet/PartListRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "fronts/FrontElement.h"
+#include "hostobjects/Texture.h"
+#include "materials/services/ZURuraveVivazazu.h"
+#include "model/PartColorTable.h"
+#include "fronts/FrontNode.h"
+#include "fronts/FrontNodeCodes.h"
+#include "model/services/CabinetUnit.h"
+#include "unitdialogs/BackModel.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
+#include "sdk/IHostResources.h"
 #include "sdk/IHostRecords.h"
 
 namespace {
@@ -95,6 +106,165 @@ TEST_F(MachiningRecordPlacementTest, TargetClassesAcceptTheirKinds)
                  {905, 1000, false}, {11, 11, true}, {11, 2, false}};
     for (const auto& c : cases)
         EXPECT_EQ(c.accepted, MeasureKM::TargetAcceptsKind(c.target, c.kind)) << c.target << " " << c.kind;
+}
+
+TEST_F(MachiningRecordPlacementTest, APartitionTakesJointsOnlyFromTheFrontNodeBesideIt)
+{
+    // The root node (id 0) borders the carcass: first side neighbour -1, second -2.
+    FrontNode root;
+    root.SetId(0);
+    MachiningRecord joint = Drilling({100, 100, 0});
+    joint.SetFace(900);
+    joint.SetMachiningKind(0);
+    joint.SetComponentId(0);
+    fMeasure.PartKind = 5;
+    const struct {
+        bool withTree;
+        int32_t side, currentNode;
+        bool accepted;
+    } cases[] = {
+        {true, 'l', -1, true}, {true, 'l', -2, false}, {true, 'r', -2, true},
+        {false, 'l', -1, false},  // no front division: the node is missing
+    };
+    for (const auto& c : cases) {
+        fMeasure.FrontRoot = c.withTree ? &root : nullptr;
+        fMeasure.RecordSide = c.side;
+        fMeasure.CurrentNodeId = c.currentNode;
+        EXPECT_EQ(c.accepted, fMeasure.AcceptsRecord(joint, false)) << char(c.side) << " " << c.currentNode;
+    }
+    // A plinth's joint needs no node; the reference face follows the node's first side.
+    joint.SetItemNumber(37);
+    EXPECT_TRUE(fMeasure.AcceptsRecord(joint, false));
+    fMeasure.FrontRoot = &root;
+    joint.SetMachiningKind(3);
+    fMeasure.CurrentNodeId = -1;
+    EXPECT_EQ(0, fMeasure.SelectReferenceFace(5, joint));
+    fMeasure.CurrentNodeId = 4;
+    EXPECT_EQ(1, fMeasure.SelectReferenceFace(5, joint));
+    fMeasure.FrontRoot = nullptr;
+}
+
+TEST_F(MachiningRecordPlacementTest, TheMacroSitsAtTheCornerOfThePartOrigin)
+{
+    NCMacroSpec spec;
+    spec.SetName("Pocket");
+    spec.AddParameter(" Depth ", " 5 ");
+    fPart.SetMacroSpec(0, spec);
+    WorldPt start;
+    const MCObjectHandle outline = fBoard.CreateOutlinePolygon(start, 0, 1);
+    ASSERT_NE(nullptr, outline);
+    WorkpiecePlacement = WorldPt(0, 0);
+    IHostDocument& doc = Host().Document();
+    const struct {
+        char letter;
+        WorldPt at;
+        const char *lineLength, *boxWidth;
+    } cases[] = {{'3', {400, 300}, "-400", "-300"}, {'1', {0, 0}, "400", "300"}};
+    for (const auto& c : cases) {
+        PartListRecord part;
+        part.SetMacroSpec(0, spec);
+        fMeasure.SetCurrentPart(&part, 1);
+        const MCObjectHandle macro = fMeasure.CreateMacroObject(outline, c.letter);
+        ASSERT_NE(nullptr, macro) << c.letter;
+        TransformMatrix m;
+        ASSERT_TRUE(doc.GetMatrix(macro, m));
+        EXPECT_EQ(c.at.x, m.Offset().x) << c.letter;
+        EXPECT_EQ(c.at.y, m.Offset().y) << c.letter;
+        EXPECT_EQ(std::stod(c.lineLength), std::stod(Parameter(macro, "LineLength")));
+        EXPECT_EQ(std::stod(c.boxWidth), std::stod(Parameter(macro, "BoxWidth")));
+        EXPECT_EQ("Pocket", Parameter(macro, "NameMakro"));
+        EXPECT_EQ("Depth", Parameter(macro, "Parameter1"));
+        EXPECT_EQ("5", Parameter(macro, "Wert1"));
+        EXPECT_EQ(fMeasure.WorkpieceGroup, doc.ParentObject(macro));
+        // The same point again: the registry refuses it and the macro goes.
+        auto onLayer = [&] {
+            int n = 0;
+            for (MCObjectHandle m = doc.FirstMember(Host().Classes().ActiveLayer()); m; m = doc.NextObject(m))
+                ++n;
+            return n;
+        };
+        const int before = onLayer();
+        EXPECT_EQ(nullptr, fMeasure.CreateMacroObject(outline, c.letter));
+        EXPECT_EQ(before, onLayer());
+    }
+    PartListRecord none;
+    fMeasure.SetCurrentPart(&none, 1);
+    EXPECT_EQ(nullptr, fMeasure.CreateMacroObject(outline, '1')) << "no macro name";
+    fMeasure.SetCurrentPart(&fPart, 1);
+}
+
+TEST_F(MachiningRecordPlacementTest, TheWorkpieceTakesItsFacesTextureTurned)
+{
+    ASSERT_GT(Host().Resources().CreateTexture("Oak"), 0);
+    ZURuraveVivazazu::GetInstance()->AddTexture("Oak");
+    CabinetUnit unit(false);
+    Texture oak, none;
+    oak.SetName("Oak");
+    oak.GetMapping().rotation = 0.5;
+    unit.GetPartColorTable()->SetKindTextures(3, oak, none, none);
+    fMeasure.Unit = &unit;
+    fMeasure.BoardReverseSide = false;
+    MeasureBoard door(nullptr, false, 0, nullptr);
+    door.SetKind(3);
+    const MCObjectHandle workpiece = Host().PluginObjects().CreatePluginObject("LW NC Workpiece Polygon", WorldPt(0, 0), 0);
+    ASSERT_NE(nullptr, workpiece);
+    fMeasure.SetWorkpieceAppearance(workpiece, door);
+    IHostDocument& doc = Host().Document();
+    EXPECT_GT(doc.GetTextureRef(workpiece, 0), 0);
+    const MCObjectHandle mapping = doc.GetTextureMappingObject(workpiece, 0);
+    ASSERT_NE(nullptr, mapping);
+    EXPECT_DOUBLE_EQ(0.5, doc.GetObjectVariable(mapping, TextureMappingVariable::kRotation).realValue)
+        << "a record of no sizes is not narrower than long";
+    fMeasure.BoardReverseSide = true;
+    const MCObjectHandle other = Host().PluginObjects().CreatePluginObject("LW NC Workpiece Polygon", WorldPt(0, 0), 0);
+    fMeasure.SetWorkpieceAppearance(other, door);
+    EXPECT_EQ(0, doc.GetTextureRef(other, 0)) << "the reverse face has no texture";
+    fMeasure.Unit = nullptr;
+}
+
+TEST(WorkpieceTextureAngle, QuarterTurnsByShapeAndKindWithinOneTurn)
+{
+    constexpr double q = 1.5707963267948966;
+    const struct {
+        double rotation, width, length;
+        int32_t kind;
+        double angle;
+    } cases[] = {
+        {0, 300, 500, 3, q},    // narrower than long
+        {0, 300, 500, 0, 0},    // a side lies along its length
+        {0, 500, 300, 0, -q},
+        {7, 500, 300, 3, 0},    // past 6.3
+        {6.2, 300, 500, 3, 0},  // turned past 6.3
+        {-6.3, 500, 300, 3, -6.3},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(c.angle, MeasureKM::WorkpieceTextureAngle(c.rotation, c.width, c.length, c.kind))
+            << c.rotation << " " << c.kind;
+}
+
+TEST(DoorLetterOfNode, TheActiveElementNamesTheLetter)
+{
+    const struct {
+        int16_t door, drawer, blind;
+        char hinge;
+        int32_t recordNode;
+        char letter;
+    } cases[] = {
+        {0, 0, 0, 'l', 5, 0},   {0, 1, 0, 'r', 5, 0},  // no door or blind front
+        {1, 0, 0, 'l', 5, 'L'}, {1, 0, 0, 'r', 5, 'R'}, {1, 0, 0, 'o', 5, 'O'}, {1, 0, 0, 'u', 5, 'U'},
+        {2, 0, 0, 'r', 5, 'L'}, {2, 0, 0, 'l', 5 + kSecondLeafIdOffset, 'R'},  // the leaf of a pair
+        {0, 0, 1, 'x', 5, 'L'},
+    };
+    for (const auto& c : cases) {
+        FrontNode node;
+        node.GetDoor().SetState(c.door);
+        node.GetDrawer().SetState(c.drawer);
+        node.GetBlindFront().SetState(c.blind);
+        node.GetDoor().SetHingeSide(c.hinge);
+        node.GetBlindFront().SetHingeSide(c.hinge);
+        EXPECT_EQ(c.letter, DoorLetterOfNode(&node, c.recordNode)) << c.door << c.hinge;
+    }
+    EXPECT_EQ(0, DoorLetterOfNode(nullptr, 5));
 }
 
 TEST_F(MachiningRecordPlacementTest, OnlyRecordsOnTheFaceOrEdgeArePlaced)
@@ -198,6 +368,31 @@ TEST_F(MachiningRecordPlacementTest, ConnectorDirectionTurnsPast45Degrees)
     for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m; m = Host().Document().NextObject(m))
         positions.push_back(Parameter(m, "BolzenPosition"));
     EXPECT_EQ((std::vector<std::string>{"Left", "Top"}), positions);
+}
+
+TEST_F(MachiningRecordPlacementTest, ABacksConnectorTurnsRoundUnlessTheBackStandsFree)
+{
+    CabinetUnit unit(false);
+    fMeasure.Unit = &unit;
+    fMeasure.PartKind = 0;
+    fMeasure.RecordIsOwn = false;
+    fMeasure.RecordSide = 'n';
+    std::vector<std::string> positions;
+    for (int16_t kind : {BackRecord::kGrooved, BackRecord::kFreeStanding}) {
+        unit.GetBackModel()->GetRecord()->SetKind(kind);
+        MachiningRecord r = Drilling({100, 50, 0});
+        r.SetItemNumber(8);  // from the back
+        r.SetFirstPointY(8);
+        r.SetCodeA(0);
+        r.SetSideByte('S');  // no quarter turn of a side's own
+        fMeasure.CreateRecordConnector(r, false, 0);
+        MCObjectHandle last = nullptr;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m; m = Host().Document().NextObject(m))
+            last = m;
+        positions.push_back(Parameter(last, "BolzenPosition"));
+    }
+    EXPECT_NE(positions[0], positions[1]) << positions[0];
+    fMeasure.Unit = nullptr;
 }
 
 }  // namespace

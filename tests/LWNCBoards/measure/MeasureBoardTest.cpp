@@ -7,7 +7,10 @@
 #include <set>
 
 #include "HostFixture.h"
+#include "hostobjects/CADObject.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
+#include "bodies/BoxBody.h"
+#include "model/CuttingListInfo.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
@@ -150,6 +153,75 @@ TEST_F(MeasureBoardTest, MeasureBringsTheBoardToTheOriginAndOutlinesIt)
     MCObjectHandle polygon = b.CreateOutlinePolygon(start, 0, 1);
     ASSERT_NE(nullptr, polygon);
     EXPECT_EQ(4, Host().Document().GetVertexCount(polygon));
+}
+
+// A door of 600 x 400 x 19 with a groove on its front face, which the kernel drew as two polygons
+// meeting at x = 300; its record names the groove (face index 4, the front).
+MCObjectHandle MakeGroovedDoor(bool plainBodyAfter)
+{
+    IHostDocument& doc = Host().Document();
+    auto polygon = [&](std::initializer_list<WorldPt3> points, MCObjectHandle into) {
+        MCObjectHandle p = doc.Create3DPolygon();
+        for (const WorldPt3& v : points)
+            doc.Add3DVertex(p, v, true);
+        doc.AddToContainer(p, into);
+    };
+    auto edges = [&](MCObjectHandle g) {
+        polygon({{0, 0, 400}, {600, 0, 400}, {600, 19, 400}, {0, 19, 400}}, g);
+        polygon({{0, 0, 0}, {600, 0, 0}, {600, 19, 0}, {0, 19, 0}}, g);
+        polygon({{0, 0, 0}, {0, 19, 0}, {0, 19, 400}, {0, 0, 400}}, g);
+        polygon({{600, 0, 0}, {600, 19, 0}, {600, 19, 400}, {600, 0, 400}}, g);
+    };
+    MCObjectHandle group = doc.CreateGroup();
+    MCObjectHandle front = doc.CreateGroup();
+    polygon({{300, 0, 400}, {0, 0, 400}, {0, 0, 0}, {300, 0, 0}}, front);
+    polygon({{300, 0, 0}, {600, 0, 0}, {600, 0, 400}, {300, 0, 400}}, front);
+    doc.AddToContainer(front, group);
+    polygon({{0, 19, 0}, {600, 19, 0}, {600, 19, 400}, {0, 19, 400}}, group);
+    edges(group);
+    if (plainBodyAfter) {
+        // The grooved body itself has a seventh member; the plain one after it has six faces.
+        polygon({{0, 5, 0}, {1, 5, 0}, {1, 5, 1}}, group);
+        MCObjectHandle plain = doc.CreateGroup();
+        polygon({{0, 0, 0}, {600, 0, 0}, {600, 0, 400}, {0, 0, 400}}, plain);
+        polygon({{0, 19, 0}, {600, 19, 0}, {600, 19, 400}, {0, 19, 400}}, plain);
+        edges(plain);
+    }
+    CuttingListInfo record;
+    record.SetPartType(3);
+    record.SetMachining(8, 10, 0, 4, BoxBody::kNoFace, 0);
+    DataObject data = record.CreateDataObject();
+    data.AttachTo(CADObject(group));
+    return group;
+}
+
+TEST_F(MeasureBoardTest, AGroovedFaceIsMergedIntoOnePolygon)
+{
+    MeasureBoard b(MakeGroovedDoor(false), false, 0, nullptr);
+    ASSERT_TRUE(b.LoadPartInfo(nullptr));
+    ASSERT_TRUE(b.ScanFaces());
+    EXPECT_EQ(SideCode::kFront, b.GetMergedFace());
+    EXPECT_EQ(0, b.GetMergedMainFace());
+    ASSERT_EQ(4, b.GetFrontCount()) << "the points the two polygons share are dropped";
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NE(300, b.GetFrontPoint(i).x);
+        // Each merged corner sits at the index of the back face's corner in front of it.
+        EXPECT_EQ(b.GetBackPoint(i).x, b.GetFrontPoint(i).x) << i;
+        EXPECT_EQ(b.GetBackPoint(i).z, b.GetFrontPoint(i).z) << i;
+    }
+    int onTop = 0;
+    for (int i = 0; i < 4; ++i)
+        onTop += b.GetFrontAdjacency(i).Has(0);
+    EXPECT_EQ(2, onTop);
+}
+
+TEST_F(MeasureBoardTest, AGroovedBoardReadsThePlainBodyAfterIt)
+{
+    MeasureBoard b(MakeGroovedDoor(true), false, 0, nullptr);
+    ASSERT_TRUE(b.LoadPartInfo(nullptr));
+    EXPECT_TRUE(b.ScanFaces());
+    EXPECT_EQ(4, b.GetFrontCount());
+    EXPECT_EQ(SideCode::kFront, b.GetMergedFace()) << "one polygon merges into itself";
 }
 
 TEST_F(MeasureBoardTest, OffsetEdgeMovesOnlyTheEdgesOfItsFace)

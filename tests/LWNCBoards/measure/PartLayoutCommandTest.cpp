@@ -1,4 +1,5 @@
-// The part layout command's refusals before any run, and Shift skipping the dimensioning dialog.
+// The part layout command's refusals before any run, Shift skipping the dimensioning dialog, and the
+// label distance of a run by its scale.
 
 #include <gtest/gtest.h>
 
@@ -6,9 +7,15 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "database/SQLTableList.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "hostobjects/CADObject.h"
+#include "model/CuttingListInfo.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
+#include "sdk/IHostClasses.h"
 
 namespace {
 
@@ -50,6 +57,56 @@ TEST_F(PartLayoutCommandTest, ASelectionWithoutUnitsRefusesUnlessShiftIsHeld)
     EXPECT_TRUE(PartLayoutCommand()) << "no dialog: the stored settings are used";
     EXPECT_EQ(before, alerts().Records().size());
     env().modifierKeys.shift = false;
+}
+
+// A door of 600 x 400 x 19 on the active layer: six faces and its cutting-list record.
+MCObjectHandle MakeDoor()
+{
+    IHostDocument& doc = Host().Document();
+    const WorldPt3 faces[6][4] = {
+        {{0, 0, 0}, {600, 0, 0}, {600, 0, 400}, {0, 0, 400}},
+        {{0, 19, 0}, {600, 19, 0}, {600, 19, 400}, {0, 19, 400}},
+        {{0, 0, 400}, {600, 0, 400}, {600, 19, 400}, {0, 19, 400}},
+        {{0, 0, 0}, {600, 0, 0}, {600, 19, 0}, {0, 19, 0}},
+        {{0, 0, 0}, {0, 19, 0}, {0, 19, 400}, {0, 0, 400}},
+        {{600, 0, 0}, {600, 19, 0}, {600, 19, 400}, {600, 0, 400}},
+    };
+    MCObjectHandle group = doc.CreateGroup();
+    for (const auto& face : faces) {
+        MCObjectHandle p = doc.Create3DPolygon();
+        for (const WorldPt3& v : face)
+            doc.Add3DVertex(p, v, true);
+        doc.AddToContainer(p, group);
+    }
+    CuttingListInfo record;
+    record.SetPartType(3);
+    record.SetQuantity(1);
+    DataObject data = record.CreateDataObject();
+    data.AttachTo(CADObject(group));
+    return group;
+}
+
+TEST_F(PartLayoutCommandTest, AScaleOf15WidensTheLabelDistance)
+{
+    RegisterNCObjectTypes();
+    // The catalogue import at the first article lookup makes the import log table alone.
+    for (const TXString& name : SQLAllTablesList::TableNames())
+        RegisterSQLTableClass(name, nullptr);
+    MakeDoor();
+    // The run leaves its first output layer active: each run is given the door's layer.
+    const MCObjectHandle drawing = Host().Classes().ActiveLayer();
+    for (const double scale : {14.9, 15.0}) {
+        MeasureKM measure;
+        measure.BemassStab = scale;
+        measure.Run(true, drawing);
+        const MCObjectHandle layer = measure.GetOutputLayer(0);
+        ASSERT_NE(nullptr, layer) << scale;
+        const MCObjectHandle group = Host().Document().FirstMember(layer);
+        ASSERT_NE(nullptr, group) << "the door's workpiece group";
+        EXPECT_EQ(nullptr, Host().Document().NextObject(group));
+        EXPECT_EQ(scale < 15 ? 40 : 60, measure.LabelDistance) << scale;
+    }
+    ResetSQLTableClasses();
 }
 
 }  // namespace
