@@ -29,8 +29,12 @@ void CFELWSymbolList::SetOwnerTab(ExternalDialog* tab, char* name)
 
 void CFELWSymbolList::BindControl(int16_t controlId)
 {
+    // A control is subclassed once; binding it again keeps it.
+    if (fBound && fBoundOwner == fOwner && fControlId == controlId)
+        return;
     fControlId = controlId;
     fBound = fOwner && fTree.SubclassDlgItem(controlId, fOwner);
+    fBoundOwner = fBound ? fOwner : nullptr;
 }
 
 void CFELWSymbolList::Fill()

@@ -46,6 +46,7 @@ private:
     CTreeCtrl fTree;
     ExternalDialog* fOwner = nullptr;
     ExternalDialog* fOwnerTab = nullptr;
+    ExternalDialog* fBoundOwner = nullptr;
     std::unique_ptr<SymbolTreeView> fView;
     int16_t fControlId = 0;
     char* fName = nullptr;
