@@ -82,6 +82,8 @@ void CFELWSymbolList::ShowName(const TXString& name)
         fView->RevealByName(name);
 }
 
+HTREEITEM CFELWSymbolList::FindName(const TXString& name) const { return fView ? fView->FindItem(name) : 0; }
+
 void CFELWSymbolList::DestroyTree()
 {
     if (fView)

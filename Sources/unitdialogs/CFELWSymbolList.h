@@ -38,6 +38,8 @@ public:
     void SelectName(const TXString& name);
     // Reveals the item of the name without selecting it.
     void ShowName(const TXString& name);
+    // The tree item of the name; none before Fill or when no item has it.
+    HTREEITEM FindName(const TXString& name) const;
     // The headless tree keeps no item marks: there is nothing to reset.
     void ClearMarks() {}
     void DestroyTree();

@@ -9,6 +9,10 @@
 #include "FrontPaintFixture.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
+#include "dialogs/SymbolTreeView.h"
+#include "fronts/HandlePartRecords.h"
+#include "hostobjects/CADObject.h"
+#include "model/CuttingListInfo.h"
 #include "fronts/GriffPreviewHelper.h"
 #include "fronts/HandleDefinition.h"
 #include "sdk/IHost.h"
@@ -170,6 +174,52 @@ TEST_F(GriffPreviewHelperTest, StripsAreClearedAndExcludedOnFramedFronts)
         helper.UpdateControls(true);
         EXPECT_TRUE(page->GetDlgItem(9967)->IsWindowEnabled());
     });
+}
+
+// A handle symbol: a record of the part type on a locus, and a locus at the far corner of its cube.
+void HandleSymbol(const char* name, int16_t partType, double x, double y, double z)
+{
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, nullptr);
+    MCObjectHandle carrier = doc.CreateLocus3D(WorldPt3(0, 0, 0));
+    CuttingListInfo record;
+    record.SetPartType(partType);
+    record.SetArticleNo(name);
+    record.CreateDataObject().AttachTo(CADObject(carrier));
+    doc.AddToContainer(carrier, def);
+    doc.AddToContainer(doc.CreateLocus3D(WorldPt3(x, y, z)), def);
+}
+
+TEST_F(GriffPreviewHelperTest, TheTreeListsTheHandlesAndFollowsTheSelection)
+{
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    HandleSymbol("Knob", kHandlePartType, 30, 10, 28);
+    HandleSymbol("Strip", kHandleStripPartType, 2500, 30, 0);
+    FrontNode* root = MakeFrontRoot(600, 700, 'V');
+    root->GetDoor().SetState(1);
+    GriffPreviewHelper helper;
+    OnPage([&](HandlePage* page) {
+        helper.SetOwner(PictureItemOwner(page));
+        helper.Init(unit.get(), "Knob", 0, 0, GriffPreviewHelper::ControlIds(), root, 0, false);
+        helper.RefreshList(-1);
+        CFELWSymbolList& list = helper.GetSymbolList();
+        EXPECT_NE(HTREEITEM(0), list.FindName("Knob"));
+        EXPECT_NE(HTREEITEM(0), list.FindName("Strip"));
+        TXString selected;
+        EXPECT_TRUE(list.GetSelectedName(selected));
+        EXPECT_EQ("Knob", selected.bytes()) << "the chosen handle is preselected";
+
+        list.SelectName("Strip");
+        helper.OnTreeSelectionChanged();
+        EXPECT_STREQ("Strip", helper.GetChosenName());
+        EXPECT_EQ(MCObjectHandle(Host().Document().GetNamedObject("Strip")), helper.ReadTreeSelectionInto());
+
+        root->GetDoor().SetKind(2);
+        helper.RefreshList(-1);
+        EXPECT_EQ(HTREEITEM(0), list.FindName("Strip")) << "no strips on a framed front";
+        EXPECT_NE(HTREEITEM(0), list.FindName("Knob"));
+    });
+    SymbolTreeView::SetHandleReader(nullptr);
 }
 
 TEST_F(GriffPreviewHelperTest, PresetsRoundTripAndTheNewKeysWin)
