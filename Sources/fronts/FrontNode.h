@@ -374,6 +374,8 @@ public:
     void SetSBLetter(char v) { fDrawerBox.sbLetter = v; }
     char GetSFLetter() const { return fDrawerBox.sfLetter; }
     void SetSFLetter(char v) { fDrawerBox.sfLetter = v; }
+    // The runner type letter of the drawer ('N', 'S', 'U', 'Z'), upper case.
+    char GetRunnerType() const;
     // Numbered values (1-based as the front code names them); out of range reads 0 and sets nothing.
     bool GetSBFlag(int n) const { return n >= 1 && n <= 4 && fDrawerBox.sbFlags[n - 1] != 0; }
     void SetSBFlag(int n, bool v) { if (n >= 1 && n <= 4) fDrawerBox.sbFlags[n - 1] = v ? 1 : 0; }
@@ -674,6 +676,10 @@ public:
     // ---- hinge, lock and part-kind checks ----
     // The id of the node the hinge band collides with, -1 for the front traverse, 0 for none.
     int32_t FindHingeCollision(double centre, double length, double depthLimit, double reach, CabinetUnit& unit);
+    // Whether a hinge at the position collides with a board or traverse of the unit (FindHingeCollision with
+    // the hinge's band length and depth and the plate's reach); false without a unit.
+    bool IsHingePositionInConflict(double position, double plateReach, double hingeLength, double hingeDepth,
+                                   FittingList* list, CabinetUnit* unit);
     // 0 no lock, 1 or 2; the out flags may be none.
     int GetLockPlacement(char typeLetter, int sideType, bool faceFrame, bool* topSloped, bool* bottomSloped);
     int GetFrontLockPlacement(bool faceFrame, bool* topSloped, bool* bottomSloped);

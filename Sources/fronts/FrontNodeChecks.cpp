@@ -1,6 +1,7 @@
 // Checks that fittings and materials ask of a front node: hinge collisions behind a door, whether and
 // where a lock fits, whether a subtree uses a part kind; and two conversions of a node's elements.
 
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
 
@@ -105,6 +106,17 @@ int32_t FrontNode::FindHingeCollision(double centre, double length, double depth
         }
     });
     return result;
+}
+
+bool FrontNode::IsHingePositionInConflict(double position, double plateReach, double hingeLength, double hingeDepth,
+                                          FittingList* /*list*/, CabinetUnit* unit)
+{
+    return unit && FindHingeCollision(position, hingeLength, hingeDepth, plateReach, *unit) != 0;
+}
+
+char FrontNode::GetRunnerType() const
+{
+    return char(std::toupper(static_cast<unsigned char>(GetSFLetter())));
 }
 
 int FrontNode::GetLockPlacement(char t, int s, bool faceFrame, bool* topSloped, bool* bottomSloped)

@@ -211,3 +211,13 @@ int HandleRecordReport::MoveHandleRecords(MCObjectHandle object, std::ostream& r
         return 1;
     });
 }
+
+bool ReadHandleSymbolForTree(MCObjectHandle symbol, int16_t& partType, double& length)
+{
+    CuttingListInfo record;
+    if (!FindHandlePartRecord(symbol, &record))
+        return false;
+    partType = record.GetPartType();
+    length = record.GetLength();
+    return true;
+}

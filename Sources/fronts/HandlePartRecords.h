@@ -22,6 +22,9 @@ constexpr int32_t kEntryHandleStrips = 70;
 // ends at a member that carries a cabinet unit. The first record found ends the search: true when it is
 // a handle's. The record found (of any part type) is read into `record` when one is given.
 bool FindHandlePartRecord(MCObjectHandle object, CuttingListInfo* record);
+// The handle reader of the symbol trees: true when the symbol holds a handle's record, with its part type
+// and length.
+bool ReadHandleSymbolForTree(MCObjectHandle symbol, int16_t& partType, double& length);
 // Whether the named symbol holds a handle strip's record; its article number then goes to `article`.
 bool IsHandleStripSymbol(const TXString& name, TXString& article);
 // Rewrites every part record in the object and its members (units included) as a fresh handle record

@@ -34,6 +34,11 @@ bool SymbolExtent::IsFlat() const
     return !fCube.IsEmpty() && std::fabs(fCube.minZ) <= 0.1 && std::fabs(fCube.maxZ) <= 0.1;
 }
 
+bool SymbolExtent::IsSquare() const
+{
+    return !fCube.IsEmpty() && std::fabs(GetFirstSize() - GetThirdSize()) <= 5;
+}
+
 bool IsHandleProfileSymbol(const TXString& name, TXString& key)
 {
     const SymbolExtent extent(name);

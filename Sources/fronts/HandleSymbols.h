@@ -13,8 +13,14 @@ public:
     const TXString& GetName() const { return fName; }
     const WorldCube& GetCube() const { return fCube; }
     bool IsEmpty() const { return fCube.IsEmpty(); }
-    // Both z bounds within 0.1 of 0.
+    // Both z bounds within 0.1 of 0: a handle-strip profile.
     bool IsFlat() const;
+    // The first and third sizes differ by at most 5: a knob. Never for an empty extent.
+    bool IsSquare() const;
+    // The cube's sizes along x, y and z; 0 for an empty extent.
+    double GetFirstSize() const { return IsEmpty() ? 0.0 : fCube.maxX - fCube.minX; }
+    double GetSecondSize() const { return IsEmpty() ? 0.0 : fCube.maxY - fCube.minY; }
+    double GetThirdSize() const { return IsEmpty() ? 0.0 : fCube.maxZ - fCube.minZ; }
     const TXString& GetArticleNumber() const { return fArticleNumber; }
     bool HasRecord() const { return fHasRecord; }
     int16_t GetPartKind() const { return fPartKind; }

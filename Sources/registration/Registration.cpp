@@ -1,6 +1,8 @@
 #include "registration/Registration.h"
 
 #include "cabinet/DocumentPrefDialog.h"
+#include "catalogue/MopsenDialog.h"
+#include "catalogue/services/HandleLibraryChooser.h"
 #include "cabinet/EditUnitCommand.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
@@ -8,6 +10,8 @@
 #include "core/ResourceStrings.h"
 #include "core/shell/CommandFrame.h"
 #include "core/Singleton.h"
+#include "dialogs/SymbolTreeView.h"
+#include "fronts/HandlePartRecords.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "exchange/JobDataTracker.h"
@@ -146,6 +150,9 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     RegisterCabinetServices();
     RegisterDocumentDefaultsApplier();
     RegisterJobDataServices();
+    // The handle pages' tree and their "Others..." button.
+    SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
+    SetHandleLibraryChooser([] { return BrowseHandleLibraries(true); });
     RegisterInterfaceComponents(components);
     RegisterNCObjectTypes();
 }

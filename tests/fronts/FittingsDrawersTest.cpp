@@ -1,0 +1,264 @@
+// The fittings layers of the front picture, painted into the recording canvas: hinges, handles and locks,
+// drawer runners, clothes rails and notches. World (x, y) lands on window (x, 1000 - y).
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FrontPaintFixture.h"
+#include "fittings/FittingsDrawers.h"
+#include "fronts/HandleSymbols.h"
+#include "geometry/services/SideCodes.h"
+#include "hostobjects/PicturePainter.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
+
+namespace {
+
+using ui::DrawOp;
+using Strings = std::vector<std::string>;
+
+std::vector<DrawOp> OfKind(const std::vector<DrawOp>& ops, DrawOp::EKind kind)
+{
+    std::vector<DrawOp> out;
+    std::copy_if(ops.begin(), ops.end(), std::back_inserter(out), [&](const DrawOp& op) { return op.kind == kind; });
+    return out;
+}
+
+// A symbol whose bounding cube runs from the origin to the corner.
+void BoxSymbol(const char* name, double x, double y, double z)
+{
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, nullptr);
+    doc.AddToContainer(doc.CreateLocus3D(WorldPt3(0, 0, 0)), def);
+    doc.AddToContainer(doc.CreateLocus3D(WorldPt3(x, y, z)), def);
+}
+
+// A hinge symbol is 39 lines: the cup (a tick and five squares), then two arm marks (a tick and two squares).
+Strings HingeTicks(const Strings& lines)
+{
+    Strings ticks;
+    for (size_t i = 0; i + 38 < lines.size(); i += 39)
+        ticks.push_back(lines[i]);
+    return ticks;
+}
+
+// The clothes rail layer with the rail's ends given, as the wardrobe parts will give them.
+class RailsWithEnds : public SchrankrohreDrawer {
+public:
+    using SchrankrohreDrawer::SchrankrohreDrawer;
+
+protected:
+    bool GetRailEnds(FrontNode*, const FittingRecord&, WorldPt& start, WorldPt& end) override
+    {
+        start = WorldPt(100, 500);
+        end = WorldPt(900, 500);
+        return true;
+    }
+};
+
+constexpr uint32_t kDoor = MakeTag('D', 'O', 'O', 'R');
+
+class FittingsDrawersTest : public FrontPaintFixture {
+protected:
+    std::vector<DrawOp> Layers(FrontNode* root, int32_t layers)
+    {
+        FrontDrawStyle style = Style(layers);
+        return Paint([&] { DrawFittingsLayers(root, &controller, unit.get(), layers, &style); });
+    }
+};
+
+TEST_F(FittingsDrawersTest, HingesOfADoubleDoorAndTheirHeightOverThePlinth)
+{
+    FrontNode* root = MakeFrontRoot(600, 700, 'V');
+    root->GetDoor().SetState(2);
+    root->GetDoor().SetHingeSide('r');
+    root->GetDoor().AddHingePosition(100);
+    root->GetDoor().AddHingePosition(600);
+    Fittings().Add(Record(kDoor, 0, 'l', 2));
+    Fittings().Add(Record(kDoor, 987654321, 'r', 2));
+
+    // Whatever the hinge side, the first leaf is hinged on its left edge, the second on its right.
+    const Strings lines = Lines(Layers(root, kLayerHinges));
+    ASSERT_EQ(4u * 39, lines.size());
+    EXPECT_EQ((Strings{"39,900-41,900", "39,400-41,400", "559,900-561,900", "559,400-561,400"}), HingeTicks(lines));
+    EXPECT_EQ("49,905-51,905", lines[21]) << "the arm mark beside the cup, towards the leaf";
+    EXPECT_EQ("49,895-51,895", lines[30]);
+    EXPECT_EQ("549,905-551,905", lines[2 * 39 + 21]);
+
+    // Over a plinth of 100 with a front face frame the stored positions count from the floor.
+    unit->SetHasPlinth(true);
+    unit->SetPlinthHeight(100);
+    unit->SetFaceFrameKind('F');
+    unit->SetPolygonKind(1);
+    EXPECT_EQ("39,1000-41,1000", HingeTicks(Lines(Layers(root, kLayerHinges)))[0]);
+    unit->SetPolygonKind(2);
+    EXPECT_EQ("39,900-41,900", HingeTicks(Lines(Layers(root, kLayerHinges)))[0]);
+
+    // No hinge record, no hinges.
+    Fittings().Clear();
+    EXPECT_TRUE(Layers(root, kLayerHinges).empty());
+}
+
+TEST_F(FittingsDrawersTest, AConflictingHingeIsRedAndTheModeComesBack)
+{
+    FrontNode* root = MakeFrontRoot(600, 700, 'V');
+    root->SetId(7);  // a collision is named by the node's id
+    root->GetDoor().SetState(1);
+    root->GetDoor().SetHingeSide('r');
+    root->GetDoor().AddHingePosition(5);
+    root->GetDoor().AddHingePosition(300);
+    // A shelf board at the node's bottom: the first hinge lies on it.
+    root->SetKindLetter('F');
+    root->SetThickness(19);
+    Fittings().Add(Record(kDoor, 7, 'r', 2));
+    FrontDrawStyle style = Style(kLayerHinges, 5);
+    int32_t after = -1;
+    const auto ops = OfKind(Paint([&] {
+                                BaenderDrawer layer(root, &controller, unit.get(), &style);
+                                layer.Traverse();
+                                after = controller.GetCanvas()->GetColourIndex();
+                            }),
+                            DrawOp::EKind::Line);
+    ASSERT_EQ(2u * 39, ops.size());
+    EXPECT_EQ("559,995-561,995", Line(ops[0])) << "hinged right: 40 in from the right edge";
+    EXPECT_EQ(PicturePainter::ColourOfIndex(0), ops[0].color);
+    EXPECT_EQ(PicturePainter::ColourOfIndex(0), ops[38].color);
+    EXPECT_EQ(PicturePainter::ColourOfIndex(5), ops[39].color);
+    EXPECT_EQ(5, after);
+}
+
+TEST_F(FittingsDrawersTest, KnobsAreCirclesBarsRectanglesAndLocksEscutcheons)
+{
+    FrontNode* root = MakeFrontRoot(600, 700, 'V');
+    BoxSymbol("Knob30", 30, 10, 28);
+    BoxSymbol("Bar128", 128, 10, 20);
+    FrontElement& door = root->GetDoor();
+    door.SetState(1);
+    door.SetHingeSide('l');
+    door.SetHandleCount(1);
+    door.SetHandleName("Knob30");
+    door.SetHandlePosition(7, 0);  // middle of the top edge
+
+    auto draw = [&] { return Layers(root, kLayerHandles); };
+    auto ellipses = OfKind(draw(), DrawOp::EKind::Ellipse);
+    ASSERT_EQ(1u, ellipses.size());
+    EXPECT_EQ((ui::Rect{285, 300, 315, 330}), ellipses[0].rect) << Describe(ellipses);
+    EXPECT_EQ(ui::RGB(255, 255, 255), ellipses[0].color);
+
+    door.SetHandleName("Bar128");
+    door.SetHandlePosition(4, 0);  // middle of the right edge
+    auto bars = OfKind(draw(), DrawOp::EKind::Polygon);
+    ASSERT_EQ(1u, bars.size());
+    EXPECT_EQ((ui::Rect{472, 640, 600, 660}), bars[0].rect) << Describe(bars);
+    EXPECT_EQ(ui::COLORREF(0xFF0000), bars[0].color) << "blue";
+    door.SetHandleRotation(0, 90);
+    bars = OfKind(draw(), DrawOp::EKind::Polygon);
+    ASSERT_EQ(1u, bars.size());
+    EXPECT_EQ((ui::Rect{580, 586, 600, 714}), bars[0].rect) << "turned upright";
+
+    // A handle without a symbol draws nothing.
+    door.SetHandleName("Missing");
+    EXPECT_TRUE(draw().empty());
+
+    // A lock whose escutcheon is missing is a circle of 36, its lock distance from the edge away from the hinge.
+    FittingRecord lock = Record(MakeTag('S', 'H', 'K', 'A'), 0, ' ', 36);
+    lock.SetD4(50);
+    lock.SetFirstAccessoryId("NoSuchEscutcheon");
+    Fittings().Add(lock);
+    door.SetLockPosition(6, 0);
+    int32_t lockId = -1;
+    FrontDrawStyle style = Style(kLayerHandles);
+    ellipses = OfKind(Paint([&] {
+                          GriffeDrawer layer(root, &controller, &Fittings(), &style);
+                          layer.Traverse();
+                          lockId = layer.GetLockId();
+                      }),
+                      DrawOp::EKind::Ellipse);
+    ASSERT_EQ(1u, ellipses.size());
+    EXPECT_EQ((ui::Rect{514, 632, 550, 668}), ellipses[0].rect) << Describe(ellipses);
+    EXPECT_EQ(0, lockId);
+}
+
+TEST_F(FittingsDrawersTest, RunnerLinesBesideADrawer)
+{
+    FrontNode* root = MakeFrontRoot(600, 700, 'H');
+    FrontNode* drawer = root->AddChild("200", nullptr);
+    SetRect(*drawer, 600, 200);
+    drawer->SetId(5);
+    drawer->GetDrawer().SetState(1);
+    drawer->SetSFLetter('s');
+    Fittings().Add(Record(MakeTag('D', 'R', 'W', 'Z'), 5, ' ', 1));
+
+    const auto lines = OfKind(Layers(root, kLayerRunners), DrawOp::EKind::Line);
+    ASSERT_EQ(9u, lines.size()) << Describe(lines) << "strength 4 and -3: 5 and 4 parallel lines";
+    std::vector<int> xs;
+    for (const DrawOp& op : lines) {
+        EXPECT_EQ(op.from.x, op.to.x) << "upright";
+        EXPECT_NEAR(200 - 2 * 200 / 2.75, std::abs(op.to.y - op.from.y), 1.0);
+        xs.push_back(op.from.x);
+    }
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 600, 599, 598, 597}), xs);
+
+    drawer->SetSFLetter('x');
+    EXPECT_TRUE(Layers(root, kLayerRunners).empty()) << "an unknown runner type draws nothing";
+}
+
+TEST_F(FittingsDrawersTest, ClothesRailsAreOutlinesBelowTheirStartPoint)
+{
+    FrontNode* root = MakeFrontRoot(1000, 700, 'V');
+    FittingRecord rail = Record(MakeTag('F', 'A', 'U', 'F'), 0, ' ', 13);
+    rail.SetD14(30);
+    rail.SetD18(50);
+    Fittings().Add(rail);
+    FrontDrawStyle style = Style(kLayerClothesRails);
+    const auto ops = Paint([&] {
+        RailsWithEnds layer(root, &controller, &Fittings(), &style);
+        layer.Traverse();
+    });
+    Strings outline = Lines(ops);
+    std::sort(outline.begin(), outline.end());
+    EXPECT_EQ((Strings{"100,550-100,580", "100,580-900,580", "900,550-100,550", "900,580-900,550"}), outline)
+        << Describe(ops) << "800 long, 30 high, its top 50 below the rail";
+    EXPECT_TRUE(Layers(root, kLayerClothesRails).empty()) << "no rail ends until the wardrobe parts give them";
+}
+
+TEST_F(FittingsDrawersTest, NotchesOnlyOnRectangularOutlinesAndBesideNotchedNodes)
+{
+    FrontNode* root = MakeFrontRoot(600, 700, 'V');
+    FrontNode* left = root->AddChild("300", nullptr);
+    FrontNode* right = root->AddChild(" ", nullptr);
+    right->SetDivider('M', 0, 20, 0);
+    ASSERT_TRUE(root->Layout(Model(), 0, 0, false));
+    Extended2DPoly* own = unit->GetOutline();
+    Extended2DPoly box(600, 560, 1);
+    unit->SetOutline(&box);
+    ASSERT_TRUE(unit->IsOutlineRectangular());
+
+    auto notches = [&] { return OfKind(Layers(root, 0), DrawOp::EKind::Polygon); };
+    EXPECT_TRUE(notches().empty()) << "offset values of 0 give no notch";
+
+    left->SetAKV(30);
+    const auto one = notches();
+    ASSERT_EQ(1u, one.size()) << Describe(one) << "beside the carcass only: the right neighbour has no notch";
+    EXPECT_EQ(PicturePainter::ColourOfIndex(6), one[0].color);
+
+    right->SetAKH(30);
+    EXPECT_EQ(4u, notches().size()) << "both leaves, on both sides";
+
+    Extended2DPoly slanted;
+    const WorldPt corners[4] = {{0, 0}, {0, 560}, {600, 400}, {600, 0}};
+    const int sides[4] = {kSideLeft, kSideTop, kSideRight, kSideBottom};
+    for (int i = 0; i < 4; ++i)
+        slanted.AppendEdge(corners[i], corners[(i + 1) % 4], sides[i]);
+    slanted.SetKind(1);
+    unit->SetOutline(&slanted);
+    EXPECT_TRUE(notches().empty()) << "the outline is not rectangular";
+    unit->SetOutline(own);
+}
+
+}  // namespace
