@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cabinet/InteriorModel.h"
@@ -102,6 +103,8 @@ bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& objec
     RezevaVozazezOdoziderezi::Instance()->SetRecordVersionChanged(false);
 
     CheckCuttingListRecordVersion(object, *this);
+    // One reading of the fittings, from the first record through the chain of UpgradeStoredRecords.
+    std::optional<UnitFittingsList::Reading> fittingsReading(std::in_place, *fFittings);
 
     // The host puts each attached record at the head of the list: walking it from the tail reads the
     // records in the order they were written, so the fittings, textures and groups keep their order.
@@ -149,6 +152,7 @@ bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& objec
     fMaterials->FillUnsetEntries();
     if (!carcassOnly)
         UpgradeStoredRecords(outline);
+    fittingsReading.reset();
 
     if (rewrite && RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged()) {
         PrepareOutline(outline);
