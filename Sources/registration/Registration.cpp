@@ -8,8 +8,12 @@
 #include "core/ResourceStrings.h"
 #include "core/shell/CommandFrame.h"
 #include "core/Singleton.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
 #include "exchange/JobDataTracker.h"
 #include "exchange/ProjectItemChooser.h"
+#include "formula/ShowMaterialsDialog.h"
+#include "lists/ProductionListCommands.h"
 #include "lists/services/DocumentPreparation.h"
 #include "materials/MaterialExchangeCommand.h"
 #include "model/CuttingListCollector.h"
@@ -62,6 +66,35 @@ int32_t AssignProjectItemMenuCommand()
     return 1;
 }
 
+// The part layout of the selected cabinets ("Derive Parts..."), in a prepared document; the part
+// origins it offers are in the data folder, set up first on a first start.
+int32_t PartLayoutMenuCommand()
+{
+    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
+    if (!PrepareDocument())
+        return 0;
+    return PartLayoutCommand() ? 1 : 0;
+}
+
+// "Objects with Materials...": the dialog keeps its ticks in the Dialogs folder of the settings.
+int32_t ShowMaterialsCommand()
+{
+    SetUpProgramFolders();
+    ShowObjectsWithMaterials();
+    return 1;
+}
+
+// A production-planning command in a command run with its folders; the command ends itself on Cancel.
+template <void (*Command)()>
+int32_t ProductionCommand()
+{
+    SetUpProgramFolders();
+    Command();
+    return 1;
+}
+
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
 // commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
@@ -74,7 +107,29 @@ const RegistrationTable& LibraryTable()
          {"DocumentPresets", &DocumentPresetsCommand, {}},
          {"CuttingListExport", &CuttingListExportCommand, {}},
          {"MaterialExchange", &MaterialExchangeCommand, {}},
-         {"Assign Project Item...", &AssignProjectItemMenuCommand, {}}},
+         {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
+         {"PartLayout", &PartLayoutMenuCommand, {}},
+         {"ShowMaterials", &ShowMaterialsCommand, {}},
+         {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},
+         {"BoardsList", &ProductionCommand<RunBoardsListCommand>, {}},
+         {"CoveringsList", &ProductionCommand<RunCoveringsListCommand>, {}},
+         {"EdgeSingleList", &ProductionCommand<RunEdgeSingleListCommand>, {}},
+         {"EdgeTotalList", &ProductionCommand<RunEdgeTotalListCommand>, {}},
+         {"FittingsList", &ProductionCommand<RunFunctionalHardwareListCommand>, {}},
+         {"UnitList", &ProductionCommand<RunUnitListCommand>, {}},
+         {"MaterialsRequired", &ProductionCommand<RunMaterialsRequiredCommand>, {}},
+         {"WorkInstructions", &ProductionCommand<RunInstructionListCommand>, {}},
+         {"Costing", &ProductionCommand<RunCostingCommand>, {}},
+         {"AllDocuments", &ProductionCommand<RunAllDocumentsMenuCommand>, {}},
+         {"CostCenters", &ProductionCommand<RunCostCentersCommand>, {}},
+         {"VirtualUnitGroups", &ProductionCommand<RunVirtualUnitGroupsCommand>, {}},
+         {"ProductionPreferences", &ProductionCommand<RunProductionPreferencesCommand>, {}},
+         {"EditBoards", &ProductionCommand<RunEditBoardsCommand>, {}},
+         {"EditEdgings", &ProductionCommand<RunEditEdgingsCommand>, {}},
+         {"EditCoverings", &ProductionCommand<RunEditCoveringsCommand>, {}},
+         {"EditFinishes", &ProductionCommand<RunEditFinishesCommand>, {}},
+         {"EditHandles", &ProductionCommand<RunEditHandlesCommand>, {}},
+         {"ArticleImport", &ProductionCommand<RunArticleImportCommand>, {}}},
         {UnitPluginLibraryRow()},
     };
     return table;
@@ -91,6 +146,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     RegisterDocumentDefaultsApplier();
     RegisterJobDataServices();
     RegisterInterfaceComponents(components);
+    RegisterNCObjectTypes();
 }
 
 int32_t RunRegisteredCommand(const char* name)

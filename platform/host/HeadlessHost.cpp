@@ -1,5 +1,7 @@
 #include "host/HeadlessHost.h"
 
+#include "sdk/HostPartLayoutNumbers.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -88,6 +90,7 @@ TXString HostApplicationFolders::GetFolder(int kind, EFolderTree tree)
 HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>())
 {
     fDrawing->SetEventHost(this);
+    fApplication.preferences[HostPreference::kPartLayoutSwitch] = 1;
     fApplication.decompose = [this] { return fDrawing->DecomposeSelection(); };
     // Library resource files live below the program's and the user's library folders (kind 13).
     fDrawing->SetLibraryFolders([this] {

@@ -116,6 +116,29 @@ public:
     // Reads the record stored in a data object over this one (at most its stored bytes).
     void ReadFromStored(const DataObject& object);
 
+    // The fields by their role when the measurement places the record on a board.
+    int16_t GetSourcePartKind() const { return GetItemNumber(); }
+    int16_t GetTargetPartKind() const { return GetFace(); }
+    int32_t GetOwnerId() const { return GetWorkpieceNumber(); }
+    void SetOwnerId(int32_t id) { SetWorkpieceNumber(id); }
+    bool GetFaceA() const { return GetFlag1() != 0; }
+    bool GetFaceB() const { return GetFlag2() != 0; }
+    WorldPt3 GetOffset() const { return GetPoint3D(); }
+    int32_t GetSide() const { return GetCode32(); }
+    char GetJointLetter() const { return GetSideByte(); }
+    TXString GetPatternNameA() const { return GetThirdText(); }
+    TXString GetPatternNameB() const { return GetFourthText(); }
+    TXString GetSecondArticleText() const { return GetSecondText(); }
+    int16_t GetTypeCode() const { return GetCode16(); }
+    bool GetCupDowels() const { return GetFlag3() != 0; }
+    // W0 to W3; A = (W1, W0) and B = (W3, W2) as plan points.
+    double GetPlaneValue(int i) const { return i >= 0 && i < 4 ? GetReal(kFirstPoint + 8 * i) : 0.0; }
+    WorldPt GetPointA() const { return GetFirstPoint(); }
+    WorldPt GetPointB() const { return GetSecondPoint(); }
+    double GetValue(int i) const { return GetParameter(i); }
+    WorldPt GetPlanOffset() const { return WorldPt(GetParameter(7), GetParameter(8)); }
+    void SetTransformOfObject(const TransformMatrix& m) { SetOwnerTransform(m); }
+
     const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(this); }
 
 private:

@@ -7,9 +7,11 @@
 #include "database/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
 #include "lists/AutomaticImport.h"
+#include "lists/ProductionListScriptFunctions.h"
 #include "lists/services/DocumentPreparation.h"
 #include "materials/MatSaveDialog.h"
 #include "materials/MaterialTableRows.h"
+#include "shop/ShopDownloadHistory.h"
 #include "tools/ResourceMigration.h"
 
 void InstallLibraryHooks()
@@ -20,7 +22,9 @@ void InstallLibraryHooks()
     SetAutomaticImport(RunAutomaticImport);
     InstallFavouriteDialogs();
     RegisterMaterialTableClasses();
+    RegisterShopTableClasses();
     RegisterCatalogueScriptFunctions();
+    RegisterProductionListScriptFunctions();
 }
 
 namespace {

@@ -1,0 +1,192 @@
+#pragma once
+// The measurement of one board of a cabinet: its cutting-list record, the two main faces and the four
+// edge faces read from its body and brought into the board's own coordinates, the workpiece outline,
+// the side kinds of the outline's edges, the part origin and the workpiece's turn. One value per board,
+// on the stack of the walk; every list is a fixed array and bounds-checked.
+
+#include <array>
+#include <cstdint>
+
+#include "model/CuttingListInfo.h"
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+#include "sdk/WorldGeometry.h"
+
+class LWDatei;
+class MeasureKM;
+
+// Side codes of a board's edges and faces, and their letters in part-origin files.
+namespace SideCode {
+constexpr int32_t kNone = 0, kTop = 1, kBottom = 2, kLeft = 3, kRight = 4, kFront = 5, kBack = 6, kOutside = 7,
+                  kInside = 8;
+}
+// The side code of a part-origin letter (O U L R V H A I); 0 for any other character.
+int32_t SideCodeOfLetter(char letter);
+// The part-origin file's key of a board: the decimal kind, the door letter (0 for none: a board without
+// a door or blind front in its front node) with the frame piece letter, cut back to the kind when the
+// file has no such line, then the kind's qualifier letters. lookup answers whether the file has a key.
+template <class Lookup>
+TXString PartOriginKey(int32_t kind, char doorLetter, int32_t positionCode, char stretcherLetter, Lookup lookup);
+
+// Reads the board's line of an open part-origin file: its two origin sides (main or reverse field;
+// letters outside the table leave a side as it was) and its origin flag. False without a line.
+bool ReadPartOrigin(LWDatei& file, int32_t kind, char doorLetter, int32_t positionCode, char stretcherLetter,
+                    bool reverse, std::array<int32_t, 2>& sides, bool& flag);
+
+class MeasureBoard {
+public:
+    static constexpr int kMaxFacePoints = 24;
+    static constexpr int kMaxEdgePolygons = 9;
+    static constexpr int kMaxEdgePoints = 12;
+    static constexpr int kMaxFaceMembers = 32;
+
+    struct Adjacency {
+        int16_t first = -1;
+        int16_t second = -1;
+        bool Has(int16_t face) const { return first == face || second == face; }
+    };
+
+    // labelDistance: 2 x text size + the label distance of the run. owner may be null.
+    MeasureBoard(MCObjectHandle boardObject, bool reverseSide, double labelDistance, MeasureKM* owner);
+
+    // ---- record and part origin ----
+    bool LoadPartRecord(MCObjectHandle object, CuttingListInfo& record) const;
+    // Loads the record once, then the part-origin line when the file is open; doorLetter as for
+    // PartOriginKey.
+    bool LoadPartInfo(LWDatei* partOrigins, char doorLetter = 0);
+    // The class of the board object; the name of its kind (with " (%dx)" above one piece).
+    int32_t SetupName(int32_t count);
+    const TXString& GetName() const { return fName; }
+    const CuttingListInfo& GetRecord() const { return fRecord; }
+    bool HasRecord() const { return fRecordLoaded; }
+    int32_t GetKind() const { return fKind; }
+    void SetKind(int32_t kind) { fKind = kind; }
+    // 0 top, 1 bottom, 2 left, 3 right for carcass boards, frame pieces and drawer box sides.
+    int32_t GetPositionCode() const { return fPositionCode; }
+    void SetPositionCode(int32_t code) { fPositionCode = code; }
+    int32_t GetBoardId() const;
+    bool IsReverseSide() const { return fReverse; }
+    MCObjectHandle GetBoardObject() const { return fBoardObject; }
+
+    // ---- side kinds, origin, turn ----
+    void SetOriginSides(int32_t first, int32_t second) { fOriginSides = {first, second}; }
+    int32_t GetOriginSide(int i) const { return fOriginSides[size_t(i & 1)]; }
+    bool GetOriginFlag() const { return fOriginFlag; }
+    void SetOriginFlag(bool v) { fOriginFlag = v; }
+    // The fixed side kinds of the kind on the current side (stretcherLetter for kinds 26 and 41).
+    void SetupSideKinds(char stretcherLetter = 'F');
+    int32_t GetSideKind(int i) const { return fSideKinds[size_t(i & 3)]; }
+    void SetSideKinds(const std::array<int32_t, 4>& kinds) { fSideKinds = kinds; }
+    char GetPartOrigin() const;
+    // Mode 5 with the stop at the front, 6 without.
+    double GetRotationAngle(int mode) const;
+
+    // ---- body ----
+    int CountFaces();
+    // Six faces in the kernel's order; false (the board is skipped) for another count or a polygon with
+    // more points than its list holds.
+    bool ScanFaces();
+    bool Measure(const WorldPt3& unitInsertionPoint);
+    // The outline (union of both main faces in plan); with create >= 1 also its polygon in the drawing.
+    // The polygon, 0 on failure, or create itself when below 1.
+    MCObjectHandle CreateOutlinePolygon(WorldPt& start, int32_t classIndex, int create);
+    // Turns the group into the workpiece's angle and moves the turned outline's box to 0, 0.
+    double RotateWorkpiece(int mode, MCObjectHandle group, MCObjectHandle outline);
+    // Moves the edges of list (0 front, 1 back, 2 outline) that lie on the edge face by distance; into
+    // the list itself (output null), into output at the same index, or appended to it. Appended count.
+    int OffsetEdge(double distance, int list, int16_t edgeFace, std::array<WorldPt3, kMaxFacePoints>* output,
+                   bool append, int appendAt = 0);
+
+    int GetFrontCount() const { return fFrontCount; }
+    int GetBackCount() const { return fBackCount; }
+    int GetOutlineCount() const { return fOutlineCount; }
+    const WorldPt3& GetFrontPoint(int i) const { return fFront[size_t(Clamp(i, fFrontCount))]; }
+    const WorldPt3& GetBackPoint(int i) const { return fBack[size_t(Clamp(i, fBackCount))]; }
+    const WorldPt3& GetOutlinePoint(int i) const { return fOutline[size_t(Clamp(i, fOutlineCount))]; }
+    Adjacency GetOutlineAdjacency(int i) const { return fOutlineAdjacency[size_t(Clamp(i, fOutlineCount))]; }
+    Adjacency GetFrontAdjacency(int i) const { return fFrontAdjacency[size_t(Clamp(i, fFrontCount))]; }
+    int GetEdgePolygonCount(int face) const;
+    const TransformMatrix& GetTransform(bool reverse) const { return fTransforms[reverse ? 1 : 0]; }
+    const TransformMatrix& GetCurrentTransform() const { return fTransforms[fReverse ? 1 : 0]; }
+    // The first point of face a equal (within 0.0001) to a point of faces b and c; false when none.
+    bool FindCorner(int a, int b, int c, WorldPt3& out) const;
+    MCObjectHandle GetOutlinePolygon() const { return fOutlinePolygon; }
+    double GetDimensionOffsetLow() const { return fDimensionOffsetLow; }
+    double GetDimensionOffsetHigh() const { return fDimensionOffsetHigh; }
+    int32_t GetClassId() const { return fClassId; }
+
+    // Test access: the main faces and the edge faces in board coordinates.
+    void SetFaces(const WorldPt3* front, int frontCount, const WorldPt3* back, int backCount);
+    void AddEdgePolygon(int face, const WorldPt3* points, int count);
+    void ComputeEdgeAdjacency();
+
+private:
+    static int Clamp(int i, int count) { return i < 0 || i >= count ? 0 : i; }
+    bool StoreFaceMember(MCObjectHandle member, int32_t code);
+    bool ReadPolygon(MCObjectHandle polygon, WorldPt3* out, int max, int& count) const;
+    void AlignBackToFront();
+    void LongestEdgeAxes(WorldPt3& first, WorldPt3& second) const;
+    void ChooseAxes(WorldPt3& first, WorldPt3& second, bool& quarterTurn);
+    void RotateSideKinds();
+    int FacePoints(int code, const WorldPt3*& points, int polygon) const;
+
+    MCObjectHandle fBoardObject = nullptr;
+    std::array<WorldPt3, kMaxFacePoints> fFront{};
+    std::array<WorldPt3, kMaxFacePoints> fBack{};
+    std::array<WorldPt3, kMaxFacePoints> fOutline{};
+    std::array<Adjacency, kMaxFacePoints> fFrontAdjacency{};
+    std::array<Adjacency, kMaxFacePoints> fBackAdjacency{};
+    std::array<Adjacency, kMaxFacePoints> fOutlineAdjacency{};
+    int fFrontCount = 0;
+    int fBackCount = 0;
+    int fOutlineCount = 0;
+    int fFrontPolygonCount = 0;
+    int fBackPolygonCount = 0;
+    std::array<TransformMatrix, 2> fTransforms{};
+    std::array<std::array<std::array<WorldPt3, kMaxEdgePoints>, kMaxEdgePolygons>, 4> fEdgeFaces{};
+    std::array<std::array<int16_t, kMaxEdgePolygons>, 4> fEdgeFaceCounts{};
+    double fDimensionOffsetLow = 0;
+    double fDimensionOffsetHigh = 0;
+    bool fOriginFlag = false;
+    int32_t fDoorVariantCode = 45;
+    MeasureKM* fOwner = nullptr;
+    bool fReverse = false;
+    MCObjectHandle fOutlinePolygon = nullptr;
+    TXString fName;
+    CuttingListInfo fRecord;
+    bool fRecordLoaded = false;
+    bool fRecordTried = false;
+    int32_t fClassId = 0;
+    int fFaceCount = 0;
+    int32_t fKind = -1;
+    int32_t fPositionCode = 0;
+    std::array<int32_t, 2> fOriginSides{SideCode::kFront, SideCode::kBottom};
+    std::array<int32_t, 4> fSideKinds{};
+};
+
+template <class Lookup>
+TXString PartOriginKey(int32_t kind, char doorLetter, int32_t positionCode, char stretcherLetter, Lookup lookup)
+{
+    TXString key = TXString::Formatted("%d", int(kind));
+    if (doorLetter) {
+        key += TXString(doorLetter);
+        const bool frame = kind == 15 || kind == 33 || kind == 44 || kind == 45 || kind == 63 || kind == 64;
+        if (frame)
+            key += positionCode == 0 ? "O" : positionCode == 1 ? "U" : positionCode == 3 ? "R" : "L";
+        if (!lookup(key))
+            key = TXString::Formatted("%d", int(kind));
+    }
+    if (kind == 17 || kind == 18)
+        key += positionCode == 2 ? "L" : "R";
+    else if (kind == 56 || kind == 58)
+        key += "V";
+    else if (kind == 43 || kind == 57)
+        key += "H";
+    else if (kind == 14 || kind == 47)
+        key += positionCode == 1 ? "H" : "V";
+    else if ((kind == 51 || kind == 52) && positionCode == 0)
+        key += "T";
+    else if ((kind == 26 || kind == 41) && stretcherLetter >= 'a' && stretcherLetter <= 'z')
+        key += "V";
+    return key;
+}

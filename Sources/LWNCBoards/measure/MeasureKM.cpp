@@ -1,0 +1,543 @@
+#include "LWNCBoards/measure/MeasureKM.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureTextSize.h"
+#include "LWNCBoards/measure/MeasurementProgressDialog.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "cabinet/PartListRecord.h"
+#include "core/DialogPreferences.h"
+#include "core/LWDatei.h"
+#include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "core/UnitPreferences.h"
+#include "dialogs/Preset.h"
+#include "hostobjects/CADObject.h"
+#include "model/CuttingListCollector.h"
+#include "model/CuttingListInfo.h"
+#include "model/ExportPartList.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/HostPartLayoutNumbers.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostApplication.h"
+#include "sdk/IHostClasses.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
+
+namespace {
+
+int gSingletonHold = 0;
+
+constexpr size_t kLayerNameMax = 63;
+constexpr int32_t kExcludedClass = 101;
+constexpr int16_t kTitleDerivingParts = 20000;
+constexpr int16_t kObjectsCreatedText = 21682;
+
+// Closet classes of the carcass boards and of the toe-kick and scribe boards.
+bool IsIn(int32_t v, std::initializer_list<int32_t> set)
+{
+    return std::find(set.begin(), set.end(), v) != set.end();
+}
+
+// The nearest object upwards (the object itself first) that carries a cutting-list record.
+MCObjectHandle BoardObjectOf(MCObjectHandle object)
+{
+    IHostDocument& doc = Host().Document();
+    for (MCObjectHandle h = object; h; h = doc.ParentObject(h)) {
+        const int16_t type = doc.GetObjectType(h);
+        if (type == ObjectType::kLayer || type == ObjectType::kNone)
+            return nullptr;
+        if (HasCuttingListRecord(h))
+            return h;
+    }
+    return nullptr;
+}
+
+int32_t EnsureClass(const TXString& name)
+{
+    if (name.IsEmpty())
+        return 0;
+    IHostClasses& classes = Host().Classes();
+    const int32_t found = classes.FindClass(name);
+    return found >= 0 ? found : std::max(0, classes.CreateClass(name));
+}
+
+}  // namespace
+
+bool HasCuttingListRecord(MCObjectHandle object)
+{
+    const CADObject owner(object);
+    for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+         d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag))
+        if (ReadRecordTag(d) == CuttingListInfo::kTag)
+            return true;
+    return false;
+}
+
+bool LegacyPartLayoutPreference() { return false; }
+
+bool IsMeasurablePartKind(int32_t kind) { return (kind >= 0 && kind <= 99 && kind != 12) || kind == 2000; }
+
+void HoldSharedSingletons() { --gSingletonHold; }
+void ReleaseSharedSingletons() { ++gSingletonHold; }
+bool SharedSingletonsReleasable() { return gSingletonHold >= 0; }
+
+MeasureKM::MeasureKM() : LegacyPartLayout(LegacyPartLayoutPreference()) {}
+
+MeasureKM::~MeasureKM() = default;
+
+// ---- settings and layers ----
+
+void MeasureKM::ReadSettings()
+{
+    DialogPreferencesReader reader(GetNameString(kNamePartLayoutSettings));
+    if (!reader.IsLoaded())
+        return;
+    HandleBoringFromOutside = reader.GetBool("HandleBoringFromOutside", HandleBoringFromOutside);
+    const double offset = reader.GetDimension("BaseplateGridBoringOffset", 16);
+    BaseplateGridBoringOffsetSq = offset * offset;
+    DowelGridBoringDistance = reader.GetDimension("DowelGridBoringDistance", 16);
+    ShelfStudSaveDistance = reader.GetDimension("ShelfStudSaveDistance", 16);
+    CenterPins = reader.GetBool("CenterPins", true);
+    UnitPreferences::Instance().SetCenterPins(CenterPins);
+    MountingplateCenterpunch = reader.GetBool("MountingplateCenterpunch", true);
+    MeasureKind = reader.GetInt("MeasureKind", 0);
+    MeasureWinkel = reader.GetBool("MeasureWinkel", false);
+    BohrungMass = reader.GetBool("BohrungMass", false);
+    BemassungInnen = reader.GetBool("BemassungInnen", false);
+    OneLayerPerKM = reader.GetBool("OneLayerPerKM", false);
+    AnschlagVorne = reader.GetBool("AnschlagVorne", true);
+    AlleBauteileEinzeln = reader.GetBool("AlleBauteileEinzeln", false);
+    ZusammenfassenGanzesBauteil = reader.GetBool("ZusammenfassenGanzesBauteil", false);
+    BemassStab = reader.GetReal("BemassStab", 10);
+    IgnoreBoardFrames = reader.GetBool("IgnoreBoardFrames", true);
+    MeasureClass = reader.GetText("MeasureClass", TXString());
+    BemassClass = reader.GetText("BemassClass", TXString());
+    BeschlagClass = reader.GetText("BeschlagClass", TXString());
+    BeschlagPosClass = reader.GetText("BeschlagPosClass", TXString());
+    BohrungClass = reader.GetText("BohrungClass", TXString());
+    PartOrigin = reader.GetText("PartOrigin", TXString());
+}
+
+void MeasureKM::SetUpClasses()
+{
+    StartLayer = Host().Classes().ActiveLayer();
+    MeasureClassId = EnsureClass(MeasureClass);
+    BemassClassId = EnsureClass(BemassClass);
+    EnsureClass(BohrungClass);
+    EnsureClass(BeschlagClass);
+    BeschlagPosClassId = EnsureClass(BeschlagPosClass);
+}
+
+void MeasureKM::SetUpOutputLayers(const TXStringArray& keys)
+{
+    fOutputLayerNames.clear();
+    fOutputLayers.clear();
+    ArrangeInfos.clear();
+    GroupCount = int(keys.GetSize());
+    auto cut = [](TXString name) {
+        if (name.GetLength() > kLayerNameMax)
+            name = TXString(name.view().substr(0, kLayerNameMax));
+        return name;
+    };
+    for (size_t g = 0; g < keys.GetSize(); ++g) {
+        const TXString base = LayerBaseName + keys.GetAt(g);
+        fOutputLayerNames.push_back(cut(base + (OneLayerPerKM ? "-Parts" : "-Unit")));
+        fOutputLayerNames.push_back(cut(base + "-ToeKickScribes"));
+        fOutputLayerNames.push_back(cut(base + "-Other"));
+    }
+    fOutputLayers.assign(fOutputLayerNames.size(), nullptr);
+    ArrangeInfos.resize(fOutputLayerNames.size());
+}
+
+const TXString& MeasureKM::GetOutputLayerName(int index) const
+{
+    static const TXString kNone;
+    return index >= 0 && size_t(index) < fOutputLayerNames.size() ? fOutputLayerNames[size_t(index)] : kNone;
+}
+
+MCObjectHandle MeasureKM::GetOutputLayer(int index) const
+{
+    return index >= 0 && size_t(index) < fOutputLayers.size() ? fOutputLayers[size_t(index)] : nullptr;
+}
+
+bool MeasureKM::IsOldOutputLayer(const TXString& layerName) const
+{
+    if (fOutputLayerNames.empty())
+        return false;
+    const std::string_view first = fOutputLayerNames[0].view();
+    const size_t dash = first.rfind('-');
+    if (dash == std::string_view::npos)
+        return false;
+    const std::string_view prefix = first.substr(0, dash + 1);
+    const std::string_view name = layerName.view().substr(0, 299);
+    return name.substr(0, prefix.size()) == prefix && name.rfind('-') == dash;
+}
+
+void MeasureKM::CheckOldOutputLayer(MCObjectHandle layer, std::vector<MCObjectHandle>& collected)
+{
+    if (Cancelled)
+        return;
+    const TXString name = Host().Document().GetObjectName(layer);
+    if (!IsOldOutputLayer(name))
+        return;
+    switch (LayerReplaceMode) {
+    case 1: collected.push_back(layer); break;
+    case 0: {
+        const TXString text = TXString::Formatted(
+            "The Layer '%s' already exists. Click OK to delete all objects existing on this layer and create the "
+            "Measurement details on the layer.",
+            name.c_str());
+        if (AskQuestionSimpleRaw(text, "OK", "Cancel") == 1) {
+            LayerReplaceMode = 1;
+            collected.push_back(layer);
+        } else {
+            Cancelled = true;
+        }
+        break;
+    }
+    case 2:
+        if (AskQuestionSimpleRaw("Do you want to update the cabinet's part layout?", "Yes", "No") == 1) {
+            LayerReplaceMode = 1;
+            collected.push_back(layer);
+        } else {
+            Cancelled = true;
+        }
+        break;
+    default: break;
+    }
+}
+
+void MeasureKM::RemoveOldOutputLayers()
+{
+    IHostDocument& doc = Host().Document();
+    std::vector<MCObjectHandle> collected;
+    for (MCObjectHandle layer = Host().Classes().FirstLayer(); layer; layer = doc.NextObject(layer))
+        if (doc.GetObjectType(layer) == ObjectType::kLayer)
+            CheckOldOutputLayer(layer, collected);
+    for (MCObjectHandle layer : collected) {
+        for (MCObjectHandle m = doc.FirstMember(layer); m;) {
+            MCObjectHandle next = doc.NextObject(m);
+            if (doc.GetObjectType(m) != ObjectType::kType90)
+                doc.DeleteObject(m, false);
+            m = next;
+        }
+        if (Host().Classes().ActiveLayer() == layer)
+            for (MCObjectHandle other = Host().Classes().FirstLayer(); other; other = doc.NextObject(other))
+                if (other != layer) {
+                    Host().Classes().SetActiveLayer(other);
+                    break;
+                }
+        doc.DeleteObject(layer, false);
+        if (StartLayer == layer)
+            StartLayer = Host().Classes().ActiveLayer();
+    }
+}
+
+TXString MeasureKM::PartOriginFilePath(const TXString& name)
+{
+    // A name of the folder only: no path, drive or parent step.
+    if (name.IsEmpty() || !IsSafePresetName(name))
+        return TXString();
+    return GetCamlinkerSubPath(TXString("PartOrigins\\") + name + ".txt");
+}
+
+void MeasureKM::OpenPartOriginFile()
+{
+    fPartOriginFile.reset();
+    const TXString path = PartOriginFilePath(PartOrigin);
+    if (path.IsEmpty())
+        return;
+    auto file = std::make_unique<LWDatei>(path, false, LWDatei::kNoIndex);
+    if (file->IsLoaded())
+        fPartOriginFile = std::move(file);
+}
+
+// ---- walk ----
+
+int MeasureKM::GetLayerIndexForClass(int groupIndex, int32_t boardClass) const
+{
+    if (IsIn(boardClass, {0, 1, 2, 3, 4, 5, 7, 8}))
+        return 3 * groupIndex;
+    if (IsIn(boardClass, {10, 11, 12, 13, 14, 17, 18, 19}))
+        return 3 * groupIndex + 1;
+    return 3 * groupIndex + 2;
+}
+
+void MeasureKM::SetUpBoard()
+{
+    MeasureBoard& board = *CurrentBoard;
+    board.LoadPartInfo(fPartOriginFile.get());
+    PartKind = board.GetKind();
+    if (PartKind == 2000)
+        PartKind = board.GetRecord().GetSourcePartKind();
+    ReverseSide = board.IsReverseSide();
+    SideMirrored = false;
+    if (PartKind == 31 || PartKind == 32 || (PartKind == 17 && board.GetPositionCode() == 2)) {
+        ReverseSide = !ReverseSide;
+        SideMirrored = true;
+    }
+    BoardReverseSide = ReverseSide != SideMirrored;
+}
+
+bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quantity, Pass pass)
+{
+    IHostDocument& doc = Host().Document();
+    if (!object)
+        return false;
+    const int16_t type = doc.GetObjectType(object);
+    if (type == ObjectType::kNone || (type == ObjectType::kGroup && !doc.FirstMember(object)))
+        return false;
+    if (type != ObjectType::kPolygon3D) {
+        LastObjectType = type;
+        if (type == ObjectType::kGroup || type == ObjectType::kSymbol || type == ObjectType::kSymbolDefinition) {
+            MCObjectHandle container = type == ObjectType::kSymbol ? doc.GetSymbolDefinition(object) : object;
+            for (MCObjectHandle m = doc.FirstMember(container); m; m = doc.NextObject(m))
+                if (VisitObject(m, groupIndex, quantity, pass))
+                    return true;
+        }
+        return false;
+    }
+    // The first face of a board body.
+    if (LastObjectType != ObjectType::kGroup)
+        return false;
+    const MCObjectHandle boardObject = BoardObjectOf(doc.ParentObject(object));
+    if (!boardObject)
+        return false;
+    MeasureBoard board(boardObject, false, 2 * TextSize + LabelDistance, this);
+    CurrentBoard = &board;
+    struct Clear {
+        MeasureKM& m;
+        ~Clear() { m.CurrentBoard = nullptr; }
+    } clear{*this};
+    SetUpBoard();
+    const int32_t boardClass = board.SetupName(quantity);
+    if (boardClass == kExcludedClass)
+        return false;
+    if (board.GetRecord().GetPartReferenceText().view().find("LW Frame") != std::string_view::npos)
+        return true;
+    if (!board.ScanFaces())
+        return false;
+    board.Measure(UnitInsertionPoint);
+
+    int layerIndex = GetLayerIndexForClass(groupIndex, boardClass);
+    if (layerIndex >= 3 * GroupCount)
+        layerIndex = 0;
+    if (MCObjectHandle layer = GetOutputLayer(layerIndex))
+        Host().Classes().SetActiveLayer(layer);
+    WorkpieceGroup = nullptr;
+    // The part type code comes with the workpiece parameters; until then the name leaves it out.
+    bool horizontal = board.GetOriginFlag() != BoardReverseSide;
+    if (PartKind == 13 || PartKind == 46)
+        horizontal = !horizontal;
+    WorkpieceName = UnitName + "--" + (horizontal ? "H" : "V");
+
+    WorldPt placement(1e100, 1e100);
+    if (pass == Pass::Create) {
+        WorkpieceGroup = doc.CreateGroup();
+        doc.SetClassIndex(WorkpieceGroup, boardClass);
+        WorldPt start;
+        MCObjectHandle polygon = board.CreateOutlinePolygon(start, MeasureClassId, 1);
+        if (!polygon) {
+            doc.DeleteObject(WorkpieceGroup, false);
+            WorkpieceGroup = nullptr;
+            LastObjectType = ObjectType::kPolygon3D;
+            return false;
+        }
+        PIOCreateWerkStueck workpiece(LegacyPartLayout);
+        MCObjectHandle object3 = workpiece.CreateAlongPath(polygon);
+        if (object3) {
+            const char origin = board.GetPartOrigin();
+            workpiece.SetObjectId(WorkpieceName);
+            workpiece.SetPartOrigin(origin);
+            workpiece.SetUsedPartOrigin(PartOrigin);
+            workpiece.SetIgnore3D(Ignore3D);
+            workpiece.SetThickness(board.GetRecord().GetThickness());
+            workpiece.SetPartName(board.GetName());
+            workpiece.SetCount(1);
+            workpiece.SetUnitId(UnitIdText);
+            // The board's cutting-list record goes with its workpiece.
+            CuttingListInfo copy(board.GetRecord());
+            DataObject data = copy.CreateDataObject();
+            if (data.IsValid())
+                data.AttachTo(CADObject(object3));
+            if (MeasureClassId > 0)
+                doc.SetClassIndex(object3, MeasureClassId);
+            doc.Move2D(object3, -start.x, -start.y);
+            doc.ResetObject(object3);
+            WorkpiecePlacement = WorldPt(-start.x, -start.y);
+            doc.AddToContainer(object3, WorkpieceGroup);
+            placement = WorldPt(-start.x, -start.y);
+        } else {
+            WorldRect box;
+            if (doc.Get2DBounds(polygon, box))
+                doc.Move2D(polygon, -box.left, -box.bottom);
+            doc.AddToContainer(polygon, WorkpieceGroup);
+            placement = start;
+        }
+        doc.ResetObject(WorkpieceGroup);
+        PlaceMachiningRecords();
+        board.RotateWorkpiece(AnschlagVorne ? 5 : 6, WorkpieceGroup, board.GetOutlinePolygon());
+        doc.ResetObject(WorkpieceGroup);
+        WorldRect box;
+        if (doc.Get2DBounds(WorkpieceGroup, box)) {
+            doc.Move2D(WorkpieceGroup, -box.left, -box.bottom);
+            MeasurementArrangeInfoEntry entry;
+            entry.Group = WorkpieceGroup;
+            entry.WorkpieceObject = object3;
+            entry.Size = WorldPt(box.Width() + ArrangeSpacingX, box.Height() + ArrangeSpacingY);
+            entry.Part = fCurrentPart;
+            ArrangeInfos[size_t(layerIndex)].push_back(entry);
+        }
+        if (MCObjectHandle layer = GetOutputLayer(layerIndex))
+            doc.AddToContainer(WorkpieceGroup, layer);
+        ObjectVariable zero;
+        zero.kind = ObjectVariable::kLong;
+        doc.SetObjectVariable(WorkpieceGroup, ObjectStateVariable::kUserValue, zero);
+    } else {
+        CollectMachiningRecords();
+    }
+    (void)placement;
+    LastObjectType = ObjectType::kPolygon3D;
+    return true;
+}
+
+void MeasureKM::EnsureOutputLayers()
+{
+    IHostDocument& doc = Host().Document();
+    for (size_t i = 0; i < fOutputLayers.size(); ++i) {
+        if (UseExistingLayers) {
+            MCObjectHandle h = doc.GetNamedObject(fOutputLayerNames[i]);
+            fOutputLayers[i] = doc.GetObjectType(h) == ObjectType::kLayer ? h : nullptr;
+            continue;
+        }
+        if (fOutputLayers[i])
+            continue;
+        MCObjectHandle layer = Host().Classes().CreateLayer(fOutputLayerNames[i]);
+        if (!layer)
+            continue;
+        ObjectVariable v;
+        v.kind = ObjectVariable::kReal;
+        v.realValue = BemassStab;
+        doc.SetObjectVariable(layer, LayerVariable::kScale, v);
+        ObjectVariable visible;
+        visible.kind = ObjectVariable::kLong;
+        visible.longValue = LayerVariable::kVisible;
+        doc.SetObjectVariable(layer, LayerVariable::kVisibility, visible);
+        ObjectVariable mode;
+        mode.kind = ObjectVariable::kLong;
+        mode.longValue = 6;
+        doc.SetObjectVariable(layer, LayerVariable::kDrawingMode, mode);
+        ObjectVariable property;
+        property.kind = ObjectVariable::kLong;
+        property.longValue = -1;
+        doc.SetObjectVariable(layer, LayerVariable::kProperty153, property);
+        fOutputLayers[i] = layer;
+    }
+}
+
+void MeasureKM::Run(bool replace, MCObjectHandle container)
+{
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle driverStartLayer = Host().Classes().ActiveLayer();
+    (void)driverStartLayer;
+    MeasurementProgressDialog progress(kTitleDerivingParts, true);
+    ResetCreatedNCObjectCount();
+    if (!container)
+        container = Host().Classes().ActiveLayer();
+
+    CuttingListCollector collector;
+    collector.SetBoardListMode(true);
+    collector.SetSkipLinkCheck(true);
+    ExportPartList list;
+    list.SetMergeMode('N', true);
+    collector.CollectObject(container, list);
+    std::vector<PartListRecord*> parts;
+    for (int32_t i = 0; i < list.GetPartCount(); ++i)
+        if (PartListRecord* p = list.GetPart(i); p && p->GetSourceObject() && p->GetUnitGroup() <= 100)
+            parts.push_back(p);
+    // Progress values stay 32-bit: a kitchen's worth of parts overflows 16 bits.
+    const int32_t n = int32_t(parts.size());
+    progress.SetMaximum(int32_t(9.1 * n));
+    progress.Advance(int32_t(0.1 * n));
+    if (parts.empty()) {
+        progress.Close();
+        return;
+    }
+    auto keyOf = [&](const PartListRecord* p) { return list.GetUnitValue("UnitID", p->GetUnitId()); };
+    TXStringArray keys;
+    for (PartListRecord* p : parts) {
+        const TXString key = keyOf(p);
+        bool seen = false;
+        for (size_t k = 0; k < keys.GetSize() && !seen; ++k)
+            seen = keys.GetAt(k).EqualExact(key.view());
+        if (!seen)
+            keys.Append(key);
+    }
+    progress.Advance(int32_t(0.1 * n));
+    SetUpClasses();
+    SetUpOutputLayers(keys);
+    Cancelled = false;
+    LayerReplaceMode = UseExistingLayers ? 3 : replace ? 1 : 0;
+    RemoveOldOutputLayers();
+    if (Cancelled) {
+        progress.Close();
+        return;
+    }
+    progress.Advance(int32_t(0.1 * n));
+    TextSize = GetTextSizeForScale(BemassStab);
+    EnsureOutputLayers();
+    if (BemassStab >= 15)
+        LabelDistance = 60;
+    progress.Advance(int32_t(0.1 * n));
+    if (StartLayer)
+        Host().Classes().SetActiveLayer(StartLayer);
+    if (!GetOutputLayer(0)) {
+        progress.Close();
+        return;
+    }
+    for (Pass pass : {Pass::Collect, Pass::Create}) {
+        if (Cancelled)
+            break;
+        CurrentGroupIndex = 0;
+        TXString previous = parts.empty() ? TXString() : keyOf(parts.front());
+        fLastObject = nullptr;
+        for (size_t i = 0; i < parts.size() && !Cancelled; ++i) {
+            PartListRecord* part = parts[i];
+            const TXString key = keyOf(part);
+            if (!key.EqualExact(previous.view()))
+                ++CurrentGroupIndex;
+            previous = key;
+            if (!IsMeasurablePartKind(part->GetUnitGroup()))
+                continue;
+            if (progress.IsCancelled()) {
+                Cancelled = true;
+                break;
+            }
+            progress.Advance(pass == Pass::Collect ? 1 : 3);
+            SetCurrentPart(part, int32_t(i + 1));
+            fCurrentPartObject = part->GetSourceObject();
+            // The unit of the part: the cabinet object above its board.
+            MCObjectHandle unitObject = fCurrentPartObject;
+            while (unitObject && doc.GetObjectType(unitObject) != ObjectType::kPluginObject &&
+                   doc.GetObjectType(unitObject) != ObjectType::kLayer)
+                unitObject = doc.ParentObject(unitObject);
+            if (unitObject != fLastObject && unitObject && doc.GetObjectType(unitObject) == ObjectType::kPluginObject) {
+                fLastObject = unitObject;
+                UnitName = CADObject(unitObject).GetName();
+                CabinetUnit::GetUnitIdTextOfObject(UnitIdText, CADObject(unitObject));
+            }
+            progress.SetFirstLine(TXString::Formatted("%s: %d/%d", part->GetDescription().c_str(), int(i + 1), int(n)));
+            progress.SetSecondLine(TXString::Formatted(GetCommonString(kObjectsCreatedText).c_str(),
+                                                       int(GetCreatedNCObjectCount())));
+            progress.Refresh();
+            LastObjectType = 0;
+            VisitObject(fCurrentPartObject, CurrentGroupIndex, 1, pass);
+        }
+    }
+    fCurrentPart = nullptr;
+    progress.Close();
+}

@@ -1,0 +1,743 @@
+// The machining records of the boards: collected from every measured board in the first pass, placed
+// on each board they lie on in the second, and turned into NC objects in its workpiece group.
+#include <cmath>
+
+#include "LWNCBoards/DrillingPatternFile.h"
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "cabinet/PartListRecord.h"
+#include "hostobjects/CADObject.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool IsIn(int32_t v, std::initializer_list<int32_t> set)
+{
+    for (int32_t s : set)
+        if (s == v)
+            return true;
+    return false;
+}
+bool IsPlinthKind(int32_t k) { return IsIn(k, {7, 37, 38, 39, 40}); }
+bool IsNailerKind(int32_t k) { return k == 27 || k == 42; }
+bool IsBottomTopKind(int32_t k) { return IsIn(k, {1, 32, 26, 41}); }
+double DirectionAngle(double x, double y) { return x == 0 && y == 0 ? 0 : std::atan2(y, x) * 180 / kPi; }
+
+WorldPt3 Rows(const TransformMatrix& m, int row) { return m.Axis(row); }
+void SetRow(TransformMatrix& m, int row, const WorldPt3& p)
+{
+    m.v[size_t(3 * row)] = p.x;
+    m.v[size_t(3 * row + 1)] = p.y;
+    m.v[size_t(3 * row + 2)] = p.z;
+}
+void SwapRows(TransformMatrix& m, int a, int b)
+{
+    const WorldPt3 t = Rows(m, a);
+    SetRow(m, a, Rows(m, b));
+    SetRow(m, b, t);
+}
+// The fixed rotations, applied after the transform.
+void Apply(TransformMatrix& m, const TransformMatrix& r)
+{
+    const WorldPt3 offset = m.Offset();
+    m = m.Then(r);
+    m.SetOffset(offset);
+}
+const TransformMatrix& Rotation(int which)
+{
+    static const TransformMatrix kRotations[4] = {TransformMatrix::RotationZ(90), TransformMatrix::RotationX(180),
+                                                  TransformMatrix::RotationY(180), TransformMatrix::RotationZ(270)};
+    return kRotations[which];
+}
+
+// The three axis rows turned by the board's rotation; the translation unset until oriented.
+TransformMatrix RotateIntoBoard(const TransformMatrix& t, const TransformMatrix& board)
+{
+    TransformMatrix r;
+    for (int i = 0; i < 3; ++i)
+        SetRow(r, i, board.TransformVector(Rows(t, i)));
+    r.SetOffset(WorldPt3(1e100, 1e100, 1e100));
+    return r;
+}
+
+bool InsidePolygon(const WorldPt& q, const WorldPt* points, int n)
+{
+    bool inside = false;
+    for (int i = 0; i < n; ++i) {
+        const WorldPt& p0 = points[(i + n - 1) % n];
+        const WorldPt& p1 = points[i];
+        const WorldPt& a = p0.x <= p1.x ? p0 : p1;
+        const WorldPt& b = p0.x <= p1.x ? p1 : p0;
+        if (q.x >= a.x && q.x < b.x && (b.y - a.y) * (q.x - a.x) > (q.y - a.y) * (b.x - a.x))
+            inside = !inside;
+    }
+    return inside;
+}
+
+}  // namespace
+
+int32_t MeasureKM::CurrentPartId() const { return fCurrentPart ? fCurrentPartIndex : 0; }
+
+// ---- collecting ----
+
+int MeasureKM::CollectMachiningRecords()
+{
+    if (!CurrentBoard || CurrentBoard->IsReverseSide())
+        return 0;
+    IHostDocument& doc = Host().Document();
+    const MCObjectHandle board = CurrentBoard->GetBoardObject();
+    const MCObjectHandle parent = doc.ParentObject(board);
+    for (MCObjectHandle h = board; h && doc.ParentObject(h) == parent; h = doc.NextObject(h))
+        if (HasCuttingListRecord(h)) {
+            CollectRecordsOfObject(h);
+            break;
+        }
+    return int(MachiningRecords.size());
+}
+
+void MeasureKM::CollectRecordsOfObject(MCObjectHandle object)
+{
+    IHostDocument& doc = Host().Document();
+    if (Host().Records().FindDataObject(object, MachiningRecord::kTag)) {
+        AddMachiningRecord(object);
+        return;
+    }
+    for (MCObjectHandle m = doc.FirstMember(object); m; m = doc.NextObject(m)) {
+        if (doc.GetObjectType(m) == ObjectType::kGroup)
+            CollectRecordsOfObject(m);
+        else if (Host().Records().FindDataObject(m, MachiningRecord::kTag))
+            AddMachiningRecord(m);
+    }
+}
+
+void MeasureKM::AddMachiningRecord(MCObjectHandle object)
+{
+    IHostRecords& records = Host().Records();
+    const MCObjectHandle data = records.FindDataObject(object, MachiningRecord::kTag);
+    if (!data || records.GetDataObjectSize(data) <= size_t(kDataObjectPrefixSize))
+        return;
+    MachiningRecord record;
+    record.ReadFromStored(DataObject(MachiningRecord::kRecordSize, data));
+    record.SetOwnerId(CurrentPartId());
+    if (UnitOutlineRotated) {
+        record.SetPosition(record.GetPosition().Then(UnitRotation));
+        record.SetEndPosition(record.GetEndPosition().Then(UnitRotation));
+    }
+    if (IsIn(record.GetMachiningKind(), {0, 16, 14, 19, 3, 2, 9, 33, 39, 36, 38})) {
+        TransformMatrix m;
+        if (Host().Document().GetMatrix(object, m))
+            record.SetTransformOfObject(m);
+    }
+    AppendMachiningRecord(record);
+}
+
+void MeasureKM::AppendMachiningRecord(const MachiningRecord& record)
+{
+    // The list is not bound to a 16-bit count.
+    fRecordsByUnit[fLastObject].push_back(MachiningRecords.size());
+    MachiningRecords.push_back(record);
+}
+
+void MeasureKM::ClearMachiningRecords()
+{
+    MachiningRecords.clear();
+    fRecordsByUnit.clear();
+}
+
+// ---- placing ----
+
+bool MeasureKM::TargetAcceptsKind(int16_t target, int32_t kind)
+{
+    switch (target) {
+    case 900: return IsIn(kind, {0, 31, 5, 23});
+    case 901: return IsIn(kind, {2, 11, 1, 32, 26, 41, 54});
+    case 902: return kind == 3;
+    case 903: return kind == 8;
+    case 904: return IsIn(kind, {2, 11, 1, 32, 26, 41, 54, 0, 31});
+    default: return target >= 905 ? kind < 1000 : target == kind;
+    }
+}
+
+bool MeasureKM::AcceptsRecord(const MachiningRecord& record, bool own) const
+{
+    if ((own ? record.GetCodeA() : record.GetCodeB()) == 0)
+        return false;
+    if (!own && record.GetTargetPartKind() != -2) {
+        if (PartKind == 5 && (record.GetMachiningKind() == 0 || record.GetMachiningKind() == 16) &&
+            !IsPlinthKind(record.GetSourcePartKind()))
+            return false;  // the front node of a partition's joint is not known without the front division
+        if (!TargetAcceptsKind(record.GetTargetPartKind(), PartKind))
+            return false;
+    }
+    return (own ? record.GetFaceA() : record.GetFaceB()) == BoardReverseSide;
+}
+
+int MeasureKM::SelectReferenceFace(int32_t k, const MachiningRecord& record) const
+{
+    const int32_t s = record.GetSourcePartKind();
+    const int32_t m = record.GetMachiningKind();
+    const bool a = record.GetFaceA(), b = record.GetFaceB();
+    if (m == 0) {
+        if ((s == 42 || s == 27) && (k == 42 || k == 27))
+            return a ? 1 : 0;
+        if (k == 1 || k == 32)
+            return (s == 5 || IsNailerKind(s)) ? (b ? 1 : 0) : (a ? 1 : 0);
+        if (k == 26 || k == 41)
+            return a ? 0 : 1;
+        if (k == 31)
+            return b ? 0 : 1;
+        if (k == 0)
+            return b ? 1 : 0;
+        if (k == 11 && s == 5)
+            return b ? 1 : 0;
+        if (k == 11 || k == 54)
+            return a ? 1 : 0;
+        if (k == 5)
+            return (s == 11 || s == 54) ? (b ? 1 : 0) : (a ? 1 : 0);
+    }
+    if (m == 16) {
+        if (k == 26 || k == 41)
+            return s == 5 ? (b ? 0 : 1) : (a ? 0 : 1);
+        if (k == 5)
+            return s == 5 ? (a ? 1 : 0) : (b ? 1 : 0);
+        if (IsPlinthKind(k))
+            return (k == 39 || k == 37) ? 0 : 1;
+        if (k == 16 || k == 25)
+            return 1;
+    }
+    if ((m == 19 || m == 9) && s == 5)
+        return a ? 1 : 0;
+    if (m == 3 && PartKind == 2)
+        return 1;
+    if (IsIn(k, {3, 16, 26, 31, 62}))
+        return 1;
+    if (k == 5)
+        return (m == 14 && a) ? 1 : 0;
+    return (m == 16 && k == 17 && (record.GetSide() == 2 || record.GetSide() == 4)) ? 1 : 0;
+}
+
+void MeasureKM::OrientMachining(MachiningRecord& record, const WorldPt3& point) const
+{
+    TransformMatrix p = record.GetPosition();
+    const int32_t k = PartKind;
+    const int32_t m = record.GetMachiningKind();
+    if (k == 0 || k == 31) {
+        if (m == 14 || m == 39) {
+            SwapRows(p, 0, 2);
+            SwapRows(p, 0, 1);
+        } else if (m == 16) {
+            SwapRows(p, 0, 2);
+        } else if (m == 33 || m == 36) {
+            SwapRows(p, 0, 2);
+            Apply(p, Rotation(3));
+        } else if (m == 38) {
+            SwapRows(p, 1, 0);
+            SwapRows(p, 0, 2);
+            if (k == 31)
+                Apply(p, Rotation(1));
+        }
+    } else if ((k == 1 || k == 32 || k == 2 || k == 11) && m == 14) {
+        Apply(p, Rotation(0));
+    } else if ((k == 1 || k == 32 || k == 26 || k == 41) && (m == 33 || m == 36) && !(k >= 26 && m == 36)) {
+        SwapRows(p, 0, 2);
+        Apply(p, Rotation(3));
+    } else if ((k == 2 || k == 11) && m == 33) {
+        SwapRows(p, 0, 2);
+        Apply(p, Rotation(3));
+    } else if (k == 3 && m == 38) {
+        SwapRows(p, 1, 2);
+    } else if (k == 3) {
+        for (int r = 0; r < 3; ++r) {
+            const WorldPt3 row = Rows(p, r);
+            SetRow(p, r, WorldPt3(row.x, row.z, row.y));
+        }
+        SwapRows(p, 1, 2);
+        for (int r = 1; r < 3; ++r) {
+            const WorldPt3 row = Rows(p, r);
+            SetRow(p, r, WorldPt3(-row.x, -row.y, -row.z));
+        }
+    } else if (k == 5 && m == 14) {
+        SwapRows(p, 0, 2);
+        SwapRows(p, 0, 1);
+    } else if (k == 5) {
+        SwapRows(p, 0, 2);
+        Apply(p, Rotation(3));
+        if (BoardReverseSide)
+            Apply(p, Rotation(1));
+    } else if (k == 8 && m == 39) {
+        SwapRows(p, 1, 2);
+        if (record.GetSourcePartKind() == 0)
+            Apply(p, Rotation(2));
+    } else if (k == 54 && m == 33) {
+        SwapRows(p, 0, 2);
+        Apply(p, Rotation(0));
+    } else if (k == 62) {
+        SwapRows(p, 1, 2);
+    }
+    p.SetOffset(point);
+    record.SetPosition(p);
+    TransformMatrix e = record.GetEndPosition();
+    e.SetOffset(point);
+    record.SetEndPosition(e);
+}
+
+bool MeasureKM::IsInsideBoardOutline(const WorldPt3& point) const
+{
+    const MeasureBoard* board = CurrentBoard;
+    const int n = board ? board->GetOutlineCount() : 0;
+    if (n < 3)
+        return false;
+    WorldPt c(0, 0);
+    std::vector<WorldPt> outline;
+    for (int i = 0; i < n; ++i) {
+        const WorldPt3& p = board->GetOutlinePoint(i);
+        outline.emplace_back(p.x, p.y);
+        c.x += p.x / n;
+        c.y += p.y / n;
+    }
+    const WorldPt q(point.x + (c.x - point.x) / 10000, point.y + (c.y - point.y) / 10000);
+    return InsidePolygon(q, outline.data(), n);
+}
+
+bool MeasureKM::IsOnBoardEdge(const WorldPt3& point) const
+{
+    const MeasureBoard* board = CurrentBoard;
+    const int n = board ? board->GetOutlineCount() : 0;
+    if (n < 3)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const WorldPt3& o = board->GetOutlinePoint(i);
+        if (std::fabs(o.x - point.x) < 1e-9 && std::fabs(o.y - point.y) < 1e-9)
+            return true;
+    }
+    // A board lying in plan has flat edge quadrilaterals: a point on an outline edge lies on its edge.
+    for (int i = 0; i < n; ++i) {
+        const WorldPt3& a = board->GetOutlinePoint((i + n - 1) % n);
+        const WorldPt3& b = board->GetOutlinePoint(i);
+        const double ex = b.x - a.x, ey = b.y - a.y, length2 = ex * ex + ey * ey;
+        if (length2 <= 0)
+            continue;
+        const double t = ((point.x - a.x) * ex + (point.y - a.y) * ey) / length2;
+        const double cross = (point.x - a.x) * ey - (point.y - a.y) * ex;
+        if (t >= 0 && t <= 1 && cross * cross <= 1e-12 * length2)
+            return true;
+    }
+    const int faces = std::min(board->GetFrontCount(), board->GetBackCount());
+    for (int i = 0; i < faces; ++i) {
+        const int j = (i + faces - 1) % faces;
+        const WorldPt quad[4] = {WorldPt(board->GetFrontPoint(i).x, board->GetFrontPoint(i).y),
+                                 WorldPt(board->GetFrontPoint(j).x, board->GetFrontPoint(j).y),
+                                 WorldPt(board->GetBackPoint(j).x, board->GetBackPoint(j).y),
+                                 WorldPt(board->GetBackPoint(i).x, board->GetBackPoint(i).y)};
+        if (InsidePolygon(WorldPt(point.x, point.y), quad, 4))
+            return true;
+    }
+    return false;
+}
+
+int MeasureKM::PlaceMachiningRecords()
+{
+    if (!CurrentBoard || !fCurrentPart)
+        return 0;
+    const MeasureBoard& board = *CurrentBoard;
+    const TransformMatrix& t = board.GetCurrentTransform();
+    const double thickness = fCurrentPart->GetDepth();
+    int placed = 0;
+    const auto unit = fRecordsByUnit.find(fLastObject);
+    if (unit == fRecordsByUnit.end())
+        return 0;
+    // Index access: placing creates objects but never grows the list.
+    for (size_t i : unit->second) {
+        const MachiningRecord& record = MachiningRecords[i];
+        const bool own = record.GetOwnerId() == CurrentPartId();
+        RecordIsOwn = own;
+        RecordSide = record.GetSide();
+        if (!AcceptsRecord(record, own))
+            continue;
+        WorldPt3 o = t.Offset();
+        // A back panel's shifted origin holds for the record that sets it only.
+        if (!own && record.GetTargetPartKind() != -2 && PartKind == 8 && record.GetCodeB() == 1)
+            o.z += record.GetOffset().z;
+        const int face = SelectReferenceFace(PartKind, record);
+        const WorldPt3 r = face == 0 ? board.GetFrontPoint(0) : board.GetBackPoint(0);
+        WorldPt3 l = record.GetPosition().Offset();
+        const char joint = record.GetJointLetter();
+        const bool jointEnd = joint == 'S' || joint == 'D' || joint == 'P';
+        if (record.GetMachiningKind() == 0 && (jointEnd || own != (record.GetCodeA() == 3)))
+            l = record.GetEndPosition().Offset();
+        const WorldPt3 p = t.TransformVector(l) + o;
+        WorldPt3 test = p;
+        if (own && record.GetMachiningKind() == 3 && PartKind == 2)
+            test = p + record.GetOffset();
+        double d = std::fabs(test.z - r.z);
+        const bool onFace = d < 0.02 && IsInsideBoardOutline(test);
+        const bool onEdge = d - 0.1 <= thickness && IsOnBoardEdge(test);
+        if (!onFace && !onEdge)
+            continue;
+        MachiningRecord copy = record;
+        copy.SetPosition(RotateIntoBoard(record.GetPosition(), t));
+        copy.SetEndPosition(RotateIntoBoard(record.GetEndPosition(), t));
+        OrientMachining(copy, p);
+        if (record.GetMachiningKind() == 0 && own != (record.GetCodeA() != 3))
+            d = std::fabs((t.TransformVector(record.GetEndPosition().Offset()) + o).z - r.z);
+        const bool faceFlag = own ? record.GetFaceA() : record.GetFaceB();
+        if (!(record.GetMachiningKind() == 0 && PartKind == 11 && own) && PartKind != 5 && faceFlag)
+            d = (PartKind == 54 && UnitOutlineKind == 0 ? fCurrentPart->GetWidth() : thickness) - d;
+        CreateRecordObjects(copy, d);
+        ++placed;
+    }
+    return placed;
+}
+
+// ---- NC objects ----
+
+MCObjectHandle MeasureKM::CreateDrilling(const WorldPt& at, double diameter, double depth, bool forcePunch,
+                                         const TXString& article, double angle, double positionZ, int direction,
+                                         bool dimensioned, double rotationZ, int typeCode, MCObjectHandle group)
+{
+    PIOCreateBohrungAnkoernung drilling(at, diameter, depth, forcePunch, LegacyPartLayout);
+    if (!drilling.Create())
+        return nullptr;
+    if (!drilling.Setup(article, angle, positionZ, direction, dimensioned, rotationZ, typeCode, Ignore3D)) {
+        drilling.DeleteObject();
+        return nullptr;
+    }
+    drilling.ResetObject();
+    MCObjectHandle container = group ? group : WorkpieceGroup;
+    if (container)
+        Host().Document().AddToContainer(drilling.GetObject(), container);
+    return drilling.GetObject();
+}
+
+void MeasureKM::CreateRecordObjects(const MachiningRecord& record, double depth)
+{
+    const bool own = RecordIsOwn;
+    const int16_t code = own ? record.GetCodeA() : record.GetCodeB();
+    TXString name;
+    if (own && record.GetCodeA() == 1)
+        name = record.GetPatternNameA();
+    else if (!own && record.GetCodeB() == 1)
+        name = record.GetPatternNameB();
+    if (code == 1) {
+        name.Trim();
+        if (name.IsEmpty() || name.EqualNoCase("IGNORE"))
+            return;
+    }
+    const WorldPt3 position = record.GetPosition().Offset();
+    double k = 0;
+    if (code == 7)
+        k = record.GetValue(0) + record.GetValue(1) / 100;
+    else if (code == 4 || code == 5)
+        k = record.GetValue(3) + record.GetValue(6) / 100;
+    else if (code == 3)
+        k = record.GetValue(5) + record.GetValue(2) / 100;
+    // The same machining at the same point is made once per part.
+    const TXString label = code == 1 ? name : TXString::FromInt(record.GetMachiningKind());
+    if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(position.x, position.y, k), label))
+        return;
+    if (own && record.GetCodeA() == 8)
+        return CreateRecordHingeCup(record);
+    if (own && (record.GetCodeA() == 9 || record.GetCodeA() == 10))
+        return CreateMountingPlateDrillings(record);
+    switch (code) {
+    case 7: return CreateRecordLineBoring(record);
+    case 1: return CreateRecordDrillingPattern(record);
+    case 2: return CreateRecordCutOut(record);
+    case 3: return CreateRecordConnector(record, own, depth);
+    case 4:
+    case 5: return CreateRecordAngledDrilling(record);
+    default: return;  // horizontal drillings (6) come with their own aspect
+    }
+}
+
+namespace {
+
+class BearbeitungBohrbildListener : public NCDrillingPatternFileListener {
+public:
+    BearbeitungBohrbildListener(const MachiningRecord& record, MeasureKM& measure, int32_t partKind, bool legacy)
+        : fRecord(record), fMeasure(measure), fIsSourceBoard(partKind == record.GetSourcePartKind()),
+          fPartKind(partKind), fLegacy(legacy)
+    {
+    }
+    bool OnDrilling(double x, double y, double diameter, double depth, bool centrePunch) override
+    {
+        const TransformMatrix& p = fRecord.GetPosition();
+        // Plan rotation of the position, then its plan translation.
+        const double angle = DirectionAngle(p.v[0], p.v[1]) * kPi / 180;
+        const WorldPt at(x * std::cos(angle) - y * std::sin(angle) + p.v[9],
+                         x * std::sin(angle) + y * std::cos(angle) + p.v[10]);
+        if (!fGroup)
+            fGroup = Host().Document().CreateGroup();
+        fMeasure.CreateDrilling(at, diameter, depth, centrePunch,
+                                fIsSourceBoard ? fRecord.GetArticleText() : fRecord.GetSecondArticleText(), 90, 0, 0,
+                                fMeasure.BohrungMass, 0, fRecord.GetMachiningKind(), fGroup);
+        return true;
+    }
+    void OnFileNotOpened() override {}
+    void OnBadLine() override {}
+    MCObjectHandle GetGroup() const { return fGroup; }
+
+private:
+    const MachiningRecord& fRecord;
+    MeasureKM& fMeasure;
+    bool fIsSourceBoard;
+    int32_t fPartKind;
+    MCObjectHandle fGroup = nullptr;
+    bool fLegacy;
+};
+
+}  // namespace
+
+void MeasureKM::CreateRecordDrillingPattern(const MachiningRecord& record)
+{
+    TXString name = record.GetSourcePartKind() == PartKind ? record.GetPatternNameA() : record.GetPatternNameB();
+    name.Trim();
+    if (name.IsEmpty() || name.EqualNoCase("IGNORE"))
+        return;
+    BearbeitungBohrbildListener listener(record, *this, PartKind, LegacyPartLayout);
+    // The reader refuses names that would leave the patterns folder.
+    ReadDrillingPatternFile(name, &listener);
+    if (listener.GetGroup() && WorkpieceGroup)
+        Host().Document().AddToContainer(listener.GetGroup(), WorkpieceGroup);
+}
+
+void MeasureKM::CreateRecordCutOut(const MachiningRecord& record)
+{
+    const WorldPt3 p = record.GetPosition().Offset();
+    const WorldPt a = record.GetPointA(), b = record.GetPointB();
+    const bool left = record.GetSourcePartKind() == 0;
+    const WorldPt at(p.x + (left ? -a.x : a.x), p.y + a.y);
+    const WorldPt s(a.x + b.x, a.y + b.y);
+    const double sx = left ? s.x : -s.x;
+    PIOCreateAusklinkung cutOut(at, LegacyPartLayout);
+    if (!cutOut.Create())
+        return;
+    cutOut.SetIgnore3D(Ignore3D);
+    const double corners[8] = {0, 0, sx, 0, sx, -s.y, 0, -s.y};
+    static const char* const kNames[8] = {"Point01X", "Point01Y", "Point02X", "Point02Y",
+                                          "Point03X", "Point03Y", "Point04X", "Point04Y"};
+    for (int i = 0; i < 8; ++i)
+        cutOut.SetRealParameter(kNames[i], corners[i]);
+    cutOut.ResetObject();
+    if (WorkpieceGroup)
+        Host().Document().AddToContainer(cutOut.GetObject(), WorkpieceGroup);
+}
+
+void MeasureKM::CreateRecordAngledDrilling(const MachiningRecord& record)
+{
+    const WorldPt3 end = record.GetEndPosition().Offset();
+    double a = 90;
+    int direction = 0;
+    if (record.GetJointLetter() == 'S') {
+        const WorldPt3 row = record.GetPosition().Axis(0);
+        const bool xz = IsBottomTopKind(PartKind) || ((PartKind == 0 || PartKind == 31) && record.GetSourcePartKind() == 8);
+        a = xz ? DirectionAngle(row.x, row.z) : DirectionAngle(row.y, row.z);
+        if (PartKind == 0 || PartKind == 31)
+            direction = a < 90 ? 4 : 3;
+        else if (PartKind == 32)
+            direction = a < 90 ? 1 : 2;
+        if (a > 90)
+            a = 180 - a;
+    }
+    CreateDrilling(WorldPt(end.x, end.y), record.GetValue(3), record.GetValue(6), false, record.GetSecondArticleText(),
+                   a, 0, direction, BohrungMass, 0, record.GetTypeCode());
+}
+
+void MeasureKM::CreateRecordLineBoring(const MachiningRecord& record)
+{
+    const WorldPt3 p = record.GetPosition().Offset();
+    const double start = p.y - record.GetValue(4);
+    PIOCreateLochreihe row(WorldPt(p.x, start), LegacyPartLayout, 90);
+    if (!row.Create())
+        return;
+    row.SetIgnore3D(Ignore3D);
+    row.SetLineLength(record.GetValue(2) + start);
+    row.SetRealParameter("Durchmesser", record.GetValue(0));
+    row.SetDrillDepth(record.GetValue(1));
+    row.SetRealParameter("Raster", record.GetValue(3));
+    if (LegacyPartLayout)
+        row.SetBoxWidth(p.x);
+    row.SetRealParameter("Start", start);
+    row.SetRealParameter("Ende", 1);
+    row.SetClassName(BohrungClass);
+    row.SetDimensionClass(BeschlagClass);
+    if (BohrungMass)
+        row.SetDimensionXYClass(BeschlagPosClass);
+    row.ResetObject();
+    if (WorkpieceGroup)
+        Host().Document().AddToContainer(row.GetObject(), WorkpieceGroup);
+}
+
+void MeasureKM::CreateRecordHingeCup(const MachiningRecord& record)
+{
+    const WorldPt3 p = record.GetPosition().Offset();
+    PIOCreateTopfBohrung cup(WorldPt(p.x, p.y), LegacyPartLayout);
+    if (!cup.Create())
+        return;
+    cup.SetIgnore3D(Ignore3D);
+    if (LegacyPartLayout)
+        cup.SetStringParameter("TopfPosition", "2");
+    cup.SetControlPoint(p.x, p.y);
+    cup.SetRealParameter("TopfDurchmesser", record.GetValue(1));
+    cup.SetRealParameter("KanteTopfAbstand", record.GetValue(1) / 2);
+    cup.SetBooleanParameter("TopfDuebel", record.GetCupDowels());
+    cup.SetRealParameter("TDuebelDurchmesser", record.GetValue(2));
+    cup.SetRealParameter("TDuebelAbstandTopf", record.GetValue(3));
+    cup.SetRealParameter("DuebelAbstand", record.GetValue(4));
+    cup.SetDrillDepth(record.GetValue(5));
+    cup.SetRealParameter("DuebelBohrTiefe", record.GetValue(6));
+    const bool left = record.GetSide() == 'l';
+    cup.SetStringParameter("TDuebelPosition", LegacyPartLayout ? (left ? "Links" : "Rechts") : (left ? "Left" : "Right"));
+    cup.SetShowDistanceX(BohrungMass);
+    cup.SetBooleanParameter("AbstandYBemassung", BohrungMass);
+    cup.SetDistanceX(DimensionDistanceX);
+    cup.SetClassName(BohrungClass);
+    cup.SetDimensionClass(BeschlagClass);
+    if (BohrungMass)
+        cup.SetDimensionXYClass(BeschlagPosClass);
+    cup.SetIgnoreArticleNumber(true);
+    cup.SetArticleNumber(record.GetArticleText());
+    cup.ResetObject();
+    if (WorkpieceGroup)
+        Host().Document().AddToContainer(cup.GetObject(), WorkpieceGroup);
+}
+
+void MeasureKM::CreateMountingPlateDrillings(const MachiningRecord& record)
+{
+    const WorldPt3 p3 = record.GetPosition().Offset();
+    const WorldPt p(p3.x, p3.y);
+    const double d = record.GetValue(0), spacing = record.GetValue(1), depth = record.GetValue(2);
+    const bool cross = record.GetJointLetter() == 'K';
+    const bool code10 = record.GetCodeA() == 10;
+    const TXString article = record.GetSecondArticleText();
+    if (code10) {
+        CreateDrilling(p, 5.0, 0, true, article, 90, 0, 0, BohrungMass, 0, record.GetTypeCode());
+        // The hole row already has these holes.
+        if (UnitHoleRowDepth - depth > -0.1 && std::fabs(UnitHoleRowDiameter - d) < 0.01)
+            return;
+    }
+    const bool dimensioned = BohrungMass && d != UnitHoleRowDiameter;
+    const WorldPt q = cross ? WorldPt(0, spacing / 2) : WorldPt(0, 0);
+    CreateDrilling(WorldPt(p.x - q.x, p.y - q.y), d, depth, false, article, 90, 0, 0, dimensioned, 0,
+                   record.GetTypeCode());
+    WorldPt second;
+    if (cross) {
+        if (MountingplateCenterpunch && !code10)
+            CreateDrilling(p, d, 0, true, article, 90, 0, 0, false, 0, record.GetMachiningKind());
+        second = WorldPt(p.x, p.y + spacing / 2);
+    } else {
+        second = WorldPt(p.x + (ReverseSide ? -spacing : spacing), p.y);
+    }
+    CreateDrilling(second, d, depth, false, article, 90, 0, 0, dimensioned, 0, record.GetMachiningKind());
+}
+
+void MeasureKM::CreateRecordConnector(const MachiningRecord& record, bool own, double depth)
+{
+    const TransformMatrix& position = record.GetPosition();
+    WorldPt3 p3 = position.Offset();
+    double q = DirectionAngle(position.v[0], position.v[1]);
+    const int32_t s = record.GetSourcePartKind();
+    const int side = RecordSide;
+    const bool inner = side == 'c' || side == 'm' || side == 's' || side == 'u';
+    const char joint = record.GetJointLetter();
+    if ((PartKind == 8 || IsNailerKind(PartKind)) && (side == 't' || side == 'b'))
+        q += 180;
+    if ((PartKind == 0 || PartKind == 31) && joint != 'S' && !inner)
+        q += 180;
+    if (inner && record.GetCodeA() == 3 && record.GetCodeB() == 0) {
+        const bool bottomTop = IsBottomTopKind(PartKind);
+        if (!(UnitOutlineKind == 1 && bottomTop)) {
+            if (record.GetTypeCode() != -1)
+                q = std::fmod(q + (bottomTop ? 270 : 180), 360);
+            else if (UnitOutlineKind == 2)
+                q = std::fmod(q + 90, 360);
+        } else if (record.GetTypeCode() == -1) {
+            q += 180;
+        }
+    }
+    if (record.GetCodeA() == 3 && record.GetCodeB() == 3 && !own) {
+        q = DirectionAngle(position.v[6], position.v[7]) + 180;
+        p3.y += (side == 'l' || side == 'r') ? -record.GetPlaneValue(1) : record.GetPlaneValue(1);
+    }
+    if (s == 5 && PartKind == 5) {
+        const double second = DirectionAngle(position.v[3], position.v[4]);
+        if (UnitOutlineKind == 2 && side == 'l') {
+            q = second;
+            if (record.GetFaceA())
+                q = q >= 45 ? 180 - q : -q;
+            else if (q > -134.9999)
+                q += 180;
+        } else {
+            q = second + (record.GetFaceA() ? 0 : 180);
+        }
+    } else if (s == 30 && PartKind == 30) {
+        q = DirectionAngle(position.v[3], position.v[4]) + (side == 'L' ? 180 : 0);
+    } else if (s == 26 || s == 41) {
+        q = std::fmod(q + 180, 360);
+    }
+    if (q < -45)
+        q += 360;
+    const double w0 = record.GetPlaneValue(0);
+    // The back model's joint kind is not read yet: a back or nailer source flips.
+    bool flip = s == 8 || IsNailerKind(s);
+    if (w0 == 0)
+        flip = (flip != !(PartKind == 0 || PartKind == 31)) || joint == 'D' || joint == 'P';
+    if (flip)
+        q = std::fmod(q + 180, 360);
+    int direction = 1;
+    if (q > 45 && q <= 135) {
+        direction = 3;
+        q -= 90;
+    } else if (q > 135 && q <= 225) {
+        direction = 2;
+        q -= 180;
+    } else if (q > 225 && q <= 315) {
+        direction = 4;
+        q -= 270;
+    }
+    const WorldPt offset = record.GetPlanOffset();
+    const double l = std::hypot(offset.x, offset.y);
+    const WorldPt p(p3.x, p3.y);
+    if (w0 != 0) {
+        PIOCreateVerbinderBohrung connector(p, LegacyPartLayout, q);
+        if (!connector.Create())
+            return;
+        connector.SetIgnore3D(Ignore3D);
+        connector.SetControlPoint(p.x + l, p.y);
+        if (LegacyPartLayout)
+            connector.SetStringParameter("VerbinderPosition", "2");
+        connector.SetRealParameter("BohrDurchmesser", w0);
+        const bool twin = std::fabs(record.GetPlaneValue(2)) > 0.001;
+        connector.SetStringParameter("VerbinderArt", LegacyPartLayout ? (twin ? "Doppelzapfen" : "Einzelzapfen")
+                                                                      : (twin ? "Double" : "Single"));
+        connector.SetRealParameter("BohrDurchmesser2", record.GetPlaneValue(2));
+        connector.SetDrillDepth(record.GetPlaneValue(3));
+        connector.SetRealParameter("Bohrtiefe2", record.GetValue(0));
+        connector.SetRealParameter("BohrAbstand", record.GetValue(1) + l);
+        connector.SetRealParameter("PositionZ", depth);
+        static const char* const kCurrent[] = {"", "Left", "Right", "Top", "Bottom"};
+        static const char* const kOlder[] = {"", "Links", "Rechts", "Oben", "Unten"};
+        connector.SetStringParameter("BolzenPosition", LegacyPartLayout ? kOlder[direction] : kCurrent[direction]);
+        connector.SetRealParameter("VerbinderAbstand", record.GetPlaneValue(1) + l);
+        connector.SetRealParameter("BolzenLaenge", record.GetValue(2) + l);
+        connector.SetRealParameter("BolzenDurchmesser", record.GetValue(5));
+        connector.SetDimensioned(BohrungMass && w0 != UnitHoleRowDiameter);
+        connector.SetClassName(BohrungClass);
+        connector.SetDimensionClass(BeschlagClass);
+        connector.SetIgnoreArticleNumber(true);
+        connector.SetStringParameter("ArtikelNrVerbinder", record.GetArticleText());
+        connector.SetStringParameter("ArtikelNrBolzen", record.GetSecondArticleText());
+        connector.ResetObject();
+        if (WorkpieceGroup)
+            Host().Document().AddToContainer(connector.GetObject(), WorkpieceGroup);
+        return;
+    }
+    const double sign = direction == 1 || direction == 4 ? 1 : -1;
+    CreateDrilling(WorldPt(p.x + sign * offset.x, p.y + sign * offset.y), record.GetValue(5), record.GetValue(2) + l,
+                   false, record.GetArticleText(), 0, depth, direction, BohrungMass, q, record.GetMachiningKind());
+}

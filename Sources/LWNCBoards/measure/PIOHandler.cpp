@@ -1,0 +1,473 @@
+#include "LWNCBoards/measure/PIOHandler.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "core/ResourceStrings.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
+#include "sdk/IHostRecords.h"
+
+WorldPt WorkpiecePlacement;
+
+namespace {
+
+int32_t gCreatedCount = 0;
+
+// Legacy type names and values of the string table.
+enum : int16_t {
+    kLegacyCenterPunch = 21951, kLegacyCutOut = 21952, kLegacyDrillingPattern = 21953, kLegacyDrilling = 21955,
+    kLegacyUserDefined = 21956, kLegacyRabbet = 21962, kLegacyChamfer = 21963, kLegacyMitre = 21967,
+    kLegacyHorizontalDado = 21968, kLegacyGridDrilling = 21977, kLegacyMacro = 21979, kLegacyNone = 21982,
+    kPosSymbolName = 21983, kLegacyDado = 21984, kLegacyBoardFrame = 21988, kLegacyHinge = 21995,
+    kLegacyConnector = 21997, kLegacyWorkpiece = 21998,
+};
+
+TXString Legacy(int16_t id) { return GetResourceString(kListKindNames, id); }
+
+double Round10(double v) { return std::round(v * 1e10) / 1e10; }
+
+}  // namespace
+
+int32_t GetCreatedNCObjectCount() { return gCreatedCount; }
+void ResetCreatedNCObjectCount() { gCreatedCount = 0; }
+
+// ---- PIOBaseHandler ----
+
+PIOBaseHandler::PIOBaseHandler(MCObjectHandle object) { Bind(object); }
+
+void PIOBaseHandler::Bind(MCObjectHandle object)
+{
+    fObject = nullptr;
+    fRecord = nullptr;
+    IHost* host = GetInstalledHost();
+    if (!host || !object || host->Document().GetObjectType(object) != ObjectType::kPluginObject)
+        return;
+    fObject = object;
+    fRecord = host->Records().GetParametricRecord(object);
+}
+
+int16_t PIOBaseHandler::FieldIndex(const char* name) const
+{
+    if (!fRecord || !name)
+        return 0;
+    // The host looks names up in a 20-byte buffer: 19 characters count.
+    char buffer[20] = {};
+    std::snprintf(buffer, sizeof buffer, "%s", name);
+    return Host().Records().FindRecordField(fRecord, TXString(buffer));
+}
+
+bool PIOBaseHandler::SetRealParameter(const char* name, double value)
+{
+    const int16_t i = FieldIndex(name);
+    return i > 0 && Host().Records().SetRecordFieldReal(fRecord, i, value);
+}
+
+void PIOBaseHandler::SetBooleanParameter(const char* name, bool value)
+{
+    if (const int16_t i = FieldIndex(name); i > 0)
+        Host().Records().SetRecordFieldBool(fRecord, i, value);
+}
+
+void PIOBaseHandler::SetLongParameter(const char* name, int32_t value)
+{
+    if (const int16_t i = FieldIndex(name); i > 0)
+        Host().Records().SetRecordFieldLong(fRecord, i, value);
+}
+
+void PIOBaseHandler::SetStringParameter(const char* name, const TXString& value)
+{
+    if (const int16_t i = FieldIndex(name); i > 0)
+        Host().Records().SetRecordField(fRecord, i, value);
+}
+
+void PIOBaseHandler::ResetObject()
+{
+    if (fObject)
+        Host().Document().ResetObject(fObject);
+}
+
+// ---- PIOHandler ----
+
+PIOHandler::PIOHandler(bool legacy) : fLegacy(legacy) {}
+
+PIOHandler::PIOHandler(MCObjectHandle object, bool legacy) : PIOBaseHandler(object), fLegacy(legacy) {}
+
+MCObjectHandle PIOHandler::LookupFormat()
+{
+    IHost* host = GetInstalledHost();
+    return host && !fTypeName.IsEmpty() ? host->Records().GetRecordFormat(fTypeName) : nullptr;
+}
+
+MCObjectHandle PIOHandler::Create()
+{
+    IHost* host = GetInstalledHost();
+    if (!host || fTypeName.IsEmpty())
+        return nullptr;
+    const WorldPt at(fInsertionPoint.x + WorkpiecePlacement.x, fInsertionPoint.y + WorkpiecePlacement.y);
+    MCObjectHandle object = host->PluginObjects().CreatePluginObject(fTypeName, at, fAngle);
+    Bind(object);
+    if (object)
+        ++gCreatedCount;
+    return fObject;
+}
+
+MCObjectHandle PIOHandler::CreateAlongPath(MCObjectHandle path)
+{
+    IHost* host = GetInstalledHost();
+    if (!host || fTypeName.IsEmpty() || !path)
+        return nullptr;
+    MCObjectHandle object = host->PluginObjects().CreatePluginObject(fTypeName, WorldPt(0, 0), 0);
+    if (!object)
+        return nullptr;
+    if (!host->PluginObjects().SetPluginPath(object, path)) {
+        host->Document().DeleteObject(object, false);
+        return nullptr;
+    }
+    Bind(object);
+    ++gCreatedCount;
+    return fObject;
+}
+
+void PIOHandler::DeleteObject()
+{
+    if (fObject)
+        Host().Document().DeleteObject(fObject, false);
+    fObject = nullptr;
+    fRecord = nullptr;
+}
+
+void PIOHandler::SetClassName(const TXString& name)
+{
+    if (!fObject || name.IsEmpty())
+        return;
+    const int32_t c = Host().Classes().FindClass(name);
+    if (c >= 0)
+        Host().Document().SetClassIndex(fObject, c);
+}
+
+void PIOHandler::SetDimensionClass(const TXString& name)
+{
+    SetStringParameter("KlasseBemassung", fLegacy ? "Benutzerdefiniert" : "User-defined");
+    SetStringParameter("KlasseBemassungBD", name);
+}
+
+void PIOHandler::SetDimensionXYClass(const TXString& name)
+{
+    SetStringParameter("KlasseBemassungXY", fLegacy ? "Benutzerdefiniert" : "User-defined");
+    SetStringParameter("KlasseBemassungXYBD", name);
+}
+
+void PIOHandler::SetStopSymbolCustom()
+{
+    SetStringParameter("AnschlagSymbolTyp", fLegacy ? Legacy(kLegacyUserDefined) : TXString("Custom"));
+}
+
+void PIOHandler::SetRotationZ(double v) { SetRealParameter("RotationZ", Round10(v)); }
+
+void PIOHandler::SetControlPoint(double x, double y)
+{
+    if (fLegacy) {
+        SetRealParameter("LineLength", x);
+        SetRealParameter("BoxWidth", y);
+    } else {
+        SetRealParameter("ControlPoint01X", -x);
+        SetRealParameter("ControlPoint01Y", -y);
+    }
+}
+
+TXString PIOHandler::FittingTypeText(int kind, bool legacy)
+{
+    struct Name {
+        int kind;
+        const char* current;
+        const char* older;
+    };
+    static const Name kNames[] = {
+        {0, "Connector", "Verbinder"}, {1, "Slider", "Auszug"}, {2, "Concealed Hinge", "Topf"},
+        {3, "Shelf Stud", "Fachbodentr\xE4ger"}, {6, "Dowel", "Bolzen"}, {8, "Socket", "Muffe"},
+        {9, "Mounting Plate", "Montageplatte"}, {15, "Handle", "Griff"}, {21, "Center Hinge", "MittelScharnier"},
+        {22, "Center Hinge", "MittelScharnier"}, {25, "Door Slider", "T\xFCrFuehrung"},
+        {26, "Door Slider", "T\xFCrFuehrung"}, {27, "Door Slider", "T\xFCrFuehrung"},
+        {28, "Door Slider", "T\xFCrFuehrung"},
+    };
+    // The older text of kind 16 is not known; it takes the current one.
+    if (kind == 16)
+        return "Pin";
+    for (const Name& n : kNames)
+        if (n.kind == kind)
+            return legacy ? n.older : n.current;
+    return legacy ? "Undefiniert" : "Undefined";
+}
+
+void PIOHandler::SetFittingType(int kind) { SetStringParameter("Typ", FittingTypeText(kind, fLegacy)); }
+
+// ---- creators ----
+
+namespace {
+
+void Name(PIOHandler& h, const char* current, int16_t legacyId)
+{
+    h.SetTypeName(h.IsLegacy() ? Legacy(legacyId).c_str() : current);
+    h.LookupFormat();
+}
+
+}  // namespace
+
+PIOCreateBohrungAnkoernung::PIOCreateBohrungAnkoernung(const WorldPt& at, double diameter, double depth,
+                                                       bool forcePunch, bool legacy)
+    : PIOHandler(legacy), fDiameter(diameter), fDepth(depth)
+{
+    auto near = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+    fPunch = forcePunch || (near(diameter, 5) && near(depth, 0)) || (near(diameter, 0) && near(depth, 0.5));
+    if (fPunch)
+        Name(*this, "LW NC Center Punch", kLegacyCenterPunch);
+    else
+        Name(*this, "LW NC Drilling", kLegacyDrilling);
+    fInsertionPoint = at;
+}
+
+bool PIOCreateBohrungAnkoernung::Setup(const TXString& article, double drillAngle, double positionZ, int direction,
+                                       bool dimensioned, double rotationZ, int typeCode, bool ignore3D)
+{
+    if (!fPunch && std::fabs(fDiameter) < 1e-9 && std::fabs(fDepth) < 1e-9)
+        return false;
+    SetRealParameter("ControlPoint01X", fInsertionPoint.x);
+    SetRealParameter("ControlPoint01Y", fInsertionPoint.y);
+    SetRealParameter("Durchmesser", fDiameter);
+    if (!fPunch)
+        SetRealParameter("BohrTiefe", Round10(fDepth));
+    SetStringParameter("BohrungPosition", "2");
+    SetRealParameter("BohrWinkel", drillAngle);
+    SetRealParameter("PositionZ", positionZ);
+    static const char* const kCurrent[] = {"", "Left", "Right", "Top", "Bottom"};
+    static const char* const kOlder[] = {"", "Links", "Rechts", "Oben", "Unten"};
+    if (direction >= 1 && direction <= 4)
+        SetStringParameter("BohrRichtung", fLegacy ? kOlder[direction] : kCurrent[direction]);
+    SetBooleanParameter("IgnoreArtikelNr", true);
+    SetStringParameter("ArtikelNr", article);
+    SetRotationZ(rotationZ);
+    if (!fPunch)
+        SetFittingType(typeCode);
+    SetIgnore3D(ignore3D);
+    SetDimensioned(dimensioned);
+    return true;
+}
+
+PIOCreateVerbinderBohrung::PIOCreateVerbinderBohrung(const WorldPt& at, bool legacy, double angle) : PIOHandler(legacy)
+{
+    Name(*this, "LW NC Connector", kLegacyConnector);
+    fInsertionPoint = at;
+    fAngle = angle;
+}
+
+PIOCreateTopfBohrung::PIOCreateTopfBohrung(const WorldPt& at, bool legacy) : PIOHandler(legacy)
+{
+    Name(*this, "LW NC Concealed Hinge", kLegacyHinge);
+    fInsertionPoint = at;
+}
+
+PIOCreateBohrbild::PIOCreateBohrbild(const WorldPt& at, bool legacy, double angle) : PIOHandler(legacy)
+{
+    Name(*this, "LW NC Drilling Pattern", kLegacyDrillingPattern);
+    fInsertionPoint = at;
+    fAngle = angle;
+}
+
+PIOCreateLochreihe::PIOCreateLochreihe(const WorldPt& at, bool legacy, double angle) : PIOHandler(legacy)
+{
+    Name(*this, "LW NC Grid Drilling", kLegacyGridDrilling);
+    fInsertionPoint = at;
+    fAngle = angle;
+}
+
+PIOCreateAusklinkung::PIOCreateAusklinkung(const WorldPt& at, bool legacy) : PIOHandler(legacy)
+{
+    Name(*this, "LW NC Cut Out", kLegacyCutOut);
+    fInsertionPoint = at;
+}
+
+PIOCreateFalz::PIOCreateFalz() : PIOHandler(true) { Name(*this, "", kLegacyRabbet); }
+PIOCreateGehrung::PIOCreateGehrung() : PIOHandler(true) { Name(*this, "", kLegacyMitre); }
+PIOCreateFase::PIOCreateFase() : PIOHandler(true) { Name(*this, "", kLegacyChamfer); }
+PIOCreateNut::PIOCreateNut(bool legacy) : PIOHandler(legacy) { Name(*this, "LW NC Dado", kLegacyDado); }
+PIOCreateNutHorizontal::PIOCreateNutHorizontal(bool legacy) : PIOHandler(legacy)
+{
+    Name(*this, "LW NC Horizontal Dado", kLegacyHorizontalDado);
+}
+PIOCreatePositionsRahmen::PIOCreatePositionsRahmen(bool legacy) : PIOHandler(legacy)
+{
+    Name(*this, "LW NC Board Frame", kLegacyBoardFrame);
+}
+PIOCreateNCMakro::PIOCreateNCMakro(const WorldPt& at, bool legacy) : PIOHandler(legacy)
+{
+    Name(*this, "LW NC Macro Object", kLegacyMacro);
+    fInsertionPoint = at;
+}
+
+PIOCreateWerkStueck::PIOCreateWerkStueck(bool legacy) : PIOHandler(legacy)
+{
+    Name(*this, "LW NC Workpiece Polygon", kLegacyWorkpiece);
+}
+
+PIOCreateWerkStueck::PIOCreateWerkStueck(MCObjectHandle object, bool legacy) : PIOHandler(object, legacy) {}
+
+void PIOCreateWerkStueck::SetEdgeThickness(int edge, double v)
+{
+    if (edge < 1 || edge > 4)
+        return;
+    char name[16];
+    std::snprintf(name, sizeof name, "StaerkeKante%d", edge);
+    SetRealParameter(name, v);
+}
+
+void PIOCreateWerkStueck::SetSideEdge(char side, const TXString& article, double thickness)
+{
+    if (side != 'L' && side != 'R' && side != 'O' && side != 'U')
+        return;
+    char name[16];
+    std::snprintf(name, sizeof name, "ArtNrKante%c", side);
+    SetStringParameter(name, article);
+    std::snprintf(name, sizeof name, "StaerkeKante%c", side);
+    SetRealParameter(name, thickness);
+}
+
+void PIOCreateWerkStueck::SetLaminate(int i, const TXString& v)
+{
+    if (i < 1 || i > 3)
+        return;
+    char name[24];
+    std::snprintf(name, sizeof name, "ArtNrBeschichtung%d", i);
+    SetStringParameter(name, v);
+}
+
+void PIOCreateWerkStueck::SetPartOrigin(char corner)
+{
+    const char text[2] = {corner, 0};
+    SetStringParameter("AnschlagPosition", text);
+    SetStringParameter("PosSymbol", Legacy(kPosSymbolName));
+    SetStopSymbolCustom();
+}
+
+// ---- type registration ----
+
+namespace {
+
+struct TypeSpec {
+    const char* current;  // empty: only the older type exists
+    int16_t legacyId;
+    std::vector<std::pair<const char*, int16_t>> fields;
+};
+
+constexpr int16_t R = RecordFieldType::kReal;
+constexpr int16_t B = RecordFieldType::kBoolean;
+constexpr int16_t T = RecordFieldType::kText;
+constexpr int16_t L = RecordFieldType::kInteger;
+
+const std::vector<TypeSpec>& TypeSpecs()
+{
+    static const std::vector<std::pair<const char*, int16_t>> kDrilling = {
+        {"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"Bemassung", T}, {"RotationZ", R}, {"AbstandY", R},
+        {"ControlPoint01X", R}, {"ControlPoint01Y", R}, {"Durchmesser", R}, {"BohrTiefe", R},
+        {"BohrungPosition", T}, {"BohrWinkel", R}, {"PositionZ", R}, {"BohrRichtung", T}, {"ArtikelNr", T},
+        {"Typ", T}, {"AbstandX", R}, {"AbstandXEinblenden", B}, {"AbstandYEinblenden", B},
+        {"AbstandXBemassung", B}, {"BemassungXAbstand", R}, {"LineLength", R}, {"BoxWidth", R},
+        {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}};
+    static const std::vector<TypeSpec> kSpecs = {
+        {"LW NC Drilling", kLegacyDrilling, kDrilling},
+        {"LW NC Center Punch", kLegacyCenterPunch, kDrilling},
+        {"LW NC Connector", kLegacyConnector,
+         {{"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"Bemassung", T}, {"RotationZ", R}, {"AbstandY", R},
+          {"LineLength", R}, {"BoxWidth", R}, {"ControlPoint01X", R}, {"ControlPoint01Y", R},
+          {"VerbinderPosition", T}, {"BohrDurchmesser", R}, {"BohrDurchmesser2", R}, {"VerbinderArt", T},
+          {"BohrAbstand", R}, {"BolzenLaenge", R}, {"BohrTiefe", R}, {"Bohrtiefe2", R}, {"BolzenDurchmesser", R},
+          {"BolzenPosition", T}, {"VerbinderAbstand", R}, {"ArtikelNrVerbinder", T}, {"ArtikelNrBolzen", T},
+          {"PositionZ", R}, {"AbstandX", R}, {"AbstandXEinblenden", B}, {"AbstandXBemassung", B},
+          {"BemassungXAbstand", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}}},
+        {"LW NC Concealed Hinge", kLegacyHinge,
+         {{"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R},
+          {"ControlPoint01X", R}, {"ControlPoint01Y", R}, {"TopfPosition", T}, {"BohrTiefe", R}, {"ArtikelNr", T},
+          {"TopfDurchmesser", R}, {"TopfDuebel", B}, {"TDuebelDurchmesser", R}, {"TDuebelAbstandTopf", R},
+          {"DuebelAbstand", R}, {"KanteTopfAbstand", R}, {"AbstandXBemassung", B}, {"AbstandYBemassung", B},
+          {"AbstandXEinblenden", B}, {"BemassungXAbstand", R}, {"AbstandX", R}, {"DuebelBohrTiefe", R},
+          {"TDuebelPosition", T}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"KlasseBemassungXY", T},
+          {"KlasseBemassungXYBD", T}}},
+        {"LW NC Drilling Pattern", kLegacyDrillingPattern,
+         {{"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"AbstandY", R}, {"BohrBildTyp", T}, {"YSpiegeln", B},
+          {"Baugruppe", L}, {"ArtikelNr", T}, {"TypBemassung", T}}},
+        {"LW NC Grid Drilling", kLegacyGridDrilling,
+         {{"Ignore3D", B}, {"AbstandY", R}, {"Durchmesser", R}, {"LineLength", R}, {"BoxWidth", R}, {"Raster", R},
+          {"Start", R}, {"Ende", R}, {"BohrTiefe", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T},
+          {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}}},
+        {"LW NC Cut Out", kLegacyCutOut,
+         {{"Ignore3D", B}, {"AbstandY", R}, {"Point01X", R}, {"Point01Y", R}, {"Point02X", R}, {"Point02Y", R},
+          {"Point03X", R}, {"Point03Y", R}, {"Point04X", R}, {"Point04Y", R}}},
+        {"", kLegacyRabbet,
+         {{"Ignore3D", B}, {"AbstandY", R}, {"Breite", R}, {"Tiefe", R}, {"Winkel", R}, {"EingesetztStart", B},
+          {"EingesetztEnde", B}}},
+        {"LW NC Dado", kLegacyDado,
+         {{"Ignore3D", B}, {"AbstandY", R}, {"Breite", R}, {"Tiefe", R}, {"Abstand", R}, {"Winkel", R},
+          {"EingesetztStart", B}, {"EingesetztEnde", B}}},
+        {"LW NC Horizontal Dado", kLegacyHorizontalDado,
+         {{"AbstandY", R}, {"Breite", R}, {"Tiefe", R}, {"AbstandVomRand", R}}},
+        {"LW NC Board Frame", kLegacyBoardFrame,
+         {{"Ignore3D", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R}, {"Baugruppe", L},
+          {"Teilename", T}, {"ShowBaugruppe", B}}},
+        {"", kLegacyMitre, {{"Ignore3D", B}, {"AbstandY", R}, {"Breite", R}, {"Winkel", R}, {"LaengeSpiegeln", B}}},
+        {"", kLegacyChamfer, {{"Ignore3D", B}, {"AbstandY", R}, {"Breite", R}, {"Winkel", R}}},
+        {"LW NC Macro Object", kLegacyMacro,
+         {{"Ignore3D", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R}, {"NameMakro", T},
+          {"Parameter1", T}, {"Wert1", T}, {"Parameter2", T}, {"Wert2", T}, {"Parameter3", T}, {"Wert3", T},
+          {"Parameter4", T}, {"Wert4", T}, {"Parameter5", T}, {"Wert5", T}}},
+        {"LW NC Workpiece Polygon", kLegacyWorkpiece,
+         {{"Position", T}, {"Ignore3D", B}, {"Auftrag", T}, {"Staerke", R}, {"MaserrichtungQuer", B},
+          {"Formatiert", B}, {"GetrenntFormatiert", B}, {"ZugabeX", R}, {"ZugabeY", R}, {"Jointing", B},
+          {"JointingAdd", R}, {"RoutingMainSide", B}, {"RueckseiteFertig", B}, {"StaerkeKante1", R},
+          {"StaerkeKante2", R}, {"StaerkeKante3", R}, {"StaerkeKante4", R}, {"StaerkeKanteL", R},
+          {"StaerkeKanteR", R}, {"StaerkeKanteO", R}, {"StaerkeKanteU", R}, {"ArtNrKanteL", T},
+          {"ArtNrKanteR", T}, {"ArtNrKanteO", T}, {"ArtNrKanteU", T}, {"BauteilName", T}, {"BauteilMaterial", T},
+          {"ArtNrBelagInnen", T}, {"ArtNrBelagAussen", T}, {"ArtNrBeschichtung1", T}, {"ArtNrBeschichtung2", T},
+          {"ArtNrBeschichtung3", T}, {"Bemerkung", T}, {"ObjektID", T}, {"Anzahl", L}, {"UnitID", T},
+          {"PartID", T}, {"UsedPartOrigin", T}, {"AnschlagPosition", T}, {"PosSymbol", T},
+          {"AnschlagSymbolTyp", T}, {"BauteilNameAusgabe", T}, {"Beidseitig", B}, {"AbstandY", R},
+          {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"BezeichnungWS", T}, {"BezeichnungAbstand", R},
+          {"BezeichnungEinblende", B}, {"WinkelEinblenden", B}, {"WinkelAbstand", R}, {"BemassungTyp", T}}},
+    };
+    return kSpecs;
+}
+
+void RegisterType(const TXString& name, const std::vector<std::pair<const char*, int16_t>>& fields)
+{
+    IHostPluginObjects& objects = Host().PluginObjects();
+    if (name.IsEmpty() || objects.IsPluginTypeRegistered(name))
+        return;
+    std::vector<PluginFieldSpec> specs;
+    for (const auto& f : fields) {
+        PluginFieldSpec s;
+        s.name = f.first;
+        s.type = f.second;
+        if (f.second == B || f.second == R || f.second == L)
+            s.defaultValue = f.second == B ? "False" : "0";
+        specs.push_back(s);
+    }
+    // Anzahl starts at one.
+    for (PluginFieldSpec& s : specs)
+        if (s.name.EqualExact("Anzahl"))
+            s.defaultValue = "1";
+    objects.RegisterPluginType(name, specs, [](MCObjectHandle) {});
+}
+
+}  // namespace
+
+void RegisterNCObjectTypes()
+{
+    if (!GetInstalledHost())
+        return;
+    for (const TypeSpec& spec : TypeSpecs()) {
+        RegisterType(spec.current, spec.fields);
+        RegisterType(Legacy(spec.legacyId), spec.fields);
+    }
+}

@@ -1,0 +1,203 @@
+// Machining records placed on a measured board and the NC objects made of them: which records reach a
+// board, the depth bounds, one object for two records at one point, ignored patterns, mounting plates
+// over the hole row and the connector's direction.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "HostFixture.h"
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "cabinet/PartListRecord.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
+
+namespace {
+
+class MachiningRecordPlacementTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        RegisterNCObjectTypes();
+        // A 19 thick shelf of 400 x 300 lying in plan: its front face at z 0, its back face at z 19.
+        const WorldPt3 front[4] = {{0, 0, 0}, {0, 300, 0}, {400, 300, 0}, {400, 0, 0}};
+        const WorldPt3 back[4] = {{0, 0, 19}, {0, 300, 19}, {400, 300, 19}, {400, 0, 19}};
+        fBoard.SetKind(2);
+        fBoard.SetFaces(front, 4, back, 4);
+        WorldPt start;
+        fBoard.CreateOutlinePolygon(start, 0, 0);
+        fPart.SetDimensions(400, 300, 19);
+        fMeasure.CurrentBoard = &fBoard;
+        fMeasure.PartKind = 2;
+        fMeasure.SetCurrentPart(&fPart, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        HostFixture::TearDown();
+    }
+    // A drilling record of another board (owner 2) meant for shelves, at a point of this board.
+    static MachiningRecord Drilling(const WorldPt3& at, int16_t codeB = 3)
+    {
+        MachiningRecord r;
+        r.SetOwnerId(2);
+        r.SetItemNumber(0);
+        r.SetFace(901);
+        r.SetMachiningKind(16);
+        r.SetCodeA(3);
+        r.SetCodeB(codeB);
+        TransformMatrix p;
+        p.SetOffset(at);
+        r.SetPosition(p);
+        r.SetEndPosition(p);
+        r.SetParameter(5, 8);
+        r.SetParameter(2, 12);
+        return r;
+    }
+    int Members() const
+    {
+        int n = 0;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m; m = Host().Document().NextObject(m))
+            ++n;
+        return n;
+    }
+    static std::string Parameter(MCObjectHandle object, const char* name)
+    {
+        IHostRecords& records = Host().Records();
+        MCObjectHandle record = records.GetParametricRecord(object);
+        return records.GetRecordField(record, records.FindRecordField(record, name)).c_str();
+    }
+
+    MeasureBoard fBoard{nullptr, false, 0, nullptr};
+    PartListRecord fPart;
+    MeasureKM fMeasure;
+};
+
+TEST_F(MachiningRecordPlacementTest, TargetClassesAcceptTheirKinds)
+{
+    const struct {
+        int16_t target;
+        int32_t kind;
+        bool accepted;
+    } cases[] = {{900, 0, true}, {900, 2, false}, {901, 2, true},  {901, 26, true}, {901, 0, false},
+                 {902, 3, true}, {903, 8, true},  {904, 31, true}, {904, 5, false}, {905, 999, true},
+                 {905, 1000, false}, {11, 11, true}, {11, 2, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.accepted, MeasureKM::TargetAcceptsKind(c.target, c.kind)) << c.target << " " << c.kind;
+}
+
+TEST_F(MachiningRecordPlacementTest, OnlyRecordsOnTheFaceOrEdgeArePlaced)
+{
+    const struct {
+        WorldPt3 at;
+        int16_t codeB;
+        bool placed;
+    } cases[] = {
+        {{100, 100, 0.0199}, 3, true},   // below 0.02 from the face
+        {{100, 100, 0.02}, 3, false},    // 0.02 is off the face
+        {{0, 100, 19.1}, 3, true},       // on the edge, 0.1 deeper than the thickness
+        {{0, 100, 19.1001}, 3, false},
+        {{500, 100, 0}, 3, false},       // beyond the outline
+        {{100, 100, 0}, 0, false},       // code 0: nothing to make on this board
+    };
+    for (const auto& c : cases) {
+        fMeasure.ClearMachiningRecords();
+        fMeasure.AppendMachiningRecord(Drilling(c.at, c.codeB));
+        EXPECT_EQ(c.placed ? 1 : 0, fMeasure.PlaceMachiningRecords()) << c.at.x << " " << c.at.z;
+    }
+}
+
+TEST_F(MachiningRecordPlacementTest, ABoardSeesOnlyItsOwnUnitsRecords)
+{
+    int unitA = 0, unitB = 0;
+    fMeasure.SetCurrentUnitObject(reinterpret_cast<MCObjectHandle>(&unitB));
+    fMeasure.AppendMachiningRecord(Drilling({100, 50, 0}));
+    fMeasure.SetCurrentUnitObject(reinterpret_cast<MCObjectHandle>(&unitA));
+    EXPECT_EQ(0, fMeasure.PlaceMachiningRecords()) << "the same local point in another cabinet";
+    fMeasure.AppendMachiningRecord(Drilling({100, 50, 0}));
+    EXPECT_EQ(1, fMeasure.PlaceMachiningRecords());
+}
+
+TEST_F(MachiningRecordPlacementTest, TwoRecordsOfOneDowelMakeOneObject)
+{
+    for (const WorldPt3& at : {WorldPt3(100, 50, 0), WorldPt3(100, 50, 0), WorldPt3(200, 50, 0)})
+        fMeasure.AppendMachiningRecord(Drilling(at));
+    EXPECT_EQ(3, fMeasure.PlaceMachiningRecords());
+    EXPECT_EQ(2, Members());
+}
+
+TEST_F(MachiningRecordPlacementTest, IgnoredPatternsMakeNothing)
+{
+    for (const char* name : {"IGNORE", " ignore ", "   "}) {
+        MachiningRecord r = Drilling({100, 50, 0}, 1);
+        r.SetFourthText(name);
+        fMeasure.RecordIsOwn = false;
+        fMeasure.CreateRecordObjects(r, 0);
+    }
+    EXPECT_EQ(0, Members());
+}
+
+TEST_F(MachiningRecordPlacementTest, MountingPlateOverAMatchingHoleRowGetsOnlyItsCentrePunch)
+{
+    MachiningRecord r = Drilling({100, 50, 0});
+    r.SetOwnerId(1);
+    r.SetCodeA(10);
+    r.SetMachiningKind(9);
+    r.SetParameter(0, 5);   // diameter
+    r.SetParameter(1, 32);  // hole distance
+    r.SetParameter(2, 12);  // depth
+    fMeasure.UnitHoleRowDiameter = 5.005;
+    fMeasure.UnitHoleRowDepth = 12;
+    fMeasure.RecordIsOwn = true;
+    fMeasure.CreateRecordObjects(r, 0);
+    ASSERT_EQ(1, Members());
+    EXPECT_EQ(1, Host().Records().GetRecordFormat("LW NC Center Punch") != nullptr);
+
+    fMeasure.UnitHoleRowDiameter = 8;
+    fMeasure.CreateRecordObjects(Drilling({0, 0, 0}), 0);  // a new point for the registry
+    MachiningRecord other = r;
+    TransformMatrix p;
+    p.SetOffset(WorldPt3(300, 50, 0));
+    other.SetPosition(p);
+    fMeasure.CreateRecordObjects(other, 0);
+    EXPECT_EQ(1 + 1 + 3, Members()) << "punch and both holes where the hole row differs";
+}
+
+TEST_F(MachiningRecordPlacementTest, ConnectorDirectionTurnsPast45Degrees)
+{
+    const struct {
+        double angle;
+        const char* position;
+    } cases[] = {{45, "Left"}, {45.0001, "Top"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        MachiningRecord r = Drilling({100.0 + 50 * n++, 50, 0});
+        const double a = c.angle * 3.14159265358979323846 / 180;
+        TransformMatrix p = r.GetPosition();
+        p.v[0] = std::cos(a);
+        p.v[1] = std::sin(a);
+        r.SetPosition(p);
+        r.SetFirstPointY(8);  // W0: a connector
+        r.SetCodeA(0);        // made on this board only
+        fMeasure.RecordIsOwn = false;
+        fMeasure.RecordSide = 0;
+        fMeasure.CreateRecordConnector(r, false, 0);
+    }
+    std::vector<std::string> positions;
+    for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m; m = Host().Document().NextObject(m))
+        positions.push_back(Parameter(m, "BolzenPosition"));
+    EXPECT_EQ((std::vector<std::string>{"Left", "Top"}), positions);
+}
+
+}  // namespace

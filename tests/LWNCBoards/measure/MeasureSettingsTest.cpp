@@ -1,0 +1,141 @@
+// The run's settings from the part layout settings file, its output layer names and the old layers it
+// replaces, the text size of a scale, and the part layout entry's refusals.
+
+#include <gtest/gtest.h>
+
+#include "HostFixture.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/MeasureTextSize.h"
+#include "core/DialogPreferences.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/NativePath.h"
+
+namespace {
+
+class MeasureSettingsTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        HostFixture::TearDown();
+    }
+    static void WriteSettings(const std::string& text)
+    {
+        WriteFileBytes(NativePath::ToNative(GetDialogPreferencesPath("PartLayoutSettings.txt")), text);
+    }
+    void WriteInclude(const std::string& text)
+    {
+        WriteFileBytes(NativePath::ToNative(TextSizeIncludePath()), text);
+    }
+};
+
+TEST_F(MeasureSettingsTest, MissingKeysKeepTheirDefaults)
+{
+    MeasureKM none;
+    none.ReadSettings();
+    EXPECT_EQ(256.1, none.BaseplateGridBoringOffsetSq) << "no file: the constructor's value";
+    EXPECT_TRUE(none.AnschlagVorne);
+
+    WriteSettings("BaseplateGridBoringOffset:20\r\nBemassStab:15\r\nPartOrigin:Shop\r\nAnschlagVorne:0\r\n");
+    MeasureKM m;
+    m.ReadSettings();
+    EXPECT_EQ(400, m.BaseplateGridBoringOffsetSq);
+    EXPECT_FALSE(m.AlleBauteileEinzeln);
+    EXPECT_FALSE(m.ZusammenfassenGanzesBauteil);
+    EXPECT_TRUE(m.IgnoreBoardFrames);
+    EXPECT_TRUE(m.CenterPins);
+    EXPECT_FALSE(m.AnschlagVorne);
+    EXPECT_EQ(15, m.BemassStab);
+    EXPECT_EQ("Shop", std::string(m.PartOrigin.c_str()));
+    EXPECT_EQ(16, m.DowelGridBoringDistance);
+}
+
+TEST_F(MeasureSettingsTest, LayerNamesAndTheOldLayersOfTheirPrefix)
+{
+    MeasureKM m;
+    m.SetUpOutputLayers({"12"});
+    EXPECT_EQ("12-Unit", std::string(m.GetOutputLayerName(0).c_str()));
+    EXPECT_EQ("12-ToeKickScribes", std::string(m.GetOutputLayerName(1).c_str()));
+    EXPECT_EQ("12-Other", std::string(m.GetOutputLayerName(2).c_str()));
+    m.OneLayerPerKM = true;
+    m.SetUpOutputLayers({"12", "13"});
+    EXPECT_EQ(6, m.GetOutputLayerCount());
+    EXPECT_EQ("12-Parts", std::string(m.GetOutputLayerName(0).c_str()));
+    EXPECT_EQ("13-Other", std::string(m.GetOutputLayerName(5).c_str()));
+
+    m.SetUpOutputLayers({TXString(std::string(70, 'k'))});
+    EXPECT_EQ(63u, m.GetOutputLayerName(0).GetLength());
+
+    m.OneLayerPerKM = false;
+    m.SetUpOutputLayers({"7"});
+    const struct {
+        const char* name;
+        bool old;
+    } cases[] = {{"7-Other", true}, {"7-Unit", true}, {"7-Other-2", false}, {"17-Other", false}, {"7", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.old, m.IsOldOutputLayer(c.name)) << c.name;
+}
+
+TEST_F(MeasureSettingsTest, OldOutputLayersAreEmptiedAndDeletedOrTheRunIsCancelled)
+{
+    IHostClasses& classes = Host().Classes();
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle old = classes.CreateLayer("7-Other");
+    MCObjectHandle other = classes.CreateLayer("17-Other");
+    doc.AddToContainer(doc.CreateGroup(), old);
+    MeasureKM m;
+    m.SetUpOutputLayers({"7"});
+    m.LayerReplaceMode = 0;
+    alerts().QueueAnswer(0);
+    m.RemoveOldOutputLayers();
+    EXPECT_TRUE(m.Cancelled) << "the refused question ends the run";
+    EXPECT_EQ(old, doc.GetNamedObject("7-Other"));
+
+    MeasureKM replace;
+    replace.SetUpOutputLayers({"7"});
+    replace.LayerReplaceMode = 1;
+    replace.RemoveOldOutputLayers();
+    EXPECT_FALSE(replace.Cancelled);
+    EXPECT_EQ(nullptr, doc.GetNamedObject("7-Other"));
+    EXPECT_EQ(other, doc.GetNamedObject("17-Other"));
+}
+
+TEST_F(MeasureSettingsTest, PartOriginNamesStayInTheirFolder)
+{
+    EXPECT_NE(std::string::npos, std::string(MeasureKM::PartOriginFilePath("Shop").c_str()).find("PartOrigins\\Shop.txt"));
+    for (const char* name : {"..\\evil", "C:\\x", "\\abs", "a/../b", ""})
+        EXPECT_TRUE(MeasureKM::PartOriginFilePath(name).IsEmpty()) << name;
+}
+
+TEST_F(MeasureSettingsTest, TextSizeFollowsTheIncludeOfTheScale)
+{
+    EXPECT_NEAR(56.44, GetTextSizeForScale(20), 0.005) << "no include: 8 points";
+    WriteInclude("// sizes\r\nkTextSize5 = 9\r\nkTextSize10 = 12\r\n");
+    EXPECT_NEAR(42.33, GetTextSizeForScale(10), 0.005);
+    EXPECT_NEAR(10.7 * 12 * 25.4 / 72, GetTextSizeForScale(10.7), 1e-9) << "10.7 looks up kTextSize10";
+    EXPECT_NEAR(20 * 8 * 25.4 / 72, GetTextSizeForScale(20), 1e-9) << "a scale without a line";
+}
+
+TEST_F(MeasureSettingsTest, MeasurablePartKinds)
+{
+    const struct {
+        int32_t kind;
+        bool measurable;
+    } cases[] = {{0, true}, {12, false}, {99, true}, {100, false}, {-1, false}, {2000, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.measurable, IsMeasurablePartKind(c.kind)) << c.kind;
+}
+
+}  // namespace

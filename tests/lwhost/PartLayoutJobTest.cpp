@@ -1,0 +1,67 @@
+// The user job data/PartLayout.uiscript, run through lwhost as a user runs it: the sample kitchen's
+// selected cabinets derived as NC workpieces after the dimensioning dialog.
+
+#include "HostFixture.h"
+
+#include <regex>
+#include <sstream>
+
+#include "HostJob.h"
+#include "sdk/PluginEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PartLayoutJobTest : public HostFixture {};
+
+size_t Count(const std::string& text, const std::regex& pattern)
+{
+    return size_t(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+}
+
+TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
+{
+    const fs::path user = userDir() / "layout";
+    const fs::path kitchen = userDir() / "Kitchen.lwd";
+    HostOptions make;
+    make.pluginPath = LW_PLUGIN_PATH;
+    make.programFolder = LW_DATA_FOLDER;
+    make.userFolder = user.string();
+    make.actions = {ModuleAction::kLoad};
+    make.uiScript = (fs::path(LW_DATA_FOLDER) / "Drawings" / "Kitchen.uiscript").string();
+    make.saveDrawing = kitchen.string();
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(make, out, err), 0) << err.str() << out.str();
+
+    HostOptions run;
+    run.pluginPath = LW_PLUGIN_PATH;
+    run.programFolder = LW_DATA_FOLDER;
+    run.userFolder = user.string();
+    run.openDrawing = kitchen.string();
+    run.commands = {"PartLayout"};
+    run.uiScript = (fs::path(LW_DATA_FOLDER) / "PartLayout.uiscript").string();
+    run.uiLog = (userDir() / "layout.log").string();
+    run.dumpDrawing = (userDir() / "layout.txt").string();
+    std::ostringstream out2, err2;
+    ASSERT_EQ(RunHostJob(run, out2, err2), 0) << err2.str() << out2.str();
+    const std::string log = ReadFileBytes(run.uiLog);
+    EXPECT_NE(log.find("Derive Parts..."), std::string::npos) << log;
+    EXPECT_NE(log.find("Deriving parts..."), std::string::npos) << "the progress window" << log;
+    const std::string dump = ReadFileBytes(run.dumpDrawing);
+    // Three units: each its three layers at the scale 15 of the dialog, drawing mode 6.
+    EXPECT_EQ(3u, Count(dump, std::regex("layer \"\\{[^\"]*\\}-Unit\" var148=15 var149=0 var150=6 var153=-1")));
+    EXPECT_EQ(3u, Count(dump, std::regex("layer \"\\{[^\"]*\\}-ToeKickScribes\"")));
+    EXPECT_EQ(3u, Count(dump, std::regex("layer \"\\{[^\"]*\\}-Other\"")));
+    // Four boards each (two sides, bottom, top), and the first cabinet's door, drawer front and drawer box
+    // (sides, front, back, bottom): a group holding the workpiece along its outline, which carries the
+    // board's cutting-list record, the unit's name and the sample shop's part origins.
+    EXPECT_EQ(19u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
+    // The boards' own records and their copies, and the two slides' own (a slide is no board).
+    EXPECT_EQ(19u * 2 + 2, Count(dump, std::regex("record=CTLI/232")));
+    EXPECT_NE(dump.find("\"Unit-2--V\""), std::string::npos);
+    EXPECT_NE(dump.find("=\"Shop\""), std::string::npos);
+    EXPECT_EQ(19u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
+}
+
+}  // namespace
