@@ -768,18 +768,22 @@ void UnitFittingsList::ReadRecord(DataObject& stored, FittingRecord& record, Cab
             break;
         }
     });
+    // The refresh took the article's first price row for the supplier the record does not store: the
+    // chain's FillMissingSuppliers settles it, or reports an article sold by several suppliers.
+    if (fStoredVersion < kFirstVersionWithSupplier) {
+        record.SetSupplier(TXString());
+        record.SetOrderNumber(TXString());
+    }
 }
 
 void UnitFittingsList::RefreshKeepingSupplier(FittingRecord& record, const std::function<void(FittingRecord&)>& refresh)
 {
     // A refresh finds the article's first price row when the record's supplier has none: the supplier the
-    // record was given stays, with its order number.
+    // record was given stays, with its order number, and so does a supplier left unsettled (empty).
     const TXString supplier = record.GetSupplier(), orderNumber = record.GetOrderNumber();
     refresh(record);
-    if (!supplier.IsEmpty()) {
-        record.SetSupplier(supplier);
-        record.SetOrderNumber(orderNumber);
-    }
+    record.SetSupplier(supplier);
+    record.SetOrderNumber(orderNumber);
 }
 
 std::optional<DataObject> UnitFittingsList::WriteRecord(FittingRecord& record)

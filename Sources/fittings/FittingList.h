@@ -195,13 +195,17 @@ class UnitFittingsList {
 public:
     // The component id of a double door's second leaf (and second hinge and lock set): node id + this.
     static constexpr int32_t kSecondLeafIdOffset = 987654321;
+    // The first record version that stores the supplier and the order number; an older record gets
+    // them from FillMissingSuppliers in the reading chain, which reports what it cannot settle.
+    static constexpr int16_t kFirstVersionWithSupplier = 221;
 
     FittingList& GetList() { return fList; }
     const FittingList& GetList() const { return fList; }
     FittingList& GetBackup() { return fBackup; }
     int16_t GetStoredVersion() const { return fStoredVersion; }
 
-    // One stored record into the given record; marks the unit when it comes from a newer program.
+    // One stored record into the given record; marks the unit when it comes from a newer program. A
+    // record older than kFirstVersionWithSupplier is read without supplier and order number.
     void ReadRecord(DataObject& stored, FittingRecord& record, CabinetUnit* unit);
     // A free stored object holding the record, or nothing when it could not be made.
     static std::optional<DataObject> WriteRecord(FittingRecord& record);

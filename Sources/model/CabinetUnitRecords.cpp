@@ -70,8 +70,10 @@ void ReadFittingRecord(CabinetUnit& unit, DataObject& record)
 {
     FittingRecord fitting;
     unit.GetFittings()->ReadRecord(record, fitting, &unit);
-    // Fittings stored without catalogue texts get them from the catalogue table of their kind.
-    if (fitting.GetOrderNumber().IsEmpty() && fitting.GetSupplier().IsEmpty()) {
+    // Fittings stored without catalogue texts get them from the catalogue table of their kind; a record
+    // too old to store a supplier leaves it to the reading chain, which reports what it cannot settle.
+    if (fitting.GetOrderNumber().IsEmpty() && fitting.GetSupplier().IsEmpty() &&
+        unit.GetFittings()->GetStoredVersion() >= UnitFittingsList::kFirstVersionWithSupplier) {
         const std::unique_ptr<BeschlagsInfoInterface> info(CreateFittingsInfoForFittingType(fitting.GetFittingKind()));
         if (info)
             info->FillFittingRecord(fitting.GetArticleId(), TXString(), TXString(), &fitting);
