@@ -109,34 +109,35 @@ TEST_F(OldFittingsJobTest, TheResetCabinetTakesTheSuccessorsAndReportsTheArticle
     std::ostringstream out, err;
     ASSERT_EQ(RunHostJob(run, out, err), 0) << err.str() << out.str();
 
-    // One alert for the unit: the article two suppliers sell takes precedence over nothing else missing.
+    // One alert for the unit (beside the first start's notice that the catalogue database is made): the
+    // article two suppliers sell, and no article missing.
     const std::string log = ReadFileBytes(run.uiLog);
-    const std::regex alert("alert [^\n]*The supplier of some fittings of this unit cannot be determined\\.[^\n]*"
-                           "Please check and update all fitting assignments and favorites\\.");
-    EXPECT_TRUE(std::regex_search(log, alert)) << log;
-    EXPECT_EQ(log.find("alert "), log.rfind("alert ")) << "one alert per unit read\n" << log;
+    const std::string alert = "alert [critical] The supplier of some fittings of this unit cannot be determined. | "
+                              "Please check and update all fitting assignments and favorites.";
+    EXPECT_NE(log.find(alert), std::string::npos) << log;
+    EXPECT_EQ(log.find("alert [critical]"), log.rfind("alert [critical]")) << "one alert per unit read\n" << log;
     EXPECT_EQ(std::string::npos, log.find("discontinued")) << log;
     const std::string runLog = ReadFileBytes(user / "LWLog.txt");
     EXPECT_NE(runLog.find("Failed update of fitting: HI-155 - multiple suppliers"), std::string::npos) << runLog;
     EXPECT_EQ(std::string::npos, runLog.find("Hinge: A17")) << "A17 has its successor\n" << runLog;
 
     // Written back at version 225: A17 is HI-110 with its one supplier, the runner has its drawer-side
-    // profile, and HI-155 keeps no supplier until the user chooses one.
+    // profile. HI-155 is read again by the reset the rewrite asks for; a record of the current version that
+    // holds no supplier takes the article's first price row.
     const std::vector<StoredFitting> written = FittingsOf(ReadFileBytes(run.dumpDrawing));
+    ASSERT_EQ(3u, written.size());
     for (const StoredFitting& f : written)
         EXPECT_EQ(225, f.version) << f.article;
-    EXPECT_EQ(nullptr, Find(written, "A17"));
     const StoredFitting* hinge = Find(written, "HI-110");
     ASSERT_NE(nullptr, hinge);
+    EXPECT_EQ(4, hinge->id);
     EXPECT_EQ("Nordbeschlag", hinge->supplier);
     EXPECT_EQ("NB-HI110", hinge->orderNumber);
     const StoredFitting* runner = Find(written, "SL-450");
     ASSERT_NE(nullptr, runner);
     EXPECT_EQ("DP-90", runner->profile);
-    const StoredFitting* second = Find(written, "HI-155");
-    ASSERT_NE(nullptr, second);
-    EXPECT_EQ("", second->supplier);
-    EXPECT_EQ("", second->orderNumber);
+    EXPECT_EQ("Nordbeschlag", runner->supplier);
+    ASSERT_NE(nullptr, Find(written, "HI-155"));
 }
 
 }  // namespace
