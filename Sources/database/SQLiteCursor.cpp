@@ -15,7 +15,8 @@ SQLiteCursorInfos* SQLiteCursorInfos::sInstance = nullptr;
 SQLiteCursor::SQLiteCursor(SQLiteCursor&& other) noexcept
     : fStatement(std::exchange(other.fStatement, nullptr)),
       fSQL(std::move(other.fSQL)),
-      fAtEnd(std::exchange(other.fAtEnd, false))
+      fAtEnd(std::exchange(other.fAtEnd, false)),
+      fKeepsStatement(std::exchange(other.fKeepsStatement, false))
 {
     other.fSQL.Clear();
 }
@@ -27,6 +28,7 @@ SQLiteCursor& SQLiteCursor::operator=(SQLiteCursor&& other) noexcept
         fSQL = std::move(other.fSQL);
         other.fSQL.Clear();
         fAtEnd = std::exchange(other.fAtEnd, false);
+        fKeepsStatement = std::exchange(other.fKeepsStatement, false);
     }
     return *this;
 }
@@ -53,6 +55,13 @@ bool SQLiteCursor::Step()
         return true;
     fAtEnd = true;
     return false;
+}
+
+void SQLiteCursor::Rewind()
+{
+    if (fStatement)
+        sqlite3_reset(fStatement);
+    fAtEnd = true;
 }
 
 TXString SQLiteCursor::GetText(int16_t column) const

@@ -31,6 +31,13 @@ public:
 
     // True when stepping yields a row; false without a statement, at the end and on any error.
     bool Step();
+    // Leaves the row: the statement is reset (it holds the database no longer) but stays prepared; the
+    // cursor steps no further until it is prepared again.
+    void Rewind();
+    // A cursor that keeps its statement runs it again, with the new values, when the same text is
+    // prepared into it (SQLiteDB::Prepare); its owner rewinds it when done with it for a while.
+    void SetKeepsStatement(bool keeps) { fKeepsStatement = keeps; }
+    bool KeepsStatement() const { return fKeepsStatement; }
     TXString GetText(int16_t column) const;
     // GetText in the host character set, for dialogs.
     TXString GetDisplayText(int16_t column) const;
@@ -48,6 +55,7 @@ private:
     TXString fSQL;
     // Rows have run out; SQLite would start the statement over on the next step.
     bool fAtEnd = false;
+    bool fKeepsStatement = false;
 };
 
 class SQLiteCursorProcessor {

@@ -361,14 +361,25 @@ int SQLiteDB::ExecLoggedSimple(const TXString& sql, const SQLParams& params)
 
 int SQLiteDB::Prepare(const TXString& sql, SQLiteCursor& cursor, const SQLParams& params)
 {
-    const std::string utf8 = ToUtf8(sql);
     sqlite3_stmt* statement = nullptr;
-    int rc = fConnection ? sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) : SQLITE_CANTOPEN;
+    int rc = SQLITE_OK;
+    // A cursor that keeps its statement and is asked the same one again runs it with the new values:
+    // parsing it anew would cost more than the look-up itself.
+    if (fConnection && cursor.KeepsStatement() && cursor.HasStatement() &&
+        sqlite3_db_handle(cursor.GetStatement()) == fConnection && cursor.GetSQL().bytes() == sql.bytes()) {
+        statement = cursor.GetStatement();
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    } else {
+        const std::string utf8 = ToUtf8(sql);
+        rc = fConnection ? sqlite3_prepare_v2(fConnection, utf8.c_str(), -1, &statement, nullptr) : SQLITE_CANTOPEN;
+    }
     if (rc == SQLITE_OK && statement)
         rc = BindParams(statement, params);
     if (rc != SQLITE_OK) {
         ReportError(rc, GetLastErrorMessage(), sql);
-        sqlite3_finalize(statement);
+        if (statement != cursor.GetStatement())
+            sqlite3_finalize(statement);
         statement = nullptr;
     }
     cursor.SetSQL(sql);

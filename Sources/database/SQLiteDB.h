@@ -84,7 +84,8 @@ public:
     // Exactly one statement, reported like Exec: text after it other than blanks and ";" is refused
     // (SQLITE_ERROR, nothing run), so a caller's text cannot chain statements.
     int ExecOneStatement(const TXString& sql);
-    // Prepares one statement into the cursor (its previous statement is finalized) and binds the values.
+    // Prepares one statement into the cursor (its previous statement is finalized) and binds the values;
+    // a cursor that keeps its statement and holds the same text already runs that statement again.
     int Prepare(const TXString& sql, SQLiteCursor& cursor, const SQLParams& params = {});
     // As Prepare, but a failure only goes to the SQL log.
     int PrepareLogged(const TXString& sql, SQLiteCursor& cursor);

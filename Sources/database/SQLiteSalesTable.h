@@ -31,6 +31,11 @@ public:
     bool FindById(const TXString& id) override;
     bool FindByIdSupplier(const TXString& id, const TXString& orderNumber, const TXString& supplier) override;
     TXString GetFieldName(int16_t field) const override;
+    void ForEachCursor(const std::function<void(SQLiteCursor&)>& action) override
+    {
+        SQLiteTable::ForEachCursor(action);
+        fSales.ForEachCursor(action);
+    }
     bool Exists() override;
     void CreateAndImport() override;
     // base name + "Tech.txt" for the main table, + "Sales.txt" for the price table.
@@ -86,6 +91,11 @@ public:
     SQLiteFavoriteSalesTable(const SQLiteFavoriteSalesTable& other) = default;
     ~SQLiteFavoriteSalesTable() override = default;
 
+    void ForEachCursor(const std::function<void(SQLiteCursor&)>& action) override
+    {
+        SQLiteSalesTable::ForEachCursor(action);
+        fFavorites.ForEachCursor(action);
+    }
     bool Exists() override;
     void CreateAndImport() override;
     TXString GetFavoritesTableName() const { return fFavorites.GetTableName(); }

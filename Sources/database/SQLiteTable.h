@@ -3,6 +3,7 @@
 // files, its creation, import, copy and drop, and one cursor that its lookups position on a found row.
 
 #include <cstdint>
+#include <functional>
 
 #include "database/SQLiteCursor.h"
 #include "database/SQLiteDB.h"
@@ -45,6 +46,19 @@ public:
     virtual bool FindByIdSupplier(const TXString& id, const TXString& orderNumber, const TXString& supplier);
     virtual bool FindBySupplier(const TXString& orderNumber, const TXString& supplier);
     virtual TXString GetTableName() const { return fName; }
+    // The cursors of the table, with those of the tables it is made of.
+    virtual void ForEachCursor(const std::function<void(SQLiteCursor&)>& action) { action(fCursor); }
+    // For a table kept for many look-ups: each look-up runs the statement it ran before when it is the
+    // same, instead of preparing it again. The keeper releases the rows between its uses.
+    void KeepStatements()
+    {
+        ForEachCursor([](SQLiteCursor& cursor) { cursor.SetKeepsStatement(true); });
+    }
+    // Rewinds every cursor: the table holds no read on the database until its next look-up.
+    void ReleaseRows()
+    {
+        ForEachCursor([](SQLiteCursor& cursor) { cursor.Rewind(); });
+    }
     // Column name of a field number; the base knows none.
     virtual TXString GetFieldName(int16_t field) const;
     virtual TXString GetShortName() const { return GetTableName().Left(8); }

@@ -14,6 +14,7 @@
 #include "database/SQLiteSalesTable.h"
 #include "database/SQLiteTable.h"
 #include "fittings/BeschlagFilter.h"
+#include "fittings/FittingsTableCache.h"
 #include "fittings/services/BeschlagsInfoInterface.h"
 #include "fittings/services/Bodenprofile.h"
 #include "fronts/FrontNode.h"
@@ -583,7 +584,7 @@ namespace {
 // The record filled again by the table of the kind, on a copy, so that a failed fill leaves it whole.
 bool FillFromKindTable(FittingRecord& record, int16_t kind)
 {
-    std::unique_ptr<BeschlagsInfoInterface> table(CreateFittingsInfoForFittingType(kind));
+    const auto table = FittingsTableCache::Info(kind);
     if (!table)
         return false;
     FittingRecord filled = record;
@@ -596,7 +597,7 @@ bool FillFromKindTable(FittingRecord& record, int16_t kind)
 bool FillFromNamedTable(FittingRecord& record, const char* tableName, const TXString& articleId,
                         const TXString& orderNumber, const TXString& supplier)
 {
-    std::unique_ptr<SQLiteTable> table(MakeSQLTable(tableName));
+    const auto table = FittingsTableCache::Named(tableName);
     auto* info = dynamic_cast<BeschlagsInfoInterface*>(table.get());
     if (!info)
         return false;
@@ -610,7 +611,7 @@ bool FillFromNamedTable(FittingRecord& record, const char* tableName, const TXSt
 // The two socket values (columns 1 and 2) of a socket's catalogue row.
 bool FindSocketValues(const FittingRecord& socket, double& first, double& second)
 {
-    std::unique_ptr<SQLiteSalesTable> sockets(CreateSalesTableForFittingType(8));
+    const auto sockets = FittingsTableCache::Sales(8);
     if (!sockets || !sockets->FindByIdSupplier(socket.GetArticleId(), socket.GetOrderNumber(), socket.GetSupplier()))
         return false;
     first = sockets->GetDouble(1);
@@ -635,7 +636,7 @@ int FittingList::RefreshDrawerRunner(FittingRecord& record)
     FillFromKindTable(record, 1);
     // Each accessory group follows the catalogue: one no longer there ends empty. A group whose table is
     // not part of the build keeps its values.
-    std::unique_ptr<BeschlagsInfoInterface> table(CreateFittingsInfoForFittingType(10));
+    const auto table = FittingsTableCache::Info(10);
     if (auto* fixtures = dynamic_cast<Frontbefestigungen*>(table.get())) {
         record.SetSecondAccessoryLetter('N');
         record.SetSecondAccessorySecondLetter(' ');
@@ -645,7 +646,7 @@ int FittingList::RefreshDrawerRunner(FittingRecord& record)
         fixtures->FillFrontFixture(fixture, record.GetAccessoryOrderNumber2(), record.GetSupplier(),
                                    record.GetArticleId(), record.GetT4(), &record);
     }
-    std::unique_ptr<BeschlagsInfoInterface> bottoms(CreateFittingsInfoForFittingType(11));
+    const auto bottoms = FittingsTableCache::Info(11);
     if (auto* profiles = dynamic_cast<Bodenprofile*>(bottoms.get())) {
         record.SetFirstAccessoryLetter('N');
         record.SetFirstAccessoryValue(0);
@@ -653,7 +654,7 @@ int FittingList::RefreshDrawerRunner(FittingRecord& record)
         record.SetFirstAccessoryId(TXString());
         profiles->FillFittingRecord(profile, record.GetAccessoryOrderNumber1(), record.GetSupplier(), &record);
     }
-    std::unique_ptr<BeschlagsInfoInterface> backs(CreateFittingsInfoForFittingType(12));
+    const auto backs = FittingsTableCache::Info(12);
     if (auto* metalBacks = dynamic_cast<Rueckwaende*>(backs.get())) {
         record.SetThirdAccessoryLetter('N');
         record.SetThirdAccessoryValue(0);
@@ -750,7 +751,8 @@ void UnitFittingsList::ReadRecord(DataObject& stored, FittingRecord& record, Cab
     fStoredVersion = record.GetVersion();
     if (record.ReadFromStored(stored) == 1 && unit)
         unit->SetNewerVersionFound(1);
-    // The catalogue values as the catalogue has them now.
+    // The catalogue values as the catalogue has them now, from the tables of this reading.
+    const FittingsTableCache::Use tables(fReading.Get());
     RefreshKeepingSupplier(record, [this](FittingRecord& r) {
         switch (r.GetFittingKind()) {
         case 0: case 6: case 7: case 8: case 16:
@@ -766,18 +768,22 @@ void UnitFittingsList::ReadRecord(DataObject& stored, FittingRecord& record, Cab
             break;
         }
     });
+    // The refresh took the article's first price row for the supplier the record does not store: the
+    // chain's FillMissingSuppliers settles it, or reports an article sold by several suppliers.
+    if (fStoredVersion < kFirstVersionWithSupplier) {
+        record.SetSupplier(TXString());
+        record.SetOrderNumber(TXString());
+    }
 }
 
 void UnitFittingsList::RefreshKeepingSupplier(FittingRecord& record, const std::function<void(FittingRecord&)>& refresh)
 {
     // A refresh finds the article's first price row when the record's supplier has none: the supplier the
-    // record was given stays, with its order number.
+    // record was given stays, with its order number, and so does a supplier left unsettled (empty).
     const TXString supplier = record.GetSupplier(), orderNumber = record.GetOrderNumber();
     refresh(record);
-    if (!supplier.IsEmpty()) {
-        record.SetSupplier(supplier);
-        record.SetOrderNumber(orderNumber);
-    }
+    record.SetSupplier(supplier);
+    record.SetOrderNumber(orderNumber);
 }
 
 std::optional<DataObject> UnitFittingsList::WriteRecord(FittingRecord& record)

@@ -12,11 +12,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "sdk/TXString.h"
 
+#include "fittings/FittingsTableCache.h"
 #include "fittings/services/FittingRecord.h"
 
 class BeschlagFilter;
@@ -193,13 +195,17 @@ class UnitFittingsList {
 public:
     // The component id of a double door's second leaf (and second hinge and lock set): node id + this.
     static constexpr int32_t kSecondLeafIdOffset = 987654321;
+    // The first record version that stores the supplier and the order number; an older record gets
+    // them from FillMissingSuppliers in the reading chain, which reports what it cannot settle.
+    static constexpr int16_t kFirstVersionWithSupplier = 221;
 
     FittingList& GetList() { return fList; }
     const FittingList& GetList() const { return fList; }
     FittingList& GetBackup() { return fBackup; }
     int16_t GetStoredVersion() const { return fStoredVersion; }
 
-    // One stored record into the given record; marks the unit when it comes from a newer program.
+    // One stored record into the given record; marks the unit when it comes from a newer program. A
+    // record older than kFirstVersionWithSupplier is read without supplier and order number.
     void ReadRecord(DataObject& stored, FittingRecord& record, CabinetUnit* unit);
     // A free stored object holding the record, or nothing when it could not be made.
     static std::optional<DataObject> WriteRecord(FittingRecord& record);
@@ -248,6 +254,20 @@ public:
     // Runs every step the version asks for; the report of unresolved article ids goes to the log under the
     // unit's name, and one alert tells of suppliers that could not be settled.
     void Upgrade(int16_t storedVersion, CabinetUnit& unit, Extended2DPoly* outline);
+    // The reading of a unit's records, from the first ReadRecord to the end of Upgrade: the catalogue
+    // tables and the database read are kept from record to record and released when it ends. Without
+    // one, each record releases the read it took.
+    class Reading {
+    public:
+        explicit Reading(UnitFittingsList& list) : fList(list) { fUse.emplace(list.fReading.Get()); }
+        ~Reading();
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+
+    private:
+        UnitFittingsList& fList;
+        std::optional<FittingsTableCache::Use> fUse;
+    };
     void AdjustCornerConnectorDirections(CabinetUnit& unit);
     void SetConnectorReferenceDistances();
     void SplitTwoSidedFittings(CabinetUnit& unit, FrontAufteilungModel* model);
@@ -280,7 +300,35 @@ public:
     int32_t RemoveBackFittingsOfMissingParts(CabinetUnit& unit, Extended2DPoly* outline);
 
 private:
+    // The steps of Upgrade, on the reading's tables.
+    void RunChain(int16_t storedVersion, CabinetUnit& unit, Extended2DPoly* outline);
+
+    // The catalogue tables of the reading under way (from the first record read to the end of the
+    // chain), made on first use; a copy of the list starts without them.
+    class ReadingTables {
+    public:
+        ReadingTables() = default;
+        ReadingTables(const ReadingTables&) {}
+        ReadingTables& operator=(const ReadingTables&) { return *this; }
+        FittingsTableCache& Get()
+        {
+            if (!fCache)
+                fCache = std::make_unique<FittingsTableCache>();
+            return *fCache;
+        }
+        // The tables go, unless a use of them is still open.
+        void Release()
+        {
+            if (fCache && !fCache->IsInUse())
+                fCache.reset();
+        }
+
+    private:
+        std::unique_ptr<FittingsTableCache> fCache;
+    };
+
     FittingList fList;
     FittingList fBackup;
     int16_t fStoredVersion = FittingRecord::kVersion;
+    ReadingTables fReading;
 };

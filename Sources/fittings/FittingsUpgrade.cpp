@@ -17,6 +17,7 @@
 #include "database/SQLiteSalesTable.h"
 #include "database/SQLiteTable.h"
 #include "fittings/FittingList.h"
+#include "fittings/FittingsTableCache.h"
 #include "fittings/services/PositionsTexts.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
@@ -74,26 +75,12 @@ bool DoorOpensHorizontally(const FrontNode& node)
     return node.HasDoor() && (hinge == 'o' || hinge == 'u');
 }
 
-// Catalogue tables of one pass, made once each; null for a table not registered in this build.
-class TableCache {
-public:
-    SQLiteTable* Get(const TXString& name)
-    {
-        auto found = fTables.find(name.bytes());
-        if (found == fTables.end())
-            found = fTables.emplace(name.bytes(), std::unique_ptr<SQLiteTable>(MakeSQLTable(name))).first;
-        return found->second.get();
-    }
-
-private:
-    std::map<std::string, std::unique_ptr<SQLiteTable>> fTables;
-};
-
 // Resolves one article id: kept when the table has it, else the successor that lists it among its former
 // ids. Answers false (and reports) only when neither knows it; a missing table resolves nothing.
-bool ResolveId(TableCache& cache, const char* table, int16_t label, TXString& id, bool& changed, TXString& report)
+bool ResolveId(FittingsTableCache& cache, const char* table, int16_t label, TXString& id, bool& changed,
+               TXString& report)
 {
-    SQLiteTable* t = cache.Get(table);
+    SQLiteTable* t = cache.GetNamed(table);
     if (!t || id.IsEmpty() || t->FindById(id))
         return true;
     TXString successor;
@@ -106,11 +93,38 @@ bool ResolveId(TableCache& cache, const char* table, int16_t label, TXString& id
     return false;
 }
 
+// The tables of the reading under way, else the step's own (made in use for it, and gone with it).
+class StepTables {
+public:
+    StepTables() : fUse(FittingsTableCache::Current() ? *FittingsTableCache::Current() : fOwn) {}
+    FittingsTableCache& Get() { return *FittingsTableCache::Current(); }
+
+private:
+    FittingsTableCache fOwn;
+    FittingsTableCache::Use fUse;
+};
+
 }  // namespace
 
 // ---- the chain ----
 
 void UnitFittingsList::Upgrade(int16_t storedVersion, CabinetUnit& unit, Extended2DPoly* outline)
+{
+    {
+        const FittingsTableCache::Use tables(fReading.Get());
+        RunChain(storedVersion, unit, outline);
+    }
+    // The reading ends with the chain: its tables go (at the end of an open Reading).
+    fReading.Release();
+}
+
+UnitFittingsList::Reading::~Reading()
+{
+    fUse.reset();
+    fList.fReading.Release();
+}
+
+void UnitFittingsList::RunChain(int16_t storedVersion, CabinetUnit& unit, Extended2DPoly* outline)
 {
     FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
     const int16_t v = storedVersion;
@@ -225,7 +239,7 @@ void UnitFittingsList::SplitTwoSidedFittings(CabinetUnit& unit, FrontAufteilungM
 
 void UnitFittingsList::CopySocketValuesToDowels()
 {
-    std::unique_ptr<SQLiteSalesTable> sockets(CreateSalesTableForFittingType(8));
+    const auto sockets = FittingsTableCache::Sales(8);
     if (!sockets)
         return;
     for (int16_t i = 0; i < fList.GetCount(); ++i) {
@@ -442,7 +456,8 @@ bool UnitFittingsList::UpdateArticleIds(CabinetUnit& unit, FrontAufteilungModel*
     bool built = false;
     if (!TreeOf(unit, model, built))
         return false;
-    TableCache cache;
+    StepTables tables;
+    FittingsTableCache& cache = tables.Get();
     bool changed = false;
     for (int16_t i = int16_t(fList.GetCount() - 1); i >= 0; --i) {
         FittingRecord& r = *fList.GetAt(i);
@@ -469,7 +484,7 @@ bool UnitFittingsList::UpdateArticleIds(CabinetUnit& unit, FrontAufteilungModel*
                 changed = true;
             }
             // The runner's drawer-side profile, by the runner as its former id.
-            SQLiteTable* profiles = cache.Get("drawerprofiles");
+            SQLiteTable* profiles = cache.GetNamed("drawerprofiles");
             TXString profile;
             if (profiles && profiles->FindIdByFormerId(id, profile)) {
                 r.SetT4(profile);
@@ -494,21 +509,18 @@ bool UnitFittingsList::UpdateArticleIds(CabinetUnit& unit, FrontAufteilungModel*
 
 bool UnitFittingsList::FillMissingSuppliers(std::vector<SupplierFailure>& failures)
 {
-    std::map<int16_t, std::unique_ptr<SQLiteSalesTable>> tables;
+    StepTables tables;
     bool changed = false;
     for (int16_t i = int16_t(fList.GetCount() - 1); i >= 0; --i) {
         FittingRecord& r = *fList.GetAt(i);
         if (!r.GetSupplier().IsEmpty() && !r.GetOrderNumber().IsEmpty())
             continue;
-        const int16_t kind = r.GetFittingKind();
-        auto found = tables.find(kind);
-        if (found == tables.end())
-            found = tables.emplace(kind, std::unique_ptr<SQLiteSalesTable>(CreateSalesTableForFittingType(kind))).first;
+        SQLiteSalesTable* sales = tables.Get().GetSales(r.GetFittingKind());
         // A kind whose table this build does not register is left as it is, unreported.
-        if (!found->second)
+        if (!sales)
             continue;
         TXStringArray orderNumbers, suppliers;
-        const size_t count = found->second->GetOrderNumbersAndSuppliers(orderNumbers, suppliers, r.GetArticleId());
+        const size_t count = sales->GetOrderNumbersAndSuppliers(orderNumbers, suppliers, r.GetArticleId());
         if (count == 1) {
             r.SetSupplier(suppliers.GetAt(0));
             r.SetOrderNumber(orderNumbers.GetAt(0));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cabinet/InteriorModel.h"
@@ -69,8 +70,10 @@ void ReadFittingRecord(CabinetUnit& unit, DataObject& record)
 {
     FittingRecord fitting;
     unit.GetFittings()->ReadRecord(record, fitting, &unit);
-    // Fittings stored without catalogue texts get them from the catalogue table of their kind.
-    if (fitting.GetOrderNumber().IsEmpty() && fitting.GetSupplier().IsEmpty()) {
+    // Fittings stored without catalogue texts get them from the catalogue table of their kind; a record
+    // too old to store a supplier leaves it to the reading chain, which reports what it cannot settle.
+    if (fitting.GetOrderNumber().IsEmpty() && fitting.GetSupplier().IsEmpty() &&
+        unit.GetFittings()->GetStoredVersion() >= UnitFittingsList::kFirstVersionWithSupplier) {
         const std::unique_ptr<BeschlagsInfoInterface> info(CreateFittingsInfoForFittingType(fitting.GetFittingKind()));
         if (info)
             info->FillFittingRecord(fitting.GetArticleId(), TXString(), TXString(), &fitting);
@@ -102,6 +105,8 @@ bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& objec
     RezevaVozazezOdoziderezi::Instance()->SetRecordVersionChanged(false);
 
     CheckCuttingListRecordVersion(object, *this);
+    // One reading of the fittings, from the first record through the chain of UpgradeStoredRecords.
+    std::optional<UnitFittingsList::Reading> fittingsReading(std::in_place, *fFittings);
 
     // The host puts each attached record at the head of the list: walking it from the tail reads the
     // records in the order they were written, so the fittings, textures and groups keep their order.
@@ -149,6 +154,7 @@ bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& objec
     fMaterials->FillUnsetEntries();
     if (!carcassOnly)
         UpgradeStoredRecords(outline);
+    fittingsReading.reset();
 
     if (rewrite && RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged()) {
         PrepareOutline(outline);

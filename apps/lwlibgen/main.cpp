@@ -22,7 +22,19 @@
 //        number=STYLE/ACCURACY, leader=TEXT, trailer=TEXT, align=H/V, fill=STYLE/BACK/FORE/PATTERN,
 //        color=INDEX, angle=DEGREES, wrap
 // Rows and columns count from 1. Texts are UTF-8 and stored in the host's characters.
+//
+//   lwlibgen --stored-fittings LIST SOURCE TARGET
+//
+// Writes TARGET, the drawing SOURCE with fitting records as an earlier version stored them. LIST,
+// tab-separated lines:
+//   fitting OBJECT CODE ID VERSION ARTICLE [NEW-ID]   a copy of the named object's fitting record of that
+//        component code and id, with the article id (and component id), written at that record version:
+//        only as long as a record of that version was, so that what it lacked is not there. The object
+//        keeps only the fitting records of these lines.
+//   front OBJECT OLD NEW                              the object's front code with the text OLD made NEW
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -231,12 +243,162 @@ int WriteWorksheets(const char* listPath, const fs::path& file)
     return SaveLibrary(lib, file) ? 0 : 1;
 }
 
+// ---- stored fittings ----
+
+constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');
+constexpr uint32_t kFittingTag = MakeTag('B', 'E', 'S', 'L');
+constexpr uint32_t kFrontCodeTag = MakeTag('F', 'A', 'C', 'O');
+// A stored record: its tag (big-endian) and version, then the component code and id at these offsets.
+constexpr size_t kVersionOffset = 4, kCodeOffset = 22, kIdOffset = 26, kRecordHeaderSize = 54;
+constexpr size_t kArticleOffset = 54, kArticleSize = 32;
+
+// Bytes of a fitting record as each version wrote it; the current one writes them all.
+size_t FittingRecordSize(int version)
+{
+    struct Entry { int first, last; size_t bytes; };
+    static const Entry kSizes[] = {
+        {203, 203, 538}, {204, 204, 546}, {205, 205, 672}, {206, 207, 676}, {208, 208, 677}, {209, 212, 741},
+        {213, 214, 805}, {215, 218, 933}, {219, 219, 965}, {220, 220, 1061}, {221, 221, 1125}, {222, 222, 1349},
+        {223, 223, 1669}, {224, 224, 1733},
+    };
+    for (const Entry& e : kSizes)
+        if (version >= e.first && version <= e.last)
+            return e.bytes;
+    return 2054;
+}
+
+uint32_t ReadBig32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+void WriteBig32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = uint8_t(v >> (24 - 8 * i));
+}
+
+uint32_t TagOf(const std::string& text)
+{
+    return text.size() == 4 ? MakeTag(text[0], text[1], text[2], text[3]) : 0;
+}
+
+// The record objects of an object's list whose stored record has the tag.
+std::vector<MCObjectHandle> RecordsTagged(hostdoc::HostDrawing& d, MCObjectHandle owner, uint32_t tag)
+{
+    std::vector<MCObjectHandle> found;
+    for (MCObjectHandle h = d.FindDataObject(owner, kRecordObjectTag); h;
+         h = d.NextObject(h) ? d.FindDataObjectFrom(d.NextObject(h), kRecordObjectTag) : nullptr) {
+        const uint8_t* bytes = d.GetDataObjectBytes(h);
+        if (bytes && d.GetDataObjectSize(h) >= kDataObjectPrefixSize + kRecordHeaderSize &&
+            ReadBig32(bytes + kDataObjectPrefixSize) == tag)
+            found.push_back(h);
+    }
+    return found;
+}
+
+MCObjectHandle NamedObject(hostdoc::HostDrawing& d, const std::string& name)
+{
+    MCObjectHandle found = nullptr;
+    d.Traverse(TraversalCode::kLayersDeep, [&](MCObjectHandle h) {
+        if (d.GetObjectName(h).bytes() == name)
+            found = h;
+        return found != nullptr;
+    });
+    return found;
+}
+
+int WriteStoredFittings(const char* listPath, const char* source, const fs::path& target)
+{
+    std::ifstream list(listPath, std::ios::binary);
+    if (!list) {
+        std::cerr << "lwlibgen: cannot read " << listPath << "\n";
+        return 1;
+    }
+    hostdoc::HostDrawing d;
+    std::string error;
+    if (!LoadDrawing(d, source, error)) {
+        std::cerr << "lwlibgen: " << source << ": " << error << "\n";
+        return 1;
+    }
+    // The fitting records each object had, taken off its list once, before the first line writes one.
+    std::map<MCObjectHandle, std::vector<std::vector<uint8_t>>> originals;
+    int lineNumber = 0;
+    for (std::string line; std::getline(list, line);) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::vector<std::string> f = SplitTabs(line);
+        MCObjectHandle object = f.size() > 1 ? NamedObject(d, f[1]) : nullptr;
+        bool ok = false;
+        if (f[0] == "fitting" && (f.size() == 6 || f.size() == 7) && object) {
+            if (!originals.count(object)) {
+                std::vector<std::vector<uint8_t>>& kept = originals[object];
+                for (MCObjectHandle h : RecordsTagged(d, object, kFittingTag)) {
+                    const uint8_t* bytes = d.GetDataObjectBytes(h);
+                    kept.emplace_back(bytes, bytes + d.GetDataObjectSize(h));
+                    d.DetachAux(h);
+                    d.DeleteObject(h, true);
+                }
+            }
+            const uint32_t code = TagOf(f[2]);
+            const int32_t id = std::atoi(f[3].c_str());
+            const int version = std::atoi(f[4].c_str());
+            for (const std::vector<uint8_t>& original : originals[object]) {
+                const uint8_t* r = original.data() + kDataObjectPrefixSize;
+                if (original.size() < kDataObjectPrefixSize + kArticleOffset + kArticleSize ||
+                    ReadBig32(r + kCodeOffset) != code || int32_t(ReadBig32(r + kIdOffset)) != id)
+                    continue;
+                const size_t size = std::min(FittingRecordSize(version), original.size() - kDataObjectPrefixSize);
+                MCObjectHandle h = d.NewDataObject(object, kRecordObjectTag, kDataObjectPrefixSize + size);
+                uint8_t* bytes = h ? d.GetDataObjectBytes(h) : nullptr;
+                if (!bytes || f[5].size() >= kArticleSize)
+                    break;
+                std::copy(r, r + size, bytes + kDataObjectPrefixSize);
+                uint8_t* w = bytes + kDataObjectPrefixSize;
+                w[kVersionOffset] = uint8_t(version >> 8);
+                w[kVersionOffset + 1] = uint8_t(version);
+                std::fill(w + kArticleOffset, w + kArticleOffset + kArticleSize, 0);
+                std::copy(f[5].begin(), f[5].end(), w + kArticleOffset);
+                if (f.size() == 7)
+                    WriteBig32(w + kIdOffset, uint32_t(std::atol(f[6].c_str())));
+                ok = true;
+                break;
+            }
+        } else if (f[0] == "front" && f.size() == 4 && object && !f[2].empty()) {
+            for (MCObjectHandle h : RecordsTagged(d, object, kFrontCodeTag)) {
+                const size_t start = kDataObjectPrefixSize + kRecordHeaderSize;
+                const uint8_t* bytes = d.GetDataObjectBytes(h);
+                std::string code(reinterpret_cast<const char*>(bytes) + start,
+                                 strnlen(reinterpret_cast<const char*>(bytes) + start, d.GetDataObjectSize(h) - start));
+                const size_t at = code.find(f[2]);
+                if (at == std::string::npos)
+                    continue;
+                code.replace(at, f[2].size(), f[3]);
+                if (!d.ResizeDataObject(h, start + code.size() + 1))
+                    break;
+                uint8_t* w = d.GetDataObjectBytes(h) + start;
+                std::copy(code.begin(), code.end(), w);
+                w[code.size()] = 0;
+                ok = true;
+                break;
+            }
+        }
+        if (!ok) {
+            std::cerr << listPath << ":" << lineNumber << ": no such object, record or text: " << line << "\n";
+            return 1;
+        }
+    }
+    return SaveLibrary(d, target) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::string(argv[1]) == "--worksheets")
         return WriteWorksheets(argv[2], argv[3]);
+    if (argc == 5 && std::string(argv[1]) == "--stored-fittings")
+        return WriteStoredFittings(argv[2], argv[3], argv[4]);
     if (argc < 3) {
         std::cerr << "usage: lwlibgen LIST LIBRARIES_FOLDER\n";
         return 2;

@@ -76,6 +76,8 @@ void BM_ReadUnitsThroughTheChain(benchmark::State& state)
     UnitFittingsList& fittings = *unit.GetFittings();
     for (auto _ : state) {
         for (int u = 0; u < kUnits; ++u) {
+            // As the unit reads its records: one reading from the first record through the chain.
+            const UnitFittingsList::Reading reading(fittings);
             fittings.GetList().Clear();
             for (DataObject& object : catalogue.stored) {
                 FittingRecord record;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "CatalogueFixture.h"
@@ -11,6 +12,7 @@
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
+#include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"
 #include "model/services/RezevaVozazezOdoziderezi.h"
 
@@ -274,6 +276,43 @@ TEST_F(UnitFittingsTest, SuppliersAreFilledOrReported)
     std::vector<SupplierFailure> failures;
     EXPECT_FALSE(Fittings().FillMissingSuppliers(failures));
     EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(UnitFittingsTest, RecordsOlderThanTheSupplierFieldsLeaveTheSupplierToTheChain)
+{
+    // Written as version 218 wrote them: the supplier and order number lie past the stored bytes.
+    for (const char* article : {"HI-110", "HI-155"}) {
+        FittingRecord record = Record(kDOOR, 1, ' ', 2, 2, article);
+        record.SetSupplier("Holm & Sohn");
+        record.SetOrderNumber("HS-HI155");
+        record.StoreVersion(218);
+        std::optional<DataObject> stored = UnitFittingsList::WriteRecord(record);
+        ASSERT_TRUE(stored);
+        FittingRecord read;
+        Fittings().ReadRecord(*stored, read, unit.get());
+        EXPECT_EQ("", read.GetSupplier().bytes()) << article;
+        EXPECT_EQ("", read.GetOrderNumber().bytes()) << article;
+        List().Add(read);
+    }
+    alerts().ClearRecords();
+    Fittings().Upgrade(Fittings().GetStoredVersion(), *unit, nullptr);
+    EXPECT_EQ("Nordbeschlag", List().GetAt(0)->GetSupplier().bytes()) << "the one supplier of HI-110";
+    EXPECT_EQ("NB-HI110", List().GetAt(0)->GetOrderNumber().bytes());
+    EXPECT_EQ("", List().GetAt(1)->GetSupplier().bytes()) << "two suppliers: the user chooses, not the refresh";
+    EXPECT_EQ("", List().GetAt(1)->GetOrderNumber().bytes());
+    ASSERT_EQ(1u, alerts().Records().size());
+    EXPECT_EQ("The supplier of some fittings of this unit cannot be determined.", alerts().Records()[0].text.bytes());
+
+    // A record of the current version keeps the supplier it stores.
+    FittingRecord current = Record(kDOOR, 1, ' ', 2, 2, "HI-155");
+    current.SetSupplier("Holm & Sohn");
+    current.SetOrderNumber("HS-HI155");
+    std::optional<DataObject> stored = UnitFittingsList::WriteRecord(current);
+    ASSERT_TRUE(stored);
+    FittingRecord read;
+    Fittings().ReadRecord(*stored, read, unit.get());
+    EXPECT_EQ("Holm & Sohn", read.GetSupplier().bytes());
+    EXPECT_EQ("HS-HI155", read.GetOrderNumber().bytes());
 }
 
 TEST_F(UnitFittingsTest, PositionTextsOfOlderRecords)
