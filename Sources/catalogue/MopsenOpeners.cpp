@@ -12,6 +12,7 @@
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "shop/ShopClient.h"
+#include "shop/UpdateCheck.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/CADIndexFile.h"
 #include "core/DialogPreferences.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "core/TimeStamp.h"
 #include "database/SQLiteCursor.h"
 #include "database/Suppliers.h"
@@ -16,16 +17,15 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "shop/ShopClient.h"
+#include "shop/UpdateCheck.h"
 
 namespace {
 
 constexpr int16_t kListHelpTexts = 12035;
-constexpr int16_t kCtlCancel = 19304;
-constexpr int16_t kCtlOK = 19954;
 constexpr int16_t kCtlType = 31504;
 constexpr int16_t kCtlSupplier = 31505;
 constexpr int16_t kCtlAllTypes = 31521;
-constexpr int16_t kCtlAllSuppliers = 31522;
+constexpr int16_t kCtlAllSupplierRows = 31522;
 constexpr int16_t kCtlRemove = 31553;
 constexpr int16_t kCtlAlignment = 31867;
 constexpr int16_t kCtlNoSymbols = 31871;
@@ -181,7 +181,7 @@ VedoDudazoDialog::VedoDudazoDialog(TypeSupplierResource& table, const SymbolInfo
     if (!fChosen.AllHaveFolder())
         fChosen.SetAllFolders(GetControlString(kCtlAllTypes));
     if (!fChosen.AllHaveFile())
-        fChosen.SetAllFiles(GetControlString(kCtlAllSuppliers));
+        fChosen.SetAllFiles(GetControlString(kCtlAllSupplierRows));
 }
 
 VedoDudazoDialog::~VedoDudazoDialog() = default;
@@ -228,6 +228,8 @@ int32_t VedoDudazoDialog::CreateLayout()
     l.SetRightItem(d, kStoreButton, kDownloadButton, 0, 0);
     l.CreateImagePushButton(d, kArchiveButton, kArchiveImage);
     l.SetBelowItem(d, kStoreButton, kArchiveButton, 0, 0);
+    l.CreatePushButton(d, kUpdateButton, GetDialogTitleString(kTitlePreferences));
+    l.SetRightItem(d, kArchiveButton, kUpdateButton, 0, 0);
     l.CreateGroupBox(d, 11, TXString(), false);
     l.SetRightItem(d, 15, 11, 0, 0);
     l.SetEdgeBinding(d, 11, true, true, true, true);
@@ -376,7 +378,7 @@ void VedoDudazoDialog::FillTypeList()
 void VedoDudazoDialog::FillSupplierList(const SymbolInfo& choice)
 {
     LWTXStringArray suppliers;
-    suppliers.Append(GetControlString(kCtlAllSuppliers));
+    suppliers.Append(GetControlString(kCtlAllSupplierRows));
     TXStringArray types;
     if (choice.GetFolder().EqualNoCase(GetControlString(kCtlAllTypes).view())) {
         types.Append(GetControlString(kCtlAllTypes));
@@ -404,7 +406,7 @@ void VedoDudazoDialog::FillSymbolList(const SymbolInfo& choice)
     TXString supplier = choice.GetFile();
     if (type.EqualNoCase(GetControlString(kCtlAllTypes).view()))
         type = TXString();
-    if (supplier.EqualNoCase(GetControlString(kCtlAllSuppliers).view()))
+    if (supplier.EqualNoCase(GetControlString(kCtlAllSupplierRows).view()))
         supplier = TXString();
     {
         SymbolsListBrowserFiller filler(*this, fPreferenceFile);
@@ -570,6 +572,10 @@ void VedoDudazoDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t da
         StopSymbolWatch();
         InstallArchives();
         break;
+    case kUpdateButton:
+        StopSymbolWatch();
+        RunUpdatePreferences();
+        break;
     default:
         if (fNews.HandleClick(fDialogId, item))
             StartSymbolWatch();
@@ -597,6 +603,14 @@ void VedoDudazoDialog::DownloadShopPackages()
         RefreshAfterInstall(before);
 }
 
+void VedoDudazoDialog::RunUpdatePreferences()
+{
+    TXStringArray before;
+    MyPlankett::GetAllIds(before);
+    if (RunShopUpdatePreferencesDialog())
+        RefreshAfterInstall(before);
+}
+
 void VedoDudazoDialog::RefreshAfterInstall(const TXStringArray& idsBefore)
 {
     TXStringArray now;
@@ -620,7 +634,7 @@ void VedoDudazoDialog::RefreshAfterInstall(const TXStringArray& idsBefore)
     FillTypeList();
     FillSupplierList(SymbolInfo());
     fTypes.SelectText(GetControlString(kCtlAllTypes));
-    fSuppliers.SelectText(GetControlString(kCtlAllSuppliers));
+    fSuppliers.SelectText(GetControlString(kCtlAllSupplierRows));
     OnTypeChanged();
     OnSupplierChanged();
     AfterSetup();

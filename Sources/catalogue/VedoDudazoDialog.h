@@ -44,7 +44,8 @@ public:
 
 class VedoDudazoDialog : public LayoutManagerDialog {
 public:
-    enum : int16_t { kTypeList = 12, kSupplierList = 13, kSymbolList = 14, kStoreButton = 16, kDownloadButton = 17, kArchiveButton = 18 };
+    enum : int16_t { kTypeList = 12, kSupplierList = 13, kSymbolList = 14, kStoreButton = 16, kDownloadButton = 17, kArchiveButton = 18,
+                     kUpdateButton = 19 };
 
     VedoDudazoDialog(TypeSupplierResource& table, const SymbolInfo& initialChoice, AlignmentView& alignment,
                      const TXString& preferenceFile, bool removeButton, const TXString& okText);
@@ -94,6 +95,8 @@ private:
     // Logs in to the shop and downloads the bought packages; the lists show what came.
     void DownloadShopPackages();
     void RefreshAfterInstall(const TXStringArray& idsBefore);
+    // The update preferences, whose "Check now" may install packages.
+    void RunUpdatePreferences();
     void Refill();
     void StartSymbolWatch();
     void StopSymbolWatch();

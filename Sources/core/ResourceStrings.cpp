@@ -25,12 +25,12 @@ struct FallbackText {
 // Texts for a few entries the string table may lack; used only when it yields an empty text.
 constexpr FallbackText kFallbacks[] = {
     {kListNames, kNameCatalogueProduct, "Plankett"},
-    // Our placeholder for the update-check document: no real address is known here.
-    {kListUpdateCheck, kUpdateAddress, "https://updates.example.invalid/plankett/version.txt"},
-    {kListUpdateCheck, kUpdateYear, "2010"},
-    {kListUpdateCheck, kUpdateMajor, "3"},
+    // The update document's path on the update server (setting "UpdateServer") and this version.
+    {kListUpdateCheck, kUpdateAddress, "onlineupdate/VectorWorks/VW2012/plankett.xml"},
+    {kListUpdateCheck, kUpdateYear, "2012"},
+    {kListUpdateCheck, kUpdateMajor, "1"},
     {kListUpdateCheck, kUpdateMinor, "0"},
-    {kListTitles, kTitlePreferences, "Preferences"},
+    {kListTitles, kTitlePreferences, "Update frequency..."},
     {kListControlTexts, kCtlCheckForUpdates, "Check for Updates"},
     {kListControlTexts, kCtlCheckNow, "Check now"},
     {kListControlTexts, kCtlOnStartup, "On Vectorworks startup"},

@@ -553,6 +553,7 @@ constexpr int16_t kCtlDownloadSuccessAdvice = 31705;  // 11529
 constexpr int16_t kCtlProblemArchive = 31706;         // 11529
 constexpr int16_t kCtlNoNewDownloads = 31707;         // 11529
 constexpr int16_t kCtlNoNewDownloadsAdvice = 31708;   // 11529
+constexpr int16_t kCtlDownloadAndInstall = 31855;     // 11529
 constexpr int16_t kCtlProblemCancelled = 31721;       // 11529
 constexpr int16_t kCtlInstalledProducts = 31843;      // 11529
 constexpr int16_t kCtlArchiveFilter = 31858;          // 11529 "ZIP-Archives (*.zip)|*.zip"

@@ -16,13 +16,6 @@ namespace {
 
 int32_t AsNumber(const TXString& text) { return static_cast<int32_t>(std::atoi(text.c_str())); }
 
-std::unique_ptr<StringForLanguageNode> MakeNode(const XMLElement& element)
-{
-    ShopNodeAttributes attributes;
-    attributes.ReadAttributes(element);
-    return std::make_unique<StringForLanguageNode>(element.value, attributes);
-}
-
 void NeedsChildren(const XMLElement& element)
 {
     if (element.children.empty())
@@ -30,6 +23,13 @@ void NeedsChildren(const XMLElement& element)
 }
 
 }  // namespace
+
+std::unique_ptr<StringForLanguageNode> MakeLanguageNode(const XMLElement& element)
+{
+    ShopNodeAttributes attributes;
+    attributes.ReadAttributes(element);
+    return std::make_unique<StringForLanguageNode>(element.value, attributes);
+}
 
 TXString StringForLanguageNodeArray::Choose() const
 {
@@ -127,13 +127,13 @@ void DownloadPackageList::ReadReply(const XMLElement& root, LWLogger2* log)
             fStatusCode = AsNumber(child.value);
             note("<status_code>" + child.value);
         } else if (child.name == "status_description") {
-            fStatusTexts.AddFirst(MakeNode(child));
+            fStatusTexts.AddFirst(MakeLanguageNode(child));
         } else if (child.name == "status_advice") {
-            fStatusTexts.AddSecond(MakeNode(child));
+            fStatusTexts.AddSecond(MakeLanguageNode(child));
         } else if (child.name == "license") {
-            fTermsTexts.AddFirst(MakeNode(child));
+            fTermsTexts.AddFirst(MakeLanguageNode(child));
         } else if (child.name == "license_md5") {
-            fTermsTexts.AddSecond(MakeNode(child));
+            fTermsTexts.AddSecond(MakeLanguageNode(child));
         } else {
             note("Unknown node <" + child.name + ">");
         }
@@ -196,6 +196,27 @@ void DownloadPackageList::CheckStatus()
 {
     if (fStatusCode != 0)
         throw DownloadPackageListException(4);
+}
+
+void DownloadPackageList::MarkPendingDownloads()
+{
+    ShopDownloadHistory history;
+    for (const auto& package : fPackages) {
+        if (history.NeedsDownload(*package)) {
+            fStatusCode = 6;
+            return;
+        }
+    }
+}
+
+void DownloadPackageList::Poll(const TXString& address, const ShopUser& user, bool skipPasswordCheck)
+{
+    ReadList(address);
+    if (!skipPasswordCheck) {
+        bool passwordOk = false;
+        CheckPassword(user, passwordOk);
+    }
+    MarkPendingDownloads();
 }
 
 bool DownloadPackageList::CheckOrders(const TXString& address, const ShopUser& user)

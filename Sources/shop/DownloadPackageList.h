@@ -28,6 +28,9 @@ private:
     ShopNodeAttributes fAttributes;
 };
 
+// A node from a reply element: its text and its node attributes.
+std::unique_ptr<StringForLanguageNode> MakeLanguageNode(const XMLElement& element);
+
 class StringForLanguageNodeArray {
 public:
     void Append(std::unique_ptr<StringForLanguageNode> node) { fNodes.push_back(std::move(node)); }
@@ -101,6 +104,11 @@ public:
     // The order run: reply, password, status, terms, then every package the history needs, in order,
     // with one cancel flag. A failure stores its code and is thrown on.
     void DownloadOrders(const TXString& address, const ShopUser& user, bool& passwordOk);
+    // Status code 6 when some package of the reply still needs downloading.
+    void MarkPendingDownloads();
+    // The poll: ReadList, the password check unless skipped, MarkPendingDownloads. Failures are thrown
+    // without storing their code.
+    void Poll(const TXString& address, const ShopUser& user, bool skipPasswordCheck);
     // Every package's outcome into the download history, in order.
     void RecordHistory();
 

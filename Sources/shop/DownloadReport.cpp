@@ -7,6 +7,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "shop/DownloadPackageList.h"
+#include "shop/ShopClient.h"
 
 namespace {
 
@@ -38,10 +39,9 @@ TXString GetDownloadProblemText(int32_t state)
 
 void ReportDownloadResult(DownloadPackageList& list)
 {
-    // New downloads are offered by the update check; the runs built here never announce them.
     if (list.IsNewDownloadAvailable())
-        return;
-    if (list.GetErrorCode() != 0)
+        OfferNewDownloads(list);
+    else if (list.GetErrorCode() != 0)
         ShowDownloadErrorMessage(list);
     else if (list.NothingProcessed())
         ShowInfoMessage(GetControlString(kCtlNoNewDownloads), GetControlString(kCtlNoNewDownloadsAdvice));
@@ -51,6 +51,21 @@ void ReportDownloadResult(DownloadPackageList& list)
         ShowFailedDownloadMessages(list);
     else
         ShopDownloadResultDialog(list).Run();
+}
+
+void OfferNewDownloads(DownloadPackageList& list)
+{
+    TXString description, advice;
+    list.GetStatusTexts(description, advice);
+    if (description.IsEmpty())
+        return;
+    TXString download = GetDialogControlString(kCtlDownloadAndInstall);
+    for (size_t at = download.FindExact("&&"); at != TXString::npos; at = download.FindExact("&&"))
+        download = download.Left(at) + download.Mid(at + 1);
+    LWMessageDialog dialog(description, advice, TXString(), download, GetDialogControlString(kCtlCancel),
+                           "plankett48x48.png");
+    if (dialog.Run())
+        LoadShopOrders();
 }
 
 void ShowDownloadErrorMessage(DownloadPackageList& list)
@@ -83,9 +98,13 @@ void ShowDownloadErrorMessage(DownloadPackageList& list)
 
 void ShowSingleDownloadSuccess(DownloadPackageList& list)
 {
-    if (list.GetPackageCount() == 0)
+    // The package that was installed, not the list's first: an order run lists what was bought before too.
+    size_t index = 0;
+    while (index < list.GetPackageCount() && !list.GetPackage(index).IsInstalled())
+        ++index;
+    if (index == list.GetPackageCount())
         return;
-    const DownloadPackage& package = list.GetPackage(0);
+    const DownloadPackage& package = list.GetPackage(index);
     ShowInfoMessage(GetControlString(kCtlDownloadSuccess),
                     Fill(GetControlString(kCtlDownloadSuccessAdvice), package.GetName(), package.GetDescription()));
 }

@@ -8,6 +8,8 @@ class DownloadPackageList;
 
 void ReportDownloadResult(DownloadPackageList& list);
 void ShowDownloadErrorMessage(DownloadPackageList& list);
+// The shop's note on new downloads with "Download & installation..."; accepted, the order download runs.
+void OfferNewDownloads(DownloadPackageList& list);
 void ShowSingleDownloadSuccess(DownloadPackageList& list);
 void ShowFailedDownloadMessages(DownloadPackageList& list);
 // The reason a package that stopped in the state failed; empty for states without one.

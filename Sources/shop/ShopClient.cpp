@@ -1,5 +1,6 @@
 #include "shop/ShopClient.h"
 
+#include "core/KeyValueStore.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/FileDialogs.h"
@@ -14,8 +15,6 @@
 #include "shop/ShopLogin.h"
 #include "shop/ShopSettings.h"
 #include "shop/ShopUser.h"
-
-void CheckForUpdatesIfDue() {}
 
 bool LoadShopNews(ShopNews& news)
 {
@@ -62,6 +61,53 @@ bool LoginAndLoadShopOrders()
         result = DownloadShopOrders(user, dialog.WantsRedownload(), done, list);
     }
     return result;
+}
+
+void PollShopOrders(bool quiet, bool& newDownloads)
+{
+    ShopUser user;
+    user.Set(GetShopUser(), TXString(), false);
+    if (user.GetUser().IsEmpty()) {
+        if (!quiet)
+            LoginAndLoadShopOrders();
+        return;
+    }
+    DownloadPackageList list;
+    if (!quiet)
+        list.SetErrorCode(4);
+    list.SetDownloadFolder(DownloadFolder(GetDownloadsFilePath(TXString())));
+    try {
+        list.Poll(BuildShopUrl(user, "pollgf3.php"), user, quiet);
+        newDownloads = list.IsNewDownloadAvailable();
+        if (quiet)
+            list.SetErrorCode(-1);
+        ReportDownloadResult(list);
+    } catch (const DownloadPackageListException&) {
+        if (!quiet)
+            LoginAndLoadShopOrders();
+    }
+}
+
+void PollShopOrdersQuietly(bool& newDownloads) { PollShopOrders(true, newDownloads); }
+
+void LoadShopOrders()
+{
+    ShopUser user;
+    user.Set(GetShopUser(), TXString(), false);
+    bool checked = false;
+    try {
+        DownloadPackageList check;
+        checked = check.CheckOrders(BuildShopUrl(user, "ordersgf3.php"), user);
+    } catch (const DownloadPackageListException&) {
+        checked = false;
+    }
+    if (!checked) {
+        LoginAndLoadShopOrders();
+        return;
+    }
+    bool done = false;
+    DownloadPackageList list;
+    DownloadShopOrders(user, false, done, list);
 }
 
 bool DownloadShopOrders(const ShopUser& user, bool reset, bool& done, DownloadPackageList& list)

@@ -2,13 +2,11 @@
 // What the dialogs ask of the shop client: the update check, the news, the shop's web page and the
 // installation of package archives from disk.
 
-#include "shop/services/ShopNews.h"
+#include "shop/ShopNewsFeed.h"
 
 class DownloadPackageList;
 class ShopUser;
 
-// Runs the plug-in update check when due; it is never due in this build.
-void CheckForUpdatesIfDue();
 // True when the holder then has at least one entry.
 bool LoadShopNews(ShopNews& news);
 // Asks the host to open the shop's web page (an installation setting) in the browser.
@@ -24,6 +22,13 @@ bool LoginAndLoadShopOrders();
 // One order run for the user into the list, recorded in the history and reported; done is set when
 // the password check succeeded. Always true.
 bool DownloadShopOrders(const ShopUser& user, bool reset, bool& done, DownloadPackageList& list);
+// Asks the shop whether bought packages wait for the stored user; newDownloads tells. Quiet: no login,
+// no password check, no report but the offer of new downloads; else a missing user or a failed poll
+// goes to the login.
+void PollShopOrders(bool quiet, bool& newDownloads);
+void PollShopOrdersQuietly(bool& newDownloads);
+// The order download with the remembered login, else through the login dialog.
+void LoadShopOrders();
 // Drops the download history and the catalogue tables of bought packages and creates them again, so
 // the next order brings every package again.
 void ResetShopTables();

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "shop/services/ShopNews.h"
+#include "shop/ShopNewsFeed.h"
 
 class ShopNewsView {
 public:

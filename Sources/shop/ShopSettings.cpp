@@ -27,8 +27,18 @@ TXString GetShopServerAddress() { return AsBase(ReadAddress("ShopServer")); }
 
 TXString GetMakerServerAddress() { return AsBase(ReadAddress("MakerServer")); }
 
+TXString GetUpdateServerAddress() { return AsBase(ReadAddress("UpdateServer")); }
+
 TXString GetShopPageAddress()
 {
     const TXString page = ReadAddress("ShopPage");
     return page.IsEmpty() ? GetCommonString(kCommonShopPage) : page;
+}
+
+bool IsWebAddress(const TXString& address)
+{
+    TXString lower = address;
+    lower.MakeLower();
+    const std::string& text = lower.bytes();
+    return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
 }

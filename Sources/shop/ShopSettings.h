@@ -7,5 +7,9 @@
 
 TXString GetShopServerAddress();
 TXString GetMakerServerAddress();
+// The maker's update server, which answers the update check.
+TXString GetUpdateServerAddress();
 // The configured page, else the default shop page text.
 TXString GetShopPageAddress();
+// Whether an address from a shop or update reply may be opened: http or https only.
+bool IsWebAddress(const TXString& address);

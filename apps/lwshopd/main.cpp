@@ -1,17 +1,19 @@
 // lwshopd: a sample shop on the loopback address. It serves every file below its root folder at its
-// path ("/Hinges.zip"); a request "/<name>.php" answers with "Replies/<name>.xml". In reply documents
-// "@BASE@" becomes the server's address, "@MD5:<file>@" and "@SIZE:<file>@" the digest and size of a
-// file below the root, so the replies always match the archives the build made. Every request must
-// carry the download credential of LW_SHOP_CREDENTIAL as basic authentication, like the real shop.
+// path ("/Hinges.zip"; an "index.xml" at its folder's path, "/rss/"); a request "/<name>.php" answers
+// with "<replies>/<name>.xml" (the folder "Replies" below the root unless --replies names another, so
+// that a later run can stand for the shop after a new order). In reply documents "@BASE@" becomes the
+// server's address, "@MD5:<file>@" and "@SIZE:<file>@" the digest and size of a file below the root,
+// so the replies always match the archives the build made. Every request must carry the download
+// credential of LW_SHOP_CREDENTIAL as basic authentication, like the real shop.
 //
-//   lwshopd --root DIR [--port-file FILE] [--lifetime SECONDS]
+//   lwshopd --root DIR [--replies FOLDER] [--port-file FILE] [--lifetime SECONDS]
 //
 // It writes its port into FILE once it serves, logs each request line (never a header) on standard
 // output and stops on SIGINT or SIGTERM, or when its lifetime (default 600 s) is over.
 
 #include "LoopbackHttpServer.h"
 
-#include "core/MD5Digest.h"
+#include <openssl/evp.h>
 
 #include <chrono>
 #include <csignal>
@@ -62,13 +64,16 @@ std::string Base64(const std::string& bytes)
 
 std::string Md5Hex(const std::string& bytes)
 {
-    MD5Context context;
-    MD5Init(context);
-    MD5Update(context, bytes.data(), bytes.size());
-    MD5Final(context);
-    TXString hex;
-    AppendDigestHex(context.digest, hex);
-    return hex.bytes();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
+    static const char* const kHex = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 15];
+    }
+    return hex;
 }
 
 // A file named in a reply must lie below the root: no absolute part, no "..".
@@ -120,7 +125,7 @@ bool FillReply(std::string& text, const fs::path& root, const std::string& base,
 
 int Usage()
 {
-    std::cerr << "usage: lwshopd --root DIR [--port-file FILE] [--lifetime SECONDS]\n";
+    std::cerr << "usage: lwshopd --root DIR [--replies FOLDER] [--port-file FILE] [--lifetime SECONDS]\n";
     return 2;
 }
 
@@ -128,7 +133,7 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    fs::path root, portFile;
+    fs::path root, portFile, replies = "Replies";
     int lifetime = 600;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -136,6 +141,8 @@ int main(int argc, char** argv)
             return Usage();
         if (arg == "--root")
             root = argv[++i];
+        else if (arg == "--replies")
+            replies = argv[++i];
         else if (arg == "--port-file")
             portFile = argv[++i];
         else if (arg == "--lifetime")
@@ -143,7 +150,7 @@ int main(int argc, char** argv)
         else
             return Usage();
     }
-    if (root.empty() || lifetime <= 0)
+    if (root.empty() || lifetime <= 0 || !BelowRoot(replies))
         return Usage();
     if (!fs::is_directory(root)) {
         std::cerr << "lwshopd: no folder " << root << "\n";
@@ -165,13 +172,15 @@ int main(int argc, char** argv)
         const fs::path relative = fs::relative(entry.path(), root);
         std::string body = ReadBytes(entry.path());
         std::string path = "/" + relative.generic_string();
-        if (relative.parent_path() == "Replies" && relative.extension() == ".xml") {
+        if (relative.extension() == ".xml" && relative.parent_path() == replies) {
             std::string error;
             if (!FillReply(body, root, base, error)) {
                 std::cerr << "lwshopd: " << relative.generic_string() << ": " << error << "\n";
                 return 1;
             }
             path = "/" + relative.stem().string() + ".php";
+        } else if (relative.filename() == "index.xml") {
+            path = "/" + relative.parent_path().generic_string() + "/";
         }
         LoopbackHttpServer::Reply reply;
         reply.body = std::move(body);

@@ -24,7 +24,7 @@ namespace {
 // lwshopd on the sample shop folder, stopped with the test.
 class SampleShop {
 public:
-    explicit SampleShop(const fs::path& portFile, const fs::path& logFile)
+    SampleShop(const fs::path& portFile, const fs::path& logFile, const char* replies = "Replies")
     {
         fPid = fork();
         if (fPid == 0) {
@@ -32,8 +32,8 @@ public:
             const std::string port = portFile.string();
             if (!freopen(logFile.c_str(), "w", stdout))
                 _exit(127);
-            execl(LW_LWSHOPD_PATH, "lwshopd", "--root", root.c_str(), "--port-file", port.c_str(), "--lifetime", "120",
-                  static_cast<char*>(nullptr));
+            execl(LW_LWSHOPD_PATH, "lwshopd", "--root", root.c_str(), "--replies", replies, "--port-file", port.c_str(),
+                  "--lifetime", "120", static_cast<char*>(nullptr));
             _exit(127);
         }
         for (int i = 0; i < 100 && fPort == 0; ++i) {
@@ -102,11 +102,24 @@ protected:
         options.userFolder = user.string();
         return options;
     }
+    // Points the user's shop and update servers at the sample shop.
+    static void PointAt(const fs::path& user, int port)
+    {
+        const fs::path misc = user / "lw" / "LW Resources" / "Configurations" / "Miscellaneous.txt";
+        std::string settings = ReadFileBytes(misc);
+        for (const char* key : {"ShopServer:", "UpdateServer:"}) {
+            const size_t at = settings.find(key);
+            ASSERT_NE(std::string::npos, at) << key;
+            settings.replace(at, settings.find('\n', at) - at,
+                             std::string(key) + "http://127.0.0.1:" + std::to_string(port) + "/\r");
+        }
+        WriteFileBytes(misc, settings);
+    }
     std::string fSavedCredential;
     bool fHadCredential = false;
 };
 
-TEST_F(ShopDownloadJobTest, BothPackagesComeOnTheFirstVisitAndNothingOnTheSecond)
+TEST_F(ShopDownloadJobTest, PackagesComeOnceAndTheUpdateCheckOffersTheNextOne)
 {
     ASSERT_TRUE(fs::exists(fs::path(LW_DATA_FOLDER) / "Shop" / "Handles.zip")) << "the build zips the sample packages";
     const fs::path user = userDir() / "shop";
@@ -119,13 +132,7 @@ TEST_F(ShopDownloadJobTest, BothPackagesComeOnTheFirstVisitAndNothingOnTheSecond
     SampleShop shop(userDir() / "port", userDir() / "lwshopd.log");
     ASSERT_NE(0, shop.Port()) << ReadFileBytes(userDir() / "lwshopd.log");
     EXPECT_EQ("HTTP/1.1 401 Unauthorized", StatusWithoutCredential(shop.Port()));
-    const fs::path misc = user / "lw" / "LW Resources" / "Configurations" / "Miscellaneous.txt";
-    std::string settings = ReadFileBytes(misc);
-    const size_t at = settings.find("ShopServer:");
-    ASSERT_NE(std::string::npos, at);
-    settings.replace(at, settings.find('\n', at) - at,
-                     "ShopServer:http://127.0.0.1:" + std::to_string(shop.Port()) + "/\r");
-    WriteFileBytes(misc, settings);
+    PointAt(user, shop.Port());
 
     std::string logs[2];
     const char* const scripts[2] = {"ShopDownload.uiscript", "ShopDownloadAgain.uiscript"};
@@ -152,6 +159,33 @@ TEST_F(ShopDownloadJobTest, BothPackagesComeOnTheFirstVisitAndNothingOnTheSecond
     const std::string requests = ReadFileBytes(userDir() / "lwshopd.log");
     EXPECT_NE(requests.find("GET /Handles.zip"), std::string::npos) << requests;
     EXPECT_EQ(requests.find("GET /Handles.zip"), requests.rfind("GET /Handles.zip")) << "downloaded once\n" << requests;
+
+    // The account buys a third package; the update check from the chooser finds a newer plug-in, offers the
+    // package, downloads it with the remembered login and fetches the news, which the next chooser shows.
+    SampleShop later(userDir() / "port-later", userDir() / "lwshopd-later.log", "Later");
+    ASSERT_NE(0, later.Port()) << ReadFileBytes(userDir() / "lwshopd-later.log");
+    PointAt(user, later.Port());
+    HostOptions update = Options(user);
+    update.uiScript = (fs::path(LW_DATA_FOLDER) / "CheckForUpdates.uiscript").string();
+    update.uiLog = (userDir() / "check.log").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(update, out, err), 0) << err.str() << out.str() << ReadFileBytes(update.uiLog);
+    const std::string log = ReadFileBytes(update.uiLog);
+    EXPECT_NE(log.find("static 13 \"https://www.example.com/plankett/2012.1.1/\""), std::string::npos) << log;
+    EXPECT_NE(log.find("button 1 \"Download & installation...\""), std::string::npos) << log;
+    EXPECT_NE(log.find("'Lights / LED strips of Lichtwerk'"), std::string::npos) << log;
+    EXPECT_EQ(log.find("dialog ShopAuthenticateDialog2"), std::string::npos) << "the remembered login\n" << log;
+    EXPECT_TRUE(fs::exists(libraries / "Lights" / "Lichtwerk" / "Lights.lwd"));
+    HostOptions next = Options(user);
+    next.uiDefault = "cancel";
+    next.uiLog = (userDir() / "news.log").string();
+    std::ostringstream out2, err2;
+    ASSERT_EQ(RunHostJob(next, out2, err2), 0) << err2.str() << out2.str();
+    const std::string news = ReadFileBytes(next.uiLog);
+    EXPECT_NE(news.find("\"LED strips 600 and 900\""), std::string::npos) << news;
+    EXPECT_NE(news.find("\"Hinges 110 and 170\""), std::string::npos) << news;
+    EXPECT_EQ(news.find("Racks 150 to 450"), std::string::npos) << "three rows, then ...\n" << news;
+    EXPECT_NE(news.find("\"...\""), std::string::npos) << news;
 }
 
 }  // namespace

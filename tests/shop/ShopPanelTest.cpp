@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "core/LocaleTexts.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
@@ -134,7 +135,8 @@ TEST_F(ShopPanelTest, NewsRowsByEntryCount)
                 if (!made)
                     continue;
                 // Newest first.
-                EXPECT_EQ("2026-12-0" + std::to_string(c.entries - row), Text(s, kDate + row));
+                EXPECT_EQ(DateToShortDateText(TXString("2026-12-0" + std::to_string(c.entries - row))).bytes(),
+                          Text(s, kDate + row)) << "the user's short date";
                 EXPECT_EQ("Title " + std::to_string(c.entries - 1 - row), Text(s, kText + row));
                 EXPECT_TRUE(s.control(kDate + row)->clickable);
                 EXPECT_TRUE(s.control(kText + row)->clickable);
@@ -181,6 +183,8 @@ TEST_F(ShopPanelTest, ClicksOpenTheShopTheArchiveChooserAndTheNewsLinks)
 {
     // The shop picture comes from the program tree's media folder.
     env().programFolder = (SourceDir() / "data").string() + "/";
+    WriteFileBytes(NativePath::ToNative(GetConfigurationsFilePath("Miscellaneous.txt")),
+                   "ShopServer:https://shop.example.com/\r\n");
     AddNews({{"Old", "", "without a link"}, {"New", "https://shop.example.com/news/new", "racks"}});
     PanelDialog dialog;
     driver().expect("PanelDialog", [&](Session& s) {
@@ -198,7 +202,7 @@ TEST_F(ShopPanelTest, ClicksOpenTheShopTheArchiveChooserAndTheNewsLinks)
         ASSERT_EQ(3u, env().shellRequests.size());
         EXPECT_EQ("https://shop.example.com/plankett/", env().shellRequests[0]);
         EXPECT_EQ("https://shop.example.com/news/new", env().shellRequests[1]);
-        EXPECT_EQ("https://shop.example.com/plankett/rss/catalog/new/store_id/1/", env().shellRequests[2])
+        EXPECT_EQ("https://shop.example.com/rss/catalog/new/store_id/1/", env().shellRequests[2])
             << "an entry without a link opens the feed";
         EXPECT_FALSE(dialog.panel.GetNewsView().HandleClick(dialog.GetDialogId(), kText + 4));
         EXPECT_FALSE(dialog.panel.GetNewsView().HandleClick(dialog.GetDialogId(), kNews));

@@ -6,8 +6,6 @@
 #include "sdk/IHostApplication.h"
 #include "sdk/PluginEntry.h"
 
-bool StartupUpdateCheckPending = false;
-
 namespace {
 
 // Reverse-domain help identifier: maker's domain, the word help and a fixed UUID.

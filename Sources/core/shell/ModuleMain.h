@@ -3,11 +3,8 @@
 
 #include <cstdint>
 
+#include "core/StartupUpdateCheck.h"
 #include "sdk/TXString.h"
-
-// Set before the catalogue command when the host asked for the start-up update check; the update-check
-// due test clears it.
-extern bool StartupUpdateCheckPending;
 
 // Module main: ModuleAction::kLoad, kRunCommand (the catalogue command) and kRegisterHelp; other actions
 // answer ModuleResult::kDone.

@@ -1,24 +1,14 @@
 #include "shop/services/ShopNews.h"
 
-#include <cstdlib>
-#include <string>
-
-#include "core/KeyValueStore.h"
-#include "core/ResourceStrings.h"
-#include "core/StringIds.h"
-#include "core/TimeStamp.h"
+#include "core/LocaleTexts.h"
 #include "database/SQLiteCursor.h"
 #include "database/SQLiteDB.h"
-#include "database/TableSpec.h"
 
 namespace {
 
-const char* const kFetchStampKey = "lastnewsfetcheddate";
-constexpr double kDefaultRefreshSeconds = 86400;
-
 class ShopNewsProcessor : public SQLiteCursorProcessor {
 public:
-    explicit ShopNewsProcessor(ShopNews& news) : fNews(news) {}
+    explicit ShopNewsProcessor(ShopNewsEntries& news) : fNews(news) {}
     int ProcessRow(SQLiteCursor* cursor) override
     {
         fNews.Append(ShopNewsEntry(cursor->GetText(0), cursor->GetText(1), cursor->GetText(2), cursor->GetText(3)));
@@ -26,59 +16,50 @@ public:
     }
 
 private:
-    ShopNews& fNews;
+    ShopNewsEntries& fNews;
 };
 
 }  // namespace
 
 TXString FormatShopDate(const TXString& text)
 {
+    if (text.IsEmpty())
+        return TXString();
     const size_t t = text.Find('T');
-    return t == TXString::npos ? text : text.Left(t);
+    return DateToShortDateText(t == TXString::npos ? text : text.Left(t));
 }
 
 TXString ShopNewsEntry::GetDateDisplayText() const { return FormatShopDate(fDate); }
 
-TXString GetShopNewsFeedAddress()
+bool ShopNewsCache::Exists()
 {
-    TXString base = GetCommonString(kCommonShopPage);
-    if (!base.IsEmpty() && !base.EndsWith("/"))
-        base += "/";
-    return base + "rss/catalog/new/store_id/1/";
-}
-
-bool ShopNews::ShouldFetch(const TXString&)
-{
-    KeyValueStore store;
-    const int64_t now = CurrentTimeSeconds();
-    const int64_t last = std::atoll(store.GetValue(kFetchStampKey).c_str());
-    if (now - last >= static_cast<int64_t>(kDefaultRefreshSeconds))
-        store.SetValue(kFetchStampKey, TXString(std::to_string(static_cast<int32_t>(now))));
+    if (!SQLiteTable::Exists())
+        return false;
+    if (HasColumn("details"))
+        return true;
+    Drop();
     return false;
-}
-
-void ShopNews::Load(const TXString& feedAddress)
-{
-    if (!ShouldFetch(feedAddress))
-        ShopNewsCache::LoadAll(*this);
-}
-
-TXString ShopNews::GetEntryUrl(size_t index) const
-{
-    if (index < fEntries.size() && !fEntries[index]->GetUrl().IsEmpty())
-        return fEntries[index]->GetUrl();
-    return GetShopNewsFeedAddress();
 }
 
 void ShopNewsCache::CreateFromSpec()
 {
-    SQLiteDB* db = SQLiteDB::Instance();
-    if (!IsMissing(db))
-        return;
-    db->Exec("CREATE TABLE shopnewscache (date TEXT, title TEXT, url, details TEXT)");
+    SQLiteDB::Instance()->Exec("CREATE TABLE IF NOT EXISTS shopnewscache (date TEXT, title TEXT, url, details TEXT)");
 }
 
-void ShopNewsCache::LoadAll(ShopNews& news)
+void ShopNewsCache::Store(const ShopNewsEntries& news)
+{
+    SQLiteDB* db = SQLiteDB::Instance();
+    db->Exec("BEGIN TRANSACTION");
+    db->Exec("DELETE FROM shopnewscache");
+    for (size_t i = 0; i < news.GetCount(); ++i) {
+        const ShopNewsEntry& entry = news.GetAt(i);
+        db->Exec("INSERT OR REPLACE INTO shopnewscache (date, title, url, details) VALUES (?, ?, ?, ?)",
+                 {entry.GetDate(), entry.GetTitle(), entry.GetUrl(), entry.GetDetails()});
+    }
+    db->Exec("COMMIT");
+}
+
+void ShopNewsCache::LoadAll(ShopNewsEntries& news)
 {
     if (!SQLiteDB::Instance()->TableExists("shopnewscache"))
         return;

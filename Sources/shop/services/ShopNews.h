@@ -1,6 +1,6 @@
 #pragma once
-// The shop's news: entries kept in the table "shopnewscache" of the catalogue database, read by the
-// news pane of the symbol chooser.
+// The shop's news entries and their cache, the table "shopnewscache" of the catalogue database, which
+// the news pane of the symbol chooser reads. The feed itself is read by shop/ShopNewsFeed.h.
 
 #include <memory>
 #include <vector>
@@ -26,16 +26,13 @@ private:
     TXString fDetails;
 };
 
-class ShopNews {
+// News entries in the order they were added.
+class ShopNewsEntries {
 public:
-    // Reads the cache; a fetch from the feed is never due in this build (the fetch time is stamped).
-    void Load(const TXString& feedAddress);
-    bool ShouldFetch(const TXString& feedAddress);
+    virtual ~ShopNewsEntries() = default;
     void Append(const ShopNewsEntry& entry) { fEntries.push_back(std::make_unique<ShopNewsEntry>(entry)); }
     size_t GetCount() const { return fEntries.size(); }
     const ShopNewsEntry& GetAt(size_t index) const { return *fEntries.at(index); }
-    // The entry's link, the feed address when it has none or the index is out of range.
-    TXString GetEntryUrl(size_t index) const;
 
 private:
     std::vector<std::unique_ptr<ShopNewsEntry>> fEntries;
@@ -44,12 +41,16 @@ private:
 class ShopNewsCache : public SQLiteTable {
 public:
     ShopNewsCache() : SQLiteTable("shopnewscache") {}
+    // A table of an older layout without "details" is dropped, so it is made anew.
+    bool Exists() override;
     void CreateAndImport() override { CreateFromSpec(); }
     void CreateFromSpec() override;
-    // Newest date first.
-    static void LoadAll(ShopNews& news);
+    // Replaces every row by the entries, in one transaction.
+    static void Store(const ShopNewsEntries& news);
+    // Appends the rows, newest date first.
+    static void LoadAll(ShopNewsEntries& news);
 };
 
-TXString GetShopNewsFeedAddress();
-// The part before the first "T" (an ISO date of a time stamp).
+// The part before the first "T" (an ISO date of a time stamp) in the user's short date form; empty when
+// it is no date.
 TXString FormatShopDate(const TXString& text);

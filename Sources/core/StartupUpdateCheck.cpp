@@ -1,0 +1,3 @@
+#include "core/StartupUpdateCheck.h"
+
+bool StartupUpdateCheckPending = false;
