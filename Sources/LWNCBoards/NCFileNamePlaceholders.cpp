@@ -72,7 +72,10 @@ void ReplaceFileNamePlaceholders(TXString& text, const TXString& prefix, const T
     put("[?FILEEXTENSIONONLY]", extension);
     put("[?PUREFILEEXTENSIONONLY]", extension.Mid(1));
     put("[?RELATIVEFILENAMENOEXTENSION]", StripFileExtension(relative));
-    put("[?FILE]", StripFileExtension(nameWithExtension));
+    // The extension is taken off the whole path first: a dot in a folder name cuts there.
+    const TXString withoutExtension = StripFileExtension(path);
+    const size_t nameStart = withoutExtension.ReverseFindExact("\\");
+    put("[?FILE]", nameStart == TXString::npos ? withoutExtension : withoutExtension.Mid(nameStart + 1));
     put("[?FILEWITHEXTENSION]", nameWithExtension);
     put("[?FILEDRIVE]", HasDrive(path) ? path.Left(2) : TXString());
     put("[?FILEPATH]", FolderPart(path));
