@@ -45,4 +45,6 @@ public:
     virtual double GetJointingAdd() = 0;
     virtual bool MainSideFinishedSize() = 0;
     virtual bool OppositeSideFinishedSize() = 0;
+    // A tab's preference file in the dialog's own folder of the dialog preferences.
+    virtual TXString GetPreferenceFileName(const TXString& name) { return name; }
 };
