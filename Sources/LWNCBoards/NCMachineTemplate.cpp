@@ -7,6 +7,7 @@
 #include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCLineNumberer.h"
 #include "LWNCBoards/NCLogger.h"
+#include "LWNCBoards/NCProgramLists.h"
 #include "LWNCBoards/NCTemplateFile.h"
 #include "LWNCBoards/NCTemplateMacro.h"
 #include "LWNCBoards/NCVariableReplacer.h"
@@ -216,6 +217,8 @@ TXString NCMachineTemplate::GetGrainText(uint32_t index) const
         return fGrain.GetAt(index);
     return TXString::FromInt(index);
 }
+
+void NCMachineTemplate::OrderByDistance(std::vector<NCBearbeitung*>& machinings) { SortByTravel(machinings); }
 
 void NCMachineTemplate::ExpandListFileName(TXString& name)
 {

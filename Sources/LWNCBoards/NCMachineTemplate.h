@@ -106,6 +106,8 @@ public:
     void FillSurfaceOrder(NCSortBySurfaceEntries& entries) const override { entries.CopyFrom(fSurfaceSorter); }
     void FillKindOrder(NCBearbeitungsTypSorter& sorter) const override { sorter.SetOrder(fKindSorter.GetOrderText()); }
     bool OrdersByDistance() const override { return fOrderDistance; }
+    // The shortest-travel order (SortByTravel).
+    void OrderByDistance(std::vector<NCBearbeitung*>& machinings) override;
     bool WriteHeaderFooter(const NCWerkstueck& workpiece, const TXString& text, NCBearbeitungOutput& out) override;
 
     // Settings.

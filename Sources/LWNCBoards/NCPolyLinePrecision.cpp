@@ -25,6 +25,8 @@ double GetNCPolyLinePrecision()
     return std::isfinite(p) && p > 0 ? p : kDefaultPrecision;
 }
 
+const NCExportSettings* GetRunningNCExportSettings() { return sRunning; }
+
 NCExportSettingsScope::NCExportSettingsScope(const NCExportSettings& settings) : fPrevious(sRunning)
 {
     sRunning = &settings;

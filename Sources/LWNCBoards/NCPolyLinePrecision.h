@@ -9,6 +9,8 @@ double RoundToPrecision(double value, double precision);
 
 // The running export's precision; 0.001 without a run or for a precision that is not a positive number.
 double GetNCPolyLinePrecision();
+// The running export's settings; null outside a run.
+const NCExportSettings* GetRunningNCExportSettings();
 
 // Installs an export's settings as the running ones and restores the previous ones on every way out.
 class NCExportSettingsScope {

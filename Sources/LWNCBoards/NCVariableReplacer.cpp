@@ -3,12 +3,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "LWNCBoards/NCInsertionData.h"
 #include "LWNCBoards/NCLineNumberer.h"
 #include "LWNCBoards/NCLogger.h"
+#include "LWNCBoards/NCPolyLinePrecision.h"
 #include "LWNCBoards/NCTemplateMacro.h"
+#include "LWNCBoards/NCWerkstueck.h"
 #include "core/LocaleTexts.h"
+#include "core/ResourceStrings.h"
 #include "exchange/services/JobData.h"
 #include "formula/ControlStructureParser.h"
+#include "materials/BestellNummerSearcher.h"
+#include "unitdialogs/services/ReplaceUmlauts.h"
 
 namespace {
 
@@ -124,6 +130,92 @@ void ReplaceListFileDefaults(TXString& text)
 {
     ReplaceJobData(text, TXString(), TXString());
     ReplaceDateAndVersion(text);
+}
+
+void ReplaceMaterialAndOrderNumber(TXString& text, const TXString& name, const TXString& namePlaceholder,
+                                   const TXString& orderNumberPlaceholder, const BestellNummerSearcher& catalogue)
+{
+    TXString orderNumber = name;
+    if (text.FindExact(orderNumberPlaceholder.view()) != TXString::npos) {
+        const TXString found = catalogue.FindOrderNumber(name);
+        if (!found.IsEmpty())
+            orderNumber = found;
+    }
+    ReplaceWithText(text, namePlaceholder, name);
+    ReplaceWithText(text, orderNumberPlaceholder, orderNumber);
+}
+
+void ReplacePlungePlaceholders(TXString& text, const NCInsertionData& plunge)
+{
+    ReplaceWithJaNein(text, "[?EINGESETZTSTART]", plunge.startsInside);
+    ReplaceWithNumber(text, "[?EINSETZTMASSSTART]", plunge.insertedLengthStart);
+    ReplaceWithJaNein(text, "[?EINGESETZTENDE]", plunge.endsInside);
+    ReplaceWithNumber(text, "[?EINSETZTMASSENDE]", plunge.insertedLengthEnd);
+    ReplaceWithJaNein(text, "[?EINGESETZTEINTAUCHEN]", plunge.plungeIn);
+    ReplaceWithNumber(text, "[?EINGESETZTABSTAND]", plunge.plungeDistance);
+    ReplaceWithJaNein(text, "[?EINGESETZTRADIUSKORREKTUR]", plunge.radiusCorrectionIn);
+    ReplaceWithJaNein(text, "[?AUSGESETZTAUSTAUCHEN]", plunge.plungeOut);
+    ReplaceWithNumber(text, "[?AUSGESETZTABSTAND]", plunge.plungeOutDistance);
+    ReplaceWithJaNein(text, "[?AUSGESETZTRADIUSKORREKTUR]", plunge.radiusCorrectionOut != 0);
+}
+
+void UnitPartIDReplacer::ReplacePartPlaceholders(TXString& text)
+{
+    if (text.FindExact("[?") == TXString::npos)
+        return;
+    const NCWerkstueck& ws = fWorkpiece;
+    const NCExportSettings* settings = GetRunningNCExportSettings();
+    TXString name = ws.GetBauteilName();
+    ConvertTextToWindowsCharset(name);
+    TXString outputName = ws.GetBauteilNameAusgabe();
+    ConvertTextToWindowsCharset(outputName);
+    ReplaceWithText(text, "[?UNITID]", ws.GetUnitID());
+    ReplaceWithText(text, "[?PARTID]", ws.GetPartID());
+    ReplaceWithText(text, "[?BAUTEIL_NAME]", name);
+    ReplaceWithText(text, "[?BAUTEIL_NAMEAUSGABE]", outputName);
+    ReplaceWithNumber(text, "[?WS_X]", ws.GetFinishedSizeX(settings));
+    ReplaceWithNumber(text, "[?WS_Y]", ws.GetFinishedSizeY(settings));
+    ReplaceWithNumber(text, "[?STAERKE]", ws.GetStaerke());
+    ReplaceWithText(text, "[?ANSCHLAG]", ws.GetPartOriginText());
+    ReplaceWithNumber(text, "[?X_FERTIG]", ws.GetFinishedSizeX(settings));
+    ReplaceWithNumber(text, "[?Y_FERTIG]", ws.GetFinishedSizeY(settings));
+    ReplaceWithText(text, "[?WSSEITE]", ws.GetSideText());
+    // "[?NAME]" would not match inside "[?NAME_AUSGABE]": the placeholder ends with its bracket.
+    ReplaceWithText(text, "[?NAME]", ReplaceUmlauts(ws.GetBauteilName()));
+    ReplaceWithText(text, "[?NAME_AUSGABE]", ReplaceUmlauts(ws.GetBauteilNameAusgabe()));
+    ReplaceWithNumber(text, "[?WSDREH]", ws.GetDrehung());
+    ReplaceWithJaNein(text, "[?IS_FORMAT]", ws.GetWsFormat());
+    ReplaceWithInteger(text, "[?DOFORMAT]", ws.GetFormatCode());
+    ReplaceWithNumber(text, "[?KANTE_LINKS]", ws.GetEdgeThickness(NCWerkstueck::kLeft));
+    ReplaceWithNumber(text, "[?KANTE_RECHTS]", ws.GetEdgeThickness(NCWerkstueck::kRight));
+    ReplaceWithNumber(text, "[?KANTE_HINTEN]", ws.GetEdgeThickness(NCWerkstueck::kBack));
+    ReplaceWithNumber(text, "[?KANTE_VORNE]", ws.GetEdgeThickness(NCWerkstueck::kFront));
+    const KantenBestellNummerSearcher edges;
+    ReplaceMaterialAndOrderNumber(text, ws.GetEdgeArticleNumber(NCWerkstueck::kLeft), "[?ART_KANTE_L]",
+                                  "[?ART_KANTE_LBESTELLNR]", edges);
+    ReplaceMaterialAndOrderNumber(text, ws.GetEdgeArticleNumber(NCWerkstueck::kRight), "[?ART_KANTE_R]",
+                                  "[?ART_KANTE_RBESTELLNR]", edges);
+    ReplaceMaterialAndOrderNumber(text, ws.GetEdgeArticleNumber(NCWerkstueck::kBack), "[?ART_KANTE_O]",
+                                  "[?ART_KANTE_OBESTELLNR]", edges);
+    ReplaceMaterialAndOrderNumber(text, ws.GetEdgeArticleNumber(NCWerkstueck::kFront), "[?ART_KANTE_U]",
+                                  "[?ART_KANTE_UBESTELLNR]", edges);
+    const BelaegeBestellNummerSearcher coverings;
+    ReplaceMaterialAndOrderNumber(text, ws.GetArtNrBelagInnen(), "[?ART_BELAG_INNEN]",
+                                  "[?ART_BELAG_INNENBESTELLNR]", coverings);
+    ReplaceMaterialAndOrderNumber(text, ws.GetArtNrBelagAussen(), "[?ART_BELAG_AUSSEN]",
+                                  "[?ART_BELAG_AUSSENBESTELLNR]", coverings);
+    const BeschichtungenBestellNummerSearcher coatings;
+    ReplaceMaterialAndOrderNumber(text, ws.GetArtNrBeschichtung1(), "[?ART_BESCHICHTUNG_1]",
+                                  "[?ART_BESCHICHTUNG_1BESTELLNR]", coatings);
+    ReplaceMaterialAndOrderNumber(text, ws.GetArtNrBeschichtung2(), "[?ART_BESCHICHTUNG_2]",
+                                  "[?ART_BESCHICHTUNG_2BESTELLNR]", coatings);
+    ReplaceMaterialAndOrderNumber(text, ws.GetArtNrBeschichtung3(), "[?ART_BESCHICHTUNG_3]",
+                                  "[?ART_BESCHICHTUNG_3BESTELLNR]", coatings);
+    ReplaceWithText(text, "[?BEMERKUNG]", ws.GetBemerkung());
+    ReplaceWithText(text, "[?BEZEICHNUNG]", ws.GetBezeichnungWS());
+    ReplaceMaterialAndOrderNumber(text, ws.GetBauteilMaterial(), "[?MATERIAL]", "[?MATERIALBESTELLNR]",
+                                  PlattenBestellNummerSearcher());
+    ReplaceJobData(text, ws.GetAuftrag(), ws.GetPosition());
 }
 
 void NCVariableReplacer::Replace(TXString& text)

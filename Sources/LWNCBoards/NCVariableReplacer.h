@@ -8,8 +8,10 @@
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "sdk/TXString.h"
 
+class BestellNummerSearcher;
 class NCTemplateMacroList;
 class NCWerkstueck;
+struct NCInsertionData;
 
 // Every occurrence of the placeholder (letter case kept), left to right; the search goes on behind the
 // inserted value, so a value holding its own placeholder does not loop.
@@ -27,6 +29,12 @@ void ReplaceDateAndVersion(TXString& text);
 // The job data of the document; "[?AUFTRAG]" is the order text, or the project id when it is empty.
 void ReplaceJobData(TXString& text, const TXString& orderText, const TXString& positionName);
 void ReplaceListFileDefaults(TXString& text);
+// The name, and its order number from the catalogue; the catalogue is asked only when the text holds the
+// order-number placeholder, and an unknown name is its own order number.
+void ReplaceMaterialAndOrderNumber(TXString& text, const TXString& name, const TXString& namePlaceholder,
+                                   const TXString& orderNumberPlaceholder, const BestellNummerSearcher& catalogue);
+// The ten placeholders of an inserted (plunged) groove or rabbet.
+void ReplacePlungePlaceholders(TXString& text, const NCInsertionData& plunge);
 
 class NCVariableReplacer {
 public:
@@ -57,4 +65,18 @@ class HeaderFooterReplacer : public NCVariableReplacer {
 public:
     using NCVariableReplacer::NCVariableReplacer;
     void ReplaceKindPlaceholders(TXString& /*text*/) override {}
+};
+
+// The placeholders of the workpiece and its part; the base of every machining's replacer.
+class UnitPartIDReplacer : public NCVariableReplacer {
+public:
+    UnitPartIDReplacer(const NCWerkstueck& workpiece, const NCReplacerContext& context)
+        : NCVariableReplacer(context), fWorkpiece(workpiece)
+    {
+    }
+    void ReplacePartPlaceholders(TXString& text) override;
+    const NCWerkstueck& GetWorkpiece() const { return fWorkpiece; }
+
+protected:
+    const NCWerkstueck& fWorkpiece;
 };

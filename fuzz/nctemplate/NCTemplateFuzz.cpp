@@ -1,6 +1,7 @@
 // Bytes as a machine template: loaded whole (tool folder beside it), its settings handed out and applied
-// back, its program start and list sections filled as a header and written with their markers, its lines
-// as markers alone, and the bytes as an export-format group file and group lines.
+// back, its program start and list sections filled as a header and written with their markers, the three
+// list sections cut and written as list files for two programs, its lines as markers alone, and the
+// bytes as an export-format group file and group lines.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,7 +15,9 @@
 #include "LWNCBoards/NCLineNumberer.h"
 #include "LWNCBoards/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
+#include "LWNCBoards/NCProgramLists.h"
 #include "LWNCBoards/NCVariableReplacer.h"
+#include "LWNCBoards/NCWerkstueck.h"
 #include "sdk/NativePath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -44,6 +47,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       NCBearbeitungOutput out(text.Left(1 << 16));
       TXString written;
       out.AppendTo(written, flags, context.tools, tmpl.GetFormulaPrecision(), nullptr);
+    }
+    {
+      NCProgramLists lists(tmpl.GetSectionText("ARBEITSINFO").Left(4096),
+                           tmpl.GetSectionText("ZUSCHNITTSINFO").Left(4096),
+                           tmpl.GetSectionText("PRODUKTIONSLISTE").Left(4096), settings);
+      lists.SetListName("Fuzz");
+      const NCUnitEntry unit{"Unit", 2};
+      for (const char* id : {"OBJ-1", "OBJ-1-H"}) {
+        NCWerkstueck ws(600, 300, 19, NCPolyLineSegmentList(), "Side", "Out", "MAT", 1, 1, "EL", 1, "ER", 1, "EB",
+                        1, "EF", 1, id, false, false, "", "", "", "", "", "", "U1", "P1");
+        lists.AddProgram(ws, id, &unit, settings, TXString("C:\\Export\\") + id + ".nc", false);
+      }
+      const std::string list = (folder / "list.txt").string();
+      const TXString listPath = NativePath::FromNative(list);
+      lists.WriteWorkInfo(listPath, tmpl);
+      lists.WriteCuttingInfo(listPath, tmpl);
+      lists.WriteProductionList(listPath, tmpl);
+      LW_FUZZ_CHECK(lists.GetWorkInfoList().size() == 2);
+      std::remove(list.c_str());
     }
     TXString lines;
     NCBearbeitungOutput::WriteLines(TXString(reinterpret_cast<const char*>(data), size), lines);

@@ -1,0 +1,445 @@
+// The lists of written programs and their list files, the shortest-travel order, the workpiece and part
+// placeholders with their order numbers, the file-name placeholders and the export record.
+
+#include "SingletonsFixture.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "FileSizeLimit.h"
+#include "LWNCBoards/AbstractNCExportDialog.h"
+#include "LWNCBoards/NCBohrBearbeitung.h"
+#include "LWNCBoards/NCExportSettings.h"
+#include "LWNCBoards/NCFileNamePlaceholders.h"
+#include "LWNCBoards/NCInsertionData.h"
+#include "LWNCBoards/NCLogger.h"
+#include "LWNCBoards/NCMachineTemplate.h"
+#include "LWNCBoards/NCProgramLists.h"
+#include "LWNCBoards/NCVariableReplacer.h"
+#include "NCTestBoards.h"
+#include "core/ProgramFolders.h"
+#include "core/WinFile.h"
+#include "materials/BestellNummerSearcher.h"
+#include "sdk/NativePath.h"
+#include "unitdialogs/services/ReplaceUmlauts.h"
+
+namespace {
+
+std::unique_ptr<NCWerkstueck> Board(const char* id, const char* unit = "U1", const char* part = "P1",
+                                    double length = 600, int32_t count = 1)
+{
+    auto ws = std::make_unique<NCWerkstueck>(length, 300, 19, NCPolyLineSegmentList(), "Side", "Side out", "MAT", 3,
+                                             4, "EL", 1, "ER", 2, "EB", 0, "EF", 0, id, false, false, "", "", "", "",
+                                             "", "", unit, part);
+    ws->SetAnzahl(count);
+    return ws;
+}
+
+class NCProgramListsTest : public SingletonsFixture {
+protected:
+    void SetUp() override
+    {
+        SingletonsFixture::SetUp();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        NCLogger::Instance().Clear();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        SingletonsFixture::TearDown();
+    }
+    void Load(NCMachineTemplate& tmpl, const std::string& text)
+    {
+        const TXString path = GetCamlinkerFilePath("Machine\\t.tmpl");
+        WriteFileBytes(NativePath::ToNative(path), text);
+        NCExportSettings settings;
+        settings.templateInfo.templateFile = path;
+        settings.templateInfo.SetSubfolders("Machine");
+        tmpl.Load(settings);
+    }
+    std::string Filled(const NCProgramListEntry& entry, const char* text, int32_t index = 0)
+    {
+        TXString copy = text;
+        entry.FillAll(copy, index, tmpl, "C:\\Export\\");
+        return copy.bytes();
+    }
+
+    NCMachineTemplate tmpl;
+    NCExportSettings settings;
+};
+
+TEST_F(NCProgramListsTest, ListSectionsAreCutAtTheirLoopMarkers)
+{
+    const struct {
+        const char* text;
+        const char* before;
+        const char* body;
+        const char* after;
+    } cases[] = {
+        {"H\r\n[BEGIN LOOP]\r\nL\r\n[END LOOP]\r\nF", "H", "L", "F"},
+        {"A\r\nB", "A\r\nB", "A\r\nB", "A\r\nB"},
+        {"H[BEGIN LOOP]L", "H", "L", "H[BEGIN LOOP]L"},
+        {"\r\n\r\nX\r\n\r\n", "\r\nX\r\n", "\r\nX\r\n", "\r\nX\r\n"},
+        {"L[END LOOP]F", "L[END LOOP]F", "L[END LOOP]F", "F"},
+    };
+    for (const auto& c : cases) {
+        const NCListSection s = NCListSection::Cut(c.text);
+        EXPECT_EQ(c.before, s.before.bytes()) << c.text;
+        EXPECT_EQ(c.body, s.body.bytes()) << c.text;
+        EXPECT_EQ(c.after, s.after.bytes()) << c.text;
+    }
+}
+
+TEST_F(NCProgramListsTest, MainAndFormatProgramOfOneWorkpiece)
+{
+    NCProgramLists lists("", "", "", settings);
+    auto ws = Board("OBJ-1");
+    lists.AddProgram(*ws, "P1", nullptr, settings, "C:\\Export\\P1.mpr", false);
+    lists.AddProgram(*ws, "P1-Format", nullptr, settings, "C:\\Export\\P1-Format.mpr", true);
+
+    EXPECT_EQ(1u, lists.GetCuttingInfoList().size());
+    EXPECT_EQ(1u, lists.GetCuttingList().size());
+    EXPECT_EQ(1u, lists.GetCumulatedCuttingList().size());
+    EXPECT_EQ(2u, lists.GetWorkInfoList().size());
+    EXPECT_EQ(2u, lists.GetWorkList().size());
+    EXPECT_EQ(2u, lists.GetWorkpieceList().size());
+    for (const auto* list : {&lists.GetProductionList(), &lists.GetCumulatedWorkList()}) {
+        ASSERT_EQ(1u, list->size());
+        const NCProgramListEntry& entry = *list->front();
+        ASSERT_EQ(1u, entry.GetSize());
+        EXPECT_EQ("P1", entry.GetAt(0).bytes());
+        ASSERT_EQ(1u, entry.GetFormatProgramNames().GetSize());
+        EXPECT_EQ("P1-Format", entry.GetFormatProgramNames().GetAt(0).bytes());
+    }
+    EXPECT_EQ("P1-Format.mpr|P1.mpr",
+              Filled(*lists.GetProductionList().front(), "[?FORMATCNCFILEWITHEXTENSION]|[?CNCFILEWITHEXTENSION]"));
+
+    // A workpiece the export leaves out still counts in the cutting lists.
+    settings.lengthLimit = 700;
+    auto small = Board("OBJ-2", "U1", "P2", 650);
+    lists.AddProgram(*small, "P2", nullptr, settings, "C:\\Export\\P2.mpr", false);
+    EXPECT_EQ(2u, lists.GetCuttingList().size());
+    EXPECT_EQ(2u, lists.GetWorkInfoList().size());
+}
+
+TEST_F(NCProgramListsTest, EqualCutsAreCumulated)
+{
+    for (bool cumulate : {false, true}) {
+        settings.cumulateCuttingInfo = cumulate;
+        NCProgramLists lists("", "", "", settings);
+        auto a = Board("OBJ-A", "U1", "P1", 600, 2);
+        auto b = Board("obj-b", "U1", "P2", 600, 3);
+        lists.AddProgram(*a, "PA", nullptr, settings, "C:\\Export\\PA.mpr", false);
+        lists.AddProgram(*b, "PB", nullptr, settings, "C:\\Export\\PB.mpr", false);
+        // The back side of A is the same object.
+        auto back = Board("obj-a-H", "U1", "P1", 600, 2);
+        lists.AddProgram(*back, "PAH", nullptr, settings, "C:\\Export\\PAH.mpr", false);
+
+        ASSERT_EQ(1u, lists.GetCumulatedCuttingList().size());
+        const NCProgramListEntry& cumulated = *lists.GetCumulatedCuttingList().front();
+        EXPECT_EQ(5, cumulated.GetQuantity());
+        EXPECT_EQ("PA||5", Filled(cumulated, "[?PRG_NAME]|[?CNCFILENAME]|[?ANZAHL]"));
+        EXPECT_EQ(2u, lists.GetCuttingList().size());
+        EXPECT_EQ(cumulate ? 1u : 2u, lists.GetCuttingInfoList().size()) << cumulate;
+        EXPECT_EQ(2u, lists.GetProductionList().size()) << "the back side joins its part";
+        EXPECT_EQ(2u, lists.GetProductionList().front()->GetSize());
+    }
+}
+
+TEST_F(NCProgramListsTest, PartIdZeroNeverJoinsAnEntry)
+{
+    NCProgramLists lists("", "", "", settings);
+    auto ws = Board("OBJ-1", "U1", "0");
+    lists.AddProgram(*ws, "P1", nullptr, settings, "C:\\Export\\P1.mpr", false);
+    lists.AddProgram(*ws, "P2", nullptr, settings, "C:\\Export\\P2.mpr", false);
+    EXPECT_EQ(2u, lists.GetProductionList().size());
+    EXPECT_EQ(2u, lists.GetCumulatedWorkList().size());
+    EXPECT_EQ(1u, lists.GetCuttingList().size());
+}
+
+TEST_F(NCProgramListsTest, EntryPlaceholders)
+{
+    Load(tmpl, "EXTENSION: .mpr\r\nGRAINDEFINITION: N L Q\r\n");
+    auto ws = Board("Unit-12-Side", "U7", "P3", 600, 2);
+    ws->SetMaserrichtung('1');
+    const NCUnitEntry unit{"Unit", 3};
+    NCProgramListEntry entry(*ws, "A", &unit, "C:\\Export\\Job\\A.mpr");
+    entry.AddProgram("B", "C:\\Export\\Job\\B.mpr");
+    entry.AddProgram("", "C:\\Export\\Job\\C.mpr");
+    const struct {
+        const char* text;
+        const char* filled;
+    } cases[] = {
+        {"[?ANZAHL]", "6"},
+        {"[?PROGRAMNAMELIST]", "A, B"},
+        {"[?PROGRAMNAMEEXTENSIONLIST]", "A.mpr, B.mpr"},
+        {"[?PRG_NAMEEXT]", "A.mpr"},
+        {"[?SYMBOLNAME]/[?OBJEKTID]", "Unit/Unit-12-Side"},
+        {"[?COUNTER]", "5"},
+        {"[?UNITID]-[?PARTID]", "U7-P3"},
+        {"[?LAENGE]x[?BREITE]x[?STAERKE]", "600.00x300.00x19.00"},
+        {"[?MASERRICHTUNG_QUER] [?GRAIN] [?GRAINASNUMBER]", "Ja L 1"},
+        {"[?MATERIAL]/[?ART_KANTE_L]/[?STAERKE_KANTE_R]", "MAT/EL/2.00"},
+        {"[?SECONDCNCRELATIVEFILENAME]|[?CNCFILEPATH]", "Job\\B.mpr|\\Export\\Job"},
+        {"[?AUFLAGEFERTIGHAUPTSEITE][?FUEGEN]", "00"},
+        {"[?anzahl] [?UNKNOWN]", "[?anzahl] [?UNKNOWN]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.filled, Filled(entry, c.text, 4)) << c.text;
+    EXPECT_EQ("Unit", entry.GetSymbolName().bytes());
+}
+
+TEST_F(NCProgramListsTest, ListFilesAreWrittenWholeOrNotAtAll)
+{
+    Load(tmpl, "EXTENSION: .mpr\r\n");
+    settings.exportFolder = "C:\\Export\\";
+    NCProgramLists lists("[?WS_NAME] [?UNITID]\r\n[BEGIN LOOP]\r\n[?COUNTER];[?PRG_NAME];Formel[2*3]\r\n"
+                         "[END LOOP]\r\nend",
+                         "", "", settings);
+    lists.SetListName("Kitchen");
+    auto a = Board("OBJ-1", "U5", "P1");
+    auto b = Board("OBJ-2", "U6", "P2");
+    lists.AddProgram(*a, "PA", nullptr, settings, "C:\\Export\\PA.mpr", false);
+    lists.AddProgram(*b, "PB", nullptr, settings, "C:\\Export\\PB.mpr", false);
+
+    const auto folder = userDir() / "lists";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "work.txt";
+    const TXString path = NativePath::FromNative(file.string());
+    WriteFileBytes(file, "earlier");
+    EXPECT_EQ(0, RunWithFileSizeLimit(10, [&] { return lists.WriteWorkInfo(path, tmpl); }));
+    EXPECT_EQ("earlier", ReadFileBytes(file));
+    EXPECT_EQ(1u, FolderSnapshot(folder).size()) << "no temporary is left";
+
+    ASSERT_TRUE(lists.WriteWorkInfo(path, tmpl));
+    EXPECT_EQ("Kitchen U5\r\n1;PA;6\r\n2;PB;6\r\nend\r\n", ReadFileBytes(file));
+
+    NCLogger::Instance().Clear();
+    const TXString missing = NativePath::FromNative((folder / "none" / "cut.txt").string());
+    EXPECT_FALSE(lists.WriteCuttingInfo(missing, tmpl));
+    ASSERT_EQ(1, NCLogger::Instance().GetCount());
+    EXPECT_EQ(("Cannot open file for writing:" + missing).bytes(), NCLogger::Instance().GetEntry(0).GetText().bytes());
+    EXPECT_TRUE(NCLogger::Instance().GetEntry(0).IsError());
+}
+
+TEST_F(NCProgramListsTest, TravelOrder)
+{
+    const auto drill = [](double x, double y) {
+        return std::make_unique<NCVertikaleBohrung>(x, y, 8, 10, "", 0, 0, "", false, "");
+    };
+    std::vector<std::unique_ptr<NCVertikaleBohrung>> owned;
+    const auto order = [&](std::vector<std::pair<double, double>> points) {
+        owned.clear();
+        std::vector<NCBearbeitung*> list;
+        for (auto [x, y] : points) {
+            owned.push_back(drill(x, y));
+            list.push_back(owned.back().get());
+        }
+        SortByTravel(list);
+        std::string text;
+        for (NCBearbeitung* m : list)
+            text += std::to_string(int(m->GetX())) + "," + std::to_string(int(m->GetY())) + " ";
+        return text;
+    };
+    EXPECT_EQ("10,0 50,0 100,0 ", order({{100, 0}, {10, 0}, {50, 0}}));
+    EXPECT_EQ("0,10 10,0 ", order({{0, 10}, {10, 0}}));
+    EXPECT_EQ("10,0 20,0 0,20 ", order({{0, 20}, {20, 0}, {10, 0}}));
+    EXPECT_EQ("5,5 ", order({{5, 5}}));
+    std::vector<NCBearbeitung*> none;
+    SortByTravel(none);
+}
+
+// Counts the catalogue questions.
+class CountingSearcher : public BestellNummerSearcher {
+public:
+    TXString FindOrderNumber(const TXString& id) const override
+    {
+        ++asked;
+        return id.EqualExact("KNOWN") ? TXString("ORD-1") : TXString();
+    }
+    mutable int asked = 0;
+};
+
+class PartReplacer : public UnitPartIDReplacer {
+public:
+    using UnitPartIDReplacer::UnitPartIDReplacer;
+    void ReplaceKindPlaceholders(TXString& /*text*/) override {}
+};
+
+TEST_F(NCProgramListsTest, PartPlaceholdersAndOrderNumbers)
+{
+    CountingSearcher catalogue;
+    TXString text = "[?MATERIAL]";
+    ReplaceMaterialAndOrderNumber(text, "KNOWN", "[?MATERIAL]", "[?MATERIALBESTELLNR]", catalogue);
+    EXPECT_EQ("KNOWN", text.bytes());
+    EXPECT_EQ(0, catalogue.asked);
+    ReplaceMaterialAndOrderNumber(text = "[?MATERIAL]:[?MATERIALBESTELLNR]", "KNOWN", "[?MATERIAL]",
+                                  "[?MATERIALBESTELLNR]", catalogue);
+    EXPECT_EQ("KNOWN:ORD-1", text.bytes());
+    ReplaceMaterialAndOrderNumber(text = "[?MATERIAL]:[?MATERIALBESTELLNR]", "Oak", "[?MATERIAL]",
+                                  "[?MATERIALBESTELLNR]", catalogue);
+    EXPECT_EQ("Oak:Oak", text.bytes());
+
+    auto ws = std::make_unique<NCWerkstueck>(600, 300, 19, NCPolyLineSegmentList(), "T\xFC" "r", "Out", "MAT", 3, 4,
+                                             "EL", 1, "ER", 2, "EB", 3, "EF", 4, "OBJ-H", true, true, "", "", "", "",
+                                             "", "Note", "U1", "P1");
+    ws->SetDrehung(90);
+    PartReplacer replacer(*ws, tmpl.MakeReplacerContext());
+    text = "[?UNITID]/[?PARTID]/[?NAME]/[?WSSEITE]/[?DOFORMAT]/[?IS_FORMAT]/[?WSDREH]/[?KANTE_HINTEN]/"
+           "[?ART_KANTE_O]/[?BEMERKUNG]/[?STAERKE]";
+    replacer.ReplacePartPlaceholders(text);
+    EXPECT_EQ("U1/P1/Tuer/B/3/Ja/90.00/3.00/EB/Note/19.00", text.bytes());
+
+    NCInsertionData plunge;
+    plunge.startsInside = true;
+    plunge.insertedLengthStart = 12.5;
+    plunge.radiusCorrectionOut = 2;
+    text = "[?EINGESETZTSTART] [?EINSETZTMASSSTART] [?EINGESETZTENDE] [?AUSGESETZTRADIUSKORREKTUR]";
+    ReplacePlungePlaceholders(text, plunge);
+    EXPECT_EQ("Ja 12.50 Nein Ja", text.bytes());
+}
+
+TEST_F(NCProgramListsTest, UmlautsAreSpelledOut)
+{
+    const struct {
+        const char* text;
+        const char* spelled;
+    } cases[] = {
+        {"\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xAD", "AeOeUeaeoeuessEur"},
+        {"\x80\x85\x86\x8A\x9A\x9F\xA7\xDB", "AeOeUeaeoeuessEur"},
+        {"plain", "plain"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.spelled, ReplaceUmlauts(c.text).bytes()) << c.text;
+}
+
+TEST_F(NCProgramListsTest, FileNamePlaceholders)
+{
+    const struct {
+        const char* path;
+        const char* base;
+        const char* text;
+        const char* filled;
+    } cases[] = {
+        {"C:\\NC\\Teil.1\\P0001", "", "[?FILENAMENOEXTENSION]|[?FILEEXTENSIONONLY]|[?FILE]",
+         "C:\\NC\\Teil|.1\\P0001|Teil"},
+        {"C:\\Export\\Job\\P0001.mpr", "C:\\Export\\",
+         "[?RELATIVEFILENAME]|[?RELATIVEFILEPATH]|[?FILEPATH]|[?FILEDRIVE]|[?PUREFILEEXTENSIONONLY]",
+         "Job\\P0001.mpr|Job|\\Export\\Job|C:|mpr"},
+        {"C:\\Export\\Job\\P0001.mpr", "D:\\Other\\", "[?RELATIVEFILENAME]|[?RELATIVEFILEPATH]",
+         "C:\\Export\\Job\\P0001.mpr|\\Export\\Job"},
+        {"P0001.mpr", "", "[?FILEPATH]|[?FILEWITHEXTENSION]|[?FILEDRIVE]", "|P0001.mpr|"},
+        {".profile", "", "[?FILE]|[?FILEEXTENSIONONLY]", ".profile|"},
+    };
+    for (const auto& c : cases) {
+        TXString text = c.text;
+        ReplaceFileNamePlaceholders(text, "", c.path, c.base);
+        EXPECT_EQ(c.filled, text.bytes()) << c.path;
+    }
+    TXString text = "[?OUTPUTFILE] [?FILE] [?CNCFILE]";
+    ReplaceFileNamePlaceholders(text, "OUTPUT", "C:\\L\\work.txt", "");
+    EXPECT_EQ("work [?FILE] [?CNCFILE]", text.bytes());
+    EXPECT_EQ("OBJ", StripVariantSuffix("OBJ-h").bytes());
+    EXPECT_EQ("OBJ-X", StripVariantSuffix("OBJ-X").bytes());
+}
+
+// A confirmed export dialog with the choices the test sets.
+class FakeExportDialog : public AbstractNCExportDialog {
+public:
+    bool IsDeriridExport() override { return false; }
+    TXString GetExportFolder() override { return "C:\\Export\\"; }
+    TXString GetFileName() override { return fileName; }
+    int32_t GetExportKind() override { return 2; }
+    bool IsFormattingOverridden() override { return overridden; }
+    bool IsFormattingAllParts() override { return allParts; }
+    bool IsFormattingSeparate() override { return separate; }
+    void GetSelectedUnits(std::vector<NCUnitEntry>& units) override { units.push_back({"Unit-1", 2}); }
+    void GetUnitInstances(NCUnitInstanceCounts& counts) override { counts.Add("Unit-1", 2); }
+    double GetAddLength() override { return 1; }
+    double GetAddWidth() override { return 2; }
+    bool IgnorePartsWithoutRoutings() override { return false; }
+    double GetMinPartWidth() override { return widthLimit; }
+    double GetMinPartLength() override { return lengthLimit; }
+    bool CreateWorkList() override { return true; }
+    bool CreateCuttingInfo() override { return createCuttingInfo; }
+    const NCExportFormatList& GetExportFormats() override { return formats; }
+    bool OpenExportFolder() override { return false; }
+    bool CumulateCuttingInfo() override { return true; }
+    int16_t GetAmount() override { return 4; }
+    const RoutingOutputFlags& GetRoutingOutputSettings() override { return flags; }
+    const NCGenericVariables& GetGenericVariables() override { return variables; }
+    bool DeletePartLayoutLayers() override { return false; }
+    NCTextPairList GetTemplateSettings() override { return NCTextPairList(); }
+    TXString GetExportName() override { return fileName; }
+    int32_t GetFolderStrategy() override { return 1; }
+    int32_t GetFormattingFolderStrategy() override { return 0; }
+    TXString GetLayerPrefix() override { return "NC-"; }
+    const NCTemplateInfo& GetTemplateInfo() override { return info; }
+    bool UseJointing() override { return false; }
+    double GetJointingAdd() override { return 0; }
+    bool MainSideFinishedSize() override { return false; }
+    bool OppositeSideFinishedSize() override { return false; }
+
+    TXString fileName;
+    bool overridden = true;
+    bool allParts = true;
+    bool separate = true;
+    bool createCuttingInfo = true;
+    double widthLimit = 0;
+    double lengthLimit = 0;
+    NCExportFormatList formats;
+    RoutingOutputFlags flags;
+    NCGenericVariables variables;
+    NCTemplateInfo info;
+};
+
+TEST_F(NCProgramListsTest, ExportRecordFromTheDialog)
+{
+    FakeExportDialog dialog;
+    dialog.flags.Set(NCMachiningSwitches::kSaw, false);
+    dialog.info.templateName = "Machine";
+    NCExportSettings record(dialog);
+    EXPECT_EQ(3, record.formattingMode);
+    EXPECT_EQ("Units", record.exportName.bytes());
+    EXPECT_TRUE(record.cumulateCuttingInfo);
+    EXPECT_EQ(4, record.amount);
+    EXPECT_EQ("Machine", record.templateInfo.templateName.bytes());
+    EXPECT_FALSE(record.switches.IsOn(NCMachiningSwitches::kSaw));
+    EXPECT_EQ(2, record.unitInstances.GetCount("unit-1"));
+    ASSERT_EQ(1u, record.chosenUnits.size());
+
+    dialog.separate = false;
+    dialog.createCuttingInfo = false;
+    dialog.fileName = "Kitchen";
+    record.FillFromDialog(dialog);
+    EXPECT_EQ(1, record.formattingMode);
+    EXPECT_FALSE(record.cumulateCuttingInfo);
+    EXPECT_EQ("Kitchen", record.exportName.bytes());
+    dialog.allParts = false;
+    EXPECT_EQ(2, NCExportSettings(dialog).formattingMode);
+    dialog.overridden = false;
+    dialog.allParts = dialog.separate = true;
+    EXPECT_EQ(0, NCExportSettings(dialog).formattingMode);
+
+    const NCExportSettings plain;
+    EXPECT_EQ("MultiExport", plain.exportName.bytes());
+    EXPECT_EQ(1, plain.amount);
+    const NCExportSettings copy = record;
+    EXPECT_EQ("NC-", copy.layerPrefix.bytes());
+
+    auto part = Board("OBJ", "U", "P", 600);
+    const struct {
+        double width;
+        double length;
+        bool passes;
+    } limits[] = {{0, 700, false}, {300, 600, true}, {301, 0, false}, {0, 0, true}};
+    for (const auto& l : limits) {
+        dialog.widthLimit = l.width;
+        dialog.lengthLimit = l.length;
+        record.FillFromDialog(dialog);
+        EXPECT_EQ(l.passes, part->IsExportable(&record)) << l.width << " " << l.length;
+    }
+}
+
+} // namespace
