@@ -23,6 +23,7 @@
 #include "lists/AVListDialogs.h"
 #include "lists/ListDialogRunners.h"
 #include "lists/ProductionListCommands.h"
+#include "materials/MaterialTableRows.h"
 #include "model/CarcassRecord.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -151,6 +152,14 @@ TEST_F(ListDialogsTest, CuttingListShowsItsChoicesAndWritesItsKeys)
             EXPECT_EQ(s.text(id).bytes(), text) << id;
         }
         EXPECT_FALSE(s.control(28));
+        // The name field, the popups and the button line up left and right; the sort labels end together.
+        for (int id : {13, 15, 17}) {
+            EXPECT_EQ(s.control(id)->rect.left, s.control(11)->rect.left) << id;
+            EXPECT_EQ(s.control(id)->rect.right, s.control(11)->rect.right) << id;
+        }
+        EXPECT_EQ(s.control(18)->rect.right, s.control(11)->rect.right);
+        EXPECT_EQ(s.control(21)->rect.right, s.control(23)->rect.right);
+        EXPECT_EQ(s.control(22)->rect.left, s.control(24)->rect.left);
         EXPECT_EQ(s.text(11).bytes(), "Base & 60") << "the first unit, not the stored name";
         EXPECT_EQ(Choices(s, 13), (Strings{"All Unit parts", "-", "Fronts"}));
         EXPECT_EQ(Shown(s, 13), "Fronts");
@@ -242,6 +251,34 @@ TEST_F(ListDialogsTest, SortPopupsKeepTheirKeysApartAndDisableLaterRows)
     edges.GetListSettings(settings);
     EXPECT_EQ(settings.supplier.bytes(), "All");
     EXPECT_EQ(settings.sort2.bytes(), "Item No.");
+}
+
+TEST_F(ListDialogsTest, SuppliersOfTheKindsCatalogueOnceEach)
+{
+    ResetSQLTableClasses();
+    RegisterMaterialTableClasses();
+    SQLiteDB& db = *SQLiteDB::Instance();
+    ASSERT_EQ(db.Exec("DELETE FROM boards"), 0);
+    ASSERT_EQ(db.Exec("DELETE FROM edgebandings"), 0);
+    ASSERT_EQ(db.Exec("INSERT INTO boards (id, supplier) VALUES ('B1', 'Holm'), ('B2', 'HOLM'), ('B3', 'Nord')"),
+              0);
+    ASSERT_EQ(db.Exec("INSERT INTO edgebandings (id, supplier) VALUES ('E1', 'Kante & Co')"), 0);
+    driver().expect("AVTraegermateriallisteDialog", [](Session& s) {
+        EXPECT_EQ(Choices(s, 15), (Strings{"All", "-", "Holm", "Nord"}));
+        s.cancel();
+    });
+    AVTraegermateriallisteDialog boards;
+    boards.Run();
+    WriteSettings("dP_EdgeTotalList.txt", "ListSupplier:Kante & Co\r\n");
+    driver().expect("AVKantenlisteLFMDialog", [](Session& s) {
+        EXPECT_EQ(s.title(), "Edging (Total) List");
+        EXPECT_EQ(Choices(s, 15), (Strings{"All", "-", "Kante && Co"})) << "shown as a dialog text";
+        EXPECT_EQ(s.selected(15), 2);
+        s.cancel();
+    });
+    AVKantenlisteLFMDialog edges;
+    edges.Run();
+    EXPECT_EQ(edges.GetSupplierChoices().GetAt(2).bytes(), "Kante & Co") << "kept as chosen";
 }
 
 TEST_F(ListDialogsTest, IndexOfAStoredChoiceIsTheLastEqualEntry)
