@@ -75,6 +75,7 @@ protected:
     {
         SetListDialogRunner({});
         AVDialog::SetTemplateLibraryBrowser({});
+        SetDataTrackerWriter("LW KM PIO", {});
         ReleaseProgramFolders();
         DestroyAllSingletons();
         ResetSQLTableClasses();
@@ -98,30 +99,43 @@ protected:
     // A cabinet of the drawing and its row in the data tracker: its unit name and sizes.
     void Unit(const char* id, const char* name, double depth)
     {
+        PlaceCabinet(id);
+        WriteUnitRow(id, name, depth);
+    }
+    void PlaceCabinet(const char* id)
+    {
         auto& d = host().drawing();
         if (!d.IsPluginTypeRegistered("LW KM PIO"))
             d.RegisterPluginType("LW KM PIO", {}, nullptr);
         CabinetUnit cabinet;
         cabinet.GetCarcassRecord()->SetUnitId(id);
         cabinet.WriteRecords(nullptr, CADObject(d.CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0)));
+    }
+    DataTracker& Tracker()
+    {
         if (!fTracker) {
             fTracker = std::make_shared<DataTracker>(&host());
             host().RegisterInterface(IID_DataTracker, [t = fTracker] { return t; });
             SQLiteDB::Instance();
         }
+        return *fTracker;
+    }
+    void WriteUnitRow(const char* id, const char* name, double depth)
+    {
+        DataTracker& tracker = Tracker();
         const TXString key(id);
-        fTracker->SetText(key, 0, "part_documentid", GetCurrentDocumentUUID());
-        fTracker->SetText(key, 0, "part_type", "LW KM PIO");
-        fTracker->SetText(key, 0, "unit_unitname", name);
-        fTracker->SetReal(key, 0, "unit_unitwidth", 600);
-        fTracker->SetReal(key, 0, "unit_unitheight", 720);
-        fTracker->SetReal(key, 0, "unit_unitdepth", depth);
-        fTracker->SetText(key, 0, "unit_unitid", id);
-        fTracker->SetText(key, 0, "part_itemid", "PB-19");
-        fTracker->SetReal(key, 0, "part_length", 720);
-        fTracker->SetReal(key, 0, "part_width", 560);
-        fTracker->SetReal(key, 0, "part_depth", 19);
-        fTracker->SetInt(key, 0, "part_boardcount", 1);
+        tracker.SetText(key, 0, "part_documentid", GetCurrentDocumentUUID());
+        tracker.SetText(key, 0, "part_type", "LW KM PIO");
+        tracker.SetText(key, 0, "unit_unitname", name);
+        tracker.SetReal(key, 0, "unit_unitwidth", 600);
+        tracker.SetReal(key, 0, "unit_unitheight", 720);
+        tracker.SetReal(key, 0, "unit_unitdepth", depth);
+        tracker.SetText(key, 0, "unit_unitid", id);
+        tracker.SetText(key, 0, "part_itemid", "PB-19");
+        tracker.SetReal(key, 0, "part_length", 720);
+        tracker.SetReal(key, 0, "part_width", 560);
+        tracker.SetReal(key, 0, "part_depth", 19);
+        tracker.SetInt(key, 0, "part_boardcount", 1);
     }
 
     std::shared_ptr<DataTracker> fTracker;
@@ -458,7 +472,10 @@ TEST_F(ListDialogsTest, OthersImportsATemplateOrEmptiesIt)
 TEST_F(ListDialogsTest, ListCommandsOpenTheirDialogs)
 {
     InstallListDialogs();
-    Unit("{A}", "Base 60", 560);
+    // The tracker of the command run learns the drawing's cabinet when the command prepares the document.
+    PlaceCabinet("{A}");
+    Tracker();
+    SetDataTrackerWriter("LW KM PIO", [this](MCObjectHandle) { WriteUnitRow("{A}", "Base 60", 560); });
     auto& d = host().drawing();
     d.RegisterPluginType("LW Worktop", {}, nullptr);
     d.SetSelected(d.CreatePluginObject("LW Worktop", WorldPt(0, 0), 0), true);  // a tracked object selected
