@@ -635,3 +635,36 @@ constexpr int16_t kMsgFittingsDiscontinued = 18302;       // 12030
 constexpr int16_t kMsgFittingsDiscontinuedAdvice = 18303; // 12030
 constexpr int16_t kMsgFittingSupplierUnknown = 31723;     // 12030
 constexpr int16_t kMsgFittingSupplierUnknownAdvice = 31724; // 12030
+
+// The settings dialogs of the production lists: titles (11525), item texts, the sort keys and the
+// supplier choice "All" (11529).
+constexpr int16_t kTitleCuttingList = 31478;              // 11525 "Cutting List"
+constexpr int16_t kTitleBoardsList = 31479;               // 11525 "Boards"
+constexpr int16_t kTitleMaterialsRequired = 31480;        // 11525 "Materials Required"
+constexpr int16_t kTitleEdgeTotalList = 31481;            // 11525 "Edging (Total) List"
+constexpr int16_t kTitleEdgeSingleList = 31482;           // 11525 "Edging (Single) List"
+constexpr int16_t kTitleCoveringsList = 31483;            // 11525 "Coverings"
+constexpr int16_t kTitleFittingsList = 31484;             // 11525 "Functional Hardware"
+constexpr int16_t kTitleUnitList = 31485;                 // 11525 "Unit"
+constexpr int16_t kTitleInstructions = 31517;             // 11525 "Instructions"
+constexpr int16_t kCtlAllSupplierChoice = 19326;          // 11529 "All"
+constexpr int16_t kCtlSortDescription = 20116;            // 11529 "Description"
+constexpr int16_t kCtlSortItemNo = 20117;                 // 11529 "Item No."
+constexpr int16_t kCtlSortNone = 20118;                   // 11529 "None"
+constexpr int16_t kCtlSortOrderNo = 20119;                // 11529 "Order-No."
+constexpr int16_t kCtlSortSupplier = 20120;               // 11529 "Supplier"
+constexpr int16_t kCtlSortThicknessLengthWidth = 20121;   // 11529 "Thickness/Length/Width"
+constexpr int16_t kCtlSortThicknessWidthLength = 20122;   // 11529 "Thickness/Width/Length"
+constexpr int16_t kCtlCostingBasisLabor = 31460;          // 11529 "Costing basis (labor):"
+constexpr int16_t kCtlHideLaborTime = 31473;              // 11529 "Hide labor time = 0"
+constexpr int16_t kCtlListName = 31487;                   // 11529 "Name:"
+constexpr int16_t kCtlListUnitGroup = 31488;              // 11529 "Unit group:"
+constexpr int16_t kCtlListSupplier = 31489;               // 11529 "Supplier:"
+constexpr int16_t kCtlListOthers = 31490;                 // 11529 "Others..."
+constexpr int16_t kCtlOverwriteWorksheets = 31491;        // 11529 "Overwrite worksheets"
+constexpr int16_t kCtlShowWorksheets = 31492;             // 11529 "Show worksheets"
+constexpr int16_t kCtlOneListPerCabinet = 31493;          // 11529 "One list for each cabinet"
+constexpr int16_t kCtlListTemplate = 31494;               // 11529 "Template:"
+constexpr int16_t kCtlSortBy = 31495;                     // 11529 "Sort by:"
+constexpr int16_t kCtlAndBy = 31496;                      // 11529 "And by:"
+constexpr int16_t kCtlWorksheetGroup = 31497;             // 11529 "Worksheet"

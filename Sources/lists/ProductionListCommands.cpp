@@ -7,6 +7,7 @@
 #include "core/FileOperations.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
+#include "database/DataTracker.h"
 #include "lists/AutomaticImport.h"
 #include "lists/KostenstellenListeFiles.h"
 #include "lists/ProductionListBuilders.h"
@@ -41,6 +42,16 @@ void RemoveSetFile(const TXString& subPath, const TXString& name, const std::set
     if (!IsStorableSetName(name) || written.count(TXString(name).MakeLower().bytes()))
         return;
     RemoveFile(GetDataFilePath(subPath + name + ".txt"));
+}
+
+// The data tracker lives on this command run's catalogue connection: before a list collects parts it learns
+// the drawing's tracked objects that it does not know yet.
+bool PrepareListDocument()
+{
+    if (!PrepareDocument())
+        return false;
+    ProcessCurrentDocument();
+    return true;
 }
 
 void (*const kListBuilders[])(const ListSettings&) = {
@@ -79,7 +90,7 @@ void BuildCosting(const CostingSettings& settings)
 
 void RunCostingCommand()
 {
-    if (!PrepareDocument() || !SelectionHasTrackedObjects())
+    if (!PrepareListDocument() || !SelectionHasTrackedObjects())
         return;
     CostingSettings settings;
     if (!Runner<CostingDialogRun>() || !Runner<CostingDialogRun>()(settings))
@@ -89,7 +100,7 @@ void RunCostingCommand()
 
 void RunListCommand(ListCommand list)
 {
-    if (!PrepareDocument() || !SelectionHasTrackedObjects())
+    if (!PrepareListDocument() || !SelectionHasTrackedObjects())
         return;
     ListSettings settings;
     if (!Runner<ListDialogRun>() || !Runner<ListDialogRun>()(list, settings))
@@ -109,7 +120,7 @@ void RunUnitListCommand() { RunListCommand(ListCommand::kUnitList); }
 
 void RunAllDocumentsCommand(AllDocumentsResults& results)
 {
-    if (!PrepareDocument() || !SelectionHasTrackedObjects())
+    if (!PrepareListDocument() || !SelectionHasTrackedObjects())
         return;
     AllDocumentsSettings settings;
     if (!Runner<AllDocumentsDialogRun>() || !Runner<AllDocumentsDialogRun>()(settings))
@@ -298,12 +309,12 @@ ListSettings InstructionSettingsFromBits(const TXString& name, const TXString& u
 
 void RunCostingSilent(const TXString& name, const TXString& unitGroup, const TXString& basis, int32_t bits)
 {
-    if (PrepareDocument() && SelectionHasTrackedObjects())
+    if (PrepareListDocument() && SelectionHasTrackedObjects())
         BuildCosting(CostingSettingsFromBits(name, unitGroup, basis, bits));
 }
 
 void RunInstructionsSilent(const TXString& name, const TXString& unitGroup, const TXString& basis, int32_t bits)
 {
-    if (PrepareDocument() && SelectionHasTrackedObjects())
+    if (PrepareListDocument() && SelectionHasTrackedObjects())
         BuildWorkInstructionsList(InstructionSettingsFromBits(name, unitGroup, basis, bits));
 }

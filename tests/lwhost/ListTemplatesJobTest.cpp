@@ -16,7 +16,7 @@ class ListTemplatesJobTest : public HostFixture {};
 
 TEST_F(ListTemplatesJobTest, EveryTemplateWorksheetIsExported)
 {
-    const fs::path library = fs::path(LW_DATA_FOLDER) / "Libraries" / "lw" / "Templates" / "Lists.lwd";
+    const fs::path library = fs::path(LW_DATA_FOLDER) / "Libraries" / "lw" / "Templates" / "Lists" / "Lists.lwd";
     ASSERT_TRUE(fs::exists(library)) << "made by the build (sample_libraries)";
     const fs::path out = userDir() / "Templates";
     HostOptions run;

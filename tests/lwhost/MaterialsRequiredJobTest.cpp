@@ -42,17 +42,16 @@ TEST_F(MaterialsRequiredJobTest, TheKitchensMaterialsBecomeAWorksheet)
     std::ostringstream out2, err2;
     const int rc = RunHostJob(run, out2, err2);
     const std::string log = ReadFileBytes(run.uiLog);
-    const std::string notOpened = "expected dialog AVMaterialbedarfDialog never opened";
-    if ((err2.str() + out2.str() + log).find(notOpened) != std::string::npos)
-        GTEST_SKIP() << "the materials-required dialog is not installed in this build";
     ASSERT_EQ(rc, 0) << err2.str() << out2.str() << log;
     const fs::path csv = userDir() / "Lists" / "List (Materials Required) - Kitchen.csv";
     ASSERT_TRUE(fs::exists(csv)) << out2.str() << log;
     EXPECT_TRUE(fs::exists(userDir() / "Lists" / "List (Materials Required) - Kitchen.xlsx"));
     const std::string rows = ReadFileBytes(csv);
-    // The title row and the section of the kitchen's boards.
-    EXPECT_NE(rows.find("Material"), std::string::npos) << rows;
-    EXPECT_NE(rows.find("Board Materials"), std::string::npos) << rows;
+    // The title row and the kitchen's fittings: the first cabinet's door hangs on two hinges. (The sample
+    // cabinets' boards carry no catalogue article, so no board section.)
+    EXPECT_EQ(rows.rfind("Material,", 0), 0u) << rows;
+    EXPECT_NE(rows.find("Functional Hardware"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("HNG-110,,2,piece"), std::string::npos) << rows;
 }
 
 }  // namespace

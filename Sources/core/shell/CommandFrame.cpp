@@ -1,12 +1,15 @@
 #include "core/shell/CommandFrame.h"
 
 #include "catalogue/CatalogueScriptFunctions.h"
+#include "catalogue/MopsenDialog.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourcePathFile.h"
 #include "core/Singleton.h"
 #include "database/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
+#include "lists/AVDialog.h"
 #include "lists/AutomaticImport.h"
+#include "lists/ListDialogRunners.h"
 #include "lists/ProductionListScriptFunctions.h"
 #include "lists/services/DocumentPreparation.h"
 #include "materials/MatSaveDialog.h"
@@ -25,6 +28,8 @@ void InstallLibraryHooks()
     RegisterShopTableClasses();
     RegisterCatalogueScriptFunctions();
     RegisterProductionListScriptFunctions();
+    InstallListDialogs();
+    AVDialog::SetTemplateLibraryBrowser(&ChooseConfiguredResource);
 }
 
 namespace {

@@ -1,0 +1,4 @@
+#pragma once
+// Installs the list settings dialogs behind the production list commands.
+
+void InstallListDialogs();

@@ -1,0 +1,513 @@
+// The settings dialogs of the production lists, run under the callback driver: their layouts, the
+// settings files they read and write, the choices of their popups, the sort popups, the template chooser
+// and what they hand to the list builders.
+
+#include "UiFixture.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/MopsenDialog.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "database/DataTracker.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteDB.h"
+#include "hostobjects/CADObject.h"
+#include "host/document/HostDrawing.h"
+#include "lists/AVArbeitsanweisungenDialog.h"
+#include "lists/AVArtikelInfo.h"
+#include "lists/AVListDialogs.h"
+#include "lists/ListDialogRunners.h"
+#include "lists/ProductionListCommands.h"
+#include "materials/MaterialTableRows.h"
+#include "model/CarcassRecord.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/NativePath.h"
+
+namespace fs = std::filesystem;
+using namespace ui;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Strings Choices(Session& s, int id)
+{
+    Strings texts;
+    if (Window* w = s.control(id))
+        for (const ListEntry& e : w->entries)
+            texts.push_back(e.text.bytes());
+    return texts;
+}
+
+std::string Shown(Session& s, int id)
+{
+    Window* w = s.control(id);
+    return w && w->current >= 0 ? w->entries[size_t(w->current)].text.bytes() : std::string();
+}
+
+// The sample installation as program folder (its template libraries), a fresh data and settings folder.
+class ListDialogsTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        fs::create_directories(GroupsDir());
+        fs::create_directories(CostDir());
+        fs::create_directories(DialogsDir());
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        const TXString user = NativePath::FolderFromNative(env().userFolder);
+        StoreProgramFolders(user + "data", user + "settings\\", false, true);
+        // The library browser's shop panel keeps its stamps; no catalogue table is made.
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            if (name != "keyvaluestore")
+                RegisterSQLTableClass(name, nullptr);
+    }
+    void TearDown() override
+    {
+        SetListDialogRunner({});
+        AVDialog::SetTemplateLibraryBrowser({});
+        SetDataTrackerWriter("LW KM PIO", {});
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        ResetSQLTableClasses();
+        UiFixture::TearDown();
+    }
+
+    fs::path GroupsDir() const { return userDir() / "data" / "Settings" / "Virtual Unit Groups"; }
+    fs::path CostDir() const { return userDir() / "data" / "Settings" / "Cost Centers"; }
+    fs::path DialogsDir() const { return userDir() / "settings" / "Dialogs"; }
+    std::string Settings(const std::string& file) const
+    {
+        return fs::exists(DialogsDir() / file) ? ReadFileBytes(DialogsDir() / file) : std::string("(none)");
+    }
+    void WriteSettings(const std::string& file, const std::string& text) const { WriteFileBytes(DialogsDir() / file, text); }
+    void Worksheets(const Strings& names)
+    {
+        for (const std::string& name : names)
+            ASSERT_TRUE(Host().Document().CreateWorksheet(TXString(name), 2, 2)) << name;
+    }
+
+    // A cabinet of the drawing and its row in the data tracker: its unit name and sizes.
+    void Unit(const char* id, const char* name, double depth)
+    {
+        PlaceCabinet(id);
+        WriteUnitRow(id, name, depth);
+    }
+    void PlaceCabinet(const char* id)
+    {
+        auto& d = host().drawing();
+        if (!d.IsPluginTypeRegistered("LW KM PIO"))
+            d.RegisterPluginType("LW KM PIO", {}, nullptr);
+        CabinetUnit cabinet;
+        cabinet.GetCarcassRecord()->SetUnitId(id);
+        cabinet.WriteRecords(nullptr, CADObject(d.CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0)));
+    }
+    DataTracker& Tracker()
+    {
+        if (!fTracker) {
+            fTracker = std::make_shared<DataTracker>(&host());
+            host().RegisterInterface(IID_DataTracker, [t = fTracker] { return t; });
+            SQLiteDB::Instance();
+        }
+        return *fTracker;
+    }
+    void WriteUnitRow(const char* id, const char* name, double depth)
+    {
+        DataTracker& tracker = Tracker();
+        const TXString key(id);
+        tracker.SetText(key, 0, "part_documentid", GetCurrentDocumentUUID());
+        tracker.SetText(key, 0, "part_type", "LW KM PIO");
+        tracker.SetText(key, 0, "unit_unitname", name);
+        tracker.SetReal(key, 0, "unit_unitwidth", 600);
+        tracker.SetReal(key, 0, "unit_unitheight", 720);
+        tracker.SetReal(key, 0, "unit_unitdepth", depth);
+        tracker.SetText(key, 0, "unit_unitid", id);
+        tracker.SetText(key, 0, "part_itemid", "PB-19");
+        tracker.SetReal(key, 0, "part_length", 720);
+        tracker.SetReal(key, 0, "part_width", 560);
+        tracker.SetReal(key, 0, "part_depth", 19);
+        tracker.SetInt(key, 0, "part_boardcount", 1);
+    }
+
+    std::shared_ptr<DataTracker> fTracker;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// The cutting list: layout, choices, settings file and record
+
+TEST_F(ListDialogsTest, CuttingListShowsItsChoicesAndWritesItsKeys)
+{
+    Unit("{A}", "Base & 60", 560);
+    Unit("{B}", "Wall 60", 300);
+    WriteFileBytes(GroupsDir() / "Fronts.txt", "Doors\r\n");
+    Worksheets({"LWST-A", "Other", "Copy of lwst-a", "LWTR-Boards"});
+    WriteSettings("dP_CuttingList.txt", "ListName:Stored\r\nListUnitGroup:fronts\r\nListTemplate:copy of LWST-A\r\n"
+                                        "OverwriteWorksheets:0\r\nListSort1:Description\r\nListSort2:Item No.\r\n"
+                                        "PerUnitList:1\r\n");
+    driver().expect("AVStuecklisteDialog", [](Session& s) {
+        EXPECT_EQ(s.title(), "Cutting List");
+        EXPECT_EQ(s.text(1), "OK");
+        EXPECT_EQ(s.text(2), "Cancel");
+        const std::map<int, std::string> texts = {
+            {10, "Name:"},          {12, "Unit group:"}, {14, "Template:"},       {16, ""},
+            {17, "Others..."},      {18, "Worksheet"},   {19, "Overwrite worksheets"}, {20, "Show worksheets"},
+            {21, "Sort by:"},       {23, "And by:"},     {25, "And by:"},         {27, "One list for each cabinet"}};
+        for (const auto& [id, text] : texts) {
+            ASSERT_TRUE(s.control(id)) << id;
+            EXPECT_EQ(s.text(id).bytes(), text) << id;
+        }
+        EXPECT_FALSE(s.control(28));
+        // The name field, the popups and the button line up left and right; the sort labels end together.
+        for (int id : {13, 15, 17}) {
+            EXPECT_EQ(s.control(id)->rect.left, s.control(11)->rect.left) << id;
+            EXPECT_EQ(s.control(id)->rect.right, s.control(11)->rect.right) << id;
+        }
+        EXPECT_EQ(s.control(18)->rect.right, s.control(11)->rect.right);
+        EXPECT_EQ(s.control(21)->rect.right, s.control(23)->rect.right);
+        EXPECT_EQ(s.control(22)->rect.left, s.control(24)->rect.left);
+        EXPECT_EQ(s.text(11).bytes(), "Base & 60") << "the first unit, not the stored name";
+        EXPECT_EQ(Choices(s, 13), (Strings{"All Unit parts", "-", "Fronts"}));
+        EXPECT_EQ(Shown(s, 13), "Fronts");
+        EXPECT_EQ(Choices(s, 15), (Strings{"LWST-A", "Copy of lwst-a"})) << "the prefix anywhere, any case";
+        EXPECT_EQ(Shown(s, 15), "Copy of lwst-a");
+        EXPECT_EQ(Choices(s, 22), (Strings{"None", "Item No.", "Order-No.", "Description", "Thickness/Length/Width",
+                                           "Thickness/Width/Length"}));
+        EXPECT_EQ(Choices(s, 24), (Strings{"None", "Item No.", "Order-No.", "Thickness/Length/Width",
+                                           "Thickness/Width/Length"}));
+        EXPECT_EQ(Choices(s, 26), (Strings{"None", "Order-No.", "Thickness/Length/Width", "Thickness/Width/Length"}));
+        EXPECT_EQ(Shown(s, 24), "Item No.");
+        EXPECT_EQ(Shown(s, 26), "None");
+        EXPECT_TRUE(s.enabled(25) && s.enabled(26));
+        EXPECT_EQ(s.checked(19), 0);
+        EXPECT_EQ(s.checked(20), 1) << "a missing key gives its default";
+        EXPECT_EQ(s.checked(27), 1);
+        EXPECT_TRUE(s.enabled(1));
+        s.set(11, "Kitchen & Co");
+        s.select(15, "LWST-A");
+        s.ok();
+    });
+    AVStuecklisteDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ(Settings("dP_CuttingList.txt"),
+              "ListName:Kitchen & Co\r\nListUnitGroup:Fronts\r\nListTemplate:LWST-A\r\nOverwriteWorksheets:0\r\n"
+              "ShowWorksheets:1\r\nListSort1:Description\r\nListSort2:Item No.\r\nListSort3:None\r\nPerUnitList:1\r\n");
+    ListSettings settings;
+    settings.supplier = "kept";
+    dialog.GetListSettings(settings);
+    EXPECT_EQ(settings.name.bytes(), "Kitchen & Co");
+    EXPECT_EQ(settings.unitGroup.bytes(), "Fronts");
+    EXPECT_EQ(settings.templateName.bytes(), "LWST-A");
+    EXPECT_EQ(settings.supplier.bytes(), "kept") << "the cutting list has no supplier";
+    EXPECT_EQ(settings.sort1.bytes(), "Description");
+    EXPECT_EQ(settings.sort3.bytes(), "None");
+    EXPECT_TRUE(!settings.overwrite && settings.show && settings.perUnit);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Sort popups, suppliers, no template; Cancel writes nothing
+
+TEST_F(ListDialogsTest, SortPopupsKeepTheirKeysApartAndDisableLaterRows)
+{
+    WriteSettings("dP_BoardsList.txt", "ListSort1:Description\r\nListSort2:Item No.\r\nListSort3:Order-No.\r\n"
+                                       "ListSupplier:Gone\r\n");
+    driver().expect("AVTraegermateriallisteDialog", [](Session& s) {
+        EXPECT_EQ(s.title(), "Boards");
+        EXPECT_EQ(s.text(14), "Supplier:");
+        EXPECT_EQ(Choices(s, 15), (Strings{"All", "-"})) << "no catalogue rows";
+        EXPECT_EQ(Shown(s, 15), "All");
+        EXPECT_TRUE(Choices(s, 17).empty());
+        EXPECT_FALSE(s.enabled(1)) << "no template worksheet";
+        EXPECT_EQ(s.text(11), "") << "no units";
+        EXPECT_FALSE(s.control(29)) << "no units: no per-unit box";
+
+        // Row 1 takes the key row 2 showed: row 2 falls back to "None"; row 3 keeps its enabling.
+        s.select(24, "Item No.");
+        EXPECT_EQ(Choices(s, 26), (Strings{"None", "Order-No.", "Description", "Thickness/Length/Width",
+                                           "Thickness/Width/Length"}));
+        EXPECT_EQ(Shown(s, 26), "None");
+        EXPECT_EQ(Shown(s, 28), "Order-No.");
+        EXPECT_TRUE(s.enabled(27) && s.enabled(28));
+        // Row 1 "None": rows 2 and 3 disabled, their selections kept.
+        s.select(24, "None");
+        EXPECT_FALSE(s.enabled(25) || s.enabled(26) || s.enabled(27) || s.enabled(28));
+        EXPECT_EQ(Shown(s, 28), "Order-No.");
+        s.cancel();
+    });
+    AVTraegermateriallisteDialog boards;
+    EXPECT_FALSE(boards.Run());
+    EXPECT_EQ(Settings("dP_BoardsList.txt").find("ListSort1:None"), std::string::npos) << "cancel writes nothing";
+
+    // The same course with OK: the disabled rows are written as they stand.
+    WriteSettings("dP_EdgeSingleList.txt", "ListSort1:Description\r\nListSort2:Item No.\r\nListSort3:Order-No.\r\n");
+    Worksheets({"LWKE-Edges"});
+    driver().expect("AVKantenlisteEinzelnDialog", [](Session& s) {
+        EXPECT_EQ(s.title(), "Edging (Single) List");
+        EXPECT_TRUE(s.enabled(1));
+        s.select(24, "None");
+        s.ok();
+    });
+    AVKantenlisteEinzelnDialog edges;
+    ASSERT_TRUE(edges.Run());
+    EXPECT_EQ(Settings("dP_EdgeSingleList.txt"),
+              "ListName:\r\nListUnitGroup:All Unit parts\r\nListSupplier:All\r\nListTemplate:LWKE-Edges\r\n"
+              "OverwriteWorksheets:1\r\nShowWorksheets:1\r\nListSort1:None\r\nListSort2:Item No.\r\n"
+              "ListSort3:Order-No.\r\nPerUnitList:0\r\n");
+    ListSettings settings;
+    edges.GetListSettings(settings);
+    EXPECT_EQ(settings.supplier.bytes(), "All");
+    EXPECT_EQ(settings.sort2.bytes(), "Item No.");
+}
+
+TEST_F(ListDialogsTest, SuppliersOfTheKindsCatalogueOnceEach)
+{
+    ResetSQLTableClasses();
+    RegisterMaterialTableClasses();
+    SQLiteDB& db = *SQLiteDB::Instance();
+    ASSERT_EQ(db.Exec("DELETE FROM boards"), 0);
+    ASSERT_EQ(db.Exec("DELETE FROM edgebandings"), 0);
+    ASSERT_EQ(db.Exec("INSERT INTO boards (id, supplier) VALUES ('B1', 'Holm'), ('B2', 'HOLM'), ('B3', 'Nord')"),
+              0);
+    ASSERT_EQ(db.Exec("INSERT INTO edgebandings (id, supplier) VALUES ('E1', 'Kante & Co')"), 0);
+    driver().expect("AVTraegermateriallisteDialog", [](Session& s) {
+        EXPECT_EQ(Choices(s, 15), (Strings{"All", "-", "Holm", "Nord"}));
+        s.cancel();
+    });
+    AVTraegermateriallisteDialog boards;
+    boards.Run();
+    WriteSettings("dP_EdgeTotalList.txt", "ListSupplier:Kante & Co\r\n");
+    driver().expect("AVKantenlisteLFMDialog", [](Session& s) {
+        EXPECT_EQ(s.title(), "Edging (Total) List");
+        EXPECT_EQ(Choices(s, 15), (Strings{"All", "-", "Kante && Co"})) << "shown as a dialog text";
+        EXPECT_EQ(s.selected(15), 2);
+        s.cancel();
+    });
+    AVKantenlisteLFMDialog edges;
+    edges.Run();
+    EXPECT_EQ(edges.GetSupplierChoices().GetAt(2).bytes(), "Kante & Co") << "kept as chosen";
+}
+
+TEST_F(ListDialogsTest, IndexOfAStoredChoiceIsTheLastEqualEntry)
+{
+    const TXStringArray list{"All Unit parts", "-", "Fronts", "fronts"};
+    struct Case {
+        const char* text;
+        int16_t index;
+    };
+    for (const Case& c : {Case{"FRONTS", 3}, Case{"All Unit parts", 0}, Case{"Removed", 0}, Case{"", 0}})
+        EXPECT_EQ(AVDialog::IndexOfChoice(list, c.text), c.index) << c.text;
+    EXPECT_EQ(AVDialog::IndexOfChoice(TXStringArray(), "x"), 0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The reduced and the differing dialogs
+
+TEST_F(ListDialogsTest, MaterialsRequiredHasNoWorksheetGroupAndOneUnitNoPerUnitBox)
+{
+    Unit("{A}", "Base 60", 560);
+    Unit("{B}", "base 60", 560);  // equal but for case: merged into one
+    WriteSettings("dP_MaterialsRequiredList.txt", "ListUnitGroup:Removed\r\nPerUnitList:1\r\nListTemplate:x\r\n");
+    driver().expect("AVMaterialbedarfDialog", [](Session& s) {
+        EXPECT_EQ(s.title(), "Materials Required");
+        EXPECT_EQ(s.text(14), "Overwrite worksheets");
+        for (int id : {15, 16, 17, 18, 20})
+            EXPECT_FALSE(s.control(id)) << id;
+        EXPECT_EQ(Shown(s, 13), "All Unit parts") << "a removed group selects the first entry";
+        EXPECT_EQ(s.text(11), "Base 60");
+        EXPECT_TRUE(s.enabled(1));
+        s.ok();
+    });
+    AVMaterialbedarfDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ(Settings("dP_MaterialsRequiredList.txt"),
+              "ListName:Base 60\r\nListUnitGroup:All Unit parts\r\nOverwriteWorksheets:1\r\nPerUnitList:0\r\n");
+    ListSettings settings;
+    dialog.GetListSettings(settings);
+    EXPECT_TRUE(settings.templateName.IsEmpty() && settings.sort1.IsEmpty() && !settings.show && !settings.perUnit);
+    EXPECT_EQ(settings.unitGroup.bytes(), "All Unit parts");
+}
+
+TEST_F(ListDialogsTest, FittingsHaveTwoSortKeysAndIgnoreAThird)
+{
+    Unit("{A}", "Base 60", 560);
+    Unit("{B}", "Base 60", 300);  // another depth: two units
+    Worksheets({"LWBS-Fittings"});
+    WriteSettings("dP_FunctionalHardwareList.txt", "ListSort1:Supplier\r\nListSort2:Supplier\r\nListSort3:Item No.\r\n");
+    driver().expect("AVBeschlaglisteDialog", [](Session& s) {
+        EXPECT_EQ(s.title(), "Functional Hardware");
+        EXPECT_EQ(Choices(s, 24), (Strings{"None", "Item No.", "Supplier"}));
+        EXPECT_EQ(Choices(s, 26), (Strings{"None", "Item No."}));
+        EXPECT_EQ(Shown(s, 26), "None");
+        EXPECT_FALSE(s.control(28));
+        EXPECT_EQ(s.text(27), "One list for each cabinet");
+        EXPECT_EQ(Choices(s, 15), (Strings{"All", "-"}));
+        s.check(27, 1);
+        s.ok();
+    });
+    AVBeschlaglisteDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ(Settings("dP_FunctionalHardwareList.txt"),
+              "ListName:Base 60\r\nListUnitGroup:All Unit parts\r\nListSupplier:All\r\nListTemplate:LWBS-Fittings\r\n"
+              "OverwriteWorksheets:1\r\nShowWorksheets:1\r\nListSort1:Supplier\r\nListSort2:None\r\nPerUnitList:1\r\n");
+    ListSettings settings;
+    dialog.GetListSettings(settings);
+    EXPECT_TRUE(settings.perUnit);
+    EXPECT_TRUE(settings.sort3.IsEmpty());
+}
+
+TEST_F(ListDialogsTest, UnitListOnlyNamesTemplateAndSwitches)
+{
+    Worksheets({"LWMO-Units"});
+    driver().expect("AVMoebellisteDialog", [](Session& s) {
+        EXPECT_EQ(s.title(), "Unit");
+        EXPECT_EQ(s.text(12), "Template:");
+        EXPECT_EQ(s.text(15), "Others...");
+        EXPECT_EQ(s.text(16), "Worksheet");
+        EXPECT_FALSE(s.control(19));
+        s.check(18, 0);
+        s.ok();
+    });
+    AVMoebellisteDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ(Settings("dP_UnitList.txt"),
+              "ListName:\r\nListTemplate:LWMO-Units\r\nOverwriteWorksheets:1\r\nShowWorksheets:0\r\n");
+}
+
+TEST_F(ListDialogsTest, InstructionsKeepBasisAndHideLaborTime)
+{
+    WriteFileBytes(CostDir() / "Shop.txt", "Saw\t1\r\n");
+    WriteFileBytes(CostDir() / "Bench.txt", "Edge\t1\r\n");
+    WriteSettings("dP_InstructionList.txt", "ListName:Old\r\nListBasis:Removed\r\nShowWorksheets:0\r\n");
+    driver().expect("AVArbeitsanweisungenDialog", [](Session& s) {
+        EXPECT_EQ(s.title(), "Instructions");
+        EXPECT_EQ(s.text(12), "Costing basis (labor):");
+        EXPECT_EQ(s.text(19), "Hide labor time = 0");
+        EXPECT_FALSE(s.control(20)) << "no units";
+        EXPECT_EQ(s.text(11), "");
+        EXPECT_EQ(Choices(s, 13).size(), 2u);
+        EXPECT_EQ(s.selected(13), 0) << "a removed cost centre selects the first";
+        EXPECT_EQ(s.checked(19), 1) << "absent: on";
+        EXPECT_EQ(s.checked(18), 0);
+        EXPECT_TRUE(s.enabled(1));
+        s.select(13, "Bench");
+        s.ok();
+    });
+    AVArbeitsanweisungenDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ(Settings("dP_InstructionList.txt"),
+              "ListName:\r\nListBasis:Bench\r\nListUnitGroup:All Unit parts\r\nOverwriteWorksheets:1\r\n"
+              "ShowWorksheets:0\r\nHideLaborTime:1\r\nPerUnitList:0\r\n");
+    ListSettings settings;
+    settings.templateName = "kept";
+    dialog.GetListSettings(settings);
+    EXPECT_EQ(settings.GetBasis().bytes(), "Bench");
+    EXPECT_TRUE(settings.GetHideLaborTime());
+    EXPECT_EQ(settings.templateName.bytes(), "kept");
+    EXPECT_TRUE(settings.overwrite && !settings.show && !settings.perUnit);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// "Others...": the template library
+
+TEST_F(ListDialogsTest, OthersImportsATemplateOrEmptiesIt)
+{
+    AVDialog::SetTemplateLibraryBrowser(&ChooseConfiguredResource);
+    driver().expect("AVStuecklisteDialog", [&](Session& s) {
+        EXPECT_FALSE(s.enabled(1));
+        driver().expect("MopsenDialog", [](Session& b) { b.cancel(); });
+        s.click(17);
+        EXPECT_TRUE(Choices(s, 15).empty());
+        EXPECT_FALSE(s.enabled(1)) << "a cancelled browser keeps OK disabled";
+        driver().expect("MopsenDialog", [](Session& b) {
+            const Strings rows = [&] {
+                Strings names;
+                for (const ListRow& row : b.control(12)->rows)
+                    names.push_back(row.cells.empty() ? std::string() : row.cells[0].text.bytes());
+                return names;
+            }();
+            int chosen = -1;
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (rows[i] == "LWST-Cutting list")
+                    chosen = int(i);
+            ASSERT_GE(chosen, 0) << ::testing::PrintToString(rows);
+            b.select(12, chosen).ok();
+        });
+        s.click(17);
+        EXPECT_EQ(Shown(s, 15), "LWST-Cutting list");
+        EXPECT_TRUE(s.enabled(1));
+        s.ok();
+    });
+    AVStuecklisteDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    ListSettings settings;
+    dialog.GetListSettings(settings);
+    EXPECT_EQ(settings.templateName.bytes(), "LWST-Cutting list");
+
+    // A configuration without libraries: the browser's alert, and the dialog goes on.
+    driver().expect("AVMoebellisteDialog", [](Session& s) {
+        s.click(15);
+        EXPECT_FALSE(s.enabled(1));
+        s.cancel();
+    });
+    AVMoebellisteDialog units;
+    EXPECT_FALSE(units.Run());
+    bool alerted = false;
+    for (const AlertRecord& r : alerts().Records())
+        alerted |= r.text == "No Libraries available.";
+    EXPECT_TRUE(alerted);
+    alerts().ClearRecords();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The commands open the dialogs
+
+TEST_F(ListDialogsTest, ListCommandsOpenTheirDialogs)
+{
+    InstallListDialogs();
+    // The tracker of the command run learns the drawing's cabinet when the command prepares the document.
+    PlaceCabinet("{A}");
+    Tracker();
+    SetDataTrackerWriter("LW KM PIO", [this](MCObjectHandle) { WriteUnitRow("{A}", "Base 60", 560); });
+    auto& d = host().drawing();
+    d.RegisterPluginType("LW Worktop", {}, nullptr);
+    d.SetSelected(d.CreatePluginObject("LW Worktop", WorldPt(0, 0), 0), true);  // a tracked object selected
+    driver().expect("AVStuecklisteDialog", [](Session& s) { s.cancel(); });
+    RunCuttingListCommand();
+    driver().expect("AVMaterialbedarfDialog", [](Session& s) { s.ok(); });
+    RunMaterialsRequiredCommand();
+    Strings sheets;
+    for (MCObjectHandle h : Host().Document().GetWorksheets())
+        sheets.push_back(Host().Document().GetObjectName(h).bytes());
+    EXPECT_EQ(sheets, Strings{"List (Materials Required) - Base 60"});
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Article records
+
+TEST(AVArtikelInfoTest, MarkFollowsTheFirstArticleId)
+{
+    AVArtikelInfo info(TXString(), "Oak", "O-1", "Supplier", 12.5, 2, "KA1");
+    EXPECT_TRUE(info.GetMark().IsEmpty());
+    info.SetArticleId("B1");
+    EXPECT_EQ(info.GetMark().bytes(), "X");
+    info.SetArticleId(TXString());
+    EXPECT_EQ(info.GetMark().bytes(), "X") << "an empty id keeps the mark";
+    EXPECT_EQ(AVArtikelInfo("E1", "", "", "", 0, 0, "BE2").GetMark().bytes(), "X");
+
+    AVArtikelInfoListe list;
+    for (const char* code : {"KA1", "KA2", "BS1"})
+        list.Append(new AVArtikelInfo("A", "", "", "", 0, 0, code));
+    ASSERT_EQ(list.GetCount(), 3u);
+    EXPECT_EQ(list.GetAt(2)->GetCode().bytes(), "BS1");
+    EXPECT_EQ(list.GetAt(3), nullptr);
+}
+
+}  // namespace
