@@ -693,21 +693,28 @@ void FrontFittingsPlacer::AddMarker(FrontNode& node, char letter, const WorldPt3
         fUnit->GetLeftSidePositions().Append(marker);
 }
 
-MCObjectHandle FrontFittingsPlacer::PlaceSymbol(const TXString& name, const TransformMatrix& transform) const
+MCObjectHandle FrontFittingsPlacer::PlaceSymbol(const TXString& name, const TransformMatrix& transform)
 {
     MCObjectHandle placed = nullptr;
     if (IsPlaceableName(name)) {
-        MCObjectHandle definition = GetLibraryResource(kConnectorLibraryKind, name);
-        if (definition && Doc().GetObjectType(definition) == ObjectType::kSymbolDefinition)
-            placed = Doc().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
+        auto found = fDefinitions.find(name.bytes());
+        if (found == fDefinitions.end()) {
+            MCObjectHandle definition = GetLibraryResource(kConnectorLibraryKind, name);
+            if (definition && Doc().GetObjectType(definition) != ObjectType::kSymbolDefinition)
+                definition = nullptr;
+            found = fDefinitions.emplace(name.bytes(), definition).first;
+        }
+        if (found->second)
+            placed = Doc().CreateSymbol(found->second, WorldPt3(0, 0, 0), 0);
     }
     if (placed)
         Doc().SetMatrix(placed, transform);
     else
         placed = Doc().CreateLocus3D(transform.Offset());
-    const int32_t classIndex = DediroVedodir::Instance()->GetClassID(kConnectorClassEntry, true);
-    if (placed && classIndex > 0)
-        Doc().SetClassIndex(placed, classIndex);
+    if (fClassIndex == 0)
+        fClassIndex = DediroVedodir::Instance()->GetClassID(kConnectorClassEntry, true);
+    if (placed && fClassIndex > 0)
+        Doc().SetClassIndex(placed, fClassIndex);
     return placed;
 }
 

@@ -5,6 +5,8 @@
 // One placer serves one regeneration of the unit.
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "bodies/EdgeLine3D.h"
 #include "sdk/MCObjectHandle.h"
@@ -54,7 +56,7 @@ private:
     WorldPt3 EndDirection(FrontNode* node, char letter);
     // One connector set at the edge point; false when its transforms are not finite (nothing placed).
     bool PlaceConnectorAt(FrontNode& node, char letter, int index, double Z);
-    MCObjectHandle PlaceSymbol(const TXString& name, const TransformMatrix& transform) const;
+    MCObjectHandle PlaceSymbol(const TXString& name, const TransformMatrix& transform);
     void AddMarker(FrontNode& node, char letter, const WorldPt3& position);
     int SideIndex(const FrontNode& node, char letter) const;
 
@@ -85,4 +87,8 @@ private:
     double fBackAllowance = 0;
     int32_t fEndKind = 0;
     int32_t fJointMode = 3;
+    // The definitions of the symbol names met in this regeneration, missing ones included: a name is
+    // looked up in the libraries once, not at every position.
+    std::map<std::string, MCObjectHandle> fDefinitions;
+    int32_t fClassIndex = 0;
 };
