@@ -267,6 +267,12 @@ std::unique_ptr<FrontNode> FrontAufteilungModel::ReleaseRootNode() { return std:
 
 FrontNode* FrontAufteilungModel::FindNode(int32_t id) const { return FindFrontNodeById(fRoot.get(), id); }
 
+void FrontAufteilungModel::AddNodeFittingMarker(int32_t nodeId, bool firstList, const HoleRowBlocker& marker)
+{
+    if (FrontNode* node = FindNode(nodeId))
+        node->GetPositionList(firstList ? 1 : 2).Append(marker);
+}
+
 void FrontAufteilungModel::GetDoorEdgeDistances(const FrontNode& node, double& left, double& right, double& top,
                                                 double& bottom) const
 {

@@ -24,6 +24,7 @@ class DataObject;
 class Extended2DPoly;
 class FrontNode;
 class FrontElement;
+struct HoleRowBlocker;
 class LWFileReader;
 
 #pragma pack(push, 1)
@@ -302,6 +303,8 @@ public:
     MCObjectHandle BuildHandleStrip(MCObjectHandle frontGroup, FrontNode* node, FrontElement& element,
                                     const BoxBody& body, const Segment3D& axis, int sideCode, double opening,
                                     const CuttingListInfo& strip, double& length, int& count, double thickness);
+    // Appends the marker to the node's position list 1 (firstList) or 2; nothing when no node has the id.
+    void AddNodeFittingMarker(int32_t nodeId, bool firstList, const HoleRowBlocker& marker);
     // The clips of a blind front along the sides its "FRBL" fittings name.
     void PlaceBlindFrontClips(MCObjectHandle frontObject, FrontNode* node, const BoxBody& front);
     // The clips of one side: insertion points and their three angles; answers the count.

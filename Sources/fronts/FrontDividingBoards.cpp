@@ -333,6 +333,8 @@ double FrontAufteilungModel::BuildShelf(FrontNode* child, bool secondPass)
         kind = kKindFixedShelf;
         entry = kEntryConstructionBottom;
     }
+    // Only an adjustable shelf sits on the hole row; fixed boards block it.
+    c.SetOnGrid(kind == kKindAdjustableShelf);
     BoardPartBuilder builder(fUnit);
     SetUpBoard(builder, fUnit, c, kind, entry, true);
 

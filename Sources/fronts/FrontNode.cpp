@@ -92,6 +92,8 @@ void FrontNode::Clear()
     fDocumentDefaults = 0;
     std::memset(fDivisionValues, 0, sizeof fDivisionValues);
     std::memset(fDivisionCodes, 0, sizeof fDivisionCodes);
+    fPositions[0].Clear();
+    fPositions[1].Clear();
 }
 
 void FrontNode::SetId(int32_t id)

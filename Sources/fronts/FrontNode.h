@@ -12,6 +12,7 @@
 
 #include "bodies/BoxBody.h"
 #include "bodies/EdgeLine3D.h"
+#include "geometry/HoleRowPositions.h"
 #include "fronts/FrontElement.h"
 #include "fronts/services/FrontSymbolInfo.h"
 #include "geometry/Extended2DPoly.h"
@@ -69,12 +70,6 @@ struct FrontRect {
     double right = 0;
 };
 bool RectContainsPoint(const FrontRect& rect, const WorldPt& point);
-
-// A region of fittings on one face of a divider.
-struct FittingRegion {
-    FrontRect rect;
-    int32_t kind = 0;
-};
 
 // Carcass codes of the divider ids.
 enum FrontCarcassSide : int32_t { kCarcassLeft = -1, kCarcassRight = -2, kCarcassTop = -3, kCarcassBottom = -4 };
@@ -185,8 +180,11 @@ struct FrontNodeFields {
         BoxBody bodies[6];
     };
     LazyValue<ModelGeometry> fModelGeometry;
-    std::vector<FittingRegion> fLeftRegions;
-    std::vector<FittingRegion> fRightRegions;
+    // Position lists 1 (face of body edges 2 and 6) and 2 (face of edges 3 and 7).
+    HoleRowPositions fPositions[2];
+    // The shelf sits on the unit's hole row; a hidden node gets no board marker.
+    uint8_t fOnGrid = 1;
+    int16_t fHidden = 0;
     WorldPt3 fPoints[2];
     double fModelValues[2] = {};
 };
@@ -436,8 +434,24 @@ public:
     WorldPt3& GetPoint(int i) { return fPoints[i == 1 ? 1 : 0]; }
     double GetModelValue(int i) const { return i >= 0 && i < 2 ? fModelValues[i] : 0.0; }
     void SetModelValue(int i, double v) { if (i >= 0 && i < 2) fModelValues[i] = v; }
-    std::vector<FittingRegion>& GetLeftFaceRegions() { return fLeftRegions; }
-    std::vector<FittingRegion>& GetRightFaceRegions() { return fRightRegions; }
+    // List 1 or 2; any other number answers list 2.
+    HoleRowPositions& GetPositionList(int list) { return fPositions[list == 1 ? 0 : 1]; }
+    bool IsOnGrid() const { return fOnGrid != 0; }
+    void SetOnGrid(bool v) { fOnGrid = v ? 1 : 0; }
+    int16_t GetHiddenValue() const { return fHidden; }
+    void SetHiddenValue(int16_t v) { fHidden = v; }
+
+    // ---- joint edges of the built boards (index 0 the first board, 1 the second) ----
+    // The board builders keep board i's edges in pairs 2i and 2i + 1: a middle side its upper end edge
+    // at (2i, 1) and its lower at (2i, 0); a shelf, bottom or stop its first side at (2i, 0), its second
+    // at (2i, 1).
+    EdgeLine3D GetFirstEndJointEdge(int i) { return GetEdgeLine(2 * (i == 1 ? 1 : 0), 1); }
+    EdgeLine3D GetSecondEndJointEdge(int i) { return GetEdgeLine(2 * (i == 1 ? 1 : 0), 0); }
+    EdgeLine3D GetFirstSideJointEdge(int i) { return GetEdgeLine(2 * (i == 1 ? 1 : 0), 0); }
+    EdgeLine3D GetSecondSideJointEdge(int i) { return GetEdgeLine(2 * (i == 1 ? 1 : 0), 1); }
+    // The drawer box's edges at its front piece and at its back, of the left (0) or right (1) box side.
+    EdgeLine3D GetDrawerBoxFrontJointEdge(int i) { return GetEdgeLine(i == 1 ? 7 : 6, 0); }
+    EdgeLine3D GetDrawerBoxBackJointEdge(int i) { return GetEdgeLine(i == 1 ? 7 : 6, 1); }
 
     // ---- outline extents ----
     double GetOutlineMinX() const;
@@ -465,6 +479,9 @@ public:
     bool HasNoDivider() const { return fKindLetter == ' '; }
     bool HasDivider() const { return fKindLetter != ' '; }
     bool IsMiddleSideWithLFlag() const { return IsMiddleSide() && GetLFlag(); }
+    bool IsStopVertical() const { return IsMiddleSideWithLFlag(); }
+    bool IsStopHorizontal() const { return IsHorizontalDividerWithLFlag(); }
+    double GetSecondRailValue() const { return GetTRValue(2); }
     bool IsHorizontalDividerWithLFlag() const { return IsHorizontalDivider() && GetLFlag(); }
 
     // ---- elements ----

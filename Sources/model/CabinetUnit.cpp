@@ -23,6 +23,7 @@
 #include "hostobjects/LWUUIDManager.h"
 #include "materials/MaterialManager.h"
 #include "materials/MaterialManagerProxy.h"
+#include "geometry/HoleRowPositions.h"
 #include "model/BottomTopBuilder.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
@@ -64,6 +65,8 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
     fLeftSideBuilder = std::make_unique<LeftSideBuilder>(this);
     fRightSideBuilder = std::make_unique<RightSideBuilder>(this);
     fBottomTopBuilder = std::make_unique<BottomTopBuilder>(this);
+    fLeftSidePositions = std::make_unique<HoleRowPositions>();
+    fRightSidePositions = std::make_unique<HoleRowPositions>();
     fColorTable = std::make_unique<PartColorTable>();
     ApplyDocumentColorTable();
     fMaterials = std::make_unique<MaterialManager>(loadDocumentDefaults);

@@ -17,7 +17,9 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontFittingsPlacer.h"
 #include "fronts/FrontNode.h"
+#include "geometry/HoleRowPositions.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/GPCPolygon.h"
 #include "hostobjects/CADObject.h"
@@ -701,10 +703,19 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
         SetHasFrontDivision(false);
     ComputeBoundaryLists(outline);
     ResetRunningNumber();
+    // The connectors of the front division and the markers their boards leave in the position lists
+    // belong to this regeneration only.
+    fLeftSidePositions->Clear();
+    fRightSidePositions->Clear();
+    FrontFittingsPlacer fittingsPlacer(this);
     uint8_t frontResult = 0;
     if (HasFrontDivision()) {
         CADObjectGroup container(object.GetHandle());
         frontResult = fFrontModel->BuildFrontParts(this, &copy, &container, false, trial);
+        // A trial pass that shows a front open is discarded: its fittings would be lost work.
+        const bool fittingsAllowed = !trial || frontResult == 0;
+        if (fittingsAllowed)
+            fittingsPlacer.PlaceJoints(&copy, object.GetHandle());
     }
     if (outline && outline->GetKind() == 2)
         copy.SetZRange(outline->GetZMin(), outline->GetZMax());

@@ -1,17 +1,49 @@
 // Any bytes as the front code of a unit with a front division, laid out and built into a cabinet object
 // of the headless drawing: the tree is rebuilt, laid out, its dividing boards, fronts, door leaves and
-// drawers built into the object and freed; no tree is left afterwards, and the parts land in the object
-// or nowhere.
+// drawers built into the object with their handles, the connectors of its "FAUF" fitting records placed
+// (its "FRBL" and "DRVV" records read and walked), and the tree freed; no tree is left afterwards, and the
+// parts land in the object or nowhere.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
+#include "LWNCBoards/services/MachiningRecord.h"
+#include "fittings/FittingList.h"
+#include "fittings/services/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontFittingsPlacer.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+// Every machining record below the object places its drilling at finite coordinates.
+bool AllMachiningRecordsFinite(MCObjectHandle container)
+{
+    IHostDocument& doc = Host().Document();
+    for (MCObjectHandle m = doc.FirstMember(container); m; m = doc.NextObject(m)) {
+        DataObject d = CADObject(m).GetDataObject(MachiningRecord::kTag);
+        if (d.IsValid()) {
+            MachiningRecord r;
+            r.ReadFromStored(d);
+            for (const TransformMatrix& t : {r.GetPosition(), r.GetEndPosition()})
+                for (double v : t.v)
+                    if (!std::isfinite(v))
+                        return false;
+        }
+        if (!AllMachiningRecordsFinite(m))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -33,11 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     FrontAufteilungModel& model = *unit.GetFrontAufteilungModel();
     LW_FUZZ_CHECK(model.RebuildFrontTree(&outline, false, true, 0) != nullptr);
+    // The catalogue names the symbols of the front code's fittings; without one, their articles do.
+    FittingList& fittings = unit.GetFittings()->GetList();
+    for (int16_t i = 0; i < fittings.GetCount(); ++i)
+        if (FittingRecord* r = fittings.GetAt(i); r && r->GetT16().IsEmpty())
+            r->SetT16(r->GetArticleId());
     Extended2DPoly copy = outline;
     if (model.LayoutFront(&unit, &copy, 0)) {
         CADObjectGroup container(cabinet.GetHandle());
-        model.BuildFrontParts(&unit, &copy, &container, true, false);
-        LW_FUZZ_CHECK(model.GetRootNode() == nullptr);
+        model.BuildFrontParts(&unit, &copy, &container, false, false);
+        FrontFittingsPlacer placer(&unit);
+        placer.PlaceJoints(&copy, cabinet.GetHandle());
+        LW_FUZZ_CHECK(AllMachiningRecordsFinite(cabinet.GetHandle()));
     }
     model.FreeTree();
     LW_FUZZ_CHECK(model.GetRootNode() == nullptr);

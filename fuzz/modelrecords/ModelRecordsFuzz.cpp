@@ -1,6 +1,6 @@
 // Model records as a drawing stores them: the carcass record and the unit's other sub-model records read
 // from any payload, the front code record, the unit's text records, a unit group, and a part-kind reference
-// kept inside a record, and the two vertex lists of auxiliary objects.
+// kept inside a record, a machining record, and the two vertex lists of auxiliary objects.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
+#include "LWNCBoards/services/MachiningRecord.h"
 #include "hostobjects/CADObject.h"
 #include "lists/UnitGroup.h"
 #include "cabinet/InteriorModel.h"
@@ -95,6 +96,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FittingRecord again;
     fittings.ReadRecord(*copy, again, nullptr);
     LW_FUZZ_CHECK(std::memcmp(fitting.Bytes(), again.Bytes(), FittingRecord::kRecordSize) == 0);
+  }
+
+  // A machining record reads only what the payload holds: the rest keeps a fresh record's values; stored
+  // into an object and read again it is the same.
+  {
+    const uint32_t bear = MachiningRecord::kTag;
+    DataObject bearWrapper = lwfuzz::NewPayloadRecord(bear, data, size);
+    if (bearWrapper.IsValid()) {
+      MachiningRecord machining;
+      machining.ReadFromStored(bearWrapper);
+      const MachiningRecord fresh;
+      // Past the payload and the one field it may end in.
+      const size_t untouched = std::min<size_t>(size + 8, MachiningRecord::kRecordSize);
+      LW_FUZZ_CHECK(std::memcmp(machining.Bytes() + untouched, fresh.Bytes() + untouched,
+                                MachiningRecord::kRecordSize - untouched) == 0);
+      const CADObject parent(Host().Document().CreateGroup());
+      machining.AddToObject(parent.GetHandle());
+      DataObject stored = parent.GetDataObject(bear);
+      if (stored.IsValid()) {
+        MachiningRecord again;
+        again.ReadFromStored(stored);
+        LW_FUZZ_CHECK(std::memcmp(machining.Bytes() + DataRecord::kHeaderSize, again.Bytes() + DataRecord::kHeaderSize,
+                                  MachiningRecord::kRecordSize - DataRecord::kHeaderSize) == 0);
+      }
+      Host().Document().DeleteObject(parent.GetHandle(), false);
+    }
   }
 
   // A text record never reads past its block: keys and values together are shorter than the payload.

@@ -378,7 +378,10 @@ TEST_F(FrontCodeTest, SampleFrontDesignsReadAndWriteBack)
         const char* name;
         int nodes, doors, drawers;
         int16_t records;
-    } samples[] = {{"Door over drawer", 2, 1, 1, 1}, {"Three drawers", 3, 0, 3, 1}, {"Framed double door", 1, 1, 0, 5}};
+    } samples[] = {{"Door over drawer", 2, 1, 1, 1},
+                   {"Three drawers", 3, 0, 3, 1},
+                   {"Connectors and clips", 4, 1, 0, 11},
+                   {"Framed double door", 1, 1, 0, 5}};
     for (const Sample& s : samples) {
         const std::string code = DesignCode(s.name);
         ASSERT_FALSE(code.empty()) << s.name;

@@ -2,9 +2,12 @@
 // report tool.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "UnitFixture.h"
+#include "catalogue/services/LibraryImport.h"
 #include "fronts/HandlePartRecords.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
@@ -181,3 +184,22 @@ TEST_F(HandlePartRecordsTest, ReportToolListsConvertsAndMovesRecords)
 }
 
 }  // namespace
+
+// The sample installation's generated libraries: the connector and clip symbols the fittings name, each
+// found through its library configuration.
+TEST_F(HandlePartRecordsTest, TheSampleLibrariesHoldTheFittingSymbols)
+{
+    const char* source = std::getenv("LW_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    const std::filesystem::path from = std::filesystem::path(source) / "data" / "Libraries" / "lw";
+    const std::filesystem::path to = programDir() / "Libraries" / "lw";
+    for (const char* name :
+         {"Connectors/Connectors.lwd", "Clips/Clips.lwd", "MOConnectorConfig.txt", "MOFrontClipConfig.txt"}) {
+        std::filesystem::create_directories((to / name).parent_path());
+        std::filesystem::copy_file(from / name, to / name, std::filesystem::copy_options::overwrite_existing);
+    }
+    for (const char* name : {"D15x13.5", "BO-34", "CAP-15"})
+        EXPECT_NE(nullptr, GetLibraryResource(15, name)) << name;
+    for (const char* name : {"CF-20", "CB-20"})
+        EXPECT_NE(nullptr, GetLibraryResource(11, name)) << name;
+}

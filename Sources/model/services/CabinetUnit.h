@@ -26,6 +26,7 @@ class DataObject;
 class Extended2DPoly;
 class FillingsModel;
 class FittingRecord;
+class HoleRowPositions;
 class ConstructionGroupRef;
 struct MaterialExchangeSelection;
 class FrontNode;
@@ -104,6 +105,9 @@ public:
     // The parts the side builders and the bottom board builder made last (the bottom's first piece with
     // the flag set, else the last piece of its last board).
     MCObjectHandle GetLeftSidePart() const;
+    // Markers of the fittings that sit in the left and right carcass side, filled during a regeneration.
+    HoleRowPositions& GetLeftSidePositions() { return *fLeftSidePositions; }
+    HoleRowPositions& GetRightSidePositions() { return *fRightSidePositions; }
     MCObjectHandle GetRightSidePart() const;
     MCObjectHandle GetBottomTopPart(bool first) const;
     CarcassRecord* GetCarcassRecord() { return fCarcass; }
@@ -560,6 +564,8 @@ private:
     std::unique_ptr<LeftSideBuilder> fLeftSideBuilder;
     std::unique_ptr<RightSideBuilder> fRightSideBuilder;
     std::unique_ptr<BottomTopBuilder> fBottomTopBuilder;
+    std::unique_ptr<HoleRowPositions> fLeftSidePositions;
+    std::unique_ptr<HoleRowPositions> fRightSidePositions;
     CarcassRecord* fCarcass = nullptr;
     // The outline the unit created; fOutline may point elsewhere after SetOutline.
     std::unique_ptr<Extended2DPoly> fOwnOutline;

@@ -1,0 +1,94 @@
+#pragma once
+// Places the connectors (with bolts, sockets and cover caps) that join the boards of a unit's front
+// division, each with its "VERB" machining record, and registers the markers of fixed boards and
+// connectors in the position lists of the neighbouring boards so that hole rows leave those places free.
+// One placer serves one regeneration of the unit.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "bodies/EdgeLine3D.h"
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+#include "sdk/WorldGeometry.h"
+
+class CabinetUnit;
+class Extended2DPoly;
+class FittingRecord;
+class FrontAufteilungModel;
+class FrontNode;
+
+class FrontFittingsPlacer {
+public:
+    // Component code of the connector machining records.
+    static constexpr uint32_t kCodeVERB = MakeTag('V', 'E', 'R', 'B');
+    static constexpr int32_t kConnectorClassEntry = 71;
+    static constexpr int16_t kConnectorLibraryKind = 15;
+
+    explicit FrontFittingsPlacer(CabinetUnit* unit);
+    ~FrontFittingsPlacer() = default;
+    FrontFittingsPlacer(const FrontFittingsPlacer&) = delete;
+    FrontFittingsPlacer& operator=(const FrontFittingsPlacer&) = delete;
+
+    // Registers the board markers, then places the joints of every node of the unit's front tree.
+    // Nothing when the unit has no front tree.
+    void PlaceJoints(Extended2DPoly* outline, MCObjectHandle unitObject);
+
+    // Part kind of the joint a node's board makes (5, 30, 54, 55, 2 or 11).
+    static int16_t JointPartKind(const FrontNode& node);
+    static bool IsJointPartKind(int16_t partKind, const FrontNode& node);
+    // Fixed rotation slot i (0 to 7): 180 z, 90 z, 180 x, 270 y, 90 y, 180 y, 90 x, 270 x.
+    const TransformMatrix& GetFixedRotation(int i) const { return fRotations[i >= 0 && i < 8 ? i : 0]; }
+
+private:
+    enum Rotation { kZ180, kZ90, kX180, kY270, kY90, kY180, kX90, kX270 };
+
+    void FillRotations();
+    void RegisterBoardMarkers();
+    void PlaceNodeJoints(FrontNode* node);
+    bool LookUpJointFittings(FrontNode& node, char letter);
+    bool LookUpDrawerBoxFittings(FrontNode& node, char letter);
+    void ClearNames();
+    void SelectJointEdge(char letter, int index);
+    void PlaceJointFittings(FrontNode* node, char letter, int index, int traverseMode);
+    void PlaceTraverseJoints(char letter, int index);
+    WorldPt3 EndDirection(FrontNode* node, char letter);
+    // One connector set at the edge point; false when its transforms are not finite (nothing placed).
+    bool PlaceConnectorAt(FrontNode& node, char letter, int index, double Z);
+    MCObjectHandle PlaceSymbol(const TXString& name, const TransformMatrix& transform);
+    void AddMarker(FrontNode& node, char letter, const WorldPt3& position);
+    int SideIndex(const FrontNode& node, char letter) const;
+
+    MCObjectHandle fUnitObject = nullptr;
+    FittingRecord* fConnector = nullptr;
+    FittingRecord* fDowel = nullptr;
+    FittingRecord* fBolt = nullptr;
+    FittingRecord* fSocket = nullptr;
+    FittingRecord* fCap = nullptr;
+    FittingRecord* fShelfStud = nullptr;
+    FittingRecord* fHinge = nullptr;
+    FittingRecord* fMountingPlate = nullptr;
+    TXString fConnectorName, fDowelName, fBoltName, fBoltSecondName, fSocketName, fCapName, fShelfStudName,
+        fHingeName, fHingeSecondName, fMountingPlateName;
+    double fStart = 0, fEnd = 0, fLength = 0;
+    TransformMatrix fRotations[8];
+    EdgeLine3D fEdge;
+    double fThickness = 0, fDepth = 0;
+    int32_t fRotationMode = 0;
+    bool fCenterPins = true;
+    int32_t fDivisionCode = 0;
+    WorldPt3 fDirection, fVector0, fVector1, fVector2, fPoint;
+    int fSideIndex = 0;
+    FrontNode* fNode = nullptr;
+    FrontAufteilungModel* fModel = nullptr;
+    CabinetUnit* fUnit = nullptr;
+    int16_t fPartKind = 0;
+    double fBackAllowance = 0;
+    int32_t fEndKind = 0;
+    int32_t fJointMode = 3;
+    // The definitions of the symbol names met in this regeneration, missing ones included: a name is
+    // looked up in the libraries once, not at every position.
+    std::map<std::string, MCObjectHandle> fDefinitions;
+    int32_t fClassIndex = 0;
+};

@@ -1,0 +1,12 @@
+#include "geometry/HoleRowPositions.h"
+
+#include <algorithm>
+
+#include "geometry/services/Tolerance.h"
+
+void HoleRowPositions::SortMarkers()
+{
+    std::stable_sort(fMarkers.begin(), fMarkers.end(), [](const FittingMarker& a, const FittingMarker& b) {
+        return !IsNearlyEqual(a.position.y, b.position.y) && a.position.y < b.position.y;
+    });
+}

@@ -1,0 +1,131 @@
+// Cabinet units regenerated into their objects with the sample front (a door with a handle, a drawer with
+// a knob, a shelf and a middle side joined by connectors), against the same cabinets without front
+// division in the same run. 250, 500 and 1,000 cabinets show whether the cost grows linearly; the last
+// benchmark reports the ratios of this run.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/BenchHost.h"
+#include "LWNCBoards/services/MachiningRecord.h"
+#include "fittings/FittingList.h"
+#include "fittings/services/FittingRecord.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "geometry/Extended2DPoly.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+std::string SampleFrontCode()
+{
+    std::ifstream in(LW_SAMPLE_FRONT_CODE, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Cabinets {
+    std::unique_ptr<BenchHost> bench;
+    std::unique_ptr<CabinetUnit> unit;
+    Extended2DPoly outline;
+    std::vector<MCObjectHandle> objects;
+
+    Cabinets(int count, bool withFront)
+    {
+        bench = std::make_unique<BenchHost>("lw-bench-frontdivision-" + std::to_string(count));
+        bench->host.environment().programFolder = LW_SAMPLE_PROGRAM_FOLDER;
+        hostdoc::HostDrawing& d = bench->host.drawing();
+        if (!d.IsPluginTypeRegistered("LW Cabinet"))
+            d.RegisterPluginType("LW Cabinet", {}, nullptr);
+        unit = std::make_unique<CabinetUnit>();
+        unit->SetFaceFrameKind('N');
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, 600, 720, 560);
+        outline.ComputeEdgeNormals();
+        if (withFront) {
+            unit->SetFrontCode(TXString(SampleFrontCode()), false);
+            unit->SetHasFrontDivision(true);
+            // The front code's fittings, read once; the catalogue would name their symbols, here their
+            // articles do.
+            unit->GetFrontAufteilungModel()->RebuildFrontTree(&outline, false, true, 0);
+            unit->GetFrontAufteilungModel()->FreeTree();
+            FittingList& fittings = unit->GetFittings()->GetList();
+            for (int16_t i = 0; i < fittings.GetCount(); ++i)
+                if (FittingRecord* r = fittings.GetAt(i); r && r->GetT16().IsEmpty())
+                    r->SetT16(r->GetArticleId());
+        }
+        for (int i = 0; i < count; ++i)
+            objects.push_back(d.CreatePluginObject("LW Cabinet", WorldPt(i * 700.0, 0), 0));
+    }
+};
+
+// The machining records below the object: that the connectors were placed, not only the boards.
+int CountMachiningRecords(MCObjectHandle container)
+{
+    IHostDocument& doc = Host().Document();
+    int n = 0;
+    for (MCObjectHandle m = doc.FirstMember(container); m; m = doc.NextObject(m))
+        n += (CADObject(m).GetDataObject(MachiningRecord::kTag).IsValid() ? 1 : 0) + CountMachiningRecords(m);
+    return n;
+}
+
+std::map<std::string, double>& PerCabinet()
+{
+    static std::map<std::string, double> times;
+    return times;
+}
+
+void BM_Regenerate(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const bool withFront = state.range(1) != 0;
+    Cabinets cabinets(count, withFront);
+    double seconds = 0;
+    int64_t done = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (MCObjectHandle h : cabinets.objects)
+            cabinets.unit->RegenerateObject(&cabinets.outline, CADObject(h), false, false, false);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        done += count;
+    }
+    const double per = seconds / double(done);
+    PerCabinet()[(withFront ? "front " : "plain ") + std::to_string(count)] = per;
+    state.counters["us per cabinet"] = per * 1e6;
+    state.counters["records per cabinet"] = CountMachiningRecords(cabinets.objects.front());
+}
+
+// With front against without at 1,000 cabinets; per cabinet at 500 and 1,000 against 250 (linear: near 1).
+void BM_Ratios(benchmark::State& state)
+{
+    for (auto _ : state) {
+    }
+    auto& t = PerCabinet();
+    if (t.count("front 1000") && t.count("plain 1000"))
+        state.counters["front vs plain (1000)"] = t["front 1000"] / t["plain 1000"];
+    if (t.count("front 250") && t.count("front 500") && t.count("front 1000")) {
+        state.counters["500 vs 250 per cabinet"] = t["front 500"] / t["front 250"];
+        state.counters["1000 vs 250 per cabinet"] = t["front 1000"] / t["front 250"];
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Regenerate)
+    ->Args({250, 1})
+    ->Args({500, 1})
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_Ratios)->Iterations(1);

@@ -1,0 +1,354 @@
+// The connectors of a unit's front division on the headless drawing: which ends of the built boards get
+// them, their "VERB" machining records and the markers their boards leave in the position lists.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "FrontTreeFixture.h"
+#include "LWNCBoards/services/MachiningRecord.h"
+#include "fittings/services/FittingRecord.h"
+#include "fronts/FrontFittingsPlacer.h"
+#include "geometry/Extended2DPoly.h"
+#include "geometry/HoleRowPositions.h"
+#include "hostobjects/CADObject.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+IHostDocument& Doc() { return Host().Document(); }
+
+void CollectRecords(MCObjectHandle container, std::vector<MachiningRecord>& out)
+{
+    for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m)) {
+        DataObject d = CADObject(m).GetDataObject(MachiningRecord::kTag);
+        if (d.IsValid()) {
+            MachiningRecord r;
+            r.ReadFromStored(d);
+            if (r.GetComponentCode() == FrontFittingsPlacer::kCodeVERB)
+                out.push_back(r);
+        }
+        CollectRecords(m, out);
+    }
+}
+
+int CountLoci(MCObjectHandle container)
+{
+    int n = 0;
+    for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m))
+        n += (Doc().GetObjectType(m) == ObjectType::kLocus3D ? 1 : 0) + CountLoci(m);
+    return n;
+}
+
+class FrontFittingsPlacerTest : public FrontTreeFixture {
+protected:
+    void SetUp() override
+    {
+        FrontTreeFixture::SetUp();
+        MarkMaterialsFilled(*unit);
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, 600, 720, 560);
+        outline.ComputeEdgeNormals();
+        if (!host().drawing().IsPluginTypeRegistered("LW Cabinet"))
+            host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+    }
+    // A root with a 300 leaf and a node carrying the divider; built, and the divider node answered.
+    FrontNode* BuildDivider(char orientation, char letter, bool paired = false)
+    {
+        FrontNode* root = MakeRoot(600, 720, orientation);
+        root->AddChild("300", Model());
+        FrontNode* board = root->AddChild(" ", Model());
+        board->SetDivider(letter, 0, 19, 0);
+        board->SetPaired(paired);
+        TXString code;
+        root->WriteFrontCode(code, unit.get());
+        Model()->FreeTree();
+        unit->SetFrontCode(code, false);
+        unit->SetHasFrontDivision(true);
+        if (cabinet.GetHandle())
+            Doc().DeleteObject(cabinet.GetHandle(), true);
+        cabinet = CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0));
+        Extended2DPoly copy = outline;
+        copy.SetSize3D(600, 720, 560);
+        CADObjectGroup container(cabinet.GetHandle());
+        Model()->BuildFrontParts(unit.get(), &copy, &container, false, false);
+        return Model()->GetRootNode()->GetFirstChild()->GetNextSibling();
+    }
+    // A connector set for the end: connector, bolt and, when asked, a socket.
+    void AddConnector(int32_t id, char side, const char* positions = "50 -50", int16_t quantity = 2,
+                      const char* boltSecond = "", bool socket = false, char type = 'c')
+    {
+        FittingRecord c = Record(kCodeFAUF, id, side, 0);
+        c.SetT16("CO-15");
+        c.SetArticleId("CO-15");
+        c.SetQuantity(quantity);
+        c.SetPositionsText(positions);
+        c.SetD21(15);
+        c.SetD22(13.5);
+        c.SetD23(12);
+        c.SetD24(34);
+        c.SetD20(9.5);
+        c.SetSecondAccessorySecondLetter(type);
+        Fittings().Add(c);
+        FittingRecord b = Record(kCodeFAUF, id, side, 6);
+        b.SetT16("BOLT-8");
+        b.SetT17(boltSecond);
+        b.SetArticleId("BOLT-8");
+        b.SetD17(24);
+        b.SetD25(11);
+        b.SetD30(2);
+        Fittings().Add(b);
+        if (socket) {
+            FittingRecord s = Record(kCodeFAUF, id, side, 8);
+            s.SetT16("SOCKET-5");
+            s.SetArticleId("SOCKET-5");
+            Fittings().Add(s);
+        }
+    }
+    std::vector<MachiningRecord> Place()
+    {
+        FrontFittingsPlacer placer(unit.get());
+        placer.PlaceJoints(nullptr, cabinet.GetHandle());
+        std::vector<MachiningRecord> out;
+        CollectRecords(cabinet.GetHandle(), out);
+        return out;
+    }
+    static int CountSide(const std::vector<MachiningRecord>& records, char side)
+    {
+        int n = 0;
+        for (const MachiningRecord& r : records)
+            n += r.GetCode32() == side ? 1 : 0;
+        return n;
+    }
+
+    Extended2DPoly outline;
+    CADObject cabinet;
+};
+
+}  // namespace
+
+TEST_F(FrontFittingsPlacerTest, AShelfTakesAtBothEndsAndROnlyAtTheSecond)
+{
+    FrontNode* shelf = BuildDivider('H', 'F');
+    AddConnector(shelf->GetId(), 'A');
+    std::vector<MachiningRecord> records = Place();
+    EXPECT_EQ(2, CountSide(records, 'l'));
+    EXPECT_EQ(2, CountSide(records, 'r'));
+    for (const MachiningRecord& r : records) {
+        EXPECT_EQ(shelf->GetId(), r.GetComponentId());
+        EXPECT_EQ(0, r.GetMachiningKind());
+        EXPECT_EQ(2, r.GetItemNumber()) << "an adjustable shelf";
+        EXPECT_EQ(900, r.GetFace());
+        EXPECT_EQ("CO-15", r.GetArticleText().bytes());
+        EXPECT_EQ("BOLT-8", r.GetSecondText().bytes());
+        EXPECT_EQ(6, r.GetCode16());
+    }
+    // A cam connector sits in the shelf, the bolt's bore's length (D17) from either end.
+    const double ends[2] = {shelf->GetFirstSideJointEdge(0).GetMinX(), shelf->GetSecondSideJointEdge(0).GetMaxX()};
+    EXPECT_NEAR(19, ends[0], 1e-6) << "between the carcass sides";
+    for (const MachiningRecord& r : records) {
+        const double end = ends[r.GetCode32() == 'l' ? 0 : 1];
+        EXPECT_NEAR(r.GetCode32() == 'l' ? 24 : -24, r.GetPosition().Offset().x - end, 1e-6);
+        EXPECT_NEAR(end, r.GetEndPosition().Offset().x, 1e-6) << "the bolt at the side's face";
+    }
+
+    Fittings().Clear();
+    AddConnector(shelf->GetId(), 'r');
+    records = Place();
+    records.erase(records.begin(), records.begin() + 4);  // the first pass's records stay in the drawing
+    EXPECT_EQ(0, CountSide(records, 'l'));
+    EXPECT_EQ(2, CountSide(records, 'r'));
+}
+
+TEST_F(FrontFittingsPlacerTest, AConnectorWithoutItsBoltPlacesNothing)
+{
+    FrontNode* shelf = BuildDivider('H', 'K');
+    FittingRecord c = Record(kCodeFAUF, shelf->GetId(), 'r', 0);
+    c.SetT16("CO-15");
+    c.SetQuantity(2);
+    Fittings().Add(c);
+    const int before = CountLoci(cabinet.GetHandle());
+    EXPECT_TRUE(Place().empty());
+    EXPECT_EQ(before, CountLoci(cabinet.GetHandle()));
+}
+
+TEST_F(FrontFittingsPlacerTest, ALastPositionOfZeroOrBelowCountsFromTheEndLessTheBackAllowance)
+{
+    FrontNode* shelf = BuildDivider('H', 'K');
+    const EdgeLine3D edge = shelf->GetSecondSideJointEdge(0);
+    AddConnector(shelf->GetId(), 'r', "50 -70", 2);
+    std::vector<MachiningRecord> records = Place();
+    ASSERT_EQ(2u, records.size());
+    double front = 1e9, back = -1e9;
+    for (const MachiningRecord& r : records) {
+        front = std::min(front, r.GetPosition().Offset().y);
+        back = std::max(back, r.GetPosition().Offset().y);
+    }
+    EXPECT_NEAR(edge.GetMinZ() + 50, front, 1e-6);
+    EXPECT_NEAR(edge.GetMinZ() + edge.GetLength() - 70, back, 1e-6);
+
+    // A board reaching into the back (mode 2) ends the range short of the back by the allowance.
+    unit->SetHasBack(true);
+    unit->SetBackKind(2);
+    unit->SetBackWidth(10);
+    const double allowance = unit->GetBackDepthAllowance();
+    ASSERT_GT(allowance, 0);
+    shelf->SetMode(2);
+    std::vector<MachiningRecord> again = Place();
+    ASSERT_EQ(4u, again.size());
+    back = std::max(again[2].GetPosition().Offset().y, again[3].GetPosition().Offset().y);
+    EXPECT_NEAR(edge.GetMinZ() + edge.GetLength() - 70 - allowance, back, 1e-6);
+}
+
+TEST_F(FrontFittingsPlacerTest, UnknownAndIgnoredSecondBoltSymbolsAreNotPlaced)
+{
+    struct Case {
+        const char* second;
+        int extraLoci;
+    };
+    int baseline = -1;
+    for (const Case& c : {Case{"", 0}, Case{"UNKNOWN", 0}, Case{"ignore", 0}, Case{"BOLT-8-END", 1}}) {
+        SCOPED_TRACE(c.second);
+        Fittings().Clear();
+        FrontNode* shelf = BuildDivider('H', 'K');
+        AddConnector(shelf->GetId(), 'r', "50", 1, c.second);
+        const int before = CountLoci(cabinet.GetHandle());
+        ASSERT_EQ(1u, Place().size());
+        const int placed = CountLoci(cabinet.GetHandle()) - before;
+        if (baseline < 0)
+            baseline = placed;
+        EXPECT_EQ(baseline + c.extraLoci, placed);
+    }
+}
+
+TEST_F(FrontFittingsPlacerTest, AVerticalJointEdgeIsSkippedInsteadOfWritingNaN)
+{
+    FrontNode* shelf = BuildDivider('H', 'K');
+    AddConnector(shelf->GetId(), 'r', "50", 1);
+    // The second side's edge standing upright: its direction has no depth component to divide by.
+    shelf->GetEdgeLine(0, 1) = EdgeLine3D(WorldPt3(600, 300, 100), WorldPt3(600, 500, 100));
+    const int before = CountLoci(cabinet.GetHandle());
+    EXPECT_TRUE(Place().empty());
+    EXPECT_EQ(before, CountLoci(cabinet.GetHandle()));
+    for (const FittingMarker& m : unit->GetRightSidePositions().GetMarkers())
+        EXPECT_NE(HoleRowPositions::kConnector, m.kind) << "no connector marker either";
+}
+
+TEST_F(FrontFittingsPlacerTest, UpperJointsOfAMiddleSideGoIntoTheTraversesThatAreNotTurned)
+{
+    struct Case {
+        const char* name;
+        bool frontTurned, backTurned;
+        double frontTop, backTop;
+        int expected;
+        bool back;  // the one joint lies in the back traverse
+    };
+    for (const Case& c : {Case{"both turned", true, true, 0, 0, 0, false},
+                          Case{"the lower of two", false, false, 0, 20, 1, true},
+                          Case{"equal both", false, false, 10, 10, 2, false},
+                          Case{"front turned", true, false, 0, 0, 1, true}}) {
+        SCOPED_TRACE(c.name);
+        Fittings().Clear();
+        unit->SetHasFrontTraverse(true);
+        unit->SetHasBackTraverse(true);
+        unit->SetFrontTraverseDepth(100);
+        unit->SetBackTraverseDepth(100);
+        unit->SetFrontTraverseRotated(c.frontTurned);
+        unit->SetBackTraverseRotated(c.backTurned);
+        unit->SetFrontTraverseRecessTop(c.frontTop);
+        unit->SetBackTraverseRecessTop(c.backTop);
+        FrontNode* side = BuildDivider('V', 'M');
+        AddConnector(side->GetId(), 'l', "50", 1);
+        const std::vector<MachiningRecord> records = Place();
+        ASSERT_EQ(size_t(c.expected), records.size());
+        if (c.expected == 1) {
+            EXPECT_EQ(c.back, records[0].GetPosition().Offset().y > 280);
+        }
+    }
+}
+
+TEST_F(FrontFittingsPlacerTest, FixedBoardsRegisterBoardMarkersAndShelvesOnTheHoleRowDoNot)
+{
+    for (char letter : {'F', 'K'}) {
+        SCOPED_TRACE(letter);
+        unit->GetLeftSidePositions().Clear();
+        unit->GetRightSidePositions().Clear();
+        BuildDivider('H', letter);
+        Place();
+        const int expected = letter == 'K' ? 1 : 0;
+        ASSERT_EQ(expected, unit->GetLeftSidePositions().Count());
+        ASSERT_EQ(expected, unit->GetRightSidePositions().Count());
+        if (expected) {
+            const FittingMarker& m = unit->GetRightSidePositions().GetMarkers()[0];
+            EXPECT_EQ(HoleRowPositions::kBoardEnd, m.kind);
+            EXPECT_EQ(0, m.ignoreExtent);
+            EXPECT_NEAR(600, m.position.x, 1e-6);
+            EXPECT_NEAR(-20, m.extent.left, 1e-9);
+            EXPECT_NEAR(unit->GetLeftSidePositions().GetMarkers()[0].position.x, 0, 1e-6);
+        }
+    }
+}
+
+TEST_F(FrontFittingsPlacerTest, ConnectorRecordsOfAMiddleSideWithAnEndKindAndOfAPairedOne)
+{
+    // Standing through the carcass top: joint mode 3, then again in joint mode 4 with the board above.
+    FrontNode* side = BuildDivider('V', 'M');
+    side->SetAbschlussKind1(1);
+    AddConnector(side->GetId(), 'l', "50", 1);
+    std::vector<MachiningRecord> records = Place();
+    ASSERT_EQ(2u, records.size());
+    for (size_t i = 0; i < 2; ++i) {
+        const MachiningRecord& r = records[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(5, r.GetItemNumber());
+        EXPECT_EQ(904, r.GetFace()) << "a partition end on the carcass";
+        EXPECT_EQ('l', r.GetCode32());
+        EXPECT_EQ(1, r.GetFlag3()) << "end flag";
+        EXPECT_EQ(4, r.GetCodeA());
+        EXPECT_EQ(3, r.GetCodeB());
+        EXPECT_EQ(15, r.GetPlaneValue(0)) << "connector D21, bolt D17, connector D22 and D23";
+        EXPECT_EQ(24, r.GetPlaneValue(1));
+        EXPECT_EQ(13.5, r.GetPlaneValue(2));
+        EXPECT_EQ(12, r.GetPlaneValue(3));
+        EXPECT_EQ(34, r.GetParameter(0));
+        EXPECT_EQ(9.5, r.GetParameter(1));
+        EXPECT_EQ(13, r.GetParameter(6)) << "bolt D25 + D30";
+        EXPECT_EQ(' ', r.GetSideByte()) << "neither paired nor a type 'S' connector";
+    }
+    EXPECT_EQ(1, records[0].GetFlag1()) << "joint mode 3";
+    EXPECT_EQ(0, records[1].GetFlag1()) << "joint mode 4";
+    EXPECT_EQ(1, records[0].GetFlag2());
+
+    // A paired middle side: its second board's upper end 'r' with a socket, no end kind.
+    Fittings().Clear();
+    FrontNode* pair = BuildDivider('V', 'M', true);
+    AddConnector(pair->GetId(), 'r', "50", 1, "", true, 'S');
+    records = Place();
+    ASSERT_EQ(1u, records.size());
+    const MachiningRecord& r = records[0];
+    EXPECT_EQ('r', r.GetCode32());
+    EXPECT_EQ('S', r.GetSideByte()) << "the connector's type letter on a paired side";
+    EXPECT_EQ(8, r.GetCode16());
+    EXPECT_EQ("SOCKET-5", r.GetSecondText().bytes());
+    EXPECT_EQ(3, r.GetCodeA());
+    EXPECT_EQ(5, r.GetCodeB());
+    EXPECT_EQ(0, r.GetFlag3());
+    EXPECT_EQ(904, r.GetFace());
+}
+
+TEST_F(FrontFittingsPlacerTest, TheUnitsRegenerationPlacesTheConnectorsOfItsFrontDivision)
+{
+    FrontNode* shelf = BuildDivider('H', 'K');
+    const int32_t id = shelf->GetId();
+    Model()->FreeTree();
+    AddConnector(id, 'r', "50 -50", 2);
+    unit->RegenerateObject(&outline, cabinet, false, false, false);
+    std::vector<MachiningRecord> records;
+    CollectRecords(cabinet.GetHandle(), records);
+    EXPECT_EQ(2u, records.size()) << "two at the second end of the bottom";
+    EXPECT_EQ(3, unit->GetRightSidePositions().Count()) << "the board's marker and the two connectors'";
+    EXPECT_EQ(nullptr, Model()->GetRootNode()) << "the tree is freed after the regeneration";
+}
