@@ -35,61 +35,6 @@ double Round10(double v) { return std::round(v * 1e10) / 1e10; }
 int32_t GetCreatedNCObjectCount() { return gCreatedCount; }
 void ResetCreatedNCObjectCount() { gCreatedCount = 0; }
 
-// ---- PIOBaseHandler ----
-
-PIOBaseHandler::PIOBaseHandler(MCObjectHandle object) { Bind(object); }
-
-void PIOBaseHandler::Bind(MCObjectHandle object)
-{
-    fObject = nullptr;
-    fRecord = nullptr;
-    IHost* host = GetInstalledHost();
-    if (!host || !object || host->Document().GetObjectType(object) != ObjectType::kPluginObject)
-        return;
-    fObject = object;
-    fRecord = host->Records().GetParametricRecord(object);
-}
-
-int16_t PIOBaseHandler::FieldIndex(const char* name) const
-{
-    if (!fRecord || !name)
-        return 0;
-    // The host looks names up in a 20-byte buffer: 19 characters count.
-    char buffer[20] = {};
-    std::snprintf(buffer, sizeof buffer, "%s", name);
-    return Host().Records().FindRecordField(fRecord, TXString(buffer));
-}
-
-bool PIOBaseHandler::SetRealParameter(const char* name, double value)
-{
-    const int16_t i = FieldIndex(name);
-    return i > 0 && Host().Records().SetRecordFieldReal(fRecord, i, value);
-}
-
-void PIOBaseHandler::SetBooleanParameter(const char* name, bool value)
-{
-    if (const int16_t i = FieldIndex(name); i > 0)
-        Host().Records().SetRecordFieldBool(fRecord, i, value);
-}
-
-void PIOBaseHandler::SetLongParameter(const char* name, int32_t value)
-{
-    if (const int16_t i = FieldIndex(name); i > 0)
-        Host().Records().SetRecordFieldLong(fRecord, i, value);
-}
-
-void PIOBaseHandler::SetStringParameter(const char* name, const TXString& value)
-{
-    if (const int16_t i = FieldIndex(name); i > 0)
-        Host().Records().SetRecordField(fRecord, i, value);
-}
-
-void PIOBaseHandler::ResetObject()
-{
-    if (fObject)
-        Host().Document().ResetObject(fObject);
-}
-
 // ---- PIOHandler ----
 
 PIOHandler::PIOHandler(bool legacy) : fLegacy(legacy) {}
@@ -138,6 +83,7 @@ void PIOHandler::DeleteObject()
         Host().Document().DeleteObject(fObject, false);
     fObject = nullptr;
     fRecord = nullptr;
+    fFormat = nullptr;
 }
 
 void PIOHandler::SetClassName(const TXString& name)
@@ -151,31 +97,31 @@ void PIOHandler::SetClassName(const TXString& name)
 
 void PIOHandler::SetDimensionClass(const TXString& name)
 {
-    SetStringParameter("KlasseBemassung", fLegacy ? "Benutzerdefiniert" : "User-defined");
-    SetStringParameter("KlasseBemassungBD", name);
+    SetText("KlasseBemassung", fLegacy ? "Benutzerdefiniert" : "User-defined");
+    SetText("KlasseBemassungBD", name);
 }
 
 void PIOHandler::SetDimensionXYClass(const TXString& name)
 {
-    SetStringParameter("KlasseBemassungXY", fLegacy ? "Benutzerdefiniert" : "User-defined");
-    SetStringParameter("KlasseBemassungXYBD", name);
+    SetText("KlasseBemassungXY", fLegacy ? "Benutzerdefiniert" : "User-defined");
+    SetText("KlasseBemassungXYBD", name);
 }
 
 void PIOHandler::SetStopSymbolCustom()
 {
-    SetStringParameter("AnschlagSymbolTyp", fLegacy ? Legacy(kLegacyUserDefined) : TXString("Custom"));
+    SetText("AnschlagSymbolTyp", fLegacy ? Legacy(kLegacyUserDefined) : TXString("Custom"));
 }
 
-void PIOHandler::SetRotationZ(double v) { SetRealParameter("RotationZ", Round10(v)); }
+void PIOHandler::SetRotationZ(double v) { SetReal("RotationZ", Round10(v)); }
 
 void PIOHandler::SetControlPoint(double x, double y)
 {
     if (fLegacy) {
-        SetRealParameter("LineLength", x);
-        SetRealParameter("BoxWidth", y);
+        SetReal("LineLength", x);
+        SetReal("BoxWidth", y);
     } else {
-        SetRealParameter("ControlPoint01X", -x);
-        SetRealParameter("ControlPoint01Y", -y);
+        SetReal("ControlPoint01X", -x);
+        SetReal("ControlPoint01Y", -y);
     }
 }
 
@@ -203,7 +149,7 @@ TXString PIOHandler::FittingTypeText(int kind, bool legacy)
     return legacy ? "Undefiniert" : "Undefined";
 }
 
-void PIOHandler::SetFittingType(int kind) { SetStringParameter("Typ", FittingTypeText(kind, fLegacy)); }
+void PIOHandler::SetFittingType(int kind) { SetText("Typ", FittingTypeText(kind, fLegacy)); }
 
 // ---- creators ----
 
@@ -235,20 +181,20 @@ bool PIOCreateBohrungAnkoernung::Setup(const TXString& article, double drillAngl
 {
     if (!fPunch && std::fabs(fDiameter) < 1e-9 && std::fabs(fDepth) < 1e-9)
         return false;
-    SetRealParameter("ControlPoint01X", fInsertionPoint.x);
-    SetRealParameter("ControlPoint01Y", fInsertionPoint.y);
-    SetRealParameter("Durchmesser", fDiameter);
+    SetReal("ControlPoint01X", fInsertionPoint.x);
+    SetReal("ControlPoint01Y", fInsertionPoint.y);
+    SetReal("Durchmesser", fDiameter);
     if (!fPunch)
-        SetRealParameter("BohrTiefe", Round10(fDepth));
-    SetStringParameter("BohrungPosition", "2");
-    SetRealParameter("BohrWinkel", drillAngle);
-    SetRealParameter("PositionZ", positionZ);
+        SetReal("BohrTiefe", Round10(fDepth));
+    SetText("BohrungPosition", "2");
+    SetReal("BohrWinkel", drillAngle);
+    SetReal("PositionZ", positionZ);
     static const char* const kCurrent[] = {"", "Left", "Right", "Top", "Bottom"};
     static const char* const kOlder[] = {"", "Links", "Rechts", "Oben", "Unten"};
     if (direction >= 1 && direction <= 4)
-        SetStringParameter("BohrRichtung", fLegacy ? kOlder[direction] : kCurrent[direction]);
-    SetBooleanParameter("IgnoreArtikelNr", true);
-    SetStringParameter("ArtikelNr", article);
+        SetText("BohrRichtung", fLegacy ? kOlder[direction] : kCurrent[direction]);
+    SetBool("IgnoreArtikelNr", true);
+    SetText("ArtikelNr", article);
     SetRotationZ(rotationZ);
     if (!fPunch)
         SetFittingType(typeCode);
@@ -321,7 +267,7 @@ void PIOCreateWerkStueck::SetEdgeThickness(int edge, double v)
         return;
     char name[16];
     std::snprintf(name, sizeof name, "StaerkeKante%d", edge);
-    SetRealParameter(name, v);
+    SetReal(name, v);
 }
 
 void PIOCreateWerkStueck::SetSideEdge(char side, const TXString& article, double thickness)
@@ -330,9 +276,9 @@ void PIOCreateWerkStueck::SetSideEdge(char side, const TXString& article, double
         return;
     char name[16];
     std::snprintf(name, sizeof name, "ArtNrKante%c", side);
-    SetStringParameter(name, article);
+    SetText(name, article);
     std::snprintf(name, sizeof name, "StaerkeKante%c", side);
-    SetRealParameter(name, thickness);
+    SetReal(name, thickness);
 }
 
 void PIOCreateWerkStueck::SetLaminate(int i, const TXString& v)
@@ -341,14 +287,14 @@ void PIOCreateWerkStueck::SetLaminate(int i, const TXString& v)
         return;
     char name[24];
     std::snprintf(name, sizeof name, "ArtNrBeschichtung%d", i);
-    SetStringParameter(name, v);
+    SetText(name, v);
 }
 
 void PIOCreateWerkStueck::SetPartOrigin(char corner)
 {
     const char text[2] = {corner, 0};
-    SetStringParameter("AnschlagPosition", text);
-    SetStringParameter("PosSymbol", Legacy(kPosSymbolName));
+    SetText("AnschlagPosition", text);
+    SetText("PosSymbol", Legacy(kPosSymbolName));
     SetStopSymbolCustom();
 }
 
