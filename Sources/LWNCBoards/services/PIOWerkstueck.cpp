@@ -1,8 +1,5 @@
 #include "LWNCBoards/services/PIOWerkstueck.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "geometry/services/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -84,20 +81,12 @@ void PIOWerkstueck::ReadParameters()
 
 void PIOWerkstueck::ReadBox(MCObjectHandle object)
 {
+    // The host's bounds have the object's rotation and placement applied already: they are the box in
+    // drawing orientation and position.
     WorldRect box;
     if (!Host().Document().Get2DBounds(object, box))
         return;
-    double left = box.left, bottom = box.bottom, right = box.right, top = box.top;
-    if (!IsNearlyEqual(fRotation, 0)) {
-        const double c = std::cos(fRotationRadians), s = std::sin(fRotationRadians);
-        const WorldPt a(left * c - bottom * s, left * s + bottom * c);
-        const WorldPt b(right * c - top * s, right * s + top * c);
-        left = std::min(a.x, b.x);
-        right = std::max(a.x, b.x);
-        bottom = std::min(a.y, b.y);
-        top = std::max(a.y, b.y);
-    }
-    fWidth = right > left ? right - left : 0;
-    fLength = top > bottom ? top - bottom : 0;
-    fOrigin = WorldPt(left + fInsertion.x, bottom + fInsertion.y);
+    fWidth = box.right > box.left ? box.right - box.left : 0;
+    fLength = box.top > box.bottom ? box.top - box.bottom : 0;
+    fOrigin = WorldPt(box.left, box.bottom);
 }
