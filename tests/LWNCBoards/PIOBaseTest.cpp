@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "HostFixture.h"
+#include "LWNCBoards/services/NCLegacyPreferences.h"
+#include "core/DialogPreferences.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "sdk/NativePath.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "LWNCBoards/services/NCObjectKindNames.h"
 #include "LWNCBoards/services/PIOBase.h"
@@ -271,6 +277,47 @@ TEST_F(PIOWerkstueckTest, NotAPluginObjectReadsEmpty)
     EXPECT_FALSE(p.IsValid());
     EXPECT_EQ(p.GetThickness(), 0.0);
     EXPECT_TRUE(p.GetPartName().IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class NCLegacyPreferencesTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        std::filesystem::create_directories(dataDir() / "Dialogs");
+        StoreProgramFolders(NativePath::FromNative(dataDir().string()), NativePath::FolderFromNative(dataDir().string()),
+                            false, true);
+    }
+    void TearDown() override
+    {
+        DestroyAllSingletons();
+        ReleaseProgramFolders();
+        HostFixture::TearDown();
+    }
+    std::filesystem::path dataDir() const { return userDir() / "data"; }
+};
+
+TEST_F(NCLegacyPreferencesTest, NoFileAllCurrentThenOnlyTheNamedKey)
+{
+    using Query = bool (*)();
+    const Query all[] = {IsLegacyPartLayout, IsLegacyCreateNCMachinings, IsLegacyCreateNCContour,
+                         IsLegacyCountertopPartLayout, IsLegacyCreateNCMachiningsNCContour,
+                         IsLegacyCreateNCContourNCContour, IsLegacyCountertopPartLayoutNCContour};
+    for (Query q : all)
+        EXPECT_FALSE(q());
+    {
+        DialogPreferencesWriter writer("NCLegacyPreferences.txt", true);
+        writer.SetBool("PartLayout", true);
+    }
+    EXPECT_TRUE(IsLegacyPartLayout());
+    EXPECT_FALSE(IsLegacyCountertopPartLayout());
+    EXPECT_FALSE(IsLegacyCreateNCMachinings());
 }
 
 }  // namespace

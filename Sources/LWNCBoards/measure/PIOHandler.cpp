@@ -377,7 +377,7 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"ArtNrKanteR", T}, {"ArtNrKanteO", T}, {"ArtNrKanteU", T}, {"BauteilName", T}, {"BauteilMaterial", T},
           {"ArtNrBelagInnen", T}, {"ArtNrBelagAussen", T}, {"ArtNrBeschichtung1", T}, {"ArtNrBeschichtung2", T},
           {"ArtNrBeschichtung3", T}, {"Bemerkung", T}, {"ObjektID", T}, {"Anzahl", L}, {"UnitID", T},
-          {"PartID", T}, {"UsedPartOrigin", T}, {"AnschlagPosition", T}, {"PosSymbol", T},
+          {"PartID", T}, {"UsedPartOrigin", T}, {"WerkzeugInfo", T}, {"AnschlagPosition", T}, {"PosSymbol", T},
           {"AnschlagSymbolTyp", T}, {"BauteilNameAusgabe", T}, {"Beidseitig", B}, {"AbstandY", R},
           {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"BezeichnungWS", T}, {"BezeichnungAbstand", R},
           {"BezeichnungEinblende", B}, {"WinkelEinblenden", B}, {"WinkelAbstand", R}, {"BemassungTyp", T}}},
@@ -416,4 +416,8 @@ void RegisterNCObjectTypes()
         RegisterType(spec.current, spec.fields);
         RegisterType(Legacy(spec.legacyId), spec.fields);
     }
+    // The rectangular workpiece is read like the polygon one.
+    for (const TypeSpec& spec : TypeSpecs())
+        if (TXString(spec.current) == "LW NC Workpiece Polygon")
+            RegisterType("LW NC Workpiece Rectangle", spec.fields);
 }
