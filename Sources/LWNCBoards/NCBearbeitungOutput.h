@@ -8,6 +8,12 @@
 
 #include "sdk/TXString.h"
 
+class CrossFile;
+class NCTools;
+struct FormulaVariables;
+class NCMachiningSwitches;
+using RoutingOutputFlags = NCMachiningSwitches;
+
 class NCBearbeitungOutput {
 public:
     NCBearbeitungOutput() = default;
@@ -42,7 +48,25 @@ public:
         }
     }
 
+    // Vertical drillings (kind 1) follow flag 0, horizontal drillings (kind 2) flag 2; every other kind
+    // is always written.
+    static bool IsTextEnabled(int32_t kind, const RoutingOutputFlags& flags);
+    // Expands each enabled text's formulas, cuts it into lines and writes them with their markers acted
+    // on: "[!ERROR]"/"[!WARNING]" log their message, "[!SUPPRESSLINE]" drops the line, "[!NOBREAK]"
+    // leaves out the line end. Answers whether every byte reached the file.
+    bool Write(CrossFile& file, const RoutingOutputFlags& flags, NCTools* tools, int16_t precision,
+               FormulaVariables* variables) const;
+    // The same, appended to a text.
+    void AppendTo(TXString& out, const RoutingOutputFlags& flags, NCTools* tools, int16_t precision,
+                  FormulaVariables* variables) const;
+    // One text cut into lines, markers acted on, without formula expansion.
+    static void WriteLines(const TXString& text, TXString& out);
+    static void WriteLine(const TXString& line, TXString& out);
+
 private:
+    static void WriteMarkedMessage(const TXString& line, bool error, size_t position, const char* startMarker,
+                                   const char* endMarker, TXString& out);
+
     std::vector<TXString> fTexts;
     std::vector<int32_t> fTextKinds;
     int32_t fKind = 0;

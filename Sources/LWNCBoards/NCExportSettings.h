@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "LWNCBoards/NCTextPair.h"
 #include "sdk/TXString.h"
 
 // Twenty switches by which the user turns kinds of output on and off.
@@ -33,7 +34,31 @@ private:
     std::array<uint8_t, kCount> fOn{};
 };
 
+// The routing output flags of the export dialog are these switches.
+using RoutingOutputFlags = NCMachiningSwitches;
+
+// The template an export uses: the file and the folders, relative to the Camlinker data folder, that
+// its companion files are read from.
+struct NCTemplateInfo {
+    TXString templateName;
+    TXString templatePath;
+    bool fileFlag = false;
+    TXString templateFile;
+    TXString ncFileNamesFolder;
+    TXString toolsFolder;
+    TXString variablesFolder;
+    TXString exportFormatFolder;
+    bool valid = false;
+
+    void Clear() { *this = NCTemplateInfo(); }
+    void SetSubfolders(const TXString& folder)
+    {
+        ncFileNamesFolder = toolsFolder = variablesFolder = exportFormatFolder = folder;
+    }
+};
+
 struct NCExportSettings {
+    NCTemplateInfo templateInfo;
     // 0 as each part says, 1 all parts formatted, 2 none formatted, 3 all formatted as separate programs.
     int32_t formattingMode = 0;
     double addLength = 0;
@@ -46,4 +71,6 @@ struct NCExportSettings {
     double polyLinePrecision = 0.001;
     // Whether the workpiece sections of a program are given these settings.
     bool usesSectionSettings = true;
+    // Applied to the template after loading.
+    NCTextPairList templateSettings;
 };

@@ -15,6 +15,22 @@ public:
     int32_t GetSurface() const { return fSurface; }
     const TXString& GetHeader() const { return fHeader; }
     const TXString& GetFooter() const { return fFooter; }
+    // "TOP" for the face, "LEFT", "BACK", "RIGHT", "FRONT" for the sides, "TILTED"; empty otherwise.
+    TXString GetGroupName() const
+    {
+        if (fKindFlag == 1)
+            return "TOP";
+        if (fKindFlag == 1024)
+            return "TILTED";
+        if (fKindFlag == 2) {
+            static const char* const kSides[] = {"LEFT", "BACK", "RIGHT", "FRONT"};
+            if (fSurface >= 1 && fSurface <= 4)
+                return kSides[fSurface - 1];
+        }
+        return TXString();
+    }
+    TXString GetHeaderSectionName() const { return "HEADER_" + GetGroupName(); }
+    TXString GetFooterSectionName() const { return "FOOTER_" + GetGroupName(); }
     void SetHeader(const TXString& text) { fHeader = text; }
     void SetFooter(const TXString& text) { fFooter = text; }
     friend bool operator==(const NCSortBySurfaceEntry& a, const NCSortBySurfaceEntry& b)

@@ -3,7 +3,7 @@
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCBearbeitungsTypSorter.h"
 #include "LWNCBoards/NCSortBySurfaceEntries.h"
-#include "core/LWFileReader.h"
+#include "LWNCBoards/NCTemplateFile.h"
 
 void NCTemplate::FillSurfaceOrder(NCSortBySurfaceEntries& entries) const { entries.SetText(GetSetting("ORDER:")); }
 
@@ -23,12 +23,10 @@ TXString NCTemplate::ReadToolFileName(const TXString& templatePath)
 {
     if (templatePath.IsEmpty())
         return TXString();
-    LWFileReader reader;
-    reader.SuppressAlerts();
-    if (reader.Open(templatePath) != 0)
+    NCTemplateFile file(templatePath);
+    if (!file.Open())
         return TXString();
-    TXString name;
-    reader.FindValue("WERKZEUGE", name);
-    name.Trim(" \t");
+    TXString name = file.GetSetting("WERKZEUGE:", TXString());
+    name.TrimLeft(" \t");
     return name;
 }

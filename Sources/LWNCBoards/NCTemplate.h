@@ -135,7 +135,7 @@ public:
     // A group's header or footer text; nothing for an empty text.
     virtual bool WriteHeaderFooter(const NCWerkstueck& workpiece, const TXString& text, NCBearbeitungOutput& out);
 
-    // The "WERKZEUGE:" value of a template file (the first line that starts with the key), blanks
-    // removed; empty without the file or the line.
+    // The "WERKZEUGE:" value of a template file (the first line that starts with the key), leading
+    // blanks removed; empty without the file or the line.
     static TXString ReadToolFileName(const TXString& templatePath);
 };

@@ -5,6 +5,7 @@
 #include "core/CADIndexFile.h"
 #include "core/FileDialogs.h"
 #include "core/ResourceStrings.h"
+#include "fronts/HandlePartRecords.h"
 #include "core/StringIds.h"
 #include "materials/services/ZURuraveVivazazu.h"
 #include "sdk/IHost.h"
@@ -72,11 +73,12 @@ void MoveChosenHandlesIntoFolder(const LWTXStringArray& names)
     MCObjectHandle folder = folderName.IsEmpty() ? nullptr : doc.GetNamedObject(folderName);
     if (!folder || doc.GetObjectType(folder) != ObjectType::kSymbolFolder)
         return;
-    // The part record's upgrade to the current form comes with the handle records; until then the handles
-    // are moved as they are.
+    // Handles from a library get their part records in the current form on the way into the folder.
     for (const TXString& name : names)
-        if (MCObjectHandle handle = doc.GetNamedObject(name); handle && handle != folder)
+        if (MCObjectHandle handle = doc.GetNamedObject(name); handle && handle != folder) {
+            NormaliseHandleRecords(handle);
             doc.AddToContainer(handle, folder);
+        }
 }
 
 LWTXStringArray BrowseHandleLibraries(bool single)

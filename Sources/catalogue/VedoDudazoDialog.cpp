@@ -35,6 +35,7 @@ constexpr int16_t kCtlImport = 31918;
 constexpr int16_t kTitleChooser = 31844;
 constexpr int32_t kStoreImage = 11998;
 constexpr int32_t kArchiveImage = 12001;
+constexpr int32_t kDownloadImage = 11999;
 constexpr int16_t kTextColumn = 1;
 constexpr int16_t kAlignmentGroup = 30;
 constexpr int16_t kNewsGroup = 50;
@@ -223,6 +224,8 @@ int32_t VedoDudazoDialog::CreateLayout()
     l.SetFirstGroupItem(d, 10, 15);
     l.CreateImagePushButton(d, kStoreButton, kStoreImage);
     l.SetFirstGroupItem(d, 15, kStoreButton);
+    l.CreateImagePushButton(d, kDownloadButton, kDownloadImage);
+    l.SetRightItem(d, kStoreButton, kDownloadButton, 0, 0);
     l.CreateImagePushButton(d, kArchiveButton, kArchiveImage);
     l.SetBelowItem(d, kStoreButton, kArchiveButton, 0, 0);
     l.CreateGroupBox(d, 11, TXString(), false);
@@ -559,6 +562,10 @@ void VedoDudazoDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t da
     case kStoreButton:
         OpenShopWebPage();
         break;
+    case kDownloadButton:
+        StopSymbolWatch();
+        DownloadShopPackages();
+        break;
     case kArchiveButton:
         StopSymbolWatch();
         InstallArchives();
@@ -580,6 +587,14 @@ void VedoDudazoDialog::InstallArchives()
     if (!InstallLocalZipPackages())
         return;
     RefreshAfterInstall(before);
+}
+
+void VedoDudazoDialog::DownloadShopPackages()
+{
+    TXStringArray before;
+    MyPlankett::GetAllIds(before);
+    if (LoginAndLoadShopOrders())
+        RefreshAfterInstall(before);
 }
 
 void VedoDudazoDialog::RefreshAfterInstall(const TXStringArray& idsBefore)

@@ -44,7 +44,7 @@ public:
 
 class VedoDudazoDialog : public LayoutManagerDialog {
 public:
-    enum : int16_t { kTypeList = 12, kSupplierList = 13, kSymbolList = 14, kStoreButton = 16, kArchiveButton = 18 };
+    enum : int16_t { kTypeList = 12, kSupplierList = 13, kSymbolList = 14, kStoreButton = 16, kDownloadButton = 17, kArchiveButton = 18 };
 
     VedoDudazoDialog(TypeSupplierResource& table, const SymbolInfo& initialChoice, AlignmentView& alignment,
                      const TXString& preferenceFile, bool removeButton, const TXString& okText);
@@ -91,6 +91,8 @@ private:
     void CollectChoices();
     SymbolInfo GetRowSymbol(int16_t row);
     void InstallArchives();
+    // Logs in to the shop and downloads the bought packages; the lists show what came.
+    void DownloadShopPackages();
     void RefreshAfterInstall(const TXStringArray& idsBefore);
     void Refill();
     void StartSymbolWatch();

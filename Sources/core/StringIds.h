@@ -302,6 +302,14 @@ constexpr int16_t kMsgDeleteObjectsNoUndo = 18129;      // 12030
 constexpr int16_t kMsgNCExportErrors = 18205;
 constexpr int16_t kMsgNCExportSuccessful = 18208;
 constexpr int16_t kTitleVersionInfo = 20291;            // 11525
+// The material selection dialog (11525, 11529).
+constexpr int16_t kTitleShowMaterials = 20126;          // 11525
+constexpr int16_t kCtlIgnore = 20127;                   // 11529
+constexpr int16_t kCtlObjectCountOne = 20128;           // 11529
+constexpr int16_t kCtlObjectCountMany = 20129;          // 11529
+constexpr int16_t kCtlSelect = 20132;                   // 11529
+constexpr int16_t kCtlObjectsWithMaterial = 20135;      // 11529
+constexpr int16_t kCtlObjectsWithoutMaterial = 20136;   // 11529
 // The NC accuracy rows "1" to "0.000000001" follow one another (11529).
 constexpr int16_t kCtlAccuracy1 = 19875;
 // The tools page of the NC export dialog (11529).
@@ -526,6 +534,19 @@ constexpr int16_t kCtlArchiveFilter = 31858;          // 11529 "ZIP-Archives (*.
 constexpr int16_t kCtlDownloadFailed = 31916;         // 11529
 constexpr int16_t kCtlInstalling = 31983;             // 11529 "Installing..."
 constexpr int16_t kCtlUnzipping = 31984;              // 11529 "Unzipping"
+constexpr int16_t kCtlDownloadKBytes = 31516;         // 11529 "%d / %d KBytes"
+
+// The shop login and the shop's terms.
+constexpr int16_t kTitleShopLogin = 31691;            // 11525 "Plankett download..."
+constexpr int16_t kTitleShopLicense = 31821;          // 11525 "License..."
+constexpr int16_t kCtlShopEmail = 31692;              // 11529 "E-Mail:"
+constexpr int16_t kCtlShopPassword = 31693;           // 11529 "Password:"
+constexpr int16_t kCtlShopForgotPassword = 31914;     // 11529 "Forgot Password?"
+constexpr int16_t kCtlShopRememberPassword = 31709;   // 11529 "Remember password"
+constexpr int16_t kCtlShopRedownload = 31909;         // 11529 "Re-download products already purchased from shop"
+constexpr int16_t kCtlShopAccept = 31924;             // 11529 "Accept"
+constexpr int16_t kCtlShopDontAccept = 31925;         // 11529 "Don't accept"
+constexpr int16_t kCtlShopAcceptTerms = 31820;        // 11529 "I accept the terms of the license agreement"
 constexpr int16_t kMsgShopConnection = 31814;         // 12030
 constexpr int16_t kMsgShopConnectionAdvice = 31815;   // 12030
 constexpr int16_t kMsgShopPassword = 31816;           // 12030

@@ -18,6 +18,8 @@
 #include "sdk/TXString.h"
 
 class CADObjectGroup;
+class CuttingListInfo;
+class FittingRecord;
 class DataObject;
 class Extended2DPoly;
 class FrontNode;
@@ -284,12 +286,27 @@ public:
     // transform's origin becomes the reference point (the front lower left one). None without at least
     // three points or when the first, second and last lie on one line.
     MCObjectHandle BuildOutlineFromMarkers(MCObjectHandle group, TransformMatrix& transform, double& width);
-    // Later builders hang on these seams: the handles, clips and lock of a front. They change nothing yet.
-    void PlaceFrontHandles(FrontNode* /*node*/, const BoxBody& /*front*/, int /*sideCode*/, const Segment3D& /*axis*/,
-                           double /*opening*/, double /*thickness*/)
-    {
-    }
-    void PlaceBlindFrontClips(FrontNode* /*node*/, const BoxBody& /*front*/) {}
+    // ---- handles and clips ----
+    // Places the element's handles (symbols, or strips extruded along an edge) into the front group.
+    // Side code 3 for a door hinged left, 4 for other fronts, 0 for a drawer box.
+    void PlaceHandles(MCObjectHandle frontGroup, FrontNode* node, FrontElement& element, const BoxBody& body,
+                      const Segment3D& axis, int sideCode, double opening, double thickness);
+    // The insertion point of a handle of the position type (0 to 8) on the front (or back) face and its
+    // turn in `transform`; `cube` is the handle's bounding cube in the host's order (max x, y, z, min x,
+    // y, z). A type measured from the floor moves to the bottom row of its column.
+    WorldPt3 ComputeHandlePlacement(WorldPt3& point, FrontNode* node, const BoxBody& body, TransformMatrix& transform,
+                                    double cube[6], int& type, double verticalOffset, double horizontalOffset,
+                                    bool fromFloor, double floorHeight, double angle, bool backFace);
+    // The strip of a handle-strip symbol extruded along the edge its position type names; length and
+    // count answer what the parts list counts. None when nothing was extruded.
+    MCObjectHandle BuildHandleStrip(MCObjectHandle frontGroup, FrontNode* node, FrontElement& element,
+                                    const BoxBody& body, const Segment3D& axis, int sideCode, double opening,
+                                    const CuttingListInfo& strip, double& length, int& count, double thickness);
+    // The clips of a blind front along the sides its "FRBL" fittings name.
+    void PlaceBlindFrontClips(MCObjectHandle frontObject, FrontNode* node, const BoxBody& front);
+    // The clips of one side: insertion points and their three angles; answers the count.
+    int CollectClipPositions(char side, std::vector<WorldPt3>& points, std::vector<WorldPt3>& angles,
+                             FrontNode* node, const BoxBody& body, const FittingRecord*& record);
     void PlaceFrontLock(FrontNode* /*node*/, const BoxBody& /*front*/, const Segment3D& /*axis*/, double /*opening*/) {}
 
     // ---- dividing boards ----

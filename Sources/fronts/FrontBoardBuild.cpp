@@ -341,9 +341,9 @@ MCObjectHandle FrontAufteilungModel::BuildFront(FrontBuildRequest& request)
     node->SetObjectHandle(kFrontHandleGroup, slot, first);
 
     if (!isDoor && !isDrawerFront)
-        PlaceBlindFrontClips(node, f);
+        PlaceBlindFrontClips(g.GetHandle(), node, f);
     if (e.GetHandleName()[0]) {
-        PlaceFrontHandles(node, f, ownHinge == 'l' ? 3 : 4, axis, opening, d);
+        PlaceHandles(g.GetHandle(), node, e, f, axis, ownHinge == 'l' ? 3 : 4, opening, d);
     } else if (FittingList* list = unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr) {
         if (list->Find(kCodeSHKA, node->GetId(), ' ', kLockBoxKind)) {
             e.SetThickness(d);

@@ -252,7 +252,7 @@ bool FrontAufteilungModel::LayoutDrawer(FrontNode* node, bool noPullOut)
             double faces[6] = {top, bottom, left, right, 0, 0};
             body.OffsetFaces(mode, faces);
             body.OffsetFace4(mode, m);
-            PlaceFrontHandles(node, body, 0, Segment3D(), 0, t);
+            PlaceHandles(drawer.GetHandle(), node, e, body, Segment3D(), 0, 0, t);
         }
     } else {
         uint8_t open = 0;

@@ -242,6 +242,15 @@ LW_UNIT_GET(GetCharProperty, char)
 #undef LW_UNIT_SET
 #undef LW_UNIT_GET
 
+TXString CabinetUnit::GetUnitShortText()
+{
+    TXString text;
+    if (fCarcassModel)
+        fCarcassModel->GetProperty(BoxModel::kPropJobPositionName, text);
+    text.Truncate(14);
+    return text;
+}
+
 // ---- carcass values ----
 
 #define LW_CARCASS_VALUE(Type, Getter, Setter, RecordGet, RecordSet)      \

@@ -23,6 +23,8 @@ bool CollectCuttingListInfoInTree(MCObjectHandle object, CuttingListInfo& record
 // The record of the object, of the first part inside a symbol's definition or of a group's first part:
 // the position (when given) is set, the part kind becomes 1003 (1022 stays) and the serial number 0.
 bool StampCuttingListPosition(MCObjectHandle object, const char* position);
+// A placed handle's record takes the unit's short text: the same stamp.
+inline bool TagHandlePartRecord(MCObjectHandle object, const char* text) { return StampCuttingListPosition(object, text); }
 
 // Keeps in one record what every merged record has in common; fields that differ get their empty
 // value (grain and part kind keep theirs).

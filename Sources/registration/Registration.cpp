@@ -12,6 +12,7 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "exchange/JobDataTracker.h"
 #include "exchange/ProjectItemChooser.h"
+#include "formula/ShowMaterialsDialog.h"
 #include "lists/services/DocumentPreparation.h"
 #include "materials/MaterialExchangeCommand.h"
 #include "model/CuttingListCollector.h"
@@ -71,8 +72,17 @@ int32_t PartLayoutMenuCommand()
     SetUpProgramFolders();
     if (!InitResourcePath())
         return 0;
-    PrepareDocumentForCommand();
+    if (!PrepareDocument())
+        return 0;
     return PartLayoutCommand() ? 1 : 0;
+}
+
+// "Objects with Materials...": the dialog keeps its ticks in the Dialogs folder of the settings.
+int32_t ShowMaterialsCommand()
+{
+    SetUpProgramFolders();
+    ShowObjectsWithMaterials();
+    return 1;
 }
 
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
@@ -88,7 +98,8 @@ const RegistrationTable& LibraryTable()
          {"CuttingListExport", &CuttingListExportCommand, {}},
          {"MaterialExchange", &MaterialExchangeCommand, {}},
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
-         {"PartLayout", &PartLayoutMenuCommand, {}}},
+         {"PartLayout", &PartLayoutMenuCommand, {}},
+         {"ShowMaterials", &ShowMaterialsCommand, {}}},
         {UnitPluginLibraryRow()},
     };
     return table;

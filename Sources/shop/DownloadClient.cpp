@@ -2,7 +2,16 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <string>
+
+#include "core/FileOperations.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "core/WinFile.h"
+#include "dialogs/VWProgressDialog.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/IHost.h"
 
 namespace {
 
@@ -14,6 +23,7 @@ struct Transfer {
     bool overLimit = false;
     CURL* curl = nullptr;
     long errorStatus = 0;  // a status of 400 or more: the body is the server's error page
+    size_t maxBytes = 0;
 };
 
 // A reply status of 400 or more makes the transfer a failure before any of its body reaches the sink.
@@ -32,7 +42,7 @@ size_t DownloadWriteCallback(char* data, size_t size, size_t count, void* user)
     const size_t length = size * count;
     if (RefusesErrorPage(*transfer))
         return 0;  // ends the transfer with a write error
-    if (transfer->received + length > GetDownloadLimits().maxReplyBytes) {
+    if (transfer->received + length > transfer->maxBytes) {
         transfer->overLimit = true;
         return 0;  // ends the transfer with a write error
     }
@@ -66,14 +76,17 @@ bool IsLoopbackHttp(const TXString& url)
     return loopback;
 }
 
-// The options every request shares: protocols, certificate check, limits and agent.
-CURL* NewHandle(const TXString& url, Transfer& transfer)
+// The options every request shares: protocols, certificate check, limits, credential and agent. A file
+// transfer has no overall time-out: it stops when it stalls.
+CURL* NewHandle(const TXString& url, Transfer& transfer, bool fileTransfer = false)
 {
     curl_global_init(CURL_GLOBAL_ALL);
     CURL* curl = curl_easy_init();
     if (!curl)
         return nullptr;
     const DownloadLimits& limits = GetDownloadLimits();
+    if (transfer.maxBytes == 0)
+        transfer.maxBytes = limits.maxReplyBytes;
     const char* protocols = IsLoopbackHttp(url) ? "http" : "https";
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
@@ -84,10 +97,24 @@ CURL* NewHandle(const TXString& url, Transfer& transfer)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits.timeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxReplyBytes));
+    if (fileTransfer) {
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, limits.timeoutSeconds);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.fileLowSpeedBytes);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits.fileLowSpeedSeconds);
+    } else {
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits.timeoutSeconds);
+    }
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxBytes));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, kAgent);
+    // The credential goes only where the protocols above allow (https, or the loopback address), and
+    // never to another host on a redirect.
+    const TXString credential = GetDownloadCredential();
+    if (!credential.IsEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+        curl_easy_setopt(curl, CURLOPT_USERPWD, credential.c_str());
+        curl_easy_setopt(curl, CURLOPT_UNRESTRICTED_AUTH, 0L);
+    }
     return curl;
 }
 
@@ -128,7 +155,9 @@ bool URLExists(const TXString& url)
     return !headers.GetText().Contains("404 Not found");
 }
 
-bool DownloadToResult(const TXString& url, DownloadResult& sink, std::string* failure)
+namespace {
+
+bool Download(const TXString& url, DownloadResult& sink, std::string* failure, size_t maxBytes, bool fileTransfer)
 {
     const auto fail = [&](const std::string& why) {
         if (failure)
@@ -138,7 +167,8 @@ bool DownloadToResult(const TXString& url, DownloadResult& sink, std::string* fa
     if (failure)
         failure->clear();
     Transfer transfer{&sink};
-    CURL* curl = NewHandle(url, transfer);
+    transfer.maxBytes = maxBytes;
+    CURL* curl = NewHandle(url, transfer, fileTransfer);
     if (!curl)
         return fail("the transfer could not be set up");
     transfer.curl = curl;
@@ -158,7 +188,7 @@ bool DownloadToResult(const TXString& url, DownloadResult& sink, std::string* fa
     if (transfer.errorStatus)
         return fail("the server answered status " + std::to_string(transfer.errorStatus));
     if (transfer.overLimit || code == CURLE_FILESIZE_EXCEEDED)
-        return fail("the reply is over the size limit of " + std::to_string(GetDownloadLimits().maxReplyBytes) + " bytes");
+        return fail("the reply is over the size limit of " + std::to_string(transfer.maxBytes) + " bytes");
     if (code == CURLE_PARTIAL_FILE || (code == CURLE_OK && announced >= 0 && transfer.received < static_cast<size_t>(announced)))
         return fail("the reply was cut short: " + std::to_string(transfer.received) + " of " +
                     std::to_string(announced) + " announced bytes");
@@ -167,10 +197,89 @@ bool DownloadToResult(const TXString& url, DownloadResult& sink, std::string* fa
     return true;
 }
 
+}  // namespace
+
+bool DownloadToResult(const TXString& url, DownloadResult& sink, std::string* failure)
+{
+    return Download(url, sink, failure, 0, false);
+}
+
 TXString DownloadUrl(const TXString& url, std::string* failure)
 {
     StringDownloadResult text;
     if (!DownloadToResult(url, text, failure))
         return TXString();
     return text.GetText();
+}
+
+TXString GetDownloadCredential()
+{
+    return Host().Environment().downloadCredential;
+}
+
+// FileDownloadResult -----------------------------------------------------------------------------------
+
+FileDownloadResult::FileDownloadResult(WinFile& file, int64_t total, VWProgressDialog* dialog)
+    : fFile(file), fTotal(total), fDialog(dialog), fLabel(GetControlString(kCtlDownloadKBytes))
+{
+}
+
+bool FileDownloadResult::Write(const char* data, size_t length)
+{
+    fReceived += static_cast<int64_t>(length);
+    if (fDialog) {
+        const int64_t step = fTotal > 65535 ? fTotal / 65535 : 1;
+        fPending += static_cast<int64_t>(length);
+        if (fPending >= step) {
+            fDialog->AdvanceMeterAndRefresh(static_cast<int16_t>(std::min<int64_t>(fPending / step, 32767)));
+            fPending %= step;
+        }
+        // The label is filled by hand: a resource text is never used as a format.
+        std::string text = (fLabel.IsEmpty() ? TXString("%d / %d KBytes") : fLabel).bytes();
+        for (const int64_t value : {fReceived / 1024, fTotal / 1024}) {
+            const size_t at = text.find("%d");
+            if (at != std::string::npos)
+                text.replace(at, 2, std::to_string(value));
+        }
+        fDialog->SetTopText(TXString(text));
+    }
+    fFile.Write(data, static_cast<int32_t>(length));
+    if (fFile.Failed())
+        fWriteFailed = true;
+    return !fWriteFailed;
+}
+
+bool FileDownloadResult::ShouldAbort()
+{
+    return fWriteFailed || (fDialog && fDialog->HasUserCancelled());
+}
+
+bool DownloadToFile(const TXString& url, const TXString& path, int64_t expectedSize, VWProgressDialog* dialog,
+                    std::string* failure)
+{
+    std::string why;
+    const size_t at = path.ReverseFind('\\');
+    if (at != TXString::npos) {
+        const TXString folder = path.Left(at);
+        if (!folder.IsEmpty() && !FolderExists(folder))
+            CreateFolderPath(folder);
+    }
+    auto file = OpenWinFileChecked(path, kFileWrite | kFileCreate);
+    bool cancelled = false;
+    if (!file) {
+        why = "the file could not be created";
+    } else {
+        FileDownloadResult sink(*file, expectedSize, dialog);
+        const uint64_t announced = expectedSize > 0 ? static_cast<uint64_t>(expectedSize) : 0;
+        const uint64_t limit = std::min<uint64_t>(announced + GetDownloadLimits().fileExtraBytes, kMaxFileBytes);
+        Download(url, sink, &why, static_cast<size_t>(limit), true);
+        file->Close();
+        if (sink.WriteFailed() || file->Failed())
+            why = "the file could not be written";
+        else
+            cancelled = sink.WasAborted();
+    }
+    if (failure)
+        *failure = cancelled ? std::string() : why;
+    return cancelled;
 }

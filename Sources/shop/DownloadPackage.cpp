@@ -6,11 +6,14 @@
 #include "core/FileOperations.h"
 #include "core/LWLogger.h"
 #include "core/LocaleTexts.h"
+#include "core/MD5Digest.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/WinFile.h"
 #include "dialogs/VWProgressDialog.h"
+#include "sdk/IFileIdentifier.h"
 #include "sdk/IHost.h"
+#include "shop/DownloadClient.h"
 #include "sdk/IXMLFile.h"
 #include "shop/InstallSpecReader.h"
 #include "shop/InstallTransaction.h"
@@ -73,7 +76,7 @@ FolderContents::FolderContents(const TXString& folderPath)
 DownloadPackage::DownloadPackage(const DownloadFolder& folder, const TXString& name, const TXString& description,
                                  int32_t size, const TXString& url, const TXString& hash, const TXString& orderedAt,
                                  const TXString& updatedAt, LWLogger2* log)
-    : fFolder(folder), fName(name), fDescription(description), fSize(size), fUrl(url), fHash(hash),
+    : fFolder(folder), fName(name), fShopName(name), fDescription(description), fSize(size), fUrl(url), fHash(hash),
       fOrderedAt(orderedAt), fUpdatedAt(updatedAt), fLog(log)
 {
 }
@@ -90,8 +93,8 @@ DownloadPackage::DownloadPackage(const DownloadFolder& folder, const TXString& a
 
 DownloadPackage::DownloadPackage(const DownloadFolder& folder, const TXString& name, const TXString& description,
                                  int32_t size, const TXString& url, const TXString& hash, LWLogger2* log, int32_t state)
-    : fFolder(folder), fName(name), fDescription(description), fSize(size), fUrl(url), fHash(hash), fLog(log),
-      fState(state)
+    : fFolder(folder), fName(name), fShopName(name), fDescription(description), fSize(size), fUrl(url), fHash(hash),
+      fLog(log), fState(state)
 {
 }
 
@@ -114,6 +117,66 @@ void DownloadPackage::DeleteDownloadFolder()
     const TXString folder = WithoutSeparator(fFolder.GetFolderPath());
     if (!folder.IsEmpty() && FolderExists(folder))
         DeleteFolderOnDisk(folder);
+}
+
+void DownloadPackage::DownloadAndInstall(bool& cancel)
+{
+    fState = kProcessing;
+    VWProgressDialog progress;
+    progress.Open(GetDialogTitleString(kTitleDownload));
+    progress.SetCanCancel(true);
+    try {
+        Download(cancel, progress);
+        VerifyHash();
+        Unzip(progress);
+        ReadInstallSpecs();
+        fInstallItems.LogAll();
+        InstallContents(progress);
+        Cleanup();
+    } catch (const DownloadPackageException&) {
+        Log("Processing <" + fName + "> failed...");
+        Log(TXString());
+        DeleteDownloadFolder();
+    }
+    progress.Close();
+}
+
+void DownloadPackage::Download(bool& cancel, VWProgressDialog& progress)
+{
+    if (!URLExists(fUrl))
+        Fail("Package address of <" + fName + "> not found");
+    fArchivePath = fFolder.GetFolderPath() + "temp.zip";
+    Log("Downloading " + fName + " to <" + fArchivePath + ">");
+    bool cancelled = cancel;
+    std::string failure;
+    if (!cancelled) {
+        // The host's meter counts in 16 bits without sign.
+        const uint32_t steps = std::min<uint32_t>(static_cast<uint32_t>(fSize), 65535);
+        progress.SetMeterMaximum(static_cast<int16_t>(static_cast<uint16_t>(steps)));
+        progress.SetTopText(TXString());
+        progress.SetMiddleText(TXString());
+        progress.SetBottomText(fName);
+        cancelled = DownloadToFile(fUrl, fArchivePath, static_cast<uint32_t>(fSize), &progress, &failure);
+    }
+    if (cancelled) {
+        fState = kCancelled;
+        cancel = true;
+        throw DownloadPackageException();
+    }
+    // A transfer that broke off (error status, cut, oversize or stalled) is no archive: the state stays.
+    if (!failure.empty())
+        Fail("Download of <" + fName + "> failed: " + TXString(failure));
+    fState = kDownloaded;
+}
+
+void DownloadPackage::VerifyHash()
+{
+    TXString digest;
+    if (auto file = QueryHostInterface<IFileIdentifier>(); file && file->Set(fArchivePath))
+        digest = MD5FileDigest(*file);
+    if (!fHash.IsEmpty() && !(fHash == digest))
+        Fail("Checksum of <" + fName + "> does not match: <" + digest + ">");
+    fState = kChecked;
 }
 
 void DownloadPackage::InstallLocal(bool& cancel)

@@ -67,11 +67,16 @@ public:
     DownloadPackage(const DownloadPackage&) = delete;
     DownloadPackage& operator=(const DownloadPackage&) = delete;
 
+    // The shop road: download into the download folder, check the checksum, unzip, read the
+    // specification, install, delete the download folder. A cancel sets the run's cancel flag.
+    void DownloadAndInstall(bool& cancel);
     // The local road: unzip the archive, read the specification, install, delete the download folder. A
     // failure sets the run's cancel flag, so later packages of the run end cancelled.
     void InstallLocal(bool& cancel);
 
     // The steps; each throws DownloadPackageException when it fails.
+    void Download(bool& cancel, VWProgressDialog& progress);
+    void VerifyHash();
     void Unzip(VWProgressDialog& progress);
     void ReadInstallSpecs();
     void InstallContents(VWProgressDialog& progress);
@@ -80,10 +85,15 @@ public:
 
     int32_t GetState() const { return fState; }
     const TXString& GetName() const { return fName; }
+    // The name as the shop's reply gave it; the install specification may replace the name, but the
+    // download history knows the package by this one.
+    const TXString& GetShopName() const { return fShopName; }
     const TXString& GetDescription() const { return fDescription; }
     const TXString& GetHash() const { return fHash; }
     const TXString& GetOrderedAt() const { return fOrderedAt; }
     const TXString& GetUpdatedAt() const { return fUpdatedAt; }
+    const TXString& GetUrl() const { return fUrl; }
+    int32_t GetSize() const { return fSize; }
     const TXString& GetEntryName() const { return fEntryName; }
     const TXString& GetArchivePath() const { return fArchivePath; }
     InstallItems& GetInstallItems() { return fInstallItems; }
@@ -102,6 +112,7 @@ private:
 
     DownloadFolder fFolder;
     TXString fName;
+    TXString fShopName;
     TXString fDescription;
     int32_t fSize = 0;
     TXString fUrl;

@@ -1,6 +1,35 @@
 #include "shop/DownloadPackageList.h"
 
+#include <cstdlib>
+
+#include "core/CStringXMLData.h"
 #include "hostobjects/VWResourceNames.h"
+#include "sdk/IHost.h"
+#include "sdk/IXMLFile.h"
+#include "shop/DownloadClient.h"
+#include "shop/ShopDownloadHistory.h"
+#include "shop/ShopTerms.h"
+#include "shop/ShopUser.h"
+#include "worktop/services/XMLElementAccess.h"
+
+namespace {
+
+int32_t AsNumber(const TXString& text) { return static_cast<int32_t>(std::atoi(text.c_str())); }
+
+std::unique_ptr<StringForLanguageNode> MakeNode(const XMLElement& element)
+{
+    ShopNodeAttributes attributes;
+    attributes.ReadAttributes(element);
+    return std::make_unique<StringForLanguageNode>(element.value, attributes);
+}
+
+void NeedsChildren(const XMLElement& element)
+{
+    if (element.children.empty())
+        ThrowElementError(nullptr, 0);
+}
+
+}  // namespace
 
 TXString StringForLanguageNodeArray::Choose() const
 {
@@ -52,6 +81,161 @@ void DownloadPackageList::InstallLocalPackages()
         fShopLog.AddEntry(TXString());
         throw;
     }
+}
+
+void DownloadPackageList::ReadList(const TXString& address)
+{
+    if (!URLExists(address))
+        throw DownloadPackageListException(1);
+    // A failed transfer (no answer, an error page, a cut or oversize reply) gives no text: no document.
+    const TXString reply = DownloadUrl(address);
+    try {
+        CStringXMLData data(reply);
+        auto xml = QueryHostInterface<IXMLFile>();
+        XMLElement root;
+        if (!xml || xml->ReadBuffer(data, root) != 0)
+            return;
+        ReadReply(root);
+    } catch (const XMLException& e) {
+        fShopLog.AddEntry("XML Error " + e.GetMessage());
+        throw DownloadPackageListException(3);
+    }
+}
+
+void DownloadPackageList::ReadReply(const XMLElement& root, LWLogger2* log)
+{
+    const auto note = [log](const TXString& text) {
+        if (log)
+            log->AddEntry(text);
+    };
+    NeedsChildren(root);
+    for (const XMLElement& child : root.children) {
+        if (child.name == "download") {
+            for (const XMLElement& item : child.children) {
+                if (item.name == "package") {
+                    note("<package>");
+                    ReadPackage(item, log);
+                } else {
+                    note("Unknown node <" + item.name + ">");
+                }
+            }
+        } else if (child.name == "pwcheck") {
+            // Never logged.
+            fPasswordCheck = child.value;
+        } else if (child.name == "timestamp") {
+        } else if (child.name == "status_code") {
+            fStatusCode = AsNumber(child.value);
+            note("<status_code>" + child.value);
+        } else if (child.name == "status_description") {
+            fStatusTexts.AddFirst(MakeNode(child));
+        } else if (child.name == "status_advice") {
+            fStatusTexts.AddSecond(MakeNode(child));
+        } else if (child.name == "license") {
+            fTermsTexts.AddFirst(MakeNode(child));
+        } else if (child.name == "license_md5") {
+            fTermsTexts.AddSecond(MakeNode(child));
+        } else {
+            note("Unknown node <" + child.name + ">");
+        }
+    }
+}
+
+void DownloadPackageList::ReadPackage(const XMLElement& element, LWLogger2* log)
+{
+    const auto note = [log](const TXString& text) {
+        if (log)
+            log->AddEntry(text);
+    };
+    note("Parsing <package>");
+    NeedsChildren(element);
+    TXString name, description, url, hash, orderedAt, updatedAt;
+    int32_t size = 0;
+    for (const XMLElement& child : element.children) {
+        const TXString& text = child.value;
+        TXString* field = nullptr;
+        if (child.name == "name")
+            field = &name;
+        else if (child.name == "description")
+            field = &description;
+        else if (child.name == "url")
+            field = &url;
+        else if (child.name == "md5")
+            field = &hash;
+        else if (child.name == "ordered_at")
+            field = &orderedAt;
+        else if (child.name == "updated_at")
+            field = &updatedAt;
+        if (field) {
+            *field = text;
+        } else if (child.name == "size") {
+            size = AsNumber(text);
+        } else if (child.name == "version") {
+            continue;
+        } else {
+            note("Unknown node <" + child.name + ">");
+            continue;
+        }
+        TXString tag = child.name;
+        tag.MakeLower();
+        note("<" + tag + "> = <" + text + ">");
+    }
+    fPackages.push_back(std::make_unique<DownloadPackage>(fDownloadFolder, name, description, size, url, hash,
+                                                          orderedAt, updatedAt, log));
+}
+
+void DownloadPackageList::CheckPassword(const ShopUser& user, bool& passwordOk)
+{
+    if (fStatusCode == 1)
+        throw DownloadPackageListException(2);
+    passwordOk = user.CheckPassword(fPasswordCheck);
+    if (!passwordOk)
+        throw DownloadPackageListException(2);
+}
+
+void DownloadPackageList::CheckStatus()
+{
+    if (fStatusCode != 0)
+        throw DownloadPackageListException(4);
+}
+
+bool DownloadPackageList::CheckOrders(const TXString& address, const ShopUser& user)
+{
+    bool passwordOk = false;
+    ReadList(address);
+    CheckPassword(user, passwordOk);
+    return passwordOk;
+}
+
+void DownloadPackageList::DownloadOrders(const TXString& address, const ShopUser& user, bool& passwordOk)
+{
+    fErrorCode = 0;
+    fShopLog.SetFileName("LWShop-" + fDownloadFolder.GetTimestampText() + ".txt");
+    try {
+        ReadList(address);
+        PrintList();
+        CheckPassword(user, passwordOk);
+        CheckStatus();
+        TXString termsAddress, termsDigest;
+        fTermsTexts.ChooseBoth(termsAddress, termsDigest);
+        if (!AcceptShopTerms(termsAddress, termsDigest))
+            throw DownloadPackageListException(5);
+        ShopDownloadHistory history;
+        bool cancel = false;
+        for (const auto& package : fPackages)
+            if (history.NeedsDownload(*package))
+                package->DownloadAndInstall(cancel);
+    } catch (const DownloadPackageListException& e) {
+        fErrorCode = e.GetCode();
+        fShopLog.AddEntry(TXString());
+        throw;
+    }
+}
+
+void DownloadPackageList::RecordHistory()
+{
+    ShopDownloadHistory history;
+    for (const auto& package : fPackages)
+        history.RecordDownload(*package);
 }
 
 void DownloadPackageList::PrintList()

@@ -12,6 +12,9 @@
 #include "shop/DownloadPackage.h"
 #include "shop/ShopNodeAttributes.h"
 
+class ShopUser;
+struct XMLElement;
+
 // One per-language element of the shop's reply: its text and its node attributes.
 class StringForLanguageNode {
 public:
@@ -82,6 +85,25 @@ public:
     void InstallLocalPackages();
     void PrintList();
 
+    // Fetches the shop's reply and reads it: code 1 when the address does not exist, 3 when the reply is
+    // no reply document. A reply that does not read as XML leaves the list as it was.
+    void ReadList(const TXString& address);
+    // Reads a reply document's root into the list, its lines into the log (none when null); throws
+    // XMLException. Packages read before an error stay.
+    void ReadReply(const XMLElement& root, LWLogger2* log);
+    void ReadReply(const XMLElement& root) { ReadReply(root, &fShopLog); }
+    // Code 2 for status 1 or a password that does not match; else the flag is set.
+    void CheckPassword(const ShopUser& user, bool& passwordOk);
+    // Code 4 when the status is not 0.
+    void CheckStatus();
+    // ReadList, then CheckPassword; answers the flag.
+    bool CheckOrders(const TXString& address, const ShopUser& user);
+    // The order run: reply, password, status, terms, then every package the history needs, in order,
+    // with one cancel flag. A failure stores its code and is thrown on.
+    void DownloadOrders(const TXString& address, const ShopUser& user, bool& passwordOk);
+    // Every package's outcome into the download history, in order.
+    void RecordHistory();
+
     int32_t GetErrorCode() const { return fErrorCode; }
     void SetErrorCode(int32_t code) { fErrorCode = code; }
     int32_t GetStatusCode() const { return fStatusCode; }
@@ -89,6 +111,7 @@ public:
     // The chosen status description and advice, each only into an empty text.
     void GetStatusTexts(TXString& description, TXString& advice) const;
     StatusDescriptionNodes& GetStatusNodes() { return fStatusTexts; }
+    const LicenseNodes& GetLicenseNodes() const { return fTermsTexts; }
 
     size_t GetPackageCount() const { return fPackages.size(); }
     DownloadPackage& GetPackage(size_t index) const { return *fPackages[index]; }
@@ -102,6 +125,8 @@ public:
     LWLogger2& GetShopLog() { return fShopLog; }
 
 private:
+    void ReadPackage(const XMLElement& element, LWLogger2* log);
+
     std::vector<std::unique_ptr<DownloadPackage>> fPackages;
     DownloadFolder fDownloadFolder;
     LWLogger2 fShopLog;

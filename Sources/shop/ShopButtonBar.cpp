@@ -41,15 +41,19 @@ void ShopButtonBar::InitItems(int32_t dialogId)
     if (!picture.IsEmpty())
         layouts.SetItemImage(dialogId, Id(fShopButton), picture);
     layouts.SetItemClickable(dialogId, Id(fShopButton), true);
-    // The shop's package download is not part of this build.
-    layouts.EnableItem(dialogId, Id(fDownloadButton), false);
 }
 
-void ShopButtonBar::HandleEvent(int32_t, int32_t itemId, SymbolInfo& /*symbol*/, bool& /*changed*/)
+void ShopButtonBar::HandleEvent(int32_t, int32_t itemId, SymbolInfo& symbol, bool& changed)
 {
-    // The download button stays disabled: nothing runs for it.
-    if (itemId == fShopButton)
+    if (itemId == fShopButton) {
         OpenShopWebPage();
-    else if (itemId == fInstallButton)
+    } else if (itemId == fDownloadButton) {
+        // The dialog that passed them reads both after the event.
+        if (LoginAndLoadShopOrders()) {
+            changed = true;
+            symbol = SymbolInfo();
+        }
+    } else if (itemId == fInstallButton) {
         InstallLocalZipPackages();
+    }
 }

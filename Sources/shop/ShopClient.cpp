@@ -7,6 +7,13 @@
 #include "dialogs/HostFolders.h"
 #include "shop/DownloadPackageList.h"
 #include "shop/DownloadReport.h"
+#include "core/HostInformation.h"
+#include "database/SQLiteDB.h"
+#include "shop/DownloadClient.h"
+#include "shop/ShopDownloadHistory.h"
+#include "shop/ShopLogin.h"
+#include "shop/ShopSettings.h"
+#include "shop/ShopUser.h"
 
 void CheckForUpdatesIfDue() {}
 
@@ -16,7 +23,78 @@ bool LoadShopNews(ShopNews& news)
     return news.GetCount() > 0;
 }
 
-void OpenShopWebPage() { ShellOpen(GetCommonString(kCommonShopPage)); }
+void OpenShopWebPage()
+{
+    const TXString page = GetShopPageAddress();
+    if (!page.IsEmpty())
+        ShellOpen(page);
+}
+
+TXString GetShopPackageInfoUrl(const TXString& packageName)
+{
+    const TXString server = GetMakerServerAddress();
+    return server.IsEmpty() ? TXString() : server + "upload/shop/" + packageName + ".txt";
+}
+
+TXString BuildShopUrl(const ShopUser& user, const TXString& script)
+{
+    const TXString server = GetShopServerAddress();
+    if (server.IsEmpty())
+        return TXString();
+    TXString url = server + script + "?mail=" + EscapeURL(user.GetUser()) + "&version=" + EscapeURL(GetHostVersionYear());
+    const TXString date = ShopDownloadHistory().GetResumeDate();
+    if (!date.IsEmpty())
+        url += "&date=" + EscapeURL(date);
+    return url;
+}
+
+bool LoginAndLoadShopOrders()
+{
+    bool result = false;
+    bool done = false;
+    while (!done) {
+        ShopAuthenticateDialog2 dialog;
+        if (dialog.DoModal() != 1)
+            break;
+        ShopUser user;
+        dialog.GetShopUser(user);
+        DownloadPackageList list;
+        result = DownloadShopOrders(user, dialog.WantsRedownload(), done, list);
+    }
+    return result;
+}
+
+bool DownloadShopOrders(const ShopUser& user, bool reset, bool& done, DownloadPackageList& list)
+{
+    if (user.GetUser().IsEmpty())
+        return true;
+    if (reset)
+        ResetShopTables();
+    list.SetDownloadFolder(DownloadFolder(GetDownloadsFilePath(TXString())));
+    try {
+        list.DownloadOrders(BuildShopUrl(user, "ordersgf3.php"), user, done);
+    } catch (const DownloadPackageListException&) {
+        // The list keeps its error code for the report.
+    }
+    list.RecordHistory();
+    ReportDownloadResult(list);
+    return true;
+}
+
+void ResetShopTables()
+{
+    TXStringArray names;
+    for (const char* name :
+         {"shopdownloads", "types", "suppliers", "frontinsertables", "countertopinsertables", "countertopconnectors"})
+        names.Append(name);
+    SQLiteDB* db = SQLiteDB::Instance();
+    db->DropTables(names);
+    db->ImportTables();
+    // The history is not in every edition's start-up list: it is made here when missing.
+    ShopDownloadHistory history;
+    if (!history.Exists())
+        history.CreateFromSpec();
+}
 
 bool InstallLocalZipPackages()
 {

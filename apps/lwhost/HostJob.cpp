@@ -98,6 +98,7 @@ std::string HostUsage()
            "  --export-worksheets DIR write every worksheet after the job as DIR/<name>.xlsx and DIR/<name>.csv\n"
            "  --debug-trace FILE      write the library's debug trace to FILE\n"
            "  --startup-check         run the command as at host start-up (update check pending)\n"
+           "Environment: LW_SHOP_CREDENTIAL (user:password) is the shop's download credential.\n"
            "  --help                  this text\n"
            "Without --action, runs the main job: load (1), register help (11), the catalogue command (3).\n";
 }
@@ -208,6 +209,8 @@ int HostJob::SetUpFolders()
     env.currentFolder = env.userFolder;
     env.tempFolder = AsFolder(fs::temp_directory_path().string());
     env.homeFolder = AsFolder(EnvOr("HOME", env.userFolder));
+    // The shop's download credential ("user:password") comes only from the environment.
+    env.downloadCredential = EnvOr("LW_SHOP_CREDENTIAL", "");
     std::error_code ec;
     fs::create_directories(env.userFolder, ec);
     if (ec) {

@@ -103,6 +103,9 @@ public:
 
     LocaleProfile locale;
     TXString userName = "user";
+    // The credential the shop's download server expects, "user:password"; empty sends none. Kept in
+    // memory only: never written to a log, transcript or file.
+    TXString downloadCredential;
     // Domain of the Windows account (domain\user); empty gives the user name alone.
     TXString userDomain = "LOCAL";
     SystemInfo systemInfo;

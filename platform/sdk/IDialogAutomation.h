@@ -37,6 +37,7 @@ struct AutomationControlState {
     bool visible = false;
     int selected = -1;              // the current entry, row or tree node; -1 none
     std::vector<int> selectedRows;  // list views and multiple-selection lists
+    bool masked = false;            // a password field: its text is never shown or recorded
 };
 
 // What a user does to a control (id 0: the dialog).

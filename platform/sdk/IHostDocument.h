@@ -85,8 +85,12 @@ public:
     // Moves the object into the container's members just before `before` (null: at the end).
     virtual bool InsertBefore(MCObjectHandle /*object*/, MCObjectHandle /*container*/, MCObjectHandle /*before*/) { return false; }
 
+    // The container new drawing objects go into (host selector 311): the plug-in object whose regeneration
+    // runs, else the group the user is editing, else the active layer.
+    virtual MCObjectHandle GetNewObjectContainer() { return nullptr; }
+
     // Creation. New drawing objects go into the container under construction: the plug-in object whose
-    // regeneration runs, else the active layer.
+    // regeneration runs, else the group being edited, else the active layer.
     virtual MCObjectHandle CreateGroup() { return nullptr; }
     virtual MCObjectHandle CreateLine(const WorldPt&, const WorldPt&) { return nullptr; }
     virtual MCObjectHandle CreateRectangle(const WorldRect&) { return nullptr; }

@@ -75,6 +75,8 @@ public:
     // Items.
     virtual void CreateStaticText(int32_t, int16_t /*item*/, const TXString& /*text*/, int16_t /*widthChars: -1 fits*/) {}
     virtual void CreateEditText(int32_t, int16_t, const TXString& /*text*/, int16_t /*widthChars*/, int16_t /*lines*/ = 1) {}
+    // A one-line edit that shows every character as "*".
+    virtual void CreatePasswordText(int32_t, int16_t, const TXString& /*text*/, int16_t /*widthChars*/) {}
     virtual void CreateEditReal(int32_t, int16_t, int16_t /*editKind*/, double /*value*/, int16_t /*widthChars*/) {}
     virtual void CreatePushButton(int32_t, int16_t, const TXString& /*text*/) {}
     // A push button showing an image instead of a text; the path is relative to the host's folders.

@@ -38,6 +38,7 @@ constexpr int16_t kResourceContainer = 57;
 constexpr int16_t kHatch = 66;
 constexpr int16_t kWall = 68;
 constexpr int16_t kType76 = 76;          // tested by the library without a meaning of its own
+constexpr int16_t kRoof = 83;
 constexpr int16_t kSolidResult = 84;
 constexpr int16_t kPluginObject = 86;
 constexpr int16_t kDataObject = 89;      // tagged auxiliary data object

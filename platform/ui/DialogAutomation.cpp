@@ -129,6 +129,7 @@ bool DialogAutomation::ReadControl(int id, AutomationControlState& state)
         w->current < static_cast<int>(w->entries.size()))
         state.text = w->entries[static_cast<size_t>(w->current)].text;
     state.check = w->check;
+    state.masked = w->IsPassword();
     state.enabled = w->IsEnabledOnScreen();
     state.visible = w->IsVisibleOnScreen();
     state.selected = w->current;

@@ -31,7 +31,7 @@ constexpr StyleName kStyles[] = {
     {"autocheck", BS_AUTOCHECKBOX}, {"radio", BS_RADIOBUTTON}, {"autoradio", BS_AUTORADIOBUTTON},
     {"3state", BS_3STATE}, {"auto3state", BS_AUTO3STATE}, {"groupbox", BS_GROUPBOX},
     {"ownerdraw", BS_OWNERDRAW}, {"notify", SS_NOTIFY}, {"group", WS_GROUP}, {"tabstop", WS_TABSTOP},
-    {"multiline", ES_MULTILINE}, {"readonly", ES_READONLY}, {"dropdown", CBS_DROPDOWN},
+    {"multiline", ES_MULTILINE}, {"readonly", ES_READONLY}, {"password", ES_PASSWORD}, {"autohscroll", ES_AUTOHSCROLL}, {"dropdown", CBS_DROPDOWN},
     {"droplist", CBS_DROPDOWNLIST}, {"center", SS_CENTER}, {"right", SS_RIGHT}, {"icon", SS_ICON},
     {"bitmap", SS_BITMAP}, {"vertical", TCS_VERTICAL}, {"bottom", TCS_BOTTOM}, {"multisel", LBS_EXTENDEDSEL},
     {"framed", 1},

@@ -113,7 +113,11 @@ using EVerb = AutomationAction::EVerb;
 
 Session& Session::set(int id, const TXString& value)
 {
-    return Act(Action(EVerb::SetText, id, {}, value), "set " + std::to_string(id) + " " + Quoted(value));
+    // What is typed into a password field is recorded as "*" only.
+    AutomationControlState state;
+    const bool masked = fDialog.ReadControl(id, state) && state.masked;
+    const TXString shown = masked ? TXString(std::string(value.GetLength(), '*')) : value;
+    return Act(Action(EVerb::SetText, id, {}, value), "set " + std::to_string(id) + " " + Quoted(shown));
 }
 
 Session& Session::set(int id, double value) { return set(id, TXString::FromDouble(value)); }

@@ -519,6 +519,11 @@ void HostLayoutDialogs::CreateEditText(int32_t d, int16_t item, const TXString& 
     Create(d, item, EKind::Edit, lines > 1 ? ES_MULTILINE : 0u, width * 8, std::max<int>(1, lines) * 20, text);
 }
 
+void HostLayoutDialogs::CreatePasswordText(int32_t d, int16_t item, const TXString& text, int16_t width)
+{
+    Create(d, item, EKind::Edit, ES_PASSWORD, width * 8, 20, text);
+}
+
 void HostLayoutDialogs::CreateEditReal(int32_t d, int16_t item, int16_t editKind, double value, int16_t width)
 {
     if (Window* w = Create(d, item, EKind::Edit, 0, width * 8, 20, TXString()))

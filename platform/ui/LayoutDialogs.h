@@ -46,6 +46,7 @@ public:
 
     void CreateStaticText(int32_t, int16_t, const TXString&, int16_t) override;
     void CreateEditText(int32_t, int16_t, const TXString&, int16_t, int16_t) override;
+    void CreatePasswordText(int32_t, int16_t, const TXString&, int16_t) override;
     void CreateEditReal(int32_t, int16_t, int16_t, double, int16_t) override;
     void CreatePushButton(int32_t, int16_t, const TXString&) override;
     void CreateImagePushButton(int32_t, int16_t, int16_t, const TXString&) override;

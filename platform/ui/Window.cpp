@@ -304,11 +304,20 @@ const std::vector<DrawOp>& Window::Paint()
     return lastPaint;
 }
 
+bool Window::IsPassword() const { return kind == EKind::Edit && (style & ES_PASSWORD) != 0; }
+
+TXString Window::ShownText() const
+{
+    if (!IsPassword())
+        return text;
+    return TXString(std::string(text.GetLength(), '*'));
+}
+
 std::string Window::DescribeState() const
 {
     std::string line = std::string(KindName(kind)) + " " + std::to_string(id);
     if (!text.IsEmpty())
-        line += " \"" + Utf8(text) + "\"";
+        line += " \"" + Utf8(ShownText()) + "\"";
     if (kind == EKind::Button) {
         const uint32_t type = style & BS_TYPEMASK;
         if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_GROUPBOX && type != BS_OWNERDRAW)
@@ -752,7 +761,7 @@ void Window::PaintDefault(Canvas& canvas)
     case EKind::Edit:
         canvas.FillRect(r, readOnly || disabled ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW));
         canvas.Classic(r, "Edge", 0x0A);
-        canvas.Text({r.left + 3, r.top + 2, r.right - 3, r.bottom - 2}, text, ink,
+        canvas.Text({r.left + 3, r.top + 2, r.right - 3, r.bottom - 2}, ShownText(), ink,
                     (style & ES_MULTILINE) ? DT_WORDBREAK : DT_VCENTER | DT_SINGLELINE, false);
         break;
     case EKind::ComboBox:

@@ -248,6 +248,9 @@ public:
 
     // Hook for tests and the transcript: the state of the control in one line (UTF-8).
     std::string DescribeState() const;
+    // A password edit shows, paints and describes every character as "*"; its text stays as typed.
+    bool IsPassword() const;
+    TXString ShownText() const;
 
     // The dialog this window is by its real type: a window whose kind merely says dialog is none.
     virtual DialogWindow* AsDialog() { return nullptr; }

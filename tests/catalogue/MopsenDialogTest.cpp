@@ -348,7 +348,7 @@ TEST_F(MopsenDialogTest, ShopPanelSitsBelowTheCategoriesAndItsDownloadDoesNothin
         EXPECT_EQ(s.control(100)->text, TXString()) << "the vertical panel has no caption";
         EXPECT_EQ(s.control(101)->parent->id, 100);
         EXPECT_TRUE(s.enabled(102));
-        EXPECT_FALSE(s.enabled(103)) << "the shop download is not part of this build";
+        EXPECT_TRUE(s.enabled(103)) << "the shop download";
         EXPECT_TRUE(s.enabled(104)) << "the archive installer";
         EXPECT_GE(s.control(105)->rect.top, s.control(101)->rect.bottom) << "news below the buttons";
         EXPECT_EQ(s.text(110), TXString("New"));

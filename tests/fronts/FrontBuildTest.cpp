@@ -7,15 +7,21 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
+#include "LWNCBoards/services/MachiningRecord.h"
 #include "fittings/services/FittingRecord.h"
+#include "fronts/HandlePartRecords.h"
 #include "fronts/FrontElement.h"
 #include "geometry/AxisRotation.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
+#include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
+#include "model/DediroVedodir.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
 
 namespace {
 
@@ -535,3 +541,252 @@ TEST(AxisRotation, TurnsAboutTheAxisThroughItsStart)
 }
 
 }  // namespace
+
+// ---- handles and clips ----
+
+namespace {
+
+// A handle symbol: a bar along x (length long, 10 deep, 20 high) carrying its part record.
+void MakeHandleSymbol(const char* name, int16_t partType, const char* article, double length = 128,
+                      double recordLength = 0)
+{
+    MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, nullptr);
+    // Drawn in plan before the front line y = 0.
+    MCObjectHandle profile = Doc().CreateRectangle(WorldRect(0, 0, -10, length));
+    MCObjectHandle bar = Doc().CreateExtrude(0, 20);
+    Doc().AddToContainer(profile, bar);
+    if (partType == kHandleStripPartType) {
+        // A strip is its flat profile.
+        MCObjectHandle poly = Doc().CreatePolygon();
+        for (const WorldPt& p : {WorldPt(0, 0), WorldPt(20, 0), WorldPt(20, 5), WorldPt(0, 5)})
+            Doc().AddVertex(poly, p, 0, 0, false);
+        Doc().AddToContainer(poly, def);
+        Doc().DeleteObject(bar, false);
+        bar = poly;
+    } else {
+        Doc().AddToContainer(bar, def);
+    }
+    CuttingListInfo r;
+    r.SetPartType(partType);
+    r.SetArticleNo(article);
+    r.SetLength(recordLength);
+    r.CreateDataObject().AttachTo(CADObject(bar));
+}
+
+void CollectOfType(MCObjectHandle container, int16_t type, std::vector<MCObjectHandle>& out)
+{
+    for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m)) {
+        if (Doc().GetObjectType(m) == type)
+            out.push_back(m);
+        if (Doc().GetObjectType(m) != ObjectType::kSymbol)
+            CollectOfType(m, type, out);
+    }
+}
+
+std::vector<MCObjectHandle> OfObjectType(MCObjectHandle container, int16_t type)
+{
+    std::vector<MCObjectHandle> out;
+    CollectOfType(container, type, out);
+    return out;
+}
+
+void SetHandle(FrontElement& e, int slot, char column, char row, double vertical = 0, double horizontal = 0)
+{
+    e.SetHandleHorizontalLetter(slot, column);
+    e.SetHandleVerticalLetter(slot, row);
+    e.SetHandlePositionValue(slot, vertical);
+    e.SetHandleHorizontalOffset(slot, horizontal);
+}
+
+WorldCube BoundsOf(MCObjectHandle h)
+{
+    WorldCube c;
+    Doc().Get3DBounds(h, c);
+    return c;
+}
+
+}  // namespace
+
+TEST_F(FrontBuildTest, HandlesStandOnTheDoorFaceTaggedWithTheUnitsShortText)
+{
+    MakeHandleSymbol("Bar-Handle-128", kHandlePartType, "HG-128");
+    unit->GetCarcassRecord()->SetJobPositionName("Pos-7-long-position-text");
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    FrontElement& door = root->GetDoor();
+    SetDoor(door, 'a', 'r');
+    door.SetHandleName("Bar-Handle-128");
+    door.SetHandleCount(2);
+    SetHandle(door, 0, 'l', 'o', 100, 40);
+    SetHandle(door, 1, 'l', 'u', 100, 40);
+    Build(root);
+    EXPECT_EQ("Pos-7-long-po", unit->GetUnitShortText().bytes());
+    const std::vector<MCObjectHandle> handles = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+    ASSERT_EQ(2u, handles.size());
+    const WorldCube doorCube = OfType(Parts(), 3)[0].cube;
+    for (MCObjectHandle h : handles) {
+        const WorldCube c = BoundsOf(h);
+        EXPECT_GE(c.minX, doorCube.minX - 1e-6);
+        EXPECT_LE(c.maxX, doorCube.maxX + 1e-6);
+        EXPECT_GE(c.minZ, doorCube.minZ - 1e-6);
+        EXPECT_LE(c.maxZ, doorCube.maxZ + 1e-6);
+        EXPECT_LE(c.maxY, doorCube.minY + 1e-6) << "before the door's face";
+        CuttingListInfo r;
+        ASSERT_TRUE(FindHandlePartRecord(h, &r));
+        EXPECT_EQ(kHandlePartType, r.GetPartType());
+        EXPECT_EQ("Pos-7-long-po", r.GetPosition().bytes()) << "as much of the short text as the record holds";
+    }
+    // Top and bottom of the left column, each inserted 100 in from its edge and 40 in from the left.
+    const WorldCube top = BoundsOf(handles[0]), bottom = BoundsOf(handles[1]);
+    EXPECT_GT(top.minZ, bottom.maxZ);
+    EXPECT_NEAR(doorCube.minX + 40, std::min(top.minX, bottom.minX), 1e-6);
+    EXPECT_NEAR(doorCube.maxZ - 100, top.minZ, 1e-6);
+    EXPECT_NEAR(doorCube.minZ + 100, bottom.minZ, 1e-6);
+
+    // A missing symbol stops the loop.
+    LaidOut(-1)->GetDoor().SetHandleName("Missing");
+    BuildAgain();
+    EXPECT_TRUE(OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol).empty());
+}
+
+TEST_F(FrontBuildTest, HandlePositionTypesOfDrawerBoxesAndFromTheFloor)
+{
+    MakeHandleSymbol("Knob", kHandlePartType, "KN-30", 30);
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'r');
+    Build(root);
+    FrontNode* node = LaidOut(-1);
+    FrontElement& e = node->GetDoor();
+    e.SetHandleName("Knob");
+    e.SetHandleCount(1);
+    const BoxBody body = node->GetBody(4);
+    auto place = [&](int sideCode) {
+        MCObjectHandle group = Doc().CreateGroup();
+        Model()->PlaceHandles(group, node, e, body, Segment3D(), sideCode, 0, 19);
+        const std::vector<MCObjectHandle> h = OfObjectType(group, ObjectType::kSymbol);
+        return h.size() == 1 ? BoundsOf(h[0]) : WorldCube();
+    };
+
+    // A drawer box's inner column gives type 10, placed as type 1 (left, middle).
+    SetHandle(e, 0, 'i', 'm', 0, 25);
+    ASSERT_EQ(10, e.GetHandlePositionType(0, 0, false, false));
+    const WorldCube inner = place(0);
+    SetHandle(e, 0, 'l', 'm', 0, 25);
+    ASSERT_EQ(1, e.GetHandlePositionType(0, 3, false, false));
+    const WorldCube left = place(3);
+    ASSERT_FALSE(inner.IsEmpty());
+    EXPECT_NEAR(left.minX, inner.minX, 1e-6);
+    EXPECT_NEAR(left.minZ, inner.minZ, 1e-6);
+
+    // From the floor, a top handle goes to the bottom row of its column, measured from the floor (an
+    // overlay front does not count the bottom board).
+    SetHandle(e, 0, 'l', 'o');
+    e.SetHandleFromFloor(0, true);
+    e.SetHandleFloorDistance(0, 300);
+    const WorldCube floor = place(3);
+    e.SetHandleFromFloor(0, false);
+    const double bottomRow = 300 - node->GetOutline().GetMinY() - e.GetGap(3) - unit->GetInsertionHeight();
+    SetHandle(e, 0, 'l', 'u', bottomRow);
+    const WorldCube bottom = place(3);
+    ASSERT_FALSE(floor.IsEmpty());
+    EXPECT_NEAR(bottom.minZ, floor.minZ, 1e-6);
+    EXPECT_NEAR(300, floor.minZ, 1e-6);
+    EXPECT_NEAR(bottom.minX, floor.minX, 1e-6);
+}
+
+TEST_F(FrontBuildTest, AStripRecordOfLength2000RunsAlongTheWholeEdgeOnce)
+{
+    MakeHandleSymbol("Strip", kHandleStripPartType, "HP-2500", 20, 2000);
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    FrontElement& door = root->GetDoor();
+    SetDoor(door, 'a', 'r');
+    door.SetHandleName("Strip");
+    door.SetHandleCount(1);
+    door.SetHandleRailPosition(7);
+    Build(root);
+    EXPECT_TRUE(OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol).empty()) << "a strip is no symbol";
+    const std::vector<MCObjectHandle> extrudes = OfObjectType(cabinet.GetHandle(), ObjectType::kExtrude);
+    ASSERT_EQ(1u, extrudes.size());
+    double bottom = 0, top = 0;
+    ASSERT_TRUE(Doc().GetExtrudeValues(extrudes[0], bottom, top));
+    BoxBody body = LaidOut(-1)->GetBody(4);
+    body.UpdateBounds();
+    const double edge = body.GetExtentX();
+    EXPECT_NEAR(596, edge, 1e-6);
+    EXPECT_NEAR(edge - 0.002, top - bottom, 1e-6);
+    MCObjectHandle group = Doc().ParentObject(extrudes[0]);
+    CuttingListInfo r;
+    ASSERT_TRUE(FindHandlePartRecord(group, &r));
+    EXPECT_EQ(kHandleStripPartType, r.GetPartType());
+    EXPECT_EQ(1, r.GetQuantity());
+    EXPECT_NEAR(edge, r.GetLength(), 1e-6);
+    EXPECT_EQ(DediroVedodir::Instance()->GetClassID(kEntryHandleStrips, true), Doc().GetClassIndex(group));
+}
+
+TEST_F(FrontBuildTest, BlindFrontClipsGoAlongTheSidesOfTheirRecords)
+{
+    ExpectDefaultAnswers();  // the clip tables of the catalogue are not installed here
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetBlindFront(), 'a', 'r');
+    FittingRecord clip = Record(kCodeFRBL, 0, 'b', 33);
+    clip.SetQuantity(2);
+    clip.SetArticleId("UNKNOWN-CLIP");
+    clip.SetSecondAccessoryId("none");
+    Fittings().Add(clip);
+    Build(root);
+    const std::vector<MCObjectHandle> loci = OfObjectType(cabinet.GetHandle(), ObjectType::kLocus3D);
+    ASSERT_EQ(4u, loci.size()) << "two clips and two bases, each a locus without its symbol";
+    MCObjectHandle group = Doc().ParentObject(loci[0]);
+    const int32_t clipClass = DediroVedodir::Instance()->GetClassID(92, true);
+    EXPECT_EQ(clipClass, Doc().GetClassIndex(group));
+    int records = 0;
+    const WorldCube front = OfType(Parts(), 62)[0].cube;
+    for (MCObjectHandle h : loci) {
+        DataObject d = CADObject(h).GetDataObject(MachiningRecord::kTag);
+        if (!d.IsValid())
+            continue;
+        MachiningRecord r;
+        r.ReadFromStored(d);
+        ++records;
+        EXPECT_EQ('b', r.GetSideByte());
+        EXPECT_EQ(33, r.GetMachiningKind());
+        EXPECT_EQ(62, r.GetItemNumber());
+        EXPECT_EQ(901, r.GetFace());
+        EXPECT_EQ(0, r.GetCodeA()) << "an article the catalogue does not know";
+        EXPECT_EQ(0, r.GetCodeB());
+        EXPECT_EQ("UNKNOWN-CLIP", r.GetArticleText().bytes());
+        EXPECT_NEAR(LaidOut(-1)->GetLowerBoardDimension(), r.GetPosition().Offset().z, 1e-6)
+            << "along the bottom edge, on the carcass board";
+        EXPECT_GT(r.GetPosition().Offset().x, front.minX);
+        EXPECT_LT(r.GetPosition().Offset().x, front.maxX);
+    }
+    EXPECT_EQ(2, records);
+
+    // A side without clips leaves no empty group behind.
+    Fittings().Find(kCodeFRBL, 0, 'b', 33)->SetQuantity(0);
+    Rebuild();
+    EXPECT_TRUE(OfObjectType(cabinet.GetHandle(), ObjectType::kLocus3D).empty());
+    if (clipClass > 0) {
+        for (MCObjectHandle g : OfObjectType(cabinet.GetHandle(), ObjectType::kGroup))
+            EXPECT_NE(clipClass, Doc().GetClassIndex(g));
+    }
+}
+
+TEST_F(FrontBuildTest, ClipPositionsCountANegativeStartFromTheEnd)
+{
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetBlindFront(), 'a', 'r');
+    Build(root);
+    FittingRecord clip = Record(kCodeFRBL, 0, 'b', 33);
+    clip.SetQuantity(1);
+    clip.SetPositionsText("-50");
+    Fittings().Add(clip);
+    BoxBody body;
+    Extended2DPoly(600, 400, 1).FillBodyEdges(body);
+    std::vector<WorldPt3> points, angles;
+    const FittingRecord* used = nullptr;
+    ASSERT_EQ(1, Model()->CollectClipPositions('b', points, angles, LaidOut(-1), body, used));
+    EXPECT_NE(nullptr, used);
+    WorldPt3 dir, a, b, c;
+    EXPECT_NEAR(body.GetEdgeLine(5).GetPointAtDistance(550, dir, a, b, c).x, points[0].x, 1e-6);
+    EXPECT_EQ(0, Model()->CollectClipPositions('t', points, angles, LaidOut(-1), body, used));
+}

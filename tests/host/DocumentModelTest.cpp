@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/document/HostDrawing.h"
+#include "sdk/AxesToMatrix.h"
 
 namespace {
 
@@ -488,6 +489,34 @@ TEST_F(DocumentModelTest, ResetRegeneratesAndQueuesASelfReset)
     EXPECT_EQ(nullptr, d().CurrentPluginObject());
 }
 
+TEST_F(DocumentModelTest, NewObjectsGoIntoTheEditedGroupUntilItIsLeftOrGone)
+{
+    MCObjectHandle layer = d().ActiveLayer();
+    EXPECT_EQ(layer, d().GetNewObjectContainer());
+    MCObjectHandle group = d().CreateGroup();
+    EXPECT_FALSE(d().EditGroup(d().CreateLocus2D(WorldPt(0, 0))));
+    ASSERT_TRUE(d().EditGroup(group));
+    EXPECT_EQ(group, d().GetNewObjectContainer());
+    MCObjectHandle inside = d().CreateLocus2D(WorldPt(1, 0));
+    EXPECT_EQ(group, d().ParentObject(inside));
+    MCObjectHandle roof = d().CreatePlainObject(ObjectType::kRoof);
+    EXPECT_EQ(ObjectType::kRoof, d().GetObjectType(roof));
+    EXPECT_EQ(group, d().ParentObject(roof));
+
+    // A regeneration still builds into its plug-in object.
+    MCObjectHandle built = nullptr;
+    d().RegisterPluginType("LW Frame", {}, [&](MCObjectHandle) { built = d().CreateLocus2D(WorldPt(2, 0)); });
+    MCObjectHandle pio = d().CreatePluginObject("LW Frame", WorldPt(0, 0), 0);
+    d().ResetObject(pio);
+    EXPECT_EQ(pio, d().ParentObject(built));
+
+    d().EditGroup(nullptr);
+    EXPECT_EQ(layer, d().GetNewObjectContainer());
+    d().EditGroup(group);
+    d().DeleteObject(group, false);
+    EXPECT_EQ(layer, d().GetNewObjectContainer());
+}
+
 TEST_F(DocumentModelTest, TraversalCodesReachWhatTheirCallersNeed)
 {
     MCObjectHandle g = d().CreateGroup();
@@ -720,4 +749,22 @@ TEST_F(DocumentModelTest, TextWidthDrawingRectangleAndRedrawRequests)
     d().RedrawRect(view);
     ASSERT_EQ(1u, d().RedrawRequests().size());
     EXPECT_EQ(view, d().RedrawRequests()[0]);
+}
+
+TEST_F(DocumentModelTest, AxesToMatrixPlacesASymbolAlongTwoAxes)
+{
+    // A handle drawn along x (length 128) stood up along z by its third axis.
+    MCObjectHandle def = d().CreateSymbolDefinition("Bar", nullptr);
+    MCObjectHandle box = Box(WorldRect(10, 0, 0, 128), 20);
+    ASSERT_TRUE(d().AddToContainer(box, def));
+    MCObjectHandle sym = d().CreateSymbol(def, WorldPt3(0, 0, 0), 0);
+    TransformMatrix m;
+    ASSERT_TRUE(AxesToMatrix(WorldPt3(1, 0, 0), WorldPt3(0, 0, -1), true, m));
+    ASSERT_TRUE(d().SetMatrix(sym, m));
+    WorldCube c;
+    ASSERT_TRUE(d().Get3DBounds(sym, c));
+    EXPECT_NEAR(0, c.maxZ, 1e-9);
+    EXPECT_NEAR(-128, c.minZ, 1e-9);
+    EXPECT_NEAR(20, c.maxX, 1e-9);
+    EXPECT_FALSE(AxesToMatrix(WorldPt3(0, 0, 1), WorldPt3(0, 0, 3), false, m));
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <utility>
 
+#include "sdk/AxesToMatrix.h"
 #include "sdk/WorldGeometry.h"
 
 namespace {
@@ -88,6 +91,41 @@ TEST(WorldGeometryTest, RotationsComposeAndInvert)
     TransformMatrix singular;
     singular.v[0] = 0;
     EXPECT_TRUE(singular.Inverse().IsIdentity());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorldGeometryTest, AxesToMatrixKeepsOneAxisAndCompletesARightHandedFrame)
+{
+    // Third axis vertical (0, 0, 1), first axis along x, but tilted: the third is kept by default.
+    TransformMatrix m;
+    ASSERT_TRUE(AxesToMatrix(WorldPt3(0, 0, 2), WorldPt3(1, 0, 1), false, m));
+    ExpectNear(WorldPt3(1, 0, 0), m.Axis(0));
+    ExpectNear(WorldPt3(0, 1, 0), m.Axis(1));
+    ExpectNear(WorldPt3(0, 0, 1), m.Axis(2));
+    ExpectNear(WorldPt3(0, 0, 0), m.Offset());
+
+    // With keepFirst the first axis is the one taken as given.
+    ASSERT_TRUE(AxesToMatrix(WorldPt3(1, 0, 1), WorldPt3(3, 0, 0), true, m));
+    ExpectNear(WorldPt3(1, 0, 0), m.Axis(0));
+    ExpectNear(WorldPt3(0, 1, 0), m.Axis(1));
+    ExpectNear(WorldPt3(0, 0, 1), m.Axis(2));
+
+    // Third along world y, first along x: the second axis is third x first = -z.
+    ASSERT_TRUE(AxesToMatrix(WorldPt3(0, 1, 0), WorldPt3(1, 0, 0), false, m));
+    ExpectNear(WorldPt3(0, 0, -1), m.Axis(1));
+    ExpectNear(WorldPt3(0, 0, -5), m.TransformPoint(WorldPt3(0, 5, 0)));
+
+    // Degenerate input gives the identity and false.
+    for (const auto& [a, b] : {std::pair{WorldPt3(0, 0, 0), WorldPt3(1, 0, 0)},
+                               std::pair{WorldPt3(1, 0, 0), WorldPt3(-2, 0, 0)},
+                               std::pair{WorldPt3(1, 0, 0), WorldPt3(0, NAN, 1)}}) {
+        m.v[0] = 7;
+        EXPECT_FALSE(AxesToMatrix(a, b, false, m));
+        EXPECT_TRUE(m.IsIdentity());
+    }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <chrono>
 
+#include "HostFixture.h"
 #include "LoopbackHttpServer.h"
+#include "sdk/HostEnvironment.h"
+#include "sdk/IHost.h"
+#include "sdk/NativePath.h"
 #include "shop/DownloadClient.h"
 #include "shop/ShopNodeAttributes.h"
 
@@ -175,4 +179,75 @@ TEST(ShopNodeAttributesTest, ReadsNonEmptyAttributesOverCopiedPairs)
     EXPECT_EQ("eng", english.GetValueAt(0).bytes());
     EXPECT_EQ("default", english.GetValueAt(1).bytes());
     EXPECT_EQ(1, german.GetCount());
+}
+
+namespace fs = std::filesystem;
+
+// Transfers that need the host: its environment's credential and its file services.
+class HostedDownloadTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        fSaved = GetDownloadLimits();
+        GetDownloadLimits().timeoutSeconds = 1;
+    }
+    void TearDown() override
+    {
+        GetDownloadLimits() = fSaved;
+        HostFixture::TearDown();
+    }
+    TXString url(const std::string& path) { return TXString(server.Address() + path); }
+    static LoopbackHttpServer::Reply Answer(std::string status, std::string body = {}, std::string location = {})
+    {
+        LoopbackHttpServer::Reply reply;
+        reply.statusLine = std::move(status);
+        reply.body = std::move(body);
+        reply.location = std::move(location);
+        return reply;
+    }
+
+    LoopbackHttpServer server;
+    DownloadLimits fSaved;
+};
+
+TEST_F(HostedDownloadTest, TheCredentialGoesWithEveryRequestButNeverToAnotherHost)
+{
+    env().downloadCredential = "lwshopdl:0123456789";
+    const std::string otherHost = "http://localhost:" + server.Address().substr(server.Address().rfind(':') + 1);
+    server.Set("/here", Answer("HTTP/1.1 200 OK", "here"));
+    server.Set("/away", Answer("HTTP/1.1 302 Found", "", otherHost + "/here"));
+    EXPECT_TRUE(URLExists(url("/here")));
+    EXPECT_EQ("here", DownloadUrl(url("/here")).bytes());
+    EXPECT_EQ("here", DownloadUrl(url("/away")).bytes());
+    const std::vector<std::string> sent = server.Authorizations();
+    ASSERT_EQ(4u, sent.size());
+    const std::string basic = "Basic bHdzaG9wZGw6MDEyMzQ1Njc4OQ==";
+    EXPECT_EQ(basic, sent[0]);
+    EXPECT_EQ(basic, sent[1]);
+    EXPECT_EQ(basic, sent[2]);
+    EXPECT_EQ("", sent[3]) << "the redirect led to another host name";
+}
+
+TEST_F(HostedDownloadTest, AFileMayExceedItsAnnouncedSizeOnlyByTheMarginAndStopsWhenItStalls)
+{
+    const fs::path folder = userDir() / "downloads";
+    const TXString path = NativePath::FromNative((folder / "sub" / "file.zip").string());
+    std::string body(200000, 'b');
+    server.Set("/file", Answer("HTTP/1.1 200 OK", body));
+    std::string failure;
+    EXPECT_FALSE(DownloadToFile(url("/file"), path, 200000, nullptr, &failure)) << "not cancelled";
+    EXPECT_EQ("", failure) << "the folder is made and the whole file arrives, past the text limit too";
+    EXPECT_EQ(body, ReadFileBytes(folder / "sub" / "file.zip"));
+
+    GetDownloadLimits().fileExtraBytes = 1000;
+    EXPECT_FALSE(DownloadToFile(url("/file"), path, 100000, nullptr, &failure));
+    EXPECT_NE(std::string::npos, failure.find("over the size limit")) << failure;
+
+    LoopbackHttpServer::Reply silent;
+    silent.silent = true;
+    server.Set("/stalled", silent);
+    GetDownloadLimits().fileLowSpeedSeconds = 1;
+    EXPECT_FALSE(DownloadToFile(url("/stalled"), path, 10, nullptr, &failure));
+    EXPECT_FALSE(failure.empty());
 }

@@ -3,8 +3,7 @@
 // report the user sees.
 
 #include "DialogsFixture.h"
-
-#include <minizip/zip.h>
+#include "ShopTestFiles.h"
 
 #include <functional>
 #include <map>
@@ -25,34 +24,6 @@ using namespace ui;
 namespace fs = std::filesystem;
 
 namespace {
-
-using Files = std::map<std::string, std::string>;  // path inside the archive -> bytes
-
-void WriteZip(const fs::path& path, const Files& files)
-{
-    fs::create_directories(path.parent_path());
-    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    for (const auto& [name, bytes] : files) {
-        zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                        Z_DEFAULT_COMPRESSION, 0),
-                  ZIP_OK);
-        zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-}
-
-// Every file below the folder, as "Top/relative/path".
-Files ReadFolder(const fs::path& folder, const std::string& top)
-{
-    Files files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[top + "/" + fs::relative(entry.path(), folder).generic_string()] = ReadFileBytes(entry.path());
-    return files;
-}
 
 const Files& SamplePackage()
 {

@@ -186,7 +186,7 @@ TEST_F(ShopPanelTest, ClicksOpenTheShopTheArchiveChooserAndTheNewsLinks)
     driver().expect("PanelDialog", [&](Session& s) {
         EXPECT_NE(std::string::npos, s.control(kShopButton)->image.bytes().find("shop.png"));
         EXPECT_TRUE(s.enabled(kShopButton));
-        EXPECT_FALSE(s.enabled(kDownloadButton)) << "the shop download is not part of this build";
+        EXPECT_TRUE(s.enabled(kDownloadButton));
         EXPECT_TRUE(s.enabled(kInstallButton));
         EXPECT_GE(s.control(kDownloadButton)->rect.left, s.control(kShopButton)->rect.right);
         EXPECT_GE(s.control(kInstallButton)->rect.left, s.control(kDownloadButton)->rect.right);

@@ -57,6 +57,12 @@ LoopbackHttpServer::~LoopbackHttpServer()
     close(fListener);
 }
 
+std::vector<std::string> LoopbackHttpServer::Authorizations()
+{
+    std::lock_guard<std::mutex> lock(fMutex);
+    return fAuthorizations;
+}
+
 void LoopbackHttpServer::Set(const std::string& path, Reply reply)
 {
     std::lock_guard<std::mutex> lock(fMutex);
@@ -112,12 +118,21 @@ void LoopbackHttpServer::Answer(int client)
     {
         std::lock_guard<std::mutex> lock(fMutex);
         fRequests.push_back(first);
+        std::string authorization;
         for (std::string line; std::getline(lines, line);) {
             const size_t colon = line.find(':');
-            if (colon != std::string::npos)
-                fHeaders[line.substr(0, colon)] = line.substr(colon + 2, line.size() - colon - 3);
+            if (colon != std::string::npos) {
+                const std::string name = line.substr(0, colon);
+                fHeaders[name] = line.substr(colon + 2, line.size() - colon - 3);
+                if (name == "Authorization")
+                    authorization = fHeaders[name];
+            }
         }
-        const auto it = fReplies.find(path);
+        fAuthorizations.push_back(authorization);
+        // A path with a query answers with the reply of the path alone unless it has one of its own.
+        auto it = fReplies.find(path);
+        if (it == fReplies.end())
+            it = fReplies.find(path.substr(0, path.find('?')));
         if (it != fReplies.end())
             reply = it->second;
     }

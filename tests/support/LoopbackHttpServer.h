@@ -1,5 +1,6 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 for tests of the download client: each path answers with a fixed
+// A small HTTP server on 127.0.0.1 for tests of the download client and the shop: each path (with or
+// without its query) answers with a fixed
 // reply (whose announced length may differ from the body sent), a redirect or silence. It serves on its
 // own thread until it is destroyed, bounded in time.
 
@@ -28,6 +29,8 @@ public:
     std::string Address() const;
     // The request lines received, in order ("HEAD /x HTTP/1.1").
     std::vector<std::string> Requests();
+    // The Authorization header of every request, in order; empty where none came.
+    std::vector<std::string> Authorizations();
     // The last value of a request header ("User-Agent").
     std::string LastHeader(const std::string& name);
 
@@ -41,6 +44,7 @@ private:
     std::mutex fMutex;
     std::map<std::string, Reply> fReplies;
     std::vector<std::string> fRequests;
+    std::vector<std::string> fAuthorizations;
     std::map<std::string, std::string> fHeaders;
     std::thread fThread;
 };

@@ -10,6 +10,7 @@
 #include "lists/services/DocumentPreparation.h"
 #include "materials/MatSaveDialog.h"
 #include "materials/MaterialTableRows.h"
+#include "shop/ShopDownloadHistory.h"
 #include "tools/ResourceMigration.h"
 
 void InstallLibraryHooks()
@@ -20,6 +21,7 @@ void InstallLibraryHooks()
     SetAutomaticImport(RunAutomaticImport);
     InstallFavouriteDialogs();
     RegisterMaterialTableClasses();
+    RegisterShopTableClasses();
     RegisterCatalogueScriptFunctions();
 }
 

@@ -149,6 +149,8 @@ public:
     void SetCharProperty(int32_t key, char value);
     void GetBoolProperty(int32_t key, bool& value);
     void GetStringProperty(int32_t key, TXString& value);
+    // The unit's short text (the box model's string 6, at most 14 characters), stamped on its handles.
+    TXString GetUnitShortText();
     void GetDoubleProperty(int32_t key, double& value);
     void GetShortProperty(int32_t key, int16_t& value);
     void GetCharProperty(int32_t key, char& value);

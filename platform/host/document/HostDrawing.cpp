@@ -179,6 +179,7 @@ std::unique_ptr<DrawingData> HostDrawing::NewData()
 void HostDrawing::Clear()
 {
     fData = NewData();
+    fEditedGroup = nullptr;
     fRegenerating.clear();
     fQueuedResets.clear();
     CreateLayer("Layer-1");
@@ -187,6 +188,7 @@ void HostDrawing::Clear()
 void HostDrawing::Adopt(std::unique_ptr<DrawingData> data)
 {
     fData = std::move(data);
+    fEditedGroup = nullptr;
     fData->serial = NextSerial();
     fRegenerating.clear();
     fQueuedResets.clear();
@@ -288,7 +290,19 @@ uint32_t HostDrawing::Container() const
 {
     if (!fRegenerating.empty())
         return fRegenerating.back();
+    if (const uint32_t group = SlotOf(fEditedGroup))
+        return group;
     return fData->activeLayer;
+}
+
+MCObjectHandle HostDrawing::GetNewObjectContainer() { return HandleOf(Container()); }
+
+bool HostDrawing::EditGroup(MCObjectHandle group)
+{
+    if (group && GetObjectType(group) != ObjectType::kGroup)
+        return false;
+    fEditedGroup = group;
+    return true;
 }
 
 uint32_t HostDrawing::NewDrawingObject(int16_t type, bool notify)

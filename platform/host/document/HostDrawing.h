@@ -179,6 +179,11 @@ public:
     // The host's "Decompose" command on the selection: each polyline or polygon becomes lines (corner
     // vertices), arcs (arc vertices) and short lines (curve vertices) in its place, left selected.
     int32_t DecomposeSelection();
+    // The user enters a group to edit it (null leaves it): new objects go into it while it lasts. False,
+    // and nothing changes, for an object that is no group.
+    bool EditGroup(MCObjectHandle group);
+    // A drawing object of a kind the host builds no geometry for (a roof, say): its type and nothing else.
+    MCObjectHandle CreatePlainObject(int16_t type) { return HandleOf(NewDrawingObject(type)); }
 
     // IHostDocument
     int16_t GetObjectType(MCObjectHandle) override;
@@ -192,6 +197,7 @@ public:
     MCObjectHandle ParentObject(MCObjectHandle) override;
     bool AddToContainer(MCObjectHandle, MCObjectHandle) override;
     bool InsertBefore(MCObjectHandle, MCObjectHandle, MCObjectHandle) override;
+    MCObjectHandle GetNewObjectContainer() override;
     MCObjectHandle CreateGroup() override;
     MCObjectHandle CreateLine(const WorldPt&, const WorldPt&) override;
     MCObjectHandle CreateRectangle(const WorldRect&) override;
@@ -555,6 +561,7 @@ private:
     std::vector<std::string> fPreviewedListEntries;
     std::map<std::string, PluginType> fPluginTypes;  // exact names
     std::vector<uint32_t> fRegenerating;             // plug-in objects whose regeneration runs
+    MCObjectHandle fEditedGroup = nullptr;           // the group the user edits, if any
     std::vector<uint32_t> fQueuedResets;
     std::vector<IObjectUpdateListener*> fListeners;
     std::vector<UpdateSupport> fUpdateSupports;

@@ -1,0 +1,259 @@
+#pragma once
+// The machine template of one export in memory: every setting and every known section is read once at
+// Load into fields of its own; the section writers and placeholder replacers read only these fields.
+// Until a subclass gives the machining kinds their writers, those write nothing.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "LWNCBoards/NCBearbeitungsTypSorter.h"
+#include "LWNCBoards/NCGenericVariables.h"
+#include "LWNCBoards/NCSortBySurfaceEntries.h"
+#include "LWNCBoards/NCTemplate.h"
+#include "LWNCBoards/NCTextPair.h"
+#include "LWNCBoards/NCWerkzeugIDFile.h"
+#include "core/LWTXStringArray.h"
+#include "sdk/TXString.h"
+
+class NCTemplateFile;
+class NCTemplateMacroList;
+struct NCExportSettings;
+
+// Word lists of RADIUSKORREKTUR: and GRAINDEFINITION:.
+class NCRadiusKorrektur : public LWTXStringArray {
+public:
+    virtual ~NCRadiusKorrektur() = default;
+};
+class NCGrain : public LWTXStringArray {
+public:
+    virtual ~NCGrain() = default;
+};
+
+// What every placeholder replacer is handed; it only points into the template, which outlives it.
+struct NCReplacerContext {
+    const NCGenericVariables* genericVariables = nullptr;
+    const NCTemplateMacroList* macros = nullptr;
+    NCTools* tools = nullptr;
+};
+
+class NCMachineTemplate : public NCTemplate {
+public:
+    static constexpr const char* kDosPattern = "X*****NN.X**";
+    static constexpr const char* kLegacySection = "WERKSTUECKRUECKSEITEFERTIGMASS";
+
+    NCMachineTemplate();
+    ~NCMachineTemplate() override;
+
+    // The reader for a path, not yet opened.
+    virtual std::unique_ptr<NCTemplateFile> OpenTemplateFile(const TXString& path);
+    void ResetSettings();
+    void Load(const NCExportSettings& settings);
+
+    // The section names read at Load, in reading order: the section table, the tool changes, the
+    // polyline sections.
+    static const std::vector<TXString>& SectionTable();
+    static const std::vector<TXString>& PolySectionNames();
+    static const std::vector<TXString>& ToolChangeKinds();
+    // The text of a known section; empty for an unknown name.
+    TXString GetSectionText(const TXString& name) const;
+
+    // NCTemplate
+    bool HasSection(const TXString& name) const override { return !GetSectionText(name).IsEmpty(); }
+    TXString GetSetting(const TXString& key) const override;
+    int16_t GetPolyDefStartIndex() const override { return fPolyDefStartIndex; }
+    bool WriteToolChange(const NCBearbeitung&, const TXString&, const NCSortGroup*, NCBearbeitungOutput&) override
+    {
+        return false;
+    }
+    bool WriteVerticalDrilling(const NCBohrBearbeitung&, const NCSortGroup*, NCBearbeitungOutput&) override
+    {
+        return false;
+    }
+    bool WriteThroughDrilling(const NCBohrBearbeitung&, const NCSortGroup*, NCBearbeitungOutput&) override
+    {
+        return false;
+    }
+    bool WriteVerticalCentrePunch(const NCBohrBearbeitung&, const NCSortGroup*, NCBearbeitungOutput&) override
+    {
+        return false;
+    }
+    bool WriteHorizontalDrilling(const NCAbstrakteHorizontaleBohrung&, const NCSortGroup*,
+                                 NCBearbeitungOutput&) override
+    {
+        return false;
+    }
+    bool WriteHorizontalCentrePunch(const NCAbstrakteHorizontaleBohrung&, const NCSortGroup*,
+                                    NCBearbeitungOutput&) override
+    {
+        return false;
+    }
+    bool WriteLineBoring(const NCLochreihe&, const NCSortGroup*, NCBearbeitungOutput&) override { return false; }
+    bool WriteConnector(const NCVerbinder&, const NCSortGroup*, NCBearbeitungOutput&) override { return false; }
+    bool WritePinDrilling(const NCBohrBearbeitung&, const NCSortGroup*, NCBearbeitungOutput&) override
+    {
+        return false;
+    }
+    bool WritePolyLine(const NCPolyLine&, const NCSortGroup*, NCBearbeitungOutput&) override { return false; }
+    TXString WritePolyDefinition(const NCPolyLine&) override { return TXString(); }
+    bool WriteWorkpieceSection(const NCWerkstueck&, const TXString&, const NCExportSettings*, const TXString&,
+                               const TXString&, NCBearbeitungOutput&) override
+    {
+        return false;
+    }
+    void RestartLineNumbers() override;
+    void FillSurfaceOrder(NCSortBySurfaceEntries& entries) const override { entries.CopyFrom(fSurfaceSorter); }
+    void FillKindOrder(NCBearbeitungsTypSorter& sorter) const override { sorter.SetOrder(fKindSorter.GetOrderText()); }
+    bool OrdersByDistance() const override { return fOrderDistance; }
+    bool WriteHeaderFooter(const NCWerkstueck& workpiece, const TXString& text, NCBearbeitungOutput& out) override;
+
+    // Settings.
+    void ReadSetting(TXString& target, const TXString& key);
+    void ReadRequiredSetting(TXString& target, const TXString& key);
+    void SetRadiusKorrektur(const TXString& text);
+    void SetGrainDefinition(const TXString& text);
+    TXString GetRadiusKorrekturText() const;
+    TXString GetGrainText(uint32_t index) const;
+    const NCRadiusKorrektur& GetRadiusKorrektur() const { return fRadiusKorrektur; }
+    void ExpandListFileName(TXString& name);
+    void ReadNCFileNames();
+    void ReadAllowedPartOriginDefinitions();
+    void ReadAllowedPartOrigins();
+    bool IsPartOriginDefinitionAllowed(const TXString& name) const;
+    bool IsPartOriginAllowed(int32_t origin) const;
+    void LoadToolChangeSection(const TXString& kind);
+    bool IsDosFormat() const { return fDosFormat.EqualExact(kDosPattern); }
+    void SetDosFormat(const TXString& text) { fDosFormat = text; }
+    void ExportSettings(NCTextPairList& pairs) const;
+    void ApplySettings(NCTextPairList pairs);
+    static TXString FindSettingValue(const NCTextPairList& pairs, const TXString& key);
+
+    // Sections.
+    void LoadSection(TXString& target, const TXString& name);
+    void CheckLegacySection(const TXString& name);
+    void LoadGroupSections(NCTemplateFile& file);
+    void LoadGroupSections();
+    void SetGenericVariables(const NCGenericVariables& variables) { fGenericVariables.Assign(variables); }
+    const NCGenericVariables& GetGenericVariables() const { return fGenericVariables; }
+    NCReplacerContext MakeReplacerContext() const;
+    bool IsListTemplate() const;
+
+    // Fields.
+    const TXString& GetExtension() const { return fExtension; }
+    const TXString& GetBoolTrueWord() const { return fBoolTrue; }
+    const TXString& GetBoolFalseWord() const { return fBoolFalse; }
+    int16_t GetStopCorner() const { return fStopCorner; }
+    void SetStopCorner(int16_t corner) { fStopCorner = corner; }
+    const TXString& GetDosFormat() const { return fDosFormat; }
+    bool SortOutputByString() const { return fSortOutputByString; }
+    int16_t GetMinLochreihe() const { return fMinLochreihe; }
+    void SetMinLochreihe(int16_t value) { fMinLochreihe = value; }
+    int16_t GetSegmentStartIndex() const { return fSegmentStartIndex; }
+    const TXString& GetWorkInfoFileName() const { return fWorkInfoFile; }
+    const TXString& GetCuttingInfoFileName() const { return fCuttingInfoFile; }
+    const TXString& GetProductionListFileName() const { return fProductionListFile; }
+    const TXString& GetForbiddenCharacters() const { return fForbiddenCharacters; }
+    const TXString& GetNCFileNamesPath() const { return fNCFileNamesPath; }
+    int32_t GetPolyVertexCounterStart() const { return fPolyVertexStart; }
+    int32_t GetPolyVertexCounterIncrement() const { return fPolyVertexIncrement; }
+    TXString GetOrder() const { return fSurfaceSorter.GetText(); }
+    void SetOrder(const TXString& order);
+    TXString GetOrderSurface() const { return fKindSorter.GetOrderText(); }
+    bool OrderDistance() const { return fOrderDistance; }
+    const TXString& GetFolderNamePattern() const { return fFolderName; }
+    void SetFolderNamePattern(const TXString& text) { fFolderName = text; }
+    bool CreatePolygonForRectangularWS() const { return fCreatePolygonForRectangularWS; }
+    int16_t GetProgramNumber() const { return fProgramNumber; }
+    void SetProgramNumber(int16_t value) { fProgramNumber = value; }
+    const TXString& GetProgramNumberFormat() const { return fProgramNumberFormat; }
+    void SetProgramNumberFormat(const TXString& text) { fProgramNumberFormat = text; }
+    const TXString& GetProgramNamePattern() const { return fProgramNamePattern; }
+    void SetProgramNamePattern(const TXString& text) { fProgramNamePattern = text; }
+    const TXString& GetLastProgramName() const { return fLastProgramName; }
+    void SetLastProgramName(const TXString& name) { fLastProgramName = name; }
+    const TXString& GetPostLaunch() const { return fPostLaunch; }
+    const TXString& GetFinalLaunch() const { return fFinalLaunch; }
+    bool Zustellung() const { return fZustellung; }
+    bool PostMerge() const { return fPostMerge; }
+    double GetMinCircularPocketDiameter() const { return fMinCircularPocketDiameter; }
+    double GetMaxArcRadius() const { return fMaxArcRadius; }
+    int16_t GetFormulaPrecision() const { return fFormulaPrecision; }
+    bool ListsInNCCodeDirectory() const { return fListsInNCCodeDirectory; }
+    const LWTXStringArray& GetPartOriginDefinitions() const { return fPartOriginDefinitions; }
+    NCWerkzeugIDFile* GetTools() const { return fTools.get(); }
+    void SetTools(std::unique_ptr<NCWerkzeugIDFile> tools) { fTools = std::move(tools); }
+    const NCTextPairList& GetToolChanges() const { return fToolChanges; }
+    // The tool-change section of a machining kind ("TOOLCHANGE-" + kind); empty when there is none.
+    TXString GetToolChangeSection(const TXString& sectionName) const { return fToolChanges.Find(sectionName); }
+    const NCSortBySurfaceEntries& GetSortGroups() const { return fSurfaceSorter; }
+    // Takes over copies of the other sorter's groups; the groups stay owned by one sorter each.
+    void CopySortGroups(const NCSortBySurfaceEntries& other) { fSurfaceSorter.CopyFrom(other); }
+    const NCBearbeitungsTypSorter& GetKindSorter() const { return fKindSorter; }
+    const TXStringArray& GetMacros() const { return fMacros; }
+    // The polyline triples: position 0 first, 1 body, 2 last; direction 0 plain, 1 clockwise,
+    // 2 counter-clockwise.
+    const TXString& GetPolyText(bool definition, int position, int direction) const
+    {
+        return fPoly[definition ? 1 : 0][size_t(position)][size_t(direction)];
+    }
+    const TXString& GetPolyExec() const { return fPolyExec; }
+    const TXString& GetPolyWSExec() const { return fPolyWSExec; }
+
+private:
+    void ReadSettingsAndSections(NCTemplateFile& file);
+    void LoadToolTable(const TXString& name, bool testExists);
+    void SetOrderText(const TXString& order);
+
+    std::unique_ptr<NCTemplateFile> fFile;
+    TXString fNCFileNamesFolder;
+    TXString fToolsFolder;
+
+    TXString fExtension;
+    TXString fBoolTrue;
+    TXString fBoolFalse;
+    int16_t fStopCorner = 9;
+    TXString fDosFormat;
+    bool fSortOutputByString = false;
+    int16_t fMinLochreihe = -1;
+    NCRadiusKorrektur fRadiusKorrektur;
+    NCGrain fGrain;
+    int16_t fSegmentStartIndex = 0;
+    TXString fWorkInfoFile;
+    TXString fCuttingInfoFile;
+    TXString fProductionListFile;
+    TXString fForbiddenCharacters;
+    TXString fNCFileNamesPath;
+    int32_t fPolyVertexStart = 0;
+    int32_t fPolyVertexIncrement = 1;
+    NCSortBySurfaceEntries fSurfaceSorter;
+    NCBearbeitungsTypSorter fKindSorter;
+    bool fOrderDistance = false;
+    TXString fFolderName;
+    bool fCreatePolygonForRectangularWS = false;
+    int16_t fPolyDefStartIndex = 0;
+    LWTXStringArray fPartOriginDefinitions;
+    std::array<bool, 4> fAllowedPartOrigins{{true, true, true, true}};
+    int16_t fProgramNumber = -1;
+    TXString fProgramNumberFormat;
+    TXString fProgramNamePattern;
+    TXString fLastProgramName;
+    TXString fPostLaunch;
+    TXString fFinalLaunch;
+    bool fZustellung = false;
+    bool fPostMerge = false;
+    double fMinCircularPocketDiameter = 20.0;
+    double fMaxArcRadius = -1.0;
+    int16_t fFormulaPrecision = -1;
+    bool fListsInNCCodeDirectory = false;
+
+    std::unique_ptr<NCWerkzeugIDFile> fTools;
+    NCTextPairList fToolChanges;
+    TXStringArray fMacros;
+    std::unique_ptr<NCTemplateMacroList> fMacroList;
+    NCGenericVariables fGenericVariables;
+    std::vector<TXString> fSections;
+    std::array<std::array<std::array<TXString, 3>, 3>, 2> fPoly;
+    TXString fPolyExec;
+    TXString fPolyWSExec;
+};

@@ -1,0 +1,224 @@
+#include "LWNCBoards/NCVariableReplacer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "LWNCBoards/NCLineNumberer.h"
+#include "LWNCBoards/NCLogger.h"
+#include "LWNCBoards/NCTemplateMacro.h"
+#include "core/LocaleTexts.h"
+#include "exchange/services/JobData.h"
+#include "formula/ControlStructureParser.h"
+
+namespace {
+
+constexpr int32_t kMajorVersion = 2012;
+constexpr int32_t kMinorVersion = 1;
+
+TXString GValue(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    return buffer;
+}
+
+} // namespace
+
+void ReplaceWithText(TXString& text, const TXString& placeholder, const TXString& value)
+{
+    if (placeholder.IsEmpty())
+        return;
+    std::string& bytes = text.bytes();
+    size_t at = 0;
+    while ((at = bytes.find(placeholder.bytes(), at)) != std::string::npos) {
+        bytes.replace(at, placeholder.GetLength(), value.bytes());
+        at += value.GetLength();
+    }
+}
+
+void ReplaceWithTextIfNotEmpty(TXString& text, const TXString& placeholder, const TXString& value)
+{
+    if (!value.IsEmpty())
+        ReplaceWithText(text, placeholder, value);
+}
+
+void ReplaceWithNumber(TXString& text, const TXString& placeholder, double value)
+{
+    if (text.FindExact(placeholder.view()) == TXString::npos)
+        return;
+    const double rounded = std::floor(value * 100 + 0.5) / 100;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", rounded == 0 ? 0.0 : rounded);
+    ReplaceWithText(text, placeholder, buffer);
+}
+
+void ReplaceWithInteger(TXString& text, const TXString& placeholder, int32_t value)
+{
+    ReplaceWithText(text, placeholder, TXString::FromInt(static_cast<int16_t>(value)));
+}
+
+void ReplaceWithLongInteger(TXString& text, const TXString& placeholder, int32_t value)
+{
+    ReplaceWithText(text, placeholder, TXString::FromInt(value));
+}
+
+void ReplaceWithJaNein(TXString& text, const TXString& placeholder, bool flag)
+{
+    ReplaceWithText(text, placeholder, flag ? "Ja" : "Nein");
+}
+
+void ReplaceWithOneZero(TXString& text, const TXString& placeholder, bool flag)
+{
+    ReplaceWithText(text, placeholder, flag ? "1" : "0");
+}
+
+void ReplaceDateAndVersion(TXString& text)
+{
+    if (text.FindExact("[?") == TXString::npos)
+        return;
+    if (text.FindExact("[?DATE]") != TXString::npos)
+        ReplaceWithText(text, "[?DATE]", ShortDateText());
+    if (text.FindExact("[?LONGDATE]") != TXString::npos)
+        ReplaceWithText(text, "[?LONGDATE]", LongDateText());
+    if (text.FindExact("[?ISODATE]") != TXString::npos)
+        ReplaceWithText(text, "[?ISODATE]", IsoDateText());
+    if (text.FindExact("[?TIME]") != TXString::npos)
+        ReplaceWithText(text, "[?TIME]", TimeText());
+    ReplaceWithInteger(text, "[?MAJORVERSION]", kMajorVersion);
+    ReplaceWithInteger(text, "[?MINORVERSION]", kMinorVersion);
+}
+
+void ReplaceJobData(TXString& text, const TXString& orderText, const TXString& positionName)
+{
+    if (text.FindExact("[?AUFTRAG") == TXString::npos)
+        return;
+    JobData job;
+    job.LoadFromDocument();
+    ReplaceWithText(text, "[?AUFTRAG]", orderText.IsEmpty() ? job.GetProjectID() : orderText);
+    ReplaceWithText(text, "[?AUFTRAG_KOMMISSION]", job.GetProjectCommission());
+    ReplaceWithText(text, "[?AUFTRAG_BAUVORHABEN]", job.GetProjectConstruction());
+    ReplaceWithText(text, "[?AUFTRAG_SACHBEARBEITER]", job.GetAdministrator());
+    ReplaceWithText(text, "[?AUFTRAG_FIXTERMIN]", job.GetDeliveryDate());
+    ReplaceWithText(text, "[?AUFTRAG_LIEFERKW]", job.GetDeliveryWeek());
+    ReplaceWithText(text, "[?AUFTRAG_LIEFERJAHR]", job.GetDeliveryYear());
+    ReplaceWithText(text, "[?AUFTRAG_KUNDENR]", job.GetCustomerNumber());
+    ReplaceWithText(text, "[?AUFTRAG_FIRMA]", job.GetCompany());
+    ReplaceWithText(text, "[?AUFTRAG_ANREDE]", job.GetTitle());
+    ReplaceWithText(text, "[?AUFTRAG_VORNAME]", job.GetFirstName());
+    ReplaceWithText(text, "[?AUFTRAG_NACHNAME]", job.GetLastName());
+    ReplaceWithText(text, "[?AUFTRAG_PLZ]", job.GetPostalCode());
+    ReplaceWithText(text, "[?AUFTRAG_ORT]", job.GetCity());
+    ReplaceWithText(text, "[?AUFTRAG_STRASSE]", job.GetStreetName());
+    // The longer names first, so that "[?AUFTRAG_POSITION]" is not taken out of them.
+    if (text.FindExact("[?AUFTRAG_POSITION_") != TXString::npos) {
+        const JobPosition position = job.FindPosition(positionName);
+        TXString quantity = position.GetQuantity();
+        quantity.Trim();
+        ReplaceWithText(text, "[?AUFTRAG_POSITION_ANZAHL]", quantity);
+        ReplaceWithText(text, "[?AUFTRAG_POSITION_BEZEICHNUNG]", position.GetDescription());
+    }
+    ReplaceWithText(text, "[?AUFTRAG_POSITION]", positionName);
+}
+
+void ReplaceListFileDefaults(TXString& text)
+{
+    ReplaceJobData(text, TXString(), TXString());
+    ReplaceDateAndVersion(text);
+}
+
+void NCVariableReplacer::Replace(TXString& text)
+{
+    FillLoopHeaders(text);
+    ExpandLoops(text);
+    ReplaceCommon(text);
+}
+
+void NCVariableReplacer::ReplaceCommon(TXString& text)
+{
+    ReplaceHeader(text);
+    ReplacePartPlaceholders(text);
+    ReplaceKindPlaceholders(text);
+    ExpandMacroCalls(text);
+}
+
+void NCVariableReplacer::ReplaceHeader(TXString& text)
+{
+    ReplaceDateAndVersion(text);
+    static const std::string kLineNumber = "[?LINE_NUMBER]";
+    std::string& bytes = text.bytes();
+    size_t at = 0;
+    while ((at = bytes.find(kLineNumber, at)) != std::string::npos) {
+        const TXString number = GetCurrentLineNumberText();
+        bytes.replace(at, kLineNumber.size(), number.bytes());
+        at += number.GetLength();
+    }
+    ReplaceGenericVariables(text);
+}
+
+void NCVariableReplacer::ReplaceGenericVariables(TXString& text)
+{
+    if (fContext.genericVariables)
+        text = fContext.genericVariables->ReplaceAll(text);
+}
+
+void NCVariableReplacer::ExpandMacroCalls(TXString& text)
+{
+    if (fContext.macros)
+        fContext.macros->ExpandCalls(text);
+}
+
+void NCVariableReplacer::FillLoopHeaders(TXString& text)
+{
+    TXString result;
+    TXString rest = text;
+    while (ControlStructureParser::ContainsLoop(rest)) {
+        ControlStructureParser parser(nullptr);
+        parser.Split(rest);
+        if (parser.GetForTag().IsEmpty())
+            break;
+        TXString header = parser.GetForTag();
+        ReplaceHeader(header);
+        ReplaceKindPlaceholders(header);
+        result += parser.GetTextBefore();
+        result += header;
+        result += parser.GetBody();
+        result += parser.GetEndForTag();
+        rest = parser.GetEndForTag().IsEmpty() ? TXString() : parser.GetTextAfter();
+    }
+    result += rest;
+    text = result;
+}
+
+void NCVariableReplacer::ExpandLoops(TXString& text)
+{
+    TXString result;
+    TXString rest = text;
+    while (ControlStructureParser::ContainsLoop(rest)) {
+        ControlStructureParser parser(fContext.tools);
+        if (!parser.Parse(rest))
+            break;
+        const double start = parser.GetStart();
+        const double end = parser.GetEnd();
+        const double step = parser.GetStep();
+        const bool down = parser.IsDownward();
+        const double distance = down ? start - end : end - start;
+        const bool noPass = distance < 0;
+        if (!noPass && (!(step > 0) || !std::isfinite(distance) || distance / step >= kMaxLoopPasses)) {
+            LogControlStructureError(rest, "Loop error: step 0, step against the direction or too many passes",
+                                     parser.GetLoopVariable());
+            return;
+        }
+        result += parser.GetTextBefore();
+        const TXString placeholder = "[?" + parser.GetLoopVariable() + "]";
+        if (!noPass) {
+            for (double v = start; down ? end <= v : end >= v; v = down ? v - step : v + step) {
+                TXString body = parser.GetBody();
+                ReplaceWithText(body, placeholder, GValue(v));
+                result += body;
+            }
+        }
+        rest = parser.GetTextAfter();
+    }
+    result += rest;
+    text = result;
+}

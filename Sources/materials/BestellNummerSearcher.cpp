@@ -1,0 +1,63 @@
+#include "materials/BestellNummerSearcher.h"
+
+#include "core/FileOperations.h"
+#include "core/FolderWalks.h"
+#include "core/LWTXStringArray.h"
+#include "core/WinFile.h"
+#include "database/Kanten.h"
+#include "database/SQLiteDB.h"
+#include "materials/Belaege.h"
+#include "materials/Beschichtungen.h"
+#include "materials/Platten.h"
+
+TXString PlattenBestellNummerSearcher::FindOrderNumber(const TXString& materialId) const
+{
+    return GetBoardField(materialId, Platten::kSupplierId);
+}
+
+TXString BelaegeBestellNummerSearcher::FindOrderNumber(const TXString& materialId) const
+{
+    return GetCoveringField(materialId, Belaege::kSupplierId);
+}
+
+TXString KantenBestellNummerSearcher::FindOrderNumber(const TXString& materialId) const
+{
+    return Kanten::GetValueById(materialId, Kanten::kSupplierId);
+}
+
+TXString BeschichtungenBestellNummerSearcher::FindOrderNumber(const TXString& materialId) const
+{
+    return GetFinishingField(materialId, Beschichtungen::kSupplierId);
+}
+
+TXString GetSliderDescription(const TXString& runnerId)
+{
+    TXString description;
+    if (SQLiteDB* db = SQLiteDB::Instance())
+        db->QueryValue("SELECT description FROM sliders_sales WHERE id = ?", description, {SQLValue(runnerId)});
+    return description;
+}
+
+bool WriteSliderDescriptionFile(const TXString& outputPath, const TXString& folder, const TXString& fallback)
+{
+    LWTXStringArray names;
+    CollectFileNames(folder, names, 1, 0);
+    names.Sort();
+    if (names.IsEmpty())
+        return false;
+    TXString name;
+    TXString outputFolder;
+    SplitPath(outputPath, name, outputFolder);
+    CreateFolderPath(outputFolder);
+    std::unique_ptr<WinFile> file = OpenWinFileChecked(outputPath, kFileWrite | kFileCreate);
+    if (!file)
+        return false;
+    for (const TXString& runner : names) {
+        TXString description = GetSliderDescription(runner);
+        if (description.IsEmpty())
+            description = fallback;
+        file->WriteLine(runner + "\t" + description);
+    }
+    file->Close();
+    return true;
+}

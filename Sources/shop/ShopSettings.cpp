@@ -1,0 +1,34 @@
+#include "shop/ShopSettings.h"
+
+#include "core/FolderFiles.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+
+namespace {
+
+TXString ReadAddress(const char* key)
+{
+    LWConfigurationsReader misc("Miscellaneous.txt", false);
+    TXString value = misc.GetTextDefault(key, TXString());
+    value.Trim();
+    return value;
+}
+
+TXString AsBase(TXString address)
+{
+    if (!address.IsEmpty() && address.GetLast() != '/')
+        address += '/';
+    return address;
+}
+
+}  // namespace
+
+TXString GetShopServerAddress() { return AsBase(ReadAddress("ShopServer")); }
+
+TXString GetMakerServerAddress() { return AsBase(ReadAddress("MakerServer")); }
+
+TXString GetShopPageAddress()
+{
+    const TXString page = ReadAddress("ShopPage");
+    return page.IsEmpty() ? GetCommonString(kCommonShopPage) : page;
+}

@@ -1,0 +1,183 @@
+// The part records of handle symbols: finding them, the strip test, rewriting imported records and the
+// report tool.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "UnitFixture.h"
+#include "fronts/HandlePartRecords.h"
+#include "hostobjects/CADObject.h"
+#include "model/CarcassRecord.h"
+#include "model/CuttingListInfo.h"
+#include "model/DediroVedodir.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
+#include "host/document/HostDrawing.h"
+
+namespace {
+
+IHostDocument& Doc() { return Host().Document(); }
+
+class HandlePartRecordsTest : public UnitFixture {
+protected:
+    static MCObjectHandle Part(int16_t type, const char* article = "HG-128", const char* material = "Steel")
+    {
+        MCObjectHandle h = Doc().CreateLocus3D(WorldPt3(0, 0, 0));
+        CuttingListInfo r;
+        r.SetPartType(type);
+        r.SetArticleNo(article);
+        r.SetMaterialName(material);
+        r.SetRemark("brushed");
+        r.SetAutoAssignPartKind(true);
+        DataObject stored = r.CreateDataObject();
+        stored.AttachTo(CADObject(h));
+        return h;
+    }
+    static MCObjectHandle Group(std::initializer_list<MCObjectHandle> members)
+    {
+        MCObjectHandle g = Doc().CreateGroup();
+        for (MCObjectHandle m : members)
+            Doc().AddToContainer(m, g);
+        return g;
+    }
+    static MCObjectHandle Symbol(const char* name, std::initializer_list<MCObjectHandle> members)
+    {
+        MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, nullptr);
+        for (MCObjectHandle m : members)
+            Doc().AddToContainer(m, def);
+        return def;
+    }
+    static int RecordCount(MCObjectHandle h)
+    {
+        int n = 0;
+        const CADObject o(h);
+        for (DataObject d = o.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+             d = o.GetNextDataObject(d, CuttingListInfo::kObjectTag))
+            ++n;
+        return n;
+    }
+    static CuttingListInfo RecordOf(MCObjectHandle h)
+    {
+        CuttingListInfo r;
+        DataObject d = CADObject(h).GetDataObject(CuttingListInfo::kObjectTag);
+        r.ReadFromObject(d);
+        return r;
+    }
+    static MCObjectHandle Unit()
+    {
+        MCObjectHandle h = Doc().CreateGroup();
+        CarcassRecord c(false);
+        c.SetName("Unit");
+        DataObject stored = CADObject(h).AddDataObject(CuttingListInfo::kObjectTag, CarcassRecord::kSize);
+        c.SwapByteOrder();
+        c.DataRecord::WriteToObject(stored, CarcassRecord::kSize);
+        c.SwapByteOrder();
+        return h;
+    }
+};
+
+TEST_F(HandlePartRecordsTest, FindingTheRecordWalksGroupsAndStopsAtAUnit)
+{
+    // Two groups deep, as the second member: found through the instance's definition.
+    Symbol("Bar", {Doc().CreateLocus3D(WorldPt3(0, 0, 0)),
+                   Group({Doc().CreateLocus3D(WorldPt3(0, 0, 0)), Group({Part(kHandlePartType)})})});
+    MCObjectHandle instance = Doc().CreateSymbol(Doc().GetNamedObject("Bar"), WorldPt3(0, 0, 0), 0);
+    CuttingListInfo found;
+    EXPECT_TRUE(FindHandlePartRecord(instance, &found));
+    EXPECT_EQ("HG-128", found.GetArticleNo().bytes());
+
+    // A unit first in the group ends the walk before the handle behind it.
+    EXPECT_FALSE(FindHandlePartRecord(Group({Unit(), Part(kHandlePartType)}), nullptr));
+
+    // A record of another part type at the top ends the search: its members are not looked at.
+    MCObjectHandle top = Group({Part(kHandlePartType)});
+    CuttingListInfo other;
+    other.SetPartType(16);
+    other.CreateDataObject().AttachTo(CADObject(top));
+    CuttingListInfo read;
+    EXPECT_FALSE(FindHandlePartRecord(top, &read));
+    EXPECT_EQ(16, read.GetPartType());
+    EXPECT_FALSE(FindHandlePartRecord(Group({}), nullptr));
+    EXPECT_FALSE(FindHandlePartRecord(nullptr, nullptr));
+}
+
+TEST_F(HandlePartRecordsTest, OnlyAStripRecordMakesAStripSymbol)
+{
+    Symbol("Knob", {Part(kHandlePartType, "KN-30")});
+    Symbol("Strip", {Group({Part(kHandleStripPartType, "HP-2500")})});
+    TXString article = "unchanged";
+    EXPECT_FALSE(IsHandleStripSymbol("Knob", article));
+    EXPECT_EQ("unchanged", article.bytes());
+    EXPECT_FALSE(IsHandleStripSymbol("Missing", article));
+    EXPECT_TRUE(IsHandleStripSymbol("Strip", article));
+    EXPECT_EQ("HP-2500", article.bytes());
+    // The temporary instances are gone again.
+    int instances = 0;
+    host().drawing().Traverse(ObjectType::kSymbol, [&](MCObjectHandle) { ++instances; return false; });
+    EXPECT_EQ(0, instances);
+}
+
+TEST_F(HandlePartRecordsTest, NormalisingRewritesEveryNestedRecordAndKeepsStrips)
+{
+    MCObjectHandle strip = Part(kHandleStripPartType, "HP-2500");
+    MCObjectHandle odd = Part(16, "OLD-1", "Brass");
+    MCObjectHandle def = Symbol("Mixed", {Group({strip}), Group({Group({odd})})});
+    EXPECT_EQ(2, NormaliseHandleRecords(def));
+    for (MCObjectHandle h : {strip, odd})
+        EXPECT_EQ(1, RecordCount(h)) << "the old record is replaced, not kept beside the new one";
+    const CuttingListInfo s = RecordOf(strip), o = RecordOf(odd);
+    EXPECT_EQ(kHandleStripPartType, s.GetPartType());
+    EXPECT_EQ(kHandlePartType, o.GetPartType());
+    EXPECT_EQ("OLD-1", o.GetArticleNo().bytes());
+    EXPECT_EQ("Brass", o.GetMaterialName().bytes());
+    EXPECT_EQ("brushed", o.GetRemark().bytes());
+    EXPECT_FALSE(o.GetAutoAssignPartKind());
+    EXPECT_EQ(DediroVedodir::Instance()->GetClassID(kEntryHandleStrips, true), Doc().GetClassIndex(strip));
+    EXPECT_EQ(DediroVedodir::Instance()->GetClassID(kEntryHandles, true), Doc().GetClassIndex(odd));
+    EXPECT_EQ(0, NormaliseHandleRecords(Group({})));
+}
+
+TEST_F(HandlePartRecordsTest, ReportToolListsConvertsAndMovesRecords)
+{
+    HandleRecordReport tool;
+    tool.ResetCollection();
+    EXPECT_EQ(0, tool.GetItem(-1));
+    tool.SetSwitch(true);
+    EXPECT_EQ(0, tool.GetItem(-1));
+    EXPECT_EQ(0, tool.GetItem(0));
+
+    std::ostringstream report;
+    MCObjectHandle listed = Group({Part(kHandlePartType, "A-1"), Group({Part(kHandleStripPartType, "S-2")})});
+    EXPECT_EQ(2, tool.ListHandleRecords(listed, report, "Lib"));
+    EXPECT_EQ("Lib\tA-1\t1003\r\nLib\tS-2\t1022\r\n", report.str());
+
+    // Conversion: a dotted article takes the symbol name without dots, and is reported.
+    report.str("");
+    MCObjectHandle dotted = Part(kHandlePartType, "Bar.128");
+    tool.ReportMissingRecord(dotted, report, "Bar.Handle");
+    EXPECT_EQ(1, tool.ConvertHandleRecords(dotted, report, "Bar.Handle"));
+    EXPECT_TRUE(tool.IsRecordWritten());
+    EXPECT_EQ("BarHandle", RecordOf(dotted).GetArticleNo().bytes());
+    EXPECT_EQ(1, RecordCount(dotted));
+    tool.ReportMissingRecord(dotted, report, "Bar.Handle");
+    EXPECT_EQ("Bar.Handle\t-\t-999\r\nBar.Handle\tBarHandle\t1003\r\n", report.str());
+
+    // Moving: into the target's first member when that is a group; without a group the record stays.
+    report.str("");
+    MCObjectHandle source = Part(kHandlePartType);
+    MCObjectHandle target = Group({Doc().CreateLocus3D(WorldPt3(0, 0, 0))});
+    tool.SetTargetContainer(target);
+    EXPECT_EQ(1, tool.MoveHandleRecords(source, report, "Bar"));
+    EXPECT_EQ(1, RecordCount(source));
+    EXPECT_EQ("", report.str());
+    MCObjectHandle inner = Group({});
+    Doc().InsertBefore(inner, target, Doc().FirstMember(target));
+    EXPECT_EQ(1, tool.MoveHandleRecords(source, report, "Bar"));
+    EXPECT_EQ(0, RecordCount(source));
+    EXPECT_EQ(1, RecordCount(inner));
+    EXPECT_EQ("Bar\t-\t-999\r\n", report.str());
+}
+
+}  // namespace
