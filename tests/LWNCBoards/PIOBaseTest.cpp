@@ -12,6 +12,7 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "sdk/NativePath.h"
+#include "LWNCBoards/NCWorkpieceSearch.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "LWNCBoards/services/NCObjectKindNames.h"
 #include "LWNCBoards/services/PIOBase.h"
@@ -20,6 +21,7 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
+#include "sdk/IHostResources.h"
 
 namespace {
 
@@ -318,6 +320,57 @@ TEST_F(NCLegacyPreferencesTest, NoFileAllCurrentThenOnlyTheNamedKey)
     EXPECT_TRUE(IsLegacyPartLayout());
     EXPECT_FALSE(IsLegacyCountertopPartLayout());
     EXPECT_FALSE(IsLegacyCreateNCMachinings());
+}
+
+}  // namespace
+
+namespace {
+
+class NCWorkpieceSearchTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        RegisterNCObjectTypes();
+    }
+    static MCObjectHandle Object(const char* type, MCObjectHandle container)
+    {
+        MCObjectHandle o = Host().PluginObjects().CreatePluginObject(type, WorldPt(0, 0), 0);
+        Host().Document().AddToContainer(o, container);
+        return o;
+    }
+};
+
+TEST_F(NCWorkpieceSearchTest, OneTwoNoneAndASelfContainingSymbol)
+{
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle group = doc.CreateGroup();
+    MCObjectHandle inner = doc.CreateGroup();
+    doc.AddToContainer(inner, group);
+    MCObjectHandle workpiece = Object("LW NC Workpiece Polygon", inner);
+    Object("LW NC Drilling", group);
+    MCObjectHandle found = nullptr;
+    EXPECT_TRUE(FindSingleWorkpiece(group, found));
+    EXPECT_EQ(found, workpiece);
+    EXPECT_TRUE(HasSingleNCWorkpiece(group));
+
+    Object("LW NC Workpiece Rectangle", group);
+    EXPECT_FALSE(FindSingleWorkpiece(group, found));
+    EXPECT_FALSE(HasSingleNCWorkpiece(group));
+
+    MCObjectHandle plain = doc.CreateGroup();
+    EXPECT_TRUE(FindSingleWorkpiece(plain, found));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_FALSE(HasSingleNCWorkpiece(plain));
+    EXPECT_FALSE(HasSingleNCWorkpiece(workpiece));
+
+    MCObjectHandle definition = Host().Resources().CreateSymbolDefinition("Self");
+    ASSERT_NE(definition, nullptr);
+    Object("LW NC Workpiece Polygon", definition);
+    MCObjectHandle self = doc.CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
+    doc.AddToContainer(self, definition);
+    MCObjectHandle placed = doc.CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
+    EXPECT_TRUE(HasSingleNCWorkpiece(placed));
 }
 
 }  // namespace
