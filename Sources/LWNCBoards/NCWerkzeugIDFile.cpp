@@ -66,21 +66,7 @@ void NCWerkzeugIDFile::ReadHeader()
     }
 }
 
-bool NCWerkzeugIDFile::IsNameInsideFolder(const TXString& name)
-{
-    const std::string& s = name.bytes();
-    if (s.empty() || s[0] == '\\' || s[0] == '/' || s.find(':') != std::string::npos)
-        return false;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = s.find_first_of("\\/", start);
-        if (s.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0)
-            return false;
-        if (end == std::string::npos)
-            return true;
-        start = end + 1;
-    }
-}
+bool NCWerkzeugIDFile::IsNameInsideFolder(const TXString& name) { return IsSafeRelativePath(name); }
 
 bool NCWerkzeugIDFile::ToolFileExists(const TXString& folder, const TXString& name)
 {

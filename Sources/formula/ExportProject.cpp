@@ -60,13 +60,6 @@ std::string SafeFileName(std::string name)
     return name;
 }
 
-std::string Folded(std::string name)
-{
-    for (char& ch : name)
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return name;
-}
-
 double Distance2(const WorldPt3& a, const WorldPt3& b)
 {
     const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
@@ -88,13 +81,13 @@ std::string ProjectBaseName(const TXString& key, std::set<std::string>& used)
 {
     std::string base = key.IsEmpty() ? std::string("Pos ") : key.bytes().substr(0, kBaseNameLength);
     base = SafeFileName(base);
-    if (used.insert(Folded(base)).second)
+    if (used.insert(TXString(base.c_str()).MakeLower().bytes()).second)
         return base;
     // A name already used in this run: its first characters, "~" and a number.
     for (int n = 1;; ++n) {
         const std::string number = "~" + std::to_string(n);
         const std::string numbered = base.substr(0, kBaseNameLength - number.size()) + number;
-        if (used.insert(Folded(numbered)).second)
+        if (used.insert(TXString(numbered.c_str()).MakeLower().bytes()).second)
             return numbered;
     }
 }

@@ -3,6 +3,7 @@
 #include "core/FileOperations.h"
 #include "core/FolderWalks.h"
 #include "core/LWTXStringArray.h"
+#include "core/LWLogger.h"
 #include "core/WinFile.h"
 #include "database/Kanten.h"
 #include "database/SQLiteDB.h"
@@ -49,15 +50,16 @@ bool WriteSliderDescriptionFile(const TXString& outputPath, const TXString& fold
     TXString outputFolder;
     SplitPath(outputPath, name, outputFolder);
     CreateFolderPath(outputFolder);
-    std::unique_ptr<WinFile> file = OpenWinFileChecked(outputPath, kFileWrite | kFileCreate);
-    if (!file)
-        return false;
+    // Written beside the target and swapped in only when complete, so a failed write keeps the old file.
+    ReplacementFile file(outputPath);
     for (const TXString& runner : names) {
         TXString description = GetSliderDescription(runner);
         if (description.IsEmpty())
             description = fallback;
-        file->WriteLine(runner + "\t" + description);
+        file.WriteLine(runner + "\t" + description);
     }
-    file->Close();
-    return true;
+    if (file.Commit())
+        return true;
+    LWLogger::Instance().AddMessage("The runner descriptions could not be written " + file.GetErrorText());
+    return false;
 }

@@ -171,12 +171,12 @@ void CuttingListCollector::AddFittingRecord(const FittingRecord& f, ExportPartLi
     else if (kind == 41)
         w.SetLength(Value<double>(f, kRailLength));
 
-    // The fitting's catalogue row by (article, order number, supplier), (article, supplier), article.
+    // The fitting's catalogue row by (article, order number, supplier), (article, supplier), article: the
+    // sales table's own search tries them in turn (the technical table has no supplier to search by).
     {
         const TXString orderNumber = Text(f, kOrderNumber), supplier = Text(f, kSupplier);
         std::unique_ptr<SQLiteSalesTable> table(CreateSalesTableForFittingType(kind));
-        const bool found = table && (table->FindByIdSupplier(article, orderNumber, supplier) ||
-                                     table->FindByIdAndSupplier(article, supplier) || table->FindById(article));
+        const bool found = table && (table->FindByIdSupplier(article, orderNumber, supplier) || table->FindById(article));
         w.SetOrderNumber((found ? table->GetOrderNumber() : orderNumber).c_str());
         w.SetSupplier((found ? table->GetSupplier() : supplier).c_str());
     }

@@ -13,6 +13,7 @@
 #include "exchange/JobDataTracker.h"
 #include "exchange/ProjectItemChooser.h"
 #include "formula/ShowMaterialsDialog.h"
+#include "lists/ProductionListCommands.h"
 #include "lists/services/DocumentPreparation.h"
 #include "materials/MaterialExchangeCommand.h"
 #include "model/CuttingListCollector.h"
@@ -85,6 +86,15 @@ int32_t ShowMaterialsCommand()
     return 1;
 }
 
+// A production-planning command in a command run with its folders; the command ends itself on Cancel.
+template <void (*Command)()>
+int32_t ProductionCommand()
+{
+    SetUpProgramFolders();
+    Command();
+    return 1;
+}
+
 // The library's rows: object types (name, fields, handler), tools (name, data size, handler) and menu
 // commands (name, command, enable query), script libraries (name, version, function table, handler).
 const RegistrationTable& LibraryTable()
@@ -99,7 +109,27 @@ const RegistrationTable& LibraryTable()
          {"MaterialExchange", &MaterialExchangeCommand, {}},
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
-         {"ShowMaterials", &ShowMaterialsCommand, {}}},
+         {"ShowMaterials", &ShowMaterialsCommand, {}},
+         {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},
+         {"BoardsList", &ProductionCommand<RunBoardsListCommand>, {}},
+         {"CoveringsList", &ProductionCommand<RunCoveringsListCommand>, {}},
+         {"EdgeSingleList", &ProductionCommand<RunEdgeSingleListCommand>, {}},
+         {"EdgeTotalList", &ProductionCommand<RunEdgeTotalListCommand>, {}},
+         {"FittingsList", &ProductionCommand<RunFunctionalHardwareListCommand>, {}},
+         {"UnitList", &ProductionCommand<RunUnitListCommand>, {}},
+         {"MaterialsRequired", &ProductionCommand<RunMaterialsRequiredCommand>, {}},
+         {"WorkInstructions", &ProductionCommand<RunInstructionListCommand>, {}},
+         {"Costing", &ProductionCommand<RunCostingCommand>, {}},
+         {"AllDocuments", &ProductionCommand<RunAllDocumentsMenuCommand>, {}},
+         {"CostCenters", &ProductionCommand<RunCostCentersCommand>, {}},
+         {"VirtualUnitGroups", &ProductionCommand<RunVirtualUnitGroupsCommand>, {}},
+         {"ProductionPreferences", &ProductionCommand<RunProductionPreferencesCommand>, {}},
+         {"EditBoards", &ProductionCommand<RunEditBoardsCommand>, {}},
+         {"EditEdgings", &ProductionCommand<RunEditEdgingsCommand>, {}},
+         {"EditCoverings", &ProductionCommand<RunEditCoveringsCommand>, {}},
+         {"EditFinishes", &ProductionCommand<RunEditFinishesCommand>, {}},
+         {"EditHandles", &ProductionCommand<RunEditHandlesCommand>, {}},
+         {"ArticleImport", &ProductionCommand<RunArticleImportCommand>, {}}},
         {UnitPluginLibraryRow()},
     };
     return table;

@@ -68,6 +68,10 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();
+    // The door's hinge is found in its catalogue without a failed statement on the way.
+    const std::string runLog = ReadFileBytes(user / "LWLog.txt");
+    EXPECT_EQ(runLog.find("SQL error"), std::string::npos) << runLog;
+    EXPECT_EQ(out2.str().find("SQL error"), std::string::npos) << out2.str();
 }
 
 // data/ProjectExport.uiscript: "Corpora" writes projekt.inf into the chosen folder and, beside it, per

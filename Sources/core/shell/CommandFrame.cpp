@@ -7,6 +7,7 @@
 #include "database/SQLiteDB.h"
 #include "exchange/ProfactoDatabase.h"
 #include "lists/AutomaticImport.h"
+#include "lists/ProductionListScriptFunctions.h"
 #include "lists/services/DocumentPreparation.h"
 #include "materials/MatSaveDialog.h"
 #include "materials/MaterialTableRows.h"
@@ -23,6 +24,7 @@ void InstallLibraryHooks()
     RegisterMaterialTableClasses();
     RegisterShopTableClasses();
     RegisterCatalogueScriptFunctions();
+    RegisterProductionListScriptFunctions();
 }
 
 namespace {

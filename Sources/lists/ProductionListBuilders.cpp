@@ -1,0 +1,252 @@
+#include "lists/ProductionListBuilders.h"
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "core/LWLogger.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "core/WorkshopPreferences.h"
+#include "database/DataTracker.h"
+#include "exchange/services/JobData.h"
+#include "hostobjects/VWSelection.h"
+#include "lists/ListTable.h"
+#include "lists/ListTableWorksheet.h"
+#include "lists/services/VirtuelleBaugruppe.h"
+#include "materials/MaterialCostSheet.h"
+#include "materials/MaterialInfoListen.h"
+#include "LWNCBoards/CNCInfo.h"
+#include "model/CuttingListInfo.h"
+#include "model/CuttingListInfoObjects.h"
+#include "model/TeileListe.h"
+#include "model/TeileListeReader.h"
+
+bool SelectionHasTrackedObjects()
+{
+    const VWSelection selection;
+    for (int32_t i = 0; i < selection.GetCount(); ++i)
+        if (IsTrackedObjectType(selection.GetAt(i).GetHandle()))
+            return true;
+    return false;
+}
+
+bool SelectionHasCuttingListObjects()
+{
+    const VWSelection selection;
+    for (int32_t i = 0; i < selection.GetCount(); ++i) {
+        CuttingListInfo record;
+        CNCInfo nc;
+        if (CollectCuttingListInfo(selection.GetAt(i).GetHandle(), record, nc))
+            return true;
+    }
+    AlertInform(GetListString(kListNoCuttingListObjects), GetListString(kListNoCuttingListObjectsAdvice));
+    return false;
+}
+
+void CollectListParts(TeileListe& cuttingParts, TeileListe& materialParts, TeileListe& units,
+                      const ListSettings& settings, bool& cuttingResult, bool& materialResult, bool& unitResult)
+{
+    TeileListeReader collector;
+    materialResult = collector.Collect(&materialParts, TeileListeReader::kDerivedRows);
+    cuttingResult = collector.Collect(&cuttingParts, TeileListeReader::kParts);
+    TeileListeReader unitCollector;
+    unitResult = unitCollector.Collect(&units, TeileListeReader::kUnits);
+    units.MergeEqualUnits();
+    const VirtuelleBaugruppenListe groups;
+    const VirtuelleBaugruppe group(settings.unitGroup, groups.GetGroupNames());
+    materialParts.FilterByUnitGroups(group);
+    cuttingParts.FilterByUnitGroups(group);
+}
+
+void GetJobHeaderTexts(TXString& projectId, TXString& commission, TXString& construction)
+{
+    JobData job;
+    job.LoadFromDocument();
+    projectId = job.GetProjectIDRaw();
+    commission = job.GetProjectCommissionRaw();
+    construction = job.GetProjectConstructionRaw();
+    if (projectId.IsEmpty())
+        projectId = GetListString(kListProjectIdNotAvailable);
+    if (commission.IsEmpty())
+        commission = GetListString(kListProjectNotAvailable);
+    if (construction.IsEmpty())
+        construction = GetListString(kListConstructionNotAvailable);
+}
+
+namespace {
+
+// Per unit entry, clones of the rows of that unit, in list order; one pass over the rows.
+std::vector<std::unique_ptr<TeileListe>> GroupByUnit(const TeileListe& rows, const TeileListe& units)
+{
+    std::unordered_map<std::string, std::vector<size_t>> byName;
+    for (size_t u = 0; u < units.GetCount(); ++u)
+        byName[TXString(units.GetAt(u)->GetUnitName()).MakeLower().bytes()].push_back(u);
+    std::vector<std::unique_ptr<TeileListe>> groups(units.GetCount());
+    for (auto& g : groups)
+        g = std::make_unique<TeileListe>();
+    for (size_t i = 0; i < rows.GetCount(); ++i) {
+        const Teil& row = *rows.GetAt(i);
+        const auto found = byName.find(TXString(row.GetUnitName()).MakeLower().bytes());
+        if (found == byName.end())
+            continue;
+        for (size_t u : found->second) {
+            const Teil& unit = *units.GetAt(u);
+            if (IsSameUnit(row, unit.GetUnitName(), unit.GetUnitWidth(), unit.GetUnitHeight(), unit.GetUnitDepth())) {
+                groups[u]->Append(row.Clone());
+                break;
+            }
+        }
+    }
+    return groups;
+}
+
+}  // namespace
+
+void RunListBuilder(const ListSettings& settings, bool readTemplate, int perUnitCopies, const ListSheetBuilder& sheet)
+{
+    TeileListe cuttingParts, materialParts, units;
+    bool cuttingResult = false, materialResult = false, unitResult = false;
+    CollectListParts(cuttingParts, materialParts, units, settings, cuttingResult, materialResult, unitResult);
+
+    ListTable templateTable;
+    if (readTemplate) {
+        templateTable.SetSettings(settings.templateName, true, false, true, 100, 100, 600, 1000, false, false, true, 0,
+                                  0, 0, 0, TXString(), TXString());
+        ReadWorksheetIntoListTable(templateTable);
+    }
+    WorkshopPreferences preferences;
+    WorkshopPreferencesReader().Read(preferences);
+
+    if (!cuttingResult || !materialResult || !unitResult) {
+        AlertCritical(GetListString(kListNoCutlistData), GetListString(kListNoCutlistDataAdvice));
+        return;
+    }
+    if (!sheet)
+        return;
+    if (!settings.perUnit || perUnitCopies == 0) {
+        sheet({templateTable, materialParts, cuttingParts, units, cuttingParts, settings, preferences, settings.name});
+        return;
+    }
+    std::vector<std::unique_ptr<TeileListe>> cuttingByUnit, materialByUnit;
+    if (perUnitCopies & kCopyCuttingParts)
+        cuttingByUnit = GroupByUnit(cuttingParts, units);
+    if (perUnitCopies & kCopyMaterialParts)
+        materialByUnit = GroupByUnit(materialParts, units);
+    for (size_t u = 0; u < units.GetCount(); ++u) {
+        const Teil& unit = *units.GetAt(u);
+        TeileListe unitCopy;
+        if (perUnitCopies & kCopyUnits)
+            unitCopy.Append(unit.Clone());
+        const TXString name = unit.GetUnitName();
+        sheet({templateTable, (perUnitCopies & kCopyMaterialParts) ? *materialByUnit[u] : materialParts,
+               (perUnitCopies & kCopyCuttingParts) ? *cuttingByUnit[u] : cuttingParts,
+               (perUnitCopies & kCopyUnits) ? unitCopy : units, cuttingParts, settings, preferences, name});
+        // The unit's copies go as soon as its sheet is written.
+        if (perUnitCopies & kCopyCuttingParts)
+            cuttingByUnit[u].reset();
+        if (perUnitCopies & kCopyMaterialParts)
+            materialByUnit[u].reset();
+    }
+}
+
+namespace {
+
+std::array<ListSheetBuilder, 7>& SheetBuilders()
+{
+    static std::array<ListSheetBuilder, 7> builders;
+    return builders;
+}
+
+std::function<void(const ListSettings&)>& WorkInstructionsBuilder()
+{
+    static std::function<void(const ListSettings&)> builder;
+    return builder;
+}
+
+const char* ListName(ProductionList list)
+{
+    switch (list) {
+    case ProductionList::kCuttingList: return "cutting list";
+    case ProductionList::kBoardsList: return "boards list";
+    case ProductionList::kEdgeSingleList: return "single edge list";
+    case ProductionList::kEdgeTotalList: return "running-metre edge list";
+    case ProductionList::kCoveringsList: return "coverings list";
+    case ProductionList::kFittingsList: return "fittings list";
+    case ProductionList::kUnitList: return "unit list";
+    }
+    return "list";
+}
+
+// The list's installed sheet, or one that notes in the run log what it would have built.
+void BuildList(ProductionList list, const ListSettings& settings, int perUnitCopies)
+{
+    ListSheetBuilder sheet = SheetBuilders()[size_t(list)];
+    if (!sheet)
+        sheet = [list](const ListSheetInput& in) {
+            LWLogger::Instance().AddMessage(TXString("The ") + ListName(list) + " is not built yet: " + in.name +
+                                            TXString::Formatted(" (%d parts)", int(in.cuttingParts.GetCount())));
+        };
+    RunListBuilder(settings, true, perUnitCopies, sheet);
+}
+
+}  // namespace
+
+void SetListSheetBuilder(ProductionList list, ListSheetBuilder sheet) { SheetBuilders()[size_t(list)] = std::move(sheet); }
+
+void BuildCuttingList(const ListSettings& settings) { BuildList(ProductionList::kCuttingList, settings, kCopyCuttingParts); }
+void BuildBoardsList(const ListSettings& settings) { BuildList(ProductionList::kBoardsList, settings, kCopyCuttingParts); }
+void BuildEdgeSingleList(const ListSettings& settings)
+{
+    BuildList(ProductionList::kEdgeSingleList, settings, kCopyCuttingParts);
+}
+void BuildEdgeTotalList(const ListSettings& settings)
+{
+    BuildList(ProductionList::kEdgeTotalList, settings, kCopyCuttingParts);
+}
+void BuildCoveringsList(const ListSettings& settings)
+{
+    BuildList(ProductionList::kCoveringsList, settings, kCopyCuttingParts);
+}
+void BuildFittingsList(const ListSettings& settings)
+{
+    BuildList(ProductionList::kFittingsList, settings, kCopyMaterialParts);
+}
+// Never per unit.
+void BuildUnitList(const ListSettings& settings) { BuildList(ProductionList::kUnitList, settings, 0); }
+
+void BuildMaterialsRequiredSheet(const TeileListe& materialParts, const TeileListe& cuttingParts,
+                                 const ListSettings& settings, const WorkshopPreferences& preferences,
+                                 const TXString& name)
+{
+    MaterialInfoListen lines;
+    lines.Collect(materialParts, preferences, true);
+    TXString projectId, commission, construction;
+    GetJobHeaderTexts(projectId, commission, construction);
+    ListTable table;
+    MaterialSheetWriter writer(projectId, commission, construction, cuttingParts.GetPositionNumbers());
+    writer.WriteMaterialsRequired(table, lines, preferences, name, settings.unitGroup, settings.overwrite);
+    writer.WriteWorksheet(table);
+}
+
+void BuildMaterialsRequiredList(const ListSettings& settings)
+{
+    RunListBuilder(settings, false, kCopyCuttingParts | kCopyMaterialParts, [](const ListSheetInput& in) {
+        BuildMaterialsRequiredSheet(in.materialParts, in.cuttingParts, in.settings, in.preferences, in.name);
+    });
+}
+
+void SetWorkInstructionsBuilder(std::function<void(const ListSettings&)> builder)
+{
+    WorkInstructionsBuilder() = std::move(builder);
+}
+
+void BuildWorkInstructionsList(const ListSettings& settings)
+{
+    if (WorkInstructionsBuilder()) {
+        WorkInstructionsBuilder()(settings);
+        return;
+    }
+    LWLogger::Instance().AddMessage("The work instructions are not built yet: " + settings.name);
+}

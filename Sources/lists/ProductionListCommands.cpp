@@ -1,0 +1,309 @@
+#include "lists/ProductionListCommands.h"
+
+#include <set>
+#include <string>
+
+#include "cabinet/Kostenstelle.h"
+#include "core/FileOperations.h"
+#include "core/LWLogger.h"
+#include "core/ProgramFolders.h"
+#include "lists/AutomaticImport.h"
+#include "lists/KostenstellenListeFiles.h"
+#include "lists/ProductionListBuilders.h"
+#include "lists/services/DocumentPreparation.h"
+#include "materials/MaterialEditDialogs.h"
+
+namespace {
+
+template <class Run>
+Run& Runner()
+{
+    static Run run;
+    return run;
+}
+
+using ListDialogRun = std::function<bool(ListCommand, ListSettings&)>;
+using CostingDialogRun = std::function<bool(CostingSettings&)>;
+using AllDocumentsDialogRun = std::function<bool(AllDocumentsSettings&)>;
+using CostCentresDialogRun = std::function<bool(CostCentresEdit&)>;
+using UnitGroupsDialogRun = std::function<bool(UnitGroupsEdit&)>;
+using PreferencesDialogRun = std::function<bool(ProductionPreferencesEdit&)>;
+using CostingBuild = std::function<void(const CostingSettings&)>;
+
+struct PriceEditorRuns {
+    std::function<bool()> edgings, handles, articleImport;
+};
+
+// Removes "<name>.txt" of the folder unless this save wrote that file; a name that is no file name of the
+// folder removes nothing.
+void RemoveSetFile(const TXString& subPath, const TXString& name, const std::set<std::string>& written)
+{
+    if (!IsStorableSetName(name) || written.count(TXString(name).MakeLower().bytes()))
+        return;
+    RemoveFile(GetDataFilePath(subPath + name + ".txt"));
+}
+
+void (*const kListBuilders[])(const ListSettings&) = {
+    &BuildMaterialsRequiredList, &BuildWorkInstructionsList, &BuildCuttingList, &BuildBoardsList,
+    &BuildCoveringsList,         &BuildEdgeSingleList,       &BuildEdgeTotalList, &BuildFittingsList,
+    &BuildUnitList,
+};
+
+}  // namespace
+
+void SetListDialogRunner(ListDialogRun run) { Runner<ListDialogRun>() = std::move(run); }
+void SetCostingDialogRunner(CostingDialogRun run) { Runner<CostingDialogRun>() = std::move(run); }
+void SetAllDocumentsDialogRunner(AllDocumentsDialogRun run) { Runner<AllDocumentsDialogRun>() = std::move(run); }
+void SetCostCentresDialogRunner(CostCentresDialogRun run) { Runner<CostCentresDialogRun>() = std::move(run); }
+void SetUnitGroupsDialogRunner(UnitGroupsDialogRun run) { Runner<UnitGroupsDialogRun>() = std::move(run); }
+void SetProductionPreferencesDialogRunner(PreferencesDialogRun run) { Runner<PreferencesDialogRun>() = std::move(run); }
+void SetPriceEditorRunner(PriceEditor editor, std::function<bool()> run)
+{
+    (editor == PriceEditor::kEdgings ? Runner<PriceEditorRuns>().edgings : Runner<PriceEditorRuns>().handles) =
+        std::move(run);
+}
+void SetArticleImportRunner(std::function<bool()> run) { Runner<PriceEditorRuns>().articleImport = std::move(run); }
+void SetCostingBuilder(CostingBuild builder) { Runner<CostingBuild>() = std::move(builder); }
+
+void BuildCosting(const CostingSettings& settings)
+{
+    if (Runner<CostingBuild>()) {
+        Runner<CostingBuild>()(settings);
+        return;
+    }
+    LWLogger::Instance().AddMessage("The costing is not built yet: " + settings.name);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// List commands
+
+void RunCostingCommand()
+{
+    if (!PrepareDocument() || !SelectionHasTrackedObjects())
+        return;
+    CostingSettings settings;
+    if (!Runner<CostingDialogRun>() || !Runner<CostingDialogRun>()(settings))
+        return;
+    BuildCosting(settings);
+}
+
+void RunListCommand(ListCommand list)
+{
+    if (!PrepareDocument() || !SelectionHasTrackedObjects())
+        return;
+    ListSettings settings;
+    if (!Runner<ListDialogRun>() || !Runner<ListDialogRun>()(list, settings))
+        return;
+    kListBuilders[size_t(list)](settings);
+}
+
+void RunMaterialsRequiredCommand() { RunListCommand(ListCommand::kMaterialsRequired); }
+void RunInstructionListCommand() { RunListCommand(ListCommand::kWorkInstructions); }
+void RunCuttingListCommand() { RunListCommand(ListCommand::kCuttingList); }
+void RunBoardsListCommand() { RunListCommand(ListCommand::kBoardsList); }
+void RunCoveringsListCommand() { RunListCommand(ListCommand::kCoveringsList); }
+void RunEdgeSingleListCommand() { RunListCommand(ListCommand::kEdgeSingleList); }
+void RunEdgeTotalListCommand() { RunListCommand(ListCommand::kEdgeTotalList); }
+void RunFunctionalHardwareListCommand() { RunListCommand(ListCommand::kFittingsList); }
+void RunUnitListCommand() { RunListCommand(ListCommand::kUnitList); }
+
+void RunAllDocumentsCommand(AllDocumentsResults& results)
+{
+    if (!PrepareDocument() || !SelectionHasTrackedObjects())
+        return;
+    AllDocumentsSettings settings;
+    if (!Runner<AllDocumentsDialogRun>() || !Runner<AllDocumentsDialogRun>()(settings))
+        return;
+    // Each builder gets its own copy of its record.
+    if (settings.createCosting)
+        BuildCosting(CostingSettings(settings.costing));
+    if (settings.createWorkInstructions)
+        BuildWorkInstructionsList(ListSettings(settings.workInstructions));
+    if (settings.createCuttingList)
+        BuildCuttingList(ListSettings(settings.cuttingList));
+    if (settings.createBoardsList)
+        BuildBoardsList(ListSettings(settings.boardsList));
+    if (settings.createCoveringsList)
+        BuildCoveringsList(ListSettings(settings.coveringsList));
+    if (settings.createFittingsList)
+        BuildFittingsList(ListSettings(settings.fittingsList));
+    if (settings.createEdgeSingleList)
+        BuildEdgeSingleList(ListSettings(settings.edgeSingleList));
+    if (settings.createEdgeTotalList)
+        BuildEdgeTotalList(ListSettings(settings.edgeTotalList));
+    if (settings.createUnitList)
+        BuildUnitList(ListSettings(settings.unitList));
+    if (settings.createMaterialsRequired)
+        BuildMaterialsRequiredList(ListSettings(settings.materialsRequired));
+    results.name = settings.base.name;
+    results.createQuote = settings.createCosting && settings.createQuote;
+    results.quoteTemplate = settings.quoteTemplate;
+    results.overwrite = settings.base.overwrite;
+    results.show = settings.base.show;
+    results.perUnit = settings.base.perUnit;
+}
+
+void RunAllDocumentsMenuCommand()
+{
+    AllDocumentsResults dropped;
+    RunAllDocumentsCommand(dropped);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Cost centres and virtual unit groups
+
+void RunCostCentersCommand()
+{
+    if (!PrepareDocument())
+        return;
+    CostCentresEdit edit;
+    if (!Runner<CostCentresDialogRun>() || !Runner<CostCentresDialogRun>()(edit))
+        return;
+    const TXString folder = GetCostCentersSubPath();
+    std::set<std::string> written;
+    for (const CostCentreSetEdit& entry : edit.sets) {
+        if (!entry.set)
+            continue;
+        const TXString name = entry.set->GetName();
+        KostenstellenListeWriter writer(name + ".txt");
+        if (!writer.IsOpen())
+            continue;
+        writer.WriteList(*entry.set);
+        if (writer.Close())
+            written.insert(TXString(name).MakeLower().bytes());
+    }
+    // A renamed set's old file, then the deleted sets' files; never a file this save wrote.
+    for (const CostCentreSetEdit& entry : edit.sets)
+        if (entry.set && !(entry.set->GetName() == entry.originalName))
+            RemoveSetFile(folder, entry.originalName, written);
+    for (size_t i = 0; i < edit.deleted.GetSize(); ++i)
+        RemoveSetFile(folder, edit.deleted[i], written);
+}
+
+void RunVirtualUnitGroupsCommand()
+{
+    if (!PrepareDocument())
+        return;
+    UnitGroupsEdit edit;
+    if (!Runner<UnitGroupsDialogRun>() || !Runner<UnitGroupsDialogRun>()(edit))
+        return;
+    const TXString folder = GetVirtualUnitGroupsSubPath();
+    const std::set<std::string> none;
+    // Deleted groups first: a group written below under a deleted name keeps its new file.
+    for (size_t i = 0; i < edit.deleted.GetSize(); ++i)
+        RemoveSetFile(folder, edit.deleted[i], none);
+    std::set<std::string> written;
+    for (const VirtuelleBaugruppe& group : edit.groups) {
+        VirtuelleBaugruppeWriter writer(group.GetDisplayName() + ".txt");
+        if (!writer.IsOpen())
+            continue;
+        WriteMembers(writer, group);
+        if (writer.Close())
+            written.insert(TXString(group.GetDisplayName()).MakeLower().bytes());
+    }
+    for (const VirtuelleBaugruppe& group : edit.groups)
+        if (!(group.GetDisplayName() == group.GetName()))
+            RemoveSetFile(folder, group.GetName(), written);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Preferences, catalogue editors and the article import
+
+void RunProductionPreferencesCommand()
+{
+    if (!PrepareDocument())
+        return;
+    ProductionPreferencesEdit edit;
+    WorkshopPreferencesReader().Read(edit.preferences);
+    if (!Runner<PreferencesDialogRun>() || !Runner<PreferencesDialogRun>()(edit))
+        return;
+    WorkshopPreferencesWriter().WritePreferences(edit.preferences);
+    SaveAutoImportFolder(edit.autoImportFolder);
+}
+
+void RunEditBoardsCommand()
+{
+    if (PrepareDocument())
+        EditBoardsCatalogue();
+}
+
+void RunEditCoveringsCommand()
+{
+    if (PrepareDocument())
+        EditCoveringsCatalogue();
+}
+
+void RunEditFinishesCommand()
+{
+    if (PrepareDocument())
+        EditFinishingsCatalogue();
+}
+
+void RunEditEdgingsCommand()
+{
+    if (PrepareDocument() && Runner<PriceEditorRuns>().edgings)
+        Runner<PriceEditorRuns>().edgings();
+}
+
+void RunEditHandlesCommand()
+{
+    if (PrepareDocument() && Runner<PriceEditorRuns>().handles)
+        Runner<PriceEditorRuns>().handles();
+}
+
+void RunArticleImportCommand()
+{
+    if (PrepareDocument() && Runner<PriceEditorRuns>().articleImport)
+        Runner<PriceEditorRuns>().articleImport();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Silent costing and work instructions
+
+CostingSettings CostingSettingsFromBits(const TXString& name, const TXString& unitGroup, const TXString& basis,
+                                        int32_t bits)
+{
+    auto bit = [bits](int n) { return (bits & (1 << n)) != 0; };
+    CostingSettings s;
+    s.name = name;
+    s.basis = basis;
+    s.unitGroup = unitGroup;
+    s.overwrite = bit(0);
+    s.calculateMaterial = bit(1);
+    s.showMaterial = bit(2);
+    s.showSubtotals = bit(3);
+    s.calculateLabor = bit(4);
+    s.showLabor = bit(5);
+    s.hideLaborTime = !bit(6);
+    s.calculateOverview = bit(7);
+    s.showOverview = bit(8);
+    s.separateCosting = bit(9);
+    s.warn = !bit(10);
+    return s;
+}
+
+ListSettings InstructionSettingsFromBits(const TXString& name, const TXString& unitGroup, const TXString& basis,
+                                         int32_t bits)
+{
+    ListSettings s;
+    s.name = name;
+    s.basis = basis;
+    s.unitGroup = unitGroup;
+    s.overwrite = (bits & 1) != 0;
+    s.show = (bits & 2) != 0;
+    s.hideLaborTime = (bits & 4) != 0;
+    s.perUnit = (bits & 8) != 0;
+    return s;
+}
+
+void RunCostingSilent(const TXString& name, const TXString& unitGroup, const TXString& basis, int32_t bits)
+{
+    if (PrepareDocument() && SelectionHasTrackedObjects())
+        BuildCosting(CostingSettingsFromBits(name, unitGroup, basis, bits));
+}
+
+void RunInstructionsSilent(const TXString& name, const TXString& unitGroup, const TXString& basis, int32_t bits)
+{
+    if (PrepareDocument() && SelectionHasTrackedObjects())
+        BuildWorkInstructionsList(InstructionSettingsFromBits(name, unitGroup, basis, bits));
+}

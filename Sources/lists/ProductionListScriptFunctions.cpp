@@ -1,0 +1,66 @@
+#include "lists/ProductionListScriptFunctions.h"
+
+#include "cabinet/UnitPluginFunctions.h"
+#include "cabinet/UnitPluginLibrary.h"
+#include "lists/ProductionListCommands.h"
+
+namespace {
+
+template <void (*Command)()>
+void Run(ScriptArgTable&)
+{
+    Command();
+}
+
+void UnitDocuments(ScriptArgTable& args)
+{
+    AllDocumentsResults results;
+    RunAllDocumentsCommand(results);
+    args.Arg(0).SetString(results.name);
+    args.Arg(1).SetBoolean(results.createQuote);
+    args.Arg(2).SetString(results.quoteTemplate);
+    args.Arg(3).SetBoolean(results.overwrite);
+    args.Arg(4).SetBoolean(results.show);
+    args.Arg(5).SetBoolean(results.perUnit);
+}
+
+// unitpio is not read.
+void UnitCostingSilent(ScriptArgTable& args)
+{
+    RunCostingSilent(UnitPluginFunctions::TextArg(args, 1), UnitPluginFunctions::TextArg(args, 2),
+                     UnitPluginFunctions::TextArg(args, 3), args.Arg(4).GetLongInt());
+}
+
+void UnitInstructionsSil(ScriptArgTable& args)
+{
+    RunInstructionsSilent(UnitPluginFunctions::TextArg(args, 1), UnitPluginFunctions::TextArg(args, 2),
+                          UnitPluginFunctions::TextArg(args, 3), args.Arg(4).GetLongInt());
+}
+
+}  // namespace
+
+void RegisterProductionListScriptFunctions()
+{
+    SetUnitPluginHandler("unitCosting", Run<RunCostingCommand>);
+    SetUnitPluginHandler("unitCuttingList", Run<RunCuttingListCommand>);
+    SetUnitPluginHandler("unitBoardList", Run<RunBoardsListCommand>);
+    SetUnitPluginHandler("unitCoveringList", Run<RunCoveringsListCommand>);
+    SetUnitPluginHandler("unitEdgingSingleList", Run<RunEdgeSingleListCommand>);
+    SetUnitPluginHandler("unitEdgingTotalList", Run<RunEdgeTotalListCommand>);
+    SetUnitPluginHandler("unitFuncHardwareList", Run<RunFunctionalHardwareListCommand>);
+    SetUnitPluginHandler("unitList", Run<RunUnitListCommand>);
+    SetUnitPluginHandler("unitMaterials", Run<RunMaterialsRequiredCommand>);
+    SetUnitPluginHandler("unitInstructions", Run<RunInstructionListCommand>);
+    SetUnitPluginHandler("unitDocuments", UnitDocuments);
+    SetUnitPluginHandler("editCostCenters", Run<RunCostCentersCommand>);
+    SetUnitPluginHandler("preferencesShop", Run<RunProductionPreferencesCommand>);
+    SetUnitPluginHandler("editBoards", Run<RunEditBoardsCommand>);
+    SetUnitPluginHandler("editEdgings", Run<RunEditEdgingsCommand>);
+    SetUnitPluginHandler("editCoverings", Run<RunEditCoveringsCommand>);
+    SetUnitPluginHandler("editFinishings", Run<RunEditFinishesCommand>);
+    SetUnitPluginHandler("editHandles", Run<RunEditHandlesCommand>);
+    SetUnitPluginHandler("importMaterials", Run<RunArticleImportCommand>);
+    SetUnitPluginHandler("unitCostingSilent", UnitCostingSilent);
+    SetUnitPluginHandler("unitInstructionsSil", UnitInstructionsSil);
+    SetUnitPluginHandler("editUnitGroups", Run<RunVirtualUnitGroupsCommand>);
+}
