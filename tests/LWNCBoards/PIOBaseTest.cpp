@@ -155,7 +155,7 @@ TEST(PIODirection, CodesTextsAndTurns)
     EXPECT_EQ(RotateDirectionCode(2, 180), 4);
     EXPECT_EQ(TurnDirectionCode(0, 3), 0);
 
-    PIOPathPoints points = {WorldPt(1, 2)};
+    PIOPointArray points = {WorldPt(1, 2)};
     RotatePathPoints(points, 90);
     EXPECT_EQ(points[0], WorldPt(2, -1));
     RotatePathPoints(points, -90);

@@ -23,7 +23,8 @@ enum : int16_t {
     kLegacyUserDefined = 21956, kLegacyRabbet = 21962, kLegacyChamfer = 21963, kLegacyMitre = 21967,
     kLegacyHorizontalDado = 21968, kLegacyGridDrilling = 21977, kLegacyMacro = 21979, kLegacyNone = 21982,
     kPosSymbolName = 21983, kLegacyDado = 21984, kLegacyBoardFrame = 21988, kLegacyHinge = 21995,
-    kLegacyConnector = 21997, kLegacyWorkpiece = 21998,
+    kLegacyConnector = 21997, kLegacyWorkpiece = 21998, kLegacyLineRabbet = 21972, kLegacyLineChamfer = 21973,
+    kLegacyLineMitre = 21974, kLegacyMultiDrilling = 21980, kLegacyContour = 21986, kLegacySaw = 21992,
 };
 
 TXString Legacy(int16_t id) { return GetResourceString(kListKindNames, id); }
@@ -321,7 +322,17 @@ const std::vector<TypeSpec>& TypeSpecs()
         {"BohrungPosition", T}, {"BohrWinkel", R}, {"PositionZ", R}, {"BohrRichtung", T}, {"ArtikelNr", T},
         {"Typ", T}, {"AbstandX", R}, {"AbstandXEinblenden", B}, {"AbstandYEinblenden", B},
         {"AbstandXBemassung", B}, {"BemassungXAbstand", R}, {"LineLength", R}, {"BoxWidth", R},
-        {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}};
+        {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T},
+        {"Zustellung", L}, {"Bearbeitungsart", T}, {"Einmessen", B}};
+    // Fields every line tool reads.
+    static const std::vector<std::pair<const char*, int16_t>> kLineTool = {
+        {"Ignore3D", B}, {"AbstandY", R}, {"LineLength", R}, {"Breite", R}, {"Side", T}, {"Werkzeug", T},
+        {"InvertRichtung", B}};
+    auto lineTool = [](std::vector<std::pair<const char*, int16_t>> own) {
+        std::vector<std::pair<const char*, int16_t>> all = kLineTool;
+        all.insert(all.end(), own.begin(), own.end());
+        return all;
+    };
     static const std::vector<TypeSpec> kSpecs = {
         {"LW NC Drilling", kLegacyDrilling, kDrilling},
         {"LW NC Center Punch", kLegacyCenterPunch, kDrilling},
@@ -332,7 +343,7 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"BohrAbstand", R}, {"BolzenLaenge", R}, {"BohrTiefe", R}, {"Bohrtiefe2", R}, {"BolzenDurchmesser", R},
           {"BolzenPosition", T}, {"VerbinderAbstand", R}, {"ArtikelNrVerbinder", T}, {"ArtikelNrBolzen", T},
           {"PositionZ", R}, {"AbstandX", R}, {"AbstandXEinblenden", B}, {"AbstandXBemassung", B},
-          {"BemassungXAbstand", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}}},
+          {"BemassungXAbstand", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"VerbinderNut", B}}},
         {"LW NC Concealed Hinge", kLegacyHinge,
          {{"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R},
           {"ControlPoint01X", R}, {"ControlPoint01Y", R}, {"TopfPosition", T}, {"BohrTiefe", R}, {"ArtikelNr", T},
@@ -347,7 +358,7 @@ const std::vector<TypeSpec>& TypeSpecs()
         {"LW NC Grid Drilling", kLegacyGridDrilling,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Durchmesser", R}, {"LineLength", R}, {"BoxWidth", R}, {"Raster", R},
           {"Start", R}, {"Ende", R}, {"BohrTiefe", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T},
-          {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}}},
+          {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"LaengeSpiegeln", B}, {"BreiteSpiegeln", B}}},
         {"LW NC Cut Out", kLegacyCutOut,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Point01X", R}, {"Point01Y", R}, {"Point02X", R}, {"Point02Y", R},
           {"Point03X", R}, {"Point03Y", R}, {"Point04X", R}, {"Point04Y", R}}},
@@ -356,9 +367,11 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"EingesetztEnde", B}}},
         {"LW NC Dado", kLegacyDado,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Breite", R}, {"Tiefe", R}, {"Abstand", R}, {"Winkel", R},
-          {"EingesetztStart", B}, {"EingesetztEnde", B}}},
+          {"EingesetztStart", B}, {"EingesetztEnde", B}, {"LineLength", R}, {"Side", T}, {"Werkzeug", T},
+          {"InvertRichtung", B}, {"Kante", T}, {"AbstandVomRand", R}}},
         {"LW NC Horizontal Dado", kLegacyHorizontalDado,
-         {{"AbstandY", R}, {"Breite", R}, {"Tiefe", R}, {"AbstandVomRand", R}}},
+         {{"AbstandY", R}, {"Breite", R}, {"Tiefe", R}, {"AbstandVomRand", R}, {"LineLength", R},
+          {"HorizontalSide", T}, {"Werkzeug", T}, {"InvertRichtung", B}, {"Kante", T}}},
         {"LW NC Board Frame", kLegacyBoardFrame,
          {{"Ignore3D", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R}, {"Baugruppe", L},
           {"Teilename", T}, {"ShowBaugruppe", B}}},
@@ -367,7 +380,28 @@ const std::vector<TypeSpec>& TypeSpecs()
         {"LW NC Macro Object", kLegacyMacro,
          {{"Ignore3D", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R}, {"NameMakro", T},
           {"Parameter1", T}, {"Wert1", T}, {"Parameter2", T}, {"Wert2", T}, {"Parameter3", T}, {"Wert3", T},
-          {"Parameter4", T}, {"Wert4", T}, {"Parameter5", T}, {"Wert5", T}}},
+          {"Parameter4", T}, {"Wert4", T}, {"Parameter5", T}, {"Wert5", T}, {"P1", T}, {"P2", T}, {"P3", T},
+          {"P4", T}, {"P5", T}, {"Name1", T}, {"Name2", T}, {"Name3", T}, {"Name4", T}, {"Name5", T}}},
+        // Types only read here so far: rows with the fields their readers take, without drawing.
+        {"LW NC Countertop Drilling", 0,
+         {{"Ignore3D", B}, {"Durchmesser", R}, {"BohrTiefe", R}, {"DrillingSide", T}}},
+        {"LW NC Rabbet", kLegacyLineRabbet,
+         lineTool({{"Tiefe", R}, {"EingesetztStart", B}, {"EingesetztEnde", B}})},
+        {"LW NC Chamfer", kLegacyLineChamfer, lineTool({{"Winkel", R}})},
+        {"LW NC Mitre", kLegacyLineMitre, lineTool({{"Winkel", R}})},
+        {"LW NC Saw", kLegacySaw,
+         lineTool({{"Tiefe", R}, {"Winkel", R}, {"Radiuskorrektur", T}, {"Vorritztiefe", R}, {"Gegenlauf", B},
+                   {"Anfahrtstrecke", R}, {"Drehzahl", T}})},
+        {"LW NC Contour", kLegacyContour,
+         {{"Ignore3D", B}, {"Breite", R}, {"StartZ", R}, {"EndZ", R}, {"Radiuskorrektur", T},
+          {"WerkzeugInfo", T}, {"Daten", T}, {"TascheAusraeumen", B}, {"AnfahrAnweisung", T},
+          {"AnfahrAnweisungTyp", T}, {"Anfahrt", R}, {"AbfahrAnweisung", T}, {"AbfahrAnweisungTyp", T},
+          {"Abfahrt", R}, {"Zustellung", L}, {"Vorschub", R}, {"Konturabstand", R}, {"Eintauchen", B},
+          {"Drehzahl", L}, {"Method", T}, {"Ablaufnummer", L}}},
+        {"LW NC Rectangular Pocket", 0,
+         {{"Ignore3D", B}, {"LineLength", R}, {"BoxWidth", R}, {"CornerRadius", R}, {"Depth", R},
+          {"PathOverlap", L}, {"Zustellung", L}, {"Werkzeug", T}}},
+        {"", kLegacyMultiDrilling, {{"Ignore3D", B}, {"BoPosition", T}}},
         {"LW NC Workpiece Polygon", kLegacyWorkpiece,
          {{"Position", T}, {"Ignore3D", B}, {"Auftrag", T}, {"Staerke", R}, {"MaserrichtungQuer", B},
           {"Formatiert", B}, {"GetrenntFormatiert", B}, {"ZugabeX", R}, {"ZugabeY", R}, {"Jointing", B},

@@ -298,13 +298,13 @@ int32_t RotateDirectionCode(int32_t code, double angle)
     return TurnDirectionCode(code, steps);
 }
 
-void SwapPointCoordinates(PIOPathPoints& points)
+void SwapPointCoordinates(PIOPointArray& points)
 {
     for (WorldPt& p : points)
         std::swap(p.x, p.y);
 }
 
-void RotatePathPoints(PIOPathPoints& points, double a)
+void RotatePathPoints(PIOPointArray& points, double a)
 {
     if (Near(a, 90) || Near(a, -90) || Near(a, 270))
         SwapPointCoordinates(points);

@@ -99,7 +99,7 @@ protected:
     double fRotationRadians = 0;
 };
 
-using PIOPathPoints = std::vector<WorldPt>;
+using PIOPointArray = std::vector<WorldPt>;
 
 // Side codes: 1 left, 2 bottom, 3 right, 4 top, 0 none; German or English words, case ignored.
 int32_t DirectionCodeFromText(const TXString& text);
@@ -112,8 +112,8 @@ int32_t RotateDirectionCode(int32_t code, double angle);
 // One quarter turn per step: 1 to 4, 4 to 3, 3 to 2, 2 to 1.
 int32_t TurnDirectionCode(int32_t code, int32_t steps);
 // Right-angle turns by swaps and sign changes; other angles leave the points.
-void RotatePathPoints(PIOPathPoints& points, double angle);
-void SwapPointCoordinates(PIOPathPoints& points);
+void RotatePathPoints(PIOPointArray& points, double angle);
+void SwapPointCoordinates(PIOPointArray& points);
 // The rotation of the first row (cos, sin), the cosine clamped to [-1, 1].
 double RotationRadiansFromMatrix(const TransformMatrix& matrix);
 // Degrees rounded half up to two decimals.
