@@ -194,6 +194,8 @@ TEST_F(NCMachiningCollectorTest, WorkpieceOutlineAllowancesStopCornerAndGrain)
     h.SetText("AnschlagPosition", "3");
     h.SetBool("MaserrichtungQuer", true);
     h.SetText("ObjektID", "U1-Side");
+    h.SetReal("StaerkeKante4", 1.5);
+    h.SetText("ArtNrKanteU", "E-U");
 
     {
         const auto ws = Build();
@@ -202,6 +204,9 @@ TEST_F(NCMachiningCollectorTest, WorkpieceOutlineAllowancesStopCornerAndGrain)
         EXPECT_EQ(ws->GetZugabeY(), 0.0);
         EXPECT_EQ(ws->GetAnschlagPosition().Get(), 4);
         EXPECT_EQ(ws->GetGrainCode(), 1);
+        // The older edge field reaches the bottom (front) edge with the bottom article number.
+        EXPECT_EQ(ws->GetEdgeThickness(NCWerkstueck::kFront), 1.5);
+        EXPECT_STREQ(ws->GetEdgeArticleNumber(NCWerkstueck::kFront).c_str(), "E-U");
         double minX = 1e9;
         for (const NCPolyLineSegment& s : ws->GetContour())
             minX = std::min({minX, s.GetStart().x, s.GetEnd().x});
