@@ -274,7 +274,7 @@ void VWObjectExtent::MeasurePluginObject()
         return;
     }
     if (IsNCWorkpieceName(name)) {
-        const PIOWerkstueck workpiece(fObject, true);
+        const PIOWerkstueck workpiece(fObject.GetHandle(), true);
         fSize = WorldPt3(workpiece.GetWidth(), workpiece.GetLength(), workpiece.GetThickness());
         return;
     }

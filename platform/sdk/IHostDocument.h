@@ -234,6 +234,9 @@ public:
     virtual MCObjectHandle ConvertTo3DPolygons(MCObjectHandle) { return nullptr; }
     // The area enclosed by a 2-D or 3-D polygon's vertices; 0 for other kinds.
     virtual double GetPolygonArea(MCObjectHandle) { return 0; }
+    // The winding of a 2-D polygon or polyline from the sign of its plan area: -1 clockwise, 1
+    // counter-clockwise, 0 for no area or another kind.
+    virtual int16_t GetPolygonOrientation(MCObjectHandle) { return 0; }
     // Meshes (40) of their vertices and solids (95) filling a box, both in their own axes and placed by
     // their matrix (SetMatrix).
     virtual MCObjectHandle CreateMesh(const std::vector<WorldPt3>&) { return nullptr; }

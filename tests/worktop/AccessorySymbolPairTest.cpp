@@ -67,7 +67,7 @@ TEST_F(AccessorySymbolPairTest, CutContourDepthOfTheCompanion)
     }
     XPIOPolyLine target;
     AccessorySymbolPair("Rail").CollectCutContour(target);
-    EXPECT_FALSE(target.GetObject().IsSet()) << "left as it was";
+    EXPECT_EQ(target.GetObject(), nullptr) << "left as it was";
     AccessorySymbolPair("Hob").CollectCutContour(target);
     EXPECT_DOUBLE_EQ(8, target.GetStartDepth());
 }

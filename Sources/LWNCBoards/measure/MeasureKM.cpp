@@ -1,4 +1,5 @@
 #include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/services/NCLegacyPreferences.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,15 +86,13 @@ bool HasCuttingListRecord(MCObjectHandle object)
     return false;
 }
 
-bool LegacyPartLayoutPreference() { return false; }
-
 bool IsMeasurablePartKind(int32_t kind) { return (kind >= 0 && kind <= 99 && kind != 12) || kind == 2000; }
 
 void HoldSharedSingletons() { --gSingletonHold; }
 void ReleaseSharedSingletons() { ++gSingletonHold; }
 bool SharedSingletonsReleasable() { return gSingletonHold >= 0; }
 
-MeasureKM::MeasureKM() : LegacyPartLayout(LegacyPartLayoutPreference()) {}
+MeasureKM::MeasureKM() : LegacyPartLayout(IsLegacyPartLayout()) {}
 
 MeasureKM::~MeasureKM() = default;
 

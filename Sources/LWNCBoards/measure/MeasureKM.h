@@ -23,9 +23,6 @@ class MeasureBoard;
 class MeasurementProgressDialog;
 class PartListRecord;
 
-// The NC preference "PartLayout" that chooses the older object types; off while no NC preference
-// names it.
-bool LegacyPartLayoutPreference();
 // The object carries a cutting-list record among its model records.
 bool HasCuttingListRecord(MCObjectHandle object);
 // Kinds 0 to 99 except 12, and 2000 (bought-in part).

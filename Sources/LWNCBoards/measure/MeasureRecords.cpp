@@ -535,7 +535,7 @@ void MeasureKM::CreateRecordCutOut(const MachiningRecord& record)
     static const char* const kNames[8] = {"Point01X", "Point01Y", "Point02X", "Point02Y",
                                           "Point03X", "Point03Y", "Point04X", "Point04Y"};
     for (int i = 0; i < 8; ++i)
-        cutOut.SetRealParameter(kNames[i], corners[i]);
+        cutOut.SetReal(kNames[i], corners[i]);
     cutOut.ResetObject();
     if (WorkpieceGroup)
         Host().Document().AddToContainer(cutOut.GetObject(), WorkpieceGroup);
@@ -570,13 +570,13 @@ void MeasureKM::CreateRecordLineBoring(const MachiningRecord& record)
         return;
     row.SetIgnore3D(Ignore3D);
     row.SetLineLength(record.GetValue(2) + start);
-    row.SetRealParameter("Durchmesser", record.GetValue(0));
+    row.SetReal("Durchmesser", record.GetValue(0));
     row.SetDrillDepth(record.GetValue(1));
-    row.SetRealParameter("Raster", record.GetValue(3));
+    row.SetReal("Raster", record.GetValue(3));
     if (LegacyPartLayout)
         row.SetBoxWidth(p.x);
-    row.SetRealParameter("Start", start);
-    row.SetRealParameter("Ende", 1);
+    row.SetReal("Start", start);
+    row.SetReal("Ende", 1);
     row.SetClassName(BohrungClass);
     row.SetDimensionClass(BeschlagClass);
     if (BohrungMass)
@@ -594,20 +594,20 @@ void MeasureKM::CreateRecordHingeCup(const MachiningRecord& record)
         return;
     cup.SetIgnore3D(Ignore3D);
     if (LegacyPartLayout)
-        cup.SetStringParameter("TopfPosition", "2");
+        cup.SetText("TopfPosition", "2");
     cup.SetControlPoint(p.x, p.y);
-    cup.SetRealParameter("TopfDurchmesser", record.GetValue(1));
-    cup.SetRealParameter("KanteTopfAbstand", record.GetValue(1) / 2);
-    cup.SetBooleanParameter("TopfDuebel", record.GetCupDowels());
-    cup.SetRealParameter("TDuebelDurchmesser", record.GetValue(2));
-    cup.SetRealParameter("TDuebelAbstandTopf", record.GetValue(3));
-    cup.SetRealParameter("DuebelAbstand", record.GetValue(4));
+    cup.SetReal("TopfDurchmesser", record.GetValue(1));
+    cup.SetReal("KanteTopfAbstand", record.GetValue(1) / 2);
+    cup.SetBool("TopfDuebel", record.GetCupDowels());
+    cup.SetReal("TDuebelDurchmesser", record.GetValue(2));
+    cup.SetReal("TDuebelAbstandTopf", record.GetValue(3));
+    cup.SetReal("DuebelAbstand", record.GetValue(4));
     cup.SetDrillDepth(record.GetValue(5));
-    cup.SetRealParameter("DuebelBohrTiefe", record.GetValue(6));
+    cup.SetReal("DuebelBohrTiefe", record.GetValue(6));
     const bool left = record.GetSide() == 'l';
-    cup.SetStringParameter("TDuebelPosition", LegacyPartLayout ? (left ? "Links" : "Rechts") : (left ? "Left" : "Right"));
+    cup.SetText("TDuebelPosition", LegacyPartLayout ? (left ? "Links" : "Rechts") : (left ? "Left" : "Right"));
     cup.SetShowDistanceX(BohrungMass);
-    cup.SetBooleanParameter("AbstandYBemassung", BohrungMass);
+    cup.SetBool("AbstandYBemassung", BohrungMass);
     cup.SetDistanceX(DimensionDistanceX);
     cup.SetClassName(BohrungClass);
     cup.SetDimensionClass(BeschlagClass);
@@ -727,28 +727,28 @@ void MeasureKM::CreateRecordConnector(const MachiningRecord& record, bool own, d
         connector.SetIgnore3D(Ignore3D);
         connector.SetControlPoint(p.x + l, p.y);
         if (LegacyPartLayout)
-            connector.SetStringParameter("VerbinderPosition", "2");
-        connector.SetRealParameter("BohrDurchmesser", w0);
+            connector.SetText("VerbinderPosition", "2");
+        connector.SetReal("BohrDurchmesser", w0);
         const bool twin = std::fabs(record.GetPlaneValue(2)) > 0.001;
-        connector.SetStringParameter("VerbinderArt", LegacyPartLayout ? (twin ? "Doppelzapfen" : "Einzelzapfen")
+        connector.SetText("VerbinderArt", LegacyPartLayout ? (twin ? "Doppelzapfen" : "Einzelzapfen")
                                                                       : (twin ? "Double" : "Single"));
-        connector.SetRealParameter("BohrDurchmesser2", record.GetPlaneValue(2));
+        connector.SetReal("BohrDurchmesser2", record.GetPlaneValue(2));
         connector.SetDrillDepth(record.GetPlaneValue(3));
-        connector.SetRealParameter("Bohrtiefe2", record.GetValue(0));
-        connector.SetRealParameter("BohrAbstand", record.GetValue(1) + l);
-        connector.SetRealParameter("PositionZ", depth);
+        connector.SetReal("Bohrtiefe2", record.GetValue(0));
+        connector.SetReal("BohrAbstand", record.GetValue(1) + l);
+        connector.SetReal("PositionZ", depth);
         static const char* const kCurrent[] = {"", "Left", "Right", "Top", "Bottom"};
         static const char* const kOlder[] = {"", "Links", "Rechts", "Oben", "Unten"};
-        connector.SetStringParameter("BolzenPosition", LegacyPartLayout ? kOlder[direction] : kCurrent[direction]);
-        connector.SetRealParameter("VerbinderAbstand", record.GetPlaneValue(1) + l);
-        connector.SetRealParameter("BolzenLaenge", record.GetValue(2) + l);
-        connector.SetRealParameter("BolzenDurchmesser", record.GetValue(5));
+        connector.SetText("BolzenPosition", LegacyPartLayout ? kOlder[direction] : kCurrent[direction]);
+        connector.SetReal("VerbinderAbstand", record.GetPlaneValue(1) + l);
+        connector.SetReal("BolzenLaenge", record.GetValue(2) + l);
+        connector.SetReal("BolzenDurchmesser", record.GetValue(5));
         connector.SetDimensioned(BohrungMass && w0 != UnitHoleRowDiameter);
         connector.SetClassName(BohrungClass);
         connector.SetDimensionClass(BeschlagClass);
         connector.SetIgnoreArticleNumber(true);
-        connector.SetStringParameter("ArtikelNrVerbinder", record.GetArticleText());
-        connector.SetStringParameter("ArtikelNrBolzen", record.GetSecondArticleText());
+        connector.SetText("ArtikelNrVerbinder", record.GetArticleText());
+        connector.SetText("ArtikelNrBolzen", record.GetSecondArticleText());
         connector.ResetObject();
         if (WorkpieceGroup)
             Host().Document().AddToContainer(connector.GetObject(), WorkpieceGroup);

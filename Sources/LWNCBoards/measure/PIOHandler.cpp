@@ -23,7 +23,8 @@ enum : int16_t {
     kLegacyUserDefined = 21956, kLegacyRabbet = 21962, kLegacyChamfer = 21963, kLegacyMitre = 21967,
     kLegacyHorizontalDado = 21968, kLegacyGridDrilling = 21977, kLegacyMacro = 21979, kLegacyNone = 21982,
     kPosSymbolName = 21983, kLegacyDado = 21984, kLegacyBoardFrame = 21988, kLegacyHinge = 21995,
-    kLegacyConnector = 21997, kLegacyWorkpiece = 21998,
+    kLegacyConnector = 21997, kLegacyWorkpiece = 21998, kLegacyLineRabbet = 21972, kLegacyLineChamfer = 21973,
+    kLegacyLineMitre = 21974, kLegacyMultiDrilling = 21980, kLegacyContour = 21986, kLegacySaw = 21992,
 };
 
 TXString Legacy(int16_t id) { return GetResourceString(kListKindNames, id); }
@@ -34,61 +35,6 @@ double Round10(double v) { return std::round(v * 1e10) / 1e10; }
 
 int32_t GetCreatedNCObjectCount() { return gCreatedCount; }
 void ResetCreatedNCObjectCount() { gCreatedCount = 0; }
-
-// ---- PIOBaseHandler ----
-
-PIOBaseHandler::PIOBaseHandler(MCObjectHandle object) { Bind(object); }
-
-void PIOBaseHandler::Bind(MCObjectHandle object)
-{
-    fObject = nullptr;
-    fRecord = nullptr;
-    IHost* host = GetInstalledHost();
-    if (!host || !object || host->Document().GetObjectType(object) != ObjectType::kPluginObject)
-        return;
-    fObject = object;
-    fRecord = host->Records().GetParametricRecord(object);
-}
-
-int16_t PIOBaseHandler::FieldIndex(const char* name) const
-{
-    if (!fRecord || !name)
-        return 0;
-    // The host looks names up in a 20-byte buffer: 19 characters count.
-    char buffer[20] = {};
-    std::snprintf(buffer, sizeof buffer, "%s", name);
-    return Host().Records().FindRecordField(fRecord, TXString(buffer));
-}
-
-bool PIOBaseHandler::SetRealParameter(const char* name, double value)
-{
-    const int16_t i = FieldIndex(name);
-    return i > 0 && Host().Records().SetRecordFieldReal(fRecord, i, value);
-}
-
-void PIOBaseHandler::SetBooleanParameter(const char* name, bool value)
-{
-    if (const int16_t i = FieldIndex(name); i > 0)
-        Host().Records().SetRecordFieldBool(fRecord, i, value);
-}
-
-void PIOBaseHandler::SetLongParameter(const char* name, int32_t value)
-{
-    if (const int16_t i = FieldIndex(name); i > 0)
-        Host().Records().SetRecordFieldLong(fRecord, i, value);
-}
-
-void PIOBaseHandler::SetStringParameter(const char* name, const TXString& value)
-{
-    if (const int16_t i = FieldIndex(name); i > 0)
-        Host().Records().SetRecordField(fRecord, i, value);
-}
-
-void PIOBaseHandler::ResetObject()
-{
-    if (fObject)
-        Host().Document().ResetObject(fObject);
-}
 
 // ---- PIOHandler ----
 
@@ -138,6 +84,7 @@ void PIOHandler::DeleteObject()
         Host().Document().DeleteObject(fObject, false);
     fObject = nullptr;
     fRecord = nullptr;
+    fFormat = nullptr;
 }
 
 void PIOHandler::SetClassName(const TXString& name)
@@ -151,31 +98,31 @@ void PIOHandler::SetClassName(const TXString& name)
 
 void PIOHandler::SetDimensionClass(const TXString& name)
 {
-    SetStringParameter("KlasseBemassung", fLegacy ? "Benutzerdefiniert" : "User-defined");
-    SetStringParameter("KlasseBemassungBD", name);
+    SetText("KlasseBemassung", fLegacy ? "Benutzerdefiniert" : "User-defined");
+    SetText("KlasseBemassungBD", name);
 }
 
 void PIOHandler::SetDimensionXYClass(const TXString& name)
 {
-    SetStringParameter("KlasseBemassungXY", fLegacy ? "Benutzerdefiniert" : "User-defined");
-    SetStringParameter("KlasseBemassungXYBD", name);
+    SetText("KlasseBemassungXY", fLegacy ? "Benutzerdefiniert" : "User-defined");
+    SetText("KlasseBemassungXYBD", name);
 }
 
 void PIOHandler::SetStopSymbolCustom()
 {
-    SetStringParameter("AnschlagSymbolTyp", fLegacy ? Legacy(kLegacyUserDefined) : TXString("Custom"));
+    SetText("AnschlagSymbolTyp", fLegacy ? Legacy(kLegacyUserDefined) : TXString("Custom"));
 }
 
-void PIOHandler::SetRotationZ(double v) { SetRealParameter("RotationZ", Round10(v)); }
+void PIOHandler::SetRotationZ(double v) { SetReal("RotationZ", Round10(v)); }
 
 void PIOHandler::SetControlPoint(double x, double y)
 {
     if (fLegacy) {
-        SetRealParameter("LineLength", x);
-        SetRealParameter("BoxWidth", y);
+        SetReal("LineLength", x);
+        SetReal("BoxWidth", y);
     } else {
-        SetRealParameter("ControlPoint01X", -x);
-        SetRealParameter("ControlPoint01Y", -y);
+        SetReal("ControlPoint01X", -x);
+        SetReal("ControlPoint01Y", -y);
     }
 }
 
@@ -203,7 +150,7 @@ TXString PIOHandler::FittingTypeText(int kind, bool legacy)
     return legacy ? "Undefiniert" : "Undefined";
 }
 
-void PIOHandler::SetFittingType(int kind) { SetStringParameter("Typ", FittingTypeText(kind, fLegacy)); }
+void PIOHandler::SetFittingType(int kind) { SetText("Typ", FittingTypeText(kind, fLegacy)); }
 
 // ---- creators ----
 
@@ -235,20 +182,20 @@ bool PIOCreateBohrungAnkoernung::Setup(const TXString& article, double drillAngl
 {
     if (!fPunch && std::fabs(fDiameter) < 1e-9 && std::fabs(fDepth) < 1e-9)
         return false;
-    SetRealParameter("ControlPoint01X", fInsertionPoint.x);
-    SetRealParameter("ControlPoint01Y", fInsertionPoint.y);
-    SetRealParameter("Durchmesser", fDiameter);
+    SetReal("ControlPoint01X", fInsertionPoint.x);
+    SetReal("ControlPoint01Y", fInsertionPoint.y);
+    SetReal("Durchmesser", fDiameter);
     if (!fPunch)
-        SetRealParameter("BohrTiefe", Round10(fDepth));
-    SetStringParameter("BohrungPosition", "2");
-    SetRealParameter("BohrWinkel", drillAngle);
-    SetRealParameter("PositionZ", positionZ);
+        SetReal("BohrTiefe", Round10(fDepth));
+    SetText("BohrungPosition", "2");
+    SetReal("BohrWinkel", drillAngle);
+    SetReal("PositionZ", positionZ);
     static const char* const kCurrent[] = {"", "Left", "Right", "Top", "Bottom"};
     static const char* const kOlder[] = {"", "Links", "Rechts", "Oben", "Unten"};
     if (direction >= 1 && direction <= 4)
-        SetStringParameter("BohrRichtung", fLegacy ? kOlder[direction] : kCurrent[direction]);
-    SetBooleanParameter("IgnoreArtikelNr", true);
-    SetStringParameter("ArtikelNr", article);
+        SetText("BohrRichtung", fLegacy ? kOlder[direction] : kCurrent[direction]);
+    SetBool("IgnoreArtikelNr", true);
+    SetText("ArtikelNr", article);
     SetRotationZ(rotationZ);
     if (!fPunch)
         SetFittingType(typeCode);
@@ -321,7 +268,7 @@ void PIOCreateWerkStueck::SetEdgeThickness(int edge, double v)
         return;
     char name[16];
     std::snprintf(name, sizeof name, "StaerkeKante%d", edge);
-    SetRealParameter(name, v);
+    SetReal(name, v);
 }
 
 void PIOCreateWerkStueck::SetSideEdge(char side, const TXString& article, double thickness)
@@ -330,9 +277,9 @@ void PIOCreateWerkStueck::SetSideEdge(char side, const TXString& article, double
         return;
     char name[16];
     std::snprintf(name, sizeof name, "ArtNrKante%c", side);
-    SetStringParameter(name, article);
+    SetText(name, article);
     std::snprintf(name, sizeof name, "StaerkeKante%c", side);
-    SetRealParameter(name, thickness);
+    SetReal(name, thickness);
 }
 
 void PIOCreateWerkStueck::SetLaminate(int i, const TXString& v)
@@ -341,14 +288,14 @@ void PIOCreateWerkStueck::SetLaminate(int i, const TXString& v)
         return;
     char name[24];
     std::snprintf(name, sizeof name, "ArtNrBeschichtung%d", i);
-    SetStringParameter(name, v);
+    SetText(name, v);
 }
 
 void PIOCreateWerkStueck::SetPartOrigin(char corner)
 {
     const char text[2] = {corner, 0};
-    SetStringParameter("AnschlagPosition", text);
-    SetStringParameter("PosSymbol", Legacy(kPosSymbolName));
+    SetText("AnschlagPosition", text);
+    SetText("PosSymbol", Legacy(kPosSymbolName));
     SetStopSymbolCustom();
 }
 
@@ -375,7 +322,17 @@ const std::vector<TypeSpec>& TypeSpecs()
         {"BohrungPosition", T}, {"BohrWinkel", R}, {"PositionZ", R}, {"BohrRichtung", T}, {"ArtikelNr", T},
         {"Typ", T}, {"AbstandX", R}, {"AbstandXEinblenden", B}, {"AbstandYEinblenden", B},
         {"AbstandXBemassung", B}, {"BemassungXAbstand", R}, {"LineLength", R}, {"BoxWidth", R},
-        {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}};
+        {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T},
+        {"Zustellung", L}, {"Bearbeitungsart", T}, {"Einmessen", B}};
+    // Fields every line tool reads.
+    static const std::vector<std::pair<const char*, int16_t>> kLineTool = {
+        {"Ignore3D", B}, {"AbstandY", R}, {"LineLength", R}, {"Breite", R}, {"Side", T}, {"Werkzeug", T},
+        {"InvertRichtung", B}};
+    auto lineTool = [](std::vector<std::pair<const char*, int16_t>> own) {
+        std::vector<std::pair<const char*, int16_t>> all = kLineTool;
+        all.insert(all.end(), own.begin(), own.end());
+        return all;
+    };
     static const std::vector<TypeSpec> kSpecs = {
         {"LW NC Drilling", kLegacyDrilling, kDrilling},
         {"LW NC Center Punch", kLegacyCenterPunch, kDrilling},
@@ -386,7 +343,7 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"BohrAbstand", R}, {"BolzenLaenge", R}, {"BohrTiefe", R}, {"Bohrtiefe2", R}, {"BolzenDurchmesser", R},
           {"BolzenPosition", T}, {"VerbinderAbstand", R}, {"ArtikelNrVerbinder", T}, {"ArtikelNrBolzen", T},
           {"PositionZ", R}, {"AbstandX", R}, {"AbstandXEinblenden", B}, {"AbstandXBemassung", B},
-          {"BemassungXAbstand", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}}},
+          {"BemassungXAbstand", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"VerbinderNut", B}}},
         {"LW NC Concealed Hinge", kLegacyHinge,
          {{"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R},
           {"ControlPoint01X", R}, {"ControlPoint01Y", R}, {"TopfPosition", T}, {"BohrTiefe", R}, {"ArtikelNr", T},
@@ -401,7 +358,7 @@ const std::vector<TypeSpec>& TypeSpecs()
         {"LW NC Grid Drilling", kLegacyGridDrilling,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Durchmesser", R}, {"LineLength", R}, {"BoxWidth", R}, {"Raster", R},
           {"Start", R}, {"Ende", R}, {"BohrTiefe", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T},
-          {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}}},
+          {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}, {"LaengeSpiegeln", B}, {"BreiteSpiegeln", B}}},
         {"LW NC Cut Out", kLegacyCutOut,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Point01X", R}, {"Point01Y", R}, {"Point02X", R}, {"Point02Y", R},
           {"Point03X", R}, {"Point03Y", R}, {"Point04X", R}, {"Point04Y", R}}},
@@ -410,9 +367,11 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"EingesetztEnde", B}}},
         {"LW NC Dado", kLegacyDado,
          {{"Ignore3D", B}, {"AbstandY", R}, {"Breite", R}, {"Tiefe", R}, {"Abstand", R}, {"Winkel", R},
-          {"EingesetztStart", B}, {"EingesetztEnde", B}}},
+          {"EingesetztStart", B}, {"EingesetztEnde", B}, {"LineLength", R}, {"Side", T}, {"Werkzeug", T},
+          {"InvertRichtung", B}, {"Kante", T}, {"AbstandVomRand", R}}},
         {"LW NC Horizontal Dado", kLegacyHorizontalDado,
-         {{"AbstandY", R}, {"Breite", R}, {"Tiefe", R}, {"AbstandVomRand", R}}},
+         {{"AbstandY", R}, {"Breite", R}, {"Tiefe", R}, {"AbstandVomRand", R}, {"LineLength", R},
+          {"HorizontalSide", T}, {"Werkzeug", T}, {"InvertRichtung", B}, {"Kante", T}}},
         {"LW NC Board Frame", kLegacyBoardFrame,
          {{"Ignore3D", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R}, {"Baugruppe", L},
           {"Teilename", T}, {"ShowBaugruppe", B}}},
@@ -421,7 +380,28 @@ const std::vector<TypeSpec>& TypeSpecs()
         {"LW NC Macro Object", kLegacyMacro,
          {{"Ignore3D", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R}, {"NameMakro", T},
           {"Parameter1", T}, {"Wert1", T}, {"Parameter2", T}, {"Wert2", T}, {"Parameter3", T}, {"Wert3", T},
-          {"Parameter4", T}, {"Wert4", T}, {"Parameter5", T}, {"Wert5", T}}},
+          {"Parameter4", T}, {"Wert4", T}, {"Parameter5", T}, {"Wert5", T}, {"P1", T}, {"P2", T}, {"P3", T},
+          {"P4", T}, {"P5", T}, {"Name1", T}, {"Name2", T}, {"Name3", T}, {"Name4", T}, {"Name5", T}}},
+        // Types only read here so far: rows with the fields their readers take, without drawing.
+        {"LW NC Countertop Drilling", 0,
+         {{"Ignore3D", B}, {"Durchmesser", R}, {"BohrTiefe", R}, {"DrillingSide", T}}},
+        {"LW NC Rabbet", kLegacyLineRabbet,
+         lineTool({{"Tiefe", R}, {"EingesetztStart", B}, {"EingesetztEnde", B}})},
+        {"LW NC Chamfer", kLegacyLineChamfer, lineTool({{"Winkel", R}})},
+        {"LW NC Mitre", kLegacyLineMitre, lineTool({{"Winkel", R}})},
+        {"LW NC Saw", kLegacySaw,
+         lineTool({{"Tiefe", R}, {"Winkel", R}, {"Radiuskorrektur", T}, {"Vorritztiefe", R}, {"Gegenlauf", B},
+                   {"Anfahrtstrecke", R}, {"Drehzahl", T}})},
+        {"LW NC Contour", kLegacyContour,
+         {{"Ignore3D", B}, {"Breite", R}, {"StartZ", R}, {"EndZ", R}, {"Radiuskorrektur", T},
+          {"WerkzeugInfo", T}, {"Daten", T}, {"TascheAusraeumen", B}, {"AnfahrAnweisung", T},
+          {"AnfahrAnweisungTyp", T}, {"Anfahrt", R}, {"AbfahrAnweisung", T}, {"AbfahrAnweisungTyp", T},
+          {"Abfahrt", R}, {"Zustellung", L}, {"Vorschub", R}, {"Konturabstand", R}, {"Eintauchen", B},
+          {"Drehzahl", L}, {"Method", T}, {"Ablaufnummer", L}}},
+        {"LW NC Rectangular Pocket", 0,
+         {{"Ignore3D", B}, {"LineLength", R}, {"BoxWidth", R}, {"CornerRadius", R}, {"Depth", R},
+          {"PathOverlap", L}, {"Zustellung", L}, {"Werkzeug", T}}},
+        {"", kLegacyMultiDrilling, {{"Ignore3D", B}, {"BoPosition", T}}},
         {"LW NC Workpiece Polygon", kLegacyWorkpiece,
          {{"Position", T}, {"Ignore3D", B}, {"Auftrag", T}, {"Staerke", R}, {"MaserrichtungQuer", B},
           {"Formatiert", B}, {"GetrenntFormatiert", B}, {"ZugabeX", R}, {"ZugabeY", R}, {"Jointing", B},
@@ -431,7 +411,7 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"ArtNrKanteR", T}, {"ArtNrKanteO", T}, {"ArtNrKanteU", T}, {"BauteilName", T}, {"BauteilMaterial", T},
           {"ArtNrBelagInnen", T}, {"ArtNrBelagAussen", T}, {"ArtNrBeschichtung1", T}, {"ArtNrBeschichtung2", T},
           {"ArtNrBeschichtung3", T}, {"Bemerkung", T}, {"ObjektID", T}, {"Anzahl", L}, {"UnitID", T},
-          {"PartID", T}, {"UsedPartOrigin", T}, {"AnschlagPosition", T}, {"PosSymbol", T},
+          {"PartID", T}, {"UsedPartOrigin", T}, {"WerkzeugInfo", T}, {"AnschlagPosition", T}, {"PosSymbol", T},
           {"AnschlagSymbolTyp", T}, {"BauteilNameAusgabe", T}, {"Beidseitig", B}, {"AbstandY", R},
           {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"BezeichnungWS", T}, {"BezeichnungAbstand", R},
           {"BezeichnungEinblende", B}, {"WinkelEinblenden", B}, {"WinkelAbstand", R}, {"BemassungTyp", T}}},
@@ -470,4 +450,8 @@ void RegisterNCObjectTypes()
         RegisterType(spec.current, spec.fields);
         RegisterType(Legacy(spec.legacyId), spec.fields);
     }
+    // The rectangular workpiece is read like the polygon one.
+    for (const TypeSpec& spec : TypeSpecs())
+        if (TXString(spec.current) == "LW NC Workpiece Polygon")
+            RegisterType("LW NC Workpiece Rectangle", spec.fields);
 }

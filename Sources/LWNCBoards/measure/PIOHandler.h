@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "LWNCBoards/services/PIOBase.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
@@ -18,36 +19,13 @@ extern WorldPt WorkpiecePlacement;
 int32_t GetCreatedNCObjectCount();
 void ResetCreatedNCObjectCount();
 
-class PIOBaseHandler {
-public:
-    PIOBaseHandler() = default;
-    explicit PIOBaseHandler(MCObjectHandle object);
-    virtual ~PIOBaseHandler() = default;
-
-    MCObjectHandle GetObject() const { return fObject; }
-    bool IsValid() const { return fRecord != nullptr; }
-    void ResetObject();
-
-    bool SetRealParameter(const char* name, double value);
-    void SetBooleanParameter(const char* name, bool value);
-    void SetLongParameter(const char* name, int32_t value);
-    void SetStringParameter(const char* name, const TXString& value);
-
-protected:
-    void Bind(MCObjectHandle object);
-    int16_t FieldIndex(const char* name) const;
-
-    MCObjectHandle fObject = nullptr;
-    MCObjectHandle fRecord = nullptr;
-};
-
 class PIOHandler : public PIOBaseHandler {
 public:
     explicit PIOHandler(bool legacy);
     PIOHandler(MCObjectHandle object, bool legacy);
     ~PIOHandler() override = default;
 
-    virtual bool SetDimensionDistance(double value) { return SetRealParameter("AbstandY", value); }
+    virtual bool SetDimensionDistance(double value) { return SetReal("AbstandY", value); }
 
     void SetTypeName(const char* name) { fTypeName = name; }
     const TXString& GetTypeName() const { return fTypeName; }
@@ -66,26 +44,26 @@ public:
     void SetClassName(const TXString& name);
     void SetDimensionClass(const TXString& name);
     void SetDimensionXYClass(const TXString& name);
-    void SetDimensionNone() { SetStringParameter("Bemassung", fLegacy ? "Keine" : "None"); }
-    void SetDimensionInside() { SetStringParameter("Bemassung", fLegacy ? "Innen" : "Inside"); }
+    void SetDimensionNone() { SetText("Bemassung", fLegacy ? "Keine" : "None"); }
+    void SetDimensionInside() { SetText("Bemassung", fLegacy ? "Innen" : "Inside"); }
     void SetDimensioned(bool inside) { inside ? SetDimensionInside() : SetDimensionNone(); }
     void SetStopSymbolCustom();
-    void SetIgnore3D(bool v) { SetBooleanParameter("Ignore3D", v); }
-    void SetIgnoreArticleNumber(bool v) { SetBooleanParameter("IgnoreArtikelNr", v); }
-    void SetArticleNumber(const TXString& v) { SetStringParameter("ArtikelNr", v); }
+    void SetIgnore3D(bool v) { SetBool("Ignore3D", v); }
+    void SetIgnoreArticleNumber(bool v) { SetBool("IgnoreArtikelNr", v); }
+    void SetArticleNumber(const TXString& v) { SetText("ArtikelNr", v); }
     void SetRotationZ(double v);
-    void SetDrillDepth(double v) { SetRealParameter("BohrTiefe", v); }
-    void SetLineLength(double v) { SetRealParameter("LineLength", v); }
-    void SetBoxWidth(double v) { SetRealParameter("BoxWidth", v); }
+    void SetDrillDepth(double v) { SetReal("BohrTiefe", v); }
+    void SetLineLength(double v) { SetReal("LineLength", v); }
+    void SetBoxWidth(double v) { SetReal("BoxWidth", v); }
     // "LineLength"/"BoxWidth" under the legacy flag, else "ControlPoint01X"/"ControlPoint01Y" negated.
     void SetControlPoint(double x, double y);
-    void SetWidth(double v) { SetRealParameter("Breite", v); }
-    void SetDepth(double v) { SetRealParameter("Tiefe", v); }
-    void SetAngle(double v) { SetRealParameter("Winkel", v); }
-    void SetStoppedAtStart(bool v) { SetBooleanParameter("EingesetztStart", v); }
-    void SetStoppedAtEnd(bool v) { SetBooleanParameter("EingesetztEnde", v); }
-    void SetShowDistanceX(bool v) { SetBooleanParameter(fLegacy ? "AbstandXBemassung" : "AbstandXEinblenden", v); }
-    void SetDistanceX(double v) { SetRealParameter(fLegacy ? "BemassungXAbstand" : "AbstandX", v); }
+    void SetWidth(double v) { SetReal("Breite", v); }
+    void SetDepth(double v) { SetReal("Tiefe", v); }
+    void SetAngle(double v) { SetReal("Winkel", v); }
+    void SetStoppedAtStart(bool v) { SetBool("EingesetztStart", v); }
+    void SetStoppedAtEnd(bool v) { SetBool("EingesetztEnde", v); }
+    void SetShowDistanceX(bool v) { SetBool(fLegacy ? "AbstandXBemassung" : "AbstandXEinblenden", v); }
+    void SetDistanceX(double v) { SetReal(fLegacy ? "BemassungXAbstand" : "AbstandX", v); }
     // The fitting kind as the object's "Typ" text.
     void SetFittingType(int kind);
     static TXString FittingTypeText(int kind, bool legacy);
@@ -142,7 +120,7 @@ public:
 class PIOCreateGehrung : public PIOHandler {
 public:
     PIOCreateGehrung();
-    void SetMirrorLength(bool v) { SetBooleanParameter("LaengeSpiegeln", v); }
+    void SetMirrorLength(bool v) { SetBool("LaengeSpiegeln", v); }
 };
 class PIOCreateFase : public PIOHandler {
 public:
@@ -151,12 +129,12 @@ public:
 class PIOCreateNut : public PIOHandler {
 public:
     explicit PIOCreateNut(bool legacy);
-    void SetDistance(double v) { SetRealParameter("Abstand", v); }
+    void SetDistance(double v) { SetReal("Abstand", v); }
 };
 class PIOCreateNutHorizontal : public PIOHandler {
 public:
     explicit PIOCreateNutHorizontal(bool legacy);
-    void SetEdgeDistance(double v) { SetRealParameter("AbstandVomRand", v); }
+    void SetEdgeDistance(double v) { SetReal("AbstandVomRand", v); }
 };
 class PIOCreatePositionsRahmen : public PIOHandler {
 public:
@@ -165,7 +143,7 @@ public:
 class PIOCreateNCMakro : public PIOHandler {
 public:
     PIOCreateNCMakro(const WorldPt& at, bool legacy);
-    void SetMacroName(const TXString& v) { SetStringParameter("NameMakro", v); }
+    void SetMacroName(const TXString& v) { SetText("NameMakro", v); }
 };
 
 class PIOCreateWerkStueck : public PIOHandler {
@@ -175,38 +153,38 @@ public:
     // A handle on an existing workpiece object.
     PIOCreateWerkStueck(MCObjectHandle object, bool legacy);
 
-    void SetPosition(const TXString& v) { SetStringParameter("Position", v); }
-    void SetOrder(const TXString& v) { SetStringParameter("Auftrag", v); }
-    void SetThickness(double v) { SetRealParameter("Staerke", v); }
-    void SetGrainAcross(bool v) { SetBooleanParameter("MaserrichtungQuer", v); }
-    void SetFormatted(bool v) { SetBooleanParameter("Formatiert", v); }
-    void SetFormattedSeparately(bool v) { SetBooleanParameter("GetrenntFormatiert", v); }
-    void SetAllowanceX(double v) { SetRealParameter("ZugabeX", v); }
-    void SetAllowanceY(double v) { SetRealParameter("ZugabeY", v); }
-    void SetJointing(bool v) { SetBooleanParameter("Jointing", v); }
-    void SetJointingAdd(double v) { SetRealParameter("JointingAdd", v); }
-    void SetRoutingMainSide(bool v) { SetBooleanParameter("RoutingMainSide", v); }
-    void SetBackFinished(bool v) { SetBooleanParameter("RueckseiteFertig", v); }
+    void SetPosition(const TXString& v) { SetText("Position", v); }
+    void SetOrder(const TXString& v) { SetText("Auftrag", v); }
+    void SetThickness(double v) { SetReal("Staerke", v); }
+    void SetGrainAcross(bool v) { SetBool("MaserrichtungQuer", v); }
+    void SetFormatted(bool v) { SetBool("Formatiert", v); }
+    void SetFormattedSeparately(bool v) { SetBool("GetrenntFormatiert", v); }
+    void SetAllowanceX(double v) { SetReal("ZugabeX", v); }
+    void SetAllowanceY(double v) { SetReal("ZugabeY", v); }
+    void SetJointing(bool v) { SetBool("Jointing", v); }
+    void SetJointingAdd(double v) { SetReal("JointingAdd", v); }
+    void SetRoutingMainSide(bool v) { SetBool("RoutingMainSide", v); }
+    void SetBackFinished(bool v) { SetBool("RueckseiteFertig", v); }
     // Edge 1 to 4 in record order.
     void SetEdgeThickness(int edge, double v);
     // 'L', 'R', 'O' or 'U'.
     void SetSideEdge(char side, const TXString& article, double thickness);
-    void SetPartName(const TXString& v) { SetStringParameter("BauteilName", v); }
-    void SetMaterial(const TXString& v) { SetStringParameter("BauteilMaterial", v); }
-    void SetCoveringInside(const TXString& v) { SetStringParameter("ArtNrBelagInnen", v); }
-    void SetCoveringOutside(const TXString& v) { SetStringParameter("ArtNrBelagAussen", v); }
+    void SetPartName(const TXString& v) { SetText("BauteilName", v); }
+    void SetMaterial(const TXString& v) { SetText("BauteilMaterial", v); }
+    void SetCoveringInside(const TXString& v) { SetText("ArtNrBelagInnen", v); }
+    void SetCoveringOutside(const TXString& v) { SetText("ArtNrBelagAussen", v); }
     // Laminate 1 to 3.
     void SetLaminate(int i, const TXString& v);
-    void SetRemark(const TXString& v) { SetStringParameter("Bemerkung", v); }
-    void SetObjectId(const TXString& v) { SetStringParameter("ObjektID", v); }
-    void SetCount(int32_t v) { SetLongParameter("Anzahl", v); }
-    void SetUnitId(const TXString& v) { SetStringParameter("UnitID", v); }
-    void SetPartId(const TXString& v) { SetStringParameter("PartID", v); }
-    void SetUsedPartOrigin(const TXString& v) { SetStringParameter("UsedPartOrigin", v); }
+    void SetRemark(const TXString& v) { SetText("Bemerkung", v); }
+    void SetObjectId(const TXString& v) { SetText("ObjektID", v); }
+    void SetCount(int32_t v) { SetLong("Anzahl", v); }
+    void SetUnitId(const TXString& v) { SetText("UnitID", v); }
+    void SetPartId(const TXString& v) { SetText("PartID", v); }
+    void SetUsedPartOrigin(const TXString& v) { SetText("UsedPartOrigin", v); }
     // "AnschlagPosition" and "PosSymbol", then the custom stop symbol.
     void SetPartOrigin(char corner);
-    void SetOutputName(const TXString& v) { SetStringParameter("BauteilNameAusgabe", v); }
-    void SetBothSides(bool v) { SetBooleanParameter("Beidseitig", v); }
+    void SetOutputName(const TXString& v) { SetText("BauteilNameAusgabe", v); }
+    void SetBothSides(bool v) { SetBool("Beidseitig", v); }
 };
 
 // Registers the NC object types the measurement creates (both name sets) with their parameters, without

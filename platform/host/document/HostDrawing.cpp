@@ -2042,6 +2042,20 @@ double HostDrawing::GetPolygonArea(MCObjectHandle h)
     return std::sqrt(nx * nx + ny * ny + nz * nz) / 2;
 }
 
+int16_t HostDrawing::GetPolygonOrientation(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    if (!x || (x->type != ObjectType::kPolygon && x->type != ObjectType::kPolyline))
+        return 0;
+    double twiceArea = 0;
+    const size_t n = x->verts.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vertex &p = x->verts[i], &q = x->verts[(i + 1) % n];
+        twiceArea += p.x * q.y - q.x * p.y;
+    }
+    return twiceArea < 0 ? -1 : twiceArea > 0 ? 1 : 0;
+}
+
 int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t op, MCObjectHandle& result)
 {
     result = nullptr;

@@ -288,6 +288,7 @@ public:
     // and groups and symbols holding them; null when nothing gives a face.
     MCObjectHandle ConvertTo3DPolygons(MCObjectHandle) override;
     double GetPolygonArea(MCObjectHandle) override;
+    int16_t GetPolygonOrientation(MCObjectHandle) override;
     MCObjectHandle CreateMesh(const std::vector<WorldPt3>&) override;
     MCObjectHandle CreateSolidBox(const WorldCube&) override;
     int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t, MCObjectHandle&) override;

@@ -1,0 +1,19 @@
+#include "LWNCBoards/NCContourSegments.h"
+
+#include "LWNCBoards/NCPolyLineDecomposer.h"
+#include "LWNCBoards/services/XPIOPolyLine.h"
+
+NCPolyLineSegmentList GetContourSegmentsUnturned(const XPIOPolyLine& contour)
+{
+    NCPolyLineSegmentList segments;
+    if (MCObjectHandle path = contour.GetPathObject())
+        NCPolyLineDecomposer().Decompose(segments, path);
+    return segments;
+}
+
+NCPolyLineSegmentList GetContourSegments(const XPIOPolyLine& contour)
+{
+    NCPolyLineSegmentList segments = GetContourSegmentsUnturned(contour);
+    segments.Rotate(contour.GetRotationDegrees());
+    return segments;
+}

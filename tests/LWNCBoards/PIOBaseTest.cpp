@@ -1,0 +1,376 @@
+// Reading NC plug-in objects: field access by name on valid and invalid handlers, the rotation and
+// distance offsets, direction codes, the kind names and the workpiece object.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "HostFixture.h"
+#include "LWNCBoards/services/NCLegacyPreferences.h"
+#include "core/DialogPreferences.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "sdk/NativePath.h"
+#include "LWNCBoards/NCWorkpieceSearch.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "LWNCBoards/services/NCObjectKindNames.h"
+#include "LWNCBoards/services/PIOBase.h"
+#include "LWNCBoards/services/PIOWerkstueck.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
+#include "sdk/IHostRecords.h"
+#include "sdk/IHostResources.h"
+
+namespace {
+
+class Probe : public PIOBase {
+public:
+    using PIOBase::PIOBase;
+    void ReadParameters() override {}
+};
+
+class PIOBaseTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        std::vector<PluginFieldSpec> fields;
+        auto add = [&](const char* name, int16_t type, const char* value) {
+            PluginFieldSpec s;
+            s.name = name;
+            s.type = type;
+            s.defaultValue = value;
+            fields.push_back(s);
+        };
+        add("LineLength", RecordFieldType::kReal, "100");
+        add("BoxWidth", RecordFieldType::kReal, "40");
+        add("Other", RecordFieldType::kReal, "7");
+        add("Flag", RecordFieldType::kBoolean, "True");
+        add("Flag2", RecordFieldType::kBoolean, "False");
+        add("Count", RecordFieldType::kInteger, "12");
+        add("ABCDEFGHIJKLMNOPQRST", RecordFieldType::kText, "twenty");
+        add("Popup", RecordFieldType::kText, "");
+        add("Side", RecordFieldType::kText, "Links");
+        Host().PluginObjects().RegisterPluginType("Probe Object", fields, [](MCObjectHandle) {});
+    }
+    static MCObjectHandle Make(double angle, const WorldPt& at = WorldPt(0, 0))
+    {
+        return Host().PluginObjects().CreatePluginObject("Probe Object", at, angle);
+    }
+};
+
+TEST_F(PIOBaseTest, InvalidHandlerReadsDefaultsAndWritesNothing)
+{
+    MCObjectHandle group = Host().Document().CreateGroup();
+    PIOBaseHandler h(group);
+    EXPECT_FALSE(h.IsValid());
+    EXPECT_EQ(h.GetFieldIndex("LineLength"), 0);
+    EXPECT_EQ(h.GetReal("LineLength"), 0.0);
+    EXPECT_FALSE(h.SetReal("LineLength", 5));
+    EXPECT_TRUE(h.GetText("Side").IsEmpty());
+    EXPECT_FALSE(PIOBaseHandler(nullptr).IsValid());
+}
+
+TEST_F(PIOBaseTest, FieldsByNameTypedAndSwapped)
+{
+    PIOBaseHandler h(Make(0));
+    ASSERT_TRUE(h.IsValid());
+    EXPECT_EQ(h.GetReal("LineLength"), 100.0);
+    EXPECT_TRUE(h.GetBool("Flag"));
+    EXPECT_EQ(h.GetLong("Count"), 12);
+    EXPECT_EQ(h.GetReal("Missing"), 0.0);
+    // A 21-character name is looked up by its first 20.
+    EXPECT_STREQ(h.GetText("ABCDEFGHIJKLMNOPQRSTU").c_str(), "twenty");
+
+    h.SetReal("Other", 3.5);
+    h.SwapReals("LineLength", "Other");
+    EXPECT_EQ(h.GetReal("LineLength"), 3.5);
+    EXPECT_EQ(h.GetReal("Other"), 100.0);
+    h.SwapReals("LineLength", "Missing");
+    EXPECT_EQ(h.GetReal("LineLength"), 3.5);
+    h.SwapBools("Flag", "Flag2");
+    EXPECT_FALSE(h.GetBool("Flag"));
+    EXPECT_TRUE(h.GetBool("Flag2"));
+    h.SetText("Popup", "Top");
+    h.SwapTexts("Popup", "Side");
+    EXPECT_STREQ(h.GetText("Side").c_str(), "Top");
+    EXPECT_STREQ(h.GetText("Popup").c_str(), "Links");
+}
+
+TEST_F(PIOBaseTest, PopupDigitIsTheSecondCharacter)
+{
+    PIOBaseHandler h(Make(0));
+    const struct {
+        const char* text;
+        int16_t digit;
+    } cases[] = {{"", 0}, {"P3", 3}, {"2", -48}};
+    for (const auto& c : cases) {
+        h.SetText("Popup", c.text);
+        EXPECT_EQ(h.GetPopupDigit("Popup"), c.digit) << c.text;
+    }
+}
+
+TEST_F(PIOBaseTest, RotationRoundedToTwoDecimals)
+{
+    for (const auto& [angle, expected] : {std::pair{-90.0, -90.0}, {30.004, 30.0}, {180.0, 180.0}, {0.0, 0.0}}) {
+        Probe p(Make(angle), true);
+        EXPECT_DOUBLE_EQ(p.GetRotationDegrees(), expected) << angle;
+    }
+    // A cosine a rounding error above 1 stays a number.
+    TransformMatrix m;
+    m.v[0] = 1.0000000000000002;
+    m.v[1] = 0;
+    EXPECT_EQ(RotationRadiansFromMatrix(m), 0.0);
+}
+
+TEST_F(PIOBaseTest, DistancePositionOffsets)
+{
+    const struct {
+        double angle;
+        int32_t code;
+        double dx, dy;
+    } cases[] = {{0, 1, 100, -20}, {90, 1, 20, 100}, {-90, 1, -20, -100}, {180, 1, -100, 20},
+                 {0, 3, 0, 20},    {90, 3, -20, 0},  {45, 1, 100, 20},    {0, -48, 100, 20}};
+    for (const auto& c : cases) {
+        Probe p(Make(c.angle, WorldPt(10, 10)), true);
+        const WorldPt before = p.GetBaseInsertionPoint();
+        p.ApplyDistancePosition(c.code);
+        EXPECT_NEAR(p.GetBaseInsertionPoint().x - before.x, c.dx, 1e-9) << c.angle << " " << c.code;
+        EXPECT_NEAR(p.GetBaseInsertionPoint().y - before.y, c.dy, 1e-9) << c.angle << " " << c.code;
+    }
+}
+
+TEST(PIODirection, CodesTextsAndTurns)
+{
+    EXPECT_EQ(DirectionCodeFromText("links"), 1);
+    EXPECT_EQ(DirectionCodeFromText("Bottom"), 2);
+    EXPECT_EQ(DirectionCodeFromText("RECHTS"), 3);
+    EXPECT_EQ(DirectionCodeFromText("Oben"), 4);
+    EXPECT_EQ(DirectionCodeFromText("Front"), 0);
+    EXPECT_EQ(RotateDirectionCode(1, 90), 4);
+    EXPECT_EQ(RotateDirectionCode(3, -90), 4);
+    EXPECT_EQ(RotateDirectionCode(2, 45), 2);
+    EXPECT_EQ(RotateDirectionCode(2, 180), 4);
+    EXPECT_EQ(TurnDirectionCode(0, 3), 0);
+
+    PIOPointArray points = {WorldPt(1, 2)};
+    RotatePathPoints(points, 90);
+    EXPECT_EQ(points[0], WorldPt(2, -1));
+    RotatePathPoints(points, -90);
+    EXPECT_EQ(points[0], WorldPt(1, 2));
+    RotatePathPoints(points, -180);
+    EXPECT_EQ(points[0], WorldPt(-1, -2));
+    RotatePathPoints(points, 30);
+    EXPECT_EQ(points[0], WorldPt(-1, -2));
+}
+
+TEST_F(PIOBaseTest, KindNames)
+{
+    EXPECT_TRUE(IsNCDrillingName("lw nc drilling"));
+    EXPECT_FALSE(IsNCDrillingName("LW NC Drilling Pattern"));
+    EXPECT_TRUE(IsNCDrillingPatternName("LW NC Drilling Pattern"));
+    EXPECT_TRUE(IsNCDrillingName("Bohrung mit Abstand"));
+    EXPECT_TRUE(IsNCDrillingDistanceName("Bohrung mit Abstand"));
+    EXPECT_FALSE(IsNCDrillingDistanceName("LW NC Drilling"));
+    EXPECT_TRUE(IsNCPolylineContourName("NC contour"));
+    EXPECT_TRUE(IsNCContourTrainName("NC contour"));
+    EXPECT_TRUE(IsNCContourName("NC contour"));
+    EXPECT_TRUE(IsNCContourName("LW NC Contour"));
+    // From the string table only.
+    EXPECT_TRUE(IsNCWorkpieceName("Board (Part)"));
+    EXPECT_TRUE(IsNCSawName("S\xE4ge"));
+    EXPECT_TRUE(IsNCWorkpieceText("Werkst\xFC" "ck"));
+
+    using Test = bool (*)(const TXString&);
+    const Test all[] = {IsNCWorkpieceName, IsNCPolylineContourName, IsNCContourTrainName, IsNCContourName,
+                        IsNCMitreName, IsNCLineMitreName, IsNCBoardFrameName, IsNCDrillingPatternName,
+                        IsNCRabbetName, IsNCLineRabbetName, IsNCDadoName, IsNCLineDadoName,
+                        IsNCHorizontalDadoName, IsNCMultiDrillingName, IsNCGridDrillingName,
+                        IsNCGridDrillingDistanceName, IsNCConcealedHingeName, IsNCConcealedHingeDistanceName,
+                        IsNCConnectorName, IsNCConnectorDistanceName, IsNCDrillingName, IsNCDrillingDistanceName,
+                        IsNCCountertopDrillingName, IsNCCenterPunchName, IsNCCenterPunchDistanceName,
+                        IsNCMacroName, IsNCCutOutName, IsNCSawName, IsNCChamferName, IsNCLineChamferName,
+                        IsNCRectangularPocketName};
+    int countertop = 0;
+    for (Test t : all) {
+        EXPECT_FALSE(t(""));
+        countertop += t("LW NC Countertop Drilling") ? 1 : 0;
+    }
+    EXPECT_EQ(countertop, 1);
+    EXPECT_TRUE(IsNCCountertopDrillingName("LW NC Countertop Drilling"));
+}
+
+class PIOWerkstueckTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        RegisterNCObjectTypes();
+    }
+    static MCObjectHandle Workpiece(double angle, const WorldPt& at)
+    {
+        return Host().PluginObjects().CreatePluginObject("LW NC Workpiece Polygon", at, angle);
+    }
+};
+
+TEST_F(PIOWerkstueckTest, RectangleOutlineRotatedAndPlaced)
+{
+    MCObjectHandle w = Workpiece(90, WorldPt(1000, 500));
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle rect = doc.CreateRectangle(WorldRect(200, -300, -200, 300));
+    ASSERT_TRUE(doc.AddToContainer(rect, w));
+    // A polygon after the rectangle is not the outline.
+    MCObjectHandle poly = doc.CreatePolygon();
+    doc.AddVertex(poly, WorldPt(0, 0), 0, 0, true);
+    doc.AddVertex(poly, WorldPt(10, 0), 0, 0, true);
+    doc.AddVertex(poly, WorldPt(10, 10), 0, 0, true);
+    ASSERT_TRUE(doc.AddToContainer(poly, w));
+
+    const PIOWerkstueck p(w, true);
+    EXPECT_EQ(p.GetOutlineObject(), nullptr);
+    EXPECT_NEAR(p.GetWidth(), 400, 1e-9);
+    EXPECT_NEAR(p.GetLength(), 600, 1e-9);
+    EXPECT_NEAR(p.GetOrigin().x, 800, 1e-9);
+    EXPECT_NEAR(p.GetOrigin().y, 200, 1e-9);
+    EXPECT_EQ(p.GetInsertionPoint(), WorldPt(1000, 500));
+}
+
+TEST_F(PIOWerkstueckTest, PolygonOutlineAndItsWinding)
+{
+    MCObjectHandle w = Workpiece(0, WorldPt(0, 0));
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle poly = doc.CreatePolygon();
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(0, 300), WorldPt(500, 300), WorldPt(500, 0)})
+        doc.AddVertex(poly, p, 0, 0, true);
+    ASSERT_TRUE(doc.AddToContainer(poly, w));
+    const PIOWerkstueck p(w, true);
+    EXPECT_EQ(p.GetOutlineObject(), poly);
+    EXPECT_TRUE(p.IsOutlineClockwise());
+    EXPECT_NEAR(p.GetWidth(), 500, 1e-9);
+    EXPECT_NEAR(p.GetLength(), 300, 1e-9);
+}
+
+TEST_F(PIOWerkstueckTest, OlderEdgeThicknessesOnlyWhenTheSideFieldsAreZero)
+{
+    MCObjectHandle w = Workpiece(0, WorldPt(0, 0));
+    PIOBaseHandler h(w);
+    h.SetReal("StaerkeKante2", 2.0);
+    h.SetReal("StaerkeKante4", 1.5);
+    h.SetText("ArtNrKanteU", "E-4");
+    h.SetText("AnschlagPosition", "3");
+    {
+        const PIOWerkstueck p(w, true);
+        EXPECT_EQ(p.GetEdgeThicknessRight(), 2.0);
+        EXPECT_EQ(p.GetEdgeThicknessBottom(), 1.5);
+        EXPECT_STREQ(p.GetEdgeArticleBottom().c_str(), "E-4");
+        EXPECT_EQ(p.GetStopCornerCode(), 3);
+    }
+    h.SetReal("StaerkeKanteL", 1.0);
+    const PIOWerkstueck p(w, true);
+    EXPECT_EQ(p.GetEdgeThicknessLeft(), 1.0);
+    EXPECT_EQ(p.GetEdgeThicknessRight(), 0.0);
+}
+
+TEST_F(PIOWerkstueckTest, NotAPluginObjectReadsEmpty)
+{
+    const PIOWerkstueck p(Host().Document().CreateGroup(), true);
+    EXPECT_FALSE(p.IsValid());
+    EXPECT_EQ(p.GetThickness(), 0.0);
+    EXPECT_TRUE(p.GetPartName().IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class NCLegacyPreferencesTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        std::filesystem::create_directories(dataDir() / "Dialogs");
+        StoreProgramFolders(NativePath::FromNative(dataDir().string()), NativePath::FolderFromNative(dataDir().string()),
+                            false, true);
+    }
+    void TearDown() override
+    {
+        DestroyAllSingletons();
+        ReleaseProgramFolders();
+        HostFixture::TearDown();
+    }
+    std::filesystem::path dataDir() const { return userDir() / "data"; }
+};
+
+TEST_F(NCLegacyPreferencesTest, NoFileAllCurrentThenOnlyTheNamedKey)
+{
+    using Query = bool (*)();
+    const Query all[] = {IsLegacyPartLayout, IsLegacyCreateNCMachinings, IsLegacyCreateNCContour,
+                         IsLegacyCountertopPartLayout, IsLegacyCreateNCMachiningsNCContour,
+                         IsLegacyCreateNCContourNCContour, IsLegacyCountertopPartLayoutNCContour};
+    for (Query q : all)
+        EXPECT_FALSE(q());
+    {
+        DialogPreferencesWriter writer("NCLegacyPreferences.txt", true);
+        writer.SetBool("PartLayout", true);
+    }
+    EXPECT_TRUE(IsLegacyPartLayout());
+    EXPECT_FALSE(IsLegacyCountertopPartLayout());
+    EXPECT_FALSE(IsLegacyCreateNCMachinings());
+}
+
+}  // namespace
+
+namespace {
+
+class NCWorkpieceSearchTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        RegisterNCObjectTypes();
+    }
+    static MCObjectHandle Object(const char* type, MCObjectHandle container)
+    {
+        MCObjectHandle o = Host().PluginObjects().CreatePluginObject(type, WorldPt(0, 0), 0);
+        Host().Document().AddToContainer(o, container);
+        return o;
+    }
+};
+
+TEST_F(NCWorkpieceSearchTest, OneTwoNoneAndASelfContainingSymbol)
+{
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle group = doc.CreateGroup();
+    MCObjectHandle inner = doc.CreateGroup();
+    doc.AddToContainer(inner, group);
+    MCObjectHandle workpiece = Object("LW NC Workpiece Polygon", inner);
+    Object("LW NC Drilling", group);
+    MCObjectHandle found = nullptr;
+    EXPECT_TRUE(FindSingleWorkpiece(group, found));
+    EXPECT_EQ(found, workpiece);
+    EXPECT_TRUE(HasSingleNCWorkpiece(group));
+
+    Object("LW NC Workpiece Rectangle", group);
+    EXPECT_FALSE(FindSingleWorkpiece(group, found));
+    EXPECT_FALSE(HasSingleNCWorkpiece(group));
+
+    MCObjectHandle plain = doc.CreateGroup();
+    EXPECT_TRUE(FindSingleWorkpiece(plain, found));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_FALSE(HasSingleNCWorkpiece(plain));
+    EXPECT_FALSE(HasSingleNCWorkpiece(workpiece));
+
+    MCObjectHandle definition = Host().Resources().CreateSymbolDefinition("Self");
+    ASSERT_NE(definition, nullptr);
+    Object("LW NC Workpiece Polygon", definition);
+    MCObjectHandle self = doc.CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
+    doc.AddToContainer(self, definition);
+    MCObjectHandle placed = doc.CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
+    EXPECT_TRUE(HasSingleNCWorkpiece(placed));
+}
+
+}  // namespace
