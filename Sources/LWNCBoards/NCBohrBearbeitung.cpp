@@ -188,8 +188,8 @@ std::unique_ptr<NCBearbeitungOutput> NCVertikaleBohrung::Write(NCTemplate& tmpl,
         return Finish(std::move(out), written);
     }
     if (IsThrough()) {
-        // The through writer falls back to the plain vertical section itself.
-        const bool written = tmpl.WriteThroughDrilling(*this, group, *out);
+        const bool written = tmpl.WriteThroughDrilling(*this, group, *out) ||
+                             tmpl.WriteVerticalDrilling(*this, group, *out);
         return Finish(std::move(out), written);
     }
     if (IsSuppressed(GetDiameter(), GetDepth())) {

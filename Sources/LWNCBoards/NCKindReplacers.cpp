@@ -186,8 +186,9 @@ void WerkstueckReplacer::ReplaceKindPlaceholders(TXString& t)
     const int32_t grainByte = w.GetMaserrichtung() & 0xFF;
     ReplaceWithJaNein(t, "[?MASERRICHTUNG_QUER]",
                       grainByte == 1 || grainByte == '1' || grainByte == 'J' || grainByte == 'j' || grainByte == 't');
-    const int32_t grain = w.GetGrainCode();
-    const TXString grainWord = fTemplate.GetGrainText(uint32_t(grain));
+    // The raw grain value indexes the word list; only "[?GRAINASNUMBER]" folds it to 0, 1 or 2.
+    const int32_t grain = w.GetMaserrichtung();
+    const TXString grainWord = grain < 0 ? TXString::FromInt(grain) : fTemplate.GetGrainText(uint32_t(grain));
     Txt(t, "[?MASERRICHTUNG]", grainWord);
     Txt(t, "[?GRAIN]", grainWord);
     Txt(t, "[?GRAINASNUMBER]", grain == 0 ? "0" : grain == 1 ? "1" : "2");
