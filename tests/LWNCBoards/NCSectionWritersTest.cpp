@@ -5,7 +5,10 @@
 #include "SingletonsFixture.h"
 
 #include <initializer_list>
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCBohrBearbeitung.h"
@@ -20,7 +23,10 @@
 #include "LWNCBoards/NCRechtecktasche.h"
 #include "LWNCBoards/NCTextPair.h"
 #include "LWNCBoards/NCWerkzeugIDFile.h"
+#include "LWNCBoards/NCWorkpieceOutputs.h"
+#include "NCAllKindsBoard.h"
 #include "NCTestBoards.h"
+#include "HostFixture.h"
 #include "core/ProgramFolders.h"
 #include "core/WinFile.h"
 #include "sdk/NativePath.h"
@@ -565,6 +571,109 @@ TEST_F(NCSectionWritersTest, PolyDefinitionIndexAndPolyLinePlaceholders)
     PolyLineReplacer(five, 0, tmpl.GetRadiusKorrektur(), fresh, TXString(), pass, tmpl.MakeReplacerContext())
         .Replace(t);
     EXPECT_EQ("4 -1 G41 0.00 -1.00", t.bytes());
+}
+
+// ---- one board with every kind ----
+
+const char* const kDrill = "[?X] [?Y] [?FX] [?FY] [?ABSX] [?ABSY] [?D] [?TIEF] [?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y] "
+                           "[?TOOLID]/[?WERKZEUG_ID] [?VERWENDUNG] [?ARTIKELNUMMER] [?ZUSTELLUNG] [?VORSCHUB] "
+                           "[?BEARBEITUNGSART] [?EINMESSEN]";
+const char* const kLine = "[?X] [?Y] [?XE] [?YE] [?FX] [?FYE] [?ABSXE] [?BREITE] [?TIEF] [?TOOLID] [?LAENGE] "
+                          "[?RICHTUNGSWINKEL] [?MITTEX] [?FMIDDLEY] [?XSTART] [?YEND] [?ABSXSTART] [?PT1X] [?PT2Y] "
+                          "[?PT3X] [?PT4Y] [?FPT3X] [?ABSPT4Y] [?POLYDEFINDEX] [?KANTEANSCHLAG_Y]";
+const char* const kStrip = "[?X] [?Y] [?FX] [?XE] [?YE] [?ABSYE] [?BREITE] [?TIEF] [?WINKEL] [?GEHRUNGSWINKEL] "
+                           "[?LAENGE] [?RICHTUNGSWINKEL] [?MITTEX] [?ABSMIDDLEY] [?POLYDEFINDEX] [?KANTEANSCHLAG_X]";
+
+Sections AllKindsSections()
+{
+    Sections s = {
+        {"PRGSTART", "%PRG [?PRG_NAME] [?ANZAHL]\r\n[?POLYDEFINITIONS]"},
+        {"WERKSTUECK", "WS [?X] [?Y] [?AUFMASS_X] [?WSFORMAT] [?DOFORMAT] [?WSPOLYGONAL] [?GRAIN] [?GRAINASNUMBER] "
+                       "[?FUEGEN] [?GLOBALFORMAT]\r\n[?POLYWSEXEC]"},
+        {"PRGEND", "END [?PRG_NAMEEXT] [?X]"},
+        {"BOHRUNG_VERT", std::string("BV ") + kDrill},
+        {"BOHRUNG_VERT_DURCH", std::string("BVD ") + kDrill},
+        {"BOHRUNG_HORIZONTAL", std::string("BH [?Z] [?SEITE] [?ROTATIONZ] [?RICHTUNGSWINKEL] ") + kDrill},
+        {"BOHRUNG_SCHRAEG", "BS [?WINKEL] [?RICHTUNG] [?DELTAZ] [?ROTATIONZ] [?RICHTUNGSWINKEL] [?TIEF]"},
+        {"ANKOERNUNG_VERT", "AV [?TIEF] [?REALTIEF] [?TOOLID]/[?WERKZEUG_ID]"},
+        {"ANKOERNUNG_HORIZONTAL", "AH [?Z] [?SEITE] [?TIEF] [?REALTIEF]"},
+        {"LOCHREIHE", "LR [?XE] [?YE] [?XE_HINTEN] [?FYE_HINTEN] [?ABSXE] [?LAENGE] [?RASTER] [?ANZ_BOHRUNGEN] [?DIR]"},
+        {"VERBINDER", "VB [?WINKEL] [?RICHTUNGSWINKEL] [?TOOLID]/[?WERKZEUG_ID]"},
+        {"TOPF", "TP [?DUEBELPOSITION] [?DUEB1] [?DUEB2] [?DUEB_D] [?DUEB_Z] [?RICHTUNGSWINKEL] [?TOOLID]"},
+        {"NUT", std::string("NUT ") + kStrip},
+        {"FALZ", std::string("FALZ ") + kStrip},
+        {"GEHRUNG", std::string("GEHRUNG ") + kStrip},
+        {"FASE", std::string("FASE ") + kStrip},
+        {"LINIENNUT", std::string("LNUT ") + kLine + " [?WINKEL]"},
+        {"LINIENFALZ", std::string("LFALZ ") + kLine + " [?WINKEL]"},
+        {"LINIENFASE", std::string("LFASE ") + kLine + " [?GEHRUNGSWINKEL]"},
+        {"LINIENGEHRUNG", std::string("LGEHRUNG ") + kLine + " [?GEHRUNGSWINKEL]"},
+        {"SAEGEN", std::string("SAW ") + kLine + " [?RADIUSKORREKTUR] [?VORRITZTIEFE] [?GEGENLAUF] [?DREHZAHL] "
+                                                 "[?TOOLADJUSTMENT] [?SECURITYDISTANCE]"},
+        {"HORIZONTALENUT", "HN [?X] [?YE] [?Z1] [?Z2] [?ZMIDDLE] [?LEFTRIGHT] [?BREITE] [?TIEF] [?LAENGE] [?TOOLID] "
+                           "[?RICHTUNGSWINKEL]"},
+        {"AUSKLINKUNG", "AK [?PT1X] [?PT2X] [?PT3Y] [?FPT4Y] [?ABSPT4X] [?POLYDEFINDEX] [?KANTEANSCHLAG_X]"},
+        {"NCMACRO", "MAC [?MACRONAME] [?X] [?FY] [?LAENGE] [?REALBREITE] [?WINKEL] [?P1] [?N5] [?MITTEX] [?MITTEY]"},
+        {"POSITIONSRAHMEN", "PR [?X] [?Y] [?XE] [?YE] [?FXE] [?TEILENAME] [?KANTEANSCHLAG_X]"},
+        {"RECHTECKTASCHE_VERT", "RT [?BREITE] [?LAENGE] [?TIEF] [?PATHOVERLAP] [?MITTEX] [?MITTEY] [?TOOLID] [?PT3X]"},
+        {"TOOLCHANGE-BOHRUNG_VERT", "TC [?D] [?TOOLID]"},
+        {"TOOLCHANGE-BOHRUNG_HORIZONTAL", "TCH [?D] [?TOOLID]"},
+        {"POLYFIRST", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER] [?TOOLID] Z[?ZUSTELLUNGENDZ]"},
+        {"POLYBODY", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER]"},
+        {"POLYLAST", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER] MAX[?MAXSEGMENTINDEX] W[?WERKZEUGE]"},
+    };
+    for (const char* position : {"POLYFIRST", "POLYBODY", "POLYLAST"}) {
+        s[std::string(position) + "CLOCKWISE"] =
+            "G02 X[?XEND] Y[?YEND] I[?XCENTER] J[?YCENTER] R[?ARCRADIUS] N[?POLYVERTEXCOUNTER]";
+        s[std::string(position) + "COUNTERCLOCKWISE"] =
+            "G03 X[?XEND] Y[?YEND] I[?XCENTER] J[?YCENTER] R[?ARCRADIUS] N[?POLYVERTEXCOUNTER]";
+    }
+    return s;
+}
+
+std::string ReadFixture(const std::string& name)
+{
+    std::ifstream in(SourceDir() / "tests" / "fixtures" / "nc" / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(NCSectionWritersTest, ReferenceProgramOfEveryKind)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "GRAINDEFINITION: Laengs Quer\r\nEXTENSION: .nc\r\nRADIUSKORREKTUR: G40 G41 G42\r\n",
+         AllKindsSections());
+    auto board = AllKindsBoard();
+    board->PrepareForExport(tmpl);
+    NCLogger::Instance().Clear();
+    NCWorkpieceOutputs outputs;
+    outputs.Build(*board, tmpl, nullptr, "P1");
+    TXString program;
+    const RoutingOutputFlags flags;
+    for (int32_t i = 0; i < outputs.GetCount(); ++i)
+        outputs.GetAt(i).AppendTo(program, flags, nullptr, 2, nullptr);
+    std::string log;
+    for (const auto& line : Log("Section "))
+        log += line + "\r\n";
+    if (std::getenv("LW_WRITE_NC_REFERENCE")) {
+        WriteFileBytes(SourceDir() / "tests/fixtures/nc/all-kinds-program.txt", program.bytes());
+        WriteFileBytes(SourceDir() / "tests/fixtures/nc/all-kinds-log.txt", log);
+    }
+    EXPECT_EQ(ReadFixture("all-kinds-program.txt"), program.bytes());
+    EXPECT_EQ(ReadFixture("all-kinds-log.txt"), log);
+
+    // The template's texts are copies: a second program is the same.
+    NCLogger::Instance().Clear();
+    tmpl.ForgetVertexCounters();
+    auto again = AllKindsBoard();
+    again->PrepareForExport(tmpl);
+    NCWorkpieceOutputs second;
+    second.Build(*again, tmpl, nullptr, "P1");
+    TXString secondProgram;
+    for (int32_t i = 0; i < second.GetCount(); ++i)
+        second.GetAt(i).AppendTo(secondProgram, flags, nullptr, 2, nullptr);
+    EXPECT_EQ(program, secondProgram);
 }
 
 }  // namespace
