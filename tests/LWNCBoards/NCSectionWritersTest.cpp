@@ -673,7 +673,7 @@ TEST_F(NCSectionWritersTest, ReferenceProgramOfEveryKind)
     TXString secondProgram;
     for (int32_t i = 0; i < second.GetCount(); ++i)
         second.GetAt(i).AppendTo(secondProgram, flags, nullptr, 2, nullptr);
-    EXPECT_EQ(program, secondProgram);
+    EXPECT_EQ(program.bytes(), secondProgram.bytes());
 }
 
 }  // namespace
