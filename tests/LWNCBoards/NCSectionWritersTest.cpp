@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <new>
 #include <sstream>
 
 #include "LWNCBoards/NCBearbeitungOutput.h"
@@ -541,11 +542,21 @@ TEST_F(NCSectionWritersTest, VertexCountersAcrossWritings)
     NCBearbeitungOutput second;
     tmpl.WritePolyLine(polyline, nullptr, second);
     EXPECT_EQ("10 20 30\r\n40 40", Joined(second));
-    // The next workpiece's polyline may sit at this address: its counter starts afresh.
+
+    // The next workpiece's polyline at the freed address of this one starts afresh once the program is done.
+    alignas(NCPolyLine) unsigned char storage[sizeof(NCPolyLine)];
+    const NCPolyLineSegmentList two = Segments({WorldPt(0, 0), WorldPt(50, 0), WorldPt(50, 30)});
+    auto* earlier = new (storage) NCPolyLine(MakePolyLine(two));
+    NCBearbeitungOutput firstProgram;
+    tmpl.WritePolyLine(*earlier, nullptr, firstProgram);
+    earlier->~NCPolyLine();
     tmpl.ForgetVertexCounters();
-    NCBearbeitungOutput third;
-    tmpl.WritePolyLine(polyline, nullptr, third);
-    EXPECT_EQ("10 20 30\r\n40 -1", Joined(third));
+    auto* later = new (storage) NCPolyLine(MakePolyLine(two));
+    ASSERT_EQ(static_cast<void*>(earlier), static_cast<void*>(later));
+    NCBearbeitungOutput secondProgram;
+    tmpl.WritePolyLine(*later, nullptr, secondProgram);
+    EXPECT_EQ("10 20 30\r\n40 -1", Joined(secondProgram));
+    later->~NCPolyLine();
 }
 
 TEST_F(NCSectionWritersTest, PolyDefinitionIndexAndPolyLinePlaceholders)
