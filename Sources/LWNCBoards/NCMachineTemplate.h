@@ -1,25 +1,34 @@
 #pragma once
 // The machine template of one export in memory: every setting and every known section is read once at
 // Load into fields of its own; the section writers and placeholder replacers read only these fields.
-// Until a subclass gives the machining kinds their writers, those write nothing.
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCBearbeitungsTypSorter.h"
 #include "LWNCBoards/NCGenericVariables.h"
+#include "LWNCBoards/NCPolyLine.h"
 #include "LWNCBoards/NCSortBySurfaceEntries.h"
 #include "LWNCBoards/NCTemplate.h"
 #include "LWNCBoards/NCTextPair.h"
 #include "LWNCBoards/NCWerkzeugIDFile.h"
+#include "core/LWDictionary.h"
 #include "core/LWTXStringArray.h"
 #include "sdk/TXString.h"
 
 class NCTemplateFile;
 class NCTemplateMacroList;
 struct NCExportSettings;
+
+// Initial, start and end depth of one infeed pass.
+struct NCInfeedPass {
+    double initialZ = 0;
+    double startZ = 0;
+    double endZ = 0;
+};
 
 // Word lists of RADIUSKORREKTUR: and GRAINDEFINITION:.
 class NCRadiusKorrektur : public LWTXStringArray {
@@ -63,45 +72,81 @@ public:
     bool HasSection(const TXString& name) const override { return !GetSectionText(name).IsEmpty(); }
     TXString GetSetting(const TXString& key) const override;
     int16_t GetPolyDefStartIndex() const override { return fPolyDefStartIndex; }
-    bool WriteToolChange(const NCBearbeitung&, const TXString&, const NCSortGroup*, NCBearbeitungOutput&) override
-    {
-        return false;
-    }
-    bool WriteVerticalDrilling(const NCBohrBearbeitung&, const NCSortGroup*, NCBearbeitungOutput&) override
-    {
-        return false;
-    }
-    bool WriteThroughDrilling(const NCBohrBearbeitung&, const NCSortGroup*, NCBearbeitungOutput&) override
-    {
-        return false;
-    }
-    bool WriteVerticalCentrePunch(const NCBohrBearbeitung&, const NCSortGroup*, NCBearbeitungOutput&) override
-    {
-        return false;
-    }
-    bool WriteHorizontalDrilling(const NCAbstrakteHorizontaleBohrung&, const NCSortGroup*,
-                                 NCBearbeitungOutput&) override
-    {
-        return false;
-    }
-    bool WriteHorizontalCentrePunch(const NCAbstrakteHorizontaleBohrung&, const NCSortGroup*,
-                                    NCBearbeitungOutput&) override
-    {
-        return false;
-    }
-    bool WriteLineBoring(const NCLochreihe&, const NCSortGroup*, NCBearbeitungOutput&) override { return false; }
-    bool WriteConnector(const NCVerbinder&, const NCSortGroup*, NCBearbeitungOutput&) override { return false; }
-    bool WritePinDrilling(const NCBohrBearbeitung&, const NCSortGroup*, NCBearbeitungOutput&) override
-    {
-        return false;
-    }
-    bool WritePolyLine(const NCPolyLine&, const NCSortGroup*, NCBearbeitungOutput&) override { return false; }
-    TXString WritePolyDefinition(const NCPolyLine&) override { return TXString(); }
-    bool WriteWorkpieceSection(const NCWerkstueck&, const TXString&, const NCExportSettings*, const TXString&,
-                               const TXString&, NCBearbeitungOutput&) override
-    {
-        return false;
-    }
+    // The section writers (NCSectionWriters.cpp).
+    bool WriteToolChange(const NCBearbeitung& machining, const TXString& sectionName, const NCSortGroup* group,
+                         NCBearbeitungOutput& out) override;
+    bool WriteVerticalDrilling(const NCBohrBearbeitung& drilling, const NCSortGroup* group,
+                               NCBearbeitungOutput& out) override;
+    bool WriteThroughDrilling(const NCBohrBearbeitung& drilling, const NCSortGroup* group,
+                              NCBearbeitungOutput& out) override;
+    bool WriteVerticalCentrePunch(const NCBohrBearbeitung& punch, const NCSortGroup* group,
+                                  NCBearbeitungOutput& out) override;
+    bool WriteHorizontalDrilling(const NCAbstrakteHorizontaleBohrung& drilling, const NCSortGroup* group,
+                                 NCBearbeitungOutput& out) override;
+    bool WriteHorizontalCentrePunch(const NCAbstrakteHorizontaleBohrung& punch, const NCSortGroup* group,
+                                    NCBearbeitungOutput& out) override;
+    bool WriteLineBoring(const NCLochreihe& row, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WriteConnector(const NCVerbinder& connector, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WritePinDrilling(const NCBohrBearbeitung& pin, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WritePolyLine(const NCPolyLine& polyline, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    TXString WritePolyDefinition(const NCPolyLine& polyline) override { return WritePolyLineDefinition(polyline); }
+    bool WriteWorkpieceSection(const NCWerkstueck& workpiece, const TXString& section,
+                               const NCExportSettings* settings, const TXString& programName, const TXString& text,
+                               NCBearbeitungOutput& out) override;
+    bool WriteGroove(const NCNut& groove, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WriteRebate(const NCFalz& rabbet, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WriteChamfer(const NCFase& chamfer, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WriteMitre(const NCGehrung& mitre, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WriteLineGroove(const NCLinienNut& groove, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WriteLineRebate(const NCLinienFalz& rabbet, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WriteLineChamfer(const NCLinienFase& chamfer, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WriteLineMitre(const NCLinienGehrung& mitre, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WriteHorizontalGroove(const NCHorizontalNut& groove, const NCSortGroup* group,
+                               NCBearbeitungOutput& out) override;
+    bool WriteCutOut(const NCAusklinkung& cutOut, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WriteMacro(const NCMaschinenMakro& macro, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WriteBoardFrame(const NCPositionsrahmen& frame, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WriteRectangularPocket(const NCRechtecktasche& pocket, const NCSortGroup* group,
+                                NCBearbeitungOutput& out) override;
+    bool WriteSaw(const NCSaegen& saw, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+    bool WriteAngledDrilling(const NCSchraegeBohrung& drilling, const NCSortGroup* group,
+                             NCBearbeitungOutput& out) override;
+    bool WriteHingeCup(const NCTopf& cup, const NCSortGroup* group, NCBearbeitungOutput& out) override;
+
+    // Workpiece sections: null when the section is missing. definitions replaces "[?POLYDEFINITIONS]".
+    std::unique_ptr<NCBearbeitungOutput> WriteWerkstueck(const NCWerkstueck& w, const NCExportSettings* s,
+                                                         const TXString& definitions);
+    std::unique_ptr<NCBearbeitungOutput> WriteWerkstueckMain(const NCWerkstueck& w, const NCExportSettings* s,
+                                                             const TXString& definitions);
+    std::unique_ptr<NCBearbeitungOutput> WriteWerkstueckFormat(const NCWerkstueck& w, const NCExportSettings* s,
+                                                               const TXString& definitions);
+    std::unique_ptr<NCBearbeitungOutput> WriteWerkstueckSyncFormat(const NCWerkstueck& w, const NCExportSettings* s,
+                                                                   const TXString& definitions);
+    std::unique_ptr<NCBearbeitungOutput> WriteWerkstueckRueckseite(const NCWerkstueck& w, const NCExportSettings* s,
+                                                                   const TXString& definitions);
+    std::unique_ptr<NCBearbeitungOutput> WriteFormatierung(const NCWerkstueck& w, const NCExportSettings* s);
+    std::unique_ptr<NCBearbeitungOutput> WriteWorkpieceSection(const NCWerkstueck& w, const NCExportSettings* s,
+                                                               TXString text, const TXString& definitions);
+    std::unique_ptr<NCBearbeitungOutput> WritePrgStart(const NCWerkstueck& w, const NCExportSettings* s,
+                                                       const TXString& definitions);
+    std::unique_ptr<NCBearbeitungOutput> WritePrgEnd(const NCWerkstueck& w, const NCExportSettings* s);
+
+    // Polylines.
+    bool HasPolyDefSections() const;
+    TXString WriteSegmentTriples(const NCPolyLine& polyline, bool definition, const TXString& toolId,
+                                 const NCInfeedPass& pass);
+    TXString WritePolyLineSegments(const NCPolyLine& polyline, const TXString& toolId, const NCInfeedPass& pass);
+    TXString WritePolyExec(const NCPolyLine& polyline, const TXString& toolId, const NCInfeedPass& pass,
+                           bool workpiece);
+    TXString WriteWorkpiecePolyLine(const NCPolyLine& polyline);
+    TXString WritePolyLineDefinition(const NCPolyLine& polyline);
+    // The counter a polyline's last writing left; 0 with increment 1 for one never written.
+    NCPolyVertexCounter GetVertexCounter(const NCPolyLine& polyline) const;
+    // A workpiece's machinings die with its program, and a later polyline may reuse an address.
+    void ForgetVertexCounters() { fVertexCounters.RemoveAll(); }
+    // The cabinet instances "[?ANZAHL]" multiplies the workpiece's count by.
+    void SetUnitInstances(int16_t count) { fUnitInstances = count; }
+
     void RestartLineNumbers() override;
     void FillSurfaceOrder(NCSortBySurfaceEntries& entries) const override { entries.CopyFrom(fSurfaceSorter); }
     void FillKindOrder(NCBearbeitungsTypSorter& sorter) const override { sorter.SetOrder(fKindSorter.GetOrderText()); }
@@ -258,4 +303,6 @@ private:
     std::array<std::array<std::array<TXString, 3>, 3>, 2> fPoly;
     TXString fPolyExec;
     TXString fPolyWSExec;
+    LWDictionary<const NCPolyLine*, NCPolyVertexCounter> fVertexCounters;
+    int16_t fUnitInstances = 1;
 };

@@ -1,7 +1,8 @@
 // Bytes as a machine template: loaded whole (tool folder beside it), its settings handed out and applied
 // back, its program start and list sections filled as a header and written with their markers, the three
 // list sections cut and written as list files for two programs, its lines as markers alone, and the
-// bytes as an export-format group file and group lines.
+// bytes as an export-format group file and group lines. Then a board with one machining of every kind
+// goes through every section writer of the loaded template into memory.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,7 +19,39 @@
 #include "LWNCBoards/NCProgramLists.h"
 #include "LWNCBoards/NCVariableReplacer.h"
 #include "LWNCBoards/NCWerkstueck.h"
+#include "LWNCBoards/NCWorkpieceOutputs.h"
+#include "../../tests/LWNCBoards/NCAllKindsBoard.h"
 #include "sdk/NativePath.h"
+
+namespace {
+
+// The program of the board, the workpiece sections it does not reach, and the template's texts unchanged.
+void WriteAllKinds(NCMachineTemplate& tmpl)
+{
+  const TXString before = tmpl.GetSectionText("BOHRUNG_VERT");
+  auto board = AllKindsBoard();
+  board->PrepareForExport(tmpl);
+  NCWorkpieceOutputs outputs;
+  outputs.Build(*board, tmpl, nullptr, "P1");
+  RoutingOutputFlags flags;
+  TXString program;
+  for (int32_t i = 0; i < outputs.GetCount() && program.GetLength() < (1u << 22); ++i)
+    outputs.GetAt(i).AppendTo(program, flags, nullptr, 2, nullptr);
+  const TXString definitions = board->BuildPolyDefinitions(tmpl);
+  tmpl.WriteWerkstueckMain(*board, nullptr, definitions);
+  tmpl.WriteWerkstueckSyncFormat(*board, nullptr, definitions);
+  tmpl.WriteWerkstueckRueckseite(*board, nullptr, definitions);
+  tmpl.WriteFormatierung(*board, nullptr);
+  for (int32_t i = 0; i < board->GetMachiningCount(); ++i)
+    if (NCBearbeitung* m = board->GetMachining(i)) {
+      auto change = m->WriteToolChange(tmpl, nullptr);
+      auto written = m->Write(tmpl, nullptr);
+    }
+  LW_FUZZ_CHECK(tmpl.GetSectionText("BOHRUNG_VERT").EqualExact(before.view()));
+  tmpl.ForgetVertexCounters();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto folder = lwfuzz::HostFolder("lw-nctemplate-fuzz");
@@ -87,6 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NCEFProcessListFile::ParseExportFormatLines(sectionLines, formats);
     NCExportFormatList copy = formats;
     LW_FUZZ_CHECK(copy.GetCount() == formats.GetCount());
+
+    WriteAllKinds(tmpl);
   }
   std::remove(native.c_str());
   NCLogger::Instance().Clear();

@@ -1,0 +1,690 @@
+// The template's section writers and the placeholder replacers of the kinds: which section a machining
+// is written through, what the replacers put in, the polylines' passes and vertex counters, and the
+// workpiece sections with their outline program.
+
+#include "SingletonsFixture.h"
+
+#include <initializer_list>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <new>
+#include <sstream>
+
+#include "LWNCBoards/NCBearbeitungOutput.h"
+#include "LWNCBoards/NCBohrBearbeitung.h"
+#include "LWNCBoards/NCExportSettings.h"
+#include "LWNCBoards/NCKindReplacers.h"
+#include "LWNCBoards/NCLinienWerkzeuge.h"
+#include "LWNCBoards/NCLochreihe.h"
+#include "LWNCBoards/NCLogger.h"
+#include "LWNCBoards/NCMachineTemplate.h"
+#include "LWNCBoards/NCNutFalzBase.h"
+#include "LWNCBoards/NCPolyLine.h"
+#include "LWNCBoards/NCRechtecktasche.h"
+#include "LWNCBoards/NCTextPair.h"
+#include "LWNCBoards/NCWerkzeugIDFile.h"
+#include "LWNCBoards/NCWorkpieceOutputs.h"
+#include "NCAllKindsBoard.h"
+#include "NCTestBoards.h"
+#include "HostFixture.h"
+#include "core/ProgramFolders.h"
+#include "core/WinFile.h"
+#include "sdk/NativePath.h"
+
+namespace {
+
+using Sections = std::map<std::string, std::string>;
+
+std::string Section(const std::string& name, const std::string& body)
+{
+    return "BEGIN " + name + "\r\n" + body + "\r\nEND " + name + "\r\n";
+}
+
+class NCSectionWritersTest : public SingletonsFixture {
+protected:
+    void SetUp() override
+    {
+        SingletonsFixture::SetUp();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        SingletonsFixture::TearDown();
+    }
+    // The template with the settings and sections given, and a tool table with vertical and horizontal
+    // drills of 8 mm; the log starts empty.
+    void Load(NCMachineTemplate& tmpl, const std::string& settings, const Sections& sections = {})
+    {
+        WriteFileBytes(NativePath::ToNative(GetCamlinkerFilePath("Machine\\tools.txt")),
+                       "ID\tDiameter\tValue\tType\r\nT8\t8\tV8\tV\r\nH8\t8\tH8\tH\r\nP5\t5\tP5\tB\r\n");
+        std::string text = "WERKZEUGE: tools.txt\r\n" + settings;
+        for (const auto& s : sections)
+            text += Section(s.first, s.second);
+        const TXString path = GetCamlinkerFilePath("Machine\\t.tmpl");
+        WriteFileBytes(NativePath::ToNative(path), text);
+        NCExportSettings export_;
+        export_.templateInfo.templateFile = path;
+        export_.templateInfo.SetSubfolders("Machine");
+        tmpl.Load(export_);
+        NCLogger::Instance().Clear();
+    }
+    static std::vector<std::string> Log(const std::string& prefix = "")
+    {
+        std::vector<std::string> lines;
+        const NCLogger& log = NCLogger::Instance();
+        for (int32_t i = 0; i < log.GetCount(); ++i) {
+            const std::string line = log.GetEntry(i).GetText().bytes();
+            if (line.rfind(prefix, 0) == 0)
+                lines.push_back(line);
+        }
+        return lines;
+    }
+    static bool Logged(const std::string& text)
+    {
+        for (const auto& line : Log())
+            if (line == text)
+                return true;
+        return false;
+    }
+    static std::string Joined(const NCBearbeitungOutput& out)
+    {
+        std::string text;
+        for (int16_t i = 0; i < out.GetTextCount(); ++i)
+            text += (i ? "|" : "") + out.GetText(i).bytes();
+        return text;
+    }
+    static NCPolyLineSegmentList Segments(std::initializer_list<WorldPt> points)
+    {
+        NCPolyLineSegmentList list;
+        const WorldPt* previous = nullptr;
+        for (const WorldPt& p : points) {
+            if (previous)
+                list.Append(NCPolyLineSegment(*previous, p));
+            previous = &p;
+        }
+        return list;
+    }
+};
+
+// ---- workpiece sections ----
+
+TEST_F(NCSectionWritersTest, OutlineProgramAndDefinitionsInTheWorkpieceSection)
+{
+    auto board = TestBoard();
+    const struct {
+        const char* setting;
+        const char* section;
+        const char* expected;
+    } cases[] = {
+        {"", "A [?X]\r\n[?POLYWSEXEC]\r\nB", "A 600.00\r\nB"},
+        {"", "[?POLYWSEXEC]\r\nB", "[?POLYWSEXEC]\r\nB"},
+        {"", "A\r\n[?POLYDEFINITIONS]\r\nB", "A\r\nB"},
+        {"CREATEPOLYGONFORRECTANGULARWS: 1\r\n", "A\r\n[?POLYWSEXEC]",
+         "A\r\nFIRST 600.00\r\nBODY 600.00\r\nBODY 0.00\r\nLAST 0.00"},
+    };
+    for (const auto& c : cases) {
+        // The segment texts show the end point of each segment.
+        NCMachineTemplate tmpl;
+        Load(tmpl, c.setting,
+             {{"WERKSTUECK", c.section}, {"POLYFIRST", "FIRST [?XEND]"}, {"POLYFIRSTCLOCKWISE", "x"},
+              {"POLYFIRSTCOUNTERCLOCKWISE", "x"}, {"POLYBODY", "BODY [?XEND]"}, {"POLYBODYCLOCKWISE", "x"},
+              {"POLYBODYCOUNTERCLOCKWISE", "x"}, {"POLYLAST", "LAST [?XEND]"}, {"POLYLASTCLOCKWISE", "x"},
+              {"POLYLASTCOUNTERCLOCKWISE", "x"}});
+        auto out = tmpl.WriteWerkstueck(*board, nullptr, TXString());
+        ASSERT_TRUE(out) << c.section;
+        EXPECT_EQ(c.expected, out->GetFirstText().bytes()) << c.section;
+    }
+}
+
+TEST_F(NCSectionWritersTest, BackSideFallsBackToTheWorkpieceSection)
+{
+    auto board = TestBoard();
+    NCMachineTemplate tmpl;
+    Load(tmpl, "", {{"WERKSTUECK", "plain"}});
+    auto out = tmpl.WriteWerkstueckRueckseite(*board, nullptr, TXString());
+    ASSERT_TRUE(out);
+    EXPECT_EQ("plain", out->GetFirstText().bytes());
+    EXPECT_EQ((std::vector<std::string>{"Section Start: WERKSTUECKRUECKSEITE", "Section required: WERKSTUECKRUECKSEITE",
+                                        "Section Start: WERKSTUECK", "Section End: WERKSTUECK",
+                                        "Section End: WERKSTUECKRUECKSEITE"}),
+              Log("Section "));
+    NCLogger::Instance().Clear();
+    EXPECT_FALSE(tmpl.WriteFormatierung(*board, nullptr));
+    EXPECT_TRUE(Logged("Section required: FORMATIERUNG"));
+}
+
+TEST_F(NCSectionWritersTest, OnlyTheTestingWritersMissTheDefinitionsPlaceholder)
+{
+    auto board = TestBoard();
+    NCMachineTemplate tmpl;
+    Load(tmpl, "",
+         {{"WERKSTUECK", "w"}, {"WERKSTUECKFORMAT", "f"}, {"POLYDEFBODY", "b"}, {"POLYDEFBODYCLOCKWISE", "b"},
+          {"POLYDEFBODYCOUNTERCLOCKWISE", "b"}});
+    ASSERT_TRUE(tmpl.HasPolyDefSections());
+    EXPECT_TRUE(tmpl.WriteWerkstueckFormat(*board, nullptr, TXString()));
+    EXPECT_TRUE(Log("Variable").empty());
+    EXPECT_TRUE(tmpl.WriteWerkstueck(*board, nullptr, TXString()));
+    EXPECT_EQ((std::vector<std::string>{"Variable '[?POLYDEFINITIONS]' not found in section 'WERKSTUECK'"}),
+              Log("Variable"));
+}
+
+// ---- drillings ----
+
+TEST_F(NCSectionWritersTest, VerticalDrillingsAndPocketRouting)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "MINKREISTASCHENDURCHMESSER: 20\r\n",
+         {{"BOHRUNG_VERT", "V[?D] [?WERKZEUG_ID] [?TIEF]"}, {"KREISTASCHE", "P[?D] [?WERKZEUG_ID][?TOOLID]"}});
+    auto board = TestBoard();
+    const struct {
+        double diameter;
+        const char* expected;
+    } cases[] = {{8, "V8.00 V8 13.00"}, {35, "P35.00 [?WERKZEUG_ID]"}, {12, ""}};
+    for (const auto& c : cases) {
+        NCLogger::Instance().Clear();
+        NCVertikaleBohrung drilling(10, 20, c.diameter, 13, "u", 0, 0, "", false, "");
+        drilling.SetWorkpiece(board.get());
+        NCBearbeitungOutput out;
+        EXPECT_EQ(*c.expected != 0, tmpl.WriteVerticalDrilling(drilling, nullptr, out));
+        EXPECT_EQ(c.expected, Joined(out)) << c.diameter;
+        EXPECT_EQ(TXString::Formatted("Section Start: BOHRUNG_VERT %.2f", c.diameter).bytes(), Log("Section").front());
+    }
+    EXPECT_TRUE(Logged("Pocket routing - Minimal pocket diameter is 20.000000 - Tried to use 12.000000"));
+
+    // A through drilling writes the board's thickness and falls back to the plain section.
+    NCVertikaleBohrung through(10, 20, 8, 19, "u", 0, 0, "", false, "");
+    through.SetWorkpiece(board.get());
+    NCBearbeitungOutput out;
+    EXPECT_TRUE(tmpl.WriteThroughDrilling(through, nullptr, out));
+    EXPECT_EQ("V8.00 V8 19.00", Joined(out));
+}
+
+TEST_F(NCSectionWritersTest, HorizontalDrillingSections)
+{
+    const struct {
+        bool angled;
+        bool tool;
+        std::vector<const char*> sections;
+        const char* expected;
+    } cases[] = {
+        {false, true, {"BOHRUNG_HORIZONTAL", "BOHRUNG_HOR_HINTEN"}, "BOHRUNG_HOR_HINTEN"},
+        {false, true, {"BOHRUNG_HORIZONTAL"}, "BOHRUNG_HORIZONTAL"},
+        {true, true, {"BOHRUNG_HORIZONTAL", "BOHRUNG_HORIZONTAL_WINKEL", "BOHRUNG_HOR_HINTEN_WINKEL"},
+         "BOHRUNG_HOR_HINTEN_WINKEL"},
+        {true, true, {"BOHRUNG_HORIZONTAL", "BOHRUNG_HORIZONTAL_WINKEL", "BOHRUNG_HOR_HINTEN"},
+         "BOHRUNG_HORIZONTAL_WINKEL"},
+        {false, false, {"BOHRUNG_HORIZONTAL", "KREISTASCHEHORIZONTAL", "KREISTASCHEHORIZONTAL_HINTEN"},
+         "KREISTASCHEHORIZONTAL_HINTEN"},
+        {false, false, {"BOHRUNG_HORIZONTAL", "KREISTASCHEHORIZONTAL"}, "KREISTASCHEHORIZONTAL"},
+        {true, false, {"BOHRUNG_HORIZONTAL", "BOHRUNG_HORIZONTAL_WINKEL"}, "BOHRUNG_HORIZONTAL_WINKEL"},
+        {false, false, {"BOHRUNG_HORIZONTAL", "BOHRUNG_HORIZONTAL_WINKEL"}, "BOHRUNG_HORIZONTAL"},
+    };
+    auto board = TestBoard();
+    for (const auto& c : cases) {
+        Sections sections;
+        for (const char* name : c.sections)
+            sections[name] = std::string(name);
+        NCMachineTemplate tmpl;
+        Load(tmpl, "", sections);
+        NCHorizontaleBohrung drilling(WorldPt(10, 0), c.tool ? 8 : 9, 20, 9.5, 2, c.angled ? 30 : 0, "", 0, 0, "",
+                                      false);
+        drilling.SetWorkpiece(board.get());
+        drilling.ComputeGeometry(tmpl);
+        NCBearbeitungOutput out;
+        tmpl.WriteHorizontalDrilling(drilling, nullptr, out);
+        EXPECT_EQ(c.expected, Joined(out)) << c.expected << " angled " << c.angled << " tool " << c.tool;
+    }
+}
+
+TEST_F(NCSectionWritersTest, CentrePunchesAndTheirDepth)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "",
+         {{"ANKOERNUNG_VERT", "[?TIEF] [?REALTIEF] [?TOOLID]"}, {"ANKOERNUNG_HORIZONTAL", "H"},
+          {"ANKOERNUNG_HOR_LINKS", "L [?SEITE] [?TIEF]"}});
+    auto board = TestBoard();
+    NCVertikaleAnkoernung punch(10, 10, 5, 0, "", "");
+    punch.SetWorkpiece(board.get());
+    NCBearbeitungOutput out;
+    EXPECT_TRUE(tmpl.WriteVerticalCentrePunch(punch, nullptr, out));
+    EXPECT_EQ("0.50 0.00 P5", Joined(out));
+
+    // Angled, from the left, without the angled side section: the plain side section.
+    NCHorizontaleAnkoernung side(WorldPt(0, 50), 5, 2, 9.5, 3, 30, "");
+    side.SetWorkpiece(board.get());
+    side.ComputeGeometry(tmpl);
+    NCBearbeitungOutput sideOut;
+    EXPECT_TRUE(tmpl.WriteHorizontalCentrePunch(side, nullptr, sideOut));
+    EXPECT_EQ("L links 2.00", Joined(sideOut));
+}
+
+TEST_F(NCSectionWritersTest, RowsOfHolesAgainstTheirMinimum)
+{
+    for (const auto& c : {std::make_pair("MINLOCHREIHE: 4\r\n", ""),
+                          std::make_pair("", "3 32.00 X V8 V8")}) {
+        NCMachineTemplate tmpl;
+        Load(tmpl, c.first, {{"LOCHREIHE", "[?ANZ_BOHRUNGEN] [?RASTER] [?DIR] [?TOOLID] [?WERKZEUG_ID]"}});
+        auto board = TestBoard();
+        NCLochreihe* row = AddTo(*board, std::make_unique<NCLochreihe>(100, 50, 8, 13, 100, 3, int16_t(32), 10.0, 10.0));
+        board->PrepareForExport(tmpl);
+        ASSERT_EQ(3, row->GetHoleCount());
+        NCBearbeitungOutput out;
+        EXPECT_EQ(*c.second != 0, tmpl.WriteLineBoring(*row, nullptr, out));
+        EXPECT_EQ(c.second, Joined(out)) << c.first;
+    }
+}
+
+TEST_F(NCSectionWritersTest, ToolChangesAndTheirLookup)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "",
+         {{"TOOLCHANGE-BOHRUNG_VERT", "TV [?D] [?TOOLID]"}, {"TOOLCHANGE-KREISTASCHE", "TK [?D] [?TOOLID][?WERKZEUG_ID]"}});
+    NCVertikaleBohrung found(10, 20, 8, 13, "", 0, 0, "", false, "");
+    NCVertikaleBohrung missing(10, 20, 35, 13, "", 0, 0, "", false, "");
+    NCBearbeitungOutput out;
+    EXPECT_TRUE(tmpl.WriteToolChange(found, "BOHRUNG_VERT", nullptr, out));
+    EXPECT_TRUE(tmpl.WriteToolChange(missing, "BOHRUNG_VERT", nullptr, out));
+    EXPECT_EQ("TV 8.00 V8|TK 35.00 [?WERKZEUG_ID]", Joined(out));
+    EXPECT_TRUE(Logged("Section Start: TOOLCHANGE-KREISTASCHE"));
+
+    NCTextPairList list;
+    list.Add("TOOLCHANGE-General", "first");
+    list.Add("TOOLCHANGE-GENERAL", "second");
+    ASSERT_TRUE(FindToolChangeEntry(list, "toolchange-general"));
+    EXPECT_EQ("first", FindToolChangeEntry(list, "TOOLCHANGE-GENERAL")->value.bytes());
+    EXPECT_EQ(nullptr, FindToolChangeEntry(list, "TOOLCHANGE-NONE"));
+}
+
+TEST_F(NCSectionWritersTest, GroovesChooseByPlunge)
+{
+    auto board = TestBoard();
+    NCInsertionData plunged;
+    plunged.startsInside = true;
+    const std::vector<WorldPt> strip{WorldPt(0, 0), WorldPt(100, 0), WorldPt(100, 8), WorldPt(0, 8)};
+    const struct {
+        const char* section;
+        bool plunged;
+        const char* expected;
+        const char* log;
+    } cases[] = {
+        {"NUT", true, "", "Section required: NUTEINGESETZT"},
+        {"NUTEINGESETZT", false, "NUTEINGESETZT", "Dado using section NUTEINGESETZT"},
+        {"NUT", false, "NUT", "Dado using section NUT"},
+    };
+    for (const auto& c : cases) {
+        NCMachineTemplate tmpl;
+        Load(tmpl, "", {{c.section, c.section}});
+        NCNut groove(WorldPt(10, 10), 8, 10, strip, 0, c.plunged ? plunged : NCInsertionData());
+        groove.SetWorkpiece(board.get());
+        NCBearbeitungOutput out;
+        tmpl.WriteGroove(groove, nullptr, out);
+        EXPECT_EQ(c.expected, Joined(out)) << c.section;
+        EXPECT_TRUE(Logged(c.log)) << c.log;
+        EXPECT_TRUE(Logged("Processing dado (sections NUT or NUTEINGESETZT )"));
+    }
+}
+
+// ---- replacers ----
+
+TEST_F(NCSectionWritersTest, WorkpiecePlaceholders)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "GRAINDEFINITION: Laengs Quer Keine\r\nEXTENSION: .nc\r\n");
+    tmpl.SetLastProgramName("P01");
+    auto board = TestBoard(600, 400, 19, true, 1);
+    const NCReplacerContext context = tmpl.MakeReplacerContext();
+    auto fill = [&](const char* text, const NCExportSettings* settings, int16_t instances) {
+        TXString t = text;
+        WerkstueckReplacer(tmpl, *board, settings, instances, context).Replace(t);
+        return t.bytes();
+    };
+    EXPECT_EQ("1 P01 P01.nc", fill("[?ANZAHL] [?PRG_NAME] [?PRG_NAMEEXT]", nullptr, 1));
+    board->SetAnzahl(3);
+    EXPECT_EQ("6", fill("[?ANZAHL]", nullptr, 2));
+    board->SetMaserrichtung(1);
+    EXPECT_EQ("Quer Quer Ja 1", fill("[?GRAIN] [?MASERRICHTUNG] [?MASERRICHTUNG_QUER] [?GRAINASNUMBER]", nullptr, 1));
+    board->SetMaserrichtung(5);
+    EXPECT_EQ("5 Nein 2", fill("[?GRAIN] [?MASERRICHTUNG_QUER] [?GRAINASNUMBER]", nullptr, 1));
+    // Edges left 1 and right 2 come off a formatted board, not under the global "no format" mode.
+    EXPECT_EQ("597.00 393.00", fill("[?X] [?Y]", nullptr, 1));
+    NCExportSettings noFormat;
+    noFormat.formattingMode = 2;
+    EXPECT_EQ("600.00 2", fill("[?X] [?GLOBALFORMAT]", &noFormat, 1));
+    EXPECT_EQ("0 0.00 Nein .", fill("[?GLOBALFORMAT] [?GLOBALAUFMASS_X] [?GLOBALRUECKSEITEFERTIGMASS] [?NAMEINNCDIALOG].",
+                                    nullptr, 1));
+    TXString a = "[?X] [?ANZAHL]";
+    TXString b = a;
+    WerkstueckReplacer(tmpl, *board, nullptr, 1, context).Replace(a);
+    PrgEndReplacer(tmpl, *board, nullptr, 1, context).Replace(b);
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(NCSectionWritersTest, DrillingPlaceholdersAndTheToolRule)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "");
+    auto board = TestBoard();
+    NCVertikaleBohrung drilling(10, 20, 8, 13, "u", 2, 1.5, "kind", true, "A-1");
+    drilling.SetWorkpiece(board.get());
+    const NCReplacerContext context = tmpl.MakeReplacerContext();
+    const char* text = "[?X] [?FX] [?ABSX] [?TOOLID]/[?WERKZEUG_ID] [?TIEF] [?ZUSTELLUNG] [?EINMESSEN] [?ARTICLENUMBER]";
+    for (const char* id : {"No ID found", "no id FOUND", ""}) {
+        TXString t = text;
+        const TXString toolId = id;
+        StandardBohrungReplacer(drilling, toolId, context).Replace(t);
+        EXPECT_EQ("10.00 10.00 10.00 /[?WERKZEUG_ID] 13.00 2 Ja A-1", t.bytes()) << id;
+    }
+    TXString t = text;
+    const TXString toolId = "T8";
+    BohrungDurchgehendReplacer(drilling, toolId, context).Replace(t);
+    EXPECT_EQ("10.00 10.00 10.00 T8/T8 19.00 2 Ja A-1", t.bytes());
+
+    NCLochreihe row(100, 50, 5, 13, 100, 4, int16_t(32), 10, 10);
+    row.SetWorkpiece(board.get());
+    TXString r = "[?DIR] [?RASTER]";
+    LochreiheReplacer(row, TXString(), context).Replace(r);
+    EXPECT_EQ("Y 32.00", r.bytes());
+}
+
+TEST_F(NCSectionWritersTest, LineToolModesAndDirections)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "");
+    auto board = TestBoard();
+    const NCReplacerContext context = tmpl.MakeReplacerContext();
+    NCLinienNut alongX(WorldPt(10, 10), 100, 0, 8, 5, 0, 1, 0, "T", 0, false, NCInsertionData());
+    alongX.SetWorkpiece(board.get());
+    alongX.ComputeGeometry(tmpl);
+    const struct {
+        NCLineToolMode mode;
+        bool start;
+        bool corners;
+    } cases[] = {{NCLineToolMode::kGeneral, false, false},
+                 {NCLineToolMode::kSaw, true, false},
+                 {NCLineToolMode::kLine, true, true}};
+    for (const auto& c : cases) {
+        TXString t = "[?XSTART]|[?PT1X]|[?PT3Y]|[?PT1Y]|[?RICHTUNGSWINKEL]";
+        LinienNutReplacer(alongX, c.mode, context).Replace(t);
+        EXPECT_EQ(c.start, t.bytes().find("[?XSTART]") == std::string::npos) << int(c.mode);
+        EXPECT_EQ(c.corners, t.bytes().find("[?PT1X]") == std::string::npos) << int(c.mode);
+        EXPECT_NE(std::string::npos, t.bytes().find("0.00", t.bytes().rfind('|'))) << t.bytes();
+        if (c.corners) {
+            std::vector<std::string> parts;
+            std::string rest = t.bytes();
+            for (size_t at; (at = rest.find('|')) != std::string::npos; rest.erase(0, at + 1))
+                parts.push_back(rest.substr(0, at));
+            parts.push_back(rest);
+            ASSERT_EQ(5u, parts.size());
+            EXPECT_NE(parts[2], parts[3]) << "corner 3 and corner 1";
+        }
+    }
+    NCLinienNut alongY(WorldPt(10, 10), 100, 90, 8, 5, 0, 1, 0, "T", 0, false, NCInsertionData());
+    alongY.SetWorkpiece(board.get());
+    alongY.ComputeGeometry(tmpl);
+    TXString t = "[?RICHTUNGSWINKEL]";
+    LinienNutReplacer(alongY, NCLineToolMode::kLine, context).Replace(t);
+    EXPECT_EQ("90.00", t.bytes());
+}
+
+TEST_F(NCSectionWritersTest, PocketPlaceholders)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "");
+    const NCReplacerContext context = tmpl.MakeReplacerContext();
+    NCRechtecktaschenDaten data;
+    data.Laenge = 100;
+    data.Breite = 40;
+    data.Eckradius = 3;
+    data.PathOverlap = 30;
+    for (const auto& c : {std::make_pair(1, "100.00 30 3.00 3.00"), std::make_pair(2, "0.00 30 3.00 3.00")}) {
+        auto board = TestBoard();
+        board->SetAnschlagPosition(NCPartOrigin(c.first));
+        NCRechtecktasche pocket(WorldPt(50, 20), data);
+        pocket.SetWorkpiece(board.get());
+        TXString t = "[?MITTEX] [?PATHOVERLAP] [?CORNERRADIUS] [?ECKRADIUS]";
+        RechtecktascheReplacer(pocket, context).Replace(t);
+        EXPECT_EQ(c.second, t.bytes()) << c.first;
+    }
+}
+
+// ---- polylines ----
+
+NCPolyLine MakePolyLine(const NCPolyLineSegmentList& segments, const char* tools = "T1", bool multiple = false,
+                        int16_t infeed = 0)
+{
+    NCPolyLineAttribute a;
+    a.WerkzeugInfo = tools;
+    a.Mehrfachnutzung = multiple;
+    a.Zustellung = infeed;
+    a.StartZ = 10;
+    a.EndZ = 10;
+    a.Radiuskorrektur = 1;
+    return NCPolyLine(WorldPt(0, 0), segments, a);
+}
+
+TEST_F(NCSectionWritersTest, PolyLineSegmentsByVertexCount)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "SEGMENTSTARTINDEX: 1\r\n",
+         {{"POLYFIRST", "F[?SEGMENTINDEX] [?XNEND] [?XPEND]"}, {"POLYFIRSTCLOCKWISE", "c"},
+          {"POLYFIRSTCOUNTERCLOCKWISE", "cc"}, {"POLYBODY", "B[?SEGMENTINDEX]"}, {"POLYBODYCLOCKWISE", "c"},
+          {"POLYBODYCOUNTERCLOCKWISE", "cc"}, {"POLYLAST", "L[?SEGMENTINDEX] [?XNEND] [?MAXSEGMENTINDEX]"},
+          {"POLYLASTCLOCKWISE", "c"}, {"POLYLASTCOUNTERCLOCKWISE", "cc"}});
+    const struct {
+        NCPolyLineSegmentList segments;
+        const char* expected;
+    } cases[] = {
+        {Segments({WorldPt(0, 0), WorldPt(50, 0)}), "F1 50.00 0.00"},
+        {Segments({WorldPt(0, 0), WorldPt(50, 0), WorldPt(50, 30)}), "F1 50.00 0.00\r\nL2 0.00 2"},
+        {Segments({WorldPt(0, 0), WorldPt(50, 0), WorldPt(50, 30), WorldPt(0, 30)}),
+         "F1 50.00 0.00\r\nB2\r\nL3 0.00 3"},
+    };
+    for (const auto& c : cases) {
+        NCPolyLine polyline = MakePolyLine(c.segments);
+        NCBearbeitungOutput out;
+        EXPECT_TRUE(tmpl.WritePolyLine(polyline, nullptr, out));
+        EXPECT_EQ(c.expected, Joined(out));
+    }
+}
+
+TEST_F(NCSectionWritersTest, PolyLinePassesAndTools)
+{
+    const Sections sections = {{"POLYFIRST", "[?TOOLID] [?ZUSTELLUNGENDZ]"}, {"POLYFIRSTCLOCKWISE", "c"},
+                               {"POLYFIRSTCOUNTERCLOCKWISE", "cc"}};
+    const NCPolyLineSegmentList one = Segments({WorldPt(0, 0), WorldPt(50, 0)});
+    const struct {
+        const char* settings;
+        const char* tools;
+        bool multiple;
+        int16_t infeed;
+        const char* expected;
+    } cases[] = {
+        {"", "T1", false, 40, "T1 4.00|T1 8.00|T1 10.00"},
+        {"ZUSTELLUNG: 1\r\n", "T1", false, 40, "T1 10.00"},
+        {"", " T1  T2 ", false, 0, "T1 10.00"},
+        {"", "T1  T2", true, 0, "T1 10.00|T2 10.00"},
+        {"", "", false, 0, " 10.00"},
+    };
+    for (const auto& c : cases) {
+        NCMachineTemplate tmpl;
+        Load(tmpl, c.settings, sections);
+        NCPolyLine polyline = MakePolyLine(one, c.tools, c.multiple, c.infeed);
+        NCBearbeitungOutput out;
+        tmpl.WritePolyLine(polyline, nullptr, out);
+        EXPECT_EQ(c.expected, Joined(out)) << c.settings << c.tools;
+    }
+}
+
+TEST_F(NCSectionWritersTest, PolyLineTripleWithAMissingText)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "", {{"POLYFIRST", "f"}, {"POLYFIRSTCOUNTERCLOCKWISE", "cc"}});
+    NCPolyLine polyline = MakePolyLine(Segments({WorldPt(0, 0), WorldPt(50, 0)}));
+    NCBearbeitungOutput out;
+    EXPECT_FALSE(tmpl.WritePolyLine(polyline, nullptr, out));
+    EXPECT_TRUE(Logged("Section required: POLYFIRST"));
+}
+
+TEST_F(NCSectionWritersTest, VertexCountersAcrossWritings)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "POLYVERTEXCOUNTER_START: 10\r\nPOLYVERTEXCOUNTER_INCREMENT: 10\r\n",
+         {{"POLYFIRST", "[?POLYVERTEXCOUNTER] [?POLYVERTEXCOUNTER] [?POLYVERTEXCOUNTER]"}, {"POLYFIRSTCLOCKWISE", "c"},
+          {"POLYFIRSTCOUNTERCLOCKWISE", "cc"}, {"POLYLAST", "[?POLYVERTEXCOUNTER] [?POLYVERTEXCOUNTERVALUE]"},
+          {"POLYLASTCLOCKWISE", "c"}, {"POLYLASTCOUNTERCLOCKWISE", "cc"}});
+    NCPolyLine polyline = MakePolyLine(Segments({WorldPt(0, 0), WorldPt(50, 0), WorldPt(50, 30)}));
+    NCBearbeitungOutput first;
+    tmpl.WritePolyLine(polyline, nullptr, first);
+    EXPECT_EQ("10 20 30\r\n40 -1", Joined(first));
+    NCBearbeitungOutput second;
+    tmpl.WritePolyLine(polyline, nullptr, second);
+    EXPECT_EQ("10 20 30\r\n40 40", Joined(second));
+
+    // The next workpiece's polyline at the freed address of this one starts afresh once the program is done.
+    alignas(NCPolyLine) unsigned char storage[sizeof(NCPolyLine)];
+    const NCPolyLineSegmentList two = Segments({WorldPt(0, 0), WorldPt(50, 0), WorldPt(50, 30)});
+    auto* earlier = new (storage) NCPolyLine(MakePolyLine(two));
+    NCBearbeitungOutput firstProgram;
+    tmpl.WritePolyLine(*earlier, nullptr, firstProgram);
+    earlier->~NCPolyLine();
+    tmpl.ForgetVertexCounters();
+    auto* later = new (storage) NCPolyLine(MakePolyLine(two));
+    ASSERT_EQ(static_cast<void*>(earlier), static_cast<void*>(later));
+    NCBearbeitungOutput secondProgram;
+    tmpl.WritePolyLine(*later, nullptr, secondProgram);
+    EXPECT_EQ("10 20 30\r\n40 -1", Joined(secondProgram));
+    later->~NCPolyLine();
+}
+
+TEST_F(NCSectionWritersTest, PolyDefinitionIndexAndPolyLinePlaceholders)
+{
+    auto board = TestBoard();
+    for (int i = 0; i < 4; ++i)
+        board->NextPolyDefinitionNumber();
+    TXString both = "[?POLYDEFINDEX] [?POLYDEFINDEXINCREMENT]";
+    ReplacePolyDefIndex(board.get(), both);
+    EXPECT_EQ("4 5", both.bytes());
+    TXString alone = "[?POLYDEFINDEX]";
+    ReplacePolyDefIndex(board.get(), alone);
+    EXPECT_EQ("5", alone.bytes());
+    EXPECT_EQ(5, board->GetPolyDefinitionCounter());
+
+    NCMachineTemplate tmpl;
+    Load(tmpl, "RADIUSKORREKTUR: G40 G41\r\n");
+    NCPolyLine five = MakePolyLine(
+        Segments({WorldPt(0, 0), WorldPt(10, 0), WorldPt(10, 10), WorldPt(0, 10), WorldPt(0, 5), WorldPt(0, 0)}));
+    const NCPolyVertexCounter fresh;
+    const NCInfeedPass pass;
+    TXString t = "[?MAXSEGMENTINDEX] [?POLYVERTEXCOUNTERVALUE] [?RADIUSKORREKTUR] [?XNORMAL] [?YNORMAL]";
+    PolyLineReplacer(five, 0, tmpl.GetRadiusKorrektur(), fresh, TXString(), pass, tmpl.MakeReplacerContext())
+        .Replace(t);
+    EXPECT_EQ("4 -1 G41 0.00 -1.00", t.bytes());
+}
+
+// ---- one board with every kind ----
+
+const char* const kDrill = "[?X] [?Y] [?FX] [?FY] [?ABSX] [?ABSY] [?D] [?TIEF] [?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y] "
+                           "[?TOOLID]/[?WERKZEUG_ID] [?VERWENDUNG] [?ARTIKELNUMMER] [?ZUSTELLUNG] [?VORSCHUB] "
+                           "[?BEARBEITUNGSART] [?EINMESSEN]";
+const char* const kLine = "[?X] [?Y] [?XE] [?YE] [?FX] [?FYE] [?ABSXE] [?BREITE] [?TIEF] [?TOOLID] [?LAENGE] "
+                          "[?RICHTUNGSWINKEL] [?MITTEX] [?FMIDDLEY] [?XSTART] [?YEND] [?ABSXSTART] [?PT1X] [?PT2Y] "
+                          "[?PT3X] [?PT4Y] [?FPT3X] [?ABSPT4Y] [?POLYDEFINDEX] [?KANTEANSCHLAG_Y]";
+const char* const kStrip = "[?X] [?Y] [?FX] [?XE] [?YE] [?ABSYE] [?BREITE] [?TIEF] [?WINKEL] [?GEHRUNGSWINKEL] "
+                           "[?LAENGE] [?RICHTUNGSWINKEL] [?MITTEX] [?ABSMIDDLEY] [?POLYDEFINDEX] [?KANTEANSCHLAG_X]";
+
+Sections AllKindsSections()
+{
+    Sections s = {
+        {"PRGSTART", "%PRG [?PRG_NAME] [?ANZAHL]\r\n[?POLYDEFINITIONS]"},
+        {"WERKSTUECK", "WS [?X] [?Y] [?AUFMASS_X] [?WSFORMAT] [?DOFORMAT] [?WSPOLYGONAL] [?GRAIN] [?GRAINASNUMBER] "
+                       "[?FUEGEN] [?GLOBALFORMAT]\r\n[?POLYWSEXEC]"},
+        {"PRGEND", "END [?PRG_NAMEEXT] [?X]"},
+        {"BOHRUNG_VERT", std::string("BV ") + kDrill},
+        {"BOHRUNG_VERT_DURCH", std::string("BVD ") + kDrill},
+        {"BOHRUNG_HORIZONTAL", std::string("BH [?Z] [?SEITE] [?ROTATIONZ] [?RICHTUNGSWINKEL] ") + kDrill},
+        {"BOHRUNG_SCHRAEG", "BS [?WINKEL] [?RICHTUNG] [?DELTAZ] [?ROTATIONZ] [?RICHTUNGSWINKEL] [?TIEF]"},
+        {"ANKOERNUNG_VERT", "AV [?TIEF] [?REALTIEF] [?TOOLID]/[?WERKZEUG_ID]"},
+        {"ANKOERNUNG_HORIZONTAL", "AH [?Z] [?SEITE] [?TIEF] [?REALTIEF]"},
+        {"LOCHREIHE", "LR [?XE] [?YE] [?XE_HINTEN] [?FYE_HINTEN] [?ABSXE] [?LAENGE] [?RASTER] [?ANZ_BOHRUNGEN] [?DIR]"},
+        {"VERBINDER", "VB [?WINKEL] [?RICHTUNGSWINKEL] [?TOOLID]/[?WERKZEUG_ID]"},
+        {"TOPF", "TP [?DUEBELPOSITION] [?DUEB1] [?DUEB2] [?DUEB_D] [?DUEB_Z] [?RICHTUNGSWINKEL] [?TOOLID]"},
+        {"NUT", std::string("NUT ") + kStrip},
+        {"FALZ", std::string("FALZ ") + kStrip},
+        {"GEHRUNG", std::string("GEHRUNG ") + kStrip},
+        {"FASE", std::string("FASE ") + kStrip},
+        {"LINIENNUT", std::string("LNUT ") + kLine + " [?WINKEL]"},
+        {"LINIENFALZ", std::string("LFALZ ") + kLine + " [?WINKEL]"},
+        {"LINIENFASE", std::string("LFASE ") + kLine + " [?GEHRUNGSWINKEL]"},
+        {"LINIENGEHRUNG", std::string("LGEHRUNG ") + kLine + " [?GEHRUNGSWINKEL]"},
+        {"SAEGEN", std::string("SAW ") + kLine + " [?RADIUSKORREKTUR] [?VORRITZTIEFE] [?GEGENLAUF] [?DREHZAHL] "
+                                                 "[?TOOLADJUSTMENT] [?SECURITYDISTANCE]"},
+        {"HORIZONTALENUT", "HN [?X] [?YE] [?Z1] [?Z2] [?ZMIDDLE] [?LEFTRIGHT] [?BREITE] [?TIEF] [?LAENGE] [?TOOLID] "
+                           "[?RICHTUNGSWINKEL]"},
+        {"AUSKLINKUNG", "AK [?PT1X] [?PT2X] [?PT3Y] [?FPT4Y] [?ABSPT4X] [?POLYDEFINDEX] [?KANTEANSCHLAG_X]"},
+        {"NCMACRO", "MAC [?MACRONAME] [?X] [?FY] [?LAENGE] [?REALBREITE] [?WINKEL] [?P1] [?N5] [?MITTEX] [?MITTEY]"},
+        {"POSITIONSRAHMEN", "PR [?X] [?Y] [?XE] [?YE] [?FXE] [?TEILENAME] [?KANTEANSCHLAG_X]"},
+        {"RECHTECKTASCHE_VERT", "RT [?BREITE] [?LAENGE] [?TIEF] [?PATHOVERLAP] [?MITTEX] [?MITTEY] [?TOOLID] [?PT3X]"},
+        {"TOOLCHANGE-BOHRUNG_VERT", "TC [?D] [?TOOLID]"},
+        {"TOOLCHANGE-BOHRUNG_HORIZONTAL", "TCH [?D] [?TOOLID]"},
+        {"POLYFIRST", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER] [?TOOLID] Z[?ZUSTELLUNGENDZ]"},
+        {"POLYBODY", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER]"},
+        {"POLYLAST", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER] MAX[?MAXSEGMENTINDEX] W[?WERKZEUGE]"},
+    };
+    for (const char* position : {"POLYFIRST", "POLYBODY", "POLYLAST"}) {
+        s[std::string(position) + "CLOCKWISE"] =
+            "G02 X[?XEND] Y[?YEND] I[?XCENTER] J[?YCENTER] R[?ARCRADIUS] N[?POLYVERTEXCOUNTER]";
+        s[std::string(position) + "COUNTERCLOCKWISE"] =
+            "G03 X[?XEND] Y[?YEND] I[?XCENTER] J[?YCENTER] R[?ARCRADIUS] N[?POLYVERTEXCOUNTER]";
+    }
+    return s;
+}
+
+std::string ReadFixture(const std::string& name)
+{
+    std::ifstream in(SourceDir() / "tests" / "fixtures" / "nc" / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(NCSectionWritersTest, ReferenceProgramOfEveryKind)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "GRAINDEFINITION: Laengs Quer\r\nEXTENSION: .nc\r\nRADIUSKORREKTUR: G40 G41 G42\r\n",
+         AllKindsSections());
+    auto board = AllKindsBoard();
+    board->PrepareForExport(tmpl);
+    NCLogger::Instance().Clear();
+    NCWorkpieceOutputs outputs;
+    outputs.Build(*board, tmpl, nullptr, "P1");
+    TXString program;
+    const RoutingOutputFlags flags;
+    for (int32_t i = 0; i < outputs.GetCount(); ++i)
+        outputs.GetAt(i).AppendTo(program, flags, nullptr, 2, nullptr);
+    std::string log;
+    for (const auto& line : Log("Section "))
+        log += line + "\r\n";
+    if (std::getenv("LW_WRITE_NC_REFERENCE")) {
+        WriteFileBytes(SourceDir() / "tests/fixtures/nc/all-kinds-program.txt", program.bytes());
+        WriteFileBytes(SourceDir() / "tests/fixtures/nc/all-kinds-log.txt", log);
+    }
+    EXPECT_EQ(ReadFixture("all-kinds-program.txt"), program.bytes());
+    EXPECT_EQ(ReadFixture("all-kinds-log.txt"), log);
+
+    // The template's texts are copies: a second program is the same.
+    NCLogger::Instance().Clear();
+    tmpl.ForgetVertexCounters();
+    auto again = AllKindsBoard();
+    again->PrepareForExport(tmpl);
+    NCWorkpieceOutputs second;
+    second.Build(*again, tmpl, nullptr, "P1");
+    TXString secondProgram;
+    for (int32_t i = 0; i < second.GetCount(); ++i)
+        second.GetAt(i).AppendTo(secondProgram, flags, nullptr, 2, nullptr);
+    EXPECT_EQ(program.bytes(), secondProgram.bytes());
+}
+
+}  // namespace
