@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DialogsFixture.h"
+#include "dialogs/ExternalDialog.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "dialogs/Preset.h"
@@ -28,6 +29,27 @@ namespace {
 
 using D = RahmenMopsenDialogLW;
 
+// A front tab's frame section controls: the button 101, previews 102 to 109, name labels 110 to 117 and
+// the construction-group popups 118 to 124 (stile ... back bead).
+constexpr int kTabTemplate = 31901;
+class FrameTabDialog : public ExternalDialog {
+public:
+    FrameTabDialog() : ExternalDialog(nullptr, kTabTemplate) {}
+    bool InitDialog() override { return true; }
+};
+std::string FrameTabTemplate()
+{
+    std::string text = "dialog 100 100 400 300 0 \"Frame\"\n1 button defpush 300 260 80 22 19954 0 \"OK\"\n";
+    text += "101 button push 10 10 80 22 0 0\n";
+    for (int i = 102; i <= 109; ++i)
+        text += std::to_string(i) + " picture 0 " + std::to_string(10 + (i - 102) * 40) + " 40 36 36 0 0\n";
+    for (int i = 110; i <= 117; ++i)
+        text += std::to_string(i) + " static 0 " + std::to_string(10 + (i - 110) * 40) + " 80 36 16 0 0\n";
+    for (int i = 118; i <= 124; ++i)
+        text += std::to_string(i) + " combo dropdown " + std::to_string(10 + (i - 118) * 50) + " 110 48 200 0 0\n";
+    return text;
+}
+
 // A symbol of a library file: the symbol folder holding it ("" for the top level) and its name; a
 // partition carries an "LW Frame" whose fields are given.
 struct LibrarySymbol {
@@ -36,17 +58,17 @@ struct LibrarySymbol {
     std::vector<std::pair<int16_t, std::string>> frameFields = {};
 };
 
-class FrameLibrariesTest : public DialogsFixture {
+class FrameLibrariesTest : public TemplateFolderFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
+        TemplateFolderFixture::SetUp();
         d().RegisterPluginType(kFrameObjectName, FrameParameterFields(), nullptr);
     }
     void TearDown() override
     {
         RegisterFavouriteDialogs({});
-        DialogsFixture::TearDown();
+        TemplateFolderFixture::TearDown();
     }
     hostdoc::HostDrawing& d() { return host().drawing(); }
     fs::path LibraryDir() const { return programDir() / "Libraries" / "lw"; }
@@ -329,6 +351,11 @@ TEST_F(FrameLibrariesTest, FrameSetNamesThatCannotBeAFileWriteNothing)
     EXPECT_EQ("Oak.v2.txt", FrameSetFileName("Oak.v2").bytes());
     EXPECT_EQ(".hidden", FrameSetFileName(".hidden").bytes());
     EXPECT_FALSE(dialog.WritePreset("../up.txt"));
+    // A set that cannot be read: the file alert, the values stay.
+    EXPECT_FALSE(dialog.ReadPreset("Missing.txt"));
+    EXPECT_EQ("Eckig 60x20", dialog.GetStileName().bytes());
+    ASSERT_FALSE(alerts().Records().empty());
+    EXPECT_TRUE(alerts().Records().back().text.Contains("Missing.txt"));
     EXPECT_FALSE(fs::exists(FrameSetsDir().parent_path() / "up.txt"));
     EXPECT_TRUE(dialog.WritePreset("Good.txt"));
     EXPECT_NE(std::string::npos, FrameSet("Good.txt").find("StilePopupValue:Eckig 60x20\r\n"));
@@ -366,6 +393,39 @@ TEST_F(FrameLibrariesTest, PreviewKeepsTheUsersSymbolAndDeletesOnlyItsOwn)
         EXPECT_EQ(mine, d().GetNamedObject("Standard"));
     }
     EXPECT_EQ(mine, d().GetNamedObject("Standard")) << "a user's symbol of the partition's name survives";
+}
+
+TEST_F(FrameLibrariesTest, PreviewEnablesOnlyTheGroupPopupsOfNamedParts)
+{
+    WriteSampleLibraries();
+    WriteTemplate(kTabTemplate, FrameTabTemplate());
+    FrameTabDialog dialog;
+    RahmenVorschauHelper helper{PictureItemOwner(&dialog)};
+    std::array<int16_t, RahmenVorschauHelper::kIdCount> ids{};
+    for (size_t i = 0; i < RahmenVorschauHelper::kControlCount; ++i)
+        ids[i] = int16_t(101 + i);
+    helper.SetControlIds(ids);
+    FrontElement element;
+    element.SetStileName("Eckig 60x20");
+    element.SetFillingName("Fuellung");
+    helper.LoadFromElement(element);
+    driver().expect("FrameTabDialog", [&](Session& s) {
+        helper.UpdateNameLabels();
+        helper.EnableControls(true);
+        EXPECT_TRUE(s.enabled(101));
+        EXPECT_TRUE(s.enabled(111)) << "the stile's name label";
+        EXPECT_FALSE(s.enabled(110)) << "no partition: its name label stays disabled";
+        EXPECT_EQ("Eckig 60x20", s.text(111).bytes());
+        EXPECT_TRUE(s.enabled(118)) << "stile group";
+        EXPECT_FALSE(s.enabled(119)) << "no rail";
+        EXPECT_TRUE(s.enabled(121)) << "panel group";
+        EXPECT_FALSE(s.enabled(124)) << "no back bead: its group popup stays disabled";
+        helper.EnableControls(false);
+        EXPECT_FALSE(s.enabled(118));
+        EXPECT_FALSE(s.enabled(101));
+        s.ok();
+    });
+    dialog.DoModal();
 }
 
 TEST_F(FrameLibrariesTest, PreviewTakesTheDialogsChoiceAndThePresetKeys)
