@@ -4,8 +4,9 @@
 //   lwlibgen LIST LIBRARIES_FOLDER
 //
 // LIST: one symbol per line, tab-separated: library file (relative to the libraries folder, "\" or "/"
-// separators), symbol name, width, depth, height (millimetres); "#" lines are comments. Each symbol is a
-// box: its plan rectangle and an extrude of that height. A line of two fields, file and "texture NAME" or
+// separators), symbol name, width, depth, height (millimetres), optionally the symbol folder that holds
+// it and the parameters FIELD=TEXT of an "LW Frame" object it holds first (a frame partition); "#" lines
+// are comments. Each symbol is a box: its plan rectangle and an extrude of that height. A line of two fields, file and "texture NAME" or
 // "hatch NAME", adds that resource; a line of the file alone makes it exist, empty if nothing else names
 // it. A library file is written only when its text changed, so the build does not touch files that are
 // up to date.
@@ -54,7 +55,12 @@ struct Symbol {
     std::string name;
     double width = 0, depth = 0, height = 0;
     std::string kind;  // empty for a symbol; "texture" or "hatch"
+    std::string folder;  // the symbol folder holding the symbol; empty for the top level
+    // Parameters (1-based field, text) of an "LW Frame" object that the symbol holds first (a partition).
+    std::vector<std::pair<int16_t, std::string>> frameFields;
 };
+
+constexpr int16_t kFrameFieldCount = 20;
 
 std::vector<std::string> SplitTabs(const std::string& line)
 {
@@ -80,6 +86,10 @@ bool SaveLibrary(hostdoc::HostDrawing& lib, const fs::path& file);
 bool WriteLibrary(const fs::path& file, const std::vector<Symbol>& symbols)
 {
     hostdoc::HostDrawing lib;
+    std::vector<PluginFieldSpec> frameFields;
+    for (int16_t i = 1; i <= kFrameFieldCount; ++i)
+        frameFields.push_back({TXString("Field") << i, RecordFieldType::kText, TXString()});
+    lib.RegisterPluginType("LW Frame", frameFields, nullptr);
     for (const Symbol& s : symbols) {
         if (s.kind == "texture" ? lib.CreateTexture(TXString(s.name)) != 0
             : s.kind == "hatch" ? lib.CreateHatch(TXString(s.name)) != nullptr
@@ -89,10 +99,23 @@ bool WriteLibrary(const fs::path& file, const std::vector<Symbol>& symbols)
             std::cerr << "lwlibgen: " << s.kind << " refused: " << s.name << "\n";
             return false;
         }
-        MCObjectHandle def = lib.CreateSymbolDefinition(TXString(s.name), nullptr);
+        MCObjectHandle folder = nullptr;
+        if (!s.folder.empty()) {
+            const TXString folderName(charsets::Utf8ToCp1252(s.folder));
+            folder = lib.GetNamedObject(folderName);
+            if (!folder)
+                folder = lib.CreateSymbolFolder(folderName, nullptr);
+        }
+        MCObjectHandle def = lib.CreateSymbolDefinition(TXString(s.name), folder);
         if (!def) {
             std::cerr << "lwlibgen: symbol name refused: " << s.name << "\n";
             return false;
+        }
+        if (!s.frameFields.empty()) {
+            MCObjectHandle frame = lib.CreatePluginObject("LW Frame", WorldPt(0, 0), 0);
+            for (const auto& [index, value] : s.frameFields)
+                lib.SetRecordField(lib.GetParametricRecord(frame), index, TXString(charsets::Utf8ToCp1252(value)));
+            lib.AddToContainer(frame, def);
         }
         lib.AddToContainer(lib.CreateRectangle(WorldRect(s.depth, 0, 0, s.width)), def);
         MCObjectHandle body = lib.CreateExtrude(0, s.height);
@@ -430,12 +453,23 @@ int main(int argc, char** argv)
             }
             continue;
         }
-        if (f.size() != 5 || !SafeRelative(fs::path(file))) {
+        if (f.size() < 5 || !SafeRelative(fs::path(file))) {
             std::cerr << argv[1] << ":" << lineNumber << ": expected library, symbol, width, depth, height\n";
             return 1;
         }
         Symbol s{f[1], std::strtod(f[2].c_str(), nullptr), std::strtod(f[3].c_str(), nullptr),
                  std::strtod(f[4].c_str(), nullptr)};
+        if (f.size() > 5)
+            s.folder = f[5];
+        for (size_t i = 6; i < f.size(); ++i) {
+            const size_t eq = f[i].find('=');
+            const int field = eq == std::string::npos ? 0 : std::atoi(f[i].substr(0, eq).c_str());
+            if (field < 1 || field > kFrameFieldCount) {
+                std::cerr << argv[1] << ":" << lineNumber << ": expected a frame field FIELD=TEXT: " << f[i] << "\n";
+                return 1;
+            }
+            s.frameFields.emplace_back(int16_t(field), f[i].substr(eq + 1));
+        }
         libraries[file].push_back(s);
     }
     for (const auto& [file, symbols] : libraries)

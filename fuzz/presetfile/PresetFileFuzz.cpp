@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reader.ReadUnitsPerInch();
   reader.ReadIsFeetAndInch();
   // The keys the preset classes read: texts, numbers, switches and lengths.
-  for (const char* key : {"Width", "DoorPreset", "DoorPresetName", "IsFeetAndInch", "fUnitsPerInch", ""}) {
+  for (const char* key : {"Width", "DoorPreset", "DoorPresetName", "IsFeetAndInch", "fUnitsPerInch", "StilePopupValue",
+                          "ResizeAltPanel", ""}) {
     const TXString text = reader.GetText(key);
     LW_FUZZ_CHECK(text.GetLength() <= size);
     LW_FUZZ_CHECK(reader.GetValue255(key).GetLength() <= 255);

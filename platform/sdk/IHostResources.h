@@ -73,6 +73,9 @@ public:
     virtual bool ExportResourceToFile(MCObjectHandle /*resource*/, const TXString& /*filePath*/) { return false; }
     // The name the entry bears in its library file (a list may show another); the listed name by default.
     virtual TXString GetResourceListActualName(int32_t list, int32_t index) { return GetResourceListName(list, index); }
+    // The name of the symbol folder that holds entry `index` (from 1) in its file (or in the drawing for a
+    // document list); empty at the top level or for no such entry.
+    virtual TXString GetResourceListEntryFolder(int32_t /*list*/, int32_t /*index*/) { return {}; }
     // Hands an entry of a library list, or a document resource by its index, to the host's preview of
     // resources with the caller's two numbers (their meaning is the host's).
     virtual void PreviewResourceListEntry(int32_t /*list*/, int32_t /*index*/, int32_t /*first*/, int32_t /*second*/) {}

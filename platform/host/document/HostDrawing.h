@@ -400,6 +400,7 @@ public:
     void DisposeResourceList(int32_t) override;
     bool RemoveResourceListEntry(int32_t, int32_t) override;
     int32_t GetResourceListSize(int32_t) override;
+    TXString GetResourceListEntryFolder(int32_t, int32_t) override;
     int32_t BuildDocumentResourceList(int16_t, int32_t&) override;
     bool IsResourceListEntryInDocument(int32_t, int32_t) override;
     // Every preview of a list entry is recorded ("<entry name> <first> <second>"), so the caller's choice

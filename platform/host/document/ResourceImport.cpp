@@ -256,6 +256,21 @@ int32_t HostDrawing::GetResourceListSize(int32_t list)
     return it == fResourceLists.end() ? 0 : int32_t(it->second.entries.size());
 }
 
+TXString HostDrawing::GetResourceListEntryFolder(int32_t list, int32_t index)
+{
+    auto it = fResourceLists.find(list);
+    if (it == fResourceLists.end() || index < 1 || size_t(index) > it->second.entries.size())
+        return {};
+    const auto& [file, slot] = it->second.entries[size_t(index - 1)];
+    const DrawingData& data = it->second.document ? *fData : *it->second.files[file];
+    if (slot >= data.objects.size() || !data.objects[slot].alive)
+        return {};
+    const uint32_t parent = data.objects[slot].parent;
+    if (!parent || parent >= data.objects.size() || data.objects[parent].type != ObjectType::kSymbolFolder)
+        return {};
+    return TXString(data.objects[parent].name);
+}
+
 int32_t HostDrawing::BuildDocumentResourceList(int16_t type, int32_t& count)
 {
     count = 0;

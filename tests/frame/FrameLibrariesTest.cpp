@@ -1,0 +1,494 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DialogsFixture.h"
+#include "dialogs/ExternalDialog.h"
+#include "core/LWFileReader.h"
+#include "core/LWFileWriter.h"
+#include "dialogs/Preset.h"
+#include "frame/FrameLibraries.h"
+#include "frame/FrameParameters.h"
+#include "frame/LWRahmenPIO.h"
+#include "frame/RahmenMopsenDialogLW.h"
+#include "frame/RahmenResourceList.h"
+#include "frame/RahmenVorschauHelper.h"
+#include "fronts/FrontElement.h"
+#include "host/document/HostDrawing.h"
+#include "core/ProgramFolders.h"
+#include "registration/FrameObjectEvents.h"
+#include "sdk/NativePath.h"
+#include "sdk/IHostRecords.h"
+
+using namespace ui;
+namespace fs = std::filesystem;
+
+namespace {
+
+using D = RahmenMopsenDialogLW;
+
+// A front tab's frame section controls: the button 101, previews 102 to 109, name labels 110 to 117 and
+// the construction-group popups 118 to 124 (stile ... back bead).
+constexpr int kTabTemplate = 31901;
+class FrameTabDialog : public ExternalDialog {
+public:
+    FrameTabDialog() : ExternalDialog(nullptr, kTabTemplate) {}
+    bool InitDialog() override { return true; }
+};
+std::string FrameTabTemplate()
+{
+    std::string text = "dialog 100 100 400 300 0 \"Frame\"\n1 button defpush 300 260 80 22 19954 0 \"OK\"\n";
+    text += "101 button push 10 10 80 22 0 0\n";
+    for (int i = 102; i <= 109; ++i)
+        text += std::to_string(i) + " picture 0 " + std::to_string(10 + (i - 102) * 40) + " 40 36 36 0 0\n";
+    for (int i = 110; i <= 117; ++i)
+        text += std::to_string(i) + " static 0 " + std::to_string(10 + (i - 110) * 40) + " 80 36 16 0 0\n";
+    for (int i = 118; i <= 124; ++i)
+        text += std::to_string(i) + " combo dropdown " + std::to_string(10 + (i - 118) * 50) + " 110 48 200 0 0\n";
+    return text;
+}
+
+// A symbol of a library file: the symbol folder holding it ("" for the top level) and its name; a
+// partition carries an "LW Frame" whose fields are given.
+struct LibrarySymbol {
+    std::string folder;
+    std::string name;
+    std::vector<std::pair<int16_t, std::string>> frameFields = {};
+};
+
+class FrameLibrariesTest : public TemplateFolderFixture {
+protected:
+    void SetUp() override
+    {
+        TemplateFolderFixture::SetUp();
+        d().RegisterPluginType(kFrameObjectName, FrameParameterFields(), nullptr);
+    }
+    void TearDown() override
+    {
+        RegisterFavouriteDialogs({});
+        TemplateFolderFixture::TearDown();
+    }
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+    fs::path LibraryDir() const { return programDir() / "Libraries" / "lw"; }
+    fs::path UserLibraryDir() const { return userDir() / "Libraries" / "lw"; }
+
+    void WriteLibrary(const fs::path& file, const std::vector<LibrarySymbol>& symbols)
+    {
+        hostdoc::HostDrawing lib;
+        lib.RegisterPluginType(kFrameObjectName, FrameParameterFields(), nullptr);
+        for (const LibrarySymbol& s : symbols) {
+            MCObjectHandle folder = nullptr;
+            if (!s.folder.empty()) {
+                folder = lib.GetNamedObject(TXString(s.folder));
+                if (!folder)
+                    folder = lib.CreateSymbolFolder(TXString(s.folder), nullptr);
+            }
+            MCObjectHandle symbol = lib.CreateSymbolDefinition(TXString(s.name), folder);
+            if (s.frameFields.empty()) {
+                lib.AddToContainer(lib.CreateRectangle(WorldRect(20, 0, 0, 60)), symbol);
+                continue;
+            }
+            MCObjectHandle frame = lib.CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0);
+            for (const auto& [index, value] : s.frameFields)
+                lib.SetRecordField(lib.GetParametricRecord(frame), index, TXString(value));
+            lib.AddToContainer(frame, symbol);
+        }
+        fs::create_directories(file.parent_path());
+        std::string error;
+        ASSERT_TRUE(SaveDrawing(lib, file.string(), error)) << error;
+    }
+
+    // The sample libraries in their default folders (umlauts as UTF-8 on disk).
+    void WriteSampleLibraries()
+    {
+        WriteLibrary(LibraryDir() / "Rahmenfriese" / "Friese" / "Friese.lwd",
+                     {{"Stiles+Rails", "Eckig 60x20"}, {"Stiles+Rails", "Profil 70x22"}, {"Friese", "Klassik 50"},
+                      {"Old", "Old 40"}, {"", "Loose 30"}, {"Stiles+Rails", "-"}});
+        WriteLibrary(LibraryDir() / "Rahmenf\xC3\xBCllungen" / "F\xC3\xBCllungen" / "Panels.lwd",
+                     {{"Panels Standard", "Fuellung"}});
+        WriteLibrary(LibraryDir() / "Rahmenf\xC3\xBCllungen" / "Alternative F\xC3\xBCllungen" / "Alt.lwd",
+                     {{"Panels Alternative", "Glas"}});
+        WriteLibrary(LibraryDir() / "Glasleisten" / "Glasleisten Vorne" / "Front.lwd", {{"Beads Front", "GL vorne"}});
+        WriteLibrary(LibraryDir() / "Glasleisten" / "Glasleisten Hinten" / "Back.lwd", {{"Beads Back", "GL hinten"}});
+        WriteLibrary(LibraryDir() / "Mittelfriese" / "Friezes.lwd",
+                     {{"Friezes", "Mittel 40"}, {"Friezes", "Mittel 60"}});
+        WriteLibrary(LibraryDir() / "Aufteilung" / "Partitions.lwd",
+                     {{"Partition", "Standard",
+                       {{FrameField::kStileProfile, "Profil 70x22"}, {FrameField::kRailProfile, "Eckig 60x20"},
+                        {FrameField::kCentralStile, "Mittel 60"}, {FrameField::kPanel, "Fuellung"},
+                        {FrameField::kFrontBead, "GL vorne"}, {FrameField::kFrameSection, "Standard"}}},
+                      {"Partition", "Without ID", {{FrameField::kStileProfile, "Eckig 60x20"}}},
+                      {"Partition", "No frame"}});
+        WriteFileBytes(LibraryDir() / "Aufteilung" / "Partitions.lwx",
+                       "ID\tDescription\r\nStandard\tTwo fields\r\nNo frame\tA plain symbol\r\n");
+    }
+
+    static std::string Names(const RahmenResourceList& list)
+    {
+        std::vector<std::string> names;
+        for (int32_t i = 1; i <= list.GetCount(); ++i)
+            names.push_back(list.GetEntryName(i).bytes());
+        std::sort(names.begin(), names.end());
+        std::string text;
+        for (const std::string& n : names)
+            text += (text.empty() ? "" : "|") + n;
+        return text;
+    }
+    static std::string Entries(Session& s, int16_t item)
+    {
+        std::string text;
+        for (const auto& e : s.control(item)->entries)
+            text += (text.empty() ? "" : "|") + e.text.bytes();
+        return text;
+    }
+    static fs::path FrameSetsDir() { return NativePath::ToNative(GetFavoritesFilePath("FrameSets\\")); }
+    static std::string FrameSet(const std::string& name) { return ReadFileBytes(FrameSetsDir() / name); }
+    void AnswerSaveName(const std::string& name)
+    {
+        FavouriteDialogs dialogs;
+        dialogs.askSaveName = [name](const TXString&, const TXString& folder, const TXString&, bool offerDefault, bool,
+                                     TXString& out, bool& asDefault) {
+            EXPECT_EQ("FrameSets", folder.bytes());
+            EXPECT_FALSE(offerDefault);
+            out = TXString(name);
+            asDefault = false;
+            return true;
+        };
+        RegisterFavouriteDialogs(std::move(dialogs));
+    }
+    size_t SymbolCount()
+    {
+        size_t n = 0;
+        int32_t count = 0;
+        const int32_t list = d().BuildDocumentResourceList(ObjectType::kSymbolDefinition, count);
+        n = size_t(count);
+        d().DisposeResourceList(list);
+        return n;
+    }
+};
+
+// ------------------------------------------------------------------------------------------------
+// Libraries and their configuration files
+
+TEST_F(FrameLibrariesTest, LibraryFoldersComeFromTheConfigurationFilesOrTheDefaults)
+{
+    fs::create_directories(LibraryDir());
+    EXPECT_EQ("Rahmenfriese\\Friese", GetStileLibraryFolder().bytes());
+    EXPECT_EQ("Rahmenf\xFCllungen\\F\xFCllungen", GetPanelLibraryFolder().bytes());
+    EXPECT_EQ("Rahmenf\xFCllungen\\Alternative F\xFCllungen", GetAltPanelLibraryFolder().bytes());
+    EXPECT_EQ("Glasleisten\\Glasleisten Hinten", GetBackBeadLibraryFolder().bytes());
+    EXPECT_EQ("Glasleisten\\Glasleisten Vorne", GetFrontBeadLibraryFolder().bytes());
+    EXPECT_EQ("Mittelfriese", GetCenterStileLibraryFolder().bytes());
+    EXPECT_EQ("Aufteilung", GetPartitionLibraryFolder().bytes());
+
+    // The user's root exists but holds no configuration: the application's file is used.
+    fs::create_directories(UserLibraryDir());
+    const struct {
+        const char* text;
+        const char* folder;
+    } cases[] = {
+        {"# frame libraries\r\nSpecial\\Stiles\tfurther text\r\nOther\r\n", "Special\\Stiles"},
+        {"# only a comment\r\n", "Rahmenfriese\\Friese"},
+        {"..\\Outside\r\n", "Rahmenfriese\\Friese"},
+        {"C:\\Frames\r\n", "Rahmenfriese\\Friese"},
+    };
+    for (const auto& c : cases) {
+        WriteFileBytes(LibraryDir() / "MOFrameConfig.txt", c.text);
+        EXPECT_EQ(c.folder, GetStileLibraryFolder().bytes()) << c.text;
+    }
+    // A copy in the user's root wins over the application's.
+    WriteFileBytes(UserLibraryDir() / "MOFrameConfig.txt", "Mine\r\n");
+    EXPECT_EQ("Mine", GetStileLibraryFolder().bytes());
+    EXPECT_EQ("Mittelfriese", GetCenterStileLibraryFolder().bytes());
+}
+
+TEST_F(FrameLibrariesTest, KindListsKeepTheSymbolsOfAcceptedSymbolFolders)
+{
+    WriteSampleLibraries();
+    RahmenResourceList stiles;
+    stiles.BuildKindList(FrameLibraryKind::Stiles);
+    EXPECT_EQ("Eckig 60x20|Klassik 50|Profil 70x22", Names(stiles)) << "not Old, not the top level, no separator";
+    const MCObjectHandle found = stiles.FindAndImport("eckig 60x20");
+    ASSERT_NE(nullptr, found);
+    EXPECT_EQ("Eckig 60x20", d().GetObjectName(found).bytes());
+    EXPECT_EQ(nullptr, stiles.FindAndImport("Old 40"));
+    // A symbol already in the drawing stays listed.
+    RahmenResourceList again;
+    again.BuildKindList(FrameLibraryKind::Stiles);
+    EXPECT_EQ(3, again.GetCount());
+
+    RahmenResourceList panels;
+    panels.BuildKindList(FrameLibraryKind::Panels);
+    EXPECT_EQ("Fuellung", Names(panels)) << "the umlaut folder reached through the native path";
+
+    // A configured folder that does not exist: an empty list.
+    WriteFileBytes(LibraryDir() / "MOFrameFriezeConfig.txt", "Nowhere\r\n");
+    RahmenResourceList friezes;
+    friezes.BuildKindList(FrameLibraryKind::CenterStiles);
+    EXPECT_EQ(0, friezes.GetCount());
+    EXPECT_EQ(-1, friezes.GetListId());
+}
+
+TEST_F(FrameLibrariesTest, PartitionEntriesReadTheirFrameNamesAndLeaveNothingBehind)
+{
+    WriteSampleLibraries();
+    RahmenResourceList partitions;
+    partitions.BuildKindList(FrameLibraryKind::Partitions);
+    EXPECT_EQ("No frame|Standard|Without ID", Names(partitions));
+    partitions.RemoveEntriesWithoutID();
+    EXPECT_EQ("No frame|Standard", Names(partitions));
+
+    const size_t before = SymbolCount();
+    const int32_t standard = partitions.FindEntry("Standard");
+    ASSERT_GT(standard, 0);
+    partitions.FillEntry(standard, 0, 0, 0, 0);
+    EXPECT_EQ("Profil 70x22", partitions.GetStileName().bytes());
+    EXPECT_EQ("Eckig 60x20", partitions.GetRailName().bytes());
+    EXPECT_EQ("Mittel 60", partitions.GetCenterStileName().bytes());
+    EXPECT_EQ("Fuellung", partitions.GetPanelName().bytes());
+    EXPECT_EQ("GL vorne", partitions.GetFrontBeadName().bytes());
+    EXPECT_EQ("", partitions.GetBackBeadName().bytes());
+    EXPECT_EQ("Standard", partitions.GetFrameSectionName().bytes());
+    EXPECT_EQ(before, SymbolCount()) << "the partition and the profiles imported for it are gone again";
+    EXPECT_EQ(nullptr, d().GetNamedObject("Standard"));
+    EXPECT_EQ(nullptr, d().GetNamedObject("Profil 70x22"));
+
+    // A user's own symbol of the partition's name stays.
+    const MCObjectHandle mine = d().CreateSymbolDefinition("No frame", nullptr);
+    partitions.FillEntry(partitions.FindEntry("No frame"), 0, 0, 0, 0);
+    EXPECT_EQ(mine, d().GetNamedObject("No frame"));
+}
+
+TEST_F(FrameLibrariesTest, SampleLibrariesListTheirSymbols)
+{
+    const fs::path sample = SourceDir() / "data" / "Libraries" / "lw";
+    if (!fs::exists(sample / "Aufteilung" / "Aufteilung.lwd"))
+        GTEST_SKIP() << "the sample libraries are generated by the build";
+    fs::create_directories(LibraryDir());
+    fs::copy(sample, LibraryDir(), fs::copy_options::recursive);
+    EXPECT_EQ("Rahmenf\xFCllungen\\F\xFCllungen", GetPanelLibraryFolder().bytes()) << "the example configuration";
+    RahmenResourceList stiles;
+    stiles.BuildKindList(FrameLibraryKind::Stiles);
+    EXPECT_EQ("Eckig 60x20|Profil 70x22", Names(stiles));
+    for (FrameLibraryKind kind : {FrameLibraryKind::Panels, FrameLibraryKind::AltPanels, FrameLibraryKind::BackBeads,
+                                  FrameLibraryKind::FrontBeads, FrameLibraryKind::CenterStiles}) {
+        RahmenResourceList list;
+        list.BuildKindList(kind);
+        EXPECT_EQ(1, list.GetCount()) << int(kind);
+    }
+    D dialog;
+    EXPECT_TRUE(dialog.HasStileProfiles());
+    ASSERT_NE(nullptr, dialog.FindPartition("standard"));
+    EXPECT_EQ("Standard", dialog.GetPartitionName().bytes());
+    const MCObjectHandle frame = RahmenResourceList::GetFrameObjectOf(d().GetNamedObject("Standard"));
+    ASSERT_NE(nullptr, frame);
+    EXPECT_EQ("Mittelfries 60x20", LWRahmenPIO::GetTextParameter(frame, FrameField::kCentralStile).bytes());
+}
+
+// ------------------------------------------------------------------------------------------------
+// The frame section dialog
+
+TEST_F(FrameLibrariesTest, DialogPartitionFillsTheMiddleStileAndNoPartitionEmptiesIt)
+{
+    WriteSampleLibraries();
+    D dialog;
+    ASSERT_TRUE(dialog.HasStileProfiles());
+    dialog.SetStileName("Eckig 60x20");
+    dialog.SetPanelName("Fuellung");
+    AnswerSaveName("Oak");
+    driver().expect("RahmenMopsenDialogLW", [&](Session& s) {
+        EXPECT_EQ("Frame Details...", s.dialog().text.bytes());
+        EXPECT_EQ("No partition|Standard|No frame", Entries(s, D::kPartitionPopup));
+        EXPECT_EQ("Mittel 40|Mittel 60", Entries(s, D::kCenterStilePopup)) << "no none entry";
+        EXPECT_FALSE(s.enabled(D::kCenterStilePopup));
+        EXPECT_TRUE(s.enabled(1));
+        // Saving a set selects it; changing a detail resets the preset popup, a partition does not.
+        s.click(D::kSaveButton);
+        EXPECT_EQ("Oak", s.control(D::kPresetPopup)->entries[size_t(s.selected(D::kPresetPopup))].text.bytes());
+        s.select(D::kPartitionPopup, 1);
+        EXPECT_EQ("Oak", s.control(D::kPresetPopup)->entries[size_t(s.selected(D::kPresetPopup))].text.bytes());
+        EXPECT_TRUE(s.enabled(D::kCenterStilePopup));
+        EXPECT_EQ(1, s.selected(D::kCenterStilePopup)) << "Mittel 60";
+        EXPECT_EQ(2, s.selected(D::kStilePopup)) << "Profil 70x22";
+        s.select(D::kBackBeadPopup, 1);
+        EXPECT_EQ(0, s.selected(D::kPresetPopup)) << "'None'";
+        s.select(D::kPanelPopup, 0);
+        s.select(D::kPartitionPopup, 0);
+        EXPECT_FALSE(s.enabled(D::kCenterStilePopup));
+        s.ok();
+    });
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ("", dialog.GetPartitionName().bytes());
+    EXPECT_EQ("", dialog.GetCenterStileName().bytes()) << "no partition, no middle stile";
+    EXPECT_EQ("", dialog.GetPanelName().bytes()) << "\"No frame panel\"";
+    EXPECT_EQ("Profil 70x22", dialog.GetStileName().bytes());
+    EXPECT_EQ("GL hinten", dialog.GetBackBeadName().bytes());
+    EXPECT_EQ(nullptr, d().GetNamedObject("Standard")) << "the partition is not left in the drawing";
+    const MCObjectHandle stile = d().GetNamedObject("Profil 70x22");
+    ASSERT_NE(nullptr, stile);
+    EXPECT_EQ("Stiles+Rails", d().GetObjectName(d().ParentObject(stile)).bytes());
+    EXPECT_EQ("PartitionPopupValue:\r\nStilePopupValue:Eckig 60x20\r\nRailPopupValue:\r\nCenterStilePopupValue:\r\n"
+              "PanelPopupValue:Fuellung\r\nAltPanelPopupValue:\r\nFrontBeadPopupValue:\r\nBackBeadPopupValue:\r\n"
+              "ResizeAltPanel:0\r\n",
+              FrameSet("Oak.txt"));
+}
+
+TEST_F(FrameLibrariesTest, DialogLoadsASetAndOkNeedsAStileOrARail)
+{
+    WriteSampleLibraries();
+    WriteFileBytes(FrameSetsDir() / "Glass.txt",
+                   "StilePopupValue:Klassik 50\r\nAltPanelPopupValue:Glas\r\nResizeAltPanel:1\r\n");
+    WriteFileBytes(FrameSetsDir() / "Plain.txt", "RailPopupValue:Eckig 60x20\r\n");
+    D dialog;
+    dialog.SetResizeAltPanel(true);
+    dialog.SetAltPanelName("Glas");
+    driver().expect("RahmenMopsenDialogLW", [&](Session& s) {
+        EXPECT_FALSE(s.enabled(1)) << "neither stile nor rail";
+        EXPECT_TRUE(s.checked(D::kResizeCheck));
+        s.select(D::kPresetPopup, "Glass");
+        EXPECT_EQ(3, s.selected(D::kStilePopup)) << "Klassik 50";
+        EXPECT_TRUE(s.enabled(1));
+        EXPECT_TRUE(s.checked(D::kResizeCheck));
+        s.select(D::kPresetPopup, "Plain");
+        EXPECT_FALSE(s.checked(D::kResizeCheck)) << "a set without ResizeAltPanel clears it";
+        EXPECT_EQ(0, s.selected(D::kStilePopup));
+        EXPECT_EQ(0, s.selected(D::kAltPanelPopup));
+        EXPECT_FALSE(s.enabled(D::kResizeCheck));
+        // "'None'" loads nothing: the last set is not read again.
+        s.select(D::kRailPopup, 0);
+        s.select(D::kPresetPopup, 0);
+        EXPECT_EQ(0, s.selected(D::kRailPopup));
+        EXPECT_FALSE(s.enabled(1));
+        s.cancel();
+    });
+    EXPECT_FALSE(dialog.Run());
+}
+
+TEST_F(FrameLibrariesTest, FrameSetNamesThatCannotBeAFileWriteNothing)
+{
+    WriteSampleLibraries();
+    D dialog;
+    dialog.SetStileName("Eckig 60x20");
+    for (const char* name : {"", ".", "..", "a/b", "a\\b", "..\\up", "x:y", "q?", "tab\tname"})
+        EXPECT_EQ("", FrameSetFileName(name).bytes()) << name;
+    EXPECT_EQ("Oak.txt", FrameSetFileName("Oak").bytes());
+    EXPECT_EQ("Oak.v2.txt", FrameSetFileName("Oak.v2").bytes());
+    EXPECT_EQ(".hidden", FrameSetFileName(".hidden").bytes());
+    EXPECT_FALSE(dialog.WritePreset("../up.txt"));
+    // A set that cannot be read: the file alert, the values stay.
+    EXPECT_FALSE(dialog.ReadPreset("Missing.txt"));
+    EXPECT_EQ("Eckig 60x20", dialog.GetStileName().bytes());
+    ASSERT_FALSE(alerts().Records().empty());
+    EXPECT_TRUE(alerts().Records().back().text.Contains("Missing.txt"));
+    EXPECT_FALSE(fs::exists(FrameSetsDir().parent_path() / "up.txt"));
+    EXPECT_TRUE(dialog.WritePreset("Good.txt"));
+    EXPECT_NE(std::string::npos, FrameSet("Good.txt").find("StilePopupValue:Eckig 60x20\r\n"));
+}
+
+// ------------------------------------------------------------------------------------------------
+// The frame section preview of the front dialogs
+
+TEST_F(FrameLibrariesTest, PreviewKeepsTheUsersSymbolAndDeletesOnlyItsOwn)
+{
+    WriteSampleLibraries();
+    FrontElement element;
+    element.SetDivisionName("Standard");
+    element.SetStileName("Eckig 60x20");
+    element.SetMiddleRailName("Mittel 40");
+    element.SetConstructionGroup(8, ConstructionGroupRef(69));
+    element.SetConstructionGroup(4, ConstructionGroupRef(33));
+    {
+        RahmenVorschauHelper helper{PictureItemOwner()};
+        EXPECT_EQ(nullptr, d().GetNamedObject("Standard"));
+        helper.LoadFromElement(element);
+        EXPECT_NE(nullptr, d().GetNamedObject("Standard")) << "the preview's partition symbol is in the drawing";
+        EXPECT_EQ(69, helper.GetGroup(RahmenVorschauHelper::kCenterStile).GetId());
+        EXPECT_EQ(33, helper.GetGroup(RahmenVorschauHelper::kStile).GetId());
+        EXPECT_EQ("Mittel 40", helper.GetCenterStileName().bytes());
+    }
+    EXPECT_EQ(nullptr, d().GetNamedObject("Standard")) << "its own preview symbol goes with the helper";
+
+    const MCObjectHandle mine = d().CreateSymbolDefinition("Standard", nullptr);
+    {
+        RahmenVorschauHelper helper{PictureItemOwner()};
+        helper.LoadFromElement(element);
+        driver().expect("RahmenMopsenDialogLW", [&](Session& s) { s.cancel(); });
+        EXPECT_FALSE(helper.OnFrameSectionButton());
+        EXPECT_EQ(mine, d().GetNamedObject("Standard"));
+    }
+    EXPECT_EQ(mine, d().GetNamedObject("Standard")) << "a user's symbol of the partition's name survives";
+}
+
+TEST_F(FrameLibrariesTest, PreviewEnablesOnlyTheGroupPopupsOfNamedParts)
+{
+    WriteSampleLibraries();
+    WriteTemplate(kTabTemplate, FrameTabTemplate());
+    FrameTabDialog dialog;
+    RahmenVorschauHelper helper{PictureItemOwner(&dialog)};
+    std::array<int16_t, RahmenVorschauHelper::kIdCount> ids{};
+    for (size_t i = 0; i < RahmenVorschauHelper::kControlCount; ++i)
+        ids[i] = int16_t(101 + i);
+    helper.SetControlIds(ids);
+    FrontElement element;
+    element.SetStileName("Eckig 60x20");
+    element.SetFillingName("Fuellung");
+    helper.LoadFromElement(element);
+    driver().expect("FrameTabDialog", [&](Session& s) {
+        helper.UpdateNameLabels();
+        helper.EnableControls(true);
+        EXPECT_TRUE(s.enabled(101));
+        EXPECT_TRUE(s.enabled(111)) << "the stile's name label";
+        EXPECT_FALSE(s.enabled(110)) << "no partition: its name label stays disabled";
+        EXPECT_EQ("Eckig 60x20", s.text(111).bytes());
+        EXPECT_TRUE(s.enabled(118)) << "stile group";
+        EXPECT_FALSE(s.enabled(119)) << "no rail";
+        EXPECT_TRUE(s.enabled(121)) << "panel group";
+        EXPECT_FALSE(s.enabled(124)) << "no back bead: its group popup stays disabled";
+        helper.EnableControls(false);
+        EXPECT_FALSE(s.enabled(118));
+        EXPECT_FALSE(s.enabled(101));
+        s.ok();
+    });
+    dialog.DoModal();
+}
+
+TEST_F(FrameLibrariesTest, PreviewTakesTheDialogsChoiceAndThePresetKeys)
+{
+    WriteSampleLibraries();
+    RahmenVorschauHelper helper{PictureItemOwner()};
+    FrontElement element;
+    element.SetStileName("Eckig 60x20");
+    helper.LoadFromElement(element);
+    driver().expect("RahmenMopsenDialogLW", [&](Session& s) {
+        s.select(D::kPartitionPopup, 1);
+        s.select(D::kPartitionPopup, 0);
+        s.ok();
+    });
+    ASSERT_TRUE(helper.OnFrameSectionButton());
+    EXPECT_EQ("", helper.GetCenterStileName().bytes()) << "no partition, no middle stile";
+    EXPECT_EQ("Profil 70x22", helper.GetStileName().bytes());
+
+    // Keys of the door tab's presets; a preset without them keeps the names.
+    helper.SetPresetKeys(0, {0, 0, 0, 0, 0, 0, 0, 0});
+    const fs::path file = userDir() / "preset.txt";
+    WriteFileBytes(file, "Breite:600\r\n");
+    LWFileReader reader;
+    ASSERT_EQ(0, reader.Open(TXString(NativePath::FromNative(file.string()))));
+    helper.ReadFromPreset(reader);
+    EXPECT_EQ("Profil 70x22", helper.GetStileName().bytes());
+    EXPECT_EQ("Fuellung", helper.GetPanelName().bytes());
+
+    helper.StoreToElement(element);
+    EXPECT_EQ("Profil 70x22", std::string(element.GetStileName()));
+    EXPECT_EQ("", std::string(element.GetMiddleRailName()));
+    const MCObjectHandle stile = d().GetNamedObject("Profil 70x22");
+    ASSERT_NE(nullptr, stile);
+    EXPECT_EQ("Stiles+Rails", d().GetObjectName(d().ParentObject(stile)).bytes());
+    EXPECT_EQ('V', RahmenVorschauHelper::FrameTypeLetter("0"));
+    EXPECT_EQ('N', RahmenVorschauHelper::FrameTypeLetter("3"));
+}
+
+}  // namespace
