@@ -528,8 +528,8 @@ MCObjectHandle MeasureKM::CreateMacroObject(MCObjectHandle outline, char originL
         TXString parameter = spec.GetParameterName(i), value = spec.GetParameterValue(i);
         parameter.Trim();
         value.Trim();
-        macro.SetStringParameter(TXString::Formatted("Parameter%d", int(i + 1)).c_str(), parameter);
-        macro.SetStringParameter(TXString::Formatted("Wert%d", int(i + 1)).c_str(), value);
+        macro.SetText(TXString::Formatted("Parameter%d", int(i + 1)).c_str(), parameter);
+        macro.SetText(TXString::Formatted("Wert%d", int(i + 1)).c_str(), value);
     }
     macro.ResetObject();
     if (WorkpieceGroup)
