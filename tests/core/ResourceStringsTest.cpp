@@ -53,10 +53,10 @@ TEST_F(ResourceStringsTest, FallbacksApplyOnlyWhenTheTableHasNoText)
     const Case cases[] = {
         {kListControlTexts, kCtlOnStartup, "On Vectorworks startup"},
         {kListControlTexts, kCtlMonthly, "Monthly"},
-        {kListTitles, kTitlePreferences, "Preferences"},
+        {kListTitles, kTitlePreferences, "Update frequency..."},
         {kListNames, kNameCatalogueProduct, "Plankett"},
-        {kListUpdateCheck, kUpdateYear, "2010"},
-        {kListUpdateCheck, kUpdateMajor, "3"},
+        {kListUpdateCheck, kUpdateYear, "2012"},
+        {kListUpdateCheck, kUpdateMajor, "1"},
         {kListUpdateCheck, kUpdateMinor, "0"},
         // Same number, other list: no fallback.
         {kListMessages, kCtlOnStartup, ""},
@@ -66,7 +66,8 @@ TEST_F(ResourceStringsTest, FallbacksApplyOnlyWhenTheTableHasNoText)
         EXPECT_TRUE(GetResourceString(c.list, c.index).EqualExact(c.text)) << c.list << "/" << c.index;
         EXPECT_TRUE(GetFallbackResourceString(c.list, c.index).EqualExact(c.text)) << c.list << "/" << c.index;
     }
-    EXPECT_TRUE(GetResourceString(kListUpdateCheck, kUpdateAddress).BeginsWith("https://"));
+    // The update document's path: the update server is a setting.
+    EXPECT_TRUE(GetResourceString(kListUpdateCheck, kUpdateAddress).EqualExact("onlineupdate/VectorWorks/VW2012/plankett.xml"));
 
     stringtable::SetOverride(kCtlOnStartup, "At start");
     EXPECT_TRUE(GetControlString(kCtlOnStartup).EqualExact("At start"));
