@@ -20,6 +20,7 @@
 #include "LWNCBoards/NCTextPair.h"
 #include "LWNCBoards/NCTopf.h"
 #include "LWNCBoards/NCVerbinder.h"
+#include "unitdialogs/services/ReplaceUmlauts.h"
 #include "LWNCBoards/NCWerkstueck.h"
 #include "LWNCBoards/NCWerkzeugIDFile.h"
 #include "core/ResourceStrings.h"
@@ -175,8 +176,7 @@ void WerkstueckReplacer::ReplaceKindPlaceholders(TXString& t)
     Int(t, "[?GLOBALFORMAT]", mode);
     Num(t, "[?GLOBALAUFMASS_X]", s ? s->addLength : 0);
     Num(t, "[?GLOBALAUFMASS_Y]", s ? s->addWidth : 0);
-    // The export settings carry no back-side-finished flag of their own.
-    ReplaceWithJaNein(t, "[?GLOBALRUECKSEITEFERTIGMASS]", false);
+    ReplaceWithJaNein(t, "[?GLOBALRUECKSEITEFERTIGMASS]", s && s->oppositeSideFinishedSize);
     Int(t, "[?DOFORMAT]", w.GetFormatCode());
     Num(t, "[?DOAUFMASS_X]", w.GetZugabeX());
     Num(t, "[?DOAUFMASS_Y]", w.GetZugabeY());
@@ -205,8 +205,8 @@ void WerkstueckReplacer::ReplaceKindPlaceholders(TXString& t)
     ReplaceWithOneZero(t, "[?AUFLAGEFERTIGNEBENSEITE]", w.GetRueckseiteFertig());
     ReplaceWithJaNein(t, "[?DORUECKSEITEFERTIGMASS]", w.GetRueckseiteFertig());
     Num(t, "[?FUEGEMASSZUGABE]", w.GetJointingAdd());
-    // The export settings hold no dialog name yet.
-    Txt(t, "[?NAMEINNCDIALOG]", TXString());
+    // The name the NC export dialog shows.
+    Txt(t, "[?NAMEINNCDIALOG]", s ? s->exportName : TXString());
 }
 
 void AnkoernungBohrungBearbeitungReplacer::ReplaceDrillingPlaceholders(TXString& t)
@@ -706,7 +706,7 @@ void PositionsRahmenReplacer::ReplaceKindPlaceholders(TXString& t)
 {
     const NCPositionsrahmen& m = fFrame;
     StartEndGroup(t, WorldPt(m.GetX1(), m.GetY1()), WorldPt(m.GetX2(), m.GetY2()), m.GetEdgeStopPoint(), false);
-    Txt(t, "[?TEILENAME]", m.GetTeileName());
+    Txt(t, "[?TEILENAME]", ReplaceUmlauts(m.GetTeileName()));
     Txt(t, "[?VERWENDUNG]", m.GetUsage());
     const NCWerkstueck* w = m.GetWorkpiece();
     Num(t, "[?KANTEANSCHLAG_X]", w ? w->GetKanteAnschlagX() : 0);

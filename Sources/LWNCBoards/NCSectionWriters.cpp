@@ -424,16 +424,20 @@ bool WriteStrip(NCMachineTemplate& tmpl, const Machining& m, const TXString& des
 bool NCMachineTemplate::WriteGroove(const NCNut& groove, const NCSortGroup*, NCBearbeitungOutput& out)
 {
     return WriteStrip(*this, groove, Description("dado (sections ", {"NUT", "NUTEINGESETZT"}), nullptr, "NUT",
-                      "NUTEINGESETZT", "Dado using section ", out, [&](TXString& text, NCLineToolMode) {
+                      "NUTEINGESETZT", "Dado using section ", out, [&](TXString& text, NCLineToolMode mode) {
                           NutFalzReplacer(groove, MakeReplacerContext()).Replace(text);
+                          if (mode == NCLineToolMode::kPlunged)
+                              ReplacePlungePlaceholders(text, groove.GetInsertionData());
                       });
 }
 
 bool NCMachineTemplate::WriteRebate(const NCFalz& rabbet, const NCSortGroup*, NCBearbeitungOutput& out)
 {
     return WriteStrip(*this, rabbet, Description("rabbet (sections ", {"FALZ", "FALZEINGESETZT"}), nullptr, "FALZ",
-                      "FALZEINGESETZT", "Rabbet using section ", out, [&](TXString& text, NCLineToolMode) {
+                      "FALZEINGESETZT", "Rabbet using section ", out, [&](TXString& text, NCLineToolMode mode) {
                           NutFalzReplacer(rabbet, MakeReplacerContext()).Replace(text);
+                          if (mode == NCLineToolMode::kPlunged)
+                              ReplacePlungePlaceholders(text, rabbet.GetInsertionData());
                       });
 }
 
@@ -443,6 +447,8 @@ bool NCMachineTemplate::WriteLineGroove(const NCLinienNut& groove, const NCSortG
                       "LINIENNUT", "NUT", "NUTEINGESETZT", "Line dado using section ", out,
                       [&](TXString& text, NCLineToolMode mode) {
                           LinienNutReplacer(groove, mode, MakeReplacerContext()).Replace(text);
+                          if (mode == NCLineToolMode::kPlunged)
+                              ReplacePlungePlaceholders(text, groove.GetInsertionData());
                       });
 }
 
@@ -453,6 +459,8 @@ bool NCMachineTemplate::WriteLineRebate(const NCLinienFalz& rabbet, const NCSort
                       "FALZ", "FALZEINGESETZT", "Line rabbet using section ", out,
                       [&](TXString& text, NCLineToolMode mode) {
                           LinienFalzReplacer(rabbet, mode, MakeReplacerContext()).Replace(text);
+                          if (mode == NCLineToolMode::kPlunged)
+                              ReplacePlungePlaceholders(text, rabbet.GetInsertionData());
                       });
 }
 

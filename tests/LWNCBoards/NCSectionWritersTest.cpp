@@ -15,6 +15,7 @@
 #include "LWNCBoards/NCBohrBearbeitung.h"
 #include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCKindReplacers.h"
+#include "LWNCBoards/NCPositionsrahmen.h"
 #include "LWNCBoards/NCLinienWerkzeuge.h"
 #include "LWNCBoards/NCLochreihe.h"
 #include "LWNCBoards/NCLogger.h"
@@ -325,6 +326,15 @@ TEST_F(NCSectionWritersTest, GroovesChooseByPlunge)
         EXPECT_TRUE(Logged(c.log)) << c.log;
         EXPECT_TRUE(Logged("Processing dado (sections NUT or NUTEINGESETZT )"));
     }
+    // The plunged section gets the plunge data.
+    NCMachineTemplate tmpl;
+    Load(tmpl, "", {{"NUTEINGESETZT", "P [?EINGESETZTSTART] [?EINSETZTMASSSTART] [?EINGESETZTENDE]"}});
+    plunged.insertedLengthStart = 25;
+    NCNut groove(WorldPt(10, 10), 8, 10, strip, 0, plunged);
+    groove.SetWorkpiece(board.get());
+    NCBearbeitungOutput out;
+    tmpl.WriteGroove(groove, nullptr, out);
+    EXPECT_EQ("P Ja 25.00 Nein", Joined(out));
 }
 
 // ---- replacers ----
@@ -355,6 +365,11 @@ TEST_F(NCSectionWritersTest, WorkpiecePlaceholders)
     EXPECT_EQ("600.00 2", fill("[?X] [?GLOBALFORMAT]", &noFormat, 1));
     EXPECT_EQ("0 0.00 Nein .", fill("[?GLOBALFORMAT] [?GLOBALAUFMASS_X] [?GLOBALRUECKSEITEFERTIGMASS] [?NAMEINNCDIALOG].",
                                     nullptr, 1));
+    // With settings: the global back-side flag and the name the export dialog shows.
+    NCExportSettings named;
+    named.oppositeSideFinishedSize = true;
+    named.exportName = "Kitchen";
+    EXPECT_EQ("Ja Kitchen.", fill("[?GLOBALRUECKSEITEFERTIGMASS] [?NAMEINNCDIALOG].", &named, 1));
     TXString a = "[?X] [?ANZAHL]";
     TXString b = a;
     WerkstueckReplacer(tmpl, *board, nullptr, 1, context).Replace(a);
@@ -448,6 +463,18 @@ TEST_F(NCSectionWritersTest, PocketPlaceholders)
         RechtecktascheReplacer(pocket, context).Replace(t);
         EXPECT_EQ(c.second, t.bytes()) << c.first;
     }
+}
+
+TEST_F(NCSectionWritersTest, ThePositionFramesPartNameIsSpelledOutInAscii)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "");
+    auto board = TestBoard();
+    NCPositionsrahmen frame(10, 10, 590, 390, "T\xFCr gro\xDF");
+    frame.SetWorkpiece(board.get());
+    TXString t = "[?TEILENAME]";
+    PositionsRahmenReplacer(frame, tmpl.MakeReplacerContext()).Replace(t);
+    EXPECT_EQ("Tuer gross", t.bytes());
 }
 
 // ---- polylines ----
