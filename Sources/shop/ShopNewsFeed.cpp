@@ -1,5 +1,6 @@
 #include "shop/ShopNewsFeed.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -21,22 +22,14 @@ namespace {
 const char* const kFetchStampKey = "lastnewsfetcheddate";
 constexpr double kDefaultRefreshSeconds = 86400;
 
-bool NameIs(const XMLElement& element, const char* name)
+// The time of the last fetch: seconds since 1970, the low 32 bits.
+void StampFetchTime(KeyValueStore& store, int64_t now)
 {
-    TXString lower = element.name;
-    lower.MakeLower();
-    TXString wanted = name;
-    wanted.MakeLower();
-    return lower == wanted;
+    store.SetValue(kFetchStampKey, TXString(std::to_string(static_cast<int32_t>(now))));
 }
 
-TXString Attribute(const XMLElement& element, const char* name)
-{
-    for (const auto& [key, value] : element.attributes)
-        if (key == name)
-            return value;
-    return TXString();
-}
+// Element names compare ignoring case (the host text's comparison).
+bool NameIs(const XMLElement& element, const char* name) { return element.name == name; }
 
 }  // namespace
 
@@ -59,7 +52,7 @@ bool ShopNews::ShouldFetch(const TXString&)
     const int64_t now = CurrentTimeSeconds();
     const bool due = stamp.IsEmpty() || GetNewsRefreshInterval() < double(now - std::atoi(stamp.c_str()));
     if (due && IsCheckForUpdatesActive())
-        store.SetValue(kFetchStampKey, TXString(std::to_string(static_cast<int32_t>(now))));
+        StampFetchTime(store, now);
     return false;
 }
 
@@ -94,7 +87,8 @@ void ShopNews::FetchAndStore(const TXString& feedAddress)
     // A failed fetch keeps the cache as it was.
     if (Fetch(feedAddress)) {
         ShopNewsCache::Store(*this);
-        KeyValueStore().SetValue(kFetchStampKey, TXString(std::to_string(static_cast<int32_t>(CurrentTimeSeconds()))));
+        KeyValueStore store;
+        StampFetchTime(store, CurrentTimeSeconds());
     }
 }
 
@@ -128,7 +122,7 @@ void ShopNews::ReadEntry(const XMLElement& entry)
         } else if (NameIs(child, "pubDate")) {
             date = RssDateToIsoDate(child.value);
         } else if (NameIs(child, "link")) {
-            url = Attribute(child, "href");
+            url = child.GetAttribute("href");
             if (url.IsEmpty())
                 url = child.value;
         } else if (NameIs(child, "description")) {

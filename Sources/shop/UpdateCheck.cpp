@@ -74,8 +74,8 @@ void UpdateCheck::ReadReply(const XMLElement& root)
     if (root.children.empty())
         ThrowElementError(nullptr, 0);
     for (const XMLElement& child : root.children) {
-        TXString name = child.name;
-        name.MakeLower();
+        // Names compare ignoring case (the host text's comparison).
+        const TXString& name = child.name;
         std::unique_ptr<StringForLanguageNode> node = MakeLanguageNode(child);
         if (name == "majorversion")
             fMajorNodes.AddFirst(std::move(node));

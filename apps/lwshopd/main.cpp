@@ -190,9 +190,14 @@ int main(int argc, char** argv)
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     if (!portFile.empty()) {
-        std::ofstream out(portFile);
+        // Written beside and renamed, so a reader waiting for the file never sees part of the port.
+        const fs::path temporary = portFile.string() + ".tmp";
+        std::ofstream out(temporary);
         out << base.substr(base.rfind(':') + 1) << "\n";
-        if (!out) {
+        out.close();
+        std::error_code error;
+        if (!out || (fs::rename(temporary, portFile, error), error)) {
+            fs::remove(temporary, error);
             std::cerr << "lwshopd: cannot write " << portFile << "\n";
             return 1;
         }
