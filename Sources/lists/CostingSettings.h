@@ -21,5 +21,5 @@ struct CostingSettings {
     bool warn = false;               // "Warn"
 };
 
-// The costing comes from its own builder once it is installed; until then a run-log line.
+// The installed costing builder, else the costing's sheets (BuildCostingSheets).
 void BuildCosting(const CostingSettings& settings);

@@ -15,6 +15,7 @@
 #include "lists/ListTable.h"
 #include "lists/ListTableWorksheet.h"
 #include "lists/services/VirtuelleBaugruppe.h"
+#include "lists/WorkInstructionsBuilder.h"
 #include "materials/MaterialCostSheet.h"
 #include "materials/MaterialInfoListen.h"
 #include "LWNCBoards/CNCInfo.h"
@@ -46,14 +47,16 @@ bool SelectionHasCuttingListObjects()
 }
 
 void CollectListParts(TeileListe& cuttingParts, TeileListe& materialParts, TeileListe& units,
-                      const ListSettings& settings, bool& cuttingResult, bool& materialResult, bool& unitResult)
+                      const ListSettings& settings, bool& cuttingResult, bool& materialResult, bool& unitResult,
+                      bool mergeUnits)
 {
     TeileListeReader collector;
     materialResult = collector.Collect(&materialParts, TeileListeReader::kDerivedRows);
     cuttingResult = collector.Collect(&cuttingParts, TeileListeReader::kParts);
     TeileListeReader unitCollector;
     unitResult = unitCollector.Collect(&units, TeileListeReader::kUnits);
-    units.MergeEqualUnits();
+    if (mergeUnits)
+        units.MergeEqualUnits();
     const VirtuelleBaugruppenListe groups;
     const VirtuelleBaugruppe group(settings.unitGroup, groups.GetGroupNames());
     materialParts.FilterByUnitGroups(group);
@@ -104,11 +107,13 @@ std::vector<std::unique_ptr<TeileListe>> GroupByUnit(const TeileListe& rows, con
 
 }  // namespace
 
-void RunListBuilder(const ListSettings& settings, bool readTemplate, int perUnitCopies, const ListSheetBuilder& sheet)
+void RunListBuilder(const ListSettings& settings, bool readTemplate, int perUnitCopies, const ListSheetBuilder& sheet,
+                    bool mergeUnits)
 {
     TeileListe cuttingParts, materialParts, units;
     bool cuttingResult = false, materialResult = false, unitResult = false;
-    CollectListParts(cuttingParts, materialParts, units, settings, cuttingResult, materialResult, unitResult);
+    CollectListParts(cuttingParts, materialParts, units, settings, cuttingResult, materialResult, unitResult,
+                     mergeUnits);
 
     ListTable templateTable;
     if (readTemplate) {
@@ -248,5 +253,5 @@ void BuildWorkInstructionsList(const ListSettings& settings)
         WorkInstructionsBuilder()(settings);
         return;
     }
-    LWLogger::Instance().AddMessage("The work instructions are not built yet: " + settings.name);
+    BuildWorkInstructionSheets(settings);
 }

@@ -18,10 +18,11 @@ bool SelectionHasTrackedObjects();
 bool SelectionHasCuttingListObjects();
 
 // Fills the three empty lists (material parts, cutting-list parts, unit entries); merges equal unit
-// entries and filters the material and cutting-list parts by the settings' unit group. The results tell
-// whether each collection could run.
+// entries (unless mergeUnits is off) and filters the material and cutting-list parts by the settings' unit
+// group. The results tell whether each collection could run.
 void CollectListParts(TeileListe& cuttingParts, TeileListe& materialParts, TeileListe& units,
-                      const ListSettings& settings, bool& cuttingResult, bool& materialResult, bool& unitResult);
+                      const ListSettings& settings, bool& cuttingResult, bool& materialResult, bool& unitResult,
+                      bool mergeUnits = true);
 
 // The job's project id, commission and construction; empty ones as their "n/a" texts.
 void GetJobHeaderTexts(TXString& projectId, TXString& commission, TXString& construction);
@@ -47,7 +48,9 @@ enum ListCopies : int { kCopyCuttingParts = 1, kCopyMaterialParts = 2, kCopyUnit
 // the critical alert and nothing written when a collection failed; then one sheet named with the
 // settings' name, or with per unit set (and perUnitCopies not 0) one sheet per unit entry named with
 // its unit name. The parts are grouped by unit entry once.
-void RunListBuilder(const ListSettings& settings, bool readTemplate, int perUnitCopies, const ListSheetBuilder& sheet);
+// mergeUnits off keeps every unit object an entry of its own (the combined costing).
+void RunListBuilder(const ListSettings& settings, bool readTemplate, int perUnitCopies, const ListSheetBuilder& sheet,
+                    bool mergeUnits = true);
 
 // The list kinds whose sheets other parts of the lists supply.
 enum class ProductionList {
@@ -65,7 +68,7 @@ void BuildCoveringsList(const ListSettings& settings);
 void BuildFittingsList(const ListSettings& settings);
 void BuildUnitList(const ListSettings& settings);
 void BuildMaterialsRequiredList(const ListSettings& settings);
-// The work instructions come from their own builder once it is installed; until then a run-log line.
+// The work instructions: the installed builder, else the cost centre set's steps per distinct part.
 void BuildWorkInstructionsList(const ListSettings& settings);
 void SetWorkInstructionsBuilder(std::function<void(const ListSettings&)> builder);
 

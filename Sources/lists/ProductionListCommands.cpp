@@ -9,6 +9,7 @@
 #include "core/ProgramFolders.h"
 #include "database/DataTracker.h"
 #include "lists/AutomaticImport.h"
+#include "lists/CostingBuilder.h"
 #include "lists/KostenstellenListeFiles.h"
 #include "lists/ProductionListBuilders.h"
 #include "lists/services/DocumentPreparation.h"
@@ -82,7 +83,7 @@ void BuildCosting(const CostingSettings& settings)
         Runner<CostingBuild>()(settings);
         return;
     }
-    LWLogger::Instance().AddMessage("The costing is not built yet: " + settings.name);
+    BuildCostingSheets(settings);
 }
 
 // ---------------------------------------------------------------------------------------------------

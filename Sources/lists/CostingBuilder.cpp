@@ -1,0 +1,99 @@
+#include "lists/CostingBuilder.h"
+
+#include "cabinet/Kostenstelle.h"
+#include "core/WorkshopPreferences.h"
+#include "lists/CostingSettings.h"
+#include "lists/CostingSummarySheet.h"
+#include "lists/KostenstellenListeFiles.h"
+#include "lists/ListTable.h"
+#include "lists/ProductionListBuilders.h"
+#include "lists/ZeitInfoListe.h"
+#include "lists/services/VirtuelleBaugruppe.h"
+#include "materials/MaterialCostSheet.h"
+#include "materials/MaterialInfoListen.h"
+#include "model/TeileListe.h"
+
+TXString MakeCostingSheetName(const TXString& costingName, const TXString& unitName)
+{
+    return unitName.IsEmpty() ? costingName : costingName + " - " + unitName;
+}
+
+void BuildMaterialCostSheet(MaterialInfoListen& lines, const CostingSettings& settings, const TeileListe& materialParts,
+                            const WorkshopPreferences& preferences, const TXString& positions, const TXString& unitName)
+{
+    // Warn on: the parts without a price are named in the missing materials dialog instead of listed.
+    lines.Collect(materialParts, preferences, !settings.warn);
+    TXString projectId, commission, construction;
+    GetJobHeaderTexts(projectId, commission, construction);
+    MaterialSheetWriter writer(projectId, commission, construction, positions);
+    ListTable table;
+    writer.WriteMaterialCosting(table, lines, preferences, MakeCostingSheetName(settings.name, unitName),
+                                settings.unitGroup, settings.overwrite, settings.showMaterial, settings.showSubtotals);
+    writer.WriteWorksheet(table);
+}
+
+void BuildLabourSheet(ZeitInfoListe& timeList, const CostingSettings& settings, const TeileListe& cuttingParts,
+                      const TeileListe& units, const VirtuelleBaugruppenListe& unitGroups,
+                      const WorkshopPreferences& preferences, const TXString& positions, const TXString& unitName)
+{
+    // A basis that names no set: the reader's alert, no cost centres, the sheet all the same.
+    KostenstellenListe costCenters(settings.basis);
+    KostenstellenListeReader(settings.basis + ".txt").ReadInto(costCenters);
+    timeList.Fill(costCenters, cuttingParts, units, unitGroups);
+    TXString projectId, commission, construction;
+    GetJobHeaderTexts(projectId, commission, construction);
+    TimeSheetWriter writer(projectId, commission, construction, positions);
+    ListTable table;
+    writer.Write(table, timeList, preferences, MakeCostingSheetName(settings.name, unitName), settings.unitGroup,
+                 settings.overwrite, settings.showLabor, !settings.hideLaborTime);
+    writer.WriteWorksheet(table);
+}
+
+void BuildCostingOverviewSheet(CostingTotals& totals, const CostingSettings& settings, const TeileListe& units,
+                               const MaterialInfoListen& lines, const ZeitInfoListe& timeList,
+                               const WorkshopPreferences& preferences, const TXString& positions,
+                               const TXString& unitName)
+{
+    totals.Compute(units, lines, timeList);
+    TXString projectId, commission, construction;
+    GetJobHeaderTexts(projectId, commission, construction);
+    CostingSheetWriter writer(projectId, commission, construction, positions);
+    ListTable table;
+    writer.Write(table, totals, preferences, MakeCostingSheetName(settings.name, unitName), settings.unitGroup,
+                 settings.overwrite, settings.showOverview);
+    writer.WriteWorksheet(table);
+}
+
+void BuildStatisticsSheet(const CostingSettings&, const TeileListe&, const TeileListe&, const WorkshopPreferences&,
+                          const TXString&, const TXString&)
+{
+}
+
+void BuildCostingSheets(const CostingSettings& settings)
+{
+    ListSettings course;
+    course.name = settings.name;
+    course.unitGroup = settings.unitGroup;
+    course.overwrite = settings.overwrite;
+    course.perUnit = settings.separateCosting;
+    const VirtuelleBaugruppenListe unitGroups;
+    const auto sheets = [&settings, &unitGroups](const ListSheetInput& in) {
+        const TXString unitName = settings.separateCosting ? in.name : TXString();
+        const TXString positions = in.cuttingParts.GetPositionNumbers();
+        MaterialInfoListen lines;
+        if (settings.calculateMaterial)
+            BuildMaterialCostSheet(lines, settings, in.materialParts, in.preferences, positions, unitName);
+        ZeitInfoListe timeList;
+        if (settings.calculateLabor)
+            BuildLabourSheet(timeList, settings, in.cuttingParts, in.units, unitGroups, in.preferences, positions,
+                             unitName);
+        if (settings.calculateMaterial && settings.calculateLabor && settings.calculateOverview) {
+            CostingTotals totals;
+            BuildCostingOverviewSheet(totals, settings, in.units, lines, timeList, in.preferences, positions, unitName);
+        }
+        BuildStatisticsSheet(settings, in.units, in.cuttingParts, in.preferences, positions, unitName);
+    };
+    // Costed per unit, equal units are one entry; costed together, every unit object is one.
+    RunListBuilder(course, false, kCopyCuttingParts | kCopyMaterialParts | kCopyUnits, sheets,
+                   settings.separateCosting);
+}

@@ -1,0 +1,420 @@
+// The costing's labour and summary sheets, the work instructions and the costing builder.
+#include "DatabaseFixture.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cabinet/Kostenstelle.h"
+#include "core/WorkshopPreferences.h"
+#include "database/DataTracker.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
+#include "lists/AnweisungenInfoListe.h"
+#include "lists/CostingBuilder.h"
+#include "lists/CostingSettings.h"
+#include "lists/CostingSummarySheet.h"
+#include "lists/ListSettings.h"
+#include "lists/ListTable.h"
+#include "lists/ListTableWorksheet.h"
+#include "lists/ProductionListBuilders.h"
+#include "lists/ZeitInfoListe.h"
+#include "lists/services/VirtuelleBaugruppe.h"
+#include "materials/MaterialInfoListen.h"
+#include "model/CarcassRecord.h"
+#include "model/GenericTeil.h"
+#include "model/TeileListe.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CostingTest : public DatabaseFixture {
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        fs::create_directories(dataDir() / "Settings" / "Virtual Unit Groups");
+        fs::create_directories(dataDir() / "Settings" / "Cost Centers");
+    }
+
+    fs::path CostFile(const std::string& name) { return dataDir() / "Settings" / "Cost Centers" / (name + ".txt"); }
+
+    static GenericTeil* Part(const char* name, double length, double width, double depth, int32_t quantity,
+                             const char* group = "")
+    {
+        GenericTeilRecord r;
+        r.description = name;
+        r.itemId = "PB-19";
+        r.length = length;
+        r.width = width;
+        r.depth = depth;
+        r.quantity = quantity;
+        r.unitGroupName = group;
+        return new GenericTeil(r);
+    }
+    static GenericTeil* UnitEntry(const char* name, double width, double height, double depth, int32_t count)
+    {
+        auto* unit = new GenericTeil(name, width, height, depth, "", "", "", "", "", 0, 0, "", 0, 0, 0, 0, 0, 0, 0);
+        unit->SetQuantity(count);
+        return unit;
+    }
+
+    // Writes the table as a worksheet and answers its handle.
+    MCObjectHandle Sheet(const ListTable& table)
+    {
+        EXPECT_TRUE(WriteListTableToWorksheet(table));
+        return Host().Document().GetNamedObject(table.GetName());
+    }
+    WorksheetValue Value(MCObjectHandle sheet, int32_t row, int32_t column)
+    {
+        return Host().Document().GetWorksheetCellValue(sheet, row, column);
+    }
+
+    MCObjectHandle Place(const char* id)
+    {
+        auto& d = host().drawing();
+        if (!d.IsPluginTypeRegistered("LW KM PIO"))
+            d.RegisterPluginType("LW KM PIO", {}, nullptr);
+        MCObjectHandle h = d.CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0);
+        CabinetUnit unit;
+        unit.GetCarcassRecord()->SetUnitId(id);
+        unit.WriteRecords(nullptr, CADObject(h));
+        return h;
+    }
+    // A tracked cabinet with one board.
+    void Unit(const char* id, const char* unitName, double width)
+    {
+        fTracker->SetText(id, 0, "part_documentid", GetCurrentDocumentUUID());
+        fTracker->SetText(id, 0, "part_type", "LW KM PIO");
+        fTracker->SetText(id, 0, "unit_unitname", unitName);
+        fTracker->SetReal(id, 0, "unit_unitwidth", width);
+        fTracker->SetReal(id, 0, "unit_unitheight", 720);
+        fTracker->SetReal(id, 0, "unit_unitdepth", 560);
+        fTracker->SetText(id, 0, "unit_unitid", id);
+        fTracker->SetText(id, 0, "part_itemid", "PB-19");
+        fTracker->SetText(id, 0, "part_description", "Side");
+        fTracker->SetReal(id, 0, "part_length", 720);
+        fTracker->SetReal(id, 0, "part_width", 560);
+        fTracker->SetReal(id, 0, "part_depth", 19);
+        fTracker->SetInt(id, 0, "part_boardcount", 1);
+        fTracker->SetInt(id, 0, "part_unitgroup", 1);
+        fTracker->SetText(id, 0, "part_unitgroupname", "Sides");
+    }
+    std::vector<std::string> Sheets()
+    {
+        std::vector<std::string> names;
+        for (MCObjectHandle h : Host().Document().GetWorksheets())
+            names.push_back(Host().Document().GetObjectName(h).bytes());
+        return names;
+    }
+
+    std::shared_ptr<DataTracker> fTracker;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Labour
+
+TEST_F(CostingTest, LabourLineCostAndItsFormulas)
+{
+    ZeitInfoListe times;
+    times.Append(new ZeitInfo("Saw", "piece", "parts", "All Unit parts", 10, 0.5, 2, 20, 60, 8));
+    times.Append(new ZeitInfo("Idle", "piece", "parts", "All Unit parts", 10, 0.5, 2, 0, 60, 8));  // no amount
+    times.Append(new ZeitInfo("None", "piece", "parts", "All Unit parts", 10, 0.5, 2, 20, 60, 0));  // no parts
+    EXPECT_DOUBLE_EQ(times.GetLaborCost(), 54);
+
+    WorkshopPreferences prefs;
+    LaborCostingSheet writer("P1", "Customer", "Job", "1");
+    ListTable table;
+    writer.BuildSheet(table, times, prefs, "Kitchen", "", true, true, false);
+    EXPECT_EQ(table.GetName().bytes(), "Costing (Labor) - Kitchen");
+    ASSERT_EQ(table.GetRowCount(), 11);  // title, four job rows, three heads, one line, blank, sum
+    EXPECT_EQ(table.GetCellText(8, 8).bytes(), "=B9+(C9*H9)+(D9*F9)");
+    EXPECT_EQ(table.GetCellText(8, 10).bytes(), "=ROUND((I9*J9/60)*100)/100");
+    EXPECT_EQ(table.GetCellText(10, 8).bytes(), "=SUM(I9..I9)/60");
+    const MCObjectHandle sheet = Sheet(table);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_DOUBLE_EQ(Value(sheet, 9, 9).number, 54);
+    EXPECT_DOUBLE_EQ(Value(sheet, 9, 11).number, 54.00);
+    EXPECT_DOUBLE_EQ(Value(sheet, 11, 11).number, 54.00);
+
+    // Shown all: the inactive lines too, with time 0.
+    ListTable all;
+    LaborCostingSheet().BuildSheet(all, times, prefs, "All", "", true, true, true);
+    EXPECT_EQ(all.GetRowCount(), 13);
+    EXPECT_EQ(all.GetCellText(9, 8).bytes(), "0");
+    EXPECT_EQ(all.GetCellText(12, 10).bytes(), "=SUM(K9..K11)");
+
+    // No active line: title, four job rows, three heads, a blank row and the sum over no rows.
+    ZeitInfoListe idle;
+    idle.Append(new ZeitInfo("Idle", "piece", "parts", "", 10, 0.5, 2, 0, 60, 8));
+    ListTable empty;
+    LaborCostingSheet().BuildSheet(empty, idle, prefs, "Empty", "", true, true, false);
+    ASSERT_EQ(empty.GetRowCount(), 10);
+    EXPECT_EQ(empty.GetCellText(9, 8).bytes(), "=SUM(I9..I8)/60");
+    EXPECT_EQ(empty.GetCellText(9, 10).bytes(), "=SUM(K9..K8)");
+    EXPECT_EQ(empty.GetCellText(6, 0).bytes(), "Cost Center");
+}
+
+TEST_F(CostingTest, LabourFillMeasuresButKeepsTheBeadCentres)
+{
+    TeileListe parts, units;
+    parts.Append(Part("Side", 720, 560, 19, 2));
+    parts.Append(Part("Shelf", 560, 500, 19, 1));
+    KostenstellenListe centres("Shop");
+    for (const char* group : {"All Unit parts", "front bead", "BACK BEAD"}) {
+        auto* centre = new Kostenstelle("Saw", 10, 0.5, 60, 2, "piece", "parts", group);
+        centre->AddElementCount(4);  // as if read with an amount
+        centres.Append(centre);
+    }
+    ZeitInfoListe times;
+    times.Fill(centres, parts, units, VirtuelleBaugruppenListe());
+    ASSERT_EQ(times.GetCount(), 3u);
+    EXPECT_EQ(times.GetAt(0)->GetPartCount(), 4 + 3);
+    EXPECT_EQ(times.GetAt(0)->GetAmount(), 4 + 3);
+    for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(times.GetAt(i)->GetPartCount(), 4) << i;
+        EXPECT_EQ(times.GetAt(i)->GetAmount(), 4) << i;
+    }
+    EXPECT_EQ(times.GetAt(0)->GetAllocation().bytes(), "parts");
+    EXPECT_EQ(times.GetAt(0)->GetShopRate(), 60);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Summary
+
+TEST_F(CostingTest, KeyFiguresCountEveryUnitOfAnEntry)
+{
+    TeileListe units;
+    units.Append(UnitEntry("A", 600, 720, 560, 1));
+    units.Append(UnitEntry("B", 400, 720, 580, 2));
+    const MaterialInfoListen lines;
+    const ZeitInfoListe times;
+    CostingTotals metric;
+    metric.Compute(units, lines, times);
+    EXPECT_TRUE(metric.IsMetric());
+    EXPECT_EQ(metric.GetUnitCount(), 3);
+    EXPECT_NEAR(metric.GetFrontLength(), 1.4, 1e-12);
+    EXPECT_NEAR(metric.GetFrontHeight(), 0.72, 1e-12);
+    EXPECT_EQ(metric.GetUnitDepth(), 0);
+    EXPECT_NEAR(metric.GetFrontArea(), 1.008, 1e-12);
+    EXPECT_NEAR(metric.GetPlanArea(), 0.8, 1e-12);
+
+    host().units().units.style = 2;
+    CostingTotals imperial;
+    imperial.Compute(units, lines, times);
+    EXPECT_FALSE(imperial.IsMetric());
+    EXPECT_NEAR(imperial.GetFrontLength(), 1400 / 25.4 / 12, 1e-12);
+    EXPECT_NEAR(imperial.GetFrontArea(), 1008000 / 25.4 / 25.4 / 144, 1e-12);
+
+    WorkshopPreferences prefs;
+    ListTable table;
+    CostingSummarySheet().BuildSheet(table, imperial, prefs, "Kitchen", "", true, true);
+    EXPECT_EQ(table.GetCellText(34, 0).bytes(), "Cost / sq. ft. Front Area");
+    EXPECT_EQ(table.GetCellText(36, 0).bytes(), "Cost / ft. Front");
+    host().units().units.style = 0;
+    ListTable metricTable;
+    CostingSummarySheet().BuildSheet(metricTable, metric, prefs, "Kitchen", "", true, true);
+    EXPECT_EQ(metricTable.GetCellText(34, 0).bytes(), "Cost / m2 Front Area");
+    EXPECT_EQ(metricTable.GetCellText(39, 0).bytes(), "Net Cost m2 Front Area");
+}
+
+TEST_F(CostingTest, SummaryFormulasGiveTheSalesPrice)
+{
+    WorkshopPreferences prefs;
+    prefs.SetLaborIndirectCost(120);
+    prefs.SetAdministration(10);
+    prefs.SetSales(5);
+    prefs.SetRiskProfit(15);
+    prefs.SetCashDiscount(2);
+    prefs.SetProvision(1);
+    prefs.SetDiscount(3);
+    prefs.SetVATSalesTax(19);
+    TeileListe units;
+    units.Append(UnitEntry("A", 600, 720, 560, 2));
+    ZeitInfoListe times;
+    times.Append(new ZeitInfo("Saw", "piece", "parts", "", 10, 0.5, 2, 20, 60, 8));
+    CostingTotals totals;
+    totals.Compute(units, MaterialInfoListen(), times);
+    ListTable table;
+    CostingSummarySheet("P1", "Customer", "Job", "1").BuildSheet(table, totals, prefs, "Kitchen", "Fronts", true, true);
+    EXPECT_EQ(table.GetName().bytes(), "Costing (Summary) - Kitchen (Fronts)");
+    ASSERT_EQ(table.GetRowCount(), 43);
+    EXPECT_EQ(table.GetCellText(7, 2).bytes(), "=C9-C7");
+    EXPECT_EQ(table.GetCellText(22, 2).bytes(), "=C19*100/(100-B20-B21-B22)");
+    EXPECT_EQ(table.GetCellText(24, 0).bytes(), "Total Sales Price");
+
+    auto round2 = [](double v) { return std::round(v * 100) / 100; };
+    const double labour = 54 + round2(54 * 1.2);
+    const double manufacturing = labour;
+    const double net = manufacturing + round2(manufacturing * 0.10) + round2(manufacturing * 0.05) +
+                       round2(manufacturing * 0.15);
+    const double exclTax = net * 100 / (100 - 2 - 1 - 3);
+    const double sales = exclTax + round2(exclTax * 0.19);
+    const MCObjectHandle sheet = Sheet(table);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_NEAR(Value(sheet, 25, 3).number, sales, 1e-9);
+    EXPECT_NEAR(Value(sheet, 38, 3).number, manufacturing / 2, 1e-9) << "cost per unit";
+
+    // Without units the per-figure rows divide by zero: the host's error value.
+    CostingTotals none;
+    none.Compute(TeileListe(), MaterialInfoListen(), ZeitInfoListe());
+    ListTable empty;
+    CostingSummarySheet().BuildSheet(empty, none, prefs, "Empty", "", true, true);
+    const MCObjectHandle emptySheet = Sheet(empty);
+    ASSERT_NE(emptySheet, nullptr);
+    for (int32_t row : {35, 38, 40, 43})
+        EXPECT_EQ(Value(emptySheet, row, 3).kind, WorksheetValue::kError) << row;
+
+    // Rows laid out elsewhere: the formulas follow them.
+    ListTable moved;
+    moved.AppendRow(7);
+    CostingSummarySheet().AddCostingRows(moved, totals, prefs);
+    EXPECT_EQ(moved.GetCellText(3, 2).bytes(), "=C5-C3");
+    EXPECT_EQ(moved.GetCellText(20, 0).bytes(), "Total Sales Price");
+    EXPECT_EQ(moved.GetCellText(20, 2).bytes(), "=C19+C20");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Work instructions
+
+TEST_F(CostingTest, InstructionEntriesMergeByNameAndSizes)
+{
+    TeileListe parts;
+    parts.Append(Part("Side", 720, 560, 19, 30000));
+    parts.Append(Part("SIDE", 720, 560, 19, 30000));        // same: merged, counted past 16 bits
+    parts.Append(Part("Side", 720, 560 + 1e-9, 19, 1));     // another width
+    parts.Append(Part("Shelf", 560, 500, 19, 2));
+    parts.Append(Part("Side", 720, 560, -0.0 + 19, 1));     // same again
+    AnweisungenInfoListe list;
+    list.Fill(KostenstellenListe(), parts, TeileListe(), VirtuelleBaugruppenListe(), true);
+    ASSERT_EQ(list.Count(), 3u);
+    EXPECT_EQ(list.GetAt(0)->GetName().bytes(), "Side");
+    EXPECT_EQ(list.GetAt(0)->GetQuantity(), 60001);
+    EXPECT_EQ(list.GetAt(1)->GetQuantity(), 1);
+    EXPECT_EQ(list.GetAt(2)->GetName().bytes(), "Shelf");
+    AnweisungenInfo zeroWidth("a", "", 1, -0.0, 1, 1, 0);
+    list.AppendCopy(zeroWidth);
+    EXPECT_EQ(list.IndexOf(AnweisungenInfo("A", "", 1, 0.0, 1, 1, 0)), 3);
+    EXPECT_EQ(list.IndexOf(AnweisungenInfo("b", "", 1, 0.0, 1, 1, 0)), -1);
+}
+
+TEST_F(CostingTest, InstructionStepsAndTheirSheet)
+{
+    WriteFileBytes(dataDir() / "Settings" / "Virtual Unit Groups" / "Shelves.txt", "Shelf\r\n");
+    KostenstellenListe centres("Shop");
+    centres.Append(new Kostenstelle("Saw", 1, 0, 60, 2, "piece", "parts", "All Unit parts"));
+    centres.Append(new Kostenstelle("Assembly", 5, 0, 60, 10, "piece", "per unit", "All Unit parts"));
+    centres.Append(new Kostenstelle("Drill", 0, 1, 60, 0.5, "piece", "parts", "All except Shelves"));
+    centres.Append(new Kostenstelle("Sand", 2, 0, 60, 1, "piece", "parts", "Shelves"));
+    TeileListe parts, units;
+    parts.Append(Part("Side", 720, 560, 19, 2));
+    parts.Append(Part("Shelf", 560, 500, 19, 1));
+    units.Append(UnitEntry("Base", 600, 720, 560, 1));
+    const VirtuelleBaugruppenListe groups;
+
+    AnweisungenInfoListe all;
+    all.Fill(centres, parts, units, groups, true);
+    ASSERT_EQ(all.Count(), 2u);
+    ASSERT_EQ(all.GetAt(0)->GetSteps().GetCount(), 3u) << "every step but the per-unit one";
+    EXPECT_EQ(all.GetAt(0)->GetSteps().GetAt(1)->GetDescription().bytes(), "Drill");
+    EXPECT_DOUBLE_EQ(all.GetAt(0)->GetSteps().GetAt(0)->GetTime(), 1 + 2 * 2);
+
+    AnweisungenInfoListe filtered;
+    filtered.Fill(centres, parts, units, groups, false);
+    ASSERT_EQ(filtered.GetAt(0)->GetSteps().GetCount(), 2u);  // Side: saw and drill
+    ASSERT_EQ(filtered.GetAt(1)->GetSteps().GetCount(), 2u);  // Shelf: saw and sand
+    EXPECT_EQ(filtered.GetAt(1)->GetSteps().GetAt(1)->GetDescription().bytes(), "Sand");
+
+    AnweisungenInfoListe none;
+    none.Fill(KostenstellenListe(), parts, units, groups, true);
+
+    WorkshopPreferences prefs;
+    ListTable table;
+    InstructionSheetWriter("P1", "Customer", "Job", "1").Write(table, all, prefs, "Kitchen", "All Unit parts", true, true);
+    EXPECT_EQ(table.GetName().bytes(), "Instructions - Kitchen");
+    EXPECT_EQ(table.GetCellText(4, 6).bytes(), "Processing time");
+    EXPECT_EQ(table.GetCellText(5, 1).bytes(), "Cost Center");
+    // Entry rows start at table row 7: a part with three steps takes four rows and a blank one.
+    ASSERT_EQ(table.GetRowCount(), 7 + 5 + 5);
+    EXPECT_EQ(table.GetCellText(7, 0).bytes(), "Side");
+    EXPECT_EQ(table.GetCellText(7, 6).bytes(), "=SUM(C9..C11)");
+    EXPECT_EQ(table.GetCellText(8, 1).bytes(), "Saw");
+    EXPECT_TRUE(table.GetCellText(11, 1).IsEmpty());
+    EXPECT_EQ(table.GetCellText(12, 6).bytes(), "=SUM(C14..C16)");
+    const MCObjectHandle sheet = Sheet(table);
+    ASSERT_NE(sheet, nullptr);
+    double stepTimes = 0;
+    for (size_t j = 0; j < 3; ++j)
+        stepTimes += all.GetAt(0)->GetSteps().GetAt(j)->GetTime();
+    EXPECT_NEAR(Value(sheet, 8, 7).number, stepTimes, 1e-9);
+
+    ListTable bare;
+    InstructionSheetWriter().Write(bare, none, prefs, "Bare", "", true, true);
+    ASSERT_EQ(bare.GetRowCount(), 7 + 2 + 2);
+    EXPECT_EQ(bare.GetCellText(7, 6).bytes(), "=SUM(C9..C8)");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Costing builder
+
+TEST_F(CostingTest, SeparateAndCombinedCosting)
+{
+    fTracker = AttachDataTracker();
+    Place("{A}");
+    Place("{B}");
+    Unit("{A}", "Base 60", 600);
+    Unit("{B}", "Base 60", 600);
+    WriteFileBytes(CostFile("Shop"), "Saw\t10\t0.5\t60\t2\tpiece\tparts\tAll Unit parts\r\n");
+
+    CostingSettings settings;
+    settings.name = "Kitchen";
+    settings.basis = "Shop";
+    settings.unitGroup = "All Unit parts";
+    settings.overwrite = true;
+    settings.calculateMaterial = settings.calculateLabor = settings.calculateOverview = true;
+    settings.separateCosting = true;
+    BuildCosting(settings);
+    EXPECT_EQ(Sheets(), (std::vector<std::string>{"Costing (Material) - Kitchen - Base 60",
+                                                  "Costing (Labor) - Kitchen - Base 60",
+                                                  "Costing (Summary) - Kitchen - Base 60"}));
+    const MCObjectHandle summary = Host().Document().GetNamedObject("Costing (Summary) - Kitchen - Base 60");
+    EXPECT_EQ(Value(summary, 29, 3).number, 2) << "the merged entry counts both units";
+    const MCObjectHandle labour = Host().Document().GetNamedObject("Costing (Labor) - Kitchen - Base 60");
+    EXPECT_EQ(Value(labour, 9, 8).number, 2) << "both units' boards";
+
+    // Together, every unit object is an entry of its own.
+    std::vector<size_t> entries;
+    ListSettings course;
+    course.name = "Kitchen";
+    RunListBuilder(course, false, kCopyUnits, [&](const ListSheetInput& in) { entries.push_back(in.units.GetCount()); },
+                   false);
+    EXPECT_EQ(entries, std::vector<size_t>{2});
+
+    // The summary needs both other sheets; an empty name in separate mode begins with " - ".
+    for (MCObjectHandle h : Host().Document().GetWorksheets())
+        Host().Document().DeleteObject(h, false);
+    settings.name = "";
+    settings.calculateLabor = false;
+    BuildCosting(settings);
+    EXPECT_EQ(Sheets(), (std::vector<std::string>{"Costing (Material) -  - Base 60"}));
+
+    // A basis that names no set: the alert, and the labour sheet all the same.
+    for (MCObjectHandle h : Host().Document().GetWorksheets())
+        Host().Document().DeleteObject(h, false);
+    settings.name = "Kitchen";
+    settings.basis = "Missing";
+    settings.separateCosting = false;
+    settings.calculateMaterial = false;
+    settings.calculateLabor = true;
+    BuildCosting(settings);
+    EXPECT_EQ(Sheets(), (std::vector<std::string>{"Costing (Labor) - Kitchen"}));
+    EXPECT_FALSE(alerts().Records().empty());
+    alerts().ClearRecords();
+}
+
+}  // namespace
