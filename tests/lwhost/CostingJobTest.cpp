@@ -1,0 +1,128 @@
+// The user job data/Costing.uiscript, run through lwhost as a user runs it: the sample kitchen opened,
+// every cabinet selected, the silent costing and work instructions with the cost centre set "Standard",
+// and the worksheets exported.
+
+#include "HostFixture.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HostJob.h"
+#include "sdk/PluginEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// The exported CSV as cells (the sheets hold no quoted commas in the cells read here).
+Rows ReadCsv(const fs::path& path)
+{
+    Rows rows;
+    std::istringstream in(ReadFileBytes(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::vector<std::string> cells;
+        std::string cell;
+        std::istringstream fields(line);
+        while (std::getline(fields, cell, ','))
+            cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// Column c of the row whose first cell is the label.
+double Figure(const Rows& rows, const std::string& label, size_t column)
+{
+    for (const auto& row : rows)
+        if (!row.empty() && row[0] == label && row.size() > column)
+            return std::stod(row[column]);
+    ADD_FAILURE() << "no row " << label;
+    return 0;
+}
+
+bool HasRow(const Rows& rows, const std::string& first)
+{
+    for (const auto& row : rows)
+        for (const auto& cell : row)
+            if (cell == first)
+                return true;
+    return false;
+}
+
+class CostingJobTest : public HostFixture {};
+
+TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
+{
+    const fs::path user = userDir() / "costing";
+    const fs::path kitchen = userDir() / "Kitchen.lwd";
+    HostOptions make;
+    make.pluginPath = LW_PLUGIN_PATH;
+    make.programFolder = LW_DATA_FOLDER;
+    make.userFolder = user.string();
+    make.actions = {ModuleAction::kLoad};
+    make.uiScript = (fs::path(LW_DATA_FOLDER) / "Drawings" / "Kitchen.uiscript").string();
+    make.saveDrawing = kitchen.string();
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(make, out, err), 0) << err.str() << out.str();
+
+    HostOptions run;
+    run.pluginPath = LW_PLUGIN_PATH;
+    run.programFolder = LW_DATA_FOLDER;
+    run.userFolder = user.string();
+    run.openDrawing = kitchen.string();
+    run.actions = {ModuleAction::kLoad};
+    run.uiScript = (fs::path(LW_DATA_FOLDER) / "Costing.uiscript").string();
+    run.uiLog = (userDir() / "costing.log").string();
+    run.exportWorksheets = (userDir() / "Costing").string();
+    std::ostringstream out2, err2;
+    const int rc = RunHostJob(run, out2, err2);
+    const std::string log = ReadFileBytes(run.uiLog);
+    ASSERT_EQ(rc, 0) << err2.str() << out2.str() << log;
+    EXPECT_EQ(log.find("Missing materials"), std::string::npos) << "warnings off: no dialog";
+
+    const fs::path folder = userDir() / "Costing";
+    for (const char* sheet : {"Costing (Material) - Kitchen", "Costing (Labor) - Kitchen",
+                              "Costing (Summary) - Kitchen", "Instructions - Kitchen"}) {
+        EXPECT_TRUE(fs::exists(folder / (std::string(sheet) + ".csv"))) << sheet << "\n" << log;
+        EXPECT_TRUE(fs::exists(folder / (std::string(sheet) + ".xlsx"))) << sheet;
+    }
+    const Rows material = ReadCsv(folder / "Costing (Material) - Kitchen.csv");
+    EXPECT_TRUE(HasRow(material, "HNG-110"));
+    const Rows labour = ReadCsv(folder / "Costing (Labor) - Kitchen.csv");
+    // Sawing per part, assembly per unit (three cabinets), the drilling of all but the fronts.
+    EXPECT_TRUE(HasRow(labour, "Sawing"));
+    EXPECT_EQ(Figure(labour, "Assembly", 7), 3);
+    EXPECT_TRUE(HasRow(labour, "Carcass drilling"));
+    const Rows instructions = ReadCsv(folder / "Instructions - Kitchen.csv");
+    EXPECT_TRUE(HasRow(instructions, "Processing time"));
+    EXPECT_TRUE(HasRow(instructions, "Sawing"));
+    EXPECT_FALSE(HasRow(instructions, "Assembly")) << "per-unit steps are no part's step";
+
+    // The summary's sales price, computed by hand from the labour cost and the percentages it shows.
+    const Rows summary = ReadCsv(folder / "Costing (Summary) - Kitchen.csv");
+    auto round2 = [](double v) { return std::round(v * 100) / 100; };
+    const double labourCost = labour.back().at(10).empty() ? 0 : std::stod(labour.back().at(10));
+    EXPECT_NEAR(Figure(summary, "Labor Purchase Cost", 2), labourCost, 0.005);
+    const double material9 = Figure(summary, "= Total Material Cost", 2);
+    const double manufacturing =
+        material9 + labourCost + round2(labourCost * Figure(summary, "Labor Indirect Cost", 1) / 100);
+    double net = manufacturing;
+    for (const char* markup : {"Markup - Administration", "Markup - Sales", "Markup - Risk/Profit"})
+        net += round2(manufacturing * Figure(summary, markup, 1) / 100);
+    const double exclTax = net * 100 /
+                           (100 - Figure(summary, "Cash Discount", 1) - Figure(summary, "Commision", 1) -
+                            Figure(summary, "Discount", 1));
+    const double sales = exclTax + round2(exclTax * Figure(summary, "VAT/Sales Tax:", 1) / 100);
+    EXPECT_GT(sales, 0);
+    EXPECT_NEAR(Figure(summary, "Total Sales Price", 2), sales, 0.006);
+    EXPECT_EQ(Figure(summary, "No. Units", 2), 3);
+}
+
+}  // namespace
