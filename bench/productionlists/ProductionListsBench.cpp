@@ -1,10 +1,15 @@
 // The production lists of a drawing: 1,000 cabinets with 20 parts each (20,000 parts). The
 // materials-required list (collection, unit-group filter, cost lines, sheet and worksheet) should stay
 // within a small factor of collecting the same three lists alone; one list per unit over 100, 500 and
-// 1,000 unit entries should grow linearly, the parts being grouped by unit once.
+// 1,000 unit entries should grow linearly, the parts being grouped by unit once. The costing (material,
+// labour and summary sheets) of the same drawing costed together should stay within a small factor of
+// the collection alone, costed per unit grow linearly; the work instruction entries of 20,000 distinct
+// parts merge through a hash, not a scan.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "../support/BenchHost.h"
@@ -12,6 +17,11 @@
 #include "core/Singleton.h"
 #include "database/DataTracker.h"
 #include "database/SQLiteDB.h"
+#include "cabinet/Kostenstelle.h"
+#include "lists/AnweisungenInfoListe.h"
+#include "lists/CostingSettings.h"
+#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/GenericTeil.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "lists/ProductionListBuilders.h"
@@ -40,6 +50,11 @@ struct ProductionListsBench : BenchHost {
         StoreProgramFolders(NativePath::FromNative(data.string()), NativePath::FolderFromNative(data.string()), false,
                             true);
         SQLiteDB::Instance();
+        std::filesystem::create_directories(data / "Settings" / "Cost Centers");
+        std::ofstream(data / "Settings" / "Cost Centers" / "Bench.txt", std::ios::binary)
+            << "Sawing\t5\t0.5\t60\t1\tpiece\tparts\tAll Unit parts\r\n"
+               "Edge banding\t10\t0\t55\t1.5\tm\tall edgings\tAll Unit parts\r\n"
+               "Assembly\t0\t0\t50\t20\tpiece\tper unit\tAll Unit parts\r\n";
         host.drawing().RegisterPluginType("LW KM PIO", {}, nullptr);
         CabinetUnit unit;
         for (int u = 0; u < kUnits; ++u) {
@@ -135,9 +150,66 @@ void BM_PerUnit(benchmark::State& state)
     }
 }
 
+CostingSettings Costing(bool separate)
+{
+    CostingSettings settings;
+    settings.name = "Kitchen";
+    settings.basis = "Bench";
+    settings.unitGroup = "All Unit parts";
+    settings.overwrite = true;
+    settings.calculateMaterial = settings.calculateLabor = settings.calculateOverview = true;
+    settings.separateCosting = separate;
+    return settings;
+}
+
+void BM_CostingCombined(benchmark::State& state)
+{
+    ProductionListsBench& b = Bench();
+    b.Fill(kUnits);
+    const CostingSettings settings = Costing(false);
+    for (auto _ : state)
+        BuildCosting(settings);
+}
+
+// One set of sheets per unit entry.
+void BM_CostingSeparate(benchmark::State& state)
+{
+    ProductionListsBench& b = Bench();
+    b.Fill(int(state.range(0)));
+    const CostingSettings settings = Costing(true);
+    for (auto _ : state)
+        BuildCosting(settings);
+}
+
+// 20,000 parts of distinct sizes: every entry is looked up and appended.
+void BM_InstructionEntries(benchmark::State& state)
+{
+    TeileListe parts;
+    for (int i = 0; i < kUnits * kParts; ++i) {
+        GenericTeilRecord r;
+        r.description = i % 2 ? "Side" : "Shelf";
+        r.length = 300 + i;
+        r.width = 400;
+        r.depth = 19;
+        r.quantity = 1;
+        parts.Append(new GenericTeil(r));
+    }
+    const KostenstellenListe none;
+    const TeileListe units;
+    const VirtuelleBaugruppenListe groups;
+    for (auto _ : state) {
+        AnweisungenInfoListe list;
+        list.Fill(none, parts, units, groups, true);
+        benchmark::DoNotOptimize(list.Count());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_CollectAlone)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_MaterialsRequired)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PerUnit)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CostingCombined)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CostingSeparate)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_InstructionEntries)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // Cost centre set files of any bytes through the set's line processor: every record line becomes one
-// cost centre whose texts hold nothing of another field or line, and the set written back reads the same.
+// cost centre whose texts hold nothing of another field or line, and the set written back reads the same;
+// the labour fill measures the set over a small parts list, one line per cost centre.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,10 +10,44 @@
 #include "cabinet/Kostenstelle.h"
 #include "core/LWDatei.h"
 #include "lists/KostenstellenListeFiles.h"
+#include "lists/ZeitInfoListe.h"
+#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/GenericTeil.h"
+#include "model/TeileListe.h"
 
 namespace {
 
 bool Clean(const TXString& text) { return text.bytes().find_first_of("\t\r\n") == std::string::npos; }
+
+// Two boards of a unit group and one unit entry.
+const TeileListe& Parts()
+{
+    static TeileListe parts = [] {
+        TeileListe list;
+        for (const char* group : {"Sides", "Doors"}) {
+            GenericTeilRecord r;
+            r.description = group;
+            r.unitGroupName = group;
+            r.length = 720;
+            r.width = 560;
+            r.depth = 19;
+            r.quantity = 2;
+            list.Append(new GenericTeil(r));
+        }
+        return list;
+    }();
+    return parts;
+}
+
+const TeileListe& Units()
+{
+    static TeileListe units = [] {
+        TeileListe list;
+        list.Append(new GenericTeil("Base", 600, 720, 560, "", "", "", "", "", 0, 0, "", 0, 0, 0, 0, 0, 0, 0));
+        return list;
+    }();
+    return units;
+}
 
 }  // namespace
 
@@ -42,5 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   Clean(entry.GetUnitGroup()));
     LW_FUZZ_CHECK(entry.GetQuantity() == 0 && entry.GetPartCount() == 0);
   }
+  static const VirtuelleBaugruppenListe groups;
+  ZeitInfoListe times;
+  times.Fill(set, Parts(), Units(), groups);
+  LW_FUZZ_CHECK(times.GetCount() == set.GetCount());
+  for (size_t i = 0; i < times.GetCount(); ++i) {
+    LW_FUZZ_CHECK(times.GetAt(i)->GetName() == set.GetAt(i)->GetDescription());
+    LW_FUZZ_CHECK(times.GetAt(i)->GetPartCount() >= 0);
+  }
+  (void)times.GetLaborCost();
   return 0;
 }
