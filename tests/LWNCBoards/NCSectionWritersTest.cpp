@@ -134,7 +134,7 @@ TEST_F(NCSectionWritersTest, OutlineProgramAndDefinitionsInTheWorkpieceSection)
               {"POLYFIRSTCOUNTERCLOCKWISE", "x"}, {"POLYBODY", "BODY [?XEND]"}, {"POLYBODYCLOCKWISE", "x"},
               {"POLYBODYCOUNTERCLOCKWISE", "x"}, {"POLYLAST", "LAST [?XEND]"}, {"POLYLASTCLOCKWISE", "x"},
               {"POLYLASTCOUNTERCLOCKWISE", "x"}});
-        auto out = tmpl.WriteWerkstueck(*board, nullptr, TXString());
+        auto out = tmpl.WriteWerkstueck(*board, nullptr, nullptr, TXString());
         ASSERT_TRUE(out) << c.section;
         EXPECT_EQ(c.expected, out->GetFirstText().bytes()) << c.section;
     }
@@ -145,7 +145,7 @@ TEST_F(NCSectionWritersTest, BackSideFallsBackToTheWorkpieceSection)
     auto board = TestBoard();
     NCMachineTemplate tmpl;
     Load(tmpl, "", {{"WERKSTUECK", "plain"}});
-    auto out = tmpl.WriteWerkstueckRueckseite(*board, nullptr, TXString());
+    auto out = tmpl.WriteWerkstueckRueckseite(*board, nullptr, nullptr, TXString());
     ASSERT_TRUE(out);
     EXPECT_EQ("plain", out->GetFirstText().bytes());
     EXPECT_EQ((std::vector<std::string>{"Section Start: WERKSTUECKRUECKSEITE", "Section required: WERKSTUECKRUECKSEITE",
@@ -153,7 +153,7 @@ TEST_F(NCSectionWritersTest, BackSideFallsBackToTheWorkpieceSection)
                                         "Section End: WERKSTUECKRUECKSEITE"}),
               Log("Section "));
     NCLogger::Instance().Clear();
-    EXPECT_FALSE(tmpl.WriteFormatierung(*board, nullptr));
+    EXPECT_FALSE(tmpl.WriteFormatierung(*board, nullptr, nullptr));
     EXPECT_TRUE(Logged("Section required: FORMATIERUNG"));
 }
 
@@ -165,9 +165,9 @@ TEST_F(NCSectionWritersTest, OnlyTheTestingWritersMissTheDefinitionsPlaceholder)
          {{"WERKSTUECK", "w"}, {"WERKSTUECKFORMAT", "f"}, {"POLYDEFBODY", "b"}, {"POLYDEFBODYCLOCKWISE", "b"},
           {"POLYDEFBODYCOUNTERCLOCKWISE", "b"}});
     ASSERT_TRUE(tmpl.HasPolyDefSections());
-    EXPECT_TRUE(tmpl.WriteWerkstueckFormat(*board, nullptr, TXString()));
+    EXPECT_TRUE(tmpl.WriteWerkstueckFormat(*board, nullptr, nullptr, TXString()));
     EXPECT_TRUE(Log("Variable").empty());
-    EXPECT_TRUE(tmpl.WriteWerkstueck(*board, nullptr, TXString()));
+    EXPECT_TRUE(tmpl.WriteWerkstueck(*board, nullptr, nullptr, TXString()));
     EXPECT_EQ((std::vector<std::string>{"Variable '[?POLYDEFINITIONS]' not found in section 'WERKSTUECK'"}),
               Log("Variable"));
 }
@@ -346,35 +346,58 @@ TEST_F(NCSectionWritersTest, WorkpiecePlaceholders)
     tmpl.SetLastProgramName("P01");
     auto board = TestBoard(600, 400, 19, true, 1);
     const NCReplacerContext context = tmpl.MakeReplacerContext();
-    auto fill = [&](const char* text, const NCExportSettings* settings, int16_t instances) {
+    auto fill = [&](const char* text, const NCExportSettings* settings, const NCUnitEntry* unit = nullptr) {
         TXString t = text;
-        WerkstueckReplacer(tmpl, *board, settings, instances, context).Replace(t);
+        WerkstueckReplacer(tmpl, *board, settings, unit, context).Replace(t);
         return t.bytes();
     };
-    EXPECT_EQ("1 P01 P01.nc", fill("[?ANZAHL] [?PRG_NAME] [?PRG_NAMEEXT]", nullptr, 1));
+    EXPECT_EQ("1 P01 P01.nc", fill("[?ANZAHL] [?PRG_NAME] [?PRG_NAMEEXT]", nullptr));
     board->SetAnzahl(3);
-    EXPECT_EQ("6", fill("[?ANZAHL]", nullptr, 2));
+    const NCUnitEntry twice{"Kitchen", 2};
+    EXPECT_EQ("6", fill("[?ANZAHL]", nullptr, &twice));
     board->SetMaserrichtung(1);
-    EXPECT_EQ("Quer Quer Ja 1", fill("[?GRAIN] [?MASERRICHTUNG] [?MASERRICHTUNG_QUER] [?GRAINASNUMBER]", nullptr, 1));
+    EXPECT_EQ("Quer Quer Ja 1", fill("[?GRAIN] [?MASERRICHTUNG] [?MASERRICHTUNG_QUER] [?GRAINASNUMBER]", nullptr));
     board->SetMaserrichtung(5);
-    EXPECT_EQ("5 Nein 2", fill("[?GRAIN] [?MASERRICHTUNG_QUER] [?GRAINASNUMBER]", nullptr, 1));
+    EXPECT_EQ("5 Nein 2", fill("[?GRAIN] [?MASERRICHTUNG_QUER] [?GRAINASNUMBER]", nullptr));
     // Edges left 1 and right 2 come off a formatted board, not under the global "no format" mode.
-    EXPECT_EQ("597.00 393.00", fill("[?X] [?Y]", nullptr, 1));
+    EXPECT_EQ("597.00 393.00", fill("[?X] [?Y]", nullptr));
     NCExportSettings noFormat;
     noFormat.formattingMode = 2;
-    EXPECT_EQ("600.00 2", fill("[?X] [?GLOBALFORMAT]", &noFormat, 1));
+    EXPECT_EQ("600.00 2", fill("[?X] [?GLOBALFORMAT]", &noFormat));
     EXPECT_EQ("0 0.00 Nein .", fill("[?GLOBALFORMAT] [?GLOBALAUFMASS_X] [?GLOBALRUECKSEITEFERTIGMASS] [?NAMEINNCDIALOG].",
-                                    nullptr, 1));
+                                    nullptr));
     // With settings: the global back-side flag and the name the export dialog shows.
     NCExportSettings named;
     named.oppositeSideFinishedSize = true;
     named.exportName = "Kitchen";
-    EXPECT_EQ("Ja Kitchen.", fill("[?GLOBALRUECKSEITEFERTIGMASS] [?NAMEINNCDIALOG].", &named, 1));
+    EXPECT_EQ("Ja Kitchen.", fill("[?GLOBALRUECKSEITEFERTIGMASS] [?NAMEINNCDIALOG].", &named));
     TXString a = "[?X] [?ANZAHL]";
     TXString b = a;
-    WerkstueckReplacer(tmpl, *board, nullptr, 1, context).Replace(a);
-    PrgEndReplacer(tmpl, *board, nullptr, 1, context).Replace(b);
+    WerkstueckReplacer(tmpl, *board, nullptr, &twice, context).Replace(a);
+    PrgEndReplacer(tmpl, *board, nullptr, &twice, context).Replace(b);
     EXPECT_EQ(a, b);
+}
+
+TEST_F(NCSectionWritersTest, TheProgramsCabinetEntryCountsTheWorkpiece)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "", {{"PRGSTART", "S [?ANZAHL]"}, {"WERKSTUECK", "W [?ANZAHL] [?STAERKE]"}, {"PRGEND", "E [?ANZAHL]"}});
+    auto board = TestBoard();
+    board->SetAnzahl(3);
+    auto program = [&] {
+        NCWorkpieceOutputs outputs;
+        outputs.Build(*board, tmpl, nullptr, "P1");
+        std::string text;
+        for (int32_t i = 0; i < outputs.GetCount(); ++i)
+            text += (i ? "|" : "") + outputs.GetFirstText(i).bytes();
+        return text;
+    };
+    // The machining model asks for the sections by name; the entry comes from whoever exports the board.
+    const NCUnitEntry unit{"Kitchen", 2};
+    tmpl.SetUnitEntry(&unit);
+    EXPECT_EQ("S 6|W 6 19.00|E 6", program());
+    tmpl.SetUnitEntry(nullptr);
+    EXPECT_EQ("S 3|W 3 19.00|E 3", program());
 }
 
 TEST_F(NCSectionWritersTest, DrillingPlaceholdersAndTheToolRule)
