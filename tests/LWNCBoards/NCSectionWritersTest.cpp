@@ -634,60 +634,175 @@ TEST_F(NCSectionWritersTest, PolyDefinitionIndexAndPolyLinePlaceholders)
     EXPECT_EQ("4 -1 G41 0.00 -1.00", t.bytes());
 }
 
+TEST_F(NCSectionWritersTest, MachiningSectionsFillThePartPlaceholdersOfTheirWorkpiece)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "",
+         {{"BOHRUNG_VERT", "BV [?PARTID] [?STAERKE] [?NAME]"}, {"RECHTECKTASCHE_VERT", "RT [?UNITID] [?WSSEITE]"},
+          {"POLYFIRST", "PF [?PARTID] [?WS_X]"}, {"POLYFIRSTCLOCKWISE", "c"}, {"POLYFIRSTCOUNTERCLOCKWISE", "cc"}});
+    auto board = TestBoard(600, 400, 19, false, 1, "OBJ", NCPolyLineSegmentList());
+    NCVertikaleBohrung placed(10, 20, 8, 13, "", 0, 0, "", false, "");
+    placed.SetWorkpiece(board.get());
+    NCVertikaleBohrung loose(10, 20, 8, 13, "", 0, 0, "", false, "");
+    NCRechtecktaschenDaten data;
+    data.Laenge = 100;
+    NCRechtecktasche pocket(WorldPt(50, 20), data);
+    pocket.SetWorkpiece(board.get());
+    NCPolyLine polyline = MakePolyLine(Segments({WorldPt(0, 0), WorldPt(50, 0)}));
+    polyline.SetWorkpiece(board.get());
+    NCBearbeitungOutput out;
+    tmpl.WriteVerticalDrilling(placed, nullptr, out);
+    // A machining on no workpiece leaves them for the operator to see.
+    tmpl.WriteVerticalDrilling(loose, nullptr, out);
+    tmpl.WriteRectangularPocket(pocket, nullptr, out);
+    tmpl.WritePolyLine(polyline, nullptr, out);
+    EXPECT_EQ("BV P1 19.00 Side|BV [?PARTID] [?STAERKE] [?NAME]|RT U1 F|PF P1 600.00", Joined(out));
+}
+
 // ---- one board with every kind ----
 
-const char* const kDrill = "[?X] [?Y] [?FX] [?FY] [?ABSX] [?ABSY] [?D] [?TIEF] [?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y] "
-                           "[?TOOLID]/[?WERKZEUG_ID] [?VERWENDUNG] [?ARTIKELNUMMER] [?ZUSTELLUNG] [?VORSCHUB] "
-                           "[?BEARBEITUNGSART] [?EINMESSEN]";
-const char* const kLine = "[?X] [?Y] [?XE] [?YE] [?FX] [?FYE] [?ABSXE] [?BREITE] [?TIEF] [?TOOLID] [?LAENGE] "
-                          "[?RICHTUNGSWINKEL] [?MITTEX] [?FMIDDLEY] [?XSTART] [?YEND] [?ABSXSTART] [?PT1X] [?PT2Y] "
-                          "[?PT3X] [?PT4Y] [?FPT3X] [?ABSPT4Y] [?POLYDEFINDEX] [?KANTEANSCHLAG_Y]";
-const char* const kStrip = "[?X] [?Y] [?FX] [?XE] [?YE] [?ABSYE] [?BREITE] [?TIEF] [?WINKEL] [?GEHRUNGSWINKEL] "
-                           "[?LAENGE] [?RICHTUNGSWINKEL] [?MITTEX] [?ABSMIDDLEY] [?POLYDEFINDEX] [?KANTEANSCHLAG_X]";
+// "[?A] [?B] ..." of the names.
+std::string Names(std::initializer_list<const char*> names)
+{
+    std::string text;
+    for (const char* name : names)
+        text += (text.empty() ? "[?" : " [?") + std::string(name) + "]";
+    return text;
+}
+
+std::string Corners()
+{
+    std::string text;
+    for (const char* pre : {"", "F", "ABS"})
+        for (int i = 1; i <= 4; ++i)
+            text += std::string(" [?") + pre + "PT" + std::to_string(i) + "X] [?" + pre + "PT" + std::to_string(i) + "Y]";
+    return text.substr(1);
+}
+
+std::string Middles()
+{
+    return Names({"MITTEX", "MITTEY", "MIDDLEX", "MIDDLEY", "FMITTEX", "FMITTEY", "FMIDDLEX", "FMIDDLEY", "ABSMITTEX",
+                  "ABSMITTEY", "ABSMIDDLEX", "ABSMIDDLEY"});
+}
+
+// Every placeholder of each kind, and a few of the workpiece's part behind "|" in every machining section.
+const std::string kPart = " | " + Names({"PARTID", "STAERKE", "WSSEITE", "NAME"});
+const std::string kStartEnd = Names({"X", "Y", "XE", "YE", "FX", "FY", "FXE", "FYE", "ABSX", "ABSY", "ABSXE", "ABSYE"});
+const std::string kDrill = Names({"X", "Y", "FX", "FY", "ABSX", "ABSY", "D", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y",
+                                  "TOOLID", "WERKZEUG_ID", "VERWENDUNG", "ARTIKELNUMMER", "ARTICLENUMBER"});
+const std::string kDrillExtras = kDrill + " " + Names({"ZUSTELLUNG", "VORSCHUB", "BEARBEITUNGSART", "EINMESSEN", "TIEF"});
+const std::string kPunch = kDrill + " " + Names({"REALTIEF", "TIEF"});
+const std::string kLine =
+    kStartEnd + " " +
+    Names({"BREITE", "TIEF", "VERWENDUNG", "WERKZEUG_ID", "TOOLID", "LAENGE", "RICHTUNGSWINKEL"}) + " " + Middles() +
+    " " +
+    Names({"XSTART", "YSTART", "XEND", "YEND", "FXSTART", "FYSTART", "FXEND", "FYEND", "ABSXSTART", "ABSYSTART",
+           "ABSXEND", "ABSYEND"}) +
+    " " + Corners() + " " + Names({"POLYDEFINDEX", "WSSEITE", "NAME", "NAME_AUSGABE", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y"});
+const std::string kStrip = Names({"X", "Y", "FX", "FY", "ABSX", "ABSY", "XE", "YE", "FXE", "FYE", "ABSXE", "ABSYE", "BREITE",
+                                  "TIEF", "WINKEL", "VERWENDUNG", "POLYDEFINDEX", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y",
+                                  "LAENGE", "RICHTUNGSWINKEL"}) +
+                           " " + Middles();
+const std::string kBevel = kStartEnd + " " +
+                           Names({"BREITE", "TIEF", "GEHRUNGSWINKEL", "RICHTUNGSWINKEL", "VERWENDUNG", "POLYDEFINDEX",
+                                  "WSSEITE", "NAME", "NAME_AUSGABE", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y"});
+std::string SegmentPoints(const char* tag)
+{
+    std::string text;
+    for (const char* pre : {"", "ABS", "F"})
+        for (const char* point : {"X%sSTART", "Y%sSTART", "X%sEND", "Y%sEND"})
+            text += std::string(" [?") + pre + TXString::Formatted(point, tag).bytes() + "]";
+    return text.substr(1);
+}
+const std::string kSegment =
+    Names({"WS_X", "WS_Y"}) + " " + SegmentPoints("") + " " + SegmentPoints("P") + " " + SegmentPoints("N") + " " +
+    Names({"XCENTER", "YCENTER", "ABSXCENTER", "ABSYCENTER", "FXCENTER", "FYCENTER", "ANGLESTART", "ANGLEEND",
+           "ANGLESWEEP", "ARCRADIUS", "CLOCKWISE", "SEGMENTINDEX", "POLYVERTEXCOUNTER", "ZUSTELLUNG", "WERKZEUG_ID",
+           "TOOLID", "ZUSTELLUNGINITIALZ", "ZUSTELLUNGSTARTZ", "ZUSTELLUNGENDZ", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y",
+           "VERWENDUNG"});
+const std::string kPolyLine =
+    Names({"POLYDEFINDEX", "BREITE", "STARTZ", "ENDZ", "RADIUSKORREKTUR", "MINSEGMENTINDEX", "MAXSEGMENTINDEX",
+           "WERKZEUGINFO", "POLYVERTEXCOUNTERVALUE", "ANFAHRANWEISUNG", "ANFAHRANWEISUNGTYP", "ANFAHRT", "DREHZAHL",
+           "VORSCHUB", "KONTURABSTAND", "EINTAUCHEN", "WERKZEUGE", "DATA", "TASCHEAUSRAEUMEN", "MEHRFACHNUTZUNG",
+           "VWCLASSNAME", "METHOD", "XNORMAL", "YNORMAL"});
+const std::string kWorkpiece =
+    Names({"PRG_NAME", "PRG_NAMEEXT", "X", "Y", "AUFMASS_X", "AUFMASS_Y", "WSFORMAT", "WSGETRENNTFORMAT",
+           "WSRUECKSEITEFERTIGMASS", "DOGETRENNTFORMAT", "GLOBALFORMAT", "GLOBALAUFMASS_X", "GLOBALAUFMASS_Y",
+           "GLOBALRUECKSEITEFERTIGMASS", "DOFORMAT", "DOAUFMASS_X", "DOAUFMASS_Y", "WSPOLYGONAL", "KANTEANSCHLAG_X",
+           "KANTEANSCHLAG_Y", "MASERRICHTUNG_QUER", "MASERRICHTUNG", "GRAIN", "GRAINASNUMBER", "ANZAHL",
+           "FIXINGEDGERAW1", "FIXINGEDGERAW4", "ORDEREDGERAW1", "ORDEREDGERAW4", "MATERIALDESCRIPTION",
+           "MATERIALBEZEICHNUNG", "FUEGEN", "AUFLAGEFERTIGHAUPTSEITE", "AUFLAGEFERTIGNEBENSEITE",
+           "DORUECKSEITEFERTIGMASS", "FUEGEMASSZUGABE", "NAMEINNCDIALOG"}) +
+    "\r\n" +
+    Names({"UNITID", "PARTID", "BAUTEIL_NAME", "BAUTEIL_NAMEAUSGABE", "WS_X", "WS_Y", "STAERKE", "ANSCHLAG",
+           "X_FERTIG", "Y_FERTIG", "WSSEITE", "NAME", "NAME_AUSGABE", "WSDREH", "IS_FORMAT", "KANTE_LINKS",
+           "KANTE_RECHTS", "KANTE_HINTEN", "KANTE_VORNE", "ART_KANTE_L", "ART_KANTE_U", "BEMERKUNG", "BEZEICHNUNG",
+           "MATERIAL"});
 
 Sections AllKindsSections()
 {
     Sections s = {
         {"PRGSTART", "%PRG [?PRG_NAME] [?ANZAHL]\r\n[?POLYDEFINITIONS]"},
-        {"WERKSTUECK", "WS [?X] [?Y] [?AUFMASS_X] [?WSFORMAT] [?DOFORMAT] [?WSPOLYGONAL] [?GRAIN] [?GRAINASNUMBER] "
-                       "[?FUEGEN] [?GLOBALFORMAT]\r\n[?POLYWSEXEC]"},
-        {"PRGEND", "END [?PRG_NAMEEXT] [?X]"},
-        {"BOHRUNG_VERT", std::string("BV ") + kDrill},
-        {"BOHRUNG_VERT_DURCH", std::string("BVD ") + kDrill},
-        {"BOHRUNG_HORIZONTAL", std::string("BH [?Z] [?SEITE] [?ROTATIONZ] [?RICHTUNGSWINKEL] ") + kDrill},
-        {"BOHRUNG_SCHRAEG", "BS [?WINKEL] [?RICHTUNG] [?DELTAZ] [?ROTATIONZ] [?RICHTUNGSWINKEL] [?TIEF]"},
-        {"ANKOERNUNG_VERT", "AV [?TIEF] [?REALTIEF] [?TOOLID]/[?WERKZEUG_ID]"},
-        {"ANKOERNUNG_HORIZONTAL", "AH [?Z] [?SEITE] [?TIEF] [?REALTIEF]"},
-        {"LOCHREIHE", "LR [?XE] [?YE] [?XE_HINTEN] [?FYE_HINTEN] [?ABSXE] [?LAENGE] [?RASTER] [?ANZ_BOHRUNGEN] [?DIR]"},
-        {"VERBINDER", "VB [?WINKEL] [?RICHTUNGSWINKEL] [?TOOLID]/[?WERKZEUG_ID]"},
-        {"TOPF", "TP [?DUEBELPOSITION] [?DUEB1] [?DUEB2] [?DUEB_D] [?DUEB_Z] [?RICHTUNGSWINKEL] [?TOOLID]"},
-        {"NUT", std::string("NUT ") + kStrip},
-        {"FALZ", std::string("FALZ ") + kStrip},
-        {"GEHRUNG", std::string("GEHRUNG ") + kStrip},
-        {"FASE", std::string("FASE ") + kStrip},
-        {"LINIENNUT", std::string("LNUT ") + kLine + " [?WINKEL]"},
-        {"LINIENFALZ", std::string("LFALZ ") + kLine + " [?WINKEL]"},
-        {"LINIENFASE", std::string("LFASE ") + kLine + " [?GEHRUNGSWINKEL]"},
-        {"LINIENGEHRUNG", std::string("LGEHRUNG ") + kLine + " [?GEHRUNGSWINKEL]"},
-        {"SAEGEN", std::string("SAW ") + kLine + " [?RADIUSKORREKTUR] [?VORRITZTIEFE] [?GEGENLAUF] [?DREHZAHL] "
-                                                 "[?TOOLADJUSTMENT] [?SECURITYDISTANCE]"},
-        {"HORIZONTALENUT", "HN [?X] [?YE] [?Z1] [?Z2] [?ZMIDDLE] [?LEFTRIGHT] [?BREITE] [?TIEF] [?LAENGE] [?TOOLID] "
-                           "[?RICHTUNGSWINKEL]"},
-        {"AUSKLINKUNG", "AK [?PT1X] [?PT2X] [?PT3Y] [?FPT4Y] [?ABSPT4X] [?POLYDEFINDEX] [?KANTEANSCHLAG_X]"},
-        {"NCMACRO", "MAC [?MACRONAME] [?X] [?FY] [?LAENGE] [?REALBREITE] [?WINKEL] [?P1] [?N5] [?MITTEX] [?MITTEY]"},
-        {"POSITIONSRAHMEN", "PR [?X] [?Y] [?XE] [?YE] [?FXE] [?TEILENAME] [?KANTEANSCHLAG_X]"},
-        {"RECHTECKTASCHE_VERT", "RT [?BREITE] [?LAENGE] [?TIEF] [?PATHOVERLAP] [?MITTEX] [?MITTEY] [?TOOLID] [?PT3X]"},
-        {"TOOLCHANGE-BOHRUNG_VERT", "TC [?D] [?TOOLID]"},
+        {"WERKSTUECK", "WS " + kWorkpiece + "\r\n[?POLYWSEXEC]"},
+        {"PRGEND", "END [?PRG_NAMEEXT] [?X] [?ANZAHL]"},
+        {"BOHRUNG_VERT", "BV " + kDrillExtras + kPart},
+        {"BOHRUNG_VERT_DURCH", "BVD " + kDrillExtras + kPart},
+        {"BOHRUNG_HORIZONTAL", "BH " + kDrillExtras + " " + Names({"Z", "SEITE", "ROTATIONZ", "RICHTUNGSWINKEL"}) + kPart},
+        {"BOHRUNG_SCHRAEG",
+         "BS " + kDrillExtras + " " + Names({"WINKEL", "RICHTUNG", "DELTAZ", "ROTATIONZ", "RICHTUNGSWINKEL"}) + kPart},
+        {"ANKOERNUNG_VERT", "AV " + kPunch + kPart},
+        {"ANKOERNUNG_HORIZONTAL", "AH " + kPunch + " " + Names({"Z", "SEITE", "ROTATIONZ", "RICHTUNGSWINKEL"}) + kPart},
+        {"LOCHREIHE", "LR " + kDrillExtras + " " +
+                          Names({"XE", "YE", "XE_HINTEN", "YE_HINTEN", "FXE", "FYE", "FXE_HINTEN", "FYE_HINTEN", "ABSXE",
+                                 "ABSYE", "ABSXE_HINTEN", "ABSYE_HINTEN", "LAENGE", "RASTER", "ANZ_BOHRUNGEN", "DIR"}) +
+                          kPart},
+        {"VERBINDER", "VB " + kDrillExtras + " " + Names({"WINKEL", "RICHTUNGSWINKEL"}) + kPart},
+        {"TOPF", "TP " + kDrillExtras + " " +
+                     Names({"DUEBELPOSITION", "DUEB1", "DUEB2", "DUEB_D", "DUEB_Z", "RICHTUNGSWINKEL"}) + kPart},
+        {"NUT", "NUT " + kStrip + kPart},
+        {"FALZ", "FALZ " + kStrip + kPart},
+        {"GEHRUNG", "GEHRUNG " + kBevel + kPart},
+        {"FASE", "FASE " + kBevel + kPart},
+        {"LINIENNUT", "LNUT " + kLine + " [?WINKEL]" + kPart},
+        {"LINIENFALZ", "LFALZ " + kLine + " [?WINKEL]" + kPart},
+        {"LINIENFASE", "LFASE " + kLine + " [?GEHRUNGSWINKEL]" + kPart},
+        {"LINIENGEHRUNG", "LGEHRUNG " + kLine + " [?GEHRUNGSWINKEL]" + kPart},
+        {"SAEGEN", "SAW " + kLine + " " +
+                       Names({"GEHRUNGSWINKEL", "RADIUSKORREKTUR", "VORRITZTIEFE", "SCHNITTTIEFE", "GEGENLAUF",
+                              "ANFAHRTSTRECKE", "EINTAUCHVORSCHUB", "SCHNEIDVORSCHUB", "RITZVORSCHUB", "DREHZAHL",
+                              "WERKZEUGKORREKTUR", "TOOLADJUSTMENT", "SICHERHEITSABSTAND", "SECURITYDISTANCE"}) +
+                       kPart},
+        {"HORIZONTALENUT", "HN " + kStartEnd + " " +
+                               Names({"Z1", "Z2", "ZMITTEL", "ZMIDDLE", "LINKSRECHTS", "LEFTRIGHT", "VERWENDUNG", "BREITE",
+                                      "TIEF", "LAENGE", "WERKZEUG_ID", "TOOLID", "POLYDEFINDEX", "WSSEITE", "NAME",
+                                      "NAME_AUSGABE", "RICHTUNGSWINKEL", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y"}) +
+                               kPart},
+        {"AUSKLINKUNG", "AK " + Corners() + " " +
+                            Names({"POLYDEFINDEX", "POLYDEFINDEXINCREMENT", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y"}) + kPart},
+        {"NCMACRO", "MAC " +
+                        Names({"X", "Y", "FX", "FY", "ABSX", "ABSY", "LAENGE", "BREITE", "REALLAENGE", "REALBREITE",
+                               "MACRONAME", "MAKRONAME", "WINKEL", "P1", "P2", "P3", "P4", "P5", "N1", "N2", "N3", "N4",
+                               "N5", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y"}) +
+                        " " + Middles() + kPart},
+        {"POSITIONSRAHMEN",
+         "PR " + kStartEnd + " " + Names({"TEILENAME", "VERWENDUNG", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y"}) + kPart},
+        {"RECHTECKTASCHE_VERT", "RT " +
+                                    Names({"BREITE", "LAENGE", "TIEF", "VERWENDUNG", "CORNERRADIUS", "ECKRADIUS",
+                                           "PATHOVERLAP", "ZUSTELLUNG", "RICHTUNGSWINKEL", "KANTEANSCHLAG_X",
+                                           "KANTEANSCHLAG_Y"}) +
+                                    " " + Middles() + " [?WERKZEUG_ID] [?TOOLID] " + Corners() + kPart},
+        {"TOOLCHANGE-BOHRUNG_VERT", "TC [?D] [?TOOLID] [?WERKZEUG_ID]" + kPart},
         {"TOOLCHANGE-BOHRUNG_HORIZONTAL", "TCH [?D] [?TOOLID]"},
-        {"POLYFIRST", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER] [?TOOLID] Z[?ZUSTELLUNGENDZ]"},
+        {"POLYFIRST", "G01 " + kSegment + kPart},
         {"POLYBODY", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER]"},
-        {"POLYLAST", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER] MAX[?MAXSEGMENTINDEX] W[?WERKZEUGE]"},
+        {"POLYLAST", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER] " + kPolyLine},
     };
     for (const char* position : {"POLYFIRST", "POLYBODY", "POLYLAST"}) {
         s[std::string(position) + "CLOCKWISE"] =
             "G02 X[?XEND] Y[?YEND] I[?XCENTER] J[?YCENTER] R[?ARCRADIUS] N[?POLYVERTEXCOUNTER]";
         s[std::string(position) + "COUNTERCLOCKWISE"] =
-            "G03 X[?XEND] Y[?YEND] I[?XCENTER] J[?YCENTER] R[?ARCRADIUS] N[?POLYVERTEXCOUNTER]";
+            "G03 X[?XEND] Y[?YEND] I[?XCENTER] J[?YCENTER] R[?ARCRADIUS] N[?POLYVERTEXCOUNTER] " +
+            Names({"ABSXCENTER", "FYCENTER", "ANGLESTART", "ANGLEEND", "ANGLESWEEP", "CLOCKWISE"});
     }
     return s;
 }
@@ -705,6 +820,9 @@ TEST_F(NCSectionWritersTest, ReferenceProgramOfEveryKind)
     NCMachineTemplate tmpl;
     Load(tmpl, "GRAINDEFINITION: Laengs Quer\r\nEXTENSION: .nc\r\nRADIUSKORREKTUR: G40 G41 G42\r\n",
          AllKindsSections());
+    // The board counts twice in its cabinet.
+    const NCUnitEntry unit{"Kitchen", 2};
+    tmpl.SetUnitEntry(&unit);
     auto board = AllKindsBoard();
     board->PrepareForExport(tmpl);
     NCLogger::Instance().Clear();
