@@ -264,7 +264,9 @@ TEST_F(NCSectionWritersTest, CentrePunchesAndTheirDepth)
 
 TEST_F(NCSectionWritersTest, RowsOfHolesAgainstTheirMinimum)
 {
+    // An absent setting means 2.
     for (const auto& c : {std::make_pair("MINLOCHREIHE: 4\r\n", ""),
+                          std::make_pair("MINLOCHREIHE: 2\r\n", "3 32.00 X V8 V8"),
                           std::make_pair("", "3 32.00 X V8 V8")}) {
         NCMachineTemplate tmpl;
         Load(tmpl, c.first, {{"LOCHREIHE", "[?ANZ_BOHRUNGEN] [?RASTER] [?DIR] [?TOOLID] [?WERKZEUG_ID]"}});
@@ -299,32 +301,61 @@ TEST_F(NCSectionWritersTest, ToolChangesAndTheirLookup)
     EXPECT_EQ(nullptr, FindToolChangeEntry(list, "TOOLCHANGE-NONE"));
 }
 
-TEST_F(NCSectionWritersTest, GroovesChooseByPlunge)
+TEST_F(NCSectionWritersTest, GroovesAndRabbetsChooseByPlunge)
 {
     auto board = TestBoard();
     NCInsertionData plunged;
     plunged.startsInside = true;
     const std::vector<WorldPt> strip{WorldPt(0, 0), WorldPt(100, 0), WorldPt(100, 8), WorldPt(0, 8)};
+    enum Writer { kGroove, kRebate, kLineGroove, kLineRebate };
+    // Each section's text is its name.
     const struct {
-        const char* section;
+        Writer writer;
+        std::vector<const char*> sections;
         bool plunged;
         const char* expected;
         const char* log;
     } cases[] = {
-        {"NUT", true, "", "Section required: NUTEINGESETZT"},
-        {"NUTEINGESETZT", false, "NUTEINGESETZT", "Dado using section NUTEINGESETZT"},
-        {"NUT", false, "NUT", "Dado using section NUT"},
+        {kGroove, {"NUT"}, true, "", "Section required: NUTEINGESETZT"},
+        {kGroove, {"NUTEINGESETZT"}, false, "NUTEINGESETZT", "Dado using section NUTEINGESETZT"},
+        {kGroove, {"NUT", "NUTEINGESETZT"}, false, "NUT", "Processing dado (sections NUT or NUTEINGESETZT )"},
+        {kGroove, {}, false, "", "Section required: NUT"},
+        {kRebate, {"FALZ", "FALZEINGESETZT"}, true, "FALZEINGESETZT", "Rabbet using section FALZEINGESETZT"},
+        {kRebate, {"FALZ"}, false, "FALZ", "End processing rabbet (sections FALZ or FALZEINGESETZT )"},
+        {kLineGroove, {"LINIENNUT", "NUT"}, false, "LINIENNUT",
+         "Processing line dado (sections LINIENNUT , NUT or NUTEINGESETZT )"},
+        {kLineGroove, {"NUT", "NUTEINGESETZT"}, false, "NUT", "Line dado using section NUT"},
+        {kLineGroove, {"LINIENNUT", "NUT"}, true, "", "Section required: NUTEINGESETZT"},
+        {kLineGroove, {}, false, "", "Section required: LINIENNUT"},
+        {kLineRebate, {"LINIENFALZ", "FALZEINGESETZT"}, true, "FALZEINGESETZT",
+         "Line rabbet using section FALZEINGESETZT"},
+        {kLineRebate, {"FALZ"}, false, "FALZ", "Line rabbet using section FALZ"},
     };
     for (const auto& c : cases) {
+        Sections sections;
+        for (const char* name : c.sections)
+            sections[name] = name;
         NCMachineTemplate tmpl;
-        Load(tmpl, "", {{c.section, c.section}});
-        NCNut groove(WorldPt(10, 10), 8, 10, strip, 0, c.plunged ? plunged : NCInsertionData());
-        groove.SetWorkpiece(board.get());
+        Load(tmpl, "", sections);
+        const NCInsertionData insertion = c.plunged ? plunged : NCInsertionData();
         NCBearbeitungOutput out;
-        tmpl.WriteGroove(groove, nullptr, out);
-        EXPECT_EQ(c.expected, Joined(out)) << c.section;
+        if (c.writer == kGroove || c.writer == kRebate) {
+            NCNut groove(WorldPt(10, 10), 8, 10, strip, 0, insertion);
+            NCFalz rabbet(WorldPt(10, 10), 8, 10, strip, 0, insertion);
+            groove.SetWorkpiece(board.get());
+            rabbet.SetWorkpiece(board.get());
+            c.writer == kGroove ? tmpl.WriteGroove(groove, nullptr, out) : tmpl.WriteRebate(rabbet, nullptr, out);
+        } else {
+            NCLinienNut groove(WorldPt(10, 10), 100, 0, 8, 5, 0, 1, 0, "LN", 0, false, insertion);
+            NCLinienFalz rabbet(WorldPt(10, 10), 100, 0, 8, 5, 1, "LF", 0, false, insertion);
+            groove.SetWorkpiece(board.get());
+            rabbet.SetWorkpiece(board.get());
+            c.writer == kLineGroove ? tmpl.WriteLineGroove(groove, nullptr, out)
+                                    : tmpl.WriteLineRebate(rabbet, nullptr, out);
+        }
+        EXPECT_EQ(c.expected, Joined(out)) << c.log;
         EXPECT_TRUE(Logged(c.log)) << c.log;
-        EXPECT_TRUE(Logged("Processing dado (sections NUT or NUTEINGESETZT )"));
+        EXPECT_TRUE(Log("Section Start").empty()) << c.log;
     }
     // The plunged section gets the plunge data.
     NCMachineTemplate tmpl;
@@ -364,6 +395,12 @@ TEST_F(NCSectionWritersTest, WorkpiecePlaceholders)
     NCExportSettings noFormat;
     noFormat.formattingMode = 2;
     EXPECT_EQ("600.00 2", fill("[?X] [?GLOBALFORMAT]", &noFormat));
+    auto edgesOfTwo = std::make_unique<NCWerkstueck>(600, 400, 19, NCPolyLineSegmentList(), "Side", "Side out", "MAT",
+                                                     0, 0, "EL", 2, "ER", 2, "EB", 2, "EF", 2, "P2", true, false, "",
+                                                     "", "", "", "", "", "U1", "P2");
+    TXString x = "[?X]";
+    WerkstueckReplacer(tmpl, *edgesOfTwo, nullptr, nullptr, context).Replace(x);
+    EXPECT_EQ("596.00", x.bytes());
     EXPECT_EQ("0 0.00 Nein .", fill("[?GLOBALFORMAT] [?GLOBALAUFMASS_X] [?GLOBALRUECKSEITEFERTIGMASS] [?NAMEINNCDIALOG].",
                                     nullptr));
     // With settings: the global back-side flag and the name the export dialog shows.
