@@ -1,6 +1,8 @@
 #pragma once
 // The placeholder replacers of the workpiece and of every machining kind. Each lives on a section
-// writer's stack for one text and only points at the machining, the workpiece and the template.
+// writer's stack for one text and only points at the machining, the workpiece and the template. The
+// machinings' replacers take the machining's workpiece, so that every machining section gets the part
+// placeholders too.
 
 #include <cstdint>
 
@@ -37,9 +39,6 @@ void ReplaceToolIdentifier(TXString& text, const TXString& toolId);
 void ReplacePolyDefIndex(NCWerkstueck* workpiece, TXString& text);
 // The side word of a horizontal machining's surface; empty for any other surface.
 TXString SideWord(int32_t surface);
-
-// The replacers of the machinings take their workpiece from the machining, so that the part
-// placeholders are filled in every machining section.
 
 class WerkstueckReplacer : public UnitPartIDReplacer {
 public:

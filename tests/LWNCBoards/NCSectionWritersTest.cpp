@@ -23,6 +23,7 @@
 #include "LWNCBoards/NCNutFalzBase.h"
 #include "LWNCBoards/NCPolyLine.h"
 #include "LWNCBoards/NCRechtecktasche.h"
+#include "LWNCBoards/NCSaegen.h"
 #include "LWNCBoards/NCTextPair.h"
 #include "LWNCBoards/NCWerkzeugIDFile.h"
 #include "LWNCBoards/NCWorkpieceOutputs.h"
@@ -502,6 +503,18 @@ TEST_F(NCSectionWritersTest, LineToolModesAndDirections)
     TXString t = "[?RICHTUNGSWINKEL]";
     LinienNutReplacer(alongY, NCLineToolMode::kLine, context).Replace(t);
     EXPECT_EQ("90.00", t.bytes());
+
+    // The radius-correction word of the saw's code, or the code beyond the template's words.
+    tmpl.SetRadiusKorrektur("G40 G41");
+    for (const auto& c : {std::make_pair(1, "G41 Ja Ja"), std::make_pair(7, "7 Ja Ja")}) {
+        NCSaegen saw(WorldPt(0, 0), 600, 0, 4, 19, 0, c.first, 1, 19, false, 10, "SAW", 1, 2, 3, "4000", 0, 1, false,
+                     true, 5);
+        saw.SetWorkpiece(board.get());
+        saw.ComputeGeometry(tmpl);
+        TXString r = "[?RADIUSKORREKTUR] [?WERKZEUGKORREKTUR] [?TOOLADJUSTMENT]";
+        SaegenReplacer(saw, tmpl.GetRadiusKorrektur(), context).Replace(r);
+        EXPECT_EQ(c.second, r.bytes()) << c.first;
+    }
 }
 
 TEST_F(NCSectionWritersTest, PocketPlaceholders)
