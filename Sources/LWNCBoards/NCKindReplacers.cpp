@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "LWNCBoards/NCAusklinkung.h"
+#include "LWNCBoards/NCBearbeitung.h"
 #include "LWNCBoards/NCBohrBearbeitung.h"
 #include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCFase.h"
@@ -13,6 +14,7 @@
 #include "LWNCBoards/NCLochreihe.h"
 #include "LWNCBoards/NCMaschinenMakro.h"
 #include "LWNCBoards/NCNichtLinienWerkzeugBase.h"
+#include "LWNCBoards/NCPolyLinePrecision.h"
 #include "LWNCBoards/NCPositionsrahmen.h"
 #include "LWNCBoards/NCRechtecktasche.h"
 #include "LWNCBoards/NCSaegen.h"
@@ -107,14 +109,15 @@ void CornerGroup(TXString& t, const WorldPt* corners, int first, int count, cons
         }
 }
 
-// "[?WSSEITE]", "[?NAME]", "[?NAME_AUSGABE]" of the machining's workpiece.
+// "[?WSSEITE]", "[?NAME]", "[?NAME_AUSGABE]" of the machining's workpiece, as the part placeholders
+// write them; they matter where the part placeholders do not run (loop headers).
 void WorkpieceNames(TXString& t, const NCWerkstueck* w)
 {
     if (!w)
         return;
     Txt(t, "[?WSSEITE]", w->GetSideText());
-    Txt(t, "[?NAME]", w->GetBauteilName());
-    Txt(t, "[?NAME_AUSGABE]", w->GetBauteilNameAusgabe());
+    Txt(t, "[?NAME]", ReplaceUmlauts(w->GetBauteilName()));
+    Txt(t, "[?NAME_AUSGABE]", ReplaceUmlauts(w->GetBauteilNameAusgabe()));
 }
 
 }  // namespace
@@ -152,7 +155,7 @@ TXString SideWord(int32_t surface)
 
 void WerkstueckReplacer::ReplaceKindPlaceholders(TXString& t)
 {
-    const NCWerkstueck& w = fWorkpiece;
+    const NCWerkstueck& w = *fWorkpiece;
     const NCExportSettings* s = fSettings;
     Txt(t, "[?PRG_NAME]", fTemplate.GetLastProgramName());
     Txt(t, "[?PRG_NAMEEXT]", fTemplate.GetLastProgramName() + fTemplate.GetExtension());
@@ -193,7 +196,8 @@ void WerkstueckReplacer::ReplaceKindPlaceholders(TXString& t)
     Txt(t, "[?GRAIN]", grainWord);
     Txt(t, "[?GRAINASNUMBER]", grain == 0 ? "0" : grain == 1 ? "1" : "2");
     const int16_t count = int16_t(w.GetAnzahl() == 0 ? 1 : w.GetAnzahl());
-    Int(t, "[?ANZAHL]", int16_t(count * fUnitInstances));
+    const int16_t instances = fUnit ? int16_t(fUnit->count) : int16_t(1);
+    Int(t, "[?ANZAHL]", int16_t(count * instances));
     for (int e = 1; e <= 4; ++e)
         Int(t, TXString::Formatted("[?FIXINGEDGERAW%d]", e).c_str(), w.GetFixingEdge(e));
     for (int e = 1; e <= 4; ++e)
@@ -207,6 +211,13 @@ void WerkstueckReplacer::ReplaceKindPlaceholders(TXString& t)
     Num(t, "[?FUEGEMASSZUGABE]", w.GetJointingAdd());
     // The name the NC export dialog shows.
     Txt(t, "[?NAMEINNCDIALOG]", s ? s->exportName : TXString());
+}
+
+AnkoernungBohrungBearbeitungReplacer::AnkoernungBohrungBearbeitungReplacer(const NCBohrBearbeitung& drilling,
+                                                                           const TXString& toolId,
+                                                                           const NCReplacerContext& context)
+    : UnitPartIDReplacer(drilling.GetWorkpiece(), context), fDrilling(drilling), fToolId(toolId)
+{
 }
 
 void AnkoernungBohrungBearbeitungReplacer::ReplaceDrillingPlaceholders(TXString& t)
@@ -384,6 +395,12 @@ void HorizontaleAnkoernungReplacer::ReplaceKindPlaceholders(TXString& t)
     Num(t, "[?RICHTUNGSWINKEL]", fHorizontal.GetDirectionAngle());
 }
 
+LinienToolReplacer::LinienToolReplacer(const NCLinienWerkzeugBase& tool, NCLineToolMode mode,
+                                       const NCReplacerContext& context)
+    : UnitPartIDReplacer(tool.GetWorkpiece(), context), fTool(tool), fMode(mode)
+{
+}
+
 void LinienToolReplacer::ReplaceKindPlaceholders(TXString& t)
 {
     const NCLinienWerkzeugBase& m = fTool;
@@ -472,6 +489,11 @@ void SaegenReplacer::ReplaceKindPlaceholders(TXString& t)
     Num(t, "[?SECURITYDISTANCE]", fSaw.GetSicherheitsabstand());
 }
 
+NutFalzReplacer::NutFalzReplacer(const NCNichtLinienWerkzeugBase& tool, const NCReplacerContext& context)
+    : UnitPartIDReplacer(tool.GetWorkpiece(), context), fTool(tool)
+{
+}
+
 void NutFalzReplacer::ReplaceKindPlaceholders(TXString& t)
 {
     const NCNichtLinienWerkzeugBase& m = fTool;
@@ -488,6 +510,12 @@ void NutFalzReplacer::ReplaceKindPlaceholders(TXString& t)
     const WorldPt s = m.GetPathStart();
     const WorldPt e = m.GetPathEnd();
     MiddleGroup(t, WorldPt((s.x + e.x) / 2, (s.y + e.y) / 2), o);
+}
+
+GehrungReplacer::GehrungReplacer(const NCNichtLinienWerkzeugBase& tool, double angle, bool direction,
+                                 const NCReplacerContext& context)
+    : UnitPartIDReplacer(tool.GetWorkpiece(), context), fTool(tool), fAngle(angle), fDirection(direction)
+{
 }
 
 GehrungReplacer::GehrungReplacer(const NCGehrung& mitre, const NCReplacerContext& context)
@@ -514,6 +542,11 @@ void GehrungReplacer::ReplaceKindPlaceholders(TXString& t)
     ReplacePolyDefIndex(m.GetWorkpiece(), t);
     WorkpieceNames(t, m.GetWorkpiece());
     OffsetPair(t, o);
+}
+
+HorizontalNutReplacer::HorizontalNutReplacer(const NCHorizontalNut& groove, const NCReplacerContext& context)
+    : UnitPartIDReplacer(groove.GetWorkpiece(), context), fGroove(groove)
+{
 }
 
 void HorizontalNutReplacer::ReplaceKindPlaceholders(TXString& t)
@@ -565,8 +598,10 @@ void SegmentPoints(TXString& t, const char* tag, const NCPolyLineSegment& s)
 void PolyLineSegmentReplacer::ReplaceKindPlaceholders(TXString& t)
 {
     if (fWorkpiece) {
-        Num(t, "[?WS_X]", fWorkpiece->GetWsX());
-        Num(t, "[?WS_Y]", fWorkpiece->GetWsY());
+        // The part placeholders' values.
+        const NCExportSettings* settings = GetRunningNCExportSettings();
+        Num(t, "[?WS_X]", fWorkpiece->GetFinishedSizeX(settings));
+        Num(t, "[?WS_Y]", fWorkpiece->GetFinishedSizeY(settings));
     }
     SegmentPoints(t, "", fCurrent);
     SegmentPoints(t, "P", fPrevious);
@@ -647,6 +682,11 @@ void PolyLineReplacer::ReplaceKindPlaceholders(TXString& t)
     }
 }
 
+RechtecktascheReplacer::RechtecktascheReplacer(const NCRechtecktasche& pocket, const NCReplacerContext& context)
+    : UnitPartIDReplacer(pocket.GetWorkpiece(), context), fPocket(pocket)
+{
+}
+
 void RechtecktascheReplacer::ReplaceKindPlaceholders(TXString& t)
 {
     const NCRechtecktasche& m = fPocket;
@@ -668,6 +708,11 @@ void RechtecktascheReplacer::ReplaceKindPlaceholders(TXString& t)
     CornerGroup(t, corners, 1, 4, o);
 }
 
+AusklinkungReplacer::AusklinkungReplacer(const NCAusklinkung& cutOut, const NCReplacerContext& context)
+    : UnitPartIDReplacer(cutOut.GetWorkpiece(), context), fCutOut(cutOut)
+{
+}
+
 void AusklinkungReplacer::ReplaceKindPlaceholders(TXString& t)
 {
     const NCAusklinkung& m = fCutOut;
@@ -675,6 +720,11 @@ void AusklinkungReplacer::ReplaceKindPlaceholders(TXString& t)
     CornerGroup(t, corners, 1, 4, m.GetEdgeStopPoint());
     ReplacePolyDefIndex(m.GetWorkpiece(), t);
     OffsetPair(t, m.GetEdgeStopPoint());
+}
+
+MaschinenMakroReplacer::MaschinenMakroReplacer(const NCMaschinenMakro& macro, const NCReplacerContext& context)
+    : UnitPartIDReplacer(macro.GetWorkpiece(), context), fMacro(macro)
+{
 }
 
 void MaschinenMakroReplacer::ReplaceKindPlaceholders(TXString& t)
@@ -702,6 +752,11 @@ void MaschinenMakroReplacer::ReplaceKindPlaceholders(TXString& t)
     MiddleGroup(t, WorldPt(m.GetMiddleX(), m.GetMiddleY()), o);
 }
 
+PositionsRahmenReplacer::PositionsRahmenReplacer(const NCPositionsrahmen& frame, const NCReplacerContext& context)
+    : UnitPartIDReplacer(frame.GetWorkpiece(), context), fFrame(frame)
+{
+}
+
 void PositionsRahmenReplacer::ReplaceKindPlaceholders(TXString& t)
 {
     const NCPositionsrahmen& m = fFrame;
@@ -711,6 +766,12 @@ void PositionsRahmenReplacer::ReplaceKindPlaceholders(TXString& t)
     const NCWerkstueck* w = m.GetWorkpiece();
     Num(t, "[?KANTEANSCHLAG_X]", w ? w->GetKanteAnschlagX() : 0);
     Num(t, "[?KANTEANSCHLAG_Y]", w ? w->GetKanteAnschlagY() : 0);
+}
+
+WerkzeugWechselReplacer::WerkzeugWechselReplacer(const NCBearbeitung& machining, const TXString& toolId,
+                                                 const NCSortGroup* group, const NCReplacerContext& context)
+    : UnitPartIDReplacer(machining.GetWorkpiece(), context), fMachining(machining), fGroup(group), fToolId(toolId)
+{
 }
 
 void WerkzeugWechselReplacer::ReplaceKindPlaceholders(TXString& t)

@@ -1,6 +1,8 @@
 #pragma once
 // The placeholder replacers of the workpiece and of every machining kind. Each lives on a section
-// writer's stack for one text and only points at the machining, the workpiece and the template.
+// writer's stack for one text and only points at the machining, the workpiece and the template. The
+// machinings' replacers take the machining's workpiece, so that every machining section gets the part
+// placeholders too.
 
 #include <cstdint>
 
@@ -28,6 +30,7 @@ class NCTopf;
 class NCVerbinder;
 class NCWerkstueck;
 struct NCExportSettings;
+struct NCUnitEntry;
 
 // "[?TOOLID]" and "[?WERKZEUG_ID]": a missing tool ("No ID found" in any case, or empty) empties the
 // first and leaves the second for the operator to see.
@@ -37,22 +40,20 @@ void ReplacePolyDefIndex(NCWerkstueck* workpiece, TXString& text);
 // The side word of a horizontal machining's surface; empty for any other surface.
 TXString SideWord(int32_t surface);
 
-class WerkstueckReplacer : public NCVariableReplacer {
+class WerkstueckReplacer : public UnitPartIDReplacer {
 public:
-    // unitInstances: the number of instances of the workpiece's cabinet (1 without a cabinet).
+    // unit: the cabinet instance entry of the workpiece, none outside a cabinet.
     WerkstueckReplacer(const NCMachineTemplate& tmpl, const NCWerkstueck& workpiece, const NCExportSettings* settings,
-                       int16_t unitInstances, const NCReplacerContext& context)
-        : NCVariableReplacer(context), fTemplate(tmpl), fWorkpiece(workpiece), fSettings(settings),
-          fUnitInstances(unitInstances)
+                       const NCUnitEntry* unit, const NCReplacerContext& context)
+        : UnitPartIDReplacer(workpiece, context), fTemplate(tmpl), fSettings(settings), fUnit(unit)
     {
     }
     void ReplaceKindPlaceholders(TXString& text) override;
 
 private:
     const NCMachineTemplate& fTemplate;
-    const NCWerkstueck& fWorkpiece;
     const NCExportSettings* fSettings;
-    int16_t fUnitInstances;
+    const NCUnitEntry* fUnit;
 };
 
 class PrgEndReplacer : public WerkstueckReplacer {
@@ -61,13 +62,10 @@ public:
 };
 
 // Drillings and centre punches.
-class AnkoernungBohrungBearbeitungReplacer : public NCVariableReplacer {
+class AnkoernungBohrungBearbeitungReplacer : public UnitPartIDReplacer {
 public:
     AnkoernungBohrungBearbeitungReplacer(const NCBohrBearbeitung& drilling, const TXString& toolId,
-                                         const NCReplacerContext& context)
-        : NCVariableReplacer(context), fDrilling(drilling), fToolId(toolId)
-    {
-    }
+                                         const NCReplacerContext& context);
     void ReplaceKindPlaceholders(TXString& text) override { ReplaceDrillingPlaceholders(text); }
     void ReplaceDrillingPlaceholders(TXString& text);
 
@@ -175,12 +173,9 @@ private:
 // Line tools. Mode: which section the text came from.
 enum class NCLineToolMode : int32_t { kGeneral = 0, kSaw = 1, kLine = 2, kPlunged = 3 };
 
-class LinienToolReplacer : public NCVariableReplacer {
+class LinienToolReplacer : public UnitPartIDReplacer {
 public:
-    LinienToolReplacer(const NCLinienWerkzeugBase& tool, NCLineToolMode mode, const NCReplacerContext& context)
-        : NCVariableReplacer(context), fTool(tool), fMode(mode)
-    {
-    }
+    LinienToolReplacer(const NCLinienWerkzeugBase& tool, NCLineToolMode mode, const NCReplacerContext& context);
     void ReplaceKindPlaceholders(TXString& text) override;
 
 protected:
@@ -220,12 +215,9 @@ private:
     const NCRadiusKorrektur& fWords;
 };
 
-class NutFalzReplacer : public NCVariableReplacer {
+class NutFalzReplacer : public UnitPartIDReplacer {
 public:
-    NutFalzReplacer(const NCNichtLinienWerkzeugBase& tool, const NCReplacerContext& context)
-        : NCVariableReplacer(context), fTool(tool)
-    {
-    }
+    NutFalzReplacer(const NCNichtLinienWerkzeugBase& tool, const NCReplacerContext& context);
     void ReplaceKindPlaceholders(TXString& text) override;
 
 private:
@@ -233,17 +225,14 @@ private:
 };
 
 // Mitre and chamfer: the same list; only the mitre fills "[?RICHTUNGSWINKEL]".
-class GehrungReplacer : public NCVariableReplacer {
+class GehrungReplacer : public UnitPartIDReplacer {
 public:
     GehrungReplacer(const NCGehrung& mitre, const NCReplacerContext& context);
     void ReplaceKindPlaceholders(TXString& text) override;
 
 protected:
     GehrungReplacer(const NCNichtLinienWerkzeugBase& tool, double angle, bool direction,
-                    const NCReplacerContext& context)
-        : NCVariableReplacer(context), fTool(tool), fAngle(angle), fDirection(direction)
-    {
-    }
+                    const NCReplacerContext& context);
 
 private:
     const NCNichtLinienWerkzeugBase& fTool;
@@ -256,26 +245,23 @@ public:
     FaseReplacer(const NCFase& chamfer, const NCReplacerContext& context);
 };
 
-class HorizontalNutReplacer : public NCVariableReplacer {
+class HorizontalNutReplacer : public UnitPartIDReplacer {
 public:
-    HorizontalNutReplacer(const NCHorizontalNut& groove, const NCReplacerContext& context)
-        : NCVariableReplacer(context), fGroove(groove)
-    {
-    }
+    HorizontalNutReplacer(const NCHorizontalNut& groove, const NCReplacerContext& context);
     void ReplaceKindPlaceholders(TXString& text) override;
 
 private:
     const NCHorizontalNut& fGroove;
 };
 
-class PolyLineSegmentReplacer : public NCVariableReplacer {
+class PolyLineSegmentReplacer : public UnitPartIDReplacer {
 public:
     PolyLineSegmentReplacer(const NCWerkstueck* workpiece, int16_t startIndex, int16_t index,
                             const NCPolyLineSegment& current, const NCPolyLineSegment& previous,
                             const NCPolyLineSegment& next, NCPolyVertexCounter& counter, int16_t infeed,
                             const TXString& toolId, const NCInfeedPass& pass, const TXString& usage,
                             const NCReplacerContext& context)
-        : NCVariableReplacer(context), fWorkpiece(workpiece), fStartIndex(startIndex), fIndex(index),
+        : UnitPartIDReplacer(workpiece, context), fStartIndex(startIndex), fIndex(index),
           fCurrent(current), fPrevious(previous), fNext(next), fCounter(counter), fInfeed(infeed), fToolId(toolId),
           fPass(pass), fUsage(usage)
     {
@@ -283,7 +269,6 @@ public:
     void ReplaceKindPlaceholders(TXString& text) override;
 
 private:
-    const NCWerkstueck* fWorkpiece;
     int16_t fStartIndex;
     int16_t fIndex;
     const NCPolyLineSegment& fCurrent;
@@ -296,12 +281,13 @@ private:
     TXString fUsage;
 };
 
-class PolyLineReplacer : public NCVariableReplacer {
+class PolyLineReplacer : public UnitPartIDReplacer {
 public:
     PolyLineReplacer(const NCPolyLine& polyline, int16_t startIndex, const NCRadiusKorrektur& words,
                      const NCPolyVertexCounter& counter, const TXString& toolId, const NCInfeedPass& pass,
                      const NCReplacerContext& context)
-        : NCVariableReplacer(context), fPolyLine(polyline), fStartIndex(startIndex), fWords(words),
+        : UnitPartIDReplacer(polyline.GetWorkpiece(), context), fPolyLine(polyline), fStartIndex(startIndex),
+          fWords(words),
           fCounter(counter), fToolId(toolId), fPass(pass)
     {
     }
@@ -316,61 +302,46 @@ private:
     const NCInfeedPass& fPass;
 };
 
-class RechtecktascheReplacer : public NCVariableReplacer {
+class RechtecktascheReplacer : public UnitPartIDReplacer {
 public:
-    RechtecktascheReplacer(const NCRechtecktasche& pocket, const NCReplacerContext& context)
-        : NCVariableReplacer(context), fPocket(pocket)
-    {
-    }
+    RechtecktascheReplacer(const NCRechtecktasche& pocket, const NCReplacerContext& context);
     void ReplaceKindPlaceholders(TXString& text) override;
 
 private:
     const NCRechtecktasche& fPocket;
 };
 
-class AusklinkungReplacer : public NCVariableReplacer {
+class AusklinkungReplacer : public UnitPartIDReplacer {
 public:
-    AusklinkungReplacer(const NCAusklinkung& cutOut, const NCReplacerContext& context)
-        : NCVariableReplacer(context), fCutOut(cutOut)
-    {
-    }
+    AusklinkungReplacer(const NCAusklinkung& cutOut, const NCReplacerContext& context);
     void ReplaceKindPlaceholders(TXString& text) override;
 
 private:
     const NCAusklinkung& fCutOut;
 };
 
-class MaschinenMakroReplacer : public NCVariableReplacer {
+class MaschinenMakroReplacer : public UnitPartIDReplacer {
 public:
-    MaschinenMakroReplacer(const NCMaschinenMakro& macro, const NCReplacerContext& context)
-        : NCVariableReplacer(context), fMacro(macro)
-    {
-    }
+    MaschinenMakroReplacer(const NCMaschinenMakro& macro, const NCReplacerContext& context);
     void ReplaceKindPlaceholders(TXString& text) override;
 
 private:
     const NCMaschinenMakro& fMacro;
 };
 
-class PositionsRahmenReplacer : public NCVariableReplacer {
+class PositionsRahmenReplacer : public UnitPartIDReplacer {
 public:
-    PositionsRahmenReplacer(const NCPositionsrahmen& frame, const NCReplacerContext& context)
-        : NCVariableReplacer(context), fFrame(frame)
-    {
-    }
+    PositionsRahmenReplacer(const NCPositionsrahmen& frame, const NCReplacerContext& context);
     void ReplaceKindPlaceholders(TXString& text) override;
 
 private:
     const NCPositionsrahmen& fFrame;
 };
 
-class WerkzeugWechselReplacer : public NCVariableReplacer {
+class WerkzeugWechselReplacer : public UnitPartIDReplacer {
 public:
     WerkzeugWechselReplacer(const NCBearbeitung& machining, const TXString& toolId, const NCSortGroup* group,
-                            const NCReplacerContext& context)
-        : NCVariableReplacer(context), fMachining(machining), fGroup(group), fToolId(toolId)
-    {
-    }
+                            const NCReplacerContext& context);
     void ReplaceKindPlaceholders(TXString& text) override;
 
 private:

@@ -22,6 +22,7 @@
 class NCTemplateFile;
 class NCTemplateMacroList;
 struct NCExportSettings;
+struct NCUnitEntry;
 
 // Initial, start and end depth of one infeed pass.
 struct NCInfeedPass {
@@ -113,23 +114,25 @@ public:
                              NCBearbeitungOutput& out) override;
     bool WriteHingeCup(const NCTopf& cup, const NCSortGroup* group, NCBearbeitungOutput& out) override;
 
-    // Workpiece sections: null when the section is missing. definitions replaces "[?POLYDEFINITIONS]".
-    std::unique_ptr<NCBearbeitungOutput> WriteWerkstueck(const NCWerkstueck& w, const NCExportSettings* s,
-                                                         const TXString& definitions);
-    std::unique_ptr<NCBearbeitungOutput> WriteWerkstueckMain(const NCWerkstueck& w, const NCExportSettings* s,
-                                                             const TXString& definitions);
-    std::unique_ptr<NCBearbeitungOutput> WriteWerkstueckFormat(const NCWerkstueck& w, const NCExportSettings* s,
-                                                               const TXString& definitions);
-    std::unique_ptr<NCBearbeitungOutput> WriteWerkstueckSyncFormat(const NCWerkstueck& w, const NCExportSettings* s,
-                                                                   const TXString& definitions);
-    std::unique_ptr<NCBearbeitungOutput> WriteWerkstueckRueckseite(const NCWerkstueck& w, const NCExportSettings* s,
-                                                                   const TXString& definitions);
-    std::unique_ptr<NCBearbeitungOutput> WriteFormatierung(const NCWerkstueck& w, const NCExportSettings* s);
-    std::unique_ptr<NCBearbeitungOutput> WriteWorkpieceSection(const NCWerkstueck& w, const NCExportSettings* s,
-                                                               TXString text, const TXString& definitions);
-    std::unique_ptr<NCBearbeitungOutput> WritePrgStart(const NCWerkstueck& w, const NCExportSettings* s,
-                                                       const TXString& definitions);
-    std::unique_ptr<NCBearbeitungOutput> WritePrgEnd(const NCWerkstueck& w, const NCExportSettings* s);
+    // Workpiece sections: null when the section is missing. unit is the workpiece's cabinet instance
+    // entry (none outside a cabinet); definitions replaces "[?POLYDEFINITIONS]".
+    using Output = std::unique_ptr<NCBearbeitungOutput>;
+    Output WriteWerkstueck(const NCWerkstueck& w, const NCExportSettings* s, const NCUnitEntry* unit,
+                           const TXString& definitions);
+    Output WriteWerkstueckMain(const NCWerkstueck& w, const NCExportSettings* s, const NCUnitEntry* unit,
+                               const TXString& definitions);
+    Output WriteWerkstueckFormat(const NCWerkstueck& w, const NCExportSettings* s, const NCUnitEntry* unit,
+                                 const TXString& definitions);
+    Output WriteWerkstueckSyncFormat(const NCWerkstueck& w, const NCExportSettings* s, const NCUnitEntry* unit,
+                                     const TXString& definitions);
+    Output WriteWerkstueckRueckseite(const NCWerkstueck& w, const NCExportSettings* s, const NCUnitEntry* unit,
+                                     const TXString& definitions);
+    Output WriteFormatierung(const NCWerkstueck& w, const NCExportSettings* s, const NCUnitEntry* unit);
+    Output WriteWorkpieceSection(const NCWerkstueck& w, const NCExportSettings* s, const NCUnitEntry* unit,
+                                 TXString text, const TXString& definitions);
+    Output WritePrgStart(const NCWerkstueck& w, const NCExportSettings* s, const NCUnitEntry* unit,
+                         const TXString& definitions);
+    Output WritePrgEnd(const NCWerkstueck& w, const NCExportSettings* s, const NCUnitEntry* unit);
 
     // Polylines.
     bool HasPolyDefSections() const;
@@ -144,8 +147,11 @@ public:
     NCPolyVertexCounter GetVertexCounter(const NCPolyLine& polyline) const;
     // A workpiece's machinings die with its program, and a later polyline may reuse an address.
     void ForgetVertexCounters() { fVertexCounters.RemoveAll(); }
-    // The cabinet instances "[?ANZAHL]" multiplies the workpiece's count by.
-    void SetUnitInstances(int16_t count) { fUnitInstances = count; }
+    // The cabinet instance entry of the program being written, for the sections the machining model asks
+    // for by name (its interface does not carry the entry): whoever exports a workpiece sets it before
+    // the program and clears it (none) for a workpiece outside a cabinet. A copy is kept.
+    void SetUnitEntry(const NCUnitEntry* unit);
+    const NCUnitEntry* GetUnitEntry() const { return fUnitEntry.get(); }
 
     void RestartLineNumbers() override;
     void FillSurfaceOrder(NCSortBySurfaceEntries& entries) const override { entries.CopyFrom(fSurfaceSorter); }
@@ -304,5 +310,5 @@ private:
     TXString fPolyExec;
     TXString fPolyWSExec;
     LWDictionary<const NCPolyLine*, NCPolyVertexCounter> fVertexCounters;
-    int16_t fUnitInstances = 1;
+    std::unique_ptr<NCUnitEntry> fUnitEntry;
 };

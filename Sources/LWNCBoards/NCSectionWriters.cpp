@@ -5,6 +5,7 @@
 
 #include "LWNCBoards/NCAusklinkung.h"
 #include "LWNCBoards/NCBohrBearbeitung.h"
+#include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCFase.h"
 #include "LWNCBoards/NCGehrung.h"
 #include "LWNCBoards/NCHorizontalNut.h"
@@ -652,23 +653,24 @@ bool NCMachineTemplate::WriteWorkpieceSection(const NCWerkstueck& workpiece, con
 {
     if (!programName.IsEmpty())
         fLastProgramName = programName;
-    std::unique_ptr<NCBearbeitungOutput> result;
+    const NCUnitEntry* unit = GetUnitEntry();
+    Output result;
     if (section.EqualExact("WERKSTUECK"))
-        result = WriteWerkstueck(workpiece, settings, text);
+        result = WriteWerkstueck(workpiece, settings, unit, text);
     else if (section.EqualExact("WERKSTUECKMAIN"))
-        result = WriteWerkstueckMain(workpiece, settings, text);
+        result = WriteWerkstueckMain(workpiece, settings, unit, text);
     else if (section.EqualExact("WERKSTUECKFORMAT"))
-        result = WriteWerkstueckFormat(workpiece, settings, text);
+        result = WriteWerkstueckFormat(workpiece, settings, unit, text);
     else if (section.EqualExact("WERKSTUECKSYNCFORMAT"))
-        result = WriteWerkstueckSyncFormat(workpiece, settings, text);
+        result = WriteWerkstueckSyncFormat(workpiece, settings, unit, text);
     else if (section.EqualExact("WERKSTUECKRUECKSEITE"))
-        result = WriteWerkstueckRueckseite(workpiece, settings, text);
+        result = WriteWerkstueckRueckseite(workpiece, settings, unit, text);
     else if (section.EqualExact("FORMATIERUNG"))
-        result = WriteFormatierung(workpiece, settings);
+        result = WriteFormatierung(workpiece, settings, unit);
     else if (section.EqualExact("PRGSTART"))
-        result = WritePrgStart(workpiece, settings, text);
+        result = WritePrgStart(workpiece, settings, unit, text);
     else if (section.EqualExact("PRGEND"))
-        result = WritePrgEnd(workpiece, settings);
+        result = WritePrgEnd(workpiece, settings, unit);
     if (!result)
         return false;
     bool written = false;
@@ -679,10 +681,9 @@ bool NCMachineTemplate::WriteWorkpieceSection(const NCWerkstueck& workpiece, con
 
 namespace {
 
-std::unique_ptr<NCBearbeitungOutput> WriteNamedWorkpieceSection(NCMachineTemplate& tmpl, const char* name,
-                                                                bool testsDefinitions, const NCWerkstueck& w,
-                                                                const NCExportSettings* s,
-                                                                const TXString& definitions)
+NCMachineTemplate::Output WriteNamedWorkpieceSection(NCMachineTemplate& tmpl, const char* name, bool testsDefinitions,
+                                                     const NCWerkstueck& w, const NCExportSettings* s,
+                                                     const NCUnitEntry* unit, const TXString& definitions)
 {
     LogSectionStart(name, -99);
     std::unique_ptr<NCBearbeitungOutput> result;
@@ -690,7 +691,7 @@ std::unique_ptr<NCBearbeitungOutput> WriteNamedWorkpieceSection(NCMachineTemplat
     if (!text.IsEmpty()) {
         if (testsDefinitions && tmpl.HasPolyDefSections())
             LogMissingVariable(text, name, "[?POLYDEFINITIONS]");
-        result = tmpl.WriteWorkpieceSection(w, s, text, definitions);
+        result = tmpl.WriteWorkpieceSection(w, s, unit, text, definitions);
     } else {
         LogRequiredSection(name);
     }
@@ -700,37 +701,33 @@ std::unique_ptr<NCBearbeitungOutput> WriteNamedWorkpieceSection(NCMachineTemplat
 
 }  // namespace
 
-std::unique_ptr<NCBearbeitungOutput> NCMachineTemplate::WriteWerkstueck(const NCWerkstueck& w,
-                                                                        const NCExportSettings* s,
-                                                                        const TXString& definitions)
+NCMachineTemplate::Output NCMachineTemplate::WriteWerkstueck(const NCWerkstueck& w, const NCExportSettings* s,
+                                                             const NCUnitEntry* unit, const TXString& definitions)
 {
-    return WriteNamedWorkpieceSection(*this, "WERKSTUECK", true, w, s, definitions);
+    return WriteNamedWorkpieceSection(*this, "WERKSTUECK", true, w, s, unit, definitions);
 }
 
-std::unique_ptr<NCBearbeitungOutput> NCMachineTemplate::WriteWerkstueckMain(const NCWerkstueck& w,
-                                                                            const NCExportSettings* s,
-                                                                            const TXString& definitions)
+NCMachineTemplate::Output NCMachineTemplate::WriteWerkstueckMain(const NCWerkstueck& w, const NCExportSettings* s,
+                                                                 const NCUnitEntry* unit, const TXString& definitions)
 {
-    return WriteNamedWorkpieceSection(*this, "WERKSTUECKMAIN", true, w, s, definitions);
+    return WriteNamedWorkpieceSection(*this, "WERKSTUECKMAIN", true, w, s, unit, definitions);
 }
 
-std::unique_ptr<NCBearbeitungOutput> NCMachineTemplate::WriteWerkstueckFormat(const NCWerkstueck& w,
-                                                                              const NCExportSettings* s,
-                                                                              const TXString& definitions)
+NCMachineTemplate::Output NCMachineTemplate::WriteWerkstueckFormat(const NCWerkstueck& w, const NCExportSettings* s,
+                                                                   const NCUnitEntry* unit, const TXString& definitions)
 {
-    return WriteNamedWorkpieceSection(*this, "WERKSTUECKFORMAT", false, w, s, definitions);
+    return WriteNamedWorkpieceSection(*this, "WERKSTUECKFORMAT", false, w, s, unit, definitions);
 }
 
-std::unique_ptr<NCBearbeitungOutput> NCMachineTemplate::WriteWerkstueckSyncFormat(const NCWerkstueck& w,
-                                                                                  const NCExportSettings* s,
-                                                                                  const TXString& definitions)
+NCMachineTemplate::Output NCMachineTemplate::WriteWerkstueckSyncFormat(const NCWerkstueck& w, const NCExportSettings* s,
+                                                                       const NCUnitEntry* unit, const TXString& definitions)
 {
-    return WriteNamedWorkpieceSection(*this, "WERKSTUECKSYNCFORMAT", true, w, s, definitions);
+    return WriteNamedWorkpieceSection(*this, "WERKSTUECKSYNCFORMAT", true, w, s, unit, definitions);
 }
 
-std::unique_ptr<NCBearbeitungOutput> NCMachineTemplate::WriteWerkstueckRueckseite(const NCWerkstueck& w,
-                                                                                  const NCExportSettings* s,
-                                                                                  const TXString& definitions)
+NCMachineTemplate::Output NCMachineTemplate::WriteWerkstueckRueckseite(const NCWerkstueck& w, const NCExportSettings* s,
+                                                                       const NCUnitEntry* unit,
+                                                                       const TXString& definitions)
 {
     const char* name = "WERKSTUECKRUECKSEITE";
     LogSectionStart(name, -99);
@@ -739,27 +736,26 @@ std::unique_ptr<NCBearbeitungOutput> NCMachineTemplate::WriteWerkstueckRueckseit
     if (!text.IsEmpty()) {
         if (HasPolyDefSections())
             LogMissingVariable(text, name, "[?POLYDEFINITIONS]");
-        result = WriteWorkpieceSection(w, s, text, definitions);
+        result = WriteWorkpieceSection(w, s, unit, text, definitions);
     } else {
         LogRequiredSection(name);
-        result = WriteWerkstueck(w, s, definitions);
+        result = WriteWerkstueck(w, s, unit, definitions);
     }
     LogSectionEnd(name);
     return result;
 }
 
-std::unique_ptr<NCBearbeitungOutput> NCMachineTemplate::WriteFormatierung(const NCWerkstueck& w,
-                                                                          const NCExportSettings* s)
+NCMachineTemplate::Output NCMachineTemplate::WriteFormatierung(const NCWerkstueck& w, const NCExportSettings* s,
+                                                               const NCUnitEntry* unit)
 {
-    return WriteNamedWorkpieceSection(*this, "FORMATIERUNG", false, w, s, TXString());
+    return WriteNamedWorkpieceSection(*this, "FORMATIERUNG", false, w, s, unit, TXString());
 }
 
-std::unique_ptr<NCBearbeitungOutput> NCMachineTemplate::WriteWorkpieceSection(const NCWerkstueck& w,
-                                                                              const NCExportSettings* s,
-                                                                              TXString text,
-                                                                              const TXString& definitions)
+NCMachineTemplate::Output NCMachineTemplate::WriteWorkpieceSection(const NCWerkstueck& w, const NCExportSettings* s,
+                                                                   const NCUnitEntry* unit, TXString text,
+                                                                   const TXString& definitions)
 {
-    WerkstueckReplacer(*this, w, s, fUnitInstances, MakeReplacerContext()).Replace(text);
+    WerkstueckReplacer(*this, w, s, unit, MakeReplacerContext()).Replace(text);
     // The outline belongs to the workpiece; it is built on first use.
     NCPolyLine* outline = const_cast<NCWerkstueck&>(w).GetOutlinePolyLine(*this);
     TXString program = outline ? WriteWorkpiecePolyLine(*outline) : TXString();
@@ -779,22 +775,28 @@ std::unique_ptr<NCBearbeitungOutput> NCMachineTemplate::WriteWorkpieceSection(co
     return std::make_unique<NCBearbeitungOutput>(text);
 }
 
-std::unique_ptr<NCBearbeitungOutput> NCMachineTemplate::WritePrgStart(const NCWerkstueck& w, const NCExportSettings* s,
-                                                                      const TXString& definitions)
+NCMachineTemplate::Output NCMachineTemplate::WritePrgStart(const NCWerkstueck& w, const NCExportSettings* s,
+                                                           const NCUnitEntry* unit, const TXString& definitions)
 {
     SectionFrame frame("PRGSTART");
     const TXString text = GetSectionText("PRGSTART");
     if (text.IsEmpty())
         return nullptr;
-    return WriteWorkpieceSection(w, s, text, definitions);
+    return WriteWorkpieceSection(w, s, unit, text, definitions);
 }
 
-std::unique_ptr<NCBearbeitungOutput> NCMachineTemplate::WritePrgEnd(const NCWerkstueck& w, const NCExportSettings* s)
+NCMachineTemplate::Output NCMachineTemplate::WritePrgEnd(const NCWerkstueck& w, const NCExportSettings* s,
+                                                         const NCUnitEntry* unit)
 {
     SectionFrame frame("PRGEND");
     TXString text = GetSectionText("PRGEND");
     if (text.IsEmpty())
         return nullptr;
-    PrgEndReplacer(*this, w, s, fUnitInstances, MakeReplacerContext()).Replace(text);
+    PrgEndReplacer(*this, w, s, unit, MakeReplacerContext()).Replace(text);
     return std::make_unique<NCBearbeitungOutput>(text);
+}
+
+void NCMachineTemplate::SetUnitEntry(const NCUnitEntry* unit)
+{
+    fUnitEntry = unit ? std::make_unique<NCUnitEntry>(*unit) : nullptr;
 }

@@ -161,9 +161,9 @@ void ReplacePlungePlaceholders(TXString& text, const NCInsertionData& plunge)
 
 void UnitPartIDReplacer::ReplacePartPlaceholders(TXString& text)
 {
-    if (text.FindExact("[?") == TXString::npos)
+    if (!fWorkpiece || text.FindExact("[?") == TXString::npos)
         return;
-    const NCWerkstueck& ws = fWorkpiece;
+    const NCWerkstueck& ws = *fWorkpiece;
     const NCExportSettings* settings = GetRunningNCExportSettings();
     TXString name = ws.GetBauteilName();
     ConvertTextToWindowsCharset(name);

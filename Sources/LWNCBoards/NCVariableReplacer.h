@@ -71,12 +71,17 @@ public:
 class UnitPartIDReplacer : public NCVariableReplacer {
 public:
     UnitPartIDReplacer(const NCWerkstueck& workpiece, const NCReplacerContext& context)
+        : NCVariableReplacer(context), fWorkpiece(&workpiece)
+    {
+    }
+    // A machining not placed on a workpiece leaves the part placeholders in the text.
+    UnitPartIDReplacer(const NCWerkstueck* workpiece, const NCReplacerContext& context)
         : NCVariableReplacer(context), fWorkpiece(workpiece)
     {
     }
     void ReplacePartPlaceholders(TXString& text) override;
-    const NCWerkstueck& GetWorkpiece() const { return fWorkpiece; }
+    const NCWerkstueck* GetWorkpiece() const { return fWorkpiece; }
 
 protected:
-    const NCWerkstueck& fWorkpiece;
+    const NCWerkstueck* fWorkpiece;
 };

@@ -38,10 +38,11 @@ void WriteAllKinds(NCMachineTemplate& tmpl)
   for (int32_t i = 0; i < outputs.GetCount() && program.GetLength() < (1u << 22); ++i)
     outputs.GetAt(i).AppendTo(program, flags, nullptr, 2, nullptr);
   const TXString definitions = board->BuildPolyDefinitions(tmpl);
-  tmpl.WriteWerkstueckMain(*board, nullptr, definitions);
-  tmpl.WriteWerkstueckSyncFormat(*board, nullptr, definitions);
-  tmpl.WriteWerkstueckRueckseite(*board, nullptr, definitions);
-  tmpl.WriteFormatierung(*board, nullptr);
+  const NCUnitEntry unit{"Unit", 2};
+  tmpl.WriteWerkstueckMain(*board, nullptr, &unit, definitions);
+  tmpl.WriteWerkstueckSyncFormat(*board, nullptr, &unit, definitions);
+  tmpl.WriteWerkstueckRueckseite(*board, nullptr, nullptr, definitions);
+  tmpl.WriteFormatierung(*board, nullptr, &unit);
   for (int32_t i = 0; i < board->GetMachiningCount(); ++i)
     if (NCBearbeitung* m = board->GetMachining(i)) {
       auto change = m->WriteToolChange(tmpl, nullptr);

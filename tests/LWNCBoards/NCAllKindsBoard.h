@@ -37,7 +37,9 @@ inline std::unique_ptr<NCWerkstueck> AllKindsBoard()
     add(std::make_unique<NCHorizontaleAnkoernung>(WorldPt(0, 150), 5, 2, 9.5, 3, 0, ""));
     add(std::make_unique<NCSchraegeBohrung>(WorldPt(300, 0), 8, 20, 9.5, 2, 0, "", 0, 0, "", false, 30));
     add(std::make_unique<NCLochreihe>(100, 50, 5, 13, 100, 3, int16_t(32), 10.0, 10.0));
+    // Without pin values a connector is written drilling by drilling; with them, through its own section.
     add(std::make_unique<NCVerbinder>(WorldPt(200, 30), 15, 13, 24, 2, 8, 30, 9.5, false, 0, 0, 0, 0));
+    add(std::make_unique<NCVerbinder>(WorldPt(250, 30), 15, 13, 24, 2, 8, 30, 9.5, true, 8, 10, 32, 0));
     add(std::make_unique<NCTopf>(WorldPt(22, 300), 35, 13, 1, true, 8, 10, 45, 9.5, "HINGE", 0));
     add(std::make_unique<NCNut>(WorldPt(10, 200), 8, 10, strip, 0, NCInsertionData()));
     add(std::make_unique<NCFalz>(WorldPt(10, 220), 8, 10, strip, 0, NCInsertionData()));

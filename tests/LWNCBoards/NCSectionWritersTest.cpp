@@ -23,6 +23,7 @@
 #include "LWNCBoards/NCNutFalzBase.h"
 #include "LWNCBoards/NCPolyLine.h"
 #include "LWNCBoards/NCRechtecktasche.h"
+#include "LWNCBoards/NCSaegen.h"
 #include "LWNCBoards/NCTextPair.h"
 #include "LWNCBoards/NCWerkzeugIDFile.h"
 #include "LWNCBoards/NCWorkpieceOutputs.h"
@@ -134,7 +135,7 @@ TEST_F(NCSectionWritersTest, OutlineProgramAndDefinitionsInTheWorkpieceSection)
               {"POLYFIRSTCOUNTERCLOCKWISE", "x"}, {"POLYBODY", "BODY [?XEND]"}, {"POLYBODYCLOCKWISE", "x"},
               {"POLYBODYCOUNTERCLOCKWISE", "x"}, {"POLYLAST", "LAST [?XEND]"}, {"POLYLASTCLOCKWISE", "x"},
               {"POLYLASTCOUNTERCLOCKWISE", "x"}});
-        auto out = tmpl.WriteWerkstueck(*board, nullptr, TXString());
+        auto out = tmpl.WriteWerkstueck(*board, nullptr, nullptr, TXString());
         ASSERT_TRUE(out) << c.section;
         EXPECT_EQ(c.expected, out->GetFirstText().bytes()) << c.section;
     }
@@ -145,7 +146,7 @@ TEST_F(NCSectionWritersTest, BackSideFallsBackToTheWorkpieceSection)
     auto board = TestBoard();
     NCMachineTemplate tmpl;
     Load(tmpl, "", {{"WERKSTUECK", "plain"}});
-    auto out = tmpl.WriteWerkstueckRueckseite(*board, nullptr, TXString());
+    auto out = tmpl.WriteWerkstueckRueckseite(*board, nullptr, nullptr, TXString());
     ASSERT_TRUE(out);
     EXPECT_EQ("plain", out->GetFirstText().bytes());
     EXPECT_EQ((std::vector<std::string>{"Section Start: WERKSTUECKRUECKSEITE", "Section required: WERKSTUECKRUECKSEITE",
@@ -153,7 +154,7 @@ TEST_F(NCSectionWritersTest, BackSideFallsBackToTheWorkpieceSection)
                                         "Section End: WERKSTUECKRUECKSEITE"}),
               Log("Section "));
     NCLogger::Instance().Clear();
-    EXPECT_FALSE(tmpl.WriteFormatierung(*board, nullptr));
+    EXPECT_FALSE(tmpl.WriteFormatierung(*board, nullptr, nullptr));
     EXPECT_TRUE(Logged("Section required: FORMATIERUNG"));
 }
 
@@ -165,9 +166,9 @@ TEST_F(NCSectionWritersTest, OnlyTheTestingWritersMissTheDefinitionsPlaceholder)
          {{"WERKSTUECK", "w"}, {"WERKSTUECKFORMAT", "f"}, {"POLYDEFBODY", "b"}, {"POLYDEFBODYCLOCKWISE", "b"},
           {"POLYDEFBODYCOUNTERCLOCKWISE", "b"}});
     ASSERT_TRUE(tmpl.HasPolyDefSections());
-    EXPECT_TRUE(tmpl.WriteWerkstueckFormat(*board, nullptr, TXString()));
+    EXPECT_TRUE(tmpl.WriteWerkstueckFormat(*board, nullptr, nullptr, TXString()));
     EXPECT_TRUE(Log("Variable").empty());
-    EXPECT_TRUE(tmpl.WriteWerkstueck(*board, nullptr, TXString()));
+    EXPECT_TRUE(tmpl.WriteWerkstueck(*board, nullptr, nullptr, TXString()));
     EXPECT_EQ((std::vector<std::string>{"Variable '[?POLYDEFINITIONS]' not found in section 'WERKSTUECK'"}),
               Log("Variable"));
 }
@@ -264,7 +265,9 @@ TEST_F(NCSectionWritersTest, CentrePunchesAndTheirDepth)
 
 TEST_F(NCSectionWritersTest, RowsOfHolesAgainstTheirMinimum)
 {
+    // An absent setting means 2.
     for (const auto& c : {std::make_pair("MINLOCHREIHE: 4\r\n", ""),
+                          std::make_pair("MINLOCHREIHE: 2\r\n", "3 32.00 X V8 V8"),
                           std::make_pair("", "3 32.00 X V8 V8")}) {
         NCMachineTemplate tmpl;
         Load(tmpl, c.first, {{"LOCHREIHE", "[?ANZ_BOHRUNGEN] [?RASTER] [?DIR] [?TOOLID] [?WERKZEUG_ID]"}});
@@ -299,32 +302,61 @@ TEST_F(NCSectionWritersTest, ToolChangesAndTheirLookup)
     EXPECT_EQ(nullptr, FindToolChangeEntry(list, "TOOLCHANGE-NONE"));
 }
 
-TEST_F(NCSectionWritersTest, GroovesChooseByPlunge)
+TEST_F(NCSectionWritersTest, GroovesAndRabbetsChooseByPlunge)
 {
     auto board = TestBoard();
     NCInsertionData plunged;
     plunged.startsInside = true;
     const std::vector<WorldPt> strip{WorldPt(0, 0), WorldPt(100, 0), WorldPt(100, 8), WorldPt(0, 8)};
+    enum Writer { kGroove, kRebate, kLineGroove, kLineRebate };
+    // Each section's text is its name.
     const struct {
-        const char* section;
+        Writer writer;
+        std::vector<const char*> sections;
         bool plunged;
         const char* expected;
         const char* log;
     } cases[] = {
-        {"NUT", true, "", "Section required: NUTEINGESETZT"},
-        {"NUTEINGESETZT", false, "NUTEINGESETZT", "Dado using section NUTEINGESETZT"},
-        {"NUT", false, "NUT", "Dado using section NUT"},
+        {kGroove, {"NUT"}, true, "", "Section required: NUTEINGESETZT"},
+        {kGroove, {"NUTEINGESETZT"}, false, "NUTEINGESETZT", "Dado using section NUTEINGESETZT"},
+        {kGroove, {"NUT", "NUTEINGESETZT"}, false, "NUT", "Processing dado (sections NUT or NUTEINGESETZT )"},
+        {kGroove, {}, false, "", "Section required: NUT"},
+        {kRebate, {"FALZ", "FALZEINGESETZT"}, true, "FALZEINGESETZT", "Rabbet using section FALZEINGESETZT"},
+        {kRebate, {"FALZ"}, false, "FALZ", "End processing rabbet (sections FALZ or FALZEINGESETZT )"},
+        {kLineGroove, {"LINIENNUT", "NUT"}, false, "LINIENNUT",
+         "Processing line dado (sections LINIENNUT , NUT or NUTEINGESETZT )"},
+        {kLineGroove, {"NUT", "NUTEINGESETZT"}, false, "NUT", "Line dado using section NUT"},
+        {kLineGroove, {"LINIENNUT", "NUT"}, true, "", "Section required: NUTEINGESETZT"},
+        {kLineGroove, {}, false, "", "Section required: LINIENNUT"},
+        {kLineRebate, {"LINIENFALZ", "FALZEINGESETZT"}, true, "FALZEINGESETZT",
+         "Line rabbet using section FALZEINGESETZT"},
+        {kLineRebate, {"FALZ"}, false, "FALZ", "Line rabbet using section FALZ"},
     };
     for (const auto& c : cases) {
+        Sections sections;
+        for (const char* name : c.sections)
+            sections[name] = name;
         NCMachineTemplate tmpl;
-        Load(tmpl, "", {{c.section, c.section}});
-        NCNut groove(WorldPt(10, 10), 8, 10, strip, 0, c.plunged ? plunged : NCInsertionData());
-        groove.SetWorkpiece(board.get());
+        Load(tmpl, "", sections);
+        const NCInsertionData insertion = c.plunged ? plunged : NCInsertionData();
         NCBearbeitungOutput out;
-        tmpl.WriteGroove(groove, nullptr, out);
-        EXPECT_EQ(c.expected, Joined(out)) << c.section;
+        if (c.writer == kGroove || c.writer == kRebate) {
+            NCNut groove(WorldPt(10, 10), 8, 10, strip, 0, insertion);
+            NCFalz rabbet(WorldPt(10, 10), 8, 10, strip, 0, insertion);
+            groove.SetWorkpiece(board.get());
+            rabbet.SetWorkpiece(board.get());
+            c.writer == kGroove ? tmpl.WriteGroove(groove, nullptr, out) : tmpl.WriteRebate(rabbet, nullptr, out);
+        } else {
+            NCLinienNut groove(WorldPt(10, 10), 100, 0, 8, 5, 0, 1, 0, "LN", 0, false, insertion);
+            NCLinienFalz rabbet(WorldPt(10, 10), 100, 0, 8, 5, 1, "LF", 0, false, insertion);
+            groove.SetWorkpiece(board.get());
+            rabbet.SetWorkpiece(board.get());
+            c.writer == kLineGroove ? tmpl.WriteLineGroove(groove, nullptr, out)
+                                    : tmpl.WriteLineRebate(rabbet, nullptr, out);
+        }
+        EXPECT_EQ(c.expected, Joined(out)) << c.log;
         EXPECT_TRUE(Logged(c.log)) << c.log;
-        EXPECT_TRUE(Logged("Processing dado (sections NUT or NUTEINGESETZT )"));
+        EXPECT_TRUE(Log("Section Start").empty()) << c.log;
     }
     // The plunged section gets the plunge data.
     NCMachineTemplate tmpl;
@@ -346,35 +378,64 @@ TEST_F(NCSectionWritersTest, WorkpiecePlaceholders)
     tmpl.SetLastProgramName("P01");
     auto board = TestBoard(600, 400, 19, true, 1);
     const NCReplacerContext context = tmpl.MakeReplacerContext();
-    auto fill = [&](const char* text, const NCExportSettings* settings, int16_t instances) {
+    auto fill = [&](const char* text, const NCExportSettings* settings, const NCUnitEntry* unit = nullptr) {
         TXString t = text;
-        WerkstueckReplacer(tmpl, *board, settings, instances, context).Replace(t);
+        WerkstueckReplacer(tmpl, *board, settings, unit, context).Replace(t);
         return t.bytes();
     };
-    EXPECT_EQ("1 P01 P01.nc", fill("[?ANZAHL] [?PRG_NAME] [?PRG_NAMEEXT]", nullptr, 1));
+    EXPECT_EQ("1 P01 P01.nc", fill("[?ANZAHL] [?PRG_NAME] [?PRG_NAMEEXT]", nullptr));
     board->SetAnzahl(3);
-    EXPECT_EQ("6", fill("[?ANZAHL]", nullptr, 2));
+    const NCUnitEntry twice{"Kitchen", 2};
+    EXPECT_EQ("6", fill("[?ANZAHL]", nullptr, &twice));
     board->SetMaserrichtung(1);
-    EXPECT_EQ("Quer Quer Ja 1", fill("[?GRAIN] [?MASERRICHTUNG] [?MASERRICHTUNG_QUER] [?GRAINASNUMBER]", nullptr, 1));
+    EXPECT_EQ("Quer Quer Ja 1", fill("[?GRAIN] [?MASERRICHTUNG] [?MASERRICHTUNG_QUER] [?GRAINASNUMBER]", nullptr));
     board->SetMaserrichtung(5);
-    EXPECT_EQ("5 Nein 2", fill("[?GRAIN] [?MASERRICHTUNG_QUER] [?GRAINASNUMBER]", nullptr, 1));
+    EXPECT_EQ("5 Nein 2", fill("[?GRAIN] [?MASERRICHTUNG_QUER] [?GRAINASNUMBER]", nullptr));
     // Edges left 1 and right 2 come off a formatted board, not under the global "no format" mode.
-    EXPECT_EQ("597.00 393.00", fill("[?X] [?Y]", nullptr, 1));
+    EXPECT_EQ("597.00 393.00", fill("[?X] [?Y]", nullptr));
     NCExportSettings noFormat;
     noFormat.formattingMode = 2;
-    EXPECT_EQ("600.00 2", fill("[?X] [?GLOBALFORMAT]", &noFormat, 1));
+    EXPECT_EQ("600.00 2", fill("[?X] [?GLOBALFORMAT]", &noFormat));
+    auto edgesOfTwo = std::make_unique<NCWerkstueck>(600, 400, 19, NCPolyLineSegmentList(), "Side", "Side out", "MAT",
+                                                     0, 0, "EL", 2, "ER", 2, "EB", 2, "EF", 2, "P2", true, false, "",
+                                                     "", "", "", "", "", "U1", "P2");
+    TXString x = "[?X]";
+    WerkstueckReplacer(tmpl, *edgesOfTwo, nullptr, nullptr, context).Replace(x);
+    EXPECT_EQ("596.00", x.bytes());
     EXPECT_EQ("0 0.00 Nein .", fill("[?GLOBALFORMAT] [?GLOBALAUFMASS_X] [?GLOBALRUECKSEITEFERTIGMASS] [?NAMEINNCDIALOG].",
-                                    nullptr, 1));
+                                    nullptr));
     // With settings: the global back-side flag and the name the export dialog shows.
     NCExportSettings named;
     named.oppositeSideFinishedSize = true;
     named.exportName = "Kitchen";
-    EXPECT_EQ("Ja Kitchen.", fill("[?GLOBALRUECKSEITEFERTIGMASS] [?NAMEINNCDIALOG].", &named, 1));
+    EXPECT_EQ("Ja Kitchen.", fill("[?GLOBALRUECKSEITEFERTIGMASS] [?NAMEINNCDIALOG].", &named));
     TXString a = "[?X] [?ANZAHL]";
     TXString b = a;
-    WerkstueckReplacer(tmpl, *board, nullptr, 1, context).Replace(a);
-    PrgEndReplacer(tmpl, *board, nullptr, 1, context).Replace(b);
+    WerkstueckReplacer(tmpl, *board, nullptr, &twice, context).Replace(a);
+    PrgEndReplacer(tmpl, *board, nullptr, &twice, context).Replace(b);
     EXPECT_EQ(a, b);
+}
+
+TEST_F(NCSectionWritersTest, TheProgramsCabinetEntryCountsTheWorkpiece)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "", {{"PRGSTART", "S [?ANZAHL]"}, {"WERKSTUECK", "W [?ANZAHL] [?STAERKE]"}, {"PRGEND", "E [?ANZAHL]"}});
+    auto board = TestBoard();
+    board->SetAnzahl(3);
+    auto program = [&] {
+        NCWorkpieceOutputs outputs;
+        outputs.Build(*board, tmpl, nullptr, "P1");
+        std::string text;
+        for (int32_t i = 0; i < outputs.GetCount(); ++i)
+            text += (i ? "|" : "") + outputs.GetFirstText(i).bytes();
+        return text;
+    };
+    // The machining model asks for the sections by name; the entry comes from whoever exports the board.
+    const NCUnitEntry unit{"Kitchen", 2};
+    tmpl.SetUnitEntry(&unit);
+    EXPECT_EQ("S 6|W 6 19.00|E 6", program());
+    tmpl.SetUnitEntry(nullptr);
+    EXPECT_EQ("S 3|W 3 19.00|E 3", program());
 }
 
 TEST_F(NCSectionWritersTest, DrillingPlaceholdersAndTheToolRule)
@@ -442,6 +503,18 @@ TEST_F(NCSectionWritersTest, LineToolModesAndDirections)
     TXString t = "[?RICHTUNGSWINKEL]";
     LinienNutReplacer(alongY, NCLineToolMode::kLine, context).Replace(t);
     EXPECT_EQ("90.00", t.bytes());
+
+    // The radius-correction word of the saw's code, or the code beyond the template's words.
+    tmpl.SetRadiusKorrektur("G40 G41");
+    for (const auto& c : {std::make_pair(1, "G41 Ja Ja"), std::make_pair(7, "7 Ja Ja")}) {
+        NCSaegen saw(WorldPt(0, 0), 600, 0, 4, 19, 0, c.first, 1, 19, false, 10, "SAW", 1, 2, 3, "4000", 0, 1, false,
+                     true, 5);
+        saw.SetWorkpiece(board.get());
+        saw.ComputeGeometry(tmpl);
+        TXString r = "[?RADIUSKORREKTUR] [?WERKZEUGKORREKTUR] [?TOOLADJUSTMENT]";
+        SaegenReplacer(saw, tmpl.GetRadiusKorrektur(), context).Replace(r);
+        EXPECT_EQ(c.second, r.bytes()) << c.first;
+    }
 }
 
 TEST_F(NCSectionWritersTest, PocketPlaceholders)
@@ -611,60 +684,175 @@ TEST_F(NCSectionWritersTest, PolyDefinitionIndexAndPolyLinePlaceholders)
     EXPECT_EQ("4 -1 G41 0.00 -1.00", t.bytes());
 }
 
+TEST_F(NCSectionWritersTest, MachiningSectionsFillThePartPlaceholdersOfTheirWorkpiece)
+{
+    NCMachineTemplate tmpl;
+    Load(tmpl, "",
+         {{"BOHRUNG_VERT", "BV [?PARTID] [?STAERKE] [?NAME]"}, {"RECHTECKTASCHE_VERT", "RT [?UNITID] [?WSSEITE]"},
+          {"POLYFIRST", "PF [?PARTID] [?WS_X]"}, {"POLYFIRSTCLOCKWISE", "c"}, {"POLYFIRSTCOUNTERCLOCKWISE", "cc"}});
+    auto board = TestBoard(600, 400, 19, false, 1, "OBJ", NCPolyLineSegmentList());
+    NCVertikaleBohrung placed(10, 20, 8, 13, "", 0, 0, "", false, "");
+    placed.SetWorkpiece(board.get());
+    NCVertikaleBohrung loose(10, 20, 8, 13, "", 0, 0, "", false, "");
+    NCRechtecktaschenDaten data;
+    data.Laenge = 100;
+    NCRechtecktasche pocket(WorldPt(50, 20), data);
+    pocket.SetWorkpiece(board.get());
+    NCPolyLine polyline = MakePolyLine(Segments({WorldPt(0, 0), WorldPt(50, 0)}));
+    polyline.SetWorkpiece(board.get());
+    NCBearbeitungOutput out;
+    tmpl.WriteVerticalDrilling(placed, nullptr, out);
+    // A machining on no workpiece leaves them for the operator to see.
+    tmpl.WriteVerticalDrilling(loose, nullptr, out);
+    tmpl.WriteRectangularPocket(pocket, nullptr, out);
+    tmpl.WritePolyLine(polyline, nullptr, out);
+    EXPECT_EQ("BV P1 19.00 Side|BV [?PARTID] [?STAERKE] [?NAME]|RT U1 F|PF P1 600.00", Joined(out));
+}
+
 // ---- one board with every kind ----
 
-const char* const kDrill = "[?X] [?Y] [?FX] [?FY] [?ABSX] [?ABSY] [?D] [?TIEF] [?KANTEANSCHLAG_X] [?KANTEANSCHLAG_Y] "
-                           "[?TOOLID]/[?WERKZEUG_ID] [?VERWENDUNG] [?ARTIKELNUMMER] [?ZUSTELLUNG] [?VORSCHUB] "
-                           "[?BEARBEITUNGSART] [?EINMESSEN]";
-const char* const kLine = "[?X] [?Y] [?XE] [?YE] [?FX] [?FYE] [?ABSXE] [?BREITE] [?TIEF] [?TOOLID] [?LAENGE] "
-                          "[?RICHTUNGSWINKEL] [?MITTEX] [?FMIDDLEY] [?XSTART] [?YEND] [?ABSXSTART] [?PT1X] [?PT2Y] "
-                          "[?PT3X] [?PT4Y] [?FPT3X] [?ABSPT4Y] [?POLYDEFINDEX] [?KANTEANSCHLAG_Y]";
-const char* const kStrip = "[?X] [?Y] [?FX] [?XE] [?YE] [?ABSYE] [?BREITE] [?TIEF] [?WINKEL] [?GEHRUNGSWINKEL] "
-                           "[?LAENGE] [?RICHTUNGSWINKEL] [?MITTEX] [?ABSMIDDLEY] [?POLYDEFINDEX] [?KANTEANSCHLAG_X]";
+// "[?A] [?B] ..." of the names.
+std::string Names(std::initializer_list<const char*> names)
+{
+    std::string text;
+    for (const char* name : names)
+        text += (text.empty() ? "[?" : " [?") + std::string(name) + "]";
+    return text;
+}
+
+std::string Corners()
+{
+    std::string text;
+    for (const char* pre : {"", "F", "ABS"})
+        for (int i = 1; i <= 4; ++i)
+            text += std::string(" [?") + pre + "PT" + std::to_string(i) + "X] [?" + pre + "PT" + std::to_string(i) + "Y]";
+    return text.substr(1);
+}
+
+std::string Middles()
+{
+    return Names({"MITTEX", "MITTEY", "MIDDLEX", "MIDDLEY", "FMITTEX", "FMITTEY", "FMIDDLEX", "FMIDDLEY", "ABSMITTEX",
+                  "ABSMITTEY", "ABSMIDDLEX", "ABSMIDDLEY"});
+}
+
+// Every placeholder of each kind, and a few of the workpiece's part behind "|" in every machining section.
+const std::string kPart = " | " + Names({"PARTID", "STAERKE", "WSSEITE", "NAME"});
+const std::string kStartEnd = Names({"X", "Y", "XE", "YE", "FX", "FY", "FXE", "FYE", "ABSX", "ABSY", "ABSXE", "ABSYE"});
+const std::string kDrill = Names({"X", "Y", "FX", "FY", "ABSX", "ABSY", "D", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y",
+                                  "TOOLID", "WERKZEUG_ID", "VERWENDUNG", "ARTIKELNUMMER", "ARTICLENUMBER"});
+const std::string kDrillExtras = kDrill + " " + Names({"ZUSTELLUNG", "VORSCHUB", "BEARBEITUNGSART", "EINMESSEN", "TIEF"});
+const std::string kPunch = kDrill + " " + Names({"REALTIEF", "TIEF"});
+const std::string kLine =
+    kStartEnd + " " +
+    Names({"BREITE", "TIEF", "VERWENDUNG", "WERKZEUG_ID", "TOOLID", "LAENGE", "RICHTUNGSWINKEL"}) + " " + Middles() +
+    " " +
+    Names({"XSTART", "YSTART", "XEND", "YEND", "FXSTART", "FYSTART", "FXEND", "FYEND", "ABSXSTART", "ABSYSTART",
+           "ABSXEND", "ABSYEND"}) +
+    " " + Corners() + " " + Names({"POLYDEFINDEX", "WSSEITE", "NAME", "NAME_AUSGABE", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y"});
+const std::string kStrip = Names({"X", "Y", "FX", "FY", "ABSX", "ABSY", "XE", "YE", "FXE", "FYE", "ABSXE", "ABSYE", "BREITE",
+                                  "TIEF", "WINKEL", "VERWENDUNG", "POLYDEFINDEX", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y",
+                                  "LAENGE", "RICHTUNGSWINKEL"}) +
+                           " " + Middles();
+const std::string kBevel = kStartEnd + " " +
+                           Names({"BREITE", "TIEF", "GEHRUNGSWINKEL", "RICHTUNGSWINKEL", "VERWENDUNG", "POLYDEFINDEX",
+                                  "WSSEITE", "NAME", "NAME_AUSGABE", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y"});
+std::string SegmentPoints(const char* tag)
+{
+    std::string text;
+    for (const char* pre : {"", "ABS", "F"})
+        for (const char* point : {"X%sSTART", "Y%sSTART", "X%sEND", "Y%sEND"})
+            text += std::string(" [?") + pre + TXString::Formatted(point, tag).bytes() + "]";
+    return text.substr(1);
+}
+const std::string kSegment =
+    Names({"WS_X", "WS_Y"}) + " " + SegmentPoints("") + " " + SegmentPoints("P") + " " + SegmentPoints("N") + " " +
+    Names({"XCENTER", "YCENTER", "ABSXCENTER", "ABSYCENTER", "FXCENTER", "FYCENTER", "ANGLESTART", "ANGLEEND",
+           "ANGLESWEEP", "ARCRADIUS", "CLOCKWISE", "SEGMENTINDEX", "POLYVERTEXCOUNTER", "ZUSTELLUNG", "WERKZEUG_ID",
+           "TOOLID", "ZUSTELLUNGINITIALZ", "ZUSTELLUNGSTARTZ", "ZUSTELLUNGENDZ", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y",
+           "VERWENDUNG"});
+const std::string kPolyLine =
+    Names({"POLYDEFINDEX", "BREITE", "STARTZ", "ENDZ", "RADIUSKORREKTUR", "MINSEGMENTINDEX", "MAXSEGMENTINDEX",
+           "WERKZEUGINFO", "POLYVERTEXCOUNTERVALUE", "ANFAHRANWEISUNG", "ANFAHRANWEISUNGTYP", "ANFAHRT", "DREHZAHL",
+           "VORSCHUB", "KONTURABSTAND", "EINTAUCHEN", "WERKZEUGE", "DATA", "TASCHEAUSRAEUMEN", "MEHRFACHNUTZUNG",
+           "VWCLASSNAME", "METHOD", "XNORMAL", "YNORMAL"});
+const std::string kWorkpiece =
+    Names({"PRG_NAME", "PRG_NAMEEXT", "X", "Y", "AUFMASS_X", "AUFMASS_Y", "WSFORMAT", "WSGETRENNTFORMAT",
+           "WSRUECKSEITEFERTIGMASS", "DOGETRENNTFORMAT", "GLOBALFORMAT", "GLOBALAUFMASS_X", "GLOBALAUFMASS_Y",
+           "GLOBALRUECKSEITEFERTIGMASS", "DOFORMAT", "DOAUFMASS_X", "DOAUFMASS_Y", "WSPOLYGONAL", "KANTEANSCHLAG_X",
+           "KANTEANSCHLAG_Y", "MASERRICHTUNG_QUER", "MASERRICHTUNG", "GRAIN", "GRAINASNUMBER", "ANZAHL",
+           "FIXINGEDGERAW1", "FIXINGEDGERAW4", "ORDEREDGERAW1", "ORDEREDGERAW4", "MATERIALDESCRIPTION",
+           "MATERIALBEZEICHNUNG", "FUEGEN", "AUFLAGEFERTIGHAUPTSEITE", "AUFLAGEFERTIGNEBENSEITE",
+           "DORUECKSEITEFERTIGMASS", "FUEGEMASSZUGABE", "NAMEINNCDIALOG"}) +
+    "\r\n" +
+    Names({"UNITID", "PARTID", "BAUTEIL_NAME", "BAUTEIL_NAMEAUSGABE", "WS_X", "WS_Y", "STAERKE", "ANSCHLAG",
+           "X_FERTIG", "Y_FERTIG", "WSSEITE", "NAME", "NAME_AUSGABE", "WSDREH", "IS_FORMAT", "KANTE_LINKS",
+           "KANTE_RECHTS", "KANTE_HINTEN", "KANTE_VORNE", "ART_KANTE_L", "ART_KANTE_U", "BEMERKUNG", "BEZEICHNUNG",
+           "MATERIAL"});
 
 Sections AllKindsSections()
 {
     Sections s = {
         {"PRGSTART", "%PRG [?PRG_NAME] [?ANZAHL]\r\n[?POLYDEFINITIONS]"},
-        {"WERKSTUECK", "WS [?X] [?Y] [?AUFMASS_X] [?WSFORMAT] [?DOFORMAT] [?WSPOLYGONAL] [?GRAIN] [?GRAINASNUMBER] "
-                       "[?FUEGEN] [?GLOBALFORMAT]\r\n[?POLYWSEXEC]"},
-        {"PRGEND", "END [?PRG_NAMEEXT] [?X]"},
-        {"BOHRUNG_VERT", std::string("BV ") + kDrill},
-        {"BOHRUNG_VERT_DURCH", std::string("BVD ") + kDrill},
-        {"BOHRUNG_HORIZONTAL", std::string("BH [?Z] [?SEITE] [?ROTATIONZ] [?RICHTUNGSWINKEL] ") + kDrill},
-        {"BOHRUNG_SCHRAEG", "BS [?WINKEL] [?RICHTUNG] [?DELTAZ] [?ROTATIONZ] [?RICHTUNGSWINKEL] [?TIEF]"},
-        {"ANKOERNUNG_VERT", "AV [?TIEF] [?REALTIEF] [?TOOLID]/[?WERKZEUG_ID]"},
-        {"ANKOERNUNG_HORIZONTAL", "AH [?Z] [?SEITE] [?TIEF] [?REALTIEF]"},
-        {"LOCHREIHE", "LR [?XE] [?YE] [?XE_HINTEN] [?FYE_HINTEN] [?ABSXE] [?LAENGE] [?RASTER] [?ANZ_BOHRUNGEN] [?DIR]"},
-        {"VERBINDER", "VB [?WINKEL] [?RICHTUNGSWINKEL] [?TOOLID]/[?WERKZEUG_ID]"},
-        {"TOPF", "TP [?DUEBELPOSITION] [?DUEB1] [?DUEB2] [?DUEB_D] [?DUEB_Z] [?RICHTUNGSWINKEL] [?TOOLID]"},
-        {"NUT", std::string("NUT ") + kStrip},
-        {"FALZ", std::string("FALZ ") + kStrip},
-        {"GEHRUNG", std::string("GEHRUNG ") + kStrip},
-        {"FASE", std::string("FASE ") + kStrip},
-        {"LINIENNUT", std::string("LNUT ") + kLine + " [?WINKEL]"},
-        {"LINIENFALZ", std::string("LFALZ ") + kLine + " [?WINKEL]"},
-        {"LINIENFASE", std::string("LFASE ") + kLine + " [?GEHRUNGSWINKEL]"},
-        {"LINIENGEHRUNG", std::string("LGEHRUNG ") + kLine + " [?GEHRUNGSWINKEL]"},
-        {"SAEGEN", std::string("SAW ") + kLine + " [?RADIUSKORREKTUR] [?VORRITZTIEFE] [?GEGENLAUF] [?DREHZAHL] "
-                                                 "[?TOOLADJUSTMENT] [?SECURITYDISTANCE]"},
-        {"HORIZONTALENUT", "HN [?X] [?YE] [?Z1] [?Z2] [?ZMIDDLE] [?LEFTRIGHT] [?BREITE] [?TIEF] [?LAENGE] [?TOOLID] "
-                           "[?RICHTUNGSWINKEL]"},
-        {"AUSKLINKUNG", "AK [?PT1X] [?PT2X] [?PT3Y] [?FPT4Y] [?ABSPT4X] [?POLYDEFINDEX] [?KANTEANSCHLAG_X]"},
-        {"NCMACRO", "MAC [?MACRONAME] [?X] [?FY] [?LAENGE] [?REALBREITE] [?WINKEL] [?P1] [?N5] [?MITTEX] [?MITTEY]"},
-        {"POSITIONSRAHMEN", "PR [?X] [?Y] [?XE] [?YE] [?FXE] [?TEILENAME] [?KANTEANSCHLAG_X]"},
-        {"RECHTECKTASCHE_VERT", "RT [?BREITE] [?LAENGE] [?TIEF] [?PATHOVERLAP] [?MITTEX] [?MITTEY] [?TOOLID] [?PT3X]"},
-        {"TOOLCHANGE-BOHRUNG_VERT", "TC [?D] [?TOOLID]"},
+        {"WERKSTUECK", "WS " + kWorkpiece + "\r\n[?POLYWSEXEC]"},
+        {"PRGEND", "END [?PRG_NAMEEXT] [?X] [?ANZAHL]"},
+        {"BOHRUNG_VERT", "BV " + kDrillExtras + kPart},
+        {"BOHRUNG_VERT_DURCH", "BVD " + kDrillExtras + kPart},
+        {"BOHRUNG_HORIZONTAL", "BH " + kDrillExtras + " " + Names({"Z", "SEITE", "ROTATIONZ", "RICHTUNGSWINKEL"}) + kPart},
+        {"BOHRUNG_SCHRAEG",
+         "BS " + kDrillExtras + " " + Names({"WINKEL", "RICHTUNG", "DELTAZ", "ROTATIONZ", "RICHTUNGSWINKEL"}) + kPart},
+        {"ANKOERNUNG_VERT", "AV " + kPunch + kPart},
+        {"ANKOERNUNG_HORIZONTAL", "AH " + kPunch + " " + Names({"Z", "SEITE", "ROTATIONZ", "RICHTUNGSWINKEL"}) + kPart},
+        {"LOCHREIHE", "LR " + kDrillExtras + " " +
+                          Names({"XE", "YE", "XE_HINTEN", "YE_HINTEN", "FXE", "FYE", "FXE_HINTEN", "FYE_HINTEN", "ABSXE",
+                                 "ABSYE", "ABSXE_HINTEN", "ABSYE_HINTEN", "LAENGE", "RASTER", "ANZ_BOHRUNGEN", "DIR"}) +
+                          kPart},
+        {"VERBINDER", "VB " + kDrillExtras + " " + Names({"WINKEL", "RICHTUNGSWINKEL"}) + kPart},
+        {"TOPF", "TP " + kDrillExtras + " " +
+                     Names({"DUEBELPOSITION", "DUEB1", "DUEB2", "DUEB_D", "DUEB_Z", "RICHTUNGSWINKEL"}) + kPart},
+        {"NUT", "NUT " + kStrip + kPart},
+        {"FALZ", "FALZ " + kStrip + kPart},
+        {"GEHRUNG", "GEHRUNG " + kBevel + kPart},
+        {"FASE", "FASE " + kBevel + kPart},
+        {"LINIENNUT", "LNUT " + kLine + " [?WINKEL]" + kPart},
+        {"LINIENFALZ", "LFALZ " + kLine + " [?WINKEL]" + kPart},
+        {"LINIENFASE", "LFASE " + kLine + " [?GEHRUNGSWINKEL]" + kPart},
+        {"LINIENGEHRUNG", "LGEHRUNG " + kLine + " [?GEHRUNGSWINKEL]" + kPart},
+        {"SAEGEN", "SAW " + kLine + " " +
+                       Names({"GEHRUNGSWINKEL", "RADIUSKORREKTUR", "VORRITZTIEFE", "SCHNITTTIEFE", "GEGENLAUF",
+                              "ANFAHRTSTRECKE", "EINTAUCHVORSCHUB", "SCHNEIDVORSCHUB", "RITZVORSCHUB", "DREHZAHL",
+                              "WERKZEUGKORREKTUR", "TOOLADJUSTMENT", "SICHERHEITSABSTAND", "SECURITYDISTANCE"}) +
+                       kPart},
+        {"HORIZONTALENUT", "HN " + kStartEnd + " " +
+                               Names({"Z1", "Z2", "ZMITTEL", "ZMIDDLE", "LINKSRECHTS", "LEFTRIGHT", "VERWENDUNG", "BREITE",
+                                      "TIEF", "LAENGE", "WERKZEUG_ID", "TOOLID", "POLYDEFINDEX", "WSSEITE", "NAME",
+                                      "NAME_AUSGABE", "RICHTUNGSWINKEL", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y"}) +
+                               kPart},
+        {"AUSKLINKUNG", "AK " + Corners() + " " +
+                            Names({"POLYDEFINDEX", "POLYDEFINDEXINCREMENT", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y"}) + kPart},
+        {"NCMACRO", "MAC " +
+                        Names({"X", "Y", "FX", "FY", "ABSX", "ABSY", "LAENGE", "BREITE", "REALLAENGE", "REALBREITE",
+                               "MACRONAME", "MAKRONAME", "WINKEL", "P1", "P2", "P3", "P4", "P5", "N1", "N2", "N3", "N4",
+                               "N5", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y"}) +
+                        " " + Middles() + kPart},
+        {"POSITIONSRAHMEN",
+         "PR " + kStartEnd + " " + Names({"TEILENAME", "VERWENDUNG", "KANTEANSCHLAG_X", "KANTEANSCHLAG_Y"}) + kPart},
+        {"RECHTECKTASCHE_VERT", "RT " +
+                                    Names({"BREITE", "LAENGE", "TIEF", "VERWENDUNG", "CORNERRADIUS", "ECKRADIUS",
+                                           "PATHOVERLAP", "ZUSTELLUNG", "RICHTUNGSWINKEL", "KANTEANSCHLAG_X",
+                                           "KANTEANSCHLAG_Y"}) +
+                                    " " + Middles() + " [?WERKZEUG_ID] [?TOOLID] " + Corners() + kPart},
+        {"TOOLCHANGE-BOHRUNG_VERT", "TC [?D] [?TOOLID] [?WERKZEUG_ID]" + kPart},
         {"TOOLCHANGE-BOHRUNG_HORIZONTAL", "TCH [?D] [?TOOLID]"},
-        {"POLYFIRST", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER] [?TOOLID] Z[?ZUSTELLUNGENDZ]"},
+        {"POLYFIRST", "G01 " + kSegment + kPart},
         {"POLYBODY", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER]"},
-        {"POLYLAST", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER] MAX[?MAXSEGMENTINDEX] W[?WERKZEUGE]"},
+        {"POLYLAST", "G01 X[?XEND] Y[?YEND] N[?POLYVERTEXCOUNTER] " + kPolyLine},
     };
     for (const char* position : {"POLYFIRST", "POLYBODY", "POLYLAST"}) {
         s[std::string(position) + "CLOCKWISE"] =
             "G02 X[?XEND] Y[?YEND] I[?XCENTER] J[?YCENTER] R[?ARCRADIUS] N[?POLYVERTEXCOUNTER]";
         s[std::string(position) + "COUNTERCLOCKWISE"] =
-            "G03 X[?XEND] Y[?YEND] I[?XCENTER] J[?YCENTER] R[?ARCRADIUS] N[?POLYVERTEXCOUNTER]";
+            "G03 X[?XEND] Y[?YEND] I[?XCENTER] J[?YCENTER] R[?ARCRADIUS] N[?POLYVERTEXCOUNTER] " +
+            Names({"ABSXCENTER", "FYCENTER", "ANGLESTART", "ANGLEEND", "ANGLESWEEP", "CLOCKWISE"});
     }
     return s;
 }
@@ -682,6 +870,9 @@ TEST_F(NCSectionWritersTest, ReferenceProgramOfEveryKind)
     NCMachineTemplate tmpl;
     Load(tmpl, "GRAINDEFINITION: Laengs Quer\r\nEXTENSION: .nc\r\nRADIUSKORREKTUR: G40 G41 G42\r\n",
          AllKindsSections());
+    // The board counts twice in its cabinet.
+    const NCUnitEntry unit{"Kitchen", 2};
+    tmpl.SetUnitEntry(&unit);
     auto board = AllKindsBoard();
     board->PrepareForExport(tmpl);
     NCLogger::Instance().Clear();
