@@ -574,7 +574,9 @@ void HostLayoutDialogs::CreatePullDownMenu(int32_t d, int16_t item, int16_t widt
 
 void HostLayoutDialogs::CreateImagePopup(int32_t d, int16_t item, int16_t width, int16_t height)
 {
-    Create(d, item, EKind::ComboBox, CBS_DROPDOWNLIST, width, height, TXString());
+    // Resources previewed into it become its entries, as in a thumbnail pop-up.
+    if (Create(d, item, EKind::ComboBox, CBS_DROPDOWNLIST, width, height, TXString()))
+        fThumbnailPopups.insert({d, item});
 }
 
 void HostLayoutDialogs::CreateListBox(int32_t d, int16_t item, int16_t width, int16_t lines)
