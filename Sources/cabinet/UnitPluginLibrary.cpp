@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "cabinet/CuttingListScriptFunctions.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/UnitPluginFunctions.h"
 #include "hostobjects/LWBasePIO.h"
@@ -336,9 +337,9 @@ constexpr NamedHandler kHandlers[] = {
     {"editHandles", NoEffect},
     {"unitCostingSilent", NoEffect},
     {"unitInstructionsSil", NoEffect},
-    {"cliSetID", NoEffect},
-    {"cliCreateEmpty", NoEffect},
-    {"cliSetConGroupIndex", NoEffect},
+    {"cliSetID", CliSetID},
+    {"cliCreateEmpty", CliCreateEmpty},
+    {"cliSetConGroupIndex", CliSetConGroupIndex},
     {"plAdmin", NoEffect},
     {"plClean", PlClean},
     {"plDoSQL", PlDoSQL},

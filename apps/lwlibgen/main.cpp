@@ -5,8 +5,9 @@
 //
 // LIST: one symbol per line, tab-separated: library file (relative to the libraries folder, "\" or "/"
 // separators), symbol name, width, depth, height (millimetres), optionally the symbol folder that holds
-// it and the parameters FIELD=TEXT of an "LW Frame" object it holds first (a frame partition); "#" lines
-// are comments. Each symbol is a box: its plan rectangle and an extrude of that height. A line of two fields, file and "texture NAME" or
+// it and the parameters FIELD=TEXT of an "LW Frame" object it holds first (a frame partition), or the
+// word "profile"; "#" lines are comments. Each symbol is a box: its plan rectangle and an extrude of that
+// height; a profile symbol is a flat closed polygon of width by depth (the height is not used). A line of two fields, file and "texture NAME" or
 // "hatch NAME", adds that resource; a line of the file alone makes it exist, empty if nothing else names
 // it. A library file is written only when its text changed, so the build does not touch files that are
 // up to date.
@@ -54,10 +55,11 @@ namespace {
 struct Symbol {
     std::string name;
     double width = 0, depth = 0, height = 0;
-    std::string kind;  // empty for a symbol; "texture" or "hatch"
-    std::string folder;  // the symbol folder holding the symbol; empty for the top level
+    std::string kind = {};  // empty for a symbol; "texture" or "hatch"
+    std::string folder = {};  // the symbol folder holding the symbol; empty for the top level
     // Parameters (1-based field, text) of an "LW Frame" object that the symbol holds first (a partition).
-    std::vector<std::pair<int16_t, std::string>> frameFields;
+    std::vector<std::pair<int16_t, std::string>> frameFields = {};
+    bool profile = false;  // a flat polygon instead of a box
 };
 
 constexpr int16_t kFrameFieldCount = 20;
@@ -116,6 +118,14 @@ bool WriteLibrary(const fs::path& file, const std::vector<Symbol>& symbols)
             for (const auto& [index, value] : s.frameFields)
                 lib.SetRecordField(lib.GetParametricRecord(frame), index, TXString(charsets::Utf8ToCp1252(value)));
             lib.AddToContainer(frame, def);
+        }
+        if (s.profile) {
+            MCObjectHandle outline = lib.CreatePolygon();
+            for (WorldPt p : {WorldPt(0, 0), WorldPt(s.width, 0), WorldPt(s.width, s.depth), WorldPt(0, s.depth)})
+                lib.AddVertex(outline, p, VertexType::kCorner, 0, true);
+            lib.SetClosed(outline, true);
+            lib.AddToContainer(outline, def);
+            continue;
         }
         lib.AddToContainer(lib.CreateRectangle(WorldRect(s.depth, 0, 0, s.width)), def);
         MCObjectHandle body = lib.CreateExtrude(0, s.height);
@@ -462,10 +472,15 @@ int main(int argc, char** argv)
         if (f.size() > 5)
             s.folder = f[5];
         for (size_t i = 6; i < f.size(); ++i) {
+            if (f[i] == "profile") {
+                s.profile = true;
+                continue;
+            }
             const size_t eq = f[i].find('=');
             const int field = eq == std::string::npos ? 0 : std::atoi(f[i].substr(0, eq).c_str());
             if (field < 1 || field > kFrameFieldCount) {
-                std::cerr << argv[1] << ":" << lineNumber << ": expected a frame field FIELD=TEXT: " << f[i] << "\n";
+                std::cerr << argv[1] << ":" << lineNumber << ": expected a frame field FIELD=TEXT or profile: " << f[i]
+                          << "\n";
                 return 1;
             }
             s.frameFields.emplace_back(int16_t(field), f[i].substr(eq + 1));

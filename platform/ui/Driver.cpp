@@ -430,6 +430,7 @@ void Driver::BeginJob()
     fPictureFolder.clear();
     fPictures = 0;
     fModelessPictures.clear();
+    fScriptHandles.clear();
 }
 
 bool Driver::OpenTranscript(const std::string& nativePath)

@@ -41,6 +41,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,7 @@
 #include "sdk/IDialogAutomation.h"
 #include "sdk/IHostModalUI.h"
 #include "sdk/IScriptLibrary.h"
+#include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "ui/PngRenderer.h"
 #include "ui/UserActions.h"
@@ -168,6 +170,8 @@ public:
         fPictures = 0;
     }
     const std::string& PictureFolder() const { return fPictureFolder; }
+    // Handles that VAR HANDLE arguments of script lines returned, by the word that named them ("$cli").
+    std::map<std::string, MCObjectHandle>& ScriptHandles() { return fScriptHandles; }
     void Log(const std::string& line);
     const std::vector<std::string>& Transcript() const { return fTranscript; }
 
@@ -240,6 +244,7 @@ private:
     int fPictures = 0;  // dialogs painted so far
     std::vector<std::pair<IDialogAutomation*, int>> fModelessPictures;  // a shown modeless dialog's number
     ScriptFunctionLookup fScriptFunctions;
+    std::map<std::string, MCObjectHandle> fScriptHandles;
     friend class Session;
 };
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostUnits.h"
 #include "ui/Driver.h"
 #include "ui/PictureBook.h"
@@ -573,7 +574,9 @@ void HostLayoutDialogs::CreatePullDownMenu(int32_t d, int16_t item, int16_t widt
 
 void HostLayoutDialogs::CreateImagePopup(int32_t d, int16_t item, int16_t width, int16_t height)
 {
-    Create(d, item, EKind::ComboBox, CBS_DROPDOWNLIST, width, height, TXString());
+    // Resources previewed into it become its entries, as in a thumbnail pop-up.
+    if (Create(d, item, EKind::ComboBox, CBS_DROPDOWNLIST, width, height, TXString()))
+        fThumbnailPopups.insert({d, item});
 }
 
 void HostLayoutDialogs::CreateListBox(int32_t d, int16_t item, int16_t width, int16_t lines)
@@ -1335,11 +1338,31 @@ int16_t HostLayoutDialogs::GetThumbnailPopupSelection(int32_t d, int16_t item)
     return selected < 0 ? 0 : int16_t(selected + 1);
 }
 
-bool HostLayoutDialogs::AddThumbnail(int32_t d, int16_t item, const TXString& name)
+bool HostLayoutDialogs::AddThumbnail(int32_t d, int16_t item, const TXString& name, IHostDocument* source)
 {
     if (!fThumbnailPopups.count({d, item}) || !Find(d))
         return false;
-    InsertChoice(d, item, name, GetChoiceCount(d, item));
+    Window* w = Item(d, item, "AddThumbnail");
+    if (!w)
+        return false;
+    const int at = w->InsertEntry(GetChoiceCount(d, item), name);
+    if (!source || at < 0)
+        return true;
+    // The entry names its picture; popups of one dialog may show different symbols of one name.
+    const TXString picture =
+        "thumbnail " + TXString(std::to_string(item)) + " \"" + name + "\"";
+    auto slot = std::find(w->imageList.begin(), w->imageList.end(), picture);
+    if (slot == w->imageList.end())
+        slot = w->imageList.insert(w->imageList.end(), picture);
+    w->entries[size_t(at)].image = int(slot - w->imageList.begin());
+    // Drawn now: a library entry's drawing lasts only as long as the preview. A symbol with a 3-D part
+    // shows it in isometric, a flat one its plan.
+    if (!fDriver.PictureFolder().empty()) {
+        const MCObjectHandle definition = source->GetNamedObject(name);
+        const int16_t view = definition && source->SymbolDefinitionHas3D(definition) ? StandardView::kRightIsometric
+                                                                                     : StandardView::kTopPlan;
+        RememberPicture(picture, DrawSymbol(*source, name, kRenderThumbnail, view));
+    }
     return true;
 }
 

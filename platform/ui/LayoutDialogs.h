@@ -65,9 +65,10 @@ public:
     void CreateSymbolDisplay(int32_t, int16_t, const TXString&, int16_t, int16_t, int16_t, int16_t, int16_t) override;
     void CreateThumbnailPopup(int32_t, int16_t) override;
     int16_t GetThumbnailPopupSelection(int32_t, int16_t) override;
-    // A resource the host previews into a thumbnail pop-up becomes one of its entries; false when the
-    // dialog and item name no thumbnail pop-up.
-    bool AddThumbnail(int32_t dialog, int16_t item, const TXString& name);
+    // A resource the host previews into a thumbnail or image pop-up becomes one of its entries, showing
+    // the symbol's picture drawn from source (the drawing that holds it; none: the entry's name only);
+    // false when the dialog and item name no such pop-up.
+    bool AddThumbnail(int32_t dialog, int16_t item, const TXString& name, IHostDocument* source = nullptr);
     void UpdateSymbolDisplay(int32_t, int16_t, const TXString&, int16_t, int16_t) override;
     void CreateImagePushButton(int32_t, int16_t, int32_t) override;
     void SetListSingleSelection(int32_t, int16_t, bool) override;

@@ -13,8 +13,9 @@ namespace ui {
 
 namespace {
 
-// A dialog shows a handful of pictures at a time; older ones are of dialogs long painted.
-constexpr size_t kKeptPictures = 32;
+// A dialog shows a handful of previews and the thumbnails of its pop-ups at a time; older ones are of
+// dialogs long painted.
+constexpr size_t kKeptPictures = 256;
 
 std::deque<std::pair<TXString, std::shared_ptr<const VectorPicture>>>& Book()
 {

@@ -34,6 +34,8 @@ std::shared_ptr<const VectorPicture> RememberedPicture(const TXString& name);
 
 // The host's render mode of previews that draws edges only.
 constexpr int16_t kRenderWireframe = 0;
+// The render mode thumbnails of resources are drawn in: shaded faces.
+constexpr int16_t kRenderThumbnail = 6;
 
 // A symbol definition of the document by name, drawn in a standard view (front, top or plan, right
 // isometric; others as plan): a wire frame in the wireframe render mode (0), shaded faces in the others.

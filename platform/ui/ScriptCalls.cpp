@@ -84,6 +84,9 @@ bool CheckWord(int16_t type, const std::string& word, std::string& why)
     return false;
 }
 
+// "$name": the handle a VAR HANDLE argument of that word returned earlier in the job.
+bool IsHandleVariable(const std::string& word) { return word.size() > 1 && word[0] == '$'; }
+
 MCObjectHandle FindHandle(hostdoc::HostDrawing& drawing, const std::string& word)
 {
     int number = 0;
@@ -189,7 +192,12 @@ bool RunScriptCall(const UserAction& a, HeadlessHost& host, Driver& driver)
             texts.push_back(charsets::Utf8ToCp1252(word));
             slot.SetDynChars(texts.back().data(), texts.back().size());
             break;
-        case T::kHandle: slot.SetHandle(FindHandle(drawing, word)); break;
+        case T::kHandle: {
+            const auto named = driver.ScriptHandles().find(word);
+            slot.SetHandle(IsHandleVariable(word) ? (named == driver.ScriptHandles().end() ? nullptr : named->second)
+                                                  : FindHandle(drawing, word));
+            break;
+        }
         }
         // The setters give the plain code of the value; the slot keeps the declared one.
         slot.Declare(type);
@@ -199,9 +207,13 @@ bool RunScriptCall(const UserAction& a, HeadlessHost& host, Driver& driver)
         args.Result().Declare(resultType);
     driver.Log(a.line);
     host.scriptLibraries().Call(&host, function, args);
-    for (size_t i = 0; i < a.args.size(); ++i)
-        if (T::IsVar(f.parameters[i].type))
-            driver.Log(std::string("  VAR ") + f.parameters[i].name + " = " + Describe(args.Arg(i), f.parameters[i].type, drawing));
+    for (size_t i = 0; i < a.args.size(); ++i) {
+        if (!T::IsVar(f.parameters[i].type))
+            continue;
+        if (T::PlainOf(f.parameters[i].type) == T::kHandle && IsHandleVariable(a.args[i]))
+            driver.ScriptHandles()[a.args[i]] = args.Arg(i).GetHandle();
+        driver.Log(std::string("  VAR ") + f.parameters[i].name + " = " + Describe(args.Arg(i), f.parameters[i].type, drawing));
+    }
     if (f.hasResult)
         driver.Log(std::string("  ") + kScriptResultName + " = " + Describe(args.Result(), resultType, drawing));
     return true;

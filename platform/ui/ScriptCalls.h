@@ -4,8 +4,10 @@
 // A script call's words are read by the function's declared types: INTEGER and LONGINT a whole number in
 // range, REAL and coordinates a number, BOOLEAN 0 or 1, CHAR one character, STRING and the character
 // array a text (quoted when it holds blanks; cut to 255 characters), HANDLE an object's name or "#n" (the
-// n-th plug-in object of the active layer, from 1); a name no object has gives a null handle. A VAR
-// argument's word is its start value. After the call the transcript shows every VAR value and the result.
+// n-th plug-in object of the active layer, from 1) or "$word" (the handle a VAR HANDLE argument given that
+// word returned earlier in the job: `script cliCreateEmpty Box $cli` then `script cliSetID $cli A-1`); a
+// name no object has gives a null handle. A VAR argument's word is its start value. After the call the
+// transcript shows every VAR value and the result.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "ui/UserInterface.h"
 
 #include "host/document/HostDrawing.h"
+#include "host/document/PreviewSource.h"
 
 #include <filesystem>
 
@@ -157,7 +158,9 @@ void UserInterface::Install(HeadlessHost& host)
     fDriver.SetScriptFunctions([&host](const std::string& name) { return host.scriptLibraries().Find(name).def; });
     host.drawing().SetEventObserver([this](const ObjectEventData& e, bool answered, int32_t answer) { fPalette.LogEvent(e, answered, answer); });
     host.drawing().SetResourcePreviewSink(
-        [this](int32_t dialog, int32_t item, const TXString& name) { fLayoutDialogs.AddThumbnail(dialog, int16_t(item), name); });
+        [this](int32_t dialog, int32_t item, const TXString& name) {
+            fLayoutDialogs.AddThumbnail(dialog, int16_t(item), name, hostdoc::CurrentPreviewSource());
+        });
     host.alerts().SetResponder([this](const AlertRecord& alert) { return fDriver.AnswerAlert(alert); });
     host.alerts().SetListener([this](const AlertRecord& alert) { fDriver.AlertRecorded(alert); });
     host.RegisterInterface(IID_ProgressDialog, [this] { return std::make_shared<HostProgressDialog>(fDriver); });

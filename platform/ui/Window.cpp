@@ -764,13 +764,22 @@ void Window::PaintDefault(Canvas& canvas)
         canvas.Text({r.left + 3, r.top + 2, r.right - 3, r.bottom - 2}, ShownText(), ink,
                     (style & ES_MULTILINE) ? DT_WORDBREAK : DT_VCENTER | DT_SINGLELINE, false);
         break;
-    case EKind::ComboBox:
+    case EKind::ComboBox: {
         canvas.FillRect(r, GetSysColor(COLOR_WINDOW));
         canvas.Classic(r, "ComboBox", 0);
-        canvas.Text({r.left + 3, r.top, r.right - 18, r.bottom},
-                    current >= 0 && current < static_cast<int>(entries.size()) ? entries[current].text : text,
-                    ink, DT_VCENTER | DT_SINGLELINE, false);
+        const bool shown = current >= 0 && current < static_cast<int>(entries.size());
+        int textLeft = r.left + 3;
+        // A thumbnail entry shows its picture in a square at the left, its name beside it.
+        if (shown && entries[current].image >= 0 && entries[current].image < static_cast<int>(imageList.size())) {
+            const int side = std::max(0, r.Height() - 4);
+            canvas.Image({r.left + 2, r.top + 2, r.left + 2 + side, r.top + 2 + side}, imageList[entries[current].image],
+                         disabled);
+            textLeft += side + 2;
+        }
+        canvas.Text({textLeft, r.top, r.right - 18, r.bottom}, shown ? entries[current].text : text, ink,
+                    DT_VCENTER | DT_SINGLELINE, false);
         break;
+    }
     case EKind::ListBox: {
         canvas.FillRect(r, GetSysColor(COLOR_WINDOW));
         canvas.Classic(r, "Edge", 0x0A);

@@ -12,7 +12,10 @@
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "exchange/services/JobData.h"
+#include "hostobjects/CADObject.h"
+#include "model/CuttingListInfo.h"
 #include "sdk/IHostRecords.h"
+#include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;
@@ -251,6 +254,44 @@ TEST_F(ScriptFunctionsTest, DrillingPatternIndexIsWrittenSortedOrLeftAlone)
     WriteFileBytes(fs::path(fittings) / "a100.dp", "x");
     EXPECT_TRUE(run());
     EXPECT_EQ(ReadFileBytes(index), "a100\trunner\r\nB200\trunner\r\n");
+}
+
+TEST_F(ScriptFunctionsTest, CuttingListRecordsAreMadeOnAnObjectAndSetThroughTheirDataObject)
+{
+    const MCObjectHandle symbol = Host().Resources().CreateSymbolDefinition("Handle");
+    ScriptArgTable made;
+    made.Arg(0).SetHandle(symbol);
+    Run("cliCreateEmpty", made);
+    const MCObjectHandle cli = made.Arg(1).GetHandle();
+    ASSERT_NE(nullptr, cli);
+    EXPECT_EQ(cli, Host().Records().FindDataObject(symbol, CuttingListInfo::kObjectTag));
+
+    ScriptArgTable id;
+    id.Arg(0).SetHandle(cli);
+    id.Arg(1).SetString("HG-128");
+    Run("cliSetID", id);
+    ScriptArgTable group;
+    group.Arg(0).SetHandle(cli);
+    group.Arg(1).SetLongInt(1003);
+    Run("cliSetConGroupIndex", group);
+    // The setters take only the record's data object: given the symbol they change nothing.
+    ScriptArgTable wrong;
+    wrong.Arg(0).SetHandle(symbol);
+    wrong.Arg(1).SetString("X");
+    Run("cliSetID", wrong);
+
+    DataObject stored(CuttingListInfo::kSize, cli);
+    CuttingListInfo record;
+    record.ReadFromObject(stored);
+    EXPECT_EQ("HG-128", record.GetArticleNo().bytes());
+    EXPECT_EQ(1003, record.GetPartType());
+    EXPECT_EQ(1003, record.GetConstructionKind());
+
+    // No object: no record.
+    ScriptArgTable none;
+    none.Arg(1).SetHandle(cli);
+    Run("cliCreateEmpty", none);
+    EXPECT_EQ(nullptr, none.Arg(1).GetHandle());
 }
 
 }  // namespace

@@ -426,8 +426,9 @@ class MopsenSampleTest : public MopsenSampleFixture {};
 TEST_F(MopsenSampleTest, HandlesOfTheSampleGoIntoItsHandleFolder)
 {
     driver().expect("MopsenDialog", [](Session& s) {
-        EXPECT_EQ(s.control(18)->rows.size(), 2u);
-        s.select(18, 1);
+        ASSERT_EQ(s.control(18)->rows.size(), 3u) << "Bar handles, Handle parts, Knobs";
+        EXPECT_EQ(s.control(18)->rows[2].cells[0].text, TXString("Knobs"));
+        s.select(18, 2);
         EXPECT_EQ(s.text(23), TXString("2/2"));
         s.selectRows(12, {0, 1}).ok();
     });

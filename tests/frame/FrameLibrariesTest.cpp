@@ -22,6 +22,7 @@
 #include "registration/FrameObjectEvents.h"
 #include "sdk/NativePath.h"
 #include "sdk/IHostRecords.h"
+#include "ui/PictureBook.h"
 
 using namespace ui;
 namespace fs = std::filesystem;
@@ -290,6 +291,37 @@ TEST_F(FrameLibrariesTest, SampleLibrariesListTheirSymbols)
 
 // ------------------------------------------------------------------------------------------------
 // The frame section dialog
+
+TEST_F(FrameLibrariesTest, DialogPopupEntriesShowTheirLibrarySymbolsAsPictures)
+{
+    WriteSampleLibraries();
+    TempFolder pictures;
+    driver().SetPictureFolder(pictures.native());
+    D dialog;
+    ASSERT_TRUE(dialog.HasStileProfiles());
+    driver().expect("RahmenMopsenDialogLW", [&](Session& s) {
+        // Each entry names its picture, drawn from the library file: the 60 x 20 outline of the sample
+        // symbols, though the symbol is not in the drawing.
+        const Window* stiles = s.control(D::kStilePopup);
+        ASSERT_EQ(4u, stiles->entries.size()) << "none, two profiles, one of another folder";
+        const ListEntry& profile = stiles->entries[1];
+        ASSERT_GE(profile.image, 0);
+        const TXString name = stiles->imageList[size_t(profile.image)];
+        EXPECT_EQ("thumbnail 20 \"" + profile.text.bytes() + "\"", name.bytes());
+        EXPECT_EQ(nullptr, d().GetNamedObject(profile.text));
+        const auto picture = RememberedPicture(name);
+        ASSERT_NE(nullptr, picture);
+        ASSERT_EQ(1u, picture->size());
+        double width = 0;
+        for (const PictureShape::Point2& p : picture->front().points)
+            width = std::max(width, p.x);
+        EXPECT_DOUBLE_EQ(60, width);
+        // The popup shows the chosen entry's picture.
+        s.select(D::kStilePopup, 1);
+        s.ok();
+    });
+    ASSERT_TRUE(dialog.Run());
+}
 
 TEST_F(FrameLibrariesTest, DialogPartitionFillsTheMiddleStileAndNoPartitionEmptiesIt)
 {

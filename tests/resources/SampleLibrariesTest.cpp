@@ -12,6 +12,11 @@
 #include "core/FolderWalks.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "LWNCBoards/CNCInfo.h"
+#include "model/CuttingListInfo.h"
+#include "model/CuttingListInfoObjects.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/NativePath.h"
 
 namespace {
@@ -77,6 +82,7 @@ TEST_F(SampleLibrariesTest, EachConfigurationListsItsCategoriesWithEntriesAndInd
          {"K\xFC" "che"},
          {{"K\xFC" "che\\Bar handles", ObjectType::kSymbolDefinition, {"Bar-Handle-96", "Bar-Handle-192", "Bow-Handle-128"},
            "Finish"},
+          {"K\xFC" "che\\Handle parts", ObjectType::kSymbolDefinition, {"Bar-Handle-128", "HP-2500"}, "Finish"},
           {"K\xFC" "che\\Knobs", ObjectType::kSymbolDefinition, {"Knob-25", "Knob-Oak-35"}, "Length"}}},
     };
     NoPresets owner;
@@ -124,6 +130,31 @@ TEST_F(SampleLibrariesTest, EachConfigurationListsItsCategoriesWithEntriesAndInd
         }
     }
     EXPECT_EQ(0u, alerts().Records().size());
+}
+
+TEST_F(SampleLibrariesTest, TheHandlePartsCarryTheirPartRecords)
+{
+    // Bar-Handle-128 is a handle, HP-2500 a strip whose symbol is its flat profile.
+    NoPresets owner;
+    CADResourceList list(&owner, "K\xFC" "che\\Handle parts", "lw");
+    ASSERT_EQ(2, list.GetCount());
+    const struct {
+        const char* name;
+        int16_t partType;
+        const char* article;
+        int16_t firstMember;
+    } expected[] = {{"Bar-Handle-128", 1003, "HG-128", ObjectType::kRectangle}, {"HP-2500", 1022, "HP-2500", ObjectType::kPolygon}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.name);
+        const MCObjectHandle symbol = list.GetEntryObject(e.name == std::string("HP-2500") ? 1 : 0);
+        ASSERT_NE(nullptr, symbol);
+        CuttingListInfo record;
+        CNCInfo nc;
+        ASSERT_TRUE(CollectCuttingListInfo(symbol, record, nc));
+        EXPECT_EQ(e.partType, record.GetPartType());
+        EXPECT_EQ(e.article, record.GetArticleNo().bytes());
+        EXPECT_EQ(e.firstMember, Host().Document().GetObjectType(Host().Document().FirstMember(symbol)));
+    }
 }
 
 TEST_F(SampleLibrariesTest, TheAdditionalLibraryListsItsCategoryAndSymbol)

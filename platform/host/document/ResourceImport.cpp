@@ -4,11 +4,26 @@
 #include <filesystem>
 
 #include "host/document/HostDrawing.h"
+#include "host/document/PreviewSource.h"
 #include "sdk/NativePath.h"
 
 namespace hostdoc {
 
 namespace {
+
+thread_local IHostDocument* tPreviewSource = nullptr;
+
+// Names the drawing of the symbol for the length of one sink call.
+class PreviewSourceScope {
+public:
+    explicit PreviewSourceScope(IHostDocument* source) : fEarlier(tPreviewSource) { tPreviewSource = source; }
+    ~PreviewSourceScope() { tPreviewSource = fEarlier; }
+    PreviewSourceScope(const PreviewSourceScope&) = delete;
+    PreviewSourceScope& operator=(const PreviewSourceScope&) = delete;
+
+private:
+    IHostDocument* fEarlier;
+};
 
 bool IsResourceRootKind(int16_t t)
 {
@@ -237,8 +252,20 @@ void HostDrawing::PreviewResourceListEntry(int32_t list, int32_t index, int32_t 
     if (name.IsEmpty())
         return;
     fPreviewedListEntries.push_back(name.bytes() + " " + std::to_string(first) + " " + std::to_string(second));
-    if (fPreviewSink)
+    if (!fPreviewSink)
+        return;
+    const ResourceList& entries = fResourceLists.at(list);
+    if (entries.document) {
+        PreviewSourceScope scope(this);
         fPreviewSink(first, second, name);
+        return;
+    }
+    // The entry is drawn from a copy: importing it here would change the document.
+    const auto& [file, slot] = entries.entries[size_t(index - 1)];
+    HostDrawing scratch;
+    const bool copied = scratch.ImportResource(*entries.files[file], slot) != 0;
+    PreviewSourceScope scope(copied ? &scratch : nullptr);
+    fPreviewSink(first, second, name);
 }
 
 bool HostDrawing::RemoveResourceListEntry(int32_t list, int32_t index)
@@ -297,8 +324,12 @@ bool HostDrawing::IsResourceListEntryInDocument(int32_t list, int32_t index)
 void HostDrawing::PreviewDocumentResource(int32_t first, int32_t second, int32_t index)
 {
     MCObjectHandle resource = GetResourceObject(index);
-    if (fPreviewSink && resource)
+    if (fPreviewSink && resource) {
+        PreviewSourceScope scope(this);
         fPreviewSink(first, second, GetObjectName(resource));
+    }
 }
+
+IHostDocument* CurrentPreviewSource() { return tPreviewSource; }
 
 }  // namespace hostdoc
