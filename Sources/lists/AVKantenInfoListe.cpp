@@ -12,8 +12,7 @@ void AVKantenInfoListe::CollectEdges(const TeileListe& parts, const TXString& su
     Kanten catalogue;
     for (size_t i = 0; i < parts.GetCount(); ++i) {
         const Teil& p = *parts.GetAt(i);
-        const int32_t code = p.GetTypeCode();
-        if (code >= 1000 && code <= 1999)
+        if (p.IsFitting())
             continue;
         SetSumLengths(sumLengths);
         const TXString edges[] = {p.GetEdge1(), p.GetEdge2(), p.GetEdge3(), p.GetEdge4()};

@@ -14,17 +14,6 @@
 #include "model/Teil.h"
 #include "model/TeileListe.h"
 
-namespace {
-
-// A part of a fittings kind is no board of these lists.
-bool IsNotFittingKind(const Teil& part)
-{
-    const int32_t code = part.GetTypeCode();
-    return !(code >= 1000 && code <= 1999);
-}
-
-}  // namespace
-
 void CuttingListContents::CollectArticleIds(const TeileListe& parts)
 {
     for (size_t i = 0; i < parts.GetCount(); ++i) {
@@ -69,7 +58,8 @@ void CuttingListContents::CollectParts(const TeileListe& parts, const ListTable&
     std::unordered_map<std::string, Board> known;
     for (size_t i = 0; i < parts.GetCount(); ++i) {
         const Teil& part = *parts.GetAt(i);
-        if (!IsNotFittingKind(part))
+        // A part of a fittings kind is no board of these lists.
+        if (part.IsFitting())
             continue;
         const TXString article = part.GetItemId();
         auto [at, added] = known.try_emplace(article.bytes());
