@@ -100,7 +100,14 @@ void ListSheetWriter::IndexPlaceholder(const TXString& placeholder, const ListTa
             for (int32_t c = 0; c < columns; ++c)
                 if (table.Cell(r, c).text.Contains(placeholder.view()))
                     entry.positions.push_back({r, c});
+    fPlaceholderIndex.try_emplace(TXString(placeholder).MakeLower().bytes(), fPlaceholders.size());
     fPlaceholders.push_back(std::move(entry));
+}
+
+const TemplatePlaceholder* ListSheetWriter::FindPlaceholder(const TXString& placeholder) const
+{
+    const auto found = fPlaceholderIndex.find(TXString(placeholder).MakeLower().bytes());
+    return found == fPlaceholderIndex.end() ? nullptr : &fPlaceholders[found->second];
 }
 
 void ListSheetWriter::FillPlaceholders(ListTable& table, const WorkshopPreferences& prefs)
@@ -119,12 +126,9 @@ void ListSheetWriter::FillPlaceholders(ListTable& table, const WorkshopPreferenc
 
 void ListSheetWriter::ReplacePlaceholder(ListTable& table, const TXString& placeholder, const TXString& value)
 {
-    for (const TemplatePlaceholder& entry : fPlaceholders)
-        if (entry.text == placeholder) {
-            for (const TemplatePlaceholder::Position& at : entry.positions)
-                ReplaceInCell(table, at, placeholder, value);
-            return;
-        }
+    if (const TemplatePlaceholder* entry = FindPlaceholder(placeholder))
+        for (const TemplatePlaceholder::Position& at : entry->positions)
+            ReplaceInCell(table, at, placeholder, value);
 }
 
 void ListSheetWriter::ReplaceInCell(ListTable& table, TemplatePlaceholder::Position at, const TXString& placeholder,

@@ -4,6 +4,8 @@
 // template worksheet, the date formula, the cell formats by format code and the writing of the sheet.
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "sdk/TXString.h"
@@ -45,6 +47,8 @@ public:
     void ReplaceInCell(ListTable& table, TemplatePlaceholder::Position position, const TXString& placeholder,
                        const TXString& value);
     const std::vector<TemplatePlaceholder>& GetPlaceholders() const { return fPlaceholders; }
+    // The first entry of the placeholder (ignoring case), or null.
+    const TemplatePlaceholder* FindPlaceholder(const TXString& placeholder) const;
 
     // "='" today's date in the user's short date format "'": a formula that shows the date as text.
     TXString GetDateFormula() const;
@@ -74,6 +78,8 @@ protected:
     TXString fCurrencyLeader;
     TXString fCurrencyTrailer;
     std::vector<TemplatePlaceholder> fPlaceholders;
+    // Case-folded placeholder -> its first entry, so a sheet of many markers and rows stays quick.
+    std::unordered_map<std::string, size_t> fPlaceholderIndex;
 };
 
 // Value texts of list cells.

@@ -14,6 +14,7 @@
 #include "hostobjects/VWSelection.h"
 #include "lists/ListTable.h"
 #include "lists/ListTableWorksheet.h"
+#include "lists/PartListSheets.h"
 #include "lists/services/VirtuelleBaugruppe.h"
 #include "lists/WorkInstructionsBuilder.h"
 #include "materials/MaterialCostSheet.h"
@@ -184,10 +185,30 @@ const char* ListName(ProductionList list)
     return "list";
 }
 
-// The list's installed sheet, or one that notes in the run log what it would have built.
+// The sheets the lists build themselves; none for a list whose sheet another part installs.
+ListSheetBuilder OwnSheet(ProductionList list)
+{
+    using Build = void (*)(const ListTable&, const TeileListe&, const ListSettings&, const WorkshopPreferences&,
+                           const TXString&);
+    Build build = nullptr;
+    switch (list) {
+    case ProductionList::kCuttingList: build = &BuildCuttingListSheet; break;
+    case ProductionList::kBoardsList: build = &BuildBoardsListSheet; break;
+    case ProductionList::kEdgeSingleList: build = &BuildEdgeSingleListSheet; break;
+    case ProductionList::kEdgeTotalList: build = &BuildEdgeTotalListSheet; break;
+    default: return {};
+    }
+    return [build](const ListSheetInput& in) {
+        build(in.templateTable, in.cuttingParts, in.settings, in.preferences, in.name);
+    };
+}
+
+// The list's installed sheet, its own, or one that notes in the run log what it would have built.
 void BuildList(ProductionList list, const ListSettings& settings, int perUnitCopies)
 {
     ListSheetBuilder sheet = SheetBuilders()[size_t(list)];
+    if (!sheet)
+        sheet = OwnSheet(list);
     if (!sheet)
         sheet = [list](const ListSheetInput& in) {
             LWLogger::Instance().AddMessage(TXString("The ") + ListName(list) + " is not built yet: " + in.name +

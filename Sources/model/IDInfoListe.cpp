@@ -21,12 +21,22 @@ void IDInfo::SetCatalogueData(const TXString& description, const TXString& order
     fAmount = amount;
 }
 
-bool IDInfoListe::Contains(const TXString& id) const
+namespace {
+
+std::string Folded(const TXString& id) { return TXString(id).MakeLower().bytes(); }
+
+}  // namespace
+
+void IDInfoListe::Add(const TXString& id, double amount)
 {
-    for (const auto& entry : fEntries)
-        if (entry->GetId() == id)
-            return true;
-    return false;
+    fIndex.try_emplace(Folded(id), fEntries.size());
+    fEntries.push_back(std::make_unique<IDInfo>(id, amount));
+}
+
+int64_t IDInfoListe::IndexOf(const TXString& id) const
+{
+    const auto found = fIndex.find(Folded(id));
+    return found == fIndex.end() ? -1 : int64_t(found->second);
 }
 
 void IDInfoListe::AddUnique(const TXString& id, double amount)

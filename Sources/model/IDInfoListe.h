@@ -2,7 +2,10 @@
 // The distinct catalogue articles a parts list uses (edge bands, coverings, finishes) with an amount each,
 // filled from a catalogue table and numbered with short list codes by the list builders.
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "sdk/TXString.h"
@@ -41,9 +44,11 @@ class IDInfoListe {
 public:
     virtual ~IDInfoListe() = default;
 
-    void Add(const TXString& id, double amount) { fEntries.push_back(std::make_unique<IDInfo>(id, amount)); }
+    void Add(const TXString& id, double amount);
     // An id equal to an entry's, ignoring case.
-    bool Contains(const TXString& id) const;
+    bool Contains(const TXString& id) const { return IndexOf(id) >= 0; }
+    // The first entry whose id equals the id, ignoring case; -1 when none does.
+    int64_t IndexOf(const TXString& id) const;
     // Appends unless the id is empty or already listed; the first amount stays.
     void AddUnique(const TXString& id) { AddUnique(id, 0); }
     void AddUnique(const TXString& id, double amount);
@@ -56,4 +61,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<IDInfo>> fEntries;
+    // Case-folded id -> first entry with it, so long lists stay quick to search.
+    std::unordered_map<std::string, size_t> fIndex;
 };

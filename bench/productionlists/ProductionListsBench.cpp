@@ -4,7 +4,10 @@
 // 1,000 unit entries should grow linearly, the parts being grouped by unit once. The costing (material,
 // labour and summary sheets) of the same drawing costed together should stay within a small factor of
 // the collection alone, costed per unit grow linearly; the work instruction entries of 20,000 distinct
-// parts merge through a hash, not a scan.
+// parts merge through a hash, not a scan. The cutting list
+// (collected, merged, sorted, filled from its template and written) should stay within 3x of collecting
+// the parts alone; its sheet over 5,000 to 20,000 parts and per unit over 100 to 1,000 units should grow
+// linearly or n log n.
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +27,11 @@
 #include "model/GenericTeil.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
+#include "lists/ListTable.h"
+#include "lists/ListTableWorksheet.h"
+#include "lists/PartListSheets.h"
 #include "lists/ProductionListBuilders.h"
+#include "core/WorkshopPreferences.h"
 #include "model/CarcassRecord.h"
 #include "model/TeileListe.h"
 #include "model/TeileListeReader.h"
@@ -64,7 +71,27 @@ struct ProductionListsBench : BenchHost {
             unit.WriteRecords(nullptr, CADObject(host.drawing().CreatePluginObject("LW KM PIO", WorldPt(u * 700.0, 0), 0)));
         }
         Fill(kUnits);
+        // The cutting list's template, as the sample installation lays it out.
+        ListTable sheet;
+        sheet.SetSettings(kTemplate, true, false, true, 100, 100, 600, 1000, false, false, true, 0, 0, 0, 0, "", "");
+        const char* rows[][6] = {
+            {"Cutting list", "[ProjectID]", "[Project]", "[Items]", "[Date]", "[UnitGroupFilter]"},
+            {"[ListStart]", "", "", "", "", ""},
+            {"[SeqNo]", "[Description] [PartQuantity]", "[FinishedSizeLength] [FinishedSizeWidth]", "[Thickness]",
+             "[Edge1ID]/[Edge2ID]/[Edge3ID]/[Edge4ID]", "[Milling1] [PositionMilling1] [UnitID]"},
+            {"[ListEnd]", "", "", "", "", ""},
+            {"[EdgeIDListStart]", "", "", "", "", ""},
+            {"[SeqNoEdgeID]", "[EdgeID]", "[EdgeIDItem]", "[EdgeIDOrderNo]", "[EdgeIDThickness]", "[EdgeIDSupplier]"},
+            {"[EdgeIDListEnd]", "", "", "", "", ""},
+        };
+        for (const auto& row : rows) {
+            sheet.AppendRow(6);
+            for (int c = 0; c < 6; ++c)
+                sheet.SetCellText(sheet.GetRowCount() - 1, c, row[c]);
+        }
+        WriteListTableToWorksheet(sheet);
     }
+    static constexpr const char* kTemplate = "LWST-Cutting list";
     ~ProductionListsBench()
     {
         DestroyAllSingletons();
@@ -204,8 +231,63 @@ void BM_InstructionEntries(benchmark::State& state)
     }
 }
 
+// The whole cutting list: collection, merge, sort, template filling and the worksheet.
+void BM_CuttingList(benchmark::State& state)
+{
+    ProductionListsBench& b = Bench();
+    b.Fill(kUnits);
+    ListSettings settings;
+    settings.name = "Kitchen";
+    settings.unitGroup = "All Unit parts";
+    settings.templateName = ProductionListsBench::kTemplate;
+    settings.sort1 = "Thickness/Length/Width";
+    settings.overwrite = true;
+    settings.perUnit = state.range(0) > 0;
+    if (settings.perUnit)
+        b.Fill(int(state.range(0)));
+    for (auto _ : state)
+        BuildCuttingList(settings);
+}
+
+// The sheet alone over a growing parts list of many distinct boards, each board in several units.
+void BM_CuttingListSheet(benchmark::State& state)
+{
+    ProductionListsBench& b = Bench();
+    const int count = int(state.range(0));
+    TeileListe parts;
+    for (int i = 0; i < count; ++i) {
+        GenericTeilRecord r;
+        r.itemId = i % 2 ? "PB-19" : "PB-16";
+        r.length = 300 + i % (count / 4);
+        r.width = 400;
+        r.depth = i % 2 ? 19 : 16;
+        r.quantity = 1;
+        r.unitGroupName = "Group";
+        r.unitName = TXString::Formatted("Unit %d", i / 20);
+        r.unitId = b.ids[size_t(i / 20 % kUnits)];
+        r.edges = {"ABS-2", i % 3 ? "ABS-1" : "", "", ""};
+        r.edgeThicknesses = {2, 1, 0, 0};
+        r.points = {{0, 0, 0}, {0, 400, 2}, {r.length, 400, 1}, {r.length, 0, 3}};
+        parts.Append(new GenericTeil(r));
+    }
+    ListTable templateTable;
+    templateTable.SetSettings(ProductionListsBench::kTemplate, true, false, true, 100, 100, 600, 1000, false, false,
+                              true, 0, 0, 0, 0, "", "");
+    ReadWorksheetIntoListTable(templateTable);
+    ListSettings settings;
+    settings.name = "Sheet";
+    settings.sort1 = "Thickness/Length/Width";
+    settings.overwrite = true;
+    const WorkshopPreferences prefs;
+    for (auto _ : state)
+        BuildCuttingListSheet(templateTable, parts, settings, prefs, settings.name);
+    state.counters["parts"] = double(count);
+}
+
 }  // namespace
 
+BENCHMARK(BM_CuttingList)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CuttingListSheet)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CollectAlone)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_MaterialsRequired)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PerUnit)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);

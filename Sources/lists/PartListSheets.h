@@ -1,0 +1,65 @@
+#pragma once
+// The worksheets of the cutting list, the boards list and the two edge lists: each laid out from a
+// template worksheet of the document whose list block ("[ListStart]" to "[ListEnd]") is copied once per
+// row with its markers replaced by the row's values; the cutting and boards lists also repeat an edge-ID
+// block ("[EdgeIDListStart]" to "[EdgeIDListEnd]") once per edge article.
+
+#include <cstddef>
+#include <vector>
+
+#include "lists/ListSheetWriter.h"
+
+class AVKantenInfoListe;
+class AVStueckInfo;
+class CuttingListContents;
+class IDInfo;
+class ListTable;
+class TeileListe;
+class WorkshopPreferences;
+struct ListSettings;
+
+class CuttingListSheetWriter : public ListSheetWriter {
+public:
+    using ListSheetWriter::ListSheetWriter;
+
+    // The whole filling of one worksheet; the output table is empty when it starts.
+    void FillPartList(ListTable& output, const ListTable& templateTable, const CuttingListContents& contents,
+                      const WorkshopPreferences& prefs, const TXString& title, const TXString& name,
+                      const TXString& unitGroup, bool overwrite, bool show);
+    // After the blocks are cut out of the output: markers registered, header filled, rows inserted.
+    void FillPartRows(ListTable& output, const ListTable& listBlock, const ListTable& edgeIdBlock,
+                      const CuttingListContents& contents, const WorkshopPreferences& prefs);
+
+    void RegisterPartMarkers(const ListTable& listBlock);
+    void FillPartRow(ListTable& blockCopy, const AVStueckInfo& record, size_t index, const WorkshopPreferences& prefs);
+    void RegisterEdgeIdMarkers(const ListTable& edgeIdBlock);
+    void FillEdgeIdRow(ListTable& blockCopy, IDInfo entry, size_t index);
+
+private:
+    // Registry entries of the part markers that stand in some cell, in replacement order.
+    std::vector<std::pair<size_t, size_t>> fPartMarkerEntries;  // (marker, registry entry)
+};
+
+class EdgeListSheetWriter : public ListSheetWriter {
+public:
+    using ListSheetWriter::ListSheetWriter;
+
+    void FillEdgeList(ListTable& output, const ListTable& templateTable, const AVKantenInfoListe& edges,
+                      const WorkshopPreferences& prefs, const TXString& title, const TXString& name,
+                      const TXString& unitGroup, bool overwrite, bool show);
+    void FillEdgeRows(ListTable& output, const ListTable& listBlock, const AVKantenInfoListe& edges,
+                      const WorkshopPreferences& prefs);
+    void RegisterEdgeMarkers(const ListTable& listBlock);
+    void FillEdgeRow(ListTable& blockCopy, const AVStueckInfo& row, size_t index);
+};
+
+// The sheet builders: rows collected from the parts, sorted by the settings' keys, laid out from the
+// template and written as a worksheet named with the list title, the name and the unit group.
+void BuildCuttingListSheet(const ListTable& templateTable, const TeileListe& parts, const ListSettings& settings,
+                           const WorkshopPreferences& prefs, const TXString& name);
+void BuildBoardsListSheet(const ListTable& templateTable, const TeileListe& parts, const ListSettings& settings,
+                          const WorkshopPreferences& prefs, const TXString& name);
+void BuildEdgeSingleListSheet(const ListTable& templateTable, const TeileListe& parts, const ListSettings& settings,
+                              const WorkshopPreferences& prefs, const TXString& name);
+void BuildEdgeTotalListSheet(const ListTable& templateTable, const TeileListe& parts, const ListSettings& settings,
+                             const WorkshopPreferences& prefs, const TXString& name);

@@ -1,0 +1,696 @@
+#include "DatabaseFixture.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/WorkshopPreferences.h"
+#include "database/SQLTableList.h"
+#include "lists/AVKantenInfoListe.h"
+#include "lists/AVStueckInfo.h"
+#include "lists/ListSettings.h"
+#include "lists/ListTable.h"
+#include "lists/ListTableWorksheet.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
+#include "model/CarcassRecord.h"
+#include "model/services/CabinetUnit.h"
+#include "lists/PartListSheets.h"
+#include "lists/ProductionListBuilders.h"
+#include "materials/MaterialTableRows.h"
+#include "model/GenericTeil.h"
+#include "model/TeileListe.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Grid = std::vector<Strings>;
+
+// A board part 600 x 400 x 19 of the unit "U1" (ID 1), every other value given by the case.
+GenericTeilRecord Board()
+{
+    GenericTeilRecord r;
+    r.itemId = "SP-W19";
+    r.length = 600;
+    r.width = 400;
+    r.depth = 19;
+    r.quantity = 1;
+    r.unitGroupName = "Sides";
+    r.unitName = "U1";
+    r.unitWidth = 600;
+    r.unitHeight = 720;
+    r.unitDepth = 560;
+    r.unitId = "1";
+    r.partId = "P1";
+    r.points = {{0, 0, 0}, {0, 400, 2}, {600, 400, 1}, {600, 0, 3}};
+    return r;
+}
+
+AVStueckInfo Record(const GenericTeilRecord& r)
+{
+    AVStueckInfo record;
+    record.SetFromPart(PartValuesOf(GenericTeil(r)));
+    return record;
+}
+
+// A template table of texts (list tables are not copied).
+struct TemplateTable {
+    std::unique_ptr<ListTable> table = std::make_unique<ListTable>();
+    operator const ListTable&() const { return *table; }
+    ListTable* operator->() { return table.get(); }
+};
+
+TemplateTable Table(const Grid& rows)
+{
+    TemplateTable t;
+    for (const Strings& row : rows) {
+        t->AppendRow(int32_t(row.size()));
+        for (size_t c = 0; c < row.size(); ++c)
+            t->SetCellText(t->GetRowCount() - 1, int32_t(c), row[c].c_str());
+    }
+    return t;
+}
+
+Grid Texts(const ListTable& t)
+{
+    Grid rows;
+    for (int32_t r = 0; r < t.GetRowCount(); ++r) {
+        Strings row;
+        for (int32_t c = 0; c < t.GetColumnCount(); ++c)
+            row.push_back(t.GetCellText(r, c).bytes());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class CuttingListTest : public DatabaseFixture {
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        // The material tables come from the sample installation, their rows from each test.
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        ResetSQLTableClasses();
+        RegisterMaterialTableClasses();
+        for (const char* sql : {
+                 "DELETE FROM boards", "DELETE FROM edgebandings", "DELETE FROM coverings", "DELETE FROM finishings",
+                 "INSERT INTO boards (id, description, thickness, cost, waste, supplier_id, supplier) VALUES "
+                 "('SP-W19', 'Chipboard white', 19, 12.5, 15, 'NB-SP19', 'Nordbeschlag'), "
+                 "('MDF-19', 'MDF raw', 19, 8.4, 10, 'OB-MDF19', 'O''Brady')",
+                 "INSERT INTO edgebandings (id, thickness, cost, waste, supplier_id, supplier, description, "
+                 "amount_per_unit) VALUES ('EB-W2', 2, 0.85, 10, 'NB-EB2', 'Nordbeschlag', 'ABS white', 2), "
+                 "('EB-X', 1, 0.5, 0, 'NB-EB2', 'Nordbeschlag', 'ABS white', 1), "
+                 "('EB-O', 1, 0.6, 10, 'OB-EB1', 'O''Brady', 'Oak', 1)",
+                 "INSERT INTO coverings (id, cost, supplier_id, supplier, description) VALUES "
+                 "('HPL-W', 12.5, 'NB-HPL', 'Nordbeschlag', 'HPL white')"})
+            ASSERT_EQ(db().Exec(sql), 0) << sql;
+    }
+    void TearDown() override
+    {
+        for (int i = 0; i < 7; ++i)
+            SetListSheetBuilder(ProductionList(i), {});
+        DatabaseFixture::TearDown();
+    }
+
+    WorkshopPreferences prefs;
+};
+
+// Records, machinings, sorting and the filter need no catalogue.
+class PartRecordTest : public HostFixture {};
+
+// ---------------------------------------------------------------------------------------------------
+// Part records: merge rules
+
+TEST_F(PartRecordTest, RowsMergeByTheirComparedFieldsOnly)
+{
+    struct Case {
+        const char* what;
+        void (*change)(GenericTeilRecord&);
+        bool sameWithoutMachinings, sameWithMachinings;
+    } cases[] = {
+        {"board item", [](GenericTeilRecord& r) { r.itemId = "MDF-19"; }, true, true},
+        {"description case", [](GenericTeilRecord& r) { r.description = "SIDES"; }, true, true},
+        {"unit and item texts", [](GenericTeilRecord& r) { r.unitName = "U2"; r.positionNumber = "7"; }, true, true},
+        {"finishing step", [](GenericTeilRecord& r) { r.laminates[0] = "L1"; }, true, true},
+        {"last bit of a size", [](GenericTeilRecord& r) { r.length = std::nextafter(600.0, 700.0); }, false, false},
+        {"covering", [](GenericTeilRecord& r) { r.coverings[1] = "HPL-W"; }, false, false},
+        {"edge thickness", [](GenericTeilRecord& r) { r.edgeThicknesses[2] = 1; }, false, false},
+        {"groove on the left", [](GenericTeilRecord& r) { r.grooves[0] = 1; r.grooveLength = 600; r.grooveWidth = 8; },
+         true, false},
+    };
+    const AVStueckInfo base = Record(Board());
+    for (const Case& c : cases) {
+        GenericTeilRecord changed = Board();
+        c.change(changed);
+        const AVStueckInfo other = Record(changed);
+        EXPECT_EQ(IsSameCuttingListRow(base, other, false), c.sameWithoutMachinings) << c.what;
+        EXPECT_EQ(IsSameCuttingListRow(base, other, true), c.sameWithMachinings) << c.what;
+        EXPECT_EQ(CuttingListRowKey(base, false) == CuttingListRowKey(other, false), c.sameWithoutMachinings) << c.what;
+        EXPECT_EQ(CuttingListRowKey(base, true) == CuttingListRowKey(other, true), c.sameWithMachinings) << c.what;
+    }
+}
+
+TEST_F(PartRecordTest, MergingJoinsWholeIdentifiersAndSumsQuantities)
+{
+    CuttingListContents contents;
+    for (const char* unit : {"1", "2", "1"}) {
+        GenericTeilRecord r = Board();
+        r.unitId = unit;
+        contents.AddOrMerge(Record(r), false);
+    }
+    ASSERT_EQ(contents.GetRows().GetCount(), 1u);
+    const AVStueckInfo& row = *contents.GetRows().GetAt(0);
+    EXPECT_EQ(row.GetUnitId().bytes(), "1, 2");
+    EXPECT_EQ(row.GetQuantity(), 3);
+    EXPECT_EQ(row.GetItem().bytes(), "SP-W19");
+
+    // Unit 1 joins a row of unit 12: whole entries, not a substring.
+    CuttingListContents twelve;
+    for (const char* unit : {"12", "1", ""}) {
+        GenericTeilRecord r = Board();
+        r.unitId = unit;
+        r.partId = unit;
+        twelve.AddOrMerge(Record(r), false);
+    }
+    EXPECT_EQ(twelve.GetRows().GetAt(0)->GetUnitId().bytes(), "12, 1");
+    EXPECT_EQ(twelve.GetRows().GetAt(0)->GetPartId().bytes(), "12, 1") << "an empty ID changes nothing";
+    EXPECT_EQ(twelve.FindEqualRow(Record(Board()), false), 0);
+    GenericTeilRecord other = Board();
+    other.width = 300;
+    EXPECT_EQ(twelve.FindEqualRow(Record(other), false), -1);
+
+    // A record always holds four edges, two coverings and three finishing steps.
+    const AVStueckInfo plain = Record(Board());
+    EXPECT_EQ(plain.GetEdges().GetCount(), 4u);
+    EXPECT_TRUE(plain.GetEdge(3).GetMark().IsEmpty());
+    EXPECT_TRUE(plain.GetFinishingStep(2).GetArticleId().IsEmpty());
+    EXPECT_EQ(plain.GetDescription().bytes(), "Sides") << "no description: the unit group";
+    AVStueckInfo copy(plain);
+    EXPECT_EQ(copy.GetCovering(1).GetArticleId().bytes(), "");
+    EXPECT_EQ(copy.GetMachiningCount(), 8u);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Machining descriptions
+
+TEST_F(PartRecordTest, GroovesRabbetsChamfersAndMitresOfTheSides)
+{
+    struct Case {
+        const char* what;
+        void (*change)(GenericTeilRecord&);
+        std::vector<std::string> rows;  // kind/position/x/y/distance/angle of the non-empty rows
+    } cases[] = {
+        {"plain board", [](GenericTeilRecord&) {}, {}},
+        {"rabbet", [](GenericTeilRecord& r) { r.grooves[0] = 1; r.grooveLength = 400; r.grooveWidth = 8; r.grooveDepth = 10; },
+         {"Falz/links/8/10/0/0"}},
+        {"groove at 8", [](GenericTeilRecord& r) {
+             r.grooves[0] = 1; r.grooveLength = 400; r.grooveWidth = 8; r.grooveDepth = 10; r.grooveDistance = 8; },
+         {"Nut/links/8/10/8/0"}},
+        {"groove of length 0", [](GenericTeilRecord& r) { r.grooves[0] = 2; r.grooveWidth = 8; }, {}},
+        {"chamfer with one size 0", [](GenericTeilRecord& r) { r.profiles[4] = 2; }, {}},
+        {"negative chamfer", [](GenericTeilRecord& r) { r.profiles[4] = -2; r.profiles[5] = 3; }, {"Fase/oben/-2/3/0/0"}},
+        {"mitre needs width and angle", [](GenericTeilRecord& r) { r.points[1].bevelOffset = 19; }, {}},
+        {"mitre", [](GenericTeilRecord& r) { r.points[1].bevelOffset = 19; r.points[1].bevelAngle = 45; },
+         {"Gehrung/oben/19/19/0/45"}},
+    };
+    for (const Case& c : cases) {
+        GenericTeilRecord r = Board();
+        c.change(r);
+        const AVStueckInfo record = Record(r);
+        std::vector<std::string> rows;
+        for (size_t n = 0; n < record.GetMachiningCount(); ++n) {
+            const AVMachining& m = record.GetMachining(n);
+            if (!m.kind.IsEmpty())
+                rows.push_back(m.kind.bytes() + "/" + m.position.bytes() + "/" +
+                               TXString::FromDouble(m.x).bytes() + "/" + TXString::FromDouble(m.y).bytes() + "/" +
+                               TXString::FromDouble(m.distance).bytes() + "/" + TXString::FromDouble(m.angle).bytes());
+        }
+        EXPECT_EQ(rows, c.rows) << c.what;
+        EXPECT_EQ(record.GetMachiningCount(), 8u) << c.what;
+        EXPECT_EQ(record.GetCornerCutCount(), 4u) << c.what;
+        EXPECT_TRUE(record.GetCornerCut(0).position.IsEmpty()) << c.what;
+    }
+}
+
+TEST_F(PartRecordTest, CornerCutsOfSlantedSegments)
+{
+    // One corner cut off: 50 along X and 100 along Y.
+    GenericTeilRecord one = Board();
+    one.points = {{0, 0, 0}, {0, 400, 2}, {550, 400, 2}, {600, 300, 1}, {600, 0, 3}};
+    // Per-segment values keep their order while the points are reversed: entry 1 is the slanted segment.
+    one.points[1].bevelOffset = 5;
+    one.points[1].bevelAngle = 30;
+    const AVStueckInfo cut = Record(one);
+    const AVCornerCut& c = cut.GetCornerCut(0);
+    EXPECT_FALSE(c.position.IsEmpty());
+    EXPECT_DOUBLE_EQ(c.x, 50);
+    EXPECT_DOUBLE_EQ(c.y, 100);
+    EXPECT_NEAR(c.angleX + c.angleY, 90, 1e-9);
+    EXPECT_NEAR(c.angleX, std::atan(2.0) * 180 / M_PI, 1e-9);
+    EXPECT_TRUE(cut.GetCornerCut(1).position.IsEmpty());
+    // The slanted segment's mitre takes the corner text.
+    EXPECT_EQ(cut.GetMachining(0).kind.bytes(), "Gehrung");
+    EXPECT_EQ(cut.GetMachining(0).position, c.position);
+
+    GenericTeilRecord two = Board();
+    two.points = {{0, 0, 0}, {0, 350, 0}, {50, 400, 2}, {550, 400, 2}, {600, 300, 1}, {600, 0, 3}};
+    const AVStueckInfo cuts = Record(two);
+    EXPECT_FALSE(cuts.GetCornerCut(0).position.IsEmpty());
+    EXPECT_FALSE(cuts.GetCornerCut(1).position.IsEmpty());
+    EXPECT_NE(cuts.GetCornerCut(0).position, cuts.GetCornerCut(1).position);
+    EXPECT_TRUE(cuts.GetCornerCut(2).position.IsEmpty());
+    double angles[2];
+    for (size_t n = 0; n < 2; ++n) {
+        const AVCornerCut& k = cuts.GetCornerCut(n);
+        EXPECT_NEAR(k.angleX + k.angleY, 90, 1e-9);
+        angles[n] = k.angleX;
+    }
+    EXPECT_NEAR(std::min(angles[0], angles[1]), 45, 1e-9);
+    EXPECT_NEAR(std::max(angles[0], angles[1]), std::atan(2.0) * 180 / M_PI, 1e-9) << "each cut its own angles";
+
+    // An outline below the origin: the line meets the box in fewer than two points and gives zeros.
+    GenericTeilRecord below = Board();
+    below.points = {{-100, -100, 0}, {-50, -200, 0}, {-200, -200, 0}};
+    const AVStueckInfo outside = Record(below);
+    for (size_t n = 0; n < outside.GetCornerCutCount(); ++n) {
+        const AVCornerCut& k = outside.GetCornerCut(n);
+        EXPECT_TRUE(std::isfinite(k.angleX) && std::isfinite(k.angleY));
+    }
+    EXPECT_EQ(outside.GetCornerCut(0).x, 0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Sorting and the supplier filter
+
+TEST_F(PartRecordTest, SortKeysOrderTheRowsStably)
+{
+    auto rows = [](std::vector<std::tuple<const char*, double, double, double>> parts) {
+        auto list = std::make_unique<AVStueckInfoListe>();
+        for (const auto& [item, t, l, w] : parts) {
+            auto* r = new AVStueckInfo;
+            r->SetRow("", "", "", "", item, "G", "", l, w, t, 1, 0, 0, 0);
+            list->Append(r);
+        }
+        return list;
+    };
+    auto items = [](const AVStueckInfoListe& list) {
+        std::string s;
+        for (size_t i = 0; i < list.GetCount(); ++i)
+            s += (i ? " " : "") + list.GetAt(i)->GetItem().bytes();
+        return s;
+    };
+    auto texts = rows({{"b12", 0, 0, 0}, {"B11", 0, 0, 0}, {"a7", 0, 0, 0}});
+    texts->Sort("item no.", "None", "Description");
+    EXPECT_EQ(items(*texts), "a7 B11 b12");
+    auto off = rows({{"b12", 0, 0, 0}, {"B11", 0, 0, 0}, {"a7", 0, 0, 0}});
+    off->Sort("None", "Item No.", "Order-No.");
+    EXPECT_EQ(items(*off), "b12 B11 a7") << "None first: no order";
+    auto sizes = rows({{"A", 19, 800, 500}, {"B", 16, 600, 300}, {"C", 19, 900, 400}, {"D", 16, 800, 300},
+                       {"E", 19, 800, 500}});
+    sizes->Sort("Thickness/Length/Width", "", "");
+    EXPECT_EQ(items(*sizes), "D B C A E") << "thickness first, then descending length; equal rows keep their order";
+    sizes->Sort("Thickness/Width/Length", "", "");
+    EXPECT_EQ(items(*sizes), "D B A E C");
+}
+
+TEST_F(PartRecordTest, SupplierFilter)
+{
+    struct Case {
+        const char* filter;
+        const char* supplier;
+        bool passes;
+    } cases[] = {{"ALL", "Nord", true}, {"alle", "", true},      {"", "x", true},      {"nord", "Nord", true},
+                 {"Nord", "", false}, {"Nord", "Holm", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MatchesSupplierFilter(c.filter, c.supplier), c.passes) << c.filter << "/" << c.supplier;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Contents of the cutting and boards lists
+
+TEST_F(CuttingListTest, ContentsResolveArticlesAndCodeTheEdges)
+{
+    TeileListe parts;
+    GenericTeilRecord a = Board();
+    a.edges = {"EB-O", "EB-W2", "", "unknown"};
+    a.edgeThicknesses = {0, 2, 0, 0.5};
+    a.coverings[0] = "HPL-W";
+    parts.Append(new GenericTeil(a));
+    GenericTeilRecord b = Board();  // the same edge EB-W2 at thickness 1: shows 2 and merges
+    b.edges = {"EB-O", "EB-W2", "", "unknown"};
+    b.edgeThicknesses = {0, 1, 0, 0.5};
+    b.coverings[0] = "HPL-W";
+    b.unitId = "2";
+    parts.Append(new GenericTeil(b));
+    GenericTeilRecord missing = Board();
+    missing.itemId = "NOPE";
+    missing.description = "Shelf";
+    missing.edges = {"EB-X", "", "", ""};
+    parts.Append(new GenericTeil(missing));
+    GenericTeilRecord fitting = Board();
+    fitting.typeCode = 1005;
+    parts.Append(new GenericTeil(fitting));
+
+    const TemplateTable noMillings = Table({{"[ListStart]"}, {"[Description]"}, {"[ListEnd]"}});
+    CuttingListContents all;
+    all.CollectParts(parts, noMillings, "All");
+    ASSERT_EQ(all.GetRows().GetCount(), 2u) << "the fitting is no board";
+    const AVStueckInfo& row = *all.GetRows().GetAt(0);
+    EXPECT_EQ(row.GetQuantity(), 2);
+    EXPECT_EQ(row.GetUnitId().bytes(), "1, 2");
+    EXPECT_EQ(row.GetArticleDescription().bytes(), "Chipboard white");
+    EXPECT_EQ(row.GetUnitPrice(), 12.5);
+    EXPECT_EQ(row.GetEdge(0).GetCode().bytes(), "KA1");
+    EXPECT_EQ(row.GetEdge(1).GetCode().bytes(), "KA2");
+    EXPECT_EQ(row.GetEdge(1).GetThickness(), 2);
+    EXPECT_EQ(row.GetEdge(0).GetThickness(), 1) << "no thickness of the part: the catalogue's";
+    EXPECT_EQ(row.GetEdge(0).GetDescription().bytes(), "Oak");
+    EXPECT_EQ(row.GetEdge(3).GetCode().bytes(), "KA3") << "an article the catalogue lacks still gets a code";
+    EXPECT_TRUE(row.GetEdge(3).GetDescription().IsEmpty());
+    EXPECT_EQ(row.GetCovering(0).GetCode().bytes(), "BE1");
+    EXPECT_EQ(row.GetCovering(0).GetOrderNumber().bytes(), "NB-HPL");
+    const AVStueckInfo& shelf = *all.GetRows().GetAt(1);
+    EXPECT_TRUE(shelf.GetArticleDescription().IsEmpty() && shelf.GetSupplier().IsEmpty());
+    ASSERT_EQ(all.EdgeIdCount(), 4u);
+    EXPECT_EQ(all.GetEdgeId(3).GetId().bytes(), "EB-X");
+    EXPECT_EQ(all.GetEdgeId(3).GetListCode().bytes(), "KA4");
+
+    CuttingListContents boards;
+    boards.CollectParts(parts, noMillings, "nordbeschlag");
+    ASSERT_EQ(boards.GetRows().GetCount(), 1u) << "the board missing from the catalogue has no supplier";
+    EXPECT_EQ(boards.EdgeIdCount(), 4u);
+    EXPECT_TRUE(boards.GetEdgeId(3).GetListCode().IsEmpty()) << "used only by a part left out";
+    CuttingListContents none;
+    none.CollectParts(parts, noMillings, "Holm");
+    EXPECT_EQ(none.GetRows().GetCount(), 0u);
+
+    // A template showing machinings keeps boards with different grooves apart.
+    TeileListe grooved;
+    grooved.Append(new GenericTeil(Board()));
+    GenericTeilRecord g = Board();
+    g.grooves[0] = 1;
+    g.grooveLength = 600;
+    grooved.Append(new GenericTeil(g));
+    CuttingListContents merged, apart;
+    merged.CollectParts(grooved, noMillings, "All");
+    apart.CollectParts(grooved, Table({{"x [milling1]"}}), "All");
+    EXPECT_EQ(merged.GetRows().GetCount(), 1u);
+    EXPECT_TRUE(merged.GetRows().GetAt(0)->GetMachining(0).kind.IsEmpty()) << "the first part's machinings";
+    EXPECT_EQ(apart.GetRows().GetCount(), 2u);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Template filling of the cutting and boards lists
+
+class PartTemplateTest : public CuttingListTest {
+protected:
+    Grid Fill(const ListTable& templateTable, const std::vector<GenericTeilRecord>& records,
+              const TXString& unitGroup = "All Unit parts", ListTable* out = nullptr)
+    {
+        TeileListe parts;
+        for (const auto& r : records)
+            parts.Append(new GenericTeil(r));
+        CuttingListContents contents;
+        contents.CollectParts(parts, templateTable, "All");
+        CuttingListSheetWriter writer("P-1", "Customer", "Build", "7");
+        ListTable local;
+        ListTable& output = out ? *out : local;
+        writer.FillPartList(output, templateTable, contents, prefs, "List (Cutting List)", "Kitchen", unitGroup, true,
+                            false);
+        fName = output.GetName().bytes();
+        return Texts(output);
+    }
+    std::string fName;
+};
+
+TEST_F(PartTemplateTest, BlocksRepeatPerRecordAndMarkerRowsGo)
+{
+    GenericTeilRecord b1 = Board(), b2 = Board(), b3 = Board();
+    b1.description = "One";
+    b2.description = "Two";
+    b3.description = "Three";
+    const TemplateTable t = Table({{"[Project] [SeqNo]", ""},
+                               {"[liststart]", "ignored"},
+                               {"[SeqNo] [Description]", "[Project]"},
+                               {"", "[PartQuantity]"},
+                               {"[ListEnd]", ""},
+                               {"end", "[UnitGroupFilter]"}});
+    EXPECT_EQ(Fill(t, {b1, b2, b3}, "all unit PARTS"),
+              (Grid{{"Customer [SeqNo]", ""},
+                    {"1.000000 One", "[Project]"}, {"", "1.000000"},
+                    {"2.000000 Two", "[Project]"}, {"", "1.000000"},
+                    {"3.000000 Three", "[Project]"}, {"", "1.000000"},
+                    {"end", "all unit PARTS"}}))
+        << "markers outside their area stay";
+    EXPECT_EQ(fName, "List (Cutting List) - Kitchen");
+    Fill(t, {b1}, "Fronts");
+    EXPECT_EQ(fName, "List (Cutting List) - Kitchen (Fronts)");
+    Fill(t, {b1}, "");
+    EXPECT_EQ(fName, "List (Cutting List) - Kitchen");
+
+    // Two start rows: the lower counts, the upper stays as an ordinary row; a start marker with a blank
+    // or in the second column is no marker row.
+    const TemplateTable twice = Table({{"[ListStart]"}, {"[ListStart] "}, {"[ListStart]"}, {"[Description]"}, {"[ListEnd]"}});
+    EXPECT_EQ(Fill(twice, {b1}), (Grid{{"[ListStart]"}, {"[ListStart] "}, {"One"}}));
+    EXPECT_EQ(Fill(Table({{"x", "[ListStart]"}, {"[Description]", ""}, {"[ListEnd]", ""}}), {b1}),
+              (Grid{{"x", "[ListStart]"}, {"One", ""}}))
+        << "no start row: the block runs from the top";
+}
+
+TEST_F(PartTemplateTest, EmptyRowsMillingsEdgesPricesAndSizes)
+{
+    prefs.SetBoardWidthAdd(5);
+    GenericTeilRecord r = Board();
+    r.quantity = 2;
+    r.width = 600;
+    r.edges = {"EB-W2", "EB-O", "", ""};
+    r.edgeThicknesses = {2, 2, 0, 0};
+    r.grooves[0] = 1;
+    r.grooveLength = 400;
+    GenericTeilRecord unknown = Board();
+    unknown.itemId = "NOPE";
+    unknown.width = 300;
+    const TemplateTable t = Table({{"[ListStart]"},
+                               {"[Milling1] [BoardUnitPrice]"},
+                               {"[Milling2]"},
+                               {"[Edge1Item]/[Edge2Item] [Edge3Exists][Edge1Exists] [Edge2ID]"},
+                               {"[FinishedSizeMinusEdgeBandingWidth] [FinishedSizeMinusEdgeBandingPlusAdditionWidth]"},
+                               {"[PartQuantity] [InnerCoveringLength]|[InnerCoveringQuantity]"},
+                               {"[ListEnd]"},
+                               {"[EdgeIDListStart]"},
+                               {"[SeqNoEdgeID] [EdgeID] [EdgeIDItem] [EdgeIDThickness] [edgeidorderno]"},
+                               {"[EdgeIDListEnd]"}});
+    EXPECT_EQ(Fill(t, {r, unknown}),
+              (Grid{{"Falz 12.50"},
+                    {"EB-W2/EB-O X KA2"},
+                    {"596 601"},
+                    {"2.000000 |2.000000"},
+                    {" "},
+                    {"/  "},
+                    {"300 305"},
+                    {"1.000000 |1.000000"},
+                    {"1.000000 KA1 EB-W2 2 NB-EB2"},
+                    {"2.000000 KA2 EB-O 2 OB-EB1"}}))
+        << "the [Milling2] row goes for parts with fewer millings; an empty price is empty";
+}
+
+TEST_F(PartTemplateTest, IncompleteTemplatesGiveDefinedResults)
+{
+    const GenericTeilRecord b = Board();
+    struct Case {
+        const char* what;
+        Grid rows, expected;
+    } cases[] = {
+        {"no rows", {}, {}},
+        {"no marker rows", {{"[Description]", "[Project]"}}, {{"[Description]", "Customer"}}},
+        {"start without end", {{"[ListStart]"}, {"[Description]"}}, {{"[Description]"}}},
+        {"end before start", {{"[ListEnd]"}, {"[Description]"}, {"[ListStart]"}, {"x"}},
+         {{"[ListEnd]"}, {"[Description]"}, {"x"}}},
+        {"edge-ID end without start", {{"top"}, {"[EdgeIDListEnd]"}, {"[ListStart]"}, {"[Description]"}, {"[ListEnd]"}},
+         {{"top"}, {"[EdgeIDListEnd]"}, {"Sides"}}},
+        {"edge-ID start without end", {{"[EdgeIDListStart]"}, {"[EdgeID]"}}, {{"[EdgeID]"}}},
+        {"other lists' markers", {{"[ListStart]"}, {"[EdgeLength] [Description]"}, {"[ListEnd]"}},
+         {{"[EdgeLength] Sides"}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Fill(Table(c.rows), {b}), c.expected) << c.what;
+}
+
+TEST_F(PartTemplateTest, ValuesBringingLaterMarkersAreReplacedAgain)
+{
+    GenericTeilRecord b = Board();
+    b.description = "see [Comment] and [UnitName]";
+    b.comment = "note";
+    EXPECT_EQ(Fill(Table({{"[ListStart]"}, {"[Description] [Comment]"}, {"[ListEnd]"}}), {b}),
+              (Grid{{"see note and [UnitName] note"}}));
+}
+
+TEST_F(PartTemplateTest, WidthsFormatsAndSettingsComeFromTheTemplate)
+{
+    TemplateTable t = Table({{"Head", "x"}, {"[ListStart]", ""}, {"[Description]", "[FinishedSizeLength]"}, {"[ListEnd]", ""}});
+    t->SetSettings("LWST-A", true, false, false, 1, 1, 1, 1, true, false, true, 1, 2, 3, 4, "head", "foot");
+    t->SetColumnWidth(1, 140);
+    t->SetCellNumberFormat(2, 1, 2, 1, "", " mm");
+    ListTable out;
+    Fill(t, {Board(), Board()}, "", &out);
+    ASSERT_EQ(out.GetRowCount(), 2);
+    EXPECT_EQ(out.GetColumnWidth(1), 140);
+    EXPECT_EQ(out.GetCellTrailer(1, 1).bytes(), " mm");
+    EXPECT_EQ(out.GetCellText(1, 1).bytes(), "600");
+    EXPECT_TRUE(out.GetReplaceExisting());
+    EXPECT_FALSE(out.GetShowWorksheet()) << "the settings' show flag";
+    EXPECT_FALSE(out.GetSheetOption83());
+    EXPECT_TRUE(out.GetSheetOption82());
+    EXPECT_EQ(out.GetSheetValue91(), 4);
+    EXPECT_EQ(out.GetWindowWidth(), 1000);
+    EXPECT_EQ(out.GetWindowHeight(), 600);
+    EXPECT_EQ(out.GetFooterText().bytes(), "foot");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Edge lists
+
+TEST_F(CuttingListTest, EdgeRowsCountPiecesOrSumLengths)
+{
+    auto edges = [](int quantity) {
+        GenericTeilRecord r = Board();
+        r.quantity = quantity;
+        r.edges = {"EB-W2", "EB-W2", "EB-W2", "EB-W2"};
+        r.edgeThicknesses = {2, 2, 2, 2};
+        return r;
+    };
+    auto collect = [](const std::vector<GenericTeilRecord>& records, bool sum, const char* filter = "All") {
+        TeileListe parts;
+        for (const auto& r : records)
+            parts.Append(new GenericTeil(r));
+        AVKantenInfoListe list;
+        list.CollectEdges(parts, filter, sum);
+        std::vector<std::string> rows;
+        for (size_t i = 0; i < list.GetRows().GetCount(); ++i) {
+            const AVStueckInfo& row = *list.GetRows().GetAt(i);
+            rows.push_back(row.GetItem().bytes() + " " + row.GetDescription().bytes() + " " +
+                           TXString::FromDouble(row.GetLength()).bytes() + "x" +
+                           TXString::FromDouble(row.GetWidth()).bytes() + "x" +
+                           TXString::FromDouble(row.GetThickness()).bytes() + " q" + std::to_string(row.GetQuantity()));
+        }
+        return rows;
+    };
+    EXPECT_EQ(collect({edges(1)}, false), (Strings{"EB-W2 Sides 600x19x2 q2", "EB-W2 Sides 400x19x2 q2"}));
+    EXPECT_EQ(collect({edges(2)}, false), (Strings{"EB-W2 Sides 600x19x2 q4", "EB-W2 Sides 400x19x2 q4"}));
+    EXPECT_EQ(collect({edges(1)}, true), (Strings{"EB-W2 Sides 2000x19x2 q1"}));
+    EXPECT_EQ(collect({edges(2)}, true), (Strings{"EB-W2 Sides 4000x19x2 q2"})) << "every piece of the part is edged";
+
+    GenericTeilRecord other = edges(1);
+    other.unitGroupName = "Doors";
+    GenericTeilRecord sidesCase = edges(1);
+    sidesCase.unitGroupName = "SIDES";
+    EXPECT_EQ(collect({edges(1), other, sidesCase}, true).size(), 2u) << "unit groups apart, letter case not";
+    GenericTeilRecord thin = edges(1);
+    thin.edgeThicknesses = {1, 1, 1, 1};
+    EXPECT_EQ(collect({edges(1), thin}, true).size(), 2u) << "thicknesses apart";
+    GenericTeilRecord sameOrder = edges(1);
+    sameOrder.edges = {"EB-X", "EB-X", "EB-X", "EB-X"};
+    EXPECT_EQ(collect({edges(1), sameOrder}, true), (Strings{"EB-W2 Sides 4000x19x2 q1"})) << "one order number";
+    GenericTeilRecord fitting = edges(1);
+    fitting.typeCode = 1001;
+    EXPECT_TRUE(collect({Board(), fitting}, false).empty()) << "empty edges and fittings add nothing";
+    GenericTeilRecord unknown = edges(1);
+    unknown.edges = {"NOPE", "", "", ""};
+    EXPECT_EQ(collect({edges(1), unknown}, true, "NORDBESCHLAG").size(), 1u);
+    EXPECT_EQ(collect({edges(1), unknown}, true, "alle").size(), 2u);
+}
+
+TEST_F(CuttingListTest, EdgeTemplateFillsWasteAndEmptyValues)
+{
+    GenericTeilRecord r = Board();
+    r.edges = {"EB-W2", "EB-W2", "EB-W2", "EB-W2"};
+    r.edgeThicknesses = {2, 2, 2, 2};
+    TeileListe parts;
+    parts.Append(new GenericTeil(r));
+    AVKantenInfoListe list;
+    list.CollectEdges(parts, "All", true);
+    const TemplateTable t = Table({{"[ListStart]", ""},
+                               {"[SeqNo] [EdgeOrderNoItem]", "[EdgeTotalLength] [EdgeTotalLengthPlusWaste] [EdgeWaste]"},
+                               {"[ItemNo]", ""},
+                               {"[EdgeUnitPrice]|[EdgeQuantity]", ""},
+                               {"[ListEnd]", ""}});
+    EdgeListSheetWriter writer;
+    ListTable out;
+    writer.FillEdgeList(out, t, list, prefs, "List (Edging - Total)", "Kitchen", "Fronts", true, true);
+    EXPECT_EQ(out.GetName().bytes(), "List (Edging - Total) - Kitchen (Fronts)");
+    EXPECT_EQ(Texts(out), (Grid{{"1.000000 NB-EB2", "2000 2200 10.000000"}, {"0.85|1.000000", ""}}))
+        << "the empty [ItemNo] row goes";
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The builders, once and per unit
+
+TEST_F(CuttingListTest, BuildersWriteTheirSheetsPerUnit)
+{
+    auto tracker = AttachDataTracker();
+    auto& d = host().drawing();
+    d.RegisterPluginType("LW KM PIO", {}, nullptr);
+    for (const char* id : {"{A}", "{B}"}) {
+        CabinetUnit unit;
+        unit.GetCarcassRecord()->SetUnitId(id);
+        unit.WriteRecords(nullptr, CADObject(d.CreatePluginObject("LW KM PIO", WorldPt(0, 0), 0)));
+    }
+    int record = 0;
+    auto part = [&](const char* unit, const char* id, double length) {
+        const TXString uid = id;
+        for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"part_documentid", GetCurrentDocumentUUID().bytes()}, {"part_type", "LW KM PIO"},
+                 {"unit_unitname", unit}, {"unit_unitid", id}, {"part_itemid", "SP-W19"},
+                 {"part_unitgroupname", "Sides"}, {"part_edge1", "EB-W2"}})
+            tracker->SetText(uid, record, key, value.c_str());
+        for (const auto& [key, value] : std::vector<std::pair<std::string, double>>{
+                 {"unit_unitwidth", 600}, {"unit_unitheight", 720}, {"unit_unitdepth", 560}, {"part_length", length},
+                 {"part_width", 500}, {"part_depth", 19}, {"part_edge1thickness", 2}})
+            tracker->SetReal(uid, record, key, value);
+        tracker->SetInt(uid, record, "part_boardcount", 1);
+        tracker->SetInt(uid, record, "part_unitgroup", 1);
+    };
+    part("Unit-A", "{A}", 700);
+    part("Unit-B", "{B}", 800);
+    TemplateTable t = Table({{"[ListStart]"}, {"[FinishedSizeLength] [EdgeLength]"}, {"[ListEnd]"}});
+    t->SetSettings("LWST-T", true, false, true, 0, 0, 100, 100, false, false, true, 0, 0, 0, 0, "", "");
+    ASSERT_TRUE(WriteListTableToWorksheet(t));
+    ListSettings settings;
+    settings.name = "Kitchen";
+    settings.templateName = "LWST-T";
+    settings.unitGroup = "All Unit parts";
+    settings.overwrite = true;
+    settings.sort1 = "Thickness/Length/Width";
+    BuildCuttingList(settings);
+    settings.perUnit = true;
+    BuildEdgeSingleList(settings);
+    Strings names;
+    for (MCObjectHandle h : Host().Document().GetWorksheets())
+        names.push_back(Host().Document().GetObjectName(h).bytes());
+    names.erase(names.begin());
+    EXPECT_EQ(names, (Strings{"List (Cutting List) - Kitchen", "List (Edging - Single) - Unit-A",
+                              "List (Edging - Single) - Unit-B"}));
+    // The cutting list sorted by thickness and descending length; the edge list of Unit-B has its edge.
+    ListTable cutting, edges;
+    cutting.SetSettings(TXString(names[0].c_str()), true, true, true, 0, 0, 0, 0, false, false, false, 0, 0, 0, 0, "", "");
+    edges.SetSettings(TXString(names[2].c_str()), true, true, true, 0, 0, 0, 0, false, false, false, 0, 0, 0, 0, "", "");
+    ASSERT_TRUE(ReadWorksheetIntoListTable(cutting));
+    ASSERT_TRUE(ReadWorksheetIntoListTable(edges));
+    std::string all;
+    for (const Strings& row : Texts(cutting))
+        for (const std::string& cell : row)
+            all += cell + "|";
+    EXPECT_NE(all.find("800"), std::string::npos) << all;
+    EXPECT_LT(all.find("800"), all.find("700")) << all;
+    all.clear();
+    for (const Strings& row : Texts(edges))
+        for (const std::string& cell : row)
+            all += cell + "|";
+    EXPECT_NE(all.find("800"), std::string::npos) << all;
+    EXPECT_EQ(all.find("700"), std::string::npos) << all;
+}
+
+}  // namespace

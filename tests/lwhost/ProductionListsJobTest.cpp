@@ -1,0 +1,89 @@
+// The user jobs data/CuttingList.uiscript, BoardsList.uiscript and EdgeLists.uiscript, run through lwhost as
+// a user runs them: the sample kitchen made, its cabinets given the material set "White"
+// (KitchenMaterials.uiscript), then each list command answered and its worksheets exported.
+
+#include "HostFixture.h"
+
+#include <sstream>
+
+#include "HostJob.h"
+#include "sdk/PluginEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProductionListsJobTest : public HostFixture {
+protected:
+    fs::path user() const { return userDir() / "lists"; }
+    fs::path Data(const char* name) const { return fs::path(LW_DATA_FOLDER) / name; }
+
+    // Runs one job on the drawing; the exported worksheets go to `out`.
+    void Run(const fs::path& open, std::vector<std::string> commands, const char* script, const fs::path& save,
+             const fs::path& out = {})
+    {
+        HostOptions o;
+        o.pluginPath = LW_PLUGIN_PATH;
+        o.programFolder = LW_DATA_FOLDER;
+        o.userFolder = user().string();
+        if (open.empty()) {
+            o.actions = {ModuleAction::kLoad};
+        } else {
+            o.openDrawing = open.string();
+            o.commands = std::move(commands);
+        }
+        o.uiScript = Data(script).string();
+        o.uiLog = (userDir() / "ui.log").string();
+        if (!save.empty())
+            o.saveDrawing = save.string();
+        if (!out.empty())
+            o.exportWorksheets = out.string();
+        std::ostringstream report, err;
+        ASSERT_EQ(RunHostJob(o, report, err), 0) << err.str() << report.str() << ReadFileBytes(o.uiLog);
+    }
+    std::string Csv(const fs::path& out, const std::string& sheet)
+    {
+        const fs::path csv = out / (sheet + ".csv");
+        EXPECT_TRUE(fs::exists(out / (sheet + ".xlsx"))) << sheet;
+        return fs::exists(csv) ? ReadFileBytes(csv) : std::string("(no " + sheet + ")");
+    }
+};
+
+TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
+{
+    const fs::path kitchen = userDir() / "Kitchen.lwd";
+    const fs::path white = userDir() / "KitchenWhite.lwd";
+    Run({}, {}, "Drawings/Kitchen.uiscript", kitchen);
+    Run(kitchen, {"MaterialExchange"}, "KitchenMaterials.uiscript", white);
+
+    // The cutting list: one row per distinct board, sorted by thickness and descending length, the edge
+    // codes of its four edges, and the edge-ID block below.
+    const fs::path out = userDir() / "Lists";
+    Run(white, {"CuttingList"}, "CuttingList.uiscript", userDir() / "Kitchen-lists.lwd", out);
+    const std::string cutting = Csv(out, "List (Cutting List) - Kitchen");
+    EXPECT_EQ(cutting.rfind("Cutting list,", 0), 0u) << cutting;
+    EXPECT_NE(cutting.find("No.,Description,Qty,Finished size"), std::string::npos) << cutting;
+    EXPECT_NE(cutting.find("1,Chipboard white 19 mm,2,500,,16.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+        << cutting;
+    EXPECT_NE(cutting.find("3,Chipboard white 19 mm,6,720,560,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+        << "both sides of the three cabinets";
+    EXPECT_LT(cutting.find(",762,560,"), cutting.find(",720,560,"));
+    EXPECT_NE(cutting.find("1,,KA1,EB-W2,NB-EB2,2.0,Nordbeschlag"), std::string::npos) << cutting;
+    EXPECT_EQ(cutting.find("[ListStart]"), std::string::npos);
+    EXPECT_EQ(cutting.find("[Edge"), std::string::npos);
+
+    const fs::path boards = userDir() / "Boards";
+    Run(white, {"BoardsList"}, "BoardsList.uiscript", {}, boards);
+    const std::string rows = Csv(boards, "List (Boards) - Kitchen");
+    EXPECT_NE(rows.find("Chipboard white 19 mm,NB-SP19,Nordbeschlag,6,720,560,11.20"), std::string::npos) << rows;
+
+    const fs::path edges = userDir() / "Edges";
+    Run(white, {"EdgeSingleList", "EdgeTotalList"}, "EdgeLists.uiscript", {}, edges);
+    const std::string single = Csv(edges, "List (Edging - Single) - Kitchen");
+    EXPECT_NE(single.find("ABS white 2 mm,NB-EB2,Side left,720,19,2.0,6"), std::string::npos) << single;
+    const std::string total = Csv(edges, "List (Edging - Total) - Kitchen");
+    // The three left sides edged along both long edges: 6 x 720, and 10 % waste.
+    EXPECT_NE(total.find("ABS white 2 mm,NB-EB2,Side left,19,2.0,4320,4752"), std::string::npos) << total;
+}
+
+}  // namespace
