@@ -1,6 +1,7 @@
 #include "LWNCBoards/NCExportTabView.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "LWNCBoards/NCExportDialogLW.h"
@@ -45,6 +46,14 @@ constexpr HelpText kHelpTexts[] = {
     {76, 23412}, {77, 23413},
 };
 constexpr size_t kDeririsHelpEnd = 25;
+
+constexpr std::array<std::array<int16_t, 4>, 3> kRadioGroups = {{
+    {NCExportTabView::kAllPartsFrom, NCExportTabView::kAllOnLayer, NCExportTabView::kOnlySelected,
+     NCExportTabView::kAllButSelected},
+    {NCExportTabView::kNoPart, NCExportTabView::kAsSpecified, NCExportTabView::kAllParts, 0},
+    {NCExportTabView::kGroupNone, NCExportTabView::kGroupByUnit, NCExportTabView::kGroupByMaterial,
+     NCExportTabView::kGroupByConfiguration},
+}};
 
 TXString Control(int16_t id) { return GetDialogControlString(id); }
 
@@ -576,6 +585,12 @@ void NCExportTabView::DispatchEvent(int32_t& item, intptr_t data)
 {
     if (!fDialog)
         return;
+    // The layout's radio buttons are independent: a click sets its own and clears the others of its group.
+    for (const auto& group : kRadioGroups)
+        if (std::find(group.begin(), group.end(), item) != group.end())
+            for (int16_t radio : group)
+                if (radio != 0)
+                    fDialog->SetItemChecked(radio, radio == item);
     switch (item) {
     case LayoutManagerDialog::kSetupEvent: FillUnitList(); break;
     case kName:
