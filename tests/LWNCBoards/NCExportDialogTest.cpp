@@ -521,6 +521,10 @@ TEST_F(NCExportDialogTest, SettingsPageHandsEditedValuesToTheRunNotToTheTemplate
     constexpr int kList = NCSettingsTabView::kList;
     NCExportDialogLW dialog(true);
     EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
+        // Each template keeps its list layout: switching away writes the one of the template left.
+        const int alpha = s.selected(NCExportDialogLW::kTemplatePopup);
+        s.select(NCExportDialogLW::kTemplatePopup, 1 - alpha).select(NCExportDialogLW::kTemplatePopup, alpha);
+        EXPECT_TRUE(fs::exists(Preferences("NCSTAlpha.txt")) && fs::exists(Preferences("NCSTBeta.txt")));
         s.tab(NCExportDialogLW::kTabControl, 5);
         std::vector<std::string> names = Column(s, kList, 0);
         const auto extension = std::find(names.begin(), names.end(), "EXTENSION:");
@@ -539,8 +543,6 @@ TEST_F(NCExportDialogTest, SettingsPageHandsEditedValuesToTheRunNotToTheTemplate
     EXPECT_EQ(".mpr", dialog.GetTemplateSettings().Find("EXTENSION:").bytes());
     EXPECT_TRUE(dialog.GetTemplateSettings().Find("POSTLAUNCH:").IsEmpty());
     EXPECT_TRUE(Has(Read(Templates() / "Alpha.tmpl"), "EXTENSION: .nc\r\n")) << "the template stays as it was";
-    EXPECT_TRUE(fs::exists(Preferences("NCSTAlpha.txt")));
-    EXPECT_FALSE(fs::exists(Preferences("NCSTBeta.txt"))) << "one layout file per template";
 
     // Without the page shown the pairs are still the template's.
     NCExportDialogLW plain(false);
