@@ -32,6 +32,7 @@ constexpr int16_t kDimensionWidth = 10;
 // The alignment group of the two number edits and of the three dimension edits.
 constexpr int16_t kAlignNumbers = 1;
 constexpr int16_t kAlignDimensions = 2;
+constexpr int16_t kAlignEdits = 3;
 
 struct HelpText {
     int16_t item;
@@ -138,7 +139,7 @@ int16_t NCExportTabView::CreatePane(int32_t d)
     for (int16_t opener = 62; opener <= 66; ++opener)
         L.CreateStaticText(d, opener, TXString(), 0);
     L.SetFirstGroupItem(d, kOutputGroup, 62);
-    L.CreateStaticText(d, kFolderLabel, Control(kCtlNCFolder), -1);
+    L.CreateStaticText(d, kFolderLabel, Control(kCtlNCFolder), 8);
     L.SetBelowItem(d, 62, kFolderLabel, 0, -4);
     L.CreateEditText(d, kFolder, TXString(), 50, 1);
     L.SetRightItem(d, kFolderLabel, kFolder, 0, 0);
@@ -238,6 +239,8 @@ int16_t NCExportTabView::CreatePane(int32_t d)
     L.CreateCheckBox(d, kIgnoreWithoutRoutings, Control(kCtlNCWithoutRoutings));
     L.SetBelowItem(d, kWidthLabel, kIgnoreWithoutRoutings, 0, 0);
 
+    for (int16_t item : {int16_t(kFolder), int16_t(kName)})
+        L.AlignItemEdge(d, item, kAlignLeftEdge, kAlignEdits, kAlignByShift);
     for (int16_t item : {int16_t(kUnitCount), int16_t(kAmount)})
         L.AlignItemEdge(d, item, kAlignRightEdge, kAlignNumbers, kAlignByShift);
     for (int16_t item : {int16_t(kAddLength), int16_t(kAddWidth), int16_t(kJointingAdd)})

@@ -66,8 +66,9 @@ int16_t NCVariablenTabView::CreatePane(int32_t d)
             L.SetBelowItem(d, LabelItem(int16_t(row - 1)), LabelItem(row), 0, 0);
         L.CreateEditText(d, EditItem(row), TXString(), kFieldWidth, 1);
         L.SetRightItem(d, LabelItem(row), EditItem(row), 0, 0);
+        // The popup takes the edit field's place: a row shows one of them.
         L.CreatePullDownMenu(d, PopupItem(row), kFieldWidth);
-        L.SetRightItem(d, EditItem(row), PopupItem(row), -50, 0);
+        L.SetRightItem(d, LabelItem(row), PopupItem(row), 0, 0);
     }
     L.CreateStaticText(d, kNoVariables, "No Variables available", -1);
     if (fRows == 0)

@@ -324,6 +324,9 @@ TEST_F(NCExportDialogTest, ExportPageRulesAndWhatTheRunReads)
                                        "ExportFolder:C:\\gone\\\r\n");
     const TXString chosen = NativePath::FromNative(userDir().string()) + "\\NC";
     fs::create_directories(userDir() / "NC");
+    fs::create_directories(userDir() / "Docs");
+    env().standardFolders["Documents"] = (userDir() / "Docs").string();
+    ASSERT_FALSE(GetDocumentsFolder().IsEmpty());
 
     NCExportDialogLW dialog(false);
     EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
