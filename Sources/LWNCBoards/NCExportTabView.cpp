@@ -46,7 +46,7 @@ constexpr HelpText kHelpTexts[] = {
     {58, 5345}, {70, 5349}, {71, 5352}, {72, 5351}, {73, 5350}, {74, 5353}, {77, 23413}, {78, 23411},
     {76, 23412}, {77, 23413},
 };
-constexpr size_t kDeririsHelpEnd = 25;
+constexpr size_t kDeriridHelpEnd = 25;
 
 constexpr std::array<std::array<int16_t, 4>, 3> kRadioGroups = {{
     {NCExportTabView::kAllPartsFrom, NCExportTabView::kAllOnLayer, NCExportTabView::kOnlySelected,
@@ -259,7 +259,7 @@ void NCExportTabView::SetHelpTexts()
     const int32_t d = HostDialogId();
     const bool deririd = IsDeririd();
     for (size_t i = 0; i < std::size(kHelpTexts); ++i) {
-        if (deririd && i >= kDeririsHelpEnd)
+        if (deririd && i >= kDeriridHelpEnd)
             break;
         const int16_t item = kHelpTexts[i].item;
         if (deririd && (item == kWorkList || item == kCuttingInfo || item == kCumulate))
