@@ -45,6 +45,16 @@ public:
     virtual double GetJointingAdd() = 0;
     virtual bool MainSideFinishedSize() = 0;
     virtual bool OppositeSideFinishedSize() = 0;
-    // A tab's preference file in the dialog's own folder of the dialog preferences.
-    virtual TXString GetPreferenceFileName(const TXString& name) { return name; }
+    // A tab's preference file in the dialog's own folder of the dialog preferences: name + "\" + file.
+    virtual TXString GetPreferenceFileName(const TXString& file)
+    {
+        return fName.IsEmpty() ? file : fName + "\\" + file;
+    }
+
+    void SetName(const TXString& name) { fName = name; }
+    TXString GetName() const { return fName; }
+
+private:
+    // Names the preference folder and the template folder.
+    TXString fName;
 };

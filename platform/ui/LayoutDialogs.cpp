@@ -111,6 +111,9 @@ public:
         std::sort(members.begin(), members.end(),
                   [&](int a, int b) { return placements[a].order < placements[b].order; });
         const bool isTab = paneGroups.count(container) > 0;
+        // The panes of a tab control share one place; the items of a pane are laid out as placed.
+        const Window* containerWindow = container ? FindDescendant(container) : nullptr;
+        const bool isTabControl = containerWindow && containerWindow->kind == EKind::TabControl;
         Size extent;
         std::map<int, Rect> local;
         for (int item : members) {
@@ -142,7 +145,7 @@ public:
                 r.left = originX;
                 r.top = originY;
             }
-            if (isTab) {
+            if (isTabControl) {
                 r.left = 4;
                 r.top = kTabHeader;
             }

@@ -1,0 +1,611 @@
+// The NC export dialog under the callback driver: the template folder, the pages, the preference files
+// and what the export run reads through AbstractNCExportDialog once the dialog closed.
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "UiFixture.h"
+
+#include "LWNCBoards/NCExportDialogLW.h"
+#include "LWNCBoards/NCExportFormatTabView.h"
+#include "LWNCBoards/NCExportSettings.h"
+#include "LWNCBoards/NCExportTabView.h"
+#include "LWNCBoards/NCLogger.h"
+#include "LWNCBoards/NCSettingsTabView.h"
+#include "LWNCBoards/NCVariablenTabView.h"
+#include "core/HostInformation.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "fittings/SchrankInstances.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
+#include "model/CarcassRecord.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/HostPartLayoutNumbers.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/NativePath.h"
+
+using namespace ui;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Tab = NCExportTabView;
+
+class NCExportDialogTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        WriteFileBytes(NativePath::ToNative(GetDataFolder() + "Language.txt"), "Code:EN\r\n");
+        fs::create_directories(Templates());
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        UiFixture::TearDown();
+    }
+    static fs::path Templates() { return NativePath::ToNative(GetCamlinkerFilePath("NC Export")); }
+    static TXString TemplatesText() { return GetCamlinkerFilePath("NC Export"); }
+    static fs::path Preferences(const char* name)
+    {
+        return NativePath::ToNative(GetDialogPreferencesPath(TXString("NC Export\\") + name));
+    }
+    static void Write(const fs::path& path, const std::string& bytes)
+    {
+        fs::create_directories(path.parent_path());
+        WriteFileBytes(path, bytes);
+    }
+    static std::string Read(const fs::path& path) { return fs::exists(path) ? ReadFileBytes(path) : std::string("<none>"); }
+    static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    std::string LastAlert() { return alerts().Records().empty() ? std::string() : alerts().Records().back().text.bytes(); }
+    static std::vector<std::string> Column(Session& s, int list, size_t column)
+    {
+        std::vector<std::string> cells;
+        for (const auto& row : s.control(list)->rows)
+            cells.push_back(column < row.cells.size() ? row.cells[column].text.bytes() : std::string());
+        return cells;
+    }
+    // Runs the dialog of the command with the callback; answers whether it was confirmed.
+    bool RunDialog(NCExportDialogLW& dialog, const std::function<void(Session&)>& callback)
+    {
+        dialog.CreateTabs();
+        driver().expect("NCExportDialogLW", callback);
+        return dialog.Run();
+    }
+};
+
+const char* const kAlpha =
+    "DESCRIPTION: Alpha router\r\n"
+    "EXTENSION: .nc\r\n"
+    "BEGIN ARBEITSINFO\r\nline\r\nEND ARBEITSINFO\r\n"
+    "BEGIN ZUSCHNITTSINFO\r\nline\r\nEND ZUSCHNITTSINFO\r\n"
+    "BEGIN EFGROUP\r\n"
+    "BEGIN EXPORT\r\nTemplate: [?NCTEMPLATEDIR]parts.xls\r\nOutput: out.xls\r\nEND EXPORT\r\n"
+    "BEGIN EXPORT\r\nTemplate: [?NCTemplateDir]kept.xls\r\nOutput: kept.csv\r\nCategory: cutting list\r\nEND EXPORT\r\n"
+    "BEGIN EXPORT\r\nTemplate: third.xls\r\nFittings: 1\r\nEND EXPORT\r\n"
+    "END EFGROUP\r\n";
+
+const char* const kBeta =
+    "DESCRIPTION: Beta machine\r\n"
+    "EXPORTFORMAT: lists.efgroup\r\n"
+    "BEGIN PRODUKTIONSLISTE\r\nline\r\nEND PRODUKTIONSLISTE\r\n";
+
+// ---------------------------------------------------------------------------------------------
+// Template folder
+
+TEST_F(NCExportDialogTest, TemplateFolderOffersFilesAndSubfoldersAndWantsOneTemplatePerSubfolder)
+{
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    Write(Templates() / "LW_Test.tmpl", kAlpha);
+    Write(Templates() / "Beta" / "Beta.TMPL", kBeta);
+    Write(Templates() / "Gamma" / "a.tmpl", kAlpha);
+    Write(Templates() / "Gamma" / "b.tmpl", kAlpha);
+    Write(Templates() / "Empty" / "readme.txt", "");
+    Write(Templates() / "Delta.tmpl", kAlpha);
+    Write(Templates() / "Delta" / "d.tmpl", kAlpha);
+    for (const char* folder : {"Tools", "Archiv", "lw_intern", "Variables", "ExportFormat", "NC Filenames"})
+        fs::create_directories(Templates() / folder);
+
+    NCExportDialogLW dialog(false);
+    dialog.FillTemplateList();
+    std::vector<std::string> names;
+    for (size_t i = 0; i < dialog.GetTemplateNames().GetSize(); ++i)
+        names.push_back(dialog.GetTemplateNames().GetAt(i).bytes());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string>{"Alpha", "Beta", "Delta", "Delta", "Empty", "Gamma"}), names)
+        << "Delta is offered as file and as folder";
+
+    dialog.SelectTemplate("Alpha");
+    const NCTemplateInfo& alpha = dialog.GetTemplateInfo();
+    EXPECT_TRUE(alpha.valid && alpha.fileFlag);
+    EXPECT_EQ(TemplatesText() + "\\Alpha.tmpl", alpha.templateFile);
+    EXPECT_EQ("NC Export\\Tools", alpha.toolsFolder.bytes());
+    EXPECT_EQ("NC Export\\NC Filenames", alpha.ncFileNamesFolder.bytes());
+    EXPECT_EQ("NC Export\\ExportFormat", alpha.exportFormatFolder.bytes());
+
+    dialog.SelectTemplate("Beta");
+    EXPECT_TRUE(dialog.GetTemplateInfo().valid);
+    EXPECT_FALSE(dialog.GetTemplateInfo().fileFlag);
+    EXPECT_TRUE(dialog.GetTemplateInfo().templateFile.EndsWith("Beta\\Beta.TMPL"));
+    EXPECT_TRUE(dialog.GetTemplateInfo().templateFile.bytes().find("Beta\\Beta.TMPL") != std::string::npos)
+        << "the found name keeps its letter case";
+    EXPECT_EQ("NC Export\\Beta", dialog.GetTemplateInfo().variablesFolder.bytes());
+
+    dialog.SelectTemplate("Delta");
+    EXPECT_FALSE(dialog.GetTemplateInfo().fileFlag) << "a folder wins over the file of the same name";
+    EXPECT_TRUE(dialog.GetTemplateInfo().valid);
+    EXPECT_TRUE(alerts().Records().empty());
+
+    const struct {
+        const char* name;
+        std::string alert;
+        std::string log;
+    } invalid[] = {
+        {"Gamma", "More than one template file found in directory ", "More than one template found in directory: "},
+        {"Empty", "No template file found in directory ", "No template found in directory: "},
+    };
+    for (const auto& c : invalid) {
+        dialog.SelectTemplate(c.name);
+        const std::string folder = (TemplatesText() + "\\" + c.name).bytes();
+        EXPECT_FALSE(dialog.GetTemplateInfo().valid) << c.name;
+        EXPECT_TRUE(dialog.GetTemplateInfo().templateFile.IsEmpty()) << c.name;
+        EXPECT_EQ(c.alert + folder + ".", LastAlert());
+        const NCLogger& log = NCLogger::Instance();
+        EXPECT_EQ(c.log + folder, log.GetEntry(log.GetCount() - 1).GetText().bytes());
+    }
+
+    const size_t alertsBefore = alerts().Records().size();
+    dialog.SelectTemplate(TXString());
+    EXPECT_FALSE(dialog.GetTemplateInfo().valid);
+    EXPECT_TRUE(dialog.GetTemplateInfo().templatePath.IsEmpty() && dialog.GetTemplateInfo().toolsFolder.IsEmpty());
+    EXPECT_EQ(alertsBefore, alerts().Records().size());
+}
+
+TEST_F(NCExportDialogTest, MissingTemplateFolderGivesAnEmptyPopupAndNothingValid)
+{
+    fs::remove_all(Templates());
+    NCExportDialogLW dialog(false);
+    EXPECT_TRUE(RunDialog(dialog, [](Session& s) {
+        EXPECT_EQ(0u, s.control(NCExportDialogLW::kTemplatePopup)->entries.size());
+        s.ok();
+    }));
+    EXPECT_FALSE(dialog.GetTemplateInfo().valid);
+    EXPECT_FALSE(Has(Read(Preferences("NCExport.txt")), "SelectedTemplate"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The command and the dialog
+
+TEST_F(NCExportDialogTest, ExpertModeShowsSixPagesOtherwiseThree)
+{
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    const struct {
+        bool shift;
+        const char* config;
+        size_t pages;
+    } cases[] = {{false, nullptr, 3}, {true, nullptr, 6}, {true, "ExpertMode:0\r\n", 6}, {false, "ExpertMode:1\r\n", 6},
+                 {false, "ExpertMode:0\r\n", 3}};
+    for (const auto& c : cases) {
+        fs::remove(Preferences("NCExportConfig.txt"));
+        if (c.config)
+            Write(Preferences("NCExportConfig.txt"), c.config);
+        env().modifierKeys.shift = c.shift;
+        Write(Preferences("NCExport.txt"), "SelectedTemplate:Alpha\r\nFileName:kept\r\n");
+        driver().expect("NCExportDialogLW", [&](Session& s) {
+            EXPECT_EQ("NC-Output...", s.title().bytes());
+            EXPECT_EQ("Export", s.text(1).bytes());
+            EXPECT_EQ("Cancel", s.text(2).bytes());
+            EXPECT_EQ(c.pages, s.control(NCExportDialogLW::kTabControl)->entries.size()) << c.shift;
+            EXPECT_EQ("Alpha router", s.text(NCExportDialogLW::kDescription).bytes());
+            s.cancel();
+        });
+        EXPECT_FALSE(RunNCExportCommand());
+        EXPECT_EQ("SelectedTemplate:Alpha\r\nFileName:kept\r\n", Read(Preferences("NCExport.txt"))) << "Cancel writes nothing";
+    }
+    env().modifierKeys.shift = false;
+}
+
+TEST_F(NCExportDialogTest, RotatedPlanViewRefusesTheCommand)
+{
+    host().application().preferences[HostPreference::kPlanRotation] = 1;
+    EXPECT_FALSE(RunNCExportCommand([](AbstractNCExportDialog&) {
+        ADD_FAILURE() << "no dialog";
+        return true;
+    }));
+    EXPECT_EQ("The NC export cannot be run from rotated top/plan views.", LastAlert());
+}
+
+TEST_F(NCExportDialogTest, StoredTemplateMustBeAListedOne)
+{
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    Write(Templates() / "Beta" / "Beta.tmpl", kBeta);
+    Write(Templates() / "x.tmpl", kAlpha);
+    for (const char* stored : {"..\\x", "..\\..\\x", "Unknown"}) {
+        Write(Preferences("NCExport.txt"), std::string("SelectedTemplate:") + stored + "\r\n");
+        NCExportDialogLW dialog(false);
+        EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
+            EXPECT_EQ(0, s.selected(NCExportDialogLW::kTemplatePopup)) << stored;
+            s.ok();
+        }));
+        EXPECT_EQ(dialog.GetTemplateNames().GetAt(0), dialog.GetTemplateInfo().templateName) << stored;
+        EXPECT_TRUE(dialog.GetTemplateInfo().templateFile.BeginsWith(TemplatesText().view())) << stored;
+    }
+}
+
+TEST_F(NCExportDialogTest, OkWithAnInvalidTemplateStoresNoTemplate)
+{
+    Write(Templates() / "Gamma" / "a.tmpl", kAlpha);
+    Write(Templates() / "Gamma" / "b.tmpl", kAlpha);
+    Write(Preferences("NCExport.txt"), "SelectedTemplate:Gamma\r\n");
+    NCExportDialogLW dialog(false);
+    EXPECT_TRUE(RunDialog(dialog, [](Session& s) { s.ok(); }));
+    EXPECT_FALSE(dialog.GetTemplateInfo().valid);
+    const std::string prefs = Read(Preferences("NCExport.txt"));
+    EXPECT_FALSE(Has(prefs, "SelectedTemplate")) << prefs;
+    EXPECT_TRUE(Has(prefs, "ExportArt:2")) << prefs;
+    EXPECT_TRUE(Has(LastAlert(), "More than one template file"));
+}
+
+TEST_F(NCExportDialogTest, TemplateChangeReloadsDescriptionFormatsAndListBoxes)
+{
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    Write(Templates() / "Beta" / "Beta.tmpl", kBeta);
+    Write(Templates() / "Beta" / "lists.efgroup", "BEGIN EXPORT\r\nTemplate: [?NCTEMPLATEDIR]beta.xls\r\nEND EXPORT\r\n");
+    Write(Preferences("NCExport.txt"), "SelectedTemplate:Alpha\r\n");
+    const std::string alphaFolder = (TemplatesText() + "\\").bytes();
+    const std::string betaFolder = (TemplatesText() + "\\Beta\\").bytes();
+    constexpr int kFormats = NCExportFormatTabView::kList;
+
+    NCExportDialogLW dialog(false);
+    EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
+        const int alpha = s.selected(NCExportDialogLW::kTemplatePopup);
+        const int beta = 1 - alpha;
+        EXPECT_EQ("Alpha router", s.text(NCExportDialogLW::kDescription).bytes());
+        EXPECT_EQ((std::vector<std::string>{alphaFolder + "parts.xls", "[?NCTemplateDir]kept.xls", "third.xls"}),
+                  Column(s, kFormats, 1));
+        EXPECT_EQ((std::vector<std::string>{"Check", "Check", "Check"}), Column(s, kFormats, 0)) << "first sight";
+        EXPECT_EQ((std::vector<std::string>{"", "", "Check"}), Column(s, kFormats, 4));
+        EXPECT_TRUE(s.visible(Tab::kWorkList));
+        EXPECT_TRUE(s.visible(Tab::kCuttingInfo));
+        s.check(Tab::kWorkList).check(Tab::kCuttingInfo).check(Tab::kCumulate);
+
+        s.tab(NCExportDialogLW::kTabControl, 2).selectRows(kFormats, {1});
+        EXPECT_EQ((std::vector<std::string>{"Check", "", "Check"}), Column(s, kFormats, 0));
+
+        s.select(NCExportDialogLW::kTemplatePopup, beta);
+        EXPECT_EQ("Beta machine", s.text(NCExportDialogLW::kDescription).bytes());
+        EXPECT_EQ((std::vector<std::string>{betaFolder + "beta.xls"}), Column(s, kFormats, 1));
+        s.tab(NCExportDialogLW::kTabControl, 0);
+        EXPECT_TRUE(s.visible(Tab::kWorkList)) << "PRODUKTIONSLISTE alone counts as a work list section";
+        EXPECT_FALSE(s.visible(Tab::kCuttingInfo));
+
+        s.select(NCExportDialogLW::kTemplatePopup, alpha);
+        EXPECT_EQ((std::vector<std::string>{"Check", "", "Check"}), Column(s, kFormats, 0)) << "A's choice was kept";
+        s.ok();
+    }));
+    EXPECT_EQ("Checked0:1\r\nChecked1:0\r\nChecked2:1\r\n", Read(Preferences("NC_Alpha_EFGROUP.txt")));
+    EXPECT_EQ("Checked0:1\r\n", Read(Preferences("NC_Beta_EFGROUP.txt")));
+    EXPECT_TRUE(fs::exists(Preferences("NCExportFormat.txt")));
+    NCExportSettings settings(dialog);
+    ASSERT_EQ(3u, settings.exportFormats.GetCount());
+    EXPECT_FALSE(settings.exportFormats.Get(1).active);
+    EXPECT_TRUE(settings.createWorkList && settings.createCuttingInfo && settings.cumulateCuttingInfo);
+    EXPECT_TRUE(Has(Read(Preferences("NCExport.txt")), "SelectedTemplate:Alpha\r\n"));
+}
+
+TEST_F(NCExportDialogTest, CancelKeepsTheListLayoutButNotTheChecks)
+{
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    NCExportDialogLW dialog(false);
+    EXPECT_FALSE(RunDialog(dialog, [](Session& s) {
+        s.tab(NCExportDialogLW::kTabControl, 2).selectRows(NCExportFormatTabView::kList, {0});
+        s.cancel();
+    }));
+    EXPECT_TRUE(fs::exists(Preferences("NCExportFormat.txt")));
+    EXPECT_FALSE(fs::exists(Preferences("NC_Alpha_EFGROUP.txt")));
+    EXPECT_FALSE(fs::exists(Preferences("NCExport.txt")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Export page
+
+TEST_F(NCExportDialogTest, ExportPageRulesAndWhatTheRunReads)
+{
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    Write(Preferences("NCExport.txt"), "FolderStrategy:7\r\nFormattingFolderStrategy:2\r\nFormatierungAusVorgabe:1\r\n"
+                                       "ExportFolder:C:\\gone\\\r\n");
+    const TXString chosen = NativePath::FromNative(userDir().string()) + "\\NC";
+    fs::create_directories(userDir() / "NC");
+    fs::create_directories(userDir() / "Docs");
+    env().standardFolders["Documents"] = (userDir() / "Docs").string();
+    ASSERT_FALSE(GetDocumentsFolder().IsEmpty());
+
+    NCExportDialogLW dialog(false);
+    EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
+        EXPECT_EQ(1, s.checked(Tab::kGroupNone)) << "FolderStrategy 7 is ignored";
+        EXPECT_EQ(0, s.checked(Tab::kFormattingFolders)) << "FormattingFolderStrategy 2 is ignored";
+        EXPECT_EQ(1, s.checked(Tab::kAllOnLayer));
+        EXPECT_FALSE(s.enabled(Tab::kAllPartsFrom)) << "no units";
+        EXPECT_FALSE(s.enabled(Tab::kOnlySelected));
+        EXPECT_EQ(GetDocumentsFolder(), s.text(Tab::kFolder)) << "a stored folder that is gone";
+        EXPECT_EQ("program", s.text(Tab::kName).bytes());
+
+        // Formatting radios.
+        s.check(Tab::kAsSpecified);
+        EXPECT_EQ(0, s.checked(Tab::kAllParts));
+        for (int item : {Tab::kSeparate, Tab::kAddLength, Tab::kAddWidth, Tab::kJoining, Tab::kJointingAdd,
+                         Tab::kOppositeFinished, Tab::kMainFinished})
+            EXPECT_FALSE(s.enabled(item)) << item;
+        s.check(Tab::kNoPart);
+        EXPECT_TRUE(s.enabled(Tab::kOppositeFinished) && s.enabled(Tab::kMainFinished));
+        EXPECT_FALSE(s.enabled(Tab::kSeparate) || s.enabled(Tab::kAddLength));
+        s.check(Tab::kAllParts).check(Tab::kSeparate).check(Tab::kJoining);
+        EXPECT_TRUE(s.enabled(Tab::kJointingAdd));
+
+        // Amount.
+        s.set(Tab::kAmount, 0.0);
+        EXPECT_FALSE(s.enabled(1));
+        EXPECT_EQ("No. should be greater than '0'.", s.text(Tab::kMessage).bytes());
+        s.set(Tab::kAmount, 3.0);
+        EXPECT_TRUE(s.enabled(1));
+        EXPECT_EQ("", s.text(Tab::kMessage).bytes());
+
+        driver().expectFolder(chosen);
+        s.click(Tab::kChoose);
+        s.set(Tab::kName, "Typed").set(Tab::kLengthLimit, 700.0).set(Tab::kWidthLimit, 300.0);
+        s.set(Tab::kAddLength, 4.0).set(Tab::kAddWidth, 5.0).set(Tab::kJointingAdd, 1.5);
+        s.check(Tab::kIgnoreWithoutRoutings).check(Tab::kShowPrograms).check(Tab::kOppositeFinished);
+        s.check(Tab::kMainFinished).check(Tab::kGroupByMaterial).check(Tab::kFormattingFolders);
+        s.ok();
+    }));
+    NCExportSettings settings(dialog);
+    EXPECT_EQ(chosen + "\\", settings.exportFolder);
+    EXPECT_EQ("Typed", settings.programName.bytes());
+    EXPECT_EQ("Typed", settings.exportName.bytes());
+    EXPECT_EQ(2, settings.exportKind);
+    EXPECT_EQ(3, settings.formattingMode);
+    EXPECT_EQ(3, settings.amount);
+    EXPECT_DOUBLE_EQ(700, settings.lengthLimit);
+    EXPECT_DOUBLE_EQ(300, settings.widthLimit);
+    EXPECT_DOUBLE_EQ(4, settings.addLength);
+    EXPECT_DOUBLE_EQ(5, settings.addWidth);
+    EXPECT_DOUBLE_EQ(1.5, settings.jointingAdd);
+    EXPECT_TRUE(settings.useJointing && settings.ignorePartsWithoutRoutings && settings.openExportFolder);
+    EXPECT_TRUE(settings.oppositeSideFinishedSize && settings.mainSideFinishedSize);
+    EXPECT_FALSE(settings.createWorkList) << "not checked";
+    EXPECT_EQ(2, settings.folderStrategy);
+    EXPECT_EQ(1, settings.formattingFolderStrategy);
+    EXPECT_TRUE(settings.templateInfo.valid);
+    EXPECT_EQ("Alpha", settings.templateInfo.templateName.bytes());
+    EXPECT_TRUE(settings.layerPrefix.IsEmpty());
+    EXPECT_TRUE(settings.chosenUnits.empty());
+
+    const std::string prefs = Read(Preferences("NCExport.txt"));
+    for (const char* line : {"SelectedTemplate:Alpha\r\n", "ExportArt:2\r\n", "FileName:Typed\r\n", "MinWidth:700",
+                             "MinHeight:300", "FormatierungAusVorgabe:0\r\n", "ArbeitsinfoStueckzahl:3\r\n",
+                             "FolderStrategy:2\r\n", "FormattingFolderStrategy:1\r\n"})
+        EXPECT_TRUE(Has(prefs, line)) << line << "\n" << prefs;
+    EXPECT_EQ(0u, prefs.find("SelectedTemplate:")) << "written first";
+}
+
+// Units on part layout layers: a fixture that can build cabinet units.
+class NCExportUnitsTest : public NCExportDialogTest {
+protected:
+    void SetUp() override
+    {
+        NCExportDialogTest::SetUp();
+        const fs::path configurations = fs::path(NativePath::ToNative(GetDataFolder())) / "Configurations";
+        WriteFileBytes(configurations / "Miscellaneous.txt", "# settings\r\n");
+        Write(fs::path(NativePath::ToNative(GetDataFolder())) / "Favorites" / "Material.txt", "# favourites\r\n");
+        Write(fs::path(NativePath::ToNative(GetDataFolder())) / "Favorites" / "FrontDesign.txt", "# front design\r\n");
+        host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
+        Write(Templates() / "Alpha.tmpl", kAlpha);
+    }
+    void PlaceUnit(const char* name)
+    {
+        CabinetUnit unit;
+        unit.GetCarcassRecord()->SetName(name);
+        unit.SetUnitIdFormula("'[?UNITNAME]'");
+        unit.WriteRecords(nullptr, CADObject(host().drawing().CreatePluginObject("LW Cabinet", WorldPt(0, 0), 0)));
+    }
+};
+
+TEST_F(NCExportUnitsTest, UnitsOfPartLayoutLayersAndTheirNames)
+{
+    IHostClasses& classes = Host().Classes();
+    const MCObjectHandle drawing = classes.CreateLayer("Drawing");
+    classes.SetActiveLayer(drawing);
+    PlaceUnit("Kitchen");
+    PlaceUnit("kitchen");
+    PlaceUnit("Hall");
+    for (const char* layer : {"Kitchen-Unit", "Kitchen-Parts", "Kitchen", "Bath-Unit", "Hall-unit"})
+        classes.CreateLayer(layer);
+    classes.SetActiveLayer(drawing);
+
+    NCExportDialogLW dialog(false);
+    EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
+        EXPECT_EQ((std::vector<std::string>{"Hall\t1", "Kitchen\t2", "Kitchen\t2"}), Column(s, Tab::kUnitList, 0));
+        s.set(Tab::kName, "Typed");
+        s.check(Tab::kAllPartsFrom);
+        EXPECT_EQ("Hall", s.text(Tab::kName).bytes()) << "row 0 is selected";
+        s.selectRows(Tab::kUnitList, {1, 2});
+        EXPECT_EQ("Units", s.text(Tab::kName).bytes());
+        EXPECT_FALSE(s.enabled(Tab::kUnitCount));
+        EXPECT_FALSE(s.enabled(Tab::kAmount));
+        s.check(Tab::kAllOnLayer);
+        EXPECT_EQ("Typed", s.text(Tab::kName).bytes()) << "the typed name comes back";
+        s.check(Tab::kAllPartsFrom).selectRows(Tab::kUnitList, {1});
+        EXPECT_EQ("Kitchen", s.text(Tab::kName).bytes());
+        EXPECT_TRUE(s.enabled(Tab::kUnitCount));
+        s.set(Tab::kUnitCount, 5.0);
+        EXPECT_EQ((std::vector<std::string>{"Hall\t1", "Kitchen\t5", "Kitchen\t2"}), Column(s, Tab::kUnitList, 0));
+        s.check(Tab::kDeleteLayers);
+        s.ok();
+    }));
+    NCExportSettings settings(dialog);
+    EXPECT_EQ(1, settings.exportKind);
+    EXPECT_TRUE(settings.deletePartLayoutLayers);
+    ASSERT_EQ(1u, settings.chosenUnits.size());
+    EXPECT_EQ("Kitchen", settings.chosenUnits[0].unitName.bytes());
+    EXPECT_EQ(5, settings.chosenUnits[0].count);
+    using Counts = LWDictionary<TXString, int32_t>;
+    EXPECT_EQ(2, static_cast<const Counts&>(settings.unitInstances).GetCount());
+    EXPECT_EQ(2, settings.unitInstances.GetCount("KITCHEN"));
+    EXPECT_EQ(1, settings.unitInstances.GetCount("Hall"));
+    const std::string prefs = Read(Preferences("NCExport.txt"));
+    EXPECT_TRUE(Has(prefs, "FileName:Typed\r\n")) << "the typed name, not the unit's\n" << prefs;
+    EXPECT_TRUE(Has(prefs, "ExportArt:1\r\n")) << prefs;
+}
+
+TEST(NCExportUnitNames, LayerNamesGiveTheirUnits)
+{
+    const struct {
+        const char* layer;
+        const char* prefix;
+        const char* unit;
+    } cases[] = {
+        {"Kitchen-Unit", "", "Kitchen"}, {"Kitchen-Parts", "", "Kitchen"}, {"kitchen-unit", "", "kitchen"},
+        {"Kitchen", "", ""}, {"-Unit", "", ""}, {"P_Kitchen-Unit", "P_", "Kitchen"}, {"Kitchen-Unit", "P_", ""},
+        {"Kitchen-Unit-Parts", "", "Kitchen-Unit"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.unit, UnitNameFromLayerName(c.layer, c.prefix).bytes()) << c.layer;
+    EXPECT_TRUE(CompareUnitEntries({"B", 1}, {"a", 1})) << "letter case respected";
+    EXPECT_FALSE(CompareUnitEntries({"a", 1}, {"B", 1}));
+}
+
+// Unit ids given by the test, by object.
+class GivenInstances : public SchrankInstances {
+public:
+    std::map<MCObjectHandle, TXString> ids;
+
+protected:
+    TXString GetUnitId(MCObjectHandle object) const override
+    {
+        const auto it = ids.find(object);
+        return it == ids.end() ? TXString() : it->second;
+    }
+};
+
+TEST(SchrankInstances, IdsFoldCaseAndTheFirstObjectStays)
+{
+    MCObjectHandle objects[4];
+    for (size_t i = 0; i < 4; ++i)
+        objects[i] = reinterpret_cast<MCObjectHandle>(uintptr_t(0x100 + 0x10 * i));
+    GivenInstances instances;
+    instances.ids = {{objects[0], "Kitchen"}, {objects[1], "KITCHEN"}, {objects[2], ""}, {objects[3], "Bath"}};
+    for (MCObjectHandle object : objects)
+        instances.AddObject(object);
+    ASSERT_EQ(2u, instances.GetSize()) << "an object without a unit id leaves no entry";
+    EXPECT_EQ(2, instances.GetCount("kitchen"));
+    EXPECT_EQ("Kitchen", instances.GetAt(0).GetName().bytes());
+    EXPECT_EQ(objects[0], instances.GetAt(0).GetObject()) << "the first object stays";
+    EXPECT_EQ(1, instances.GetCount("BATH"));
+    EXPECT_EQ(0, instances.GetCount("Sink"));
+    EXPECT_EQ(nullptr, instances.Find("Sink"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings and variables pages
+
+TEST_F(NCExportDialogTest, SettingsPageHandsEditedValuesToTheRunNotToTheTemplate)
+{
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    Write(Templates() / "Beta" / "Beta.tmpl", kBeta);
+    Write(Preferences("NCExport.txt"), "SelectedTemplate:Alpha\r\n");
+    constexpr int kList = NCSettingsTabView::kList;
+    NCExportDialogLW dialog(true);
+    EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
+        // Each template keeps its list layout: switching away writes the one of the template left.
+        const int alpha = s.selected(NCExportDialogLW::kTemplatePopup);
+        s.select(NCExportDialogLW::kTemplatePopup, 1 - alpha).select(NCExportDialogLW::kTemplatePopup, alpha);
+        EXPECT_TRUE(fs::exists(Preferences("NCSTAlpha.txt")) && fs::exists(Preferences("NCSTBeta.txt")));
+        s.tab(NCExportDialogLW::kTabControl, 5);
+        std::vector<std::string> names = Column(s, kList, 0);
+        const auto extension = std::find(names.begin(), names.end(), "EXTENSION:");
+        ASSERT_NE(names.end(), extension);
+        EXPECT_EQ(names.end(), std::find(names.begin(), names.end(), "POSTLAUNCH:")) << "empty values are hidden";
+        s.check(NCSettingsTabView::kShowAll);
+        names = Column(s, kList, 0);
+        EXPECT_NE(names.end(), std::find(names.begin(), names.end(), "POSTLAUNCH:"));
+        s.check(NCSettingsTabView::kShowAll, 0);
+        names = Column(s, kList, 0);
+        const int row = int(std::find(names.begin(), names.end(), "EXTENSION:") - names.begin());
+        driver().expect("RowEditDialog", [](Session& e) { e.set(13, ".mpr").ok(); });
+        s.selectRows(kList, {row}).click(NCSettingsTabView::kEdit);
+        s.ok();
+    }));
+    EXPECT_EQ(".mpr", dialog.GetTemplateSettings().Find("EXTENSION:").bytes());
+    EXPECT_TRUE(dialog.GetTemplateSettings().Find("POSTLAUNCH:").IsEmpty());
+    EXPECT_TRUE(Has(Read(Templates() / "Alpha.tmpl"), "EXTENSION: .nc\r\n")) << "the template stays as it was";
+
+    // Without the page shown the pairs are still the template's.
+    NCExportDialogLW plain(false);
+    EXPECT_TRUE(RunDialog(plain, [](Session& s) { s.ok(); }));
+    EXPECT_EQ(".nc", plain.GetTemplateSettings().Find("EXTENSION:").bytes());
+}
+
+TEST_F(NCExportDialogTest, VariablesPageRowsChoicesAndTranslations)
+{
+    Write(Templates() / "Alpha.tmpl", std::string(kAlpha) + "VARIABLES: vars.txt\r\n");
+    Write(Templates() / "Variables" / "vars.txt",
+          "MAT\tMaterial [DE:Werkstoff] [EN:Stock]\tWalnut\t\tBeech[DE:Buche];Pine\r\n"
+          "NOTE\tNote[DE:Notiz]\tfirst\t\t\r\n");
+    Write(Preferences("NCVariablenTabConfig.txt"), "MaxControlGroups:3\r\n");
+    NCExportDialogLW dialog(true);
+    EXPECT_TRUE(RunDialog(dialog, [&](Session& s) {
+        s.tab(NCExportDialogLW::kTabControl, 3);
+        EXPECT_EQ("Stock: ", s.text(NCVariablenTabView::LabelItem(0)).bytes());
+        EXPECT_EQ("Note: ", s.text(NCVariablenTabView::LabelItem(1)).bytes()) << "no EN part: the default";
+        EXPECT_TRUE(s.visible(NCVariablenTabView::PopupItem(0)));
+        EXPECT_FALSE(s.visible(NCVariablenTabView::EditItem(0)));
+        EXPECT_EQ(0, s.selected(NCVariablenTabView::PopupItem(0))) << "Walnut matches no choice";
+        EXPECT_EQ("first", s.text(NCVariablenTabView::EditItem(1)).bytes());
+        for (int item : {NCVariablenTabView::LabelItem(2), NCVariablenTabView::EditItem(2), NCVariablenTabView::PopupItem(2)})
+            EXPECT_FALSE(s.visible(item)) << item;
+        EXPECT_FALSE(s.visible(NCVariablenTabView::kNoVariables));
+        s.set(NCVariablenTabView::EditItem(1), "second");
+        s.ok();
+    }));
+    const NCGenericVariables& variables = dialog.GetGenericVariables();
+    ASSERT_EQ(2u, variables.GetCount());
+    EXPECT_EQ("Beech", variables.Get(0)->GetValueText().bytes()) << "the default part of the first choice";
+    EXPECT_EQ("second", variables.Get(1)->GetValueText().bytes());
+}
+
+TEST_F(NCExportDialogTest, VariablesPageWithoutRows)
+{
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    Write(Preferences("NCVariablenTabConfig.txt"), "MaxControlGroups:0\r\n");
+    Write(Preferences("NCExportConfig.txt"), "ExpertMode:1\r\n");
+    NCExportDialogLW dialog(false);
+    EXPECT_TRUE(RunDialog(dialog, [](Session& s) {
+        EXPECT_FALSE(s.visible(NCVariablenTabView::kNoVariables)) << "not the page shown";
+        s.tab(NCExportDialogLW::kTabControl, 3);
+        EXPECT_TRUE(s.visible(NCVariablenTabView::kNoVariables));
+        EXPECT_EQ(nullptr, s.control(NCVariablenTabView::LabelItem(0)));
+        s.ok();
+    }));
+    EXPECT_EQ(0, dialog.GetVariablesTab()->GetRowCount());
+
+    // However many variables the files declare, the rows stay clear of the "No Variables" item.
+    std::string many;
+    for (int i = 0; i < 40; ++i)
+        many += "V" + std::to_string(i) + "\tLabel\tvalue\t\t\r\n";
+    Write(Templates() / "Variables" / "many.txt", many);
+    fs::remove(Preferences("NCVariablenTabConfig.txt"));
+    NCExportDialogLW wide(false);
+    wide.CreateTabs();
+    EXPECT_EQ(NCVariablenTabView::kMaxRows, wide.GetVariablesTab()->GetRowCount());
+    EXPECT_LT(NCVariablenTabView::PopupItem(NCVariablenTabView::kMaxRows - 1), NCVariablenTabView::kNoVariables);
+}
+
+}  // namespace
