@@ -322,7 +322,29 @@ TEST_F(NCProgramFilesTest, ExportKindsDecideWhatIsExportedAndHowItIsNumbered)
         EXPECT_EQ(expected, programs) << c.name;
         EXPECT_EQ(c.files, ExportedFiles()) << c.name;
         EXPECT_EQ(c.messages, Log("More than one")) << c.name;
+        int16_t selected = 0, unselected = 0;
+        for (const auto& g : c.groups)
+            if (g.workpieces == 1)
+                ++(g.selected ? selected : unselected);
+        EXPECT_EQ(selected, container.CountSelectedParts()) << c.name;
+        EXPECT_EQ(unselected, container.CountUnselectedParts()) << c.name;
+        EXPECT_EQ(selected + unselected, container.CountParts()) << c.name;
     }
+}
+
+TEST_F(NCProgramFilesTest, MeasuredEntriesAreExportedInOrderWhateverEachAnswers)
+{
+    Load("", {{"WERKSTUECK", "WS"}, {"WERKSTUECKRUECKSEITE", "BACK"}});
+    MCObjectHandle back = Group("A");
+    PIOBaseHandler(doc().FirstMember(back)).SetText("ObjektID", "W1-H");
+    const std::vector<NCProgramEntry> entries = {
+        {doc().CreateGroup(), "none", true}, {back, "mode", true}, {back, "plain", false}};
+    EXPECT_TRUE(ExportProgramEntries(entries, tmpl(), fSettings.exportFolder, &fSettings, nullptr, nullptr));
+    EXPECT_EQ((std::vector<std::string>{"mode.nc", "plain.nc"}), ExportedFiles());
+    EXPECT_EQ("BACK\r\n", ReadFileBytes(ExportDir() / "mode.nc"));
+    EXPECT_EQ((std::vector<std::string>{"Export started: '' - 'A' to file 'mode'",
+                                        "Export started: '' - 'A' to file 'plain'"}),
+              Log("Export started"));
 }
 
 TEST_F(NCProgramFilesTest, SeparateFormattingProgramsInTheirOwnFolder)
