@@ -81,3 +81,25 @@ void ReplaceFileNamePlaceholders(TXString& text, const TXString& prefix, const T
     put("[?FILEPATH]", FolderPart(path));
     put("[?RELATIVEFILEPATH]", FolderPart(relative));
 }
+
+TXString KeepBelowFolder(const TXString& relative)
+{
+    const std::string& bytes = relative.bytes();
+    std::string kept;
+    size_t start = 0;
+    while (start <= bytes.size()) {
+        size_t end = bytes.find_first_of("\\/", start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string part = bytes.substr(start, end - start);
+        if (part.size() >= 2 && part[1] == ':')
+            part.erase(0, 2);
+        if (!part.empty() && part != "." && part != "..") {
+            if (!kept.empty())
+                kept += '\\';
+            kept += part;
+        }
+        start = end + 1;
+    }
+    return TXString(kept);
+}

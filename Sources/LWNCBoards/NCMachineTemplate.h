@@ -182,6 +182,22 @@ public:
     void ApplySettings(NCTextPairList pairs);
     static TXString FindSettingValue(const NCTextPairList& pairs, const TXString& key);
 
+    // Program and folder names, forbidden characters, the back-side merge and the launch commands
+    // (NCProgramNames.cpp). Names and folders built here stay below the folder they are put in.
+    void BuildProgramName(const TXString& folder, const TXString& proposedName, TXString& path,
+                          TXString& programName, const NCExportSettings* settings, const NCUnitEntry* unit,
+                          const NCWerkstueck& workpiece);
+    TXString LookupNCFileName(const TXString& name) const;
+    TXString BuildFolderName(const NCWerkstueck& workpiece, const NCExportSettings* settings, const NCUnitEntry* unit);
+    // Answers the number of forbidden characters.
+    int32_t RemoveForbiddenCharacters(TXString& text) const;
+    void RemoveForbiddenCharactersFromFileName(TXString& path) const;
+    // With POSTMERGE:, every "-Back" program of the folder goes to the end of its main program.
+    void MergeBackSidePrograms(const TXString& folder) const;
+    void RunPostLaunch(const TXString& path, const TXString& baseFolder) const;
+    void RunFinalLaunch(const TXString& path, const TXString& baseFolder) const;
+    void LaunchCommand(const TXString& command, const TXString& path, const TXString& baseFolder) const;
+
     // Sections.
     void LoadSection(TXString& target, const TXString& name);
     void CheckLegacySection(const TXString& name);

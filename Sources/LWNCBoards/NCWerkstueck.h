@@ -127,9 +127,12 @@ public:
     double GetStaerke() const { return fStaerke; }
     double GetZugabeX() const { return fZugabeX; }
     double GetZugabeY() const { return fZugabeY; }
+    void SetZugabeX(double v) { fZugabeX = v; }
+    void SetZugabeY(double v) { fZugabeY = v; }
     TXString GetEdgeArticleNumber(Edge e) const { return fWsKanten[size_t(e)].articleNumber; }
     double GetEdgeThickness(Edge e) const { return fWsKanten[size_t(e)].thickness; }
     bool IsFormatiert() const { return fFormatiert; }
+    void SetFormatiert(bool v) { fFormatiert = v; }
     bool IsGetrenntFormatiert() const { return fGetrenntFormatiert; }
     void SetGetrenntFormatiert(bool v) { fGetrenntFormatiert = v; }
     bool IsRueckseite() const { return fRueckseite; }

@@ -104,6 +104,8 @@ constexpr int16_t kCommonTop = 21718;
 constexpr int16_t kCommonDashes = 21727;
 constexpr int16_t kCommonInclAddition = 23156;
 constexpr int16_t kCommonDecompose = 23583;
+constexpr int16_t kCommonBackSideSuffix = 21672;  // "-Back"
+constexpr int16_t kCommonPart = 24077;
 
 // 12022 handle texts and keys
 constexpr int16_t kHandleFolderKey = 20809;

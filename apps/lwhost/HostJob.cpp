@@ -530,6 +530,16 @@ int HostJob::Run()
         for (const std::string& line : ui->driver().Transcript())
             out << "  " << line << "\n";
     }
+    // Programs the library asked to start (launch commands of an NC export): kept, never run.
+    for (const ProcessRequest& request : host.environment().processRequests) {
+        std::string line = request.commandLine;
+        if (line.empty()) {
+            line = request.program;
+            for (const std::string& arg : request.args)
+                line += " " + arg;
+        }
+        out << "launch command (recorded, not started): " << line << "\n";
+    }
     out << "alerts: " << host.alerts().Records().size();
     if (!o.transcriptFile.empty())
         out << " (transcript in " << o.transcriptFile << ")";

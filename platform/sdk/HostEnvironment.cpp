@@ -27,7 +27,9 @@ ProcessResult HostEnvironment::StartProcess(const ProcessRequest& request)
     if (processLauncher)
         return processLauncher(request);
     processRequests.push_back(request);
-    return ProcessResult{};
+    ProcessResult result;
+    result.recorded = true;
+    return result;
 }
 
 std::string HostEnvironment::StandardFolder(const std::string& name) const

@@ -70,11 +70,15 @@ struct ProcessRequest {
     std::vector<std::string> args;  // native texts
     std::string workingFolder;      // native path, may be empty
     bool wait = false;
+    // When no program is named: the whole command line as one text (UTF-8), split by the launcher.
+    std::string commandLine;
 };
 
 struct ProcessResult {
     bool started = false;
     int exitCode = -1;
+    // Kept by the environment in place of a start (no launcher set); nothing ran, nothing failed.
+    bool recorded = false;
 };
 
 struct ModifierKeys {

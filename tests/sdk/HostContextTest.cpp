@@ -97,7 +97,9 @@ TEST(HostEnvironmentTest, ProcessRequestsAreRecordedByTheirOwnEnvironment)
     HostEnvironment copy = original;  // a copy must not record into the original
     ProcessRequest request;
     request.program = "/bin/true";
-    EXPECT_FALSE(copy.StartProcess(request).started);
+    const ProcessResult kept = copy.StartProcess(request);
+    EXPECT_FALSE(kept.started);
+    EXPECT_TRUE(kept.recorded);
     EXPECT_EQ(1u, copy.processRequests.size());
     EXPECT_TRUE(original.processRequests.empty());
 
