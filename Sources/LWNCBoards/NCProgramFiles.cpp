@@ -101,8 +101,6 @@ bool WriteProgramFile(const NCMachineTemplate& tmpl, const NCWorkpieceOutputs& p
     return false;
 }
 
-int16_t UnitInstances(const NCUnitEntry* unit) { return unit ? int16_t(unit->count) : int16_t(1); }
-
 }  // namespace
 
 TXString MakeFormatProgramPath(const NCMachineTemplate& tmpl, const TXString& path)
@@ -209,7 +207,7 @@ bool ExportWorkpieceProgram(MCObjectHandle object, NCMachineTemplate& tmpl, cons
     // Written from a prepared copy; both records go when this scope ends, on every way out.
     WorkpieceExportCopy prepared(std::move(workpiece), tmpl);
     NCWorkpieceOutputs program;
-    tmpl.SetUnitInstances(UnitInstances(unit));
+    tmpl.SetUnitEntry(unit);
     program.Build(*prepared.GetCopy(), tmpl, settings, programName);
     const bool written = WriteProgramFiles(tmpl, program, *prepared.GetCopy(), path, programName, formatPath,
                                            settings, unit, lists);
