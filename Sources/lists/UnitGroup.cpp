@@ -202,12 +202,8 @@ bool UnitGroup::ReadSettingsWithKey(LWFileReader& reader)
     // A group without a key would read the bare field keys of the file.
     if (key.IsEmpty() || !reader.IsLoaded())
         return false;
-    MaterialTemplate read(fMaterial);
-    // A part kind's entry is read as the material set reads it: its own key, then the keys that stand for it.
-    const int32_t id = GetId();
-    if (IsCustom() || id < 0 || id > INT16_MAX || !MaterialManager::ReadKindEntry(reader, int16_t(id), read))
-        MaterialManager::ReadEntry(reader, read, key, TXString(), TXString());
-    fMaterial = read;
+    // Only the group's own keys: a group the preset does not name is left to its caller's fallback.
+    fMaterial.ReadFromFile(reader, key);
     if (fMaterial.GetArticleNo()[0] == '\0')
         return false;
     for (size_t t = 0; t < fTextures.size(); ++t)
@@ -270,8 +266,9 @@ void UnitGroup::SetNCInfoParts(const CNCInfo& info, bool front, bool back, bool 
 
 void UnitGroup::FillThicknessFromMaterial()
 {
+    // No board named: nothing to look up.
     if (IsNearlyEqual(fThickness, 0))
-        fThickness = fMaterial.GetBoardThickness(0);
+        fThickness = fMaterial.GetArticleNo()[0] == '\0' ? 0 : fMaterial.GetBoardThickness(0);
 }
 
 void UnitGroup::AttachToObject(const CADObject& object)
