@@ -80,6 +80,8 @@ void UnitGroupsEditor::OnSelectionChanged()
 
 void UnitGroupsEditor::SelectAll()
 {
+    if (fShown.empty())
+        return;
     const int16_t selected = fView->GetSelectedRow();
     fView->SetRedraw(false);
     for (size_t row = 0; row < fShown.size(); ++row)
