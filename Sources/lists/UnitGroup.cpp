@@ -4,8 +4,12 @@
 #include <cstring>
 #include <vector>
 
+#include "catalogue/services/LibraryImport.h"
 #include "core/LWFileReader.h"
+#include "core/LWFileWriter.h"
+#include "geometry/services/Tolerance.h"
 #include "materials/MaterialManager.h"
+#include "materials/services/KeyNames.h"
 #include "model/PartColorTable.h"
 #include "model/services/CabinetUnit.h"
 #include "model/services/DataRecord.h"
@@ -33,6 +37,8 @@ UnitGroup::UnitGroup()
     fGroup.SetId(ConstructionGroupRef::kUserNamed);
 }
 
+UnitGroup::UnitGroup(double thickness) : UnitGroup() { fThickness = thickness; }
+
 UnitGroup::UnitGroup(const TXString& name, const MaterialTemplate* material) : UnitGroup()
 {
     fGroup.SetName(name);
@@ -45,41 +51,231 @@ UnitGroup::UnitGroup(const ConstructionGroupRef& group, const MaterialTemplate* 
     SetMaterial(material);
 }
 
-TXString UnitGroup::GetFileKey() const
+UnitGroup::UnitGroup(int32_t id, const TXString& name) : UnitGroup()
 {
-    if (IsCustom())
-        return fGroup.GetName();
-    const int32_t id = fGroup.GetId();
-    return id >= 0 && id <= INT16_MAX ? GetKindTextureKey(int16_t(id)) : TXString();
+    fGroup.SetName(name);
+    fGroup.SetId(id);
+    if (id != ConstructionGroupRef::kNone && id != ConstructionGroupRef::kUserNamed)
+        fGroup.SetName(GetConstructionGroupName(id));
 }
 
-bool UnitGroup::ReadFromReader(LWFileReader& reader)
+UnitGroup::UnitGroup(const UnitGroup& source) : UnitGroup()
 {
-    const TXString key = GetFileKey();
-    // A group without a key would read the bare field keys of the file.
-    if (key.IsEmpty() || !reader.IsLoaded())
-        return false;
-    if (IsCustom())
-        MaterialManager::ReadEntry(reader, fMaterial, key, TXString(), TXString());
-    else
-        MaterialManager::ReadKindEntry(reader, int16_t(fGroup.GetId()), fMaterial);
-    static constexpr const char* kSuffixes[3] = {"T1", "T2", "T3"};
-    for (size_t t = 0; t < fTextures.size(); ++t) {
-        TXString value;
-        if (!reader.FindValue(key + kSuffixes[t], value, true, TXString(), Texture::kMaxFileValue))
-            continue;
-        Texture read;
-        if (!value.IsEmpty())
-            read.FromText(value);
-        fTextures[t] = read;
+    fGroup = source.fGroup;
+    CopyContents(source);
+}
+
+UnitGroup::UnitGroup(const ConstructionGroupRef& group, const UnitGroup& source) : UnitGroup()
+{
+    fGroup = group;
+    CopyContents(source);
+}
+
+UnitGroup& UnitGroup::operator=(const UnitGroup& source)
+{
+    if (this != &source) {
+        fGroup = source.fGroup;
+        CopyContents(source);
     }
-    return fMaterial.GetArticleNo()[0] != '\0';
+    return *this;
+}
+
+void UnitGroup::CopyContents(const UnitGroup& source)
+{
+    if (this == &source)
+        return;
+    fTextures = source.fTextures;
+    fAppearance = source.fAppearance;
+    fMaterial = source.fMaterial;
+    fThickness = source.fThickness;
+}
+
+TXString UnitGroup::GetKey() const
+{
+    TXString key;
+    GetMaterialKeyForPartName(key, GetName());
+    return key.IsEmpty() ? GetName() : key;
+}
+
+void UnitGroup::SetTextureName(int index, const TXString& name)
+{
+    Texture texture = GetTexture(index);
+    texture.SetName(name);
+    texture.SetRotationDegrees(0);
+    bool t1 = false, t2 = false, t3 = false;
+    GetTextureFlags(t1, t2, t3);
+    SetTextureFlags(index == 0, index == 1, index == 2);
+    SetTexture(index, texture);
+    SetTextureFlags(t1, t2, t3);
+}
+
+void UnitGroup::SetTexture(int index, const Texture& texture)
+{
+    fTextures[TextureIndex(index)] = texture;
+    UpdateAppearance();
 }
 
 void UnitGroup::SetMaterial(const MaterialTemplate* material)
 {
     if (material)
         fMaterial = *material;
+}
+
+void UnitGroup::UpdateTexturesFrom(UnitGroup* previous)
+{
+    if (!previous)
+        return;
+    const MaterialTemplate& m = GetMaterial();
+    const MaterialTemplate& p = previous->GetMaterial();
+    auto differs = [](const char* a, const char* b) { return std::strcmp(a, b) != 0; };
+    const bool laminates = differs(m.GetLaminate3(), p.GetLaminate3()) || differs(m.GetLaminate2(), p.GetLaminate2()) ||
+                           differs(m.GetLaminate1(), p.GetLaminate1());
+    const bool board = differs(m.GetArticleNo(), p.GetArticleNo());
+    if (laminates || differs(m.GetCovering2(), p.GetCovering2()) || board) {
+        const TXString name = m.GetCovering2Texture();
+        if (!name.IsEmpty())
+            SetTextureName(0, name);
+    }
+    if (laminates || differs(m.GetCovering1(), p.GetCovering1()) || board) {
+        const TXString name = m.GetCovering1Texture();
+        if (!name.IsEmpty())
+            SetTextureName(1, name);
+    }
+    if (differs(m.GetEdge1(), p.GetEdge1())) {
+        const TXString name = m.GetEdgeTexture();
+        if (!name.IsEmpty())
+            SetTextureName(2, name);
+    }
+}
+
+void UnitGroup::CopyMaterialTo(MaterialTemplate* material)
+{
+    if (material)
+        *material = fMaterial;
+}
+
+namespace {
+
+constexpr const char* kTextureKeys[3] = {"T1", "T2", "T3"};
+
+// A key that is there replaces the texture; an empty value empties it.
+bool ReadTexture(LWFileReader& reader, size_t index, const TXString& prefix, Texture& texture)
+{
+    TXString value;
+    if (!reader.FindValue(kTextureKeys[index], value, true, prefix, Texture::kMaxFileValue))
+        return false;
+    Texture read;
+    if (!value.IsEmpty())
+        read.FromText(value);
+    texture = read;
+    return true;
+}
+
+}  // namespace
+
+void UnitGroup::WriteSettings(LWFileWriter& writer)
+{
+    fMaterial.WriteToFile(writer, TXString());
+    for (size_t t = 0; t < fTextures.size(); ++t)
+        fTextures[t].WriteToFile(writer, kTextureKeys[t], TXString());
+}
+
+void UnitGroup::ReadSettings(LWFileReader& reader)
+{
+    fMaterial.ReadFromFile(reader, TXString());
+    for (size_t t = 0; t < fTextures.size(); ++t)
+        ReadTexture(reader, t, TXString(), fTextures[t]);
+    UpdateAppearance();
+}
+
+void UnitGroup::WriteSettingsWithKey(LWFileWriter& writer)
+{
+    const TXString key = GetKey();
+    fMaterial.WriteToFile(writer, key);
+    for (size_t t = 0; t < fTextures.size(); ++t)
+        fTextures[t].WriteToFile(writer, kTextureKeys[t], key);
+}
+
+bool UnitGroup::ReadSettingsWithKey(LWFileReader& reader)
+{
+    const TXString key = GetKey();
+    // A group without a key would read the bare field keys of the file.
+    if (key.IsEmpty() || !reader.IsLoaded())
+        return false;
+    // Only the group's own keys: a group the preset does not name is left to its caller's fallback.
+    fMaterial.ReadFromFile(reader, key);
+    if (fMaterial.GetArticleNo()[0] == '\0')
+        return false;
+    for (size_t t = 0; t < fTextures.size(); ++t)
+        if (ReadTexture(reader, t, key, fTextures[t]) && !fTextures[t].GetName().IsEmpty())
+            GetLibraryResource(2, fTextures[t].GetName());
+    return true;
+}
+
+void UnitGroup::WriteNCInfoWithKey(LWFileWriter& writer) { fMaterial.WriteNCInfo(writer, GetKey()); }
+
+void UnitGroup::ReadNCInfoWithKey(LWFileReader& reader) { fMaterial.ReadNCInfo(reader, GetKey()); }
+
+bool UnitGroup::HasThickness(double value) { return IsNearlyEqual(GetThickness(), value); }
+
+void UnitGroup::CollectIfThickness(double value, std::vector<UnitGroup*>& list)
+{
+    if (HasThickness(value))
+        list.push_back(this);
+}
+
+void UnitGroup::ApplyMaterialFields(const MaterialTemplate& source, const NamedByteArray& selection)
+{
+    fMaterial.ApplyGroupMaterial(source, selection);
+}
+
+void UnitGroup::UpdateAppearance()
+{
+    for (int face = 0; face < 6; ++face) {
+        const Texture& t = fTextures[face < 2 ? size_t(face) : 2];
+        fAppearance.SetColourSet(face, MakeFaceColorSet(t.GetKind(), 1));
+        fAppearance.SetFaceTexture(face, t.GetMapping());
+    }
+}
+
+void UnitGroup::SetHatchIf(const TXString& name, bool flag)
+{
+    if (flag)
+        SetHatch(name);
+}
+
+void UnitGroup::CopyTextureIf(int index, const Texture& texture, bool flag)
+{
+    Texture& target = fTextures[TextureIndex(index)];
+    if (flag && !target.IsKept())
+        target = texture;
+}
+
+void UnitGroup::SetNCInfo(const CNCInfo& info, bool, bool, bool) { fMaterial.SetNCInfo(info); }
+
+void UnitGroup::SetNCInfoParts(const CNCInfo& info, bool front, bool back, bool formatting)
+{
+    CNCInfo& own = fMaterial.NCInfo();
+    if (front)
+        own.SetFrontMacro(info.GetFrontMacro());
+    if (back)
+        own.SetBackMacro(info.GetBackMacro());
+    if (formatting)
+        own.SetFormatting(info.GetFormatting());
+}
+
+void UnitGroup::FillThicknessFromMaterial()
+{
+    // No board named: nothing to look up.
+    if (IsNearlyEqual(fThickness, 0))
+        fThickness = fMaterial.GetArticleNo()[0] == '\0' ? 0 : fMaterial.GetBoardThickness(0);
+}
+
+void UnitGroup::AttachToObject(const CADObject& object)
+{
+    DataObject record = CreateDataObject();
+    if (record.IsValid())
+        record.AttachTo(object);
 }
 
 void UnitGroup::SwapByteOrder()

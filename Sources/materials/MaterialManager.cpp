@@ -236,8 +236,7 @@ MaterialTemplate* MaterialManager::GetEntry(int16_t partKind)
 MaterialTemplate* MaterialManager::GetEntry(const ConstructionGroupRef& reference)
 {
     if (reference.IsUserNamed()) {
-        UnitGroup* group = UnitGroupManager::Instance()->FindGroup(reference);
-        return group ? &group->GetMaterial() : nullptr;
+        return UnitGroupManager::GetGroupMaterial(reference);
     }
     const int32_t id = reference.GetId();
     return id >= 0 && id <= INT16_MAX ? GetEntry(int16_t(id)) : nullptr;

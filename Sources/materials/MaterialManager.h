@@ -59,8 +59,8 @@ public:
 
     // None for kinds 4, 12, 21 and every number outside 0..71. The entry leaves carrying its kind.
     MaterialTemplate* GetEntry(int16_t partKind);
-    // The entry a part-kind reference names: a user-named kind's is its unit group's (none while the
-    // group is not listed), any other the entry of its number.
+    // The entry a part-kind reference names: a user-named kind's is its unit group's (read from the
+    // group's file when not cached yet), any other the entry of its number.
     MaterialTemplate* GetEntry(const ConstructionGroupRef& reference);
     void SetEntry(int16_t partKind, const MaterialTemplate& source);
     // True when the boards table holds an order number for the entry's board.

@@ -143,7 +143,7 @@ void MaterialTauschenDialog::FillRow(int16_t row, LWFileReader& reader)
     TXString name = group.GetName();
     ConvertTextToMacCharset(name);
     SetCellText(kList, row, kNameColumn, name);
-    group.ReadFromReader(reader);
+    group.ReadSettingsWithKey(reader);
     MaterialTemplate& entry = group.GetMaterial();
     SetCellText(kList, row, kBoardColumn, TXString(entry.GetArticleNo()));
     ShowCoverings(entry, row);

@@ -167,8 +167,8 @@ void MaterialThicknessPopupView::ShowMaterialLabel(double thickness)
 TXString MaterialThicknessPopupView::GetMaterialText(double thickness)
 {
     if (fGroup.IsUserNamed()) {
-        UnitGroup* group = UnitGroupManager::Instance()->FindGroup(fGroup);
-        return group ? TXString(group->GetMaterial().GetArticleNo()) : TXString();
+        const MaterialTemplate* material = UnitGroupManager::GetGroupMaterial(fGroup);
+        return material ? TXString(material->GetArticleNo()) : TXString();
     }
     if (thickness != 0.0)
         return MaterialThicknessView::GetMaterialText(thickness);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "lists/UnitGroupManager.h"
 #include "cabinet/InteriorModel.h"
 #include "cabinet/TopModel.h"
 #include "cabinet/TraverseBuilder.h"
@@ -761,6 +762,8 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     ObjectVariable state;
     state.kind = ObjectVariable::kBool;
     state.boolValue = hostState;
+    // Edits of the cached custom groups reach their files.
+    UnitGroupManager::Instance()->SaveAllGroups();
     fFrontModel->FreeTree();
     Doc().SetObjectVariable(handle, ObjectStateVariable::kHostState, state);
     *fUnitSymbol = CADSymbol(object);

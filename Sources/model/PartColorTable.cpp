@@ -11,6 +11,7 @@
 #include "hostobjects/CADObject.h"
 #include "catalogue/services/LibraryImport.h"
 #include "materials/services/KeyNames.h"
+#include "lists/UnitGroupManager.h"
 #include "materials/services/ZURuraveVivazazu.h"
 #include "model/services/ByteOrder.h"
 
@@ -327,6 +328,25 @@ const BoxBodyBase& PartColorTable::GetBodyAppearance(int16_t kind, bool mirrored
         fAppearance.SetFaceTexture(f, slot.GetMapping());
     }
     return fAppearance;
+}
+
+const BoxBodyBase& PartColorTable::GetGroupAppearance(const ConstructionGroupRef& group)
+{
+    if (!group.IsUserNamed()) {
+        const int32_t id = group.GetId();
+        return GetBodyAppearance(id >= 0 && id < kKindCount ? int16_t(id) : int16_t(-1), false);
+    }
+    const BoxBodyBase* appearance = UnitGroupManager::GetGroupAppearance(group);
+    fAppearance = appearance ? *appearance : BoxBodyBase();
+    return fAppearance;
+}
+
+void PartColorTable::ApplyKindTexturesToGroup(UnitGroup& group, int16_t kind) const
+{
+    if (!IsKind(kind))
+        return;
+    for (int t = 0; t < 3; ++t)
+        group.SetTexture(t, fTextures[size_t(kind * 3 + t)]);
 }
 
 void PartColorTable::GetKindTextures(int16_t kind, Texture& t1, Texture& t2, Texture& t3) const

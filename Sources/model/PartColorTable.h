@@ -14,6 +14,8 @@
 
 class BasicParser;
 class CADObject;
+class ConstructionGroupRef;
+class UnitGroup;
 class LWFileReader;
 
 class PartColorTable {
@@ -42,6 +44,11 @@ public:
     // Kinds outside 0..73 have no slots: they answer a new body's appearance. The answer is this
     // table's member, changed by the next call: callers copy it.
     const BoxBodyBase& GetBodyAppearance(int16_t kind, bool mirrored);
+    // A user-named group's appearance is its unit group's (made from the group's file when not cached);
+    // any other that of its kind, not mirrored. Copy the answer, as with GetBodyAppearance.
+    const BoxBodyBase& GetGroupAppearance(const ConstructionGroupRef& group);
+    // T1, T2 and T3 of the kind become the group's textures 0, 1 and 2.
+    void ApplyKindTexturesToGroup(UnitGroup& group, int16_t kind) const;
     void SetFlag(uint8_t option) { fOption = option; }
     uint8_t GetFlag() const { return fOption; }
     // Kinds outside 0..73: nothing is copied.

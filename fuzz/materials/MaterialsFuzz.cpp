@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
@@ -14,6 +15,7 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/Texture.h"
 #include "lists/UnitGroup.h"
+#include "lists/UnitGroupsFilter.h"
 #include "materials/MaterialManager.h"
 #include "materials/MaterialTemplateObject.h"
 #include "sdk/IHostRecords.h"
@@ -96,14 +98,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const MaterialTemplate* e = fromFile.GetEntry(kind))
       CheckTexts(*e);
 
-  // The same file as the exchange dialog reads it, group by group: part kinds and a custom group.
-  for (int32_t kind : {0, 8, 72, -1}) {
-    UnitGroup group = kind >= 0 ? UnitGroup(ConstructionGroupRef(kind), nullptr) : UnitGroup(TXString("Shelves"), nullptr);
-    const bool found = group.ReadFromReader(reader);
+  // The same file as the exchange dialog reads it, group by group under each group's key: part kinds
+  // and a custom group.
+  for (int32_t kind : {0, 3, 8, 72, -1}) {
+    UnitGroup group = kind >= 0 ? UnitGroup(ConstructionGroupRef(kind), nullptr) : UnitGroup(TXString("Oak fronts"), nullptr);
+    const bool found = group.ReadSettingsWithKey(reader);
     CheckTexts(group.GetMaterial());
     LW_FUZZ_CHECK(!found || group.GetMaterial().GetArticleNo()[0] != '\0');
     for (int t = 0; t < 3; ++t)
       LW_FUZZ_CHECK(group.GetTexture(t).GetName().GetLength() < Texture::kMaxFileValue);
   }
+
+  // As a custom group's file (no key prefix), and as a filter file.
+  UnitGroup custom(TXString("Oak fronts"), nullptr);
+  custom.ReadSettings(reader);
+  CheckTexts(custom.GetMaterial());
+  for (int face = 0; face < 6; ++face)
+    LW_FUZZ_CHECK(custom.GetAppearance().GetStoredTexture(face).GetName() ==
+                  custom.GetTexture(face < 2 ? face : 2).GetMapping().GetName());
+  const std::vector<int32_t> ids = ParseFilterLines(std::string(reinterpret_cast<const char*>(data), size));
+  LW_FUZZ_CHECK(ids.size() * 2 <= size + 1);
   return 0;
 }

@@ -120,9 +120,12 @@ TEST_F(MaterialEntryTest, BoardLookUpsByPartKindReference)
     EXPECT_FALSE(set.HasBoardSupplierId(none));
     EXPECT_FALSE(set.HasBoardSupplierId(kind4));
 
-    // A user-named reference answers its unit group's entry once the group is listed.
+    // A user-named reference answers its unit group's entry: a group not listed yet is made (from its file,
+    // when there is one), a listed one is found.
+    const ConstructionGroupRef unlisted(ConstructionGroupRef::kUserNamed, "Not listed", false);
+    ASSERT_NE(nullptr, set.GetEntry(unlisted));
+    EXPECT_STREQ("", set.GetEntry(unlisted)->GetArticleNo());
     const ConstructionGroupRef named(ConstructionGroupRef::kUserNamed, "Shelves oak", false);
-    EXPECT_EQ(nullptr, set.GetEntry(named));
     MaterialTemplate oak;
     oak.SetArticleNo("EI-19");
     UnitGroupManager::Instance()->AddGroup(std::make_unique<UnitGroup>("Shelves oak", &oak));
@@ -190,6 +193,38 @@ TEST_F(MaterialEntryTest, FaceAndEdgeTexturesOfAnEntry)
     EXPECT_EQ("Oak natural", board.GetCovering1Texture().bytes()) << "each face its own covering";
     board.SetLaminate2("WX-N");
     EXPECT_EQ("Walnut", board.GetCovering2Texture().bytes()) << "an ignored finish falls through";
+}
+
+TEST_F(MaterialEntryTest, AGroupsTexturesFollowItsMaterial)
+{
+    UnitGroup group("Fronts", nullptr);
+    group.GetMaterial().SetArticleNo("SP-W19");
+    const UnitGroup before(group);
+    Texture kept;
+    kept.SetName("Kept");
+    for (int t = 0; t < 3; ++t)
+        group.SetTexture(t, kept);
+    group.UpdateTexturesFrom(nullptr);
+    group.UpdateTexturesFrom(const_cast<UnitGroup*>(&before));
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ("Kept", group.GetTexture(t).GetName().bytes()) << "no difference, no change: " << t;
+
+    group.GetMaterial().SetEdge1("EB-EI");
+    group.UpdateTexturesFrom(const_cast<UnitGroup*>(&before));
+    EXPECT_EQ("Kept", group.GetTexture(0).GetName().bytes());
+    EXPECT_EQ("Kept", group.GetTexture(1).GetName().bytes());
+    EXPECT_EQ("Oak natural", group.GetTexture(2).GetName().bytes()) << "an edge-1 difference changes T3 only";
+    EXPECT_EQ("Oak natural", group.GetAppearance().GetStoredTexture(5).GetName().bytes());
+
+    UnitGroup board("Fronts", nullptr);
+    board.GetMaterial().SetArticleNo("EI-19");
+    board.UpdateTexturesFrom(const_cast<UnitGroup*>(&before));
+    EXPECT_EQ("Oak natural", board.GetTexture(0).GetName().bytes()) << "another board changes both faces";
+    EXPECT_EQ("Oak natural", board.GetTexture(1).GetName().bytes());
+    EXPECT_TRUE(board.GetTexture(2).GetName().IsEmpty());
+
+    board.FillThicknessFromMaterial();
+    EXPECT_EQ(19, board.GetThickness());
 }
 
 TEST_F(MaterialEntryTest, MaterialTablesAreReplacedOnlyByAFileThatImports)

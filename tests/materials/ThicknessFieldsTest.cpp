@@ -258,8 +258,10 @@ TEST_F(ThicknessFieldsTest, TheChooserSwitchesTheBoardOnlyForAChangedThicknessAn
 
 TEST_F(ThicknessFieldsTest, ThePopupViewShowsACustomGroupsBoardAndItsCatalogueThickness)
 {
+    // The group's file wins over the values the group is added with.
+    WriteFileBytes(CustomGroupsDir() / "Shelves white.txt", "ArtikelNr:SP-W16\r\n");
     auto group = std::make_unique<UnitGroup>(TXString("Shelves white"), nullptr);
-    group->GetMaterial().SetArticleNo("SP-W16");
+    group->GetMaterial().SetArticleNo("OTHER");
     UnitGroupManager::Instance()->AddGroup(std::move(group));
     WithDialog([&](FieldDialog& dialog, Session& s) {
         PopupField field(dialog, fUnit.get(), kDoor);
@@ -273,7 +275,7 @@ TEST_F(ThicknessFieldsTest, ThePopupViewShowsACustomGroupsBoardAndItsCatalogueTh
         EXPECT_TRUE(field.IsCustomGroup());
         // The stored thickness waits for ReadValue, which also takes the popup's group.
         EXPECT_EQ(0.0, field.GetThickness());
-        // A custom group that has no unit group shows nothing.
+        // A custom group whose file names no board shows nothing.
         s.select(kPopup, 3);
         field.OnPopupChanged();
         EXPECT_EQ("", s.text(kLabel).bytes());

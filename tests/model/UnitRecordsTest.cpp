@@ -114,6 +114,9 @@ TEST_F(UnitRecordsTest, RecordsWrittenByAUnitReadBackIntoAnEqualUnit)
     unit.GetMaterialManager()->GetEntry(0)->SetArticleNo("MDF-19");
     MarkMaterialsFilled(unit);
     UnitGroupManager::Instance()->AddGroup(std::make_unique<UnitGroup>("Shelves", nullptr));
+    // The group's file is the reference: the unit stores the group as the file gives it back.
+    UnitGroupManager::Instance()->ClearGroups();
+    UnitGroupManager::GetGroup(ConstructionGroupRef(ConstructionGroupRef::kUserNamed, "Shelves", false));
     Extended2DPoly outline;
     outline.SetRectangle(812, 560, 1);
     outline.StoreReferencePoints();  // the record keeps the reference and saved points
