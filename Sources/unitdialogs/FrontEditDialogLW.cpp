@@ -549,7 +549,9 @@ void FrontEditDialogLW::ApplyFrontCode(LWFileReader& reader, FrontNode* node)
 {
     if (!node)
         return;
-    const TXString code = reader.GetTextDefault(kKeyFrontCode, TXString());
+    // The whole code, however long.
+    TXString code;
+    reader.GetValue(kKeyFrontCode, code, true, std::string::npos);
     const double accuracy = reader.GetReal(kKeyStoredAccuracy, reader.GetStoredAccuracy());
     const bool feetAndInch = reader.GetBoolDefault(kKeyFeetAndInch, DocumentIsFeetAndInch());
     // A code the parser refuses builds nothing: the segment stays as it was.

@@ -373,3 +373,29 @@ TEST_F(FrontEditorTest, TheEditorZoomsSelectsCopiesAndPastes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrontEditorTest, AFavouriteWithNothingSelectedReplacesTheRootsDivisionAndSelectsIt)
+{
+    const std::filesystem::path designs = Resources() / "Favorites" / "FrontDesigns";
+    std::filesystem::create_directories(designs);
+    WriteFileBytes(designs / "Three rows.txt",
+                   "fStoredAccuracy:1\r\nfUnitsPerInch:25.4\r\nIsFeetAndInch:0\r\n"
+                   "FrontAufteilungCode:H mm rm RW RW [1 'Bottom'] 200 : RW RW [2 'Middle'] 200 : RW RW [3 'Top'] 0\r\n");
+    WriteFileBytes(designs / "Broken.txt", "FrontAufteilungCode:H mm rm ( ( (\r\n");
+    FrontNode* root = Layout(kTwoColumns);
+    RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        editor.GetController().SelectSegment(nullptr, -1);
+        s.select(FrontEditDialogLW::kFavorites, "Three rows");
+        EXPECT_EQ(root, editor.GetController().GetSelectedSegment());
+        s.ok();
+    });
+    EXPECT_EQ('H', root->GetOrientation());
+    EXPECT_EQ(3, root->GetChildCount());
+    TXString code;
+    root->WriteFrontCode(code, unit.get());
+    EXPECT_NE(std::string(code.c_str()).find("'Middle'"), std::string::npos) << code.c_str();
+}
+
+}  // namespace
