@@ -29,6 +29,7 @@ bool ParseKey(const std::string& word, int& key)
         {"enter", VK_RETURN}, {"return", VK_RETURN}, {"escape", VK_ESCAPE}, {"esc", VK_ESCAPE},
         {"tab", VK_TAB},      {"space", VK_SPACE},   {"f1", VK_F1},         {"back", VK_BACK},
         {"delete", VK_DELETE}, {"up", VK_UP},        {"down", VK_DOWN},     {"left", VK_LEFT},
+        {"pageup", VK_PRIOR}, {"pagedown", VK_NEXT}, {"home", VK_HOME}, {"end", VK_END},
         {"right", VK_RIGHT},
     };
     for (const auto& [name, code] : kKeys)

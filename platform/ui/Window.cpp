@@ -1426,6 +1426,26 @@ bool DialogWindow::UserKey(int controlId, int virtualKey)
         target->Send(WM_HELP);
         return true;
     }
+    if (target->kind == EKind::ScrollBar && target->parent) {
+        // A scroll bar tells its parent the scroll code of the key: line up and down, page up and down,
+        // top and bottom; the parent moves the thumb.
+        int scrollCode = -1;
+        switch (virtualKey) {
+        case VK_UP: case VK_LEFT: scrollCode = 0; break;
+        case VK_DOWN: case VK_RIGHT: scrollCode = 1; break;
+        case VK_PRIOR: scrollCode = 2; break;
+        case VK_NEXT: scrollCode = 3; break;
+        case VK_HOME: scrollCode = 6; break;
+        case VK_END: scrollCode = 7; break;
+        default: break;
+        }
+        if (scrollCode >= 0) {
+            const bool vertical = (target->style & TBS_VERT) != 0;
+            target->parent->Send(vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(scrollCode, target->position),
+                                 reinterpret_cast<LPARAM>(target));
+            return true;
+        }
+    }
     const LRESULT code = target->Send(WM_GETDLGCODE, static_cast<WPARAM>(virtualKey));
     const bool wantsAll = (code & DLGC_WANTALLKEYS) != 0;
     if (!wantsAll && (virtualKey == VK_RETURN || virtualKey == VK_ESCAPE || virtualKey == VK_TAB)) {

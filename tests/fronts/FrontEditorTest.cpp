@@ -8,6 +8,7 @@
 
 #include "FrontTreeFixture.h"
 #include "fittings/FrontSnapshot.h"
+#include "fronts/EditPopups.h"
 #include "fronts/FrontElement.h"
 #include "geometry/Extended2DPoly.h"
 #include "ui/Driver.h"
@@ -386,6 +387,11 @@ TEST_F(FrontEditorTest, AFavouriteWithNothingSelectedReplacesTheRootsDivisionAnd
     WriteFileBytes(designs / "Broken.txt", "FrontAufteilungCode:H mm rm ( ( (\r\n");
     FrontNode* root = Layout(kTwoColumns);
     RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        // A code the parser refuses (it says so) builds nothing: the tree stays.
+        Driver().expectAlert(1);
+        s.select(FrontEditDialogLW::kFavorites, "Broken");
+        EXPECT_EQ('V', root->GetOrientation());
+        EXPECT_EQ(2, root->GetChildCount());
         editor.GetController().SelectSegment(nullptr, -1);
         s.select(FrontEditDialogLW::kFavorites, "Three rows");
         EXPECT_EQ(root, editor.GetController().GetSelectedSegment());
@@ -396,6 +402,120 @@ TEST_F(FrontEditorTest, AFavouriteWithNothingSelectedReplacesTheRootsDivisionAnd
     TXString code;
     root->WriteFrontCode(code, unit.get());
     EXPECT_NE(std::string(code.c_str()).find("'Middle'"), std::string::npos) << code.c_str();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontEditorTest, ARightClickInAChildOfTheSelectedSegmentOpensTheSelectedOnesMenu)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    FrontNode* left = root->GetFirstChild();
+    left->SetOrientation('H');
+    left->AddChild("300", Model());
+    left->AddChild(" ", Model());
+    root->Layout(Model(), 0, 0, false);
+    RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        FrontEditController& c = editor.GetController();
+        const ui::Rect view = c.GetViewRect();
+        const double scale = c.GetFitScale();
+        const ui::Point inLowerChild{int(view.left + 100 * scale), int(view.bottom - 1 - 100 * scale)};
+        c.SelectSegment(left, -1);
+        // The menu's "Copy" (its second entry): the selected segment's divisions reach the clipboard.
+        Driver().expectMenu(EditNodePopup::kBaseCommandId + 2);
+        c.OnContextClick(inLowerChild);
+        EXPECT_EQ(left, c.GetSelectedSegment()) << "a right click does not change the selection";
+        ASSERT_TRUE(c.CanPaste());
+        EXPECT_EQ(left->GetId(), c.GetClipboard()->GetSavedNodeId());
+        s.cancel();
+    });
+}
+
+TEST_F(FrontEditorTest, AMiddleSideEndBesideANodeReadsAsTheSideItself)
+{
+    // A shelf row over two columns: the middle side's upper end meets the shelf's node, its lower end
+    // the carcass.
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    root->SetUpperBoardDimension(19);
+    root->SetLowerBoardDimension(19);
+    root->SetFirstSideDimension(19);
+    root->SetSecondSideDimension(19);
+    FrontNode* bottom = root->AddChild("300", Model());
+    root->AddChild(" ", Model())->SetDivider('B', 0, 19, 0);
+    bottom->SetOrientation('V');
+    bottom->AddChild("300", Model());
+    FrontNode* right = bottom->AddChild(" ", Model());
+    right->SetDivider('M', 0, 19, 0);
+    root->Layout(Model(), 0, 0, false);
+    root->LinkNeighbours();
+    FrontEditController c;
+    Attach(c, root);
+    auto centre = [](const FrontRect& r) { return WorldPt{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+    int side = -1;
+    EXPECT_EQ(right, c.FindElementAt(centre(right->GetUpperEndZone(0)), side));
+    EXPECT_EQ(kHitBand, side) << "beside the node above";
+    EXPECT_EQ(right, c.FindElementAt(centre(right->GetLowerEndZone(0)), side));
+    EXPECT_EQ(kHitLowerEnd, side) << "at the carcass";
+}
+
+TEST_F(FrontEditorTest, APageWithoutFrontsStillGetsTheCarcassBoards)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    auto shapes = [&](bool carcass) {
+        unit->SetHasTopBoard(carcass);
+        unit->SetHasBottomBoard(carcass);
+        unit->SetHasLeftSide(carcass);
+        unit->SetHasRightSide(carcass);
+        size_t count = 0;
+        RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+            EXPECT_FALSE(editor.GetController().GetLayers().Shows(kLayerFronts)) << "the base page shows outlines";
+            count = s.paint().size();
+            s.cancel();
+        });
+        return count;
+    };
+    EXPECT_GT(shapes(true), shapes(false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontEditorTest, ScrollKeysMoveTheBarsByLinePageAndToTheEnds)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        FrontEditController& c = editor.GetController();
+        s.click(FrontEditDialogLW::kZoomIn);
+        const int bar = FrontEditDialogLW::kVerticalBar;
+        s.key(bar, ui::VK_END);
+        EXPECT_EQ(c.GetVerticalScrollMax(), c.GetVerticalOffset());
+        s.key(bar, ui::VK_UP);
+        EXPECT_EQ(c.GetVerticalScrollMax() - FrontEditDialogLW::kLineStep, c.GetVerticalOffset());
+        s.key(bar, ui::VK_HOME);
+        EXPECT_EQ(0, c.GetVerticalOffset());
+        s.key(bar, ui::VK_NEXT);
+        EXPECT_EQ(std::min(c.GetPageSize(), c.GetVerticalScrollMax()), c.GetVerticalOffset());
+        s.cancel();
+    });
+}
+
+TEST_F(FrontEditorTest, PointingLinesAreCheckedWhenTheScriptIsRead)
+{
+    struct Case {
+        const char* line;
+        const char* error;  // empty: accepted
+    };
+    for (const Case& c : {Case{"point 8684 10 20 double", ""}, Case{"point 8684 10 20 sideways", "unknown button"},
+                          Case{"drag 8684 1 2 3 4 right", "unknown button"}, Case{"wheel 8684 5 5 -120", ""},
+                          Case{"hold shift ctrl", ""}, Case{"hold none", ""}, Case{"hold meta", "unknown key"}}) {
+        ui::Driver driver;
+        std::string error;
+        const bool ok = driver.ParseScript(std::string("dialog #11197\n  ") + c.line + "\n", error);
+        EXPECT_EQ(std::string(c.error).empty(), ok) << c.line << ": " << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.line << ": " << error;
+    }
 }
 
 }  // namespace
