@@ -29,12 +29,8 @@
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostResources.h"
 
-namespace {
-
-IHostDocument& Doc() { return Host().Document(); }
-
-// The outline the front division is laid out on: a copy of the unit's, or the unit's front as a width x
-// height rectangle when the stored outline has no extent (a tree laid out on it would lose its nodes).
+// A stored outline without extent would lose the tree's nodes: the front is then a width x height
+// rectangle.
 Extended2DPoly FrontOutline(const Extended2DPoly& outline, const CabinetUnit& unit)
 {
     Extended2DPoly copy = outline;
@@ -42,6 +38,10 @@ Extended2DPoly FrontOutline(const Extended2DPoly& outline, const CabinetUnit& un
         copy.SetRectangle(unit.GetWidth(), unit.GetHeight(), 1);
     return copy;
 }
+
+namespace {
+
+IHostDocument& Doc() { return Host().Document(); }
 
 int16_t TypeOf(MCObjectHandle h) { return h ? Doc().GetObjectType(h) : ObjectType::kNone; }
 

@@ -143,3 +143,6 @@ MCObjectHandle ResolveUnitCarrier(MCObjectHandle handle);
 // (the probe is deleted again). After kMaxUniqueNameTries without a free name the buffer is left as it was.
 constexpr int32_t kMaxUniqueNameTries = 10000;
 void MakeUniqueSymbolName(TXString& name);
+
+// The outline the front division is laid out on: a copy of the unit's outline.
+Extended2DPoly FrontOutline(const Extended2DPoly& outline, const CabinetUnit& unit);

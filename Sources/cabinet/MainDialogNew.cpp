@@ -1,4 +1,5 @@
 #include "cabinet/MainDialogNew.h"
+#include "cabinet/KMUIDriver.h"
 
 #include "cabinet/MainDialogTabs.h"
 #include "cabinet/PolyDialog.h"
@@ -7,13 +8,18 @@
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
 #include "dialogs/DialogWindowParent.h"
+#include "exchange/services/HostDocumentUnits.h"
 #include "fittings/FittingList.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
+#include "model/services/RezevaVozazezOdoziderezi.h"
 #include "geometry/Extended2DPoly.h"
 #include "materials/services/ZURuraveVivazazu.h"
 #include "model/UnitKeys.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
+#include "unitdialogs/FrontEditDialogLW.h"
 #include "unitdialogs/services/GuiResourceCheck.h"
 
 namespace {
@@ -28,6 +34,9 @@ enum : int {
     kCommonChange = 21546, kCommonCreate = 21586, kCommonColors = 21605,
     kNameMainFolder = 20716, kNameMainFile = 20715,
 };
+// Asked when the front cannot be laid out; any answer but OK replaces the front by the default one.
+constexpr int16_t kQuestionDeleteFrontDesign = 18131;
+constexpr const char* kDefaultFrontCode = "H gl 50 B 50";
 
 // Icons of the detail buttons.
 enum : int {
@@ -92,7 +101,8 @@ MainDialogNew::MainDialogNew(IHost* hostContext, CWnd* parent, MCObjectHandle ob
     OnCommandId(kPlinth, ui::BN_CLICKED, [this] { OnPlinthChecked(); });
     OnCommandId(kTopBottomButton, ui::BN_CLICKED, [this] { OnTopBottomButton(); });
     OnCommandId(kShapeButton, ui::BN_CLICKED, [this] { OnShapeButton(); });
-    for (int button : {kFrontButton, kCaseButton, kBackButton, kPlinthButton, kScribesButton, kConstructionButton,
+    OnCommandId(kFrontButton, ui::BN_CLICKED, [this] { OnFrontButton(); });
+    for (int button : {kCaseButton, kBackButton, kPlinthButton, kScribesButton, kConstructionButton,
                        kFittingsButton})
         OnCommandId(button, ui::BN_CLICKED, [this] { OnDetailButton(); });
 }
@@ -287,6 +297,49 @@ void MainDialogNew::OnOK() { Confirm(); }
 void MainDialogNew::OnDetailButton()
 {
     StoreValues();
+    ShowValues();
+    UpdateControls();
+}
+
+void MainDialogNew::OnFrontButton()
+{
+    if (!fUnit || !fOutline)
+        return;
+    StoreValues();
+    FrontAufteilungModel* model = fUnit->GetFrontAufteilungModel();
+    model->FreeTree();
+    // The editor works on the front outline; the unit's own outline stays as the dialog has it.
+    Extended2DPoly outline = FrontOutline(*fOutline, *fUnit);
+    outline.OrderEdges();
+    outline.AlignSideEdges();
+    if (fUnit->IsMirrored())
+        model->RewriteFrontCode(fUnit, &outline);
+    if (!model->LayoutFront(fUnit, &outline, 0) || !model->GetRootNode()) {
+        model->FreeTree();
+        if (AskMessageQuestion(kQuestionDeleteFrontDesign) != 1)
+            fUnit->SetFrontCode(TXString(kDefaultFrontCode), false);
+        return;
+    }
+    const FittingList before = fUnit->GetFittings()->GetList();
+    RezevaVozazezOdoziderezi::Instance()->SetFrontEditorActive(true);
+    int result = 0;
+    TXString code;
+    {
+        GuiResourceCheck resources;
+        SubDialogWindowParent parent;
+        FrontEditDialogLW editor(nullptr, this, model->GetRootNode(), &outline, fUnit);
+        result = editor.DoModal();
+        if (result == ui::IDOK)
+            editor.GetFrontCode(code);
+    }
+    if (result == ui::IDOK)
+        fUnit->SetFrontCode(code, DocumentIsFeetAndInch());
+    else
+        fUnit->GetFittings()->GetList() = before;
+    model->FreeTree();
+    if (fUnit->IsMirrored())
+        model->RewriteFrontCode(fUnit, &outline);
+    RezevaVozazezOdoziderezi::Instance()->SetFrontEditorActive(false);
     ShowValues();
     UpdateControls();
 }

@@ -67,6 +67,9 @@ private:
     bool Confirm();
     // A detail button whose dialog is not connected yet: the values are stored and shown again.
     void OnDetailButton();
+    // "Front...": the front editor on the unit's front tree; OK stores its front code, Cancel puts the
+    // fittings back as they were.
+    void OnFrontButton();
     // "Top/Bottom...": the finished top and bottom dialog on the unit.
     void OnTopBottomButton();
     // "Shape...": the side assignment editor on the outline; Cancel restores the outline.

@@ -527,6 +527,9 @@ public:
     int CollectFrontTexts(std::vector<TXString>& texts);
     void DeleteChildren(FittingList* list);
     void RemoveNodeFittings(FittingList* list) const;
+    // Empties the node: its division with the records of the removed nodes, its own door, drawer,
+    // blind-front and node records; the elements it had are switched off.
+    void ClearFront(FittingList* list);
     static void DeleteChildrenOfParent(FrontNode* a, FrontNode* b);
     void RemoveChild(FrontNode* child);
     void LinkNeighbours();

@@ -62,7 +62,13 @@ struct AutomationAction {
         PressAt,       // numbers: x y; the left button goes down there
         ReleaseAt,     // numbers: x y; the left button comes up there
         ClickCell,     // numbers: row column; a click on one cell of a list
+        PointAt,       // numbers: x y in the control's client pixels, then the button (EPointButton)
+        DragAt,        // numbers: x0 y0 x1 y1 in the control's client pixels, then the button
+        WheelAt,       // numbers: x y in the control's client pixels, then the wheel delta
+        HoldKeys,      // numbers[0]: the keys held from now on (EHeldKey bits)
     };
+    enum EPointButton : int { kLeft = 0, kRight = 1, kDouble = 2, kMiddle = 3 };
+    enum EHeldKey : int { kShift = 1, kControl = 2, kAlt = 4 };
     EVerb verb = EVerb::Click;
     int id = 0;
     std::vector<int> numbers;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "sdk/CharSets.h"
+#include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostModalUI.h"
 #include "ui/Window.h"
@@ -168,6 +169,19 @@ bool DialogAutomation::Act(const AutomationAction& a)
     case EVerb::PressAt: return fDialog.UserPressAt({number(0, 0), number(1, 0)});
     case EVerb::ReleaseAt: return fDialog.UserReleaseAt({number(0, 0), number(1, 0)});
     case EVerb::ClickCell: return fDialog.UserClickCell(a.id, number(0, -1), number(1, -1));
+    case EVerb::PointAt: return fDialog.UserPointAt(a.id, {number(0, 0), number(1, 0)}, number(2, 0));
+    case EVerb::DragAt:
+        return fDialog.UserDragAt(a.id, {number(0, 0), number(1, 0)}, {number(2, 0), number(3, 0)}, number(4, 0));
+    case EVerb::WheelAt: return fDialog.UserWheelAt(a.id, {number(0, 0), number(1, 0)}, number(2, 0));
+    case EVerb::HoldKeys: {
+        // The keys a user holds are the plug-in's to read, as the host's modifier keys.
+        ModifierKeys& keys = Host().Environment().modifierKeys;
+        const int held = number(0, 0);
+        keys.shift = (held & AutomationAction::kShift) != 0;
+        keys.control = (held & AutomationAction::kControl) != 0;
+        keys.option = (held & AutomationAction::kAlt) != 0;
+        return true;
+    }
     case EVerb::Key: return fDialog.UserKey(a.id, number(0, 0));
     case EVerb::Clock: fDialog.UserAdvanceClock(number(0, 0)); return true;
     case EVerb::OK: return fDialog.UserOK();

@@ -11,6 +11,8 @@
 
 #include "host/HostAlerts.h"
 #include "sdk/CharSets.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostModalUI.h"
 #include "ui/DialogAutomation.h"
 #include "ui/PngRenderer.h"
 
@@ -27,6 +29,7 @@ bool ParseKey(const std::string& word, int& key)
         {"enter", VK_RETURN}, {"return", VK_RETURN}, {"escape", VK_ESCAPE}, {"esc", VK_ESCAPE},
         {"tab", VK_TAB},      {"space", VK_SPACE},   {"f1", VK_F1},         {"back", VK_BACK},
         {"delete", VK_DELETE}, {"up", VK_UP},        {"down", VK_DOWN},     {"left", VK_LEFT},
+        {"pageup", VK_PRIOR}, {"pagedown", VK_NEXT}, {"home", VK_HOME}, {"end", VK_END},
         {"right", VK_RIGHT},
     };
     for (const auto& [name, code] : kKeys)
@@ -80,7 +83,7 @@ bool ParsePolicy(std::string_view text, EDefaultPolicy& policy)
 // ---------------------------------------------------------------------------------------------
 // Session
 
-Session& Session::Act(AutomationAction action, const std::string& line)
+Session& Session::Act(AutomationAction action, const std::string& line, bool withCursor)
 {
     // The reason of a refusal is the diagnostic this action added, never one of an earlier line.
     const size_t diagnosticsBefore = fDialog.Diagnostics().size();
@@ -88,7 +91,7 @@ Session& Session::Act(AutomationAction action, const std::string& line)
     const bool done = fDialog.Act(action);
     fDriver.SeenAfterAction(fDialog);
     if (done) {
-        fDriver.Log("  " + line);
+        fDriver.Log("  " + line + (withCursor ? "  (cursor " + std::to_string(Host().ModalUI().GetCursorShape()) + ")" : ""));
         return *this;
     }
     const std::vector<std::string> diagnostics = fDialog.Diagnostics();
@@ -184,6 +187,45 @@ Session& Session::clickAt(int x, int y)
 Session& Session::pressAt(int x, int y)
 {
     return Act(Action(EVerb::PressAt, 0, {x, y}), "press at " + std::to_string(x) + "," + std::to_string(y));
+}
+
+namespace {
+const char* const kButtonWords[] = {"left", "right", "double", "middle"};
+std::string Xy(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+}  // namespace
+
+Session& Session::pointAt(int id, int x, int y, int button)
+{
+    const char* word = button >= 0 && button <= 3 ? kButtonWords[button] : "left";
+    return Act(Action(EVerb::PointAt, id, {x, y, button}), "point " + std::to_string(id) + " " + Xy(x, y) + " " + word,
+               true);
+}
+
+Session& Session::dragAt(int id, int x0, int y0, int x1, int y1, int button)
+{
+    const char* word = button == AutomationAction::kMiddle ? "middle" : "left";
+    return Act(Action(EVerb::DragAt, id, {x0, y0, x1, y1, button}),
+               "drag " + std::to_string(id) + " " + Xy(x0, y0) + " " + Xy(x1, y1) + " " + word, true);
+}
+
+Session& Session::wheelAt(int id, int x, int y, int delta)
+{
+    return Act(Action(EVerb::WheelAt, id, {x, y, delta}),
+               "wheel " + std::to_string(id) + " " + Xy(x, y) + " " + std::to_string(delta), true);
+}
+
+Session& Session::hold(int keys)
+{
+    std::string line = "hold";
+    if (keys == 0)
+        line += " none";
+    if (keys & AutomationAction::kShift)
+        line += " shift";
+    if (keys & AutomationAction::kControl)
+        line += " ctrl";
+    if (keys & AutomationAction::kAlt)
+        line += " alt";
+    return Act(Action(EVerb::HoldKeys, 0, {keys}), line);
 }
 
 Session& Session::releaseAt(int x, int y)
@@ -759,7 +801,66 @@ const ActionVerb kActionVerbs[] = {
     {"ok", "", "ok", [](Session& s, const ScriptStep&) { s.ok(); }},
     {"cancel", "", "cancel", [](Session& s, const ScriptStep&) { s.cancel(); }},
     {"shapes", "", "shapes", [](Session& s, const ScriptStep&) { s.logShapes(); }},
+    {"point", "nnnt?", "point <id> <x> <y> [left|right|double|middle]",
+     [](Session& s, const ScriptStep& a) { s.pointAt(Arg(a, 0), Arg(a, 1), Arg(a, 2), Arg(a, 3, 0)); }},
+    {"drag", "nnnnnt?", "drag <id> <x0> <y0> <x1> <y1> [left|middle]",
+     [](Session& s, const ScriptStep& a) { s.dragAt(Arg(a, 0), Arg(a, 1), Arg(a, 2), Arg(a, 3), Arg(a, 4), Arg(a, 5, 0)); }},
+    {"wheel", "nnnn", "wheel <id> <x> <y> <delta>",
+     [](Session& s, const ScriptStep& a) { s.wheelAt(Arg(a, 0), Arg(a, 1), Arg(a, 2), Arg(a, 3)); }},
+    {"hold", "t+", "hold [shift] [ctrl] [alt] | hold none", [](Session& s, const ScriptStep& a) { s.hold(Arg(a, 0, 0)); }},
 };
+
+// The words of the button and key lines become numbers when the script is read; false with the reason.
+bool CheckWordsOf(const ActionVerb& verb, const std::vector<std::string>& words, ScriptStep& step, std::string& why)
+{
+    const std::string name = verb.name;
+    if (name == "point" || name == "drag") {
+        const size_t at = name == "point" ? 4 : 6;
+        int button = AutomationAction::kLeft;
+        if (words.size() > at) {
+            const std::string& w = words[at];
+            const bool middleOnly = name == "drag";
+            if (w == "left")
+                button = AutomationAction::kLeft;
+            else if (w == "middle")
+                button = AutomationAction::kMiddle;
+            else if (!middleOnly && w == "right")
+                button = AutomationAction::kRight;
+            else if (!middleOnly && w == "double")
+                button = AutomationAction::kDouble;
+            else {
+                why = "unknown button " + w + " (" + verb.usage + ")";
+                return false;
+            }
+        }
+        step.numbers.push_back(button);
+        step.hasText = false;
+        step.text = TXString();
+        return true;
+    }
+    if (name == "hold") {
+        int keys = 0;
+        for (size_t i = 1; i < words.size(); ++i) {
+            const std::string& w = words[i];
+            if (w == "shift")
+                keys |= AutomationAction::kShift;
+            else if (w == "ctrl")
+                keys |= AutomationAction::kControl;
+            else if (w == "alt")
+                keys |= AutomationAction::kAlt;
+            else if (w == "none" && words.size() == 2)
+                keys = 0;
+            else {
+                why = "unknown key " + w + " (" + verb.usage + ")";
+                return false;
+            }
+        }
+        step.numbers.assign(1, keys);
+        step.hasText = false;
+        step.text = TXString();
+    }
+    return true;
+}
 
 // Checks the words of an action line against its verb; false with the reason.
 bool ParseStep(const ActionVerb& verb, const std::vector<std::string>& words, ScriptStep& step, std::string& why)
@@ -832,7 +933,7 @@ bool Driver::ParseScript(const std::string& text, std::string& error)
         if (action != std::end(kActionVerbs)) {
             ScriptStep step;
             std::string why;
-            if (!ParseStep(*action, w, step, why))
+            if (!ParseStep(*action, w, step, why) || !CheckWordsOf(*action, w, step, why))
                 return fail(why);
             if (!block)
                 return fail(verb + " outside a dialog block");

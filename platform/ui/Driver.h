@@ -97,6 +97,12 @@ public:
     Session& clickAt(int x, int y);
     Session& pressAt(int x, int y);    // the left button down (a drag starts)
     Session& releaseAt(int x, int y);  // and up again
+    // Client pixels of a control (0: the dialog); the button: AutomationAction::EPointButton.
+    Session& pointAt(int id, int x, int y, int button = AutomationAction::kLeft);
+    Session& dragAt(int id, int x0, int y0, int x1, int y1, int button = AutomationAction::kLeft);
+    Session& wheelAt(int id, int x, int y, int delta);
+    // The keys held for the actions that follow (AutomationAction::EHeldKey bits; 0 none).
+    Session& hold(int keys);
     Session& key(int id, int virtualKey);
     Session& clock(int milliseconds);
     Session& ok();
@@ -118,7 +124,8 @@ public:
     Session& logShapes();
 
 private:
-    Session& Act(AutomationAction action, const std::string& line);
+    // With the cursor, the transcript line also tells the cursor shape the dialog chose.
+    Session& Act(AutomationAction action, const std::string& line, bool withCursor = false);
     AutomationControlState Read(int id);
     Driver& fDriver;
     IDialogAutomation& fDialog;

@@ -1101,6 +1101,96 @@ bool DialogWindow::UserReleaseAt(Point clientPoint)
     return true;
 }
 
+namespace {
+
+// The client point of the dialog for a point of one of its controls; false for a control a user cannot reach.
+bool ControlPointToClient(DialogWindow& dialog, int controlId, Point point, Point& client)
+{
+    if (controlId == 0) {
+        client = point;
+        return true;
+    }
+    Window* w = dialog.FindDescendant(controlId, true);
+    if (!w || !w->IsVisibleOnScreen()) {
+        dialog.Diagnose("point: control " + std::to_string(controlId) + " is missing or hidden");
+        return false;
+    }
+    const Rect r = w->WindowRectOnScreen();
+    if (point.x < 0 || point.y < 0 || point.x >= r.Width() || point.y >= r.Height()) {
+        dialog.Diagnose("point: " + std::to_string(point.x) + "," + std::to_string(point.y) + " lies outside control " +
+                        std::to_string(controlId));
+        return false;
+    }
+    client = dialog.ScreenToClient(Point{r.left + point.x, r.top + point.y});
+    return true;
+}
+
+}  // namespace
+
+bool DialogWindow::UserPointAt(int controlId, Point point, int button)
+{
+    Point client;
+    if (!ControlPointToClient(*this, controlId, point, client) || !UserHoverAt(client))
+        return false;
+    Window* target = capture ? capture : ChildAt(client);
+    if (target != this && !target->IsEnabledOnScreen()) {
+        Diagnose("point: the control under the point is disabled");
+        return false;
+    }
+    const Point screen = ClientToScreen(client);
+    switch (button) {
+    case 1:
+        SendMouse(target, WM_RBUTTONDOWN, screen);
+        SendMouse(target, WM_RBUTTONUP, screen);
+        break;
+    case 2:
+        SendMouse(target, WM_LBUTTONDOWN, screen);
+        SendMouse(target, WM_LBUTTONUP, screen);
+        SendMouse(target, WM_LBUTTONDBLCLK, screen);
+        SendMouse(target, WM_LBUTTONUP, screen);
+        break;
+    case 3:
+        SendMouse(target, WM_MBUTTONDOWN, screen);
+        SendMouse(target, WM_MBUTTONUP, screen);
+        break;
+    default:
+        SendMouse(target, WM_LBUTTONDOWN, screen);
+        SendMouse(target, WM_LBUTTONUP, screen);
+        break;
+    }
+    return true;
+}
+
+bool DialogWindow::UserDragAt(int controlId, Point from, Point to, int button)
+{
+    Point a, b;
+    if (!ControlPointToClient(*this, controlId, from, a) || !ControlPointToClient(*this, controlId, to, b))
+        return false;
+    const bool middle = button == 3;
+    if (!UserHoverAt(a))
+        return false;
+    Window* target = capture ? capture : ChildAt(a);
+    SendMouse(target, middle ? WM_MBUTTONDOWN : WM_LBUTTONDOWN, ClientToScreen(a));
+    // The mouse moves in four steps with the button down.
+    constexpr int kSteps = 4;
+    for (int i = 1; i <= kSteps; ++i)
+        UserHoverAt(Point{a.x + (b.x - a.x) * i / kSteps, a.y + (b.y - a.y) * i / kSteps});
+    target = capture ? capture : ChildAt(b);
+    SendMouse(target, middle ? WM_MBUTTONUP : WM_LBUTTONUP, ClientToScreen(b));
+    return true;
+}
+
+bool DialogWindow::UserWheelAt(int controlId, Point point, int delta)
+{
+    Point client;
+    if (!ControlPointToClient(*this, controlId, point, client) || !UserHoverAt(client))
+        return false;
+    // The wheel goes to the dialog with the point in screen coordinates.
+    const Point screen = ClientToScreen(client);
+    Send(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<uint16_t>(static_cast<int16_t>(delta))), MAKELPARAM(screen.x, screen.y));
+    return true;
+}
+
 bool DialogWindow::UserDoubleClick(int controlId, int index)
 {
     Window* w = UsableControl(controlId, "double-click");
@@ -1344,6 +1434,26 @@ bool DialogWindow::UserKey(int controlId, int virtualKey)
     if (virtualKey == VK_F1) {
         target->Send(WM_HELP);
         return true;
+    }
+    if (target->kind == EKind::ScrollBar && target->parent) {
+        // A scroll bar tells its parent the scroll code of the key: line up and down, page up and down,
+        // top and bottom; the parent moves the thumb.
+        int scrollCode = -1;
+        switch (virtualKey) {
+        case VK_UP: case VK_LEFT: scrollCode = 0; break;
+        case VK_DOWN: case VK_RIGHT: scrollCode = 1; break;
+        case VK_PRIOR: scrollCode = 2; break;
+        case VK_NEXT: scrollCode = 3; break;
+        case VK_HOME: scrollCode = 6; break;
+        case VK_END: scrollCode = 7; break;
+        default: break;
+        }
+        if (scrollCode >= 0) {
+            const bool vertical = (target->style & TBS_VERT) != 0;
+            target->parent->Send(vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(scrollCode, target->position),
+                                 reinterpret_cast<LPARAM>(target));
+            return true;
+        }
     }
     const LRESULT code = target->Send(WM_GETDLGCODE, static_cast<WPARAM>(virtualKey));
     const bool wantsAll = (code & DLGC_WANTALLKEYS) != 0;

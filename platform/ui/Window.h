@@ -350,6 +350,11 @@ public:
     // The halves of a click, for dragging: with hovers between them the mouse moves with the button down.
     bool UserPressAt(Point clientPoint);
     bool UserReleaseAt(Point clientPoint);
+    // At client pixels of a control (0: the dialog): a click of a button (0 left, 1 right, 2 double,
+    // 3 middle), a drag with the left or middle button held, a turn of the wheel.
+    bool UserPointAt(int controlId, Point point, int button);
+    bool UserDragAt(int controlId, Point from, Point to, int button);
+    bool UserWheelAt(int controlId, Point point, int delta);
     bool UserKey(int controlId, int virtualKey);
     bool UserClickColumnHeader(int controlId, int column);
     // A click on one cell: an image column shows its next image choice (a check column toggles), then

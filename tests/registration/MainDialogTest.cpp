@@ -23,6 +23,7 @@
 #include "model/services/CabinetUnit.h"
 #include "registration/CabinetObjectEvents.h"
 #include "sdk/IHostDocument.h"
+#include "unitdialogs/FrontEditDialogLW.h"
 
 using ui::Session;
 
@@ -469,6 +470,44 @@ TEST_F(MainDialogTest, TheDepthWarningOpensTheGridDialogAndItsCorrectionReachesT
         s.ok();
     });
     EXPECT_DOUBLE_EQ(u.GetDepth(), 554);
+}
+
+TEST_F(MainDialogTest, FrontRunsTheEditorOkStoresItsCodeCancelPutsTheFittingsBack)
+{
+    const MCObjectHandle h = Place("Unit-1");
+    KMUIDriver d(h);
+    CabinetUnit& u = d.GetUnit();
+    u.SetHasFrontDivision(true);
+    u.SetFrontCode("V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0", false);
+    FittingList& list = u.GetFittings()->GetList();
+    const int16_t before = list.GetCount();
+    RunDialog(d, true, true, [&](Session& s) {
+        // Cancel: what the editor did to the fittings goes again, the code stays.
+        driver().expect("FrontEditDialogLW", [&](Session& e) {
+            list.Add(FittingRecord());
+            e.cancel();
+        });
+        s.click(MainDialogNew::kFrontButton);
+        EXPECT_EQ(before, list.GetCount());
+        EXPECT_NE(std::string(u.GetFrontCode().c_str()).find("'Left'"), std::string::npos);
+        // OK: the code of the edited tree (the root's division cut) is the unit's.
+        driver().expect("FrontEditDialogLW", [&](Session& e) {
+            e.click(FrontEditDialogLW::kCut);
+            e.ok();
+        });
+        s.click(MainDialogNew::kFrontButton);
+        EXPECT_EQ(std::string(u.GetFrontCode().c_str()).find("'Left'"), std::string::npos) << u.GetFrontCode().c_str();
+        s.cancel();
+    });
+
+    // A front that cannot be laid out asks; any answer but OK gives the default front.
+    u.SetFrontCode("V % rm RW RW [1 'a'] 80 : RW RW [2 'b'] 80", false);
+    RunDialog(d, true, true, [&](Session& s) {
+        driver().expectAlert(0, "Click cancel to delete the existing front design.");
+        s.click(MainDialogNew::kFrontButton);
+        EXPECT_EQ("H gl 50 B 50", std::string(u.GetFrontCode().c_str()));
+        s.cancel();
+    });
 }
 
 }  // namespace

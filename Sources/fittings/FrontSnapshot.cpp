@@ -1,0 +1,94 @@
+#include "fittings/FrontSnapshot.h"
+
+#include <memory>
+
+#include "exchange/services/HostDocumentUnits.h"
+#include "fittings/FittingList.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontFileParser.h"
+#include "fronts/FrontNode.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostUnits.h"
+
+namespace {
+
+FittingList* ListOf(CabinetUnit* unit) { return unit && unit->GetFittings() ? &unit->GetFittings()->GetList() : nullptr; }
+
+void CollectRecords(FrontNode* node, FittingList& list, std::vector<FittingRecord>& out)
+{
+    for (int16_t i = 0; i < list.GetCount(); ++i)
+        if (const FittingRecord* r = list.GetAt(i); r && r->GetComponentId() == node->GetId())
+            out.push_back(*r);
+    for (FrontNode* c = node->GetFirstChild(); c; c = c->GetNextSibling())
+        CollectRecords(c, list, out);
+}
+
+}  // namespace
+
+bool ReplaceFrontFromCode(FrontNode* node, const TXString& code, CabinetUnit* unit, int32_t mode,
+                          bool storedFeetAndInch, double storedAccuracy)
+{
+    if (!node)
+        return false;
+    FrontAufteilungModel* model = unit ? unit->GetFrontAufteilungModel() : nullptr;
+    const bool faceFrame = unit && unit->GetFaceFrameKind() != 'N';
+    {
+        // The trial reads into a detached copy with no list: nothing of the tree or the list changes.
+        auto scratch = std::make_unique<FrontNode>(*node);
+        scratch->Detach();
+        scratch->SetParent(node->GetParent());
+        FrontFileParser trial(code.c_str(), nullptr, unit);
+        trial.Parse(scratch.get(), storedFeetAndInch, storedAccuracy, mode, false, false, faceFrame);
+        scratch->SetParent(nullptr);
+        if (trial.HadError())
+            return false;
+    }
+    FittingList* list = ListOf(unit);
+    node->ClearFront(list);
+    const int32_t id = node->GetId();
+    FrontFileParser parser(code.c_str(), list, unit);
+    if (model)
+        parser.UpdateMaxId(model->GetHighestNodeId());
+    parser.Parse(node, storedFeetAndInch, storedAccuracy, mode, false, true, faceFrame);
+    // The node keeps its own place in the tree whatever node the code was written from.
+    node->SetId(id);
+    if (model)
+        model->RaiseHighestNodeId(parser.GetMaxId());
+    node->LinkNeighbours();
+    if (model)
+        node->Layout(model, 0, 0, false);
+    return !parser.HadError();
+}
+
+FittingList* FrontSnapshot::GetList() const { return ListOf(fUnit); }
+
+int32_t FrontSnapshot::Take(FrontNode* root)
+{
+    fFrontCode = TXString();
+    fRecords.clear();
+    if (!root)
+        return 0;
+    root->WriteFrontCode(fFrontCode, fUnit);
+    fNodeId = root->GetId();
+    if (FittingList* list = GetList())
+        CollectRecords(root, *list, fRecords);
+    fTaken = true;
+    return int32_t(fRecords.size());
+}
+
+int32_t FrontSnapshot::TakeAndClear(FrontNode* root)
+{
+    const int32_t count = Take(root);
+    if (root)
+        root->ClearFront(GetList());
+    return count;
+}
+
+bool FrontSnapshot::Restore(FrontNode* root, int32_t mode)
+{
+    if (!fTaken || !root)
+        return false;
+    return ReplaceFrontFromCode(root, fFrontCode, fUnit, mode, DocumentIsFeetAndInch(),
+                                Host().Units().GetDocumentUnits().storedAccuracy);
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The bases of the front editor's pages. A page works on one node of the front tree: it loads the node
+// when it becomes current, writes its controls back before it takes another node or is left, and tells
+// the drawing which layers it shows in which pens, which marks follow the mouse and how a divider is
+// hit. Side pages edit elements (the divider before a node) and show no segments.
+
+#include <memory>
+
+#include "core/FrontDrawStyle.h"
+#include "dialogs/TabbedDialog.h"
+#include "sdk/WorldGeometry.h"
+
+class CabinetUnit;
+class FeedbackDrawer;
+class FrontEditController;
+class FrontEditDialogLW;
+class FrontNode;
+class FrontTraverser;
+
+class CFELWDialogTab : public DialogTab {
+public:
+    CFELWDialogTab(int templateId, CTabbedDialog* owner);
+    ~CFELWDialogTab() override = default;
+
+    // A node given again while current is not reloaded; the one shown before is stored first.
+    virtual void SetNode(FrontNode* node, int zone);
+    virtual void SetElement(FrontNode* node) { SetNode(node, -1); }
+    virtual void LoadNode(FrontNode* /*node*/) {}
+    virtual void NodeChanged(FrontNode* node);
+    // Writes the page's values into the current node.
+    virtual void ApplyToNode() = 0;
+    virtual FrontDrawStyle GetLayers() const;
+    virtual void AdjustStyle(FrontDrawStyle& style, int32_t layer) const;
+    virtual void GetLayerStyle(FrontDrawStyle& style, int32_t layer) const;
+    // True for a node that stands for an element: neither the root nor a first child.
+    virtual bool CanEditNode() const;
+    virtual void OnNodeShown() {}
+    FrontNode* GetNode() const { return fNode; }
+    virtual std::unique_ptr<FrontTraverser> CreateElementHighlighter(FrontNode* root, FrontNode* node,
+                                                                     FrontEditController* controller);
+    virtual std::unique_ptr<FeedbackDrawer> CreateHorizontalDividerFeedback(FrontNode* root, FrontNode* node,
+                                                                            FrontEditController* controller);
+    virtual std::unique_ptr<FeedbackDrawer> CreateVerticalDividerFeedback(FrontNode* root, FrontNode* node,
+                                                                          FrontEditController* controller);
+    virtual FrontNode* FindElementAt(FrontNode* root, const WorldPt& point, int& side);
+    // The node is forgotten without storing.
+    virtual void ClearNode() { fNode = nullptr; }
+    virtual void ShowNode();
+
+    void OnOK() override;
+    void OnCancel() override;
+    void OnValueChanged() override;
+    void StoreValues() override;
+    void OnDeactivate() override;
+
+    FrontEditDialogLW* GetEditor() const { return fEditor; }
+    FrontNode* GetRootNode() const;
+    CabinetUnit* GetUnit() const { return fUnit; }
+
+protected:
+    FrontEditDialogLW* fEditor;
+    FrontNode* fNode = nullptr;
+    CabinetUnit* fUnit;
+    // The style the drawers this page made draw in (they keep a pointer to it).
+    FrontDrawStyle fDrawerStyle;
+};
+
+class CFELWSideDialogTab : public CFELWDialogTab {
+public:
+    using CFELWDialogTab::CFELWDialogTab;
+    ~CFELWSideDialogTab() override = default;
+
+    void SetNode(FrontNode* node, int zone) override;
+    void SetElement(FrontNode* node) override;
+};
+
+// The seven pages at their places; each page's own controls come with its own work, until then a
+// page shows the base layers and stores nothing.
+class CFELWAufteilungTab : public CFELWDialogTab {
+public:
+    static constexpr int kTemplate = 11174;
+    explicit CFELWAufteilungTab(CTabbedDialog* owner) : CFELWDialogTab(kTemplate, owner) {}
+    bool InitDialog() override { return true; }
+    void ApplyToNode() override {}
+};
+
+class CFELWFrontTab : public CFELWDialogTab {
+public:
+    static constexpr int kTemplate = 11177;
+    explicit CFELWFrontTab(CTabbedDialog* owner) : CFELWDialogTab(kTemplate, owner) {}
+    bool InitDialog() override { return true; }
+    void ApplyToNode() override {}
+};
+
+class CFELWSeiteBodenTab : public CFELWSideDialogTab {
+public:
+    static constexpr int kTemplate = 11181;
+    explicit CFELWSeiteBodenTab(CTabbedDialog* owner) : CFELWSideDialogTab(kTemplate, owner) {}
+    bool InitDialog() override { return true; }
+    void ApplyToNode() override {}
+};
+
+class CFELWRueckwandTab : public CFELWDialogTab {
+public:
+    static constexpr int kTemplate = 11179;
+    explicit CFELWRueckwandTab(CTabbedDialog* owner) : CFELWDialogTab(kTemplate, owner) {}
+    bool InitDialog() override { return true; }
+    void ApplyToNode() override {}
+};
+
+class CFELWMaterialTab : public CFELWSideDialogTab {
+public:
+    static constexpr int kTemplate = 11178;
+    explicit CFELWMaterialTab(CTabbedDialog* owner) : CFELWSideDialogTab(kTemplate, owner) {}
+    bool InitDialog() override { return true; }
+    void ApplyToNode() override {}
+};
+
+class CFELWBeschlaegeTab : public CFELWDialogTab {
+public:
+    static constexpr int kTemplate = 11175;
+    explicit CFELWBeschlaegeTab(CTabbedDialog* owner) : CFELWDialogTab(kTemplate, owner) {}
+    bool InitDialog() override { return true; }
+    void ApplyToNode() override {}
+};
+
+class CFELWFaceFrameTab : public CFELWSideDialogTab {
+public:
+    static constexpr int kTemplate = 11176;
+    explicit CFELWFaceFrameTab(CTabbedDialog* owner) : CFELWSideDialogTab(kTemplate, owner) {}
+    bool InitDialog() override { return true; }
+    void ApplyToNode() override {}
+};

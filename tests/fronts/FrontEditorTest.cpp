@@ -1,0 +1,517 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FrontTreeFixture.h"
+#include "fittings/FrontSnapshot.h"
+#include "fronts/EditPopups.h"
+#include "fronts/FrontElement.h"
+#include "geometry/Extended2DPoly.h"
+#include "ui/Driver.h"
+#include "ui/UserInterface.h"
+#include "unitdialogs/CFELWDialogTab.h"
+#include "unitdialogs/FrontEditController.h"
+#include "unitdialogs/FrontEditDialogLW.h"
+
+namespace {
+
+// Two columns of a 600 x 720 front: the left 300 wide with a door, the right one empty.
+constexpr const char* kTwoColumns = "V mm rm RW RW [1 'Left'] 300 : RW RW [2 'Right'] 0";
+
+class FrontEditorTest : public FrontTreeFixture {
+protected:
+    void SetUp() override
+    {
+        FrontTreeFixture::SetUp();
+        fUi = std::make_unique<ui::UserInterface>();
+        fUi->Install(host());
+        fUi->driver().SetStrict(true);
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, 600, 720, 560);
+    }
+    void TearDown() override
+    {
+        for (const std::string& failure : fUi->driver().Finish())
+            ADD_FAILURE() << failure;
+        fUi.reset();
+        FrontTreeFixture::TearDown();
+    }
+
+    // The unit's front laid out from the code; the model owns the tree.
+    FrontNode* Layout(const char* code)
+    {
+        unit->SetFrontCode(TXString(code), false);
+        Extended2DPoly copy = outline;
+        EXPECT_TRUE(Model()->LayoutFront(unit.get(), &copy, 0));
+        return Model()->GetRootNode();
+    }
+    // The controller on a drawing control of 620 x 740 pixels at the origin: scale 1, the unit's
+    // bottom-left corner at pixel (10, 730).
+    void Attach(FrontEditController& c, FrontNode* root, const ui::Rect& control = ui::Rect{0, 0, 620, 740})
+    {
+        c.Init(unit.get(), root, &outline);
+        c.AttachView(nullptr, control);
+    }
+    static std::string Code(FrontNode* node, CabinetUnit* unit)
+    {
+        TXString code;
+        node->WriteFrontCode(code, unit);
+        return code.c_str();
+    }
+    // Runs the editor on the root with the callback driving it; answers the dialog's result.
+    int RunEditor(FrontNode* root, const std::function<void(ui::Session&, FrontEditDialogLW&)>& drive)
+    {
+        FrontEditDialogLW* running = nullptr;
+        fUi->driver().expect("FrontEditDialogLW", [&](ui::Session& s) { drive(s, *running); });
+        FrontEditDialogLW dialog(nullptr, nullptr, root, &outline, unit.get());
+        running = &dialog;
+        return int(dialog.DoModal());
+    }
+    ui::Driver& Driver() { return fUi->driver(); }
+
+    Extended2DPoly outline;
+
+private:
+    std::unique_ptr<ui::UserInterface> fUi;
+};
+
+TEST_F(FrontEditorTest, ClickZonesTakeTheQuarterLinesIntoTheOuterColumnsAndRows)
+{
+    FrontNode* root = MakeRoot(400, 800, 'V');
+    struct Case {
+        double x, y;
+        int zone;
+    };
+    for (const Case& c : {Case{100, 400, 7}, Case{100.01, 400, 8}, Case{300, 400, 3}, Case{200, 200, 5},
+                          Case{200, 600, 1}, Case{0, 0, 6}, Case{400, 800, 2}, Case{0, 800, 0}, Case{400, 0, 4}})
+        EXPECT_EQ(c.zone, FrontEditController::GetClickZone(root, WorldPt{c.x, c.y})) << c.x << "," << c.y;
+    EXPECT_EQ(-1, FrontEditController::GetClickZone(nullptr, WorldPt{0, 0}));
+}
+
+TEST_F(FrontEditorTest, FitScaleZoomAndViewMapping)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    FrontEditController c;
+    Attach(c, root);
+    EXPECT_DOUBLE_EQ(1.0, c.GetFitScale());
+    EXPECT_EQ(0, c.GetHorizontalScrollMax());
+    // The unit's top-left corner stays in place at zoom 3 with offsets 0.
+    WorldPt topLeft{0, 720};
+    c.ScalePoint(topLeft);
+    c.ToDevice(topLeft);
+    EXPECT_DOUBLE_EQ(10, topLeft.x);
+    EXPECT_DOUBLE_EQ(10, topLeft.y);
+    EXPECT_TRUE(c.ZoomIn());
+    EXPECT_TRUE(c.ZoomIn());
+    EXPECT_EQ(3, c.GetZoom());
+    EXPECT_EQ(1200, c.GetHorizontalScrollMax());
+    EXPECT_EQ(1440, c.GetVerticalScrollMax());
+    WorldPt zoomed{0, 720};
+    c.ScalePoint(zoomed);
+    c.ToDevice(zoomed);
+    EXPECT_DOUBLE_EQ(10, zoomed.x);
+    EXPECT_DOUBLE_EQ(10, zoomed.y);
+    WorldPt m;
+    ASSERT_TRUE(c.ScreenToModel(ui::Point{10 + 150 * 3, 10}, m));
+    EXPECT_DOUBLE_EQ(150, m.x);
+    EXPECT_DOUBLE_EQ(720, m.y);
+
+    // Back at 1 the offsets are 0; zoom out at 1 changes nothing.
+    c.SetHorizontalOffset(300);
+    c.SetVerticalOffset(200);
+    c.ZoomOut();
+    c.ZoomOut();
+    c.ZoomOut();
+    EXPECT_EQ(1, c.GetZoom());
+    EXPECT_EQ(0, c.GetHorizontalOffset());
+    EXPECT_EQ(0, c.GetVerticalOffset());
+}
+
+TEST_F(FrontEditorTest, ZoomInStopsBeforeTheScrollRangePassesSixteenBits)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    FrontEditController c;
+    Attach(c, root);
+    // Fitted height 720 pixels: zoom 46 gives 45 x 720 = 32400, zoom 47 would give 33120.
+    while (c.ZoomIn()) {
+    }
+    EXPECT_EQ(46, c.GetZoom());
+    EXPECT_LE(c.GetVerticalScrollMax(), FrontEditController::kScrollLimit);
+    EXPECT_EQ(32400, c.GetVerticalScrollMax());
+}
+
+TEST_F(FrontEditorTest, ExtentsFitOutlinesOffTheOriginAndNarrowKindZeroOnes)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    FrontEditController c;
+    Attach(c, root);
+    double minX, maxX, minY, maxY;
+
+    // An outline from y 100 to 500 is fitted by its own height.
+    Extended2DPoly raised;
+    raised.SetRectangle(600, 400, 1);
+    for (int i = 0; i < raised.GetVertexCount(); ++i) {
+        raised.SetStartPoint(i, WorldPt{raised.GetStartPoint(i).x, raised.GetStartPoint(i).y + 100});
+        raised.SetEndPoint(i, WorldPt{raised.GetEndPoint(i).x, raised.GetEndPoint(i).y + 100});
+    }
+    root->SetOutline(raised);
+    c.GetExtents(minX, maxX, minY, maxY);
+    EXPECT_DOUBLE_EQ(600, maxX);
+    EXPECT_DOUBLE_EQ(400, maxY);
+    EXPECT_DOUBLE_EQ(0, minY);
+    c.FitScale();
+    EXPECT_DOUBLE_EQ(std::min(600.0 / 600, 720.0 / 400), c.GetFitScale());
+
+    // A kind-0 outline narrower than its stored width takes the stored width.
+    Extended2DPoly plan(200, 400, 0);
+    plan.SetWidth(800);
+    root->SetOutline(plan);
+    c.GetExtents(minX, maxX, minY, maxY);
+    EXPECT_DOUBLE_EQ(800, maxX);
+
+    // Without area: no scale, nothing drawn, every hit the root.
+    root->SetOutline(Extended2DPoly(0, 400, 1));
+    c.FitScale();
+    EXPECT_EQ(0, c.GetFitScale());
+    WorldPt m;
+    EXPECT_FALSE(c.ScreenToModel(ui::Point{50, 50}, m));
+    c.SelectSegment(nullptr, -1);
+    c.OnLeftButtonDown(ui::Point{50, 50});
+    EXPECT_EQ(root, c.GetSelectedSegment());
+    // An outline without corners finds none.
+    int kind = 0;
+    WorldPt corner;
+    root->SetOutline(Extended2DPoly(600, 720, 1));
+    EXPECT_TRUE(c.FindNearestCorner(root, WorldPt{10, 10}, kind, corner));
+    EXPECT_EQ(0, kind);
+    root->SetOutline(Extended2DPoly());
+    EXPECT_FALSE(c.FindNearestCorner(root, WorldPt{0, 0}, kind, corner));
+}
+
+TEST_F(FrontEditorTest, ClicksSelectSegmentsAndDividersAndAltClimbsToTheRoot)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    FrontNode* left = root->GetFirstChild();
+    FrontNode* right = root->GetSecondChild();
+    FrontEditController c;
+    Attach(c, root);
+    EXPECT_EQ(root, c.GetSelectedSegment()) << "the root is selected at first";
+    // Pixel = (10 + x, 730 - y) at scale 1.
+    auto at = [](double x, double y) { return ui::Point{int(10 + x), int(730 - y)}; };
+    c.OnLeftButtonDown(at(100, 360));
+    EXPECT_EQ(left, c.GetSelectedSegment());
+    c.OnLeftButtonDown(at(500, 360));
+    EXPECT_EQ(right, c.GetSelectedSegment());
+
+    // The middle side before the right column: the element only.
+    const double divider = right->GetExtents().left - 5;
+    c.OnLeftButtonDown(at(divider, 360));
+    EXPECT_EQ(nullptr, c.GetSelectedSegment());
+    EXPECT_EQ(right, c.GetSelectedElement());
+    // Alt with no segment selected acts as a plain click.
+    env().modifierKeys.option = true;
+    c.OnLeftButtonDown(at(100, 360));
+    EXPECT_EQ(left, c.GetSelectedSegment());
+    c.OnLeftButtonDown(at(100, 360));
+    EXPECT_EQ(root, c.GetSelectedSegment());
+    c.OnLeftButtonDown(at(100, 360));
+    EXPECT_EQ(root, c.GetSelectedSegment()) << "not above the root";
+    env().modifierKeys.option = false;
+}
+
+TEST_F(FrontEditorTest, CtrlWheelNearTheLeftAndTopEdgesKeepsThoseOffsetsZero)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    FrontEditController c;
+    Attach(c, root);
+    // 40 units from the left and from the top edge.
+    c.ZoomAt(120, ui::Point{10 + 40, 730 - 680});
+    EXPECT_EQ(2, c.GetZoom());
+    EXPECT_EQ(0, c.GetHorizontalOffset());
+    EXPECT_EQ(0, c.GetVerticalOffset());
+    // In the middle the point's distance to the view's corner is scrolled.
+    c.ResetZoom();
+    c.ZoomAt(120, ui::Point{10 + 300, 730 - 360});
+    EXPECT_EQ(300, c.GetHorizontalOffset());
+    EXPECT_EQ(360, c.GetVerticalOffset());
+}
+
+TEST_F(FrontEditorTest, DoorTrianglesFollowTheLocaleAndTheFile)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    WriteFileBytes(Configurations() / "Miscellaneous.txt", "DoorTriangle:0\r\n");
+    env().locale.userDefaultLocale = 0x0409;
+    FrontEditController c;
+    c.Init(unit.get(), root);
+    EXPECT_TRUE(c.IsDoorTriangleOn()) << "the file cannot switch them off in the United States";
+    env().locale.userDefaultLocale = 0x0407;
+    std::filesystem::remove(Configurations() / "Miscellaneous.txt");
+    c.Init(unit.get(), root);
+    EXPECT_FALSE(c.IsDoorTriangleOn());
+    WriteFileBytes(Configurations() / "Miscellaneous.txt", "DoorTriangle:1\r\n");
+    c.Init(unit.get(), root);
+    EXPECT_TRUE(c.IsDoorTriangleOn());
+}
+
+TEST_F(FrontEditorTest, TheSnapshotRestoresCodeAndRecordsAndLeavesOthers)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    FrontNode* left = root->GetFirstChild();
+    left->AddChild("300", Model());
+    left->SetOrientation('H');
+    left->AddChild(" ", Model());
+    root->LinkNeighbours();
+    FittingList& list = Fittings();
+    list.Add(Record(kCodeFAUF, left->GetFirstChild()->GetId(), 'l', 3));
+    list.Add(Record(kCodeFAUF, 999, 'l', 3));
+    const std::string before = Code(left, unit.get());
+
+    FrontSnapshot snapshot(unit.get());
+    EXPECT_FALSE(snapshot.RestoreMode0(left)) << "nothing taken: nothing changes";
+    EXPECT_EQ(before, Code(left, unit.get()));
+    EXPECT_EQ(1, snapshot.TakeAndClear(left));
+    EXPECT_EQ(0, left->GetChildCount());
+    EXPECT_EQ(1, list.CountMatching(kCodeFAUF, 999, 'l')) << "records of other nodes stay";
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(snapshot.RestoreMode0(left));
+        EXPECT_EQ(2, left->GetChildCount());
+        EXPECT_EQ(1, list.CountMatching(kCodeFAUF, left->GetFirstChild()->GetId(), 'l')) << pass;
+        EXPECT_EQ(1, list.CountMatching(kCodeFAUF, 999, 'l'));
+    }
+    EXPECT_EQ(2, list.GetCount());
+}
+
+TEST_F(FrontEditorTest, CopyAndPasteDivideTheOtherColumnAlikeAndShiftMirrorsDoors)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    FrontNode* left = root->GetFirstChild();
+    FrontNode* right = root->GetSecondChild();
+    left->GetDoor().SetState(1);
+    left->GetDoor().SetHingeSide('l');
+    FrontEditController c;
+    Attach(c, root);
+    EXPECT_FALSE(c.CanPaste());
+    c.PasteSegment(right);
+    EXPECT_FALSE(right->HasDoor()) << "an empty clipboard pastes nothing";
+    c.CopySegment(left);
+    EXPECT_TRUE(c.CanPaste());
+    c.PasteSegment(right);
+    EXPECT_TRUE(right->HasDoor());
+    EXPECT_EQ('l', right->GetDoor().GetHingeSide());
+    EXPECT_EQ(2, right->GetId()) << "the target keeps its place in the tree";
+    c.PasteSegmentFlipped(right);
+    EXPECT_EQ('r', right->GetDoor().GetHingeSide());
+    c.CutSegment(left);
+    EXPECT_FALSE(left->HasDoor());
+}
+
+TEST_F(FrontEditorTest, PagesStoreBeforeTheNextNodeAndEditOnlyElements)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        CFELWDialogTab* page = editor.GetPage(FrontEditDialogLW::kPageDivision);
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ(root, page->GetNode());
+        EXPECT_FALSE(page->CanEditNode()) << "the root";
+        editor.GetController().SelectSegment(root->GetFirstChild(), -1);
+        EXPECT_FALSE(page->CanEditNode()) << "a first child";
+        editor.GetController().SelectSegment(root->GetSecondChild(), -1);
+        EXPECT_TRUE(page->CanEditNode());
+        // A side page shows no segments.
+        CFELWDialogTab* element = editor.GetPage(FrontEditDialogLW::kPageElement);
+        s.tab(FrontEditDialogLW::kTabs, FrontEditDialogLW::kPageElement);
+        EXPECT_EQ(nullptr, element->GetNode());
+        s.cancel();
+    });
+}
+
+TEST_F(FrontEditorTest, TheEditorZoomsSelectsCopiesAndPastes)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    root->GetFirstChild()->GetDoor().SetState(1);
+    const int result = RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        EXPECT_EQ(s.title(), "Front Design...");
+        EXPECT_EQ(s.text(FrontEditDialogLW::kZoomLabel), "100%");
+        EXPECT_FALSE(s.enabled(FrontEditDialogLW::kZoomOut));
+        EXPECT_FALSE(s.enabled(FrontEditDialogLW::kVerticalBar));
+        EXPECT_FALSE(s.enabled(FrontEditDialogLW::kPaste)) << "nothing copied yet";
+        s.click(FrontEditDialogLW::kZoomIn);
+        s.click(FrontEditDialogLW::kZoomIn);
+        EXPECT_EQ(s.text(FrontEditDialogLW::kZoomLabel), "300%");
+        EXPECT_TRUE(s.enabled(FrontEditDialogLW::kZoomOut));
+        EXPECT_TRUE(s.enabled(FrontEditDialogLW::kHorizontalBar));
+        s.select(FrontEditDialogLW::kHorizontalBar, 40);
+        EXPECT_EQ(40, editor.GetController().GetHorizontalOffset());
+        s.click(FrontEditDialogLW::kZoomOut);
+        s.click(FrontEditDialogLW::kZoomOut);
+        EXPECT_EQ(s.text(FrontEditDialogLW::kZoomLabel), "100%");
+        EXPECT_EQ(0, editor.GetController().GetHorizontalOffset());
+
+        // The drawing's client rectangle starts at the control 8684.
+        FrontEditController& c = editor.GetController();
+        const ui::Rect view = c.GetViewRect();
+        const double scale = c.GetFitScale();
+        auto at = [&](double x, double y) {
+            return ui::Point{int(view.left + x * scale + 0.5), int(view.bottom - 1 - y * scale + 0.5)};
+        };
+        const ui::Point left = at(100, 360), right = at(500, 360);
+        s.clickAt(left.x, left.y);
+        EXPECT_EQ(root->GetFirstChild(), c.GetSelectedSegment());
+        s.click(FrontEditDialogLW::kCopy);
+        s.clickAt(right.x, right.y);
+        EXPECT_EQ(root->GetSecondChild(), c.GetSelectedSegment());
+        EXPECT_TRUE(s.enabled(FrontEditDialogLW::kPaste));
+        s.click(FrontEditDialogLW::kPaste);
+        s.ok();
+    });
+    EXPECT_EQ(1, result);
+    EXPECT_TRUE(root->GetSecondChild()->HasDoor());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontEditorTest, AFavouriteWithNothingSelectedReplacesTheRootsDivisionAndSelectsIt)
+{
+    const std::filesystem::path designs = Resources() / "Favorites" / "FrontDesigns";
+    std::filesystem::create_directories(designs);
+    WriteFileBytes(designs / "Three rows.txt",
+                   "fStoredAccuracy:1\r\nfUnitsPerInch:25.4\r\nIsFeetAndInch:0\r\n"
+                   "FrontAufteilungCode:H mm rm RW RW [1 'Bottom'] 200 : RW RW [2 'Middle'] 200 : RW RW [3 'Top'] 0\r\n");
+    WriteFileBytes(designs / "Broken.txt", "FrontAufteilungCode:H mm rm ( ( (\r\n");
+    FrontNode* root = Layout(kTwoColumns);
+    RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        // A code the parser refuses builds nothing: the tree stays.
+        s.select(FrontEditDialogLW::kFavorites, "Broken");
+        EXPECT_EQ('V', root->GetOrientation());
+        EXPECT_EQ(2, root->GetChildCount());
+        editor.GetController().SelectSegment(nullptr, -1);
+        s.select(FrontEditDialogLW::kFavorites, "Three rows");
+        EXPECT_EQ(root, editor.GetController().GetSelectedSegment());
+        s.ok();
+    });
+    EXPECT_EQ('H', root->GetOrientation());
+    EXPECT_EQ(3, root->GetChildCount());
+    TXString code;
+    root->WriteFrontCode(code, unit.get());
+    EXPECT_NE(std::string(code.c_str()).find("'Middle'"), std::string::npos) << code.c_str();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontEditorTest, ARightClickInAChildOfTheSelectedSegmentOpensTheSelectedOnesMenu)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    FrontNode* left = root->GetFirstChild();
+    left->SetOrientation('H');
+    left->AddChild("300", Model());
+    left->AddChild(" ", Model());
+    root->Layout(Model(), 0, 0, false);
+    RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        FrontEditController& c = editor.GetController();
+        const ui::Rect view = c.GetViewRect();
+        const double scale = c.GetFitScale();
+        const ui::Point inLowerChild{int(view.left + 100 * scale), int(view.bottom - 1 - 100 * scale)};
+        c.SelectSegment(left, -1);
+        // The menu's "Copy" (its second entry): the selected segment's divisions reach the clipboard.
+        Driver().expectMenu(EditNodePopup::kBaseCommandId + 2);
+        c.OnContextClick(inLowerChild);
+        EXPECT_EQ(left, c.GetSelectedSegment()) << "a right click does not change the selection";
+        ASSERT_TRUE(c.CanPaste());
+        EXPECT_EQ(left->GetId(), c.GetClipboard()->GetSavedNodeId());
+        s.cancel();
+    });
+}
+
+TEST_F(FrontEditorTest, AMiddleSideEndBesideANodeReadsAsTheSideItself)
+{
+    // A shelf row over two columns: the middle side's upper end meets the shelf's node.
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    root->SetUpperBoardDimension(19);
+    root->SetLowerBoardDimension(19);
+    root->SetFirstSideDimension(19);
+    root->SetSecondSideDimension(19);
+    FrontNode* bottom = root->AddChild("300", Model());
+    root->AddChild(" ", Model())->SetDivider('B', 0, 19, 0);
+    bottom->SetOrientation('V');
+    bottom->AddChild("300", Model());
+    FrontNode* right = bottom->AddChild(" ", Model());
+    right->SetDivider('M', 0, 19, 0);
+    root->Layout(Model(), 0, 0, false);
+    root->LinkNeighbours();
+    FrontEditController c;
+    Attach(c, root);
+    auto centre = [](const FrontRect& r) { return WorldPt{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+    int side = -1;
+    EXPECT_EQ(right, c.FindElementAt(centre(right->GetUpperEndZone(0)), side));
+    EXPECT_EQ(kHitBand, side) << "beside the node above";
+}
+
+TEST_F(FrontEditorTest, APageWithoutFrontsStillGetsTheCarcassBoards)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    auto shapes = [&](bool carcass) {
+        unit->SetHasTopBoard(carcass);
+        unit->SetHasBottomBoard(carcass);
+        unit->SetHasLeftSide(carcass);
+        unit->SetHasRightSide(carcass);
+        size_t count = 0;
+        RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+            EXPECT_FALSE(editor.GetController().GetLayers().Shows(kLayerFronts)) << "the base page shows outlines";
+            count = s.paint().size();
+            s.cancel();
+        });
+        return count;
+    };
+    EXPECT_GT(shapes(true), shapes(false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontEditorTest, ScrollKeysMoveTheBarsByLinePageAndToTheEnds)
+{
+    FrontNode* root = Layout(kTwoColumns);
+    RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
+        FrontEditController& c = editor.GetController();
+        s.click(FrontEditDialogLW::kZoomIn);
+        const int bar = FrontEditDialogLW::kVerticalBar;
+        s.key(bar, ui::VK_END);
+        EXPECT_EQ(c.GetVerticalScrollMax(), c.GetVerticalOffset());
+        s.key(bar, ui::VK_UP);
+        EXPECT_EQ(c.GetVerticalScrollMax() - FrontEditDialogLW::kLineStep, c.GetVerticalOffset());
+        s.key(bar, ui::VK_HOME);
+        EXPECT_EQ(0, c.GetVerticalOffset());
+        s.key(bar, ui::VK_NEXT);
+        EXPECT_EQ(std::min(c.GetPageSize(), c.GetVerticalScrollMax()), c.GetVerticalOffset());
+        s.cancel();
+    });
+}
+
+TEST_F(FrontEditorTest, PointingLinesAreCheckedWhenTheScriptIsRead)
+{
+    struct Case {
+        const char* line;
+        const char* error;  // empty: accepted
+    };
+    for (const Case& c : {Case{"point 8684 10 20 double", ""}, Case{"point 8684 10 20 sideways", "unknown button"},
+                          Case{"drag 8684 1 2 3 4 right", "unknown button"}, Case{"wheel 8684 5 5 -120", ""},
+                          Case{"hold shift ctrl", ""}, Case{"hold none", ""}, Case{"hold meta", "unknown key"}}) {
+        ui::Driver driver;
+        std::string error;
+        const bool ok = driver.ParseScript(std::string("dialog #11197\n  ") + c.line + "\n", error);
+        EXPECT_EQ(std::string(c.error).empty(), ok) << c.line << ": " << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.line << ": " << error;
+    }
+}
+
+}  // namespace
