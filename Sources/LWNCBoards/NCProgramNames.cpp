@@ -45,8 +45,6 @@ bool ContainsNoCase(const TXString& text, const char* placeholder)
     return upper.find(placeholder) != std::string::npos;
 }
 
-int16_t UnitInstances(const NCUnitEntry* unit) { return unit ? int16_t(unit->count) : int16_t(1); }
-
 }  // namespace
 
 int32_t NCMachineTemplate::RemoveForbiddenCharacters(TXString& text) const
@@ -109,7 +107,7 @@ void NCMachineTemplate::BuildProgramName(const TXString& folder, const TXString&
     ReplaceWithText(name, "[?NAME]", workpiece.GetBauteilName());
     ReplaceWithText(name, "[?NAME_AUSGABE]", workpiece.GetBauteilNameAusgabe());
     ReplaceWithText(name, "[?DOSFILENAME]", dosName);
-    WerkstueckReplacer(*this, workpiece, settings, UnitInstances(unit), MakeReplacerContext()).ReplaceCommon(name);
+    WerkstueckReplacer(*this, workpiece, settings, unit, MakeReplacerContext()).ReplaceCommon(name);
     name = ExpandFormulasInText(name, nullptr, fFormulaPrecision, nullptr);
     RemoveForbiddenCharacters(name);
     ConvertTextToWindowsCharset(name);
@@ -136,7 +134,7 @@ TXString NCMachineTemplate::BuildFolderName(const NCWerkstueck& workpiece, const
     // The catalogue is asked only when the pattern wants the group.
     if (text.FindExact("[?GRUPPE]") != TXString::npos)
         ReplaceWithText(text, "[?GRUPPE]", GetBoardField(workpiece.GetBauteilMaterial(), kBoardGroupField));
-    WerkstueckReplacer(*this, workpiece, settings, UnitInstances(unit), MakeReplacerContext()).ReplaceCommon(text);
+    WerkstueckReplacer(*this, workpiece, settings, unit, MakeReplacerContext()).ReplaceCommon(text);
     text = ExpandFormulasInText(text, nullptr, fFormulaPrecision, nullptr);
     // Kept below the export folder before and after the removal, which may join two dots.
     text = KeepBelowFolder(text);
