@@ -879,6 +879,43 @@ TEST_F(FrontBuildTest, BlindFrontClipsGoAlongTheSidesOfTheirRecords)
     }
 }
 
+TEST_F(FrontBuildTest, TopClipsUnderATurnedBackTraverseSitAtItsRecess)
+{
+    ExpectDefaultAnswers();
+    FittingRecord clip = Record(kCodeFRBL, 0, 't', 33);
+    clip.SetQuantity(1);
+    clip.SetArticleId("UNKNOWN-CLIP");
+    Fittings().Add(clip);
+    auto clipZ = [&] {
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        SetDoor(root->GetBlindFront(), 'a', 'r');
+        Build(root);
+        for (MCObjectHandle h : OfObjectType(cabinet.GetHandle(), ObjectType::kLocus3D)) {
+            DataObject d = CADObject(h).GetDataObject(MachiningRecord::kTag);
+            if (d.IsValid()) {
+                MachiningRecord r;
+                r.ReadFromStored(d);
+                return r.GetPosition().Offset().z;
+            }
+        }
+        return double(NAN);
+    };
+    auto top = [&] { return LaidOut(-1)->GetOutline().GetMaxY(); };
+    EXPECT_NEAR(top() - LaidOut(-1)->GetUpperBoardDimension(), clipZ(), 1e-6) << "below the top board";
+
+    // A back traverse on edge holds the clips at its top recess instead of below the top board.
+    unit->SetHasBackTraverse(true);
+    unit->SetBackTraverseRecessTop(40);
+    unit->SetBackTraverseDepth(100);
+    unit->SetBackTraverseRotated(false);
+    const double flat = clipZ();
+    EXPECT_NEAR(top() - LaidOut(-1)->GetUpperBoardDimension(), flat, 1e-6) << "a flat traverse is the top board";
+    unit->SetBackTraverseRotated(true);
+    const double turned = clipZ();
+    ASSERT_GT(std::fabs(LaidOut(-1)->GetUpperBoardDimension() - 40), 1);
+    EXPECT_NEAR(top() - 40, turned, 1e-6);
+}
+
 TEST_F(FrontBuildTest, ClipPositionsCountANegativeStartFromTheEnd)
 {
     FrontNode* root = MakeRoot(600, 720, 'H');
