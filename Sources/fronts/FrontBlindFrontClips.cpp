@@ -129,6 +129,9 @@ void FrontAufteilungModel::PlaceBlindFrontClips(MCObjectHandle frontObject, Fron
 
     const bool inset = std::tolower(static_cast<unsigned char>(e->GetTypeCode())) == 'z';
     double top = inset ? 0 : node->GetUpperBoardDimension();
+    // Under the carcass top a turned back traverse holds the clips: its recess stands for the top board.
+    if (!inset && node->GetSideNeighbour3() < 0 && fUnit->HasBackTraverse() && fUnit->IsBackTraverseRotated())
+        top = fUnit->GetBackTraverseRecessTop();
     double faces[6] = {
         top - e->GetGap(2),
         (inset ? 0 : node->GetLowerBoardDimension()) - e->GetGap(3),

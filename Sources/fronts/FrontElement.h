@@ -104,6 +104,17 @@ public:
     void SetFrameValueE(double v) { fFillingOffset = v; }
     double GetFrameValueF() const { return fGrooveDepth; }
     void SetFrameValueF(double v) { fGrooveDepth = v; }
+    // A framed front's panel behind the face of its frame, read by a handle in its centre: the frame flag
+    // (flag A), the panel's depth (the filling offset) and the two offsets that take a raised panel's
+    // profile heights off it (panel values F and G; a frame object stores its own depth there).
+    bool GetFrameFlag() const { return GetFrameFlagA(); }
+    double GetFrameDepthValue() const { return fFillingOffset; }
+    double GetFrameOffsetA() const { return fProfile[5]; }
+    double GetFrameOffsetB() const { return fProfile[6]; }
+    // A frame object marks its element with this last chamfer value (the back face's right chamfer height).
+    static constexpr double kFrameObjectMarker = -123.0;
+    double GetLastChamferValue() const { return fBackChamfers[7]; }
+    void SetLastChamferValue(double v) { fBackChamfers[7] = v; }
     double GetFrameThickness() const { return fFrameThickness; }
     void SetFrameThickness(double v) { fFrameThickness = v; }
     double GetBarWidth() const { return fBarWidth; }
@@ -179,6 +190,8 @@ public:
     double GetHandleRailAngle() const { return fHandleRailAngle; }
     void SetHandleRailAngle(double v) { fHandleRailAngle = v; }
     const char* GetHandleRailText() const { return fHandleRailText; }
+    // The strip text: the record format whose record each extrusion of the handle strip carries.
+    const char* GetStripText() const { return fHandleRailText; }
     void SetHandleRailText(const char* t);
     const char* GetHandleRailName() const { return fHandleRailName; }
     void SetHandleRailName(const char* t);

@@ -21,6 +21,7 @@
 #include "sdk/AxesToMatrix.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ WorldPt3 Normalised(const WorldPt3& v)
 {
     const double n = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     return n > 1e-12 ? WorldPt3(v.x / n, v.y / n, v.z / n) : WorldPt3(0, 0, 0);
+}
+WorldPt3 Cross(const WorldPt3& a, const WorldPt3& b)
+{
+    return WorldPt3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
 WorldPt3 Scaled(const WorldPt3& v, double f) { return WorldPt3(v.x * f, v.y * f, v.z * f); }
 // A body point or direction in drawing coordinates (height and depth exchanged).
@@ -224,6 +229,16 @@ WorldPt3 FrontAufteilungModel::ComputeHandlePlacement(WorldPt3& point, FrontNode
         b = Mean(Mean(t.GetStartPoint(), t.GetEndPoint()), Mean(w.GetStartPoint(), w.GetEndPoint()));
         m = k.GetUnitDirection();
         o = r.GetLastSegment().GetUnitDirection();
+        // In the middle of a framed front the handle sits on the panel, set back behind the frame's face.
+        const FrontElement* e = node ? node->GetActiveElement() : nullptr;
+        if (type == 6 && e && e->IsKindOneOrTwo() && e->GetFrameFlag()) {
+            double depth = e->GetFrameDepthValue();
+            const double offsets = e->GetFrameOffsetA() + e->GetFrameOffsetB();
+            if (e->GetFrameOffsetA() != 0 || e->GetFrameOffsetB() != 0)
+                depth = e->GetLastChamferValue() == FrontElement::kFrameObjectMarker ? offsets : depth - offsets;
+            const WorldPt3 in = Normalised(Cross(Normalised(m), Normalised(o)));
+            b = Add(b, in, depth);
+        }
         break;
     }
     }
@@ -299,6 +314,9 @@ MCObjectHandle FrontAufteilungModel::BuildHandleStrip(MCObjectHandle frontGroup,
 
     CADObjectGroup group;
     const int32_t stripClass = ClassOf(kEntryHandleStrips);
+    // The strip text names the record format each extrusion carries; a text naming none attaches nothing.
+    const TXString stripText(e.GetStripText());
+    MCObjectHandle stripFormat = stripText.IsEmpty() ? nullptr : Host().Records().GetRecordFormat(stripText);
     const int segments = edge.GetSegmentCount();
     for (int s = 0; s < segments; ++s) {
         const Segment3D segment = edge.GetSegment(s);
@@ -325,6 +343,8 @@ MCObjectHandle FrontAufteilungModel::BuildHandleStrip(MCObjectHandle frontGroup,
             if (copy)
                 Doc().AddToContainer(copy, extrude);
             Doc().SetMatrix(extrude, transform);
+            if (stripFormat)
+                Host().Records().AttachRecord(extrude, stripFormat);
             if (stripClass > 0)
                 Doc().SetClassIndex(extrude, stripClass);
             group.AddHandle(extrude);

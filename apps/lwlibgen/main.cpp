@@ -6,8 +6,10 @@
 // LIST: one symbol per line, tab-separated: library file (relative to the libraries folder, "\" or "/"
 // separators), symbol name, width, depth, height (millimetres), optionally the symbol folder that holds
 // it and the parameters FIELD=TEXT of an "LW Frame" object it holds first (a frame partition), or the
-// word "profile"; "#" lines are comments. Each symbol is a box: its plan rectangle and an extrude of that
-// height; a profile symbol is a flat closed polygon of width by depth (the height is not used). A line of two fields, file and "texture NAME" or
+// word "profile" or "front"; "#" lines are comments. Each symbol is a box: its plan rectangle and an
+// extrude of that height; a profile symbol is a flat closed polygon of width by depth (the height is not
+// used); a front symbol (a handle) lies before the plane y = 0, from -depth to 0, as a handle stands out
+// of the front it sits on. A line of two fields, file and "texture NAME" or
 // "hatch NAME", adds that resource; a line of the file alone makes it exist, empty if nothing else names
 // it. A library file is written only when its text changed, so the build does not touch files that are
 // up to date.
@@ -60,6 +62,7 @@ struct Symbol {
     // Parameters (1-based field, text) of an "LW Frame" object that the symbol holds first (a partition).
     std::vector<std::pair<int16_t, std::string>> frameFields = {};
     bool profile = false;  // a flat polygon instead of a box
+    bool front = false;    // drawn before the plane y = 0 instead of behind it
 };
 
 constexpr int16_t kFrameFieldCount = 20;
@@ -127,9 +130,10 @@ bool WriteLibrary(const fs::path& file, const std::vector<Symbol>& symbols)
             lib.AddToContainer(outline, def);
             continue;
         }
-        lib.AddToContainer(lib.CreateRectangle(WorldRect(s.depth, 0, 0, s.width)), def);
+        const WorldRect plan = s.front ? WorldRect(0, 0, -s.depth, s.width) : WorldRect(s.depth, 0, 0, s.width);
+        lib.AddToContainer(lib.CreateRectangle(plan), def);
         MCObjectHandle body = lib.CreateExtrude(0, s.height);
-        lib.AddToContainer(lib.CreateRectangle(WorldRect(s.depth, 0, 0, s.width)), body);
+        lib.AddToContainer(lib.CreateRectangle(plan), body);
         lib.AddToContainer(body, def);
     }
     return SaveLibrary(lib, file);
@@ -476,10 +480,14 @@ int main(int argc, char** argv)
                 s.profile = true;
                 continue;
             }
+            if (f[i] == "front") {
+                s.front = true;
+                continue;
+            }
             const size_t eq = f[i].find('=');
             const int field = eq == std::string::npos ? 0 : std::atoi(f[i].substr(0, eq).c_str());
             if (field < 1 || field > kFrameFieldCount) {
-                std::cerr << argv[1] << ":" << lineNumber << ": expected a frame field FIELD=TEXT or profile: " << f[i]
+                std::cerr << argv[1] << ":" << lineNumber << ": expected a frame field FIELD=TEXT, profile or front: " << f[i]
                           << "\n";
                 return 1;
             }

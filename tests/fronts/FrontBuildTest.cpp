@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
+#include "core/CADResourceList.h"
 #include "LWNCBoards/services/MachiningRecord.h"
 #include "fittings/services/FittingRecord.h"
 #include "fronts/HandlePartRecords.h"
@@ -21,6 +22,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
 
 namespace {
@@ -648,6 +650,47 @@ TEST_F(FrontBuildTest, HandlesStandOnTheDoorFaceTaggedWithTheUnitsShortText)
     EXPECT_TRUE(OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol).empty());
 }
 
+namespace {
+
+class NoPreviews : public CADResourceListOwner {
+public:
+    void PresetPreview3D() override {}
+    void PresetPreviewTexture() override {}
+    void PresetPreview2D() override {}
+    void PresetPreviewKind18() override {}
+};
+
+}  // namespace
+
+TEST_F(FrontBuildTest, TheSampleLibrariesHandlesStandOutOfTheDoorBoard)
+{
+    env().programFolder = (SourceDir() / "data").string() + "/";
+    NoPreviews owner;
+    for (const char* category : {"K\xFC" "che\\Bar handles", "K\xFC" "che\\Knobs"}) {
+        CADResourceList list(&owner, category, "lw");
+        ASSERT_GT(list.GetCount(), 0) << category;
+        for (int32_t i = 0; i < list.GetCount(); ++i) {
+            const std::string name = list.GetName(i).bytes();
+            SCOPED_TRACE(name);
+            ASSERT_NE(nullptr, list.GetEntryObject(i));
+            FrontNode* root = MakeRoot(600, 720, 'H');
+            FrontElement& door = root->GetDoor();
+            SetDoor(door, 'a', 'r');
+            door.SetHandleName(name.c_str());
+            door.SetHandleCount(1);
+            SetHandle(door, 0, 'l', 'o', 100, 40);
+            Build(root);
+            const std::vector<MCObjectHandle> handles = OfObjectType(cabinet.GetHandle(), ObjectType::kSymbol);
+            ASSERT_EQ(1u, handles.size());
+            const WorldCube c = BoundsOf(handles[0]), doorCube = OfType(Parts(), 3)[0].cube;
+            EXPECT_LE(c.maxY, doorCube.minY + 1e-6) << "on the door's outside, not in its board";
+            EXPECT_LT(c.minY, doorCube.minY - 5);
+            EXPECT_GE(c.minX, doorCube.minX - 1e-6);
+            EXPECT_LE(c.maxZ, doorCube.maxZ + 1e-6);
+        }
+    }
+}
+
 TEST_F(FrontBuildTest, HandlePositionTypesOfDrawerBoxesAndFromTheFloor)
 {
     MakeHandleSymbol("Knob", kHandlePartType, "KN-30", 30);
@@ -693,6 +736,54 @@ TEST_F(FrontBuildTest, HandlePositionTypesOfDrawerBoxesAndFromTheFloor)
     EXPECT_NEAR(bottom.minX, floor.minX, 1e-6);
 }
 
+TEST_F(FrontBuildTest, ACentredHandleOnAFramedFrontSitsOnItsPanelBehindTheFrame)
+{
+    MakeHandleSymbol("Knob", kHandlePartType, "KN-30", 30);
+    FrontNode* root = MakeRoot(600, 720, 'H');
+    SetDoor(root->GetDoor(), 'a', 'r');
+    Build(root);
+    FrontNode* node = LaidOut(-1);
+    FrontElement& e = node->GetDoor();
+    ASSERT_EQ(&e, node->GetActiveElement());
+    e.SetHandleName("Knob");
+    e.SetHandleCount(1);
+    const BoxBody body = node->GetBody(4);
+    auto placedY = [&](char row) {
+        SetHandle(e, 0, 'm', row);
+        MCObjectHandle group = Doc().CreateGroup();
+        Model()->PlaceHandles(group, node, e, body, Segment3D(), 3, 0, 19);
+        const std::vector<MCObjectHandle> h = OfObjectType(group, ObjectType::kSymbol);
+        return h.size() == 1 ? BoundsOf(h[0]).maxY : NAN;
+    };
+    ASSERT_EQ(6, (SetHandle(e, 0, 'm', 'm'), e.GetHandlePositionType(0, 3, false, false)));
+    const double plain = placedY('m'), plainTop = placedY('o');
+
+    // Kind, frame flag, depth, the two offsets, the frame object's marker; the move into the front.
+    const struct {
+        int32_t kind;
+        bool flag;
+        double depth, offsetA, offsetB, marker, move;
+    } cases[] = {
+        {0, true, 8, 0, 0, 0, 0},       // a plain front has no frame
+        {1, false, 8, 0, 0, 0, 0},      // without the frame flag
+        {1, true, 8, 0, 0, 0, 8},       // the panel's depth behind the frame's face
+        {1, true, 8, 2, 1, 0, 5},       // less a raised panel's profile heights
+        {2, true, 8, 2, 1, -123, 3},    // a frame object keeps its panel's depth in the offsets
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " flag " << c.flag << " offsets " << c.offsetA
+                                        << "/" << c.offsetB << " marker " << c.marker);
+        e.SetKind(c.kind);
+        e.SetFrameFlagA(c.flag);
+        e.SetFrameValueE(c.depth);
+        e.SetPanelValue(5, c.offsetA);
+        e.SetPanelValue(6, c.offsetB);
+        e.SetLastChamferValue(c.marker);
+        EXPECT_NEAR(plain + c.move, placedY('m'), 1e-6) << "towards the carcass";
+        EXPECT_NEAR(plainTop, placedY('o'), 1e-6) << "only the centred handle moves";
+    }
+}
+
 TEST_F(FrontBuildTest, AStripRecordOfLength2000RunsAlongTheWholeEdgeOnce)
 {
     MakeHandleSymbol("Strip", kHandleStripPartType, "HP-2500", 20, 2000);
@@ -720,6 +811,23 @@ TEST_F(FrontBuildTest, AStripRecordOfLength2000RunsAlongTheWholeEdgeOnce)
     EXPECT_EQ(1, r.GetQuantity());
     EXPECT_NEAR(edge, r.GetLength(), 1e-6);
     EXPECT_EQ(DediroVedodir::Instance()->GetClassID(kEntryHandleStrips, true), Doc().GetClassIndex(group));
+    EXPECT_EQ(nullptr, Host().Records().FirstAuxObject(extrudes[0])) << "no strip text, no record";
+
+    // The strip text names the record format each extrusion carries; a text naming none attaches nothing.
+    MCObjectHandle format = Host().Records().CreateRecordFormat("Strip data");
+    ASSERT_NE(nullptr, format);
+    for (const char* text : {"Strip data", "No such format"}) {
+        SCOPED_TRACE(text);
+        LaidOut(-1)->GetDoor().SetHandleRailText(text);
+        MCObjectHandle stripGroup = Doc().CreateGroup();
+        double length = 0;
+        int count = 0;
+        MCObjectHandle built = Model()->BuildHandleStrip(stripGroup, LaidOut(-1), LaidOut(-1)->GetDoor(), body,
+                                                         Segment3D(), 3, 0, r, length, count, 19);
+        const std::vector<MCObjectHandle> pieces = OfObjectType(built, ObjectType::kExtrude);
+        ASSERT_EQ(1u, pieces.size());
+        EXPECT_EQ(text == std::string("Strip data"), Host().Records().GetRecordOf(pieces[0], format) != nullptr);
+    }
 }
 
 TEST_F(FrontBuildTest, BlindFrontClipsGoAlongTheSidesOfTheirRecords)
@@ -769,6 +877,43 @@ TEST_F(FrontBuildTest, BlindFrontClipsGoAlongTheSidesOfTheirRecords)
         for (MCObjectHandle g : OfObjectType(cabinet.GetHandle(), ObjectType::kGroup))
             EXPECT_NE(clipClass, Doc().GetClassIndex(g));
     }
+}
+
+TEST_F(FrontBuildTest, TopClipsUnderATurnedBackTraverseSitAtItsRecess)
+{
+    ExpectDefaultAnswers();
+    FittingRecord clip = Record(kCodeFRBL, 0, 't', 33);
+    clip.SetQuantity(1);
+    clip.SetArticleId("UNKNOWN-CLIP");
+    Fittings().Add(clip);
+    auto clipZ = [&] {
+        FrontNode* root = MakeRoot(600, 720, 'H');
+        SetDoor(root->GetBlindFront(), 'a', 'r');
+        Build(root);
+        for (MCObjectHandle h : OfObjectType(cabinet.GetHandle(), ObjectType::kLocus3D)) {
+            DataObject d = CADObject(h).GetDataObject(MachiningRecord::kTag);
+            if (d.IsValid()) {
+                MachiningRecord r;
+                r.ReadFromStored(d);
+                return r.GetPosition().Offset().z;
+            }
+        }
+        return double(NAN);
+    };
+    auto top = [&] { return LaidOut(-1)->GetOutline().GetMaxY(); };
+    EXPECT_NEAR(top() - LaidOut(-1)->GetUpperBoardDimension(), clipZ(), 1e-6) << "below the top board";
+
+    // A back traverse on edge holds the clips at its top recess instead of below the top board.
+    unit->SetHasBackTraverse(true);
+    unit->SetBackTraverseRecessTop(40);
+    unit->SetBackTraverseDepth(100);
+    unit->SetBackTraverseRotated(false);
+    const double flat = clipZ();
+    EXPECT_NEAR(top() - LaidOut(-1)->GetUpperBoardDimension(), flat, 1e-6) << "a flat traverse is the top board";
+    unit->SetBackTraverseRotated(true);
+    const double turned = clipZ();
+    ASSERT_GT(std::fabs(LaidOut(-1)->GetUpperBoardDimension() - 40), 1);
+    EXPECT_NEAR(top() - 40, turned, 1e-6);
 }
 
 TEST_F(FrontBuildTest, ClipPositionsCountANegativeStartFromTheEnd)
