@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "HostJob.h"
-#include "sdk/PluginEntry.h"
+#include "SampleJobs.h"
 
 namespace fs = std::filesystem;
 
@@ -62,23 +61,12 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
 {
     const fs::path user = userDir() / "costing";
     const fs::path kitchen = userDir() / "Kitchen.lwd";
-    HostOptions make;
-    make.pluginPath = LW_PLUGIN_PATH;
-    make.programFolder = LW_DATA_FOLDER;
-    make.userFolder = user.string();
-    make.actions = {ModuleAction::kLoad};
-    make.uiScript = (fs::path(LW_DATA_FOLDER) / "Drawings" / "Kitchen.uiscript").string();
-    make.saveDrawing = kitchen.string();
-    std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(make, out, err), 0) << err.str() << out.str();
+    ASSERT_TRUE(MakeSampleKitchen(user, kitchen));
 
-    HostOptions run;
-    run.pluginPath = LW_PLUGIN_PATH;
-    run.programFolder = LW_DATA_FOLDER;
-    run.userFolder = user.string();
+    HostOptions run = SampleJob(user);
     run.openDrawing = kitchen.string();
     run.actions = {ModuleAction::kLoad};
-    run.uiScript = (fs::path(LW_DATA_FOLDER) / "Costing.uiscript").string();
+    run.uiScript = SampleFile("Costing.uiscript").string();
     run.uiLog = (userDir() / "costing.log").string();
     run.exportWorksheets = (userDir() / "Costing").string();
     std::ostringstream out2, err2;

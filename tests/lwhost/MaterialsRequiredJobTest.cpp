@@ -6,8 +6,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
-#include "sdk/PluginEntry.h"
+#include "SampleJobs.h"
 
 namespace fs = std::filesystem;
 
@@ -19,23 +18,12 @@ TEST_F(MaterialsRequiredJobTest, TheKitchensMaterialsBecomeAWorksheet)
 {
     const fs::path user = userDir() / "lists";
     const fs::path kitchen = userDir() / "Kitchen.lwd";
-    HostOptions make;
-    make.pluginPath = LW_PLUGIN_PATH;
-    make.programFolder = LW_DATA_FOLDER;
-    make.userFolder = user.string();
-    make.actions = {ModuleAction::kLoad};
-    make.uiScript = (fs::path(LW_DATA_FOLDER) / "Drawings" / "Kitchen.uiscript").string();
-    make.saveDrawing = kitchen.string();
-    std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(make, out, err), 0) << err.str() << out.str();
+    ASSERT_TRUE(MakeSampleKitchen(user, kitchen));
 
-    HostOptions run;
-    run.pluginPath = LW_PLUGIN_PATH;
-    run.programFolder = LW_DATA_FOLDER;
-    run.userFolder = user.string();
+    HostOptions run = SampleJob(user);
     run.openDrawing = kitchen.string();
     run.commands = {"MaterialsRequired"};
-    run.uiScript = (fs::path(LW_DATA_FOLDER) / "MaterialsRequired.uiscript").string();
+    run.uiScript = SampleFile("MaterialsRequired.uiscript").string();
     run.uiLog = (userDir() / "lists.log").string();
     run.saveDrawing = (userDir() / "Kitchen-lists.lwd").string();
     run.exportWorksheets = (userDir() / "Lists").string();

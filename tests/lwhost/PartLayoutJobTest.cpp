@@ -6,8 +6,7 @@
 #include <regex>
 #include <sstream>
 
-#include "HostJob.h"
-#include "sdk/PluginEntry.h"
+#include "SampleJobs.h"
 
 namespace fs = std::filesystem;
 
@@ -24,23 +23,12 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
 {
     const fs::path user = userDir() / "layout";
     const fs::path kitchen = userDir() / "Kitchen.lwd";
-    HostOptions make;
-    make.pluginPath = LW_PLUGIN_PATH;
-    make.programFolder = LW_DATA_FOLDER;
-    make.userFolder = user.string();
-    make.actions = {ModuleAction::kLoad};
-    make.uiScript = (fs::path(LW_DATA_FOLDER) / "Drawings" / "Kitchen.uiscript").string();
-    make.saveDrawing = kitchen.string();
-    std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(make, out, err), 0) << err.str() << out.str();
+    ASSERT_TRUE(MakeSampleKitchen(user, kitchen));
 
-    HostOptions run;
-    run.pluginPath = LW_PLUGIN_PATH;
-    run.programFolder = LW_DATA_FOLDER;
-    run.userFolder = user.string();
+    HostOptions run = SampleJob(user);
     run.openDrawing = kitchen.string();
     run.commands = {"PartLayout"};
-    run.uiScript = (fs::path(LW_DATA_FOLDER) / "PartLayout.uiscript").string();
+    run.uiScript = SampleFile("PartLayout.uiscript").string();
     run.uiLog = (userDir() / "layout.log").string();
     run.dumpDrawing = (userDir() / "layout.txt").string();
     std::ostringstream out2, err2;

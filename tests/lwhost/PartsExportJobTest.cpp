@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "HostJob.h"
-#include "sdk/PluginEntry.h"
+#include "SampleJobs.h"
 
 namespace fs = std::filesystem;
 
@@ -18,27 +17,16 @@ class PartsExportJobTest : public HostFixture {};
 
 TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
 {
-    const fs::path kitchenScript = fs::path(LW_DATA_FOLDER) / "Drawings" / "Kitchen.uiscript";
-    const fs::path exportScript = fs::path(LW_DATA_FOLDER) / "PartsExport.uiscript";
+    const fs::path kitchenScript = SampleFile("Drawings/Kitchen.uiscript");
+    const fs::path exportScript = SampleFile("PartsExport.uiscript");
     ASSERT_TRUE(fs::exists(kitchenScript));
     ASSERT_TRUE(fs::exists(exportScript));
     const fs::path user = userDir() / "parts";
     const fs::path kitchen = userDir() / "Kitchen.lwd";
 
-    HostOptions make;
-    make.pluginPath = LW_PLUGIN_PATH;
-    make.programFolder = LW_DATA_FOLDER;
-    make.userFolder = user.string();
-    make.actions = {ModuleAction::kLoad};
-    make.uiScript = kitchenScript.string();
-    make.saveDrawing = kitchen.string();
-    std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(make, out, err), 0) << err.str() << out.str();
+    ASSERT_TRUE(MakeSampleKitchen(user, kitchen));
 
-    HostOptions run;
-    run.pluginPath = LW_PLUGIN_PATH;
-    run.programFolder = LW_DATA_FOLDER;
-    run.userFolder = user.string();
+    HostOptions run = SampleJob(user);
     run.openDrawing = kitchen.string();
     run.commands = {"CuttingListExport"};
     run.uiScript = exportScript.string();
@@ -80,24 +68,13 @@ TEST_F(PartsExportJobTest, TheProjectGoesBesideTheChosenProjectFile)
 {
     const fs::path user = userDir() / "project";
     const fs::path kitchen = userDir() / "Kitchen.lwd";
-    HostOptions make;
-    make.pluginPath = LW_PLUGIN_PATH;
-    make.programFolder = LW_DATA_FOLDER;
-    make.userFolder = user.string();
-    make.actions = {ModuleAction::kLoad};
-    make.uiScript = (fs::path(LW_DATA_FOLDER) / "Drawings" / "Kitchen.uiscript").string();
-    make.saveDrawing = kitchen.string();
-    std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(make, out, err), 0) << err.str() << out.str();
+    ASSERT_TRUE(MakeSampleKitchen(user, kitchen));
     fs::create_directories(user / "Project");
 
-    HostOptions run;
-    run.pluginPath = LW_PLUGIN_PATH;
-    run.programFolder = LW_DATA_FOLDER;
-    run.userFolder = user.string();
+    HostOptions run = SampleJob(user);
     run.openDrawing = kitchen.string();
     run.commands = {"CuttingListExport"};
-    run.uiScript = (fs::path(LW_DATA_FOLDER) / "ProjectExport.uiscript").string();
+    run.uiScript = SampleFile("ProjectExport.uiscript").string();
     run.uiLog = (userDir() / "project.log").string();
     std::ostringstream out2, err2;
     ASSERT_EQ(RunHostJob(run, out2, err2), 0) << err2.str() << out2.str();

@@ -6,8 +6,7 @@
 
 #include <sstream>
 
-#include "HostJob.h"
-#include "sdk/PluginEntry.h"
+#include "SampleJobs.h"
 
 namespace fs = std::filesystem;
 
@@ -16,23 +15,19 @@ namespace {
 class ProductionListsJobTest : public HostFixture {
 protected:
     fs::path user() const { return userDir() / "lists"; }
-    fs::path Data(const char* name) const { return fs::path(LW_DATA_FOLDER) / name; }
 
     // Runs one job on the drawing; the exported worksheets go to `out`.
     void Run(const fs::path& open, std::vector<std::string> commands, const char* script, const fs::path& save,
              const fs::path& out = {})
     {
-        HostOptions o;
-        o.pluginPath = LW_PLUGIN_PATH;
-        o.programFolder = LW_DATA_FOLDER;
-        o.userFolder = user().string();
+        HostOptions o = SampleJob(user());
         if (open.empty()) {
             o.actions = {ModuleAction::kLoad};
         } else {
             o.openDrawing = open.string();
             o.commands = std::move(commands);
         }
-        o.uiScript = Data(script).string();
+        o.uiScript = SampleFile(script).string();
         o.uiLog = (userDir() / "ui.log").string();
         if (!save.empty())
             o.saveDrawing = save.string();
