@@ -11,6 +11,7 @@
 #include "LWNCBoards/NCVariableReplacer.h"
 #include "LWNCBoards/NCWerkstueck.h"
 #include "core/ResourceStrings.h"
+#include "core/RowKeys.h"
 #include "core/WinFile.h"
 #include "formula/FormulaText.h"
 #include "materials/BestellNummerSearcher.h"
@@ -35,19 +36,6 @@ std::string Folded(const TXString& text)
     TXString copy = text;
     copy.MakeLower();
     return copy.bytes();
-}
-
-// A number's exact value as key bytes; -0 and 0 compare equal, so they share one key.
-bool AppendNumberKey(std::string& key, double value)
-{
-    if (std::isnan(value))
-        return false;
-    if (value == 0)
-        value = 0;
-    char bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    key.append(bytes, sizeof bytes);
-    return true;
 }
 
 void StripOneCRLF(TXString& text)

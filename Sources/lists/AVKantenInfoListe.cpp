@@ -1,8 +1,6 @@
 #include "lists/AVKantenInfoListe.h"
 
-#include <cmath>
-#include <cstring>
-
+#include "core/RowKeys.h"
 #include "database/Kanten.h"
 #include "model/Teil.h"
 #include "model/TeileListe.h"
@@ -47,38 +45,14 @@ void AVKantenInfoListe::AddEdge(SalesInfoInterface& catalogue, const TXString& a
     AddOrMerge(record);
 }
 
-namespace {
-
-void AddText(std::string& key, const TXString& text)
-{
-    const std::string folded = TXString(text).MakeLower().bytes();
-    key += std::to_string(folded.size());
-    key += ':';
-    key += folded;
-}
-
-bool AddNumber(std::string& key, double value)
-{
-    if (std::isnan(value))
-        return false;
-    if (value == 0)
-        value = 0;
-    char bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    key.append(bytes, sizeof bytes);
-    return true;
-}
-
-}  // namespace
-
 std::string AVKantenInfoListe::RowKey(const AVStueckInfo& r) const
 {
     std::string key;
-    AddText(key, r.GetDescription());
-    AddText(key, r.GetOrderNumber());
-    bool numbers = AddNumber(key, r.GetWidth()) && AddNumber(key, r.GetThickness());
+    AppendTextKey(key, r.GetDescription());
+    AppendTextKey(key, r.GetOrderNumber());
+    bool numbers = AppendNumberKey(key, r.GetWidth()) && AppendNumberKey(key, r.GetThickness());
     if (!fSumLengths)
-        numbers = numbers && AddNumber(key, r.GetLength());
+        numbers = numbers && AppendNumberKey(key, r.GetLength());
     return numbers ? key : std::string();
 }
 

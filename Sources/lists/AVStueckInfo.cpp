@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "core/ResourceStrings.h"
+#include "core/RowKeys.h"
 #include "core/StringIds.h"
 #include "geometry/services/PlaneGeometry.h"
 #include "lists/services/ListHelpers.h"
@@ -377,50 +377,25 @@ bool IsSameCuttingListRow(const AVStueckInfo& a, const AVStueckInfo& b, bool com
     return true;
 }
 
-namespace {
-
-// Length-prefixed, so no two different field lists give one key.
-void AddText(std::string& key, const TXString& text)
-{
-    const std::string folded = TXString(text).MakeLower().bytes();
-    key += std::to_string(folded.size());
-    key += ':';
-    key += folded;
-}
-
-bool AddNumber(std::string& key, double value)
-{
-    if (std::isnan(value))
-        return false;
-    if (value == 0)
-        value = 0;  // -0 equals 0
-    char bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    key.append(bytes, sizeof bytes);
-    return true;
-}
-
-}  // namespace
-
 std::string CuttingListRowKey(const AVStueckInfo& row, bool compareMachinings)
 {
     std::string key;
-    AddText(key, row.GetDescription());
-    AddText(key, row.GetOrderNumber());
+    AppendTextKey(key, row.GetDescription());
+    AppendTextKey(key, row.GetOrderNumber());
     for (size_t n = 0; n < 2; ++n)
-        AddText(key, row.GetCovering(n).GetArticleId());
-    bool numbers = AddNumber(key, row.GetLength()) && AddNumber(key, row.GetWidth()) &&
-                   AddNumber(key, row.GetThickness());
+        AppendTextKey(key, row.GetCovering(n).GetArticleId());
+    bool numbers = AppendNumberKey(key, row.GetLength()) && AppendNumberKey(key, row.GetWidth()) &&
+                   AppendNumberKey(key, row.GetThickness());
     for (size_t n = 0; n < 4; ++n) {
-        AddText(key, row.GetEdge(n).GetArticleId());
-        numbers = numbers && AddNumber(key, row.GetEdge(n).GetThickness());
+        AppendTextKey(key, row.GetEdge(n).GetArticleId());
+        numbers = numbers && AppendNumberKey(key, row.GetEdge(n).GetThickness());
     }
     if (compareMachinings)
         for (size_t n = 0; n < AVStueckInfo::kMinMachinings; ++n) {
             const AVMachining& m = row.GetMachining(n);
-            AddText(key, m.position);
-            AddText(key, m.kind);
-            numbers = numbers && AddNumber(key, m.x) && AddNumber(key, m.y);
+            AppendTextKey(key, m.position);
+            AppendTextKey(key, m.kind);
+            numbers = numbers && AppendNumberKey(key, m.x) && AppendNumberKey(key, m.y);
         }
     return numbers ? key : std::string();
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "NCLogLines.h"
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCExportFormat.h"
 #include "LWNCBoards/NCExportSettings.h"
@@ -48,14 +49,7 @@ protected:
         NCLogger::Instance().Clear();
         tmpl.Load(settings);
     }
-    static std::vector<std::string> Log()
-    {
-        std::vector<std::string> lines;
-        const NCLogger& log = NCLogger::Instance();
-        for (int32_t i = 0; i < log.GetCount(); ++i)
-            lines.push_back(log.GetEntry(i).GetText().bytes());
-        return lines;
-    }
+    static std::vector<std::string> Log() { return NCLogLines(); }
     static bool Logged(const std::string& text)
     {
         for (const auto& line : Log())

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FileSizeLimit.h"
+#include "NCLogLines.h"
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCContainerExport.h"
 #include "LWNCBoards/NCExportSettings.h"
@@ -77,17 +78,7 @@ protected:
     }
     NCMachineTemplate& tmpl() { return *fTemplate; }
 
-    static std::vector<std::string> Log(const std::string& prefix = "")
-    {
-        std::vector<std::string> lines;
-        const NCLogger& log = NCLogger::Instance();
-        for (int32_t i = 0; i < log.GetCount(); ++i) {
-            const std::string line = log.GetEntry(i).GetText().bytes();
-            if (line.rfind(prefix, 0) == 0)
-                lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> Log(const std::string& prefix = "") { return NCLogLines(prefix); }
 
     static IHostDocument& doc() { return Host().Document(); }
     // A group on the active layer holding `workpieces` workpiece objects (600 by 400) named `part`.

@@ -11,6 +11,7 @@
 #include <new>
 #include <sstream>
 
+#include "NCLogLines.h"
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCBohrBearbeitung.h"
 #include "LWNCBoards/NCExportSettings.h"
@@ -73,17 +74,7 @@ protected:
         tmpl.Load(export_);
         NCLogger::Instance().Clear();
     }
-    static std::vector<std::string> Log(const std::string& prefix = "")
-    {
-        std::vector<std::string> lines;
-        const NCLogger& log = NCLogger::Instance();
-        for (int32_t i = 0; i < log.GetCount(); ++i) {
-            const std::string line = log.GetEntry(i).GetText().bytes();
-            if (line.rfind(prefix, 0) == 0)
-                lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> Log(const std::string& prefix = "") { return NCLogLines(prefix); }
     static bool Logged(const std::string& text)
     {
         for (const auto& line : Log())
