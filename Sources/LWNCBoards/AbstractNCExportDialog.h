@@ -1,6 +1,6 @@
 #pragma once
-// What the export run asks of an NC export dialog once it was confirmed: every choice the export
-// settings record takes over. Texts of folders and names come in the dialog's character set.
+// What the export run asks of an NC export dialog: to be shown, then every choice the export settings
+// record takes over. Texts of folders and names come in the dialog's character set.
 
 #include <cstdint>
 #include <vector>
@@ -11,6 +11,9 @@
 class AbstractNCExportDialog {
 public:
     virtual ~AbstractNCExportDialog() = default;
+
+    // Shows the dialog; true when the export is to go ahead.
+    virtual bool Run() = 0;
 
     virtual bool IsDeriridExport() = 0;
     virtual TXString GetExportFolder() = 0;

@@ -12,6 +12,8 @@
 #include "core/Singleton.h"
 #include "dialogs/SymbolTreeView.h"
 #include "fronts/HandlePartRecords.h"
+#include "LWNCBoards/NCExportDialogLW.h"
+#include "LWNCBoards/NCUserExport.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "exchange/JobDataTracker.h"
@@ -83,6 +85,16 @@ int32_t PartLayoutMenuCommand()
     return PartLayoutCommand() ? 1 : 0;
 }
 
+// The NC export: its dialog, then the run; the templates are in the data folder, set up first on a
+// first start. Answers 1 when programs were written and no error was logged.
+int32_t NCExportMenuCommand()
+{
+    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
+    return RunNCExportCommand([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
+}
+
 // "Objects with Materials...": the dialog keeps its ticks in the Dialogs folder of the settings.
 int32_t ShowMaterialsCommand()
 {
@@ -114,6 +126,7 @@ const RegistrationTable& LibraryTable()
          {"MaterialExchange", &MaterialExchangeCommand, {}},
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
+         {"NCExport", &NCExportMenuCommand, {}},
          {"ShowMaterials", &ShowMaterialsCommand, {}},
          {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},
          {"BoardsList", &ProductionCommand<RunBoardsListCommand>, {}},

@@ -347,6 +347,7 @@ TEST_F(NCProgramListsTest, FileNamePlaceholders)
 // A confirmed export dialog with the choices the test sets.
 class FakeExportDialog : public AbstractNCExportDialog {
 public:
+    bool Run() override { return true; }
     bool IsDeriridExport() override { return false; }
     TXString GetExportFolder() override { return "C:\\Export\\"; }
     TXString GetFileName() override { return fileName; }
