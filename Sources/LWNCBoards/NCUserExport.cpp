@@ -422,8 +422,11 @@ bool RunNCExport(AbstractNCExportDialog& dialog)
 
     LogMessage("Creating NCUserExport...");
     std::unique_ptr<NCUserExport> exporter = CreateNCUserExport(settings);
-    if (!exporter)
+    // No export kind chosen: nothing more is logged or shown, but the log is written and emptied.
+    if (!exporter) {
+        WriteNCLogFile();
         return false;
+    }
     LogMessage("Starting Export...");
     if (!exporter->Collect()) {
         WriteNCLogFile();

@@ -263,13 +263,16 @@ TEST_F(NCUserExportTest, WaysThroughTheRun)
     // Export kind 0: nothing after the exporter's creation.
     fDialog.s.exportKind = 0;
     EXPECT_FALSE(RunNCExport(fDialog));
-    EXPECT_EQ("Creating NCUserExport...", NCLogLines().back());
+    const std::string kindZero = ReadFileBytes(userDir() / "LWNCLog.txt");
+    EXPECT_NE(std::string::npos, kindZero.find("Creating NCUserExport...\r\n\r\n")) << kindZero;
+    EXPECT_EQ(std::string::npos, kindZero.find("Starting Export...")) << kindZero;
+    EXPECT_EQ(0, NCLogger::Instance().GetCount());
     EXPECT_TRUE(AlertTexts().empty());
-    EXPECT_FALSE(LogWritten());
 
     // An invalid template: its alert and the log, nothing else.
     fDialog.s.exportKind = 1;
     fDialog.s.templateInfo.valid = false;
+    fs::remove(userDir() / "LWNCLog.txt");
     alerts().QueueAnswer(1, "Errors in NC-Export");
     EXPECT_FALSE(RunNCExport(fDialog));
     EXPECT_EQ((std::vector<std::string>{"Errors in NC-Export (check LWNCLog.txt).", "Cannot export with invalid template"}),
@@ -312,6 +315,25 @@ TEST_F(NCUserExportTest, TopPlanQuestion)
     EXPECT_TRUE(RunNCExport(fDialog));
     EXPECT_EQ(1, fDialog.runs);
     EXPECT_EQ(StandardView::kTopPlan, Host().Classes().GetLayerViewCode(Host().Classes().ActiveLayer()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NCUserExportTest, AProgramNotWrittenFailsTheRunQuietly)
+{
+    Layer("Kitchen-Parts", {{"1", "Side"}});
+    fDialog.s.folderStrategy = 1;
+    // A file where the unit's folder belongs.
+    WriteFileBytes(ExportDir() / "kitchen", "in the way");
+    alerts().QueueAnswer(1, "Errors in NC-Export");
+    EXPECT_FALSE(RunNCExport(fDialog));
+    EXPECT_EQ(std::vector<std::string>{"Errors in NC-Export (check LWNCLog.txt)."}, AlertTexts());
+    EXPECT_EQ(std::vector<std::string>{"kitchen"}, Files(ExportDir()));
+    const std::string log = ReadFileBytes(userDir() / "LWNCLog.txt");
+    EXPECT_EQ(0u, log.find("Errors\r\n")) << log;
+    EXPECT_NE(std::string::npos, log.find("kitchen\\Side.nc")) << log;
 }
 
 }  // namespace
