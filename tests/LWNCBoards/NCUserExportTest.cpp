@@ -337,3 +337,18 @@ TEST_F(NCUserExportTest, AProgramNotWrittenFailsTheRunQuietly)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NCUserExportTest, ShownProgramsOpenTheExportFolderInsteadOfTheMessage)
+{
+    Layer("Kitchen-Parts", {{"1", "Side"}});
+    fDialog.s.programName = "Job";
+    fDialog.s.openExportFolder = true;
+    EXPECT_TRUE(RunNCExport(fDialog));
+    EXPECT_TRUE(AlertTexts().empty());
+    ASSERT_EQ(1u, env().shellRequests.size());
+    EXPECT_NE(std::string::npos, env().shellRequests[0].find("export/Job")) << env().shellRequests[0];
+}
+
+}  // namespace
