@@ -120,8 +120,10 @@ bool AppendFileAndDelete(const TXString& targetPath, const TXString& sourcePath)
         return false;
     // The merged program replaces the main one whole, so a failed write leaves both files as they were.
     ReplacementFile merged(targetPath);
-    if (!merged.IsOpen())
+    if (!merged.IsOpen()) {
+        LogCannotWriteFile(targetPath);
         return false;
+    }
     merged.Write(target.data(), int32_t(target.size()));
     merged.Write(source.data(), int32_t(source.size()));
     if (!merged.Commit()) {

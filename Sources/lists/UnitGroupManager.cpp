@@ -113,10 +113,16 @@ bool UnitGroupManager::WriteGroupFile(UnitGroup& group)
         return false;
     CreateFolderPath(GetGroupFolder());
     LWSettingsWriter writer(GetGroupFileName(name));
-    if (!writer.IsOpen())
-        return false;
-    group.WriteSettings(writer);
-    return writer.Close();
+    bool written = writer.IsOpen();
+    if (written) {
+        group.WriteSettings(writer);
+        written = writer.Close();
+    }
+    // The earlier file stays; the user finds out why the group's changes are not kept.
+    if (!written)
+        LWLogger::Instance().AddFormatted("Custom unit group file cannot be written: %s",
+                                          GetGroupFilePath(name).c_str());
+    return written;
 }
 
 void UnitGroupManager::DeleteGroupFileByName(const TXString& name)
