@@ -36,6 +36,17 @@
 //        only as long as a record of that version was, so that what it lacked is not there. The object
 //        keeps only the fitting records of these lines.
 //   front OBJECT OLD NEW                              the object's front code with the text OLD made NEW
+//
+//   lwlibgen --nc-objects LIST SOURCE TARGET
+//
+// Writes TARGET, a drawing of NC object groups, from SOURCE, a drawing holding one object of every NC
+// object type the list names (placed by the library, so that their record formats are the library's);
+// those objects are removed. LIST, tab-separated lines:
+//   layer NAME                                   a new layer in the top/plan view, made active
+//   group [NAME]                                 a new group on the layer; the objects after it go in it
+//   object TYPE X Y ANGLE [FIELD=VALUE]...       an object of the type at the point
+//   path TYPE X,Y X,Y... [FIELD=VALUE]...        an object of the type holding the polygon of the points
+//                                                (closed when the last point is the first)
 
 #include <algorithm>
 #include <cstring>
@@ -49,6 +60,7 @@
 
 #include "host/document/HostDrawing.h"
 #include "sdk/CharSets.h"
+#include "sdk/IHostClasses.h"
 
 namespace fs = std::filesystem;
 
@@ -428,6 +440,137 @@ int WriteStoredFittings(const char* listPath, const char* source, const fs::path
     return SaveLibrary(d, target) ? 0 : 1;
 }
 
+
+// Sets the named fields of the object's record; false (with the field named) for a field its type lacks.
+bool SetNamedFields(hostdoc::HostDrawing& d, MCObjectHandle object, const std::vector<std::string>& fields,
+                    size_t first, std::string& error)
+{
+    MCObjectHandle record = d.GetParametricRecord(object);
+    for (size_t i = first; i < fields.size(); ++i) {
+        const size_t eq = fields[i].find('=');
+        const int16_t index = eq == std::string::npos || !record
+                                  ? int16_t(0)
+                                  : d.FindRecordField(record, TXString(fields[i].substr(0, eq).c_str()));
+        if (index <= 0 ||
+            !d.SetRecordField(record, index, TXString(charsets::Utf8ToCp1252(fields[i].substr(eq + 1))))) {
+            error = "no such field: " + fields[i];
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ParsePoint(const std::string& text, WorldPt& p)
+{
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return false;
+    char* end = nullptr;
+    p.x = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + comma)
+        return false;
+    p.y = std::strtod(text.c_str() + comma + 1, &end);
+    return *end == 0;
+}
+
+int WriteNCObjects(const char* listPath, const char* source, const fs::path& target)
+{
+    std::ifstream list(listPath, std::ios::binary);
+    if (!list) {
+        std::cerr << "lwlibgen: cannot read " << listPath << "\n";
+        return 1;
+    }
+    hostdoc::HostDrawing d;
+    std::string error;
+    if (!LoadDrawing(d, source, error)) {
+        std::cerr << "lwlibgen: " << source << ": " << error << "\n";
+        return 1;
+    }
+    // The sample objects gave their formats; they are not part of the drawing.
+    std::vector<MCObjectHandle> samples;
+    d.Traverse(TraversalCode::kLayersDeep, [&](MCObjectHandle h) {
+        if (d.GetObjectType(h) == ObjectType::kPluginObject)
+            samples.push_back(h);
+        return false;
+    });
+    for (MCObjectHandle h : samples)
+        d.DeleteObject(h, false);
+    MCObjectHandle layer = nullptr, group = nullptr;
+    int lineNumber = 0;
+    for (std::string line; std::getline(list, line);) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::vector<std::string> f = SplitTabs(line);
+        auto fail = [&](const std::string& why) {
+            std::cerr << listPath << ":" << lineNumber << ": " << why << ": " << line << "\n";
+            return 1;
+        };
+        if (f[0] == "layer" && f.size() == 2) {
+            layer = d.CreateLayer(TXString(charsets::Utf8ToCp1252(f[1])));
+            if (!layer)
+                return fail("the layer was refused");
+            d.SetActiveLayer(layer);
+            d.SetLayerViewCode(layer, StandardView::kTopPlan);
+            group = nullptr;
+        } else if (f[0] == "group" && f.size() <= 2) {
+            if (!layer)
+                return fail("a group needs a layer");
+            group = d.CreateGroup();
+            if (f.size() == 2 && d.SetObjectName(group, TXString(charsets::Utf8ToCp1252(f[1]))) != 0)
+                return fail("the name was refused");
+        } else if ((f[0] == "object" && f.size() >= 5) || (f[0] == "path" && f.size() >= 3)) {
+            if (!layer)
+                return fail("an object needs a layer");
+            const TXString type(charsets::Utf8ToCp1252(f[1]));
+            if (!d.GetRecordFormat(type))
+                return fail("the source drawing has no object of the type");
+            MCObjectHandle object = nullptr;
+            size_t first = 0;
+            if (f[0] == "object") {
+                WorldPt at;
+                if (!ParsePoint(f[2] + "," + f[3], at))
+                    return fail("expected X and Y");
+                object = d.CreatePluginObject(type, at, std::strtod(f[4].c_str(), nullptr));
+                first = 5;
+            } else {
+                std::vector<WorldPt> points;
+                std::stringstream words(f[2]);
+                for (std::string word; words >> word;) {
+                    WorldPt p;
+                    if (!ParsePoint(word, p))
+                        return fail("expected points X,Y");
+                    points.push_back(p);
+                }
+                const bool closed = points.size() > 2 && points.front() == points.back();
+                if (closed)
+                    points.pop_back();
+                if (points.size() < 2)
+                    return fail("a path needs two points");
+                MCObjectHandle polygon = d.CreatePolygon();
+                for (const WorldPt& p : points)
+                    d.AddVertex(polygon, p, VertexType::kCorner, 0, true);
+                d.SetClosed(polygon, closed);
+                object = d.CreatePluginObject(type, WorldPt(0, 0), 0);
+                // The readers take the outline from the object's members.
+                if (object && !d.AddToContainer(polygon, object))
+                    return fail("the outline was refused");
+                first = 3;
+            }
+            if (!object)
+                return fail("the object was refused");
+            if (!SetNamedFields(d, object, f, first, error))
+                return fail(error);
+            if (group && !d.AddToContainer(object, group))
+                return fail("the group refused the object");
+        } else {
+            return fail("expected layer, group, object or path");
+        }
+    }
+    return SaveLibrary(d, target) ? 0 : 1;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -436,6 +579,8 @@ int main(int argc, char** argv)
         return WriteWorksheets(argv[2], argv[3]);
     if (argc == 5 && std::string(argv[1]) == "--stored-fittings")
         return WriteStoredFittings(argv[2], argv[3], argv[4]);
+    if (argc == 5 && std::string(argv[1]) == "--nc-objects")
+        return WriteNCObjects(argv[2], argv[3], argv[4]);
     if (argc < 3) {
         std::cerr << "usage: lwlibgen LIST LIBRARIES_FOLDER\n";
         return 2;
