@@ -354,6 +354,8 @@ void NCExportDialogLW::SetHelpTexts()
 
 void NCExportDialogLW::LoadValues()
 {
+    // The page shown at opening counts as current, so that its template-dependent controls show at once.
+    fCurrentTabId = Layouts().GetShownTabPane(fDialogId, kTabControl);
     SetHelpTexts();
     const int16_t index = Layouts().FindChoice(fDialogId, kTemplatePopup, ToDialogCharset(fInfo.templateName));
     if (Layouts().GetChoiceCount(fDialogId, kTemplatePopup) > 0)
