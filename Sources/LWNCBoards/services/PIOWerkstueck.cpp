@@ -3,6 +3,7 @@
 #include "geometry/services/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
 
 PIOWerkstueck::PIOWerkstueck(MCObjectHandle object, bool read) : PIOBase(object, read)
 {
@@ -62,7 +63,8 @@ void PIOWerkstueck::ReadParameters()
     if (!fObject || !GetInstalledHost())
         return;
     IHostDocument& doc = Host().Document();
-    // The outline is the first polygon, polyline or rectangle among the members; else the object itself.
+    // The outline is the first polygon, polyline or rectangle among the members; else the path a path object
+    // was made along (as the part layout makes its workpieces); else the object itself.
     for (MCObjectHandle m = doc.FirstMember(fObject); m; m = doc.NextObject(m)) {
         const int16_t type = doc.GetObjectType(m);
         if (type == ObjectType::kPolygon || type == ObjectType::kPolyline) {
@@ -75,6 +77,14 @@ void PIOWerkstueck::ReadParameters()
             ReadBox(m);
             return;
         }
+    }
+    const MCObjectHandle path = Host().PluginObjects().GetPluginPath(fObject);
+    const int16_t pathType = path ? doc.GetObjectType(path) : int16_t(0);
+    if (pathType == ObjectType::kPolygon || pathType == ObjectType::kPolyline) {
+        fOutline = path;
+        fOutlineClockwise = doc.GetPolygonOrientation(path) == -1;
+        ReadBox(path);
+        return;
     }
     ReadBox(fObject);
 }
