@@ -388,7 +388,13 @@ int32_t ExportPartList::AddUnitCounts(CabinetUnit& unit)
         counts->fMaterialFinish = TextFromHostString(carcass->GetMaterialPresetName());
     // The doors and drawers of the unit's front tree, read without attaching fittings.
     unit.ForEachFrontNode(CountFrontElement, counts.get(), false);
-    if (carcass)
+    // The unit's id text, as the user sees it and as the part layout layers and the NC export name units;
+    // the stored identifier only for a unit without an id formula.
+    TXString idText;
+    unit.GetUnitIdText(idText);
+    if (!idText.IsEmpty())
+        counts->fUnitId = idText;
+    else if (carcass)
         counts->fUnitId = TextFromHostString(carcass->GetUnitId());
     fUnitCounts.push_back(std::move(counts));
     return GetUnitCountsCount();

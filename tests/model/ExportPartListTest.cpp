@@ -230,13 +230,17 @@ TEST_F(ExportPartListTest, UnitCountsAndKeywords)
         {"DrawCnt", 1, "3"},          {"DrawGlattCnt", 1, "2"}, {"DrawRahmenCnt", 1, "1"},
         {"UnitID", 1, "{placeholder}"}, {"SeitenBisBoden", 1, "0"},
         {"KorpusGehrung", 2, "2"},    {"SeitenBisBoden", 2, "1"}, {"Materialausfuehrung", 2, "Oak"},
-        {"UnitID", 2, "{11111111-2222-3333-4444-555555555555}"},
         // Without a laid-out front tree a unit counts no doors or drawers.
         {"DoorCnt", 2, "0"},          {"DrawCnt", 2, "0"},      {"BifoldConf", 2, ""},
         {"DoorCnt", 0, ""},           {"DoorCnt", 3, ""},       {"NoSuchKey", 1, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TXString(c.value), list.GetUnitValue(c.keyword, c.unit)) << c.keyword << " " << c.unit;
+    // A unit's id is its id text (its id formula expanded), as part layout layers and the NC export name it.
+    TXString idText;
+    unit.GetUnitIdText(idText);
+    EXPECT_FALSE(idText.IsEmpty());
+    EXPECT_EQ(idText, list.GetUnitValue("UnitID", 2));
 
     unit.SetHasPlinth(false);
     list.AddUnitCounts(unit);
