@@ -1,0 +1,221 @@
+// The user jobs data/NCExport.uiscript and data/NCExportUnits.uiscript, run through lwhost as a user runs
+// them: the NC object groups of the sample drawing NCBoards.lwd exported through the sample machine
+// template "Sample Router", again into the same folder made read-only, and the measured sample kitchen
+// exported unit by unit.
+
+#include "HostFixture.h"
+
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "SampleJobs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class NCExportJobTest : public HostFixture {};
+
+// The sample drawing as the build makes it: the NC object types placed by the library, then the groups of
+// data/Drawings/NCBoards.txt written by lwlibgen on their record formats.
+::testing::AssertionResult MakeNCBoards(const fs::path& work, const fs::path& drawing)
+{
+    HostOptions types = SampleJob(work / "make");
+    types.actions = {ModuleAction::kLoad};
+    types.uiScript = SampleFile("Drawings/NCObjectTypes.uiscript").string();
+    types.saveDrawing = (work / "NCObjectTypes.lwd").string();
+    std::ostringstream out, err;
+    if (RunHostJob(types, out, err) != 0)
+        return ::testing::AssertionFailure() << "the NC object types failed:\n" << err.str() << out.str();
+    const std::string make = std::string("\"") + LW_LWLIBGEN_PATH + "\" --nc-objects \"" +
+                             SampleFile("Drawings/NCBoards.txt").string() + "\" \"" + types.saveDrawing + "\" \"" +
+                             drawing.string() + "\"";
+    if (std::system(make.c_str()) != 0)
+        return ::testing::AssertionFailure() << make;
+    return ::testing::AssertionSuccess();
+}
+
+// A user folder set up as at the first start (the sample installation's resources copied).
+::testing::AssertionResult PrepareUserFolder(const fs::path& user)
+{
+    HostOptions check = SampleJob(user);
+    check.commands = {"CheckProgramFolders"};
+    check.uiDefault = "ok";
+    std::ostringstream out, err;
+    if (RunHostJob(check, out, err) != 0)
+        return ::testing::AssertionFailure() << err.str() << out.str();
+    return ::testing::AssertionSuccess();
+}
+
+std::map<std::string, std::string> FilesIn(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).generic_string()] = ReadFileBytes(entry.path());
+    return files;
+}
+
+// The lines of the log file's "Errors" section (a log without errors has none).
+std::vector<std::string> ErrorEntries(const std::string& log)
+{
+    std::vector<std::string> lines;
+    const size_t start = log.find("Errors\r\n======\r\n");
+    const size_t end = log.find("Output log\r\n");
+    if (start == std::string::npos)
+        return lines;
+    if (end == std::string::npos || end < start)
+        return {"(no output log after the errors)"};
+    std::istringstream in(log.substr(start, end - start));
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    while (std::getline(in, line))
+        if (!line.empty() && line != "\r")
+            lines.push_back(line);
+    return lines;
+}
+
+// lwhost as a separate process whose writes the file modes bind: as root, it runs without the
+// capabilities that override them. Answers its exit code; its report goes into the file.
+int RunLwhostBoundByFileModes(const std::vector<std::string>& args, const fs::path& report)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0)
+            for (int capability : {1 /* DAC override */, 2 /* DAC read search */, 3 /* owner */})
+                prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+        if (!freopen(report.c_str(), "w", stdout) || !freopen(report.c_str(), "a", stderr))
+            _exit(126);
+        std::vector<char*> argv{const_cast<char*>(LW_LWHOST_PATH)};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(LW_LWHOST_PATH, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(NCExportJobTest, TheSampleBoardsGiveTheReferenceProgramsAndAReadOnlyFolderKeepsThem)
+{
+    const fs::path drawing = userDir() / "NCBoards.lwd";
+    ASSERT_TRUE(MakeNCBoards(userDir(), drawing));
+    const fs::path user = userDir() / "nc";
+    ASSERT_TRUE(PrepareUserFolder(user));
+    const fs::path folder = user / "NC";
+    fs::create_directories(folder);
+
+    HostOptions run = SampleJob(user);
+    run.openDrawing = drawing.string();
+    run.commands = {"NCExport"};
+    run.uiScript = SampleFile("NCExport.uiscript").string();
+    run.uiLog = (userDir() / "export.log").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(run, out, err), 0) << err.str() << out.str();
+    EXPECT_NE(out.str().find("[inform] Export successful."), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("command NCExport: result 1"), std::string::npos) << out.str();
+
+    // One program per board and the three list files, byte for byte (CR LF) as the references.
+    const fs::path references = SourceDir() / "tests" / "fixtures" / "nc" / "NCBoards";
+    const std::map<std::string, std::string> expected = FilesIn(references);
+    ASSERT_EQ(6u, expected.size());
+    const std::map<std::string, std::string> written = FilesIn(folder);
+    for (const auto& [name, bytes] : expected) {
+        ASSERT_TRUE(written.count(name)) << name;
+        EXPECT_EQ(bytes, written.at(name)) << name;
+    }
+    EXPECT_EQ(expected.size(), written.size());
+
+    // The group of two workpieces is skipped and logged; nothing is an error.
+    const std::string log = ReadFileBytes(user / "LWNCLog.txt");
+    EXPECT_NE(log.find("More than one board part found in a group. Skip export of group!"), std::string::npos) << log;
+    EXPECT_TRUE(ErrorEntries(log).empty()) << log;
+
+    // Again into the same folder made read-only: every program stays as it was, the log names each one
+    // under "Errors" and the command fails.
+    for (const auto& [name, bytes] : written)
+        fs::permissions(folder / name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const fs::path report = userDir() / "again.txt";
+    const int again = RunLwhostBoundByFileModes(
+        {"--plugin", LW_PLUGIN_PATH, "--program-folder", LW_DATA_FOLDER, "--user-folder", user.string(), "--open",
+         drawing.string(), "--command", "NCExport", "--ui-script", run.uiScript},
+        report);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    const std::string againReport = ReadFileBytes(report);
+    EXPECT_EQ(1, again) << againReport;
+    EXPECT_NE(againReport.find("command NCExport: result 0"), std::string::npos) << againReport;
+    EXPECT_EQ(std::string::npos, againReport.find("Export successful.")) << againReport;
+    EXPECT_EQ(written, FilesIn(folder));
+    const std::vector<std::string> errors = ErrorEntries(ReadFileBytes(user / "LWNCLog.txt"));
+    for (const char* program : {"001_Side.nc", "002_Door.nc", "003_Shelf.nc"}) {
+        bool named = false;
+        for (const std::string& line : errors)
+            named = named || line.find(program) != std::string::npos;
+        EXPECT_TRUE(named) << program;
+    }
+}
+
+TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUnit)
+{
+    const fs::path user = userDir() / "kitchen";
+    const fs::path kitchen = userDir() / "Kitchen.lwd";
+    ASSERT_TRUE(MakeSampleKitchen(user, kitchen));
+    HostOptions layout = SampleJob(user);
+    layout.openDrawing = kitchen.string();
+    layout.commands = {"PartLayout"};
+    layout.uiScript = SampleFile("PartLayout.uiscript").string();
+    layout.saveDrawing = (userDir() / "Kitchen-parts.lwd").string();
+    layout.dumpDrawing = (userDir() / "Kitchen-parts.txt").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(layout, out, err), 0) << err.str() << out.str();
+    // The measured boards: each a group holding one workpiece, named after its unit.
+    const std::string dump = ReadFileBytes(layout.dumpDrawing);
+    const std::regex group("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#");
+    const size_t boards = size_t(std::distance(std::sregex_iterator(dump.begin(), dump.end(), group), std::sregex_iterator()));
+    ASSERT_GT(boards, 0u);
+
+    fs::create_directories(user / "NC");
+    HostOptions run = SampleJob(user);
+    run.openDrawing = layout.saveDrawing;
+    run.commands = {"NCExport"};
+    run.uiScript = SampleFile("NCExportUnits.uiscript").string();
+    std::ostringstream runOut, runErr;
+    ASSERT_EQ(RunHostJob(run, runOut, runErr), 0) << runErr.str() << runOut.str();
+    EXPECT_NE(runOut.str().find("[inform] Export successful."), std::string::npos) << runOut.str();
+
+    // Below the typed name "Kitchen" one folder per unit, each with one program per board of that unit; the
+    // list files in the export folder.
+    const fs::path exported = user / "NC" / "Kitchen";
+    size_t programs = 0, units = 0;
+    for (const auto& unit : fs::directory_iterator(exported)) {
+        ASSERT_TRUE(unit.is_directory()) << unit.path();
+        ++units;
+        for (const auto& file : fs::directory_iterator(unit.path())) {
+            EXPECT_EQ(".nc", file.path().extension()) << file.path();
+            EXPECT_EQ("%", ReadFileBytes(file.path()).substr(0, 1)) << file.path();
+            ++programs;
+        }
+    }
+    EXPECT_GE(units, 1u);
+    EXPECT_EQ(boards, programs);
+    EXPECT_TRUE(fs::exists(exported / "Unit"));
+    const std::string worklist = ReadFileBytes(user / "NC" / "Worklist.txt");
+    EXPECT_EQ(0u, worklist.find("Work list Unit\r\n")) << worklist;
+    EXPECT_EQ(boards + 1, size_t(std::count(worklist.begin(), worklist.end(), '\n'))) << worklist;
+}
+
+}  // namespace
