@@ -126,6 +126,11 @@ TEST_F(NCExportJobTest, TheSampleBoardsGiveTheReferenceProgramsAndAReadOnlyFolde
     ASSERT_EQ(RunHostJob(run, out, err), 0) << err.str() << out.str();
     EXPECT_NE(out.str().find("[inform] Export successful."), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("command NCExport: result 1"), std::string::npos) << out.str();
+    // The template's command after each program, recorded and not started.
+    for (const char* program : {"001_Side.nc", "002_Door.nc", "003_Shelf.nc"})
+        EXPECT_TRUE(std::regex_search(out.str(), std::regex(std::string("launch command \\(recorded, not started\\): "
+                                                                         "router-transfer \"[^\"]*") + program + "\"")))
+            << program << out.str();
 
     // One program per board and the three list files, byte for byte (CR LF) as the references.
     const fs::path references = SourceDir() / "tests" / "fixtures" / "nc" / "NCBoards";
