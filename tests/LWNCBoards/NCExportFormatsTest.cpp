@@ -16,6 +16,9 @@
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCProgramLists.h"
 #include "LWNCBoards/NCUnitMap.h"
+#include "LWNCBoards/NCUserExport.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "LWNCBoards/services/PIOBase.h"
 #include "LWNCBoards/NCWerkstueck.h"
 #include "cabinet/PartListRecord.h"
 #include "core/ProgramFolders.h"
@@ -23,6 +26,8 @@
 #include "model/ExportPartList.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
+#include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/NativePath.h"
 
@@ -335,6 +340,46 @@ TEST_F(NCExportFormatsTest, ADefinitionWritesTheFormatsList)
     formats.Get(0).output = "[?NCREALEXPORTPATH]\\missing\\list.txt";
     EXPECT_FALSE(ProcessExportFormats(input, formats));
     EXPECT_EQ(Count(NCLogLines(), "NC export format: export failed."), 1u);
+}
+
+TEST_F(NCExportFormatsTest, AMeasuredExportsFormatsListItsPrograms)
+{
+    RegisterNCObjectTypes();
+    WriteFileBytes(NativePath::ToNative(GetCamlinkerFilePath("Machine\\tools.txt")),
+                   "ID\tDiameter\tValue\tType\r\nT8\t8\tV8\tV\r\n");
+    WriteFileBytes(NativePath::ToNative(GetCamlinkerFilePath("Machine\\t.tmpl")),
+                   "WERKZEUGE: tools.txt\r\nEXTENSION: .nc\r\nBEGIN WERKSTUECK\r\nWS [?BAUTEIL_NAME]\r\nEND WERKSTUECK\r\n");
+    const MCObjectHandle layer = Host().Classes().CreateLayer("Kitchen-Parts");
+    Host().Classes().SetActiveLayer(layer);
+    const MCObjectHandle group = Host().Document().CreateGroup();
+    const MCObjectHandle w = Host().PluginObjects().CreatePluginObject("LW NC Workpiece Polygon", WorldPt(0, 0), 0);
+    ASSERT_TRUE(Host().Document().AddToContainer(Host().Document().CreateRectangle(WorldRect(400, 0, 0, 600)), w));
+    PIOBaseHandler(w).SetText("BauteilName", "Side");
+    PIOBaseHandler(w).SetText("ObjektID", "1");
+    ASSERT_TRUE(Host().Document().AddToContainer(w, group));
+
+    const fs::path def = userDir() / "Defs" / "names.exp";
+    WriteFileBytes(def, "CODESTART\nBOARDSTART\nBOARDFIELDNC = PRG_NAME\nBOARDEND\nCODEEND\n");
+    fs::create_directories(userDir() / "export");
+    NCExportSettings settings;
+    settings.templateInfo.templateFile = GetCamlinkerFilePath("Machine\\t.tmpl");
+    settings.templateInfo.SetSubfolders("Machine");
+    settings.templateInfo.valid = true;
+    settings.exportFolder = NativePath::FolderFromNative((userDir() / "export").string());
+    settings.exportKind = 1;
+    settings.chosenUnits = {{"kitchen", 1}};
+    settings.programName = "Job";
+    settings.exportFormats.Append(Format("C:/none/x.exp"));
+    settings.exportFormats.Append(
+        Format(NativePath::FromNative(def.string()).bytes(), true, 0, "[?NCREALEXPORTPATH]\\list.txt"));
+    NCUserExportMeasuredKM exporter(settings, "");
+    ASSERT_TRUE(exporter.Collect());
+    NCLogger::Instance().Clear();
+    // The missing definition fails the formats; the next one still writes beside the programs.
+    EXPECT_FALSE(ProcessExportFormats(exporter));
+    EXPECT_EQ(ReadFileBytes(userDir() / "export" / "Job" / "list.txt"), "Side\n");
+    EXPECT_EQ(Count(NCLogLines(), "Template for NC export format not found (C:/none/x.exp )"), 1u);
+    EXPECT_EQ(settings.exportFormats.GetCount(), 2u);
 }
 
 }  // namespace
