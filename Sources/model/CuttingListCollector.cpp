@@ -184,7 +184,8 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
                 source = own.get();
             }
             bool aborted = false;
-            if (!fRowsGiven) {
+            // A caller's source or given rows: nothing is gathered from the drawing.
+            if (!context && !fRowsGiven) {
                 std::vector<MCObjectHandle> selected;
                 const VWSelection selection;
                 for (int32_t i = 0; i < selection.GetCount(); ++i)
