@@ -50,6 +50,29 @@ public:
     const LWTXStringArray& GetProgramPaths() const { return fProgramPaths; }
     const LWTXStringArray& GetFormatProgramNames() const { return fFormatProgramNames; }
     const LWTXStringArray& GetFormatProgramPaths() const { return fFormatProgramPaths; }
+    // The values the rows of the export formats take.
+    const TXString& GetMaterial() const { return fMaterial; }
+    double GetLength() const { return fLength; }
+    double GetWidth() const { return fWidth; }
+    double GetThickness() const { return fThickness; }
+    bool IsFormatted() const { return fFormatted; }
+    bool IsFormattedSeparately() const { return fFormattedSeparately; }
+    // 0 left, 1 right, 2 top (back), 3 bottom (front).
+    const TXString& GetEdgeKind(size_t edge) const { return fEdgeKinds[edge & 3]; }
+    double GetEdgeThickness(size_t edge) const { return fEdgeThicknesses[edge & 3]; }
+    const TXString& GetInnerCovering() const { return fInnerCovering; }
+    const TXString& GetOuterCovering() const { return fOuterCovering; }
+    // Coating 0-2.
+    const TXString& GetCoating(size_t i) const { return fCoatings[i < 3 ? i : 0]; }
+    const TXString& GetRemark() const { return fRemark; }
+    const TXString& GetObjectId() const { return fObjectId; }
+    const TXString& GetPositionName() const { return fPositionName; }
+    const TXString& GetPartId() const { return fPartId; }
+    int32_t GetGrainCode() const { return fGrainCode; }
+    double GetOversizeX() const { return fOversizeX; }
+    double GetOversizeY() const { return fOversizeY; }
+    // The value of "[?ANZAHL]".
+    int32_t GetCount() const { return fInstanceCount * fQuantity; }
 
     // "[?ANZAHL]": instance count times quantity.
     void FillCount(TXString& text) const;

@@ -4,6 +4,7 @@
 
 #include "LWNCBoards/AbstractNCExportDialog.h"
 #include "LWNCBoards/NCContainerExport.h"
+#include "LWNCBoards/NCExportFormats.h"
 #include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCExportTabView.h"
 #include "LWNCBoards/NCFileNamePlaceholders.h"
@@ -438,6 +439,8 @@ bool RunNCExport(AbstractNCExportDialog& dialog)
     exporter->WriteArbeitsinfo();
     exporter->WriteProduktionsliste();
     exporter->WriteZuschnittsinfo();
+    // A failed export format is logged as an error and leaves the others to run.
+    ProcessExportFormats(*exporter);
     const bool errors = NCLogHasErrors();
     WriteNCLogFile();
     if (settings.openExportFolder)

@@ -168,7 +168,7 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
         if (!file || !file->IsOpen()) {
             result = kResultNoFormat;
         } else {
-            if (!fSkipLinkCheck) {
+            if (!fSkipLinkCheck && !fRowsGiven) {
                 UnitLinkCheck check;
                 check.Run();
             }
@@ -184,7 +184,8 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
                 source = own.get();
             }
             bool aborted = false;
-            if (!context) {
+            // A caller's source or given rows: nothing is gathered from the drawing.
+            if (!context && !fRowsGiven) {
                 std::vector<MCObjectHandle> selected;
                 const VWSelection selection;
                 for (int32_t i = 0; i < selection.GetCount(); ++i)
@@ -214,7 +215,8 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
                     if (scripted)
                         parser.SetOutputKind('F');
                     const bool givenPath = !outputPath.IsEmpty();
-                    const TXString settingsName = GetExportPreferencesName(formatPath);
+                    const TXString settingsName =
+                        fPreferencesName.IsEmpty() ? GetExportPreferencesName(formatPath) : fPreferencesName;
                     parser.ReadDefaultPath(settingsName);
                     TXString written;
                     result = parser.GenOutput(*source, givenPath ? ExportOutput::kGivenPath : ExportOutput::kAsk,
@@ -398,8 +400,25 @@ void CuttingListCollector::AddPart(MCObjectHandle object, const CuttingListInfo&
 
 int32_t CuttingListCollector::AddPlaceholderUnit(ExportPartList& list, const TXString& name)
 {
-    const CarcassRecord carcass(true);
-    const int32_t index = list.AddUnitData(carcass);
-    list.AppendUnitCounts(UnitCounts(), name);
-    return index;
+    return list.AddEmptyUnit(name);
+}
+
+int32_t CuttingListCollector::AddUnitBoxData(MCObjectHandle unit, ExportPartList& list)
+{
+    CarcassRecord carcass(true);
+    int32_t index = -1;
+    return AddUnitData(unit, list, carcass, nullptr, index) ? index : -1;
+}
+
+int32_t CuttingListCollector::RunExportDefinition(const TXString& formatPath, int16_t mode, const TXString& outputPath,
+                                                  ExportDataSource& context, const TXString& relativeName)
+{
+    const bool rowsGiven = AreRowsGiven();
+    SetRowsGiven(true);
+    fPreferencesName = relativeName;
+    const int32_t result = Export(formatPath, mode == 1 ? 1 : 0, mode == 1 ? outputPath : TXString(), &context,
+                                  TXString());
+    fPreferencesName = TXString();
+    SetRowsGiven(rowsGiven);
+    return result;
 }

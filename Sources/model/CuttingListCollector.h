@@ -66,6 +66,16 @@ public:
                         ExportPartList& list, char* position, int32_t unitIndex, const TXString& unitName);
     // Unit data for a unit that is not in the drawing; its unit index.
     int32_t AddPlaceholderUnit(ExportPartList& list, const TXString& name);
+    // The unit-table number of the unit object's box data, added with the counts of the current unit;
+    // -1 when the object has no box record.
+    int32_t AddUnitBoxData(MCObjectHandle unit, ExportPartList& list);
+
+    // ---- rows given by the caller ----
+    // The definition over the context's rows: mode 1 writes to the output path without a message, mode 0
+    // lets the definition choose the destination and tells the user. The relative name keeps the
+    // definition's remembered folder. 0 on success.
+    int32_t RunExportDefinition(const TXString& formatPath, int16_t mode, const TXString& outputPath,
+                                ExportDataSource& context, const TXString& relativeName);
 
     // ---- one listed part ----
     // The record is turned for its kind on the way; callers hand in their own copy.
@@ -87,6 +97,9 @@ public:
     void SetSortMode(int32_t mode) { fSortMode = mode; }
     int32_t GetSortMode() const { return fSortMode; }
     void SetSkipLinkCheck(bool v) { fSkipLinkCheck = v ? 1 : 0; }
+    // A run whose rows are given gathers no parts from the drawing and checks no unit links.
+    void SetRowsGiven(bool v) { fRowsGiven = v ? 1 : 0; }
+    bool AreRowsGiven() const { return fRowsGiven != 0; }
 
 private:
     struct Walk {
@@ -112,6 +125,9 @@ private:
     int32_t fSortMode = 0;
     uint8_t fCorporaTarget = 0;
     uint8_t fSkipLinkCheck = 0;
+    uint8_t fRowsGiven = 0;
+    // The name the definition's remembered folder is kept under; empty: from the definition's path.
+    TXString fPreferencesName;
     // The unit CollectObject makes for each selected object.
     std::unique_ptr<CabinetUnit> fOwnUnit;
     // Symbol definitions on the way down.

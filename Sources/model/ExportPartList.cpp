@@ -408,6 +408,15 @@ int32_t ExportPartList::AppendUnitCounts(const UnitCounts& counts, const TXStrin
     return GetUnitCountsCount();
 }
 
+int32_t ExportPartList::AddEmptyUnit(const TXString& unitId)
+{
+    CarcassRecord carcass(false);
+    carcass.SetUnitId(unitId.c_str());
+    const int32_t index = AddUnitData(carcass);
+    AppendUnitCounts(UnitCounts(), unitId);
+    return index;
+}
+
 TXString ExportPartList::GetUnitName(int32_t unit) const
 {
     if (!HasUnit(unit - 1))

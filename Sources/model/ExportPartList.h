@@ -60,6 +60,8 @@ public:
     int32_t AddUnitData(const CarcassRecord& record);
     int32_t AddUnitCounts(CabinetUnit& unit);
     int32_t AppendUnitCounts(const UnitCounts& counts, const TXString& unitId);
+    // Empty unit data and counts standing for a unit id that has no unit in the drawing; its number.
+    int32_t AddEmptyUnit(const TXString& unitId);
     int32_t GetUnitCount() const { return int32_t(fUnitData.size()); }
     int32_t GetUnitCountsCount() const { return int32_t(fUnitCounts.size()); }
     bool HasUnit(int32_t index) const { return index >= 0 && index < GetUnitCount(); }
