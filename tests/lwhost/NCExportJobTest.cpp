@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -135,8 +136,8 @@ TEST_F(NCExportJobTest, TheSampleBoardsGiveTheReferenceProgramsAndAReadOnlyFolde
     // One program per board and the three list files, byte for byte (CR LF) as the references.
     const fs::path references = SourceDir() / "tests" / "fixtures" / "nc" / "NCBoards";
     const std::map<std::string, std::string> expected = FilesIn(references);
-    ASSERT_EQ(6u, expected.size());
     const std::map<std::string, std::string> written = FilesIn(folder);
+    ASSERT_EQ(7u, expected.size());
     for (const auto& [name, bytes] : expected) {
         ASSERT_TRUE(written.count(name)) << name;
         EXPECT_EQ(bytes, written.at(name)) << name;
@@ -207,7 +208,8 @@ TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUni
     const fs::path exported = user / "NC" / "Kitchen";
     size_t programs = 0, units = 0;
     for (const auto& unit : fs::directory_iterator(exported)) {
-        ASSERT_TRUE(unit.is_directory()) << unit.path();
+        if (!unit.is_directory())
+            continue;
         ++units;
         for (const auto& file : fs::directory_iterator(unit.path())) {
             EXPECT_EQ(".nc", file.path().extension()) << file.path();
@@ -218,6 +220,10 @@ TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUni
     EXPECT_GE(units, 1u);
     EXPECT_EQ(boards, programs);
     EXPECT_TRUE(fs::exists(exported / "Unit"));
+    // The template's export format writes its parts list beside the programs.
+    const std::string parts = ReadFileBytes(exported / "Parts.csv");
+    EXPECT_EQ(0u, parts.find("Program;Part;Name;")) << parts;
+    EXPECT_GE(std::count(parts.begin(), parts.end(), '\n'), 2) << parts;
     const std::string worklist = ReadFileBytes(user / "NC" / "Worklist.txt");
     EXPECT_EQ(0u, worklist.find("Work list Unit\r\n")) << worklist;
     EXPECT_EQ(boards + 1, size_t(std::count(worklist.begin(), worklist.end(), '\n'))) << worklist;
