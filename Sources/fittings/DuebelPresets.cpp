@@ -105,12 +105,12 @@ void DuebelPresetLoader::LoadCarcassSide(FittingRecord* record, size_t side)
         return;
     const CarcassKeys& keys = kCarcass[side];
     TXString positions = fReader.GetTextDefault(keys.positions, TXString());
-    const int n = fReader.GetIntDefault(keys.count, 0);
+    const int16_t n = ClampQuantity(fReader.GetIntDefault(keys.count, 0));
     if (positions.IsEmpty())
         positions = BuildDuebelDistancesText(fReader.GetDimensionDefault(keys.frontDistance, 0),
                                              fReader.GetDimensionDefault(keys.backDistance, 0), n);
     record->SetPositionsText(positions);
-    record->SetQuantity(ClampQuantity(n));
+    record->SetQuantity(n);
     record->SetSideDrillDepth(fReader.GetDimensionDefault(keys.sideDepth, 0));
     record->SetEndDrillDepth(fReader.GetDimensionDefault(keys.endDepth, 0));
 }
@@ -160,9 +160,9 @@ void DuebelPresetLoader::LoadKeyedValues(FittingRecord* record, const TXString& 
     auto dimension = [&](size_t key) {
         return fKeys.Has(key) ? fReader.GetDimensionDefault(fKeys[key] + prefix, 0) : 0.0;
     };
-    const int n = fKeys.Has(DuebelPresetKeys::kCount) ? fReader.GetIntDefault(fKeys[DuebelPresetKeys::kCount] + prefix, 0)
-                                                       : 0;
-    record->SetQuantity(ClampQuantity(n));
+    const int16_t n = ClampQuantity(
+        fKeys.Has(DuebelPresetKeys::kCount) ? fReader.GetIntDefault(fKeys[DuebelPresetKeys::kCount] + prefix, 0) : 0);
+    record->SetQuantity(n);
     record->SetSideDrillDepth(dimension(DuebelPresetKeys::kSideDepth));
     record->SetEndDrillDepth(dimension(DuebelPresetKeys::kEndDepth));
     // The record keeps its z value in D28.
