@@ -251,14 +251,15 @@ void AllgemeinerBeschlaegeDialog::LoadChosenFittings()
             if (table && table->FindByIdSupplier(record->GetArticleId(), record->GetOrderNumber(), supplier))
                 supplier = table->GetSupplier();
         }
+        // AddRow makes the texts dialog texts.
         TXStringArray texts;
-        texts.Append(LayoutManagerDialog::MakeDialogText(record->GetOrderNumber()));
-        texts.Append(LayoutManagerDialog::MakeDialogText(record->GetDescription()));
-        texts.Append(LayoutManagerDialog::MakeDialogText(supplier));
+        texts.Append(record->GetOrderNumber());
+        texts.Append(record->GetDescription());
+        texts.Append(supplier);
         TXString quantity;
         quantity << int(record->GetQuantity());
         texts.Append(quantity);
-        texts.Append(LayoutManagerDialog::MakeDialogText(GetFittingTypeName(record->GetFittingKind())));
+        texts.Append(GetFittingTypeName(record->GetFittingKind()));
         fChosen.AddRow(texts);
         fChosenKinds.push_back(record->GetFittingKind());
     }
@@ -273,14 +274,15 @@ void AllgemeinerBeschlaegeDialog::LoadValues()
         if (!fSavedSupplier.IsEmpty())
             SelectChoiceByText(kSupplierPopup, fSavedSupplier);
     }
-    fAvailable.SetTypeAndSupplier(GetSelectedChoiceString(kSupplierPopup), GetSelectedChoiceString(kTypePopup));
+    fAvailable.SetTypeAndSupplier(FromDialogText(GetSelectedChoiceString(kSupplierPopup)),
+                                  FromDialogText(GetSelectedChoiceString(kTypePopup)));
 }
 
 void AllgemeinerBeschlaegeDialog::FillSupplierPopup()
 {
     ClearChoices(kSupplierPopup);
     SQLDateiValues values(0, false);
-    const int16_t kind = GetFittingTypeKind(GetSelectedChoiceString(kTypePopup));
+    const int16_t kind = GetFittingTypeKind(FromDialogText(GetSelectedChoiceString(kTypePopup)));
     std::unique_ptr<SQLiteSalesTable> table(CreateSalesTableForFittingType(kind));
     const TXString salesTable = GetSalesTableName(kind);
     if (kind >= 0 && table && !salesTable.IsEmpty()) {
@@ -315,8 +317,8 @@ void AllgemeinerBeschlaegeDialog::AddSelectedFitting()
 {
     if (fChosen.GetRowCount() >= kMaxRows)
         return;
-    const TXString orderNumber = fAvailable.GetSelectedRowText(kOrderColumn);
-    TXString supplier = fAvailable.GetSelectedRowText(kSupplierColumn);
+    const TXString orderNumber = FromDialogText(fAvailable.GetSelectedRowText(kOrderColumn));
+    TXString supplier = FromDialogText(fAvailable.GetSelectedRowText(kSupplierColumn));
     supplier.Trim();
     const TXString type = GetSelectedChoiceString(kTypePopup);
     const int16_t kind = GetFittingTypeKind(type);
@@ -327,11 +329,11 @@ void AllgemeinerBeschlaegeDialog::AddSelectedFitting()
     if (!table->FindByIdSupplier(id, orderNumber, supplier))
         return;
     TXStringArray texts;
-    texts.Append(LayoutManagerDialog::MakeDialogText(table->GetOrderNumber()));
-    texts.Append(LayoutManagerDialog::MakeDialogText(table->GetDescription()));
-    texts.Append(LayoutManagerDialog::MakeDialogText(table->GetSupplier()));
+    texts.Append(table->GetOrderNumber());
+    texts.Append(table->GetDescription());
+    texts.Append(table->GetSupplier());
     texts.Append(GetItemText(kQuantity));
-    texts.Append(GetSelectedChoiceText(kTypePopup));
+    texts.Append(FromDialogText(GetSelectedChoiceString(kTypePopup)));
     fChosen.AddRow(texts);
     fChosenKinds.push_back(kind);
     fAlreadyChosen = true;
@@ -369,9 +371,9 @@ void AllgemeinerBeschlaegeDialog::OnOK()
         fFittings->RemoveMatching(fComponentCode, fNodeId, char('A' + i));
     const int16_t rows = std::min<int16_t>(fChosen.GetRowCount(), kMaxRows);
     for (int16_t j = 0; j < rows; ++j) {
-        const TXString orderNumber = fChosen.GetCellTextConverted(j, kOrderColumn);
-        const TXString description = fChosen.GetCellTextConverted(j, kDescriptionColumn);
-        TXString supplier = fChosen.GetCellTextConverted(j, kSupplierColumn);
+        const TXString orderNumber = FromDialogText(fChosen.GetCellTextConverted(j, kOrderColumn));
+        const TXString description = FromDialogText(fChosen.GetCellTextConverted(j, kDescriptionColumn));
+        TXString supplier = FromDialogText(fChosen.GetCellTextConverted(j, kSupplierColumn));
         supplier.Trim();
         const TXString quantity = fChosen.GetCellTextConverted(j, kQuantityColumn);
         int16_t kind = GetFittingTypeKind(fChosen.GetCellTextConverted(j, kTypeColumn));
@@ -438,7 +440,8 @@ void AllgemeinerBeschlaegeDialog::DispatchEvent(int32_t context, int32_t& item, 
         LoadValues();
         break;
     case kSupplierPopup:
-        fAvailable.SetTypeAndSupplier(GetSelectedChoiceString(kSupplierPopup), GetSelectedChoiceString(kTypePopup));
+        fAvailable.SetTypeAndSupplier(FromDialogText(GetSelectedChoiceString(kSupplierPopup)),
+                                  FromDialogText(GetSelectedChoiceString(kTypePopup)));
         break;
     case kAvailableList: {
         fAlreadyChosen = false;

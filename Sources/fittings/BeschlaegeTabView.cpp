@@ -290,6 +290,13 @@ void SelectOrderNumberInList(const TXString& articleId, const TXString& orderNum
 
 // Supplier popups ------------------------------------------------------------------------------------
 
+TXString FromDialogText(const TXString& text)
+{
+    TXString copy = text;
+    copy.ReplaceExact("&&", "&");
+    return copy;
+}
+
 void FillSupplierChoices(SQLiteTable* table, BeschlaegeFilter* filter, int16_t popup, LayoutManagerDialog* dialog)
 {
     std::unique_ptr<SQLiteTable> ownedTable(table);
@@ -312,7 +319,7 @@ void WriteSupplierChoice(DialogPreferencesWriter& writer, int16_t popup, LayoutM
                          const TXString& suffix)
 {
     if (dialog)
-        writer.SetText(kSupplierKey + suffix, dialog->GetSelectedChoiceString(popup));
+        writer.SetText(kSupplierKey + suffix, FromDialogText(dialog->GetSelectedChoiceString(popup)));
 }
 
 void ReadSupplierChoice(DialogPreferencesReader& reader, int16_t popup, LayoutManagerDialog* dialog,

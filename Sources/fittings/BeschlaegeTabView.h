@@ -106,6 +106,9 @@ void SelectAccessoryInList(const FittingRecord* record, SQLiteSalesTable* table,
 void SelectOrderNumberInList(const TXString& articleId, const TXString& orderNumber, const TXString& supplier,
                              SQLiteSalesTable* table, BeschlaegeListBrowserView* view);
 
+// A text read back from a dialog item (already in the system character set) with its doubled "&" undone.
+TXString FromDialogText(const TXString& text);
+
 // ---- supplier popups ----
 // "All Suppliers" and the suppliers the filter's supplier query finds; deletes table and filter.
 void FillSupplierChoices(SQLiteTable* table, BeschlaegeFilter* filter, int16_t popup, LayoutManagerDialog* dialog);

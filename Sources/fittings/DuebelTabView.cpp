@@ -208,7 +208,7 @@ void DuebelTabView::UpdateDefaultDepths()
         return;
     double side = 0, end = 0;
     if (fList.HasSelection())
-        ComputeDefaultDepths(fList.GetSelectedId(), fList.GetSelectedSupplier(), side, end);
+        ComputeDefaultDepths(FromDialogText(fList.GetSelectedId()), FromDialogText(fList.GetSelectedSupplier()), side, end);
     if (!(fFirstFill && FindRecord())) {
         fDetail.SetSideDepth(side);
         fDetail.SetEndDepth(end);
@@ -219,7 +219,7 @@ void DuebelTabView::UpdateDefaultDepths()
 
 void DuebelTabView::LoadValues()
 {
-    TXString supplier = fDialog ? fDialog->GetSelectedChoiceString(kSupplierPopup) : TXString();
+    TXString supplier = fDialog ? FromDialogText(fDialog->GetSelectedChoiceString(kSupplierPopup)) : TXString();
     if (supplier.IsEmpty())
         supplier = AllSuppliers();
     fList.SetSupplierFilter(supplier, kSearchIgnore);
@@ -248,15 +248,15 @@ void DuebelTabView::HandleEvent(int32_t& item)
         return;
     switch (item) {
     case kSupplierPopup:
-        fList.SetSelection(fList.GetSelectedId(), fList.GetSelectedSupplier());
-        fList.SetSupplierFilter(fDialog->GetSelectedChoiceString(kSupplierPopup), kSearchIgnore);
+        fList.SetSelection(FromDialogText(fList.GetSelectedId()), FromDialogText(fList.GetSelectedSupplier()));
+        fList.SetSupplierFilter(FromDialogText(fDialog->GetSelectedChoiceString(kSupplierPopup)), kSearchIgnore);
         break;
     case kList: {
         if (!fFirstFill) {
             fList.OnSelectionChanged();
             UpdateDefaultDepths();
-            fSelectedOrderNumber = fList.GetSelectedId();
-            fSelectedSupplier = fList.GetSelectedSupplier();
+            fSelectedOrderNumber = FromDialogText(fList.GetSelectedId());
+            fSelectedSupplier = FromDialogText(fList.GetSelectedSupplier());
         }
         Duebel table;
         fList.StoreFavourite(&table);
@@ -313,8 +313,8 @@ void DuebelTabView::SaveValues()
     fFittings->RemoveByText(fComponentCode, GetStoreId(), kKind, fSide, nullptr);
     if (!fList.HasSelection())
         return;
-    const TXString orderNumber = fList.GetSelectedId();
-    const TXString supplier = fList.GetSelectedSupplier();
+    const TXString orderNumber = FromDialogText(fList.GetSelectedId());
+    const TXString supplier = FromDialogText(fList.GetSelectedSupplier());
     Duebel table;
     const TXString id = table.GetIdForOrderNumber(orderNumber, supplier);
     if (id.IsEmpty())

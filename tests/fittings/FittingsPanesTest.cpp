@@ -134,6 +134,8 @@ TEST_F(FittingsPanesTest, ConnectorsListAllFourTablesAndChosenRowsComeBackInOrde
     EXPECT_EQ(0, list.GetAt(0)->GetFittingKind());
     EXPECT_EQ(3, list.GetAt(0)->GetQuantity());
     EXPECT_EQ("CO-15", list.GetAt(0)->GetArticleId().bytes());
+    EXPECT_EQ("Holm & Sohn", list.GetAt(1)->GetSupplier().bytes());
+    EXPECT_EQ("CO-S", list.GetAt(1)->GetArticleId().bytes());
     EXPECT_EQ(1, list.GetAt(2)->GetFittingKind());
     EXPECT_EQ(2, list.GetAt(2)->GetQuantity());
 
@@ -183,7 +185,7 @@ TEST_F(FittingsPanesTest, GeneralFittingsTouchOnlyTheLettersAToZ)
 {
     FittingList list;
     for (int i = 0; i < 40; ++i)
-        list.Add(Record(kBack, -1, char('A' + i), 5, "X", "X-1", "Nordbeschlag", 1));
+        list.Add(Record(kBack, -1, char('A' + i), 13, "X", "X-1", "Nordbeschlag", 1));
     list.Add(Record(kBack, -1, 'b', 0, "CO-15", "NB-CO15", "Nordbeschlag", 4));
     AllgemeinerBeschlaegeDialog dialog(nullptr, kBack, nullptr);
     dialog.SetFittingList(&list);
@@ -202,8 +204,10 @@ TEST_F(FittingsPanesTest, GeneralFittingsTouchOnlyTheLettersAToZ)
             ++connectors;
         else if (r.GetSide() > 'Z')
             ++beyondZ;
-        else
+        else {
             ++general;
+            EXPECT_EQ(13, r.GetFittingKind()) << "a kind without a type name stays";
+        }
     }
     EXPECT_EQ(1, connectors);
     EXPECT_EQ(14, beyondZ);
@@ -244,6 +248,7 @@ TEST_F(FittingsPanesTest, DowelDialogStoresThePickedPinAndRemoveLeavesNone)
     EXPECT_DOUBLE_EQ(13, pin.GetSideDrillDepth());
     EXPECT_DOUBLE_EQ(24, pin.GetEndDrillDepth());
     EXPECT_DOUBLE_EQ(35, pin.GetD15());
+    EXPECT_EQ("Holm & Sohn", pin.GetSupplier().bytes()) << "the list's doubled & is undone";
 
     DuebelTabView again(&unit, &list, nullptr, kDrvv, 'f', 2);
     DuebelDialog second(&unit, &again);
@@ -308,6 +313,46 @@ TEST_F(FittingsPanesTest, DefaultDepthsOfTheJointKinds)
         EXPECT_DOUBLE_EQ(c.side, side) << char(c.joint) << c.thickness << c.order;
         EXPECT_DOUBLE_EQ(c.end, end) << char(c.joint) << c.thickness << c.order;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FittingsPanesTest, DowelDialogKeepsItsSupplierChoiceAndPrefersTheRecordsSupplier)
+{
+    std::filesystem::create_directories(NativePath::ToNative(GetDialogPreferencesPath("")));
+    FittingList list;
+    {
+        DuebelTabView pane(nullptr, &list, nullptr, kDrvv, 'f', 2);
+        DuebelDialog dialog(nullptr, &pane);
+        driver().expect("DuebelDialog", [&](ui::Session& s) {
+            EXPECT_EQ("All Suppliers", s.text(201).bytes());
+            s.select(201, "Nordbeschlag");
+            EXPECT_EQ("NB-WP830", Column(pane.GetListView())) << "one supplier's pins";
+            s.cancel();
+        });
+        EXPECT_FALSE(dialog.Run());
+    }
+    EXPECT_EQ(0, list.GetCount()) << "Cancel stores no pin";
+    {
+        DuebelTabView pane(nullptr, &list, nullptr, kDrvv, 'f', 2);
+        DuebelDialog dialog(nullptr, &pane);
+        driver().expect("DuebelDialog", [&](ui::Session& s) {
+            EXPECT_EQ("Nordbeschlag", s.text(201).bytes());
+            s.cancel();
+        });
+        dialog.Run();
+    }
+    list.Add(Record(kDrvv, -1, 'f', 16, "WP-8x35", "HS-WP835", "Holm & Sohn", 2));
+    DuebelTabView pane(nullptr, &list, nullptr, kDrvv, 'f', 2);
+    DuebelDialog dialog(nullptr, &pane);
+    driver().expect("DuebelDialog", [&](ui::Session& s) {
+        EXPECT_EQ("Holm && Sohn", s.text(201).bytes()) << "a saved supplier gives way to the record's";
+        EXPECT_EQ(0, s.selected(202));
+        s.cancel();
+    });
+    dialog.Run();
 }
 
 }  // namespace
