@@ -8,6 +8,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
+#include "fittings/AllgemeinerBeschlaegeDialog.h"
 #include "dialogs/DialogWindowParent.h"
 #include "model/ConstructionGroups.h"
 #include "model/services/CabinetUnit.h"
@@ -111,6 +112,15 @@ TopDialogNew::TopDialogNew(IHost* hostContext, CWnd* parent, CabinetUnit* unit)
             ReadControls();
             OnValueChanged();
         });
+    OnCommandId(kFittings, ui::BN_CLICKED, [this] { OnFittings(); });
+}
+
+void TopDialogNew::OnFittings()
+{
+    if (!fUnit)
+        return;
+    AllgemeinerBeschlaegeDialog dialog(fUnit, MakeTag('T', 'O', 'P', 'P'), nullptr);
+    dialog.Run();
 }
 
 bool TopDialogNew::OnInitDialog() { return ExternalDialog::OnInitDialog(); }
@@ -159,8 +169,8 @@ bool TopDialogNew::InitDialog()
     ApplyDocumentPreset();
     UpdateControls();
     FocusItem(kTopThickness, true);
-    // The fittings panes come later; the button stays hidden until then.
-    ShowItem(kFittings, false);
+    // The general fittings belong to a unit: without one there is nothing to assign them to.
+    ShowItem(kFittings, fUnit != nullptr);
     return true;
 }
 

@@ -90,6 +90,8 @@ protected:
     void LoadFromUnit();
     void LoadPresetFile(const TXString& name);
     void OnPresetChoice();
+    // The general fittings of the finished top.
+    void OnFittings();
 
     CTopPreset fPreset;
     CXButtonXP fFittingsButton;

@@ -22,6 +22,7 @@
 #include "fittings/services/BlendenClips.h"
 #include "fittings/services/Bodenprofile.h"
 #include "fittings/services/Bolzen.h"
+#include "fittings/services/Duebel.h"
 #include "fittings/services/FittingsCatalogue.h"
 #include "fittings/services/Mittelscharniere.h"
 #include "materials/services/Rueckwaende.h"
@@ -102,6 +103,7 @@ void RegisterBaseClasses(Registry& registry)
     registry["sliders"] = Make<Auszuege>();
     registry["caps"] = Make<Abdeckkappen>();
     registry["dowels"] = Make<Bolzen>();
+    registry["woodenpins"] = Make<Duebel>();
     registry["dowelsockets"] = Make<BolzenMuffen>();
     registry["sockets"] = Make<Muffen>();
     registry["hinges"] = Make<Baender>();

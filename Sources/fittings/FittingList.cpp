@@ -633,7 +633,10 @@ int FittingList::RefreshDrawerRunner(FittingRecord& record)
 {
     if (record.GetFittingKind() != 1)
         return 0;
+    // The catalogue gives one pair; the record's count is the user's (a general fitting may hold several).
+    const int16_t quantity = record.GetQuantity();
     FillFromKindTable(record, 1);
+    record.SetQuantity(quantity);
     // Each accessory group follows the catalogue: one no longer there ends empty. A group whose table is
     // not part of the build keeps its values.
     const auto table = FittingsTableCache::Info(10);

@@ -1,5 +1,5 @@
-// Any preset file through the cover caps', dowels' and sockets' four-corner and element loaders and the
-// numbered loader, into fitting lists on the sample catalogue. Every record added names an article, has a kind the loaders asked
+// Any preset file through the cover caps', dowels' and sockets' four-corner and element loaders, the
+// numbered loader and the wooden-pin loaders, into fitting lists on the sample catalogue. Every record added names an article, has a kind the loaders asked
 // for, and no more records come in than entries were read.
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
 #include "fittings/BeschlaegePresets.h"
+#include "fittings/DuebelPresets.h"
 #include "fittings/FittingList.h"
 #include "fittings/services/FittingRecord.h"
 #include "host/HeadlessHost.h"
@@ -85,6 +86,40 @@ void LoadConnectorParts(LWFileReader& reader)
     }
 }
 
+// The wooden pins of the carcass, then of the plinth, drawer box and front division key sets.
+void LoadWoodenPins(LWFileReader& reader)
+{
+    FittingList list;
+    DuebelPresetLoader pins(reader, list);
+    pins.LoadCarcass();
+    LW_FUZZ_CHECK(list.GetCount() <= 4);
+    struct Element {
+        DuebelPresetKeys keys;
+        uint32_t code;
+        int32_t id;
+        char side;
+    };
+    const Element elements[] = {
+        {DuebelPresetKeys::Plinth(), MakeTag('P', 'L', 'I', 'N'), -6, 'i'},
+        {DuebelPresetKeys::Plinth(), MakeTag('P', 'L', 'I', 'N'), -6, 'f'},
+        {DuebelPresetKeys::DrawerBox(), MakeTag('D', 'R', 'V', 'V'), 3, 'f'},
+        {DuebelPresetKeys::DrawerBox(), MakeTag('D', 'R', 'V', 'H'), 3, 'h'},
+        {DuebelPresetKeys::FrontDivision(), kFauf, -1, ' '},
+        {DuebelPresetKeys::FrontDivision(), kFauf, -1, 'l'},
+    };
+    for (const Element& e : elements) {
+        pins.SetKeys(e.keys);
+        pins.LoadKeyedIfPresent(e.side, e.code, e.id, "");
+    }
+    LW_FUZZ_CHECK(list.GetCount() <= 4 + 6);
+    for (int16_t i = 0; i < list.GetCount(); ++i) {
+        const FittingRecord& record = *list.GetAt(i);
+        LW_FUZZ_CHECK(!record.GetArticleId().IsEmpty());
+        LW_FUZZ_CHECK(record.GetFittingKind() == 16);
+        LW_FUZZ_CHECK(record.GetPositionsText().GetLength() <= 127);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -120,5 +155,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         LW_FUZZ_CHECK(record.GetOrderNumber().GetLength() < 32 && record.GetSupplier().GetLength() < 32);
     }
     LoadConnectorParts(reader);
+    LoadWoodenPins(reader);
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "SingletonsFixture.h"
+#include "database/FittingTypeTables.h"
+#include "database/SQLTableList.h"
 #include "fittings/BeschlagFilter.h"
 #include "fittings/FittingList.h"
 #include "fronts/FrontNode.h"
@@ -261,6 +263,11 @@ TEST_F(FittingListOperationsTest, NodeRecordsAreReplacedRelinkedAndSwapped)
 
 TEST_F(FittingListOperationsTest, DescribeTextsListTheElementsFittings)
 {
+    // No catalogue here: the pin without order number is labelled by its article id.
+    RegisterSQLTableClass(GetFittingTypeTableName(16), nullptr);
+    struct Restore {
+        ~Restore() { ResetSQLTableClasses(); }
+    } restore;
     FittingList list;
     TXString text = "old";
     double reference = 1;

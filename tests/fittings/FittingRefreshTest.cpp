@@ -59,7 +59,9 @@ TEST_F(FittingRefreshTest, ARunnerRefreshesItsFrontFixture)
     runner.SetThirdAccessoryId("RW-gone");
     runner.SetThirdAccessoryLetter('X');
     runner.SetThirdAccessoryValue(7);
+    runner.SetQuantity(2);
     list.RefreshDrawerRunner(runner);
+    EXPECT_EQ(2, runner.GetQuantity()) << "the count is the user's";
     EXPECT_EQ(460, runner.GetD4());
     EXPECT_EQ("NB-SL450", runner.GetOrderNumber().bytes());
     EXPECT_EQ("FF-100", runner.GetSecondAccessoryId().bytes());

@@ -1,0 +1,358 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "FittingsCatalogueFixture.h"
+#include "core/FileOperations.h"
+#include "core/ProgramFolders.h"
+#include "fittings/AllgemeinerBeschlaegeDialog.h"
+#include "fittings/BeschlaegeTabView.h"
+#include "fittings/DuebelDialog.h"
+#include "fittings/DuebelTabView.h"
+#include "fittings/FittingList.h"
+#include "fittings/services/FittingRecord.h"
+#include "fronts/FrontNode.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/NativePath.h"
+
+namespace {
+
+constexpr uint32_t kPlin = MakeTag('P', 'L', 'I', 'N');
+constexpr uint32_t kDoor = MakeTag('D', 'O', 'O', 'R');
+constexpr uint32_t kTopp = MakeTag('T', 'O', 'P', 'P');
+constexpr uint32_t kBack = MakeTag('B', 'A', 'C', 'K');
+constexpr uint32_t kDrvv = MakeTag('D', 'R', 'V', 'V');
+
+// ---- pane base and positions texts (no catalogue) ----
+
+TEST(BeschlaegeTabViewTest, ComponentIdsOfBothFormsAndTheRightLeaf)
+{
+    FrontNode node;
+    node.SetId(12);
+    FittingList list;
+    EXPECT_EQ(-6, BeschlaegeTabView(nullptr, kPlin, &node, 0, 0, 7).GetComponentId());
+    EXPECT_EQ(12, BeschlaegeTabView(nullptr, &list, &node, kPlin, 'f', 10).GetComponentId());
+    EXPECT_EQ(-5, BeschlaegeTabView(nullptr, &list, nullptr, kBack, 'n', 1).GetComponentId());
+    EXPECT_EQ(-1, BeschlaegeTabView(nullptr, &list, nullptr, kDoor, ' ', 7).GetComponentId());
+    BeschlaegeTabView none;
+    EXPECT_EQ('x', none.GetSide());
+    EXPECT_EQ(0, none.GetDialogId());
+
+    // The right leaf stores under the door's id + 987654321, even without a catalogue source.
+    BeschlaegeTabView right(nullptr, kDoor, &node, 4, 0, 7);
+    EXPECT_EQ(987654333, right.GetStoreId());
+    BeschlaegeTabView listed(nullptr, &list, nullptr, kDoor, ' ', 7);
+    EXPECT_TRUE(listed.AddFittingFromCatalogue(nullptr, 2, "", "", "", nullptr));
+    EXPECT_EQ(0, list.GetCount()) << "an empty article id stores nothing";
+    EXPECT_TRUE(listed.AddFittingFromCatalogue(nullptr, 2, "HI-110", "NB-HI110", "Nordbeschlag", nullptr));
+    ASSERT_EQ(1, list.GetCount());
+    EXPECT_EQ(-1, list.GetAt(0)->GetComponentId());
+}
+
+TEST(PositionsTextTest, BuildAndCount)
+{
+    EXPECT_EQ("37 0 0 -37", BuildPositionsText(4, "37").bytes());
+    EXPECT_EQ("20 -20", BuildPositionsText(2, "20").bytes());
+    EXPECT_EQ("20", BuildPositionsText(1, "20").bytes());
+    EXPECT_EQ("20", BuildPositionsText(0, "20").bytes());
+    EXPECT_EQ("37 0 0 -37", BuildPositionsFromPattern(4, "37 0 -37").bytes());
+    EXPECT_EQ("20 -25", BuildPositionsFromPattern(2, "20 0 -25").bytes());
+    EXPECT_EQ("20 -20", BuildPositionsFromPattern(2, "20").bytes());
+    const struct {
+        const char* text;
+        double length;
+        int32_t count;
+    } cases[] = {{"50 0(800) -50", 700, 2}, {"50 0(800) -50", 800, 3}, {"50 0(800 -50", 800, 0},
+                 {"", 800, 0},               {"37", 0, 1},               {"-1000000", 0, 0},
+                 {"20  0 -20", 0, 3},        {"(800) 20", 0, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.count, CountPositionsForLength(c.text, c.length)) << c.text << " @ " << c.length;
+}
+
+TEST(DuebelFilterTest, LengthTestOfThicknessAndReserve)
+{
+    const struct {
+        double reserve, thickness, length;
+        bool accepted;
+    } cases[] = {
+        {0, 0, 35, true},     // 0 reads as 19, a positive thickness takes every pin
+        {0, 19, 80, true},    {0, -20, 35, true},  // side 18, end 19: average 18.5 below 20
+        {0, -18, 35, false},  // side 16, end 21: average 18.5 not below 18
+        {3, -20, 35, true},   {0, DuebelListBrowserView::kUnset, 200, true},
+    };
+    for (const auto& c : cases) {
+        DuebelFilter filter("All Suppliers", "Ignore", nullptr, c.reserve, 0, c.thickness, 0);
+        EXPECT_EQ(c.accepted, filter.AcceptsLength(c.length)) << c.thickness << " " << c.length;
+    }
+}
+
+// ---- dialogs on the sample catalogue ----
+
+class FittingsPanesTest : public FittingsCatalogueFixture {
+protected:
+    ui::Driver& driver() { return fUi->driver(); }
+    static FittingRecord Record(uint32_t code, int32_t id, char side, int16_t kind, const char* article,
+                                const char* order, const char* supplier, int16_t quantity)
+    {
+        FittingRecord r;
+        r.SetFromCatalogue(article, code, id, side, kind, order, supplier);
+        r.SetQuantity(quantity);
+        return r;
+    }
+    static std::string ChosenSides(FittingList& list, uint32_t code)
+    {
+        std::string sides;
+        for (int16_t i = 0; i < list.GetCount(); ++i)
+            if (list.GetAt(i)->GetComponentCode() == code)
+                sides += list.GetAt(i)->GetSide();
+        return sides;
+    }
+};
+
+TEST_F(FittingsPanesTest, ConnectorsListAllFourTablesAndChosenRowsComeBackInOrder)
+{
+    FittingList list;
+    AllgemeinerBeschlaegeDialog first(nullptr, kTopp, nullptr);
+    first.SetFittingList(&list);
+    driver().expect("AllgemeinerBeschlaegeDialog", [&](ui::Session& s) {
+        s.select(11, "Connectors");
+        const std::string rows = Column(first.GetAvailableView(), 0);
+        const size_t co = rows.find("NB-CO15"), dowel = rows.find("NB-DO8"), socket = rows.find("NB-SO8"),
+                     cap = rows.find("NB-CAP15");
+        EXPECT_TRUE(co < dowel && dowel < socket && socket < cap) << rows;
+        s.select(15, 0).set(21, "3").click(18);
+        s.select(15, 1);
+        EXPECT_TRUE(s.enabled(18));
+        s.click(18);
+        EXPECT_FALSE(s.enabled(18)) << "the chosen article is in the lower list";
+        s.select(11, "Sliders").select(15, 0).set(21, "2").click(18);
+        s.ok();
+    });
+    ASSERT_TRUE(first.Run());
+    ASSERT_EQ(3, list.GetCount());
+    EXPECT_EQ("ABC", ChosenSides(list, kTopp));
+    EXPECT_EQ(0, list.GetAt(0)->GetFittingKind());
+    EXPECT_EQ(3, list.GetAt(0)->GetQuantity());
+    EXPECT_EQ("CO-15", list.GetAt(0)->GetArticleId().bytes());
+    EXPECT_EQ("Holm & Sohn", list.GetAt(1)->GetSupplier().bytes());
+    EXPECT_EQ("CO-S", list.GetAt(1)->GetArticleId().bytes());
+    EXPECT_EQ(1, list.GetAt(2)->GetFittingKind());
+    EXPECT_EQ(2, list.GetAt(2)->GetQuantity());
+
+    AllgemeinerBeschlaegeDialog again(nullptr, kTopp, nullptr);
+    again.SetFittingList(&list);
+    driver().expect("AllgemeinerBeschlaegeDialog", [&](ui::Session& s) {
+        EXPECT_EQ(list.GetAt(0)->GetOrderNumber().bytes() + "|" + list.GetAt(1)->GetOrderNumber().bytes() + "|" +
+                      list.GetAt(2)->GetOrderNumber().bytes(),
+                  Column(again.GetChosenView(), 0));
+        EXPECT_EQ("Connectors|Connectors|Sliders", Column(again.GetChosenView(), 4));
+        s.cancel();
+    });
+    EXPECT_FALSE(again.Run());
+    EXPECT_EQ(3, list.GetCount());
+}
+
+TEST_F(FittingsPanesTest, CancelWritesOnlyThePreferencesAndTheTypeSurvives)
+{
+    FittingList list;
+    list.Add(Record(kTopp, -1, 'A', 1, "SL-450", "NB-SL450", "Nordbeschlag", 2));
+    const TXString prefs = GetDialogPreferencesPath("GlobalFittingsDialog.txt");
+    {
+        AllgemeinerBeschlaegeDialog dialog(nullptr, kTopp, nullptr);
+        dialog.SetFittingList(&list);
+        driver().expect("AllgemeinerBeschlaegeDialog", [&](ui::Session& s) {
+            s.select(11, "Hinges").select(12, "Nordbeschlag");
+            s.select(17, 0).click(19);
+            s.cancel();
+        });
+        dialog.Run();
+    }
+    EXPECT_TRUE(FileExists(prefs));
+    ASSERT_EQ(1, list.GetCount());
+    EXPECT_EQ('A', list.GetAt(0)->GetSide());
+    AllgemeinerBeschlaegeDialog dialog(nullptr, kTopp, nullptr);
+    dialog.SetFittingList(&list);
+    dialog.ExcludeKind(0);
+    driver().expect("AllgemeinerBeschlaegeDialog", [&](ui::Session& s) {
+        EXPECT_EQ("Hinges", s.text(11).bytes());
+        EXPECT_EQ("Nordbeschlag", s.text(12).bytes()) << "the saved supplier survives the set-up";
+        s.cancel();
+    });
+    dialog.Run();
+}
+
+TEST_F(FittingsPanesTest, GeneralFittingsTouchOnlyTheLettersAToZ)
+{
+    FittingList list;
+    for (int i = 0; i < 40; ++i)
+        list.Add(Record(kBack, -1, char('A' + i), 13, "X", "X-1", "Nordbeschlag", 1));
+    list.Add(Record(kBack, -1, 'b', 0, "CO-15", "NB-CO15", "Nordbeschlag", 4));
+    AllgemeinerBeschlaegeDialog dialog(nullptr, kBack, nullptr);
+    dialog.SetFittingList(&list);
+    driver().expect("AllgemeinerBeschlaegeDialog", [&](ui::Session& s) {
+        EXPECT_EQ(26, dialog.GetChosenView().GetRowCount());
+        s.select(11, "Sliders").select(15, 0);
+        EXPECT_FALSE(s.enabled(18)) << "26 rows: no more letters";
+        s.select(17, 0).click(19);
+        s.ok();
+    });
+    ASSERT_TRUE(dialog.Run());
+    int connectors = 0, beyondZ = 0, general = 0;
+    for (int16_t i = 0; i < list.GetCount(); ++i) {
+        const FittingRecord& r = *list.GetAt(i);
+        if (r.GetSide() == 'b' && r.GetFittingKind() == 0)
+            ++connectors;
+        else if (r.GetSide() > 'Z')
+            ++beyondZ;
+        else {
+            ++general;
+            EXPECT_EQ(13, r.GetFittingKind()) << "a kind without a type name stays";
+        }
+    }
+    EXPECT_EQ(1, connectors);
+    EXPECT_EQ(14, beyondZ);
+    EXPECT_EQ(25, general);
+}
+
+TEST_F(FittingsPanesTest, DowelDialogStoresThePickedPinAndRemoveLeavesNone)
+{
+    std::filesystem::create_directories(dataDir() / "Configurations");
+    WriteData("Configurations/Miscellaneous.txt", "KorpusDuebel:1\r\nSchubkastenDuebel:4\r\nDuebelMinWand:3\r\n");
+    CabinetUnit unit;
+    FittingList list;
+    DuebelTabView pane(&unit, &list, nullptr, kDrvv, 'f', 2);
+    DuebelDialog dialog(&unit, &pane);
+    dialog.SetSecondThickness(16);
+    driver().expect("DuebelDialog", [&](ui::Session& s) {
+        EXPECT_EQ("20 -20", s.text(215).bytes()) << "the drawer default";
+        EXPECT_EQ(2, int(pane.GetDetailView().GetQuantity())) << "the positions decide, not SchubkastenDuebel";
+        const std::string rows = Column(pane.GetListView());
+        ASSERT_NE(rows.find("HS-WP835"), std::string::npos) << rows;
+        const int row = int(pane.GetListView().FindRowById("HS-WP835"));
+        s.select(202, row);
+        for (const auto& [n, text] : {std::pair{1, "20"}, {2, "20 -20"}, {3, "20 0 -20"}}) {
+            s.set(205, double(n));
+            EXPECT_EQ(text, s.text(215).bytes());
+        }
+        EXPECT_DOUBLE_EQ(13, pane.GetDetailView().GetSideDepth()) << "35 long, allowance 3, board 16";
+        EXPECT_DOUBLE_EQ(24, pane.GetDetailView().GetEndDepth());
+        s.ok();
+    });
+    ASSERT_TRUE(dialog.Run());
+    ASSERT_EQ(1, list.GetCount());
+    const FittingRecord& pin = *list.GetAt(0);
+    EXPECT_EQ("WP-8x35", pin.GetArticleId().bytes());
+    EXPECT_EQ('f', pin.GetSide());
+    EXPECT_EQ(3, pin.GetQuantity());
+    EXPECT_EQ("20 0 -20", pin.GetPositionsText().bytes());
+    EXPECT_DOUBLE_EQ(13, pin.GetSideDrillDepth());
+    EXPECT_DOUBLE_EQ(24, pin.GetEndDrillDepth());
+    EXPECT_DOUBLE_EQ(35, pin.GetD15());
+    EXPECT_EQ("Holm & Sohn", pin.GetSupplier().bytes()) << "the list's doubled & is undone";
+
+    DuebelTabView again(&unit, &list, nullptr, kDrvv, 'f', 2);
+    DuebelDialog second(&unit, &again);
+    driver().expect("DuebelDialog", [&](ui::Session& s) {
+        EXPECT_TRUE(s.enabled(221));
+        s.click(221);
+        EXPECT_FALSE(s.enabled(221));
+        s.ok();
+    });
+    ASSERT_TRUE(second.Run());
+    EXPECT_EQ(0, list.GetCount());
+}
+
+TEST_F(FittingsPanesTest, StoredDepthsSurviveTheFirstFillAndTypedOnesEverySelection)
+{
+    CabinetUnit unit;
+    FittingList list;
+    FittingRecord stored = Record(kDrvv, -1, 'x', 16, "WP-8x35", "HS-WP835", "Holm & Sohn", 6);
+    stored.SetSideDrillDepth(10);
+    stored.SetEndDrillDepth(12);
+    stored.SetPositionsText("20 0 -20");
+    list.Add(stored);
+    DuebelTabView pane(&unit, &list, nullptr, kDrvv, 'x', 2);
+    DuebelDialog dialog(&unit, &pane);
+    driver().expect("DuebelDialog", [&](ui::Session& s) {
+        EXPECT_EQ(3, int(pane.GetDetailView().GetQuantity())) << "side x shows half";
+        EXPECT_DOUBLE_EQ(10, pane.GetDetailView().GetSideDepth());
+        EXPECT_DOUBLE_EQ(12, pane.GetDetailView().GetEndDepth());
+        s.set(216, 15.0);
+        s.select(202, int(pane.GetListView().FindRowById("NB-WP830")));
+        EXPECT_DOUBLE_EQ(15, pane.GetDetailView().GetSideDepth());
+        EXPECT_DOUBLE_EQ(12, pane.GetDetailView().GetEndDepth());
+        s.ok();
+    });
+    ASSERT_TRUE(dialog.Run());
+    ASSERT_EQ(1, list.GetCount());
+    EXPECT_EQ(6, list.GetAt(0)->GetQuantity()) << "shown halved, stored doubled";
+    EXPECT_EQ("WP-8x30", list.GetAt(0)->GetArticleId().bytes());
+}
+
+TEST_F(FittingsPanesTest, DefaultDepthsOfTheJointKinds)
+{
+    CabinetUnit unit;
+    FittingList list;
+    DuebelTabView pane(&unit, &list, nullptr, kDrvv, 'f', 2);
+    const struct {
+        int32_t joint;
+        double thickness;
+        const char* order;
+        const char* supplier;
+        double side, end;
+    } cases[] = {
+        {'B', 40, "HS-WP835", "Holm & Sohn", 18.5, 18.5}, {'B', 16, "HS-WP835", "Holm & Sohn", 13, 24},
+        {'B', 0, "HS-WP835", "Holm & Sohn", 18.5, 18.5},  {'G', 16, "HS-WP835", "Holm & Sohn", 18.5, 18.5},
+        {'G', 16, "NB-WP830", "Nordbeschlag", 31, 31},    {'B', 16, "NB-GONE", "Nordbeschlag", 0, 0},
+    };
+    for (const auto& c : cases) {
+        pane.SetJointKind(c.joint);
+        pane.SetSecondThickness(c.thickness);
+        double side = 0, end = 0;
+        pane.ComputeDefaultDepths(c.order, c.supplier, side, end);
+        EXPECT_DOUBLE_EQ(c.side, side) << char(c.joint) << c.thickness << c.order;
+        EXPECT_DOUBLE_EQ(c.end, end) << char(c.joint) << c.thickness << c.order;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FittingsPanesTest, DowelDialogKeepsItsSupplierChoiceAndPrefersTheRecordsSupplier)
+{
+    std::filesystem::create_directories(NativePath::ToNative(GetDialogPreferencesPath("")));
+    FittingList list;
+    {
+        DuebelTabView pane(nullptr, &list, nullptr, kDrvv, 'f', 2);
+        DuebelDialog dialog(nullptr, &pane);
+        driver().expect("DuebelDialog", [&](ui::Session& s) {
+            EXPECT_EQ("All Suppliers", s.text(201).bytes());
+            s.select(201, "Nordbeschlag");
+            EXPECT_EQ("NB-WP830", Column(pane.GetListView())) << "one supplier's pins";
+            s.cancel();
+        });
+        EXPECT_FALSE(dialog.Run());
+    }
+    EXPECT_EQ(0, list.GetCount()) << "Cancel stores no pin";
+    {
+        DuebelTabView pane(nullptr, &list, nullptr, kDrvv, 'f', 2);
+        DuebelDialog dialog(nullptr, &pane);
+        driver().expect("DuebelDialog", [&](ui::Session& s) {
+            EXPECT_EQ("Nordbeschlag", s.text(201).bytes());
+            s.cancel();
+        });
+        dialog.Run();
+    }
+    list.Add(Record(kDrvv, -1, 'f', 16, "WP-8x35", "HS-WP835", "Holm & Sohn", 2));
+    DuebelTabView pane(nullptr, &list, nullptr, kDrvv, 'f', 2);
+    DuebelDialog dialog(nullptr, &pane);
+    driver().expect("DuebelDialog", [&](ui::Session& s) {
+        EXPECT_EQ("Holm && Sohn", s.text(201).bytes()) << "a saved supplier gives way to the record's";
+        EXPECT_EQ(0, s.selected(202));
+        s.cancel();
+    });
+    dialog.Run();
+}
+
+}  // namespace
