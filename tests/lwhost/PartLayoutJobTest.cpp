@@ -41,15 +41,15 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     EXPECT_EQ(3u, Count(dump, std::regex("layer \"\\{[^\"]*\\}-Unit\" var148=15 var149=0 var150=6 var153=-1")));
     EXPECT_EQ(3u, Count(dump, std::regex("layer \"\\{[^\"]*\\}-ToeKickScribes\"")));
     EXPECT_EQ(3u, Count(dump, std::regex("layer \"\\{[^\"]*\\}-Other\"")));
-    // Four boards each (two sides, bottom, top), and the first cabinet's door, drawer front and drawer box
-    // (sides, front, back, bottom): a group holding the workpiece along its outline, which carries the
+    // Five boards each (two sides, bottom, top, back panel), and the first cabinet's door, drawer front and
+    // drawer box (sides, front, back, bottom): a group holding the workpiece along its outline, which carries the
     // board's cutting-list record, the unit's name and the sample shop's part origins.
-    EXPECT_EQ(19u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
+    EXPECT_EQ(22u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
     // The boards' own records and their copies, and the two slides' own (a slide is no board).
-    EXPECT_EQ(19u * 2 + 2, Count(dump, std::regex("record=CTLI/232")));
+    EXPECT_EQ(22u * 2 + 2, Count(dump, std::regex("record=CTLI/232")));
     EXPECT_NE(dump.find("\"Unit-2--V\""), std::string::npos);
     EXPECT_NE(dump.find("=\"Shop\""), std::string::npos);
-    EXPECT_EQ(19u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
+    EXPECT_EQ(22u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
 }
 
 }  // namespace
