@@ -112,12 +112,12 @@ bool BackConnectorLayout::PrepareSide(char side)
     fBolt = list.Find(kBackCode, fComponentId, side, kBoltKind);
     fSocket = list.Find(kBackCode, fComponentId, side, kSocketKind);
     fCap = list.Find(kBackCode, fComponentId, side, kCapKind);
-    auto nameOf = [](const FittingRecord* record) {
+    auto nameOf = [this](const FittingRecord* record) {
         if (!record)
             return TXString();
         const TXString name = record->GetT16();
         if (!name.IsEmpty())
-            GetLibraryResource(kConnectorLibrary, name);
+            Definition(name);
         return ToHostCharset(name);
     };
     fDowelName = nameOf(fDowel);
@@ -206,12 +206,23 @@ double BackConnectorLayout::BoltValue(int offset) const
     }
 }
 
+MCObjectHandle BackConnectorLayout::Definition(const TXString& name)
+{
+    auto found = fDefinitions.find(name.bytes());
+    if (found == fDefinitions.end()) {
+        MCObjectHandle definition = GetLibraryResource(kConnectorLibrary, name);
+        if (definition && Doc().GetObjectType(definition) != ObjectType::kSymbolDefinition)
+            definition = nullptr;
+        found = fDefinitions.emplace(name.bytes(), definition).first;
+    }
+    return found->second;
+}
+
 MCObjectHandle BackConnectorLayout::Place(const TXString& name, const TransformMatrix& m, bool locusWhenMissing)
 {
     MCObjectHandle placed = nullptr;
     if (!name.IsEmpty()) {
-        MCObjectHandle definition = GetLibraryResource(kConnectorLibrary, name);
-        if (definition && Doc().GetObjectType(definition) == ObjectType::kSymbolDefinition)
+        if (MCObjectHandle definition = Definition(FromHostCharset(name)))
             placed = Doc().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
         if (placed)
             Doc().SetMatrix(placed, m);

@@ -3,6 +3,8 @@
 // nailers, with their machining records on the back's parts. One object per regeneration run.
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "bodies/EdgeLine3D.h"
 #include "sdk/MCObjectHandle.h"
@@ -55,6 +57,8 @@ private:
     void DowelFaceOrRebate(char side, TransformMatrix& m1, TransformMatrix& m2) const;
     void DowelFreeStanding(char side, TransformMatrix& m1, TransformMatrix& m2) const;
     MCObjectHandle Place(const TXString& name, const TransformMatrix& m, bool locusWhenMissing);
+    // The symbol definition of a name, brought in from the connector library once per run.
+    MCObjectHandle Definition(const TXString& name);
     MCObjectHandle PartObject() const;
     double BoltValue(int offset) const;
 
@@ -77,4 +81,5 @@ private:
     int32_t fComponentId = -5;
     int16_t fPartKind = 8;
     int32_t fClassIndex = 0;
+    std::map<std::string, MCObjectHandle> fDefinitions;
 };
