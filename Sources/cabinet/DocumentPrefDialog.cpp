@@ -20,6 +20,8 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
+#include "unitdialogs/BackModel.h"
+#include "unitdialogs/FillingsModel.h"
 #include "unitdialogs/services/GuiResourceCheck.h"
 
 namespace {
@@ -322,11 +324,20 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
     CabinetUnit& unit = driver.GetUnit();
     auto applies = [&](int slot, int change) { return data.GetSwitch(slot) && changes.Touched(change); };
     bool ran = false;
-    // Blind fronts, backs, fillings, plinths, doors, drawers and materials take their document defaults
-    // with their own dialogs' areas; until then only the top and the carcass with its interior apply.
+    // Blind fronts, plinths, doors, drawers and materials take their document defaults with their own
+    // dialogs' areas; until then the top, the back, the scribes and the carcass with its interior apply.
     if (applies(DocumentPrefData::kTop, kDocumentChangeTop) && unit.TopUsesDocumentDefaults()) {
         if (TopModel* top = unit.GetTopModel())
             ran = top->LoadDocumentPreset() || ran;
+    }
+    if (applies(DocumentPrefData::kBacks, kDocumentChangeBacks) && unit.BackUsesDocumentDefaults()) {
+        if (BackModel* back = unit.GetBackModel())
+            ran = back->LoadDocumentDefaults() || ran;
+    }
+    if (applies(DocumentPrefData::kFillings, kDocumentChangeFillings)) {
+        FillingsModel* scribes = unit.GetFillingsModel();
+        if (scribes && scribes->GetRecord()->GetUseDocumentPreset())
+            ran = scribes->LoadDocumentDefaults() || ran;
     }
     if (applies(DocumentPrefData::kInterior, kDocumentChangeInterior) && unit.InteriorUsesDocumentDefaults()) {
         if (InteriorModel* interior = unit.GetInteriorModel())

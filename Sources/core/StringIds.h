@@ -344,6 +344,10 @@ constexpr int16_t kNameMainFile = 20715;
 constexpr int16_t kNamePlinthFile = 20753;
 constexpr int16_t kNameFinishedShelfFile = 20772;
 constexpr int16_t kNameFinishedShelvesFolder = 20773;
+constexpr int16_t kNameBackFile = 20655;
+constexpr int16_t kNameBacksFolder = 20656;
+constexpr int16_t kNameScribesFile = 20691;
+constexpr int16_t kNameScribesFolder = 20692;
 
 // The catalogue administration dialog (the texts have no number of their own; these are ours)
 constexpr int16_t kTitlePlankettAdmin = 23700;  // 11525

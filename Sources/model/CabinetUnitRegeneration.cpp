@@ -36,7 +36,9 @@
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
+#include "unitdialogs/BackConnectorLayout.h"
 #include "unitdialogs/BackModel.h"
+#include "unitdialogs/FillingsModel.h"
 
 namespace {
 
@@ -734,6 +736,13 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
         fBottomTopBuilder->Build(copy, object);
     if (GetFaceFrameKind() != 'N')
         fInteriorModel->BuildFaceFrame(&copy, object);
+    // The back, then its connectors and dowels when this pass places fittings.
+    if (HasBack()) {
+        fBackModel->Build(outline, object);
+        if (!trial || frontResult == 0)
+            BackConnectorLayout(this).Run(object);
+    }
+    fFillingsModel->Build(&copy, object);
     if (HasCover() || fTopModel->GetRecord()->HasBottomCover())
         fTopModel->BuildCovers(&copy, object);
 

@@ -5,11 +5,15 @@
 
 #include <cstdint>
 
+#include "bodies/BoxBody.h"
 #include "model/UnitModelBase.h"
 #include "model/services/PackedRecord.h"
 #include "unitdialogs/services/BackFields.h"
 
+class CADObject;
 class DataObject;
+class Extended2DPoly;
+class LWFileReader;
 
 #pragma pack(push, 1)
 class BackRecord : public PackedRecord<BackRecord> {
@@ -24,6 +28,9 @@ public:
     void SwapByteOrder();
     int32_t GetStoredSize() const;
     void MirrorLeftRight();
+    // The record's preset keys; absent keys keep their fields (but "BackMitre", which becomes 0), a
+    // reader without file changes nothing, an "Art" outside 1 to 7 keeps the kind.
+    void ReadPreset(LWFileReader& reader);
 
     int16_t GetKind() const { return GetShort(54); }
     void SetKind(int16_t v) { SetShort(54, v); }
@@ -50,6 +57,13 @@ public:
     char GetConnectorPosition(int side) const { return char(Byte(582 + size_t(side - 1))); }
     void SetConnectorPosition(int side, char v) { SetByte(582 + size_t(side - 1), uint8_t(v)); }
 
+    // Nailer arrays: top nailer entries 1-3, bottom nailer entries 1, 2 and 4; other indices answer 0 or
+    // 'x' and are not set.
+    double GetNailerZMeasure(bool top, int side) const;
+    void SetNailerZMeasure(bool top, int side, double v);
+    char GetNailerPosition(bool top, int side) const;
+    void SetNailerPosition(bool top, int side, char v);
+
     using PackedRecord::GetDouble;
     using PackedRecord::SetDouble;
     using PackedRecord::Byte;
@@ -62,9 +76,14 @@ private:
 
 static_assert(sizeof(BackRecord) == BackRecord::kSize);
 
-// The back answers no property ids. Presets, the build and the nailer joints come with the back dialogs.
+// The back answers no property ids. Part kinds: 8 back panel, 27 top nailer, 28 finished back, 42 bottom
+// nailer; sides 'n' left, 'o' right, 't' top, 'b' bottom.
 class BackModel : public UnitModelBase {
 public:
+    static constexpr int16_t kBackPanel = 8, kTopNailer = 27, kFinishedBack = 28, kBottomNailer = 42;
+
+    // The document's back preset, else with loadDefaults the favourite "Back.txt" (reported when it
+    // cannot be read).
     BackModel(CabinetUnit* unit, bool loadDefaults);
     ~BackModel() override;
 
@@ -73,16 +92,71 @@ public:
     // A stored record: the bytes its version holds; the rest keeps its values.
     void ReadFromDataObject(DataObject& object);
     void MirrorLeftRight() { fRecord.MirrorLeftRight(); }
+
+    // ---- presets: the record's keys, then (with a unit) the back's fittings ----
+    bool LoadDocumentDefaults();
+    // Relative to the favourites folder.
+    void LoadFavoritePreset(const TXString& name, CabinetUnit* unit, bool alert);
+    // A full path; a file that cannot be read is reported and changes nothing.
+    void LoadPresetFile(const TXString& path);
+    void ReadPreset(LWFileReader& reader, CabinetUnit* unit);
+
+    // ---- questions ----
+    int16_t GetKind() const { return fRecord.GetKind(); }
+    bool HasPart(int16_t partKind) const;
+    double GetEdgeGap(char side, int16_t partKind) const;
+    // How an edge meets the carcass: a back kind (nailers 1 or 4).
+    int16_t GetJointMode(char side, int16_t partKind) const;
+    int16_t GetNailerJointMode(char side, int16_t partKind) const;
+    char GetConnectorPosition(char side, int16_t partKind) const;
+    double GetConnectorZMeasure(char side, int16_t partKind) const;
+    double GetRebateDepth(char side) const;
     // The depth the back construction takes from the carcass; 0 without a back.
     double GetDepthAllowance(bool unitHasBack) const;
-    // How an edge ('n', 'o', 't', 'b') of the back panel (part kind 8) meets the carcass: a back kind.
-    int16_t GetJointMode(char side, int16_t partKind) const;
+    double GetDepthAllowance() const;
+    // The depth the back adds behind the carcass; 0 without a back.
+    double GetProtrusion(bool unitHasBack) const;
+    double GetProtrusion() const;
+    // A default screw positions text along the side's edge of the board outline, from the favourite's
+    // corner distance and spacing; the count is at least 2 and matches the text.
+    void BuildScrewPattern(char side, const Extended2DPoly& board, int16_t& count, TXString& positions) const;
+    // The same from a known edge length and settings.
+    static void ScrewPattern(double length, double corner, double spacing, int16_t& count, TXString& positions);
 
-    void LoadFromPreset(const TXString&, CabinetUnit*) override {}
+    // ---- the last build (valid until the next regeneration) ----
+    void Build(Extended2DPoly* outline, const CADObject& group);
+    void CopyBackBody(BoxBody& target) const { target = fBackBody; }
+    void CopyTopNailerBody(BoxBody& target) const { target = fTopNailerBody; }
+    void CopyBottomNailerBody(BoxBody& target) const { target = fBottomNailerBody; }
+    MCObjectHandle GetBackObject() const { return fBackObject; }
+    MCObjectHandle GetTopNailerObject() const { return fTopNailerObject; }
+    MCObjectHandle GetBottomNailerObject() const { return fBottomNailerObject; }
+    bool HasColumns() const { return fColumns; }
+    // Build offsets: top, left, right, bottom, depth; stepped-edge bits 1 left, 2 top, 4 right, 8 bottom.
+    double GetBuildOffset(int i) const { return i >= 0 && i < 5 ? fOffsets[i] : 0.0; }
+    uint32_t GetSteppedEdges() const { return fStepped; }
+
+    void LoadFromPreset(const TXString& path, CabinetUnit*) override { LoadPresetFile(path); }
     uint32_t GetTag() override { return BackRecord::kTag; }
     std::optional<DataObject> CreateDataObject() override;
 
 private:
+    void ComputeOffsets();
+    void BuildBackPanel();
+    void BuildFinishedBack();
+    void BuildNailer(bool top);
+
     CabinetUnit* fUnit;
     BackRecord fRecord;
+    Extended2DPoly* fOutline = nullptr;
+    const CADObject* fGroup = nullptr;
+    double fOffsets[5] = {};
+    uint32_t fStepped = 0;
+    bool fColumns = false;
+    MCObjectHandle fBackObject = nullptr;
+    MCObjectHandle fTopNailerObject = nullptr;
+    MCObjectHandle fBottomNailerObject = nullptr;
+    BoxBody fBackBody;
+    BoxBody fTopNailerBody;
+    BoxBody fBottomNailerBody;
 };

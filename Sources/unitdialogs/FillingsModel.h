@@ -8,7 +8,14 @@
 #include "model/UnitModelBase.h"
 #include "model/services/PackedRecord.h"
 
+class BoardPartBuilder;
+class BoundaryKinds;
+class BoundaryThicknesses;
+class BoxBody;
+class CADObject;
 class DataObject;
+class Extended2DPoly;
+class LWFileReader;
 
 // name, stored offset, default
 #define LW_FILLINGS_DOUBLES(X)                                                                                \
@@ -52,6 +59,9 @@ public:
     void SwapByteOrder();
     int32_t GetStoredSize() const;
     void MirrorLeftRight();
+    // Every preset key; a reader without file changes nothing. Absent keys keep their fields, except
+    // the bottom mitre flags and the cornice group, which become 0.
+    void ReadValues(LWFileReader& reader);
 
     LW_FILLINGS_DOUBLES(LW_PACKED_DOUBLE)
     LW_FILLINGS_BYTES(LW_PACKED_BYTE)
@@ -71,9 +81,11 @@ private:
 
 static_assert(sizeof(FillingsRecord) == FillingsRecord::kSize);
 
-// The scribes answer no property ids; presets, the build and the part queries come with the scribe dialogs.
+// The scribes answer no property ids; the record's accessors serve as the model's.
 class FillingsModel : public UnitModelBase {
 public:
+    // The document's scribes preset, else with loadDefaults the favourite "Scribes.txt" (reported when it
+    // cannot be read).
     FillingsModel(CabinetUnit* unit, bool loadDefaults);
     ~FillingsModel() override;
 
@@ -89,13 +101,52 @@ public:
     // The finished-top scribe flags of an older top record: a flagged side runs the top cover across
     // and is neither flush nor mitred.
     void TakeOverTopCoverFlags(bool left, bool right);
-    bool HasPartKind(uint32_t) const { return false; }
+    // Kinds 9, 10, 34, 35, 36 and 48 to 53.
+    bool HasPartKind(uint32_t kind) const;
 
-    void LoadFromPreset(const TXString&, CabinetUnit*) override {}
+    // ---- presets ----
+    // Answers whether the document asked for its scribes preset (a file that cannot be read is skipped).
+    bool LoadDocumentDefaults();
+    void LoadFavoritePreset(const TXString& name, bool alert);
+    // A file that cannot be read is reported and changes nothing.
+    void LoadPresetFile(const TXString& path);
+
+    int16_t GetDSLeftKind() const { return fRecord.GetPosLeft(); }
+    int16_t GetDSRightKind() const { return fRecord.GetPosRight(); }
+    double GetDSLeftValue() const { return fRecord.GetUeberschlagLinks(); }
+    double GetDSRightValue() const { return fRecord.GetUeberschlagRechts(); }
+    int16_t GetCorniceKind() const { return int16_t(fRecord.GetPosition()); }
+
+    // The scribe parts into the target; the outline and target are kept only during the call.
+    void Build(Extended2DPoly* outline, const CADObject& target);
+
+    void LoadFromPreset(const TXString& path, CabinetUnit*) override { LoadPresetFile(path); }
     uint32_t GetTag() override { return FillingsRecord::kTag; }
     std::optional<DataObject> CreateDataObject() override;
 
+    // Bottom joint of a side: the inset of the side part's bottom face; sets side 1 and the bottom
+    // thickness where the joint asks.
+    double GetLeftBottomInset(BoundaryKinds& kinds, BoundaryThicknesses& t) const;
+    double GetRightBottomInset(BoundaryKinds& kinds, BoundaryThicknesses& t) const;
+    // How far the top scribe reaches past the carcass on that side; may set side 2 (3) to 'M'.
+    double GetTopLeftEnd(BoundaryKinds& kinds) const;
+    double GetTopRightEnd(BoundaryKinds& kinds) const;
+
 private:
+    double GetBottomInset(bool left, BoundaryKinds& kinds, BoundaryThicknesses& t) const;
+    double GetTopEnd(bool left, BoundaryKinds& kinds) const;
+    void BuildSideScribe(bool left);
+    void BuildDoublePanel(bool left);
+    void BuildTopScribe();
+    void BuildMitredTopScribe();
+    void BuildBackCornice();
+    void BuildSideCornice(bool left);
+    void BuildSideStrip(bool left);
+    void BuildTopStrip();
+    BoxBody UnitBody() const;
+
     CabinetUnit* fUnit;
     FillingsRecord fRecord;
+    Extended2DPoly* fOutline = nullptr;
+    const CADObject* fTarget = nullptr;
 };

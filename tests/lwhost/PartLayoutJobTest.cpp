@@ -43,13 +43,13 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     EXPECT_EQ(1u, Count(dump, std::regex("layer \"Unit-Unit\" var148=15 var149=0 var150=6 var153=-1")));
     EXPECT_EQ(1u, Count(dump, std::regex("layer \"Unit-ToeKickScribes\"")));
     EXPECT_EQ(1u, Count(dump, std::regex("layer \"Unit-Other\"")));
-    // The last cabinet's four boards (two sides, bottom, top): a group holding the workpiece along its
+    // The last cabinet's five boards (two sides, bottom, top, back panel): a group holding the workpiece along its
     // outline, which carries the board's cutting-list record, the unit's name and the sample shop's part
     // origins.
-    EXPECT_EQ(4u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
+    EXPECT_EQ(5u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
     EXPECT_NE(dump.find("\"Unit-3--V\""), std::string::npos);
     EXPECT_NE(dump.find("=\"Shop\""), std::string::npos);
-    EXPECT_EQ(4u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
+    EXPECT_EQ(5u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
 }
 
 }  // namespace

@@ -45,14 +45,15 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_EQ(csv.rfind("Item;Part;Name;Length x width;Thickness;Count;Groove;Grain\r\n", 0), 0u) << csv;
     // One row per listed part of the three cabinets, in order: the first cabinet's front division first
     // (its fittings, dividing board, door, drawer front and drawer box parts), then both sides, the
-    // bottom and the top board of each cabinet: sizes joined in one
+    // bottom, the top board and the back panel of each cabinet: sizes joined in one
     // quoted field, decimal comma, the grain text; the widened second cabinet gives the longer boards.
     EXPECT_NE(csv.find(";1;\"\";\"0 x 0\";0,0;2;;\"along\"\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find(";4;\"\";\"558 x 167.5\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find(";11;\"\";\"720 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find(";13;\"\";\"562 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(";17;\"\";\"762 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 23) << csv;
+    EXPECT_NE(csv.find(";18;\"\";\"762 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";20;\"\";\"720 x 800\";8,0;1;;\"along\"\r\n"), std::string::npos) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 26) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

@@ -58,9 +58,9 @@ TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
     const std::string cutting = Csv(out, "List (Cutting List) - Kitchen");
     EXPECT_EQ(cutting.rfind("Cutting list,", 0), 0u) << cutting;
     EXPECT_NE(cutting.find("No.,Description,Qty,Finished size"), std::string::npos) << cutting;
-    EXPECT_NE(cutting.find("1,Chipboard white 19 mm,2,500,,16.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+    EXPECT_NE(cutting.find("3,Chipboard white 19 mm,2,500,,16.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << cutting;
-    EXPECT_NE(cutting.find("3,Chipboard white 19 mm,6,720,560,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+    EXPECT_NE(cutting.find("5,Chipboard white 19 mm,6,720,560,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << "both sides of the three cabinets";
     EXPECT_LT(cutting.find(",762,560,"), cutting.find(",720,560,"));
     EXPECT_NE(cutting.find("1,,KA1,EB-W2,NB-EB2,2.0,Nordbeschlag"), std::string::npos) << cutting;

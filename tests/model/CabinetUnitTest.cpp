@@ -46,7 +46,8 @@ protected:
         // Every colour table reads the configured colour set and the favourites' material file; a unit with
         // defaults reads the sub-models' default files.
         WriteFileBytes(Resources() / "Configurations" / "Miscellaneous.txt", "# settings\r\n");
-        for (const char* name : {"Material.txt", "Case.txt", "Plinth.txt", "FinishedShelf.txt", "FrontDesign.txt"})
+        for (const char* name : {"Material.txt", "Case.txt", "Plinth.txt", "FinishedShelf.txt", "FrontDesign.txt",
+                                 "Back.txt", "Scribes.txt"})
             WriteFavorite(name, "# favourites\r\n");
     }
     void TearDown() override

@@ -168,7 +168,8 @@ TEST_F(CabinetObjectTest, APlacedCabinetRegeneratesRealBoardsWithinItsSize)
         EXPECT_GE(b.lo.x, -0.001);
         EXPECT_LE(b.hi.x, size.x + 0.001);
         EXPECT_GE(b.lo.y, -0.001);
-        EXPECT_LE(b.hi.y, size.y + 0.001);
+        // The default face-fixed back (8 thick) is screwed on behind the carcass.
+        EXPECT_LE(b.hi.y, size.y + 8 + 0.001);
         EXPECT_GE(b.lo.z, -size.z - 0.001);
         EXPECT_LE(b.hi.z, 0.001);
     }

@@ -3,15 +3,29 @@
 #include <cstring>
 
 #include "HostFixture.h"
+#include "core/LWFileReader.h"
+#include "core/LWFileWriter.h"
+#include "fittings/FittingList.h"
 #include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"
+#include "unitdialogs/BackFittingsPresets.h"
 #include "unitdialogs/BackModel.h"
 
 namespace {
 
 constexpr uint32_t kFRCL = MakeTag('F', 'R', 'C', 'L');
 
-class BackModelTest : public HostFixture {};
+constexpr uint32_t kBackCode = MakeTag('B', 'A', 'C', 'K');
+
+class BackModelTest : public HostFixture {
+protected:
+    TXString Preset(const char* name, const std::string& lines)
+    {
+        const std::filesystem::path path = userDir() / name;
+        WriteFileBytes(path, lines);
+        return TXString(path.string());
+    }
+};
 
 BackRecord Changed()
 {
@@ -106,6 +120,97 @@ TEST_F(BackModelTest, MirroringSwapsTheLeftAndRightValuesAndTwiceRestores)
     EXPECT_EQ(12, r.GetConnectorZMeasure(4)) << "connector values stay";
     r.MirrorLeftRight();
     EXPECT_EQ(0, std::memcmp(&before, &r, BackRecord::kSize));
+}
+
+TEST_F(BackModelTest, PresetsReadTheRecordKeys)
+{
+    BackModel back(nullptr, false);
+    back.LoadPresetFile(Preset("a.txt", "Art:2\r\nWandstaerke:12\r\nNutLuftLR:3\r\nGrooveGapLeftRight:4\r\n"
+                                        "FalzLuftLR:5\r\nConnectorPositionTop:a\r\nNBConnectorZMeasureBottom:7\r\n"));
+    const BackRecord& r = *back.GetRecord();
+    EXPECT_EQ(2, r.GetKind());
+    EXPECT_EQ(12, r.GetBackThickness());
+    EXPECT_EQ(4, r.GetGrooveGapLeftRight()) << "the current key wins";
+    EXPECT_EQ(5, r.GetRebateGapLeftRight()) << "the old key alone";
+    EXPECT_EQ(0, r.GetBackMitre()) << "a missing BackMitre becomes 0";
+    EXPECT_EQ('a', back.GetConnectorPosition('t', 8));
+    EXPECT_EQ(7, back.GetConnectorZMeasure('b', 42));
+    EXPECT_EQ('i', back.GetConnectorPosition('b', 27)) << "the top nailer has no bottom entry: the back's";
+
+    back.LoadPresetFile(Preset("b.txt", "Art:9\r\nBackMitre:P\r\n"));
+    EXPECT_EQ(2, r.GetKind()) << "a kind outside 1 to 7 keeps the current one";
+    EXPECT_EQ(12, r.GetBackThickness()) << "missing keys keep their fields";
+    EXPECT_EQ('P', r.GetBackMitre());
+    back.LoadPresetFile(TXString((userDir() / "missing.txt").string()));
+    EXPECT_EQ(2, r.GetKind());
+}
+
+TEST_F(BackModelTest, JointModesEdgeGapsAndDepths)
+{
+    BackModel back(nullptr, false);
+    BackRecord& r = *back.GetRecord();
+    r.SetGrooveGapLeftRight(1.5);
+    r.SetGrooveGapTopBottom(0.5);
+    r.SetRebateGapLeftRight(2);
+    r.SetHasBackInLeftSide(true);
+    r.SetBackInTopBoard(true);
+    r.SetTopNailerRecessTop(-1);
+    r.SetBottomNailerRecessBack(3);
+    r.SetBottomNailerRecessBottom(-2);
+    struct Case {
+        int16_t kind;
+        char side;
+        int16_t part;
+        int16_t joint;
+        double gap;
+    } cases[] = {
+        {2, 't', 8, 2, 0},   {2, 'n', 8, 2, 2},  {2, 'o', 8, 1, 0},   {3, 'n', 8, 3, 1.5},
+        {3, 't', 8, 3, 0.5}, {3, 'b', 8, 1, 0},  {4, 'o', 8, 4, 0},   {7, 'n', 8, 7, 0},
+        {3, 't', 27, 1, -1}, {3, 'n', 27, 4, 0}, {3, 'n', 42, 4, 0},  {3, 'b', 42, 1, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << c.side << c.part);
+        r.SetKind(c.kind);
+        EXPECT_EQ(c.joint, back.GetJointMode(c.side, c.part));
+        EXPECT_EQ(c.gap, back.GetEdgeGap(c.side, c.part));
+    }
+    r.SetKind(3);
+    r.SetBackSetback(20);
+    r.SetBackWidth(10);
+    EXPECT_EQ(30, back.GetDepthAllowance(true));
+    EXPECT_EQ(0, back.GetDepthAllowance(false)) << "no back, no allowance";
+    r.SetKind(7);
+    EXPECT_EQ(0, back.GetProtrusion(true));
+    r.SetBackThickness(40);
+    EXPECT_EQ(10, back.GetProtrusion(true));
+    r.SetKind(1);
+    EXPECT_EQ(40, back.GetProtrusion(true));
+    EXPECT_EQ(0, back.GetProtrusion(false));
+    EXPECT_TRUE(back.HasPart(8));
+    r.SetKind(5);
+    EXPECT_FALSE(back.HasPart(8));
+    EXPECT_FALSE(back.HasPart(27));
+}
+
+TEST_F(BackModelTest, ScrewPatternsHaveTwoCornerScrewsAtLeast)
+{
+    const struct {
+        double length, corner, spacing;
+        int16_t count;
+        const char* text;
+    } cases[] = {
+        {1000, 50, 200, 5, "50 0 0 0 -50"},
+        {1000, 50, 1, 2, "50 -50"},
+        {60, 50, 200, 2, "50 -50"},
+        {1000, 12.5, 300, 4, "12.5 0 0 -12.5"},
+    };
+    for (const auto& c : cases) {
+        int16_t count = 0;
+        TXString text;
+        BackModel::ScrewPattern(c.length, c.corner, c.spacing, count, text);
+        EXPECT_EQ(c.count, count) << c.length << "/" << c.spacing;
+        EXPECT_EQ(c.text, text.bytes());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "unitdialogs/BackFittingsPresets.h"
+
+#include "fittings/BeschlaegePresets.h"
+#include "fittings/FittingList.h"
+
+namespace {
+
+constexpr uint32_t kBackCode = MakeTag('B', 'A', 'C', 'K');
+constexpr PresetKeyIds kBackCaps{12004, 18451, 18450, 31774, 31775};
+
+// The removal order of the loader: the back panel's top and bottom first.
+constexpr BackFittingPosition kRemovalOrder[10] = {
+    {'t', -5, ""}, {'b', -5, ""}, {'n', -5, ""}, {'o', -5, ""}, {'n', -7, ""},
+    {'o', -7, ""}, {'t', -7, ""}, {'n', -8, ""}, {'o', -8, ""}, {'b', -8, ""},
+};
+
+template <class Keyed>
+void SetKeys(Keyed& keyed, const PresetKeyIds& k)
+{
+    keyed.SetKeyIds(k.list, k.article, k.quantity, k.orderNumber, k.supplier);
+}
+
+}  // namespace
+
+void BackFittingsPresetLoader::Load()
+{
+    for (const BackFittingPosition& p : kRemovalOrder)
+        fList.RemoveMatching(kBackCode, p.componentId, p.side);
+
+    BolzenPresetLoader bolts(fReader, fList);
+    SetKeys(bolts, presetkeys::kBackDowels);
+    for (const BackFittingPosition& p : kBackFittingPositions)
+        bolts.LoadKeyed(p.side, kBackCode, p.componentId, p.suffix);
+
+    MuffenPresetLoader sockets(fReader, fList);
+    SetKeys(sockets, presetkeys::kBackSockets);
+    for (const BackFittingPosition& p : kBackFittingPositions)
+        sockets.LoadKeyed(p.side, kBackCode, p.componentId, p.suffix);
+
+    AbdeckkappenPresetLoader caps(fReader, fList);
+    const NumberedPresetKeys capKeys = kBackCaps.Texts();
+    caps.SetElementKeys(capKeys.article, capKeys.quantity, capKeys.orderNumber, capKeys.supplier);
+    for (const BackFittingPosition& p : kBackFittingPositions)
+        caps.LoadForElement(p.side, kBackCode, p.componentId, p.suffix);
+}
+
+void BackFittingsPresetSaver::Save()
+{
+    BolzenPresetSaver bolts(fWriter, fList);
+    SetKeys(bolts, presetkeys::kBackDowels);
+    for (const BackFittingPosition& p : kBackFittingPositions)
+        bolts.SaveKeyed(p.side, kBackCode, p.componentId, p.suffix);
+
+    MuffenPresetSaver sockets(fWriter, fList);
+    SetKeys(sockets, presetkeys::kBackSockets);
+    for (const BackFittingPosition& p : kBackFittingPositions)
+        sockets.SaveKeyed(p.side, kBackCode, p.componentId, p.suffix);
+
+    AbdeckkappenPresetSaver caps(fWriter, fList);
+    const NumberedPresetKeys capKeys = kBackCaps.Texts();
+    caps.SetElementKeys(capKeys.article, capKeys.quantity, capKeys.orderNumber, capKeys.supplier);
+    for (const BackFittingPosition& p : kBackFittingPositions)
+        caps.SaveForElement(p.side, kBackCode, p.componentId, p.suffix);
+}

@@ -1,0 +1,107 @@
+// Any text as a back preset and as a scribes preset: into the back and scribes records and the back's
+// fittings. The records stored and read again are byte-equal, a kind stays within 1 to 7, and the
+// fittings saved as a preset and loaded again are the same records.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "../support/FuzzCheck.h"
+#include "../support/ScratchFile.h"
+#include "core/LWFileReader.h"
+#include "core/LWFileWriter.h"
+#include "core/ProgramFolders.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteDB.h"
+#include "fittings/FittingList.h"
+#include "fittings/services/FittingRecord.h"
+#include "host/HeadlessHost.h"
+#include "hostobjects/CADObject.h"
+#include "sdk/NativePath.h"
+#include "unitdialogs/BackFittingsPresets.h"
+#include "unitdialogs/BackModel.h"
+#include "unitdialogs/FillingsModel.h"
+
+namespace {
+
+constexpr uint32_t kFRCL = MakeTag('F', 'R', 'C', 'L');
+
+const std::filesystem::path& Folder()
+{
+    // Never destroyed: the host and the catalogue stay until the process ends.
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path root = lwfuzz::ScratchFolder("lw-unitpresets-fuzz");
+        auto* host = new HeadlessHost;
+        host->Environment().programFolder = LW_SAMPLE_PROGRAM_FOLDER;
+        host->Environment().userFolder = root.string() + "/";
+        host->Environment().currentFolder = root.string() + "/";
+        InstallHost(host);
+        const std::filesystem::path data = root / "data";
+        std::filesystem::create_directories(data);
+        StoreProgramFolders(NativePath::FromNative(data.string()), NativePath::FolderFromNative(data.string()), false,
+                            true);
+        ResetSQLTableClasses();
+        SQLiteDB::Instance();
+        return root;
+    }();
+    return folder;
+}
+
+template <class Model>
+void CheckStoredEqual(Model& model, int32_t size)
+{
+    CADObjectGroup owner;
+    model.SaveToObject(owner);
+    DataObject stored = owner.GetDataObject(kFRCL);
+    LW_FUZZ_CHECK(stored.IsValid());
+    Model read(nullptr, false);
+    read.ReadFromDataObject(stored);
+    LW_FUZZ_CHECK(std::memcmp(model.GetRecord(), read.GetRecord(), size_t(size)) == 0);
+    CADObject(owner).Delete();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::filesystem::path path = Folder() / "preset.txt";
+    if (!lwfuzz::WriteInput(path, data, size))
+        return 0;
+    LWFileReader reader(NativePath::FromNative(path.string()), false);
+    if (!reader.IsLoaded())
+        return 0;
+
+    BackModel back(nullptr, false);
+    FittingList fittings;
+    back.ReadPreset(reader, nullptr);
+    BackFittingsPresetLoader(reader, fittings).Load();
+    LW_FUZZ_CHECK(back.GetKind() >= 1 && back.GetKind() <= 7);
+    LW_FUZZ_CHECK(fittings.GetCount() <= 3 * 10);
+    CheckStoredEqual(back, BackRecord::kSize);
+
+    FillingsModel scribes(nullptr, false);
+    scribes.GetRecord()->ReadValues(reader);
+    CheckStoredEqual(scribes, FillingsRecord::kSize);
+
+    // The fittings through a saved preset and back.
+    const std::filesystem::path saved = Folder() / "saved.txt";
+    {
+        LWFileWriter writer;
+        LW_FUZZ_CHECK(writer.Open(NativePath::FromNative(saved.string())) == 0);
+        BackFittingsPresetSaver(writer, fittings).Save();
+        LW_FUZZ_CHECK(writer.Close());
+    }
+    LWFileReader again(NativePath::FromNative(saved.string()), false);
+    FittingList reloaded;
+    BackFittingsPresetLoader(again, reloaded).Load();
+    LW_FUZZ_CHECK(reloaded.GetCount() == fittings.GetCount());
+    for (int16_t i = 0; i < fittings.GetCount(); ++i) {
+        const FittingRecord& a = *fittings.GetAt(i);
+        const FittingRecord* b = reloaded.Find(a.GetComponentCode(), a.GetComponentId(), a.GetSide(), a.GetFittingKind());
+        LW_FUZZ_CHECK(b != nullptr);
+        LW_FUZZ_CHECK(b->GetArticleId() == a.GetArticleId());
+        LW_FUZZ_CHECK(b->GetQuantity() == a.GetQuantity());
+    }
+    return 0;
+}

@@ -1,0 +1,464 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "BoardPartFixture.h"
+#include "LWNCBoards/services/MachiningRecord.h"
+#include "cabinet/services/DocumentPrefData.h"
+#include "core/LWFileReader.h"
+#include "core/LWFileWriter.h"
+#include "unitdialogs/BackFittingsPresets.h"
+#include "fittings/FittingList.h"
+#include "geometry/Extended2DPoly.h"
+#include "hostobjects/VWObjectProcessor.h"
+#include "sdk/IHostResources.h"
+#include "model/UnitObjectRecords.h"
+#include "unitdialogs/BackConnectorLayout.h"
+#include "unitdialogs/BackModel.h"
+#include "unitdialogs/FillingsModel.h"
+#include "unitdialogs/FuellungProcessor.h"
+#include "unitdialogs/services/ValueHelpers.h"
+
+namespace {
+
+constexpr uint32_t kBackCode = MakeTag('B', 'A', 'C', 'K');
+
+class BacksAndScribesBuildTest : public BoardPartFixture {
+protected:
+    // A unit 600 wide, 720 high and 560 deep drawn from the front.
+    static Extended2DPoly FrontOutline(CabinetUnit& unit)
+    {
+        MarkMaterialsFilled(unit);
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit.SetDimensions(outline, 600, 720, 560);
+        outline.ComputeEdgeNormals();
+        return outline;
+    }
+    static std::vector<int32_t> Kinds(const CADObject& group)
+    {
+        std::vector<int32_t> kinds;
+        for (const Drawn& d : Pieces(group))
+            if (d.hasRecord)
+                kinds.push_back(d.record.GetPartType());
+        return kinds;
+    }
+    static const Drawn* PieceOfKind(const std::vector<Drawn>& pieces, int32_t kind)
+    {
+        for (const Drawn& d : pieces)
+            if (d.hasRecord && d.record.GetPartType() == kind)
+                return &d;
+        return nullptr;
+    }
+    // Machining records and loci anywhere under the container.
+    static void Walk(MCObjectHandle container, std::vector<MachiningRecord>& records, int& loci)
+    {
+        IHostDocument& d = Host().Document();
+        for (MCObjectHandle m = d.FirstMember(container); m; m = d.NextObject(m)) {
+            const CADObject object(m);
+            if (object.HasDataObject(MachiningRecord::kTag)) {
+                MachiningRecord r;
+                r.ReadFromStored(object.GetDataObject(MachiningRecord::kTag));
+                records.push_back(r);
+            }
+            if (d.GetObjectType(m) == ObjectType::kLocus3D)
+                ++loci;
+            Walk(m, records, loci);
+        }
+    }
+    static FittingRecord Fitting(int16_t kind, int32_t id, char side, const char* symbol, const char* positions,
+                                 int16_t quantity)
+    {
+        FittingRecord f;
+        f.SetComponentCode(kBackCode);
+        f.SetComponentId(id);
+        f.SetSide(side);
+        f.SetFittingKind(kind);
+        f.SetArticleId(symbol);
+        f.SetT16(symbol);
+        f.SetQuantity(quantity);
+        f.SetPositionsText(positions);
+        return f;
+    }
+};
+
+TEST_F(BacksAndScribesBuildTest, BackKindNoneStillBuildsFinishedBackAndNailers)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline = FrontOutline(unit);
+    BackRecord& r = *unit.GetBackModel()->GetRecord();
+    r.SetKind(BackRecord::kNone);
+    r.SetHasFinishedBack(true);
+    r.SetFinishedBackThickness(16);
+    r.SetHasTopNailer(true);
+    r.SetTopNailerThickness(19);
+    r.SetTopNailerHeight(80);
+    r.SetHasBottomNailer(true);
+    r.SetBottomNailerThickness(19);
+    r.SetBottomNailerHeight(60);
+    const CADObject cabinet = NewCabinet();
+    unit.GetBackModel()->Build(&outline, cabinet);
+    EXPECT_EQ((std::vector<int32_t>{28, 27, 42}), Kinds(cabinet));
+    EXPECT_EQ(nullptr, unit.GetBackModel()->GetBackObject());
+    EXPECT_NE(nullptr, unit.GetBackModel()->GetTopNailerObject());
+    EXPECT_NE(nullptr, unit.GetBackModel()->GetBottomNailerObject());
+    const Drawn* nailer = PieceOfKind(Pieces(cabinet), 27);
+    ASSERT_NE(nullptr, nailer);
+    const WorldCube c = nailer->record.GetBoundingCube();
+    EXPECT_NEAR(80, c.maxY - c.minY, 1e-6) << "the nailer's height";
+}
+
+TEST_F(BacksAndScribesBuildTest, BuildOffsetsFollowTheBackKind)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline = FrontOutline(unit);
+    unit.SetLeftSideThickness(19);
+    BackRecord& r = *unit.GetBackModel()->GetRecord();
+    r.SetKind(BackRecord::kRebated);
+    r.SetHasBackInLeftSide(true);
+    r.SetBackRebateLeft(10);
+    r.SetRebateGapLeftRight(2);
+    r.SetBackWidth(5);
+    const CADObject cabinet = NewCabinet();
+    BackModel& back = *unit.GetBackModel();
+    back.Build(&outline, cabinet);
+    EXPECT_EQ(9, back.GetBuildOffset(1)) << "captured in a side of 19 with depth 10";
+    const Drawn* panel = PieceOfKind(Pieces(cabinet), 8);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_NEAR(11, panel->record.GetBoundingCube().minX, 1e-6) << "the offset plus the rebate clearance";
+    EXPECT_NE(nullptr, back.GetBackObject());
+    EXPECT_EQ(0u, back.GetSteppedEdges()) << "rebated backs have no stepped edges";
+
+    r.SetKind(BackRecord::kGrooveRebated);
+    back.Build(&outline, NewCabinet());
+    EXPECT_EQ(1u, back.GetSteppedEdges()) << "the captured left edge, Breite below the thickness";
+    r.SetBackWidth(8);
+    back.Build(&outline, NewCabinet());
+    EXPECT_EQ(0u, back.GetSteppedEdges());
+
+    r.SetKind(BackRecord::kFaceFixed);
+    r.SetHasBackWidthToSides(true);
+    unit.SetHasLeftSide(false);
+    back.Build(&outline, NewCabinet());
+    EXPECT_EQ(10 - 19, back.GetBuildOffset(1)) << "reduced by the missing side";
+    r.SetKind(BackRecord::kMitred);
+    back.Build(&outline, NewCabinet());
+    EXPECT_EQ(-19, back.GetBuildOffset(1));
+}
+
+TEST_F(BacksAndScribesBuildTest, TheLayoutPlacesConnectorsOnTheEdgesThatHaveThem)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline = FrontOutline(unit);
+    BackRecord& r = *unit.GetBackModel()->GetRecord();
+    r.SetKind(BackRecord::kGrooved);
+    r.SetBackInTopBoard(true);
+    r.SetBackRebateTop(10);
+    r.SetHasTopNailer(true);
+    r.SetTopNailerThickness(19);
+    r.SetTopNailerHeight(80);
+    const CADObject cabinet = NewCabinet();
+    unit.GetBackModel()->Build(&outline, cabinet);
+    const int before = cabinet.CountMembers();
+    BackConnectorLayout(&unit).Run(cabinet);
+    EXPECT_EQ(before, cabinet.CountMembers()) << "no records, no objects";
+
+    FittingList& list = unit.GetFittings()->GetList();
+    list.Add(Fitting(0, -5, 't', "CO-15", "50 -50", 2));
+    list.Add(Fitting(6, -5, 't', "IGNORE", "", 2));
+    list.Add(Fitting(0, -5, 'n', "CO-15", "50 -50", 2));
+    list.Add(Fitting(6, -5, 'n', "", "", 2));
+    list.Add(Fitting(0, -7, 'b', "CO-15", "50 -50", 2));
+    BackConnectorLayout(&unit).Run(cabinet);
+    std::vector<MachiningRecord> records;
+    int loci = 0;
+    Walk(cabinet.GetHandle(), records, loci);
+    ASSERT_EQ(4u, records.size()) << "two on the top edge, two on the left; none on the nailer's bottom";
+    EXPECT_EQ(6, loci) << "connectors without symbols, and the left bolts; the top bolts are ignored";
+    for (const MachiningRecord& m : records) {
+        EXPECT_EQ(-5, m.GetComponentId());
+        EXPECT_EQ(8, m.GetSourcePartKind());
+        if (m.GetSide() == 't') {
+            EXPECT_EQ(32, m.GetTargetPartKind());
+            // A grooved, captured edge keeps the identity rotation.
+            EXPECT_EQ(WorldPt3(1, 0, 0), m.GetPosition().Axis(0));
+            EXPECT_EQ(WorldPt3(0, 0, 1), m.GetPosition().Axis(2));
+        } else {
+            EXPECT_EQ('n', m.GetSide());
+            EXPECT_EQ(0, m.GetTargetPartKind());
+        }
+    }
+}
+
+TEST_F(BacksAndScribesBuildTest, ASlantedEdgeGivesFiniteObliqueOffsets)
+{
+    CabinetUnit unit;
+    BackConnectorLayout layout(&unit);
+    const double h = std::sqrt(0.5);
+    layout.SetEdgeVectors(WorldPt3(h, 0, h), WorldPt3(0, 1, 0), WorldPt3(-h, 0, h));
+    layout.SetEdgeValues(8, 19, 1, 10, 'i');
+    const WorldPt o = layout.GetObliqueOffset('n', 5);
+    EXPECT_TRUE(std::isfinite(o.x));
+    EXPECT_EQ(0, o.y);
+    // A slope factor of 1 makes the radicand 0 (or a hair below it): no offset.
+    layout.SetEdgeVectors(WorldPt3(1, 0, 0), WorldPt3(0, 1, 0), WorldPt3(0, 0, 1));
+    EXPECT_EQ(0, layout.GetObliqueOffset('n', 5).x);
+    layout.SetEdgeVectors(WorldPt3(0, 0, 0), WorldPt3(0, 0, 0), WorldPt3(0, 0, 0));
+    EXPECT_EQ(0, layout.GetObliqueOffset('o', 5).x) << "a degenerate edge gives no offset";
+}
+
+TEST_F(BacksAndScribesBuildTest, ScribesPresetsAndDocumentDefaults)
+{
+    WriteFileBytes(Resources() / "Favorites" / "Scribes.txt", "PosLeft:1\r\nBreiteLinks:40\r\n");
+    DocumentPrefData prefs;
+    prefs.SetSwitch(DocumentPrefData::kFillings, true);
+    prefs.SetName(DocumentPrefData::kFillings, "Default Favorite");
+    prefs.CreateInDocument();
+    CabinetUnit unit(false);
+    FillingsModel& model = *unit.GetFillingsModel();
+    EXPECT_EQ(1, model.GetRecord()->GetUseDocumentPreset());
+    EXPECT_EQ(1, model.GetDSLeftKind());
+    EXPECT_EQ(40, model.GetRecord()->GetBreiteLinks());
+
+    const std::filesystem::path path = userDir() / "scribes.txt";
+    WriteFileBytes(path, "Oben:2\r\nPosLeft:3\r\nDoppelseiteLinks:1\r\n");
+    model.LoadPresetFile(TXString(path.string()));
+    EXPECT_EQ(2, model.GetCorniceKind()) << "the old key stands in for Position";
+    EXPECT_EQ(0, model.GetRecord()->GetFrontLeftFix()) << "a missing cornice letter reads 0";
+    EXPECT_EQ(40, model.GetRecord()->GetBreiteLinks()) << "missing keys keep their fields";
+    EXPECT_FALSE(model.HasPartKind(9));
+    EXPECT_TRUE(model.HasPartKind(10));
+    EXPECT_TRUE(model.HasAnyScribe());
+    WriteFileBytes(path, "Oben:2\r\nPosition:1\r\n");
+    model.LoadPresetFile(TXString(path.string()));
+    EXPECT_EQ(1, model.GetCorniceKind());
+}
+
+TEST_F(BacksAndScribesBuildTest, ScribePartsFollowTheirSwitches)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline = FrontOutline(unit);
+    FillingsModel& model = *unit.GetFillingsModel();
+    FillingsRecord& r = *model.GetRecord();
+    r.SetPosLeft(3);
+    r.SetDoppelseiteLinks(1);
+    r.SetBlendenLeisteL(1);
+    r.SetBlendenLeisteBreiteL(20);
+    r.SetBlendenLeistestaerkeL(10);
+    CADObject cabinet = NewCabinet();
+    model.Build(&outline, cabinet);
+    EXPECT_EQ((std::vector<int32_t>{10}), Kinds(cabinet)) << "a double panel only: no scribe, no strip";
+
+    r.SetPosLeft(0);
+    r.SetDoppelseiteLinks(0);
+    r.SetPosition(1);
+    r.SetHasLeftKranz(1);
+    r.SetFrontLeftFix('M');
+    cabinet = NewCabinet();
+    model.Build(&outline, cabinet);
+    std::vector<Drawn> pieces = Pieces(cabinet);
+    ASSERT_NE(nullptr, PieceOfKind(pieces, 35));
+    EXPECT_NE(nullptr, PieceOfKind(pieces, 48));
+
+    // Position 2 lengthens the top scribe on the left by the left overlap with a scribe beside it.
+    r.SetHasLeftKranz(0);
+    r.SetPosition(2);
+    r.SetPosLeft(2);
+    r.SetUeberschlagLinks(7);
+    r.SetBreiteLinks(30);
+    cabinet = NewCabinet();
+    model.Build(&outline, cabinet);
+    pieces = Pieces(cabinet);
+    const Drawn* top = PieceOfKind(pieces, 35);
+    ASSERT_NE(nullptr, top);
+    const double lengthened = top->record.GetBoundingCube().minX;
+    r.SetPosLeft(3);
+    cabinet = NewCabinet();
+    model.Build(&outline, cabinet);
+    top = PieceOfKind(Pieces(cabinet), 35);
+    ASSERT_NE(nullptr, top);
+    EXPECT_NEAR(7, std::fabs(top->record.GetBoundingCube().minX - lengthened), 1e-6)
+        << "the left end moves by the left overlap only beside a scribe";
+}
+
+TEST_F(BacksAndScribesBuildTest, TopScribeEndsFollowTheCorniceLetters)
+{
+    CabinetUnit unit;
+    FillingsModel& model = *unit.GetFillingsModel();
+    FillingsRecord& r = *model.GetRecord();
+    r.SetTopLeftRecess(4);
+    BoundaryKinds kinds(BoundaryKinds::kAbsent);
+    EXPECT_EQ(4, model.GetTopLeftEnd(kinds));
+    r.SetHasLeftKranz(1);
+    r.SetFrontLeftFix('I');
+    r.SetKranzInsetL(3);
+    EXPECT_EQ(3 + 19, model.GetTopLeftEnd(kinds));
+    r.SetFrontLeftFix('M');
+    EXPECT_EQ(3, model.GetTopLeftEnd(kinds));
+    r.SetHasLeftKranz(0);
+    r.SetPosLeft(1);
+    r.SetDLGehrung(1);
+    r.SetBreiteLinks(30);
+    EXPECT_EQ(4 - 30, model.GetTopLeftEnd(kinds));
+    EXPECT_EQ('M', kinds.GetLeftKind());
+}
+
+TEST_F(BacksAndScribesBuildTest, RegeneratingTwiceGivesTheSameMembersAndRecords)
+{
+    const CADObject cabinet = NewCabinet();
+    CabinetUnit unit;
+    MarkMaterialsFilled(unit);
+    SetCornerDirectionsAsRead(unit);
+    unit.SetHasBack(true);
+    BackRecord& b = *unit.GetBackModel()->GetRecord();
+    b.SetKind(BackRecord::kGrooved);
+    b.SetBackSetback(20);
+    b.SetBackWidth(10);
+    b.SetHasTopNailer(true);
+    b.SetTopNailerThickness(19);
+    b.SetTopNailerHeight(80);
+    b.SetHasBottomNailer(true);
+    b.SetBottomNailerThickness(19);
+    b.SetBottomNailerHeight(80);
+    FillingsRecord& f = *unit.GetFillingsModel()->GetRecord();
+    f.SetPosLeft(1);
+    f.SetPosition(1);
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 560, 0);
+    outline.StoreReferencePoints();
+    outline.SaveCurrentPoints();
+    unit.SetDimensions(outline, 600, 720, 560);
+    unit.Regenerate(&outline, cabinet, false, false, false, false);
+    const int members = cabinet.CountMembers();
+    const std::vector<int32_t> kinds = Kinds(cabinet);
+    EXPECT_EQ(1, std::count(kinds.begin(), kinds.end(), 8));
+    EXPECT_EQ(1, std::count(kinds.begin(), kinds.end(), 9));
+    EXPECT_EQ(1, std::count(kinds.begin(), kinds.end(), 35));
+
+    CADObject(cabinet).DeleteMembers();
+    CADObject(cabinet).RemoveDataObjects(UnitRecordTags::kRecordObject);
+    unit.Regenerate(&outline, cabinet, false, false, false, false);
+    EXPECT_EQ(members, cabinet.CountMembers());
+    EXPECT_EQ(kinds, Kinds(cabinet));
+}
+
+FittingRecord BackFitting(int16_t kind, int32_t id, char side, const char* article, int16_t quantity)
+{
+    FittingRecord f;
+    f.SetComponentCode(kBackCode);
+    f.SetComponentId(id);
+    f.SetSide(side);
+    f.SetFittingKind(kind);
+    f.SetArticleId(article);
+    f.SetQuantity(quantity);
+    return f;
+}
+
+TEST_F(BacksAndScribesBuildTest, BackFittingsGoThroughPresetsByPosition)
+{
+    WithoutFittingsCatalogue();
+    FittingList list;
+    list.Add(BackFitting(6, -5, 'n', "DO-S8", 3));
+    list.Add(BackFitting(8, -7, 'n', "SO-8", 2));
+    const TXString path((userDir() / "saved.txt").string());
+    {
+        LWFileWriter writer;
+        ASSERT_EQ(0, writer.Open(path));
+        BackFittingsPresetSaver(writer, list).Save();
+        ASSERT_TRUE(writer.Close());
+    }
+    LWFileReader saved(path, false);
+    EXPECT_EQ("DO-S8", saved.GetText("BoltArtNrn").bytes());
+    EXPECT_EQ(3, saved.GetIntDefault("BoltCountn", 0));
+    EXPECT_TRUE(saved.GetText("BolzenBestellNrn").IsEmpty());
+    EXPECT_EQ("SO-8", saved.GetText("SocketArtNrnNTL").bytes()) << "nailer keys carry their suffix";
+
+    // Loading empties all ten positions, also of kinds the file does not name.
+    FittingList other;
+    other.Add(BackFitting(0, -5, 't', "CO-15", 2));
+    other.Add(BackFitting(16, -8, 'b', "PIN-8", 4));
+    other.Add(BackFitting(6, -7, 'o', "DO-X", 1));
+    other.Add(BackFitting(6, -5, 'x', "ELSEWHERE", 1));
+    LWFileReader reader(path, false);
+    BackFittingsPresetLoader(reader, other).Load();
+    ASSERT_NE(nullptr, other.Find(kBackCode, -5, 'n', 6));
+    EXPECT_EQ(3, other.Find(kBackCode, -5, 'n', 6)->GetQuantity());
+    EXPECT_NE(nullptr, other.Find(kBackCode, -7, 'n', 8));
+    EXPECT_EQ(nullptr, other.Find(kBackCode, -5, 't', 0));
+    EXPECT_EQ(nullptr, other.Find(kBackCode, -8, 'b', 16));
+    EXPECT_EQ(nullptr, other.Find(kBackCode, -7, 'o', 6));
+    EXPECT_NE(nullptr, other.Find(kBackCode, -5, 'x', 6)) << "no back position";
+    EXPECT_EQ(3, other.GetCount());
+}
+
+TEST_F(BacksAndScribesBuildTest, ValueHelpers)
+{
+    struct RoundCase {
+        double x;
+        int n;
+        double expected;
+    } rounds[] = {{1234.5678, 3, 1235}, {0.012345, 3, 0.0123}, {12345, 0, 10000}, {0, 4, 0}, {-2.5, 0, -2}};
+    for (const RoundCase& c : rounds)
+        EXPECT_NEAR(c.expected, RoundByMagnitude(c.x, c.n), 1e-12) << c.x << " " << c.n;
+    EXPECT_TRUE(std::isnan(RoundByMagnitude(std::nan(""), 2)));
+    EXPECT_EQ(0.123456789, RoundToNineDecimals(0.1234567891));
+
+    WorldPt3 pts[3] = {WorldPt3(1, 0, 0), WorldPt3(0, 0, 0), WorldPt3(0, 1, 0)};
+    EXPECT_TRUE(OrientPolygonPoints(pts, 3, false));
+    EXPECT_EQ(1, pts[0].x) << "clockwise wanted: unchanged";
+    EXPECT_TRUE(OrientPolygonPoints(pts, 3, true));
+    EXPECT_EQ(0, pts[0].x) << "reversed";
+    WorldPt3 two[2] = {WorldPt3(1, 0, 0), WorldPt3(0, 0, 0)};
+    EXPECT_FALSE(OrientPolygonPoints(two, 2, true));
+    EXPECT_EQ(1, two[0].x);
+
+    struct LineCase {
+        WorldPt b, b2;
+        int expected;
+        double x;
+    } lines[] = {
+        {WorldPt(5, -1), WorldPt(5, 1), 0, 5},
+        {WorldPt(0, 1), WorldPt(10, 1), -1, 99},
+        {WorldPt(5, 0), WorldPt(5, 1), 0, 5},
+        {WorldPt(5, 1), WorldPt(5, 2), 1, 5},
+    };
+    for (const LineCase& c : lines) {
+        WorldPt out(99, 99);
+        EXPECT_EQ(c.expected, IntersectLines(WorldPt(0, 0), WorldPt(10, 0), c.b, c.b2, out));
+        EXPECT_EQ(c.x, out.x);
+    }
+    EXPECT_EQ(-1, FirstDifferingCharIndex("abc", "abc"));
+    EXPECT_EQ(2, FirstDifferingCharIndex("abc", "abd"));
+    EXPECT_EQ(2, FirstDifferingCharIndex("ab", "abc"));
+    EXPECT_EQ(0, FirstDifferingCharIndex("Abc", "abc"));
+    EXPECT_EQ(std::string("\x8A"), ToHostCharset("\xE4").bytes());
+    EXPECT_EQ(std::string("\xE4"), FromHostCharset("\x8A").bytes());
+}
+
+TEST_F(BacksAndScribesBuildTest, TheFillingProcessorCollectsExtrudesInDefinitionsButNotInInstances)
+{
+    IHostDocument& d = Host().Document();
+    const MCObjectHandle definition = Host().Resources().CreateSymbolDefinition("Filling");
+    ASSERT_NE(nullptr, definition);
+    const MCObjectHandle inDefinition = d.CreateExtrude(0, 5);
+    ASSERT_TRUE(d.AddToContainer(inDefinition, definition));
+    const MCObjectHandle group = d.CreateGroup();
+    const MCObjectHandle inner = d.CreateGroup();
+    const MCObjectHandle nested = d.CreateExtrude(0, 5);
+    d.AddToContainer(nested, inner);
+    d.AddToContainer(inner, group);
+    d.AddToContainer(d.CreateSymbol(definition, WorldPt3(0, 0, 0), 0), group);
+    FuellungProcessor processor;
+    processor.ProcessMembersDeep(VWObjectHandle(group), 0);
+    ASSERT_EQ(1u, processor.GetCount()) << "the nested group's extrude; the instance is not entered";
+    EXPECT_EQ(nested, processor.GetObjectAt(0).GetHandle());
+    processor.ProcessMembersDeep(VWObjectHandle(definition), 0);
+    ASSERT_EQ(2u, processor.GetCount()) << "a second walk appends";
+    EXPECT_EQ(inDefinition, processor.GetObjectAt(1).GetHandle());
+    EXPECT_FALSE(processor.GetObjectAt(2).IsSet());
+}
+
+}  // namespace
