@@ -20,6 +20,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
+#include "unitdialogs/PlinthModel.h"
 #include "unitdialogs/services/GuiResourceCheck.h"
 
 namespace {
@@ -322,8 +323,9 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
     CabinetUnit& unit = driver.GetUnit();
     auto applies = [&](int slot, int change) { return data.GetSwitch(slot) && changes.Touched(change); };
     bool ran = false;
-    // Blind fronts, backs, fillings, plinths, doors, drawers and materials take their document defaults
-    // with their own dialogs' areas; until then only the top and the carcass with its interior apply.
+    // Blind fronts, backs, fillings, doors, drawers and materials take their document defaults
+    // with their own dialogs' areas; until then only the top, the carcass with its interior and the plinth
+    // apply.
     if (applies(DocumentPrefData::kTop, kDocumentChangeTop) && unit.TopUsesDocumentDefaults()) {
         if (TopModel* top = unit.GetTopModel())
             ran = top->LoadDocumentPreset() || ran;
@@ -333,6 +335,10 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
             interior->LoadDocumentPreset(unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr, &unit);
         unit.LoadDocumentCasePreset();
         ran = true;
+    }
+    if (applies(DocumentPrefData::kPlinths, kDocumentChangePlinths) && unit.PlinthUsesDocumentDefaults()) {
+        if (PlinthModel* plinth = unit.GetPlinthModel())
+            ran = plinth->LoadDocumentDefaults(&unit) || ran;
     }
     if (ran) {
         if (driver.IsPluginObject())

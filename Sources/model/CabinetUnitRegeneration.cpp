@@ -37,6 +37,8 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
 #include "unitdialogs/BackModel.h"
+#include "unitdialogs/PlinthModel.h"
+#include "unitdialogs/PlinthPinPlacers.h"
 
 namespace {
 
@@ -734,6 +736,18 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
         fBottomTopBuilder->Build(copy, object);
     if (GetFaceFrameKind() != 'N')
         fInteriorModel->BuildFaceFrame(&copy, object);
+    if (HasPlinth()) {
+        fPlinthModel->Build(&copy, object);
+        // The plinth pins, as every fitting, only where the front fittings may be placed.
+        if (!trial || frontResult == 0) {
+            PlinthCornerPinPlacer corners(this);
+            if (corners.HasPin())
+                corners.Run(&copy, object);
+            PlinthSidePinPlacer sides(this);
+            if (sides.HasPin())
+                sides.Run(&copy, object);
+        }
+    }
     if (HasCover() || fTopModel->GetRecord()->HasBottomCover())
         fTopModel->BuildCovers(&copy, object);
 
