@@ -49,10 +49,20 @@ struct PlinthModel::BuildState {
     {
         const BoxBody above = OutlineBody(source);
         BoxBody slab;
-        if (square)
+        if (square) {
             above.MakeShiftedLayer1(slab, height);
-        else
-            above.MakeInsetLayer1(slab, mode, height);
+            return slab;
+        }
+        // Following the sides: the bottom face moved down by the height, the old bottom as the top.
+        slab = above;
+        slab.InsetFace1(mode, height);
+        static constexpr int kBottomToTop[4][2] = {{1, 0}, {5, 4}, {9, 8}, {11, 10}};
+        for (const auto& pair : kBottomToTop) {
+            EdgeLine3D e = above.GetEdgeLine(pair[0]);
+            e.NegateNormalsY();
+            slab.SetEdgeLine(pair[1], e);
+        }
+        slab.RebuildCrossEdges();
         return slab;
     }
     // The part of the outline left (side 0) or right (side 1) of x.
