@@ -22,6 +22,7 @@
 #include "sdk/IHostTraversal.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/FillingsModel.h"
+#include "unitdialogs/PlinthModel.h"
 #include "unitdialogs/services/GuiResourceCheck.h"
 
 namespace {
@@ -324,8 +325,8 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
     CabinetUnit& unit = driver.GetUnit();
     auto applies = [&](int slot, int change) { return data.GetSwitch(slot) && changes.Touched(change); };
     bool ran = false;
-    // Blind fronts, plinths, doors, drawers and materials take their document defaults with their own
-    // dialogs' areas; until then the top, the back, the scribes and the carcass with its interior apply.
+    // Blind fronts, doors, drawers and materials take their document defaults with their own dialogs'
+    // areas; until then the top, the back, the scribes, the carcass with its interior and the plinth apply.
     if (applies(DocumentPrefData::kTop, kDocumentChangeTop) && unit.TopUsesDocumentDefaults()) {
         if (TopModel* top = unit.GetTopModel())
             ran = top->LoadDocumentPreset() || ran;
@@ -344,6 +345,10 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
             interior->LoadDocumentPreset(unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr, &unit);
         unit.LoadDocumentCasePreset();
         ran = true;
+    }
+    if (applies(DocumentPrefData::kPlinths, kDocumentChangePlinths) && unit.PlinthUsesDocumentDefaults()) {
+        if (PlinthModel* plinth = unit.GetPlinthModel())
+            ran = plinth->LoadDocumentDefaults(&unit) || ran;
     }
     if (ran) {
         if (driver.IsPluginObject())

@@ -348,6 +348,26 @@ constexpr int16_t kNameBackFile = 20655;
 constexpr int16_t kNameBacksFolder = 20656;
 constexpr int16_t kNameScribesFile = 20691;
 constexpr int16_t kNameScribesFolder = 20692;
+constexpr int16_t kNamePlinthsFolder = 20754;
+// Data file base names of the leveller tables and the miscellaneous fittings (12000)
+constexpr int16_t kNameLevellersClipFile = 20764;
+constexpr int16_t kNameLegLevellersFile = 20765;
+constexpr int16_t kNameLevellersPlateFile = 20766;
+constexpr int16_t kNameMiscellaneousFile = 20767;
+// Model preset keys of the plinth's leveller fitting (12005)
+constexpr int16_t kListModelPresetKeys = 12005;
+constexpr int16_t kKeyPlinthClip = 21847;
+constexpr int16_t kKeyPlinthFeet = 21848;
+constexpr int16_t kKeyPlinthPlate = 21851;
+constexpr int16_t kKeyPlinthFeetCountBack = 21856;
+constexpr int16_t kKeyPlinthFeetCountFront = 21857;
+constexpr int16_t kKeyPlinthFeetCountMid = 21858;
+constexpr int16_t kKeyPlinthFeetRecessBack = 21859;
+constexpr int16_t kKeyPlinthFeetRecessFront = 21860;
+constexpr int16_t kKeyPlinthFeetRecessLeft = 21861;
+constexpr int16_t kKeyPlinthFeetRecessRight = 21862;
+constexpr int16_t kKeySHVOrderNumber = 31792;
+constexpr int16_t kKeySHVSupplier = 31793;
 
 // The catalogue administration dialog (the texts have no number of their own; these are ours)
 constexpr int16_t kTitlePlankettAdmin = 23700;  // 11525

@@ -27,6 +27,7 @@
 #include "fittings/services/Mittelscharniere.h"
 #include "materials/services/Rueckwaende.h"
 #include "shop/services/ShopNews.h"
+#include "unitdialogs/services/LevellerTables.h"
 #include "worktop/services/CountertopInsertables.h"
 
 namespace {
@@ -122,6 +123,10 @@ void RegisterBaseClasses(Registry& registry)
     registry["shelfstuds"] = Make<Bodentraeger>();
     registry["backs"] = Make<Rueckwaende>();
     registry["foldinghinges"] = Make<Mittelscharniere>();
+    registry["leglevellers"] = Make<Sockelhoehenversteller>();
+    registry["levellersplate"] = Make<SHVBefestigungsplatten>();
+    registry["levellersclip"] = Make<SHVSockelclip>();
+    registry["miscellaneous"] = Make<SonstigeBeschlaege>();
 }
 
 Registry& Classes()

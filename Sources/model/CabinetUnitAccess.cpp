@@ -152,7 +152,9 @@ bool CabinetUnit::HasPlinthLevellers() const
     const FittingRecord* levellers = fFittings->GetList().Find(MakeTag('P', 'L', 'I', 'N'), -6, ' ', 20);
     if (!levellers)
         return false;
-    return std::trunc(levellers->GetD1()) + std::trunc(levellers->GetD2()) + levellers->GetQuantity() > 0;
+    return std::trunc(levellers->GetLevellerCentreCount()) + std::trunc(levellers->GetLevellerBackCount()) +
+               levellers->GetQuantity() >
+           0;
 }
 
 // ---- scribes ----

@@ -37,6 +37,7 @@
 #include "sdk/IHostRecords.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/FillingsModel.h"
+#include "unitdialogs/PlinthFittingPresets.h"
 #include "unitdialogs/PlinthModel.h"
 
 namespace {
@@ -203,6 +204,11 @@ void CabinetUnit::UpgradeStoredRecords(Extended2DPoly* outline)
     }
     // The fittings' own chain also takes the hole-row distance off with its version 218 step.
     fFittings->Upgrade(fFittings->GetStoredVersion(), *this, outline);
+    // Plinths up to version 210 kept their levellers in the plinth record.
+    const int16_t plinthVersion = fPlinthModel->GetStoredVersion();
+    const PlinthRecord& plinth = *fPlinthModel->GetRecord();
+    if (plinthVersion != 0 && plinthVersion <= 210 && plinth.GetLegacyLevellerCount() != 0)
+        fFittings->GetList().Add(MakeLegacyLevellerRecord(plinth));
 }
 
 void CabinetUnit::ReadRecord(DataObject& record, uint32_t tag, Extended2DPoly* outline)

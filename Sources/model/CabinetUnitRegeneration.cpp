@@ -39,6 +39,8 @@
 #include "unitdialogs/BackConnectorLayout.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/FillingsModel.h"
+#include "unitdialogs/PlinthModel.h"
+#include "unitdialogs/PlinthPinPlacers.h"
 
 namespace {
 
@@ -743,6 +745,18 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
             BackConnectorLayout(this).Run(object);
     }
     fFillingsModel->Build(&copy, object);
+    if (HasPlinth()) {
+        fPlinthModel->Build(&copy, object);
+        // The plinth pins, as every fitting, only where the front fittings may be placed.
+        if (!trial || frontResult == 0) {
+            PlinthCornerPinPlacer corners(this);
+            if (corners.HasPin())
+                corners.Run(&copy, object);
+            PlinthSidePinPlacer sides(this);
+            if (sides.HasPin())
+                sides.Run(&copy, object);
+        }
+    }
     if (HasCover() || fTopModel->GetRecord()->HasBottomCover())
         fTopModel->BuildCovers(&copy, object);
 

@@ -69,8 +69,8 @@ TEST_F(UnitAccessTest, PlinthLevellersCountOnlyWholeQuantities)
         levellers.SetComponentId(-6);
         levellers.SetSide(' ');
         levellers.SetFittingKind(20);
-        levellers.SetD1(c.d1);
-        levellers.SetD2(c.d2);
+        levellers.SetLevellerCentreCount(c.d1);
+        levellers.SetLevellerBackCount(c.d2);
         levellers.SetQuantity(c.count);
         unit.GetFittings()->GetList().Add(levellers);
         EXPECT_EQ(c.expected, unit.HasPlinthLevellers()) << c.d1 << " " << c.d2 << " " << c.count;

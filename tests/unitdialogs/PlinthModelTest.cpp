@@ -5,6 +5,7 @@
 #include "HostFixture.h"
 #include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"
+#include "sdk/NativePath.h"
 #include "unitdialogs/PlinthModel.h"
 
 namespace {
@@ -106,6 +107,81 @@ TEST_F(PlinthModelTest, MirroringSwapsLeftAndRightAndTwiceRestores)
     EXPECT_TRUE(r.HasWallJoinLeft()) << "wall joins stay";
     EXPECT_EQ(15, r.GetPlinthNotchFront());
     r.MirrorLeftRight();
+    EXPECT_EQ(0, std::memcmp(&before, &r, PlinthRecord::kSize));
+}
+
+TEST_F(PlinthModelTest, OldCornerCodesAreRenumberedAndCodesOutOfRangeReadAsFour)
+{
+    const struct { int16_t version; int16_t frontLeft, backLeft, frontRight; int16_t wantFL, wantBL, wantFR; } cases[] = {
+        {208, 2, 2, 3, 4, 2, 5},
+        {208, 7, 7, 1, 4, 4, 1},
+        {209, 2, 3, -1, 2, 3, 4},
+        {204, 3, 0, 5, 5, 0, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        PlinthRecord old;
+        old.SetPlinthCornerFrontLeft(c.frontLeft);
+        old.SetPlinthCornerBackLeft(c.backLeft);
+        old.SetPlinthCornerFrontRight(c.frontRight);
+        old.SetCenterShrink(7);
+        old.StoreVersion(c.version);
+        DataObject object(PlinthRecord::kSize, kFRCL);
+        old.SwapByteOrder();
+        old.WriteToObject(object, 0);
+        PlinthModel model(nullptr, false);
+        model.ReadRecord(object);
+        const PlinthRecord& r = *model.GetRecord();
+        EXPECT_EQ(c.wantFL, r.GetPlinthCornerFrontLeft());
+        EXPECT_EQ(c.wantBL, r.GetPlinthCornerBackLeft());
+        EXPECT_EQ(c.wantFR, r.GetPlinthCornerFrontRight());
+        EXPECT_EQ(211, r.GetVersion());
+        EXPECT_EQ(c.version == 204 ? 7.0 : 2.0, r.GetCenterShrink()) << "204 is read whole";
+    }
+}
+
+TEST_F(PlinthModelTest, PresetsReadTheirKeysAndLegacyCorners)
+{
+    const auto file = userDir() / "Kick.txt";
+    WriteFileBytes(file, "Hoehe:100\r\nPlattenstaerke:25\r\nFrontLeftCorner:3\r\nBackLeftCorner:1\r\nCenterCnt:-3\r\n"
+                         "BuildFront:1\r\nCornerFrontRight:5\r\nGapLeft:2.5\r\nWoodenPinFrontPosition:102\r\n"
+                         "FrontHasGroove:1\r\nBackRightFix:P\r\n");
+    PlinthModel model(nullptr, false);
+    PlinthRecord& r = *model.GetRecord();
+    r.SetBackLeftFix('M');
+    r.SetPlinthCentreCount(2);
+    model.LoadFromPreset(NativePath::FromNative(file.string()), nullptr);
+    EXPECT_EQ(100, r.GetPlinthHeight());
+    for (double t : {r.GetPlinthThicknessFront(), r.GetPlinthThicknessLeft(), r.GetPlinthThicknessRight(),
+                     r.GetPlinthThicknessBack(), r.GetPlinthThicknessCentre()})
+        EXPECT_EQ(25, t);
+    EXPECT_TRUE(r.HasWallJoinLeft()) << "legacy corner 3 is a wall join";
+    EXPECT_FALSE(r.HasWallJoinRight());
+    EXPECT_TRUE(r.IsMitreBack()) << "legacy corner 1 is a mitre";
+    EXPECT_FALSE(r.IsMitreLeft());
+    EXPECT_EQ('I', r.GetBackLeftFix()) << "an absent fixing reads as inner";
+    EXPECT_EQ('P', r.GetBackRightFix());
+    EXPECT_EQ(0, r.GetPlinthCentreCount()) << "a negative count builds no supports";
+    EXPECT_EQ(5, r.GetPlinthCornerFrontRight());
+    EXPECT_EQ(2.5, r.GetPlinthGapLeft());
+    EXPECT_EQ('f', r.GetWoodenPinFrontPosition());
+    EXPECT_TRUE(r.FrontHasGroove());
+    EXPECT_EQ(50, r.GetFrontGrooveRecess()) << "absent keys keep their values";
+
+    EXPECT_TRUE(model.HasPart(7));
+    EXPECT_FALSE(model.HasPart(37));
+    EXPECT_FALSE(model.HasPart(40)) << "no supports counted";
+    EXPECT_FALSE(model.HasPart(8));
+    double height = 0;
+    model.GetProperty(PlinthModel::kPropertyHeight, height);
+    EXPECT_EQ(100, height);
+    model.SetProperty(2, 5.0);
+    model.SetProperty(PlinthModel::kPropertyHeight, 80.0);
+    EXPECT_EQ(80, r.GetPlinthHeight());
+
+    // A file that cannot be read changes nothing.
+    const PlinthRecord before = r;
+    model.LoadFromPreset("missing.txt", nullptr);
     EXPECT_EQ(0, std::memcmp(&before, &r, PlinthRecord::kSize));
 }
 

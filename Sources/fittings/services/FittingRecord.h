@@ -126,6 +126,41 @@ public:
     // D4 and D5 as whole numbers (the further pieces of a plinth leveller), truncated toward zero.
     int32_t GetD4AsWhole() const { return int32_t(GetD4()); }
     int32_t GetD5AsWhole() const { return int32_t(GetD5()); }
+    // ---- a plinth leveller (kind 20) ----
+    // Levellers in the middle and back rows (the front row is the quantity).
+    double GetLevellerCentreCount() const { return GetD4(); }
+    void SetLevellerCentreCount(double v) { SetD4(v); }
+    double GetLevellerBackCount() const { return GetD5(); }
+    void SetLevellerBackCount(double v) { SetD5(v); }
+    // Distances of the levellers from the right, left, front and back unit edges.
+    double GetLevellerDistanceRight() const { return GetD6(); }
+    void SetLevellerDistanceRight(double v) { SetD6(v); }
+    double GetLevellerDistanceLeft() const { return GetD7(); }
+    void SetLevellerDistanceLeft(double v) { SetD7(v); }
+    double GetLevellerDistanceFront() const { return GetD8(); }
+    void SetLevellerDistanceFront(double v) { SetD8(v); }
+    double GetLevellerDistanceBack() const { return GetD9(); }
+    void SetLevellerDistanceBack(double v) { SetD9(v); }
+    // Plate values 1 to 9 (D12 to D20): 1 to 5 the leveller angles by row and position, 6 to 9 the plate
+    // rectangle left, top, right, bottom. Other numbers read 0 and write nothing.
+    double GetLevellerPlateValue(int n) const { return n >= 1 && n <= 9 ? GetReal(kD12 + 8 * (n - 1)) : 0.0; }
+    void SetLevellerPlateValue(int n, double v) { if (n >= 1 && n <= 9) SetReal(kD12 + 8 * (n - 1), v); }
+    // Symbol names of the leveller and its plate (accessory ids 1 and 2), the plate's and the clip's
+    // catalogue ids (accessory ids 4 and 5), the plate text.
+    TXString GetLevellerSymbolName() const { return GetFirstAccessoryId(); }
+    TXString GetPlateSymbolName() const { return GetSecondAccessoryId(); }
+    TXString GetPlateId() const { return GetT1(); }
+    void SetPlateId(const TXString& id) { SetT1(id); }
+    TXString GetClipId() const { return GetT2(); }
+    void SetClipId(const TXString& id) { SetT2(id); }
+    TXString GetPlateText() const { return GetT9(); }
+    // ---- a wooden pin (kind 16) ----
+    // Dimension A, the pin's length, side and end drill depths, and its symbol name.
+    double GetPinDimensionA() const { return GetD14(); }
+    double GetPinLength() const { return GetD15(); }
+    double GetPinSideDepth() const { return GetD16(); }
+    double GetPinEndDepth() const { return GetD17(); }
+    TXString GetPinSymbolName() const { return GetT16(); }
     int16_t GetF1() const { return GetInt16(kF1); }
     void SetF1(int16_t value) { SetInt16(kF1, value); }
     bool HasF1() const { return GetF1() != 0; }

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -992,6 +993,15 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
     case ObjectType::kExtrude:
         line += " bottom=" + Num(x.bottom) + " top=" + Num(x.top);
         break;
+    case ObjectType::kSymbol: {
+        // An instance: its definition, where it stands and its turn about the vertical axis.
+        if (x.ref && x.ref < d.objects.size())
+            line += " definition=" + Quote(d.objects[x.ref].name);
+        const WorldPt3 at = x.matrix.Offset();
+        line += " at=(" + Num(at.x) + "," + Num(at.y) + "," + Num(at.z) + ")";
+        line += " angle=" + Num(std::atan2(x.matrix.v[1], x.matrix.v[0]) * 180.0 / 3.14159265358979323846);
+        break;
+    }
     case ObjectType::kSolidResult:
         line += " operation=" + std::to_string(x.cold().operation);
         break;

@@ -1,0 +1,228 @@
+// The plinth of a unit built into its cabinet object: pieces, centre supports, leveller symbols and the
+// wooden-pin drillings of both placers.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "LWNCBoards/services/MachiningRecord.h"
+#include "UnitFixture.h"
+#include "fittings/FittingList.h"
+#include "fittings/services/FittingRecord.h"
+#include "geometry/Extended2DPoly.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
+#include "sdk/IHostResources.h"
+#include "unitdialogs/PlinthBuildState.h"
+#include "unitdialogs/PlinthModel.h"
+#include "unitdialogs/PlinthPinPlacers.h"
+
+namespace {
+
+constexpr uint32_t kPlin = PlinthModel::kComponentCode;
+
+class PlinthBuildTest : public UnitFixture {
+protected:
+    void SetUp() override
+    {
+        UnitFixture::SetUp();
+        WithoutFittingsCatalogue();
+        fOutline.SetRectangle(600, 560, 0);
+        fOutline.StoreReferencePoints();
+        fUnit = std::make_unique<CabinetUnit>();
+        fUnit->SetDimensions(fOutline, 600, 720, 560);
+        fUnit->PrepareOutline(&fOutline);
+        fUnit->SetHasPlinth(true);
+        PlinthRecord& r = Record();
+        r.SetPlinthHeight(100);
+        r.SetPlinthThicknessFront(19);
+        r.SetHasPlinthBuildFront(true);
+        r.SetHasPlinthBuildBack(true);
+        r.SetHasPlinthBuildLeft(true);
+        r.SetHasPlinthBuildRight(true);
+    }
+    PlinthRecord& Record() { return *fUnit->GetPlinthModel()->GetRecord(); }
+    PlinthModel& Model() { return *fUnit->GetPlinthModel(); }
+    FittingList& Fittings() { return fUnit->GetFittings()->GetList(); }
+    static MCObjectHandle Symbol(const char* name)
+    {
+        MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, nullptr);
+        Host().Document().AddToContainer(Host().Document().CreateSolidBox(WorldCube{20, 20, 0, -20, -20, -80}), def);
+        return def;
+    }
+    void AddPin(char side, int16_t quantity = 2)
+    {
+        FittingRecord pin;
+        pin.SetFromCatalogue("WP-8x35", kPlin, -6, side, 16, "", "");
+        pin.SetQuantity(quantity);
+        pin.SetPositionsText("20 -20");
+        pin.SetT16("WP-8x35");
+        pin.SetD15(35);
+        pin.SetD17(17);
+        Fittings().Add(pin);
+    }
+    // Every drilling record under the object, by its joint code.
+    static void CollectJoints(MCObjectHandle h, std::vector<int32_t>& joints)
+    {
+        IHostDocument& d = Host().Document();
+        for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m))
+            CollectJoints(m, joints);
+        for (DataObject o = CADObject(h).GetDataObject(MachiningRecord::kTag); o.IsValid();
+             o = CADObject(h).GetNextDataObject(o, MachiningRecord::kTag)) {
+            MachiningRecord r;
+            r.ReadFromStored(o);
+            joints.push_back(r.GetCode32());
+        }
+    }
+    std::vector<int32_t> Joints(const CADObject& object)
+    {
+        std::vector<int32_t> joints;
+        CollectJoints(object.GetHandle(), joints);
+        std::sort(joints.begin(), joints.end());
+        return joints;
+    }
+    Extended2DPoly fOutline;
+    std::unique_ptr<CabinetUnit> fUnit;
+};
+
+TEST_F(PlinthBuildTest, HeightZeroBuildsNothingAndPiecesGoIntoOnePlinthGroup)
+{
+    const CADObject cabinet = NewCabinet();
+    Record().SetPlinthHeight(0);
+    Model().Build(&fOutline, cabinet);
+    EXPECT_EQ(0, cabinet.CountMembers());
+
+    Record().SetPlinthHeight(100);
+    Model().Build(&fOutline, cabinet);
+    ASSERT_EQ(1, cabinet.CountMembers()) << "one plinth group";
+    EXPECT_EQ(4, cabinet.GetFirstMember().CountMembers()) << "front, back, left and right";
+    for (int corner = 1; corner <= 4; ++corner)
+        EXPECT_TRUE(Model().GetCornerHandle(corner)) << corner;
+}
+
+TEST_F(PlinthBuildTest, CentreSupportsAreSpreadAcrossTheSlab)
+{
+    const CADObject cabinet = NewCabinet();
+    Record().SetPlinthCentreCount(2);
+    Model().Build(&fOutline, cabinet);
+    ASSERT_EQ(2u, Model().GetSupports().size());
+    EXPECT_NEAR(190.5, Model().GetSupports()[0].x, 1e-9);
+    EXPECT_NEAR(390.5, Model().GetSupports()[1].x, 1e-9);
+    EXPECT_EQ(6, cabinet.GetFirstMember().CountMembers());
+    EXPECT_TRUE(Model().HasPart(40));
+
+    // Set-backs larger than the slab leave no room: no supports.
+    Record().SetPlinthSetbackLeft(400);
+    Record().SetPlinthSetbackRight(400);
+    Model().Build(&fOutline, NewCabinet());
+    EXPECT_TRUE(Model().GetSupports().empty());
+}
+
+TEST_F(PlinthBuildTest, LevellerRowsPlaceTheLevellerAndPlateSymbols)
+{
+    Symbol("LV-100");
+    Symbol("LP-1");
+    FittingRecord leveller;
+    leveller.SetFromCatalogue("LV-100", kPlin, -6, ' ', 20, "", "");
+    leveller.SetFirstAccessoryId("LV-100");
+    leveller.SetSecondAccessoryId("LP-1");
+    leveller.SetQuantity(2);
+    leveller.SetLevellerBackCount(2);
+    for (double d : {40.0})
+        leveller.SetLevellerDistanceRight(d), leveller.SetLevellerDistanceLeft(d), leveller.SetLevellerDistanceFront(d);
+    leveller.SetLevellerDistanceBack(70);
+    Fittings().Add(leveller);
+    const CADObject cabinet = NewCabinet();
+    Model().Build(&fOutline, cabinet);
+    CADObject group = cabinet.GetFirstMember();
+    CADObject levellers;
+    for (CADObject m = group.GetFirstMember(); m.IsValid(); m = group.GetNextObject(m))
+        if (m.HasDataObject(MakeTag('I', 'G', 'C', 'L')))
+            levellers = m;
+    ASSERT_TRUE(levellers.IsValid()) << "the leveller group is skipped by the parts collector";
+    EXPECT_EQ(8, levellers.CountMembers()) << "2 front and 2 back, each a leveller and a plate";
+
+    // A row without count or without a leveller places nothing; the record stays.
+    Fittings().GetAt(0)->SetQuantity(0);
+    Fittings().GetAt(0)->SetLevellerBackCount(0);
+    const CADObject bare = NewCabinet();
+    Model().Build(&fOutline, bare);
+    EXPECT_EQ(4, bare.GetFirstMember().CountMembers());
+}
+
+TEST_F(PlinthBuildTest, LevellerPositionsKeepToThirtyTwoAndClearOfDividers)
+{
+    EXPECT_EQ((std::vector<double>{0, 500, 250}), PlinthLevellerPositions(3, 500, {}, -30, 30));
+    EXPECT_EQ((std::vector<double>{250}), PlinthLevellerPositions(1, 500, {}, -30, 30));
+    EXPECT_EQ(32u, PlinthLevellerPositions(100, 500, {}, -30, 30).size());
+    // A plate over a divider at 240-259 moves to the nearer side.
+    EXPECT_EQ((std::vector<double>{0, 500, 289}), PlinthLevellerPositions(3, 500, {{240, 259}}, -30, 30));
+    EXPECT_TRUE(PlinthLevellerPositions(0, 500, {}, -30, 30).empty());
+}
+
+TEST_F(PlinthBuildTest, CornerPinsSkipMitresAndJoinTheSupports)
+{
+    Symbol("WP-8x35");
+    AddPin('i');
+    Record().SetPlinthCornerFrontLeft(1);
+    Record().SetPlinthCornerFrontRight(4);
+    Record().SetPlinthCornerBackLeft(0);
+    Record().SetPlinthCornerBackRight(1);
+    Record().SetPlinthCentreCount(2);
+    const CADObject cabinet = NewCabinet();
+    Model().Build(&fOutline, cabinet);
+    PlinthCornerPinPlacer placer(fUnit.get());
+    ASSERT_TRUE(placer.HasPin());
+    placer.Run(&fOutline, cabinet);
+    const std::vector<int32_t> joints = Joints(cabinet);
+    for (int32_t mitred : {1, 4})
+        EXPECT_EQ(0, std::count(joints.begin(), joints.end(), mitred)) << "mitred corner " << mitred;
+    EXPECT_GT(std::count(joints.begin(), joints.end(), 2), 0);
+    EXPECT_GT(std::count(joints.begin(), joints.end(), 3), 0);
+    EXPECT_EQ(std::count(joints.begin(), joints.end(), 102), std::count(joints.begin(), joints.end(), 104));
+    EXPECT_GT(std::count(joints.begin(), joints.end(), 102), 0);
+
+    // A thickness beyond the joint gives no root of a negative number.
+    EXPECT_EQ(0, PlinthPinPlacer::JointOffset(100, 19));
+    EXPECT_EQ(4, PlinthPinPlacer::JointOffset(25 + 64, 5));
+    EXPECT_FALSE(std::isnan(PlinthPinPlacer::JointOffset(-1, 0)));
+}
+
+TEST_F(PlinthBuildTest, SidePinsAtTheRightCornerFollowItsCodeAndSetBack)
+{
+    Symbol("WP-8x35");
+    AddPin('f');
+    fUnit->SetHasSidesToBottom(true);
+    fUnit->SetHasLeftSide(true);
+    Record().SetPlinthCornerFrontLeft(1);
+    Record().SetPlinthCornerBackLeft(1);
+    Record().SetPlinthCornerBackRight(1);
+    const struct { int16_t code; double setback; bool rightSide; bool pins; } cases[] = {
+        {4, 0, true, true}, {4, 10, true, false}, {5, 10, true, true}, {5, 0, false, false}, {2, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.setback << " " << c.rightSide);
+        Record().SetPlinthCornerFrontRight(c.code);
+        Record().SetPlinthSetbackRight(c.setback);
+        fUnit->SetHasRightSide(c.rightSide);
+        const CADObject cabinet = NewCabinet();
+        Model().Build(&fOutline, cabinet);
+        PlinthSidePinPlacer placer(fUnit.get());
+        placer.Run(&fOutline, cabinet);
+        const std::vector<int32_t> joints = Joints(cabinet);
+        EXPECT_EQ(c.pins, std::count(joints.begin(), joints.end(), 2) > 0);
+    }
+    // Without sides to the floor the side placer drills nothing.
+    fUnit->SetHasSidesToBottom(false);
+    Record().SetPlinthCornerFrontRight(5);
+    const CADObject cabinet = NewCabinet();
+    Model().Build(&fOutline, cabinet);
+    PlinthSidePinPlacer placer(fUnit.get());
+    placer.Run(&fOutline, cabinet);
+    EXPECT_TRUE(Joints(cabinet).empty());
+}
+
+
+}  // namespace
