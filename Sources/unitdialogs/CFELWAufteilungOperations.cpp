@@ -379,7 +379,6 @@ void CFELWAufteilungTab::OnEdit()
     std::vector<int> added;
     bool directionChanged = false;
     FrontNode* child = node->GetFirstChild();
-    FrontNode* last = nullptr;
     for (size_t i = 0; i < values.size(); ++i) {
         if (!child) {
             child = node->AddChild("0", model);
@@ -401,10 +400,8 @@ void CFELWAufteilungTab::OnEdit()
             ApplyPreferences(child);
             directionChanged = true;
         }
-        last = child;
         child = child->GetNextSibling();
     }
-    (void)last;
     const int count = node->CountChildren();
     if (fDivisionCount >= 1 && fDivisionCount < count) {
         FrontNode* keep = node->GetFirstChild();

@@ -246,7 +246,7 @@ bool FrontEditDialogLW::InitDialog()
         fTabs.AddPage(fPages[i], GetDialogControlString(int16_t(kPageTitles[i])), -1);
     }
     InitAllTabs();
-    // The preferences of the front editor come with the Division page's work.
+    // The front-design preferences dialog comes with its own work.
     EnableItem(kPreferences, false);
     FitView();
     ShowAllValuesAndFirstTab();

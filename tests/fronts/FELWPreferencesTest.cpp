@@ -137,6 +137,7 @@ TEST_F(FELWPreferencesTest, AnOlderSingleSideSetGivesBothEndsOfTheFixedShelf)
     Preset("Older.txt", "VerbinderZMass KB:7\r\nVerbinderPosition KB:111\r\nDuebelArtikelNr KB:DO-S8\r\n"
                         "BolzenArtikelNr KB:DO-S8\r\nBolzenAnzahl KB:4\r\n"
                         "VerbinderZMass SL:8\r\n");
+    WithoutFittingsCatalogue();
     FELWPreferences& p = *FELWPreferences::Instance();
     p.ReadFile("Older.txt", false);
     EXPECT_EQ(7.0, p.KonstrBodenVerbinderZMass[0]);
@@ -156,8 +157,10 @@ TEST_F(FELWPreferencesTest, DefaultsOfNewDividersAndTheFittingsRule)
 {
     Preset("FrontDesignPreset.txt", "BolzenArtikelNrlMS:DO-S8\r\nBolzenAnzahllMS:2\r\nBolzenArtikelNrRMS:DO-S8\r\n"
                                     "BolzenAnzahlRMS:2\r\nVerbinderZMassLMS:12\r\nVerbinderPositionLMS:114\r\n");
+    WithoutFittingsCatalogue();
     FELWPreferences& p = *FELWPreferences::Instance();
-    ASSERT_EQ(2, p.GetPartitionFittings().GetCount());
+    // Keys ignore case: the side letters l and L (r and R) read the same keys.
+    ASSERT_EQ(4, p.GetPartitionFittings().GetCount());
     FittingRecord support;
     support.SetComponentCode(kCodeFAUF);
     support.SetComponentId(-1);
@@ -171,11 +174,12 @@ TEST_F(FELWPreferencesTest, DefaultsOfNewDividersAndTheFittingsRule)
     p.ApplyToPartition(*partition, unit.get(), false);
     EXPECT_EQ(12.0, partition->GetDivisionValue(2));
     EXPECT_EQ('r', partition->GetDivisionCode(2));
-    EXPECT_EQ(1, Fittings().CountMatching(kCodeFAUF, partition->GetId(), '*'));
+    EXPECT_EQ(2, Fittings().CountMatching(kCodeFAUF, partition->GetId(), '*'));
     EXPECT_NE(nullptr, Fittings().Find(kCodeFAUF, partition->GetId(), 'l', 6));
+    EXPECT_NE(nullptr, Fittings().Find(kCodeFAUF, partition->GetId(), 'L', 6));
     Fittings().Clear();
     p.ApplyToPartition(*partition, unit.get(), true);
-    EXPECT_EQ(2, Fittings().CountMatching(kCodeFAUF, partition->GetId(), '*'));
+    EXPECT_EQ(4, Fittings().CountMatching(kCodeFAUF, partition->GetId(), '*'));
 
     // A shelf: the straight front from the preference, fittings only when it is no first child.
     Fittings().Clear();

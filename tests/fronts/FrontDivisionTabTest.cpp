@@ -182,7 +182,7 @@ TEST_F(FrontDivisionTabTest, NewDividesWithThePreferencesAndAsksBeforeReplacingA
 TEST_F(FrontDivisionTabTest, EditKeepsAsManyChildrenAsValuesAndADirectionChangeRenewsTheDividers)
 {
     FrontNode* root = Layout("", 1000, 720);
-    Run(root, [&](ui::Session& s, FrontEditDialogLW& editor, Tab& tab) {
+    Run(root, [&](ui::Session& s, FrontEditDialogLW& editor, Tab&) {
         Select(editor, root);
         s.set(Tab::kQuantity, "3");
         s.click(Tab::kVertical);
