@@ -282,4 +282,36 @@ TEST_F(FrontDivisionTabTest, ThePickedCornerAppendsItsValueAndSelectsAbsolute)
     });
 }
 
+TEST_F(FrontDivisionTabTest, FeetAndInchValuesWithoutSemicolonsAndAFailedLayoutLeaveNoDivision)
+{
+    FrontNode* root = Layout("", 1000, 720);
+    Run(root, [&](ui::Session& s, FrontEditDialogLW& editor, Tab&) {
+        Select(editor, root);
+        s.set(Tab::kQuantity, "2");
+        // Percentages over 100 cannot be laid out.
+        s.click(Tab::kPercentage);
+        s.set(Tab::kValues, "60 60");
+        s.click(Tab::kNew);
+        bool failed = false;
+        for (const AlertRecord& r : alerts().Records())
+            failed = failed || std::string(r.text.bytes()).find("calculating the segments") != std::string::npos;
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(nullptr, root->GetFirstChild());
+
+        alerts().ClearRecords();
+        host().units().units.style = 2;
+        host().units().units.unitMark = "\"";
+        s.set(Tab::kQuantity, "2");
+        s.click(Tab::kAbsolute);
+        s.set(Tab::kValues, "10 20");
+        s.click(Tab::kNew);
+        ASSERT_FALSE(alerts().Records().empty());
+        EXPECT_NE(std::string::npos, std::string(alerts().Records().back().text.bytes()).find("separate values entered in Feet"));
+        EXPECT_EQ(nullptr, root->GetFirstChild());
+        host().units().units.style = 0;
+        host().units().units.unitMark = "mm";
+        s.cancel();
+    });
+}
+
 }  // namespace
