@@ -835,3 +835,18 @@ void UnitFittingsList::Mirror()
         r.SetSide(side);
     }
 }
+
+void FittingList::ConvertSingleSide(FittingList& target) const
+{
+    for (const FittingRecord& r : fRecords) {
+        if (r.GetSide() != ' ' || r.GetFittingKind() == kRemovedKind)
+            continue;
+        const int16_t half = int16_t(std::max(1, r.GetQuantity() / 2));
+        for (char side : {'l', 'r'}) {
+            FittingRecord copy = r;
+            copy.SetSide(side);
+            copy.SetQuantity(half);
+            target.Add(copy);
+        }
+    }
+}

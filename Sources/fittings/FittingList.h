@@ -98,6 +98,9 @@ public:
     int16_t RemoveCarcassSideFittings();
     int16_t RemoveNodeSideFittings(char side);
     int16_t RemoveNodeFittings();
+    // Single-side (' ') records become a left and a right record, each with half the quantity (at least 1),
+    // appended to the other list.
+    void ConvertSingleSide(FittingList& target) const;
     int16_t RemovePlinthFittings();
     int16_t RemovePlinthFittingsWithoutSide();
     int16_t RemoveBackFittings();

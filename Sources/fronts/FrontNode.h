@@ -526,6 +526,10 @@ public:
     bool IsFirstChild() const { return fParent && fParent->fFirstChild == this; }
     int CollectFrontTexts(std::vector<TXString>& texts);
     void DeleteChildren(FittingList* list);
+    // The division goes with every record of the removed nodes, their divider fittings included.
+    void RemoveDivision(FittingList* list);
+    // Every following sibling with its subtree and records, and this node's own division.
+    void RemoveFollowingSiblings(FittingList* list);
     void RemoveNodeFittings(FittingList* list) const;
     // Empties the node: its division with the records of the removed nodes, its own door, drawer,
     // blind-front and node records; the elements it had are switched off.

@@ -422,3 +422,41 @@ bool FrontNode::HasHandleSymbol() const
         return false;
     return !SymbolExtent(TXString(e->GetHandleName())).IsEmpty();
 }
+
+void FrontNode::RemoveDivision(FittingList* list)
+{
+    if (list) {
+        // The divider records of the removed nodes are keyed by their ids.
+        std::vector<FrontNode*> pending;
+        if (fFirstChild)
+            pending.push_back(fFirstChild);
+        while (!pending.empty()) {
+            FrontNode* n = pending.back();
+            pending.pop_back();
+            list->RemoveMatching(kCodeFAUF, n->fId, FittingList::kAnySide);
+            if (n->fNextSibling)
+                pending.push_back(n->fNextSibling);
+            if (n->fFirstChild)
+                pending.push_back(n->fFirstChild);
+        }
+    }
+    DeleteChildren(list);
+}
+
+void FrontNode::RemoveFollowingSiblings(FittingList* list)
+{
+    RemoveDivision(list);
+    FrontNode* parent = fParent;
+    while (FrontNode* next = fNextSibling) {
+        fNextSibling = next->fNextSibling;
+        next->fNextSibling = nullptr;
+        next->fParent = nullptr;
+        next->RemoveDivision(list);
+        next->RemoveNodeFittings(list);
+        if (list)
+            list->RemoveMatching(kCodeFAUF, next->fId, FittingList::kAnySide);
+        delete next;
+    }
+    if (parent)
+        parent->CountChildren();
+}

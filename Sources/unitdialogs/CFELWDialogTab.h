@@ -74,16 +74,9 @@ public:
     void SetElement(FrontNode* node) override;
 };
 
-// The seven pages at their places; each page's own controls come with its own work, until then a
+// The Division page is CFELWAufteilungTab (its own header). The other pages at their places; each page's
+// own controls come with its own work, until then a
 // page shows the base layers and stores nothing.
-class CFELWAufteilungTab : public CFELWDialogTab {
-public:
-    static constexpr int kTemplate = 11174;
-    explicit CFELWAufteilungTab(CTabbedDialog* owner) : CFELWDialogTab(kTemplate, owner) {}
-    bool InitDialog() override { return true; }
-    void ApplyToNode() override {}
-};
-
 class CFELWFrontTab : public CFELWDialogTab {
 public:
     static constexpr int kTemplate = 11177;

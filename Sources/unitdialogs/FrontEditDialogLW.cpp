@@ -21,6 +21,7 @@
 #include "model/services/RezevaVozazezOdoziderezi.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
+#include "unitdialogs/CFELWAufteilungTab.h"
 #include "unitdialogs/CFELWDialogTab.h"
 #include "unitdialogs/CLWMemDC.h"
 
@@ -245,7 +246,7 @@ bool FrontEditDialogLW::InitDialog()
         fTabs.AddPage(fPages[i], GetDialogControlString(int16_t(kPageTitles[i])), -1);
     }
     InitAllTabs();
-    // The preferences of the front editor come with the Division page's work.
+    // The front-design preferences dialog comes with its own work.
     EnableItem(kPreferences, false);
     FitView();
     ShowAllValuesAndFirstTab();
@@ -689,33 +690,16 @@ FrontNode* FrontEditDialogLW::FindElementAt(FrontNode* root, const WorldPt& poin
     return root ? root->FindDividerAt(point, side) : nullptr;
 }
 
-void FrontEditDialogLW::ShowSegmentMenu(FrontNode* node, ui::Point)
+void FrontEditDialogLW::ShowSegmentMenu(FrontNode* node, ui::Point point)
 {
-    if (!node)
+    auto* division = dynamic_cast<CFELWAufteilungTab*>(fPages[kPageDivision]);
+    if (!node || !division)
         return;
     fContextMenuOpen = true;
-    int16_t index = -1;
-    TXString text;
-    {
-        EditNodePopup menu(node, this);
-        menu.Track(0, this, index, text);
-    }
+    WorldPt picked{0, 0};
+    fController.ScreenToModel(point, picked);
+    division->ShowNodeMenu(node, picked);
     fContextMenuOpen = false;
-    switch (index) {
-    case 0: CutSegment(node); break;
-    case 1: CopySegment(node); break;
-    case 2: PasteSegment(node); break;
-    case 3: PasteSegmentFlipped(node); break;
-    case 4: SaveSegmentAsFavorite(node); break;
-    case 5: DeleteDivision(node); break;
-    // Creating elements and symbols comes with the Front page's work.
-    case 6: case 7: case 8: case 9: break;
-    case 10: ShowSegmentProperties(node); break;
-    default:
-        if (index >= EditNodePopup::kFirstDesignIndex && !text.IsEmpty())
-            ApplyFavoriteToSegment(node, text);
-        break;
-    }
     UpdateControls();
 }
 
@@ -737,5 +721,8 @@ void FrontEditDialogLW::ToggleElementTab()
         SelectTab(kPageElement);
 }
 
-// The corner dialog comes with the Division page's work.
-void FrontEditDialogLW::EditCorner(const WorldPt&) {}
+void FrontEditDialogLW::EditCorner(const WorldPt& point)
+{
+    if (auto* division = dynamic_cast<CFELWAufteilungTab*>(fPages[kPageDivision]))
+        division->DefineIntersection(point);
+}

@@ -323,7 +323,9 @@ TEST_F(FrontCodeTest, RebuildGivesARootAndKeepsARefusedCode)
     Model()->RebuildFrontTree(nullptr, false, false, 0);
     EXPECT_EQ(Model()->GetHighestNodeId(), 12);
     Model()->SetFrontCode(kTwoChildren, false);
-    Model()->RebuildFrontTree(nullptr, false, true, 0);
+    // A rebuild frees the tree before: the root is the new one.
+    root = Model()->RebuildFrontTree(nullptr, false, true, 0);
+    ASSERT_NE(root, nullptr);
     EXPECT_EQ(Model()->GetHighestNodeId(), 12);
     EXPECT_EQ(Model()->FindNode(2), root->GetFirstChild()->GetNextSibling());
 

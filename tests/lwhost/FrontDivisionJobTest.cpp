@@ -1,0 +1,75 @@
+// The user job data/FrontDivision.uiscript, run through lwhost as a user runs it: a new cabinet's front
+// divided on the front editor's Division page into three columns with doors, then a second division
+// that is cancelled.
+
+#include "HostFixture.h"
+
+#include <regex>
+#include <sstream>
+
+#include "HostJob.h"
+#include "sdk/PluginEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FrontDivisionJobTest : public HostFixture {};
+
+std::string FrontCode(const std::string& dump)
+{
+    std::smatch m;
+    if (!std::regex_search(dump, m, std::regex("record=FACO/200 payload=([0-9A-F]+)")))
+        return {};
+    std::string bytes;
+    const std::string hex = m[1];
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    const size_t start = bytes.find_first_of("VH", 44);
+    return start == std::string::npos ? std::string() : bytes.substr(start, bytes.find('\0', start) - start);
+}
+
+size_t Count(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(FrontDivisionJobTest, ThreeColumnsWithDoorsAndSixteenMillimetreMiddleSidesTheCancelledEditLeavesNoTrace)
+{
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "division").string();
+    options.actions = {ModuleAction::kLoad};
+    options.uiScript = (fs::path(LW_DATA_FOLDER) / "FrontDivision.uiscript").string();
+    options.uiLog = (userDir() / "division.log").string();
+    options.dumpDrawing = "-";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    const std::string log = ReadFileBytes(options.uiLog);
+    const std::string dump = out.str();
+
+    // After New the page shows the three sub-segments; the shorthand "300(" of the second run made two
+    // sections, and that run ended with Cancel.
+    EXPECT_NE(log.find("edit 6515 \"0 0 0 \""), std::string::npos) << log;
+    EXPECT_NE(log.find("combo 7755 \"Flush Door\""), std::string::npos) << log;
+    EXPECT_NE(log.find("edit 6515 \"0 0 \""), std::string::npos) << log;
+    EXPECT_NE(log.find("ended: 2 (cancel)"), std::string::npos);
+
+    // Two middle sides 16 thick in the class of middle sides, three doors; no fixed shelf of the
+    // cancelled run.
+    const std::string code = FrontCode(dump);
+    ASSERT_FALSE(code.empty()) << dump;
+    EXPECT_EQ(2u, Count(code, "B <5> (0 : 16 ")) << code;
+    EXPECT_EQ(3u, Count(code, "(T ")) << code;
+    EXPECT_EQ(std::string::npos, code.find("<11>")) << code;
+    EXPECT_NE(dump.find("=\"LW-Mittelwand\""), std::string::npos);
+    EXPECT_NE(dump.find("(192,0,-701) (192,0,-19) (208,0,-19) (208,0,-701)"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("=\"LW-Tuer\""), std::string::npos);
+    EXPECT_EQ(dump.find("LW-Konstruktionsboden"), std::string::npos);
+}
+
+}  // namespace
