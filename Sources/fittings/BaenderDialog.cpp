@@ -1,0 +1,168 @@
+#include "fittings/BaenderDialog.h"
+
+#include "core/DialogPreferences.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "fittings/AnschlagTabView.h"
+#include "fittings/BaenderPresets.h"
+#include "fittings/HingeStrings.h"
+#include "fittings/services/SearchFieldWatcher.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostLayoutDialogs.h"
+
+namespace {
+
+IHostLayoutDialogs& Layouts() { return Host().LayoutDialogs(); }
+
+}  // namespace
+
+BaenderDialog::BaenderDialog(CabinetUnit* unit, FrontNode* node, uint32_t componentCode, int32_t leafCode,
+                             double doorValue, int32_t usage, bool pair, int32_t openingSide)
+    : fUnit(unit),
+      fNode(node),
+      fComponentCode(componentCode),
+      fUsage(usage),
+      fLeafCode(leafCode),
+      fDoorValue(doorValue),
+      fPair(pair),
+      fOpeningSide(openingSide)
+{
+}
+
+BaenderDialog::~BaenderDialog()
+{
+    for (auto it = fPanes.rbegin(); it != fPanes.rend(); ++it)
+        delete *it;
+}
+
+void BaenderDialog::BuildHingesOnly(double doorOverlay)
+{
+    fHingePane = new AnschlagTabView(fUnit, fComponentCode, fNode, fLeafCode, fDoorValue, fUsage);
+    fHingePane->SetDoorOverlay(doorOverlay);
+    fPanes.push_back(fHingePane);
+    for (BeschlaegeTabView* pane : fPanes) {
+        pane->SetDialog(this);
+        pane->Init();
+    }
+    fSettingsFile = kHingesOnlySettings;
+}
+
+int32_t BaenderDialog::CreateLayout()
+{
+    fDialogId = Layouts().CreateResizableLayout(GetDialogTitleString(hingestrings::kTitleHinges), false,
+                                                GetDialogControlString(kCtlOK), GetDialogControlString(kCtlCancel),
+                                                true, true);
+    for (BeschlaegeTabView* pane : fPanes)
+        pane->SetDialogId(fDialogId);
+    if (fPanes.size() < 2) {
+        if (fHingePane) {
+            fHingePane->BuildItems(fDialogId, false);
+            fHingePane->ApplyResizing(fDialogId);
+        }
+    } else {
+        CreateTabs(fDialogId);
+    }
+    return fDialogId;
+}
+
+void BaenderDialog::CreateTabs(int32_t d)
+{
+    Layouts().CreateTabControl(d, kTabControl);
+    Layouts().SetFirstLayoutItem(d, kTabControl);
+    Layouts().SetEdgeBinding(d, kTabControl, true, true, true, true);
+    for (BeschlaegeTabView* pane : fPanes) {
+        const int16_t group = pane->CreatePane(d);
+        pane->AddToTabControl(d, kTabControl, group);
+        pane->SetEdgeBinding(d, group, true, true, true, true);
+    }
+}
+
+void BaenderDialog::DispatchEvent(int32_t context, int32_t& item, intptr_t data)
+{
+    LayoutManagerDialog::DispatchEvent(context, item, data);
+    for (BeschlaegeTabView* pane : fPanes)
+        pane->DispatchEvent(item, data);
+    if (item == 1 || item == 2)
+        WriteSettings();
+    if (item == kSetupEvent)
+        Layouts().SetTimer(fDialogId, SearchFieldWatcher::kTimerMilliseconds);
+}
+
+void BaenderDialog::InitItems()
+{
+    LoadCurrentFittings();
+    AddListColumns();
+    ReadSettings();
+}
+
+void BaenderDialog::LoadValues()
+{
+    for (BeschlaegeTabView* pane : fPanes)
+        pane->LoadValues();
+}
+
+void BaenderDialog::OnOK()
+{
+    for (BeschlaegeTabView* pane : fPanes)
+        pane->SaveValues();
+}
+
+void BaenderDialog::AfterSetup()
+{
+    for (BeschlaegeTabView* pane : fPanes)
+        pane->AfterSetup();
+}
+
+bool BaenderDialog::HasInputError()
+{
+    for (BeschlaegeTabView* pane : fPanes)
+        if (pane->HasInputError())
+            return true;
+    return false;
+}
+
+void BaenderDialog::LoadCurrentFittings()
+{
+    for (BeschlaegeTabView* pane : fPanes)
+        pane->LoadCurrentFitting();
+}
+
+void BaenderDialog::AddListColumns()
+{
+    for (BeschlaegeTabView* pane : fPanes)
+        pane->AddListColumns();
+}
+
+void BaenderDialog::ReadSettings()
+{
+    DialogPreferencesReader reader(fSettingsFile);
+    ReadDialogSize(reader);
+    for (BeschlaegeTabView* pane : fPanes)
+        pane->ReadPreferences(reader);
+}
+
+void BaenderDialog::WriteSettings()
+{
+    DialogPreferencesWriter writer(fSettingsFile, false);
+    WriteDialogSize(writer);
+    for (BeschlaegeTabView* pane : fPanes)
+        pane->WritePreferences(writer);
+}
+
+bool RunHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t leafCode, double doorValue, double doorOverlay)
+{
+    BaenderDialog dialog(unit, door, hingepresets::kDoorCode, leafCode, doorValue, BaenderDialog::kUsage, true, 1);
+    dialog.BuildHingesOnly(doorOverlay);
+    return dialog.Run();
+}
+
+int32_t HingeSideToOutlineSide(char letter, bool swap)
+{
+    switch (letter) {
+    case 'l': return swap ? 2 : 1;
+    case 'r': return swap ? 1 : 2;
+    case 'o': return 3;
+    case 'u': return 4;
+    default: return 0;
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// "Hinges...": the hinge fittings of one door or one leaf of a pair. The dialog holds its panes in tab
+// order and passes every step of its life to all of them; on OK each pane writes its records into the
+// unit's fittings.
+
+#include <cstdint>
+#include <vector>
+
+#include "dialogs/LayoutManagerDialog.h"
+#include "sdk/TXString.h"
+
+class AnschlagTabView;
+class BeschlaegeTabView;
+class CabinetUnit;
+class FrontNode;
+
+class BaenderDialog : public LayoutManagerDialog {
+public:
+    static constexpr int16_t kTabControl = 200;
+    static constexpr int32_t kUsage = 7;
+    static constexpr const char* kHingesOnlySettings = "BaenderDialog.txt";
+
+    // leafCode: 0 single door, 3 left and 4 right leaf of a pair; doorValue goes to every pane.
+    BaenderDialog(CabinetUnit* unit, FrontNode* node, uint32_t componentCode, int32_t leafCode, double doorValue,
+                  int32_t usage, bool pair, int32_t openingSide);
+    ~BaenderDialog() override;
+
+    // The hinge pane alone; overlay is the door's overlay on the hinge side (-99: any). Once, before Run.
+    void BuildHingesOnly(double doorOverlay = -99);
+
+    int32_t CreateLayout() override;
+    void DispatchEvent(int32_t context, int32_t& item, intptr_t data) override;
+    void InitItems() override;
+    void LoadValues() override;
+    void OnOK() override;
+    void AfterSetup() override;
+    bool HasInputError() override;
+
+    virtual void CreateTabs(int32_t dialogId);
+    virtual void LoadCurrentFittings();
+    virtual void WriteSettings();
+    virtual void ReadSettings();
+    virtual void AddListColumns();
+
+    AnschlagTabView* GetHingePane() const { return fHingePane; }
+    const std::vector<BeschlaegeTabView*>& GetPanes() const { return fPanes; }
+    const TXString& GetSettingsFile() const { return fSettingsFile; }
+
+private:
+    std::vector<BeschlaegeTabView*> fPanes;
+    AnschlagTabView* fHingePane = nullptr;
+    CabinetUnit* fUnit = nullptr;
+    FrontNode* fNode = nullptr;
+    uint32_t fComponentCode = 0;
+    int32_t fUsage = kUsage;
+    int32_t fLeafCode = 0;
+    double fDoorValue = 0;
+    bool fPair = true;
+    int32_t fOpeningSide = 1;
+    TXString fSettingsFile;
+};
+
+// The door dialog's hinge button: runs the hinges-only build for the door node (leaf code 0, 3 or 4).
+// True when the user confirmed; the hinge and plate records are then in the unit's fittings.
+bool RunHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t leafCode, double doorValue, double doorOverlay);
+
+// The outline side of a hinge side letter: 'l' 1 (2 swapped), 'r' 2 (1 swapped), 'o' 3, 'u' 4, else 0.
+int32_t HingeSideToOutlineSide(char letter, bool swap);
