@@ -175,7 +175,7 @@ void GrundPlatteDetailView::SetDialog(LayoutManagerDialog* dialog)
 {
     WorkshopPreferences preferences;
     WorkshopPreferencesReader().Read(preferences);
-    fPreferred = RealToText(preferences.GetCupDistance()) + "mm";
+    fPreferred = FormatCupDistance(preferences.GetCupDistance()) + "mm";
     fDialog = dialog;
     fCupDistance = 5;
 }

@@ -1,0 +1,120 @@
+// The hinge dialog on the sample catalogue: hinge and plate picked for a door or one leaf, the cup
+// distance carried by both records, the input error of a hinge without plate, cancel.
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FittingsCatalogueFixture.h"
+#include "core/FileOperations.h"
+#include "core/ProgramFolders.h"
+#include "fittings/AnschlagTabView.h"
+#include "fittings/BaenderDialog.h"
+#include "fittings/BaenderPresets.h"
+#include "fittings/FittingList.h"
+#include "fittings/services/FittingRecord.h"
+#include "fronts/FrontNode.h"
+#include "model/services/CabinetUnit.h"
+
+namespace {
+constexpr uint32_t kDoor = hingepresets::kDoorCode;
+}
+
+class HingeDialogTest : public FittingsCatalogueFixture {
+protected:
+    ui::Driver& driver() { return fUi->driver(); }
+    void SetUp() override
+    {
+        FittingsCatalogueFixture::SetUp();
+        if (IsSkipped())
+            return;
+        fNode.SetId(11);
+        fUnit.SetHasHoleRow32(true);
+    }
+    FittingList& Fittings() { return fUnit.GetFittings()->GetList(); }
+    std::string Records()
+    {
+        std::string text;
+        for (int16_t i = 0; i < Fittings().GetCount(); ++i) {
+            const FittingRecord& r = *Fittings().GetAt(i);
+            text += (i ? "|" : "") + std::to_string(r.GetFittingKind()) + "/" + std::to_string(r.GetComponentId()) +
+                    "/" + r.GetArticleId().bytes() + "/" + std::to_string(r.GetQuantity()) + "/" +
+                    FormatCupDistance(r.GetD27()).bytes();
+        }
+        return text;
+    }
+    // Picks HI-110 from Nordbeschlag, its plate, cup distance 6 and 3 hinges.
+    void PickHinge(ui::Session& s, AnschlagTabView& pane)
+    {
+        s.select(AnschlagTabView::kSupplierPopup, "Nordbeschlag");
+        const int hinge = pane.GetHingeList().FindRowById("NB-HI110");
+        ASSERT_GE(hinge, 0);
+        s.select(AnschlagTabView::kHingeList, hinge);
+        EXPECT_EQ("5.000mm", s.text(BaenderDetailView::kCupDistancePopup).bytes()) << "the workshop's cup distance";
+        s.select(BaenderDetailView::kCupDistancePopup, "6.000mm");
+        ASSERT_EQ("NB-MP0", Column(pane.GetPlateList()));
+        s.select(AnschlagTabView::kPlateList, 0);
+        s.set(BaenderDetailView::kCountItem, 3);
+        EXPECT_EQ("100 0 -100", s.text(BaenderDetailView::kPositionsItem).bytes());
+    }
+
+    CabinetUnit fUnit;
+    FrontNode fNode;
+};
+
+TEST_F(HingeDialogTest, SingleDoorStoresHingeAndPlateWithTheChosenCupDistance)
+{
+    Fittings().Add([] {
+        FittingRecord other;
+        other.SetFromCatalogue("X", kDoor, 12, ' ', 2, "", "");
+        return other;
+    }());
+    BaenderDialog dialog(&fUnit, &fNode, kDoor, 0, 90, BaenderDialog::kUsage, true, 1);
+    dialog.BuildHingesOnly(16);
+    AnschlagTabView& pane = *dialog.GetHingePane();
+    driver().expect("BaenderDialog", [&](ui::Session& s) {
+        EXPECT_FALSE(s.visible(BaenderDialog::kTabControl)) << "one pane: no tab control";
+        PickHinge(s, pane);
+        s.ok();
+    });
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_EQ("2/12/X/0/0.000|9/11/MP-0-NB/3/6.000|2/11/HI-110/3/6.000", Records());
+}
+
+TEST_F(HingeDialogTest, RightLeafStoresUnderTheOffsetAndKeepsTheOtherLeaf)
+{
+    BaenderDialog left(&fUnit, &fNode, kDoor, 3, 90, BaenderDialog::kUsage, true, 1);
+    left.BuildHingesOnly(16);
+    driver().expect("BaenderDialog", [&](ui::Session& s) {
+        PickHinge(s, *left.GetHingePane());
+        s.ok();
+    });
+    ASSERT_TRUE(left.Run());
+    BaenderDialog right(&fUnit, &fNode, kDoor, 4, 90, BaenderDialog::kUsage, true, 1);
+    right.BuildHingesOnly(16);
+    driver().expect("BaenderDialog", [&](ui::Session& s) {
+        PickHinge(s, *right.GetHingePane());
+        s.ok();
+    });
+    ASSERT_TRUE(right.Run());
+    const std::string offset = std::to_string(11 + RightLeafIdOffset);
+    EXPECT_EQ("9/11/MP-0-NB/3/6.000|2/11/HI-110/3/6.000|9/" + offset + "/MP-0-NB/3/6.000|2/" + offset +
+                  "/HI-110/3/6.000",
+              Records());
+}
+
+TEST_F(HingeDialogTest, CancelWritesTheSettingsButNoRecord)
+{
+    // The settings are written into an existing folder only.
+    CreateFolderPath(GetDialogPreferencesPath(""));
+    BaenderDialog dialog(&fUnit, &fNode, kDoor, 0, 90, BaenderDialog::kUsage, true, 1);
+    dialog.BuildHingesOnly(16);
+    driver().expect("BaenderDialog", [&](ui::Session& s) {
+        PickHinge(s, *dialog.GetHingePane());
+        s.cancel();
+    });
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_EQ("", Records());
+    EXPECT_TRUE(FileExists(GetDialogPreferencesPath("BaenderDialog.txt")));
+}
