@@ -1,5 +1,5 @@
 // Any preset file through the cover caps', dowels' and sockets' four-corner and element loaders, the
-// numbered loader and the wooden-pin loaders, into fitting lists on the sample catalogue. Every record added names an article, has a kind the loaders asked
+// numbered loader, the wooden-pin loaders and the door hinge and plate sets, into fitting lists on the sample catalogue. Every record added names an article, has a kind the loaders asked
 // for, and no more records come in than entries were read.
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,9 @@
 #include "core/ProgramFolders.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
+#include "fittings/BaenderPresets.h"
 #include "fittings/BeschlaegePresets.h"
+#include "fittings/BeschlaegeTabView.h"
 #include "fittings/DuebelPresets.h"
 #include "fittings/FittingList.h"
 #include "fittings/services/FittingRecord.h"
@@ -120,6 +122,27 @@ void LoadWoodenPins(LWFileReader& reader)
     }
 }
 
+// The hinge and plate sets of a door, one leaf and both: at most one hinge and one plate per set.
+void LoadDoorHinges(LWFileReader& reader)
+{
+    for (const bool pair : {false, true}) {
+        FittingList list;
+        BaenderPresetLoader hinges(reader, list, nullptr);
+        LoadLeftAndRightSets(hinges, 11, pair);
+        GrundplattePresetLoader plates(reader, list, nullptr);
+        LoadLeftAndRightSets(plates, 11, pair);
+        LW_FUZZ_CHECK(list.GetCount() <= (pair ? 4 : 2));
+        for (int16_t i = 0; i < list.GetCount(); ++i) {
+            const FittingRecord& record = *list.GetAt(i);
+            LW_FUZZ_CHECK(!record.GetArticleId().IsEmpty() && !record.GetArticleId().EqualExact("0"));
+            LW_FUZZ_CHECK(record.GetFittingKind() == 2 || record.GetFittingKind() == 9);
+            const int32_t id = record.GetComponentId();
+            LW_FUZZ_CHECK(id == 11 || (pair && id == 11 + RightLeafIdOffset));
+            LW_FUZZ_CHECK(record.GetPositionsText().GetLength() <= 127);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -156,5 +179,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     LoadConnectorParts(reader);
     LoadWoodenPins(reader);
+    LoadDoorHinges(reader);
     return 0;
 }
