@@ -116,8 +116,10 @@ SQLStatement GrundplatteFilter::Build(bool favouriteFirst) const
     s.sql += " WHERE mountingplates_sales.supplier = ?";
     s.params.emplace_back(fSupplier);
     const double o = TwoDecimals(fOverlay), c = TwoDecimals(fCupDistance), t = TwoDecimals(fTolerance);
-    s.sql += " AND (((? - hingesplatesdims.door_overlay) <= 1) AND ((? - hingesplatesdims.door_overlay) >= 0))";
-    s.params.insert(s.params.end(), {o, o});
+    // -99 stands for a door whose overlay is not known: plates of every overlay, as the hinge list offers.
+    s.sql += " AND ((? = -99) OR (((? - hingesplatesdims.door_overlay) <= 1) AND ((? - hingesplatesdims.door_overlay) "
+             ">= 0)))";
+    s.params.insert(s.params.end(), {o, o, o});
     s.sql += " AND (((? - hingesplatesdims.cup_distance) <= ?) AND ((? - hingesplatesdims.cup_distance) >= 0))";
     s.params.insert(s.params.end(), {c, t, c});
     s.sql += " GROUP BY mountingplates_sales.supplier_id";

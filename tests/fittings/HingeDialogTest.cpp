@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "fittings/AnschlagTabView.h"
 #include "fittings/BaenderDialog.h"
 #include "fittings/BaenderPresets.h"
+#include "fittings/BaenderRemover.h"
 #include "fittings/FittingList.h"
 #include "fittings/services/FittingRecord.h"
 #include "fronts/FrontNode.h"
@@ -55,6 +57,8 @@ protected:
         s.select(BaenderDetailView::kCupDistancePopup, "6.000mm");
         ASSERT_EQ("NB-MP0", Column(pane.GetPlateList()));
         s.select(AnschlagTabView::kPlateList, 0);
+        s.set(BaenderDetailView::kCountItem, 4);
+        EXPECT_EQ("100 0 0 -100", s.text(BaenderDetailView::kPositionsItem).bytes());
         s.set(BaenderDetailView::kCountItem, 3);
         EXPECT_EQ("100 0 -100", s.text(BaenderDetailView::kPositionsItem).bytes());
     }
@@ -117,4 +121,83 @@ TEST_F(HingeDialogTest, CancelWritesTheSettingsButNoRecord)
     EXPECT_FALSE(dialog.Run());
     EXPECT_EQ("", Records());
     EXPECT_TRUE(FileExists(GetDialogPreferencesPath("BaenderDialog.txt")));
+}
+
+// ---- the remover and the edge distances ----
+
+class HingeRemoverTest : public HingeDialogTest {
+protected:
+    void SetUp() override
+    {
+        HingeDialogTest::SetUp();
+        if (IsSkipped())
+            return;
+        fNode.GetDoor().SetState(1);
+        fNode.GetDoor().SetHingeSide('l');
+        fNode.SetOutline(Extended2DPoly(500, 950, 1));
+    }
+    void AddSet(const char* hinge, const char* hingeOrder, int32_t id = 11)
+    {
+        for (const auto& [kind, article, order] :
+             {std::tuple{int16_t(2), hinge, hingeOrder}, std::tuple{int16_t(9), "MP-0-NB", "NB-MP0"}}) {
+            FittingRecord r;
+            r.SetFromCatalogue(article, kDoor, id, ' ', kind, order, "Nordbeschlag");
+            r.SetQuantity(2);
+            r.SetPositionsText("100 -100");
+            r.SetD27(5);
+            Fittings().Add(r);
+        }
+    }
+    std::string Sets()
+    {
+        std::string text;
+        for (int16_t i = 0; i < Fittings().GetCount(); ++i) {
+            const FittingRecord& r = *Fittings().GetAt(i);
+            text += (i ? "|" : "") + std::to_string(r.GetFittingKind()) + "/" + r.GetArticleId().bytes() + "/" +
+                    std::to_string(r.GetQuantity()) + "/" + r.GetPositionsText().bytes();
+        }
+        return text;
+    }
+};
+
+TEST_F(HingeRemoverTest, AutomaticCountRenewsFittingSetsAndDropsUnfittingOnes)
+{
+    AddSet("HI-110", "NB-HI110");
+    BaenderRemover remover(nullptr, &fUnit, &Fittings());
+    BaenderRemover::UpdateNodeHinges(&fNode, remover, false);
+    EXPECT_EQ("2/HI-110/2/100 -100|9/MP-0-NB/2/100 -100", Sets()) << "without the automatic count nothing changes";
+    BaenderRemover::UpdateNodeHinges(&fNode, remover, true);
+    EXPECT_EQ("2/HI-110/3/100 0 -100|9/MP-0-NB/3/100 0 -100", Sets()) << "950 mm: three hinges, the plate follows";
+
+    Fittings().Clear();
+    AddSet("HI-155", "NB-HI155");                 // a 155 degree hinge is not offered for a square corner
+    AddSet("HI-110", "NB-HI110", 11 + RightLeafIdOffset);
+    BaenderRemover::UpdateNodeHinges(&fNode, remover, false);
+    EXPECT_EQ("2/HI-110/2/100 -100|9/MP-0-NB/2/100 -100", Sets()) << "only the unfitting leaf goes";
+
+    fNode.GetDoor().SetTypeCode('g');
+    BaenderRemover(&fNode, &fUnit, &Fittings()).RemoveUnfitting();
+    EXPECT_EQ("", Sets());
+}
+
+TEST_F(HingeRemoverTest, EdgeDistancesRaiseTheFirstAlertOnly)
+{
+    const struct {
+        const char* positions;
+        const char* alert;
+    } cases[] = {
+        {"25 0 -80", "Minimum distance to bottom door edge should be 30"},
+        {"25 0 -20", "Minimum distance to top door edge should be 30"},
+        {"30 0 -30", ""},
+    };
+    for (const auto& c : cases) {
+        alerts().ClearRecords();
+        BaenderDetailView view;
+        FittingRecord record;
+        record.SetPositionsText(c.positions);
+        view.SetRecord(&record);
+        EXPECT_EQ(*c.alert != 0, view.CheckEdgeDistances(40, 60)) << c.positions;
+        const std::string shown = alerts().Records().empty() ? "" : alerts().Records().back().text.bytes();
+        EXPECT_EQ(0u, shown.find(c.alert)) << shown;
+    }
 }

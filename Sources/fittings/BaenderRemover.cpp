@@ -1,0 +1,168 @@
+#include "fittings/BaenderRemover.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "database/SQLiteDB.h"
+#include "fittings/BaenderDialog.h"
+#include "fittings/BaenderPresets.h"
+#include "fittings/BeschlaegeTabView.h"
+#include "fittings/FittingList.h"
+#include "fittings/GrundplatteBrowsers.h"
+#include "fittings/services/BeschlaegeFilter.h"
+#include "fittings/services/FittingRecord.h"
+#include "fittings/services/FittingsCatalogue.h"
+#include "fronts/FrontNode.h"
+#include "model/services/CabinetUnit.h"
+
+namespace {
+
+constexpr int32_t kUsage = 7;
+constexpr int16_t kPairState = 2;
+constexpr char kNoHingesType = 'g';
+
+class ColumnCollector : public SQLiteCursorProcessor {
+public:
+    int ProcessRow(SQLiteCursor* cursor) override
+    {
+        values.Append(cursor->GetText(0));
+        return 0;
+    }
+    TXStringArray values;
+};
+
+bool Contains(const TXStringArray& values, const TXString& wanted)
+{
+    for (size_t i = 0; i < values.GetSize(); ++i)
+        if (values.GetAt(i).EqualNoCase(wanted.view()))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void BaenderRemover::RemoveUnfitting()
+{
+    if (!fNode)
+        return;
+    for (const int32_t id : {fNode->GetId(), fNode->GetId() + RightLeafIdOffset})
+        if (MustRemove(id))
+            RemoveDoorFittings(id);
+}
+
+int32_t BaenderRemover::RemoveDoorFittings(int32_t componentId)
+{
+    return fFittings ? fFittings->RemoveMatching(hingepresets::kDoorCode, componentId, '*') : 0;
+}
+
+int32_t BaenderRemover::GetLeafNumber(const FittingRecord& record) const
+{
+    const FrontElement* element = fNode ? fNode->GetActiveElement() : nullptr;
+    if (!element || element->GetState() != kPairState)
+        return 0;
+    if (record.GetComponentId() == fNode->GetId() + RightLeafIdOffset)
+        return 4;
+    return record.GetComponentId() == fNode->GetId() ? 3 : 0;
+}
+
+double BaenderRemover::GetOpeningAngle(int32_t outlineSide, const FrontNode* node)
+{
+    double c = 0;
+    if (node && outlineSide == 1)
+        c = node->GetLeftCornerCosine();
+    else if (node && outlineSide == 2)
+        c = node->GetRightCornerCosine();
+    c = std::isfinite(c) ? std::fmax(-1.0, std::fmin(1.0, c)) : 0;
+    return (M_PI / 2 + std::asin(c)) * 180 / M_PI;
+}
+
+bool BaenderRemover::MustRemove(int32_t componentId)
+{
+    const FrontElement* element = fNode ? fNode->GetActiveElement() : nullptr;
+    if (!element || element->GetTypeCode() == kNoHingesType)
+        return true;
+    if (!fFittings)
+        return false;
+    FittingRecord* hinge = fFittings->FindDoorFitting(componentId, 2);
+    if (!hinge)
+        return false;
+    const FittingRecord* plate = fFittings->FindDoorFitting(componentId, 9);
+    const char side = element->GetHingeSide();
+    const double angle = GetOpeningAngle(HingeSideToOutlineSide(side, false), fNode);
+    const double cup = hinge->GetD27();
+
+    BaenderFilter hinges(nullptr, GetControlString(kCtlAllSuppliers), TXString(), fDoorOverlay, angle, side, kUsage, cup);
+    const SQLStatement offered = hinges.BuildIdQuery();
+    ColumnCollector ids;
+    SQLiteDB::Instance()->Query(offered.sql, ids, offered.params);
+    if (!Contains(ids.values, hinge->GetArticleId()))
+        return true;
+
+    TXString supplier = hinge->GetSupplier();
+    Baender table;
+    if (supplier.IsEmpty() && table.FindByIdSupplier(hinge->GetArticleId(), hinge->GetOrderNumber(), supplier))
+        supplier = table.GetSupplier();
+    TXStringArray fitting;
+    GrundplatteFilter plates(hinge->GetArticleId(), fDoorOverlay, &fitting, supplier, cup, kUsage);
+    const SQLStatement s = plates.BuildQuery();
+    struct Offer : SQLiteCursorProcessor {
+        explicit Offer(BeschlaegeFilter& f) : filter(f) {}
+        int ProcessRow(SQLiteCursor* cursor) override
+        {
+            filter.AcceptsRow(cursor);
+            return 0;
+        }
+        BeschlaegeFilter& filter;
+    } offer(plates);
+    SQLiteDB::Instance()->Query(s.sql, offer, s.params);
+    if (plate)
+        return !Contains(fitting, plate->GetOrderNumber());
+    return fitting.GetSize() == 0;
+}
+
+void BaenderRemover::UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, bool automaticCount)
+{
+    if (!node || !node->HasDoor())
+        return;
+    remover.SetNode(node);
+    const int32_t ids[] = {node->GetId(), node->GetId() + RightLeafIdOffset};
+    for (const int32_t id : ids)
+        if (remover.MustRemove(id))
+            remover.RemoveDoorFittings(id);
+    if (!automaticCount || !remover.fFittings)
+        return;
+    for (const int32_t id : ids) {
+        FittingRecord* hinge = remover.fFittings->FindDoorFitting(id, 2);
+        FittingRecord* plate = remover.fFittings->FindDoorFitting(id, 9);
+        if (!hinge || !plate)
+            continue;
+        const int previous = hinge->GetQuantity();
+        hinge->SetQuantity(node->GetDefaultHingeCount());
+        hinge->AdaptPositionsToQuantity(previous);
+        plate->SetQuantity(hinge->GetQuantity());
+        plate->SetPositionsText(hinge->GetPositionsText());
+    }
+}
+
+HingePresetApplier::HingePresetApplier(LWFileReader& reader, CabinetUnit* unit, FrontNode* node, bool pair)
+    : fNode(node), fFittings(unit ? unit->GetFittings() : nullptr), fUnit(unit), fReader(reader), fPair(pair)
+{
+}
+
+void HingePresetApplier::Run()
+{
+    FittingList* list = fFittings ? &fFittings->GetList() : nullptr;
+    if (fNode && list) {
+        BaenderPresetLoader hinges(fReader, *list, fNode);
+        LoadLeftAndRightSets(hinges, fNode->GetId(), fPair);
+        GrundplattePresetLoader plates(fReader, *list, fNode);
+        LoadLeftAndRightSets(plates, fNode->GetId(), fPair);
+    }
+    BaenderRemover(fNode, fUnit, list).RemoveUnfitting();
+    if (fFittings) {
+        std::vector<SupplierFailure> failures;
+        fFittings->FillMissingSuppliers(failures);
+    }
+}

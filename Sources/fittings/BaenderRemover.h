@@ -1,0 +1,60 @@
+#pragma once
+// Drops the hinge sets of a door that no longer fit it (the hinge no longer offered for the door, or its
+// plate no longer among the plates that fit), and renews the count and positions of hinge sets that follow
+// the automatic count. Also the application of a door preset's hinge sets.
+
+#include <cstdint>
+
+class CabinetUnit;
+class FittingList;
+class FittingRecord;
+class FrontNode;
+class LWFileReader;
+class UnitFittingsList;
+
+class BaenderRemover {
+public:
+    BaenderRemover(FrontNode* node, CabinetUnit* unit, FittingList* fittings)
+        : fNode(node), fUnit(unit), fFittings(fittings)
+    {
+    }
+    virtual ~BaenderRemover() = default;
+
+    // The door's overlay on its hinge side; -99 (not known) lets the overlay not decide.
+    void SetDoorOverlay(double overlay) { fDoorOverlay = overlay; }
+    void SetNode(FrontNode* node) { fNode = node; }
+
+    // Both sets of the node (id and id + 987654321).
+    void RemoveUnfitting();
+    bool MustRemove(int32_t componentId);
+    int32_t RemoveDoorFittings(int32_t componentId);
+    // 0 unless the door is a pair; then 3 for the node id, 4 for the second leaf's id.
+    int32_t GetLeafNumber(const FittingRecord& record) const;
+    // 90 degrees for a square corner on the hinge side.
+    static double GetOpeningAngle(int32_t outlineSide, const FrontNode* node);
+
+    // The per-node step of a walk over the front tree: unfitting sets go; with the automatic count the
+    // remaining sets take the node's hinge count and the plate follows the hinge.
+    static void UpdateNodeHinges(FrontNode* node, BaenderRemover& remover, bool automaticCount);
+
+private:
+    FrontNode* fNode = nullptr;
+    CabinetUnit* fUnit = nullptr;
+    FittingList* fFittings = nullptr;
+    double fDoorOverlay = -99;
+};
+
+class HingePresetApplier {
+public:
+    // The unit's fittings; nothing is loaded without a unit or node.
+    HingePresetApplier(LWFileReader& reader, CabinetUnit* unit, FrontNode* node, bool pair);
+    // Both loaders, the remover, then the missing suppliers.
+    void Run();
+
+private:
+    FrontNode* fNode;
+    UnitFittingsList* fFittings;
+    CabinetUnit* fUnit;
+    LWFileReader& fReader;
+    bool fPair;
+};
