@@ -123,6 +123,29 @@ TEST_F(HingeDialogTest, CancelWritesTheSettingsButNoRecord)
     EXPECT_TRUE(FileExists(GetDialogPreferencesPath("BaenderDialog.txt")));
 }
 
+TEST_F(HingeDialogTest, CupDistanceChoicesWithoutAPlateOfTheSupplierAreDropped)
+{
+    // The cross plate (group P2) only at cup distance 9: the range at overlay 16 becomes 5 to 9.
+    db().Exec("INSERT INTO hingesplatesdims (id, group_hinge, group_mountingplate, door_overlay, cup_distance) "
+              "VALUES ('HPD-G1-16-9', 'G1', 'P2', 16, 9)");
+    BaenderDialog dialog(&fUnit, &fNode, kDoor, 0, 90, BaenderDialog::kUsage, true, 1);
+    dialog.BuildHingesOnly(16);
+    AnschlagTabView& pane = *dialog.GetHingePane();
+    std::string choices;
+    driver().expect("BaenderDialog", [&](ui::Session& s) {
+        s.select(AnschlagTabView::kSupplierPopup, "Nordbeschlag");
+        s.select(AnschlagTabView::kHingeList, pane.GetHingeList().FindRowById("NB-HI110"));
+        IHostLayoutDialogs& L = Host().LayoutDialogs();
+        for (int16_t i = 0; i < L.GetChoiceCount(dialog.GetDialogId(), BaenderDetailView::kCupDistancePopup); ++i)
+            choices += (i ? " " : "") + L.GetChoiceText(dialog.GetDialogId(), BaenderDetailView::kCupDistancePopup, i).bytes();
+        s.select(BaenderDetailView::kCupDistancePopup, "9.000mm");
+        EXPECT_EQ("NB-MPK", Column(pane.GetPlateList())) << "popup 44 refills the plates";
+        s.cancel();
+    });
+    dialog.Run();
+    EXPECT_EQ("5.000mm 5.500mm 6.000mm 6.500mm 7.000mm 7.500mm 9.000mm", choices);
+}
+
 // ---- the remover and the edge distances ----
 
 class HingeRemoverTest : public HingeDialogTest {
