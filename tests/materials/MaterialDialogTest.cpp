@@ -315,4 +315,64 @@ TEST_F(MaterialDialogTest, AnotherThicknessIsAskedAndAnAlwaysAnswerIsKeptOnlyOnU
     EXPECT_STREQ("SP-W16", Entry(kSide)->GetArticleNo());
 }
 
+TEST_F(MaterialDialogTest, SeveralGroupsShowAssignBoxesAndTheListsDeselectEachOther)
+{
+    fs::create_directories(userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents");
+    WriteFileBytes(userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents" / "Shelves white.txt",
+                   "ArtikelNr:SP-W19\r\n");
+    RunDialog(
+        [&](Session& s, MaterialDialogLW& dialog) {
+            ASSERT_GT(s.control(6768)->rows.size(), 2u);
+            EXPECT_FALSE(s.visible(7229)) << "one group: no assign boxes";
+            s.selectRows(6768, {0, 1});
+            EXPECT_FALSE(s.enabled(10458)) << "no favourite of two groups";
+            EXPECT_TRUE(s.visible(7229));
+            EXPECT_TRUE(s.visible(9748));
+            // The separator names no group; a group excludes the article number and the other way round.
+            s.select(9748, 1);
+            EXPECT_EQ(0, s.checked(7247));
+            s.select(9748, "SP-W");
+            EXPECT_EQ(1, s.checked(7247));
+            EXPECT_FALSE(s.enabled(6497));
+            EXPECT_FALSE(s.enabled(7093));
+            EXPECT_FALSE(s.enabled(7229));
+            s.select(9748, 0);
+            s.check(7229, 1);
+            EXPECT_FALSE(s.enabled(9748));
+            EXPECT_FALSE(s.enabled(7247));
+            // A custom group clears the unit-group list and the assign boxes.
+            s.selectRows(7388, {0});
+            EXPECT_TRUE(s.selectedRows(6768).empty());
+            EXPECT_FALSE(s.visible(7229));
+            EXPECT_EQ(0, s.checked(7229));
+            s.selectRows(6768, {2});
+            EXPECT_TRUE(s.selectedRows(7388).empty());
+            // Ctrl+A selects every group.
+            s.key(6768, 'A', AutomationAction::kControl);
+            EXPECT_EQ(s.control(6768)->rows.size(), s.selectedRows(6768).size());
+            EXPECT_TRUE(dialog.GetMaterialTab()->IsMultiSelection());
+            s.cancel();
+        },
+        false);
+}
+
+TEST_F(MaterialDialogTest, ACustomGroupTakesAnotherThicknessWithoutAsking)
+{
+    fs::create_directories(userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents");
+    WriteFileBytes(userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents" / "Shelves white.txt",
+                   "ArtikelNr:SP-W19\r\n");
+    RunDialog(
+        [&](Session& s, MaterialDialogLW& dialog) {
+            s.selectRows(7388, {0});
+            s.set(6497, "SP-W25");
+            s.ok();
+            EXPECT_EQ(-99, dialog.GetChosenGroup().GetId());
+            EXPECT_EQ(25.0, dialog.GetChosenThickness());
+        },
+        false);
+    EXPECT_NE(ReadFileBytes(userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents" / "Shelves white.txt")
+                  .find("SP-W25"),
+              std::string::npos);
+}
+
 }  // namespace
