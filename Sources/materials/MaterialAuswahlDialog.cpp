@@ -1,5 +1,9 @@
 #include "materials/MaterialAuswahlDialog.h"
 
+#include <sqlite3.h>
+
+#include <string_view>
+
 #include "catalogue/services/LibraryImport.h"
 #include "catalogue/services/NoneText.h"
 #include "core/DialogPreferences.h"
@@ -11,6 +15,7 @@
 #include "materials/Belaege.h"
 #include "materials/Beschichtungen.h"
 #include "materials/Platten.h"
+#include "sdk/CharSets.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 
@@ -29,6 +34,38 @@ enum : int16_t {
 };
 
 IHostLayoutDialogs& Layouts() { return Host().LayoutDialogs(); }
+
+// A column's stored bytes (UTF-8), without converting them: the search looks at every row.
+std::string_view StoredText(SQLiteCursor& row, int16_t column)
+{
+    sqlite3_stmt* statement = row.GetStatement();
+    if (!statement)
+        return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string_view(text, size_t(sqlite3_column_bytes(statement, column))) : std::string_view();
+}
+
+char Folded(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// A-Z folded, as texts compare everywhere.
+bool ContainsFolded(std::string_view text, std::string_view what)
+{
+    if (what.size() > text.size())
+        return false;
+    for (size_t i = 0; i + what.size() <= text.size(); ++i) {
+        size_t k = 0;
+        while (k < what.size() && Folded(text[i + k]) == Folded(what[k]))
+            ++k;
+        if (k == what.size())
+            return true;
+    }
+    return false;
+}
+
+bool IsStoredNoneText(std::string_view text)
+{
+    return IsNoneText(TXString(std::string(text)));
+}
 
 TXString Title(int16_t id) { return GetDialogControlString(id); }
 
@@ -161,6 +198,7 @@ void MaterialAuswahlDialog::FillListFromTable(SQLiteTable& table)
     fSortState = GetColumnSortState(kList, fSortColumn);
     EnableListUpdates(kList, false);
     Layouts().DeleteAllRows(fDialogId, kList);
+    ReadRowFilters();
     table.SelectAll(*this);
     EnableListUpdates(kList, true);
     Layouts().RefreshList(fDialogId, kList);
@@ -207,16 +245,24 @@ void MaterialAuswahlDialog::FillCommonCells(SQLiteCursor& row, int16_t textColum
 
 TXString MaterialAuswahlDialog::NoneIfEmpty(const TXString& text) const { return IsNoneText(text) ? fNoneText : text; }
 
+void MaterialAuswahlDialog::ReadRowFilters()
+{
+    fSearchText = GetItemText(kSearch);
+    // The rows' texts are searched in the form they are stored in.
+    fStoredSearchText = charsets::Cp1252ToUtf8(fSearchText.view());
+    fStoredNoneText = charsets::Cp1252ToUtf8(fNoneText.view());
+    GetPopupValue(fPopupIndex, fPopupValue);
+}
+
 bool MaterialAuswahlDialog::MatchesSearchText(SQLiteCursor& row)
 {
-    const TXString search = GetItemText(kSearch);
-    if (search.IsEmpty())
+    if (fStoredSearchText.empty())
         return true;
     for (int16_t column : fSearchColumns) {
-        TXString text = row.GetText(column);
-        if (IsNoneText(text))
-            text = fNoneText;
-        if (text.Contains(search.view()))
+        std::string_view text = StoredText(row, column);
+        if (text.size() <= 6 && IsStoredNoneText(text))
+            text = fStoredNoneText;
+        if (ContainsFolded(text, fStoredSearchText))
             return true;
     }
     return false;
@@ -459,17 +505,17 @@ bool PlattenAuswahlDialog::AcceptValueRow(SQLiteCursor& row)
 
 TXString PlattenAuswahlDialog::GetAllValuesText() { return GetDialogControlString(kTextAllBoardThicknesses); }
 
+void PlattenAuswahlDialog::ReadRowFilters()
+{
+    MaterialAuswahlDialog::ReadRowFilters();
+    GetSelectedGroup(fGroupIndex, fGroupText);
+}
+
 bool PlattenAuswahlDialog::AcceptRow(SQLiteCursor& row)
 {
-    int16_t groupIndex = 0;
-    TXString group;
-    GetSelectedGroup(groupIndex, group);
-    if (groupIndex != 0 && !(row.GetText(Platten::kGroupId) == group))
+    if (fGroupIndex > 0 && !(row.GetText(Platten::kGroupId) == fGroupText))
         return false;
-    int16_t index = -1;
-    double value = 0;
-    GetPopupValue(index, value);
-    if (index > 0 && row.GetDouble(Platten::kThickness) != value)
+    if (fPopupIndex > 0 && row.GetDouble(Platten::kThickness) != fPopupValue)
         return false;
     return MatchesSearchText(row);
 }
@@ -529,10 +575,7 @@ TXString BelagAuswahlDialog::GetAllValuesText() { return GetDialogControlString(
 
 bool BelagAuswahlDialog::AcceptRow(SQLiteCursor& row)
 {
-    int16_t index = -1;
-    double value = 0;
-    GetPopupValue(index, value);
-    if (index > 0 && row.GetDouble(Belaege::kThickness) != value)
+    if (fPopupIndex > 0 && row.GetDouble(Belaege::kThickness) != fPopupValue)
         return false;
     return MatchesSearchText(row);
 }
@@ -611,10 +654,7 @@ TXString KantenAuswahlDialog::GetAllValuesText() { return GetDialogControlString
 bool KantenAuswahlDialog::AcceptRow(SQLiteCursor& row)
 {
     const double width = ReadNumber(HostNumberText(row.GetDouble(Kanten::kWidth)));
-    int16_t index = -1;
-    double value = 0;
-    GetPopupValue(index, value);
-    if (index > 0 && !IsNearlyEqual(width, value))
+    if (fPopupIndex > 0 && !IsNearlyEqual(width, fPopupValue))
         return false;
     if (!IsGreaterOrNearlyEqual(width, fMinimumWidth) && !IsNearlyEqual(width, 0))
         return false;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "database/SQLiteCursor.h"
@@ -81,6 +82,8 @@ protected:
     // Selects the popup entry that shows the number; the first entry when none does.
     void SelectPopupNumber(int16_t item, double value);
     static double ReadNumber(const TXString& text);
+    // The filters' values, read once per refill: they cannot change while the rows go by.
+    virtual void ReadRowFilters();
     virtual void ReadOwnPreferences(DialogPreferencesReader& /*reader*/) {}
     virtual void WriteOwnPreferences(DialogPreferencesWriter& /*writer*/) {}
     virtual void AfterValuesLoaded() {}
@@ -96,6 +99,10 @@ protected:
     int16_t fSortColumn = -1;
     int32_t fSortState = 0;
     uint16_t fNextRow = 0;
+    TXString fSearchText;
+    std::string fStoredSearchText, fStoredNoneText;
+    int16_t fPopupIndex = -1;
+    double fPopupValue = 0;
     // The dialog's own reads: whether the picker reads or writes its own layout in Read/WriteDialogSize.
     bool fOwnLayout = false;
 };
@@ -126,6 +133,9 @@ protected:
 private:
     bool fShowAll = false;
     double fPresetThickness;
+    void ReadRowFilters() override;
+    int16_t fGroupIndex = -1;
+    TXString fGroupText;
     // The thicknesses of each group's boards, from the group popup's query.
     TXStringArray fGroupTexts, fGroupThicknesses;
 };

@@ -64,9 +64,10 @@ public:
     {
         CreateLayout();
         CreateColumns();
+        FillFilterPopups();
         Host().LayoutDialogs().SetItemText(fDialogId, kSearch, "1 white");
     }
-    void Run() { FillList(); }
+    void Refresh() { FillList(); }
 };
 
 class CountRows : public SQLiteCursorProcessor {
@@ -84,7 +85,7 @@ void BM_PickerRefill(benchmark::State& state)
     Picker();
     Refill picker;
     for (auto _ : state) {
-        picker.Run();
+        picker.Refresh();
         benchmark::DoNotOptimize(picker.GetListRowCount());
     }
     state.counters["listed"] = double(picker.GetListRowCount());
