@@ -162,6 +162,12 @@ public:
     void FillRow(SQLiteCursor& row) override;
     void CreateColumns() override;
     void FillValuePopup(SQLiteTable&) override {}
+    // Finishes have no value popup.
+    void GetPopupValue(int16_t& index, double& value) override
+    {
+        index = -1;
+        value = 0;
+    }
     int16_t GetTextureColumn() override { return 9; }
     bool AcceptRow(SQLiteCursor& row) override;
 };
