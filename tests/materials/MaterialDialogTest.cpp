@@ -375,4 +375,18 @@ TEST_F(MaterialDialogTest, ACustomGroupTakesAnotherThicknessWithoutAsking)
               std::string::npos);
 }
 
+TEST_F(MaterialDialogTest, WithoutOneSelectedObjectTheFilterOffersAllPartsAndIsNotRemembered)
+{
+    WritePreferenceFile("MaterialDialogLW.txt", "UnitGroupFilter:Used Unit parts only\r\n");
+    MaterialDialogLW dialog(nullptr, nullptr, fUnit.get());
+    driver().expect("MaterialDialogLW", [&](Session& s) {
+        EXPECT_EQ((std::vector<std::string>{"All Unit parts"}), Entries(s, 10864));
+        EXPECT_GT(s.control(6768)->rows.size(), 4u) << "every part kind";
+        EXPECT_EQ(std::vector<int>{0}, s.selectedRows(6768));
+        s.ok();
+    });
+    EXPECT_EQ(1, dialog.DoModal());
+    EXPECT_EQ("UnitGroupFilter:Used Unit parts only\r\n", PreferenceFile("MaterialDialogLW.txt"));
+}
+
 }  // namespace
