@@ -13,6 +13,8 @@
 #include "sdk/IHost.h"
 #include "unitdialogs/FELWPreferences.h"
 #include "unitdialogs/FrontEditDialogLW.h"
+#include "unitdialogs/OneDoorDialogNew.h"
+#include "geometry/Extended2DPoly.h"
 
 namespace {
 constexpr int kIconDoor = 12012, kIconDrawer = 12011, kIconBlindFront = 12057;
@@ -532,7 +534,13 @@ int CFELWFrontTab::PairedClickType(int type)
 // ---------------------------------------------------------------------------------------------
 // Front dialogs
 
-int CFELWFrontTab::RunDoorDialog(FrontNode*, bool) { return 0; }
+int CFELWFrontTab::RunDoorDialog(FrontNode* node, bool modified)
+{
+    Extended2DPoly outline = node->GetOutline();
+    OneDoorDialogNew dialog(nullptr, fEditor, &outline, node, fUnit);
+    dialog.SetModified(modified);
+    return dialog.DoModal() == ui::IDOK ? 1 : 2;
+}
 int CFELWFrontTab::RunDrawerDialog(FrontNode*, bool) { return 0; }
 int CFELWFrontTab::RunBlindFrontDialog(FrontNode*, bool) { return 0; }
 
@@ -543,14 +551,29 @@ int CFELWFrontTab::RunFrontDialog(FrontNode* node, Kind kind, bool modified)
     FittingList saved;
     if (list)
         saved = *list;
+    // A mitre question answered yes mitres the carcass at once: Cancel puts the corners back too.
+    char corners[4] = {};
+    if (fUnit) {
+        corners[0] = fUnit->GetCornerKindBottomLeft();
+        corners[1] = fUnit->GetCornerKindTopLeft();
+        corners[2] = fUnit->GetCornerKindBottomRight();
+        corners[3] = fUnit->GetCornerKindTopRight();
+    }
     int result = 0;
     switch (kind) {
     case Kind::Door: result = RunDoorDialog(node, modified); break;
     case Kind::Drawer: result = RunDrawerDialog(node, modified); break;
     case Kind::BlindFront: result = RunBlindFrontDialog(node, modified); break;
     }
-    if (result == 2 && list) {
-        *list = saved;
+    if (result == 2) {
+        if (list)
+            *list = saved;
+        if (fUnit) {
+            fUnit->SetCornerKindBottomLeft(corners[0]);
+            fUnit->SetCornerKindTopLeft(corners[1]);
+            fUnit->SetCornerKindBottomRight(corners[2]);
+            fUnit->SetCornerKindTopRight(corners[3]);
+        }
     }
     if (result != 0) {
         if (node->HasDoor())
