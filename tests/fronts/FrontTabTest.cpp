@@ -190,6 +190,34 @@ TEST_F(FrontTabTest, OpeningTheDialogNeedsAFrontAndNoShiftOrCtrlAndCancelRestore
     });
 }
 
+TEST_F(FrontTabTest, TheDoorButtonOpensTheDoorDialogAndCancelKeepsTheCarcassCorners)
+{
+    Layout();
+    FrontNode* node = Segment(2);
+    ASSERT_NE(nullptr, node);
+    node->GetDoor().SetKind(0);
+    node->GetDoor().SetTypeCode('a');
+    unit->SetAllCornerKinds('S');
+    Run(node, [&](ui::Session& s, FrontEditDialogLW&, Tab&) {
+        fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& door) {
+            alerts().QueueAnswer(1, "the case has to be mitred");
+            door.click(7527);
+            EXPECT_TRUE(unit->AllCornersOfKind('G')) << "the carcass is mitred at once";
+            door.cancel();
+        });
+        s.click(Tab::kDoorButton);
+        EXPECT_FALSE(unit->AllCornersOfKind('G'));
+        EXPECT_EQ('a', node->Door().GetTypeCode());
+        fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& door) {
+            door.set(7533, "4");
+            door.ok();
+        });
+        s.click(Tab::kDoorButton);
+        EXPECT_EQ(4, node->Door().GetGap(2));
+        s.cancel();
+    });
+}
+
 TEST(FrontTabComputations, ClickZonesOfAPairOfDoors)
 {
     const struct {
