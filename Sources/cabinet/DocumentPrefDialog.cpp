@@ -15,6 +15,8 @@
 #include "core/StringIds.h"
 #include "dialogs/DialogWindowParent.h"
 #include "fittings/FittingList.h"
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
 #include "lists/services/DocumentPreparation.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -22,6 +24,7 @@
 #include "sdk/IHostTraversal.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/FillingsModel.h"
+#include "unitdialogs/OneDoorDialogNew.h"
 #include "unitdialogs/PlinthModel.h"
 #include "unitdialogs/services/GuiResourceCheck.h"
 
@@ -215,6 +218,18 @@ void DocumentPrefDialog::OnEdit(const Row& row)
 {
     ReadControls();
     const TXString name = fData->GetName(row.slot);
+    if (row.slot == DocumentPrefData::kDoors) {
+        // The door defaults are edited on a scratch door of 600 x 600.
+        GuiResourceCheck scope;
+        CabinetUnit unit(true);
+        FrontNode node;
+        Extended2DPoly outline(600, 600, 1);
+        SubDialogWindowParent parent;
+        OneDoorDialogDocPref dialog(GetInstalledHost(), parent.GetParentWindow(), name, &outline, &node, &unit);
+        if (dialog.DoModal() != 0)
+            fChanges.flags[row.change] = 1;
+        return;
+    }
     // Only the areas whose document-default dialog exists open one; the others set no change flag.
     if (row.slot != DocumentPrefData::kTop)
         return;

@@ -626,8 +626,11 @@ void CFELWAufteilungTab::ShowNodeMenu(FrontNode* node, const WorldPt&)
     case 3: editor.PasteSegmentFlipped(node); break;
     case 4: editor.SaveSegmentAsFavorite(node); break;
     case 5: editor.DeleteDivision(node); break;
-    // Creating fronts and symbols belongs to the Front page, which comes with the element dialogs.
-    case 6: case 7: case 8: case 9: editor.SelectTab(FrontEditDialogLW::kPageFront); break;
+    case 6: editor.CreateDoor(node); break;
+    case 7: editor.CreateDrawer(node); break;
+    case 8: editor.CreateBlindFront(node); break;
+    // Inserting a symbol belongs to the Front page's symbol work.
+    case 9: editor.SelectTab(FrontEditDialogLW::kPageFront); break;
     case 10: editor.ShowSegmentProperties(node); break;
     default:
         if (index >= EditNodePopup::kFirstDesignIndex && !text.IsEmpty())

@@ -74,17 +74,9 @@ public:
     void SetElement(FrontNode* node) override;
 };
 
-// The Division page is CFELWAufteilungTab (its own header). The other pages at their places; each page's
-// own controls come with its own work, until then a
-// page shows the base layers and stores nothing.
-class CFELWFrontTab : public CFELWDialogTab {
-public:
-    static constexpr int kTemplate = 11177;
-    explicit CFELWFrontTab(CTabbedDialog* owner) : CFELWDialogTab(kTemplate, owner) {}
-    bool InitDialog() override { return true; }
-    void ApplyToNode() override {}
-};
-
+// The Division page is CFELWAufteilungTab and the Front page CFELWFrontTab (their own headers). The other
+// pages at their places; each page's own controls come with its own work, until then a page shows
+// the base layers and stores nothing.
 class CFELWSeiteBodenTab : public CFELWSideDialogTab {
 public:
     static constexpr int kTemplate = 11181;

@@ -1,4 +1,5 @@
 #include "unitdialogs/FrontEditDialogLW.h"
+#include "unitdialogs/CFELWFrontTab.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -706,11 +707,27 @@ void FrontEditDialogLW::ShowSegmentMenu(FrontNode* node, ui::Point point)
 // The element menu belongs to the Element page's work.
 void FrontEditDialogLW::ShowElementMenu(FrontNode*, ui::Point, int) {}
 
-// The element dialogs open from the Front page's work; until then the Division page shows the segment.
-void FrontEditDialogLW::ShowSegmentProperties(FrontNode*)
+// The Front page opens the dialog of the segment's front; a segment without one shows its division.
+void FrontEditDialogLW::ShowSegmentProperties(FrontNode* node)
 {
-    if (GetCurrentIndex() != kPageDivision)
-        SelectTab(kPageDivision);
+    auto* front = dynamic_cast<CFELWFrontTab*>(fPages[kPageFront]);
+    const int page = front && front->OpenFrontDialog(node, false) ? kPageFront : kPageDivision;
+    if (GetCurrentIndex() != page)
+        SelectTab(page);
+}
+
+void FrontEditDialogLW::CreateFront(FrontNode* node, int kind)
+{
+    auto* front = dynamic_cast<CFELWFrontTab*>(fPages[kPageFront]);
+    if (!node || !front)
+        return;
+    switch (kind) {
+    case 0: front->CreateDoor(node); break;
+    case 1: front->CreateDrawer(node); break;
+    default: front->CreateBlindFront(node); break;
+    }
+    NodeChanged(node);
+    SelectTab(kPageFront);
 }
 
 void FrontEditDialogLW::ToggleElementTab()

@@ -142,6 +142,9 @@ public:
     void ShowSegmentMenu(FrontNode* node, ui::Point point);
     void ShowElementMenu(FrontNode* node, ui::Point point, int side);
     void ShowSegmentProperties(FrontNode* node);
+    void CreateDoor(FrontNode* node) { CreateFront(node, 0); }
+    void CreateDrawer(FrontNode* node) { CreateFront(node, 1); }
+    void CreateBlindFront(FrontNode* node) { CreateFront(node, 2); }
     void ToggleElementTab();
     void EditCorner(const WorldPt& point);
     void ApplyFavoriteToSegment(FrontNode* node, const TXString& name);
@@ -163,6 +166,8 @@ public:
     CFELWDialogTab* GetCurrentPage() const;
 
 private:
+    // 0 door, 1 drawer, 2 blind front: created by the Front page, which then shows.
+    void CreateFront(FrontNode* node, int kind);
     // The re-range rule: the position keeps its proportion; true when it changed.
     bool Rerange(int barId, int newMax);
     void RescaleScrollBars();

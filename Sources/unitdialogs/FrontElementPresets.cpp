@@ -2,6 +2,7 @@
 
 #include "cabinet/services/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
+#include "dialogs/ExternalDialog.h"
 
 namespace {
 // Folder and default file names (list 12000).
@@ -17,6 +18,18 @@ TXString CFrontElementPreset::GetDefaultFileName() { return GetNameString(fDefau
 TXString CFrontElementPreset::GetDocumentPresetName(const DocumentPrefData& defaults) { return defaults.GetName(fSlot); }
 
 bool CFrontElementPreset::UsesDocumentPreset(const DocumentPrefData& defaults) { return defaults.GetSwitch(fSlot); }
+
+void CFrontElementPreset::ReadValues(LWFileReader& reader)
+{
+    if (ExternalDialog* dialog = GetDialog())
+        dialog->ReadPreferences(reader);
+}
+
+void CFrontElementPreset::WriteValues(LWFileWriter& writer)
+{
+    if (ExternalDialog* dialog = GetDialog())
+        dialog->WritePreferences(writer);
+}
 
 bool CFrontElementPreset::HasDocumentDefault(TXString* name)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The favourites of doors, drawers and blind fronts: their folder below the favourites, their default
-// file and the document's named preset of that kind. So far they fill the Division page's popups and
-// resolve a popup entry to a file; the element dialogs read and write their values.
+// file and the document's named preset of that kind. They fill the favourite popups, resolve a popup entry
+// to a file, and read and write the values of the element dialog that owns them.
 
 #include "dialogs/Preset.h"
 
@@ -15,6 +15,9 @@ public:
     TXString GetDefaultFileName() override;
     TXString GetDocumentPresetName(const DocumentPrefData& defaults) override;
     bool UsesDocumentPreset(const DocumentPrefData& defaults) override;
+    // The values of a preset are the owning dialog's preferences.
+    void ReadValues(LWFileReader& reader) override;
+    void WriteValues(LWFileWriter& writer) override;
     // Whether the document holds a default of this kind, and its name.
     bool HasDocumentDefault(TXString* name = nullptr);
     // The file of a popup entry (relative to the favourites): "Default Favorite" and 'None' give the

@@ -88,11 +88,13 @@ Window* Window::FindDescendant(int wanted, bool intoPages) const
             if (Window* found = child->FindDescendant(wanted, intoPages))
                 return found;
     }
+    // Pages of a tabbed dialog may share control ids: the page shown answers first.
     if (intoPages)
-        for (const auto& child : children)
-            if (child->kind == EKind::Dialog)
-                if (Window* found = child->FindDescendant(wanted, true))
-                    return found;
+        for (bool shown : {true, false})
+            for (const auto& child : children)
+                if (child->kind == EKind::Dialog && child->visible == shown)
+                    if (Window* found = child->FindDescendant(wanted, true))
+                        return found;
     return nullptr;
 }
 

@@ -252,7 +252,7 @@ TEST_F(DetailDialogsTest, PresetFilesKeepMissingKeysAndUnknownNamesShowTheFirstE
     EXPECT_TRUE(std::filesystem::is_directory(Favorites() / "Drawers")) << "missing folders are made";
 }
 
-TEST_F(DetailDialogsTest, EditOfTheTopRowMarksItEvenWhenCancelled)
+TEST_F(DetailDialogsTest, EditOfTheTopAndDoorRowsMarksThemEvenWhenCancelled)
 {
     driver().expect("#11129", [&](Session& s) {
         s.check(7603, 1);
@@ -260,12 +260,14 @@ TEST_F(DetailDialogsTest, EditOfTheTopRowMarksItEvenWhenCancelled)
         const_cast<DocumentDefaultsChanges&>(dialog.GetChanges()).flags = {};
         s.check(7554, 1);
         const_cast<DocumentDefaultsChanges&>(dialog.GetChanges()).flags = {};
-        s.click(7742 /* doors: no dialog yet */);
-        EXPECT_EQ(0, dialog.GetChanges().flags[kDocumentChangeDoors]);
+        // The door defaults dialog, cancelled, marks its row as well.
+        s.click(7742);
+        EXPECT_EQ(1, dialog.GetChanges().flags[kDocumentChangeDoors]);
         s.click(10819);
         EXPECT_EQ(1, dialog.GetChanges().flags[kDocumentChangeTop]);
         s.cancel();
     });
+    driver().expect("OneDoorDialogDocPref", [](Session& door) { door.cancel(); });
     driver().expect("#11244", [](Session& s) { s.cancel(); });
     RunDocumentPrefDialog();
     EXPECT_FALSE(DocumentPrefData::ExistsInDocument()) << "cancel stores nothing";

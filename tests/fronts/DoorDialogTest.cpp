@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "FrontTreeFixture.h"
+#include "core/FolderFiles.h"
+#include "core/LWFileReader.h"
+#include "geometry/Extended2DPoly.h"
+#include "ui/Driver.h"
+#include "ui/UserInterface.h"
+#include "unitdialogs/CDoorDoorTab.h"
+#include "unitdialogs/OneDoorDialogNew.h"
+
+namespace {
+
+using Page = CDoorDoorTab;
+using Dialog = OneDoorDialogNew;
+
+class DoorDialogTest : public FrontTreeFixture {
+protected:
+    void SetUp() override
+    {
+        FrontTreeFixture::SetUp();
+        fUi = std::make_unique<ui::UserInterface>();
+        fUi->Install(host());
+        fUi->driver().SetStrict(true);
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, 600, 720, 560);
+        // Two doors side by side: ids 1 and 2.
+        unit->SetFrontCode(TXString("V mm rm [1 'a'] 300 (T ba 3 NDP 2 ) : RW [2 'b'] 300 (T ba 3 NDP 2 )"), false);
+        Extended2DPoly copy = outline;
+        EXPECT_TRUE(Model()->LayoutFront(unit.get(), &copy, 0));
+        door = Model()->GetRootNode()->GetFirstChild();
+        other = door ? door->GetNextSibling() : nullptr;
+        // One plain face-mounted door hinged left.
+        for (FrontNode* n : {door, other}) {
+            FrontElement& e = n->GetDoor();
+            e.SetState(1);
+            e.SetKind(0);
+            e.SetTypeCode('a');
+            e.SetHingeSide('l');
+            e.SetOpeningAngle1(90);
+        }
+    }
+    void TearDown() override
+    {
+        for (const std::string& failure : fUi->driver().Finish())
+            ADD_FAILURE() << failure;
+        fUi.reset();
+        FrontTreeFixture::TearDown();
+    }
+    // Runs the door dialog of the node; answers its result.
+    int Run(const std::function<void(ui::Session&)>& drive, const char* presetName = nullptr)
+    {
+        fUi->driver().expect(presetName ? "OneDoorDialogDocPref" : "OneDoorDialogNew",
+                             [&](ui::Session& s) { drive(s); });
+        Extended2DPoly copy = outline;
+        std::unique_ptr<Dialog> dialog;
+        if (presetName)
+            dialog = std::make_unique<OneDoorDialogDocPref>(nullptr, nullptr, TXString(presetName), &copy, door,
+                                                            unit.get());
+        else
+            dialog = std::make_unique<Dialog>(nullptr, nullptr, &copy, door, unit.get());
+        return int(dialog->DoModal());
+    }
+    int Hinges(int32_t id) { return Fittings().CountMatching(kCodeDOOR, id, FittingList::kAnySide); }
+
+    Extended2DPoly outline;
+    std::unique_ptr<ui::UserInterface> fUi;
+    FrontNode* door = nullptr;
+    FrontNode* other = nullptr;
+};
+
+TEST(DoorPageComputations, OpeningTypesHingeLettersAndTheCornerAngle)
+{
+    for (int type = -1; type <= 7; ++type)
+        EXPECT_EQ(type, Page::OpeningTypeFromLetter(Page::LetterFromOpeningType(type))) << type;
+    EXPECT_EQ(2, Page::OpeningTypeFromLetter('x'));
+    EXPECT_EQ('a', Page::LetterFromOpeningType(42));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(n, Page::HingeNumberFromLetter(Page::HingeLetterFromNumber(n)));
+    EXPECT_EQ(0, Page::HingeNumberFromLetter('x'));
+    EXPECT_DOUBLE_EQ(90, Page::CornerAngleOfCosine(0));
+    EXPECT_DOUBLE_EQ(180, Page::CornerAngleOfCosine(1.0000001)) << "the cosine is kept in [-1, 1]";
+    EXPECT_DOUBLE_EQ(0, Page::CornerAngleOfCosine(-1.5));
+}
+
+TEST_F(DoorDialogTest, OkStoresTheInUnitDoorWithItsGapAndCancelChangesNothing)
+{
+    ASSERT_NE(nullptr, door);
+    door->GetDoor().SetOpeningAngle1(0);
+    door->GetDoor().SetOpeningAngle2(45);
+    const FrontElement before = door->Door();
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        s.set(Page::kGapTop, "4");
+        s.click(Page::kInUnit);
+        s.cancel();
+    }));
+    EXPECT_EQ(before.GetTypeCode(), door->Door().GetTypeCode());
+    EXPECT_EQ(before.GetGap(2), door->Door().GetGap(2));
+
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        EXPECT_EQ(TXString("45"), s.text(Page::kAngle)) << "the second angle stands in for 0";
+        EXPECT_EQ(1, s.checked(Page::kOneDoor));
+        s.set(Page::kGapTop, "4");
+        s.click(Page::kInUnit);
+        s.ok();
+    }));
+    EXPECT_EQ('z', door->Door().GetTypeCode());
+    EXPECT_EQ(4, door->Door().GetGap(2));
+    EXPECT_EQ(45, door->Door().GetOpeningAngle1());
+    EXPECT_EQ(45, door->Door().GetOpeningAngle2());
+}
+
+TEST_F(DoorDialogTest, SlidingWhileMitredAndFoldingLimitTheAngleAndTwoHingedDoorsStoreLeft)
+{
+    door->GetDoor().SetTypeCode('g');
+    door->GetDoor().SetOpeningAngle1(120);
+    unit->SetAllCornerKinds('G');
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        EXPECT_EQ(1, s.checked(Page::kMitred));
+        EXPECT_FALSE(s.enabled(Page::kSliding)) << "a mitred door is hinged";
+        s.click(Page::kFaceMounted);
+        s.click(Page::kHingeRight);
+        s.click(Page::kSliding);
+        EXPECT_EQ(TXString("%"), s.text(Page::kAngleUnit));
+        EXPECT_EQ(TXString("100"), s.text(Page::kAngle)) << "at most 100 for sliding";
+        s.click(Page::kTwoDoors);
+        s.click(Page::kFolding);
+        EXPECT_EQ(TXString("90"), s.text(Page::kAngle));
+        s.click(Page::kHinged);
+        s.set(Page::kAngle, "89");
+        s.ok();
+    }));
+    EXPECT_EQ(2, door->Door().GetState());
+    EXPECT_EQ('a', door->Door().GetTypeCode());
+    EXPECT_EQ('l', door->Door().GetHingeSide()) << "a pair of hinged doors hinges left";
+    EXPECT_EQ(89, door->Door().GetOpeningAngle1());
+}
+
+TEST_F(DoorDialogTest, HingesFollowTheLeavesAndSlidingRemovesOnlyThisDoorsHinges)
+{
+    const int32_t first = door->GetId(), second = first + Page::kSecondLeafOffset;
+    Fittings().Add(Record(kCodeDOOR, first, 'l', 2));
+    Fittings().Add(Record(kCodeDOOR, other->GetId(), 'l', 2));
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        EXPECT_EQ(1, s.checked(Page::kSecondHinge));
+        s.click(Page::kTwoDoors);
+        EXPECT_EQ(1, Hinges(second)) << "the second leaf takes the first leaf's hinge";
+        s.click(Page::kOneDoor);
+        EXPECT_EQ(0, Hinges(second));
+        s.click(Page::kTwoDoors);
+        s.click(Page::kSliding);
+        EXPECT_EQ(0, Hinges(first));
+        EXPECT_EQ(0, Hinges(second));
+        s.ok();
+    }));
+    EXPECT_EQ(1, Hinges(other->GetId())) << "the other door keeps its hinge";
+}
+
+TEST_F(DoorDialogTest, FrontDimensionsOfTheParentDisableTheGapsAndLociKind)
+{
+    Model()->GetRootNode()->SetFrontDimensionFlag(true);
+    door->GetDoor().SetKind(3);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        EXPECT_FALSE(s.enabled(Page::kGapTop));
+        EXPECT_EQ(1, s.checked(Dialog::kLoci));
+        s.check(Dialog::kLoci, 0);
+        s.ok();
+    }));
+    EXPECT_EQ(0, door->Door().GetKind());
+}
+
+TEST_F(DoorDialogTest, TheDocumentDefaultsVariantWritesOnlyItsPresetFile)
+{
+    const double gap = door->Door().GetGap(2);
+    EXPECT_EQ(1, Run(
+                     [&](ui::Session& s) {
+                         EXPECT_FALSE(s.visible(Dialog::kSavePreset));
+                         EXPECT_FALSE(s.visible(Dialog::kUseDocumentPreset));
+                         EXPECT_EQ(TXString("Save"), s.text(ui::IDOK));
+                         s.set(Page::kGapTop, "3");
+                         s.ok();
+                     },
+                     "Default Favorite"));
+    LWDefaultsReader reader(TXString("Door.txt"), false);
+    ASSERT_TRUE(reader.IsLoaded());
+    EXPECT_EQ(3, reader.GetDimension("Oben"));
+    EXPECT_EQ(gap, door->Door().GetGap(2)) << "the node is not written";
+}
+
+}  // namespace

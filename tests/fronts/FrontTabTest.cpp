@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "FrontTreeFixture.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "geometry/Extended2DPoly.h"
+#include "sdk/IDialogAutomation.h"
+#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "ui/Driver.h"
+#include "ui/UserInterface.h"
+#include "unitdialogs/CFELWFrontTab.h"
+#include "unitdialogs/FELWPreferences.h"
+#include "unitdialogs/FrontEditDialogLW.h"
+
+namespace {
+
+using Tab = CFELWFrontTab;
+
+// A Front page whose door dialog only counts its runs and answers as told.
+class CountingFrontTab : public CFELWFrontTab {
+public:
+    using CFELWFrontTab::CFELWFrontTab;
+    int runs = 0;
+    int answer = 2;
+    // What the dialog does while it is open.
+    std::function<void()> during;
+
+protected:
+    int RunDoorDialog(FrontNode*, bool) override
+    {
+        ++runs;
+        if (during)
+            during();
+        return answer;
+    }
+};
+
+class FrontTabTest : public FrontTreeFixture {
+protected:
+    void SetUp() override
+    {
+        FrontTreeFixture::SetUp();
+        WriteFileBytes(Resources() / "Favorites" / "Doors" / "Glass Door.txt", "# a door\r\n");
+        fUi = std::make_unique<ui::UserInterface>();
+        fUi->Install(host());
+        fUi->driver().SetStrict(true);
+    }
+    void TearDown() override
+    {
+        for (const std::string& failure : fUi->driver().Finish())
+            ADD_FAILURE() << failure;
+        fUi.reset();
+        FrontTreeFixture::TearDown();
+    }
+    // Two segments: a drawer (id 1) at the bottom and a door (id 2) above.
+    FrontNode* Layout()
+    {
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, 600, 720, 560);
+        unit->SetFrontCode(TXString("H mm rm [1 'a'] 200 (S as ) : RW [2 'b'] 400 (T ba 3 NDP 2 )"), false);
+        Extended2DPoly copy = outline;
+        EXPECT_TRUE(Model()->LayoutFront(unit.get(), &copy, 0));
+        return Model()->GetRootNode();
+    }
+    // Runs the editor with the Front page current and the node selected.
+    void Run(FrontNode* node, const std::function<void(ui::Session&, FrontEditDialogLW&, Tab&)>& drive)
+    {
+        FrontEditDialogLW* running = nullptr;
+        fUi->driver().expect("FrontEditDialogLW", [&](ui::Session& s) {
+            s.tab(FrontEditDialogLW::kTabs, FrontEditDialogLW::kPageFront);
+            auto* tab = dynamic_cast<Tab*>(running->GetPage(FrontEditDialogLW::kPageFront));
+            ASSERT_NE(nullptr, tab);
+            running->GetController().SelectSegment(node, -1);
+            running->OnSegmentSelected(node, -1);
+            drive(s, *running, *tab);
+        });
+        FrontEditDialogLW dialog(nullptr, nullptr, Model()->GetRootNode(), &outline, unit.get());
+        running = &dialog;
+        dialog.DoModal();
+    }
+    FrontNode* Segment(int id)
+    {
+        for (FrontNode* c = Model()->GetRootNode()->GetFirstChild(); c; c = c->GetNextSibling())
+            if (c->GetId() == id)
+                return c;
+        return nullptr;
+    }
+
+    Extended2DPoly outline;
+    std::unique_ptr<ui::UserInterface> fUi;
+};
+
+TEST_F(FrontTabTest, ADrawerOverADoorRemovesItAndADoorSwitchedOnAgainIsTheSameDoor)
+{
+    Layout();
+    FrontNode* node = Segment(2);
+    ASSERT_NE(nullptr, node);
+    ASSERT_TRUE(node->HasDoor());
+    node->SetLRFlag(true);
+    const char typeCode = node->Door().GetTypeCode();
+    const int16_t state = node->Door().GetState();
+    Fittings().Add(Record(kCodeDOOR, node->GetId(), 'l', 3));
+    Run(node, [&](ui::Session& s, FrontEditDialogLW&, Tab& tab) {
+        EXPECT_EQ(1, s.checked(Tab::kDoor));
+        EXPECT_TRUE(s.enabled(Tab::kDoorButton));
+        EXPECT_FALSE(s.enabled(Tab::kDrawerButton));
+        s.check(Tab::kDrawer, 1);
+        EXPECT_TRUE(node->HasDrawer());
+        EXPECT_FALSE(node->HasDoor());
+        EXPECT_FALSE(node->GetLRFlag()) << "the hole row goes with a drawer";
+        EXPECT_EQ(0, Fittings().CountMatching(kCodeDOOR, node->GetId(), FittingList::kAnySide));
+        EXPECT_EQ(GetCommonString(kCommonNone), s.text(Tab::kDoorPopup));
+        EXPECT_EQ(0, s.checked(Tab::kDoor));
+        EXPECT_FALSE(tab.HasDoorFlag());
+        // The door switched on again is the one switched off.
+        s.check(Tab::kDoor, 1);
+        EXPECT_TRUE(node->HasDoor());
+        EXPECT_FALSE(node->HasDrawer());
+        EXPECT_EQ(state, node->Door().GetState());
+        EXPECT_EQ(typeCode, node->Door().GetTypeCode());
+        EXPECT_EQ(node, RezevaVozazezOdoziderezi::Instance()->GetDoorSourceNode());
+        // Off: no front, the buttons follow.
+        s.check(Tab::kDoor, 0);
+        EXPECT_FALSE(node->HasAnyElement());
+        EXPECT_FALSE(s.enabled(Tab::kDoorButton));
+        EXPECT_FALSE(s.enabled(Tab::kDoorPopup));
+        s.cancel();
+    });
+}
+
+TEST_F(FrontTabTest, ALockBoxDisablesTheHandleTreeAndAFavouriteIsLoadedAndNamed)
+{
+    Layout();
+    FrontNode* node = Segment(2);
+    ASSERT_NE(nullptr, node);
+    Fittings().Add(Record(kCodeSHKA, node->GetId() + UnitFittingsList::kSecondLeafIdOffset, ' ', 36));
+    Run(node, [&](ui::Session& s, FrontEditDialogLW&, Tab&) {
+        EXPECT_FALSE(s.enabled(Tab::kHandleTree));
+        EXPECT_TRUE(s.enabled(Tab::kDoorPopup));
+        s.select(Tab::kDoorPopup, TXString("Glass Door"));
+        EXPECT_TRUE(node->HasPresetName());
+        EXPECT_STREQ("Glass Door", node->GetPresetName());
+        s.select(Tab::kDoorPopup, GetCommonString(kCommonNone));
+        EXPECT_STREQ("Glass Door", node->GetPresetName()) << "'None' loads nothing";
+        s.cancel();
+    });
+    Fittings().Clear();
+    Run(node, [&](ui::Session& s, FrontEditDialogLW&, Tab&) {
+        EXPECT_TRUE(s.enabled(Tab::kHandleTree));
+        s.cancel();
+    });
+}
+
+TEST_F(FrontTabTest, OpeningTheDialogNeedsAFrontAndNoShiftOrCtrlAndCancelRestoresTheFittings)
+{
+    Layout();
+    FrontNode* door = Segment(2);
+    ASSERT_NE(nullptr, door);
+    Fittings().Add(Record(kCodeDOOR, door->GetId(), 'l', 3));
+    Run(door, [&](ui::Session& s, FrontEditDialogLW& editor, Tab&) {
+        auto* tab = new CountingFrontTab(&editor);
+        std::unique_ptr<CountingFrontTab> owned(tab);
+        tab->SetNode(door, -1);
+        for (int keys : {int(AutomationAction::kShift), int(AutomationAction::kControl)}) {
+            s.hold(keys);
+            EXPECT_FALSE(tab->OpenFrontDialog(door, false));
+            s.hold(0);
+        }
+        EXPECT_EQ(0, tab->runs);
+        // Cancel: the records the dialog changed come back.
+        tab->during = [&] { Fittings().Clear(); };
+        tab->answer = 2;
+        EXPECT_TRUE(tab->OpenFrontDialog(door, false));
+        EXPECT_EQ(1, tab->runs);
+        EXPECT_EQ(1, Fittings().GetCount());
+        // OK keeps what the dialog did.
+        tab->answer = 1;
+        EXPECT_TRUE(tab->OpenFrontDialog(door, false));
+        EXPECT_EQ(0, Fittings().GetCount());
+        // A segment without front opens nothing.
+        door->RemoveDoor(&Fittings());
+        EXPECT_FALSE(tab->OpenFrontDialog(door, false));
+        EXPECT_EQ(2, tab->runs);
+        tab->ClearNode();
+        s.cancel();
+    });
+}
+
+TEST_F(FrontTabTest, TheDoorButtonOpensTheDoorDialogAndCancelKeepsTheCarcassCorners)
+{
+    Layout();
+    FrontNode* node = Segment(2);
+    ASSERT_NE(nullptr, node);
+    node->GetDoor().SetKind(0);
+    node->GetDoor().SetTypeCode('a');
+    unit->SetAllCornerKinds('S');
+    Run(node, [&](ui::Session& s, FrontEditDialogLW&, Tab&) {
+        fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& door) {
+            alerts().QueueAnswer(1, "the case has to be mitred");
+            door.click(7527);
+            EXPECT_TRUE(unit->AllCornersOfKind('G')) << "the carcass is mitred at once";
+            door.cancel();
+        });
+        s.click(Tab::kDoorButton);
+        EXPECT_FALSE(unit->AllCornersOfKind('G'));
+        EXPECT_EQ('a', node->Door().GetTypeCode());
+        fUi->driver().expect("OneDoorDialogNew", [&](ui::Session& door) {
+            door.set(7533, "4");
+            door.ok();
+        });
+        s.click(Tab::kDoorButton);
+        EXPECT_EQ(4, node->Door().GetGap(2));
+        s.cancel();
+    });
+}
+
+TEST(FrontTabComputations, ClickZonesOfAPairOfDoors)
+{
+    const struct {
+        int zone, type;
+    } cases[] = {{6, 10}, {0, 9}, {7, 9}, {1, 10}, {2, 11}, {8, 11}, {3, 12}, {4, 13}, {5, 14}, {-1, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.type, Tab::PairedClickType(c.zone)) << c.zone;
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The user job data/DoorDialog.uiscript, run through lwhost as a user runs it: the door of a "Door over
+// drawer" cabinet edited in its door dialog from the front editor's Front page, a second edit cancelled,
+// then the document's door defaults edited from the document presets.
+
+#include "HostFixture.h"
+
+#include <regex>
+#include <sstream>
+
+#include "HostJob.h"
+#include "sdk/PluginEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DoorDialogJobTest : public HostFixture {};
+
+std::string FrontCode(const std::string& dump)
+{
+    std::smatch m;
+    if (!std::regex_search(dump, m, std::regex("record=FACO/200 payload=([0-9A-F]+)")))
+        return {};
+    std::string bytes;
+    const std::string hex = m[1];
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    const size_t start = bytes.find_first_of("VH", 44);
+    return start == std::string::npos ? std::string() : bytes.substr(start, bytes.find('\0', start) - start);
+}
+
+TEST_F(DoorDialogJobTest, TheDoorGoesInUnitWithGapFourTheCancelledEditLeavesNoTraceAndTheDefaultsAreSaved)
+{
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "doors").string();
+    options.actions = {ModuleAction::kLoad};
+    options.uiScript = (fs::path(LW_DATA_FOLDER) / "DoorDialog.uiscript").string();
+    options.uiLog = (userDir() / "doors.log").string();
+    options.dumpDrawing = "-";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    const std::string log = ReadFileBytes(options.uiLog);
+
+    // The four pages of the door dialog, the cancelled run and the defaults variant's "Save".
+    EXPECT_NE(log.find("tab 10739 4 entries, selected 0 \"Door\""), std::string::npos) << log;
+    EXPECT_NE(log.find("dialog OneDoorDialogNew template 11229"), std::string::npos) << log;
+    EXPECT_NE(log.find("ended: 2 (cancel)"), std::string::npos);
+    EXPECT_NE(log.find("dialog OneDoorDialogDocPref template 11229"), std::string::npos);
+    EXPECT_NE(log.find("button 1 \"Save\""), std::string::npos);
+    EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
+
+    // In-unit ('z') with gap 4 on the left; the cancelled gap 9 and face-mounting are nowhere.
+    const std::string code = FrontCode(out.str());
+    ASSERT_FALSE(code.empty()) << out.str();
+    EXPECT_NE(code.find("[2 'Door'] 0 [ 9.5 u 9.5 u 9.5 u 9.5 u 9.5 u 9.5 u 9.5 u  ]  (T zs NDP (19 0 0 0) 1 li 4 2 2 2 3"),
+              std::string::npos)
+        << code;
+
+    const std::string defaults =
+        ReadFileBytes(userDir() / "doors" / "lw" / "LW Resources" / "Favorites" / "Door.txt");
+    EXPECT_NE(defaults.find("Oben:3"), std::string::npos) << defaults;
+}
+
+}  // namespace
