@@ -1,4 +1,5 @@
 #include "cabinet/MainDialogNew.h"
+
 #include "cabinet/KMUIDriver.h"
 
 #include "cabinet/MainDialogTabs.h"
@@ -19,6 +20,7 @@
 #include "model/services/CabinetUnit.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
+#include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/FrontEditDialogLW.h"
 #include "unitdialogs/services/GuiResourceCheck.h"
 
@@ -102,8 +104,8 @@ MainDialogNew::MainDialogNew(IHost* hostContext, CWnd* parent, MCObjectHandle ob
     OnCommandId(kTopBottomButton, ui::BN_CLICKED, [this] { OnTopBottomButton(); });
     OnCommandId(kShapeButton, ui::BN_CLICKED, [this] { OnShapeButton(); });
     OnCommandId(kFrontButton, ui::BN_CLICKED, [this] { OnFrontButton(); });
-    for (int button : {kCaseButton, kBackButton, kPlinthButton, kScribesButton, kConstructionButton,
-                       kFittingsButton})
+    OnCommandId(kBackButton, ui::BN_CLICKED, [this] { OnBackButton(); });
+    for (int button : {kCaseButton, kPlinthButton, kScribesButton, kConstructionButton, kFittingsButton})
         OnCommandId(button, ui::BN_CLICKED, [this] { OnDetailButton(); });
 }
 
@@ -354,6 +356,23 @@ void MainDialogNew::OnTopBottomButton()
         GuiResourceCheck resources;
         SubDialogWindowParent parent;
         RunFinishedTopDialog(*fUnit, this);
+    }
+    ShowValues();
+    UpdateControls();
+}
+
+void MainDialogNew::OnBackButton()
+{
+    if (!fUnit)
+        return;
+    StoreValues();
+    // The connector page changes the fittings at once: Cancel puts them back from this copy.
+    const FittingList before = fUnit->GetFittings()->GetList();
+    {
+        GuiResourceCheck resources;
+        SubDialogWindowParent parent;
+        if (!RunBackDialog(*fUnit, fOutline, this))
+            fUnit->GetFittings()->GetList() = before;
     }
     ShowValues();
     UpdateControls();
