@@ -15,6 +15,7 @@
 #include "fronts/FrontNode.h"
 #include "model/services/RezevaVozazezOdoziderezi.h"
 #include "geometry/Extended2DPoly.h"
+#include "materials/MaterialDialogLW.h"
 #include "materials/services/ZURuraveVivazazu.h"
 #include "model/UnitKeys.h"
 #include "model/services/CabinetUnit.h"
@@ -105,7 +106,8 @@ MainDialogNew::MainDialogNew(IHost* hostContext, CWnd* parent, MCObjectHandle ob
     OnCommandId(kShapeButton, ui::BN_CLICKED, [this] { OnShapeButton(); });
     OnCommandId(kFrontButton, ui::BN_CLICKED, [this] { OnFrontButton(); });
     OnCommandId(kBackButton, ui::BN_CLICKED, [this] { OnBackButton(); });
-    for (int button : {kCaseButton, kPlinthButton, kScribesButton, kConstructionButton, kFittingsButton})
+    OnCommandId(kConstructionButton, ui::BN_CLICKED, [this] { OnConstructionButton(); });
+    for (int button : {kCaseButton, kPlinthButton, kScribesButton, kFittingsButton})
         OnCommandId(button, ui::BN_CLICKED, [this] { OnDetailButton(); });
 }
 
@@ -342,6 +344,21 @@ void MainDialogNew::OnFrontButton()
     if (fUnit->IsMirrored())
         model->RewriteFrontCode(fUnit, &outline);
     RezevaVozazezOdoziderezi::Instance()->SetFrontEditorActive(false);
+    ShowValues();
+    UpdateControls();
+}
+
+void MainDialogNew::OnConstructionButton()
+{
+    if (!fUnit)
+        return;
+    // The material dialog sees the values of this dialog.
+    StoreValues();
+    {
+        SubDialogWindowParent parent;
+        MaterialDialogLW dialog(nullptr, parent.GetParentWindow(), fUnit);
+        dialog.DoModal();
+    }
     ShowValues();
     UpdateControls();
 }

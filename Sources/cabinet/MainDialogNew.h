@@ -70,6 +70,8 @@ private:
     // "Front...": the front editor on the unit's front tree; OK stores its front code, Cancel puts the
     // fittings back as they were.
     void OnFrontButton();
+    // "Construction...": the material dialog on the unit.
+    void OnConstructionButton();
     // "Top/Bottom...": the finished top and bottom dialog on the unit.
     void OnTopBottomButton();
     // "Shape...": the side assignment editor on the outline; Cancel restores the outline.

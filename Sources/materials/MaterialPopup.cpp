@@ -182,8 +182,7 @@ bool MaterialPopup::RunMaterialDialog(CabinetUnit* unit)
 bool MaterialPopup::RunCustomUnitGroupsDialog(CabinetUnit* unit, const TXString& unitGroupFilter)
 {
     SubDialogWindowParent parent;
-    MaterialDialogLW dialog(GetInstalledHost(), parent.GetParentWindow(), unit, unitGroupFilter);
-    dialog.SetCustomUnitGroupsForm(true);
+    MaterialDialogCustomUnitGroups dialog(GetInstalledHost(), parent.GetParentWindow(), unit, unitGroupFilter);
     if (dialog.DoModal() != MaterialDialogLW::kOK)
         return false;
     SelectGroup(dialog.GetChosenGroup());

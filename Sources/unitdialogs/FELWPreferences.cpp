@@ -8,6 +8,7 @@
 #include "core/StringIds.h"
 #include "dialogs/Preset.h"
 #include "fittings/BeschlaegePresets.h"
+#include "fittings/DuebelPresets.h"
 #include "fittings/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
@@ -32,7 +33,7 @@ TXString Key(const char* name, char side, const TXString& suffix)
 }
 
 // The five fitting families of one side, in their order: connectors, bolts, sockets, cover caps, dowels.
-// Connectors (kind 0) and dowels (kind 16) have no loader of their own yet: their keys add no record.
+// Connectors (kind 0) have no loader of their own yet: their keys add no record.
 void LoadSideFamilies(LWFileReader& reader, FittingList& list, char side, const TXString& suffix)
 {
     const PresetKeyIds& b = presetkeys::kMiddleSideDowels;
@@ -47,6 +48,9 @@ void LoadSideFamilies(LWFileReader& reader, FittingList& list, char side, const 
     caps.SetElementKeys("AbdeckkappenArtikelNr", "AbdeckkappenAnzahl", "AbdeckkappenBestellNr",
                         "AbdeckkappenLieferant");
     caps.LoadForElement(side, kCodeFAUF, -1, suffix);
+    DuebelPresetLoader dowels(reader, list);
+    dowels.SetKeys(DuebelPresetKeys::FrontDivision());
+    dowels.LoadKeyed(side, kCodeFAUF, -1, suffix);
 }
 
 bool HasLegacySet(LWFileReader& reader, const TXString& suffix)

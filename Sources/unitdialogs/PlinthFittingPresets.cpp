@@ -1,6 +1,7 @@
 #include "unitdialogs/PlinthFittingPresets.h"
 
 #include "catalogue/services/LibraryImport.h"
+#include "fittings/DuebelPresets.h"
 #include "fittings/FittingList.h"
 #include "fittings/services/FittingRecord.h"
 #include "model/services/CabinetUnit.h"
@@ -68,9 +69,14 @@ void ApplyFittingPresets(LWFileReader& reader, const PlinthRecord& record, Cabin
     const int32_t id = PlinthModel::kComponentId;
     list.RemoveMatching(code, id, kCornerPinSide);
     list.RemoveMatching(code, id, kSidePinSide);
-    // The wooden pins of both sides come back through the dowel presets (their loader, side 'i' when
-    // PlinthCornerPinsPossible, side 'f' when the unit's sides reach the floor); not part of this build.
-    (void)record;
+    // The wooden pins: at the corners only where a joint can take them, at the sides only where the
+    // sides reach the floor.
+    DuebelPresetLoader pins(reader, list);
+    pins.SetKeys(DuebelPresetKeys::Plinth());
+    if (PlinthCornerPinsPossible(record))
+        pins.LoadKeyed(kCornerPinSide, code, id, TXString());
+    if (unit.HasSidesToBottom())
+        pins.LoadKeyed(kSidePinSide, code, id, TXString());
     list.RemoveMatching(code, id, kLevellerSide);
     SHVPresetLoader levellers(reader, list);
     const SHVKeyNames keys = SHVKeyNames::Plinth();

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../support/FuzzCheck.h"
+#include "../support/CatalogueFolder.h"
 #include "../support/ScratchFile.h"
 #include "core/LWFileReader.h"
 #include "core/ProgramFolders.h"
@@ -19,26 +20,7 @@
 
 namespace {
 
-const std::filesystem::path& Folder()
-{
-    // Never destroyed: the host and the catalogue stay until the process ends.
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path root = lwfuzz::ScratchFolder("lw-frontpreferences-fuzz");
-        auto* host = new HeadlessHost;
-        host->Environment().programFolder = LW_SAMPLE_PROGRAM_FOLDER;
-        host->Environment().userFolder = root.string() + "/";
-        host->Environment().currentFolder = root.string() + "/";
-        InstallHost(host);
-        const std::filesystem::path data = root / "data";
-        std::filesystem::create_directories(data);
-        StoreProgramFolders(NativePath::FromNative(data.string()), NativePath::FolderFromNative(data.string()), false,
-                            true);
-        ResetSQLTableClasses();
-        SQLiteDB::Instance();
-        return root;
-    }();
-    return folder;
-}
+const std::filesystem::path& Folder() { return lwfuzz::CatalogueFolder("lw-frontpreferences-fuzz"); }
 
 void CheckTemplates(const FittingTemplateList& list, int limit)
 {

@@ -182,7 +182,20 @@ bool DialogAutomation::Act(const AutomationAction& a)
         keys.option = (held & AutomationAction::kAlt) != 0;
         return true;
     }
-    case EVerb::Key: return fDialog.UserKey(a.id, number(0, 0));
+    case EVerb::Key: {
+        const int held = number(1, 0);
+        if (held == 0)
+            return fDialog.UserKey(a.id, number(0, 0));
+        // Keys held with this key only: the earlier state comes back after it.
+        ModifierKeys& keys = Host().Environment().modifierKeys;
+        const ModifierKeys before = keys;
+        keys.shift = keys.shift || (held & AutomationAction::kShift) != 0;
+        keys.control = keys.control || (held & AutomationAction::kControl) != 0;
+        keys.option = keys.option || (held & AutomationAction::kAlt) != 0;
+        const bool done = fDialog.UserKey(a.id, number(0, 0));
+        keys = before;
+        return done;
+    }
     case EVerb::Clock: fDialog.UserAdvanceClock(number(0, 0)); return true;
     case EVerb::OK: return fDialog.UserOK();
     case EVerb::Cancel: return fDialog.UserCancel();

@@ -23,6 +23,34 @@ namespace {
 std::string Utf8(const TXString& text) { return charsets::Cp1252ToUtf8(text.view()); }
 std::string Quoted(const TXString& text) { return "\"" + Utf8(text) + "\""; }
 
+bool ParseKey(const std::string& word, int& key);
+
+// A key with held keys before it ("ctrl+a", "shift+ctrl+down"): the held keys go into the bits from 16 on.
+bool ParseKeyWithHeld(const std::string& word, int& key)
+{
+    int held = 0;
+    std::string rest = word;
+    for (;;) {
+        const size_t plus = rest.find('+');
+        if (plus == std::string::npos || plus == 0 || plus + 1 == rest.size())
+            break;
+        const std::string name = rest.substr(0, plus);
+        if (name == "ctrl")
+            held |= AutomationAction::kControl;
+        else if (name == "shift")
+            held |= AutomationAction::kShift;
+        else if (name == "alt")
+            held |= AutomationAction::kAlt;
+        else
+            return false;
+        rest = rest.substr(plus + 1);
+    }
+    if (!ParseKey(rest, key) || key < 0 || key > 0xFFFF)
+        return held == 0 && ParseKey(rest, key);
+    key |= held << 16;
+    return true;
+}
+
 bool ParseKey(const std::string& word, int& key)
 {
     static const std::pair<const char*, int> kKeys[] = {
@@ -233,9 +261,17 @@ Session& Session::releaseAt(int x, int y)
     return Act(Action(EVerb::ReleaseAt, 0, {x, y}), "release at " + std::to_string(x) + "," + std::to_string(y));
 }
 
-Session& Session::key(int id, int virtualKey)
+Session& Session::key(int id, int virtualKey, int heldKeys)
 {
-    return Act(Action(EVerb::Key, id, {virtualKey}), "key " + std::to_string(id) + " " + std::to_string(virtualKey));
+    std::string held;
+    if (heldKeys & AutomationAction::kShift)
+        held += "shift+";
+    if (heldKeys & AutomationAction::kControl)
+        held += "ctrl+";
+    if (heldKeys & AutomationAction::kAlt)
+        held += "alt+";
+    return Act(Action(EVerb::Key, id, {virtualKey, heldKeys}),
+               "key " + std::to_string(id) + " " + held + std::to_string(virtualKey));
 }
 
 Session& Session::clock(int milliseconds)
@@ -796,7 +832,8 @@ const ActionVerb kActionVerbs[] = {
     {"cell", "nnn", "cell <id> <row> <column>",
      [](Session& s, const ScriptStep& a) { s.cell(Arg(a, 0), Arg(a, 1), Arg(a, 2)); }},
     {"hover", "n", "hover <id>", [](Session& s, const ScriptStep& a) { s.hover(Arg(a, 0)); }},
-    {"key", "nk", "key <id|0> <key>", [](Session& s, const ScriptStep& a) { s.key(Arg(a, 0), Arg(a, 1)); }},
+    {"key", "nk", "key <id|0> [ctrl+|shift+|alt+]<key>",
+     [](Session& s, const ScriptStep& a) { s.key(Arg(a, 0), Arg(a, 1) & 0xFFFF, Arg(a, 1) >> 16); }},
     {"clock", "n", "clock <ms>", [](Session& s, const ScriptStep& a) { s.clock(Arg(a, 0)); }},
     {"ok", "", "ok", [](Session& s, const ScriptStep&) { s.ok(); }},
     {"cancel", "", "cancel", [](Session& s, const ScriptStep&) { s.cancel(); }},
@@ -883,7 +920,7 @@ bool ParseStep(const ActionVerb& verb, const std::vector<std::string>& words, Sc
                 step.text = ScriptText(word);
                 step.hasText = true;
             } else if (kind == 'k') {
-                if (!ParseKey(word, value)) {
+                if (!ParseKeyWithHeld(word, value)) {
                     why = "unknown key " + word;
                     return false;
                 }

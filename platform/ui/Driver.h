@@ -24,7 +24,8 @@
 //                           shows its next image)
 //     hover <id>            move the mouse over a control
 //     key <id|0> <key>      press a key (enter escape tab space f1 back delete up down left right,
-//                           a letter or digit, or a number)
+//                           a letter or digit, or a number); "ctrl+", "shift+" or "alt+" before it
+//                           holds that key for this key only (key 6768 ctrl+a)
 //     clock <ms>            let time pass (dialog timers fire)
 //     shapes                write the shapes the dialog draws (lines, outlines, ellipses, texts) with
 //                           their colours and pens (width, solid, dotted or dashed) into the transcript;
@@ -103,7 +104,8 @@ public:
     Session& wheelAt(int id, int x, int y, int delta);
     // The keys held for the actions that follow (AutomationAction::EHeldKey bits; 0 none).
     Session& hold(int keys);
-    Session& key(int id, int virtualKey);
+    // heldKeys (EHeldKey bits) are held for this key only.
+    Session& key(int id, int virtualKey, int heldKeys = 0);
     Session& clock(int milliseconds);
     Session& ok();
     Session& cancel();

@@ -1057,6 +1057,11 @@ bool DialogWindow::UserSetText(int controlId, const TXString& newText)
 
 bool DialogWindow::UserClick(int controlId)
 {
+    // A hidden picture place (a dialog draws its bitmap there itself) is clicked where it lies.
+    Window* place = Control(controlId);
+    if (place && !place->visible && (place->kind == EKind::Static || place->kind == EKind::Picture) &&
+        !(place->style & SS_NOTIFY) && place->parent && place->parent->IsVisibleOnScreen())
+        return UserClickAt(ScreenToClient(place->WindowRectOnScreen().Center()));
     Window* w = UsableControl(controlId, "click");
     if (!w)
         return false;

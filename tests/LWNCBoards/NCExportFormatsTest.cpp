@@ -72,7 +72,8 @@ protected:
         // The document defaults the unit model of the rows starts from.
         for (const char* name : {"Configurations\\Miscellaneous.txt", "Settings\\WorkshopPreferences.txt"})
             WriteFileBytes(NativePath::ToNative(GetDataFolder() + name), "# settings\r\n");
-        for (const char* name : {"Material.txt", "Case.txt", "Plinth.txt", "FinishedShelf.txt", "FrontDesign.txt"})
+        for (const char* name :
+             {"Material.txt", "Case.txt", "Plinth.txt", "FinishedShelf.txt", "FrontDesign.txt", "Back.txt", "Scribes.txt"})
             WriteFileBytes(NativePath::ToNative(GetDataFolder() + "Favorites\\" + name), "# favourites\r\n");
         const TXString path = GetCamlinkerFilePath("Machine\\t.tmpl");
         WriteFileBytes(NativePath::ToNative(path), "EXTENSION: .nc\r\n");

@@ -144,9 +144,12 @@ TEST_F(FELWPreferencesTest, AnOlderSingleSideSetGivesBothEndsOfTheFixedShelf)
     EXPECT_EQ(7.0, p.KonstrBodenVerbinderZMass[1]);
     EXPECT_EQ('o', p.KonstrBodenVerbinderPosition[1]);
     EXPECT_EQ(9.5, p.SchlagleisteVerbinderZMass[0]) << "a set without article keys counts not";
-    // The bolts become a left and a right record with half the quantity each.
+    // The bolts become a left and a right record with half the quantity each; so do the dowels.
     const FittingTemplateList& set = p.GetFixedShelfFittings();
-    ASSERT_EQ(2, set.GetCount());
+    ASSERT_EQ(4, set.GetCount());
+    EXPECT_EQ(16, set.GetAt(2).GetFittingKind());
+    EXPECT_EQ('l', set.GetAt(2).GetSide());
+    EXPECT_EQ('r', set.GetAt(3).GetSide());
     EXPECT_EQ('l', set.GetAt(0).GetSide());
     EXPECT_EQ('r', set.GetAt(1).GetSide());
     EXPECT_EQ(2, set.GetAt(0).GetQuantity());

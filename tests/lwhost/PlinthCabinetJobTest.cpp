@@ -62,6 +62,10 @@ TEST_F(PlinthCabinetJobTest, TheDocumentPlinthPresetGivesThePlacedCabinetItsPlin
         << "the leveller's article";
     EXPECT_NE(dump.find("tag=IGCL"), std::string::npos) << "the leveller group";
     EXPECT_EQ(4u, Count(dump, std::regex("symbol[^\\n]* definition=\"LV-100\" at="))) << dump;
+    // The preset's wooden pins at the plinth's corners (side 'i'), placed as WP-8x35 symbols.
+    EXPECT_TRUE(std::regex_search(dump, std::regex("record=BESL/225 payload=4245534C[0-9A-F]{36}504C494EFFFFFFFA69")))
+        << "the corner pins' record";
+    EXPECT_GT(Count(dump, std::regex("symbol[^\\n]* definition=\"WP-8x35\" at=")), 0u) << dump;
 }
 
 }  // namespace

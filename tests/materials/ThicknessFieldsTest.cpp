@@ -245,8 +245,8 @@ TEST_F(ThicknessFieldsTest, TheChooserSwitchesTheBoardOnlyForAChangedThicknessAn
         EXPECT_EQ("MDF-19", s.text(kLabel).bytes());
     });
 
-    // Without the unit material dialog the chooser is a Cancel.
-    MaterialDialogLW::SetRunner({});
+    // A cancelled unit material dialog leaves the field as it was.
+    MaterialDialogLW::SetRunner([](MaterialDialogLW&) { return MaterialDialogLW::kCancel; });
     WithDialog([&](FieldDialog& dialog, Session& s) {
         Field field(dialog, fUnit.get(), kBack, 19);
         field.SetThickness(19);

@@ -1,0 +1,392 @@
+// The material dialog of a unit on the sample catalogue: the board picture's codes, the catalogue pickers,
+// the material page with its thickness questions, the unit-group lists and the dialog's OK and Cancel.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "DialogsFixture.h"
+#include "core/Singleton.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteDB.h"
+#include "lists/MultiUnitGroup.h"
+#include "materials/EdgePicture.h"
+#include "materials/LabelledValueList.h"
+#include "materials/MatMaterialTab.h"
+#include "materials/MaterialAuswahlDialog.h"
+#include "materials/MaterialDialogLW.h"
+#include "materials/MaterialManager.h"
+#include "materials/MaterialTableRows.h"
+#include "materials/UnitGroupsViewAdapter.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostResources.h"
+
+using namespace ui;
+using namespace EdgePicture;
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- the picture's codes ----
+
+TEST(EdgePictureCodes, CyclesAndTheCornerRules)
+{
+    struct Cycle {
+        int32_t before, after;
+    };
+    for (const Cycle c : {Cycle{2, 0}, {0, 1}, {1, 2}, {-1, 0}}) {
+        int32_t code = c.before;
+        CycleEdgeCode(code);
+        EXPECT_EQ(c.after, code) << "edge " << c.before;
+    }
+    for (const Cycle c : {Cycle{0, 1}, {1, 2}, {2, 0}, {-1, 0}}) {
+        int32_t code = c.before;
+        CycleGrainCode(code);
+        EXPECT_EQ(c.after, code) << "grain " << c.before;
+    }
+    // Corner clicks: two uncovered edges run I, E, mitre, I; two covered ones I, E, mitre; one of each
+    // alternates I and E (a mitre gives way on the first click); an edge without banding changes nothing.
+    struct Clicks {
+        int32_t q, r, start;
+        std::vector<int32_t> after;
+    };
+    for (const Clicks& c : {Clicks{0, 0, 1, {2, 5, 1}}, {1, 1, 3, {4, 5, 3}}, {0, 1, 5, {4, 1, 4}},
+                            {1, 0, 5, {3, 2, 3}}, {2, 0, 1, {1}}, {0, 0, 0, {0}}}) {
+        int32_t p = c.start;
+        for (int32_t expected : c.after) {
+            CycleCornerCode(p, c.q, c.r);
+            EXPECT_EQ(expected, p) << "q " << c.q << " r " << c.r << " from " << c.start;
+        }
+    }
+    // Adjusting after an edge changed: the dashed form follows the covered edge; one edge without banding
+    // leaves I or E of the banded one, both without banding 'P'; a differing corner without the flag.
+    struct Adjust {
+        int32_t p, q, r;
+        bool fromDiffering;
+        int32_t after;
+    };
+    for (const Adjust& a : {Adjust{1, 1, 0, true, 3}, {3, 0, 1, true, 1}, {4, 1, 0, true, 2}, {2, 0, 1, true, 4},
+                            {5, 2, 0, true, 2}, {5, 0, 2, true, 1}, {5, 2, 2, true, 0}, {0, 2, 2, true, 0},
+                            {-1, 0, 0, false, 2}, {-1, 1, 1, false, -1}, {-1, 1, 1, true, -1}, {0, 1, 1, true, 4}}) {
+        int32_t p = a.p;
+        AdjustCornerCode(p, a.q, a.r, a.fromDiffering);
+        EXPECT_EQ(a.after, p) << a.p << " q " << a.q << " r " << a.r;
+    }
+}
+
+TEST(EdgePictureCodes, LettersAndGrainRoundTrip)
+{
+    // A stored 'I' at a corner whose side edge is uncovered and end edge covered comes back as 'I'; an
+    // 'E' there takes the dashed form.
+    int32_t corner = CornerLetterToCode('I', 0);
+    AdjustCornerCode(corner, 0, 1, false);
+    EXPECT_EQ(1, corner);
+    EXPECT_EQ('I', CornerCodeToLetter(corner));
+    corner = CornerLetterToCode('E', 0);
+    AdjustCornerCode(corner, 0, 1, false);
+    EXPECT_EQ(4, corner);
+    EXPECT_EQ('E', CornerCodeToLetter(corner));
+    EXPECT_EQ(-1, CornerLetterToCode('x', 1));
+    EXPECT_EQ(0, CornerLetterToCode('Q', 1));
+    EXPECT_EQ('x', CornerCodeToLetter(-1));
+    // 'J' reads straight and is stored as '1'; an unknown character as '2'; differing as '9'.
+    EXPECT_EQ('1', GrainCodeToChar(GrainCharToCode('J')));
+    EXPECT_EQ('2', GrainCodeToChar(GrainCharToCode('q')));
+    EXPECT_EQ('9', GrainCodeToChar(GrainCharToCode('9')));
+    EXPECT_EQ('0', GrainCodeToChar(GrainCharToCode('n')));
+    // Differing edges draw their grey pictures.
+    EdgePictureLayout layout;
+    EXPECT_EQ(31363, layout.GetBitmap(EdgePictureLayout::kTopStrip, -1));
+    EXPECT_EQ(31365, layout.GetCornerBitmap(1, -1));
+    EXPECT_EQ(31321, layout.GetBitmap(EdgePictureLayout::kTopStrip, 7));
+}
+
+TEST(MaterialUsageTexts, LabelsPerValueIgnoringCase)
+{
+    LabelledValueList list;
+    list.Add("W", "ED1");
+    list.Add("B", "ED2");
+    list.Add("w", "ED3");
+    list.Add(" ", "ED4");
+    list.Add("", "ED4");
+    EXPECT_EQ("ED1, ED3: WED2: B", list.GetText().bytes());
+    ASSERT_EQ(2u, list.GetCount());
+    EXPECT_EQ(1, list.Find("b"));
+    EXPECT_EQ("ED3", list.GetLabel(0, 1).bytes());
+    EXPECT_EQ("", list.GetEntryText(5).bytes());
+    list.Clear();
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+// ---- the dialogs on the sample catalogue ----
+
+class MaterialDialogTest : public DialogsFixture {
+protected:
+    void SetUp() override
+    {
+        DialogsFixture::SetUp();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        ResetSingletonRegistry();
+        fs::copy(SourceDir() / "data", programDir(), fs::copy_options::recursive);
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
+        ResetSQLTableClasses();
+        RegisterMaterialTableClasses();
+        SQLiteDB::Instance();
+        fUnit = std::make_unique<CabinetUnit>(false);
+        Entry(kSide)->SetArticleNo("SP-W19");
+        fUnit->SetPartThickness(kSide, 19);
+    }
+    void TearDown() override
+    {
+        fUnit.reset();
+        DestroyAllSingletons();
+        ResetSQLTableClasses();
+        DialogsFixture::TearDown();
+    }
+    MaterialTemplate* Entry(int16_t kind) { return fUnit->GetMaterialManager()->GetEntry(kind); }
+    static std::vector<std::string> Column(Session& s, int list, int column = 0)
+    {
+        std::vector<std::string> cells;
+        for (const auto& row : s.control(list)->rows)
+            cells.push_back(row.cells.size() > size_t(column) ? row.cells[size_t(column)].text.bytes() : "");
+        return cells;
+    }
+    static std::vector<std::string> Entries(Session& s, int popup)
+    {
+        std::vector<std::string> entries;
+        for (const auto& entry : s.control(popup)->entries)
+            entries.push_back(entry.text.bytes());
+        return entries;
+    }
+    // The material dialog restricted to the left side (or open on every group).
+    // A question the dialog asks is answered by `question`.
+    void RunDialog(const std::function<void(Session&, MaterialDialogLW&)>& act, bool restricted = true,
+                   double thickness = 0, const std::function<void(Session&)>& question = {})
+    {
+        MaterialDialogLW dialog(nullptr, nullptr, fUnit.get(), ConstructionGroupRef(restricted ? kSide : -1),
+                                ConstructionGroupRef(restricted ? kSide : -1), thickness);
+        driver().expect("MaterialDialogLW", [&](Session& s) { act(s, dialog); });
+        if (question)
+            driver().expect("ErrorMaterialStaerkeSingle", question);
+        dialog.DoModal();
+    }
+    static constexpr int16_t kSide = 0;
+    std::unique_ptr<CabinetUnit> fUnit;
+};
+
+TEST_F(MaterialDialogTest, TheBoardPickerFiltersByGroupThicknessAndSearchAndHandsBackTheTexture)
+{
+    PlattenAuswahlDialog picker("SP-W19", 19);
+    driver().expect("PlattenAuswahlDialog", [&](Session& s) {
+        // Not showing all: the preset thickness is chosen, yet the first list is not restricted to it.
+        EXPECT_EQ("19", s.control(13)->entries[size_t(s.selected(13))].text.bytes());
+        EXPECT_EQ(7u, Column(s, 11).size());
+        s.set(12, "white");
+        EXPECT_EQ((std::vector<std::string>{"SP-W19"}), Column(s, 11));
+        s.select(13, "All material thicknesses");
+        EXPECT_EQ((std::vector<std::string>{"SP-W16", "SP-W19", "SP-W25"}), Column(s, 11));
+        // A group offers its thicknesses only.
+        s.set(12, "");
+        s.select(10, "EI");
+        EXPECT_EQ((std::vector<std::string>{"All material thicknesses", "-", "19", "25"}), Entries(s, 13));
+        EXPECT_EQ((std::vector<std::string>{"EI-19", "EI-25"}), Column(s, 11));
+        // A double click ends the dialog as OK.
+        s.doubleClick(11, 1);
+    });
+    ASSERT_TRUE(picker.Run());
+    EXPECT_EQ("EI-25", picker.GetSelection().bytes());
+    EXPECT_EQ(25.0, picker.GetThickness());
+    EXPECT_EQ("Oak natural", picker.GetTexture().bytes());
+    EXPECT_GT(Host().Resources().FindTexture("Oak natural"), 0) << "the texture is in the drawing";
+    // Shared size, own columns; a chosen group is no "show all".
+    EXPECT_NE(PreferenceFile("ChooseMaterials.txt").find("DialogWidth"), std::string::npos);
+    const std::string own = PreferenceFile("ChooseBoards.txt");
+    EXPECT_NE(own.find("ColumnWidth4"), std::string::npos) << own;
+    EXPECT_NE(own.find("ShowAll:0"), std::string::npos) << own;
+    EXPECT_EQ(std::string::npos, PreferenceFile("ChooseMaterials.txt").find("ColumnWidth"));
+}
+
+TEST_F(MaterialDialogTest, SearchFindsNoneTexturesAndEdgingsNarrowerThanTheMinimumAreHidden)
+{
+    BeschichtungenAuswahlDialog finishes("");
+    driver().expect("BeschichtungenAuswahlDialog", [&](Session& s) {
+        const size_t all = Column(s, 11).size();
+        s.set(12, "NON");
+        const std::vector<std::string> textures = Column(s, 11, 3);
+        ASSERT_FALSE(textures.empty());
+        EXPECT_LT(textures.size(), all);
+        for (const std::string& t : textures)
+            EXPECT_EQ("None", t);
+        s.cancel();
+    });
+    EXPECT_FALSE(finishes.Run());
+    EXPECT_FALSE(fs::exists(DialogsDir() / "ChooseLaminate.txt")) << "Cancel writes nothing";
+
+    // "DefaultWidth" 22.5 reads 22: no such width, so the first entry stays chosen.
+    WritePreferenceFile("ChooseEdging.txt", "DefaultWidth:22.5\r\n");
+    KantenAuswahlDialog edgings("", 24);
+    driver().expect("KantenAuswahlDialog", [&](Session& s) {
+        EXPECT_EQ(0, s.selected(13));
+        EXPECT_TRUE(Column(s, 11).empty()) << "every sample edging is 23 wide";
+        s.ok();
+    });
+    ASSERT_TRUE(edgings.Run());
+    EXPECT_EQ("", edgings.GetSelection().bytes());
+    EXPECT_EQ(0.0, edgings.GetThickness());
+    KantenAuswahlDialog narrow("", 0);
+    driver().expect("KantenAuswahlDialog", [&](Session& s) {
+        EXPECT_EQ(3u, Column(s, 11).size());
+        s.cancel();
+    });
+    EXPECT_FALSE(narrow.Run());
+}
+
+TEST_F(MaterialDialogTest, ARestrictedDialogListsItsGroupAndCancelRestoresTheUnit)
+{
+    RunDialog(
+        [&](Session& s, MaterialDialogLW&) {
+            EXPECT_EQ((std::vector<std::string>{"Side left"}), Column(s, 6768));
+            EXPECT_FALSE(s.enabled(10864));
+            EXPECT_FALSE(s.enabled(9747));
+            EXPECT_FALSE(s.enabled(10871));
+            s.set(6497, "MDF-19");
+            s.set(7972, "");
+            s.cancel();
+        },
+        true, 22);
+    EXPECT_STREQ("SP-W19", Entry(kSide)->GetArticleNo());
+}
+
+TEST_F(MaterialDialogTest, TheMaterialPageStoresEdgesCommentAndThicknessIntoTheUnit)
+{
+    Entry(kSide)->SetEdge2("EB-W2");
+    Entry(kSide)->SetOrderEdgeCover2(2);
+    RunDialog([&](Session& s, MaterialDialogLW& dialog) {
+        CMatMaterialTab* page = dialog.GetMaterialTab();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(0, page->GetEdgeCode(2)) << "a banded edge is never without banding";
+        EXPECT_EQ("Front:", s.text(11309).bytes());
+        s.set(10221, std::string(300, 'c'));
+        s.set(6497, "SP-W19");
+        // The top strip: uncovered to covered.
+        s.click(10306);
+        EXPECT_EQ(1, page->GetEdgeCode(2));
+        s.ok();
+    });
+    EXPECT_EQ(254u, std::string(Entry(kSide)->GetRemark()).size());
+    EXPECT_EQ(1, Entry(kSide)->GetOrderEdgeCover2());
+    EXPECT_STREQ("EB-W2", Entry(kSide)->GetEdge2());
+    EXPECT_EQ(19.0, fUnit->GetPartThickness(kSide));
+}
+
+TEST_F(MaterialDialogTest, AnotherThicknessIsAskedAndAnAlwaysAnswerIsKeptOnlyOnUse)
+{
+    const auto choose = [](const char* board) {
+        return [board](Session& s, MaterialDialogLW&) {
+            s.set(6497, board);
+            s.ok();
+        };
+    };
+    // Don't Use with the box ticked: nothing changes, nothing is remembered.
+    RunDialog(choose("SP-W25"), true, 0, [](Session& s) {
+        EXPECT_NE(s.text(9744).bytes().find("SP-W25 (25)"), std::string::npos) << s.text(9744).bytes();
+        s.check(4243, 1);
+        s.cancel();
+    });
+    EXPECT_STREQ("SP-W19", Entry(kSide)->GetArticleNo());
+    EXPECT_FALSE(fs::exists(DialogsDir() / "InconsistentMaterialThicknessSingle.txt"));
+
+    // Use with the box ticked: kept, and the next conflict is answered without asking.
+    RunDialog(choose("SP-W25"), true, 0, [](Session& s) {
+        s.check(4243, 1);
+        s.ok();
+    });
+    EXPECT_STREQ("SP-W25", Entry(kSide)->GetArticleNo());
+    EXPECT_EQ(25.0, fUnit->GetPartThickness(kSide));
+    RunDialog(choose("SP-W16"));
+    EXPECT_EQ(16.0, fUnit->GetPartThickness(kSide));
+    // The same thickness asks nothing either.
+    RunDialog(choose("SP-W16"));
+    EXPECT_STREQ("SP-W16", Entry(kSide)->GetArticleNo());
+}
+
+TEST_F(MaterialDialogTest, SeveralGroupsShowAssignBoxesAndTheListsDeselectEachOther)
+{
+    fs::create_directories(userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents");
+    WriteFileBytes(userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents" / "Shelves white.txt",
+                   "ArtikelNr:SP-W19\r\n");
+    RunDialog(
+        [&](Session& s, MaterialDialogLW& dialog) {
+            ASSERT_GT(s.control(6768)->rows.size(), 2u);
+            EXPECT_FALSE(s.visible(7229)) << "one group: no assign boxes";
+            s.selectRows(6768, {0, 1});
+            EXPECT_FALSE(s.enabled(10458)) << "no favourite of two groups";
+            EXPECT_TRUE(s.visible(7229));
+            EXPECT_TRUE(s.visible(9748));
+            // The separator names no group; a group excludes the article number and the other way round.
+            s.select(9748, 1);
+            EXPECT_EQ(0, s.checked(7247));
+            s.select(9748, "SP-W");
+            EXPECT_EQ(1, s.checked(7247));
+            EXPECT_FALSE(s.enabled(6497));
+            EXPECT_FALSE(s.enabled(7093));
+            EXPECT_FALSE(s.enabled(7229));
+            s.select(9748, 0);
+            s.check(7229, 1);
+            EXPECT_FALSE(s.enabled(9748));
+            EXPECT_FALSE(s.enabled(7247));
+            // A custom group clears the unit-group list and the assign boxes.
+            s.selectRows(7388, {0});
+            EXPECT_TRUE(s.selectedRows(6768).empty());
+            EXPECT_FALSE(s.visible(7229));
+            EXPECT_EQ(0, s.checked(7229));
+            s.selectRows(6768, {2});
+            EXPECT_TRUE(s.selectedRows(7388).empty());
+            // Ctrl+A selects every group.
+            s.key(6768, 'A', AutomationAction::kControl);
+            EXPECT_EQ(s.control(6768)->rows.size(), s.selectedRows(6768).size());
+            EXPECT_TRUE(dialog.GetMaterialTab()->IsMultiSelection());
+            s.cancel();
+        },
+        false);
+}
+
+TEST_F(MaterialDialogTest, ACustomGroupTakesAnotherThicknessWithoutAsking)
+{
+    fs::create_directories(userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents");
+    WriteFileBytes(userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents" / "Shelves white.txt",
+                   "ArtikelNr:SP-W19\r\n");
+    RunDialog(
+        [&](Session& s, MaterialDialogLW& dialog) {
+            s.selectRows(7388, {0});
+            s.set(6497, "SP-W25");
+            s.ok();
+            EXPECT_EQ(-99, dialog.GetChosenGroup().GetId());
+            EXPECT_EQ(25.0, dialog.GetChosenThickness());
+        },
+        false);
+    EXPECT_NE(ReadFileBytes(userDir() / "lw" / "LW Resources" / "Settings" / "CustomComponents" / "Shelves white.txt")
+                  .find("SP-W25"),
+              std::string::npos);
+}
+
+TEST_F(MaterialDialogTest, WithoutOneSelectedObjectTheFilterOffersAllPartsAndIsNotRemembered)
+{
+    WritePreferenceFile("MaterialDialogLW.txt", "UnitGroupFilter:Used Unit parts only\r\n");
+    MaterialDialogLW dialog(nullptr, nullptr, fUnit.get());
+    driver().expect("MaterialDialogLW", [&](Session& s) {
+        EXPECT_EQ((std::vector<std::string>{"All Unit parts"}), Entries(s, 10864));
+        EXPECT_GT(s.control(6768)->rows.size(), 4u) << "every part kind";
+        EXPECT_EQ(std::vector<int>{0}, s.selectedRows(6768));
+        s.ok();
+    });
+    EXPECT_EQ(1, dialog.DoModal());
+    EXPECT_EQ("UnitGroupFilter:Used Unit parts only\r\n", PreferenceFile("MaterialDialogLW.txt"));
+}
+
+}  // namespace
