@@ -1,5 +1,7 @@
 #include "unitdialogs/CBackTab.h"
 
+#include <tuple>
+
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
@@ -147,6 +149,21 @@ bool CBackTab::InitDialog()
     SetItemTextById(kStrBack, kHasBack);
     SetItemTextById(kStrAdjustWidth, kAdjustWidth);
     SetHelpTextItem(-1, 1400);
+    static constexpr int kKindHelp[6] = {300, 312, 307, 314, 309, 311};
+    for (int i = 0; i < 6; ++i)
+        AddHelpItem(kKindRadios[i], kKindHelp[i], kKindThumbnails[i], true);
+    for (auto [control, help, hidden] : {std::tuple{kWidth, 331, false}, {kSetback, 329, false},
+                                         {kThickness, 330, false}, {kDepthLeft, 319, false},
+                                         {kDepthRight, 320, false}, {kDepthTop, 321, false},
+                                         {kDepthBottom, 318, false}, {kInsertTop, 325, true},
+                                         {kInsertBottom, 327, true}, {kInsertLeft, 324, true},
+                                         {kInsertRight, 326, true}, {kAdjustWidth, 332, false},
+                                         {kTopView, 304, true}, {kEdgeTop, 302, true}, {kEdgeBottom, 306, true},
+                                         {kEdgeLeft, 301, true}, {kEdgeRight, 305, true}, {kRecess, 328, false},
+                                         {kStepWidth, 317, false}, {kGrooveGapLR, 322, true},
+                                         {kRebateGapLR, 322, true}, {kGrooveGapTB, 323, true},
+                                         {kRebateGapTB, 323, true}})
+        AddHelpItem(control, help, -1, hidden);
     fWarningItem = fChecker.CreateDialogTabItem(this, kWarning);
     AddPictureItem(fWarningItem);
     for (int i = 0; i < 6; ++i) {
