@@ -22,6 +22,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
+#include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/FillingsModel.h"
 #include "unitdialogs/OneDoorDialogNew.h"
@@ -231,6 +232,13 @@ void DocumentPrefDialog::OnEdit(const Row& row)
         return;
     }
     // Only the areas whose document-default dialog exists open one; the others set no change flag.
+    if (row.slot == DocumentPrefData::kBacks) {
+        GuiResourceCheck scope;
+        SubDialogWindowParent parent;
+        if (RunBackDocPrefDialog(name, parent.GetParentWindow()))
+            fChanges.flags[row.change] = 1;
+        return;
+    }
     if (row.slot != DocumentPrefData::kTop)
         return;
     GuiResourceCheck scope;

@@ -1,4 +1,5 @@
 #include "cabinet/MainDialogNew.h"
+
 #include "cabinet/KMUIDriver.h"
 
 #include "cabinet/MainDialogTabs.h"
@@ -20,6 +21,7 @@
 #include "model/services/CabinetUnit.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
+#include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/FrontEditDialogLW.h"
 #include "unitdialogs/services/GuiResourceCheck.h"
 
@@ -103,8 +105,9 @@ MainDialogNew::MainDialogNew(IHost* hostContext, CWnd* parent, MCObjectHandle ob
     OnCommandId(kTopBottomButton, ui::BN_CLICKED, [this] { OnTopBottomButton(); });
     OnCommandId(kShapeButton, ui::BN_CLICKED, [this] { OnShapeButton(); });
     OnCommandId(kFrontButton, ui::BN_CLICKED, [this] { OnFrontButton(); });
+    OnCommandId(kBackButton, ui::BN_CLICKED, [this] { OnBackButton(); });
     OnCommandId(kConstructionButton, ui::BN_CLICKED, [this] { OnConstructionButton(); });
-    for (int button : {kCaseButton, kBackButton, kPlinthButton, kScribesButton, kFittingsButton})
+    for (int button : {kCaseButton, kPlinthButton, kScribesButton, kFittingsButton})
         OnCommandId(button, ui::BN_CLICKED, [this] { OnDetailButton(); });
 }
 
@@ -370,6 +373,23 @@ void MainDialogNew::OnTopBottomButton()
         GuiResourceCheck resources;
         SubDialogWindowParent parent;
         RunFinishedTopDialog(*fUnit, this);
+    }
+    ShowValues();
+    UpdateControls();
+}
+
+void MainDialogNew::OnBackButton()
+{
+    if (!fUnit)
+        return;
+    StoreValues();
+    // The connector page changes the fittings at once: Cancel puts them back from this copy.
+    const FittingList before = fUnit->GetFittings()->GetList();
+    {
+        GuiResourceCheck resources;
+        SubDialogWindowParent parent;
+        if (!RunBackDialog(*fUnit, fOutline, this))
+            fUnit->GetFittings()->GetList() = before;
     }
     ShowValues();
     UpdateControls();

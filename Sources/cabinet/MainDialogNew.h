@@ -76,6 +76,7 @@ private:
     void OnTopBottomButton();
     // "Shape...": the side assignment editor on the outline; Cancel restores the outline.
     void OnShapeButton();
+    void OnBackButton();
     void OnBackChecked();
     void OnPlinthChecked();
 

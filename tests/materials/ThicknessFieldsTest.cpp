@@ -418,8 +418,11 @@ TEST_F(ThicknessFieldsTest, TheErrorDialogsCancelKeepsTheUnitDialogOpen)
         item->OnClick();
         EXPECT_EQ(1, runs);
 
-        // Without the back panel's error dialog the board is left for later, so the unit dialog closes.
+        // Without a runner the dialog itself runs; "Change later" leaves the board for later.
         CErrorMaterialDialog::SetRunner({});
+        WriteTemplate(CErrorMaterialDialog::kTemplateId,
+                      ReadFileBytes(SourceDir() / "Resources" / "dialogs" / "11153.dlg"));
+        driver().expect("#11153", [](Session& s) { s.click(int(CErrorMaterialDialog::kChangeLater)); });
         EXPECT_EQ(CErrorMaterialDialog::kChangeLater, checker.RunBoardDialog(&dialog));
     });
 }

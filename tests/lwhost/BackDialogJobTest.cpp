@@ -1,0 +1,69 @@
+// The user job data/BackDialog.uiscript, run through lwhost as a user runs it: a grooved back from the
+// main dialog's "Back...", a mitre that is cancelled, and the document's back preset saved.
+
+#include "HostFixture.h"
+
+#include <regex>
+#include <sstream>
+
+#include "HostJob.h"
+#include "sdk/PluginEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BackDialogJobTest : public HostFixture {};
+
+TEST_F(BackDialogJobTest, TheUnitGetsAGroovedBackAndTheCancelledMitreKeepsTheCarcass)
+{
+    const fs::path script = fs::path(LW_DATA_FOLDER) / "BackDialog.uiscript";
+    ASSERT_TRUE(fs::exists(script));
+    HostOptions options;
+    options.pluginPath = LW_PLUGIN_PATH;
+    options.programFolder = LW_DATA_FOLDER;
+    options.userFolder = (userDir() / "back").string();
+    options.actions = {ModuleAction::kLoad};
+    options.uiScript = script.string();
+    options.uiLog = "-";
+    options.dumpDrawing = "-";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+
+    const size_t transcriptAt = out.str().find("UI transcript:\n");
+    ASSERT_NE(transcriptAt, std::string::npos) << out.str();
+    const std::string text = out.str().substr(transcriptAt);
+    size_t at = 0;
+    for (const char* step : {"dialog MainDialogNew template 11217", "dialog BackDialogNew template 11104",
+                             "dialog BackDialogNew template 11104", "ended: 2 (cancel)",
+                             "dialog DocumentPrefDialog template 11129", "dialog BackDialogDocPref template 11104"}) {
+        at = text.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << text;
+    }
+
+    const size_t dumpAt = out.str().find("drawing:\n");
+    ASSERT_LT(dumpAt, transcriptAt);
+    const std::string dump = out.str().substr(dumpAt, transcriptAt - dumpAt);
+    // The BACK record: kind 3 (grooved), thickness 10, set-back 10, groove width 12.
+    std::smatch back;
+    ASSERT_TRUE(std::regex_search(dump, back, std::regex("record=BACK/2081 payload=([0-9A-F]+)"))) << dump;
+    const std::string payload = back[1];
+    EXPECT_EQ("0003", payload.substr(54 * 2, 4)) << "kind";
+    EXPECT_EQ("4024000000000000", payload.substr(56 * 2, 16)) << "thickness 10";
+    EXPECT_EQ("4024000000000000", payload.substr(64 * 2, 16)) << "set-back 10";
+    EXPECT_EQ("4028000000000000", payload.substr(72 * 2, 16)) << "width 12";
+    // The carcass corners are not mitred ('G'): the cancelled mitre put them back.
+    std::smatch interior;
+    ASSERT_TRUE(std::regex_search(dump, interior, std::regex("record=INTR/218 payload=([0-9A-F]+)"))) << dump;
+    const std::string corners = std::string(interior[1]).substr(386 * 2, 8);
+    EXPECT_EQ(std::string::npos, corners.find("47")) << corners;
+
+    // The document's back preset, saved from the document presets, holds the face-fixed kind.
+    bool found = false;
+    for (const auto& entry : fs::recursive_directory_iterator(userDir() / "back"))
+        if (entry.path().filename() == "Back.txt")
+            found = found || ReadFileBytes(entry.path()).find("Art:1") != std::string::npos;
+    EXPECT_TRUE(found);
+}
+
+}  // namespace

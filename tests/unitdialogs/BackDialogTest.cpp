@@ -1,0 +1,335 @@
+// The back panel dialog on a unit: the back page's rules, OK and Cancel, presets and the document
+// preset variant.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "UiFixture.h"
+#include "cabinet/services/DocumentPrefData.h"
+#include "core/LWFileReader.h"
+#include "core/LWFileWriter.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "fittings/FittingList.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/NativePath.h"
+#include "unitdialogs/BackDialogNew.h"
+#include "unitdialogs/BackModel.h"
+#include "unitdialogs/CBackBoringTab.h"
+#include "unitdialogs/CBackTab.h"
+
+namespace {
+
+using ui::Session;
+
+template <class D>
+D& Dialog(Session& s)
+{
+    return *static_cast<D*>(CWnd::FromHandlePermanent(&s.dialog()));
+}
+
+class BackDialogTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        env().programFolder = (SourceDir() / "data").string() + "/";
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        UiFixture::TearDown();
+    }
+    static std::filesystem::path Favorites() { return NativePath::ToNative(GetFavoritesFilePath(TXString())); }
+    static CBackTab& Page(Session& s) { return *Dialog<BackDialogNew>(s).GetBackPage(); }
+};
+
+TEST_F(BackDialogTest, NoBackDisablesEveryValueAndTickingRestoresTheKind)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    driver().expect("#11104", [&](Session& s) {
+        EXPECT_TRUE(s.enabled(CBackTab::kGrooved));
+        s.check(CBackTab::kHasBack, 0);
+        for (int id : {CBackTab::kGrooved, CBackTab::kWidth, CBackTab::kThickness, CBackTab::kDepthTop,
+                       CBackTab::kAdjustWidth})
+            EXPECT_FALSE(s.enabled(id)) << id;
+        EXPECT_EQ(5, Dialog<BackDialogNew>(s).GetBackKind());
+        EXPECT_FALSE(Dialog<BackDialogNew>(s).HasAnyBackPart());
+        s.check(CBackTab::kHasBack, 1);
+        EXPECT_TRUE(s.enabled(CBackTab::kWidth));
+        EXPECT_EQ(1, s.checked(CBackTab::kGrooved));
+        s.cancel();
+    });
+    EXPECT_FALSE(RunBackDialog(unit, nullptr));
+    EXPECT_EQ(3, unit.GetBackKind());
+}
+
+TEST_F(BackDialogTest, RebatedStoresWidthLessThicknessAsSetback)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(2);
+    unit.SetBackThickness(8);
+    unit.SetBackWidth(12);
+    driver().expect("#11104", [&](Session& s) {
+        EXPECT_FALSE(s.enabled(CBackTab::kSetback));
+        EXPECT_EQ("4", s.text(CBackTab::kSetback));
+        s.set(CBackTab::kWidth, "15");
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDialog(unit, nullptr));
+    EXPECT_EQ(7.0, unit.GetBackSetback());
+    EXPECT_EQ(15.0, unit.GetBackWidth());
+}
+
+TEST_F(BackDialogTest, GrooveRebatedStoresItsRecessAsSetbackAndShowsItAgain)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(7);
+    unit.SetBackThickness(8);
+    unit.SetBackWidth(10);
+    driver().expect("#11104", [&](Session& s) {
+        EXPECT_FALSE(s.visible(CBackTab::kSetback));
+        EXPECT_TRUE(s.visible(CBackTab::kRecess));
+        EXPECT_TRUE(s.visible(CBackTab::kStepWidth));
+        s.set(CBackTab::kRecess, "5");
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDialog(unit, nullptr));
+    EXPECT_EQ(3.0, unit.GetBackSetback());
+    driver().expect("#11104", [&](Session& s) {
+        EXPECT_EQ("5", s.text(CBackTab::kRecess));
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+}
+
+TEST_F(BackDialogTest, MitredBackRefusedKeepsKindAndCornersAndCancelUndoesAnAcceptedMitre)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    unit.SetAllCornerKinds('S');
+    driver().expect("#11104", [&](Session& s) {
+        driver().expectAlert(0);
+        s.click(CBackTab::kMitred);
+        EXPECT_EQ(1, s.checked(CBackTab::kGrooved));
+        EXPECT_EQ(0, s.checked(CBackTab::kMitred));
+        EXPECT_EQ('S', unit.GetCornerKindTopLeft());
+        driver().expectAlert(1);
+        s.click(CBackTab::kMitred);
+        EXPECT_EQ(1, s.checked(CBackTab::kMitred));
+        EXPECT_EQ('G', unit.GetCornerKindTopLeft());
+        EXPECT_FALSE(s.visible(CBackTab::kWidth));
+        EXPECT_FALSE(s.visible(CBackTab::kDepthTop));
+        s.cancel();
+    });
+    EXPECT_FALSE(RunBackDialog(unit, nullptr));
+    EXPECT_EQ('S', unit.GetCornerKindTopLeft()) << "Cancel puts the carcass corners back";
+    EXPECT_EQ(3, unit.GetBackKind());
+}
+
+TEST_F(BackDialogTest, DadoNarrowerThanTheBackKeepsTheDialogOpenOnlyOnCancel)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    unit.SetBackThickness(8);
+    unit.SetBackWidth(10);
+    unit.SetBackSetback(10);
+    driver().expect("#11104", [&](Session& s) {
+        s.set(CBackTab::kWidth, "6");
+        driver().expectAlert(2, "Dado width");
+        s.ok();
+        EXPECT_EQ(10.0, unit.GetBackWidth()) << "still open, nothing stored";
+        driver().expectAlert(1, "Dado width");
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDialog(unit, nullptr));
+    EXPECT_EQ(6.0, unit.GetBackWidth());
+}
+
+TEST_F(BackDialogTest, TopDepthAsThickAsTheBoardLeavesTheEdgeButted)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(3);
+    unit.SetBackWidth(10);
+    unit.SetTopBoardThickness(19);
+    unit.SetBackInTopBoard(true);
+    driver().expect("#11104", [&](Session& s) {
+        s.set(CBackTab::kDepthTop, "18.9");
+        Page(s).OnDepthLeft(CBackTab::kTop);
+        EXPECT_TRUE(Page(s).IsTopCaptured());
+        s.set(CBackTab::kDepthTop, "19");
+        Page(s).OnDepthLeft(CBackTab::kTop);
+        EXPECT_FALSE(Page(s).IsTopCaptured());
+        // The left depth, inserted into the top, brings its captured flag along.
+        s.set(CBackTab::kDepthLeft, "7");
+        EXPECT_TRUE(s.enabled(CBackTab::kInsertTop));
+        Page(s).ToggleEdge(CBackTab::kLeft);
+        s.click(CBackTab::kInsertTop);
+        EXPECT_EQ("7", s.text(CBackTab::kDepthTop));
+        EXPECT_TRUE(Page(s).IsTopCaptured());
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDialog(unit, nullptr));
+    EXPECT_EQ(7.0, unit.GetBackRebateTop());
+    EXPECT_TRUE(unit.IsBackInTopBoard());
+    EXPECT_FALSE(unit.HasBackWidthToSides()) << "a unit with both sides never adjusts the width";
+}
+
+TEST_F(BackDialogTest, ProductionTabFollowsTheKind)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(1);
+    driver().expect("#11104", [&](Session& s) {
+        CXPTabCtrl* tabs = Dialog<BackDialogNew>(s).GetTabControl();
+        EXPECT_FALSE(tabs->IsTabEnabled(BackDialogNew::kProductionPage));
+        for (int radio : {CBackTab::kRebated, CBackTab::kGrooved, CBackTab::kGrooveRebated}) {
+            s.click(radio);
+            EXPECT_TRUE(tabs->IsTabEnabled(BackDialogNew::kProductionPage)) << radio;
+        }
+        s.click(CBackTab::kFreeStanding);
+        EXPECT_FALSE(tabs->IsTabEnabled(BackDialogNew::kProductionPage));
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+}
+
+TEST_F(BackDialogTest, PresetRoundTripKeepsLoadedAndEditedClearancesApart)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(7);
+    unit.SetBackThickness(8);
+    unit.SetBackWidth(10);
+    unit.SetBackSetback(3);
+    unit.GetBackModel()->GetRecord()->SetGrooveGapLeftRight(1.5);
+    unit.SetBackInTopBoard(true);
+    const std::filesystem::path file = Favorites() / "Backs" / "Round.txt";
+    std::filesystem::create_directories(file.parent_path());
+    driver().expect("#11104", [&](Session& s) {
+        s.set(CBackTab::kGrooveGapTB, "2");
+        s.set(CBackTab::kRecess, "6");
+        EXPECT_TRUE(Dialog<BackDialogNew>(s).GetPreset().SaveToFile("Round"));
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+    const std::string text = ReadFileBytes(file);
+    for (const char* line : {"Art:7", "NutLuftLR:1.5", "NutLuftTB:0", "GrooveGapTopBottom:2", "RecessB:6",
+                             "FalzNutTopBoard:1"})
+        EXPECT_NE(std::string::npos, text.find(line)) << line << "\n" << text;
+
+    CabinetUnit other(false);
+    driver().expect("#11104", [&](Session& s) {
+        Dialog<BackDialogNew>(s).GetPreset().LoadPreset("Round");
+        EXPECT_EQ(1, s.checked(CBackTab::kGrooveRebated));
+        EXPECT_EQ("6", s.text(CBackTab::kRecess));
+        EXPECT_EQ("2", s.text(CBackTab::kGrooveGapTB));
+        EXPECT_EQ(0, s.selected(BackDialogNew::kPresetPopup)) << "a change selects 'None'";
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDialog(other, nullptr));
+    EXPECT_EQ(7, other.GetBackKind());
+    EXPECT_EQ(2.0, other.GetBackModel()->GetRecord()->GetGrooveGapTopBottom());
+    EXPECT_EQ(8.0 + 6.0 - 10.0, other.GetBackSetback());
+}
+
+TEST_F(BackDialogTest, DocumentPresetLocksThePopupAndTheVariantWritesItsFile)
+{
+    WriteFileBytes(Favorites() / "Backs" / "Thin.txt", "Art:3\r\nBreite:12\r\n");
+    DocumentPrefData prefs;
+    prefs.SetSwitch(DocumentPrefData::kBacks, true);
+    prefs.SetName(DocumentPrefData::kBacks, "Thin");
+    prefs.CreateInDocument();
+
+    CabinetUnit unit(false);
+    unit.SetBackUsesDocumentDefaults(true);
+    driver().expect("#11104", [&](Session& s) {
+        EXPECT_EQ(1, s.checked(BackDialogNew::kUseDocumentPreset));
+        EXPECT_FALSE(s.enabled(BackDialogNew::kPresetPopup));
+        EXPECT_FALSE(s.enabled(BackDialogNew::kPresetSave));
+        EXPECT_FALSE(s.enabled(CBackTab::kWidth));
+        EXPECT_EQ("12", s.text(CBackTab::kWidth));
+        EXPECT_EQ("Thin", s.text(BackDialogNew::kPresetPopup));
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+
+    driver().expect("#11104", [&](Session& s) {
+        EXPECT_FALSE(s.visible(BackDialogNew::kPresetSave));
+        EXPECT_FALSE(s.visible(BackDialogNew::kUseDocumentPreset));
+        EXPECT_EQ("12", s.text(CBackTab::kWidth));
+        s.set(CBackTab::kWidth, "14");
+        s.ok();
+    });
+    EXPECT_TRUE(RunBackDocPrefDialog("Thin"));
+    EXPECT_NE(std::string::npos, ReadFileBytes(Favorites() / "Backs" / "Thin.txt").find("Breite:14"));
+
+    driver().expect("#11104", [&](Session& s) { s.ok(); });
+    EXPECT_TRUE(RunBackDocPrefDialog("Default Favorite"));
+    EXPECT_NE(std::string::npos, ReadFileBytes(Favorites() / "Back.txt").find("Art:"));
+}
+
+TEST_F(BackDialogTest, FittingsButtonShowsOnlyWithAGeneralBackFittingAndOkChecksTheBracket)
+{
+    CabinetUnit unit(false);
+    driver().expect("#11104", [&](Session& s) {
+        EXPECT_FALSE(s.visible(BackDialogNew::kFittings));
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+
+    FittingRecord general;
+    general.SetComponentCode(MakeTag('B', 'A', 'C', 'K'));
+    general.SetSide('A');
+    unit.GetFittings()->GetList().Add(general);
+    unit.SetNailerStrips(true, true);
+    FittingRecord bracket;
+    bracket.SetComponentCode(MakeTag('S', 'H', 'A', 'H'));
+    bracket.SetComponentId(-5);
+    bracket.SetSide(' ');
+    bracket.SetFittingKind(39);
+    unit.GetFittings()->GetList().Add(bracket);
+    unit.SetHasLeftSide(false);
+    driver().expect("#11104", [&](Session& s) {
+        EXPECT_TRUE(s.visible(BackDialogNew::kFittings));
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+    EXPECT_EQ(2, unit.GetFittings()->GetList().GetCount()) << "Cancel leaves the bracket alone";
+    EXPECT_TRUE(unit.HasTopNailer());
+
+    driver().expect("#11104", [&](Session& s) { s.ok(); });
+    EXPECT_TRUE(RunBackDialog(unit, nullptr));
+    EXPECT_FALSE(unit.HasTopNailer());
+    EXPECT_FALSE(unit.HasBottomNailer());
+    EXPECT_EQ(1, unit.GetFittings()->GetList().GetCount()) << "the bracket no longer fits without a side";
+}
+
+TEST_F(BackDialogTest, ConnectorHeightsFollowTheRebates)
+{
+    CabinetUnit unit(false);
+    unit.SetBackKind(4);
+    driver().expect("#11104", [&](Session& s) {
+        BackDialogNew& d = Dialog<BackDialogNew>(s);
+        s.set(CBackTab::kDepthTop, "0");
+        s.set(CBackTab::kDepthBottom, "0");
+        d.ReadControls();
+        d.ResetConnectorHeights();
+        EXPECT_EQ(6.0, d.GetConnectorPage()->GetHeight(3));
+        EXPECT_EQ(6.0, d.GetConnectorPage()->GetHeight(4));
+        s.click(CBackTab::kRebated);
+        s.set(CBackTab::kDepthLeft, "10");
+        d.ReadControls();
+        d.ResetConnectorHeights();
+        EXPECT_EQ(5.0, d.GetConnectorPage()->GetHeight(1));
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The missing material dialog on a small boards and edgings catalogue: which boards it lists, the edge
+// thicknesses it looks up, and what OK, Cancel and "Change later" store.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "UiFixture.h"
+#include "core/Singleton.h"
+#include "database/SQLTableList.h"
+#include "database/SQLiteDB.h"
+#include "materials/MaterialManager.h"
+#include "materials/MaterialTableRows.h"
+#include "materials/MaterialTemplate.h"
+#include "model/services/CabinetUnit.h"
+#include "unitdialogs/CErrorMaterialDialog.h"
+
+namespace fs = std::filesystem;
+using ui::Session;
+
+namespace {
+
+constexpr int16_t kBack = 8;
+
+class MissingMaterialDialogTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        if (CatalogueOnlyEdition == 1)
+            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
+        ResetSingletonRegistry();
+        fs::copy(SourceDir() / "data", programDir(), fs::copy_options::recursive);
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
+        ResetSQLTableClasses();
+        RegisterMaterialTableClasses();
+        SQLiteDB& db = *SQLiteDB::Instance();
+        db.Exec("DELETE FROM boards");
+        for (const char* row : {"('B-22', 22)", "('C-19', 19)", "('A-22', 22)", "('Z-0', 0)"})
+            db.Exec(TXString("INSERT INTO boards (id, thickness) VALUES ") + row);
+        db.Exec("DELETE FROM edgebandings");
+        db.Exec("INSERT INTO edgebandings (id, thickness) VALUES ('K-2', 2), ('K-1', 1)");
+        fUnit = std::make_unique<CabinetUnit>(false);
+        MaterialTemplate* entry = fUnit->GetMaterialManager()->GetEntry(kBack);
+        entry->SetArticleNo("C-19");
+        entry->SetEdge1("OLD-EDGE");
+        entry->SetEdgeThickness1(0.4);
+    }
+    void TearDown() override
+    {
+        fUnit.reset();
+        DestroyAllSingletons();
+        ResetSQLTableClasses();
+        UiFixture::TearDown();
+    }
+    MaterialTemplate& Entry() { return *fUnit->GetMaterialManager()->GetEntry(kBack); }
+    intptr_t Run()
+    {
+        CErrorMaterialDialog dialog(nullptr, fUnit.get(), 19, 22, ConstructionGroupRef(kBack));
+        return dialog.DoModal();
+    }
+    static std::vector<std::string> Entries(Session& s)
+    {
+        std::vector<std::string> texts;
+        auto& d = *static_cast<CErrorMaterialDialog*>(CWnd::FromHandlePermanent(&s.dialog()));
+        for (int i = 0; i < d.GetComboCount(CErrorMaterialDialog::kNewBoard); ++i)
+            texts.emplace_back(d.GetComboTextString(CErrorMaterialDialog::kNewBoard, i).c_str());
+        return texts;
+    }
+    std::unique_ptr<CabinetUnit> fUnit;
+};
+
+TEST_F(MissingMaterialDialogTest, ListsTheBoardsOfTheNewThicknessSortedAndAllOnRequest)
+{
+    driver().expect("#11153", [&](Session& s) {
+        EXPECT_EQ((std::vector<std::string>{"A-22", "B-22", "Z-0"}), Entries(s));
+        EXPECT_EQ("OLD-EDGE", s.text(CErrorMaterialDialog::kEdgeBoxes[0])) << "the entry's edge, though unknown";
+        EXPECT_NE(std::string::npos, std::string(s.text(CErrorMaterialDialog::kMessage).c_str()).find("22"));
+        s.set(CErrorMaterialDialog::kNewBoard, "typed");
+        s.check(CErrorMaterialDialog::kShowAll, 1);
+        EXPECT_EQ((std::vector<std::string>{"A-22", "B-22", "C-19", "Z-0"}), Entries(s));
+        EXPECT_EQ("typed", s.text(CErrorMaterialDialog::kNewBoard));
+        s.cancel();
+    });
+    EXPECT_EQ(CErrorMaterialDialog::kCancel, Run());
+    EXPECT_STREQ("C-19", Entry().GetArticleNo());
+}
+
+TEST_F(MissingMaterialDialogTest, OkStoresBoardEdgesAndTheirCatalogueThicknesses)
+{
+    driver().expect("#11153", [&](Session& s) {
+        s.select(CErrorMaterialDialog::kNewBoard, "B-22");
+        s.select(CErrorMaterialDialog::kEdgeBoxes[0], "K-2");
+        EXPECT_EQ("2", s.text(CErrorMaterialDialog::kEdgeThicknesses[0]));
+        s.set(CErrorMaterialDialog::kEdgeBoxes[1], "NONE");
+        EXPECT_EQ("0", s.text(CErrorMaterialDialog::kEdgeThicknesses[1]));
+        s.ok();
+    });
+    EXPECT_EQ(CErrorMaterialDialog::kOK, Run());
+    EXPECT_STREQ("B-22", Entry().GetArticleNo());
+    EXPECT_STREQ("K-2", Entry().GetEdge1());
+    EXPECT_EQ(2.0, Entry().GetEdgeThickness1());
+    EXPECT_STREQ("NONE", Entry().GetEdge2());
+    EXPECT_EQ(0.0, Entry().GetEdgeThickness2());
+}
+
+TEST_F(MissingMaterialDialogTest, ChangeLaterStoresNothing)
+{
+    driver().expect("#11153", [&](Session& s) {
+        s.select(CErrorMaterialDialog::kNewBoard, "B-22");
+        s.click(int(CErrorMaterialDialog::kChangeLater));
+    });
+    EXPECT_EQ(CErrorMaterialDialog::kChangeLater, Run());
+    EXPECT_STREQ("C-19", Entry().GetArticleNo());
+    EXPECT_EQ(0.4, Entry().GetEdgeThickness1());
+}
+
+}  // namespace
