@@ -217,16 +217,20 @@ TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUni
             ++programs;
         }
     }
-    EXPECT_GE(units, 1u);
-    EXPECT_EQ(boards, programs);
-    EXPECT_TRUE(fs::exists(exported / "Unit"));
+    EXPECT_EQ(3u, units);
+    // Every board of the units' "-Unit" layers; the first cabinet's drawer (front and box, five boards) lies
+    // on its "-ToeKickScribes" layer, which the export does not read.
+    EXPECT_EQ(boards - 5, programs);
+    for (const char* unit : {"Base 1", "Base 2", "Base 3"})
+        EXPECT_TRUE(fs::is_directory(exported / unit)) << unit;
     // The template's export format writes its parts list beside the programs.
     const std::string parts = ReadFileBytes(exported / "Parts.csv");
     EXPECT_EQ(0u, parts.find("Program;Part;Name;")) << parts;
     EXPECT_GE(std::count(parts.begin(), parts.end(), '\n'), 2) << parts;
     const std::string worklist = ReadFileBytes(user / "NC" / "Worklist.txt");
-    EXPECT_EQ(0u, worklist.find("Work list Unit\r\n")) << worklist;
-    EXPECT_EQ(boards + 1, size_t(std::count(worklist.begin(), worklist.end(), '\n'))) << worklist;
+    // Several units: the list is named after the typed name.
+    EXPECT_EQ(0u, worklist.find("Work list Kitchen\r\n")) << worklist;
+    EXPECT_EQ(programs + 1, size_t(std::count(worklist.begin(), worklist.end(), '\n'))) << worklist;
 }
 
 }  // namespace

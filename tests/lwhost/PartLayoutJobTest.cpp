@@ -37,19 +37,21 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     EXPECT_NE(log.find("Derive Parts..."), std::string::npos) << log;
     EXPECT_NE(log.find("Deriving parts..."), std::string::npos) << "the progress window" << log;
     const std::string dump = ReadFileBytes(run.dumpDrawing);
-    // The three cabinets share the unit id "Unit" (the sample's id formula is the unit name): one unit, so
-    // each cabinet's measurement replaces the layers of the one before. Its three layers at the scale 15 of
-    // the dialog, drawing mode 6.
-    EXPECT_EQ(1u, Count(dump, std::regex("layer \"Unit-Unit\" var148=15 var149=0 var150=6 var153=-1")));
-    EXPECT_EQ(1u, Count(dump, std::regex("layer \"Unit-ToeKickScribes\"")));
-    EXPECT_EQ(1u, Count(dump, std::regex("layer \"Unit-Other\"")));
-    // The last cabinet's five boards (two sides, bottom, top, back panel): a group holding the workpiece along its
-    // outline, which carries the board's cutting-list record, the unit's name and the sample shop's part
-    // origins.
-    EXPECT_EQ(5u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
-    EXPECT_NE(dump.find("\"Unit-3--V\""), std::string::npos);
+    // Three units ("Base 1" to "Base 3", the sample id formula being the unit name): each its three layers
+    // at the scale 15 of the dialog, drawing mode 6.
+    for (const char* unit : {"Base 1", "Base 2", "Base 3"}) {
+        const std::string name = unit;
+        EXPECT_EQ(1u, Count(dump, std::regex("layer \"" + name + "-Unit\" var148=15 var149=0 var150=6 var153=-1"))) << name;
+        EXPECT_EQ(1u, Count(dump, std::regex("layer \"" + name + "-ToeKickScribes\""))) << name;
+        EXPECT_EQ(1u, Count(dump, std::regex("layer \"" + name + "-Other\""))) << name;
+    }
+    // Five boards each (two sides, bottom, top, back panel), and the first cabinet's door, drawer front and
+    // drawer box (sides, front, back, bottom): a group holding the workpiece along its outline, which carries
+    // the board's cutting-list record, the unit's name and the sample shop's part origins.
+    EXPECT_EQ(22u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
+    EXPECT_EQ(22u * 2 + 2, Count(dump, std::regex("record=CTLI/232")));
     EXPECT_NE(dump.find("=\"Shop\""), std::string::npos);
-    EXPECT_EQ(5u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
+    EXPECT_EQ(22u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
 }
 
 }  // namespace
