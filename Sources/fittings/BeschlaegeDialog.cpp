@@ -1,0 +1,3 @@
+#include "fittings/BeschlaegeDialog.h"
+
+BeschlaegeDialog::~BeschlaegeDialog() = default;
