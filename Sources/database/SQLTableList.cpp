@@ -25,6 +25,7 @@
 #include "fittings/services/Duebel.h"
 #include "fittings/services/FittingsCatalogue.h"
 #include "fittings/services/Mittelscharniere.h"
+#include "fittings/services/SchrankAufhaenger.h"
 #include "materials/services/Rueckwaende.h"
 #include "shop/services/ShopNews.h"
 #include "unitdialogs/services/LevellerTables.h"
@@ -127,6 +128,11 @@ void RegisterBaseClasses(Registry& registry)
     registry["levellersplate"] = Make<SHVBefestigungsplatten>();
     registry["levellersclip"] = Make<SHVSockelclip>();
     registry["miscellaneous"] = Make<SonstigeBeschlaege>();
+    registry["suspensionbrackets"] = Make<SchrankAufhaenger>();
+    registry["suspensioncaps"] = Make<SchrankAufhaengerAbdeckkappen>();
+    registry["suspensionrails"] = Make<SchrankAufhaengerSchiene>();
+    registry["suspensionrelationbracketscaps"] = Make<SchrankAufhaengerRelationAufhaengerAbdeckkappe>();
+    registry["suspensionrelationbracketsrails"] = Make<SchrankAufhaengerRelationAufhaengerSchiene>();
 }
 
 Registry& Classes()

@@ -2,6 +2,7 @@
 
 #include "fittings/BeschlaegePresets.h"
 #include "fittings/FittingList.h"
+#include "fittings/SuspensionBrackets.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ void BackFittingsPresetLoader::Load()
     caps.SetElementKeys(capKeys.article, capKeys.quantity, capKeys.orderNumber, capKeys.supplier);
     for (const BackFittingPosition& p : kBackFittingPositions)
         caps.LoadForElement(p.side, kBackCode, p.componentId, p.suffix);
+
+    SchrankaufhaengerPresetLoader brackets(fReader, fList);
+    brackets.SetKeyIds(presetkeys::kBackSuspension);
+    brackets.Load();
 }
 
 void BackFittingsPresetSaver::Save()
@@ -61,4 +66,8 @@ void BackFittingsPresetSaver::Save()
     caps.SetElementKeys(capKeys.article, capKeys.quantity, capKeys.orderNumber, capKeys.supplier);
     for (const BackFittingPosition& p : kBackFittingPositions)
         caps.SaveForElement(p.side, kBackCode, p.componentId, p.suffix);
+
+    SchrankaufhaengerPresetSaver brackets(fWriter, fList);
+    brackets.SetKeyIds(presetkeys::kBackSuspension);
+    brackets.Save();
 }
