@@ -1,5 +1,5 @@
 // Any preset file through the cover caps', dowels' and sockets' four-corner and element loaders, the
-// numbered loader, the wooden-pin loaders and the door hinge and plate sets, into fitting lists on the sample catalogue. Every record added names an article, has a kind the loaders asked
+// numbered loader, the wooden-pin loaders and the door hinge and plate sets and the suspension brackets, into fitting lists on the sample catalogue. Every record added names an article, has a kind the loaders asked
 // for, and no more records come in than entries were read.
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "fittings/BeschlaegeTabView.h"
 #include "fittings/DuebelPresets.h"
 #include "fittings/FittingList.h"
+#include "fittings/SuspensionBrackets.h"
 #include "fittings/services/FittingRecord.h"
 #include "host/HeadlessHost.h"
 #include "sdk/NativePath.h"
@@ -125,6 +126,23 @@ void LoadDoorHinges(LWFileReader& reader)
     }
 }
 
+// The suspension brackets of a back preset: at most one record, and only a whole set that reads back.
+void LoadSuspensionBrackets(LWFileReader& reader)
+{
+    FittingList list;
+    SchrankaufhaengerPresetLoader brackets(reader, list);
+    brackets.SetKeyIds(presetkeys::kBackSuspension);
+    brackets.Load();
+    LW_FUZZ_CHECK(list.GetCount() <= 1);
+    SuspensionBracketChoice read;
+    LW_FUZZ_CHECK(ReadSuspensionBrackets(read, &list) == (list.GetCount() == 1));
+    if (list.GetCount() == 1) {
+        LW_FUZZ_CHECK(!read.leftId.IsEmpty() && !read.supplier.IsEmpty());
+        const int16_t quantity = list.GetAt(0)->GetQuantity();
+        LW_FUZZ_CHECK(quantity == 1 || quantity == 2);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -162,5 +180,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LoadConnectorParts(reader);
     LoadWoodenPins(reader);
     LoadDoorHinges(reader);
+    LoadSuspensionBrackets(reader);
     return 0;
 }
