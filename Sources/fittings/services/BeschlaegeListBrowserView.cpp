@@ -174,15 +174,22 @@ void BeschlaegeListBrowserView::SelectRemembered(const TXString& orderNumber, co
 int16_t BeschlaegeListBrowserView::FindRow(const TXString& orderNumber, const TXString& supplier, int16_t idColumn,
                                            int16_t supplierColumn)
 {
+    // Cells hold dialog texts, whose "&" is doubled; the texts asked for may be either form.
+    const auto same = [](TXString cell, const TXString& wanted) {
+        if (cell == wanted)
+            return true;
+        cell.ReplaceExact("&&", "&");
+        return cell == wanted;
+    };
     const int16_t count = GetRowCount();
     for (int16_t row = 0; row < count; ++row) {
-        if (!(GetCellTextConverted(row, idColumn) == orderNumber))
+        if (!same(GetCellTextConverted(row, idColumn), orderNumber))
             continue;
         if (supplier.IsEmpty())
             return row;
         TXString rowSupplier = GetCellTextConverted(row, supplierColumn);
         rowSupplier.Trim();
-        if (rowSupplier == supplier)
+        if (same(rowSupplier, supplier))
             return row;
     }
     return -1;
