@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -178,6 +180,36 @@ TEST_F(BlindFrontDialogTest, TheDocumentDefaultsVariantReadsAndWritesOnlyItsPres
                          s.cancel();
                      },
                      "Default Favorite"));
+}
+
+TEST_F(BlindFrontDialogTest, TheSamplePresetLoadsAndAPresetWrittenByThePageReadsBackEqual)
+{
+    const char* source = std::getenv("LW_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    const std::filesystem::path sample = std::filesystem::path(source) / "data" / "lindwerk" / "lw" / "LW Resources" /
+                                         "Favorites" / "BlindFronts" / "In-unit blind front.txt";
+    std::filesystem::create_directories(Resources() / "Favorites" / "BlindFronts");
+    std::filesystem::copy_file(sample, Resources() / "Favorites" / "BlindFronts" / "In-unit blind front.txt");
+    EXPECT_EQ(2, Run([&](ui::Session& s, Dialog& d) {
+        s.select(Dialog::kPresetPopup, "In-unit blind front");
+        EXPECT_EQ(1, s.checked(Page::kInUnit));
+        EXPECT_EQ(1, s.checked(Page::kOneDoor));
+        s.click(Page::kTwoDoors);
+        EXPECT_EQ(0, s.selected(Dialog::kPresetPopup)) << "a change sets 'None'";
+        s.set(Page::kGapMiddle, "6");
+        d.GetPreset().SaveToFile("Written");
+        s.cancel();
+    }));
+    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog&) {
+        s.select(Dialog::kPresetPopup, "Written");
+        EXPECT_EQ(1, s.checked(Page::kInUnit));
+        EXPECT_EQ(1, s.checked(Page::kTwoDoors));
+        s.ok();
+    }));
+    EXPECT_EQ('z', node->BlindFront().GetTypeCode());
+    EXPECT_EQ(2, node->BlindFront().GetState());
+    EXPECT_EQ(6, node->BlindFront().GetGap(4));
+    EXPECT_EQ(2, node->BlindFront().GetGap(2));
 }
 
 TEST_F(BlindFrontDialogTest, TheFrontPageOpensTheDialogAndCancelPutsTheClipsBack)
