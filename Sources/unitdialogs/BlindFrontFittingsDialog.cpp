@@ -164,8 +164,11 @@ void BlindFrontFrontDetailView::Show(const TXString& id, const TXString& orderNu
     if (!fDialog)
         return;
     BlendenClips table;
-    if (!table.FindByIdSupplier(id, orderNumber, supplier))
+    if (!table.FindByIdSupplier(id, orderNumber, supplier)) {
+        // A row the catalogue no longer holds shows no texts.
+        Clear();
         return;
+    }
     fDialog->SetItemText(kOrderNumberValue, LayoutManagerDialog::MakeDialogText(orderNumber));
     fDialog->SetItemText(kDescriptionValue, LayoutManagerDialog::MakeDialogText(table.GetDescription()));
     fDialog->SetItemText(kSupplierValue, LayoutManagerDialog::MakeDialogText(supplier));
@@ -325,8 +328,10 @@ void BlindFrontCaseDetailView::Show(const TXString& id, const TXString& orderNum
     if (!fDialog)
         return;
     BlendenClipsSeite table;
-    if (!table.FindByIdSupplier(id, orderNumber, supplier))
+    if (!table.FindByIdSupplier(id, orderNumber, supplier)) {
+        Clear();
         return;
+    }
     fDialog->SetItemText(kOrderNumberValue, LayoutManagerDialog::MakeDialogText(orderNumber));
     fDialog->SetItemText(kDescriptionValue, LayoutManagerDialog::MakeDialogText(table.GetDescription()));
     fDialog->SetItemText(kSupplierValue, LayoutManagerDialog::MakeDialogText(supplier));
