@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "FrontTreeFixture.h"
+#include "cabinet/services/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
 #include "geometry/Extended2DPoly.h"
@@ -210,6 +211,34 @@ TEST_F(BlindFrontDialogTest, TheSamplePresetLoadsAndAPresetWrittenByThePageReads
     EXPECT_EQ(2, node->BlindFront().GetState());
     EXPECT_EQ(6, node->BlindFront().GetGap(4));
     EXPECT_EQ(2, node->BlindFront().GetGap(2));
+}
+
+TEST_F(BlindFrontDialogTest, TheDocumentPresetLoadsTheDefaultFavoriteAndLocksThePopup)
+{
+    WriteFileBytes(Resources() / "Favorites" / "BlindFront.txt", "Oben:7\r\nAnzahlTueren:1\r\nTuerenTyp:122\r\n");
+    DocumentPrefData defaults;
+    defaults.CreateInDocument();
+    ASSERT_TRUE(DocumentPrefData::ExistsInDocument());
+    defaults.SetSwitch(DocumentPrefData::kBlindFronts, true);
+    defaults.SetName(DocumentPrefData::kBlindFronts, "Default Favorite");
+    defaults.Save();
+    node->SetUsesDocumentDefaults(true);
+    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog& d) {
+        EXPECT_EQ(1, s.checked(Dialog::kUseDocumentPreset));
+        EXPECT_EQ(TXString("Default Favorite"), s.text(Dialog::kPresetPopup));
+        EXPECT_FALSE(s.enabled(Dialog::kPresetPopup));
+        EXPECT_FALSE(s.enabled(Dialog::kSavePreset));
+        EXPECT_FALSE(s.enabled(Page::kGapTop)) << "the page fixes its design";
+        EXPECT_EQ(1, s.checked(Page::kInUnit));
+        d.SetModified(true);
+        d.UpdateControls();
+        EXPECT_FALSE(s.visible(ui::IDCANCEL)) << "a modified flag hides Cancel";
+        s.check(Dialog::kUseDocumentPreset, 0);
+        s.ok();
+    }));
+    EXPECT_FALSE(node->UsesDocumentDefaults());
+    EXPECT_EQ(7, node->BlindFront().GetGap(2));
+    EXPECT_EQ('z', node->BlindFront().GetTypeCode());
 }
 
 TEST_F(BlindFrontDialogTest, TheFrontPageOpensTheDialogAndCancelPutsTheClipsBack)
