@@ -24,6 +24,7 @@
 #include "sdk/IHostTraversal.h"
 #include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/BackModel.h"
+#include "unitdialogs/BlindFrontDialog.h"
 #include "unitdialogs/FillingsModel.h"
 #include "unitdialogs/OneDoorDialogNew.h"
 #include "unitdialogs/PlinthModel.h"
@@ -227,6 +228,18 @@ void DocumentPrefDialog::OnEdit(const Row& row)
         Extended2DPoly outline(600, 600, 1);
         SubDialogWindowParent parent;
         OneDoorDialogDocPref dialog(GetInstalledHost(), parent.GetParentWindow(), name, &outline, &node, &unit);
+        if (dialog.DoModal() != 0)
+            fChanges.flags[row.change] = 1;
+        return;
+    }
+    if (row.slot == DocumentPrefData::kBlindFronts) {
+        // Likewise the blind-front defaults.
+        GuiResourceCheck scope;
+        CabinetUnit unit(true);
+        FrontNode node;
+        Extended2DPoly outline(600, 600, 1);
+        SubDialogWindowParent parent;
+        BlindFrontDialogDocPref dialog(GetInstalledHost(), parent.GetParentWindow(), name, &outline, &node, &unit);
         if (dialog.DoModal() != 0)
             fChanges.flags[row.change] = 1;
         return;

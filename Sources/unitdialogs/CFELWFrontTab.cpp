@@ -11,6 +11,7 @@
 #include "model/services/RezevaVozazezOdoziderezi.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
+#include "unitdialogs/BlindFrontDialog.h"
 #include "unitdialogs/FELWPreferences.h"
 #include "unitdialogs/FrontEditDialogLW.h"
 #include "unitdialogs/OneDoorDialogNew.h"
@@ -542,7 +543,13 @@ int CFELWFrontTab::RunDoorDialog(FrontNode* node, bool modified)
     return dialog.DoModal() == ui::IDOK ? 1 : 2;
 }
 int CFELWFrontTab::RunDrawerDialog(FrontNode*, bool) { return 0; }
-int CFELWFrontTab::RunBlindFrontDialog(FrontNode*, bool) { return 0; }
+int CFELWFrontTab::RunBlindFrontDialog(FrontNode* node, bool modified)
+{
+    Extended2DPoly outline = node->GetOutline();
+    BlindFrontDialog dialog(nullptr, fEditor, &outline, node, fUnit);
+    dialog.SetModified(modified);
+    return dialog.DoModal() == ui::IDOK ? 1 : 2;
+}
 
 int CFELWFrontTab::RunFrontDialog(FrontNode* node, Kind kind, bool modified)
 {

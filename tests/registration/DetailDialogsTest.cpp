@@ -12,6 +12,7 @@
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
 #include "cabinet/TopDialogNew.h"
+#include "core/FolderFiles.h"
 #include "dialogs/EditDialog.h"
 #include "cabinet/services/DocumentPrefData.h"
 #include "core/ProgramFolders.h"
@@ -271,6 +272,28 @@ TEST_F(DetailDialogsTest, EditOfTheTopAndDoorRowsMarksThemEvenWhenCancelled)
     driver().expect("#11244", [](Session& s) { s.cancel(); });
     RunDocumentPrefDialog();
     EXPECT_FALSE(DocumentPrefData::ExistsInDocument()) << "cancel stores nothing";
+}
+
+TEST_F(DetailDialogsTest, EditOfTheBlindFrontRowOpensItsDefaultsAndSavesOnlyTheFile)
+{
+    driver().expect("#11129", [&](Session& s) {
+        auto& dialog = Dialog<DocumentPrefDialog>(s);
+        s.check(7566, 1);
+        const_cast<DocumentDefaultsChanges&>(dialog.GetChanges()).flags = {};
+        s.click(7809);
+        EXPECT_EQ(1, dialog.GetChanges().flags[kDocumentChangeBlindFronts]);
+        s.cancel();
+    });
+    driver().expect("BlindFrontDialogDocPref", [](Session& blind) {
+        EXPECT_EQ(TXString("Save"), blind.text(1));
+        blind.set(7533, "3");
+        blind.ok();
+    });
+    RunDocumentPrefDialog();
+    EXPECT_FALSE(DocumentPrefData::ExistsInDocument()) << "cancel stores nothing";
+    LWDefaultsReader reader(TXString("BlindFront.txt"), false);
+    ASSERT_TRUE(reader.IsLoaded()) << "the row names the default favourite";
+    EXPECT_EQ(3, reader.GetDimension("Oben"));
 }
 
 // ---- picking a unit ----

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "FrontTreeFixture.h"
+#include "cabinet/services/DocumentPrefData.h"
+#include "core/FolderFiles.h"
+#include "core/LWFileReader.h"
+#include "geometry/Extended2DPoly.h"
+#include "ui/Driver.h"
+#include "ui/UserInterface.h"
+#include "unitdialogs/BlindFrontDialog.h"
+#include "unitdialogs/BlindFrontFrontTab.h"
+#include "unitdialogs/CFELWFrontTab.h"
+#include "unitdialogs/FrontEditDialogLW.h"
+
+namespace {
+
+using Page = BlindFrontFrontTab;
+using Dialog = BlindFrontDialog;
+
+class BlindFrontDialogTest : public FrontTreeFixture {
+protected:
+    void SetUp() override
+    {
+        FrontTreeFixture::SetUp();
+        fUi = std::make_unique<ui::UserInterface>();
+        fUi->Install(host());
+        fUi->driver().SetStrict(true);
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, 600, 720, 560);
+        unit->SetFrontCode(TXString("V mm rm [1 'a'] 300 (T ba 3 NDP 2 ) : RW [2 'b'] 300 (T ba 3 NDP 2 )"), false);
+        Extended2DPoly copy = outline;
+        EXPECT_TRUE(Model()->LayoutFront(unit.get(), &copy, 0));
+        node = Model()->GetRootNode()->GetFirstChild();
+        ASSERT_NE(nullptr, node);
+        // One plain face-mounted blind front instead of the door.
+        node->GetDoor().SetState(0);
+        FrontElement& e = node->GetBlindFront();
+        e.SetState(1);
+        e.SetKind(0);
+        e.SetTypeCode('a');
+        e.SetSecondCode(0);
+    }
+    void TearDown() override
+    {
+        for (const std::string& failure : fUi->driver().Finish())
+            ADD_FAILURE() << failure;
+        fUi.reset();
+        FrontTreeFixture::TearDown();
+    }
+    // Runs the blind-front dialog of the node; answers its result.
+    int Run(const std::function<void(ui::Session&, Dialog&)>& drive, const char* presetName = nullptr)
+    {
+        Extended2DPoly copy = outline;
+        std::unique_ptr<Dialog> dialog;
+        if (presetName)
+            dialog = std::make_unique<BlindFrontDialogDocPref>(nullptr, nullptr, TXString(presetName), &copy, node,
+                                                               unit.get());
+        else
+            dialog = std::make_unique<Dialog>(nullptr, nullptr, &copy, node, unit.get());
+        fUi->driver().expect(presetName ? "BlindFrontDialogDocPref" : "BlindFrontDialog",
+                             [&](ui::Session& s) { drive(s, *dialog); });
+        return int(dialog->DoModal());
+    }
+    int Clips(int32_t id) { return Fittings().CountMatching(kCodeFRBL, id, FittingList::kAnySide); }
+
+    Extended2DPoly outline;
+    std::unique_ptr<ui::UserInterface> fUi;
+    FrontNode* node = nullptr;
+    FrontEditDialogLW* fEditor = nullptr;
+};
+
+TEST_F(BlindFrontDialogTest, OpeningTypesFoldToTheThreeMountingsAndTheSecondCodeSurvives)
+{
+    const struct {
+        char loaded, stored;
+    } cases[] = {{'s', 'a'}, {'b', 'a'}, {'d', 'a'}, {'a', 'a'}, {'c', 'z'}, {'e', 'z'}, {'i', 'z'}, {'z', 'z'}};
+    for (const auto& c : cases) {
+        node->GetBlindFront().SetTypeCode(c.loaded);
+        EXPECT_EQ(1, Run([&](ui::Session& s, Dialog&) {
+            EXPECT_EQ(c.stored == 'a' ? 1 : 0, s.checked(Page::kFaceMounted)) << c.loaded;
+            s.ok();
+        }));
+        EXPECT_EQ(c.stored, node->BlindFront().GetTypeCode()) << c.loaded;
+        EXPECT_EQ(2, node->BlindFront().GetSecondCode()) << "0 becomes 2";
+    }
+    node->GetBlindFront().SetSecondCode(7);
+    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog&) { s.ok(); }));
+    EXPECT_EQ(7, node->BlindFront().GetSecondCode());
+}
+
+TEST_F(BlindFrontDialogTest, OkStoresThePageCancelChangesNothingAndTheLeafPictureSwitchesTheFrame)
+{
+    const FrontElement before = node->BlindFront();
+    EXPECT_EQ(2, Run([&](ui::Session& s, Dialog&) {
+        s.set(Page::kGapTop, "4");
+        s.click(Page::kInUnit);
+        s.cancel();
+    }));
+    EXPECT_EQ(before.GetTypeCode(), node->BlindFront().GetTypeCode());
+    EXPECT_EQ(before.GetGap(2), node->BlindFront().GetGap(2));
+
+    node->GetBlindFront().SetKind(3);
+    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog& d) {
+        EXPECT_EQ(1, s.checked(Dialog::kLoci)) << "kind 3 opens with 3D-Loci";
+        s.check(Dialog::kLoci, 0);
+        s.set(Page::kGapTop, "4");
+        s.set(Page::kGapMiddle, "3");
+        EXPECT_TRUE(s.enabled(Page::kGapMiddle)) << "one leaf without own gaps";
+        s.click(Page::kInUnit);
+        d.GetFrontTab()->OnDoorCountPicture(Page::kOneDoor);
+        EXPECT_TRUE(d.IsFramed()) << "a click on the plain leaf picture frames the front";
+        EXPECT_EQ(1, s.checked(Page::kOneDoor));
+        d.GetFrontTab()->OnDoorCountPicture(Page::kOneDoor);
+        EXPECT_FALSE(d.IsFramed());
+        s.ok();
+    }));
+    const FrontElement& e = node->BlindFront();
+    EXPECT_EQ('z', e.GetTypeCode());
+    EXPECT_EQ(4, e.GetGap(2));
+    EXPECT_EQ(3, e.GetGap(4));
+    EXPECT_EQ(0, e.GetKind());
+    EXPECT_EQ(1, e.GetState());
+}
+
+TEST_F(BlindFrontDialogTest, TheSecondLeafsClipsFollowTheLeafCountAndAClipBoxOnlySetsItsFlag)
+{
+    const int32_t first = node->GetId(), second = first + Page::kSecondLeafOffset;
+    for (char side : {'n', 'b'})
+        Fittings().Add(Record(kCodeFRBL, first, side, 33));
+    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog& d) {
+        EXPECT_EQ(1, s.checked(Page::kSecondClips)) << "the only leaf's clips";
+        EXPECT_FALSE(s.visible(Page::kFirstClips));
+        s.click(Page::kTwoDoors);
+        EXPECT_EQ(2, Clips(second)) << "one to two copies the clips";
+        EXPECT_TRUE(s.visible(Page::kFirstClips));
+        s.click(Page::kSecondClips);
+        EXPECT_EQ(0, Clips(second)) << "clearing the box removes the second leaf's clips";
+        EXPECT_FALSE(s.enabled(Page::kSecondClipsButton));
+        s.click(Page::kSecondClips);
+        EXPECT_TRUE(s.enabled(Page::kSecondClipsButton)) << "the box alone only sets the flag";
+        EXPECT_EQ(0, Clips(second));
+        s.click(Page::kOneDoor);
+        EXPECT_EQ(0, Clips(second));
+        EXPECT_EQ(1, s.checked(Page::kSecondClips)) << "the only leaf shows the first leaf's clips again";
+        s.click(Page::kTwoDoors);
+        s.click(Page::kOneDoor);
+        EXPECT_EQ(0, Clips(second)) << "two to one removes the second leaf's clips";
+        EXPECT_EQ(2, Clips(first));
+        s.ok();
+    }));
+    EXPECT_EQ(1, node->BlindFront().GetState());
+}
+
+TEST_F(BlindFrontDialogTest, TheDocumentDefaultsVariantReadsAndWritesOnlyItsPresetFile)
+{
+    const double gap = node->BlindFront().GetGap(2);
+    EXPECT_EQ(1, Run(
+                     [&](ui::Session& s, Dialog&) {
+                         EXPECT_FALSE(s.visible(Dialog::kSavePreset));
+                         EXPECT_FALSE(s.visible(Dialog::kUseDocumentPreset));
+                         EXPECT_FALSE(s.visible(Page::kSecondClips));
+                         EXPECT_EQ(TXString("Save"), s.text(ui::IDOK));
+                         s.set(Page::kGapTop, "3");
+                         s.ok();
+                     },
+                     "Default Favorite"));
+    LWDefaultsReader reader(TXString("BlindFront.txt"), false);
+    ASSERT_TRUE(reader.IsLoaded());
+    EXPECT_EQ(3, reader.GetDimension("Oben"));
+    EXPECT_EQ(gap, node->BlindFront().GetGap(2)) << "the node is not written";
+    // "Default Favorite" loads "BlindFront.txt".
+    EXPECT_EQ(2, Run(
+                     [&](ui::Session& s, Dialog&) {
+                         EXPECT_EQ(TXString("3"), s.text(Page::kGapTop));
+                         s.cancel();
+                     },
+                     "Default Favorite"));
+}
+
+TEST_F(BlindFrontDialogTest, TheSamplePresetLoadsAndAPresetWrittenByThePageReadsBackEqual)
+{
+    const char* source = std::getenv("LW_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    const std::filesystem::path sample = std::filesystem::path(source) / "data" / "lindwerk" / "lw" / "LW Resources" /
+                                         "Favorites" / "BlindFronts" / "In-unit blind front.txt";
+    std::filesystem::create_directories(Resources() / "Favorites" / "BlindFronts");
+    std::filesystem::copy_file(sample, Resources() / "Favorites" / "BlindFronts" / "In-unit blind front.txt");
+    EXPECT_EQ(2, Run([&](ui::Session& s, Dialog& d) {
+        s.select(Dialog::kPresetPopup, "In-unit blind front");
+        EXPECT_EQ(1, s.checked(Page::kInUnit));
+        EXPECT_EQ(1, s.checked(Page::kOneDoor));
+        s.click(Page::kTwoDoors);
+        EXPECT_EQ(0, s.selected(Dialog::kPresetPopup)) << "a change sets 'None'";
+        s.set(Page::kGapMiddle, "6");
+        d.GetPreset().SaveToFile("Written");
+        s.cancel();
+    }));
+    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog&) {
+        s.select(Dialog::kPresetPopup, "Written");
+        EXPECT_EQ(1, s.checked(Page::kInUnit));
+        EXPECT_EQ(1, s.checked(Page::kTwoDoors));
+        s.ok();
+    }));
+    EXPECT_EQ('z', node->BlindFront().GetTypeCode());
+    EXPECT_EQ(2, node->BlindFront().GetState());
+    EXPECT_EQ(6, node->BlindFront().GetGap(4));
+    EXPECT_EQ(2, node->BlindFront().GetGap(2));
+}
+
+TEST_F(BlindFrontDialogTest, TheDocumentPresetLoadsTheDefaultFavoriteAndLocksThePopup)
+{
+    WriteFileBytes(Resources() / "Favorites" / "BlindFront.txt", "Oben:7\r\nAnzahlTueren:1\r\nTuerenTyp:122\r\n");
+    DocumentPrefData defaults;
+    defaults.CreateInDocument();
+    ASSERT_TRUE(DocumentPrefData::ExistsInDocument());
+    defaults.SetSwitch(DocumentPrefData::kBlindFronts, true);
+    defaults.SetName(DocumentPrefData::kBlindFronts, "Default Favorite");
+    defaults.Save();
+    node->SetUsesDocumentDefaults(true);
+    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog& d) {
+        EXPECT_EQ(1, s.checked(Dialog::kUseDocumentPreset));
+        EXPECT_EQ(TXString("Default Favorite"), s.text(Dialog::kPresetPopup));
+        EXPECT_FALSE(s.enabled(Dialog::kPresetPopup));
+        EXPECT_FALSE(s.enabled(Dialog::kSavePreset));
+        EXPECT_FALSE(s.enabled(Page::kGapTop)) << "the page fixes its design";
+        EXPECT_EQ(1, s.checked(Page::kInUnit));
+        d.SetModified(true);
+        d.UpdateControls();
+        EXPECT_FALSE(s.visible(ui::IDCANCEL)) << "a modified flag hides Cancel";
+        s.check(Dialog::kUseDocumentPreset, 0);
+        s.ok();
+    }));
+    EXPECT_FALSE(node->UsesDocumentDefaults());
+    EXPECT_EQ(7, node->BlindFront().GetGap(2));
+    EXPECT_EQ('z', node->BlindFront().GetTypeCode());
+}
+
+TEST_F(BlindFrontDialogTest, TheFrontPageOpensTheDialogAndCancelPutsTheClipsBack)
+{
+    const int32_t first = node->GetId();
+    Fittings().Add(Record(kCodeFRBL, first, 'n', 33));
+    fUi->driver().expect("FrontEditDialogLW", [&](ui::Session& s) {
+        s.tab(FrontEditDialogLW::kTabs, FrontEditDialogLW::kPageFront);
+        fEditor->GetController().SelectSegment(node, -1);
+        fEditor->OnSegmentSelected(node, -1);
+        fUi->driver().expect("BlindFrontDialog", [&](ui::Session& blind) {
+            blind.click(Page::kSecondClips);
+            EXPECT_EQ(0, Clips(first));
+            blind.set(Page::kGapTop, "5");
+            blind.cancel();
+        });
+        s.click(CFELWFrontTab::kBlindFrontButton);
+        EXPECT_EQ(1, Clips(first)) << "Cancel puts the clip records back";
+        fUi->driver().expect("BlindFrontDialog", [&](ui::Session& blind) {
+            blind.set(Page::kGapTop, "5");
+            blind.ok();
+        });
+        s.click(CFELWFrontTab::kBlindFrontButton);
+        EXPECT_EQ(5, node->BlindFront().GetGap(2));
+        s.cancel();
+    });
+    FrontEditDialogLW dialog(nullptr, nullptr, Model()->GetRootNode(), &outline, unit.get());
+    fEditor = &dialog;
+    dialog.DoModal();
+}
+
+}  // namespace
