@@ -515,8 +515,7 @@ bool CDoorDoorTab::CanAssignHinge(int box)
     const int text = first ? kFirstHingeText : kSecondHingeText;
     FittingList* list = Fittings();
     const int32_t id = first ? FirstLeafId() : CurrentLeafId();
-    const FittingRecord* hinge = list ? list->Find(kCodeDOOR, id, FittingList::kAnySide, FittingList::kAnyKind)
-                                      : nullptr;
+    const FittingRecord* hinge = list ? list->FindDoorHinge(id) : nullptr;
     SetItemText(text, hinge ? hinge->GetDescription() : GetDialogControlString(kTextNoFitting));
     // The side the leaf is hinged on: a pair's left leaf on the left, its right leaf on the right.
     int side = 0;
@@ -597,8 +596,7 @@ void CDoorDoorTab::UpdateHingeDisplays()
                   {kSecondHinge, kSecondHingeText, &fSecondLeafHinge, CurrentLeafId()}};
     FittingList* list = Fittings();
     for (const auto& leaf : leaves) {
-        FittingRecord* hinge = list ? list->Find(kCodeDOOR, leaf.id, FittingList::kAnySide, FittingList::kAnyKind)
-                                    : nullptr;
+        FittingRecord* hinge = list ? list->FindDoorHinge(leaf.id) : nullptr;
         if (hinge)
             *leaf.flag = 1;
         SetCheck(leaf.box, *leaf.flag != 0);
