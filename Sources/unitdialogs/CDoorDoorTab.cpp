@@ -491,7 +491,11 @@ bool CDoorDoorTab::EditLeafHinge(int leafCode, double angle)
     if (!fNode || !fUnit)
         return false;
     bool confirmed = false;
-    WithPageValues([&] { confirmed = RunHingeDialog(fUnit, fNode, leafCode, angle, fHingeOverlay); });
+    WithPageValues([&] {
+        // Folding doors take their own hinge builds, which come with their own work: until then none.
+        if (!IsFoldingType(fOpeningType))
+            confirmed = RunHingeDialog(fUnit, fNode, leafCode, angle, fHingeOverlay);
+    });
     return confirmed;
 }
 
