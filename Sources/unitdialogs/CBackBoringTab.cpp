@@ -1,6 +1,7 @@
 #include "unitdialogs/CBackBoringTab.h"
 
-#include <cmath>
+#include <span>
+#include <vector>
 
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
@@ -718,12 +719,11 @@ void CBackBoringTab::SpreadBackFittings(char side)
 
 void CBackBoringTab::SpreadNailerFittings(char side, int32_t id)
 {
+    static constexpr Position kEnds[] = {P::kTopNailerLeft, P::kTopNailerRight, P::kBottomNailerLeft,
+                                         P::kBottomNailerRight};
+    static constexpr Position kOuterEdges[] = {P::kTopNailerTop, P::kBottomNailerBottom};
     const bool ends = side == 'n' || side == 'o';
-    const std::initializer_list<Position> targets =
-        ends ? std::initializer_list<Position>{P::kTopNailerLeft, P::kTopNailerRight, P::kBottomNailerLeft,
-                                               P::kBottomNailerRight}
-             : std::initializer_list<Position>{P::kTopNailerTop, P::kBottomNailerBottom};
-    for (Position p : targets)
+    for (Position p : ends ? std::span<const Position>(kEnds) : std::span<const Position>(kOuterEdges))
         if (IsNailerPositionAvailable(p))
             CopyPositionFittings(side, id, kPositions[p].side, kPositions[p].id);
 }
