@@ -366,6 +366,42 @@ TEST_F(BackConnectorPageTest, PresetKeysOfThePositions)
     EXPECT_EQ("DO-S8", reader.GetText("BoltArtNrt").bytes());
 }
 
+TEST_F(BackConnectorPageTest, TheSuspensionButtonAsksWhetherABracketFitsAndChangesNothing)
+{
+    CabinetUnit unit(false);
+    Carcass(unit, 3);
+    unit.SetBackSetback(10);
+    FittingRecord bracket;
+    bracket.SetComponentCode(MakeTag('S', 'H', 'A', 'H'));
+    bracket.SetComponentId(-5);
+    bracket.SetSide(' ');
+    bracket.SetFittingKind(39);
+    bracket.SetD4(15);  // the depth it needs behind the back
+    Fittings(unit).Add(bracket);
+    driver().expect("#11104", [&](Session& s) {
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kConnectorPage);
+        EXPECT_FALSE(s.enabled(CBackBoringTab::kSuspensionButton));
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kBackPage);
+        s.set(CBackTab::kSetback, "20");
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kConnectorPage);
+        EXPECT_TRUE(s.enabled(CBackBoringTab::kSuspensionButton));
+        EXPECT_EQ("No suspension brackets assigned", s.text(CBackBoringTab::kSuspensionText).bytes());
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+    EXPECT_EQ(1, Fittings(unit).GetCount());
+
+    unit.SetNailerStrips(true, false);
+    driver().expect("#11104", [&](Session& s) {
+        s.tab(BackDialogNew::kTabs, BackDialogNew::kConnectorPage);
+        EXPECT_FALSE(s.enabled(CBackBoringTab::kSuspensionButton));
+        EXPECT_EQ("Nailers assigned, no suspension brackets available", s.text(CBackBoringTab::kSuspensionText).bytes());
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+    EXPECT_TRUE(unit.HasTopNailer()) << "Cancel: the bracket check never ran";
+}
+
 TEST_F(BackConnectorPageTest, TheMinimumOverlapComesFromTheDefaultFavoriteAndIsSixWithoutIt)
 {
     const std::filesystem::path favorite = Favorites() / "Back.txt";
