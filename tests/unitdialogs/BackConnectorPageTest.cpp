@@ -366,6 +366,40 @@ TEST_F(BackConnectorPageTest, PresetKeysOfThePositions)
     EXPECT_EQ("DO-S8", reader.GetText("BoltArtNrt").bytes());
 }
 
+TEST_F(BackConnectorPageTest, TheConnectorDialogGetsTheJointAndTheBackPanelsCountsOfTheSide)
+{
+    CabinetUnit unit(false);
+    Carcass(unit, 1);
+    unit.SetWidth(600);
+    unit.SetHeight(720);
+    unit.SetLeftSideThickness(22);
+    unit.SetBackThickness(8);
+    unit.SetNailerStrips(true, false);
+    FittingRecord dowel = BackFitting(-5, 'n', 16, "PIN-8");
+    dowel.SetQuantity(3);
+    dowel.SetPositionsText("50 -50");
+    Fittings(unit).Add(dowel);
+    driver().expect("#11104", [&](Session& s) {
+        const CBackBoringTab::ConnectorJoint left = Page(s).PrepareConnectorDialog(P::kBackLeft);
+        EXPECT_EQ(720.0, left.edgeLength);
+        EXPECT_EQ(22.0, left.firstThickness);
+        EXPECT_EQ(8.0, left.secondThickness);
+        EXPECT_EQ(3, left.dowelCount);
+        EXPECT_EQ("50 -50", left.dowelPositions.bytes());
+        EXPECT_EQ(2, left.connectorCount);
+        EXPECT_EQ("80 -80", left.connectorPositions.bytes());
+        const CBackBoringTab::ConnectorJoint top = Page(s).PrepareConnectorDialog(P::kBackTop);
+        EXPECT_EQ(600.0, top.edgeLength);
+        EXPECT_EQ(2, top.dowelCount);
+        const CBackBoringTab::ConnectorJoint nailer = Page(s).PrepareConnectorDialog(P::kTopNailerLeft);
+        EXPECT_EQ(0.0, nailer.edgeLength);
+        EXPECT_EQ(3, nailer.dowelCount) << "the back panel's records of the side";
+        EXPECT_EQ(1, nailer.backKind);
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+}
+
 TEST_F(BackConnectorPageTest, TheSuspensionButtonAsksWhetherABracketFitsAndChangesNothing)
 {
     CabinetUnit unit(false);
