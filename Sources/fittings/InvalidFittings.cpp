@@ -9,6 +9,7 @@
 #include "bodies/EdgeLine3D.h"
 #include "bodies/Segment3D.h"
 #include "fittings/FittingList.h"
+#include "fittings/SuspensionBracketFit.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
@@ -238,15 +239,36 @@ int32_t UnitFittingsList::RemoveClothesRailBearing(int16_t index, int32_t id)
     return marked;
 }
 
-int32_t UnitFittingsList::CheckSuspensionBracket(CabinetUnit& unit, Extended2DPoly* outline)
+FittingRecord* FindSuspensionBracket(FittingList& list)
 {
-    FittingRecord* found = nullptr;
-    for (int16_t i = 0; i < fList.GetCount() && !found; ++i) {
-        FittingRecord& r = *fList.GetAt(i);
+    for (int16_t i = 0; i < list.GetCount(); ++i) {
+        FittingRecord& r = *list.GetAt(i);
         if (r.GetComponentCode() == kCodeSHAH && r.GetComponentId() == -5 && r.GetSide() == ' ' &&
             r.GetFittingKind() == 39)
-            found = &r;
+            return &r;
     }
+    return nullptr;
+}
+
+bool SuspensionBracketFits(const FittingRecord& bracket, const CabinetUnit& unit, Extended2DPoly* outline,
+                           bool hasBack, double setback, double backThickness)
+{
+    const double sides = std::min(unit.GetLeftSideThickness(), unit.GetRightSideThickness());
+    if (!unit.HasLeftSide() || !unit.HasRightSide())
+        return false;
+    if (unit.HasBackTraverse() && unit.IsBackTraverseRotated())
+        return false;
+    if (outline && !outline->IsRectangular())
+        return false;
+    if (bracket.GetD5() > sides + 0.5)
+        return false;
+    return !(hasBack && (bracket.GetD4() > setback + 0.5 ||
+                         (IsSet(bracket.GetC1()) && bracket.GetD8() > setback + backThickness)));
+}
+
+int32_t UnitFittingsList::CheckSuspensionBracket(CabinetUnit& unit, Extended2DPoly* outline)
+{
+    const FittingRecord* found = FindSuspensionBracket(fList);
     if (!found)
         return 0;
     FittingRecord bracket = *found;
@@ -256,17 +278,7 @@ int32_t UnitFittingsList::CheckSuspensionBracket(CabinetUnit& unit, Extended2DPo
     // Only a back set into the carcass leaves room behind it.
     const bool setBack = backKind == 3 || backKind == 4 || backKind == 5 || backKind == 7;
     const double setback = back && setBack ? unit.GetBackSetback() : 0;
-    const double sides = std::min(unit.GetLeftSideThickness(), unit.GetRightSideThickness());
-    bool fits = unit.HasLeftSide() && unit.HasRightSide();
-    if (unit.HasBackTraverse() && unit.IsBackTraverseRotated())
-        fits = false;
-    if (outline && !outline->IsRectangular())
-        fits = false;
-    if (bracket.GetD5() > sides + 0.5)
-        fits = false;
-    if (back && (bracket.GetD4() > setback + 0.5 ||
-                 (IsSet(bracket.GetC1()) && bracket.GetD8() > setback + unit.GetBackThickness())))
-        fits = false;
+    const bool fits = SuspensionBracketFits(bracket, unit, outline, back, setback, unit.GetBackThickness());
 
     if (back && backKind == 5 && !IsSet(bracket.GetC1())) {
         bracket.SetFirstAccessoryId(TXString());

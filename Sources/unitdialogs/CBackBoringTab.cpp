@@ -1,12 +1,14 @@
 #include "unitdialogs/CBackBoringTab.h"
 
-#include <cmath>
+#include <span>
+#include <vector>
 
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
 #include "fittings/FittingList.h"
+#include "fittings/SuspensionBracketFit.h"
 #include "fittings/services/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
@@ -62,7 +64,6 @@ constexpr const char* kNailerSuffixes[6] = {"NTConnector%sLeft", "NTConnector%sR
 using P = CBackBoringTab::Position;
 
 bool IsBackPanel(P p) { return p <= P::kBackBottom; }
-bool IsTopNailer(P p) { return p >= P::kTopNailerLeft && p <= P::kTopNailerTop; }
 
 char NormalLetter(char letter) { return letter == 'a' || letter == 'i' ? letter : 'i'; }
 
@@ -718,12 +719,11 @@ void CBackBoringTab::SpreadBackFittings(char side)
 
 void CBackBoringTab::SpreadNailerFittings(char side, int32_t id)
 {
+    static constexpr Position kEnds[] = {P::kTopNailerLeft, P::kTopNailerRight, P::kBottomNailerLeft,
+                                         P::kBottomNailerRight};
+    static constexpr Position kOuterEdges[] = {P::kTopNailerTop, P::kBottomNailerBottom};
     const bool ends = side == 'n' || side == 'o';
-    const std::initializer_list<Position> targets =
-        ends ? std::initializer_list<Position>{P::kTopNailerLeft, P::kTopNailerRight, P::kBottomNailerLeft,
-                                               P::kBottomNailerRight}
-             : std::initializer_list<Position>{P::kTopNailerTop, P::kBottomNailerBottom};
-    for (Position p : targets)
+    for (Position p : ends ? std::span<const Position>(kEnds) : std::span<const Position>(kOuterEdges))
         if (IsNailerPositionAvailable(p))
             CopyPositionFittings(side, id, kPositions[p].side, kPositions[p].id);
 }
@@ -837,8 +837,19 @@ CBackBoringTab::ConnectorJoint CBackBoringTab::PrepareConnectorDialog(Position p
 
 void CBackBoringTab::UpdateSuspensionButton()
 {
+    // Only asks: the bracket check that changes the unit runs on OK.
     const bool nailers = fBackDialog && (fBackDialog->HasTopNailer() || fBackDialog->HasBottomNailer());
-    EnableItem(kSuspensionButton, !nailers);
+    bool fits = true;
+    FittingList* list = Fittings();
+    const FittingRecord* bracket = list ? FindSuspensionBracket(*list) : nullptr;
+    if (bracket && fBackDialog) {
+        CBackTab* back = fBackDialog->GetBackPage();
+        const bool hasBack = back ? back->IsBackBoxTicked() : Unit()->HasBack();
+        const double thickness = back ? back->GetThickness() : Unit()->GetBackThickness();
+        const double setback = back ? back->GetConnectorSetback() : 0;
+        fits = SuspensionBracketFits(*bracket, *Unit(), fBackDialog->GetOutline(), hasBack, setback, thickness);
+    }
+    EnableItem(kSuspensionButton, !nailers && fits);
 }
 
 void CBackBoringTab::ShowSuspensionText()

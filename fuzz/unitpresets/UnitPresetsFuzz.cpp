@@ -1,6 +1,8 @@
 // Any text as a back preset and as a scribes preset: into the back and scribes records and the back's
-// fittings. The records stored and read again are byte-equal, a kind stays within 1 to 7, and the
-// fittings saved as a preset and loaded again are the same records.
+// fittings, and into the back dialog's pages as its preset popup loads it. The records stored and read
+// again are byte-equal, a kind stays within 1 to 7, the fittings saved as a preset and loaded again are
+// the same records, and the connector page keeps only the letters 'a' and 'i' and its fittings within
+// the ten positions.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,7 +23,11 @@
 #include "hostobjects/CADObject.h"
 #include "sdk/NativePath.h"
 #include "unitdialogs/BackFittingsPresets.h"
+#include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/BackModel.h"
+#include "unitdialogs/CBackBoringTab.h"
+#include "model/services/CabinetUnit.h"
+#include "ui/UserInterface.h"
 #include "unitdialogs/FillingsModel.h"
 
 namespace {
@@ -41,6 +47,43 @@ void CheckStoredEqual(Model& model, int32_t size)
     read.ReadFromDataObject(stored);
     LW_FUZZ_CHECK(std::memcmp(model.GetRecord(), read.GetRecord(), size_t(size)) == 0);
     CADObject(owner).Delete();
+}
+
+// The host's user interface, installed once; every input is a job of its own.
+ui::Driver& Driver()
+{
+    static ui::UserInterface* const userInterface = [] {
+        Folder();
+        auto* u = new ui::UserInterface;
+        u->Install(*static_cast<HeadlessHost*>(GetInstalledHost()));
+        return u;
+    }();
+    return userInterface->driver();
+}
+
+// The back dialog on a unit reads the preset as its popup would.
+void ReadIntoBackDialog(LWFileReader& reader)
+{
+    ui::Driver& driver = Driver();
+    driver.BeginJob();
+    CabinetUnit unit(false);
+    driver.expect("#11104", [&](ui::Session& s) {
+        auto& dialog = *static_cast<BackDialogNew*>(CWnd::FromHandlePermanent(&s.dialog()));
+        dialog.GetPreset().ReadValues(reader);
+        const CBackBoringTab& page = *dialog.GetConnectorPage();
+        for (int p = 0; p < CBackBoringTab::kPositionCount; ++p)
+            LW_FUZZ_CHECK(page.GetLetter(CBackBoringTab::Position(p)) == 'a' ||
+                          page.GetLetter(CBackBoringTab::Position(p)) == 'i');
+        LW_FUZZ_CHECK(dialog.GetBackKind() >= 1 && dialog.GetBackKind() <= 7);
+        s.cancel();
+    });
+    RunBackDialog(unit, nullptr);
+    LW_FUZZ_CHECK(driver.PendingExpectations() == 0);
+    FittingList& fittings = unit.GetFittings()->GetList();
+    for (int16_t i = 0; i < fittings.GetCount(); ++i) {
+        const FittingRecord& r = *fittings.GetAt(i);
+        LW_FUZZ_CHECK(r.GetComponentId() == -5 || r.GetComponentId() == -7 || r.GetComponentId() == -8);
+    }
 }
 
 }  // namespace
@@ -85,5 +128,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         LW_FUZZ_CHECK(b->GetArticleId() == a.GetArticleId());
         LW_FUZZ_CHECK(b->GetQuantity() == a.GetQuantity());
     }
+    ReadIntoBackDialog(reader);
     return 0;
 }

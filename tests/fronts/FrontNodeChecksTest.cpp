@@ -206,4 +206,17 @@ TEST_F(FrontNodeChecksTest, ElementConversions)
     EXPECT_EQ('g', root->BlindFront().GetTypeCode());
 }
 
+TEST_F(FrontNodeChecksTest, DividersAreTheNodesWithAModeThatAreNotAFirstChild)
+{
+    FrontNode* root = ThreeColumns();
+    EXPECT_EQ(1, root->CountDividers());
+    root->GetFirstChild()->SetMode(1);
+    EXPECT_EQ(1, root->CountDividers()) << "a first child divides nothing";
+    root->GetLastChild()->SetMode(2);
+    root->GetSecondChild()->AddChild("1", Model());
+    root->GetSecondChild()->AddChild("1", Model())->SetMode(1);
+    EXPECT_EQ(3, root->CountDividers()) << "the whole tree";
+    EXPECT_EQ(2, root->GetSecondChild()->CountDividers());
+}
+
 }  // namespace
