@@ -1,5 +1,5 @@
 // Any preset text through the preset of a front's dialog, run on a scratch unit and node over the sample
-// catalogue: the first input byte picks the front ('D' the door dialog), the rest is the preset file.
+// catalogue: the first input byte picks the front ('D' the door dialog, 'B' the blind-front dialog), the rest is the preset file.
 // Nothing breaks, and what the dialog writes as a preset is read by a fresh dialog and written again
 // byte for byte the same.
 #include <cstddef>
@@ -27,6 +27,8 @@
 #include "ui/UserInterface.h"
 #include "unitdialogs/OneDoorDialogNew.h"
 
+#include "BlindFront.inc"
+
 namespace {
 
 const std::filesystem::path& Folder() { return lwfuzz::CatalogueFolder("lw-frontdialogpresets-fuzz"); }
@@ -34,11 +36,8 @@ const std::filesystem::path& Folder() { return lwfuzz::CatalogueFolder("lw-front
 ui::UserInterface& Ui()
 {
     // Installed once into the catalogue folder's host; never destroyed, like that host.
-    static ui::UserInterface* ui = [] {
-        auto* installed = new ui::UserInterface;
-        installed->Install(dynamic_cast<HeadlessHost&>(Host()));
-        return installed;
-    }();
+    // The process's one interface, which the blind-front part installs too.
+    static ui::UserInterface* ui = &ui::InstallUserInterface(dynamic_cast<HeadlessHost&>(Host()));
     return *ui;
 }
 
@@ -110,7 +109,12 @@ struct FrontKind {
     uint8_t selector;
     void (*run)(const std::filesystem::path& preset);
 };
-constexpr FrontKind kFronts[] = {{'D', FuzzDoorPreset}};
+void RunBlindFrontPreset(const std::filesystem::path& preset)
+{
+    const std::string bytes = ReadAll(preset);
+    FuzzBlindFrontPreset(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+constexpr FrontKind kFronts[] = {{'D', FuzzDoorPreset}, {'B', RunBlindFrontPreset}};
 
 }  // namespace
 
