@@ -12,6 +12,8 @@
 #include "fittings/LevellerBrowsers.h"
 #include "fittings/services/FittingRecord.h"
 #include "model/services/CabinetUnit.h"
+#include "unitdialogs/PlinthDialogLW.h"
+#include "unitdialogs/PlinthFittingsTab.h"
 #include "unitdialogs/PlinthModel.h"
 #include "unitdialogs/SockelHoehenverstellerDialog.h"
 
@@ -135,6 +137,61 @@ TEST_F(LevellerDialogTest, OkWithoutPlateTakesTheLevellerAsPlateAndCancelStillWr
     EXPECT_EQ("Nordbeschlag", reader.GetText("Lieferant", "").bytes());
     EXPECT_EQ(4, reader.GetInt("SHVNumColumns", 0));
     ASSERT_TRUE(Leveller(unit)) << "Cancel leaves the record";
+}
+
+// The plinth dialog's fittings page with the picker: another clip sets the levellers back to thickness plus
+// set-back and takes its groove; a clip without groove turns the groove off and keeps its sizes.
+TEST_F(LevellerDialogTest, TheChosenClipSetsTheGrooveAndAnotherClipResetsTheDistances)
+{
+    db().Exec("INSERT INTO levellersclip (id, group_clip, groove, groove_width, groove_depth) VALUES "
+              "('PC-0', 'C1', 0, 7, 9)");
+    db().Exec("INSERT INTO levellersclip_sales (id, description, supplier, supplier_id) VALUES "
+              "('PC-0', 'Plinth clip without groove', 'Nordbeschlag', 'NB-PC0')");
+    CabinetUnit unit(false);
+    unit.SetHasPlinthBuildFront(true);
+    unit.SetPlinthHeight(120);
+    unit.SetPlinthThicknessFront(19);
+    unit.SetPlinthSetbackFront(30);
+    FittingRecord leveller;
+    leveller.SetFromCatalogue("LV-100", kPlin, -6, ' ', 20, "NB-LV100", "Nordbeschlag");
+    leveller.SetQuantity(2);
+    leveller.SetPlateId("LP-1");
+    leveller.SetClipId("PC-1");
+    leveller.SetAccessoryOrderNumber1("NB-LP1");
+    leveller.SetAccessoryOrderNumber2("NB-PC1");
+    for (auto set : {&FittingRecord::SetLevellerDistanceRight, &FittingRecord::SetLevellerDistanceLeft,
+                     &FittingRecord::SetLevellerDistanceFront, &FittingRecord::SetLevellerDistanceBack})
+        (leveller.*set)(40);
+    unit.GetFittings()->GetList().Add(leveller);
+    auto pickClip = [&](int row) {
+        driver().expect("SockelHoehenverstellerDialog", [row](ui::Session& p) {
+            p.select(Dlg::kClipList, row);
+            p.ok();
+        });
+    };
+    driver().expect("#11233", [&](ui::Session& s) {
+        auto& dialog = *static_cast<PlinthDialogLW*>(CWnd::FromHandlePermanent(&s.dialog()));
+        PlinthFittingsTab& page = *dialog.GetFittingsPage();
+        s.tab(PlinthDialogLW::kTabs, 1);
+        EXPECT_EQ(40.0, page.GetDistanceFront());
+        // The same clip: the distances stay; its groove comes on (width 5, depth 8).
+        pickClip(0);  // NB-PC1
+        s.click(PlinthFittingsTab::kLegs);
+        EXPECT_EQ(40.0, page.GetDistanceFront());
+        EXPECT_EQ(PlinthFittingsTab::kGroove, page.GetGrooveState());
+        EXPECT_EQ(8.0, page.GetGrooveDepth());
+        EXPECT_EQ(5.0, page.GetGrooveWidth());
+        // Another clip without groove: distances back to thickness + set-back, groove off, sizes kept.
+        pickClip(1);  // NB-PC0
+        s.click(PlinthFittingsTab::kLegs);
+        EXPECT_EQ(49.0, page.GetDistanceFront());
+        EXPECT_EQ(PlinthFittingsTab::kNoGroove, page.GetGrooveState());
+        EXPECT_EQ(8.0, page.GetGrooveDepth());
+        EXPECT_EQ("PC-0", Leveller(unit)->GetClipId().bytes());
+        EXPECT_EQ(49.0, Leveller(unit)->GetLevellerDistanceFront());
+        s.cancel();
+    });
+    RunPlinthDialog(unit, nullptr);
 }
 
 }  // namespace
