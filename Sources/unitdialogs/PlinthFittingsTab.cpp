@@ -6,6 +6,7 @@
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
+#include "fittings/CompleteOrderData.h"
 #include "fittings/DuebelDialog.h"
 #include "fittings/DuebelPresets.h"
 #include "fittings/DuebelTabView.h"
@@ -568,6 +569,8 @@ void PlinthFittingsTab::ReadPreferences(LWFileReader& reader)
         fFront = leveller->GetLevellerDistanceFront();
         fBack = leveller->GetLevellerDistanceBack();
     }
+    if (FittingList* list = List())
+        CompleteOrderData(*list);
     fPlinthPinPosition = 'i';
     fFrontPinPosition = 'i';
     ShowValues();

@@ -8,6 +8,7 @@
 
 #include "FittingsCatalogueFixture.h"
 #include "core/DialogPreferences.h"
+#include "fittings/CompleteOrderData.h"
 #include "fittings/FittingList.h"
 #include "fittings/LevellerBrowsers.h"
 #include "fittings/services/FittingRecord.h"
@@ -192,6 +193,24 @@ TEST_F(LevellerDialogTest, TheChosenClipSetsTheGrooveAndAnotherClipResetsTheDist
         s.cancel();
     });
     RunPlinthDialog(unit, nullptr);
+}
+
+TEST_F(LevellerDialogTest, RecordsNamingOnlyTheirArticleTakeTheOnlyPriceRow)
+{
+    FittingList list;
+    FittingRecord named, unknown, complete;
+    named.SetFromCatalogue("LV-100", kPlin, -6, ' ', 20, "", "");
+    unknown.SetFromCatalogue("LV-NONE", kPlin, -6, ' ', 20, "", "");
+    complete.SetFromCatalogue("LV-60", kPlin, -6, ' ', 20, "X-1", "Elsewhere");
+    for (const FittingRecord* r : {&named, &unknown, &complete})
+        list.Add(*r);
+    TXStringArray unresolved;
+    EXPECT_EQ(1, CompleteOrderData(list, &unresolved));
+    EXPECT_EQ("NB-LV100", list.GetAt(0)->GetOrderNumber().bytes());
+    EXPECT_EQ("Nordbeschlag", list.GetAt(0)->GetSupplier().bytes());
+    ASSERT_EQ(1u, unresolved.GetSize());
+    EXPECT_EQ("LV-NONE", unresolved.GetAt(0).bytes());
+    EXPECT_EQ("X-1", list.GetAt(2)->GetOrderNumber().bytes()) << "a complete record keeps its own";
 }
 
 }  // namespace
