@@ -27,6 +27,7 @@
 #include "unitdialogs/BlindFrontDialog.h"
 #include "unitdialogs/FillingsModel.h"
 #include "unitdialogs/OneDoorDialogNew.h"
+#include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/PlinthModel.h"
 #include "unitdialogs/services/GuiResourceCheck.h"
 
@@ -249,6 +250,13 @@ void DocumentPrefDialog::OnEdit(const Row& row)
         GuiResourceCheck scope;
         SubDialogWindowParent parent;
         if (RunBackDocPrefDialog(name, parent.GetParentWindow()))
+            fChanges.flags[row.change] = 1;
+        return;
+    }
+    if (row.slot == DocumentPrefData::kPlinths) {
+        GuiResourceCheck scope;
+        SubDialogWindowParent parent;
+        if (RunPlinthDocPrefDialog(name, parent.GetParentWindow()))
             fChanges.flags[row.change] = 1;
         return;
     }

@@ -113,6 +113,8 @@ class RasterBodenUntenSockelDialogChecker : public RasterBodenUntenChecker {
 public:
     explicit RasterBodenUntenSockelDialogChecker(IGridCorrectionTarget& target) : fTarget(target) {}
     bool ShowError(ExternalDialog* owner) override { return RunAndApply(owner, fTarget); }
+    // The plinth dialog shows the warning on its plinth page.
+    bool ShowErrorOnPage(ExternalDialog* owner) override { return RunAndApply(owner, fTarget); }
 
 private:
     IGridCorrectionTarget& fTarget;

@@ -23,6 +23,7 @@
 #include "sdk/IHost.h"
 #include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/FrontEditDialogLW.h"
+#include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/services/GuiResourceCheck.h"
 
 namespace {
@@ -107,7 +108,8 @@ MainDialogNew::MainDialogNew(IHost* hostContext, CWnd* parent, MCObjectHandle ob
     OnCommandId(kFrontButton, ui::BN_CLICKED, [this] { OnFrontButton(); });
     OnCommandId(kBackButton, ui::BN_CLICKED, [this] { OnBackButton(); });
     OnCommandId(kConstructionButton, ui::BN_CLICKED, [this] { OnConstructionButton(); });
-    for (int button : {kCaseButton, kPlinthButton, kScribesButton, kFittingsButton})
+    OnCommandId(kPlinthButton, ui::BN_CLICKED, [this] { OnPlinthButton(); });
+    for (int button : {kCaseButton, kScribesButton, kFittingsButton})
         OnCommandId(button, ui::BN_CLICKED, [this] { OnDetailButton(); });
 }
 
@@ -390,6 +392,24 @@ void MainDialogNew::OnBackButton()
         SubDialogWindowParent parent;
         if (!RunBackDialog(*fUnit, fOutline, this))
             fUnit->GetFittings()->GetList() = before;
+    }
+    ShowValues();
+    UpdateControls();
+}
+
+void MainDialogNew::OnPlinthButton()
+{
+    if (!fUnit || !fUnit->GetFittings())
+        return;
+    StoreValues();
+    // The fittings page changes the plinth's fittings at once: Cancel puts them back from this copy.
+    FittingList before;
+    fUnit->GetFittings()->CopyPlinthFittings(before);
+    {
+        GuiResourceCheck resources;
+        SubDialogWindowParent parent;
+        if (!RunPlinthDialog(*fUnit, fOutline, this))
+            fUnit->GetFittings()->ReplacePlinthFittings(before);
     }
     ShowValues();
     UpdateControls();

@@ -79,6 +79,8 @@ private:
     void OnBackButton();
     void OnBackChecked();
     void OnPlinthChecked();
+    // "Plinth...": the plinth dialog on the unit; Cancel restores the plinth's fittings.
+    void OnPlinthButton();
 
     MyTabCtrl fTabs;
     CMainPreset fPreset;

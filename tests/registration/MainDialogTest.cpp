@@ -24,6 +24,10 @@
 #include "registration/CabinetObjectEvents.h"
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/FrontEditDialogLW.h"
+#include "unitdialogs/PlinthDialogLW.h"
+#include "unitdialogs/PlinthFittingsTab.h"
+#include "unitdialogs/PlinthModel.h"
+#include "unitdialogs/PlinthPlinthTab.h"
 
 using ui::Session;
 
@@ -506,6 +510,57 @@ TEST_F(MainDialogTest, FrontRunsTheEditorOkStoresItsCodeCancelPutsTheFittingsBac
         driver().expectAlert(0, "Click cancel to delete the existing front design.");
         s.click(MainDialogNew::kFrontButton);
         EXPECT_EQ("H gl 50 B 50", std::string(u.GetFrontCode().c_str()));
+        s.cancel();
+    });
+}
+
+TEST_F(MainDialogTest, PlinthCancelPutsBackThePinsAndLevellersItsFittingsPageChangedAtOnce)
+{
+    const MCObjectHandle h = Place("Unit-1");
+    KMUIDriver d(h);
+    CabinetUnit& u = d.GetUnit();
+    u.SetHasPlinth(true);
+    u.SetCornerKindBottomLeft('S');
+    u.SetCornerKindBottomRight('S');
+    u.SetHasSidesToBottom(true);
+    u.SetHasPlinthBuildFront(true);
+    FittingList& list = u.GetFittings()->GetList();
+    constexpr uint32_t kPlin = PlinthModel::kComponentCode;
+    FittingRecord pin;
+    pin.SetFromCatalogue("WP-8x35", kPlin, -6, 'f', 16, "", "");
+    list.Add(pin);
+    FittingRecord leveller;
+    leveller.SetFromCatalogue("LV-100", kPlin, -6, ' ', 20, "", "");
+    leveller.SetQuantity(2);
+    leveller.SetLevellerDistanceFront(40);
+    list.Add(leveller);
+    auto editPlinth = [&](Session& p) {
+        // Sides off the floor: the side pins go as the fittings page shows; a new distance reaches the
+        // leveller record as its field is left.
+        p.click(PlinthPlinthTab::kSidesToFloor);
+        p.tab(PlinthDialogLW::kTabs, 1);
+        EXPECT_EQ(0, list.CountMatching(kPlin, -6, 'f'));
+        p.set(PlinthFittingsTab::kDistanceFront, "55");
+        p.set(PlinthFittingsTab::kDistanceRight, "12");
+        EXPECT_EQ(55.0, list.Find(kPlin, -6, ' ', 20)->GetLevellerDistanceFront());
+    };
+    RunDialog(d, true, true, [&](Session& s) {
+        driver().expect("#11233", [&](Session& p) {
+            editPlinth(p);
+            p.cancel();
+        });
+        s.click(MainDialogNew::kPlinthButton);
+        EXPECT_EQ(1, list.CountMatching(kPlin, -6, 'f'));
+        EXPECT_EQ(40.0, list.Find(kPlin, -6, ' ', 20)->GetLevellerDistanceFront());
+        EXPECT_TRUE(u.HasSidesToBottom());
+        driver().expect("#11233", [&](Session& p) {
+            editPlinth(p);
+            p.ok();
+        });
+        s.click(MainDialogNew::kPlinthButton);
+        EXPECT_EQ(0, list.CountMatching(kPlin, -6, 'f'));
+        EXPECT_EQ(55.0, list.Find(kPlin, -6, ' ', 20)->GetLevellerDistanceFront());
+        EXPECT_FALSE(u.HasSidesToBottom());
         s.cancel();
     });
 }

@@ -1,0 +1,216 @@
+// The plinth's leveller picker over the sample catalogue: the height filter, the plate and clip lists that
+// follow the leveller, the kept row across a search, and the record OK writes; the plinth dialog's clip
+// groove from the chosen clip.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FittingsCatalogueFixture.h"
+#include "core/DialogPreferences.h"
+#include "fittings/CompleteOrderData.h"
+#include "fittings/FittingList.h"
+#include "fittings/LevellerBrowsers.h"
+#include "fittings/services/FittingRecord.h"
+#include "model/services/CabinetUnit.h"
+#include "unitdialogs/PlinthDialogLW.h"
+#include "unitdialogs/PlinthFittingsTab.h"
+#include "unitdialogs/PlinthModel.h"
+#include "unitdialogs/SockelHoehenverstellerDialog.h"
+
+namespace {
+
+constexpr uint32_t kPlin = PlinthModel::kComponentCode;
+using Dlg = SockelHoehenverstellerDialog;
+using Detail = SockelHoehenverstellerDetailView;
+
+TEST(LevellerHeightFilterTest, TheRangeHoldsTheHeightOrThereIsNoRange)
+{
+    const struct {
+        double height;
+        const char *lo, *hi;
+        bool listed;
+    } cases[] = {{120, "80", "110", false},   {120, "100", "150", true},      {120, "", "", true},
+                 {120, "IGNORE", "ignore", true}, {kAnyPlinthHeight, "80", "110", true}, {80, "80", "110", true},
+                 {79.9, "80", "110", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.listed, SockelHoehenverstellerFilter::HeightFits(c.height, c.lo, c.hi))
+            << c.height << " " << c.lo << "-" << c.hi;
+}
+
+class LevellerDialogTest : public FittingsCatalogueFixture {
+protected:
+    ui::Driver& driver() { return fUi->driver(); }
+    FittingRecord* Leveller(CabinetUnit& unit) { return unit.GetFittings()->GetList().Find(kPlin, -6, ' ', 20); }
+};
+
+TEST_F(LevellerDialogTest, TheHeightHidesLevellersAndTheLeverDrivesPlatesAndClips)
+{
+    CabinetUnit unit(false);
+    {
+        Dlg dialog(&unit, kPlin, ' ', 10);
+        dialog.SetPlinthHeight(120);
+        driver().expect("SockelHoehenverstellerDialog", [&](ui::Session& s) {
+            EXPECT_EQ("NB-LV100|NB-LVANY", Column(dialog.GetLevellerList())) << "80-150 and no range; 50-80 is hidden";
+            EXPECT_EQ(0, dialog.GetPlateList().GetRowCount()) << "no leveller chosen yet";
+            EXPECT_FALSE(s.enabled(Dlg::kPlateList));
+            EXPECT_FALSE(s.enabled(Dlg::kRemove));
+            s.select(Dlg::kLevellerList, 0);
+            EXPECT_EQ("NB-LP1", Column(dialog.GetPlateList()));
+            EXPECT_EQ("NB-PC1", Column(dialog.GetClipList()));
+            EXPECT_EQ("Leg leveller 80-150", s.text(Detail::kDescription).bytes());
+            EXPECT_TRUE(s.enabled(Dlg::kRemove));
+            EXPECT_TRUE(s.enabled(Detail::kFront));
+            EXPECT_FALSE(dialog.GetPlateList().HasSelection()) << "no plate to keep yet";
+            s.select(Dlg::kPlateList, 0).select(Dlg::kClipList, 0);
+            s.set(Detail::kFront, "2.7").set(Detail::kBack, "3");
+            s.ok();
+        });
+        EXPECT_TRUE(dialog.Run());
+    }
+    const FittingRecord* r = Leveller(unit);
+    ASSERT_TRUE(r);
+    EXPECT_EQ("LV-100", r->GetArticleId().bytes());
+    EXPECT_EQ(2, r->GetQuantity()) << "amounts are whole numbers";
+    EXPECT_EQ(3.0, r->GetLevellerBackCount());
+    EXPECT_EQ("LP-1", r->GetPlateId().bytes());
+    EXPECT_EQ("NB-LP1", r->GetAccessoryOrderNumber1().bytes());
+    EXPECT_EQ("PC-1", r->GetClipId().bytes());
+    EXPECT_EQ("NB-PC1", r->GetAccessoryOrderNumber2().bytes());
+
+    // Without a height every leveller is listed; the record's leveller is selected again.
+    {
+        Dlg dialog(&unit, kPlin, ' ', 10);
+        driver().expect("SockelHoehenverstellerDialog", [&](ui::Session& s) {
+            EXPECT_EQ(3, dialog.GetLevellerList().GetRowCount());
+            EXPECT_EQ("NB-LV100", dialog.GetLevellerList().GetSelectedId().bytes());
+            EXPECT_EQ("2", s.text(Detail::kFront).bytes());
+            // A search keeps only the row the list was told to keep.
+            dialog.GetLevellerList().DeleteAllRows();
+            dialog.GetLevellerList().SetFilterText("ANY");
+            EXPECT_EQ("NB-LVANY", Column(dialog.GetLevellerList()));
+            EXPECT_TRUE(dialog.GetLevellerList().GetSelectedId().IsEmpty());
+            EXPECT_EQ(0, dialog.GetPlateList().GetRowCount());
+            dialog.GetLevellerList().DeleteAllRows();
+            dialog.GetLevellerList().SetFilterText("LV100");
+            EXPECT_EQ("NB-LV100", dialog.GetLevellerList().GetSelectedId().bytes());
+            EXPECT_EQ("NB-LP1", dialog.GetPlateList().GetSelectedId().bytes()) << "the record's plate is kept";
+            // Remove, then OK: no leveller any more.
+            s.click(Dlg::kRemove);
+            EXPECT_EQ(0, dialog.GetClipList().GetRowCount());
+            EXPECT_FALSE(s.enabled(Detail::kFront));
+            s.ok();
+        });
+        EXPECT_TRUE(dialog.Run());
+    }
+    EXPECT_FALSE(Leveller(unit));
+}
+
+TEST_F(LevellerDialogTest, OkWithoutPlateTakesTheLevellerAsPlateAndCancelStillWritesThePreferences)
+{
+    CabinetUnit unit(false);
+    // A plate favourite of another usage shows no mark.
+    db().Exec("INSERT INTO levellersplate_favorites (id, favorite, usage) VALUES ('NB-LP1', 'TRUE', '7')");
+    {
+        Dlg dialog(&unit, kPlin, ' ', 10);
+        driver().expect("SockelHoehenverstellerDialog", [&](ui::Session& s) {
+            s.select(Dlg::kLevellerList, 0);
+            EXPECT_EQ(1, dialog.GetPlateList().GetCellImage(0, 0)) << "favourite of another usage";
+            dialog.GetPlateList().DeselectCurrentRow();
+            dialog.GetClipList().DeselectCurrentRow();
+            s.ok();
+        });
+        EXPECT_TRUE(dialog.Run());
+    }
+    const FittingRecord* r = Leveller(unit);
+    ASSERT_TRUE(r);
+    EXPECT_EQ("LV-100", r->GetPlateId().bytes()) << "no plate: the leveller's id";
+    EXPECT_TRUE(r->GetClipId().IsEmpty());
+    EXPECT_TRUE(r->GetAccessoryOrderNumber2().IsEmpty());
+
+    Dlg dialog(&unit, kPlin, ' ', 10);
+    driver().expect("SockelHoehenverstellerDialog", [&](ui::Session& s) {
+        s.select(Dlg::kSupplierPopup, "Nordbeschlag");
+        s.cancel();
+    });
+    EXPECT_FALSE(dialog.Run());
+    DialogPreferencesReader reader(Dlg::kPreferenceFile);
+    EXPECT_EQ("Nordbeschlag", reader.GetText("Lieferant", "").bytes());
+    EXPECT_EQ(4, reader.GetInt("SHVNumColumns", 0));
+    ASSERT_TRUE(Leveller(unit)) << "Cancel leaves the record";
+}
+
+// The plinth dialog's fittings page with the picker: another clip sets the levellers back to thickness plus
+// set-back and takes its groove; a clip without groove turns the groove off and keeps its sizes.
+TEST_F(LevellerDialogTest, TheChosenClipSetsTheGrooveAndAnotherClipResetsTheDistances)
+{
+    db().Exec("INSERT INTO levellersclip (id, group_clip, groove, groove_width, groove_depth) VALUES "
+              "('PC-0', 'C1', 0, 7, 9)");
+    db().Exec("INSERT INTO levellersclip_sales (id, description, supplier, supplier_id) VALUES "
+              "('PC-0', 'Plinth clip without groove', 'Nordbeschlag', 'NB-PC0')");
+    CabinetUnit unit(false);
+    unit.SetHasPlinthBuildFront(true);
+    unit.SetPlinthHeight(120);
+    unit.SetPlinthThicknessFront(19);
+    unit.SetPlinthSetbackFront(30);
+    FittingRecord leveller;
+    leveller.SetFromCatalogue("LV-100", kPlin, -6, ' ', 20, "NB-LV100", "Nordbeschlag");
+    leveller.SetQuantity(2);
+    leveller.SetPlateId("LP-1");
+    leveller.SetClipId("PC-1");
+    leveller.SetAccessoryOrderNumber1("NB-LP1");
+    leveller.SetAccessoryOrderNumber2("NB-PC1");
+    for (auto set : {&FittingRecord::SetLevellerDistanceRight, &FittingRecord::SetLevellerDistanceLeft,
+                     &FittingRecord::SetLevellerDistanceFront, &FittingRecord::SetLevellerDistanceBack})
+        (leveller.*set)(40);
+    unit.GetFittings()->GetList().Add(leveller);
+    auto pickClip = [&](int row) {
+        driver().expect("SockelHoehenverstellerDialog", [row](ui::Session& p) {
+            p.select(Dlg::kClipList, row);
+            p.ok();
+        });
+    };
+    driver().expect("#11233", [&](ui::Session& s) {
+        auto& dialog = *static_cast<PlinthDialogLW*>(CWnd::FromHandlePermanent(&s.dialog()));
+        PlinthFittingsTab& page = *dialog.GetFittingsPage();
+        s.tab(PlinthDialogLW::kTabs, 1);
+        EXPECT_EQ(40.0, page.GetDistanceFront());
+        // The same clip: the distances stay; its groove comes on (width 5, depth 8).
+        pickClip(0);  // NB-PC1
+        s.click(PlinthFittingsTab::kLegs);
+        EXPECT_EQ(40.0, page.GetDistanceFront());
+        EXPECT_EQ(PlinthFittingsTab::kGroove, page.GetGrooveState());
+        EXPECT_EQ(8.0, page.GetGrooveDepth());
+        EXPECT_EQ(5.0, page.GetGrooveWidth());
+        // Another clip without groove: distances back to thickness + set-back, groove off, sizes kept.
+        pickClip(1);  // NB-PC0
+        s.click(PlinthFittingsTab::kLegs);
+        EXPECT_EQ(49.0, page.GetDistanceFront());
+        EXPECT_EQ(PlinthFittingsTab::kNoGroove, page.GetGrooveState());
+        EXPECT_EQ(8.0, page.GetGrooveDepth());
+        EXPECT_EQ("PC-0", Leveller(unit)->GetClipId().bytes());
+        EXPECT_EQ(49.0, Leveller(unit)->GetLevellerDistanceFront());
+        s.cancel();
+    });
+    RunPlinthDialog(unit, nullptr);
+}
+
+TEST_F(LevellerDialogTest, RecordsNamingOnlyTheirArticleTakeTheOnlyPriceRow)
+{
+    FittingList list;
+    FittingRecord named, unknown, complete;
+    named.SetFromCatalogue("LV-100", kPlin, -6, ' ', 20, "", "");
+    unknown.SetFromCatalogue("LV-NONE", kPlin, -6, ' ', 20, "", "");
+    complete.SetFromCatalogue("LV-60", kPlin, -6, ' ', 20, "X-1", "Elsewhere");
+    for (const FittingRecord* r : {&named, &unknown, &complete})
+        list.Add(*r);
+    TXStringArray unresolved;
+    EXPECT_EQ(1, CompleteOrderData(list, &unresolved));
+    EXPECT_EQ("NB-LV100", list.GetAt(0)->GetOrderNumber().bytes());
+    EXPECT_EQ("Nordbeschlag", list.GetAt(0)->GetSupplier().bytes());
+    ASSERT_EQ(1u, unresolved.GetSize());
+    EXPECT_EQ("LV-NONE", unresolved.GetAt(0).bytes());
+    EXPECT_EQ("X-1", list.GetAt(2)->GetOrderNumber().bytes()) << "a complete record keeps its own";
+}
+
+}  // namespace
