@@ -1,5 +1,7 @@
 #include "materials/MatFertigungTab.h"
 
+#include "core/FileOperations.h"
+#include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "lists/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"
@@ -242,6 +244,7 @@ bool CMatFertigungTab::InitDialog()
     fBack->RedrawLock();
     RedrawItem(kFormattingLock, true);
     fPreset.FillPopup(kFavorites);
+    UpdateControls();
     return true;
 }
 
@@ -419,5 +422,7 @@ void CMatFertigungTab::OnPresetChosen()
 void CMatFertigungTab::OnSavePreset()
 {
     StoreValues();
+    // An installation without production favourites yet gets their folder, else the save would fail.
+    CreateFolderPath(GetFavoritesFilePath(fPreset.GetFolder()));
     fPreset.OnSave(kFavorites, false);
 }
