@@ -240,7 +240,8 @@ void UnitGroup::UpdateAppearance()
 
 void UnitGroup::SetHatchIf(const TXString& name, bool flag)
 {
-    if (flag)
+    // A locked hatch is kept when a selection's hatch is passed on.
+    if (flag && !fMaterial.IsHatchLocked())
         SetHatch(name);
 }
 

@@ -144,9 +144,10 @@ bool NCMacroControlGroup::OnLockClicked(int16_t pictureId)
 
 void NCMacroControlGroup::RedrawLock() { fPage->RedrawItem(fIds.lock, true); }
 
-void NCMacroControlGroup::DrawLock(CDC* dc, int anchor)
+void NCMacroControlGroup::DrawLock(CDC* dc, int anchor, bool multi)
 {
-    const bool closed = fMacro.IsLocked() && !fPage->GetCheck(fIds.assign);
+    // A ticked assign box (shown only in a selection) draws the padlock open.
+    const bool closed = fMacro.IsLocked() && !(multi && fPage->GetCheck(fIds.assign));
     fPage->DrawTransparentBitmap(dc, anchor, fIds.lock, closed ? kBitmapLocked : kBitmapOpen);
 }
 
@@ -376,9 +377,9 @@ void CMatFertigungTab::EnableControls(bool enable)
 
 void CMatFertigungTab::Draw(CDC* dc)
 {
-    fFront->DrawLock(dc, kAnchor);
-    fBack->DrawLock(dc, kAnchor);
-    const bool closed = fFormatting.IsLocked() && !GetCheck(kAssignFormatting);
+    fFront->DrawLock(dc, kAnchor, fMulti);
+    fBack->DrawLock(dc, kAnchor, fMulti);
+    const bool closed = fFormatting.IsLocked() && !(fMulti && GetCheck(kAssignFormatting));
     DrawTransparentBitmap(dc, kAnchor, kFormattingLock, closed ? kBitmapFormattingLocked : kBitmapFormattingOpen);
 }
 

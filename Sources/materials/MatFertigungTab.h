@@ -42,7 +42,7 @@ public:
     // True when the picture was this section's lock.
     bool OnLockClicked(int16_t pictureId);
     void RedrawLock();
-    void DrawLock(CDC* dc, int anchor);
+    void DrawLock(CDC* dc, int anchor, bool multi);
     bool IsLocked() const { return fMacro.IsLocked(); }
     const NCMacroControlIds& GetIds() const { return fIds; }
 
