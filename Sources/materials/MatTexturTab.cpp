@@ -10,6 +10,7 @@
 #include "materials/services/ZURuraveVivazazu.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
+#include "sdk/RenderingSupport.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "sdk/IExtendedProps.h"
 #include "sdk/IShapeSizes.h"
 #include "sdk/NativePath.h"
+#include "sdk/RenderingSupport.h"
 
 HostMemory::~HostMemory()
 {

@@ -51,5 +51,4 @@ constexpr int16_t kInteractivePreferenceB = 251;
 namespace ProgramVariable {
 constexpr int16_t kInteractiveImport = 2022;  // 0 while a library resource is imported without questions
 constexpr int16_t kWorktopEditing = 460;      // on while the worktop tools run
-constexpr int16_t kRenderingSupport = 240;    // read: non-zero when textures can be previewed rendered
 }  // namespace ProgramVariable

@@ -12,7 +12,9 @@
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
+#include "cabinet/services/DocumentPrefData.h"
 #include "core/LWFileWriter.h"
+#include "core/ProgramFolders.h"
 #include "dialogs/ColorPopup.h"
 #include "lists/UnitGroup.h"
 #include "materials/MatFertigungTab.h"
@@ -171,12 +173,16 @@ TEST_F(MaterialPagesTest, InASelectionATypedColourTicksItsSectionOnly)
         EXPECT_EQ(1, s.checked(7250));
         EXPECT_EQ(0, s.checked(7252));
         EXPECT_TRUE(s.enabled(9033));
+        s.set(6534, "9");
+        s.check(7249, 0);
         s.ok();
-        (void)dialog;
+        // Only the ticked inner texture went to both groups.
+        const std::vector<UnitGroup*>& groups = dialog.GetUnitGroupsEditor()->GetShownGroups();
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(7, groups[i]->GetTexture(1).GetKind());
+            EXPECT_NE(9, groups[i]->GetTexture(0).GetKind());
+        }
     });
-    // Only the inner texture went to both groups.
-    PartColorTable* colors = fUnit->GetPartColorTable();
-    ASSERT_NE(colors, nullptr);
 }
 
 TEST_F(MaterialPagesTest, LeavingTheMaterialPageShowsItsTexturesOnTheTexturePage)
@@ -302,8 +308,18 @@ TEST_F(MaterialPagesTest, ALockedFormattingClosesItsFieldsAndAFavouriteHoldsEver
 
 TEST_F(MaterialPagesTest, FollowingTheDocumentPresetDisablesEveryPage)
 {
+    const fs::path favourites = fs::path(NativePath::ToNative(GetFavoritesFilePath("Materials")));
+    fs::create_directories(favourites);
+    WriteFileBytes(favourites / "Oak.txt", "Bezeichnung:Oak\r\n");
+    DocumentPrefData defaults;
+    defaults.Load();
+    defaults.SetSwitch(DocumentPrefData::kMaterials, true);
+    defaults.SetName(DocumentPrefData::kMaterials, "Oak");
+    defaults.CreateInDocument();
     RunDialog([&](Session& s, MaterialDialogLW&) {
         s.check(10871, 1);
+        EXPECT_EQ("Oak", s.text(9747).bytes());
+        EXPECT_EQ("Oak", s.text(9555).bytes()) << "the document's favourite is loaded";
         EXPECT_FALSE(s.enabled(6497));
         s.tab(9898, 1);
         EXPECT_FALSE(s.enabled(6537));
