@@ -18,6 +18,7 @@
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "lists/services/DocumentPreparation.h"
+#include "materials/MaterialDialogLW.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -257,6 +258,13 @@ void DocumentPrefDialog::OnEdit(const Row& row)
         GuiResourceCheck scope;
         SubDialogWindowParent parent;
         if (RunPlinthDocPrefDialog(name, parent.GetParentWindow()))
+            fChanges.flags[row.change] = 1;
+        return;
+    }
+    if (row.slot == DocumentPrefData::kMaterials) {
+        GuiResourceCheck scope;
+        SubDialogWindowParent parent;
+        if (RunMaterialDocPrefDialog(name, parent.GetParentWindow()))
             fChanges.flags[row.change] = 1;
         return;
     }

@@ -240,7 +240,8 @@ void UnitGroup::UpdateAppearance()
 
 void UnitGroup::SetHatchIf(const TXString& name, bool flag)
 {
-    if (flag)
+    // A locked hatch is kept when a selection's hatch is passed on.
+    if (flag && !fMaterial.IsHatchLocked())
         SetHatch(name);
 }
 
@@ -255,13 +256,9 @@ void UnitGroup::SetNCInfo(const CNCInfo& info, bool, bool, bool) { fMaterial.Set
 
 void UnitGroup::SetNCInfoParts(const CNCInfo& info, bool front, bool back, bool formatting)
 {
-    CNCInfo& own = fMaterial.NCInfo();
-    if (front)
-        own.SetFrontMacro(info.GetFrontMacro());
-    if (back)
-        own.SetBackMacro(info.GetBackMacro());
-    if (formatting)
-        own.SetFormatting(info.GetFormatting());
+    // The combined values of a selection: what differs between the groups ("-", -999999) and a locked
+    // part of this group stay as they are.
+    fMaterial.NCInfo().ApplyEdits(info, front, back, formatting);
 }
 
 void UnitGroup::FillThicknessFromMaterial()

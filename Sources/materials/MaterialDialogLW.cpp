@@ -6,7 +6,10 @@
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
 #include "lists/UnitGroupsFilter.h"
+#include "materials/MatFertigungTab.h"
+#include "materials/MatHatchTab.h"
 #include "materials/MatMaterialTab.h"
+#include "materials/MatTexturTab.h"
 #include "materials/MaterialManager.h"
 #include "materials/UnitGroupsViewAdapter.h"
 #include "materials/services/KeyNames.h"
@@ -21,7 +24,8 @@ const char* const kPreferenceFile = "MaterialDialogLW.txt";
 const char* const kKeyFilter = "UnitGroupFilter";
 
 enum : int16_t {
-    kTitle = 20232, kTextMaterialPage = 20398, kTextFavorite = 20300, kTextUseDocumentPreset = 20273,
+    kTitle = 20232, kTextMaterialPage = 20398, kTextTexturePage = 20399, kTextHatchPage = 20397,
+    kTextProductionPage = 20070, kTextSave = 20148, kTextFavorite = 20300, kTextUseDocumentPreset = 20273,
     kTextUsedPartsOnly = 20274, kTextAllParts = 19325, kTextUnitGroups = 19456, kTextCustomGroups = 19455,
     kTextAdd = 19316, kTextDelete = 20030, kHelpDefault = 1400, kNameFolder = 20720, kNameDefaultFile = 20677,
     kKeyDescription = 22255, kNameFilterFolder = 20776, kCommonDefaultFavorite = 21587,
@@ -252,11 +256,24 @@ void MaterialDialogLW::FillPopups()
 
 void MaterialDialogLW::CreateTabs()
 {
-    // The texture, hatch and production pages are not part of the program yet.
     fMaterialTab = new CMatMaterialTab(this, fUnit);
-    AddTab(0, fMaterialTab);
-    fMaterialTab->Create(CMatMaterialTab::kTemplateId, &fTabs);
-    fTabs.AddPage(fMaterialTab, GetDialogControlString(kTextMaterialPage), -1);
+    fTexturePage = new CMatTexturTab(this);
+    fHatchPage = new CMatHatchTab(this);
+    fProductionPage = new CMatFertigungTab(this);
+    const struct {
+        CMatDialogTab* page;
+        int templateId;
+        int16_t text;
+    } pages[] = {{fMaterialTab, CMatMaterialTab::kTemplateId, kTextMaterialPage},
+                 {fTexturePage, CMatTexturTab::kTemplateId, kTextTexturePage},
+                 {fHatchPage, CMatHatchTab::kTemplateId, kTextHatchPage},
+                 {fProductionPage, CMatFertigungTab::kTemplateId, kTextProductionPage}};
+    int position = 0;
+    for (const auto& p : pages) {
+        AddTab(position++, p.page);
+        p.page->Create(p.templateId, &fTabs);
+        fTabs.AddPage(p.page, GetDialogControlString(p.text), -1);
+    }
     InitAllTabs();
 }
 
@@ -340,8 +357,12 @@ int16_t MaterialDialogLW::GetSelectedUnitGroupCount() { return fView ? fView->Ge
 
 void MaterialDialogLW::SelectTab(int index)
 {
-    if (DialogTab* current = GetCurrentIndex() >= 0 ? GetCurrentTab() : nullptr)
+    if (DialogTab* current = GetCurrentIndex() >= 0 ? GetCurrentTab() : nullptr) {
         current->StoreValues();
+        // The material page may have changed the textures that follow the material.
+        if (current == fMaterialTab && fTexturePage)
+            fTexturePage->UpdateFromUnitGroup();
+    }
     if (index < 0 || index >= GetTabCount()) {
         // A page the program does not have: the lists hand their groups to no page.
         fEditor->SetGroupView(nullptr);
@@ -402,6 +423,20 @@ void MaterialDialogLW::WritePreferences(LWFileWriter& writer)
     writer.WriteText(GetKeyNameString(kKeyDescription), fDescription);
     fEditor->WriteGroupsWithKeys(writer);
     fCustomEditor->WriteGroupsWithKeys(writer);
+}
+
+void MaterialDialogLW::ReadProductionPreset(LWFileReader& reader)
+{
+    fEditor->ReadNCInfos(reader);
+    fCustomEditor->ReadNCInfos(reader);
+    if (fProductionPage && GetCurrentTab() != fProductionPage)
+        fProductionPage->ShowGroup();
+}
+
+void MaterialDialogLW::WriteProductionPreset(LWFileWriter& writer)
+{
+    fEditor->WriteNCInfos(writer);
+    fCustomEditor->WriteNCInfos(writer);
 }
 
 UnitGroupsFilter* MaterialDialogLW::MakeFilter(const TXString& name)
@@ -490,6 +525,58 @@ void MaterialDialogLW::OnAddCustomUnitGroup()
 }
 
 void MaterialDialogLW::OnDeleteCustomUnitGroups() { fCustomEditor->OnDelete(); }
+
+// ---- MaterialDialogLWDocPref ----
+
+MaterialDialogLWDocPref::MaterialDialogLWDocPref(IHost* hostContext, CWnd* parent, const TXString& favoriteName,
+                                                 CabinetUnit* unit)
+    : MaterialDialogLW(hostContext, parent, unit), fFavoriteName(favoriteName.Left(256))
+{
+    // The favourite is edited as it is, never replaced by the document's.
+    fUseDocumentPreset = false;
+}
+
+bool MaterialDialogLWDocPref::InitDialog()
+{
+    MaterialDialogLW::InitDialog();
+    if (fFavoriteName == GetCommonString(kCommonDefaultFavorite))
+        fPreset.LoadDefault();
+    else
+        fPreset.LoadPreset(fFavoriteName);
+    UpdateControls();
+    SelectComboText(kFavorites, fFavoriteName);
+    return true;
+}
+
+void MaterialDialogLWDocPref::UpdateControls()
+{
+    MaterialDialogLW::UpdateControls();
+    ShowItem(kSaveButton, false);
+    ShowItem(kUseDocumentPreset, false);
+    DisableItem(kFavorites);
+    SelectComboText(kFavorites, fFavoriteName);
+    SetItemTextString(kDescription, fDescription);
+}
+
+void MaterialDialogLWDocPref::SetTexts()
+{
+    MaterialDialogLW::SetTexts();
+    SetTitle(GetDialogTitleString(kTitle));
+    SetItemTextString(kOK, GetDialogControlString(kTextSave));
+}
+
+void MaterialDialogLWDocPref::StoreValues()
+{
+    MaterialDialogLW::StoreValues();
+    fPreset.SaveToFile(fFavoriteName);
+}
+
+bool RunMaterialDocPrefDialog(const TXString& favoriteName, CWnd* parent)
+{
+    CabinetUnit unit(true);
+    MaterialDialogLWDocPref dialog(GetInstalledHost(), parent, favoriteName, &unit);
+    return dialog.DoModal() == MaterialDialogLW::kOK;
+}
 
 // ---- MaterialDialogCustomUnitGroups ----
 

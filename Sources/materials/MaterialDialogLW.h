@@ -19,7 +19,10 @@
 
 class CabinetUnit;
 class CMatDialogTab;
+class CMatFertigungTab;
+class CMatHatchTab;
 class CMatMaterialTab;
+class CMatTexturTab;
 class CustomUnitGroupsViewAdapter;
 class IHost;
 class MaterialDialogLW;
@@ -118,6 +121,12 @@ public:
     CListCtrl* GetListControl(int16_t id);
     CabinetUnit* GetUnit() const { return fUnit; }
     CMatMaterialTab* GetMaterialTab() const { return fMaterialTab; }
+    CMatTexturTab* GetTexturePage() const { return fTexturePage; }
+    CMatHatchTab* GetHatchPage() const { return fHatchPage; }
+    CMatFertigungTab* GetProductionPage() const { return fProductionPage; }
+    // The production settings (NC macros and formatting) of every unit group, for production favourites.
+    void ReadProductionPreset(LWFileReader& reader);
+    void WriteProductionPreset(LWFileWriter& writer);
     MyUnitGroupsEditor* GetUnitGroupsEditor() const { return fEditor.get(); }
     MyCustomUnitGroupsEditor* GetCustomEditor() const { return fCustomEditor.get(); }
 
@@ -159,11 +168,32 @@ protected:
     bool fUseDocumentPreset = false;
     TXString fFilterName;
     CMatMaterialTab* fMaterialTab = nullptr;
-    CMatDialogTab* fTexturePage = nullptr;
+    CMatTexturTab* fTexturePage = nullptr;
+    CMatHatchTab* fHatchPage = nullptr;
+    CMatFertigungTab* fProductionPage = nullptr;
     CabinetUnit* fUnit = nullptr;
     double fRunnerThickness = 0;
     bool fRunnerChose = false;
 };
+
+// The material dialog on a material favourite that serves as a document default: the favourite is loaded
+// rather than chosen, and OK ("Save") writes the dialog's values back into it.
+class MaterialDialogLWDocPref : public MaterialDialogLW {
+public:
+    MaterialDialogLWDocPref(IHost* hostContext, CWnd* parent, const TXString& favoriteName, CabinetUnit* unit);
+    bool InitDialog() override;
+    void UpdateControls() override;
+    void SetTexts() override;
+    void StoreValues() override;
+    const TXString& GetFavoriteName() const { return fFavoriteName; }
+
+private:
+    TXString fFavoriteName;  // at most 256 bytes
+};
+
+// The materials row of the document presets: edits the named material favourite on a scratch unit; true
+// when the user saved.
+bool RunMaterialDocPrefDialog(const TXString& favoriteName, CWnd* parent = nullptr);
 
 // The material dialog of the custom unit groups of a selection: the caller's filter is neither replaced
 // by the remembered one nor remembered, and cannot be changed.

@@ -3,6 +3,7 @@
 #include "cabinet/DocumentPrefDialog.h"
 #include "catalogue/MopsenDialog.h"
 #include "catalogue/services/HandleLibraryChooser.h"
+#include "catalogue/services/ResourceLibraryChoosers.h"
 #include "cabinet/EditUnitCommand.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
@@ -166,6 +167,9 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     // The handle pages' tree and their "Others..." button.
     SymbolTreeView::SetHandleReader(&ReadHandleSymbolForTree);
     SetHandleLibraryChooser([] { return BrowseHandleLibraries(true); });
+    // "Others..." of the material dialog's texture and hatch pages.
+    SetTextureLibraryChooser([] { return BrowseTextureLibraries(false); });
+    SetHatchLibraryChooser([] { return BrowseHatchLibraries(false); });
     RegisterInterfaceComponents(components);
     RegisterNCObjectTypes();
 }

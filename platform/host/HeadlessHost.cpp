@@ -12,6 +12,7 @@
 #include "sdk/IExtendedProps.h"
 #include "sdk/IShapeSizes.h"
 #include "sdk/NativePath.h"
+#include "sdk/RenderingSupport.h"
 
 HostMemory::~HostMemory()
 {
@@ -210,6 +211,11 @@ bool HostApplication::SetProgramVariable(int16_t variable, int32_t value)
 bool HostApplication::GetProgramVariable(int16_t variable, int32_t& value)
 {
     auto it = programVariables.find(variable);
+    if (it == programVariables.end() && variable == ProgramVariable::kRenderingSupport) {
+        // Rendering support follows the rendering module unless set.
+        value = renderingModuleAvailable ? 1 : 0;
+        return true;
+    }
     if (it == programVariables.end())
         return false;
     value = it->second;
