@@ -553,6 +553,8 @@ public:
     int GetChildPosition(const FrontNode* child) const;
     int GetSiblingPosition() const;
     int CountChildren();
+    // The nodes of this subtree that divide: a mode of their own and not the first child.
+    int CountDividers() const;
     FrontNode* AddChild(const char* sizeText, FrontAufteilungModel* model);
     FrontNode* FindFirstDoorNode();
     FrontNode* FindFirstDrawerNode();

@@ -83,6 +83,14 @@ int FrontNode::CountChildren()
     return n;
 }
 
+int FrontNode::CountDividers() const
+{
+    int n = GetMode() != 0 && !IsFirstChild() ? 1 : 0;
+    for (const FrontNode* c = fFirstChild; c; c = c->fNextSibling)
+        n += c->CountDividers();
+    return n;
+}
+
 FrontNode* FrontNode::AddChild(const char* sizeText, FrontAufteilungModel* model)
 {
     if (!sizeText || !*sizeText)

@@ -1,5 +1,6 @@
 // The user job data/BackDialog.uiscript, run through lwhost as a user runs it: a grooved back from the
-// main dialog's "Back...", a mitre that is cancelled, and the document's back preset saved.
+// main dialog's "Back..." with a board chosen for its new thickness and the top connectors' face
+// toggled, a mitre that is cancelled, and the document's back preset saved.
 
 #include "HostFixture.h"
 
@@ -35,7 +36,9 @@ TEST_F(BackDialogJobTest, TheUnitGetsAGroovedBackAndTheCancelledMitreKeepsTheCar
     const std::string text = out.str().substr(transcriptAt);
     size_t at = 0;
     for (const char* step : {"dialog MainDialogNew template 11217", "dialog BackDialogNew template 11104",
-                             "dialog BackDialogNew template 11104", "ended: 2 (cancel)",
+                             "dialog CErrorMaterialDialog template 11153", "selected 4 \"Connectors\"",
+                             "static 10514 \"No fitting assigned\"", "dialog BackDialogNew template 11104",
+                             "ended: 2 (cancel)",
                              "dialog DocumentPrefDialog template 11129", "dialog BackDialogDocPref template 11104"}) {
         at = text.find(step, at);
         ASSERT_NE(at, std::string::npos) << step << "\n" << text;
@@ -52,6 +55,13 @@ TEST_F(BackDialogJobTest, TheUnitGetsAGroovedBackAndTheCancelledMitreKeepsTheCar
     EXPECT_EQ("4024000000000000", payload.substr(56 * 2, 16)) << "thickness 10";
     EXPECT_EQ("4024000000000000", payload.substr(64 * 2, 16)) << "set-back 10";
     EXPECT_EQ("4028000000000000", payload.substr(72 * 2, 16)) << "width 12";
+    // The connector letters left, right, top, bottom: the top edge's picture was clicked.
+    EXPECT_EQ("69696169", payload.substr(582 * 2, 8)) << "connector letters";
+    // The back's material entry holds the board chosen for the thickness that MDF lacks.
+    std::string boardHex;
+    for (char c : std::string("SP-W16"))
+        boardHex += "0123456789ABCDEF"[(c >> 4) & 15], boardHex += "0123456789ABCDEF"[c & 15];
+    EXPECT_TRUE(std::regex_search(dump, std::regex("record=MTPL/[0-9]+ payload=[0-9A-F]*" + boardHex))) << dump;
     // The carcass corners are not mitred ('G'): the cancelled mitre put them back.
     std::smatch interior;
     ASSERT_TRUE(std::regex_search(dump, interior, std::regex("record=INTR/218 payload=([0-9A-F]+)"))) << dump;
