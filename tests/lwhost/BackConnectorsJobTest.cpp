@@ -48,7 +48,8 @@ TEST_F(BackConnectorsJobTest, TheLeftEdgeGetsConnectorBoltSocketCapAndPin)
     // The four lists follow each other: the connector's bolt, the bolt's socket, the connector's cap. The
     // connector dialog ends before the click of the back dialog that opened it is logged.
     for (const char* step : {"dialog BackDialogNew template 11104", "dialog VerbinderDialog \"Connectors...\"",
-                             "select 4 2", "select 13 0", "select 31 0", "select 32 0", "set 15 \"3\"", "tab 100 1", "select 202 0",
+                             "select 4 2", "select 13 0", "select 31 0", "select 32 0", "set 15 \"3\"",
+                             "tab 100 1", "select 202 0",
                              "row 2 \"\" \"NB-COC\"", "row 0 \"\" \"NB-DO8R\"", "row 0 \"\" \"NB-SO8\"",
                              "row 0 \"\" \"NB-CAP15\"", "ended: 1 (OK)", "click 6868"}) {
         at = text.find(step, at);
