@@ -11,6 +11,7 @@
 #include "fittings/BeschlaegePresets.h"
 #include "core/StringIds.h"
 #include "fittings/FittingList.h"
+#include "fittings/VerbinderPresets.h"
 #include "hostobjects/CADObject.h"
 #include "model/UnitKeys.h"
 #include "model/services/ByteOrder.h"
@@ -127,9 +128,10 @@ void InteriorRecord::ApplyPreset(LWFileReader& reader, FittingList* fittings, Ca
 {
     if (!reader.IsLoaded())
         return;
-    // The carcass corners' cover caps and connector dowels; the other carcass fittings' loaders are not
-    // built yet.
+    // The carcass corners' connectors, cover caps and connector dowels; the other carcass fittings' loaders
+    // are not built yet.
     if (fittings) {
+        VerbinderPresetLoader(reader, *fittings).LoadCarcass();
         AbdeckkappenPresetLoader(reader, *fittings).LoadFourCorners();
         BolzenPresetLoader(reader, *fittings).Load();
     }

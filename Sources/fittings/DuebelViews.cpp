@@ -334,7 +334,9 @@ void DuebelDetailView::SetCountAndDistances(int16_t quantity, const TXString& te
 {
     fQuantity = quantity;
     fPositions = text;
-    PushValues();
+    // Before the dialog runs its items do not exist yet; the page shows the values at set-up.
+    if (fDialog && fDialog->GetDialogId() != 0)
+        PushValues();
 }
 
 void DuebelDetailView::SetRecessFrontText(double length)

@@ -3,6 +3,7 @@
 #include "fittings/BeschlaegePresets.h"
 #include "fittings/FittingList.h"
 #include "fittings/SuspensionBrackets.h"
+#include "fittings/VerbinderPresets.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ void BackFittingsPresetLoader::Load()
     for (const BackFittingPosition& p : kRemovalOrder)
         fList.RemoveMatching(kBackCode, p.componentId, p.side);
 
+    VerbinderPresetLoader connectors(fReader, fList);
+    connectors.SetKeys(VerbinderPresetKeys::BackPanel(false));
+    for (const BackFittingPosition& p : kBackFittingPositions)
+        connectors.LoadKeyed(p.side, kBackCode, p.componentId, p.suffix);
+
     BolzenPresetLoader bolts(fReader, fList);
     SetKeys(bolts, presetkeys::kBackDowels);
     for (const BackFittingPosition& p : kBackFittingPositions)
@@ -51,6 +57,16 @@ void BackFittingsPresetLoader::Load()
 
 void BackFittingsPresetSaver::Save()
 {
+    // The back panel's own edges keep the fixed keys, the nailers' positions the keyed ones.
+    VerbinderPresetSaver connectors(fWriter, fList);
+    connectors.SetKeys(VerbinderPresetKeys::BackPanel(true));
+    for (const BackFittingPosition& p : kBackFittingPositions) {
+        if (p.componentId == -5)
+            connectors.SaveGeneric(p.side, kBackCode, p.componentId);
+        else
+            connectors.SaveKeyed(p.side, kBackCode, p.componentId, p.suffix);
+    }
+
     BolzenPresetSaver bolts(fWriter, fList);
     SetKeys(bolts, presetkeys::kBackDowels);
     for (const BackFittingPosition& p : kBackFittingPositions)

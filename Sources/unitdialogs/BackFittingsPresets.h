@@ -1,7 +1,7 @@
 #pragma once
 // The back's fittings in a back preset: the ten connector positions of the back panel and the two
 // nailers (component BACK, ids -5, -7, -8), each key followed by the side letter and the position's
-// suffix. Bolts, sockets and cover caps run through their preset loaders and savers; connectors, dowels
+// suffix. Connectors, bolts, sockets and cover caps run through their preset loaders and savers; dowels
 // and suspension brackets join as their loaders come.
 
 #include <cstdint>

@@ -4,19 +4,53 @@
 #include "unitdialogs/CBackBoringTab.h"
 
 #include "dialogs/LayoutManagerDialog.h"
+#include "fittings/DuebelTabView.h"
 #include "fittings/FittingList.h"
 #include "fittings/SuspensionBrackets.h"
 #include "fittings/SuspensionBracketsDialog.h"
+#include "fittings/VerbinderDialog.h"
+#include "fittings/VerbinderFilter.h"
+#include "fittings/VerbinderTabView.h"
 #include "fittings/services/FittingRecord.h"
 #include "fittings/services/SchrankAufhaenger.h"
 #include "model/services/CabinetUnit.h"
 #include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/CBackTab.h"
 
-bool CBackBoringTab::RunConnectorDialog(Position /*position*/)
+namespace {
+
+constexpr uint32_t kCodeBack = MakeTag('B', 'A', 'C', 'K');
+// The favourites of the back panel's fittings.
+constexpr int32_t kBackUsage = 1;
+// Back-panel joints.
+constexpr int32_t kBackJointKind = 'x';
+
+}  // namespace
+
+bool CBackBoringTab::RunConnectorDialog(Position position)
 {
-    // The connector dialog is given PrepareConnectorDialog(position); OK answers true.
-    return false;
+    const PositionInfo& info = kPositions[position];
+    CabinetUnit* unit = Unit();
+    FittingList* list = Fittings();
+    if (!unit || !list)
+        return false;
+    VerbinderTabView connectors(unit, list, nullptr, kCodeBack, info.side, kBackUsage, kBackJointKind);
+    DuebelTabView dowels(unit, list, nullptr, kCodeBack, info.side, kBackUsage);
+    if (info.id != kBackPanelId) {
+        connectors.SetComponentId(info.id);
+        dowels.SetComponentId(info.id);
+    }
+    // No connector is offered while the back's outline takes none.
+    VerbinderRWFilter filter(AllowsBackConnectors());
+    connectors.SetFilter(&filter);
+    VerbinderDialog dialog(unit, &connectors, &dowels);
+    const ConnectorJoint joint = PrepareConnectorDialog(position);
+    dialog.SetFirstThickness(joint.firstThickness);
+    dialog.SetSecondThickness(joint.secondThickness);
+    dialog.SetJointLength(joint.edgeLength);
+    dialog.SetCountAndDistances(joint.connectorCount, joint.connectorPositions, joint.dowelCount,
+                                joint.dowelPositions);
+    return dialog.Run();
 }
 
 void CBackBoringTab::OnSuspensionBrackets()

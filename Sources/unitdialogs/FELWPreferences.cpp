@@ -10,6 +10,7 @@
 #include "fittings/BeschlaegePresets.h"
 #include "fittings/DuebelPresets.h"
 #include "fittings/FittingList.h"
+#include "fittings/VerbinderPresets.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "model/services/CabinetUnit.h"
@@ -33,9 +34,11 @@ TXString Key(const char* name, char side, const TXString& suffix)
 }
 
 // The five fitting families of one side, in their order: connectors, bolts, sockets, cover caps, dowels.
-// Connectors (kind 0) have no loader of their own yet: their keys add no record.
 void LoadSideFamilies(LWFileReader& reader, FittingList& list, char side, const TXString& suffix)
 {
+    VerbinderPresetLoader connectors(reader, list);
+    connectors.SetKeys(VerbinderPresetKeys::FrontEditor());
+    connectors.LoadKeyed(side, kCodeFAUF, -1, suffix);
     const PresetKeyIds& b = presetkeys::kMiddleSideDowels;
     BolzenPresetLoader bolts(reader, list);
     bolts.SetKeyIds(b.list, b.article, b.quantity, b.orderNumber, b.supplier);

@@ -1,5 +1,5 @@
 // Any preset file through the cover caps', dowels' and sockets' four-corner and element loaders, the
-// numbered loader, the wooden-pin loaders and the door hinge and plate sets and the suspension brackets, into fitting lists on the sample catalogue. Every record added names an article, has a kind the loaders asked
+// numbered loader, the wooden-pin loaders, the connector loaders, the door hinge and plate sets and the suspension brackets, into fitting lists on the sample catalogue. Every record added names an article, has a kind the loaders asked
 // for, and no more records come in than entries were read.
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "fittings/DuebelPresets.h"
 #include "fittings/FittingList.h"
 #include "fittings/SuspensionBrackets.h"
+#include "fittings/VerbinderPresets.h"
 #include "fittings/services/FittingRecord.h"
 #include "host/HeadlessHost.h"
 #include "sdk/NativePath.h"
@@ -105,6 +106,29 @@ void LoadWoodenPins(LWFileReader& reader)
     }
 }
 
+// The carcass connectors (old keys included), then the back panel's and the front editor's keyed sets.
+void LoadConnectors(LWFileReader& reader)
+{
+    FittingList list;
+    VerbinderPresetLoader connectors(reader, list);
+    connectors.LoadCarcass();
+    LW_FUZZ_CHECK(list.GetCount() <= 4);
+    connectors.SetKeys(VerbinderPresetKeys::BackPanel(false));
+    for (const char side : {'n', 'o', 't', 'b'})
+        connectors.LoadKeyed(side, MakeTag('B', 'A', 'C', 'K'), -5, "");
+    connectors.LoadKeyed('n', MakeTag('B', 'A', 'C', 'K'), -7, "NTL");
+    connectors.SetKeys(VerbinderPresetKeys::FrontEditor());
+    for (const char side : {' ', 'l', 'L', 'r', 'R'})
+        connectors.LoadKeyed(side, kFauf, -1, "MS");
+    LW_FUZZ_CHECK(list.GetCount() <= 4 + 5 + 5);
+    for (int16_t i = 0; i < list.GetCount(); ++i) {
+        const FittingRecord& record = *list.GetAt(i);
+        LW_FUZZ_CHECK(!record.GetArticleId().IsEmpty() && !record.GetArticleId().EqualExact("0"));
+        LW_FUZZ_CHECK(record.GetFittingKind() == 0);
+        LW_FUZZ_CHECK(record.GetPositionsText().GetLength() <= 127);
+    }
+}
+
 // The hinge and plate sets of a door, one leaf and both: at most one hinge and one plate per set.
 void LoadDoorHinges(LWFileReader& reader)
 {
@@ -179,6 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     LoadConnectorParts(reader);
     LoadWoodenPins(reader);
+    LoadConnectors(reader);
     LoadDoorHinges(reader);
     LoadSuspensionBrackets(reader);
     return 0;

@@ -136,7 +136,7 @@ TEST_F(DowelsTest, DowelListFollowsConnectorJointAndRowTest)
     EXPECT_EQ("NB-DO8T", Dowels(19.4, 0, 0, 90, 'G'));
     EXPECT_EQ("NB-DO8|NB-DO8A60|NB-DO8D19", Dowels(0, 19.4, 1));
     EXPECT_EQ("NB-DO8|NB-DO8A60", Dowels(0, 19.6, 1)) << "the double-headed 19 fails the row test";
-    EXPECT_EQ("", Dowels(19, 0, 0, 0.2)) << "no dowel without angle limit in the sample";
+    EXPECT_EQ("NB-DO8R", Dowels(19, 0, 0, 0.2)) << "only the dowel without angle limit";
     EXPECT_EQ("", Dowels(19, 0, 0, 90, 'B', "")) << "empty connector id";
     EXPECT_EQ("", Dowels(19, 0, 0, 90, 'B', "CO-S")) << "a screw connector takes no dowel";
     EXPECT_EQ("", Dowels(19, 0, 0, 90, 'B', "CO-NONE"));
