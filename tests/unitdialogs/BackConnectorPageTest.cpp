@@ -185,11 +185,14 @@ TEST_F(BackConnectorPageTest, AFirstChoiceSpreadsToEveryConnectableEdgeAndALater
     Fittings(unit).Add(BackFitting(-5, 'n', 6, "DO-S8"));
     driver().expect("#11104", [&](Session& s) {
         s.tab(BackDialogNew::kTabs, BackDialogNew::kConnectorPage);
+        const auto cancelConnectors = [this] { driver().expect("VerbinderDialog", [](Session& c) { c.cancel(); }); };
+        cancelConnectors();
         s.click(6868);  // back left: the connector dialog answers Cancel, the records spread all the same
         for (char side : {'n', 'o', 't'})
             EXPECT_EQ(2, Fittings(unit).CountMatching(kBack, -5, side)) << side;
         EXPECT_FALSE(Fittings(unit).HasMatching(kBack, -5, 'b')) << "no bottom board";
         EXPECT_EQ("(2x) NB-CO15", s.text(10516).bytes()) << "the right edge's label: the catalogue order number";
+        cancelConnectors();
         s.click(6872);  // the top edge: the others have fittings
         EXPECT_EQ(6, Fittings(unit).CountMatching(kBack, -5, FittingList::kAnySide));
 
@@ -199,8 +202,10 @@ TEST_F(BackConnectorPageTest, AFirstChoiceSpreadsToEveryConnectableEdgeAndALater
         s.click(CBackTab::kGrooved);
         EXPECT_TRUE(Page(s).IsNailerPositionAvailable(P::kBottomNailerBottom));
         Fittings(unit).Add(BackFitting(-7, 't', 16, "PIN-8"));
+        cancelConnectors();
         Page(s).ChooseFittings(P::kTopNailerTop);
         EXPECT_EQ(1, Fittings(unit).CountMatching(kBack, -8, 'b')) << "the empty bottom nailer's bottom edge";
+        cancelConnectors();
         Page(s).ChooseFittings(P::kTopNailerTop);
         EXPECT_EQ(1, Fittings(unit).CountMatching(kBack, -8, 'b')) << "no longer empty";
         s.cancel();
