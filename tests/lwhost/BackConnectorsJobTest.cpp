@@ -6,43 +6,18 @@
 
 #include <map>
 #include <regex>
-#include <sstream>
 
-#include "HostJob.h"
-#include "sdk/PluginEntry.h"
-
-namespace fs = std::filesystem;
+#include "SampleJobs.h"
 
 namespace {
 
 class BackConnectorsJobTest : public HostFixture {};
 
-std::string Hex(const std::string& text)
-{
-    std::string hex;
-    for (const char c : text)
-        hex += "0123456789ABCDEF"[(c >> 4) & 15], hex += "0123456789ABCDEF"[c & 15];
-    return hex;
-}
-
 TEST_F(BackConnectorsJobTest, TheLeftEdgeGetsConnectorBoltSocketCapAndPin)
 {
-    const fs::path script = fs::path(LW_DATA_FOLDER) / "BackConnectors.uiscript";
-    ASSERT_TRUE(fs::exists(script));
-    HostOptions options;
-    options.pluginPath = LW_PLUGIN_PATH;
-    options.programFolder = LW_DATA_FOLDER;
-    options.userFolder = (userDir() / "connectors").string();
-    options.actions = {ModuleAction::kLoad};
-    options.uiScript = script.string();
-    options.uiLog = "-";
-    options.dumpDrawing = "-";
-    std::ostringstream out, err;
-    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
-
-    const size_t transcriptAt = out.str().find("UI transcript:\n");
-    ASSERT_NE(transcriptAt, std::string::npos) << out.str();
-    const std::string text = out.str().substr(transcriptAt);
+    SampleScriptRun run;
+    ASSERT_TRUE(RunSampleScript(userDir() / "connectors", "BackConnectors.uiscript", run));
+    const std::string& text = run.transcript;
     EXPECT_EQ(text.find("FAILURE"), std::string::npos) << text;
     size_t at = 0;
     // The four lists follow each other: the connector's bolt, the bolt's socket, the connector's cap. The
@@ -57,7 +32,7 @@ TEST_F(BackConnectorsJobTest, TheLeftEdgeGetsConnectorBoltSocketCapAndPin)
     }
 
     // Unit-1's BACK records of the left edge (side 'n', id -5), by kind.
-    const std::string dump = out.str().substr(0, transcriptAt);
+    const std::string& dump = run.dump;
     const std::regex left("record=BESL/225 payload=([0-9A-F]{44}4241434BFFFFFFFB6E[0-9A-F]+)");
     std::map<int, std::string> byKind;
     for (auto it = std::sregex_iterator(dump.begin(), dump.end(), left); it != std::sregex_iterator(); ++it) {
@@ -71,11 +46,11 @@ TEST_F(BackConnectorsJobTest, TheLeftEdgeGetsConnectorBoltSocketCapAndPin)
     } expected[] = {{0, "CO-C"}, {6, "DO-S8R"}, {8, "SO-8"}, {7, "CAP-15"}, {16, "WP-"}};
     for (const auto& e : expected) {
         const std::string& payload = byKind[e.kind];
-        EXPECT_EQ(0u, payload.substr(54 * 2).find(Hex(e.article))) << e.kind;
+        EXPECT_EQ(0u, payload.substr(54 * 2).find(HexBytes(e.article))) << e.kind;
         if (e.kind != 16)
             EXPECT_EQ("0003", payload.substr(86 * 2, 4)) << "three on the left edge, kind " << e.kind;
     }
-    EXPECT_EQ(0u, byKind[0].substr(346 * 2).find(Hex("50 0 -50") + "00")) << "the connector's positions";
+    EXPECT_EQ(0u, byKind[0].substr(346 * 2).find(HexBytes("50 0 -50") + "00")) << "the connector's positions";
     EXPECT_EQ("4024000000000000", byKind[6].substr(100 * 2, 16)) << "the socket's depth 10 with the bolt";
     EXPECT_EQ("4024000000000000", byKind[6].substr(108 * 2, 16)) << "and its diameter 10";
 }

@@ -39,3 +39,37 @@ inline ::testing::AssertionResult MakeSampleKitchen(const std::filesystem::path&
         return ::testing::AssertionFailure() << "the sample kitchen failed:\n" << err.str() << out.str();
     return ::testing::AssertionSuccess();
 }
+
+// A UI script of the sample installation run as a user runs it, with its transcript and drawing dump.
+struct SampleScriptRun {
+    std::string transcript;  // from "UI transcript:"
+    std::string dump;        // the output before it, the drawing dump among it
+};
+inline ::testing::AssertionResult RunSampleScript(const std::filesystem::path& userFolder, const std::string& script,
+                                                  SampleScriptRun& run)
+{
+    HostOptions options = SampleJob(userFolder);
+    options.actions = {ModuleAction::kLoad};
+    options.uiScript = SampleFile(script).string();
+    options.uiLog = "-";
+    options.dumpDrawing = "-";
+    std::ostringstream out, err;
+    if (RunHostJob(options, out, err) != 0)
+        return ::testing::AssertionFailure() << script << " failed:\n" << err.str() << out.str();
+    const std::string text = out.str();
+    const size_t at = text.find("UI transcript:\n");
+    if (at == std::string::npos)
+        return ::testing::AssertionFailure() << "no transcript:\n" << text;
+    run.transcript = text.substr(at);
+    run.dump = text.substr(0, at);
+    return ::testing::AssertionSuccess();
+}
+
+// The bytes of a text as upper-case hex digits, as the drawing dump shows record payloads.
+inline std::string HexBytes(const std::string& text)
+{
+    std::string hex;
+    for (const char c : text)
+        hex += "0123456789ABCDEF"[(c >> 4) & 15], hex += "0123456789ABCDEF"[c & 15];
+    return hex;
+}
