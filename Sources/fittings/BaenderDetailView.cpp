@@ -10,6 +10,7 @@
 #include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
 #include "dialogs/LayoutManagerDialog.h"
+#include "exchange/services/HostDocumentUnits.h"
 #include "fittings/HingeStrings.h"
 #include "fittings/services/FittingRecord.h"
 #include "fittings/services/FittingsCatalogue.h"
@@ -17,6 +18,7 @@
 #include "fronts/FrontNode.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
+#include "sdk/IHostUnits.h"
 
 using namespace hingestrings;
 
@@ -25,6 +27,8 @@ namespace {
 IHostLayoutDialogs& Layouts() { return Host().LayoutDialogs(); }
 
 constexpr int16_t kValueAlignment = 34;
+// The opening type of a face-mounted hinged door.
+constexpr char kFaceMountedType = 'a';
 constexpr int16_t kOpeningAngleColumn = 1;
 constexpr const char* kStartKey = "StartWertAbstand";
 constexpr const char* kEndKey = "EndWertAbstand";
@@ -218,25 +222,39 @@ void BaenderDetailView::StoreInRecord(FittingRecord* record, int16_t kind)
 
 bool BaenderDetailView::CheckEdgeDistances(double columnFive, double columnTen)
 {
-    const double least = std::max(columnFive / 2, columnTen / 2);
-    const TXString text = GetPositionsText(kPositionsItem);
-    const std::string s = text.bytes();
-    const size_t firstEnd = s.find(' ');
-    const size_t lastStart = s.rfind(' ');
-    const double first = MillimetreTextToDocumentUnits(TXString(s.substr(0, firstEnd).c_str()));
-    const double last = MillimetreTextToDocumentUnits(
-        TXString(lastStart == std::string::npos ? s.c_str() : s.substr(lastStart + 1).c_str()));
-    auto alert = [&](int16_t message) {
+    double top = std::max(columnFive / 2, columnTen / 2), bottom = top;
+    // A face-mounted door reaches over the boards above and below: its edges lie that much further out.
+    if (fNode && fNode->Door().GetTypeCode() == kFaceMountedType) {
+        top += fNode->GetUpperBoardDimension() - fNode->Door().GetGap(2);
+        bottom += fNode->GetLowerBoardDimension() - fNode->Door().GetGap(3);
+    }
+    double first = 0, last = 0;
+    if (fDialog) {
+        // The entries as typed: a feet-and-inch length holds blanks, so ';' separates them there.
+        const std::string s = fDialog->GetItemText(kPositionsItem).bytes();
+        const char separator = DocumentIsFeetAndInch() ? ';' : ' ';
+        const size_t firstEnd = s.find(separator), lastStart = s.rfind(separator);
+        Host().Units().DimensionTextToLength(TXString(s.substr(0, firstEnd).c_str()), first);
+        Host().Units().DimensionTextToLength(
+            TXString(lastStart == std::string::npos ? s.c_str() : s.substr(lastStart + 1).c_str()), last);
+    } else {
+        const std::string s = fPositions.bytes();
+        const size_t firstEnd = s.find(' '), lastStart = s.rfind(' ');
+        first = MillimetreTextToDocumentUnits(TXString(s.substr(0, firstEnd).c_str()));
+        last = MillimetreTextToDocumentUnits(
+            TXString(lastStart == std::string::npos ? s.c_str() : s.substr(lastStart + 1).c_str()));
+    }
+    auto alert = [&](int16_t message, double least) {
         TXString formatted = GetControlString(message);
         const TXString value = fDialog ? fDialog->FormatDimension(least) : RealToText(least);
         formatted.Replace("%s", value.view());
         AlertCritical(formatted, TXString());
         return true;
     };
-    if (least > std::fabs(last))
-        return alert(kTopEdgeAlert);
-    if (least > first)
-        return alert(kBottomEdgeAlert);
+    if (top > std::fabs(last))
+        return alert(kTopEdgeAlert, top);
+    if (bottom > first)
+        return alert(kBottomEdgeAlert, bottom);
     return false;
 }
 

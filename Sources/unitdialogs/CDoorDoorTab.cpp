@@ -6,6 +6,9 @@
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
+#include "fittings/BaenderDialog.h"
+#include "fittings/BaenderPresets.h"
+#include "fittings/BaenderRemover.h"
 #include "fittings/FittingList.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
@@ -15,7 +18,7 @@
 
 namespace {
 constexpr int16_t kTextGap = 19766, kTextOverlap = 19371, kTextType = 19405, kTextDetails = 19339;
-constexpr int16_t kTextNoFitting = 19946;
+constexpr int16_t kTextNoFitting = 19946, kTextFaceFrameSide = 19696;
 constexpr int16_t kMessageMitreCase = 18180;
 constexpr int kIconFirstHinge = 12000, kIconSecondHinge = 12003;
 
@@ -379,14 +382,15 @@ void CDoorDoorTab::UpdateControls()
         EnableItem(field, !fFrontDimension);
 
     const bool hingeable = IsHingeableType(type);
-    EnableItem(kFirstHingeButton, fFirstLeafHinge && hingeable);
+    const bool firstAllowed = CanAssignHinge(kFirstHinge), secondAllowed = CanAssignHinge(kSecondHinge);
+    EnableItem(kFirstHingeButton, fFirstLeafHinge && firstAllowed && hingeable);
     EnableItem(kSecondHingeButton, fSecondLeafHinge && hingeable);
     for (int control : {kFirstHinge, kFirstHingeText, kFirstHingeButton})
         ShowItem(control, two);
     ShowItem(kSecondHinge, true);
     ShowItem(kSecondHingeText, true);
-    EnableItem(kSecondHinge, hingeable);
-    EnableItem(kFirstHinge, hingeable);
+    EnableItem(kSecondHinge, secondAllowed && hingeable);
+    EnableItem(kFirstHinge, firstAllowed && hingeable);
 
     const bool mitred = GetCheck(kMitred) != 0;
     for (int control : {kHinged, kSliding, kFolding})
@@ -429,6 +433,159 @@ void CDoorDoorTab::RemoveDoorHinges()
     RemoveLeafHinges(FirstLeafId() + kSecondLeafOffset);
 }
 
+void CDoorDoorTab::CopyLeafHinges(int32_t from, int32_t to)
+{
+    // The hinge and its mounting plate, on their own sides.
+    FittingList* list = Fittings();
+    if (!list)
+        return;
+    const int16_t n = list->CountMatching(kCodeDOOR, from, FittingList::kAnySide);
+    for (int16_t i = 0; i < n; ++i) {
+        FittingRecord copy = *list->FindNth(kCodeDOOR, from, i, FittingList::kAnySide);
+        copy.SetComponentId(to);
+        list->Add(copy);
+    }
+}
+
+void CDoorDoorTab::WithElementValues(const std::function<void()>& action)
+{
+    if (!fNode) {
+        action();
+        return;
+    }
+    FrontElement& e = fNode->GetDoor();
+    const char side = e.GetHingeSide(), type = e.GetTypeCode();
+    const int16_t state = e.GetState();
+    double gaps[5];
+    for (int i = 0; i < 5; ++i)
+        gaps[i] = e.GetGap(i);
+    e.SetHingeSide(HingeLetterFromNumber(fHingeSide));
+    e.SetTypeCode(LetterFromOpeningType(fOpeningType));
+    for (int i = 0; i < 5; ++i)
+        e.SetGap(kGapIndex[i], fGaps[i]);
+    e.SetState(fCount);
+    action();
+    e.SetHingeSide(side);
+    e.SetTypeCode(type);
+    for (int i = 0; i < 5; ++i)
+        e.SetGap(i, gaps[i]);
+    e.SetState(state);
+}
+
+void CDoorDoorTab::WithPageValues(const std::function<void()>& action)
+{
+    ReadControls();
+    WithElementValues(action);
+}
+
+void CDoorDoorTab::CheckHinges()
+{
+    if (!fNode || !fUnit)
+        return;
+    WithPageValues([this] { BaenderRemover(fNode, fUnit, Fittings()).RemoveUnfitting(); });
+    UpdateHingeDisplays();
+}
+
+bool CDoorDoorTab::EditLeafHinge(int leafCode, double angle)
+{
+    if (!fNode || !fUnit)
+        return false;
+    bool confirmed = false;
+    WithPageValues([&] { confirmed = RunHingeDialog(fUnit, fNode, leafCode, angle, fHingeOverlay); });
+    return confirmed;
+}
+
+double CDoorDoorTab::CornerAngle(int side) const
+{
+    double c = 0;
+    if (fOutline && fNode && fOutline->GetKind() == 0) {
+        if (side == 1 && fNode->GetSideNeighbour1() == -1)
+            c = fOutline->CornerCosine(5, 3);
+        else if (side == 2 && fNode->GetSideNeighbour2() == -2)
+            c = fOutline->CornerCosine(5, 4);
+    }
+    return CornerAngleOfCosine(c);
+}
+
+bool CDoorDoorTab::CanAssignHinge(int box)
+{
+    if (box != kFirstHinge && box != kSecondHinge)
+        return true;
+    const bool first = box == kFirstHinge, two = IsTwoDoorsChosen();
+    const int text = first ? kFirstHingeText : kSecondHingeText;
+    FittingList* list = Fittings();
+    const int32_t id = first ? FirstLeafId() : CurrentLeafId();
+    const FittingRecord* hinge = list ? list->FindDoorHinge(id) : nullptr;
+    SetItemText(text, hinge ? hinge->GetDescription() : GetDialogControlString(kTextNoFitting));
+    // The side the leaf is hinged on: a pair's left leaf on the left, its right leaf on the right.
+    int side = 0;
+    if (two)
+        side = first ? 1 : 2;
+    else if (!first)
+        side = GetHingeSideNumber();
+    if (side < 1 || side > 4 || !fNode)
+        return true;
+    const int32_t neighbour = side == 1   ? fNode->GetSideNeighbour1()
+                              : side == 2 ? fNode->GetSideNeighbour2()
+                              : side == 3 ? fNode->GetSideNeighbour3()
+                                          : fNode->GetSideNeighbour4();
+    bool covered = false;
+    if (neighbour < 1) {
+        if (fUnit && fUnit->GetFaceFrameKind() != 'N')
+            covered = side == 1   ? fUnit->HasFaceFrameLeft()
+                      : side == 2 ? fUnit->HasFaceFrameRight()
+                      : side == 3 ? fUnit->HasFaceFrameTop()
+                                  : fUnit->HasFaceFrameBottom();
+    } else if (const FrontNode* other = fNode->FindInTreeById(neighbour)) {
+        covered = other->GetFaceFrameFlag();
+    }
+    if (covered)
+        SetItemText(text, GetDialogControlString(kTextFaceFrameSide));
+    return !covered;
+}
+
+void CDoorDoorTab::OnFirstHingeButton()
+{
+    const bool two = IsTwoDoorsChosen();
+    EditLeafHinge(two ? 3 : 0, CornerAngle(1));
+    const int32_t first = FirstLeafId(), second = first + kSecondLeafOffset;
+    if (two && HasHinge(first) && !HasHinge(second) && SameHingeOffsets()) {
+        CopyLeafHinges(first, second);
+        fSecondLeafHinge = 1;
+        CheckHinges();
+    }
+    UpdateHingeDisplays();
+    UpdateControls();
+}
+
+void CDoorDoorTab::OnSecondHingeButton()
+{
+    const bool two = IsTwoDoorsChosen();
+    const FrontElement* active = fNode ? fNode->GetActiveElement() : nullptr;
+    const int side = two ? 2 : active ? HingeNumberFromLetter(active->GetHingeSide()) : 0;
+    EditLeafHinge(two ? 4 : 0, CornerAngle(side));
+    const int32_t first = FirstLeafId(), second = first + kSecondLeafOffset;
+    if (two && HasHinge(second) && !HasHinge(first) && SameHingeOffsets()) {
+        CopyLeafHinges(second, first);
+        fFirstLeafHinge = 1;
+        CheckHinges();
+    }
+    UpdateHingeDisplays();
+    UpdateControls();
+}
+
+bool CDoorDoorTab::SameHingeOffsets()
+{
+    if (!fNode || !fUnit)
+        return false;
+    double left = 0, right = 0;
+    WithPageValues([&] {
+        left = fNode->GetHingeEdgeOffset(3, *fUnit);
+        right = fNode->GetHingeEdgeOffset(4, *fUnit);
+    });
+    return left == right;
+}
+
 void CDoorDoorTab::UpdateHingeDisplays()
 {
     const struct {
@@ -439,8 +596,7 @@ void CDoorDoorTab::UpdateHingeDisplays()
                   {kSecondHinge, kSecondHingeText, &fSecondLeafHinge, CurrentLeafId()}};
     FittingList* list = Fittings();
     for (const auto& leaf : leaves) {
-        FittingRecord* hinge = list ? list->Find(kCodeDOOR, leaf.id, FittingList::kAnySide, FittingList::kAnyKind)
-                                    : nullptr;
+        FittingRecord* hinge = list ? list->FindDoorHinge(leaf.id) : nullptr;
         if (hinge)
             *leaf.flag = 1;
         SetCheck(leaf.box, *leaf.flag != 0);
@@ -476,15 +632,8 @@ void CDoorDoorTab::OnDoorCountRadio()
     const int32_t first = FirstLeafId(), second = first + kSecondLeafOffset;
     if (two) {
         fHingeSide = 1;
-        if (list && !HasHinge(second)) {
-            // The second leaf takes the first leaf's hinge and mounting plate, on their own sides.
-            const int16_t n = list->CountMatching(kCodeDOOR, first, FittingList::kAnySide);
-            for (int16_t i = 0; i < n; ++i) {
-                FittingRecord copy = *list->FindNth(kCodeDOOR, first, i, FittingList::kAnySide);
-                copy.SetComponentId(second);
-                list->Add(copy);
-            }
-        }
+        if (list && !HasHinge(second))
+            CopyLeafHinges(first, second);
     } else {
         RemoveLeafHinges(second);
         fSecondLeafHinge = HasHinge(CurrentLeafId()) ? 1 : 0;
@@ -492,6 +641,7 @@ void CDoorDoorTab::OnDoorCountRadio()
             fDialog->SetHandleHingeSide(GetHingeSideNumber());
     }
     fCount = two ? 2 : 1;
+    CheckHinges();
     UpdateHingeDisplays();
     RedrawItem(kHingeSidePicture, true);
     RedrawItem(kAnglePicture, true);
@@ -504,6 +654,7 @@ void CDoorDoorTab::OnHingeSideRadio()
     RedrawItem(kHingeSidePicture, true);
     if (fDialog)
         fDialog->NotifyHingeSide(GetHingeSideNumber(), IsTwoDoorsChosen());
+    CheckHinges();
     UpdateControls();
     OnValueChanged();
 }
@@ -530,6 +681,7 @@ void CDoorDoorTab::OnMountingClicked()
 {
     if (!CheckMitre())
         return;
+    CheckHinges();
     RedrawItem(kRecessPicture, true);
     UpdateControls();
     OnValueChanged();
@@ -594,6 +746,7 @@ void CDoorDoorTab::OnGapKillFocus()
 {
     if (fFirstInit)
         return;
+    CheckHinges();
     UpdateControls();
     OnValueChanged();
 }
@@ -654,6 +807,12 @@ void CDoorDoorTab::ReadPreferences(LWFileReader& reader)
     }
     OnAngleChanged();
     RedrawPictures();
+    // The preset's hinge sets, for as many leaves as the page shows until the preset's values are shown;
+    // the remover judges them by the preset's door.
+    if (fUnit && fNode) {
+        const bool pair = IsTwoDoorsChosen();
+        WithElementValues([&] { HingePresetApplier(reader, fUnit, fNode, pair).Run(); });
+    }
 }
 
 void CDoorDoorTab::WritePreferences(LWFileWriter& writer)
@@ -675,6 +834,12 @@ void CDoorDoorTab::WritePreferences(LWFileWriter& writer)
     writer.WriteBool("FrontSenkrecht", fPerpendicular != 0);
     writer.WriteBool("UsePIO", true);
     writer.WriteInt("FrontType", fKind);
+    // Without fittings the hinge keys are still written, empty.
+    FittingList none;
+    FittingList& list = Fittings() ? *Fittings() : none;
+    const bool pair = fCount == 2;
+    BaenderPresetSaver(writer, list).SaveLeftAndRight(FirstLeafId(), pair);
+    GrundplattePresetSaver(writer, list).SaveBothLeaves(' ', kCodeDOOR, FirstLeafId(), pair);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -683,9 +848,10 @@ void CDoorDoorTab::WritePreferences(LWFileWriter& writer)
 void CDoorDoorTabDocPref::UpdateControls()
 {
     CDoorDoorTab::UpdateControls();
+    // The defaults' door is a single door: its hinge stays editable, so the favourite carries a hinge set.
     for (int control : {kHingeSidePicture, kSlider, kAnglePicture, kAngle, kAngleFollower, kHingeLeft, kHingeRight,
-                        kHingeTop, kHingeBottom, kOneDoor, kTwoDoors, kAngleUnit, kSecondHingeButton, kSecondHinge,
-                        kFirstHingeButton, kFirstHinge, kFirstHingeText, kSecondHingeText})
+                        kHingeTop, kHingeBottom, kOneDoor, kTwoDoors, kAngleUnit, kFirstHingeButton, kFirstHinge,
+                        kFirstHingeText})
         ShowItem(control, false);
     RedrawPictures();
 }

@@ -5,6 +5,7 @@
 // the leaves change in the unit's fitting list while the dialog is open.
 
 #include <cstdint>
+#include <functional>
 
 #include "dialogs/XButtonXP.h"
 #include "unitdialogs/OneDoorDialogNew.h"
@@ -82,9 +83,30 @@ protected:
     virtual void OnGapKillFocus();
     virtual void OnFirstHingeCheck();
     virtual void OnSecondHingeCheck();
-    // The hinge dialog opens here once it exists.
-    virtual void OnFirstHingeButton() {}
-    virtual void OnSecondHingeButton() {}
+    virtual void OnFirstHingeButton();
+    virtual void OnSecondHingeButton();
+
+public:
+    // Whether a hinge may go on the leaf of box 8904 or 8905 (a face frame on its side prevents it); the
+    // leaf's hinge text shows why not. Any other control answers true.
+    bool CanAssignHinge(int box);
+    // The opening angle at the carcass corner of outline side 1 (left) or 2 (right); 90 elsewhere.
+    double CornerAngle(int side) const;
+    // The hinge dialog for one leaf (0 single door, 3 left, 4 right leaf) with the page's values.
+    virtual bool EditLeafHinge(int leafCode, double angle);
+    // Drops the hinge sets that no longer fit the door as the page shows it.
+    void CheckHinges();
+    // The door's overlay on its hinge side for the hinge dialog; -99 lets the overlay not decide.
+    void SetHingeOverlay(double overlay) { fHingeOverlay = overlay; }
+
+protected:
+    // Runs the action with the page's values (hinge side, type, gaps, count) in the door element, then
+    // puts the element's own values back.
+    void WithPageValues(const std::function<void()>& action);
+    // The same with the page's fields as they stand (a preset just read).
+    void WithElementValues(const std::function<void()>& action);
+    bool SameHingeOffsets();
+    void CopyLeafHinges(int32_t from, int32_t to);
 
     // The opening type the radios show.
     int ReadOpeningType();
@@ -116,6 +138,7 @@ protected:
     uint8_t fKindOne = 0;
     int fKind = 0;
     uint8_t fFixFold = 1;
+    double fHingeOverlay = -99;
     Extended2DPoly* fOutline;
     FrontNode* fNode;
     TXString fAngleUnitText;

@@ -4,9 +4,11 @@
 
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
+#include "fittings/BaenderRemover.h"
 #include "fittings/FittingList.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
+#include "fronts/HandleSymbols.h"
 #include "model/services/CabinetUnit.h"
 #include "model/services/RezevaVozazezOdoziderezi.h"
 #include "sdk/HostEnvironment.h"
@@ -184,6 +186,12 @@ bool CFELWFrontTab::ShiftOrCtrlDown()
     return keys.shift || keys.control;
 }
 
+bool CFELWFrontTab::ShiftAndCtrlDown()
+{
+    const ModifierKeys& keys = Host().Environment().modifierKeys;
+    return keys.shift && keys.control;
+}
+
 void CFELWFrontTab::FillFavoritePopup(Kind kind)
 {
     CFrontElementPreset& preset = PresetOf(kind);
@@ -219,9 +227,66 @@ void CFELWFrontTab::LoadNode(FrontNode* node)
 
 void CFELWFrontTab::SetNode(FrontNode* node, int zone)
 {
+    if (node && node == fNode && zone >= 0 && zone <= 8 && ShiftAndCtrlDown()) {
+        PlaceHandleByClick(zone);
+        return;
+    }
     if (node != fNode)
         fChooser.SetNode(node);
     CFELWDialogTab::SetNode(node, zone);
+}
+
+void CFELWFrontTab::PlaceHandleByClick(int zone)
+{
+    FrontElement* e = fNode ? fNode->GetActiveElement() : nullptr;
+    if (!e || zone < 0 || zone > 8)
+        return;
+    int type = HandleTypeOfIndex(zone);
+    if (fNode->IsDoorState2())
+        type = PairedClickType(type);
+    // A knob has no orientation to turn.
+    const bool knob = SymbolExtent(TXString(fChooser.GetChosenName())).IsSquare();
+    auto typeOf = [e](int slot) { return e->GetHandlePositionType(slot, 0, false, false); };
+    if (e != &fNode->GetDrawer()) {
+        // Door and blind front: one handle; a second click on its place turns it.
+        const bool active = e->GetHandleCount() > 0;
+        double angle = e->GetHandlePosition(0);
+        if (active && typeOf(0) == type && !knob)
+            angle = angle == 90 ? 0 : 90;
+        e->SetHandlePosition(type, 0);
+        e->SetHandleRotation(0, angle);
+        e->SetHandleCount(1);
+    } else {
+        // Drawer: up to two handles; a click on a handle's place takes it away, a click elsewhere adds
+        // the second, and a lone second handle becomes the first.
+        bool active[2] = {e->GetHandleCount() >= 1, e->GetHandleCount() >= 2};
+        int types[2] = {typeOf(0), typeOf(1)};
+        double angles[2] = {e->GetHandlePosition(0), e->GetHandlePosition(1)};
+        if (!active[0] && !active[1]) {
+            active[0] = true;
+            types[0] = type;
+        } else if (active[0] && types[0] == type) {
+            active[0] = false;
+        } else if (active[1] && types[1] == type) {
+            active[1] = false;
+        } else if (active[0] && !active[1]) {
+            active[1] = true;
+            types[1] = type;
+            angles[1] = angles[0];
+        }
+        if (!active[0] && active[1]) {
+            active[0] = true;
+            active[1] = false;
+            types[0] = types[1];
+            angles[0] = angles[1];
+        }
+        for (int slot : {0, 1}) {
+            e->SetHandlePosition(types[slot], slot);
+            e->SetHandleRotation(slot, angles[slot]);
+        }
+        e->SetHandleCount(int16_t(int(active[0]) + int(active[1])));
+    }
+    OnHandleValueChanged();
 }
 
 void CFELWFrontTab::ShowHandle(bool fromTemplate)
@@ -408,6 +473,9 @@ void CFELWFrontTab::CreateFront(FrontNode* node, Kind kind)
         }
     }
     SetTemplate(kind, node);
+    // Hinge sets kept from before may no longer fit the door.
+    if (kind == Kind::Door)
+        BaenderRemover(node, fUnit, Fittings()).RemoveUnfitting();
 }
 
 bool CFELWFrontTab::TemplateHasHandle(Kind kind) const

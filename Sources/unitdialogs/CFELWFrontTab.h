@@ -77,6 +77,8 @@ public:
     FEGriffPreviewHelper& GetHandleChooser() { return fChooser; }
     // The handle position types a click zone gives a door in state 2 (pair of leaves).
     static int PairedClickType(int type);
+    // Shift and Ctrl held over the current segment: the handle of its front goes to the click zone (0-8).
+    void PlaceHandleByClick(int zone);
 
 protected:
     // One operation per kind of front dialog: its modal result (1 OK, 2 Cancel), 0 when none was shown.
@@ -107,6 +109,7 @@ private:
     bool TemplateHasHandle(Kind kind) const;
     bool IsLocked() const;
     static bool ShiftOrCtrlDown();
+    static bool ShiftAndCtrlDown();
 
     bool fHasDoor = false;
     bool fHasDrawer = false;

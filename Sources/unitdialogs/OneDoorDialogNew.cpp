@@ -132,6 +132,7 @@ bool OneDoorDialogNew::InitDialog()
     ApplyDocumentPreset();
     UpdateControls();
     NotifyCurrentTabShown();
+    fSymbols = std::make_unique<ImportedResourceCleanup>();
     fConstructing = 0;
     UpdateLockState();
     return true;
@@ -304,6 +305,11 @@ void OneDoorDialogNew::StoreValues()
     ReadControls();
     if (fNode)
         fNode->SetUsesDocumentDefaults(fUsesDocumentDefaults != 0);
+    if (fSymbols) {
+        fSymbols->TakeAfter();
+        fSymbols->RemoveNewResources();
+        fSymbols->TakeAfter();
+    }
     CTabbedDialog::StoreValues();
 }
 

@@ -4,6 +4,8 @@
 // in a named preset file instead of a node. The pages write the door element on OK; Cancel writes nothing
 // (the caller puts back the hinge records the door page changed while the dialog was open).
 
+#include <memory>
+
 #include "dialogs/Preset.h"
 #include "dialogs/TabbedDialog.h"
 #include "dialogs/XButtonXP.h"
@@ -14,6 +16,7 @@ class CabinetUnit;
 class CDoorDoorTab;
 class Extended2DPoly;
 class FrontNode;
+class ImportedResourceCleanup;
 
 // The pages of the door dialog: Enter, Escape and every value change act on the dialog.
 class OneDoorDialogNew;
@@ -119,6 +122,8 @@ protected:
     uint8_t fConstructing = 1;
     uint8_t fUsesDocumentDefaults = 0;
     int fFrameTabKind = 0;
+    // The document's symbols when the dialog opened: those imported since and not handles go on OK.
+    std::unique_ptr<ImportedResourceCleanup> fSymbols;
     CXButtonXP fSaveButton;
     CXButtonXP fLockButton;
 };

@@ -223,4 +223,23 @@ TEST_F(HingeRemoverTest, EdgeDistancesRaiseTheFirstAlertOnly)
         const std::string shown = alerts().Records().empty() ? "" : alerts().Records().back().text.bytes();
         EXPECT_EQ(0u, shown.find(c.alert)) << shown;
     }
+
+    // A face-mounted door reaching 19 - 2 over the top board needs that much more at the top only.
+    FrontNode node;
+    node.GetDoor().SetTypeCode('a');
+    node.GetDoor().SetGap(2, 2);
+    node.SetUpperBoardDimension(19);
+    for (const char* positions : {"30 0 -46", "30 0 -47"}) {
+        alerts().ClearRecords();
+        BaenderDetailView view;
+        FittingRecord record;
+        record.SetPositionsText(positions);
+        view.SetNode(&node);
+        view.SetRecord(&record);
+        const bool raised = view.CheckEdgeDistances(40, 60);
+        EXPECT_EQ(positions == std::string("30 0 -46"), raised) << positions;
+        if (raised) {
+            EXPECT_EQ(0u, alerts().Records().back().text.bytes().find("Minimum distance to top door edge should be 47"));
+        }
+    }
 }

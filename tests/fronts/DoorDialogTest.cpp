@@ -140,21 +140,16 @@ TEST_F(DoorDialogTest, SlidingWhileMitredAndFoldingLimitTheAngleAndTwoHingedDoor
     EXPECT_EQ(89, door->Door().GetOpeningAngle1());
 }
 
-TEST_F(DoorDialogTest, HingesFollowTheLeavesAndSlidingRemovesOnlyThisDoorsHinges)
+// How hinges follow the leaves is tested with the sample catalogue (a hinge it does not offer goes at once).
+TEST_F(DoorDialogTest, SlidingRemovesOnlyThisDoorsHinges)
 {
-    const int32_t first = door->GetId(), second = first + Page::kSecondLeafOffset;
+    const int32_t first = door->GetId();
     Fittings().Add(Record(kCodeDOOR, first, 'l', 2));
     Fittings().Add(Record(kCodeDOOR, other->GetId(), 'l', 2));
     EXPECT_EQ(1, Run([&](ui::Session& s) {
         EXPECT_EQ(1, s.checked(Page::kSecondHinge));
-        s.click(Page::kTwoDoors);
-        EXPECT_EQ(1, Hinges(second)) << "the second leaf takes the first leaf's hinge";
-        s.click(Page::kOneDoor);
-        EXPECT_EQ(0, Hinges(second));
-        s.click(Page::kTwoDoors);
         s.click(Page::kSliding);
         EXPECT_EQ(0, Hinges(first));
-        EXPECT_EQ(0, Hinges(second));
         s.ok();
     }));
     EXPECT_EQ(1, Hinges(other->GetId())) << "the other door keeps its hinge";

@@ -218,6 +218,51 @@ TEST_F(FrontTabTest, TheDoorButtonOpensTheDoorDialogAndCancelKeepsTheCarcassCorn
     });
 }
 
+TEST_F(FrontTabTest, ShiftAndCtrlClickPlacesTheHandleAndAClickOnItsPlaceTurnsIt)
+{
+    Layout();
+    FrontNode* door = Segment(2);
+    FrontNode* drawer = Segment(1);
+    ASSERT_NE(nullptr, door);
+    ASSERT_NE(nullptr, drawer);
+    door->GetDoor().SetState(1);
+    door->GetDoor().SetHandleCount(0);
+    const FrontElement& d = door->Door();
+    Run(door, [&](ui::Session& s, FrontEditDialogLW&, Tab& tab) {
+        tab.SetNode(door, 3);
+        EXPECT_EQ(0, d.GetHandleCount()) << "a plain click places nothing";
+        s.hold(int(AutomationAction::kShift) | int(AutomationAction::kControl));
+        tab.SetNode(door, 3);
+        EXPECT_EQ(1, d.GetHandleCount());
+        EXPECT_EQ(4, d.GetHandlePositionType(0, 0, false, false)) << "zone 3: right middle";
+        EXPECT_EQ(0, d.GetHandlePosition(0));
+        tab.SetNode(door, 3);
+        EXPECT_EQ(90, d.GetHandlePosition(0)) << "the same place again turns the bar";
+        door->GetDoor().SetState(2);
+        tab.SetNode(door, 0);
+        EXPECT_EQ(9, d.GetHandlePositionType(0, 0, false, false)) << "a pair: the inner edge";
+        s.hold(0);
+        s.cancel();
+    });
+
+    // A drawer: a second place adds a second handle, a click on the first's place takes it away.
+    drawer->GetDrawer().SetHandleCount(0);
+    const FrontElement& w = drawer->Drawer();
+    Run(drawer, [&](ui::Session& s, FrontEditDialogLW&, Tab& tab) {
+        s.hold(int(AutomationAction::kShift) | int(AutomationAction::kControl));
+        tab.SetNode(drawer, 1);
+        EXPECT_EQ(1, w.GetHandleCount());
+        tab.SetNode(drawer, 5);
+        EXPECT_EQ(2, w.GetHandleCount());
+        EXPECT_EQ(8, w.GetHandlePositionType(1, 0, false, false));
+        tab.SetNode(drawer, 1);
+        EXPECT_EQ(1, w.GetHandleCount());
+        EXPECT_EQ(8, w.GetHandlePositionType(0, 0, false, false)) << "the second handle moves to the first";
+        s.hold(0);
+        s.cancel();
+    });
+}
+
 TEST(FrontTabComputations, ClickZonesOfAPairOfDoors)
 {
     const struct {

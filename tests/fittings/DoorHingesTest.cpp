@@ -1,0 +1,185 @@
+// The door dialog's hinges on the sample catalogue: the hinge buttons open the hinge dialog for their leaf,
+// the hinge follows the leaves, sets the catalogue no longer offers go as the door changes, the door
+// favourite carries the sets and reads them back, and symbols brought in during the dialog go on OK.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FittingsCatalogueFixture.h"
+#include "core/FileOperations.h"
+#include "core/FolderFiles.h"
+#include "core/ProgramFolders.h"
+#include "fittings/AnschlagTabView.h"
+#include "fittings/BaenderDetailView.h"
+#include "fittings/BaenderPresets.h"
+#include "fittings/GrundplatteBrowsers.h"
+#include "fittings/FittingList.h"
+#include "fittings/services/FittingRecord.h"
+#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
+#include "unitdialogs/CDoorDoorTab.h"
+#include "unitdialogs/OneDoorDialogNew.h"
+
+namespace {
+
+using Page = CDoorDoorTab;
+constexpr uint32_t kDoor = hingepresets::kDoorCode;
+
+class DoorHingesTest : public FittingsCatalogueFixture {
+protected:
+    void SetUp() override
+    {
+        FittingsCatalogueFixture::SetUp();
+        if (IsSkipped())
+            return;
+        CreateFolderPath(GetFavoritesFilePath(""));
+        NewDoor();
+    }
+    void NewDoor()
+    {
+        fUnit = std::make_unique<CabinetUnit>();
+        fUnit->SetHasHoleRow32(true);
+        fNode = std::make_unique<FrontNode>();
+        fNode->SetId(11);
+        FrontElement& e = fNode->GetDoor();
+        e.SetState(1);
+        e.SetTypeCode('a');
+        e.SetHingeSide('l');
+        e.SetOpeningAngle1(90);
+    }
+    FittingList& Fittings() { return fUnit->GetFittings()->GetList(); }
+    std::string Records()
+    {
+        std::string text;
+        for (int16_t i = 0; i < Fittings().GetCount(); ++i) {
+            const FittingRecord& r = *Fittings().GetAt(i);
+            text += (i ? "|" : "") + std::to_string(r.GetFittingKind()) + "/" + std::to_string(r.GetComponentId()) +
+                    "/" + r.GetArticleId().bytes() + "/" + std::to_string(r.GetQuantity()) + "/" +
+                    r.GetPositionsText().bytes() + "/" + FormatCupDistance(r.GetD27()).bytes();
+        }
+        return text;
+    }
+    // The next hinge dialog picks HI-110 of Nordbeschlag with its plate, cup distance 6 and 3 hinges.
+    void ExpectHingePick()
+    {
+        fUi->driver().expect("BaenderDialog", [](ui::Session& s) {
+            s.select(AnschlagTabView::kSupplierPopup, "Nordbeschlag");
+            s.select(AnschlagTabView::kHingeList, 0);
+            s.select(AnschlagTabView::kPlateList, 0);
+            s.select(BaenderDetailView::kCupDistancePopup, "6.000mm");
+            s.set(BaenderDetailView::kCountItem, 3);
+            s.ok();
+        });
+    }
+    // Runs the door dialog (the defaults variant with a preset name); pick: its hinge dialog opens once.
+    int Run(const std::function<void(ui::Session&)>& drive, const char* presetName = nullptr, bool pick = false)
+    {
+        fUi->driver().expect(presetName ? "OneDoorDialogDocPref" : "OneDoorDialogNew",
+                             [&](ui::Session& s) { drive(s); });
+        if (pick)
+            ExpectHingePick();
+        Extended2DPoly outline(600, 720, 1);
+        std::unique_ptr<OneDoorDialogNew> dialog;
+        if (presetName)
+            dialog = std::make_unique<OneDoorDialogDocPref>(nullptr, nullptr, TXString(presetName), &outline,
+                                                            fNode.get(), fUnit.get());
+        else
+            dialog = std::make_unique<OneDoorDialogNew>(nullptr, nullptr, &outline, fNode.get(), fUnit.get());
+        return int(dialog->DoModal());
+    }
+    int Count(int32_t id) { return Fittings().CountMatching(kDoor, id, FittingList::kAnySide); }
+
+    std::unique_ptr<CabinetUnit> fUnit;
+    std::unique_ptr<FrontNode> fNode;
+};
+
+TEST_F(DoorHingesTest, TheHingeButtonPicksTheLeafsHingeWhichFollowsTheLeavesAndUnfittingSetsGo)
+{
+    const int32_t second = 11 + Page::kSecondLeafOffset;
+    EXPECT_EQ(1, Run(
+                     [&](ui::Session& s) {
+        EXPECT_FALSE(s.enabled(Page::kSecondHingeButton)) << "the box comes first";
+        s.check(Page::kSecondHinge, 1);
+        s.click(Page::kSecondHingeButton);
+        EXPECT_EQ(TXString("Hinge 110 degrees"), s.text(Page::kSecondHingeText));
+        s.click(Page::kTwoDoors);
+        EXPECT_EQ(2, Count(second)) << "the second leaf takes hinge and plate";
+        s.click(Page::kOneDoor);
+        EXPECT_EQ(0, Count(second));
+        s.ok();
+                     },
+                     nullptr, true));
+    EXPECT_EQ("9/11/MP-0-NB/3/100 0 -100/6.000|2/11/HI-110/3/100 0 -100/6.000", Records());
+
+    // A set the catalogue does not offer goes as soon as the door changes; the offered one stays.
+    FittingRecord unknown;
+    unknown.SetFromCatalogue("X", kDoor, second, ' ', 2, "", "");
+    Fittings().Add(unknown);
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        s.click(Page::kHingeRight);
+        EXPECT_EQ(0, Count(second));
+        EXPECT_EQ(2, Count(11));
+        s.click(Page::kTwoDoors);
+        EXPECT_EQ(2, Count(second));
+        s.click(Page::kSliding);
+        EXPECT_EQ(0, Count(11)) << "a sliding door takes no hinges";
+        s.cancel();
+    }));
+}
+
+TEST_F(DoorHingesTest, TheDoorFavouriteCarriesTheHingeSetAndReadsItBack)
+{
+    EXPECT_EQ(1, Run(
+                     [&](ui::Session& s) {
+                         s.check(Page::kSecondHinge, 1);
+                         s.click(Page::kSecondHingeButton);
+                         s.ok();
+                     },
+                     "Default Favorite", true));
+    LWDefaultsReader reader(TXString("Door.txt"), false);
+    ASSERT_TRUE(reader.IsLoaded());
+    EXPECT_EQ(TXString("HI-110"), reader.GetText("BaenderArtikelNr Rechts"));
+    EXPECT_EQ(TXString("100 0 -100"), reader.GetText("BaenderAbstand Rechts"));
+    EXPECT_EQ(TXString("MP-0-NB"), reader.GetText("GrundplatteArtikelNr Rechts"));
+    EXPECT_EQ(6, reader.GetDimension("GrundplatteTopfAbstand Rechts"));
+    EXPECT_EQ(TXString(""), reader.GetText("BaenderArtikelNr Links")) << "a single door: empty left keys";
+
+    // A fresh door reads the set back as it was written (the loader puts the hinge first).
+    EXPECT_EQ("9/11/MP-0-NB/3/100 0 -100/6.000|2/11/HI-110/3/100 0 -100/6.000", Records());
+    NewDoor();
+    EXPECT_EQ(1, Run(
+                     [&](ui::Session& s) {
+                         EXPECT_EQ(1, s.checked(Page::kSecondHinge));
+                         EXPECT_EQ(TXString("Hinge 110 degrees"), s.text(Page::kSecondHingeText));
+                         s.ok();
+                     },
+                     "Default Favorite"));
+    EXPECT_EQ("2/11/HI-110/3/100 0 -100/6.000|9/11/MP-0-NB/3/100 0 -100/6.000", Records());
+}
+
+TEST_F(DoorHingesTest, SymbolsBroughtInDuringTheDialogGoOnOkAndStayOnCancel)
+{
+    auto has = [](const char* name) { return Host().Document().GetNamedObject(name) != nullptr; };
+    Host().Resources().CreateSymbolDefinition("Before", nullptr);
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        Host().Resources().CreateSymbolDefinition("Kept on cancel", nullptr);
+        s.cancel();
+    }));
+    EXPECT_TRUE(has("Kept on cancel"));
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        Host().Resources().CreateSymbolDefinition("Imported", nullptr);
+        s.ok();
+    }));
+    EXPECT_FALSE(has("Imported"));
+    EXPECT_TRUE(has("Before"));
+    EXPECT_TRUE(has("Kept on cancel"));
+}
+
+}  // namespace
