@@ -1,12 +1,17 @@
 #include "fittings/BaenderDialog.h"
 
+#include <utility>
+
 #include "core/DialogPreferences.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/AnschlagTabView.h"
 #include "fittings/BaenderPresets.h"
+#include "fittings/FuehrungTabView.h"
 #include "fittings/HingeStrings.h"
+#include "fittings/MittelscharnierTabView.h"
 #include "fittings/services/SearchFieldWatcher.h"
+#include "fronts/FrontNode.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 
@@ -40,11 +45,42 @@ void BaenderDialog::BuildHingesOnly(double doorOverlay)
     fHingePane = new AnschlagTabView(fUnit, fComponentCode, fNode, fLeafCode, fDoorValue, fUsage);
     fHingePane->SetDoorOverlay(doorOverlay);
     fPanes.push_back(fHingePane);
+    InitPanes(kHingesOnlySettings);
+}
+
+void BaenderDialog::BuildFreeFold()
+{
+    AddFoldingPanes();
+    InitPanes(kFreeFoldSettings);
+}
+
+void BaenderDialog::BuildFixedFold(double doorOverlay)
+{
+    fHingePane = new AnschlagTabView(fUnit, fComponentCode, fNode, fLeafCode, fDoorValue, fUsage);
+    fHingePane->SetDoorOverlay(doorOverlay);
+    fPanes.push_back(fHingePane);
+    AddFoldingPanes();
+    InitPanes(kFixedFoldSettings);
+}
+
+void BaenderDialog::AddFoldingPanes()
+{
+    auto* top = new FuehrungObenTabView(fUnit, fComponentCode, fNode, fLeafCode, fDoorValue, fUsage);
+    auto* bottom = new FuehrungUntenTabView(fUnit, fComponentCode, fNode, fLeafCode, fDoorValue, fUsage);
+    top->SetDoorContext(false, fPair, fOpeningSide);
+    bottom->SetDoorContext(false, fPair, fOpeningSide);
+    fPanes.push_back(top);
+    fPanes.push_back(bottom);
+    fPanes.push_back(new MittelscharnierTabView(fUnit, fComponentCode, fNode, fLeafCode, fDoorValue, fUsage));
+}
+
+void BaenderDialog::InitPanes(const char* settingsFile)
+{
     for (BeschlaegeTabView* pane : fPanes) {
         pane->SetDialog(this);
         pane->Init();
     }
-    fSettingsFile = kHingesOnlySettings;
+    fSettingsFile = settingsFile;
 }
 
 int32_t BaenderDialog::CreateLayout()
@@ -153,6 +189,31 @@ bool RunHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t leafCode, double
 {
     BaenderDialog dialog(unit, door, hingepresets::kDoorCode, leafCode, doorValue, BaenderDialog::kUsage, true, 1);
     dialog.BuildHingesOnly(doorOverlay);
+    return dialog.Run();
+}
+
+HingeDialogBuild HingeDialogBuildForDoorKind(int32_t doorKind)
+{
+    if (doorKind == 6 || doorKind == 7)
+        return HingeDialogBuild::FreeFold;
+    if (doorKind == 4 || doorKind == 5)
+        return HingeDialogBuild::FixedFold;
+    return HingeDialogBuild::HingesOnly;
+}
+
+bool RunDoorHingeDialog(CabinetUnit* unit, FrontNode* door, int32_t doorKind, int32_t leafCode, double doorValue,
+                        double doorOverlay)
+{
+    const HingeDialogBuild build = HingeDialogBuildForDoorKind(doorKind);
+    if (build == HingeDialogBuild::HingesOnly || !door)
+        return RunHingeDialog(unit, door, leafCode, doorValue, doorOverlay);
+    const FrontElement& element = std::as_const(*door).GetDoor();
+    BaenderDialog dialog(unit, door, hingepresets::kDoorCode, leafCode, doorValue, BaenderDialog::kUsage,
+                         element.GetState() == 2, HingeSideToOutlineSide(element.GetHingeSide(), false));
+    if (build == HingeDialogBuild::FreeFold)
+        dialog.BuildFreeFold();
+    else
+        dialog.BuildFixedFold(doorOverlay);
     return dialog.Run();
 }
 

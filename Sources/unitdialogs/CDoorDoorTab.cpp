@@ -491,11 +491,9 @@ bool CDoorDoorTab::EditLeafHinge(int leafCode, double angle)
     if (!fNode || !fUnit)
         return false;
     bool confirmed = false;
-    WithPageValues([&] {
-        // Folding doors take their own hinge builds, which come with their own work: until then none.
-        if (!IsFoldingType(fOpeningType))
-            confirmed = RunHingeDialog(fUnit, fNode, leafCode, angle, fHingeOverlay);
-    });
+    // The page's opening type picks the build: folding doors get their runner and centre hinge panes.
+    WithPageValues(
+        [&] { confirmed = RunDoorHingeDialog(fUnit, fNode, fOpeningType, leafCode, angle, fHingeOverlay); });
     return confirmed;
 }
 
