@@ -1,12 +1,13 @@
 // The box page of the drawer dialog and of its document-defaults variant.
+#include "unitdialogs/CDrawerBoxTab.h"
 #include "unitdialogs/CDrawerDialog.h"
 
 CDrawerDialogTab* CDrawerDialog::CreateBoxTab()
 {
-    return new CDrawerEmptyTab(kPageTemplates[kPageBox], this, fNode);
+    return new CDrawerBoxTab(this, fNode);
 }
 
 CDrawerDialogTab* CDrawerDialogDocPref::CreateBoxTab()
 {
-    return new CDrawerEmptyTab(kPageTemplates[kPageBox], this, fNode);
+    return new CDrawerBoxTabDocPref(this, fNode);
 }
