@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <cmath>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +33,15 @@ protected:
     void SetUp() override
     {
         FrontTreeFixture::SetUp();
+        // The catalogue the page looks its runners up in.
+        for (const char* folder : {"Fittings", "Materials"}) {
+            const std::filesystem::path part = std::filesystem::path("lindwerk/lw/LW Resources") / folder;
+            std::filesystem::create_directories(programDir() / part);
+            std::filesystem::copy(SourceDir() / "data" / part, programDir() / part,
+                                  std::filesystem::copy_options::recursive);
+        }
+        // The sample catalogue lacks tables the page's look-ups may import; that report is no concern here.
+        ExpectDefaultAnswers();
         fUi = std::make_unique<ui::UserInterface>();
         fUi->Install(host());
         fUi->driver().SetStrict(true);
@@ -78,7 +90,10 @@ protected:
     // Runs the drawer dialog on the node; the box page is reachable through page() while it runs.
     int Run(const std::function<void(ui::Session&)>& drive)
     {
-        fUi->driver().expect("CDrawerDialog", [&](ui::Session& s) { drive(s); });
+        fUi->driver().expect("CDrawerDialog", [&](ui::Session& s) {
+            s.tab(Dialog::kTabs, Dialog::kPageBox);
+            drive(s);
+        });
         dialog = std::make_unique<Dialog>(nullptr, nullptr, unit.get(), node);
         const int result = int(dialog->DoModal());
         dialog.reset();
@@ -130,7 +145,7 @@ TEST_F(DrawerBoxTabTest, InputChecks)
         std::function<void()> prepare;
         std::function<void(ui::Session&)> drive;
         std::function<TXString()> text;
-        int answer;
+        bool question;
     };
     auto message = [](int16_t id) { return [id] { return GetMessageString(id); }; };
     auto first = [](int16_t id) {
@@ -146,73 +161,81 @@ TEST_F(DrawerBoxTabTest, InputChecks)
              node->SetRunnerWidth(30);
              node->SetSideGap(0);
          },
-         [](ui::Session&) {}, [] { return GetCommonString(21679); }, 1},
-        {"side thickness 0", [] {}, [](ui::Session& s) { s.set(Page::kSideThickness, "0"); }, message(18191), 1},
+         [](ui::Session&) {}, [] { return GetCommonString(21679); }, false},
+        {"side thickness 0", [] {}, [](ui::Session& s) { s.set(Page::kSideThickness, "0"); }, message(18191), false},
         {"box length off the runner's range",
          [&] { AddRunner('S'); },
          [&](ui::Session& s) {
              page().SetBoxLengthLimits(450, 500);
              s.set(Page::kBoxLength, "300");
          },
-         message(18265), 1},
+         message(18265), true},
         {"box shorter than the runner", [] {},
          [](ui::Session& s) {
              s.set(Page::kRunnerLength, "450");
              s.set(Page::kBoxLength, "300");
          },
-         message(18106), 1},
-        {"front piece thickness 0", [] {}, [](ui::Session& s) { s.set(Page::kFrontThickness, "0"); }, message(18191), 1},
-        {"back thickness 0", [] {}, [](ui::Session& s) { s.set(Page::kBackThickness, "0"); }, message(18191), 1},
-        {"bottom thickness 0", [] {}, [](ui::Session& s) { s.set(Page::kBottomThickness, "0"); }, message(18191), 1},
-        {"runner clearance", [&] { node->SetRunnerClearance(30); }, [](ui::Session&) {}, first(18145), 1},
+         message(18106), true},
+        {"front piece thickness 0", [] {}, [](ui::Session& s) { s.set(Page::kFrontThickness, "0"); }, message(18191), false},
+        {"back thickness 0", [] {}, [](ui::Session& s) { s.set(Page::kBackThickness, "0"); }, message(18191), false},
+        {"bottom thickness 0", [] {}, [](ui::Session& s) { s.set(Page::kBottomThickness, "0"); }, message(18191), false},
+        {"runner clearance", [&] { node->SetRunnerClearance(30); }, [](ui::Session&) {}, first(18145), false},
         {"side thicker than the runner allows", [&] { node->SetMaxSideThickness(12); }, [](ui::Session&) {},
-         first(18147), 1},
+         first(18147), false},
         {"drilling above the side",
          [&] { AddRunner('N').SetD32(20); },
-         [](ui::Session& s) { s.set(Page::kRunnerPosition, "5000"); }, first(18115), 1},
+         [](ui::Session& s) { s.set(Page::kRunnerPosition, "5000"); }, first(18115), false},
         {"drilling below the runner's",
          [&] { AddRunner('N').SetD32(20); },
-         [](ui::Session& s) { s.set(Page::kRunnerPosition, "10"); }, first(18114), 1},
+         [](ui::Session& s) { s.set(Page::kRunnerPosition, "10"); }, first(18114), false},
         {"underfloor runner's clearance",
          [&] {
              node->SetRunnerKind('U');
              AddRunner('U').SetD9(10);
          },
-         [](ui::Session&) {}, first(18301), 1},
+         [](ui::Session&) {}, first(18301), false},
         {"rebate deeper than the side", [] {}, [](ui::Session& s) { s.set(Page::kGrooveDepth, "20"); },
-         message(18233), 1},
+         message(18233), false},
         {"rebate deeper than the back", [] {},
          [](ui::Session& s) {
              s.set(Page::kSideThickness, "19");
              s.set(Page::kGrooveDepth, "17");
          },
-         message(18231), 1},
+         message(18231), false},
         {"rebate deeper than the front piece", [] {},
          [](ui::Session& s) {
              s.set(Page::kFrontThickness, "10");
              s.set(Page::kGrooveDepth, "12");
          },
-         message(18232), 1},
+         message(18232), false},
         {"side higher than the opening", [] {},
          [](ui::Session& s) {
              s.click(Page::kHeightMode);
              s.set(Page::kSideHeight, "5000");
-             s.click(Page::kSideThickness);
+             s.set(Page::kSideThickness, "16");
          },
-         message(18144), 1},
+         message(18144), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fittings().Clear();
         ResetBox();
         c.prepare();
-        fUi->driver().expectAlert(c.answer, c.text());
+        // A question is answered "Back"; an alert is only shown.
+        if (c.question)
+            fUi->driver().expectAlert(1, c.text());
+        alerts().ClearRecords();
         EXPECT_EQ(2, Run([&](ui::Session& s) {
             c.drive(s);
             s.ok();
             EXPECT_FALSE(s.ended()) << "an input error keeps the dialog open";
+            EXPECT_EQ(Dialog::kPageBox, s.selected(Dialog::kTabs));
             s.cancel();
         }));
+        int shown = 0;
+        for (const AlertRecord& alert : alerts().Records())
+            shown += std::string(alert.text.bytes()).find(c.text().bytes()) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(1, shown);
     }
 }
 
@@ -236,7 +259,7 @@ TEST_F(DrawerBoxTabTest, EmptyOrTooLongBoxLengthTakesTheLargest)
     for (const char* entered : {"", "99999"}) {
         EXPECT_EQ(1, Run([&](ui::Session& s) {
             s.set(Page::kBoxLength, entered);
-            s.click(Page::kSideThickness);
+            s.set(Page::kSideThickness, "16");  // leaves the length field
             EXPECT_EQ(Len(largest), s.text(Page::kBoxLength)) << entered;
             s.ok();
         }));
@@ -307,9 +330,9 @@ TEST_F(DrawerBoxTabTest, PresetsSideHeightAndPositionAndRoundTrip)
         s.set(Page::kGrooveWidth, "7");
         s.set(Page::kGrooveDepth, "9");
         s.set(Page::kBottomBackRecess, "3");
-        s.set(Page::kRunnerSideOffset, "4");
+        s.set(Page::kRunnerLength, "300");
         s.set(Page::kFrontAddition, "2");
-        s.click(Page::kBottomL);
+        s.click(Page::kBottomF);
         {
             LWFileWriter w(path);
             page().WritePreferences(w);
@@ -319,8 +342,8 @@ TEST_F(DrawerBoxTabTest, PresetsSideHeightAndPositionAndRoundTrip)
         EXPECT_EQ(Len(7), Len(check.GetDimension("BodenNutTiefe"))) << "the width under the depth's name";
         EXPECT_EQ(Len(9), Len(check.GetDimension("BodenNutBreite")));
         EXPECT_EQ(-150, check.GetDimension("ZRecessFO"));
-        EXPECT_EQ(2, check.GetInt("BodenRuecksprungZarge")) << "front plain only";
-        for (int field : {Page::kGrooveWidth, Page::kGrooveDepth, Page::kBottomBackRecess, Page::kRunnerSideOffset,
+        EXPECT_EQ(1, check.GetInt("BodenRuecksprungZarge")) << "front plain only";
+        for (int field : {Page::kGrooveWidth, Page::kGrooveDepth, Page::kBottomBackRecess, Page::kRunnerLength,
                           Page::kFrontAddition, Page::kSideThickness})
             s.set(field, "1");
         s.click(Page::kBottomN);
@@ -329,10 +352,10 @@ TEST_F(DrawerBoxTabTest, PresetsSideHeightAndPositionAndRoundTrip)
         EXPECT_EQ(Len(7), s.text(Page::kGrooveWidth));
         EXPECT_EQ(Len(9), s.text(Page::kGrooveDepth));
         EXPECT_EQ(Len(3), s.text(Page::kBottomBackRecess));
-        EXPECT_EQ(Len(4), s.text(Page::kRunnerSideOffset));
+        EXPECT_EQ(Len(300), s.text(Page::kRunnerLength));
         EXPECT_EQ(Len(2), s.text(Page::kFrontAddition));
         EXPECT_EQ(Len(16), s.text(Page::kSideThickness));
-        EXPECT_EQ(1, s.checked(Page::kBottomL));
+        EXPECT_EQ(1, s.checked(Page::kBottomF));
         s.ok();
     }));
 }
@@ -349,6 +372,7 @@ TEST_F(DrawerBoxTabTest, BoughtInBoxLeavesOnlyTheLowerRecess)
         s.ok();
     }));
     node->SetDrawerP(3, 1);
+    AddRunner('S');
     EXPECT_EQ(1, Run([&](ui::Session& s) {
         EXPECT_TRUE(s.enabled(Page::kSideRecessBottom));
         EXPECT_FALSE(s.enabled(Page::kKindS)) << "the runner comes with the box";
@@ -361,7 +385,7 @@ TEST_F(DrawerBoxTabTest, ChosenRunnerProposesTheMiddleOfItsLengthsAndMountingIIs
     FittingRecord runner = Record(kCodeDRWZ, node->GetId(), ' ', 1);
     runner.SetArticleId("NOT-IN-CATALOGUE");
     runner.SetC1('S');
-    EXPECT_EQ(1, Run([&](ui::Session& s) {
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
         s.set(Page::kBoxLength, "520");
         page().SetBoxLengthLimits(450, 500);
         page().ApplyRunner(runner, 600);
