@@ -197,6 +197,8 @@ public:
     void StoreValues() override {}
     void UpdateControls() override;
     void ComputeSideHeightIfZero() override {}
+    // It shows no field to correct: what it saves is what it read.
+    bool HasInputError() override { return false; }
     void AddHelpItems() override;
     double GetOpeningHeight() override;
 

@@ -477,3 +477,27 @@ TEST_F(DrawerBoxTabTest, RunnerCheckBoxAndPresetRunner)
 }
 
 }  // namespace
+
+namespace {
+
+// The document's drawer defaults keep the runner kind and the runner of the preset they save again.
+TEST_F(DrawerBoxTabTest, DocumentDefaultsKeepTheRunnerKindAndRunner)
+{
+    WriteFileBytes(Resources() / "Favorites" / "Drawers" / "Box.txt",
+                   "FuehrungsArt:N\r\nAuszugArtikelNr:R-9\r\nAuszugCount:2\r\nZargenStaerke:18\r\n");
+    fUi->driver().expect("CDrawerDialogDocPref", [&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPageBox);
+        EXPECT_TRUE(s.visible(Page::kNotice));
+        EXPECT_FALSE(s.visible(Page::kSideThickness));
+        s.ok();
+    });
+    FrontNode scratch;
+    CabinetUnit defaults;
+    EXPECT_EQ(1, int(CDrawerDialogDocPref(nullptr, nullptr, TXString("Box"), &defaults, &scratch).DoModal()));
+    const std::string saved = ReadFileBytes(Resources() / "Favorites" / "Drawers" / "Box.txt");
+    EXPECT_NE(std::string::npos, saved.find("FuehrungsArt:N\r\n")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("AuszugArtikelNr:R-9\r\n")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("ZargenStaerke:18")) << saved;
+}
+
+}  // namespace
