@@ -367,20 +367,69 @@ void CDrawerFrontTab::OnMountingClicked()
     OnValueChanged();
 }
 
+void DrawerFrontValues::Read(LWFileReader& reader)
+{
+    const TXString type = reader.GetTextDefault("SchubladenTyp", TXString(std::string(1, letter)));
+    if (!type.IsEmpty())
+        letter = char(std::tolower(static_cast<unsigned char>(type[0])));
+    openingLength = reader.GetDimensionDefault("OeffnungsLaenge", openingLength);
+    for (int i = 0; i < 4; ++i)
+        gaps[i] = reader.GetDimensionDefault(kGapKeys[i], gaps[i]);
+    setBack = reader.GetDimensionDefault("FrontRuecksprung", setBack);
+    framed = reader.GetBoolDefault("Rahmen", framed);
+    perpendicular = reader.GetBoolDefault("FrontSenkrecht", perpendicular);
+    frontType = CDrawerFrontTab::FrontTypeOfPreset(reader.GetBoolDefault("UsePIO", true),
+                                                   reader.GetIntDefault("FrontType", 0));
+    classicFrame = frontType == 1;
+}
+
+void DrawerFrontValues::Write(LWFileWriter& writer) const
+{
+    writer.WriteText("SchubladenTyp", TXString(std::string(1, letter)));
+    writer.WriteDimension("OeffnungsLaenge", openingLength);
+    for (int i = 0; i < 4; ++i)
+        writer.WriteDimension(kGapKeys[i], gaps[i]);
+    writer.WriteDimension("FrontRuecksprung", setBack);
+    writer.WriteBool("Rahmen", framed);
+    writer.WriteBool("FrontSenkrecht", perpendicular);
+    writer.WriteBool("UsePIO", true);
+    writer.WriteInt("FrontType", frontType);
+}
+
+DrawerFrontValues CDrawerFrontTab::GetValues() const
+{
+    DrawerFrontValues v;
+    v.letter = fLetter;
+    for (int i = 0; i < 4; ++i)
+        v.gaps[i] = fGaps[i];
+    v.openingLength = fOpeningLength;
+    v.setBack = fSetBack;
+    v.framed = fFramed != 0;
+    v.perpendicular = fPerpendicular != 0;
+    v.frontType = fFrontType;
+    v.classicFrame = fClassicFrame != 0;
+    return v;
+}
+
+void CDrawerFrontTab::TakeValues(const DrawerFrontValues& v)
+{
+    fLetter = v.letter;
+    fDoublePanel = fLetter != 'o' ? 1 : 0;
+    for (int i = 0; i < 4; ++i)
+        fGaps[i] = v.gaps[i];
+    fOpeningLength = v.openingLength;
+    fSetBack = v.setBack;
+    fFramed = v.framed ? 1 : 0;
+    fPerpendicular = v.perpendicular ? 1 : 0;
+    fFrontType = v.frontType;
+    fClassicFrame = v.classicFrame ? 1 : 0;
+}
+
 void CDrawerFrontTab::ReadPreferences(LWFileReader& reader)
 {
-    const TXString type = reader.GetTextDefault("SchubladenTyp", TXString(std::string(1, fLetter)));
-    if (!type.IsEmpty())
-        fLetter = char(std::tolower(static_cast<unsigned char>(type[0])));
-    fDoublePanel = fLetter != 'o' ? 1 : 0;
-    fOpeningLength = reader.GetDimensionDefault("OeffnungsLaenge", fOpeningLength);
-    for (int i = 0; i < 4; ++i)
-        fGaps[i] = reader.GetDimensionDefault(kGapKeys[i], fGaps[i]);
-    fSetBack = reader.GetDimensionDefault("FrontRuecksprung", fSetBack);
-    fFramed = reader.GetBoolDefault("Rahmen", fFramed != 0) ? 1 : 0;
-    fPerpendicular = reader.GetBoolDefault("FrontSenkrecht", fPerpendicular != 0) ? 1 : 0;
-    fFrontType = FrontTypeOfPreset(reader.GetBoolDefault("UsePIO", true), reader.GetIntDefault("FrontType", 0));
-    fClassicFrame = fFrontType == 1 ? 1 : 0;
+    DrawerFrontValues values = GetValues();
+    values.Read(reader);
+    TakeValues(values);
     if (fDialog) {
         fDialog->SetLociFromKind(fFrontType);
         fDialog->ShowFrameTabKind(fFrontType);
@@ -391,15 +440,7 @@ void CDrawerFrontTab::ReadPreferences(LWFileReader& reader)
 void CDrawerFrontTab::WritePreferences(LWFileWriter& writer)
 {
     ReadControls();
-    writer.WriteText("SchubladenTyp", TXString(std::string(1, fLetter)));
-    writer.WriteDimension("OeffnungsLaenge", fOpeningLength);
-    for (int i = 0; i < 4; ++i)
-        writer.WriteDimension(kGapKeys[i], fGaps[i]);
-    writer.WriteDimension("FrontRuecksprung", fSetBack);
-    writer.WriteBool("Rahmen", fFramed != 0);
-    writer.WriteBool("FrontSenkrecht", fPerpendicular != 0);
-    writer.WriteBool("UsePIO", true);
-    writer.WriteInt("FrontType", fFrontType);
+    GetValues().Write(writer);
 }
 
 // ---------------------------------------------------------------------------------------------

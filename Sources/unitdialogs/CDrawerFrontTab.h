@@ -9,7 +9,24 @@
 
 #include "unitdialogs/CDrawerDialogTab.h"
 
+class LWFileReader;
+class LWFileWriter;
 class PictureItem;
+
+// What a drawer preset says of the front: absent keys keep the values read before.
+struct DrawerFrontValues {
+    char letter = 'a';
+    double gaps[4] = {};  // left, right, top, bottom
+    double openingLength = 0;
+    double setBack = 0;
+    bool framed = false;
+    bool perpendicular = false;
+    int frontType = 0;
+    bool classicFrame = false;
+
+    void Read(LWFileReader& reader);
+    void Write(LWFileWriter& writer) const;
+};
 
 class CDrawerFrontTab : public CDrawerDialogTab {
 public:
@@ -58,6 +75,8 @@ public:
     // The front type a preset's "UsePIO" and "FrontType" give: without "UsePIO" a classic frame; the
     // letters 'n' and 'j' stored as numbers read as classic (1) and modern (2) frame.
     static int FrontTypeOfPreset(bool usePIO, int stored);
+    DrawerFrontValues GetValues() const;
+    void TakeValues(const DrawerFrontValues& values);
 
 protected:
     void SetGapGroupText();

@@ -504,24 +504,41 @@ void CDrawerZukaufteileTab::Draw(CDC* dc)
     DrawTransparentBitmap(dc, kAnchor, kOpeningPicture, kBitmapOpening);
 }
 
+void DrawerBoughtInValues::Read(LWFileReader& reader)
+{
+    panel = reader.GetBoolDefault("DoppelZukauf", panel);
+    box = reader.GetBoolDefault("KastenZukauf", box);
+    withRunner = reader.GetBoolDefault("KastenAuszugInkl", withRunner);
+    panelArticle = reader.GetTextDefault("DoppelArtikel", panelArticle);
+    boxArticle = reader.GetTextDefault("KastenArtikel", boxArticle);
+}
+
+void DrawerBoughtInValues::Write(LWFileWriter& writer) const
+{
+    writer.WriteInt("DoppelZukauf", panel ? 1 : 0);
+    writer.WriteInt("KastenZukauf", box ? 1 : 0);
+    writer.WriteInt("KastenAuszugInkl", withRunner ? 1 : 0);
+    writer.WriteText("DoppelArtikel", panelArticle);
+    writer.WriteText("KastenArtikel", boxArticle);
+}
+
 void CDrawerZukaufteileTab::ReadPreferences(LWFileReader& reader)
 {
     if (fApplyingPreset)
         return;
-    fPanelBoughtIn = reader.GetBoolDefault("DoppelZukauf", fPanelBoughtIn != 0) ? 1 : 0;
-    fBoxBoughtIn = reader.GetBoolDefault("KastenZukauf", fBoxBoughtIn != 0) ? 1 : 0;
-    fWithRunner = reader.GetBoolDefault("KastenAuszugInkl", fWithRunner != 0) ? 1 : 0;
-    fPanelArticle = reader.GetTextDefault("DoppelArtikel", fPanelArticle);
-    fBoxArticle = reader.GetTextDefault("KastenArtikel", fBoxArticle);
+    DrawerBoughtInValues v{fPanelBoughtIn != 0, fBoxBoughtIn != 0, fWithRunner != 0, fPanelArticle, fBoxArticle};
+    v.Read(reader);
+    fPanelBoughtIn = v.panel ? 1 : 0;
+    fBoxBoughtIn = v.box ? 1 : 0;
+    fWithRunner = v.withRunner ? 1 : 0;
+    fPanelArticle = v.panelArticle;
+    fBoxArticle = v.boxArticle;
     UpdateControls();
 }
 
 void CDrawerZukaufteileTab::WritePreferences(LWFileWriter& writer)
 {
     ReadControls();
-    writer.WriteInt("DoppelZukauf", fPanelBoughtIn ? 1 : 0);
-    writer.WriteInt("KastenZukauf", fBoxBoughtIn ? 1 : 0);
-    writer.WriteInt("KastenAuszugInkl", fWithRunner ? 1 : 0);
-    writer.WriteText("DoppelArtikel", fPanelArticle);
-    writer.WriteText("KastenArtikel", fBoxArticle);
+    DrawerBoughtInValues{fPanelBoughtIn != 0, fBoxBoughtIn != 0, fWithRunner != 0, fPanelArticle, fBoxArticle}.Write(
+        writer);
 }

@@ -12,6 +12,20 @@
 #include "unitdialogs/FrontElementPresets.h"
 
 class CDrawerZukaufteileTab;
+class LWFileReader;
+class LWFileWriter;
+
+// The bought-in block of a drawer as presets carry it: absent keys keep the values read before.
+struct DrawerBoughtInValues {
+    bool panel = false;
+    bool box = false;
+    bool withRunner = false;
+    TXString panelArticle;
+    TXString boxArticle;
+
+    void Read(LWFileReader& reader);
+    void Write(LWFileWriter& writer) const;
+};
 class PictureItem;
 
 // The bought-in drawer presets: below the Fittings resources, folder "DrawerPresetsBoughtIn".
