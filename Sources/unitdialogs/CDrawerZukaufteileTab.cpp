@@ -164,9 +164,9 @@ CDrawerZukaufteileTab::CDrawerZukaufteileTab(CDrawerDialog* dialog, FrontNode* n
     LoadFromCabinet(fUnit);
 
     BeginMessageMap();
-    OnCommandId(kSupplier, ui::CBN_SELENDOK, [this] { OnSupplierChosen(); });
+    OnCommandId(kSupplier, ui::CBN_SELCHANGE, [this] { OnSupplierChosen(); });
     for (int popup : kDependentPopups)
-        OnCommandId(popup, ui::CBN_SELENDOK, [this] { RefillList(); });
+        OnCommandId(popup, ui::CBN_SELCHANGE, [this] { RefillList(); });
     for (int control : {kExact, kExactLabel})
         OnCommandId(control, ui::BN_CLICKED, [this] { RefillList(); });
     for (int box : {kBoxBoughtIn, kWithRunner})

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -155,10 +156,70 @@ TEST_F(DrawerDialogTest, OwnGapsDisableTheGapsAndLociStoresKindThree)
     EXPECT_EQ(3, drawer->Drawer().GetKind());
 }
 
-TEST_F(DrawerDialogTest, BoughtInBoxIsStoredWithItsArticleCut)
+// The drawer below a door, with the sample catalogue's bought-in boxes (562 wide, one 600 wide, one for
+// fronts without double panel only).
+class DrawerBoughtInTest : public DrawerDialogTest {
+protected:
+    void SetUp() override
+    {
+        DrawerDialogTest::SetUp();
+        // The catalogue's tables come from the sample installation's Fittings.
+        std::filesystem::copy(SourceDir() / "data/lindwerk", programDir() / "lindwerk",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        unit->SetFrontCode(TXString("H mm rm [1 'a'] 200 (S as ) : RW [2 'b'] 400 (T ba 3 NDP 2 )"), false);
+        Extended2DPoly copy = outline;
+        EXPECT_TRUE(Model()->LayoutFront(unit.get(), &copy, 0));
+        drawer = Model()->GetRootNode()->GetFirstChild();
+        drawer->GetDrawer().SetTypeCode('a');
+    }
+    static std::string Rows(ui::Session& s)
+    {
+        std::string rows;
+        if (ui::Window* list = s.control(BoughtIn::kList))
+            for (const ui::ListRow& row : list->rows)
+                rows += (rows.empty() ? "" : "|") + (row.cells.empty() ? std::string() : row.cells[0].text.bytes());
+        return rows;
+    }
+};
+
+TEST_F(DrawerBoughtInTest, TheListFitsTheOpeningAndFollowsTheFilters)
 {
-    // Without a catalogue the list stays empty (its import reports that).
-    ExpectDefaultAnswers();
+    ASSERT_NE(nullptr, drawer);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPageBoughtIn);
+        s.check(BoughtIn::kBoxBoughtIn, 1);
+        EXPECT_EQ(1, s.checked(BoughtIn::kExact));
+        EXPECT_EQ("BP-DB150|BP-DB150P", Rows(s)) << "exact size hides the wider box, column 11 the frontless one";
+        s.check(BoughtIn::kExact, 0);
+        EXPECT_EQ("BP-DB150|BP-DB150W|BP-DB150P", Rows(s));
+        s.select(BoughtIn::kCushioning, TXString("Push to open"));
+        EXPECT_EQ("BP-DB150P", Rows(s));
+        // A supplier resets the five filters and offers only its own rows' values.
+        s.select(BoughtIn::kSupplier, TXString("Nordbeschlag"));
+        EXPECT_EQ(TXString("All"), s.text(BoughtIn::kCushioning));
+        EXPECT_EQ("BP-DB150|BP-DB150W", Rows(s));
+        s.select(BoughtIn::kSupplier, TXString("All"));
+        s.tab(Dialog::kTabs, Dialog::kPageFront);
+        s.click(Page::kWithoutDouble);
+        s.tab(Dialog::kTabs, Dialog::kPageBoughtIn);
+        EXPECT_NE(std::string::npos, Rows(s).find("BP-DB150O")) << "listed for a front without double panel";
+        s.tab(Dialog::kTabs, Dialog::kPageFront);
+        s.click(Page::kWithDouble);
+        s.tab(Dialog::kTabs, Dialog::kPageBoughtIn);
+        // A row with a preset loads it into the other pages; the row stays taken.
+        s.select(BoughtIn::kList, 0);
+        EXPECT_EQ(TXString("BP-DB150"), s.text(BoughtIn::kBoxArticle));
+        EXPECT_EQ(TXString("Drawer box 562 soft close"), s.text(BoughtIn::kBoxDescription));
+        EXPECT_EQ(Len(350), s.text(Page::kOpeningLength));
+        s.ok();
+    }));
+    EXPECT_STREQ("BP-DB150", drawer->GetDrawerText2());
+    EXPECT_EQ(350, drawer->Drawer().GetDrawerOpening());
+}
+
+TEST_F(DrawerBoughtInTest, TheBoxIsStoredWithItsArticleCutAndItsRunnerIsNotListed)
+{
+    ASSERT_NE(nullptr, drawer);
     const std::string longArticle(80, 'A');
     EXPECT_EQ(1, Run([&](ui::Session& s) {
         s.tab(Dialog::kTabs, Dialog::kPageBoughtIn);
@@ -170,6 +231,25 @@ TEST_F(DrawerDialogTest, BoughtInBoxIsStoredWithItsArticleCut)
     EXPECT_EQ(1, drawer->GetDrawerP(2));
     EXPECT_EQ(0, drawer->GetDrawerP(3)) << "no runner, nothing included";
     EXPECT_EQ(63u, std::string(drawer->GetDrawerText2()).size());
+
+    // A runner the catalogue does not know: the box includes it whatever was stored, and it is no part
+    // of its own once the box is stored with it.
+    FittingRecord runner = Record(kCodeDRWZ, drawer->GetId(), ' ', 1);
+    runner.SetArticleId(TXString("SL-999"));
+    runner.SetListed(true);
+    Fittings().Add(runner);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPageBoughtIn);
+        EXPECT_EQ(1, s.checked(BoughtIn::kWithRunner));
+        EXPECT_TRUE(s.visible(BoughtIn::kWithRunner));
+        EXPECT_TRUE(s.enabled(BoughtIn::kWithRunner)) << "the article is no row of the list";
+        const std::string text = s.text(BoughtIn::kRunnerText).bytes();
+        EXPECT_EQ(0u, text.find("Bought-in Drawer includes sliders.")) << text;
+        EXPECT_NE(std::string::npos, text.find("Drilling pattern could not be found")) << text;
+        s.ok();
+    }));
+    EXPECT_EQ(1, drawer->GetDrawerP(3));
+    EXPECT_FALSE(Fittings().FindNth(kCodeDRWZ, drawer->GetId(), 0, FittingList::kAnySide)->IsListed());
 }
 
 TEST_F(DrawerDialogTest, TheDocumentDefaultsVariantHidesTheSizesAndWritesItsPresetFile)
