@@ -20,6 +20,7 @@
 #include "fittings/services/Auszuege.h"
 #include "fittings/services/Bodenprofile.h"
 #include "materials/services/Rueckwaende.h"
+#include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "fronts/services/MillimetreScale.h"
@@ -186,6 +187,17 @@ void CDrawerBoxTab::LoadFromCabinet(CabinetUnit*)
     fBackGroove = n.IsBottomInBackGroove() ? 1 : 0;
     fMaxSideThickness = n.GetMaxSideThickness();
     fRunnerClearance = n.GetRunnerClearance();
+    // A value the node leaves at 0 is built as the front's thickness, or as the longest box: the page shows
+    // it so, rather than a 0 its checks refuse.
+    const FrontElement& front = n.Drawer();
+    double t = front.IsKindOneOrTwo() ? front.GetFrameThickness() : front.GetThickness();
+    if (t == 0)
+        t = n.GetFrontBoardThickness(fUnit);
+    for (double* thickness : {&fSideThickness, &fBackThickness, &fFrontThickness, &fBottomThickness})
+        if (*thickness == 0)
+            *thickness = t;
+    if (fBoxLength == 0)
+        fBoxLength = FrontNode::GetMaxDrawerBoxLength(fUnit, fNode);
     if (fDialog && fDialog->GetNodeDepth() < fBoxLength)
         fBoxLength = fDialog->GetNodeDepth();
 }

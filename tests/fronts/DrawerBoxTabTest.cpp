@@ -241,12 +241,17 @@ TEST_F(DrawerBoxTabTest, InputChecks)
 
 TEST_F(DrawerBoxTabTest, SoundBoxStoresItsValues)
 {
+    // Left at 0, the back is built as thick as the front, and shown so.
+    node->SetBackThickness(0);
+    node->GetDrawer().SetThickness(19);
     EXPECT_EQ(1, Run([&](ui::Session& s) {
+        EXPECT_EQ(Len(19), s.text(Page::kBackThickness));
         s.set(Page::kSideThickness, "18");
         s.click(Page::kBottomF);
         s.ok();
     }));
     EXPECT_EQ(18, node->GetSideThickness());
+    EXPECT_EQ(19, node->GetBackThickness());
     EXPECT_EQ('F', node->GetBottomKind());
     EXPECT_EQ('S', node->GetRunnerKind());
     EXPECT_EQ(4, node->GetBoxPieceCount());
