@@ -262,6 +262,8 @@ TEST_F(DrawerBoughtInTest, TheListFitsTheOpeningAndFollowsTheFilters)
 TEST_F(DrawerBoughtInTest, TheBoxIsStoredWithItsArticleCutAndItsRunnerIsNotListed)
 {
     ASSERT_NE(nullptr, drawer);
+    drawer->SetDrawerP(1, 1);
+    drawer->SetDrawerText1("PANEL-1");
     const std::string longArticle(80, 'A');
     EXPECT_EQ(1, Run([&](ui::Session& s) {
         s.tab(Dialog::kTabs, Dialog::kPageBoughtIn);
@@ -273,6 +275,8 @@ TEST_F(DrawerBoughtInTest, TheBoxIsStoredWithItsArticleCutAndItsRunnerIsNotListe
     EXPECT_EQ(1, drawer->GetDrawerP(2));
     EXPECT_EQ(0, drawer->GetDrawerP(3)) << "no runner, nothing included";
     EXPECT_EQ(63u, std::string(drawer->GetDrawerText2()).size());
+    EXPECT_EQ(1, drawer->GetDrawerP(1)) << "the hidden double panel keeps its flag";
+    EXPECT_STREQ("PANEL-1", drawer->GetDrawerText1());
 
     // A runner the catalogue does not know: the box includes it whatever was stored, and it is no part
     // of its own once the box is stored with it.
