@@ -321,7 +321,7 @@ void CDrawerDialog::UpdateControls()
 void CDrawerDialog::OnValueChanged()
 {
     // Also while the dialog fills its controls: a page's value change always leaves the favourite.
-    if (fUsesDocumentDefaults || fConstructing)
+    if (fUsesDocumentDefaults)
         return;
     SelectComboIndex(kPresetPopup, 0);
 }

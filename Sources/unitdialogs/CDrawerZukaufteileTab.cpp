@@ -410,7 +410,7 @@ void CDrawerZukaufteileTab::ShowRunnerInfo()
 
 void CDrawerZukaufteileTab::ReadControls()
 {
-    fPanelBoughtIn = GetCheck(kPanelBoughtIn) ? 1 : 0;
+    // The double panel's flag is not edited here: it keeps the value loaded.
     fBoxBoughtIn = GetCheck(kBoxBoughtIn) ? 1 : 0;
     fWithRunner = GetCheck(kWithRunner) ? 1 : 0;
     fPanelArticle = GetItemText(kPanelArticle);
@@ -451,14 +451,12 @@ void CDrawerZukaufteileTab::ShowValues()
 void CDrawerZukaufteileTab::UpdateControls()
 {
     UpdatingGuard guard(this);
-    const bool noDouble = fDialog && fDialog->IsFrontWithoutDoublePanel();
-    if (noDouble) {
-        SetCheck(kPanelBoughtIn, false);
-        EnableItem(kPanelBoughtIn, false);
-        EnableItem(kPanelArticle, false);
-        if (fPanelSpot)
-            EnablePictureItem(fPanelSpot, false);
-    }
+    // The double panel is never bought in through this page: its box, field and picture click stay off,
+    // and its flag keeps the value loaded.
+    EnableItem(kPanelBoughtIn, false);
+    EnableItem(kPanelArticle, false);
+    if (fPanelSpot)
+        EnablePictureItem(fPanelSpot, false);
     const bool runner = fDialog && fDialog->HasRunnerRecord();
     const bool box = GetCheck(kBoxBoughtIn) != 0;
     ShowItem(kWithRunner, runner && fWithRunner);
@@ -467,10 +465,8 @@ void CDrawerZukaufteileTab::UpdateControls()
     if (fRunnerSpot)
         EnablePictureItem(fRunnerSpot, runnerEditable);
     EnableItem(kBoxArticle, box);
-    // The double panel is never bought in through this page; its values are only kept.
     ShowItem(kPanelArticle, false);
     ShowItem(kPanelBoughtIn, false);
-    SetCheck(kPanelBoughtIn, false);
     for (int control : {int(kSupplier), int(kCushioning), int(kLoad), int(kType), int(kFrontPanel), int(kSide),
                         int(kList), int(kExact), int(kExactLabel)})
         EnableItem(control, box);

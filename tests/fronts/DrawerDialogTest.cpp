@@ -156,6 +156,48 @@ TEST_F(DrawerDialogTest, OwnGapsDisableTheGapsAndLociStoresKindThree)
     EXPECT_EQ(3, drawer->Drawer().GetKind());
 }
 
+TEST_F(DrawerDialogTest, NoMitreWithAModernFrameOrAFaceFrame)
+{
+    drawer->GetDrawer().SetKind(2);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        EXPECT_EQ(1, s.checked(Page::kFramed));
+        EXPECT_FALSE(s.enabled(Page::kMitred)) << "a modern frame";
+        s.ok();
+    }));
+    drawer->GetDrawer().SetKind(0);
+    unit->SetFaceFrameKind('A');
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        EXPECT_FALSE(s.enabled(Page::kMitred)) << "a face frame";
+        s.ok();
+    }));
+}
+
+// A box page that reports an input error until told otherwise.
+class ErrorBoxDialog : public CDrawerDialog {
+public:
+    using CDrawerDialog::CDrawerDialog;
+    struct Box : CDrawerEmptyTab {
+        using CDrawerEmptyTab::CDrawerEmptyTab;
+        bool HasInputError() override { return error; }
+        bool error = true;
+    };
+    CDrawerDialogTab* CreateBoxTab() override { return box = new Box(kPageTemplates[kPageBox], this, GetNode()); }
+    Box* box = nullptr;
+};
+
+TEST_F(DrawerDialogTest, ABoxInputErrorKeepsTheDialogOnTheBoxPage)
+{
+    fUi->driver().expect("ErrorBoxDialog", [&](ui::Session& s) {
+        s.set(Page::kGapTop, "6");
+        s.ok();
+        EXPECT_EQ(Dialog::kPageBox, s.selected(Dialog::kTabs)) << "the box page comes forward";
+        EXPECT_EQ(2, drawer->Drawer().GetGap(2)) << "nothing stored";
+        s.cancel();
+    });
+    ErrorBoxDialog dialog(nullptr, nullptr, unit.get(), drawer);
+    EXPECT_EQ(2, int(dialog.DoModal()));
+}
+
 // The drawer below a door, with the sample catalogue's bought-in boxes (562 wide, one 600 wide, one for
 // fronts without double panel only).
 class DrawerBoughtInTest : public DrawerDialogTest {
@@ -220,6 +262,8 @@ TEST_F(DrawerBoughtInTest, TheListFitsTheOpeningAndFollowsTheFilters)
 TEST_F(DrawerBoughtInTest, TheBoxIsStoredWithItsArticleCutAndItsRunnerIsNotListed)
 {
     ASSERT_NE(nullptr, drawer);
+    drawer->SetDrawerP(1, 1);
+    drawer->SetDrawerText1("PANEL-1");
     const std::string longArticle(80, 'A');
     EXPECT_EQ(1, Run([&](ui::Session& s) {
         s.tab(Dialog::kTabs, Dialog::kPageBoughtIn);
@@ -231,6 +275,8 @@ TEST_F(DrawerBoughtInTest, TheBoxIsStoredWithItsArticleCutAndItsRunnerIsNotListe
     EXPECT_EQ(1, drawer->GetDrawerP(2));
     EXPECT_EQ(0, drawer->GetDrawerP(3)) << "no runner, nothing included";
     EXPECT_EQ(63u, std::string(drawer->GetDrawerText2()).size());
+    EXPECT_EQ(1, drawer->GetDrawerP(1)) << "the hidden double panel keeps its flag";
+    EXPECT_STREQ("PANEL-1", drawer->GetDrawerText1());
 
     // A runner the catalogue does not know: the box includes it whatever was stored, and it is no part
     // of its own once the box is stored with it.
