@@ -56,10 +56,10 @@ TEST_F(DrawerDialogJobTest, TheDrawerTakesGapThreeTheCancelledEditLeavesNoTraceA
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
 
     // Top gap 3 (the cancelled 9 is nowhere), the bought-in box's article in the drawer's block, and the
-    // opening length 350 of the box's preset.
+    // opening length 350 of the box's preset, whose runner the box page takes: the box includes it.
     const std::string code = FrontCode(out.str());
     ASSERT_FALSE(code.empty()) << out.str();
-    EXPECT_NE(code.find("NDP [0 1 0 '' 'BP-DB150'] (19 350 0) 1 2 2 3 2"), std::string::npos) << code;
+    EXPECT_NE(code.find("NDP [0 1 1 '' 'BP-DB150'] (19 350 0) 1 2 2 3 2"), std::string::npos) << code;
 }
 
 }  // namespace
