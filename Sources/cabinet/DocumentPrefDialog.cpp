@@ -27,6 +27,7 @@
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/BlindFrontDialog.h"
 #include "unitdialogs/FillingsModel.h"
+#include "unitdialogs/CDrawerDialog.h"
 #include "unitdialogs/OneDoorDialogNew.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/PlinthModel.h"
@@ -242,6 +243,16 @@ void DocumentPrefDialog::OnEdit(const Row& row)
         Extended2DPoly outline(600, 600, 1);
         SubDialogWindowParent parent;
         BlindFrontDialogDocPref dialog(GetInstalledHost(), parent.GetParentWindow(), name, &outline, &node, &unit);
+        if (dialog.DoModal() != 0)
+            fChanges.flags[row.change] = 1;
+        return;
+    }
+    if (row.slot == DocumentPrefData::kDrawers) {
+        GuiResourceCheck scope;
+        CabinetUnit unit(true);
+        FrontNode node;
+        SubDialogWindowParent parent;
+        CDrawerDialogDocPref dialog(GetInstalledHost(), parent.GetParentWindow(), name, &unit, &node);
         if (dialog.DoModal() != 0)
             fChanges.flags[row.change] = 1;
         return;

@@ -404,6 +404,97 @@ public:
     int32_t GetRunnerSideCode(int n) const { return n >= 1 && n <= 2 ? fDrawerBox.runnerSideCodes[n - 1] : 0; }
     void SetRunnerSideCode(int n, int32_t v) { if (n >= 1 && n <= 2) fDrawerBox.runnerSideCodes[n - 1] = v; }
 
+    // ---- the drawer-box values by name (the box page's view of the numbered values above) ----
+    int16_t GetBoxPieceCount() const { return fDrawerBox.sideCount; }
+    void SetBoxPieceCount(int16_t v) { fDrawerBox.sideCount = v; }
+    char GetBoxJoint() const { return fDrawerBox.sideLetter; }
+    void SetBoxJoint(char v) { fDrawerBox.sideLetter = v; }
+    char GetBottomKind() const { return fDrawerBox.sbLetter; }
+    void SetBottomKind(char v) { fDrawerBox.sbLetter = v; }
+    void SetBottomFrontPlain(bool v) { SetSBFlag(1, v); }
+    void SetBottomBackPlain(bool v) { SetSBFlag(2, v); }
+    bool IsBottomInFrontGroove() const { return GetSBFlag(3); }
+    void SetBottomInFrontGroove(bool v) { SetSBFlag(3, v); }
+    bool IsBottomInBackGroove() const { return GetSBFlag(4); }
+    void SetBottomInBackGroove(bool v) { SetSBFlag(4, v); }
+    double GetBottomThickness() const { return GetSBValue(1); }
+    void SetBottomThickness(double v) { SetSBValue(1, v); }
+    // From the lower edge of the sides.
+    double GetBottomRecess() const { return GetSBValue(2); }
+    void SetBottomRecess(double v) { SetSBValue(2, v); }
+    double GetBottomGrooveWidth() const { return GetSBValue(3); }
+    void SetBottomGrooveWidth(double v) { SetSBValue(3, v); }
+    double GetBottomGrooveDepth() const { return GetSBValue(4); }
+    void SetBottomGrooveDepth(double v) { SetSBValue(4, v); }
+    // The clearance below the box that the runner needs.
+    double GetRunnerClearance() const { return GetSBValue(5); }
+    void SetRunnerClearance(double v) { SetSBValue(5, v); }
+    double GetBottomFrontRecess() const { return GetSBValue(6); }
+    void SetBottomFrontRecess(double v) { SetSBValue(6, v); }
+    double GetBottomBackRecess() const { return GetSBValue(7); }
+    void SetBottomBackRecess(double v) { SetSBValue(7, v); }
+    double GetBackRecessTop() const { return GetSRValue(1); }
+    void SetBackRecessTop(double v) { SetSRValue(1, v); }
+    double GetBackRecessBottom() const { return GetSRValue(2); }
+    void SetBackRecessBottom(double v) { SetSRValue(2, v); }
+    double GetBackThickness() const { return GetSRValue(3); }
+    void SetBackThickness(double v) { SetSRValue(3, v); }
+    double GetBackLengthAddition() const { return GetSRValue(4); }
+    void SetBackLengthAddition(double v) { SetSRValue(4, v); }
+    double GetFrontPieceRecessTop() const { return GetSVValue(1); }
+    void SetFrontPieceRecessTop(double v) { SetSVValue(1, v); }
+    double GetFrontPieceRecessBottom() const { return GetSVValue(2); }
+    void SetFrontPieceRecessBottom(double v) { SetSVValue(2, v); }
+    double GetFrontPieceThickness() const { return GetSVValue(3); }
+    void SetFrontPieceThickness(double v) { SetSVValue(3, v); }
+    double GetFrontPieceLengthAddition() const { return GetSVValue(4); }
+    void SetFrontPieceLengthAddition(double v) { SetSVValue(4, v); }
+    double GetSideRecessTop() const { return GetSZValue(1); }
+    void SetSideRecessTop(double v) { SetSZValue(1, v); }
+    double GetSideRecessBottom() const { return GetSZValue(2); }
+    void SetSideRecessBottom(double v) { SetSZValue(2, v); }
+    double GetSideThickness() const { return GetSZValue(3); }
+    void SetSideThickness(double v) { SetSZValue(3, v); }
+    double GetBoxLength() const { return GetSZValue(4); }
+    void SetBoxLength(double v) { SetSZValue(4, v); }
+    double GetSideGap() const { return GetSZValue(5); }
+    void SetSideGap(double v) { SetSZValue(5, v); }
+    double GetMaxSideThickness() const { return GetSZValue(6); }
+    void SetMaxSideThickness(double v) { SetSZValue(6, v); }
+    double GetSideHeight() const { return fDrawerBox.szAlternative; }
+    void SetSideHeight(double v) { fDrawerBox.szAlternative = v; }
+    bool IsSideHeightEntered() const { return fDrawerBox.szNegative != 0; }
+    void SetSideHeightEntered(bool v) { fDrawerBox.szNegative = v ? 1 : 0; }
+    char GetRunnerKind() const { return fDrawerBox.sfLetter; }
+    void SetRunnerKind(char v) { fDrawerBox.sfLetter = v; }
+    double GetRunnerHeight() const { return GetSFValue(1); }
+    void SetRunnerHeight(double v) { SetSFValue(1, v); }
+    double GetRunnerWidth() const { return GetSFValue(2); }
+    void SetRunnerWidth(double v) { SetSFValue(2, v); }
+    double GetRunnerSideOffset() const { return GetSFValue(3); }
+    void SetRunnerSideOffset(double v) { SetSFValue(3, v); }
+    double GetRunnerBottomDistance() const { return GetSFValue(4); }
+    void SetRunnerBottomDistance(double v) { SetSFValue(4, v); }
+    double GetRunnerLength() const { return GetSFValue(5); }
+    void SetRunnerLength(double v) { SetSFValue(5, v); }
+    // The drilling of the runner from the lower edge of the sides.
+    double GetRunnerPosition() const { return GetSFValue(6); }
+    void SetRunnerPosition(double v) { SetSFValue(6, v); }
+    // The distances of the box joints' pins (the front code's runner values with their side codes).
+    double GetFrontJointDistance() const { return GetRunnerValue(1); }
+    void SetFrontJointDistance(double v) { SetRunnerValue(1, v); }
+    double GetBackJointDistance() const { return GetRunnerValue(2); }
+    void SetBackJointDistance(double v) { SetRunnerValue(2, v); }
+    void SetFrontJointDistanceMode(int32_t v) { SetRunnerSideCode(1, v); }
+    void SetBackJointDistanceMode(int32_t v) { SetRunnerSideCode(2, v); }
+    // The largest box length of the node's drawer (the front model's drawer depth) and the lengths at its
+    // two sides; 0 without a unit.
+    static double GetMaxDrawerBoxLength(CabinetUnit* unit, FrontNode* node, double* firstSide = nullptr,
+                                        double* secondSide = nullptr);
+    // The height the bottom takes from the box front piece (back), at least the recess given.
+    static double GetFrontPieceBottomAllowance(const FrontNode* node, double recess);
+    static double GetBackBottomAllowance(const FrontNode* node, double recess);
+
     // The writable accessors make the elements; the const ones read empty elements until then.
     FrontElement& GetDoor() { return fElements.Edit().door; }
     const FrontElement& GetDoor() const { return fElements.Get().door; }

@@ -16,6 +16,7 @@
 #include "unitdialogs/BlindFrontDialog.h"
 #include "unitdialogs/FELWPreferences.h"
 #include "unitdialogs/FrontEditDialogLW.h"
+#include "unitdialogs/CDrawerDialog.h"
 #include "unitdialogs/OneDoorDialogNew.h"
 #include "geometry/Extended2DPoly.h"
 
@@ -610,7 +611,21 @@ int CFELWFrontTab::RunDoorDialog(FrontNode* node, bool modified)
     dialog.SetModified(modified);
     return dialog.DoModal() == ui::IDOK ? 1 : 2;
 }
-int CFELWFrontTab::RunDrawerDialog(FrontNode*, bool) { return 0; }
+int CFELWFrontTab::RunDrawerDialog(FrontNode* node, bool modified)
+{
+    // The pages write the bottom values and a chosen runner's clearance and side thickness into the node
+    // at once: Cancel puts the drawer-box values and the drawer element back (the fittings, among them the
+    // "DRVV", "DRVH" and "DRWZ" records, are put back by the caller).
+    const DrawerBoxSettings box = node->GetDrawerBox();
+    const FrontElement drawer = node->Drawer();
+    CDrawerDialog dialog(nullptr, fEditor, fUnit, node);
+    dialog.SetModified(modified);
+    if (dialog.DoModal() == ui::IDOK)
+        return 1;
+    node->GetDrawerBox() = box;
+    node->SetDrawer(drawer);
+    return 2;
+}
 int CFELWFrontTab::RunBlindFrontDialog(FrontNode* node, bool modified)
 {
     Extended2DPoly outline = node->GetOutline();

@@ -82,7 +82,7 @@ public:
 
 protected:
     // One operation per kind of front dialog: its modal result (1 OK, 2 Cancel), 0 when none was shown.
-    // The drawer dialog, and until it exists the blind-front dialog, show nothing.
+    // Until it exists the blind-front dialog shows nothing.
     virtual int RunDoorDialog(FrontNode* node, bool modified);
     virtual int RunDrawerDialog(FrontNode* node, bool modified);
     virtual int RunBlindFrontDialog(FrontNode* node, bool modified);

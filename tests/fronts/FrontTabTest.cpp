@@ -263,6 +263,42 @@ TEST_F(FrontTabTest, ShiftAndCtrlClickPlacesTheHandleAndAClickOnItsPlaceTurnsIt)
     });
 }
 
+TEST_F(FrontTabTest, TheDrawerButtonOpensTheDrawerDialogAndCancelPutsTheDrawerBack)
+{
+    Layout();
+    FrontNode* node = Segment(1);
+    ASSERT_NE(nullptr, node);
+    ASSERT_TRUE(node->HasDrawer());
+    node->GetDrawer().SetGap(2, 2);
+    node->SetSBValue(1, 8);
+    Fittings().Add(Record(kCodeDRWZ, node->GetId(), ' ', 1));
+    Run(node, [&](ui::Session& s, FrontEditDialogLW&, Tab&) {
+        // The pages write the bottom and a chosen runner's values into the node at once, and change the
+        // runner and box-joint records: Cancel puts all of them back.
+        fUi->driver().expect("CDrawerDialog", [&](ui::Session& drawer) {
+            node->SetSBValue(1, 12);
+            node->GetDrawer().SetDrawerSideMaxThickness(19);
+            Fittings().Add(Record(kCodeDRVV, node->GetId(), 'f', 16));
+            Fittings().RemoveMatching(kCodeDRWZ, node->GetId(), FittingList::kAnySide);
+            drawer.set(8821, "5");
+            drawer.cancel();
+        });
+        s.click(Tab::kDrawerButton);
+        EXPECT_EQ(8, node->GetSBValue(1));
+        EXPECT_EQ(0, node->Drawer().GetDrawerSideMaxThickness());
+        EXPECT_EQ(2, node->Drawer().GetGap(2));
+        EXPECT_EQ(1, Fittings().CountMatching(kCodeDRWZ, node->GetId(), FittingList::kAnySide));
+        EXPECT_EQ(0, Fittings().CountMatching(kCodeDRVV, node->GetId(), FittingList::kAnySide));
+        fUi->driver().expect("CDrawerDialog", [&](ui::Session& drawer) {
+            drawer.set(8821, "5");
+            drawer.ok();
+        });
+        s.click(Tab::kDrawerButton);
+        EXPECT_EQ(5, node->Drawer().GetGap(2));
+        s.cancel();
+    });
+}
+
 TEST(FrontTabComputations, ClickZonesOfAPairOfDoors)
 {
     const struct {

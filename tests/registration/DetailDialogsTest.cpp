@@ -253,7 +253,7 @@ TEST_F(DetailDialogsTest, PresetFilesKeepMissingKeysAndUnknownNamesShowTheFirstE
     EXPECT_TRUE(std::filesystem::is_directory(Favorites() / "Drawers")) << "missing folders are made";
 }
 
-TEST_F(DetailDialogsTest, EditOfTheTopAndDoorRowsMarksThemEvenWhenCancelled)
+TEST_F(DetailDialogsTest, EditOfTheTopDoorAndDrawerRowsMarksThemEvenWhenCancelled)
 {
     driver().expect("#11129", [&](Session& s) {
         s.check(7603, 1);
@@ -264,11 +264,20 @@ TEST_F(DetailDialogsTest, EditOfTheTopAndDoorRowsMarksThemEvenWhenCancelled)
         // The door defaults dialog, cancelled, marks its row as well.
         s.click(7742);
         EXPECT_EQ(1, dialog.GetChanges().flags[kDocumentChangeDoors]);
+        // And the drawer defaults dialog.
+        s.check(7557, 1);
+        const_cast<DocumentDefaultsChanges&>(dialog.GetChanges()).flags = {};
+        s.click(7808);
+        EXPECT_EQ(1, dialog.GetChanges().flags[kDocumentChangeDrawers]);
         s.click(10819);
         EXPECT_EQ(1, dialog.GetChanges().flags[kDocumentChangeTop]);
         s.cancel();
     });
     driver().expect("OneDoorDialogDocPref", [](Session& door) { door.cancel(); });
+    driver().expect("CDrawerDialogDocPref", [](Session& drawer) {
+        EXPECT_EQ("Save", drawer.text(1));
+        drawer.cancel();
+    });
     driver().expect("#11244", [](Session& s) { s.cancel(); });
     RunDocumentPrefDialog();
     EXPECT_FALSE(DocumentPrefData::ExistsInDocument()) << "cancel stores nothing";

@@ -253,6 +253,33 @@ public:
     // The side offset of a drawer-box piece (D21).
     double GetSideOffset() const { return GetReal(kD21); }
     void SetSideOffset(double v) { SetReal(kD21, v); }
+    // ---- a drawer runner (kind 1): the "sliders" columns its catalogue fill copies ----
+    char GetMountingLetter() const { return GetByte(kC1); }
+    double GetRunnerLength() const { return GetReal(kD1); }
+    double GetRunnerSideGap() const { return GetReal(kD10); }
+    double GetRunnerHeight() const { return GetReal(kD2); }
+    double GetRunnerWidth() const { return GetReal(kD3); }
+    double GetRunnerBackRecessTop() const { return GetReal(kD8); }
+    double GetRunnerClearance() const { return GetReal(kD9); }
+    double GetRunnerSideHeight() const { return GetReal(kD5); }
+    double GetRunnerFrontRecessTop() const { return GetReal(kD7); }
+    double GetRunnerGrooveEnd() const { return GetReal(kD11); }
+    double GetRunnerSideOffset() const { return GetReal(kD12); }
+    double GetRunnerLowerRecess() const { return GetReal(kD13); }
+    double GetRunnerDrillingPosition() const { return GetReal(kD32); }
+    // Its accessories: bottom profile (first), front fixture (second), back (third), side profile.
+    TXString GetFirstAccessoryOrderNumber() const { return GetAccessoryOrderNumber1(); }
+    double GetBottomProfileValue() const { return GetReal(kFirstAccessoryValue); }
+    TXString GetSecondAccessoryOrderNumber() const { return GetAccessoryOrderNumber2(); }
+    char GetFrontFixtureKind() const { return GetByte(kSecondAccessoryLetter); }
+    double GetFrontFixtureValue() const { return GetReal(kSecondAccessoryValue); }
+    TXString GetThirdAccessoryOrderNumber() const { return GetAccessoryOrderNumber3(); }
+    double GetBackValue() const { return GetReal(kThirdAccessoryValue); }
+    TXString GetProfileId() const { return GetT4(); }
+    TXString GetProfileOrderNumber() const { return GetAccessoryOrderNumber4(); }
+    // The distance of a wooden pin's axis (kind 16) as its joint takes it.
+    double GetReferenceDistance() const { return GetReal(kD28); }
+    void SetReferenceDistance(double v) { SetReal(kD28, v); }
     // The hole-grid flag (t32); the record keeps its inverse, the grid-off letter.
     bool SnapsToHoleGrid() const { return GetByte(kGridOffFlag) == 0; }
     void SetT32Flag(bool snaps) { SetByte(kGridOffFlag, snaps ? 0 : 1); }

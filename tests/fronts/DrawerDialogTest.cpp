@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "FrontTreeFixture.h"
+#include "core/FolderFiles.h"
+#include "core/LWFileReader.h"
+#include "fittings/services/FittingRecord.h"
+#include "geometry/Extended2DPoly.h"
+#include "ui/Driver.h"
+#include "ui/UserInterface.h"
+#include "ui/TGSDialog.h"
+#include "unitdialogs/CDrawerDialog.h"
+#include "unitdialogs/CDrawerFrontTab.h"
+#include "unitdialogs/CDrawerZukaufteileTab.h"
+
+namespace {
+
+using Page = CDrawerFrontTab;
+using BoughtIn = CDrawerZukaufteileTab;
+using Dialog = CDrawerDialog;
+
+class DrawerDialogTest : public FrontTreeFixture {
+protected:
+    void SetUp() override
+    {
+        FrontTreeFixture::SetUp();
+        fUi = std::make_unique<ui::UserInterface>();
+        fUi->Install(host());
+        fUi->driver().SetStrict(true);
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, 600, 720, 560);
+        unit->SetFrontCode(TXString("V mm rm [1 'a'] 300 (T ba 3 NDP 2 ) : RW [2 'b'] 300 (T ba 3 NDP 2 )"), false);
+        Extended2DPoly copy = outline;
+        EXPECT_TRUE(Model()->LayoutFront(unit.get(), &copy, 0));
+        drawer = Model()->GetRootNode()->GetFirstChild();
+        FrontElement& e = drawer->GetDrawer();
+        e.SetState(1);
+        e.SetKind(0);
+        e.SetTypeCode('a');
+        e.SetGapsAll(2, 2, 2, 2, 7);
+    }
+    void TearDown() override
+    {
+        for (const std::string& failure : fUi->driver().Finish())
+            ADD_FAILURE() << failure;
+        fUi.reset();
+        FrontTreeFixture::TearDown();
+    }
+    int Run(const std::function<void(ui::Session&)>& drive, const char* presetName = nullptr)
+    {
+        fUi->driver().expect(presetName ? "CDrawerDialogDocPref" : "CDrawerDialog",
+                             [&](ui::Session& s) { drive(s); });
+        std::unique_ptr<Dialog> dialog;
+        if (presetName)
+            dialog = std::make_unique<CDrawerDialogDocPref>(nullptr, nullptr, TXString(presetName), unit.get(), drawer);
+        else
+            dialog = std::make_unique<Dialog>(nullptr, nullptr, unit.get(), drawer);
+        return int(dialog->DoModal());
+    }
+    static TXString Len(double v) { return TGSDialog::FormatLength(v); }
+
+    Extended2DPoly outline;
+    std::unique_ptr<ui::UserInterface> fUi;
+    FrontNode* drawer = nullptr;
+};
+
+TEST(DrawerFrontPage, PresetFrontTypes)
+{
+    struct Case {
+        bool usePIO;
+        int stored, type;
+    };
+    for (const Case& c : {Case{false, 2, 1}, Case{false, 0, 1}, Case{true, 110, 1}, Case{true, 106, 2},
+                          Case{true, 3, 3}, Case{true, 0, 0}, Case{true, 77, 0}})
+        EXPECT_EQ(c.type, Page::FrontTypeOfPreset(c.usePIO, c.stored)) << c.usePIO << " " << c.stored;
+}
+
+TEST(DrawerBoughtInPage, CatalogueLengthsThatAreNoNumberFitNothing)
+{
+    double v = -1;
+    EXPECT_FALSE(BoughtIn::ReadCatalogueLength(TXString(""), v));
+    EXPECT_FALSE(BoughtIn::ReadCatalogueLength(TXString("wide"), v));
+    EXPECT_FALSE(BoughtIn::ReadCatalogueLength(TXString(" -"), v));
+    EXPECT_EQ(-1, v) << "no value taken";
+}
+
+TEST_F(DrawerDialogTest, SizesGapsAndCancelKeepsTheElement)
+{
+    ASSERT_NE(nullptr, drawer);
+    const FrontElement before = drawer->Drawer();
+    EXPECT_EQ(2, Run([&](ui::Session& s) {
+        s.set(Page::kGapTop, "5");
+        s.click(Page::kInUnit);
+        s.cancel();
+    }));
+    EXPECT_EQ(before.GetTypeCode(), drawer->Drawer().GetTypeCode());
+    EXPECT_EQ(before.GetGap(2), drawer->Drawer().GetGap(2));
+
+    const double w = drawer->GetOutlineBodyWidth(), h = drawer->GetOutlineBodyHeight();
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        EXPECT_EQ(Len(w), s.text(Dialog::kOverallWidth));
+        EXPECT_EQ(Len(h), s.text(Dialog::kOverallHeight));
+        EXPECT_EQ(Len(w - drawer->GetFirstSideDimension() - drawer->GetSecondSideDimension()),
+                  s.text(Dialog::kInsideWidth));
+        EXPECT_EQ(Len(h - drawer->GetUpperBoardDimension() - drawer->GetLowerBoardDimension()),
+                  s.text(Dialog::kInsideHeight));
+        s.set(Page::kGapTop, "3");
+        s.click(Page::kInUnit);
+        s.ok();
+    }));
+    EXPECT_EQ('z', drawer->Drawer().GetTypeCode());
+    EXPECT_EQ(3, drawer->Drawer().GetGap(2));
+    EXPECT_EQ(7, drawer->Drawer().GetGap(4)) << "gap 4 is not the front's";
+}
+
+TEST_F(DrawerDialogTest, WithoutDoublePanelIsOpeningTypeOAndDisablesTheMounting)
+{
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.click(Page::kWithoutDouble);
+        EXPECT_FALSE(s.enabled(Page::kFaceMounted));
+        EXPECT_FALSE(s.enabled(Page::kFramed));
+        EXPECT_EQ(1, s.checked(Page::kInUnit));
+        s.ok();
+    }));
+    EXPECT_EQ('o', drawer->Drawer().GetTypeCode());
+}
+
+TEST_F(DrawerDialogTest, MitreAsksTheCarcassAndNoKeepsTheMounting)
+{
+    fUi->driver().expectAlert(2);
+    fUi->driver().expectAlert(1);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.click(Page::kMitred);
+        EXPECT_EQ(1, s.checked(Page::kFaceMounted)) << "no keeps the mounting";
+        s.click(Page::kMitred);
+        EXPECT_EQ(1, s.checked(Page::kFlush));
+        s.ok();
+    }));
+    EXPECT_EQ('g', drawer->Drawer().GetTypeCode());
+    EXPECT_TRUE(unit->AllCornersOfKind('G'));
+    EXPECT_EQ(0, drawer->Drawer().GetGap(0));
+}
+
+TEST_F(DrawerDialogTest, OwnGapsDisableTheGapsAndLociStoresKindThree)
+{
+    Model()->GetRootNode()->SetFrontDimensionFlag(true);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        EXPECT_FALSE(s.enabled(Page::kGapTop));
+        s.check(Dialog::kLoci, 1);
+        s.ok();
+    }));
+    EXPECT_EQ(3, drawer->Drawer().GetKind());
+}
+
+TEST_F(DrawerDialogTest, NoMitreWithAModernFrameOrAFaceFrame)
+{
+    drawer->GetDrawer().SetKind(2);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        EXPECT_EQ(1, s.checked(Page::kFramed));
+        EXPECT_FALSE(s.enabled(Page::kMitred)) << "a modern frame";
+        s.ok();
+    }));
+    drawer->GetDrawer().SetKind(0);
+    unit->SetFaceFrameKind('A');
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        EXPECT_FALSE(s.enabled(Page::kMitred)) << "a face frame";
+        s.ok();
+    }));
+}
+
+// A box page that reports an input error until told otherwise.
+class ErrorBoxDialog : public CDrawerDialog {
+public:
+    using CDrawerDialog::CDrawerDialog;
+    struct Box : CDrawerEmptyTab {
+        using CDrawerEmptyTab::CDrawerEmptyTab;
+        bool HasInputError() override { return error; }
+        bool error = true;
+    };
+    CDrawerDialogTab* CreateBoxTab() override { return box = new Box(kPageTemplates[kPageBox], this, GetNode()); }
+    Box* box = nullptr;
+};
+
+TEST_F(DrawerDialogTest, ABoxInputErrorKeepsTheDialogOnTheBoxPage)
+{
+    fUi->driver().expect("ErrorBoxDialog", [&](ui::Session& s) {
+        s.set(Page::kGapTop, "6");
+        s.ok();
+        EXPECT_EQ(Dialog::kPageBox, s.selected(Dialog::kTabs)) << "the box page comes forward";
+        EXPECT_EQ(2, drawer->Drawer().GetGap(2)) << "nothing stored";
+        s.cancel();
+    });
+    ErrorBoxDialog dialog(nullptr, nullptr, unit.get(), drawer);
+    EXPECT_EQ(2, int(dialog.DoModal()));
+}
+
+// The drawer below a door, with the sample catalogue's bought-in boxes (562 wide, one 600 wide, one for
+// fronts without double panel only).
+class DrawerBoughtInTest : public DrawerDialogTest {
+protected:
+    void SetUp() override
+    {
+        DrawerDialogTest::SetUp();
+        // The catalogue's tables come from the sample installation's Fittings.
+        std::filesystem::copy(SourceDir() / "data/lindwerk", programDir() / "lindwerk",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        unit->SetFrontCode(TXString("H mm rm [1 'a'] 200 (S as ) : RW [2 'b'] 400 (T ba 3 NDP 2 )"), false);
+        Extended2DPoly copy = outline;
+        EXPECT_TRUE(Model()->LayoutFront(unit.get(), &copy, 0));
+        drawer = Model()->GetRootNode()->GetFirstChild();
+        drawer->GetDrawer().SetTypeCode('a');
+    }
+    static std::string Rows(ui::Session& s)
+    {
+        std::string rows;
+        if (ui::Window* list = s.control(BoughtIn::kList))
+            for (const ui::ListRow& row : list->rows)
+                rows += (rows.empty() ? "" : "|") + (row.cells.empty() ? std::string() : row.cells[0].text.bytes());
+        return rows;
+    }
+};
+
+TEST_F(DrawerBoughtInTest, TheListFitsTheOpeningAndFollowsTheFilters)
+{
+    ASSERT_NE(nullptr, drawer);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPageBoughtIn);
+        s.check(BoughtIn::kBoxBoughtIn, 1);
+        EXPECT_EQ(1, s.checked(BoughtIn::kExact));
+        EXPECT_EQ("BP-DB150|BP-DB150P", Rows(s)) << "exact size hides the wider box, column 11 the frontless one";
+        s.check(BoughtIn::kExact, 0);
+        EXPECT_EQ("BP-DB150|BP-DB150W|BP-DB150P", Rows(s));
+        s.select(BoughtIn::kCushioning, TXString("Push to open"));
+        EXPECT_EQ("BP-DB150P", Rows(s));
+        // A supplier resets the five filters and offers only its own rows' values.
+        s.select(BoughtIn::kSupplier, TXString("Nordbeschlag"));
+        EXPECT_EQ(TXString("All"), s.text(BoughtIn::kCushioning));
+        EXPECT_EQ("BP-DB150|BP-DB150W", Rows(s));
+        s.select(BoughtIn::kSupplier, TXString("All"));
+        s.tab(Dialog::kTabs, Dialog::kPageFront);
+        s.click(Page::kWithoutDouble);
+        s.tab(Dialog::kTabs, Dialog::kPageBoughtIn);
+        EXPECT_NE(std::string::npos, Rows(s).find("BP-DB150O")) << "listed for a front without double panel";
+        s.tab(Dialog::kTabs, Dialog::kPageFront);
+        s.click(Page::kWithDouble);
+        s.tab(Dialog::kTabs, Dialog::kPageBoughtIn);
+        // A row with a preset loads it into the other pages; the row stays taken.
+        s.select(BoughtIn::kList, 0);
+        EXPECT_EQ(TXString("BP-DB150"), s.text(BoughtIn::kBoxArticle));
+        EXPECT_EQ(TXString("Drawer box 562 soft close"), s.text(BoughtIn::kBoxDescription));
+        EXPECT_EQ(Len(350), s.text(Page::kOpeningLength));
+        s.ok();
+    }));
+    EXPECT_STREQ("BP-DB150", drawer->GetDrawerText2());
+    EXPECT_EQ(350, drawer->Drawer().GetDrawerOpening());
+}
+
+TEST_F(DrawerBoughtInTest, TheBoxIsStoredWithItsArticleCutAndItsRunnerIsNotListed)
+{
+    ASSERT_NE(nullptr, drawer);
+    drawer->SetDrawerP(1, 1);
+    drawer->SetDrawerText1("PANEL-1");
+    const std::string longArticle(80, 'A');
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPageBoughtIn);
+        s.check(BoughtIn::kBoxBoughtIn, 1);
+        EXPECT_TRUE(s.enabled(BoughtIn::kBoxArticle));
+        s.set(BoughtIn::kBoxArticle, longArticle.c_str());
+        s.ok();
+    }));
+    EXPECT_EQ(1, drawer->GetDrawerP(2));
+    EXPECT_EQ(0, drawer->GetDrawerP(3)) << "no runner, nothing included";
+    EXPECT_EQ(63u, std::string(drawer->GetDrawerText2()).size());
+    EXPECT_EQ(1, drawer->GetDrawerP(1)) << "the hidden double panel keeps its flag";
+    EXPECT_STREQ("PANEL-1", drawer->GetDrawerText1());
+
+    // A runner the catalogue does not know: the box includes it whatever was stored, and it is no part
+    // of its own once the box is stored with it.
+    FittingRecord runner = Record(kCodeDRWZ, drawer->GetId(), ' ', 1);
+    runner.SetArticleId(TXString("SL-999"));
+    runner.SetListed(true);
+    Fittings().Add(runner);
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.tab(Dialog::kTabs, Dialog::kPageBoughtIn);
+        EXPECT_EQ(1, s.checked(BoughtIn::kWithRunner));
+        EXPECT_TRUE(s.visible(BoughtIn::kWithRunner));
+        EXPECT_TRUE(s.enabled(BoughtIn::kWithRunner)) << "the article is no row of the list";
+        const std::string text = s.text(BoughtIn::kRunnerText).bytes();
+        EXPECT_EQ(0u, text.find("Bought-in Drawer includes sliders.")) << text;
+        EXPECT_NE(std::string::npos, text.find("Drilling pattern could not be found")) << text;
+        s.ok();
+    }));
+    EXPECT_EQ(1, drawer->GetDrawerP(3));
+    EXPECT_FALSE(Fittings().FindNth(kCodeDRWZ, drawer->GetId(), 0, FittingList::kAnySide)->IsListed());
+}
+
+TEST_F(DrawerDialogTest, TheDocumentDefaultsVariantHidesTheSizesAndWritesItsPresetFile)
+{
+    const double gap = drawer->Drawer().GetGap(2);
+    EXPECT_EQ(1, Run(
+                     [&](ui::Session& s) {
+                         EXPECT_FALSE(s.visible(Dialog::kOverallWidth));
+                         EXPECT_FALSE(s.visible(Dialog::kInsideLabel));
+                         EXPECT_FALSE(s.visible(Page::kOpeningLength));
+                         EXPECT_EQ(TXString("Save"), s.text(ui::IDOK));
+                         s.set(Page::kGapTop, "3");
+                         s.ok();
+                     },
+                     "Default Favorite"));
+    LWDefaultsReader reader(TXString("Drawer.txt"), false);
+    ASSERT_TRUE(reader.IsLoaded());
+    EXPECT_EQ(3, reader.GetDimension("LuftOben"));
+    EXPECT_EQ(gap, drawer->Drawer().GetGap(2)) << "the node is not written";
+}
+
+}  // namespace
