@@ -1,5 +1,6 @@
 // Any preset text through the preset of a front's dialog, run on a scratch unit and node over the sample
-// catalogue: the first input byte picks the front ('D' the door dialog, 'B' the blind-front dialog), the rest is the preset file.
+// catalogue: the first input byte picks the front ('D' the door dialog, 'B' the blind-front dialog, 'W' the
+// drawer dialog's front and bought-in pages), the rest is the preset file.
 // Nothing breaks, and what the dialog writes as a preset is read by a fresh dialog and written again
 // byte for byte the same.
 #include <cstddef>
@@ -28,6 +29,7 @@
 #include "unitdialogs/OneDoorDialogNew.h"
 
 #include "BlindFront.inc"
+#include "Drawer.inc"
 
 namespace {
 
@@ -114,7 +116,12 @@ void RunBlindFrontPreset(const std::filesystem::path& preset)
     const std::string bytes = ReadAll(preset);
     FuzzBlindFrontPreset(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
-constexpr FrontKind kFronts[] = {{'D', FuzzDoorPreset}, {'B', RunBlindFrontPreset}};
+void RunDrawerPreset(const std::filesystem::path& preset)
+{
+    const std::string bytes = ReadAll(preset);
+    FuzzDrawerPreset(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+constexpr FrontKind kFronts[] = {{'D', FuzzDoorPreset}, {'B', RunBlindFrontPreset}, {'W', RunDrawerPreset}};
 
 }  // namespace
 

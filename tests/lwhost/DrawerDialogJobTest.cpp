@@ -45,7 +45,8 @@ TEST_F(DrawerDialogJobTest, TheDrawerTakesGapThreeTheCancelledEditLeavesNoTraceA
     ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
     const std::string log = ReadFileBytes(options.uiLog);
 
-    // The six pages, the cancelled run, and the catalogue's boxes that fit the drawer.
+    // The six pages, the box page's edits, the cancelled run, and the catalogue's boxes that fit the drawer.
+    EXPECT_NE(log.find("set 11035 \"16\""), std::string::npos) << log;
     EXPECT_NE(log.find("dialog CDrawerDialog template 11141"), std::string::npos) << log;
     EXPECT_NE(log.find("tab 7685 6 entries, selected 0 \"Front\""), std::string::npos) << log;
     EXPECT_NE(log.find("ended: 2 (cancel)"), std::string::npos);
@@ -60,6 +61,9 @@ TEST_F(DrawerDialogJobTest, TheDrawerTakesGapThreeTheCancelledEditLeavesNoTraceA
     const std::string code = FrontCode(out.str());
     ASSERT_FALSE(code.empty()) << out.str();
     EXPECT_NE(code.find("NDP [0 1 1 '' 'BP-DB150'] (19 350 0) 1 2 2 3 2"), std::string::npos) << code;
+    // The box page: sides 16 thick, a bottom of kind F 19 thick (the cancelled 12 is nowhere).
+    EXPECT_NE(code.find("SZ 0 0 16 "), std::string::npos) << code;
+    EXPECT_NE(code.find("SB 3 19 0 F "), std::string::npos) << code;
 }
 
 }  // namespace
