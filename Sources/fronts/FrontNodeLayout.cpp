@@ -273,6 +273,9 @@ void FrontNode::CutChildOutlines(const std::vector<double>& regions, const std::
             remaining = right;
         }
         part.Normalize(false);
+        // Cutting an elevation at y leaves its height as the part's depth; the opening keeps the node's depth.
+        if (k == 1)
+            part.SetDepth(Outline().GetDepth());
         c->SetOutline(part);
     }
 }

@@ -106,9 +106,9 @@ void ReadDrawerBoxKeys(FrontNode& node, LWFileReader& r)
     node.SetSFValue(1, r.GetDimension("FuehrungsHoehe"));
     node.SetSFValue(2, r.GetDimension("FuehrungsStaerke"));
     node.SetSFLetter(FirstLetter(r, "FuehrungsArt"));
-    node.SetSFValue(3, r.GetDimension("FuehrLength"));
-    node.SetSFValue(4, r.GetDimension("FuehrSeitensprung"));
-    node.SetSFValue(5, r.GetDimension("FuehrKBodenSBoden"));
+    node.SetRunnerLength(r.GetDimension("FuehrLength"));
+    node.SetRunnerSideOffset(r.GetDimension("FuehrSeitensprung"));
+    node.SetRunnerBottomDistance(r.GetDimension("FuehrKBodenSBoden"));
 }
 
 void ReadElementDesign(FrontElement& e, LWFileReader& r)

@@ -77,6 +77,9 @@ void FrontNode::FitRootOutline(CabinetUnit& unit)
     if (copy.GetVertexCount() > 0)
         copy.Normalize(false);
     copy.UpdateSize();
+    // A front elevation's extent in y is its height; the depth its nodes carry is the carcass's.
+    if (copy.GetKind() == 1)
+        copy.SetDepth(unit.GetDepth());
     SetOutline(copy);
 }
 

@@ -35,7 +35,8 @@ TEST_F(FrontElementPresetsTest, DrawerPresetKeys)
     FrontNode* root = MakeRoot(600, 700, 'V');
     FrontNode* n = root->AddChild("1", Model());
     Fittings().Add(Record(kCodeDRWZ, n->GetId(), ' ', 1));
-    WriteFavorite("Drawer.txt", "ZRecessFO:-12\r\nBodenRuecksprungZarge:5\r\nBoxSeiten:4\r\nLuftLinks:2\r\n");
+    WriteFavorite("Drawer.txt", "ZRecessFO:-12\r\nBodenRuecksprungZarge:5\r\nBoxSeiten:4\r\nLuftLinks:2\r\n"
+                                "FuehrLength:450\r\nFuehrSeitensprung:3\r\nFuehrKBodenSBoden:7\r\n");
     TXString path;
     n->GetDrawerPresetPath(path);
     EXPECT_FALSE(n->UsesDocumentDefaults());
@@ -47,6 +48,10 @@ TEST_F(FrontElementPresetsTest, DrawerPresetKeys)
     EXPECT_TRUE(n->GetSBFlag(3));
     EXPECT_FALSE(n->GetSBFlag(4));
     EXPECT_EQ(4, n->GetDrawerSideCount());
+    // The runner's length, side offset and bottom distance land where the box page and the front code keep them.
+    EXPECT_EQ(450, n->GetRunnerLength());
+    EXPECT_EQ(3, n->GetRunnerSideOffset());
+    EXPECT_EQ(7, n->GetRunnerBottomDistance());
     EXPECT_EQ(2, n->Drawer().GetGap(0));
     EXPECT_EQ(1, n->Drawer().GetState());
     EXPECT_EQ(0, Count(kCodeDRWZ, n->GetId())) << "no runner article: the runner goes";

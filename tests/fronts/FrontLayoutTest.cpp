@@ -85,7 +85,13 @@ TEST_F(FrontLayoutTest, StackedChildrenTakeTheBottomFirstAndShareDividers)
     FrontNode* top = Add(root, " ", nullptr);
     top->SetDivider('F', 3, 18, 0);
     top->SetPaired(true);
+    Extended2DPoly outline = root->GetOutline();
+    outline.SetDepth(560);
+    root->SetOutline(outline);
     EXPECT_TRUE(root->Layout(Model(), 0, 0, true));
+    // Cut across their height, both keep the opening's depth (the drawer dialog's depth, the usable depth).
+    EXPECT_EQ(560, bottom->GetOutline().GetDepth());
+    EXPECT_EQ(560, top->GetOutline().GetDepth());
     EXPECT_EQ(19, bottom->GetLowerBoardDimension()) << "the first child stands on the bottom board";
     EXPECT_EQ(9, bottom->GetUpperBoardDimension());
     EXPECT_EQ(9, top->GetLowerBoardDimension());
@@ -333,8 +339,10 @@ TEST_F(FrontLayoutTest, SetupFromAUnitWithTopBoardAndRotatedTraverse)
     unit->SetTopBackOffset(5);
     unit->SetBottomBackOffset(0);
     unit->SetTopDistanceFront(3);
+    unit->SetDepth(560);
     FrontNode* root = MakeRoot(600, 800, 'V');
     root->SetupFromUnit(*unit);
+    EXPECT_EQ(560, root->GetOutline().GetDepth()) << "the front's elevation carries the carcass depth, not its height";
     EXPECT_EQ(19, root->GetUpperBoardDimension());
     EXPECT_EQ(16, root->GetLowerBoardDimension());
     EXPECT_NEAR(800 - 12, root->GetOutlineMaxY(), 1e-9) << "lowered by the larger traverse recess";

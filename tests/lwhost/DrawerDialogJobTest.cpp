@@ -55,6 +55,9 @@ TEST_F(DrawerDialogJobTest, TheDrawerTakesGapThreeTheCancelledEditLeavesNoTraceA
     EXPECT_EQ(log.find("row 2 \"BP-DB150O\""), std::string::npos) << "a box for fronts without double panel";
     EXPECT_NE(log.find("edit 7779 \"BP-DB150\""), std::string::npos);
     EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
+    // The drawer reaches the carcass's depth (560), not its front's height, so the 450 runner fits without asking.
+    EXPECT_NE(log.find("static 7798 \"560\""), std::string::npos) << log;
+    EXPECT_EQ(log.find("Drawer depth is less than slider length."), std::string::npos) << log;
 
     // Top gap 3 (the cancelled 9 is nowhere), the bought-in box's article in the drawer's block, and the
     // opening length 350 of the box's preset, whose runner the box page takes: the box includes it.
