@@ -3,6 +3,7 @@
 
 #include "HostFixture.h"
 
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -17,6 +18,16 @@ class PartLayoutJobTest : public HostFixture {};
 size_t Count(const std::string& text, const std::regex& pattern)
 {
     return size_t(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+}
+
+// The dump lines of one layer, from its line to the next layer's.
+std::string LayerSection(const std::string& dump, const std::string& layer)
+{
+    const size_t at = dump.find(" layer \"" + layer + "\"");
+    if (at == std::string::npos)
+        return std::string();
+    const size_t end = dump.find(" layer \"", at + 1);
+    return dump.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
 TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
@@ -51,6 +62,14 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     EXPECT_EQ(22u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
     EXPECT_EQ(22u * 2 + 2, Count(dump, std::regex("record=CTLI/232")));
     EXPECT_NE(dump.find("=\"Shop\""), std::string::npos);
+    // The layers go by the boards' classes: the carcass on "-Unit", the first cabinet's door, drawer front and
+    // drawer box on "-Other"; the kitchen has no plinth or scribe boards.
+    const std::map<std::string, size_t> perLayer = {
+        {"Base 1-Unit", 6}, {"Base 1-ToeKickScribes", 0}, {"Base 1-Other", 6}, {"Base 2-Unit", 5},
+        {"Base 2-ToeKickScribes", 0}, {"Base 2-Other", 0}, {"Base 3-Unit", 5}, {"Base 3-ToeKickScribes", 0},
+        {"Base 3-Other", 0}};
+    for (const auto& [layer, groups] : perLayer)
+        EXPECT_EQ(groups, Count(LayerSection(dump, layer), std::regex("\\n    #[0-9]+ group "))) << layer;
     EXPECT_EQ(22u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
 }
 
