@@ -3,9 +3,11 @@
 
 #include "HostFixture.h"
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "SampleJobs.h"
 
@@ -71,6 +73,29 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     for (const auto& [layer, groups] : perLayer)
         EXPECT_EQ(groups, Count(LayerSection(dump, layer), std::regex("\\n    #[0-9]+ group "))) << layer;
     EXPECT_EQ(22u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
+
+    // The outlines have the boards' own sizes: the backs of the 600 and 800 cabinets, and the drawer front
+    // and box standing upright, are measured across their faces, not along an edge.
+    std::vector<std::string> sizes;
+    const std::regex board("26=\"(LW-Rueckwand|LW-Schublade-Front|LW-Schublade-Zarge|LW-Schublade-Rueckwand)\"[^\\n]*\\n"
+                           "[^\\n]*closed vertices=([^\\n]*)");
+    for (auto m = std::sregex_iterator(dump.begin(), dump.end(), board); m != std::sregex_iterator(); ++m) {
+        double width = 0, height = 0;
+        const std::string vertices = (*m)[2];
+        const std::regex point("\\(([-0-9.]+),([-0-9.]+)\\)");
+        for (auto p = std::sregex_iterator(vertices.begin(), vertices.end(), point); p != std::sregex_iterator(); ++p) {
+            width = std::max(width, std::stod((*p)[1]));
+            height = std::max(height, std::stod((*p)[2]));
+        }
+        std::ostringstream size;
+        size << (*m)[1] << " " << width << "x" << height;
+        sizes.push_back(size.str());
+    }
+    EXPECT_EQ((std::vector<std::string>{"LW-Rueckwand 600x720", "LW-Schublade-Front 558x167.5",
+                                        "LW-Schublade-Zarge 522x171.5", "LW-Schublade-Zarge 522x171.5",
+                                        "LW-Schublade-Rueckwand 562x171.5", "LW-Rueckwand 800x720",
+                                        "LW-Rueckwand 600x720"}),
+              sizes);
 }
 
 }  // namespace
