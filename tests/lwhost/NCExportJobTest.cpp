@@ -218,9 +218,18 @@ TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUni
         }
     }
     EXPECT_EQ(3u, units);
-    // Every board of the units' "-Unit" layers; the first cabinet's drawer (front and box, five boards) lies
-    // on its "-ToeKickScribes" layer, which the export does not read.
-    EXPECT_EQ(boards - 5, programs);
+    // Every board of the units' "-Unit" layers, the carcass boards; the first cabinet's door and drawer (front
+    // and box) lie on its "-Other" layer, which the export by unit does not read.
+    size_t unitBoards = 0;
+    for (const char* unit : {"Base 1", "Base 2", "Base 3"}) {
+        const size_t at = dump.find(" layer \"" + std::string(unit) + "-Unit\"");
+        ASSERT_NE(std::string::npos, at) << unit;
+        const std::string layer = dump.substr(at, dump.find(" layer \"", at + 1) - at);
+        const std::regex member("\\n    #[0-9]+ group ");
+        unitBoards += size_t(std::distance(std::sregex_iterator(layer.begin(), layer.end(), member), std::sregex_iterator()));
+    }
+    EXPECT_EQ(boards - 6, unitBoards);
+    EXPECT_EQ(unitBoards, programs);
     for (const char* unit : {"Base 1", "Base 2", "Base 3"})
         EXPECT_TRUE(fs::is_directory(exported / unit)) << unit;
     // The template's export format writes its parts list beside the programs.

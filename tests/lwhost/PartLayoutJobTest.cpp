@@ -3,8 +3,11 @@
 
 #include "HostFixture.h"
 
+#include <algorithm>
+#include <map>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "SampleJobs.h"
 
@@ -17,6 +20,16 @@ class PartLayoutJobTest : public HostFixture {};
 size_t Count(const std::string& text, const std::regex& pattern)
 {
     return size_t(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+}
+
+// The dump lines of one layer, from its line to the next layer's.
+std::string LayerSection(const std::string& dump, const std::string& layer)
+{
+    const size_t at = dump.find(" layer \"" + layer + "\"");
+    if (at == std::string::npos)
+        return std::string();
+    const size_t end = dump.find(" layer \"", at + 1);
+    return dump.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
 TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
@@ -51,7 +64,38 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     EXPECT_EQ(22u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
     EXPECT_EQ(22u * 2 + 2, Count(dump, std::regex("record=CTLI/232")));
     EXPECT_NE(dump.find("=\"Shop\""), std::string::npos);
+    // The layers go by the boards' classes: the carcass on "-Unit", the first cabinet's door, drawer front and
+    // drawer box on "-Other"; the kitchen has no plinth or scribe boards.
+    const std::map<std::string, size_t> perLayer = {
+        {"Base 1-Unit", 6}, {"Base 1-ToeKickScribes", 0}, {"Base 1-Other", 6}, {"Base 2-Unit", 5},
+        {"Base 2-ToeKickScribes", 0}, {"Base 2-Other", 0}, {"Base 3-Unit", 5}, {"Base 3-ToeKickScribes", 0},
+        {"Base 3-Other", 0}};
+    for (const auto& [layer, groups] : perLayer)
+        EXPECT_EQ(groups, Count(LayerSection(dump, layer), std::regex("\\n    #[0-9]+ group "))) << layer;
     EXPECT_EQ(22u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
+
+    // The outlines have the boards' own sizes: the backs of the 600 and 800 cabinets, and the drawer front
+    // and box standing upright, are measured across their faces, not along an edge.
+    std::vector<std::string> sizes;
+    const std::regex board("26=\"(LW-Rueckwand|LW-Schublade-Front|LW-Schublade-Zarge|LW-Schublade-Rueckwand)\"[^\\n]*\\n"
+                           "[^\\n]*closed vertices=([^\\n]*)");
+    for (auto m = std::sregex_iterator(dump.begin(), dump.end(), board); m != std::sregex_iterator(); ++m) {
+        double width = 0, height = 0;
+        const std::string vertices = (*m)[2];
+        const std::regex point("\\(([-0-9.]+),([-0-9.]+)\\)");
+        for (auto p = std::sregex_iterator(vertices.begin(), vertices.end(), point); p != std::sregex_iterator(); ++p) {
+            width = std::max(width, std::stod((*p)[1]));
+            height = std::max(height, std::stod((*p)[2]));
+        }
+        std::ostringstream size;
+        size << (*m)[1] << " " << width << "x" << height;
+        sizes.push_back(size.str());
+    }
+    EXPECT_EQ((std::vector<std::string>{"LW-Rueckwand 600x720", "LW-Schublade-Front 558x167.5",
+                                        "LW-Schublade-Zarge 522x171.5", "LW-Schublade-Zarge 522x171.5",
+                                        "LW-Schublade-Rueckwand 562x171.5", "LW-Rueckwand 800x720",
+                                        "LW-Rueckwand 600x720"}),
+              sizes);
 }
 
 }  // namespace

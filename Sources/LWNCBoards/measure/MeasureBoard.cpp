@@ -222,10 +222,11 @@ bool MeasureBoard::LoadRecord()
     if (!fRecordLoaded)
         return false;
     fKind = fRecord.GetPartType();
-    // The run orientation digit is the board's position code; without one the carcass boards' own.
-    const char orientation = fRecord.GetRunOrientation();
-    if (orientation >= '0' && orientation <= '9')
-        fPositionCode = orientation - '0';
+    // The board's position code is the body-run type its builder recorded (5 for a back, 2 and 3 for the
+    // sides); a record without one (type 0) keeps the carcass boards' own.
+    const int32_t bodyRunType = fRecord.GetBodyRunType();
+    if (bodyRunType > 0 && bodyRunType <= 6)
+        fPositionCode = bodyRunType;
     else
         fPositionCode = fKind == 0 ? 2 : fKind == 31 ? 3 : fKind == 1 ? 1 : 0;
     fOriginSides = {SideCode::kFront, SideCode::kBottom};

@@ -27,6 +27,7 @@
 #include "model/PartColorTable.h"
 #include "model/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
+#include "model/DediroVedodir.h"
 #include "model/ExportPartList.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/HostPartLayoutNumbers.h"
@@ -306,9 +307,20 @@ void MeasureKM::OpenPartOriginFile()
 
 int MeasureKM::GetLayerIndexForClass(int groupIndex, int32_t boardClass) const
 {
-    if (IsIn(boardClass, {0, 1, 2, 3, 4, 5, 7, 8}))
+    // The board's class is a host class; the layers go by the class-table entries that name it.
+    DediroVedodir& table = *DediroVedodir::Instance();
+    const int32_t none = table.GetClassID(DediroVedodir::kNoneEntry, false);
+    const auto isEntryOf = [&](std::initializer_list<int32_t> entries) {
+        if (boardClass == none)
+            return false;
+        for (int32_t entry : entries)
+            if (table.GetClassID(entry, false) == boardClass)
+                return true;
+        return false;
+    };
+    if (isEntryOf({0, 1, 2, 3, 4, 5, 7, 8}))
         return 3 * groupIndex;
-    if (IsIn(boardClass, {10, 11, 12, 13, 14, 17, 18, 19}))
+    if (isEntryOf({10, 11, 12, 13, 14, 17, 18, 19}))
         return 3 * groupIndex + 1;
     return 3 * groupIndex + 2;
 }

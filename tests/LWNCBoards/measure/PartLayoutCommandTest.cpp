@@ -99,8 +99,10 @@ TEST_F(PartLayoutCommandTest, AScaleOf15WidensTheLabelDistance)
         MeasureKM measure;
         measure.BemassStab = scale;
         measure.Run(true, drawing);
-        const MCObjectHandle layer = measure.GetOutputLayer(0);
+        // A door is neither a carcass nor a plinth or scribe board: its layer is the unit's third.
+        const MCObjectHandle layer = measure.GetOutputLayer(2);
         ASSERT_NE(nullptr, layer) << scale;
+        EXPECT_EQ(nullptr, Host().Document().FirstMember(measure.GetOutputLayer(0))) << scale;
         const MCObjectHandle group = Host().Document().FirstMember(layer);
         ASSERT_NE(nullptr, group) << "the door's workpiece group";
         EXPECT_EQ(nullptr, Host().Document().NextObject(group));
