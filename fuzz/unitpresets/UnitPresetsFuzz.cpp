@@ -1,5 +1,5 @@
 // Any text as a back preset and as a scribes preset: into the back and scribes records and the back's
-// fittings, and into the back dialog's pages as its preset popup loads it. The records stored and read
+// fittings, and into the back and plinth dialogs' pages as their preset popups load it. The records stored and read
 // again are byte-equal, a kind stays within 1 to 7, the fittings saved as a preset and loaded again are
 // the same records, and the connector page keeps only the letters 'a' and 'i' and its fittings within
 // the ten positions.
@@ -29,6 +29,7 @@
 #include "model/services/CabinetUnit.h"
 #include "ui/UserInterface.h"
 #include "unitdialogs/FillingsModel.h"
+#include "unitdialogs/PlinthDialogLW.h"
 
 namespace {
 
@@ -86,6 +87,26 @@ void ReadIntoBackDialog(LWFileReader& reader)
     }
 }
 
+// The plinth dialog on a unit reads the preset as its favourite popup would. Its fittings page changes the
+// unit's plinth fittings at once (the main dialog puts them back on Cancel): only plinth records come in.
+void ReadIntoPlinthDialog(LWFileReader& reader)
+{
+    ui::Driver& driver = Driver();
+    driver.BeginJob();
+    CabinetUnit unit(false);
+    driver.expect("#11233", [&](ui::Session& s) {
+        auto& dialog = *static_cast<PlinthDialogLW*>(CWnd::FromHandlePermanent(&s.dialog()));
+        dialog.GetPreset().ReadValues(reader);
+        LW_FUZZ_CHECK(dialog.GetPlinthHeight() == dialog.GetPlinthHeight());
+        s.cancel();
+    });
+    RunPlinthDialog(unit, nullptr);
+    LW_FUZZ_CHECK(driver.PendingExpectations() == 0);
+    FittingList& plinthFittings = unit.GetFittings()->GetList();
+    for (int16_t i = 0; i < plinthFittings.GetCount(); ++i)
+        LW_FUZZ_CHECK(plinthFittings.GetAt(i)->GetComponentCode() == MakeTag('P', 'L', 'I', 'N'));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -129,5 +150,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         LW_FUZZ_CHECK(b->GetQuantity() == a.GetQuantity());
     }
     ReadIntoBackDialog(reader);
+    ReadIntoPlinthDialog(reader);
     return 0;
 }
