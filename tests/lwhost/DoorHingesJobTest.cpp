@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "HostJob.h"
+#include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -16,12 +17,9 @@ class DoorHingesJobTest : public HostFixture {};
 
 TEST_F(DoorHingesJobTest, TheDoorFavouriteGetsThreeHingesAndTheirPlateAtCupDistanceSix)
 {
-    HostOptions options;
-    options.pluginPath = LW_PLUGIN_PATH;
-    options.programFolder = LW_DATA_FOLDER;
-    options.userFolder = (userDir() / "hinges").string();
+    HostOptions options = SampleJob(userDir() / "hinges");
     options.actions = {ModuleAction::kLoad};
-    options.uiScript = (fs::path(LW_DATA_FOLDER) / "DoorHinges.uiscript").string();
+    options.uiScript = SampleFile("DoorHinges.uiscript").string();
     options.uiLog = (userDir() / "hinges.log").string();
     std::ostringstream out, err;
     ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "HostJob.h"
+#include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -33,12 +34,9 @@ std::string FrontCode(const std::string& dump)
 
 TEST_F(DrawerDialogJobTest, TheDrawerTakesGapThreeTheCancelledEditLeavesNoTraceAndTheBoughtInBoxIsStored)
 {
-    HostOptions options;
-    options.pluginPath = LW_PLUGIN_PATH;
-    options.programFolder = LW_DATA_FOLDER;
-    options.userFolder = (userDir() / "drawers").string();
+    HostOptions options = SampleJob(userDir() / "drawers");
     options.actions = {ModuleAction::kLoad};
-    options.uiScript = (fs::path(LW_DATA_FOLDER) / "DrawerDialog.uiscript").string();
+    options.uiScript = SampleFile("DrawerDialog.uiscript").string();
     options.uiLog = (userDir() / "drawers.log").string();
     options.dumpDrawing = "-";
     std::ostringstream out, err;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "HostJob.h"
+#include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -17,12 +18,9 @@ class FoldingDoorJobTest : public HostFixture {};
 
 TEST_F(FoldingDoorJobTest, TheFixedFoldingDoorsHingeDialogOffersFourPanesAndTheGuidesOfTheTrack)
 {
-    HostOptions options;
-    options.pluginPath = LW_PLUGIN_PATH;
-    options.programFolder = LW_DATA_FOLDER;
-    options.userFolder = (userDir() / "folding").string();
+    HostOptions options = SampleJob(userDir() / "folding");
     options.actions = {ModuleAction::kLoad};
-    options.uiScript = (fs::path(LW_DATA_FOLDER) / "FoldingDoor.uiscript").string();
+    options.uiScript = SampleFile("FoldingDoor.uiscript").string();
     options.uiLog = (userDir() / "folding.log").string();
     std::ostringstream out, err;
     ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();

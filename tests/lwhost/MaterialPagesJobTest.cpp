@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "HostJob.h"
+#include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -21,10 +22,7 @@ protected:
     {
         const fs::path script = fs::path(LW_DATA_FOLDER) / scriptName;
         EXPECT_TRUE(fs::exists(script));
-        HostOptions options;
-        options.pluginPath = LW_PLUGIN_PATH;
-        options.programFolder = LW_DATA_FOLDER;
-        options.userFolder = (userDir() / folder).string();
+        HostOptions options = SampleJob(userDir() / folder);
         options.actions = {ModuleAction::kLoad};
         options.uiScript = script.string();
         options.uiLog = "-";

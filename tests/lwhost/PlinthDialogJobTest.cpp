@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "HostJob.h"
+#include "SampleJobs.h"
 #include "sdk/PluginEntry.h"
 
 namespace fs = std::filesystem;
@@ -18,12 +19,9 @@ class PlinthDialogJobTest : public HostFixture {
 protected:
     HostOptions Options(const char* scriptName, const char* folder)
     {
-        HostOptions options;
-        options.pluginPath = LW_PLUGIN_PATH;
-        options.programFolder = LW_DATA_FOLDER;
-        options.userFolder = (userDir() / folder).string();
+        HostOptions options = SampleJob(userDir() / folder);
         options.actions = {ModuleAction::kLoad};
-        options.uiScript = (fs::path(LW_DATA_FOLDER) / scriptName).string();
+        options.uiScript = SampleFile(scriptName).string();
         options.uiLog = "-";
         options.dumpDrawing = "-";
         return options;
