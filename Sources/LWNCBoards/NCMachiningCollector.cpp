@@ -235,7 +235,7 @@ std::unique_ptr<NCWerkstueck> NCMachiningCollector::CreateNCWorkpiece(MCObjectHa
     const CuttingListInfo& record = data.GetCuttingListInfo();
     workpiece->SetZuschnitt(record.GetNCCuttingValues(), data.HasCuttingListInfo());
     if (data.HasCuttingListInfo())
-        workpiece->SetMaserrichtung(record.GetGrainCharacter());
+        workpiece->SetMaserrichtung(NCWerkstueck::GrainCode(record.GetGrainCharacter()));
     return workpiece;
 }
 

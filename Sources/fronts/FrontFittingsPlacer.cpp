@@ -13,9 +13,14 @@
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
+#include "fronts/LeftSideBuilder.h"
+#include "fronts/RightSideBuilder.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/HoleRowPositions.h"
 #include "geometry/services/PlaneGeometry.h"
+#include "hostobjects/CADObject.h"
+#include "model/CuttingListCollector.h"
+#include "model/CuttingListInfo.h"
 #include "model/DediroVedodir.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
@@ -693,16 +698,18 @@ void FrontFittingsPlacer::AddMarker(FrontNode& node, char letter, const WorldPt3
         fUnit->GetLeftSidePositions().Append(marker);
 }
 
-MCObjectHandle FrontFittingsPlacer::PlaceSymbol(const TXString& name, const TransformMatrix& transform)
+MCObjectHandle FrontFittingsPlacer::PlaceSymbol(const TXString& name, const TransformMatrix& transform,
+                                                int16_t libraryKind)
 {
     MCObjectHandle placed = nullptr;
     if (IsPlaceableName(name)) {
-        auto found = fDefinitions.find(name.bytes());
+        const std::string key = std::to_string(libraryKind) + ":" + name.bytes();
+        auto found = fDefinitions.find(key);
         if (found == fDefinitions.end()) {
-            MCObjectHandle definition = GetLibraryResource(kConnectorLibraryKind, name);
+            MCObjectHandle definition = GetLibraryResource(libraryKind, name);
             if (definition && Doc().GetObjectType(definition) != ObjectType::kSymbolDefinition)
                 definition = nullptr;
-            found = fDefinitions.emplace(name.bytes(), definition).first;
+            found = fDefinitions.emplace(key, definition).first;
         }
         if (found->second)
             placed = Doc().CreateSymbol(found->second, WorldPt3(0, 0, 0), 0);
@@ -768,4 +775,178 @@ WorldPt3 FrontFittingsPlacer::EndDirection(FrontNode* /*node*/, char /*letter*/)
 {
     // Only rotation mode 1 asks, and the unit keeps no rotation mode (0): the segment's own vector.
     return fVector0;
+}
+
+namespace {
+
+// The board of a built front: the object at or below it (depth first through groups) that carries the
+// board's cutting-list record. Machining records go in there, where the measurement reads them.
+MCObjectHandle BoardWithCuttingListRecord(MCObjectHandle object, int depth = 0)
+{
+    if (!object || depth > 8)
+        return nullptr;
+    const CADObject owner(object);
+    for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+         d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag))
+        if (ReadRecordTag(d) == CuttingListInfo::kTag)
+            return object;
+    if (Doc().GetObjectType(object) != ObjectType::kGroup)
+        return nullptr;
+    for (MCObjectHandle m = Doc().FirstMember(object); m; m = Doc().NextObject(m))
+        if (MCObjectHandle found = BoardWithCuttingListRecord(m, depth + 1))
+            return found;
+    return nullptr;
+}
+
+}  // namespace
+
+void FrontFittingsPlacer::PlaceHinges(MCObjectHandle unitObject)
+{
+    if (!fUnit)
+        return;
+    fUnitObject = unitObject;
+    fModel = fUnit->GetFrontAufteilungModel();
+    if (!fModel || !fModel->GetRootNode() || !fUnit->GetFittings())
+        return;
+    FillRotations();
+    fModel->GetRootNode()->WalkTree(
+        [](FrontNode* node, void* self) {
+            if (node && node->HasDoor())
+                static_cast<FrontFittingsPlacer*>(self)->PlaceDoorHinges(*node);
+        },
+        this);
+}
+
+void FrontFittingsPlacer::PlaceDoorHinges(FrontNode& node)
+{
+    const char side = char(std::tolower(static_cast<unsigned char>(node.Door().GetHingeSide())));
+    // Flaps hinged at the top or bottom get their fittings elsewhere.
+    if (side == 'o' || side == 'u')
+        return;
+    // A double door is hinged left on its first leaf and right on its second.
+    const bool single = node.IsDoorState1();
+    PlaceLeafHinges(node, single ? side : 'l', 0);
+    PlaceLeafHinges(node, single ? side : 'r', 1);
+}
+
+void FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
+{
+    FittingList& list = fUnit->GetFittings()->GetList();
+    const int32_t id = node.GetId() + (leaf == 1 ? kSecondLeafIdOffset : 0);
+    FittingRecord* hinge = list.Find(kCodeDOOR, id, FittingList::kAnySide, 2);
+    if (!hinge || hinge->GetQuantity() < 1)
+        return;
+    // A hinge without its catalogue values has no cup to drill.
+    if (hinge->GetD26() <= 0)
+        return;
+    const MCObjectHandle front = BoardWithCuttingListRecord(node.GetObjectHandle(kFrontHandleGroup, leaf));
+    if (!front)
+        return;
+    FittingRecord* plate = list.Find(kCodeDOOR, id, FittingList::kAnySide, 9);
+
+    // The hinge positions along the door, from the plate's values when the leaf has one, else from the
+    // hinge's own count and positions.
+    const FittingRecord& source = plate ? *plate : *hinge;
+    if (plate)
+        plate->SetFirstAccessoryLetter(hinge->GetFirstAccessoryLetter() != 0 ? 1 : 0);
+    HingeRecordValues values;
+    values.componentId = id;
+    values.quantity = source.GetQuantity();
+    values.positionsText = source.GetPositionsText();
+    values.snapsToHoleGrid = plate ? plate->GetFirstAccessoryLetter() == 0 : hinge->GetFirstAccessoryLetter() == 0;
+    values.plateLetter = plate ? plate->GetC3() : 0;
+    values.plateValue = plate ? plate->GetD24() : 0;
+    node.ComputeHingePositions(values, *fUnit);
+    const std::vector<double> positions = node.Door().GetHingePositions();
+
+    const EdgeLine3D edge = node.GetBody(4 + leaf).GetEdgeLine(side == 'l' ? 6 : 7);
+    if (edge.GetSegmentCount() == 0)
+        return;
+    const WorldPt3 start = edge.GetStartPoint();
+    const char typeLetter = char(std::tolower(static_cast<unsigned char>(node.Door().GetTypeCode())));
+    const double linked = side == 'l' ? node.GetLinkedSize() : node.GetRightLinkedSize();
+
+    // The carcass side's angle in plan turns the hinges with it (the side bodies have z as depth).
+    TransformMatrix R;
+    double a = 0;
+    if (side == 'r' && node.GetSideNeighbour2() < 0 && fUnit->GetRightSideBuilder()) {
+        const EdgeLine3D e8 = fUnit->GetRightSideBuilder()->GetPieceBody(0).GetEdgeLine(8);
+        if (e8.GetSegmentCount() > 0) {
+            const WorldPt3 v = e8.GetFirstSegment().GetUnitDirection();
+            a = Angle(v.x, v.z) - 90;
+        }
+    } else if (side == 'l' && node.GetSideNeighbour1() < 0 && fUnit->GetLeftSideBuilder()) {
+        const EdgeLine3D e10 = fUnit->GetLeftSideBuilder()->GetPieceBody(0).GetEdgeLine(10);
+        if (e10.GetSegmentCount() > 0) {
+            const WorldPt3 v = e10.GetFirstSegment().GetUnitDirection();
+            a = Angle(-v.x, -v.z) + 90;
+        }
+    }
+    while (a > 180)
+        a -= 360;
+    while (a <= -180)
+        a += 360;
+    if (std::fabs(a) > 0.1)
+        R = TransformMatrix::RotationZ(a);
+    TransformMatrix T2;
+    if (side == 'r')
+        T2 = T2.Then(fRotations[kY180]);
+    T2 = T2.Then(R);
+
+    const int count = std::min<int>(hinge->GetQuantity(), int(positions.size()));
+    for (int i = 0; i < count; ++i) {
+        double x = hinge->GetD27() + hinge->GetD26() / 2;
+        if (side != 'l')
+            x = -x;
+        WorldPt3 P(x, 0, positions[size_t(i)]);
+        if (typeLetter == 'g')
+            P.x += linked;
+        if (fUnit->HasPlinth() && fUnit->HasFrontFaceFrameKind() && fUnit->GetPolygonKind() == 1)
+            P.z -= fUnit->GetPlinthHeight();
+        TransformMatrix T1;
+        if (side == 'r')
+            T1 = T1.Then(fRotations[kY180]);
+        T1 = T1.Then(R);
+        // Front-tree points have y as height and z as depth.
+        P = R.TransformVector(P) + WorldPt3(start.x, start.z, 0);
+        T1.SetOffset(P);
+        TransformMatrix T2i = T2;
+        T2i.SetOffset(P);
+        // A leaf drawn open turns its hinges about its axis.
+        const double opening = node.GetModelValue(leaf);
+        if (std::fabs(opening) > 1e-9) {
+            const WorldPt3 h = node.GetPoint(leaf);
+            const WorldPt3 axis(h.x, h.z, h.y);
+            T1 = T1.Then(TransformMatrix::Translation(-axis.x, -axis.y, -axis.z))
+                     .Then(TransformMatrix::RotationZ(opening))
+                     .Then(TransformMatrix::Translation(axis.x, axis.y, axis.z));
+        }
+        MCObjectHandle symbol = PlaceSymbol(hinge->GetT16(), T1, kHingeLibraryKind);
+        if (IsPlaceableName(hinge->GetT17()) && fUnitObject) {
+            MCObjectHandle second = PlaceSymbol(hinge->GetT17(), T2i, kHingeLibraryKind);
+            // Only a symbol goes into the carcass; a stand-in locus is dropped.
+            if (second && Doc().GetObjectType(second) == ObjectType::kSymbol)
+                Doc().AddToContainer(second, fUnitObject);
+            else if (second)
+                Doc().DeleteObject(second, false);
+        }
+
+        MachiningRecord record;
+        record.SetComponentId(id);
+        record.SetComponentCode(kCodeDOBN);
+        record.SetMachiningKind(2);
+        record.SetPosition(T1);
+        record.SetItemNumber(3);
+        record.SetArticleText(hinge->GetArticleId());
+        record.SetCodeA(8);
+        record.SetCodeB(0);
+        record.SetFlag1(0);
+        record.SetCode32(side);
+        record.SetFlag3(hinge->GetF1() != 0 ? 1 : 0);
+        const double cup[6] = {hinge->GetD26(), hinge->GetD29(), hinge->GetD31(),
+                               hinge->GetD30(), hinge->GetD28(), hinge->GetThirdAccessoryValue()};
+        for (int k = 0; k < 6; ++k)
+            record.SetParameter(k + 1, cup[k]);
+        record.AddToObject(front, symbol);
+    }
 }

@@ -25,6 +25,9 @@ public:
     static constexpr uint32_t kCodeVERB = MakeTag('V', 'E', 'R', 'B');
     static constexpr int32_t kConnectorClassEntry = 71;
     static constexpr int16_t kConnectorLibraryKind = 15;
+    static constexpr int16_t kHingeLibraryKind = 18;
+    // Component code of the hinge cup machining records.
+    static constexpr uint32_t kCodeDOBN = MakeTag('D', 'O', 'B', 'N');
 
     explicit FrontFittingsPlacer(CabinetUnit* unit);
     ~FrontFittingsPlacer() = default;
@@ -34,6 +37,9 @@ public:
     // Registers the board markers, then places the joints of every node of the unit's front tree.
     // Nothing when the unit has no front tree.
     void PlaceJoints(Extended2DPoly* outline, MCObjectHandle unitObject);
+    // After the part builders: the hinges of every door leaf, each with the machining record of its cup
+    // drilling in the leaf. Nothing when the unit has no front tree.
+    void PlaceHinges(MCObjectHandle unitObject);
 
     // Part kind of the joint a node's board makes (5, 30, 54, 55, 2 or 11).
     static int16_t JointPartKind(const FrontNode& node);
@@ -56,7 +62,10 @@ private:
     WorldPt3 EndDirection(FrontNode* node, char letter);
     // One connector set at the edge point; false when its transforms are not finite (nothing placed).
     bool PlaceConnectorAt(FrontNode& node, char letter, int index, double Z);
-    MCObjectHandle PlaceSymbol(const TXString& name, const TransformMatrix& transform);
+    MCObjectHandle PlaceSymbol(const TXString& name, const TransformMatrix& transform,
+                               int16_t libraryKind = kConnectorLibraryKind);
+    void PlaceDoorHinges(FrontNode& node);
+    void PlaceLeafHinges(FrontNode& node, char side, int leaf);
     void AddMarker(FrontNode& node, char letter, const WorldPt3& position);
     int SideIndex(const FrontNode& node, char letter) const;
 

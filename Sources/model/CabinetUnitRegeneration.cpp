@@ -759,6 +759,9 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     }
     if (HasCover() || fTopModel->GetRecord()->HasBottomCover())
         fTopModel->BuildCovers(&copy, object);
+    // The hinges of the doors, once every part is built.
+    if (HasFrontDivision() && (!trial || frontResult == 0))
+        fittingsPlacer.PlaceHinges(object.GetHandle());
 
     if (outline && outline->IsRotated()) {
         for (MCObjectHandle m : Members(handle))

@@ -856,8 +856,9 @@ bool MeasureBoard::Measure(const WorldPt3& unitInsertionPoint)
         for (size_t k = 0; k < size_t(kMaxEdgePolygons); ++k)
             for (int j = 0; j < fEdgeFaceCounts[f][k]; ++j)
                 fEdgeFaces[f][k][size_t(j)] = fEdgeFaces[f][k][size_t(j)] + shift;
-    const WorldPt3 offset = rotation.TransformVector(WorldPt3(-unitInsertionPoint.x, -unitInsertionPoint.y, -unitInsertionPoint.z));
-    rotation.SetOffset(WorldPt3(offset.x - minX, offset.y - minY, offset.z));
+    // The transform takes points of the unit's own frame (the faces less the insertion point), the frame
+    // the machining records are written in.
+    rotation.SetOffset(WorldPt3(-minX, -minY, 0));
     fTransforms[fReverse ? 1 : 0] = rotation;
     return true;
 }

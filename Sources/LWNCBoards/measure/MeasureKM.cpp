@@ -258,6 +258,31 @@ void MeasureKM::CheckOldOutputLayer(MCObjectHandle layer, std::vector<MCObjectHa
     }
 }
 
+void MeasureKM::DeleteLayer(MCObjectHandle layer)
+{
+    IHostDocument& doc = Host().Document();
+    if (!layer)
+        return;
+    for (MCObjectHandle m = doc.FirstMember(layer); m;) {
+        MCObjectHandle next = doc.NextObject(m);
+        if (doc.GetObjectType(m) != ObjectType::kType90)
+            doc.DeleteObject(m, false);
+        m = next;
+    }
+    if (Host().Classes().ActiveLayer() == layer)
+        for (MCObjectHandle other = Host().Classes().FirstLayer(); other; other = doc.NextObject(other))
+            if (other != layer) {
+                Host().Classes().SetActiveLayer(other);
+                break;
+            }
+    doc.DeleteObject(layer, false);
+    if (StartLayer == layer)
+        StartLayer = Host().Classes().ActiveLayer();
+    for (MCObjectHandle& output : fOutputLayers)
+        if (output == layer)
+            output = nullptr;
+}
+
 void MeasureKM::RemoveOldOutputLayers()
 {
     IHostDocument& doc = Host().Document();
@@ -265,22 +290,62 @@ void MeasureKM::RemoveOldOutputLayers()
     for (MCObjectHandle layer = Host().Classes().FirstLayer(); layer; layer = doc.NextObject(layer))
         if (doc.GetObjectType(layer) == ObjectType::kLayer)
             CheckOldOutputLayer(layer, collected);
-    for (MCObjectHandle layer : collected) {
-        for (MCObjectHandle m = doc.FirstMember(layer); m;) {
-            MCObjectHandle next = doc.NextObject(m);
-            if (doc.GetObjectType(m) != ObjectType::kType90)
-                doc.DeleteObject(m, false);
-            m = next;
+    for (MCObjectHandle layer : collected)
+        DeleteLayer(layer);
+}
+
+void MeasureKM::ArrangeWorkpieces()
+{
+    // With one layer per unit every workpiece of a unit goes onto the unit's first layer ("-Parts"), one
+    // row per class of board, and the unit's other two layers go: the NC export by unit reads that layer
+    // only. Without it the workpieces stay on the layers of their classes.
+    if (!OneLayerPerKM)
+        return;
+    IHostDocument& doc = Host().Document();
+    struct Placed {
+        MCObjectHandle group;
+        WorldPt size;
+    };
+    double y = 0;
+    MCObjectHandle target = nullptr;
+    for (size_t i = 0; i < fOutputLayers.size(); ++i) {
+        const bool first = i % 3 == 0;
+        const MCObjectHandle layer = GetOutputLayer(int(i));
+        if (first) {
+            target = layer;
+            y = 0;
+            if (target)
+                Host().Classes().SetActiveLayer(target);
         }
-        if (Host().Classes().ActiveLayer() == layer)
-            for (MCObjectHandle other = Host().Classes().FirstLayer(); other; other = doc.NextObject(other))
-                if (other != layer) {
-                    Host().Classes().SetActiveLayer(other);
-                    break;
-                }
-        doc.DeleteObject(layer, false);
-        if (StartLayer == layer)
-            StartLayer = Host().Classes().ActiveLayer();
+        if (!layer)
+            continue;
+        // The workpiece groups of the layer, highest first, then widest.
+        std::vector<Placed> groups;
+        for (MCObjectHandle m = doc.FirstMember(layer); m; m = doc.NextObject(m)) {
+            if (doc.GetObjectType(m) != ObjectType::kGroup)
+                continue;
+            WorldRect box;
+            const bool bounded = doc.Get2DBounds(m, box);
+            groups.push_back({m, bounded ? WorldPt(box.Width() + ArrangeSpacingX, box.Height() + ArrangeSpacingY)
+                                         : WorldPt(0, 0)});
+        }
+        std::stable_sort(groups.begin(), groups.end(), [](const Placed& a, const Placed& b) {
+            return a.size.y != b.size.y ? a.size.y > b.size.y : a.size.x > b.size.x;
+        });
+        double x = 0;
+        for (const Placed& placed : groups) {
+            if (!first && target)
+                doc.AddToContainer(placed.group, target);
+            doc.Move2D(placed.group, x, y);
+            doc.SetSelected(placed.group, false);
+            doc.ResetObject(placed.group);
+            x += placed.size.x;
+        }
+        if (!groups.empty())
+            y += groups.front().size.y;
+        // Its workpieces now lie on the unit's first layer.
+        if (!first && target)
+            DeleteLayer(layer);
     }
 }
 
@@ -333,9 +398,13 @@ void MeasureKM::SetUnitForPart(MCObjectHandle unitObject)
     Unit = nullptr;
     FrontModel = nullptr;
     FrontRoot = nullptr;
+    UnitInsertionPoint = WorldPt3(0, 0, 0);
     if (!fOwnUnit->LoadFromObject(fUnitOutline.get(), CADObject(unitObject), false, true))
         return;
     Unit = fOwnUnit.get();
+    // The regeneration moved the unit's parts by this offset after their machining records were written:
+    // the boards are measured in the records' frame.
+    Unit->GetInsertionOffset(UnitInsertionPoint);
     Unit->PrepareOutline(fUnitOutline.get());
     FrontModel = Unit->GetFrontAufteilungModel();
     if (FrontModel)
@@ -719,6 +788,9 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
             LastObjectType = 0;
             VisitObject(fCurrentPartObject, CurrentGroupIndex, 1, pass);
         }
+        // A cancel in the first pass leaves the workpieces where they are.
+        if (pass == Pass::Create)
+            ArrangeWorkpieces();
     }
     fCurrentPart = nullptr;
     progress.Close();

@@ -64,6 +64,11 @@ public:
     // Per layer: collects it, asks, or sets Cancelled, by LayerReplaceMode.
     void CheckOldOutputLayer(MCObjectHandle layer, std::vector<MCObjectHandle>& collected);
     void RemoveOldOutputLayers();
+    // Empties and deletes one layer (another layer becomes active first when it was the active one).
+    void DeleteLayer(MCObjectHandle layer);
+    // After the passes: with OneLayerPerKM the workpieces of each unit in rows on its first layer, the
+    // unit's other layers deleted.
+    void ArrangeWorkpieces();
     // The part-origin file named by PartOrigin (".txt" in "PartOrigins" of the Camlinker folder); a name
     // that would leave the folder opens nothing.
     void OpenPartOriginFile();

@@ -1048,7 +1048,16 @@ TransformMatrix HostDrawing::ToWorld(uint32_t slot) const
 {
     const auto& o = fData->objects;
     TransformMatrix m;
-    for (uint32_t p = o[slot].parent; p; p = o[p].parent) {
+    uint32_t first = o[slot].parent;
+    // A plug-in object's path lies in the object's own frame.
+    if (!first) {
+        if (const uint32_t owner = PathOwnerOf(*fData, slot)) {
+            if (!o[owner].matrix.IsIdentity())
+                m = o[owner].matrix;
+            first = o[owner].parent;
+        }
+    }
+    for (uint32_t p = first; p; p = o[p].parent) {
         if (o[p].type == ObjectType::kLayer || p <= fData->resourceRoot)
             break;
         if (!o[p].matrix.IsIdentity())
@@ -1196,6 +1205,9 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
         }
         default:
             measureMembers(t.slot, t.cube, m);
+            // A plug-in object's path, drawn in the object's frame, is part of its extent.
+            if (x.type == ObjectType::kPluginObject && x.ref && o[x.ref].alive && PathOwnerOf(*fData, x.ref) == t.slot)
+                tasks.push_back({kMeasure, x.ref, t.cube, 0, m});
             break;
         }
     }
