@@ -218,17 +218,17 @@ TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUni
         }
     }
     EXPECT_EQ(3u, units);
-    // Every board of the units' "-Unit" layers, the carcass boards; the first cabinet's door and drawer (front
-    // and box) lie on its "-Other" layer, which the export by unit does not read.
+    // Every board of the units' "-Parts" layers: with one layer per unit the first cabinet's door and drawer
+    // (front and box) lie there beside the carcass boards.
     size_t unitBoards = 0;
     for (const char* unit : {"Base 1", "Base 2", "Base 3"}) {
-        const size_t at = dump.find(" layer \"" + std::string(unit) + "-Unit\"");
+        const size_t at = dump.find(" layer \"" + std::string(unit) + "-Parts\"");
         ASSERT_NE(std::string::npos, at) << unit;
         const std::string layer = dump.substr(at, dump.find(" layer \"", at + 1) - at);
         const std::regex member("\\n    #[0-9]+ group ");
         unitBoards += size_t(std::distance(std::sregex_iterator(layer.begin(), layer.end(), member), std::sregex_iterator()));
     }
-    EXPECT_EQ(boards - 6, unitBoards);
+    EXPECT_EQ(boards, unitBoards);
     EXPECT_EQ(unitBoards, programs);
     for (const char* unit : {"Base 1", "Base 2", "Base 3"})
         EXPECT_TRUE(fs::is_directory(exported / unit)) << unit;

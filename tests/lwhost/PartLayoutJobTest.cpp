@@ -50,13 +50,14 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     EXPECT_NE(log.find("Derive Parts..."), std::string::npos) << log;
     EXPECT_NE(log.find("Deriving parts..."), std::string::npos) << "the progress window" << log;
     const std::string dump = ReadFileBytes(run.dumpDrawing);
-    // Three units ("Base 1" to "Base 3", the sample id formula being the unit name): each its three layers
-    // at the scale 15 of the dialog, drawing mode 6.
+    // Three units ("Base 1" to "Base 3", the sample id formula being the unit name): with one layer per unit
+    // each its layer "-Parts" at the scale 15 of the dialog, drawing mode 6; the layers of the other classes
+    // are gone.
     for (const char* unit : {"Base 1", "Base 2", "Base 3"}) {
         const std::string name = unit;
-        EXPECT_EQ(1u, Count(dump, std::regex("layer \"" + name + "-Unit\" var148=15 var149=0 var150=6 var153=-1"))) << name;
-        EXPECT_EQ(1u, Count(dump, std::regex("layer \"" + name + "-ToeKickScribes\""))) << name;
-        EXPECT_EQ(1u, Count(dump, std::regex("layer \"" + name + "-Other\""))) << name;
+        EXPECT_EQ(1u, Count(dump, std::regex("layer \"" + name + "-Parts\" var148=15 var149=0 var150=6 var153=-1"))) << name;
+        for (const char* other : {"-Unit", "-ToeKickScribes", "-Other"})
+            EXPECT_EQ(0u, Count(dump, std::regex("layer \"" + name + other + "\""))) << name << other;
     }
     // Five boards each (two sides, bottom, top, back panel), and the first cabinet's door, drawer front and
     // drawer box (sides, front, back, bottom): a group holding the workpiece along its outline, which carries
@@ -64,18 +65,15 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     EXPECT_EQ(22u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
     EXPECT_EQ(22u * 2 + 2, Count(dump, std::regex("record=CTLI/232")));
     EXPECT_NE(dump.find("=\"Shop\""), std::string::npos);
-    // The layers go by the boards' classes: the carcass on "-Unit", the first cabinet's door, drawer front and
-    // drawer box on "-Other"; the kitchen has no plinth or scribe boards.
-    const std::map<std::string, size_t> perLayer = {
-        {"Base 1-Unit", 6}, {"Base 1-ToeKickScribes", 0}, {"Base 1-Other", 6}, {"Base 2-Unit", 5},
-        {"Base 2-ToeKickScribes", 0}, {"Base 2-Other", 0}, {"Base 3-Unit", 5}, {"Base 3-ToeKickScribes", 0},
-        {"Base 3-Other", 0}};
+    // Every board of a unit on its layer: the first cabinet's carcass, door, drawer front and drawer box.
+    const std::map<std::string, size_t> perLayer = {{"Base 1-Parts", 12}, {"Base 2-Parts", 5}, {"Base 3-Parts", 5}};
     for (const auto& [layer, groups] : perLayer)
         EXPECT_EQ(groups, Count(LayerSection(dump, layer), std::regex("\\n    #[0-9]+ group "))) << layer;
     EXPECT_EQ(22u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
 
     // The outlines have the boards' own sizes: the backs of the 600 and 800 cabinets, and the drawer front
-    // and box standing upright, are measured across their faces, not along an edge.
+    // and box standing upright, are measured across their faces, not along an edge (in the order of the
+    // rows: the highest boards of a class first).
     std::vector<std::string> sizes;
     const std::regex board("26=\"(LW-Rueckwand|LW-Schublade-Front|LW-Schublade-Zarge|LW-Schublade-Rueckwand)\"[^\\n]*\\n"
                            "[^\\n]*closed vertices=([^\\n]*)");
@@ -91,9 +89,9 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
         size << (*m)[1] << " " << width << "x" << height;
         sizes.push_back(size.str());
     }
-    EXPECT_EQ((std::vector<std::string>{"LW-Rueckwand 600x720", "LW-Schublade-Front 558x167.5",
-                                        "LW-Schublade-Zarge 522x171.5", "LW-Schublade-Zarge 522x171.5",
-                                        "LW-Schublade-Rueckwand 562x171.5", "LW-Rueckwand 800x720",
+    EXPECT_EQ((std::vector<std::string>{"LW-Rueckwand 600x720", "LW-Schublade-Zarge 522x171.5",
+                                        "LW-Schublade-Zarge 522x171.5", "LW-Schublade-Rueckwand 562x171.5",
+                                        "LW-Schublade-Front 558x167.5", "LW-Rueckwand 800x720",
                                         "LW-Rueckwand 600x720"}),
               sizes);
 }

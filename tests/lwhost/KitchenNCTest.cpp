@@ -1,0 +1,336 @@
+// The road from a drawing to its NC programs, run through lwhost as a user runs it: the cabinets of the
+// drawing derived as parts (data/PartLayout.uiscript), exported unit by unit through the sample machine
+// template (data/NCExportUnits.uiscript), and listed (data/CuttingList.uiscript). The programs are held
+// against the cutting list of the same drawing and against the hinges the regeneration placed on the doors.
+
+#include "HostFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "SampleJobs.h"
+#include "sdk/WorldGeometry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class KitchenNCTest : public HostFixture {};
+
+// One NC program as the sample template writes it.
+struct Program {
+    std::string file;
+    std::string unit;
+    double x = 0, y = 0, thickness = 0;
+    std::vector<WorldPt> cups;  // the cup drillings
+    std::string text;
+};
+
+// One row of the cutting list worksheet: description, quantity, finished length, width and thickness
+// (0 where the cell is empty), unit.
+struct ListRow {
+    std::string description;
+    int quantity = 0;
+    double length = 0, width = 0, thickness = 0;
+    std::string unit;
+};
+
+// A door board of the drawing with the hinges on it: its extent across (x) and up (z) in the unit's frame
+// and the points of its hinges.
+struct HingedDoor {
+    double minX = 1e100, maxX = -1e100, minZ = 1e100, maxZ = -1e100;
+    std::vector<WorldPt3> hinges;
+};
+
+std::vector<std::string> SplitCsv(const std::string& line)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            cells.push_back(cell), cell.clear();
+        else if (c != '\r')
+            cell += c;
+    }
+    cells.push_back(cell);
+    return cells;
+}
+
+double Number(const std::string& cell) { return cell.empty() ? 0 : std::atof(cell.c_str()); }
+
+std::vector<ListRow> CuttingListRows(const std::string& csv)
+{
+    std::vector<ListRow> rows;
+    std::istringstream in(csv);
+    std::string line;
+    bool inRows = false;
+    while (std::getline(in, line)) {
+        const std::vector<std::string> cells = SplitCsv(line);
+        if (!inRows) {
+            inRows = cells.size() > 3 && cells[0] == "No." && cells[3] == "Finished size";
+            continue;
+        }
+        // The edge-ID block below the boards ends the rows.
+        if (cells.size() < 10 || cells[0].empty())
+            break;
+        rows.push_back({cells[1], std::atoi(cells[2].c_str()), Number(cells[3]), Number(cells[4]), Number(cells[5]),
+                        cells[9]});
+    }
+    return rows;
+}
+
+Program ReadProgram(const fs::path& file)
+{
+    Program p;
+    p.file = file.filename().string();
+    p.text = ReadFileBytes(file);
+    std::smatch m;
+    static const std::regex workpiece("\\((?:WORKPIECE|BACK SIDE OF) .* UNIT ([^)\\r\\n]*)\\)");
+    if (std::regex_search(p.text, m, workpiece))
+        p.unit = m[1];
+    static const std::regex size("\\(SIZE ([-0-9.]+) X ([-0-9.]+) X ([-0-9.]+) ");
+    if (std::regex_search(p.text, m, size)) {
+        p.x = std::stod(m[1]);
+        p.y = std::stod(m[2]);
+        p.thickness = std::stod(m[3]);
+    }
+    static const std::regex cup("\\(CUP [^\\r\\n]*\\r?\\nG81 X([-0-9.]+) Y([-0-9.]+) ");
+    for (auto c = std::sregex_iterator(p.text.begin(), p.text.end(), cup); c != std::sregex_iterator(); ++c)
+        p.cups.emplace_back(std::stod((*c)[1]), std::stod((*c)[2]));
+    return p;
+}
+
+// The door boards of a drawing dump that carry hinge cup records ("BEAR" data of component "DOBN", stored
+// as the bytes "NBOD"), with the hinges' points (the carriers' positions) and the boards' extents.
+std::vector<HingedDoor> HingedDoors(const std::string& dump)
+{
+    std::vector<HingedDoor> doors;
+    std::istringstream in(dump);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    auto indent = [](const std::string& l) { return l.find_first_not_of(' '); };
+    static const std::regex vertex("\\(([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\\)");
+    static const std::regex locus("locus3d [^\\n]*at=\\(([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\\)");
+    static const std::regex matrix("matrix=(?:[-0-9.e]+,){9}([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        // A board: the group line followed by its cutting-list record.
+        if (lines[i].find(" group ") == std::string::npos || i + 2 >= lines.size())
+            continue;
+        const size_t depth = indent(lines[i]);
+        size_t end = i + 1;
+        while (end < lines.size() && indent(lines[end]) > depth)
+            ++end;
+        bool board = false;
+        for (size_t k = i + 1; k < end && k < i + 4; ++k)
+            board = board || (indent(lines[k]) == depth + 2 && lines[k].find("record=CTLI/") != std::string::npos);
+        if (!board)
+            continue;
+        HingedDoor door;
+        for (size_t k = i + 1; k < end; ++k) {
+            const std::string& l = lines[k];
+            if (l.find("polygon3d") != std::string::npos)
+                for (auto v = std::sregex_iterator(l.begin(), l.end(), vertex); v != std::sregex_iterator(); ++v) {
+                    door.minX = std::min(door.minX, std::stod((*v)[1]));
+                    door.maxX = std::max(door.maxX, std::stod((*v)[1]));
+                    door.minZ = std::min(door.minZ, std::stod((*v)[3]));
+                    door.maxZ = std::max(door.maxZ, std::stod((*v)[3]));
+                }
+            const bool hingeRecord = k + 2 < end && lines[k + 2].find("tag=BEAR") != std::string::npos &&
+                                     lines[k + 2].find(HexBytes("NBOD")) != std::string::npos;
+            std::smatch m;
+            if (hingeRecord && (std::regex_search(l, m, locus) || std::regex_search(l, m, matrix)))
+                door.hinges.emplace_back(std::stod(m[1]), std::stod(m[2]), std::stod(m[3]));
+        }
+        if (!door.hinges.empty())
+            doors.push_back(door);
+    }
+    return doors;
+}
+
+bool Near(double a, double b, double tolerance = 0.01) { return std::fabs(a - b) <= tolerance; }
+
+// Whether the values equal the expected ones, or all of them measured from the other end of `length`.
+bool SameFromEitherEnd(std::vector<double> values, std::vector<double> expected, double length)
+{
+    if (values.size() != expected.size())
+        return false;
+    std::sort(expected.begin(), expected.end());
+    for (bool mirrored : {false, true}) {
+        std::vector<double> v = values;
+        for (double& x : v)
+            x = mirrored ? length - x : x;
+        std::sort(v.begin(), v.end());
+        bool same = true;
+        for (size_t i = 0; i < v.size(); ++i)
+            same = same && Near(v[i], expected[i]);
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+// The drawing made by a UI script, derived, exported and listed.
+struct Road {
+    std::string drawingDump;
+    std::vector<Program> programs;
+    std::vector<ListRow> cuttingList;
+};
+
+::testing::AssertionResult RunRoad(const fs::path& work, const fs::path& script, Road& road)
+{
+    const fs::path user = work / "user";
+    const fs::path drawing = work / "Drawing.lwd";
+    auto run = [&](HostOptions o, const char* what) -> ::testing::AssertionResult {
+        std::ostringstream out, err;
+        if (RunHostJob(o, out, err) != 0)
+            return ::testing::AssertionFailure() << what << " failed:\n" << err.str() << out.str();
+        return ::testing::AssertionSuccess();
+    };
+    HostOptions make = SampleJob(user);
+    make.actions = {ModuleAction::kLoad};
+    make.uiScript = script.string();
+    make.saveDrawing = drawing.string();
+    make.dumpDrawing = (work / "drawing.txt").string();
+    if (auto r = run(make, "the drawing"); !r)
+        return r;
+    road.drawingDump = ReadFileBytes(make.dumpDrawing);
+
+    HostOptions layout = SampleJob(user);
+    layout.openDrawing = drawing.string();
+    layout.commands = {"PartLayout"};
+    layout.uiScript = SampleFile("PartLayout.uiscript").string();
+    layout.saveDrawing = (work / "Parts.lwd").string();
+    if (auto r = run(layout, "the part layout"); !r)
+        return r;
+
+    fs::create_directories(user / "NC");
+    HostOptions nc = SampleJob(user);
+    nc.openDrawing = layout.saveDrawing;
+    nc.commands = {"NCExport"};
+    nc.uiScript = SampleFile("NCExportUnits.uiscript").string();
+    if (auto r = run(nc, "the NC export"); !r)
+        return r;
+    for (const auto& entry : fs::recursive_directory_iterator(user / "NC" / "Kitchen"))
+        if (entry.is_regular_file() && entry.path().extension() == ".nc")
+            road.programs.push_back(ReadProgram(entry.path()));
+    std::sort(road.programs.begin(), road.programs.end(),
+              [](const Program& a, const Program& b) { return a.unit + a.file < b.unit + b.file; });
+
+    HostOptions list = SampleJob(user);
+    list.openDrawing = drawing.string();
+    list.commands = {"CuttingList"};
+    list.uiScript = SampleFile("CuttingList.uiscript").string();
+    list.exportWorksheets = (work / "lists").string();
+    if (auto r = run(list, "the cutting list"); !r)
+        return r;
+    road.cuttingList = CuttingListRows(ReadFileBytes(work / "lists" / "List (Cutting List) - Kitchen.csv"));
+    if (road.programs.empty() || road.cuttingList.empty())
+        return ::testing::AssertionFailure() << "no programs or no cutting list";
+    return ::testing::AssertionSuccess();
+}
+
+// Every board of the cutting list with its three sizes has one program per piece with the same sizes
+// (the list rounds to whole millimetres; it counts equal boards of several units in one row); no program
+// is left over.
+void ExpectOneProgramPerBoard(const Road& road)
+{
+    std::vector<bool> used(road.programs.size(), false);
+    for (const ListRow& row : road.cuttingList) {
+        if (row.length <= 0 || row.width <= 0 || row.thickness <= 0)
+            continue;
+        int found = 0;
+        for (size_t i = 0; i < road.programs.size() && found < row.quantity; ++i) {
+            const Program& p = road.programs[i];
+            const bool same = Near(p.thickness, row.thickness) &&
+                              ((Near(p.x, row.length, 0.5) && Near(p.y, row.width, 0.5)) ||
+                               (Near(p.x, row.width, 0.5) && Near(p.y, row.length, 0.5)));
+            if (!used[i] && same) {
+                used[i] = true;
+                ++found;
+            }
+        }
+        EXPECT_EQ(row.quantity, found) << row.unit << " " << row.description << " " << row.length << " x " << row.width
+                                       << " x " << row.thickness;
+    }
+    for (size_t i = 0; i < road.programs.size(); ++i)
+        EXPECT_TRUE(used[i]) << "a program without its board in the cutting list: " << road.programs[i].unit << "/"
+                             << road.programs[i].file << " " << road.programs[i].x << " x " << road.programs[i].y;
+}
+
+// Every door with hinges has a program whose cup drillings lie at the hinges' heights above the door's
+// lower edge (or below its upper edge, by the part origin) and at the hinges' distance from the hinge edge.
+void ExpectCupsAtTheHinges(const Road& road)
+{
+    const std::vector<HingedDoor> doors = HingedDoors(road.drawingDump);
+    ASSERT_FALSE(doors.empty()) << "no door with hinge cup records in the drawing";
+    std::vector<bool> used(road.programs.size(), false);
+    for (const HingedDoor& door : doors) {
+        const double height = door.maxZ - door.minZ, width = door.maxX - door.minX;
+        std::vector<double> along, across;
+        for (const WorldPt3& h : door.hinges) {
+            along.push_back(h.z - door.minZ);
+            across.push_back(std::min(h.x - door.minX, door.maxX - h.x));
+        }
+        bool found = false;
+        for (size_t i = 0; i < road.programs.size() && !found; ++i) {
+            const Program& p = road.programs[i];
+            if (used[i] || p.cups.size() != door.hinges.size())
+                continue;
+            // The door's height runs along the program's x or its y.
+            for (bool heightAlongX : {true, false}) {
+                const double l = heightAlongX ? p.x : p.y, w = heightAlongX ? p.y : p.x;
+                if (!Near(l, height, 0.5) || !Near(w, width, 0.5))
+                    continue;
+                std::vector<double> cupsAlong, cupsAcross;
+                for (const WorldPt& c : p.cups) {
+                    cupsAlong.push_back(heightAlongX ? c.x : c.y);
+                    cupsAcross.push_back(heightAlongX ? c.y : c.x);
+                }
+                if (SameFromEitherEnd(cupsAlong, along, l) && SameFromEitherEnd(cupsAcross, across, w))
+                    found = used[i] = true;
+            }
+        }
+        std::ostringstream programs;
+        for (const Program& p : road.programs)
+            if (!p.cups.empty())
+                programs << p.file << ":\n" << p.text;
+        EXPECT_TRUE(found) << "door " << width << " x " << height << " with " << door.hinges.size()
+                           << " hinges, the first " << along.front() << " up and " << across.front()
+                           << " in; programs with cups:\n"
+                           << programs.str();
+    }
+}
+
+TEST_F(KitchenNCTest, ADoorOnHingesAndDrawersOnRunnersGiveEveryBoardItsProgramAndTheDoorItsCups)
+{
+    Road road;
+    ASSERT_TRUE(RunRoad(userDir() / "fronts", SourceDir() / "tests" / "fixtures" / "kitchen-nc" / "DoorsAndDrawers.uiscript",
+                        road));
+    ExpectOneProgramPerBoard(road);
+    ExpectCupsAtTheHinges(road);
+    // The doors, the drawer fronts and the drawer boxes have theirs, as the carcass has.
+    for (const char* part : {"Tuer", "Schublade-Front", "Schublade-Zarge", "Schublade-Boden", "Frontblende"}) {
+        const bool has = std::any_of(road.programs.begin(), road.programs.end(),
+                                     [&](const Program& p) { return p.file.find(part) != std::string::npos; });
+        EXPECT_TRUE(has) << part;
+    }
+}
+
+TEST_F(KitchenNCTest, TheSampleKitchenGivesEveryBoardItsProgram)
+{
+    Road road;
+    ASSERT_TRUE(RunRoad(userDir() / "kitchen", SampleFile("Drawings/Kitchen.uiscript"), road));
+    ExpectOneProgramPerBoard(road);
+    if (!HingedDoors(road.drawingDump).empty())
+        ExpectCupsAtTheHinges(road);
+}
+
+}  // namespace
