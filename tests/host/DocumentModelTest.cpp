@@ -182,6 +182,27 @@ TEST_F(DocumentModelTest, BoundsApplyTheMatricesOfObjectAndContainers)
     d().AddToContainer(selfSym, self);
     ASSERT_TRUE(d().Get3DBounds(selfSym, c));
     EXPECT_EQ(WorldPt3(1, 2, 3), c.Center());
+
+    // A plug-in object's path is drawn in the object's frame: turned by 90 degrees and moved, the path and
+    // the object (which has no members of its own) are measured in drawing orientation, in a group too.
+    d().RegisterPluginType("Panel", {}, nullptr);
+    MCObjectHandle panel = d().CreatePluginObject("Panel", WorldPt(0, 0), 0);
+    MCObjectHandle outline = d().CreatePolygon();
+    for (WorldPt q : {WorldPt(0, 0), WorldPt(30, 0), WorldPt(30, 10), WorldPt(0, 10)})
+        d().AddVertex(outline, q, 0, 0, true);
+    ASSERT_TRUE(d().SetPluginPath(panel, outline));
+    MCObjectHandle holder = d().CreateGroup();
+    ASSERT_TRUE(d().AddToContainer(panel, holder));
+    d().SetMatrix(panel, TransformMatrix::RotationZ(90));
+    d().Move3D(panel, 100, 0, 0);
+    for (MCObjectHandle h : {outline, panel, holder}) {
+        WorldRect r;
+        ASSERT_TRUE(d().Get2DBounds(h, r));
+        EXPECT_NEAR(90, r.left, 1e-9);
+        EXPECT_NEAR(100, r.right, 1e-9);
+        EXPECT_NEAR(0, r.bottom, 1e-9);
+        EXPECT_NEAR(30, r.top, 1e-9);
+    }
 }
 
 TEST_F(DocumentModelTest, SolidsHoldTheirOperandsAndBoxCutsAreExact)
