@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <regex>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -64,10 +65,10 @@ TEST(KitchenRoadTest, TheSampleRoadWritesEveryOutputAndReportsOnlyThisRunsFiles)
     EXPECT_TRUE(HasNCProgram(out / "NC")) << first.report;
 
     // The report names each file with its size and first lines, and each question with its answer.
-    EXPECT_NE(std::string::npos, first.report.find("  lwuser/Kitchen parts.csv (" +
-                                                   std::to_string(fs::file_size(out / "Kitchen parts.csv")) +
-                                                   " bytes)\n      Item;Part;"))
-        << first.report;
+    const std::regex partsLine("\n  lwuser/Kitchen parts\\.csv \\(" +
+                               std::to_string(fs::file_size(out / "Kitchen parts.csv")) +
+                               " bytes, [1-9][0-9]* lines\\)\n      Item;Part;");
+    EXPECT_TRUE(std::regex_search(first.report, partsLine)) << first.report;
     EXPECT_NE(std::string::npos, first.report.find("NCExport: alert [question] ")) << first.report;
     EXPECT_NE(std::string::npos, first.report.find("| answer 1 (scripted)")) << first.report;
 
