@@ -1,0 +1,102 @@
+// scripts/kitchen-road, the main road of scripts/run: the sample kitchen drawn once and its lists, costing,
+// parts export and NC programs made from it, with the report of every file written and every question
+// answered; a road whose steps fail says which and ends with status 1.
+
+#include "HostFixture.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RoadRun {
+    int status = -1;
+    std::string report;  // standard output and error together
+};
+
+RoadRun RunRoad(const std::string& lwhost, const fs::path& output)
+{
+    const fs::path road = fs::path(LW_DATA_FOLDER).parent_path() / "scripts" / "kitchen-road";
+    const std::string command =
+        "'" + road.string() + "' '" + lwhost + "' '" + LW_DATA_FOLDER + "' '" + output.string() + "' 2>&1";
+    RoadRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    while (size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
+        run.report.append(buffer, got);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+bool HasNCProgram(const fs::path& folder)
+{
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->path().extension() == ".nc" && fs::file_size(it->path(), ec) > 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(KitchenRoadTest, TheSampleRoadWritesEveryOutputAndReportsOnlyThisRunsFiles)
+{
+    TempFolder root;
+    const fs::path out = root.path() / "lwuser";
+    const RoadRun first = RunRoad(LW_LWHOST_PATH, out);
+    ASSERT_EQ(0, first.status) << first.report;
+    EXPECT_EQ(std::string::npos, first.report.find("FAILED")) << first.report;
+
+    // One drawing, and each output made from it.
+    for (const char* file : {"Kitchen.lwd", "Kitchen-dump.txt", "Lists/List (Cutting List) - Kitchen.csv",
+                             "Lists/List (Cutting List) - Kitchen.xlsx", "Lists/List (Boards) - Kitchen.csv",
+                             "Lists/List (Edging - Total) - Kitchen.csv", "Costing/Costing (Summary) - Kitchen.csv",
+                             "Kitchen parts.csv", "Kitchen-layout.lwd"})
+        EXPECT_GT(fs::file_size(out / file), 0u) << file;
+    EXPECT_TRUE(HasNCProgram(out / "NC")) << first.report;
+
+    // The report names each file with its size and first lines, and each question with its answer.
+    const std::regex partsLine("\n  lwuser/Kitchen parts\\.csv \\(" +
+                               std::to_string(fs::file_size(out / "Kitchen parts.csv")) +
+                               " bytes, [1-9][0-9]* lines\\)\n      Item;Part;");
+    EXPECT_TRUE(std::regex_search(first.report, partsLine)) << first.report;
+    EXPECT_NE(std::string::npos, first.report.find("NCExport: alert [question] ")) << first.report;
+    EXPECT_NE(std::string::npos, first.report.find("| answer 1 (scripted)")) << first.report;
+
+    // A second road in the same folder: the earlier run's files are gone, none of them is reported.
+    fs::create_directories(out / "NC" / "Old");
+    {
+        std::FILE* stale = std::fopen((out / "NC" / "Old" / "stale.nc").c_str(), "w");
+        ASSERT_NE(nullptr, stale);
+        std::fputs("%stale\n", stale);
+        std::fclose(stale);
+    }
+    const RoadRun second = RunRoad(LW_LWHOST_PATH, out);
+    ASSERT_EQ(0, second.status) << second.report;
+    EXPECT_FALSE(fs::exists(out / "NC" / "Old"));
+    EXPECT_EQ(std::string::npos, second.report.find("stale")) << second.report;
+    EXPECT_NE(std::string::npos, second.report.find("  lwuser/Kitchen.lwd (")) << second.report;
+}
+
+TEST(KitchenRoadTest, FailingStepsAreNamedAndTheRoadEndsWithStatusOne)
+{
+    // An lwhost that fails every run: each step says so, the road still runs them all.
+    TempFolder root;
+    const RoadRun run = RunRoad("/bin/false", root.path() / "out");
+    EXPECT_EQ(1, run.status) << run.report;
+    for (const char* step : {"01-CheckProgramFolders: FAILED", "02-Kitchen: FAILED (lwhost exit status 1; not written: "
+                                                               "Kitchen.lwd Kitchen-dump.txt)",
+                             "08-PartsExport: FAILED", "10-NCExport: FAILED"})
+        EXPECT_NE(std::string::npos, run.report.find(step)) << step << "\n" << run.report;
+    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 10 step(s) failed: 01-CheckProgramFolders"))
+        << run.report;
+}
