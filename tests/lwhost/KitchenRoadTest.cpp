@@ -74,8 +74,9 @@ protected:
         return materials;
     }
 
-    // The lists, costing and parts export of the drawing, every file into `out`.
-    void RunRoad(const fs::path& drawing, const fs::path& out)
+    // The lists, costing and parts export of the drawing, every file into `out`; with `nc`, also the NC
+    // export of its part layout (data/PartLayout.uiscript, NCExportUnits.uiscript) into out/NC.
+    void RunRoad(const fs::path& drawing, const fs::path& out, bool nc = false)
     {
         const struct {
             const char* script;
@@ -103,6 +104,22 @@ protected:
         parts.uiScript = SampleFile("PartsExport.uiscript").string();
         ASSERT_TRUE(Job(parts, "parts"));
         fs::copy_file(user() / kPartsFile, out / kPartsFile, fs::copy_options::overwrite_existing);
+        if (!nc)
+            return;
+        HostOptions layout = SampleJob(user());
+        layout.openDrawing = drawing.string();
+        layout.commands = {"PartLayout"};
+        layout.uiScript = SampleFile("PartLayout.uiscript").string();
+        layout.saveDrawing = (userDir() / "Kitchen-parts.lwd").string();
+        ASSERT_TRUE(Job(layout, "layout"));
+        fs::remove_all(user() / "NC");
+        fs::create_directories(user() / "NC");
+        HostOptions export_ = SampleJob(user());
+        export_.openDrawing = layout.saveDrawing;
+        export_.commands = {"NCExport"};
+        export_.uiScript = SampleFile("NCExportUnits.uiscript").string();
+        ASSERT_TRUE(Job(export_, "nc"));
+        fs::copy(user() / "NC", out / "NC", fs::copy_options::recursive);
     }
 
     Table Sheet(const fs::path& out, const std::string& name)
@@ -448,23 +465,26 @@ TEST_F(KitchenRoadTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
     sums("Total Sales Price", {"Total excl. VAT/Sales Tax", "VAT/Sales Tax:"});
 }
 
-// Reopening the drawing and running the road again writes the same files, byte for byte. The lists
-// show the day they were made; a second run on another day may differ in that cell only.
+// Reopening the drawing and running the road again (with the NC export) writes the same files, byte for
+// byte. The lists show the day they were made; a second run on another day may differ in that cell only.
 TEST_F(KitchenRoadTest, TheRoadRunTwiceOnTheDrawingWritesTheSameBytes)
 {
     const fs::path kitchen = MakeKitchen();
     const fs::path first = userDir() / "First", second = userDir() / "Second";
-    RunRoad(kitchen, first);
+    RunRoad(kitchen, first, true);
     if (HasFatalFailure())
         return;
-    RunRoad(kitchen, second);
+    RunRoad(kitchen, second, true);
     if (HasFatalFailure())
         return;
     std::map<std::string, std::string> a, b;
     for (const auto& [folder, files] : {std::pair{first, &a}, std::pair{second, &b}})
-        for (const auto& entry : fs::directory_iterator(folder))
-            (*files)[entry.path().filename().string()] = ReadFileBytes(entry.path());
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file())
+                (*files)[fs::relative(entry.path(), folder).generic_string()] = ReadFileBytes(entry.path());
     ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(std::any_of(a.begin(), a.end(), [](const auto& f) { return f.first.rfind("NC/", 0) == 0; }))
+        << "the NC export wrote nothing";
     std::vector<std::string> names, otherNames;
     for (const auto& [name, bytes] : a)
         names.push_back(name);
@@ -477,7 +497,7 @@ TEST_F(KitchenRoadTest, TheRoadRunTwiceOnTheDrawingWritesTheSameBytes)
         if (bytes == b[name])
             continue;
         const fs::path file(name);
-        const std::string csv = file.stem().string() + ".csv";
+        const std::string csv = (file.parent_path() / file.stem()).generic_string() + ".csv";
         if (file.extension() == ".csv")
             EXPECT_EQ(WithoutDates(bytes), WithoutDates(b[name])) << name << " differs between the runs";
         else
