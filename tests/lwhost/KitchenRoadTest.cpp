@@ -277,6 +277,7 @@ TEST_F(KitchenRoadTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
                     edgeLength[edgeIds[codes[e]].orderNo] += e < 2 ? p->length : p->width;
     }
     ExpectAllListed(pieces, "cutting list");
+    EXPECT_FALSE(edgeLength.empty()) << "no edged board in the cutting list";
 
     // ---- the edge lists: per edge article the running length of the cutting list's edges ----
     for (const bool total : {false, true}) {
@@ -367,6 +368,7 @@ TEST_F(KitchenRoadTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
         // Each line is cent-rounded; a subtotal sums the lines above it, the grand total the subtotals.
         double lines = 0, linesMarked = 0, subtotals = 0, subtotalsMarked = 0;
         bool boardSection = false;
+        int boardLines = 0;
         for (size_t r = size_t(mh) + 1; r < material.size(); ++r) {
             const Row& row = material[r];
             if (IsBlank(row))
@@ -397,6 +399,7 @@ TEST_F(KitchenRoadTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
                 linesMarked += Number(Cell(row, size_t(markedC)));
                 if (!boardSection)
                     continue;
+                ++boardLines;
                 // A board line: the area of the drawing's pieces of that article at the size the costing
                 // counts ("Size For Materials Required:" 4 is the finished size plus the board allowances).
                 const double mode = Preference("Size For Materials Required:");
@@ -417,6 +420,7 @@ TEST_F(KitchenRoadTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
             }
         }
         EXPECT_GE(materialTotal, 0) << "no grand total in the material costing";
+        EXPECT_GT(boardLines, 0) << "no board line in the material costing";
     }
 
     const Table labour = Sheet(out, kLabourSheet);
