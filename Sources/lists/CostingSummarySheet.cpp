@@ -44,8 +44,10 @@ CostingTotals::CostingTotals()
 void CostingTotals::Compute(const TeileListe& units, const MaterialInfoListen& materialLists,
                             const ZeitInfoListe& timeList)
 {
-    fMaterialPurchaseCost = materialLists.GetTotal();
-    fTotalMaterialCost = materialLists.GetTotalWithMarkup();
+    // The material figures as the material costing page totals them, line by line to the cent: the summary
+    // starts from the same amount the user reads there, not from one a cent off.
+    fMaterialPurchaseCost = materialLists.GetSheetTotal();
+    fTotalMaterialCost = materialLists.GetSheetTotalWithMarkup();
     fLaborCost = timeList.GetLaborCost();
     double frontLength = 0, frontArea = 0, planArea = 0;
     bool sameHeight = true, sameDepth = true;

@@ -1,5 +1,9 @@
 #include "materials/MaterialInfoListen.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/WorkshopPreferences.h"
@@ -81,6 +85,58 @@ double MaterialInfoListe::GetTotalWithMarkup() const
     double total = 0;
     for (const auto& line : fLines)
         total += (1 + line->GetMarkup() / 100) * (line->GetPrice() * (line->GetQuantity() * (1 + line->GetWaste() / 100)));
+    return total;
+}
+
+namespace {
+
+// A number as the page writes it into its cell ("%f").
+double Written(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", v);
+    return std::strtod(text, nullptr);
+}
+
+double Cents(double v) { return std::round(v * 100) / 100; }
+
+// The page's line total: amount incl. waste times price, to the cent.
+double SheetLineTotal(const MaterialInfo& line)
+{
+    return Cents((Written(line.GetQuantity()) * (1 + Written(line.GetWaste()) / 100)) * Written(line.GetPrice()));
+}
+
+}  // namespace
+
+double MaterialInfoListe::GetSheetTotal() const
+{
+    double total = 0;
+    for (const auto& line : fLines)
+        total += SheetLineTotal(*line);
+    return total;
+}
+
+double MaterialInfoListe::GetSheetTotalWithMarkup() const
+{
+    double total = 0;
+    for (const auto& line : fLines)
+        total += Cents(SheetLineTotal(*line) * (1 + Written(line->GetMarkup()) / 100));
+    return total;
+}
+
+double MaterialInfoListen::GetSheetTotal() const
+{
+    double total = 0;
+    for (const MaterialInfoListe& list : fLists)
+        total += list.GetSheetTotal();
+    return total;
+}
+
+double MaterialInfoListen::GetSheetTotalWithMarkup() const
+{
+    double total = 0;
+    for (const MaterialInfoListe& list : fLists)
+        total += list.GetSheetTotalWithMarkup();
     return total;
 }
 

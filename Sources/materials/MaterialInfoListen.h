@@ -73,6 +73,10 @@ public:
     // Unrounded money sums over the lines: price x amount incl. waste, and that with the markup.
     double GetTotal() const;
     double GetTotalWithMarkup() const;
+    // The same sums as the material costing page shows them: each line from its written values, brought
+    // to whole cents before it is added (and again after its markup).
+    double GetSheetTotal() const;
+    double GetSheetTotalWithMarkup() const;
 
 private:
     std::vector<std::unique_ptr<MaterialInfo>> fLines;
@@ -96,6 +100,8 @@ public:
     // The six lists' sums, added in list order.
     double GetTotal() const;
     double GetTotalWithMarkup() const;
+    double GetSheetTotal() const;
+    double GetSheetTotalWithMarkup() const;
 
 private:
     std::array<MaterialInfoListe, 6> fLists;

@@ -149,6 +149,30 @@ TEST_F(MaterialCostLinesTest, LinesMergeByArticleAndTotalsAddUp)
     EXPECT_DOUBLE_EQ(boards.GetTotalWithMarkup() + 0 + 0 + 0 + 18, lists.GetTotalWithMarkup());
 }
 
+// The sums the costing page shows round each line to the cent; the unrounded sums of the same lines can
+// differ in the last cent, and the summary takes the page's.
+TEST_F(MaterialCostLinesTest, SheetTotalsAddTheLinesAsThePageRoundsThem)
+{
+    MaterialInfoListen lists;
+    const struct {
+        const char* article;
+        double quantity, waste, price;
+    } lines[] = {{"SP-W19", 5.97603, 15, 11.2}, {"MDF-19", 1.4819, 10, 8.4}, {"EB-W2", 26.098, 10, 0.85},
+                 {"HPL-W", 11.95206, 10, 12.5}};
+    for (const auto& l : lines) {
+        MaterialInfo line;
+        line.SetArticle(l.article, l.quantity);
+        line.SetSalesData(l.article, l.waste, "m2", l.price, 25);
+        lists.GetBoardList()->Add(line);
+    }
+    // 76.9712 + 13.6928 + 24.4016 + 164.3408: lines of 76.97, 13.69, 24.40 and 164.34.
+    EXPECT_NEAR(279.4064, lists.GetTotal(), 1e-4);
+    EXPECT_NEAR(279.40, lists.GetSheetTotal(), 1e-9);
+    // With 25 % markup: 96.21 + 17.11 + 30.50 + 205.43 (each line rounded again after its markup).
+    EXPECT_NEAR(349.25, lists.GetSheetTotalWithMarkup(), 1e-9);
+    EXPECT_NEAR(349.258, lists.GetTotalWithMarkup(), 1e-3);
+}
+
 TEST_F(MaterialCostLinesTest, CollectPricesEachPartByItsRowAndMergesArticles)
 {
     Price("boards", "PB-19", "Particle board", 12, 10, 5, "m2", 1);

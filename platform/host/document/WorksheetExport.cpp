@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -21,6 +22,9 @@ constexpr double kCharactersPerWidthUnit = 1.0 / 7.0;
 constexpr double kPointsPerHeightUnit = 1.5;
 constexpr size_t kMaxFileNameBytes = 200;
 constexpr size_t kMaxSheetNameCharacters = 31;
+// The workbook's creation stamp: the day the package format dates its parts (1980-01-01 00:00 UTC), so
+// the same sheet gives the same bytes whenever it is written. A date the sheet is to show is a cell of it.
+constexpr time_t kWorkbookCreated = 315532800;
 
 std::string NumberText(const SheetCell& cell, double value)
 {
@@ -218,6 +222,9 @@ bool ExportWorksheetXlsx(HostDrawing& drawing, MCObjectHandle handle, const std:
         error = "cannot start the workbook";
         return false;
     }
+    lxw_doc_properties properties = {};
+    properties.created = kWorkbookCreated;
+    workbook_set_properties(book, &properties);
     const std::string name = XlsxSheetName(drawing.GetObjectName(handle).bytes());
     lxw_worksheet* ws = workbook_add_worksheet(book, name.c_str());
     if (!ws) {

@@ -1,0 +1,238 @@
+#pragma once
+// Reading what the kitchen road writes, for tests that hold the outputs against each other: the exported
+// worksheets (CSV), the parts export (semicolon CSV) and the boards of a drawing dump (the parts' stored
+// cutting-list records).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace road {
+
+using Row = std::vector<std::string>;
+using Table = std::vector<Row>;
+
+// Delimited text with quoted cells (a doubled quote inside quotes is one quote); CR LF or LF lines.
+inline Table ParseDelimited(const std::string& text, char delimiter)
+{
+    Table rows;
+    Row row;
+    std::string cell;
+    bool quoted = false, any = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                cell += '"', ++i;
+            else if (c == '"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == '"') {
+            quoted = true, any = true;
+        } else if (c == delimiter) {
+            row.push_back(cell), cell.clear(), any = true;
+        } else if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            row.push_back(cell), rows.push_back(row);
+            row.clear(), cell.clear(), any = false;
+        } else {
+            cell += c, any = true;
+        }
+    }
+    if (any || !cell.empty())
+        row.push_back(cell), rows.push_back(row);
+    return rows;
+}
+
+inline std::string Cell(const Row& row, size_t column) { return column < row.size() ? row[column] : std::string(); }
+
+inline bool IsBlank(const Row& row)
+{
+    for (const std::string& c : row)
+        if (!c.empty())
+            return false;
+    return true;
+}
+
+// The first row holding every one of the texts as a whole cell; -1 when none does.
+inline int FindRow(const Table& t, const std::vector<std::string>& texts, size_t from = 0)
+{
+    for (size_t r = from; r < t.size(); ++r) {
+        bool all = true;
+        for (const std::string& text : texts) {
+            bool found = false;
+            for (const std::string& c : t[r])
+                found = found || c == text;
+            all = all && found;
+        }
+        if (all)
+            return int(r);
+    }
+    return -1;
+}
+
+inline int Column(const Row& header, const std::string& text)
+{
+    for (size_t c = 0; c < header.size(); ++c)
+        if (header[c] == text)
+            return int(c);
+    return -1;
+}
+
+// A shown number: an empty cell shows zero, a decimal comma counts as a point.
+inline double Number(std::string text)
+{
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    return text.empty() ? 0 : std::strtod(text.c_str(), nullptr);
+}
+
+// Half a step of the last digit the text shows: the most a correctly rounded display differs by.
+inline double HalfStep(const std::string& text)
+{
+    const size_t dot = text.find_first_of(".,");
+    const size_t decimals = dot == std::string::npos ? 0 : text.size() - dot - 1;
+    return 0.5 * std::pow(10.0, -double(decimals));
+}
+
+// Whether the text is the value rounded to the digits it shows.
+inline bool Shows(const std::string& text, double value)
+{
+    return std::fabs(Number(text) - value) <= HalfStep(text) + 1e-9;
+}
+
+// One board of the drawing as its stored cutting-list record ("FRCL" data object, record "CTLI")
+// gives it. Dimensions are the record's; which of length and width runs along the grain is the lists'.
+struct Board {
+    std::string article, material;
+    std::string edges[4];  // edge-banding articles of edges 1 to 4
+    int16_t kind = 0;
+    double length = 0, width = 0, thickness = 0;
+    int32_t quantity = 0;
+};
+
+// Offsets of the stored record (big-endian numbers, NUL-ended texts of 50 bytes).
+namespace ctli {
+constexpr size_t kArticle = 54, kMaterial = 104, kEdge1 = 154, kText = 50, kKind = 742, kLength = 744, kWidth = 752,
+                 kThickness = 760, kQuantity = 768, kSize = 2218;
+}
+
+inline std::string FromHex(const std::string& hex)
+{
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += char(std::strtol(hex.substr(i, 2).c_str(), nullptr, 16));
+    return bytes;
+}
+
+inline uint64_t BigEndian(const std::string& b, size_t at, size_t width)
+{
+    uint64_t v = 0;
+    for (size_t i = 0; i < width; ++i)
+        v = v << 8 | uint8_t(b[at + i]);
+    return v;
+}
+
+inline Board DecodeBoard(const std::string& b)
+{
+    auto text = [&b](size_t at) { return std::string(b.c_str() + at, strnlen(b.c_str() + at, ctli::kText)); };
+    auto real = [&b](size_t at) {
+        const uint64_t bits = BigEndian(b, at, 8);
+        double v;
+        std::memcpy(&v, &bits, 8);
+        return v;
+    };
+    Board board;
+    board.article = text(ctli::kArticle);
+    board.material = text(ctli::kMaterial);
+    for (size_t e = 0; e < 4; ++e)
+        board.edges[e] = text(ctli::kEdge1 + e * ctli::kText);
+    board.kind = int16_t(BigEndian(b, ctli::kKind, 2));
+    board.length = real(ctli::kLength);
+    board.width = real(ctli::kWidth);
+    board.thickness = real(ctli::kThickness);
+    board.quantity = int32_t(BigEndian(b, ctli::kQuantity, 4));
+    return board;
+}
+
+// The boards of a drawing dump: every object carrying a cutting-list record of a board's part kind
+// (fittings have kinds from 1000 on), unless the object is marked to stay out of the cutting list.
+inline std::vector<Board> BoardsOfDump(const std::string& dump)
+{
+    struct Owner {
+        std::string record;
+        bool ignored = false;
+    };
+    std::vector<Owner> owners;
+    std::map<size_t, size_t> ownerAtIndent;  // indentation of an object line -> its owner entry
+    std::istringstream in(dump);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos)
+            continue;
+        if (line.compare(indent, 2, "~ ") != 0) {
+            if (line[indent] == '#') {
+                owners.push_back({});
+                ownerAtIndent[indent] = owners.size() - 1;
+            }
+            continue;
+        }
+        // A data object belongs to the object line two columns to its left.
+        const auto owner = ownerAtIndent.find(indent >= 2 ? indent - 2 : 0);
+        if (owner == ownerAtIndent.end())
+            continue;
+        if (line.find(" tag=IGCL ") != std::string::npos)
+            owners[owner->second].ignored = true;
+        const size_t record = line.find(" record=CTLI/");
+        const size_t payload = line.find(" payload=");
+        if (record != std::string::npos && payload != std::string::npos)
+            owners[owner->second].record = FromHex(line.substr(payload + 9));
+    }
+    std::vector<Board> boards;
+    for (const Owner& o : owners) {
+        if (o.ignored || o.record.size() < ctli::kSize)
+            continue;
+        const Board board = DecodeBoard(o.record);
+        if (board.kind < 1000)
+            boards.push_back(board);
+    }
+    return boards;
+}
+
+// Date cells ("18.12.2026", "12/18/2026", "2026-12-18") blanked, for comparing runs of different days.
+inline std::string WithoutDates(const std::string& csv)
+{
+    Table t = ParseDelimited(csv, ',');
+    std::string out;
+    for (Row& row : t) {
+        for (std::string& c : row) {
+            int parts = 0;
+            bool date = !c.empty();
+            for (const char ch : c) {
+                if (ch == '.' || ch == '/' || ch == '-')
+                    ++parts;
+                else if (ch < '0' || ch > '9')
+                    date = false;
+            }
+            if (date && parts == 2)
+                c = "(date)";
+        }
+        for (size_t i = 0; i < row.size(); ++i)
+            out += (i ? "," : "") + row[i];
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace road
