@@ -514,6 +514,27 @@ TEST_F(MainDialogTest, FrontRunsTheEditorOkStoresItsCodeCancelPutsTheFittingsBac
     });
 }
 
+// A height typed in the dialog is the front's height in the editor: a segment that fits only the new
+// height is kept (on the old 720 the editor would cut it off and write the front without it).
+TEST_F(MainDialogTest, FrontIsLaidOutOnTheHeightTypedInTheDialog)
+{
+    const MCObjectHandle h = Place("Unit-1");
+    KMUIDriver d(h);
+    CabinetUnit& u = d.GetUnit();
+    u.SetHasFrontDivision(true);
+    u.SetFrontCode("H mm rm RW RW [1 'Low'] 250 : RW RW [2 'Middle'] 800 : RW RW [3 'High'] 0", false);
+    RunDialog(d, true, true, [&](Session& s) {
+        s.set(CCabinetTab::kHeight, "2000");
+        driver().expect("FrontEditDialogLW", [](Session& e) { e.ok(); });
+        s.click(MainDialogNew::kFrontButton);
+        s.ok();
+    });
+    const std::string code = u.GetFrontCode().c_str();
+    EXPECT_NE(code.find("'Middle'] 800"), std::string::npos) << code;
+    EXPECT_NE(code.find("'High'"), std::string::npos) << code;
+    EXPECT_DOUBLE_EQ(2000, u.GetHeight());
+}
+
 TEST_F(MainDialogTest, PlinthCancelPutsBackThePinsAndLevellersItsFittingsPageChangedAtOnce)
 {
     const MCObjectHandle h = Place("Unit-1");
