@@ -217,20 +217,22 @@ TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUni
             ++programs;
         }
     }
-    EXPECT_EQ(3u, units);
-    // Every board of the units' "-Unit" layers, the carcass boards; the first cabinet's door and drawer (front
-    // and box) lie on its "-Other" layer, which the export by unit does not read.
+    EXPECT_EQ(5u, units);
+    // Every board of the units' "-Unit" layers, the carcass boards; the doors, drawers and runner bodies on
+    // the "-Other" layers and the plinths on the "-ToeKickScribes" layers are not read by the export by unit.
+    const char* const names[] = {"Base 1", "Drawers", "Sink", "Wall 1", "Tall 1"};
     size_t unitBoards = 0;
-    for (const char* unit : {"Base 1", "Base 2", "Base 3"}) {
+    for (const char* unit : names) {
         const size_t at = dump.find(" layer \"" + std::string(unit) + "-Unit\"");
         ASSERT_NE(std::string::npos, at) << unit;
         const std::string layer = dump.substr(at, dump.find(" layer \"", at + 1) - at);
         const std::regex member("\\n    #[0-9]+ group ");
         unitBoards += size_t(std::distance(std::sregex_iterator(layer.begin(), layer.end(), member), std::sregex_iterator()));
     }
-    EXPECT_EQ(boards - 6, unitBoards);
+    // Five boards a cabinet (sides, bottom, top, back) and the tall cabinet's two fixed shelves.
+    EXPECT_EQ(5u * 5 + 2, unitBoards);
     EXPECT_EQ(unitBoards, programs);
-    for (const char* unit : {"Base 1", "Base 2", "Base 3"})
+    for (const char* unit : names)
         EXPECT_TRUE(fs::is_directory(exported / unit)) << unit;
     // The template's export format writes its parts list beside the programs.
     const std::string parts = ReadFileBytes(exported / "Parts.csv");

@@ -1,5 +1,5 @@
 // The user job data/PartLayout.uiscript, run through lwhost as a user runs it: the sample kitchen's
-// selected cabinets derived as NC workpieces after the dimensioning dialog.
+// five selected cabinets derived as NC workpieces after the dimensioning dialog.
 
 #include "HostFixture.h"
 
@@ -50,34 +50,43 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     EXPECT_NE(log.find("Derive Parts..."), std::string::npos) << log;
     EXPECT_NE(log.find("Deriving parts..."), std::string::npos) << "the progress window" << log;
     const std::string dump = ReadFileBytes(run.dumpDrawing);
-    // Three units ("Base 1" to "Base 3", the sample id formula being the unit name): each its three layers
-    // at the scale 15 of the dialog, drawing mode 6.
-    for (const char* unit : {"Base 1", "Base 2", "Base 3"}) {
+    // Five units (the sample id formula being the unit name): each its three layers at the scale 15 of the
+    // dialog, drawing mode 6.
+    const char* const units[] = {"Base 1", "Drawers", "Sink", "Wall 1", "Tall 1"};
+    for (const char* unit : units) {
         const std::string name = unit;
         EXPECT_EQ(1u, Count(dump, std::regex("layer \"" + name + "-Unit\" var148=15 var149=0 var150=6 var153=-1"))) << name;
         EXPECT_EQ(1u, Count(dump, std::regex("layer \"" + name + "-ToeKickScribes\""))) << name;
         EXPECT_EQ(1u, Count(dump, std::regex("layer \"" + name + "-Other\""))) << name;
     }
-    // Five boards each (two sides, bottom, top, back panel), and the first cabinet's door, drawer front and
-    // drawer box (sides, front, back, bottom): a group holding the workpiece along its outline, which carries
-    // the board's cutting-list record, the unit's name and the sample shop's part origins.
-    EXPECT_EQ(22u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
-    EXPECT_EQ(22u * 2 + 2, Count(dump, std::regex("record=CTLI/232")));
+    // One group per board, holding the workpiece along its outline, which carries the board's cutting-list
+    // record, the unit's name and the sample shop's part origins; the one record more is the handle
+    // symbol's part record.
+    EXPECT_EQ(89u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
+    EXPECT_EQ(89u * 2 + 1, Count(dump, std::regex("record=CTLI/232")));
     EXPECT_NE(dump.find("=\"Shop\""), std::string::npos);
-    // The layers go by the boards' classes: the carcass on "-Unit", the first cabinet's door, drawer front and
-    // drawer box on "-Other"; the kitchen has no plinth or scribe boards.
+    // The layers go by the boards' classes: the carcass (sides, bottom, top, back, and the tall cabinet's two
+    // fixed shelves) on "-Unit"; the plinth's front, back, sides and two centre pieces on "-ToeKickScribes"
+    // (the wall cabinet has none); doors, drawer fronts, drawer boxes (sides, front, back, bottom) and the
+    // bodies of the drawers' runners on "-Other".
     const std::map<std::string, size_t> perLayer = {
-        {"Base 1-Unit", 6}, {"Base 1-ToeKickScribes", 0}, {"Base 1-Other", 6}, {"Base 2-Unit", 5},
-        {"Base 2-ToeKickScribes", 0}, {"Base 2-Other", 0}, {"Base 3-Unit", 5}, {"Base 3-ToeKickScribes", 0},
-        {"Base 3-Other", 0}};
-    for (const auto& [layer, groups] : perLayer)
+        {"Base 1-Unit", 5}, {"Base 1-ToeKickScribes", 6}, {"Base 1-Other", 1},
+        {"Drawers-Unit", 5}, {"Drawers-ToeKickScribes", 6}, {"Drawers-Other", 3 + 3 * 5 + 3 * 2},
+        {"Sink-Unit", 5}, {"Sink-ToeKickScribes", 6}, {"Sink-Other", 2},
+        {"Wall 1-Unit", 5}, {"Wall 1-ToeKickScribes", 0}, {"Wall 1-Other", 1},
+        {"Tall 1-Unit", 7}, {"Tall 1-ToeKickScribes", 6}, {"Tall 1-Other", 2 + 1 + 5 + 2}};
+    size_t total = 0;
+    for (const auto& [layer, groups] : perLayer) {
         EXPECT_EQ(groups, Count(LayerSection(dump, layer), std::regex("\\n    #[0-9]+ group "))) << layer;
-    EXPECT_EQ(22u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
+        total += groups;
+    }
+    EXPECT_EQ(89u, total);
+    EXPECT_EQ(89u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
 
-    // The outlines have the boards' own sizes: the backs of the 600 and 800 cabinets, and the drawer front
-    // and box standing upright, are measured across their faces, not along an edge.
+    // The outlines have the boards' own sizes: the backs, doors, drawer fronts and boxes standing upright
+    // are measured across their faces, not along an edge.
     std::vector<std::string> sizes;
-    const std::regex board("26=\"(LW-Rueckwand|LW-Schublade-Front|LW-Schublade-Zarge|LW-Schublade-Rueckwand)\"[^\\n]*\\n"
+    const std::regex board("26=\"(LW-Rueckwand|LW-Tuer|LW-Schublade-Front|LW-Schublade-Zarge|LW-Schublade-Rueckwand)\"[^\\n]*\\n"
                            "[^\\n]*closed vertices=([^\\n]*)");
     for (auto m = std::sregex_iterator(dump.begin(), dump.end(), board); m != std::sregex_iterator(); ++m) {
         double width = 0, height = 0;
@@ -91,10 +100,22 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
         size << (*m)[1] << " " << width << "x" << height;
         sizes.push_back(size.str());
     }
-    EXPECT_EQ((std::vector<std::string>{"LW-Rueckwand 600x720", "LW-Schublade-Front 558x167.5",
-                                        "LW-Schublade-Zarge 522x171.5", "LW-Schublade-Zarge 522x171.5",
-                                        "LW-Schublade-Rueckwand 562x171.5", "LW-Rueckwand 800x720",
-                                        "LW-Rueckwand 600x720"}),
+    EXPECT_EQ((std::vector<std::string>{
+                  // Base 1: the back and the door.
+                  "LW-Rueckwand 600x720", "LW-Tuer 596x716",
+                  // Drawers: the back, then per drawer its front, box sides and box back.
+                  "LW-Rueckwand 800x720", "LW-Schublade-Front 796x296", "LW-Schublade-Zarge 560x262",
+                  "LW-Schublade-Zarge 560x262", "LW-Schublade-Rueckwand 762x262", "LW-Schublade-Front 796x236",
+                  "LW-Schublade-Zarge 560x202", "LW-Schublade-Zarge 560x202", "LW-Schublade-Rueckwand 762x202",
+                  "LW-Schublade-Front 796x176", "LW-Schublade-Zarge 560x142", "LW-Schublade-Zarge 560x142",
+                  "LW-Schublade-Rueckwand 762x142",
+                  // Sink: the back and the two doors.
+                  "LW-Rueckwand 1000x720", "LW-Tuer 496.5x716", "LW-Tuer 496.5x716",
+                  // Wall 1: the back and the door.
+                  "LW-Rueckwand 600x720", "LW-Tuer 596x716",
+                  // Tall 1: the back, the two doors, the drawer's front, box sides and box back.
+                  "LW-Rueckwand 600x2000", "LW-Tuer 558x796", "LW-Tuer 558x927", "LW-Schublade-Front 558x227",
+                  "LW-Schublade-Zarge 541x221.5", "LW-Schublade-Zarge 541x221.5", "LW-Schublade-Rueckwand 562x221.5"}),
               sizes);
 }
 

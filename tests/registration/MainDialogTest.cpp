@@ -416,6 +416,12 @@ TEST_F(MainDialogTest, AFavouriteLackingAKeyTurnsItsBoxOffAndTheProjectPageHints
     WriteFileBytes(userDir() / "lw" / "LW Resources" / "Favorites" / "Main" / "Tall.txt",
                    "FrontAufteilung:1\r\nHatRueckseite:1\r\nHatDeckel:0\r\nHatBlenden:0\r\nBreite:450\r\n");
     KMUIDriver d(unit);
+    // The plinth's corner pins go with it, as when its box is clicked off.
+    constexpr uint32_t kPlin = PlinthModel::kComponentCode;
+    FittingRecord pin;
+    pin.SetFromCatalogue("WP-8x35", kPlin, -6, 'f', 16, "", "");
+    FittingList& list = d.GetUnit().GetFittings()->GetList();
+    list.Add(pin);
     RunDialog(d, true, true, [](Session& s) {
         EXPECT_EQ(s.checked(10614), 1);
         s.select(9604, "Tall");
@@ -431,6 +437,7 @@ TEST_F(MainDialogTest, AFavouriteLackingAKeyTurnsItsBoxOffAndTheProjectPageHints
         s.ok();
     });
     EXPECT_FALSE(d.GetUnit().HasPlinth());
+    EXPECT_EQ(0, list.CountMatching(kPlin, -6, 'f'));
     EXPECT_DOUBLE_EQ(d.GetUnit().GetWidth(), 450);
 }
 
