@@ -1,6 +1,7 @@
 #include "cabinet/KMUIDriver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -33,9 +34,18 @@
 // rectangle.
 Extended2DPoly FrontOutline(const Extended2DPoly& outline, const CabinetUnit& unit)
 {
+    constexpr double kSizeTolerance = 0.01;
     Extended2DPoly copy = outline;
-    if (copy.GetVertexCount() == 0 || !(copy.GetPointsMaxX() > copy.GetPointsMinX()))
+    if (copy.GetVertexCount() == 0 || !(copy.GetPointsMaxX() > copy.GetPointsMinX())) {
         copy.SetRectangle(unit.GetWidth(), unit.GetHeight(), 1);
+    } else if (copy.GetKind() == 1 && copy.IsRectangular() &&
+               (std::fabs(copy.GetPointsMaxX() - copy.GetPointsMinX() - unit.GetWidth()) > kSizeTolerance ||
+                std::fabs(copy.GetPointsMaxY() - copy.GetPointsMinY() - unit.GetHeight()) > kSizeTolerance)) {
+        // The main dialog stores a new width or height in the unit, not in the outline's corners: a front
+        // laid out on the old size would drop the segments that no longer fit.
+        copy.SetSize3D(unit.GetWidth(), unit.GetHeight(), unit.GetDepth());
+        copy.Normalize(false);
+    }
     return copy;
 }
 

@@ -269,13 +269,17 @@ void MainDialogNew::StoreValues()
     fUnit->SetHasBack(GetCheck(kBack) != 0);
     fUnit->SetHasPlinth(GetCheck(kPlinth) != 0);
     FittingList& list = fUnit->GetFittings()->GetList();
-    if (!GetCheck(kPlinth))
+    if (!GetCheck(kPlinth)) {
         for (int16_t i = int16_t(list.GetCount() - 1); i >= 0; --i) {
             const FittingRecord* record = list.GetAt(i);
             if (record && record->GetComponentCode() == kCodePlinth && record->GetComponentId() == -6 &&
                 record->GetFittingKind() == kFittingKindLeveller)
                 list.RemoveAt(i);
         }
+        // A favourite turns the box off without a click: its pins go here as they do on the click.
+        for (char side : {'i', 'f'})
+            list.RemoveMatching(kCodePlinth, -6, side);
+    }
     fUnit->SetColorTableOption(true);
     if (!GetCheck(kTopBottom)) {
         fUnit->SetHasCover(false);

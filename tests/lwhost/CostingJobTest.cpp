@@ -81,12 +81,17 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
         EXPECT_TRUE(fs::exists(folder / (std::string(sheet) + ".csv"))) << sheet << "\n" << log;
         EXPECT_TRUE(fs::exists(folder / (std::string(sheet) + ".xlsx"))) << sheet;
     }
+    // The catalogue's fittings priced by the piece: twelve HI-110 hinges, ten HG-128 handles, the SL-500
+    // runners of four drawers (a pair each).
     const Rows material = ReadCsv(folder / "Costing (Material) - Kitchen.csv");
-    EXPECT_TRUE(HasRow(material, "HNG-110"));
+    EXPECT_EQ(Figure(material, "HI-110", 2), 12);
+    EXPECT_EQ(Figure(material, "HG-128", 2), 10);
+    EXPECT_EQ(Figure(material, "SL-500", 2), 4);
+    EXPECT_NEAR(Figure(material, "HI-110", 10), 31.5, 0.005);
     const Rows labour = ReadCsv(folder / "Costing (Labor) - Kitchen.csv");
-    // Sawing per part, assembly per unit (three cabinets), the drilling of all but the fronts.
+    // Sawing per part, assembly per unit (five cabinets), the drilling of all but the fronts.
     EXPECT_TRUE(HasRow(labour, "Sawing"));
-    EXPECT_EQ(Figure(labour, "Assembly", 7), 3);
+    EXPECT_EQ(Figure(labour, "Assembly", 7), 5);
     EXPECT_TRUE(HasRow(labour, "Carcass drilling"));
     const Rows instructions = ReadCsv(folder / "Instructions - Kitchen.csv");
     EXPECT_TRUE(HasRow(instructions, "Processing time"));
@@ -104,13 +109,14 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
     double net = manufacturing;
     for (const char* markup : {"Markup - Administration", "Markup - Sales", "Markup - Risk/Profit"})
         net += round2(manufacturing * Figure(summary, markup, 1) / 100);
-    const double exclTax = net * 100 /
-                           (100 - Figure(summary, "Cash Discount", 1) - Figure(summary, "Commision", 1) -
-                            Figure(summary, "Discount", 1));
+    // The price before tax is a shown amount: rounded to the cent before the tax is added.
+    const double exclTax = round2(net * 100 /
+                                  (100 - Figure(summary, "Cash Discount", 1) - Figure(summary, "Commision", 1) -
+                                   Figure(summary, "Discount", 1)));
     const double sales = exclTax + round2(exclTax * Figure(summary, "VAT/Sales Tax:", 1) / 100);
     EXPECT_GT(sales, 0);
     EXPECT_NEAR(Figure(summary, "Total Sales Price", 2), sales, 0.006);
-    EXPECT_EQ(Figure(summary, "No. Units", 2), 3);
+    EXPECT_EQ(Figure(summary, "No. Units", 2), 5);
 }
 
 }  // namespace

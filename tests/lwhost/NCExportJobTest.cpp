@@ -217,11 +217,12 @@ TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUni
             ++programs;
         }
     }
-    EXPECT_EQ(3u, units);
-    // Every board of the units' "-Parts" layers: with one layer per unit the first cabinet's door and drawer
-    // (front and box) lie there beside the carcass boards.
+    EXPECT_EQ(5u, units);
+    // Every board of the units' "-Parts" layers: with one layer per unit the doors, drawers and plinths lie
+    // there beside the carcass boards.
+    const char* const names[] = {"Base 1", "Drawers", "Sink", "Wall 1", "Tall 1"};
     size_t unitBoards = 0;
-    for (const char* unit : {"Base 1", "Base 2", "Base 3"}) {
+    for (const char* unit : names) {
         const size_t at = dump.find(" layer \"" + std::string(unit) + "-Parts\"");
         ASSERT_NE(std::string::npos, at) << unit;
         const std::string layer = dump.substr(at, dump.find(" layer \"", at + 1) - at);
@@ -230,7 +231,7 @@ TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUni
     }
     EXPECT_EQ(boards, unitBoards);
     EXPECT_EQ(unitBoards, programs);
-    for (const char* unit : {"Base 1", "Base 2", "Base 3"})
+    for (const char* unit : names)
         EXPECT_TRUE(fs::is_directory(exported / unit)) << unit;
     // The template's export format writes its parts list beside the programs.
     const std::string parts = ReadFileBytes(exported / "Parts.csv");

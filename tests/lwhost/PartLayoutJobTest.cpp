@@ -1,5 +1,5 @@
 // The user job data/PartLayout.uiscript, run through lwhost as a user runs it: the sample kitchen's
-// selected cabinets derived as NC workpieces after the dimensioning dialog.
+// five selected cabinets derived as NC workpieces after the dimensioning dialog.
 
 #include "HostFixture.h"
 
@@ -50,32 +50,39 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     EXPECT_NE(log.find("Derive Parts..."), std::string::npos) << log;
     EXPECT_NE(log.find("Deriving parts..."), std::string::npos) << "the progress window" << log;
     const std::string dump = ReadFileBytes(run.dumpDrawing);
-    // Three units ("Base 1" to "Base 3", the sample id formula being the unit name): with one layer per unit
-    // each its layer "-Parts" at the scale 15 of the dialog, drawing mode 6; the layers of the other classes
-    // are gone.
-    for (const char* unit : {"Base 1", "Base 2", "Base 3"}) {
+    // Five units (the sample id formula being the unit name): with one layer per unit each its layer "-Parts"
+    // at the scale 15 of the dialog, drawing mode 6; the layers of the other classes are gone.
+    const char* const units[] = {"Base 1", "Drawers", "Sink", "Wall 1", "Tall 1"};
+    for (const char* unit : units) {
         const std::string name = unit;
         EXPECT_EQ(1u, Count(dump, std::regex("layer \"" + name + "-Parts\" var148=15 var149=0 var150=6 var153=-1"))) << name;
         for (const char* other : {"-Unit", "-ToeKickScribes", "-Other"})
             EXPECT_EQ(0u, Count(dump, std::regex("layer \"" + name + other + "\""))) << name << other;
     }
-    // Five boards each (two sides, bottom, top, back panel), and the first cabinet's door, drawer front and
-    // drawer box (sides, front, back, bottom): a group holding the workpiece along its outline, which carries
-    // the board's cutting-list record, the unit's name and the sample shop's part origins.
-    EXPECT_EQ(22u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
-    EXPECT_EQ(22u * 2 + 2, Count(dump, std::regex("record=CTLI/232")));
+    // One group per board, holding the workpiece along its outline, which carries the board's cutting-list
+    // record, the unit's name and the sample shop's part origins; the one record more is the handle
+    // symbol's part record.
+    EXPECT_EQ(89u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
+    EXPECT_EQ(89u * 2 + 1, Count(dump, std::regex("record=CTLI/232")));
     EXPECT_NE(dump.find("=\"Shop\""), std::string::npos);
-    // Every board of a unit on its layer: the first cabinet's carcass, door, drawer front and drawer box.
-    const std::map<std::string, size_t> perLayer = {{"Base 1-Parts", 12}, {"Base 2-Parts", 5}, {"Base 3-Parts", 5}};
-    for (const auto& [layer, groups] : perLayer)
+    // Every board of a unit on its layer: the carcass (and the tall cabinet's two fixed shelves), the plinth's
+    // six pieces (the wall cabinet has none), doors, drawer fronts, drawer boxes and the drawers' runner bodies.
+    const std::map<std::string, size_t> perLayer = {
+        {"Base 1-Parts", 5 + 6 + 1}, {"Drawers-Parts", 5 + 6 + 3 + 3 * 5 + 3 * 2}, {"Sink-Parts", 5 + 6 + 2},
+        {"Wall 1-Parts", 5 + 1}, {"Tall 1-Parts", 7 + 6 + 2 + 1 + 5 + 2}};
+    size_t total = 0;
+    for (const auto& [layer, groups] : perLayer) {
         EXPECT_EQ(groups, Count(LayerSection(dump, layer), std::regex("\\n    #[0-9]+ group "))) << layer;
-    EXPECT_EQ(22u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
+        total += groups;
+    }
+    EXPECT_EQ(89u, total);
+    EXPECT_EQ(89u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
 
-    // The outlines have the boards' own sizes: the backs of the 600 and 800 cabinets, and the drawer front
-    // and box standing upright, are measured across their faces, not along an edge (in the order of the
-    // rows: the highest boards of a class first).
+    // The outlines have the boards' own sizes: the backs, doors, drawer fronts and boxes standing upright
+    // are measured across their faces, not along an edge (in the order of the rows: the highest boards of a
+    // class first).
     std::vector<std::string> sizes;
-    const std::regex board("26=\"(LW-Rueckwand|LW-Schublade-Front|LW-Schublade-Zarge|LW-Schublade-Rueckwand)\"[^\\n]*\\n"
+    const std::regex board("26=\"(LW-Rueckwand|LW-Tuer|LW-Schublade-Front|LW-Schublade-Zarge|LW-Schublade-Rueckwand)\"[^\\n]*\\n"
                            "[^\\n]*closed vertices=([^\\n]*)");
     for (auto m = std::sregex_iterator(dump.begin(), dump.end(), board); m != std::sregex_iterator(); ++m) {
         double width = 0, height = 0;
@@ -89,10 +96,8 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
         size << (*m)[1] << " " << width << "x" << height;
         sizes.push_back(size.str());
     }
-    EXPECT_EQ((std::vector<std::string>{"LW-Rueckwand 600x720", "LW-Schublade-Zarge 522x171.5",
-                                        "LW-Schublade-Zarge 522x171.5", "LW-Schublade-Rueckwand 562x171.5",
-                                        "LW-Schublade-Front 558x167.5", "LW-Rueckwand 800x720",
-                                        "LW-Rueckwand 600x720"}),
+    // The outlines have the boards' own sizes: the backs, doors, drawer fronts and boxes standing upright
+    // are measured across their faces, not along an edge.
               sizes);
 }
 

@@ -1,5 +1,5 @@
 // The user job data/PartsExport.uiscript, run through lwhost as a user runs it: the sample kitchen
-// (data/Drawings/Kitchen.uiscript, three cabinets, saved with all of them selected) opened, the command
+// (data/Drawings/Kitchen.uiscript, five cabinets, saved with all of them selected) opened, the command
 // CuttingListExport answered with "Parts CSV", the complete list and the file "Kitchen parts.csv".
 
 #include "HostFixture.h"
@@ -43,21 +43,42 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     const std::string csv = ReadFileBytes(written);
     // The title row, then one row per part with the position in quotes and length x width in one field.
     EXPECT_EQ(csv.rfind("Item;Part;Name;Length x width;Thickness;Count;Groove;Grain\r\n", 0), 0u) << csv;
-    // One row per listed part of the three cabinets, in order: the first cabinet's front division first
-    // (its fittings, dividing board, door, drawer front and drawer box parts), then both sides, the
-    // bottom, the top board and the back panel of each cabinet: sizes joined in one
-    // quoted field, decimal comma, the grain text; the widened second cabinet gives the longer boards.
-    EXPECT_NE(csv.find(";1;\"\";\"0 x 0\";0,0;2;;\"along\"\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(";4;\"\";\"558 x 167.5\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(";11;\"\";\"720 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(";13;\"\";\"562 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(";18;\"\";\"762 x 560\";19,0;1;;\"along\"\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(";20;\"\";\"720 x 800\";8,0;1;;\"along\"\r\n"), std::string::npos) << csv;
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 26) << csv;
+    // One row per listed part of the five cabinets, cabinet by cabinet: its fittings first (hinges, runners,
+    // the plinth's levellers, plates, clips and pins), then each front with its handle, the carcass (sides,
+    // bottom, top, back) and the plinth's boards; sizes joined in one quoted field, decimal comma, the grain
+    // text. The fittings carry their catalogue descriptions.
+    for (const char* row : {
+             ";1;\"Hinge 110 degrees\";\"0 x 0\";0,0;2;;\"along\"\r\n",         // the door of "Base 1" on two hinges
+             ";6;\"Chipboard white 19 mm\";\"716 x 596\";19,0;1;;\"along\"\r\n",  // that door
+             ";7;\"Bar handle 128\";\"148 x 30\";10,0;1;;\"along\"\r\n",          // its handle
+             ";8;\"Chipboard white 19 mm\";\"720 x 560\";19,0;1;;\"along\"\r\n",  // its left side
+             ";12;\"MDF raw 19 mm\";\"720 x 600\";8,0;1;;\"along\"\r\n",          // its back
+             ";13;\"Chipboard white 19 mm\";\"600 x 100\";19,0;1;;\"along\"\r\n", // its plinth's front
+             ";2;\"Leg leveller 80-150\";\"0 x 0\";0,0;4;;\"along\"\r\n",          // its plinth's four levellers
+             "\"Side runner 500\";\"0 x 0\";0,0;1;;\"along\"\r\n",               // a runner pair of "Drawers"
+             "\"Chipboard white 19 mm\";\"796 x 296\";19,0;1;;\"along\"\r\n",    // its bottom drawer's front
+             "\"Chipboard white 19 mm\";\"716 x 496.5\";19,0;1;;\"along\"\r\n",  // a door of "Sink"
+             "\"Chipboard white 19 mm\";\"720 x 350\";19,0;1;;\"along\"\r\n",    // a side of "Wall 1"
+             "\"Chipboard white 19 mm\";\"2000 x 560\";19,0;1;;\"along\"\r\n",   // a side of "Tall 1"
+             "\"MDF raw 19 mm\";\"2000 x 600\";8,0;1;;\"along\"\r\n"})          // its back
+        EXPECT_NE(csv.find(row), std::string::npos) << row << csv;
+    // Ten fronts, ten handles; six doors on two hinges each, four drawers each on a runner pair.
+    auto rowsOf = [&csv](const std::string& name) {
+        size_t n = 0;
+        for (size_t at = csv.find("\"" + name + "\""); at != std::string::npos; at = csv.find("\"" + name + "\"", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(10u, rowsOf("Bar handle 128"));
+    EXPECT_EQ(6u, rowsOf("Hinge 110 degrees")) << "a row of two hinges per door";
+    EXPECT_EQ(4u, rowsOf("Side runner 500"));
+    EXPECT_EQ(4u, rowsOf("Leg leveller 80-150")) << "the wall cabinet has no plinth";
+    EXPECT_EQ(4u, rowsOf("Wooden pin 8 x 35")) << "nor its pins";
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 126) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();
-    // The door's hinge is found in its catalogue without a failed statement on the way.
+    // The hinges are found in their catalogue without a failed statement on the way.
     const std::string runLog = ReadFileBytes(user / "LWLog.txt");
     EXPECT_EQ(runLog.find("SQL error"), std::string::npos) << runLog;
     EXPECT_EQ(out2.str().find("SQL error"), std::string::npos) << out2.str();

@@ -1,6 +1,7 @@
 // The user jobs data/CuttingList.uiscript, BoardsList.uiscript and EdgeLists.uiscript, run through lwhost as
-// a user runs them: the sample kitchen made, its cabinets given the material set "White"
-// (KitchenMaterials.uiscript), then each list command answered and its worksheets exported.
+// a user runs them: the sample kitchen made (its cabinets take the material set "White" from the document
+// presets; KitchenMaterials.uiscript exchanges them to "White" again, which changes nothing), then each list
+// command answered and its worksheets exported.
 
 #include "HostFixture.h"
 
@@ -58,11 +59,19 @@ TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
     const std::string cutting = Csv(out, "List (Cutting List) - Kitchen");
     EXPECT_EQ(cutting.rfind("Cutting list,", 0), 0u) << cutting;
     EXPECT_NE(cutting.find("No.,Description,Qty,Finished size"), std::string::npos) << cutting;
-    EXPECT_NE(cutting.find("3,Chipboard white 19 mm,2,500,,16.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+    // The backs first (8 thick), then the boards of 19 by descending length: the tall cabinet's sides, the
+    // sides of the three base cabinets, the wall cabinet's sides.
+    EXPECT_NE(cutting.find(",2,720,600,8.0,"), std::string::npos)
+        << "the backs of the two 600 cabinets below 720" << cutting;
+    EXPECT_NE(cutting.find(",Chipboard white 19 mm,2,2000,560,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << cutting;
-    EXPECT_NE(cutting.find("5,Chipboard white 19 mm,6,720,560,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
-        << "both sides of the three cabinets";
-    EXPECT_LT(cutting.find(",762,560,"), cutting.find(",720,560,"));
+    EXPECT_NE(cutting.find(",Chipboard white 19 mm,6,720,560,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+        << "both sides of the three base cabinets" << cutting;
+    EXPECT_NE(cutting.find(",Chipboard white 19 mm,2,720,350,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+        << "the wall cabinet's sides" << cutting;
+    EXPECT_LT(cutting.find(",8.0,"), cutting.find(",19.0,"));
+    EXPECT_LT(cutting.find(",2000,560,"), cutting.find(",720,560,"));
+    EXPECT_LT(cutting.find(",720,560,"), cutting.find(",720,350,"));
     EXPECT_NE(cutting.find("1,,KA1,EB-W2,NB-EB2,2.0,Nordbeschlag"), std::string::npos) << cutting;
     EXPECT_EQ(cutting.find("[ListStart]"), std::string::npos);
     EXPECT_EQ(cutting.find("[Edge"), std::string::npos);
@@ -75,10 +84,11 @@ TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
     const fs::path edges = userDir() / "Edges";
     Run(white, {"EdgeSingleList", "EdgeTotalList"}, "EdgeLists.uiscript", {}, edges);
     const std::string single = Csv(edges, "List (Edging - Single) - Kitchen");
-    EXPECT_NE(single.find("ABS white 2 mm,NB-EB2,Side left,720,19,2.0,6"), std::string::npos) << single;
+    // The left sides 720 long (the three base cabinets and the wall cabinet) edged along both long edges.
+    EXPECT_NE(single.find("ABS white 2 mm,NB-EB2,Side left,720,19,2.0,8"), std::string::npos) << single;
     const std::string total = Csv(edges, "List (Edging - Total) - Kitchen");
-    // The three left sides edged along both long edges: 6 x 720, and 10 % waste.
-    EXPECT_NE(total.find("ABS white 2 mm,NB-EB2,Side left,19,2.0,4320,4752"), std::string::npos) << total;
+    // All five left sides edged along both long edges: 8 x 720 and 2 x 2000, and 10 % waste.
+    EXPECT_NE(total.find("ABS white 2 mm,NB-EB2,Side left,19,2.0,9760,10736"), std::string::npos) << total;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ inline HostOptions SampleJob(const std::filesystem::path& userFolder)
     return options;
 }
 
-// The sample kitchen (data/Drawings/Kitchen.uiscript: three cabinets, saved with all of them selected).
+// The sample kitchen (data/Drawings/Kitchen.uiscript: five cabinets, saved with all of them selected).
 inline ::testing::AssertionResult MakeSampleKitchen(const std::filesystem::path& userFolder,
                                                     const std::filesystem::path& drawing)
 {

@@ -416,6 +416,12 @@ TEST_F(MainDialogTest, AFavouriteLackingAKeyTurnsItsBoxOffAndTheProjectPageHints
     WriteFileBytes(userDir() / "lw" / "LW Resources" / "Favorites" / "Main" / "Tall.txt",
                    "FrontAufteilung:1\r\nHatRueckseite:1\r\nHatDeckel:0\r\nHatBlenden:0\r\nBreite:450\r\n");
     KMUIDriver d(unit);
+    // The plinth's corner pins go with it, as when its box is clicked off.
+    constexpr uint32_t kPlin = PlinthModel::kComponentCode;
+    FittingRecord pin;
+    pin.SetFromCatalogue("WP-8x35", kPlin, -6, 'f', 16, "", "");
+    FittingList& list = d.GetUnit().GetFittings()->GetList();
+    list.Add(pin);
     RunDialog(d, true, true, [](Session& s) {
         EXPECT_EQ(s.checked(10614), 1);
         s.select(9604, "Tall");
@@ -431,6 +437,7 @@ TEST_F(MainDialogTest, AFavouriteLackingAKeyTurnsItsBoxOffAndTheProjectPageHints
         s.ok();
     });
     EXPECT_FALSE(d.GetUnit().HasPlinth());
+    EXPECT_EQ(0, list.CountMatching(kPlin, -6, 'f'));
     EXPECT_DOUBLE_EQ(d.GetUnit().GetWidth(), 450);
 }
 
@@ -512,6 +519,27 @@ TEST_F(MainDialogTest, FrontRunsTheEditorOkStoresItsCodeCancelPutsTheFittingsBac
         EXPECT_EQ("H gl 50 B 50", std::string(u.GetFrontCode().c_str()));
         s.cancel();
     });
+}
+
+// A height typed in the dialog is the front's height in the editor: a segment that fits only the new
+// height is kept (on the old 720 the editor would cut it off and write the front without it).
+TEST_F(MainDialogTest, FrontIsLaidOutOnTheHeightTypedInTheDialog)
+{
+    const MCObjectHandle h = Place("Unit-1");
+    KMUIDriver d(h);
+    CabinetUnit& u = d.GetUnit();
+    u.SetHasFrontDivision(true);
+    u.SetFrontCode("H mm rm RW RW [1 'Low'] 250 : RW RW [2 'Middle'] 800 : RW RW [3 'High'] 0", false);
+    RunDialog(d, true, true, [&](Session& s) {
+        s.set(CCabinetTab::kHeight, "2000");
+        driver().expect("FrontEditDialogLW", [](Session& e) { e.ok(); });
+        s.click(MainDialogNew::kFrontButton);
+        s.ok();
+    });
+    const std::string code = u.GetFrontCode().c_str();
+    EXPECT_NE(code.find("'Middle'] 800"), std::string::npos) << code;
+    EXPECT_NE(code.find("'High'"), std::string::npos) << code;
+    EXPECT_DOUBLE_EQ(2000, u.GetHeight());
 }
 
 TEST_F(MainDialogTest, PlinthCancelPutsBackThePinsAndLevellersItsFittingsPageChangedAtOnce)
