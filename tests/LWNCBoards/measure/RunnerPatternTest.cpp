@@ -7,6 +7,7 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "LWNCBoards/services/PIOBase.h"
 #include "cabinet/PartListRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
@@ -38,6 +39,7 @@ protected:
         fMeasure.PartKind = 0;
         fMeasure.SetCurrentPart(&fPart, 1);
         fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        WorkpiecePlacement = WorldPt(0, 0);
         fRunner.SetArticleId("SL-1");
         fRunner.SetFittingKind(1);
         fRunner.SetComponentCode(kCodeDRWZ);
@@ -104,6 +106,32 @@ TEST_F(RunnerPatternTest, RunnerRowsWithoutFixturePatternsMakeNothingOnTheFrontO
         EXPECT_EQ(c.backResult, fMeasure.AddSliderPatternsOnBack(fRunner)) << '"' << c.back << '"';
     }
     EXPECT_TRUE(PatternTypes().empty());
+}
+
+TEST_F(RunnerPatternTest, FixturePatternsSitAtBothEndsOfTheBoardAtTheRunnersHeightOnce)
+{
+    // The board as a drawer front lying in the unit's frame: across x, its inner face at y 560.
+    FrontNode node;
+    node.SetId(3);
+    fMeasure.CurrentNode = &node;
+    fMeasure.SliderHeights[{nullptr, 3}] = 10;
+    fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "Fixture", "Back"};
+    fRunner.SetC1('U');
+    EXPECT_EQ(0, fMeasure.AddSliderPatternsOnFront(fRunner));
+    EXPECT_EQ(-1, fMeasure.AddSliderPatternsOnFront(fRunner)) << "the same runner again";
+    EXPECT_EQ(0, fMeasure.AddSliderPatternsOnBack(fRunner));
+    EXPECT_EQ(-1, fMeasure.AddSliderPatternsOnBack(fRunner));
+    EXPECT_EQ((std::vector<std::string>{"Fixture", "Fixture", "Back", "Back"}), PatternTypes());
+    std::vector<WorldPt> at;
+    std::vector<bool> mirrored;
+    for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m; m = Host().Document().NextObject(m)) {
+        at.push_back(PIOBaseHandler(m).GetInsertionPoint());
+        mirrored.push_back(PIOBaseHandler(m).GetBool("YSpiegeln"));
+    }
+    EXPECT_NEAR(0, at[0].x, 1e-9);
+    EXPECT_NEAR(720, at[1].x, 1e-9);
+    EXPECT_NEAR(560, at[0].y, 1e-9) << "on the inner face";
+    EXPECT_EQ((std::vector<bool>{false, true, false, true}), mirrored) << "the second end's pattern is mirrored";
 }
 
 TEST_F(RunnerPatternTest, ADrawerRunnerIsListedOncePerNodeAndUnit)
