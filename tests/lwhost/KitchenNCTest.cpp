@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -309,6 +310,199 @@ void ExpectCupsAtTheHinges(const Road& road)
     }
 }
 
+// ---- drawers on runners ----
+
+std::vector<uint8_t> Unhex(const std::string& hex)
+{
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+std::string TextAt(const std::vector<uint8_t>& bytes, size_t offset, size_t size)
+{
+    std::string text;
+    for (size_t i = offset; i < bytes.size() && i < offset + size && bytes[i] != 0; ++i)
+        text += char(bytes[i]);
+    return text;
+}
+
+// A stored record's doubles are big-endian.
+double RealAt(const std::vector<uint8_t>& bytes, size_t offset)
+{
+    uint64_t bits = 0;
+    for (size_t i = 0; i < 8 && offset + i < bytes.size(); ++i)
+        bits = (bits << 8) | bytes[offset + i];
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+struct Runner {
+    std::string article;
+    double bottomDistance = 0;  // of its drilling line above the drawer's underside
+};
+
+// A cabinet of the drawing dump: its name, its drawers' runners and the undersides of its drawer box
+// bottoms, in the cabinet's frame (from the lowest point of its left side).
+struct RunnerCabinet {
+    std::string name;
+    std::vector<Runner> runners;
+    std::vector<double> boxUndersides;
+};
+
+std::vector<RunnerCabinet> RunnerCabinets(const std::string& dump)
+{
+    std::vector<RunnerCabinet> cabinets;
+    std::vector<double> sideLows;
+    std::istringstream in(dump);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    auto indent = [](const std::string& l) { return l.find_first_not_of(' '); };
+    std::map<int, std::string> classes;
+    static const std::regex classEntry("(\\d+)=\"([^\"]*)\"");
+    static const std::regex vertex("\\(([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\\)");
+    static const std::regex payload("record=(BOXX|BESL)/\\d+ payload=([0-9A-F]+)");
+    static const std::regex polygon("polygon3d class=(\\d+)");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        std::smatch m;
+        if (line.rfind("classes:", 0) == 0)
+            for (auto c = std::sregex_iterator(line.begin(), line.end(), classEntry); c != std::sregex_iterator(); ++c)
+                classes[std::stoi((*c)[1])] = (*c)[2];
+        if (line.find(" plugin \"") != std::string::npos) {
+            cabinets.emplace_back();
+            sideLows.push_back(1e100);
+        }
+        if (cabinets.empty())
+            continue;
+        if (std::regex_search(line, m, payload)) {
+            const std::vector<uint8_t> bytes = Unhex(m[2]);
+            if (m[1] == "BOXX" && cabinets.back().name.empty())
+                cabinets.back().name = TextAt(bytes, 54, 32);
+            // A runner: component "DRWZ", fitting kind 1 (big-endian at 88), its bottom distance at 142.
+            if (m[1] == "BESL" && TextAt(bytes, 22, 4) == "DRWZ" && bytes.size() > 150 && bytes[88] == 0 &&
+                bytes[89] == 1)
+                cabinets.back().runners.push_back({TextAt(bytes, 54, 32), RealAt(bytes, 142)});
+        }
+        if (std::regex_search(line, m, polygon) && classes[std::stoi(m[1])] == "LW-KseiteL")
+            for (auto v = std::sregex_iterator(line.begin(), line.end(), vertex); v != std::sregex_iterator(); ++v)
+                sideLows.back() = std::min(sideLows.back(), std::stod((*v)[3]));
+        // A board: the group line followed by its cutting-list record.
+        if (line.find(" group ") == std::string::npos || i + 2 >= lines.size())
+            continue;
+        const size_t depth = indent(line);
+        bool board = false;
+        for (size_t k = i + 1; k < lines.size() && k < i + 4; ++k)
+            board = board || (indent(lines[k]) == depth + 2 && lines[k].find("record=CTLI/") != std::string::npos);
+        if (!board)
+            continue;
+        std::string boardClass;
+        double low = 1e100;
+        for (size_t k = i + 1; k < lines.size() && indent(lines[k]) > depth; ++k) {
+            const std::string& l = lines[k];
+            if (!std::regex_search(l, m, polygon))
+                continue;
+            if (boardClass.empty())
+                boardClass = classes[std::stoi(m[1])];
+            for (auto v = std::sregex_iterator(l.begin(), l.end(), vertex); v != std::sregex_iterator(); ++v)
+                low = std::min(low, std::stod((*v)[3]));
+        }
+        if (boardClass == "LW-Schublade-Boden")
+            cabinets.back().boxUndersides.push_back(low);
+    }
+    for (size_t c = 0; c < cabinets.size(); ++c)
+        for (double& z : cabinets[c].boxUndersides)
+            z -= sideLows[c];
+    return cabinets;
+}
+
+// The y of a runner's pattern drillings (along the side's depth, from the pattern's first hole), from the
+// pattern its catalogue row names, else the pattern named after its article.
+std::vector<double> RunnerPatternYs(const std::string& article)
+{
+    std::string pattern = "Auszug3" + article;
+    std::istringstream rows(ReadFileBytes(SampleFile("lindwerk/lw/LW Resources/Fittings/SlidersTech.txt")));
+    for (std::string row; std::getline(rows, row);) {
+        std::vector<std::string> cells;
+        std::istringstream cellStream(row);
+        for (std::string cell; std::getline(cellStream, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() > 29 && cells[0] == article && !cells[29].empty())
+            pattern = cells[29];
+    }
+    std::vector<double> ys;
+    std::istringstream lines(ReadFileBytes(SampleFile("lindwerk/lw/LW Resources/Fittings/DrillingPatterns/" + pattern + ".txt")));
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> cells;
+        std::istringstream cellStream(line);
+        for (std::string cell; std::getline(cellStream, cell, '\t');)
+            cells.push_back(cell);
+        if (!line.empty() && line[0] != '#' && cells.size() > 2)
+            ys.push_back(std::stod(cells[2]));
+    }
+    std::sort(ys.begin(), ys.end());
+    return ys;
+}
+
+// The 5 mm drillings of a program by their height (x), each with its depths (y) in order.
+std::map<double, std::vector<double>> DrillingRows(const Program& p)
+{
+    std::map<double, std::vector<double>> rows;
+    static const std::regex drilling("G81 X([-0-9.]+) Y([-0-9.]+) [^\\r\\n]*\\(D5\\.00\\)");
+    for (auto d = std::sregex_iterator(p.text.begin(), p.text.end(), drilling); d != std::sregex_iterator(); ++d)
+        rows[std::stod((*d)[1])].push_back(std::stod((*d)[2]));
+    for (auto& [x, ys] : rows)
+        std::sort(ys.begin(), ys.end());
+    return rows;
+}
+
+// Each cabinet side carries the pattern of every runner of its cabinet: a row on the front row (37 from
+// the front edge) at the runner's height above the underside of one of the cabinet's drawer boxes, with
+// the drillings of the runner's pattern file.
+void ExpectRunnerPatternsOnTheSides(const Road& road)
+{
+    const std::vector<RunnerCabinet> cabinets = RunnerCabinets(road.drawingDump);
+    int runners = 0;
+    for (const RunnerCabinet& cabinet : cabinets) {
+        if (cabinet.runners.empty())
+            continue;
+        for (const char* side : {"KseiteL", "KseiteR"}) {
+            const auto program = std::find_if(road.programs.begin(), road.programs.end(), [&](const Program& p) {
+                return p.unit == cabinet.name && p.file.find(side) != std::string::npos;
+            });
+            ASSERT_NE(program, road.programs.end()) << cabinet.name << " " << side;
+            std::map<double, std::vector<double>> rows = DrillingRows(*program);
+            for (const Runner& runner : cabinet.runners) {
+                ++runners;
+                std::vector<double> expected = RunnerPatternYs(runner.article);
+                ASSERT_FALSE(expected.empty()) << runner.article;
+                for (double& y : expected)
+                    y += 37;
+                bool found = false;
+                for (double underside : cabinet.boxUndersides) {
+                    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
+                        return Near(r.first, underside + runner.bottomDistance) && r.second.size() == expected.size() &&
+                               std::equal(r.second.begin(), r.second.end(), expected.begin(),
+                                          [](double a, double b) { return Near(a, b); });
+                    });
+                    if (row != rows.end()) {
+                        rows.erase(row);
+                        found = true;
+                        break;
+                    }
+                }
+                EXPECT_TRUE(found) << cabinet.name << " " << side << ": runner " << runner.article << " "
+                                   << runner.bottomDistance << " above a box underside; the program:\n"
+                                   << program->text;
+            }
+        }
+    }
+    EXPECT_GT(runners, 0) << "no drawer on runners in the drawing";
+}
+
 TEST_F(KitchenNCTest, ADoorOnHingesAndDrawersOnRunnersGiveEveryBoardItsProgramAndTheDoorItsCups)
 {
     Road road;
@@ -316,6 +510,7 @@ TEST_F(KitchenNCTest, ADoorOnHingesAndDrawersOnRunnersGiveEveryBoardItsProgramAn
                         road));
     ExpectOneProgramPerBoard(road);
     ExpectCupsAtTheHinges(road);
+    ExpectRunnerPatternsOnTheSides(road);
     // The doors, the drawer fronts and the drawer boxes have theirs, as the carcass has.
     for (const char* part : {"Tuer", "Schublade-Front", "Schublade-Zarge", "Schublade-Boden", "Frontblende"}) {
         const bool has = std::any_of(road.programs.begin(), road.programs.end(),
@@ -331,6 +526,9 @@ TEST_F(KitchenNCTest, TheSampleKitchenGivesEveryBoardItsProgram)
     ExpectOneProgramPerBoard(road);
     if (!HingedDoors(road.drawingDump).empty())
         ExpectCupsAtTheHinges(road);
+    const std::vector<RunnerCabinet> cabinets = RunnerCabinets(road.drawingDump);
+    if (std::any_of(cabinets.begin(), cabinets.end(), [](const RunnerCabinet& c) { return !c.runners.empty(); }))
+        ExpectRunnerPatternsOnTheSides(road);
 }
 
 }  // namespace

@@ -549,6 +549,7 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
         }
         doc.ResetObject(WorkpieceGroup);
         PlaceMachiningRecords();
+        MeasureRunners(Pass::Create);
         board.RotateWorkpiece(AnschlagVorne ? 5 : 6, WorkpieceGroup, board.GetOutlinePolygon());
         doc.ResetObject(WorkpieceGroup);
         WorldRect box;
@@ -572,6 +573,7 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
         doc.SetObjectVariable(WorkpieceGroup, ObjectStateVariable::kUserValue, zero);
     } else {
         CollectMachiningRecords();
+        MeasureRunners(Pass::Collect);
     }
     (void)placement;
     LastObjectType = ObjectType::kPolygon3D;

@@ -4,10 +4,13 @@
 // one NC workpiece group per board, and the machining records placed on the boards.
 
 #include <array>
+#include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "LWNCBoards/measure/FittingContact.h"
 #include "LWNCBoards/services/MachiningRecord.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -17,6 +20,7 @@
 class CabinetUnit;
 class Extended2DPoly;
 class FrontAufteilungModel;
+class FittingRecord;
 class FrontNode;
 class LWDatei;
 class MeasureBoard;
@@ -133,6 +137,44 @@ public:
     // negative id.
     const FrontNode* FindFrontNode(int32_t id) const;
 
+    // ---- fitting contacts and drawer runners ----
+    // Appends a contact for the board being measured. The new count; the current count when the drawer
+    // runner of the node is listed already; -1 when the list cannot grow. Areas and companion may be null.
+    int32_t AddFittingContact(const FittingRecord& fitting, const WorldPt& start, const WorldPt& end,
+                              const FittingRecord* companion, const WorldRect* area1, const WorldRect* area2,
+                              double value, double offset0, double offset1, double offset2, double offset3,
+                              const TXString& label, char partLetter);
+    const std::vector<FittingContact>& GetFittingContacts() const { return FittingContacts; }
+    size_t GetFittingContactCapacity() const { return FittingContacts.capacity(); }
+    // Collect pass, on a drawer part: the node's runner as a contact, at the runner's height.
+    void AddSlideContact(const FittingRecord& slide);
+    // Create pass, on a side or partition: the drilling patterns of the runners beside it.
+    int DrillSideHoleRow();
+    // One runner pattern on a side at (x, y) of the board (the pattern's y turned by angle along the
+    // unit's depth); the height is kept for the drawer's node. Always 0.
+    int CreateSliderPattern(const FittingRecord& slider, double x, double y, bool mirrored, int32_t nodeId,
+                            double height, double angle = 0);
+    // The runner's fixture patterns at both ends of a drawer front: 0 made, -1 none or refused.
+    int AddSliderPatternsOnFront(const FittingRecord& slider);
+    // On a drawer box back of a concealed runner: 0 made, -1 refused, 1 no back pattern.
+    int AddSliderPatternsOnBack(const FittingRecord& slider);
+    // One pattern object of the given type at a point of the board; once per point and article. 0.
+    int AddDrillingPattern(const TXString& article, const TXString& type, const WorldPt& at, bool mirror,
+                           double angle);
+    // The runner aspects of the current board in a pass.
+    void MeasureRunners(Pass pass);
+    // The pattern names of a runner: its catalogue row's side, front and back patterns.
+    struct RunnerPatterns {
+        TXString side, front, back;
+    };
+    const RunnerPatterns& GetRunnerPatterns(const FittingRecord& slider);
+    // Runner pattern names by article; filled from the catalogue on first use.
+    std::map<std::string, RunnerPatterns> RunnerPatternCache;
+    // The runner heights of the drawers, by unit object and node id (unit frame).
+    std::map<std::pair<MCObjectHandle, int32_t>, double> SliderHeights;
+    // The unit whose boards are measured (the contacts' owner).
+    MCObjectHandle GetCurrentUnitObject() const { return fLastObject; }
+
     // ---- state (the names the aspect routines read) ----
     CabinetUnit* Unit = nullptr;
     FrontAufteilungModel* FrontModel = nullptr;
@@ -198,6 +240,7 @@ public:
     double TextSize = 0;
     int LastObjectType = 0;
     std::vector<MachiningRecord> MachiningRecords;
+    std::vector<FittingContact> FittingContacts;
     bool RecordIsOwn = false;
     int32_t RecordSide = 0;
     bool LegacyPartLayout = false;
@@ -205,6 +248,14 @@ public:
 
 private:
     void SetUpBoard();
+    // Board coordinates of a point of the unit's frame, and back.
+    WorldPt3 UnitToBoard(const WorldPt3& p) const;
+    WorldPt3 BoardToUnit(const WorldPt3& p) const;
+    // The current board's extent in the unit's frame.
+    bool BoardExtentInUnit(WorldPt3& low, WorldPt3& high) const;
+    // Degrees of the unit's direction in the board's plane.
+    double UnitDirectionAngle(const WorldPt3& direction) const;
+    const FittingRecord* RunnerOfNode(int32_t nodeId) const;
     int32_t CurrentPartId() const;
     void EnsureOutputLayers();
     void PlaceWorkpiece(int layerIndex, const WorldPt& start);

@@ -1,0 +1,414 @@
+// Drawer runners in the part layout: the collect pass lists each drawer's runner as a fitting contact
+// with the ids of the boards beside the drawer; the create pass puts the runner's drilling pattern on
+// those sides (or partitions) and its fixture patterns on the drawer front and box back.
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "cabinet/PartListRecord.h"
+#include "fittings/FittingList.h"
+#include "fittings/services/Auszuege.h"
+#include "fittings/services/FittingRecord.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
+#include "fronts/FrontNodeCodes.h"
+#include "geometry/Extended2DPoly.h"
+#include "geometry/services/Tolerance.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+constexpr int16_t kSliderKind = 1;
+constexpr int16_t kHingeKind = 2;
+constexpr int16_t kLevellerKind = 20;
+// Construction groups of the pattern objects.
+constexpr int32_t kGroupSlider = 1001;
+constexpr int32_t kGroupPattern = 1006;
+constexpr int32_t kGroupSlideFrontFixture = 1009;
+constexpr int32_t kGroupSlideBack = 1011;
+// The list grows by this many contacts at a time.
+constexpr size_t kContactGrowth = 80;
+// Columns of the runner table that name the runner's drilling patterns.
+constexpr int16_t kSidePatternColumn = 29;
+constexpr int16_t kFrontPatternColumn = 30;
+constexpr int16_t kBackPatternColumn = 31;
+
+bool IsIn(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+bool IsSideKind(int32_t k) { return k == 0 || k == 31; }
+constexpr double kPi = 3.14159265358979323846;
+
+}  // namespace
+
+int32_t AddDimensionValue(std::array<double, 64>& values, int32_t& count, double value)
+{
+    for (int32_t i = 0; i < count && i < 64; ++i)
+        if (IsNearlyEqual(values[size_t(i)], value))
+            return -1;
+    if (count < 64)
+        values[size_t(count++)] = value;
+    return count;
+}
+
+// ---- the contact list ----
+
+int32_t MeasureKM::AddFittingContact(const FittingRecord& fitting, const WorldPt& start, const WorldPt& end,
+                                     const FittingRecord* companion, const WorldRect* area1, const WorldRect* area2,
+                                     double value, double offset0, double offset1, double offset2, double offset3,
+                                     const TXString& label, char partLetter)
+{
+    if (FittingContacts.size() == FittingContacts.capacity()) {
+        try {
+            FittingContacts.reserve(FittingContacts.capacity() + kContactGrowth);
+        } catch (const std::bad_alloc&) {
+            return -1;
+        }
+    }
+    const MCObjectHandle unit = fLastObject;
+    // A drawer's runner is listed once per node.
+    if (fitting.GetComponentCode() == kCodeDRWZ && CurrentNode) {
+        for (const FittingContact& c : FittingContacts)
+            if (c.UnitObject == unit && c.Fitting && c.Fitting->GetComponentCode() == kCodeDRWZ &&
+                c.NodeId == CurrentNode->GetId())
+                return int32_t(FittingContacts.size());
+    }
+    FittingContact c;
+    c.UnitObject = unit;
+    const PartListRecord* part = fCurrentPart;
+    const int32_t partKind = part ? part->GetUnitGroup() : PartKind;
+    const CuttingListInfo* record = CurrentBoard && CurrentBoard->HasRecord() ? &CurrentBoard->GetRecord() : nullptr;
+
+    int32_t left = BoardIds::kLeftSide, right = BoardIds::kRightSide, top = BoardIds::kTop, bottom = BoardIds::kBottom;
+    if (CurrentNode) {
+        left = CurrentNode->GetSideNeighbour1();
+        right = CurrentNode->GetSideNeighbour2();
+        top = CurrentNode->GetSideNeighbour3();
+        bottom = CurrentNode->GetSideNeighbour4();
+    }
+    if (PartKind == 5) {
+        // A partition's contact reaches the boards above and below it only.
+        c.LeftBoardId = c.RightBoardId = BoardIds::kNone;
+        c.TopBoardId = fitting.GetSide() == 'L' ? BoardIds::kNone : (CurrentNode ? top : BoardIds::kTop);
+        c.BottomBoardId = CurrentNode ? bottom : BoardIds::kBottom;
+    } else {
+        c.LeftBoardId = left;
+        c.RightBoardId = right;
+        c.TopBoardId = top;
+        c.BottomBoardId = bottom;
+        if (fitting.GetFittingKind() == kLevellerKind)
+            c.LeftBoardId = c.RightBoardId = BoardIds::kBottom;
+    }
+    c.BoardObject = CurrentBoard ? CurrentBoard->GetBoardObject() : nullptr;
+    c.PartPosition = CurrentBoard ? CurrentBoard->GetPositionCode() : 0;
+    c.PartKind = partKind == 2000 ? PartKind : partKind;
+    c.OnPartition = PartKind == 5 || PartKind == 30;
+    c.NodeId = CurrentNode ? CurrentNode->GetId() : -1;
+    try {
+        c.Fitting = std::make_shared<FittingRecord>(fitting);
+        if (companion)
+            c.Companion = std::make_shared<FittingRecord>(*companion);
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    c.StartPoint = start;
+    c.EndPoint = end;
+    c.PartLetter = partLetter;
+    c.Value = value;
+    c.PartThickness = record ? record->GetThickness() : 0;
+    c.Label = label;
+    if (area1 || area2) {
+        c.Area1 = area1 ? *area1 : WorldRect();
+        c.Area2 = area2 ? *area2 : WorldRect();
+        c.HasAreas = true;
+        c.Offsets = {offset0, offset1, offset2, offset3};
+    }
+    if (fitting.GetFittingKind() == kHingeKind && CurrentNode)
+        c.HingeSide = char(CurrentNode->GetDoor().GetHingeSide());
+    FittingContacts.push_back(std::move(c));
+    return int32_t(FittingContacts.size());
+}
+
+// ---- frames ----
+
+WorldPt3 MeasureKM::UnitToBoard(const WorldPt3& p) const
+{
+    if (!CurrentBoard)
+        return p;
+    const TransformMatrix& t = CurrentBoard->GetCurrentTransform();
+    return t.TransformVector(p) + t.Offset();
+}
+
+WorldPt3 MeasureKM::BoardToUnit(const WorldPt3& p) const
+{
+    if (!CurrentBoard)
+        return p;
+    // The transform turns without scaling: its inverse is its transpose.
+    const TransformMatrix& t = CurrentBoard->GetCurrentTransform();
+    const WorldPt3 d = p - t.Offset();
+    const auto& v = t.v;
+    return WorldPt3(d.x * v[0] + d.y * v[1] + d.z * v[2], d.x * v[3] + d.y * v[4] + d.z * v[5],
+                    d.x * v[6] + d.y * v[7] + d.z * v[8]);
+}
+
+bool MeasureKM::BoardExtentInUnit(WorldPt3& low, WorldPt3& high) const
+{
+    if (!CurrentBoard || CurrentBoard->GetFrontCount() < 1)
+        return false;
+    low = WorldPt3(1e100, 1e100, 1e100);
+    high = WorldPt3(-1e100, -1e100, -1e100);
+    auto add = [&](const WorldPt3& b) {
+        const WorldPt3 u = BoardToUnit(b);
+        low = WorldPt3(std::min(low.x, u.x), std::min(low.y, u.y), std::min(low.z, u.z));
+        high = WorldPt3(std::max(high.x, u.x), std::max(high.y, u.y), std::max(high.z, u.z));
+    };
+    for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i)
+        add(CurrentBoard->GetFrontPoint(i));
+    for (int i = 0; i < CurrentBoard->GetBackCount(); ++i)
+        add(CurrentBoard->GetBackPoint(i));
+    return true;
+}
+
+double MeasureKM::UnitDirectionAngle(const WorldPt3& direction) const
+{
+    if (!CurrentBoard)
+        return 0;
+    const WorldPt3 d = CurrentBoard->GetCurrentTransform().TransformVector(direction);
+    return d.x == 0 && d.y == 0 ? 0 : std::atan2(d.y, d.x) * 180 / kPi;
+}
+
+const FittingRecord* MeasureKM::RunnerOfNode(int32_t nodeId) const
+{
+    if (!Unit || nodeId < 0 || !Unit->GetFittings())
+        return nullptr;
+    return Unit->GetFittings()->GetList().FindNth(kCodeDRWZ, nodeId, 0, FittingList::kAnySide);
+}
+
+const MeasureKM::RunnerPatterns& MeasureKM::GetRunnerPatterns(const FittingRecord& slider)
+{
+    const std::string key = slider.GetArticleId().bytes();
+    auto found = RunnerPatternCache.find(key);
+    if (found != RunnerPatternCache.end())
+        return found->second;
+    RunnerPatterns patterns;
+    Auszuege runners;
+    if (!key.empty() && runners.FindById(slider.GetArticleId())) {
+        patterns.side = runners.GetText(kSidePatternColumn);
+        patterns.front = runners.GetText(kFrontPatternColumn);
+        patterns.back = runners.GetText(kBackPatternColumn);
+        patterns.side.Trim();
+        patterns.back.Trim();
+    }
+    return RunnerPatternCache.emplace(key, patterns).first->second;
+}
+
+// ---- collect pass ----
+
+void MeasureKM::AddSlideContact(const FittingRecord& slide)
+{
+    WorldPt3 low, high;
+    if (!CurrentNode || !BoardExtentInUnit(low, high))
+        return;
+    // The runner's drilling line lies its bottom distance above the drawer's underside: the box bottom's
+    // when the drawer has one, else the front's lower edge.
+    const double height = low.z + slide.GetRunnerFrontRecessTop();
+    const auto key = std::make_pair(fLastObject, CurrentNode->GetId());
+    for (FittingContact& c : FittingContacts)
+        if (c.UnitObject == fLastObject && c.NodeId == key.second && c.Fitting &&
+            c.Fitting->GetComponentCode() == kCodeDRWZ) {
+            if (PartKind == 19) {
+                c.StartPoint = c.EndPoint = WorldPt(height, 0);
+                SliderHeights[key] = height;
+            }
+            return;
+        }
+    const WorldPt at(height, 0);
+    const TXString label = CurrentBoard ? CurrentBoard->GetName() : TXString();
+    if (AddFittingContact(slide, at, at, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, label, 0) > 0)
+        SliderHeights[key] = height;
+}
+
+// ---- create pass ----
+
+int MeasureKM::DrillSideHoleRow()
+{
+    if (PartKind != 5 && !IsSideKind(PartKind))
+        return -1;
+    if (!CurrentBoard || !fCurrentPart || FittingContacts.empty())
+        return 0;
+    WorldPt3 low, high;
+    if (!BoardExtentInUnit(low, high))
+        return 0;
+    const int32_t boardId = CurrentBoard->GetBoardId();
+    // Bottom up, as the hole row is walked.
+    std::vector<size_t> order;
+    for (size_t i = 0; i < FittingContacts.size(); ++i) {
+        const FittingContact& c = FittingContacts[i];
+        if (c.UnitObject != fLastObject || !c.Fitting || c.Fitting->GetFittingKind() != kSliderKind ||
+            c.Fitting->GetArticleId().IsEmpty())
+            continue;
+        if ((c.LeftBoardId == boardId && !c.LeftDone) || (c.RightBoardId == boardId && !c.RightDone))
+            order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return FittingContacts[a].StartPoint.x < FittingContacts[b].StartPoint.x;
+    });
+    for (size_t i : order) {
+        FittingContact& c = FittingContacts[i];
+        const double height = c.StartPoint.x;
+        if (height < low.z || height > high.z)
+            continue;
+        // The board is the drawer's left neighbour (its runner on the board's right face) or its right one.
+        const bool onRight = c.RightBoardId == boardId && !c.RightDone;
+        const bool onLeft = c.LeftBoardId == boardId && !c.LeftDone;
+        const bool mirrored = onRight && !onLeft;
+        // The front row of the hole row, measured from the board's front edge.
+        const WorldPt3 atUnit(mirrored ? low.x : high.x, low.y + DefaultFrontDistance, height);
+        const WorldPt3 at = UnitToBoard(atUnit);
+        CreateSliderPattern(*c.Fitting, at.x, at.y, mirrored, c.NodeId, height,
+                            UnitDirectionAngle(WorldPt3(0, 1, 0)) - 90);
+        if (onLeft)
+            ++c.LeftDone;
+        if (onRight)
+            ++c.RightDone;
+    }
+    return 0;
+}
+
+int MeasureKM::CreateSliderPattern(const FittingRecord& slider, double x, double y, bool mirrored, int32_t nodeId,
+                                   double height, double angle)
+{
+    const TXString article = slider.GetArticleId();
+    TXString name = GetRunnerPatterns(slider).side;
+    if (name.IsEmpty())
+        // The pattern folder's own file for the article (a leading separator would be refused as absolute).
+        name = TXString("Auszug3") + article;
+    if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(y, x, UnitHoleRowDiameter), name))
+        return 0;
+    SliderHeights[std::make_pair(fLastObject, nodeId)] = height;
+    PIOCreateBohrbild pattern(WorldPt(x, y), LegacyPartLayout, angle);
+    if (!pattern.Create())
+        return 0;
+    pattern.SetIgnore3D(Ignore3D);
+    pattern.SetText("BohrBildTyp", name);
+    pattern.SetBool("YSpiegeln", mirrored);
+    pattern.SetClassName(BohrungClass);
+    pattern.SetDimensionClass(BeschlagClass);
+    pattern.SetText("TypBemassung", BohrungMass ? (LegacyPartLayout ? "Innen" : "Inside") : (LegacyPartLayout ? "Keine" : "None"));
+    pattern.SetIgnoreArticleNumber(true);
+    pattern.SetArticleNumber(article);
+    pattern.SetLong("Baugruppe", kGroupSlider);
+    pattern.ResetObject();
+    if (WorkpieceGroup)
+        Host().Document().AddToContainer(pattern.GetObject(), WorkpieceGroup);
+    return 0;
+}
+
+namespace {
+
+// One pattern object with the settings every runner and fixture pattern shares.
+bool MakePattern(MeasureKM& m, const WorldPt& at, double angle, const TXString& type, bool mirror,
+                 const TXString& article, int32_t group)
+{
+    PIOCreateBohrbild pattern(at, m.LegacyPartLayout, angle);
+    if (!pattern.Create())
+        return false;
+    pattern.SetIgnore3D(m.Ignore3D);
+    pattern.SetText("BohrBildTyp", type);
+    pattern.SetBool("YSpiegeln", mirror);
+    pattern.SetClassName(m.BohrungClass);
+    pattern.SetDimensionClass(m.BeschlagClass);
+    pattern.SetText("TypBemassung",
+                    m.BohrungMass ? (m.LegacyPartLayout ? "Innen" : "Inside") : (m.LegacyPartLayout ? "Keine" : "None"));
+    pattern.SetIgnoreArticleNumber(true);
+    pattern.SetArticleNumber(article);
+    pattern.SetLong("Baugruppe", group);
+    pattern.ResetObject();
+    if (m.WorkpieceGroup)
+        Host().Document().AddToContainer(pattern.GetObject(), m.WorkpieceGroup);
+    return true;
+}
+
+}  // namespace
+
+int MeasureKM::AddSliderPatternsOnFront(const FittingRecord& slider)
+{
+    TXString name = GetRunnerPatterns(slider).front;
+    // " - " is the catalogue's "no pattern".
+    name.Trim();
+    if (name.IsEmpty() || name.EqualExact("-") || !CurrentNode)
+        return -1;
+    const auto height = SliderHeights.find(std::make_pair(fLastObject, CurrentNode->GetId()));
+    WorldPt3 low, high;
+    if (height == SliderHeights.end() || !BoardExtentInUnit(low, high))
+        return -1;
+    // The fixtures sit at both ends of the front, on its inner face, at the runner's height.
+    const WorldPt3 first = UnitToBoard(WorldPt3(low.x, high.y, height->second));
+    const WorldPt3 second = UnitToBoard(WorldPt3(high.x, high.y, height->second));
+    if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(first.x, first.y, second.x), name))
+        return -1;
+    const double angle = UnitDirectionAngle(WorldPt3(1, 0, 0));
+    MakePattern(*this, WorldPt(first.x, first.y), angle, name, false, name, kGroupSlideFrontFixture);
+    MakePattern(*this, WorldPt(second.x, second.y), angle, name, true, name, kGroupSlideFrontFixture);
+    return 0;
+}
+
+int MeasureKM::AddSliderPatternsOnBack(const FittingRecord& slider)
+{
+    TXString name = GetRunnerPatterns(slider).back;
+    if (name.IsEmpty() || name.EqualNoCase("none") || slider.GetMountingLetter() != 'U')
+        return 1;
+    if (!CurrentNode)
+        return 1;
+    const auto height = SliderHeights.find(std::make_pair(fLastObject, CurrentNode->GetId()));
+    WorldPt3 low, high;
+    if (height == SliderHeights.end() || !BoardExtentInUnit(low, high))
+        return 1;
+    const double level = std::clamp(height->second, low.z, high.z);
+    const WorldPt3 first = UnitToBoard(WorldPt3(low.x, low.y, level));
+    const WorldPt3 second = UnitToBoard(WorldPt3(high.x, low.y, level));
+    if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(first.x, first.y, second.x), name))
+        return -1;
+    const double angle = UnitDirectionAngle(WorldPt3(1, 0, 0));
+    MakePattern(*this, WorldPt(first.x, first.y), angle, name, false, name, kGroupSlideBack);
+    MakePattern(*this, WorldPt(second.x, second.y), angle, name, true, name, kGroupSlideBack);
+    return 0;
+}
+
+int MeasureKM::AddDrillingPattern(const TXString& article, const TXString& type, const WorldPt& at, bool mirror,
+                                  double angle)
+{
+    if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(at.x, at.y, 0), article))
+        return 0;
+    MakePattern(*this, at, angle, type, mirror, article, kGroupPattern);
+    return 0;
+}
+
+void MeasureKM::MeasureRunners(Pass pass)
+{
+    if (!CurrentBoard)
+        return;
+    if (pass == Pass::Collect) {
+        // A drawer's runner, from its box bottom or its front.
+        if (ReverseSide || !CurrentNode || !CurrentNode->HasDrawer() || !IsIn(PartKind, {19, 16, 44, 45}))
+            return;
+        if (const FittingRecord* runner = RunnerOfNode(CurrentNode->GetId()); runner && runner->GetFittingKind() == kSliderKind)
+            AddSlideContact(*runner);
+        return;
+    }
+    if (PartKind == 5 || (IsSideKind(PartKind) && ReverseSide != (PartKind == 0))) {
+        DrillSideHoleRow();
+        return;
+    }
+    const FittingRecord* runner = CurrentNode ? RunnerOfNode(CurrentNode->GetId()) : nullptr;
+    if (!runner || runner->GetFittingKind() != kSliderKind)
+        return;
+    if (!ReverseSide && PartKind == 16 && !runner->GetSecondAccessoryId().IsEmpty())
+        AddSliderPatternsOnFront(*runner);
+    else if (ReverseSide && PartKind == 20)
+        AddSliderPatternsOnBack(*runner);
+}
