@@ -193,6 +193,7 @@ bool ExportOutput::OpenFile(const TXString& path)
 {
     fFile = std::make_unique<ReplacementFile>();
     if (fFile->Open(path.c_str(), kFileWrite | kFileCreate) != 0 || !fFile->IsOpen()) {
+        LWLogger::Instance().AddMessage(TXString("The export file could not be written: ") + fFile->GetErrorText());
         fFile.reset();
         fError = kErrorNotOpened;
         return false;

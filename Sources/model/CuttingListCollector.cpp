@@ -122,11 +122,11 @@ CuttingListCollector::CuttingListCollector() = default;
 
 CuttingListCollector::~CuttingListCollector() = default;
 
-void CuttingListCollector::RunExportCommand(int32_t unitListAllowed)
+bool CuttingListCollector::RunExportCommand(int32_t unitListAllowed)
 {
     ExportSelectDlg dialog(&Host(), unitListAllowed, 0);
     if (dialog.DoModal() != 1)
-        return;
+        return true;
     SetUnitListMode(dialog.IsUnitList());
     SetBoardListMode(dialog.IsBoardList());
     SetSortMode(dialog.GetGroupIndex());
@@ -134,6 +134,7 @@ void CuttingListCollector::RunExportCommand(int32_t unitListAllowed)
         Export(GetExportDefinitionsFilePath(dialog.GetDefinitionName() + ".ef"), 0, TXString(), nullptr, TXString());
     LWLogger::Instance().AddMessage(TXString::Formatted("Cutting list export \"%s\": result %d",
                                                         dialog.GetDefinitionName().c_str(), int(result)));
+    return result == kResultOk || result == ExportOutput::kErrorCancelled || result == kResultCheckAborted;
 }
 
 int32_t CuttingListCollector::ExportTo(const TXString& formatPath, const TXString& outputPath, bool unitList,
@@ -167,6 +168,7 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
         }
         if (!file || !file->IsOpen()) {
             result = kResultNoFormat;
+            LWLogger::Instance().AddMessage("The export definition cannot be read: <" + formatPath + ">");
         } else {
             if (!fSkipLinkCheck && !fRowsGiven) {
                 UnitLinkCheck check;
@@ -174,6 +176,13 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
             }
             ExportFileParser parser(*file);
             parser.ParseSettings();
+            // A definition without its code (empty, cut short or not a definition) would write nothing and
+            // report success; only the program-made outputs ('D') have no code section.
+            bool aborted = parser.GetCodeStart() < 0 && parser.GetOutputKind() != 'D';
+            if (aborted) {
+                result = kResultNoFormat;
+                LWLogger::Instance().AddMessage("The export definition has no CODESTART section: <" + formatPath + ">");
+            }
             fCorporaTarget = parser.GetOutputName() == "Corpora" ? 1 : 0;
             std::unique_ptr<ExportDataSource> own;
             ExportDataSource* source = context;
@@ -183,9 +192,8 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
                 own = std::make_unique<ExportDataSource>(&parser);
                 source = own.get();
             }
-            bool aborted = false;
             // A caller's source or given rows: nothing is gathered from the drawing.
-            if (!context && !fRowsGiven) {
+            if (!aborted && !context && !fRowsGiven) {
                 std::vector<MCObjectHandle> selected;
                 const VWSelection selection;
                 for (int32_t i = 0; i < selection.GetCount(); ++i)

@@ -3,9 +3,12 @@
 #include "fronts/FrontNode.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "cabinet/InteriorModel.h"
 #include "catalogue/services/SymbolSalesTable.h"
+#include "core/LWLogger.h"
 #include "core/LWTXString.h"
 #include "database/FrontInsertables.h"
 #include "database/Griffe.h"
@@ -249,6 +252,12 @@ bool ExportPartList::ResolveArticleTexts(PartListRecord& part) const
                                           : table->GetSupplier());
         } else {
             part.SetOrderNumber(id);
+            // Listed all the same, with the article as its order number; the run log names the missing
+            // row once per article and run.
+            static std::set<std::string> reported;
+            if (!id.IsEmpty() && reported.insert(table->GetTableName().bytes() + "\t" + id.bytes()).second)
+                LWLogger::Instance().AddMessage("Parts list: the article \"" + id + "\" has no row in the catalogue table " +
+                                                table->GetTableName() + "; it is listed without its catalogue texts");
         }
     }
     if (!part.GetOrderNumber().IsEmpty())
