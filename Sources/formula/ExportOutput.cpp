@@ -74,6 +74,13 @@ void ExportOutput::CommitFile()
 {
     if (!fFile)
         return;
+    if (fError != 0) {
+        // Stopped half way: the earlier file stays, nothing half written takes its place.
+        fPending.clear();
+        fFile->Close();
+        fFile.reset();
+        return;
+    }
     FlushPending();
     if (!fFile->Commit()) {
         LWLogger::Instance().AddMessage(TXString("The export file could not be written: ") + fFile->GetErrorText());

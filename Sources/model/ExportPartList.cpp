@@ -3,8 +3,6 @@
 #include "fronts/FrontNode.h"
 
 #include <algorithm>
-#include <set>
-#include <string>
 
 #include "cabinet/InteriorModel.h"
 #include "catalogue/services/SymbolSalesTable.h"
@@ -253,9 +251,8 @@ bool ExportPartList::ResolveArticleTexts(PartListRecord& part) const
         } else {
             part.SetOrderNumber(id);
             // Listed all the same, with the article as its order number; the run log names the missing
-            // row once per article and run.
-            static std::set<std::string> reported;
-            if (!id.IsEmpty() && reported.insert(table->GetTableName().bytes() + "\t" + id.bytes()).second)
+            // row once per article and list.
+            if (!id.IsEmpty() && fMissingRowsReported.emplace(table->GetTableName().bytes() + "\t" + id.bytes(), true).second)
                 LWLogger::Instance().AddMessage("Parts list: the article \"" + id + "\" has no row in the catalogue table " +
                                                 table->GetTableName() + "; it is listed without its catalogue texts");
         }
