@@ -176,13 +176,6 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
             }
             ExportFileParser parser(*file);
             parser.ParseSettings();
-            // A definition without its code (empty, cut short or not a definition) would write nothing and
-            // report success; only the program-made outputs ('D') have no code section.
-            bool aborted = parser.GetCodeStart() < 0 && parser.GetOutputKind() != 'D';
-            if (aborted) {
-                result = kResultNoFormat;
-                LWLogger::Instance().AddMessage("The export definition has no CODESTART section: <" + formatPath + ">");
-            }
             fCorporaTarget = parser.GetOutputName() == "Corpora" ? 1 : 0;
             std::unique_ptr<ExportDataSource> own;
             ExportDataSource* source = context;
@@ -192,8 +185,9 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
                 own = std::make_unique<ExportDataSource>(&parser);
                 source = own.get();
             }
+            bool aborted = false;
             // A caller's source or given rows: nothing is gathered from the drawing.
-            if (!aborted && !context && !fRowsGiven) {
+            if (!context && !fRowsGiven) {
                 std::vector<MCObjectHandle> selected;
                 const VWSelection selection;
                 for (int32_t i = 0; i < selection.GetCount(); ++i)
@@ -219,6 +213,11 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
                     } else {
                         result = -1;
                     }
+                } else if (parser.GetCodeStart() < 0) {
+                    // A definition without its code (empty, cut short or no definition at all) would write
+                    // nothing and report success.
+                    result = kResultNoFormat;
+                    LWLogger::Instance().AddMessage("The export definition has no CODESTART section: <" + formatPath + ">");
                 } else {
                     if (scripted)
                         parser.SetOutputKind('F');

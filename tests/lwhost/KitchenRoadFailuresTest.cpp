@@ -192,6 +192,23 @@ TEST_F(KitchenRoadFailuresTest, TheOutputsThatCanBeMadeAreMadeBesideOneThatCanno
     EXPECT_EQ(7u, FilesIn(sheets).size()) << "no temporary file is left";
 }
 
+TEST_F(KitchenRoadFailuresTest, ASilentCostingThatCannotReadItsCostCentresFailsTheRun)
+{
+    ASSERT_TRUE(MakeSampleKitchen(user(), kitchen()));
+    fs::remove(resources() / "Settings" / "Cost Centers" / "Standard.txt");
+    HostOptions job = SampleJob(user());
+    job.openDrawing = kitchen().string();
+    job.actions = {ModuleAction::kLoad};
+    job.uiScript = SampleFile("Costing.uiscript").string();
+    job.exportWorksheets = (userDir() / "Sheets").string();
+    const JobRun run = RunJob(job);
+    // The script functions answer nothing; their critical alert is what fails the run.
+    EXPECT_EQ(1, run.rc) << run.report;
+    EXPECT_NE(std::string::npos, run.report.find("lwhost: script unitCostingSilent")) << run.report;
+    EXPECT_NE(std::string::npos, run.report.find("alert [critical] Error accessing")) << run.report;
+    EXPECT_TRUE(fs::exists(userDir() / "Sheets" / "Costing (Material) - Kitchen.csv")) << "made all the same";
+}
+
 TEST_F(KitchenRoadFailuresTest, AGarbledNCTemplateOrAReadOnlyNCFolderFailsTheExportAndKeepsTheEarlierPrograms)
 {
     ASSERT_TRUE(MakeSampleKitchen(user(), kitchen()));
