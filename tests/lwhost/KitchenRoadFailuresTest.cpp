@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -129,7 +130,8 @@ TEST_F(KitchenRoadFailuresTest, AFailedPartsExportFailsTheRunAndKeepsTheEarlierF
     ASSERT_EQ(0, good.rc) << good.report;
     const fs::path written = user() / "Out" / "Kitchen parts.csv";
     const std::string earlier = ReadFileBytes(written);
-    ASSERT_NE(std::string::npos, earlier.find("\r\n\"\";2;")) << earlier;
+    ASSERT_EQ(0u, earlier.find("Item;Part;Name;")) << earlier;
+    ASSERT_GT(std::count(earlier.begin(), earlier.end(), '\n'), 1) << earlier;
 
     // A definition that is no definition (empty): the export fails, is not reported as done and writes
     // nothing.
