@@ -74,6 +74,13 @@ void ExportOutput::CommitFile()
 {
     if (!fFile)
         return;
+    if (fError != 0) {
+        // Stopped half way: the earlier file stays, nothing half written takes its place.
+        fPending.clear();
+        fFile->Close();
+        fFile.reset();
+        return;
+    }
     FlushPending();
     if (!fFile->Commit()) {
         LWLogger::Instance().AddMessage(TXString("The export file could not be written: ") + fFile->GetErrorText());
@@ -193,6 +200,7 @@ bool ExportOutput::OpenFile(const TXString& path)
 {
     fFile = std::make_unique<ReplacementFile>();
     if (fFile->Open(path.c_str(), kFileWrite | kFileCreate) != 0 || !fFile->IsOpen()) {
+        LWLogger::Instance().AddMessage(TXString("The export file could not be written: ") + fFile->GetErrorText());
         fFile.reset();
         fError = kErrorNotOpened;
         return false;

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 
+#include "core/LWLogger.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/WorkshopPreferences.h"
@@ -165,6 +168,7 @@ void MaterialInfoListen::Collect(const TeileListe& parts, const WorkshopPreferen
     const TXString frontBead = GetConstructionGroupText(kPartKindFrontBead);
     const TXString backBead = GetConstructionGroupText(kPartKindBackBead);
     CatalogueReadTransaction reading;
+    std::set<std::string> unpricedLogged;
 
     for (size_t i = 0; i < copy.GetCount(); ++i) {
         const Teil& part = *copy.GetAt(i);
@@ -185,6 +189,11 @@ void MaterialInfoListen::Collect(const TeileListe& parts, const WorkshopPreferen
                               table->GetMarkup());
             factor = table->GetAmountPerUnit();
         }
+        if (!priced && includeUnpriced && table && !part.GetItemId().IsEmpty() &&
+            unpricedLogged.insert(part.GetItemId().bytes()).second)
+            // Costed at nothing without a word would be a wrong total that looks right.
+            LWLogger::Instance().AddMessage("Costing: the article \"" + part.GetItemId() +
+                                            "\" has no price row in the catalogue; it is costed at 0");
         if (priced || includeUnpriced) {
             line.SetArticle(part.GetItemId(), part.GetQuantityInUnit(line.GetUnit()) * factor);
             const TXString group = part.GetUnitGroupName();

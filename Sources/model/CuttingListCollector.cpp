@@ -122,11 +122,11 @@ CuttingListCollector::CuttingListCollector() = default;
 
 CuttingListCollector::~CuttingListCollector() = default;
 
-void CuttingListCollector::RunExportCommand(int32_t unitListAllowed)
+bool CuttingListCollector::RunExportCommand(int32_t unitListAllowed)
 {
     ExportSelectDlg dialog(&Host(), unitListAllowed, 0);
     if (dialog.DoModal() != 1)
-        return;
+        return true;
     SetUnitListMode(dialog.IsUnitList());
     SetBoardListMode(dialog.IsBoardList());
     SetSortMode(dialog.GetGroupIndex());
@@ -134,6 +134,7 @@ void CuttingListCollector::RunExportCommand(int32_t unitListAllowed)
         Export(GetExportDefinitionsFilePath(dialog.GetDefinitionName() + ".ef"), 0, TXString(), nullptr, TXString());
     LWLogger::Instance().AddMessage(TXString::Formatted("Cutting list export \"%s\": result %d",
                                                         dialog.GetDefinitionName().c_str(), int(result)));
+    return result == kResultOk || result == ExportOutput::kErrorCancelled || result == kResultCheckAborted;
 }
 
 int32_t CuttingListCollector::ExportTo(const TXString& formatPath, const TXString& outputPath, bool unitList,
@@ -167,6 +168,7 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
         }
         if (!file || !file->IsOpen()) {
             result = kResultNoFormat;
+            LWLogger::Instance().AddMessage("The export definition cannot be read: <" + formatPath + ">");
         } else {
             if (!fSkipLinkCheck && !fRowsGiven) {
                 UnitLinkCheck check;
@@ -211,6 +213,11 @@ int32_t CuttingListCollector::Export(const TXString& formatPath, int16_t scripte
                     } else {
                         result = -1;
                     }
+                } else if (parser.GetCodeStart() < 0) {
+                    // A definition without its code (empty, cut short or no definition at all) would write
+                    // nothing and report success.
+                    result = kResultNoFormat;
+                    LWLogger::Instance().AddMessage("The export definition has no CODESTART section: <" + formatPath + ">");
                 } else {
                     if (scripted)
                         parser.SetOutputKind('F');

@@ -39,8 +39,9 @@ public:
     CuttingListCollector& operator=(const CuttingListCollector&) = delete;
 
     // ---- runs ----
-    // The menu command: the "Export..." dialog, then the chosen definition over the selection.
-    void RunExportCommand(int32_t unitListAllowed);
+    // The menu command: the "Export..." dialog, then the chosen definition over the selection. False when
+    // the export failed (a cancel is no failure); the alert and the run log say why.
+    bool RunExportCommand(int32_t unitListAllowed);
     // The script's entry: scripted, no alert; the caller reports the code.
     int32_t ExportTo(const TXString& formatPath, const TXString& outputPath, bool unitList, int32_t sortMode,
                      bool boardList);

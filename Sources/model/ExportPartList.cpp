@@ -6,6 +6,7 @@
 
 #include "cabinet/InteriorModel.h"
 #include "catalogue/services/SymbolSalesTable.h"
+#include "core/LWLogger.h"
 #include "core/LWTXString.h"
 #include "database/FrontInsertables.h"
 #include "database/Griffe.h"
@@ -249,6 +250,11 @@ bool ExportPartList::ResolveArticleTexts(PartListRecord& part) const
                                           : table->GetSupplier());
         } else {
             part.SetOrderNumber(id);
+            // Listed all the same, with the article as its order number; the run log names the missing
+            // row once per article and list.
+            if (!id.IsEmpty() && fMissingRowsReported.emplace(table->GetTableName().bytes() + "\t" + id.bytes(), true).second)
+                LWLogger::Instance().AddMessage("Parts list: the article \"" + id + "\" has no row in the catalogue table " +
+                                                table->GetTableName() + "; it is listed without its catalogue texts");
         }
     }
     if (!part.GetOrderNumber().IsEmpty())

@@ -97,4 +97,6 @@ private:
     // Merge candidates by item id (equal ids are required), in list order; rebuilt when the order changes.
     std::unordered_map<std::string, std::vector<int32_t>> fItemIndex;
     bool fItemIndexValid = true;
+    // Articles whose missing catalogue row the run log already names, once per list.
+    mutable std::unordered_map<std::string, bool> fMissingRowsReported;
 };

@@ -44,15 +44,15 @@ int32_t CheckFoldersCommand()
     return 1;
 }
 
-// The cutting-list export of the selection, in a prepared document.
+// The cutting-list export of the selection, in a prepared document; 0 when the export failed, so that the
+// host's run does not count a file that was not written as done.
 int32_t CuttingListExportCommand()
 {
     SetUpProgramFolders();
     if (!PrepareDocument())
         return 1;
     CuttingListCollector collector;
-    collector.RunExportCommand(1);
-    return 1;
+    return collector.RunExportCommand(1) ? 1 : 0;
 }
 
 // The material exchange of the selected cabinets; the sets and the catalogue are in the data folder, set

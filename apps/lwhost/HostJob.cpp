@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How the UI transcript shows a critical alert.
+constexpr const char* kCriticalAlertLine = "alert [critical]";
+
 std::string EnvOr(const char* name, const std::string& fallback)
 {
     const char* value = std::getenv(name);
@@ -402,18 +405,28 @@ int HostJob::RunUserActions()
     // The script calls with their VAR values and results, as the transcript has them.
     const std::vector<std::string>& transcript = ui->driver().Transcript();
     bool inCall = false;
+    int status = 0;
+    std::string call;
     for (size_t i = logged; i < transcript.size(); ++i) {
         const std::string& line = transcript[i];
         // A call's dialogs and alerts come between its line and its values; they are in the transcript.
         const bool value = line.rfind("  VAR ", 0) == 0 || line.rfind("  RETURN ", 0) == 0;
-        if (line.rfind("script ", 0) == 0)
+        if (line.rfind("script ", 0) == 0) {
             inCall = true;
-        else if (line.rfind("palette ", 0) == 0 || line.rfind("tool ", 0) == 0 || line.rfind("place ", 0) == 0)
+            call = line;
+        } else if (line.rfind("palette ", 0) == 0 || line.rfind("tool ", 0) == 0 || line.rfind("place ", 0) == 0) {
             inCall = false;
+        }
         if (inCall && (value || line.rfind("script ", 0) == 0))
             out << line << "\n";
+        // A script procedure answers nothing: its critical alert is the only sign that its work failed,
+        // and a run that ends with 0 after it would report the failure as success.
+        if (inCall && line.rfind(kCriticalAlertLine, 0) == 0) {
+            err << "lwhost: " << call << ": " << line << "\n";
+            status = 1;
+        }
     }
-    return 0;
+    return status;
 }
 
 void HostJob::ReportUserFolder(uintmax_t runLogBefore)

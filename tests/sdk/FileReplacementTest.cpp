@@ -74,6 +74,10 @@ TEST_F(FileReplacementTest, AnAbandonedOrFailedReplacementLeavesTheTargetAsItWas
     std::string why;
     EXPECT_FALSE(ReplaceFileContents((fDir.path() / "missing" / "x.txt").string(), "x", &why));
     EXPECT_FALSE(why.empty());
+    // Below a plain file: no folder to write into, even for root; the file stays as it was.
+    why.clear();
+    EXPECT_FALSE(ReplaceFileContents((target / "x.txt").string(), "x", &why));
+    EXPECT_NE(std::string::npos, why.find("the temporary file cannot be created")) << why;
     fs::remove(File("folder"));
 
     // Writes that fail at once, at the last flush, or past the gathering buffer.
