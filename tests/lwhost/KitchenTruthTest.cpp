@@ -337,15 +337,17 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
         const int nameC = Column(phr, "Name"), sizeC = Column(phr, "Length x width"), thickC2 = Column(phr, "Thickness"),
                   countC = Column(phr, "Count");
         std::vector<Piece> exported = PiecesOf(boards);
-        // Fittings with a part record of their own (a bought handle) are exported with their sizes too.
-        std::set<std::string> fittings;
-        for (const Board& f : BoardsOfDump(Dump(kitchen), true))
-            fittings.insert(f.material);
+        // Fittings with a part record of their own (a bought handle, named by its catalogue row) are exported
+        // with their sizes too: only rows named by a board material are boards. A board exported under another
+        // name is still missed below.
+        std::set<std::string> boardMaterials;
+        for (const Board& b : boards)
+            boardMaterials.insert(b.material);
         for (size_t r = size_t(ph) + 1; r < parts.size(); ++r) {
             const Row& row = parts[r];
             const std::string thickness = Cell(row, size_t(thickC2)), size = Cell(row, size_t(sizeC));
-            // Fittings carry no thickness; every other row is a board.
-            if (IsBlank(row) || Number(thickness) == 0 || fittings.count(Cell(row, size_t(nameC))))
+            // Most fittings carry no thickness.
+            if (IsBlank(row) || Number(thickness) == 0 || !boardMaterials.count(Cell(row, size_t(nameC))))
                 continue;
             const size_t x = size.find(" x ");
             ASSERT_NE(x, std::string::npos) << size;

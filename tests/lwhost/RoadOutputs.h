@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,9 +167,8 @@ inline Board DecodeBoard(const std::string& b)
 }
 
 // The boards of a drawing dump: every object carrying a cutting-list record of a board's part kind
-// (fittings have kinds from 1000 on), unless the object is marked to stay out of the cutting list. With
-// `fittings` the records of fittings (a handle's part record, say) instead.
-inline std::vector<Board> BoardsOfDump(const std::string& dump, bool fittings = false)
+// (fittings have kinds from 1000 on), unless the object is marked to stay out of the cutting list.
+inline std::vector<Board> BoardsOfDump(const std::string& dump)
 {
     struct Owner {
         std::string record;
@@ -205,7 +205,7 @@ inline std::vector<Board> BoardsOfDump(const std::string& dump, bool fittings = 
         if (o.ignored || o.record.size() < ctli::kSize)
             continue;
         const Board board = DecodeBoard(o.record);
-        if ((board.kind >= 1000) == fittings)
+        if (board.kind < 1000)
             boards.push_back(board);
     }
     return boards;
