@@ -274,10 +274,22 @@ std::map<int, double>& RoadPerCabinet()
 }
 long gPeakAfter1000 = 0;
 
+void RunRoad(benchmark::State& state, int count);
+
 void BM_KitchenRoad(benchmark::State& state)
 {
     const int count = int(state.range(0));
     for (auto _ : state) {
+        const long before = CurrentRssKiB();
+        RunRoad(state, count);
+        // What the road left behind once its drawing and host are gone.
+        state.counters["RSS kept MiB"] = double(CurrentRssKiB() - before) / 1024;
+    }
+}
+
+void RunRoad(benchmark::State& state, int count)
+{
+    {
         Kitchen k(count);
         const fs::path user = k.UserFolder();
         auto start = Clock::now();
@@ -285,7 +297,7 @@ void BM_KitchenRoad(benchmark::State& state)
         const double draw = Since(start);
         if (!drawn) {
             state.SkipWithError(("drawing the kitchen: " + k.failure).c_str());
-            break;
+            return;
         }
         Stage regenerate{"regenerate"}, lists{"lists"}, worksheets{"worksheets"}, parts{"parts export"},
             layout{"part layout"}, nc{"NC programs"};
@@ -310,7 +322,7 @@ void BM_KitchenRoad(benchmark::State& state)
         nc.seconds = Since(start);
         if (!ok) {
             state.SkipWithError(k.failure.c_str());
-            break;
+            return;
         }
         const Stage stages[] = {regenerate, lists, worksheets, parts, layout, nc};
         double road = 0;
