@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -44,6 +46,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+long PeakRssKiB();
+
+// A line on stderr as each stage ends, so that a long road shows where it is.
+void Progress(int cabinets, const char* stage, double seconds)
+{
+    std::fprintf(stderr, "kitchen of %d: %s %.3f s (%.1f ms per cabinet), peak RSS %.1f MiB\n", cabinets, stage,
+                 seconds, seconds / cabinets * 1e3, double(PeakRssKiB()) / 1024);
+}
 
 std::string ReadText(const fs::path& path)
 {
@@ -148,6 +159,12 @@ struct Kitchen {
     }
     ~Kitchen()
     {
+        // LW_BENCH_TRANSCRIPT=FILE keeps the UI transcript of the last kitchen, to see a failed road.
+        if (const char* file = std::getenv("LW_BENCH_TRANSCRIPT")) {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            for (const std::string& line : ui->driver().Transcript())
+                out << line << "\n";
+        }
         bench.host.SendDocumentNotification(DocumentNotification::kClosed);
         plugin.Unload();
         ui::UninstallUserInterface();
@@ -175,6 +192,12 @@ struct Kitchen {
         ui->RunUserActions();
         if (result != ModuleResult::kDone) {
             failure = "command " + name + " answered " + std::to_string(result);
+            return false;
+        }
+        // A list command answers done whatever its dialog did: an answer left over means it went
+        // another way than the sample's.
+        if (const size_t left = ui->driver().PendingExpectations(); left && name != "EdgeSingleList") {
+            failure = "command " + name + " left " + std::to_string(left) + " script entries unused";
             return false;
         }
         return true;
@@ -247,7 +270,9 @@ struct Kitchen {
         hostdoc::ExportAllWorksheets(bench.host.drawing(), folder.string(), names, written, errors);
         if (!errors.empty())
             failure = "worksheet " + errors.front();
-        return errors.empty() && !written.empty();
+        else if (written.empty())
+            failure = "no worksheet in the drawing";
+        return failure.empty();
     }
 
     // Every unit row of the export dialog's unit list chosen, where the sample chooses its three.
@@ -295,31 +320,40 @@ void RunRoad(benchmark::State& state, int count)
         auto start = Clock::now();
         const bool drawn = k.failure.empty() && k.Draw();
         const double draw = Since(start);
+        Progress(count, "draw", draw);
         if (!drawn) {
             state.SkipWithError(("drawing the kitchen: " + k.failure).c_str());
             return;
         }
+        // The export folder, as the user makes it before choosing it.
+        fs::create_directories(user / "NC");
         Stage regenerate{"regenerate"}, lists{"lists"}, worksheets{"worksheets"}, parts{"parts export"},
             layout{"part layout"}, nc{"NC programs"};
         bool ok = true;
         start = Clock::now();
         k.Regenerate();
         regenerate.seconds = Since(start);
+        Progress(count, regenerate.name, regenerate.seconds);
         start = Clock::now();
         ok = ok && k.Lists();
         lists.seconds = Since(start);
+        Progress(count, lists.name, lists.seconds);
         start = Clock::now();
         ok = ok && k.Worksheets(user / "Lists");
         worksheets.seconds = Since(start);
+        Progress(count, worksheets.name, worksheets.seconds);
         start = Clock::now();
         ok = ok && k.Command("CuttingListExport", SampleScript("PartsExport.uiscript"));
         parts.seconds = Since(start);
+        Progress(count, parts.name, parts.seconds);
         start = Clock::now();
         ok = ok && k.Command("PartLayout", SampleScript("PartLayout.uiscript"));
         layout.seconds = Since(start);
+        Progress(count, layout.name, layout.seconds);
         start = Clock::now();
         ok = ok && k.Command("NCExport", k.NCScript());
         nc.seconds = Since(start);
+        Progress(count, nc.name, nc.seconds);
         if (!ok) {
             state.SkipWithError(k.failure.c_str());
             return;

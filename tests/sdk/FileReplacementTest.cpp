@@ -111,7 +111,8 @@ TEST_F(FileReplacementTest, ABatchCommitsAtOnceAndSyncsItsFoldersWhenItFinishes)
         EXPECT_EQ(nullptr, FileSyncBatch::Current());
         EXPECT_TRUE(batch.Finish());
     }
-    EXPECT_EQ((std::map<std::string, std::string>{{"a/new.nc", "new"}, {"a/old.nc", "replaced"}, {"b/one.nc", "one"}}),
+    EXPECT_EQ((std::map<std::string, std::string>{
+                  {"a/", ""}, {"a/new.nc", "new"}, {"a/old.nc", "replaced"}, {"b/", ""}, {"b/one.nc", "one"}}),
               FolderSnapshot(fDir.path()));
 
     // A folder gone before the sync is reported.
