@@ -16,6 +16,7 @@
 // the peak resident size of the process (ru_maxrss) after the 1,000-cabinet road. Nothing here fails a
 // run for a figure: the counters are read by whoever runs the bench.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -305,9 +306,11 @@ void BM_KitchenRoad(benchmark::State& state)
 {
     const int count = int(state.range(0));
     for (auto _ : state) {
+        ::malloc_trim(0);
         const long before = CurrentRssKiB();
         RunRoad(state, count);
-        // What the road left behind once its drawing and host are gone.
+        // What the road left behind once its drawing and host are gone (freed memory handed back first).
+        ::malloc_trim(0);
         state.counters["RSS kept MiB"] = double(CurrentRssKiB() - before) / 1024;
     }
 }
