@@ -9,7 +9,8 @@
 //   parts export the parts through "Parts CSV" (data/PartsExport.uiscript)
 //   part layout  the NC workpieces of every unit (data/PartLayout.uiscript)
 //   NC programs  every unit's programs through "Sample Router" (data/NCExportUnits.uiscript, all units)
-// Each run reports the time per cabinet of the road and of each stage, each stage's share of the road,
+// Each run reports the time per cabinet of the road (wall clock, and the process's processor time, which a
+// busy machine does not inflate) and of each stage, each stage's share of the road,
 // and for the output stages (worksheets, parts export, NC programs) the ratio of the stage against
 // writing the same files (count, sizes, folders) with std::ofstream into a folder beside them. The last
 // benchmark reports the road's time per cabinet at 1,000 against 100 (linear growth: at most 1.25) and
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +49,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Seconds of processor time of the process: on a busy machine the wall time of a stage also counts the
+// time others had the processor; this does not (and does not count waits for the disk either).
+double ProcessorSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 long PeakRssKiB();
 
@@ -298,6 +309,11 @@ std::map<int, double>& RoadPerCabinet()
     static std::map<int, double> times;
     return times;
 }
+std::map<int, double>& RoadProcessorPerCabinet()
+{
+    static std::map<int, double> times;
+    return times;
+}
 long gPeakAfter1000 = 0;
 
 void RunRoad(benchmark::State& state, int count);
@@ -333,6 +349,7 @@ void RunRoad(benchmark::State& state, int count)
         Stage regenerate{"regenerate"}, lists{"lists"}, worksheets{"worksheets"}, parts{"parts export"},
             layout{"part layout"}, nc{"NC programs"};
         bool ok = true;
+        const double processorStart = ProcessorSeconds();
         start = Clock::now();
         k.Regenerate();
         regenerate.seconds = Since(start);
@@ -361,11 +378,14 @@ void RunRoad(benchmark::State& state, int count)
             state.SkipWithError(k.failure.c_str());
             return;
         }
+        const double processor = ProcessorSeconds() - processorStart;
         const Stage stages[] = {regenerate, lists, worksheets, parts, layout, nc};
         double road = 0;
         for (const Stage& s : stages)
             road += s.seconds;
         RoadPerCabinet()[count] = road / count;
+        RoadProcessorPerCabinet()[count] = processor / count;
+        state.counters["road CPU us/cabinet"] = processor / count * 1e6;
         state.counters["cabinets"] = count;
         state.counters["road us/cabinet"] = road / count * 1e6;
         state.counters["draw us/cabinet"] = draw / count * 1e6;
@@ -401,6 +421,9 @@ void BM_Ratios(benchmark::State& state)
         state.counters["1000 vs 100 per cabinet"] = t[1000] / t[100];
     if (t.count(10) && t.count(100))
         state.counters["100 vs 10 per cabinet"] = t[100] / t[10];
+    auto& p = RoadProcessorPerCabinet();
+    if (p.count(100) && p.count(1000))
+        state.counters["1000 vs 100 per cabinet (CPU)"] = p[1000] / p[100];
     state.counters["peak RSS MiB (1000)"] = double(gPeakAfter1000) / 1024;
     state.counters["RSS MiB now"] = double(CurrentRssKiB()) / 1024;
 }
