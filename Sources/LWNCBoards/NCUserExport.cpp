@@ -429,6 +429,8 @@ bool RunNCExport(AbstractNCExportDialog& dialog)
         return false;
     }
     LogMessage("Starting Export...");
+    // Thousands of programs: their folders read once and the files synced together before success.
+    FileWriteBatch batch;
     if (!exporter->Collect()) {
         WriteNCLogFile();
         ShowCriticalAlert(kExportUnsuccessful, kExportUnsuccessfulAdvice);
@@ -441,6 +443,9 @@ bool RunNCExport(AbstractNCExportDialog& dialog)
     exporter->WriteZuschnittsinfo();
     // A failed export format is logged as an error and leaves the others to run.
     ProcessExportFormats(*exporter);
+    TXString unsynced;
+    if (!batch.Finish(unsynced))
+        LogCannotWriteFile(unsynced);
     const bool errors = NCLogHasErrors();
     WriteNCLogFile();
     if (settings.openExportFolder)

@@ -1,7 +1,10 @@
 #include "cabinet/LWKMPIOStateListener.h"
 
+#include <algorithm>
+
 #include "cabinet/KMPIO.h"
 #include "cabinet/LWUUIDKMPIO.h"
+#include "formula/services/LabelledObjectList.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 
@@ -23,11 +26,39 @@ void LWKMPIOStateListener::OnState(MCObjectHandle object, int32_t state)
         KMPIO::RemoveFromDataTracker(object);
         break;
     case kChanged:
-        KMPIO::UpdateDataTracker(object);
+        if (!CabinetChangeBatch::Defer(object))
+            KMPIO::UpdateDataTracker(object);
         break;
     default:
         break;
     }
+}
+
+namespace {
+thread_local CabinetChangeBatch* tBatch = nullptr;
+}
+
+CabinetChangeBatch::CabinetChangeBatch() : fOuter(tBatch) { tBatch = this; }
+
+CabinetChangeBatch::~CabinetChangeBatch()
+{
+    if (tBatch == this)
+        tBatch = fOuter;
+    const LabelledObjectList::SharedWalk links;
+    for (MCObjectHandle cabinet : fChanged)
+        if (VWObjectHandle::IsPluginObjectNamed(cabinet, kCabinetObjectName))
+            KMPIO::UpdateDataTracker(cabinet);
+}
+
+bool CabinetChangeBatch::Defer(MCObjectHandle cabinet)
+{
+    if (!tBatch)
+        return false;
+    std::vector<MCObjectHandle>& changed = tBatch->fChanged;
+    // Changes come cabinet by cabinet: the last one is the one to compare with first.
+    if (std::find(changed.rbegin(), changed.rend(), cabinet) == changed.rend())
+        changed.push_back(cabinet);
+    return true;
 }
 
 void RegisterCabinetStateListener()

@@ -2,6 +2,8 @@
 // The cabinet object's update listener: keeps a copied cabinet's identifier unique and the data tracker
 // in step with the cabinets of the drawing.
 
+#include <vector>
+
 #include "sdk/IHostPluginObjects.h"
 
 class LWKMPIOStateListener : public IObjectUpdateListener {
@@ -20,3 +22,24 @@ public:
 
 // Adds the library's one listener to the installed host.
 void RegisterCabinetStateListener();
+
+// While one is open on this thread, a changed cabinet is brought into the data tracker once, when the
+// batch ends, not after each change: a command that rewrites many cabinets (a material exchange) changes
+// each one's records field by field, and each update collects the cabinet's parts and walks the drawing
+// for the parts linked to it. At the end the drawing holds still, so one walk serves every cabinet.
+class CabinetChangeBatch {
+public:
+    CabinetChangeBatch();
+    // Updates the tracker for every cabinet changed in the batch and still in the drawing, in the order
+    // they first changed.
+    ~CabinetChangeBatch();
+    CabinetChangeBatch(const CabinetChangeBatch&) = delete;
+    CabinetChangeBatch& operator=(const CabinetChangeBatch&) = delete;
+
+    // Records a change; false when no batch is open.
+    static bool Defer(MCObjectHandle cabinet);
+
+private:
+    CabinetChangeBatch* fOuter = nullptr;
+    std::vector<MCObjectHandle> fChanged;
+};

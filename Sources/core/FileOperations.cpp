@@ -507,3 +507,11 @@ TXString MakeFullPathText(const TXString& path)
         return path;
     return NativePath::FromNative(NativePath::Normalize(NativePath::ToNative(path)));
 }
+
+bool FileWriteBatch::Finish(TXString& failedFolder)
+{
+    if (fSync.Finish())
+        return true;
+    failedFolder = NativePath::FromNative(fSync.FailedFolder());
+    return false;
+}

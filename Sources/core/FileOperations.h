@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "sdk/FileReplacement.h"
+#include "sdk/NativePath.h"
 #include "sdk/TXString.h"
 
 // In-place form of the host path conversion (formula/services/TextConversions.h); answers its success flag.
@@ -18,6 +20,19 @@ bool IsNonEmptyPath(const TXString& text);
 // A plain name or a relative path that stays below the folder it is joined to: not empty, no leading
 // "\" or "/", no ":" (a drive), no ".." part. For names that come from files and drawings.
 bool IsSafeRelativePath(const TXString& name);
+
+// Many files written as one job (an NC export's programs): each folder written into is read once for the
+// names' case, not once per new file, and the files are synced together when the batch finishes, not one
+// by one (FileSyncBatch says what stays protected). Finish answers false with the path text of the
+// folder whose sync failed; the destructor finishes an unfinished batch.
+class FileWriteBatch {
+public:
+    bool Finish(TXString& failedFolder);
+
+private:
+    NativePath::FolderListingScope fListing;
+    FileSyncBatch fSync;
+};
 
 // Folders.
 void CreateFolder(const TXString& path);

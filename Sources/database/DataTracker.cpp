@@ -11,6 +11,7 @@
 #include "core/Singleton.h"
 #include "database/OrConditions.h"
 #include "database/SQLiteDB.h"
+#include "formula/services/LabelledObjectList.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "hostobjects/VWObjectList.h"
 #include "sdk/CharSets.h"
@@ -577,6 +578,8 @@ void ProcessCurrentDocument()
     db.Savepoint("ProcessCurrentDocument");
     {
         DataTrackerSuspendGuard guard;
+        // The pass writes the tracker only: the unit links of the drawing are walked once for all of it.
+        const LabelledObjectList::SharedWalk links;
         const VWObjectList objects = CollectTrackedObjects();
         const std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>();
         const std::shared_ptr<ICustomPartTracking> customParts = QueryHostInterface<ICustomPartTracking>();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cabinet/KMUIDriver.h"
+#include "cabinet/LWKMPIOStateListener.h"
 #include "core/ResourceStrings.h"
 #include "lists/services/DocumentPreparation.h"
 #include "materials/MaterialManager.h"
@@ -31,6 +32,8 @@ bool RunMaterialExchange()
         if (kind >= 0 && kind < MaterialExchangeSelection::kKindCount)
             record.SetSelected(int16_t(kind), dialog.IsRowChecked(row));
     }
+    // Each cabinet into the data tracker once, after all of them changed.
+    const CabinetChangeBatch batch;
     for (MCObjectHandle object : selected)
         ApplyMaterialExchange(object, record);
     return true;

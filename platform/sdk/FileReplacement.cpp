@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -151,7 +152,9 @@ bool FileReplacement::Commit()
         return Fail("the file cannot be written", 0);
     }
     bool ok = FlushBuffer();
-    if (ok && ::fsync(fHandle) != 0)
+    FileSyncBatch* batch = FileSyncBatch::Current();
+    // In a batch a new file is synced with the others when the batch finishes.
+    if (ok && (!batch || fReplacing) && ::fsync(fHandle) != 0)
         ok = Fail("the file cannot be synced", errno);
     struct stat st{};
     if (ok && fReplacing && fOptions.keepMode && ::stat(fTarget.c_str(), &st) == 0 &&
@@ -168,7 +171,10 @@ bool FileReplacement::Commit()
         return false;
     }
     fCommitted = true;
-    SyncFolder(fTarget);
+    if (batch)
+        batch->Committed(fTarget);
+    else
+        SyncFolder(fTarget);
     return true;
 }
 
@@ -196,3 +202,48 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, std:
     return ok;
 }
 
+
+namespace {
+thread_local FileSyncBatch* tBatch = nullptr;
+}
+
+FileSyncBatch::FileSyncBatch() : fOuter(tBatch) { tBatch = this; }
+
+FileSyncBatch::~FileSyncBatch() { Finish(); }
+
+FileSyncBatch* FileSyncBatch::Current() { return tBatch; }
+
+void FileSyncBatch::Committed(const std::string& target)
+{
+    std::string folder = fs::path(target).parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    if (fSeen.insert(folder).second)
+        fFolders.push_back(folder);
+}
+
+bool FileSyncBatch::Finish()
+{
+    if (fFinished)
+        return fFailedFolder.empty();
+    fFinished = true;
+    if (tBatch == this)
+        tBatch = fOuter;
+    // One sync of each file system writes every file of the batch; then each folder's entries.
+    std::set<dev_t> synced;
+    for (const std::string& folder : fFolders) {
+        const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat st{};
+        bool ok = handle >= 0 && ::fstat(handle, &st) == 0;
+        if (ok && synced.insert(st.st_dev).second)
+            ok = ::syncfs(handle) == 0;
+        ok = ok && ::fsync(handle) == 0;
+        if (handle >= 0)
+            ::close(handle);
+        if (!ok && fFailedFolder.empty())
+            fFailedFolder = folder;
+    }
+    fFolders.clear();
+    fSeen.clear();
+    return fFailedFolder.empty();
+}

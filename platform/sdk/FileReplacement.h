@@ -5,8 +5,10 @@
 // gets false with the reason. Paths are native (UTF-8, "/").
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class FileReplacement {
 public:
@@ -58,6 +60,38 @@ private:
     bool fCommitted = false;
     std::string fBuffer;
     std::string fError;
+};
+
+// Many files written as one job (the programs of an NC export): while a batch is open on this thread, a
+// committed file that replaces no earlier file is renamed into place without a sync of its own and a
+// file that replaces one is synced but its folder is not; Finish syncs the file systems of the batch's
+// folders once and each folder once. A sync per file and per folder costs milliseconds each, which
+// thousands of programs turn into minutes, while what a sync protects stays protected: an earlier file
+// is only ever replaced by bytes that are on the disk, and the job answers success only once every file
+// is. A new file that a crash catches before Finish may be left short; it replaced nothing.
+class FileSyncBatch {
+public:
+    FileSyncBatch();
+    // Finishes the batch unless Finish did.
+    ~FileSyncBatch();
+    FileSyncBatch(const FileSyncBatch&) = delete;
+    FileSyncBatch& operator=(const FileSyncBatch&) = delete;
+
+    // Syncs what the batch wrote; false when a sync failed, with the folder in failedFolder. Later
+    // commits sync as outside a batch.
+    bool Finish();
+    const std::string& FailedFolder() const { return fFailedFolder; }
+
+    // The batch open on this thread (the innermost), or null.
+    static FileSyncBatch* Current();
+    void Committed(const std::string& target);
+
+private:
+    FileSyncBatch* fOuter = nullptr;
+    bool fFinished = false;
+    std::vector<std::string> fFolders;  // in the order first written
+    std::set<std::string> fSeen;
+    std::string fFailedFolder;
 };
 
 // Replaces the file with the bytes as one step; false with the reason in why on any failure.

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <map>
 #include <vector>
 
 #include "sdk/CharSets.h"
@@ -28,12 +29,42 @@ bool SameFolded(const std::string& a, const std::string& b)
     return true;
 }
 
+std::string Folded(const std::string& name)
+{
+    std::string folded = name;
+    for (char& ch : folded)
+        ch = FoldAZ(ch);
+    return folded;
+}
+
+// Every entry of the folder by its folded name, the smallest spelling of each (several case variants:
+// a stable choice).
+std::map<std::string, std::string> ReadFolded(const std::string& folder)
+{
+    std::map<std::string, std::string> entries;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return entries;
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string candidate = entry->d_name;
+        std::string& found = entries[Folded(candidate)];
+        if (found.empty() || candidate < found)
+            found = candidate;
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+thread_local FolderListingScope* tListing = nullptr;
+
 // The entry of folder whose name matches name ignoring case, preferring the exact spelling.
 std::string MatchEntry(const std::string& folder, const std::string& name)
 {
     const std::string exact = folder + name;
     if (Exists(exact))
         return name;
+    if (tListing)
+        return tListing->Match(folder, name);
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
         return name;
@@ -134,6 +165,29 @@ std::string ToNative(const TXString& pathText, const std::string& currentFolder)
     if (trailing && !parts.empty())
         result += '/';
     return result;
+}
+
+FolderListingScope::FolderListingScope() : fOuter(tListing) { tListing = this; }
+
+FolderListingScope::~FolderListingScope()
+{
+    if (tListing == this)
+        tListing = fOuter;
+}
+
+FolderListingScope* FolderListingScope::Current() { return tListing; }
+
+std::string FolderListingScope::Match(const std::string& folder, const std::string& name)
+{
+    auto listing = fFolders.find(folder);
+    if (listing == fFolders.end())
+        listing = fFolders.emplace(folder, ReadFolded(folder)).first;
+    std::string& entry = listing->second[Folded(name)];
+    if (!entry.empty() && entry != name && Exists(folder + entry))
+        return entry;
+    // Nothing of the name there: the file the caller makes will be.
+    entry = name;
+    return name;
 }
 
 TXString FromNative(const std::string& nativePath)

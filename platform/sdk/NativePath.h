@@ -11,6 +11,7 @@
 // - Each existing component is matched ignoring case (A-Z) when no exact match exists; names that do
 //   not exist yet are kept as written, so new files can be created.
 
+#include <map>
 #include <string>
 
 #include "sdk/TXString.h"
@@ -26,5 +27,29 @@ TXString FromNative(const std::string& nativePath);
 TXString FolderFromNative(const std::string& nativeFolder);
 // Folds "." and ".." components of a native path lexically; never leaves the root.
 std::string Normalize(const std::string& nativePath);
+
+// While a scope is open on this thread, a folder that a new name is matched in is read once, not once
+// per name: a writer that puts thousands of new files into a folder (an NC export's programs) would
+// otherwise read the whole folder for each of them. A name matched for a file that does not exist yet is
+// taken as the folder's from then on, so the file made under it is what a later case variant finds. For
+// the scope, its writer is taken to be the only one adding entries to the folders it writes into; an
+// entry found in the listing is checked on the disk before it is answered.
+class FolderListingScope {
+public:
+    FolderListingScope();
+    ~FolderListingScope();
+    FolderListingScope(const FolderListingScope&) = delete;
+    FolderListingScope& operator=(const FolderListingScope&) = delete;
+
+    static FolderListingScope* Current();
+    // The entry of folder (native, ending with "/" or empty for ".") matching name ignoring case, when
+    // name itself does not exist there.
+    std::string Match(const std::string& folder, const std::string& name);
+
+private:
+    FolderListingScope* fOuter = nullptr;
+    // By folder: each entry by its name folded to lower case, the smallest spelling of each.
+    std::map<std::string, std::map<std::string, std::string>> fFolders;
+};
 
 }  // namespace NativePath

@@ -331,6 +331,27 @@ TEST_F(ExportPartListTest, UnitLinksOfTheDrawing)
     EXPECT_EQ(both, links.GetObject(2));
     const TXString texts = links.GetText(1) + links.GetText(2);
     EXPECT_TRUE(texts == "AB" || texts == "BA") << texts.bytes();
+
+    // In a shared walk the lists made after the first take its links, even of objects added since;
+    // after it, a list walks the drawing again.
+    auto textsOf = [](ExportPartList& l) {
+        TXString all;
+        for (int32_t i = 0; i < l.GetUnitLinks().GetCount(); ++i)
+            all += l.GetUnitLinks().GetText(i) + ";";
+        return all;
+    };
+    const TXString before = textsOf(list);
+    {
+        const LabelledObjectList::SharedWalk shared;
+        ExportPartList first;
+        EXPECT_EQ(before, textsOf(first));
+        part({"Later"});
+        ExportPartList second;
+        EXPECT_EQ(before, textsOf(second));
+        EXPECT_EQ(kitchen, second.GetUnitLinks().GetObject(0));
+    }
+    ExportPartList after;
+    EXPECT_EQ(before + "Later;", textsOf(after));
 }
 
 using ExportPartListCatalogueTest = MaterialTablesFixture;

@@ -95,3 +95,35 @@ TEST_F(FileReplacementTest, AnAbandonedOrFailedReplacementLeavesTheTargetAsItWas
         }
     }
 }
+
+// In a batch every file is in place once committed, as outside one; Finish syncs the folders it wrote
+// into and answers the one it could not sync.
+TEST_F(FileReplacementTest, ABatchCommitsAtOnceAndSyncsItsFoldersWhenItFinishes)
+{
+    fs::create_directories(File("a"));
+    WriteFileBytes(File("a") / "old.nc", "old");
+    {
+        FileSyncBatch batch;
+        EXPECT_EQ(&batch, FileSyncBatch::Current());
+        ASSERT_TRUE(ReplaceFileContents((File("a") / "new.nc").string(), "new"));
+        ASSERT_TRUE(ReplaceFileContents((File("a") / "old.nc").string(), "replaced"));
+        fs::create_directories(File("b"));
+        ASSERT_TRUE(ReplaceFileContents((File("b") / "one.nc").string(), "one"));
+        EXPECT_EQ("new", ReadFileBytes(File("a") / "new.nc"));
+        EXPECT_EQ("replaced", ReadFileBytes(File("a") / "old.nc"));
+        EXPECT_TRUE(batch.Finish());
+        EXPECT_EQ(nullptr, FileSyncBatch::Current());
+        EXPECT_TRUE(batch.Finish());
+    }
+    EXPECT_EQ((std::map<std::string, std::string>{
+                  {"a/", ""}, {"a/new.nc", "new"}, {"a/old.nc", "replaced"}, {"b/", ""}, {"b/one.nc", "one"}}),
+              FolderSnapshot(fDir.path()));
+
+    // A folder gone before the sync is reported.
+    FileSyncBatch batch;
+    fs::create_directories(File("gone"));
+    ASSERT_TRUE(ReplaceFileContents((File("gone") / "x.nc").string(), "x"));
+    fs::remove_all(File("gone"));
+    EXPECT_FALSE(batch.Finish());
+    EXPECT_EQ(File("gone").string(), batch.FailedFolder());
+}

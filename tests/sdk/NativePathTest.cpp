@@ -41,6 +41,26 @@ TEST_F(NativePathTest, ExistingNamesMatchIgnoringCaseNewNamesStayAsWritten)
     EXPECT_EQ(root + "Data/Sub/File.TXT", NativePath::ToNative(TXString(root + "Data\\Sub\\File.TXT")));
 }
 
+// A scope reads a folder once: what was there before is still matched ignoring case, and a new name
+// matched once is the spelling a later case variant gets, as the file made under it would answer.
+TEST_F(NativePathTest, AListingScopeMatchesAsTheFolderWouldAnswer)
+{
+    const std::string sub = root + "Data\\Sub\\";
+    NativePath::FolderListingScope scope;
+    EXPECT_EQ(root + "Data/Sub/File.TXT", NativePath::ToNative(TXString(sub + "file.txt")));
+    EXPECT_EQ(root + "Data/Sub/Program.nc", NativePath::ToNative(TXString(sub + "Program.nc")));
+    WriteFileBytes(fDir.path() / "Data" / "Sub" / "Program.nc", "p");
+    EXPECT_EQ(root + "Data/Sub/Program.nc", NativePath::ToNative(TXString(sub + "PROGRAM.NC")));
+    // A remembered spelling whose file is gone is no longer answered.
+    std::filesystem::remove(fDir.path() / "Data" / "Sub" / "Program.nc");
+    EXPECT_EQ(root + "Data/Sub/PROGRAM.NC", NativePath::ToNative(TXString(sub + "PROGRAM.NC")));
+    // A folder that does not exist yet: the files made in it are found by their case variants.
+    EXPECT_EQ(root + "Data/New/A.nc", NativePath::ToNative(TXString(root + "Data\\New\\A.nc")));
+    std::filesystem::create_directories(fDir.path() / "Data" / "New");
+    WriteFileBytes(fDir.path() / "Data" / "New" / "A.nc", "a");
+    EXPECT_EQ(root + "Data/New/A.nc", NativePath::ToNative(TXString(root + "data\\new\\a.NC")));
+}
+
 TEST_F(NativePathTest, Cp1252NamesBecomeUtf8OnDiskAndBack)
 {
     const std::string nativeName = root + "Data/Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC.txt";

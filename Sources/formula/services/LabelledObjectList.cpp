@@ -11,12 +11,40 @@
 namespace {
 constexpr uint32_t kRecordCarrierTag = MakeTag('F', 'R', 'C', 'L');
 constexpr uint32_t kCuttingListTag = MakeTag('C', 'T', 'L', 'I');
+thread_local LabelledObjectList::SharedWalk* tShared = nullptr;
 }  // namespace
+
+LabelledObjectList::SharedWalk::SharedWalk() : fOuter(tShared) { tShared = this; }
+
+LabelledObjectList::SharedWalk::~SharedWalk()
+{
+    if (tShared == this)
+        tShared = fOuter;
+}
 
 LabelledObjectList::LabelledObjectList(const AssignmentReader& reader)
 {
     if (!reader)
         return;
+    using ReaderFunction = TXString (*)(const DataObject&);
+    const ReaderFunction* function = reader.target<ReaderFunction>();
+    SharedWalk* shared = tShared && function && *function ? tShared : nullptr;
+    if (shared && shared->fWalked && shared->fReader == *function) {
+        for (const auto& [object, text] : shared->fFound)
+            fEntries.push_back(std::make_unique<Entry>(Entry{object, text}));
+        return;
+    }
+    Walk(reader);
+    if (shared && !shared->fWalked) {
+        shared->fWalked = true;
+        shared->fReader = *function;
+        for (const auto& entry : fEntries)
+            shared->fFound.emplace_back(entry->object, entry->text);
+    }
+}
+
+void LabelledObjectList::Walk(const AssignmentReader& reader)
+{
     Host().Traversal().Traverse(TraversalCode::kEverything, [&](MCObjectHandle object) {
         const CADObject owner(object);
         for (DataObject d = owner.GetDataObject(kRecordCarrierTag); d.IsValid();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "sdk/MCObjectHandle.h"
@@ -20,6 +21,25 @@ public:
 
     // Walks every object of the document; without a reader nothing is collected.
     explicit LabelledObjectList(const AssignmentReader& reader);
+
+    // While one is open on this thread, the lists made with one plain reader function walk the document
+    // once and share what that walk found. For a pass that changes no object's cutting-list data, such as
+    // the data tracker learning a drawing's cabinets one by one: each of them makes a list, and a walk of
+    // the whole drawing for each cabinet made the pass grow with the square of the drawing.
+    class SharedWalk {
+    public:
+        SharedWalk();
+        ~SharedWalk();
+        SharedWalk(const SharedWalk&) = delete;
+        SharedWalk& operator=(const SharedWalk&) = delete;
+
+    private:
+        friend class LabelledObjectList;
+        SharedWalk* fOuter = nullptr;
+        TXString (*fReader)(const DataObject&) = nullptr;
+        bool fWalked = false;
+        std::vector<std::pair<MCObjectHandle, TXString>> fFound;
+    };
     ~LabelledObjectList();
     LabelledObjectList(const LabelledObjectList&) = delete;
     LabelledObjectList& operator=(const LabelledObjectList&) = delete;
@@ -31,6 +51,8 @@ public:
     TXString GetText(int32_t index) const;
 
 private:
+    void Walk(const AssignmentReader& reader);
+
     struct Entry {
         MCObjectHandle object;
         TXString text;
