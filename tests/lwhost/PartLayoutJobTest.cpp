@@ -96,8 +96,22 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
         size << (*m)[1] << " " << width << "x" << height;
         sizes.push_back(size.str());
     }
-    // The outlines have the boards' own sizes: the backs, doors, drawer fronts and boxes standing upright
-    // are measured across their faces, not along an edge.
+    EXPECT_EQ((std::vector<std::string>{
+                  // Base 1: the back and the door.
+                  "LW-Rueckwand 600x720", "LW-Tuer 596x716",
+                  // Drawers: the back, then per drawer its front, box sides and box back.
+                  "LW-Rueckwand 800x720", "LW-Schublade-Front 796x296", "LW-Schublade-Zarge 560x262",
+                  "LW-Schublade-Zarge 560x262", "LW-Schublade-Rueckwand 762x262", "LW-Schublade-Front 796x236",
+                  "LW-Schublade-Zarge 560x202", "LW-Schublade-Zarge 560x202", "LW-Schublade-Rueckwand 762x202",
+                  "LW-Schublade-Front 796x176", "LW-Schublade-Zarge 560x142", "LW-Schublade-Zarge 560x142",
+                  "LW-Schublade-Rueckwand 762x142",
+                  // Sink: the back and the two doors.
+                  "LW-Rueckwand 1000x720", "LW-Tuer 496.5x716", "LW-Tuer 496.5x716",
+                  // Wall 1: the back and the door.
+                  "LW-Rueckwand 600x720", "LW-Tuer 596x716",
+                  // Tall 1: the back, the two doors, the drawer's front, box sides and box back.
+                  "LW-Rueckwand 600x2000", "LW-Tuer 558x796", "LW-Tuer 558x927", "LW-Schublade-Front 558x227",
+                  "LW-Schublade-Zarge 541x221.5", "LW-Schublade-Zarge 541x221.5", "LW-Schublade-Rueckwand 562x221.5"}),
               sizes);
 }
 
