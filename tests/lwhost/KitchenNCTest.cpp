@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -208,14 +209,28 @@ struct Road {
     layout.commands = {"PartLayout"};
     layout.uiScript = SampleFile("PartLayout.uiscript").string();
     layout.saveDrawing = (work / "Parts.lwd").string();
+    layout.dumpDrawing = (work / "parts.txt").string();
     if (auto r = run(layout, "the part layout"); !r)
         return r;
+    // The sample script's unit rows become the rows of this drawing's units, one "-Parts" layer each.
+    const std::string layers = ReadFileBytes(layout.dumpDrawing);
+    const std::regex unitLayer("\\n *#[0-9]+ layer \"[^\"]*-Parts\"");
+    const auto units = std::distance(std::sregex_iterator(layers.begin(), layers.end(), unitLayer), std::sregex_iterator());
+    std::string rows = "rows 38";
+    for (long i = 0; i < long(units); ++i)
+        rows += " " + std::to_string(i);
+    const fs::path ncScript = work / "NCExport.uiscript";
+    {
+        std::ofstream script(ncScript);
+        script << std::regex_replace(ReadFileBytes(SampleFile("NCExportUnits.uiscript")),
+                                     std::regex("rows 38( [0-9]+)+"), rows);
+    }
 
     fs::create_directories(user / "NC");
     HostOptions nc = SampleJob(user);
     nc.openDrawing = layout.saveDrawing;
     nc.commands = {"NCExport"};
-    nc.uiScript = SampleFile("NCExportUnits.uiscript").string();
+    nc.uiScript = ncScript.string();
     if (auto r = run(nc, "the NC export"); !r)
         return r;
     for (const auto& entry : fs::recursive_directory_iterator(user / "NC" / "Kitchen"))

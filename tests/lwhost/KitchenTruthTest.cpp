@@ -212,8 +212,14 @@ struct EdgeId {
 TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
 {
     const fs::path kitchen = MakeKitchen();
-    const std::vector<Board> boards = BoardsOfDump(Dump(kitchen));
+    const std::string dump = Dump(kitchen);
+    const std::vector<Board> boards = BoardsOfDump(dump);
     ASSERT_FALSE(boards.empty()) << "the kitchen has no boards";
+    // The part records of fittings (a handle's) are rows of the parts export with a thickness of their own.
+    std::set<std::string> fittingNames;
+    for (const Board& r : RecordsOfDump(dump))
+        if (r.kind >= 1000)
+            fittingNames.insert(r.material);
     const fs::path out = userDir() / "Road";
     RunRoad(kitchen, out);
     if (HasFatalFailure())
@@ -340,8 +346,8 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
         for (size_t r = size_t(ph) + 1; r < parts.size(); ++r) {
             const Row& row = parts[r];
             const std::string thickness = Cell(row, size_t(thickC2)), size = Cell(row, size_t(sizeC));
-            // Fittings carry no thickness; every other row is a board.
-            if (IsBlank(row) || Number(thickness) == 0)
+            // Fittings carry no thickness, or are a fitting's part record; every other row is a board.
+            if (IsBlank(row) || Number(thickness) == 0 || fittingNames.count(Cell(row, size_t(nameC))))
                 continue;
             const size_t x = size.find(" x ");
             ASSERT_NE(x, std::string::npos) << size;
