@@ -212,14 +212,13 @@ struct EdgeId {
 TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
 {
     const fs::path kitchen = MakeKitchen();
-    const std::string dump = Dump(kitchen);
-    const std::vector<Board> boards = BoardsOfDump(dump);
+    const std::vector<Board> boards = BoardsOfDump(Dump(kitchen));
     ASSERT_FALSE(boards.empty()) << "the kitchen has no boards";
-    // The part records of fittings (a handle's) are rows of the parts export with a thickness of their own.
-    std::set<std::string> fittingNames;
-    for (const Board& r : RecordsOfDump(dump))
-        if (r.kind >= 1000)
-            fittingNames.insert(r.material);
+    // A fitting's part record (a handle's) is a row of the parts export with a thickness of its own, named
+    // by its catalogue article; the rows of boards name a board material of the drawing.
+    std::set<std::string> boardNames;
+    for (const Board& b : boards)
+        boardNames.insert(b.material);
     const fs::path out = userDir() / "Road";
     RunRoad(kitchen, out);
     if (HasFatalFailure())
@@ -346,8 +345,9 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
         for (size_t r = size_t(ph) + 1; r < parts.size(); ++r) {
             const Row& row = parts[r];
             const std::string thickness = Cell(row, size_t(thickC2)), size = Cell(row, size_t(sizeC));
-            // Fittings carry no thickness, or are a fitting's part record; every other row is a board.
-            if (IsBlank(row) || Number(thickness) == 0 || fittingNames.count(Cell(row, size_t(nameC))))
+            // Fittings carry no thickness or name no board material; every other row is a board (and every
+            // board of the drawing must be taken by one, below).
+            if (IsBlank(row) || Number(thickness) == 0 || !boardNames.count(Cell(row, size_t(nameC))))
                 continue;
             const size_t x = size.find(" x ");
             ASSERT_NE(x, std::string::npos) << size;
@@ -459,7 +459,9 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
     };
     EXPECT_DOUBLE_EQ(figure("Material Purchase Cost"), materialTotal) << "the material costing's total";
     EXPECT_DOUBLE_EQ(figure("= Total Material Cost"), materialMarked) << "the material costing's total price";
-    EXPECT_NEAR(figure("Labor Purchase Cost"), labourTotal, 0.005) << "the labour costing's total";
+    // The summary keeps the labour cost at full precision, the labour sheet adds its rows rounded to the
+    // cent: within half a cent a row.
+    EXPECT_NEAR(figure("Labor Purchase Cost"), labourTotal, labourSlack + 0.005) << "the labour costing's total";
     const auto sums = [&](const std::string& total, const std::vector<std::string>& terms) {
         double sum = 0;
         for (const std::string& t : terms)

@@ -74,7 +74,9 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_EQ(4u, rowsOf("Side runner 500"));
     EXPECT_EQ(4u, rowsOf("Leg leveller 80-150")) << "the wall cabinet has no plinth";
     EXPECT_EQ(4u, rowsOf("Wooden pin 8 x 35")) << "nor its pins";
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 126) << csv;
+    // The runners are those rows only: their bodies in the drawing (eight, 500 long) are no boards.
+    EXPECT_EQ(csv.find("\"500 x "), std::string::npos) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 118) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();
