@@ -322,11 +322,12 @@ void CuttingListCollector::CollectPartsOfObject(Walk& walk)
                 if (!link.IsEmpty() && !walk.nested)
                     continue;
                 const int32_t kind = record.GetPartType();
-                bool add = true;
+                // A body the drawing shows but the lists do not (a catalogue runner's): no row, no workpiece.
+                bool add = record.IsListedPart();
                 if (fUnitListMode) {
                     if (IsAccessoryKind(kind))
                         break;
-                } else if (fBoardListMode) {
+                } else if (fBoardListMode && add) {
                     if (unitFound || link.IsEmpty())
                         add = IsBoardKind(kind) || (IsAccessoryKind(kind) && walk.list->GetIncludeAccessories());
                 }

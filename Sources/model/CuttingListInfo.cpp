@@ -375,3 +375,17 @@ CuttingListInfos::~CuttingListInfos()
     while (!fItems.empty())
         fItems.pop_back();
 }
+
+bool CuttingListInfo::IsListedPart() const
+{
+    switch (GetPartType()) {
+    case 17:  // box side
+    case 18:  // runner body
+    case 19:  // box bottom
+    case 20:  // box back
+    case 25:  // box front
+        // A record entered by hand keeps its kind whatever the letter.
+        return !GetDerived() || GetListLetter() != 0;
+    default: return true;
+    }
+}

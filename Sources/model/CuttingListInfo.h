@@ -201,6 +201,11 @@ public:
     // The builder's list letter as it stands ('F', 'f', 'B', 'b' for stretchers).
     void SetListLetter(uint8_t v) { Set<uint8_t>(kBuilderFlag, v); }
     uint8_t GetListLetter() const { return Get<uint8_t>(kBuilderFlag); }
+    // Whether the part is a row of the lists. The drawer builder writes a list letter on every box piece
+    // and runner body (kinds 17 to 20 and 25): 0 for a runner from the catalogue or bought in, for a box
+    // bought in and for a back that comes with the runner; those bodies stand in the drawing only, the
+    // article is listed through its fitting or bought-in record. Every other record is listed.
+    bool IsListedPart() const;
     void SetSourcePartKind(int16_t v) { Set(kSourcePartKind, v); }
     int16_t GetSourcePartKind() const { return Get<int16_t>(kSourcePartKind); }
     void SetRunOrientation(char v) { Set<uint8_t>(kRunOrientation, uint8_t(v)); }

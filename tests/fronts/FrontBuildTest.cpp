@@ -2,6 +2,7 @@
 // fronts and drawers with their boxes and slides, where they stand and what the nodes keep of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -442,6 +443,58 @@ TEST_F(FrontBuildTest, BoxPiecesAndRunnerKinds)
     ASSERT_EQ(2u, n.size());
     EXPECT_EQ(0, std::string(n[0].record.GetRemark().c_str()).find("Dado Depth:"));
     EXPECT_NE(std::string::npos, std::string(n[0].record.GetRemark().c_str()).find('7'));
+}
+
+// A side-mounted catalogue runner in the gap between carcass and box: the box side starts where the runner
+// ends, the runner is a fitting of the lists (list letter 0) while the box side is a board (1); a wooden
+// runner 'N' without catalogue article is a board too.
+TEST_F(FrontBuildTest, TheBoxStandsBetweenItsRunnersWhichStayOutOfTheLists)
+{
+    FrontNode* root = Stack({"200", " "});
+    FrontNode* d = root->GetFirstChild();
+    SetDoor(d->GetDrawer(), 'a', 'r');
+    d->SetSFLetter('S');
+    d->SetSFValue(1, 45);
+    d->SetSFValue(2, 12.5);
+    d->SetSFValue(5, 400);
+    Build(root);
+    const double boxWithoutGap = OfType(Parts(), 17)[0].cube.minX;
+
+    FrontNode* laid = LaidOut(0);
+    laid->SetSideGap(12.5);
+    FittingRecord runner = Record(kCodeDRWZ, laid->GetId(), ' ', 1);
+    runner.SetD1(500);
+    Fittings().Add(runner);
+    BuildAgain();
+    std::vector<Part> parts = Parts();
+    const std::vector<Part> sides = OfType(parts, 17), slides = OfType(parts, 18);
+    ASSERT_EQ(2u, sides.size());
+    ASSERT_EQ(2u, slides.size()) << "a runner as thick as the gap is one body a side";
+    const auto [left, right] = std::minmax(sides[0], sides[1], [](const Part& a, const Part& b) {
+        return a.cube.minX < b.cube.minX;
+    });
+    const auto [leftRunner, rightRunner] = std::minmax(slides[0], slides[1], [](const Part& a, const Part& b) {
+        return a.cube.minX < b.cube.minX;
+    });
+    EXPECT_NEAR(boxWithoutGap + 12.5, left.cube.minX, 1e-6) << "the box moves in by the gap";
+    EXPECT_NEAR(boxWithoutGap, leftRunner.cube.minX, 1e-6) << "the runner starts where the box did";
+    EXPECT_NEAR(12.5, leftRunner.Width(), 1e-6);
+    EXPECT_NEAR(left.cube.minX, leftRunner.cube.maxX, 1e-6) << "the runner ends at the box side";
+    EXPECT_NEAR(right.cube.maxX, rightRunner.cube.minX, 1e-6);
+    EXPECT_NEAR(12.5, rightRunner.Width(), 1e-6);
+    EXPECT_NEAR(45, leftRunner.Height(), 1e-6);
+    for (const Part& p : slides)
+        EXPECT_EQ(0, p.record.GetListLetter()) << "a catalogue runner is listed as its fitting";
+    for (const Part& p : sides)
+        EXPECT_EQ(1, p.record.GetListLetter());
+
+    // Runner N without catalogue article: a board of wood, listed.
+    laid = LaidOut(0);
+    laid->SetSFLetter('N');
+    Fittings().RemoveMatching(kCodeDRWZ, laid->GetId(), '*');
+    BuildAgain();
+    for (const Part& p : OfType(Parts(), 18))
+        EXPECT_EQ(1, p.record.GetListLetter());
 }
 
 // The opening triangle drawn beside each front: its vertices, in the drawing's coordinates. It lies in the

@@ -90,7 +90,8 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
     EXPECT_NEAR(Figure(material, "HI-110", 10), 31.5, 0.005);
     const Rows labour = ReadCsv(folder / "Costing (Labor) - Kitchen.csv");
     // Sawing per part, assembly per unit (five cabinets), the drilling of all but the fronts.
-    EXPECT_TRUE(HasRow(labour, "Sawing"));
+    // Sawing: one cut per board, 81 of them; the bodies drawn for the runners are fittings, not sawn.
+    EXPECT_EQ(Figure(labour, "Sawing", 7), 81);
     EXPECT_EQ(Figure(labour, "Assembly", 7), 5);
     EXPECT_TRUE(HasRow(labour, "Carcass drilling"));
     const Rows instructions = ReadCsv(folder / "Instructions - Kitchen.csv");
@@ -101,8 +102,16 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
     // The summary's sales price, computed by hand from the labour cost and the percentages it shows.
     const Rows summary = ReadCsv(folder / "Costing (Summary) - Kitchen.csv");
     auto round2 = [](double v) { return std::round(v * 100) / 100; };
-    const double labourCost = labour.back().at(10).empty() ? 0 : std::stod(labour.back().at(10));
-    EXPECT_NEAR(Figure(summary, "Labor Purchase Cost", 2), labourCost, 0.005);
+    // The labour sheet rounds each cost centre's cost to the cent and adds those; the summary keeps the
+    // labour cost at full precision: they agree within half a cent a cost centre.
+    const double sheetTotal = labour.back().at(10).empty() ? 0 : std::stod(labour.back().at(10));
+    size_t centres = 0;
+    for (const auto& row : labour)
+        if (row.size() > 10 && !row[0].empty() && row[0] != "Cost Center" && !row[10].empty())
+            ++centres;
+    EXPECT_EQ(centres, 4u);
+    const double labourCost = Figure(summary, "Labor Purchase Cost", 2);
+    EXPECT_NEAR(labourCost, sheetTotal, 0.005 * double(centres + 1));
     const double material9 = Figure(summary, "= Total Material Cost", 2);
     const double manufacturing =
         material9 + labourCost + round2(labourCost * Figure(summary, "Labor Indirect Cost", 1) / 100);

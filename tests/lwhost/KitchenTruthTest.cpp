@@ -214,6 +214,11 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
     const fs::path kitchen = MakeKitchen();
     const std::vector<Board> boards = BoardsOfDump(Dump(kitchen));
     ASSERT_FALSE(boards.empty()) << "the kitchen has no boards";
+    // A fitting's part record (a handle's) is a row of the parts export with a thickness of its own, named
+    // by its catalogue article; the rows of boards name a board material of the drawing.
+    std::set<std::string> boardNames;
+    for (const Board& b : boards)
+        boardNames.insert(b.material);
     const fs::path out = userDir() / "Road";
     RunRoad(kitchen, out);
     if (HasFatalFailure())
@@ -337,17 +342,12 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
         const int nameC = Column(phr, "Name"), sizeC = Column(phr, "Length x width"), thickC2 = Column(phr, "Thickness"),
                   countC = Column(phr, "Count");
         std::vector<Piece> exported = PiecesOf(boards);
-        // Fittings with a part record of their own (a bought handle, named by its catalogue row) are exported
-        // with their sizes too: only rows named by a board material are boards. A board exported under another
-        // name is still missed below.
-        std::set<std::string> boardMaterials;
-        for (const Board& b : boards)
-            boardMaterials.insert(b.material);
         for (size_t r = size_t(ph) + 1; r < parts.size(); ++r) {
             const Row& row = parts[r];
             const std::string thickness = Cell(row, size_t(thickC2)), size = Cell(row, size_t(sizeC));
-            // Most fittings carry no thickness.
-            if (IsBlank(row) || Number(thickness) == 0 || !boardMaterials.count(Cell(row, size_t(nameC))))
+            // Fittings carry no thickness or name no board material; every other row is a board (and every
+            // board of the drawing must be taken by one, below).
+            if (IsBlank(row) || Number(thickness) == 0 || !boardNames.count(Cell(row, size_t(nameC))))
                 continue;
             const size_t x = size.find(" x ");
             ASSERT_NE(x, std::string::npos) << size;
@@ -459,7 +459,9 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
     };
     EXPECT_DOUBLE_EQ(figure("Material Purchase Cost"), materialTotal) << "the material costing's total";
     EXPECT_DOUBLE_EQ(figure("= Total Material Cost"), materialMarked) << "the material costing's total price";
-    EXPECT_NEAR(figure("Labor Purchase Cost"), labourTotal, 0.005) << "the labour costing's total";
+    // The summary keeps the labour cost at full precision, the labour sheet adds its rows rounded to the
+    // cent: within half a cent a row.
+    EXPECT_NEAR(figure("Labor Purchase Cost"), labourTotal, labourSlack + 0.005) << "the labour costing's total";
     const auto sums = [&](const std::string& total, const std::vector<std::string>& terms) {
         double sum = 0;
         for (const std::string& t : terms)

@@ -80,7 +80,7 @@ TEST_F(MaterialExchangeJobTest, TheSelectedCabinetsTakeTheOakBoardsExceptTheBack
     ASSERT_EQ(RunHostJob(run, out2, err2), 0) << err2.str() << out2.str();
     const std::string log = ReadFileBytes(run.uiLog);
     EXPECT_NE(log.find("dialog MaterialTauschenDialog \"Change Construction...\""), std::string::npos) << log;
-    EXPECT_NE(log.find("row 55 \"Square\" \"Back\" \"MDF-19\""), std::string::npos) << log;
+    EXPECT_NE(log.find("row 55 \"Square\" \"Back\" \"MDF-8\""), std::string::npos) << log;
 
     const std::string after = ReadFileBytes(run.dumpDrawing);
     const auto boardsBefore = BoardsByCabinet(before);
@@ -91,7 +91,7 @@ TEST_F(MaterialExchangeJobTest, TheSelectedCabinetsTakeTheOakBoardsExceptTheBack
         EXPECT_EQ("EI-19", kinds.at(0)) << cabinet;  // left side
         EXPECT_EQ("EI-19", kinds.at(3)) << cabinet;  // door
         EXPECT_EQ(boardsBefore.at(cabinet).at(8), kinds.at(8)) << cabinet;  // the back unticked
-        EXPECT_NE("MDF-19", kinds.at(8)) << cabinet;
+        EXPECT_NE("MDF-8", kinds.at(8)) << cabinet;  // not the set's back board
     }
     // The wall is left as it was.
     EXPECT_NE(after.find("wall \"Wall-1\" selected from=(0,700) to=(1200,700)"), std::string::npos) << after;

@@ -60,23 +60,24 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
             EXPECT_EQ(0u, Count(dump, std::regex("layer \"" + name + other + "\""))) << name << other;
     }
     // One group per board, holding the workpiece along its outline, which carries the board's cutting-list
-    // record, the unit's name and the sample shop's part origins; the one record more is the handle
-    // symbol's part record.
-    EXPECT_EQ(89u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
-    EXPECT_EQ(89u * 2 + 1, Count(dump, std::regex("record=CTLI/232")));
+    // record, the unit's name and the sample shop's part origins; the records more are the handle symbol's
+    // part record and those of the eight bodies of the catalogue runners (SL-500: two a drawer), which are
+    // fittings, no workpieces.
+    EXPECT_EQ(81u, Count(dump, std::regex("\\n    #[0-9]+ group class=[0-9]+ var683=0\\n      #[0-9]+ plugin class=[0-9]+ [^\\n]*path=#")));
+    EXPECT_EQ(81u * 2 + 1 + 8, Count(dump, std::regex("record=CTLI/232")));
     EXPECT_NE(dump.find("=\"Shop\""), std::string::npos);
     // Every board of a unit on its layer: the carcass (and the tall cabinet's two fixed shelves), the plinth's
-    // six pieces (the wall cabinet has none), doors, drawer fronts, drawer boxes and the drawers' runner bodies.
+    // six pieces (the wall cabinet has none), doors, drawer fronts and drawer boxes.
     const std::map<std::string, size_t> perLayer = {
-        {"Base 1-Parts", 5 + 6 + 1}, {"Drawers-Parts", 5 + 6 + 3 + 3 * 5 + 3 * 2}, {"Sink-Parts", 5 + 6 + 2},
-        {"Wall 1-Parts", 5 + 1}, {"Tall 1-Parts", 7 + 6 + 2 + 1 + 5 + 2}};
+        {"Base 1-Parts", 5 + 6 + 1}, {"Drawers-Parts", 5 + 6 + 3 + 3 * 5}, {"Sink-Parts", 5 + 6 + 2},
+        {"Wall 1-Parts", 5 + 1}, {"Tall 1-Parts", 7 + 6 + 2 + 1 + 5}};
     size_t total = 0;
     for (const auto& [layer, groups] : perLayer) {
         EXPECT_EQ(groups, Count(LayerSection(dump, layer), std::regex("\\n    #[0-9]+ group "))) << layer;
         total += groups;
     }
-    EXPECT_EQ(89u, total);
-    EXPECT_EQ(89u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
+    EXPECT_EQ(81u, total);
+    EXPECT_EQ(81u, Count(dump, std::regex("polygon class=[0-9]+ byclass=63 closed vertices=\\(")));
 
     // The outlines have the boards' own sizes: the backs, doors, drawer fronts and boxes standing upright
     // are measured across their faces, not along an edge (in the order of the rows: the highest boards of a
@@ -99,19 +100,20 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     EXPECT_EQ((std::vector<std::string>{
                   // Base 1: the back and the door.
                   "LW-Rueckwand 600x720", "LW-Tuer 596x716",
-                  // Drawers: the back, then the box sides, the fronts and box backs (a row per class).
+                  // Drawers: the back, the box sides, then per drawer its front and box back; the boxes stand
+                  // between the runners, 2 x 12.5 narrower than the opening of 762.
                   "LW-Rueckwand 800x720", "LW-Schublade-Zarge 560x262", "LW-Schublade-Zarge 560x262",
                   "LW-Schublade-Zarge 560x202", "LW-Schublade-Zarge 560x202", "LW-Schublade-Zarge 560x142",
-                  "LW-Schublade-Zarge 560x142", "LW-Schublade-Front 796x296", "LW-Schublade-Rueckwand 762x262",
-                  "LW-Schublade-Front 796x236", "LW-Schublade-Rueckwand 762x202", "LW-Schublade-Front 796x176",
-                  "LW-Schublade-Rueckwand 762x142",
+                  "LW-Schublade-Zarge 560x142", "LW-Schublade-Front 796x296", "LW-Schublade-Rueckwand 737x262",
+                  "LW-Schublade-Front 796x236", "LW-Schublade-Rueckwand 737x202", "LW-Schublade-Front 796x176",
+                  "LW-Schublade-Rueckwand 737x142",
                   // Sink: the back and the two doors.
                   "LW-Rueckwand 1000x720", "LW-Tuer 496.5x716", "LW-Tuer 496.5x716",
                   // Wall 1: the back and the door.
                   "LW-Rueckwand 600x720", "LW-Tuer 596x716",
-                  // Tall 1: the back, the two doors (the higher first), the drawer's box sides, front and box back.
+                  // Tall 1: the back, the two doors, the drawer's box sides, front and box back.
                   "LW-Rueckwand 600x2000", "LW-Tuer 558x927", "LW-Tuer 558x796", "LW-Schublade-Zarge 541x221.5",
-                  "LW-Schublade-Zarge 541x221.5", "LW-Schublade-Front 558x227", "LW-Schublade-Rueckwand 562x221.5"}),
+                  "LW-Schublade-Zarge 541x221.5", "LW-Schublade-Front 558x227", "LW-Schublade-Rueckwand 537x221.5"}),
               sizes);
 }
 

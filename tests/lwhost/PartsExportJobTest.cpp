@@ -52,7 +52,7 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
              ";6;\"Chipboard white 19 mm\";\"716 x 596\";19,0;1;;\"along\"\r\n",  // that door
              ";7;\"Bar handle 128\";\"148 x 30\";10,0;1;;\"along\"\r\n",          // its handle
              ";8;\"Chipboard white 19 mm\";\"720 x 560\";19,0;1;;\"along\"\r\n",  // its left side
-             ";12;\"MDF raw 19 mm\";\"720 x 600\";8,0;1;;\"along\"\r\n",          // its back
+             ";12;\"MDF raw 8 mm\";\"720 x 600\";8,0;1;;\"along\"\r\n",          // its back
              ";13;\"Chipboard white 19 mm\";\"600 x 100\";19,0;1;;\"along\"\r\n", // its plinth's front
              ";2;\"Leg leveller 80-150\";\"0 x 0\";0,0;4;;\"along\"\r\n",          // its plinth's four levellers
              "\"Side runner 500\";\"0 x 0\";0,0;1;;\"along\"\r\n",               // a runner pair of "Drawers"
@@ -60,7 +60,7 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
              "\"Chipboard white 19 mm\";\"716 x 496.5\";19,0;1;;\"along\"\r\n",  // a door of "Sink"
              "\"Chipboard white 19 mm\";\"720 x 350\";19,0;1;;\"along\"\r\n",    // a side of "Wall 1"
              "\"Chipboard white 19 mm\";\"2000 x 560\";19,0;1;;\"along\"\r\n",   // a side of "Tall 1"
-             "\"MDF raw 19 mm\";\"2000 x 600\";8,0;1;;\"along\"\r\n"})          // its back
+             "\"MDF raw 8 mm\";\"2000 x 600\";8,0;1;;\"along\"\r\n"})          // its back
         EXPECT_NE(csv.find(row), std::string::npos) << row << csv;
     // Ten fronts, ten handles; six doors on two hinges each, four drawers each on a runner pair.
     auto rowsOf = [&csv](const std::string& name) {
@@ -74,7 +74,9 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_EQ(4u, rowsOf("Side runner 500"));
     EXPECT_EQ(4u, rowsOf("Leg leveller 80-150")) << "the wall cabinet has no plinth";
     EXPECT_EQ(4u, rowsOf("Wooden pin 8 x 35")) << "nor its pins";
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 126) << csv;
+    // The runners are those rows only: their bodies in the drawing (eight, 500 long) are no boards.
+    EXPECT_EQ(csv.find("\"500 x "), std::string::npos) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 118) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();
     EXPECT_EQ(out2.str().find("An error occured"), std::string::npos) << out2.str();

@@ -120,12 +120,14 @@ struct Board {
     int16_t kind = 0;
     double length = 0, width = 0, thickness = 0;
     int32_t quantity = 0;
+    bool derived = false;     // made by the cabinet, not entered by hand
+    uint8_t listLetter = 0;   // the builder's list letter
 };
 
 // Offsets of the stored record (big-endian numbers, NUL-ended texts of 50 bytes).
 namespace ctli {
 constexpr size_t kArticle = 54, kMaterial = 104, kEdge1 = 154, kText = 50, kKind = 742, kLength = 744, kWidth = 752,
-                 kThickness = 760, kQuantity = 768, kSize = 2218;
+                 kThickness = 760, kQuantity = 768, kDerived = 1030, kListLetter = 1768, kSize = 2218;
 }
 
 inline std::string FromHex(const std::string& hex)
@@ -163,12 +165,13 @@ inline Board DecodeBoard(const std::string& b)
     board.width = real(ctli::kWidth);
     board.thickness = real(ctli::kThickness);
     board.quantity = int32_t(BigEndian(b, ctli::kQuantity, 4));
+    board.derived = b[ctli::kDerived] != 0;
+    board.listLetter = uint8_t(b[ctli::kListLetter]);
     return board;
 }
 
-// The boards of a drawing dump: every object carrying a cutting-list record of a board's part kind
-// (fittings have kinds from 1000 on), unless the object is marked to stay out of the cutting list.
-inline std::vector<Board> BoardsOfDump(const std::string& dump)
+// The cutting-list records of a drawing dump, of every object not marked to stay out of the cutting list.
+inline std::vector<Board> RecordsOfDump(const std::string& dump)
 {
     struct Owner {
         std::string record;
@@ -204,9 +207,21 @@ inline std::vector<Board> BoardsOfDump(const std::string& dump)
     for (const Owner& o : owners) {
         if (o.ignored || o.record.size() < ctli::kSize)
             continue;
-        const Board board = DecodeBoard(o.record);
-        if (board.kind < 1000)
-            boards.push_back(board);
+        boards.push_back(DecodeBoard(o.record));
+    }
+    return boards;
+}
+
+// The boards of a drawing dump: the records of a board's part kind (fittings have kinds from 1000 on),
+// less a drawer's box pieces and runner bodies that the drawer builder marked as no rows of the lists
+// (list letter 0: a catalogue runner, a box bought in).
+inline std::vector<Board> BoardsOfDump(const std::string& dump)
+{
+    std::vector<Board> boards;
+    for (const Board& b : RecordsOfDump(dump)) {
+        const bool drawerPiece = b.kind == 17 || b.kind == 18 || b.kind == 19 || b.kind == 20 || b.kind == 25;
+        if (b.kind < 1000 && !(drawerPiece && b.derived && b.listLetter == 0))
+            boards.push_back(b);
     }
     return boards;
 }

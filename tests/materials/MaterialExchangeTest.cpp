@@ -76,7 +76,7 @@ TEST_F(MaterialExchangeTest, WithoutPreferencesEveryRowIsTickedOnTheFirstSet)
         EXPECT_EQ("ED1, ED2: EB-EI", Cell(s, kDoorRow, 4));
         EXPECT_EQ("O, I: OakE: Oak Edge", Cell(s, kDoorRow, 5));
         EXPECT_EQ("Back", Cell(s, kBackRow, 1));
-        EXPECT_EQ("MDF-19", Cell(s, kBackRow, 2));
+        EXPECT_EQ("MDF-8", Cell(s, kBackRow, 2)) << "the set's 8 mm back board";
         // A part kind the set has no entry of: an empty row.
         for (int c = 2; c < 6; ++c)
             EXPECT_EQ("", Cell(s, kWorktopRow, c)) << c;

@@ -66,6 +66,41 @@ TEST_F(CuttingListCollectorTest, ListsOfTheThreeKinds)
     EXPECT_EQ("Linked@1 A-side@1 A-top@1 B-side@2", Rows(false, true));
 }
 
+// A drawer's pieces as the drawer builder writes them: the list letter says whether the piece is a row.
+TEST_F(CuttingListCollectorTest, DrawerPiecesMarkedUnlistedGiveNoRowsInAnyList)
+{
+    MCObjectHandle drawer = Cabinet("Drawers", "{00000000-0000-0000-0000-0000000000d1}");
+    struct Piece {
+        const char* article;
+        int16_t kind;
+        bool derived;
+        uint8_t letter;
+    };
+    const Piece pieces[] = {
+        {"Runner", 18, true, 0},        // a catalogue runner's body
+        {"Wood-runner", 18, true, 1},   // a runner of wood, grooved into the side: a board
+        {"Box-side", 17, true, 1},
+        {"Bought-side", 17, true, 0},   // a box bought in
+        {"Kit-back", 20, true, 0},      // a back that comes with the runner
+        {"Hand-runner", 18, false, 0},  // entered by hand: listed as entered
+        {"Bought-box", 2000, true, 0},  // the bought-in box itself
+        {"Plain-side", 0, true, 0},     // any other board: the letter says nothing
+    };
+    for (const Piece& piece : pieces) {
+        MCObjectHandle h = d().CreateGroup();
+        CuttingListInfo record = Record(piece.article, piece.kind);
+        record.SetDerived(piece.derived);
+        record.SetListLetter(piece.letter);
+        CNCInfo none;
+        WriteCuttingListInfo(CADObject(h), record, none);
+        Host().Document().AddToContainer(h, drawer);
+    }
+    Select({drawer});
+    EXPECT_EQ("Wood-runner@1 Box-side@1 Hand-runner@1 Bought-box@1 Plain-side@1", Rows(false, false));
+    EXPECT_EQ("Wood-runner@1 Box-side@1 Hand-runner@1 Plain-side@1", Rows(false, true));
+    EXPECT_EQ("Drawers@1", Rows(true, false));
+}
+
 TEST_F(CuttingListCollectorTest, UnitListRowsCarryTheUnitName)
 {
     Select({a});
