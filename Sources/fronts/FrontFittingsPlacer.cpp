@@ -116,15 +116,24 @@ void FrontFittingsPlacer::FillRotations()
     fRotations[kX270] = Snapped(TransformMatrix::RotationX(270));
 }
 
-void FrontFittingsPlacer::PlaceJoints(Extended2DPoly* /*outline*/, MCObjectHandle unitObject)
+// The unit's front tree and fittings, and the rotations the placements share; false when there is nothing
+// to place.
+bool FrontFittingsPlacer::Prepare(MCObjectHandle unitObject)
 {
     if (!fUnit)
-        return;
+        return false;
     fUnitObject = unitObject;
     fModel = fUnit->GetFrontAufteilungModel();
     if (!fModel || !fModel->GetRootNode() || !fUnit->GetFittings())
-        return;
+        return false;
     FillRotations();
+    return true;
+}
+
+void FrontFittingsPlacer::PlaceJoints(Extended2DPoly* /*outline*/, MCObjectHandle unitObject)
+{
+    if (!Prepare(unitObject))
+        return;
     fCenterPins = GetCenterPins();
     // The unit keeps no rotation mode of its own: its boards are fitted by their front and back faces.
     fRotationMode = 0;
@@ -802,13 +811,8 @@ MCObjectHandle BoardWithCuttingListRecord(MCObjectHandle object, int depth = 0)
 
 void FrontFittingsPlacer::PlaceHinges(MCObjectHandle unitObject)
 {
-    if (!fUnit)
+    if (!Prepare(unitObject))
         return;
-    fUnitObject = unitObject;
-    fModel = fUnit->GetFrontAufteilungModel();
-    if (!fModel || !fModel->GetRootNode() || !fUnit->GetFittings())
-        return;
-    FillRotations();
     fModel->GetRootNode()->WalkTree(
         [](FrontNode* node, void* self) {
             if (node && node->HasDoor())

@@ -50,6 +50,7 @@ public:
 private:
     enum Rotation { kZ180, kZ90, kX180, kY270, kY90, kY180, kX90, kX270 };
 
+    bool Prepare(MCObjectHandle unitObject);
     void FillRotations();
     void RegisterBoardMarkers();
     void PlaceNodeJoints(FrontNode* node);

@@ -5,8 +5,6 @@
 
 #include "HostFixture.h"
 
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,28 +32,12 @@ JobRun RunJob(const HostOptions& options)
     return run;
 }
 
-// lwhost as its own process whose writes the file modes bind (as root, without the capabilities that
-// override them), so that a read-only folder is read-only for it too.
+// lwhost as its own process whose writes the file modes bind, so that a read-only folder is read-only
+// for it too.
 JobRun RunBoundByFileModes(const std::vector<std::string>& args, const fs::path& reportFile)
 {
     JobRun run;
-    const pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0)
-            for (int capability : {1 /* DAC override */, 2 /* DAC read search */, 3 /* owner */})
-                prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
-        if (!freopen(reportFile.c_str(), "w", stdout) || !freopen(reportFile.c_str(), "a", stderr))
-            _exit(126);
-        std::vector<char*> argv{const_cast<char*>(LW_LWHOST_PATH)};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(LW_LWHOST_PATH, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-        run.rc = WEXITSTATUS(status);
+    run.rc = RunLwhostBoundByFileModes(args, reportFile);
     run.report = ReadFileBytes(reportFile);
     return run;
 }

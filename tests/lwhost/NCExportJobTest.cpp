@@ -5,9 +5,7 @@
 
 #include "HostFixture.h"
 
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -83,30 +81,6 @@ std::vector<std::string> ErrorEntries(const std::string& log)
         if (!line.empty() && line != "\r")
             lines.push_back(line);
     return lines;
-}
-
-// lwhost as a separate process whose writes the file modes bind: as root, it runs without the
-// capabilities that override them. Answers its exit code; its report goes into the file.
-int RunLwhostBoundByFileModes(const std::vector<std::string>& args, const fs::path& report)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0)
-            for (int capability : {1 /* DAC override */, 2 /* DAC read search */, 3 /* owner */})
-                prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
-        if (!freopen(report.c_str(), "w", stdout) || !freopen(report.c_str(), "a", stderr))
-            _exit(126);
-        std::vector<char*> argv{const_cast<char*>(LW_LWHOST_PATH)};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(LW_LWHOST_PATH, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
 }
 
 TEST_F(NCExportJobTest, TheSampleBoardsGiveTheReferenceProgramsAndAReadOnlyFolderKeepsThem)
