@@ -6,6 +6,7 @@
 #include "cabinet/services/LoadUnitFromObject.h"
 #include "core/DebugTrace.h"
 #include "core/ResourceStrings.h"
+#include "database/DataTracker.h"
 #include "database/IDataTracker.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
@@ -218,12 +219,10 @@ void KMPIO::RegisterIfUnknown(MCObjectHandle object)
     const auto tracker = QueryHostInterface<IDataTracker>();
     if (!tracker)
         return;
-    TXStringArray known;
-    tracker->GetAllUUIDs(known);
-    for (const TXString& id : known)
-        if (id == identifier)  // ignoring case
-            return;
-    WriteUnitDataTrackerEntries(object, carcass);
+    if (DataTrackerListsIdentifier(*tracker, identifier))
+        return;
+    if (WriteUnitDataTrackerEntries(object, carcass))
+        DataTrackerIdentifierWritten(identifier);
 }
 
 void KMPIO::RenewStoredIdentifier(MCObjectHandle object)

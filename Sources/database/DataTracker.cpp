@@ -522,6 +522,17 @@ private:
     std::unordered_set<std::string> fFolded;
 };
 
+// The identifiers of the ProcessCurrentDocument pass open on this thread.
+thread_local KnownIdentifiers* tPassKnown = nullptr;
+
+struct PassKnownScope {
+    KnownIdentifiers* outer;
+    explicit PassKnownScope(KnownIdentifiers& known) : outer(tPassKnown) { tPassKnown = &known; }
+    ~PassKnownScope() { tPassKnown = outer; }
+    PassKnownScope(const PassKnownScope&) = delete;
+    PassKnownScope& operator=(const PassKnownScope&) = delete;
+};
+
 DataTrackerObjectWriter FindWriter(const TXString& pluginName)
 {
     const auto& writers = Hooks().writers;
@@ -562,6 +573,24 @@ bool IsLWObjectType(const TXString& typeName)
     return false;
 }
 
+bool DataTrackerListsIdentifier(IDataTracker& tracker, const TXString& identifier)
+{
+    if (tPassKnown)
+        return tPassKnown->Contains(identifier);
+    TXStringArray known;
+    tracker.GetAllUUIDs(known);
+    for (const TXString& id : known)
+        if (id == identifier)  // ignoring case
+            return true;
+    return false;
+}
+
+void DataTrackerIdentifierWritten(const TXString& identifier)
+{
+    if (tPassKnown)
+        tPassKnown->Add(identifier);
+}
+
 TXString GetCurrentDocumentUUID()
 {
     const MCObjectHandle header = Host().Records().DocumentHeader();
@@ -584,6 +613,7 @@ void ProcessCurrentDocument()
         const std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>();
         const std::shared_ptr<ICustomPartTracking> customParts = QueryHostInterface<ICustomPartTracking>();
         KnownIdentifiers known(tracker.get());
+        const PassKnownScope pass(known);
         for (MCObjectHandle object : objects) {
             const TXString name = VWObjectHandle(object).GetPluginName();
             if (name == kPluginCabinet) {

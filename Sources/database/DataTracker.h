@@ -87,6 +87,14 @@ public:
 void ProcessCurrentDocument();
 void ProcessClosedDocument();
 
+// Whether the tracker lists an identifier, ignoring case. Inside ProcessCurrentDocument the answer comes
+// from the identifiers the pass read once (a writer of the pass tells it what it adds through
+// DataTrackerIdentifierWritten): asking the tracker for all of them per cabinet made the pass grow with the
+// square of the drawing. Outside the pass the tracker is asked.
+bool DataTrackerListsIdentifier(IDataTracker& tracker, const TXString& identifier);
+// The tracker now lists the identifier: an open ProcessCurrentDocument pass counts it as known.
+void DataTrackerIdentifierWritten(const TXString& identifier);
+
 // The identifier of the current document (its LWID record, made when missing); empty without a document.
 TXString GetCurrentDocumentUUID();
 // Plug-in objects whose data the tracker keeps ("LW KM PIO", "LW Worktop", "LW Frame", "LW Custom Part").

@@ -19,11 +19,11 @@ constexpr int32_t kUnitPartsChange = 6;
 
 }  // namespace
 
-void WriteUnitDataTrackerEntries(MCObjectHandle cabinet, const CarcassRecord& carcass)
+bool WriteUnitDataTrackerEntries(MCObjectHandle cabinet, const CarcassRecord& carcass)
 {
     const std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>();
     if (!tracker)
-        return;
+        return false;
     // The unit's parts as an export sees them: appended, not merged, accessories included.
     CuttingListCollector collector;
     ExportDataSource parts;
@@ -31,8 +31,8 @@ void WriteUnitDataTrackerEntries(MCObjectHandle cabinet, const CarcassRecord& ca
 
     const TXString id(carcass.GetUnitId());
     if (tracker->BeginObjectUpdate(id, {kUnitPartsChange}) != kDataTrackerOK)
-        return;
-    tracker->SetText(id, 0, "part_type", "LW KM PIO");
+        return false;
+    const bool listed = tracker->SetText(id, 0, "part_type", "LW KM PIO") == kDataTrackerOK;
     const ExportPartList& list = *parts.GetPartList();
     if (list.GetPartCount() > 0) {
         // The unit's own entries, from the unit data the evaluation met first, then the job data with
@@ -44,4 +44,5 @@ void WriteUnitDataTrackerEntries(MCObjectHandle cabinet, const CarcassRecord& ca
             WritePartDataTrackerEntries({list.GetPart(i), id}, *tracker, i);
     }
     tracker->EndUpdate();
+    return listed;
 }

@@ -5,5 +5,6 @@
 
 class CarcassRecord;
 
-// Nothing without a data tracker or with an empty unit identifier.
-void WriteUnitDataTrackerEntries(MCObjectHandle cabinet, const CarcassRecord& carcass);
+// Nothing without a data tracker or with an empty unit identifier. True when the tracker lists the unit
+// afterwards.
+bool WriteUnitDataTrackerEntries(MCObjectHandle cabinet, const CarcassRecord& carcass);

@@ -1,4 +1,4 @@
-// The whole road of a kitchen, from the drawn cabinets to the NC programs, for 10, 100 and 1,000 cabinets,
+// The whole road of a kitchen, from the drawn cabinets to the NC programs, for 10, 100, 300 and 1,000 cabinets,
 // in one process through the plug-in as lwhost runs it (the sample installation, a fresh user folder, the
 // sample's own UI scripts answering the dialogs). The cabinets are drawn as the sample kitchen draws its
 // own: placed, given a front design of the sample's favourites (cycled: doors on hinges, drawers on
@@ -421,6 +421,8 @@ void BM_Ratios(benchmark::State& state)
         state.counters["1000 vs 100 per cabinet"] = t[1000] / t[100];
     if (t.count(10) && t.count(100))
         state.counters["100 vs 10 per cabinet"] = t[100] / t[10];
+    if (t.count(100) && t.count(300))
+        state.counters["300 vs 100 per cabinet"] = t[300] / t[100];
     auto& p = RoadProcessorPerCabinet();
     if (p.count(100) && p.count(1000))
         state.counters["1000 vs 100 per cabinet (CPU)"] = p[1000] / p[100];
@@ -430,5 +432,5 @@ void BM_Ratios(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_KitchenRoad)->Arg(10)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitchenRoad)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ratios)->Iterations(1);

@@ -76,4 +76,33 @@ TEST_F(CabinetTrackerTest, PlacedAndCopiedCabinetsAreListedADeletedOneLeaves)
     EXPECT_FALSE(Tracked(firstId));
 }
 
+// One pass over many cabinets answers from the identifiers it read once: a cabinet the tracker lists
+// (under any case) keeps its rows, a missing one is written once, and outside the pass the same
+// question goes to the tracker.
+TEST_F(CabinetTrackerTest, DocumentPassWritesOnlyMissingCabinets)
+{
+    const MCObjectHandle listed = Place(0), missing = Place(1000);
+    const TXString listedId = Identifier(listed), missingId = Identifier(missing);
+    ASSERT_FALSE(listedId.IsEmpty());
+    fTracker->DeleteObject(missingId);
+    fTracker->DeleteObject(listedId);
+    TXString lower(listedId);
+    lower.MakeLower();
+    ASSERT_EQ(kDataTrackerOK, fTracker->SetText(lower, 0, "probe", "kept"));
+    EXPECT_TRUE(DataTrackerListsIdentifier(*fTracker, listedId));
+    EXPECT_FALSE(DataTrackerListsIdentifier(*fTracker, missingId));
+
+    ProcessCurrentDocument();
+    EXPECT_TRUE(Tracked(missingId));
+    TXString probe;
+    EXPECT_EQ(kDataTrackerOK, fTracker->GetValueText(lower, 0, "probe", probe));
+    EXPECT_EQ(TXString("kept"), probe);
+    TXStringArray all;
+    fTracker->GetAllUUIDs(all);
+    int listedRows = 0;
+    for (const TXString& id : all)
+        listedRows += id == listedId ? 1 : 0;
+    EXPECT_EQ(1, listedRows);
+}
+
 }  // namespace

@@ -352,6 +352,23 @@ TEST_F(ExportPartListTest, UnitLinksOfTheDrawing)
     }
     ExportPartList after;
     EXPECT_EQ(before + "Later;", textsOf(after));
+
+    // A pass that deletes objects or changes them wholesale tells its shared walk: the objects inside a
+    // deleted container leave it, and after a forget the next list walks again.
+    {
+        const LabelledObjectList::SharedWalk shared;
+        ExportPartList first;
+        const MCObjectHandle layer = host().drawing().CreateLayer("Old parts");
+        const MCObjectHandle inner = part({"Inner"});
+        ASSERT_TRUE(host().drawing().AddToContainer(inner, layer));
+        LabelledObjectList::ForgetShared();
+        ExportPartList walked;
+        EXPECT_EQ(before + "Later;Inner;", textsOf(walked));
+        LabelledObjectList::ForgetSharedWithin(layer);
+        host().drawing().DeleteObject(layer, false);
+        ExportPartList second;
+        EXPECT_EQ(before + "Later;", textsOf(second));
+    }
 }
 
 using ExportPartListCatalogueTest = MaterialTablesFixture;

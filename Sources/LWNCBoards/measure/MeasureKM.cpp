@@ -28,6 +28,7 @@
 #include "model/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 #include "model/DediroVedodir.h"
+#include "formula/services/LabelledObjectList.h"
 #include "model/ExportPartList.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/HostPartLayoutNumbers.h"
@@ -112,7 +113,10 @@ OverallSizeSwitch::OverallSizeSwitch(MCObjectHandle container)
     fDepth = unit.GetDepth();
     fOutline = std::make_unique<Extended2DPoly>(driver.GetOutline());
     unit.SetPolygonKind(1);
+    // The regeneration replaces the cabinet's objects: lists shared over the layout walk again.
+    LabelledObjectList::ForgetShared();
     driver.Update();
+    LabelledObjectList::ForgetShared();
     fObject = container;
 }
 
@@ -130,7 +134,9 @@ OverallSizeSwitch::~OverallSizeSwitch()
         unit.SetHeight(fHeight);
         unit.SetDepth(fDepth);
         unit.SetPolygonKind(2);
+        LabelledObjectList::ForgetShared();
         driver.Update();
+        LabelledObjectList::ForgetShared();
     }
     if (active)
         classes.SetActiveLayer(active);
@@ -263,6 +269,7 @@ void MeasureKM::DeleteLayer(MCObjectHandle layer)
     IHostDocument& doc = Host().Document();
     if (!layer)
         return;
+    LabelledObjectList::ForgetSharedWithin(layer);
     for (MCObjectHandle m = doc.FirstMember(layer); m;) {
         MCObjectHandle next = doc.NextObject(m);
         if (doc.GetObjectType(m) != ObjectType::kType90)

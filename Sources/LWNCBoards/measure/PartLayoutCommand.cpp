@@ -1,14 +1,20 @@
 // The entries of a part layout run: the menu command over the selection, one run per selected cabinet,
 // and one run over a container.
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 
 #include "LWNCBoards/measure/MeasurableObjects.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "cabinet/DimensionDlg.h"
 #include "cabinet/KMUIDriver.h"
 #include "core/ResourceStrings.h"
+#include "formula/services/LabelledObjectList.h"
+#include "geometry/services/UuidValue.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
+#include "model/CarcassRecord.h"
 #include "model/UnitObjectRecords.h"
 #include "model/services/CabinetUnit.h"
 #include "hostobjects/VWObjectHandle.h"
@@ -41,6 +47,29 @@ void ExpandGroups(MCObjectHandle object, std::vector<MCObjectHandle>& out)
         ExpandGroups(m, out);
 }
 
+// Whether two of the units share an identifier: a unit's linked free parts are found by it, and the
+// workpieces the layout makes of one unit's linked parts carry it too.
+bool UnitIdentifiersRepeat(const std::vector<MCObjectHandle>& objects)
+{
+    IHostDocument& doc = Host().Document();
+    std::set<std::string> seen;
+    for (MCObjectHandle object : objects) {
+        if (doc.GetObjectType(object) != ObjectType::kPluginObject || !KMUIDriver(object).IsUnit())
+            continue;
+        CarcassRecord carcass(false);
+        if (!ReadUnitRecordsFromHandle(object, &carcass, nullptr, nullptr))
+            continue;
+        const TXString id(carcass.GetUnitId());
+        if (id.IsEmpty())
+            continue;
+        UuidValue value;
+        TXString text = value.Parse(id).ToString();
+        if (!seen.insert(text.MakeUpper().bytes()).second)
+            return true;
+    }
+    return false;
+}
+
 MCObjectHandle LayerOf(MCObjectHandle object)
 {
     IHostDocument& doc = Host().Document();
@@ -61,11 +90,14 @@ int32_t RefreshCabinet(MCObjectHandle container)
     const int32_t removed = unit.CleanUpFittings(&outline);
     if (removed <= 0)
         return 0;
+    // The regeneration replaces the cabinet's objects: lists shared over the layout walk again.
+    LabelledObjectList::ForgetShared();
     cabinet.RemoveDataObjects(UnitRecordTags::kRecordObject);
     cabinet.RemoveDataObjects(CADObject::kMarkerTag);
     outline.StoreReferencePoints();
     unit.WriteRecords(&outline, cabinet);
     cabinet.Reset();
+    LabelledObjectList::ForgetShared();
     return removed;
 }
 
@@ -112,6 +144,12 @@ MCObjectHandle MeasureSelectedCabinets(MeasureKM* caller, const TXString& layerB
     selectionOk = true;
     const MCObjectHandle remembered = Host().Classes().ActiveLayer();
     MCObjectHandle first = nullptr;
+    // Each unit's run lists the drawing's linked free parts: one walk serves them all. What the runs change
+    // on the way is told to it (old layers deleted, cabinets regenerated); the workpieces they add carry
+    // their own unit's identifier only, which no later unit looks for while the identifiers are distinct.
+    std::optional<LabelledObjectList::SharedWalk> links;
+    if (!UnitIdentifiersRepeat(objects))
+        links.emplace();
     for (MCObjectHandle object : objects) {
         if (doc.GetObjectType(object) != ObjectType::kPluginObject || !KMUIDriver(object).IsUnit())
             continue;

@@ -5,6 +5,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/services/ByteOrder.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostTraversal.h"
 
@@ -41,6 +42,30 @@ LabelledObjectList::LabelledObjectList(const AssignmentReader& reader)
         for (const auto& entry : fEntries)
             shared->fFound.emplace_back(entry->object, entry->text);
     }
+}
+
+void LabelledObjectList::ForgetShared()
+{
+    for (SharedWalk* shared = tShared; shared; shared = shared->fOuter) {
+        shared->fWalked = false;
+        shared->fReader = nullptr;
+        shared->fFound.clear();
+    }
+}
+
+void LabelledObjectList::ForgetSharedWithin(MCObjectHandle container)
+{
+    if (!container)
+        return;
+    IHostDocument& doc = Host().Document();
+    const auto inside = [&](const std::pair<MCObjectHandle, TXString>& entry) {
+        for (MCObjectHandle h = entry.first; h; h = doc.ParentObject(h))
+            if (h == container)
+                return true;
+        return false;
+    };
+    for (SharedWalk* shared = tShared; shared; shared = shared->fOuter)
+        std::erase_if(shared->fFound, inside);
 }
 
 void LabelledObjectList::Walk(const AssignmentReader& reader)

@@ -40,6 +40,12 @@ public:
         bool fWalked = false;
         std::vector<std::pair<MCObjectHandle, TXString>> fFound;
     };
+    // For a pass that changes objects on the way (the part layout adds workpieces and removes old output
+    // layers): the open shared walks of this thread drop what they found, and the next list walks again.
+    static void ForgetShared();
+    // Before `container` is deleted: the open shared walks of this thread drop the objects inside it.
+    static void ForgetSharedWithin(MCObjectHandle container);
+
     ~LabelledObjectList();
     LabelledObjectList(const LabelledObjectList&) = delete;
     LabelledObjectList& operator=(const LabelledObjectList&) = delete;
