@@ -1,7 +1,7 @@
 // The whole road of a kitchen, from the drawn cabinets to the NC programs, for 10, 100, 300 and 1,000 cabinets,
 // in one process through the plug-in as lwhost runs it (the sample installation, a fresh user folder, the
 // sample's own UI scripts answering the dialogs). The cabinets are drawn as the sample kitchen draws its
-// own: placed, given a front design of the sample's favourites (cycled: doors on hinges, drawers on
+// own: placed, given one of the sample kitchen's front designs (cycled: doors on hinges, drawers on
 // runners, ...), a name of their own and a width, then the material set "White". Timed stages of the road:
 //   regenerate   every cabinet reset (its regeneration rebuilds the bodies)
 //   lists        cutting list, boards list, both edge lists (data/CuttingList.uiscript, ...)
@@ -215,12 +215,13 @@ struct Kitchen {
         return true;
     }
 
-    // The front designs of the user's favourites, by name.
+    // The sample kitchen's front designs of the user's favourites ("Kitchen ..."), by name: their hinges,
+    // runners and handles are catalogue rows the sample machine has tools for.
     std::vector<std::string> FrontDesigns() const
     {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(UserFolder() / "lw" / "LW Resources" / "Favorites" / "FrontDesigns"))
-            if (entry.path().extension() == ".txt")
+            if (entry.path().extension() == ".txt" && entry.path().stem().string().rfind("Kitchen ", 0) == 0)
                 names.push_back(entry.path().stem().string());
         std::sort(names.begin(), names.end());
         return names;
