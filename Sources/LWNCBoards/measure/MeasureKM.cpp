@@ -555,8 +555,7 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
             placement = start;
         }
         doc.ResetObject(WorkpieceGroup);
-        PlaceMachiningRecords();
-        MeasureRunners(Pass::Create);
+        MeasurePart(Pass::Create, placement);
         board.RotateWorkpiece(AnschlagVorne ? 5 : 6, WorkpieceGroup, board.GetOutlinePolygon());
         doc.ResetObject(WorkpieceGroup);
         WorldRect box;
@@ -579,10 +578,8 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
         zero.kind = ObjectVariable::kLong;
         doc.SetObjectVariable(WorkpieceGroup, ObjectStateVariable::kUserValue, zero);
     } else {
-        CollectMachiningRecords();
-        MeasureRunners(Pass::Collect);
+        MeasurePart(Pass::Collect, placement);
     }
-    (void)placement;
     LastObjectType = ObjectType::kPolygon3D;
     return true;
 }

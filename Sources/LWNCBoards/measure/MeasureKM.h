@@ -10,17 +10,22 @@
 #include <unordered_map>
 #include <vector>
 
+#include "LWNCBoards/measure/BackFieldNodes.h"
 #include "LWNCBoards/measure/FittingContact.h"
+#include "LWNCBoards/measure/JointDrilling.h"
+#include "LWNCBoards/measure/PartKinds.h"
 #include "LWNCBoards/services/MachiningRecord.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 #include "sdk/WorldGeometry.h"
 
+class BoxBody;
 class CabinetUnit;
 class Extended2DPoly;
 class FrontAufteilungModel;
 class FittingRecord;
+class FrontElement;
 class FrontNode;
 class LWDatei;
 class MeasureBoard;
@@ -245,6 +250,124 @@ public:
     int32_t RecordSide = 0;
     bool LegacyPartLayout = false;
     std::vector<std::vector<MeasurementArrangeInfoEntry>> ArrangeInfos;
+
+    // ---- unit values (set per unit) ----
+    bool UnitHasPlinth = false;
+    bool UnitHasFrontFaceFrame = false;
+    bool UnitHasPlinthHoleRow = false;
+    double UnitPlinthHeight = 0;
+    int32_t UnitBackKind = 5;
+    double UnitBackAllowance = 0;
+    bool UnitFrontEmpty = true;
+    double UnitGridStartOffset = 0;
+    double UnitGridEndOffset = 0;
+    bool UnitHasHoleRow32 = false;
+    double UnitHoleRowFront = 0;
+    double UnitHoleRowBack = 0;
+    double UnitHoleRowMiddle = 0;
+    double UnitBottomThickness = 0;
+    double UnitTopThickness = 0;
+    double UnitLeftThickness = 0;
+    double UnitRightThickness = 0;
+    // Normalised (top or bottom, left or right) thickness pairs.
+    WorldPt CornerTopLeft, CornerBottomLeft, CornerTopRight, CornerBottomRight;
+    // The unit's outline as loaded for the run, and the box body built from it.
+    Extended2DPoly* UnitOutline = nullptr;
+    BoxBody* UnitBody = nullptr;
+    // Unit directions of the body's edge segments: 0-2 edge 2, 3-5 edge 3, 6-8 edge 8, 9-11 edge 10,
+    // 12-14 edge 1, 15-17 edge 0, 18-20 edge 7 (outline kind 2) or edge 4; counts per group.
+    std::array<WorldPt3, 21> BodyEdgePoints{};
+    std::array<int32_t, 7> BodyEdgePointCounts{};
+    // Cosines of the body's corners: bottom left, bottom right, top left, top right.
+    std::array<double, 4> CornerCosines{};
+    // The synthetic fittings of boards without fitting records of their own.
+    FittingRecord ShelfStudFitting;
+    FittingRecord SideFitting;
+
+    // ---- board values (set per board) ----
+    int32_t EdgeIndex = 0;
+    int32_t LastEdgeIndex = 0;
+    int32_t EdgeGroup = -1;
+    std::array<WorldPt3, 12> EdgeCornerPoints{};
+    double BodyRangeStart = 0, BodyRangeEnd = 0;
+    double PartRangeStart = 0, PartRangeEnd = 0;
+    double ShelfRangeStart = 0, ShelfRangeEnd = 0;
+    double VerticalRangeStart = 0, VerticalRangeEnd = 0;
+    double PartThickness = 0;
+    double PartEdgeAngle = 0;
+    bool PartitionPaired = false;
+    bool PartitionFromRight = false;
+    bool PartitionLowerTermination = false;
+    bool PartitionUpperTermination = false;
+    // x length, y width of the current board.
+    WorldPt3 BoardSize{0, 0, 0};
+    BackFieldNodes BackFieldNodeList;
+
+    // ---- per-unit and per-board set-up, dispatch, fittings of the part ----
+    void SetUpUnit(CabinetUnit* unit);
+    // The aspects of the current board in one pass, at the workpiece's placement point. Always 0.
+    int MeasurePart(Pass pass, const WorldPt& placement);
+    void ComputeBoardSize();
+    // Sets CurrentNode and the partition state; true when the node is to be skipped.
+    bool SelectPartNode();
+    void SetupNodeRange();
+    // The fitting records of the current part for its node number index; -1 without fittings list.
+    int CollectPartFittings(std::vector<const FittingRecord*>& items, int index);
+
+    // ---- workpiece parameters, labels, merging and arrangement ----
+    // The part-origin letter.
+    char SetWorkpieceParameters(class PIOCreateWerkStueck& workpiece, MeasureBoard& board);
+    void SetWorkpieceLabel(MCObjectHandle workpieceObject);
+
+    // ---- door, drawer, shelf-stud and plinth fittings; horizontal drillings of records ----
+    int DrillCentreHinges(const FittingRecord& fitting, bool collect);
+    int AddTrackContact(const FittingRecord& fitting, bool collect);
+    int DrillDoorGuides(const FittingRecord& fitting, bool collect);
+    int DrillShelfStuds(const FittingRecord& fitting, bool collect);
+    int DrillDrawerBoxEnds(const FittingRecord& fitting, bool collect);
+    int DrillDrawerSideDowels();
+    int AddPlinthFittingContacts(const FittingRecord* fitting);
+    void CreatePlinthGroove();
+    void CreateRecordHorizontalDrilling(const MachiningRecord& record, double depth);
+
+    // ---- connectors and wooden pins ----
+    int32_t MeasureConnectorsAndPins(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
+    void GetTopJointHeights(const FittingRecord& fitting, double& first, double& second, double& firstOffset,
+                            double& secondOffset);
+    void GetBottomJointHeights(const FittingRecord& fitting, double& first, double& second, double& firstOffset,
+                               double& secondOffset);
+    void GetTraverseDepths(double& front, double& back, double& z);
+    int DrillHorizontalBoardJoints();
+    int DrillPartitionJoints(const FittingRecord* fitting);
+    int MeasurePlinthPins(const FittingRecord* fitting, bool collect);
+    int MeasureBackConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
+    int MeasureNailerConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
+
+    // ---- hole rows and joints of sides and partitions ----
+    double GetCornerCosine(char letter) const;
+    int AdjustRowForNodes(const FrontNode* lowerNode, const FrontNode* upperNode, double& front, double& back,
+                          int sideKind);
+    int DrillSideJoints();
+    int DrillPartitionHoleRow();
+    double GetConnectorInset(const FittingRecord& fitting, const FittingRecord* companion) const;
+
+    // ---- joints of bottoms, tops, stretchers, partitions and shelves; their output ----
+    int DrillBoardJoints();
+    int DrillBottomTopJoints();
+    void GetTraverseSpan(int32_t kind, double& frontEdge, double& backEdge);
+    // Makes the NC objects of a finished table on the current board. Always 0.
+    int CreateJointDrillings(double boardLength, JointDrilling* table, int count);
+
+    // ---- grooves, rabbets, handles, mitres, chamfers, position frames, notches ----
+    int AddBackGroove(double angleDegrees);
+    int AddDrawerBottomGroove();
+    int AddBackPanelRabbets();
+    int AddHandleDrilling(const FrontNode* node, const FrontElement* element, bool framePart, bool horizontalMember,
+                          int handleIndex);
+    int AddSlopedEdgeMitres();
+    int AddFrontChamfers();
+    int AddJointPositionFrames();
+    void AddNotchCutOuts();
 
 private:
     void SetUpBoard();

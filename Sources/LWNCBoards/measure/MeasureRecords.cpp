@@ -26,9 +26,7 @@ bool IsIn(int32_t v, std::initializer_list<int32_t> set)
             return true;
     return false;
 }
-bool IsPlinthKind(int32_t k) { return IsIn(k, {7, 37, 38, 39, 40}); }
-bool IsNailerKind(int32_t k) { return k == 27 || k == 42; }
-bool IsBottomTopKind(int32_t k) { return IsIn(k, {1, 32, 26, 41}); }
+bool IsBottomTopKind(int32_t k) { return IsHorizontalCarcassKind(k); }
 double DirectionAngle(double x, double y) { return x == 0 && y == 0 ? 0 : std::atan2(y, x) * 180 / kPi; }
 
 WorldPt3 Rows(const TransformMatrix& m, int row) { return m.Axis(row); }

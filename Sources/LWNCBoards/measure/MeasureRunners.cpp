@@ -40,7 +40,6 @@ constexpr int16_t kFrontPatternColumn = 30;
 constexpr int16_t kBackPatternColumn = 31;
 
 bool IsIn(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
-bool IsSideKind(int32_t k) { return k == 0 || k == 31; }
 constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace

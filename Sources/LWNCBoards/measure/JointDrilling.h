@@ -1,0 +1,73 @@
+#pragma once
+// One board's half of the carcass joints: the drillings and connectors that the joint routines collect
+// from the fitting contacts, in a table of at most 512 entries, before the output makes NC objects of them.
+
+#include <array>
+#include <cstdint>
+
+#include "sdk/WorldGeometry.h"
+
+class FittingRecord;
+struct FittingContact;
+
+struct JointDrilling {
+    static constexpr double kUnset = 1e100;
+
+    FittingContact* contact = nullptr;
+    // Points keep y first, then x; entries with equal edgePos.y form one line.
+    WorldPt facePos;
+    WorldPt edgePos;
+    double value0 = 0;
+    double value1 = 0;
+    double diameter = 0;
+    double diameter2 = 0;
+    double depth = 0;
+    double depth2 = 0;
+    double positionZ = 0;
+    double drillSpacing = 0;
+    uint32_t boltSide = 0;
+    double connectorSpacing = 0;
+    double boltLength = 0;
+    double boltDiameter = 0;
+    char mirrored = 0;
+    char firstOfLine = 0;
+    char isConnector = 0;
+    uint32_t jointLetter = 0;
+    double drillAngle = 0;
+    double rotationZ = 0;
+    int32_t direction = 0;
+    char flag = 0;
+    WorldPt3 point3D{kUnset, kUnset, kUnset};
+};
+
+// The table of one board. Past the last entry every new entry overwrites the last one.
+struct JointDrillingTable {
+    static constexpr int kCapacity = 512;
+    std::array<JointDrilling, kCapacity> entries{};
+    int count = 0;
+
+    // The entry to fill next: a fresh entry, or the last one again once the table is full.
+    JointDrilling& Next();
+    // Call after the entry from Next() is filled.
+    void Commit();
+    int Size() const { return count; }
+};
+
+// The drilling data of one half of a joint.
+struct JointDrillData {
+    double diameter = 0, diameter2 = 0, depth = 0, depth2 = 0, drillSpacing = 0, connectorSpacing = 0,
+           boltLength = 0, boltValue = 0, angle = 0;
+
+    void Init(double diameter, double depth);
+    void SetBase(double diameter, double depth);
+    // True when both records are given and name the same article.
+    bool Fill(const FittingRecord* fitting, const FittingRecord* companion, bool edgeHalf);
+};
+
+// Sorts every run of equal edgePos.y by descending edgePos.x and marks the first
+// entry of each line. Answers count.
+int FinishJointDrillingTable(JointDrilling* table, int count);
+// A distance larger than both the part's length and width is a distance from the other end.
+void ReplaceIfBeyondPart(double& value, const WorldPt3& partSize, double replacement);
+// Outside the part's rectangle by more than 0.01 (the border is inside).
+bool IsOutsidePart(const WorldPt& point, const WorldPt3& size);
