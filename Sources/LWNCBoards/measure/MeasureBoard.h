@@ -153,6 +153,12 @@ public:
     double GetDimensionOffsetHigh() const { return fDimensionOffsetHigh; }
     int32_t GetClassId() const { return fClassId; }
 
+    // Coordinates already dimensioned on this board (the joint output and the fittings aspect).
+    std::array<double, 64> DimensionedY{}, DimensionedX{};
+    int32_t DimensionedYCount = 0, DimensionedXCount = 0;
+    // The joints of bottoms and tops read x as x / ScaleA and y as y / ScaleB + ScaleOffset.
+    double ScaleA = 1, ScaleB = 1, ScaleOffset = 0;
+
     // Test access: the main faces and the edge faces in board coordinates.
     void SetFaces(const WorldPt3* front, int frontCount, const WorldPt3* back, int backCount);
     void AddEdgePolygon(int face, const WorldPt3* points, int count);
