@@ -113,3 +113,9 @@ using DataTrackerJobDataWriter = std::function<void()>;
 void SetDataTrackerWriter(const TXString& pluginName, DataTrackerObjectWriter writer);
 void SetDataTrackerIdentifierReader(const TXString& pluginName, DataTrackerIdentifierReader reader);
 void SetDataTrackerJobDataWriter(DataTrackerJobDataWriter writer);
+
+// Rows an owner has put off (a cabinet rebuilt many times over before anything reads the tracker) are
+// written by its flush before the tracker is read or written, and before a document pass.
+using DataTrackerDeferredFlush = std::function<void()>;
+void SetDataTrackerDeferredFlush(DataTrackerDeferredFlush flush);
+void FlushDeferredTrackerUpdates();
