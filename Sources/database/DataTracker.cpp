@@ -137,14 +137,12 @@ DataTracker::~DataTracker() = default;
 int32_t DataTracker::Reserved3()
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
     return kDataTrackerOK;
 }
 
 int32_t DataTracker::Reserved8()
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
     return kDataTrackerOK;
 }
 
@@ -315,28 +313,24 @@ int32_t DataTracker::InsertRow(const TXString& identifier, int32_t subindex, con
 int32_t DataTracker::SetText(const TXString& identifier, int32_t subindex, const TXString& key, const TXString& text)
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
     return InsertRow(identifier, subindex, key, text);
 }
 
 int32_t DataTracker::SetReal(const TXString& identifier, int32_t subindex, const TXString& key, double value)
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
     return InsertRow(identifier, subindex, key, SQLRealText(value));
 }
 
 int32_t DataTracker::SetInt(const TXString& identifier, int32_t subindex, const TXString& key, int32_t value)
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
     return InsertRow(identifier, subindex, key, SQLIntText(value));
 }
 
 int32_t DataTracker::EndUpdate()
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
     Connection().ReleaseSavepoint("NotifyingUpdate");
     Notify();
     return kDataTrackerOK;
@@ -380,7 +374,6 @@ int32_t DataTracker::DeleteObject(const TXString& identifier)
 int32_t DataTracker::Suspend()
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
     ++fSuspendCount;
     return kDataTrackerOK;
 }
@@ -388,7 +381,6 @@ int32_t DataTracker::Suspend()
 int32_t DataTracker::Resume()
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
     --fSuspendCount;
     return kDataTrackerOK;
 }
@@ -396,7 +388,6 @@ int32_t DataTracker::Resume()
 int32_t DataTracker::Notify()
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
     if (fSuspendCount != 0)
         return kDataTrackerOK;
     if (std::shared_ptr<IDataTrackerConsumer> consumer = QueryHostInterface<IDataTrackerConsumer>())
@@ -407,7 +398,6 @@ int32_t DataTracker::Notify()
 TXString DataTracker::MakeKey(const TXString& text, int32_t number)
 {
     VWCallbackContextGuard guard(GetContext());
-    FlushDeferredTrackerUpdates();
     return text + TXString::Formatted("%d", number);
 }
 

@@ -115,7 +115,8 @@ void SetDataTrackerIdentifierReader(const TXString& pluginName, DataTrackerIdent
 void SetDataTrackerJobDataWriter(DataTrackerJobDataWriter writer);
 
 // Rows an owner has put off (a cabinet rebuilt many times over before anything reads the tracker) are
-// written by its flush before the tracker is read or written, and before a document pass.
+// written by its flush before the tracker is read, before rows are deleted or an update begins, and
+// before a document pass; suspending, resuming and notifying leave them waiting.
 using DataTrackerDeferredFlush = std::function<void()>;
 void SetDataTrackerDeferredFlush(DataTrackerDeferredFlush flush);
 void FlushDeferredTrackerUpdates();
