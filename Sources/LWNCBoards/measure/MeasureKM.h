@@ -382,6 +382,37 @@ public:
     int AddFrontChamfers();
     int AddJointPositionFrames();
     void AddNotchCutOuts();
+    // One rabbet per edge segment (two points per segment in each list; up to three segments).
+    void AddEdgeRabbet(const WorldPt3* line, const WorldPt3* offsetLine, int lineCount, int offsetCount, double width,
+                       double depth);
+    // The values of a horizontal dado along an edge of the board.
+    struct HorizontalDadoValues {
+        WorldPt position{0, 0};
+        double angle = 0;
+        double lineLength = 0;
+        double width = 0;
+        double depth = 0;
+        double depthAddition = 0;
+        double edgeDistance = 0;
+        // Machined from the left (true) or the right side.
+        bool leftSide = false;
+    };
+    void AddHorizontalDado(const HorizontalDadoValues& values);
+    // A flat handle symbol: a horizontal dado along the edge of its position type. 0, or -1 for a type
+    // without an edge or a handle without cutting-list data.
+    int AddGripGroove(const FrontNode* node, const FrontElement* element, int positionType);
+    // The closed strip along the edge of the element side (1-4) on face 0 (front) or 1 (back); null for a
+    // width of 0 or less.
+    MCObjectHandle MakeEdgePath(int face, int elementSide, double width);
+    // A mitre when a spans the whole part thickness, else a chamfer; angle atan(a / b).
+    void AddChamferOrMitre(MCObjectHandle path, double a, double b, bool mirror);
+    // The cut-outs of notches (x width, y and z the two heights along the board) at the front and at the
+    // back edge, shifted along the board by heightShift; mirrored for a right side or a partition seen
+    // from its other face.
+    void CreateNotchCutOuts(const std::vector<WorldPt3>& front, const std::vector<WorldPt3>& back, double heightShift,
+                            bool mirror);
+    // The edges of a back panel that take a rabbet: bit 1 left, 2 top, 4 right, 8 bottom (set with the board).
+    uint8_t BackEdgeMask = 0;
 
 private:
     void SetUpBoard();
