@@ -16,16 +16,6 @@ void WorldRect::Unite(const WorldPt& pt)
     right = std::max(right, pt.x);
 }
 
-void WorldRect::OffsetIfValid(const WorldPt& vector)
-{
-    if (IsEmpty() || right < left || top < bottom)
-        return;
-    left += vector.x;
-    right += vector.x;
-    top += vector.y;
-    bottom += vector.y;
-}
-
 void WorldRect::Unite(const WorldRect& other)
 {
     if (other.IsEmpty())

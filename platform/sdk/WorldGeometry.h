@@ -49,8 +49,6 @@ struct WorldRect {
     // Grows the rectangle to hold the point; an empty rectangle becomes the point.
     void Unite(const WorldPt& pt);
     void Unite(const WorldRect& other);
-    // Moves the rectangle by the vector, unless it is unset or right lies left of left or top below bottom.
-    void OffsetIfValid(const WorldPt& vector);
     friend bool operator==(const WorldRect& a, const WorldRect& b)
     {
         return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;

@@ -92,6 +92,16 @@ void GetWorkpiecePlacement(WorldPt& out) { out = WorkpiecePlacement; }
 
 void SetWorkpiecePlacement(const WorldPt& placement) { WorkpiecePlacement = placement; }
 
+void OffsetIfValid(WorldRect& rect, const WorldPt& vector)
+{
+    if (rect.IsEmpty() || rect.right < rect.left || rect.top < rect.bottom)
+        return;
+    rect.left += vector.x;
+    rect.right += vector.x;
+    rect.top += vector.y;
+    rect.bottom += vector.y;
+}
+
 bool IsEqualOrNearlyEqual(double a, double b)
 {
     if (a == b)
@@ -271,6 +281,9 @@ void MeasureKM::SetUpBoardValues()
         EdgeCornerPoints[size_t(3 * EdgeGroup + ClampSegment(EdgeIndex))] =
             WorldPt3(BodyRangeEnd - BodyRangeStart, ShelfRangeEnd - ShelfRangeStart, VerticalRangeEnd - VerticalRangeStart);
     }
+
+    // The cutting-list record keeps no rabbet edges of a back: a back gets its rabbets from no board.
+    BackEdgeMask = 0;
 
     ReverseSide = board.IsReverseSide();
     SideMirrored = false;
@@ -509,10 +522,11 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
         // The drawer box side's bottom groove, from the node's drawer box.
         if (PartKind == 17 && fCurrentPart && CurrentBoard && CurrentNode &&
             ReverseSide != (CurrentBoard->GetPositionCode() == 2) && CurrentNode->GetBottomKind() == 'N') {
+            // The groove's lower edge lies at the bottom's recess above the side's lower edge.
             const double width = CurrentNode->GetBottomGrooveWidth();
             if (width > 0)
-                fCurrentPart->SetGroove(width, CurrentNode->GetBottomGrooveDepth(), CurrentNode->GetBottomRecess(),
-                                        fCurrentPart->GetGrooveLength());
+                fCurrentPart->SetDrawerBottomGroove(CurrentNode->GetBottomGrooveDepth(), width,
+                                                    CurrentNode->GetBottomRecess());
         }
 
         for (const FittingRecord* f : fittings) {
@@ -615,8 +629,7 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
         ran("AddFrontChamfers");
         AddFrontChamfers();
     }
-    // The back's record carries no rabbet mask: the rabbets' own step reads the back's rabbets.
-    if (PartKind == 8 && ReverseSide) {
+    if (PartKind == 8 && ReverseSide && BackEdgeMask != 0) {
         ran("AddBackPanelRabbets");
         AddBackPanelRabbets();
     }
@@ -661,7 +674,7 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
         if (main) {
             ran("AddBackGroove");
             AddBackGroove(0);
-        } else if (fCurrentPart && fCurrentPart->GetGrooveWidth() > 0) {
+        } else if (fCurrentPart && fCurrentPart->GetDrawerBottomGrooveWidth() > 0) {
             ran("AddDrawerBottomGroove");
             AddDrawerBottomGroove();
         }

@@ -8,5 +8,9 @@
 void GetWorkpiecePlacement(WorldPt& out);
 void SetWorkpiecePlacement(const WorldPt& placement);
 
+// Moves the rectangle by the vector, unless it is unset or its right lies left of its left or its top
+// below its bottom.
+void OffsetIfValid(WorldRect& rect, const WorldPt& vector);
+
 // a equals b, or they agree within the relative tolerance 1e-13.
 bool IsEqualOrNearlyEqual(double a, double b);

@@ -114,8 +114,7 @@ TEST_F(MeasureDispatchTest, EachKindOfBoardRunsItsAspectsInOrder)
           "AddJointPositionFrames", "AddSlopedEdgeMitres", "AddNotchCutOuts"}},
         {3, false, Pass::Create, {"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres", "AddFrontChamfers"}},
         {8, false, Pass::Create, {"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres"}},
-        {8, true, Pass::Create,
-         {"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres", "AddBackPanelRabbets"}},
+        {8, true, Pass::Create, {"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres"}},
         {7, false, Pass::Create, {"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres", "CreatePlinthGroove"}},
         {40, false, Pass::Create, {"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres"}},
         {17, false, Pass::Create,
@@ -125,6 +124,11 @@ TEST_F(MeasureDispatchTest, EachKindOfBoardRunsItsAspectsInOrder)
     for (const auto& c : cases)
         EXPECT_EQ(c.aspects, Run(c.kind, c.reverse, c.pass))
             << "kind " << c.kind << (c.reverse ? " reverse" : " main") << (c.pass == Pass::Collect ? " collect" : " create");
+    // A back with rabbet edges gets them on its reverse face.
+    fMeasure.BackEdgeMask = 1;
+    EXPECT_EQ((Log{"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres", "AddBackPanelRabbets"}),
+              Run(8, true, Pass::Create));
+    EXPECT_EQ((Log{"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres"}), Run(8, false, Pass::Create));
 }
 
 TEST_F(MeasureDispatchTest, ABoardThatIsNotARectangleOnlyCollects)

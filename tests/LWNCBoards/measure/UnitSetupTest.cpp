@@ -251,13 +251,13 @@ TEST(MeasuredPartServicesTest, PlacementAndRectanglesMoveOnlyWhenTheyShould)
     SetWorkpiecePlacement(saved);
 
     WorldRect r(10, 0, 0, 20);
-    r.OffsetIfValid(WorldPt(5, 1));
+    OffsetIfValid(r, WorldPt(5, 1));
     EXPECT_EQ(WorldRect(11, 5, 1, 25), r);
     WorldRect inverted(0, 20, 10, 0);
-    inverted.OffsetIfValid(WorldPt(5, 1));
+    OffsetIfValid(inverted, WorldPt(5, 1));
     EXPECT_EQ(WorldRect(0, 20, 10, 0), inverted);
     WorldRect unset;
-    unset.OffsetIfValid(WorldPt(5, 1));
+    OffsetIfValid(unset, WorldPt(5, 1));
     EXPECT_TRUE(unset.IsEmpty());
 
     EXPECT_TRUE(IsEqualOrNearlyEqual(1e6, 1e6 * (1 + 1e-14)));
