@@ -1,6 +1,7 @@
 // Handle drillings of fronts and their frame members, and the grip groove of a flat handle profile.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
@@ -29,23 +30,31 @@ bool IsPanelKind(int32_t k) { return PartKinds::In(k, {13, 65, 46}); }
 
 // The handle's drilling pattern: its catalogue row's pattern, by article or by the article without dots
 // and blanks, cut at its first dot; the article itself when the catalogue has none.
-TXString PatternNameOf(const TXString& article)
+template <class Lookup>
+TXString PatternNameOf(const TXString& article, Lookup lookup)
 {
-    Griffe table;
     TXString text;
-    if (table.FindById(article)) {
-        text = table.GetText(1);
-    } else {
+    if (!lookup(article, text)) {
         std::string plain;
         for (char c : std::string(article.c_str()))
             if (c != '.' && c != ' ')
                 plain += c;
-        text = !plain.empty() && table.FindById(TXString(plain.c_str())) ? table.GetText(1) : article;
+        if (plain.empty() || !lookup(TXString(plain.c_str()), text))
+            text = article;
     }
     std::string s = text.c_str();
     if (const size_t dot = s.find('.'); dot != std::string::npos)
         s.erase(dot);
     return s.empty() ? article : TXString(s.c_str());
+}
+
+bool CatalogueHandlePattern(const TXString& article, TXString& pattern)
+{
+    Griffe table;
+    if (!table.FindById(article))
+        return false;
+    pattern = table.GetText(1);
+    return true;
 }
 
 }  // namespace
@@ -170,7 +179,12 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
     else
         at.x = across;
 
-    const TXString pattern = article.IsEmpty() ? name : PatternNameOf(article);
+    const TXString pattern =
+        article.IsEmpty() ? name
+                          : PatternNameOf(article, [&](const TXString& key, TXString& text) {
+                                return HandlePatternLookup ? HandlePatternLookup(key, text)
+                                                           : CatalogueHandlePattern(key, text);
+                            });
     const bool inside = at.x >= -0.01 && at.y >= -0.01 && at.x <= extent.x + 0.01 && at.y <= extent.y + 0.01;
     if (!inside || (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(at.x, at.y, 0), pattern)))
         return nextHandle(-1);
@@ -214,7 +228,7 @@ int MeasureKM::AddGripGroove(const FrontNode*, const FrontElement* element, int 
     const double thickness = element->GetThickness();
     const double ratio = thickness != 0 ? element->GetHandleRailFloorDistance() / thickness : 0;
     HorizontalDadoValues values;
-    int side;
+    int side = 0;
     switch (type) {
     case 1: side = 0; values.position = WorldPt(BoardSize.x, 0); values.angle = 90; values.leftSide = true; break;
     case 4: side = 1; values.position = WorldPt(0, 0); values.angle = 90; values.leftSide = false; break;

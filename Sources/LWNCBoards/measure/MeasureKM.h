@@ -4,6 +4,7 @@
 // one NC workpiece group per board, and the machining records placed on the boards.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -411,6 +412,9 @@ public:
     // from its other face.
     void CreateNotchCutOuts(const std::vector<WorldPt3>& front, const std::vector<WorldPt3>& back, double heightShift,
                             bool mirror);
+    // The pattern text (column 1) of a handle article in the handle catalogue; false when the catalogue has
+    // no such row. Unset: the handle table of the catalogue.
+    std::function<bool(const TXString& article, TXString& pattern)> HandlePatternLookup;
     // The edges of a back panel that take a rabbet: bit 1 left, 2 top, 4 right, 8 bottom (set with the board).
     uint8_t BackEdgeMask = 0;
 

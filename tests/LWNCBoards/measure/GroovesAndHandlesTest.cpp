@@ -20,6 +20,7 @@
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/VWObjectHandle.h"
 #include "model/CuttingListInfo.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHostPluginObjects.h"
@@ -43,7 +44,7 @@ struct Made {
         std::vector<WorldPt> points;
         IHostDocument& doc = Host().Document();
         MCObjectHandle path = Host().PluginObjects().GetPluginPath(object);
-        for (int16_t i = 0; path && i < doc.GetVertexCount(path); ++i) {
+        for (int16_t i = 1; path && i <= doc.GetVertexCount(path); ++i) {
             WorldPt p;
             int16_t type = 0;
             double radius = 0;
@@ -77,10 +78,10 @@ protected:
         HostFixture::TearDown();
     }
 
-    // A rectangular board of x by y and the thickness; the back face may be drawn in by backInset at
+    // A rectangular board of x by y and the thickness; the front face may be drawn in by frontInset at
     // the edge of largest y (an inclined edge face). The record carries the groove values.
     MeasureBoard& MakeBoard(int32_t kind, double x, double y, double thickness, double w = 0, double d = 0,
-                            double a = 0, bool reverse = false, double backInset = 0, char letter = 0)
+                            double a = 0, bool reverse = false, double frontInset = 0, char letter = 0)
     {
         IHostDocument& doc = Host().Document();
         MCObjectHandle group = doc.CreateGroup();
@@ -93,9 +94,9 @@ protected:
         data.AttachTo(CADObject(group));
         fBoard = std::make_unique<MeasureBoard>(group, reverse, 0, nullptr);
         fBoard->LoadRecord();
-        const double yb = y - backInset;
-        const WorldPt3 front[4] = {{0, 0, 0}, {x, 0, 0}, {x, y, 0}, {0, y, 0}};
-        const WorldPt3 back[4] = {{0, 0, thickness}, {x, 0, thickness}, {x, yb, thickness}, {0, yb, thickness}};
+        const double yf = y - frontInset;
+        const WorldPt3 front[4] = {{0, 0, 0}, {x, 0, 0}, {x, yf, 0}, {0, yf, 0}};
+        const WorldPt3 back[4] = {{0, 0, thickness}, {x, 0, thickness}, {x, y, thickness}, {0, y, thickness}};
         fBoard->SetFaces(front, 4, back, 4);
         // Edge faces: 1 at y 0, 3 at x max, 0 at y max, 2 at x 0.
         const int faces[4] = {1, 3, 0, 2};
@@ -118,7 +119,7 @@ protected:
         std::vector<Made> out;
         IHostDocument& doc = Host().Document();
         for (MCObjectHandle m = doc.FirstMember(fMeasure.WorkpieceGroup); m; m = doc.NextObject(m))
-            out.push_back({PIOBase(m, true).GetTypeName().c_str(), m});
+            out.push_back({VWObjectHandle(m).GetPluginName().c_str(), m});
         return out;
     }
 
@@ -453,23 +454,41 @@ TEST_F(GroovesAndHandlesTest, AHandleDrillingSitsAtItsPositionOncePerPart)
     EXPECT_NEAR(700 - 50, made[0].At().y, 1e-9);
 }
 
-TEST_F(GroovesAndHandlesTest, AHandleArticleNotInTheCatalogueIsCutAtItsFirstDot)
+TEST_F(GroovesAndHandlesTest, AHandleArticleIsLookedUpPlainThenWithoutDotsAndBlanksElseCutAtItsFirstDot)
 {
     MakeHandleSymbol("Knob", -10, 10, -10, 10, 30, "123.45 67");
-    FrontNode node;
-    FrontElement door;
-    door.SetState(1);
-    door.SetHandleName("Knob");
-    door.SetHandleCount(1);
-    door.SetHandleHorizontalLetter(0, 'm');
-    door.SetHandleVerticalLetter(0, 'm');
-    node.SetDoor(door);
-    MakeBoard(3, 600, 700, 19);
-    fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0);
-    const auto made = Objects();
-    ASSERT_EQ(1u, made.size());
-    EXPECT_EQ("123", made[0].Text("BohrBildTyp"));
-    EXPECT_EQ("Knob", made[0].Text("ArtikelNr"));
+    const struct {
+        const char* row;  // the catalogue's one row
+        const char* pattern;
+        const char* expected;
+    } cases[] = {{"123.45 67", "Knob 96.1", "Knob 96"}, {"1234567", "K2", "K2"}, {"999", "K3", "123"}};
+    for (const auto& c : cases) {
+        fMeasure.HandlePatternLookup = [&](const TXString& key, TXString& text) {
+            if (!key.EqualExact(c.row))
+                return false;
+            text = c.pattern;
+            return true;
+        };
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        FrontNode node;
+        FrontElement door;
+        door.SetState(1);
+        door.SetHandleName("Knob");
+        door.SetHandleCount(1);
+        door.SetHandleHorizontalLetter(0, 'm');
+        door.SetHandleVerticalLetter(0, 'm');
+        node.SetDoor(door);
+        MakeBoard(3, 600, 700, 19);
+        fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0);
+        const auto made = Objects();
+        ASSERT_EQ(1u, made.size());
+        EXPECT_EQ(c.expected, made[0].Text("BohrBildTyp")) << c.row;
+        EXPECT_EQ("Knob", made[0].Text("ArtikelNr"));
+        EXPECT_NEAR(300, made[0].At().x, 1e-9) << "in the middle";
+        EXPECT_NEAR(350, made[0].At().y, 1e-9);
+    }
 }
 
 TEST_F(GroovesAndHandlesTest, AHorizontalFrameMemberSkipsSideHandlesOfASquareSymbolUnderLetterV)
@@ -545,10 +564,11 @@ TEST_F(GroovesAndHandlesTest, AShelfOnASideIsFramedOnceWithinTheShelfRangeAndCut
     contact(WorldRect(320, 0, 301, 560));
     contact(WorldRect(320, 0, 301, 560));
     contact(WorldRect(520, -100, 501, 300));
-    contact(WorldRect(20, 700, 1, 900));
+    contact(WorldRect(20, 500, 1, 900));
+    contact(WorldRect(120, 700, 101, 900));
     EXPECT_EQ(0, fMeasure.AddJointPositionFrames());
     auto made = Objects();
-    ASSERT_EQ(2u, made.size()) << "the second connector of the same shelf, and a frame beside the board, make none";
+    ASSERT_EQ(3u, made.size()) << "the second connector of the same shelf, and a frame beside the board, make none";
     EXPECT_EQ("LW NC Board Frame", made[0].type);
     EXPECT_DOUBLE_EQ(560, made[0].Real("LineLength"));
     EXPECT_DOUBLE_EQ(19, made[0].Real("BoxWidth"));
@@ -557,6 +577,7 @@ TEST_F(GroovesAndHandlesTest, AShelfOnASideIsFramedOnceWithinTheShelfRangeAndCut
     EXPECT_NEAR(0, made[0].At().x, 1e-9);
     EXPECT_NEAR(320 - 9.5, made[0].At().y, 1e-9);
     EXPECT_DOUBLE_EQ(300, made[1].Real("LineLength")) << "cut to the overlap";
+    EXPECT_DOUBLE_EQ(60, made[2].Real("LineLength"));
 
     // Outside the side's shelf range, or measured on the side's reverse entry: no frames.
     fPart = PartListRecord();
