@@ -198,6 +198,14 @@ void MeasureKM::SetUpUnit(CabinetUnit* unit)
         CornerCosines[3] = Dot(last(5), last(1));
     }
 
+    ResetSyntheticFittings();
+
+    if (PartColorTable* table = unit->GetPartColorTable())
+        table->SetFlag(unit->GetColorTableOption() ? 1 : 0);
+}
+
+void MeasureKM::ResetSyntheticFittings()
+{
     ShelfStudFitting = FittingRecord();
     ShelfStudFitting.SetArticleId(TXString());
     ShelfStudFitting.SetFittingKind(kShelfStud);
@@ -207,9 +215,6 @@ void MeasureKM::SetUpUnit(CabinetUnit* unit)
     SideFitting = FittingRecord();
     SideFitting.SetFittingKind(kConnector);
     SideFitting.SetQuantity(0);
-
-    if (PartColorTable* table = unit->GetPartColorTable())
-        table->SetFlag(unit->GetColorTableOption() ? 1 : 0);
 }
 
 // ---- board values ----

@@ -95,7 +95,7 @@ void HoldSharedSingletons() { --gSingletonHold; }
 void ReleaseSharedSingletons() { ++gSingletonHold; }
 bool SharedSingletonsReleasable() { return gSingletonHold >= 0; }
 
-MeasureKM::MeasureKM() : LegacyPartLayout(IsLegacyPartLayout()) {}
+MeasureKM::MeasureKM() : LegacyPartLayout(IsLegacyPartLayout()) { ResetSyntheticFittings(); }
 
 MeasureKM::~MeasureKM() = default;
 

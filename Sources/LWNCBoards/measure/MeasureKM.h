@@ -286,6 +286,8 @@ public:
     // their ends.
     FittingRecord ShelfStudFitting;
     FittingRecord SideFitting;
+    // The two made afresh: studs of the unit's hole-row diameter (10 before a unit is set up).
+    void ResetSyntheticFittings();
     // The copies UnitOutline and UnitBody point to.
     std::unique_ptr<Extended2DPoly> UnitOutlineCopy;
     std::unique_ptr<BoxBody> UnitBodyCopy;
