@@ -139,7 +139,7 @@ TEST_F(BoardJointsTest, ABottomDrillsTheConnectorsOfASideFromBothEndsOfTheJoint)
         {"37 -50", 0, {50, 763}},
         {"-1000 -50", 0, {50, 763}},  // a distance beyond the board is the front row's 37
         {"37 500", 0, {60, 763}},     // a positive last position counts from the front: 560 - 500
-        {"37 -50", 'm', {50, 287.666667, 525.333333, 763}},  // a middle piece keeps its whole quantity
+        {"37 0 0 -50", 'm', {50, 287.666667, 525.333333, 763}},  // a middle piece keeps its whole quantity
     };
     for (const auto& k : cases) {
         NewBoard(1, 1, WorldPt3(800, 560, 19));
@@ -164,6 +164,7 @@ TEST_F(BoardJointsTest, ABottomDrillsTheConnectorsOfASideFromBothEndsOfTheJoint)
 
 TEST_F(BoardJointsTest, AContactIsDrilledOnceAndOnlyByTheBoardItEndsOn)
 {
+    fMeasure.FittingContacts.reserve(8);
     FittingContact& taken = Add(fConnector, 0, BoardIds::kBottom, BoardIds::kNone, WorldPt(0, 9.5));
     FittingRecord unnamed = fConnector;
     unnamed.SetArticleId("");
@@ -206,6 +207,7 @@ TEST_F(BoardJointsTest, AShelfTakesTheContactsOfItsOwnFaceBySideLetter)
 {
     // An adjustable shelf (id -1 by its position code) between two fixed shelves' contacts.
     NewBoard(2, 2, WorldPt3(800, 500, 19));
+    fMeasure.FittingContacts.reserve(8);
     FittingContact& wrongSide = Add(fConnector, 11, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(0, 100));
     FittingRecord left = fConnector;
     left.SetSide('l');
