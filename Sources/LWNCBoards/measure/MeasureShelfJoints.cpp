@@ -394,6 +394,7 @@ int MeasureKM::DrillShelfAndPartitionJoints()
         ReplaceIfBeyondPart(boltLength, size, 2 * DefaultHoleRadius);
         ReplaceIfBeyondPart(boltDiameter, size, UnitHoleRowDiameter);
 
+        bool noRows = false;
         const double f = c.PartKind == 2 ? 0 : frontInset;
         const bool rightShelf = IsShelfKind(c.PartKind) && c.RightBoardId == boardId;
         if (rightShelf)
@@ -507,9 +508,25 @@ int MeasureKM::DrillShelfAndPartitionJoints()
         run.Order();
         pos = run.start;
         positions.ComputePositions(run.offsets, run.From(), run.To(), run.reversed, &count, std::fabs(c.PartSize.x));
+        if (kind == kShelfStudKind) {
+            const bool inNodeRange = BackFieldNodeList.ContainsHeight(c.StartPoint.x);
+            // With the middle row the hole row holds three studs a row.
+            if (UnitHasHoleRow32 && inNodeRange && count > 3 && Unit && Unit->HasMiddleHoleRow())
+                count = 3;
+            // A node's rows of studs are the hole row's lines: the rows that fit on the board make no
+            // drilling of their own.
+            if (node && node->GetClusterFlag()) {
+                int rows = node->GetClusterStepsBelow() + node->GetClusterStepsAbove() + 1;
+                while (rows > 0 && pos.y + (rows - 1) * GridSpacing > std::fabs(BoardSize.y))
+                    --rows;
+                if (rows > 0)
+                    continue;
+                noRows = true;
+            }
+        }
 
         // 13. Table entries: only the run's start must lie on the board.
-        if (fitting.GetArticleId().IsEmpty())
+        if (!noRows && fitting.GetArticleId().IsEmpty())
             continue;
         // The hole row drills these studs itself.
         if (kind == kShelfStudKind && UnitHasHoleRow32 && std::fabs(diameter - UnitHoleRowDiameter) < 0.01 &&
