@@ -297,8 +297,9 @@ public:
     double PartEdgeAngle = 0;
     bool PartitionPaired = false;
     bool PartitionFromRight = false;
-    bool PartitionLowerTermination = false;
-    bool PartitionUpperTermination = false;
+    // 0 none, 1 and 3 the upper end, 2 and 4 the lower end, 3 and 4 measured from the right board side.
+    int32_t PartitionLowerTermination = 0;
+    int32_t PartitionUpperTermination = 0;
     // x length, y width of the current board.
     WorldPt3 BoardSize{0, 0, 0};
     BackFieldNodes BackFieldNodeList;
@@ -342,6 +343,16 @@ public:
     int MeasurePlinthPins(const FittingRecord* fitting, bool collect);
     int MeasureBackConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
     int MeasureNailerConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
+    // The corner pins of a plinth board and the pins where centre plinths meet the front and back plinths
+    // (pin records with side letter 'i'). Always 0.
+    int DrillPlinthCornerPins(const FittingRecord* fitting, bool collect);
+    // A plinth corner kind as a joint letter: 0 'x' (none), 1 'M', 2 and 3 'I', other kinds 'P' (the other
+    // board butts against this board's face). Seen from the other board of the corner 'I' and 'P' swap.
+    static char PlinthCornerLetter(int32_t cornerKind);
+    static char PlinthCornerLetterOpposite(int32_t cornerKind);
+    // The joint offsets of the centre plinths met in the collect pass, by unit: a unit's front and back
+    // plinths take only their own unit's centre plinths.
+    std::map<MCObjectHandle, std::vector<double>> PlinthCentrePositions;
 
     // ---- hole rows and joints of sides and partitions ----
     double GetCornerCosine(char letter) const;
