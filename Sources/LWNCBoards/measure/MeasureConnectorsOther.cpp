@@ -272,7 +272,7 @@ int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
 
     auto drill = [&](double x, double y, double depth, double angle, int direction) {
         // Two pin records of one corner make one drilling.
-        if (!RegisterJointPoint(*this, WorldPt3(x, y, z + angle), kind))
+        if (!RegisterJointPoint(*this, WorldPt3(x, y, z), kind))
             return;
         CreateDrilling(WorldPt(x, y), pin.GetPinDimensionA(), depth, false, article, angle, z, direction, BohrungMass,
                        0, kind);

@@ -10,6 +10,8 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "bodies/BoxBody.h"
+#include "bodies/EdgeLine3D.h"
 #include "fittings/services/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
@@ -58,6 +60,7 @@ private:
     char face = 'l';
     int index = 1;
     bool mirror = false;
+    WorldPt3 partSize{0, 0, 0};
     double usable = 0, frontRef = 0, backRef = 0;
     double diameter = 0, diameter2 = 0, depth = 0, depth2 = 0, drillSpacing = 0;
     double connectorSpacing = 0, boltLength = 0, boltDiameter = 8, boltValue = 8;
@@ -73,6 +76,8 @@ bool PartitionJoint::Drill(const FittingContact& c)
     if (!node)
         return false;
     const FittingRecord& fitting = *c.Fitting;
+    // The contact is this board's own: a contact that kept no size has the board's.
+    partSize = c.PartSize.x != 0 || c.PartSize.y != 0 ? c.PartSize : m.BoardSize;
     const char S = fitting.GetSide();
     lower = S == 'L' || S == 'R';
     T = lower ? m.PartitionLowerTermination : m.PartitionUpperTermination;
@@ -141,7 +146,7 @@ bool PartitionJoint::Drill(const FittingContact& c)
     if (kind == kConnectorKind || kind == kPinKind) {
         FittingRecord record = fitting;
         P0 = record.GetFirstPosition();
-        PL = record.GetLastPosition(IsRotatedStretcher(v) ? c.PartSize.y : c.PartSize.x);
+        PL = record.GetLastPosition(IsRotatedStretcher(v) ? partSize.y : partSize.x);
         if (PL > 0)
             fromEnd = true;
         else
@@ -175,6 +180,13 @@ bool PartitionJoint::Drill(const FittingContact& c)
 
     // The end's neighbour and the back reference there.
     const int32_t nb = lower ? node->GetSideNeighbour4() : node->GetSideNeighbour3();
+    if (nb == -3 && m.UnitOutlineKind == 2 && m.BodyEdgePoints[6].z > 0.01 && m.UnitBody) {
+        // Under a sloped top the partition reaches up the slope, less the top's thickness along it.
+        const Segment3D top = m.UnitBody->GetEdgeLine(8).GetSegment(0);
+        const WorldPt3 side = m.UnitBody->GetEdgeLine(7).GetDirectionAt(-1);
+        usable = top.GetEnd().z - top.GetStart().z -
+                 (std::fabs(side.y) > 1e-9 ? side.z / side.y : 0) * m.UnitTopThickness;
+    }
     if (P0 < 0)
         P0 += usable;
     if (fromEnd)
@@ -194,10 +206,18 @@ bool PartitionJoint::Drill(const FittingContact& c)
     if (hasR2 && c.PartKind == 5 && !v && (PL >= bd + 15 || PL < R2 + 15))
         PL += R2 > bd ? R2 - bd : -bd;
 
+    if (lower && nb == -4 && m.UnitOutlineKind == 2 && m.UnitOutline && m.UnitOutline->CountSides(6) > 1 &&
+        m.UnitBody) {
+        // A level bottom under several sloped back edges: the joint reaches to the bottom's far end.
+        const EdgeLine3D bottom = m.UnitBody->GetEdgeLine(7);
+        if (bottom.GetSegmentCount() > 0 && IsNearlyEqual(bottom.GetDirectionAt(0).z, 0) &&
+            IsNearlyEqual(bottom.GetDirectionAt(-1).z, 0))
+            PL += bottom.GetLastSegment().GetEnd().z - bottom.GetFirstSegment().GetStart().z;
+    }
     if (!IsRotatedStretcher(v) && node->GetLFlag() != m.ReverseSide)
         std::swap(P0, PL);
-    ReplaceIfBeyondPart(P0, c.PartSize, m.DefaultFrontDistance);
-    ReplaceIfBeyondPart(PL, c.PartSize, m.DefaultFrontDistance);
+    ReplaceIfBeyondPart(P0, partSize, m.DefaultFrontDistance);
+    ReplaceIfBeyondPart(PL, partSize, m.DefaultFrontDistance);
 
     // Drill data: the end face takes the bolt or pin hole, the partition's faces the connector.
     const FittingRecord* companion = c.Companion.get();
@@ -239,12 +259,12 @@ bool PartitionJoint::Drill(const FittingContact& c)
         boltDiameter = d.boltValue;
         connectorSpacing = d.boltLength;
     }
-    ReplaceIfBeyondPart(diameter, c.PartSize, m.DefaultFrontDistance);
-    ReplaceIfBeyondPart(diameter2, c.PartSize, 0);
-    ReplaceIfBeyondPart(depth, c.PartSize, 2 * m.DefaultHoleRadius);
-    ReplaceIfBeyondPart(depth2, c.PartSize, 0);
-    ReplaceIfBeyondPart(connectorSpacing, c.PartSize, 2 * m.DefaultHoleRadius);
-    ReplaceIfBeyondPart(boltDiameter, c.PartSize, m.UnitHoleRowDiameter);
+    ReplaceIfBeyondPart(diameter, partSize, m.DefaultFrontDistance);
+    ReplaceIfBeyondPart(diameter2, partSize, 0);
+    ReplaceIfBeyondPart(depth, partSize, 2 * m.DefaultHoleRadius);
+    ReplaceIfBeyondPart(depth2, partSize, 0);
+    ReplaceIfBeyondPart(connectorSpacing, partSize, 2 * m.DefaultHoleRadius);
+    ReplaceIfBeyondPart(boltDiameter, partSize, m.UnitHoleRowDiameter);
     if (Q <= 0)
         return again;
 
@@ -340,7 +360,7 @@ bool PartitionJoint::Drill(const FittingContact& c)
         connectorSpacing += v == 'f' ? unit->GetFrontTraverseRecessFront() + tfThick
                                      : unit->GetBackTraverseRecessBack() + tbThick;
         const double endY = y - ((v == 'f' ? unit->GetFrontTraverseDepth() : unit->GetBackTraverseDepth()) - P0 - PL);
-        if (record.ComputePositions(offsets, endY, y, true, &count, c.PartSize.y) == 0)
+        if (record.ComputePositions(offsets, endY, y, true, &count, partSize.y) == 0)
             for (double e : offsets)
                 points.emplace_back(x, e < 0 ? endY - e : y - e);
     } else {
@@ -351,7 +371,7 @@ bool PartitionJoint::Drill(const FittingContact& c)
         } else {
             end = x + usable - P0 - PL;
         }
-        if (record.ComputePositions(offsets, start, end, mirror, &count, c.PartSize.x) == 0)
+        if (record.ComputePositions(offsets, start, end, mirror, &count, partSize.x) == 0)
             for (double e : offsets)
                 points.emplace_back(e < 0 ? end + e : start + e, y);
     }
