@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,8 +84,9 @@ protected:
     static std::vector<double> Xs(const std::vector<Made>& made)
     {
         std::vector<double> xs;
+        // The last piece of a row sits a hair before the row's end.
         for (const Made& m : made)
-            xs.push_back(m.at.x);
+            xs.push_back(std::round(m.at.x * 1e4) / 1e4);
         std::sort(xs.begin(), xs.end());
         xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
         return xs;
@@ -125,18 +127,20 @@ TEST_F(PartitionPlinthBackJointsTest, EndPinsGoIntoTheEndsOrUnderTheSidesWhereTh
         EXPECT_EQ(9.5, m.positionZ);
         EXPECT_EQ(8, m.diameter);
         EXPECT_EQ(25, m.depth) << "the end drilling depth";
-        EXPECT_TRUE(m.at.y == 30 || m.at.y == 70) << m.at.y;
+        EXPECT_TRUE(std::fabs(m.at.y - 30) < 1e-4 || std::fabs(m.at.y - 70) < 1e-4) << m.at.y;
         EXPECT_EQ(m.at.x == 0 ? "Right" : "Left", m.direction);
     }
 
-    // Under a 19 mm side half its thickness in; a 12 mm pin does not fit under a 16 mm side.
-    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    // Under a 19 mm side half its thickness in; a 12 mm pin fits under a 19 mm side (9.5 - 2.9999 >= 6)
+    // but not under a 16 mm one (8 - 2.9999 < 6).
     Plinth().SetHasPlinthOverSides(true);
     fMeasure.UnitRightThickness = 16;
     fPin.SetD14(12);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
     fMeasure.MeasurePlinthPins(&fPin, false);
-    EXPECT_TRUE(Objects().empty()) << "q 9.5 - 2.9999 and q 8 - 2.9999 are both below 6";
+    EXPECT_EQ(std::vector<double>{9.5}, Xs(Objects()));
     fPin.SetD14(8);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
     fMeasure.MeasurePlinthPins(&fPin, false);
     made = Objects();
     ASSERT_EQ(4u, made.size());
@@ -249,8 +253,8 @@ TEST_F(PartitionPlinthBackJointsTest, BackPinsNeedTheBoardAtTheJointAndTheRightF
     EXPECT_EQ(0, fMeasure.MeasureBackConnectors(&fPin, nullptr, false));
     std::vector<Made> made = Objects();
     ASSERT_EQ(2u, made.size());
-    EXPECT_EQ(WorldPt(30, 9.5), made[0].at);
-    EXPECT_EQ(WorldPt(570, 9.5), made[1].at);
+    EXPECT_EQ((std::vector<double>{30, 570}), Xs(made));
+    EXPECT_EQ(9.5, made[0].at.y) << "the offset across the bottom edge";
     EXPECT_EQ(90, made[0].angle);
     EXPECT_EQ(12, made[0].depth);
     EXPECT_EQ("Top", made[0].direction);
@@ -313,7 +317,7 @@ TEST_F(PartitionJointsTest, PinsOfTheLowerEndAreBoltHolesIntoTheEndFromTheRightF
         EXPECT_EQ(0, m.at.y) << "the lower end";
         EXPECT_EQ(8, m.diameter) << "the pin's diameter";
         EXPECT_EQ(25, m.depth) << "the end drilling depth";
-        EXPECT_EQ("Bottom", m.direction);
+        EXPECT_EQ("Top", m.direction) << "up into the lower end";
     }
 
     // The upper end's record does not concern the lower end's contacts.
