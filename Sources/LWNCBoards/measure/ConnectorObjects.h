@@ -27,8 +27,8 @@ struct ConnectorObjectValues {
     TXString article, boltArticle;
 };
 
-// The drilling data of one half of a joint: a pin's from its own catalogue values, a connector's through
-// JointDrillData::Fill.
+// The drilling data of one half of a joint (edge half: the drilling into the board's end), from the
+// catalogue values of the record and of its bolt.
 void FillConnectorDrillData(JointDrillData& data, const FittingRecord* fitting, const FittingRecord* companion,
                             bool edgeHalf);
 // Both given and naming the same article (case ignored).

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int16_t kPinKind = 16;
 constexpr int16_t kConnectorKind = 0;
+constexpr int16_t kShelfStudKind = 3;
 
 // The pieces of a record over an edge from first to last: each offset from first, or from last when it
 // is negative.
@@ -46,11 +47,12 @@ void FillConnectorDrillData(JointDrillData& data, const FittingRecord* fitting, 
                             bool edgeHalf)
 {
     data = JointDrillData{};
+    data.angle = edgeHalf ? 0 : 90;
     if (!fitting)
         return;
-    if (fitting->GetFittingKind() == kPinKind) {
-        // A pin's values are its own catalogue values.
-        data.angle = edgeHalf ? 0 : 90;
+    // The catalogue values as the joint routines of the other boards read them.
+    switch (fitting->GetFittingKind()) {
+    case kPinKind:
         if (edgeHalf) {
             data.boltValue = fitting->GetPinDimensionA();
             data.boltLength = fitting->GetPinEndDepth();
@@ -58,9 +60,30 @@ void FillConnectorDrillData(JointDrillData& data, const FittingRecord* fitting, 
             data.diameter = fitting->GetPinDimensionA();
             data.depth = fitting->GetPinSideDepth();
         }
-        return;
+        break;
+    case kShelfStudKind:
+        if (fitting->GetVersion() > 211)
+            data.diameter = fitting->GetD20();
+        break;
+    case kConnectorKind:
+        if (edgeHalf) {
+            data.diameter = fitting->GetD21();
+            data.diameter2 = fitting->GetD22();
+            data.depth = fitting->GetD23();
+            data.depth2 = fitting->GetD24();
+            data.drillSpacing = fitting->GetD20();
+            if (companion) {
+                data.connectorSpacing = companion->GetD17();
+                data.boltLength = companion->GetD27();
+                data.boltValue = companion->GetD26();
+            }
+        } else if (companion) {
+            data.diameter = companion->GetD26();
+            data.depth = companion->GetD16();
+        }
+        break;
+    default: break;
     }
-    data.Fill(fitting, companion, edgeHalf);
 }
 
 bool SameArticle(const FittingRecord* a, const FittingRecord* b)

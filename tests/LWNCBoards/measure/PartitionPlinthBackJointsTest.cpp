@@ -349,4 +349,73 @@ TEST_F(PartitionJointsTest, AnUpperEndUnderStretchersIsDrilledForTheFrontAndTheB
     EXPECT_EQ(2u, Objects().size()) << "a rotated front stretcher takes every contact alone";
 }
 
+TEST_F(PartitionJointsTest, ConnectorsSitBesideTheEndByTheBoltsSpacing)
+{
+    FittingRecord connector;
+    connector.SetArticleId("CO-15");
+    connector.SetFittingKind(0);
+    connector.SetQuantity(2);
+    connector.SetPositionsText("40 -40");
+    connector.SetSide('L');
+    connector.SetD21(15);   // drill diameter
+    connector.SetD23(13.5); // drill depth
+    FittingRecord bolt;
+    bolt.SetArticleId("BO-34");
+    bolt.SetFittingKind(6);
+    bolt.SetD17(24);  // connector spacing
+    bolt.SetD27(34);  // bolt length
+    bolt.SetD26(8);   // bolt diameter
+    struct Connector {
+        WorldPt at;
+        std::string kind, boltPosition, boltArticle;
+        double spacing, length;
+    };
+    auto connectors = [&] {
+        std::vector<Connector> made;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m;
+             m = Host().Document().NextObject(m)) {
+            PIOBaseHandler h(m);
+            made.push_back({h.GetInsertionPoint(), h.GetText("VerbinderArt").c_str(), h.GetText("BolzenPosition").c_str(),
+                            h.GetText("ArtikelNrBolzen").c_str(), h.GetReal("VerbinderAbstand"),
+                            h.GetReal("BolzenLaenge")});
+        }
+        return made;
+    };
+    fMeasure.AddFittingContact(connector, WorldPt(0, 0), WorldPt(0, 0), &bolt, nullptr, nullptr, 0, 0, 0, 0, 0,
+                               "Partition", 0);
+    fMeasure.DrillPartitionJoints(&connector);
+    std::vector<Connector> made = connectors();
+    ASSERT_EQ(2u, made.size());
+    EXPECT_EQ(40, made[0].at.x);
+    EXPECT_EQ(24, made[0].at.y) << "the connector's spacing above the lower end";
+    EXPECT_EQ("Single", made[0].kind);
+    EXPECT_EQ("Bottom", made[0].boltPosition);
+    EXPECT_EQ("BO-34", made[0].boltArticle);
+    EXPECT_EQ(24, made[0].spacing);
+    EXPECT_EQ(34, made[0].length);
+
+    // A bolt of the connector's own article: its length is the spacing.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord other;
+    fMeasure.SetCurrentPart(&other, 2);
+    bolt.SetArticleId("CO-15");
+    fMeasure.AddFittingContact(connector, WorldPt(0, 0), WorldPt(0, 0), &bolt, nullptr, nullptr, 0, 0, 0, 0, 0,
+                               "Partition", 0);
+    fMeasure.DrillPartitionJoints(&connector);
+    made = connectors();
+    ASSERT_EQ(4u, made.size()) << "the board's first contact again, and the new one";
+    const auto own = std::count_if(made.begin(), made.end(), [](const Connector& c) {
+        return c.at.y == 34 && c.spacing == 34 && c.boltArticle == "CO-15";
+    });
+    EXPECT_EQ(2, own);
+
+    // The partition's other face (the reverse-side entry) takes no connector of the right face.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord third;
+    fMeasure.SetCurrentPart(&third, 3);
+    fMeasure.ReverseSide = true;
+    fMeasure.DrillPartitionJoints(&connector);
+    EXPECT_TRUE(connectors().empty());
+}
+
 }  // namespace
