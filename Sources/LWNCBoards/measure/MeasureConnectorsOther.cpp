@@ -208,15 +208,13 @@ int MeasureKM::MeasurePlinthPins(const FittingRecord* fitting, bool collect)
                 continue;
             }
             const int direction = end == 0 ? 2 : 1;
-            if (overSides) {
-                const double inset = q - std::min(0.0, gap);
-                const double x = end == 0 ? inset : length - inset;
-                CreateDrilling(WorldPt(x, y), diameter, depth, false, pin.GetArticleId(), 90, 0, direction,
-                               BohrungMass, 0, pin.GetFittingKind());
-            } else {
-                CreateDrilling(WorldPt(end == 0 ? 0 : length, y), diameter, depth, false, pin.GetArticleId(), 0, z,
-                               direction, BohrungMass, 0, pin.GetFittingKind());
-            }
+            const double inset = q - std::min(0.0, gap);
+            const WorldPt at(overSides ? (end == 0 ? inset : length - inset) : (end == 0 ? 0 : length), y);
+            // A pin the board cannot hold is left out.
+            if (IsOutsidePart(at, BoardSize))
+                continue;
+            CreateDrilling(at, diameter, depth, false, pin.GetArticleId(), overSides ? 90 : 0, overSides ? 0 : z,
+                           direction, BohrungMass, 0, pin.GetFittingKind());
         }
     }
     return 0;
@@ -294,8 +292,8 @@ int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
     const int16_t kind = pin.GetFittingKind();
 
     auto drill = [&](double x, double y, double depth, double angle, int direction) {
-        // Two pin records of one corner make one drilling.
-        if (!RegisterJointPoint(*this, WorldPt3(x, y, z), kind))
+        // A pin the board cannot hold is left out; two pin records of one corner make one drilling.
+        if (IsOutsidePart(WorldPt(x, y), BoardSize) || !RegisterJointPoint(*this, WorldPt3(x, y, z), kind))
             return;
         CreateDrilling(WorldPt(x, y), pin.GetPinDimensionA(), depth, false, article, angle, z, direction, BohrungMass,
                        0, kind);
@@ -344,7 +342,7 @@ double JointBoardThickness(const MeasureKM& m, char letter)
         double t = m.UnitTopThickness;
         if (m.Unit && m.Unit->HasBackTraverse()) {
             const char orientation = m.CurrentBoard && m.CurrentBoard->HasRecord()
-                                         ? m.CurrentBoard->GetRecord().GetRunOrientation()
+                                         ? char(m.CurrentBoard->GetRecord().GetListLetter())
                                          : 0;
             const bool lying = orientation >= 'a' && orientation <= 'z';
             t = lying ? m.Unit->GetBackTraverseDepth() : m.Unit->GetBackTraverseThickness();
@@ -526,7 +524,8 @@ int DrillEdgeJoint(MeasureKM& m, const FittingRecord& fitting, const FittingReco
             m.AddFittingContact(fitting, at, at, companion, nullptr, nullptr, 0, 0, 0, 0, 0, label, letter);
             continue;
         }
-        if (!RegisterJointPoint(m, WorldPt3(at.x, at.y, values.depth / 32 + values.diameter), fitting.GetFittingKind()))
+        if (IsOutsidePart(at, m.BoardSize) ||
+            !RegisterJointPoint(m, WorldPt3(at.x, at.y, values.depth / 32 + values.diameter), fitting.GetFittingKind()))
             continue;
         if (connector) {
             values.at = at;

@@ -403,7 +403,8 @@ void PartitionJoint::Place(const FittingContact& c, const FrontNode& node, const
             y = lower ? p.y + connectorSpacing : p.y - connectorSpacing;
             z = (IsNearlyEqual(diameter2, 0) ? diameter / 2 : diameter2 / 2 + drillSpacing) + nodeValue;
         }
-        if (!RegisterJointPoint(m, WorldPt3(p.x, y, z), kind))
+        // A drilling the board cannot hold is left out.
+        if (IsOutsidePart(WorldPt(p.x, y), m.BoardSize) || !RegisterJointPoint(m, WorldPt3(p.x, y, z), kind))
             continue;
         bool showX = false, showY = false;
         if (m.BohrungMass && !boltHole) {

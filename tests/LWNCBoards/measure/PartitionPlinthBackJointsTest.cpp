@@ -187,6 +187,14 @@ TEST_F(PartitionPlinthBackJointsTest, CentrePlinthsArePinnedFromTheFrontAndBackP
     fMeasure.MeasurePlinthPins(&fPin, false);
     EXPECT_EQ(std::vector<double>{309.5}, Xs(Objects()));
 
+    // A front plinth shorter than the centre plinth's offset cannot hold its pin.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord shortFront;
+    fMeasure.SetCurrentPart(&shortFront, 4);
+    PlinthBoard(7, 250);
+    fMeasure.MeasurePlinthPins(&fPin, false);
+    EXPECT_TRUE(Objects().empty());
+
     // Another unit's front plinth has no centre plinth.
     fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
     PartListRecord other;
@@ -345,6 +353,7 @@ TEST_F(PartitionJointsTest, AnUpperEndUnderStretchersIsDrilledForTheFrontAndTheB
     PartListRecord other;
     fMeasure.SetCurrentPart(&other, 2);
     fUnit->SetFrontTraverseRotated(true);
+    fUnit->SetFrontTraverseDepth(150);
     fMeasure.DrillPartitionJoints(&fPin);
     EXPECT_EQ(2u, Objects().size()) << "a rotated front stretcher takes every contact alone";
 }
