@@ -285,6 +285,49 @@ TEST_F(PartitionPlinthBackJointsTest, BackPinsNeedTheBoardAtTheJointAndTheRightF
     EXPECT_EQ(25, made[0].depth);
 }
 
+TEST_F(PartitionPlinthBackJointsTest, NailerPinsGoIntoTheEdgeOrTheFaceByTheNailersJoint)
+{
+    fMeasure.PartKind = 27;
+    fMeasure.BoardSize = WorldPt3(600, 80, 19);
+    fMeasure.UnitTopThickness = 19;
+    fPin.SetSide('t');
+    BackRecord& back = *fUnit->GetBackModel()->GetRecord();
+    back.SetNailerPosition(true, 3, 'i');
+    back.SetNailerZMeasure(true, 3, 9.5);
+
+    // Butting against the top (a recess of 0 or more): into the nailer's upper edge, from the inside.
+    EXPECT_EQ(-1, fMeasure.MeasureNailerConnectors(&fPin, nullptr, false)) << "the outer face";
+    fMeasure.ReverseSide = true;
+    EXPECT_EQ(0, fMeasure.MeasureNailerConnectors(&fPin, nullptr, false));
+    std::vector<Made> made = Objects();
+    ASSERT_EQ(2u, made.size());
+    EXPECT_EQ((std::vector<double>{30, 570}), Xs(made));
+    EXPECT_EQ(80, made[0].at.y) << "on the top edge";
+    EXPECT_EQ(0, made[0].angle);
+    EXPECT_EQ(9.5, made[0].positionZ);
+    EXPECT_EQ(25, made[0].depth) << "the end drilling depth";
+    EXPECT_EQ("Bottom", made[0].direction);
+
+    // Set into the top (a negative recess): through the face, on the reverse side only.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord other;
+    fMeasure.SetCurrentPart(&other, 2);
+    back.SetTopNailerRecessTop(-5);
+    fMeasure.ReverseSide = false;
+    EXPECT_EQ(-1, fMeasure.MeasureNailerConnectors(&fPin, nullptr, false));
+    fMeasure.ReverseSide = true;
+    EXPECT_EQ(0, fMeasure.MeasureNailerConnectors(&fPin, nullptr, false));
+    made = Objects();
+    ASSERT_EQ(2u, made.size());
+    EXPECT_EQ(80 - 9.5, made[0].at.y);
+    EXPECT_EQ(90, made[0].angle);
+    EXPECT_EQ(12, made[0].depth) << "the side drilling depth";
+
+    // Without a top there is no joint.
+    fMeasure.UnitTopThickness = 0;
+    EXPECT_EQ(-1, fMeasure.MeasureNailerConnectors(&fPin, nullptr, false));
+}
+
 class PartitionJointsTest : public PartitionPlinthBackJointsTest {
 protected:
     void SetUp() override
