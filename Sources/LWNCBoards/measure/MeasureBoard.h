@@ -87,6 +87,12 @@ public:
     const TXString& GetName() const { return fName; }
     const CuttingListInfo& GetRecord() const { return fRecord; }
     bool HasRecord() const { return fRecordLoaded; }
+    // A record given by the caller in place of the board object's own.
+    void SetRecord(const CuttingListInfo& record)
+    {
+        fRecord = record;
+        fRecordLoaded = fRecordTried = true;
+    }
     int32_t GetKind() const { return fKind; }
     void SetKind(int32_t kind) { fKind = kind; }
     // 0 top, 1 bottom, 2 left, 3 right for carcass boards, frame pieces and drawer box sides.

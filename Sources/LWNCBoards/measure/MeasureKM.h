@@ -359,6 +359,16 @@ public:
     int MeasurePlinthPins(const FittingRecord* fitting, bool collect);
     int MeasureBackConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
     int MeasureNailerConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
+    // The corner pins of a plinth board and the pins where centre plinths meet the front and back plinths
+    // (pin records with side letter 'i'). Always 0.
+    int DrillPlinthCornerPins(const FittingRecord* fitting, bool collect);
+    // A plinth corner kind as a joint letter: 0 'x' (none), 1 'M', 2 and 3 'I', other kinds 'P' (the other
+    // board butts against this board's face). Seen from the other board of the corner 'I' and 'P' swap.
+    static char PlinthCornerLetter(int32_t cornerKind);
+    static char PlinthCornerLetterOpposite(int32_t cornerKind);
+    // The joint offsets of the centre plinths met in the collect pass, by unit: a unit's front and back
+    // plinths take only their own unit's centre plinths.
+    std::map<MCObjectHandle, std::vector<double>> PlinthCentrePositions;
 
     // ---- hole rows and joints of sides and partitions ----
     double GetCornerCosine(char letter) const;
