@@ -281,9 +281,16 @@ public:
     std::array<int32_t, 7> BodyEdgePointCounts{};
     // Cosines of the body's corners: bottom left, bottom right, top left, top right.
     std::array<double, 4> CornerCosines{};
-    // The synthetic fittings of boards without fitting records of their own.
+    // The synthetic fittings of boards without fitting records of their own: a shelf's studs on the
+    // hole row, and an empty connector through which carcass boards, shelves and partitions register
+    // their ends.
     FittingRecord ShelfStudFitting;
     FittingRecord SideFitting;
+    // The two made afresh: studs of the unit's hole-row diameter (10 before a unit is set up).
+    void ResetSyntheticFittings();
+    // The copies UnitOutline and UnitBody point to.
+    std::unique_ptr<Extended2DPoly> UnitOutlineCopy;
+    std::unique_ptr<BoxBody> UnitBodyCopy;
 
     // ---- board values (set per board) ----
     int32_t EdgeIndex = 0;
@@ -298,13 +305,15 @@ public:
     double PartEdgeAngle = 0;
     bool PartitionPaired = false;
     bool PartitionFromRight = false;
-    bool PartitionLowerTermination = false;
-    bool PartitionUpperTermination = false;
+    // The termination kinds of the partition's lower and upper end (0 none; 4 down to the floor).
+    int32_t PartitionLowerTermination = 0;
+    int32_t PartitionUpperTermination = 0;
     // x length, y width of the current board.
     WorldPt3 BoardSize{0, 0, 0};
     BackFieldNodes BackFieldNodeList;
 
     // ---- per-unit and per-board set-up, dispatch, fittings of the part ----
+    // The unit values of the unit (its outline is the unit's GetOutline); null clears Unit only.
     void SetUpUnit(CabinetUnit* unit);
     // The aspects of the current board in one pass, at the workpiece's placement point. Always 0.
     int MeasurePart(Pass pass, const WorldPt& placement);
@@ -314,6 +323,13 @@ public:
     void SetupNodeRange();
     // The fitting records of the current part for its node number index; -1 without fittings list.
     int CollectPartFittings(std::vector<const FittingRecord*>& items, int index);
+    // The board values of CurrentBoard that come from its records, the unit body and the front node
+    // (the walk runs it for each board; tests run it on a board made by hand).
+    void SetUpBoardValues();
+    // At most this many fittings per node of a part.
+    static constexpr int kMaxPartFittings = 512;
+    // When set, MeasurePart appends the name of every aspect it calls (tests read the order).
+    std::vector<std::string>* DispatchLog = nullptr;
 
     // ---- workpiece parameters, labels, merging and arrangement ----
     // The part-origin letter.
