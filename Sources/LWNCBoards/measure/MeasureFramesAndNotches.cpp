@@ -221,7 +221,7 @@ void MeasureKM::AddNotchCutOuts()
     if (frontList.GetCount() == 0 && backList.GetCount() == 0)
         return;
 
-    const int32_t lowerKind = partition && CurrentNode ? CurrentNode->GetAbschlussKind2() : 0;
+    const int32_t lowerKind = partition ? PartitionLowerTermination : 0;
     double shift = 0;
     if ((IsSideKind(PartKind) && UnitHasFrontFaceFrame) || (partition && lowerKind == 4))
         shift = UnitPlinthHeight;

@@ -271,7 +271,7 @@ int MeasureKM::AddBackGroove(double angleDegrees)
     bool stopStart = false, stopEnd = false;
     if (back) {
         const int32_t leftNeighbour = record.GetAuxInteger1(), rightNeighbour = record.GetAuxInteger2();
-        const bool lower = PartitionLowerTermination, upper = PartitionUpperTermination;
+        const bool lower = PartitionLowerTermination != 0, upper = PartitionUpperTermination != 0;
         if (PartKind == 1 || PartKind == 32) {
             const bool top = PartKind == 32;
             if (leftNeighbour < 0 && CornerKind(Unit, top ? 'l' : 'L') == 'B' &&
@@ -314,8 +314,14 @@ int MeasureKM::AddBackGroove(double angleDegrees)
         }
     } else if (PartKind == 5) {
         allowStart = allowEnd = CurrentNode ? CurrentNode->GetOutlineMinY() : 0;
-        if (!PartitionLowerTermination)
+        // Down to the floor: the plinth is part of the partition; on the bottom: the bottom is below it.
+        if (PartitionLowerTermination == 4) {
+            allowEnd -= UnitPlinthHeight;
+            if (stopStart)
+                allowStart -= UnitPlinthHeight;
+        } else if (PartitionLowerTermination == 0) {
             allowEnd += UnitBottomThickness;
+        }
     }
 
     // Slanted units: the board runs along the body edge; its coordinates stretch by 1 / the edge's slope.
