@@ -31,11 +31,13 @@ struct FittingContact {
     std::shared_ptr<const FittingRecord> Companion;
     WorldPt StartPoint;
     WorldPt EndPoint;
+    // The registering part's position code (0 top, 1 bottom, 2 left, 3 right) and second code (2 left).
     int32_t PartPosition = 0;
     int32_t PartSide = 0;
     int32_t PartKind = -1;
     bool OnPartition = false;
     bool PartitionSide = false;
+    // The front node by id: the unit's nodes are built again when the unit is loaded for its next board.
     int32_t NodeId = -1;
     char HingeSide = 0;
     double Value = 0;
@@ -46,6 +48,12 @@ struct FittingContact {
     char PartLetter = 0;
     bool HasAreas = false;
     WorldRect Area1, Area2;
+    bool Flag172 = false;
+    bool Flag173 = false;
+    // Left to the joint routines.
+    WorldRect Area3, Area4;
+    std::array<double, 2> Extra0{0, 0};
+    TXString Text1;
     std::array<double, 4> Offsets{0, 0, 0, 0};
     TXString Label;
     WorldPt3 EdgePoint{0, 0, 0};
@@ -53,6 +61,8 @@ struct FittingContact {
     int32_t RightBoardId = BoardIds::kNone;
     int32_t TopBoardId = BoardIds::kNone;
     int32_t BottomBoardId = BoardIds::kNone;
+    float Float622 = 0;
+    float Float626 = 0;
     const void* ReverseLink = nullptr;
 
     int32_t GetLeftBoardId() const { return LeftBoardId; }

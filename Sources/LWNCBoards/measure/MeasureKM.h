@@ -297,8 +297,10 @@ public:
     double PartEdgeAngle = 0;
     bool PartitionPaired = false;
     bool PartitionFromRight = false;
-    bool PartitionLowerTermination = false;
-    bool PartitionUpperTermination = false;
+    // Termination kinds of a partition's ends: 0 none, 1 and 3 the upper end, 2 and 4 the lower end (3 and 4
+    // measured from the right).
+    int32_t PartitionLowerTermination = 0;
+    int32_t PartitionUpperTermination = 0;
     // x length, y width of the current board.
     WorldPt3 BoardSize{0, 0, 0};
     BackFieldNodes BackFieldNodeList;
@@ -338,6 +340,9 @@ public:
                                double& secondOffset);
     void GetTraverseDepths(double& front, double& back, double& z);
     int DrillHorizontalBoardJoints();
+    // The table DrillHorizontalBoardJoints hands to the output: this board's halves of the connector, pin
+    // and shelf-stud contacts it registered. The finished count.
+    int CollectHorizontalBoardJoints(JointDrillingTable& table);
     int DrillPartitionJoints(const FittingRecord* fitting);
     int MeasurePlinthPins(const FittingRecord* fitting, bool collect);
     int MeasureBackConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
