@@ -332,10 +332,10 @@ int32_t MeasureKM::MeasureConnectorsAndPins(const FittingRecord* fitting, const 
         }
     }
 
+    // The areas go with the contact even when empty: its offsets are the joint's front and back distances.
     const WorldPt p1(x1, first), p2(x2, second);
-    const bool areas = !area1.IsEmpty() || !area2.IsEmpty();
-    return AddFittingContact(*fitting, p1, p2, companion, areas ? &area1 : nullptr, areas ? &area2 : nullptr, 0,
-                             offsets[0], offsets[1], offsets[2], offsets[3],
+    return AddFittingContact(*fitting, p1, p2, companion, &area1, &area2, 0, offsets[0], offsets[1], offsets[2],
+                             offsets[3],
                              CurrentBoard->GetMachiningName(fCurrentPart), letter);
 }
 

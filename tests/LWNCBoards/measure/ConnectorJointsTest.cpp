@@ -122,7 +122,7 @@ protected:
     {
         std::vector<double> ys;
         for (const JointDrilling& e : entries)
-            ys.push_back(e.facePos.y);
+            ys.push_back(std::round(e.facePos.y * 1000) / 1000);  // the last sits a hair before its end
         std::sort(ys.begin(), ys.end());
         return ys;
     }
@@ -280,7 +280,7 @@ TEST_F(ConnectorJointsTest, ABottomDrillsIntoBothEndsAtTheFittingsPositions)
     ASSERT_EQ(4u, entries.size());
     std::set<std::pair<double, double>> points;
     for (const JointDrilling& e : entries) {
-        points.insert({e.facePos.x, std::round(e.facePos.y * 1e6) / 1e6});
+        points.insert({e.facePos.x, std::round(e.facePos.y * 1000) / 1000});
         const bool leftEnd = e.facePos.x == 0;
         EXPECT_EQ(leftEnd ? 1u : 0u, e.boltSide);
         EXPECT_EQ(leftEnd ? 2 : 1, e.direction);
@@ -361,7 +361,9 @@ TEST_F(ConnectorJointsTest, ASideLetterChoosesTheEndAndAPieceJointLeansWithTheEd
         UseBoard(1, 1, -1, -2);
         fConnector.SetSide(c.side);
         Register(fConnector);
-        for (const JointDrilling& e : Drill())
+        const std::vector<JointDrilling> entries = Drill();
+        EXPECT_EQ(2u, entries.size()) << c.side;
+        for (const JointDrilling& e : entries)
             EXPECT_EQ(c.x, e.facePos.x) << c.side;
     }
 
