@@ -18,6 +18,8 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "fittings/services/FittingRecord.h"
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
@@ -259,6 +261,84 @@ TEST_F(ConnectorJointsTest, ABottomRegistersItsJointHeightsAreasAndDistancesOnce
     EXPECT_EQ(0, fMeasure.MeasureConnectorsAndPins(&fConnector, nullptr, false));
 }
 
+TEST_F(ConnectorJointsTest, PartitionsAndShelvesRegisterTheirNodesHeightsAndAreas)
+{
+    fPart.SetDimensions(720, 560, 19);
+    FrontNode node;
+    node.SetId(4);
+    Extended2DPoly outline;
+    outline.AppendEdge(WorldPt(300, 100), WorldPt(300, 700), 3);
+    outline.AppendEdge(WorldPt(300, 700), WorldPt(319, 700), 1);
+    outline.AppendEdge(WorldPt(319, 700), WorldPt(319, 100), 4);
+    outline.AppendEdge(WorldPt(319, 100), WorldPt(300, 100), 2);
+    node.SetOutline(outline);
+    node.SetThickness(19);
+    node.SetKindValue(12);
+    node.SetDividerSideValue(7);
+    node.SetDivisionValue(1, 250);
+    node.SetDivisionValue(3, 260);
+    fMeasure.CurrentNode = &node;
+    fMeasure.CurrentNodeId = 4;
+    fUnit->SetHasLeftSide(true);
+    fUnit->SetHasRightSide(false);
+
+    // A partition: its node's division value; x its node's bottom (not the bolt's spacing), past the left
+    // side's thickness where no side stands flush at that corner.
+    UseBoard(5, 0, 0, 0);
+    ASSERT_EQ(1, fMeasure.MeasureConnectorsAndPins(&fConnector, &fBolt, true));
+    const double bottom = node.GetBottomZ();
+    {
+        const FittingContact& c = fMeasure.GetFittingContacts().back();
+        EXPECT_DOUBLE_EQ(250, c.StartPoint.y);
+        EXPECT_DOUBLE_EQ(bottom, c.StartPoint.x) << "a side stands flush at the left";
+        EXPECT_DOUBLE_EQ(bottom + 19, c.EndPoint.x);
+        EXPECT_EQ((std::array<double, 4>{0, 0, 12, 7}), c.Offsets);
+        EXPECT_EQ(WorldRect(560, bottom - 9.5 - 19, 0, bottom + 9.5 - 19), c.Area1);
+    }
+    // Paired and measured from the right: the other division value, past the node's thickness; lifted by
+    // the plinth where it stands on it.
+    fMeasure.PartitionPaired = fMeasure.PartitionFromRight = true;
+    fMeasure.PartitionLowerTermination = 4;
+    fMeasure.UnitPlinthHeight = 100;
+    ASSERT_EQ(2, fMeasure.MeasureConnectorsAndPins(&fConnector, &fBolt, true));
+    {
+        const FittingContact& c = fMeasure.GetFittingContacts().back();
+        EXPECT_DOUBLE_EQ(360, c.StartPoint.y);
+        EXPECT_DOUBLE_EQ(bottom + 19, c.StartPoint.x);
+    }
+
+    // A shelf in a node with the L flag: at its node's lower edge, its areas the node's thickness wide at
+    // the left and ending at the node's usable depth at the right.
+    fMeasure.PartitionPaired = fMeasure.PartitionFromRight = false;
+    node.SetLDivider(true, 40);
+    UseBoard(2, 0, 0, 0);
+    ASSERT_EQ(3, fMeasure.MeasureConnectorsAndPins(&fConnector, &fBolt, true));
+    const FittingContact& c = fMeasure.GetFittingContacts().back();
+    const double U = node.GetUsableDepth(*fUnit);
+    EXPECT_DOUBLE_EQ(100, c.StartPoint.y);
+    EXPECT_DOUBLE_EQ(24, c.StartPoint.x) << "the bolt's connector spacing";
+    EXPECT_EQ(WorldRect(120, 0, 80, 19), c.Area1);
+    EXPECT_EQ(WorldRect(120, U - 19, 80, U), c.Area2);
+    EXPECT_EQ((std::array<double, 4>{7, 12, 0, 0}), c.Offsets);
+}
+
+TEST_F(ConnectorJointsTest, BacksNailersAndPlinthsGoToTheirOwnRoutines)
+{
+    fMeasure.UnitGridStartOffset = 32;
+    for (int16_t kind : {8, 27, 42, 7, 37, 38, 39, 40}) {
+        UseBoard(kind, 0, 0, 0);
+        fMeasure.MeasureConnectorsAndPins(&fConnector, nullptr, true);
+        EXPECT_TRUE(fMeasure.GetFittingContacts().empty()) << kind;
+    }
+    // A plinth board measured on its reverse side takes the carcass's way with the default heights and
+    // drills nothing.
+    UseBoard(7, 0, 0, 0);
+    fMeasure.ReverseSide = true;
+    ASSERT_EQ(1, fMeasure.MeasureConnectorsAndPins(&fConnector, nullptr, true));
+    EXPECT_DOUBLE_EQ(32, fMeasure.GetFittingContacts().back().StartPoint.y);
+    EXPECT_EQ(0, fMeasure.MeasureConnectorsAndPins(&fConnector, nullptr, false));
+}
+
 TEST_F(ConnectorJointsTest, ABottomDrillsIntoBothEndsAtTheFittingsPositions)
 {
     fUnit->SetConnectorDistanceBottomLeftSideThrough(9.5);
@@ -344,6 +424,43 @@ TEST_F(ConnectorJointsTest, PositionsAlongTheBoardFollowTheQuantityTheBackAndThe
     fMeasure.ReverseSide = fMeasure.BoardReverseSide = true;
     fUnit->SetCornerDirection('L', 'i');
     EXPECT_EQ((std::vector<double>{50, 530}), Ys(Drill()));
+}
+
+TEST_F(ConnectorJointsTest, AMitredCornersPinsSitAlongTheMitreUnlessThePinIsAngled)
+{
+    fUnit->SetCornerKindBottomLeft('G');
+    fUnit->SetConnectorDistanceBottomLeftMitre(8);
+    FittingRecord pin;
+    pin.SetArticleId("P-8");
+    pin.SetFittingKind(16);
+    pin.SetSide('L');
+    pin.SetQuantity(2);
+    pin.SetPositionsText("1000 -2000");  // both beyond the board: 37 from either edge
+    pin.SetD14(8);                       // its diameter
+    pin.SetD16(20);                      // its depth into the face
+    const double v = std::sqrt(0.5);
+    const struct {
+        double angle;
+        double inset, positionZ;
+    } cases[] = {{0, 19 - v * 8, v * 8}, {90, 8, 8}};
+    for (const auto& c : cases) {
+        pin.SetD23(c.angle);
+        fMeasure.FittingContacts.clear();
+        UseBoard(1, 1, -1, -2);
+        Register(pin);
+        const std::vector<JointDrilling> entries = Drill();
+        ASSERT_EQ(2u, entries.size()) << c.angle;
+        EXPECT_EQ((std::vector<double>{37, 523}), Ys(entries));
+        for (const JointDrilling& e : entries) {
+            EXPECT_NEAR(c.inset, e.facePos.x, 1e-9) << c.angle;
+            EXPECT_NEAR(c.positionZ, e.positionZ, 1e-9) << c.angle;
+            EXPECT_NEAR(45, e.drillAngle, 1e-9) << "half the corner between bottom and side";
+            EXPECT_EQ(8, e.diameter);
+            EXPECT_EQ(20, e.depth);
+            EXPECT_EQ(0, e.isConnector);
+            EXPECT_EQ(uint32_t('G'), e.jointLetter);
+        }
+    }
 }
 
 TEST_F(ConnectorJointsTest, ASideLetterChoosesTheEndAndAPieceJointLeansWithTheEdge)
