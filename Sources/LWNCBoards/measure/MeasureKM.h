@@ -297,8 +297,7 @@ public:
     double PartEdgeAngle = 0;
     bool PartitionPaired = false;
     bool PartitionFromRight = false;
-    // Termination kinds of a partition's ends: 0 none, 1 and 3 the upper end, 2 and 4 the lower end (3 and 4
-    // measured from the right).
+    // The termination kinds of the partition's lower and upper end (0 none; 4 down to the floor).
     int32_t PartitionLowerTermination = 0;
     int32_t PartitionUpperTermination = 0;
     // x length, y width of the current board.

@@ -65,7 +65,7 @@ protected:
         fConnector.SetD23(13);  // and depth
         fBolt.SetArticleId("B-1");
         fBolt.SetFittingKind(6);
-        fBolt.SetD15(24);  // the connector spacing
+        fBolt.SetD17(24);  // the connector spacing
     }
     void TearDown() override
     {
