@@ -48,12 +48,6 @@ struct FittingContact {
     char PartLetter = 0;
     bool HasAreas = false;
     WorldRect Area1, Area2;
-    bool Flag172 = false;
-    bool Flag173 = false;
-    // Left to the joint routines.
-    WorldRect Area3, Area4;
-    std::array<double, 2> Extra0{0, 0};
-    TXString Text1;
     std::array<double, 4> Offsets{0, 0, 0, 0};
     TXString Label;
     WorldPt3 EdgePoint{0, 0, 0};
@@ -61,8 +55,6 @@ struct FittingContact {
     int32_t RightBoardId = BoardIds::kNone;
     int32_t TopBoardId = BoardIds::kNone;
     int32_t BottomBoardId = BoardIds::kNone;
-    float Float622 = 0;
-    float Float626 = 0;
     const void* ReverseLink = nullptr;
 
     int32_t GetLeftBoardId() const { return LeftBoardId; }
