@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "HostFixture.h"
@@ -424,6 +425,25 @@ TEST_F(ConnectorJointsTest, PositionsAlongTheBoardFollowTheQuantityTheBackAndThe
     fMeasure.ReverseSide = fMeasure.BoardReverseSide = true;
     fUnit->SetCornerDirection('L', 'i');
     EXPECT_EQ((std::vector<double>{50, 530}), Ys(Drill()));
+}
+
+TEST_F(ConnectorJointsTest, AStretcherSpreadsItsDrillingsAlongItsLengthAtItsLongEdges)
+{
+    fUnit->SetCornerDirection('l', 'u');
+    fUnit->SetCornerDirection('r', 'u');
+    UseBoard(26, 0, -1, -2);
+    fMeasure.BoardSize = WorldPt3(800, 100, 19);
+    for (char side : {'l', 'r'}) {
+        FittingRecord f = fConnector;
+        f.SetSide(side);
+        Register(f);
+    }
+    std::set<std::tuple<double, double, int32_t, uint32_t>> drillings;
+    for (const JointDrilling& e : Drill())
+        drillings.insert({std::round(e.facePos.x * 1000) / 1000, e.facePos.y, e.direction, e.boltSide});
+    EXPECT_EQ((std::set<std::tuple<double, double, int32_t, uint32_t>>{
+                  {37, 100, 4, 1}, {763, 100, 4, 1}, {37, 0, 3, 0}, {763, 0, 3, 0}}),
+              drillings);
 }
 
 TEST_F(ConnectorJointsTest, AMitredCornersPinsSitAlongTheMitreUnlessThePinIsAngled)
