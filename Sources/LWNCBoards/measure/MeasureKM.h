@@ -355,6 +355,9 @@ public:
                                double& secondOffset);
     void GetTraverseDepths(double& front, double& back, double& z);
     int DrillHorizontalBoardJoints();
+    // The table DrillHorizontalBoardJoints hands to the output: this board's halves of the connector, pin
+    // and shelf-stud contacts it registered. The finished count.
+    int CollectHorizontalBoardJoints(JointDrillingTable& table);
     int DrillPartitionJoints(const FittingRecord* fitting);
     int MeasurePlinthPins(const FittingRecord* fitting, bool collect);
     int MeasureBackConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
