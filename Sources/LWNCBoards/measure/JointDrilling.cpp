@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "LWNCBoards/measure/FittingContact.h"
+#include "fittings/services/FittingRecord.h"
 
 JointDrilling& JointDrillingTable::Next()
 {
@@ -17,6 +18,8 @@ void JointDrillingTable::Commit()
     // The last entry is overwritten once the table is full.
     if (count < kCapacity - 1)
         ++count;
+    else
+        full = true;
 }
 
 void JointDrillData::Init(double d, double t)
@@ -31,11 +34,62 @@ void JointDrillData::SetBase(double d, double t)
     depth = t;
 }
 
-bool JointDrillData::Fill(const FittingRecord*, const FittingRecord*, bool edgeHalf)
+namespace JointValues {
+double DrillDiameter(const FittingRecord& c) { return c.GetD21(); }
+double DrillDiameter2(const FittingRecord& c) { return c.GetD22(); }
+double DrillDepth(const FittingRecord& c) { return c.GetD23(); }
+double DrillDepth2(const FittingRecord& c) { return c.GetD24(); }
+double DrillSpacing(const FittingRecord& c) { return c.GetD20(); }
+double ConnectorSpacing(const FittingRecord& d) { return d.GetEndDrillDepth(); }
+double BoltDiameter(const FittingRecord& d) { return d.GetD26(); }
+double BoltLength(const FittingRecord& d) { return d.GetD27(); }
+double BoltPositionValue(const FittingRecord& d) { return d.GetD15(); }
+double BoltDepth(const FittingRecord& d) { return d.GetD25(); }
+double ShelfStudDiameter(const FittingRecord& s) { return s.GetVersion() > 211 ? s.GetD20() : 0; }
+}  // namespace JointValues
+
+bool JointDrillData::Fill(const FittingRecord* fitting, const FittingRecord* companion, bool edgeHalf)
 {
-    // The fitting's own values come with the joint routines.
     angle = edgeHalf ? 0 : 90;
-    return false;
+    const bool same = fitting && companion && fitting->GetArticleId().EqualNoCase(companion->GetArticleId().view());
+    if (!fitting)
+        return same;
+    switch (fitting->GetFittingKind()) {
+    case 16:  // wooden pin: its hole in the face, its end in the edge
+        if (edgeHalf) {
+            boltValue = fitting->GetPinDimensionA();
+            boltLength = fitting->GetEndDrillDepth();
+            diameter = 0;
+        } else {
+            diameter = fitting->GetPinDimensionA();
+            depth = fitting->GetSideDrillDepth();
+        }
+        break;
+    case 3:  // shelf stud
+        if (fitting->GetVersion() > 211)
+            diameter = JointValues::ShelfStudDiameter(*fitting);
+        break;
+    case 0:  // connector: its drilling in the edge half, the dowel's in the face half
+        if (edgeHalf) {
+            diameter = JointValues::DrillDiameter(*fitting);
+            depth = JointValues::DrillDepth(*fitting);
+            diameter2 = JointValues::DrillDiameter2(*fitting);
+            depth2 = JointValues::DrillDepth2(*fitting);
+            drillSpacing = JointValues::DrillSpacing(*fitting);
+            if (companion) {
+                connectorSpacing = JointValues::ConnectorSpacing(*companion);
+                boltLength = JointValues::BoltLength(*companion);
+                boltValue = JointValues::BoltPositionValue(*companion);
+            }
+        } else if (companion) {
+            diameter = JointValues::BoltDiameter(*companion);
+            depth = JointValues::BoltDepth(*companion);
+        }
+        break;
+    default:
+        break;
+    }
+    return same;
 }
 
 int FinishJointDrillingTable(JointDrilling* table, int count)

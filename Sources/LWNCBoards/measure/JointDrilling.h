@@ -45,12 +45,14 @@ struct JointDrillingTable {
     static constexpr int kCapacity = 512;
     std::array<JointDrilling, kCapacity> entries{};
     int count = 0;
+    // The last entry has been filled (and may have been overwritten since).
+    bool full = false;
 
     // The entry to fill next: a fresh entry, or the last one again once the table is full.
     JointDrilling& Next();
     // Call after the entry from Next() is filled.
     void Commit();
-    int Size() const { return count; }
+    int Size() const { return full ? kCapacity : count; }
 };
 
 // The drilling data of one half of a joint.
@@ -63,6 +65,23 @@ struct JointDrillData {
     // True when both records are given and name the same article.
     bool Fill(const FittingRecord* fitting, const FittingRecord* companion, bool edgeHalf);
 };
+
+// Where the fitting records keep the values of a joint: a connector its drilling (as the connector
+// machining records read it), its dowel the bolt's, a shelf stud its diameter (records above version 211).
+namespace JointValues {
+double DrillDiameter(const FittingRecord& connector);
+double DrillDiameter2(const FittingRecord& connector);
+double DrillDepth(const FittingRecord& connector);
+double DrillDepth2(const FittingRecord& connector);
+double DrillSpacing(const FittingRecord& connector);
+double ConnectorSpacing(const FittingRecord& dowel);
+double BoltDiameter(const FittingRecord& dowel);
+double BoltLength(const FittingRecord& dowel);
+double BoltPositionValue(const FittingRecord& dowel);
+double BoltDepth(const FittingRecord& dowel);
+// 0 for records of version 211 and older.
+double ShelfStudDiameter(const FittingRecord& stud);
+}  // namespace JointValues
 
 // Sorts every run of equal edgePos.y by descending edgePos.x and marks the first
 // entry of each line. Answers count.

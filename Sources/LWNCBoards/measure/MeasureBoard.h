@@ -93,6 +93,9 @@ public:
     int32_t GetPositionCode() const { return fPositionCode; }
     void SetPositionCode(int32_t code) { fPositionCode = code; }
     int32_t GetBoardId() const;
+    // The record's two directions lie along the axes (every component 0 or +-1); a board turned in plan
+    // has no straight hole row.
+    bool IsAxisAligned() const;
     bool IsReverseSide() const { return fReverse; }
     MCObjectHandle GetBoardObject() const { return fBoardObject; }
 

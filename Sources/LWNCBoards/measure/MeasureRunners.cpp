@@ -145,10 +145,8 @@ void MeasureKM::AddSlideContact(const FittingRecord& slide)
 
 // ---- create pass ----
 
-int MeasureKM::DrillSideHoleRow()
+int MeasureKM::DrillSideRunnerPatterns()
 {
-    if (PartKind != 5 && !IsSideKind(PartKind))
-        return -1;
     if (!CurrentBoard || !fCurrentPart || FittingContacts.empty())
         return 0;
     WorldPt3 low, high;
@@ -178,7 +176,8 @@ int MeasureKM::DrillSideHoleRow()
         const bool onLeft = c.LeftBoardId == boardId && !c.LeftDone;
         const bool mirrored = onRight && !onLeft;
         // The front row of the hole row, measured from the board's front edge.
-        const WorldPt3 atUnit(mirrored ? low.x : high.x, low.y + DefaultFrontDistance, height);
+        const double frontRow = UnitHasHoleRow32 && UnitHoleRowFront > 0 ? UnitHoleRowFront : DefaultFrontDistance;
+        const WorldPt3 atUnit(mirrored ? low.x : high.x, low.y + frontRow, height);
         const WorldPt3 at = UnitToBoard(atUnit);
         CreateSliderPattern(*c.Fitting, at.x, at.y, mirrored, c.NodeId, height,
                             UnitDirectionAngle(WorldPt3(0, 1, 0)) - 90);

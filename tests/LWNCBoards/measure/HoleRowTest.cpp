@@ -1,0 +1,214 @@
+// The 32-mm hole row of a side: the walk over the grid positions with the fittings that stand on them
+// (runner patterns, connectors and pins), the contacts it leaves for the side's joint drillings, and the
+// side's joints themselves.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "HostFixture.h"
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "LWNCBoards/services/PIOBase.h"
+#include "cabinet/PartListRecord.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "fittings/services/FittingRecord.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
+
+namespace {
+
+class HoleRowTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        RegisterNCObjectTypes();
+        // A left side standing in the unit: 19 thick (x), 560 deep from the front (y), 720 high (z).
+        const WorldPt3 outer[4] = {{0, 0, 0}, {0, 560, 0}, {0, 560, 720}, {0, 0, 720}};
+        const WorldPt3 inner[4] = {{19, 0, 0}, {19, 560, 0}, {19, 560, 720}, {19, 0, 720}};
+        fBoard.SetKind(0);
+        fBoard.SetPositionCode(2);
+        fBoard.SetFaces(outer, 4, inner, 4);
+        fBoard.Measure(WorldPt3(0, 0, 0));
+        fPart.SetDimensions(720, 560, 19);
+        fMeasure.CurrentBoard = &fBoard;
+        fMeasure.PartKind = 0;
+        fMeasure.BoardSize = WorldPt3(720, 560, 0);
+        fMeasure.SetCurrentPart(&fPart, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.GridSpacing = 32;
+        fMeasure.UnitGridStartOffset = 9.5;
+        fMeasure.UnitGridEndOffset = 9.5;
+        fMeasure.UnitHoleRowDiameter = 5;
+        fMeasure.UnitHoleRowDepth = 12;
+        fMeasure.UnitHoleRowFront = 37;
+        fMeasure.UnitHoleRowBack = 37;
+        WorkpiecePlacement = WorldPt(0, 0);
+        fRunner.SetArticleId("SL-1");
+        fRunner.SetFittingKind(1);
+        fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "", ""};
+        fConnector.SetArticleId("CO-S");
+        fConnector.SetFittingKind(0);
+        fConnector.SetQuantity(2);
+        // Its positions: 37 from the front, 37 from the back.
+        fConnector.SetD18(37);
+        fConnector.SetD19(37);
+        fDowel.SetArticleId("BO-8");
+        fDowel.SetFittingKind(6);
+        fDowel.SetD26(8);
+        fDowel.SetD25(11);
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        HostFixture::TearDown();
+    }
+    FittingContact& AddContact(const FittingRecord& fitting, double height, int32_t partKind = 11,
+                               const FittingRecord* companion = nullptr, int32_t nodeId = -1)
+    {
+        FittingContact c;
+        c.Fitting = std::make_shared<FittingRecord>(fitting);
+        if (companion)
+            c.Companion = std::make_shared<FittingRecord>(*companion);
+        c.StartPoint = c.EndPoint = WorldPt(height, 0);
+        c.PartKind = partKind;
+        c.NodeId = nodeId;
+        c.LeftBoardId = -1;
+        c.RightBoardId = -2;
+        c.PartSize = WorldPt3(800, 560, 19);
+        fMeasure.FittingContacts.push_back(c);
+        return fMeasure.FittingContacts.back();
+    }
+    std::vector<MCObjectHandle> Members() const
+    {
+        std::vector<MCObjectHandle> members;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m; m = Host().Document().NextObject(m))
+            members.push_back(m);
+        return members;
+    }
+    static std::string Parameter(MCObjectHandle object, const char* name)
+    {
+        IHostRecords& records = Host().Records();
+        MCObjectHandle record = records.GetParametricRecord(object);
+        return records.GetRecordField(record, records.FindRecordField(record, name)).c_str();
+    }
+
+    MeasureBoard fBoard{nullptr, false, 0, nullptr};
+    PartListRecord fPart;
+    MeasureKM fMeasure;
+    FittingRecord fRunner, fConnector, fDowel;
+};
+
+TEST_F(HoleRowTest, ASideWithoutHoleRowOrContactsGetsNothing)
+{
+    EXPECT_EQ(0, fMeasure.DrillSideHoleRow());
+    fMeasure.UnitHasHoleRow32 = true;
+    EXPECT_EQ(0, fMeasure.DrillSideHoleRow());
+    EXPECT_TRUE(Members().empty());
+    fMeasure.PartKind = 2;
+    EXPECT_EQ(-1, fMeasure.DrillSideHoleRow()) << "not a side";
+}
+
+TEST_F(HoleRowTest, WithoutTheHoleRowTheRunnersAreDrilledAtTheirOwnHeights)
+{
+    AddContact(fRunner, 200.3, 19, nullptr, 4);
+    AddContact(fConnector, 169.5, 11, &fDowel);
+    EXPECT_EQ(0, fMeasure.DrillSideHoleRow());
+    ASSERT_EQ(1u, Members().size()) << "the runner's pattern only";
+    EXPECT_EQ("Runner", Parameter(Members()[0], "BohrBildTyp"));
+    EXPECT_DOUBLE_EQ(200.3, fMeasure.SliderHeights.at({nullptr, 4}));
+    EXPECT_EQ(0, fMeasure.GetFittingContacts()[1].LeftDone) << "the connector is left to the joints";
+}
+
+TEST_F(HoleRowTest, RunnersOnAndOffTheGridAllKeepTheirPatternOnTheFrontRow)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    // Grid positions are 9.5 + n x 32 from the side's lower end.
+    AddContact(fRunner, 9.5 + 3 * 32, 19, nullptr, 4);
+    AddContact(fRunner, 9.5 + 6 * 32 + 0.05, 19, nullptr, 5);
+    fMeasure.DrillSideHoleRow();
+    const std::vector<MCObjectHandle> patterns = Members();
+    ASSERT_EQ(2u, patterns.size());
+    EXPECT_DOUBLE_EQ(105.5, fMeasure.SliderHeights.at({nullptr, 4}));
+    EXPECT_DOUBLE_EQ(201.55, fMeasure.SliderHeights.at({nullptr, 5})) << "off the grid, at its own height";
+    const WorldPt a = PIOBaseHandler(patterns[0]).GetInsertionPoint();
+    const WorldPt b = PIOBaseHandler(patterns[1]).GetInsertionPoint();
+    EXPECT_NEAR(96.05, std::hypot(a.x - b.x, a.y - b.y), 1e-9) << "both on the same row across the side";
+    // The board's x runs across the side's depth (from its back edge here), its y up the side.
+    EXPECT_NEAR(37, std::min(a.x, 560 - a.x), 1e-9);
+    EXPECT_NEAR(105.5, a.y, 1e-9);
+    for (const FittingContact& c : fMeasure.GetFittingContacts())
+        EXPECT_EQ(1, c.LeftDone);
+    fMeasure.DrillSideHoleRow();
+    EXPECT_EQ(2u, Members().size()) << "a second walk drills nothing again";
+}
+
+TEST_F(HoleRowTest, AConnectorOnTheGridIsDrilledAcrossTheSideAndLeftToNoOneElse)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    AddContact(fConnector, 9.5 + 5 * 32, 11, &fDowel);
+    fMeasure.DrillSideHoleRow();
+    std::vector<MCObjectHandle> drillings = Members();
+    ASSERT_EQ(2u, drillings.size()) << "a fixed shelf's connectors, 37 from the front and from the back";
+    for (MCObjectHandle d : drillings)
+        EXPECT_EQ(8, std::stod(Parameter(d, "Durchmesser"))) << "the bolt's diameter";
+    const WorldPt a = PIOBaseHandler(drillings[0]).GetInsertionPoint();
+    const WorldPt b = PIOBaseHandler(drillings[1]).GetInsertionPoint();
+    EXPECT_NEAR(560 - 2 * 37, std::hypot(a.x - b.x, a.y - b.y), 1e-9);
+    EXPECT_EQ(1, fMeasure.GetFittingContacts()[0].LeftDone);
+    EXPECT_EQ(0, fMeasure.GetFittingContacts()[0].RightDone);
+}
+
+TEST_F(HoleRowTest, TheConnectorsOfAShelfWithTwoEndsAreShared)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    FittingRecord shelfConnector = fConnector;
+    shelfConnector.SetComponentId(3);
+    AddContact(shelfConnector, 9.5 + 5 * 32, 2, &fDowel);
+    fMeasure.DrillSideHoleRow();
+    int bolts = 0;
+    for (MCObjectHandle m : Members())
+        bolts += std::stod(Parameter(m, "Durchmesser")) == 8;
+    EXPECT_EQ(1, bolts) << "an adjustable shelf: half its connectors at each end";
+}
+
+TEST_F(HoleRowTest, AHoleRowDrillingGoesUnderAFittingWhoseOwnHolesDiffer)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    fMeasure.UnitHoleRowBack = 100;
+    AddContact(fConnector, 9.5 + 5 * 32, 11, &fDowel);
+    fMeasure.DrillSideHoleRow();
+    int rowHoles = 0;
+    for (MCObjectHandle m : Members())
+        if (std::stod(Parameter(m, "Durchmesser")) == 5)
+            ++rowHoles;
+    EXPECT_EQ(1, rowHoles) << "the back row lies apart from the connector's holes; the front row under one";
+}
+
+TEST_F(HoleRowTest, AContactOffTheSidesOwnLetterOrDrilledAlreadyIsNotTakenByItsJoints)
+{
+    FittingRecord right = fConnector;
+    right.SetSide('r');
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    AddContact(right, 300, 1, &fDowel);
+    AddContact(left, 300, 1, &fDowel).LeftDone = 1;
+    AddContact(left, 400, 1, &fDowel);
+    fMeasure.DrillSideJoints();
+    const std::vector<FittingContact>& contacts = fMeasure.GetFittingContacts();
+    EXPECT_EQ(0, contacts[0].LeftDone) << "a connector of the right end";
+    EXPECT_EQ(1, contacts[1].LeftDone) << "drilled once only";
+    EXPECT_EQ(1, contacts[2].LeftDone);
+}
+
+}  // namespace
