@@ -154,6 +154,9 @@ public:
     MCObjectHandle GetOutlinePolygon() const { return fOutlinePolygon; }
     double GetDimensionOffsetLow() const { return fDimensionOffsetLow; }
     double GetDimensionOffsetHigh() const { return fDimensionOffsetHigh; }
+    // The running offsets of the y dimensions placed on the board (below and above it).
+    void SetDimensionOffsetLow(double v) { fDimensionOffsetLow = v; }
+    void SetDimensionOffsetHigh(double v) { fDimensionOffsetHigh = v; }
     int32_t GetClassId() const { return fClassId; }
 
     // Coordinates already dimensioned on this board (the joint output and the fittings aspect).

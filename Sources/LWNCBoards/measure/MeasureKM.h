@@ -397,6 +397,11 @@ public:
     void GetTraverseSpan(int32_t kind, double& frontEdge, double& backEdge);
     // Makes the NC objects of a finished table on the current board. Always 0.
     int CreateJointDrillings(double boardLength, JointDrilling* table, int count);
+    // The joints of partitions, adjustable and fixed shelves and stretchers front/back. Always 0.
+    int DrillShelfAndPartitionJoints();
+    // A hinge's mounting plate on a partition or shelf: its two holes (and the cross plate's centre
+    // punch) at once, at pos (moved to the plate's centre when the contact keeps areas).
+    void DrillMountingPlate(FittingContact& contact, WorldPt& pos, double length);
 
     // ---- grooves, rabbets, handles, mitres, chamfers, position frames, notches ----
     int AddBackGroove(double angleDegrees);
