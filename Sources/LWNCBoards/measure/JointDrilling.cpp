@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "LWNCBoards/measure/FittingContact.h"
+#include "LWNCBoards/measure/JointValues.h"
 #include "fittings/services/FittingRecord.h"
 
 JointDrilling& JointDrillingTable::Next()
@@ -34,19 +35,10 @@ void JointDrillData::SetBase(double d, double t)
     depth = t;
 }
 
-namespace JointValues {
-double DrillDiameter(const FittingRecord& c) { return c.GetD21(); }
-double DrillDiameter2(const FittingRecord& c) { return c.GetD22(); }
-double DrillDepth(const FittingRecord& c) { return c.GetD23(); }
-double DrillDepth2(const FittingRecord& c) { return c.GetD24(); }
-double DrillSpacing(const FittingRecord& c) { return c.GetD20(); }
-double ConnectorSpacing(const FittingRecord& d) { return d.GetEndDrillDepth(); }
-double BoltDiameter(const FittingRecord& d) { return d.GetD26(); }
-double BoltLength(const FittingRecord& d) { return d.GetD27(); }
-double BoltPositionValue(const FittingRecord& d) { return d.GetD15(); }
-double BoltDepth(const FittingRecord& d) { return d.GetD25(); }
-double ShelfStudDiameter(const FittingRecord& s) { return s.GetVersion() > 211 ? s.GetD20() : 0; }
-}  // namespace JointValues
+namespace {
+// Where a connector dowel keeps the position of its bolt.
+double BoltPositionValue(const FittingRecord& dowel) { return dowel.GetD15(); }
+}  // namespace
 
 bool JointDrillData::Fill(const FittingRecord* fitting, const FittingRecord* companion, bool edgeHalf)
 {
@@ -66,7 +58,7 @@ bool JointDrillData::Fill(const FittingRecord* fitting, const FittingRecord* com
         }
         break;
     case 3:  // shelf stud
-        if (fitting->GetVersion() > 211)
+        if (JointValues::HasShelfStudDiameter(*fitting))
             diameter = JointValues::ShelfStudDiameter(*fitting);
         break;
     case 0:  // connector: its drilling in the edge half, the dowel's in the face half
@@ -79,7 +71,7 @@ bool JointDrillData::Fill(const FittingRecord* fitting, const FittingRecord* com
             if (companion) {
                 connectorSpacing = JointValues::ConnectorSpacing(*companion);
                 boltLength = JointValues::BoltLength(*companion);
-                boltValue = JointValues::BoltPositionValue(*companion);
+                boltValue = BoltPositionValue(*companion);
             }
         } else if (companion) {
             diameter = JointValues::BoltDiameter(*companion);

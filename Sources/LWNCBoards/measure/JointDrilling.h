@@ -66,23 +66,6 @@ struct JointDrillData {
     bool Fill(const FittingRecord* fitting, const FittingRecord* companion, bool edgeHalf);
 };
 
-// Where the fitting records keep the values of a joint: a connector its drilling (as the connector
-// machining records read it), its dowel the bolt's, a shelf stud its diameter (records above version 211).
-namespace JointValues {
-double DrillDiameter(const FittingRecord& connector);
-double DrillDiameter2(const FittingRecord& connector);
-double DrillDepth(const FittingRecord& connector);
-double DrillDepth2(const FittingRecord& connector);
-double DrillSpacing(const FittingRecord& connector);
-double ConnectorSpacing(const FittingRecord& dowel);
-double BoltDiameter(const FittingRecord& dowel);
-double BoltLength(const FittingRecord& dowel);
-double BoltPositionValue(const FittingRecord& dowel);
-double BoltDepth(const FittingRecord& dowel);
-// 0 for records of version 211 and older.
-double ShelfStudDiameter(const FittingRecord& stud);
-}  // namespace JointValues
-
 // Sorts every run of equal edgePos.y by descending edgePos.x and marks the first
 // entry of each line. Answers count.
 int FinishJointDrillingTable(JointDrilling* table, int count);

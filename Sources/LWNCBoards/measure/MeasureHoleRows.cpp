@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LWNCBoards/measure/JointValues.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "LWNCBoards/measure/JointValues.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "fittings/services/FittingRecord.h"

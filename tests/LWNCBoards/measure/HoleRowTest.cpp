@@ -65,7 +65,7 @@ protected:
         fDowel.SetArticleId("BO-8");
         fDowel.SetFittingKind(6);
         fDowel.SetD26(8);
-        fDowel.SetD25(11);
+        fDowel.SetD16(11);
     }
     void TearDown() override
     {
@@ -209,6 +209,26 @@ TEST_F(HoleRowTest, AContactOffTheSidesOwnLetterOrDrilledAlreadyIsNotTakenByItsJ
     EXPECT_EQ(0, contacts[0].LeftDone) << "a connector of the right end";
     EXPECT_EQ(1, contacts[1].LeftDone) << "drilled once only";
     EXPECT_EQ(1, contacts[2].LeftDone);
+}
+
+TEST_F(HoleRowTest, ABottomsConnectorsAreDrilledIntoTheSideAtItsHeightOnce)
+{
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    fDowel.SetQuantity(2);
+    AddContact(left, 300, 1, &fDowel).PartSize = WorldPt3(800, 560, 19);
+    fMeasure.DrillSideJoints();
+    std::vector<MCObjectHandle> drillings = Members();
+    ASSERT_EQ(2u, drillings.size());
+    for (MCObjectHandle d : drillings) {
+        EXPECT_EQ(8, std::stod(Parameter(d, "Durchmesser"))) << "the bolt's hole in the side's face";
+        EXPECT_NEAR(300, PIOBaseHandler(d).GetInsertionPoint().y, 1e-9) << "at the bottom's height";
+    }
+    const double a = PIOBaseHandler(drillings[0]).GetInsertionPoint().x;
+    const double b = PIOBaseHandler(drillings[1]).GetInsertionPoint().x;
+    EXPECT_NEAR(560 - 2 * 37, std::fabs(a - b), 1e-5) << "the record marks its last piece a hair before the end";
+    fMeasure.DrillSideJoints();
+    EXPECT_EQ(2u, Members().size()) << "a second pass drills nothing again";
 }
 
 }  // namespace

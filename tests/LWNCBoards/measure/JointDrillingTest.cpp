@@ -85,7 +85,7 @@ protected:
         fDowel.SetFittingKind(6);
         fDowel.SetEndDrillDepth(34);  // connector spacing
         fDowel.SetD26(8);             // bolt diameter
-        fDowel.SetD25(11);            // bolt depth
+        fDowel.SetD16(11);            // bolt depth
         fDowel.SetD27(7);             // bolt length
         fDowel.SetD15(9.5);           // bolt position
         fPin.SetArticleId("WP-8");
