@@ -167,8 +167,6 @@ public:
     // One pattern object of the given type at a point of the board; once per point and article. 0.
     int AddDrillingPattern(const TXString& article, const TXString& type, const WorldPt& at, bool mirror,
                            double angle);
-    // The runner aspects of the current board in a pass.
-    void MeasureRunners(Pass pass);
     // The pattern names of a runner: its catalogue row's side, front and back patterns.
     struct RunnerPatterns {
         TXString side, front, back;

@@ -39,7 +39,6 @@ constexpr int16_t kSidePatternColumn = 29;
 constexpr int16_t kFrontPatternColumn = 30;
 constexpr int16_t kBackPatternColumn = 31;
 
-bool IsIn(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
@@ -296,29 +295,4 @@ int MeasureKM::AddDrillingPattern(const TXString& article, const TXString& type,
         return 0;
     MakePattern(*this, at, angle, type, mirror, article, kGroupPattern);
     return 0;
-}
-
-void MeasureKM::MeasureRunners(Pass pass)
-{
-    if (!CurrentBoard)
-        return;
-    if (pass == Pass::Collect) {
-        // A drawer's runner, from its box bottom or its front.
-        if (ReverseSide || !CurrentNode || !CurrentNode->HasDrawer() || !IsIn(PartKind, {19, 16, 44, 45}))
-            return;
-        if (const FittingRecord* runner = RunnerOfNode(CurrentNode->GetId()); runner && runner->GetFittingKind() == kSliderKind)
-            AddSlideContact(*runner);
-        return;
-    }
-    if (PartKind == 5 || (IsSideKind(PartKind) && ReverseSide != (PartKind == 0))) {
-        DrillSideHoleRow();
-        return;
-    }
-    const FittingRecord* runner = CurrentNode ? RunnerOfNode(CurrentNode->GetId()) : nullptr;
-    if (!runner || runner->GetFittingKind() != kSliderKind)
-        return;
-    if (!ReverseSide && PartKind == 16 && !runner->GetSecondAccessoryId().IsEmpty())
-        AddSliderPatternsOnFront(*runner);
-    else if (ReverseSide && PartKind == 20)
-        AddSliderPatternsOnBack(*runner);
 }
