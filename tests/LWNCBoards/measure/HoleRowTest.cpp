@@ -231,4 +231,52 @@ TEST_F(HoleRowTest, ABottomsConnectorsAreDrilledIntoTheSideAtItsHeightOnce)
     EXPECT_EQ(2u, Members().size()) << "a second pass drills nothing again";
 }
 
+TEST_F(HoleRowTest, OnlyConnectorsOnAGridPositionUpToTheLastAreTakenByTheWalk)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    // 720 high, 9.5 at both ends: the span of 701 ends past half a step, at 9.5 + 22 x 32 = 713.5, which
+    // lies beyond 720 - 9.5 and goes back one step to 681.5.
+    const struct {
+        double height;
+        bool taken;
+    } cases[] = {{9.5, true}, {105.5, true}, {105.55, false}, {681.5, true}, {713.5, false}, {-22.5, false}};
+    // A front connector: the side's joints leave it to the walk.
+    fConnector.SetSide('f');
+    for (const auto& c : cases)
+        AddContact(fConnector, c.height, 11, &fDowel);
+    fMeasure.DrillSideHoleRow();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].taken ? 1 : 0, fMeasure.GetFittingContacts()[i].LeftDone) << cases[i].height;
+}
+
+TEST_F(HoleRowTest, APartitionsRowKeepsToTheUnitsGridAndTakesTheCompartmentItFaces)
+{
+    // A partition standing on a board at 100: its own faces across x, from 300 to 319.
+    const WorldPt3 outer[4] = {{300, 0, 100}, {300, 560, 100}, {300, 560, 720}, {300, 0, 720}};
+    const WorldPt3 inner[4] = {{319, 0, 100}, {319, 560, 100}, {319, 560, 720}, {319, 0, 720}};
+    MeasureBoard partition{nullptr, false, 0, nullptr};
+    partition.SetKind(5);
+    partition.SetFaces(outer, 4, inner, 4);
+    partition.Measure(WorldPt3(0, 0, 0));
+    fMeasure.CurrentBoard = &partition;
+    fMeasure.PartKind = 5;
+    fMeasure.UnitHasHoleRow32 = true;
+    // Unit grid positions are 9.5 + n x 32; the partition's board id is the carcass's -3 here.
+    FittingContact& onGrid = AddContact(fConnector, 9.5 + 5 * 32, 11, &fDowel);
+    onGrid.LeftBoardId = -3;
+    FittingContact& offGrid = AddContact(fConnector, 185, 11, &fDowel);
+    offGrid.LeftBoardId = -3;
+    FittingContact& otherFace = AddContact(fConnector, 9.5 + 7 * 32, 11, &fDowel);
+    otherFace.LeftBoardId = -99;
+    otherFace.RightBoardId = -3;
+    fMeasure.DrillSideHoleRow();
+    const std::vector<FittingContact>& contacts = fMeasure.GetFittingContacts();
+    EXPECT_EQ(1, contacts[0].LeftDone);
+    EXPECT_EQ(0, contacts[1].LeftDone);
+    EXPECT_EQ(0, contacts[2].RightDone) << "the reverse side's compartment";
+    fMeasure.ReverseSide = true;
+    fMeasure.DrillSideHoleRow();
+    EXPECT_EQ(1, contacts[2].RightDone);
+}
+
 }  // namespace
