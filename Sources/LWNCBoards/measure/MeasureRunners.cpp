@@ -211,6 +211,14 @@ int MeasureKM::CreateSliderPattern(const FittingRecord& slider, double x, double
     pattern.SetIgnoreArticleNumber(true);
     pattern.SetArticleNumber(article);
     pattern.SetLong("Baugruppe", kGroupSlider);
+    if (BohrungMass && CurrentBoard) {
+        // The pattern's distance from the nearer long edge, on the board's running dimension lines.
+        double width = 0;
+        for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i)
+            width = std::max(width, CurrentBoard->GetFrontPoint(i).y);
+        pattern.SetShowDistanceY(true);
+        PIOHandler::PlaceYDimension(pattern, *CurrentBoard, 2 * y, width, TextSize);
+    }
     pattern.ResetObject();
     if (WorkpieceGroup)
         Host().Document().AddToContainer(pattern.GetObject(), WorkpieceGroup);

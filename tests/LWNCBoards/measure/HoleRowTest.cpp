@@ -279,4 +279,19 @@ TEST_F(HoleRowTest, APartitionsRowKeepsToTheUnitsGridAndTakesTheCompartmentItFac
     EXPECT_EQ(1, contacts[2].RightDone);
 }
 
+TEST_F(HoleRowTest, WithDimensionsARunnersPatternTakesTheNextLineOnItsHalfOfTheSide)
+{
+    fMeasure.BohrungMass = true;
+    fMeasure.TextSize = 2.5;
+    fMeasure.CreateSliderPattern(fRunner, 37, 100, false, 4, 100);
+    fMeasure.CreateSliderPattern(fRunner, 37, 200, false, 5, 200);
+    fMeasure.CreateSliderPattern(fRunner, 37, 600, false, 6, 600);
+    const std::vector<MCObjectHandle> patterns = Members();
+    ASSERT_EQ(3u, patterns.size());
+    EXPECT_EQ(0, std::stod(Parameter(patterns[0], "AbstandY")));
+    EXPECT_EQ(-5, std::stod(Parameter(patterns[1], "AbstandY"))) << "the lower line moves down";
+    EXPECT_EQ(0, std::stod(Parameter(patterns[2], "AbstandY"))) << "the upper half's first line";
+    EXPECT_EQ(5, fBoard.GetDimensionOffsetHigh());
+}
+
 }  // namespace
