@@ -84,6 +84,12 @@ bool JointDrillData::Fill(const FittingRecord* fitting, const FittingRecord* com
     return same;
 }
 
+double ContactHeight(const FittingContact& c, bool rightEnd)
+{
+    const WorldPt& p = rightEnd ? c.EndPoint : c.StartPoint;
+    return c.Fitting && c.Fitting->GetFittingKind() == 1 ? p.x : p.y;
+}
+
 int FinishJointDrillingTable(JointDrilling* table, int count)
 {
     // Points keep y first: a line is a run of equal y, ordered by descending x.

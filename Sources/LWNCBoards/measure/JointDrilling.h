@@ -66,6 +66,11 @@ struct JointDrillData {
     bool Fill(const FittingRecord* fitting, const FittingRecord* companion, bool edgeHalf);
 };
 
+// The height in the unit of a contact's joint at the board's left end (start point) or right end (end
+// point). A drawer runner keeps its height as the point's x, every other fitting as its y (its x is the
+// joint's place across the board).
+double ContactHeight(const FittingContact& contact, bool rightEnd);
+
 // Sorts every run of equal edgePos.y by descending edgePos.x and marks the first
 // entry of each line. Answers count.
 int FinishJointDrillingTable(JointDrilling* table, int count);

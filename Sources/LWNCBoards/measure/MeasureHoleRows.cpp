@@ -103,8 +103,7 @@ WorldPt MeasureKM::HoleRowPoint(double across, double along) const
 
 double MeasureKM::HoleRowContactPosition(const FittingContact& c, bool right) const
 {
-    // Contacts keep their height in the unit's frame.
-    return (right ? c.EndPoint.x : c.StartPoint.x) - HoleRow.originZ;
+    return ContactHeight(c, right) - HoleRow.originZ;
 }
 
 int MeasureKM::DrillSideHoleRow()

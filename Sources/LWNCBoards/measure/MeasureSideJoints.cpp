@@ -89,7 +89,7 @@ int MeasureKM::DrillSideJoints()
         if (IsPlinthKind(c.PartKind) ? letter != 'f' : (letter == 'f' || letter == 'h'))
             continue;
         // The contact's height on this side, in the unit's frame.
-        const double height = isLeft ? c.StartPoint.x : c.EndPoint.x;
+        const double height = ContactHeight(c, !isLeft);
         if (height < low.z - 0.01 || height > high.z + 0.01)
             continue;
         if (!c.OnPartition && ((isLeft && (letter == 'r' || letter == 'R')) || (!isLeft && (letter == 'l' || letter == 'L'))))
@@ -122,7 +122,7 @@ int MeasureKM::DrillSideJoints()
             const double last = positions.GetLastPosition(length);
             back = last > 0 ? length - last : std::fabs(last);
         } else if (kind == kHingeKind && (EdgeIndex == 0 || UnitOutlineKind != 0)) {
-            front = c.EndPoint.y;
+            front = c.EndPoint.x;
         }
         if (front < 0)
             front += length;

@@ -80,7 +80,8 @@ protected:
         c.Fitting = std::make_shared<FittingRecord>(fitting);
         if (companion)
             c.Companion = std::make_shared<FittingRecord>(*companion);
-        c.StartPoint = c.EndPoint = WorldPt(height, 0);
+        // A runner keeps its height as x, other fittings as y.
+        c.StartPoint = c.EndPoint = fitting.GetFittingKind() == 1 ? WorldPt(height, 0) : WorldPt(0, height);
         c.PartKind = partKind;
         c.NodeId = nodeId;
         c.LeftBoardId = -1;

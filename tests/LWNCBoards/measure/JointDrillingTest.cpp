@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "HostFixture.h"
+#include "LWNCBoards/measure/FittingContact.h"
 #include "LWNCBoards/measure/JointDrilling.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "fittings/services/FittingRecord.h"
@@ -163,6 +164,21 @@ TEST_F(JointDrillDataTest, CornerCosinesByLetter)
     EXPECT_EQ((std::vector<double>{0.1, 0.2, 0.3, 0.4, 0}),
               (std::vector<double>{m.GetCornerCosine('L'), m.GetCornerCosine('R'), m.GetCornerCosine('l'),
                                    m.GetCornerCosine('r'), m.GetCornerCosine('x')}));
+}
+
+TEST(ContactHeight, ARunnerKeepsItsHeightAsXOtherFittingsAsYAtEachEnd)
+{
+    FittingContact c;
+    c.StartPoint = WorldPt(10, 100);
+    c.EndPoint = WorldPt(20, 200);
+    FittingRecord runner, connector;
+    runner.SetFittingKind(1);
+    connector.SetFittingKind(0);
+    c.Fitting = std::make_shared<FittingRecord>(runner);
+    EXPECT_EQ(10, ContactHeight(c, false));
+    c.Fitting = std::make_shared<FittingRecord>(connector);
+    EXPECT_EQ(100, ContactHeight(c, false));
+    EXPECT_EQ(200, ContactHeight(c, true));
 }
 
 }  // namespace
