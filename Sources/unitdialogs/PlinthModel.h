@@ -114,6 +114,8 @@ public:
     int16_t GetStoredVersion() const { return fStoredVersion; }
     void MirrorLeftRight() { fRecord.MirrorLeftRight(); }
     bool LoadDocumentDefaults(CabinetUnit* unit) { return fRecord.LoadDocumentDefaults(unit); }
+    // The height across the plinth board of the wooden pins of the plinth front (default 9.5).
+    double GetWoodenPinFrontZMeasure() const { return fRecord.GetWoodenPinFrontZMeasure(); }
     // 7 front, 37 left, 38 right, 39 back: built; 40: centre supports counted; others false.
     bool HasPart(int16_t kind) const;
     // The height of the plinth's corner and centre pins across the board.

@@ -281,6 +281,18 @@ int32_t MeasureBoard::GetBoardId() const
     }
 }
 
+bool MeasureBoard::IsAxisAligned() const
+{
+    auto aligned = [](double v) {
+        const double a = std::fabs(v);
+        return a < 1e-6 || std::fabs(a - 1) < 1e-6;
+    };
+    for (const WorldPt3& d : {fRecord.GetDirection1(), fRecord.GetDirection2()})
+        if (!aligned(d.x) || !aligned(d.y) || !aligned(d.z))
+            return false;
+    return true;
+}
+
 // ---- side kinds, origin, turn ----
 
 void MeasureBoard::SetupSideKinds(char stretcherLetter)

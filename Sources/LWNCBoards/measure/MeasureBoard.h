@@ -103,6 +103,9 @@ public:
     int32_t GetFramePositionCode() const { return fPositionCode; }
     int32_t GetSecondPositionCode() const { return fRecordLoaded ? fRecord.GetBodyRunCode() : 0; }
     int32_t GetBoardId() const;
+    // The record's two directions lie along the axes (every component 0 or +-1); a board turned in plan
+    // has no straight hole row.
+    bool IsAxisAligned() const;
     bool IsReverseSide() const { return fReverse; }
     MCObjectHandle GetBoardObject() const { return fBoardObject; }
 

@@ -167,8 +167,6 @@ public:
     // One pattern object of the given type at a point of the board; once per point and article. 0.
     int AddDrillingPattern(const TXString& article, const TXString& type, const WorldPt& at, bool mirror,
                            double angle);
-    // The runner aspects of the current board in a pass.
-    void MeasureRunners(Pass pass);
     // The pattern names of a runner: its catalogue row's side, front and back patterns.
     struct RunnerPatterns {
         TXString side, front, back;
@@ -380,6 +378,46 @@ public:
     int DrillSideJoints();
     int DrillPartitionHoleRow();
     double GetConnectorInset(const FittingRecord& fitting, const FittingRecord* companion) const;
+    // The hole row being walked on a side or partition: where it lies in the unit's frame (along the
+    // board's height, across its depth from the front edge) and what the walk found at a grid position.
+    struct HoleRowState {
+        int32_t boardId = BoardIds::kNone;
+        bool isLeft = true;
+        bool onSide = true;
+        // Unit x of the drilled face, unit y of the front edge, unit z of the row's position 0.
+        double faceX = 0, frontY = 0, originZ = 0;
+        double length = 0, depth = 0;
+        double start = 0, last = 0;
+        // The rows across the board, from its front edge; middle 0 without a middle row.
+        double front = 0, middle = 0, back = 0;
+        double position = 0, nextPosition = -1e100;
+        bool plate = false;
+        double plateCentre = 0;
+        bool mirrored = false;
+        char jointLetter = 'S';
+        double diameter = 0, drillDepth = 0;
+        const FittingContact* contact = nullptr;
+        // Positions across the board drilled at the current grid position.
+        std::vector<double> drilledAcross;
+    };
+    HoleRowState HoleRow;
+    // A point of the walked row in board coordinates: across from the front edge, along from position 0.
+    WorldPt HoleRowPoint(double across, double along) const;
+    // The height of a contact on the walked row (its start point on a left board, its end point on a right).
+    double HoleRowContactPosition(const FittingContact& contact, bool right) const;
+    // Without the unit's hole row: the patterns of the runners beside the board at their own heights.
+    int DrillSideRunnerPatterns();
+    // The grid walk of HoleRow over the contacts that name the board; then the board's joint drillings.
+    int WalkHoleRow();
+    // The connector or pin drillings of a contact across the board at a grid position. Always 0.
+    int CreateGridConnectors(FittingContact& contact, double rowLength, double frontDistance, double backDistance,
+                             double rowPosition, double diameter, bool centreFlag, double depth,
+                             const FrontNode* lowerNode);
+    // A hinge's mounting plate on the row: the grid position it takes, its centre drillings.
+    void CreatePlateDrillings(const FittingRecord& plate, FittingContact& contact, double rowPosition,
+                              HoleRowState& row);
+    // The hole-row drillings under a fitting found at the row's grid position.
+    void CreateGridFittingDrillings(HoleRowState& row);
 
     // ---- joints of bottoms, tops, stretchers, partitions and shelves; their output ----
     int DrillBoardJoints();

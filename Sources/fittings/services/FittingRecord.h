@@ -277,6 +277,9 @@ public:
     double GetBackValue() const { return GetReal(kThirdAccessoryValue); }
     TXString GetProfileId() const { return GetT4(); }
     TXString GetProfileOrderNumber() const { return GetAccessoryOrderNumber4(); }
+    // A mounting plate (kind 9): its type letter ('K' a cross plate) and its second dimension (the width).
+    char GetPlateTypeLetter() const { return GetByte(kC3); }
+    double GetPlateDimension2() const { return GetReal(kD22); }
     // The distance of a wooden pin's axis (kind 16) as its joint takes it.
     double GetReferenceDistance() const { return GetReal(kD28); }
     void SetReferenceDistance(double v) { SetReal(kD28, v); }
