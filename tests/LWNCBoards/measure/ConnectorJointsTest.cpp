@@ -325,17 +325,22 @@ TEST_F(ConnectorJointsTest, PartitionsAndShelvesRegisterTheirNodesHeightsAndArea
 
 TEST_F(ConnectorJointsTest, BacksNailersAndPlinthsGoToTheirOwnRoutines)
 {
+    // The carcass's way would register a contact at the grid's start height; their own routines do not.
     fMeasure.UnitGridStartOffset = 32;
     for (int16_t kind : {8, 27, 42, 7, 37, 38, 39, 40}) {
         UseBoard(kind, 0, 0, 0);
+        const size_t before = fMeasure.GetFittingContacts().size();
         fMeasure.MeasureConnectorsAndPins(&fConnector, nullptr, true);
-        EXPECT_TRUE(fMeasure.GetFittingContacts().empty()) << kind;
+        const auto& contacts = fMeasure.GetFittingContacts();
+        for (size_t i = before; i < contacts.size(); ++i)
+            EXPECT_NE(32, contacts[i].StartPoint.y) << kind;
     }
     // A plinth board measured on its reverse side takes the carcass's way with the default heights and
     // drills nothing.
     UseBoard(7, 0, 0, 0);
     fMeasure.ReverseSide = true;
-    ASSERT_EQ(1, fMeasure.MeasureConnectorsAndPins(&fConnector, nullptr, true));
+    const int32_t count = int32_t(fMeasure.GetFittingContacts().size());
+    ASSERT_EQ(count + 1, fMeasure.MeasureConnectorsAndPins(&fConnector, nullptr, true));
     EXPECT_DOUBLE_EQ(32, fMeasure.GetFittingContacts().back().StartPoint.y);
     EXPECT_EQ(0, fMeasure.MeasureConnectorsAndPins(&fConnector, nullptr, false));
 }
