@@ -120,10 +120,11 @@ void MeasureKM::ComputeDoorFittingPositions(const FittingRecord& fitting)
     values.quantity = fitting.GetQuantity();
     values.positionsText = fitting.GetPositionsText();
     values.snapsToHoleGrid = fitting.SnapsToHoleGrid();
-    // The node belongs to the run's own copy of the unit; the door keeps the positions it computed.
-    FrontNode* node = const_cast<FrontNode*>(CurrentNode);
-    node->ComputeHingePositions(values, *Unit);
-    DoorFittingPositions = node->GetDoor().GetHingePositions();
+    // On a detached copy: the node's door keeps the positions of its own hinges.
+    FrontNode node(*CurrentNode);
+    node.Detach();
+    node.ComputeHingePositions(values, *Unit);
+    DoorFittingPositions = node.GetDoor().GetHingePositions();
 }
 
 int MeasureKM::CreateDrillingPatterns(int count, const WorldPt& start, const TXString& patternName,
@@ -598,13 +599,18 @@ void MeasureKM::CreatePlinthGroove()
     const double I = plinth->GetFrontGrooveInsetRecess();
     const double L = std::fabs(BoardSize.x), B = std::fabs(BoardSize.y);
     const WorldRect groove(B - R, startInset ? I : 0, B - (R + W), L - (endInset ? I : 0));
+    // The groove's outline as a closed polygon: a dado takes a path with vertices.
     IHostDocument& doc = Host().Document();
-    const MCObjectHandle rectangle = doc.CreateRectangle(groove);
-    if (!rectangle)
+    const MCObjectHandle outline = doc.CreatePolygon();
+    if (!outline)
         return;
+    for (const WorldPt& corner : {WorldPt(groove.left, groove.bottom), WorldPt(groove.right, groove.bottom),
+                                  WorldPt(groove.right, groove.top), WorldPt(groove.left, groove.top)})
+        doc.AddVertex(outline, corner, 0, 0, true);
+    doc.SetClosed(outline, true);
     PIOCreateNut dado(LegacyPartLayout);
-    if (!dado.CreateAlongPath(rectangle)) {
-        AddToGroup(rectangle, WorkpieceGroup);
+    if (!dado.CreateAlongPath(outline)) {
+        AddToGroup(outline, WorkpieceGroup);
         return;
     }
     dado.SetIgnore3D(Ignore3D);
