@@ -374,6 +374,49 @@ TEST_F(DoorFittingsTest, ATrackBecomesAContactOverTheNodesWidth)
     EXPECT_FALSE(c.StartPoint.IsSet());
 }
 
+TEST_F(DoorFittingsTest, HingeCupsAreListedWithTheirPlateAndDrilledOnTheHingedLeaf)
+{
+    FittingRecord hinge, plate;
+    hinge.SetFittingKind(2);
+    hinge.SetArticleId("HINGE-35");
+    hinge.SetQuantity(2);
+    hinge.SetD26(35);
+    hinge.SetD27(4);
+    hinge.SetD28(13);
+    plate.SetFittingKind(9);
+    plate.SetQuantity(2);
+    plate.SetPositionsText("100 -100");
+    fMeasure.EdgeIndex = 0;
+    fMeasure.LastEdgeIndex = 0;
+    fMeasure.DrillHingeCups(hinge, plate, true);
+    ASSERT_EQ(2u, fMeasure.GetFittingContacts().size());
+    EXPECT_TRUE(fMeasure.GetFittingContacts()[0].Companion) << "the plate goes with the hinge";
+    fMeasure.DrillHingeCups(hinge, plate, false);
+    fMeasure.DrillHingeCups(hinge, plate, false);
+    IHostDocument& doc = Host().Document();
+    std::vector<MCObjectHandle> cups;
+    for (MCObjectHandle m = doc.FirstMember(fMeasure.WorkpieceGroup); m; m = doc.NextObject(m))
+        cups.push_back(m);
+    ASSERT_EQ(2u, cups.size()) << "once per point";
+    PIOBaseHandler cup(cups[0]);
+    EXPECT_DOUBLE_EQ(35, cup.GetReal("TopfDurchmesser"));
+    EXPECT_DOUBLE_EQ(13, cup.GetReal("BohrTiefe"));
+    EXPECT_NEAR(400 - 4 - 17.5, cup.GetInsertionPoint().x, 1e-9) << "a left door's cups from the far edge";
+    EXPECT_EQ("Left", std::string(cup.GetText("TDuebelPosition").c_str()));
+
+    // A right door's cups belong to its last leaf; an upward opening door has none.
+    fMeasure.LastEdgeIndex = 1;
+    fNode.GetDoor().SetHingeSide('r');
+    fMeasure.DrillHingeCups(hinge, plate, false);
+    fNode.GetDoor().SetHingeSide('o');
+    fMeasure.DrillHingeCups(hinge, plate, true);
+    EXPECT_EQ(2u, fMeasure.GetFittingContacts().size());
+    int count = 0;
+    for (MCObjectHandle m = doc.FirstMember(fMeasure.WorkpieceGroup); m; m = doc.NextObject(m))
+        ++count;
+    EXPECT_EQ(2, count);
+}
+
 // ---- drawers and shelves ----
 
 TEST_F(FittingDrillingsTest, DrawerBoxEndsAreDrilledAtBothEndsAndListedForTheSides)
