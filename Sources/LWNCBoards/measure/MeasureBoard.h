@@ -92,6 +92,10 @@ public:
     // 0 top, 1 bottom, 2 left, 3 right for carcass boards, frame pieces and drawer box sides.
     int32_t GetPositionCode() const { return fPositionCode; }
     void SetPositionCode(int32_t code) { fPositionCode = code; }
+    // The position code of the board and its second one (the builder's code of the piece: 2 the left,
+    // 3 the right half of a paired partition).
+    int32_t GetFramePositionCode() const { return fPositionCode; }
+    int32_t GetSecondPositionCode() const { return fRecordLoaded ? fRecord.GetBodyRunCode() : 0; }
     int32_t GetBoardId() const;
     bool IsReverseSide() const { return fReverse; }
     MCObjectHandle GetBoardObject() const { return fBoardObject; }
