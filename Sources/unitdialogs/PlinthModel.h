@@ -107,6 +107,13 @@ public:
 
     PlinthRecord* GetRecord() { return &fRecord; }
     const PlinthRecord* GetRecord() const { return &fRecord; }
+    // The groove along the plinth front (and the other plinth boards), as the record keeps it.
+    bool HasFrontGroove() const { return fRecord.FrontHasGroove(); }
+    bool IsFrontGrooveInset() const { return fRecord.IsFrontGrooveInset(); }
+    double GetFrontGrooveRecess() const { return fRecord.GetFrontGrooveRecess(); }
+    double GetFrontGrooveInsetRecess() const { return fRecord.GetFrontGrooveInsetRecess(); }
+    double GetFrontGrooveWidth() const { return fRecord.GetFrontGrooveWidth(); }
+    double GetFrontGrooveDepth() const { return fRecord.GetFrontGrooveDepth(); }
     CabinetUnit* GetUnit() const { return fUnit; }
     // A stored record: the bytes its version holds, the rest keeps its values; old corner codes are
     // renumbered and codes out of range read as 4.

@@ -344,6 +344,42 @@ public:
     int AddPlinthFittingContacts(const FittingRecord* fitting);
     void CreatePlinthGroove();
     void CreateRecordHorizontalDrilling(const MachiningRecord& record, double depth);
+    // The rules of a horizontal drilling record, by the boards at its ends.
+    void CreatePlinthToPlinthDrilling(const MachiningRecord& record, double depth);
+    void CreatePlinthToSideDrilling(const MachiningRecord& record, double depth);
+    void CreatePlinthToPartitionDrilling(const MachiningRecord& record, double depth);
+    void CreateSideFromPlinthDrilling(const MachiningRecord& record, double depth);
+    void CreatePartitionFromPlinthDrilling(const MachiningRecord& record, double depth);
+    void CreateJointEdgeDrilling(const MachiningRecord& record, double depth);
+    // Degrees in plan of a drilling into a back or nailer.
+    double GetBackDrillAngle(const MachiningRecord& record) const;
+    // The plinth's corner code of a corner joint (1 to 4; 0 for other joints or without plinth), and
+    // whether a front joint passes under the sides.
+    int16_t GetPlinthCornerCode(int32_t side) const;
+    bool HasPlinthCornerFlag(int32_t side) const;
+    // A fitting of hinge side 'l' or 'r' on a door frame piece: only on the stile of its side (and leaf).
+    bool MayPlaceOnDoorFrame(char side, bool collect) const;
+    // Up to count pattern objects from start (y along the door's fitting positions when followPositions),
+    // each once per point and group. The number made.
+    int CreateDrillingPatterns(int count, const WorldPt& start, const TXString& patternName, int32_t fittingGroup,
+                               bool followPositions, bool mirrorY);
+    // The door's fitting positions for a fitting (heights in the unit), into DoorFittingPositions.
+    void ComputeDoorFittingPositions(const FittingRecord& fitting);
+    std::vector<double> DoorFittingPositions;
+    // Concealed hinge cups with their mounting plate (no dispatch calls them).
+    int DrillHingeCups(const FittingRecord& hinge, FittingRecord& mountingPlate, bool collect);
+    void CreateHingeCup(const WorldPt& at, const FittingRecord& hinge, bool leftDowels, bool doorState1,
+                        double edgeDistance, double boardWidth);
+    // Where the plinth's levellers of one row (part 0 front, 1 middle, 2 back) stand in the unit outline
+    // (x along, y from the front, angle in degrees), with the footprint about each.
+    struct PlinthFittingPosition {
+        double x = 0, y = 0, angle = 0;
+    };
+    static void ComputePlinthFittingPositions(const class PlinthModel& plinth, const FittingRecord& leveller, int part,
+                                              const Extended2DPoly& outline,
+                                              std::vector<PlinthFittingPosition>& positions, WorldRect& footprint);
+    // The part entry's front node id as recorded (second leaves from 987654321 on); -1 none.
+    int32_t GetPartComponentId() const;
 
     // ---- connectors and wooden pins ----
     int32_t MeasureConnectorsAndPins(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
