@@ -37,7 +37,6 @@ void JointDrillData::SetBase(double d, double t)
 
 namespace {
 // Where a connector dowel keeps the position of its bolt.
-double BoltPositionValue(const FittingRecord& dowel) { return dowel.GetD15(); }
 }  // namespace
 
 bool JointDrillData::Fill(const FittingRecord* fitting, const FittingRecord* companion, bool edgeHalf)
@@ -49,12 +48,12 @@ bool JointDrillData::Fill(const FittingRecord* fitting, const FittingRecord* com
     switch (fitting->GetFittingKind()) {
     case 16:  // wooden pin: its hole in the face, its end in the edge
         if (edgeHalf) {
-            boltValue = fitting->GetPinDimensionA();
-            boltLength = fitting->GetEndDrillDepth();
+            boltValue = JointValues::PinDiameter(*fitting);
+            boltLength = JointValues::PinEndDepth(*fitting);
             diameter = 0;
         } else {
-            diameter = fitting->GetPinDimensionA();
-            depth = fitting->GetSideDrillDepth();
+            diameter = JointValues::PinDiameter(*fitting);
+            depth = JointValues::PinSideDepth(*fitting);
         }
         break;
     case 3:  // shelf stud
@@ -71,7 +70,7 @@ bool JointDrillData::Fill(const FittingRecord* fitting, const FittingRecord* com
             if (companion) {
                 connectorSpacing = JointValues::ConnectorSpacing(*companion);
                 boltLength = JointValues::BoltLength(*companion);
-                boltValue = BoltPositionValue(*companion);
+                boltValue = JointValues::BoltPositionValue(*companion);
             }
         } else if (companion) {
             diameter = JointValues::BoltDiameter(*companion);

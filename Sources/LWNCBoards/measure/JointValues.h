@@ -30,14 +30,16 @@ inline double DrillDepth(const FittingRecord& r) { return r.GetD23(); }
 inline double DrillDepth2(const FittingRecord& r) { return r.GetD24(); }
 inline double DrillSpacing(const FittingRecord& r) { return r.GetD20(); }
 
-// Connector dowel (kind 6), the connector's companion.
-inline double ConnectorSpacing(const FittingRecord& r) { return r.GetD17(); }
-inline double BoltLength(const FittingRecord& r) { return r.GetD27(); }
+// Connector dowel (kind 6), the connector's companion, as the dowel catalogue fills it: its connector
+// distance, its length, and the diameter and depth of its drilling in the face it enters.
+inline double ConnectorSpacing(const FittingRecord& r) { return r.GetD15(); }
+inline double BoltLength(const FittingRecord& r) { return r.GetD30(); }
 inline double BoltDiameter(const FittingRecord& r) { return r.GetD26(); }
-// The depth of the bolt's drilling in the face it enters.
-inline double BoltDepth(const FittingRecord& r) { return r.GetD16(); }
+inline double BoltDepth(const FittingRecord& r) { return r.GetD25(); }
+// The value the connector object carries as the bolt's position: its connector distance.
+inline double BoltPositionValue(const FittingRecord& r) { return r.GetD15(); }
 
-// Wooden pin (kind 16).
+// Wooden pin (kind 16): the catalogue's diameter, the pin presets' drill depths.
 inline double PinDiameter(const FittingRecord& r) { return r.GetPinDimensionA(); }
 inline double PinSideDepth(const FittingRecord& r) { return r.GetSideDrillDepth(); }
 inline double PinEndDepth(const FittingRecord& r) { return r.GetEndDrillDepth(); }
@@ -51,8 +53,9 @@ inline double PlateDrillDiameter(const FittingRecord& r) { return r.GetD6(); }
 inline double PlateHoleSpacing(const FittingRecord& r) { return r.GetD24(); }
 inline double PlateDrillDepth(const FittingRecord& r) { return r.GetD23(); }
 inline bool IsCrossPlate(const FittingRecord& r) { return r.GetC3() == 'K'; }
-inline double PlateDimension1(const FittingRecord& r) { return r.GetD1(); }
-inline double PlateDimension2(const FittingRecord& r) { return r.GetD2(); }
+// Its height and width in the catalogue.
+inline double PlateDimension1(const FittingRecord& r) { return r.GetD21(); }
+inline double PlateDimension2(const FittingRecord& r) { return r.GetPlateDimension2(); }
 
 // Plinth leveller (kind 20): the name of its drilling pattern.
 inline TXString LevellerPatternText(const FittingRecord& r) { return r.GetPlateText(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/JointValues.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "bodies/BoxBody.h"
 #include "bodies/EdgeLine3D.h"
@@ -47,19 +48,16 @@ bool IsLeftLetter(char s) { return s == 'l' || s == 'L'; }
 bool IsPieceLetter(char s) { return s == 'm' || s == 's' || s == 'u' || s == 'c'; }
 bool IsLyingKind(int32_t k) { return PartKinds::In(k, {26, 41, 55, 54}); }
 
-// The connector values of a connector record and of its bolt, in the fields the back's connectors and the
-// other joint routines read them from.
-double DrillDiameter(const FittingRecord& r) { return r.GetD21(); }
-double DrillDiameter2(const FittingRecord& r) { return r.GetD22(); }
-double DrillDepth(const FittingRecord& r) { return r.GetD23(); }
-double DrillDepth2(const FittingRecord& r) { return r.GetD24(); }
-double DrillSpacing(const FittingRecord& r) { return r.GetD20(); }
-double ConnectorSpacing(const FittingRecord& r) { return r.GetD17(); }
-double BoltDiameter(const FittingRecord& r) { return r.GetD26(); }
-double BoltDepth(const FittingRecord& r) { return r.GetD16(); }
-double BoltLength(const FittingRecord& r) { return r.GetD27(); }
-// The bolt's diameter as the connector object carries it.
-double BoltPositionValue(const FittingRecord& r) { return r.GetD26(); }
+using JointValues::BoltDepth;
+using JointValues::BoltDiameter;
+using JointValues::BoltLength;
+using JointValues::BoltPositionValue;
+using JointValues::ConnectorSpacing;
+using JointValues::DrillDepth;
+using JointValues::DrillDepth2;
+using JointValues::DrillDiameter;
+using JointValues::DrillDiameter2;
+using JointValues::DrillSpacing;
 char BoltVariantCode(const FittingRecord& r) { return r.GetC3(); }
 // A wooden pin's angle (its third catalogue value).
 double PinAngle(const FittingRecord& r) { return r.GetD23(); }

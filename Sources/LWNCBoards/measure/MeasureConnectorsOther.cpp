@@ -47,43 +47,7 @@ void FillConnectorDrillData(JointDrillData& data, const FittingRecord* fitting, 
                             bool edgeHalf)
 {
     data = JointDrillData{};
-    data.angle = edgeHalf ? 0 : 90;
-    if (!fitting)
-        return;
-    // The catalogue values as the joint routines of the other boards read them.
-    switch (fitting->GetFittingKind()) {
-    case kPinKind:
-        if (edgeHalf) {
-            data.boltValue = fitting->GetPinDimensionA();
-            data.boltLength = fitting->GetPinEndDepth();
-        } else {
-            data.diameter = fitting->GetPinDimensionA();
-            data.depth = fitting->GetPinSideDepth();
-        }
-        break;
-    case kShelfStudKind:
-        if (fitting->GetVersion() > 211)
-            data.diameter = fitting->GetD20();
-        break;
-    case kConnectorKind:
-        if (edgeHalf) {
-            data.diameter = fitting->GetD21();
-            data.diameter2 = fitting->GetD22();
-            data.depth = fitting->GetD23();
-            data.depth2 = fitting->GetD24();
-            data.drillSpacing = fitting->GetD20();
-            if (companion) {
-                data.connectorSpacing = companion->GetD17();
-                data.boltLength = companion->GetD27();
-                data.boltValue = companion->GetD26();
-            }
-        } else if (companion) {
-            data.diameter = companion->GetD26();
-            data.depth = companion->GetD16();
-        }
-        break;
-    default: break;
-    }
+    data.Fill(fitting, companion, edgeHalf);
 }
 
 bool SameArticle(const FittingRecord* a, const FittingRecord* b)
