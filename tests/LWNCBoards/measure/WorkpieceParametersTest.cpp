@@ -20,6 +20,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHostPluginObjects.h"
 
 namespace {
@@ -317,7 +318,7 @@ TEST_F(WorkpieceParametersTest, EqualShelvesBecomeOneWorkpieceWithTheirCount)
     other.SetDimensions(700, 300, 19);
     const auto ea = Placed(layer, 600, 300, &a), eb = Placed(layer, 600, 300, &b), ec = Placed(layer, 600, 300, &c);
     const auto eo = Placed(layer, 700, 300, &other);
-    measure.ArrangeInfos[0] = {ea, eb, eo, ec};
+    measure.ArrangeInfos[0].assign({ea, eb, eo, ec});
     measure.MergeAndLabelWorkpieces();
 
     ASSERT_EQ(2u, measure.ArrangeInfos[0].size());
@@ -357,7 +358,7 @@ TEST_F(WorkpieceParametersTest, EachPartAloneDropsTheUnmachinedReverseSides)
     machinedReverse.RegisterMachiningPoint(WorldPt3(10, 10, 0), 1);
     const auto ea = Placed(layer, 600, 300, &a), er = Placed(layer, 600, 300, &reverse);
     const auto eb = Placed(layer, 600, 300, &b), em = Placed(layer, 600, 300, &machinedReverse);
-    measure.ArrangeInfos[0] = {ea, er, eb, em};
+    measure.ArrangeInfos[0].assign({ea, er, eb, em});
     measure.MergeAndLabelWorkpieces();
     // Machined parts come first.
     ASSERT_EQ(3u, measure.ArrangeInfos[0].size());
@@ -410,7 +411,7 @@ TEST_F(WorkpieceParametersTest, RowsBreakAtThePageEdgeAndOverflowOntoNewLayers)
         placed.push_back(Placed(unit, w, 300, nullptr));
     placed.push_back(Placed(other, 400, 400, nullptr));
     measure.ArrangeInfos[0].assign(placed.begin(), placed.begin() + 5);
-    measure.ArrangeInfos[2] = {placed[5]};
+    measure.ArrangeInfos[2].assign({placed[5]});
     measure.ArrangeWorkpieces();
 
     const WorldPt expected[] = {{0, 0}, {850, 0}, {0, 550}, {850, 550}, {0, 0}};
@@ -440,8 +441,8 @@ TEST_F(WorkpieceParametersTest, OneLayerPerUnitPutsEveryWorkpieceInOneRowPerLaye
     measure.PageArea = WorldRect(1000, 0, 0, 1000);
     const auto a = Placed(unit, 600, 300, nullptr), b = Placed(unit, 700, 500, nullptr);
     const auto c = Placed(other, 400, 200, nullptr), d = Placed(other, 500, 200, nullptr);
-    measure.ArrangeInfos[0] = {a, b};
-    measure.ArrangeInfos[2] = {c, d};
+    measure.ArrangeInfos[0].assign({a, b});
+    measure.ArrangeInfos[2].assign({c, d});
     measure.ArrangeWorkpieces();
     // No row break however narrow the page: the tallest first, the next layer's row above.
     EXPECT_DOUBLE_EQ(0, Box(b.Group).left);
