@@ -14,6 +14,7 @@
 #include "cabinet/PartListRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "database/SQLTableList.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
@@ -36,9 +37,13 @@ protected:
         ResetProgramFolders();
         SetUpProgramFolders();
         RegisterNCObjectTypes();
+        // The merge list looks the parts' articles up: an empty catalogue, without importing one.
+        for (const TXString& name : SQLAllTablesList::TableNames())
+            RegisterSQLTableClass(name, nullptr);
     }
     void TearDown() override
     {
+        ResetSQLTableClasses();
         ReleaseProgramFolders();
         DestroyAllSingletons();
         HostFixture::TearDown();
