@@ -649,6 +649,7 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
     for (int32_t i = 0; i < list.GetPartCount(); ++i)
         if (PartListRecord* p = list.GetPart(i); p && p->GetSourceObject() && p->GetUnitGroup() <= 100)
             parts.push_back(p);
+    NumberPartsWithinUnits(parts);
     // Progress values stay 32-bit: a kitchen's worth of parts overflows 16 bits.
     const int32_t n = int32_t(parts.size());
     progress.SetMaximum(int32_t(9.1 * n));

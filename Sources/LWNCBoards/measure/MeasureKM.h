@@ -336,6 +336,9 @@ public:
     void SetWorkpieceEdges(class PIOCreateWerkStueck& workpiece, const MeasureBoard& board);
     // The part-origin letter written as the stop position; 0 when the board has none.
     char SetWorkpiecePartOrigin(const MeasureBoard& board, class PIOCreateWerkStueck& workpiece);
+    // Parts without a number are numbered within their unit in list order (a reverse-side entry takes its
+    // first side's number): the number names the workpiece and tells equal parts apart when merging.
+    static void NumberPartsWithinUnits(const std::vector<PartListRecord*>& parts);
     // The current board's type code with the part number ("SOCKR-2"; "-1" for a kind without a code).
     TXString GetPartTypeCode() const;
     static TXString PartTypeCode(int32_t kind, int32_t positionCode, int32_t partNumber);

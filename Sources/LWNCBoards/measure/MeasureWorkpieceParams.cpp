@@ -2,6 +2,7 @@
 // record, the edges at its left, right, upper and lower side and its part origin.
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
@@ -83,6 +84,22 @@ TXString MeasureKM::PartTypeCode(int32_t kind, int32_t positionCode, int32_t par
             break;
         }
     return code + TXString::Formatted("-%d", int(partNumber));
+}
+
+void MeasureKM::NumberPartsWithinUnits(const std::vector<PartListRecord*>& parts)
+{
+    std::map<int32_t, int32_t> last;
+    for (PartListRecord* part : parts) {
+        if (!part)
+            continue;
+        int32_t& number = last[part->GetUnitId()];
+        if (part->HasTwinSource() && part->GetTwinSource()->GetPartNumber() > 0)
+            part->SetPartNumber(part->GetTwinSource()->GetPartNumber());
+        else if (part->GetPartNumber() <= 0)
+            part->SetPartNumber(++number);
+        else
+            number = std::max(number, part->GetPartNumber());
+    }
 }
 
 TXString MeasureKM::GetPartTypeCode() const

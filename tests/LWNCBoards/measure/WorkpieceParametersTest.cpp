@@ -136,6 +136,25 @@ TEST_F(WorkpieceParametersTest, TypeCodesNameTheKindItsSideAndPartNumber)
         EXPECT_EQ(c.code, std::string(MeasureKM::PartTypeCode(c.kind, c.position, c.number).c_str())) << c.kind;
 }
 
+TEST_F(WorkpieceParametersTest, PartsAreNumberedWithinTheirUnit)
+{
+    std::vector<PartListRecord> records(6);
+    const int32_t units[] = {1, 1, 2, 1, 2, 1};
+    for (size_t i = 0; i < records.size(); ++i)
+        records[i].SetUnitId(units[i]);
+    records[3].SetPartNumber(7);
+    records[5].SetTwinSource(&records[1]);
+    std::vector<PartListRecord*> parts;
+    for (PartListRecord& r : records)
+        parts.push_back(&r);
+    MeasureKM::NumberPartsWithinUnits(parts);
+    std::vector<int32_t> numbers;
+    for (const PartListRecord& r : records)
+        numbers.push_back(r.GetPartNumber());
+    // A number given stays and the count goes on after it; the reverse side takes its first side's.
+    EXPECT_EQ((std::vector<int32_t>{1, 2, 1, 7, 2, 2}), numbers);
+}
+
 TEST_F(WorkpieceParametersTest, EdgesByKindSideAndHinge)
 {
     using Choice = MeasureKM::EdgeChoice;
