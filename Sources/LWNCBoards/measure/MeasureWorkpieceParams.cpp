@@ -219,7 +219,9 @@ char MeasureKM::SetWorkpieceParameters(PIOCreateWerkStueck& workpiece, MeasureBo
     workpiece.SetIgnore3D(Ignore3D);
     JobData job;
     workpiece.SetOrder(job.GetProjectID());
-    workpiece.SetThickness(fCurrentPart ? fCurrentPart->GetDepth() : record.GetThickness());
+    // The part record's third size; a record without sizes leaves it to the cutting-list record.
+    const double partThickness = fCurrentPart ? fCurrentPart->GetDepth() : 0;
+    workpiece.SetThickness(partThickness > 0 ? partThickness : record.GetThickness());
 
     workpiece.SetGrainAcross(record.GetGrain() == 1);
     if (fCurrentPart) {
