@@ -20,6 +20,7 @@
 #include "materials/MaterialManager.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
+#include "cabinet/LWKMPIOStateListener.h"
 #include "model/UnitDataTrackerEntries.h"
 #include "model/UnitModelBase.h"
 #include "model/UnitObjectRecords.h"
@@ -316,8 +317,9 @@ void KMUIDriver::Regenerate()
         model->FreeTree();
     }
     CarcassRecord* carcass = fUnit->GetCarcassRecord();
+    // The rows follow when the tracker is next used.
     if (carcass && fHandle)
-        WriteUnitDataTrackerEntries(fObject->GetHandle(), *carcass);
+        DeferCabinetRows(fObject->GetHandle());
 }
 
 void KMUIDriver::RegenerateTwice()

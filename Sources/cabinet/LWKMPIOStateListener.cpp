@@ -1,6 +1,7 @@
 #include "cabinet/LWKMPIOStateListener.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "cabinet/KMPIO.h"
 #include "cabinet/LWUUIDKMPIO.h"
@@ -27,7 +28,7 @@ void LWKMPIOStateListener::OnState(MCObjectHandle object, int32_t state)
         break;
     case kChanged:
         if (!CabinetChangeBatch::Defer(object))
-            KMPIO::UpdateDataTracker(object);
+            DeferCabinetRows(object);
         break;
     default:
         break;
@@ -36,6 +37,35 @@ void LWKMPIOStateListener::OnState(MCObjectHandle object, int32_t state)
 
 namespace {
 thread_local CabinetChangeBatch* tBatch = nullptr;
+
+struct DeferredRows {
+    std::vector<MCObjectHandle> order;
+    std::unordered_set<MCObjectHandle> known;
+};
+DeferredRows& Deferred()
+{
+    static DeferredRows rows;
+    return rows;
+}
+}  // namespace
+
+void DeferCabinetRows(MCObjectHandle cabinet)
+{
+    if (cabinet && Deferred().known.insert(cabinet).second)
+        Deferred().order.push_back(cabinet);
+}
+
+void FlushDeferredCabinetRows()
+{
+    DeferredRows pending;
+    std::swap(pending, Deferred());
+    if (pending.order.empty())
+        return;
+    // Writing rows changes no drawing object: one walk for the linked parts serves every cabinet.
+    const LabelledObjectList::SharedWalk links;
+    for (MCObjectHandle cabinet : pending.order)
+        if (VWObjectHandle::IsPluginObjectNamed(cabinet, kCabinetObjectName))
+            KMPIO::UpdateDataTracker(cabinet);
 }
 
 CabinetChangeBatch::CabinetChangeBatch() : fOuter(tBatch) { tBatch = this; }

@@ -27,6 +27,13 @@ void RegisterCabinetStateListener();
 // batch ends, not after each change: a command that rewrites many cabinets (a material exchange) changes
 // each one's records field by field, and each update collects the cabinet's parts and walks the drawing
 // for the parts linked to it. At the end the drawing holds still, so one walk serves every cabinet.
+// Cabinets whose tracker rows are out of date (rebuilt or changed outside a batch). Their rows are
+// written when the tracker is next used, all with one walk of the drawing for their linked parts: a
+// drawing rebuilt cabinet by cabinet would otherwise walk the whole drawing once per cabinet.
+void DeferCabinetRows(MCObjectHandle cabinet);
+// Writes the rows of every deferred cabinet still in the drawing, in the order they were deferred.
+void FlushDeferredCabinetRows();
+
 class CabinetChangeBatch {
 public:
     CabinetChangeBatch();

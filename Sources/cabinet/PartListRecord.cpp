@@ -48,6 +48,14 @@ double Length(const Vec3& a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.
 
 PartListRecord::PartListRecord() = default;
 
+bool PartListRecord::HasPositionFrame(const WorldPt& corner) const
+{
+    for (const WorldPt& p : fPositionFrames)
+        if (std::fabs(p.x - corner.x) < 1e-7 && std::fabs(p.y - corner.y) < 1e-7)
+            return true;
+    return false;
+}
+
 PartListRecord::PartListRecord(const PartListRecord& other)
 {
     *this = other;
@@ -58,6 +66,9 @@ PartListRecord& PartListRecord::operator=(const PartListRecord& other)
     if (this == &other)
         return *this;
     fPosition = other.fPosition;
+    fDrawerBottomGroove = other.fDrawerBottomGroove;
+    fHingeCode = other.fHingeCode;
+    fPositionFrames = other.fPositionFrames;
     fPartNumber = other.fPartNumber;
     fItemId = other.fItemId;
     fDescription = other.fDescription;

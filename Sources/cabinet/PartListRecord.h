@@ -244,6 +244,23 @@ public:
     void SetExtra(const TXString& key, const TXString& value);
     TXString GetExtra(const TXString& key) const;
 
+    // ---- measurement state of the part layout ----
+    // The drawer-bottom groove of a drawer box side (set while the box side is measured).
+    void SetDrawerBottomGroove(double depth, double width, double distance)
+    {
+        fDrawerBottomGroove = {depth, width, distance};
+    }
+    double GetDrawerBottomGrooveDepth() const { return fDrawerBottomGroove[0]; }
+    double GetDrawerBottomGrooveWidth() const { return fDrawerBottomGroove[1]; }
+    double GetDrawerBottomGrooveDistance() const { return fDrawerBottomGroove[2]; }
+    // The hinge code of a door part (3 selects the second hinge type).
+    int32_t GetHingeCode() const { return fHingeCode; }
+    void SetHingeCode(int32_t v) { fHingeCode = v; }
+    // Corner points of the position frames already made on the part.
+    bool HasPositionFrame(const WorldPt& corner) const;
+    void AddPositionFrame(const WorldPt& corner) { fPositionFrames.push_back(corner); }
+    size_t GetPositionFrameCount() const { return fPositionFrames.size(); }
+
     // ---- twins ----
     bool HasTwinSource() const { return fTwinSource != nullptr; }
     PartListRecord* GetTwinSource() const { return fTwinSource; }
@@ -327,6 +344,9 @@ private:
     std::array<double, 4> fRectangle{};
     std::array<int16_t, 8> fShorts{};
     std::unique_ptr<Extras> fExtras;
+    std::array<double, 3> fDrawerBottomGroove{};
+    int32_t fHingeCode = 0;
+    std::vector<WorldPt> fPositionFrames;
     PartListRecord* fTwinSource = nullptr;
     PartListRecord* fPartner = nullptr;
 };

@@ -149,6 +149,7 @@ int32_t DataTracker::Reserved8()
 int32_t DataTracker::GetNextSubindex(const TXString& identifier, int32_t& subindex)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     long long sum = 0;
     for (const SQLCondition& condition : IdentifierConditions(OneElement(identifier))) {
         TXString largest;
@@ -183,6 +184,7 @@ int32_t StepValue(const TXString& identifier, int32_t subindex, const TXString& 
 int32_t DataTracker::GetValueText(const TXString& identifier, int32_t subindex, const TXString& key, TXString& value)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     value.Clear();
     sqlite3_stmt* statement = nullptr;
     const int32_t code = StepValue(identifier, subindex, key, statement);
@@ -199,6 +201,7 @@ int32_t DataTracker::GetValueText(const TXString& identifier, int32_t subindex, 
 int32_t DataTracker::GetValueReal(const TXString& identifier, int32_t subindex, const TXString& key, double& value)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     value = 0;
     sqlite3_stmt* statement = nullptr;
     const int32_t code = StepValue(identifier, subindex, key, statement);
@@ -212,6 +215,7 @@ int32_t DataTracker::GetValueReal(const TXString& identifier, int32_t subindex, 
 int32_t DataTracker::GetValueInt(const TXString& identifier, int32_t subindex, const TXString& key, int32_t& value)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     value = 0;
     sqlite3_stmt* statement = nullptr;
     const int32_t code = StepValue(identifier, subindex, key, statement);
@@ -225,6 +229,7 @@ int32_t DataTracker::GetValueInt(const TXString& identifier, int32_t subindex, c
 int32_t DataTracker::GetAllUUIDs(TXStringArray& identifiers)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     identifiers.Clear();
     AllColumnInArrayProcessor processor(identifiers);
     Connection().Query(TXString("SELECT DISTINCT uuid FROM ") + kTable, processor);
@@ -234,6 +239,7 @@ int32_t DataTracker::GetAllUUIDs(TXStringArray& identifiers)
 int32_t DataTracker::GetDocumentObjectUUIDs(TXStringArray& identifiers)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     identifiers.Clear();
     const TXString document = GetCurrentDocumentUUID();
     if (!document.IsEmpty())
@@ -245,6 +251,7 @@ int32_t DataTracker::GetDocumentObjectUUIDs(TXStringArray& identifiers)
 int32_t DataTracker::GetAllKeys(TXStringArray& keys)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     keys.Clear();
     AllColumnInArrayProcessor processor(keys);
     Connection().Query(TXString("SELECT DISTINCT key FROM ") + kTable, processor);
@@ -254,6 +261,7 @@ int32_t DataTracker::GetAllKeys(TXStringArray& keys)
 int32_t DataTracker::GetRouteUUIDs(const TXString& partIdentifier, TXStringArray& identifiers)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     Connection().QueryStrings(TXString("SELECT DISTINCT uuid FROM ") + kTable + " WHERE key = ? AND value = ?",
                               identifiers, {"rout_partuuid", partIdentifier});
     return kDataTrackerOK;
@@ -262,6 +270,7 @@ int32_t DataTracker::GetRouteUUIDs(const TXString& partIdentifier, TXStringArray
 int32_t DataTracker::BeginObjectUpdate(const TXString& identifier, const DataTrackerChangeKinds& kinds)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     int32_t result = BeginUpdate(identifier, kinds);
     if (result == kDataTrackerOK)
         result = InsertRow(identifier, 0, kKeyDocumentId, GetCurrentDocumentUUID());
@@ -271,6 +280,7 @@ int32_t DataTracker::BeginObjectUpdate(const TXString& identifier, const DataTra
 int32_t DataTracker::BeginObjectsUpdate(const TXStringArray& identifiers, const DataTrackerChangeKinds& kinds)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     int32_t result = BeginUpdate(identifiers, kinds);
     if (result != kDataTrackerOK)
         return result;
@@ -329,6 +339,7 @@ int32_t DataTracker::EndUpdate()
 int32_t DataTracker::DeleteObjects(const TXStringArray& identifiers)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     if (identifiers.IsEmpty())
         return kDataTrackerNothingDone;
     SQLiteDB& db = Connection();
@@ -354,6 +365,7 @@ int32_t DataTracker::DeleteObjects(const TXStringArray& identifiers)
 int32_t DataTracker::DeleteObject(const TXString& identifier)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     if (identifier.IsEmpty())
         return kDataTrackerNothingDone;
     return DeleteObjects(OneElement(identifier));
@@ -400,6 +412,7 @@ int32_t DataTracker::DeleteRows(const TXStringArray& identifiers)
 int32_t DataTracker::BeginUpdate(const TXStringArray& identifiers, const DataTrackerChangeKinds& kinds)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     fChangeKinds = kinds;
     if (identifiers.IsEmpty())
         return kDataTrackerNothingDone;
@@ -410,6 +423,7 @@ int32_t DataTracker::BeginUpdate(const TXStringArray& identifiers, const DataTra
 int32_t DataTracker::BeginUpdate(const TXString& identifier, const DataTrackerChangeKinds& kinds)
 {
     VWCallbackContextGuard guard(GetContext());
+    FlushDeferredTrackerUpdates();
     if (identifier.IsEmpty()) {
         fChangeKinds = kinds;
         return kDataTrackerNothingDone;
@@ -560,6 +574,29 @@ void SetDataTrackerIdentifierReader(const TXString& pluginName, DataTrackerIdent
 
 void SetDataTrackerJobDataWriter(DataTrackerJobDataWriter writer) { Hooks().jobDataWriter = std::move(writer); }
 
+namespace {
+DataTrackerDeferredFlush& DeferredFlush()
+{
+    static DataTrackerDeferredFlush flush;
+    return flush;
+}
+bool tFlushing = false;
+}  // namespace
+
+void SetDataTrackerDeferredFlush(DataTrackerDeferredFlush flush) { DeferredFlush() = std::move(flush); }
+
+void FlushDeferredTrackerUpdates()
+{
+    // The flush writes through the tracker itself.
+    if (tFlushing || !DeferredFlush())
+        return;
+    tFlushing = true;
+    struct Done {
+        ~Done() { tFlushing = false; }
+    } done;
+    DeferredFlush()();
+}
+
 bool IsTrackedObjectType(MCObjectHandle object)
 {
     return VWObjectHandle(object).IsPluginObjectNamedAnyOf(TrackedPluginNames());
@@ -603,6 +640,7 @@ TXString GetCurrentDocumentUUID()
 
 void ProcessCurrentDocument()
 {
+    FlushDeferredTrackerUpdates();
     SQLiteDB& db = Connection();
     db.Savepoint("ProcessCurrentDocument");
     {
@@ -647,6 +685,7 @@ void ProcessCurrentDocument()
 
 void ProcessClosedDocument()
 {
+    FlushDeferredTrackerUpdates();
     SQLiteDB& db = Connection();
     db.Savepoint("ProcessClosedDocument");
     const VWObjectList objects = CollectTrackedObjects();

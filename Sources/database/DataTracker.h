@@ -113,3 +113,10 @@ using DataTrackerJobDataWriter = std::function<void()>;
 void SetDataTrackerWriter(const TXString& pluginName, DataTrackerObjectWriter writer);
 void SetDataTrackerIdentifierReader(const TXString& pluginName, DataTrackerIdentifierReader reader);
 void SetDataTrackerJobDataWriter(DataTrackerJobDataWriter writer);
+
+// Rows an owner has put off (a cabinet rebuilt many times over before anything reads the tracker) are
+// written by its flush before the tracker is read, before rows are deleted or an update begins, and
+// before a document pass; suspending, resuming and notifying leave them waiting.
+using DataTrackerDeferredFlush = std::function<void()>;
+void SetDataTrackerDeferredFlush(DataTrackerDeferredFlush flush);
+void FlushDeferredTrackerUpdates();

@@ -280,6 +280,7 @@ void RegisterCabinetServices()
 {
     // The walkers leave it to the cabinet to skip units the tracker lists already.
     SetDataTrackerWriter(kCabinetObjectName, [](MCObjectHandle object) { KMPIO::RegisterIfUnknown(object); });
+    SetDataTrackerDeferredFlush(&FlushDeferredCabinetRows);
     SetDataTrackerIdentifierReader(kCabinetObjectName, [](MCObjectHandle object) {
         CarcassRecord carcass(false);
         return ReadUnitRecordsFromHandle(object, &carcass, nullptr, nullptr) ? TXString(carcass.GetUnitId())

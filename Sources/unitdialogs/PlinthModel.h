@@ -116,6 +116,8 @@ public:
     bool LoadDocumentDefaults(CabinetUnit* unit) { return fRecord.LoadDocumentDefaults(unit); }
     // 7 front, 37 left, 38 right, 39 back: built; 40: centre supports counted; others false.
     bool HasPart(int16_t kind) const;
+    // The height of the plinth's corner and centre pins across the board.
+    double GetWoodenPinPlinthZMeasure() const { return fRecord.GetWoodenPinPlinthZMeasure(); }
 
     void SetProperty(int32_t id, double value) override;
     void GetProperty(int32_t id, double& value) override;

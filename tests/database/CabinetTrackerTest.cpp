@@ -26,6 +26,7 @@ protected:
     {
         SetDataTrackerWriter(kCabinetObjectName, nullptr);
         SetDataTrackerIdentifierReader(kCabinetObjectName, nullptr);
+        SetDataTrackerDeferredFlush(nullptr);
         DatabaseFixture::TearDown();
     }
     hostdoc::HostDrawing& d() { return host().drawing(); }
@@ -103,6 +104,27 @@ TEST_F(CabinetTrackerTest, DocumentPassWritesOnlyMissingCabinets)
     for (const TXString& id : all)
         listedRows += id == listedId ? 1 : 0;
     EXPECT_EQ(1, listedRows);
+}
+
+// A rebuilt cabinet's rows are written when the tracker is next used, from the cabinet as it is then;
+// a cabinet deleted before that leaves no rows behind.
+TEST_F(CabinetTrackerTest, RebuiltCabinetsRowsFollowAtTheNextUse)
+{
+    const MCObjectHandle kept = Place(0), gone = Place(1000);
+    const TXString keptId = Identifier(kept), goneId = Identifier(gone);
+    ASSERT_FALSE(keptId.IsEmpty());
+    fTracker->DeleteObject(keptId);
+    fTracker->DeleteObject(goneId);
+    for (int i = 0; i < 3; ++i) {
+        d().ResetObject(kept);
+        d().ResetObject(gone);
+    }
+    d().DeleteObject(gone, false);
+    EXPECT_TRUE(Tracked(keptId));
+    EXPECT_FALSE(Tracked(goneId));
+    TXString type;
+    EXPECT_EQ(kDataTrackerOK, fTracker->GetValueText(keptId, 0, "part_type", type));
+    EXPECT_EQ(TXString("LW KM PIO"), type);
 }
 
 }  // namespace

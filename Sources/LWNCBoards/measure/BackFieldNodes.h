@@ -1,6 +1,7 @@
 #pragma once
-// The front nodes along one board (a side, a partition, a shelf) with the heights they cover: the
-// shelf-stud rows and the back fields ask which heights are open.
+// The front nodes along one board (a side, a partition, a shelf, the bottom or the top) with the
+// heights they cover: the shelf-stud rows ask which heights of the board's hole row are open, the back
+// fields which nodes border the board on each of its faces.
 
 #include <cstdint>
 #include <vector>
@@ -11,19 +12,27 @@ class BackFieldNodes {
 public:
     struct Entry {
         const FrontNode* node = nullptr;
+        // The node's height range along the board, from the board's reference height.
         double low = 0;
         double high = 0;
+        // The node wants the hole row in its range.
         uint8_t flag = 0;
+        // 0: the node lies on the board's first face (its left or lower neighbour is the board), 1: on
+        // the other one. The bottom and the top list their nodes under 0.
+        int32_t list = 0;
     };
 
-    // id: the board (a BoardId); sideFlag: which side of the board; start and end: the height range.
+    // id: the board (a BoardId); sideFlag: which face of the board (the list ContainsHeight reads);
+    // start and end: the height range.
     void Setup(int32_t id, bool sideFlag, int32_t mode, double start, double end);
-    // Lists the nodes of the tree that border the board.
+    // Lists the nodes of the tree that border the board, in the order of a walk from the root.
     void Fill(const FrontNode* root);
-    // False outside (start, end); inside, the flag of the last listed node whose range holds y, or true
-    // when none holds it.
+    // False outside (start, end); inside, the flag of the last listed node of the side's list whose
+    // range holds y, or true when none holds it.
     bool ContainsHeight(double y) const;
     const std::vector<Entry>& GetEntries() const { return fEntries; }
+    // The nodes of one list (0 or 1), in the order they were listed.
+    std::vector<const FrontNode*> GetNodes(int32_t list) const;
     void Clear() { fEntries.clear(); }
 
     int32_t id = -1;
@@ -33,5 +42,7 @@ public:
     double end = 0;
 
 private:
+    void Visit(const FrontNode& node, double reference);
+
     std::vector<Entry> fEntries;
 };

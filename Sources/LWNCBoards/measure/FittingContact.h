@@ -54,6 +54,14 @@ struct FittingContact {
     int32_t TopBoardId = BoardIds::kNone;
     int32_t BottomBoardId = BoardIds::kNone;
     const void* ReverseLink = nullptr;
+    // Left by the board that ends at a partition for the partition's own measurement: the drilling's
+    // offsets (Extra0), the board's machining name (Text1), the joint's area on a top or stretcher
+    // (Area3, Flag172) or on a bottom (Area4, Flag173), and the body edge segment of the board.
+    std::array<double, 2> Extra0{0, 0};
+    TXString Text1;
+    WorldRect Area3, Area4;
+    bool Flag172 = false, Flag173 = false;
+    float Float622 = 0, Float626 = 0;
 
     int32_t GetLeftBoardId() const { return LeftBoardId; }
     int32_t GetRightBoardId() const { return RightBoardId; }

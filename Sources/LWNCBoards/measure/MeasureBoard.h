@@ -87,11 +87,21 @@ public:
     const TXString& GetName() const { return fName; }
     const CuttingListInfo& GetRecord() const { return fRecord; }
     bool HasRecord() const { return fRecordLoaded; }
+    // A record given by the caller in place of the board object's own.
+    void SetRecord(const CuttingListInfo& record)
+    {
+        fRecord = record;
+        fRecordLoaded = fRecordTried = true;
+    }
     int32_t GetKind() const { return fKind; }
     void SetKind(int32_t kind) { fKind = kind; }
     // 0 top, 1 bottom, 2 left, 3 right for carcass boards, frame pieces and drawer box sides.
     int32_t GetPositionCode() const { return fPositionCode; }
     void SetPositionCode(int32_t code) { fPositionCode = code; }
+    // The position code of the board and its second one (the builder's code of the piece: 2 the left,
+    // 3 the right half of a paired partition).
+    int32_t GetFramePositionCode() const { return fPositionCode; }
+    int32_t GetSecondPositionCode() const { return fRecordLoaded ? fRecord.GetBodyRunCode() : 0; }
     int32_t GetBoardId() const;
     bool IsReverseSide() const { return fReverse; }
     MCObjectHandle GetBoardObject() const { return fBoardObject; }
@@ -151,6 +161,9 @@ public:
     MCObjectHandle GetOutlinePolygon() const { return fOutlinePolygon; }
     double GetDimensionOffsetLow() const { return fDimensionOffsetLow; }
     double GetDimensionOffsetHigh() const { return fDimensionOffsetHigh; }
+    // The running offsets of the y dimensions placed on the board (below and above it).
+    void SetDimensionOffsetLow(double v) { fDimensionOffsetLow = v; }
+    void SetDimensionOffsetHigh(double v) { fDimensionOffsetHigh = v; }
     int32_t GetClassId() const { return fClassId; }
 
     // Coordinates already dimensioned on this board (the joint output and the fittings aspect).

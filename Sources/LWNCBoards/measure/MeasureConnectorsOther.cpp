@@ -1,13 +1,545 @@
-// Connectors and wooden pins of partitions, plinth boards, backs and nailers.
-#include "LWNCBoards/measure/MeasureKM.h"
+// Connectors and wooden pins of plinth boards, backs and nailers. The partitions' half of their joints is
+// in MeasurePartitionJoints.cpp.
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
-int MeasureKM::DrillPartitionJoints(const FittingRecord*) { return 0; }
-int MeasureKM::MeasurePlinthPins(const FittingRecord*, bool) { return 0; }
-int MeasureKM::MeasureBackConnectors(const FittingRecord* fitting, const FittingRecord*, bool)
+#include "LWNCBoards/measure/ConnectorObjects.h"
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "cabinet/PartListRecord.h"
+#include "fittings/services/FittingRecord.h"
+#include "geometry/services/Tolerance.h"
+#include "model/CuttingListInfo.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "unitdialogs/BackModel.h"
+#include "unitdialogs/PlinthModel.h"
+
+namespace {
+
+constexpr int16_t kPinKind = 16;
+constexpr int16_t kConnectorKind = 0;
+constexpr int16_t kShelfStudKind = 3;
+
+// The pieces of a record over an edge from first to last: each offset from first, or from last when it
+// is negative.
+std::vector<double> PiecePositions(FittingRecord& record, double first, double last, double length)
 {
-    return fitting ? 0 : -1;
+    std::vector<double> offsets;
+    int count = record.GetQuantity();
+    if (count <= 0 || record.ComputePositions(offsets, first, last, false, &count, length) != 0)
+        return {};
+    std::vector<double> positions;
+    positions.reserve(offsets.size());
+    for (double e : offsets)
+        positions.push_back(e < 0 ? last + e : first + e);
+    return positions;
 }
-int MeasureKM::MeasureNailerConnectors(const FittingRecord* fitting, const FittingRecord*, bool)
+
+}  // namespace
+
+// ---- drilling data shared by the connector routines ----
+
+void FillConnectorDrillData(JointDrillData& data, const FittingRecord* fitting, const FittingRecord* companion,
+                            bool edgeHalf)
 {
-    return fitting ? 0 : -1;
+    data = JointDrillData{};
+    data.angle = edgeHalf ? 0 : 90;
+    if (!fitting)
+        return;
+    // The catalogue values as the joint routines of the other boards read them.
+    switch (fitting->GetFittingKind()) {
+    case kPinKind:
+        if (edgeHalf) {
+            data.boltValue = fitting->GetPinDimensionA();
+            data.boltLength = fitting->GetPinEndDepth();
+        } else {
+            data.diameter = fitting->GetPinDimensionA();
+            data.depth = fitting->GetPinSideDepth();
+        }
+        break;
+    case kShelfStudKind:
+        if (fitting->GetVersion() > 211)
+            data.diameter = fitting->GetD20();
+        break;
+    case kConnectorKind:
+        if (edgeHalf) {
+            data.diameter = fitting->GetD21();
+            data.diameter2 = fitting->GetD22();
+            data.depth = fitting->GetD23();
+            data.depth2 = fitting->GetD24();
+            data.drillSpacing = fitting->GetD20();
+            if (companion) {
+                data.connectorSpacing = companion->GetD17();
+                data.boltLength = companion->GetD27();
+                data.boltValue = companion->GetD26();
+            }
+        } else if (companion) {
+            data.diameter = companion->GetD26();
+            data.depth = companion->GetD16();
+        }
+        break;
+    default: break;
+    }
+}
+
+bool SameArticle(const FittingRecord* a, const FittingRecord* b)
+{
+    return a && b && a->GetArticleId().EqualNoCase(b->GetArticleId().view());
+}
+
+MCObjectHandle CreateConnectorObject(MeasureKM& m, const ConnectorObjectValues& v)
+{
+    PIOCreateVerbinderBohrung connector(v.at, m.LegacyPartLayout, v.angle);
+    if (!connector.Create())
+        return nullptr;
+    connector.SetIgnore3D(m.Ignore3D);
+    connector.SetControlPoint(v.at.x, v.at.y);
+    if (m.LegacyPartLayout)
+        connector.SetText("VerbinderPosition", "2");
+    const bool twin = !IsNearlyEqual(v.diameter2, 0);
+    connector.SetText("VerbinderArt", m.LegacyPartLayout ? (twin ? "Doppelzapfen" : "Einzelzapfen")
+                                                         : (twin ? "Double" : "Single"));
+    connector.SetReal("BohrDurchmesser", v.diameter);
+    connector.SetReal("BohrDurchmesser2", v.diameter2);
+    connector.SetDrillDepth(v.depth);
+    connector.SetReal("Bohrtiefe2", v.depth2);
+    connector.SetReal("BohrAbstand", v.drillSpacing);
+    static const char* const kCurrent[] = {"", "Left", "Right", "Top", "Bottom"};
+    static const char* const kOlder[] = {"", "Links", "Rechts", "Oben", "Unten"};
+    if (v.boltPosition >= 1 && v.boltPosition <= 4)
+        connector.SetText("BolzenPosition", m.LegacyPartLayout ? kOlder[v.boltPosition] : kCurrent[v.boltPosition]);
+    connector.SetReal("VerbinderAbstand", v.connectorSpacing);
+    connector.SetReal("BolzenLaenge", v.boltLength);
+    connector.SetReal("BolzenDurchmesser", v.boltDiameter);
+    connector.SetReal("PositionZ", v.positionZ);
+    connector.SetDimensioned(v.dimensioned);
+    if (v.showDistanceX) {
+        connector.SetShowDistanceX(true);
+        connector.SetDistanceX(v.distanceX);
+    }
+    if (v.showDistanceY)
+        connector.SetBool(m.LegacyPartLayout ? "AbstandYBemassung" : "AbstandYEinblenden", true);
+    if (v.positionClass) {
+        connector.SetText("KlasseBemassungXY", m.LegacyPartLayout ? "Benutzerdefiniert" : "User-defined");
+        connector.SetText("KlasseBemassungXYBD", m.BeschlagPosClass);
+    }
+    connector.SetClassName(m.BohrungClass);
+    connector.SetDimensionClass(m.BeschlagClass);
+    connector.SetIgnoreArticleNumber(true);
+    connector.SetText("ArtikelNrVerbinder", v.article);
+    if (!v.boltArticle.IsEmpty())
+        connector.SetText("ArtikelNrBolzen", v.boltArticle);
+    connector.ResetObject();
+    if (m.WorkpieceGroup)
+        Host().Document().AddToContainer(connector.GetObject(), m.WorkpieceGroup);
+    return connector.GetObject();
+}
+
+bool RegisterJointPoint(MeasureKM& m, const WorldPt3& point, int32_t code)
+{
+    PartListRecord* part = m.CurrentPartRecord();
+    return !part || part->RegisterMachiningPoint(point, code);
+}
+
+// ---- plinth pins ----
+
+char MeasureKM::PlinthCornerLetter(int32_t cornerKind)
+{
+    switch (cornerKind) {
+    case 0: return 'x';
+    case 1: return 'M';
+    case 2:
+    case 3: return 'I';
+    default: return 'P';
+    }
+}
+
+char MeasureKM::PlinthCornerLetterOpposite(int32_t cornerKind)
+{
+    const char letter = PlinthCornerLetter(cornerKind);
+    return letter == 'I' ? 'P' : letter == 'P' ? 'I' : letter;
+}
+
+int MeasureKM::MeasurePlinthPins(const FittingRecord* fitting, bool collect)
+{
+    if (!fitting)
+        return 0;
+    if (fitting->GetSide() == 'i')
+        return DrillPlinthCornerPins(fitting, collect);
+    PlinthModel* model = Unit ? Unit->GetPlinthModel() : nullptr;
+    if (!model)
+        return 0;
+    const PlinthRecord& r = *model->GetRecord();
+    FittingRecord pin = *fitting;
+    const double diameter = pin.GetPinDimensionA();
+    const double depth = pin.GetPinEndDepth();
+    const double z = r.GetWoodenPinFrontZMeasure();
+    const double length = std::fabs(BoardSize.x);
+    const double width = std::fabs(BoardSize.y);
+
+    const double first = pin.GetFirstPosition();
+    double last = pin.GetLastPosition(width);
+    if (last < 0)
+        last += width;
+    const std::vector<double> positions = PiecePositions(pin, first, last, width);
+
+    const double x0 = PartKind == 7 ? r.GetPlinthSetbackFront()
+                                    : (Unit ? Unit->GetDepth() : 0) - r.GetPlinthSetbackBack() -
+                                          r.GetPlinthThicknessBack();
+    const WorldRect area(r.GetPlinthHeight(), x0, 0, x0 + r.GetPlinthThicknessFront());
+    const bool overSides = r.HasPlinthOverSides();
+    const TXString label = CurrentBoard ? CurrentBoard->GetName() : TXString();
+
+    for (int end = 0; end < 2; ++end) {
+        const double gap = end == 0 ? r.GetPlinthGapLeft() : r.GetPlinthGapRight();
+        const double side = end == 0 ? UnitLeftThickness : UnitRightThickness;
+        // The half of the side the pin sits under.
+        const double q = (side - std::max(0.0, gap)) / 2;
+        for (double y : positions) {
+            if (overSides && q - 2.9999 < diameter / 2)
+                continue;
+            if (collect) {
+                AddFittingContact(pin, WorldPt(x0, y), WorldPt(x0, y), nullptr, overSides ? nullptr : &area,
+                                  overSides ? nullptr : &area, 0, 0, 0, 0, 0, label, 0);
+                continue;
+            }
+            const int direction = end == 0 ? 2 : 1;
+            const double inset = q - std::min(0.0, gap);
+            const WorldPt at(overSides ? (end == 0 ? inset : length - inset) : (end == 0 ? 0 : length), y);
+            // A pin the board cannot hold is left out.
+            if (IsOutsidePart(at, BoardSize))
+                continue;
+            CreateDrilling(at, diameter, depth, false, pin.GetArticleId(), overSides ? 90 : 0, overSides ? 0 : z,
+                           direction, BohrungMass, 0, pin.GetFittingKind());
+        }
+    }
+    return 0;
+}
+
+int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
+{
+    if (!fitting)
+        return 0;
+    if (collect) {
+        if (PartKind == 40 && CurrentBoard && CurrentBoard->HasRecord()) {
+            // A centre plinth is met once per pin record: its offset is listed once.
+            std::vector<double>& list = PlinthCentrePositions[fLastObject];
+            const double offset = CurrentBoard->GetRecord().GetAuxReal();
+            if (std::none_of(list.begin(), list.end(), [&](double v) { return IsNearlyEqual(v, offset); }))
+                list.push_back(offset);
+        }
+        return 0;
+    }
+    PlinthModel* model = Unit ? Unit->GetPlinthModel() : nullptr;
+    if (!model)
+        return 0;
+    const PlinthRecord& r = *model->GetRecord();
+    char c0 = 'x', c1 = 'x';
+    double o0 = 0, o1 = 0;
+    int32_t k = 0, K = 0;
+    switch (PartKind) {
+    case 7:
+        k = r.HasPlinthBuildRight() ? r.GetPlinthCornerFrontRight() : 0;
+        o0 = k == 5 ? r.GetPlinthSetbackRight() : 0;
+        c0 = PlinthCornerLetter(k);
+        K = k = r.HasPlinthBuildLeft() ? r.GetPlinthCornerFrontLeft() : 0;
+        o1 = k == 5 ? r.GetPlinthSetbackLeft() : 0;
+        c1 = PlinthCornerLetter(k);
+        break;
+    case 37:
+        k = r.HasPlinthBuildFront() ? r.GetPlinthCornerFrontLeft() : 0;
+        o0 = k == 3 ? r.GetPlinthSetbackLeft() : 0;
+        c0 = PlinthCornerLetterOpposite(k);
+        k = r.HasPlinthBuildBack() ? r.GetPlinthCornerBackLeft() : 0;
+        o1 = k == 3 ? r.GetPlinthSetbackBack() : 0;
+        c1 = PlinthCornerLetterOpposite(k);
+        break;
+    case 38:
+        k = r.HasPlinthBuildBack() ? r.GetPlinthCornerBackRight() : 0;
+        o0 = k == 3 ? r.GetPlinthSetbackBack() : 0;
+        c0 = PlinthCornerLetterOpposite(k);
+        k = r.HasPlinthBuildFront() ? r.GetPlinthCornerFrontRight() : 0;
+        o1 = k == 3 ? r.GetPlinthSetbackRight() : 0;
+        c1 = PlinthCornerLetterOpposite(k);
+        break;
+    case 39:
+        K = k = r.HasPlinthBuildLeft() ? r.GetPlinthCornerBackLeft() : 0;
+        o0 = k == 5 ? r.GetPlinthSetbackLeft() : 0;
+        c0 = PlinthCornerLetter(k);
+        k = r.HasPlinthBuildRight() ? r.GetPlinthCornerBackRight() : 0;
+        o1 = k == 5 ? r.GetPlinthSetbackRight() : 0;
+        c1 = PlinthCornerLetter(k);
+        break;
+    case 40:
+        c0 = r.HasPlinthBuildFront() ? 'I' : 'x';
+        c1 = r.HasPlinthBuildBack() ? 'I' : 'x';
+        break;
+    default: return 0;
+    }
+
+    FittingRecord pin = *fitting;
+    const double length = std::fabs(BoardSize.x);
+    const double width = std::fabs(BoardSize.y);
+    const double z = r.GetWoodenPinPlinthZMeasure();
+    const double first = pin.GetFirstPosition();
+    const double last = width - std::fabs(pin.GetLastPosition(width));
+    const std::vector<double> positions = PiecePositions(pin, first, last, width);
+    const TXString article = pin.GetArticleId();
+    const int16_t kind = pin.GetFittingKind();
+
+    auto drill = [&](double x, double y, double depth, double angle, int direction) {
+        // A pin the board cannot hold is left out; two pin records of one corner make one drilling.
+        if (IsOutsidePart(WorldPt(x, y), BoardSize) || !RegisterJointPoint(*this, WorldPt3(x, y, z), kind))
+            return;
+        CreateDrilling(WorldPt(x, y), pin.GetPinDimensionA(), depth, false, article, angle, z, direction, BohrungMass,
+                       0, kind);
+    };
+    const char letters[2] = {c0, c1};
+    const double offsets[2] = {o0, o1};
+    for (int end = 0; end < 2; ++end) {
+        const char c = letters[end];
+        if (c == 'x')
+            continue;
+        const bool face = c == 'P';
+        double x = end == 0 ? 0 : length;
+        if (face)
+            x += (end == 0 ? 1 : -1) * (offsets[end] + z);
+        for (double y : positions)
+            drill(x, y, face ? pin.GetPinSideDepth() : pin.GetPinEndDepth(), face ? 90 : 0, end == 0 ? 2 : 1);
+    }
+
+    if (PartKind == 7 || PartKind == 39) {
+        const double b = K == 5 ? 0
+                         : (K == 2 || K == 3) ? r.GetPlinthSetbackLeft() + r.GetPlinthThicknessLeft()
+                                              : 0;
+        const auto found = PlinthCentrePositions.find(fLastObject);
+        if (found != PlinthCentrePositions.end()) {
+            const std::vector<double>& centres = found->second;
+            for (auto it = centres.rbegin(); it != centres.rend(); ++it) {
+                const double c = *it;
+                const double x = PartKind == 7 ? b + (length - c - z) : c + z - b;
+                for (double y : positions)
+                    drill(x, y, pin.GetPinSideDepth(), 90, 0);
+            }
+        }
+    }
+    return 0;
+}
+
+// ---- backs and nailers ----
+
+namespace {
+
+// The thickness of the carcass board a back or nailer edge meets; 0 when there is none.
+double JointBoardThickness(const MeasureKM& m, char letter)
+{
+    switch (letter) {
+    case 't': {
+        double t = m.UnitTopThickness;
+        if (m.Unit && m.Unit->HasBackTraverse()) {
+            const char orientation = m.CurrentBoard && m.CurrentBoard->HasRecord()
+                                         ? char(m.CurrentBoard->GetRecord().GetListLetter())
+                                         : 0;
+            const bool lying = orientation >= 'a' && orientation <= 'z';
+            t = lying ? m.Unit->GetBackTraverseDepth() : m.Unit->GetBackTraverseThickness();
+        }
+        return t;
+    }
+    case 'b': return m.UnitBottomThickness;
+    case 'n': return m.UnitLeftThickness;
+    case 'o': return m.UnitRightThickness;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+int MeasureKM::MeasureBackConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect)
+{
+    if (!fitting)
+        return -1;
+    const char letter = fitting->GetSide();
+    if (IsNearlyEqual(JointBoardThickness(*this, letter), 0))
+        return -1;
+    BackModel* back = Unit ? Unit->GetBackModel() : nullptr;
+    if (!back)
+        return -1;
+    const char joint = back->GetConnectorPosition(letter, int16_t(PartKind));
+    const bool fromOutside = joint == 'a' && UnitBackKind == 4;
+    if (ReverseSide != fromOutside)
+        return -1;
+
+    const bool connector = fitting->GetFittingKind() == kConnectorKind;
+    const bool edge = UnitBackKind == 4;
+    JointDrillData data;
+    FillConnectorDrillData(data, fitting, companion, edge);
+    double diameter = data.diameter, depth = data.depth;
+    if (edge && !connector) {
+        diameter = data.boltValue;
+        depth = data.boltLength;
+    }
+    double across = back->GetConnectorZMeasure(letter, int16_t(PartKind));
+    double positionZ = 0;
+    const double angle = edge ? 0 : 90;
+    if (edge) {
+        positionZ = across;
+        across = 0;
+    }
+    if (!collect && joint == 'i') {
+        // Measured from the other face: across the back's rabbet or the board it is let into.
+        const int16_t kind = back->GetKind();
+        const BackRecord& r = *back->GetRecord();
+        const double edgeValue = back->GetEdgeGap(letter, int16_t(PartKind));
+        double t = 0, u = 0;
+        switch (letter) {
+        case 'b':
+            if (kind == 1) {
+                t = UnitBottomThickness;
+                u = edgeValue;
+            } else if (kind == 4 || r.IsBackInBottomBoard()) {
+                t = back->GetRebateDepth('b');
+                u = edgeValue;
+            } else {
+                t = UnitBottomThickness;
+                u = back->GetRebateDepth('b');
+            }
+            break;
+        case 'n':
+            t = kind == 1 ? UnitLeftThickness : back->GetRebateDepth('n');
+            u = kind == 1 ? back->GetRebateDepth('n') : edgeValue;
+            break;
+        case 'o':
+            t = kind == 1 ? UnitRightThickness : back->GetRebateDepth('o');
+            u = kind == 1 ? back->GetRebateDepth('o') : edgeValue;
+            break;
+        case 't':
+            if (kind == 1) {
+                t = UnitTopThickness;
+                u = back->GetRebateDepth('t');
+            } else if (kind == 4 || r.IsBackInTopBoard()) {
+                t = back->GetRebateDepth('t');
+                u = edgeValue;
+            } else {
+                t = Unit ? Unit->GetTopClosureThickness() : 0;
+                u = back->GetRebateDepth('t');
+            }
+            break;
+        default: break;
+        }
+        across = t - u - across;
+    }
+    ConnectorObjectValues values;
+    values.diameter = diameter;
+    values.depth = depth;
+    values.diameter2 = connector ? data.diameter2 : 0;
+    values.depth2 = connector ? data.depth2 : 0;
+    values.drillSpacing = connector ? data.drillSpacing : 0;
+    values.connectorSpacing = data.connectorSpacing;
+    values.boltLength = data.boltLength;
+    values.boltDiameter = data.boltValue;
+    return DrillEdgeJoint(*this, *fitting, companion, collect, letter, across, positionZ, angle, connector, values);
+}
+
+int MeasureKM::MeasureNailerConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect)
+{
+    if (!fitting)
+        return -1;
+    const char letter = fitting->GetSide();
+    if (IsNearlyEqual(JointBoardThickness(*this, letter), 0))
+        return -1;
+    BackModel* back = Unit ? Unit->GetBackModel() : nullptr;
+    if (!back || (PartKind != 27 && PartKind != 42))
+        return -1;
+    const int16_t nailerKind = back->GetNailerJointMode(letter, int16_t(PartKind));
+    const char joint = back->GetConnectorPosition(letter, int16_t(PartKind));
+    if (nailerKind == 4 ? ReverseSide != (joint == 'i') : !ReverseSide)
+        return -1;
+
+    const bool edge = nailerKind == 4;
+    JointDrillData data;
+    FillConnectorDrillData(data, fitting, companion, edge);
+    double diameter = data.diameter, depth = data.depth;
+    const bool pin = fitting->GetFittingKind() == kPinKind;
+    if (pin && edge) {
+        diameter = data.boltValue;
+        depth = data.boltLength;
+    }
+    // Only a connector's values make a connector object; a pin is always a drilling.
+    const bool connector = !pin && (!IsNearlyEqual(diameter, 0) || !IsNearlyEqual(data.diameter2, 0) ||
+                                    !IsNearlyEqual(data.boltValue, 0) || !IsNearlyEqual(depth, 0) ||
+                                    !IsNearlyEqual(data.depth2, 0) || !IsNearlyEqual(data.boltLength, 0));
+    ConnectorObjectValues values;
+    values.diameter = diameter;
+    values.depth = depth;
+    values.diameter2 = data.diameter2;
+    values.depth2 = data.depth2;
+    values.drillSpacing = data.drillSpacing;
+    values.connectorSpacing = data.connectorSpacing;
+    values.boltLength = data.boltLength;
+    values.boltDiameter = data.boltValue;
+    const double across = edge ? 0 : back->GetConnectorZMeasure(letter, int16_t(PartKind));
+    const double positionZ = edge ? back->GetConnectorZMeasure(letter, int16_t(PartKind)) : 0;
+    return DrillEdgeJoint(*this, *fitting, companion, collect, letter, across, positionZ, edge ? 0 : 90, connector,
+                          values);
+}
+
+int DrillEdgeJoint(MeasureKM& m, const FittingRecord& fitting, const FittingRecord* companion, bool collect,
+                   char letter, double across, double positionZ, double angle, bool connector,
+                   ConnectorObjectValues values)
+{
+    const double length = std::fabs(m.BoardSize.x);
+    const double width = std::fabs(m.BoardSize.y);
+    // Along the bottom and top edges the positions run over the length, along the sides over the width.
+    const bool alongX = letter == 'b' || letter == 't';
+    const double edgeLength = alongX ? length : width;
+    FittingRecord record = fitting;
+    const double first = record.GetFirstPosition();
+    double last = record.GetLastPosition(edgeLength);
+    if (last < 0)
+        last += edgeLength;
+    const std::vector<double> positions = PiecePositions(record, first, last, edgeLength);
+    int code = 0;
+    switch (letter) {
+    case 'b': code = connector ? 4 : 3; break;
+    case 't': code = connector ? 3 : 4; break;
+    case 'n': code = connector ? 1 : 2; break;
+    case 'o': code = connector ? 2 : 1; break;
+    default: return -1;
+    }
+    const TXString label = m.CurrentBoard ? m.CurrentBoard->GetName() : TXString();
+    const TXString article = companion ? companion->GetArticleId() : fitting.GetArticleId();
+    for (double p : positions) {
+        WorldPt at;
+        switch (letter) {
+        case 'b': at = WorldPt(p, across); break;
+        case 't': at = WorldPt(p, width - across); break;
+        case 'n': at = WorldPt(across, p); break;
+        default: at = WorldPt(length - across, p); break;
+        }
+        if (collect) {
+            m.AddFittingContact(fitting, at, at, companion, nullptr, nullptr, 0, 0, 0, 0, 0, label, letter);
+            continue;
+        }
+        if (IsOutsidePart(at, m.BoardSize) ||
+            !RegisterJointPoint(m, WorldPt3(at.x, at.y, values.depth / 32 + values.diameter), fitting.GetFittingKind()))
+            continue;
+        if (connector) {
+            values.at = at;
+            values.positionZ = positionZ;
+            values.boltPosition = code;
+            values.dimensioned = m.BohrungMass && !IsNearlyEqual(values.diameter, m.UnitHoleRowDiameter);
+            values.article = fitting.GetArticleId();
+            values.boltArticle = companion ? companion->GetArticleId() : TXString();
+            CreateConnectorObject(m, values);
+        } else {
+            m.CreateDrilling(at, values.diameter, values.depth, false, article, angle, positionZ, code,
+                             m.BohrungMass && !IsNearlyEqual(values.diameter, m.UnitHoleRowDiameter), 0,
+                             fitting.GetFittingKind());
+        }
+    }
+    return 0;
 }

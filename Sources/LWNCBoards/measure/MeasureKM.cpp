@@ -1,5 +1,6 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/services/NCLegacyPreferences.h"
+#include "bodies/BoxBody.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +95,7 @@ void HoldSharedSingletons() { --gSingletonHold; }
 void ReleaseSharedSingletons() { ++gSingletonHold; }
 bool SharedSingletonsReleasable() { return gSingletonHold >= 0; }
 
-MeasureKM::MeasureKM() : LegacyPartLayout(IsLegacyPartLayout()) {}
+MeasureKM::MeasureKM() : LegacyPartLayout(IsLegacyPartLayout()) { ResetSyntheticFittings(); }
 
 MeasureKM::~MeasureKM() = default;
 
@@ -346,22 +347,30 @@ void MeasureKM::SetUnitForPart(MCObjectHandle unitObject)
 {
     if (!fOwnUnit)
         fOwnUnit = std::make_unique<CabinetUnit>(false);
-    fUnitOutline = std::make_unique<Extended2DPoly>();
-    Unit = nullptr;
+    auto outline = std::make_unique<Extended2DPoly>();
+    SetUpUnit(nullptr);
     FrontModel = nullptr;
     FrontRoot = nullptr;
     UnitInsertionPoint = WorldPt3(0, 0, 0);
-    if (!fOwnUnit->LoadFromObject(fUnitOutline.get(), CADObject(unitObject), false, true))
+    if (!fOwnUnit->LoadFromObject(outline.get(), CADObject(unitObject), false, true)) {
+        fOwnUnit->SetOutline(nullptr);
+        fUnitOutline = std::move(outline);
         return;
+    }
+    fUnitOutline = std::move(outline);
     Unit = fOwnUnit.get();
+    // The unit's records of a turned outline lie in its unturned frame.
+    UnitOutlineRotated = fUnitOutline->IsRotated();
+    UnitRotation = UnitOutlineRotated ? TransformMatrix::RotationZ(fUnitOutline->GetRotationAngle()) : TransformMatrix();
     // The regeneration moved the unit's parts by this offset after their machining records were written:
     // the boards are measured in the records' frame.
     Unit->GetInsertionOffset(UnitInsertionPoint);
     Unit->PrepareOutline(fUnitOutline.get());
+    Unit->SetOutline(fUnitOutline.get());
     FrontModel = Unit->GetFrontAufteilungModel();
     if (FrontModel)
         FrontModel->RebuildFrontTree(fUnitOutline.get(), false, false, 0);
-    FrontRoot = Unit->GetFrontNode();
+    SetUpUnit(Unit);
 }
 
 const FrontNode* MeasureKM::FindFrontNode(int32_t id) const
@@ -375,30 +384,7 @@ const FrontNode* MeasureKM::FindFrontNode(int32_t id) const
     return FrontRoot ? FindFrontNodeById(static_cast<const FrontNode*>(FrontRoot), id) : nullptr;
 }
 
-void MeasureKM::SetUpBoard()
-{
-    MeasureBoard& board = *CurrentBoard;
-    board.LoadRecord();
-    // The board's front node: the part entry's first node id, else the record's own.
-    const int32_t recordNodeId = board.HasRecord() ? board.GetRecord().GetPartReferenceNumber() : -1;
-    CurrentNodeId = fCurrentPart && fCurrentPart->GetNodeIdCount() > 0 ? fCurrentPart->GetNodeId(0) : recordNodeId;
-    if (CurrentNodeId >= kSecondLeafIdOffset)
-        CurrentNodeId -= kSecondLeafIdOffset;
-    CurrentNode = FindFrontNode(CurrentNodeId);
-    board.LoadPartInfo(fPartOriginFile.get(), DoorLetterOfNode(CurrentNode, recordNodeId));
-    PartKind = board.GetKind();
-    if (PartKind == 2000)
-        PartKind = board.GetRecord().GetSourcePartKind();
-    ReverseSide = board.IsReverseSide();
-    SideMirrored = false;
-    if (PartKind == 31 || PartKind == 32 || (PartKind == 17 && board.GetPositionCode() == 2)) {
-        ReverseSide = !ReverseSide;
-        SideMirrored = true;
-    }
-    BoardReverseSide = ReverseSide != SideMirrored;
-    if (CurrentNode && IsIn(PartKind, {3, 13, 14, 15, 24, 33}))
-        board.SetDoorVariantCode(CurrentNode->GetDoor().GetHingeSide());
-}
+void MeasureKM::SetUpBoard() { SetUpBoardValues(); }
 
 bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quantity, Pass pass)
 {

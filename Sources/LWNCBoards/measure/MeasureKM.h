@@ -4,6 +4,7 @@
 // one NC workpiece group per board, and the machining records placed on the boards.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -291,9 +292,16 @@ public:
     std::array<int32_t, 7> BodyEdgePointCounts{};
     // Cosines of the body's corners: bottom left, bottom right, top left, top right.
     std::array<double, 4> CornerCosines{};
-    // The synthetic fittings of boards without fitting records of their own.
+    // The synthetic fittings of boards without fitting records of their own: a shelf's studs on the
+    // hole row, and an empty connector through which carcass boards, shelves and partitions register
+    // their ends.
     FittingRecord ShelfStudFitting;
     FittingRecord SideFitting;
+    // The two made afresh: studs of the unit's hole-row diameter (10 before a unit is set up).
+    void ResetSyntheticFittings();
+    // The copies UnitOutline and UnitBody point to.
+    std::unique_ptr<Extended2DPoly> UnitOutlineCopy;
+    std::unique_ptr<BoxBody> UnitBodyCopy;
 
     // ---- board values (set per board) ----
     int32_t EdgeIndex = 0;
@@ -308,13 +316,15 @@ public:
     double PartEdgeAngle = 0;
     bool PartitionPaired = false;
     bool PartitionFromRight = false;
-    bool PartitionLowerTermination = false;
-    bool PartitionUpperTermination = false;
+    // The termination kinds of the partition's lower and upper end (0 none; 4 down to the floor).
+    int32_t PartitionLowerTermination = 0;
+    int32_t PartitionUpperTermination = 0;
     // x length, y width of the current board.
     WorldPt3 BoardSize{0, 0, 0};
     BackFieldNodes BackFieldNodeList;
 
     // ---- per-unit and per-board set-up, dispatch, fittings of the part ----
+    // The unit values of the unit (its outline is the unit's GetOutline); null clears Unit only.
     void SetUpUnit(CabinetUnit* unit);
     // The aspects of the current board in one pass, at the workpiece's placement point. Always 0.
     int MeasurePart(Pass pass, const WorldPt& placement);
@@ -324,6 +334,13 @@ public:
     void SetupNodeRange();
     // The fitting records of the current part for its node number index; -1 without fittings list.
     int CollectPartFittings(std::vector<const FittingRecord*>& items, int index);
+    // The board values of CurrentBoard that come from its records, the unit body and the front node
+    // (the walk runs it for each board; tests run it on a board made by hand).
+    void SetUpBoardValues();
+    // At most this many fittings per node of a part.
+    static constexpr int kMaxPartFittings = 512;
+    // When set, MeasurePart appends the name of every aspect it calls (tests read the order).
+    std::vector<std::string>* DispatchLog = nullptr;
 
     // ---- workpiece parameters, labels, merging and arrangement ----
     // The part-origin letter.
@@ -391,6 +408,16 @@ public:
     int MeasurePlinthPins(const FittingRecord* fitting, bool collect);
     int MeasureBackConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
     int MeasureNailerConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
+    // The corner pins of a plinth board and the pins where centre plinths meet the front and back plinths
+    // (pin records with side letter 'i'). Always 0.
+    int DrillPlinthCornerPins(const FittingRecord* fitting, bool collect);
+    // A plinth corner kind as a joint letter: 0 'x' (none), 1 'M', 2 and 3 'I', other kinds 'P' (the other
+    // board butts against this board's face). Seen from the other board of the corner 'I' and 'P' swap.
+    static char PlinthCornerLetter(int32_t cornerKind);
+    static char PlinthCornerLetterOpposite(int32_t cornerKind);
+    // The joint offsets of the centre plinths met in the collect pass, by unit: a unit's front and back
+    // plinths take only their own unit's centre plinths.
+    std::map<MCObjectHandle, std::vector<double>> PlinthCentrePositions;
 
     // ---- hole rows and joints of sides and partitions ----
     double GetCornerCosine(char letter) const;
@@ -406,6 +433,11 @@ public:
     void GetTraverseSpan(int32_t kind, double& frontEdge, double& backEdge);
     // Makes the NC objects of a finished table on the current board. Always 0.
     int CreateJointDrillings(double boardLength, JointDrilling* table, int count);
+    // The joints of partitions, adjustable and fixed shelves and stretchers front/back. Always 0.
+    int DrillShelfAndPartitionJoints();
+    // A hinge's mounting plate on a partition or shelf: its two holes (and the cross plate's centre
+    // punch) at once, at pos (moved to the plate's centre when the contact keeps areas).
+    void DrillMountingPlate(FittingContact& contact, WorldPt& pos, double length);
 
     // ---- grooves, rabbets, handles, mitres, chamfers, position frames, notches ----
     int AddBackGroove(double angleDegrees);
@@ -417,6 +449,40 @@ public:
     int AddFrontChamfers();
     int AddJointPositionFrames();
     void AddNotchCutOuts();
+    // One rabbet per edge segment (two points per segment in each list; up to three segments).
+    void AddEdgeRabbet(const WorldPt3* line, const WorldPt3* offsetLine, int lineCount, int offsetCount, double width,
+                       double depth);
+    // The values of a horizontal dado along an edge of the board.
+    struct HorizontalDadoValues {
+        WorldPt position{0, 0};
+        double angle = 0;
+        double lineLength = 0;
+        double width = 0;
+        double depth = 0;
+        double depthAddition = 0;
+        double edgeDistance = 0;
+        // Machined from the left (true) or the right side.
+        bool leftSide = false;
+    };
+    void AddHorizontalDado(const HorizontalDadoValues& values);
+    // A flat handle symbol: a horizontal dado along the edge of its position type. 0, or -1 for a type
+    // without an edge or a handle without cutting-list data.
+    int AddGripGroove(const FrontNode* node, const FrontElement* element, int positionType);
+    // The closed strip along the edge of the element side (1-4) on face 0 (front) or 1 (back); null for a
+    // width of 0 or less.
+    MCObjectHandle MakeEdgePath(int face, int elementSide, double width);
+    // A mitre when a spans the whole part thickness, else a chamfer; angle atan(a / b).
+    void AddChamferOrMitre(MCObjectHandle path, double a, double b, bool mirror);
+    // The cut-outs of notches (x width, y and z the two heights along the board) at the front and at the
+    // back edge, shifted along the board by heightShift; mirrored for a right side or a partition seen
+    // from its other face.
+    void CreateNotchCutOuts(const std::vector<WorldPt3>& front, const std::vector<WorldPt3>& back, double heightShift,
+                            bool mirror);
+    // The pattern text (column 1) of a handle article in the handle catalogue; false when the catalogue has
+    // no such row. Unset: the handle table of the catalogue.
+    std::function<bool(const TXString& article, TXString& pattern)> HandlePatternLookup;
+    // The edges of a back panel that take a rabbet: bit 1 left, 2 top, 4 right, 8 bottom (set with the board).
+    uint8_t BackEdgeMask = 0;
 
 private:
     void SetUpBoard();

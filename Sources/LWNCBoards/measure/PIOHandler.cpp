@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "LWNCBoards/measure/MeasureBoard.h"
 #include "core/ResourceStrings.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -153,6 +154,31 @@ TXString PIOHandler::FittingTypeText(int kind, bool legacy)
         if (n.kind == kind)
             return legacy ? n.older : n.current;
     return legacy ? "Undefiniert" : "Undefined";
+}
+
+void PIOHandler::SetConnectorKind(bool twin)
+{
+    SetText("VerbinderArt", fLegacy ? (twin ? "Doppelzapfen" : "Einzelzapfen") : (twin ? "Double" : "Single"));
+}
+
+void PIOHandler::SetBoltPosition(int direction)
+{
+    static const char* const kCurrent[] = {"", "Left", "Right", "Top", "Bottom"};
+    static const char* const kOlder[] = {"", "Links", "Rechts", "Oben", "Unten"};
+    if (direction >= 1 && direction <= 4)
+        SetText("BolzenPosition", fLegacy ? kOlder[direction] : kCurrent[direction]);
+}
+
+void PIOHandler::PlaceYDimension(PIOHandler& object, MeasureBoard& board, double twiceX, double boardLength,
+                                 double textSize)
+{
+    if (boardLength > twiceX) {
+        object.SetDimensionDistance(board.GetDimensionOffsetLow());
+        board.SetDimensionOffsetLow(board.GetDimensionOffsetLow() - 2 * textSize);
+    } else {
+        object.SetDimensionDistance(board.GetDimensionOffsetHigh());
+        board.SetDimensionOffsetHigh(board.GetDimensionOffsetHigh() + 2 * textSize);
+    }
 }
 
 void PIOHandler::SetFittingType(int kind) { SetText("Typ", FittingTypeText(kind, fLegacy)); }
@@ -353,7 +379,8 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"BohrAbstand", R}, {"BolzenLaenge", R}, {"BohrTiefe", R}, {"Bohrtiefe2", R}, {"BolzenDurchmesser", R},
           {"BolzenPosition", T}, {"VerbinderAbstand", R}, {"ArtikelNrVerbinder", T}, {"ArtikelNrBolzen", T},
           {"PositionZ", R}, {"AbstandX", R}, {"AbstandXEinblenden", B}, {"AbstandXBemassung", B},
-          {"BemassungXAbstand", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"VerbinderNut", B}}},
+          {"BemassungXAbstand", R}, {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"VerbinderNut", B},
+          {"AbstandYEinblenden", B}, {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T}}},
         {"LW NC Concealed Hinge", kLegacyHinge,
          {{"Ignore3D", B}, {"IgnoreArtikelNr", B}, {"AbstandY", R}, {"LineLength", R}, {"BoxWidth", R},
           {"ControlPoint01X", R}, {"ControlPoint01Y", R}, {"TopfPosition", T}, {"BohrTiefe", R}, {"ArtikelNr", T},

@@ -11,6 +11,8 @@
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
 
+class MeasureBoard;
+
 // The offset by which the current workpiece object was moved into place; creators add it to the points
 // of the objects they place.
 extern WorldPt WorkpiecePlacement;
@@ -65,6 +67,15 @@ public:
     void SetStoppedAtEnd(bool v) { SetBool("EingesetztEnde", v); }
     void SetShowDistanceX(bool v) { SetBool(fLegacy ? "AbstandXBemassung" : "AbstandXEinblenden", v); }
     void SetDistanceX(double v) { SetReal(fLegacy ? "BemassungXAbstand" : "AbstandX", v); }
+    void SetShowDistanceY(bool v) { SetBool("AbstandYEinblenden", v); }
+    // "VerbinderArt": "Double" or "Single" ("Doppelzapfen", "Einzelzapfen" under the legacy flag).
+    void SetConnectorKind(bool twin);
+    // "BolzenPosition" from a direction number 1 left, 2 right, 3 top, 4 bottom; others write nothing.
+    void SetBoltPosition(int direction);
+    // The object's y dimension takes the board's next running offset: the lower one (then lowered by
+    // 2 x textSize) when the point lies in the board's first half (boardLength > twiceX), else the upper.
+    static void PlaceYDimension(PIOHandler& object, MeasureBoard& board, double twiceX, double boardLength,
+                                double textSize);
     // The fitting kind as the object's "Typ" text.
     void SetFittingType(int kind);
     static TXString FittingTypeText(int kind, bool legacy);

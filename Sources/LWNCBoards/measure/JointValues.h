@@ -1,0 +1,88 @@
+#pragma once
+// The catalogue values the joint routines read from fitting records: connectors, connector dowels,
+// wooden pins, shelf studs and mounting plates keep them in the record's numbered fields.
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "fittings/services/FittingRecord.h"
+#include "sdk/WorldGeometry.h"
+
+namespace JointValues {
+
+constexpr double kPi = 3.14159265358979323846;
+
+constexpr int16_t kConnectorKind = 0;
+constexpr int16_t kSliderKind = 1;
+constexpr int16_t kHingeKind = 2;
+constexpr int16_t kShelfStudKind = 3;
+constexpr int16_t kDowelKind = 6;
+constexpr int16_t kMountingPlateKind = 9;
+constexpr int16_t kPinKind = 16;
+constexpr int16_t kLevellerKind = 20;
+
+// Connector (kind 0).
+inline double DrillDiameter(const FittingRecord& r) { return r.GetD21(); }
+inline double DrillDiameter2(const FittingRecord& r) { return r.GetD22(); }
+inline double DrillDepth(const FittingRecord& r) { return r.GetD23(); }
+inline double DrillDepth2(const FittingRecord& r) { return r.GetD24(); }
+inline double DrillSpacing(const FittingRecord& r) { return r.GetD20(); }
+
+// Connector dowel (kind 6), the connector's companion.
+inline double ConnectorSpacing(const FittingRecord& r) { return r.GetD17(); }
+inline double BoltLength(const FittingRecord& r) { return r.GetD27(); }
+inline double BoltDiameter(const FittingRecord& r) { return r.GetD26(); }
+// The depth of the bolt's drilling in the face it enters.
+inline double BoltDepth(const FittingRecord& r) { return r.GetD16(); }
+
+// Wooden pin (kind 16).
+inline double PinDiameter(const FittingRecord& r) { return r.GetPinDimensionA(); }
+inline double PinSideDepth(const FittingRecord& r) { return r.GetSideDrillDepth(); }
+inline double PinEndDepth(const FittingRecord& r) { return r.GetEndDrillDepth(); }
+
+// Shelf stud (kind 3): records past version 211 carry their own diameter.
+inline bool HasShelfStudDiameter(const FittingRecord& r) { return r.GetVersion() > 211; }
+inline double ShelfStudDiameter(const FittingRecord& r) { return r.GetD20(); }
+
+// Mounting plate (kind 9).
+inline double PlateDrillDiameter(const FittingRecord& r) { return r.GetD6(); }
+inline double PlateHoleSpacing(const FittingRecord& r) { return r.GetD24(); }
+inline double PlateDrillDepth(const FittingRecord& r) { return r.GetD23(); }
+inline bool IsCrossPlate(const FittingRecord& r) { return r.GetC3() == 'K'; }
+inline double PlateDimension1(const FittingRecord& r) { return r.GetD1(); }
+inline double PlateDimension2(const FittingRecord& r) { return r.GetD2(); }
+
+// Plinth leveller (kind 20): the name of its drilling pattern.
+inline TXString LevellerPatternText(const FittingRecord& r) { return r.GetPlateText(); }
+
+// The drillings of one contact along the joint: each position's offset from the start (>= 0) or from
+// the end (< 0) of the run, which advances in x or in y.
+struct JointRun {
+    WorldPt start, end;
+    bool alongY = false;
+    bool reversed = false;
+    std::vector<double> offsets;
+
+    double From() const { return alongY ? start.y : start.x; }
+    double To() const { return alongY ? end.y : end.x; }
+    // A run measured from the board's far end is walked from its near end with the positions mirrored.
+    void Order()
+    {
+        if (To() < From()) {
+            std::swap(start, end);
+            reversed = !reversed;
+        }
+    }
+    // The position after the k-th: from the end for a negative offset, else from the start.
+    WorldPt Next(size_t k) const
+    {
+        const double d = k + 1 < offsets.size() ? offsets[k + 1] : 0;
+        WorldPt p = d < 0 ? end : start;
+        (alongY ? p.y : p.x) += d;
+        return p;
+    }
+};
+
+}  // namespace JointValues

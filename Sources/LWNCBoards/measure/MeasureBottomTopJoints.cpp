@@ -1,0 +1,530 @@
+// The joint drillings of bottoms, tops and stretchers: this board's half of every joint that the sides,
+// partitions, backs and nailers recorded as contacts ending on it.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "LWNCBoards/measure/JointValues.h"
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "fittings/services/FittingRecord.h"
+#include "fronts/FrontNode.h"
+#include "model/services/CabinetUnit.h"
+
+using namespace JointValues;
+
+namespace {
+
+bool IsSet(double v) { return std::fabs(v) > 1e-9; }
+
+}  // namespace
+
+int MeasureKM::DrillBottomTopJoints()
+{
+    if (!CurrentBoard)
+        return 0;
+    const int32_t boardId = CurrentBoard->GetBoardId();
+    const int32_t positionCode = CurrentBoard->GetPositionCode();
+    const CuttingListInfo& record = CurrentBoard->GetRecord();
+    const int32_t firstNeighbour = record.GetAuxInteger1();
+    const int32_t secondNeighbour = record.GetAuxInteger2();
+    const char boardLetter = char(record.GetListLetter());
+    const double length = std::fabs(BoardSize.x);
+    const double boardWidth = std::fabs(BoardSize.y);
+    const WorldPt3 size(length, boardWidth, 0);
+    double widthBottom = BoardSize.y, widthTop = BoardSize.y;
+    double inclinedWidth = boardWidth;
+    // The rise of an inclined unit's top (its slope's height per unit of run).
+    const double rise = BodyEdgePoints[6].z;
+    const bool inclinedTop = UnitOutlineKind == 2 && PartKind == 32 && rise > 0.01;
+    if (UnitOutlineKind == 2) {
+        if (inclinedTop) {
+            const double run = BodyEdgePoints[6].y;
+            inclinedWidth = UnitTopThickness * run / rise + boardWidth;
+            widthTop += run / rise * UnitTopThickness;
+        } else if (BodyEdgePoints[0].z > 0 && IsSet(BodyEdgePoints[0].y)) {
+            const double r = BodyEdgePoints[0].z;
+            if (PartKind != 32)
+                widthBottom -= r * UnitBottomThickness / BodyEdgePoints[0].y;
+            else
+                widthTop -= r * UnitTopThickness / BodyEdgePoints[0].y;
+        }
+    }
+    const bool onTop = positionCode == 0;
+    const double frontDistance = !Unit ? 0 : onTop ? Unit->GetTopDistanceFront() : Unit->GetBottomDistanceFront();
+    const double backDistance = !Unit ? 0 : onTop ? Unit->GetTopDistanceBack() : Unit->GetBottomDistanceBack();
+    const bool hasBack = Unit && Unit->HasBack();
+    const bool backInTop = Unit && Unit->IsBackInTopBoard();
+    const bool backInBottom = Unit && Unit->IsBackInBottomBoard();
+    const double unitDepth = Unit ? Unit->GetDepth() : 0;
+    auto cornerJoint = [&](char letter) { return Unit ? Unit->GetCornerJointKind(letter) : 'G'; };
+    auto neighbourThickness = [&](int32_t id, double carcass) {
+        if (id < 0)
+            return carcass;
+        const FrontNode* n = FindFrontNode(id);
+        return n ? n->GetThickness() : 0.0;
+    };
+
+    auto table = std::make_unique<JointDrillingTable>();
+    for (FittingContact& c : FittingContacts) {
+        if (c.UnitObject != GetCurrentUnitObject() || !c.Fitting)
+            continue;
+        const FittingRecord& fitting = *c.Fitting;
+        const FittingRecord* companion = c.Companion.get();
+        const int16_t kind = fitting.GetFittingKind();
+        const char side = fitting.GetSide();
+        // 1. Selection.
+        if (fitting.GetArticleId().IsEmpty())
+            continue;
+        if ((c.LeftBoardId == boardId && c.LeftDone) || (c.RightBoardId == boardId && c.RightDone))
+            continue;
+        if (side == 'u' || side == 'c')
+            continue;
+        const bool onPartition = c.OnPartition || c.PartKind == 30;
+        const FrontNode* node = FindFrontNode(c.NodeId);
+        const bool lNode = node && node->GetLFlag();
+        const bool sidePiece = side == 'm' || side == 's';
+        int32_t endKind = 0, partitionId = -1;
+        double positionZ = node ? node->GetThickness() / 2 : 0;
+        double extra = 0, half = 0;
+        double width = boardWidth;
+        if (inclinedTop)
+            width = inclinedWidth;
+        const FrontNode* partitionNode = nullptr;
+
+        // 2. Partition contacts.
+        if (onPartition) {
+            if (c.TopBoardId != boardId && c.BottomBoardId != boardId)
+                continue;
+            const bool lower = positionCode == 1;
+            if ((side == 'L' || side == 'R') != lower)
+                continue;
+            if (UnitOutlineKind == 2 && EdgeIndex > 0)
+                continue;
+            partitionId = fitting.GetComponentId();
+            extra = record.GetAuxReal();
+            partitionNode = FindFrontNode(partitionId);
+            if (partitionNode)
+                endKind = lower ? partitionNode->GetAbschlussKind2() : partitionNode->GetAbschlussKind1();
+            if (const FrontNode* first = firstNeighbour >= 0 ? FindFrontNode(firstNeighbour) : nullptr) {
+                const int32_t firstEnd = lower ? first->GetAbschlussKind2() : first->GetAbschlussKind1();
+                if (first->IsMiddleSide() && firstEnd != 0 && (UnitLeftThickness == 0 || cornerJoint('L') != 'S'))
+                    extra += first->GetThickness();
+            }
+            if (partitionNode && partitionNode->IsPaired()) {
+                half = partitionNode->GetThickness() / 2;
+                if (side == 'R' || side == 'r') {
+                    if (partitionId == secondNeighbour)
+                        continue;
+                    endKind = lower ? partitionNode->GetAbschlussKind4() : partitionNode->GetAbschlussKind3();
+                } else if (partitionId == firstNeighbour) {
+                    continue;
+                }
+            }
+            if (endKind != 0) {
+                if (partitionId != firstNeighbour && partitionId != secondNeighbour)
+                    continue;
+                const int i = int(lower) + 2 * int(c.PartitionSide) + 1;
+                const bool face = IsTraverseKind(PartKind) ? ReverseSide : !ReverseSide;
+                if (face != (node && node->GetDivisionCode(i) == 'l'))
+                    continue;
+                positionZ = node ? node->GetDivisionValue(i) : 0;
+            } else {
+                if (BoardReverseSide)
+                    continue;
+                width = std::fabs(PartKind == 1 ? widthBottom : widthTop);
+            }
+        } else if (c.PartKind == 8 || IsNailerKind(c.PartKind)) {
+            // 3. Backs and nailers reach the boards above and below them; all others those at their ends.
+            if (c.TopBoardId != boardId && c.BottomBoardId != boardId)
+                continue;
+        } else if (c.LeftBoardId != boardId && c.RightBoardId != boardId) {
+            continue;
+        }
+
+        // 4. Insets and edges.
+        double frontInset = 0, backInset = 0;
+        if (node) {
+            backInset = node->GetKindValue();
+            frontInset = node->GetAKV();
+            const double offset = FrontModel ? node->GetFittingOffset(nullptr, FrontModel) : 0;
+            if (offset > frontInset && offset > 0 && !lNode)
+                frontInset = offset;
+        }
+        if (IsHorizontalCarcassKind(c.PartKind)) {
+            frontInset = frontDistance;
+            backInset = backDistance;
+        }
+        double frontEdge = frontDistance, backEdge = backDistance;
+        if (IsTraverseKind(PartKind)) {
+            GetTraverseSpan(PartKind, frontEdge, backEdge);
+            if (PartKind == 26) {
+                backEdge -= UnitBackAllowance;
+                if (unitDepth - backEdge < frontInset)
+                    continue;
+            } else if (std::fabs(c.PartSize.x) + frontInset < backEdge) {
+                continue;
+            }
+        }
+
+        // 5. Count.
+        int count = fitting.GetQuantity();
+        if (!(c.PartKind == 5 || c.PartKind == 30 || sidePiece || kind == kLevellerKind))
+            count /= 2;
+
+        // 6. First and last distance.
+        double first = UnitHoleRowFront, last = UnitHoleRowBack;
+        bool fromFront = false;
+        FittingRecord positions = fitting;
+        if (kind == kConnectorKind || kind == kPinKind) {
+            first = positions.GetFirstPosition();
+            last = positions.GetLastPosition(std::fabs(c.PartSize.x));
+            if (last > 0)
+                fromFront = true;
+            else
+                last = -last;
+        }
+        if (IsFrontLetter(c.PartLetter)) {
+            first += Unit ? Unit->GetFrontTraverseRecessFront() : 0;
+            backInset = c.Offsets[1];
+        }
+        if (kind == kHingeKind)
+            first = c.StartPoint.x - 2 * frontEdge;
+        if (IsTraverseKind(PartKind) && IsFrontOrBackLetter(boardLetter) && Unit) {
+            double shift = 0;
+            const double frontTop = Unit->GetFrontTraverseRecessTop(), backTop = Unit->GetBackTraverseRecessTop();
+            if (boardLetter == 'b' && PartKind == 26)
+                shift = Unit->GetFrontTraverseThickness() - std::max(0.0, backTop - frontTop);
+            else if (boardLetter != 'b' && PartKind == 41)
+                shift = Unit->GetBackTraverseThickness() - std::max(0.0, frontTop - backTop);
+            if (shift > 0)
+                first += shift;
+        }
+        ReplaceIfBeyondPart(first, size, DefaultFrontDistance);
+        ReplaceIfBeyondPart(last, size, DefaultFrontDistance);
+        if (IsTraverseKind(c.PartKind) && IsBackLetter(c.PartLetter)) {
+            first += Unit ? Unit->GetBackTraverseRecessBack() : 0;
+            backInset = c.Offsets[0];
+            std::swap(first, last);
+        }
+        if (first < 0)
+            first += lNode ? std::fabs(c.PartSize.x) : std::fabs(c.PartSize.y);
+        if (fitting.GetQuantity() == 1) {
+            last = first;
+            fromFront = true;
+        }
+        if (fromFront) {
+            const double base = lNode ? (IsTraverseKind(PartKind) ? std::fabs(c.PartSize.y) : std::fabs(c.PartSize.x))
+                                      : (IsTraverseKind(PartKind) ? length : width);
+            last = base - last;
+        }
+
+        // 7. Back and depth corrections.
+        double backCorrection = 0;
+        if (hasBack) {
+            if ((c.PartKind == 5 || c.PartKind == 8 || IsShelfKind(c.PartKind)) && (!node || node->GetMode() != 2) &&
+                !fromFront)
+                backCorrection += UnitBackAllowance;
+            if (UnitBackKind == 2 || UnitBackKind == 3 || UnitBackKind == 7) {
+                if (PartKind == 41 && Unit && !Unit->IsBackTraverseRotated()) {
+                    if (backInTop) {
+                        double& d = ReverseSide ? first : last;
+                        d = backCorrection - frontEdge + d;
+                    } else {
+                        backCorrection -= UnitBackAllowance;
+                    }
+                } else if ((PartKind == 1 && !backInBottom) || (PartKind == 32 && !backInTop)) {
+                    backCorrection -= UnitBackAllowance;
+                }
+            }
+        }
+        if (c.PartKind == 5) {
+            if (PartKind == 1 || PartKind == 32) {
+                if (backInset + 15 > last || last < backEdge - UnitBackAllowance + 15)
+                    last += std::max(backInset, backEdge - UnitBackAllowance);
+            } else if (IsTraverseKind(PartKind) && backInset + 15 > last) {
+                last += backInset;
+            }
+            if (node && node->GetMode() == 2)
+                last += UnitBackAllowance;
+        }
+        last -= backInset;
+        if (!(UnitOutlineKind == 0 && c.PartKind == 5)) {
+            const int at = 12 + EdgeIndex + (onTop ? 3 : 0);
+            // An unset edge direction keeps the board's scale.
+            if (at >= 0 && at < int(BodyEdgePoints.size()) && IsSet(BodyEdgePoints[size_t(at)].x))
+                CurrentBoard->ScaleA = BodyEdgePoints[size_t(at)].x;
+        }
+        if (UnitOutlineKind == 0 && c.PartKind == 5 && 12 + EdgeIndex < int(BodyEdgePoints.size()) &&
+            std::fabs(BodyEdgePoints[size_t(12 + EdgeIndex)].z) > 0.01) {
+            width = std::fabs(c.PartSize.x);
+            if (!(node && node->GetMode() == 2) && ((PartKind == 1 && backInBottom) || (PartKind == 32 && backInTop))) {
+                width -= UnitBackAllowance;
+                first -= 2 * UnitBackAllowance;
+            }
+        }
+        const double scaleA = IsSet(CurrentBoard->ScaleA) ? CurrentBoard->ScaleA : 1;
+        const double scaleB = IsSet(CurrentBoard->ScaleB) ? CurrentBoard->ScaleB : 1;
+        WorldPt pos(0, c.StartPoint.y / scaleB + CurrentBoard->ScaleOffset);
+
+        // 8. By fitting kind.
+        if (kind == kSliderKind) {
+            const bool left = c.LeftBoardId == boardId && !c.LeftDone;
+            const bool right = c.RightBoardId == boardId && !c.RightDone;
+            if (left || right) {
+                if (left)
+                    c.LeftDone = 1;
+                if (right)
+                    c.RightDone = 1;
+                const double x = ReverseSide ? c.StartPoint.x : length - c.StartPoint.x;
+                CreateSliderPattern(fitting, x, pos.y, ReverseSide, c.NodeId, c.StartPoint.x);
+            }
+            continue;
+        }
+        if (kind == kLevellerKind) {
+            if (PartRangeStart <= c.StartPoint.x && c.StartPoint.x <= PartRangeEnd && ReverseSide &&
+                c.LeftBoardId == boardId && !c.LeftDone) {
+                c.LeftDone = 1;
+                WorldPt at = c.StartPoint;
+                const bool leftThrough = Unit && Unit->GetCornerKindBottomLeft() == 'S';
+                at.x -= PartRangeStart - (leftThrough ? UnitLeftThickness : 0);
+                AddDrillingPattern(fitting.GetArticleId(), LevellerPatternText(fitting), at, c.Value >= 90, c.Value);
+            }
+            continue;
+        }
+        const bool dowelPair = companion && companion->GetFittingKind() == kDowelKind;
+        if (!(kind == kConnectorKind || kind == kShelfStudKind || kind == kPinKind || dowelPair))
+            continue;
+
+        // 9. Drilling data.
+        double diameter = 5, diameter2 = 0, depth = UnitHoleRowDepth, depth2 = 0, drillSpacing = 0;
+        double connectorSpacing = 0, boltLength = 0, boltDiameter = 0;
+        if (companion) {
+            diameter = BoltDiameter(*companion);
+            depth = BoltDepth(*companion);
+            count = companion->GetQuantity();
+        }
+        if (kind == kPinKind) {
+            diameter = PinDiameter(fitting);
+            depth = PinSideDepth(fitting);
+        }
+        bool boltSide = secondNeighbour != partitionId;
+        const bool endJoint = endKind == 1 || endKind == 4;
+        if (endJoint) {
+            if (kind == kConnectorKind) {
+                diameter = DrillDiameter(fitting);
+                diameter2 = DrillDiameter2(fitting);
+                depth = DrillDepth(fitting);
+                depth2 = DrillDepth2(fitting);
+                drillSpacing = DrillSpacing(fitting);
+                if (companion) {
+                    connectorSpacing = ConnectorSpacing(*companion);
+                    boltLength = BoltLength(*companion);
+                    boltDiameter = BoltDiameter(*companion);
+                }
+            } else if (kind == kPinKind) {
+                diameter = 0;
+                boltDiameter = PinDiameter(fitting);
+                boltLength = PinEndDepth(fitting);
+            }
+        }
+        ReplaceIfBeyondPart(diameter, size, UnitHoleRowDiameter);
+        ReplaceIfBeyondPart(diameter2, size, 0);
+        ReplaceIfBeyondPart(depth, size, 2 * DefaultHoleRadius);
+        ReplaceIfBeyondPart(depth2, size, 0);
+        ReplaceIfBeyondPart(boltLength, size, 2 * DefaultHoleRadius);
+        ReplaceIfBeyondPart(boltDiameter, size, UnitHoleRowDiameter);
+        if (inclinedTop) {
+            first /= rise;
+            last /= rise;
+        }
+        if (IsBackLetter(c.PartLetter) != ReverseSide)
+            pos.x = first + (frontInset - frontEdge);
+        else
+            pos.x = length - first + (frontEdge - frontInset);
+
+        // 10. Partition contacts.
+        if (onPartition) {
+            double offset = half + extra;
+            if (endKind == 0 && node) {
+                const int i = 2 * int(c.PartitionSide) + int(positionCode == 1) + 1;
+                const double t = node->GetThickness(), v = node->GetDivisionValue(i);
+                offset += node->GetDivisionCode(i) == 'l' ? t / 2 - v : v - t / 2;
+            }
+            double factor = 1;
+            if (UnitOutlineKind == 0 && IsSet(BodyEdgePoints[6].z)) {
+                factor = std::fabs(1 / BodyEdgePoints[6].z);
+            } else if (UnitOutlineKind == 1 && IsSet(BodyEdgePoints[0].y)) {
+                factor = std::fabs(1 / BodyEdgePoints[0].y);
+                const double move = (1 - factor) * UnitLeftThickness;
+                for (WorldRect* area : {&c.Area1, &c.Area2})
+                    if (!area->IsEmpty()) {
+                        area->left += move;
+                        area->right += move;
+                    }
+            }
+            if (onTop) {
+                if (cornerJoint('l') == 'S' && EdgeIndex == 0)
+                    factor += 1;
+                if (cornerJoint('L') == 'S')
+                    factor -= 1;
+            }
+            offset += factor * UnitLeftThickness;
+            if (endJoint) {
+                const bool reverse = c.IsFromReverseSide();
+                boltSide = !reverse;
+                if (partitionId != (reverse ? secondNeighbour : firstNeighbour))
+                    continue;
+                // The drilling lies at the board's end.
+                offset = c.StartPoint.x - (reverse ? length : 0);
+            }
+            const double across = ReverseSide ? frontEdge + (width - first - frontInset)
+                                              : first + frontInset - frontEdge + std::fabs(BoardSize.y - width);
+            pos = WorldPt(c.StartPoint.x - offset, across);
+            if (IsTraverseKind(PartKind)) {
+                double e = backEdge, f = frontEdge;
+                if (PartKind == 41)
+                    std::swap(e, f);
+                if (f < frontInset)
+                    first += frontInset - f;
+                if (e < backInset)
+                    last += backInset - e;
+                if (endKind != 0)
+                    pos = WorldPt(first, boltSide ? width : 0);
+                else
+                    pos = WorldPt(ReverseSide ? first : length - first, pos.x);
+            }
+            const double t1 = neighbourThickness(firstNeighbour, UnitLeftThickness);
+            const double t2 = neighbourThickness(secondNeighbour, UnitRightThickness);
+            if (c.StartPoint.x < PartRangeStart - (t1 + 1) || c.StartPoint.x > PartRangeEnd + t2 + 1)
+                continue;
+            if (UnitOutlineKind != 0 || BodyEdgePoints[6].x >= -0.001)
+                pos.x -= endKind == 0 ? BodyRangeStart : 0;
+            if (PartKind == 1)
+                c.Float626 = float(EdgeIndex);
+            else
+                c.Float622 = float(EdgeIndex);
+            if (onTop && 15 + EdgeIndex < int(BodyEdgePoints.size())) {
+                const double v = BodyEdgePoints[size_t(15 + EdgeIndex)].y;
+                if (v < 0)
+                    pos.x -= v * UnitTopThickness;
+            }
+            pos.x /= scaleA;
+            if (lNode)
+                pos.y = ReverseSide ? width - positionZ - frontInset : positionZ + frontInset;
+            if (endJoint) {
+                // For the partition's own measurement.
+                c.Extra0 = {offset, length + offset};
+                c.Text1 = CurrentBoard->GetName();
+                if (positionCode == 1) {
+                    const double front = Unit ? Unit->GetBottomDistanceFront() : 0;
+                    const double lift = partitionNode && partitionNode->GetAbschlussKind2() == 4 ? UnitPlinthHeight : 0;
+                    c.Area4 = WorldRect(lift, front, UnitBottomThickness + lift, front + width);
+                    c.Flag173 = true;
+                } else {
+                    double recess = Unit ? Unit->GetTopDistanceFront() : 0, thickness = UnitTopThickness;
+                    double depth3 = width;
+                    if (Unit && PartKind == 26) {
+                        recess = Unit->GetFrontTraverseRecessFront();
+                        thickness = Unit->GetFrontTraverseThickness();
+                        depth3 = Unit->GetFrontTraverseDepth();
+                    } else if (Unit && PartKind == 41) {
+                        recess = Unit->GetBackTraverseRecessBack();
+                        thickness = Unit->GetBackTraverseThickness();
+                        depth3 = Unit->GetBackTraverseDepth();
+                    }
+                    c.Area3 = WorldRect(0, recess, thickness, recess + depth3);
+                    if (LastEdgeIndex == 1) {
+                        if (EdgeIndex != 0)
+                            c.Offsets[0] += BoardSize.y;
+                        else
+                            c.Offsets[1] += unitDepth - BoardSize.y;
+                    }
+                    c.Flag172 = true;
+                }
+            }
+        }
+
+        // 11. The run of positions along the joint.
+        JointRun run;
+        if (onPartition && !lNode && !IsTraverseKind(PartKind)) {
+            double span = width + frontEdge + backEdge - first - last - frontInset - backInset;
+            const bool heldHere = (PartKind == 1 && backInBottom) || (PartKind == 32 && backInTop);
+            if ((node && node->GetMode() == 2) || heldHere)
+                span -= inclinedTop ? backCorrection / rise : backCorrection;
+            run.alongY = true;
+            run.start = pos;
+            run.end = WorldPt(pos.x, ReverseSide ? pos.y - span : pos.y + span);
+        } else if (onPartition && lNode) {
+            const double s = node ? node->GetLinkedSize() : 0;
+            pos.x = first - s / 2 + pos.x;
+            run.start = pos;
+            run.end = WorldPt(s - first - last + pos.x, pos.y);
+        } else if (onPartition) {
+            const double span = length - first - last;
+            run.start = pos;
+            run.end = WorldPt(ReverseSide ? pos.x + span : pos.x - span, pos.y);
+        } else {
+            if (IsFrontLetter(c.PartLetter))
+                backCorrection = 0;
+            if (IsBackLetter(c.PartLetter))
+                pos.x += ReverseSide ? -backCorrection : backCorrection;
+            const double span =
+                length - first - last + frontEdge + backEdge - frontInset - backInset - backCorrection;
+            // From the board's start towards its end, or from its far end back.
+            const bool fromStart = IsBackLetter(c.PartLetter) != ReverseSide;
+            run.start = pos;
+            run.end = WorldPt(fromStart ? pos.x + span : pos.x - span, pos.y);
+        }
+        run.Order();
+        pos = run.start;
+        positions.ComputePositions(run.offsets, run.From(), run.To(), run.reversed, &count,
+                                   std::fabs(c.PartSize.x));
+
+        // 13. Table entries.
+        if (kind == kShelfStudKind && UnitHasHoleRow32)
+            continue;
+        if (c.LeftBoardId == boardId || c.TopBoardId == boardId)
+            c.LeftDone = 1;
+        if (c.RightBoardId == boardId || c.BottomBoardId == boardId)
+            c.RightDone = 1;
+        for (int k = 0; k < count; ++k) {
+            if (IsOutsidePart(pos, size))
+                break;
+            JointDrilling& entry = table->Next();
+            entry.contact = &c;
+            entry.facePos = entry.edgePos = pos;
+            entry.value1 = pos.y;
+            entry.diameter = diameter;
+            entry.diameter2 = diameter2;
+            entry.depth = depth;
+            entry.depth2 = depth2;
+            entry.positionZ = positionZ;
+            entry.drillSpacing = drillSpacing;
+            entry.boltSide = boltSide ? 1 : 0;
+            entry.connectorSpacing = connectorSpacing;
+            entry.boltLength = boltLength;
+            entry.boltDiameter = boltDiameter;
+            entry.mirrored = ReverseSide ? 1 : 0;
+            entry.isConnector = endJoint ? 1 : 0;
+            entry.jointLetter = 'S';
+            entry.drillAngle = 90;
+            entry.direction = 0;
+            if (onPartition && endJoint) {
+                const int at = (PartKind == 32 ? 15 : 12) + EdgeIndex;
+                const double t = at < int(BodyEdgePoints.size()) ? BodyEdgePoints[size_t(at)].y : 1;
+                // An unset edge direction leaves the face drilling.
+                if (IsSet(t) && std::fabs(t - 1) > 1e-9) {
+                    entry.drillAngle = std::asin(std::min(1.0, std::fabs(t))) * 180 / kPi;
+                    entry.direction = IsTraverseKind(PartKind) ? (boltSide ? 4 : 3) : (boltSide ? 2 : 1);
+                }
+            }
+            table->Commit();
+            pos = run.Next(size_t(k));
+        }
+    }
+    const int n = FinishJointDrillingTable(table->entries.data(), table->Size());
+    return CreateJointDrillings(length, table->entries.data(), n);
+}

@@ -1,0 +1,266 @@
+// Position frames of the parts joined to a board, and the notch cut-outs of sides and partitions.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "bodies/SideNotchList.h"
+#include "cabinet/PartListRecord.h"
+#include "fronts/FrontNode.h"
+#include "model/CabinetSideBoardUnit.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+constexpr int32_t kNotchCode = 1003;
+// Fitting kinds read by the frames.
+constexpr int32_t kPlinthLeveller = 20;
+constexpr int32_t kTrackTop = 23;
+constexpr int32_t kTrackBottom = 24;
+
+bool IsEmptyRect(const WorldRect& r) { return r.IsEmpty() || r.bottom > r.top || r.left > r.right; }
+
+// The part of the polygon inside the convex clip polygon (both counter-clockwise or both clockwise).
+std::vector<WorldPt> ClipConvex(std::vector<WorldPt> subject, const std::vector<WorldPt>& clip)
+{
+    if (clip.size() < 3)
+        return {};
+    double area = 0;
+    for (size_t i = 0; i < clip.size(); ++i) {
+        const WorldPt& a = clip[i];
+        const WorldPt& b = clip[(i + 1) % clip.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const double sense = area < 0 ? -1 : 1;
+    for (size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
+        const WorldPt& a = clip[i];
+        const WorldPt& b = clip[(i + 1) % clip.size()];
+        auto side = [&](const WorldPt& p) { return sense * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)); };
+        std::vector<WorldPt> out;
+        for (size_t k = 0; k < subject.size(); ++k) {
+            const WorldPt& p = subject[k];
+            const WorldPt& q = subject[(k + 1) % subject.size()];
+            const double sp = side(p), sq = side(q);
+            if (sp >= -1e-9)
+                out.push_back(p);
+            if ((sp >= -1e-9) != (sq >= -1e-9)) {
+                const double t = sp / (sp - sq);
+                out.emplace_back(p.x + t * (q.x - p.x), p.y + t * (q.y - p.y));
+            }
+        }
+        subject = std::move(out);
+    }
+    return subject;
+}
+
+}  // namespace
+
+// ---- position frames ----
+
+int MeasureKM::AddJointPositionFrames()
+{
+    if (!CurrentBoard)
+        return 0;
+    const bool reverseEntry = CurrentBoard->IsReverseSide();
+    if (IsSideKind(PartKind) && reverseEntry)
+        return 0;
+    const int32_t id = CurrentBoard->GetBoardId();
+    std::vector<WorldPt> outline;
+    for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i)
+        outline.emplace_back(CurrentBoard->GetFrontPoint(i).x, CurrentBoard->GetFrontPoint(i).y);
+    const bool rectangularUnit = UnitOutlineKind == 0;
+    const bool skipCorrections =
+        UnitOutlineKind == 2 && std::fabs(std::fmod(PartEdgeAngle, 90.0)) > 1 && std::fabs(std::fmod(PartEdgeAngle, 90.0)) < 89;
+
+    for (const FittingContact& c : FittingContacts) {
+        if (!c.HasAreas || (c.UnitObject && c.UnitObject != GetCurrentUnitObject()))
+            continue;
+        const int32_t fittingKind = c.Fitting ? c.Fitting->GetFittingKind() : -1;
+        if (c.PartKind == 1 && PartKind == 1 && fittingKind == kPlinthLeveller && !reverseEntry)
+            continue;
+        if (c.OnPartition) {
+            // Entries recorded on partitions and stops name this board above or below them.
+            if (IsHorizontalCarcassKind(PartKind) && c.TopBoardId != id && c.BottomBoardId != id)
+                continue;
+            if (!IsHorizontalCarcassKind(PartKind) && c.TopBoardId != id && c.BottomBoardId != id &&
+                c.LeftBoardId != id && c.RightBoardId != id)
+                continue;
+        } else if (fittingKind == kTrackTop) {
+            if (c.TopBoardId != id)
+                continue;
+        } else if (fittingKind == kTrackBottom) {
+            if (c.BottomBoardId != id)
+                continue;
+        } else if (c.PartKind == 8 || (c.LeftBoardId != id && c.RightBoardId != id)) {
+            continue;
+        }
+        if (PartKind == 5 && ((c.LeftBoardId == id && reverseEntry) || (c.RightBoardId == id && !reverseEntry)))
+            continue;
+        if (IsShelfKind(PartKind) && ((c.BottomBoardId == id && reverseEntry) || (c.TopBoardId == id && !reverseEntry)))
+            continue;
+        if ((c.LeftBoardId == id && c.HingeSide == 'r') || (c.RightBoardId == id && c.HingeSide == 'l'))
+            continue;
+
+        WorldRect frame = c.Area1;
+        const bool stop = IsStopKind(c.PartKind);
+        if (!IsEmptyRect(c.Area2) && (PartKind == 31 || (PartKind == 5 && reverseEntry && stop)))
+            frame = c.Area2;
+        if (IsEmptyRect(frame))
+            continue;
+
+        if (!skipCorrections) {
+            if (IsSideKind(PartKind) && (IsShelfKind(c.PartKind) || IsTraverseKind(c.PartKind))) {
+                // A shelf or stretcher is framed on the side only within the side's shelf range.
+                const double shift = UnitHasFrontFaceFrame ? UnitPlinthHeight : 0;
+                const double low = ShelfRangeStart - shift, high = ShelfRangeEnd - shift;
+                const double at = (frame.top + frame.bottom) / 2;
+                if (at < low || at > high)
+                    continue;
+                frame.top -= ShelfRangeStart;
+                frame.bottom -= ShelfRangeStart;
+            } else if (PartKind == 31 && IsPlinthKind(c.PartKind)) {
+                const double left = BoardSize.x - frame.right, right = BoardSize.x - frame.left;
+                frame.left = left;
+                frame.right = right;
+            } else if (IsHorizontalBoardKind(PartKind)) {
+                if (stop && BoardReverseSide)
+                    continue;
+                if (fittingKind == kPlinthLeveller) {
+                    const double x = (frame.left + frame.right) / 2;
+                    if (x < PartRangeStart || x > PartRangeEnd)
+                        continue;
+                    frame.left -= PartRangeStart;
+                    frame.right -= PartRangeStart;
+                }
+            }
+            frame.left += c.Offsets[0];
+            frame.right += c.Offsets[0];
+            frame.top += c.Offsets[1];
+            frame.bottom += c.Offsets[1];
+        }
+
+        const WorldPt corner(frame.left + WorkpiecePlacement.x, frame.top + WorkpiecePlacement.y);
+        if (fCurrentPart && fCurrentPart->HasPositionFrame(corner))
+            continue;
+        auto outside = [&](double x, double y) {
+            return x < -0.01 || y < -0.01 || x > std::fabs(BoardSize.x) + 0.01 || y > std::fabs(BoardSize.y) + 0.01;
+        };
+        if (!(rectangularUnit && !stop && !IsTraverseKind(PartKind) && PartKind != 54) &&
+            outside(frame.left, frame.top) && outside(frame.right, frame.bottom))
+            continue;
+
+        // Cut to the board: fewer than three points in common make no frame.
+        const std::vector<WorldPt> cut = ClipConvex({WorldPt(frame.left, frame.bottom), WorldPt(frame.right, frame.bottom),
+                                                     WorldPt(frame.right, frame.top), WorldPt(frame.left, frame.top)},
+                                                    outline);
+        if (cut.size() <= 2)
+            continue;
+        WorldRect box;
+        for (const WorldPt& p : cut)
+            box.Unite(p);
+        if (box.Width() <= 1e-9 || box.Height() <= 1e-9)
+            continue;
+        PIOCreatePositionsRahmen rahmen(LegacyPartLayout);
+        rahmen.SetInsertionPoint(WorldPt(box.left, box.top - box.Height() / 2));
+        if (!rahmen.Create())
+            continue;
+        if (fCurrentPart)
+            fCurrentPart->AddPositionFrame(corner);
+        rahmen.SetLineLength(box.Width());
+        rahmen.SetBoxWidth(box.Height());
+        rahmen.SetLong("Baugruppe", c.PartKind);
+        rahmen.SetText("Teilename", c.Label);
+        rahmen.SetBool("ShowBaugruppe", BohrungMass);
+        rahmen.SetIgnore3D(Ignore3D);
+        rahmen.SetClassName(BemassClass);
+        rahmen.ResetObject();
+        if (WorkpieceGroup)
+            Host().Document().AddToContainer(rahmen.GetObject(), WorkpieceGroup);
+    }
+    return 0;
+}
+
+// ---- notches ----
+
+void MeasureKM::AddNotchCutOuts()
+{
+    const bool partition = PartKind == 5;
+    if (!Unit || (!IsSideKind(PartKind) && !partition))
+        return;
+    if (IsSideKind(PartKind) && BoardReverseSide)
+        return;
+    // A partition is notched on one of its two entries.
+    const bool otherFace = PartitionPaired != PartitionFromRight;
+    if (partition && otherFace != ReverseSide)
+        return;
+    const double fittingOffset = partition && CurrentNode ? CurrentNode->GetFittingOffset(nullptr, FrontModel) : 0;
+    const double kindValue = partition && CurrentNode ? CurrentNode->GetKindValue() : 0;
+    const bool rightSide = PartKind == 31;
+    const int reference = partition ? CurrentNodeId : rightSide ? -2 : -1;
+
+    double top = 0;
+    if (reference < 1)
+        top = Unit->GetCornerJointKind(rightSide ? 'r' : 'l') == 'B' ? Unit->GetTopClosureThickness() : 0;
+    else if (CurrentNode && CurrentNode->GetAbschlussKind1() == 0)
+        top = Unit->GetTopClosureThickness();
+
+    const CabinetSideBoardUnit sideUnit(*Unit);
+    SideNotchList frontList(sideUnit, SideNotchList::kFront, PartKind, reference);
+    SideNotchList backList(sideUnit, SideNotchList::kBack, PartKind, reference);
+    frontList.Collect(fittingOffset, top);
+    backList.Collect(kindValue, top);
+    if (frontList.GetCount() == 0 && backList.GetCount() == 0)
+        return;
+
+    const int32_t lowerKind = partition && CurrentNode ? CurrentNode->GetAbschlussKind2() : 0;
+    double shift = 0;
+    if ((IsSideKind(PartKind) && UnitHasFrontFaceFrame) || (partition && lowerKind == 4))
+        shift = UnitPlinthHeight;
+    if ((IsSideKind(PartKind) && Unit->GetCornerJointKind(rightSide ? 'R' : 'L') == 'B') ||
+        (partition && CurrentNode && CurrentNode->GetSideNeighbour4() < 0 && lowerKind == 0))
+        shift = -UnitBottomThickness;
+
+    auto values = [](const SideNotchList& list) {
+        std::vector<WorldPt3> out;
+        for (int i = 0; i < list.GetCount(); ++i)
+            if (const SideNotch* n = list.GetNotch(i))
+                out.emplace_back(n->depth, n->end, n->start);
+        return out;
+    };
+    CreateNotchCutOuts(values(frontList), values(backList), shift, rightSide || (partition && otherFace));
+}
+
+void MeasureKM::CreateNotchCutOuts(const std::vector<WorldPt3>& front, const std::vector<WorldPt3>& back,
+                                   double heightShift, bool mirror)
+{
+    const bool rightSide = PartKind == 31;
+    auto make = [&](const WorldPt& origin, double u, double h) {
+        // Below the board altogether.
+        if (origin.y < 0 && origin.y + h < 0)
+            return;
+        if (fCurrentPart && !fCurrentPart->RegisterMachiningPoint(WorldPt3(origin.x, origin.y, h + u), kNotchCode))
+            return;
+        PIOCreateAusklinkung cutOut(origin, LegacyPartLayout);
+        if (!cutOut.Create())
+            return;
+        cutOut.SetIgnore3D(Ignore3D);
+        const double corners[8] = {0, 0, u, 0, u, h, 0, h};
+        static const char* const kNames[8] = {"Point01X", "Point01Y", "Point02X", "Point02Y",
+                                              "Point03X", "Point03Y", "Point04X", "Point04Y"};
+        for (int i = 0; i < 8; ++i)
+            cutOut.SetReal(kNames[i], corners[i]);
+        cutOut.ResetObject();
+        if (WorkpieceGroup)
+            Host().Document().AddToContainer(cutOut.GetObject(), WorkpieceGroup);
+    };
+    for (const WorldPt3& n : front)
+        make(WorldPt(mirror ? BoardSize.x : 0, (rightSide ? n.y : n.z) + heightShift), mirror ? -n.x : n.x,
+             rightSide ? n.z - n.y : n.y - n.z);
+    for (const WorldPt3& n : back)
+        make(WorldPt(mirror ? 0 : BoardSize.x, (rightSide ? n.z : n.y) + heightShift), mirror ? n.x : -n.x,
+             rightSide ? n.y - n.z : n.z - n.y);
+}

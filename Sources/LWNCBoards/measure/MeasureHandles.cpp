@@ -1,0 +1,247 @@
+// Handle drillings of fronts and their frame members, and the grip groove of a flat handle profile.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "cabinet/PartListRecord.h"
+#include "database/Griffe.h"
+#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
+#include "fronts/HandleSymbols.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+// Drilling-pattern group of a handle.
+constexpr int32_t kHandleGroup = 1003;
+// The handle entry of the grip profile (the handle strip).
+constexpr int kGripSlot = 2;
+
+bool TopRow(int t) { return t == 0 || t == 3 || t == 7; }
+bool BottomRow(int t) { return t == 2 || t == 5 || t == 8; }
+bool LeftColumn(int t) { return t >= 0 && t <= 2; }
+bool RightColumn(int t) { return t >= 3 && t <= 5; }
+bool MiddleColumn(int t) { return t >= 6 && t <= 8; }
+bool IsPanelKind(int32_t k) { return PartKinds::In(k, {13, 65, 46}); }
+
+// The handle's drilling pattern: its catalogue row's pattern, by article or by the article without dots
+// and blanks, cut at its first dot; the article itself when the catalogue has none.
+template <class Lookup>
+TXString PatternNameOf(const TXString& article, Lookup lookup)
+{
+    TXString text;
+    if (!lookup(article, text)) {
+        std::string plain;
+        for (char c : std::string(article.c_str()))
+            if (c != '.' && c != ' ')
+                plain += c;
+        if (plain.empty() || !lookup(TXString(plain.c_str()), text))
+            text = article;
+    }
+    std::string s = text.c_str();
+    if (const size_t dot = s.find('.'); dot != std::string::npos)
+        s.erase(dot);
+    return s.empty() ? article : TXString(s.c_str());
+}
+
+bool CatalogueHandlePattern(const TXString& article, TXString& pattern)
+{
+    Griffe table;
+    if (!table.FindById(article))
+        return false;
+    pattern = table.GetText(1);
+    return true;
+}
+
+}  // namespace
+
+int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* element, bool framePart, bool horizontalMember,
+                                 int handleIndex)
+{
+    if (!element || handleIndex < 0)
+        return 0;
+    const int i = handleIndex;
+    const int mode = element->GetHandleCount();
+    auto nextHandle = [&](int result) {
+        return i + 1 < mode ? AddHandleDrilling(node, element, framePart, horizontalMember, i + 1) : result;
+    };
+    const TXString name = element->GetHandleName();
+    if (name.IsEmpty())
+        return 0;
+    const SymbolExtent symbol(name);
+    if (symbol.IsEmpty())
+        return 0;
+    const WorldCube& cube = symbol.GetCube();
+    double lo1 = cube.minX, hi1 = cube.maxX, lo2 = cube.minY, hi2 = cube.maxY;
+    const TXString article = symbol.HasRecord() ? symbol.GetArticleNumber() : TXString();
+
+    double along = element->GetHandleVerticalOffset(i);
+    double across = element->GetHandleHorizontalOffset(i);
+    double angle = element->GetHandlePosition(i);
+
+    const int hingeType = element->GetState() == 1 ? 0 : fCurrentPart && fCurrentPart->GetHingeCode() == 3 ? 4 : 3;
+    int type = element->GetHandlePositionType(i, hingeType, HandleBoringFromOutside, framePart && !IsPanelKind(PartKind));
+    if (element->GetHandleRailFlag())
+        type = element->GetHandlePositionType(kGripSlot, hingeType, false, false);
+
+    const char frameLetter = char(element->GetFrameType());
+    const double frameValue = element->GetFrameValueA() != 0 ? element->GetFrameValueA() : BoardSize.x;
+    const bool square = hi2 - lo2 != 0 && std::fabs((hi1 - lo1) / (hi2 - lo2 + 0.01) - 1) < 0.5;
+
+    bool byRow = false;
+    if (framePart) {
+        const int32_t position = CurrentBoard ? CurrentBoard->GetPositionCode() : 0;
+        bool here = false;
+        if (IsPanelKind(PartKind)) {
+            here = ((type == 1 || type == 4) && !element->GetFrameFlagB()) || type == 6 ||
+                   ((type == 7 || type == 8) && !element->GetFrameFlagA());
+        } else if (PartKinds::In(PartKind, {15, 63, 44})) {
+            if (LeftColumn(type) || RightColumn(type)) {
+                if (frameValue < along || (frameLetter == 'V' && (square || angle == 90)))
+                    return -1;
+                if (frameLetter == 'V')
+                    across -= frameValue;
+            }
+            here = (TopRow(type) && position == 0) || (BottomRow(type) && position == 1);
+            byRow = here;
+        } else if (PartKinds::In(PartKind, {33, 64, 45})) {
+            if (TopRow(type) || BottomRow(type)) {
+                if (frameValue < across || (frameLetter == 'H' && (square || angle == 0)))
+                    return -1;
+                if (frameLetter == 'H')
+                    along -= frameValue;
+            }
+            here = (LeftColumn(type) && position == 2) || (RightColumn(type) && position == 3);
+        }
+        if (!here)
+            return nextHandle(-1);
+        if (HandleBoringFromOutside)
+            type = element->GetHandlePositionType(i, hingeType, true, false);
+    }
+
+    if (symbol.IsFlat())
+        return AddGripGroove(node, element, type);
+
+    const WorldPt extent(std::fabs(BoardSize.x), std::fabs(BoardSize.y));
+    const bool swap = horizontalMember && !IsPanelKind(PartKind);
+
+    if (element->IsHandleFromFloor(i) && node) {
+        along = element->GetHandleFloorDistance(i) - node->GetOutlineMinY() - (UnitHasPlinth ? UnitPlinthHeight : 0) -
+                element->GetGap(3);
+        const char letter = element->GetTypeCode();
+        if (letter != 'a' && letter != 's')
+            along -= node->GetLowerBoardDimension();
+        if (type == 0 || type == 1)
+            type = 2;
+        else if (type == 3 || type == 4)
+            type = 5;
+        else if (type == 6 || type == 7)
+            type = 8;
+    }
+
+    auto turn = [&]() {
+        angle = angle == 0 ? 90 : 0;
+        std::swap(along, across);
+    };
+    if (swap) {
+        if (type == 7 || type == 8) {
+            const bool bottom = type == 8;
+            type = bottom ? 4 : 1;
+            if (byRow) {
+                turn();
+                if (bottom && HandleBoringFromOutside)
+                    along = -along;
+            }
+        } else {
+            turn();
+        }
+    }
+    if (angle == 90) {
+        std::swap(lo1, lo2);
+        std::swap(hi1, hi2);
+    }
+
+    WorldPt at;
+    if (TopRow(type))
+        at.y = extent.y - along - (angle != 0 ? lo2 + hi2 : 0);
+    else if (BottomRow(type))
+        at.y = along;
+    else
+        at.y = along + extent.y / 2 - (angle != 0 ? (lo2 + hi2) / 2 : 0);
+    if (MiddleColumn(type))
+        at.x = (extent.x - lo1 - hi1) / 2 + (HandleBoringFromOutside ? across : -across);
+    else if (LeftColumn(type))
+        at.x = extent.x - across - (lo1 + hi1);
+    else
+        at.x = across;
+
+    const TXString pattern =
+        article.IsEmpty() ? name
+                          : PatternNameOf(article, [&](const TXString& key, TXString& text) {
+                                return HandlePatternLookup ? HandlePatternLookup(key, text)
+                                                           : CatalogueHandlePattern(key, text);
+                            });
+    const bool inside = at.x >= -0.01 && at.y >= -0.01 && at.x <= extent.x + 0.01 && at.y <= extent.y + 0.01;
+    if (!inside || (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(at.x, at.y, 0), pattern)))
+        return nextHandle(-1);
+
+    PIOCreateBohrbild drilling(at, LegacyPartLayout, angle);
+    if (drilling.Create()) {
+        drilling.SetIgnore3D(Ignore3D);
+        drilling.SetText("BohrBildTyp", pattern);
+        drilling.SetClassName(BohrungClass);
+        drilling.SetDimensionClass(BeschlagClass);
+        drilling.SetText("TypBemassung",
+                         BohrungMass ? (LegacyPartLayout ? "Innen" : "Inside") : (LegacyPartLayout ? "Keine" : "None"));
+        drilling.SetIgnoreArticleNumber(true);
+        drilling.SetArticleNumber(name);
+        drilling.SetLong("Baugruppe", kHandleGroup);
+        drilling.ResetObject();
+        if (WorkpieceGroup)
+            Host().Document().AddToContainer(drilling.GetObject(), WorkpieceGroup);
+    }
+    return nextHandle(0);
+}
+
+int MeasureKM::AddGripGroove(const FrontNode*, const FrontElement* element, int positionType)
+{
+    if (!element)
+        return -1;
+    // The handle's cutting-list data: its length is the groove's.
+    const SymbolExtent symbol(element->GetHandleName());
+    if (!symbol.HasRecord())
+        return -1;
+    CuttingListInfo record;
+    double length = symbol.GetFirstSize();
+    if (CurrentBoard) {
+        MCObjectHandle definition = Host().Document().GetNamedObject(element->GetHandleName());
+        if (definition && CurrentBoard->LoadPartRecord(definition, record) && record.GetLength() > 0)
+            length = record.GetLength();
+    }
+    int type = positionType;
+    if (ReverseSide && (type == 1 || type == 4))
+        type = type == 1 ? 4 : 1;
+    const double thickness = element->GetThickness();
+    const double ratio = thickness != 0 ? element->GetHandleRailFloorDistance() / thickness : 0;
+    HorizontalDadoValues values;
+    int side = 0;
+    switch (type) {
+    case 1: side = 0; values.position = WorldPt(BoardSize.x, 0); values.angle = 90; values.leftSide = true; break;
+    case 4: side = 1; values.position = WorldPt(0, 0); values.angle = 90; values.leftSide = false; break;
+    case 7: side = 2; values.position = WorldPt(0, BoardSize.y); values.angle = 0; values.leftSide = false; break;
+    case 8: side = 3; values.position = WorldPt(0, 0); values.angle = 0; values.leftSide = true; break;
+    default: return -1;
+    }
+    const double bevel = element->GetHandleRailSlant(side, thickness);
+    values.lineLength = length;
+    values.width = element->GetHandleRailVerticalOffset();
+    values.depth = element->GetHandleRailHorizontalOffset();
+    values.depthAddition = std::fabs(bevel) * ratio;
+    values.edgeDistance = element->GetHandleRailFloorDistance();
+    AddHorizontalDado(values);
+    return 0;
+}

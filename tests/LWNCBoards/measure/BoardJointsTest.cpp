@@ -1,0 +1,299 @@
+// The joints of bottoms, tops and stretchers and of partitions and shelves: which contacts a board takes,
+// where the drillings of a contact fall, the mounting plates of hinges and the contacts already drilled.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HostFixture.h"
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "LWNCBoards/services/PIOBase.h"
+#include "cabinet/PartListRecord.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "fittings/services/FittingRecord.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
+
+namespace {
+
+struct Made {
+    std::string type;
+    WorldPt at;
+    PIOBaseHandler object;
+};
+
+class BoardJointsTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        RegisterNCObjectTypes();
+        WorkpiecePlacement = WorldPt(0, 0);
+        fMeasure.UnitHoleRowDepth = 12;
+        fMeasure.UnitHoleRowDiameter = 5;
+        fMeasure.UnitHoleRowFront = 37;
+        fMeasure.UnitHoleRowBack = 37;
+        fMeasure.PartRangeStart = 0;
+        fMeasure.PartRangeEnd = 800;
+        fConnector.SetArticleId("CON-1");
+        fConnector.SetFittingKind(0);
+        fConnector.SetQuantity(4);
+        fConnector.SetPositionsText("37 -50");
+        NewBoard(1, 1, WorldPt3(800, 560, 19));
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        HostFixture::TearDown();
+    }
+    // A board of a kind at a position code (1 bottom: id -4, 0 top: id -3, 2 left: id -1), measured anew.
+    void NewBoard(int32_t kind, int32_t positionCode, const WorldPt3& size, bool reverse = false)
+    {
+        fBoard = std::make_unique<MeasureBoard>(nullptr, reverse, 10, nullptr);
+        fBoard->SetKind(kind);
+        fBoard->SetPositionCode(positionCode);
+        fPart = std::make_unique<PartListRecord>();
+        fMeasure.CurrentBoard = fBoard.get();
+        fMeasure.SetCurrentPart(fPart.get(), 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.PartKind = kind;
+        fMeasure.BoardSize = size;
+        fMeasure.ReverseSide = reverse;
+    }
+    FittingContact& Add(const FittingRecord& fitting, int32_t recordedOn, int32_t left, int32_t right,
+                        const WorldPt& start, const FittingRecord* companion = nullptr)
+    {
+        FittingContact c;
+        c.Fitting = std::make_shared<FittingRecord>(fitting);
+        if (companion)
+            c.Companion = std::make_shared<FittingRecord>(*companion);
+        c.PartKind = recordedOn;
+        c.LeftBoardId = left;
+        c.RightBoardId = right;
+        c.StartPoint = c.EndPoint = start;
+        c.PartSize = WorldPt3(700, 560, 19);
+        fMeasure.FittingContacts.push_back(c);
+        return fMeasure.FittingContacts.back();
+    }
+    FittingContact& AddPartition(char side, int32_t top, int32_t bottom, const WorldPt& start)
+    {
+        FittingContact& c = Add(fConnector, 5, BoardIds::kNone, BoardIds::kNone, start);
+        FittingRecord fitting = fConnector;
+        fitting.SetSide(side);
+        c.Fitting = std::make_shared<FittingRecord>(fitting);
+        c.OnPartition = true;
+        c.TopBoardId = top;
+        c.BottomBoardId = bottom;
+        return c;
+    }
+    std::vector<Made> Objects() const
+    {
+        std::vector<Made> made;
+        IHostRecords& records = Host().Records();
+        MCObjectHandle connector = records.GetRecordFormat("LW NC Connector");
+        MCObjectHandle punch = records.GetRecordFormat("LW NC Center Punch");
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m;
+             m = Host().Document().NextObject(m)) {
+            MCObjectHandle format = records.GetRecordFormatOf(records.GetParametricRecord(m));
+            PIOBaseHandler h(m);
+            made.push_back({format == connector ? "connector" : format == punch ? "punch" : "drilling",
+                            h.GetInsertionPoint(), h});
+        }
+        return made;
+    }
+    std::vector<double> Xs() const
+    {
+        std::vector<double> xs;
+        for (const Made& m : Objects())
+            xs.push_back(m.at.x);
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    }
+
+    std::unique_ptr<MeasureBoard> fBoard;
+    std::unique_ptr<PartListRecord> fPart;
+    MeasureKM fMeasure;
+    FittingRecord fConnector;
+};
+
+TEST_F(BoardJointsTest, ABottomDrillsTheConnectorsOfASideFromBothEndsOfTheJoint)
+{
+    // 37 from the far end, the last 50 from the near end (a negative last position counts from there),
+    // half the side's quantity: the other half is the side's own.
+    const struct {
+        const char* positions;
+        char side;
+        std::vector<double> xs;
+    } cases[] = {
+        {"37 -50", 0, {50, 763}},
+        {"-1000 -50", 0, {50, 763}},  // a distance beyond the board is the front row's 37
+        {"37 500", 0, {60, 763}},     // a positive last position counts from the front: 560 - 500
+        {"37 0 0 -50", 'm', {50, 287.666667, 525.333333, 763}},  // a middle piece keeps its whole quantity
+    };
+    for (const auto& k : cases) {
+        NewBoard(1, 1, WorldPt3(800, 560, 19));
+        fMeasure.FittingContacts.clear();
+        FittingRecord fitting = fConnector;
+        fitting.SetPositionsText(k.positions);
+        fitting.SetSide(k.side);
+        Add(fitting, 0, BoardIds::kBottom, BoardIds::kNone, WorldPt(0, 9.5));
+        EXPECT_EQ(0, fMeasure.DrillBoardJoints());
+        const std::vector<double> xs = Xs();
+        ASSERT_EQ(k.xs.size(), xs.size()) << k.positions << " " << k.side;
+        for (size_t i = 0; i < xs.size(); ++i)
+            EXPECT_NEAR(k.xs[i], xs[i], 1e-5) << k.positions;
+        for (const Made& m : Objects()) {
+            EXPECT_EQ("drilling", m.type) << "not at a partition's end: plain drillings";
+            EXPECT_DOUBLE_EQ(9.5, m.at.y);
+            EXPECT_DOUBLE_EQ(5, m.object.GetReal("Durchmesser"));
+            EXPECT_DOUBLE_EQ(12, m.object.GetReal("BohrTiefe")) << "the hole row's depth";
+        }
+    }
+}
+
+TEST_F(BoardJointsTest, AContactIsDrilledOnceAndOnlyByTheBoardItEndsOn)
+{
+    fMeasure.FittingContacts.reserve(8);
+    FittingContact& taken = Add(fConnector, 0, BoardIds::kBottom, BoardIds::kNone, WorldPt(0, 9.5));
+    FittingRecord unnamed = fConnector;
+    unnamed.SetArticleId("");
+    Add(unnamed, 0, BoardIds::kBottom, BoardIds::kNone, WorldPt(0, 100));
+    Add(fConnector, 0, BoardIds::kTop, BoardIds::kNone, WorldPt(0, 200));
+    FittingRecord inner = fConnector;
+    inner.SetSide('u');
+    Add(inner, 0, BoardIds::kBottom, BoardIds::kNone, WorldPt(0, 300));
+    fMeasure.DrillBoardJoints();
+    EXPECT_EQ(2u, Objects().size()) << "the first contact only";
+    EXPECT_EQ(1, taken.LeftDone);
+
+    // The board's reverse side (or a second pass) finds the contact done.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    fPart = std::make_unique<PartListRecord>();
+    fMeasure.SetCurrentPart(fPart.get(), 1);
+    fMeasure.DrillBoardJoints();
+    EXPECT_TRUE(Objects().empty());
+}
+
+TEST_F(BoardJointsTest, APartitionsLowerJointIsTheBottomsAndItsUpperTheTops)
+{
+    AddPartition('L', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0));
+    AddPartition('l', BoardIds::kTop, BoardIds::kBottom, WorldPt(500, 0));
+    fMeasure.DrillBoardJoints();
+    std::vector<double> bottom = Xs();
+    ASSERT_FALSE(bottom.empty());
+    for (double x : bottom)
+        EXPECT_DOUBLE_EQ(300, x) << "the 'L' contact only";
+
+    NewBoard(32, 0, WorldPt3(800, 560, 19));
+    fMeasure.DrillBoardJoints();
+    std::vector<double> top = Xs();
+    ASSERT_FALSE(top.empty());
+    for (double x : top)
+        EXPECT_DOUBLE_EQ(500, x) << "the 'l' contact only";
+}
+
+TEST_F(BoardJointsTest, AShelfTakesTheContactsOfItsOwnFaceBySideLetter)
+{
+    // An adjustable shelf (id -1 by its position code) between two fixed shelves' contacts.
+    NewBoard(2, 2, WorldPt3(800, 500, 19));
+    fMeasure.FittingContacts.reserve(8);
+    FittingContact& wrongSide = Add(fConnector, 11, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(0, 100));
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    FittingRecord right = fConnector;
+    right.SetSide('r');
+    wrongSide.Fitting = std::make_shared<FittingRecord>(right);
+    Add(left, 11, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(0, 200));
+    fMeasure.DrillBoardJoints();
+    const std::vector<Made> made = Objects();
+    ASSERT_FALSE(made.empty());
+    for (const Made& m : made)
+        EXPECT_DOUBLE_EQ(200, m.at.y) << "the 'r' contact matched on the left is skipped";
+    EXPECT_EQ(0, wrongSide.LeftDone);
+
+    // Measured on its reverse face the shelf leaves its left neighbours' contacts to the other face.
+    NewBoard(2, 2, WorldPt3(800, 500, 19), true);
+    fMeasure.FittingContacts.clear();
+    Add(left, 11, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(0, 200));
+    fMeasure.DrillBoardJoints();
+    EXPECT_TRUE(Objects().empty());
+}
+
+TEST_F(BoardJointsTest, ShelfStudsNeedAnArticleAndAStartOnTheBoard)
+{
+    NewBoard(2, 2, WorldPt3(800, 500, 19));
+    FittingRecord stud;
+    stud.SetFittingKind(3);
+    stud.SetQuantity(4);
+    Add(stud, 0, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(0, 100));
+    fMeasure.DrillBoardJoints();
+    EXPECT_TRUE(Objects().empty()) << "no article";
+
+    const struct {
+        double y;
+        size_t made;
+    } cases[] = {{100, 2}, {-0.005, 2}, {-0.02, 0}, {500.02, 0}};
+    stud.SetArticleId("STUD-5");
+    stud.SetD20(5);
+    for (const auto& k : cases) {
+        NewBoard(2, 2, WorldPt3(800, 500, 19));
+        fMeasure.FittingContacts.clear();
+        Add(stud, 0, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(0, k.y));
+        fMeasure.DrillBoardJoints();
+        EXPECT_EQ(k.made, Objects().size()) << k.y;
+    }
+}
+
+TEST_F(BoardJointsTest, AHingesCrossPlateMakesTwoHolesAndACentrePunchWhenAsked)
+{
+    FittingRecord hinge;
+    hinge.SetArticleId("HINGE-1");
+    hinge.SetFittingKind(2);
+    FittingRecord plate;
+    plate.SetArticleId("PLATE-K");
+    plate.SetFittingKind(9);
+    plate.SetC3('K');
+    plate.SetD6(5);
+    plate.SetD23(10);
+    plate.SetD24(32);
+    for (bool punch : {true, false}) {
+        NewBoard(2, 2, WorldPt3(700, 560, 19));
+        fMeasure.FittingContacts.clear();
+        fMeasure.MountingplateCenterpunch = punch;
+        FittingContact& c = Add(hinge, 3, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(100, 200), &plate);
+        c.HingeSide = 'l';
+        c.NodeId = -1;
+        fMeasure.DrillShelfAndPartitionJoints();
+        std::vector<Made> made = Objects();
+        ASSERT_EQ(punch ? 3u : 2u, made.size()) << punch;
+        EXPECT_EQ("drilling", made.front().type);
+        EXPECT_DOUBLE_EQ(100, made.front().at.x);
+        EXPECT_DOUBLE_EQ(184, made.front().at.y) << "half the hole spacing below";
+        EXPECT_DOUBLE_EQ(216, made.back().at.y);
+        if (punch) {
+            EXPECT_EQ("punch", made[1].type);
+            EXPECT_DOUBLE_EQ(200, made[1].at.y);
+        }
+        EXPECT_EQ("HINGE-1", std::string(made.front().object.GetText("ArtikelNr").c_str()));
+    }
+    // A plate on the other side of the hinge is not this board's.
+    NewBoard(2, 2, WorldPt3(700, 560, 19));
+    fMeasure.FittingContacts.clear();
+    FittingContact& c = Add(hinge, 3, BoardIds::kLeftSide, BoardIds::kNone, WorldPt(100, 200), &plate);
+    c.HingeSide = 'r';
+    fMeasure.DrillShelfAndPartitionJoints();
+    EXPECT_TRUE(Objects().empty());
+}
+
+}  // namespace

@@ -1,0 +1,629 @@
+// The edge machinings of the part layout: back grooves and rabbets, drawer-bottom grooves, rabbets of a
+// back panel, mitres of inclined edges, chamfers and grip bevels of fronts, handle drillings and grip
+// grooves, position frames of joined parts and notch cut-outs.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "HostFixture.h"
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "LWNCBoards/services/PIOBase.h"
+#include "cabinet/PartListRecord.h"
+#include "core/ProgramFolders.h"
+#include "core/ResourceStrings.h"
+#include "core/Singleton.h"
+#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
+#include "hostobjects/CADObject.h"
+#include "hostobjects/VWObjectHandle.h"
+#include "model/CuttingListInfo.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHostPluginObjects.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
+#include "unitdialogs/BackModel.h"
+
+namespace {
+
+struct Made {
+    std::string type;
+    MCObjectHandle object = nullptr;
+    double Real(const char* name) const { return PIOBaseHandler(object).GetReal(name); }
+    bool Bool(const char* name) const { return PIOBaseHandler(object).GetBool(name); }
+    std::string Text(const char* name) const { return PIOBaseHandler(object).GetText(name).c_str(); }
+    WorldPt At() const { return PIOBaseHandler(object).GetInsertionPoint(); }
+    // The path's vertices.
+    std::vector<WorldPt> Path() const
+    {
+        std::vector<WorldPt> points;
+        IHostDocument& doc = Host().Document();
+        MCObjectHandle path = Host().PluginObjects().GetPluginPath(object);
+        for (int16_t i = 1; path && i <= doc.GetVertexCount(path); ++i) {
+            WorldPt p;
+            int16_t type = 0;
+            double radius = 0;
+            doc.GetVertex(path, i, p, type, radius);
+            points.push_back(p);
+        }
+        return points;
+    }
+};
+
+std::string KindName(int16_t id) { return GetResourceString(kListKindNames, id).c_str(); }
+
+class GroovesAndHandlesTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        RegisterNCObjectTypes();
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.SetCurrentPart(&fPart, 1);
+        WorkpiecePlacement = WorldPt(0, 0);
+    }
+    void TearDown() override
+    {
+        fBoard.reset();
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        HostFixture::TearDown();
+    }
+
+    // A rectangular board of x by y and the thickness; the front face may be drawn in by frontInset at
+    // the edge of largest y (an inclined edge face). The record carries the groove values.
+    MeasureBoard& MakeBoard(int32_t kind, double x, double y, double thickness, double w = 0, double d = 0,
+                            double a = 0, bool reverse = false, double frontInset = 0, char letter = 0)
+    {
+        IHostDocument& doc = Host().Document();
+        MCObjectHandle group = doc.CreateGroup();
+        CuttingListInfo record;
+        record.SetPartType(int16_t(kind));
+        record.SetMachining(w, d, a, 6, 6, 0);
+        record.SetListLetter(uint8_t(letter));
+        record.SetPartReferenceNumber(-1);
+        DataObject data = record.CreateDataObject();
+        data.AttachTo(CADObject(group));
+        fBoard = std::make_unique<MeasureBoard>(group, reverse, 0, nullptr);
+        fBoard->LoadRecord();
+        const double yf = y - frontInset;
+        const WorldPt3 front[4] = {{0, 0, 0}, {x, 0, 0}, {x, yf, 0}, {0, yf, 0}};
+        const WorldPt3 back[4] = {{0, 0, thickness}, {x, 0, thickness}, {x, y, thickness}, {0, y, thickness}};
+        fBoard->SetFaces(front, 4, back, 4);
+        // Edge faces: 1 at y 0, 3 at x max, 0 at y max, 2 at x 0.
+        const int faces[4] = {1, 3, 0, 2};
+        for (int i = 0; i < 4; ++i) {
+            const int j = (i + 1) % 4;
+            const WorldPt3 edge[4] = {front[i], front[j], back[j], back[i]};
+            fBoard->AddEdgePolygon(faces[i], edge, 4);
+        }
+        fBoard->ComputeEdgeAdjacency();
+        fMeasure.CurrentBoard = fBoard.get();
+        fMeasure.PartKind = kind;
+        fMeasure.ReverseSide = reverse;
+        fMeasure.BoardSize = WorldPt3(x, y, thickness);
+        fMeasure.PartThickness = thickness;
+        return *fBoard;
+    }
+
+    std::vector<Made> Objects() const
+    {
+        std::vector<Made> out;
+        IHostDocument& doc = Host().Document();
+        for (MCObjectHandle m = doc.FirstMember(fMeasure.WorkpieceGroup); m; m = doc.NextObject(m))
+            out.push_back({VWObjectHandle(m).GetPluginName().c_str(), m});
+        return out;
+    }
+
+    static double MinX(const std::vector<WorldPt>& p)
+    {
+        double v = 1e300;
+        for (const WorldPt& q : p)
+            v = std::min(v, q.x);
+        return v;
+    }
+    static double MaxX(const std::vector<WorldPt>& p)
+    {
+        double v = -1e300;
+        for (const WorldPt& q : p)
+            v = std::max(v, q.x);
+        return v;
+    }
+    static double MinY(const std::vector<WorldPt>& p)
+    {
+        double v = 1e300;
+        for (const WorldPt& q : p)
+            v = std::min(v, q.y);
+        return v;
+    }
+    static double MaxY(const std::vector<WorldPt>& p)
+    {
+        double v = -1e300;
+        for (const WorldPt& q : p)
+            v = std::max(v, q.y);
+        return v;
+    }
+
+    MCObjectHandle MakeHandleSymbol(const char* name, double lo1, double hi1, double lo2, double hi2, double height,
+                                    const char* article = nullptr, double length = 0)
+    {
+        IHostDocument& doc = Host().Document();
+        MCObjectHandle definition = Host().Resources().CreateSymbolDefinition(name);
+        MCObjectHandle body = doc.Create3DPolygon();
+        for (const WorldPt3& p : {WorldPt3(lo1, lo2, 0), WorldPt3(hi1, lo2, 0), WorldPt3(hi1, hi2, height),
+                                  WorldPt3(lo1, hi2, height)})
+            doc.Add3DVertex(body, p, true);
+        doc.AddToContainer(body, definition);
+        if (article) {
+            CuttingListInfo record;
+            record.SetArticleNo(article);
+            record.SetLength(length);
+            DataObject data = record.CreateDataObject();
+            data.AttachTo(CADObject(definition));
+        }
+        return definition;
+    }
+
+    std::unique_ptr<MeasureBoard> fBoard;
+    PartListRecord fPart;
+    MeasureKM fMeasure;
+};
+
+// ---- grooves and rabbets ----
+
+TEST_F(GroovesAndHandlesTest, ASideGetsItsBackGrooveAlongTheBackEdgeOnce)
+{
+    // A left side: 560 deep (x), 720 high (y); its back edge at x 560.
+    MakeBoard(0, 560, 720, 19, 8, 10, 15);
+    EXPECT_EQ(0, fMeasure.AddBackGroove(0));
+    EXPECT_EQ(0, fMeasure.AddBackGroove(0)) << "measured again";
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size()) << "the registry refuses the second groove";
+    EXPECT_EQ("LW NC Dado", made[0].type);
+    EXPECT_DOUBLE_EQ(8, made[0].Real("Breite"));
+    EXPECT_DOUBLE_EQ(10, made[0].Real("Tiefe"));
+    EXPECT_DOUBLE_EQ(15, made[0].Real("Abstand"));
+    EXPECT_FALSE(made[0].Bool("EingesetztStart"));
+    EXPECT_FALSE(made[0].Bool("EingesetztEnde"));
+    const auto path = made[0].Path();
+    ASSERT_EQ(4u, path.size());
+    EXPECT_NEAR(560 - 23, MinX(path), 1e-9);
+    EXPECT_NEAR(560 - 15, MaxX(path), 1e-9);
+    EXPECT_NEAR(0, MinY(path), 1e-9);
+    EXPECT_NEAR(720, MaxY(path), 1e-9);
+}
+
+TEST_F(GroovesAndHandlesTest, GrooveValuesDecideBetweenDadoRabbetAndNothing)
+{
+    const struct {
+        double w, d, a;
+        bool reverse;
+        const char* type;  // null: nothing
+    } cases[] = {{8, 10, 15, false, "LW NC Dado"}, {8, 10, 0, false, "rabbet"}, {8, 10, -2, false, "rabbet"},
+                 {0, 10, 15, false, nullptr},      {8, 0, 15, false, nullptr},  {8, 10, 15, true, nullptr}};
+    for (const auto& c : cases) {
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MakeBoard(0, 560, 720, 19, c.w, c.d, c.a, c.reverse);
+        fMeasure.AddBackGroove(0);
+        const auto made = Objects();
+        if (!c.type) {
+            EXPECT_TRUE(made.empty()) << c.w << " " << c.d << " " << c.reverse;
+            continue;
+        }
+        ASSERT_EQ(1u, made.size()) << c.a;
+        const std::string type = std::string(c.type) == "rabbet" ? KindName(21962) : c.type;
+        EXPECT_EQ(type, made[0].type) << c.a;
+        EXPECT_DOUBLE_EQ(c.w, made[0].Real("Breite"));
+        EXPECT_DOUBLE_EQ(c.d, made[0].Real("Tiefe"));
+    }
+}
+
+TEST_F(GroovesAndHandlesTest, AStoppedGrooveStartsAfterTheInsetAtASideWithSideCorners)
+{
+    CabinetUnit unit;
+    unit.SetCornerKindBottomLeft('S');
+    unit.GetBackModel()->GetRecord()->SetGrooveRebateInsetLB(true);
+    unit.GetBackModel()->GetRecord()->SetGrooveRebateInsetDim(30);
+    fMeasure.Unit = &unit;
+    MakeBoard(0, 560, 720, 19, 8, 10, 15);
+    fMeasure.AddBackGroove(0);
+    fMeasure.Unit = nullptr;
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_TRUE(made[0].Bool("EingesetztStart"));
+    EXPECT_FALSE(made[0].Bool("EingesetztEnde"));
+    const auto path = made[0].Path();
+    EXPECT_NEAR(30, MinY(path), 1e-9);
+    EXPECT_NEAR(720, MaxY(path), 1e-9);
+}
+
+TEST_F(GroovesAndHandlesTest, ALyingBackStretcherTakesAHorizontalDadoOrTurnedValues)
+{
+    // A back stretcher 800 long (x), 100 deep (y).
+    fMeasure.UnitBackKind = BackRecord::kGrooved;
+    MakeBoard(41, 800, 100, 19, 8, 10, 15, false, 0, 'f');
+    fMeasure.AddBackGroove(0);
+    auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_EQ("LW NC Horizontal Dado", made[0].type);
+    EXPECT_DOUBLE_EQ(800, made[0].Real("LineLength"));
+    EXPECT_DOUBLE_EQ(8, made[0].Real("Breite"));
+    EXPECT_DOUBLE_EQ(10, made[0].Real("Tiefe"));
+    EXPECT_DOUBLE_EQ(15, made[0].Real("AbstandVomRand"));
+    double degrees = 0, radians = 0;
+    PIOBaseHandler(made[0].object).GetRotation(degrees, radians);
+    EXPECT_NEAR(90, degrees, 1e-9);
+
+    fPart = PartListRecord();
+    Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    fMeasure.UnitBackKind = BackRecord::kRebated;
+    MakeBoard(41, 800, 100, 19, 8, 10, 15, false, 0, 'f');
+    fMeasure.AddBackGroove(0);
+    made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_EQ("LW NC Dado", made[0].type);
+    EXPECT_DOUBLE_EQ(10, made[0].Real("Breite")) << "width and depth exchanged";
+    EXPECT_DOUBLE_EQ(8, made[0].Real("Tiefe"));
+}
+
+TEST_F(GroovesAndHandlesTest, DrawerBoxPartsGetAStraightGrooveAndTheBottomGroove)
+{
+    MakeBoard(20, 500, 150, 16, 8, 6, 12);
+    EXPECT_EQ(0, fMeasure.AddBackGroove(0));
+    EXPECT_EQ(0, fMeasure.AddBackGroove(0));
+    fPart.SetDimensions(500, 150, 16);
+    fPart.SetDrawerBottomGroove(7, 9, 11);
+    EXPECT_EQ(0, fMeasure.AddDrawerBottomGroove());
+    EXPECT_EQ(0, fMeasure.AddDrawerBottomGroove());
+    const auto made = Objects();
+    ASSERT_EQ(2u, made.size());
+    const auto groove = made[0].Path();
+    EXPECT_NEAR(0, MinX(groove), 1e-9);
+    EXPECT_NEAR(500, MaxX(groove), 1e-9);
+    EXPECT_NEAR(12, MinY(groove), 1e-9);
+    EXPECT_NEAR(20, MaxY(groove), 1e-9);
+    EXPECT_DOUBLE_EQ(9, made[1].Real("Breite"));
+    EXPECT_DOUBLE_EQ(7, made[1].Real("Tiefe"));
+    EXPECT_DOUBLE_EQ(11, made[1].Real("Abstand"));
+    EXPECT_NEAR(11, MinY(made[1].Path()), 1e-9);
+    EXPECT_NEAR(20, MaxY(made[1].Path()), 1e-9);
+}
+
+TEST_F(GroovesAndHandlesTest, ABackPanelIsRabbetedOnTheFlaggedEdgesOnly)
+{
+    CabinetUnit unit;
+    BackRecord& back = *unit.GetBackModel()->GetRecord();
+    back.SetBackThickness(16);
+    back.SetBackRebateWidth(6);
+    back.SetBackRebateLeft(12);
+    back.SetBackRebateRight(14);
+    back.SetBackRebateTop(10);
+    fMeasure.Unit = &unit;
+    MakeBoard(8, 600, 700, 16, 0, 0, 0, true);
+    fMeasure.BackEdgeMask = 5;
+    fMeasure.AddBackPanelRabbets();
+    fMeasure.Unit = nullptr;
+    const auto made = Objects();
+    ASSERT_EQ(2u, made.size()) << "left and right";
+    EXPECT_DOUBLE_EQ(12, made[0].Real("Breite"));
+    EXPECT_DOUBLE_EQ(14, made[1].Real("Breite"));
+    for (const Made& m : made) {
+        EXPECT_EQ(KindName(21962), m.type);
+        EXPECT_DOUBLE_EQ(10, m.Real("Tiefe"));
+    }
+    // Left: edge face 1 at y 0, moved in to y 12.
+    EXPECT_NEAR(0, MinY(made[0].Path()), 1e-9);
+    EXPECT_NEAR(12, MaxY(made[0].Path()), 1e-9);
+}
+
+TEST_F(GroovesAndHandlesTest, AnEdgeOfTwoSegmentsGetsTwoRabbetsOneOfFourOnlyOne)
+{
+    MakeBoard(8, 600, 700, 16);
+    const WorldPt3 line[8] = {{0, 0, 0}, {200, 0, 0}, {200, 0, 0}, {400, 0, 0}, {400, 0, 0}, {500, 0, 0}, {500, 0, 0}, {600, 0, 0}};
+    const WorldPt3 offset[8] = {{0, 5, 0}, {200, 5, 0}, {200, 5, 0}, {400, 5, 0}, {400, 5, 0}, {500, 5, 0}, {500, 5, 0}, {600, 5, 0}};
+    fMeasure.AddEdgeRabbet(line, offset, 4, 4, 5, 8);
+    EXPECT_EQ(2u, Objects().size());
+    fMeasure.AddEdgeRabbet(line + 4, offset + 4, 8, 8, 5, 8);
+    EXPECT_EQ(3u, Objects().size()) << "four segments: only the first gets one";
+}
+
+// ---- mitres and chamfers ----
+
+TEST_F(GroovesAndHandlesTest, InclinedEdgeFacesGetOneMitreSquareOnesNone)
+{
+    MakeBoard(32, 800, 500, 19);
+    fMeasure.AddSlopedEdgeMitres();
+    EXPECT_TRUE(Objects().empty()) << "square edges";
+
+    // The front edge cut at 45 degrees through the 19 mm board.
+    MakeBoard(32, 800, 500, 19, 0, 0, 0, false, 19);
+    fMeasure.AddSlopedEdgeMitres();
+    fMeasure.AddSlopedEdgeMitres();
+    auto made = Objects();
+    ASSERT_EQ(1u, made.size()) << "once, however often it is measured";
+    EXPECT_EQ(KindName(21967), made[0].type);
+    EXPECT_NEAR(19, made[0].Real("Breite"), 1e-9);
+    EXPECT_NEAR(45, made[0].Real("Winkel"), 1e-9);
+
+    // A sliver of less than a square millimetre.
+    fPart = PartListRecord();
+    MakeBoard(32, 0.5, 500, 19, 0, 0, 0, false, 1);
+    fMeasure.AddSlopedEdgeMitres();
+    EXPECT_EQ(1u, Objects().size());
+}
+
+TEST_F(GroovesAndHandlesTest, FrontChamfersAreMadeOnTheReverseEntryAndGripBevelsAsMitres)
+{
+    FrontNode node;
+    node.SetId(2);
+    FrontElement door;
+    door.SetState(1);
+    door.SetThickness(19);
+    door.SetChamferBit(2, true);  // front face, element side 1
+    door.SetFrontChamfer(4, 3);
+    door.SetFrontChamfer(5, 3);
+    node.SetDoor(door);
+    fMeasure.CurrentNode = &node;
+
+    MakeBoard(3, 600, 700, 19);
+    EXPECT_EQ(0, fMeasure.AddFrontChamfers());
+    EXPECT_TRUE(Objects().empty()) << "the main entry makes the front face's chamfers not";
+    MakeBoard(3, 600, 700, 19, 0, 0, 0, true);
+    EXPECT_EQ(0, fMeasure.AddFrontChamfers());
+    auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_EQ(KindName(21963), made[0].type);
+    EXPECT_NEAR(3, made[0].Real("Breite"), 1e-9);
+    EXPECT_NEAR(45, made[0].Real("Winkel"), 1e-9);
+
+    // A grip bevel 2 wide through the whole panel: a mitre, mirrored on side 4 only.
+    for (const int type : {1, 4}) {
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        FrontElement grip;
+        grip.SetState(1);
+        grip.SetThickness(19);
+        grip.SetHandleRailFlag(true);
+        grip.SetHandleRailPosition(type);
+        grip.SetHandleRailAngle(90 - std::atan(2.0 / 19) * 180 / M_PI);
+        node.SetDoor(grip);
+        MakeBoard(3, 600, 700, 19);
+        fMeasure.AddFrontChamfers();
+        made = Objects();
+        ASSERT_EQ(1u, made.size()) << type;
+        EXPECT_EQ(KindName(21967), made[0].type);
+        EXPECT_NEAR(2, made[0].Real("Breite"), 1e-4);
+        EXPECT_EQ(type == 4, made[0].Bool("LaengeSpiegeln")) << type;
+    }
+
+    FrontNode empty;
+    fMeasure.CurrentNode = &empty;
+    EXPECT_EQ(-1, fMeasure.AddFrontChamfers());
+    fMeasure.CurrentNode = nullptr;
+}
+
+// ---- handles ----
+
+TEST_F(GroovesAndHandlesTest, AHandleDrillingSitsAtItsPositionOncePerPart)
+{
+    MakeHandleSymbol("Bar", -10, 138, -5, 5, 30);
+    FrontNode node;
+    FrontElement door;
+    door.SetState(1);
+    door.SetHandleName("Bar");
+    door.SetHandleCount(1);
+    door.SetHandleHorizontalLetter(0, 'm');
+    door.SetHandleVerticalLetter(0, 'u');
+    door.SetHandlePositionValue(0, 50);
+    door.SetHandleHorizontalOffset(0, 20);
+    node.SetDoor(door);
+    MakeBoard(3, 600, 700, 19);
+    EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+    EXPECT_EQ(-1, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0)) << "refused the second time";
+    auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_EQ("LW NC Drilling Pattern", made[0].type);
+    EXPECT_NEAR((600 - (-10) - 138) / 2.0 - 20, made[0].At().x, 1e-9);
+    EXPECT_NEAR(50, made[0].At().y, 1e-9);
+    EXPECT_EQ("Bar", made[0].Text("BohrBildTyp")) << "without an article the handle's name";
+    EXPECT_EQ(1003, PIOBaseHandler(made[0].object).GetLong("Baugruppe"));
+
+    // From outside, left and right change places: left top becomes right top at x = across.
+    fPart = PartListRecord();
+    Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    node.GetDoor().SetHandleHorizontalLetter(0, 'l');
+    node.GetDoor().SetHandleVerticalLetter(0, 'o');
+    fMeasure.HandleBoringFromOutside = true;
+    EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+    made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_NEAR(20, made[0].At().x, 1e-9);
+    EXPECT_NEAR(700 - 50, made[0].At().y, 1e-9);
+}
+
+TEST_F(GroovesAndHandlesTest, AHandleArticleIsLookedUpPlainThenWithoutDotsAndBlanksElseCutAtItsFirstDot)
+{
+    MakeHandleSymbol("Knob", -10, 10, -10, 10, 30, "123.45 67");
+    const struct {
+        const char* row;  // the catalogue's one row
+        const char* pattern;
+        const char* expected;
+    } cases[] = {{"123.45 67", "Knob 96.1", "Knob 96"}, {"1234567", "K2", "K2"}, {"999", "K3", "123"}};
+    for (const auto& c : cases) {
+        fMeasure.HandlePatternLookup = [&](const TXString& key, TXString& text) {
+            if (!key.EqualExact(c.row))
+                return false;
+            text = c.pattern;
+            return true;
+        };
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        FrontNode node;
+        FrontElement door;
+        door.SetState(1);
+        door.SetHandleName("Knob");
+        door.SetHandleCount(1);
+        door.SetHandleHorizontalLetter(0, 'm');
+        door.SetHandleVerticalLetter(0, 'm');
+        node.SetDoor(door);
+        MakeBoard(3, 600, 700, 19);
+        fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0);
+        const auto made = Objects();
+        ASSERT_EQ(1u, made.size());
+        EXPECT_EQ(c.expected, made[0].Text("BohrBildTyp")) << c.row;
+        EXPECT_EQ("Knob", made[0].Text("ArtikelNr"));
+        EXPECT_NEAR(300, made[0].At().x, 1e-9) << "in the middle";
+        EXPECT_NEAR(350, made[0].At().y, 1e-9);
+    }
+}
+
+TEST_F(GroovesAndHandlesTest, AHorizontalFrameMemberSkipsSideHandlesOfASquareSymbolUnderLetterV)
+{
+    MakeHandleSymbol("Knob", -10, 10, -10, 10, 30);
+    FrontNode node;
+    FrontElement door;
+    door.SetState(1);
+    door.SetHandleName("Knob");
+    door.SetHandleCount(1);
+    door.SetHandleHorizontalLetter(0, 'l');
+    door.SetHandleVerticalLetter(0, 'm');
+    door.SetFrameType('V');
+    door.SetFrameValueA(80);
+    node.SetDoor(door);
+    MakeBoard(15, 600, 80, 19);
+    EXPECT_EQ(-1, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), true, true, 0));
+    EXPECT_TRUE(Objects().empty());
+}
+
+TEST_F(GroovesAndHandlesTest, AFlatHandleMakesAGripGrooveOnlyAlongAnEdge)
+{
+    MakeHandleSymbol("Profile", 0, 400, 0, 20, 0, "GP-1", 400);
+    FrontNode node;
+    FrontElement door;
+    door.SetState(1);
+    door.SetThickness(19);
+    door.SetHandleName("Profile");
+    door.SetHandleCount(1);
+    door.SetHandleHorizontalLetter(0, 'r');
+    door.SetHandleVerticalLetter(0, 'u');
+    door.SetHandleRailVerticalOffset(12);
+    door.SetHandleRailHorizontalOffset(8);
+    door.SetHandleRailFloorDistance(5);
+    node.SetDoor(door);
+    MakeBoard(3, 600, 700, 19);
+    EXPECT_EQ(-1, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0)) << "right bottom";
+    EXPECT_TRUE(Objects().empty());
+
+    node.GetDoor().SetHandleVerticalLetter(0, 'm');
+    EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_EQ("LW NC Horizontal Dado", made[0].type);
+    EXPECT_NEAR(0, made[0].At().x, 1e-9);
+    EXPECT_NEAR(0, made[0].At().y, 1e-9);
+    double degrees = 0, radians = 0;
+    PIOBaseHandler(made[0].object).GetRotation(degrees, radians);
+    EXPECT_NEAR(90, degrees, 1e-9);
+    EXPECT_DOUBLE_EQ(400, made[0].Real("LineLength"));
+    EXPECT_DOUBLE_EQ(12, made[0].Real("Breite"));
+    EXPECT_DOUBLE_EQ(8, made[0].Real("Tiefe"));
+    EXPECT_DOUBLE_EQ(5, made[0].Real("AbstandVomRand"));
+    EXPECT_EQ("Right", made[0].Text("HorizontalSide"));
+}
+
+// ---- position frames ----
+
+TEST_F(GroovesAndHandlesTest, AShelfOnASideIsFramedOnceWithinTheShelfRangeAndCutToTheBoard)
+{
+    MakeBoard(0, 560, 720, 19);
+    fMeasure.ShelfRangeStart = 0;
+    fMeasure.ShelfRangeEnd = 720;
+    auto contact = [&](const WorldRect& area) {
+        FittingContact c;
+        c.HasAreas = true;
+        c.PartKind = 2;
+        c.LeftBoardId = -1;
+        c.Area1 = area;
+        c.Label = "Shelf";
+        fMeasure.FittingContacts.push_back(c);
+    };
+    contact(WorldRect(320, 0, 301, 560));
+    contact(WorldRect(320, 0, 301, 560));
+    contact(WorldRect(520, -100, 501, 300));
+    contact(WorldRect(20, 500, 1, 900));
+    contact(WorldRect(120, 700, 101, 900));
+    EXPECT_EQ(0, fMeasure.AddJointPositionFrames());
+    auto made = Objects();
+    ASSERT_EQ(3u, made.size()) << "the second connector of the same shelf, and a frame beside the board, make none";
+    EXPECT_EQ("LW NC Board Frame", made[0].type);
+    EXPECT_DOUBLE_EQ(560, made[0].Real("LineLength"));
+    EXPECT_DOUBLE_EQ(19, made[0].Real("BoxWidth"));
+    EXPECT_EQ("Shelf", made[0].Text("Teilename"));
+    EXPECT_EQ(2, PIOBaseHandler(made[0].object).GetLong("Baugruppe"));
+    EXPECT_NEAR(0, made[0].At().x, 1e-9);
+    EXPECT_NEAR(320 - 9.5, made[0].At().y, 1e-9);
+    EXPECT_DOUBLE_EQ(300, made[1].Real("LineLength")) << "cut to the overlap";
+    EXPECT_DOUBLE_EQ(60, made[2].Real("LineLength"));
+
+    // Outside the side's shelf range, or measured on the side's reverse entry: no frames.
+    fPart = PartListRecord();
+    Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    fMeasure.ShelfRangeEnd = 200;
+    fMeasure.AddJointPositionFrames();
+    EXPECT_EQ(1u, Objects().size()) << "only the frame near the bottom";
+    fPart = PartListRecord();
+    fMeasure.ShelfRangeEnd = 720;
+    MakeBoard(0, 560, 720, 19, 0, 0, 0, true);
+    const size_t before = Objects().size();
+    fMeasure.AddJointPositionFrames();
+    EXPECT_EQ(before, Objects().size());
+}
+
+// ---- notches ----
+
+TEST_F(GroovesAndHandlesTest, NotchesBecomeCutOutsMirroredOnTheRightSideAndNoneBelowTheBoard)
+{
+    MakeBoard(0, 560, 720, 19);
+    fMeasure.CreateNotchCutOuts({WorldPt3(60, 100, 0), WorldPt3(60, -10, -50)}, {}, 0, false);
+    fMeasure.CreateNotchCutOuts({WorldPt3(60, 100, 0)}, {}, 0, false);
+    auto made = Objects();
+    ASSERT_EQ(1u, made.size()) << "below the board, and measured twice, make none";
+    EXPECT_EQ("LW NC Cut Out", made[0].type);
+    EXPECT_NEAR(0, made[0].At().x, 1e-9);
+    EXPECT_NEAR(0, made[0].At().y, 1e-9);
+    const double corners[8] = {0, 0, 60, 0, 60, 100, 0, 100};
+    const char* names[8] = {"Point01X", "Point01Y", "Point02X", "Point02Y", "Point03X", "Point03Y", "Point04X", "Point04Y"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_DOUBLE_EQ(corners[i], made[0].Real(names[i])) << names[i];
+
+    fPart = PartListRecord();
+    Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    MakeBoard(31, 560, 720, 19);
+    fMeasure.CreateNotchCutOuts({WorldPt3(60, 100, 0)}, {WorldPt3(30, 720, 650)}, 0, true);
+    made = Objects();
+    ASSERT_EQ(2u, made.size());
+    EXPECT_NEAR(560, made[0].At().x, 1e-9);
+    EXPECT_NEAR(100, made[0].At().y, 1e-9);
+    EXPECT_DOUBLE_EQ(-60, made[0].Real("Point02X"));
+    EXPECT_DOUBLE_EQ(-100, made[0].Real("Point03Y"));
+    EXPECT_NEAR(0, made[1].At().x, 1e-9) << "the back edge's notch at the other end";
+    EXPECT_DOUBLE_EQ(30, made[1].Real("Point02X"));
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+// The dispatch of a board's aspects in the two passes of the part layout: which aspects run for which
+// part kinds and sides, the fittings a part hands to them, and the placement it sets.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HostFixture.h"
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "cabinet/PartListRecord.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "fittings/FittingList.h"
+#include "fittings/services/FittingRecord.h"
+#include "fronts/FrontNodeCodes.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+using Pass = MeasureKM::Pass;
+using Log = std::vector<std::string>;
+
+class MeasureDispatchTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        RegisterNCObjectTypes();
+        SetFaces(4);
+        fMeasure.CurrentBoard = &fBoard;
+        fMeasure.SetCurrentPart(&fPart, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.DispatchLog = &fLog;
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        HostFixture::TearDown();
+    }
+    // A 19 thick board of 720 x 560; with 5 points its front face has a cut corner.
+    void SetFaces(int points)
+    {
+        const WorldPt3 front[5] = {{0, 0, 0}, {0, 560, 0}, {720, 560, 0}, {720, 100, 0}, {620, 0, 0}};
+        const WorldPt3 back[5] = {{0, 0, 19}, {0, 560, 19}, {720, 560, 19}, {720, 100, 19}, {620, 0, 19}};
+        const WorldPt3 square[4] = {{0, 0, 0}, {0, 560, 0}, {720, 560, 0}, {720, 0, 0}};
+        const WorldPt3 squareBack[4] = {{0, 0, 19}, {0, 560, 19}, {720, 560, 19}, {720, 0, 19}};
+        if (points == 4)
+            fBoard.SetFaces(square, 4, squareBack, 4);
+        else
+            fBoard.SetFaces(front, 5, back, 5);
+    }
+    Log Run(int32_t kind, bool reverse, Pass pass)
+    {
+        fLog.clear();
+        fMeasure.PartKind = kind;
+        fMeasure.ReverseSide = reverse;
+        fPart.SetUnitGroup(kind);
+        fMeasure.MeasurePart(pass, pass == Pass::Collect ? WorldPt(1e100, 1e100) : WorldPt(0, 0));
+        return fLog;
+    }
+    static FittingRecord Fitting(uint32_t code, int32_t id, char side, int16_t kind, const char* article)
+    {
+        FittingRecord f;
+        f.SetComponentCode(code);
+        f.SetComponentId(id);
+        f.SetSide(side);
+        f.SetFittingKind(kind);
+        f.SetArticleId(article);
+        f.SetQuantity(2);
+        return f;
+    }
+
+    MeasureBoard fBoard{nullptr, false, 0, nullptr};
+    PartListRecord fPart;
+    MeasureKM fMeasure;
+    Log fLog;
+};
+
+TEST_F(MeasureDispatchTest, EachKindOfBoardRunsItsAspectsInOrder)
+{
+    // The board has no unit: carcass boards, shelves and partitions meet their joints through the empty
+    // connector, an adjustable shelf also through the synthetic shelf stud.
+    const struct {
+        int32_t kind;
+        bool reverse;
+        Pass pass;
+        Log aspects;
+    } cases[] = {
+        {6, false, Pass::Collect, {}},
+        {6, false, Pass::Create, {"AddSlopedEdgeMitres"}},
+        {0, false, Pass::Collect, {"CollectMachiningRecords", "SetupNodeRange", "MeasureConnectorsAndPins"}},
+        {0, false, Pass::Create,
+         {"PlaceMachiningRecords", "SetupNodeRange", "MeasureConnectorsAndPins", "DrillSideHoleRow", "DrillBoardJoints",
+          "AddJointPositionFrames", "AddSlopedEdgeMitres", "AddNotchCutOuts", "AddBackGroove"}},
+        // The left side's hole row is on its main face only.
+        {0, true, Pass::Create,
+         {"PlaceMachiningRecords", "SetupNodeRange", "MeasureConnectorsAndPins", "DrillBoardJoints",
+          "AddJointPositionFrames", "AddSlopedEdgeMitres", "AddNotchCutOuts", "AddBackGroove"}},
+        {2, false, Pass::Collect,
+         {"CollectMachiningRecords", "SetupNodeRange", "DrillShelfStuds", "MeasureConnectorsAndPins"}},
+        {2, true, Pass::Collect, {"CollectMachiningRecords", "SetupNodeRange", "MeasureConnectorsAndPins"}},
+        // A partition without a merged back face has no back groove.
+        {5, false, Pass::Create,
+         {"PlaceMachiningRecords", "SetupNodeRange", "MeasureConnectorsAndPins", "DrillSideHoleRow", "DrillBoardJoints",
+          "AddJointPositionFrames", "AddSlopedEdgeMitres", "AddNotchCutOuts"}},
+        {3, false, Pass::Create, {"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres", "AddFrontChamfers"}},
+        {8, false, Pass::Create, {"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres"}},
+        {8, true, Pass::Create, {"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres"}},
+        {7, false, Pass::Create, {"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres", "CreatePlinthGroove"}},
+        {40, false, Pass::Create, {"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres"}},
+        {17, false, Pass::Create,
+         {"PlaceMachiningRecords", "SetupNodeRange", "DrillDrawerSideDowels", "AddSlopedEdgeMitres", "AddBackGroove"}},
+        {16, false, Pass::Create, {"PlaceMachiningRecords", "SetupNodeRange", "AddFrontChamfers"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.aspects, Run(c.kind, c.reverse, c.pass))
+            << "kind " << c.kind << (c.reverse ? " reverse" : " main") << (c.pass == Pass::Collect ? " collect" : " create");
+    // A back with rabbet edges gets them on its reverse face.
+    fMeasure.BackEdgeMask = 1;
+    EXPECT_EQ((Log{"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres", "AddBackPanelRabbets"}),
+              Run(8, true, Pass::Create));
+    EXPECT_EQ((Log{"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres"}), Run(8, false, Pass::Create));
+}
+
+TEST_F(MeasureDispatchTest, ABoardThatIsNotARectangleOnlyCollects)
+{
+    SetFaces(5);
+    EXPECT_EQ((Log{"PlaceMachiningRecords"}), Run(1, false, Pass::Create));
+    EXPECT_EQ((Log{"CollectMachiningRecords", "SetupNodeRange", "MeasureConnectorsAndPins"}), Run(1, false, Pass::Collect));
+    // A side keeps all its aspects whatever its shape.
+    EXPECT_EQ(9u, Run(0, false, Pass::Create).size());
+}
+
+TEST_F(MeasureDispatchTest, TheCollectPassPlacesTheWorkpieceAtMinusItsSize)
+{
+    Run(2, false, Pass::Collect);
+    EXPECT_DOUBLE_EQ(720, fMeasure.BoardSize.x);
+    EXPECT_DOUBLE_EQ(560, fMeasure.BoardSize.y);
+    EXPECT_DOUBLE_EQ(-720, WorkpiecePlacement.x);
+    EXPECT_DOUBLE_EQ(-560, WorkpiecePlacement.y);
+    fMeasure.MeasurePart(Pass::Create, WorldPt(-5, 7));
+    EXPECT_DOUBLE_EQ(-5, WorkpiecePlacement.x);
+    EXPECT_DOUBLE_EQ(7, WorkpiecePlacement.y);
+}
+
+TEST_F(MeasureDispatchTest, AStretchersOwnThicknessStandsInForTheTopOnlyWhileItIsMeasured)
+{
+    CabinetUnit unit(false);
+    unit.SetFrontTraverseThickness(22);
+    fMeasure.Unit = &unit;
+    fMeasure.UnitTopThickness = 19;
+    Run(26, false, Pass::Collect);
+    EXPECT_DOUBLE_EQ(19, fMeasure.UnitTopThickness);
+}
+
+class PartFittingsTest : public MeasureDispatchTest {
+protected:
+    void SetUp() override
+    {
+        MeasureDispatchTest::SetUp();
+        FittingList& list = fUnit.GetFittings()->GetList();
+        list.Add(Fitting(kCodeDRWZ, 3, ' ', 1, "runner"));
+        list.Add(Fitting(kCodeDOOR, 3, ' ', 21, "centre hinge"));
+        list.Add(Fitting(kCodeFAUF, 4, ' ', 3, "stud"));
+        list.Add(Fitting(kCodeFAUF, 4, 'L', 0, "connector L"));
+        list.Add(Fitting(kCodeFAUF, 4, 'R', 0, "connector R"));
+        list.Add(Fitting(kCodeFAUF, 4, 'l', 0, "connector l"));
+        list.Add(Fitting(MakeTag('P', 'L', 'I', 'N'), -6, ' ', 20, "leveller"));
+        list.Add(Fitting(MakeTag('P', 'L', 'I', 'N'), -6, 't', 20, "plinth leveller"));
+        list.Add(Fitting(kCodeDRWZ, 5, ' ', 1, "runner 5"));
+        list.Add(Fitting(kCodeDRVV, 5, ' ', 16, "box pin"));
+        list.Add(Fitting(kCodeFAUF, 6, ' ', 0, "connector"));
+        list.Add(Fitting(kCodeFAUF, 6, ' ', 6, "dowel"));
+        list.Add(Fitting(kCodeFAUF, 7, ' ', 6, "lone dowel"));
+        fMeasure.Unit = &fUnit;
+    }
+    std::vector<std::string> Articles(int32_t kind, int32_t node, bool reverse = false)
+    {
+        fMeasure.PartKind = kind;
+        fMeasure.ReverseSide = reverse;
+        fPart.SetNodeIds({});
+        if (node >= 0)
+            fPart.SetNodeIds({node});
+        fMeasure.CurrentNodeId = node;
+        std::vector<const FittingRecord*> items;
+        fMeasure.CollectPartFittings(items, 0);
+        std::vector<std::string> articles;
+        for (const FittingRecord* f : items)
+            articles.push_back(f->GetArticleId().c_str());
+        return articles;
+    }
+
+    CabinetUnit fUnit{false};
+};
+
+TEST_F(PartFittingsTest, APartIsHandedTheFittingsOfItsNodeByItsKind)
+{
+    using A = std::vector<std::string>;
+    EXPECT_EQ((A{"runner", "centre hinge"}), Articles(16, 3)) << "a drawer front takes every record of its node";
+    EXPECT_EQ((A{"centre hinge"}), Articles(3, 3));
+    EXPECT_EQ((A{"stud"}), Articles(2, 4)) << "shelves take the node's own records";
+    EXPECT_EQ((A{"connector L", "connector l"}), Articles(5, 4)) << "a partition its side's, the lower-case ones last";
+    EXPECT_EQ((A{"leveller"}), Articles(1, -1, true)) << "the bottom's underside the plinth's levellers";
+    EXPECT_EQ((A{}), Articles(1, -1));
+    EXPECT_EQ((A{}), Articles(0, -1)) << "sides meet their fittings as contacts";
+    EXPECT_EQ((A{"plinth leveller"}), Articles(7, -1));
+    EXPECT_EQ((A{"runner 5"}), Articles(20, 5)) << "a drawer box back only its runners";
+    EXPECT_EQ((A{}), Articles(25, 5));
+    EXPECT_EQ((A{}), Articles(8, -1));
+    fMeasure.Unit = nullptr;
+    std::vector<const FittingRecord*> items;
+    EXPECT_EQ(-1, fMeasure.CollectPartFittings(items, 0)) << "without a fittings list";
+}
+
+TEST_F(PartFittingsTest, AConnectorAndItsDowelReachTheConnectorAspectFromEachMember)
+{
+    fPart.SetNodeIds({6});
+    EXPECT_EQ((Log{"CollectMachiningRecords", "SetupNodeRange", "MeasureConnectorsAndPins", "MeasureConnectorsAndPins"}),
+              Run(11, false, Pass::Collect));
+    fPart.SetNodeIds({7});
+    EXPECT_EQ((Log{"CollectMachiningRecords", "SetupNodeRange"}), Run(11, false, Pass::Collect))
+        << "a dowel without its connector";
+    fPart.SetNodeIds({3});
+    EXPECT_EQ((Log{"CollectMachiningRecords", "SetupNodeRange", "AddSlideContact"}), Run(19, false, Pass::Collect))
+        << "a drawer box bottom lists its runner";
+    EXPECT_EQ((Log{"PlaceMachiningRecords", "SetupNodeRange", "DrillCentreHinges", "AddSlopedEdgeMitres",
+                   "AddFrontChamfers"}),
+              Run(3, false, Pass::Create));
+    EXPECT_EQ((Log{"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres", "AddFrontChamfers"}),
+              Run(3, true, Pass::Create))
+        << "a door's fittings belong to its main face";
+}
+
+}  // namespace

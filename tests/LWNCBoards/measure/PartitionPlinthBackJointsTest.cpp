@@ -1,0 +1,473 @@
+// Wooden pins of plinth boards, connectors and pins of backs, and a partition's half of the joints
+// registered for it: where the drillings sit, which face takes them, and that a point is drilled once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "HostFixture.h"
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "LWNCBoards/services/PIOBase.h"
+#include "cabinet/PartListRecord.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "fittings/services/FittingRecord.h"
+#include "fronts/FrontNode.h"
+#include "model/CuttingListInfo.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "unitdialogs/BackModel.h"
+#include "unitdialogs/PlinthModel.h"
+
+namespace {
+
+struct Made {
+    WorldPt at;
+    double angle, positionZ, diameter, depth;
+    std::string direction;
+};
+
+class PartitionPlinthBackJointsTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        RegisterNCObjectTypes();
+        fUnit = std::make_unique<CabinetUnit>();
+        fMeasure.Unit = fUnit.get();
+        fMeasure.CurrentBoard = &fBoard;
+        fMeasure.SetCurrentPart(&fPart, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.SetCurrentUnitObject(Host().Document().CreateGroup());
+        WorkpiecePlacement = WorldPt(0, 0);
+        fPin.SetArticleId("WP-8");
+        fPin.SetFittingKind(16);
+        fPin.SetQuantity(2);
+        fPin.SetD14(8);   // dimension A
+        fPin.SetSideDrillDepth(12);
+        fPin.SetEndDrillDepth(25);
+        fPin.SetPositionsText("30 -30");
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        HostFixture::TearDown();
+    }
+    PlinthRecord& Plinth() { return *fUnit->GetPlinthModel()->GetRecord(); }
+    void PlinthBoard(int32_t kind, double length)
+    {
+        fMeasure.PartKind = kind;
+        fMeasure.BoardSize = WorldPt3(length, 100, 19);
+        Plinth().SetPlinthHeight(100);
+    }
+    std::vector<Made> Objects() const
+    {
+        std::vector<Made> made;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m;
+             m = Host().Document().NextObject(m)) {
+            PIOBaseHandler h(m);
+            made.push_back({h.GetInsertionPoint(), h.GetReal("BohrWinkel"), h.GetReal("PositionZ"),
+                            h.GetReal("Durchmesser"), h.GetReal("BohrTiefe"), h.GetText("BohrRichtung").c_str()});
+        }
+        return made;
+    }
+    static std::vector<double> Xs(const std::vector<Made>& made)
+    {
+        std::vector<double> xs;
+        // The last piece of a row sits a hair before the row's end.
+        for (const Made& m : made)
+            xs.push_back(std::round(m.at.x * 1e4) / 1e4);
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+        return xs;
+    }
+
+    std::unique_ptr<CabinetUnit> fUnit;
+    MeasureBoard fBoard{nullptr, false, 0, nullptr};
+    PartListRecord fPart;
+    MeasureKM fMeasure;
+    FittingRecord fPin;
+};
+
+TEST_F(PartitionPlinthBackJointsTest, CornerKindsTurnIntoJointLettersSeenFromEitherBoard)
+{
+    const struct {
+        int32_t kind;
+        char letter, opposite;
+    } cases[] = {{0, 'x', 'x'}, {1, 'M', 'M'}, {2, 'I', 'P'}, {3, 'I', 'P'}, {4, 'P', 'I'}, {5, 'P', 'I'}, {-1, 'P', 'I'}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.letter, MeasureKM::PlinthCornerLetter(c.kind)) << c.kind;
+        EXPECT_EQ(c.opposite, MeasureKM::PlinthCornerLetterOpposite(c.kind)) << c.kind;
+    }
+}
+
+TEST_F(PartitionPlinthBackJointsTest, EndPinsGoIntoTheEndsOrUnderTheSidesWhereThePinFits)
+{
+    PlinthBoard(7, 900);
+    Plinth().SetWoodenPinFrontZMeasure(9.5);
+    fMeasure.UnitLeftThickness = fMeasure.UnitRightThickness = 19;
+
+    // Into both ends, at the front z measure.
+    EXPECT_EQ(0, fMeasure.MeasurePlinthPins(&fPin, false));
+    std::vector<Made> made = Objects();
+    ASSERT_EQ(4u, made.size());
+    EXPECT_EQ((std::vector<double>{0, 900}), Xs(made));
+    for (const Made& m : made) {
+        EXPECT_EQ(0, m.angle);
+        EXPECT_EQ(9.5, m.positionZ);
+        EXPECT_EQ(8, m.diameter);
+        EXPECT_EQ(25, m.depth) << "the end drilling depth";
+        EXPECT_TRUE(std::fabs(m.at.y - 30) < 1e-4 || std::fabs(m.at.y - 70) < 1e-4) << m.at.y;
+        EXPECT_EQ(m.at.x == 0 ? "Right" : "Left", m.direction);
+    }
+
+    // Under a 19 mm side half its thickness in; a 12 mm pin fits under a 19 mm side (9.5 - 2.9999 >= 6)
+    // but not under a 16 mm one (8 - 2.9999 < 6).
+    Plinth().SetHasPlinthOverSides(true);
+    fMeasure.UnitRightThickness = 16;
+    fPin.SetD14(12);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    fMeasure.MeasurePlinthPins(&fPin, false);
+    EXPECT_EQ(std::vector<double>{9.5}, Xs(Objects()));
+    fPin.SetD14(8);
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    fMeasure.MeasurePlinthPins(&fPin, false);
+    made = Objects();
+    ASSERT_EQ(4u, made.size());
+    EXPECT_EQ((std::vector<double>{9.5, 892}), Xs(made));
+    EXPECT_EQ(90, made[0].angle);
+    EXPECT_EQ(0, made[0].positionZ);
+
+    // The collect pass registers the joint on the plinth front, without areas under the sides.
+    EXPECT_EQ(0, fMeasure.MeasurePlinthPins(&fPin, true));
+    ASSERT_EQ(4u, fMeasure.GetFittingContacts().size());
+    EXPECT_FALSE(fMeasure.GetFittingContacts()[0].HasAreas);
+}
+
+TEST_F(PartitionPlinthBackJointsTest, CentrePlinthsArePinnedFromTheFrontAndBackPlinthOfTheirOwnUnit)
+{
+    fPin.SetSide('i');
+    Plinth().SetWoodenPinPlinthZMeasure(9.5);
+    Plinth().SetHasPlinthBuildLeft(false);
+    Plinth().SetHasPlinthBuildRight(false);
+    // The collect pass lists a centre plinth once, however many pin records it has.
+    PlinthBoard(40, 500);
+    CuttingListInfo record;
+    record.SetAuxReal(300);
+    fBoard.SetRecord(record);
+    fMeasure.MeasurePlinthPins(&fPin, true);
+    fMeasure.MeasurePlinthPins(&fPin, true);
+    EXPECT_TRUE(fMeasure.GetFittingContacts().empty());
+    ASSERT_EQ(1u, fMeasure.PlinthCentrePositions.size());
+    EXPECT_EQ(std::vector<double>{300}, fMeasure.PlinthCentrePositions.begin()->second);
+
+    PlinthBoard(7, 900);
+    fMeasure.MeasurePlinthPins(&fPin, false);
+    fMeasure.MeasurePlinthPins(&fPin, false);
+    std::vector<Made> made = Objects();
+    ASSERT_EQ(2u, made.size()) << "two pin records make the drillings once";
+    EXPECT_EQ(std::vector<double>{590.5}, Xs(made));
+    EXPECT_EQ(90, made[0].angle);
+    EXPECT_EQ(12, made[0].depth) << "into the face: the side drilling depth";
+
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord back;
+    fMeasure.SetCurrentPart(&back, 2);
+    PlinthBoard(39, 900);
+    fMeasure.MeasurePlinthPins(&fPin, false);
+    EXPECT_EQ(std::vector<double>{309.5}, Xs(Objects()));
+
+    // A front plinth shorter than the centre plinth's offset cannot hold its pin.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord shortFront;
+    fMeasure.SetCurrentPart(&shortFront, 4);
+    PlinthBoard(7, 250);
+    fMeasure.MeasurePlinthPins(&fPin, false);
+    EXPECT_TRUE(Objects().empty());
+
+    // Another unit's front plinth has no centre plinth.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord other;
+    fMeasure.SetCurrentPart(&other, 3);
+    fMeasure.SetCurrentUnitObject(Host().Document().CreateGroup());
+    PlinthBoard(7, 900);
+    fMeasure.MeasurePlinthPins(&fPin, false);
+    EXPECT_TRUE(Objects().empty());
+}
+
+TEST_F(PartitionPlinthBackJointsTest, CornerPinsFollowTheCornerKindOfEachEnd)
+{
+    fPin.SetSide('i');
+    Plinth().SetWoodenPinPlinthZMeasure(9.5);
+    Plinth().SetHasPlinthBuildLeft(true);
+    Plinth().SetHasPlinthBuildRight(true);
+    Plinth().SetPlinthSetbackRight(20);
+    // Front plinth: the right end butts against the right plinth's face... seen from the front plinth a
+    // kind 5 corner is a face joint ('P') moved in by the recess; the left corner has no joint.
+    Plinth().SetPlinthCornerFrontRight(5);
+    Plinth().SetPlinthCornerFrontLeft(0);
+    PlinthBoard(7, 900);
+    fMeasure.MeasurePlinthPins(&fPin, false);
+    std::vector<Made> made = Objects();
+    ASSERT_EQ(2u, made.size());
+    EXPECT_EQ(std::vector<double>{29.5}, Xs(made));
+    EXPECT_EQ(90, made[0].angle);
+    EXPECT_EQ(9.5, made[0].positionZ);
+
+    // The left plinth sees a kind 2 front corner as 'P' and the back corner 3 as 'P' too; kind 1 'M'
+    // drills into its end.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord left;
+    fMeasure.SetCurrentPart(&left, 2);
+    Plinth().SetHasPlinthBuildFront(true);
+    Plinth().SetHasPlinthBuildBack(true);
+    Plinth().SetPlinthCornerFrontLeft(1);
+    Plinth().SetPlinthCornerBackLeft(3);
+    Plinth().SetPlinthSetbackBack(10);
+    PlinthBoard(37, 500);
+    fMeasure.MeasurePlinthPins(&fPin, false);
+    made = Objects();
+    ASSERT_EQ(4u, made.size());
+    EXPECT_EQ((std::vector<double>{0, 500 - 19.5}), Xs(made));
+    for (const Made& m : made)
+        EXPECT_EQ(m.at.x == 0 ? 0 : 90, m.angle);
+}
+
+TEST_F(PartitionPlinthBackJointsTest, BackPinsNeedTheBoardAtTheJointAndTheRightFace)
+{
+    fMeasure.PartKind = 8;
+    fMeasure.BoardSize = WorldPt3(600, 700, 8);
+    fMeasure.UnitBottomThickness = 0;
+    fPin.SetSide('b');
+    EXPECT_EQ(-1, fMeasure.MeasureBackConnectors(&fPin, nullptr, false)) << "no bottom";
+    EXPECT_EQ(-1, fMeasure.MeasureBackConnectors(nullptr, nullptr, false));
+    fMeasure.UnitBottomThickness = 19;
+    BackRecord& back = *fUnit->GetBackModel()->GetRecord();
+    back.SetConnectorPosition(4, 'a');
+    back.SetConnectorZMeasure(4, 9.5);
+
+    // Screwed on from behind: into the back's face, the offset across the edge.
+    fMeasure.UnitBackKind = 1;
+    EXPECT_EQ(0, fMeasure.MeasureBackConnectors(&fPin, nullptr, false));
+    std::vector<Made> made = Objects();
+    ASSERT_EQ(2u, made.size());
+    EXPECT_EQ((std::vector<double>{30, 570}), Xs(made));
+    EXPECT_EQ(9.5, made[0].at.y) << "the offset across the bottom edge";
+    EXPECT_EQ(90, made[0].angle);
+    EXPECT_EQ(12, made[0].depth);
+    EXPECT_EQ("Top", made[0].direction);
+    EXPECT_EQ(0, fMeasure.MeasureBackConnectors(&fPin, nullptr, false));
+    EXPECT_EQ(2u, Objects().size()) << "a point is drilled once";
+
+    // Back kind 4 with the joint from outside: only the reverse side, into the edge with the end depth.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord other;
+    fMeasure.SetCurrentPart(&other, 2);
+    fMeasure.UnitBackKind = 4;
+    EXPECT_EQ(-1, fMeasure.MeasureBackConnectors(&fPin, nullptr, false)) << "the main side";
+    fMeasure.ReverseSide = true;
+    EXPECT_EQ(0, fMeasure.MeasureBackConnectors(&fPin, nullptr, false));
+    made = Objects();
+    ASSERT_EQ(2u, made.size());
+    EXPECT_EQ(WorldPt(30, 0), made[0].at);
+    EXPECT_EQ(0, made[0].angle);
+    EXPECT_EQ(9.5, made[0].positionZ);
+    EXPECT_EQ(25, made[0].depth);
+}
+
+TEST_F(PartitionPlinthBackJointsTest, NailerPinsGoIntoTheEdgeOrTheFaceByTheNailersJoint)
+{
+    fMeasure.PartKind = 27;
+    fMeasure.BoardSize = WorldPt3(600, 80, 19);
+    fMeasure.UnitTopThickness = 19;
+    fPin.SetSide('t');
+    BackRecord& back = *fUnit->GetBackModel()->GetRecord();
+    back.SetNailerPosition(true, 3, 'i');
+    back.SetNailerZMeasure(true, 3, 9.5);
+
+    // Butting against the top (a recess of 0 or more): into the nailer's upper edge, from the inside.
+    EXPECT_EQ(-1, fMeasure.MeasureNailerConnectors(&fPin, nullptr, false)) << "the outer face";
+    fMeasure.ReverseSide = true;
+    EXPECT_EQ(0, fMeasure.MeasureNailerConnectors(&fPin, nullptr, false));
+    std::vector<Made> made = Objects();
+    ASSERT_EQ(2u, made.size());
+    EXPECT_EQ((std::vector<double>{30, 570}), Xs(made));
+    EXPECT_EQ(80, made[0].at.y) << "on the top edge";
+    EXPECT_EQ(0, made[0].angle);
+    EXPECT_EQ(9.5, made[0].positionZ);
+    EXPECT_EQ(25, made[0].depth) << "the end drilling depth";
+    EXPECT_EQ("Bottom", made[0].direction);
+
+    // Set into the top (a negative recess): through the face, on the reverse side only.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord other;
+    fMeasure.SetCurrentPart(&other, 2);
+    back.SetTopNailerRecessTop(-5);
+    fMeasure.ReverseSide = false;
+    EXPECT_EQ(-1, fMeasure.MeasureNailerConnectors(&fPin, nullptr, false));
+    fMeasure.ReverseSide = true;
+    EXPECT_EQ(0, fMeasure.MeasureNailerConnectors(&fPin, nullptr, false));
+    made = Objects();
+    ASSERT_EQ(2u, made.size());
+    EXPECT_EQ(80 - 9.5, made[0].at.y);
+    EXPECT_EQ(90, made[0].angle);
+    EXPECT_EQ(12, made[0].depth) << "the side drilling depth";
+
+    // Without a top there is no joint.
+    fMeasure.UnitTopThickness = 0;
+    EXPECT_EQ(-1, fMeasure.MeasureNailerConnectors(&fPin, nullptr, false));
+}
+
+class PartitionJointsTest : public PartitionPlinthBackJointsTest {
+protected:
+    void SetUp() override
+    {
+        PartitionPlinthBackJointsTest::SetUp();
+        // The root node: the carcass's boards on all four sides.
+        fNode.SetId(0);
+        fNode.SetDivisionValue(2, 9.5);
+        fNode.SetDivisionCode(2, 'r');
+        fNode.SetDivisionCode(1, 'r');
+        fMeasure.FrontRoot = &fNode;
+        fMeasure.CurrentNode = &fNode;
+        fMeasure.PartKind = 5;
+        // A partition 500 deep and 700 high.
+        fMeasure.BoardSize = WorldPt3(500, 700, 19);
+        fPin.SetPositionsText("40 -40");
+    }
+    // The partition's own contact, as its collect pass leaves it.
+    void Register(char side)
+    {
+        fPin.SetSide(side);
+        fMeasure.AddFittingContact(fPin, WorldPt(0, 0), WorldPt(0, 0), nullptr, nullptr, nullptr, 0, 0, 0, 0, 0,
+                                   "Partition", 0);
+    }
+    FrontNode fNode;
+};
+
+TEST_F(PartitionJointsTest, PinsOfTheLowerEndAreBoltHolesIntoTheEndFromTheRightFace)
+{
+    Register('L');
+    Register('L');
+    fPin.SetSide('L');
+    EXPECT_EQ(0, fMeasure.DrillPartitionJoints(&fPin));
+    const std::vector<Made> made = Objects();
+    ASSERT_EQ(2u, made.size()) << "two contacts at the same points drill once";
+    EXPECT_EQ((std::vector<double>{40, 460}), Xs(made));
+    for (const Made& m : made) {
+        EXPECT_EQ(0, m.at.y) << "the lower end";
+        EXPECT_EQ(8, m.diameter) << "the pin's diameter";
+        EXPECT_EQ(25, m.depth) << "the end drilling depth";
+        EXPECT_EQ("Top", m.direction) << "up into the lower end";
+    }
+
+    // The upper end's record does not concern the lower end's contacts.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    fPin.SetSide('l');
+    fMeasure.DrillPartitionJoints(&fPin);
+    EXPECT_TRUE(Objects().empty());
+}
+
+TEST_F(PartitionJointsTest, AnUpperEndUnderStretchersIsDrilledForTheFrontAndTheBackOne)
+{
+    fUnit->SetHasFrontTraverse(true);
+    fUnit->SetHasBackTraverse(true);
+    // The front stretcher's joint ends short of the back by the back's allowance.
+    fMeasure.UnitBackAllowance = 10;
+    Register('l');
+    fPin.SetSide('l');
+    fMeasure.DrillPartitionJoints(&fPin);
+    const std::vector<Made> made = Objects();
+    EXPECT_EQ((std::vector<double>{40, 460, 470}), Xs(made)) << "front 40 and 470, back 40 (made once) and 460";
+    for (const Made& m : made)
+        EXPECT_EQ(700, m.at.y) << "the upper end";
+
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord other;
+    fMeasure.SetCurrentPart(&other, 2);
+    fUnit->SetFrontTraverseRotated(true);
+    fUnit->SetFrontTraverseDepth(150);
+    fMeasure.DrillPartitionJoints(&fPin);
+    EXPECT_EQ(2u, Objects().size()) << "a rotated front stretcher takes every contact alone";
+}
+
+TEST_F(PartitionJointsTest, ConnectorsSitBesideTheEndByTheBoltsSpacing)
+{
+    FittingRecord connector;
+    connector.SetArticleId("CO-15");
+    connector.SetFittingKind(0);
+    connector.SetQuantity(2);
+    connector.SetPositionsText("40 -40");
+    connector.SetSide('L');
+    connector.SetD21(15);   // drill diameter
+    connector.SetD23(13.5); // drill depth
+    FittingRecord bolt;
+    bolt.SetArticleId("BO-34");
+    bolt.SetFittingKind(6);
+    bolt.SetD17(24);  // connector spacing
+    bolt.SetD27(34);  // bolt length
+    bolt.SetD26(8);   // bolt diameter
+    struct Connector {
+        WorldPt at;
+        std::string kind, boltPosition, boltArticle;
+        double spacing, length;
+    };
+    auto connectors = [&] {
+        std::vector<Connector> made;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m;
+             m = Host().Document().NextObject(m)) {
+            PIOBaseHandler h(m);
+            made.push_back({h.GetInsertionPoint(), h.GetText("VerbinderArt").c_str(), h.GetText("BolzenPosition").c_str(),
+                            h.GetText("ArtikelNrBolzen").c_str(), h.GetReal("VerbinderAbstand"),
+                            h.GetReal("BolzenLaenge")});
+        }
+        return made;
+    };
+    fMeasure.AddFittingContact(connector, WorldPt(0, 0), WorldPt(0, 0), &bolt, nullptr, nullptr, 0, 0, 0, 0, 0,
+                               "Partition", 0);
+    fMeasure.DrillPartitionJoints(&connector);
+    std::vector<Connector> made = connectors();
+    ASSERT_EQ(2u, made.size());
+    EXPECT_EQ(40, made[0].at.x);
+    EXPECT_EQ(24, made[0].at.y) << "the connector's spacing above the lower end";
+    EXPECT_EQ("Single", made[0].kind);
+    EXPECT_EQ("Bottom", made[0].boltPosition);
+    EXPECT_EQ("BO-34", made[0].boltArticle);
+    EXPECT_EQ(24, made[0].spacing);
+    EXPECT_EQ(34, made[0].length);
+
+    // A bolt of the connector's own article: its length is the spacing.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord other;
+    fMeasure.SetCurrentPart(&other, 2);
+    bolt.SetArticleId("CO-15");
+    fMeasure.AddFittingContact(connector, WorldPt(0, 0), WorldPt(0, 0), &bolt, nullptr, nullptr, 0, 0, 0, 0, 0,
+                               "Partition", 0);
+    fMeasure.DrillPartitionJoints(&connector);
+    made = connectors();
+    ASSERT_EQ(4u, made.size()) << "the board's first contact again, and the new one";
+    const auto own = std::count_if(made.begin(), made.end(), [](const Connector& c) {
+        return c.at.y == 34 && c.spacing == 34 && c.boltArticle == "CO-15";
+    });
+    EXPECT_EQ(2, own);
+
+    // The partition's other face (the reverse-side entry) takes no connector of the right face.
+    fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+    PartListRecord third;
+    fMeasure.SetCurrentPart(&third, 3);
+    fMeasure.ReverseSide = true;
+    fMeasure.DrillPartitionJoints(&connector);
+    EXPECT_TRUE(connectors().empty());
+}
+
+}  // namespace
