@@ -145,7 +145,7 @@ void MeasureKM::MergeAndLabelWorkpieces()
             }
             kept.push_back(entry);
         };
-        auto machined = [](const PartListRecord& p) { return p.GetLabelledPointCount() > 0 || p.Get2DPointCount() > 0; };
+        auto machined = [](const PartListRecord& p) { return p.GetLabelledPointCount() > 0 || p.GetPositionFrameCount() > 0; };
         // Machined parts first: equal parts then agree on their machinings as well.
         for (const MeasurementArrangeInfoEntry& entry : infos)
             if (entry.Part && machined(*entry.Part))
