@@ -5,6 +5,8 @@
 
 #include "cabinet/KMPIO.h"
 #include "cabinet/LWUUIDKMPIO.h"
+#include "database/DataTracker.h"
+#include "database/IDataTracker.h"
 #include "formula/services/LabelledObjectList.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
@@ -51,7 +53,13 @@ DeferredRows& Deferred()
 
 void DeferCabinetRows(MCObjectHandle cabinet)
 {
-    if (cabinet && Deferred().known.insert(cabinet).second)
+    if (!cabinet)
+        return;
+    // The rows name the drawing's identifier: it is given now, as writing the rows at once would, so a
+    // drawing saved before they are written is the drawing that opens again.
+    if (QueryHostInterface<IDataTracker>())
+        GetCurrentDocumentUUID();
+    if (Deferred().known.insert(cabinet).second)
         Deferred().order.push_back(cabinet);
 }
 

@@ -107,6 +107,13 @@ public:
 
     PlinthRecord* GetRecord() { return &fRecord; }
     const PlinthRecord* GetRecord() const { return &fRecord; }
+    // The groove along the plinth front (and the other plinth boards), as the record keeps it.
+    bool HasFrontGroove() const { return fRecord.FrontHasGroove(); }
+    bool IsFrontGrooveInset() const { return fRecord.IsFrontGrooveInset(); }
+    double GetFrontGrooveRecess() const { return fRecord.GetFrontGrooveRecess(); }
+    double GetFrontGrooveInsetRecess() const { return fRecord.GetFrontGrooveInsetRecess(); }
+    double GetFrontGrooveWidth() const { return fRecord.GetFrontGrooveWidth(); }
+    double GetFrontGrooveDepth() const { return fRecord.GetFrontGrooveDepth(); }
     CabinetUnit* GetUnit() const { return fUnit; }
     // A stored record: the bytes its version holds, the rest keeps its values; old corner codes are
     // renumbered and codes out of range read as 4.
@@ -114,6 +121,8 @@ public:
     int16_t GetStoredVersion() const { return fStoredVersion; }
     void MirrorLeftRight() { fRecord.MirrorLeftRight(); }
     bool LoadDocumentDefaults(CabinetUnit* unit) { return fRecord.LoadDocumentDefaults(unit); }
+    // The height across the plinth board of the wooden pins of the plinth front (default 9.5).
+    double GetWoodenPinFrontZMeasure() const { return fRecord.GetWoodenPinFrontZMeasure(); }
     // 7 front, 37 left, 38 right, 39 back: built; 40: centre supports counted; others false.
     bool HasPart(int16_t kind) const;
     // The height of the plinth's corner and centre pins across the board.

@@ -517,6 +517,31 @@ void ExpectRunnerPatternsOnTheSides(const Road& road)
     EXPECT_GT(runners, 0) << "no drawer on runners in the drawing";
 }
 
+// The handle drillings (through holes of 5) of the doors and drawer fronts lie on the front, and the two
+// screws of a drawer front's middle handle lie either side of the front's middle.
+void ExpectHandleHolesOnTheFronts(const Road& road)
+{
+    static const std::regex hole("G81 X([-0-9.]+) Y([-0-9.]+) [^\\r\\n]*\\(D5\\.00 THROUGH\\)");
+    int fronts = 0;
+    for (const Program& p : road.programs) {
+        const bool drawer = p.file.find("Schublade-Front") != std::string::npos;
+        if (!drawer && p.file.find("Tuer") == std::string::npos)
+            continue;
+        std::vector<WorldPt> holes;
+        for (auto h = std::sregex_iterator(p.text.begin(), p.text.end(), hole); h != std::sregex_iterator(); ++h)
+            holes.emplace_back(std::stod((*h)[1]), std::stod((*h)[2]));
+        if (holes.empty())
+            continue;
+        ++fronts;
+        for (const WorldPt& h : holes)
+            EXPECT_TRUE(h.x > 0 && h.x < p.x && h.y > 0 && h.y < p.y)
+                << p.file << ": a handle hole at " << h.x << " " << h.y << " beside the front:\n" << p.text;
+        if (drawer && holes.size() == 2)
+            EXPECT_NEAR(p.x / 2, (holes[0].x + holes[1].x) / 2, 0.01) << p.file << ":\n" << p.text;
+    }
+    EXPECT_GT(fronts, 0) << "no front with handle drillings";
+}
+
 TEST_F(KitchenNCTest, ADoorOnHingesAndDrawersOnRunnersGiveEveryBoardItsProgramAndTheDoorItsCups)
 {
     Road road;
@@ -543,6 +568,7 @@ TEST_F(KitchenNCTest, TheSampleKitchenGivesEveryBoardItsProgram)
     const std::vector<RunnerCabinet> cabinets = RunnerCabinets(road.drawingDump);
     if (std::any_of(cabinets.begin(), cabinets.end(), [](const RunnerCabinet& c) { return !c.runners.empty(); }))
         ExpectRunnerPatternsOnTheSides(road);
+    ExpectHandleHolesOnTheFronts(road);
 }
 
 }  // namespace

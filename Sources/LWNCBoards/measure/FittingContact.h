@@ -31,11 +31,13 @@ struct FittingContact {
     std::shared_ptr<const FittingRecord> Companion;
     WorldPt StartPoint;
     WorldPt EndPoint;
+    // The registering part's position code (0 top, 1 bottom, 2 left, 3 right) and second code (2 left).
     int32_t PartPosition = 0;
     int32_t PartSide = 0;
     int32_t PartKind = -1;
     bool OnPartition = false;
     bool PartitionSide = false;
+    // The front node by id: the unit's nodes are built again when the unit is loaded for its next board.
     int32_t NodeId = -1;
     char HingeSide = 0;
     double Value = 0;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "LWNCBoards/measure/FittingContact.h"
+#include "LWNCBoards/measure/JointValues.h"
+#include "fittings/services/FittingRecord.h"
 
 JointDrilling& JointDrillingTable::Next()
 {
@@ -17,6 +19,8 @@ void JointDrillingTable::Commit()
     // The last entry is overwritten once the table is full.
     if (count < kCapacity - 1)
         ++count;
+    else
+        full = true;
 }
 
 void JointDrillData::Init(double d, double t)
@@ -31,11 +35,59 @@ void JointDrillData::SetBase(double d, double t)
     depth = t;
 }
 
-bool JointDrillData::Fill(const FittingRecord*, const FittingRecord*, bool edgeHalf)
+namespace {
+// Where a connector dowel keeps the position of its bolt.
+double BoltPositionValue(const FittingRecord& dowel) { return dowel.GetD15(); }
+}  // namespace
+
+bool JointDrillData::Fill(const FittingRecord* fitting, const FittingRecord* companion, bool edgeHalf)
 {
-    // The fitting's own values come with the joint routines.
     angle = edgeHalf ? 0 : 90;
-    return false;
+    const bool same = fitting && companion && fitting->GetArticleId().EqualNoCase(companion->GetArticleId().view());
+    if (!fitting)
+        return same;
+    switch (fitting->GetFittingKind()) {
+    case 16:  // wooden pin: its hole in the face, its end in the edge
+        if (edgeHalf) {
+            boltValue = fitting->GetPinDimensionA();
+            boltLength = fitting->GetEndDrillDepth();
+            diameter = 0;
+        } else {
+            diameter = fitting->GetPinDimensionA();
+            depth = fitting->GetSideDrillDepth();
+        }
+        break;
+    case 3:  // shelf stud
+        if (JointValues::HasShelfStudDiameter(*fitting))
+            diameter = JointValues::ShelfStudDiameter(*fitting);
+        break;
+    case 0:  // connector: its drilling in the edge half, the dowel's in the face half
+        if (edgeHalf) {
+            diameter = JointValues::DrillDiameter(*fitting);
+            depth = JointValues::DrillDepth(*fitting);
+            diameter2 = JointValues::DrillDiameter2(*fitting);
+            depth2 = JointValues::DrillDepth2(*fitting);
+            drillSpacing = JointValues::DrillSpacing(*fitting);
+            if (companion) {
+                connectorSpacing = JointValues::ConnectorSpacing(*companion);
+                boltLength = JointValues::BoltLength(*companion);
+                boltValue = BoltPositionValue(*companion);
+            }
+        } else if (companion) {
+            diameter = JointValues::BoltDiameter(*companion);
+            depth = JointValues::BoltDepth(*companion);
+        }
+        break;
+    default:
+        break;
+    }
+    return same;
+}
+
+double ContactHeight(const FittingContact& c, bool rightEnd)
+{
+    const WorldPt& p = rightEnd ? c.EndPoint : c.StartPoint;
+    return c.Fitting && c.Fitting->GetFittingKind() == 1 ? p.x : p.y;
 }
 
 int FinishJointDrillingTable(JointDrilling* table, int count)

@@ -45,12 +45,14 @@ struct JointDrillingTable {
     static constexpr int kCapacity = 512;
     std::array<JointDrilling, kCapacity> entries{};
     int count = 0;
+    // The last entry has been filled (and may have been overwritten since).
+    bool full = false;
 
     // The entry to fill next: a fresh entry, or the last one again once the table is full.
     JointDrilling& Next();
     // Call after the entry from Next() is filled.
     void Commit();
-    int Size() const { return count; }
+    int Size() const { return full ? kCapacity : count; }
 };
 
 // The drilling data of one half of a joint.
@@ -63,6 +65,11 @@ struct JointDrillData {
     // True when both records are given and name the same article.
     bool Fill(const FittingRecord* fitting, const FittingRecord* companion, bool edgeHalf);
 };
+
+// The height in the unit of a contact's joint at the board's left end (start point) or right end (end
+// point). A drawer runner keeps its height as the point's x, every other fitting as its y (its x is the
+// joint's place across the board).
+double ContactHeight(const FittingContact& contact, bool rightEnd);
 
 // Sorts every run of equal edgePos.y by descending edgePos.x and marks the first
 // entry of each line. Answers count.

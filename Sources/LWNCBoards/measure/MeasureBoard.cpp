@@ -1,5 +1,7 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 
+#include "cabinet/PartListRecord.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -277,6 +279,18 @@ int32_t MeasureBoard::GetBoardId() const
     case 3: return -2;
     default: return -1;
     }
+}
+
+bool MeasureBoard::IsAxisAligned() const
+{
+    auto aligned = [](double v) {
+        const double a = std::fabs(v);
+        return a < 1e-6 || std::fabs(a - 1) < 1e-6;
+    };
+    for (const WorldPt3& d : {fRecord.GetDirection1(), fRecord.GetDirection2()})
+        if (!aligned(d.x) || !aligned(d.y) || !aligned(d.z))
+            return false;
+    return true;
 }
 
 // ---- side kinds, origin, turn ----
@@ -700,6 +714,43 @@ int MeasureBoard::FacePoints(int code, const WorldPt3*& points, int polygon) con
         return 0;
     points = fEdgeFaces[size_t(code - 1)][size_t(polygon)].data();
     return fEdgeFaceCounts[size_t(code - 1)][size_t(polygon)];
+}
+
+int MeasureBoard::GetFacePolygon(int face, int polygon, const WorldPt3*& points) const
+{
+    points = nullptr;
+    if (face >= 0 && face <= 3)
+        return FacePoints(face + 1, points, polygon);
+    if (face == 4 || face == 5)
+        return FacePoints(face == 4 ? SideCode::kFront : SideCode::kBack, points, polygon);
+    return 0;
+}
+
+WorldPt3 MeasureBoard::FindCommonPoint(int fa, int a, int fb, int b) const
+{
+    const WorldPt3 *pa = nullptr, *pb = nullptr;
+    const int na = GetFacePolygon(fa, a, pa), nb = GetFacePolygon(fb, b, pb);
+    for (int i = 0; i < na; ++i)
+        for (int j = 0; j < nb; ++j)
+            if (std::fabs(pa[i].x - pb[j].x) <= 1e-7 && std::fabs(pa[i].y - pb[j].y) <= 1e-7 &&
+                std::fabs(pa[i].z - pb[j].z) <= 1e-7)
+                return pa[i];
+    return WorldPt3(0, 0, 0);
+}
+
+double MeasureBoard::GetLongestEdge(int face, int polygon) const
+{
+    const WorldPt3* p = nullptr;
+    const int n = GetFacePolygon(face, polygon, p);
+    double longest = 0;
+    for (int i = 0; i + 1 < n; ++i)
+        longest = std::max(longest, std::hypot(p[i + 1].x - p[i].x, p[i + 1].y - p[i].y));
+    return longest;
+}
+
+TXString MeasureBoard::GetMachiningName(const PartListRecord* part) const
+{
+    return fName + "-" + TXString::Formatted("%d", int(part ? part->GetPartNumber() : 0));
 }
 
 bool MeasureBoard::FindCorner(int a, int b, int c, WorldPt3& out) const

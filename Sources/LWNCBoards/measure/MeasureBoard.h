@@ -103,6 +103,9 @@ public:
     int32_t GetFramePositionCode() const { return fPositionCode; }
     int32_t GetSecondPositionCode() const { return fRecordLoaded ? fRecord.GetBodyRunCode() : 0; }
     int32_t GetBoardId() const;
+    // The record's two directions lie along the axes (every component 0 or +-1); a board turned in plan
+    // has no straight hole row.
+    bool IsAxisAligned() const;
     bool IsReverseSide() const { return fReverse; }
     MCObjectHandle GetBoardObject() const { return fBoardObject; }
 
@@ -158,6 +161,16 @@ public:
     const TransformMatrix& GetCurrentTransform() const { return fTransforms[fReverse ? 1 : 0]; }
     // The first point of face a equal (within 0.0001) to a point of faces b and c; false when none.
     bool FindCorner(int a, int b, int c, WorldPt3& out) const;
+    // Face 0 to 3 an edge face (top, bottom, left, right) with its polygon, 4 the front, 5 the back face;
+    // the point count (0 for another face).
+    int GetFacePolygon(int face, int polygon, const WorldPt3*& points) const;
+    // The first point of polygon a of face fa equal within 1e-7 to a point of polygon b of face fb; else
+    // the zero point.
+    WorldPt3 FindCommonPoint(int fa, int a, int fb, int b) const;
+    // The longest of the edges 0-1, 1-2, ... (not the closing edge) of a face polygon, flattened to z 0.
+    double GetLongestEdge(int face, int polygon) const;
+    // The name of the board's machining objects: its name, "-", the part entry's number.
+    TXString GetMachiningName(const class PartListRecord* part) const;
     MCObjectHandle GetOutlinePolygon() const { return fOutlinePolygon; }
     double GetDimensionOffsetLow() const { return fDimensionOffsetLow; }
     double GetDimensionOffsetHigh() const { return fDimensionOffsetHigh; }

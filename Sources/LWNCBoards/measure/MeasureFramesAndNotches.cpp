@@ -83,12 +83,14 @@ int MeasureKM::AddJointPositionFrames()
         if (c.PartKind == 1 && PartKind == 1 && fittingKind == kPlinthLeveller && !reverseEntry)
             continue;
         if (c.OnPartition) {
-            // Entries recorded on partitions and stops name this board above or below them.
-            if (IsHorizontalCarcassKind(PartKind) && c.TopBoardId != id && c.BottomBoardId != id)
+            // Entries recorded on partitions and stops: a carcass side takes those at its own end, the
+            // other boards those that name them above or below.
+            if (IsSideKind(PartKind)) {
+                if (c.TopBoardId != (PartKind == 0 ? BoardIds::kLeftSide : BoardIds::kRightSide))
+                    continue;
+            } else if (c.TopBoardId != id && c.BottomBoardId != id) {
                 continue;
-            if (!IsHorizontalCarcassKind(PartKind) && c.TopBoardId != id && c.BottomBoardId != id &&
-                c.LeftBoardId != id && c.RightBoardId != id)
-                continue;
+            }
         } else if (fittingKind == kTrackTop) {
             if (c.TopBoardId != id)
                 continue;
@@ -122,6 +124,9 @@ int MeasureKM::AddJointPositionFrames()
                     continue;
                 frame.top -= ShelfRangeStart;
                 frame.bottom -= ShelfRangeStart;
+            } else if ((IsSideKind(PartKind) || PartKind == 5) && c.PartKind == 5) {
+                // A partition stands across the board: its frame's axes change places.
+                frame = WorldRect(frame.right, frame.bottom, frame.left, frame.top);
             } else if (PartKind == 31 && IsPlinthKind(c.PartKind)) {
                 const double left = BoardSize.x - frame.right, right = BoardSize.x - frame.left;
                 frame.left = left;
@@ -216,7 +221,7 @@ void MeasureKM::AddNotchCutOuts()
     if (frontList.GetCount() == 0 && backList.GetCount() == 0)
         return;
 
-    const int32_t lowerKind = partition && CurrentNode ? CurrentNode->GetAbschlussKind2() : 0;
+    const int32_t lowerKind = partition ? PartitionLowerTermination : 0;
     double shift = 0;
     if ((IsSideKind(PartKind) && UnitHasFrontFaceFrame) || (partition && lowerKind == 4))
         shift = UnitPlinthHeight;

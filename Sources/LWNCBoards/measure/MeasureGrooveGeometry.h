@@ -3,6 +3,7 @@
 // polygon of a machining, its placement in the workpiece group and the edges of a face moved inwards.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "LWNCBoards/measure/MeasureBoard.h"
@@ -22,5 +23,6 @@ int InwardEdgePoints(MeasureBoard& board, int list, int16_t edgeFace, double dis
 // The indices of the pairs' points as one run along the edge, shared points once.
 std::vector<int> EdgeChain(const WorldPt3* points, int count);
 // The front face's edge face that runs along the board (x for horizontal boards, y for the others) and
-// lies farthest across it; -1 when none.
-int16_t BackEdgeFace(const MeasureBoard& board, bool horizontal);
+// lies deepest in the unit by depthOf (a board point's depth), or, when that does not decide, farthest
+// across the board; -1 when none.
+int16_t BackEdgeFace(const MeasureBoard& board, bool horizontal, const std::function<double(const WorldPt3&)>& depthOf);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "LWNCBoards/measure/MeasureBoard.h"
@@ -128,35 +129,46 @@ std::vector<int> EdgeChain(const WorldPt3* points, int count)
     return chain;
 }
 
-int16_t BackEdgeFace(const MeasureBoard& board, bool horizontal)
+int16_t BackEdgeFace(const MeasureBoard& board, bool horizontal, const std::function<double(const WorldPt3&)>& depthOf)
 {
-    // The edge face that runs along the board and lies farthest across it: the back edge of a carcass
-    // board in its own coordinates.
-    int16_t best = -1;
-    double bestAcross = -1e300;
+    // Of the edge faces that run along the board, the one deepest in the unit (the unit's y grows towards
+    // the back); when the unit cannot tell them apart, the one farthest across the board.
+    struct Candidate {
+        int16_t face;
+        double depth, across;
+    };
+    std::vector<Candidate> candidates;
     for (int16_t f = 0; f < 4; ++f) {
-        double lowAlong = 1e300, highAlong = -1e300, lowAcross = 1e300, highAcross = -1e300, sum = 0;
+        double lowAlong = 1e300, highAlong = -1e300, lowAcross = 1e300, highAcross = -1e300, across = 0, depth = 0;
         int n = 0;
         for (int i = 0; i < board.GetFrontCount(); ++i) {
             if (!board.GetFrontAdjacency(i).Has(f))
                 continue;
             const WorldPt3& p = board.GetFrontPoint(i);
-            const double along = horizontal ? p.x : p.y, across = horizontal ? p.y : p.x;
-            lowAlong = std::min(lowAlong, along);
-            highAlong = std::max(highAlong, along);
-            lowAcross = std::min(lowAcross, across);
-            highAcross = std::max(highAcross, across);
-            sum += across;
+            const double a = horizontal ? p.x : p.y, c = horizontal ? p.y : p.x;
+            lowAlong = std::min(lowAlong, a);
+            highAlong = std::max(highAlong, a);
+            lowAcross = std::min(lowAcross, c);
+            highAcross = std::max(highAcross, c);
+            across += c;
+            depth += depthOf ? depthOf(p) : 0;
             ++n;
         }
-        if (n < 2 || highAlong - lowAlong <= highAcross - lowAcross)
-            continue;
-        if (sum / n > bestAcross) {
-            bestAcross = sum / n;
-            best = f;
-        }
+        if (n >= 2 && highAlong - lowAlong > highAcross - lowAcross)
+            candidates.push_back({f, depth / n, across / n});
     }
-    return best;
+    if (candidates.empty())
+        return -1;
+    const auto byDepth = std::max_element(candidates.begin(), candidates.end(),
+                                          [](const Candidate& a, const Candidate& b) { return a.depth < b.depth; });
+    int deepest = 0;
+    for (const Candidate& c : candidates)
+        deepest += std::fabs(c.depth - byDepth->depth) < 1e-6;
+    if (deepest == 1)
+        return byDepth->face;
+    return std::max_element(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+               return a.across < b.across;
+           })->face;
 }
 
 // ---- the back groove ----
@@ -259,7 +271,7 @@ int MeasureKM::AddBackGroove(double angleDegrees)
     bool stopStart = false, stopEnd = false;
     if (back) {
         const int32_t leftNeighbour = record.GetAuxInteger1(), rightNeighbour = record.GetAuxInteger2();
-        const bool lower = PartitionLowerTermination, upper = PartitionUpperTermination;
+        const bool lower = PartitionLowerTermination != 0, upper = PartitionUpperTermination != 0;
         if (PartKind == 1 || PartKind == 32) {
             const bool top = PartKind == 32;
             if (leftNeighbour < 0 && CornerKind(Unit, top ? 'l' : 'L') == 'B' &&
@@ -281,9 +293,14 @@ int MeasureKM::AddBackGroove(double angleDegrees)
     }
 
     // Allowances from unit coordinates of front-node outlines to the board's own.
+    // The top and bottom boards reach over the sides at corners of kind 'B' by the corner's value.
+    auto cornerValue = [&](char corner) { return Unit ? Unit->GetCornerShelfOverhang(corner) : 0.0; };
+    const bool top = PartKind == 32, bottom = PartKind == 1;
+    const char startCorner = top ? 'l' : 'L', endCorner = top ? 'r' : 'R';
+    const bool startOverhang = (top || bottom) && CornerKind(Unit, startCorner) == 'B';
     double allowStart = 0, allowEnd = 0;
     if (IsHorizontalCarcassKind(PartKind)) {
-        allowStart = allowEnd = PartRangeStart;
+        allowStart = allowEnd = PartRangeStart + (startOverhang ? cornerValue(startCorner) : 0);
     } else if (IsShelfKind(PartKind)) {
         allowStart = allowEnd = !CurrentNode || CurrentNode->GetSideNeighbour1() < 0
                                     ? UnitLeftThickness
@@ -297,8 +314,14 @@ int MeasureKM::AddBackGroove(double angleDegrees)
         }
     } else if (PartKind == 5) {
         allowStart = allowEnd = CurrentNode ? CurrentNode->GetOutlineMinY() : 0;
-        if (!PartitionLowerTermination)
+        // Down to the floor: the plinth is part of the partition; on the bottom: the bottom is below it.
+        if (PartitionLowerTermination == 4) {
+            allowEnd -= UnitPlinthHeight;
+            if (stopStart)
+                allowStart -= UnitPlinthHeight;
+        } else if (PartitionLowerTermination == 0) {
             allowEnd += UnitBottomThickness;
+        }
     }
 
     // Slanted units: the board runs along the body edge; its coordinates stretch by 1 / the edge's slope.
@@ -323,7 +346,8 @@ int MeasureKM::AddBackGroove(double angleDegrees)
     }
 
     // The path: the back edge moved in by the distance, back along it moved in by distance plus width.
-    const int16_t edgeFace = BackEdgeFace(*CurrentBoard, horizontal);
+    const int16_t edgeFace =
+        BackEdgeFace(*CurrentBoard, horizontal, [this](const WorldPt3& p) { return BoardToUnit(p).y; });
     if (edgeFace < 0)
         return -1;
     std::array<WorldPt3, MeasureBoard::kMaxFacePoints> plain{}, first{}, second{};
@@ -384,6 +408,13 @@ int MeasureKM::AddBackGroove(double angleDegrees)
             start += inset;
         if (stopEnd)
             end -= inset;
+        if (startOverhang) {
+            end += cornerValue(startCorner);
+            if (stopStart)
+                start += cornerValue(startCorner);
+            if (!stopEnd)
+                end += cornerValue(endCorner);
+        }
         end = std::min(end, boardLength);
         start *= stretch;
         end *= stretch;

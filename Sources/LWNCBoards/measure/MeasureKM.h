@@ -178,8 +178,6 @@ public:
     // One pattern object of the given type at a point of the board; once per point and article. 0.
     int AddDrillingPattern(const TXString& article, const TXString& type, const WorldPt& at, bool mirror,
                            double angle);
-    // The runner aspects of the current board in a pass.
-    void MeasureRunners(Pass pass);
     // The pattern names of a runner: its catalogue row's side, front and back patterns.
     struct RunnerPatterns {
         TXString side, front, back;
@@ -395,6 +393,42 @@ public:
     int AddPlinthFittingContacts(const FittingRecord* fitting);
     void CreatePlinthGroove();
     void CreateRecordHorizontalDrilling(const MachiningRecord& record, double depth);
+    // The rules of a horizontal drilling record, by the boards at its ends.
+    void CreatePlinthToPlinthDrilling(const MachiningRecord& record, double depth);
+    void CreatePlinthToSideDrilling(const MachiningRecord& record, double depth);
+    void CreatePlinthToPartitionDrilling(const MachiningRecord& record, double depth);
+    void CreateSideFromPlinthDrilling(const MachiningRecord& record, double depth);
+    void CreatePartitionFromPlinthDrilling(const MachiningRecord& record, double depth);
+    void CreateJointEdgeDrilling(const MachiningRecord& record, double depth);
+    // Degrees in plan of a drilling into a back or nailer.
+    double GetBackDrillAngle(const MachiningRecord& record) const;
+    // The plinth's corner code of a corner joint (1 to 4; 0 for other joints or without plinth), and
+    // whether a front joint passes under the sides.
+    int16_t GetPlinthCornerCode(int32_t side) const;
+    bool HasPlinthCornerFlag(int32_t side) const;
+    // A fitting of hinge side 'l' or 'r' on a door frame piece: only on the stile of its side (and leaf).
+    bool MayPlaceOnDoorFrame(char side, bool collect) const;
+    // Up to count pattern objects from start (y along the door's fitting positions when followPositions),
+    // each once per point and group. The number made.
+    int CreateDrillingPatterns(int count, const WorldPt& start, const TXString& patternName, int32_t fittingGroup,
+                               bool followPositions, bool mirrorY);
+    // The door's fitting positions for a fitting (heights in the unit), into DoorFittingPositions.
+    void ComputeDoorFittingPositions(const FittingRecord& fitting);
+    std::vector<double> DoorFittingPositions;
+    // Concealed hinge cups with their mounting plate (no dispatch calls them).
+    int DrillHingeCups(const FittingRecord& hinge, FittingRecord& mountingPlate, bool collect);
+    void CreateHingeCup(const WorldPt& at, const FittingRecord& hinge, bool leftDowels, bool doorState1,
+                        double edgeDistance, double boardWidth);
+    // Where the plinth's levellers of one row (part 0 front, 1 middle, 2 back) stand in the unit outline
+    // (x along, y from the front, angle in degrees), with the footprint about each.
+    struct PlinthFittingPosition {
+        double x = 0, y = 0, angle = 0;
+    };
+    static void ComputePlinthFittingPositions(const class PlinthModel& plinth, const FittingRecord& leveller, int part,
+                                              const Extended2DPoly& outline,
+                                              std::vector<PlinthFittingPosition>& positions, WorldRect& footprint);
+    // The part entry's front node id as recorded (second leaves from 987654321 on); -1 none.
+    int32_t GetPartComponentId() const;
 
     // ---- connectors and wooden pins ----
     int32_t MeasureConnectorsAndPins(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
@@ -404,6 +438,9 @@ public:
                                double& secondOffset);
     void GetTraverseDepths(double& front, double& back, double& z);
     int DrillHorizontalBoardJoints();
+    // The table DrillHorizontalBoardJoints hands to the output: this board's halves of the connector, pin
+    // and shelf-stud contacts it registered. The finished count.
+    int CollectHorizontalBoardJoints(JointDrillingTable& table);
     int DrillPartitionJoints(const FittingRecord* fitting);
     int MeasurePlinthPins(const FittingRecord* fitting, bool collect);
     int MeasureBackConnectors(const FittingRecord* fitting, const FittingRecord* companion, bool collect);
@@ -426,6 +463,46 @@ public:
     int DrillSideJoints();
     int DrillPartitionHoleRow();
     double GetConnectorInset(const FittingRecord& fitting, const FittingRecord* companion) const;
+    // The hole row being walked on a side or partition: where it lies in the unit's frame (along the
+    // board's height, across its depth from the front edge) and what the walk found at a grid position.
+    struct HoleRowState {
+        int32_t boardId = BoardIds::kNone;
+        bool isLeft = true;
+        bool onSide = true;
+        // Unit x of the drilled face, unit y of the front edge, unit z of the row's position 0.
+        double faceX = 0, frontY = 0, originZ = 0;
+        double length = 0, depth = 0;
+        double start = 0, last = 0;
+        // The rows across the board, from its front edge; middle 0 without a middle row.
+        double front = 0, middle = 0, back = 0;
+        double position = 0, nextPosition = -1e100;
+        bool plate = false;
+        double plateCentre = 0;
+        bool mirrored = false;
+        char jointLetter = 'S';
+        double diameter = 0, drillDepth = 0;
+        const FittingContact* contact = nullptr;
+        // Positions across the board drilled at the current grid position.
+        std::vector<double> drilledAcross;
+    };
+    HoleRowState HoleRow;
+    // A point of the walked row in board coordinates: across from the front edge, along from position 0.
+    WorldPt HoleRowPoint(double across, double along) const;
+    // The height of a contact on the walked row (its start point on a left board, its end point on a right).
+    double HoleRowContactPosition(const FittingContact& contact, bool right) const;
+    // Without the unit's hole row: the patterns of the runners beside the board at their own heights.
+    int DrillSideRunnerPatterns();
+    // The grid walk of HoleRow over the contacts that name the board; then the board's joint drillings.
+    int WalkHoleRow();
+    // The connector or pin drillings of a contact across the board at a grid position. Always 0.
+    int CreateGridConnectors(FittingContact& contact, double rowLength, double frontDistance, double backDistance,
+                             double rowPosition, double diameter, bool centreFlag, double depth,
+                             const FrontNode* lowerNode);
+    // A hinge's mounting plate on the row: the grid position it takes, its centre drillings.
+    void CreatePlateDrillings(const FittingRecord& plate, FittingContact& contact, double rowPosition,
+                              HoleRowState& row);
+    // The hole-row drillings under a fitting found at the row's grid position.
+    void CreateGridFittingDrillings(HoleRowState& row);
 
     // ---- joints of bottoms, tops, stretchers, partitions and shelves; their output ----
     int DrillBoardJoints();

@@ -462,7 +462,8 @@ void MeasureKM::CreateRecordObjects(const MachiningRecord& record, double depth)
     case 3: return CreateRecordConnector(record, own, depth);
     case 4:
     case 5: return CreateRecordAngledDrilling(record);
-    default: return;  // horizontal drillings (6) come with their own aspect
+    case 6: return CreateRecordHorizontalDrilling(record, depth);
+    default: return;
     }
 }
 

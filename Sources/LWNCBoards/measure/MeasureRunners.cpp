@@ -39,7 +39,6 @@ constexpr int16_t kSidePatternColumn = 29;
 constexpr int16_t kFrontPatternColumn = 30;
 constexpr int16_t kBackPatternColumn = 31;
 
-bool IsIn(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
@@ -145,10 +144,8 @@ void MeasureKM::AddSlideContact(const FittingRecord& slide)
 
 // ---- create pass ----
 
-int MeasureKM::DrillSideHoleRow()
+int MeasureKM::DrillSideRunnerPatterns()
 {
-    if (PartKind != 5 && !IsSideKind(PartKind))
-        return -1;
     if (!CurrentBoard || !fCurrentPart || FittingContacts.empty())
         return 0;
     WorldPt3 low, high;
@@ -178,7 +175,8 @@ int MeasureKM::DrillSideHoleRow()
         const bool onLeft = c.LeftBoardId == boardId && !c.LeftDone;
         const bool mirrored = onRight && !onLeft;
         // The front row of the hole row, measured from the board's front edge.
-        const WorldPt3 atUnit(mirrored ? low.x : high.x, low.y + DefaultFrontDistance, height);
+        const double frontRow = UnitHasHoleRow32 && UnitHoleRowFront > 0 ? UnitHoleRowFront : DefaultFrontDistance;
+        const WorldPt3 atUnit(mirrored ? low.x : high.x, low.y + frontRow, height);
         const WorldPt3 at = UnitToBoard(atUnit);
         CreateSliderPattern(*c.Fitting, at.x, at.y, mirrored, c.NodeId, height,
                             UnitDirectionAngle(WorldPt3(0, 1, 0)) - 90);
@@ -213,6 +211,14 @@ int MeasureKM::CreateSliderPattern(const FittingRecord& slider, double x, double
     pattern.SetIgnoreArticleNumber(true);
     pattern.SetArticleNumber(article);
     pattern.SetLong("Baugruppe", kGroupSlider);
+    if (BohrungMass && CurrentBoard) {
+        // The pattern's distance from the nearer long edge, on the board's running dimension lines.
+        double width = 0;
+        for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i)
+            width = std::max(width, CurrentBoard->GetFrontPoint(i).y);
+        pattern.SetShowDistanceY(true);
+        PIOHandler::PlaceYDimension(pattern, *CurrentBoard, 2 * y, width, TextSize);
+    }
     pattern.ResetObject();
     if (WorkpieceGroup)
         Host().Document().AddToContainer(pattern.GetObject(), WorkpieceGroup);
@@ -297,29 +303,4 @@ int MeasureKM::AddDrillingPattern(const TXString& article, const TXString& type,
         return 0;
     MakePattern(*this, at, angle, type, mirror, article, kGroupPattern);
     return 0;
-}
-
-void MeasureKM::MeasureRunners(Pass pass)
-{
-    if (!CurrentBoard)
-        return;
-    if (pass == Pass::Collect) {
-        // A drawer's runner, from its box bottom or its front.
-        if (ReverseSide || !CurrentNode || !CurrentNode->HasDrawer() || !IsIn(PartKind, {19, 16, 44, 45}))
-            return;
-        if (const FittingRecord* runner = RunnerOfNode(CurrentNode->GetId()); runner && runner->GetFittingKind() == kSliderKind)
-            AddSlideContact(*runner);
-        return;
-    }
-    if (PartKind == 5 || (IsSideKind(PartKind) && ReverseSide != (PartKind == 0))) {
-        DrillSideHoleRow();
-        return;
-    }
-    const FittingRecord* runner = CurrentNode ? RunnerOfNode(CurrentNode->GetId()) : nullptr;
-    if (!runner || runner->GetFittingKind() != kSliderKind)
-        return;
-    if (!ReverseSide && PartKind == 16 && !runner->GetSecondAccessoryId().IsEmpty())
-        AddSliderPatternsOnFront(*runner);
-    else if (ReverseSide && PartKind == 20)
-        AddSliderPatternsOnBack(*runner);
 }

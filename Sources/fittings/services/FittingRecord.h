@@ -165,6 +165,41 @@ public:
     void SetF1(int16_t value) { SetInt16(kF1, value); }
     bool HasF1() const { return GetF1() != 0; }
 
+    // ---- door fittings: the drilling patterns of a centre hinge's two halves (a guide's top and
+    // bottom pattern), and the values of tracks and guides (kinds 23 to 28) ----
+    TXString GetFirstPatternName() const { return GetT1(); }
+    void SetFirstPatternName(const TXString& name) { SetT1(name); }
+    TXString GetSecondPatternName() const { return GetT2(); }
+    void SetSecondPatternName(const TXString& name) { SetT2(name); }
+    double GetTrackWidth() const { return GetD1(); }
+    void SetTrackWidth(double v) { SetD1(v); }
+    double GetTopDistance() const { return GetD2(); }
+    void SetTopDistance(double v) { SetD2(v); }
+    double GetBottomDistance() const { return GetD3(); }
+    void SetBottomDistance(double v) { SetD3(v); }
+    double GetBottomLimit() const { return GetD4(); }
+    void SetBottomLimit(double v) { SetD4(v); }
+    // ---- dowels and shelf studs: the drilling diameter (dimension A), a dowel's distance from the end
+    // of its board, and a stud row's front distance, hole diameter and hole depth ----
+    double GetDimensionA() const { return GetD14(); }
+    void SetDimensionA(double v) { SetD14(v); }
+    double GetEndDistance() const { return GetD28(); }
+    void SetEndDistance(double v) { SetD28(v); }
+    double GetStudFrontDistance() const { return GetD27(); }
+    void SetStudFrontDistance(double v) { SetD27(v); }
+    double GetStudDiameter() const { return GetD20(); }
+    void SetStudDiameter(double v) { SetD20(v); }
+    double GetStudDepth() const { return GetD16(); }
+    void SetStudDepth(double v) { SetD16(v); }
+    // ---- a concealed hinge (kind 2): cup and dowel values ----
+    double GetCupDiameter() const { return GetD26(); }
+    double GetCupEdgeDistance() const { return GetD27(); }
+    double GetCupDepth() const { return GetD28(); }
+    double GetCupDowelDiameter() const { return GetD29(); }
+    double GetCupDowelSpacing() const { return GetD30(); }
+    double GetCupDowelDistance() const { return GetD31(); }
+    double GetCupDowelDepth() const { return GetThirdAccessoryValue(); }
+    bool HasCupDowels() const { return GetF1() != 0; }
     // Records of the front node: connectors (kinds 0 and 16) and shelf studs (kind 3) coded "FAUF".
     bool IsFrontNodeConnector(int32_t nodeId) const;
     bool IsFrontNodeShelfStud(int32_t nodeId) const;
@@ -277,6 +312,9 @@ public:
     double GetBackValue() const { return GetReal(kThirdAccessoryValue); }
     TXString GetProfileId() const { return GetT4(); }
     TXString GetProfileOrderNumber() const { return GetAccessoryOrderNumber4(); }
+    // A mounting plate (kind 9): its type letter ('K' a cross plate) and its second dimension (the width).
+    char GetPlateTypeLetter() const { return GetByte(kC3); }
+    double GetPlateDimension2() const { return GetReal(kD22); }
     // The distance of a wooden pin's axis (kind 16) as its joint takes it.
     double GetReferenceDistance() const { return GetReal(kD28); }
     void SetReferenceDistance(double v) { SetReal(kD28, v); }

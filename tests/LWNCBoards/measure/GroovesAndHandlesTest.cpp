@@ -182,6 +182,7 @@ protected:
 TEST_F(GroovesAndHandlesTest, ASideGetsItsBackGrooveAlongTheBackEdgeOnce)
 {
     // A left side: 560 deep (x), 720 high (y); its back edge at x 560.
+    WorkpiecePlacement = WorldPt(100, 50);
     MakeBoard(0, 560, 720, 19, 8, 10, 15);
     EXPECT_EQ(0, fMeasure.AddBackGroove(0));
     EXPECT_EQ(0, fMeasure.AddBackGroove(0)) << "measured again";
@@ -193,6 +194,8 @@ TEST_F(GroovesAndHandlesTest, ASideGetsItsBackGrooveAlongTheBackEdgeOnce)
     EXPECT_DOUBLE_EQ(15, made[0].Real("Abstand"));
     EXPECT_FALSE(made[0].Bool("EingesetztStart"));
     EXPECT_FALSE(made[0].Bool("EingesetztEnde"));
+    EXPECT_NEAR(100, made[0].At().x, 1e-9) << "moved by the workpiece's placement; its path stays the board's";
+    EXPECT_NEAR(50, made[0].At().y, 1e-9);
     const auto path = made[0].Path();
     ASSERT_EQ(4u, path.size());
     EXPECT_NEAR(560 - 23, MinX(path), 1e-9);
@@ -624,6 +627,36 @@ TEST_F(GroovesAndHandlesTest, NotchesBecomeCutOutsMirroredOnTheRightSideAndNoneB
     EXPECT_DOUBLE_EQ(-100, made[0].Real("Point03Y"));
     EXPECT_NEAR(0, made[1].At().x, 1e-9) << "the back edge's notch at the other end";
     EXPECT_DOUBLE_EQ(30, made[1].Real("Point02X"));
+}
+
+TEST_F(GroovesAndHandlesTest, TheUnitsPlinthNotchIsCutIntoTheSidesShiftedByTheBottomAtBCorners)
+{
+    CabinetUnit unit;
+    unit.SetHasPlinth(true);
+    unit.SetPlinthNotchFront(60);
+    unit.SetPlinthNotchFrontHeight(100);
+    unit.SetCornerKindBottomRight('B');
+    fMeasure.Unit = &unit;
+    fMeasure.UnitBottomThickness = 19;
+    MakeBoard(0, 560, 720, 19);
+    fMeasure.AddNotchCutOuts();
+    fMeasure.AddNotchCutOuts();
+    MakeBoard(31, 560, 720, 19);
+    fMeasure.BoardReverseSide = false;
+    fMeasure.AddNotchCutOuts();
+    fMeasure.BoardReverseSide = true;
+    fMeasure.AddNotchCutOuts();
+    fMeasure.Unit = nullptr;
+    const auto made = Objects();
+    ASSERT_EQ(2u, made.size()) << "once per side, and none on the reverse side of a side";
+    EXPECT_NEAR(0, made[0].At().x, 1e-9);
+    EXPECT_NEAR(0, made[0].At().y, 1e-9);
+    EXPECT_DOUBLE_EQ(60, made[0].Real("Point03X"));
+    EXPECT_DOUBLE_EQ(100, made[0].Real("Point03Y"));
+    EXPECT_NEAR(560, made[1].At().x, 1e-9) << "mirrored";
+    EXPECT_NEAR(100 - 19, made[1].At().y, 1e-9) << "the bottom's thickness off at a 'B' corner";
+    EXPECT_DOUBLE_EQ(-60, made[1].Real("Point03X"));
+    EXPECT_DOUBLE_EQ(-100, made[1].Real("Point03Y"));
 }
 
 }  // namespace

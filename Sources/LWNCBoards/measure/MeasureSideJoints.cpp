@@ -1,0 +1,210 @@
+// A side's half of the carcass joints: the connectors and pins that the boards meeting the side (bottom,
+// top, shelves, stretchers, stops, plinth boards) recorded as contacts are drilled into the side's inner
+// face, collected in a joint drilling table and made into NC objects by the joint output.
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "LWNCBoards/measure/JointValues.h"
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "fittings/services/FittingRecord.h"
+#include "fronts/FrontNode.h"
+#include "model/services/CabinetUnit.h"
+#include "unitdialogs/PlinthModel.h"
+
+namespace {
+
+constexpr int16_t kConnectorKind = 0;
+constexpr int16_t kHingeKind = 2;
+constexpr int16_t kShelfStudKind = 3;
+constexpr int16_t kPinKind = 16;
+// The height of a plinth pin across the plinth board when the unit has no plinth record.
+constexpr double kPlinthPinZ = 9.5;
+
+bool IsMiddleLetter(char c) { return c == 'm' || c == 's'; }
+
+// The positions along a joint of length over [first, last]: the record's own spacing where it has one,
+// else evenly spread.
+std::vector<double> JointPositions(const FittingRecord& fitting, int count, double first, double last, double length)
+{
+    std::vector<double> positions;
+    if (count <= 0)
+        return positions;
+    if (count == 1) {
+        positions.push_back(first);
+        return positions;
+    }
+    FittingRecord record = fitting;
+    std::vector<double> offsets;
+    int n = count;
+    if (record.ComputePositions(offsets, first, last, false, &n, length) >= 0 && !offsets.empty()) {
+        for (double o : offsets) {
+            if (int(positions.size()) >= count)
+                break;
+            positions.push_back(o < 0 ? last + o : first + o);
+        }
+        if (int(positions.size()) == count)
+            return positions;
+        positions.clear();
+    }
+    const double step = (last - first) / (count - 1);
+    for (int i = 0; i < count; ++i)
+        positions.push_back(first + i * step);
+    return positions;
+}
+
+}  // namespace
+
+int MeasureKM::DrillSideJoints()
+{
+    WorldPt3 low, high;
+    if (!CurrentBoard || !IsSideKind(PartKind) || !BoardExtentInUnit(low, high))
+        return 0;
+    const bool isLeft = PartKind == 0;
+    const int32_t boardId = CurrentBoard->GetBoardId();
+    const double faceX = isLeft ? high.x : low.x;
+    const double depth = high.y - low.y;
+    auto table = std::make_unique<JointDrillingTable>();
+
+    for (FittingContact& c : FittingContacts) {
+        if (c.UnitObject != fLastObject || !c.Fitting)
+            continue;
+        const FittingRecord& fitting = *c.Fitting;
+        const FittingRecord* companion = c.Companion.get();
+        const bool leftMatch = c.LeftBoardId == boardId, rightMatch = c.RightBoardId == boardId;
+        // Drilled already from this side (a second pass over the board is harmless).
+        if ((leftMatch && c.LeftDone) || (rightMatch && c.RightDone))
+            continue;
+        if (fitting.GetArticleId().IsEmpty() || (!leftMatch && !rightMatch))
+            continue;
+        const int16_t kind = fitting.GetFittingKind();
+        // Runners are the hole row's; their patterns are not joints.
+        if (kind != kConnectorKind && kind != kPinKind && kind != kShelfStudKind && kind != kHingeKind)
+            continue;
+        const char letter = fitting.GetSide();
+        if (letter == 'u' || letter == 'c')
+            continue;
+        if (IsPlinthKind(c.PartKind) ? letter != 'f' : (letter == 'f' || letter == 'h'))
+            continue;
+        // The contact's height on this side, in the unit's frame.
+        const double height = ContactHeight(c, !isLeft);
+        if (height < low.z - 0.01 || height > high.z + 0.01)
+            continue;
+        if (!c.OnPartition && ((isLeft && (letter == 'r' || letter == 'R')) || (!isLeft && (letter == 'l' || letter == 'L'))))
+            continue;
+        if (IsMiddleLetter(letter) && (!CurrentBoard || c.BoardObject != CurrentBoard->GetBoardObject()))
+            continue;
+
+        // The joint letter of the corner and the height of the drilling across the other board.
+        char joint = 'S';
+        double positionZ = 0;
+        const FrontNode* node = FindFrontNode(c.NodeId);
+        if (IsPlinthKind(c.PartKind)) {
+            const PlinthModel* plinth = Unit ? Unit->GetPlinthModel() : nullptr;
+            positionZ = plinth ? plinth->GetWoodenPinFrontZMeasure() : kPlinthPinZ;
+        } else if (c.PartKind == 55) {
+            positionZ = node ? node->GetDivisionValue(letter == 'r' ? 3 : 1) : 0;
+        } else if (Unit) {
+            joint = Unit->GetCornerJointKind(letter);
+            positionZ = Unit->GetCornerConnectorDistance(letter, joint);
+        }
+        if (joint != 'B' && joint != 'G')
+            joint = 'S';
+
+        // Where the joint runs along the side's depth: the recording board's length from its front.
+        const double length = IsTraverseKind(c.PartKind) || c.PartKind == 55 || c.PartKind == 54 ? c.PartSize.x : c.PartSize.y;
+        double front = UnitHoleRowFront, back = UnitHoleRowBack;
+        if (kind == kConnectorKind || kind == kPinKind) {
+            FittingRecord positions = fitting;
+            front = positions.GetFirstPosition();
+            const double last = positions.GetLastPosition(length);
+            back = last > 0 ? length - last : std::fabs(last);
+        } else if (kind == kHingeKind && (EdgeIndex == 0 || UnitOutlineKind != 0)) {
+            front = c.EndPoint.x;
+        }
+        if (front < 0)
+            front += length;
+        // The board's own front edge behind the side's.
+        double inset = 0;
+        if (Unit) {
+            if (c.PartKind == 1)
+                inset = Unit->GetBottomDistanceFront();
+            else if (c.PartKind == 32)
+                inset = Unit->GetTopDistanceFront();
+        }
+        if (node && (c.PartKind == 5 || IsShelfKind(c.PartKind)))
+            inset = node->GetFittingOffset(nullptr, FrontModel);
+        if (Unit && IsBackLetter(c.PartLetter)) {
+            front = c.Offsets[0];
+            back += Unit->GetBackTraverseRecessBack();
+        } else if (Unit && IsFrontLetter(c.PartLetter)) {
+            back = c.Offsets[1];
+            inset = Unit->GetFrontTraverseRecessFront();
+        }
+
+        // A set of a board that meets a side at each end is shared by its two ends.
+        // The bolts' count; a bolt record without one counts as the fitting's.
+        int count = companion && companion->GetQuantity() > 0 ? companion->GetQuantity() : fitting.GetQuantity();
+        const bool shared = !(c.PartKind == 5 || c.PartKind == 11 || c.PartKind == 54 || IsStopKind(c.PartKind) ||
+                              IsMiddleLetter(letter) || IsHorizontalCarcassKind(c.PartKind) || IsPlinthKind(c.PartKind));
+        if (shared)
+            count /= 2;
+        const std::vector<double> along = JointPositions(fitting, count, front, length - back, length);
+
+        // The side takes the face half of the joint: a connector body on a side-through joint, else the
+        // bolt's, pin's or stud's hole.
+        const bool connector = kind == kConnectorKind && joint == 'B' && !IsNailerKind(c.PartKind) &&
+                               !(c.PartKind == 8 && UnitBackKind == 4);
+        JointDrillData data;
+        data.Init(0, 0);
+        data.Fill(&fitting, companion, connector);
+        if (kind == kShelfStudKind) {
+            if (data.diameter <= 0)
+                data.diameter = UnitHoleRowDiameter;
+            data.depth = UnitHoleRowDepth;
+        }
+        // The bolt lies toward the board that recorded the contact: below the connector for a bottom.
+        const bool lower = c.PartKind == 1 || c.PartPosition == 1;
+        const WorldPt3 toBolt = CurrentBoard->GetCurrentTransform().TransformVector(WorldPt3(0, 0, lower ? -1 : 1));
+        for (double p : along) {
+            const double across = inset + p;
+            if (across < -0.01 || across > depth + 0.01)
+                continue;
+            const WorldPt3 at = UnitToBoard(WorldPt3(faceX, low.y + across, height));
+            if (at.x < -0.01 || at.y < -0.01)
+                continue;
+            JointDrilling& e = table->Next();
+            e.contact = &c;
+            e.facePos = WorldPt(at.x, at.y);
+            e.edgePos = e.facePos;
+            e.value1 = p;
+            e.diameter = data.diameter;
+            e.diameter2 = data.diameter2;
+            e.depth = data.depth;
+            e.depth2 = data.depth2;
+            e.drillSpacing = data.drillSpacing;
+            e.connectorSpacing = data.connectorSpacing;
+            e.boltLength = data.boltLength;
+            e.boltDiameter = companion ? JointValues::BoltDiameter(*companion) : 0;
+            e.boltSide = toBolt.y > 0 ? 1 : 0;
+            e.positionZ = positionZ;
+            e.mirrored = SideMirrored ? 1 : 0;
+            e.isConnector = connector ? 1 : 0;
+            e.jointLetter = uint32_t(joint);
+            e.drillAngle = connector ? 0 : 90;
+            e.rotationZ = 0;
+            e.direction = 0;
+            table->Commit();
+        }
+        if (leftMatch)
+            ++c.LeftDone;
+        if (rightMatch)
+            ++c.RightDone;
+    }
+    const int count = FinishJointDrillingTable(table->entries.data(), table->Size());
+    if (count == 0)
+        return 0;
+    return CreateJointDrillings(std::fabs(BoardSize.x), table->entries.data(), count);
+}

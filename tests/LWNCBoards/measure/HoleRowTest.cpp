@@ -1,0 +1,298 @@
+// The 32-mm hole row of a side: the walk over the grid positions with the fittings that stand on them
+// (runner patterns, connectors and pins), the contacts it leaves for the side's joint drillings, and the
+// side's joints themselves.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "HostFixture.h"
+#include "LWNCBoards/measure/MeasureBoard.h"
+#include "LWNCBoards/measure/MeasureKM.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "LWNCBoards/services/PIOBase.h"
+#include "cabinet/PartListRecord.h"
+#include "core/ProgramFolders.h"
+#include "core/Singleton.h"
+#include "fittings/services/FittingRecord.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostRecords.h"
+
+namespace {
+
+class HoleRowTest : public HostFixture {
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        ResetSingletonRegistry();
+        ResetProgramFolders();
+        SetUpProgramFolders();
+        RegisterNCObjectTypes();
+        // A left side standing in the unit: 19 thick (x), 560 deep from the front (y), 720 high (z).
+        const WorldPt3 outer[4] = {{0, 0, 0}, {0, 560, 0}, {0, 560, 720}, {0, 0, 720}};
+        const WorldPt3 inner[4] = {{19, 0, 0}, {19, 560, 0}, {19, 560, 720}, {19, 0, 720}};
+        fBoard.SetKind(0);
+        fBoard.SetPositionCode(2);
+        fBoard.SetFaces(outer, 4, inner, 4);
+        fBoard.Measure(WorldPt3(0, 0, 0));
+        fPart.SetDimensions(720, 560, 19);
+        fMeasure.CurrentBoard = &fBoard;
+        fMeasure.PartKind = 0;
+        fMeasure.BoardSize = WorldPt3(720, 560, 0);
+        fMeasure.SetCurrentPart(&fPart, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.GridSpacing = 32;
+        fMeasure.UnitGridStartOffset = 9.5;
+        fMeasure.UnitGridEndOffset = 9.5;
+        fMeasure.UnitHoleRowDiameter = 5;
+        fMeasure.UnitHoleRowDepth = 12;
+        fMeasure.UnitHoleRowFront = 37;
+        fMeasure.UnitHoleRowBack = 37;
+        WorkpiecePlacement = WorldPt(0, 0);
+        fRunner.SetArticleId("SL-1");
+        fRunner.SetFittingKind(1);
+        fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "", ""};
+        fConnector.SetArticleId("CO-S");
+        fConnector.SetFittingKind(0);
+        fConnector.SetQuantity(2);
+        // Its positions: 37 from the front, 37 from the back.
+        fConnector.SetD18(37);
+        fConnector.SetD19(37);
+        fDowel.SetArticleId("BO-8");
+        fDowel.SetFittingKind(6);
+        fDowel.SetD26(8);
+        fDowel.SetD16(11);
+    }
+    void TearDown() override
+    {
+        ReleaseProgramFolders();
+        DestroyAllSingletons();
+        HostFixture::TearDown();
+    }
+    FittingContact& AddContact(const FittingRecord& fitting, double height, int32_t partKind = 11,
+                               const FittingRecord* companion = nullptr, int32_t nodeId = -1)
+    {
+        FittingContact c;
+        c.Fitting = std::make_shared<FittingRecord>(fitting);
+        if (companion)
+            c.Companion = std::make_shared<FittingRecord>(*companion);
+        // A runner keeps its height as x, other fittings as y.
+        c.StartPoint = c.EndPoint = fitting.GetFittingKind() == 1 ? WorldPt(height, 0) : WorldPt(0, height);
+        c.PartKind = partKind;
+        c.NodeId = nodeId;
+        c.LeftBoardId = -1;
+        c.RightBoardId = -2;
+        c.PartSize = WorldPt3(800, 560, 19);
+        fMeasure.FittingContacts.push_back(c);
+        return fMeasure.FittingContacts.back();
+    }
+    std::vector<MCObjectHandle> Members() const
+    {
+        std::vector<MCObjectHandle> members;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m; m = Host().Document().NextObject(m))
+            members.push_back(m);
+        return members;
+    }
+    static std::string Parameter(MCObjectHandle object, const char* name)
+    {
+        IHostRecords& records = Host().Records();
+        MCObjectHandle record = records.GetParametricRecord(object);
+        return records.GetRecordField(record, records.FindRecordField(record, name)).c_str();
+    }
+
+    MeasureBoard fBoard{nullptr, false, 0, nullptr};
+    PartListRecord fPart;
+    MeasureKM fMeasure;
+    FittingRecord fRunner, fConnector, fDowel;
+};
+
+TEST_F(HoleRowTest, ASideWithoutHoleRowOrContactsGetsNothing)
+{
+    EXPECT_EQ(0, fMeasure.DrillSideHoleRow());
+    fMeasure.UnitHasHoleRow32 = true;
+    EXPECT_EQ(0, fMeasure.DrillSideHoleRow());
+    EXPECT_TRUE(Members().empty());
+    fMeasure.PartKind = 2;
+    EXPECT_EQ(-1, fMeasure.DrillSideHoleRow()) << "not a side";
+}
+
+TEST_F(HoleRowTest, WithoutTheHoleRowTheRunnersAreDrilledAtTheirOwnHeights)
+{
+    AddContact(fRunner, 200.3, 19, nullptr, 4);
+    AddContact(fConnector, 169.5, 11, &fDowel);
+    EXPECT_EQ(0, fMeasure.DrillSideHoleRow());
+    ASSERT_EQ(1u, Members().size()) << "the runner's pattern only";
+    EXPECT_EQ("Runner", Parameter(Members()[0], "BohrBildTyp"));
+    EXPECT_DOUBLE_EQ(200.3, fMeasure.SliderHeights.at({nullptr, 4}));
+    EXPECT_EQ(0, fMeasure.GetFittingContacts()[1].LeftDone) << "the connector is left to the joints";
+}
+
+TEST_F(HoleRowTest, RunnersOnAndOffTheGridAllKeepTheirPatternOnTheFrontRow)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    // Grid positions are 9.5 + n x 32 from the side's lower end.
+    AddContact(fRunner, 9.5 + 3 * 32, 19, nullptr, 4);
+    AddContact(fRunner, 9.5 + 6 * 32 + 0.05, 19, nullptr, 5);
+    fMeasure.DrillSideHoleRow();
+    const std::vector<MCObjectHandle> patterns = Members();
+    ASSERT_EQ(2u, patterns.size());
+    EXPECT_DOUBLE_EQ(105.5, fMeasure.SliderHeights.at({nullptr, 4}));
+    EXPECT_DOUBLE_EQ(201.55, fMeasure.SliderHeights.at({nullptr, 5})) << "off the grid, at its own height";
+    const WorldPt a = PIOBaseHandler(patterns[0]).GetInsertionPoint();
+    const WorldPt b = PIOBaseHandler(patterns[1]).GetInsertionPoint();
+    EXPECT_NEAR(96.05, std::hypot(a.x - b.x, a.y - b.y), 1e-9) << "both on the same row across the side";
+    // The board's x runs across the side's depth (from its back edge here), its y up the side.
+    EXPECT_NEAR(37, std::min(a.x, 560 - a.x), 1e-9);
+    EXPECT_NEAR(105.5, a.y, 1e-9);
+    for (const FittingContact& c : fMeasure.GetFittingContacts())
+        EXPECT_EQ(1, c.LeftDone);
+    fMeasure.DrillSideHoleRow();
+    EXPECT_EQ(2u, Members().size()) << "a second walk drills nothing again";
+}
+
+TEST_F(HoleRowTest, AConnectorOnTheGridIsDrilledAcrossTheSideAndLeftToNoOneElse)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    AddContact(fConnector, 9.5 + 5 * 32, 11, &fDowel);
+    fMeasure.DrillSideHoleRow();
+    std::vector<MCObjectHandle> drillings = Members();
+    ASSERT_EQ(2u, drillings.size()) << "a fixed shelf's connectors, 37 from the front and from the back";
+    for (MCObjectHandle d : drillings)
+        EXPECT_EQ(8, std::stod(Parameter(d, "Durchmesser"))) << "the bolt's diameter";
+    const WorldPt a = PIOBaseHandler(drillings[0]).GetInsertionPoint();
+    const WorldPt b = PIOBaseHandler(drillings[1]).GetInsertionPoint();
+    EXPECT_NEAR(560 - 2 * 37, std::hypot(a.x - b.x, a.y - b.y), 1e-9);
+    EXPECT_EQ(1, fMeasure.GetFittingContacts()[0].LeftDone);
+    EXPECT_EQ(0, fMeasure.GetFittingContacts()[0].RightDone);
+}
+
+TEST_F(HoleRowTest, TheConnectorsOfAShelfWithTwoEndsAreShared)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    FittingRecord shelfConnector = fConnector;
+    shelfConnector.SetComponentId(3);
+    AddContact(shelfConnector, 9.5 + 5 * 32, 2, &fDowel);
+    fMeasure.DrillSideHoleRow();
+    int bolts = 0;
+    for (MCObjectHandle m : Members())
+        bolts += std::stod(Parameter(m, "Durchmesser")) == 8;
+    EXPECT_EQ(1, bolts) << "an adjustable shelf: half its connectors at each end";
+}
+
+TEST_F(HoleRowTest, AHoleRowDrillingGoesUnderAFittingWhoseOwnHolesDiffer)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    fMeasure.UnitHoleRowBack = 100;
+    AddContact(fConnector, 9.5 + 5 * 32, 11, &fDowel);
+    fMeasure.DrillSideHoleRow();
+    int rowHoles = 0;
+    for (MCObjectHandle m : Members())
+        if (std::stod(Parameter(m, "Durchmesser")) == 5)
+            ++rowHoles;
+    EXPECT_EQ(1, rowHoles) << "the back row lies apart from the connector's holes; the front row under one";
+}
+
+TEST_F(HoleRowTest, AContactOffTheSidesOwnLetterOrDrilledAlreadyIsNotTakenByItsJoints)
+{
+    FittingRecord right = fConnector;
+    right.SetSide('r');
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    AddContact(right, 300, 1, &fDowel);
+    AddContact(left, 300, 1, &fDowel).LeftDone = 1;
+    AddContact(left, 400, 1, &fDowel);
+    fMeasure.DrillSideJoints();
+    const std::vector<FittingContact>& contacts = fMeasure.GetFittingContacts();
+    EXPECT_EQ(0, contacts[0].LeftDone) << "a connector of the right end";
+    EXPECT_EQ(1, contacts[1].LeftDone) << "drilled once only";
+    EXPECT_EQ(1, contacts[2].LeftDone);
+}
+
+TEST_F(HoleRowTest, ABottomsConnectorsAreDrilledIntoTheSideAtItsHeightOnce)
+{
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    fDowel.SetQuantity(2);
+    AddContact(left, 300, 1, &fDowel).PartSize = WorldPt3(800, 560, 19);
+    fMeasure.DrillSideJoints();
+    std::vector<MCObjectHandle> drillings = Members();
+    ASSERT_EQ(2u, drillings.size());
+    for (MCObjectHandle d : drillings) {
+        EXPECT_EQ(8, std::stod(Parameter(d, "Durchmesser"))) << "the bolt's hole in the side's face";
+        EXPECT_NEAR(300, PIOBaseHandler(d).GetInsertionPoint().y, 1e-9) << "at the bottom's height";
+    }
+    const double a = PIOBaseHandler(drillings[0]).GetInsertionPoint().x;
+    const double b = PIOBaseHandler(drillings[1]).GetInsertionPoint().x;
+    EXPECT_NEAR(560 - 2 * 37, std::fabs(a - b), 1e-5) << "the record marks its last piece a hair before the end";
+    fMeasure.DrillSideJoints();
+    EXPECT_EQ(2u, Members().size()) << "a second pass drills nothing again";
+}
+
+TEST_F(HoleRowTest, OnlyConnectorsOnAGridPositionUpToTheLastAreTakenByTheWalk)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    // 720 high, 9.5 at both ends: the span of 701 ends past half a step, at 9.5 + 22 x 32 = 713.5, which
+    // lies beyond 720 - 9.5 and goes back one step to 681.5.
+    const struct {
+        double height;
+        bool taken;
+    } cases[] = {{9.5, true}, {105.5, true}, {105.55, false}, {681.5, true}, {713.5, false}, {-22.5, false}};
+    // A front connector: the side's joints leave it to the walk.
+    fConnector.SetSide('f');
+    for (const auto& c : cases)
+        AddContact(fConnector, c.height, 11, &fDowel);
+    fMeasure.DrillSideHoleRow();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].taken ? 1 : 0, fMeasure.GetFittingContacts()[i].LeftDone) << cases[i].height;
+}
+
+TEST_F(HoleRowTest, APartitionsRowKeepsToTheUnitsGridAndTakesTheCompartmentItFaces)
+{
+    // A partition standing on a board at 100: its own faces across x, from 300 to 319.
+    const WorldPt3 outer[4] = {{300, 0, 100}, {300, 560, 100}, {300, 560, 720}, {300, 0, 720}};
+    const WorldPt3 inner[4] = {{319, 0, 100}, {319, 560, 100}, {319, 560, 720}, {319, 0, 720}};
+    MeasureBoard partition{nullptr, false, 0, nullptr};
+    partition.SetKind(5);
+    partition.SetFaces(outer, 4, inner, 4);
+    partition.Measure(WorldPt3(0, 0, 0));
+    fMeasure.CurrentBoard = &partition;
+    fMeasure.PartKind = 5;
+    fMeasure.UnitHasHoleRow32 = true;
+    // Unit grid positions are 9.5 + n x 32; the partition's board id is the carcass's -3 here.
+    FittingContact& onGrid = AddContact(fConnector, 9.5 + 5 * 32, 11, &fDowel);
+    onGrid.LeftBoardId = -3;
+    FittingContact& offGrid = AddContact(fConnector, 185, 11, &fDowel);
+    offGrid.LeftBoardId = -3;
+    FittingContact& otherFace = AddContact(fConnector, 9.5 + 7 * 32, 11, &fDowel);
+    otherFace.LeftBoardId = -99;
+    otherFace.RightBoardId = -3;
+    fMeasure.DrillSideHoleRow();
+    const std::vector<FittingContact>& contacts = fMeasure.GetFittingContacts();
+    EXPECT_EQ(1, contacts[0].LeftDone);
+    EXPECT_EQ(0, contacts[1].LeftDone);
+    EXPECT_EQ(0, contacts[2].RightDone) << "the reverse side's compartment";
+    fMeasure.ReverseSide = true;
+    fMeasure.DrillSideHoleRow();
+    EXPECT_EQ(1, contacts[2].RightDone);
+}
+
+TEST_F(HoleRowTest, WithDimensionsARunnersPatternTakesTheNextLineOnItsHalfOfTheSide)
+{
+    fMeasure.BohrungMass = true;
+    fMeasure.TextSize = 2.5;
+    fMeasure.CreateSliderPattern(fRunner, 37, 100, false, 4, 100);
+    fMeasure.CreateSliderPattern(fRunner, 37, 200, false, 5, 200);
+    fMeasure.CreateSliderPattern(fRunner, 37, 600, false, 6, 600);
+    const std::vector<MCObjectHandle> patterns = Members();
+    ASSERT_EQ(3u, patterns.size());
+    EXPECT_EQ(0, std::stod(Parameter(patterns[0], "AbstandY")));
+    EXPECT_EQ(-5, std::stod(Parameter(patterns[1], "AbstandY"))) << "the lower line moves down";
+    EXPECT_EQ(0, std::stod(Parameter(patterns[2], "AbstandY"))) << "the upper half's first line";
+    EXPECT_EQ(5, fBoard.GetDimensionOffsetHigh());
+}
+
+}  // namespace
