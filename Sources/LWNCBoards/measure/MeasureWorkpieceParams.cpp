@@ -22,9 +22,6 @@ namespace {
 
 bool In(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
-// The second leaf's node ids are offset by this; the placement test of door frame pieces reads it.
-constexpr int32_t kSecondLeafFirstId = 987654321;
-
 // The code of a part kind; "+ side" kinds take the side letter of the position code after it.
 struct TypeCode {
     int32_t kind;
@@ -49,25 +46,6 @@ constexpr TypeCode kTypeCodes[] = {
     {55, "SL", false},      {56, "FACEFRV", false}, {57, "FRONTFRH", false}, {58, "FRONTFRV", false},
     {62, "FRONTBL", false}, {63, "FRONTBLR", false}, {64, "FRONTBLR", false}, {65, "FRONTBLF", false},
 };
-
-// The door-frame placement test of a hinge letter on a frame piece (the create pass's form: a frame of
-// type 'H' is not refused).
-bool MayPlaceOnDoorFrame(int32_t kind, const FrontNode* node, char side, int32_t positionCode, int32_t recordNodeId)
-{
-    if (kind != 15 && kind != 33)
-        return true;
-    if (!node)
-        return true;
-    const FrontElement& door = node->GetDoor();
-    if (!door.GetFrameFlagB())
-        return true;
-    const bool twoLeaves = node->IsDoorState2();
-    if (side == 'r')
-        return positionCode == 3 && (!twoLeaves || recordNodeId >= kSecondLeafFirstId);
-    if (side == 'l')
-        return positionCode == 2 && (!twoLeaves || recordNodeId <= kSecondLeafFirstId - 1);
-    return true;
-}
 
 }  // namespace
 
@@ -253,9 +231,8 @@ char MeasureKM::SetWorkpieceParameters(PIOCreateWerkStueck& workpiece, MeasureBo
         char letter = CurrentNode->GetDoor().GetHingeSide();
         if (CurrentNode->IsDoorState2())
             letter = DoorLetter(board);
-        if (!IsFramePieceKind(PartKind) ||
-            MayPlaceOnDoorFrame(PartKind, CurrentNode, letter, board.GetPositionCode(),
-                                record.GetPartReferenceNumber()))
+        // The frame pieces' placement test as the door fittings take it (a frame of type 'H' passes).
+        if (!IsFramePieceKind(PartKind) || MayPlaceOnDoorFrame(letter, true))
             remark = TXString("T") + TXString(letter ? letter : ' ') + " " + remark;
     }
     workpiece.SetRemark(remark);
