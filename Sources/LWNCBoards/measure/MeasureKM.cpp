@@ -302,61 +302,6 @@ void MeasureKM::RemoveOldOutputLayers()
         DeleteLayer(layer);
 }
 
-void MeasureKM::ArrangeWorkpieces()
-{
-    // With one layer per unit every workpiece of a unit goes onto the unit's first layer ("-Parts"), one
-    // row per class of board, and the unit's other two layers go: the NC export by unit reads that layer
-    // only. Without it the workpieces stay on the layers of their classes.
-    if (!OneLayerPerKM)
-        return;
-    IHostDocument& doc = Host().Document();
-    struct Placed {
-        MCObjectHandle group;
-        WorldPt size;
-    };
-    double y = 0;
-    MCObjectHandle target = nullptr;
-    for (size_t i = 0; i < fOutputLayers.size(); ++i) {
-        const bool first = i % 3 == 0;
-        const MCObjectHandle layer = GetOutputLayer(int(i));
-        if (first) {
-            target = layer;
-            y = 0;
-            if (target)
-                Host().Classes().SetActiveLayer(target);
-        }
-        if (!layer)
-            continue;
-        // The workpiece groups of the layer, highest first, then widest.
-        std::vector<Placed> groups;
-        for (MCObjectHandle m = doc.FirstMember(layer); m; m = doc.NextObject(m)) {
-            if (doc.GetObjectType(m) != ObjectType::kGroup)
-                continue;
-            WorldRect box;
-            const bool bounded = doc.Get2DBounds(m, box);
-            groups.push_back({m, bounded ? WorldPt(box.Width() + ArrangeSpacingX, box.Height() + ArrangeSpacingY)
-                                         : WorldPt(0, 0)});
-        }
-        std::stable_sort(groups.begin(), groups.end(), [](const Placed& a, const Placed& b) {
-            return a.size.y != b.size.y ? a.size.y > b.size.y : a.size.x > b.size.x;
-        });
-        double x = 0;
-        for (const Placed& placed : groups) {
-            if (!first && target)
-                doc.AddToContainer(placed.group, target);
-            doc.Move2D(placed.group, x, y);
-            doc.SetSelected(placed.group, false);
-            doc.ResetObject(placed.group);
-            x += placed.size.x;
-        }
-        if (!groups.empty())
-            y += groups.front().size.y;
-        // Its workpieces now lie on the unit's first layer.
-        if (!first && target)
-            DeleteLayer(layer);
-    }
-}
-
 TXString MeasureKM::PartOriginFilePath(const TXString& name)
 {
     // A name of the folder only: no path, drive or parent step.
@@ -490,11 +435,10 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
     if (MCObjectHandle layer = GetOutputLayer(layerIndex))
         Host().Classes().SetActiveLayer(layer);
     WorkpieceGroup = nullptr;
-    // The part type code comes with the workpiece parameters; until then the name leaves it out.
     bool horizontal = board.GetOriginFlag() != BoardReverseSide;
     if (PartKind == 13 || PartKind == 46)
         horizontal = !horizontal;
-    WorkpieceName = UnitName + "--" + (horizontal ? "H" : "V");
+    WorkpieceName = UnitName + "-" + GetPartTypeCode() + "-" + (horizontal ? "H" : "V");
 
     WorldPt placement(1e100, 1e100);
     if (pass == Pass::Create) {
@@ -511,20 +455,7 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
         PIOCreateWerkStueck workpiece(LegacyPartLayout);
         MCObjectHandle object3 = workpiece.CreateAlongPath(polygon);
         if (object3) {
-            const char origin = board.GetPartOrigin();
-            workpiece.SetObjectId(WorkpieceName);
-            workpiece.SetPartOrigin(origin);
-            workpiece.SetUsedPartOrigin(PartOrigin);
-            workpiece.SetIgnore3D(Ignore3D);
-            workpiece.SetThickness(board.GetRecord().GetThickness());
-            workpiece.SetPartName(board.GetName());
-            workpiece.SetCount(1);
-            workpiece.SetUnitId(UnitIdText);
-            // The board's cutting-list record goes with its workpiece.
-            CuttingListInfo copy(board.GetRecord());
-            DataObject data = copy.CreateDataObject();
-            if (data.IsValid())
-                data.AttachTo(CADObject(object3));
+            const char origin = SetWorkpieceParameters(workpiece, board);
             if (MeasureClassId > 0)
                 doc.SetClassIndex(object3, MeasureClassId);
             doc.Move2D(object3, -start.x, -start.y);
@@ -543,6 +474,7 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
         doc.ResetObject(WorkpieceGroup);
         MeasurePart(Pass::Create, placement);
         board.RotateWorkpiece(AnschlagVorne ? 5 : 6, WorkpieceGroup, board.GetOutlinePolygon());
+        const int32_t label = SetWorkpieceLabel(workpiece, board);
         doc.ResetObject(WorkpieceGroup);
         WorldRect box;
         if (doc.Get2DBounds(WorkpieceGroup, box)) {
@@ -552,7 +484,9 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
             entry.WorkpieceObject = object3;
             entry.Size = WorldPt(box.Width() + ArrangeSpacingX, box.Height() + ArrangeSpacingY);
             entry.Part = fCurrentPart;
-            ArrangeInfos[size_t(layerIndex)].push_back(entry);
+            entry.Label = label;
+            if (size_t(layerIndex) < ArrangeInfos.size())
+                ArrangeInfos[size_t(layerIndex)].push_back(entry);
         }
         if (!Ignore3D && object3) {
             SetWorkpieceAppearance(object3, board);
@@ -701,6 +635,7 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
     for (int32_t i = 0; i < list.GetPartCount(); ++i)
         if (PartListRecord* p = list.GetPart(i); p && p->GetSourceObject() && p->GetUnitGroup() <= 100)
             parts.push_back(p);
+    NumberPartsWithinUnits(parts);
     // Progress values stay 32-bit: a kitchen's worth of parts overflows 16 bits.
     const int32_t n = int32_t(parts.size());
     progress.SetMaximum(int32_t(9.1 * n));
@@ -781,8 +716,10 @@ void MeasureKM::Run(bool replace, MCObjectHandle container)
             VisitObject(fCurrentPartObject, CurrentGroupIndex, 1, pass);
         }
         // A cancel in the first pass leaves the workpieces where they are.
-        if (pass == Pass::Create)
+        if (pass == Pass::Create) {
+            MergeAndLabelWorkpieces();
             ArrangeWorkpieces();
+        }
     }
     fCurrentPart = nullptr;
     progress.Close();

@@ -47,9 +47,19 @@ bool SharedSingletonsReleasable();
 struct MeasurementArrangeInfoEntry {
     MCObjectHandle Group = nullptr;
     MCObjectHandle WorkpieceObject = nullptr;
-    WorldPt Size;
+    // Width and height of the group's box, each with its spacing.
+    WorldPt Size{0, 0};
     const PartListRecord* Part = nullptr;
+    int32_t Label = 0;
     int32_t Count = 1;
+};
+
+// The workpieces of one output layer, tallest first once sorted.
+class MeasurementArrangeInfo : public std::vector<MeasurementArrangeInfoEntry> {
+public:
+    // Negative keeps a first: heights, then widths, compared in whole drawing units.
+    static int Compare(const MeasurementArrangeInfoEntry& a, const MeasurementArrangeInfoEntry& b);
+    void SortBySize();
 };
 
 class MeasureKM {
@@ -76,8 +86,9 @@ public:
     void RemoveOldOutputLayers();
     // Empties and deletes one layer (another layer becomes active first when it was the active one).
     void DeleteLayer(MCObjectHandle layer);
-    // After the passes: with OneLayerPerKM the workpieces of each unit in rows on its first layer, the
-    // unit's other layers deleted.
+    // After the merging: the workpieces of each output layer in rows on the page area, tallest first,
+    // continued on overflow layers; with OneLayerPerKM those of each unit in one row per layer on its
+    // first layer, the unit's other layers deleted. Layers left empty are deleted.
     void ArrangeWorkpieces();
     // The part-origin file named by PartOrigin (".txt" in "PartOrigins" of the Camlinker folder); a name
     // that would leave the folder opens nothing.
@@ -248,7 +259,7 @@ public:
     bool RecordIsOwn = false;
     int32_t RecordSide = 0;
     bool LegacyPartLayout = false;
-    std::vector<std::vector<MeasurementArrangeInfoEntry>> ArrangeInfos;
+    std::vector<MeasurementArrangeInfo> ArrangeInfos;
 
     // ---- unit values (set per unit) ----
     bool UnitHasPlinth = false;
@@ -332,7 +343,45 @@ public:
     // ---- workpiece parameters, labels, merging and arrangement ----
     // The part-origin letter.
     char SetWorkpieceParameters(class PIOCreateWerkStueck& workpiece, MeasureBoard& board);
+    // The label of the current board's workpiece object (nothing without a current board).
     void SetWorkpieceLabel(MCObjectHandle workpieceObject);
+    // The label and dimension parameters; the label result (0).
+    int32_t SetWorkpieceLabel(class PIOCreateWerkStueck& workpiece, const MeasureBoard& board);
+    // The mapped edges (left, right, upper, lower) of the workpiece; they go to the part record too.
+    void SetWorkpieceEdges(class PIOCreateWerkStueck& workpiece, const MeasureBoard& board);
+    // The part-origin letter written as the stop position; 0 when the board has none.
+    char SetWorkpiecePartOrigin(const MeasureBoard& board, class PIOCreateWerkStueck& workpiece);
+    // Parts without a number are numbered within their unit in list order (a reverse-side entry takes its
+    // first side's number): the number names the workpiece and tells equal parts apart when merging.
+    static void NumberPartsWithinUnits(const std::vector<PartListRecord*>& parts);
+    // The current board's type code with the part number ("SOCKR-2"; "-1" for a kind without a code).
+    TXString GetPartTypeCode() const;
+    static TXString PartTypeCode(int32_t kind, int32_t positionCode, int32_t partNumber);
+    // The record indices (0-3) of the workpiece's left, right, upper and lower edge.
+    struct EdgeChoice {
+        int32_t kind = 0;
+        bool reverse = false;        // ReverseSide
+        char doorLetter = 'l';       // kind 3: the hinge letter
+        int32_t positionValue = 0;   // the part record's (first) position value
+        int32_t positionCode = 0;    // the cutting-list position code
+        int32_t firstNodeId = -1;
+    };
+    static std::array<int, 4> WorkpieceEdgeIndices(const EdgeChoice& choice);
+    // The hinge letter of the current door board: its hinge side, or for a door of two leaves 'l' or 'r'
+    // by the part's leaf.
+    char DoorLetter(const MeasureBoard& board) const;
+    // The cutting-list key text of a workpiece's side (0 none), by kind, reverse link, position value and,
+    // for the stretchers, the part letter.
+    static int16_t SideTextIndex(int32_t kind, bool reverse, int32_t positionValue, char partLetter);
+    // Equal workpieces of each output layer made one, with their count; labels completed.
+    void MergeAndLabelWorkpieces();
+    // The next overflow layer of a layer ("12-Unit" -> "12-Unit1" -> "12-Unit2").
+    static MCObjectHandle NextOverflowLayer(MCObjectHandle layer, bool useExisting);
+    static void RemoveSubstring(char* buffer, const char* text);
+    // The area rows are laid out in; unset: a landscape A0 sheet at the layer scale from the origin.
+    WorldRect PageArea;
+    // Binds output layer index to an existing layer (the run makes its own).
+    void BindOutputLayer(int index, MCObjectHandle layer);
 
     // ---- door, drawer, shelf-stud and plinth fittings; horizontal drillings of records ----
     int DrillCentreHinges(const FittingRecord& fitting, bool collect);

@@ -1,8 +1,285 @@
-// The workpiece's parameters and label, and the merging and arrangement of the workpieces.
+// The workpiece's parameters and label: its type code, the values of its cutting-list record and part
+// record, the edges at its left, right, upper and lower side and its part origin.
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "cabinet/PartListRecord.h"
+#include "exchange/services/JobData.h"
+#include "fronts/FrontElement.h"
+#include "fronts/FrontNode.h"
+#include "fronts/FrontNodeCodes.h"
+#include "hostobjects/CADObject.h"
+#include "model/CuttingListInfo.h"
+#include "model/services/DataRecord.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
 
-char MeasureKM::SetWorkpieceParameters(PIOCreateWerkStueck&, MeasureBoard& board) { return board.GetPartOrigin(); }
+namespace {
 
-void MeasureKM::SetWorkpieceLabel(MCObjectHandle) {}
+bool In(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+
+// The code of a part kind; "+ side" kinds take the side letter of the position code after it.
+struct TypeCode {
+    int32_t kind;
+    const char* code;
+    bool side;
+};
+
+constexpr TypeCode kTypeCodes[] = {
+    {0, "KSL", false},      {1, "KBU", false},      {2, "FB", false},        {3, "DOOR", false},
+    {5, "MS", false},       {6, "DECK", false},     {7, "SOCK", true},       {8, "RW", false},
+    {9, "BLEN", true},      {10, "DBLS", true},     {11, "ZB", false},       {13, "DOORF", false},
+    {14, "DOORS", false},   {15, "DOORR", false},   {16, "DRAWFR", false},   {17, "DRAWZ", false},
+    {18, "DRAWFU", false},  {19, "DRAWBO", false},  {20, "DRAWBA", false},   {22, "ZB2", false},
+    {23, "MS2", false},     {24, "DOORF2", false},  {25, "DRAWV", false},    {26, "TRA", false},
+    {27, "RWAUF", true},    {28, "RWAB", false},    {29, "STPL", false},     {30, "SL", false},
+    {31, "KSR", false},     {32, "KBO", false},     {33, "DOORR", false},    {34, "BLEN", true},
+    {35, "BLEN", true},     {36, "DBLS", true},     {37, "SOCK", true},      {38, "SOCK", true},
+    {39, "SOCK", true},     {40, "SOCK", true},     {41, "TRA", false},      {42, "RWAUF", true},
+    {43, "FACEFRH", false}, {44, "DRAWR", false},   {45, "DRAWR", false},    {46, "DRAWF", false},
+    {47, "DRAWS", false},   {48, "KBLENL", false},  {49, "KBLENR", false},   {50, "KBLENH", false},
+    {51, "BLENLL", false},  {52, "BLENLR", false},  {53, "BLENLT", false},   {54, "TRM", false},
+    {55, "SL", false},      {56, "FACEFRV", false}, {57, "FRONTFRH", false}, {58, "FRONTFRV", false},
+    {62, "FRONTBL", false}, {63, "FRONTBLR", false}, {64, "FRONTBLR", false}, {65, "FRONTBLF", false},
+};
+
+}  // namespace
+
+// ---- type codes ----
+
+TXString MeasureKM::PartTypeCode(int32_t kind, int32_t positionCode, int32_t partNumber)
+{
+    TXString code;
+    for (const TypeCode& t : kTypeCodes)
+        if (t.kind == kind) {
+            code = t.code;
+            if (t.side && positionCode >= 0 && positionCode <= 5)
+                code += TXString("OULRVH"[positionCode]);
+            break;
+        }
+    return code + TXString::Formatted("-%d", int(partNumber));
+}
+
+void MeasureKM::NumberPartsWithinUnits(const std::vector<PartListRecord*>& parts)
+{
+    std::map<int32_t, int32_t> last;
+    for (PartListRecord* part : parts) {
+        if (!part)
+            continue;
+        int32_t& number = last[part->GetUnitId()];
+        if (part->HasTwinSource() && part->GetTwinSource()->GetPartNumber() > 0)
+            part->SetPartNumber(part->GetTwinSource()->GetPartNumber());
+        else if (part->GetPartNumber() <= 0)
+            part->SetPartNumber(++number);
+        else
+            number = std::max(number, part->GetPartNumber());
+    }
+}
+
+TXString MeasureKM::GetPartTypeCode() const
+{
+    const int32_t positionCode = CurrentBoard ? CurrentBoard->GetPositionCode() : 0;
+    return PartTypeCode(PartKind, positionCode, fCurrentPart ? fCurrentPart->GetPartNumber() : 0);
+}
+
+// ---- edges ----
+
+std::array<int, 4> MeasureKM::WorkpieceEdgeIndices(const EdgeChoice& e)
+{
+    const int32_t k = e.kind;
+    const bool r = e.reverse;
+    const int32_t pv = e.positionValue;
+    auto pick = [](bool b, int x, int y) { return b ? x : y; };
+    if (In(k, {1, 2, 32}))
+        return {2, 3, pick(r, 0, 1), pick(r, 1, 0)};
+    if (k == 3) {
+        const char c = e.doorLetter;
+        std::array<int, 4> i = {c == 'l' ? 1 : c == 'r' ? 0 : 3, c == 'r' ? 1 : c == 'l' ? 0 : 2,
+                                c == 'o' ? 0 : c == 'u' ? 1 : 2, c == 'u' ? 0 : c == 'o' ? 1 : 3};
+        if (r)
+            std::swap(i[0], i[1]);
+        return i;
+    }
+    if (In(k, {6, 29, 53}) || k == 35)
+        return {pick(r, 3, 2), pick(r, 2, 3), 1, 0};
+    if (In(k, {7, 37, 38, 39, 40})) {
+        const bool b = In(k, {37, 39, 40}) != r;
+        return {pick(b, 2, 3), pick(b, 3, 2), 0, 1};
+    }
+    if (k == 9 || k == 34) {
+        const bool b = (k == 34) != r;
+        return {pick(b, 3, 2), pick(b, 2, 3), 0, 1};
+    }
+    if (In(k, {11, 17, 19, 20, 25, 27, 42})) {
+        const bool p = k != 20 && ((k == 11 || k == 19 || (k == 17 && pv == 2)) != r);
+        const bool f = (k == 17 && pv == 3) || In(k, {25, 27, 42});
+        return {pick(f, 3, 2), pick(f, 2, 3), pick(p, 1, 0), pick(p, 0, 1)};
+    }
+    if (k == 16 || k == 62)
+        return {pick(r, 2, 3), pick(r, 3, 2), 0, 1};
+    if (k == 43 || k == 57) {
+        const bool b = (pv == 1 && e.firstNodeId < 1) != r;
+        return {3, 2, pick(b, 1, 0), pick(b, 0, 1)};
+    }
+    if (k == 56 || k == 58) {
+        const bool b = (pv == 2) != r;
+        return {pick(b, 1, 0), pick(b, 0, 1), 2, 3};
+    }
+    bool b;
+    if (k == 51 && e.positionCode != 0)
+        b = !r;
+    else {
+        const bool flag = In(k, {36, 26, 41}) || (k == 52 && e.positionCode == 0) ||
+                          (In(k, {64, 45, 33}) && pv == 3) || (In(k, {63, 44, 15}) && pv == 0);
+        b = flag != r;
+    }
+    return {pick(b, 1, 0), pick(b, 0, 1), 2, 3};
+}
+
+char MeasureKM::DoorLetter(const MeasureBoard& board) const
+{
+    if (!CurrentNode)
+        return 'l';
+    const FrontElement& door = CurrentNode->GetDoor();
+    if (door.GetState() == 2) {
+        // The leaf: the frame pieces carry it in their first position value, the doors in the second.
+        int32_t value = board.GetPositionCode();
+        if (fCurrentPart)
+            value = IsFramePieceKind(PartKind) ? fCurrentPart->GetBoxSide() : fCurrentPart->GetBoardPosition();
+        return value == 2 ? 'l' : 'r';
+    }
+    if (door.GetState() == 1)
+        return door.GetHingeSide();
+    return 'l';
+}
+
+void MeasureKM::SetWorkpieceEdges(PIOCreateWerkStueck& workpiece, const MeasureBoard& board)
+{
+    EdgeChoice choice;
+    choice.kind = PartKind;
+    choice.reverse = ReverseSide;
+    choice.doorLetter = DoorLetter(board);
+    choice.positionCode = board.GetPositionCode();
+    choice.positionValue = fCurrentPart ? fCurrentPart->GetBoxSide() : board.GetPositionCode();
+    choice.firstNodeId = fCurrentPart && fCurrentPart->GetNodeIdCount() > 0 ? fCurrentPart->GetNodeId(0)
+                                                                             : board.GetRecord().GetPartReferenceNumber();
+    const std::array<int, 4> index = WorkpieceEdgeIndices(choice);
+    const CuttingListInfo& record = board.GetRecord();
+    static const char kSides[] = {'L', 'R', 'O', 'U'};
+    for (size_t i = 0; i < 4; ++i) {
+        const double thickness = record.GetEdgeThickness(index[i] + 1);
+        workpiece.SetSideEdge(kSides[i], record.GetEdge(index[i] + 1), thickness);
+        if (fCurrentPart)
+            fCurrentPart->SetNCEdgeThickness(int(i), thickness);
+    }
+}
+
+// ---- parameters ----
+
+char MeasureKM::SetWorkpiecePartOrigin(const MeasureBoard& board, PIOCreateWerkStueck& workpiece)
+{
+    const char corner = board.GetPartOrigin();
+    if (corner)
+        workpiece.SetPartOrigin(corner);
+    else
+        workpiece.SetStopSymbolNone();
+    return corner;
+}
+
+char MeasureKM::SetWorkpieceParameters(PIOCreateWerkStueck& workpiece, MeasureBoard& board)
+{
+    const CuttingListInfo& record = board.GetRecord();
+    workpiece.SetPosition(record.GetPosition());
+    workpiece.SetIgnore3D(Ignore3D);
+    JobData job;
+    workpiece.SetOrder(job.GetProjectID());
+    // The part record's third size; a record without sizes leaves it to the cutting-list record.
+    const double partThickness = fCurrentPart ? fCurrentPart->GetDepth() : 0;
+    workpiece.SetThickness(partThickness > 0 ? partThickness : record.GetThickness());
+
+    workpiece.SetGrainAcross(record.GetGrain() == 1);
+    if (fCurrentPart) {
+        const NCFormatierungSpec& formatting = fCurrentPart->GetFormattingSpec();
+        workpiece.SetFormatted(formatting.GetFormatieren());
+        workpiece.SetFormattedSeparately(formatting.GetGetrenntFormatieren());
+        workpiece.SetJointing(formatting.GetFertigungFuegen());
+        workpiece.SetAllowanceX(formatting.GetZugabeLaenge());
+        workpiece.SetAllowanceY(formatting.GetZugabeBreite());
+        workpiece.SetJointingAdd(formatting.GetFertigungFuegenmass());
+        workpiece.SetBackFinished(fCurrentPart->GetMacroSpec(1).GetFinishedSize());
+        workpiece.SetRoutingMainSide(fCurrentPart->GetMacroSpec(0).GetFinishedSize());
+    }
+
+    for (int edge = 1; edge <= 4; ++edge)
+        workpiece.SetEdgeThickness(edge, record.GetEdgeThickness(edge));
+    SetWorkpieceEdges(workpiece, board);
+
+    workpiece.SetPartName(board.GetName());
+    workpiece.SetMaterial(record.GetArticleNo());
+    workpiece.SetCoveringInside(record.GetCovering1());
+    workpiece.SetCoveringOutside(record.GetCovering2());
+    workpiece.SetLaminate(1, record.GetLaminate1());
+    workpiece.SetLaminate(2, record.GetLaminate2());
+    workpiece.SetLaminate(3, record.GetLaminate3());
+
+    TXString remark = record.GetRemark();
+    if (IsDoorKind(PartKind) && CurrentNode) {
+        char letter = CurrentNode->GetDoor().GetHingeSide();
+        if (CurrentNode->IsDoorState2())
+            letter = DoorLetter(board);
+        // The frame pieces' placement test as the door fittings take it (a frame of type 'H' passes).
+        if (!IsFramePieceKind(PartKind) || MayPlaceOnDoorFrame(letter, true))
+            remark = TXString("T") + TXString(letter ? letter : ' ') + " " + remark;
+    }
+    workpiece.SetRemark(remark);
+
+    workpiece.SetObjectId(WorkpieceName);
+    workpiece.SetCount(1);
+    workpiece.SetUnitId(UnitIdText);
+    if (fCurrentPart)
+        workpiece.SetPartId(fCurrentPart->GetPartId());
+    if (!BemassClass.IsEmpty())
+        workpiece.SetDimensionClass(BemassClass);
+    workpiece.SetUsedPartOrigin(PartOrigin);
+
+    // The workpiece carries its board's record; the parts-list dialog's mark does not go with it.
+    if (MCObjectHandle object = workpiece.GetObject()) {
+        CuttingListInfo copy(record);
+        copy.SetAutoUpdate(false);
+        DataObject data = copy.CreateDataObject();
+        if (data.IsValid())
+            data.AttachTo(CADObject(object));
+    }
+    return SetWorkpiecePartOrigin(board, workpiece);
+}
+
+// ---- label ----
+
+int32_t MeasureKM::SetWorkpieceLabel(PIOCreateWerkStueck& workpiece, const MeasureBoard& board)
+{
+    const int32_t number = fCurrentPart ? fCurrentPart->GetPartNumber() : 0;
+    const TXString name = board.GetName() + TXString::Formatted("-%d", int(number));
+    workpiece.SetLabel(name + " / " + board.GetRecord().GetArticleNo());
+    if (workpiece.GetObject())
+        workpiece.SetOutputName(name);
+    workpiece.SetLabelDistance(-LabelOffset);
+    workpiece.SetLabelShown(true);
+    workpiece.SetAngleShown(MeasureWinkel);
+    workpiece.SetAngleDistance(100);
+    workpiece.SetDimensionType(BemassungInnen);
+    workpiece.SetDimensionLineDistance(LabelDistance);
+    workpiece.ResetObject();
+    return 0;
+}
+
+void MeasureKM::SetWorkpieceLabel(MCObjectHandle workpieceObject)
+{
+    if (!CurrentBoard)
+        return;
+    PIOCreateWerkStueck workpiece(workpieceObject, LegacyPartLayout);
+    SetWorkpieceLabel(workpiece, *CurrentBoard);
+}

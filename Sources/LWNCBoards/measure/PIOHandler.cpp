@@ -114,6 +114,11 @@ void PIOHandler::SetStopSymbolCustom()
     SetText("AnschlagSymbolTyp", fLegacy ? Legacy(kLegacyUserDefined) : TXString("Custom"));
 }
 
+void PIOHandler::SetStopSymbolNone()
+{
+    SetText("AnschlagSymbolTyp", fLegacy ? Legacy(kLegacyNone) : TXString("None"));
+}
+
 void PIOHandler::SetRotationZ(double v) { SetReal("RotationZ", Round10(v)); }
 
 void PIOHandler::SetControlPoint(double x, double y)
@@ -317,6 +322,11 @@ void PIOCreateWerkStueck::SetLaminate(int i, const TXString& v)
     SetText(name, v);
 }
 
+void PIOCreateWerkStueck::SetDimensionType(bool inside)
+{
+    SetText("BemassungTyp", fLegacy ? (inside ? "Innen" : "Aussen") : (inside ? "Inside" : "Outside"));
+}
+
 void PIOCreateWerkStueck::SetPartOrigin(char corner)
 {
     const char text[2] = {corner, 0};
@@ -441,7 +451,8 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"PartID", T}, {"UsedPartOrigin", T}, {"WerkzeugInfo", T}, {"AnschlagPosition", T}, {"PosSymbol", T},
           {"AnschlagSymbolTyp", T}, {"BauteilNameAusgabe", T}, {"Beidseitig", B}, {"AbstandY", R},
           {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"BezeichnungWS", T}, {"BezeichnungAbstand", R},
-          {"BezeichnungEinblende", B}, {"WinkelEinblenden", B}, {"WinkelAbstand", R}, {"BemassungTyp", T}}},
+          {"BezeichnungEinblende", B}, {"WinkelEinblenden", B}, {"WinkelAbstand", R}, {"BemassungTyp", T},
+          {"BemassungAbstand", R}}},
     };
     return kSpecs;
 }

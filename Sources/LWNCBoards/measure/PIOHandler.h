@@ -50,6 +50,7 @@ public:
     void SetDimensionInside() { SetText("Bemassung", fLegacy ? "Innen" : "Inside"); }
     void SetDimensioned(bool inside) { inside ? SetDimensionInside() : SetDimensionNone(); }
     void SetStopSymbolCustom();
+    void SetStopSymbolNone();
     void SetIgnore3D(bool v) { SetBool("Ignore3D", v); }
     void SetIgnoreArticleNumber(bool v) { SetBool("IgnoreArtikelNr", v); }
     void SetArticleNumber(const TXString& v) { SetText("ArtikelNr", v); }
@@ -196,6 +197,15 @@ public:
     void SetPartOrigin(char corner);
     void SetOutputName(const TXString& v) { SetText("BauteilNameAusgabe", v); }
     void SetBothSides(bool v) { SetBool("Beidseitig", v); }
+    // The label drawn with the workpiece and how it is shown.
+    void SetLabel(const TXString& v) { SetText("BezeichnungWS", v); }
+    TXString GetLabel() const { return GetText("BezeichnungWS"); }
+    void SetLabelDistance(double v) { SetReal("BezeichnungAbstand", v); }
+    void SetLabelShown(bool v) { SetBool("BezeichnungEinblende", v); }
+    void SetAngleShown(bool v) { SetBool("WinkelEinblenden", v); }
+    void SetAngleDistance(double v) { SetReal("WinkelAbstand", v); }
+    void SetDimensionType(bool inside);
+    void SetDimensionLineDistance(double v) { SetReal("BemassungAbstand", v); }
 };
 
 // Registers the NC object types the measurement creates (both name sets) with their parameters, without
