@@ -66,7 +66,7 @@ protected:
         fConnector.SetD23(13);  // and depth
         fBolt.SetArticleId("B-1");
         fBolt.SetFittingKind(6);
-        fBolt.SetD17(24);  // the connector spacing
+        fBolt.SetD15(24);  // the connector spacing
     }
     void TearDown() override
     {
@@ -462,7 +462,7 @@ TEST_F(ConnectorJointsTest, AMitredCornersPinsSitAlongTheMitreUnlessThePinIsAngl
     pin.SetQuantity(2);
     pin.SetPositionsText("1000 -2000");  // both beyond the board: 37 from either edge
     pin.SetD14(8);                       // its diameter
-    pin.SetD16(20);                      // its depth into the face
+    pin.SetSideDrillDepth(20);           // its depth into the face
     const double v = std::sqrt(0.5);
     const struct {
         double angle;

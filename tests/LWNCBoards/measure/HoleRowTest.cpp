@@ -65,7 +65,7 @@ protected:
         fDowel.SetArticleId("BO-8");
         fDowel.SetFittingKind(6);
         fDowel.SetD26(8);
-        fDowel.SetD16(11);
+        fDowel.SetD25(11);
     }
     void TearDown() override
     {

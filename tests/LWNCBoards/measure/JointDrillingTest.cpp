@@ -84,11 +84,10 @@ protected:
         fConnector.SetD20(24);  // drilling spacing
         fDowel.SetArticleId("BO-34");
         fDowel.SetFittingKind(6);
-        fDowel.SetEndDrillDepth(34);  // connector spacing
-        fDowel.SetD26(8);             // bolt diameter
-        fDowel.SetD16(11);            // bolt depth
-        fDowel.SetD27(7);             // bolt length
-        fDowel.SetD15(9.5);           // bolt position
+        fDowel.SetD15(34);  // connector spacing, also the bolt's position value
+        fDowel.SetD26(8);   // bolt diameter
+        fDowel.SetD25(11);  // bolt depth
+        fDowel.SetD30(7);   // bolt length
         fPin.SetArticleId("WP-8");
         fPin.SetFittingKind(16);
         fPin.SetD14(8);                // dimension A
@@ -103,7 +102,7 @@ TEST_F(JointDrillDataTest, EachHalfTakesItsRecordsValues)
     JointDrillData d;
     d.Init(99, 99);
     EXPECT_FALSE(d.Fill(&fConnector, &fDowel, true)) << "different articles";
-    EXPECT_EQ((std::vector<double>{15, 8, 13.5, 12, 24, 34, 7, 9.5, 0}),
+    EXPECT_EQ((std::vector<double>{15, 8, 13.5, 12, 24, 34, 7, 34, 0}),
               (std::vector<double>{d.diameter, d.diameter2, d.depth, d.depth2, d.drillSpacing, d.connectorSpacing,
                                    d.boltLength, d.boltValue, d.angle}));
 

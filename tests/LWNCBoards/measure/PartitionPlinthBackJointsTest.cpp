@@ -414,8 +414,8 @@ TEST_F(PartitionJointsTest, ConnectorsSitBesideTheEndByTheBoltsSpacing)
     FittingRecord bolt;
     bolt.SetArticleId("BO-34");
     bolt.SetFittingKind(6);
-    bolt.SetD17(24);  // connector spacing
-    bolt.SetD27(34);  // bolt length
+    bolt.SetD15(24);  // connector spacing
+    bolt.SetD30(34);  // bolt length
     bolt.SetD26(8);   // bolt diameter
     struct Connector {
         WorldPt at;
