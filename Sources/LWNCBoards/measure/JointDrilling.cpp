@@ -89,6 +89,27 @@ double ContactHeight(const FittingContact& c, bool rightEnd)
     return c.Fitting && c.Fitting->GetFittingKind() == 1 ? p.x : p.y;
 }
 
+void FillFaceJointEntry(JointDrilling& entry, FittingContact& contact, const WorldPt& pos, const FaceJointValues& v)
+{
+    entry.contact = &contact;
+    entry.facePos = entry.edgePos = pos;
+    entry.value1 = pos.y;
+    entry.diameter = v.diameter;
+    entry.diameter2 = v.diameter2;
+    entry.depth = v.depth;
+    entry.depth2 = v.depth2;
+    entry.positionZ = v.positionZ;
+    entry.drillSpacing = v.drillSpacing;
+    entry.boltSide = v.boltSide ? 1 : 0;
+    entry.connectorSpacing = v.connectorSpacing;
+    entry.boltLength = v.boltLength;
+    entry.boltDiameter = v.boltDiameter;
+    entry.mirrored = v.mirrored ? 1 : 0;
+    entry.isConnector = v.connector ? 1 : 0;
+    entry.jointLetter = 'S';
+    entry.drillAngle = 90;
+}
+
 int FinishJointDrillingTable(JointDrilling* table, int count)
 {
     // Points keep y first: a line is a run of equal y, ordered by descending x.

@@ -71,6 +71,14 @@ struct JointDrillData {
 // joint's place across the board).
 double ContactHeight(const FittingContact& contact, bool rightEnd);
 
+// What a joint routine gives every face drilling of one contact.
+struct FaceJointValues {
+    double diameter, diameter2, depth, depth2, positionZ, drillSpacing, connectorSpacing, boltLength, boltDiameter;
+    bool boltSide, mirrored, connector;
+};
+// A face drilling ('S' joint, drilled square to the face) of the contact at pos.
+void FillFaceJointEntry(JointDrilling& entry, FittingContact& contact, const WorldPt& pos, const FaceJointValues& v);
+
 // Sorts every run of equal edgePos.y by descending edgePos.x and marks the first
 // entry of each line. Answers count.
 int FinishJointDrillingTable(JointDrilling* table, int count);

@@ -494,23 +494,9 @@ int MeasureKM::DrillBottomTopJoints()
             if (IsOutsidePart(pos, size))
                 break;
             JointDrilling& entry = table->Next();
-            entry.contact = &c;
-            entry.facePos = entry.edgePos = pos;
-            entry.value1 = pos.y;
-            entry.diameter = diameter;
-            entry.diameter2 = diameter2;
-            entry.depth = depth;
-            entry.depth2 = depth2;
-            entry.positionZ = positionZ;
-            entry.drillSpacing = drillSpacing;
-            entry.boltSide = boltSide ? 1 : 0;
-            entry.connectorSpacing = connectorSpacing;
-            entry.boltLength = boltLength;
-            entry.boltDiameter = boltDiameter;
-            entry.mirrored = ReverseSide ? 1 : 0;
-            entry.isConnector = endJoint ? 1 : 0;
-            entry.jointLetter = 'S';
-            entry.drillAngle = 90;
+            FillFaceJointEntry(entry, c, pos,
+                               {diameter, diameter2, depth, depth2, positionZ, drillSpacing, connectorSpacing,
+                                boltLength, boltDiameter, boltSide, ReverseSide, endJoint});
             entry.direction = 0;
             if (onPartition && endJoint) {
                 const int at = (PartKind == 32 ? 15 : 12) + EdgeIndex;

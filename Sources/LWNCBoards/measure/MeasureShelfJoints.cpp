@@ -540,23 +540,9 @@ int MeasureKM::DrillShelfAndPartitionJoints()
             c.RightDone = 1;
         for (int k = 0; k < count; ++k) {
             JointDrilling& entry = table->Next();
-            entry.contact = &c;
-            entry.facePos = entry.edgePos = pos;
-            entry.value1 = pos.y;
-            entry.diameter = diameter;
-            entry.diameter2 = diameter2;
-            entry.depth = depth;
-            entry.depth2 = depth2;
-            entry.positionZ = positionZ;
-            entry.drillSpacing = drillSpacing;
-            entry.boltSide = boltSide ? 1 : 0;
-            entry.connectorSpacing = connectorSpacing;
-            entry.boltLength = boltLength;
-            entry.boltDiameter = boltDiameter;
-            entry.mirrored = ReverseSide ? 1 : 0;
-            entry.isConnector = endJoint ? 1 : 0;
-            entry.jointLetter = 'S';
-            entry.drillAngle = 90;
+            FillFaceJointEntry(entry, c, pos,
+                               {diameter, diameter2, depth, depth2, positionZ, drillSpacing, connectorSpacing,
+                                boltLength, boltDiameter, boltSide, ReverseSide, endJoint});
             table->Commit();
             if (kind == kShelfStudKind)
                 c.EndPoint.x = pos.x;
