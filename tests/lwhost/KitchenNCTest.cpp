@@ -293,6 +293,8 @@ void ExpectCupsAtTheHinges(const Road& road)
         for (const WorldPt3& h : door.hinges) {
             along.push_back(h.z - door.minZ);
             across.push_back(std::min(h.x - door.minX, door.maxX - h.x));
+            // The sample's HI-110: its catalogue cup distance 5 from the edge, plus the cup's radius 17.5.
+            EXPECT_NEAR(22.5, across.back(), 0.01) << "a cup's distance from the hinge edge";
         }
         bool found = false;
         for (size_t i = 0; i < road.programs.size() && !found; ++i) {

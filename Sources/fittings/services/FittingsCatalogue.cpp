@@ -60,6 +60,10 @@ bool Baender::FillFittingRecord(const TXString& articleId, const TXString& order
     record->SetD19(GetDouble(7));
     record->SetD20(GetDouble(8));
     record->SetD26(GetDouble(15));
+    // The cup distance belongs to the door's presets and plate choice; a hinge that has none yet (one
+    // read from a front design) takes the catalogue's, or its cup would be drilled at the door's edge.
+    if (record->GetD27() == 0)
+        record->SetD27(GetDouble(kCupDistance));
     record->SetD28(GetDouble(17));
     record->SetF1(GetChar(kSnapFlag) == 'j' ? 2 : 0);
     record->SetD29(GetDouble(19));

@@ -21,7 +21,10 @@ public:
 // Hinges (kind 2).
 class Baender : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
 public:
-    enum : int16_t { kSnapFlag = 18, kThirdAccessory = 10, kDistanceUnit = 25, kMountingText = 13, kSalesText = 14 };
+    enum : int16_t {
+        kSnapFlag = 18, kThirdAccessory = 10, kCupDistance = 12, kDistanceUnit = 25, kMountingText = 13,
+        kSalesText = 14
+    };
 
     Baender();
     bool FillFittingRecord(const TXString& articleId, const TXString& orderNumber, const TXString& supplier,
