@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "LWNCBoards/measure/JointDrilling.h"
 #include "fittings/services/FittingRecord.h"
 #include "sdk/WorldGeometry.h"
 
@@ -56,6 +57,41 @@ inline bool IsCrossPlate(const FittingRecord& r) { return r.GetC3() == 'K'; }
 // Its height and width in the catalogue.
 inline double PlateDimension1(const FittingRecord& r) { return r.GetD21(); }
 inline double PlateDimension2(const FittingRecord& r) { return r.GetPlateDimension2(); }
+
+// The drilling data of a contact's joint end on a bottom, top, shelf or partition: at an end joint a
+// connector drills its own holes (its bolt's length as the routine takes it) and a pin its end; then every
+// value a record gives beyond the part falls back to the hole row's diameter or the default depth.
+inline void EndJointDrillValues(const FittingRecord& fitting, const FittingRecord* companion, bool endJoint,
+                                double companionBoltLength, const WorldPt3& size, double holeDiameter,
+                                double holeDepth, double& diameter, double& diameter2, double& depth,
+                                double& depth2, double& drillSpacing, double& connectorSpacing,
+                                double& boltLength, double& boltDiameter)
+{
+    if (endJoint) {
+        if (fitting.GetFittingKind() == kConnectorKind) {
+            diameter = DrillDiameter(fitting);
+            diameter2 = DrillDiameter2(fitting);
+            depth = DrillDepth(fitting);
+            depth2 = DrillDepth2(fitting);
+            drillSpacing = DrillSpacing(fitting);
+            if (companion) {
+                connectorSpacing = ConnectorSpacing(*companion);
+                boltLength = companionBoltLength;
+                boltDiameter = BoltDiameter(*companion);
+            }
+        } else if (fitting.GetFittingKind() == kPinKind) {
+            diameter = 0;
+            boltDiameter = PinDiameter(fitting);
+            boltLength = PinEndDepth(fitting);
+        }
+    }
+    ReplaceIfBeyondPart(diameter, size, holeDiameter);
+    ReplaceIfBeyondPart(diameter2, size, 0);
+    ReplaceIfBeyondPart(depth, size, holeDepth);
+    ReplaceIfBeyondPart(depth2, size, 0);
+    ReplaceIfBeyondPart(boltLength, size, holeDepth);
+    ReplaceIfBeyondPart(boltDiameter, size, holeDiameter);
+}
 
 // Plinth leveller (kind 20): the name of its drilling pattern.
 inline TXString LevellerPatternText(const FittingRecord& r) { return r.GetPlateText(); }

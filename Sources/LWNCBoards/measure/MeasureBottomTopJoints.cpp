@@ -312,30 +312,9 @@ int MeasureKM::DrillBottomTopJoints()
         }
         bool boltSide = secondNeighbour != partitionId;
         const bool endJoint = endKind == 1 || endKind == 4;
-        if (endJoint) {
-            if (kind == kConnectorKind) {
-                diameter = DrillDiameter(fitting);
-                diameter2 = DrillDiameter2(fitting);
-                depth = DrillDepth(fitting);
-                depth2 = DrillDepth2(fitting);
-                drillSpacing = DrillSpacing(fitting);
-                if (companion) {
-                    connectorSpacing = ConnectorSpacing(*companion);
-                    boltLength = BoltLength(*companion);
-                    boltDiameter = BoltDiameter(*companion);
-                }
-            } else if (kind == kPinKind) {
-                diameter = 0;
-                boltDiameter = PinDiameter(fitting);
-                boltLength = PinEndDepth(fitting);
-            }
-        }
-        ReplaceIfBeyondPart(diameter, size, UnitHoleRowDiameter);
-        ReplaceIfBeyondPart(diameter2, size, 0);
-        ReplaceIfBeyondPart(depth, size, 2 * DefaultHoleRadius);
-        ReplaceIfBeyondPart(depth2, size, 0);
-        ReplaceIfBeyondPart(boltLength, size, 2 * DefaultHoleRadius);
-        ReplaceIfBeyondPart(boltDiameter, size, UnitHoleRowDiameter);
+        EndJointDrillValues(fitting, companion, endJoint, companion ? BoltLength(*companion) : 0, size, UnitHoleRowDiameter,
+                            2 * DefaultHoleRadius, diameter, diameter2, depth, depth2, drillSpacing,
+                            connectorSpacing, boltLength, boltDiameter);
         if (inclinedTop) {
             first /= rise;
             last /= rise;
