@@ -21,7 +21,6 @@
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "cabinet/LWKMPIOStateListener.h"
-#include "model/UnitDataTrackerEntries.h"
 #include "model/UnitModelBase.h"
 #include "model/UnitObjectRecords.h"
 #include "model/services/CabinetUnit.h"
