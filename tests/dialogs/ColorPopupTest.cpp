@@ -60,10 +60,10 @@ TEST_F(ColorPopupTest, DraggingMovesTheRedOutlineAndReleasingChooses)
         EXPECT_EQ(Popup(s)->GetPopupWidth(), 179);
         EXPECT_EQ(Popup(s)->GetPopupHeight(), 179);
         // The current colour 255 sits in the top row, second column.
-        EXPECT_EQ(RedFrames(s).back(), Rect(11, 0, 23, 12));
+        EXPECT_EQ(RedFrames(s).back(), (Rect{11, 0, 23, 12}));
         Mouse(s, WM_LBUTTONDOWN, 5 * 11 + 3, 2 * 11 + 3);
         EXPECT_EQ(Popup(s)->GetCurrentValue(), 246);  // row 2, column 5: 37 exchanged with 246
-        EXPECT_EQ(RedFrames(s).back(), Rect(55, 22, 67, 34));
+        EXPECT_EQ(RedFrames(s).back(), (Rect{55, 22, 67, 34}));
         Mouse(s, WM_MOUSEMOVE, 15 * 11 + 5, 15 * 11 + 5);
         EXPECT_EQ(Popup(s)->GetCurrentValue(), 1);
         Mouse(s, WM_LBUTTONUP, 15 * 11 + 5, 15 * 11 + 5);
@@ -252,10 +252,10 @@ TEST_F(ColorPopupTest, SwatchesAndOverlappingPairs)
             if (op.kind == DrawOp::EKind::FillRect)
                 fills.emplace_back(op.rect, op.color);
         ASSERT_GE(fills.size(), 4u);
-        EXPECT_EQ(fills[0], std::make_pair(Rect(38, 17, 71, 51), RGB(0, 0, 0)));
-        EXPECT_EQ(fills[1], std::make_pair(Rect(36, 15, 70, 50), RGB(255, 255, 255)));
-        EXPECT_EQ(fills[2], std::make_pair(Rect(12, 12, 45, 46), RGB(0, 0, 0)));
-        EXPECT_EQ(fills[3], std::make_pair(Rect(10, 10, 44, 45), RGB(0, 0, 0)));
+        EXPECT_EQ(fills[0], std::make_pair(Rect{38, 17, 71, 51}, RGB(0, 0, 0)));
+        EXPECT_EQ(fills[1], std::make_pair(Rect{36, 15, 70, 50}, RGB(255, 255, 255)));
+        EXPECT_EQ(fills[2], std::make_pair(Rect{12, 12, 45, 46}, RGB(0, 0, 0)));
+        EXPECT_EQ(fills[3], std::make_pair(Rect{10, 10, 44, 45}, RGB(0, 0, 0)));
         s.ok();
     });
     Pair pair;

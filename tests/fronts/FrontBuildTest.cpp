@@ -954,7 +954,9 @@ TEST_F(FrontBuildTest, TopClipsUnderATurnedBackTraverseSitAtItsRecess)
         return double(NAN);
     };
     auto top = [&] { return LaidOut(-1)->GetOutline().GetMaxY(); };
-    EXPECT_NEAR(top() - LaidOut(-1)->GetUpperBoardDimension(), clipZ(), 1e-6) << "below the top board";
+    // Built before the front is read: the order in which arguments are evaluated is the compiler's.
+    const double below = clipZ();
+    EXPECT_NEAR(top() - LaidOut(-1)->GetUpperBoardDimension(), below, 1e-6) << "below the top board";
 
     // A back traverse on edge holds the clips at its top recess instead of below the top board.
     unit->SetHasBackTraverse(true);

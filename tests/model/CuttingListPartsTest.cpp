@@ -114,7 +114,7 @@ TEST_F(CuttingListPartsTest, KindsSizesByHandAndMeasuredObjects)
     EXPECT_DOUBLE_EQ(720, p.GetWidth());
 
     // A derived record without auto-update is never measured, even with an object.
-    MCObjectHandle box = Host().Document().CreateSolidBox(WorldCube(100, 50, 10, 0, 0, 0));
+    MCObjectHandle box = Host().Document().CreateSolidBox(WorldCube{100, 50, 10, 0, 0, 0});
     p = Fill(Board(48, 1, 720, 560, 19), box);
     EXPECT_DOUBLE_EQ(720, p.GetLength());
     EXPECT_EQ(box, p.GetSourceObject());
