@@ -47,11 +47,14 @@ protected:
         DestroyAllSingletons();
         HostFixture::TearDown();
     }
+
+    // The caches' instance pointers, which the singletons clear when they go: they outlive the test
+    // body, as the singletons of the command run do until the teardown.
+    Cache *textures = nullptr, *classes = nullptr, *folders = nullptr, *frontPrefs = nullptr, *partKinds = nullptr;
 };
 
 TEST_F(DocumentCachesTest, SuspendedResetKeepsTheCachesAndTheLastResumeReleasesThem)
 {
-    Cache *textures = nullptr, *classes = nullptr, *folders = nullptr, *frontPrefs = nullptr, *partKinds = nullptr;
     LWLogger::Instance().AddMessage("drawing closed");
     new Cache("closet textures", kDocumentRankClosetTextures, textures);
     new Cache("class assignments", kDocumentRankClassAssignments, classes);
