@@ -7,7 +7,7 @@
 
 #include "cabinet/KMPIO.h"
 #include "cabinet/services/LoadUnitFromObject.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/FittingsResizer.h"
 #include "exchange/services/HostDocumentUnits.h"
 #include "fronts/FrontAufteilungModel.h"
@@ -17,7 +17,7 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "hostobjects/VWObjectHandle.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "cabinet/LWKMPIOStateListener.h"

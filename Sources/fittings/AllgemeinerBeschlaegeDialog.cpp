@@ -11,7 +11,7 @@
 #include "database/SQLDateiValues.h"
 #include "database/SQLiteSalesTable.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/services/FittingRecord.h"
 #include "fittings/services/SearchFieldWatcher.h"
 #include "fronts/FrontNode.h"

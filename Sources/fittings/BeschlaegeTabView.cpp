@@ -9,7 +9,7 @@
 #include "database/SQLDateiValues.h"
 #include "database/SQLiteSalesTable.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/services/BeschlaegeFilter.h"
 #include "fittings/services/BeschlaegeListBrowserView.h"
 #include "fittings/services/BeschlagsInfoInterface.h"

@@ -6,7 +6,7 @@
 #include "core/StringIds.h"
 #include "database/ListBrowserColumn.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/services/Duebel.h"
 #include "fittings/services/FittingRecord.h"
 #include "fittings/services/SearchFieldWatcher.h"

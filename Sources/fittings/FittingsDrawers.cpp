@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/FrontDrawStyle.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/services/LockEscutcheonExtent.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"

@@ -9,7 +9,7 @@
 #include "core/LocaleTexts.h"
 #include "core/ResourceStrings.h"
 #include "exchange/services/HostDocumentUnits.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/services/FittingRecord.h"
 #include "fronts/FrontFileParser.h"
 #include "model/services/RezevaVozazezOdoziderezi.h"

@@ -9,7 +9,7 @@
 #include "LWNCBoards/services/MachiningRecord.h"
 #include "bodies/BoxBody.h"
 #include "catalogue/services/LibraryImport.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/services/BlendenClips.h"
 #include "fittings/services/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"

@@ -8,7 +8,7 @@
 
 #include "core/MillimetreText.h"
 #include "exchange/services/HostDocumentUnits.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/services/FrontCodeText.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"

@@ -6,7 +6,7 @@
 #include "cabinet/LWKMPIOStateListener.h"
 #include "core/ResourceStrings.h"
 #include "lists/services/DocumentPreparation.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "materials/MaterialTauschenDialog.h"
 #include "model/ConstructionGroups.h"
 #include "sdk/IHost.h"

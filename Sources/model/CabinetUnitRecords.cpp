@@ -6,14 +6,14 @@
 #include <optional>
 #include <vector>
 
-#include "cabinet/InteriorModel.h"
-#include "cabinet/TopModel.h"
+#include "model/InteriorModel.h"
+#include "model/TopModel.h"
 #include "core/FolderFiles.h"
 #include "core/HostInformation.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "database/FittingTypeTables.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/services/BeschlagsInfoInterface.h"
 #include "frame/services/ProductName.h"
 #include "fronts/FrontAufteilungModel.h"
@@ -21,8 +21,8 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/PolyDataObject.h"
 #include "hostobjects/Texture.h"
-#include "lists/UnitGroupManager.h"
-#include "materials/MaterialManager.h"
+#include "model/UnitGroupManager.h"
+#include "model/MaterialManager.h"
 #include "materials/MaterialManagerProxy.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
@@ -35,10 +35,10 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
-#include "unitdialogs/BackModel.h"
-#include "unitdialogs/FillingsModel.h"
-#include "unitdialogs/PlinthFittingPresets.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/BackModel.h"
+#include "model/FillingsModel.h"
+#include "model/PlinthFittingPresets.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

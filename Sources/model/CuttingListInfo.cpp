@@ -1,12 +1,12 @@
 #include "model/CuttingListInfo.h"
 
-#include "cabinet/GrainCodes.h"
+#include "model/GrainCodes.h"
 
 #include <algorithm>
 
 #include "LWNCBoards/NCCuttingValues.h"
 #include "hostobjects/CADObject.h"
-#include "materials/MaterialTemplate.h"
+#include "model/MaterialTemplate.h"
 #include "model/services/ByteOrder.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"

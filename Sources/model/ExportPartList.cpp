@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "cabinet/InteriorModel.h"
+#include "model/InteriorModel.h"
 #include "catalogue/services/SymbolSalesTable.h"
 #include "core/LWLogger.h"
 #include "core/LWTXString.h"
@@ -14,9 +14,9 @@
 #include "database/Suppliers.h"
 #include "exchange/services/HostDocumentUnits.h"
 #include "formula/services/LabelledObjectList.h"
-#include "materials/Belaege.h"
-#include "materials/Beschichtungen.h"
-#include "materials/Platten.h"
+#include "model/Belaege.h"
+#include "model/Beschichtungen.h"
+#include "model/Platten.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"

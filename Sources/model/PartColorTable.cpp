@@ -11,7 +11,7 @@
 #include "hostobjects/CADObject.h"
 #include "catalogue/services/LibraryImport.h"
 #include "materials/services/KeyNames.h"
-#include "lists/UnitGroupManager.h"
+#include "model/UnitGroupManager.h"
 #include "materials/services/ZURuraveVivazazu.h"
 #include "model/services/ByteOrder.h"
 

@@ -8,7 +8,7 @@
 #include "core/ResourceStrings.h"
 #include "database/ListBrowserColumn.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/services/BlendenClips.h"
 #include "fittings/services/FittingRecord.h"
 #include "fittings/services/PositionsTexts.h"

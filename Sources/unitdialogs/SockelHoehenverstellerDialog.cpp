@@ -5,7 +5,7 @@
 #include "core/StringIds.h"
 #include "database/ListBrowserColumn.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/services/FittingRecord.h"
 #include "fittings/services/SearchFieldWatcher.h"
 #include "model/services/CabinetUnit.h"

@@ -12,7 +12,7 @@
 #include "core/LWFileWriter.h"
 #include "fittings/BaenderPresets.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/GrundplatteBrowsers.h"
 #include "fittings/services/FittingRecord.h"
 #include "fittings/services/FittingsCatalogue.h"

@@ -12,7 +12,7 @@
 #include "lists/services/AVMaterialInfoListe.h"
 #include "materials/MaterialEditDialogs.h"
 #include "materials/MaterialTableRows.h"
-#include "materials/Platten.h"
+#include "model/Platten.h"
 #include "materials/services/MaterialChanges.h"
 
 using namespace ui;

@@ -10,7 +10,7 @@
 #include "core/ProgramFolders.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/Texture.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "materials/MaterialManagerProxy.h"
 #include "model/PartColorTable.h"
 #include "model/services/ByteOrder.h"

@@ -7,9 +7,9 @@
 #include "fronts/FrontNode.h"
 #include "geometry/services/Tolerance.h"
 #include "model/services/CabinetUnit.h"
-#include "unitdialogs/BackModel.h"
-#include "unitdialogs/PlinthModel.h"
-#include "unitdialogs/PlinthPinPlacers.h"
+#include "model/BackModel.h"
+#include "model/PlinthModel.h"
+#include "cabinet/PlinthPinPlacers.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "fittings/services/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/services/CabinetUnit.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/PlinthModel.h"
 
 namespace {
 
