@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "model/CNCInfo.h"
-#include "LWNCBoards/FindEnclosingContainer.h"
+#include "lists/FindEnclosingContainer.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/WinFile.h"

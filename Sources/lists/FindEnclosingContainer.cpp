@@ -1,4 +1,4 @@
-#include "LWNCBoards/FindEnclosingContainer.h"
+#include "lists/FindEnclosingContainer.h"
 
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
