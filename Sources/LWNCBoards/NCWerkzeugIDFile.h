@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "LWNCBoards/NCTools.h"
+#include "formula/NCTools.h"
 #include "core/LWDatei.h"
 #include "core/LWTXStringArray.h"
 #include "sdk/TXString.h"

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "LWNCBoards/NCLogger.h"
-#include "LWNCBoards/NCTools.h"
+#include "formula/NCTools.h"
 #include "formula/FormulaBudget.h"
 #include "formula/FormulaSymbolTable.h"
 #include "formula/MockLookupTables.h"

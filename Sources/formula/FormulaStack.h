@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "LWNCBoards/NCFormulaListVariables.h"
+#include "formula/NCFormulaListVariables.h"
 #include "core/LWDictionary.h"
 #include "formula/services/FormulaStackElement.h"
 

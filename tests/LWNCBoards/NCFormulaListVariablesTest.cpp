@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LWNCBoards/NCFormulaListVariables.h"
+#include "formula/NCFormulaListVariables.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "HostFixture.h"
 #include "LWNCBoards/NCLogger.h"
-#include "LWNCBoards/NCTools.h"
+#include "formula/NCTools.h"
 #include "core/Singleton.h"
 
 class FormulaFixture : public HostFixture {

@@ -1,4 +1,4 @@
-#include "LWNCBoards/NCFormulaListVariables.h"
+#include "formula/NCFormulaListVariables.h"
 
 #include "core/DebugTrace.h"
 
