@@ -9,9 +9,9 @@
 #include "core/LocaleTexts.h"
 #include "core/MillimetreText.h"
 #include "formula/ExportFileParser.h"
+#include "formula/ExportPartCollector.h"
 #include "model/Platten.h"
 #include "model/ConstructionGroups.h"
-#include "lists/CuttingListCollector.h"
 #include "model/ExportPartList.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
@@ -53,7 +53,7 @@ void ExportDataSource::SetPartList(std::unique_ptr<ExportPartList> list)
     fParts = std::move(list);
 }
 
-void ExportDataSource::BuildPartList(CuttingListCollector& collector, const std::vector<MCObjectHandle>& objects,
+void ExportDataSource::BuildPartList(ExportPartCollector& collector, const std::vector<MCObjectHandle>& objects,
                                      char collectMode, bool includeAccessories, bool boardsOnly)
 {
     fCurrent = nullptr;

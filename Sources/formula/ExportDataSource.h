@@ -11,8 +11,8 @@
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 
-class CuttingListCollector;
 class ExportFileParser;
+class ExportPartCollector;
 class ExportPartList;
 class PartListRecord;
 class ExportDataSource;
@@ -34,7 +34,7 @@ public:
     ExportPartList* GetPartList() const { return fParts.get(); }
     // A new list with the collect mode and the two options (include accessories, boards only), filled by
     // the collector object by object in the order given, then numbered.
-    void BuildPartList(CuttingListCollector& collector, const std::vector<MCObjectHandle>& objects, char collectMode,
+    void BuildPartList(ExportPartCollector& collector, const std::vector<MCObjectHandle>& objects, char collectMode,
                        bool includeAccessories, bool boardsOnly);
     void NumberParts();
     // 3: the standard order; other modes: the list's sorting by that criterion.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "formula/ExportPartCollector.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 
@@ -23,7 +24,7 @@ class FittingRecord;
 class FrontNode;
 class PartListRecord;
 
-class CuttingListCollector {
+class CuttingListCollector : public ExportPartCollector {
 public:
     // Results of an export run; any other value is the template writer's.
     static constexpr int32_t kResultOk = 0;
@@ -50,7 +51,7 @@ public:
                    const TXString& basePath);
 
     // ---- collecting ----
-    void CollectObject(MCObjectHandle object, ExportPartList& list);
+    void CollectObject(MCObjectHandle object, ExportPartList& list) override;
     void LoadUnitOfObject(MCObjectHandle object);
     // True when the object carries a carcass record.
     bool AddUnitData(MCObjectHandle object, ExportPartList& list, CarcassRecord& carcass, char* position,
