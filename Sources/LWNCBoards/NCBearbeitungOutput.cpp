@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "core/WinFile.h"
 #include "formula/FormulaText.h"
 

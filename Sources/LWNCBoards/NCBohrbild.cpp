@@ -5,7 +5,7 @@
 
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCTemplate.h"
 #include "LWNCBoards/NCWerkstueck.h"
 #include "geometry/services/Tolerance.h"

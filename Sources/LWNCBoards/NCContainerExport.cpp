@@ -1,7 +1,7 @@
 #include "LWNCBoards/NCContainerExport.h"
 
 #include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCProgramFiles.h"
 #include "LWNCBoards/NCWorkpieceSearch.h"

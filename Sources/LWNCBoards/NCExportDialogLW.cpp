@@ -5,7 +5,7 @@
 #include "LWNCBoards/NCBearbeitungenTabView.h"
 #include "LWNCBoards/NCExportFormatTabView.h"
 #include "LWNCBoards/NCExportTabView.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCSettingsTabView.h"
 #include "LWNCBoards/NCTemplateFile.h"
 #include "LWNCBoards/NCVariablenTabView.h"

@@ -1,6 +1,6 @@
 #include "LWNCBoards/NCExportFormat.h"
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "core/WinFile.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "LWNCBoards/NCExportFormat.h"
 #include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCUnitMap.h"
 #include "LWNCBoards/NCUserExport.h"
 #include "model/PartListRecord.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"

@@ -1,6 +1,6 @@
 #include "LWNCBoards/NCLineNumberer.h"
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCNumberFormat.h"
 
 NCLineNumberer* NCLineNumberer::sInstance = nullptr;

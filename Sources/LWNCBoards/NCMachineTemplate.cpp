@@ -6,7 +6,7 @@
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCLineNumberer.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCProgramLists.h"
 #include "LWNCBoards/NCTemplateFile.h"
 #include "LWNCBoards/NCTemplateMacro.h"

@@ -12,7 +12,7 @@
 #include "LWNCBoards/NCHorizontalNut.h"
 #include "LWNCBoards/NCLinienWerkzeuge.h"
 #include "LWNCBoards/NCLochreihe.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCMaschinenMakro.h"
 #include "LWNCBoards/NCNutFalzBase.h"
 #include "LWNCBoards/NCPartOrigin.h"

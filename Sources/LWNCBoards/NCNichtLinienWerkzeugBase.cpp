@@ -4,7 +4,7 @@
 #include <numbers>
 #include <utility>
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCOutlineCenterLine.h"
 #include "LWNCBoards/NCPolyLinePrecision.h"
 #include "LWNCBoards/NCWerkstueck.h"

@@ -1,6 +1,7 @@
 #include "LWNCBoards/NCPolyLineDecomposer.h"
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
+#include "LWNCBoards/NCPolyLineLog.h"
 #include "core/DebugTrace.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"

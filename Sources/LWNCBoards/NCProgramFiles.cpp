@@ -7,7 +7,7 @@
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCFileNamePlaceholders.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCMachiningCollector.h"
 #include "LWNCBoards/NCProgramLists.h"

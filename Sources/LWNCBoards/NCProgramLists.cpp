@@ -6,7 +6,7 @@
 #include "LWNCBoards/NCBearbeitung.h"
 #include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCFileNamePlaceholders.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCVariableReplacer.h"
 #include "LWNCBoards/NCWerkstueck.h"

@@ -7,7 +7,7 @@
 #include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCFileNamePlaceholders.h"
 #include "LWNCBoards/NCKindReplacers.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCNumberFormat.h"
 #include "LWNCBoards/NCProgramFiles.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "formula/FormulaParser.h"
 
 namespace {

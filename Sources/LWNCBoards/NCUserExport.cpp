@@ -8,7 +8,7 @@
 #include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCExportTabView.h"
 #include "LWNCBoards/NCFileNamePlaceholders.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCProgramFiles.h"
 #include "LWNCBoards/NCProgramLists.h"

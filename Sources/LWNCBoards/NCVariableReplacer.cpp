@@ -5,7 +5,7 @@
 
 #include "LWNCBoards/NCInsertionData.h"
 #include "LWNCBoards/NCLineNumberer.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCPolyLinePrecision.h"
 #include "LWNCBoards/NCTemplateMacro.h"
 #include "LWNCBoards/NCWerkstueck.h"

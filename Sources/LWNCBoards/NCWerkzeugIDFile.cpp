@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCPolyLine.h"
 #include "core/DebugTrace.h"
 #include "core/FileOperations.h"

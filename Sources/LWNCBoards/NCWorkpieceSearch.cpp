@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/services/NCObjectKindNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

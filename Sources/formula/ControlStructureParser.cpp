@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "formula/FormulaText.h"
 
 TXString ControlStructureScanner::ReadUpTo(const TXString& what)

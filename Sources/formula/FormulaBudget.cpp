@@ -1,6 +1,6 @@
 #include "formula/FormulaBudget.h"
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "formula/FormulaParser.h"
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "formula/FormulaText.h"
 #include "unitdialogs/services/RoundToDecimals.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "formula/NCTools.h"
 #include "formula/FormulaBudget.h"
 #include "formula/FormulaSymbolTable.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "formula/FormulaParser.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "formula/FormulaParser.h"
 #include "formula/FormulaText.h"
 

@@ -13,7 +13,7 @@
 
 #include "../support/BenchHost.h"
 #include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachiningCollector.h"
 #include "LWNCBoards/NCUserExport.h"
 #include "LWNCBoards/NCWerkstueck.h"

@@ -8,7 +8,7 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/ScratchFile.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "core/WinFile.h"
 #include "formula/ControlStructureParser.h"
 #include "formula/ExportFileParser.h"

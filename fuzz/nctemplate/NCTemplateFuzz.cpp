@@ -14,7 +14,7 @@
 #include "LWNCBoards/NCExportFormat.h"
 #include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCLineNumberer.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCProgramLists.h"
 #include "LWNCBoards/NCVariableReplacer.h"

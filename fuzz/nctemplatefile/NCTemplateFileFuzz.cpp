@@ -11,7 +11,7 @@
 #include "model/CNCInfo.h"
 #include "LWNCBoards/NCGenericVariables.h"
 #include "LWNCBoards/NCLineNumberer.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCTemplateFile.h"
 #include "LWNCBoards/NCTemplateMacro.h"
 #include "core/LWDatei.h"

@@ -8,7 +8,7 @@
 #include "../support/FuzzCheck.h"
 #include "../support/HostFolder.h"
 #include "LWNCBoards/NCBearbeitungsTypSorter.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCSortBySurfaceEntries.h"
 #include "LWNCBoards/NCWerkzeugIDFile.h"
 #include "sdk/NativePath.h"

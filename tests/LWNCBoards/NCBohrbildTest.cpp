@@ -5,7 +5,7 @@
 #include "LWNCBoards/DrillingPatternFile.h"
 #include "LWNCBoards/NCBohrbild.h"
 #include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "NCTestBoards.h"
 #include "RecordingTemplate.h"
 #include "core/ProgramFolders.h"

@@ -11,7 +11,7 @@
 #include "LWNCBoards/NCExportFormatTabView.h"
 #include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCExportTabView.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCSettingsTabView.h"
 #include "LWNCBoards/NCVariablenTabView.h"
 #include "core/HostInformation.h"

@@ -7,7 +7,7 @@
 #include "SingletonsFixture.h"
 
 #include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "NCTestBoards.h"
 #include "RecordingTemplate.h"
 

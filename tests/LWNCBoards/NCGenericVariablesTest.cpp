@@ -4,7 +4,7 @@
 #include "SingletonsFixture.h"
 
 #include "LWNCBoards/NCGenericVariables.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "core/ProgramFolders.h"
 #include "sdk/NativePath.h"
 

@@ -3,7 +3,7 @@
 #include "SingletonsFixture.h"
 
 #include "LWNCBoards/NCLochreihe.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "NCTestBoards.h"
 #include "RecordingTemplate.h"
 

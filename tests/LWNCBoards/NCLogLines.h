@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 
 // The entries' texts that start with the prefix, in order.
 inline std::vector<std::string> NCLogLines(const std::string& prefix = "")

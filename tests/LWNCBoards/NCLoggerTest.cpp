@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SingletonsFixture.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "core/Singleton.h"
 #include "sdk/NativePath.h"
 

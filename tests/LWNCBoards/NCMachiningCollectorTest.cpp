@@ -12,7 +12,7 @@
 #include "LWNCBoards/NCBohrBearbeitung.h"
 #include "LWNCBoards/NCLinienWerkzeuge.h"
 #include "LWNCBoards/NCLochreihe.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachiningCollector.h"
 #include "LWNCBoards/NCMaschinenMakro.h"
 #include "LWNCBoards/NCSaegen.h"

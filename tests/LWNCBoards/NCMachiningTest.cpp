@@ -5,7 +5,7 @@
 
 #include "LWNCBoards/NCBohrBearbeitung.h"
 #include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCPartOrigin.h"
 #include "LWNCBoards/NCPolyLine.h"
 #include "LWNCBoards/NCVerbinder.h"

@@ -3,7 +3,7 @@
 
 #include "SingletonsFixture.h"
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCPolyLineDecomposer.h"
 #include "LWNCBoards/PolyDefinitionList.h"
 #include "RecordingTemplate.h"

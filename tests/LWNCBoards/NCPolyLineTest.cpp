@@ -3,7 +3,8 @@
 
 #include "SingletonsFixture.h"
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
+#include "LWNCBoards/NCPolyLineLog.h"
 #include "LWNCBoards/NCPolyLine.h"
 #include "NCTestBoards.h"
 #include "RecordingTemplate.h"

@@ -15,7 +15,7 @@
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCContainerExport.h"
 #include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCProgramFiles.h"
 #include "LWNCBoards/NCProgramLists.h"

@@ -12,7 +12,7 @@
 #include "LWNCBoards/NCExportSettings.h"
 #include "LWNCBoards/NCFileNamePlaceholders.h"
 #include "LWNCBoards/NCInsertionData.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCProgramLists.h"
 #include "LWNCBoards/NCVariableReplacer.h"

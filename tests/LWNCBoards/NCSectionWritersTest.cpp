@@ -19,7 +19,7 @@
 #include "LWNCBoards/NCPositionsrahmen.h"
 #include "LWNCBoards/NCLinienWerkzeuge.h"
 #include "LWNCBoards/NCLochreihe.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCNutFalzBase.h"
 #include "LWNCBoards/NCPolyLine.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "LWNCBoards/NCLineNumberer.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCNumberFormat.h"
 #include "LWNCBoards/NCTemplateFile.h"
 #include "sdk/NativePath.h"

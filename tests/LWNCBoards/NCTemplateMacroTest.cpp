@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCTemplateMacro.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "SingletonsFixture.h"
 
 #include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCOutlineCenterLine.h"
 #include "LWNCBoards/NCPolyLinePrecision.h"
 #include "NCTestBoards.h"

@@ -3,7 +3,7 @@
 
 #include "SingletonsFixture.h"
 
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCWerkzeugIDFile.h"
 #include "core/WinFile.h"
 #include "sdk/NativePath.h"

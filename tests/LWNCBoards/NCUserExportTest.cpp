@@ -11,7 +11,7 @@
 #include "NCLogLines.h"
 #include "LWNCBoards/AbstractNCExportDialog.h"
 #include "LWNCBoards/NCExportSettings.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCUserExport.h"
 #include "LWNCBoards/measure/PIOHandler.h"

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "HostFixture.h"
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 #include "formula/NCTools.h"
 #include "core/Singleton.h"
 

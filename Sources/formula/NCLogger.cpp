@@ -1,8 +1,7 @@
-#include "LWNCBoards/NCLogger.h"
+#include "formula/NCLogger.h"
 
 #include <cstdio>
 
-#include "LWNCBoards/NCPolyLine.h"
 #include "core/LWLogger.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -324,30 +323,4 @@ void LogDecomposeError(int16_t code)
     const char* reason = (code <= 0 && code >= -14) ? kReasons[-code] : " (Other undocumented error)";
     Add<NCLogDecomposeReturnedAnError>(TXString("'Decompose' returned an error: ") + TXString::FromInt(code) + reason,
                                        code == 0 ? kInfo : kErr);
-}
-
-void LogPolyLine(const NCPolyLineSegmentList& segments)
-{
-    Add<NCLogPolyStart>(TXString::Formatted("Polyline - (%d) segments", int(segments.GetCount())), kInfo);
-    for (const NCPolyLineSegment& s : segments) {
-        const WorldPt a = s.GetStart();
-        const WorldPt b = s.GetEnd();
-        if (s.IsLine())
-            Add<NCLogPolyLineSegment>(TXString::Formatted("L (%g, %g) - (%g, %g)", a.x, a.y, b.x, b.y), kInfo);
-        else
-            Add<NCLogPolyLineSegment>(
-                TXString::Formatted("A (%g, %g) - (%g, %g) %g", a.x, a.y, b.x, b.y, s.GetRadius()), kInfo);
-    }
-}
-
-void LogPolyLine(const NCPolyLine& polyline) { LogPolyLine(polyline.GetSegments()); }
-
-void LogMalformedPolyLine(const NCPolyLine& polyline)
-{
-    if (polyline.AllLinesOrArcs())
-        return;
-    Add<NCLogEntryMalformedPolyLine>(TXString("Malformed polyLine: ") + "PolyLine " +
-                                         TXString::FromInt(polyline.GetDefinitionNumber()) +
-                                         " contains bezier/cubic vertices",
-                                     kErr);
 }

@@ -10,8 +10,6 @@
 #include "sdk/TXString.h"
 
 class CrossFile;
-class NCPolyLine;
-class NCPolyLineSegmentList;
 
 class NCLogEntry {
 public:
@@ -180,8 +178,3 @@ void LogPartOriginDefinitionUnsupported(const TXString& text);
 void LogPartOriginUnsupported(const TXString& text);
 void LogToolInfoUnavailable(const TXString& call);
 void LogDecomposeError(int16_t code);
-// The start entry with the segment count, then one entry per segment.
-void LogPolyLine(const NCPolyLineSegmentList& segments);
-void LogPolyLine(const NCPolyLine& polyline);
-// One entry when a segment is neither a line nor an arc.
-void LogMalformedPolyLine(const NCPolyLine& polyline);
