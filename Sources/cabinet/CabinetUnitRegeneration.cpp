@@ -9,6 +9,7 @@
 
 #include "model/UnitGroupManager.h"
 #include "model/InteriorModel.h"
+#include "model/InvisibleClass.h"
 #include "model/TopModel.h"
 #include "cabinet/TraverseBuilder.h"
 #include "fronts/LeftSideBuilder.h"
@@ -552,23 +553,6 @@ WorldPt3 CabinetUnit::AlignToInsertionPoint(const CADObject& object, int16_t ins
 
 // ---------------------------------------------------------------------------------------------------
 // Plan
-
-void PutIntoInvisibleClass(const CADObject& object)
-{
-    const TXString name = GetCommonString(kCommonInvisibleClass);
-    int32_t index = Host().Classes().FindClass(name);
-    if (index <= 0) {
-        index = Host().Classes().CreateClass(name);
-        if (index > 0)
-            DediroVedodir::SetStandardClassAttributes(index);
-    }
-    if (index <= 0)
-        return;
-    CADObject(object).SetClass(index);
-    for (int16_t attribute : {ClassAttribute::kFill, ClassAttribute::kPen, ClassAttribute::kLineWeight,
-                              ClassAttribute::kLineStyle, ClassAttribute::kOpacity})
-        Doc().SetAttributeByClass(object.GetHandle(), attribute, true);
-}
 
 void MarkPlanExtent(const WorldRect& rect, const CADObject& object)
 {

@@ -8,7 +8,7 @@
 #include "hostobjects/PicturePainter.h"
 #include "model/services/CabinetUnit.h"
 
-BlendenClipseDrawer::BlendenClipseDrawer(FrontNode* root, FrontEditController* controller, CabinetUnit* unit,
+BlendenClipseDrawer::BlendenClipseDrawer(FrontNode* root, FrontDrawingView* controller, CabinetUnit* unit,
                                          FrontDrawStyle* style)
     : FrontDrawer(root, controller, style), fUnit(unit), fFittings(unit ? unit->GetFittings() : nullptr)
 {

@@ -16,7 +16,7 @@ public:
     // The component id of a divided blind front's second half: the node id plus this.
     static constexpr int64_t kSecondHalfOffset = 987654321;
 
-    BlendenClipseDrawer(FrontNode* root, FrontEditController* controller, CabinetUnit* unit, FrontDrawStyle* style);
+    BlendenClipseDrawer(FrontNode* root, FrontDrawingView* controller, CabinetUnit* unit, FrontDrawStyle* style);
 
     void OnDrawer(FrontNode*, const BoxBody*, int) override {}
     void OnDoor(FrontNode*, const BoxBody*, int) override {}

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/FrontDrawStyle.h"
+#include "fronts/FrontDrawingView.h"
 #include "model/FittingList.h"
 #include "fittings/services/LockEscutcheonExtent.h"
 #include "fronts/FrontNode.h"
@@ -13,7 +14,6 @@
 #include "hostobjects/PicturePainter.h"
 #include "hostobjects/PolygonInfo.h"
 #include "model/services/CabinetUnit.h"
-#include "unitdialogs/FrontEditController.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ BoxBody OutlineBody(const FrontNode& node, bool normalise, int& kind)
 
 }  // namespace
 
-void DrawFittingsLayers(FrontNode* root, FrontEditController* controller, CabinetUnit* unit, int32_t layers,
+void DrawFittingsLayers(FrontNode* root, FrontDrawingView* controller, CabinetUnit* unit, int32_t layers,
                         FrontDrawStyle* style)
 {
     if (!root)
@@ -112,7 +112,7 @@ void DrawFittingsLayers(FrontNode* root, FrontEditController* controller, Cabine
 // ---------------------------------------------------------------------------------------------
 // BaenderDrawer
 
-BaenderDrawer::BaenderDrawer(FrontNode* root, FrontEditController* controller, CabinetUnit* unit,
+BaenderDrawer::BaenderDrawer(FrontNode* root, FrontDrawingView* controller, CabinetUnit* unit,
                              FrontDrawStyle* style)
     : FrontDrawer(root, controller, style), fUnit(unit), fFittings(ListOf(unit))
 {
@@ -222,7 +222,7 @@ void BaenderDrawer::DrawHingeSymbol(WorldPt c, char side)
 // ---------------------------------------------------------------------------------------------
 // GriffeDrawer
 
-GriffeDrawer::GriffeDrawer(FrontNode* root, FrontEditController* controller, FittingList* fittings,
+GriffeDrawer::GriffeDrawer(FrontNode* root, FrontDrawingView* controller, FittingList* fittings,
                            FrontDrawStyle* style)
     : FrontTraverser(root, controller, style), fFittings(fittings)
 {
@@ -343,7 +343,7 @@ void GriffeDrawer::DrawLock(FrontNode* node, const FrontElement& e, const FrontR
 // ---------------------------------------------------------------------------------------------
 // AuszuegeDrawer
 
-AuszuegeDrawer::AuszuegeDrawer(FrontNode* root, FrontEditController* controller, FittingList* fittings,
+AuszuegeDrawer::AuszuegeDrawer(FrontNode* root, FrontDrawingView* controller, FittingList* fittings,
                                FrontDrawStyle* style)
     : FrontTraverser(root, controller, style), fFittings(fittings)
 {
@@ -404,7 +404,7 @@ void AuszuegeDrawer::DrawRunnerLine(const EdgeLine3D& edge, int strength)
 // ---------------------------------------------------------------------------------------------
 // SchrankrohreDrawer
 
-SchrankrohreDrawer::SchrankrohreDrawer(FrontNode* root, FrontEditController* controller, FittingList* fittings,
+SchrankrohreDrawer::SchrankrohreDrawer(FrontNode* root, FrontDrawingView* controller, FittingList* fittings,
                                        FrontDrawStyle* style)
     : FrontTraverser(root, controller, style), fFittings(fittings)
 {
@@ -430,7 +430,7 @@ void SchrankrohreDrawer::DrawRail(WorldPt a, WorldPt b, double thickness, double
 // ---------------------------------------------------------------------------------------------
 // AusklinkungenDrawer
 
-AusklinkungenDrawer::AusklinkungenDrawer(FrontNode* root, FrontEditController* controller, FrontDrawStyle* style)
+AusklinkungenDrawer::AusklinkungenDrawer(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style)
     : FrontTraverser(root, controller, style)
 {
 }

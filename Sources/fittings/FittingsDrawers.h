@@ -24,7 +24,7 @@ enum FittingsLayer : int32_t {
 
 // Paints the fittings layers the bits ask for, in the style's pen; the notches in mode 6 whenever the
 // unit's outline is rectangular.
-void DrawFittingsLayers(FrontNode* root, FrontEditController* controller, CabinetUnit* unit, int32_t layers,
+void DrawFittingsLayers(FrontNode* root, FrontDrawingView* controller, CabinetUnit* unit, int32_t layers,
                         FrontDrawStyle* style);
 
 // Hinge symbols along the hinge edge of every door leaf that has hinge records.
@@ -32,7 +32,7 @@ class BaenderDrawer : public FrontDrawer {
 public:
     static constexpr int32_t kSecondLeafOffset = 987654321;
 
-    BaenderDrawer(FrontNode* root, FrontEditController* controller, CabinetUnit* unit, FrontDrawStyle* style);
+    BaenderDrawer(FrontNode* root, FrontDrawingView* controller, CabinetUnit* unit, FrontDrawStyle* style);
 
     void OnDrawer(FrontNode*, const BoxBody*, int) override {}
     void OnDoor(FrontNode* node, const BoxBody* body, int mode) override { DrawDoorHinges(node, body, mode); }
@@ -64,7 +64,7 @@ private:
 // Handle symbols (circles for knobs, blue bars otherwise) and lock escutcheons.
 class GriffeDrawer : public FrontTraverser {
 public:
-    GriffeDrawer(FrontNode* root, FrontEditController* controller, FittingList* fittings, FrontDrawStyle* style);
+    GriffeDrawer(FrontNode* root, FrontDrawingView* controller, FittingList* fittings, FrontDrawStyle* style);
 
     void VisitNode(FrontNode* node, FrontElement* element) override;
 
@@ -84,7 +84,7 @@ private:
 // Runner lines beside the drawers that have slide records; walked below the root.
 class AuszuegeDrawer : public FrontTraverser {
 public:
-    AuszuegeDrawer(FrontNode* root, FrontEditController* controller, FittingList* fittings, FrontDrawStyle* style);
+    AuszuegeDrawer(FrontNode* root, FrontDrawingView* controller, FittingList* fittings, FrontDrawStyle* style);
 
     void VisitNode(FrontNode* node, FrontElement* element) override;
     // Each segment as a view line, then |strength| more, each one view unit further to the strength's side.
@@ -97,7 +97,7 @@ private:
 // One outline per clothes rail of a node.
 class SchrankrohreDrawer : public FrontTraverser {
 public:
-    SchrankrohreDrawer(FrontNode* root, FrontEditController* controller, FittingList* fittings,
+    SchrankrohreDrawer(FrontNode* root, FrontDrawingView* controller, FittingList* fittings,
                        FrontDrawStyle* style);
 
     void VisitNode(FrontNode* node, FrontElement* element) override;
@@ -115,7 +115,7 @@ private:
 // The notch areas beside leaf nodes with notch values, filled in the mode's colour.
 class AusklinkungenDrawer : public FrontTraverser {
 public:
-    AusklinkungenDrawer(FrontNode* root, FrontEditController* controller, FrontDrawStyle* style);
+    AusklinkungenDrawer(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style);
 
     void VisitNode(FrontNode* node, FrontElement* element) override;
 

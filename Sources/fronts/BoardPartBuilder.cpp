@@ -14,6 +14,7 @@
 #include "hostobjects/VWObjectHandle.h"
 #include "model/MaterialTemplate.h"
 #include "model/DediroVedodir.h"
+#include "model/InvisibleClass.h"
 #include "model/CabinetSideBoardUnit.h"
 #include "model/PartColorTable.h"
 #include "model/services/CabinetUnit.h"

@@ -1,11 +1,11 @@
 #include "fronts/FaceFrameDrawer.h"
 
+#include "fronts/CFELWElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/SeitenStaerkenDrawer.h"
 #include "hostobjects/PicturePainter.h"
-#include "unitdialogs/CFELWElement.h"
 
-FaceFrameDrawer::FaceFrameDrawer(FrontNode* root, FrontEditController* controller, FrontDrawStyle* style,
+FaceFrameDrawer::FaceFrameDrawer(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style,
                                  const BoundaryThicknesses& widths, const BoundaryThicknesses& distances)
     : FrontTraverser(root, controller, style), fWidths(widths), fNegatedDistances(distances)
 {

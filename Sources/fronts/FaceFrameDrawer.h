@@ -11,7 +11,7 @@ class CFELWFaceFrame;
 
 class FaceFrameDrawer : public FrontTraverser {
 public:
-    FaceFrameDrawer(FrontNode* root, FrontEditController* controller, FrontDrawStyle* style,
+    FaceFrameDrawer(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style,
                     const BoundaryThicknesses& widths, const BoundaryThicknesses& distances);
     ~FaceFrameDrawer() override = default;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "fronts/CFELWElement.h"
 #include "hostobjects/PicturePainter.h"
-#include "unitdialogs/CFELWElement.h"
 
 namespace {
 

@@ -18,7 +18,7 @@ public:
 // The middle side (or dotted division line) before one node of a 'V' division.
 class SideFeedbackDrawer : public SeitenStaerkenDrawer, public FeedbackDrawer {
 public:
-    SideFeedbackDrawer(FrontNode* root, FrontNode* node, FrontEditController* controller, FrontDrawStyle* style)
+    SideFeedbackDrawer(FrontNode* root, FrontNode* node, FrontDrawingView* controller, FrontDrawStyle* style)
         : SeitenStaerkenDrawer(root, controller, style), fNode(node)
     {
     }
@@ -47,7 +47,7 @@ public:
 // The face-frame member before one node whose face-frame flag is set.
 class FaceFrameFeedbackDrawer : public FaceFrameDrawer, public FeedbackDrawer {
 public:
-    FaceFrameFeedbackDrawer(FrontNode* root, FrontNode* node, FrontEditController* controller, FrontDrawStyle* style,
+    FaceFrameFeedbackDrawer(FrontNode* root, FrontNode* node, FrontDrawingView* controller, FrontDrawStyle* style,
                             const BoundaryThicknesses& widths, const BoundaryThicknesses& distances)
         : FaceFrameDrawer(root, controller, style, widths, distances), fNode(node)
     {
@@ -68,7 +68,7 @@ protected:
 // diagonals and its vertical sides two pixels wide.
 class AnschlussFeedbackDrawer : public SeitenStaerkenDrawer {
 public:
-    AnschlussFeedbackDrawer(FrontNode* node, int kind, FrontEditController* controller, FrontDrawStyle* style)
+    AnschlussFeedbackDrawer(FrontNode* node, int kind, FrontDrawingView* controller, FrontDrawStyle* style)
         : SeitenStaerkenDrawer(node, controller, style), fKind(kind), fNode(node)
     {
     }

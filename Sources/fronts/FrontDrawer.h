@@ -8,7 +8,7 @@
 
 class FrontDrawer : public FrontTraverser {
 public:
-    FrontDrawer(FrontNode* root, FrontEditController* controller, FrontDrawStyle* style)
+    FrontDrawer(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style)
         : FrontTraverser(root, controller, style)
     {
     }

@@ -2,7 +2,7 @@
 
 #include "fronts/FrontNode.h"
 
-FrontFaceFrameDrawerLW::FrontFaceFrameDrawerLW(FrontEditController* controller, FrontDrawStyle* style, FrontNode* root,
+FrontFaceFrameDrawerLW::FrontFaceFrameDrawerLW(FrontDrawingView* controller, FrontDrawStyle* style, FrontNode* root,
                                                BoundaryThicknesses widths, BoundaryThicknesses distances, bool hasLeft,
                                                bool hasTop, bool hasRight, bool hasBottom)
     : FrontKorpusDrawer(controller, style),

@@ -9,7 +9,7 @@
 
 class FrontFaceFrameDrawerLW : public FrontKorpusDrawer {
 public:
-    FrontFaceFrameDrawerLW(FrontEditController* controller, FrontDrawStyle* style, FrontNode* root,
+    FrontFaceFrameDrawerLW(FrontDrawingView* controller, FrontDrawStyle* style, FrontNode* root,
                            BoundaryThicknesses widths, BoundaryThicknesses distances, bool hasLeft, bool hasTop,
                            bool hasRight, bool hasBottom);
 

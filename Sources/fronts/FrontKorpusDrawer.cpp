@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "core/FrontDrawStyle.h"
+#include "fronts/FrontDrawingView.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontTraverser.h"
 #include "hostobjects/PicturePainter.h"
 #include "hostobjects/PolygonInfo.h"
 #include "model/services/CabinetUnit.h"
-#include "unitdialogs/FrontEditController.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ EndSetBack BoardEnd(int code, bool left, bool top)
 
 // FrontKorpusDrawer -----------------------------------------------------------------------------------
 
-FrontKorpusDrawer::FrontKorpusDrawer(FrontEditController* controller, FrontDrawStyle* style)
+FrontKorpusDrawer::FrontKorpusDrawer(FrontDrawingView* controller, FrontDrawStyle* style)
     : fController(controller), fCanvas(controller ? controller->GetCanvas() : nullptr), fStyle(style)
 {
     ApplyStyle();
@@ -239,7 +239,7 @@ bool BuildSide(const FrontNode& root, bool left, int bottomLetter, int topLetter
     return true;
 }
 
-bool LevelsUpperEnd(FrontEditController* controller, int k)
+bool LevelsUpperEnd(FrontDrawingView* controller, int k)
 {
     const CabinetUnit* unit = controller ? controller->GetUnit() : nullptr;
     return k == 1 && unit && unit->GetCarcassJointKind() != 'M';

@@ -9,14 +9,14 @@
 #include "geometry/Extended2DPoly.h"
 #include "sdk/WorldGeometry.h"
 
-class FrontEditController;
+class FrontDrawingView;
 class FrontNode;
 class PicturePainter;
 struct FrontDrawStyle;
 
 class FrontKorpusDrawer {
 public:
-    FrontKorpusDrawer(FrontEditController* controller, FrontDrawStyle* style);
+    FrontKorpusDrawer(FrontDrawingView* controller, FrontDrawStyle* style);
     FrontKorpusDrawer(const FrontKorpusDrawer&) = delete;
     FrontKorpusDrawer& operator=(const FrontKorpusDrawer&) = delete;
 
@@ -34,7 +34,7 @@ public:
     static int GetCornerCode(int letter);
 
 protected:
-    FrontEditController* fController;
+    FrontDrawingView* fController;
     PicturePainter* fCanvas;
     FrontDrawStyle* fStyle;
 };
@@ -42,7 +42,7 @@ protected:
 // One horizontal carcass board, split at the middle sides that cut it.
 class FrontBodenDrawerLW : public FrontKorpusDrawer {
 public:
-    FrontBodenDrawerLW(FrontEditController* controller, FrontDrawStyle* style, FrontNode* root)
+    FrontBodenDrawerLW(FrontDrawingView* controller, FrontDrawStyle* style, FrontNode* root)
         : FrontKorpusDrawer(controller, style), fRoot(root)
     {
     }
@@ -87,7 +87,7 @@ public:
 
 class FrontSeiteLinksDrawerLW : public FrontKorpusDrawer {
 public:
-    FrontSeiteLinksDrawerLW(FrontEditController* controller, FrontDrawStyle* style, FrontNode* root)
+    FrontSeiteLinksDrawerLW(FrontDrawingView* controller, FrontDrawStyle* style, FrontNode* root)
         : FrontKorpusDrawer(controller, style), fRoot(root)
     {
     }
@@ -99,7 +99,7 @@ private:
 
 class FrontSeiteRechtsDrawerLW : public FrontKorpusDrawer {
 public:
-    FrontSeiteRechtsDrawerLW(FrontEditController* controller, FrontDrawStyle* style, FrontNode* root)
+    FrontSeiteRechtsDrawerLW(FrontDrawingView* controller, FrontDrawStyle* style, FrontNode* root)
         : FrontKorpusDrawer(controller, style), fRoot(root)
     {
     }

@@ -13,7 +13,7 @@ public:
         EdgeLine3D left, right, top, bottom;
     };
 
-    FrontOutlineDrawer(FrontNode* root, FrontEditController* controller, FrontDrawStyle* style)
+    FrontOutlineDrawer(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style)
         : FrontDrawer(root, controller, style)
     {
     }

@@ -6,7 +6,7 @@
 
 class FrontSymbolDrawer : public FrontTraverser {
 public:
-    FrontSymbolDrawer(FrontNode* root, FrontEditController* controller, FrontDrawStyle* style)
+    FrontSymbolDrawer(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style)
         : FrontTraverser(root, controller, style)
     {
     }

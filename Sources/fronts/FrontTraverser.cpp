@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/FrontDrawStyle.h"
+#include "fronts/FrontDrawingView.h"
 #include "fronts/FrontNode.h"
 #include "hostobjects/PicturePainter.h"
-#include "unitdialogs/FrontEditController.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr ui::COLORREF kCircleWhite = ui::RGB(255, 255, 255);
 
 }  // namespace
 
-FrontTraverser::FrontTraverser(FrontNode* root, FrontEditController* controller, FrontDrawStyle* style)
+FrontTraverser::FrontTraverser(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style)
     : GenericFrontTraverser(root, controller && controller->IsOpeningSymbolMirrored()),
       fController(controller),
       fCanvas(controller ? controller->GetCanvas() : nullptr),

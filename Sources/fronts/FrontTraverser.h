@@ -9,7 +9,7 @@
 #include "hostobjects/PolygonInfo.h"
 #include "sdk/WorldGeometry.h"
 
-class FrontEditController;
+class FrontDrawingView;
 class PicturePainter;
 struct FrontDrawStyle;
 struct FrontRect;
@@ -17,7 +17,7 @@ struct FrontRect;
 class FrontTraverser : public GenericFrontTraverser {
 public:
     // Applies the style to the canvas at once.
-    FrontTraverser(FrontNode* root, FrontEditController* controller, FrontDrawStyle* style);
+    FrontTraverser(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style);
 
     virtual void DrawEdgeLine(EdgeLine3D edge);
     virtual void DrawDeviceEdgeLine(EdgeLine3D edge);
@@ -58,11 +58,11 @@ public:
     static WorldPt LeftEnd(const EdgeLine3D& edge);
     static WorldPt RightEnd(const EdgeLine3D& edge);
 
-    FrontEditController* GetController() const { return fController; }
+    FrontDrawingView* GetController() const { return fController; }
     PicturePainter* GetCanvas() const { return fCanvas; }
 
 protected:
-    FrontEditController* fController;
+    FrontDrawingView* fController;
     PicturePainter* fCanvas;
     FrontDrawStyle* fStyle;
 

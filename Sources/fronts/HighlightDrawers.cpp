@@ -1,9 +1,9 @@
 #include "fronts/HighlightDrawers.h"
 
+#include "fronts/CFELWElement.h"
+#include "fronts/FrontDrawingView.h"
 #include "fronts/FrontNode.h"
 #include "hostobjects/PicturePainter.h"
-#include "unitdialogs/CFELWElement.h"
-#include "unitdialogs/FrontEditController.h"
 
 namespace {
 

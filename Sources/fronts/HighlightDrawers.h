@@ -11,7 +11,7 @@
 
 class HighlightNodeDrawer : public FrontTraverser {
 public:
-    HighlightNodeDrawer(FrontNode* root, FrontNode* node, FrontEditController* controller, FrontDrawStyle* style)
+    HighlightNodeDrawer(FrontNode* root, FrontNode* node, FrontDrawingView* controller, FrontDrawStyle* style)
         : FrontTraverser(root, controller, style), fNode(node)
     {
     }
@@ -32,7 +32,7 @@ protected:
 // The divider before one node, its boards filled in a fixed grey and a Boden in the active colour.
 class HighlightNodeSideDrawer : public SeitenStaerkenDrawer {
 public:
-    HighlightNodeSideDrawer(FrontNode* root, FrontNode* node, FrontEditController* controller, FrontDrawStyle* style)
+    HighlightNodeSideDrawer(FrontNode* root, FrontNode* node, FrontDrawingView* controller, FrontDrawStyle* style)
         : SeitenStaerkenDrawer(root, controller, style), fNode(node)
     {
     }
@@ -49,7 +49,7 @@ protected:
 // The face-frame member before one node, filled likewise.
 class HighlightNodeFaceFrameDrawer : public FaceFrameDrawer {
 public:
-    HighlightNodeFaceFrameDrawer(FrontNode* root, FrontNode* node, FrontEditController* controller,
+    HighlightNodeFaceFrameDrawer(FrontNode* root, FrontNode* node, FrontDrawingView* controller,
                                  FrontDrawStyle* style, const BoundaryThicknesses& widths,
                                  const BoundaryThicknesses& distances)
         : FaceFrameDrawer(root, controller, style, widths, distances), fNode(node)

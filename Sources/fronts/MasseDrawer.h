@@ -6,7 +6,7 @@
 
 class MasseDrawer : public FrontTraverser {
 public:
-    MasseDrawer(FrontNode* root, FrontEditController* controller, FrontDrawStyle* style)
+    MasseDrawer(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style)
         : FrontTraverser(root, controller, style)
     {
     }

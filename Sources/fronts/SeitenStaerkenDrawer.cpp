@@ -1,8 +1,8 @@
 #include "fronts/SeitenStaerkenDrawer.h"
 
+#include "fronts/CFELWElement.h"
 #include "fronts/FrontNode.h"
 #include "hostobjects/PicturePainter.h"
-#include "unitdialogs/CFELWElement.h"
 
 void SeitenStaerkenDrawer::VisitNode(FrontNode* node, FrontElement*)
 {

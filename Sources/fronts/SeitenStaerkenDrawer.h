@@ -11,7 +11,7 @@ class CFELWBoden;
 
 class SeitenStaerkenDrawer : public FrontTraverser {
 public:
-    SeitenStaerkenDrawer(FrontNode* root, FrontEditController* controller, FrontDrawStyle* style)
+    SeitenStaerkenDrawer(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style)
         : FrontTraverser(root, controller, style)
     {
     }

@@ -10,7 +10,7 @@ class RueckwandDrawer : public FrontTraverser {
 public:
     static constexpr double kBandWidth = 9.5;
 
-    RueckwandDrawer(FrontNode* root, FrontEditController* controller, FrontDrawStyle* style)
+    RueckwandDrawer(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style)
         : FrontTraverser(root, controller, style)
     {
     }

@@ -8,10 +8,10 @@
 
 #include "dialogs/Preset.h"
 #include "dialogs/XButtonXP.h"
-#include "fronts/GriffPreviewHelper.h"
 #include "fronts/HandleDefinition.h"
 #include "unitdialogs/CFELWDialogTab.h"
 #include "unitdialogs/FrontElementPresets.h"
+#include "unitdialogs/GriffPreviewHelper.h"
 
 class FittingList;
 class FrontElement;

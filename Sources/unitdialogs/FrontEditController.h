@@ -4,7 +4,7 @@
 // drawing area's left and bottom edge, margins, zoom shift and scroll offsets), the shown layers with
 // their pens, the selection (a segment, or an element: the divider before a node), the hover marks and
 // cursor, panning, zooming, the clipboard of segment divisions and the commands on a node. The traversers
-// and drawers rely on the drawing part; the editor dialog forwards its mouse messages here.
+// and drawers see its drawing part as a FrontDrawingView; the editor dialog forwards its mouse messages here.
 
 #include <cstdint>
 #include <map>
@@ -12,6 +12,7 @@
 
 #include "core/FrontDrawStyle.h"
 #include "dialogs/PictureViewMapping.h"
+#include "fronts/FrontDrawingView.h"
 #include "hostobjects/PicturePainter.h"
 #include "sdk/WorldGeometry.h"
 
@@ -57,7 +58,7 @@ enum FrontEditLayer : int32_t {
     kLayerBlindFrontClips = 0x100000,
 };
 
-class FrontEditController : public PictureViewMapping {
+class FrontEditController : public PictureViewMapping, public FrontDrawingView {
 public:
     // Margins of the drawing area on both axes, in pixels.
     static constexpr int kMargin = 10;
@@ -81,10 +82,10 @@ public:
     void AttachView(FrontEditDialogLW* dialog, const ui::Rect& drawingControl);
     FrontEditDialogLW* GetDialog() const { return fDialog; }
 
-    CabinetUnit* GetUnit() const { return fUnit; }
+    CabinetUnit* GetUnit() const override { return fUnit; }
     FrontNode* GetRoot() const { return fRoot; }
     Extended2DPoly* GetOutline() const { return fOutline; }
-    PicturePainter* GetCanvas() { return &fCanvas; }
+    PicturePainter* GetCanvas() override { return &fCanvas; }
     PicturePainter* GetDialogPainter() { return &fCanvas; }
 
     double GetFitScale() const { return fFitScale; }
@@ -92,13 +93,13 @@ public:
     int GetZoom() const { return fZoom; }
     void SetZoom(int zoom) { fZoom = zoom; }
     // Both coordinates (the length) times the fit scale, then times the zoom factor.
-    void ScalePoint(WorldPt& point) const;
-    void ScaleLength(double& length) const;
+    void ScalePoint(WorldPt& point) const override;
+    void ScaleLength(double& length) const override;
 
     // The view: x gets the horizontal offset, y is flipped about the window row of the picture's zero.
     void SetView(double offsetX, double zeroRow, const ui::Rect& clip);
     // Maps a scaled point to window pixels.
-    void ToDevice(WorldPt& point) const { WorldToWindow(point.x, point.y); }
+    void ToDevice(WorldPt& point) const override { WorldToWindow(point.x, point.y); }
     void WorldToWindow(double& x, double& y) const override;
     ui::Rect GetClipRect(int32_t key) const override;
 
@@ -138,13 +139,13 @@ public:
     // Paints every layer in order into the attached window's picture.
     void Draw();
 
-    bool IsOpeningSymbolMirrored() const { return fMirrored; }
+    bool IsOpeningSymbolMirrored() const override { return fMirrored; }
     void SetOpeningSymbolMirrored(bool mirrored) { fMirrored = mirrored; }
     bool IsDoorTriangleOn() const { return fDoorTriangles; }
 
     // Windows colour values.
-    uint32_t GetActiveSegmentColour() const { return fActiveSegmentColour; }
-    uint32_t GetParentSegmentColour() const { return fParentSegmentColour; }
+    uint32_t GetActiveSegmentColour() const override { return fActiveSegmentColour; }
+    uint32_t GetParentSegmentColour() const override { return fParentSegmentColour; }
     void SetSegmentColours(uint32_t active, uint32_t parent);
 
     // ---- selection and hits ----

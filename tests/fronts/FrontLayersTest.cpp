@@ -6,6 +6,7 @@
 
 #include "FrontPaintFixture.h"
 #include "exchange/services/HostDocumentUnits.h"
+#include "fronts/CFELWElement.h"
 #include "fronts/FaceFrameDrawer.h"
 #include "fronts/FrontFaceFrameDrawerLW.h"
 #include "fronts/FrontKorpusDrawer.h"
@@ -13,7 +14,6 @@
 #include "fronts/MasseDrawer.h"
 #include "fronts/SeitenStaerkenDrawer.h"
 #include "hostobjects/PicturePainter.h"
-#include "unitdialogs/CFELWElement.h"
 
 namespace {
 

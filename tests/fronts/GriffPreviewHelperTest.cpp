@@ -13,13 +13,13 @@
 #include "fronts/HandlePartRecords.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
-#include "fronts/GriffPreviewHelper.h"
 #include "fronts/HandleDefinition.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
 #include "unitdialogs/FELWPreferences.h"
+#include "unitdialogs/GriffPreviewHelper.h"
 
 namespace {
 

@@ -572,7 +572,5 @@ private:
     Extended2DPoly* fOutline = nullptr;
 };
 
-// Puts a drawing object into the invisible class (made when missing); it takes its attributes from it.
-void PutIntoInvisibleClass(const CADObject& object);
 // A 2-D locus in the invisible class at each corner of the rectangle, added to the object.
 void MarkPlanExtent(const WorldRect& rect, const CADObject& object);

@@ -1,4 +1,4 @@
-#include "fronts/GriffPreviewHelper.h"
+#include "unitdialogs/GriffPreviewHelper.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "unitdialogs/CFELWElement.h"
+#include "fronts/CFELWElement.h"
 
 #include "bodies/BoxBody.h"
 #include "fronts/FrontNode.h"
