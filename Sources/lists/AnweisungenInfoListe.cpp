@@ -10,7 +10,7 @@
 #include "core/WorkshopPreferences.h"
 #include "lists/ListTable.h"
 #include "lists/services/VirtuelleBaugruppe.h"
-#include "materials/MaterialCostSheet.h"
+#include "lists/MaterialCostSheet.h"
 #include "model/GenericTeil.h"
 #include "model/TeileListe.h"
 

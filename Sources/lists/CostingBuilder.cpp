@@ -9,7 +9,7 @@
 #include "lists/ProductionListBuilders.h"
 #include "lists/ZeitInfoListe.h"
 #include "lists/services/VirtuelleBaugruppe.h"
-#include "materials/MaterialCostSheet.h"
+#include "lists/MaterialCostSheet.h"
 #include "materials/MaterialInfoListen.h"
 #include "model/TeileListe.h"
 

@@ -17,7 +17,7 @@
 #include "lists/PartListSheets.h"
 #include "lists/services/VirtuelleBaugruppe.h"
 #include "lists/WorkInstructionsBuilder.h"
-#include "materials/MaterialCostSheet.h"
+#include "lists/MaterialCostSheet.h"
 #include "materials/MaterialInfoListen.h"
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"

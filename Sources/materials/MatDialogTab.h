@@ -5,7 +5,7 @@
 
 #include "dialogs/PictureDialogItems.h"
 #include "dialogs/TabbedDialog.h"
-#include "lists/UnitGroupViews.h"
+#include "materials/UnitGroupViews.h"
 
 class MaterialDialogLW;
 

@@ -5,7 +5,7 @@
 #include "core/ResourceStrings.h"
 #include "database/Kanten.h"
 #include "geometry/services/Tolerance.h"
-#include "lists/MultiUnitGroup.h"
+#include "model/MultiUnitGroup.h"
 #include "model/Belaege.h"
 #include "materials/ErrorMaterialStaerke.h"
 #include "materials/MaterialAuswahlDialog.h"

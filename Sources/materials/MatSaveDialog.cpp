@@ -1,6 +1,6 @@
 #include "materials/MatSaveDialog.h"
 
-#include "cabinet/DefaultChangeDlg.h"
+#include "materials/DefaultChangeDlg.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "dialogs/DialogWindowParent.h"

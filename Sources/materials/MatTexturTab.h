@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "hostobjects/Texture.h"
-#include "lists/UnitGroupViews.h"
+#include "materials/UnitGroupViews.h"
 #include "materials/MatDialogTab.h"
 #include "materials/TextureEditor.h"
 

@@ -5,7 +5,7 @@
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
-#include "lists/UnitGroupsFilter.h"
+#include "model/UnitGroupsFilter.h"
 #include "materials/MatFertigungTab.h"
 #include "materials/MatHatchTab.h"
 #include "materials/MatMaterialTab.h"

@@ -6,7 +6,7 @@
 #include "model/MaterialTemplate.h"
 #include "model/Platten.h"
 #include "model/services/CabinetUnit.h"
-#include "unitdialogs/CErrorMaterialDialog.h"
+#include "materials/CErrorMaterialDialog.h"
 
 void MaterialStaerkeChecker::Init(CabinetUnit* unit, double oldThickness, double newThickness, int32_t partKind)
 {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "lists/UnitGroupViews.h"
+#include "materials/UnitGroupViews.h"
 #include "materials/services/ZURuraveVivazazu.h"
 
 CADTextureHandler* TextureEditor::GetTextureHandler() const

@@ -4,8 +4,8 @@
 // custom unit groups.
 
 #include "database/NativeListView.h"
-#include "lists/CustomUnitGroupsEditor.h"
-#include "lists/UnitGroupsEditor.h"
+#include "materials/CustomUnitGroupsEditor.h"
+#include "materials/UnitGroupsEditor.h"
 
 class CabinetUnit;
 class MaterialDialogLW;

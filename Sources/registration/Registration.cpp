@@ -22,7 +22,7 @@
 #include "formula/ShowMaterialsDialog.h"
 #include "lists/ProductionListCommands.h"
 #include "lists/services/DocumentPreparation.h"
-#include "materials/MaterialExchangeCommand.h"
+#include "cabinet/MaterialExchangeCommand.h"
 #include "lists/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/FrameObjectEvents.h"

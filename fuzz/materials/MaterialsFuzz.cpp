@@ -15,7 +15,7 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/Texture.h"
 #include "model/UnitGroup.h"
-#include "lists/UnitGroupsFilter.h"
+#include "model/UnitGroupsFilter.h"
 #include "model/MaterialManager.h"
 #include "materials/MaterialTemplateObject.h"
 #include "sdk/IHostRecords.h"

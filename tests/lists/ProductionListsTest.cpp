@@ -16,7 +16,7 @@
 #include "cabinet/UnitPluginLibrary.h"
 #include "sdk/IScriptLibrary.h"
 #include "lists/services/VirtuelleBaugruppe.h"
-#include "materials/MaterialCostSheet.h"
+#include "lists/MaterialCostSheet.h"
 #include "materials/MaterialInfoListen.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"

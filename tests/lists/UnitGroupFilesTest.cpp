@@ -17,7 +17,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/UnitGroup.h"
 #include "model/UnitGroupManager.h"
-#include "lists/UnitGroupsFilter.h"
+#include "model/UnitGroupsFilter.h"
 #include "model/CarcassRecord.h"
 #include "model/PartColorTable.h"
 #include "model/services/CabinetUnit.h"

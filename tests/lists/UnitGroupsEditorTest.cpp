@@ -12,10 +12,10 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
-#include "lists/CreateCustomUnitGroupDialog.h"
-#include "lists/CustomUnitGroupsEditor.h"
+#include "materials/CreateCustomUnitGroupDialog.h"
+#include "materials/CustomUnitGroupsEditor.h"
 #include "model/UnitGroupManager.h"
-#include "lists/UnitGroupsEditor.h"
+#include "materials/UnitGroupsEditor.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

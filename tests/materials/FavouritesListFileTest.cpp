@@ -7,7 +7,7 @@
 #include <string>
 
 #include "DialogsFixture.h"
-#include "cabinet/DefaultChangeDlg.h"
+#include "materials/DefaultChangeDlg.h"
 #include "materials/MatSaveDialog.h"
 
 using namespace ui;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DialogsFixture.h"
-#include "cabinet/DefaultChangeDlg.h"
+#include "materials/DefaultChangeDlg.h"
 #include "cabinet/services/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/ProgramFolders.h"

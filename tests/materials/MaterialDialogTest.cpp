@@ -11,7 +11,7 @@
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
-#include "lists/MultiUnitGroup.h"
+#include "model/MultiUnitGroup.h"
 #include "materials/EdgePicture.h"
 #include "materials/LabelledValueList.h"
 #include "materials/MatMaterialTab.h"

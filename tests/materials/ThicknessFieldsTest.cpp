@@ -21,7 +21,7 @@
 #include "materials/MaterialTableRows.h"
 #include "materials/MaterialThicknessView.h"
 #include "model/services/CabinetUnit.h"
-#include "unitdialogs/CErrorMaterialDialog.h"
+#include "materials/CErrorMaterialDialog.h"
 
 using namespace ui;
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DialogsFixture.h"
-#include "cabinet/DefaultChangeDlg.h"
+#include "materials/DefaultChangeDlg.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/VorgabePopup.h"
 #include "materials/MatSaveDialog.h"

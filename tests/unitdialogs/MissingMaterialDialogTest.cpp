@@ -14,7 +14,7 @@
 #include "materials/MaterialTableRows.h"
 #include "model/MaterialTemplate.h"
 #include "model/services/CabinetUnit.h"
-#include "unitdialogs/CErrorMaterialDialog.h"
+#include "materials/CErrorMaterialDialog.h"
 
 namespace fs = std::filesystem;
 using ui::Session;

@@ -7,7 +7,7 @@
 
 #include "core/FolderWalks.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "lists/UnitGroupViews.h"
+#include "materials/UnitGroupViews.h"
 
 // The custom unit groups of the folder as references (id -99, the file name without ".txt"), sorted.
 class MyCustomUnitGroupsLoader : public FilesInFolderProcessor {

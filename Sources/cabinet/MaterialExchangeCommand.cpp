@@ -1,4 +1,4 @@
-#include "materials/MaterialExchangeCommand.h"
+#include "cabinet/MaterialExchangeCommand.h"
 
 #include <vector>
 

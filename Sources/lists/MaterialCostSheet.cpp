@@ -1,4 +1,4 @@
-#include "materials/MaterialCostSheet.h"
+#include "lists/MaterialCostSheet.h"
 
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"

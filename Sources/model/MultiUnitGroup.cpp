@@ -1,4 +1,4 @@
-#include "lists/MultiUnitGroup.h"
+#include "model/MultiUnitGroup.h"
 
 #include <cstring>
 #include <functional>

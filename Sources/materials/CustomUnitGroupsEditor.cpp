@@ -1,4 +1,4 @@
-#include "lists/CustomUnitGroupsEditor.h"
+#include "materials/CustomUnitGroupsEditor.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "geometry/services/Tolerance.h"
-#include "lists/CreateCustomUnitGroupDialog.h"
+#include "materials/CreateCustomUnitGroupDialog.h"
 #include "model/CustomUnitGroupsFolder.h"
 #include "model/UnitGroupManager.h"
 #include "model/MaterialManager.h"

@@ -3,7 +3,7 @@
 // the custom groups of the folder (owned here), new ones come from the creation dialog, deleting removes
 // a group's file at once, and Commit writes every shown group to its file.
 
-#include "lists/UnitGroupsEditor.h"
+#include "materials/UnitGroupsEditor.h"
 
 class MaterialManager;
 

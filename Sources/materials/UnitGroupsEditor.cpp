@@ -1,4 +1,4 @@
-#include "lists/UnitGroupsEditor.h"
+#include "materials/UnitGroupsEditor.h"
 
 #include <cstring>
 

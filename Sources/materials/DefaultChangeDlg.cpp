@@ -1,4 +1,4 @@
-#include "cabinet/DefaultChangeDlg.h"
+#include "materials/DefaultChangeDlg.h"
 
 #include "core/FileOperations.h"
 #include "core/FolderWalks.h"

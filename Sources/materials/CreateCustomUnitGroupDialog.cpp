@@ -1,4 +1,4 @@
-#include "lists/CreateCustomUnitGroupDialog.h"
+#include "materials/CreateCustomUnitGroupDialog.h"
 
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "lists/MultiUnitGroup.h"
-#include "lists/UnitGroupViews.h"
-#include "lists/UnitGroupsFilter.h"
+#include "model/MultiUnitGroup.h"
+#include "materials/UnitGroupViews.h"
+#include "model/UnitGroupsFilter.h"
 
 class LWFileReader;
 class LWFileWriter;

@@ -1,4 +1,4 @@
-#include "unitdialogs/CErrorMaterialDialog.h"
+#include "materials/CErrorMaterialDialog.h"
 
 #include <algorithm>
 

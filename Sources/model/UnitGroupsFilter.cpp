@@ -1,4 +1,4 @@
-#include "lists/UnitGroupsFilter.h"
+#include "model/UnitGroupsFilter.h"
 
 #include "core/FileOperations.h"
 #include "core/FolderWalks.h"
