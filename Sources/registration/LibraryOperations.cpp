@@ -1,5 +1,7 @@
 #include "registration/LibraryOperations.h"
 
+#include "unitdialogs/UnitDialogsRegistration.h"
+
 #include <mutex>
 
 #include "LWNCBoards/BoardContourMeasurementRegistration.h"
@@ -12,6 +14,7 @@ void RegisterLibraryOperations()
     static std::once_flag once;
     std::call_once(once, [] {
         // One line per area that supplies operations to the areas below it.
+        RegisterUnitDialogs();
         RegisterUnitFittingsUpgrade();
         RegisterUnitFormulaExpansion();
         RegisterUnitDataTrackerEntries();

@@ -3,8 +3,9 @@
 #include "fittings/UnitFittingsUpgradeRegistration.h"
 #include "lists/UnitDataTrackerEntriesRegistration.h"
 #include "lists/UnitFormulaExpansionRegistration.h"
+#include "unitdialogs/UnitDialogsRegistration.h"
 
 namespace {
-const bool kRegistered = (RegisterUnitFittingsUpgrade(), RegisterUnitFormulaExpansion(),
+const bool kRegistered = (RegisterUnitDialogs(), RegisterUnitFittingsUpgrade(), RegisterUnitFormulaExpansion(),
                           RegisterUnitDataTrackerEntries(), RegisterBoardContourMeasurement(), true);
 }
