@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "LWNCBoards/NCCuttingValues.h"
+#include "model/NCCuttingValues.h"
 #include "core/LWTXStringArray.h"
 #include "sdk/TXString.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "LWNCBoards/NCCuttingValues.h"
+#include "model/NCCuttingValues.h"
 #include "LWNCBoards/NCPartOrigin.h"
 #include "LWNCBoards/NCPolyLine.h"
 #include "sdk/TXString.h"

@@ -93,17 +93,6 @@ bool ResolveId(FittingsTableCache& cache, const char* table, int16_t label, TXSt
     return false;
 }
 
-// The tables of the reading under way, else the step's own (made in use for it, and gone with it).
-class StepTables {
-public:
-    StepTables() : fUse(FittingsTableCache::Current() ? *FittingsTableCache::Current() : fOwn) {}
-    FittingsTableCache& Get() { return *FittingsTableCache::Current(); }
-
-private:
-    FittingsTableCache fOwn;
-    FittingsTableCache::Use fUse;
-};
-
 }  // namespace
 
 // ---- the chain ----
@@ -116,12 +105,6 @@ void UnitFittingsList::Upgrade(int16_t storedVersion, CabinetUnit& unit, Extende
     }
     // The reading ends with the chain: its tables go (at the end of an open Reading).
     fReading.Release();
-}
-
-UnitFittingsList::Reading::~Reading()
-{
-    fUse.reset();
-    fList.fReading.Release();
 }
 
 void UnitFittingsList::RunChain(int16_t storedVersion, CabinetUnit& unit, Extended2DPoly* outline)
@@ -504,31 +487,6 @@ bool UnitFittingsList::UpdateArticleIds(CabinetUnit& unit, FrontAufteilungModel*
         CabinetUnit::SetChangedOnReading(true);
     else if (built)
         model->FreeTree();
-    return changed;
-}
-
-bool UnitFittingsList::FillMissingSuppliers(std::vector<SupplierFailure>& failures)
-{
-    StepTables tables;
-    bool changed = false;
-    for (int16_t i = int16_t(fList.GetCount() - 1); i >= 0; --i) {
-        FittingRecord& r = *fList.GetAt(i);
-        if (!r.GetSupplier().IsEmpty() && !r.GetOrderNumber().IsEmpty())
-            continue;
-        SQLiteSalesTable* sales = tables.Get().GetSales(r.GetFittingKind());
-        // A kind whose table this build does not register is left as it is, unreported.
-        if (!sales)
-            continue;
-        TXStringArray orderNumbers, suppliers;
-        const size_t count = sales->GetOrderNumbersAndSuppliers(orderNumbers, suppliers, r.GetArticleId());
-        if (count == 1) {
-            r.SetSupplier(suppliers.GetAt(0));
-            r.SetOrderNumber(orderNumbers.GetAt(0));
-            changed = true;
-        } else {
-            failures.push_back({r.GetArticleId(), count});
-        }
-    }
     return changed;
 }
 

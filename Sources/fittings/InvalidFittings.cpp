@@ -99,6 +99,9 @@ double AngleBetween(const Segment3D& a, const Segment3D& b)
 
 }  // namespace
 
+// Only the areas above the fittings clean a unit's fittings up.
+int32_t CabinetUnit::CleanUpFittings(Extended2DPoly* outline) { return fFittings->RemoveInvalidFittings(*this, outline); }
+
 int32_t UnitFittingsList::RemoveInvalidFittings(CabinetUnit& unit, Extended2DPoly* outline)
 {
     FrontAufteilungModel* model = unit.HasFrontDivision() ? unit.GetFrontAufteilungModel() : nullptr;

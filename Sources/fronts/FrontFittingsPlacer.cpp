@@ -19,7 +19,7 @@
 #include "geometry/HoleRowPositions.h"
 #include "geometry/services/PlaneGeometry.h"
 #include "hostobjects/CADObject.h"
-#include "lists/CuttingListCollector.h"
+#include "model/RecordTag.h"
 #include "model/CuttingListInfo.h"
 #include "model/DediroVedodir.h"
 #include "model/services/CabinetUnit.h"

@@ -10,7 +10,7 @@
 #include "lists/ZeitInfoListe.h"
 #include "lists/services/VirtuelleBaugruppe.h"
 #include "lists/MaterialCostSheet.h"
-#include "materials/MaterialInfoListen.h"
+#include "model/MaterialInfoListen.h"
 #include "model/TeileListe.h"
 
 TXString MakeCostingSheetName(const TXString& costingName, const TXString& unitName)

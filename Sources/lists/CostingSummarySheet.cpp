@@ -5,7 +5,7 @@
 #include "core/WorkshopPreferences.h"
 #include "lists/ListTable.h"
 #include "lists/ZeitInfoListe.h"
-#include "materials/MaterialInfoListen.h"
+#include "model/MaterialInfoListen.h"
 #include "model/TeileListe.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"

@@ -30,6 +30,7 @@
 #include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
 #include "model/UnitIdentifierChecker.h"
+#include "model/RecordTag.h"
 #include "model/UnitLinkCheck.h"
 #include "model/UnitObjectRecords.h"
 #include "model/services/CabinetUnit.h"
@@ -97,19 +98,6 @@ void ShowResult(int32_t result, char outputKind, const TXString& output)
 }
 
 }  // namespace
-
-uint32_t ReadRecordTag(const DataObject& object)
-{
-    const uint8_t* stored = object.GetRecord();
-    if (!stored || Host().Records().GetDataObjectSize(object.GetHandle()) < kDataObjectPrefixSize + 4)
-        return 0;
-    return (uint32_t(stored[0]) << 24) | (uint32_t(stored[1]) << 16) | (uint32_t(stored[2]) << 8) | stored[3];
-}
-
-bool IsFittingRecordTag(uint32_t tag)
-{
-    return tag == FittingRecord::kTag || tag == MakeTag('D', 'O', 'B', 'N') || tag == MakeTag('D', 'R', 'W', 'Z');
-}
 
 int32_t ScriptExportResult(int32_t result)
 {

@@ -140,7 +140,3 @@ private:
 TXString JoinLines(const TXString& text);
 // The script function's report of a result: 0 for 0, 1 for 4, -1 otherwise.
 int32_t ScriptExportResult(int32_t result);
-// The tag of the record a data object holds (0 when it is too short).
-uint32_t ReadRecordTag(const DataObject& object);
-// "BESL", "DOBN" and "DRWZ".
-bool IsFittingRecordTag(uint32_t tag);

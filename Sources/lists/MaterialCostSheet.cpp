@@ -4,7 +4,7 @@
 #include "core/StringIds.h"
 #include "core/WorkshopPreferences.h"
 #include "lists/ListTable.h"
-#include "materials/MaterialInfoListen.h"
+#include "model/MaterialInfoListen.h"
 
 namespace {
 

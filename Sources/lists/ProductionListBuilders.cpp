@@ -18,7 +18,7 @@
 #include "lists/services/VirtuelleBaugruppe.h"
 #include "lists/WorkInstructionsBuilder.h"
 #include "lists/MaterialCostSheet.h"
-#include "materials/MaterialInfoListen.h"
+#include "model/MaterialInfoListen.h"
 #include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"

@@ -22,7 +22,7 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "model/MaterialManager.h"
-#include "materials/MaterialManagerProxy.h"
+#include "model/MaterialManagerProxy.h"
 #include "geometry/HoleRowPositions.h"
 #include "cabinet/BottomTopBuilder.h"
 #include "model/BoxModel.h"

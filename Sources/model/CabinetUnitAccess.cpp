@@ -9,9 +9,9 @@
 #include "geometry/Extended2DPoly.h"
 #include "bodies/SideNotchList.h"
 #include "geometry/services/UuidValue.h"
-#include "lists/UnitPlaceholders.h"
 #include "model/MaterialManager.h"
 #include "model/CarcassRecord.h"
+#include "model/UnitFormulaExpansion.h"
 #include "model/UnitInfos.h"
 #include "model/UnitObjectRecords.h"
 #include "model/DediroVedodir.h"
@@ -175,7 +175,7 @@ TXString& CabinetUnit::FormatUnitIdText(TXString& text, const IUnitInfos& info) 
 {
     UuidValue id;
     GetUnitId(id);
-    return text = ExpandUnitFormula(id, info, fUnitIdFormula);
+    return text = UnitFormulaExpansion::Expand()(id, info, fUnitIdFormula);
 }
 
 TXString& CabinetUnit::GetUnitIdTextOfObject(TXString& text, const CADObject& object)
@@ -190,5 +190,5 @@ TXString& CabinetUnit::GetUnitIdTextOfObject(TXString& text, const CADObject& ob
         ReadIdFormulas(unitFormula, partFormula);
     UuidValue id;
     id.Parse(TXString(record.GetUnitId()));
-    return text = ExpandUnitFormula(id, info, unitFormula);
+    return text = UnitFormulaExpansion::Expand()(id, info, unitFormula);
 }

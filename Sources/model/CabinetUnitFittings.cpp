@@ -32,8 +32,6 @@ void CabinetUnit::SetNailerStrips(bool top, bool bottom)
     SetHasBottomNailer(bottom);
 }
 
-int32_t CabinetUnit::CleanUpFittings(Extended2DPoly* outline) { return fFittings->RemoveInvalidFittings(*this, outline); }
-
 void CabinetUnit::FillMissingFittingSuppliers()
 {
     std::vector<SupplierFailure> failures;

@@ -23,10 +23,11 @@
 #include "hostobjects/Texture.h"
 #include "model/UnitGroupManager.h"
 #include "model/MaterialManager.h"
-#include "materials/MaterialManagerProxy.h"
+#include "model/MaterialManagerProxy.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "model/PartColorTable.h"
+#include "model/UnitFittingsUpgrade.h"
 #include "model/UnitObjectRecords.h"
 #include "model/services/ByteOrder.h"
 #include "model/services/CabinetUnit.h"
@@ -203,7 +204,7 @@ void CabinetUnit::UpgradeStoredRecords(Extended2DPoly* outline)
         SetHasTopWidthToPanelsR(false);
     }
     // The fittings' own chain also takes the hole-row distance off with its version 218 step.
-    fFittings->Upgrade(fFittings->GetStoredVersion(), *this, outline);
+    UnitFittingsUpgrade::Upgrade()(*fFittings, fFittings->GetStoredVersion(), *this, outline);
     // Plinths up to version 210 kept their levellers in the plinth record.
     const int16_t plinthVersion = fPlinthModel->GetStoredVersion();
     const PlinthRecord& plinth = *fPlinthModel->GetRecord();

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "LWNCBoards/NCCuttingValues.h"
+#include "model/NCCuttingValues.h"
 #include "hostobjects/CADObject.h"
 #include "model/MaterialTemplate.h"
 #include "model/services/ByteOrder.h"

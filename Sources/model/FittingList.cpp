@@ -13,7 +13,7 @@
 #include "database/SQLTableList.h"
 #include "database/SQLiteSalesTable.h"
 #include "database/SQLiteTable.h"
-#include "fittings/BeschlagFilter.h"
+#include "model/BeschlagFilter.h"
 #include "model/FittingsTableCache.h"
 #include "fittings/services/BeschlagsInfoInterface.h"
 #include "fittings/services/Bodenprofile.h"
@@ -787,6 +787,37 @@ void UnitFittingsList::RefreshKeepingSupplier(FittingRecord& record, const std::
     refresh(record);
     record.SetSupplier(supplier);
     record.SetOrderNumber(orderNumber);
+}
+
+UnitFittingsList::Reading::~Reading()
+{
+    fUse.reset();
+    fList.fReading.Release();
+}
+
+bool UnitFittingsList::FillMissingSuppliers(std::vector<SupplierFailure>& failures)
+{
+    StepTables tables;
+    bool changed = false;
+    for (int16_t i = int16_t(fList.GetCount() - 1); i >= 0; --i) {
+        FittingRecord& r = *fList.GetAt(i);
+        if (!r.GetSupplier().IsEmpty() && !r.GetOrderNumber().IsEmpty())
+            continue;
+        SQLiteSalesTable* sales = tables.Get().GetSales(r.GetFittingKind());
+        // A kind whose table this build does not register is left as it is, unreported.
+        if (!sales)
+            continue;
+        TXStringArray orderNumbers, suppliers;
+        const size_t count = sales->GetOrderNumbersAndSuppliers(orderNumbers, suppliers, r.GetArticleId());
+        if (count == 1) {
+            r.SetSupplier(suppliers.GetAt(0));
+            r.SetOrderNumber(orderNumbers.GetAt(0));
+            changed = true;
+        } else {
+            failures.push_back({r.GetArticleId(), count});
+        }
+    }
+    return changed;
 }
 
 std::optional<DataObject> UnitFittingsList::WriteRecord(FittingRecord& record)

@@ -74,3 +74,14 @@ private:
     std::vector<SQLiteTable*> fAll;
     int fUses = 0;
 };
+
+// The tables of the reading under way, else the step's own (made in use for it, and gone with it).
+class StepTables {
+public:
+    StepTables() : fUse(FittingsTableCache::Current() ? *FittingsTableCache::Current() : fOwn) {}
+    FittingsTableCache& Get() { return *FittingsTableCache::Current(); }
+
+private:
+    FittingsTableCache fOwn;
+    FittingsTableCache::Use fUse;
+};

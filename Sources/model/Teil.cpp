@@ -8,10 +8,10 @@
 #include "database/SQLTableList.h"
 #include "database/SQLiteTable.h"
 #include "database/services/SalesInfoInterface.h"
-#include "fittings/BeschlagKomponenten.h"
+#include "model/BeschlagKomponenten.h"
 #include "lists/services/ListHelpers.h"
 #include "lists/services/VirtuelleBaugruppe.h"
-#include "materials/MaterialInfoListen.h"
+#include "model/MaterialInfoListen.h"
 
 namespace {
 

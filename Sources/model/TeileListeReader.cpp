@@ -7,7 +7,7 @@
 #include "database/IDataTracker.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "hostobjects/VWObjectHandle.h"
-#include "lists/PartRecordExpander.h"
+#include "model/PartRecordExpander.h"
 #include "model/GenericTeil.h"
 #include "model/TeileListe.h"
 #include "hostobjects/CADObject.h"

@@ -21,10 +21,14 @@
 #include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"
 #include "registration/CabinetObjectEvents.h"
+#include "registration/LibraryOperations.h"
 #include "model/BackModel.h"
 #include "model/FillingsModel.h"
 
 namespace {
+
+// The operations the libraries supply to the ones below them, as the plug-in registers them when it loads.
+const bool kRegistered = (RegisterLibraryOperations(), true);
 
 struct Drawing {
     std::unique_ptr<BenchHost> bench;

@@ -16,7 +16,7 @@
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
 #include "database/SQLiteSalesTable.h"
-#include "materials/MaterialInfoListen.h"
+#include "model/MaterialInfoListen.h"
 #include "model/TeileListe.h"
 #include "sdk/NativePath.h"
 

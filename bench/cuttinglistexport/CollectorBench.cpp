@@ -9,6 +9,7 @@
 #include "model/CNCInfo.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
+#include "fittings/UnitFittingsUpgradeRegistration.h"
 #include "hostobjects/CADObject.h"
 #include "host/document/HostDrawing.h"
 #include "model/CarcassRecord.h"
@@ -21,6 +22,9 @@
 #include "sdk/NativePath.h"
 
 namespace {
+
+// The reading chain of the fittings, which reading a unit runs.
+const bool kRegistered = (RegisterUnitFittingsUpgrade(), true);
 
 constexpr int kCabinets = 200;
 constexpr int kPartsPerCabinet = 40;

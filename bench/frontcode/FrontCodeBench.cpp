@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
+#include "fittings/UnitFittingsUpgradeRegistration.h"
 #include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontFileParser.h"
@@ -19,6 +20,9 @@
 #include "model/services/CabinetUnit.h"
 
 namespace {
+
+// The reading chain of the fittings, which reading a unit runs.
+const bool kRegistered = (RegisterUnitFittingsUpgrade(), true);
 
 BenchHost& Bench()
 {

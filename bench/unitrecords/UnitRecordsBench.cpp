@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
+#include "fittings/UnitFittingsUpgradeRegistration.h"
 #include "model/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
@@ -18,6 +19,9 @@
 #include "sdk/IHostRecords.h"
 
 namespace {
+
+// The reading chain of the fittings, which reading a unit runs.
+const bool kRegistered = (RegisterUnitFittingsUpgrade(), true);
 
 constexpr int kCabinets = 1000;
 

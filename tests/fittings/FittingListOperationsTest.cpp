@@ -6,7 +6,7 @@
 #include "SingletonsFixture.h"
 #include "database/FittingTypeTables.h"
 #include "database/SQLTableList.h"
-#include "fittings/BeschlagFilter.h"
+#include "model/BeschlagFilter.h"
 #include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 

@@ -7,7 +7,7 @@
 #include "CatalogueFixture.h"
 #include "core/LWLogger.h"
 #include "database/SQLiteSalesTable.h"
-#include "fittings/BeschlagKomponenten.h"
+#include "model/BeschlagKomponenten.h"
 #include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"

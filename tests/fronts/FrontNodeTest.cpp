@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FrontTreeFixture.h"
-#include "fittings/BeschlagFilter.h"
+#include "model/BeschlagFilter.h"
 #include "fronts/FrontElement.h"
 #include "model/services/RezevaVozazezOdoziderezi.h"
 

@@ -21,7 +21,7 @@
 #include "lists/ProductionListBuilders.h"
 #include "lists/ZeitInfoListe.h"
 #include "lists/services/VirtuelleBaugruppe.h"
-#include "materials/MaterialInfoListen.h"
+#include "model/MaterialInfoListen.h"
 #include "model/CarcassRecord.h"
 #include "model/GenericTeil.h"
 #include "model/TeileListe.h"

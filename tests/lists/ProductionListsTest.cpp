@@ -17,7 +17,7 @@
 #include "sdk/IScriptLibrary.h"
 #include "lists/services/VirtuelleBaugruppe.h"
 #include "lists/MaterialCostSheet.h"
-#include "materials/MaterialInfoListen.h"
+#include "model/MaterialInfoListen.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
 #include "model/TeileListe.h"

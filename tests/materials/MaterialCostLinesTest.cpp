@@ -10,7 +10,7 @@
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
 #include "database/SQLiteSalesTable.h"
-#include "materials/MaterialInfoListen.h"
+#include "model/MaterialInfoListen.h"
 #include "materials/MaterialNotFoundDialog.h"
 #include "materials/MaterialNotFoundEntries.h"
 #include "model/GenericTeil.h"

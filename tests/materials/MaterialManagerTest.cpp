@@ -11,7 +11,7 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/Texture.h"
 #include "model/MaterialManager.h"
-#include "materials/MaterialManagerProxy.h"
+#include "model/MaterialManagerProxy.h"
 #include "model/PartColorTable.h"
 #include "model/services/ByteOrder.h"
 #include "model/services/CabinetUnit.h"

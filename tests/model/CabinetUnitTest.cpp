@@ -15,7 +15,7 @@
 #include "geometry/services/UuidValue.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "model/MaterialManager.h"
-#include "materials/MaterialManagerProxy.h"
+#include "model/MaterialManagerProxy.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "model/PartColorTable.h"

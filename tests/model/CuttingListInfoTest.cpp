@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "LWNCBoards/NCCuttingValues.h"
+#include "model/NCCuttingValues.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
 #include "model/services/CabinetUnit.h"

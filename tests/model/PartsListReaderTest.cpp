@@ -7,7 +7,7 @@
 #include "database/DataTracker.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/LWUUIDObject.h"
-#include "lists/PartRecordExpander.h"
+#include "model/PartRecordExpander.h"
 #include "model/CarcassRecord.h"
 #include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"

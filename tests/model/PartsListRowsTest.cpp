@@ -6,7 +6,7 @@
 #include "database/SQLiteSalesTable.h"
 #include "lists/services/ListHelpers.h"
 #include "lists/services/VirtuelleBaugruppe.h"
-#include "materials/MaterialInfoListen.h"
+#include "model/MaterialInfoListen.h"
 #include "model/GenericTeil.h"
 #include "model/Teil.h"
 

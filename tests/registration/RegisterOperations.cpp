@@ -1,6 +1,11 @@
 // The operations the tested libraries supply to the ones below them, registered before any test runs.
+#include "LWNCBoards/BoardContourMeasurementRegistration.h"
+#include "fittings/UnitFittingsUpgradeRegistration.h"
+#include "lists/UnitDataTrackerEntriesRegistration.h"
+#include "lists/UnitFormulaExpansionRegistration.h"
 #include "unitdialogs/UnitDialogsRegistration.h"
 
 namespace {
-const bool kRegistered = (RegisterUnitDialogs(), true);
+const bool kRegistered = (RegisterUnitDialogs(), RegisterUnitFittingsUpgrade(), RegisterUnitFormulaExpansion(),
+                          RegisterUnitDataTrackerEntries(), RegisterBoardContourMeasurement(), true);
 }

@@ -10,6 +10,7 @@
 #include "model/PartListRecord.h"
 #include "hostobjects/CADObject.h"
 #include "lists/CuttingListCollector.h"
+#include "model/RecordTag.h"
 #include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
 #include "sdk/HostPartLayoutNumbers.h"

@@ -15,6 +15,7 @@
 #include "geometry/GPCPolygon.h"
 #include "hostobjects/CADObject.h"
 #include "lists/CuttingListCollector.h"
+#include "model/RecordTag.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "lists/BoardContour.h"
 #include "model/CuttingListInfo.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -39,20 +40,6 @@ char DoorLetterOfNode(const FrontNode* node, int32_t recordNodeId);
 // letters outside the table leave a side as it was) and its origin flag. False without a line.
 bool ReadPartOrigin(LWDatei& file, int32_t kind, char doorLetter, int32_t positionCode, char stretcherLetter,
                     bool reverse, std::array<int32_t, 2>& sides, bool& flag);
-
-// The contour of a board as the exports read it: per corner (at most eight) the corner on both main
-// faces and on the plan outline, the same two corners with every edge moved in by its edge banding,
-// the corner's edge faces (a pair, -1 none) and side codes (edge face + 1, 0 none); the polygon count
-// of each main face and the state of each side (3 banded, 2 on the outline, 1 absent).
-struct BoardContour {
-    static constexpr int kMaxCorners = 8;
-    int corners = 0;
-    int outlineCorners = 0;
-    std::array<WorldPt3, kMaxCorners> front{}, back{}, outline{}, cutFront{}, cutBack{};
-    std::array<std::array<int16_t, 4>, kMaxCorners> codes{};
-    std::array<int32_t, 2> polygonCounts{};
-    std::array<int32_t, 4> sideStates{};
-};
 
 class MeasureBoard {
 public:

@@ -27,6 +27,7 @@
 #include "materials/services/ZURuraveVivazazu.h"
 #include "model/PartColorTable.h"
 #include "lists/CuttingListCollector.h"
+#include "model/RecordTag.h"
 #include "model/CuttingListInfo.h"
 #include "model/DediroVedodir.h"
 #include "formula/services/LabelledObjectList.h"

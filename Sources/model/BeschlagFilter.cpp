@@ -1,4 +1,4 @@
-#include "fittings/BeschlagFilter.h"
+#include "model/BeschlagFilter.h"
 
 #include "fittings/services/FittingRecord.h"
 

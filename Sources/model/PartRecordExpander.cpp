@@ -1,4 +1,4 @@
-#include "lists/PartRecordExpander.h"
+#include "model/PartRecordExpander.h"
 
 #include "database/IDataTracker.h"
 #include "model/Teil.h"

@@ -1,4 +1,4 @@
-#include "materials/MaterialManagerProxy.h"
+#include "model/MaterialManagerProxy.h"
 
 #include "core/LWFileReader.h"
 #include "hostobjects/Texture.h"

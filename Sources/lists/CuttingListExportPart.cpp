@@ -7,7 +7,8 @@
 #include <cstring>
 
 #include "model/CNCInfo.h"
-#include "LWNCBoards/measure/MeasureBoard.h"
+#include "lists/BoardContour.h"
+#include "lists/BoardContourMeasurement.h"
 #include "model/PartListRecord.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "model/Platten.h"
@@ -193,9 +194,8 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
 
     // The contour of a contoured board, measured on its body.
     if (object && fContour) {
-        MeasureBoard board(object, false, 0, nullptr);
         BoardContour contour;
-        if (board.MeasureContour(contour)) {
+        if (BoardContourMeasurement::Measure()(object, contour)) {
             for (int list = 0; list < 3; ++list)
                 part.ClearSegmentPoints(list);
             for (int i = 0; i < contour.corners; ++i) {

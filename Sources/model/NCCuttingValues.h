@@ -1,7 +1,7 @@
 #pragma once
 // The cutting-list values a workpiece hands to its program texts: the raw fixing-edge and order-edge codes of
-// the four edges and the material description. The cutting-list record lives above this layer; whoever
-// derives the workpiece copies these values out of it.
+// the four edges and the material description, as the cutting-list record gives them; the workpiece keeps its
+// own copy.
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "fittings/BeschlagKomponenten.h"
+#include "model/BeschlagKomponenten.h"
 
 #include "database/SQLTableList.h"
 #include "database/SQLiteSalesTable.h"

@@ -18,6 +18,7 @@
 #include "lists/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
+#include "model/RecordTag.h"
 #include "model/services/CabinetUnit.h"
 
 namespace {

@@ -1,0 +1,4 @@
+#pragma once
+
+// Supplies the measurement of a board's contour to the cutting-list export.
+void RegisterBoardContourMeasurement();

@@ -1,0 +1,6 @@
+// The operations the tested libraries supply to the ones below them, registered before any test runs.
+#include "LWNCBoards/BoardContourMeasurementRegistration.h"
+
+namespace {
+const bool kRegistered = (RegisterBoardContourMeasurement(), true);
+}
