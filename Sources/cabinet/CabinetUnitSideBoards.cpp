@@ -5,6 +5,7 @@
 #include "fronts/RightSideBuilder.h"
 #include "geometry/Extended2DPoly.h"
 #include "cabinet/BottomTopBuilder.h"
+#include "cabinet/TraverseBuilder.h"
 #include "model/SpanValueTable.h"
 #include "model/services/CabinetUnit.h"
 
@@ -51,3 +52,5 @@ MCObjectHandle CabinetUnit::GetLeftSidePart() const { return fLeftSideBuilder->G
 MCObjectHandle CabinetUnit::GetRightSidePart() const { return fRightSideBuilder->GetPart(); }
 
 MCObjectHandle CabinetUnit::GetBottomTopPart(bool first) const { return fBottomTopBuilder->GetPart(first); }
+
+MCObjectHandle CabinetUnit::GetTraversePart(bool first, int slot) const { return fTraverseBuilder->GetPart(first, slot); }
