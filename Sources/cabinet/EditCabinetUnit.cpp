@@ -2,8 +2,7 @@
 
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
-#include "cabinet/MainDialogNew.h"
-#include "dialogs/DialogWindowParent.h"
+#include "cabinet/UnitDialogs.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "hostobjects/VWSelection.h"
@@ -11,7 +10,6 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
-#include "unitdialogs/services/GuiResourceCheck.h"
 
 int EditCabinetUnit(MCObjectHandle object)
 {
@@ -29,20 +27,10 @@ int EditUnitInMainDialog(MCObjectHandle object)
     const KMUIDriver before(object);
     const bool pluginObject = edited.IsPluginObject();
 
-    bool confirmed = false;
-    bool nextPressed = false;
-    {
-        GuiResourceCheck resources;
-        MainDialogWindowParent parent;
-        MainDialogNew dialog(nullptr, parent.GetParentWindow(), object, &edited.GetOutline(), &edited.GetUnit());
-        if (!edited.GetOutline().IsRectangular())
-            dialog.SetNonRectangularOutline(true);
-        dialog.SetEditMode(true);
-        dialog.SetExistingObject(pluginObject);
-        dialog.SetChangeAllCaption(pluginObject);
-        confirmed = dialog.DoModal() == ui::IDOK;
-        nextPressed = dialog.WasNextPressed();
-    }
+    const MainDialogOutcome outcome =
+        UnitDialogs::EditInMainDialog()(object, edited.GetOutline(), edited.GetUnit(), pluginObject);
+    const bool confirmed = outcome.confirmed;
+    const bool nextPressed = outcome.nextPressed;
     // "Export polygon" of the side editor asks for the outline in the drawing, confirmed or not.
     if (edited.GetUnit().IsPolygonExportRequested())
         edited.DrawOutlinePolygon();

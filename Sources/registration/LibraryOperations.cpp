@@ -6,6 +6,7 @@
 #include "cabinet/UnitRegenerationRegistration.h"
 #include "fronts/FrontTreeNodesRegistration.h"
 #include "fronts/UnitFrontDivisionRegistration.h"
+#include "unitdialogs/UnitDialogsRegistration.h"
 
 void RegisterLibraryOperations()
 {
@@ -16,5 +17,6 @@ void RegisterLibraryOperations()
         RegisterFrontTreeNodes();
         RegisterUnitBuilders();
         RegisterUnitRegeneration();
+        RegisterUnitDialogs();
     });
 }

@@ -1,6 +1,6 @@
 #include "registration/Registration.h"
 
-#include "cabinet/DocumentPrefDialog.h"
+#include "unitdialogs/DocumentPrefDialog.h"
 #include "catalogue/MopsenDialog.h"
 #include "catalogue/services/HandleLibraryChooser.h"
 #include "catalogue/services/ResourceLibraryChoosers.h"

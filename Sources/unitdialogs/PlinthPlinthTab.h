@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "cabinet/GridCheckers.h"
+#include "unitdialogs/GridCheckers.h"
 #include "materials/MaterialStaerkeChecker.h"
 #include "materials/MaterialThicknessView.h"
 #include "unitdialogs/PlinthDialogLW.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "cabinet/DocumentPrefDialog.h"
+#include "unitdialogs/DocumentPrefDialog.h"
 #include "cabinet/EditUnitCommand.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"

@@ -4,8 +4,9 @@
 #include "cabinet/UnitRegenerationRegistration.h"
 #include "fronts/FrontTreeNodesRegistration.h"
 #include "fronts/UnitFrontDivisionRegistration.h"
+#include "unitdialogs/UnitDialogsRegistration.h"
 
 namespace {
-const bool kRegistered =
-    (RegisterUnitFrontDivision(), RegisterFrontTreeNodes(), RegisterUnitBuilders(), RegisterUnitRegeneration(), true);
+const bool kRegistered = (RegisterUnitFrontDivision(), RegisterFrontTreeNodes(), RegisterUnitBuilders(),
+                          RegisterUnitRegeneration(), RegisterUnitDialogs(), true);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "cabinet/GridCheckers.h"
+#include "unitdialogs/GridCheckers.h"
 #include "unitdialogs/ErrorRasterDialogs.h"
 
 using ui::Session;

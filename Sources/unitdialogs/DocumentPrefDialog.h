@@ -8,20 +8,13 @@
 #include <memory>
 
 #include "cabinet/DetailDialogIds.h"
+#include "cabinet/DocumentDefaultsApplier.h"
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/Preset.h"
 #include "sdk/MCObjectHandle.h"
 
 class DocumentPrefData;
 class DocumentPrefDialog;
-class KMUIDriver;
-
-// The areas touched while the dialog ran, indexed by DocumentChangeIndex.
-struct DocumentDefaultsChanges {
-    std::array<uint8_t, 11> flags{};
-    bool Touched(int index) const { return flags[index] != 0 || flags[kDocumentChangeEvery] != 0; }
-    static DocumentDefaultsChanges FromMarks(const DocumentPresetMarks& marks);
-};
 
 class DocumentPrefPreset : public CDialogPreset {
 public:
@@ -81,14 +74,3 @@ private:
 bool RunDocumentPrefDialog();
 // The menu command: the document's preparation, then the dialog. Answers the command result (1).
 int32_t DocumentPresetsCommand();
-
-// Applies the touched areas of the record to every cabinet of the document that follows them; each
-// such unit is regenerated once, other objects are left alone. Answers the number of units regenerated.
-int ApplyDocumentDefaultsToAllUnits(const DocumentPrefData& data, const DocumentDefaultsChanges& changes);
-bool ApplyDocumentDefaultsToObject(MCObjectHandle object, const DocumentPrefData& data,
-                                   const DocumentDefaultsChanges& changes);
-// True when a step ran (the unit was then regenerated and stored).
-bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& data,
-                                 const DocumentDefaultsChanges& changes);
-// Connects the preset base's document update to the units (called once at registration).
-void RegisterDocumentDefaultsApplier();

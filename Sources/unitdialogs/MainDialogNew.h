@@ -4,6 +4,7 @@
 // buttons OK, Cancel and "Create & Next" / "Change all". Every change goes into the unit and its
 // outline (the caller regenerates the object); only the insertion point page moves the object.
 
+#include "cabinet/UnitDialogs.h"
 #include "dialogs/Preset.h"
 #include "dialogs/TabbedDialog.h"
 #include "dialogs/XButtonXP.h"
@@ -98,3 +99,7 @@ private:
     bool fChangeAllCaption = false;
     CCabinetTab* fCabinetTab = nullptr;
 };
+
+// Runs the dialog in edit mode on the object's unit and outline (UnitDialogs::EditInMainDialog).
+MainDialogOutcome RunMainDialogToEdit(MCObjectHandle object, Extended2DPoly& outline, CabinetUnit& unit,
+                                      bool existingObject);

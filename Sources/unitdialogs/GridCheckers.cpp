@@ -1,4 +1,4 @@
-#include "cabinet/GridCheckers.h"
+#include "unitdialogs/GridCheckers.h"
 
 #include "dialogs/TabbedDialog.h"
 #include "fronts/services/MillimetreScale.h"

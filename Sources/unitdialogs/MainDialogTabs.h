@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "cabinet/GridCheckers.h"
+#include "unitdialogs/GridCheckers.h"
 #include "materials/MainDialogTab.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXStringArray.h"

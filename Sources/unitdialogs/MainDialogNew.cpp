@@ -1,8 +1,8 @@
-#include "cabinet/MainDialogNew.h"
+#include "unitdialogs/MainDialogNew.h"
 
 #include "cabinet/KMUIDriver.h"
 
-#include "cabinet/MainDialogTabs.h"
+#include "unitdialogs/MainDialogTabs.h"
 #include "cabinet/PolyDialog.h"
 #include "cabinet/TopDialogNew.h"
 #include "core/LWFileReader.h"
@@ -468,4 +468,21 @@ void MainDialogNew::WritePreferences(LWFileWriter& writer)
     writer.WriteBool(kKeyHasCover, GetCheck(kTopBottom) != 0);
     writer.WriteBool(kKeyHasScribes, GetCheck(kScribes) != 0);
     CTabbedDialog::WritePreferences(writer, AllTabs{});
+}
+
+MainDialogOutcome RunMainDialogToEdit(MCObjectHandle object, Extended2DPoly& outline, CabinetUnit& unit,
+                                      bool existingObject)
+{
+    MainDialogOutcome outcome;
+    GuiResourceCheck resources;
+    MainDialogWindowParent parent;
+    MainDialogNew dialog(nullptr, parent.GetParentWindow(), object, &outline, &unit);
+    if (!outline.IsRectangular())
+        dialog.SetNonRectangularOutline(true);
+    dialog.SetEditMode(true);
+    dialog.SetExistingObject(existingObject);
+    dialog.SetChangeAllCaption(existingObject);
+    outcome.confirmed = dialog.DoModal() == ui::IDOK;
+    outcome.nextPressed = dialog.WasNextPressed();
+    return outcome;
 }

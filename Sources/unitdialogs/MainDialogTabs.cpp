@@ -1,4 +1,4 @@
-#include "cabinet/MainDialogTabs.h"
+#include "unitdialogs/MainDialogTabs.h"
 
 #include <algorithm>
 #include <cstring>

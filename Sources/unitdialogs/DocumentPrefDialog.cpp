@@ -1,11 +1,7 @@
-#include "cabinet/DocumentPrefDialog.h"
+#include "unitdialogs/DocumentPrefDialog.h"
 
-#include "model/InteriorModel.h"
-#include "cabinet/KMUIDriver.h"
 #include "cabinet/TopDialogNew.h"
-#include "model/TopModel.h"
 #include "cabinet/services/DocumentPrefData.h"
-#include "cabinet/services/LoadUnitFromObject.h"
 #include "core/FileOperations.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
@@ -14,23 +10,17 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "dialogs/DialogWindowParent.h"
-#include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "lists/services/DocumentPreparation.h"
 #include "materials/MaterialDialogLW.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
-#include "sdk/IHostDocument.h"
-#include "sdk/IHostTraversal.h"
 #include "unitdialogs/BackDialogNew.h"
-#include "model/BackModel.h"
 #include "unitdialogs/BlindFrontDialog.h"
-#include "model/FillingsModel.h"
 #include "unitdialogs/CDrawerDialog.h"
 #include "unitdialogs/OneDoorDialogNew.h"
 #include "unitdialogs/PlinthDialogLW.h"
-#include "model/PlinthModel.h"
 #include "unitdialogs/services/GuiResourceCheck.h"
 
 namespace {
@@ -58,13 +48,6 @@ constexpr SlotKeys kReadOrder[] = {
 constexpr int kWriteOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 
 }  // namespace
-
-DocumentDefaultsChanges DocumentDefaultsChanges::FromMarks(const DocumentPresetMarks& marks)
-{
-    DocumentDefaultsChanges changes;
-    changes.flags = marks.marks;
-    return changes;
-}
 
 const std::array<DocumentPrefDialog::Row, DocumentPrefDialog::kRowCount>& DocumentPrefDialog::Rows()
 {
@@ -351,80 +334,4 @@ int32_t DocumentPresetsCommand()
     if (PrepareDocument())
         RunDocumentPrefDialog();
     return 1;
-}
-
-int ApplyDocumentDefaultsToAllUnits(const DocumentPrefData& data, const DocumentDefaultsChanges& changes)
-{
-    // Collected first: a regeneration rebuilds the units' members while the walk would still run.
-    std::vector<MCObjectHandle> objects;
-    Host().Traversal().Traverse(TraversalCode::kLayersDeep, [&](MCObjectHandle h) {
-        objects.push_back(h);
-        return false;
-    });
-    int count = 0;
-    for (MCObjectHandle h : objects)
-        if (ApplyDocumentDefaultsToObject(h, data, changes))
-            ++count;
-    return count;
-}
-
-bool ApplyDocumentDefaultsToObject(MCObjectHandle object, const DocumentPrefData& data,
-                                   const DocumentDefaultsChanges& changes)
-{
-    if (!object)
-        return false;
-    const int16_t type = Host().Document().GetObjectType(object);
-    if (type != ObjectType::kPluginObject && type != ObjectType::kSymbol)
-        return false;
-    if (!LoadUnitFromObject(VWObjectHandle(object)))
-        return false;
-    KMUIDriver driver(object, nullptr, false, 0.0);
-    return ApplyDocumentDefaultsToUnit(driver, data, changes);
-}
-
-bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& data,
-                                 const DocumentDefaultsChanges& changes)
-{
-    CabinetUnit& unit = driver.GetUnit();
-    auto applies = [&](int slot, int change) { return data.GetSwitch(slot) && changes.Touched(change); };
-    bool ran = false;
-    // Blind fronts, doors, drawers and materials take their document defaults with their own dialogs'
-    // areas; until then the top, the back, the scribes, the carcass with its interior and the plinth apply.
-    if (applies(DocumentPrefData::kTop, kDocumentChangeTop) && unit.TopUsesDocumentDefaults()) {
-        if (TopModel* top = unit.GetTopModel())
-            ran = top->LoadDocumentPreset() || ran;
-    }
-    if (applies(DocumentPrefData::kBacks, kDocumentChangeBacks) && unit.BackUsesDocumentDefaults()) {
-        if (BackModel* back = unit.GetBackModel())
-            ran = back->LoadDocumentDefaults() || ran;
-    }
-    if (applies(DocumentPrefData::kFillings, kDocumentChangeFillings)) {
-        FillingsModel* scribes = unit.GetFillingsModel();
-        if (scribes && scribes->GetRecord()->GetUseDocumentPreset())
-            ran = scribes->LoadDocumentDefaults() || ran;
-    }
-    if (applies(DocumentPrefData::kInterior, kDocumentChangeInterior) && unit.InteriorUsesDocumentDefaults()) {
-        if (InteriorModel* interior = unit.GetInteriorModel())
-            interior->LoadDocumentPreset(unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr, &unit);
-        unit.LoadDocumentCasePreset();
-        ran = true;
-    }
-    if (applies(DocumentPrefData::kPlinths, kDocumentChangePlinths) && unit.PlinthUsesDocumentDefaults()) {
-        if (PlinthModel* plinth = unit.GetPlinthModel())
-            ran = plinth->LoadDocumentDefaults(&unit) || ran;
-    }
-    if (ran) {
-        if (driver.IsPluginObject())
-            driver.Update();
-        else
-            driver.RegenerateOrUpdate();
-    }
-    return ran;
-}
-
-void RegisterDocumentDefaultsApplier()
-{
-    SetDocumentObjectsUpdater([](const DocumentPrefData& defaults, const DocumentPresetMarks& marks) {
-        ApplyDocumentDefaultsToAllUnits(defaults, DocumentDefaultsChanges::FromMarks(marks));
-    });
 }

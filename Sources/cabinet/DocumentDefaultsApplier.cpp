@@ -1,0 +1,100 @@
+#include "cabinet/DocumentDefaultsApplier.h"
+
+#include <vector>
+
+#include "cabinet/KMUIDriver.h"
+#include "cabinet/services/DocumentPrefData.h"
+#include "cabinet/services/LoadUnitFromObject.h"
+#include "model/BackModel.h"
+#include "model/FillingsModel.h"
+#include "model/FittingList.h"
+#include "model/InteriorModel.h"
+#include "model/PlinthModel.h"
+#include "model/TopModel.h"
+#include "model/services/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostTraversal.h"
+
+DocumentDefaultsChanges DocumentDefaultsChanges::FromMarks(const DocumentPresetMarks& marks)
+{
+    DocumentDefaultsChanges changes;
+    changes.flags = marks.marks;
+    return changes;
+}
+
+int ApplyDocumentDefaultsToAllUnits(const DocumentPrefData& data, const DocumentDefaultsChanges& changes)
+{
+    // Collected first: a regeneration rebuilds the units' members while the walk would still run.
+    std::vector<MCObjectHandle> objects;
+    Host().Traversal().Traverse(TraversalCode::kLayersDeep, [&](MCObjectHandle h) {
+        objects.push_back(h);
+        return false;
+    });
+    int count = 0;
+    for (MCObjectHandle h : objects)
+        if (ApplyDocumentDefaultsToObject(h, data, changes))
+            ++count;
+    return count;
+}
+
+bool ApplyDocumentDefaultsToObject(MCObjectHandle object, const DocumentPrefData& data,
+                                   const DocumentDefaultsChanges& changes)
+{
+    if (!object)
+        return false;
+    const int16_t type = Host().Document().GetObjectType(object);
+    if (type != ObjectType::kPluginObject && type != ObjectType::kSymbol)
+        return false;
+    if (!LoadUnitFromObject(VWObjectHandle(object)))
+        return false;
+    KMUIDriver driver(object, nullptr, false, 0.0);
+    return ApplyDocumentDefaultsToUnit(driver, data, changes);
+}
+
+bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& data,
+                                 const DocumentDefaultsChanges& changes)
+{
+    CabinetUnit& unit = driver.GetUnit();
+    auto applies = [&](int slot, int change) { return data.GetSwitch(slot) && changes.Touched(change); };
+    bool ran = false;
+    // Blind fronts, doors, drawers and materials take their document defaults with their own dialogs'
+    // areas; until then the top, the back, the scribes, the carcass with its interior and the plinth apply.
+    if (applies(DocumentPrefData::kTop, kDocumentChangeTop) && unit.TopUsesDocumentDefaults()) {
+        if (TopModel* top = unit.GetTopModel())
+            ran = top->LoadDocumentPreset() || ran;
+    }
+    if (applies(DocumentPrefData::kBacks, kDocumentChangeBacks) && unit.BackUsesDocumentDefaults()) {
+        if (BackModel* back = unit.GetBackModel())
+            ran = back->LoadDocumentDefaults() || ran;
+    }
+    if (applies(DocumentPrefData::kFillings, kDocumentChangeFillings)) {
+        FillingsModel* scribes = unit.GetFillingsModel();
+        if (scribes && scribes->GetRecord()->GetUseDocumentPreset())
+            ran = scribes->LoadDocumentDefaults() || ran;
+    }
+    if (applies(DocumentPrefData::kInterior, kDocumentChangeInterior) && unit.InteriorUsesDocumentDefaults()) {
+        if (InteriorModel* interior = unit.GetInteriorModel())
+            interior->LoadDocumentPreset(unit.GetFittings() ? &unit.GetFittings()->GetList() : nullptr, &unit);
+        unit.LoadDocumentCasePreset();
+        ran = true;
+    }
+    if (applies(DocumentPrefData::kPlinths, kDocumentChangePlinths) && unit.PlinthUsesDocumentDefaults()) {
+        if (PlinthModel* plinth = unit.GetPlinthModel())
+            ran = plinth->LoadDocumentDefaults(&unit) || ran;
+    }
+    if (ran) {
+        if (driver.IsPluginObject())
+            driver.Update();
+        else
+            driver.RegenerateOrUpdate();
+    }
+    return ran;
+}
+
+void RegisterDocumentDefaultsApplier()
+{
+    SetDocumentObjectsUpdater([](const DocumentPrefData& defaults, const DocumentPresetMarks& marks) {
+        ApplyDocumentDefaultsToAllUnits(defaults, DocumentDefaultsChanges::FromMarks(marks));
+    });
+}

@@ -1,0 +1,6 @@
+#include "unitdialogs/UnitDialogsRegistration.h"
+
+#include "cabinet/UnitDialogs.h"
+#include "unitdialogs/MainDialogNew.h"
+
+void RegisterUnitDialogs() { UnitDialogs::EditInMainDialog().Register(&RunMainDialogToEdit); }

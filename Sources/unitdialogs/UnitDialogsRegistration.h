@@ -1,0 +1,3 @@
+#pragma once
+// Fills the cabinet's UnitDialogs with the dialogs of this area.
+void RegisterUnitDialogs();
