@@ -209,26 +209,6 @@ double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
 // ---------------------------------------------------------------------------------------------------
 // Outline
 
-void CabinetUnit::SaveOutline(Extended2DPoly* outline)
-{
-    if (!outline)
-        return;
-    *fSavedOutline = *outline;
-    SetSavedDimensions(GetWidth(), GetHeight(), GetDepth());
-}
-
-void CabinetUnit::RestoreOutline(Extended2DPoly* outline)
-{
-    if (!outline)
-        return;
-    *outline = *fSavedOutline;
-    double width = 0, height = 0, depth = 0;
-    GetSavedDimensions(width, height, depth);
-    SetWidth(width);
-    SetHeight(height);
-    SetDepth(depth);
-}
-
 void CabinetUnit::ApplyOutlineInsets(Extended2DPoly& outline)
 {
     if (GetPolygonKind() == 1) {
@@ -250,11 +230,11 @@ int32_t CabinetUnit::PrepareOutline(Extended2DPoly* outline)
     // The outline's edges take the carcass size; this also gives a fresh or stored outline its
     // reference points and the inward edge normals the board builders rely on.
     outline->SetSize3D(GetWidth(), GetHeight(), GetDepth());
-    fFrontModel->FreeTree();
+    GetFrontAufteilungModel()->FreeTree();
     SaveOutline(outline);
     ApplyOutlineInsets(*outline);
     int32_t result = 0;
-    if (HasFrontDivision() && !fFrontModel->LayoutFront(this, outline, 0))
+    if (HasFrontDivision() && !GetFrontAufteilungModel()->LayoutFront(this, outline, 0))
         result = -1;
     RestoreOutline(outline);
     return result;
@@ -286,7 +266,7 @@ void CabinetUnit::PlaceFrontSymbols(const CADObject& object, const std::vector<T
 
 uint8_t CabinetUnit::CheckFrontDivisionOutline(Extended2DPoly* outline)
 {
-    return fFrontModel->LayoutFront(this, outline, 0) ? 1 : 0;
+    return GetFrontAufteilungModel()->LayoutFront(this, outline, 0) ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -388,9 +368,9 @@ bool CabinetUnit::FrontTreeHoldsShelf(Extended2DPoly& outline)
     if (!HasFrontDivision())
         return false;
     Extended2DPoly copy = outline;
-    if (!fFrontModel->LayoutFront(this, &copy, 0))
+    if (!GetFrontAufteilungModel()->LayoutFront(this, &copy, 0))
         return false;
-    FrontNode* root = fFrontModel->GetRootNode();
+    FrontNode* root = GetFrontAufteilungModel()->GetRootNode();
     return root && root->HasHorizontalDividerInSubtree();
 }
 
@@ -412,7 +392,7 @@ void CabinetUnit::ComputeBoundaryLists(Extended2DPoly* outline)
     // One pass per middle side reaching the carcass (the span left of it), then the last span; without
     // division nodes one pass over the unit outline.
     std::vector<FrontNode*> divisions;
-    if (FrontNode* root = fFrontModel->GetRootNode())
+    if (FrontNode* root = GetFrontAufteilungModel()->GetRootNode())
         root->CollectCarcassMiddleSides(divisions);
     const int n = int(divisions.size());
     struct Source {
@@ -438,7 +418,7 @@ void CabinetUnit::ComputeBoundaryLists(Extended2DPoly* outline)
     }
     left.AddSpan(outline->GetPointsMinY() - b, outline->GetPointsMaxY(), HasLeftSide(), false, false);
     right.AddSpan(outline->GetPointsMinY() - b, outline->GetPointsMaxY(), HasRightSide(), false, false);
-    if (FrontNode* root = fFrontModel->GetRootNode())
+    if (FrontNode* root = GetFrontAufteilungModel()->GetRootNode())
         root->SetSpanTables(top, bottom, left, right);
     // Each pass only fills values; the bound keeps a table pair that feeds each other from cycling.
     for (int pass = 0; pass < kMaxPropagations; ++pass) {
@@ -678,7 +658,7 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
         outline->SetSize3D(GetWidth(), GetHeight(), GetDepth());
     }
     ComputeHoleRowGrid();
-    fFrontModel->FreeTree();
+    GetFrontAufteilungModel()->FreeTree();
     SaveOutline(outline);
     if (outline)
         ApplyOutlineInsets(*outline);
@@ -688,7 +668,7 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     fColorTable->SetFlag(fCarcass->GetColorTableOption());
     fColorTable->ImportTextures();
     // A front division that cannot be laid out is switched off; the rest is still built.
-    if (HasFrontDivision() && !fFrontModel->LayoutFront(this, &copy, 0))
+    if (HasFrontDivision() && !GetFrontAufteilungModel()->LayoutFront(this, &copy, 0))
         SetHasFrontDivision(false);
     ComputeBoundaryLists(outline);
     ResetRunningNumber();
@@ -700,7 +680,7 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     uint8_t frontResult = 0;
     if (HasFrontDivision()) {
         CADObjectGroup container(object.GetHandle());
-        frontResult = fFrontModel->BuildFrontParts(this, &copy, &container, false, trial);
+        frontResult = GetFrontAufteilungModel()->BuildFrontParts(this, &copy, &container, false, trial);
         // A trial pass that shows a front open is discarded: its fittings would be lost work.
         const bool fittingsAllowed = !trial || frontResult == 0;
         if (fittingsAllowed)
@@ -774,7 +754,7 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     state.boolValue = hostState;
     // Edits of the cached custom groups reach their files.
     UnitGroupManager::Instance()->SaveAllGroups();
-    fFrontModel->FreeTree();
+    GetFrontAufteilungModel()->FreeTree();
     Doc().SetObjectVariable(handle, ObjectStateVariable::kHostState, state);
     *fUnitSymbol = CADSymbol(object);
     return frontResult;

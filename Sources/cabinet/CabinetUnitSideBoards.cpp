@@ -3,6 +3,7 @@
 #include "fronts/LeftSideBuilder.h"
 #include "fronts/RightSideBuilder.h"
 #include "cabinet/BottomTopBuilder.h"
+#include "cabinet/TraverseBuilder.h"
 #include "model/services/CabinetUnit.h"
 
 MCObjectHandle CabinetUnit::GetLeftSidePart() const { return fLeftSideBuilder->GetPart(); }
@@ -10,3 +11,5 @@ MCObjectHandle CabinetUnit::GetLeftSidePart() const { return fLeftSideBuilder->G
 MCObjectHandle CabinetUnit::GetRightSidePart() const { return fRightSideBuilder->GetPart(); }
 
 MCObjectHandle CabinetUnit::GetBottomTopPart(bool first) const { return fBottomTopBuilder->GetPart(first); }
+
+MCObjectHandle CabinetUnit::GetTraversePart(bool first, int slot) const { return fTraverseBuilder->GetPart(first, slot); }

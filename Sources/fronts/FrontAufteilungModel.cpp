@@ -28,9 +28,6 @@
 namespace {
 
 constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');
-// The thicknesses and the stored accuracy; the highest node id.
-constexpr uint16_t kDoubleOffsets[] = {16474, 16482, 16496};
-constexpr uint16_t kLongOffsets[] = {16490};
 constexpr long kPrefixSize = 44;
 // The code record: header, the code, its NUL and 44 bytes never written.
 constexpr int32_t kCodeRecordExtra = 99;
@@ -40,11 +37,8 @@ struct CodeRecordHeader : DataRecord {};
 #pragma pack(pop)
 
 constexpr int16_t kFrontRootName = 21608;
-constexpr int16_t kFrontDesignFile = 20697;
-constexpr const char* kDefaultRecordName = "FrontAufteilung";
 constexpr const char* kKeyPaintTriangle = "PaintTriangle";
 constexpr const char* kKeyDoorTriangle = "DoorTriangle";
-constexpr double kDefaultBoardThickness = 19.0;
 // Fitting kinds the removal treats apart.
 constexpr int16_t kKindHandle = 15;
 constexpr int16_t kKindHandleStrip = 29;
@@ -56,81 +50,13 @@ constexpr int32_t kPlinthId = -6;
 constexpr int32_t kMarkerDoor = int32_t(MakeTag('D', 'O', 'O', 'R'));
 constexpr int32_t kMarkerDrawerFront = int32_t(MakeTag('D', 'R', 'W', 'F'));
 
-double DocumentStoredAccuracy() { return Host().Units().GetDocumentUnits().storedAccuracy; }
-
 }  // namespace
-
-TXString GetFrontDivisionString(int16_t id) { return GetResourceString(kListFrontDivision, id); }
 
 bool IsNorthAmericanLocale(uint32_t localeId)
 {
     const uint32_t primary = localeId & 0x3FF;
     const uint32_t sub = localeId >> 10;
     return (primary == 9 && (sub == 1 || sub == 4)) || (primary == 12 && sub == 3);
-}
-
-FrontDivisionRecord::FrontDivisionRecord(bool loadDefaults, TXString* codeRead)
-{
-    InitHeader();
-    std::memset(fName, 0, sizeof fName);
-    std::memset(fFrontCode, 0, sizeof fFrontCode);
-    std::memset(fRest, 0, sizeof fRest);
-    SetFeetAndInch(IsFeetAndInchUnits());
-    SetStoredAccuracy(DocumentStoredAccuracy());
-    StoreVersion(kVersion);
-    SetTag(kTag);
-    if (loadDefaults)
-        LoadFromDefaultsFile(GetNameString(kFrontDesignFile), codeRead);
-}
-
-void FrontDivisionRecord::LoadFromDefaultsFile(const TXString& fileName, TXString* codeRead)
-{
-    LWDefaultsReader reader(fileName);
-    LoadFromReader(reader, codeRead);
-}
-
-void FrontDivisionRecord::LoadFromFile(const TXString& path, TXString* codeRead)
-{
-    LWFileReader reader;
-    reader.Open(path);
-    LoadFromReader(reader, codeRead);
-}
-
-void FrontDivisionRecord::LoadFromReader(LWFileReader& reader, TXString* codeRead)
-{
-    SetName(kDefaultRecordName);
-    if (!reader.IsLoaded())
-        return;
-    SetName(reader.GetTextDefault(GetFrontDivisionString(kFrontKeyName), TXString()).c_str());
-    // The whole code, however long: only the legacy field is cut.
-    TXString code;
-    reader.GetValue(GetFrontDivisionString(kFrontKeyCode), code, true, std::string::npos);
-    SetFrontCode(code.c_str());
-    if (codeRead)
-        *codeRead = code;
-    SetStoredAccuracy(reader.GetReal("fStoredAccuracy", DocumentStoredAccuracy()));
-    SetFeetAndInch(reader.GetBoolDefault("IsFeetAndInch", IsFeetAndInchUnits()));
-    const double fallback = kDefaultBoardThickness * GetMillimetreScale();
-    SetBoardThickness(reader.GetDimensionDefault(GetFrontDivisionString(kFrontKeyBoardThickness), fallback));
-    SetSideThickness(reader.GetDimensionDefault(GetFrontDivisionString(kFrontKeySideThickness), fallback));
-}
-
-void FrontDivisionRecord::SetName(const char* text) { CopyCString(fName, text, sizeof fName); }
-void FrontDivisionRecord::SetFrontCode(const char* text) { CopyCString(fFrontCode, text, sizeof fFrontCode); }
-
-void FrontDivisionRecord::SwapByteOrder()
-{
-    SwapFieldsAt(Address(0), kDoubleOffsets, {}, kLongOffsets);
-    SwapHeader();
-}
-
-int32_t FrontDivisionRecord::GetStoredSize() const
-{
-    switch (GetVersion()) {
-    case 201: return 16494;
-    case 202: return 16496;
-    default: return kSize;
-    }
 }
 
 FrontAufteilungModel::FrontAufteilungModel(CabinetUnit* unit, bool loadDefaults) : fUnit(unit)

@@ -29,7 +29,7 @@
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
-#include "model/UnitIdentifierChecker.h"
+#include "lists/UnitIdentifierChecker.h"
 #include "model/RecordTag.h"
 #include "model/UnitLinkCheck.h"
 #include "model/UnitObjectRecords.h"

@@ -6,7 +6,8 @@
 
 #include "model/InteriorModel.h"
 #include "model/TopModel.h"
-#include "cabinet/TraverseBuilder.h"
+#include "model/UnitBuilders.h"
+#include "model/UnitFrontDivision.h"
 #include "cabinet/services/DocumentPrefData.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
@@ -14,9 +15,6 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "model/FittingList.h"
-#include "fronts/FrontAufteilungModel.h"
-#include "fronts/LeftSideBuilder.h"
-#include "fronts/RightSideBuilder.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/services/UuidValue.h"
 #include "hostobjects/CADObject.h"
@@ -24,7 +22,6 @@
 #include "model/MaterialManager.h"
 #include "model/MaterialManagerProxy.h"
 #include "geometry/HoleRowPositions.h"
-#include "cabinet/BottomTopBuilder.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "model/PartColorTable.h"
@@ -60,11 +57,11 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
     fFillingsModel = std::make_unique<FillingsModel>(this, loadDocumentDefaults);
     fPlinthModel = std::make_unique<PlinthModel>(this, loadDocumentDefaults);
     fTopModel = std::make_unique<TopModel>(this, loadDocumentDefaults);
-    fFrontModel = std::make_unique<FrontAufteilungModel>(this, loadDocumentDefaults);
-    fTraverseBuilder = std::make_unique<TraverseBuilder>(this);
-    fLeftSideBuilder = std::make_unique<LeftSideBuilder>(this);
-    fRightSideBuilder = std::make_unique<RightSideBuilder>(this);
-    fBottomTopBuilder = std::make_unique<BottomTopBuilder>(this);
+    fFrontModel = UnitFrontDivision::Create()(this, loadDocumentDefaults);
+    fTraverseBuilder = UnitBuilders::Traverse()(this);
+    fLeftSideBuilder = UnitBuilders::LeftSide()(this);
+    fRightSideBuilder = UnitBuilders::RightSide()(this);
+    fBottomTopBuilder = UnitBuilders::BottomTop()(this);
     fLeftSidePositions = std::make_unique<HoleRowPositions>();
     fRightSidePositions = std::make_unique<HoleRowPositions>();
     fColorTable = std::make_unique<PartColorTable>();
@@ -82,8 +79,6 @@ CabinetUnit::CabinetUnit(bool loadDocumentDefaults)
 }
 
 CabinetUnit::~CabinetUnit() = default;
-
-MCObjectHandle CabinetUnit::GetTraversePart(bool first, int slot) const { return fTraverseBuilder->GetPart(first, slot); }
 
 void CabinetUnit::ApplyDocumentColorTable()
 {
@@ -165,6 +160,26 @@ void CabinetUnit::SetSavedDimensions(double width, double height, double depth)
     fSavedWidth = width;
     fSavedHeight = height;
     fSavedDepth = depth;
+}
+
+void CabinetUnit::SaveOutline(Extended2DPoly* outline)
+{
+    if (!outline)
+        return;
+    *fSavedOutline = *outline;
+    SetSavedDimensions(GetWidth(), GetHeight(), GetDepth());
+}
+
+void CabinetUnit::RestoreOutline(Extended2DPoly* outline)
+{
+    if (!outline)
+        return;
+    *outline = *fSavedOutline;
+    double width = 0, height = 0, depth = 0;
+    GetSavedDimensions(width, height, depth);
+    SetWidth(width);
+    SetHeight(height);
+    SetDepth(depth);
 }
 
 bool CabinetUnit::GetBottomSpanValueAt(double position, double& value) const

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "model/FittingList.h"
-#include "fronts/FrontAufteilungModel.h"
-#include "fronts/FrontNode.h"
+#include "model/FrontDivisionRecord.h"
+#include "model/FrontTreeNodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "bodies/SideNotchList.h"
 #include "geometry/services/UuidValue.h"
@@ -17,7 +17,7 @@
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
 #include "model/services/CabinetUnit.h"
-#include "fronts/FrontNode.h"
+#include "model/UnitFrontDivision.h"
 #include "model/FillingsModel.h"
 
 int32_t CabinetUnit::ClassOfEntry(int32_t entry)
@@ -52,9 +52,15 @@ void CabinetUnit::RestoreMaterialsFromReserve() { fMaterials->RestoreCopy(); }
 
 // ---- front division ----
 
+namespace {
+
+FrontDivisionRecord* Record(UnitModelBase& frontDivision) { return UnitFrontDivision::Record()(frontDivision); }
+
+}  // namespace
+
 FrontNode* CabinetUnit::GetFrontNode() const
 {
-    return fFrontModel ? fFrontModel->GetRootNode() : nullptr;
+    return fFrontModel ? UnitFrontDivision::RootNode()(*fFrontModel) : nullptr;
 }
 
 bool CabinetUnit::HasFrontFaceFrameKind() const { return GetFaceFrameKind() != 'N'; }
@@ -67,7 +73,8 @@ void CabinetUnit::CollectFrontTreeNotches(SideNotchList& list, bool front, doubl
     if (!root)
         return;
     std::vector<WorldPt3> points;
-    root->CollectNotchPoints(points, front, const_cast<CabinetUnit*>(this), subtrahend, topAllowance);
+    FrontTreeNodes::CollectNotchPoints()(*root, points, front, const_cast<CabinetUnit*>(this), subtrahend,
+                                         topAllowance);
     for (const WorldPt3& p : points)
         list.AddNotch(SideNotch{p.x, p.y, p.z});
 }
@@ -78,48 +85,51 @@ bool CabinetUnit::GetFrontNodeTerminationKind(int32_t, int32_t&) const
     return false;
 }
 
-TXString CabinetUnit::GetFrontCode() const { return fFrontModel->GetFrontCode(); }
+TXString CabinetUnit::GetFrontCode() const { return UnitFrontDivision::FrontCode()(*fFrontModel); }
 
-void CabinetUnit::SetFrontCode(const TXString& text, bool feetAndInch) { fFrontModel->SetFrontCode(text, feetAndInch); }
+void CabinetUnit::SetFrontCode(const TXString& text, bool feetAndInch)
+{
+    UnitFrontDivision::SetFrontCode()(*fFrontModel, text, feetAndInch);
+}
 
-TXString CabinetUnit::GetFrontDivisionName() const { return TXString(fFrontModel->GetRecord()->GetName()); }
+TXString CabinetUnit::GetFrontDivisionName() const { return TXString(Record(*fFrontModel)->GetName()); }
 
-void CabinetUnit::SetFrontDivisionName(const TXString& name) { fFrontModel->GetRecord()->SetName(name.c_str()); }
+void CabinetUnit::SetFrontDivisionName(const TXString& name) { Record(*fFrontModel)->SetName(name.c_str()); }
 
-double CabinetUnit::GetFrontDivisionValue1() const { return fFrontModel->GetRecord()->GetBoardThickness(); }
+double CabinetUnit::GetFrontDivisionValue1() const { return Record(*fFrontModel)->GetBoardThickness(); }
 
-void CabinetUnit::SetFrontDivisionValue1(double v) { fFrontModel->GetRecord()->SetBoardThickness(v); }
+void CabinetUnit::SetFrontDivisionValue1(double v) { Record(*fFrontModel)->SetBoardThickness(v); }
 
-double CabinetUnit::GetFrontDivisionValue2() const { return fFrontModel->GetRecord()->GetSideThickness(); }
+double CabinetUnit::GetFrontDivisionValue2() const { return Record(*fFrontModel)->GetSideThickness(); }
 
-void CabinetUnit::SetFrontDivisionValue2(double v) { fFrontModel->GetRecord()->SetSideThickness(v); }
+void CabinetUnit::SetFrontDivisionValue2(double v) { Record(*fFrontModel)->SetSideThickness(v); }
 
 FrontNode* CabinetUnit::GetLaidOutFrontNode(bool force)
 {
     if (!HasFrontDivision())
         return nullptr;
-    if (force || !fFrontModel->GetRootNode()) {
+    if (force || !UnitFrontDivision::RootNode()(*fFrontModel)) {
         // Laid out on a copy of the unit's outline: a tree without an outline has no room to divide.
         std::unique_ptr<Extended2DPoly> outline = fOutline ? std::make_unique<Extended2DPoly>(*fOutline) : nullptr;
-        FrontNode* root = fFrontModel->RebuildFrontTree(outline.get(), false, true, 0);
+        FrontNode* root = UnitFrontDivision::RebuildFrontTree()(*fFrontModel, outline.get(), false, true, 0);
         if (root)
-            root->Layout(fFrontModel.get(), 0, 0, true);
+            FrontTreeNodes::LayOut()(*root, *fFrontModel);
     }
-    return fFrontModel->GetRootNode();
+    return UnitFrontDivision::RootNode()(*fFrontModel);
 }
 
 void CabinetUnit::StoreFrontCode()
 {
-    if (!fFrontModel->GetRootNode())
-        fFrontModel->RebuildFrontTree(nullptr, false, true, 0);
-    fFrontModel->StoreTreeAsFrontCode();
+    if (!UnitFrontDivision::RootNode()(*fFrontModel))
+        UnitFrontDivision::RebuildFrontTree()(*fFrontModel, nullptr, false, true, 0);
+    UnitFrontDivision::StoreTreeAsFrontCode()(*fFrontModel);
 }
 
 int32_t CabinetUnit::ForEachFrontNode(FrontNodeCallback callback, void* userData, bool flag)
 {
     if (!fFrontModel)
         return 0;
-    FrontNode* root = fFrontModel->RebuildFrontTree(nullptr, false, flag, 0);
+    FrontNode* root = UnitFrontDivision::RebuildFrontTree()(*fFrontModel, nullptr, false, flag, 0);
     if (!root || !callback)
         return 0;
     struct Visit {
@@ -127,7 +137,8 @@ int32_t CabinetUnit::ForEachFrontNode(FrontNodeCallback callback, void* userData
         void* userData;
         int32_t count;
     } visit{callback, userData, 0};
-    root->WalkTree(
+    FrontTreeNodes::WalkTree()(
+        *root,
         [](FrontNode* node, void* context) {
             auto* v = static_cast<Visit*>(context);
             v->callback(node, v->userData);

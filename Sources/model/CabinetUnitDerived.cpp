@@ -6,10 +6,10 @@
 
 #include "model/InteriorModel.h"
 #include "model/TopModel.h"
-#include "fronts/FrontAufteilungModel.h"
-#include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
+#include "model/FrontTreeNodes.h"
+#include "model/UnitFrontDivision.h"
 #include "model/services/CabinetUnit.h"
 #include "model/BackModel.h"
 #include "model/FillingsModel.h"
@@ -113,7 +113,7 @@ bool CabinetUnit::HasPartOfKind(int16_t kind) const
     default: {
         // The front kinds: whether the front tree builds a part of the kind.
         FrontNode* root = GetFrontNode();
-        return root && root->UsesPartKind(kind);
+        return root && FrontTreeNodes::UsesPartKind()(*root, kind);
     }
     }
 }
@@ -389,7 +389,7 @@ double CabinetUnit::GetRightInset() const
 
 double CabinetUnit::GetFrontInset() const
 {
-    double inset = HasFrontDivision() ? fFrontModel->GetFrontProjection() : 0.0;
+    double inset = HasFrontDivision() ? UnitFrontDivision::FrontProjection()(*fFrontModel) : 0.0;
     if (HasTopBoard())
         inset = std::max(inset, -GetTopDistanceFront());
     if (HasBottomBoard())
@@ -515,5 +515,5 @@ bool CabinetUnit::IsSameAs(const CabinetUnit& other) const
 {
     return std::strcmp(fCarcass->GetName(), other.fCarcass->GetName()) == 0 && GetWidth() == other.GetWidth() &&
            GetHeight() == other.GetHeight() && GetDepth() == other.GetDepth() &&
-           fFrontModel->HasSameFrontCode(*other.fFrontModel);
+           UnitFrontDivision::HasSameFrontCode()(*fFrontModel, *other.fFrontModel);
 }

@@ -5,7 +5,6 @@
 
 #include "model/InteriorModel.h"
 #include "model/FittingList.h"
-#include "fronts/FrontAufteilungModel.h"
 #include "model/services/CabinetUnit.h"
 #include "model/services/RezevaVozazezOdoziderezi.h"
 

@@ -16,7 +16,6 @@
 #include "model/FittingList.h"
 #include "fittings/services/BeschlagsInfoInterface.h"
 #include "frame/services/ProductName.h"
-#include "fronts/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/PolyDataObject.h"
@@ -26,9 +25,12 @@
 #include "model/MaterialManagerProxy.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
+#include "model/FrontDivisionRecord.h"
 #include "model/PartColorTable.h"
 #include "model/UnitFittingsUpgrade.h"
 #include "model/UnitObjectRecords.h"
+#include "model/UnitFrontDivision.h"
+#include "model/UnitRegeneration.h"
 #include "model/services/ByteOrder.h"
 #include "model/services/CabinetUnit.h"
 #include "model/services/DataRecord.h"
@@ -100,7 +102,7 @@ CADObject RecordHolder(const CADObject& object)
 bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& object, bool carcassOnly, bool rewrite)
 {
     fColorTable->ResetCount();
-    fFrontModel->SetFrontCode(TXString(), IsFeetAndInchUnits());
+    UnitFrontDivision::SetFrontCode()(*fFrontModel, TXString(), IsFeetAndInchUnits());
     UnitGroupManager::Instance()->ClearGroups();
     fFittings->GetList().Clear();
     ClearFrameSections();
@@ -159,9 +161,9 @@ bool CabinetUnit::LoadFromObject(Extended2DPoly* outline, const CADObject& objec
     fittingsReading.reset();
 
     if (rewrite && RezevaVozazezOdoziderezi::Instance()->IsRecordVersionChanged()) {
-        PrepareOutline(outline);
+        UnitRegeneration::PrepareOutline()(*this, outline);
         if (object.IsSymbolDefinition()) {
-            RegenerateObject(outline, object, true, true, false);
+            UnitRegeneration::RegenerateObject()(*this, outline, object, true, true, false);
         } else {
             CADObject(object).RemoveDataObjects(UnitRecordTags::kRecordObject);
             if (outline)
@@ -231,10 +233,10 @@ void CabinetUnit::ReadRecord(DataObject& record, uint32_t tag, Extended2DPoly* o
         fTopModel->ReadRecord(record);
         break;
     case FrontDivisionRecord::kTag:
-        fFrontModel->ReadRecord(record);
+        UnitFrontDivision::ReadRecord()(*fFrontModel, record);
         break;
     case UnitRecordTags::kFrontCode:
-        fFrontModel->ReadFrontCodeRecord(record);
+        UnitFrontDivision::ReadFrontCodeRecord()(*fFrontModel, record);
         break;
     case UnitRecordTags::kMaterialSet:
         fMaterials->ReadEntryFromObject(record, this);
@@ -315,7 +317,7 @@ void CabinetUnit::WriteRecords(Extended2DPoly* outline, const CADObject& object)
     fPlinthModel->AppendDataObject(object);
     fTopModel->AppendDataObject(object);
     AttachDataObject(fFrontModel->CreateDataObject(), object);
-    AttachDataObject(fFrontModel->CreateFrontCodeDataObject(), object);
+    AttachDataObject(UnitFrontDivision::CreateFrontCodeDataObject()(*fFrontModel), object);
     FittingList& fittings = fFittings->GetList();
     for (int16_t i = 0; i < fittings.GetCount(); ++i)
         AttachDataObject(UnitFittingsList::WriteRecord(*fittings.GetAt(i)), object);

@@ -1,7 +1,5 @@
 #include "model/ExportPartList.h"
 
-#include "fronts/FrontNode.h"
-
 #include <algorithm>
 
 #include "model/InteriorModel.h"
@@ -20,6 +18,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
+#include "model/FrontTreeNodes.h"
 #include "model/services/CabinetUnit.h"
 #include "model/services/DataRecord.h"
 #include "worktop/services/CountertopInsertables.h"
@@ -355,25 +354,7 @@ namespace {
 
 int32_t CountFrontElement(FrontNode* node, void* userData)
 {
-    auto* counts = static_cast<UnitCounts*>(userData);
-    if (node->HasDrawer()) {
-        const FrontElement* active = node->GetActiveElement();
-        if (active && active->IsKindOneOrTwo())
-            counts->AddFramedDrawer();
-        else
-            counts->AddPlainDrawer();
-        return 0;
-    }
-    const FrontElement* active = node->GetActiveElement();
-    if (!active)
-        return 0;
-    const int32_t leaves = node->IsDoorState1() ? 1 : 2;
-    const char type = active->GetTypeCode();
-    const int32_t bifold = (type == 'b' || type == 'c') ? active->GetSecondCode() : 0;
-    if (active->IsKindOneOrTwo())
-        counts->AddFramedDoor(leaves, bifold);
-    else
-        counts->AddPlainDoor(leaves, bifold);
+    FrontTreeNodes::CountFronts()(*node, *static_cast<UnitCounts*>(userData));
     return 0;
 }
 

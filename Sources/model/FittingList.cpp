@@ -15,9 +15,9 @@
 #include "database/SQLiteTable.h"
 #include "model/BeschlagFilter.h"
 #include "model/FittingsTableCache.h"
+#include "model/FrontTreeNodes.h"
 #include "fittings/services/BeschlagsInfoInterface.h"
 #include "fittings/services/Bodenprofile.h"
-#include "fronts/FrontNode.h"
 #include "fronts/services/MillimetreScale.h"
 #include "hostobjects/CADObject.h"
 #include "materials/services/Rueckwaende.h"
@@ -333,7 +333,7 @@ int16_t FittingList::RemoveLockFittings(int32_t nodeId)
 bool FittingList::CheckNodeFitting(const FrontNode* node, const FittingRecord& record)
 {
     const int16_t kind = record.GetFittingKind();
-    if (!node || !node->GetParent() || node->IsFirstChild() || node->GetKindLetter() == ' ') {
+    if (!node || !FrontTreeNodes::HoldsDivider()(*node)) {
         if (IsOneOf(kind, {0, 3, 6, 7, 8}))
             return false;
         if (kind == 16 && record.GetComponentCode() != kCodeDRVV && record.GetComponentCode() != kCodeDRVH)
@@ -454,26 +454,6 @@ void FittingList::ReplaceNodeFittingsOfSide(int32_t newId, char newSide, int32_t
         copy.SetSide(newSide);
         Add(copy);
     }
-}
-
-int16_t FittingList::RelinkNodeFittings(const FrontNode& node, int32_t newId)
-{
-    RemoveMatching(kCodeFAUF, newId, kAnySide);
-    for (FittingRecord& r : fRecords) {
-        if (r.GetComponentCode() != kCodeFAUF || r.GetComponentId() != node.GetId())
-            continue;
-        r.SetComponentId(newId);
-        if (!node.IsPaired())
-            continue;
-        switch (r.GetSide()) {
-        case 'l': r.SetSide('r'); break;
-        case 'r': r.SetSide('l'); break;
-        case 'L': r.SetSide('R'); break;
-        case 'R': r.SetSide('L'); break;
-        default: break;
-        }
-    }
-    return GetCount();
 }
 
 int16_t FittingList::SwapNodeSides(int32_t nodeId)

@@ -1,13 +1,16 @@
 #include "registration/LibraryOperations.h"
 
-#include "unitdialogs/UnitDialogsRegistration.h"
-
 #include <mutex>
 
 #include "LWNCBoards/BoardContourMeasurementRegistration.h"
+#include "cabinet/UnitBuildersRegistration.h"
+#include "cabinet/UnitRegenerationRegistration.h"
 #include "fittings/UnitFittingsUpgradeRegistration.h"
+#include "fronts/FrontTreeNodesRegistration.h"
+#include "fronts/UnitFrontDivisionRegistration.h"
 #include "lists/UnitDataTrackerEntriesRegistration.h"
 #include "lists/UnitFormulaExpansionRegistration.h"
+#include "unitdialogs/UnitDialogsRegistration.h"
 
 void RegisterLibraryOperations()
 {
@@ -19,5 +22,9 @@ void RegisterLibraryOperations()
         RegisterUnitFormulaExpansion();
         RegisterUnitDataTrackerEntries();
         RegisterBoardContourMeasurement();
+        RegisterUnitFrontDivision();
+        RegisterFrontTreeNodes();
+        RegisterUnitBuilders();
+        RegisterUnitRegeneration();
     });
 }

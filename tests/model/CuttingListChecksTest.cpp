@@ -8,7 +8,7 @@
 #include "model/TeileListe.h"
 #include "model/TeileListeReader.h"
 #include "model/UnitDataTrackerEntries.h"
-#include "model/UnitIdentifierChecker.h"
+#include "lists/UnitIdentifierChecker.h"
 #include "model/UnitLinkCheck.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "hostobjects/VWSelection.h"
 #include "lists/CuttingListCollector.h"
 #include "model/ExportPartList.h"
-#include "model/UnitIdentifierChecker.h"
+#include "lists/UnitIdentifierChecker.h"
 #include "model/UnitDataTrackerEntries.h"
 #include "model/UnitLinkCheck.h"
 #include "model/services/CabinetUnit.h"

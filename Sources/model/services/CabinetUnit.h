@@ -94,7 +94,8 @@ public:
     // Fills missing suppliers and order numbers; when that changed a fitting, the front code is written
     // again from its tree.
     void FillMissingFittingSuppliers();
-    FrontAufteilungModel* GetFrontAufteilungModel() { return fFrontModel.get(); }
+    // Defined with the front division, in fronts, for the code that sees its class.
+    FrontAufteilungModel* GetFrontAufteilungModel();
     TraverseBuilder* GetTraverseBuilder() { return fTraverseBuilder.get(); }
     LeftSideBuilder* GetLeftSideBuilder() { return fLeftSideBuilder.get(); }
     RightSideBuilder* GetRightSideBuilder() { return fRightSideBuilder.get(); }
@@ -554,16 +555,18 @@ private:
     std::unique_ptr<FillingsModel> fFillingsModel;
     std::unique_ptr<PlinthModel> fPlinthModel;
     std::unique_ptr<TopModel> fTopModel;
-    std::unique_ptr<FrontAufteilungModel> fFrontModel;
+    // The front division (a FrontAufteilungModel), made and asked through UnitFrontDivision.
+    std::unique_ptr<UnitModelBase> fFrontModel;
     std::unique_ptr<UnitFittingsList> fFittings;
     std::unique_ptr<InteriorModel> fInteriorModel;
     std::unique_ptr<MaterialManager> fMaterials;
     std::unique_ptr<BoxModel> fCarcassModel;
     std::unique_ptr<MaterialManagerProxy> fMaterialProxy;
-    std::unique_ptr<TraverseBuilder> fTraverseBuilder;
-    std::unique_ptr<LeftSideBuilder> fLeftSideBuilder;
-    std::unique_ptr<RightSideBuilder> fRightSideBuilder;
-    std::unique_ptr<BottomTopBuilder> fBottomTopBuilder;
+    // Made by the building areas (UnitBuilders); shared pointers keep their deleters.
+    std::shared_ptr<TraverseBuilder> fTraverseBuilder;
+    std::shared_ptr<LeftSideBuilder> fLeftSideBuilder;
+    std::shared_ptr<RightSideBuilder> fRightSideBuilder;
+    std::shared_ptr<BottomTopBuilder> fBottomTopBuilder;
     std::unique_ptr<HoleRowPositions> fLeftSidePositions;
     std::unique_ptr<HoleRowPositions> fRightSidePositions;
     CarcassRecord* fCarcass = nullptr;

@@ -1,4 +1,4 @@
-#include "model/UnitIdentifierChecker.h"
+#include "lists/UnitIdentifierChecker.h"
 
 #include <algorithm>
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Fills UnitBuilders with the carcass board builders of cabinet and fronts.
+void RegisterUnitBuilders();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Fills UnitRegeneration with the unit's rebuild.
+void RegisterUnitRegeneration();

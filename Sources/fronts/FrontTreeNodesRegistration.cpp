@@ -1,0 +1,50 @@
+#include "fronts/FrontTreeNodesRegistration.h"
+
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
+#include "model/FrontTreeNodes.h"
+#include "model/UnitCounts.h"
+
+namespace {
+
+void CountFronts(FrontNode& node, UnitCounts& counts)
+{
+    if (node.HasDrawer()) {
+        const FrontElement* active = node.GetActiveElement();
+        if (active && active->IsKindOneOrTwo())
+            counts.AddFramedDrawer();
+        else
+            counts.AddPlainDrawer();
+        return;
+    }
+    const FrontElement* active = node.GetActiveElement();
+    if (!active)
+        return;
+    const int32_t leaves = node.IsDoorState1() ? 1 : 2;
+    const char type = active->GetTypeCode();
+    const int32_t bifold = (type == 'b' || type == 'c') ? active->GetSecondCode() : 0;
+    if (active->IsKindOneOrTwo())
+        counts.AddFramedDoor(leaves, bifold);
+    else
+        counts.AddPlainDoor(leaves, bifold);
+}
+
+}  // namespace
+
+void RegisterFrontTreeNodes()
+{
+    FrontTreeNodes::LayOut().Register([](FrontNode& root, UnitModelBase& division) {
+        return root.Layout(static_cast<FrontAufteilungModel*>(&division), 0, 0, true);
+    });
+    FrontTreeNodes::CollectNotchPoints().Register([](FrontNode& root, std::vector<WorldPt3>& points, bool useAKV,
+                                                     CabinetUnit* unit, double offset, double topAllowance) {
+        root.CollectNotchPoints(points, useAKV, unit, offset, topAllowance);
+    });
+    FrontTreeNodes::UsesPartKind().Register([](FrontNode& node, int kind) { return node.UsesPartKind(kind); });
+    FrontTreeNodes::WalkTree().Register(
+        [](FrontNode& root, FrontNode::Visitor visitor, void* context) { root.WalkTree(visitor, context); });
+    FrontTreeNodes::HoldsDivider().Register([](const FrontNode& node) {
+        return node.GetParent() && !node.IsFirstChild() && node.GetKindLetter() != ' ';
+    });
+    FrontTreeNodes::CountFronts().Register(CountFronts);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Fills FrontTreeNodes with the front node's own answers.
+void RegisterFrontTreeNodes();

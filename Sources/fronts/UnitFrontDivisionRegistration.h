@@ -1,0 +1,4 @@
+#pragma once
+
+// Fills UnitFrontDivision with the unit's front division, FrontAufteilungModel.
+void RegisterUnitFrontDivision();

@@ -1,0 +1,39 @@
+#include "model/FrontTreeNodes.h"
+
+RegisteredOperation<bool(FrontNode&, UnitModelBase&)>& FrontTreeNodes::LayOut()
+{
+    static RegisteredOperation<bool(FrontNode&, UnitModelBase&)> slot("FrontTreeNodes::LayOut");
+    return slot;
+}
+
+RegisteredOperation<void(FrontNode&, std::vector<WorldPt3>&, bool, CabinetUnit*, double, double)>&
+FrontTreeNodes::CollectNotchPoints()
+{
+    static RegisteredOperation<void(FrontNode&, std::vector<WorldPt3>&, bool, CabinetUnit*, double, double)> slot(
+        "FrontTreeNodes::CollectNotchPoints");
+    return slot;
+}
+
+RegisteredOperation<bool(FrontNode&, int)>& FrontTreeNodes::UsesPartKind()
+{
+    static RegisteredOperation<bool(FrontNode&, int)> slot("FrontTreeNodes::UsesPartKind");
+    return slot;
+}
+
+RegisteredOperation<void(FrontNode&, void (*)(FrontNode*, void*), void*)>& FrontTreeNodes::WalkTree()
+{
+    static RegisteredOperation<void(FrontNode&, void (*)(FrontNode*, void*), void*)> slot("FrontTreeNodes::WalkTree");
+    return slot;
+}
+
+RegisteredOperation<bool(const FrontNode&)>& FrontTreeNodes::HoldsDivider()
+{
+    static RegisteredOperation<bool(const FrontNode&)> slot("FrontTreeNodes::HoldsDivider");
+    return slot;
+}
+
+RegisteredOperation<void(FrontNode&, UnitCounts&)>& FrontTreeNodes::CountFronts()
+{
+    static RegisteredOperation<void(FrontNode&, UnitCounts&)> slot("FrontTreeNodes::CountFronts");
+    return slot;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What model code asks of the nodes of a front tree, whose class lives in fronts: the unit lays its tree
+// out, walks it and reads its notches and part kinds; the fitting list and the part list read a node.
+
+#include <vector>
+
+#include "core/RegisteredOperation.h"
+#include "sdk/WorldGeometry.h"
+
+class CabinetUnit;
+class FrontNode;
+class UnitCounts;
+class UnitModelBase;
+
+struct FrontTreeNodes {
+    // FrontNode::Layout of the root by the unit's front division, without hooks, messages shown.
+    static RegisteredOperation<bool(FrontNode&, UnitModelBase&)>& LayOut();
+    // FrontNode::CollectNotchPoints (points, useAKV, unit, offset, topAllowance).
+    static RegisteredOperation<void(FrontNode&, std::vector<WorldPt3>&, bool, CabinetUnit*, double, double)>&
+    CollectNotchPoints();
+    static RegisteredOperation<bool(FrontNode&, int)>& UsesPartKind();
+    static RegisteredOperation<void(FrontNode&, void (*)(FrontNode*, void*), void*)>& WalkTree();
+    // The node holds the divider before it: it has a parent, is not the first child and has a kind letter.
+    static RegisteredOperation<bool(const FrontNode&)>& HoldsDivider();
+    // Adds the node's door or drawer to the unit's counts.
+    static RegisteredOperation<void(FrontNode&, UnitCounts&)>& CountFronts();
+};
