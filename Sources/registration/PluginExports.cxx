@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/shell/ModuleMain.h"
+#include "registration/ModuleMain.h"
 #include "registration/Registration.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostMemory.h"

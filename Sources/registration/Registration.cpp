@@ -9,7 +9,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourcePathFile.h"
 #include "core/ResourceStrings.h"
-#include "core/shell/CommandFrame.h"
+#include "registration/CommandFrame.h"
 #include "core/Singleton.h"
 #include "dialogs/SymbolTreeView.h"
 #include "fronts/HandlePartRecords.h"

@@ -1,7 +1,7 @@
-#include "core/shell/ModuleMain.h"
+#include "registration/ModuleMain.h"
 
 #include "catalogue/CatalogueCommand.h"
-#include "core/shell/CommandFrame.h"
+#include "registration/CommandFrame.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/PluginEntry.h"

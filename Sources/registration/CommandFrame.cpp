@@ -1,4 +1,4 @@
-#include "core/shell/CommandFrame.h"
+#include "registration/CommandFrame.h"
 
 #include "catalogue/CatalogueScriptFunctions.h"
 #include "catalogue/MopsenDialog.h"
