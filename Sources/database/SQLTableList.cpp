@@ -5,7 +5,7 @@
 #include <sqlite3.h>
 
 #include "catalogue/services/Plankett.h"
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 #include "core/LWLogger.h"
 #include "core/FileOperations.h"
 #include "database/DBVersion.h"

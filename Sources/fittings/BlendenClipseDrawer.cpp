@@ -5,7 +5,7 @@
 
 #include "fittings/FittingList.h"
 #include "fronts/FrontNode.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "model/services/CabinetUnit.h"
 
 BlendenClipseDrawer::BlendenClipseDrawer(FrontNode* root, FrontEditController* controller, CabinetUnit* unit,

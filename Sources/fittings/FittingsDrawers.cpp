@@ -10,7 +10,7 @@
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"
 #include "geometry/Extended2DPoly.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "hostobjects/PolygonInfo.h"
 #include "model/services/CabinetUnit.h"
 #include "unitdialogs/FrontEditController.h"

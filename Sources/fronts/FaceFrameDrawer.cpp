@@ -2,7 +2,7 @@
 
 #include "fronts/FrontNode.h"
 #include "fronts/SeitenStaerkenDrawer.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "unitdialogs/CFELWElement.h"
 
 FaceFrameDrawer::FaceFrameDrawer(FrontNode* root, FrontEditController* controller, FrontDrawStyle* style,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "unitdialogs/CFELWElement.h"
 
 namespace {

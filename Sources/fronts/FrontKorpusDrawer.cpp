@@ -5,7 +5,7 @@
 #include "core/FrontDrawStyle.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontTraverser.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "hostobjects/PolygonInfo.h"
 #include "model/services/CabinetUnit.h"
 #include "unitdialogs/FrontEditController.h"

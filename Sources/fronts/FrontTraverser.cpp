@@ -4,7 +4,7 @@
 
 #include "core/FrontDrawStyle.h"
 #include "fronts/FrontNode.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "unitdialogs/FrontEditController.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "fronts/HighlightDrawers.h"
 
 #include "fronts/FrontNode.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "unitdialogs/CFELWElement.h"
 #include "unitdialogs/FrontEditController.h"
 

@@ -1,7 +1,7 @@
 #include "fronts/SeitenStaerkenDrawer.h"
 
 #include "fronts/FrontNode.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "unitdialogs/CFELWElement.h"
 
 void SeitenStaerkenDrawer::VisitNode(FrontNode* node, FrontElement*)

@@ -9,7 +9,7 @@
 
 #include "bodies/BoxBodyBase.h"
 #include "hostobjects/CADObject.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "materials/MaterialTemplate.h"
 #include "model/ConstructionGroups.h"
 #include "model/services/DazizeDoroDedara.h"

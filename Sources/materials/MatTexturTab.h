@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "lists/UnitGroupViews.h"
 #include "materials/MatDialogTab.h"
 #include "materials/TextureEditor.h"

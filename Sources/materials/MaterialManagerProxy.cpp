@@ -1,7 +1,7 @@
 #include "materials/MaterialManagerProxy.h"
 
 #include "core/LWFileReader.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "materials/MaterialManager.h"
 #include "model/PartColorTable.h"
 

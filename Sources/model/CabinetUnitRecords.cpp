@@ -20,7 +20,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/PolyDataObject.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "lists/UnitGroupManager.h"
 #include "materials/MaterialManager.h"
 #include "materials/MaterialManagerProxy.h"

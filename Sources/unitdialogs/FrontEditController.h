@@ -12,7 +12,7 @@
 
 #include "core/FrontDrawStyle.h"
 #include "dialogs/PictureViewMapping.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "sdk/WorldGeometry.h"
 
 class CabinetUnit;

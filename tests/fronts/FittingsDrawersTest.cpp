@@ -12,7 +12,7 @@
 #include "fittings/FittingsDrawers.h"
 #include "fronts/HandleSymbols.h"
 #include "geometry/services/SideCodes.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"

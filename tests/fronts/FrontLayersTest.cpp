@@ -12,7 +12,7 @@
 #include "fronts/FrontSymbolDrawer.h"
 #include "fronts/MasseDrawer.h"
 #include "fronts/SeitenStaerkenDrawer.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "unitdialogs/CFELWElement.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "DialogsFixture.h"
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/PictureViewMapping.h"
-#include "hostobjects/PaintObject.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PaintObject.h"
+#include "dialogs/PicturePainter.h"
 #include "hostobjects/services/SystemOpen.h"
 #include "ui/DialogTemplate.h"
 

@@ -10,7 +10,7 @@
 #include "core/LWFileWriter.h"
 #include "core/Singleton.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "model/services/CabinetUnit.h"
 #include "model/services/RezevaVozazezOdoziderezi.h"
 #include "sdk/NativePath.h"

@@ -9,7 +9,7 @@
 #include "core/LWFileWriter.h"
 #include "core/ProgramFolders.h"
 #include "hostobjects/CADObject.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "materials/MaterialManager.h"
 #include "materials/MaterialManagerProxy.h"
 #include "model/PartColorTable.h"

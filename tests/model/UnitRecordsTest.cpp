@@ -15,7 +15,7 @@
 #include "fronts/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "lists/UnitGroupManager.h"
 #include "materials/MaterialManager.h"
 #include "materials/MaterialTemplate.h"

@@ -8,7 +8,7 @@
 #include "fittings/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "model/CuttingListInfo.h"
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"

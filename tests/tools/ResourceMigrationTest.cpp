@@ -6,7 +6,7 @@
 #include <sqlite3.h>
 
 #include "HostFixture.h"
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 #include "core/LocaleTexts.h"
 #include "core/ProgramFolders.h"
 #include "host/filing/HostFiling.h"

@@ -23,7 +23,7 @@
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "materials/services/ZURuraveVivazazu.h"
 #include "model/PartColorTable.h"
 #include "model/CuttingListCollector.h"

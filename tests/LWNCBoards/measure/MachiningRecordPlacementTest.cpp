@@ -14,7 +14,7 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "fronts/FrontElement.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "materials/services/ZURuraveVivazazu.h"
 #include "model/PartColorTable.h"
 #include "fronts/FrontNode.h"

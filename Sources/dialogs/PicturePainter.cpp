@@ -1,4 +1,4 @@
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 
 #include <cmath>
 

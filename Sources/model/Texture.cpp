@@ -1,4 +1,4 @@
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,10 +1,10 @@
-#include "hostobjects/PaintObject.h"
+#include "dialogs/PaintObject.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "dialogs/PictureViewMapping.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 
 ui::Point PaintObject::ToWindow(double x, double y) const
 {

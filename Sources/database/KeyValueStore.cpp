@@ -1,4 +1,4 @@
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 
 #include "core/LocaleTexts.h"
 
