@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "LWNCBoards/NCLogger.h"
-#include "LWNCBoards/services/NCObjectKindNames.h"
+#include "hostobjects/NCObjectKindNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

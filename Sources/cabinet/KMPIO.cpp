@@ -3,13 +3,13 @@
 #include <cmath>
 #include <memory>
 
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "core/DebugTrace.h"
 #include "core/ResourceStrings.h"
 #include "database/DataTracker.h"
 #include "database/IDataTracker.h"
 #include "geometry/Extended2DPoly.h"
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitDataTrackerEntries.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "cabinet/KMUIDriver.h"
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "core/DebugTrace.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"

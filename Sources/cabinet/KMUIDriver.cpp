@@ -6,14 +6,14 @@
 #include <cstring>
 
 #include "cabinet/KMPIO.h"
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "fittings/FittingList.h"
 #include "fittings/FittingsResizer.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "hostobjects/VWObjectHandle.h"

@@ -1,7 +1,7 @@
 #include "cabinet/TopDialogNew.h"
 
 #include "cabinet/DetailDialogIds.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"

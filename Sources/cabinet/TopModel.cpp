@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 #include "model/services/CabinetUnit.h"
 #include "unitdialogs/FillingsModel.h"
 

@@ -5,7 +5,7 @@
 
 #include "cabinet/DocumentSymbols.h"
 #include "catalogue/SymbolRollerPreferences.h"
-#include "catalogue/services/LibraryConfig.h"
+#include "core/LibraryConfig.h"
 #include "catalogue/services/SymbolRollerFolder.h"
 #include "core/DebugTrace.h"
 #include "core/FileOperations.h"
@@ -14,7 +14,7 @@
 #include "core/StringIds.h"
 #include "core/WinFile.h"
 #include "dialogs/VWProgressDialog.h"
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 #include "hostobjects/ObjectUtilities.h"
 #include "hostobjects/OutlineNode.h"
 #include "sdk/IApplicationFolders.h"

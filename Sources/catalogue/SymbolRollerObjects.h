@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cabinet/services/AbstractSymbolDefinition.h"
-#include "catalogue/services/SymbolRollerObject.h"
+#include "hostobjects/SymbolRollerObject.h"
 
 class SymbolRollerObject : public AbstractSymbolRollerObject {
 public:

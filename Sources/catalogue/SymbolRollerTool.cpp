@@ -11,7 +11,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "frame/services/KeyStates.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostTools.h"

@@ -11,7 +11,7 @@
 #include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/SymbolPreviewPane.h"
 #include "fittings/services/ChoiceList.h"
-#include "fronts/services/FrontSymbolInfo.h"
+#include "database/FrontSymbolInfo.h"
 #include "hostobjects/SymbolInfo.h"
 #include "shop/ShopNewsView.h"
 

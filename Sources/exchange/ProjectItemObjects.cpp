@@ -2,7 +2,7 @@
 
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "database/DataTracker.h"
 #include "exchange/ProjectItemChooser.h"
 #include "exchange/services/JobData.h"

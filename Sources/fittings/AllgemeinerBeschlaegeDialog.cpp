@@ -12,7 +12,7 @@
 #include "database/SQLiteSalesTable.h"
 #include "fittings/BeschlaegeTabView.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fittings/services/SearchFieldWatcher.h"
 #include "fronts/FrontNode.h"
 #include "model/services/CabinetUnit.h"

@@ -11,9 +11,9 @@
 #include "fittings/BeschlaegeTabView.h"
 #include "fittings/FittingList.h"
 #include "fittings/GrundplatteBrowsers.h"
-#include "fittings/services/BeschlaegeFilter.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/FittingsCatalogue.h"
+#include "database/BeschlaegeFilter.h"
+#include "hostobjects/FittingRecord.h"
+#include "database/FittingsCatalogue.h"
 #include "fronts/FrontNode.h"
 #include "model/services/CabinetUnit.h"
 

@@ -15,12 +15,12 @@
 #include "database/SQLiteTable.h"
 #include "fittings/BeschlagFilter.h"
 #include "fittings/FittingsTableCache.h"
-#include "fittings/services/BeschlagsInfoInterface.h"
-#include "fittings/services/Bodenprofile.h"
+#include "database/BeschlagsInfoInterface.h"
+#include "database/Bodenprofile.h"
 #include "fronts/FrontNode.h"
 #include "fronts/services/MillimetreScale.h"
 #include "hostobjects/CADObject.h"
-#include "materials/services/Rueckwaende.h"
+#include "database/Rueckwaende.h"
 #include "model/services/CabinetUnit.h"
 
 namespace {

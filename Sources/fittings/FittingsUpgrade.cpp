@@ -18,7 +18,7 @@
 #include "database/SQLiteTable.h"
 #include "fittings/FittingList.h"
 #include "fittings/FittingsTableCache.h"
-#include "fittings/services/PositionsTexts.h"
+#include "hostobjects/PositionsTexts.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "fronts/services/MillimetreScale.h"

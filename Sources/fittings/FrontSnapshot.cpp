@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "fittings/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontFileParser.h"

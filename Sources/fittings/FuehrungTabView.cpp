@@ -8,7 +8,7 @@
 #include "database/SQLDateiValues.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fittings/services/SearchFieldWatcher.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"

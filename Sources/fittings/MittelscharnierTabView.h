@@ -7,7 +7,7 @@
 
 #include "fittings/BeschlaegePresets.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/services/DetailView.h"
+#include "database/DetailView.h"
 #include "fittings/services/MittelscharnierListViews.h"
 
 class SearchFieldWatcher;

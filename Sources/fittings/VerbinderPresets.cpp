@@ -5,7 +5,7 @@
 #include "core/ResourceStrings.h"
 #include "fittings/DuebelPresets.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "cabinet/services/KindNames.h"
+#include "hostobjects/KindNames.h"
 #include "core/DialogPreferences.h"
 #include "core/StringIds.h"
 #include "frame/LWRahmenPIO.h"

@@ -1,6 +1,6 @@
 #include "frame/SymbolInstanceVerticesCache.h"
 
-#include "cabinet/services/KindNames.h"
+#include "hostobjects/KindNames.h"
 #include "frame/services/FrameObjectUtilities.h"
 #include "hostobjects/InsertionPointMarkers.h"
 #include "sdk/IHost.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/MillimetreText.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "fittings/FittingList.h"
-#include "fronts/services/FrontCodeText.h"
+#include "database/FrontCodeText.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "catalogue/services/LibraryImport.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "hostobjects/LibraryImport.h"
+#include "core/HostDocumentUnits.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"

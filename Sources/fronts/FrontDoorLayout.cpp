@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"

@@ -10,7 +10,7 @@
 #include "cabinet/BoardPartBuilder.h"
 #include "core/ResourceStrings.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "LWNCBoards/services/MachiningRecord.h"
-#include "catalogue/services/LibraryImport.h"
+#include "hostobjects/MachiningRecord.h"
+#include "hostobjects/LibraryImport.h"
 #include "core/UnitPreferences.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
@@ -17,7 +17,7 @@
 #include "fronts/RightSideBuilder.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/HoleRowPositions.h"
-#include "geometry/services/PlaneGeometry.h"
+#include "core/PlaneGeometry.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"

@@ -8,7 +8,7 @@
 #include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "fittings/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
@@ -16,7 +16,7 @@
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
-#include "unitdialogs/services/FeetAndInches.h"
+#include "core/FeetAndInches.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
@@ -13,7 +13,7 @@
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "model/services/CabinetUnit.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 namespace {
 

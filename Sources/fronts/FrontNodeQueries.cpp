@@ -10,10 +10,10 @@
 
 #include "core/MillimetreText.h"
 #include "core/LocaleTexts.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "model/services/CabinetUnit.h"
 
 namespace {

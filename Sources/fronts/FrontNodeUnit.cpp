@@ -6,7 +6,7 @@
 
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "model/services/CabinetUnit.h"
 
 void FrontNode::SetupFromUnit(CabinetUnit& unit)

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "bodies/EdgeLine3D.h"
-#include "geometry/services/SideCodes.h"
+#include "core/SideCodes.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/WorldGeometry.h"

@@ -2,7 +2,7 @@
 // The plane maths of services/PlaneGeometry.h over polylines: containment, crossing and the pairs of 3-D
 // polylines (each taken by its first two vertices).
 
-#include "geometry/services/PlaneGeometry.h"
+#include "core/PlaneGeometry.h"
 
 class VWPolyLine;
 class VWPolyLine3D;

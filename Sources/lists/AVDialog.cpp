@@ -8,7 +8,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "database/FittingTypeTables.h"
-#include "database/services/SalesInfoInterface.h"
+#include "core/SalesInfoInterface.h"
 #include "lists/KostenstellenListeFiles.h"
 #include "lists/services/VirtuelleBaugruppe.h"
 #include "model/TeileListeReader.h"

@@ -6,7 +6,7 @@
 #include "core/ResourceStrings.h"
 #include "core/RowKeys.h"
 #include "core/StringIds.h"
-#include "geometry/services/PlaneGeometry.h"
+#include "core/PlaneGeometry.h"
 #include "lists/services/ListHelpers.h"
 #include "model/Teil.h"
 #include "sdk/WorldGeometry.h"

@@ -12,7 +12,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "database/Kanten.h"
-#include "database/services/CreateFolderIfMissing.h"
+#include "core/CreateFolderIfMissing.h"
 #include "database/SQLiteDB.h"
 #include "fittings/services/AutoImportTable.h"
 #include "lists/AVAutoImportListe.h"

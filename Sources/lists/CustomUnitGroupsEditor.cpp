@@ -5,7 +5,7 @@
 #include "core/FolderWalks.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "lists/CreateCustomUnitGroupDialog.h"
 #include "lists/CustomUnitGroupsFolder.h"
 #include "lists/UnitGroupManager.h"

@@ -12,7 +12,7 @@
 #include "model/Texture.h"
 #include "materials/MaterialTemplate.h"
 #include "model/ConstructionGroups.h"
-#include "model/services/DazizeDoroDedara.h"
+#include "hostobjects/DazizeDoroDedara.h"
 
 class CabinetUnit;
 class LWFileReader;

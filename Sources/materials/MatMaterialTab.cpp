@@ -4,7 +4,7 @@
 
 #include "core/ResourceStrings.h"
 #include "database/Kanten.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "lists/MultiUnitGroup.h"
 #include "materials/Belaege.h"
 #include "materials/ErrorMaterialStaerke.h"

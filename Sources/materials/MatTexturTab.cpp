@@ -7,7 +7,7 @@
 #include "dialogs/ColorPopup.h"
 #include "lists/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"
-#include "materials/services/ZURuraveVivazazu.h"
+#include "hostobjects/ZURuraveVivazazu.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/RenderingSupport.h"

@@ -4,14 +4,14 @@
 
 #include <string_view>
 
-#include "catalogue/services/LibraryImport.h"
+#include "hostobjects/LibraryImport.h"
 #include "catalogue/services/NoneText.h"
 #include "core/DialogPreferences.h"
 #include "core/LWTXString.h"
 #include "core/LWTXStringArray.h"
 #include "core/ResourceStrings.h"
 #include "database/Kanten.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "materials/Belaege.h"
 #include "materials/Beschichtungen.h"
 #include "materials/Platten.h"

@@ -1,6 +1,6 @@
 #include "materials/MaterialDialogLW.h"
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/DialogPreferences.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"

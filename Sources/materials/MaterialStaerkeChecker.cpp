@@ -2,7 +2,7 @@
 
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/TabbedDialog.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "materials/MaterialTemplate.h"
 #include "materials/Platten.h"
 #include "model/services/CabinetUnit.h"

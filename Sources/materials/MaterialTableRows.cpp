@@ -4,7 +4,7 @@
 #include "materials/Belaege.h"
 #include "materials/Beschichtungen.h"
 #include "materials/Platten.h"
-#include "materials/services/MaterialChanges.h"
+#include "database/MaterialChanges.h"
 
 void RegisterMaterialTableClasses()
 {

@@ -14,7 +14,7 @@
 #include "materials/CatalogueTextures.h"
 #include "materials/Platten.h"
 #include "materials/services/KeyNames.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "lists/UnitGroupViews.h"
-#include "materials/services/ZURuraveVivazazu.h"
+#include "hostobjects/ZURuraveVivazazu.h"
 
 CADTextureHandler* TextureEditor::GetTextureHandler() const
 {

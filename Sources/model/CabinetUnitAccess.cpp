@@ -8,7 +8,7 @@
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "bodies/SideNotchList.h"
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 #include "lists/UnitPlaceholders.h"
 #include "materials/MaterialManager.h"
 #include "model/CarcassRecord.h"

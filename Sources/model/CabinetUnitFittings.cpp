@@ -7,7 +7,7 @@
 #include "fittings/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "model/services/CabinetUnit.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 void CabinetUnit::SetChangedOnReading(bool changed)
 {

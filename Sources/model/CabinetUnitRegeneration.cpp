@@ -31,7 +31,7 @@
 #include "model/SpanValueTable.h"
 #include "model/UnitObjectRecords.h"
 #include "model/services/CabinetUnit.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <utility>
 
-#include "cabinet/services/DocumentPrefData.h"
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/DocumentPrefData.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/PascalStrings.h"
@@ -14,7 +14,7 @@
 #include "fronts/services/MillimetreScale.h"
 #include "hostobjects/CADObject.h"
 #include "model/UnitKeys.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 #include "model/services/CabinetUnit.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/ResourceStrings.h"
 #include "exchange/services/ClassCreation.h"
 #include "model/DediroVedodir.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/MCObjectHandle.h"

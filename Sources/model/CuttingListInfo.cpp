@@ -7,7 +7,7 @@
 #include "LWNCBoards/NCCuttingValues.h"
 #include "hostobjects/CADObject.h"
 #include "materials/MaterialTemplate.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"

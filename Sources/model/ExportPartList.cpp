@@ -5,15 +5,15 @@
 #include <algorithm>
 
 #include "cabinet/InteriorModel.h"
-#include "catalogue/services/SymbolSalesTable.h"
+#include "database/SymbolSalesTable.h"
 #include "core/LWLogger.h"
 #include "core/LWTXString.h"
 #include "database/FrontInsertables.h"
 #include "database/Griffe.h"
 #include "database/Kanten.h"
 #include "database/Suppliers.h"
-#include "exchange/services/HostDocumentUnits.h"
-#include "formula/services/LabelledObjectList.h"
+#include "core/HostDocumentUnits.h"
+#include "hostobjects/LabelledObjectList.h"
 #include "materials/Belaege.h"
 #include "materials/Beschichtungen.h"
 #include "materials/Platten.h"
@@ -21,8 +21,8 @@
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
 #include "model/services/CabinetUnit.h"
-#include "model/services/DataRecord.h"
-#include "worktop/services/CountertopInsertables.h"
+#include "hostobjects/DataRecord.h"
+#include "database/CountertopInsertables.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/UnitPreferences.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteTable.h"
-#include "database/services/SalesInfoInterface.h"
+#include "core/SalesInfoInterface.h"
 #include "fittings/BeschlagKomponenten.h"
 #include "lists/services/ListHelpers.h"
 #include "lists/services/VirtuelleBaugruppe.h"

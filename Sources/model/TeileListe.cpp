@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/WorkshopPreferences.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "lists/services/VirtuelleBaugruppe.h"
 
 namespace {

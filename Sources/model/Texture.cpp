@@ -9,7 +9,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/TabFields.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"

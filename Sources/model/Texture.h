@@ -7,7 +7,7 @@
 
 #include "hostobjects/CADObject.h"
 #include "hostobjects/TextureMapping.h"
-#include "model/services/DazizeDoroDedara.h"
+#include "hostobjects/DazizeDoroDedara.h"
 #include "sdk/TXString.h"
 
 class BasicParser;

@@ -1,11 +1,11 @@
 #include "model/UnitInfos.h"
 
 #include "core/LWTXString.h"
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "model/CarcassRecord.h"
 #include "model/services/CabinetUnit.h"
-#include "model/services/DataRecord.h"
+#include "hostobjects/DataRecord.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

@@ -10,7 +10,7 @@
 #include "core/StringIds.h"
 #include "database/DataTracker.h"
 #include "geometry/Extended2DPoly.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "lists/services/DocumentPreparation.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitObjectRecords.h"

@@ -8,7 +8,7 @@
 #include "core/ResourcePathFile.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "frame/services/ProductName.h"
+#include "core/ProductName.h"
 #include "tools/LWResourcesMigrator.h"
 #include "tools/LWVersionMigrators.h"
 #include "tools/services/EarlierVersion.h"

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/services/LibraryImport.h"
+#include "hostobjects/LibraryImport.h"
 #include "core/UnitPreferences.h"
 #include "fittings/FittingList.h"
 #include "hostobjects/CADObject.h"
-#include "LWNCBoards/services/MachiningRecord.h"
+#include "hostobjects/MachiningRecord.h"
 #include "model/DediroVedodir.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"

@@ -1,7 +1,7 @@
 #include "unitdialogs/BackDialogNew.h"
 
 #include "cabinet/DetailDialogIds.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"

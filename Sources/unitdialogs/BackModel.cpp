@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
@@ -18,7 +18,7 @@
 #include "hostobjects/CADObject.h"
 #include "fittings/FittingList.h"
 #include "unitdialogs/BackFittingsPresets.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 #include "model/services/CabinetUnit.h"
 
 namespace {

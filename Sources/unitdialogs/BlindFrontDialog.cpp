@@ -1,6 +1,6 @@
 #include "unitdialogs/BlindFrontDialog.h"
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
 #include "frame/ImportedResourceCleanup.h"
 #include "fronts/FrontElement.h"

@@ -9,7 +9,7 @@
 #include "core/ResourceStrings.h"
 #include "fittings/FittingList.h"
 #include "fittings/SuspensionBracketFit.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"

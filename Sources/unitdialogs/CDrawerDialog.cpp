@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/FittingList.h"

@@ -9,7 +9,7 @@
 
 #include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "fittings/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"

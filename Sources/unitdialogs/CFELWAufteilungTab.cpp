@@ -6,11 +6,11 @@
 
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "fittings/FittingList.h"
 #include "fronts/EditPopups.h"
 #include "fronts/FrontNode.h"
-#include "hostobjects/services/LanguageTexts.h"
+#include "core/LanguageTexts.h"
 #include "model/services/CabinetUnit.h"
 #include "unitdialogs/FELWPreferences.h"
 #include "unitdialogs/FrontEditDialogLW.h"

@@ -10,7 +10,7 @@
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"
 #include "model/services/CabinetUnit.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/BlindFrontDialog.h"

@@ -1,6 +1,6 @@
 #include "unitdialogs/FELWPreferences.h"
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"

@@ -1,6 +1,6 @@
 #include "unitdialogs/OneDoorDialogNew.h"
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/FittingList.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cabinet/DetailDialogIds.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"

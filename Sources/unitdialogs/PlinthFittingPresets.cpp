@@ -1,13 +1,13 @@
 #include "unitdialogs/PlinthFittingPresets.h"
 
-#include "catalogue/services/LibraryImport.h"
+#include "hostobjects/LibraryImport.h"
 #include "fittings/DuebelPresets.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "model/services/CabinetUnit.h"
 #include "unitdialogs/PlinthModel.h"
 #include "unitdialogs/SHVPresets.h"
-#include "unitdialogs/services/LevellerTables.h"
+#include "database/LevellerTables.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include "fittings/DuebelPresets.h"
 #include "fittings/DuebelTabView.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "model/services/CabinetUnit.h"
 #include "unitdialogs/PlinthFittingPresets.h"
 #include "unitdialogs/PlinthModel.h"
 #include "unitdialogs/PlinthPlinthTab.h"
 #include "unitdialogs/SHVPresets.h"
 #include "unitdialogs/SockelHoehenverstellerDialog.h"
-#include "unitdialogs/services/LevellerTables.h"
+#include "database/LevellerTables.h"
 
 namespace {
 

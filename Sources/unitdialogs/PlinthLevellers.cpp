@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "bodies/BoxBody.h"
-#include "catalogue/services/LibraryImport.h"
+#include "hostobjects/LibraryImport.h"
 #include "cabinet/TopModel.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
@@ -20,7 +20,7 @@
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/PlinthBuildState.h"
 #include "unitdialogs/PlinthModel.h"
-#include "unitdialogs/services/LevellerTables.h"
+#include "database/LevellerTables.h"
 
 namespace {
 

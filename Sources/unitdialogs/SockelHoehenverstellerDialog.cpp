@@ -6,7 +6,7 @@
 #include "database/ListBrowserColumn.h"
 #include "fittings/BeschlaegeTabView.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fittings/services/SearchFieldWatcher.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "LWNCBoards/services/MachiningRecord.h"
+#include "hostobjects/MachiningRecord.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"

@@ -14,7 +14,7 @@
 #include "core/Singleton.h"
 #include "database/SQLiteDB.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/services/FittingsCatalogue.h"
+#include "database/FittingsCatalogue.h"
 #include "fittings/services/FittingsListViews.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/NativePath.h"

@@ -12,7 +12,7 @@
 
 #include "../support/BenchHost.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"

@@ -20,7 +20,7 @@
 #include "fittings/FittingList.h"
 #include "fittings/SuspensionBrackets.h"
 #include "fittings/VerbinderPresets.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "host/HeadlessHost.h"
 #include "sdk/NativePath.h"
 

@@ -10,9 +10,9 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "LWNCBoards/services/MachiningRecord.h"
+#include "hostobjects/MachiningRecord.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontFittingsPlacer.h"
 #include "geometry/Extended2DPoly.h"

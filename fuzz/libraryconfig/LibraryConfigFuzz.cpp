@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "../support/FuzzCheck.h"
-#include "catalogue/services/LibraryConfig.h"
+#include "core/LibraryConfig.h"
 #include "core/LWDatei.h"
 #include "worktop/services/WorktopProfiles.h"
 

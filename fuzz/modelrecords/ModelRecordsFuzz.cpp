@@ -11,7 +11,7 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "LWNCBoards/services/MachiningRecord.h"
+#include "hostobjects/MachiningRecord.h"
 #include "hostobjects/CADObject.h"
 #include "lists/UnitGroup.h"
 #include "cabinet/InteriorModel.h"

@@ -6,7 +6,7 @@
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/services/CabinetUnit.h"
 

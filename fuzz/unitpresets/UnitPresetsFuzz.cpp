@@ -18,7 +18,7 @@
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "host/HeadlessHost.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/NativePath.h"

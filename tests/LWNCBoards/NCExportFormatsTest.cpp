@@ -18,7 +18,7 @@
 #include "LWNCBoards/NCUnitMap.h"
 #include "LWNCBoards/NCUserExport.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "LWNCBoards/services/PIOBase.h"
+#include "hostobjects/PIOBase.h"
 #include "LWNCBoards/NCWerkstueck.h"
 #include "cabinet/PartListRecord.h"
 #include "core/ProgramFolders.h"

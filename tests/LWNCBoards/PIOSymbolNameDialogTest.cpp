@@ -4,7 +4,7 @@
 #include "UiFixture.h"
 
 #include "LWNCBoards/PIOSymbolNameDialog.h"
-#include "LWNCBoards/services/PIOBase.h"
+#include "hostobjects/PIOBase.h"
 #include "LWNCBoards/services/PIOParameterSnapshot.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostDocument.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"

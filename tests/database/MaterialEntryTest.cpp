@@ -11,7 +11,7 @@
 #include "materials/CatalogueTextures.h"
 #include "materials/MaterialManager.h"
 #include "materials/Platten.h"
-#include "materials/services/ZURuraveVivazazu.h"
+#include "hostobjects/ZURuraveVivazazu.h"
 #include "model/ConstructionGroups.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"

@@ -2,12 +2,12 @@
 // rows with their change-log entries.
 
 #include "CatalogueFixture.h"
-#include "lists/services/CatalogueRowData.h"
+#include "database/CatalogueRowData.h"
 #include "materials/Belaege.h"
 #include "materials/Beschichtungen.h"
 #include "materials/MaterialManager.h"
 #include "materials/Platten.h"
-#include "materials/services/MaterialChanges.h"
+#include "database/MaterialChanges.h"
 
 namespace {
 

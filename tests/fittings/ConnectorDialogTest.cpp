@@ -18,7 +18,7 @@
 #include "fittings/VerbinderFilter.h"
 #include "fittings/VerbinderPresets.h"
 #include "fittings/VerbinderTabView.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/services/CabinetUnit.h"

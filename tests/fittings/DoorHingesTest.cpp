@@ -17,7 +17,7 @@
 #include "fittings/BaenderPresets.h"
 #include "fittings/GrundplatteBrowsers.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"

@@ -11,9 +11,9 @@
 #include "fittings/BeschlaegePresets.h"
 #include "fittings/BestellNummerFinder.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/Bolzen.h"
+#include "database/Bolzen.h"
 #include "fittings/services/BolzenListViews.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 
 namespace {
 

@@ -10,16 +10,16 @@
 
 #include "FittingsCatalogueFixture.h"
 #include "database/FittingTypeTables.h"
-#include "database/services/SalesInfoInterface.h"
-#include "fittings/services/BlendenClips.h"
+#include "core/SalesInfoInterface.h"
+#include "database/BlendenClips.h"
 #include "fittings/services/BodenProfilListViews.h"
-#include "fittings/services/Bodenprofile.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/FittingsCatalogue.h"
+#include "database/Bodenprofile.h"
+#include "hostobjects/FittingRecord.h"
+#include "database/FittingsCatalogue.h"
 #include "fittings/services/MittelscharnierListViews.h"
-#include "fittings/services/Mittelscharniere.h"
+#include "database/Mittelscharniere.h"
 #include "materials/services/RueckwandListViews.h"
-#include "materials/services/Rueckwaende.h"
+#include "database/Rueckwaende.h"
 #include "model/Teil.h"
 
 namespace {

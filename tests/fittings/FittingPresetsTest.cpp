@@ -8,7 +8,7 @@
 #include "core/LWFileWriter.h"
 #include "fittings/BeschlaegePresets.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "sdk/NativePath.h"
 
 namespace {

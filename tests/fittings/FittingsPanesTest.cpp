@@ -10,7 +10,7 @@
 #include "fittings/DuebelDialog.h"
 #include "fittings/DuebelTabView.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/NativePath.h"

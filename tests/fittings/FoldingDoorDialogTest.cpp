@@ -20,7 +20,7 @@
 #include "fittings/FittingList.h"
 #include "fittings/FuehrungTabView.h"
 #include "fittings/MittelscharnierTabView.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/services/CabinetUnit.h"

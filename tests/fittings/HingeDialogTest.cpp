@@ -15,7 +15,7 @@
 #include "fittings/BaenderPresets.h"
 #include "fittings/BaenderRemover.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/services/CabinetUnit.h"
 

@@ -11,7 +11,7 @@
 #include "fittings/CompleteOrderData.h"
 #include "fittings/FittingList.h"
 #include "fittings/LevellerBrowsers.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "model/services/CabinetUnit.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/PlinthFittingsTab.h"

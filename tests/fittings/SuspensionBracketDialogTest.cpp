@@ -12,7 +12,7 @@
 #include "fittings/SuspensionBracketBrowsers.h"
 #include "fittings/SuspensionBrackets.h"
 #include "fittings/SuspensionBracketsDialog.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "model/services/CabinetUnit.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "FrontPaintFixture.h"
 #include "fittings/FittingsDrawers.h"
 #include "fronts/HandleSymbols.h"
-#include "geometry/services/SideCodes.h"
+#include "core/SideCodes.h"
 #include "dialogs/PicturePainter.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

@@ -9,8 +9,8 @@
 
 #include "FrontTreeFixture.h"
 #include "core/CADResourceList.h"
-#include "LWNCBoards/services/MachiningRecord.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/MachiningRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/HandlePartRecords.h"
 #include "fronts/FrontElement.h"
 #include "geometry/AxisRotation.h"

@@ -7,7 +7,7 @@
 #include "FrontTreeFixture.h"
 #include "sdk/NativePath.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontPropertyTraversers.h"
 #include "hostobjects/CADObject.h"

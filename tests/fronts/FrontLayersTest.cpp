@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FrontPaintFixture.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "fronts/FaceFrameDrawer.h"
 #include "fronts/FrontFaceFrameDrawerLW.h"
 #include "fronts/FrontKorpusDrawer.h"

@@ -5,7 +5,7 @@
 #include "dialogs/PictureViewMapping.h"
 #include "dialogs/PaintObject.h"
 #include "dialogs/PicturePainter.h"
-#include "hostobjects/services/SystemOpen.h"
+#include "core/SystemOpen.h"
 #include "ui/DialogTemplate.h"
 
 using namespace ui;

@@ -6,7 +6,7 @@
 
 #include "DialogsFixture.h"
 #include "cabinet/DefaultChangeDlg.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/ProgramFolders.h"
 #include "dialogs/Preset.h"

@@ -13,7 +13,7 @@
 #include "materials/MaterialEditDialogs.h"
 #include "materials/MaterialTableRows.h"
 #include "materials/Platten.h"
-#include "materials/services/MaterialChanges.h"
+#include "database/MaterialChanges.h"
 
 using namespace ui;
 

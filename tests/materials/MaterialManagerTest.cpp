@@ -13,7 +13,7 @@
 #include "materials/MaterialManager.h"
 #include "materials/MaterialManagerProxy.h"
 #include "model/PartColorTable.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"

@@ -12,7 +12,7 @@
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/LWFileWriter.h"
 #include "core/ProgramFolders.h"
 #include "dialogs/ColorPopup.h"

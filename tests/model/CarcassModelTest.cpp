@@ -10,7 +10,7 @@
 #include "sdk/IHostDocument.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "hostobjects/CADObject.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"

@@ -4,7 +4,7 @@
 #include "cabinet/InteriorModel.h"
 #include "LWNCBoards/CNCInfo.h"
 #include "database/DataTracker.h"
-#include "formula/services/LabelledObjectList.h"
+#include "hostobjects/LabelledObjectList.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"

@@ -2,7 +2,7 @@
 
 #include "UnitFixture.h"
 #include "bodies/SideNotchList.h"
-#include "bodies/services/ISideBoardUnit.h"
+#include "bodies/ISideBoardUnit.h"
 #include "model/CabinetSideBoardUnit.h"
 #include "model/services/CabinetUnit.h"
 

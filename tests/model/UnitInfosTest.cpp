@@ -5,7 +5,7 @@
 
 #include "core/LWTXString.h"
 #include "exchange/services/JobData.h"
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "model/CarcassRecord.h"

@@ -11,7 +11,7 @@
 
 #include "UnitFixture.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

@@ -11,7 +11,7 @@
 #include "cabinet/KMUIDriver.h"
 #include "cabinet/RenumberUnitObject.h"
 #include "cabinet/UnitPluginLibrary.h"
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"

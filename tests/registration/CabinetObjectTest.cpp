@@ -13,7 +13,7 @@
 #include "cabinet/KMPIO.h"
 #include "cabinet/RawDataRecords.h"
 #include "geometry/Extended2DPoly.h"
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "model/BoxModel.h"

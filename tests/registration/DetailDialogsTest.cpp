@@ -14,7 +14,7 @@
 #include "cabinet/TopDialogNew.h"
 #include "core/FolderFiles.h"
 #include "dialogs/EditDialog.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "host/document/HostDrawing.h"

@@ -13,7 +13,7 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "model/services/CabinetUnit.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/ProgramFolders.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "BoardPartFixture.h"
-#include "LWNCBoards/services/MachiningRecord.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/MachiningRecord.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "unitdialogs/BackFittingsPresets.h"

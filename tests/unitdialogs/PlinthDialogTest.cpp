@@ -7,7 +7,7 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"

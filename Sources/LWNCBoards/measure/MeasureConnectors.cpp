@@ -12,7 +12,7 @@
 #include "bodies/BoxBody.h"
 #include "bodies/EdgeLine3D.h"
 #include "cabinet/PartListRecord.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"

@@ -10,7 +10,7 @@
 #include "bodies/BoxBody.h"
 #include "cabinet/PartListRecord.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"

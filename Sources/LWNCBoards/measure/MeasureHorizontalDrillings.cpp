@@ -5,7 +5,7 @@
 
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "fronts/FrontNode.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "model/services/CabinetUnit.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/PlinthModel.h"

@@ -14,7 +14,7 @@
 #include "fronts/FrontNodeCodes.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
-#include "model/services/DataRecord.h"
+#include "hostobjects/DataRecord.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -1,8 +1,8 @@
 #include "LWNCBoards/services/PIODrillings.h"
 
-#include "LWNCBoards/services/NCObjectKindNames.h"
+#include "hostobjects/NCObjectKindNames.h"
 #include "core/ResourceStrings.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 namespace {
 

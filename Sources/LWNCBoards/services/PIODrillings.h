@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "LWNCBoards/services/PIOBase.h"
+#include "hostobjects/PIOBase.h"
 
 // Side bits of dowels and bolts: 1 left, 2 top, 4 right, 8 bottom, any other text 0.
 int32_t SideBitFromText(const TXString& text);

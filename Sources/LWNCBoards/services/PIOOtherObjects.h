@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "LWNCBoards/services/PIOBase.h"
+#include "hostobjects/PIOBase.h"
 
 class PIOMaschinenMakro : public PIOBase {
 public:

@@ -1,6 +1,6 @@
 #include "LWNCBoards/services/PIOPathTools.h"
 
-#include "LWNCBoards/services/NCObjectKindNames.h"
+#include "hostobjects/NCObjectKindNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "LWNCBoards/services/PIOBase.h"
+#include "hostobjects/PIOBase.h"
 
 // How a dado or rabbet starts or ends inside the board. After reading only the two inserted flags can be
 // set; every other field is zero or false.

@@ -1,6 +1,6 @@
 #include "LWNCBoards/services/XPIOPolyLine.h"
 
-#include "LWNCBoards/services/NCObjectKindNames.h"
+#include "hostobjects/NCObjectKindNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "LWNCBoards/services/PIOBase.h"
+#include "hostobjects/PIOBase.h"
 #include "hostobjects/VWObjectHandle.h"
 
 struct ContourParameters {

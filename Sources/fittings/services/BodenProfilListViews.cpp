@@ -1,6 +1,6 @@
 #include "fittings/services/BodenProfilListViews.h"
 
-#include "fittings/services/Bodenprofile.h"
+#include "database/Bodenprofile.h"
 
 void BodenProfilListBrowserView::SetFilterText(const TXString& drawerProfileId)
 {

@@ -1,6 +1,6 @@
 #include "fittings/services/BolzenListViews.h"
 
-#include "fittings/services/Bolzen.h"
+#include "database/Bolzen.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
+#include "database/BeschlaegeListBrowserView.h"
 
 // The dowels of the selected connector that fit the joint the dialog set.
 class BolzenListBrowserView : public BeschlaegeListBrowserView, public DetailView {

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "fittings/services/Auszuege.h"
-#include "fittings/services/FittingsCatalogue.h"
+#include "database/Auszuege.h"
+#include "database/FittingsCatalogue.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

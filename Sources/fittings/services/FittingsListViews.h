@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
+#include "database/BeschlaegeListBrowserView.h"
 
 class CabinetUnit;
 

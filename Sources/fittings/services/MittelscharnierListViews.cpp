@@ -1,6 +1,6 @@
 #include "fittings/services/MittelscharnierListViews.h"
 
-#include "fittings/services/Mittelscharniere.h"
+#include "database/Mittelscharniere.h"
 
 // MittelscharnierListBrowserView ---------------------------------------------------------------------
 

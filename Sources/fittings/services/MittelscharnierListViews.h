@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
+#include "database/BeschlaegeListBrowserView.h"
 
 // The folding-hinge list; also a detail view of another list.
 class MittelscharnierListBrowserView : public BeschlaegeListBrowserView, public DetailView {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
+#include "database/BeschlaegeListBrowserView.h"
 
 class RunnerAccessoryListBrowserView : public BeschlaegeListBrowserView, public DetailView {
 public:

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
+#include "database/BeschlaegeListBrowserView.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/DebugTrace.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 TXString FormulaNumberText(double value)
 {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "lists/services/CatalogueRowData.h"
+#include "database/CatalogueRowData.h"
 
 class AVMaterialInfoListe {
 public:

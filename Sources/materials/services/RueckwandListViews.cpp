@@ -1,6 +1,6 @@
 #include "materials/services/RueckwandListViews.h"
 
-#include "materials/services/Rueckwaende.h"
+#include "database/Rueckwaende.h"
 
 void RueckwandListBrowserView::SetFilterText(const TXString& drawerProfileId)
 {

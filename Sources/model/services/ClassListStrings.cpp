@@ -1,6 +1,6 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "model/services/IClassesManager.h"
+#include "bodies/IClassesManager.h"
 
 TXString GetClassListString(int16_t index) { return GetResourceString(kClassListId, index); }
 

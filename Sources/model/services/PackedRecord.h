@@ -13,7 +13,7 @@
 
 #include "hostobjects/CADObject.h"
 #include "model/services/CabinetUnit.h"
-#include "model/services/DataRecord.h"
+#include "hostobjects/DataRecord.h"
 
 // Two fields of one type, by their offsets.
 using OffsetPair = std::pair<size_t, size_t>;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/ResourceStrings.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

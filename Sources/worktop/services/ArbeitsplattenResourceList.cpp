@@ -4,7 +4,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
-#include "worktop/services/WorktopParameters.h"
+#include "hostobjects/WorktopParameters.h"
 
 namespace {
 

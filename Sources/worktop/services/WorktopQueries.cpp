@@ -1,7 +1,7 @@
 #include "worktop/services/WorktopQueries.h"
 
 #include "hostobjects/VWSelection.h"
-#include "worktop/services/WorktopParameters.h"
+#include "hostobjects/WorktopParameters.h"
 
 TXString GetSelectedWorktopProfileName()
 {

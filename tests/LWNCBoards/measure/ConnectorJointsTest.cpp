@@ -18,7 +18,7 @@
 #include "cabinet/PartListRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"

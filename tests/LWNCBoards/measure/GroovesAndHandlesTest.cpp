@@ -12,7 +12,7 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "LWNCBoards/services/PIOBase.h"
+#include "hostobjects/PIOBase.h"
 #include "cabinet/PartListRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"

@@ -15,7 +15,7 @@
 #include "core/Singleton.h"
 #include "fronts/FrontElement.h"
 #include "model/Texture.h"
-#include "materials/services/ZURuraveVivazazu.h"
+#include "hostobjects/ZURuraveVivazazu.h"
 #include "model/PartColorTable.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"

@@ -14,7 +14,7 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNodeCodes.h"
 #include "model/services/CabinetUnit.h"
 #include "sdk/IHost.h"

@@ -13,7 +13,7 @@
 #include "bodies/BoxBody.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
