@@ -17,9 +17,9 @@
 #include "fittings/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "lists/services/DocumentPreparation.h"
+#include "materials/DocumentPreparation.h"
 #include "materials/MaterialDialogLW.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
@@ -31,7 +31,7 @@
 #include "unitdialogs/OneDoorDialogNew.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/PlinthModel.h"
-#include "unitdialogs/services/GuiResourceCheck.h"
+#include "materials/GuiResourceCheck.h"
 
 namespace {
 

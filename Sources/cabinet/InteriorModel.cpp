@@ -15,7 +15,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/UnitKeys.h"
 #include "core/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "model/CarcassRecord.h"
 #include "model/UnitDataTrackerEntries.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

@@ -10,7 +10,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

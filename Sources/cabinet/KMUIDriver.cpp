@@ -23,7 +23,7 @@
 #include "cabinet/LWKMPIOStateListener.h"
 #include "model/UnitModelBase.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

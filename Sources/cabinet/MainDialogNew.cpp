@@ -18,13 +18,13 @@
 #include "materials/MaterialDialogLW.h"
 #include "hostobjects/ZURuraveVivazazu.h"
 #include "model/UnitKeys.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/FrontEditDialogLW.h"
 #include "unitdialogs/PlinthDialogLW.h"
-#include "unitdialogs/services/GuiResourceCheck.h"
+#include "materials/GuiResourceCheck.h"
 
 namespace {
 

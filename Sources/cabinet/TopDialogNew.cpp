@@ -11,7 +11,7 @@
 #include "fittings/AllgemeinerBeschlaegeDialog.h"
 #include "dialogs/DialogWindowParent.h"
 #include "model/ConstructionGroups.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/FillingsModel.h"
 

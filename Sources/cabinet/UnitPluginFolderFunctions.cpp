@@ -11,7 +11,7 @@
 #include "core/ResourcePathFile.h"
 #include "database/SQLiteDB.h"
 #include "core/SystemOpen.h"
-#include "lists/services/DocumentPreparation.h"
+#include "materials/DocumentPreparation.h"
 #include "sdk/CharSets.h"
 #include "sdk/TXStringArray.h"
 

@@ -6,7 +6,7 @@
 #include "cabinet/DocumentSymbols.h"
 #include "catalogue/SymbolRollerPreferences.h"
 #include "core/LibraryConfig.h"
-#include "catalogue/services/SymbolRollerFolder.h"
+#include "tools/SymbolRollerFolder.h"
 #include "core/DebugTrace.h"
 #include "core/FileOperations.h"
 #include "core/LWLogger.h"

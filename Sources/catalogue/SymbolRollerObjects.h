@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "cabinet/services/AbstractSymbolDefinition.h"
+#include "cabinet/AbstractSymbolDefinition.h"
 #include "hostobjects/SymbolRollerObject.h"
 
 class SymbolRollerObject : public AbstractSymbolRollerObject {

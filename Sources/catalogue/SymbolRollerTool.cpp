@@ -10,7 +10,7 @@
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "frame/services/KeyStates.h"
+#include "LWNCBoards/KeyStates.h"
 #include "core/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

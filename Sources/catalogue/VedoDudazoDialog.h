@@ -10,7 +10,7 @@
 #include "dialogs/AlignmentView.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/SymbolPreviewPane.h"
-#include "fittings/services/ChoiceList.h"
+#include "catalogue/ChoiceList.h"
 #include "database/FrontSymbolInfo.h"
 #include "hostobjects/SymbolInfo.h"
 #include "shop/ShopNewsView.h"

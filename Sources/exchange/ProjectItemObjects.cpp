@@ -5,7 +5,7 @@
 #include "hostobjects/LoadUnitFromObject.h"
 #include "database/DataTracker.h"
 #include "exchange/ProjectItemChooser.h"
-#include "exchange/services/JobData.h"
+#include "model/JobData.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "hostobjects/VWObjectList.h"
 #include "sdk/IHost.h"

@@ -13,9 +13,9 @@
 #include "fittings/BeschlaegeTabView.h"
 #include "fittings/FittingList.h"
 #include "hostobjects/FittingRecord.h"
-#include "fittings/services/SearchFieldWatcher.h"
+#include "fittings/SearchFieldWatcher.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -10,9 +10,9 @@
 #include "fittings/HingeStrings.h"
 #include "hostobjects/FittingRecord.h"
 #include "database/FittingsCatalogue.h"
-#include "fittings/services/SearchFieldWatcher.h"
+#include "fittings/SearchFieldWatcher.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -15,7 +15,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "database/FittingsCatalogue.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "database/DetailView.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

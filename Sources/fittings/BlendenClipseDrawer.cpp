@@ -6,7 +6,7 @@
 #include "fittings/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "dialogs/PicturePainter.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 BlendenClipseDrawer::BlendenClipseDrawer(FrontNode* root, FrontEditController* controller, CabinetUnit* unit,
                                          FrontDrawStyle* style)

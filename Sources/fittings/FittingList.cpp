@@ -18,10 +18,10 @@
 #include "database/BeschlagsInfoInterface.h"
 #include "database/Bodenprofile.h"
 #include "fronts/FrontNode.h"
-#include "fronts/services/MillimetreScale.h"
+#include "model/MillimetreScale.h"
 #include "hostobjects/CADObject.h"
 #include "database/Rueckwaende.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

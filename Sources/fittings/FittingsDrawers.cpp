@@ -6,13 +6,13 @@
 
 #include "core/FrontDrawStyle.h"
 #include "fittings/FittingList.h"
-#include "fittings/services/LockEscutcheonExtent.h"
+#include "fittings/LockEscutcheonExtent.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"
 #include "geometry/Extended2DPoly.h"
 #include "dialogs/PicturePainter.h"
 #include "hostobjects/PolygonInfo.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/FrontEditController.h"
 
 namespace {

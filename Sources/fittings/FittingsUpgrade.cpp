@@ -21,9 +21,9 @@
 #include "hostobjects/PositionsTexts.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
-#include "fronts/services/MillimetreScale.h"
+#include "model/MillimetreScale.h"
 #include "model/ConstructionGroups.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

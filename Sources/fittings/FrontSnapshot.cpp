@@ -7,7 +7,7 @@
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontFileParser.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
 

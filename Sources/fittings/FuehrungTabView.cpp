@@ -9,7 +9,7 @@
 #include "dialogs/LayoutManagerDialog.h"
 #include "fittings/FittingList.h"
 #include "hostobjects/FittingRecord.h"
-#include "fittings/services/SearchFieldWatcher.h"
+#include "fittings/SearchFieldWatcher.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

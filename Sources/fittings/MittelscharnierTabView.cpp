@@ -11,7 +11,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "database/Mittelscharniere.h"
 #include "hostobjects/PositionsTexts.h"
-#include "fittings/services/SearchFieldWatcher.h"
+#include "fittings/SearchFieldWatcher.h"
 #include "fronts/FrontNode.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"

@@ -8,7 +8,7 @@
 #include "fittings/BeschlaegePresets.h"
 #include "fittings/BeschlaegeTabView.h"
 #include "database/DetailView.h"
-#include "fittings/services/MittelscharnierListViews.h"
+#include "fittings/MittelscharnierListViews.h"
 
 class SearchFieldWatcher;
 

@@ -12,8 +12,8 @@
 #include "fittings/SuspensionBrackets.h"
 #include "hostobjects/FittingRecord.h"
 #include "database/SchrankAufhaenger.h"
-#include "fittings/services/SearchFieldWatcher.h"
-#include "model/services/CabinetUnit.h"
+#include "fittings/SearchFieldWatcher.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -17,7 +17,7 @@
 #include "database/Bolzen.h"
 #include "hostobjects/FittingRecord.h"
 #include "database/FittingsCatalogue.h"
-#include "fittings/services/SearchFieldWatcher.h"
+#include "fittings/SearchFieldWatcher.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/UnitKeys.h"

@@ -13,7 +13,7 @@
 #include "model/BoundaryKinds.h"
 #include "model/BoundaryThicknesses.h"
 #include "model/UnitModelBase.h"
-#include "model/services/PackedRecord.h"
+#include "model/PackedRecord.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 

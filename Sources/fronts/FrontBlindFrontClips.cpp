@@ -19,7 +19,7 @@
 #include "core/PlaneGeometry.h"
 #include "hostobjects/CADObject.h"
 #include "model/DediroVedodir.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -13,7 +13,7 @@
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

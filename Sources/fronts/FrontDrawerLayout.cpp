@@ -19,7 +19,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
 

@@ -14,7 +14,7 @@
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "fronts/FrontSymbolTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 namespace {

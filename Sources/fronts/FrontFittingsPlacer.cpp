@@ -22,7 +22,7 @@
 #include "model/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 #include "model/DediroVedodir.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

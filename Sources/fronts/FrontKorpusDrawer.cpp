@@ -7,7 +7,7 @@
 #include "fronts/FrontTraverser.h"
 #include "dialogs/PicturePainter.h"
 #include "hostobjects/PolygonInfo.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/FrontEditController.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "fronts/FrontNode.h"
 #include "materials/MaterialTemplate.h"
 #include "materials/Platten.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
 #include "core/FeetAndInches.h"

@@ -12,7 +12,7 @@
 #include "fittings/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "core/Tolerance.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "core/Tolerance.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 void FrontNode::SetupFromUnit(CabinetUnit& unit)
 {

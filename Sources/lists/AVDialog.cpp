@@ -10,7 +10,7 @@
 #include "database/FittingTypeTables.h"
 #include "core/SalesInfoInterface.h"
 #include "lists/KostenstellenListeFiles.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/VirtuelleBaugruppe.h"
 #include "model/TeileListeReader.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

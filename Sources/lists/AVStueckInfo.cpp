@@ -7,7 +7,7 @@
 #include "core/RowKeys.h"
 #include "core/StringIds.h"
 #include "core/PlaneGeometry.h"
-#include "lists/services/ListHelpers.h"
+#include "model/ListHelpers.h"
 #include "model/Teil.h"
 #include "sdk/WorldGeometry.h"
 

@@ -9,7 +9,7 @@
 #include "core/StringIds.h"
 #include "core/WorkshopPreferences.h"
 #include "lists/ListTable.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/VirtuelleBaugruppe.h"
 #include "materials/MaterialCostSheet.h"
 #include "model/GenericTeil.h"
 #include "model/TeileListe.h"

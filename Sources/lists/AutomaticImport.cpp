@@ -14,7 +14,7 @@
 #include "database/Kanten.h"
 #include "core/CreateFolderIfMissing.h"
 #include "database/SQLiteDB.h"
-#include "fittings/services/AutoImportTable.h"
+#include "lists/AutoImportTable.h"
 #include "lists/AVAutoImportListe.h"
 #include "materials/Belaege.h"
 #include "materials/Beschichtungen.h"

@@ -8,7 +8,7 @@
 #include "lists/ListTable.h"
 #include "lists/ProductionListBuilders.h"
 #include "lists/ZeitInfoListe.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/VirtuelleBaugruppe.h"
 #include "materials/MaterialCostSheet.h"
 #include "materials/MaterialInfoListen.h"
 #include "model/TeileListe.h"

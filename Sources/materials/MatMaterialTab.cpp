@@ -11,7 +11,7 @@
 #include "materials/MaterialAuswahlDialog.h"
 #include "materials/MaterialDialogLW.h"
 #include "materials/Platten.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 using namespace EdgePicture;
 using C = CMatMaterialTab;

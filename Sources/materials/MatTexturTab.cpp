@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "catalogue/services/ResourceLibraryChoosers.h"
+#include "materials/ResourceLibraryChoosers.h"
 #include "core/ResourceStrings.h"
 #include "dialogs/ColorPopup.h"
 #include "lists/UnitGroup.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "hostobjects/LibraryImport.h"
-#include "catalogue/services/NoneText.h"
+#include "materials/NoneText.h"
 #include "core/DialogPreferences.h"
 #include "core/LWTXString.h"
 #include "core/LWTXStringArray.h"

@@ -5,7 +5,7 @@
 #include "core/Tolerance.h"
 #include "materials/MaterialTemplate.h"
 #include "materials/Platten.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/CErrorMaterialDialog.h"
 
 void MaterialStaerkeChecker::Init(CabinetUnit* unit, double oldThickness, double newThickness, int32_t partKind)

@@ -13,7 +13,7 @@
 #include "core/StringIds.h"
 #include "materials/CatalogueTextures.h"
 #include "materials/Platten.h"
-#include "materials/services/KeyNames.h"
+#include "model/KeyNames.h"
 #include "core/ByteOrder.h"
 
 namespace {

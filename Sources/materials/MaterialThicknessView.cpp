@@ -9,7 +9,7 @@
 #include "materials/MaterialManager.h"
 #include "materials/MaterialPopup.h"
 #include "materials/Platten.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 
 namespace {

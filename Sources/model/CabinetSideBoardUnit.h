@@ -3,7 +3,7 @@
 // unit: the unit stays a plain class, so the base, which calls it, needs none of its type information.
 
 #include "bodies/ISideBoardUnit.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 class CabinetSideBoardUnit final : public ISideBoardUnit {
 public:

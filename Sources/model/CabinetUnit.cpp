@@ -1,4 +1,4 @@
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 #include <cstring>
 #include <vector>

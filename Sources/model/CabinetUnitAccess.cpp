@@ -16,7 +16,7 @@
 #include "model/UnitObjectRecords.h"
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "fronts/FrontNode.h"
 #include "unitdialogs/FillingsModel.h"
 

@@ -10,7 +10,7 @@
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/FillingsModel.h"
 #include "unitdialogs/PlinthModel.h"

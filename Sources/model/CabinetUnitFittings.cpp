@@ -6,7 +6,7 @@
 #include "cabinet/InteriorModel.h"
 #include "fittings/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 void CabinetUnit::SetChangedOnReading(bool changed)

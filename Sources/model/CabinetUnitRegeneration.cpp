@@ -30,7 +30,7 @@
 #include "model/PartColorTable.h"
 #include "model/SpanValueTable.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

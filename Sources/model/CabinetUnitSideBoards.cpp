@@ -6,7 +6,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "model/BottomTopBuilder.h"
 #include "model/SpanValueTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 bool CabinetUnit::FindSecondRangeValue(double position, double& value) const
 {

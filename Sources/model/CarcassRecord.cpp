@@ -11,11 +11,11 @@
 #include "core/PascalStrings.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "fronts/services/MillimetreScale.h"
+#include "model/MillimetreScale.h"
 #include "hostobjects/CADObject.h"
 #include "model/UnitKeys.h"
 #include "core/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 struct StoredSize {

@@ -5,7 +5,7 @@
 
 #include "core/PascalStrings.h"
 #include "core/ResourceStrings.h"
-#include "exchange/services/ClassCreation.h"
+#include "model/ClassCreation.h"
 #include "model/DediroVedodir.h"
 #include "core/ByteOrder.h"
 #include "sdk/IHost.h"

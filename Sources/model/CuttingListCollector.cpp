@@ -32,7 +32,7 @@
 #include "model/UnitIdentifierChecker.h"
 #include "model/UnitLinkCheck.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostAlerts.h"
 #include "sdk/IHostDocument.h"

@@ -18,7 +18,7 @@
 #include "model/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "hostobjects/CADObject.h"
 #include "materials/MaterialTemplate.h"
 #include "core/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

@@ -20,7 +20,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "hostobjects/DataRecord.h"
 #include "database/CountertopInsertables.h"
 

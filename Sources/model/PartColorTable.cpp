@@ -10,7 +10,7 @@
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LibraryImport.h"
-#include "materials/services/KeyNames.h"
+#include "model/KeyNames.h"
 #include "lists/UnitGroupManager.h"
 #include "hostobjects/ZURuraveVivazazu.h"
 #include "core/ByteOrder.h"

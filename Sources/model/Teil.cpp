@@ -9,8 +9,8 @@
 #include "database/SQLiteTable.h"
 #include "core/SalesInfoInterface.h"
 #include "fittings/BeschlagKomponenten.h"
-#include "lists/services/ListHelpers.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/ListHelpers.h"
+#include "model/VirtuelleBaugruppe.h"
 #include "materials/MaterialInfoListen.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/WorkshopPreferences.h"
 #include "core/Tolerance.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/VirtuelleBaugruppe.h"
 
 namespace {
 constexpr double kUnitTolerance = 1e-13;

@@ -10,7 +10,7 @@
 #include "core/StringIds.h"
 #include "core/TabFields.h"
 #include "core/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

@@ -4,7 +4,7 @@
 #include "core/UuidValue.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "model/CarcassRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "hostobjects/DataRecord.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

@@ -11,7 +11,7 @@
 #include "database/DataTracker.h"
 #include "geometry/Extended2DPoly.h"
 #include "core/Tolerance.h"
-#include "lists/services/DocumentPreparation.h"
+#include "materials/DocumentPreparation.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitObjectRecords.h"
 #include "sdk/IExtendedProps.h"

@@ -11,7 +11,7 @@
 #include "lists/AutomaticImport.h"
 #include "lists/ListDialogRunners.h"
 #include "lists/ProductionListScriptFunctions.h"
-#include "lists/services/DocumentPreparation.h"
+#include "materials/DocumentPreparation.h"
 #include "materials/MatSaveDialog.h"
 #include "materials/MaterialTableRows.h"
 #include "shop/ShopDownloadHistory.h"

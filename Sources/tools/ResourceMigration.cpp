@@ -11,7 +11,7 @@
 #include "core/ProductName.h"
 #include "tools/LWResourcesMigrator.h"
 #include "tools/LWVersionMigrators.h"
-#include "tools/services/EarlierVersion.h"
+#include "tools/EarlierVersion.h"
 
 namespace {
 

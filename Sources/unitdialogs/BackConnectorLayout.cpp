@@ -10,11 +10,11 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/MachiningRecord.h"
 #include "model/DediroVedodir.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/BackModel.h"
-#include "unitdialogs/services/ValueHelpers.h"
+#include "unitdialogs/ValueHelpers.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "dialogs/DialogWindowParent.h"
 #include "fittings/AllgemeinerBeschlaegeDialog.h"
 #include "fittings/FittingList.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/CBackBoringTab.h"

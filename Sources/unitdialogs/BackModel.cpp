@@ -19,7 +19,7 @@
 #include "fittings/FittingList.h"
 #include "unitdialogs/BackFittingsPresets.h"
 #include "core/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "database/BlendenClips.h"
 #include "hostobjects/FittingRecord.h"
 #include "hostobjects/PositionsTexts.h"
-#include "fittings/services/SearchFieldWatcher.h"
+#include "fittings/SearchFieldWatcher.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "sdk/IHost.h"

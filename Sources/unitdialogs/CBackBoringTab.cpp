@@ -13,7 +13,7 @@
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/BackFittingsPresets.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/CBackTab.h"

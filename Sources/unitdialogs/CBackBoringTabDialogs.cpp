@@ -13,7 +13,7 @@
 #include "fittings/VerbinderTabView.h"
 #include "hostobjects/FittingRecord.h"
 #include "database/SchrankAufhaenger.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/CBackTab.h"
 

@@ -23,9 +23,9 @@
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
-#include "fronts/services/MillimetreScale.h"
+#include "model/MillimetreScale.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "ui/TGSDialog.h"
 #include "unitdialogs/CDrawerDialog.h"
 

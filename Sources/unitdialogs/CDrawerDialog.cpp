@@ -11,7 +11,7 @@
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/CDrawerFrontTab.h"
 #include "unitdialogs/CDrawerZukaufteileTab.h"
 

@@ -13,7 +13,7 @@
 #include "database/Auszuege.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/CDrawerDialog.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "database/Kanten.h"
 #include "materials/MaterialTemplate.h"
 #include "materials/Platten.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/CFELWAufteilungTab.h"
 #include "unitdialogs/FAEckDlgNew.h"
 #include "unitdialogs/FELWPreferences.h"

@@ -11,7 +11,7 @@
 #include "fronts/EditPopups.h"
 #include "fronts/FrontNode.h"
 #include "core/LanguageTexts.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/FELWPreferences.h"
 #include "unitdialogs/FrontEditDialogLW.h"
 

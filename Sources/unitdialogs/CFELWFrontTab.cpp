@@ -9,7 +9,7 @@
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"

@@ -11,7 +11,7 @@
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
 #include "core/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "fronts/FrontNode.h"
 #include "fronts/FrontTraverser.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"

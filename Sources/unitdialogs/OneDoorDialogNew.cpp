@@ -7,7 +7,7 @@
 #include "frame/ImportedResourceCleanup.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/CDoorDoorTab.h"
 
 namespace {

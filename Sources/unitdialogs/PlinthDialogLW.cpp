@@ -11,7 +11,7 @@
 #include "core/StringIds.h"
 #include "fittings/AllgemeinerBeschlaegeDialog.h"
 #include "fittings/FittingList.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/PlinthFittingsTab.h"
 #include "unitdialogs/PlinthModel.h"

@@ -4,7 +4,7 @@
 #include "fittings/DuebelPresets.h"
 #include "fittings/FittingList.h"
 #include "hostobjects/FittingRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/PlinthModel.h"
 #include "unitdialogs/SHVPresets.h"
 #include "database/LevellerTables.h"

@@ -12,7 +12,7 @@
 #include "fittings/DuebelTabView.h"
 #include "fittings/FittingList.h"
 #include "hostobjects/FittingRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/PlinthFittingPresets.h"
 #include "unitdialogs/PlinthModel.h"
 #include "unitdialogs/PlinthPlinthTab.h"

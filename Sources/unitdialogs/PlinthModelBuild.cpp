@@ -14,7 +14,7 @@
 #include "model/BoundaryKinds.h"
 #include "model/BoundaryThicknesses.h"
 #include "model/PartColorTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/FillingsModel.h"
 #include "unitdialogs/PlinthModel.h"
 #include "unitdialogs/PlinthBuildState.h"

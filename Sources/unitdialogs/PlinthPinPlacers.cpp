@@ -8,7 +8,7 @@
 #include "fittings/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/PlinthModel.h"

@@ -7,8 +7,8 @@
 #include "fittings/BeschlaegeTabView.h"
 #include "fittings/FittingList.h"
 #include "hostobjects/FittingRecord.h"
-#include "fittings/services/SearchFieldWatcher.h"
-#include "model/services/CabinetUnit.h"
+#include "fittings/SearchFieldWatcher.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -15,7 +15,7 @@
 #include "database/SQLiteDB.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "database/FittingsCatalogue.h"
-#include "fittings/services/FittingsListViews.h"
+#include "fittings/FittingsListViews.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/NativePath.h"
 #include "ui/UserInterface.h"

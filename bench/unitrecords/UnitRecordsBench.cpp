@@ -13,7 +13,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/UnitObjectRecords.h"
 #include "core/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

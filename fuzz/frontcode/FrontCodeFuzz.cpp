@@ -13,7 +13,7 @@
 #include "fittings/FittingList.h"
 #include "fronts/FrontFileParser.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "fronts/FrontFittingsPlacer.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -9,7 +9,7 @@
 #include "../support/FuzzCheck.h"
 #include "core/LibraryConfig.h"
 #include "core/LWDatei.h"
-#include "worktop/services/WorktopProfiles.h"
+#include "worktop/WorktopProfiles.h"
 
 namespace {
 

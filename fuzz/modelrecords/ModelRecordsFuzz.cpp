@@ -23,7 +23,7 @@
 #include "model/CarcassRecord.h"
 #include "model/ConstructionGroups.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/FillingsModel.h"
 #include "unitdialogs/PlinthModel.h"

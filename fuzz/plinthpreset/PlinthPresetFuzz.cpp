@@ -16,7 +16,7 @@
 #include "database/SQLiteDB.h"
 #include "fittings/FittingList.h"
 #include "host/HeadlessHost.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 #include "unitdialogs/PlinthModel.h"
 

@@ -8,7 +8,7 @@
 #include "fittings/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

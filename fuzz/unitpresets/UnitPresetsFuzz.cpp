@@ -26,7 +26,7 @@
 #include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/CBackBoringTab.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "ui/UserInterface.h"
 #include "unitdialogs/FillingsModel.h"
 #include "unitdialogs/PlinthDialogLW.h"

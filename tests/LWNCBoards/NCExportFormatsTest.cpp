@@ -24,7 +24,7 @@
 #include "core/ProgramFolders.h"
 #include "formula/ExportDataSource.h"
 #include "model/ExportPartList.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostPluginObjects.h"

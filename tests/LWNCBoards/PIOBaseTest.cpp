@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "HostFixture.h"
-#include "LWNCBoards/services/NCLegacyPreferences.h"
+#include "LWNCBoards/NCLegacyPreferences.h"
 #include "core/DialogPreferences.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"

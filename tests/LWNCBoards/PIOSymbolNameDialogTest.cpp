@@ -5,7 +5,7 @@
 
 #include "LWNCBoards/PIOSymbolNameDialog.h"
 #include "hostobjects/PIOBase.h"
-#include "LWNCBoards/services/PIOParameterSnapshot.h"
+#include "LWNCBoards/PIOParameterSnapshot.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

@@ -8,7 +8,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
-#include "unitdialogs/services/GuiResourceCheck.h"
+#include "materials/GuiResourceCheck.h"
 
 namespace {
 

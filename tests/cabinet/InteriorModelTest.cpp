@@ -6,7 +6,7 @@
 #include "cabinet/InteriorModel.h"
 #include "fittings/FittingList.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 #include "unitdialogs/FillingsModel.h"
 

@@ -21,7 +21,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
 #include "unitdialogs/CDoorDoorTab.h"

@@ -12,7 +12,7 @@
 #include "fittings/BestellNummerFinder.h"
 #include "fittings/FittingList.h"
 #include "database/Bolzen.h"
-#include "fittings/services/BolzenListViews.h"
+#include "fittings/BolzenListViews.h"
 #include "hostobjects/FittingRecord.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "database/BeschlaegeFilter.h"
 #include "hostobjects/FittingRecord.h"
 #include "database/FittingsCatalogue.h"
-#include "fittings/services/FittingsListViews.h"
-#include "fittings/services/SearchFieldWatcher.h"
+#include "fittings/FittingsListViews.h"
+#include "fittings/SearchFieldWatcher.h"
 #include "fronts/FrontElement.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "fittings/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 
 namespace {

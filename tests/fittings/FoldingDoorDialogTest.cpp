@@ -23,7 +23,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/CDoorDoorTab.h"
 #include "unitdialogs/OneDoorDialogNew.h"
 

@@ -17,7 +17,7 @@
 #include "fittings/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 constexpr uint32_t kDoor = hingepresets::kDoorCode;

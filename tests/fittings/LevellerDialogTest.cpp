@@ -12,7 +12,7 @@
 #include "fittings/FittingList.h"
 #include "fittings/LevellerBrowsers.h"
 #include "hostobjects/FittingRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/PlinthFittingsTab.h"
 #include "unitdialogs/PlinthModel.h"

@@ -13,7 +13,7 @@
 #include "fittings/SuspensionBrackets.h"
 #include "fittings/SuspensionBracketsDialog.h"
 #include "hostobjects/FittingRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
 #include "model/DediroVedodir.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

@@ -11,7 +11,7 @@
 #include "fronts/FrontElement.h"
 #include "fronts/FrontPropertyTraversers.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

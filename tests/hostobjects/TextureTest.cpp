@@ -11,7 +11,7 @@
 #include "core/Singleton.h"
 #include "host/document/HostDrawing.h"
 #include "model/Texture.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "sdk/NativePath.h"
 

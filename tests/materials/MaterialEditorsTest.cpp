@@ -9,7 +9,7 @@
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
-#include "lists/services/AVMaterialInfoListe.h"
+#include "materials/AVMaterialInfoListe.h"
 #include "materials/MaterialEditDialogs.h"
 #include "materials/MaterialTableRows.h"
 #include "materials/Platten.h"

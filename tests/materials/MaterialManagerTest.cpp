@@ -14,7 +14,7 @@
 #include "materials/MaterialManagerProxy.h"
 #include "model/PartColorTable.h"
 #include "core/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/NativePath.h"

@@ -24,7 +24,7 @@
 #include "materials/MaterialDialogLW.h"
 #include "materials/MaterialManager.h"
 #include "materials/MaterialTableRows.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"

@@ -20,7 +20,7 @@
 #include "materials/MaterialStaerkeChecker.h"
 #include "materials/MaterialTableRows.h"
 #include "materials/MaterialThicknessView.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/CErrorMaterialDialog.h"
 
 using namespace ui;

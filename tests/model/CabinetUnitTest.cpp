@@ -20,7 +20,7 @@
 #include "model/CarcassRecord.h"
 #include "model/PartColorTable.h"
 #include "model/SpanValueTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/FillingsModel.h"

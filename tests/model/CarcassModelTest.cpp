@@ -15,7 +15,7 @@
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitModelBase.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

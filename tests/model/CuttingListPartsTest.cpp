@@ -3,7 +3,7 @@
 #include "cabinet/PartListRecord.h"
 #include "model/CuttingListCollector.h"
 #include "model/ExportPartList.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

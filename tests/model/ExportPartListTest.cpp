@@ -11,7 +11,7 @@
 #include "model/CuttingListInfoObjects.h"
 #include "model/CarcassRecord.h"
 #include "model/ExportPartList.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

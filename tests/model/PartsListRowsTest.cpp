@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "database/SQLiteSalesTable.h"
-#include "lists/services/ListHelpers.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/ListHelpers.h"
+#include "model/VirtuelleBaugruppe.h"
 #include "materials/MaterialInfoListen.h"
 #include "model/GenericTeil.h"
 #include "model/Teil.h"

@@ -4,7 +4,7 @@
 #include "bodies/SideNotchList.h"
 #include "bodies/ISideBoardUnit.h"
 #include "model/CabinetSideBoardUnit.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "hostobjects/CADObject.h"
 #include "materials/MaterialManager.h"
 #include "materials/MaterialTemplate.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 class UnitFixture : public HostFixture {
 protected:

@@ -12,7 +12,7 @@
 #include "UnitFixture.h"
 #include "model/UnitObjectRecords.h"
 #include "core/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

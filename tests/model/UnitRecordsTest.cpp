@@ -23,7 +23,7 @@
 #include "model/PartColorTable.h"
 #include "model/UnitObjectRecords.h"
 #include "core/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

@@ -20,7 +20,7 @@
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/UnitPluginLibraryRoutines.h"
 #include "sdk/IHostResources.h"

@@ -18,7 +18,7 @@
 #include "hostobjects/LWUUIDManager.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "model/UnitObjectRecords.h"
 #include "registration/CabinetObjectEvents.h"
 #include "sdk/IHostRecords.h"

@@ -18,7 +18,7 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "host/document/HostDrawing.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"

@@ -17,7 +17,7 @@
 #include "tools/LWResourcesMigrator.h"
 #include "tools/LWVersionMigrators.h"
 #include "tools/ResourceMigration.h"
-#include "tools/services/EarlierVersion.h"
+#include "tools/EarlierVersion.h"
 
 namespace fs = std::filesystem;
 

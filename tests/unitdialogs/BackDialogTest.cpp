@@ -12,7 +12,7 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "fittings/FittingList.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/NativePath.h"
 #include "unitdialogs/BackDialogNew.h"

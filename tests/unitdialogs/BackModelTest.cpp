@@ -7,7 +7,7 @@
 #include "core/LWFileWriter.h"
 #include "fittings/FittingList.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/BackFittingsPresets.h"
 #include "unitdialogs/BackModel.h"
 

@@ -19,7 +19,7 @@
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/FillingsModel.h"
 #include "unitdialogs/FuellungProcessor.h"
-#include "unitdialogs/services/ValueHelpers.h"
+#include "unitdialogs/ValueHelpers.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "materials/MaterialManager.h"
 #include "materials/MaterialTableRows.h"
 #include "materials/MaterialTemplate.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/CErrorMaterialDialog.h"
 
 namespace fs = std::filesystem;

@@ -13,7 +13,7 @@
 #include "core/Singleton.h"
 #include "fittings/FittingList.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/PlinthFittingsTab.h"

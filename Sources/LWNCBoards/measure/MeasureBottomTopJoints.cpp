@@ -11,7 +11,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 using namespace JointValues;
 

@@ -17,7 +17,7 @@
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CuttingListInfo.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "core/Tolerance.h"
 #include "model/CuttingListInfo.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/BackModel.h"

@@ -19,7 +19,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "model/ConstructionGroups.h"
 #include "model/PartColorTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

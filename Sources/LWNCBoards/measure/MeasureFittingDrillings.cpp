@@ -16,7 +16,7 @@
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/PlinthBuildState.h"

@@ -14,7 +14,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

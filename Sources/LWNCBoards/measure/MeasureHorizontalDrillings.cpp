@@ -6,7 +6,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "fronts/FrontNode.h"
 #include "core/Tolerance.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/BackModel.h"
 #include "unitdialogs/PlinthModel.h"
 #include "unitdialogs/PlinthPinPlacers.h"

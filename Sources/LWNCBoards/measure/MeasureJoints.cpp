@@ -13,7 +13,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "core/Tolerance.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/BackModel.h"

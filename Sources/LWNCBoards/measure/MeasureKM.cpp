@@ -1,5 +1,5 @@
 #include "LWNCBoards/measure/MeasureKM.h"
-#include "LWNCBoards/services/NCLegacyPreferences.h"
+#include "LWNCBoards/NCLegacyPreferences.h"
 #include "bodies/BoxBody.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@
 #include "model/DediroVedodir.h"
 #include "hostobjects/LabelledObjectList.h"
 #include "model/ExportPartList.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"

@@ -17,7 +17,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "core/Tolerance.h"
 #include "model/CuttingListInfo.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

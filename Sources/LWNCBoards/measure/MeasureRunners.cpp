@@ -18,7 +18,7 @@
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "core/Tolerance.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -15,7 +15,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/PlinthModel.h"

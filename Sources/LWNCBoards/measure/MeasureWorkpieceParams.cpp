@@ -8,7 +8,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "cabinet/PartListRecord.h"
-#include "exchange/services/JobData.h"
+#include "model/JobData.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"

@@ -16,7 +16,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "hostobjects/VWSelection.h"
 #include "sdk/HostEnvironment.h"

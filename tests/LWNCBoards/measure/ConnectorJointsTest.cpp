@@ -24,7 +24,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

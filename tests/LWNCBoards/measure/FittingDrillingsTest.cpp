@@ -19,7 +19,7 @@
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/PlinthModel.h"

@@ -22,7 +22,7 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "model/CuttingListInfo.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

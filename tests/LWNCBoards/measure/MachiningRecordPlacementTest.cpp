@@ -19,7 +19,7 @@
 #include "model/PartColorTable.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/BackModel.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

@@ -16,7 +16,7 @@
 #include "fittings/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNodeCodes.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

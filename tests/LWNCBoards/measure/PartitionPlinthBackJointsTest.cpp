@@ -19,7 +19,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/CuttingListInfo.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/BackModel.h"

@@ -18,7 +18,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
