@@ -17,7 +17,7 @@
 #include "core/FileOperations.h"
 #include "core/WinFile.h"
 #include "formula/FormulaStack.h"
-#include "materials/Platten.h"
+#include "model/Platten.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

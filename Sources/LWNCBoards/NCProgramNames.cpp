@@ -19,7 +19,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "formula/FormulaText.h"
-#include "materials/Platten.h"
+#include "model/Platten.h"
 #include "sdk/CharSets.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"

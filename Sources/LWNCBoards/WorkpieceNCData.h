@@ -1,7 +1,7 @@
 #pragma once
 // The NC info record and the cutting-list record attached to an NC workpiece object.
 
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
 #include "sdk/MCObjectHandle.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "bodies/BoxBody.h"
-#include "cabinet/BoardPartBuilder.h"
-#include "cabinet/InteriorModel.h"
+#include "fronts/BoardPartBuilder.h"
+#include "model/InteriorModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "model/BoundaryKinds.h"

@@ -7,7 +7,7 @@
 
 #include "cabinet/KMPIO.h"
 #include "hostobjects/LoadUnitFromObject.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/FittingsResizer.h"
 #include "core/HostDocumentUnits.h"
 #include "fronts/FrontAufteilungModel.h"
@@ -17,7 +17,7 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "hostobjects/VWObjectHandle.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "cabinet/LWKMPIOStateListener.h"

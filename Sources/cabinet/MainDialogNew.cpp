@@ -10,7 +10,7 @@
 #include "core/ResourceStrings.h"
 #include "dialogs/DialogWindowParent.h"
 #include "core/HostDocumentUnits.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"

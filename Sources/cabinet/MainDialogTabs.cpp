@@ -12,7 +12,7 @@
 #include "core/ResourceStrings.h"
 #include "core/WinFile.h"
 #include "model/JobData.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWClass.h"

@@ -13,7 +13,7 @@
 #include "model/ConstructionGroups.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
-#include "unitdialogs/FillingsModel.h"
+#include "model/FillingsModel.h"
 
 namespace {
 

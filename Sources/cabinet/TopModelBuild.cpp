@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "bodies/BoxBody.h"
-#include "cabinet/BoardPartBuilder.h"
-#include "cabinet/TopModel.h"
+#include "fronts/BoardPartBuilder.h"
+#include "model/TopModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "model/BoundaryKinds.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "bodies/BoxBody.h"
-#include "cabinet/BoardPartBuilder.h"
+#include "fronts/BoardPartBuilder.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/BoundaryKinds.h"
 #include "model/BoundaryThicknesses.h"

@@ -6,7 +6,7 @@
 #include "core/StringIds.h"
 #include "database/ListBrowserColumn.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/HingeStrings.h"
 #include "hostobjects/FittingRecord.h"
 #include "database/FittingsCatalogue.h"

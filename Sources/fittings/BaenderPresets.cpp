@@ -4,7 +4,7 @@
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 
 using namespace hingepresets;

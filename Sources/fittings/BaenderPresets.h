@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "fittings/BeschlaegePresets.h"
+#include "model/BeschlaegePresets.h"
 
 class CabinetUnit;
 

@@ -9,7 +9,7 @@
 #include "fittings/BaenderDialog.h"
 #include "fittings/BaenderPresets.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/GrundplatteBrowsers.h"
 #include "database/BeschlaegeFilter.h"
 #include "hostobjects/FittingRecord.h"

@@ -9,7 +9,7 @@
 #include "database/SQLDateiValues.h"
 #include "database/SQLiteSalesTable.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "database/BeschlaegeFilter.h"
 #include "database/BeschlaegeListBrowserView.h"
 #include "database/BeschlagsInfoInterface.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "dialogs/PicturePainter.h"
 #include "model/CabinetUnit.h"

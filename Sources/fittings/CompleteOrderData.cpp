@@ -4,7 +4,7 @@
 
 #include "database/FittingTypeTables.h"
 #include "database/SQLiteSalesTable.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 
 int CompleteOrderData(FittingList& list, TXStringArray* unresolved)

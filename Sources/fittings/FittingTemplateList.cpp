@@ -1,6 +1,6 @@
 #include "fittings/FittingTemplateList.h"
 
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 
 void FittingTemplateList::CopyInto(FittingList& list) const

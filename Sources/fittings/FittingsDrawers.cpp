@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "core/FrontDrawStyle.h"
-#include "fittings/FittingList.h"
-#include "fittings/LockEscutcheonExtent.h"
+#include "model/FittingList.h"
+#include "LockEscutcheonExtent.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"
 #include "geometry/Extended2DPoly.h"

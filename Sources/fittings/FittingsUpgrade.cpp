@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "cabinet/InteriorModel.h"
+#include "model/InteriorModel.h"
 #include "core/LWLogger.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -16,8 +16,8 @@
 #include "database/SQLTableList.h"
 #include "database/SQLiteSalesTable.h"
 #include "database/SQLiteTable.h"
-#include "fittings/FittingList.h"
-#include "fittings/FittingsTableCache.h"
+#include "model/FittingList.h"
+#include "model/FittingsTableCache.h"
 #include "hostobjects/PositionsTexts.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/HostDocumentUnits.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontFileParser.h"
 #include "fronts/FrontNode.h"

@@ -7,9 +7,9 @@
 #include "database/ListBrowserColumn.h"
 #include "database/SQLDateiValues.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
-#include "fittings/SearchFieldWatcher.h"
+#include "SearchFieldWatcher.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -8,7 +8,7 @@
 
 #include "bodies/EdgeLine3D.h"
 #include "bodies/Segment3D.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/SuspensionBracketFit.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fittings/BeschlaegePresets.h"
+#include "model/BeschlaegePresets.h"
 #include "fittings/BeschlaegeTabView.h"
 #include "database/DetailView.h"
 #include "fittings/MittelscharnierListViews.h"

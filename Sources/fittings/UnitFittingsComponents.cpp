@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"

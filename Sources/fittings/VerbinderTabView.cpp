@@ -11,7 +11,7 @@
 #include "database/ListBrowserColumn.h"
 #include "database/SQLDateiValues.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/VerbinderFilter.h"
 #include "fittings/VerbinderStrings.h"
 #include "database/Bolzen.h"

@@ -11,7 +11,7 @@
 #include "LWNCBoards/NCTools.h"
 #include "formula/FormulaBudget.h"
 #include "formula/FormulaSymbolTable.h"
-#include "lists/MockLookupTables.h"
+#include "formula/MockLookupTables.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "hostobjects/FrameObjects.h"
 #include "hostobjects/VWFormatNode.h"
-#include "materials/MaterialTemplate.h"
+#include "model/MaterialTemplate.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

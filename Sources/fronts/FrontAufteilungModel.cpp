@@ -9,7 +9,7 @@
 #include "core/LocaleTexts.h"
 #include "core/ResourceStrings.h"
 #include "core/HostDocumentUnits.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontFileParser.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"

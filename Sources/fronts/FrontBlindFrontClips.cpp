@@ -9,7 +9,7 @@
 #include "hostobjects/MachiningRecord.h"
 #include "bodies/BoxBody.h"
 #include "hostobjects/LibraryImport.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "database/BlendenClips.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "bodies/BoxBody.h"
-#include "cabinet/BoardPartBuilder.h"
-#include "fittings/FittingList.h"
+#include "fronts/BoardPartBuilder.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"

@@ -8,7 +8,7 @@
 
 #include "core/MillimetreText.h"
 #include "core/HostDocumentUnits.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "database/FrontCodeText.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"

@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "bodies/BoxBody.h"
-#include "cabinet/BoardPartBuilder.h"
+#include "fronts/BoardPartBuilder.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"

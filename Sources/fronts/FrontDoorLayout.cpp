@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"

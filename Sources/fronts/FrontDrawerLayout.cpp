@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "bodies/BoxBody.h"
-#include "cabinet/BoardPartBuilder.h"
+#include "fronts/BoardPartBuilder.h"
 #include "core/ResourceStrings.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"

@@ -9,7 +9,7 @@
 #include "core/ResourceStrings.h"
 #include "core/WinFile.h"
 #include "core/HostDocumentUnits.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "formula/GenericScanner.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"

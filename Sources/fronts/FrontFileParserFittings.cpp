@@ -1,7 +1,7 @@
 // Handles, locks, symbols and the fitting entries of front code.
 #include <cmath>
 
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "database/RunnerCombinedText.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontFileParser.h"

@@ -1,4 +1,4 @@
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 
 void FrontNode::ClearFront(FittingList* list)

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "model/CabinetUnit.h"

@@ -6,8 +6,8 @@
 #include <unordered_set>
 
 #include "fronts/FrontNode.h"
-#include "materials/MaterialTemplate.h"
-#include "materials/Platten.h"
+#include "model/MaterialTemplate.h"
+#include "model/Platten.h"
 #include "model/CabinetUnit.h"
 
 namespace {

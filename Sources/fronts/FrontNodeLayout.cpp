@@ -9,7 +9,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/HostDocumentUnits.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"

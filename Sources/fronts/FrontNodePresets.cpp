@@ -9,7 +9,7 @@
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "model/CabinetUnit.h"

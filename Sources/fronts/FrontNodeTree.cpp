@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "core/HostDocumentUnits.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "fronts/HandleSymbols.h"

@@ -9,7 +9,7 @@
 #include "core/LWFileWriter.h"
 #include "core/LWTXStringArray.h"
 #include "core/ResourceStrings.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandleDefinition.h"
 #include "fronts/HandleSymbols.h"

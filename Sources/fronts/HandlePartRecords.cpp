@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "hostobjects/CADObject.h"
-#include "model/CuttingListCollector.h"
+#include "lists/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 #include "model/DediroVedodir.h"
 #include "model/UnitObjectRecords.h"

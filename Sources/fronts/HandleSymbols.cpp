@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "database/Griffe.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"

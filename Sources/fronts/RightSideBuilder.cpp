@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "cabinet/BoardPartBuilder.h"
+#include "fronts/BoardPartBuilder.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"

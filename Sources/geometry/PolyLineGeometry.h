@@ -1,5 +1,5 @@
 #pragma once
-// The plane maths of services/PlaneGeometry.h over polylines: containment, crossing and the pairs of 3-D
+// The plane maths of core/PlaneGeometry.h over polylines: containment, crossing and the pairs of 3-D
 // polylines (each taken by its first two vertices).
 
 #include "core/PlaneGeometry.h"

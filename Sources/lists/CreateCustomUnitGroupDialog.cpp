@@ -2,8 +2,8 @@
 
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "lists/CustomUnitGroupsFolder.h"
-#include "lists/UnitGroupManager.h"
+#include "model/CustomUnitGroupsFolder.h"
+#include "model/UnitGroupManager.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

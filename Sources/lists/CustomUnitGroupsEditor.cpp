@@ -7,9 +7,9 @@
 #include "core/StringIds.h"
 #include "core/Tolerance.h"
 #include "lists/CreateCustomUnitGroupDialog.h"
-#include "lists/CustomUnitGroupsFolder.h"
-#include "lists/UnitGroupManager.h"
-#include "materials/MaterialManager.h"
+#include "model/CustomUnitGroupsFolder.h"
+#include "model/UnitGroupManager.h"
+#include "model/MaterialManager.h"
 
 namespace {
 

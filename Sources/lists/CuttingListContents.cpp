@@ -8,9 +8,9 @@
 #include "database/Kanten.h"
 #include "lists/AVStueckInfo.h"
 #include "lists/ListTable.h"
-#include "materials/Belaege.h"
-#include "materials/Beschichtungen.h"
-#include "materials/Platten.h"
+#include "model/Belaege.h"
+#include "model/Beschichtungen.h"
+#include "model/Platten.h"
 #include "model/Teil.h"
 #include "model/TeileListe.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "lists/UnitGroup.h"
+#include "model/UnitGroup.h"
 
 class MultiUnitGroup : public UnitGroup {
 public:

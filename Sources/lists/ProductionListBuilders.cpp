@@ -19,7 +19,7 @@
 #include "lists/WorkInstructionsBuilder.h"
 #include "materials/MaterialCostSheet.h"
 #include "materials/MaterialInfoListen.h"
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "model/TeileListe.h"

@@ -7,7 +7,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/WinFile.h"
-#include "lists/UnitGroup.h"
+#include "model/UnitGroup.h"
 #include "model/CabinetUnit.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "core/WinFile.h"
 #include "database/Kanten.h"
 #include "database/SQLiteDB.h"
-#include "materials/Belaege.h"
-#include "materials/Beschichtungen.h"
-#include "materials/Platten.h"
+#include "model/Belaege.h"
+#include "model/Beschichtungen.h"
+#include "model/Platten.h"
 
 TXString PlattenBestellNummerSearcher::FindOrderNumber(const TXString& materialId) const
 {

@@ -2,7 +2,7 @@
 
 #include "core/DialogPreferences.h"
 #include "core/HostDocumentUnits.h"
-#include "lists/UnitGroup.h"
+#include "model/UnitGroup.h"
 
 namespace {
 

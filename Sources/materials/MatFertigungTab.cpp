@@ -3,7 +3,7 @@
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
-#include "lists/UnitGroup.h"
+#include "model/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "core/LWDictionary.h"
 #include "dialogs/Preset.h"
 #include "dialogs/XButtonXP.h"

@@ -2,7 +2,7 @@
 
 #include "materials/ResourceLibraryChoosers.h"
 #include "core/ResourceStrings.h"
-#include "lists/UnitGroup.h"
+#include "model/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostResources.h"

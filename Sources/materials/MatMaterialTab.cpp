@@ -6,11 +6,11 @@
 #include "database/Kanten.h"
 #include "core/Tolerance.h"
 #include "lists/MultiUnitGroup.h"
-#include "materials/Belaege.h"
+#include "model/Belaege.h"
 #include "materials/ErrorMaterialStaerke.h"
 #include "materials/MaterialAuswahlDialog.h"
 #include "materials/MaterialDialogLW.h"
-#include "materials/Platten.h"
+#include "model/Platten.h"
 #include "model/CabinetUnit.h"
 
 using namespace EdgePicture;

@@ -5,7 +5,7 @@
 #include "materials/ResourceLibraryChoosers.h"
 #include "core/ResourceStrings.h"
 #include "dialogs/ColorPopup.h"
-#include "lists/UnitGroup.h"
+#include "model/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"
 #include "hostobjects/ZURuraveVivazazu.h"
 #include "sdk/IHost.h"

@@ -10,7 +10,7 @@
 #include "materials/MatHatchTab.h"
 #include "materials/MatMaterialTab.h"
 #include "materials/MatTexturTab.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "materials/UnitGroupsViewAdapter.h"
 #include "model/KeyNames.h"
 #include "model/CabinetUnit.h"

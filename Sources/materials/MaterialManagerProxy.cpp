@@ -2,7 +2,7 @@
 
 #include "core/LWFileReader.h"
 #include "model/Texture.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "model/PartColorTable.h"
 
 void MaterialManagerProxy::SetProperty(int32_t id, const TXString& value)

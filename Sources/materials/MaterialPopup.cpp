@@ -4,7 +4,7 @@
 #include "dialogs/DialogWindowParent.h"
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/PictureDialogItems.h"
-#include "lists/CustomUnitGroupsFolder.h"
+#include "model/CustomUnitGroupsFolder.h"
 #include "materials/MaterialDialogLW.h"
 #include "sdk/IHost.h"
 

@@ -3,8 +3,8 @@
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/TabbedDialog.h"
 #include "core/Tolerance.h"
-#include "materials/MaterialTemplate.h"
-#include "materials/Platten.h"
+#include "model/MaterialTemplate.h"
+#include "model/Platten.h"
 #include "model/CabinetUnit.h"
 #include "unitdialogs/CErrorMaterialDialog.h"
 

@@ -1,9 +1,9 @@
 #include "materials/MaterialTableRows.h"
 
 #include "database/SQLTableList.h"
-#include "materials/Belaege.h"
-#include "materials/Beschichtungen.h"
-#include "materials/Platten.h"
+#include "model/Belaege.h"
+#include "model/Beschichtungen.h"
+#include "model/Platten.h"
 #include "database/MaterialChanges.h"
 
 void RegisterMaterialTableClasses()

@@ -4,7 +4,7 @@
 // big-endian. Header, lock set and NC info stay off the object.
 
 #include "hostobjects/VWAuxObject.h"
-#include "materials/MaterialTemplate.h"
+#include "model/MaterialTemplate.h"
 
 class MaterialTemplateObject : public VWNamedAuxObject, public MaterialTemplate {
 public:

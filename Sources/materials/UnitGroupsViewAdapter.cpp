@@ -1,8 +1,8 @@
 #include "materials/UnitGroupsViewAdapter.h"
 
-#include "lists/UnitGroup.h"
+#include "model/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "model/PartColorTable.h"
 #include "model/CabinetUnit.h"
 

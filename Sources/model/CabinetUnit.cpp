@@ -4,8 +4,8 @@
 #include <vector>
 
 
-#include "cabinet/InteriorModel.h"
-#include "cabinet/TopModel.h"
+#include "model/InteriorModel.h"
+#include "model/TopModel.h"
 #include "cabinet/TraverseBuilder.h"
 #include "hostobjects/DocumentPrefData.h"
 #include "core/FileDialogs.h"
@@ -13,7 +13,7 @@
 #include "core/PascalStrings.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/LeftSideBuilder.h"
 #include "fronts/RightSideBuilder.h"
@@ -21,19 +21,19 @@
 #include "core/UuidValue.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "materials/MaterialManagerProxy.h"
 #include "geometry/HoleRowPositions.h"
-#include "model/BottomTopBuilder.h"
+#include "cabinet/BottomTopBuilder.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "model/PartColorTable.h"
 #include "model/SpanValueTable.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
-#include "unitdialogs/BackModel.h"
-#include "unitdialogs/FillingsModel.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/BackModel.h"
+#include "model/FillingsModel.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

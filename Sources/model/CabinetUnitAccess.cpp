@@ -3,14 +3,14 @@
 #include <cmath>
 #include <vector>
 
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "bodies/SideNotchList.h"
 #include "core/UuidValue.h"
 #include "lists/UnitPlaceholders.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitInfos.h"
 #include "model/UnitObjectRecords.h"
@@ -18,7 +18,7 @@
 #include "model/PartColorTable.h"
 #include "model/CabinetUnit.h"
 #include "fronts/FrontNode.h"
-#include "unitdialogs/FillingsModel.h"
+#include "model/FillingsModel.h"
 
 int32_t CabinetUnit::ClassOfEntry(int32_t entry)
 {

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <cstring>
 
-#include "cabinet/InteriorModel.h"
-#include "cabinet/TopModel.h"
+#include "model/InteriorModel.h"
+#include "model/TopModel.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
-#include "model/CabinetUnit.h"
-#include "unitdialogs/BackModel.h"
-#include "unitdialogs/FillingsModel.h"
-#include "unitdialogs/PlinthModel.h"
+#include "CabinetUnit.h"
+#include "model/BackModel.h"
+#include "model/FillingsModel.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "cabinet/InteriorModel.h"
-#include "fittings/FittingList.h"
+#include "model/InteriorModel.h"
+#include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The NC information record of a part kind.
 
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 
 class ConstructionGroupRef;
 

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "hostobjects/VWObjectHandle.h"
-#include "materials/Platten.h"
-#include "model/CuttingListCollector.h"
+#include "model/Platten.h"
+#include "lists/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 
 namespace {

@@ -11,14 +11,14 @@
 #include "database/SQLTableList.h"
 #include "database/SQLiteSalesTable.h"
 #include "core/SalesInfoInterface.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "hostobjects/CADObject.h"
 #include "model/ConstructionGroups.h"
-#include "model/CuttingListCollector.h"
+#include "lists/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
-#include "model/CabinetUnit.h"
+#include "CabinetUnit.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "model/CuttingListInfo.h"
 
-#include "cabinet/GrainCodes.h"
+#include "model/GrainCodes.h"
 
 #include <algorithm>
 
 #include "LWNCBoards/NCCuttingValues.h"
 #include "hostobjects/CADObject.h"
-#include "materials/MaterialTemplate.h"
+#include "model/MaterialTemplate.h"
 #include "core/ByteOrder.h"
-#include "model/CabinetUnit.h"
+#include "CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

@@ -1,6 +1,6 @@
 #include "model/CuttingListInfoObjects.h"
 
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "core/Tolerance.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"

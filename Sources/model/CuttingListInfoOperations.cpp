@@ -9,7 +9,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/Tolerance.h"
-#include "materials/MaterialTemplate.h"
+#include "model/MaterialTemplate.h"
 #include "model/CarcassRecord.h"
 
 namespace {

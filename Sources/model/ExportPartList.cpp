@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "cabinet/InteriorModel.h"
+#include "model/InteriorModel.h"
 #include "database/SymbolSalesTable.h"
 #include "core/LWLogger.h"
 #include "core/LWTXString.h"
@@ -14,13 +14,13 @@
 #include "database/Suppliers.h"
 #include "core/HostDocumentUnits.h"
 #include "hostobjects/LabelledObjectList.h"
-#include "materials/Belaege.h"
-#include "materials/Beschichtungen.h"
-#include "materials/Platten.h"
+#include "model/Belaege.h"
+#include "model/Beschichtungen.h"
+#include "model/Platten.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
-#include "model/CabinetUnit.h"
+#include "CabinetUnit.h"
 #include "hostobjects/DataRecord.h"
 #include "database/CountertopInsertables.h"
 

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "model/UnitCounts.h"
 #include "sdk/TXString.h"
 

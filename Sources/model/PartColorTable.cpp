@@ -10,8 +10,8 @@
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LibraryImport.h"
-#include "model/KeyNames.h"
-#include "lists/UnitGroupManager.h"
+#include "KeyNames.h"
+#include "model/UnitGroupManager.h"
 #include "hostobjects/ZURuraveVivazazu.h"
 #include "core/ByteOrder.h"
 

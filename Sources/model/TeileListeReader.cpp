@@ -3,7 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "database/IDataTracker.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "hostobjects/VWObjectHandle.h"

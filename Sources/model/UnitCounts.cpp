@@ -1,6 +1,6 @@
 #include "model/UnitCounts.h"
 
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "database/IDataTracker.h"
 #include "model/ConstructionGroups.h"
 

@@ -7,7 +7,7 @@
 #include "formula/ExportDataSource.h"
 #include "lists/UnitPlaceholders.h"
 #include "model/CarcassRecord.h"
-#include "model/CuttingListCollector.h"
+#include "lists/CuttingListCollector.h"
 #include "model/ExportPartList.h"
 #include "model/UnitCounts.h"
 #include "sdk/IHost.h"

@@ -5,7 +5,7 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWSelection.h"
 #include "model/CarcassRecord.h"
-#include "model/CuttingListCollector.h"
+#include "lists/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 #include "model/UnitObjectRecords.h"
 #include "sdk/IHost.h"

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "registration/ModuleMain.h"
+#include "ModuleMain.h"
+#include "registration/LibraryOperations.h"
 #include "registration/Registration.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostMemory.h"
@@ -12,9 +13,14 @@
 
 namespace {
 
-// The class library's module start-up: initialise the application object at load.
+// The class library's module start-up: initialise the application object and wire the domain's registered
+// operations at load.
 struct ModuleStartup {
-    ModuleStartup() { CHolzform2App::Instance().InitInstance(); }
+    ModuleStartup()
+    {
+        RegisterLibraryOperations();
+        CHolzform2App::Instance().InitInstance();
+    }
 } gModuleStartup;
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "lists/ProductionListCommands.h"
 #include "materials/DocumentPreparation.h"
 #include "materials/MaterialExchangeCommand.h"
-#include "model/CuttingListCollector.h"
+#include "lists/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/FrameObjectEvents.h"
 #include "registration/InterfaceComponents.h"

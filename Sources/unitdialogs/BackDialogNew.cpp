@@ -9,10 +9,10 @@
 #include "core/StringIds.h"
 #include "dialogs/DialogWindowParent.h"
 #include "fittings/AllgemeinerBeschlaegeDialog.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
-#include "unitdialogs/BackModel.h"
+#include "model/BackModel.h"
 #include "unitdialogs/CBackBoringTab.h"
 #include "unitdialogs/CBackTab.h"
 

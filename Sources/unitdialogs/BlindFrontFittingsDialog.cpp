@@ -8,7 +8,7 @@
 #include "core/ResourceStrings.h"
 #include "database/ListBrowserColumn.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "database/BlendenClips.h"
 #include "hostobjects/FittingRecord.h"
 #include "hostobjects/PositionsTexts.h"

@@ -3,7 +3,7 @@
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"

@@ -7,15 +7,15 @@
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/SuspensionBracketFit.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CabinetUnit.h"
-#include "unitdialogs/BackFittingsPresets.h"
-#include "unitdialogs/BackModel.h"
+#include "model/BackFittingsPresets.h"
+#include "model/BackModel.h"
 #include "unitdialogs/CBackTab.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "dialogs/LayoutManagerDialog.h"
 #include "fittings/DuebelTabView.h"
-#include "fittings/FittingList.h"
-#include "fittings/SuspensionBrackets.h"
+#include "model/FittingList.h"
+#include "model/SuspensionBrackets.h"
 #include "fittings/SuspensionBracketsDialog.h"
 #include "fittings/VerbinderDialog.h"
 #include "fittings/VerbinderFilter.h"

@@ -9,7 +9,7 @@
 #include "fittings/BaenderDialog.h"
 #include "fittings/BaenderPresets.h"
 #include "fittings/BaenderRemover.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"

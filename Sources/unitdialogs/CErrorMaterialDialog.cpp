@@ -4,8 +4,8 @@
 
 #include "core/ResourceStrings.h"
 #include "database/Kanten.h"
-#include "materials/MaterialTemplate.h"
-#include "materials/Platten.h"
+#include "model/MaterialTemplate.h"
+#include "model/Platten.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 

@@ -10,7 +10,7 @@
 #include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
 #include "core/HostDocumentUnits.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"

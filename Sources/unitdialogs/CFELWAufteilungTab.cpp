@@ -7,7 +7,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/HostDocumentUnits.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/EditPopups.h"
 #include "fronts/FrontNode.h"
 #include "core/LanguageTexts.h"

@@ -5,7 +5,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/BaenderRemover.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"

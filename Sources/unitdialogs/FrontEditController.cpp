@@ -7,7 +7,7 @@
 #include "core/FolderFiles.h"
 #include "core/LocaleTexts.h"
 #include "fittings/BlendenClipseDrawer.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/FittingsDrawers.h"
 #include "fittings/FrontSnapshot.h"
 #include "fronts/FaceFrameDrawer.h"

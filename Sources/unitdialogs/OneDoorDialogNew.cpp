@@ -3,7 +3,7 @@
 #include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "frame/ImportedResourceCleanup.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"

@@ -10,11 +10,11 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/AllgemeinerBeschlaegeDialog.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/PlinthFittingsTab.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/PlinthModel.h"
 #include "unitdialogs/PlinthPlinthTab.h"
 
 namespace {

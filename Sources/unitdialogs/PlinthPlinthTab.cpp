@@ -8,7 +8,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "model/ConstructionGroups.h"
 #include "model/CabinetUnit.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/StringIds.h"
 #include "database/ListBrowserColumn.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fittings/SearchFieldWatcher.h"
 #include "model/CabinetUnit.h"

@@ -20,7 +20,7 @@
 #include "lists/AVAutoImportListe.h"
 #include "lists/AutomaticImport.h"
 #include "materials/MaterialTableRows.h"
-#include "materials/Platten.h"
+#include "model/Platten.h"
 #include "model/Teil.h"
 #include "sdk/NativePath.h"
 

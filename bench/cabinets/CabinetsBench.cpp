@@ -15,14 +15,14 @@
 #include "../support/BenchHost.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
 #include "registration/CabinetObjectEvents.h"
-#include "unitdialogs/BackModel.h"
-#include "unitdialogs/FillingsModel.h"
+#include "model/BackModel.h"
+#include "model/FillingsModel.h"
 
 namespace {
 

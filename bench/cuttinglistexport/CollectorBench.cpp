@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "hostobjects/CADObject.h"
 #include "host/document/HostDrawing.h"
 #include "model/CarcassRecord.h"
-#include "model/CuttingListCollector.h"
+#include "lists/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "model/ExportPartList.h"

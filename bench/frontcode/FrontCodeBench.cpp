@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontFileParser.h"
 #include "fronts/FrontNode.h"

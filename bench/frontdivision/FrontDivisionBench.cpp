@@ -15,7 +15,7 @@
 
 #include "../support/BenchHost.h"
 #include "hostobjects/MachiningRecord.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"

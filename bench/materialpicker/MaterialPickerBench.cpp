@@ -11,7 +11,7 @@
 #include "core/Singleton.h"
 #include "database/SQLiteDB.h"
 #include "materials/MaterialAuswahlDialog.h"
-#include "materials/Platten.h"
+#include "model/Platten.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/NativePath.h"

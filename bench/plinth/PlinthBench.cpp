@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
@@ -19,7 +19,7 @@
 #include "model/CabinetUnit.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

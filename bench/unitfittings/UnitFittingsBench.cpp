@@ -13,7 +13,7 @@
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
 #include "database/SQLiteSalesTable.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"

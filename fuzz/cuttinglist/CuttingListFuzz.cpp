@@ -7,7 +7,7 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"

@@ -7,7 +7,7 @@
 #include "../support/FuzzCheck.h"
 #include "hostobjects/FittingRecord.h"
 #include "host/document/HostDrawing.h"
-#include "model/CuttingListCollector.h"
+#include "lists/CuttingListCollector.h"
 #include "model/ExportPartList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -10,7 +10,7 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontFileParser.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"

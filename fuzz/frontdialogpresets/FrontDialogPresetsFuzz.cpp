@@ -17,7 +17,7 @@
 #include "../support/ScratchFile.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"

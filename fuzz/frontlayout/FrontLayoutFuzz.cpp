@@ -11,7 +11,7 @@
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
 #include "hostobjects/MachiningRecord.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontFittingsPlacer.h"

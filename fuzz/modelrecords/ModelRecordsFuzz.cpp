@@ -13,10 +13,10 @@
 #include "../support/FuzzCheck.h"
 #include "hostobjects/MachiningRecord.h"
 #include "hostobjects/CADObject.h"
-#include "lists/UnitGroup.h"
-#include "cabinet/InteriorModel.h"
-#include "cabinet/TopModel.h"
-#include "fittings/FittingList.h"
+#include "model/UnitGroup.h"
+#include "model/InteriorModel.h"
+#include "model/TopModel.h"
+#include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/SegmentVertices.h"
 #include "hostobjects/VWAuxObject.h"
@@ -24,9 +24,9 @@
 #include "model/ConstructionGroups.h"
 #include "model/UnitObjectRecords.h"
 #include "model/CabinetUnit.h"
-#include "unitdialogs/BackModel.h"
-#include "unitdialogs/FillingsModel.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/BackModel.h"
+#include "model/FillingsModel.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/HostFolder.h"
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "LWNCBoards/NCGenericVariables.h"
 #include "LWNCBoards/NCLineNumberer.h"
 #include "LWNCBoards/NCLogger.h"

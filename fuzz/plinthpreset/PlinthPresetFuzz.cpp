@@ -14,11 +14,11 @@
 #include "core/ProgramFolders.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "host/HeadlessHost.h"
 #include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

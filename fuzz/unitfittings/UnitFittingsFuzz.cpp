@@ -5,7 +5,7 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CabinetUnit.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "host/document/HostDrawing.h"
 
 namespace {

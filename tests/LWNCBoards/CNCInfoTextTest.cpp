@@ -2,7 +2,7 @@
 
 #include "HostFixture.h"
 
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "sdk/NativePath.h"

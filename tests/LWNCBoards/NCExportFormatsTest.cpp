@@ -20,7 +20,7 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "hostobjects/PIOBase.h"
 #include "LWNCBoards/NCWerkstueck.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "core/ProgramFolders.h"
 #include "formula/ExportDataSource.h"
 #include "model/ExportPartList.h"

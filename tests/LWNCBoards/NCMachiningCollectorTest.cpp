@@ -8,7 +8,7 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "LWNCBoards/NCBohrBearbeitung.h"
 #include "LWNCBoards/NCLinienWerkzeuge.h"
 #include "LWNCBoards/NCLochreihe.h"

@@ -3,7 +3,7 @@
 
 #include "SingletonsFixture.h"
 
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "core/LWFileReader.h"
 #include "model/ConstructionGroupNCInfo.h"
 #include "model/ConstructionGroups.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "BoardPartFixture.h"
-#include "cabinet/BoardPartBuilder.h"
-#include "cabinet/GrainCodes.h"
+#include "fronts/BoardPartBuilder.h"
+#include "model/GrainCodes.h"
 #include "fronts/JointedBoardBuilder.h"
-#include "materials/MaterialTemplate.h"
+#include "model/MaterialTemplate.h"
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
 

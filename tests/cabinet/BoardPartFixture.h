@@ -12,7 +12,7 @@
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "PresetFixture.h"
-#include "cabinet/InteriorModel.h"
-#include "fittings/FittingList.h"
+#include "model/InteriorModel.h"
+#include "model/FittingList.h"
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
-#include "unitdialogs/FillingsModel.h"
+#include "model/FillingsModel.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 
 TEST(PartListRecordLimitsTest, ReferenceAndPartNumberListsStopAtSixtyThree)
 {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 
 namespace {
 

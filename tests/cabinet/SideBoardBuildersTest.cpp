@@ -9,7 +9,7 @@
 #include "fronts/LeftSideBuilder.h"
 #include "fronts/RightSideBuilder.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/BottomTopBuilder.h"
+#include "cabinet/BottomTopBuilder.h"
 #include "model/SpanValueTable.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "BoardPartFixture.h"
-#include "cabinet/TopModel.h"
+#include "model/TopModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/DediroVedodir.h"
-#include "unitdialogs/FillingsModel.h"
+#include "model/FillingsModel.h"
 
 namespace {
 

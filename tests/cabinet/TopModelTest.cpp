@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "PresetFixture.h"
-#include "cabinet/TopModel.h"
+#include "model/TopModel.h"
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
-#include "unitdialogs/FillingsModel.h"
+#include "model/FillingsModel.h"
 
 namespace {
 

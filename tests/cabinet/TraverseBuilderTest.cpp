@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BoardPartFixture.h"
-#include "cabinet/InteriorModel.h"
+#include "model/InteriorModel.h"
 #include "cabinet/TraverseBuilder.h"
 #include "sdk/NativePath.h"
 #include "geometry/Extended2DPoly.h"

@@ -3,10 +3,10 @@
 
 #include "CatalogueFixture.h"
 #include "database/CatalogueRowData.h"
-#include "materials/Belaege.h"
-#include "materials/Beschichtungen.h"
-#include "materials/MaterialManager.h"
-#include "materials/Platten.h"
+#include "model/Belaege.h"
+#include "model/Beschichtungen.h"
+#include "model/MaterialManager.h"
+#include "model/Platten.h"
 #include "database/MaterialChanges.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/PositionsTexts.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"

@@ -16,7 +16,7 @@
 #include "fittings/BaenderDetailView.h"
 #include "fittings/BaenderPresets.h"
 #include "fittings/GrundplatteBrowsers.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"

@@ -7,7 +7,7 @@
 #include "database/FittingTypeTables.h"
 #include "database/SQLTableList.h"
 #include "fittings/BeschlagFilter.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "cabinet/InteriorModel.h"
+#include "model/InteriorModel.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
-#include "fittings/BeschlaegePresets.h"
-#include "fittings/FittingList.h"
+#include "model/BeschlaegePresets.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "sdk/NativePath.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "fittings/BeschlaegeTabView.h"
 #include "fittings/DuebelDialog.h"
 #include "fittings/DuebelTabView.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"

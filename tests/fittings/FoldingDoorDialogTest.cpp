@@ -17,7 +17,7 @@
 #include "fittings/BaenderDetailView.h"
 #include "fittings/BaenderDialog.h"
 #include "fittings/BaenderPresets.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/FuehrungTabView.h"
 #include "fittings/MittelscharnierTabView.h"
 #include "hostobjects/FittingRecord.h"

@@ -14,7 +14,7 @@
 #include "fittings/BaenderDialog.h"
 #include "fittings/BaenderPresets.h"
 #include "fittings/BaenderRemover.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"

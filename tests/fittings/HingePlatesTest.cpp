@@ -12,7 +12,7 @@
 #include "core/LWFileWriter.h"
 #include "fittings/BaenderPresets.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/GrundplatteBrowsers.h"
 #include "hostobjects/FittingRecord.h"
 #include "database/FittingsCatalogue.h"

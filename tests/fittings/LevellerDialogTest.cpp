@@ -9,13 +9,13 @@
 #include "FittingsCatalogueFixture.h"
 #include "core/DialogPreferences.h"
 #include "fittings/CompleteOrderData.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fittings/LevellerBrowsers.h"
 #include "hostobjects/FittingRecord.h"
 #include "model/CabinetUnit.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/PlinthFittingsTab.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/PlinthModel.h"
 #include "unitdialogs/SockelHoehenverstellerDialog.h"
 
 namespace {

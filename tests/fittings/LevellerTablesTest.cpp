@@ -11,14 +11,14 @@
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "database/FittingTypeTables.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "database/BeschlagsInfoInterface.h"
 #include "hostobjects/FittingRecord.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
-#include "unitdialogs/PlinthFittingPresets.h"
-#include "unitdialogs/PlinthModel.h"
-#include "unitdialogs/SHVPresets.h"
+#include "model/PlinthFittingPresets.h"
+#include "model/PlinthModel.h"
+#include "model/SHVPresets.h"
 #include "database/LevellerTables.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "core/LWFileWriter.h"
 #include "database/FittingTypeTables.h"
 #include "database/SQLTableList.h"
-#include "fittings/FittingList.h"
-#include "fittings/SuspensionBrackets.h"
+#include "model/FittingList.h"
+#include "model/SuspensionBrackets.h"
 #include "hostobjects/FittingRecord.h"
 #include "database/SchrankAufhaenger.h"
 

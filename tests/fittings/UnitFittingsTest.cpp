@@ -8,7 +8,7 @@
 #include "core/LWLogger.h"
 #include "database/SQLiteSalesTable.h"
 #include "fittings/BeschlagKomponenten.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"

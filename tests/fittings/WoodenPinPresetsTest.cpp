@@ -3,8 +3,8 @@
 #include "FittingsCatalogueFixture.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
-#include "fittings/DuebelPresets.h"
-#include "fittings/FittingList.h"
+#include "model/DuebelPresets.h"
+#include "model/FittingList.h"
 #include "database/Duebel.h"
 #include "hostobjects/FittingRecord.h"
 

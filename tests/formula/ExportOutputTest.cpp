@@ -23,7 +23,7 @@
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "model/ConstructionGroups.h"
-#include "model/CuttingListCollector.h"
+#include "lists/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
 #include "sdk/IHost.h"

@@ -6,7 +6,7 @@
 
 #include "FrontTreeFixture.h"
 #include "sdk/NativePath.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontPropertyTraversers.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "UnitFixture.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Singleton.h"
-#include "lists/MockLookupTables.h"
+#include "formula/MockLookupTables.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "SingletonsFixture.h"
 #include "hostobjects/CADObject.h"
-#include "lists/UnitGroup.h"
-#include "lists/UnitGroupManager.h"
+#include "model/UnitGroup.h"
+#include "model/UnitGroupManager.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"

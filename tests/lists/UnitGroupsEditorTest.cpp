@@ -14,7 +14,7 @@
 #include "database/SQLTableList.h"
 #include "lists/CreateCustomUnitGroupDialog.h"
 #include "lists/CustomUnitGroupsEditor.h"
-#include "lists/UnitGroupManager.h"
+#include "model/UnitGroupManager.h"
 #include "lists/UnitGroupsEditor.h"
 #include "sdk/NativePath.h"
 

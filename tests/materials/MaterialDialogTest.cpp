@@ -17,7 +17,7 @@
 #include "materials/MatMaterialTab.h"
 #include "materials/MaterialAuswahlDialog.h"
 #include "materials/MaterialDialogLW.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "materials/MaterialTableRows.h"
 #include "materials/UnitGroupsViewAdapter.h"
 #include "model/CabinetUnit.h"

@@ -12,7 +12,7 @@
 #include "materials/AVMaterialInfoListe.h"
 #include "materials/MaterialEditDialogs.h"
 #include "materials/MaterialTableRows.h"
-#include "materials/Platten.h"
+#include "model/Platten.h"
 #include "database/MaterialChanges.h"
 
 using namespace ui;

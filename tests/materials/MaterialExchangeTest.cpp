@@ -9,7 +9,7 @@
 #include "DialogsFixture.h"
 #include "core/Singleton.h"
 #include "materials/LabelledValueList.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "materials/MaterialTauschenDialog.h"
 #include "model/ConstructionGroups.h"
 

@@ -10,7 +10,7 @@
 #include "core/ProgramFolders.h"
 #include "hostobjects/CADObject.h"
 #include "model/Texture.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "materials/MaterialManagerProxy.h"
 #include "model/PartColorTable.h"
 #include "core/ByteOrder.h"

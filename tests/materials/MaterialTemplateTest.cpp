@@ -7,7 +7,7 @@
 #include "SingletonsFixture.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
-#include "materials/MaterialTemplate.h"
+#include "model/MaterialTemplate.h"
 #include "materials/MaterialTemplateObject.h"
 #include "host/document/HostDrawing.h"
 #include "core/ByteOrder.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "cabinet/InteriorModel.h"
-#include "cabinet/TopModel.h"
+#include "model/InteriorModel.h"
+#include "model/TopModel.h"
 #include "hostobjects/DocumentPrefData.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
@@ -14,7 +14,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "core/UuidValue.h"
 #include "hostobjects/LWUUIDManager.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "materials/MaterialManagerProxy.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
@@ -22,9 +22,9 @@
 #include "model/SpanValueTable.h"
 #include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
-#include "unitdialogs/BackModel.h"
-#include "unitdialogs/FillingsModel.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/BackModel.h"
+#include "model/FillingsModel.h"
+#include "model/PlinthModel.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "DatabaseFixture.h"
-#include "LWNCBoards/CNCInfo.h"
-#include "fittings/FittingList.h"
+#include "model/CNCInfo.h"
+#include "model/FittingList.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/FittingRecord.h"
 #include "hostobjects/CADObject.h"

@@ -4,7 +4,7 @@
 
 #include "core/WinFile.h"
 #include "database/DataTracker.h"
-#include "model/CuttingListCollector.h"
+#include "lists/CuttingListCollector.h"
 #include "model/TeileListe.h"
 #include "model/TeileListeReader.h"
 #include "model/UnitDataTrackerEntries.h"

@@ -6,7 +6,7 @@
 #include "formula/ExportDataSource.h"
 #include "formula/ExportFileParser.h"
 #include "hostobjects/VWSelection.h"
-#include "model/CuttingListCollector.h"
+#include "lists/CuttingListCollector.h"
 #include "model/ExportPartList.h"
 #include "model/UnitIdentifierChecker.h"
 #include "model/UnitDataTrackerEntries.h"

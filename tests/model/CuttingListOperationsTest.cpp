@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "core/StringIds.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
-#include "materials/MaterialTemplate.h"
+#include "model/MaterialTemplate.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "sdk/IHost.h"

@@ -1,7 +1,7 @@
 #include "CollectorFixture.h"
 
-#include "cabinet/PartListRecord.h"
-#include "model/CuttingListCollector.h"
+#include "model/PartListRecord.h"
+#include "lists/CuttingListCollector.h"
 #include "model/ExportPartList.h"
 #include "model/CabinetUnit.h"
 

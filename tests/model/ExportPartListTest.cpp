@@ -1,8 +1,8 @@
 #include "CatalogueFixture.h"
 #include "DatabaseFixture.h"
 
-#include "cabinet/InteriorModel.h"
-#include "LWNCBoards/CNCInfo.h"
+#include "model/InteriorModel.h"
+#include "model/CNCInfo.h"
 #include "database/DataTracker.h"
 #include "hostobjects/LabelledObjectList.h"
 #include "host/document/HostDrawing.h"

@@ -6,7 +6,7 @@
 #include "SingletonsFixture.h"
 #include "database/FittingTypeTables.h"
 #include "database/SQLTableList.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
 

@@ -12,7 +12,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
 #include "model/VirtuelleBaugruppe.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "model/GenericTeil.h"
 #include "model/UnitCounts.h"
 #include "model/TeileListe.h"

@@ -8,16 +8,16 @@
 
 #include "hostobjects/MachiningRecord.h"
 #include "UnitFixture.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
-#include "unitdialogs/PlinthBuildState.h"
-#include "unitdialogs/PlinthModel.h"
-#include "unitdialogs/PlinthPinPlacers.h"
+#include "cabinet/PlinthBuildState.h"
+#include "model/PlinthModel.h"
+#include "cabinet/PlinthPinPlacers.h"
 
 namespace {
 

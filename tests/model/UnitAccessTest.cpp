@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UnitFixture.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "model/CarcassRecord.h"
 #include "model/CabinetUnit.h"

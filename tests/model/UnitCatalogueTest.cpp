@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "materials/MaterialTableRows.h"
-#include "materials/MaterialTemplate.h"
+#include "model/MaterialTemplate.h"
 #include "hostobjects/CADObject.h"
 #include "model/ConstructionGroups.h"
 #include "model/CabinetUnit.h"

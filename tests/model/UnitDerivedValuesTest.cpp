@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "UnitFixture.h"
-#include "cabinet/InteriorModel.h"
+#include "model/InteriorModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
 #include "model/CabinetUnit.h"

@@ -10,10 +10,10 @@
 #include "database/FittingTypeTables.h"
 #include "database/SQLTableList.h"
 #include "host/document/HostDrawing.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/CADObject.h"
-#include "materials/MaterialManager.h"
-#include "materials/MaterialTemplate.h"
+#include "model/MaterialManager.h"
+#include "model/MaterialTemplate.h"
 #include "model/CabinetUnit.h"
 
 class UnitFixture : public HostFixture {

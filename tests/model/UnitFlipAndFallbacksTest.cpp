@@ -4,15 +4,15 @@
 #include <string>
 
 #include "UnitFixture.h"
-#include "cabinet/InteriorModel.h"
-#include "cabinet/TopModel.h"
+#include "model/InteriorModel.h"
+#include "model/TopModel.h"
 #include "hostobjects/DocumentPrefData.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/PartColorTable.h"
-#include "unitdialogs/BackModel.h"
-#include "unitdialogs/FillingsModel.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/BackModel.h"
+#include "model/FillingsModel.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "UnitFixture.h"
-#include "cabinet/InteriorModel.h"
-#include "cabinet/TopModel.h"
+#include "model/InteriorModel.h"
+#include "model/TopModel.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "model/Texture.h"
-#include "lists/UnitGroupManager.h"
-#include "materials/MaterialManager.h"
-#include "materials/MaterialTemplate.h"
+#include "model/UnitGroupManager.h"
+#include "model/MaterialManager.h"
+#include "model/MaterialTemplate.h"
 #include "model/CarcassRecord.h"
 #include "model/PartColorTable.h"
 #include "model/UnitObjectRecords.h"
@@ -28,7 +28,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
-#include "unitdialogs/FillingsModel.h"
+#include "model/FillingsModel.h"
 
 namespace fs = std::filesystem;
 

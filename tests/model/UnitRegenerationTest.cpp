@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "UnitFixture.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
 #include "model/Texture.h"

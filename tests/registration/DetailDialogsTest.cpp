@@ -23,7 +23,7 @@
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
 #include "registration/CabinetObjectEvents.h"
-#include "unitdialogs/FillingsModel.h"
+#include "model/FillingsModel.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "cabinet/TopDialogNew.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
 #include "model/CabinetUnit.h"
@@ -26,7 +26,7 @@
 #include "unitdialogs/FrontEditDialogLW.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/PlinthFittingsTab.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/PlinthModel.h"
 #include "unitdialogs/PlinthPlinthTab.h"
 
 using ui::Session;

@@ -12,7 +12,7 @@
 #include "core/FolderWalks.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "sdk/IHost.h"

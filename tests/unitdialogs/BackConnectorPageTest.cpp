@@ -12,7 +12,7 @@
 #include "core/LWFileWriter.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
@@ -20,7 +20,7 @@
 #include "sdk/IHost.h"
 #include "sdk/NativePath.h"
 #include "unitdialogs/BackDialogNew.h"
-#include "unitdialogs/BackModel.h"
+#include "model/BackModel.h"
 #include "unitdialogs/CBackBoringTab.h"
 #include "unitdialogs/CBackTab.h"
 

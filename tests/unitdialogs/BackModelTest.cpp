@@ -5,11 +5,11 @@
 #include "HostFixture.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
-#include "unitdialogs/BackFittingsPresets.h"
-#include "unitdialogs/BackModel.h"
+#include "model/BackFittingsPresets.h"
+#include "model/BackModel.h"
 
 namespace {
 

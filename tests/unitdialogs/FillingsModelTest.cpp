@@ -5,7 +5,7 @@
 #include "HostFixture.h"
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
-#include "unitdialogs/FillingsModel.h"
+#include "model/FillingsModel.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
-#include "materials/MaterialManager.h"
+#include "model/MaterialManager.h"
 #include "materials/MaterialTableRows.h"
-#include "materials/MaterialTemplate.h"
+#include "model/MaterialTemplate.h"
 #include "model/CabinetUnit.h"
 #include "unitdialogs/CErrorMaterialDialog.h"
 

@@ -11,13 +11,13 @@
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
-#include "fittings/FittingList.h"
+#include "model/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/PlinthFittingsTab.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/PlinthModel.h"
 #include "unitdialogs/PlinthPlinthTab.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "hostobjects/CADObject.h"
-#include "model/CuttingListCollector.h"
+#include "lists/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
 #include "sdk/HostPartLayoutNumbers.h"

@@ -1,6 +1,6 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/GPCPolygon.h"
 #include "hostobjects/CADObject.h"
-#include "model/CuttingListCollector.h"
+#include "lists/CuttingListCollector.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

@@ -11,7 +11,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "bodies/BoxBody.h"
 #include "bodies/EdgeLine3D.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"

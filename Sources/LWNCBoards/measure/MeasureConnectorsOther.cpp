@@ -8,15 +8,15 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "hostobjects/FittingRecord.h"
 #include "core/Tolerance.h"
 #include "model/CuttingListInfo.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
-#include "unitdialogs/BackModel.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/BackModel.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

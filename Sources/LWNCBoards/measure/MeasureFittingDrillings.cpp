@@ -8,7 +8,7 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "hostobjects/FittingRecord.h"
 #include "database/Mittelscharniere.h"
 #include "fronts/FrontAufteilungModel.h"
@@ -19,8 +19,8 @@
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
-#include "unitdialogs/PlinthBuildState.h"
-#include "unitdialogs/PlinthModel.h"
+#include "cabinet/PlinthBuildState.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "bodies/SideNotchList.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetSideBoardUnit.h"
 #include "model/CabinetUnit.h"

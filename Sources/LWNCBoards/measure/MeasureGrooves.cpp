@@ -10,12 +10,12 @@
 #include "LWNCBoards/measure/MeasureGrooveGeometry.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
-#include "unitdialogs/BackModel.h"
+#include "model/BackModel.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "database/Griffe.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"

@@ -10,7 +10,7 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"

@@ -7,9 +7,9 @@
 #include "fronts/FrontNode.h"
 #include "core/Tolerance.h"
 #include "model/CabinetUnit.h"
-#include "unitdialogs/BackModel.h"
-#include "unitdialogs/PlinthModel.h"
-#include "unitdialogs/PlinthPinPlacers.h"
+#include "model/BackModel.h"
+#include "model/PlinthModel.h"
+#include "cabinet/PlinthPinPlacers.h"
 
 namespace {
 

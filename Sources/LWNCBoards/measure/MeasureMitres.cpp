@@ -8,7 +8,7 @@
 #include "LWNCBoards/measure/MeasureGrooveGeometry.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "sdk/IHost.h"

@@ -11,14 +11,14 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/PlinthModel.h"
 
 using namespace JointValues;
 

@@ -12,7 +12,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

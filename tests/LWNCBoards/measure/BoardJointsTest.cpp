@@ -13,7 +13,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "hostobjects/PIOBase.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "hostobjects/FittingRecord.h"

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "HostFixture.h"
-#include "LWNCBoards/CNCInfo.h"
+#include "model/CNCInfo.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "hostobjects/FittingRecord.h"

@@ -12,7 +12,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "hostobjects/PIOBase.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "hostobjects/FittingRecord.h"
@@ -22,7 +22,7 @@
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "hostobjects/PIOBase.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/Singleton.h"
@@ -27,7 +27,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
-#include "unitdialogs/BackModel.h"
+#include "model/BackModel.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "hostobjects/PIOBase.h"
-#include "cabinet/PartListRecord.h"
+#include "model/PartListRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "hostobjects/FittingRecord.h"
@@ -22,8 +22,8 @@
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
-#include "unitdialogs/BackModel.h"
-#include "unitdialogs/PlinthModel.h"
+#include "model/BackModel.h"
+#include "model/PlinthModel.h"
 
 namespace {
 

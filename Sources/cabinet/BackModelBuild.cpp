@@ -1,0 +1,344 @@
+// The back panel, finished back and nailers of a unit as board parts, and the bodies and part objects
+// that the connector layout reads afterwards.
+#include <cmath>
+#include <memory>
+
+#include "bodies/BoxBody.h"
+#include "fronts/BoardPartBuilder.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
+#include "hostobjects/CADObject.h"
+#include "model/BoundaryThicknesses.h"
+#include "model/CabinetUnit.h"
+#include "model/BackModel.h"
+
+namespace {
+
+constexpr int32_t kBackEntry = 4, kFinishedBackEntry = 50, kTopNailerEntry = 48, kBottomNailerEntry = 49;
+constexpr int32_t kPartValue = 6;
+constexpr int kOutlineBackSide = 6;
+enum Offset { kTop = 0, kLeft, kRight, kBottom, kDepth };
+enum SteppedBit : uint32_t { kStepLeft = 1, kStepTop = 2, kStepRight = 4, kStepBottom = 8 };
+
+BoxBody BodyOf(const Extended2DPoly& outline)
+{
+    Extended2DPoly copy = outline;
+    copy.Normalize(false);
+    BoxBody body;
+    copy.FillBodyEdges(body);
+    return body;
+}
+
+void AddGroup(const CADObject& target, CADObjectGroup& group)
+{
+    if (group.IsValid())
+        CADObject(target).AddMember(group.GetHandle());
+}
+
+// Nodes of the front tree that divide the back: a mode other than 0 and not the first child.
+int CountBackDividers(const FrontNode* node, bool firstChild)
+{
+    if (!node)
+        return 0;
+    int n = (node->GetMode() != 0 && !firstChild) ? 1 : 0;
+    bool first = true;
+    for (const FrontNode* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
+        n += CountBackDividers(child, first);
+        first = false;
+    }
+    return n;
+}
+
+}  // namespace
+
+void BackModel::Build(Extended2DPoly* outline, const CADObject& group)
+{
+    fOutline = outline;
+    fGroup = &group;
+    fColumns = false;
+    fBackObject = fTopNailerObject = fBottomNailerObject = nullptr;
+    fBackBody = fTopNailerBody = fBottomNailerBody = BoxBody();
+    if (!fUnit || !outline)
+        return;
+    if (fUnit->HasFrontDivision() && fUnit->GetFrontAufteilungModel()) {
+        const FrontNode* root = fUnit->GetFrontAufteilungModel()->GetRootNode();
+        fColumns = root && CountBackDividers(root, true) > 0;
+    }
+    if (fRecord.GetKind() != BackRecord::kNone)
+        BuildBackPanel();
+    if (fRecord.HasFinishedBack())
+        BuildFinishedBack();
+    if (fRecord.HasTopNailer())
+        BuildNailer(true);
+    if (fRecord.HasBottomNailer())
+        BuildNailer(false);
+    // Suspension brackets join here with their builder; an empty bracket group is dropped.
+    fGroup = nullptr;
+}
+
+void BackModel::ComputeOffsets()
+{
+    CabinetUnit& u = *fUnit;
+    const BackRecord& r = fRecord;
+    const double L = u.GetLeftSideThickness(), R = u.GetRightSideThickness();
+    double TB = u.GetTopBoardThickness();
+    const double BB = u.GetBottomBoardThickness();
+    double TOP = fColumns ? 0.0 : u.GetTopBackOffset();
+    const double BOT = fColumns ? 0.0 : u.GetBottomBackOffset();
+    const double D = GetDepthAllowance(true), W = r.GetBackThickness();
+    const bool traverse = u.HasBackTraverse();
+    const double traverseDepth = u.IsBackTraverseRotated() ? u.GetBackTraverseDepth() : u.GetBackTraverseThickness();
+    for (double& o : fOffsets)
+        o = 0;
+    fStepped = 0;
+    const int16_t kind = r.GetKind();
+    switch (kind) {
+    case BackRecord::kFaceFixed:
+        fOffsets[kTop] = traverse ? u.GetBackTraverseRecessTop() + r.GetBackRebateTop() : r.GetBackRebateTop() + TOP;
+        fOffsets[kLeft] = r.GetBackRebateLeft();
+        fOffsets[kRight] = r.GetBackRebateRight();
+        fOffsets[kBottom] = r.GetBackRebateBottom() + BOT;
+        fOffsets[kDepth] = D - W;
+        break;
+    case BackRecord::kRebated:
+    case BackRecord::kGrooved:
+    case BackRecord::kGrooveRebated: {
+        if (traverse) {
+            TOP = u.GetBackTraverseRecessTop();
+            TB = traverseDepth;
+        }
+        const bool narrow = r.GetBackWidth() < W;
+        auto edge = [&](bool captured, double board, double depth, uint32_t bit, bool endEdge, double base) {
+            if (captured) {
+                if (narrow)
+                    fStepped |= bit;
+                return endEdge ? base - (depth - board) : board - depth;
+            }
+            return endEdge ? depth + base : depth + board;
+        };
+        fOffsets[kLeft] = edge(r.HasBackInLeftSide(), L, r.GetBackRebateLeft(), kStepLeft, false, 0);
+        fOffsets[kTop] = edge(r.IsBackInTopBoard(), TB, r.GetBackRebateTop(), kStepTop, true, TOP);
+        fOffsets[kRight] = edge(r.HasBackInRightSide(), R, r.GetBackRebateRight(), kStepRight, false, 0);
+        fOffsets[kBottom] = edge(r.IsBackInBottomBoard(), BB, r.GetBackRebateBottom(), kStepBottom, true, BOT);
+        fOffsets[kDepth] = D - W;
+        break;
+    }
+    case BackRecord::kFreeStanding:
+        fOffsets[kTop] = r.GetBackRebateTop() + (traverse ? u.GetBackTraverseRecessTop() + traverseDepth
+                                                          : TOP + (u.HasTopBoard() ? TB : 0.0));
+        fOffsets[kLeft] = r.GetBackRebateLeft() + L;
+        fOffsets[kRight] = r.GetBackRebateRight() + R;
+        fOffsets[kBottom] = r.GetBackRebateBottom() + BOT + (u.HasBottomBoard() ? BB : 0.0);
+        fOffsets[kDepth] = D - W;
+        break;
+    case BackRecord::kMitred:
+        fOffsets[kTop] = traverse ? u.GetBackTraverseRecessTop() : TOP;
+        fOffsets[kBottom] = BOT;
+        break;
+    default:
+        break;
+    }
+    if (r.HasBackWidthToSides()) {
+        if (kind == BackRecord::kMitred) {
+            if (!u.HasLeftSide())
+                fOffsets[kLeft] = -L;
+            if (!u.HasRightSide())
+                fOffsets[kRight] = -R;
+        } else {
+            if (!u.HasLeftSide())
+                fOffsets[kLeft] -= L;
+            if (!u.HasRightSide())
+                fOffsets[kRight] -= R;
+        }
+    }
+    if (kind == BackRecord::kRebated || kind == BackRecord::kGrooved)
+        fStepped = 0;
+}
+
+void BackModel::BuildBackPanel()
+{
+    CabinetUnit& u = *fUnit;
+    const BackRecord& r = fRecord;
+    const int16_t kind = r.GetKind();
+    BoardPartBuilder builder(fUnit);
+    builder.SetUpPartKind(kBackPanel, kBackEntry);
+    builder.SetBuildOptions(4, 7, 1, 0);
+    builder.SetReferenceEdges(7, 4);
+    ComputeOffsets();
+
+    double top = 0, bottom = 0, sides = 0;
+    if (kind == BackRecord::kGrooved || kind == BackRecord::kGrooveRebated) {
+        top = r.IsBackInTopBoard() ? r.GetGrooveGapTopBottom() : 0.0;
+        bottom = r.IsBackInBottomBoard() ? r.GetGrooveGapTopBottom() : 0.0;
+        sides = r.GetGrooveGapLeftRight();
+    } else if (kind == BackRecord::kRebated) {
+        top = r.IsBackInTopBoard() ? r.GetRebateGapTopBottom() : 0.0;
+        bottom = r.IsBackInBottomBoard() ? r.GetRebateGapTopBottom() : 0.0;
+        sides = r.GetRebateGapLeftRight();
+    }
+
+    BoundaryKinds joints(BoundaryKinds::kAbsent);
+    if (kind == BackRecord::kMitred) {
+        auto endKind = [](bool board, double distance) -> int32_t {
+            if (!board)
+                return BoundaryKinds::kAbsent;
+            if (std::fabs(distance) <= 0.0001)
+                return BoundaryKinds::kPresent;
+            return distance < -0.0001 ? BoundaryKinds::kInner : BoundaryKinds::kAbsent;
+        };
+        joints.SetTopKind(endKind(u.HasTopBoard() || u.HasAnyTraverse(), u.GetTopDistanceBack()));
+        joints.SetBottomKind(endKind(u.HasBottomBoard(), u.GetBottomDistanceBack()));
+        if (u.HasLeftSide())
+            joints.SetLeftKind(BoundaryKinds::kPresent);
+        if (u.HasRightSide())
+            joints.SetRightKind(BoundaryKinds::kPresent);
+    }
+
+    BoundaryThicknesses t;
+    double topThickness = u.GetTopBoardThickness();
+    if (u.HasBackTraverse())
+        topThickness = u.IsBackTraverseRotated() ? u.GetBackTraverseDepth() : u.GetBackTraverseThickness();
+    t.SetTop(topThickness);
+    t.SetBottom(u.GetBottomBoardThickness());
+    t.SetLeft(u.HasLeftSide() || !r.HasBackWidthToSides() ? u.GetLeftSideThickness() : 0.0);
+    t.SetRight(u.HasRightSide() || !r.HasBackWidthToSides() ? u.GetRightSideThickness() : 0.0);
+    t.SetBack(r.GetBackThickness());
+
+    // A back divided by the front division is built from the unit outline as well; it keeps no body,
+    // so the layout places nothing on it.
+    const int mode = fOutline->GetKind();
+    BoxBody body = BodyOf(*fOutline);
+    body.OffsetFace1(mode, fOffsets[kBottom] + bottom);
+    body.OffsetFace0(mode, fOffsets[kTop] + top);
+    body.OffsetFace5(mode, fOffsets[kDepth]);
+    body.OffsetFace2(mode, fOffsets[kLeft] + sides);
+    body.OffsetFace3(mode, fOffsets[kRight] + sides);
+
+    if (r.GetBackMitre() != 'M') {
+        const int n = fOutline->GetVertexCount();
+        for (int i = 0; i < n; ++i) {
+            if (fOutline->GetSideCode(i) != kOutlineBackSide)
+                continue;
+            const int next = fOutline->NextIndex(i);
+            if (next != i && fOutline->GetSideCode(next) == kOutlineBackSide) {
+                const double a = fOutline->GetEdgeLength(i), b = fOutline->GetEdgeLength(next);
+                joints.SetSecondaryKind(1, b <= a ? BoundaryKinds::kInner : BoundaryKinds::kAbsent);
+                joints.SetSecondaryKind(0, b <= a ? BoundaryKinds::kAbsent : BoundaryKinds::kInner);
+                const int after = fOutline->NextIndex(next);
+                if (after != i && fOutline->GetSideCode(after) == kOutlineBackSide) {
+                    const double c = fOutline->GetEdgeLength(after);
+                    joints.SetSecondaryKind(2, c <= b ? BoundaryKinds::kInner : BoundaryKinds::kAbsent);
+                    joints.SetSecondaryKind(3, c <= b ? BoundaryKinds::kAbsent : BoundaryKinds::kInner);
+                }
+            }
+            break;
+        }
+    }
+    builder.SetAuxValues(0, 0, 0);
+    if (kind != BackRecord::kFaceFixed && kind != BackRecord::kFreeStanding && kind != BackRecord::kMitred) {
+        const double reductions[4] = {fStepped & kStepLeft ? fOffsets[kLeft] : 0.0,
+                                      fStepped & kStepTop ? fOffsets[kTop] : 0.0,
+                                      fStepped & kStepRight ? fOffsets[kRight] : 0.0,
+                                      fStepped & kStepBottom ? fOffsets[kBottom] : 0.0};
+        builder.SetSideReductions(uint8_t(fStepped), r.GetBackThickness() - r.GetBackRebateWidth(), reductions);
+    }
+    CADObjectGroup result(true);
+    builder.BuildBodyType5(result, mode, body, joints, t, kPartValue);
+    AddGroup(*fGroup, result);
+    if (fColumns)
+        return;
+    fBackObject = result.IsValid() ? result.GetHandle() : nullptr;
+    body.MakeOffsetLayer5(fBackBody, mode, r.GetBackThickness());
+}
+
+void BackModel::BuildFinishedBack()
+{
+    CabinetUnit& u = *fUnit;
+    const BackRecord& r = fRecord;
+    BoardPartBuilder builder(fUnit);
+    builder.SetUpPartKind(kFinishedBack, kFinishedBackEntry);
+    BoundaryKinds joints(BoundaryKinds::kAbsent);
+    BoundaryThicknesses t;
+    t.SetBack(r.GetFinishedBackThickness());
+    const int mode = fOutline->GetKind();
+    BoxBody body = BodyOf(*fOutline);
+    if (r.GetKind() == BackRecord::kFaceFixed)
+        body.InsetFace5(mode, r.GetBackThickness() - GetDepthAllowance(true));
+    BoxBody board;
+    body.MakeInsetLayer5(board, mode, r.GetFinishedBackThickness());
+    board.InsetFace2(mode, r.GetFinishedBackOverhangLeft());
+    board.InsetFace3(mode, r.GetFinishedBackOverhangRight());
+    board.InsetFace0(mode, r.GetFinishedBackOverhangTop());
+    if (!r.IsFinishedBackFlushBottom())
+        board.InsetFace1(mode, r.GetFinishedBackBottomOverlap());
+    else if (u.HasPlinth())
+        board.InsetFace1(mode, u.GetPlinthHeight());
+    builder.SetBuildOptions(4, 7, 1, 0);
+    builder.SetReferenceEdges(4, 5);
+    CADObjectGroup result(true);
+    builder.BuildBodyType5(result, mode, board, joints, t, kPartValue);
+    AddGroup(*fGroup, result);
+}
+
+void BackModel::BuildNailer(bool top)
+{
+    CabinetUnit& u = *fUnit;
+    const BackRecord& r = fRecord;
+    const int16_t kind = r.GetKind();
+    double end, left, right, back;
+    if (top) {
+        const double T = u.HasBackTraverse() ? u.GetBackTraverseThickness() : u.GetTopBoardThickness();
+        const double S = u.HasBackTraverse() ? u.GetBackTraverseRecessTop() : u.GetTopBackOffset();
+        end = r.GetTopNailerRecessTop() + T + S;
+        left = r.GetTopNailerRecessLeft() + (u.HasLeftSide() ? u.GetLeftSideThickness() : 0.0);
+        right = r.GetTopNailerRecessRight() + (u.HasRightSide() ? u.GetRightSideThickness() : 0.0);
+        back = r.GetTopNailerRecessBack();
+        if (kind == BackRecord::kRebated || kind == BackRecord::kGrooved)
+            end -= r.IsBackInTopBoard() ? (kind == BackRecord::kRebated ? r.GetBackRebateTop() : 0.0)
+                                        : T - r.GetBackRebateTop();
+    } else {
+        const double B = u.GetBottomBoardThickness();
+        end = B + u.GetBottomBackOffset() + r.GetBottomNailerRecessBottom();
+        left = r.GetBottomNailerRecessLeft() + (u.HasLeftSide() ? u.GetLeftSideThickness() : 0.0);
+        right = r.GetBottomNailerRecessRight() + (u.HasRightSide() ? u.GetRightSideThickness() : 0.0);
+        back = r.GetBottomNailerRecessBack();
+        if (kind == BackRecord::kRebated || kind == BackRecord::kGrooved)
+            end -= r.IsBackInBottomBoard() ? (kind == BackRecord::kRebated ? r.GetBackRebateBottom() : 0.0)
+                                           : B - r.GetBackRebateBottom();
+    }
+    if (kind == BackRecord::kRebated) {
+        if (r.HasBackInLeftSide())
+            left -= r.GetBackRebateLeft();
+        if (r.HasBackInRightSide())
+            right -= r.GetBackRebateRight();
+    }
+    const int mode = fOutline->GetKind();
+    BoxBody body = BodyOf(*fOutline);
+    top ? body.OffsetFace0(mode, end) : body.OffsetFace1(mode, end);
+    body.OffsetFace2(mode, left);
+    body.OffsetFace3(mode, right);
+    body.OffsetFace5(mode, back);
+    BoxBody nailer;
+    if (top)
+        body.MakeOffsetLayer0(nailer, mode, r.GetTopNailerHeight());
+    else
+        body.MakeOffsetLayer1(nailer, mode, r.GetBottomNailerHeight());
+
+    BoardPartBuilder builder(fUnit);
+    builder.SetUpPartKind(top ? kTopNailer : kBottomNailer, top ? kTopNailerEntry : kBottomNailerEntry);
+    builder.SetLengthAddition(top ? r.GetTopNailerLengthAdd() : r.GetBottomNailerLengthAdd());
+    builder.SetBuildOptions(4, 7, 1, 0);
+    builder.SetReferenceEdges(7, 4);
+    BoundaryKinds joints(BoundaryKinds::kAbsent);
+    BoundaryThicknesses t;
+    const double thickness = top ? r.GetTopNailerThickness() : r.GetBottomNailerThickness();
+    t.SetBack(thickness);
+    CADObjectGroup result(true);
+    builder.BuildBodyType5(result, mode, nailer, joints, t, 0);
+    AddGroup(*fGroup, result);
+    MCObjectHandle handle = result.IsValid() ? result.GetHandle() : nullptr;
+    BoxBody& kept = top ? fTopNailerBody : fBottomNailerBody;
+    nailer.MakeOffsetLayer5(kept, mode, thickness);
+    (top ? fTopNailerObject : fBottomNailerObject) = handle;
+}

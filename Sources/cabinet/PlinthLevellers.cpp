@@ -1,0 +1,200 @@
+// The leveller symbols under a plinth: a front, a middle and a back row, spread along the row line
+// between the leveller distances and kept clear of the dividers that split the plinth.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "bodies/BoxBody.h"
+#include "hostobjects/LibraryImport.h"
+#include "model/TopModel.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "model/FittingList.h"
+#include "hostobjects/FittingRecord.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
+#include "hostobjects/CADObject.h"
+#include "model/CabinetUnit.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "cabinet/PlinthBuildState.h"
+#include "model/PlinthModel.h"
+#include "database/LevellerTables.h"
+
+namespace {
+
+constexpr int16_t kLevellerLibraryKind = 8;
+// More positions than this are not placed.
+constexpr int kMaxPositions = 32;
+constexpr double kSquareTolerance = 0.0001;
+constexpr double kPi = 3.14159265358979323846;
+
+IHostDocument& Doc() { return Host().Document(); }
+
+MCObjectHandle FindDefinition(const TXString& name)
+{
+    if (IsIgnoredResourceName(name))
+        return nullptr;
+    MCObjectHandle h = FindDocumentResource(kLevellerLibraryKind, name);
+    return h && Doc().GetObjectType(h) == ObjectType::kSymbolDefinition ? h : nullptr;
+}
+
+double Length(const WorldPt3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+// The point at a distance along the line and the line's plan angle there (degrees, in the drawing's plan:
+// body x and depth).
+WorldPt3 PointAt(const EdgeLine3D& line, double d, double* angle)
+{
+    WorldPt3 dir, v0, v1, v2;
+    const WorldPt3 p = line.GetPointAtDistance(std::clamp(d, 0.0, line.GetLength()), dir, v0, v1, v2);
+    if (angle)
+        *angle = std::atan2(dir.z, dir.x) * 180.0 / kPi;
+    return p;
+}
+
+// The angle (degrees) between a side edge and the row line at one of its ends.
+double SideAngle(const EdgeLine3D& side, const EdgeLine3D& row)
+{
+    const WorldPt3 a = side.GetSegmentDirection(0), b = row.GetSegmentDirection(0);
+    const double la = std::hypot(a.x, a.z), lb = std::hypot(b.x, b.z);
+    if (la == 0 || lb == 0)
+        return 90;
+    const double c = std::clamp((a.x * b.x + a.z * b.z) / (la * lb), -1.0, 1.0);
+    return std::acos(c) * 180.0 / kPi;
+}
+
+}  // namespace
+
+std::vector<double> PlinthLevellerPositions(int count, double length, const std::vector<std::pair<double, double>>& obstacles,
+                                           double plateLeft, double plateRight)
+{
+    std::vector<double> positions;
+    const int n = std::min(count, kMaxPositions);
+    if (n <= 0 || !(length >= 0))
+        return positions;
+    if (n == 1) {
+        positions.push_back(length / 2);
+    } else {
+        for (int i = 0; i < n; ++i)
+            positions.push_back(i == 0 ? 0.0 : i == 1 ? length : (i - 1) * length / (n - 1));
+    }
+    // A plate over a divider moves to the nearer side of it.
+    for (double& p : positions) {
+        for (const auto& [from, to] : obstacles) {
+            if (p + plateRight <= from || p + plateLeft >= to)
+                continue;
+            const double before = from - plateRight, after = to - plateLeft;
+            p = std::fabs(p - before) <= std::fabs(after - p) ? before : after;
+        }
+    }
+    return positions;
+}
+
+void PlinthModel::PlaceLevellers(BuildState& s, MCObjectHandle levellerGroup)
+{
+    if (!fUnit || !levellerGroup || !fUnit->GetFittings())
+        return;
+    CabinetUnit& unit = *fUnit;
+    const FittingRecord* rec =
+        unit.GetFittings()->GetList().Find(kComponentCode, kComponentId, ' ', kLevellerKind);
+    if (!rec)
+        return;
+    const TXString leveller = rec->GetLevellerSymbolName();
+    TXString plate = rec->GetPlateSymbolName();
+    if (plate.EqualNoCase("None") || plate.EqualNoCase(leveller.view()))
+        plate = TXString();
+    if (leveller.EqualNoCase(GetCommonString(kCommonNone2).view()))
+        return;
+    const MCObjectHandle levellerDef = FindDefinition(leveller);
+    const MCObjectHandle plateDef = FindDefinition(plate);
+
+    double left = rec->GetLevellerPlateValue(6), top = rec->GetLevellerPlateValue(7);
+    double right = rec->GetLevellerPlateValue(8), bottom = rec->GetLevellerPlateValue(9);
+    if (MCObjectHandle footprintOf = plate.IsEmpty() ? levellerDef : plateDef) {
+        const WorldRect r = GetSymbolFootprint(footprintOf);
+        left = r.left, top = r.top, right = r.right, bottom = r.bottom;
+    }
+
+    const double dRight = rec->GetLevellerDistanceRight(), dLeft = rec->GetLevellerDistanceLeft();
+    const double dFront = rec->GetLevellerDistanceFront(), dBack = rec->GetLevellerDistanceBack();
+    Extended2DPoly copy = s.outline;
+    BoxBody base;
+    copy.FillBodyEdges(base);
+    if (s.coverInset > 0)
+        base.InsetFace1(s.mode, s.coverInset);
+    base.UpdateBounds();
+    const double q = base.GetExtentZ();
+    BoxBody row = base;
+    row.OffsetFace5(s.mode, dBack - top);
+    row.OffsetFace4(s.mode, dFront - top);
+    row.OffsetFace2(s.mode, dLeft + (rec->GetLevellerPlateValue(1) == 90 ? left : -right));
+    row.OffsetFace3(s.mode, dRight + (rec->GetLevellerPlateValue(2) == -90 ? left : -right));
+
+    // The dividers a plate must keep clear of, along the row from its start.
+    std::vector<std::pair<double, double>> obstacles;
+    const double rowStartX = row.GetEdgeLine1().GetStartPoint().x;
+    for (const auto& d : s.dividers)
+        obstacles.emplace_back(d.x - d.Half() - rowStartX, d.x + d.thickness - d.Half() - rowStartX);
+
+    const double extraZ = unit.GetPolygonKind() == 1 && s.coverInset > 0 ? -s.coverInset : 0.0;
+    const int counts[3] = {rec->GetQuantity(), int(rec->GetLevellerCentreCount()), int(rec->GetLevellerBackCount())};
+    for (int rowIndex = 0; rowIndex < 3; ++rowIndex) {
+        const int n = counts[rowIndex];
+        if (n <= 0)
+            continue;
+        EdgeLine3D line = rowIndex == 2 ? row.GetEdgeLine5() : row.GetEdgeLine1();
+        if (rowIndex == 1) {
+            BoxBody middle = row;
+            if (row.GetEdgeLine1().GetSegmentCount() < row.GetEdgeLine5().GetSegmentCount()) {
+                middle.OffsetFace5(s.mode, q / 2 - dBack + top);
+                line = middle.GetEdgeLine5();
+            } else {
+                middle.OffsetFace4(s.mode, q / 2 - dFront + top);
+                line = middle.GetEdgeLine1();
+            }
+        }
+        const double length = line.GetLength();
+        const std::vector<double> positions = PlinthLevellerPositions(n, length, obstacles, left, right);
+        const EdgeLine3D front = row.GetEdgeLine1(), back = row.GetEdgeLine5();
+        for (size_t i = 0; i < positions.size(); ++i) {
+            double angle = 0;
+            WorldPt3 p = PointAt(line, positions[i], &angle);
+            const bool inner = i >= 2 || positions.size() == 1;
+            if (rowIndex == 1 && inner && length > 0) {
+                const double fraction = positions[i] / length;
+                const WorldPt3 a = PointAt(front, fraction * front.GetLength(), nullptr);
+                const WorldPt3 b = PointAt(back, fraction * back.GetLength(), nullptr);
+                p = WorldPt3((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
+            } else if (rowIndex != 1 && (i == 0 || i == 1) && positions.size() > 1) {
+                // The end levellers follow an oblique side; a side square to the row moves nothing.
+                const EdgeLine3D side = i == 0 ? row.GetEdgeLine8() : row.GetEdgeLine10();
+                double a = 180 - SideAngle(side, line);
+                if (a > 90)
+                    a = 180 - a;
+                const double t = std::tan(a * kPi / 180);
+                if (std::fabs(90 - a) > kSquareTolerance && std::fabs(t) > 1e-9) {
+                    const double rad = a * kPi / 180;
+                    const double move = left - std::sin(rad) * left - (std::cos(rad) * left + top) / t;
+                    p = PointAt(line, positions[i] + (i == 0 ? move : -move), &angle);
+                }
+            }
+            int value = 1;
+            if (rowIndex == 0)
+                value = i == 1 ? 2 : 1;
+            else if (rowIndex == 2)
+                value = i == 1 ? 4 : 3;
+            else
+                value = inner ? 5 : i == 0 ? 1 : 2;
+            const double turn = angle + rec->GetLevellerPlateValue(value);
+            // Body frame (x, height, depth) to the drawing's (x, depth, height).
+            const WorldPt3 at(p.x, p.z, p.y + extraZ);
+            for (MCObjectHandle def : {levellerDef, plateDef}) {
+                if (!def)
+                    continue;
+                if (MCObjectHandle placed = Doc().CreateSymbol(def, at, turn))
+                    CADObject(levellerGroup).AddMember(placed);
+            }
+        }
+    }
+}
