@@ -1,22 +1,14 @@
 # Helpers that let every folder glob its own sources, so parallel work never collides on one build file.
 
-# lw_library(<target> [DEPS <targets>...] [SYSTEM_LIBS <libs>...] [DIRS <folders>...] [WITH_SERVICES])
-# A static library of every .cpp below the calling folder and below each of DIRS. The subfolders
-# services/ and shell/ belong to other layers and are left out; WITH_SERVICES adds the services/ folder
-# of every area of Sources/ (the services of later subsystems that the base compiles in).
+# lw_library(<target> [DEPS <targets>...] [SYSTEM_LIBS <libs>...] [DIRS <folders>...])
+# A static library of every .cpp below the calling folder and below each of DIRS.
 function(lw_library target)
-  cmake_parse_arguments(ARG "WITH_SERVICES" "" "DEPS;SYSTEM_LIBS;DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_LIBS;DIRS" ${ARGN})
   set(srcs "")
   foreach(dir IN ITEMS ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_DIRS})
-    file(GLOB_RECURSE found RELATIVE ${dir} CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
-    list(FILTER found EXCLUDE REGEX "(^|/)(services|shell)/")
-    list(TRANSFORM found PREPEND ${dir}/)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
     list(APPEND srcs ${found})
   endforeach()
-  if(ARG_WITH_SERVICES)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Sources/*/services/*.cpp)
-    list(APPEND srcs ${found})
-  endif()
   if(NOT srcs)
     # An area whose code has not been written yet still gives a target, so others can depend on it.
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)

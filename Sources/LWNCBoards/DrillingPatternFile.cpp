@@ -5,7 +5,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "LWNCBoards/NCTemplate.h"
 #include "LWNCBoards/NCToolGeometry.h"
 #include "LWNCBoards/NCWerkstueck.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 NCAusklinkung::NCAusklinkung(double x, double y, double x1, double y1, double x2, double y2, double x3, double y3,
                              double x4, double y4, double angle)

@@ -8,7 +8,7 @@
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCTemplate.h"
 #include "LWNCBoards/NCWerkstueck.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 NCBearbeitung::NCBearbeitung(double x, double y, const TXString& usage, const TXString& articleNumber)
     : fUsage(usage), fArticleNumber(articleNumber), fX(x), fY(y)

@@ -8,7 +8,7 @@
 #include "formula/NCLogger.h"
 #include "LWNCBoards/NCTemplate.h"
 #include "LWNCBoards/NCWerkstueck.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 NCBohrbild::NCBohrbild(double x, double y, double angle, bool mirror, const TXString& patternFile,
                        const TXString& patternName, int32_t constructionGroup, const TXString& articleNumber)

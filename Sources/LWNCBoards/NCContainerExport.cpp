@@ -5,7 +5,7 @@
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCProgramFiles.h"
 #include "LWNCBoards/NCWorkpieceSearch.h"
-#include "LWNCBoards/services/PIOWerkstueck.h"
+#include "hostobjects/PIOWerkstueck.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "sdk/IHost.h"

@@ -1,7 +1,7 @@
 #include "LWNCBoards/NCContourSegments.h"
 
 #include "LWNCBoards/NCPolyLineDecomposer.h"
-#include "LWNCBoards/services/XPIOPolyLine.h"
+#include "LWNCBoards/XPIOPolyLine.h"
 
 NCPolyLineSegmentList GetContourSegmentsUnturned(const XPIOPolyLine& contour)
 {

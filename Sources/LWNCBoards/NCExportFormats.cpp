@@ -16,7 +16,7 @@
 #include "lists/CuttingListCollector.h"
 #include "model/ExportPartList.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

@@ -22,7 +22,7 @@
 #include "LWNCBoards/NCTextPair.h"
 #include "LWNCBoards/NCTopf.h"
 #include "LWNCBoards/NCVerbinder.h"
-#include "unitdialogs/services/ReplaceUmlauts.h"
+#include "LWNCBoards/ReplaceUmlauts.h"
 #include "LWNCBoards/NCWerkstueck.h"
 #include "LWNCBoards/NCWerkzeugIDFile.h"
 #include "core/ResourceStrings.h"

@@ -8,7 +8,7 @@
 #include "formula/NCLogger.h"
 #include "LWNCBoards/NCTemplate.h"
 #include "LWNCBoards/NCWerkstueck.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 namespace {
 

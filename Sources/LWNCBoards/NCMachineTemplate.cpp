@@ -14,7 +14,7 @@
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
 #include "formula/FormulaText.h"
-#include "hostobjects/services/LanguageTexts.h"
+#include "core/LanguageTexts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "LWNCBoards/NCOutlineCenterLine.h"
 #include "LWNCBoards/NCPolyLinePrecision.h"
 #include "LWNCBoards/NCWerkstueck.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 NCNichtLinienWerkzeugBase::NCNichtLinienWerkzeugBase(const WorldPt& position, double width, double depth,
                                                      std::vector<WorldPt> outline, double angle)

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "geometry/services/PlaneGeometry.h"
+#include "core/PlaneGeometry.h"
 #include "sdk/WorldGeometry.h"
 
 struct NCOutlineEdge {

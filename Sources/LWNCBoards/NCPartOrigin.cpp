@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 void NCPartOrigin::Rotate(double angle)
 {

@@ -7,7 +7,7 @@
 #include "LWNCBoards/NCBearbeitungOutput.h"
 #include "LWNCBoards/NCTemplate.h"
 #include "LWNCBoards/NCWerkstueck.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 NCPositionsrahmen::NCPositionsrahmen(double x1, double y1, double x2, double y2, const TXString& teileName)
     : NCBearbeitung(std::min(x1, x2), std::min(y1, y2), "Undefiniert", TXString()), fX1(x1), fX2(x2), fY1(y1),

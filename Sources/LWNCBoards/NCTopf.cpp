@@ -10,7 +10,7 @@
 #include "LWNCBoards/NCTemplate.h"
 #include "LWNCBoards/NCToolGeometry.h"
 #include "LWNCBoards/NCWerkstueck.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 namespace {
 

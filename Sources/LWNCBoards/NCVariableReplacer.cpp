@@ -11,10 +11,10 @@
 #include "LWNCBoards/NCWerkstueck.h"
 #include "core/LocaleTexts.h"
 #include "core/ResourceStrings.h"
-#include "exchange/services/JobData.h"
+#include "model/JobData.h"
 #include "formula/ControlStructureParser.h"
 #include "materials/BestellNummerSearcher.h"
-#include "unitdialogs/services/ReplaceUmlauts.h"
+#include "LWNCBoards/ReplaceUmlauts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/DialogPreferences.h"
 #include "core/ResourceStrings.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "hostobjects/services/LanguageTexts.h"
+#include "core/LanguageTexts.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

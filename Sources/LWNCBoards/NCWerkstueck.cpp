@@ -8,7 +8,7 @@
 #include "LWNCBoards/NCSortBySurfaceEntries.h"
 #include "LWNCBoards/NCTemplate.h"
 #include "LWNCBoards/PolyDefinitionList.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 namespace {
 

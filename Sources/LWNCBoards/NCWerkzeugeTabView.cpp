@@ -10,7 +10,7 @@
 #include "core/WinFile.h"
 #include "database/ListBrowserColumn.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "hostobjects/services/LanguageTexts.h"
+#include "core/LanguageTexts.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

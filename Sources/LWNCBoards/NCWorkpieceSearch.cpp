@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "formula/NCLogger.h"
-#include "LWNCBoards/services/NCObjectKindNames.h"
+#include "hostobjects/NCObjectKindNames.h"
+#include "formula/NCLogger.h"
+#include "hostobjects/NCObjectKindNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

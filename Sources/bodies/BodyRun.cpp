@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/LWTXString.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 namespace {
 

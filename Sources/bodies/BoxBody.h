@@ -11,7 +11,7 @@
 
 #include "bodies/BoxBodyBase.h"
 #include "bodies/EdgeLine3D.h"
-#include "bodies/services/BodyReferenceFrame.h"
+#include "hostobjects/BodyReferenceFrame.h"
 
 class CADObjectGroup;
 class Extended2DPoly;

@@ -1,6 +1,6 @@
 #include "bodies/BoxBodyBase.h"
 
-#include "frame/services/DefaultColourSet.h"
+#include "bodies/DefaultColourSet.h"
 
 BoxBodyBase::BoxBodyBase()
 {

@@ -6,7 +6,7 @@
 #include "bodies/BoxBody.h"
 #include "bodies/FacePolygonAssembly.h"
 #include "bodies/SideNotchList.h"
-#include "bodies/services/ISideBoardUnit.h"
+#include "bodies/ISideBoardUnit.h"
 #include "hostobjects/CADObject.h"
 
 using namespace board_kit;

@@ -5,7 +5,7 @@
 
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
-#include "model/services/IClassesManager.h"
+#include "bodies/IClassesManager.h"
 #include "sdk/IHost.h"
 
 namespace {

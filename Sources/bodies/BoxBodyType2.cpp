@@ -5,7 +5,7 @@
 
 #include "bodies/BoxBody.h"
 #include "bodies/BoxBodyDrawing.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "hostobjects/CADObject.h"
 
 namespace body_drawing {

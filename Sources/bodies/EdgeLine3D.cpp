@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 EdgeLine3D::EdgeLine3D() = default;
 

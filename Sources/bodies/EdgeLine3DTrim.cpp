@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "bodies/EdgeLine3D.h"
-#include "bodies/services/BodyReferenceFrame.h"
+#include "hostobjects/BodyReferenceFrame.h"
 #include "hostobjects/CADObject.h"
 
 namespace {

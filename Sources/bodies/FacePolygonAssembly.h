@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "bodies/EdgeLine3D.h"
-#include "bodies/services/BodyReferenceFrame.h"
+#include "hostobjects/BodyReferenceFrame.h"
 #include "hostobjects/TextureMapping.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/TXString.h"

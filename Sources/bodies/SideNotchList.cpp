@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "bodies/services/ISideBoardUnit.h"
-#include "geometry/services/Tolerance.h"
+#include "bodies/ISideBoardUnit.h"
+#include "core/Tolerance.h"
 
 int CompareNotchStarts(const SideNotch& x, const SideNotch& y)
 {

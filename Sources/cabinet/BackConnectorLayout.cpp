@@ -4,17 +4,17 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/services/LibraryImport.h"
+#include "hostobjects/LibraryImport.h"
 #include "core/UnitPreferences.h"
 #include "model/FittingList.h"
 #include "hostobjects/CADObject.h"
-#include "LWNCBoards/services/MachiningRecord.h"
+#include "hostobjects/MachiningRecord.h"
 #include "model/DediroVedodir.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "model/BackModel.h"
-#include "unitdialogs/services/ValueHelpers.h"
+#include "unitdialogs/ValueHelpers.h"
 
 namespace {
 

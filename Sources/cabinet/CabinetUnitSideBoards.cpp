@@ -4,7 +4,9 @@
 #include "fronts/RightSideBuilder.h"
 #include "cabinet/BottomTopBuilder.h"
 #include "cabinet/TraverseBuilder.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
+#include "model/SpanValueTable.h"
+#include "model/CabinetUnit.h"
 
 MCObjectHandle CabinetUnit::GetLeftSidePart() const { return fLeftSideBuilder->GetPart(); }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "cabinet/services/LoadUnitFromObject.h"
-#include "geometry/services/UuidValue.h"
+#include "hostobjects/LoadUnitFromObject.h"
+#include "core/UuidValue.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "model/UnitObjectRecords.h"

@@ -4,7 +4,7 @@
 
 #include "cabinet/UnitPluginFunctions.h"
 #include "hostobjects/CADObject.h"
-#include "lists/services/DocumentPreparation.h"
+#include "materials/DocumentPreparation.h"
 #include "model/CuttingListInfo.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "cabinet/KMUIDriver.h"
-#include "cabinet/services/DocumentPrefData.h"
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/DocumentPrefData.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "model/BackModel.h"
 #include "model/FillingsModel.h"
 #include "model/FittingList.h"
 #include "model/InteriorModel.h"
 #include "model/PlinthModel.h"
 #include "model/TopModel.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"

@@ -2,7 +2,7 @@
 // A symbol definition of the active document behind the common symbol interface, and the resource
 // lists of the document's symbol definitions.
 
-#include "cabinet/services/AbstractSymbolDefinition.h"
+#include "cabinet/AbstractSymbolDefinition.h"
 #include "core/CADResourceList.h"
 #include "hostobjects/VWResourceList.h"
 

@@ -6,10 +6,11 @@
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "hostobjects/VWSelection.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostTraversal.h"
+#include "materials/GuiResourceCheck.h"
 
 int EditCabinetUnit(MCObjectHandle object)
 {

@@ -1,7 +1,7 @@
 #include "cabinet/EditUnitCommand.h"
 
 #include "cabinet/EditCabinetUnit.h"
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "core/ProgramFolders.h"
 #include "dialogs/EditDialog.h"
 #include "sdk/IHost.h"

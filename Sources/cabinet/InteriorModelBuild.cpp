@@ -9,7 +9,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/BoundaryKinds.h"
 #include "model/BoundaryThicknesses.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

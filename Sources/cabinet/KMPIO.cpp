@@ -3,18 +3,18 @@
 #include <cmath>
 #include <memory>
 
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "core/DebugTrace.h"
 #include "core/ResourceStrings.h"
 #include "database/DataTracker.h"
 #include "database/IDataTracker.h"
 #include "geometry/Extended2DPoly.h"
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitDataTrackerEntries.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

@@ -5,7 +5,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/UnitPreferences.h"
-#include "lists/services/ListHelpers.h"
+#include "model/ListHelpers.h"
 #include "model/TeileListe.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/VirtuelleBaugruppe.h"
 #include "sdk/TXString.h"
 
 class TeileListe;

@@ -7,7 +7,7 @@
 #include "cabinet/LWUUIDKMPIO.h"
 #include "database/DataTracker.h"
 #include "database/IDataTracker.h"
-#include "formula/services/LabelledObjectList.h"
+#include "hostobjects/LabelledObjectList.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 

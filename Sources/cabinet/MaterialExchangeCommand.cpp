@@ -5,7 +5,7 @@
 #include "cabinet/KMUIDriver.h"
 #include "cabinet/LWKMPIOStateListener.h"
 #include "core/ResourceStrings.h"
-#include "lists/services/DocumentPreparation.h"
+#include "materials/DocumentPreparation.h"
 #include "model/MaterialManager.h"
 #include "materials/MaterialTauschenDialog.h"
 #include "model/ConstructionGroups.h"

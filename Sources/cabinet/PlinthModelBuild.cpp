@@ -14,7 +14,7 @@
 #include "model/BoundaryKinds.h"
 #include "model/BoundaryThicknesses.h"
 #include "model/PartColorTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "model/FillingsModel.h"
 #include "model/PlinthModel.h"
 #include "cabinet/PlinthBuildState.h"

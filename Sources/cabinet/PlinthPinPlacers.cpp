@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "LWNCBoards/services/MachiningRecord.h"
-#include "catalogue/services/LibraryImport.h"
+#include "hostobjects/MachiningRecord.h"
+#include "hostobjects/LibraryImport.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "model/PlinthModel.h"

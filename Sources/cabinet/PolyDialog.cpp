@@ -15,7 +15,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "geometry/SideCodes.h"
 #include "hostobjects/PolyFavorite.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 
 namespace {

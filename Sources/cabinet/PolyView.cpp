@@ -4,7 +4,7 @@
 
 #include "core/ResourceStrings.h"
 #include "geometry/Extended2DPoly.h"
-#include "hostobjects/PaintObject.h"
+#include "dialogs/PaintObject.h"
 
 namespace {
 constexpr int16_t kSideLabels[7] = {21727, 21718, 21545, 21628, 21698, 21606, 21504};

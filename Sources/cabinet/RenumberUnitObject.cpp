@@ -1,7 +1,7 @@
 #include "cabinet/RenumberUnitObject.h"
 
 #include "cabinet/KMUIDriver.h"
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -1,7 +1,7 @@
 #include "cabinet/TopDialogNew.h"
 
 #include "cabinet/DetailDialogIds.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
@@ -11,7 +11,7 @@
 #include "fittings/AllgemeinerBeschlaegeDialog.h"
 #include "dialogs/DialogWindowParent.h"
 #include "model/ConstructionGroups.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "model/FillingsModel.h"
 

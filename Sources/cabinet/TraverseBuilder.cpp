@@ -7,7 +7,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "model/BoundaryKinds.h"
 #include "model/BoundaryThicknesses.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

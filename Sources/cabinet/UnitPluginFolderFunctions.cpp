@@ -1,8 +1,8 @@
 #include "cabinet/UnitPluginFunctions.h"
 
 #include "cabinet/CleanUnitIdentifiers.h"
-#include "catalogue/services/LibraryImport.h"
-#include "catalogue/services/Plankett.h"
+#include "hostobjects/LibraryImport.h"
+#include "database/Plankett.h"
 #include "core/DrillingPatternIndex.h"
 #include "core/FileDialogs.h"
 #include "core/FileOperations.h"
@@ -10,8 +10,8 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourcePathFile.h"
 #include "database/SQLiteDB.h"
-#include "hostobjects/services/SystemOpen.h"
-#include "lists/services/DocumentPreparation.h"
+#include "core/SystemOpen.h"
+#include "materials/DocumentPreparation.h"
 #include "sdk/CharSets.h"
 #include "sdk/TXStringArray.h"
 

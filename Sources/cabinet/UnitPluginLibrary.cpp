@@ -8,7 +8,7 @@
 #include "cabinet/KMPIO.h"
 #include "cabinet/UnitPluginFunctions.h"
 #include "hostobjects/LWBasePIO.h"
-#include "lists/services/DocumentPreparation.h"
+#include "materials/DocumentPreparation.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostUnits.h"

@@ -2,8 +2,8 @@
 
 #include "core/LocaleTexts.h"
 #include "core/WorkshopPreferences.h"
-#include "exchange/services/JobData.h"
-#include "lists/services/DocumentPreparation.h"
+#include "model/JobData.h"
+#include "materials/DocumentPreparation.h"
 #include "sdk/CharSets.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"

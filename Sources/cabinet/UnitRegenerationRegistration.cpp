@@ -1,7 +1,7 @@
 #include "cabinet/UnitRegenerationRegistration.h"
 
 #include "model/UnitRegeneration.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 void RegisterUnitRegeneration()
 {

@@ -4,7 +4,7 @@
 #include "cabinet/UnitPluginLibrary.h"
 #include "catalogue/MopsenDialog.h"
 #include "catalogue/PlankettAdminDialog.h"
-#include "lists/services/DocumentPreparation.h"
+#include "materials/DocumentPreparation.h"
 
 namespace {
 

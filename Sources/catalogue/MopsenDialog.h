@@ -8,15 +8,15 @@
 #include <memory>
 #include <vector>
 
-#include "catalogue/services/LibraryConfig.h"
+#include "core/LibraryConfig.h"
 #include "core/CADResourceList.h"
 #include "core/LWTXStringArray.h"
 #include "database/SupplierInfo.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/ResourceDisplayControl.h"
-#include "fittings/services/NamedCodePopup.h"
+#include "dialogs/NamedCodePopup.h"
 #include "hostobjects/SymbolInfo.h"
-#include "model/services/RenderModePopup.h"
+#include "dialogs/RenderModePopup.h"
 #include "shop/ShopComboView.h"
 
 class MopsenDialog : public LayoutManagerDialog, public CADResourceListOwner, public SupplierInfoPanel::Dialog {

@@ -1,6 +1,6 @@
 #include "catalogue/MopsenDialogPreferences.h"
 
-#include "catalogue/services/LibraryConfig.h"
+#include "core/LibraryConfig.h"
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"

@@ -7,7 +7,7 @@
 #include "core/ResourceStrings.h"
 #include "fronts/HandlePartRecords.h"
 #include "core/StringIds.h"
-#include "materials/services/ZURuraveVivazazu.h"
+#include "hostobjects/ZURuraveVivazazu.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

@@ -6,7 +6,7 @@
 
 #include "catalogue/PlankettResourceInfos.h"
 #include "catalogue/SpecLists.h"
-#include "catalogue/services/Plankett.h"
+#include "database/Plankett.h"
 #include "core/FileOperations.h"
 #include "core/HostInformation.h"
 #include "core/LWLogger.h"
@@ -21,7 +21,7 @@
 #include "sdk/IHostResources.h"
 #include "sdk/IXMLFile.h"
 #include "shop/InstallItems.h"
-#include "worktop/services/CountertopInsertables.h"
+#include "database/CountertopInsertables.h"
 
 namespace {
 

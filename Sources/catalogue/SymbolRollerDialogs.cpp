@@ -6,7 +6,7 @@
 #include "catalogue/SymbolRollerCache.h"
 #include "catalogue/SymbolRollerObjects.h"
 #include "catalogue/SymbolRollerPreferences.h"
-#include "catalogue/services/LibraryConfig.h"
+#include "core/LibraryConfig.h"
 #include "core/FileDialogs.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"

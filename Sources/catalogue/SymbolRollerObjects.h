@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "cabinet/services/AbstractSymbolDefinition.h"
-#include "catalogue/services/SymbolRollerObject.h"
+#include "cabinet/AbstractSymbolDefinition.h"
+#include "hostobjects/SymbolRollerObject.h"
 
 class SymbolRollerObject : public AbstractSymbolRollerObject {
 public:

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "catalogue/services/LibraryConfig.h"
-#include "catalogue/services/LibraryImport.h"
-#include "catalogue/services/Plankett.h"
+#include "core/LibraryConfig.h"
+#include "hostobjects/LibraryImport.h"
+#include "database/Plankett.h"
 #include "core/CADIndexFile.h"
 #include "core/DialogPreferences.h"
 #include "core/ResourceStrings.h"

@@ -10,8 +10,8 @@
 #include "dialogs/AlignmentView.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/SymbolPreviewPane.h"
-#include "fittings/services/ChoiceList.h"
-#include "fronts/services/FrontSymbolInfo.h"
+#include "catalogue/ChoiceList.h"
+#include "database/FrontSymbolInfo.h"
 #include "hostobjects/SymbolInfo.h"
 #include "shop/ShopNewsView.h"
 

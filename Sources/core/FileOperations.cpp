@@ -1,5 +1,5 @@
 #include "core/FileOperations.h"
-#include "formula/services/TextConversions.h"
+#include "core/TextConversions.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -8,7 +8,7 @@
 #include "sdk/NativePath.h"
 #include "sdk/TXString.h"
 
-// In-place form of the host path conversion (formula/services/TextConversions.h); answers its success flag.
+// In-place form of the host path conversion (core/TextConversions.h); answers its success flag.
 bool ConvertFilePath(TXString& path);
 
 // Tests through the host's folder and file identifiers; false when the host offers none.

@@ -1,5 +1,5 @@
 #include "core/LWLogger.h"
-#include "hostobjects/services/SystemOpen.h"
+#include "core/SystemOpen.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/LWDatei.h"
-#include "database/services/SalesInfoInterface.h"
+#include "core/SalesInfoInterface.h"
 #include "sdk/TXStringArray.h"
 
 class LWMaterialDatei : public LWDatei {

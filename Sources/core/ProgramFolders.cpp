@@ -7,7 +7,7 @@
 #include "core/ResourceStrings.h"
 #include "core/Singleton.h"
 #include "core/StringIds.h"
-#include "database/services/CreateFolderIfMissing.h"
+#include "core/CreateFolderIfMissing.h"
 #include "sdk/IApplicationFolders.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostMemory.h"

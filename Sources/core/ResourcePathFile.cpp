@@ -9,8 +9,8 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "frame/services/ProductName.h"
-#include "hostobjects/services/LanguageTexts.h"
+#include "core/ProductName.h"
+#include "core/LanguageTexts.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostAlerts.h"
 

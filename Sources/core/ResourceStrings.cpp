@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "LWNCBoards/services/CharsetConversion.h"
+#include "core/CharsetConversion.h"
 #include "core/StringIds.h"
-#include "frame/services/ProductName.h"
+#include "core/ProductName.h"
 #include "resources/StringTable.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"

@@ -11,7 +11,7 @@
 #include "core/Singleton.h"
 #include "database/OrConditions.h"
 #include "database/SQLiteDB.h"
-#include "formula/services/LabelledObjectList.h"
+#include "hostobjects/LabelledObjectList.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "hostobjects/VWObjectList.h"
 #include "sdk/CharSets.h"

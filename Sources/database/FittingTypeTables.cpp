@@ -5,7 +5,7 @@
 
 #include "database/SQLTableList.h"
 #include "database/SQLiteSalesTable.h"
-#include "fittings/services/BeschlagsInfoInterface.h"
+#include "database/BeschlagsInfoInterface.h"
 
 namespace {
 

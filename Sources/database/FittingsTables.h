@@ -4,7 +4,7 @@
 // drawer-side profiles and bought-in parts. Their data files lie in the Fittings folder.
 
 #include "database/SQLiteSalesTable.h"
-#include "fittings/services/BeschlagsInfoInterface.h"
+#include "database/BeschlagsInfoInterface.h"
 
 class TuerFuehrungen : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
 public:

@@ -4,7 +4,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "database/TableSpec.h"
-#include "fronts/services/FrontSymbolInfo.h"
+#include "database/FrontSymbolInfo.h"
 
 const char* const FrontInsertables::kMainColumnSpec =
     "id|text\tsupplier|numeric\ttype|numeric\tmin_height|NUMERIC\tmin_width|NUMERIC\tmin_depth|NUMERIC\t"

@@ -4,8 +4,8 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "database/FittingsTables.h"
-#include "fittings/services/Auszuege.h"
-#include "fittings/services/FittingRecord.h"
+#include "database/Auszuege.h"
+#include "hostobjects/FittingRecord.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // patterns of a fixture for a drawer runner and a drawer-side profile ("frontfixturedrillings").
 
 #include "database/SQLiteSalesTable.h"
-#include "fittings/services/BeschlagsInfoInterface.h"
+#include "database/BeschlagsInfoInterface.h"
 
 class Frontbefestigungen : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
 public:

@@ -3,8 +3,8 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "lists/services/CatalogueRowData.h"
-#include "materials/services/MaterialChanges.h"
+#include "database/CatalogueRowData.h"
+#include "database/MaterialChanges.h"
 
 namespace {
 

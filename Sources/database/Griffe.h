@@ -3,7 +3,7 @@
 // keys of presets and preference files.
 
 #include "database/SQLiteSalesTable.h"
-#include "fittings/services/BeschlagsInfoInterface.h"
+#include "database/BeschlagsInfoInterface.h"
 
 class Griffe : public SQLiteSalesTable, public BeschlagsInfoInterface {
 public:

@@ -3,7 +3,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "lists/services/CatalogueRowData.h"
+#include "database/CatalogueRowData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "database/LWPlattenComboBox.h"
 
 #include "database/SQLiteTable.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 namespace {
 constexpr int16_t kThicknessColumn = 2;

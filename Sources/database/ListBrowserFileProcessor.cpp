@@ -3,7 +3,7 @@
 #include "core/ResourceStrings.h"
 #include "database/ListBrowserColumn.h"
 #include "database/ListBrowserView.h"
-#include "hostobjects/services/LanguageTexts.h"
+#include "core/LanguageTexts.h"
 
 ListBrowserFileProcessor::ListBrowserFileProcessor(ListBrowserView* view) : fView(view), fLanguage(GetLanguageCode()) {}
 

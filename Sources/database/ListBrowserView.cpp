@@ -8,7 +8,7 @@
 #include "database/ListBrowserColumn.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/RowEditDialog.h"
-#include "fittings/services/DetailView.h"
+#include "database/DetailView.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

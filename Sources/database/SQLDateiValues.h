@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/LWTXStringArray.h"
-#include "fittings/services/SQLPresenter.h"
+#include "database/SQLPresenter.h"
 
 class SQLDateiValues : public SQLPresenter {
 public:

@@ -4,8 +4,8 @@
 
 #include <sqlite3.h>
 
-#include "catalogue/services/Plankett.h"
-#include "core/KeyValueStore.h"
+#include "database/Plankett.h"
+#include "database/KeyValueStore.h"
 #include "core/LWLogger.h"
 #include "core/FileOperations.h"
 #include "database/DBVersion.h"
@@ -18,18 +18,18 @@
 #include "database/SQLiteDB.h"
 #include "database/SQLiteTable.h"
 #include "database/Suppliers.h"
-#include "fittings/services/Auszuege.h"
-#include "fittings/services/BlendenClips.h"
-#include "fittings/services/Bodenprofile.h"
-#include "fittings/services/Bolzen.h"
-#include "fittings/services/Duebel.h"
-#include "fittings/services/FittingsCatalogue.h"
-#include "fittings/services/Mittelscharniere.h"
-#include "fittings/services/SchrankAufhaenger.h"
-#include "materials/services/Rueckwaende.h"
-#include "shop/services/ShopNews.h"
-#include "unitdialogs/services/LevellerTables.h"
-#include "worktop/services/CountertopInsertables.h"
+#include "database/Auszuege.h"
+#include "database/BlendenClips.h"
+#include "database/Bodenprofile.h"
+#include "database/Bolzen.h"
+#include "database/Duebel.h"
+#include "database/FittingsCatalogue.h"
+#include "database/Mittelscharniere.h"
+#include "database/SchrankAufhaenger.h"
+#include "database/Rueckwaende.h"
+#include "database/ShopNews.h"
+#include "database/LevellerTables.h"
+#include "database/CountertopInsertables.h"
 
 namespace {
 

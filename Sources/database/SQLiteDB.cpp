@@ -1,5 +1,5 @@
 #include "database/SQLiteDB.h"
-#include "hostobjects/services/SystemOpen.h"
+#include "core/SystemOpen.h"
 
 #include <sqlite3.h>
 
@@ -18,7 +18,7 @@
 #include "database/TableSpec.h"
 #include "dialogs/HostFolders.h"
 #include "dialogs/VWProgressDialog.h"
-#include "frame/services/ProductName.h"
+#include "core/ProductName.h"
 #include "sdk/CharSets.h"
 #include "sdk/NativePath.h"
 

@@ -9,7 +9,7 @@
 
 #include "database/SQLiteTable.h"
 #include "database/TypeSupplierResource.h"
-#include "database/services/SalesInfoInterface.h"
+#include "core/SalesInfoInterface.h"
 
 class SQLiteRowPriceTable : public SQLiteTable, public SalesInfoInterface {
 public:

@@ -2,8 +2,8 @@
 
 #include "core/ResourceStrings.h"
 #include "database/SQLiteDB.h"
-#include "lists/services/CatalogueRowData.h"
-#include "materials/services/MaterialChanges.h"
+#include "database/CatalogueRowData.h"
+#include "database/MaterialChanges.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // ("<name>_favorites").
 
 #include "database/SQLiteTable.h"
-#include "database/services/SalesInfoInterface.h"
+#include "core/SalesInfoInterface.h"
 
 class SQLiteSalesTable : public SQLiteTable, public SalesInfoInterface {
 public:

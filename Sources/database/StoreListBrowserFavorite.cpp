@@ -3,7 +3,7 @@
 #include "database/SQLiteCursor.h"
 #include "database/SQLiteDB.h"
 #include "database/SQLiteSalesTable.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
+#include "database/BeschlaegeListBrowserView.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dialogs/EditDialog.h"
 
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "sdk/IHost.h"

@@ -11,7 +11,7 @@
 #include "dialogs/HostFolders.h"
 #include "dialogs/StaticLink.h"
 #include "dialogs/TabbedDialog.h"
-#include "frame/services/ProductName.h"
+#include "core/ProductName.h"
 #include "ui/DialogTemplate.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"

@@ -1,6 +1,6 @@
 #include "dialogs/Preset.h"
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"

@@ -1,6 +1,6 @@
 #include "dialogs/SymbolPreviewPane.h"
 
-#include "catalogue/services/LibraryImport.h"
+#include "hostobjects/LibraryImport.h"
 #include "core/DialogPreferences.h"
 #include "core/ResourceStrings.h"
 #include "dialogs/LayoutManagerDialog.h"

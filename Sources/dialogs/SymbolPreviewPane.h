@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "dialogs/ResourceDisplayControl.h"
-#include "fittings/services/NamedCodePopup.h"
+#include "dialogs/NamedCodePopup.h"
 #include "hostobjects/SymbolInfo.h"
-#include "model/services/RenderModePopup.h"
+#include "dialogs/RenderModePopup.h"
 
 class LayoutManagerDialog;
 class DialogPreferencesReader;

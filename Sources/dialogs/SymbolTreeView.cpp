@@ -1,6 +1,6 @@
 #include "dialogs/SymbolTreeView.h"
 
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "core/ResourceStrings.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

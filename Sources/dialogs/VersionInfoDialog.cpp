@@ -5,8 +5,8 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "dialogs/HostFolders.h"
-#include "frame/services/ProductName.h"
-#include "model/services/Clipboard.h"
+#include "core/ProductName.h"
+#include "core/Clipboard.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

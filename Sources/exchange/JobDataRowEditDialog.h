@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/LWTXStringArray.h"
-#include "exchange/services/GenericEditDialog.h"
+#include "dialogs/GenericEditDialog.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 

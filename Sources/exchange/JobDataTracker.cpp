@@ -5,8 +5,8 @@
 #include "database/DataTracker.h"
 #include "database/IDataTracker.h"
 #include "exchange/ProjectImporter.h"
-#include "exchange/services/JobData.h"
-#include "exchange/services/JobDataDataTrackerProvider.h"
+#include "model/JobData.h"
+#include "model/JobDataDataTrackerProvider.h"
 #include "sdk/IHost.h"
 
 namespace {

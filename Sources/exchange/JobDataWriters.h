@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "exchange/services/JobData.h"
-#include "exchange/services/JobPositionen.h"
+#include "model/JobData.h"
+#include "model/JobPositionen.h"
 #include "sdk/TXString.h"
 
 class LayoutManagerDialog;

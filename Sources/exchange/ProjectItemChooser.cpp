@@ -3,9 +3,9 @@
 #include "core/ResourceStrings.h"
 #include "exchange/JobDataTracker.h"
 #include "exchange/ProjectItemObjects.h"
-#include "exchange/services/JobData.h"
-#include "exchange/services/JobPositionen.h"
-#include "exchange/services/ProjectItemObject.h"
+#include "model/JobData.h"
+#include "model/JobPositionen.h"
+#include "model/ProjectItemObject.h"
 #include "hostobjects/VWSelection.h"
 #include "sdk/CharSets.h"
 

@@ -2,10 +2,10 @@
 
 #include "cabinet/KMPIO.h"
 #include "cabinet/KMUIDriver.h"
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "database/DataTracker.h"
 #include "exchange/ProjectItemChooser.h"
-#include "exchange/services/JobData.h"
+#include "model/JobData.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "hostobjects/VWObjectList.h"
 #include "sdk/IHost.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "exchange/services/ProjectItemObject.h"
+#include "model/ProjectItemObject.h"
 
 class KMUIDriver;
 class ProjectItemChooserModel;

@@ -12,10 +12,10 @@
 #include "database/SQLiteSalesTable.h"
 #include "fittings/BeschlaegeTabView.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/SearchFieldWatcher.h"
+#include "hostobjects/FittingRecord.h"
+#include "SearchFieldWatcher.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

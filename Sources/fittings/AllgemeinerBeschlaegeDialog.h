@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/services/BeschlaegeFilter.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
+#include "database/BeschlaegeFilter.h"
+#include "database/BeschlaegeListBrowserView.h"
 
 class CabinetUnit;
 class FittingList;

@@ -9,7 +9,7 @@
 #include "fittings/BaenderDetailView.h"
 #include "fittings/BeschlaegeTabView.h"
 #include "fittings/GrundplatteBrowsers.h"
-#include "fittings/services/FittingsListViews.h"
+#include "fittings/FittingsListViews.h"
 
 class SearchFieldWatcher;
 

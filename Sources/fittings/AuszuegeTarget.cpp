@@ -1,5 +1,5 @@
 // The drawer runner's hand-over to the drawer's front element.
-#include "fittings/services/Auszuege.h"
+#include "database/Auszuege.h"
 #include "fronts/FrontElement.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "fittings/services/DetailView.h"
+#include "database/DetailView.h"
 #include "sdk/TXString.h"
 
 class DialogPreferencesReader;

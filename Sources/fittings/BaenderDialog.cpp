@@ -10,7 +10,7 @@
 #include "fittings/FuehrungTabView.h"
 #include "fittings/HingeStrings.h"
 #include "fittings/MittelscharnierTabView.h"
-#include "fittings/services/SearchFieldWatcher.h"
+#include "fittings/SearchFieldWatcher.h"
 #include "fronts/FrontNode.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"

@@ -5,7 +5,7 @@
 #include "core/ResourceStrings.h"
 #include "fittings/BeschlaegeTabView.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 
 using namespace hingepresets;
 

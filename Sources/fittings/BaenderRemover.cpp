@@ -11,11 +11,11 @@
 #include "fittings/BeschlaegeTabView.h"
 #include "model/FittingList.h"
 #include "fittings/GrundplatteBrowsers.h"
-#include "fittings/services/BeschlaegeFilter.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/FittingsCatalogue.h"
+#include "database/BeschlaegeFilter.h"
+#include "hostobjects/FittingRecord.h"
+#include "database/FittingsCatalogue.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "database/SQLiteSalesTable.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "model/FittingList.h"
-#include "fittings/services/BeschlaegeFilter.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
-#include "fittings/services/BeschlagsInfoInterface.h"
-#include "fittings/services/DetailView.h"
-#include "fittings/services/FittingRecord.h"
+#include "database/BeschlaegeFilter.h"
+#include "database/BeschlaegeListBrowserView.h"
+#include "database/BeschlagsInfoInterface.h"
+#include "database/DetailView.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "model/FittingList.h"
 #include "fronts/FrontNode.h"
-#include "hostobjects/PicturePainter.h"
-#include "model/services/CabinetUnit.h"
+#include "dialogs/PicturePainter.h"
+#include "model/CabinetUnit.h"
 
 BlendenClipseDrawer::BlendenClipseDrawer(FrontNode* root, FrontDrawingView* controller, CabinetUnit* unit,
                                          FrontDrawStyle* style)

@@ -5,7 +5,7 @@
 #include "database/FittingTypeTables.h"
 #include "database/SQLiteSalesTable.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 
 int CompleteOrderData(FittingList& list, TXStringArray* unresolved)
 {

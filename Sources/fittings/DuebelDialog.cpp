@@ -4,7 +4,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "fittings/DuebelTabView.h"
-#include "fittings/services/SearchFieldWatcher.h"
+#include "fittings/SearchFieldWatcher.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -6,8 +6,8 @@
 #include "core/StringIds.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/services/Duebel.h"
-#include "fittings/services/FittingRecord.h"
+#include "database/Duebel.h"
+#include "hostobjects/FittingRecord.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 
 class CabinetUnit;
 class FittingList;

@@ -7,13 +7,15 @@
 #include "core/FrontDrawStyle.h"
 #include "fronts/FrontDrawingView.h"
 #include "model/FittingList.h"
-#include "fittings/services/LockEscutcheonExtent.h"
+#include "LockEscutcheonExtent.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"
 #include "geometry/Extended2DPoly.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "hostobjects/PolygonInfo.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
+#include "model/CabinetUnit.h"
+#include "unitdialogs/FrontEditController.h"
 
 namespace {
 

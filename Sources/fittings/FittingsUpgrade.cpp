@@ -18,12 +18,12 @@
 #include "database/SQLiteTable.h"
 #include "model/FittingList.h"
 #include "model/FittingsTableCache.h"
-#include "fittings/services/PositionsTexts.h"
+#include "hostobjects/PositionsTexts.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
-#include "fronts/services/MillimetreScale.h"
+#include "model/MillimetreScale.h"
 #include "model/ConstructionGroups.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "sdk/TXString.h"
 
 class CabinetUnit;

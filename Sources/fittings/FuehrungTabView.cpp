@@ -8,8 +8,8 @@
 #include "database/SQLDateiValues.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/SearchFieldWatcher.h"
+#include "hostobjects/FittingRecord.h"
+#include "SearchFieldWatcher.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

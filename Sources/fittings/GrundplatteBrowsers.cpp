@@ -9,8 +9,8 @@
 #include "core/WorkshopPreferences.h"
 #include "database/SQLiteDB.h"
 #include "dialogs/LayoutManagerDialog.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/FittingsCatalogue.h"
+#include "hostobjects/FittingRecord.h"
+#include "database/FittingsCatalogue.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "fittings/services/BeschlaegeFilter.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
-#include "fittings/services/DetailView.h"
+#include "database/BeschlaegeFilter.h"
+#include "database/BeschlaegeListBrowserView.h"
+#include "database/DetailView.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 

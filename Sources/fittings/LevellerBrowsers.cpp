@@ -4,7 +4,7 @@
 
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "fittings/services/BeschlaegeFilter.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
-#include "fittings/services/DetailView.h"
-#include "unitdialogs/services/LevellerTables.h"
+#include "database/BeschlaegeFilter.h"
+#include "database/BeschlaegeListBrowserView.h"
+#include "database/DetailView.h"
+#include "database/LevellerTables.h"
 
 // A plinth height of this value lists levellers of every height.
 inline constexpr double kAnyPlinthHeight = -9999.0;

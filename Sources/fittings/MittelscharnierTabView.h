@@ -7,8 +7,8 @@
 
 #include "model/BeschlaegePresets.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/services/DetailView.h"
-#include "fittings/services/MittelscharnierListViews.h"
+#include "database/DetailView.h"
+#include "fittings/MittelscharnierListViews.h"
 
 class SearchFieldWatcher;
 

@@ -7,7 +7,7 @@
 #include "core/StringIds.h"
 #include "dialogs/VWProgressDialog.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostTraversal.h"
 

@@ -4,7 +4,7 @@
 
 #include "dialogs/LayoutManagerDialog.h"
 #include "fittings/BeschlaegeTabView.h"
-#include "fittings/services/SchrankAufhaenger.h"
+#include "database/SchrankAufhaenger.h"
 
 namespace {
 

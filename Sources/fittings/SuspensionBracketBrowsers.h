@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "fittings/services/BeschlaegeFilter.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
-#include "fittings/services/DetailView.h"
+#include "database/BeschlaegeFilter.h"
+#include "database/BeschlaegeListBrowserView.h"
+#include "database/DetailView.h"
 #include "sdk/TXString.h"
 
 class LayoutManagerDialog;

@@ -7,8 +7,8 @@
 #include "dialogs/LayoutManagerDialog.h"
 #include "fittings/BeschlaegeTabView.h"
 #include "fittings/VerbinderStrings.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/PositionsTexts.h"
+#include "hostobjects/FittingRecord.h"
+#include "hostobjects/PositionsTexts.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "fittings/services/DetailView.h"
+#include "database/DetailView.h"
 #include "sdk/TXString.h"
 
 class FittingRecord;

@@ -6,7 +6,7 @@
 #include "fittings/DuebelTabView.h"
 #include "fittings/VerbinderStrings.h"
 #include "fittings/VerbinderTabView.h"
-#include "fittings/services/SearchFieldWatcher.h"
+#include "fittings/SearchFieldWatcher.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "database/FittingsTables.h"
-#include "fittings/services/BeschlaegeFilter.h"
-#include "fittings/services/Bolzen.h"
+#include "database/BeschlaegeFilter.h"
+#include "database/Bolzen.h"
 
 class VerbinderListBrowserView;
 

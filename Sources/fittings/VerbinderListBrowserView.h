@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "database/FittingsTables.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
+#include "database/BeschlaegeListBrowserView.h"
 
 class VerbinderFilter;
 

@@ -10,8 +10,8 @@
 #include "fittings/BeschlaegeTabView.h"
 #include "fittings/VerbinderDetailView.h"
 #include "fittings/VerbinderListBrowserView.h"
-#include "fittings/services/BolzenListViews.h"
-#include "fittings/services/FittingsListViews.h"
+#include "fittings/BolzenListViews.h"
+#include "fittings/FittingsListViews.h"
 
 class Extended2DPoly;
 class SearchFieldWatcher;

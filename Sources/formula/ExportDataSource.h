@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/WorkshopPreferences.h"
-#include "exchange/services/JobData.h"
+#include "model/JobData.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 

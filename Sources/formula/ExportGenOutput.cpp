@@ -18,7 +18,7 @@
 #include "formula/ExportOutput.h"
 #include "formula/GenericScanner.h"
 #include "model/ExportPartList.h"
-#include "model/services/DataRecord.h"
+#include "hostobjects/DataRecord.h"
 #include "sdk/CharSets.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/WinFile.h"
 #include "formula/CodeBuffer.h"
 #include "formula/ExportFileParser.h"
-#include "model/services/Clipboard.h"
+#include "core/Clipboard.h"
 #include "sdk/CharSets.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostAlerts.h"

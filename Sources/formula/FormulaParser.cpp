@@ -2,7 +2,7 @@
 
 #include "formula/NCLogger.h"
 #include "formula/FormulaText.h"
-#include "unitdialogs/services/RoundToDecimals.h"
+#include "core/RoundToDecimals.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "formula/NCFormulaListVariables.h"
 #include "core/LWDictionary.h"
-#include "formula/services/FormulaStackElement.h"
+#include "formula/FormulaStackElement.h"
 
 class NCTools;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/LWDictionary.h"
-#include "formula/services/FormulaStackElement.h"
+#include "formula/FormulaStackElement.h"
 
 class NCFormulaListVariables : public LWDictionary<TXString, FormulaStackElementList*> {
 public:

@@ -6,7 +6,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/WinFile.h"
-#include "hostobjects/services/SystemOpen.h"
+#include "core/SystemOpen.h"
 
 NCLogger* NCLogger::sInstance = nullptr;
 

@@ -1,6 +1,6 @@
 #include "frame/FrameLibraries.h"
 
-#include "catalogue/services/LibraryConfig.h"
+#include "core/LibraryConfig.h"
 #include "core/FileOperations.h"
 #include "core/FolderWalks.h"
 #include "core/ProgramFolders.h"

@@ -6,15 +6,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "cabinet/services/KindNames.h"
+#include "hostobjects/KindNames.h"
 #include "core/DialogPreferences.h"
 #include "core/StringIds.h"
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenRegenerateContext.h"
-#include "frame/services/FrameObjectUtilities.h"
+#include "frame/FrameObjectUtilities.h"
 #include "hostobjects/LWUUIDObject.h"
 #include "hostobjects/VWClass.h"
-#include "lists/services/DocumentPreparation.h"
+#include "materials/DocumentPreparation.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

@@ -11,7 +11,7 @@
 #include "dialogs/LayoutManagerDialog.h"
 #include "dialogs/VorgabePopup.h"
 #include "frame/RahmenResourceList.h"
-#include "model/services/ResourceImagePopup.h"
+#include "frame/ResourceImagePopup.h"
 
 // The favourites folder of frame sets.
 TXString GetFrameSetsFolderName();

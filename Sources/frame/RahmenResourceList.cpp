@@ -1,6 +1,6 @@
 #include "frame/RahmenResourceList.h"
 
-#include "catalogue/services/LibraryConfig.h"
+#include "core/LibraryConfig.h"
 #include "core/ResourceStrings.h"
 #include "frame/LWRahmenPIO.h"
 #include "hostobjects/FrameObjects.h"

@@ -1,7 +1,7 @@
 #include "frame/SymbolInstanceVerticesCache.h"
 
-#include "cabinet/services/KindNames.h"
-#include "frame/services/FrameObjectUtilities.h"
+#include "hostobjects/KindNames.h"
+#include "frame/FrameObjectUtilities.h"
 #include "hostobjects/InsertionPointMarkers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

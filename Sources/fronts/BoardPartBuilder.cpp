@@ -17,7 +17,7 @@
 #include "model/InvisibleClass.h"
 #include "model/CabinetSideBoardUnit.h"
 #include "model/PartColorTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

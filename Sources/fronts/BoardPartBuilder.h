@@ -11,7 +11,7 @@
 #include "bodies/BoxBody.h"
 #include "bodies/BoxBodyBase.h"
 #include "bodies/Segment3D.h"
-#include "bodies/services/BodyReferenceFrame.h"
+#include "hostobjects/BodyReferenceFrame.h"
 #include "model/CNCInfo.h"
 #include "model/BoundaryKinds.h"
 #include "model/BoundaryThicknesses.h"

@@ -3,7 +3,7 @@
 
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 bool CabinetUnit::HasNotchVariant(Extended2DPoly& outline) const
 {

@@ -3,7 +3,9 @@
 #include "fronts/CFELWElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/SeitenStaerkenDrawer.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
+#include "fronts/CFELWElement.h"
 
 FaceFrameDrawer::FaceFrameDrawer(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style,
                                  const BoundaryThicknesses& widths, const BoundaryThicknesses& distances)

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "fronts/CFELWElement.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
+#include "fronts/CFELWElement.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "model/BoundaryThicknesses.h"
 #include "model/FrontDivisionRecord.h"
 #include "model/UnitModelBase.h"
-#include "model/services/PackedRecord.h"
+#include "model/PackedRecord.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 

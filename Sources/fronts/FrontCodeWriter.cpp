@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/MillimetreText.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "model/FittingList.h"
-#include "fronts/services/FrontCodeText.h"
+#include "database/FrontCodeText.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

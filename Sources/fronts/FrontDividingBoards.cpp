@@ -18,7 +18,7 @@
 #include "model/BoundaryThicknesses.h"
 #include "model/ConstructionGroups.h"
 #include "model/PartColorTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

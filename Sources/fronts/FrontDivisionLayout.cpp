@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "catalogue/services/LibraryImport.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "hostobjects/LibraryImport.h"
+#include "core/HostDocumentUnits.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

@@ -10,7 +10,7 @@
 #include "fronts/BoardPartBuilder.h"
 #include "core/ResourceStrings.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
@@ -19,7 +19,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/FolderFiles.h"
 #include "core/PascalStrings.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"
 

@@ -8,14 +8,14 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/WinFile.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "model/FittingList.h"
 #include "formula/GenericScanner.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "fronts/FrontSymbolTable.h"
-#include "model/services/CabinetUnit.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "model/CabinetUnit.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 namespace {
 using S = FrontSymbolTable;

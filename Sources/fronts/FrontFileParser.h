@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "sdk/TXString.h"
 
 class CabinetUnit;

@@ -6,7 +6,7 @@
 #include "fronts/FrontFileParser.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontSymbolTable.h"
-#include "fronts/services/MillimetreScale.h"
+#include "model/MillimetreScale.h"
 #include "sdk/TXString.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "LWNCBoards/services/MachiningRecord.h"
-#include "catalogue/services/LibraryImport.h"
+#include "hostobjects/MachiningRecord.h"
+#include "hostobjects/LibraryImport.h"
 #include "core/UnitPreferences.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
@@ -17,12 +17,12 @@
 #include "fronts/RightSideBuilder.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/HoleRowPositions.h"
-#include "geometry/services/PlaneGeometry.h"
+#include "core/PlaneGeometry.h"
 #include "hostobjects/CADObject.h"
 #include "model/RecordTag.h"
 #include "model/CuttingListInfo.h"
 #include "model/DediroVedodir.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

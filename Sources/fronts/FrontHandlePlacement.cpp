@@ -17,7 +17,7 @@
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "model/DediroVedodir.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/AxesToMatrix.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

@@ -6,9 +6,11 @@
 #include "fronts/FrontDrawingView.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontTraverser.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "hostobjects/PolygonInfo.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
+#include "model/CabinetUnit.h"
+#include "unitdialogs/FrontEditController.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/PascalStrings.h"
-#include "geometry/services/Tolerance.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "core/Tolerance.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 bool RectContainsPoint(const FrontRect& r, const WorldPt& p)
 {

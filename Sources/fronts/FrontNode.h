@@ -14,7 +14,7 @@
 #include "bodies/EdgeLine3D.h"
 #include "geometry/HoleRowPositions.h"
 #include "fronts/FrontElement.h"
-#include "fronts/services/FrontSymbolInfo.h"
+#include "database/FrontSymbolInfo.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/BoundaryThicknesses.h"
 #include "model/ConstructionGroups.h"

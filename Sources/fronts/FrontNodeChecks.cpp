@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

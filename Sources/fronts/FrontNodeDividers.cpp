@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 bool FrontNode::HasSameDividerAs(const FrontNode& o) const
 {

@@ -1,7 +1,7 @@
 // Measures of a node's drawer box that the drawer dialog asks: they are those of the front model's layout.
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 double FrontNode::GetMaxDrawerBoxLength(CabinetUnit* unit, FrontNode* node, double* firstSide, double* secondSide)
 {

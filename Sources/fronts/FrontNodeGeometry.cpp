@@ -8,7 +8,7 @@
 #include "fronts/FrontNode.h"
 #include "model/MaterialTemplate.h"
 #include "model/Platten.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/MillimetreText.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 int FrontNode::NormaliseFittingPositions(TXString& text, int n)
 {

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "fronts/FrontNode.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include "core/MillimetreText.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
-#include "unitdialogs/services/FeetAndInches.h"
+#include "core/FeetAndInches.h"
 
 namespace {
 

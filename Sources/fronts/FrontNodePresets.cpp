@@ -5,15 +5,15 @@
 #include <cctype>
 #include <cstring>
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
 #include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
-#include "model/services/CabinetUnit.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "model/CabinetUnit.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "core/MillimetreText.h"
 #include "core/LocaleTexts.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
-#include "geometry/services/Tolerance.h"
-#include "model/services/CabinetUnit.h"
+#include "core/Tolerance.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

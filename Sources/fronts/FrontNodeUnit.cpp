@@ -6,8 +6,8 @@
 
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
-#include "geometry/services/Tolerance.h"
-#include "model/services/CabinetUnit.h"
+#include "core/Tolerance.h"
+#include "model/CabinetUnit.h"
 
 void FrontNode::SetupFromUnit(CabinetUnit& unit)
 {

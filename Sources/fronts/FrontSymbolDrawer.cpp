@@ -1,7 +1,7 @@
 #include "fronts/FrontSymbolDrawer.h"
 
 #include "fronts/FrontNode.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include "core/FrontDrawStyle.h"
 #include "fronts/FrontDrawingView.h"
 #include "fronts/FrontNode.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
+#include "unitdialogs/FrontEditController.h"
 
 namespace {
 

@@ -3,7 +3,10 @@
 #include "fronts/CFELWElement.h"
 #include "fronts/FrontDrawingView.h"
 #include "fronts/FrontNode.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
+#include "fronts/CFELWElement.h"
+#include "unitdialogs/FrontEditController.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "bodies/BoxBody.h"
 #include "bodies/Segment3D.h"
-#include "geometry/services/SideCodes.h"
+#include "core/SideCodes.h"
 #include "model/BoundaryThicknesses.h"
 #include "model/CuttingListInfo.h"
 #include "sdk/MCObjectHandle.h"

@@ -7,7 +7,7 @@
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/BoundaryThicknesses.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 using namespace side_boards;
 

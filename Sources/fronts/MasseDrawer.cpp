@@ -1,6 +1,6 @@
 #include "fronts/MasseDrawer.h"
 
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "fronts/FrontNode.h"
 
 TXString MasseDrawer::GetLeafText(const FrontNode& node)

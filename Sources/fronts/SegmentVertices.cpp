@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/VWPolyLine.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "hostobjects/VWAuxObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

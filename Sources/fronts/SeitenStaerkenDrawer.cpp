@@ -2,7 +2,9 @@
 
 #include "fronts/CFELWElement.h"
 #include "fronts/FrontNode.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
+#include "fronts/CFELWElement.h"
 
 void SeitenStaerkenDrawer::VisitNode(FrontNode* node, FrontElement*)
 {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "geometry/Extended2DPoly.h"
-#include "geometry/services/SideCodes.h"
+#include "core/SideCodes.h"
 #include "model/BoundaryThicknesses.h"
 #include "sdk/MCObjectHandle.h"
 

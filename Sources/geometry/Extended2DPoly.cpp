@@ -7,7 +7,7 @@
 
 #include "bodies/CabinetOutlinePolygon.h"
 #include "geometry/HostDocumentAccess.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "sdk/IHostDocument.h"
 
 

@@ -3,14 +3,14 @@
 // of the body frame, each with a side code, plus the board's coordinate ranges and a cache of the twelve
 // 3-D edges of its body. A fixed-size value without heap memory; copies wrap the same host polygon.
 //
-// Side codes: ESideCode (geometry/services/SideCodes.h).
+// Side codes: ESideCode (core/SideCodes.h).
 // Kinds: 0 outline in the x-z plane (thickness along y), 1 x-y plane (along z), 2 z-y plane (along x),
 // 3 and 4 pending kinds 2 and 1 whose outline is still to be mirrored.
 
 #include <cstdint>
 
 #include "bodies/EdgeLine3D.h"
-#include "geometry/services/SideCodes.h"
+#include "core/SideCodes.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/WorldGeometry.h"

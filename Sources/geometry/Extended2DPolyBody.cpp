@@ -3,7 +3,7 @@
 
 #include "bodies/BoxBody.h"
 #include "geometry/Extended2DPoly.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 namespace {
 

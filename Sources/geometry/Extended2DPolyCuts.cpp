@@ -5,8 +5,8 @@
 
 #include "bodies/Segment3D.h"
 #include "geometry/Extended2DPoly.h"
-#include "geometry/services/PlaneGeometry.h"
-#include "geometry/services/Tolerance.h"
+#include "core/PlaneGeometry.h"
+#include "core/Tolerance.h"
 
 namespace {
 

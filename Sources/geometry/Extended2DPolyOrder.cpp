@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "geometry/Extended2DPoly.h"
-#include "geometry/services/PlaneGeometry.h"
-#include "geometry/services/Tolerance.h"
+#include "core/PlaneGeometry.h"
+#include "core/Tolerance.h"
 
 namespace {
 

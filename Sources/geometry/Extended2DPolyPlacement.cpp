@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/Extended2DPoly.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 namespace {
 

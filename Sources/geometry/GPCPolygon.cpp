@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "geometry/services/PlaneGeometry.h"
+#include "core/PlaneGeometry.h"
 #include "geometry/VWPolyLine.h"
 
 namespace {

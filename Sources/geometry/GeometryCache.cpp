@@ -1,6 +1,6 @@
 #include "geometry/GeometryCache.h"
 
-#include "geometry/services/VWTagObject.h"
+#include "hostobjects/VWTagObject.h"
 #include "hostobjects/PIOCacheGroups.h"
 
 namespace {

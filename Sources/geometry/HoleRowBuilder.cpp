@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "LWNCBoards/services/MachiningRecord.h"
+#include "hostobjects/MachiningRecord.h"
 #include "bodies/BoxBody.h"
 #include "bodies/EdgeLine3D.h"
-#include "fronts/services/RectContainsTolerant.h"
-#include "geometry/services/Tolerance.h"
+#include "geometry/RectContainsTolerant.h"
+#include "core/Tolerance.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

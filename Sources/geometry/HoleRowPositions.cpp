@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 void HoleRowPositions::SortMarkers()
 {

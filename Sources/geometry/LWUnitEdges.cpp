@@ -5,8 +5,8 @@
 
 #include "core/DebugTrace.h"
 #include "geometry/PolyLineGeometry.h"
-#include "geometry/services/PlaneGeometry.h"
-#include "geometry/services/Tolerance.h"
+#include "core/PlaneGeometry.h"
+#include "core/Tolerance.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "geometry/LWVerticesCache.h"
 
 #include "core/DebugTrace.h"
-#include "geometry/services/PlaneGeometry.h"
-#include "geometry/services/Tolerance.h"
+#include "core/PlaneGeometry.h"
+#include "core/Tolerance.h"
 #include "hostobjects/VWAuxObject.h"
 
 void LWVerticesCache::AddVertex(const WorldPt& point, double radius, int32_t type)

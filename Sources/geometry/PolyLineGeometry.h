@@ -1,8 +1,8 @@
 #pragma once
-// The plane maths of services/PlaneGeometry.h over polylines: containment, crossing and the pairs of 3-D
+// The plane maths of core/PlaneGeometry.h over polylines: containment, crossing and the pairs of 3-D
 // polylines (each taken by its first two vertices).
 
-#include "geometry/services/PlaneGeometry.h"
+#include "core/PlaneGeometry.h"
 
 class VWPolyLine;
 class VWPolyLine3D;

@@ -3,7 +3,7 @@
 #include "core/PascalStrings.h"
 #include "geometry/Arc2D.h"
 #include "geometry/Line2D.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "geometry/Vector2D.h"
 
 namespace {

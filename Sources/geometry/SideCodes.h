@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "geometry/services/SideCodes.h"
+#include "core/SideCodes.h"
 
 class CWnd;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/GPCPolygon.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "geometry/VWPolyLine3D.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "geometry/HostDocumentAccess.h"
-#include "geometry/services/PlaneGeometry.h"
-#include "geometry/services/Tolerance.h"
+#include "core/PlaneGeometry.h"
+#include "core/Tolerance.h"
 #include "geometry/VWPolyLine.h"
 #include "sdk/IHostDocument.h"
 

@@ -1,5 +1,5 @@
 // Approach (lead-in) and departure (lead-out) moves of NC milling contours.
-#include "geometry/services/PlaneGeometry.h"
+#include "core/PlaneGeometry.h"
 #include "geometry/VWPolyLine.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "geometry/GPCPolygon.h"
 #include "geometry/Line2D.h"
-#include "geometry/services/PlaneGeometry.h"
-#include "geometry/services/Tolerance.h"
+#include "core/PlaneGeometry.h"
+#include "core/Tolerance.h"
 #include "geometry/VWPolyLine.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/services/PlaneGeometry.h"
-#include "geometry/services/Tolerance.h"
+#include "core/PlaneGeometry.h"
+#include "core/Tolerance.h"
 #include "geometry/VWPolyLine.h"
 
 namespace {

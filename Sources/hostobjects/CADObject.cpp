@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "geometry/services/PlaneGeometry.h"
-#include "geometry/services/Tolerance.h"
+#include "core/PlaneGeometry.h"
+#include "core/Tolerance.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

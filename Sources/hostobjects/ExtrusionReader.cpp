@@ -5,9 +5,9 @@
 
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "geometry/services/PlaneGeometry.h"
+#include "core/PlaneGeometry.h"
 #include "hostobjects/ObjectUtilities.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

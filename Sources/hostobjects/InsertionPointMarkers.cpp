@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "sdk/MCObjectHandle.h"
 
 InsertionPointMarkers::InsertionPointMarkers(const VWObjectHandle& container, const TXStringArray& names)

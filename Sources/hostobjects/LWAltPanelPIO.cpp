@@ -1,6 +1,6 @@
 #include "hostobjects/LWAltPanelPIO.h"
 
-#include "cabinet/services/KindNames.h"
+#include "hostobjects/KindNames.h"
 #include "core/StringIds.h"
 
 void LWAltPanelPIO::EnsureWidthAtLeast(double value)

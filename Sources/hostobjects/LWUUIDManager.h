@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 #include "sdk/MCObjectHandle.h"
 
 class LWUUIDManager {

@@ -1,6 +1,6 @@
 #include "hostobjects/LWUUIDObject.h"
 
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostTraversal.h"
 

@@ -9,7 +9,7 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"
-#include "unitdialogs/services/RoundToDecimals.h"
+#include "core/RoundToDecimals.h"
 
 bool FindParametricRecord(const VWObjectHandle& object, MCObjectHandle& record, MCObjectHandle& format)
 {

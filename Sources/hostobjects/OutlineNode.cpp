@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "core/DebugTrace.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"

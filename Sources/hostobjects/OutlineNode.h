@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "catalogue/services/SymbolRollerObject.h"
+#include "hostobjects/SymbolRollerObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"

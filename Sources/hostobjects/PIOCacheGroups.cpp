@@ -1,6 +1,6 @@
 #include "hostobjects/PIOCacheGroups.h"
 
-#include "geometry/services/VWTagObject.h"
+#include "hostobjects/VWTagObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

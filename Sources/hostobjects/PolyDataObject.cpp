@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstring>
 
-#include "geometry/services/SideCodes.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "core/SideCodes.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 namespace {
 

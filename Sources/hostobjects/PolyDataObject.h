@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "model/services/DazizeDoroDedara.h"
+#include "hostobjects/DazizeDoroDedara.h"
 #include "sdk/WorldGeometry.h"
 
 class PolyDataObject : public DazizeDoroDedara {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <cmath>
 
-#include "bodies/services/BodyReferenceFrame.h"
+#include "hostobjects/BodyReferenceFrame.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/TextureMapping.h"
-#include "materials/services/ZURuraveVivazazu.h"
+#include "hostobjects/ZURuraveVivazazu.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

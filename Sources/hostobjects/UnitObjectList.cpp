@@ -1,7 +1,7 @@
 #include "hostobjects/UnitObjectList.h"
 
-#include "LWNCBoards/services/NCWorkpieceNames.h"
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/NCWorkpieceNames.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "hostobjects/FrameObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

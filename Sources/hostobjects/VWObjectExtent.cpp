@@ -4,17 +4,17 @@
 #include <cmath>
 #include <memory>
 
-#include "LWNCBoards/services/NCWorkpieceNames.h"
-#include "LWNCBoards/services/PIOWerkstueck.h"
+#include "hostobjects/NCWorkpieceNames.h"
+#include "hostobjects/PIOWerkstueck.h"
 #include "core/StringIds.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "hostobjects/ObjectUtilities.h"
 #include "hostobjects/PolygonInfo.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IShapeSizes.h"
-#include "worktop/services/WorktopServices.h"
+#include "hostobjects/WorktopServices.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/DebugTrace.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

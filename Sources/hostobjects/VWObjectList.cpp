@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cabinet/services/LoadUnitFromObject.h"
-#include "geometry/services/PlaneGeometry.h"
+#include "hostobjects/LoadUnitFromObject.h"
+#include "core/PlaneGeometry.h"
 #include "hostobjects/ExtrusionReader.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

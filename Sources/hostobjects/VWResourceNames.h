@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/LWTXStringArray.h"
-#include "materials/services/VWTextures.h"
+#include "hostobjects/VWTextures.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/TXString.h"
 

@@ -5,9 +5,9 @@
 #include "core/ProgramFolders.h"
 #include "core/WinFile.h"
 #include "database/FittingTypeTables.h"
-#include "database/services/SalesInfoInterface.h"
-#include "lists/services/CatalogueRowData.h"
-#include "materials/services/MaterialChanges.h"
+#include "core/SalesInfoInterface.h"
+#include "database/CatalogueRowData.h"
+#include "database/MaterialChanges.h"
 #include "model/Teil.h"
 
 namespace {

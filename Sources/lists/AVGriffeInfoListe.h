@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "lists/services/CatalogueRowData.h"
+#include "database/CatalogueRowData.h"
 
 class AVGriffeInfo : public AVMaterialInfo {
 public:

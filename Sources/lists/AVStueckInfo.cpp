@@ -6,8 +6,8 @@
 #include "core/ResourceStrings.h"
 #include "core/RowKeys.h"
 #include "core/StringIds.h"
-#include "geometry/services/PlaneGeometry.h"
-#include "lists/services/ListHelpers.h"
+#include "core/PlaneGeometry.h"
+#include "model/ListHelpers.h"
 #include "model/Teil.h"
 #include "sdk/WorldGeometry.h"
 

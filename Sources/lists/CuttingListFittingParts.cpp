@@ -10,16 +10,17 @@
 #include "database/FittingTypeTables.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteSalesTable.h"
-#include "database/services/SalesInfoInterface.h"
+#include "core/SalesInfoInterface.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "hostobjects/CADObject.h"
 #include "model/ConstructionGroups.h"
 #include "lists/CuttingListCollector.h"
 #include "model/CuttingListInfo.h"
 #include "model/ExportPartList.h"
 #include "model/RecordTag.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

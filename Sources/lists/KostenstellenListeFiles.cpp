@@ -5,7 +5,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/VirtuelleBaugruppe.h"
 
 TXString GetCostCentersSubPath() { return GetNameString(kNameSettings) + "\\Cost Centers\\"; }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/ResourceStrings.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "lists/ListSheetWriter.h"
 #include "lists/ListTable.h"
 #include "sdk/IHost.h"

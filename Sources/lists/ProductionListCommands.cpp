@@ -12,7 +12,7 @@
 #include "lists/CostingBuilder.h"
 #include "lists/KostenstellenListeFiles.h"
 #include "lists/ProductionListBuilders.h"
-#include "lists/services/DocumentPreparation.h"
+#include "materials/DocumentPreparation.h"
 #include "materials/MaterialEditDialogs.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/WorkshopPreferences.h"
 #include "lists/CostingSettings.h"
 #include "lists/ListSettings.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/VirtuelleBaugruppe.h"
 #include "sdk/TXString.h"
 #include "sdk/TXStringArray.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "database/IDataTracker.h"
-#include "exchange/services/JobDataDataTrackerProvider.h"
+#include "model/JobDataDataTrackerProvider.h"
 #include "formula/ExportDataSource.h"
 #include "lists/UnitPlaceholders.h"
 #include "model/CarcassRecord.h"

@@ -6,7 +6,7 @@
 
 #include "database/IDataTracker.h"
 #include "formula/FormulaParser.h"
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 #include "model/CarcassRecord.h"
 #include "model/ExportPartList.h"
 #include "model/UnitInfos.h"

@@ -8,7 +8,7 @@
 #include "lists/ListSettings.h"
 #include "lists/ListTable.h"
 #include "lists/ProductionListBuilders.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/VirtuelleBaugruppe.h"
 #include "model/TeileListe.h"
 
 void BuildWorkInstructionsSheet(const TeileListe& cuttingParts, const TeileListe& units,

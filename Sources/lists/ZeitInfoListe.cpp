@@ -5,7 +5,7 @@
 #include "core/StringIds.h"
 #include "core/WorkshopPreferences.h"
 #include "lists/ListTable.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/VirtuelleBaugruppe.h"
 #include "model/ConstructionGroups.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "database/Kanten.h"
 #include "model/MaterialTemplate.h"
 #include "model/Platten.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "materials/ErrorMaterialStaerke.h"
 
 #include "core/DialogPreferences.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "model/UnitGroup.h"
 
 namespace {

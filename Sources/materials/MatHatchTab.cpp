@@ -1,6 +1,6 @@
 #include "materials/MatHatchTab.h"
 
-#include "catalogue/services/ResourceLibraryChoosers.h"
+#include "materials/ResourceLibraryChoosers.h"
 #include "core/ResourceStrings.h"
 #include "model/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"

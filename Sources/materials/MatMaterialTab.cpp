@@ -4,14 +4,16 @@
 
 #include "core/ResourceStrings.h"
 #include "database/Kanten.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
+#include "model/MultiUnitGroup.h"
+#include "core/Tolerance.h"
 #include "model/MultiUnitGroup.h"
 #include "model/Belaege.h"
 #include "materials/ErrorMaterialStaerke.h"
 #include "materials/MaterialAuswahlDialog.h"
 #include "materials/MaterialDialogLW.h"
 #include "model/Platten.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 using namespace EdgePicture;
 using C = CMatMaterialTab;

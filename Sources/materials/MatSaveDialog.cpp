@@ -4,7 +4,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "dialogs/DialogWindowParent.h"
-#include "unitdialogs/services/GuiResourceCheck.h"
+#include "materials/GuiResourceCheck.h"
 
 #include <memory>
 

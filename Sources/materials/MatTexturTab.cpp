@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "catalogue/services/ResourceLibraryChoosers.h"
+#include "materials/ResourceLibraryChoosers.h"
 #include "core/ResourceStrings.h"
 #include "dialogs/ColorPopup.h"
 #include "model/UnitGroup.h"
 #include "materials/MaterialDialogLW.h"
-#include "materials/services/ZURuraveVivazazu.h"
+#include "hostobjects/ZURuraveVivazazu.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/RenderingSupport.h"

@@ -9,7 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
+#include "materials/UnitGroupViews.h"
+#include "model/Texture.h"
 #include "materials/UnitGroupViews.h"
 #include "materials/MatDialogTab.h"
 #include "materials/TextureEditor.h"

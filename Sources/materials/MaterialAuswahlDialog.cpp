@@ -4,14 +4,14 @@
 
 #include <string_view>
 
-#include "catalogue/services/LibraryImport.h"
-#include "catalogue/services/NoneText.h"
+#include "hostobjects/LibraryImport.h"
+#include "NoneText.h"
 #include "core/DialogPreferences.h"
 #include "core/LWTXString.h"
 #include "core/LWTXStringArray.h"
 #include "core/ResourceStrings.h"
 #include "database/Kanten.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "model/Belaege.h"
 #include "model/Beschichtungen.h"
 #include "model/Platten.h"

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "dialogs/LayoutManagerDialog.h"
-#include "lists/services/AVMaterialInfoListe.h"
+#include "materials/AVMaterialInfoListe.h"
 
 class CADResourceList;
 class ResourcePullDown;

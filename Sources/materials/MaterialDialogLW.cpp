@@ -1,6 +1,6 @@
 #include "materials/MaterialDialogLW.h"
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/DialogPreferences.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
@@ -12,8 +12,8 @@
 #include "materials/MatTexturTab.h"
 #include "model/MaterialManager.h"
 #include "materials/UnitGroupsViewAdapter.h"
-#include "materials/services/KeyNames.h"
-#include "model/services/CabinetUnit.h"
+#include "model/KeyNames.h"
+#include "model/CabinetUnit.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostTraversal.h"

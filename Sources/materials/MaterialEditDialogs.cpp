@@ -6,11 +6,11 @@
 #include "core/UnitNames.h"
 #include "core/UnitPreferences.h"
 #include "database/SQLiteRowPriceTable.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "model/Belaege.h"
 #include "model/Beschichtungen.h"
 #include "model/Platten.h"
-#include "materials/services/MaterialChanges.h"
+#include "database/MaterialChanges.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

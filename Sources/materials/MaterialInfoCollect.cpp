@@ -12,7 +12,7 @@
 #include "core/StringIds.h"
 #include "core/WorkshopPreferences.h"
 #include "database/SQLiteDB.h"
-#include "database/services/SalesInfoInterface.h"
+#include "core/SalesInfoInterface.h"
 #include "materials/MaterialNotFoundDialog.h"
 #include "materials/MaterialNotFoundEntries.h"
 #include "model/ConstructionGroups.h"

@@ -2,10 +2,12 @@
 
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/TabbedDialog.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "model/MaterialTemplate.h"
 #include "model/Platten.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
+#include "materials/CErrorMaterialDialog.h"
+#include "model/CabinetUnit.h"
 #include "materials/CErrorMaterialDialog.h"
 
 void MaterialStaerkeChecker::Init(CabinetUnit* unit, double oldThickness, double newThickness, int32_t partKind)

@@ -4,7 +4,7 @@
 #include "model/Belaege.h"
 #include "model/Beschichtungen.h"
 #include "model/Platten.h"
-#include "materials/services/MaterialChanges.h"
+#include "database/MaterialChanges.h"
 
 void RegisterMaterialTableClasses()
 {

@@ -7,7 +7,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "model/UnitGroup.h"
 #include "materials/LabelledValueList.h"
 #include "model/MaterialTemplate.h"

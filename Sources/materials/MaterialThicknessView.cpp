@@ -9,7 +9,7 @@
 #include "model/MaterialManager.h"
 #include "materials/MaterialPopup.h"
 #include "model/Platten.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "hostobjects/PolygonInfo.h"
 
 namespace {

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "materials/UnitGroupViews.h"
-#include "materials/services/ZURuraveVivazazu.h"
+#include "hostobjects/ZURuraveVivazazu.h"
+#include "materials/UnitGroupViews.h"
+#include "hostobjects/ZURuraveVivazazu.h"
 
 CADTextureHandler* TextureEditor::GetTextureHandler() const
 {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 UnitGroupsEditor::UnitGroupsEditor(UnitGroupsView* view) : fView(view), fFilter(std::make_unique<UnitGroupsFilter>()) {}
 

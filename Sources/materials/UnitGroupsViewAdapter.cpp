@@ -4,7 +4,7 @@
 #include "materials/MaterialDialogLW.h"
 #include "model/MaterialManager.h"
 #include "model/PartColorTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 // ---- UnitGroupsViewAdapter ----
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
@@ -18,8 +18,8 @@
 #include "hostobjects/CADObject.h"
 #include "model/FittingList.h"
 #include "model/BackFittingsPresets.h"
-#include "model/services/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "core/ByteOrder.h"
+#include "CabinetUnit.h"
 
 namespace {
 

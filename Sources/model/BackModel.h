@@ -7,8 +7,8 @@
 
 #include "bodies/BoxBody.h"
 #include "model/UnitModelBase.h"
-#include "model/services/PackedRecord.h"
-#include "unitdialogs/services/BackFields.h"
+#include "model/PackedRecord.h"
+#include "model/BackFields.h"
 
 class CADObject;
 class DataObject;

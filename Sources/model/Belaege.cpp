@@ -4,7 +4,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "database/SQLiteDB.h"
-#include "lists/services/CatalogueRowData.h"
+#include "database/CatalogueRowData.h"
 
 namespace {
 constexpr int kCoveringChange = 2;

@@ -7,8 +7,8 @@
 #include "core/ResourceStrings.h"
 #include "database/FittingTypeTables.h"
 #include "model/FittingList.h"
-#include "fittings/services/BeschlagsInfoInterface.h"
-#include "fittings/services/FittingRecord.h"
+#include "database/BeschlagsInfoInterface.h"
+#include "hostobjects/FittingRecord.h"
 
 namespace {
 

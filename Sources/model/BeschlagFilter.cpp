@@ -1,6 +1,6 @@
 #include "model/BeschlagFilter.h"
 
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 
 bool BeschlagFilter::Accepts(const FittingRecord&) const { return true; }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "database/services/SalesInfoInterface.h"
+#include "core/SalesInfoInterface.h"
 
 class SQLiteSalesTable;
 

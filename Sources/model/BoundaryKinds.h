@@ -1,4 +1,4 @@
 #pragma once
 // The joint-kind record lives beside the side codes, where the box-body kernel can reach it too.
 
-#include "geometry/services/SideCodes.h"
+#include "core/SideCodes.h"

@@ -1,6 +1,6 @@
 #include "model/CNCInfo.h"
 
-#include "materials/services/KeyNames.h"
+#include "model/KeyNames.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The cabinet unit as the geometry kernel's side board unit. An adapter rather than a base class of the
 // unit: the unit stays a plain class, so the base, which calls it, needs none of its type information.
 
-#include "bodies/services/ISideBoardUnit.h"
-#include "model/services/CabinetUnit.h"
+#include "bodies/ISideBoardUnit.h"
+#include "model/CabinetUnit.h"
 
 class CabinetSideBoardUnit final : public ISideBoardUnit {
 public:

@@ -1,4 +1,4 @@
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 #include <cstring>
 #include <vector>
@@ -8,7 +8,9 @@
 #include "model/TopModel.h"
 #include "model/UnitBuilders.h"
 #include "model/UnitFrontDivision.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
+#include "cabinet/TraverseBuilder.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/PascalStrings.h"
@@ -16,7 +18,7 @@
 #include "core/StringIds.h"
 #include "model/FittingList.h"
 #include "geometry/Extended2DPoly.h"
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "model/MaterialManager.h"

@@ -8,7 +8,9 @@
 #include "model/FrontTreeNodes.h"
 #include "geometry/Extended2DPoly.h"
 #include "bodies/SideNotchList.h"
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
+#include "core/UuidValue.h"
+#include "lists/UnitPlaceholders.h"
 #include "model/MaterialManager.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitFormulaExpansion.h"
@@ -16,8 +18,10 @@
 #include "model/UnitObjectRecords.h"
 #include "model/DediroVedodir.h"
 #include "model/PartColorTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "model/UnitFrontDivision.h"
+#include "model/CabinetUnit.h"
+#include "fronts/FrontNode.h"
 #include "model/FillingsModel.h"
 
 int32_t CabinetUnit::ClassOfEntry(int32_t entry)

@@ -5,8 +5,11 @@
 
 #include "model/InteriorModel.h"
 #include "model/FittingList.h"
-#include "model/services/CabinetUnit.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "model/CabinetUnit.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "model/CabinetUnit.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 void CabinetUnit::SetChangedOnReading(bool changed)
 {

@@ -1,7 +1,7 @@
 // The unit's depth ranges along its sides, which its side and dividing board builders ask for.
 
 #include "model/SpanValueTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 bool CabinetUnit::FindSecondRangeValue(double position, double& value) const
 {

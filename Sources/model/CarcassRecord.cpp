@@ -4,18 +4,18 @@
 #include <cstring>
 #include <utility>
 
-#include "cabinet/services/DocumentPrefData.h"
-#include "cabinet/services/LoadUnitFromObject.h"
+#include "hostobjects/DocumentPrefData.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/PascalStrings.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "fronts/services/MillimetreScale.h"
+#include "model/MillimetreScale.h"
 #include "hostobjects/CADObject.h"
 #include "model/UnitKeys.h"
-#include "model/services/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "core/ByteOrder.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 struct StoredSize {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "model/services/DataRecord.h"
+#include "hostobjects/DataRecord.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/WorldGeometry.h"
 

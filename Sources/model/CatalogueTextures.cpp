@@ -4,7 +4,7 @@
 #include "model/Belaege.h"
 #include "model/Beschichtungen.h"
 #include "model/Platten.h"
-#include "materials/services/ZURuraveVivazazu.h"
+#include "hostobjects/ZURuraveVivazazu.h"
 
 namespace {
 

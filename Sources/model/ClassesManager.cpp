@@ -1,6 +1,6 @@
 #include "model/ClassesManager.h"
 
-#include "catalogue/services/LibraryImport.h"
+#include "hostobjects/LibraryImport.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "database/FittingsTables.h"

@@ -7,7 +7,7 @@
 
 #include "core/LWTXStringArray.h"
 #include "hostobjects/LWVCOMDefines.h"
-#include "model/services/IClassesManager.h"
+#include "bodies/IClassesManager.h"
 
 class ClassesManagerTable;
 

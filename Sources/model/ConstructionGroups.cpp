@@ -5,9 +5,9 @@
 
 #include "core/PascalStrings.h"
 #include "core/ResourceStrings.h"
-#include "exchange/services/ClassCreation.h"
+#include "model/ClassCreation.h"
 #include "model/DediroVedodir.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/MCObjectHandle.h"

@@ -7,8 +7,8 @@
 #include "model/NCCuttingValues.h"
 #include "hostobjects/CADObject.h"
 #include "model/MaterialTemplate.h"
-#include "model/services/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "core/ByteOrder.h"
+#include "CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/services/DataRecord.h"
+#include "hostobjects/DataRecord.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"

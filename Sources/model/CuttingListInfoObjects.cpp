@@ -1,7 +1,7 @@
 #include "model/CuttingListInfoObjects.h"
 
 #include "model/CNCInfo.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "model/CuttingListInfo.h"

@@ -8,7 +8,7 @@
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "model/MaterialTemplate.h"
 #include "model/CarcassRecord.h"
 

@@ -4,7 +4,7 @@
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "model/InteriorModel.h"
-#include "catalogue/services/SymbolSalesTable.h"
+#include "database/SymbolSalesTable.h"
 #include "core/LWLogger.h"
 #include "core/LWTXString.h"
 #include "database/FrontInsertables.h"
 #include "database/Griffe.h"
 #include "database/Kanten.h"
 #include "database/Suppliers.h"
-#include "exchange/services/HostDocumentUnits.h"
-#include "formula/services/LabelledObjectList.h"
+#include "core/HostDocumentUnits.h"
+#include "hostobjects/LabelledObjectList.h"
 #include "model/Belaege.h"
 #include "model/Beschichtungen.h"
 #include "model/Platten.h"
@@ -19,9 +19,12 @@
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
 #include "model/FrontTreeNodes.h"
-#include "model/services/CabinetUnit.h"
-#include "model/services/DataRecord.h"
-#include "worktop/services/CountertopInsertables.h"
+#include "model/CabinetUnit.h"
+#include "hostobjects/DataRecord.h"
+#include "database/CountertopInsertables.h"
+#include "CabinetUnit.h"
+#include "hostobjects/DataRecord.h"
+#include "database/CountertopInsertables.h"
 
 namespace {
 

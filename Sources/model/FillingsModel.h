@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "model/UnitModelBase.h"
-#include "model/services/PackedRecord.h"
+#include "model/PackedRecord.h"
 
 class BoardPartBuilder;
 class BoundaryKinds;

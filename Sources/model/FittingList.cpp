@@ -16,12 +16,16 @@
 #include "model/BeschlagFilter.h"
 #include "model/FittingsTableCache.h"
 #include "model/FrontTreeNodes.h"
-#include "fittings/services/BeschlagsInfoInterface.h"
-#include "fittings/services/Bodenprofile.h"
-#include "fronts/services/MillimetreScale.h"
+#include "database/BeschlagsInfoInterface.h"
+#include "database/Bodenprofile.h"
+#include "model/MillimetreScale.h"
+#include "database/BeschlagsInfoInterface.h"
+#include "database/Bodenprofile.h"
+#include "fronts/FrontNode.h"
+#include "MillimetreScale.h"
 #include "hostobjects/CADObject.h"
-#include "materials/services/Rueckwaende.h"
-#include "model/services/CabinetUnit.h"
+#include "database/Rueckwaende.h"
+#include "CabinetUnit.h"
 
 namespace {
 

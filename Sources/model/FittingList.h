@@ -19,7 +19,7 @@
 #include "sdk/TXString.h"
 
 #include "model/FittingsTableCache.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 
 class BeschlagFilter;
 class CabinetUnit;

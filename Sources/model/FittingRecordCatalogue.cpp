@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "database/FittingTypeTables.h"
-#include "database/services/SalesInfoInterface.h"
-#include "fittings/services/FittingRecord.h"
+#include "core/SalesInfoInterface.h"
+#include "hostobjects/FittingRecord.h"
 
 TXString FittingRecord::GetCatalogueOrderNumber() const
 {

@@ -4,7 +4,7 @@
 #include "database/SQLTableList.h"
 #include "database/SQLiteSalesTable.h"
 #include "database/SQLiteTable.h"
-#include "fittings/services/BeschlagsInfoInterface.h"
+#include "database/BeschlagsInfoInterface.h"
 
 namespace {
 

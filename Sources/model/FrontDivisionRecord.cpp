@@ -7,8 +7,8 @@
 #include "core/HostInformation.h"
 #include "core/PascalStrings.h"
 #include "core/ResourceStrings.h"
-#include "fronts/services/MillimetreScale.h"
-#include "model/services/ByteOrder.h"
+#include "model/MillimetreScale.h"
+#include "core/ByteOrder.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostUnits.h"
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/services/PackedRecord.h"
+#include "model/PackedRecord.h"
 #include "sdk/TXString.h"
 
 class LWFileReader;

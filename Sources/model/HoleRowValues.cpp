@@ -1,6 +1,6 @@
 #include "model/HoleRowValues.h"
 
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 HoleRowUnitValues GetHoleRowUnitValues(CabinetUnit& unit)
 {

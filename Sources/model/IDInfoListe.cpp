@@ -1,8 +1,8 @@
 #include "model/IDInfoListe.h"
 
 #include "core/ResourceStrings.h"
-#include "database/services/SalesInfoInterface.h"
-#include "geometry/services/Tolerance.h"
+#include "core/SalesInfoInterface.h"
+#include "core/Tolerance.h"
 
 TXString IDInfo::GetHostSupplier() const
 {

@@ -3,7 +3,7 @@
 #include <span>
 #include <utility>
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/DebugTrace.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
@@ -14,8 +14,8 @@
 #include "model/VerbinderPresets.h"
 #include "hostobjects/CADObject.h"
 #include "model/UnitKeys.h"
-#include "model/services/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "core/ByteOrder.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

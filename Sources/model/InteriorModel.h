@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "model/UnitModelBase.h"
-#include "cabinet/services/InteriorFields.h"
-#include "model/services/PackedRecord.h"
+#include "model/InteriorFields.h"
+#include "model/PackedRecord.h"
 
 class CADObject;
 class DataObject;

@@ -1,7 +1,7 @@
 #include "model/MaterialManagerProxy.h"
 
 #include "core/LWFileReader.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "model/MaterialManager.h"
 #include "model/PartColorTable.h"
 

@@ -13,8 +13,8 @@
 #include "core/StringIds.h"
 #include "model/CatalogueTextures.h"
 #include "model/Platten.h"
-#include "materials/services/KeyNames.h"
-#include "model/services/ByteOrder.h"
+#include "KeyNames.h"
+#include "core/ByteOrder.h"
 
 namespace {
 

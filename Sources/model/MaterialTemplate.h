@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "model/CNCInfo.h"
-#include "model/services/DazizeDoroDedara.h"
+#include "hostobjects/DazizeDoroDedara.h"
 #include "sdk/TXString.h"
 
 class LWFileReader;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <functional>
 
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/MillimetreText.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "hostobjects/VWAuxObject.h"
 
 NCFormatierungSpec& NCFormatierungSpec::AssignUnlessLocked(const NCFormatierungSpec& other)

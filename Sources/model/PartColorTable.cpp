@@ -9,11 +9,11 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
-#include "catalogue/services/LibraryImport.h"
-#include "materials/services/KeyNames.h"
+#include "hostobjects/LibraryImport.h"
+#include "KeyNames.h"
 #include "model/UnitGroupManager.h"
-#include "materials/services/ZURuraveVivazazu.h"
-#include "model/services/ByteOrder.h"
+#include "hostobjects/ZURuraveVivazazu.h"
+#include "core/ByteOrder.h"
 
 namespace {
 struct KindKey {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bodies/BoxBodyBase.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/TXString.h"
 

@@ -6,8 +6,8 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "database/SQLiteDB.h"
-#include "geometry/services/Tolerance.h"
-#include "lists/services/CatalogueRowData.h"
+#include "core/Tolerance.h"
+#include "database/CatalogueRowData.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "model/PlinthFittingPresets.h"
 
-#include "catalogue/services/LibraryImport.h"
+#include "hostobjects/LibraryImport.h"
 #include "model/DuebelPresets.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "hostobjects/FittingRecord.h"
+#include "CabinetUnit.h"
 #include "model/PlinthModel.h"
 #include "model/SHVPresets.h"
-#include "unitdialogs/services/LevellerTables.h"
+#include "database/LevellerTables.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "core/ByteOrder.h"
+#include "CabinetUnit.h"
 #include "model/PlinthFittingPresets.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "bodies/EdgeLine3D.h"
 #include "model/UnitModelBase.h"
-#include "model/services/PackedRecord.h"
-#include "unitdialogs/services/PlinthFields.h"
+#include "model/PackedRecord.h"
+#include "model/PlinthFields.h"
 
 class CADObject;
 class DataObject;

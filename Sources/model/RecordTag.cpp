@@ -1,6 +1,6 @@
 #include "model/RecordTag.h"
 
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"

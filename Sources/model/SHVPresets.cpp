@@ -5,7 +5,7 @@
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 
 TXString SHVKeyNames::Key(int which, const TXString& tail) const
 {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "model/BeschlaegePresets.h"
-#include "unitdialogs/services/LevellerTables.h"
+#include "database/LevellerTables.h"
 
 // The twelve key names in the order of SetKeyNames.
 struct SHVKeyNames {

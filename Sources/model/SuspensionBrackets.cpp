@@ -4,8 +4,8 @@
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/SchrankAufhaenger.h"
+#include "hostobjects/FittingRecord.h"
+#include "database/SchrankAufhaenger.h"
 
 void AssignSuspensionBrackets(const SuspensionBracketChoice& c, FittingList* list)
 {

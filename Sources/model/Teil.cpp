@@ -7,10 +7,15 @@
 #include "core/UnitPreferences.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteTable.h"
-#include "database/services/SalesInfoInterface.h"
+#include "core/SalesInfoInterface.h"
 #include "model/BeschlagKomponenten.h"
-#include "lists/services/ListHelpers.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/ListHelpers.h"
+#include "model/VirtuelleBaugruppe.h"
+#include "model/MaterialInfoListen.h"
+#include "core/SalesInfoInterface.h"
+#include "model/BeschlagKomponenten.h"
+#include "model/ListHelpers.h"
+#include "model/VirtuelleBaugruppe.h"
 #include "model/MaterialInfoListen.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/WorkshopPreferences.h"
-#include "geometry/services/Tolerance.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "core/Tolerance.h"
+#include "model/VirtuelleBaugruppe.h"
 
 namespace {
 constexpr double kUnitTolerance = 1e-13;

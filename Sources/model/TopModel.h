@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "cabinet/services/TopFields.h"
+#include "model/TopFields.h"
 #include "model/UnitModelBase.h"
-#include "model/services/PackedRecord.h"
+#include "model/PackedRecord.h"
 
 class CADObject;
 class DataObject;

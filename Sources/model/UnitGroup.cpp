@@ -4,15 +4,15 @@
 #include <cstring>
 #include <vector>
 
-#include "catalogue/services/LibraryImport.h"
+#include "hostobjects/LibraryImport.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "model/MaterialManager.h"
-#include "materials/services/KeyNames.h"
+#include "KeyNames.h"
 #include "model/PartColorTable.h"
-#include "model/services/CabinetUnit.h"
-#include "model/services/DataRecord.h"
+#include "CabinetUnit.h"
+#include "hostobjects/DataRecord.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

@@ -9,10 +9,10 @@
 
 #include "bodies/BoxBodyBase.h"
 #include "hostobjects/CADObject.h"
-#include "hostobjects/Texture.h"
+#include "Texture.h"
 #include "model/MaterialTemplate.h"
 #include "model/ConstructionGroups.h"
-#include "model/services/DazizeDoroDedara.h"
+#include "hostobjects/DazizeDoroDedara.h"
 
 class CabinetUnit;
 class LWFileReader;

@@ -8,7 +8,7 @@
 #include "core/StringIds.h"
 #include "core/WinFile.h"
 #include "model/UnitGroup.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // One unit's values as ready texts for the unit id formula: name, identifier sequence number, layer,
 // class, dimensions and the document's job data. Built for one formula and dropped.
 
-#include "exchange/services/JobData.h"
+#include "model/JobData.h"
 #include "sdk/TXString.h"
 
 class CabinetUnit;

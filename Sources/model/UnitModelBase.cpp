@@ -1,6 +1,6 @@
 #include "model/UnitModelBase.h"
 
-#include "model/services/DataRecord.h"
+#include "hostobjects/DataRecord.h"
 
 namespace {
 constexpr uint32_t kRecordObjectTag = MakeTag('F', 'R', 'C', 'L');

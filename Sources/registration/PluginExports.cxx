@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/shell/ModuleMain.h"
+#include "ModuleMain.h"
 #include "registration/LibraryOperations.h"
 #include "registration/Registration.h"
 #include "sdk/IHost.h"

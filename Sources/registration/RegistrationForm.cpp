@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/LWLogger.h"
-#include "core/shell/CommandFrame.h"
+#include "registration/CommandFrame.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/VWCallbackContextGuard.h"

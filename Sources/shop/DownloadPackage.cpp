@@ -17,7 +17,7 @@
 #include "sdk/IXMLFile.h"
 #include "shop/InstallSpecReader.h"
 #include "shop/InstallTransaction.h"
-#include "worktop/services/XMLElementAccess.h"
+#include "shop/XMLElementAccess.h"
 
 namespace {
 

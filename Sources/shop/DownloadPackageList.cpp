@@ -10,7 +10,7 @@
 #include "shop/ShopDownloadHistory.h"
 #include "shop/ShopTerms.h"
 #include "shop/ShopUser.h"
-#include "worktop/services/XMLElementAccess.h"
+#include "shop/XMLElementAccess.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/LWLogger.h"
-#include "worktop/services/XMLElementAccess.h"
+#include "shop/XMLElementAccess.h"
 
 namespace {
 

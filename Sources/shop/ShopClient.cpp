@@ -1,6 +1,6 @@
 #include "shop/ShopClient.h"
 
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "core/FileDialogs.h"

@@ -1,7 +1,7 @@
 #include "shop/ShopLogin.h"
 
 #include "core/DialogPreferences.h"
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "sdk/IHost.h"

@@ -9,7 +9,7 @@
 
 #include "core/CStringXMLData.h"
 #include "core/FolderFiles.h"
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 #include "core/TimeStamp.h"
 #include "sdk/IHost.h"
 #include "sdk/IXMLFile.h"

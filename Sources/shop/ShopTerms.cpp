@@ -1,6 +1,6 @@
 #include "shop/ShopTerms.h"
 
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 #include "core/LocaleTexts.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/HostInformation.h"
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 #include "core/MD5Digest.h"
 
 namespace {

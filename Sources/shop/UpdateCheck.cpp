@@ -17,7 +17,7 @@
 #include "shop/ShopSettings.h"
 #include "shop/UpdatePreferences.h"
 #include "shop/ShopNewsFeed.h"
-#include "worktop/services/XMLElementAccess.h"
+#include "shop/XMLElementAccess.h"
 
 namespace {
 

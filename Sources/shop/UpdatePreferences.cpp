@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 #include "core/LocaleTexts.h"
 #include "core/StartupUpdateCheck.h"
 

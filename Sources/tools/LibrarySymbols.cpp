@@ -1,6 +1,6 @@
 #include "tools/LibrarySymbols.h"
 
-#include "catalogue/services/SymbolRollerFolder.h"
+#include "tools/SymbolRollerFolder.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "hostobjects/VWResourceList.h"

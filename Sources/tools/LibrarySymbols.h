@@ -2,7 +2,7 @@
 // Resources that live in library files: a resource list over a library folder, and a symbol of the
 // symbol roller's library that is imported into the document only when an instance is placed.
 
-#include "cabinet/services/AbstractSymbolDefinition.h"
+#include "cabinet/AbstractSymbolDefinition.h"
 #include "core/CADResourceList.h"
 
 class LibraryResourceList : public CADResourceList {

@@ -8,10 +8,10 @@
 #include "core/ResourcePathFile.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "frame/services/ProductName.h"
+#include "core/ProductName.h"
 #include "tools/LWResourcesMigrator.h"
 #include "tools/LWVersionMigrators.h"
-#include "tools/services/EarlierVersion.h"
+#include "tools/EarlierVersion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "unitdialogs/BackDialogNew.h"
 
 #include "cabinet/DetailDialogIds.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
@@ -10,7 +10,7 @@
 #include "dialogs/DialogWindowParent.h"
 #include "fittings/AllgemeinerBeschlaegeDialog.h"
 #include "model/FittingList.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "model/BackModel.h"
 #include "unitdialogs/CBackBoringTab.h"

@@ -1,11 +1,11 @@
 #include "unitdialogs/BlindFrontDialog.h"
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
 #include "frame/ImportedResourceCleanup.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/BlindFrontFrontTab.h"
 
 namespace {

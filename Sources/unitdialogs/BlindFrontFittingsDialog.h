@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "fittings/BeschlaegeDialog.h"
-#include "fittings/services/BeschlaegeFilter.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
-#include "fittings/services/DetailView.h"
+#include "database/BeschlaegeFilter.h"
+#include "database/BeschlaegeListBrowserView.h"
+#include "database/DetailView.h"
 
 class FittingList;
 class FittingRecord;

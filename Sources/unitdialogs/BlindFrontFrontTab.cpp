@@ -8,7 +8,7 @@
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/BlindFrontFittingsDialog.h"
 #include "unitdialogs/CDoorDoorTab.h"
 

@@ -11,9 +11,9 @@
 #include "fittings/VerbinderDialog.h"
 #include "fittings/VerbinderFilter.h"
 #include "fittings/VerbinderTabView.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/SchrankAufhaenger.h"
-#include "model/services/CabinetUnit.h"
+#include "hostobjects/FittingRecord.h"
+#include "database/SchrankAufhaenger.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/CBackTab.h"
 

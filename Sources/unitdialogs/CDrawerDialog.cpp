@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "model/FittingList.h"
@@ -11,7 +11,7 @@
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/CDrawerFrontTab.h"
 #include "unitdialogs/CDrawerZukaufteileTab.h"
 

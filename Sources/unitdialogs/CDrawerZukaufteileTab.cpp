@@ -10,10 +10,10 @@
 #include "core/ResourceStrings.h"
 #include "database/FittingsTables.h"
 #include "dialogs/PictureDialogItems.h"
-#include "fittings/services/Auszuege.h"
-#include "fittings/services/FittingRecord.h"
+#include "database/Auszuege.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/CDrawerDialog.h"
 
 namespace {

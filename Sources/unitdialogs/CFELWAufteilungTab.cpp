@@ -6,12 +6,12 @@
 
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "model/FittingList.h"
 #include "fronts/EditPopups.h"
 #include "fronts/FrontNode.h"
-#include "hostobjects/services/LanguageTexts.h"
-#include "model/services/CabinetUnit.h"
+#include "core/LanguageTexts.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/FELWPreferences.h"
 #include "unitdialogs/FrontEditDialogLW.h"
 

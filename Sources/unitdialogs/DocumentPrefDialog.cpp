@@ -1,7 +1,10 @@
 #include "unitdialogs/DocumentPrefDialog.h"
 
 #include "cabinet/TopDialogNew.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
+#include "model/TopModel.h"
+#include "hostobjects/DocumentPrefData.h"
+#include "hostobjects/LoadUnitFromObject.h"
 #include "core/FileOperations.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
@@ -12,16 +15,18 @@
 #include "dialogs/DialogWindowParent.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "lists/services/DocumentPreparation.h"
+#include "materials/DocumentPreparation.h"
 #include "materials/MaterialDialogLW.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/BackDialogNew.h"
 #include "unitdialogs/BlindFrontDialog.h"
 #include "unitdialogs/CDrawerDialog.h"
 #include "unitdialogs/OneDoorDialogNew.h"
 #include "unitdialogs/PlinthDialogLW.h"
-#include "unitdialogs/services/GuiResourceCheck.h"
+#include "materials/GuiResourceCheck.h"
+#include "model/PlinthModel.h"
+#include "materials/GuiResourceCheck.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/StringIds.h"
-#include "fronts/services/MillimetreScale.h"
+#include "model/MillimetreScale.h"
 
 namespace {
 

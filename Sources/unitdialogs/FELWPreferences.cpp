@@ -1,6 +1,6 @@
 #include "unitdialogs/FELWPreferences.h"
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
@@ -13,7 +13,7 @@
 #include "model/VerbinderPresets.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 FELWPreferences* FELWPreferences::sInstance = nullptr;
 

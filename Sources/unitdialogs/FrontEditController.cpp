@@ -27,7 +27,7 @@
 #include "materials/RueckwandDrawer.h"
 #include "model/BoundaryThicknesses.h"
 #include "model/UnitKeys.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/FrontEditDialogLW.h"

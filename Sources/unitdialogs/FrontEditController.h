@@ -13,7 +13,8 @@
 #include "core/FrontDrawStyle.h"
 #include "dialogs/PictureViewMapping.h"
 #include "fronts/FrontDrawingView.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "sdk/WorldGeometry.h"
 
 class CabinetUnit;

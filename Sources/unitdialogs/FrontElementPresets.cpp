@@ -1,6 +1,6 @@
 #include "unitdialogs/FrontElementPresets.h"
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
 #include "dialogs/ExternalDialog.h"
 

@@ -1,8 +1,8 @@
 #include "unitdialogs/GridCheckers.h"
 
 #include "dialogs/TabbedDialog.h"
-#include "fronts/services/MillimetreScale.h"
-#include "model/services/CabinetUnit.h"
+#include "model/MillimetreScale.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/ErrorRasterDialogs.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "catalogue/services/HandleLibraryChooser.h"
+#include "fronts/HandleLibraryChooser.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/LWTXStringArray.h"
@@ -14,7 +14,7 @@
 #include "fronts/HandleDefinition.h"
 #include "fronts/HandleSymbols.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/FELWPreferences.h"

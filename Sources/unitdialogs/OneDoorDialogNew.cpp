@@ -1,13 +1,13 @@
 #include "unitdialogs/OneDoorDialogNew.h"
 
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "model/FittingList.h"
 #include "frame/ImportedResourceCleanup.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/CDoorDoorTab.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cabinet/DetailDialogIds.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
@@ -11,7 +11,7 @@
 #include "core/StringIds.h"
 #include "fittings/AllgemeinerBeschlaegeDialog.h"
 #include "model/FittingList.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "unitdialogs/PlinthFittingsTab.h"
 #include "model/PlinthModel.h"

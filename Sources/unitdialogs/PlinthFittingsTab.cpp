@@ -11,14 +11,14 @@
 #include "model/DuebelPresets.h"
 #include "fittings/DuebelTabView.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "hostobjects/FittingRecord.h"
+#include "model/CabinetUnit.h"
 #include "model/PlinthFittingPresets.h"
 #include "model/PlinthModel.h"
 #include "unitdialogs/PlinthPlinthTab.h"
 #include "model/SHVPresets.h"
 #include "unitdialogs/SockelHoehenverstellerDialog.h"
-#include "unitdialogs/services/LevellerTables.h"
+#include "database/LevellerTables.h"
 
 namespace {
 

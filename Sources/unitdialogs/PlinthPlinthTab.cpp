@@ -7,7 +7,7 @@
 #include "core/LWFileWriter.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/ConstructionGroups.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "model/PlinthModel.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "database/ListBrowserColumn.h"
 #include "fittings/BeschlaegeTabView.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/SearchFieldWatcher.h"
-#include "model/services/CabinetUnit.h"
+#include "hostobjects/FittingRecord.h"
+#include "fittings/SearchFieldWatcher.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
 

@@ -7,9 +7,9 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/IHostResources.h"
-#include "worktop/services/ArbeitsplattenResourceList.h"
-#include "worktop/services/WorktopProfiles.h"
-#include "worktop/services/WorktopQueries.h"
+#include "worktop/ArbeitsplattenResourceList.h"
+#include "worktop/WorktopProfiles.h"
+#include "worktop/WorktopQueries.h"
 
 ArbeitsplattenMopsenDialogLW::ArbeitsplattenMopsenDialogLW() : fProfiles(std::make_unique<ArbeitsplattenResourceList>())
 {

@@ -16,7 +16,7 @@
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
 #include "database/SQLiteSalesTable.h"
-#include "fittings/services/AutoImportTable.h"
+#include "lists/AutoImportTable.h"
 #include "lists/AVAutoImportListe.h"
 #include "lists/AutomaticImport.h"
 #include "materials/MaterialTableRows.h"

@@ -19,7 +19,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/LibraryOperations.h"
 #include "model/BackModel.h"

@@ -13,7 +13,7 @@
 
 #include "../support/BenchHost.h"
 #include "catalogue/VedoDudazoDialog.h"
-#include "catalogue/services/Plankett.h"
+#include "database/Plankett.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "database/FrontInsertables.h"
@@ -22,7 +22,7 @@
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/NativePath.h"
 #include "ui/UserInterface.h"
-#include "worktop/services/CountertopInsertables.h"
+#include "database/CountertopInsertables.h"
 
 namespace {
 

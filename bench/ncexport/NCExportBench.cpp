@@ -18,7 +18,7 @@
 #include "LWNCBoards/NCUserExport.h"
 #include "LWNCBoards/NCWerkstueck.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "LWNCBoards/services/PIOBase.h"
+#include "hostobjects/PIOBase.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "sdk/IHost.h"

@@ -18,7 +18,7 @@
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "model/TeileListe.h"
 #include "model/TeileListeReader.h"
 #include "sdk/NativePath.h"

@@ -12,11 +12,11 @@
 
 #include "../support/BenchHost.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
 #include "model/PlinthModel.h"

@@ -23,7 +23,7 @@
 #include "cabinet/Kostenstelle.h"
 #include "lists/AnweisungenInfoListe.h"
 #include "lists/CostingSettings.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/VirtuelleBaugruppe.h"
 #include "model/GenericTeil.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
@@ -35,7 +35,7 @@
 #include "model/CarcassRecord.h"
 #include "model/TeileListe.h"
 #include "model/TeileListeReader.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 
 namespace {

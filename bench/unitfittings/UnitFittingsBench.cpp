@@ -15,7 +15,7 @@
 #include "database/SQLiteSalesTable.h"
 #include "model/FittingList.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "core/ByteOrder.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

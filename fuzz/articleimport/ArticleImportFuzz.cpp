@@ -10,7 +10,7 @@
 #include "core/ProgramFolders.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
-#include "database/services/SalesInfoInterface.h"
+#include "core/SalesInfoInterface.h"
 #include "lists/AVAutoImportListe.h"
 #include "sdk/NativePath.h"
 

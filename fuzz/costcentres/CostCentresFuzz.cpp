@@ -11,7 +11,7 @@
 #include "core/LWDatei.h"
 #include "lists/KostenstellenListeFiles.h"
 #include "lists/ZeitInfoListe.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/VirtuelleBaugruppe.h"
 #include "model/GenericTeil.h"
 #include "model/TeileListe.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../support/FuzzCheck.h"
-#include "unitdialogs/services/FeetAndInches.h"
+#include "core/FeetAndInches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

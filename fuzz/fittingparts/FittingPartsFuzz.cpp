@@ -5,7 +5,7 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "host/document/HostDrawing.h"
 #include "lists/CuttingListCollector.h"
 #include "model/ExportPartList.h"

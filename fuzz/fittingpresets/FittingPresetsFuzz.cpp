@@ -20,7 +20,7 @@
 #include "model/FittingList.h"
 #include "model/SuspensionBrackets.h"
 #include "model/VerbinderPresets.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "host/HeadlessHost.h"
 #include "sdk/NativePath.h"
 

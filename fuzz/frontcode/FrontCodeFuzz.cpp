@@ -13,7 +13,7 @@
 #include "model/FittingList.h"
 #include "fronts/FrontFileParser.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

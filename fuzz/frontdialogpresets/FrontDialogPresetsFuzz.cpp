@@ -22,7 +22,7 @@
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/HeadlessHost.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"

@@ -7,7 +7,7 @@
 #include "../support/FuzzCheck.h"
 #include "host/xml/HostXMLFile.h"
 #include "shop/InstallSpecReader.h"
-#include "worktop/services/XMLElementAccess.h"
+#include "shop/XMLElementAccess.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "exchange/services/JobData.h"
-#include "exchange/services/JobPositionen.h"
-#include "exchange/services/ProjectItemObject.h"
+#include "model/JobData.h"
+#include "model/JobPositionen.h"
+#include "model/ProjectItemObject.h"
 #include "model/UnitInfos.h"
 #include "sdk/IHostRecords.h"
 

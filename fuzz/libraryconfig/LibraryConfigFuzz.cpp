@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "../support/FuzzCheck.h"
-#include "catalogue/services/LibraryConfig.h"
+#include "core/LibraryConfig.h"
 #include "core/LWDatei.h"
-#include "worktop/services/WorktopProfiles.h"
+#include "worktop/WorktopProfiles.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "../support/ScratchFile.h"
 #include "core/LWFileReader.h"
 #include "hostobjects/CADObject.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 #include "model/UnitGroup.h"
 #include "model/UnitGroupsFilter.h"
 #include "model/MaterialManager.h"

@@ -11,7 +11,7 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
-#include "LWNCBoards/services/MachiningRecord.h"
+#include "hostobjects/MachiningRecord.h"
 #include "hostobjects/CADObject.h"
 #include "model/UnitGroup.h"
 #include "model/InteriorModel.h"
@@ -23,7 +23,7 @@
 #include "model/CarcassRecord.h"
 #include "model/ConstructionGroups.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "model/BackModel.h"
 #include "model/FillingsModel.h"
 #include "model/PlinthModel.h"

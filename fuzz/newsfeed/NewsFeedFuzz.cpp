@@ -9,7 +9,7 @@
 #include "host/xml/HostXMLFile.h"
 #include "shop/ShopNewsFeed.h"
 #include "shop/UpdateCheck.h"
-#include "worktop/services/XMLElementAccess.h"
+#include "shop/XMLElementAccess.h"
 
 namespace {
 

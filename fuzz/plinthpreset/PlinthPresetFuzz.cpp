@@ -16,7 +16,7 @@
 #include "database/SQLiteDB.h"
 #include "model/FittingList.h"
 #include "host/HeadlessHost.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 #include "model/PlinthModel.h"
 

@@ -8,7 +8,7 @@
 #include "../support/FuzzCheck.h"
 #include "host/xml/HostXMLFile.h"
 #include "shop/DownloadPackageList.h"
-#include "worktop/services/XMLElementAccess.h"
+#include "shop/XMLElementAccess.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "../support/FuzzCheck.h"
 #include "../support/ScratchFile.h"
 #include "core/BasicParser.h"
-#include "hostobjects/Texture.h"
+#include "model/Texture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = (lwfuzz::ScratchFolder("lw_texture_fuzz") / "input").string();

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "LWNCBoards/services/MachiningRecord.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/MachiningRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "hostobjects/CADObject.h"
 #include "host/document/HostDrawing.h"
 

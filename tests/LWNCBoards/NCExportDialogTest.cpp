@@ -21,7 +21,7 @@
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/HostPartLayoutNumbers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

@@ -20,7 +20,7 @@
 #include "LWNCBoards/NCWerkstueck.h"
 #include "LWNCBoards/WorkpieceNCData.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "LWNCBoards/services/PIOBase.h"
+#include "hostobjects/PIOBase.h"
 #include "core/Singleton.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"

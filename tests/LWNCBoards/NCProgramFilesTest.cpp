@@ -22,7 +22,7 @@
 #include "LWNCBoards/NCWerkstueck.h"
 #include "LWNCBoards/WorkpieceExportCopy.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "LWNCBoards/services/PIOBase.h"
+#include "hostobjects/PIOBase.h"
 #include "NCTestBoards.h"
 #include "core/ProgramFolders.h"
 #include "sdk/IHost.h"

@@ -21,7 +21,7 @@
 #include "core/WinFile.h"
 #include "materials/BestellNummerSearcher.h"
 #include "sdk/NativePath.h"
-#include "unitdialogs/services/ReplaceUmlauts.h"
+#include "LWNCBoards/ReplaceUmlauts.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "LWNCBoards/NCMachineTemplate.h"
 #include "LWNCBoards/NCUserExport.h"
 #include "LWNCBoards/measure/PIOHandler.h"
-#include "LWNCBoards/services/PIOBase.h"
+#include "hostobjects/PIOBase.h"
 #include "core/ProgramFolders.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"

@@ -4,8 +4,8 @@
 #include "UiFixture.h"
 
 #include "LWNCBoards/PIOSymbolNameDialog.h"
-#include "LWNCBoards/services/PIOBase.h"
-#include "LWNCBoards/services/PIOParameterSnapshot.h"
+#include "hostobjects/PIOBase.h"
+#include "LWNCBoards/PIOParameterSnapshot.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"

@@ -7,7 +7,7 @@
 #include "BodyFixtures.h"
 #include "HostFixture.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/IClassesManager.h"
+#include "bodies/IClassesManager.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 

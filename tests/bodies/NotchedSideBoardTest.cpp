@@ -7,7 +7,7 @@
 #include "ConstructionFixtures.h"
 #include "HostFixture.h"
 #include "bodies/SideNotchList.h"
-#include "bodies/services/ISideBoardUnit.h"
+#include "bodies/ISideBoardUnit.h"
 #include "hostobjects/CADObject.h"
 
 static bool operator==(const SideNotch& a, const SideNotch& b)

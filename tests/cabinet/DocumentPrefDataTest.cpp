@@ -4,11 +4,11 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
-#include "unitdialogs/services/GuiResourceCheck.h"
+#include "materials/GuiResourceCheck.h"
 
 namespace {
 

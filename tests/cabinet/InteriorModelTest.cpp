@@ -6,7 +6,7 @@
 #include "model/InteriorModel.h"
 #include "model/FittingList.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 #include "model/FillingsModel.h"
 

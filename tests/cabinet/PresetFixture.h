@@ -6,7 +6,7 @@
 #include <string>
 
 #include "HostFixture.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 

@@ -11,7 +11,7 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
-#include "exchange/services/JobData.h"
+#include "model/JobData.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
 #include "sdk/IHostRecords.h"

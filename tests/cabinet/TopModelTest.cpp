@@ -5,7 +5,7 @@
 #include "PresetFixture.h"
 #include "model/TopModel.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 #include "model/FillingsModel.h"
 

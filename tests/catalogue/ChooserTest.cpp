@@ -2,7 +2,7 @@
 
 #include "catalogue/PlankettAdminDialog.h"
 #include "catalogue/VedoDudazoDialog.h"
-#include "catalogue/services/Plankett.h"
+#include "database/Plankett.h"
 #include "core/Singleton.h"
 #include "database/FrontInsertables.h"
 #include "database/SQLTableList.h"

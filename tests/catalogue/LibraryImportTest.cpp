@@ -1,7 +1,7 @@
 #include "HostFixture.h"
 
-#include "catalogue/services/LibraryConfig.h"
-#include "catalogue/services/LibraryImport.h"
+#include "core/LibraryConfig.h"
+#include "hostobjects/LibraryImport.h"
 #include "core/LWLogger.h"
 #include "core/Singleton.h"
 #include "host/document/HostDrawing.h"

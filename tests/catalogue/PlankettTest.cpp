@@ -1,7 +1,7 @@
 #include "CatalogueFixture.h"
-#include "catalogue/services/Plankett.h"
+#include "database/Plankett.h"
 #include "database/SQLiteCursor.h"
-#include "worktop/services/CountertopInsertables.h"
+#include "database/CountertopInsertables.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "dialogs/ResourceDisplayControl.h"
 #include "dialogs/SymbolPreviewPane.h"
 #include "host/document/HostDrawing.h"
-#include "model/services/RenderModePopup.h"
+#include "dialogs/RenderModePopup.h"
 #include "sdk/IHostLayoutDialogs.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "catalogue/SymbolRollerTool.h"
 #include "core/ProgramFolders.h"
 #include "geometry/OutlinePolygons.h"
-#include "interfaces/services/GroupableMembers.h"
+#include "cabinet/GroupableMembers.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostTools.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LWNCBoards/services/CharsetConversion.h"
+#include "core/CharsetConversion.h"
 
 namespace {
 

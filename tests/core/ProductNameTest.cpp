@@ -1,6 +1,6 @@
 #include "HostFixture.h"
 
-#include "frame/services/ProductName.h"
+#include "core/ProductName.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "HostFixture.h"
 
-#include "formula/services/TextConversions.h"
+#include "core/TextConversions.h"
 
 namespace {
 

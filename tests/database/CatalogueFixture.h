@@ -13,7 +13,7 @@
 #include "database/Kanten.h"
 #include "database/SQLTableList.h"
 #include "database/Suppliers.h"
-#include "fittings/services/Auszuege.h"
+#include "database/Auszuege.h"
 #include "materials/MaterialTableRows.h"
 
 class CatalogueFixture : public DatabaseFixture {

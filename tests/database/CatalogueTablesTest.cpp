@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "CatalogueFixture.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "core/StringIds.h"
-#include "fronts/services/FrontSymbolInfo.h"
-#include "lists/services/CatalogueRowData.h"
-#include "materials/services/MaterialChanges.h"
+#include "database/FrontSymbolInfo.h"
+#include "database/CatalogueRowData.h"
+#include "database/MaterialChanges.h"
 
 namespace {
 

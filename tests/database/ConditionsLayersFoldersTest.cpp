@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "database/services/CreateFolderIfMissing.h"
+#include "core/CreateFolderIfMissing.h"
 #include "database/ObjectsOnLayer.h"
 #include "database/OrConditions.h"
 #include "host/document/HostDrawing.h"

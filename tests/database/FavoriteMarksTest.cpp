@@ -3,7 +3,7 @@
 #include "ViewsFixture.h"
 #include "database/SQLiteSalesTable.h"
 #include "database/StoreListBrowserFavorite.h"
-#include "fittings/services/BeschlaegeListBrowserView.h"
+#include "database/BeschlaegeListBrowserView.h"
 
 class FavoriteMarksTest : public ViewsFixture {
 protected:

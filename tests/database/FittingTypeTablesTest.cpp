@@ -4,8 +4,8 @@
 #include "database/SQLTableList.h"
 #include "database/SQLiteCursor.h"
 #include "database/SQLiteSalesTable.h"
-#include "fittings/services/Auszuege.h"
-#include "fittings/services/BeschlagsInfoInterface.h"
+#include "database/Auszuege.h"
+#include "database/BeschlagsInfoInterface.h"
 
 namespace {
 

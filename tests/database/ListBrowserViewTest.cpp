@@ -5,7 +5,7 @@
 #include "core/LWDatei.h"
 #include "core/WinFile.h"
 #include "database/ListBrowserFileProcessor.h"
-#include "fittings/services/DetailView.h"
+#include "database/DetailView.h"
 
 using namespace ui;
 

@@ -11,7 +11,7 @@
 #include "model/CatalogueTextures.h"
 #include "model/MaterialManager.h"
 #include "model/Platten.h"
-#include "materials/services/ZURuraveVivazazu.h"
+#include "hostobjects/ZURuraveVivazazu.h"
 #include "model/ConstructionGroups.h"
 #include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"

@@ -2,12 +2,12 @@
 // rows with their change-log entries.
 
 #include "CatalogueFixture.h"
-#include "lists/services/CatalogueRowData.h"
+#include "database/CatalogueRowData.h"
 #include "model/Belaege.h"
 #include "model/Beschichtungen.h"
 #include "model/MaterialManager.h"
 #include "model/Platten.h"
-#include "materials/services/MaterialChanges.h"
+#include "database/MaterialChanges.h"
 
 namespace {
 

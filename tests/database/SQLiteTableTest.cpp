@@ -2,8 +2,8 @@
 #include "core/ProgramFolders.h"
 #include "database/SQLiteSalesTable.h"
 #include "database/SQLiteTable.h"
-#include "lists/services/CatalogueRowData.h"
-#include "materials/services/MaterialChanges.h"
+#include "database/CatalogueRowData.h"
+#include "database/MaterialChanges.h"
 
 namespace {
 

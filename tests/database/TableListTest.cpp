@@ -5,7 +5,7 @@
 #include <sqlite3.h>
 
 #include "DatabaseFixture.h"
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 #include "database/DBVersion.h"
 #include "database/ImportedTables.h"
 #include "database/SQLTableList.h"

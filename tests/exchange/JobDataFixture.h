@@ -8,8 +8,8 @@
 
 #include "DatabaseFixture.h"
 #include "cabinet/KMPIO.h"
-#include "exchange/services/JobData.h"
-#include "exchange/services/JobPositionen.h"
+#include "model/JobData.h"
+#include "model/JobPositionen.h"
 #include "host/document/HostDrawing.h"
 #include "registration/CabinetObjectEvents.h"
 #include "sdk/IHostUndo.h"

@@ -7,7 +7,7 @@
 #include "database/ListBrowserView.h"
 #include "dialogs/LayoutManagerDialog.h"
 #include "exchange/JobDataWriters.h"
-#include "exchange/services/ProjectItemObject.h"
+#include "model/ProjectItemObject.h"
 #include "sdk/IHostLayoutDialogs.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "JobDataFixture.h"
 #include "database/DataTracker.h"
 #include "exchange/JobDataTracker.h"
-#include "exchange/services/JobDataDataTrackerProvider.h"
-#include "exchange/services/ProjectItemObject.h"
+#include "model/JobDataDataTrackerProvider.h"
+#include "model/ProjectItemObject.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitObjectRecords.h"
 

@@ -10,7 +10,7 @@
 #include "core/ProgramFolders.h"
 #include "fittings/BeschlaegeTabView.h"
 #include "model/FittingList.h"
-#include "fittings/services/PositionsTexts.h"
+#include "hostobjects/PositionsTexts.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "unitdialogs/BlindFrontFittingsDialog.h"

@@ -18,10 +18,10 @@
 #include "fittings/VerbinderFilter.h"
 #include "model/VerbinderPresets.h"
 #include "fittings/VerbinderTabView.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

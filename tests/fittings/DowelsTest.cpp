@@ -11,9 +11,9 @@
 #include "model/BeschlaegePresets.h"
 #include "fittings/BestellNummerFinder.h"
 #include "model/FittingList.h"
-#include "fittings/services/Bolzen.h"
-#include "fittings/services/BolzenListViews.h"
-#include "fittings/services/FittingRecord.h"
+#include "database/Bolzen.h"
+#include "fittings/BolzenListViews.h"
+#include "hostobjects/FittingRecord.h"
 
 namespace {
 

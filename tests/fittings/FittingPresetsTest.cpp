@@ -8,7 +8,7 @@
 #include "core/LWFileWriter.h"
 #include "model/BeschlaegePresets.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "SingletonsFixture.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "hostobjects/CADObject.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "FittingsCatalogueFixture.h"
-#include "fittings/services/Auszuege.h"
-#include "fittings/services/BeschlaegeFilter.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/FittingsCatalogue.h"
-#include "fittings/services/FittingsListViews.h"
-#include "fittings/services/SearchFieldWatcher.h"
+#include "database/Auszuege.h"
+#include "database/BeschlaegeFilter.h"
+#include "hostobjects/FittingRecord.h"
+#include "database/FittingsCatalogue.h"
+#include "fittings/FittingsListViews.h"
+#include "fittings/SearchFieldWatcher.h"
 #include "fronts/FrontElement.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "fittings/DuebelDialog.h"
 #include "fittings/DuebelTabView.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 
 namespace {

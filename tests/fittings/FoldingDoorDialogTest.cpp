@@ -20,10 +20,10 @@
 #include "model/FittingList.h"
 #include "fittings/FuehrungTabView.h"
 #include "fittings/MittelscharnierTabView.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "unitdialogs/CDoorDoorTab.h"
 #include "unitdialogs/OneDoorDialogNew.h"
 

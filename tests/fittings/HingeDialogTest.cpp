@@ -15,9 +15,9 @@
 #include "fittings/BaenderPresets.h"
 #include "fittings/BaenderRemover.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 constexpr uint32_t kDoor = hingepresets::kDoorCode;

@@ -14,8 +14,8 @@
 #include "fittings/BeschlaegeTabView.h"
 #include "model/FittingList.h"
 #include "fittings/GrundplatteBrowsers.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/FittingsCatalogue.h"
+#include "hostobjects/FittingRecord.h"
+#include "database/FittingsCatalogue.h"
 
 namespace {
 

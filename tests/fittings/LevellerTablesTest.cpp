@@ -12,14 +12,14 @@
 #include "core/LWFileWriter.h"
 #include "database/FittingTypeTables.h"
 #include "model/FittingList.h"
-#include "fittings/services/BeschlagsInfoInterface.h"
-#include "fittings/services/FittingRecord.h"
+#include "database/BeschlagsInfoInterface.h"
+#include "hostobjects/FittingRecord.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
 #include "model/PlinthFittingPresets.h"
 #include "model/PlinthModel.h"
 #include "model/SHVPresets.h"
-#include "unitdialogs/services/LevellerTables.h"
+#include "database/LevellerTables.h"
 
 namespace {
 

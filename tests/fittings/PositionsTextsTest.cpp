@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/PositionsTexts.h"
+#include "hostobjects/FittingRecord.h"
+#include "hostobjects/PositionsTexts.h"
 #include "host/HeadlessHost.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "fittings/SuspensionBracketBrowsers.h"
 #include "model/SuspensionBrackets.h"
 #include "fittings/SuspensionBracketsDialog.h"
-#include "fittings/services/FittingRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "hostobjects/FittingRecord.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

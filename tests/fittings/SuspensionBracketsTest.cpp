@@ -14,8 +14,8 @@
 #include "database/SQLTableList.h"
 #include "model/FittingList.h"
 #include "model/SuspensionBrackets.h"
-#include "fittings/services/FittingRecord.h"
-#include "fittings/services/SchrankAufhaenger.h"
+#include "hostobjects/FittingRecord.h"
+#include "database/SchrankAufhaenger.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "model/CabinetUnit.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/LWFileWriter.h"
 #include "model/DuebelPresets.h"
 #include "model/FittingList.h"
-#include "fittings/services/Duebel.h"
-#include "fittings/services/FittingRecord.h"
+#include "database/Duebel.h"
+#include "hostobjects/FittingRecord.h"
 
 namespace {
 

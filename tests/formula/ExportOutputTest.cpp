@@ -14,7 +14,7 @@
 #include "core/ProgramFolders.h"
 #include "core/WinFile.h"
 #include "database/SQLTableList.h"
-#include "exchange/services/JobData.h"
+#include "model/JobData.h"
 #include "formula/CodeBuffer.h"
 #include "formula/ExportDataSource.h"
 #include "formula/ExportFileParser.h"

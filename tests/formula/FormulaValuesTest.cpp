@@ -141,7 +141,7 @@ TEST(FormulaValuesTest, InactiveStackIgnoresPushPopAndOperations)
 
 }  // namespace
 
-#include "unitdialogs/services/RoundToDecimals.h"
+#include "core/RoundToDecimals.h"
 
 namespace {
 

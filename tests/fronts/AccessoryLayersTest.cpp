@@ -8,7 +8,7 @@
 
 #include "FrontPaintFixture.h"
 #include "fittings/BlendenClipseDrawer.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 #include "materials/RueckwandDrawer.h"
 
 namespace {

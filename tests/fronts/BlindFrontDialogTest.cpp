@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "FrontTreeFixture.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
 #include "geometry/Extended2DPoly.h"

@@ -12,7 +12,7 @@
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/ResourceStrings.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/NativePath.h"
 #include "ui/Driver.h"

@@ -7,7 +7,7 @@
 #include "FrontTreeFixture.h"
 #include "core/FolderFiles.h"
 #include "core/LWFileReader.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FrontTreeFixture.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "model/ConstructionGroups.h"
 #include "unitdialogs/FELWPreferences.h"
 

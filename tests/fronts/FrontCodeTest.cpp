@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FrontTreeFixture.h"
-#include "fronts/services/FrontCodeText.h"
+#include "database/FrontCodeText.h"
 #include "fronts/FrontFileParser.h"
 #include "fronts/FrontSymbolTable.h"
 #include "model/ExportPartList.h"

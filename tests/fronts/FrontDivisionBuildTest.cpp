@@ -13,7 +13,7 @@
 #include "model/CuttingListInfo.h"
 #include "model/SpanValueTable.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"

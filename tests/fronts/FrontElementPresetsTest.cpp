@@ -7,9 +7,9 @@
 #include <string>
 
 #include "FrontTreeFixture.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "fronts/FrontNodeCodes.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FrontTreeFixture.h"
-#include "LWNCBoards/services/MachiningRecord.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/MachiningRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontFittingsPlacer.h"
 #include "geometry/Extended2DPoly.h"
 #include "geometry/HoleRowPositions.h"

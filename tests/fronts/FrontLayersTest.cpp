@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "FrontPaintFixture.h"
-#include "exchange/services/HostDocumentUnits.h"
+#include "core/HostDocumentUnits.h"
 #include "fronts/CFELWElement.h"
+#include "core/HostDocumentUnits.h"
 #include "fronts/FaceFrameDrawer.h"
 #include "fronts/FrontFaceFrameDrawerLW.h"
 #include "fronts/FrontKorpusDrawer.h"
 #include "fronts/FrontSymbolDrawer.h"
 #include "fronts/MasseDrawer.h"
 #include "fronts/SeitenStaerkenDrawer.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
+#include "fronts/CFELWElement.h"
 
 namespace {
 

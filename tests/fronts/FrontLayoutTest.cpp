@@ -7,8 +7,8 @@
 #include "FrontTreeFixture.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
-#include "exchange/services/HostDocumentUnits.h"
-#include "unitdialogs/services/FeetAndInches.h"
+#include "core/HostDocumentUnits.h"
+#include "core/FeetAndInches.h"
 
 namespace {
 

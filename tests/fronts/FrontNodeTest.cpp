@@ -5,7 +5,7 @@
 #include "FrontTreeFixture.h"
 #include "model/BeschlagFilter.h"
 #include "fronts/FrontElement.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fronts/services/FrontSymbolInfo.h"
+#include "database/FrontSymbolInfo.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/StringIds.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/IDialogAutomation.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "ui/Driver.h"
 #include "ui/UserInterface.h"
 #include "unitdialogs/CFELWFrontTab.h"

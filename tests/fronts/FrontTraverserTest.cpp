@@ -7,7 +7,7 @@
 #include "fronts/FrontDrawer.h"
 #include "fronts/FrontOutlineDrawer.h"
 #include "fronts/FrontTraverser.h"
-#include "hostobjects/PicturePainter.h"
+#include "dialogs/PicturePainter.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "UnitFixture.h"
-#include "catalogue/services/LibraryImport.h"
+#include "hostobjects/LibraryImport.h"
 #include "fronts/HandlePartRecords.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"

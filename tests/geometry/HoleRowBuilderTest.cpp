@@ -3,7 +3,7 @@
 #include "HostFixture.h"
 
 #include "BodyFixtures.h"
-#include "LWNCBoards/services/MachiningRecord.h"
+#include "hostobjects/MachiningRecord.h"
 #include "bodies/EdgeLine3D.h"
 #include "geometry/HoleRowBuilder.h"
 #include "hostobjects/CADObject.h"

@@ -11,7 +11,7 @@
 #include "geometry/VWPolyLine3D.h"
 #include "core/Singleton.h"
 #include "hostobjects/PolyDataObject.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
 

@@ -6,7 +6,7 @@
 
 #include "geometry/GeometryCache.h"
 #include "geometry/OutlinePolygons.h"
-#include "geometry/services/VWTagObject.h"
+#include "hostobjects/VWTagObject.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/PIOCacheGroups.h"
 #include "sdk/IHostDocument.h"

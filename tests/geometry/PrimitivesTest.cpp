@@ -4,8 +4,8 @@
 
 #include "geometry/Arc2D.h"
 #include "geometry/Line2D.h"
-#include "geometry/services/PlaneGeometry.h"
-#include "geometry/services/Tolerance.h"
+#include "core/PlaneGeometry.h"
+#include "core/Tolerance.h"
 
 namespace {
 

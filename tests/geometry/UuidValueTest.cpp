@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 
 namespace {
 

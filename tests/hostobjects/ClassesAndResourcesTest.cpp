@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "cabinet/services/KindNames.h"
+#include "hostobjects/KindNames.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/UnitObjectList.h"
 #include "hostobjects/VWClass.h"
 #include "hostobjects/VWFormatNode.h"
 #include "hostobjects/VWResourceNames.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 
 namespace {
 

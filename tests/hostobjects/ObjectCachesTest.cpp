@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "geometry/services/VWTagObject.h"
+#include "hostobjects/VWTagObject.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/InsertionPointMarkers.h"
 #include "hostobjects/ObjectEventQueue.h"

@@ -5,7 +5,7 @@
 #include "host/document/HostDrawing.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "hostobjects/LWUUIDObject.h"
-#include "hostobjects/services/LanguageTexts.h"
+#include "core/LanguageTexts.h"
 #include "sdk/IHostUndo.h"
 
 namespace {

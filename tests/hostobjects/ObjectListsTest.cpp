@@ -10,7 +10,7 @@
 #include "hostobjects/VWObjectList.h"
 #include "hostobjects/VWObjectProcessor.h"
 #include "hostobjects/VWSelection.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/IHostResources.h"

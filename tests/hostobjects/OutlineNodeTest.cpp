@@ -4,7 +4,7 @@
 
 #include "host/document/HostDrawing.h"
 #include "hostobjects/OutlineNode.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 #include "sdk/IHostApplication.h"
 #include "sdk/IHostTools.h"
 

@@ -3,9 +3,9 @@
 #include "DialogsFixture.h"
 #include "dialogs/ExternalDialog.h"
 #include "dialogs/PictureViewMapping.h"
-#include "hostobjects/PaintObject.h"
-#include "hostobjects/PicturePainter.h"
-#include "hostobjects/services/SystemOpen.h"
+#include "dialogs/PaintObject.h"
+#include "dialogs/PicturePainter.h"
+#include "core/SystemOpen.h"
 #include "ui/DialogTemplate.h"
 
 using namespace ui;

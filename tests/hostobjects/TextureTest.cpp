@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "bodies/services/BodyReferenceFrame.h"
+#include "hostobjects/BodyReferenceFrame.h"
 #include "core/BasicParser.h"
 #include "core/LWFileWriter.h"
 #include "core/Singleton.h"
 #include "host/document/HostDrawing.h"
-#include "hostobjects/Texture.h"
-#include "model/services/CabinetUnit.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "model/Texture.h"
+#include "model/CabinetUnit.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "sdk/NativePath.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "database/SQLiteDB.h"
 #include "lists/AVAutoImportListe.h"
 #include "lists/AVGriffeInfoListe.h"
-#include "lists/services/DocumentPreparation.h"
+#include "materials/DocumentPreparation.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

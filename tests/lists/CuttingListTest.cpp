@@ -15,7 +15,7 @@
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "lists/PartListSheets.h"
 #include "lists/ProductionListBuilders.h"
 #include "materials/MaterialTableRows.h"

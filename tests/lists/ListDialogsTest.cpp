@@ -25,7 +25,7 @@
 #include "lists/ProductionListCommands.h"
 #include "materials/MaterialTableRows.h"
 #include "model/CarcassRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/NativePath.h"

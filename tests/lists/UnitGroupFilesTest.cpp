@@ -20,7 +20,7 @@
 #include "model/UnitGroupsFilter.h"
 #include "model/CarcassRecord.h"
 #include "model/PartColorTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/NativePath.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SingletonsFixture.h"
-#include "geometry/services/UuidValue.h"
+#include "core/UuidValue.h"
 #include "lists/UnitPlaceholders.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitInfos.h"

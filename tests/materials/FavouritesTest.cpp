@@ -6,7 +6,9 @@
 
 #include "DialogsFixture.h"
 #include "materials/DefaultChangeDlg.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
+#include "materials/DefaultChangeDlg.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/ProgramFolders.h"
 #include "dialogs/Preset.h"

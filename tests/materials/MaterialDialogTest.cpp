@@ -20,7 +20,7 @@
 #include "model/MaterialManager.h"
 #include "materials/MaterialTableRows.h"
 #include "materials/UnitGroupsViewAdapter.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostResources.h"
 

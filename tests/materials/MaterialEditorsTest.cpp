@@ -9,11 +9,11 @@
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
-#include "lists/services/AVMaterialInfoListe.h"
+#include "materials/AVMaterialInfoListe.h"
 #include "materials/MaterialEditDialogs.h"
 #include "materials/MaterialTableRows.h"
 #include "model/Platten.h"
-#include "materials/services/MaterialChanges.h"
+#include "database/MaterialChanges.h"
 
 using namespace ui;
 

@@ -10,7 +10,7 @@
 #include "model/MaterialTemplate.h"
 #include "materials/MaterialTemplateObject.h"
 #include "host/document/HostDrawing.h"
-#include "model/services/ByteOrder.h"
+#include "core/ByteOrder.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

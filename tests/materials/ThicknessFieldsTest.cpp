@@ -20,7 +20,9 @@
 #include "materials/MaterialStaerkeChecker.h"
 #include "materials/MaterialTableRows.h"
 #include "materials/MaterialThicknessView.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
+#include "materials/CErrorMaterialDialog.h"
+#include "model/CabinetUnit.h"
 #include "materials/CErrorMaterialDialog.h"
 
 using namespace ui;

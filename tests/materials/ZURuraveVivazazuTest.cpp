@@ -3,7 +3,7 @@
 #include "HostFixture.h"
 #include "core/Singleton.h"
 #include "host/document/HostDrawing.h"
-#include "materials/services/ZURuraveVivazazu.h"
+#include "hostobjects/ZURuraveVivazazu.h"
 
 class ZURuraveVivazazuTest : public HostFixture {
 protected:

@@ -10,12 +10,12 @@
 #include "sdk/IHostDocument.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "hostobjects/CADObject.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitModelBase.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include "model/CNCInfo.h"
 #include "model/FittingList.h"
 #include "host/document/HostDrawing.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"

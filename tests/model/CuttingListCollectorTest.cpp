@@ -11,7 +11,7 @@
 #include "lists/UnitIdentifierChecker.h"
 #include "model/UnitDataTrackerEntries.h"
 #include "model/UnitLinkCheck.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/IHostRecords.h"
 

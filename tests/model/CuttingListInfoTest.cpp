@@ -8,7 +8,7 @@
 #include "model/NCCuttingValues.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

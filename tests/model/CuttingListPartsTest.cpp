@@ -3,7 +3,7 @@
 #include "model/PartListRecord.h"
 #include "lists/CuttingListCollector.h"
 #include "model/ExportPartList.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

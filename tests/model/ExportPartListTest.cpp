@@ -4,14 +4,14 @@
 #include "model/InteriorModel.h"
 #include "model/CNCInfo.h"
 #include "database/DataTracker.h"
-#include "formula/services/LabelledObjectList.h"
+#include "hostobjects/LabelledObjectList.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "model/CarcassRecord.h"
 #include "model/ExportPartList.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

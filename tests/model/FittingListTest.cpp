@@ -8,7 +8,7 @@
 #include "database/SQLTableList.h"
 #include "model/FittingList.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "SingletonsFixture.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

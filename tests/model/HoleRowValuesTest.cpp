@@ -4,7 +4,7 @@
 
 #include "UnitFixture.h"
 #include "model/HoleRowValues.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

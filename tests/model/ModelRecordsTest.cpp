@@ -2,11 +2,11 @@
 
 #include "SingletonsFixture.h"
 #include "core/Singleton.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/ByteOrder.h"
-#include "model/services/DataRecord.h"
-#include "model/services/RezevaVozazezOdoziderezi.h"
+#include "core/ByteOrder.h"
+#include "hostobjects/DataRecord.h"
+#include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostRecords.h"
 

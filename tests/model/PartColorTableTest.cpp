@@ -12,10 +12,10 @@
 #include "hostobjects/VWResourceList.h"
 #include "core/Singleton.h"
 #include "hostobjects/CADObject.h"
-#include "materials/services/ZURuraveVivazazu.h"
+#include "hostobjects/ZURuraveVivazazu.h"
 #include "model/PartColorTable.h"
-#include "model/services/ByteOrder.h"
-#include "model/services/DazizeDoroDedara.h"
+#include "core/ByteOrder.h"
+#include "hostobjects/DazizeDoroDedara.h"
 
 namespace fs = std::filesystem;
 

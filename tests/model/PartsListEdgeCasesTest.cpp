@@ -16,7 +16,7 @@
 #include "model/ResourcePullDown.h"
 #include "model/TeileListe.h"
 #include "model/TeileListeReader.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostLayoutDialogs.h"
 #include "sdk/VWCallbackContextGuard.h"

@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "database/SQLiteSalesTable.h"
-#include "lists/services/ListHelpers.h"
-#include "lists/services/VirtuelleBaugruppe.h"
+#include "model/ListHelpers.h"
+#include "model/VirtuelleBaugruppe.h"
+#include "model/MaterialInfoListen.h"
+#include "model/ListHelpers.h"
+#include "model/VirtuelleBaugruppe.h"
 #include "model/MaterialInfoListen.h"
 #include "model/GenericTeil.h"
 #include "model/Teil.h"

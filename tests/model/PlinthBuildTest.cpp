@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "LWNCBoards/services/MachiningRecord.h"
+#include "hostobjects/MachiningRecord.h"
 #include "UnitFixture.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"

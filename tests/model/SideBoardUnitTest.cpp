@@ -2,9 +2,9 @@
 
 #include "UnitFixture.h"
 #include "bodies/SideNotchList.h"
-#include "bodies/services/ISideBoardUnit.h"
+#include "bodies/ISideBoardUnit.h"
 #include "model/CabinetSideBoardUnit.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

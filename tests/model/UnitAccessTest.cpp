@@ -4,7 +4,7 @@
 #include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "model/CarcassRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 

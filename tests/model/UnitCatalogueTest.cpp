@@ -9,7 +9,7 @@
 #include "model/MaterialTemplate.h"
 #include "hostobjects/CADObject.h"
 #include "model/ConstructionGroups.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "model/InteriorModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

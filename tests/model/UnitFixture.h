@@ -14,7 +14,7 @@
 #include "hostobjects/CADObject.h"
 #include "model/MaterialManager.h"
 #include "model/MaterialTemplate.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 class UnitFixture : public HostFixture {
 protected:

@@ -6,7 +6,7 @@
 #include "UnitFixture.h"
 #include "model/InteriorModel.h"
 #include "model/TopModel.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/PartColorTable.h"

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/LWTXString.h"
-#include "exchange/services/JobData.h"
-#include "geometry/services/UuidValue.h"
+#include "model/JobData.h"
+#include "core/UuidValue.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/LWUUIDManager.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitInfos.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostRecords.h"

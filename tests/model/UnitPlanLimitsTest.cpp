@@ -11,8 +11,8 @@
 
 #include "UnitFixture.h"
 #include "model/UnitObjectRecords.h"
-#include "model/services/ByteOrder.h"
-#include "model/services/CabinetUnit.h"
+#include "core/ByteOrder.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"

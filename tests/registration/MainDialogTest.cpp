@@ -20,7 +20,7 @@
 #include "model/FittingList.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "registration/CabinetObjectEvents.h"
 #include "sdk/IHostDocument.h"
 #include "unitdialogs/FrontEditDialogLW.h"

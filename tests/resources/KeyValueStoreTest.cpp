@@ -1,6 +1,6 @@
 #include "../database/DatabaseFixture.h"
 
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 #include "core/LocaleTexts.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "HostFixture.h"
 
 #include "catalogue/MopsenDialog.h"
-#include "catalogue/services/LibraryConfig.h"
+#include "core/LibraryConfig.h"
 #include "core/CADIndexFile.h"
 #include "core/CADResourceList.h"
 #include "core/FileDialogs.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 
-#include "core/shell/ModuleMain.h"
+#include "registration/ModuleMain.h"
 #include "sdk/PluginEntry.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"

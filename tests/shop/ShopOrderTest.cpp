@@ -5,7 +5,7 @@
 #include "LoopbackHttpServer.h"
 #include "ShopTestFiles.h"
 
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 #include "core/LocaleTexts.h"
 #include "core/MD5Digest.h"
 #include "core/ProgramFolders.h"

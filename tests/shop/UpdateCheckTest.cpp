@@ -4,7 +4,7 @@
 #include "DialogsFixture.h"
 #include "LoopbackHttpServer.h"
 
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 #include "core/MD5Digest.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
-#include "catalogue/services/SymbolRollerFolder.h"
+#include "tools/SymbolRollerFolder.h"
 #include "host/document/HostDrawing.h"
 #include "tools/LibrarySymbols.h"
 

@@ -6,7 +6,7 @@
 #include <sqlite3.h>
 
 #include "HostFixture.h"
-#include "core/KeyValueStore.h"
+#include "database/KeyValueStore.h"
 #include "core/LocaleTexts.h"
 #include "core/ProgramFolders.h"
 #include "host/filing/HostFiling.h"
@@ -17,7 +17,7 @@
 #include "tools/LWResourcesMigrator.h"
 #include "tools/LWVersionMigrators.h"
 #include "tools/ResourceMigration.h"
-#include "tools/services/EarlierVersion.h"
+#include "tools/EarlierVersion.h"
 
 namespace fs = std::filesystem;
 

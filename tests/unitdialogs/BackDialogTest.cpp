@@ -6,13 +6,13 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "model/FittingList.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/NativePath.h"
 #include "unitdialogs/BackDialogNew.h"

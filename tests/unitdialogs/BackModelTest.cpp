@@ -7,7 +7,7 @@
 #include "core/LWFileWriter.h"
 #include "model/FittingList.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "model/BackFittingsPresets.h"
 #include "model/BackModel.h"
 

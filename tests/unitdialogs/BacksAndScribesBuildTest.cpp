@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "BoardPartFixture.h"
-#include "LWNCBoards/services/MachiningRecord.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/MachiningRecord.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "model/BackFittingsPresets.h"
@@ -19,7 +19,7 @@
 #include "model/BackModel.h"
 #include "model/FillingsModel.h"
 #include "unitdialogs/FuellungProcessor.h"
-#include "unitdialogs/services/ValueHelpers.h"
+#include "unitdialogs/ValueHelpers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "HostFixture.h"
 #include "hostobjects/CADObject.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "model/FillingsModel.h"
 
 namespace {

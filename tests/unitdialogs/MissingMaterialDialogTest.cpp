@@ -13,7 +13,9 @@
 #include "model/MaterialManager.h"
 #include "materials/MaterialTableRows.h"
 #include "model/MaterialTemplate.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
+#include "materials/CErrorMaterialDialog.h"
+#include "model/CabinetUnit.h"
 #include "materials/CErrorMaterialDialog.h"
 
 namespace fs = std::filesystem;

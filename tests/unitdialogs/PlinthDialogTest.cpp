@@ -7,13 +7,13 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "cabinet/services/DocumentPrefData.h"
+#include "hostobjects/DocumentPrefData.h"
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "model/FittingList.h"
 #include "geometry/Extended2DPoly.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 #include "unitdialogs/PlinthDialogLW.h"
 #include "unitdialogs/PlinthFittingsTab.h"

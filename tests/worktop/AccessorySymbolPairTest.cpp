@@ -4,7 +4,7 @@
 #include "host/document/HostDrawing.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHostRecords.h"
-#include "worktop/services/AccessorySymbolPair.h"
+#include "worktop/AccessorySymbolPair.h"
 
 namespace {
 

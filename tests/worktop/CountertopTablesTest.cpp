@@ -5,7 +5,7 @@
 #include "DatabaseFixture.h"
 #include "database/SQLTableList.h"
 #include "database/Suppliers.h"
-#include "worktop/services/CountertopInsertables.h"
+#include "database/CountertopInsertables.h"
 
 namespace {
 

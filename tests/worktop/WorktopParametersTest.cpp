@@ -4,8 +4,8 @@
 #include "host/document/HostDrawing.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHostRecords.h"
-#include "worktop/services/WorktopParameters.h"
-#include "worktop/services/WorktopServices.h"
+#include "hostobjects/WorktopParameters.h"
+#include "hostobjects/WorktopServices.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "host/document/HostDrawing.h"
 #include "sdk/IHostRecords.h"
 #include "worktop/ArbeitsplattenMopsenDialogLW.h"
-#include "worktop/services/ArbeitsplattenResourceList.h"
-#include "worktop/services/WorktopProfiles.h"
+#include "worktop/ArbeitsplattenResourceList.h"
+#include "worktop/WorktopProfiles.h"
 
 using namespace ui;
 

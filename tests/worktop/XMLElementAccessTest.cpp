@@ -8,7 +8,7 @@
 #include "sdk/IXMLFile.h"
 #include "sdk/IXMLFileIOBuffer.h"
 #include "sdk/NativePath.h"
-#include "worktop/services/XMLElementAccess.h"
+#include "shop/XMLElementAccess.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "LWNCBoards/measure/FittingContact.h"
 #include "LWNCBoards/measure/JointValues.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 
 JointDrilling& JointDrillingTable::Next()
 {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LWNCBoards/measure/JointDrilling.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "sdk/WorldGeometry.h"
 
 namespace JointValues {

@@ -10,7 +10,7 @@
 #include "bodies/BoxBody.h"
 #include "model/PartListRecord.h"
 #include "model/FittingList.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
@@ -19,7 +19,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "model/ConstructionGroups.h"
 #include "model/PartColorTable.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "model/PartListRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetSideBoardUnit.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

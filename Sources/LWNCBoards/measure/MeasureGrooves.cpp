@@ -12,7 +12,7 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "model/PartListRecord.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "model/BackModel.h"

@@ -5,8 +5,8 @@
 
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "fronts/FrontNode.h"
-#include "geometry/services/Tolerance.h"
-#include "model/services/CabinetUnit.h"
+#include "core/Tolerance.h"
+#include "model/CabinetUnit.h"
 #include "model/BackModel.h"
 #include "model/PlinthModel.h"
 #include "cabinet/PlinthPinPlacers.h"

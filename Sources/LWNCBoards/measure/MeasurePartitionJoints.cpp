@@ -12,12 +12,12 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "bodies/BoxBody.h"
 #include "bodies/EdgeLine3D.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"
-#include "geometry/services/Tolerance.h"
+#include "core/Tolerance.h"
 #include "model/CuttingListInfo.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 
 namespace {
 

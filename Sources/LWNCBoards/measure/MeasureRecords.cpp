@@ -8,7 +8,7 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "model/PartListRecord.h"
 #include "fronts/FrontNode.h"
-#include "model/services/CabinetUnit.h"
+#include "model/CabinetUnit.h"
 #include "model/BackModel.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "LWNCBoards/services/PIOBase.h"
+#include "hostobjects/PIOBase.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"

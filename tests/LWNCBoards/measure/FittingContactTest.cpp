@@ -14,7 +14,7 @@
 #include "model/PartListRecord.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "geometry/Extended2DPoly.h"

@@ -9,7 +9,7 @@
 #include "LWNCBoards/measure/FittingContact.h"
 #include "LWNCBoards/measure/JointDrilling.h"
 #include "LWNCBoards/measure/MeasureKM.h"
-#include "fittings/services/FittingRecord.h"
+#include "hostobjects/FittingRecord.h"
 
 namespace {
 

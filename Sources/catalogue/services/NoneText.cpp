@@ -1,6 +1,0 @@
-#include "catalogue/services/NoneText.h"
-
-bool IsNoneText(const TXString& text)
-{
-    return text.IsEmpty() || text.EqualNoCase("IGNORE") || text.EqualNoCase("None") || text.EqualNoCase("'None'");
-}

@@ -1,0 +1,29 @@
+#pragma once
+// The drawer-runner table ("sliders", with its price and favourites tables): the runner's technical
+// values are copied into a fitting record of kind 1, and into the drawer's front element when one is set.
+
+#include "database/SQLiteSalesTable.h"
+#include "database/BeschlagsInfoInterface.h"
+
+class FrontElement;
+
+class Auszuege : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {
+public:
+    // Columns read by number.
+    enum : int16_t {
+        kTypeDrawer = 1, kExtension = 2, kMinUnitDepth = 3, kMinClearHeight = 6, kRunnerValue = 10,
+        kSideMax = 14, kSideDistance = 5, kGroup = 27, kShortest = 25, kLongest = 26,
+    };
+    // What the front element takes from a concealed or steel-profile runner.
+    using ElementSetter = void (*)(FrontElement* element, char type, double runnerValue, double sideMaxThickness);
+
+    Auszuege();
+    // The element is not owned. Defined with the front element, which only the front's code holds.
+    void SetTargetElement(FrontElement* element);
+    bool FillFittingRecord(const TXString& articleId, const TXString& orderNumber, const TXString& supplier,
+                           FittingRecord* record) override;
+
+private:
+    FrontElement* fTarget = nullptr;
+    ElementSetter fSetElement = nullptr;
+};

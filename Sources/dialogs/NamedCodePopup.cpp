@@ -1,0 +1,49 @@
+#include "dialogs/NamedCodePopup.h"
+
+#include "core/ResourceStrings.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostLayoutDialogs.h"
+
+void NamedCodePopup::Add(int16_t stringId, int16_t code) { fNames.Add(GetControlString(stringId), code); }
+
+int16_t NamedCodePopup::GetCode(const TXString& name) const
+{
+    int16_t code = -1;
+    fNames.Lookup(name, code);
+    return code;
+}
+
+TXString NamedCodePopup::GetName(int16_t code) const
+{
+    for (int32_t i = 0; i < fNames.GetCount(); ++i)
+        if (fNames.GetValueAt(i) == code)
+            return fNames.GetKeyAt(i);
+    return TXString();
+}
+
+void NamedCodePopup::Fill(int16_t item, int16_t index)
+{
+    IHostLayoutDialogs& layouts = Host().LayoutDialogs();
+    const std::vector<int16_t> codes = fAllowed.empty() ? DefaultCodes() : fAllowed;
+    int16_t count = 0;
+    for (int16_t code : codes) {
+        const TXString name = GetName(code);
+        if (name.IsEmpty())
+            continue;
+        TXString shown = name;
+        ToDialogText(shown);
+        layouts.InsertChoice(fDialogId, item, shown, count++);
+    }
+    layouts.SelectChoice(fDialogId, item, index < 0 || index >= count ? 0 : index, true);
+}
+
+ViewModePopup::ViewModePopup()
+{
+    const int16_t entries[][2] = {{19744, 3},  {19738, 4},  {19745, 5},  {19748, 6},  {19751, 7},
+                                  {19739, 8},  {19749, 9},  {19746, 10}, {19750, 11}, {19747, 12},
+                                  {19742, 13}, {19740, 14}, {19743, 15}, {19741, 16}};
+    for (const auto& e : entries)
+        Add(e[0], e[1]);
+}
+
+std::vector<int16_t> ViewModePopup::DefaultCodes() const { return {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}; }

@@ -1,0 +1,16 @@
+#pragma once
+// The bottom-profile list of the drawer-side dialog, which follows the drawer-side list.
+
+#include <cstdint>
+
+#include "fittings/RunnerAccessoryListView.h"
+
+class BodenProfilListBrowserView : public RunnerAccessoryListBrowserView {
+public:
+    static constexpr int16_t kListControl = 21;
+    static constexpr int16_t kFollowingControl = 22;
+
+    BodenProfilListBrowserView() : RunnerAccessoryListBrowserView(kListControl, kFollowingControl) {}
+    // Fills with the profiles of the supplier offered for the drawer profile id.
+    void SetFilterText(const TXString& drawerProfileId) override;
+};

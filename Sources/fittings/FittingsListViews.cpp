@@ -1,0 +1,263 @@
+#include "fittings/FittingsListViews.h"
+
+#include <initializer_list>
+
+#include "database/Auszuege.h"
+#include "database/FittingsCatalogue.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostLayoutDialogs.h"
+
+namespace {
+
+IHostLayoutDialogs& Layouts() { return Host().LayoutDialogs(); }
+
+}  // namespace
+
+// AbdeckkappenListBrowserView ------------------------------------------------------------------------
+
+void AbdeckkappenListBrowserView::SetFilterText(const TXString& connectorId)
+{
+    AbdeckkappenFilter filter(connectorId, fConnectorSupplier, fUsage);
+    Abdeckkappen table;
+    Fill(&filter, &table, false);
+}
+
+void AbdeckkappenListBrowserView::Show(const TXString& id, const TXString& /*orderNumber*/, const TXString& supplier)
+{
+    DeleteAllRows();
+    fConnectorSupplier = supplier;
+    SetFilterText(id);
+}
+
+void AbdeckkappenListBrowserView::Clear()
+{
+    DeleteAllRows();
+    Refresh();
+}
+
+void AbdeckkappenListBrowserView::Reselect()
+{
+    const int16_t row = GetSelectedRow();
+    if (row >= 0)
+        SelectRow(row);
+}
+
+// AuszuegeListBrowserView ----------------------------------------------------------------------------
+
+void AuszuegeListBrowserView::SetFilterText(const TXString& text)
+{
+    AuszuegeFilter filter(fSupplierChoice, text, this, fTypeLetter, fClearHeight, fUnitDepth, fRequestedLength,
+                          fOptionFlag, fUsage);
+    Auszuege table;
+    Fill(&filter, &table, false);
+    ReapplySort();
+    EnsureSelectionVisible();
+}
+
+void AuszuegeListBrowserView::ShowDetails(const TXString& orderNumber, const TXString& supplier)
+{
+    Auszuege table;
+    ShowDetailsWithId(table.GetIdForOrderNumber(orderNumber, supplier), orderNumber, supplier);
+}
+
+void AuszuegeListBrowserView::ResetFilter(const TXString& supplierChoice)
+{
+    fSupplierChoice = supplierChoice;
+    DeleteAllRows();
+    SetFilterText(kSearchIgnore);
+}
+
+void AuszuegeListBrowserView::AddListControl(bool drawerSideDialog)
+{
+    if (!fDialog)
+        return;
+    fListItem = kListControl;
+    CreateListControl(drawerSideDialog ? 115 : 90, drawerSideDialog ? 15 : 21, kBelowControl);
+    Layouts().SetEdgeBinding(HostDialogId(), fListItem, true, true, true, true);
+}
+
+// AuszuegeDetailView ---------------------------------------------------------------------------------
+
+void AuszuegeDetailView::SetDialog(LayoutManagerDialog* dialog)
+{
+    fDialog = dialog;
+    fSuggestedLength = 0;
+    fRequestedLength = 0;
+}
+
+double AuszuegeDetailView::SuggestedLength(double shortest, double longest) const
+{
+    double length = fRequestedLength;
+    if (shortest > 0 && fRequestedLength < shortest)
+        length = shortest;
+    // Compared with the requested length, not with the raised one.
+    if (longest > 0 && longest < fRequestedLength)
+        length = longest;
+    return length;
+}
+
+void AuszuegeDetailView::Show(const TXString& id, const TXString& orderNumber, const TXString& supplier)
+{
+    Auszuege table;
+    if (!fDialog || !table.FindByIdSupplier(id, orderNumber, supplier))
+        return;
+    fDialog->SetItemText(kSupplierItem, LayoutManagerDialog::MakeDialogText(table.GetSupplier()));
+    fDialog->SetItemText(kOrderNumberItem, LayoutManagerDialog::MakeDialogText(table.GetOrderNumber()));
+    fDialog->SetItemText(kDescriptionItem, LayoutManagerDialog::MakeDialogText(table.GetDescription()));
+    fDialog->SetItemText(kTypeItem, fDialog->GetCodeDescription(table.GetChar(Auszuege::kTypeDrawer)));
+    fDialog->SetItemText(kExtensionItem, fDialog->GetCodeDescription2(table.GetChar(Auszuege::kExtension)));
+    fDialog->SetItemText(kMinDepthItem, fDialog->FormatDimension(table.GetDouble(Auszuege::kMinUnitDepth)));
+    fDialog->SetItemText(kMinHeightItem, fDialog->FormatDimension(table.GetDouble(Auszuege::kMinClearHeight)));
+    fSuggestedLength = SuggestedLength(table.GetDouble(Auszuege::kShortest), table.GetDouble(Auszuege::kLongest));
+    fDialog->SetItemText(SuggestedItem(), fDialog->FormatDimension(fSuggestedLength));
+}
+
+void AuszuegeDetailView::Clear()
+{
+    if (!fDialog)
+        return;
+    for (const int16_t item : std::initializer_list<int16_t>{kSupplierItem, kOrderNumberItem, kDescriptionItem,
+                                                             kTypeItem, kExtensionItem, kMinDepthItem, kMinHeightItem,
+                                                             SuggestedItem()})
+        fDialog->ClearItemText(item);
+}
+
+void AuszuegeDetailView::BuildLayout()
+{
+    if (!fDialog)
+        return;
+    IHostLayoutDialogs& L = Layouts();
+    const int32_t d = fDialog->GetDialogId();
+    const struct {
+        int16_t label;
+        const char* text;
+        int16_t value;
+    } rows[] = {
+        {7, "Supplier:", kSupplierItem},   {8, "Article no.:", kOrderNumberItem}, {9, "Description:", kDescriptionItem},
+        {10, "Variant:", kTypeItem},       {11, "Type:", kExtensionItem},         {18, "Minimum Unit Depth:", kMinDepthItem},
+        {19, "Minimum Height:", kMinHeightItem}, {SuggestedLabelItem(), "Suggested length:", SuggestedItem()},
+    };
+    int16_t previous = 0;
+    for (const auto& row : rows) {
+        L.CreateStaticText(d, row.label, row.text, -1);
+        L.CreateStaticText(d, row.value, "-", 40);
+        if (previous)
+            L.SetBelowItem(d, previous, row.label, 0, 0);
+        L.SetRightItem(d, row.label, row.value, 0, 0);
+        previous = row.label;
+    }
+    L.CreatePushButton(d, kRemoveButton, "Remove");
+    L.SetBelowItem(d, previous, kRemoveButton, 0, 0);
+}
+
+void AuszuegeDetailView::AlignLayout()
+{
+    if (!fDialog)
+        return;
+    const int32_t d = fDialog->GetDialogId();
+    for (const int16_t item : std::initializer_list<int16_t>{kSupplierItem, kOrderNumberItem, kDescriptionItem,
+                                                             kTypeItem, kExtensionItem, kMinDepthItem, kMinHeightItem,
+                                                             SuggestedItem()}) {
+        Layouts().AlignItemEdge(d, item, 1, 1, 0);
+        Layouts().SetEdgeBinding(d, item, true, true, false, true);
+    }
+    Layouts().SetEdgeBinding(d, kRemoveButton, false, true, false, true);
+}
+
+void AuszuegeZargeDetailView::BuildLayout()
+{
+    if (!fDialog)
+        return;
+    Layouts().CreateGroupBox(fDialog->GetDialogId(), kGroupBox, "Pullout", true);
+    AuszuegeDetailView::BuildLayout();
+    Layouts().CreateStaticText(fDialog->GetDialogId(), kNoteItem, "", -1);
+}
+
+// AuszuegeBeschlaegeDialog ---------------------------------------------------------------------------
+
+void AuszuegeBeschlaegeDialog::SetUsage(int32_t usage)
+{
+    fUsage = usage;
+    fList.SetContextValue(usage);
+}
+
+void AuszuegeBeschlaegeDialog::SetRunnerType(int32_t letter)
+{
+    fTypeLetter = letter;
+    fList.SetRunnerType(letter);
+}
+
+void AuszuegeBeschlaegeDialog::SetClearHeight(double value)
+{
+    fClearHeight = value;
+    fList.SetClearHeight(value);
+}
+
+void AuszuegeBeschlaegeDialog::SetUnitDepth(double value)
+{
+    fUnitDepth = value;
+    fList.SetUnitDepth(value);
+}
+
+void AuszuegeBeschlaegeDialog::SetRequestedLength(double value)
+{
+    fRequestedLength = value;
+    fList.SetRequestedLength(value);
+    PassRequestedLength(value);
+}
+
+void AuszuegeBeschlaegeDialog::PassRequestedLength(double value)
+{
+    if (fDetail)
+        fDetail->SetRequestedLength(value);
+}
+
+TXString AuszuegeBeschlaegeDialog::GetCodeDescription(char letter)
+{
+    switch (letter) {
+    case 'U': return "Concealed undermount";
+    case 'Z': return "Steel profile system";
+    case 'S': return "Side mounted";
+    case 'N': return "Groove mounted";
+    default: return TXString();
+    }
+}
+
+TXString AuszuegeBeschlaegeDialog::GetCodeDescription2(char letter)
+{
+    switch (letter) {
+    case 'V': return "Full extension";
+    case 'T': return "Single extension";
+    default: return TXString();
+    }
+}
+
+// BaenderListBrowserView -----------------------------------------------------------------------------
+
+void BaenderListBrowserView::CreateListControl()
+{
+    fListItem = kListControl;
+    BeschlaegeListBrowserView::CreateListControl(90, 20, kBelowControl);
+}
+
+void BaenderListBrowserView::SetFilterText(const TXString& text)
+{
+    BaenderFilter filter(this, fSupplierChoice, text, fDoorOverlay, fOpeningAngle, fHingeSide, fUsage, fCupDistance);
+    Baender table;
+    Fill(&filter, &table, false);
+    if (GetSelectedId().IsEmpty() && GetRowCount() > 0)
+        SelectRow(0);
+}
+
+void BaenderListBrowserView::ShowDetails(const TXString& orderNumber, const TXString& supplier)
+{
+    Baender table;
+    ShowDetailsWithId(table.GetIdForOrderNumber(orderNumber, supplier), orderNumber, supplier);
+}
+
+void BaenderListBrowserView::ResetFilter(const TXString& supplierChoice)
+{
+    fSupplierChoice = supplierChoice;
+    DeleteAllRows();
+    SetFilterText(kSearchIgnore);
+}

@@ -1,0 +1,168 @@
+#pragma once
+// The list and detail views of the cover caps, drawer runners and hinges, and the setters of the
+// runner dialogs' common base.
+
+#include <cstdint>
+
+#include "dialogs/LayoutManagerDialog.h"
+#include "database/BeschlaegeListBrowserView.h"
+
+class CabinetUnit;
+
+// The caps of the connector selected in the connector list, from that connector row's supplier.
+class AbdeckkappenListBrowserView : public BeschlaegeListBrowserView, public DetailView {
+public:
+    // Builds the caps filter and table for the connector and fills.
+    void SetFilterText(const TXString& connectorId) override;
+    void SetDialog(LayoutManagerDialog* dialog) override { fDetailDialog = dialog; }
+    void Show(const TXString& id, const TXString& orderNumber, const TXString& supplier) override;
+    void Clear() override;
+    void Reselect() override;
+    void Update() override { Reselect(); }
+    const TXString& GetConnectorSupplier() const { return fConnectorSupplier; }
+
+private:
+    LayoutManagerDialog* fDetailDialog = nullptr;
+    TXString fConnectorSupplier;
+};
+
+class AuszuegeListBrowserView : public BeschlaegeListBrowserView {
+public:
+    static constexpr int16_t kListControl = 6;
+    static constexpr int16_t kBelowControl = 3;
+
+    void SetRunnerType(int32_t letter) { fTypeLetter = letter; }
+    void SetClearHeight(double value) { fClearHeight = value; }
+    void SetUnitDepth(double value) { fUnitDepth = value; }
+    void SetRequestedLength(double value) { fRequestedLength = value; }
+    void SetOptionFlag(bool on) { fOptionFlag = on; }
+    const TXString& GetSupplierChoice() const { return fSupplierChoice; }
+
+    void SetFilterText(const TXString& text) override;
+    void ShowDetails(const TXString& orderNumber, const TXString& supplier) override;
+    void ResetFilter(const TXString& supplierChoice) override;
+    // The runner dialog's list (90 x 21) or the drawer-side dialog's (115 x 15), below control 3.
+    void AddListControl(bool drawerSideDialog);
+
+private:
+    TXString fSupplierChoice;
+    int32_t fTypeLetter = 0;
+    double fClearHeight = 0;
+    double fUnitDepth = 0;
+    double fRequestedLength = 0;
+    bool fOptionFlag = false;
+};
+
+// The details of the selected runner in the runner dialog (or, for the subclass, the drawer-side dialog).
+class AuszuegeDetailView : public DetailView {
+public:
+    enum : int16_t {
+        kSupplierItem = 12, kOrderNumberItem = 13, kDescriptionItem = 14, kTypeItem = 15, kExtensionItem = 16,
+        kRemoveButton = 17, kMinDepthItem = 28, kMinHeightItem = 29,
+    };
+
+    AuszuegeDetailView() = default;
+    explicit AuszuegeDetailView(LayoutManagerDialog* dialog) : fDialog(dialog) {}
+
+    void SetDialog(LayoutManagerDialog* dialog) override;
+    void Show(const TXString& id, const TXString& orderNumber, const TXString& supplier) override;
+    void Clear() override;
+    void Reselect() override {}
+    void SetRequestedLength(double length) { fRequestedLength = length; }
+    double GetRequestedLength() const { return fRequestedLength; }
+    double GetSuggestedLength() const { return fSuggestedLength; }
+    // The requested length raised to the shortest and cut to the longest runner length (0: no bound).
+    double SuggestedLength(double shortest, double longest) const;
+    virtual void BuildLayout();
+    virtual void AlignLayout();
+
+protected:
+    virtual int16_t SuggestedItem() const { return 34; }
+    virtual int16_t SuggestedLabelItem() const { return 33; }
+
+    LayoutManagerDialog* fDialog = nullptr;
+    double fSuggestedLength = 0;
+    double fRequestedLength = 0;
+};
+
+class AuszuegeZargeDetailView : public AuszuegeDetailView {
+public:
+    static constexpr int16_t kGroupBox = 34;
+    static constexpr int16_t kNoteItem = 33;
+
+    using AuszuegeDetailView::AuszuegeDetailView;
+    void BuildLayout() override;
+
+protected:
+    int16_t SuggestedItem() const override { return 35; }
+    int16_t SuggestedLabelItem() const override { return 36; }
+};
+
+// The common base of the runner dialog and the drawer-side dialog: what the drawer dialog hands over.
+class AuszuegeBeschlaegeDialog : public LayoutManagerDialog {
+public:
+    void SetUsage(int32_t usage);
+    void SetRunnerType(int32_t letter);
+    void SetClearHeight(double value);
+    void SetUnitDepth(double value);
+    void SetRequestedLength(double value);
+    void SetMinLength(double value) { fMinLength = value; }
+    void SetMaxLength(double value) { fMaxLength = value; }
+    double GetMinLength() const { return fMinLength; }
+    double GetMaxLength() const { return fMaxLength; }
+    void InitItems() override {}
+    // "Concealed undermount", "Steel profile system", "Side mounted", "Groove mounted"; else empty.
+    TXString GetCodeDescription(char letter) override;
+    // "Full extension", "Single extension"; else empty.
+    TXString GetCodeDescription2(char letter) override;
+
+    AuszuegeListBrowserView& GetListView() { return fList; }
+    AuszuegeDetailView* GetDetailView() const { return fDetail; }
+    void SetDetailView(AuszuegeDetailView* view) { fDetail = view; }
+    int32_t GetUsage() const { return fUsage; }
+    int32_t GetRunnerType() const { return fTypeLetter; }
+    double GetClearHeight() const { return fClearHeight; }
+    double GetUnitDepth() const { return fUnitDepth; }
+    double GetRequestedLength() const { return fRequestedLength; }
+
+protected:
+    // Hands the requested length to the detail view.
+    virtual void PassRequestedLength(double value);
+
+    AuszuegeListBrowserView fList;
+    AuszuegeDetailView* fDetail = nullptr;
+    int32_t fUsage = 0;
+    int32_t fTypeLetter = 0;
+    double fClearHeight = 0;
+    double fUnitDepth = 0;
+    double fRequestedLength = 0;
+    double fMinLength = 0;
+    double fMaxLength = 0;
+};
+
+class BaenderListBrowserView : public BeschlaegeListBrowserView {
+public:
+    static constexpr int16_t kListControl = 6;
+    static constexpr int16_t kBelowControl = 3;
+
+    void SetDoorOverlay(double value) { fDoorOverlay = value; }
+    void SetOpeningAngle(double value) { fOpeningAngle = value; }
+    void SetUnit(CabinetUnit* unit) { fUnit = unit; }
+    void SetCupDistance(double value) { fCupDistance = value; }
+    void SetHingeSide(int32_t side) { fHingeSide = side; }
+    const TXString& GetSupplierChoice() const { return fSupplierChoice; }
+    // Item 6, 90 characters by 20 lines, below item 3.
+    void CreateListControl();
+
+    void SetFilterText(const TXString& text) override;
+    void ShowDetails(const TXString& orderNumber, const TXString& supplier) override;
+    void ResetFilter(const TXString& supplierChoice) override;
+
+private:
+    TXString fSupplierChoice;
+    double fDoorOverlay = 0;
+    int32_t fHingeSide = 0;
+    double fOpeningAngle = 0;
+    CabinetUnit* fUnit = nullptr;
+    double fCupDistance = 0;
+};

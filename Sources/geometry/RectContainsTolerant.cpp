@@ -1,0 +1,11 @@
+#include "geometry/RectContainsTolerant.h"
+
+#include "core/Tolerance.h"
+
+bool RectContainsTolerant(const WorldRect& rect, const WorldPt& p)
+{
+    if (rect.IsEmpty())
+        return false;
+    return IsLessOrNearlyEqual(rect.left, p.x) && IsLessOrNearlyEqual(p.x, rect.right) &&
+           IsLessOrNearlyEqual(rect.bottom, p.y) && IsLessOrNearlyEqual(p.y, rect.top);
+}

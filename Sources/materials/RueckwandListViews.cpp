@@ -1,0 +1,10 @@
+#include "materials/RueckwandListViews.h"
+
+#include "database/Rueckwaende.h"
+
+void RueckwandListBrowserView::SetFilterText(const TXString& drawerProfileId)
+{
+    RueckwandFilter filter(drawerProfileId, fSupplier, fUsage);
+    Rueckwaende table;
+    Fill(&filter, &table, false);
+}

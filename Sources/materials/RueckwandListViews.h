@@ -1,0 +1,17 @@
+#pragma once
+// The back list of the drawer-side dialog, which follows the drawer-side list.
+
+#include <cstdint>
+
+#include "fittings/RunnerAccessoryListView.h"
+
+class RueckwandListBrowserView : public RunnerAccessoryListBrowserView {
+public:
+    static constexpr int16_t kListControl = 22;
+    static constexpr int16_t kFollowingControl = 23;
+
+    RueckwandListBrowserView() : RunnerAccessoryListBrowserView(kListControl, kFollowingControl) {}
+    // Fills with the backs of the supplier offered for the drawer profile id.
+    void SetFilterText(const TXString& drawerProfileId) override;
+    const TXString& GetDrawerSideOrderNumber() const { return fDrawerSideOrderNumber; }
+};

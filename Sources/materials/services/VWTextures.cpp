@@ -1,6 +1,0 @@
-#include "materials/services/VWTextures.h"
-
-#include "hostobjects/VWResourceNames.h"
-#include "sdk/IHostDocument.h"
-
-VWTextures::VWTextures() { CollectResourceNames(*this, ObjectType::kTexture); }

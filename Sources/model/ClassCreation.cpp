@@ -1,0 +1,24 @@
+#include "model/ClassCreation.h"
+
+#include "core/ResourceStrings.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
+
+int32_t GetOrCreateClass(const TXString& className, int32_t fill)
+{
+    TXString name = className;
+    ConvertTextToMacCharset(name);
+    if (name.IsEmpty())
+        return 0;
+    IHostClasses& classes = Host().Classes();
+    const int32_t found = classes.FindClass(name);
+    if (found >= 0)
+        return found;
+    const int32_t created = classes.CreateClass(name);
+    if (created < 0)
+        return 0;
+    classes.SetClassSetting(created, ClassSetting::kNewClassFill, fill, 0);
+    classes.SetClassSetting(created, ClassSetting::kNewClassSecond, 1, 0);
+    classes.SetClassSetting(created, ClassSetting::kNewClassThird, 0, 0);
+    return created;
+}

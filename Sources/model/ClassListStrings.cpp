@@ -1,0 +1,12 @@
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
+#include "bodies/IClassesManager.h"
+
+TXString GetClassListString(int16_t index) { return GetResourceString(kClassListId, index); }
+
+TXString GetHostClassListString(int16_t index)
+{
+    TXString text = GetClassListString(index);
+    ConvertTextToMacCharset(text);
+    return text;
+}

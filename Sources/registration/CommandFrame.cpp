@@ -1,0 +1,60 @@
+#include "registration/CommandFrame.h"
+
+#include "catalogue/CatalogueScriptFunctions.h"
+#include "catalogue/MopsenDialog.h"
+#include "core/ProgramFolders.h"
+#include "core/ResourcePathFile.h"
+#include "core/Singleton.h"
+#include "database/SQLiteDB.h"
+#include "exchange/ProfactoDatabase.h"
+#include "lists/AVDialog.h"
+#include "lists/AutomaticImport.h"
+#include "lists/ListDialogRunners.h"
+#include "lists/ProductionListScriptFunctions.h"
+#include "materials/DocumentPreparation.h"
+#include "materials/MatSaveDialog.h"
+#include "materials/MaterialTableRows.h"
+#include "shop/ShopDownloadHistory.h"
+#include "tools/ResourceMigration.h"
+
+void InstallLibraryHooks()
+{
+    ProfactoDatabase::RegisterWithCatalogueDatabase();
+    SetCatalogueDatabaseOpener([] { SQLiteDB::Instance(); });
+    SetResourceMigration(RunAutomaticMigration);
+    SetAutomaticImport(RunAutomaticImport);
+    InstallFavouriteDialogs();
+    RegisterMaterialTableClasses();
+    RegisterShopTableClasses();
+    RegisterCatalogueScriptFunctions();
+    RegisterProductionListScriptFunctions();
+    InstallListDialogs();
+    AVDialog::SetTemplateLibraryBrowser(&ChooseConfiguredResource);
+}
+
+namespace {
+int gFrameDepth = 0;
+}
+
+bool IsCommandFrameRunning() { return gFrameDepth > 0; }
+
+int32_t RunInCommandFrame(EFolderSetUp folders, const std::function<int32_t()>& command)
+{
+    // An entry raised inside a running one (a reset a command asks for, a pop a tool requests) belongs
+    // to the outer run: its singletons and folders stay.
+    if (gFrameDepth > 0)
+        return command();
+    struct Depth {
+        Depth() { ++gFrameDepth; }
+        ~Depth() { --gFrameDepth; }
+    } depth;
+    InstallLibraryHooks();
+    ResetSingletonRegistry();
+    ResetProgramFolders();
+    if (folders == EFolderSetUp::BeforeCommand)
+        SetUpProgramFolders();
+    const int32_t result = command();
+    ReleaseProgramFolders();
+    DestroyAllSingletons();
+    return result;
+}
