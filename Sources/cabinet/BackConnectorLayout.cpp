@@ -14,7 +14,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "model/BackModel.h"
-#include "unitdialogs/ValueHelpers.h"
+#include "cabinet/ValueHelpers.h"
 
 namespace {
 

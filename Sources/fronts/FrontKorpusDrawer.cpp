@@ -10,7 +10,6 @@
 #include "hostobjects/PolygonInfo.h"
 #include "model/CabinetUnit.h"
 #include "model/CabinetUnit.h"
-#include "unitdialogs/FrontEditController.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "fronts/FrontNode.h"
 #include "dialogs/PicturePainter.h"
 #include "dialogs/PicturePainter.h"
-#include "unitdialogs/FrontEditController.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "dialogs/PicturePainter.h"
 #include "dialogs/PicturePainter.h"
 #include "fronts/CFELWElement.h"
-#include "unitdialogs/FrontEditController.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "bodies/SideNotchList.h"
 #include "core/UuidValue.h"
 #include "core/UuidValue.h"
-#include "lists/UnitPlaceholders.h"
 #include "model/MaterialManager.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitFormulaExpansion.h"
@@ -21,7 +20,6 @@
 #include "model/CabinetUnit.h"
 #include "model/UnitFrontDivision.h"
 #include "model/CabinetUnit.h"
-#include "fronts/FrontNode.h"
 #include "model/FillingsModel.h"
 
 int32_t CabinetUnit::ClassOfEntry(int32_t entry)

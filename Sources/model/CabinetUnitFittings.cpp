@@ -7,7 +7,6 @@
 #include "model/FittingList.h"
 #include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
-#include "fronts/FrontAufteilungModel.h"
 #include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
 

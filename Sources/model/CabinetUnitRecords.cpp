@@ -18,7 +18,6 @@
 #include "core/ProductName.h"
 #include "database/BeschlagsInfoInterface.h"
 #include "core/ProductName.h"
-#include "fronts/FrontAufteilungModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/PolyDataObject.h"

@@ -21,7 +21,6 @@
 #include "model/MillimetreScale.h"
 #include "database/BeschlagsInfoInterface.h"
 #include "database/Bodenprofile.h"
-#include "fronts/FrontNode.h"
 #include "MillimetreScale.h"
 #include "hostobjects/CADObject.h"
 #include "database/Rueckwaende.h"

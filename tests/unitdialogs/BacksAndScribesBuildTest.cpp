@@ -19,7 +19,7 @@
 #include "model/BackModel.h"
 #include "model/FillingsModel.h"
 #include "unitdialogs/FuellungProcessor.h"
-#include "unitdialogs/ValueHelpers.h"
+#include "cabinet/ValueHelpers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "unitdialogs/ValueHelpers.h"
+#include "cabinet/ValueHelpers.h"
 
 #include <algorithm>
 #include <cmath>
