@@ -11,6 +11,10 @@
 
 # The areas of the base, bottom to top: each uses only itself and the areas before it.
 set(LW_BASE_AREAS core hostobjects dialogs database bodies geometry interfaces)
+# The areas of the domain, bottom to top: unit data, formulas, building, dialogs of the catalogue data,
+# production, the objects and the unit's dialogs, then exchange and the catalogue's tools.
+set(LW_DOMAIN_AREAS model formula fronts fittings materials cabinet lists LWNCBoards frame worktop unitdialogs
+                    exchange tools shop catalogue)
 
 # Layer of a path relative to the tree: sets <out>_NAME and <out>_RANK (rank 0: not layered), <out>_LEVEL
 # (the place of its area in the layer's order of areas; -1 for a layer without one) and <out>_LABEL (the
@@ -35,6 +39,10 @@ function(lw_layer_of path out)
   elseif(path MATCHES "^Sources/([^/]+)/")
     list(FIND LW_BASE_AREAS "${CMAKE_MATCH_1}" level)
     if(level EQUAL -1)
+      list(FIND LW_DOMAIN_AREAS "${CMAKE_MATCH_1}" level)
+      if(NOT level EQUAL -1)
+        set(area ${CMAKE_MATCH_1})
+      endif()
       set(name domain)
       set(rank 4)
     else()

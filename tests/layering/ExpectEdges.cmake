@@ -5,17 +5,18 @@ execute_process(
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(out "${out}${err}")
 set(expected
-  "Sources/core/Low.h (base core) includes \"cabinet/CabinetUnit.h\" (domain)"
+  "Sources/core/Low.h (base core) includes \"cabinet/CabinetUnit.h\" (domain cabinet)"
   "Sources/core/UsesHost.cpp (base core) includes \"host/Document.h\" (host)"
   "Sources/hostobjects/Handle.h (base hostobjects) includes \"geometry/Plane.h\" (base geometry)"
-  "Sources/cabinet/CabinetUnit.h (domain) includes \"registration/Frame.h\" (shell)"
+  "Sources/cabinet/CabinetUnit.h (domain cabinet) includes \"registration/Frame.h\" (shell)"
   "platform/sdk/Types.h (sdk) includes \"core/Low.h\" (base core)"
   "apps/lwhost/main.cpp (app) includes \"core/Low.h\" (base core)"
   "apps/lwhost/main.cpp (app) includes \"../../lwpatch/Patch.h\" (lwpatch)"
   "lwpatch/Patch.cpp (lwpatch) includes \"sdk/Types.h\" (sdk)"
   "target lwpatch_core (lwpatch) links lw_sdk (sdk)"
   "target lw_hostobjects (base hostobjects) links lw_geometry (base geometry)"
-  "target lw_core (base core) links lw_cabinet (domain)"
+  "target lw_core (base core) links lw_cabinet (domain cabinet)"
+  "target lw_cabinet (domain cabinet) links lw_frame (domain frame)"
   "target lw_plugin (plug-in) links lw_host (host)"
   "cycle lw_core -> lw_cabinet -> lw_core"
   "cycle lw_cabinet -> lw_frame -> lw_cabinet")
