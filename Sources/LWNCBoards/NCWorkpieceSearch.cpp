@@ -4,8 +4,6 @@
 
 #include "formula/NCLogger.h"
 #include "hostobjects/NCObjectKindNames.h"
-#include "formula/NCLogger.h"
-#include "hostobjects/NCObjectKindNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 

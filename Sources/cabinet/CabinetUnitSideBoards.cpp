@@ -6,7 +6,6 @@
 #include "cabinet/TraverseBuilder.h"
 #include "model/CabinetUnit.h"
 #include "model/SpanValueTable.h"
-#include "model/CabinetUnit.h"
 
 MCObjectHandle CabinetUnit::GetLeftSidePart() const { return fLeftSideBuilder->GetPart(); }
 

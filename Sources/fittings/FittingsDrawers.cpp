@@ -14,7 +14,6 @@
 #include "dialogs/PicturePainter.h"
 #include "hostobjects/PolygonInfo.h"
 #include "model/CabinetUnit.h"
-#include "model/CabinetUnit.h"
 
 namespace {
 

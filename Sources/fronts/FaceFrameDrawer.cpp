@@ -4,8 +4,6 @@
 #include "fronts/FrontNode.h"
 #include "fronts/SeitenStaerkenDrawer.h"
 #include "dialogs/PicturePainter.h"
-#include "dialogs/PicturePainter.h"
-#include "fronts/CFELWElement.h"
 
 FaceFrameDrawer::FaceFrameDrawer(FrontNode* root, FrontDrawingView* controller, FrontDrawStyle* style,
                                  const BoundaryThicknesses& widths, const BoundaryThicknesses& distances)

@@ -4,8 +4,6 @@
 
 #include "fronts/CFELWElement.h"
 #include "dialogs/PicturePainter.h"
-#include "dialogs/PicturePainter.h"
-#include "fronts/CFELWElement.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "fronts/FrontDrawingView.h"
 #include "fronts/FrontNode.h"
 #include "dialogs/PicturePainter.h"
-#include "dialogs/PicturePainter.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include "fronts/FrontDrawingView.h"
 #include "fronts/FrontNode.h"
 #include "dialogs/PicturePainter.h"
-#include "dialogs/PicturePainter.h"
-#include "fronts/CFELWElement.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include "fronts/CFELWElement.h"
 #include "fronts/FrontNode.h"
 #include "dialogs/PicturePainter.h"
-#include "dialogs/PicturePainter.h"
-#include "fronts/CFELWElement.h"
 
 void SeitenStaerkenDrawer::VisitNode(FrontNode* node, FrontElement*)
 {

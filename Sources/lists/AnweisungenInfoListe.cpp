@@ -11,8 +11,6 @@
 #include "lists/ListTable.h"
 #include "model/VirtuelleBaugruppe.h"
 #include "lists/MaterialCostSheet.h"
-#include "model/VirtuelleBaugruppe.h"
-#include "lists/MaterialCostSheet.h"
 #include "model/GenericTeil.h"
 #include "model/TeileListe.h"
 

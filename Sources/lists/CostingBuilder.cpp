@@ -11,9 +11,6 @@
 #include "model/VirtuelleBaugruppe.h"
 #include "lists/MaterialCostSheet.h"
 #include "model/MaterialInfoListen.h"
-#include "model/VirtuelleBaugruppe.h"
-#include "lists/MaterialCostSheet.h"
-#include "model/MaterialInfoListen.h"
 #include "model/TeileListe.h"
 
 TXString MakeCostingSheetName(const TXString& costingName, const TXString& unitName)

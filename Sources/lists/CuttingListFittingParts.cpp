@@ -20,7 +20,6 @@
 #include "model/ExportPartList.h"
 #include "model/RecordTag.h"
 #include "model/CabinetUnit.h"
-#include "model/CabinetUnit.h"
 
 namespace {
 

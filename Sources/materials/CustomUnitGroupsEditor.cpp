@@ -7,8 +7,6 @@
 #include "core/StringIds.h"
 #include "core/Tolerance.h"
 #include "materials/CreateCustomUnitGroupDialog.h"
-#include "core/Tolerance.h"
-#include "materials/CreateCustomUnitGroupDialog.h"
 #include "model/CustomUnitGroupsFolder.h"
 #include "model/UnitGroupManager.h"
 #include "model/MaterialManager.h"

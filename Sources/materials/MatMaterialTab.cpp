@@ -6,8 +6,6 @@
 #include "database/Kanten.h"
 #include "core/Tolerance.h"
 #include "model/MultiUnitGroup.h"
-#include "core/Tolerance.h"
-#include "model/MultiUnitGroup.h"
 #include "model/Belaege.h"
 #include "materials/ErrorMaterialStaerke.h"
 #include "materials/MaterialAuswahlDialog.h"

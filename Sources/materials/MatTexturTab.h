@@ -11,8 +11,6 @@
 
 #include "model/Texture.h"
 #include "materials/UnitGroupViews.h"
-#include "model/Texture.h"
-#include "materials/UnitGroupViews.h"
 #include "materials/MatDialogTab.h"
 #include "materials/TextureEditor.h"
 

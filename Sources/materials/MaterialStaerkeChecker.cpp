@@ -7,8 +7,6 @@
 #include "model/Platten.h"
 #include "model/CabinetUnit.h"
 #include "materials/CErrorMaterialDialog.h"
-#include "model/CabinetUnit.h"
-#include "materials/CErrorMaterialDialog.h"
 
 void MaterialStaerkeChecker::Init(CabinetUnit* unit, double oldThickness, double newThickness, int32_t partKind)
 {

@@ -4,8 +4,6 @@
 
 #include "materials/UnitGroupViews.h"
 #include "hostobjects/ZURuraveVivazazu.h"
-#include "materials/UnitGroupViews.h"
-#include "hostobjects/ZURuraveVivazazu.h"
 
 CADTextureHandler* TextureEditor::GetTextureHandler() const
 {

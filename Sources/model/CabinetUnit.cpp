@@ -9,7 +9,6 @@
 #include "model/UnitBuilders.h"
 #include "model/UnitFrontDivision.h"
 #include "hostobjects/DocumentPrefData.h"
-#include "hostobjects/DocumentPrefData.h"
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/PascalStrings.h"

@@ -9,7 +9,6 @@
 #include "geometry/Extended2DPoly.h"
 #include "bodies/SideNotchList.h"
 #include "core/UuidValue.h"
-#include "core/UuidValue.h"
 #include "model/MaterialManager.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitFormulaExpansion.h"
@@ -19,7 +18,6 @@
 #include "model/PartColorTable.h"
 #include "model/CabinetUnit.h"
 #include "model/UnitFrontDivision.h"
-#include "model/CabinetUnit.h"
 #include "model/FillingsModel.h"
 
 int32_t CabinetUnit::ClassOfEntry(int32_t entry)

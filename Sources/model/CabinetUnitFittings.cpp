@@ -7,8 +7,6 @@
 #include "model/FittingList.h"
 #include "model/CabinetUnit.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
-#include "model/CabinetUnit.h"
-#include "hostobjects/RezevaVozazezOdoziderezi.h"
 
 void CabinetUnit::SetChangedOnReading(bool changed)
 {

@@ -23,8 +23,6 @@
 #include "hostobjects/DataRecord.h"
 #include "database/CountertopInsertables.h"
 #include "CabinetUnit.h"
-#include "hostobjects/DataRecord.h"
-#include "database/CountertopInsertables.h"
 
 namespace {
 

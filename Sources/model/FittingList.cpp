@@ -19,8 +19,6 @@
 #include "database/BeschlagsInfoInterface.h"
 #include "database/Bodenprofile.h"
 #include "model/MillimetreScale.h"
-#include "database/BeschlagsInfoInterface.h"
-#include "database/Bodenprofile.h"
 #include "MillimetreScale.h"
 #include "hostobjects/CADObject.h"
 #include "database/Rueckwaende.h"

@@ -12,11 +12,6 @@
 #include "model/ListHelpers.h"
 #include "model/VirtuelleBaugruppe.h"
 #include "model/MaterialInfoListen.h"
-#include "core/SalesInfoInterface.h"
-#include "model/BeschlagKomponenten.h"
-#include "model/ListHelpers.h"
-#include "model/VirtuelleBaugruppe.h"
-#include "model/MaterialInfoListen.h"
 
 namespace {
 

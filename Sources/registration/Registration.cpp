@@ -23,8 +23,6 @@
 #include "lists/ProductionListCommands.h"
 #include "materials/DocumentPreparation.h"
 #include "cabinet/MaterialExchangeCommand.h"
-#include "materials/DocumentPreparation.h"
-#include "cabinet/MaterialExchangeCommand.h"
 #include "lists/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
 #include "registration/FrameObjectEvents.h"

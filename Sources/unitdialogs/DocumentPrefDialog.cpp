@@ -3,7 +3,6 @@
 #include "cabinet/TopDialogNew.h"
 #include "hostobjects/DocumentPrefData.h"
 #include "model/TopModel.h"
-#include "hostobjects/DocumentPrefData.h"
 #include "hostobjects/LoadUnitFromObject.h"
 #include "core/FileOperations.h"
 #include "core/FolderFiles.h"
@@ -26,7 +25,6 @@
 #include "unitdialogs/PlinthDialogLW.h"
 #include "materials/GuiResourceCheck.h"
 #include "model/PlinthModel.h"
-#include "materials/GuiResourceCheck.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "dialogs/PictureViewMapping.h"
 #include "fronts/FrontDrawingView.h"
 #include "dialogs/PicturePainter.h"
-#include "dialogs/PicturePainter.h"
 #include "sdk/WorldGeometry.h"
 
 class CabinetUnit;

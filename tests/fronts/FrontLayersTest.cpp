@@ -7,7 +7,6 @@
 #include "FrontPaintFixture.h"
 #include "core/HostDocumentUnits.h"
 #include "fronts/CFELWElement.h"
-#include "core/HostDocumentUnits.h"
 #include "fronts/FaceFrameDrawer.h"
 #include "fronts/FrontFaceFrameDrawerLW.h"
 #include "fronts/FrontKorpusDrawer.h"
@@ -15,8 +14,6 @@
 #include "fronts/MasseDrawer.h"
 #include "fronts/SeitenStaerkenDrawer.h"
 #include "dialogs/PicturePainter.h"
-#include "dialogs/PicturePainter.h"
-#include "fronts/CFELWElement.h"
 
 namespace {
 

@@ -22,8 +22,6 @@
 #include "lists/ZeitInfoListe.h"
 #include "model/VirtuelleBaugruppe.h"
 #include "model/MaterialInfoListen.h"
-#include "model/VirtuelleBaugruppe.h"
-#include "model/MaterialInfoListen.h"
 #include "model/CarcassRecord.h"
 #include "model/GenericTeil.h"
 #include "model/TeileListe.h"

@@ -7,8 +7,6 @@
 #include "DialogsFixture.h"
 #include "materials/DefaultChangeDlg.h"
 #include "hostobjects/DocumentPrefData.h"
-#include "materials/DefaultChangeDlg.h"
-#include "hostobjects/DocumentPrefData.h"
 #include "core/FolderFiles.h"
 #include "core/ProgramFolders.h"
 #include "dialogs/Preset.h"

@@ -22,8 +22,6 @@
 #include "materials/MaterialThicknessView.h"
 #include "model/CabinetUnit.h"
 #include "materials/CErrorMaterialDialog.h"
-#include "model/CabinetUnit.h"
-#include "materials/CErrorMaterialDialog.h"
 
 using namespace ui;
 namespace fs = std::filesystem;

@@ -7,9 +7,6 @@
 #include "model/ListHelpers.h"
 #include "model/VirtuelleBaugruppe.h"
 #include "model/MaterialInfoListen.h"
-#include "model/ListHelpers.h"
-#include "model/VirtuelleBaugruppe.h"
-#include "model/MaterialInfoListen.h"
 #include "model/GenericTeil.h"
 #include "model/Teil.h"
 

@@ -15,8 +15,6 @@
 #include "model/MaterialTemplate.h"
 #include "model/CabinetUnit.h"
 #include "materials/CErrorMaterialDialog.h"
-#include "model/CabinetUnit.h"
-#include "materials/CErrorMaterialDialog.h"
 
 namespace fs = std::filesystem;
 using ui::Session;
