@@ -4,37 +4,17 @@
 
 #include "HostFixture.h"
 
-#include <sys/wait.h>
+#include "KitchenRoad.h"
 
 #include <cstdio>
 #include <regex>
 #include <string>
 
 namespace fs = std::filesystem;
+using road::RoadRun;
+using road::RunKitchenRoad;
 
 namespace {
-
-struct RoadRun {
-    int status = -1;
-    std::string report;  // standard output and error together
-};
-
-RoadRun RunRoad(const std::string& lwhost, const fs::path& output)
-{
-    const fs::path road = fs::path(LW_DATA_FOLDER).parent_path() / "scripts" / "kitchen-road";
-    const std::string command =
-        "'" + road.string() + "' '" + lwhost + "' '" + LW_DATA_FOLDER + "' '" + output.string() + "' 2>&1";
-    RoadRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    while (size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-        run.report.append(buffer, got);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 bool HasNCProgram(const fs::path& folder)
 {
@@ -52,7 +32,7 @@ TEST(KitchenRoadTest, TheSampleRoadWritesEveryOutputAndReportsOnlyThisRunsFiles)
 {
     TempFolder root;
     const fs::path out = root.path() / "lwuser";
-    const RoadRun first = RunRoad(LW_LWHOST_PATH, out);
+    const RoadRun first = RunKitchenRoad(LW_LWHOST_PATH, out);
     ASSERT_EQ(0, first.status) << first.report;
     EXPECT_EQ(std::string::npos, first.report.find("FAILED")) << first.report;
 
@@ -80,7 +60,7 @@ TEST(KitchenRoadTest, TheSampleRoadWritesEveryOutputAndReportsOnlyThisRunsFiles)
         std::fputs("%stale\n", stale);
         std::fclose(stale);
     }
-    const RoadRun second = RunRoad(LW_LWHOST_PATH, out);
+    const RoadRun second = RunKitchenRoad(LW_LWHOST_PATH, out);
     ASSERT_EQ(0, second.status) << second.report;
     EXPECT_FALSE(fs::exists(out / "NC" / "Old"));
     EXPECT_EQ(std::string::npos, second.report.find("stale")) << second.report;
@@ -91,7 +71,7 @@ TEST(KitchenRoadTest, FailingStepsAreNamedAndTheRoadEndsWithStatusOne)
 {
     // An lwhost that fails every run: each step says so, the road still runs them all.
     TempFolder root;
-    const RoadRun run = RunRoad("/bin/false", root.path() / "out");
+    const RoadRun run = RunKitchenRoad("/bin/false", root.path() / "out");
     EXPECT_EQ(1, run.status) << run.report;
     for (const char* step : {"01-CheckProgramFolders: FAILED", "02-Kitchen: FAILED (lwhost exit status 1; not written: "
                                                                "Kitchen.lwd Kitchen-dump.txt)",
