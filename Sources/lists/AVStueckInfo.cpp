@@ -131,7 +131,7 @@ AVStueckInfo::AVStueckInfo(const AVStueckInfo& o)
       fQuantity(o.fQuantity), fChamferSizes(o.fChamferSizes), fGrooves(o.fGrooves),
       fGrooveDistance(o.fGrooveDistance), fGrooveLength(o.fGrooveLength), fGrooveWidth(o.fGrooveWidth),
       fGrooveDepth(o.fGrooveDepth), fUnitCounts(o.fUnitCounts), fUnitFlags(o.fUnitFlags),
-      fShelfCounts(o.fShelfCounts), fOutlineX(o.fOutlineX), fOutlineY(o.fOutlineY),
+      fShelfCounts(o.fShelfCounts), fUnitShares(o.fUnitShares), fOutlineX(o.fOutlineX), fOutlineY(o.fOutlineY),
       fSegmentMitreWidth(o.fSegmentMitreWidth), fSegmentMitreAngle(o.fSegmentMitreAngle),
       fSegmentSide(o.fSegmentSide), fCornerCuts(o.fCornerCuts), fMachinings(o.fMachinings)
 {
@@ -156,6 +156,7 @@ void AVStueckInfo::SetRow(const TXString& unitName, const TXString& itemNumber, 
     fWidth = width;
     fThickness = thickness;
     fQuantity = quantity;
+    fUnitShares = {{unitName, quantity}};
     fUnitWidth = unitWidth;
     fUnitHeight = unitHeight;
     fUnitDepth = unitDepth;
@@ -337,9 +338,37 @@ void AVStueckInfo::ResolveArticles(IDInfoListe& edgeIds, IDInfoListe& coveringId
         }
 }
 
+void AVStueckInfo::SetQuantity(int32_t quantity)
+{
+    fQuantity = quantity;
+    if (fUnitShares.size() == 1)
+        fUnitShares.front().second = quantity;
+}
+
+TXString AVStueckInfo::GetUnitNames() const
+{
+    if (fUnitShares.size() <= 1)
+        return fUnitName;
+    TXString names;
+    for (const auto& [name, count] : fUnitShares) {
+        if (!names.IsEmpty())
+            names += TXString(kJoin);
+        names += name + TXString::Formatted(" (%d)", int(count));
+    }
+    return names;
+}
+
 void AVStueckInfo::MergeFrom(const AVStueckInfo& other)
 {
     fQuantity += other.fQuantity;
+    for (const auto& share : other.fUnitShares) {
+        auto same = std::find_if(fUnitShares.begin(), fUnitShares.end(),
+                                 [&share](const auto& s) { return s.first == share.first; });
+        if (same == fUnitShares.end())
+            fUnitShares.push_back(share);
+        else
+            same->second += share.second;
+    }
     fUnitIds.Merge(other.fUnitIds.Text());
     fPartIds.Merge(other.fPartIds.Text());
     fItemNumbers.Merge(other.fItemNumbers.Text());

@@ -97,7 +97,7 @@ public:
         fUnitFlags = flags;
         fShelfCounts = shelves;
     }
-    void SetQuantity(int32_t quantity) { fQuantity = quantity; }
+    void SetQuantity(int32_t quantity);
     void SetLength(double length) { fLength = length; }
 
     // Corner cuts (at least four) and machining rows (at least eight) from the outline, mitres, grooves and
@@ -125,6 +125,9 @@ public:
     TXString GetSupplierHost() const;
     TXString GetOrderNumberOrItem() const { return fOrderNumber.IsEmpty() ? fItem : fOrderNumber; }
     const TXString& GetUnitName() const { return fUnitName; }
+    // Every unit whose parts the row holds, in the order they came, each with its count when there are
+    // several ("Base 1 (2), Sink (2)"): a merged row is not one unit's.
+    TXString GetUnitNames() const;
     const TXString& GetItemNumber() const { return fItemNumbers.Text(); }
     const TXString& GetItemDescription() const { return fItemDescription; }
     const TXString& GetItemQuantity() const { return fItemQuantity; }
@@ -177,6 +180,7 @@ private:
     std::array<int32_t, 9> fUnitCounts{};
     std::array<bool, 4> fUnitFlags{};
     std::array<int32_t, 3> fShelfCounts{};
+    std::vector<std::pair<TXString, int32_t>> fUnitShares;  // unit name, parts of it in the row
     std::vector<double> fOutlineX, fOutlineY, fSegmentMitreWidth, fSegmentMitreAngle;
     std::vector<int32_t> fSegmentSide;
     std::vector<AVCornerCut> fCornerCuts;

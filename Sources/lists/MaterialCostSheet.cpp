@@ -226,6 +226,29 @@ constexpr Section kSections[] = {
     {kListFunctionalHardware, &MaterialInfoListen::GetFittingList}, {kListBoughtIn, &MaterialInfoListen::GetBoughtInList},
 };
 
+// The size the amounts are counted at, and the allowances it adds: the amounts are not the finished sizes
+// of the cutting list.
+void WriteSizeNote(ListTable& table, const WorkshopPreferences& prefs)
+{
+    const int mode = prefs.GetSizeForMaterialsRequired();
+    if (mode < 2)
+        return;
+    const int32_t row = AppendFormattedRow(table, prefs.GetListFontID(), prefs.GetListFontSize(), kItalic);
+    // Each "^n" of a text is the nth value.
+    auto fill = [](TXString text, std::initializer_list<TXString> values) {
+        int n = 0;
+        for (const TXString& v : values)
+            text.ReplaceExact("^" + std::to_string(++n), v.bytes());
+        return text;
+    };
+    auto mm = [](double v) { return TXString::Formatted("%g", v); };
+    TXString note = fill(GetListString(kListSizeNote), {prefs.GetSizeTitle(mode - 1)});
+    if (mode >= 3)
+        note += " " + fill(GetListString(kListAllowanceNote),
+                           {mm(prefs.GetBoardLengthAdd()), mm(prefs.GetBoardWidthAdd())});
+    table.SetCellText(row, A, note);
+}
+
 }  // namespace
 
 void MaterialCostSheet::WriteMaterialsRequired(ListTable& table, MaterialInfoListen& lists,
@@ -237,6 +260,7 @@ void MaterialCostSheet::WriteMaterialsRequired(ListTable& table, MaterialInfoLis
     WriteRequiredHeadings(table, prefs);
     for (const Section& s : kSections)
         WriteRequiredSection(table, prefs, GetListString(s.title), *(lists.*s.list)());
+    WriteSizeNote(table, prefs);
     FinishSheet(table, prefs, GetListString(kListMaterialsRequiredTitle), name, qualifier, overwrite, true);
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 TXString Key(int16_t id) { return GetResourceString(kListCuttingListKeys, id); }
 
+constexpr std::string_view kFirstListRow = "[FirstListRow]", kLastListRow = "[LastListRow]";
+
 TXString Host(const TXString& text)
 {
     TXString host = text;
@@ -64,6 +66,7 @@ std::vector<PartMarker> MakePartMarkers()
     add(kKeyItemDescription, [](const PartRow& p) { return p.r.GetItemDescription(); });
     add(kKeyItemQuantity, [](const PartRow& p) { return p.r.GetItemQuantity(); });
     add(kKeyUnitName, [](const PartRow& p) { return p.r.GetUnitName(); });
+    add(kKeyUnitNames, [](const PartRow& p) { return p.r.GetUnitNames(); });
     add(kKeyDescription, [](const PartRow& p) { return p.r.GetDescriptionHost(); });
     add(kKeyUnitGroup, [](const PartRow& p) { return p.r.GetUnitGroupHost(); });
     add(kKeyBoardItem, [](const PartRow& p) { return p.r.GetItem(); });
@@ -389,8 +392,22 @@ void EdgeListSheetWriter::FillEdgeRows(ListTable& output, const ListTable& listB
     ListTable edgeRows;
     FillCopies(listBlock, rows.GetCount(), edgeRows,
                [&](ListTable& copy, size_t i) { FillEdgeRow(copy, *rows.GetAt(i), i); });
+    const int32_t first = output.FindRow(Key(kKeyTemplateListStart)) + 1;
     InsertAfterMarker(output, kKeyTemplateListStart, edgeRows);
     DeleteMarkerRow(output, kKeyTemplateListStart);
+    NumberListRows(output, first, first + edgeRows.GetRowCount() - 1);
+}
+
+void EdgeListSheetWriter::NumberListRows(ListTable& output, int32_t first, int32_t last)
+{
+    // A total below the rows sums a range of them: "=SUM(F[FirstListRow]..F[LastListRow])".
+    const TXString firstText = TXString::Formatted("%d", int(first)), lastText = TXString::Formatted("%d", int(last));
+    for (int32_t r = 0; r < output.GetRowCount(); ++r)
+        for (int32_t c = 0; c < output.GetColumnCount(); ++c) {
+            TXString text = output.GetCellText(r, c);
+            if (text.ReplaceExact(kFirstListRow, firstText.bytes()) + text.ReplaceExact(kLastListRow, lastText.bytes()) > 0)
+                output.SetCellText(r, c, text);
+        }
 }
 
 void EdgeListSheetWriter::RegisterEdgeMarkers(const ListTable& listBlock)

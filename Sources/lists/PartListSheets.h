@@ -51,6 +51,8 @@ public:
                       const WorkshopPreferences& prefs);
     void RegisterEdgeMarkers(const ListTable& listBlock);
     void FillEdgeRow(ListTable& blockCopy, const AVStueckInfo& row, size_t index);
+    // The sheet rows (1-based) of the first and last edge row in place of their markers in any cell.
+    static void NumberListRows(ListTable& output, int32_t first, int32_t last);
 };
 
 // The sheet builders: rows collected from the parts, sorted by the settings' keys, laid out from the
