@@ -1,0 +1,247 @@
+// The production lists of the kitchen road as a workshop reads them: every cabinet's boards in the cutting
+// list (a merged row names each unit with its count) are the boards of that cabinet's NC programs and of
+// the boards list, the edge totals are the cutting list's edged sides, and the materials required are the
+// cutting list's area plus the allowances the sheet names.
+
+#include "HostFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "KitchenRoad.h"
+#include "RoadOutputs.h"
+
+namespace fs = std::filesystem;
+using namespace road;
+
+namespace {
+
+Table Sheet(const fs::path& out, const std::string& name)
+{
+    const fs::path csv = out / "Lists" / (name + ".csv");
+    EXPECT_TRUE(fs::exists(csv)) << name;
+    return ParseDelimited(fs::exists(csv) ? ReadFileBytes(csv) : std::string(), ',');
+}
+
+// A board size as shown to the tenth of a millimetre, the longer side first.
+using Size = std::pair<long, long>;
+Size SizeOf(double a, double b)
+{
+    const long x = std::lround(a * 10), y = std::lround(b * 10);
+    return x >= y ? Size{x, y} : Size{y, x};
+}
+std::string Text(const Size& s) { return std::to_string(s.first / 10.0) + " x " + std::to_string(s.second / 10.0); }
+
+struct CuttingRow {
+    std::string board, thickness, codes[4];
+    double length = 0, width = 0;
+    int qty = 0;
+    std::map<std::string, int> units;  // unit -> pieces of the row
+};
+
+// "Base 1 (2), Sink (2)" or a single unit's name, which holds every piece of the row.
+std::map<std::string, int> UnitsOf(const std::string& cell, int qty)
+{
+    std::map<std::string, int> units;
+    static const std::regex share(R"(^(.*) \((\d+)\)$)");
+    std::smatch m;
+    size_t from = 0;
+    std::vector<std::string> names;
+    while (from <= cell.size()) {
+        const size_t at = cell.find(", ", from);
+        names.push_back(cell.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos)
+            break;
+        from = at + 2;
+    }
+    if (names.size() == 1 && !std::regex_match(names[0], m, share))
+        return {{names[0], qty}};
+    for (const std::string& n : names)
+        if (std::regex_match(n, m, share))
+            units[m[1]] += std::stoi(m[2]);
+        else
+            ADD_FAILURE() << "a unit of a merged row without its count: " << cell;
+    return units;
+}
+
+// Per unit folder of the NC export, the sizes of its programs ("(SIZE L X W X T ...)").
+std::map<std::string, std::map<std::pair<Size, long>, int>> NCBoards(const fs::path& folder)
+{
+    std::map<std::string, std::map<std::pair<Size, long>, int>> units;
+    static const std::regex size(R"(\(SIZE ([0-9.]+) X ([0-9.]+) X ([0-9.]+) .*COUNT (\d+)\))");
+    for (const auto& unit : fs::directory_iterator(folder)) {
+        if (!unit.is_directory())
+            continue;
+        for (const auto& program : fs::directory_iterator(unit.path())) {
+            std::istringstream in(ReadFileBytes(program.path()));
+            std::string line;
+            std::smatch m;
+            while (std::getline(in, line))
+                if (std::regex_search(line, m, size))
+                    units[unit.path().filename().string()][{SizeOf(std::stod(m[1]), std::stod(m[2])),
+                                                            std::lround(std::stod(m[3]) * 10)}] += std::stoi(m[4]);
+        }
+    }
+    return units;
+}
+
+TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgramsAndTheMaterialsRequired)
+{
+    TempFolder root;
+    const fs::path out = root.path() / "road";
+    const RoadRun run = RunKitchenRoad(LW_LWHOST_PATH, out);
+    ASSERT_EQ(0, run.status) << run.report;
+
+    // ---- the cutting list, with the edge codes of its edge-ID block ----
+    const Table cutting = Sheet(out, "List (Cutting List) - Kitchen");
+    const int head = FindRow(cutting, {"Qty", "Finished size", "Thickness", "Board", "Edges (1/2/3/4)", "Units"});
+    ASSERT_GE(head, 0) << "no heading row with a Units column in the cutting list";
+    const Row& h = cutting[size_t(head)];
+    const int qtyC = Column(h, "Qty"), lenC = Column(h, "Finished size"), thickC = Column(h, "Thickness"),
+              boardC = Column(h, "Board"), edgesC = Column(h, "Edges (1/2/3/4)"), unitsC = Column(h, "Units");
+    const int idHead = FindRow(cutting, {"Code", "Article", "Order No."}, size_t(head) + 1);
+    ASSERT_GE(idHead, 0) << "no edge-ID block in the cutting list";
+    std::map<std::string, std::string> orderOfCode;
+    for (size_t r = size_t(idHead) + 1; r < cutting.size() && !IsBlank(cutting[r]); ++r)
+        orderOfCode[Cell(cutting[r], size_t(Column(cutting[size_t(idHead)], "Code")))] =
+            Cell(cutting[r], size_t(Column(cutting[size_t(idHead)], "Order No.")));
+    std::vector<CuttingRow> rows;
+    for (size_t r = size_t(head) + 1; r < size_t(idHead); ++r) {
+        const Row& row = cutting[r];
+        if (IsBlank(row))
+            continue;
+        CuttingRow c;
+        c.board = Cell(row, size_t(boardC));
+        c.thickness = Cell(row, size_t(thickC));
+        c.length = Number(Cell(row, size_t(lenC)));
+        c.width = Number(Cell(row, size_t(lenC) + 1));
+        c.qty = int(Number(Cell(row, size_t(qtyC))));
+        std::istringstream s(Cell(row, size_t(edgesC)));
+        for (std::string& code : c.codes)
+            std::getline(s, code, '/');
+        c.units = UnitsOf(Cell(row, size_t(unitsC)), c.qty);
+        int shares = 0;
+        for (const auto& [unit, n] : c.units)
+            shares += n;
+        EXPECT_EQ(shares, c.qty) << "the units of cutting list row " << ::testing::PrintToString(row)
+                                 << " do not hold its quantity";
+        rows.push_back(c);
+    }
+    ASSERT_FALSE(rows.empty());
+
+    // ---- per cabinet: its cutting list boards are its NC programs' boards, size by size ----
+    const auto nc = NCBoards(out / "NC" / "Kitchen");
+    ASSERT_FALSE(nc.empty()) << "no NC programs";
+    std::map<std::string, std::map<std::pair<Size, long>, int>> listed;
+    for (const CuttingRow& c : rows)
+        for (const auto& [unit, n] : c.units)
+            listed[unit][{SizeOf(c.length, c.width), std::lround(Number(c.thickness) * 10)}] += n;
+    for (const auto& [unit, boards] : nc) {
+        EXPECT_TRUE(listed.count(unit)) << "cabinet " << unit << " has NC programs but no cutting list rows";
+        for (const auto& [size, n] : boards)
+            EXPECT_EQ(listed[unit][size], n) << "cabinet " << unit << ", board " << Text(size.first) << " x "
+                                             << size.second / 10.0 << ": cutting list against NC programs";
+        for (const auto& [size, n] : listed[unit])
+            EXPECT_TRUE(boards.count(size)) << "cabinet " << unit << ", board " << Text(size.first)
+                                            << " is in the cutting list but has no NC program";
+    }
+
+    // ---- the boards list: the cutting list's boards of each material it lists, same sizes and counts ----
+    const Table boardsList = Sheet(out, "List (Boards) - Kitchen");
+    const int bh = FindRow(boardsList, {"Board", "Qty", "Length", "Width"});
+    ASSERT_GE(bh, 0) << "no heading row in the boards list";
+    std::map<std::string, std::map<Size, int>> inBoards, inCutting;
+    for (size_t r = size_t(bh) + 1; r < boardsList.size(); ++r) {
+        const Row& row = boardsList[r];
+        const Row& bhr = boardsList[size_t(bh)];
+        if (IsBlank(row))
+            continue;
+        const std::string length = Cell(row, size_t(Column(bhr, "Length"))), width = Cell(row, size_t(Column(bhr, "Width")));
+        EXPECT_EQ(HalfStep(length), 0.05) << "boards list sizes to the tenth of a millimetre: " << length;
+        inBoards[Cell(row, size_t(Column(bhr, "Board")))][SizeOf(Number(length), Number(width))] +=
+            int(Number(Cell(row, size_t(Column(bhr, "Qty")))));
+    }
+    for (const CuttingRow& c : rows)
+        inCutting[c.board][SizeOf(c.length, c.width)] += c.qty;
+    ASSERT_FALSE(inBoards.empty()) << "the boards list lists nothing";
+    for (const auto& [board, sizes] : inBoards)
+        for (const auto& [size, n] : sizes)
+            EXPECT_EQ(inCutting[board][size], n) << board << " " << Text(size) << ": boards list against cutting list";
+    for (const auto& [board, sizes] : inBoards)
+        for (const auto& [size, n] : inCutting[board])
+            EXPECT_TRUE(sizes.count(size)) << board << " " << Text(size) << " is in the cutting list, not the boards list";
+
+    // ---- the edge totals: per edge article, the cutting list's edged sides; a total row of all rows ----
+    std::map<std::string, double> edged;  // order number -> running length
+    std::map<std::string, int> pieces;    // order number -> edge pieces
+    for (const CuttingRow& c : rows)
+        for (size_t e = 0; e < 4; ++e)
+            if (!c.codes[e].empty()) {
+                EXPECT_TRUE(orderOfCode.count(c.codes[e])) << "edge code " << c.codes[e] << " not in the edge-ID block";
+                edged[orderOfCode[c.codes[e]]] += c.qty * (e < 2 ? c.length : c.width);
+                pieces[orderOfCode[c.codes[e]]] += c.qty;
+            }
+    ASSERT_FALSE(edged.empty()) << "no edged board in the cutting list";
+    const Table totals = Sheet(out, "List (Edging - Total) - Kitchen");
+    const int th = FindRow(totals, {"Edge", "Order No.", "Length", "Length + waste"});
+    ASSERT_GE(th, 0) << "no heading row in the edge totals list";
+    const int orderC = Column(totals[size_t(th)], "Order No."), lengthC = Column(totals[size_t(th)], "Length");
+    std::map<std::string, double> shown;
+    double rowsSum = 0, grandTotal = -1;
+    for (size_t r = size_t(th) + 1; r < totals.size(); ++r) {
+        const Row& row = totals[r];
+        if (IsBlank(row))
+            continue;
+        if (Cell(row, 0) == "Total") {
+            grandTotal = Number(Cell(row, size_t(lengthC)));
+            continue;
+        }
+        shown[Cell(row, size_t(orderC))] += Number(Cell(row, size_t(lengthC)));
+        rowsSum += Number(Cell(row, size_t(lengthC)));
+    }
+    EXPECT_NEAR(grandTotal, rowsSum, 0.05) << "the edge totals list's total row";
+    for (const auto& [order, length] : edged)
+        EXPECT_NEAR(shown[order], length, 0.05) << "edge " << order << ": edge totals against the cutting list";
+
+    // ---- materials required: the cutting list's area and edges plus the allowances the sheet names ----
+    const Table required = Sheet(out, "List (Materials Required) - Kitchen");
+    double addL = -1, addW = -1;
+    static const std::regex allowance(R"(each board part ([0-9.]+) mm in length and ([0-9.]+) mm in width)");
+    for (const Row& row : required) {
+        std::smatch m;
+        const std::string note = Cell(row, 0);
+        if (std::regex_search(note, m, allowance))
+            addL = std::stod(m[1]), addW = std::stod(m[2]);
+    }
+    ASSERT_GE(addL, 0) << "the materials required do not name their allowances";
+    const int rh = FindRow(required, {"Item", "Description", "Amount"});
+    ASSERT_GE(rh, 0);
+    const int descC = Column(required[size_t(rh)], "Description"), amountC = Column(required[size_t(rh)], "Amount");
+    std::map<std::string, double> area;
+    for (const CuttingRow& c : rows)
+        area[c.board] += c.qty * (c.length + addL) * (c.width + addW) / 1e6;
+    int boardLines = 0;
+    bool edgeLine = false;
+    for (const Row& row : required) {
+        const std::string description = Cell(row, size_t(descC));
+        if (area.count(description)) {
+            ++boardLines;
+            EXPECT_NEAR(Number(Cell(row, size_t(amountC))), area[description], 1e-5)
+                << description << ": materials required against the cutting list plus the allowances";
+        }
+        if (Cell(row, size_t(amountC + 1)) == "m") {
+            edgeLine = true;
+            const auto& [order, length] = *edged.begin();
+            EXPECT_NEAR(Number(Cell(row, size_t(amountC))), (length + pieces[order] * addL) / 1000, 1e-4)
+                << "edge band " << description << ": materials required against the cutting list's edges";
+        }
+    }
+    EXPECT_EQ(boardLines, int(area.size())) << "a board of the cutting list missing from the materials required";
+    EXPECT_TRUE(edgeLine) << "no edge band in the materials required";
+    EXPECT_EQ(edged.size(), 1u) << "the edge band check above reads one article";
+}
+
+}  // namespace
