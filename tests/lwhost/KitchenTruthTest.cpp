@@ -294,7 +294,8 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
         std::map<std::string, double> shown, slack;
         for (size_t r = size_t(eh) + 1; r < edges.size(); ++r) {
             const Row& row = edges[r];
-            if (IsBlank(row))
+            // The edge totals list's total row sums the rows above it.
+            if (IsBlank(row) || (total && Cell(row, 0) == "Total"))
                 continue;
             const std::string length = Cell(row, size_t(lengthC));
             const double qty = total ? 1 : Number(Cell(row, size_t(qtyC2)));

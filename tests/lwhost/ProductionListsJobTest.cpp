@@ -61,17 +61,17 @@ TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
     EXPECT_NE(cutting.find("No.,Description,Qty,Finished size"), std::string::npos) << cutting;
     // The backs first (8 thick), then the boards of 19 by descending length: the tall cabinet's sides, the
     // sides of the three base cabinets, the wall cabinet's sides.
-    EXPECT_NE(cutting.find(",2,720,600,8.0,"), std::string::npos)
+    EXPECT_NE(cutting.find(",2,720.0,600.0,8.0,"), std::string::npos)
         << "the backs of the two 600 cabinets below 720" << cutting;
-    EXPECT_NE(cutting.find(",Chipboard white 19 mm,2,2000,560,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+    EXPECT_NE(cutting.find(",Chipboard white 19 mm,2,2000.0,560.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << cutting;
-    EXPECT_NE(cutting.find(",Chipboard white 19 mm,6,720,560,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+    EXPECT_NE(cutting.find(",Chipboard white 19 mm,6,720.0,560.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << "both sides of the three base cabinets" << cutting;
-    EXPECT_NE(cutting.find(",Chipboard white 19 mm,2,720,350,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+    EXPECT_NE(cutting.find(",Chipboard white 19 mm,2,720.0,350.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << "the wall cabinet's sides" << cutting;
     EXPECT_LT(cutting.find(",8.0,"), cutting.find(",19.0,"));
-    EXPECT_LT(cutting.find(",2000,560,"), cutting.find(",720,560,"));
-    EXPECT_LT(cutting.find(",720,560,"), cutting.find(",720,350,"));
+    EXPECT_LT(cutting.find(",2000.0,560.0,"), cutting.find(",720.0,560.0,"));
+    EXPECT_LT(cutting.find(",720.0,560.0,"), cutting.find(",720.0,350.0,"));
     EXPECT_NE(cutting.find("1,,KA1,EB-W2,NB-EB2,2.0,Nordbeschlag"), std::string::npos) << cutting;
     EXPECT_EQ(cutting.find("[ListStart]"), std::string::npos);
     EXPECT_EQ(cutting.find("[Edge"), std::string::npos);
@@ -79,16 +79,16 @@ TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
     const fs::path boards = userDir() / "Boards";
     Run(white, {"BoardsList"}, "BoardsList.uiscript", {}, boards);
     const std::string rows = Csv(boards, "List (Boards) - Kitchen");
-    EXPECT_NE(rows.find("Chipboard white 19 mm,NB-SP19,Nordbeschlag,6,720,560,11.20"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("Chipboard white 19 mm,NB-SP19,Nordbeschlag,6,720.0,560.0,11.20"), std::string::npos) << rows;
 
     const fs::path edges = userDir() / "Edges";
     Run(white, {"EdgeSingleList", "EdgeTotalList"}, "EdgeLists.uiscript", {}, edges);
     const std::string single = Csv(edges, "List (Edging - Single) - Kitchen");
     // The left sides 720 long (the three base cabinets and the wall cabinet) edged along both long edges.
-    EXPECT_NE(single.find("ABS white 2 mm,NB-EB2,Side left,720,19,2.0,8"), std::string::npos) << single;
+    EXPECT_NE(single.find("ABS white 2 mm,NB-EB2,Side left,720.0,19,2.0,8"), std::string::npos) << single;
     const std::string total = Csv(edges, "List (Edging - Total) - Kitchen");
     // All five left sides edged along both long edges: 8 x 720 and 2 x 2000, and 10 % waste.
-    EXPECT_NE(total.find("ABS white 2 mm,NB-EB2,Side left,19,2.0,9760,10736"), std::string::npos) << total;
+    EXPECT_NE(total.find("ABS white 2 mm,NB-EB2,Side left,19,2.0,9760.0,10736.0"), std::string::npos) << total;
 }
 
 }  // namespace
