@@ -508,6 +508,11 @@ TXString MakeFullPathText(const TXString& path)
     return NativePath::FromNative(NativePath::Normalize(NativePath::ToNative(path)));
 }
 
+TXString NativePathText(const TXString& path)
+{
+    return TXString(charsets::Utf8ToCp1252(NativePath::ToNative(path)));
+}
+
 bool FileWriteBatch::Finish(TXString& failedFolder)
 {
     if (fSync.Finish())

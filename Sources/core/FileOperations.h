@@ -74,5 +74,7 @@ void SplitPath(const TXString& path, TXString& name, TXString& folder);
 // A path text that is not a full one, taken relative to the host's current folder, as a full path text;
 // a full path text unchanged.
 TXString MakeFullPathText(const TXString& path);
+// A path text as the user's system writes it ("/" separators), for messages that name a file.
+TXString NativePathText(const TXString& path);
 TXString GetFileName(const TXString& path);
 TXString GetFileTitle(const TXString& path);

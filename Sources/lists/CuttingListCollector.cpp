@@ -11,6 +11,7 @@
 #include "lists/FindEnclosingContainer.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
+#include "core/FileOperations.h"
 #include "core/WinFile.h"
 #include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
@@ -53,11 +54,15 @@ bool HasRecords(MCObjectHandle object)
     return Host().Records().FindDataObject(object, CuttingListInfo::kObjectTag) != nullptr;
 }
 
-// Paths in messages show every backslash with a blank on each side.
-TXString PathForMessage(const TXString& path)
+// Messages name a file by its native path, as the user finds it on the disk; the error message shows
+// any backslash left in it with a blank on each side.
+TXString PathForMessage(const TXString& path, bool spacedBackslashes)
 {
+    const std::string native = NativePathText(path).bytes();
+    if (!spacedBackslashes)
+        return TXString(native);
     std::string out;
-    for (const char c : path.view()) {
+    for (const char c : native) {
         if (c == '\\')
             out += " \\ ";
         else
@@ -66,12 +71,12 @@ TXString PathForMessage(const TXString& path)
     return TXString(out);
 }
 
-TXString WithPath(int16_t message, const TXString& path)
+TXString WithPath(int16_t message, const TXString& path, bool spacedBackslashes)
 {
     std::string text = GetMessageString(message).bytes();
     const size_t at = text.find("%s");
     if (at != std::string::npos)
-        text.replace(at, 2, PathForMessage(path).bytes());
+        text.replace(at, 2, PathForMessage(path, spacedBackslashes).bytes());
     return TXString(text);
 }
 
@@ -83,13 +88,13 @@ void ShowResult(int32_t result, char outputKind, const TXString& output)
         if (outputKind == 'C' || output.IsEmpty())
             alerts.AlertCritical(GetMessageString(kMsgCuttingListExportFailed), advice);
         else
-            alerts.AlertCritical(WithPath(kMsgCuttingListExportToFailed, output), advice);
+            alerts.AlertCritical(WithPath(kMsgCuttingListExportToFailed, output, true), advice);
         return;
     }
     const TXString advice = GetMessageString(kMsgCuttingListExportedAdvice);
     TXString text;
     if (outputKind != 'C' && !output.IsEmpty())
-        text = WithPath(kMsgCuttingListExportedTo, output);
+        text = WithPath(kMsgCuttingListExportedTo, output, false);
     else if (outputKind == 'C')
         text = GetMessageString(kMsgCuttingListExportedToClipboard);
     else

@@ -77,12 +77,18 @@ void BM_Snprintf(benchmark::State& state)
     for (auto _ : state) {
         std::FILE* f = std::fopen(output.c_str(), "wb");
         char row[512];
-        std::fputs("Item;Part;Name;Length x width;Thickness;Count;Groove;Grain\r\n", f);
+        std::fputs("Item;Part;Name;Unit;Material;Article;Length;Width;Thickness;Count;Grain;Edge 1;Edge 2;Edge 3;"
+                   "Edge 4;Groove\r\n", f);
         for (const PartListRecord& p : parts) {
-            const int n = std::snprintf(row, sizeof row, "\"%s\";%d;\"%-s\";\"%g x %g\";%.1f;%d;;\"%s\"\r\n",
-                                        p.GetPosition().c_str(), p.GetPartNumber(), p.GetDescription().c_str(),
-                                        p.GetLength(), p.GetWidth(), p.GetDepth(), p.GetBoardCount(),
-                                        p.GetGrain() == 0 ? "along" : p.GetGrain() == 1 ? "across" : "none");
+            const int n = std::snprintf(row, sizeof row,
+                                        "\"%s\";%d;\"%s\";\"%s\";\"%s\";\"%s\";%.1f;%.1f;%.1f;%d;\"%s\";\"%s\";\"%s\";\"%s\";"
+                                        "\"%s\";\r\n",
+                                        p.GetPosition().c_str(), p.GetPartNumber(), "", "", p.GetDescription().c_str(),
+                                        p.GetItemId().c_str(), p.GetLength(), p.GetWidth(), p.GetDepth(),
+                                        p.GetBoardCount(),
+                                        p.GetGrain() == 0 ? "along" : p.GetGrain() == 1 ? "across" : "none",
+                                        p.GetEdge(0).c_str(), p.GetEdge(1).c_str(), p.GetEdge(2).c_str(),
+                                        p.GetEdge(3).c_str());
             std::fwrite(row, 1, size_t(n), f);
         }
         std::fclose(f);

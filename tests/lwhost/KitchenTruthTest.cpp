@@ -214,8 +214,8 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
     const fs::path kitchen = MakeKitchen();
     const std::vector<Board> boards = BoardsOfDump(Dump(kitchen));
     ASSERT_FALSE(boards.empty()) << "the kitchen has no boards";
-    // A fitting's part record (a handle's) is a row of the parts export with a thickness of its own, named
-    // by its catalogue article; the rows of boards name a board material of the drawing.
+    // A fitting's part record (a handle's) is a row of the parts export with a thickness of its own, its
+    // material the catalogue text; the rows of boards name a board material of the drawing.
     std::set<std::string> boardNames;
     for (const Board& b : boards)
         boardNames.insert(b.material);
@@ -337,25 +337,24 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
     // ---- the parts export: the same pieces as the cutting list ----
     {
         const Table parts = ParseDelimited(ReadFileBytes(out / kPartsFile), ';');
-        const int ph = FindRow(parts, {"Name", "Length x width", "Thickness", "Count"});
+        const int ph = FindRow(parts, {"Material", "Length", "Width", "Thickness", "Count"});
         ASSERT_GE(ph, 0) << "no title row in the parts export";
         const Row& phr = parts[size_t(ph)];
-        const int nameC = Column(phr, "Name"), sizeC = Column(phr, "Length x width"), thickC2 = Column(phr, "Thickness"),
-                  countC = Column(phr, "Count");
+        const int materialC = Column(phr, "Material"), lengthC = Column(phr, "Length"), widthC = Column(phr, "Width"),
+                  thickC2 = Column(phr, "Thickness"), countC = Column(phr, "Count");
         std::vector<Piece> exported = PiecesOf(boards);
         for (size_t r = size_t(ph) + 1; r < parts.size(); ++r) {
             const Row& row = parts[r];
-            const std::string thickness = Cell(row, size_t(thickC2)), size = Cell(row, size_t(sizeC));
+            const std::string thickness = Cell(row, size_t(thickC2));
             // Fittings carry no thickness or name no board material; every other row is a board (and every
             // board of the drawing must be taken by one, below).
-            if (IsBlank(row) || Number(thickness) == 0 || !boardNames.count(Cell(row, size_t(nameC))))
+            if (IsBlank(row) || Number(thickness) == 0 || !boardNames.count(Cell(row, size_t(materialC))))
                 continue;
-            const size_t x = size.find(" x ");
-            ASSERT_NE(x, std::string::npos) << size;
-            const std::string name = Cell(row, size_t(nameC));
+            const std::string material = Cell(row, size_t(materialC));
             const int count = int(Number(Cell(row, size_t(countC))));
-            const auto fits = [&](const Board& b) { return b.material == name && Shows(thickness, b.thickness); };
-            EXPECT_EQ(int(TakePieces(exported, count, size.substr(0, x), size.substr(x + 3), fits).size()), count)
+            const auto fits = [&](const Board& b) { return b.material == material && Shows(thickness, b.thickness); };
+            EXPECT_EQ(int(TakePieces(exported, count, Cell(row, size_t(lengthC)), Cell(row, size_t(widthC)), fits).size()),
+                      count)
                 << "a parts export row without as many boards in the drawing: " << ::testing::PrintToString(row);
         }
         ExpectAllListed(exported, "parts export");

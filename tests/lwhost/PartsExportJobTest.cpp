@@ -41,26 +41,30 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     const fs::path written = user / "Kitchen parts.csv";
     ASSERT_TRUE(fs::exists(written)) << log << out2.str();
     const std::string csv = ReadFileBytes(written);
-    // The title row, then one row per part with the position in quotes and length x width in one field.
-    EXPECT_EQ(csv.rfind("Item;Part;Name;Length x width;Thickness;Count;Groove;Grain\r\n", 0), 0u) << csv;
+    // The title row, then one row per part: its item (the cabinet's job position) and number, kind, unit,
+    // material and article, length and width each in a field of its own, thickness with a decimal comma,
+    // count, grain text, the four edges and the groove.
+    EXPECT_EQ(csv.rfind("Item;Part;Name;Unit;Material;Article;Length;Width;Thickness;Count;Grain;Edge 1;Edge 2;"
+                        "Edge 3;Edge 4;Groove\r\n", 0), 0u) << csv;
     // One row per listed part of the five cabinets, cabinet by cabinet: its fittings first (hinges, runners,
     // the plinth's levellers, plates, clips and pins), then each front with its handle, the carcass (sides,
-    // bottom, top, back) and the plinth's boards; sizes joined in one quoted field, decimal comma, the grain
-    // text. The fittings carry their catalogue descriptions.
-    for (const char* row : {
-             ";1;\"Hinge 110 degrees\";\"0 x 0\";0,0;2;;\"along\"\r\n",         // the door of "Base 1" on two hinges
-             ";6;\"Chipboard white 19 mm\";\"716 x 596\";19,0;1;;\"along\"\r\n",  // that door
-             ";7;\"Bar handle 128\";\"148 x 30\";10,0;1;;\"along\"\r\n",          // its handle
-             ";8;\"Chipboard white 19 mm\";\"720 x 560\";19,0;1;;\"along\"\r\n",  // its left side
-             ";12;\"MDF raw 8 mm\";\"720 x 600\";8,0;1;;\"along\"\r\n",          // its back
-             ";13;\"Chipboard white 19 mm\";\"600 x 100\";19,0;1;;\"along\"\r\n", // its plinth's front
-             ";2;\"Leg leveller 80-150\";\"0 x 0\";0,0;4;;\"along\"\r\n",          // its plinth's four levellers
-             "\"Side runner 500\";\"0 x 0\";0,0;1;;\"along\"\r\n",               // a runner pair of "Drawers"
-             "\"Chipboard white 19 mm\";\"796 x 296\";19,0;1;;\"along\"\r\n",    // its bottom drawer's front
-             "\"Chipboard white 19 mm\";\"716 x 496.5\";19,0;1;;\"along\"\r\n",  // a door of "Sink"
-             "\"Chipboard white 19 mm\";\"720 x 350\";19,0;1;;\"along\"\r\n",    // a side of "Wall 1"
-             "\"Chipboard white 19 mm\";\"2000 x 560\";19,0;1;;\"along\"\r\n",   // a side of "Tall 1"
-             "\"MDF raw 8 mm\";\"2000 x 600\";8,0;1;;\"along\"\r\n"})          // its back
+    // bottom, top, back) and the plinth's boards. The fittings carry their catalogue descriptions.
+    const std::string edged = "\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";\r\n";
+    const std::string bare = "\"along\";\"\";\"\";\"\";\"\";\r\n";
+    for (const std::string& row : {
+             "\"1\";1;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare,  // the door on two hinges
+             "\"1\";6;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + edged,  // that door
+             "\"1\";7;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare,  // its handle
+             "\"1\";8;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;560,0;19,0;1;" + edged,
+             "\"1\";12;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare,
+             "\"1\";13;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged,
+             "\"1\";2;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare,  // four levellers
+             "\"Slide\";\"Drawers\";\"Side runner 500\";\"SL-500\";0,0;0,0;0,0;1;" + bare,  // a runner pair
+             "\"Drawer front\";\"Drawers\";\"Chipboard white 19 mm\";\"SP-W19\";796,0;296,0;19,0;1;" + edged,
+             "\"Door\";\"Sink\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;496,5;19,0;1;" + edged,
+             "\"4\";4;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;350,0;19,0;1;" + edged,
+             "\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged,
+             "\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare})
         EXPECT_NE(csv.find(row), std::string::npos) << row << csv;
     // Ten fronts, ten handles; six doors on two hinges each, four drawers each on a runner pair.
     auto rowsOf = [&csv](const std::string& name) {
@@ -75,7 +79,7 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     EXPECT_EQ(4u, rowsOf("Leg leveller 80-150")) << "the wall cabinet has no plinth";
     EXPECT_EQ(4u, rowsOf("Wooden pin 8 x 35")) << "nor its pins";
     // The runners are those rows only: their bodies in the drawing (eight, 500 long) are no boards.
-    EXPECT_EQ(csv.find("\"500 x "), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("\"SL-500\";500,0;"), std::string::npos) << csv;
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 118) << csv;
     // The information alert names the file; no error alert.
     EXPECT_NE(out2.str().find("The Cutting list was exported to"), std::string::npos) << out2.str();

@@ -14,6 +14,7 @@
 #include "model/CabinetUnit.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/IHostRecords.h"
+#include "sdk/NativePath.h"
 
 namespace {
 
@@ -184,13 +185,19 @@ TEST_F(CuttingListCollectorTest, ExportResultsAndTheirAlerts)
     WriteFileBytes(format, "NAME = \"Parts\"\r\nOUTPUT = FILE \"parts.txt\"\r\nCODESTART\r\nCODEEND\r\n");
     ExportDataSource source;
     EXPECT_EQ(4, collector.Export(format.string().c_str(), 0, "C:\\out\\parts.txt", &source, ""));
-    EXPECT_NE(std::string::npos, Last().find("export to C: \\ out \\ parts.txt was cancelled"));
+    // The path as the system writes it: the drive goes, the separators are "/".
+    EXPECT_NE(std::string::npos, Last().find("export to /out/parts.txt was cancelled")) << Last();
     EXPECT_EQ(0, collector.Export(format.string().c_str(), 0, "", nullptr, ""));
     EXPECT_NE(std::string::npos, Last().find("The Cutting list was exported."));
     // One that writes asks for the file: cancelled, 2.
     WriteFileBytes(format, "OUTPUT = FILE \"parts.txt\"\r\nCODESTART\r\nPOSTFIX = \"x\"\r\n");
     EXPECT_EQ(2, collector.Export(format.string().c_str(), 0, "", nullptr, ""));
     EXPECT_NE(std::string::npos, Last().find("export was cancelled"));
+    // Written to a given file: the message names it by its native path, as the user finds it.
+    std::filesystem::create_directories(userDir() / "Out");
+    const std::string written = (userDir() / "Out" / "parts.txt").string();
+    EXPECT_EQ(0, collector.Export(format.string().c_str(), 0, NativePath::FromNative(written), nullptr, ""));
+    EXPECT_NE(std::string::npos, Last().find("The Cutting list was exported to " + written + ".")) << Last();
     alerts().ClearRecords();
 
     // An output path too long for the buffer is refused, never cut.

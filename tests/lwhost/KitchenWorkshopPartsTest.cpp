@@ -1,0 +1,249 @@
+// The parts export of the kitchen road as the workshop reads it: every board of "Kitchen parts.csv" has
+// its item, unit and name, and is the same piece (size, material, edges) as its row of the cutting list
+// and as its NC program.
+
+#include "HostFixture.h"
+
+#include "KitchenRoad.h"
+#include "RoadOutputs.h"
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace road;
+
+namespace {
+
+constexpr double kTolerance = 0.05;
+
+bool Near(double a, double b) { return std::fabs(a - b) <= kTolerance; }
+
+// Length and width either way round, and the thickness.
+bool SameSize(double l1, double w1, double t1, double l2, double w2, double t2)
+{
+    return Near(t1, t2) && ((Near(l1, l2) && Near(w1, w2)) || (Near(l1, w2) && Near(w1, l2)));
+}
+
+struct ExportBoard {
+    std::string item, part, name, unit, material, article, edges[4];
+    double length = 0, width = 0, thickness = 0;
+    int count = 0;
+
+    std::string Label() const
+    {
+        return unit + ": item " + item + " part " + part + " \"" + name + "\" " + Sizes();
+    }
+    std::string Sizes() const
+    {
+        std::ostringstream s;
+        s << length << " x " << width << " x " << thickness;
+        return s.str();
+    }
+};
+
+// A cutting-list row, its quantity counted down as export boards take it.
+struct CutRow {
+    std::string unit, material, edges[4];
+    double length = 0, width = 0, thickness = 0;
+    int left = 0;
+};
+
+// An NC program: its WORKPIECE and SIZE lines.
+struct Program {
+    std::string file, unit, part, article;
+    double x = 0, y = 0, thickness = 0;
+    int left = 0;
+};
+
+std::vector<std::string> Split(const std::string& text, char at)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, at))
+        parts.push_back(part);
+    return parts;
+}
+
+class KitchenWorkshopPartsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        out = root.path() / "lwuser";
+        const RoadRun run = RunKitchenRoad(LW_LWHOST_PATH, out);
+        ASSERT_EQ(0, run.status) << run.report;
+        ReadCuttingList();
+        ReadExport();
+    }
+
+    // The cutting list's piece rows and its edge codes (code -> article).
+    void ReadCuttingList()
+    {
+        const Table t = ParseDelimited(ReadFileBytes(out / "Lists" / "List (Cutting List) - Kitchen.csv"), ',');
+        const int head = FindRow(t, {"Qty", "Finished size", "Thickness", "Board", "Edges (1/2/3/4)", "Unit"});
+        ASSERT_GE(head, 0) << "no heading row in the cutting list";
+        const Row& h = t[size_t(head)];
+        const int qty = Column(h, "Qty"), size = Column(h, "Finished size"), thick = Column(h, "Thickness"),
+                  board = Column(h, "Board"), edges = Column(h, "Edges (1/2/3/4)"), unit = Column(h, "Unit");
+        const int codes = FindRow(t, {"Code", "Article"}, size_t(head) + 1);
+        std::map<std::string, std::string> articles;
+        if (codes >= 0) {
+            const Row& ch = t[size_t(codes)];
+            for (size_t r = size_t(codes) + 1; r < t.size() && !IsBlank(t[r]); ++r)
+                articles[Cell(t[r], size_t(Column(ch, "Code")))] = Cell(t[r], size_t(Column(ch, "Article")));
+        }
+        for (size_t r = size_t(head) + 1; r < t.size() && !IsBlank(t[r]) && (codes < 0 || int(r) < codes); ++r) {
+            const Row& row = t[r];
+            if (Cell(row, size_t(qty)).empty() || Cell(row, size_t(unit)).empty())
+                continue;
+            CutRow c;
+            c.unit = Cell(row, size_t(unit));
+            c.material = Cell(row, size_t(board));
+            c.length = Number(Cell(row, size_t(size)));
+            c.width = Number(Cell(row, size_t(size) + 1));
+            c.thickness = Number(Cell(row, size_t(thick)));
+            c.left = int(Number(Cell(row, size_t(qty))));
+            const std::vector<std::string> e = Split(Cell(row, size_t(edges)) + "/", '/');
+            for (size_t i = 0; i < 4 && i < e.size(); ++i)
+                c.edges[i] = articles.count(e[i]) ? articles[e[i]] : e[i];
+            boardThicknesses.insert(c.thickness);
+            cutRows.push_back(c);
+        }
+        ASSERT_FALSE(cutRows.empty()) << "the cutting list lists no pieces";
+    }
+
+    // The export's rows with the thickness of a board (fittings have none or one of their own).
+    void ReadExport()
+    {
+        const Table t = ParseDelimited(ReadFileBytes(out / "Kitchen parts.csv"), ';');
+        ASSERT_FALSE(t.empty());
+        const Row& h = t[0];
+        std::map<std::string, int> c;
+        for (const char* title : {"Item", "Part", "Name", "Unit", "Material", "Article", "Length", "Width", "Thickness",
+                                  "Count", "Edge 1", "Edge 2", "Edge 3", "Edge 4"}) {
+            c[title] = Column(h, title);
+            ASSERT_GE(c[title], 0) << "the parts export has no column " << title;
+        }
+        for (size_t r = 1; r < t.size(); ++r) {
+            const Row& row = t[r];
+            auto cell = [&](const char* title) { return Cell(row, size_t(c[title])); };
+            ExportBoard b;
+            b.thickness = Number(cell("Thickness"));
+            bool board = false;
+            for (const double thickness : boardThicknesses)
+                board = board || Near(thickness, b.thickness);
+            if (IsBlank(row) || !board)
+                continue;
+            b.item = cell("Item"), b.part = cell("Part"), b.name = cell("Name"), b.unit = cell("Unit");
+            b.material = cell("Material"), b.article = cell("Article");
+            b.length = Number(cell("Length")), b.width = Number(cell("Width"));
+            b.count = int(Number(cell("Count")));
+            for (int e = 0; e < 4; ++e)
+                b.edges[e] = cell(("Edge " + std::to_string(e + 1)).c_str());
+            boards.push_back(b);
+        }
+        ASSERT_FALSE(boards.empty()) << "the parts export has no boards";
+    }
+
+    // Every NC program of the road: NC/Kitchen/<unit>/*.nc.
+    std::vector<Program> ReadPrograms()
+    {
+        std::vector<Program> programs;
+        for (const auto& folder : fs::directory_iterator(out / "NC" / "Kitchen")) {
+            if (!folder.is_directory())
+                continue;
+            for (const auto& file : fs::directory_iterator(folder.path())) {
+                if (file.path().extension() != ".nc")
+                    continue;
+                Program p;
+                p.file = folder.path().filename().string() + "/" + file.path().filename().string();
+                p.unit = folder.path().filename().string();
+                std::istringstream in(ReadFileBytes(file.path()));
+                std::string line;
+                while (std::getline(in, line)) {
+                    std::istringstream words(line);
+                    std::string w, x, y, t;
+                    words >> w;
+                    if (w == "(WORKPIECE") {
+                        words >> p.part;
+                    } else if (w == "(SIZE") {
+                        words >> x >> w >> y >> w >> t;
+                        p.x = Number(x), p.y = Number(y), p.thickness = Number(t);
+                        while (words >> w) {
+                            if (w == "MATERIAL")
+                                words >> p.article;
+                            else if (w == "COUNT")
+                                words >> p.left;
+                        }
+                    }
+                }
+                programs.push_back(p);
+            }
+        }
+        return programs;
+    }
+
+    TempFolder root;
+    fs::path out;
+    std::set<double> boardThicknesses;
+    std::vector<CutRow> cutRows;
+    std::vector<ExportBoard> boards;
+};
+
+TEST_F(KitchenWorkshopPartsTest, EveryBoardHasItsItemUnitAndNameAndIsItsNCProgram)
+{
+    std::vector<Program> programs = ReadPrograms();
+    ASSERT_FALSE(programs.empty()) << "the road wrote no NC program";
+    std::set<std::string> units;
+    for (const ExportBoard& b : boards) {
+        units.insert(b.unit);
+        EXPECT_FALSE(b.item.empty()) << b.Label() << ": no item";
+        EXPECT_FALSE(b.unit.empty()) << b.Label() << ": no unit";
+        EXPECT_FALSE(b.name.empty()) << b.Label() << ": no part name";
+        EXPECT_NE(b.name, b.material) << b.Label() << ": the material as its name";
+        int found = 0;
+        for (Program& p : programs) {
+            if (found == b.count || p.left == 0 || p.unit != b.unit || p.article != b.article ||
+                !SameSize(b.length, b.width, b.thickness, p.x, p.y, p.thickness))
+                continue;
+            const int taken = std::min(p.left, b.count - found);
+            p.left -= taken, found += taken;
+            EXPECT_FALSE(p.part.empty()) << p.file << ": no part name in its WORKPIECE line";
+        }
+        EXPECT_EQ(b.count, found) << b.Label() << " " << b.article << ": NC programs of that size and material";
+    }
+    // One program per board of the export, of the same cabinets.
+    for (const Program& p : programs) {
+        EXPECT_TRUE(units.count(p.unit)) << p.file << ": a unit the parts export does not have";
+        EXPECT_EQ(0, p.left) << p.file << " (" << p.part << " " << p.x << " x " << p.y << " x " << p.thickness << " "
+                             << p.article << "): no board of the parts export";
+    }
+}
+
+TEST_F(KitchenWorkshopPartsTest, EveryBoardIsItsCuttingListRowWithItsMaterialAndEdges)
+{
+    for (const ExportBoard& b : boards) {
+        int found = 0;
+        for (CutRow& c : cutRows) {
+            if (found == b.count || c.left == 0 || c.unit != b.unit || c.material != b.material ||
+                !SameSize(b.length, b.width, b.thickness, c.length, c.width, c.thickness))
+                continue;
+            const int taken = std::min(c.left, b.count - found);
+            c.left -= taken, found += taken;
+            for (int e = 0; e < 4; ++e)
+                EXPECT_EQ(b.edges[e], c.edges[e]) << b.Label() << ": edge " << e + 1 << " in the cutting list";
+        }
+        EXPECT_EQ(b.count, found) << b.Label() << " " << b.material << ": cutting-list pieces of that size";
+    }
+    for (const CutRow& c : cutRows)
+        EXPECT_EQ(0, c.left) << c.unit << ": " << c.length << " x " << c.width << " x " << c.thickness << " "
+                             << c.material << ": cutting-list pieces without their board in the parts export";
+}
+
+}  // namespace
