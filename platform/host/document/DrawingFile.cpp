@@ -146,6 +146,11 @@ public:
             fBad = true;
         return fBad ? 0 : n;
     }
+    void skip(size_t n)
+    {
+        if (size_t(fEnd - fP) < n) { fBad = true; return; }
+        fP += n;
+    }
     bool ok() const { return !fBad && fP == fEnd; }
     bool good() const { return !fBad; }
 
@@ -187,7 +192,7 @@ void EncodeSheet(const Worksheet& sheet, Out& w)
     w.pod(sheet.window.left); w.pod(sheet.window.top); w.pod(sheet.window.right); w.pod(sheet.window.bottom);
     w.pod(sheet.showRequest);
     std::vector<int32_t> rows;
-    for (int32_t r = 1; r <= sheet.Rows(); ++r)
+    for (int32_t r = 1; r <= sheet.UsedRows(); ++r)
         if (sheet.RowHeight(r) != Worksheet::kDefaultRowHeight || sheet.RowSwitches(r))
             rows.push_back(r);
     w.pod(uint32_t(rows.size()));
@@ -204,7 +209,7 @@ void EncodeSheet(const Worksheet& sheet, Out& w)
     static const SheetCell kDefault;
     Out cells;
     uint32_t count = 0;
-    for (int32_t r = 1; r <= sheet.Rows(); ++r)
+    for (int32_t r = 1; r <= sheet.UsedRows(); ++r)
         for (int32_t c = 1; c <= sheet.StoredColumns(r); ++c) {
             const SheetCell& x = sheet.Cell(r, c);
             if (&x == &kDefault || x.SameAs(kDefault))
@@ -221,10 +226,60 @@ void EncodeSheet(const Worksheet& sheet, Out& w)
     w.bytes += cells.bytes;
 }
 
-bool DecodeSheet(In& r, WorksheetPtr& out)
+// The memory the worksheets of one drawing may take as they are read. A sheet's declared size costs
+// nothing; its rows and cells are made as its entries use them, and an entry far down or right makes
+// every row or cell before it. So the entries of each sheet are measured before the sheet is made, and
+// a small file cannot make the reader allocate without end.
+struct SheetBudget {
+    static constexpr uint64_t kLimit = uint64_t(256) << 20;
+    static constexpr uint64_t kRowBytes = sizeof(std::vector<SheetCell>) + sizeof(int16_t) + sizeof(uint8_t);
+    uint64_t used = 0;
+    bool exceeded = false;
+
+    bool Take(uint64_t bytes)
+    {
+        if (bytes > kLimit - used)
+            return !(exceeded = true);
+        used += bytes;
+        return true;
+    }
+};
+
+// What the entries after a sheet's size make: the rows up to the last one given a height or a cell, and
+// each row's cells up to its last one (exact for the row order a save writes, more for any other).
+uint64_t SheetNeed(In r, int32_t rows, int32_t columns)
+{
+    r.skip(1 + 16 + 1);  // window and show request
+    int64_t lastRow = 0;
+    for (uint32_t i = 0, k = r.count(7); i < k && r.good(); ++i) {
+        lastRow = std::max<int64_t>(lastRow, r.pod<int32_t>());
+        r.skip(3);
+    }
+    r.skip(size_t(r.count(6)) * 6);
+    r.skip(size_t(r.count(16)) * 16);
+    uint64_t cells = 0;
+    int64_t row = 0, column = 0;
+    for (uint32_t i = 0, k = r.count(48); i < k && r.good(); ++i) {
+        const int64_t at = r.pod<int32_t>(), c = std::clamp<int64_t>(r.pod<int32_t>(), 0, columns);
+        cells += uint64_t(std::max<int64_t>(0, at == row ? c - column : c));
+        column = at == row ? std::max(column, c) : c;
+        row = at;
+        lastRow = std::max(lastRow, at);
+        for (int text = 0; text < 3; ++text)
+            r.skip(r.pod<uint32_t>());
+        r.skip(2 + 13 * 2);
+    }
+    // Entries outside the sheet are refused when they are read.
+    return uint64_t(columns) * sizeof(int16_t) + uint64_t(std::clamp<int64_t>(lastRow, 0, rows)) * SheetBudget::kRowBytes +
+           cells * sizeof(SheetCell);
+}
+
+bool DecodeSheet(In& r, WorksheetPtr& out, SheetBudget& budget)
 {
     const int32_t rows = r.pod<int32_t>(), columns = r.pod<int32_t>();
     if (!r.good() || rows < 0 || columns < 0 || rows > WorksheetLimits::kMaxRows || columns > WorksheetLimits::kMaxColumns)
+        return false;
+    if (!budget.Take(SheetNeed(r, rows, columns)))
         return false;
     auto sheet = std::make_unique<Worksheet>(rows, columns);
     sheet->windowSet = r.pod<uint8_t>() != 0;
@@ -347,7 +402,7 @@ std::string EncodeProps(const Object& x, uint32_t ref)
     return w.bytes;
 }
 
-bool DecodeProps(Object& x, const void* p, size_t n)
+bool DecodeProps(Object& x, const void* p, size_t n, SheetBudget& budget)
 {
     In r(p, n);
     const uint16_t sections = r.pod<uint16_t>();
@@ -421,7 +476,7 @@ bool DecodeProps(Object& x, const void* p, size_t n)
             for (uint32_t j = 0, c = r.count(4); j < c; ++j)
                 f.choiceTexts.push_back(r.str());
     if (sections & kWorksheet) {
-        if (x.type != ObjectType::kWorksheet || !DecodeSheet(r, x.cold().sheet))
+        if (x.type != ObjectType::kWorksheet || !DecodeSheet(r, x.cold().sheet, budget))
             return false;
     }
     return r.ok();
@@ -564,6 +619,7 @@ private:
     std::string& fError;
     Db fDb;
     size_t fNamed = 0;  // objects read with a name, so the name index is sized once
+    SheetBudget fSheets;
 };
 
 std::string Id(uint32_t s) { return std::to_string(s); }
@@ -632,8 +688,10 @@ bool Reader::ReadObject(sqlite3_stmt* st, int64_t id, Object& x)
     x.type = int16_t(type);
     x.name.assign(static_cast<const char*>(sqlite3_column_blob(st, 4)), size_t(sqlite3_column_bytes(st, 4)));
     fNamed += !x.name.empty();
-    if (!DecodeProps(x, sqlite3_column_blob(st, 5), size_t(sqlite3_column_bytes(st, 5))))
-        return Corrupt("object " + std::to_string(id) + " cannot be read");
+    if (!DecodeProps(x, sqlite3_column_blob(st, 5), size_t(sqlite3_column_bytes(st, 5)), fSheets))
+        return Corrupt(fSheets.exceeded ? "worksheet " + std::to_string(id) + " needs more than the " +
+                                              std::to_string(SheetBudget::kLimit >> 20) + " MiB a drawing's worksheets may take"
+                                        : "object " + std::to_string(id) + " cannot be read");
     if (x.type == ObjectType::kDataObject) {
         const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(st, 6));
         x.bytes.assign(p, p + sqlite3_column_bytes(st, 6));
@@ -861,7 +919,7 @@ std::string DumpSheet(const Worksheet& sheet)
     if (sheet.showRequest == 0) line += " hidden";
     static const SheetCell kDefault;
     auto n = [](int v) { return std::to_string(v); };
-    for (int32_t r = 1; r <= sheet.Rows(); ++r)
+    for (int32_t r = 1; r <= sheet.UsedRows(); ++r)
         for (int32_t c = 1; c <= sheet.StoredColumns(r); ++c) {
             const SheetCell& x = sheet.Cell(r, c);
             if (&x == &kDefault || x.SameAs(kDefault))
@@ -888,7 +946,7 @@ std::string DumpSheet(const Worksheet& sheet)
         }
     if (sheet.windowSet)
         line += " window=" + n(sheet.window.left) + "," + n(sheet.window.top) + "," + n(sheet.window.right) + "," + n(sheet.window.bottom);
-    for (int32_t r = 1; r <= sheet.Rows(); ++r)
+    for (int32_t r = 1; r <= sheet.UsedRows(); ++r)
         if (sheet.RowHeight(r) != Worksheet::kDefaultRowHeight || sheet.RowSwitches(r))
             line += " height[" + n(r) + "]=" + n(sheet.RowHeight(r)) + "/" + n(sheet.RowSwitches(r));
     for (int32_t c = 1; c <= sheet.Columns(); ++c)
