@@ -225,6 +225,54 @@ TEST_F(DocumentFileTest, ForeignAndDamagedFilesAreRefusedAndChangeNothing)
     EXPECT_EQ(ReadFileBytes(userDir() / "foreign.db").substr(0, 16), std::string("SQLite format 3\0", 16));
 }
 
+// One flipped bit anywhere: the drawing is refused with its reason, or (a bit the rows do not use) opens
+// as it was saved; a file is never changed by opening it. A file written before drawings carried their
+// checksum still opens.
+TEST_F(DocumentFileTest, AFlippedBitIsRefusedAndAFileWithoutChecksumStillOpens)
+{
+    BuildEveryKind();
+    const std::string dump = DumpDrawing(d());
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(d(), File("good.lwd"), error)) << error;
+    const std::string good = ReadFileBytes(userDir() / "good.lwd");
+    // A bit of a data object's payload (bytes 44 to 59 of the one built with i * 7), which SQLite's own
+    // checks cannot see.
+    std::string payload;
+    for (int i = 44; i < 60; ++i)
+        payload += char(uint8_t(i * 7));
+    const size_t inPayload = good.find(payload);
+    ASSERT_NE(std::string::npos, inPayload);
+
+    std::vector<size_t> bits{(inPayload + 3) * 8 + 5};
+    for (size_t i = 0; i < 30; ++i)
+        bits.push_back((i * 7919 * 8 + i) % (good.size() * 8));
+    size_t refused = 0;
+    for (const size_t bit : bits) {
+        std::string damaged = good;
+        damaged[bit / 8] = char(damaged[bit / 8] ^ (1 << bit % 8));
+        WriteFileBytes(userDir() / "flipped.lwd", damaged);
+        hostdoc::HostDrawing other;
+        error.clear();
+        if (LoadDrawing(other, File("flipped.lwd"), error)) {
+            EXPECT_EQ(dump, DumpDrawing(other)) << "bit " << bit << " opened with changed records";
+        } else {
+            ++refused;
+            EXPECT_TRUE(error.find("damaged") != std::string::npos || error.find("not a drawing") != std::string::npos)
+                << "bit " << bit << ": " << error;
+        }
+        EXPECT_EQ(damaged, ReadFileBytes(userDir() / "flipped.lwd")) << "bit " << bit;
+        if (bit == bits.front())
+            EXPECT_NE(std::string::npos, error.find("do not match the checksum")) << error;
+    }
+    EXPECT_GT(refused, 1u);
+
+    WriteFileBytes(userDir() / "old.lwd", good);
+    Unseal(File("old.lwd"));
+    d().Clear();
+    ASSERT_TRUE(LoadDrawing(d(), File("old.lwd"), error)) << error;
+    EXPECT_EQ(dump, DumpDrawing(d()));
+}
+
 TEST_F(DocumentFileTest, AFailedSaveLeavesThePreviousFileIntact)
 {
     d().CreateGroup();
@@ -306,10 +354,17 @@ TEST_F(DocumentFileTest, GraphsNoSaveWritesAreRefused)
     for (const Case& c : cases) {
         WriteFileBytes(userDir() / "bad.lwd", good);
         Exec(File("bad.lwd"), c.sql);
-        error.clear();
-        EXPECT_FALSE(LoadDrawing(d(), File("bad.lwd"), error)) << c.what;
-        EXPECT_NE(std::string::npos, error.find(c.message)) << c.what << ": " << error;
-        EXPECT_EQ(dump, DumpDrawing(d())) << c.what;
+        // The saved checksum finds the edit first; without one (a file written before it) the graph's
+        // own checks refuse it.
+        for (const bool sealed : {true, false}) {
+            if (!sealed)
+                Unseal(File("bad.lwd"));
+            error.clear();
+            EXPECT_FALSE(LoadDrawing(d(), File("bad.lwd"), error)) << c.what;
+            EXPECT_NE(std::string::npos, error.find(sealed ? "do not match the checksum" : c.message))
+                << c.what << ": " << error;
+            EXPECT_EQ(dump, DumpDrawing(d())) << c.what;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Persistence of the headless host's drawing (one SQLite file) and its text dump.
 
 #include <sqlite3.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <bit>
@@ -482,6 +483,39 @@ bool DecodeProps(Object& x, const void* p, size_t n, SheetBudget& budget)
     return r.ok();
 }
 
+// The checksum a save stores beside the drawing's rows (meta key "checksum"): the CRC-32 of every row
+// but its own, in a fixed order (meta by key, classes by index, objects by id), each column with its
+// length, so a changed byte, a moved value or a missing row changes it. It finds damage, not intent.
+constexpr const char* kChecksumKey = "checksum";
+
+class RowChecksum {
+public:
+    void Table(char name) { Bytes(&name, 1); }
+    void Int(int64_t v) { Bytes(&v, sizeof v); }
+    // A NULL column counts apart from an empty one.
+    void Column(const void* p, size_t n, bool null = false)
+    {
+        const uint64_t length = null ? UINT64_MAX : n;
+        Bytes(&length, sizeof length);
+        Bytes(p, n);
+    }
+    void Text(const std::string& s) { Column(s.data(), s.size()); }
+    std::string Hex() const
+    {
+        char b[16];
+        std::snprintf(b, sizeof b, "%08lx", fCrc);
+        return b;
+    }
+
+private:
+    void Bytes(const void* p, size_t n)
+    {
+        if (n)
+            fCrc = crc32_z(fCrc, static_cast<const Bytef*>(p), n);
+    }
+    uLong fCrc = crc32_z(0, nullptr, 0);
+};
+
 struct Db {
     sqlite3* db = nullptr;
     ~Db() { if (db) sqlite3_close(db); }
@@ -521,20 +555,25 @@ bool WriteFile(const DrawingData& d, const std::string& path, std::string& error
                  error))
         return false;
     const Numbering n = NumberAll(d);
+    RowChecksum sum;
+    Stmt metaRow;
     {
-        Stmt st;
+        Stmt& st = metaRow;
         if (sqlite3_prepare_v2(db.db, "INSERT INTO meta VALUES(?,?)", -1, &st.st, nullptr) != SQLITE_OK) {
             error = sqlite3_errmsg(db.db);
             return false;
         }
-        const std::pair<std::string, std::string> meta[] = {
+        const std::map<std::string, std::string> meta = {
             {"format", kFormatName},
             {"version", std::to_string(kFormatVersion)},
             {"activeLayer", std::to_string(d.activeLayer < n.idOfSlot.size() ? n.idOfSlot[d.activeLayer] : 0)},
             {"activeClass", std::to_string(d.activeClass)},
             {"resourceCount", std::to_string(d.resources.size())},
         };
+        sum.Table('m');
         for (auto& [k, v] : meta) {
+            sum.Text(k);
+            sum.Text(v);
             sqlite3_bind_text(st.st, 1, k.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(st.st, 2, v.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(st.st) != SQLITE_DONE) { error = sqlite3_errmsg(db.db); return false; }
@@ -547,7 +586,10 @@ bool WriteFile(const DrawingData& d, const std::string& path, std::string& error
             error = sqlite3_errmsg(db.db);
             return false;
         }
+        sum.Table('c');
         for (size_t i = 0; i < d.classes.size(); ++i) {
+            sum.Int(int64_t(i));
+            sum.Text(d.classes[i]);
             sqlite3_bind_int64(st.st, 1, int64_t(i));
             sqlite3_bind_blob(st.st, 2, d.classes[i].data(), int(d.classes[i].size()), SQLITE_STATIC);
             if (sqlite3_step(st.st) != SQLITE_DONE) { error = sqlite3_errmsg(db.db); return false; }
@@ -561,16 +603,22 @@ bool WriteFile(const DrawingData& d, const std::string& path, std::string& error
         return false;
     }
     const auto& o = d.objects;
+    sum.Table('o');
     for (size_t i = 0; i < n.order.size(); ++i) {
         const Object& x = o[n.order[i]];
         const std::string props = EncodeProps(x, SavedRef(d, n, n.order[i]));
+        const int64_t parent = x.parent ? n.idOfSlot[x.parent] : 0, owner = x.owner ? n.idOfSlot[x.owner] : 0;
+        const bool data = x.type == ObjectType::kDataObject;
+        sum.Int(int64_t(i + 1)); sum.Int(x.type); sum.Int(parent); sum.Int(owner);
+        sum.Text(x.name); sum.Text(props);
+        sum.Column(x.bytes.data(), data ? x.bytes.size() : 0, !data);
         sqlite3_bind_int64(st.st, 1, int64_t(i + 1));
         sqlite3_bind_int(st.st, 2, x.type);
-        sqlite3_bind_int64(st.st, 3, x.parent ? n.idOfSlot[x.parent] : 0);
-        sqlite3_bind_int64(st.st, 4, x.owner ? n.idOfSlot[x.owner] : 0);
+        sqlite3_bind_int64(st.st, 3, parent);
+        sqlite3_bind_int64(st.st, 4, owner);
         sqlite3_bind_blob(st.st, 5, x.name.data(), int(x.name.size()), SQLITE_STATIC);
         sqlite3_bind_blob(st.st, 6, props.data(), int(props.size()), SQLITE_STATIC);
-        if (x.type == ObjectType::kDataObject)
+        if (data)
             sqlite3_bind_blob(st.st, 7, x.bytes.data(), int(x.bytes.size()), SQLITE_STATIC);
         else
             sqlite3_bind_null(st.st, 7);
@@ -578,6 +626,13 @@ bool WriteFile(const DrawingData& d, const std::string& path, std::string& error
         sqlite3_reset(st.st);
     }
     }
+    // The checksum of the rows above, in the same transaction.
+    const std::string checksum = sum.Hex();
+    sqlite3_bind_text(metaRow.st, 1, kChecksumKey, -1, SQLITE_STATIC);
+    sqlite3_bind_text(metaRow.st, 2, checksum.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(metaRow.st) != SQLITE_DONE) { error = sqlite3_errmsg(db.db); return false; }
+    sqlite3_finalize(metaRow.st);
+    metaRow.st = nullptr;
     if (!db.exec("COMMIT;", error))
         return false;
     if (sqlite3_close(db.db) != SQLITE_OK) {
@@ -609,6 +664,7 @@ public:
     bool ReadHeader(std::map<std::string, std::string>& meta);
     bool ReadClasses(DrawingData& d);
     bool ReadObjects(DrawingData& d);
+    bool CheckSum(const std::map<std::string, std::string>& meta);
     bool CheckReferences(DrawingData& d, const std::string& resourceCount);
     bool CheckContainers(DrawingData& d);
 
@@ -620,6 +676,7 @@ private:
     Db fDb;
     size_t fNamed = 0;  // objects read with a name, so the name index is sized once
     SheetBudget fSheets;
+    RowChecksum fSum;  // of the rows as read
 };
 
 std::string Id(uint32_t s) { return std::to_string(s); }
@@ -654,6 +711,12 @@ bool Reader::ReadHeader(std::map<std::string, std::string>& meta)
     }
     if (meta["format"] != kFormatName)
         return NotADrawing("it has no drawing header");
+    fSum.Table('m');
+    for (const auto& [k, v] : meta)
+        if (k != kChecksumKey) {
+            fSum.Text(k);
+            fSum.Text(v);
+        }
     const int version = std::atoi(meta["version"].c_str());
     if (version < 1 || version > kFormatVersion)
         return Fail("\"" + fPath + "\" has drawing format version " + meta["version"] +
@@ -667,11 +730,14 @@ bool Reader::ReadClasses(DrawingData& d)
     if (!Prepare(st, "SELECT idx, name FROM classes ORDER BY idx"))
         return Corrupt("no class table");
     d.classes.clear();
+    fSum.Table('c');
     while (sqlite3_step(st.st) == SQLITE_ROW) {
         if (sqlite3_column_int64(st.st, 0) != int64_t(d.classes.size()))
             return Corrupt("class indices are not contiguous");
         const void* p = sqlite3_column_blob(st.st, 1);
         d.classes.emplace_back(static_cast<const char*>(p), size_t(sqlite3_column_bytes(st.st, 1)));
+        fSum.Int(int64_t(d.classes.size() - 1));
+        fSum.Text(d.classes.back());
     }
     if (d.classes.empty())
         return Corrupt("no none class");
@@ -711,12 +777,17 @@ bool Reader::ReadObjects(DrawingData& d)
     auto& o = d.objects;
     o.resize(1);
     std::vector<uint32_t> auxTail;  // owner slot -> last auxiliary object read (long lists load in linear time)
+    fSum.Table('o');
     int rc;
     while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
         const int64_t id = sqlite3_column_int64(st.st, 0);
         if (id != int64_t(o.size()) || id > int64_t(UINT32_MAX))
             return Corrupt("object ids are not contiguous");
         const int64_t parent = sqlite3_column_int64(st.st, 2), owner = sqlite3_column_int64(st.st, 3);
+        fSum.Int(id); fSum.Int(sqlite3_column_int64(st.st, 1)); fSum.Int(parent); fSum.Int(owner);
+        for (int column = 4; column <= 6; ++column)
+            fSum.Column(sqlite3_column_blob(st.st, column), size_t(sqlite3_column_bytes(st.st, column)),
+                        sqlite3_column_type(st.st, column) == SQLITE_NULL);
         if (parent < 0 || parent >= id || owner < 0 || owner >= id || (parent && owner))
             return Corrupt("object " + std::to_string(id) + " has a bad container");
         // Read in place: the data is dropped whole when any row fails.
@@ -747,6 +818,16 @@ bool Reader::ReadObjects(DrawingData& d)
         o[3].owner)
         return Corrupt("the document roots are missing");
     return true;
+}
+
+// A file saved with a checksum must hold the rows it was saved with; one written before drawings
+// carried it is read on its own checks alone.
+bool Reader::CheckSum(const std::map<std::string, std::string>& meta)
+{
+    const auto stored = meta.find(kChecksumKey);
+    if (stored == meta.end() || stored->second == fSum.Hex())
+        return true;
+    return Corrupt("its contents do not match the checksum it was saved with");
 }
 
 // References, names and resource indices.
@@ -842,7 +923,7 @@ bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out,
     if (!r.Open() || !r.ReadHeader(meta))
         return false;
     auto d = HostDrawing::NewData();
-    if (!r.ReadClasses(*d) || !r.ReadObjects(*d) || !r.CheckReferences(*d, meta["resourceCount"]) ||
+    if (!r.ReadClasses(*d) || !r.ReadObjects(*d) || !r.CheckSum(meta) || !r.CheckReferences(*d, meta["resourceCount"]) ||
         !r.CheckContainers(*d))
         return false;
     ReadActiveState(meta, *d);
