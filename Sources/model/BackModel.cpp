@@ -75,6 +75,7 @@ constexpr SideKey kBackSides[] = {{"Left", 1}, {"Right", 2}, {"Top", 3}, {"Botto
 constexpr SideKey kTopNailerSides[] = {{"Left", 1}, {"Right", 2}, {"Top", 3}};
 constexpr SideKey kBottomNailerSides[] = {{"Left", 1}, {"Right", 2}, {"Bottom", 4}};
 
+constexpr size_t kConnectorZ = 550, kConnectorLetters = 582;
 constexpr size_t kTopNailerZ = 588, kTopNailerLetters = 620, kBottomNailerZ = 624, kBottomNailerLetters = 656;
 
 void ReadKeys(BackRecord& r, LWFileReader& reader, const BackKey* keys, size_t n)
@@ -196,11 +197,38 @@ void BackRecord::ReadPreset(LWFileReader& reader)
 }
 
 namespace {
+bool SideIndexUsed(int side)
+{
+    return side >= 1 && side <= 4;
+}
+
 bool NailerIndexUsed(bool top, int side)
 {
-    return side >= 1 && side <= 4 && side != (top ? 4 : 3);
+    return SideIndexUsed(side) && side != (top ? 4 : 3);
 }
 }  // namespace
+
+double BackRecord::GetConnectorZMeasure(int side) const
+{
+    return SideIndexUsed(side) ? GetDouble(kConnectorZ + 8 * size_t(side - 1)) : 0.0;
+}
+
+void BackRecord::SetConnectorZMeasure(int side, double v)
+{
+    if (SideIndexUsed(side))
+        SetDouble(kConnectorZ + 8 * size_t(side - 1), v);
+}
+
+char BackRecord::GetConnectorPosition(int side) const
+{
+    return SideIndexUsed(side) ? char(Byte(kConnectorLetters + size_t(side - 1))) : 'x';
+}
+
+void BackRecord::SetConnectorPosition(int side, char v)
+{
+    if (SideIndexUsed(side))
+        SetByte(kConnectorLetters + size_t(side - 1), uint8_t(v));
+}
 
 double BackRecord::GetNailerZMeasure(bool top, int side) const
 {

@@ -51,11 +51,12 @@ public:
     LW_PACKED_FLAG(IsGrooveRebateInsetRT, SetGrooveRebateInsetRT, 586, 0)
     LW_PACKED_FLAG(IsGrooveRebateInsetRB, SetGrooveRebateInsetRB, 587, 0)
 
-    // Per-side arrays, index 1 left, 2 right, 3 top, 4 bottom.
-    double GetConnectorZMeasure(int side) const { return GetDouble(550 + 8 * size_t(side - 1)); }
-    void SetConnectorZMeasure(int side, double v) { SetDouble(550 + 8 * size_t(side - 1), v); }
-    char GetConnectorPosition(int side) const { return char(Byte(582 + size_t(side - 1))); }
-    void SetConnectorPosition(int side, char v) { SetByte(582 + size_t(side - 1), uint8_t(v)); }
+    // Per-side arrays, index 1 left, 2 right, 3 top, 4 bottom; other indices answer 0 or 'x' and are not
+    // set (they would reach the neighbouring fields).
+    double GetConnectorZMeasure(int side) const;
+    void SetConnectorZMeasure(int side, double v);
+    char GetConnectorPosition(int side) const;
+    void SetConnectorPosition(int side, char v);
 
     // Nailer arrays: top nailer entries 1-3, bottom nailer entries 1, 2 and 4; other indices answer 0 or
     // 'x' and are not set.

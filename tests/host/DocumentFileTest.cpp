@@ -27,6 +27,9 @@ protected:
         sqlite3_close(db);
     }
 
+    // A file edited behind the save's back, as a file written before drawings carried their checksum.
+    static void Unseal(const std::string& file) { Exec(file, "DELETE FROM meta WHERE key='checksum'"); }
+
     // Save, load into a fresh drawing, compare the dumps; a second save writes the same bytes. Answers
     // the dump.
     std::string ExpectRoundTrip(const std::string& what)
@@ -222,6 +225,54 @@ TEST_F(DocumentFileTest, ForeignAndDamagedFilesAreRefusedAndChangeNothing)
     EXPECT_EQ(ReadFileBytes(userDir() / "foreign.db").substr(0, 16), std::string("SQLite format 3\0", 16));
 }
 
+// One flipped bit anywhere: the drawing is refused with its reason, or (a bit the rows do not use) opens
+// as it was saved; a file is never changed by opening it. A file written before drawings carried their
+// checksum still opens.
+TEST_F(DocumentFileTest, AFlippedBitIsRefusedAndAFileWithoutChecksumStillOpens)
+{
+    BuildEveryKind();
+    const std::string dump = DumpDrawing(d());
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(d(), File("good.lwd"), error)) << error;
+    const std::string good = ReadFileBytes(userDir() / "good.lwd");
+    // A bit of a data object's payload (bytes 44 to 59 of the one built with i * 7), which SQLite's own
+    // checks cannot see.
+    std::string payload;
+    for (int i = 44; i < 60; ++i)
+        payload += char(uint8_t(i * 7));
+    const size_t inPayload = good.find(payload);
+    ASSERT_NE(std::string::npos, inPayload);
+
+    std::vector<size_t> bits{(inPayload + 3) * 8 + 5};
+    for (size_t i = 0; i < 30; ++i)
+        bits.push_back((i * 7919 * 8 + i) % (good.size() * 8));
+    size_t refused = 0;
+    for (const size_t bit : bits) {
+        std::string damaged = good;
+        damaged[bit / 8] = char(damaged[bit / 8] ^ (1 << bit % 8));
+        WriteFileBytes(userDir() / "flipped.lwd", damaged);
+        hostdoc::HostDrawing other;
+        error.clear();
+        if (LoadDrawing(other, File("flipped.lwd"), error)) {
+            EXPECT_EQ(dump, DumpDrawing(other)) << "bit " << bit << " opened with changed records";
+        } else {
+            ++refused;
+            EXPECT_TRUE(error.find("damaged") != std::string::npos || error.find("not a drawing") != std::string::npos)
+                << "bit " << bit << ": " << error;
+        }
+        EXPECT_EQ(damaged, ReadFileBytes(userDir() / "flipped.lwd")) << "bit " << bit;
+        if (bit == bits.front())
+            EXPECT_NE(std::string::npos, error.find("do not match the checksum")) << error;
+    }
+    EXPECT_GT(refused, 1u);
+
+    WriteFileBytes(userDir() / "old.lwd", good);
+    Unseal(File("old.lwd"));
+    d().Clear();
+    ASSERT_TRUE(LoadDrawing(d(), File("old.lwd"), error)) << error;
+    EXPECT_EQ(dump, DumpDrawing(d()));
+}
+
 TEST_F(DocumentFileTest, AFailedSaveLeavesThePreviousFileIntact)
 {
     d().CreateGroup();
@@ -303,10 +354,17 @@ TEST_F(DocumentFileTest, GraphsNoSaveWritesAreRefused)
     for (const Case& c : cases) {
         WriteFileBytes(userDir() / "bad.lwd", good);
         Exec(File("bad.lwd"), c.sql);
-        error.clear();
-        EXPECT_FALSE(LoadDrawing(d(), File("bad.lwd"), error)) << c.what;
-        EXPECT_NE(std::string::npos, error.find(c.message)) << c.what << ": " << error;
-        EXPECT_EQ(dump, DumpDrawing(d())) << c.what;
+        // The saved checksum finds the edit first; without one (a file written before it) the graph's
+        // own checks refuse it.
+        for (const bool sealed : {true, false}) {
+            if (!sealed)
+                Unseal(File("bad.lwd"));
+            error.clear();
+            EXPECT_FALSE(LoadDrawing(d(), File("bad.lwd"), error)) << c.what;
+            EXPECT_NE(std::string::npos, error.find(sealed ? "do not match the checksum" : c.message))
+                << c.what << ": " << error;
+            EXPECT_EQ(dump, DumpDrawing(d())) << c.what;
+        }
     }
 }
 
@@ -449,6 +507,61 @@ TEST_F(DocumentFileTest, RandomlyBuiltDrawingsRoundTrip)
         }
         ExpectRoundTrip("seed " + std::to_string(seed));
     }
+}
+
+// A sheet's declared size costs nothing until its rows are used: forty sheets of the largest size load
+// at once. Entries far down or right make every row or cell before them, so what a sheet's entries make
+// is measured before the sheet is: cells in the last column of many rows, just above what a drawing's
+// worksheets may take, are refused with the reason and change nothing.
+TEST_F(DocumentFileTest, WorksheetsTakeMemoryForTheirEntriesNotTheirDeclaredSize)
+{
+    std::vector<MCObjectHandle> sheets;
+    for (int i = 0; i < 40; ++i) {
+        sheets.push_back(d().CreateWorksheet(TXString("Sheet ") + TXString::FromInt(i), WorksheetLimits::kMaxRows, 16));
+        ASSERT_TRUE(sheets.back());
+        d().SetWorksheetCell(sheets.back(), 1, 1, "x");
+    }
+    const std::string dump = ExpectRoundTrip("forty sheets of the largest size");
+    EXPECT_LT(ReadFileBytes(userDir() / "trip.lwd").size(), size_t(64 * 1024));
+    for (MCObjectHandle h = d().FirstMember(d().ResourceRoot()); h; h = d().NextObject(h))
+        if (const hostdoc::Worksheet* sheet = d().SheetOf(h))
+            EXPECT_EQ(1, sheet->UsedRows());
+    EXPECT_NE(std::string::npos, dump.find("rows=1048576 columns=16"));
+
+    // Far cells: one cell a row in column 1, then moved to the last column in the file.
+    d().Clear();
+    const int32_t rows = int32_t((uint64_t(256) << 20) / (uint64_t(WorksheetLimits::kMaxColumns) * sizeof(hostdoc::SheetCell))) + 2;
+    MCObjectHandle far = d().CreateWorksheet("Far", rows, WorksheetLimits::kMaxColumns);
+    for (int32_t r = 1; r <= rows; ++r)
+        d().SetWorksheetCell(far, r, 1, "C");
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(d(), File("far.lwd"), error)) << error;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_open(File("far.lwd").c_str(), &db));
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(db, "SELECT props FROM objects WHERE name=CAST('Far' AS BLOB)", -1, &st, nullptr));
+        ASSERT_EQ(SQLITE_ROW, sqlite3_step(st));
+        std::string props(static_cast<const char*>(sqlite3_column_blob(st, 0)), size_t(sqlite3_column_bytes(st, 0)));
+        sqlite3_finalize(st);
+        // A cell entry: row, column, then its content's length and bytes.
+        const std::string column1("\x01\0\0\0\x01\0\0\0C", 9), last("\x00\x40\0\0\x01\0\0\0C", 9);
+        int moved = 0;
+        for (size_t at = props.find(column1); at != std::string::npos; at = props.find(column1, at + 1), ++moved)
+            props.replace(at, last.size(), last);
+        EXPECT_EQ(rows, moved);
+        ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(db, "UPDATE objects SET props=? WHERE name=CAST('Far' AS BLOB)", -1, &st, nullptr));
+        sqlite3_bind_blob(st, 1, props.data(), int(props.size()), SQLITE_STATIC);
+        EXPECT_EQ(SQLITE_DONE, sqlite3_step(st));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    Unseal(File("far.lwd"));
+    d().Clear();
+    const std::string empty = DumpDrawing(d());
+    EXPECT_FALSE(LoadDrawing(d(), File("far.lwd"), error));
+    EXPECT_NE(std::string::npos, error.find("MiB a drawing's worksheets may take")) << error;
+    EXPECT_EQ(empty, DumpDrawing(d()));
 }
 
 // Saving through a link writes the link's target and keeps the target's permissions.

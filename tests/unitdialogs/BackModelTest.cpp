@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
 #include "HostFixture.h"
@@ -102,6 +103,44 @@ TEST_F(BackModelTest, StoredRecordsReadBackAsFarAsTheirVersionHolds)
         EXPECT_EQ(c.version > 2080 ? 7.5 : 0.0, r.GetDouble(596));
         EXPECT_EQ(c.version > 2081 ? 1 : 0, unit.GetNewerVersionFound());
     }
+}
+
+// Entries outside an array's range would reach the neighbouring fields (nailer measures, the inset
+// flags): they read 0 or 'x', and setting them leaves the record, and so the stored record, as it was.
+TEST_F(BackModelTest, ConnectorArraysAnswerOnlyTheirFourEntries)
+{
+    BackModel model(nullptr, false);
+    BackRecord& r = *model.GetRecord();
+    r = Changed();
+    r.SetConnectorZMeasure(1, 99);
+    r.SetConnectorPosition(1, 'a');
+    const BackRecord before = r;
+    for (const int side : {0, 5, -1, 6, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(0.0, r.GetConnectorZMeasure(side));
+        EXPECT_EQ('x', r.GetConnectorPosition(side));
+        r.SetConnectorZMeasure(side, 123.5);
+        r.SetConnectorPosition(side, 'q');
+        for (const bool top : {true, false}) {
+            EXPECT_EQ(0.0, r.GetNailerZMeasure(top, side));
+            EXPECT_EQ('x', r.GetNailerPosition(top, side));
+            r.SetNailerZMeasure(top, side, 123.5);
+            r.SetNailerPosition(top, side, 'q');
+        }
+        EXPECT_EQ(0, std::memcmp(&before, &r, BackRecord::kSize));
+    }
+    EXPECT_EQ(99.0, r.GetConnectorZMeasure(1));
+    EXPECT_EQ('a', r.GetConnectorPosition(1));
+    EXPECT_EQ(12.0, r.GetConnectorZMeasure(4));
+    EXPECT_EQ('i', r.GetConnectorPosition(4));
+
+    CADObjectGroup owner;
+    model.SaveToObject(owner);
+    DataObject stored = owner.GetDataObject(kFRCL);
+    ASSERT_TRUE(stored.IsValid());
+    BackModel read(nullptr, false);
+    read.ReadFromDataObject(stored);
+    EXPECT_EQ(0, std::memcmp(&before, read.GetRecord(), BackRecord::kSize));
 }
 
 TEST_F(BackModelTest, MirroringSwapsTheLeftAndRightValuesAndTwiceRestores)

@@ -1,6 +1,7 @@
 // Persistence of the headless host's drawing (one SQLite file) and its text dump.
 
 #include <sqlite3.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <bit>
@@ -146,6 +147,11 @@ public:
             fBad = true;
         return fBad ? 0 : n;
     }
+    void skip(size_t n)
+    {
+        if (size_t(fEnd - fP) < n) { fBad = true; return; }
+        fP += n;
+    }
     bool ok() const { return !fBad && fP == fEnd; }
     bool good() const { return !fBad; }
 
@@ -187,7 +193,7 @@ void EncodeSheet(const Worksheet& sheet, Out& w)
     w.pod(sheet.window.left); w.pod(sheet.window.top); w.pod(sheet.window.right); w.pod(sheet.window.bottom);
     w.pod(sheet.showRequest);
     std::vector<int32_t> rows;
-    for (int32_t r = 1; r <= sheet.Rows(); ++r)
+    for (int32_t r = 1; r <= sheet.UsedRows(); ++r)
         if (sheet.RowHeight(r) != Worksheet::kDefaultRowHeight || sheet.RowSwitches(r))
             rows.push_back(r);
     w.pod(uint32_t(rows.size()));
@@ -204,7 +210,7 @@ void EncodeSheet(const Worksheet& sheet, Out& w)
     static const SheetCell kDefault;
     Out cells;
     uint32_t count = 0;
-    for (int32_t r = 1; r <= sheet.Rows(); ++r)
+    for (int32_t r = 1; r <= sheet.UsedRows(); ++r)
         for (int32_t c = 1; c <= sheet.StoredColumns(r); ++c) {
             const SheetCell& x = sheet.Cell(r, c);
             if (&x == &kDefault || x.SameAs(kDefault))
@@ -221,10 +227,60 @@ void EncodeSheet(const Worksheet& sheet, Out& w)
     w.bytes += cells.bytes;
 }
 
-bool DecodeSheet(In& r, WorksheetPtr& out)
+// The memory the worksheets of one drawing may take as they are read. A sheet's declared size costs
+// nothing; its rows and cells are made as its entries use them, and an entry far down or right makes
+// every row or cell before it. So the entries of each sheet are measured before the sheet is made, and
+// a small file cannot make the reader allocate without end.
+struct SheetBudget {
+    static constexpr uint64_t kLimit = uint64_t(256) << 20;
+    static constexpr uint64_t kRowBytes = sizeof(std::vector<SheetCell>) + sizeof(int16_t) + sizeof(uint8_t);
+    uint64_t used = 0;
+    bool exceeded = false;
+
+    bool Take(uint64_t bytes)
+    {
+        if (bytes > kLimit - used)
+            return !(exceeded = true);
+        used += bytes;
+        return true;
+    }
+};
+
+// What the entries after a sheet's size make: the rows up to the last one given a height or a cell, and
+// each row's cells up to its last one (exact for the row order a save writes, more for any other).
+uint64_t SheetNeed(In r, int32_t rows, int32_t columns)
+{
+    r.skip(1 + 16 + 1);  // window and show request
+    int64_t lastRow = 0;
+    for (uint32_t i = 0, k = r.count(7); i < k && r.good(); ++i) {
+        lastRow = std::max<int64_t>(lastRow, r.pod<int32_t>());
+        r.skip(3);
+    }
+    r.skip(size_t(r.count(6)) * 6);
+    r.skip(size_t(r.count(16)) * 16);
+    uint64_t cells = 0;
+    int64_t row = 0, column = 0;
+    for (uint32_t i = 0, k = r.count(48); i < k && r.good(); ++i) {
+        const int64_t at = r.pod<int32_t>(), c = std::clamp<int64_t>(r.pod<int32_t>(), 0, columns);
+        cells += uint64_t(std::max<int64_t>(0, at == row ? c - column : c));
+        column = at == row ? std::max(column, c) : c;
+        row = at;
+        lastRow = std::max(lastRow, at);
+        for (int text = 0; text < 3; ++text)
+            r.skip(r.pod<uint32_t>());
+        r.skip(2 + 13 * 2);
+    }
+    // Entries outside the sheet are refused when they are read.
+    return uint64_t(columns) * sizeof(int16_t) + uint64_t(std::clamp<int64_t>(lastRow, 0, rows)) * SheetBudget::kRowBytes +
+           cells * sizeof(SheetCell);
+}
+
+bool DecodeSheet(In& r, WorksheetPtr& out, SheetBudget& budget)
 {
     const int32_t rows = r.pod<int32_t>(), columns = r.pod<int32_t>();
     if (!r.good() || rows < 0 || columns < 0 || rows > WorksheetLimits::kMaxRows || columns > WorksheetLimits::kMaxColumns)
+        return false;
+    if (!budget.Take(SheetNeed(r, rows, columns)))
         return false;
     auto sheet = std::make_unique<Worksheet>(rows, columns);
     sheet->windowSet = r.pod<uint8_t>() != 0;
@@ -347,7 +403,7 @@ std::string EncodeProps(const Object& x, uint32_t ref)
     return w.bytes;
 }
 
-bool DecodeProps(Object& x, const void* p, size_t n)
+bool DecodeProps(Object& x, const void* p, size_t n, SheetBudget& budget)
 {
     In r(p, n);
     const uint16_t sections = r.pod<uint16_t>();
@@ -421,11 +477,44 @@ bool DecodeProps(Object& x, const void* p, size_t n)
             for (uint32_t j = 0, c = r.count(4); j < c; ++j)
                 f.choiceTexts.push_back(r.str());
     if (sections & kWorksheet) {
-        if (x.type != ObjectType::kWorksheet || !DecodeSheet(r, x.cold().sheet))
+        if (x.type != ObjectType::kWorksheet || !DecodeSheet(r, x.cold().sheet, budget))
             return false;
     }
     return r.ok();
 }
+
+// The checksum a save stores beside the drawing's rows (meta key "checksum"): the CRC-32 of every row
+// but its own, in a fixed order (meta by key, classes by index, objects by id), each column with its
+// length, so a changed byte, a moved value or a missing row changes it. It finds damage, not intent.
+constexpr const char* kChecksumKey = "checksum";
+
+class RowChecksum {
+public:
+    void Table(char name) { Bytes(&name, 1); }
+    void Int(int64_t v) { Bytes(&v, sizeof v); }
+    // A NULL column counts apart from an empty one.
+    void Column(const void* p, size_t n, bool null = false)
+    {
+        const uint64_t length = null ? UINT64_MAX : n;
+        Bytes(&length, sizeof length);
+        Bytes(p, n);
+    }
+    void Text(const std::string& s) { Column(s.data(), s.size()); }
+    std::string Hex() const
+    {
+        char b[16];
+        std::snprintf(b, sizeof b, "%08lx", fCrc);
+        return b;
+    }
+
+private:
+    void Bytes(const void* p, size_t n)
+    {
+        if (n)
+            fCrc = crc32_z(fCrc, static_cast<const Bytef*>(p), n);
+    }
+    uLong fCrc = crc32_z(0, nullptr, 0);
+};
 
 struct Db {
     sqlite3* db = nullptr;
@@ -466,20 +555,25 @@ bool WriteFile(const DrawingData& d, const std::string& path, std::string& error
                  error))
         return false;
     const Numbering n = NumberAll(d);
+    RowChecksum sum;
+    Stmt metaRow;
     {
-        Stmt st;
+        Stmt& st = metaRow;
         if (sqlite3_prepare_v2(db.db, "INSERT INTO meta VALUES(?,?)", -1, &st.st, nullptr) != SQLITE_OK) {
             error = sqlite3_errmsg(db.db);
             return false;
         }
-        const std::pair<std::string, std::string> meta[] = {
+        const std::map<std::string, std::string> meta = {
             {"format", kFormatName},
             {"version", std::to_string(kFormatVersion)},
             {"activeLayer", std::to_string(d.activeLayer < n.idOfSlot.size() ? n.idOfSlot[d.activeLayer] : 0)},
             {"activeClass", std::to_string(d.activeClass)},
             {"resourceCount", std::to_string(d.resources.size())},
         };
+        sum.Table('m');
         for (auto& [k, v] : meta) {
+            sum.Text(k);
+            sum.Text(v);
             sqlite3_bind_text(st.st, 1, k.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(st.st, 2, v.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(st.st) != SQLITE_DONE) { error = sqlite3_errmsg(db.db); return false; }
@@ -492,7 +586,10 @@ bool WriteFile(const DrawingData& d, const std::string& path, std::string& error
             error = sqlite3_errmsg(db.db);
             return false;
         }
+        sum.Table('c');
         for (size_t i = 0; i < d.classes.size(); ++i) {
+            sum.Int(int64_t(i));
+            sum.Text(d.classes[i]);
             sqlite3_bind_int64(st.st, 1, int64_t(i));
             sqlite3_bind_blob(st.st, 2, d.classes[i].data(), int(d.classes[i].size()), SQLITE_STATIC);
             if (sqlite3_step(st.st) != SQLITE_DONE) { error = sqlite3_errmsg(db.db); return false; }
@@ -506,16 +603,22 @@ bool WriteFile(const DrawingData& d, const std::string& path, std::string& error
         return false;
     }
     const auto& o = d.objects;
+    sum.Table('o');
     for (size_t i = 0; i < n.order.size(); ++i) {
         const Object& x = o[n.order[i]];
         const std::string props = EncodeProps(x, SavedRef(d, n, n.order[i]));
+        const int64_t parent = x.parent ? n.idOfSlot[x.parent] : 0, owner = x.owner ? n.idOfSlot[x.owner] : 0;
+        const bool data = x.type == ObjectType::kDataObject;
+        sum.Int(int64_t(i + 1)); sum.Int(x.type); sum.Int(parent); sum.Int(owner);
+        sum.Text(x.name); sum.Text(props);
+        sum.Column(x.bytes.data(), data ? x.bytes.size() : 0, !data);
         sqlite3_bind_int64(st.st, 1, int64_t(i + 1));
         sqlite3_bind_int(st.st, 2, x.type);
-        sqlite3_bind_int64(st.st, 3, x.parent ? n.idOfSlot[x.parent] : 0);
-        sqlite3_bind_int64(st.st, 4, x.owner ? n.idOfSlot[x.owner] : 0);
+        sqlite3_bind_int64(st.st, 3, parent);
+        sqlite3_bind_int64(st.st, 4, owner);
         sqlite3_bind_blob(st.st, 5, x.name.data(), int(x.name.size()), SQLITE_STATIC);
         sqlite3_bind_blob(st.st, 6, props.data(), int(props.size()), SQLITE_STATIC);
-        if (x.type == ObjectType::kDataObject)
+        if (data)
             sqlite3_bind_blob(st.st, 7, x.bytes.data(), int(x.bytes.size()), SQLITE_STATIC);
         else
             sqlite3_bind_null(st.st, 7);
@@ -523,6 +626,13 @@ bool WriteFile(const DrawingData& d, const std::string& path, std::string& error
         sqlite3_reset(st.st);
     }
     }
+    // The checksum of the rows above, in the same transaction.
+    const std::string checksum = sum.Hex();
+    sqlite3_bind_text(metaRow.st, 1, kChecksumKey, -1, SQLITE_STATIC);
+    sqlite3_bind_text(metaRow.st, 2, checksum.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(metaRow.st) != SQLITE_DONE) { error = sqlite3_errmsg(db.db); return false; }
+    sqlite3_finalize(metaRow.st);
+    metaRow.st = nullptr;
     if (!db.exec("COMMIT;", error))
         return false;
     if (sqlite3_close(db.db) != SQLITE_OK) {
@@ -554,6 +664,7 @@ public:
     bool ReadHeader(std::map<std::string, std::string>& meta);
     bool ReadClasses(DrawingData& d);
     bool ReadObjects(DrawingData& d);
+    bool CheckSum(const std::map<std::string, std::string>& meta);
     bool CheckReferences(DrawingData& d, const std::string& resourceCount);
     bool CheckContainers(DrawingData& d);
 
@@ -564,6 +675,8 @@ private:
     std::string& fError;
     Db fDb;
     size_t fNamed = 0;  // objects read with a name, so the name index is sized once
+    SheetBudget fSheets;
+    RowChecksum fSum;  // of the rows as read
 };
 
 std::string Id(uint32_t s) { return std::to_string(s); }
@@ -598,6 +711,12 @@ bool Reader::ReadHeader(std::map<std::string, std::string>& meta)
     }
     if (meta["format"] != kFormatName)
         return NotADrawing("it has no drawing header");
+    fSum.Table('m');
+    for (const auto& [k, v] : meta)
+        if (k != kChecksumKey) {
+            fSum.Text(k);
+            fSum.Text(v);
+        }
     const int version = std::atoi(meta["version"].c_str());
     if (version < 1 || version > kFormatVersion)
         return Fail("\"" + fPath + "\" has drawing format version " + meta["version"] +
@@ -611,11 +730,14 @@ bool Reader::ReadClasses(DrawingData& d)
     if (!Prepare(st, "SELECT idx, name FROM classes ORDER BY idx"))
         return Corrupt("no class table");
     d.classes.clear();
+    fSum.Table('c');
     while (sqlite3_step(st.st) == SQLITE_ROW) {
         if (sqlite3_column_int64(st.st, 0) != int64_t(d.classes.size()))
             return Corrupt("class indices are not contiguous");
         const void* p = sqlite3_column_blob(st.st, 1);
         d.classes.emplace_back(static_cast<const char*>(p), size_t(sqlite3_column_bytes(st.st, 1)));
+        fSum.Int(int64_t(d.classes.size() - 1));
+        fSum.Text(d.classes.back());
     }
     if (d.classes.empty())
         return Corrupt("no none class");
@@ -632,8 +754,10 @@ bool Reader::ReadObject(sqlite3_stmt* st, int64_t id, Object& x)
     x.type = int16_t(type);
     x.name.assign(static_cast<const char*>(sqlite3_column_blob(st, 4)), size_t(sqlite3_column_bytes(st, 4)));
     fNamed += !x.name.empty();
-    if (!DecodeProps(x, sqlite3_column_blob(st, 5), size_t(sqlite3_column_bytes(st, 5))))
-        return Corrupt("object " + std::to_string(id) + " cannot be read");
+    if (!DecodeProps(x, sqlite3_column_blob(st, 5), size_t(sqlite3_column_bytes(st, 5)), fSheets))
+        return Corrupt(fSheets.exceeded ? "worksheet " + std::to_string(id) + " needs more than the " +
+                                              std::to_string(SheetBudget::kLimit >> 20) + " MiB a drawing's worksheets may take"
+                                        : "object " + std::to_string(id) + " cannot be read");
     if (x.type == ObjectType::kDataObject) {
         const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(st, 6));
         x.bytes.assign(p, p + sqlite3_column_bytes(st, 6));
@@ -653,12 +777,17 @@ bool Reader::ReadObjects(DrawingData& d)
     auto& o = d.objects;
     o.resize(1);
     std::vector<uint32_t> auxTail;  // owner slot -> last auxiliary object read (long lists load in linear time)
+    fSum.Table('o');
     int rc;
     while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
         const int64_t id = sqlite3_column_int64(st.st, 0);
         if (id != int64_t(o.size()) || id > int64_t(UINT32_MAX))
             return Corrupt("object ids are not contiguous");
         const int64_t parent = sqlite3_column_int64(st.st, 2), owner = sqlite3_column_int64(st.st, 3);
+        fSum.Int(id); fSum.Int(sqlite3_column_int64(st.st, 1)); fSum.Int(parent); fSum.Int(owner);
+        for (int column = 4; column <= 6; ++column)
+            fSum.Column(sqlite3_column_blob(st.st, column), size_t(sqlite3_column_bytes(st.st, column)),
+                        sqlite3_column_type(st.st, column) == SQLITE_NULL);
         if (parent < 0 || parent >= id || owner < 0 || owner >= id || (parent && owner))
             return Corrupt("object " + std::to_string(id) + " has a bad container");
         // Read in place: the data is dropped whole when any row fails.
@@ -689,6 +818,16 @@ bool Reader::ReadObjects(DrawingData& d)
         o[3].owner)
         return Corrupt("the document roots are missing");
     return true;
+}
+
+// A file saved with a checksum must hold the rows it was saved with; one written before drawings
+// carried it is read on its own checks alone.
+bool Reader::CheckSum(const std::map<std::string, std::string>& meta)
+{
+    const auto stored = meta.find(kChecksumKey);
+    if (stored == meta.end() || stored->second == fSum.Hex())
+        return true;
+    return Corrupt("its contents do not match the checksum it was saved with");
 }
 
 // References, names and resource indices.
@@ -784,7 +923,7 @@ bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out,
     if (!r.Open() || !r.ReadHeader(meta))
         return false;
     auto d = HostDrawing::NewData();
-    if (!r.ReadClasses(*d) || !r.ReadObjects(*d) || !r.CheckReferences(*d, meta["resourceCount"]) ||
+    if (!r.ReadClasses(*d) || !r.ReadObjects(*d) || !r.CheckSum(meta) || !r.CheckReferences(*d, meta["resourceCount"]) ||
         !r.CheckContainers(*d))
         return false;
     ReadActiveState(meta, *d);
@@ -861,7 +1000,7 @@ std::string DumpSheet(const Worksheet& sheet)
     if (sheet.showRequest == 0) line += " hidden";
     static const SheetCell kDefault;
     auto n = [](int v) { return std::to_string(v); };
-    for (int32_t r = 1; r <= sheet.Rows(); ++r)
+    for (int32_t r = 1; r <= sheet.UsedRows(); ++r)
         for (int32_t c = 1; c <= sheet.StoredColumns(r); ++c) {
             const SheetCell& x = sheet.Cell(r, c);
             if (&x == &kDefault || x.SameAs(kDefault))
@@ -888,7 +1027,7 @@ std::string DumpSheet(const Worksheet& sheet)
         }
     if (sheet.windowSet)
         line += " window=" + n(sheet.window.left) + "," + n(sheet.window.top) + "," + n(sheet.window.right) + "," + n(sheet.window.bottom);
-    for (int32_t r = 1; r <= sheet.Rows(); ++r)
+    for (int32_t r = 1; r <= sheet.UsedRows(); ++r)
         if (sheet.RowHeight(r) != Worksheet::kDefaultRowHeight || sheet.RowSwitches(r))
             line += " height[" + n(r) + "]=" + n(sheet.RowHeight(r)) + "/" + n(sheet.RowSwitches(r));
     for (int32_t c = 1; c <= sheet.Columns(); ++c)

@@ -34,10 +34,16 @@ Worksheet::Worksheet(int32_t rows, int32_t columns)
         return;
     fRows = rows;
     fColumns = columns;
-    fCells.resize(size_t(rows));
-    fHeights.assign(size_t(rows), kDefaultRowHeight);
-    fRowSwitches.assign(size_t(rows), 0);
     fWidths.assign(size_t(columns), 0);
+}
+
+void Worksheet::UseRows(int32_t rows)
+{
+    if (size_t(rows) <= fCells.size())
+        return;
+    fCells.resize(size_t(rows));
+    fHeights.resize(size_t(rows), kDefaultRowHeight);
+    fRowSwitches.resize(size_t(rows), 0);
 }
 
 bool Worksheet::Inside(const WorksheetCellRange& r) const
@@ -51,9 +57,12 @@ bool Worksheet::InsertRows(int32_t beforeRow, int32_t count)
     if (count < 1 || beforeRow < 1 || beforeRow > fRows + 1 || fRows > WorksheetLimits::kMaxRows - count)
         return false;
     const size_t at = size_t(beforeRow - 1);
-    fCells.insert(fCells.begin() + long(at), size_t(count), std::vector<SheetCell>());
-    fHeights.insert(fHeights.begin() + long(at), size_t(count), kDefaultRowHeight);
-    fRowSwitches.insert(fRowSwitches.begin() + long(at), size_t(count), 0);
+    // Rows past the stored ones hold nothing to move.
+    if (at < fCells.size()) {
+        fCells.insert(fCells.begin() + long(at), size_t(count), std::vector<SheetCell>());
+        fHeights.insert(fHeights.begin() + long(at), size_t(count), kDefaultRowHeight);
+        fRowSwitches.insert(fRowSwitches.begin() + long(at), size_t(count), 0);
+    }
     // Merges below move down; a merge the new rows split takes them in.
     for (WorksheetCellRange& m : fMerges) {
         if (!m.IsSet() || m.lastRow < beforeRow)
@@ -92,7 +101,7 @@ void Worksheet::ForMergesNear(int32_t firstRow, int32_t lastRow, F&& f) const
 
 const SheetCell& Worksheet::Cell(int32_t row, int32_t column) const
 {
-    if (!Inside(row, column))
+    if (!Inside(row, column) || size_t(row) > fCells.size())
         return kDefaultCell;
     const std::vector<SheetCell>& cells = fCells[size_t(row - 1)];
     return size_t(column) <= cells.size() ? cells[size_t(column - 1)] : kDefaultCell;
@@ -102,9 +111,10 @@ SheetCell* Worksheet::MutableCell(int32_t row, int32_t column)
 {
     if (!Inside(row, column))
         return nullptr;
+    UseRows(row);
     std::vector<SheetCell>& cells = fCells[size_t(row - 1)];
-    if (cells.size() < size_t(fColumns))
-        cells.resize(size_t(fColumns));
+    if (cells.size() < size_t(column))
+        cells.resize(size_t(column));
     return &cells[size_t(column - 1)];
 }
 
@@ -244,6 +254,7 @@ bool Worksheet::SetRowHeight(int32_t first, int32_t last, int16_t height, bool s
 {
     if (first < 1 || last > fRows || first > last)
         return false;
+    UseRows(last);
     for (int32_t r = first; r <= last; ++r) {
         fHeights[size_t(r - 1)] = height;
         fRowSwitches[size_t(r - 1)] = uint8_t((switch1 ? 1 : 0) | (switch2 ? 2 : 0));
@@ -253,10 +264,13 @@ bool Worksheet::SetRowHeight(int32_t first, int32_t last, int16_t height, bool s
 
 int16_t Worksheet::RowHeight(int32_t row) const
 {
-    return row >= 1 && row <= fRows ? fHeights[size_t(row - 1)] : kDefaultRowHeight;
+    return row >= 1 && size_t(row) <= fHeights.size() ? fHeights[size_t(row - 1)] : kDefaultRowHeight;
 }
 
-uint8_t Worksheet::RowSwitches(int32_t row) const { return row >= 1 && row <= fRows ? fRowSwitches[size_t(row - 1)] : 0; }
+uint8_t Worksheet::RowSwitches(int32_t row) const
+{
+    return row >= 1 && size_t(row) <= fRowSwitches.size() ? fRowSwitches[size_t(row - 1)] : 0;
+}
 
 bool Worksheet::SetColumnWidth(int32_t first, int32_t last, int16_t width)
 {
@@ -287,7 +301,7 @@ public:
     void Run()
     {
         fSheet.fResults.clear();
-        for (int32_t r = 1; r <= fSheet.fRows; ++r) {
+        for (int32_t r = 1; r <= fSheet.UsedRows(); ++r) {
             const std::vector<SheetCell>& cells = fSheet.fCells[size_t(r - 1)];
             for (size_t c = 0; c < cells.size(); ++c)
                 if (IsFormula(cells[c]) && !fState.count(Key(r, int32_t(c + 1))))
@@ -418,13 +432,16 @@ WorksheetValue Worksheet::Value(int32_t row, int32_t column)
 bool operator==(const Worksheet& a, const Worksheet& b)
 {
     if (a.fRows != b.fRows || a.fColumns != b.fColumns || a.window != b.window || a.windowSet != b.windowSet ||
-        a.showRequest != b.showRequest || a.fHeights != b.fHeights || a.fRowSwitches != b.fRowSwitches ||
-        a.fWidths != b.fWidths || a.Merges() != b.Merges())
+        a.showRequest != b.showRequest || a.fWidths != b.fWidths || a.Merges() != b.Merges())
         return false;
-    for (int32_t r = 1; r <= a.fRows; ++r)
+    // Sheets equal in what they show may have stored different numbers of rows.
+    for (int32_t r = 1, n = std::max(a.UsedRows(), b.UsedRows()); r <= n; ++r) {
+        if (a.RowHeight(r) != b.RowHeight(r) || a.RowSwitches(r) != b.RowSwitches(r))
+            return false;
         for (int32_t c = 1, n = std::max(a.StoredColumns(r), b.StoredColumns(r)); c <= n; ++c)
             if (!a.Cell(r, c).SameAs(b.Cell(r, c)))
                 return false;
+    }
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A worksheet of the headless drawing: cells with content and the cell properties, row heights, column
-// widths, merged ranges, the window and the recorded show request. Rows are stored densely (a row's
-// cells are made when one of them is first set), so a sheet of many rows is filled and read in linear
-// time. Formulas are calculated on ResetObject and whenever a value is asked after a change.
+// widths, merged ranges, the window and the recorded show request. Rows are stored densely up to the
+// last row given a cell or a height (a row's cells are made when one of them is first set), so a sheet
+// of many rows is filled and read in linear time, and the size a sheet declares costs nothing until
+// its rows are used. Formulas are calculated on ResetObject and whenever a value is asked after a change.
 
 #include <cstdint>
 #include <map>
@@ -49,9 +50,14 @@ public:
     // Rows inserted before `beforeRow` (rows + 1 appends); false past the limits.
     bool InsertRows(int32_t beforeRow, int32_t count);
 
-    // How many cells of a row are stored (0 or the column count): the others read as the default cell, so
-    // walks over the cells need to visit only these.
-    int32_t StoredColumns(int32_t row) const { return row >= 1 && row <= fRows ? int32_t(fCells[size_t(row - 1)].size()) : 0; }
+    // How many cells of a row are stored (up to the last column set): the others read as the default cell,
+    // so walks over the cells need to visit only these.
+    int32_t StoredColumns(int32_t row) const
+    {
+        return row >= 1 && size_t(row) <= fCells.size() ? int32_t(fCells[size_t(row - 1)].size()) : 0;
+    }
+    // The rows stored: those below hold default cells and the default height.
+    int32_t UsedRows() const { return int32_t(fCells.size()); }
     // Cells: a cell never set reads as the default cell.
     const SheetCell& Cell(int32_t row, int32_t column) const;
     SheetCell* MutableCell(int32_t row, int32_t column);  // null outside
@@ -85,11 +91,13 @@ public:
 private:
     friend class WorksheetCalculation;
     void Touch() { fDirty = true; }
+    void UseRows(int32_t rows);
 
     int32_t fRows = 0, fColumns = 0;
-    std::vector<std::vector<SheetCell>> fCells;  // by row - 1; an empty row holds default cells
-    std::vector<int16_t> fHeights;               // by row - 1
-    std::vector<uint8_t> fRowSwitches;           // by row - 1
+    // By row - 1, up to the last row used; an empty row holds default cells.
+    std::vector<std::vector<SheetCell>> fCells;
+    std::vector<int16_t> fHeights;
+    std::vector<uint8_t> fRowSwitches;
     std::vector<int16_t> fWidths;                // by column - 1
     std::vector<WorksheetCellRange> fMerges;     // unset entries were undone
     // Live merges by first row, and the height of the highest merge made: a cell's merge is found among
