@@ -40,9 +40,15 @@ void AppendBytes(std::string& key, double value)
     key.append(bytes, sizeof v);
 }
 
-// The one-part list a step is timed on: the entry's name, sizes, count and kind in a unit of its own.
-GenericTeil MakeProxyPart(const AnweisungenInfo& entry)
+// The part a step is timed on: a copy of the entry's part with the entry's count; without one, the
+// entry's name, sizes, count and kind in a unit of its own.
+Teil* MakeProxyPart(const AnweisungenInfo& entry)
 {
+    if (const Teil* part = entry.GetPart()) {
+        Teil* proxy = part->Clone();
+        proxy->SetQuantity(entry.GetQuantity());
+        return proxy;
+    }
     GenericTeilRecord r;
     r.unitName = "moebelName";
     r.unitWidth = r.unitHeight = r.unitDepth = 1000;
@@ -59,7 +65,7 @@ GenericTeil MakeProxyPart(const AnweisungenInfo& entry)
     r.unitId = "moebelID";
     r.partId = "teilID";
     r.comment = "bemerkung";
-    return GenericTeil(r);
+    return new GenericTeil(r);
 }
 
 void Align(ListTable& table, int32_t row, int32_t column)
@@ -78,21 +84,31 @@ void FormatRow(ListTable& table, int32_t row, int size, int16_t style)
 
 }  // namespace
 
+AnweisungenInfo::AnweisungenInfo(const Teil& part)
+    : fName(part.GetDescription()), fItemNumber(part.GetItemId()), fUnitGroupName(part.GetUnitGroupName()),
+      fPart(part.Clone()), fLength(part.GetLength()), fWidth(part.GetWidth()), fThickness(part.GetDepth()),
+      fQuantity(part.GetQuantity()), fTypeCode(part.GetTypeCode())
+{
+}
+
 AnweisungenInfo::AnweisungenInfo(const AnweisungenInfo& other)
-    : fName(other.fName), fItemNumber(other.fItemNumber), fLength(other.fLength), fWidth(other.fWidth),
+    : fName(other.fName), fItemNumber(other.fItemNumber), fUnitGroupName(other.fUnitGroupName),
+      fPart(other.fPart ? other.fPart->Clone() : nullptr), fLength(other.fLength), fWidth(other.fWidth),
       fThickness(other.fThickness), fQuantity(other.fQuantity), fTypeCode(other.fTypeCode), fSteps(other.fSteps)
 {
 }
 
 bool AnweisungenInfoListe::Matches(const AnweisungenInfo& a, const AnweisungenInfo& b)
 {
-    return a.GetName() == b.GetName() && a.GetLength() == b.GetLength() && a.GetWidth() == b.GetWidth() &&
-           a.GetThickness() == b.GetThickness();
+    return a.GetName() == b.GetName() && a.GetUnitGroupName() == b.GetUnitGroupName() &&
+           a.GetLength() == b.GetLength() && a.GetWidth() == b.GetWidth() && a.GetThickness() == b.GetThickness();
 }
 
 std::string AnweisungenInfoListe::Key(const AnweisungenInfo& entry)
 {
     std::string key = TXString(entry.GetName()).MakeLower().bytes();
+    key.push_back('\0');
+    key += TXString(entry.GetUnitGroupName()).MakeLower().bytes();
     key.push_back('\0');
     AppendBytes(key, entry.GetLength());
     AppendBytes(key, entry.GetWidth());
@@ -139,9 +155,7 @@ void AnweisungenInfoListe::Fill(const KostenstellenListe& costCenters, const Tei
                                 const VirtuelleBaugruppenListe& unitGroups, bool takeAllSteps)
 {
     for (size_t i = 0; i < parts.GetCount(); ++i) {
-        const Teil& part = *parts.GetAt(i);
-        AddOrMerge(AnweisungenInfo(part.GetDescription(), part.GetItemId(), part.GetLength(), part.GetWidth(),
-                                   part.GetDepth(), part.GetQuantity(), part.GetTypeCode()));
+        AddOrMerge(AnweisungenInfo(*parts.GetAt(i)));
     }
     CollectSteps(costCenters, units, unitGroups, takeAllSteps);
 }
@@ -162,9 +176,14 @@ void AnweisungenInfoListe::CollectSteps(const KostenstellenListe& costCenters, c
     };
     for (auto& entry : fEntries) {
         TeileListe proxy;
-        proxy.Append(new GenericTeil(MakeProxyPart(*entry)));
+        proxy.Append(MakeProxyPart(*entry));
         KostenstellenListe& own = entry->GetSteps();
-        own.CopyForUnitGroup(entry->GetName(), steps, loader, !takeAllSteps);
+        // The cost centres' groups name construction groups ("Door") or parts by their names.
+        TXStringArray names;
+        names.Append(entry->GetName());
+        if (!entry->GetUnitGroupName().IsEmpty())
+            names.Append(entry->GetUnitGroupName());
+        own.CopyForUnitGroup(names, steps, loader, !takeAllSteps);
         for (size_t j = 0; j < own.GetCount(); ++j)
             own.GetAt(j)->EvaluateQuantity(proxy, units, loader);
     }
