@@ -23,6 +23,7 @@ constexpr int16_t kMinutesCode = 5;
 constexpr int16_t kPlain = 0;
 constexpr int16_t kBold = 1;
 constexpr int32_t kTimedColumns = 7;
+constexpr int32_t kGroupColumn = 7;
 
 TXString HostText(const TXString& text)
 {
@@ -202,6 +203,8 @@ void InstructionSheetWriter::Write(ListTable& table, const AnweisungenInfoListe&
         table.SetCellText(r, c, GetDialogListString(int16_t(kListInstructionName + c)));
     table.SetCellText(r + 1, 1, GetDialogListString(int16_t(kListInstructionName + kTimedColumns)));
     table.SetCellText(r + 1, 2, GetDialogListString(int16_t(kListInstructionName + kTimedColumns + 1)));
+    // Beside the box: the part's construction group, which tells a door from a side of the same board.
+    table.SetCellText(r, kGroupColumn, GetDialogListString(kListPart));
     for (int32_t row = r; row < r + 3; ++row)
         FormatRow(table, row, size, kBold);
     for (int32_t c = 0; c < kTimedColumns; ++c) {
@@ -222,6 +225,7 @@ void InstructionSheetWriter::Write(ListTable& table, const AnweisungenInfoListe&
         const int32_t q = table.GetRowCount() - 1;
         SetCell(table, q, 0, HostText(entry.GetName()), kTextCode, kPlain);
         SetCell(table, q, 1, HostText(entry.GetItemNumber()), kTextCode, kPlain);
+        SetCell(table, q, kGroupColumn, HostText(entry.GetUnitGroupName()), kTextCode, kPlain);
         SetCellInteger(table, q, 2, entry.GetQuantity(), kWholeCode);
         SetCellNumber(table, q, 3, entry.GetLength(), kPlainCode);
         SetCellNumber(table, q, 4, entry.GetWidth(), kPlainCode);
@@ -256,4 +260,5 @@ void InstructionSheetWriter::Write(ListTable& table, const AnweisungenInfoListe&
                       TXString());
     table.SetColumnWidth(1, 160);
     table.SetColumnWidth(6, 140);
+    table.SetColumnWidth(kGroupColumn, 120);
 }
