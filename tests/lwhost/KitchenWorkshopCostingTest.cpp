@@ -50,7 +50,8 @@ std::vector<Cabinet> CabinetsOfDump(const std::string& dump)
     std::smatch m;
     if (!std::regex_search(dump, m, std::regex("#([0-9]+) format \"LW KM PIO\"")))
         return {};
-    const std::regex record(" record of=#" + m[1].str() + " 1=\"([^\"]*)\" 2=\"([^\"]*)\" 3=\"([^\"]*)\" 4=\"([^\"]*)\"");
+    const std::string field = "=\"([^\"]*)\"";
+    const std::regex record(" record of=#" + m[1].str() + " 1" + field + " 2" + field + " 3" + field + " 4" + field);
     std::vector<Cabinet> cabinets;
     for (auto it = std::sregex_iterator(dump.begin(), dump.end(), record); it != std::sregex_iterator(); ++it)
         cabinets.push_back({(*it)[1], Number((*it)[2]), Number((*it)[3]), Number((*it)[4])});
@@ -182,7 +183,8 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
         if (Cell(row, 0).empty()) {
             EXPECT_TRUE(SameCents(Number(Cell(row, 10)), labourRows)) << "labour total";
             EXPECT_EQ(Cell(row, 7), "Time Total (h):");
-            EXPECT_TRUE(Shows(Cell(row, 8), minutes / 60)) << "labour hours " << Cell(row, 8) << " of " << minutes << " min";
+            EXPECT_TRUE(Shows(Cell(row, 8), minutes / 60))
+                << "labour hours " << Cell(row, 8) << " of " << minutes << " min";
             continue;
         }
         CostCentre c{Cell(row, 0), Cell(row, 12), Number(Cell(row, 1)), Number(Cell(row, 8)), Cell(row, 8)};
@@ -248,7 +250,8 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
         if (same)
             EXPECT_TRUE(Shows(Cell(row, 2), value) && Number(Cell(row, 2)) > 0) << label;
         else
-            EXPECT_TRUE(Number(Cell(row, 2)) == 0 && Cell(row, 3) == note) << label << ": " << Cell(row, 2) << " " << Cell(row, 3);
+            EXPECT_TRUE(Number(Cell(row, 2)) == 0 && Cell(row, 3) == note)
+                << label << ": " << Cell(row, 2) << " " << Cell(row, 3);
     }
     const double exclTax = figure("Total excl. VAT/Sales Tax");
     for (const auto& [label, divisor] : {std::pair{"Net Cost m2 Front Area", frontArea},
