@@ -267,12 +267,22 @@ TXString KostenstellenListe::GetDialogDescription() const { return DialogText(fD
 void KostenstellenListe::CopyForUnitGroup(const TXString& unitName, const KostenstellenListe& source,
                                           const UnitGroupLoader& groups, bool filter)
 {
+    TXStringArray names;
+    names.Append(unitName);
+    CopyForUnitGroup(names, source, groups, filter);
+}
+
+void KostenstellenListe::CopyForUnitGroup(const TXStringArray& names, const KostenstellenListe& source,
+                                          const UnitGroupLoader& groups, bool filter)
+{
     for (size_t i = 0; i < source.GetCount(); ++i) {
         const Kostenstelle& entry = *source.GetAt(i);
         const VirtuelleBaugruppe group = LoadUnitGroup(entry.GetUnitGroup(), groups);
         bool take = true;
         if (filter) {
-            take = group.Includes(unitName);
+            take = false;
+            for (size_t n = 0; n < names.GetSize() && !take; ++n)
+                take = group.Includes(names[n]);
             if (group.IsInverted())
                 take = !take;
         }

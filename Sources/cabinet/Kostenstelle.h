@@ -99,6 +99,10 @@ public:
     // on those whose unit group holds the unit name (the opposite for an "all except" group).
     void CopyForUnitGroup(const TXString& unitName, const KostenstellenListe& source, const UnitGroupLoader& groups,
                           bool filter);
+    // The same for a part known by several names (its own and its construction group's): an entry applies
+    // when its group holds any of them (none of them for an "all except" group).
+    void CopyForUnitGroup(const TXStringArray& names, const KostenstellenListe& source, const UnitGroupLoader& groups,
+                          bool filter);
     // Appends copies of the source entries whose basis is the given one (ignoring case), or, inverted, of
     // those whose basis differs.
     void CopyForBasis(const TXString& basis, const KostenstellenListe& source, bool invert);

@@ -750,6 +750,10 @@ constexpr int16_t kListPackagingTransport = 22167;    // "Packaging/Transport"
 constexpr int16_t kListUnitDepth = 22168;             // "Unit Depth"
 constexpr int16_t kListSalesTax = 22169;              // "VAT/Sales Tax:"
 constexpr int16_t kListCostingSummaryTitle = 22170;   // "Costing (Summary)"
+constexpr int16_t kListTimeTotalHours = 22195;        // "Time Total (h):"
+constexpr int16_t kListHeightsDiffer = 22196;         // "(units of different heights)"
+constexpr int16_t kListDepthsDiffer = 22197;          // "(units of different depths)"
+constexpr int16_t kListFromFigure = 22198;            // "(from %s)"
 constexpr int16_t kListInstructionsTitle = 23145;     // "Instructions"
 constexpr int16_t kListInstructionName = 23147;       // "Name" .. 23155 "Time", the head texts in sheet order
 // The cutting, boards and edge lists: titles (12029), the "Unit parts" sort key (11529) and the template

@@ -23,6 +23,7 @@ constexpr int16_t kMinutesCode = 5;
 constexpr int16_t kPlain = 0;
 constexpr int16_t kBold = 1;
 constexpr int32_t kTimedColumns = 7;
+constexpr int32_t kGroupColumn = 7;
 
 TXString HostText(const TXString& text)
 {
@@ -40,9 +41,15 @@ void AppendBytes(std::string& key, double value)
     key.append(bytes, sizeof v);
 }
 
-// The one-part list a step is timed on: the entry's name, sizes, count and kind in a unit of its own.
-GenericTeil MakeProxyPart(const AnweisungenInfo& entry)
+// The part a step is timed on: a copy of the entry's part with the entry's count; without one, the
+// entry's name, sizes, count and kind in a unit of its own.
+Teil* MakeProxyPart(const AnweisungenInfo& entry)
 {
+    if (const Teil* part = entry.GetPart()) {
+        Teil* proxy = part->Clone();
+        proxy->SetQuantity(entry.GetQuantity());
+        return proxy;
+    }
     GenericTeilRecord r;
     r.unitName = "moebelName";
     r.unitWidth = r.unitHeight = r.unitDepth = 1000;
@@ -59,7 +66,7 @@ GenericTeil MakeProxyPart(const AnweisungenInfo& entry)
     r.unitId = "moebelID";
     r.partId = "teilID";
     r.comment = "bemerkung";
-    return GenericTeil(r);
+    return new GenericTeil(r);
 }
 
 void Align(ListTable& table, int32_t row, int32_t column)
@@ -78,21 +85,31 @@ void FormatRow(ListTable& table, int32_t row, int size, int16_t style)
 
 }  // namespace
 
+AnweisungenInfo::AnweisungenInfo(const Teil& part)
+    : fName(part.GetDescription()), fItemNumber(part.GetItemId()), fUnitGroupName(part.GetUnitGroupName()),
+      fPart(part.Clone()), fLength(part.GetLength()), fWidth(part.GetWidth()), fThickness(part.GetDepth()),
+      fQuantity(part.GetQuantity()), fTypeCode(part.GetTypeCode())
+{
+}
+
 AnweisungenInfo::AnweisungenInfo(const AnweisungenInfo& other)
-    : fName(other.fName), fItemNumber(other.fItemNumber), fLength(other.fLength), fWidth(other.fWidth),
+    : fName(other.fName), fItemNumber(other.fItemNumber), fUnitGroupName(other.fUnitGroupName),
+      fPart(other.fPart ? other.fPart->Clone() : nullptr), fLength(other.fLength), fWidth(other.fWidth),
       fThickness(other.fThickness), fQuantity(other.fQuantity), fTypeCode(other.fTypeCode), fSteps(other.fSteps)
 {
 }
 
 bool AnweisungenInfoListe::Matches(const AnweisungenInfo& a, const AnweisungenInfo& b)
 {
-    return a.GetName() == b.GetName() && a.GetLength() == b.GetLength() && a.GetWidth() == b.GetWidth() &&
-           a.GetThickness() == b.GetThickness();
+    return a.GetName() == b.GetName() && a.GetUnitGroupName() == b.GetUnitGroupName() &&
+           a.GetLength() == b.GetLength() && a.GetWidth() == b.GetWidth() && a.GetThickness() == b.GetThickness();
 }
 
 std::string AnweisungenInfoListe::Key(const AnweisungenInfo& entry)
 {
     std::string key = TXString(entry.GetName()).MakeLower().bytes();
+    key.push_back('\0');
+    key += TXString(entry.GetUnitGroupName()).MakeLower().bytes();
     key.push_back('\0');
     AppendBytes(key, entry.GetLength());
     AppendBytes(key, entry.GetWidth());
@@ -139,9 +156,7 @@ void AnweisungenInfoListe::Fill(const KostenstellenListe& costCenters, const Tei
                                 const VirtuelleBaugruppenListe& unitGroups, bool takeAllSteps)
 {
     for (size_t i = 0; i < parts.GetCount(); ++i) {
-        const Teil& part = *parts.GetAt(i);
-        AddOrMerge(AnweisungenInfo(part.GetDescription(), part.GetItemId(), part.GetLength(), part.GetWidth(),
-                                   part.GetDepth(), part.GetQuantity(), part.GetTypeCode()));
+        AddOrMerge(AnweisungenInfo(*parts.GetAt(i)));
     }
     CollectSteps(costCenters, units, unitGroups, takeAllSteps);
 }
@@ -162,9 +177,14 @@ void AnweisungenInfoListe::CollectSteps(const KostenstellenListe& costCenters, c
     };
     for (auto& entry : fEntries) {
         TeileListe proxy;
-        proxy.Append(new GenericTeil(MakeProxyPart(*entry)));
+        proxy.Append(MakeProxyPart(*entry));
         KostenstellenListe& own = entry->GetSteps();
-        own.CopyForUnitGroup(entry->GetName(), steps, loader, !takeAllSteps);
+        // The cost centres' groups name construction groups ("Door") or parts by their names.
+        TXStringArray names;
+        names.Append(entry->GetName());
+        if (!entry->GetUnitGroupName().IsEmpty())
+            names.Append(entry->GetUnitGroupName());
+        own.CopyForUnitGroup(names, steps, loader, !takeAllSteps);
         for (size_t j = 0; j < own.GetCount(); ++j)
             own.GetAt(j)->EvaluateQuantity(proxy, units, loader);
     }
@@ -183,6 +203,8 @@ void InstructionSheetWriter::Write(ListTable& table, const AnweisungenInfoListe&
         table.SetCellText(r, c, GetDialogListString(int16_t(kListInstructionName + c)));
     table.SetCellText(r + 1, 1, GetDialogListString(int16_t(kListInstructionName + kTimedColumns)));
     table.SetCellText(r + 1, 2, GetDialogListString(int16_t(kListInstructionName + kTimedColumns + 1)));
+    // Beside the box: the part's construction group, which tells a door from a side of the same board.
+    table.SetCellText(r, kGroupColumn, GetDialogListString(kListPart));
     for (int32_t row = r; row < r + 3; ++row)
         FormatRow(table, row, size, kBold);
     for (int32_t c = 0; c < kTimedColumns; ++c) {
@@ -203,6 +225,7 @@ void InstructionSheetWriter::Write(ListTable& table, const AnweisungenInfoListe&
         const int32_t q = table.GetRowCount() - 1;
         SetCell(table, q, 0, HostText(entry.GetName()), kTextCode, kPlain);
         SetCell(table, q, 1, HostText(entry.GetItemNumber()), kTextCode, kPlain);
+        SetCell(table, q, kGroupColumn, HostText(entry.GetUnitGroupName()), kTextCode, kPlain);
         SetCellInteger(table, q, 2, entry.GetQuantity(), kWholeCode);
         SetCellNumber(table, q, 3, entry.GetLength(), kPlainCode);
         SetCellNumber(table, q, 4, entry.GetWidth(), kPlainCode);
@@ -237,4 +260,5 @@ void InstructionSheetWriter::Write(ListTable& table, const AnweisungenInfoListe&
                       TXString());
     table.SetColumnWidth(1, 160);
     table.SetColumnWidth(6, 140);
+    table.SetColumnWidth(kGroupColumn, 120);
 }

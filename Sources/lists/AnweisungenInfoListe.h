@@ -1,6 +1,6 @@
 #pragma once
-// The work instructions: one entry per distinct part (name and sizes) with the cost centre's steps and
-// their times, and the sheet that lists them under each part with a processing-time sum.
+// The work instructions: one entry per distinct part (name, unit group and sizes) with the cost centre's
+// steps and their times, and the sheet that lists them under each part with a processing-time sum.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "cabinet/Kostenstelle.h"
 #include "lists/ListSheetWriter.h"
+#include "model/Teil.h"
 #include "sdk/TXString.h"
 
 class ListTable;
@@ -26,12 +27,18 @@ public:
           fQuantity(quantity), fTypeCode(typeCode)
     {
     }
-    // Copies the texts, the numbers and every step.
+    // From a part of the list: its texts and sizes, and a copy of it that its steps are timed on.
+    explicit AnweisungenInfo(const Teil& part);
+    // Copies the texts, the numbers, the part and every step.
     AnweisungenInfo(const AnweisungenInfo& other);
     AnweisungenInfo& operator=(const AnweisungenInfo&) = delete;
 
     const TXString& GetName() const { return fName; }
     const TXString& GetItemNumber() const { return fItemNumber; }
+    // The unit group of the part (its construction group), which the cost centres' groups name.
+    const TXString& GetUnitGroupName() const { return fUnitGroupName; }
+    // The part the entry was made from; none for an entry made from its values alone.
+    const Teil* GetPart() const { return fPart.get(); }
     double GetLength() const { return fLength; }
     double GetWidth() const { return fWidth; }
     double GetThickness() const { return fThickness; }
@@ -44,6 +51,8 @@ public:
 private:
     TXString fName;
     TXString fItemNumber;
+    TXString fUnitGroupName;
+    std::unique_ptr<Teil> fPart;
     double fLength = 0;
     double fWidth = 0;
     double fThickness = 0;
@@ -64,7 +73,7 @@ public:
     {
         return index < fEntries.size() ? fEntries[index].get() : nullptr;
     }
-    // Names equal ignoring case and the three sizes exactly equal.
+    // Names and unit groups equal ignoring case and the three sizes exactly equal.
     static bool Matches(const AnweisungenInfo& a, const AnweisungenInfo& b);
     // The first equal entry, -1 when none; looked up by a hash of name and sizes.
     int32_t IndexOf(const AnweisungenInfo& entry) const;
@@ -78,7 +87,9 @@ public:
     void Fill(const KostenstellenListe& costCenters, const TeileListe& parts, const TeileListe& units,
               const VirtuelleBaugruppenListe& unitGroups, bool takeAllSteps);
     // Gives every entry the cost centre's steps but "per unit" (with takeAllSteps off only those whose unit
-    // group takes the entry's name), each timed on a one-part list standing for the entry.
+    // group takes the entry's name or its unit group), each timed on a one-part list standing for the
+    // entry: its part with the entry's quantity, so edges, coverings and the group count as they do on
+    // the labour sheet.
     void CollectSteps(const KostenstellenListe& costCenters, const TeileListe& units,
                       const VirtuelleBaugruppenListe& unitGroups, bool takeAllSteps);
 

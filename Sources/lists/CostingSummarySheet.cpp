@@ -25,7 +25,7 @@ constexpr int16_t kBold = 1;
 constexpr int16_t kItalic = 2;
 constexpr int16_t kBoldItalic = 3;
 constexpr int32_t kColumnWidths[CostingSummarySheet::kColumnCount] = {200, 80, 100, 100, 140, 80, 80};
-enum : int32_t { A = 0, B, C };
+enum : int32_t { A = 0, B, C, D };
 // The worksheet row of the first costing row when the sheet is laid out as BuildSheet lays it out; the
 // rows below are named by that layout and moved with the table's actual start.
 constexpr int32_t kFirstRow = 6;
@@ -48,7 +48,8 @@ void CostingTotals::Compute(const TeileListe& units, const MaterialInfoListen& m
     // starts from the same amount the user reads there, not from one a cent off.
     fMaterialPurchaseCost = materialLists.GetSheetTotal();
     fTotalMaterialCost = materialLists.GetSheetTotalWithMarkup();
-    fLaborCost = timeList.GetLaborCost();
+    // Likewise the labour cost as its sheet totals it.
+    fLaborCost = timeList.GetSheetLaborCost();
     double frontLength = 0, frontArea = 0, planArea = 0;
     bool sameHeight = true, sameDepth = true;
     const Teil* first = units.GetAt(0);
@@ -64,6 +65,8 @@ void CostingTotals::Compute(const TeileListe& units, const MaterialInfoListen& m
         sameHeight = sameHeight && h == first->GetUnitHeight();
         sameDepth = sameDepth && d == first->GetUnitDepth();
     }
+    fHeightsDiffer = !sameHeight;
+    fDepthsDiffer = !sameDepth;
     const double height = first && sameHeight ? first->GetUnitHeight() : 0;
     const double depth = first && sameDepth ? first->GetUnitDepth() : 0;
     const double perLength = fMetric ? 1000 : kMillimetresPerFoot;
@@ -169,10 +172,16 @@ void CostingSummarySheet::AddCostingRows(ListTable& table, const CostingTotals& 
     const int16_t areaCode = metric ? kSquareMetreCode : kSquareFootCode;
     label(30, kListFrontLength);
     SetCellNumber(table, row(30), C, totals.GetFrontLength(), lengthCode);
+    // The summary shows only a height and a depth all units share: beside a 0 a note says why.
+    auto note = [&](int32_t w, const TXString& text) { SetCell(table, row(w), D, text, kTextCode, kItalic); };
     label(31, kListFrontHeight);
     SetCellNumber(table, row(31), C, totals.GetFrontHeight(), lengthCode);
+    if (totals.HeightsDiffer())
+        note(31, GetDialogListString(kListHeightsDiffer));
     label(32, kListUnitDepth);
     SetCellNumber(table, row(32), C, totals.GetUnitDepth(), lengthCode);
+    if (totals.DepthsDiffer())
+        note(32, GetDialogListString(kListDepthsDiffer));
     label(33, kListFrontArea);
     SetCellNumber(table, row(33), C, totals.GetFrontArea(), areaCode);
     label(34, kListPlanArea);
@@ -192,11 +201,16 @@ void CostingSummarySheet::AddCostingRows(ListTable& table, const CostingTotals& 
                              {kListNetCostPerPlanArea, &areaUnit, 34},
                              {kListNetCostPerFront, &lengthUnit, 30},
                              {kListNetCostPerUnit, nullptr, 29}};
+    // The "net cost" figures divide the total excl. VAT (row 23), not the net cost of row 19: the note
+    // names the amount they come from.
+    TXString fromTotal = GetDialogListString(kListFromFigure);
+    fromTotal.Replace("%s", GetDialogListString(kListTotalExclTax).view());
     for (int32_t i = 0; i < 4; ++i) {
         label(35 + i, manufacturing[i].text, manufacturing[i].unit ? *manufacturing[i].unit : TXString());
         formula(35 + i, "=" + c(13) + "/" + c(manufacturing[i].figure));
         label(40 + i, net[i].text, net[i].unit ? *net[i].unit : TXString());
         formula(40 + i, "=" + c(23) + "/" + c(net[i].figure));
+        note(40 + i, fromTotal);
     }
 
     for (int32_t w : {13, 19, 23, 25}) {

@@ -28,8 +28,11 @@ public:
     int32_t GetUnitCount() const { return fUnitCount; }
     // Lengths in m or ft, areas in m2 or sq. ft.
     double GetFrontLength() const { return fFrontLength; }
+    // The height and depth all units share; 0 when they differ, as the two flags tell.
     double GetFrontHeight() const { return fFrontHeight; }
     double GetUnitDepth() const { return fUnitDepth; }
+    bool HeightsDiffer() const { return fHeightsDiffer; }
+    bool DepthsDiffer() const { return fDepthsDiffer; }
     double GetFrontArea() const { return fFrontArea; }
     double GetPlanArea() const { return fPlanArea; }
     bool IsMetric() const { return fMetric; }
@@ -44,6 +47,8 @@ private:
     double fUnitDepth = 0;
     double fFrontArea = 0;
     double fPlanArea = 0;
+    bool fHeightsDiffer = false;
+    bool fDepthsDiffer = false;
     bool fMetric = true;
 };
 

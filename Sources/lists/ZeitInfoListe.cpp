@@ -7,6 +7,7 @@
 #include "lists/ListTable.h"
 #include "model/VirtuelleBaugruppe.h"
 #include "model/ConstructionGroups.h"
+#include "model/SheetFigures.h"
 
 namespace {
 
@@ -71,6 +72,21 @@ double ZeitInfoListe::GetLaborCost() const
                     (line->GetUnitTime() * line->GetAmount() +
                      (line->GetPartCount() * line->GetSetupPartTime() + line->GetSetupToolTime())) /
                     60;
+    return cost;
+}
+
+double ZeitInfoListe::GetSheetLaborCost() const
+{
+    double cost = 0;
+    for (const auto& line : fLines) {
+        if (!line->IsActive())
+            continue;
+        // The cells' formulas: I = B + (C * H) + (D * F), K = ROUND((I * J / 60) * 100) / 100.
+        const double time = SheetWrittenNumber(line->GetSetupToolTime()) +
+                            SheetWrittenNumber(line->GetSetupPartTime()) * line->GetPartCount() +
+                            SheetWrittenNumber(line->GetUnitTime()) * SheetWrittenNumber(line->GetAmount());
+        cost += SheetCents(time * SheetWrittenNumber(line->GetShopRate()) / 60);
+    }
     return cost;
 }
 
@@ -150,6 +166,8 @@ void LaborCostingSheet::AddSumRow(ListTable& table, const WorkshopPreferences& p
     // The last line row lies above the blank row that ends the lines.
     const int32_t last = row - 1;
     const TXString first = Row(fFirstLineRow);
+    // The time total is in hours under a column of minutes: its label says so.
+    SetCell(table, row, H, GetDialogListString(kListTimeTotalHours), kTextCode, kPlain);
     SetCell(table, row, I, "=SUM(I" + first + "..I" + Row(last) + ")/60", kHoursCode, kItalic);
     SetCell(table, row, K, "=SUM(K" + first + "..K" + Row(last) + ")", kCurrencyCode, kItalic);
 }

@@ -75,6 +75,9 @@ public:
     const ZeitInfo* GetAt(size_t index) const { return index < fLines.size() ? fLines[index].get() : nullptr; }
     // Over the active lines: rate x (time x amount + parts x setup per part + setup) / 60, unrounded.
     double GetLaborCost() const;
+    // The same sum as the labour sheet shows it: each active line's cost from its written values, to the
+    // cent as the line's cost cell rounds it.
+    double GetSheetLaborCost() const;
 
 private:
     std::vector<std::unique_ptr<ZeitInfo>> fLines;

@@ -1,8 +1,6 @@
 #include "model/MaterialInfoListen.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include "model/SheetFigures.h"
 
 int MaterialInfoListe::FindIndex(const MaterialInfo& line) const
 {
@@ -46,20 +44,11 @@ double MaterialInfoListe::GetTotalWithMarkup() const
 
 namespace {
 
-// A number as the page writes it into its cell ("%f").
-double Written(double v)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", v);
-    return std::strtod(text, nullptr);
-}
-
-double Cents(double v) { return std::round(v * 100) / 100; }
-
 // The page's line total: amount incl. waste times price, to the cent.
 double SheetLineTotal(const MaterialInfo& line)
 {
-    return Cents((Written(line.GetQuantity()) * (1 + Written(line.GetWaste()) / 100)) * Written(line.GetPrice()));
+    return SheetCents((SheetWrittenNumber(line.GetQuantity()) * (1 + SheetWrittenNumber(line.GetWaste()) / 100)) *
+                      SheetWrittenNumber(line.GetPrice()));
 }
 
 }  // namespace
@@ -76,7 +65,7 @@ double MaterialInfoListe::GetSheetTotalWithMarkup() const
 {
     double total = 0;
     for (const auto& line : fLines)
-        total += Cents(SheetLineTotal(*line) * (1 + Written(line->GetMarkup()) / 100));
+        total += SheetCents(SheetLineTotal(*line) * (1 + SheetWrittenNumber(line->GetMarkup()) / 100));
     return total;
 }
 

@@ -136,6 +136,7 @@ TEST_F(CostingTest, LabourLineCostAndItsFormulas)
     EXPECT_EQ(table.GetCellText(8, 8).bytes(), "=B9+(C9*H9)+(D9*F9)");
     EXPECT_EQ(table.GetCellText(8, 10).bytes(), "=ROUND((I9*J9/60)*100)/100");
     EXPECT_EQ(table.GetCellText(10, 8).bytes(), "=SUM(I9..I9)/60");
+    EXPECT_EQ(table.GetCellText(10, 7).bytes(), "Time Total (h):") << "hours under a column of minutes";
     const MCObjectHandle sheet = Sheet(table);
     ASSERT_NE(sheet, nullptr);
     EXPECT_DOUBLE_EQ(Value(sheet, 9, 9).number, 54);
@@ -158,6 +159,29 @@ TEST_F(CostingTest, LabourLineCostAndItsFormulas)
     EXPECT_EQ(empty.GetCellText(9, 8).bytes(), "=SUM(I9..I8)/60");
     EXPECT_EQ(empty.GetCellText(9, 10).bytes(), "=SUM(K9..K8)");
     EXPECT_EQ(empty.GetCellText(6, 0).bytes(), "Cost Center");
+}
+
+TEST_F(CostingTest, TheSummaryTakesTheLabourCostAsItsSheetTotalsIt)
+{
+    // Three lines of 0.4 cents each: the sheet rounds every line to 0.00, a sum at full precision is a cent.
+    ZeitInfoListe times;
+    for (const char* name : {"A", "B", "C"})
+        times.Append(new ZeitInfo(name, "piece", "parts", "All Unit parts", 0, 0, 1, 0.004, 60, 1));
+    times.Append(new ZeitInfo("Saw", "piece", "parts", "All Unit parts", 10, 0.5, 2, 20, 60, 8));
+    EXPECT_NEAR(times.GetLaborCost(), 54.012, 1e-9);
+    WorkshopPreferences prefs;
+    ListTable table;
+    LaborCostingSheet().BuildSheet(table, times, prefs, "Kitchen", "", true, true, false);
+    const MCObjectHandle sheet = Sheet(table);
+    ASSERT_NE(sheet, nullptr);
+    const double sheetTotal = Value(sheet, table.GetRowCount(), 11).number;
+    EXPECT_DOUBLE_EQ(sheetTotal, 54);
+    EXPECT_DOUBLE_EQ(times.GetSheetLaborCost(), sheetTotal);
+    TeileListe units;
+    units.Append(UnitEntry("A", 600, 720, 560, 1));
+    CostingTotals totals;
+    totals.Compute(units, MaterialInfoListen(), times);
+    EXPECT_DOUBLE_EQ(totals.GetLaborCost(), sheetTotal);
 }
 
 TEST_F(CostingTest, LabourFillMeasuresButKeepsTheBeadCentres)
@@ -221,6 +245,14 @@ TEST_F(CostingTest, KeyFiguresCountEveryUnitOfAnEntry)
     CostingSummarySheet().BuildSheet(metricTable, metric, prefs, "Kitchen", "", true, true);
     EXPECT_EQ(metricTable.GetCellText(34, 0).bytes(), "Cost / m2 Front Area");
     EXPECT_EQ(metricTable.GetCellText(39, 0).bytes(), "Net Cost m2 Front Area");
+    // A depth the units do not share shows 0 and says why; the "net cost" figures name their total.
+    EXPECT_TRUE(metric.DepthsDiffer());
+    EXPECT_FALSE(metric.HeightsDiffer());
+    EXPECT_TRUE(metricTable.GetCellText(30, 3).IsEmpty());
+    EXPECT_EQ(metricTable.GetCellText(31, 3).bytes(), "(units of different depths)");
+    for (int32_t row = 39; row <= 42; ++row)
+        EXPECT_EQ(metricTable.GetCellText(row, 3).bytes(), "(from Total excl. VAT/Sales Tax)") << row;
+    EXPECT_TRUE(metricTable.GetCellText(34, 3).IsEmpty());
 }
 
 TEST_F(CostingTest, SummaryFormulasGiveTheSalesPrice)
@@ -357,6 +389,56 @@ TEST_F(CostingTest, InstructionStepsAndTheirSheet)
     InstructionSheetWriter().Write(bare, none, prefs, "Bare", "", true, true);
     ASSERT_EQ(bare.GetRowCount(), 7 + 2 + 2);
     EXPECT_EQ(bare.GetCellText(7, 6).bytes(), "=SUM(C9..C8)");
+}
+
+TEST_F(CostingTest, InstructionStepsFollowThePartsConstructionGroupAndEdges)
+{
+    WriteFileBytes(dataDir() / "Settings" / "Virtual Unit Groups" / "Fronts.txt", "Door\r\nDrawer front\r\n");
+    const VirtuelleBaugruppenListe groups;
+    KostenstellenListe centres("Shop");
+    centres.Append(new Kostenstelle("Edge", 10, 0, 60, 1.5, "m", "all edgings", "All Unit parts"));
+    centres.Append(new Kostenstelle("Drill", 2, 1, 60, 0, "piece", "parts", "All except Fronts"));
+    // A door and a side of one board and size: two entries, each with its own group's steps.
+    auto edged = [](const char* group, int32_t quantity) {
+        GenericTeilRecord r;
+        r.description = "Chipboard", r.itemId = "PB-19", r.length = 720, r.width = 560, r.depth = 19;
+        r.quantity = quantity, r.unitGroupName = group, r.edges = {"EB", "EB", "", ""};
+        return new GenericTeil(r);
+    };
+    TeileListe parts, units;
+    parts.Append(edged("Door", 1));
+    parts.Append(edged("Side left", 2));
+    parts.Append(edged("Door", 1));
+
+    for (const bool takeAll : {false, true}) {
+        AnweisungenInfoListe list;
+        list.Fill(centres, parts, units, groups, takeAll);
+        ASSERT_EQ(list.Count(), 2u) << takeAll;
+        const AnweisungenInfo& door = *list.GetAt(0);
+        const AnweisungenInfo& side = *list.GetAt(1);
+        EXPECT_EQ(door.GetUnitGroupName().bytes(), "Door");
+        EXPECT_EQ(door.GetQuantity(), 2);
+        // Two doors with two edges of 720: 2.88 m at 1.5 min and the set-up.
+        ASSERT_GE(door.GetSteps().GetCount(), 1u);
+        EXPECT_NEAR(door.GetSteps().GetAt(0)->GetTime(), 10 + 1.5 * 2.88, 1e-9) << takeAll;
+        ASSERT_EQ(side.GetSteps().GetCount(), 2u);
+        EXPECT_NEAR(side.GetSteps().GetAt(1)->GetTime(), 2 + 2 * 1, 1e-9) << takeAll;
+        if (takeAll) {
+            ASSERT_EQ(door.GetSteps().GetCount(), 2u);
+            EXPECT_EQ(door.GetSteps().GetAt(1)->GetTime(), 0) << "drilling measures no front";
+        } else {
+            EXPECT_EQ(door.GetSteps().GetCount(), 1u) << "drilling is no step of a front";
+        }
+    }
+
+    AnweisungenInfoListe list;
+    list.Fill(centres, parts, units, groups, false);
+    WorkshopPreferences prefs;
+    ListTable table;
+    InstructionSheetWriter().Write(table, list, prefs, "Kitchen", "", true, true);
+    EXPECT_EQ(table.GetCellText(4, 7).bytes(), "Part");
+    EXPECT_EQ(table.GetCellText(7, 7).bytes(), "Door");
+    EXPECT_EQ(table.GetCellText(10, 7).bytes(), "Side left");
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -102,8 +102,8 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
     // The summary's sales price, computed by hand from the labour cost and the percentages it shows.
     const Rows summary = ReadCsv(folder / "Costing (Summary) - Kitchen.csv");
     auto round2 = [](double v) { return std::round(v * 100) / 100; };
-    // The labour sheet rounds each cost centre's cost to the cent and adds those; the summary keeps the
-    // labour cost at full precision: they agree within half a cent a cost centre.
+    // The labour sheet rounds each cost centre's cost to the cent and adds those; the summary takes that
+    // total.
     const double sheetTotal = labour.back().at(10).empty() ? 0 : std::stod(labour.back().at(10));
     size_t centres = 0;
     for (const auto& row : labour)
@@ -111,7 +111,7 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
             ++centres;
     EXPECT_EQ(centres, 4u);
     const double labourCost = Figure(summary, "Labor Purchase Cost", 2);
-    EXPECT_NEAR(labourCost, sheetTotal, 0.005 * double(centres + 1));
+    EXPECT_DOUBLE_EQ(labourCost, sheetTotal);
     const double material9 = Figure(summary, "= Total Material Cost", 2);
     const double manufacturing =
         material9 + labourCost + round2(labourCost * Figure(summary, "Labor Indirect Cost", 1) / 100);

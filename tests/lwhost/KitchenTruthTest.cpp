@@ -459,9 +459,7 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
     };
     EXPECT_DOUBLE_EQ(figure("Material Purchase Cost"), materialTotal) << "the material costing's total";
     EXPECT_DOUBLE_EQ(figure("= Total Material Cost"), materialMarked) << "the material costing's total price";
-    // The summary keeps the labour cost at full precision, the labour sheet adds its rows rounded to the
-    // cent: within half a cent a row.
-    EXPECT_NEAR(figure("Labor Purchase Cost"), labourTotal, labourSlack + 0.005) << "the labour costing's total";
+    EXPECT_DOUBLE_EQ(figure("Labor Purchase Cost"), labourTotal) << "the labour costing's total";
     const auto sums = [&](const std::string& total, const std::vector<std::string>& terms) {
         double sum = 0;
         for (const std::string& t : terms)
