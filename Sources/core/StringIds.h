@@ -586,6 +586,7 @@ constexpr int16_t kCtlNoNewDownloads = 31707;         // 11529
 constexpr int16_t kCtlNoNewDownloadsAdvice = 31708;   // 11529
 constexpr int16_t kCtlDownloadAndInstall = 31855;     // 11529
 constexpr int16_t kCtlProblemCancelled = 31721;       // 11529
+constexpr int16_t kCtlProblemLocalArchive = 31722;    // 11529
 constexpr int16_t kCtlInstalledProducts = 31843;      // 11529
 constexpr int16_t kCtlArchiveFilter = 31858;          // 11529 "ZIP-Archives (*.zip)|*.zip"
 constexpr int16_t kCtlDownloadFailed = 31916;         // 11529
@@ -610,6 +611,7 @@ constexpr int16_t kMsgShopPassword = 31816;           // 12030
 constexpr int16_t kMsgShopPasswordAdvice = 31817;     // 12030
 constexpr int16_t kMsgShopCommands = 31818;           // 12030
 constexpr int16_t kMsgShopCommandsAdvice = 31819;     // 12030
+constexpr int16_t kMsgShopReplyTooLarge = 31822;      // 12030
 
 // Thickness fields, the material popup and the material exchange
 constexpr int16_t kNameCustomComponents = 20672;      // 12000

@@ -1,5 +1,7 @@
 #include "shop/DownloadClient.h"
 
+#include <string_view>
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -157,6 +159,8 @@ bool URLExists(const TXString& url)
 
 namespace {
 
+constexpr std::string_view kOverLimit = "the reply is over the size limit of ";
+
 bool Download(const TXString& url, DownloadResult& sink, std::string* failure, size_t maxBytes, bool fileTransfer)
 {
     const auto fail = [&](const std::string& why) {
@@ -188,7 +192,7 @@ bool Download(const TXString& url, DownloadResult& sink, std::string* failure, s
     if (transfer.errorStatus)
         return fail("the server answered status " + std::to_string(transfer.errorStatus));
     if (transfer.overLimit || code == CURLE_FILESIZE_EXCEEDED)
-        return fail("the reply is over the size limit of " + std::to_string(transfer.maxBytes) + " bytes");
+        return fail(std::string(kOverLimit) + std::to_string(transfer.maxBytes) + " bytes");
     if (code == CURLE_PARTIAL_FILE || (code == CURLE_OK && announced >= 0 && transfer.received < static_cast<size_t>(announced)))
         return fail("the reply was cut short: " + std::to_string(transfer.received) + " of " +
                     std::to_string(announced) + " announced bytes");
@@ -211,6 +215,8 @@ TXString DownloadUrl(const TXString& url, std::string* failure)
         return TXString();
     return text.GetText();
 }
+
+bool IsOverLimitFailure(const std::string& failure) { return failure.rfind(kOverLimit, 0) == 0; }
 
 TXString GetDownloadCredential()
 {

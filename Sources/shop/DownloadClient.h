@@ -89,6 +89,8 @@ bool URLExists(const TXString& url);
 bool DownloadToResult(const TXString& url, DownloadResult& sink, std::string* failure = nullptr);
 // The body of a GET as text; empty when the download failed (the reason in failure when given).
 TXString DownloadUrl(const TXString& url, std::string* failure = nullptr);
+// Whether a failure reason says the reply was over the size limit.
+bool IsOverLimitFailure(const std::string& failure);
 // Fetches the address into a new file at the path (its folder made when missing), with the expected size
 // and the dialog (may be null). True when the user cancelled. A transfer that failed otherwise answers
 // false with the reason in failure (empty after a whole download); the caller removes the file.

@@ -82,7 +82,7 @@ DownloadPackage::DownloadPackage(const DownloadFolder& folder, const TXString& n
 }
 
 DownloadPackage::DownloadPackage(const DownloadFolder& folder, const TXString& archivePath, LWLogger2* log)
-    : fFolder(folder), fLog(log), fArchivePath(archivePath)
+    : fFolder(folder), fLog(log), fArchivePath(archivePath), fLocal(true)
 {
     const size_t at = archivePath.ReverseFind('\\');
     if (at != TXString::npos) {

@@ -102,6 +102,8 @@ public:
     bool HasFailed() const { return fState != kNew && fState != kCleanedUp; }
     bool WasProcessed() const { return fState != kNew; }
     bool IsInstalled() const { return fState == kCleanedUp; }
+    // An archive on disk, not a download.
+    bool IsLocal() const { return fLocal; }
     // The state the download history stores for a cleaned-up package.
     static TXString InstalledStateText() { return "8"; }
 
@@ -125,4 +127,5 @@ private:
     InstallItems fInstallItems;
     ChangeItems fChangeItems;
     TXString fEntryName;
+    bool fLocal = false;
 };

@@ -87,8 +87,14 @@ void DownloadPackageList::ReadList(const TXString& address)
 {
     if (!URLExists(address))
         throw DownloadPackageListException(1);
-    // A failed transfer (no answer, an error page, a cut or oversize reply) gives no text: no document.
-    const TXString reply = DownloadUrl(address);
+    // A failed transfer (no answer, an error page, a cut reply) is no reply to read, and would otherwise
+    // fail the password check; a reply over the size limit is told as such.
+    std::string failure;
+    const TXString reply = DownloadUrl(address, &failure);
+    if (!failure.empty()) {
+        fShopLog.AddEntry("Download failed: " + TXString(failure));
+        throw DownloadPackageListException(IsOverLimitFailure(failure) ? kReplyTooLargeError : 1);
+    }
     try {
         CStringXMLData data(reply);
         auto xml = QueryHostInterface<IXMLFile>();

@@ -61,6 +61,9 @@ class LicenseNodes : public StringForLanguageNodes {};
 
 // Ends a run: 1 no such address, 2 password check failed, 3 unreadable reply, 4 status not 0, 5 terms
 // refused.
+// The run's error code for a reply over the transfer size limit (the codes 1 to 5 are the shop's own).
+constexpr int32_t kReplyTooLargeError = 6;
+
 class DownloadPackageListException : public std::exception {
 public:
     explicit DownloadPackageListException(int32_t code) : fCode(code) {}

@@ -37,6 +37,14 @@ TXString GetDownloadProblemText(int32_t state)
     }
 }
 
+TXString GetDownloadProblemText(const DownloadPackage& package)
+{
+    const int32_t state = package.GetState();
+    if (package.IsLocal() && (state == DownloadPackage::kProcessing || state == DownloadPackage::kDownloaded))
+        return GetControlString(kCtlProblemLocalArchive);
+    return GetDownloadProblemText(state);
+}
+
 void ReportDownloadResult(DownloadPackageList& list)
 {
     if (list.IsNewDownloadAvailable())
@@ -84,6 +92,10 @@ void ShowDownloadErrorMessage(DownloadPackageList& list)
         message = GetMessageString(kMsgShopCommands);
         advice = GetMessageString(kMsgShopCommandsAdvice);
         break;
+    case kReplyTooLargeError:
+        message = GetMessageString(kMsgShopReplyTooLarge);
+        advice = GetMessageString(kMsgShopCommandsAdvice);
+        break;
     case 4:
         list.GetStatusTexts(message, advice);
         if (!message.IsEmpty())
@@ -116,7 +128,7 @@ void ShowFailedDownloadMessages(DownloadPackageList& list)
         if (!package.HasFailed())
             continue;
         ShowAlertMessage(Fill(GetControlString(kCtlDownloadFailed), package.GetName(), package.GetDescription()),
-                         GetDownloadProblemText(package.GetState()) + " " + GetControlString(kCtlRedownloadNote));
+                         GetDownloadProblemText(package) + " " + GetControlString(kCtlRedownloadNote));
     }
 }
 
@@ -196,7 +208,7 @@ void ShopDownloadResultDialog::LoadValues()
             const int16_t row = InsertRow(kFailedList, failedRow++);
             SetCellText(kFailedList, row, 0, package.GetName());
             SetCellText(kFailedList, row, 1, package.GetDescription());
-            SetCellText(kFailedList, row, 2, GetDownloadProblemText(package.GetState()));
+            SetCellText(kFailedList, row, 2, GetDownloadProblemText(package));
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "dialogs/LayoutManagerDialog.h"
 
+class DownloadPackage;
 class DownloadPackageList;
 
 void ReportDownloadResult(DownloadPackageList& list);
@@ -14,6 +15,9 @@ void ShowSingleDownloadSuccess(DownloadPackageList& list);
 void ShowFailedDownloadMessages(DownloadPackageList& list);
 // The reason a package that stopped in the state failed; empty for states without one.
 TXString GetDownloadProblemText(int32_t state);
+// The same for the package; an archive on disk that could not be read or unpacked says so, not that
+// the connection failed.
+TXString GetDownloadProblemText(const DownloadPackage& package);
 
 class ShopDownloadResultDialog : public LayoutManagerDialog {
 public:

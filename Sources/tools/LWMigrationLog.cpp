@@ -98,6 +98,8 @@ void LWMigrationLog::FinishSucceeded() const
     WriteLogFile();
 }
 
+void LWMigrationLog::WriteSucceeded() const { WriteStatus(kStatusSucceeded); }
+
 void LWMigrationLog::FinishFailed() const
 {
     WriteStatus(kStatusFailed);

@@ -31,6 +31,8 @@ public:
     void WriteStatus(const TXString& text) const;
     void FinishSucceeded() const;
     void FinishFailed() const;
+    // The status alone, for a run that ended but was stopped before it had tidied up.
+    void WriteSucceeded() const;
     void WriteCancelled() const;
     void DeleteStatus() const;
     // No status file, or its first line is "FAILED" in any case.

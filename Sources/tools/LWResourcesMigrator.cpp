@@ -1,5 +1,7 @@
 #include "tools/LWResourcesMigrator.h"
 
+#include <string>
+
 #include "core/DebugTrace.h"
 #include "core/FileOperations.h"
 #include "core/ProgramFolders.h"
@@ -34,6 +36,9 @@ constexpr uint32_t kMarkerTag = (uint32_t('L') << 24) | (uint32_t('W') << 16) | 
 
 const char* const kBackupSuffix = "-Backup";
 const char* const kDuplicateLabel = "  DuplicateOnDisk";
+const char* const kInterruptedRunLine = "\n\nRestoreInterruptedMigration\n\n";
+// Later backups of a folder are numbered from 2; past the last number a run does not start.
+constexpr int kLastBackupNumber = 999;
 
 bool Succeeded(int32_t code) { return code == kFilingResult::kNoErr || code == kFilingResult::kOK; }
 
@@ -49,6 +54,36 @@ TXString LastName(const TXString& path)
     const TXString bare = WithoutFinalSeparator(path);
     const size_t at = bare.ReverseFind('\\');
     return at == TXString::npos ? bare : bare.Mid(at + 1);
+}
+
+bool PathTaken(const TXString& path) { return FolderExists(path) || FileExists(path); }
+
+// "<path>-Backup", or the first of "<path>-Backup 2", "-Backup 3"... that is free; empty when none is.
+TXString FreeBackupPath(const TXString& path)
+{
+    const TXString first = path + kBackupSuffix;
+    if (!PathTaken(first))
+        return first;
+    for (int number = 2; number <= kLastBackupNumber; ++number) {
+        const TXString numbered = first + " " + TXString(std::to_string(number));
+        if (!PathTaken(numbered))
+            return numbered;
+    }
+    return TXString();
+}
+
+bool IsBackupName(const TXString& folder, const TXString& backup)
+{
+    const TXString first = folder + kBackupSuffix;
+    if (backup.EqualExact(first.view()))
+        return true;
+    const std::string name = backup.bytes();
+    const std::string prefix = first.bytes() + " ";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::string number = name.substr(prefix.size());
+    return number.size() <= 3 && number.front() != '0' &&
+           number.find_first_not_of("0123456789") == std::string::npos;
 }
 
 int DeleteFolderPath(const TXString& path)
@@ -213,54 +248,101 @@ void LWResourcesMigrator::CreateFolderChecked(const TXString& path)
     CheckResult(CreateFolderPath(path) ? kFilingResult::kOK : kFilingResult::kUnknownError);
 }
 
+bool LWResourcesMigrator::IsListedEntry(const MigrationJournalEntry& entry) const
+{
+    bool listed = false;
+    for (size_t i = 0; i < fBackupList.GetSize(); ++i)
+        listed = listed || WithoutFinalSeparator(fBackupList.GetAt(i)).EqualExact(entry.folder.view());
+    if (!listed || entry.state == MigrationJournalEntry::State::Missing)
+        return listed;
+    return IsBackupName(entry.folder, entry.backup);
+}
+
+void LWResourcesMigrator::WriteJournal()
+{
+    CheckResult(WriteMigrationJournal(fJournal) ? kFilingResult::kOK : kFilingResult::kDiskFull);
+}
+
 void LWResourcesMigrator::BackupFolder(TXString path)
 {
     path = WithoutFinalSeparator(path);
-    const TXString backup = path + kBackupSuffix;
-    fLog->AddLine(MessageLine(kTxtBackingUp, path, backup));
+    const TXString backup = FreeBackupPath(path);
+    fLog->AddLine(MessageLine(kTxtBackingUp, path, backup.IsEmpty() ? path + kBackupSuffix : backup));
     AdvanceMeter(1);
     SetTopText(LastName(path));
     // A folder the data folder does not have yet (a fresh one has no Camlinker) has nothing to keep: the
     // restore removes what the run put there.
     if (!FolderExists(path)) {
         fLog->AddFlag("  Source exists", false);
-        fMissingBeforeRun.Append(path);
+        fJournal.entries.push_back({MigrationJournalEntry::State::Missing, path, TXString()});
+        WriteJournal();
         return;
     }
+    if (backup.IsEmpty())
+        CheckResult(kFilingResult::kAccessDenied);
     auto folder = QueryHostInterface<IFolderIdentifier>();
     if (!folder)
         CheckResult(kFilingResult::kUnknownError);
     folder->Set(path);
+    // On disk before the copy starts, so a copy cut short is known for what it is.
+    fJournal.entries.push_back({MigrationJournalEntry::State::Copying, path, backup});
+    WriteJournal();
     const int32_t code = folder->DuplicateOnDiskAs(backup, true);
     CheckResult(code);
+    fJournal.Find(path)->state = MigrationJournalEntry::State::Kept;
+    WriteJournal();
     fLog->AddResult(kDuplicateLabel, code);
 }
 
-void LWResourcesMigrator::RestoreFolder(TXString path)
+bool LWResourcesMigrator::RestoreFolder(TXString path)
 {
     path = WithoutFinalSeparator(path);
-    const TXString backup = path + kBackupSuffix;
+    MigrationJournalEntry* entry = fJournal.Find(path);
+    const TXString backup = entry && !entry->backup.IsEmpty() ? entry->backup : path + kBackupSuffix;
     fLog->AddLine(MessageLine(kTxtRestoring, backup, path));
     AdvanceMeter(1);
     SetTopText(LastName(backup));
     AdvanceMeter(1);
-    if (fMissingBeforeRun.Contains(path)) {
+    using State = MigrationJournalEntry::State;
+    if (entry && entry->state == State::Missing) {
         if (FolderExists(path))
-            DeleteFolderPath(path);
-        return;
+            return Succeeded(DeleteFolderPath(path));
+        return true;
+    }
+    // A backup that was never made whole (or not at all) leaves its folder as it was: the run had not
+    // touched it yet. What was copied of it goes.
+    if (!entry || entry->state == State::Copying) {
+        if (entry && FolderExists(backup))
+            DeleteFolderPath(backup);
+        fLog->AddResult(kDuplicateLabel, kFilingResult::kFileNotFound);
+        return true;
     }
     auto folder = QueryHostInterface<IFolderIdentifier>();
     if (!folder) {
         fLog->AddResult(kDuplicateLabel, kFilingResult::kUnknownError);
-        return;
+        return false;
     }
     folder->Set(backup);
-    if (folder->ExistsOnDisk() && FolderExists(path))
-        DeleteFolderPath(path);
-    const int32_t code = folder->DuplicateOnDiskAs(path, true);
-    if (Succeeded(code))
+    int32_t code = kFilingResult::kOK;
+    if (entry->state == State::Kept) {
+        if (!folder->ExistsOnDisk()) {
+            fLog->AddResult(kDuplicateLabel, kFilingResult::kFileNotFound);
+            return false;
+        }
+        if (FolderExists(path))
+            DeleteFolderPath(path);
+        code = folder->DuplicateOnDiskAs(path, true);
+        fLog->AddResult(kDuplicateLabel, code);
+        if (!Succeeded(code))
+            return false;
+        // Noted before the backup goes, so a stop in between never copies a partial backup back.
+        entry->state = State::Restored;
+        if (!WriteMigrationJournal(fJournal))
+            return false;
+    }
+    if (folder->ExistsOnDisk())
         folder->DeleteOnDisk();
-    fLog->AddResult(kDuplicateLabel, code);
+    return true;
 }
 
 void LWResourcesMigrator::BackupFolders()
@@ -271,11 +353,43 @@ void LWResourcesMigrator::BackupFolders()
         BackupFolder(fBackupList.GetAt(i));
 }
 
-void LWResourcesMigrator::RestoreFolders()
+bool LWResourcesMigrator::RestoreFolders()
 {
     SetPhase(kCtlCancellingMigration);
+    bool restored = true;
     for (size_t i = 0; i < fBackupList.GetSize(); ++i)
-        RestoreFolder(fBackupList.GetAt(i));
+        restored = RestoreFolder(fBackupList.GetAt(i)) && restored;
+    return restored;
+}
+
+bool LWResourcesMigrator::FinishInterruptedRun()
+{
+    std::optional<MigrationJournal> journal = ReadMigrationJournal();
+    if (!journal)
+        return true;
+    if (journal->finished) {
+        // Stopped after it had ended: the outcome stands.
+        fLog->WriteSucceeded();
+        RemoveMigrationJournal();
+        return true;
+    }
+    fLog->AddLine(kInterruptedRunLine);
+    FillBackupList(fBackupList);
+    fJournal = MigrationJournal();
+    // Only the folders a run backs up are ever put back or removed, whatever the file says.
+    for (const MigrationJournalEntry& entry : journal->entries) {
+        if (IsListedEntry(entry) && !fJournal.Find(entry.folder))
+            fJournal.entries.push_back(entry);
+    }
+    const bool restored = RestoreFolders();
+    if (restored)
+        RemoveMigrationJournal();
+    fLog->FinishFailed();
+    fBackupList.Clear();
+    fJournal = MigrationJournal();
+    if (!restored)
+        fLog->ShowFailureAlert();
+    return restored;
 }
 
 void LWResourcesMigrator::MigrateMaterialTables(const TXString& folder)
@@ -315,6 +429,8 @@ bool LWResourcesMigrator::Run()
 {
     OpenProgress();
     try {
+        fJournal = MigrationJournal();
+        WriteJournal();
         BackupFolders();
         MigrateCamlinker();
         MigrateMaterials();
@@ -322,12 +438,17 @@ bool LWResourcesMigrator::Run()
         MigrateSettings();
         MigrateOther();
         MigrateKeyValueStore();
+        fJournal.finished = true;
+        WriteJournal();
         fLog->FinishSucceeded();
+        RemoveMigrationJournal();
         CloseProgress();
         return true;
     } catch (const LWMigrationException&) {
         SetMigrationFailureMarker();
-        RestoreFolders();
+        // Folders that could not be put back keep the journal, and the next start tries again.
+        if (RestoreFolders())
+            RemoveMigrationJournal();
         fLog->FinishFailed();
         CloseProgress();
         fLog->ShowFailureAlert();

@@ -12,6 +12,7 @@
 #include "sdk/TXString.h"
 #include "tools/LWMigrationException.h"
 #include "tools/LWMigrationLog.h"
+#include "tools/MigrationJournal.h"
 
 class IFileIdentifier;
 class IFolderIdentifier;
@@ -47,11 +48,16 @@ public:
     void CopyFolderTolerant(const TXString& relative, const TXString& destination, bool overwrite);
     void CreateFolderChecked(const TXString& path);
 
+    // Backs the folder up under a name no folder has yet: an earlier backup is never overwritten.
     void BackupFolder(TXString path);
-    // Never throws.
-    void RestoreFolder(TXString path);
+    // Never throws; false when a backup made whole could not be copied back.
+    bool RestoreFolder(TXString path);
     void BackupFolders();
-    void RestoreFolders();
+    // False when a folder could not be put back: the journal stays for the next start.
+    bool RestoreFolders();
+    // A run that was stopped before it ended is put back (or, when it had ended, only its journal
+    // removed); false when a folder could not be put back, after the failure alert.
+    bool FinishInterruptedRun();
 
     // The four material tables re-imported from folder + "Materials\".
     void MigrateMaterialTables(const TXString& folder);
@@ -90,8 +96,12 @@ private:
     std::unique_ptr<VWProgressDialog> fProgress;
     std::unique_ptr<LWMigrationLog> fLog;
     LWTXStringArray fBackupList;
-    // Listed folders that did not exist when the run began.
-    LWTXStringArray fMissingBeforeRun;
+    // What this run did to the listed folders, on disk while it runs.
+    MigrationJournal fJournal;
+
+    void WriteJournal();
+    // Whether a journal's entry names a folder of the backup list and a backup beside it.
+    bool IsListedEntry(const MigrationJournalEntry& entry) const;
 };
 
 // The record that says a migration failed and was reported, on the active document's header.

@@ -44,7 +44,11 @@ std::unique_ptr<LWResourcesMigrator> CreateMigratorForEarlierVersion()
 bool RunAutomaticMigration()
 {
     std::unique_ptr<LWResourcesMigrator> migrator = CreateMigratorForEarlierVersion();
-    return migrator ? migrator->MigrateIfNeeded() : true;
+    if (migrator)
+        return migrator->MigrateIfNeeded();
+    // The earlier installation is gone, but a run stopped half way still has folders to put back; the
+    // newest version's folders include those of every earlier one.
+    return LWResources2011Migrator().FinishInterruptedRun();
 }
 
 void MigrateAgain()
@@ -63,6 +67,8 @@ bool LWResourcesMigrator::MigrateIfNeeded()
         RemoveMigrationFailureMarker();
         return true;
     }
+    if (!FinishInterruptedRun())
+        return false;
     if (!fLog->StatusAllowsMigration())
         return true;
     const bool found = FindSourceFolder();

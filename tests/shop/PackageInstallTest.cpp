@@ -308,8 +308,8 @@ TEST_F(PackageInstallTest, AFailureCancelsTheRestOfTheRunAndTheStatusDialogLists
         EXPECT_EQ("Other.zip", s.control(12)->rows[1].cells[1].text.bytes());
         ASSERT_EQ(1u, s.control(13)->rows.size());
         EXPECT_EQ("Broken.zip", s.control(13)->rows[0].cells[0].text.bytes());
-        EXPECT_EQ("Archive corrupted. Please check your internet connection.",
-                  s.control(13)->rows[0].cells[2].text.bytes());
+        EXPECT_EQ("The archive is damaged, missing or not a zip archive.", s.control(13)->rows[0].cells[2].text.bytes())
+            << "an archive on disk, no connection";
         EXPECT_NE(std::string::npos, s.control(10)->image.bytes().find("shopoklarge.png"));
         EXPECT_NE(std::string::npos, s.control(11)->image.bytes().find("shopfaillarge.png"));
         s.ok();

@@ -325,8 +325,8 @@ TEST_F(ShopOrderTest, TheReplyDocumentAndItsFailures)
         EXPECT_EQ(c.status, list.GetStatusCode()) << c.what;
     }
 
-    // A missing address is code 1; a server error page or an oversize reply reads as no document, which
-    // then fails the password check.
+    // A missing address or a server error page is code 1, an oversize reply its own code: neither is
+    // taken for a refused password.
     LoopbackHttpServer::Reply error = Ok("<html><body><p>Internal error</p></body></html>");
     error.statusLine = "HTTP/1.1 500 Internal Server Error";
     server.Set("/error", error);
@@ -334,7 +334,7 @@ TEST_F(ShopOrderTest, TheReplyDocumentAndItsFailures)
     const struct {
         const char* path;
         int code;
-    } failures[] = {{"/missing", 1}, {"/error", 2}, {"/big", 2}};
+    } failures[] = {{"/missing", 1}, {"/error", 1}, {"/big", kReplyTooLargeError}};
     for (const auto& f : failures) {
         DownloadPackageList list;
         int code = 0;
@@ -528,6 +528,26 @@ TEST_F(ShopOrderTest, AWrongPasswordShowsTheErrorAndTheLoginAgain)
         EXPECT_EQ(std::string::npos, line.find("Wr0ngPw")) << line;
         EXPECT_EQ(std::string::npos, line.find("R1ghtPw")) << line;
     }
+}
+
+TEST_F(ShopOrderTest, AnOrderReplyOverTheSizeLimitIsToldAsSuchNotAsAWrongPassword)
+{
+    const DownloadLimits saved = GetDownloadLimits();
+    GetDownloadLimits().maxReplyBytes = 4096;
+    server.Set("/ordersgf3.php", Ok(Reply({}, Md5("R1ghtPw"), "<pad>" + std::string(4096, 'x') + "</pad>")));
+    driver().expect("ShopAuthenticateDialog2", [](Session& s) {
+        s.set(ShopAuthenticateDialog2::kEmail, "anna@example.org");
+        s.set(ShopAuthenticateDialog2::kPassword, "R1ghtPw");
+        s.ok();
+    });
+    driver().expect("LWMessageDialog", [](Session& s) {
+        EXPECT_EQ("The reply of the plankett store was too large to be read.", s.text(11).bytes());
+        EXPECT_EQ("Please contact plankett support.", s.text(12).bytes());
+        s.ok();
+    });
+    driver().expect("ShopAuthenticateDialog2", [](Session& s) { s.cancel(); });
+    LoginAndLoadShopOrders();
+    GetDownloadLimits() = saved;
 }
 
 TEST_F(ShopOrderTest, TheLayoutLoginRemembersOnlyWithRememberOn)

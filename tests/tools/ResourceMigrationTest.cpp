@@ -16,6 +16,7 @@
 #include "sdk/NativePath.h"
 #include "tools/LWResourcesMigrator.h"
 #include "tools/LWVersionMigrators.h"
+#include "tools/MigrationJournal.h"
 #include "tools/ResourceMigration.h"
 #include "tools/EarlierVersion.h"
 
@@ -207,6 +208,11 @@ TEST_F(MigrationTest, A2011RunCarriesEverythingOverWithTheDatabaseClosed)
     EXPECT_EQ(2u, Questions());
     EXPECT_EQ("SUCCESS\r\n", Status());
     EXPECT_EQ("1", count());
+    // The first run's backups keep what was there before any migration; the second run's go beside them.
+    EXPECT_EQ("current back\r\n", ReadFileBytes(data() / "Favorites-Backup" / "Back.txt"));
+    EXPECT_EQ("old Back.txt\r\n", ReadFileBytes(data() / "Favorites-Backup 2" / "Back.txt"));
+    EXPECT_EQ("origins\r\n", ReadFileBytes(data() / "Camlinker-Backup" / "PartOrigins.txt"));
+    EXPECT_FALSE(fs::exists(user() / "LWMigrationRun.txt"));
 }
 
 TEST_F(MigrationTest, AFailedDuplicateRestoresTheFoldersAndReportsOnce)
@@ -239,6 +245,148 @@ TEST_F(MigrationTest, AFailedDuplicateRestoresTheFoldersAndReportsOnce)
     alerts().QueueAnswer(0);
     EXPECT_TRUE(RunAutomaticMigration());
     EXPECT_EQ(3u, Questions());
+}
+
+// The duplicates of a 2011 run here: the backups of Favorites, Settings and Configurations (1 to 3; there
+// is no Camlinker yet), the Camlinker copy (4), then the favourites files and folders from 5 on.
+TEST_F(MigrationTest, ARunStoppedHalfWayIsPutBackAtTheNextStartEvenWhenThatStopsToo)
+{
+    MakeEarlier("2011");
+    WriteFileBytes(data() / "Favorites" / "Doors" / "Mine.txt", "my door\r\n");
+    const fs::path journal = user() / "LWMigrationRun.txt";
+    filing::DuplicateScript& script = filing::DuplicateScriptOf(env());
+    script.stopAt = 7;  // Door.txt: Back.txt, Case.txt and more are the old ones already
+    alerts().QueueAnswer(1);
+    EXPECT_THROW(RunAutomaticMigration(), filing::Stopped);
+    EXPECT_EQ("<none>", Status());
+    ASSERT_TRUE(fs::exists(journal));
+    EXPECT_EQ("old Back.txt\r\n", ReadFileBytes(data() / "Favorites" / "Back.txt"));
+    EXPECT_TRUE(fs::exists(data() / "Camlinker"));
+
+    // The next start is stopped too, while it copies Settings back from its backup.
+    script = {};
+    script.stopAt = 2;
+    EXPECT_THROW(RunAutomaticMigration(), filing::Stopped);
+    EXPECT_EQ(1u, Questions()) << "put back before anything is asked";
+    EXPECT_EQ("current back\r\n", ReadFileBytes(data() / "Favorites" / "Back.txt"));
+    EXPECT_FALSE(fs::exists(data() / "Favorites-Backup"));
+    ASSERT_TRUE(fs::exists(journal));
+
+    // The one after puts the rest back and then asks; declined, everything is as before the first run.
+    script = {};
+    alerts().QueueAnswer(0);
+    EXPECT_TRUE(RunAutomaticMigration());
+    EXPECT_EQ(2u, Questions());
+    EXPECT_EQ("CANCEL\r\n", Status());
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_TRUE(Contains(Log(), "RestoreInterruptedMigration")) << Log();
+    EXPECT_EQ("current\r\n", ReadFileBytes(data() / "Settings" / "WorkshopPreferences.txt"));
+    EXPECT_EQ("current back\r\n", ReadFileBytes(data() / "Favorites" / "Back.txt"));
+    EXPECT_EQ("my door\r\n", ReadFileBytes(data() / "Favorites" / "Doors" / "Mine.txt"));
+    EXPECT_FALSE(fs::exists(data() / "Favorites" / "Case.txt"));
+    EXPECT_FALSE(fs::exists(data() / "Camlinker")) << "made by the stopped run";
+    for (const char* name : {"Favorites-Backup", "Settings-Backup", "Configurations-Backup"})
+        EXPECT_FALSE(fs::exists(data() / name)) << name;
+
+    // Asked again, the run backs up the folders as they were before the first one.
+    alerts().QueueAnswer(1);
+    MigrateAgain();
+    EXPECT_EQ("SUCCESS\r\n", Status());
+    EXPECT_EQ("current back\r\n", ReadFileBytes(data() / "Favorites-Backup" / "Back.txt"));
+    EXPECT_EQ("old Back.txt\r\n", ReadFileBytes(data() / "Favorites" / "Back.txt"));
+    EXPECT_FALSE(fs::exists(journal));
+}
+
+TEST_F(MigrationTest, ABackupCutShortIsRemovedAndItsFolderLeftAlone)
+{
+    MakeEarlier("2010");
+    for (int i = 0; i < 3; ++i)
+        WriteFileBytes(data() / "Settings" / ("Extra" + std::to_string(i) + ".txt"), "extra\r\n");
+    WriteFileBytes(data() / "Favorites-Backup" / "Back.txt", "an earlier backup\r\n");
+    filing::DuplicateScriptOf(env()).stopAt = 2;  // the backup of Settings
+    alerts().QueueAnswer(1);
+    EXPECT_THROW(RunAutomaticMigration(), filing::Stopped);
+    EXPECT_TRUE(fs::exists(data() / "Settings-Backup"));
+    EXPECT_EQ("current back\r\n", ReadFileBytes(data() / "Favorites-Backup 2" / "Back.txt"));
+
+    filing::DuplicateScriptOf(env()) = {};
+    alerts().QueueAnswer(0);
+    EXPECT_TRUE(RunAutomaticMigration());
+    EXPECT_FALSE(fs::exists(data() / "Settings-Backup")) << "the partial backup";
+    EXPECT_FALSE(fs::exists(data() / "Favorites-Backup 2")) << "the stopped run's own backup";
+    EXPECT_EQ("an earlier backup\r\n", ReadFileBytes(data() / "Favorites-Backup" / "Back.txt"));
+    EXPECT_EQ("current\r\n", ReadFileBytes(data() / "Settings" / "WorkshopPreferences.txt"));
+    EXPECT_EQ(4u, std::distance(fs::directory_iterator(data() / "Settings"), fs::directory_iterator()));
+    EXPECT_FALSE(fs::exists(user() / "LWMigrationRun.txt"));
+}
+
+TEST_F(MigrationTest, AJournalActsOnlyOnTheRunsOwnFoldersAndBackups)
+{
+    const std::string favorites = NativePath::FromNative((data() / "Favorites").string()).bytes();
+    const std::string precious = NativePath::FromNative((userDir() / "Precious").string()).bytes();
+    WriteFileBytes(userDir() / "Precious" / "keep.txt", "keep\r\n");
+    WriteFileBytes(data() / "Favorites" / "Back.txt", "half migrated\r\n");
+    WriteFileBytes(data() / "Favorites-Backup" / "Back.txt", "current back\r\n");
+    struct Case {
+        std::string journal;
+        std::string back;         // Favorites/Back.txt afterwards
+        bool preciousKept;
+        bool asked;
+    };
+    const std::string heading = "LW migration run\r\n";
+    const Case cases[] = {
+        {heading + "missing\t" + precious + "\t\r\n", "half migrated\r\n", true, true},
+        {heading + "kept\t" + favorites + "\t" + precious + "\r\n", "half migrated\r\n", true, true},
+        {heading + "kept\t" + favorites + "\t" + favorites + "-Backup/../../x\r\n", "half migrated\r\n", true, true},
+        {heading + "kept\t" + favorites + "\t" + favorites + "-Backup 07\r\n", "half migrated\r\n", true, true},
+        {"damaged\r\nmissing\t" + precious + "\t\r\n", "half migrated\r\n", true, true},
+        {heading + "kept\t" + favorites + "\t" + favorites + "-Backup\r\nfinished\r\n", "half migrated\r\n", true, false},
+        {heading + "kept\t" + favorites + "\t" + favorites + "-Backup\r\n", "current back\r\n", true, true},
+    };
+    MakeEarlier("2011");
+    for (const Case& c : cases) {
+        WriteFileBytes(user() / "LWMigrationRun.txt", c.journal);
+        fs::remove(user() / "LWMigrationStatus.txt");
+        const size_t before = Questions();
+        alerts().QueueAnswer(0);
+        EXPECT_TRUE(RunAutomaticMigration()) << c.journal;
+        EXPECT_EQ(c.back, ReadFileBytes(data() / "Favorites" / "Back.txt")) << c.journal;
+        EXPECT_EQ(c.preciousKept, fs::exists(userDir() / "Precious" / "keep.txt")) << c.journal;
+        EXPECT_EQ(c.asked ? before + 1 : before, Questions()) << c.journal;
+        EXPECT_FALSE(fs::exists(user() / "LWMigrationRun.txt")) << c.journal;
+        if (!c.asked)
+            EXPECT_EQ("SUCCESS\r\n", Status()) << "the run had ended";
+    }
+    // The earlier installation gone, the journal is still put back.
+    WriteFileBytes(data() / "Camlinker" / "partial.txt", "x");
+    WriteFileBytes(user() / "LWMigrationRun.txt",
+                   heading + "missing\t" + NativePath::FromNative((data() / "Camlinker").string()).bytes() + "\t\r\n");
+    fs::remove_all(earlier("2011"));
+    EXPECT_TRUE(RunAutomaticMigration());
+    EXPECT_FALSE(fs::exists(data() / "Camlinker"));
+    EXPECT_EQ("FAILED\r\n", Status());
+}
+
+TEST_F(MigrationTest, TheJournalReadsBackWhatItWrote)
+{
+    MigrationJournal journal;
+    journal.entries = {{MigrationJournalEntry::State::Missing, "C:\\D\\Camlinker", ""},
+                       {MigrationJournalEntry::State::Copying, "C:\\D\\Favorites", "C:\\D\\Favorites-Backup 2"},
+                       {MigrationJournalEntry::State::Kept, "C:\\D\\Settings", "C:\\D\\Settings-Backup"},
+                       {MigrationJournalEntry::State::Restored, "C:\\D\\Configurations", "C:\\D\\Configurations-Backup"}};
+    journal.finished = true;
+    const std::string text = FormatMigrationJournal(journal);
+    const std::optional<MigrationJournal> read = ParseMigrationJournal(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(text, FormatMigrationJournal(*read));
+    EXPECT_FALSE(ParseMigrationJournal(""));
+    EXPECT_FALSE(ParseMigrationJournal("kept\tC:\\D\tC:\\D-Backup\r\n"));
+    // Entries that are not whole are left out: an unknown state, no backup, a backup for a missing folder.
+    const std::optional<MigrationJournal> partial = ParseMigrationJournal(
+        "LW migration run\nkeep\ta\tb\nkept\ta\t\nmissing\ta\tb\nkept\ta\nmissing\ta\t\n");
+    ASSERT_TRUE(partial);
+    ASSERT_EQ(1u, partial->entries.size());
+    EXPECT_FALSE(partial->finished);
 }
 
 TEST_F(MigrationTest, AMissingSourceFileUnderBothNamesEndsTheRunWith51)

@@ -1,6 +1,7 @@
 #include "host/filing/HostFiling.h"
 
 #include <algorithm>
+#include <iterator>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -75,11 +76,35 @@ int PathResult(const std::error_code& ec)
     return kFilingResult::kUnknownError;
 }
 
+// Part of the copy, as far as a stop in the middle of it gets.
+[[noreturn]] void StopInCopy(const fs::path& source, const fs::path& destination)
+{
+    std::error_code ec;
+    if (fs::is_directory(source, ec)) {
+        fs::create_directories(destination, ec);
+        for (fs::recursive_directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec)) {
+            if (!it->is_regular_file(ec))
+                continue;
+            const fs::path target = destination / fs::relative(it->path(), source, ec);
+            fs::create_directories(target.parent_path(), ec);
+            fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, ec);
+            break;
+        }
+    } else {
+        std::ifstream in(source, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(destination, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+    }
+    throw filing::Stopped();
+}
+
 // Counts a duplicate; a result the environment chose for this one answers instead of the copy.
-bool ScriptedDuplicate(HostEnvironment& env, int& result)
+bool ScriptedDuplicate(HostEnvironment& env, int& result, const TXString& source, const TXString& target)
 {
     filing::DuplicateScript& script = filing::DuplicateScriptOf(env);
     ++script.count;
+    if (script.count == script.stopAt)
+        StopInCopy(filing::NativeOf(source), filing::NativeOf(target));
     auto it = script.results.find(script.count);
     if (it == script.results.end())
         return false;
@@ -92,7 +117,7 @@ bool ScriptedDuplicate(HostEnvironment& env, int& result)
 int HostFolderIdentifier::DuplicateOnDiskAs(const TXString& targetPath, bool replace)
 {
     int scripted = 0;
-    if (ScriptedDuplicate(fEnv, scripted))
+    if (ScriptedDuplicate(fEnv, scripted, fPath, WithoutTrailingSeparator(targetPath)))
         return scripted;
     if (!IsSet() || !filing::IsFullPathText(targetPath))
         return kFilingResult::kBadPathSpecified;
@@ -112,7 +137,7 @@ int HostFolderIdentifier::DuplicateOnDiskAs(const TXString& targetPath, bool rep
 int HostFileIdentifier::DuplicateOnDisk(const TXString& targetPath, bool replace)
 {
     int scripted = 0;
-    if (ScriptedDuplicate(fEnv, scripted))
+    if (ScriptedDuplicate(fEnv, scripted, fPath, targetPath))
         return scripted;
     if (!IsSet() || !filing::IsFullPathText(targetPath))
         return kFilingResult::kBadPathSpecified;

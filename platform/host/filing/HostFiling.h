@@ -20,11 +20,15 @@ bool IsFullPathText(const TXString& path);
 std::string NativeOf(const TXString& path);
 
 // Duplicates onto a path (files and folders), counted per host from 1; a count listed in results answers
-// its code without copying anything, so tests can make a chosen duplicate fail.
+// its code without copying anything, so tests can make a chosen duplicate fail. The duplicate numbered
+// stopAt copies part of its source (half a file's bytes, a folder's first file) and then throws Stopped,
+// which nothing in the library catches: the program stopped in the middle of a copy.
 struct DuplicateScript {
     int count = 0;
     std::map<int, int> results;
+    int stopAt = 0;
 };
+struct Stopped {};
 DuplicateScript& DuplicateScriptOf(const HostEnvironment& env);
 void ResetDuplicateScript(const HostEnvironment& env);
 
