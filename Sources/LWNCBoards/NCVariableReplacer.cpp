@@ -236,14 +236,8 @@ void NCVariableReplacer::ReplaceCommon(TXString& text)
 void NCVariableReplacer::ReplaceHeader(TXString& text)
 {
     ReplaceDateAndVersion(text);
-    static const std::string kLineNumber = "[?LINE_NUMBER]";
-    std::string& bytes = text.bytes();
-    size_t at = 0;
-    while ((at = bytes.find(kLineNumber, at)) != std::string::npos) {
-        const TXString number = GetCurrentLineNumberText();
-        bytes.replace(at, kLineNumber.size(), number.bytes());
-        at += number.GetLength();
-    }
+    // Each block number is the next one: the numbers of a program run on across its sections.
+    text = ReplaceLineNumbers("[?LINE_NUMBER]", text);
     ReplaceGenericVariables(text);
 }
 

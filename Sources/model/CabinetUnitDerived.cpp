@@ -108,7 +108,7 @@ bool CabinetUnit::HasPartOfKind(int16_t kind) const
     case KindGroup::None: return false;
     case KindGroup::Cover: return HasCover() && fTopModel->HasPart(kind);
     case KindGroup::Plinth: return HasPlinth() && fPlinthModel->HasPart(kind);
-    case KindGroup::Back: return false;  // the back's part queries come with the back builder
+    case KindGroup::Back: return HasBack() && fBackModel->HasPart(kind);
     case KindGroup::Fillings: return fFillingsModel->HasPartKind(uint32_t(kind));
     case KindGroup::Interior: return fInteriorModel->HasPart(kind);
     default: {

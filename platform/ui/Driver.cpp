@@ -113,6 +113,11 @@ bool ParsePolicy(std::string_view text, EDefaultPolicy& policy)
 
 Session& Session::Act(AutomationAction action, const std::string& line, bool withCursor)
 {
+    // After a refused line nothing more is done in the dialog: a script must not half succeed.
+    if (fRefused && action.verb != AutomationAction::EVerb::Cancel) {
+        fDriver.Log("  " + line + "  -- not done: an earlier line of this dialog was refused");
+        return *this;
+    }
     // The reason of a refusal is the diagnostic this action added, never one of an earlier line.
     const size_t diagnosticsBefore = fDialog.Diagnostics().size();
     fDriver.SeeBeforeAction(fDialog);
@@ -126,6 +131,7 @@ Session& Session::Act(AutomationAction action, const std::string& line, bool wit
     const std::string reason = diagnostics.size() > diagnosticsBefore ? diagnostics.back() : "a user could not do it";
     fDriver.Log("  " + line + "  -- could not be done: " + reason);
     fDriver.Fail(Driver::Describe(fDialog) + ": " + line + ": " + reason);
+    fRefused = true;
     return *this;
 }
 
@@ -281,6 +287,10 @@ Session& Session::clock(int milliseconds)
 
 Session& Session::ok()
 {
+    if (fRefused && !fDialog.Ended()) {
+        fDriver.Log("  ok  -- not pressed: a line of this dialog was refused; cancelled, its values unapplied");
+        return Act(Action(EVerb::Cancel, 0), "cancel");
+    }
     const bool wasOpen = !fDialog.Ended();
     Act(Action(EVerb::OK, 0), "ok");
     if (wasOpen && !fDialog.Ended())
@@ -585,7 +595,9 @@ intptr_t Driver::RunModal(IDialogAutomation& dialog, const char* flavour)
     if (e) {
         if (e->callback)
             e->callback(session);
-        if (!dialog.Ended())
+        if (!dialog.Ended() && session.refused())
+            session.cancel();
+        else if (!dialog.Ended())
             AnswerByPolicy(session, e->fromScript ? "the script entry ends without ok or cancel"
                                                   : "the test left the dialog open");
     } else {

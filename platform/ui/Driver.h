@@ -81,6 +81,8 @@ public:
     DialogWindow* window();
     DialogWindow& dialog();  // tests only: the window must be reachable
     bool ended() { return fDialog.Ended(); }
+    // Whether a line was refused: the lines after it are not done and OK cancels the dialog.
+    bool refused() const { return fRefused; }
 
     Session& set(int id, const TXString& text);
     Session& set(int id, double value);
@@ -131,6 +133,7 @@ private:
     AutomationControlState Read(int id);
     Driver& fDriver;
     IDialogAutomation& fDialog;
+    bool fRefused = false;
 };
 
 class Driver {

@@ -202,6 +202,28 @@ TEST_F(NCMachineTemplateTest, LoadReadsEverySectionOnceInTableOrder)
     EXPECT_FALSE(tmpl.IsListTemplate());
 }
 
+// Block numbers from a loaded template: every occurrence takes the next number, left to right, and the
+// numbers run on from one section of the program to the next.
+TEST_F(NCMachineTemplateTest, BlockNumbersRunOnAcrossTheSectionsOfAProgram)
+{
+    TestTemplate tmpl;
+    Load(tmpl, "LINE_NUMBER_START: 10\r\nLINE_NUMBER_INCREMENT: 10\r\n"
+               "BEGIN PRGSTART\r\nN[?LINE_NUMBER] G90\r\nN[?LINE_NUMBER] G71\r\nEND PRGSTART\r\n"
+               "BEGIN PRGEND\r\nN[?LINE_NUMBER] G0 Z50 N[?LINE_NUMBER] M30\r\nEND PRGEND\r\n");
+    ResetLineNumbers();
+    const NCReplacerContext context;
+    TXString start = tmpl.GetSectionText("PRGSTART");
+    HeaderFooterReplacer(context).Replace(start);
+    EXPECT_EQ("N10 G90\r\nN20 G71", start.bytes());
+    TXString end = tmpl.GetSectionText("PRGEND");
+    HeaderFooterReplacer(context).Replace(end);
+    EXPECT_EQ("N30 G0 Z50 N40 M30", end.bytes());
+    ResetLineNumbers();
+    TXString again = tmpl.GetSectionText("PRGSTART");
+    HeaderFooterReplacer(context).Replace(again);
+    EXPECT_EQ("N10 G90\r\nN20 G71", again.bytes()) << "the next program starts again";
+}
+
 TEST_F(NCMachineTemplateTest, LegacyListTemplateAndMissingPath)
 {
     TestTemplate legacy;

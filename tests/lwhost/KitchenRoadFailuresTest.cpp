@@ -5,6 +5,8 @@
 
 #include "HostFixture.h"
 
+#include <cstring>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -219,7 +221,18 @@ TEST_F(KitchenRoadFailuresTest, AGarbledNCTemplateOrAReadOnlyNCFolderFailsTheExp
     const fs::path tmpl = resources() / "Camlinker" / "NC Export" / "Sample Router.tmpl";
     const std::string tmplBytes = ReadFileBytes(tmpl);
     WriteFileBytes(tmpl, "");
-    const JobRun garbled = RunJob(job);
+    // Such a template names no work list or cutting info file, so their boxes are hidden: a user leaves
+    // them alone.
+    std::string script = ReadFileBytes(job.uiScript);
+    for (const char* line : {"  check 22 1\n", "  check 23 1\n"}) {
+        const size_t at = script.find(line);
+        ASSERT_NE(std::string::npos, at) << line;
+        script.erase(at, std::strlen(line));
+    }
+    HostOptions garbledJob = job;
+    garbledJob.uiScript = (userDir() / "NCExportGarbled.uiscript").string();
+    WriteFileBytes(garbledJob.uiScript, script);
+    const JobRun garbled = RunJob(garbledJob);
     WriteFileBytes(tmpl, tmplBytes);
     EXPECT_NE(0, garbled.rc) << garbled.report;
     EXPECT_NE(std::string::npos, garbled.report.find("command NCExport: result 0 (failed)")) << garbled.report;

@@ -361,8 +361,11 @@ TEST_F(LwhostTest, ASetAUserCouldNotDoFailsTheRunWithItsReason)
     EXPECT_EQ(1, run.status) << run.err;
     EXPECT_NE(std::string::npos, run.err.find("set 12 \"hello\": set: listview 12 is a list; a list is set by selecting its rows"))
         << run.err;
-    EXPECT_NE(std::string::npos, run.err.find("set 82 \"y\": set: popup 82 has no entry \"y\"")) << run.err;
+    // What follows a refused line is not done.
+    EXPECT_EQ(std::string::npos, run.err.find("set 82 \"y\"")) << run.err;
     const std::string uiLog = ReadFileBytes(userDir() / "ui.log");
+    EXPECT_NE(std::string::npos, uiLog.find("  set 82 \"y\"  -- not done: an earlier line of this dialog was refused"))
+        << uiLog;
     EXPECT_EQ(std::string::npos, uiLog.find("listview 12 \"hello\"")) << uiLog;
     EXPECT_EQ(std::string::npos, uiLog.find("\"y\"", uiLog.find("  closing:"))) << uiLog;
 }

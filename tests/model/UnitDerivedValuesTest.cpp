@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "UnitFixture.h"
+#include "model/BackModel.h"
 #include "model/InteriorModel.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/CarcassRecord.h"
@@ -30,6 +31,18 @@ TEST_F(UnitDerivedValuesTest, PartThicknessesByKind)
     EXPECT_TRUE(unit.HasPartOfKind(0));
     for (int16_t kind : {4, 12, 21, 72, 73, 54})
         EXPECT_FALSE(unit.HasPartOfKind(kind)) << kind;
+
+    // The back kinds ask the back model, and only while the unit has a back.
+    unit.SetHasBack(true);
+    unit.GetBackModel()->GetRecord()->SetKind(1);
+    unit.GetBackModel()->GetRecord()->SetHasTopNailer(true);
+    EXPECT_TRUE(unit.HasPartOfKind(8));
+    EXPECT_TRUE(unit.HasPartOfKind(27));
+    EXPECT_FALSE(unit.HasPartOfKind(28)) << "no finished back";
+    EXPECT_FALSE(unit.HasPartOfKind(42)) << "no bottom nailer";
+    unit.SetHasBack(false);
+    EXPECT_FALSE(unit.HasPartOfKind(8));
+    EXPECT_FALSE(unit.HasPartOfKind(27));
 
     unit.SetPartThickness(0, 19);
     unit.SetPartThickness(72, 99);
@@ -197,6 +210,37 @@ TEST_F(UnitDerivedValuesTest, ApplyingAnInsetReducesTheOutlineOnItsSide)
     unit.ApplyInset(outline, 5, 10);  // front of a front outline: the depth only
     EXPECT_EQ(550, unit.GetDepth());
     EXPECT_EQ(580, unit.GetWidth());
+}
+
+// A front-plane outline (kind 1) shifted on each side keeps a rectangle of the new carcass size: the
+// write-back of the sizes after the shift must not collapse an edge (boards of no width).
+TEST_F(UnitDerivedValuesTest, AnInsetOnAFrontOutlineKeepsARectangleOfTheNewSize)
+{
+    const struct {
+        int32_t side;
+        double minX, maxX, minY, maxY, width, height, depth;
+    } cases[] = {{1, 0, 600, 0, 700, 600, 700, 560}, {2, 0, 600, 20, 720, 600, 700, 560},
+                 {3, 20, 600, 0, 720, 580, 720, 560}, {4, 0, 580, 0, 720, 580, 720, 560},
+                 {5, 0, 600, 0, 720, 600, 720, 540}, {6, 0, 600, 0, 720, 600, 720, 540}};
+    for (const auto& c : cases) {
+        CabinetUnit unit;
+        unit.SetPolygonKind(1);
+        Extended2DPoly outline;
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit.SetDimensions(outline, 600, 720, 560);
+        unit.ApplyInset(outline, c.side, 20);
+        EXPECT_EQ(c.width, unit.GetWidth()) << c.side;
+        EXPECT_EQ(c.height, unit.GetHeight()) << c.side;
+        EXPECT_EQ(c.depth, unit.GetDepth()) << c.side;
+        EXPECT_EQ(c.minX, outline.GetPointsMinX()) << c.side;
+        EXPECT_EQ(c.maxX, outline.GetPointsMaxX()) << c.side;
+        EXPECT_EQ(c.minY, outline.GetPointsMinY()) << c.side;
+        EXPECT_EQ(c.maxY, outline.GetPointsMaxY()) << c.side;
+        ASSERT_EQ(4, outline.GetVertexCount()) << c.side;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_GT(outline.GetEdgeLength(i), 0) << "side " << c.side << " edge " << i;
+    }
 }
 
 TEST_F(UnitDerivedValuesTest, InnerHeightsSubtractTheBoardsThatRunThrough)

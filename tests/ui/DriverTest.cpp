@@ -201,30 +201,35 @@ TEST_F(DriverTest, ASetMustMatchWhatTheControlTakesInScriptAndCallbackAlike)
         {"check 5 1", [](Session& s) { s.check(5, 1); }, "check: control 5 is no check box or radio button"},
     };
     for (const auto& c : refused) {
-        // Each refusal after another one, so that a reason carried over would show; the script's line
-        // (where one can be written) and the test's callback fail alike.
+        // A line a user can do first, then the refused one: the script's line (where one can be written)
+        // and the test's callback fail alike, with the refused line's own reason; what follows it is not
+        // done and its OK cancels, so the dialog's values stay unapplied.
         for (int viaScript = 0; viaScript < 2; ++viaScript) {
             if (viaScript && std::string(c.line).find('\n') != std::string::npos)
                 continue;
             if (viaScript) {
                 std::string error;
-                ASSERT_TRUE(driver().ParseScript("dialog Controls\n  set 82 \"nothing\"\n  " + std::string(c.line) + "\n  ok\n", error))
+                ASSERT_TRUE(driver().ParseScript("dialog Controls\n  set 5 \"typed\"\n  " + std::string(c.line) +
+                                                     "\n  set 82 \"z\"\n  ok\n",
+                                                 error))
                     << error;
             } else {
                 driver().expect("Controls", [&](Session& s) {
-                    s.set(82, "nothing");
+                    s.set(5, "typed");
                     c.act(s);
+                    s.set(82, "z");
                     s.ok();
+                    EXPECT_TRUE(s.refused());
                 });
             }
             Events events;
-            EXPECT_EQ(Host().LayoutDialogs().RunLayout(Controls(events), &Events::Handler, &events, "ControlsDialog"), 1);
+            EXPECT_EQ(Host().LayoutDialogs().RunLayout(Controls(events), &Events::Handler, &events, "ControlsDialog"), 2)
+                << c.line;
             const std::vector<std::string> failures = driver().TakeFailures();
-            ASSERT_EQ(failures.size(), 2u) << c.line;
-            EXPECT_EQ(failures[1], "dialog ControlsDialog \"Controls\": " + std::string(c.line) + ": " + c.reason)
+            ASSERT_EQ(failures.size(), 1u) << c.line;
+            EXPECT_EQ(failures[0], "dialog ControlsDialog \"Controls\": " + std::string(c.line) + ": " + c.reason)
                 << (viaScript ? "script" : "callback");
-            // Nothing reached the dialog but the OK.
-            EXPECT_EQ(UserEvents(events), std::vector<int32_t>{1}) << c.line;
+            EXPECT_EQ(UserEvents(events), (std::vector<int32_t>{5, 2})) << c.line;
         }
     }
     // The transcript shows the refusal with its reason, never the impossible value as the list's.
@@ -311,9 +316,9 @@ public:
         acts.push_back(std::to_string(static_cast<int>(action.verb)) + ":" + std::to_string(action.id));
         if (action.verb == AutomationAction::EVerb::SetText && action.id == 5)
             typed = action.text;
-        if (action.verb == AutomationAction::EVerb::OK) {
+        if (action.verb == AutomationAction::EVerb::OK || action.verb == AutomationAction::EVerb::Cancel) {
             ended = true;
-            result = 1;
+            result = action.verb == AutomationAction::EVerb::OK ? 1 : 2;
         }
         return action.id != 9;
     }
@@ -335,13 +340,14 @@ TEST_F(DriverTest, ADialogOfAnotherRuntimeIsDrivenThroughItsInterfaceOnly)
     std::string error;
     ASSERT_TRUE(driver().ParseScript("dialog #4242\n  set 5 \"typed\"\n  click 9\n  ok\n", error)) << error;
     ForeignDialog dialog;
-    EXPECT_EQ(driver().RunModal(dialog, "framework"), 1);
+    // The refused click leaves the OK unpressed: the dialog is cancelled.
+    EXPECT_EQ(driver().RunModal(dialog, "framework"), 2);
     EXPECT_EQ(dialog.typed, "typed");
-    EXPECT_EQ(dialog.acts.size(), 3u);
+    EXPECT_EQ(dialog.acts, (std::vector<std::string>{"0:5", "1:9", "15:0"}));
     const std::string transcript = TranscriptText();
     EXPECT_NE(transcript.find("dialog ForeignDialog template 4242 \"Elsewhere\" (framework)\n  opened:\n    edit 5 \"\""),
               std::string::npos) << transcript;
-    EXPECT_NE(transcript.find("    edit 5 \"typed\"\n  ended: 1 (OK)"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("    edit 5 \"typed\"\n  ended: 2 (cancel)"), std::string::npos) << transcript;
     // A click the dialog refuses is a failure; the session never reaches a window it does not own.
     const std::vector<std::string> failures = driver().TakeFailures();
     ASSERT_EQ(failures.size(), 1u);

@@ -146,14 +146,20 @@ TEST_F(FrameworkDialogTest, NestedModalDialogRunsInsideTheHandler)
 
 TEST_F(FrameworkDialogTest, ImpossibleActionsAndUnexpectedDialogsAreFailures)
 {
+    // Each refused line cancels its dialog: what follows it is not done.
     driver().expect("TestDialog", [](Session& s) {
         s.dialog().Control(kCheck)->enabled = false;
-        s.click(kCheck);   // disabled
-        s.click(999);      // not in the template
+        s.click(kCheck);  // disabled
         s.ok();
     });
     TestDialog dialog;
-    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    driver().expect("TestDialog", [](Session& s) {
+        s.click(999);  // not in the template
+        s.ok();
+    });
+    TestDialog again;
+    EXPECT_EQ(again.DoModal(), IDCANCEL);
     SubDialog unexpected(nullptr);
     EXPECT_EQ(unexpected.DoModal(), IDCANCEL);  // the default policy answers
     const auto failures = driver().TakeFailures();

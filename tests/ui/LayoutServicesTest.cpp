@@ -80,31 +80,40 @@ TEST_F(LayoutServicesTest, CancelAndPlacement)
 
 TEST_F(LayoutServicesTest, TabPanesHideTheirItems)
 {
+    const auto tabs = [this] {
+        const int32_t d = L().CreateLayout("Tabs", false, "OK", "");
+        L().CreateTabControl(d, 20);
+        L().SetFirstLayoutItem(d, 20);
+        L().CreateGroupBox(d, 21, "First", false);
+        L().CreateGroupBox(d, 22, "Second", false);
+        L().CreateCheckBox(d, 23, "On first");
+        L().SetFirstGroupItem(d, 21, 23);
+        L().CreateCheckBox(d, 24, "On second");
+        L().SetFirstGroupItem(d, 22, 24);
+        L().AddTabPane(d, 20, 21);
+        L().AddTabPane(d, 20, 22);
+        return d;
+    };
     Recorder r;
-    const int32_t d = L().CreateLayout("Tabs", false, "OK", "");
-    L().CreateTabControl(d, 20);
-    L().SetFirstLayoutItem(d, 20);
-    L().CreateGroupBox(d, 21, "First", false);
-    L().CreateGroupBox(d, 22, "Second", false);
-    L().CreateCheckBox(d, 23, "On first");
-    L().SetFirstGroupItem(d, 21, 23);
-    L().CreateCheckBox(d, 24, "On second");
-    L().SetFirstGroupItem(d, 22, 24);
-    L().AddTabPane(d, 20, 21);
-    L().AddTabPane(d, 20, 22);
     driver().expect("Tabs", [](Session& s) {
         EXPECT_TRUE(s.visible(23));
         EXPECT_FALSE(s.visible(24));
-        s.click(24);  // hidden: a failure
+        s.click(24);  // hidden: a failure, and the dialog is cancelled
+        s.ok();
+    });
+    EXPECT_EQ(L().RunLayout(tabs(), &Recorder::Handler, &r, "Tabs"), 2);
+    EXPECT_EQ(r.events, (std::vector<int32_t>{kLayoutSetupEvent, 2, kLayoutClosingEvent}));
+    const auto failures = driver().TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("control 24 is hidden"), std::string::npos);
+    r.events.clear();
+    driver().expect("Tabs", [](Session& s) {
         s.tab(20, 1);
         EXPECT_TRUE(s.visible(24));
         s.click(24).ok();
     });
-    EXPECT_EQ(L().RunLayout(d, &Recorder::Handler, &r, "Tabs"), 1);
+    EXPECT_EQ(L().RunLayout(tabs(), &Recorder::Handler, &r, "Tabs"), 1);
     EXPECT_EQ(r.events, (std::vector<int32_t>{kLayoutSetupEvent, 20, 24, 1, kLayoutClosingEvent}));
-    const auto failures = driver().TakeFailures();
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_NE(failures[0].find("control 24 is hidden"), std::string::npos);
     AllowDiagnostics();
 }
 

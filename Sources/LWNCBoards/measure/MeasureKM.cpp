@@ -45,7 +45,6 @@ namespace {
 int gSingletonHold = 0;
 
 constexpr size_t kLayerNameMax = 63;
-constexpr int32_t kExcludedClass = 101;
 constexpr int16_t kTitleDerivingParts = 20000;
 constexpr int16_t kObjectsCreatedText = 21682;
 
@@ -419,7 +418,8 @@ bool MeasureKM::VisitObject(MCObjectHandle object, int groupIndex, int32_t quant
     } clear{*this};
     SetUpBoard();
     const int32_t boardClass = board.SetupName(quantity);
-    if (boardClass == kExcludedClass)
+    // A board of the class-table entry that stands for no class is skipped: its host class, not the entry number.
+    if (boardClass == DediroVedodir::Instance()->GetClassID(DediroVedodir::kNoneEntry, false))
         return false;
     if (board.GetRecord().GetPartReferenceText().view().find("LW Frame") != std::string_view::npos)
         return true;

@@ -59,7 +59,8 @@ TEST_F(PartLayoutCommandTest, ASelectionWithoutUnitsRefusesUnlessShiftIsHeld)
     env().modifierKeys.shift = false;
 }
 
-// A door of 600 x 400 x 19 on the active layer: six faces and its cutting-list record.
+// A door of 600 x 400 x 19 on the active layer, in a class of its own (a board of no class is left out):
+// six faces and its cutting-list record.
 MCObjectHandle MakeDoor()
 {
     IHostDocument& doc = Host().Document();
@@ -72,6 +73,9 @@ MCObjectHandle MakeDoor()
         {{600, 0, 0}, {600, 19, 0}, {600, 19, 400}, {600, 0, 400}},
     };
     MCObjectHandle group = doc.CreateGroup();
+    IHostClasses& classes = Host().Classes();
+    const int32_t doorClass = classes.FindClass("Door") >= 0 ? classes.FindClass("Door") : classes.CreateClass("Door");
+    doc.SetClassIndex(group, doorClass);
     for (const auto& face : faces) {
         MCObjectHandle p = doc.Create3DPolygon();
         for (const WorldPt3& v : face)
@@ -107,6 +111,32 @@ TEST_F(PartLayoutCommandTest, AScaleOf15WidensTheLabelDistance)
         ASSERT_NE(nullptr, group) << "the door's workpiece group";
         EXPECT_EQ(nullptr, Host().Document().NextObject(group));
         EXPECT_EQ(scale < 15 ? 40 : 60, measure.LabelDistance) << scale;
+    }
+    ResetSQLTableClasses();
+}
+
+// The board skipped is the one of the class that stands for no class, whatever index the drawing gave
+// that class; a board of host class 101 is laid out like any other.
+TEST_F(PartLayoutCommandTest, OnlyABoardOfNoClassIsLeftOut)
+{
+    RegisterNCObjectTypes();
+    for (const TXString& name : SQLAllTablesList::TableNames())
+        RegisterSQLTableClass(name, nullptr);
+    IHostClasses& classes = Host().Classes();
+    int32_t classIndex = 0;
+    while (classes.GetClassCount() <= 101)
+        classIndex = classes.CreateClass(TXString("Class ") + TXString::FromInt(classes.GetClassCount()));
+    ASSERT_EQ(101, classIndex);
+    for (const bool noClass : {true, false}) {
+        const MCObjectHandle door = MakeDoor();
+        Host().Document().SetClassIndex(door, noClass ? 0 : 101);
+        const MCObjectHandle drawing = Host().Classes().ActiveLayer();
+        MeasureKM measure;
+        measure.Run(true, drawing);
+        const MCObjectHandle layer = measure.GetOutputLayer(2);
+        const bool laidOut = layer && Host().Document().FirstMember(layer);
+        EXPECT_EQ(!noClass, laidOut) << (noClass ? "a board of no class" : "a board of host class 101");
+        Host().Document().DeleteObject(door, false);
     }
     ResetSQLTableClasses();
 }
