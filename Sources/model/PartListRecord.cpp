@@ -67,7 +67,6 @@ PartListRecord& PartListRecord::operator=(const PartListRecord& other)
         return *this;
     fPosition = other.fPosition;
     fDrawerBottomGroove = other.fDrawerBottomGroove;
-    fHingeCode = other.fHingeCode;
     fPositionFrames = other.fPositionFrames;
     fPartNumber = other.fPartNumber;
     fItemId = other.fItemId;

@@ -253,9 +253,9 @@ public:
     double GetDrawerBottomGrooveDepth() const { return fDrawerBottomGroove[0]; }
     double GetDrawerBottomGrooveWidth() const { return fDrawerBottomGroove[1]; }
     double GetDrawerBottomGrooveDistance() const { return fDrawerBottomGroove[2]; }
-    // The hinge code of a door part (3 selects the second hinge type).
-    int32_t GetHingeCode() const { return fHingeCode; }
-    void SetHingeCode(int32_t v) { fHingeCode = v; }
+    // The hinge code of a front: the board position its builder gave it by the leaf's hinge (2 left,
+    // 3 right, 6 neither), so the second leaf of a double door answers 3.
+    int32_t GetHingeCode() const { return fBoardPosition; }
     // Corner points of the position frames already made on the part.
     bool HasPositionFrame(const WorldPt& corner) const;
     void AddPositionFrame(const WorldPt& corner) { fPositionFrames.push_back(corner); }
@@ -345,7 +345,6 @@ private:
     std::array<int16_t, 8> fShorts{};
     std::unique_ptr<Extras> fExtras;
     std::array<double, 3> fDrawerBottomGroove{};
-    int32_t fHingeCode = 0;
     std::vector<WorldPt> fPositionFrames;
     PartListRecord* fTwinSource = nullptr;
     PartListRecord* fPartner = nullptr;

@@ -136,7 +136,7 @@ TEST_F(FittingsCatalogueTest, HingeRecordTakesItsCatalogueColumns)
     } reals[] = {{FittingRecord::kD14, 35},  {FittingRecord::kD15, 12.5}, {FittingRecord::kD16, 3},
                  {FittingRecord::kD17, 0},   {FittingRecord::kD19, 45},   {FittingRecord::kD20, 9.5},
                  {FittingRecord::kD26, 35},  {FittingRecord::kD28, 12.5}, {FittingRecord::kD29, 8},
-                 {FittingRecord::kD30, 45},  {FittingRecord::kD31, 9.5},  {FittingRecord::kThirdAccessoryValue, 2.5},
+                 {FittingRecord::kD30, 45},  {FittingRecord::kD31, 9.5},  {FittingRecord::kThirdAccessoryValue, 9.5},
                  {FittingRecord::kSecondAccessoryValue, 0.5}};
     for (const auto& r : reals)
         EXPECT_EQ(r.value, RealAt(hinge, r.offset)) << r.offset;

@@ -103,9 +103,11 @@ Program ReadProgram(const fs::path& file)
         p.y = std::stod(m[2]);
         p.thickness = std::stod(m[3]);
     }
-    static const std::regex cup("\\(CUP [^\\r\\n]*\\r?\\nG81 X([-0-9.]+) Y([-0-9.]+) ");
-    for (auto c = std::sregex_iterator(p.text.begin(), p.text.end(), cup); c != std::sregex_iterator(); ++c)
-        p.cups.emplace_back(std::stod((*c)[1]), std::stod((*c)[2]));
+    // A cup is a drilling of a hinge cup's diameter; its dowels and screws are far smaller.
+    static const std::regex drilling("G81 X([-0-9.]+) Y([-0-9.]+) [^\\r\\n]*\\(D([0-9.]+)\\)");
+    for (auto c = std::sregex_iterator(p.text.begin(), p.text.end(), drilling); c != std::sregex_iterator(); ++c)
+        if (std::stod((*c)[3]) >= 20)
+            p.cups.emplace_back(std::stod((*c)[1]), std::stod((*c)[2]));
     return p;
 }
 

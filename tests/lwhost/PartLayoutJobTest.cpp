@@ -111,9 +111,10 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
                   "LW-Rueckwand 1000x720", "LW-Tuer 496.5x716", "LW-Tuer 496.5x716",
                   // Wall 1: the back and the door.
                   "LW-Rueckwand 600x720", "LW-Tuer 596x716",
-                  // Tall 1: the back, the two doors, the drawer's box sides, front and box back.
-                  "LW-Rueckwand 600x2000", "LW-Tuer 558x927", "LW-Tuer 558x796", "LW-Schublade-Zarge 541x221.5",
-                  "LW-Schublade-Zarge 541x221.5", "LW-Schublade-Front 558x227", "LW-Schublade-Rueckwand 537x221.5"}),
+                  // Tall 1: the back, the two doors and the drawer's front overlaying the carcass like the
+                  // others' fronts, the drawer's box sides as deep as the Drawers' boxes, its box back.
+                  "LW-Rueckwand 600x2000", "LW-Tuer 596x946", "LW-Tuer 596x796", "LW-Schublade-Zarge 560x221.5",
+                  "LW-Schublade-Zarge 560x221.5", "LW-Schublade-Front 596x246", "LW-Schublade-Rueckwand 537x221.5"}),
               sizes);
 }
 

@@ -457,6 +457,38 @@ TEST_F(GroovesAndHandlesTest, AHandleDrillingSitsAtItsPositionOncePerPart)
     EXPECT_NEAR(700 - 50, made[0].At().y, 1e-9);
 }
 
+TEST_F(GroovesAndHandlesTest, AnInnerHandleOfADoubleDoorSitsOnTheEdgeAwayFromEachLeafsHinge)
+{
+    MakeHandleSymbol("Bar", -10, 138, -5, 5, 30);
+    FrontNode node;
+    FrontElement door;
+    door.SetState(2);
+    door.SetHandleName("Bar");
+    door.SetHandleCount(1);
+    door.SetHandleHorizontalLetter(0, 'i');
+    door.SetHandleVerticalLetter(0, 'o');
+    door.SetHandlePositionValue(0, 60);
+    door.SetHandleHorizontalOffset(0, 40);
+    node.SetDoor(door);
+    // The leaves' boards carry the position their builder gave them by the hinge: 2 left, 3 right.
+    const struct {
+        int32_t position;
+        double x;
+    } leaves[] = {{2, 40}, {3, 500 - 40 - (-10 + 138)}};
+    for (const auto& leaf : leaves) {
+        fPart = PartListRecord();
+        fPart.SetBoardPosition(leaf.position);
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MakeBoard(3, 500, 700, 19);
+        EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0)) << leaf.position;
+        const auto made = Objects();
+        ASSERT_EQ(1u, made.size()) << leaf.position;
+        EXPECT_NEAR(leaf.x, made[0].At().x, 1e-9) << "the leaf with board position " << leaf.position;
+        EXPECT_NEAR(700 - 60, made[0].At().y, 1e-9) << leaf.position;
+    }
+}
+
 TEST_F(GroovesAndHandlesTest, AHandleArticleIsLookedUpPlainThenWithoutDotsAndBlanksElseCutAtItsFirstDot)
 {
     MakeHandleSymbol("Knob", -10, 10, -10, 10, 30, "123.45 67");

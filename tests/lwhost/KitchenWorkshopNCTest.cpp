@@ -1,0 +1,203 @@
+// The kitchen road's NC programs read as the workshop reads them, cabinet by cabinet: every drilling on its
+// board (inside the program's SIZE, which the cutting list gives too, no deeper than the board unless it
+// goes through by the template's allowance), a tool called before the first drilling with it, and the
+// handle holes of every door on the edge away from its hinge cups.
+
+#include "HostFixture.h"
+
+#include "KitchenRoad.h"
+#include "RoadOutputs.h"
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Diameters below the cups' are screws, dowels and handle holes.
+constexpr double kSmallestCup = 20;
+// What the sample template's variable BREAKTHROUGH adds to a through hole.
+constexpr double kBreakThrough = 1;
+
+struct Drilling {
+    double x = 0, y = 0, depth = 0, diameter = 0;
+    bool through = false;
+    std::string tool;  // the tool called last before it, empty when none
+    std::string line;
+};
+
+struct Program {
+    std::string unit, file, text;
+    double x = 0, y = 0, thickness = 0;
+    std::vector<Drilling> drillings;
+};
+
+Program ReadProgram(const fs::path& file)
+{
+    Program p;
+    p.unit = file.parent_path().filename().string();
+    p.file = file.filename().string();
+    p.text = ReadFileBytes(file);
+    static const std::regex size("\\(SIZE ([-0-9.]+) X ([-0-9.]+) X ([-0-9.]+) ");
+    static const std::regex tool("^T([0-9]+) M6");
+    static const std::regex cycle("^G81 X([-0-9.]+) Y([-0-9.]+) Z-([0-9.]+) .*\\(D([0-9.]+)( THROUGH)?\\)");
+    std::smatch m;
+    if (std::regex_search(p.text, m, size)) {
+        p.x = std::stod(m[1]);
+        p.y = std::stod(m[2]);
+        p.thickness = std::stod(m[3]);
+    }
+    std::istringstream in(p.text);
+    std::string current;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (std::regex_search(line, m, tool))
+            current = m[1];
+        else if (std::regex_search(line, m, cycle))
+            p.drillings.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]),
+                                   m[5].matched, current, line});
+    }
+    return p;
+}
+
+// The NC programs of every unit folder of the export, by cabinet.
+std::map<std::string, std::vector<Program>> ProgramsByCabinet(const fs::path& folder)
+{
+    std::map<std::string, std::vector<Program>> cabinets;
+    for (const auto& unit : fs::directory_iterator(folder)) {
+        if (!unit.is_directory())
+            continue;
+        for (const auto& entry : fs::directory_iterator(unit.path()))
+            if (entry.path().extension() == ".nc")
+                cabinets[unit.path().filename().string()].push_back(ReadProgram(entry.path()));
+    }
+    for (auto& [name, programs] : cabinets)
+        std::sort(programs.begin(), programs.end(), [](const Program& a, const Program& b) { return a.file < b.file; });
+    return cabinets;
+}
+
+// The sample template's tool table: tool number by drilling diameter.
+std::map<double, std::string> ToolsByDiameter()
+{
+    const road::Table t = road::ParseDelimited(
+        ReadFileBytes(fs::path(LW_DATA_FOLDER) / "lindwerk/lw/LW Resources/Camlinker/NC Export/Tools/Sample Router.txt"),
+        '\t');
+    std::map<double, std::string> tools;
+    if (t.empty())
+        return tools;
+    const int diameter = road::Column(t[0], "Diameter"), value = road::Column(t[0], "Value"),
+              type = road::Column(t[0], "Type");
+    for (size_t i = 1; i < t.size(); ++i)
+        if (road::Cell(t[i], size_t(type)) == "V")
+            tools[road::Number(road::Cell(t[i], size_t(diameter)))] = road::Cell(t[i], size_t(value));
+    return tools;
+}
+
+// The finished sizes (length, width, thickness) of the cutting list's rows.
+std::vector<road::Row> CuttingListRows(const std::string& csv)
+{
+    const road::Table t = road::ParseDelimited(csv, ',');
+    std::vector<road::Row> rows;
+    const int header = road::FindRow(t, {"No.", "Description", "Qty", "Finished size"});
+    for (size_t i = header < 0 ? t.size() : size_t(header) + 1; i < t.size() && !road::Cell(t[i], 0).empty(); ++i)
+        rows.push_back(t[i]);
+    return rows;
+}
+
+bool InCuttingList(const std::vector<road::Row>& rows, const Program& p)
+{
+    return std::any_of(rows.begin(), rows.end(), [&](const road::Row& r) {
+        const std::string l = road::Cell(r, 3), w = road::Cell(r, 4);
+        return road::Shows(road::Cell(r, 5), p.thickness) &&
+               ((road::Shows(l, p.x) && road::Shows(w, p.y)) || (road::Shows(l, p.y) && road::Shows(w, p.x)));
+    });
+}
+
+// Which edge of a door its cups sit at: the axis (0 x, 1 y) across the hinge edge, and whether that edge
+// is the far one. False when the door has no cups or they lie on no one edge.
+bool HingeEdge(const Program& door, int& axis, bool& far)
+{
+    std::vector<const Drilling*> cups;
+    for (const Drilling& d : door.drillings)
+        if (d.diameter >= kSmallestCup)
+            cups.push_back(&d);
+    if (cups.empty())
+        return false;
+    for (axis = 0; axis < 2; ++axis) {
+        const double extent = axis == 0 ? door.x : door.y;
+        auto at = [axis](const Drilling* d) { return axis == 0 ? d->x : d->y; };
+        const bool nearEdge = std::all_of(cups.begin(), cups.end(), [&](const Drilling* c) { return at(c) < 60; });
+        const bool farEdge =
+            std::all_of(cups.begin(), cups.end(), [&](const Drilling* c) { return at(c) > extent - 60; });
+        if (nearEdge || farEdge) {
+            far = farEdge;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoorsHandleOppositeItsHinges)
+{
+    TempFolder root;
+    const fs::path out = root.path() / "lwuser";
+    const road::RoadRun run = road::RunKitchenRoad(LW_LWHOST_PATH, out);
+    ASSERT_EQ(0, run.status) << run.report;
+
+    const std::map<double, std::string> tools = ToolsByDiameter();
+    ASSERT_FALSE(tools.empty());
+    const std::vector<road::Row> list = CuttingListRows(ReadFileBytes(out / "Lists/List (Cutting List) - Kitchen.csv"));
+    ASSERT_FALSE(list.empty());
+    const auto cabinets = ProgramsByCabinet(out / "NC" / "Kitchen");
+    ASSERT_EQ(5u, cabinets.size()) << run.report;
+
+    int allDoors = 0;
+    for (const auto& [cabinet, programs] : cabinets) {
+        int doors = 0;
+        for (const Program& p : programs) {
+            const std::string part = cabinet + " " + p.file;
+            ASSERT_GT(p.thickness, 0) << part << ": no SIZE line\n" << p.text;
+            EXPECT_TRUE(InCuttingList(list, p)) << part << ": no cutting-list row of " << p.x << " x " << p.y
+                                                << " x " << p.thickness;
+            for (const Drilling& d : p.drillings) {
+                EXPECT_TRUE(d.x >= 0 && d.x <= p.x && d.y >= 0 && d.y <= p.y)
+                    << part << ": beside the board: " << d.line;
+                if (d.through)
+                    EXPECT_NEAR(p.thickness + kBreakThrough, d.depth, 1e-6) << part << ": " << d.line;
+                else
+                    EXPECT_LT(d.depth, p.thickness) << part << ": " << d.line;
+                const auto tool = tools.find(d.diameter);
+                ASSERT_NE(tools.end(), tool) << part << ": no tool of the drilling's diameter: " << d.line;
+                EXPECT_EQ(tool->second, d.tool) << part << ": not drilled with T" << tool->second << ": " << d.line;
+            }
+
+            if (p.file.find("Tuer") == std::string::npos)
+                continue;
+            ++doors;
+            int axis = 0;
+            bool far = false;
+            ASSERT_TRUE(HingeEdge(p, axis, far)) << part << ": no cups on one edge\n" << p.text;
+            const double middle = (axis == 0 ? p.x : p.y) / 2;
+            int handles = 0;
+            for (const Drilling& d : p.drillings) {
+                if (!d.through)
+                    continue;
+                ++handles;
+                const double at = axis == 0 ? d.x : d.y;
+                EXPECT_TRUE(far ? at < middle : at > middle)
+                    << part << ": a handle hole on the half of the hinges: " << d.line << "\n" << p.text;
+            }
+            EXPECT_GT(handles, 0) << part << ": no handle holes\n" << p.text;
+        }
+        allDoors += doors;
+    }
+    EXPECT_GT(allDoors, 0) << "no door program";
+}
