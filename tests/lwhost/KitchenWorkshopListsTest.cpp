@@ -42,31 +42,6 @@ struct CuttingRow {
     std::map<std::string, int> units;  // unit -> pieces of the row
 };
 
-// "Base 1 (2), Sink (2)" or a single unit's name, which holds every piece of the row.
-std::map<std::string, int> UnitsOf(const std::string& cell, int qty)
-{
-    std::map<std::string, int> units;
-    static const std::regex share(R"(^(.*) \((\d+)\)$)");
-    std::smatch m;
-    size_t from = 0;
-    std::vector<std::string> names;
-    while (from <= cell.size()) {
-        const size_t at = cell.find(", ", from);
-        names.push_back(cell.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos)
-            break;
-        from = at + 2;
-    }
-    if (names.size() == 1 && !std::regex_match(names[0], m, share))
-        return {{names[0], qty}};
-    for (const std::string& n : names)
-        if (std::regex_match(n, m, share))
-            units[m[1]] += std::stoi(m[2]);
-        else
-            ADD_FAILURE() << "a unit of a merged row without its count: " << cell;
-    return units;
-}
-
 // Per unit folder of the NC export, the sizes of its programs ("(SIZE L X W X T ...)").
 std::map<std::string, std::map<std::pair<Size, long>, int>> NCBoards(const fs::path& folder)
 {

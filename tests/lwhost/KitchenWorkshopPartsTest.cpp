@@ -86,11 +86,11 @@ protected:
     void ReadCuttingList()
     {
         const Table t = ParseDelimited(ReadFileBytes(out / "Lists" / "List (Cutting List) - Kitchen.csv"), ',');
-        const int head = FindRow(t, {"Qty", "Finished size", "Thickness", "Board", "Edges (1/2/3/4)", "Unit"});
+        const int head = FindRow(t, {"Qty", "Finished size", "Thickness", "Board", "Edges (1/2/3/4)", "Units"});
         ASSERT_GE(head, 0) << "no heading row in the cutting list";
         const Row& h = t[size_t(head)];
         const int qty = Column(h, "Qty"), size = Column(h, "Finished size"), thick = Column(h, "Thickness"),
-                  board = Column(h, "Board"), edges = Column(h, "Edges (1/2/3/4)"), unit = Column(h, "Unit");
+                  board = Column(h, "Board"), edges = Column(h, "Edges (1/2/3/4)"), unit = Column(h, "Units");
         const int codes = FindRow(t, {"Code", "Article"}, size_t(head) + 1);
         std::map<std::string, std::string> articles;
         if (codes >= 0) {
@@ -102,18 +102,21 @@ protected:
             const Row& row = t[r];
             if (Cell(row, size_t(qty)).empty() || Cell(row, size_t(unit)).empty())
                 continue;
+            // A row of several units counts each unit's pieces apart.
             CutRow c;
-            c.unit = Cell(row, size_t(unit));
             c.material = Cell(row, size_t(board));
             c.length = Number(Cell(row, size_t(size)));
             c.width = Number(Cell(row, size_t(size) + 1));
             c.thickness = Number(Cell(row, size_t(thick)));
-            c.left = int(Number(Cell(row, size_t(qty))));
             const std::vector<std::string> e = Split(Cell(row, size_t(edges)) + "/", '/');
             for (size_t i = 0; i < 4 && i < e.size(); ++i)
                 c.edges[i] = articles.count(e[i]) ? articles[e[i]] : e[i];
             boardThicknesses.insert(c.thickness);
-            cutRows.push_back(c);
+            for (const auto& [name, pieces] : UnitsOf(Cell(row, size_t(unit)), int(Number(Cell(row, size_t(qty)))))) {
+                c.unit = name;
+                c.left = pieces;
+                cutRows.push_back(c);
+            }
         }
         ASSERT_FALSE(cutRows.empty()) << "the cutting list lists no pieces";
     }

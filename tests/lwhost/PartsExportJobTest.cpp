@@ -51,17 +51,19 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     // bottom, top, back) and the plinth's boards. The fittings carry their catalogue descriptions.
     const std::string edged = "\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";\r\n";
     const std::string bare = "\"along\";\"\";\"\";\"\";\"\";\r\n";
+    // Fronts are edged all round.
+    const std::string allRound = "\"along\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\r\n";
     for (const std::string& row : {
              "\"1\";1;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare,  // the door on two hinges
-             "\"1\";6;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + edged,  // that door
+             "\"1\";6;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound,  // that door
              "\"1\";7;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare,  // its handle
              "\"1\";8;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;560,0;19,0;1;" + edged,
              "\"1\";12;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare,
              "\"1\";13;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged,
              "\"1\";2;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare,  // four levellers
              "\"Slide\";\"Drawers\";\"Side runner 500\";\"SL-500\";0,0;0,0;0,0;1;" + bare,  // a runner pair
-             "\"Drawer front\";\"Drawers\";\"Chipboard white 19 mm\";\"SP-W19\";796,0;296,0;19,0;1;" + edged,
-             "\"Door\";\"Sink\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;496,5;19,0;1;" + edged,
+             "\"Drawer front\";\"Drawers\";\"Chipboard white 19 mm\";\"SP-W19\";796,0;296,0;19,0;1;" + allRound,
+             "\"Door\";\"Sink\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;496,5;19,0;1;" + allRound,
              "\"4\";4;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;350,0;19,0;1;" + edged,
              "\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged,
              "\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare})

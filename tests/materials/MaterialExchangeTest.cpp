@@ -109,7 +109,7 @@ TEST_F(MaterialExchangeTest, AnotherSetRefillsTheRowsAndKeepsTheTicks)
         s.cell(kList, kDoorRow, 0);
         s.select(kPopup, 1);
         EXPECT_EQ("SP-W19", Cell(s, kDoorRow, 2));
-        EXPECT_EQ("CO1, CO2: HPL-W", Cell(s, kDoorRow, 3));
+        EXPECT_EQ("", Cell(s, kDoorRow, 3)) << "the set puts no covering on its board";
         EXPECT_FALSE(Ticked(s, kDoorRow));
         EXPECT_TRUE(Ticked(s, kBackRow));
         s.ok();

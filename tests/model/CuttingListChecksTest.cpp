@@ -60,7 +60,9 @@ TEST_F(CuttingListChecksTest, OutputPathOfTheLongestLengthIsKeptWhole)
     CuttingListCollector collector;
     const std::string longest(255, 'x');
     collector.Export(format.string().c_str(), 0, longest.c_str(), nullptr, "");
-    EXPECT_NE(std::string::npos, Last().find("export to " + longest + " was cancelled"));
+    // Named by its native path, which ends in the whole name.
+    EXPECT_NE(std::string::npos, Last().find("export to ")) << Last();
+    EXPECT_NE(std::string::npos, Last().find("/" + longest + " was cancelled")) << Last();
 }
 
 TEST_F(CuttingListChecksTest, UnitEntriesAreReadBackAsPartsListRows)
