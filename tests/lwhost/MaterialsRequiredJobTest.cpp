@@ -43,7 +43,7 @@ TEST_F(MaterialsRequiredJobTest, TheKitchensMaterialsBecomeAWorksheet)
     EXPECT_EQ(rows.rfind("Material,", 0), 0u) << rows;
     for (const char* row : {"SP-W19,Chipboard white 19 mm,", "MDF-8,MDF raw 8 mm,", "EB-W2,ABS white 2 mm,",
                             "HI-110,Hinge 110 degrees,12,piece,", "HG-128,Bar handle 128,10,piece,",
-                            "SL-500,Side runner 500,4,piece,", "LV-100,Leg leveller 80-150,16,piece,"})
+                            "SL-500,Side runner pair 500,4,piece,", "LV-100,Leg leveller 80-150,16,piece,"})
         EXPECT_NE(rows.find(row), std::string::npos) << row << "\n" << rows;
     EXPECT_EQ(rows.find("MDF-19,"), std::string::npos) << "no 19 mm board for the 8 mm backs\n" << rows;
     EXPECT_NE(rows.find("Functional Hardware"), std::string::npos) << rows;

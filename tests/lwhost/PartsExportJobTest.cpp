@@ -61,7 +61,7 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
              "\"1\";12;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare,
              "\"1\";13;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged,
              "\"1\";2;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare,  // four levellers
-             "\"Slide\";\"Drawers\";\"Side runner 500\";\"SL-500\";0,0;0,0;0,0;1;" + bare,  // a runner pair
+             "\"Slide\";\"Drawers\";\"Side runner pair 500\";\"SL-500\";0,0;0,0;0,0;1;" + bare,  // a runner pair
              "\"Drawer front\";\"Drawers\";\"Chipboard white 19 mm\";\"SP-W19\";796,0;296,0;19,0;1;" + allRound,
              "\"Door\";\"Sink\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;496,5;19,0;1;" + allRound,
              "\"4\";4;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;350,0;19,0;1;" + edged,
@@ -77,7 +77,7 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     };
     EXPECT_EQ(10u, rowsOf("Bar handle 128"));
     EXPECT_EQ(6u, rowsOf("Hinge 110 degrees")) << "a row of two hinges per door";
-    EXPECT_EQ(4u, rowsOf("Side runner 500"));
+    EXPECT_EQ(4u, rowsOf("Side runner pair 500"));
     EXPECT_EQ(4u, rowsOf("Leg leveller 80-150")) << "the wall cabinet has no plinth";
     EXPECT_EQ(4u, rowsOf("Wooden pin 8 x 35")) << "nor its pins";
     // The runners are those rows only: their bodies in the drawing (eight, 500 long) are no boards.
