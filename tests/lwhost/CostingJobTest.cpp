@@ -124,16 +124,7 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
                                    Figure(summary, "Discount", 1)));
     const double sales = exclTax + round2(exclTax * Figure(summary, "VAT/Sales Tax:", 1) / 100);
     EXPECT_GT(sales, 0);
-    // The half cent by which the shown labour cost may differ from the summary's grows with the factors
-    // that carry it to the sales price.
-    double carried = 1 + Figure(summary, "Labor Indirect Cost", 1) / 100;
-    double markups = 1;
-    for (const char* markup : {"Markup - Administration", "Markup - Sales", "Markup - Risk/Profit"})
-        markups += Figure(summary, markup, 1) / 100;
-    carried *= markups * (1 + Figure(summary, "VAT/Sales Tax:", 1) / 100) * 100 /
-               (100 - Figure(summary, "Cash Discount", 1) - Figure(summary, "Commision", 1) -
-                Figure(summary, "Discount", 1));
-    EXPECT_NEAR(Figure(summary, "Total Sales Price", 2), sales, 0.005 * carried + 0.006);
+    EXPECT_NEAR(Figure(summary, "Total Sales Price", 2), sales, 0.006);
     EXPECT_EQ(Figure(summary, "No. Units", 2), 5);
 }
 
