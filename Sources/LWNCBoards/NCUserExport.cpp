@@ -401,6 +401,24 @@ void WriteNCLogFile()
     WriteNCLogAndClear(folder + kNCLogFile);
 }
 
+bool WriteNCExportFiles(NCUserExport& exporter)
+{
+    // Thousands of programs: their folders read once and the files synced together before success.
+    FileWriteBatch batch;
+    const bool collected = exporter.Collect();
+    if (collected) {
+        exporter.WriteArbeitsinfo();
+        exporter.WriteProduktionsliste();
+        exporter.WriteZuschnittsinfo();
+        // A failed export format is logged as an error and leaves the others to run.
+        ProcessExportFormats(exporter);
+    }
+    TXString unsynced;
+    if (!batch.Finish(unsynced))
+        LogCannotWriteFile(unsynced);
+    return collected;
+}
+
 bool RunNCExport(AbstractNCExportDialog& dialog)
 {
     const bool topPlan = IsTopPlanView();
@@ -429,23 +447,13 @@ bool RunNCExport(AbstractNCExportDialog& dialog)
         return false;
     }
     LogMessage("Starting Export...");
-    // Thousands of programs: their folders read once and the files synced together before success.
-    FileWriteBatch batch;
-    if (!exporter->Collect()) {
+    if (!WriteNCExportFiles(*exporter)) {
         WriteNCLogFile();
         ShowCriticalAlert(kExportUnsuccessful, kExportUnsuccessfulAdvice);
         if (settings.openExportFolder)
             exporter->OpenExportFolder();
         return false;
     }
-    exporter->WriteArbeitsinfo();
-    exporter->WriteProduktionsliste();
-    exporter->WriteZuschnittsinfo();
-    // A failed export format is logged as an error and leaves the others to run.
-    ProcessExportFormats(*exporter);
-    TXString unsynced;
-    if (!batch.Finish(unsynced))
-        LogCannotWriteFile(unsynced);
     const bool errors = NCLogHasErrors();
     WriteNCLogFile();
     if (settings.openExportFolder)

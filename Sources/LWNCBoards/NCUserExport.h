@@ -133,6 +133,12 @@ TXString MakeSubfolderName(const NCMachineTemplate& tmpl, const TXString& name);
 // "LWNCLog.txt" in the user folder (created first), then the log is emptied.
 void WriteNCLogFile();
 
+// The files of the export as one job: the programs (Collect), then the list files and the export formats.
+// Every folder is read once for the names' case and the files are synced together when the job ends (a
+// failed sync is logged as an error); an earlier file is still only replaced by a whole program on the
+// disk. False, nothing written after the programs, when Collect fails.
+bool WriteNCExportFiles(NCUserExport& exporter);
+
 // The run of a confirmed (or to be confirmed) export dialog: true when programs were written and no
 // error was logged.
 bool RunNCExport(AbstractNCExportDialog& dialog);

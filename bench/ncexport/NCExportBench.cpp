@@ -1,11 +1,14 @@
 // A kitchen of 50, 100 and 200 cabinets laid out as NC object groups on one layer: 40 boards per cabinet
 // (4,000 workpieces for 100), each a group of the workpiece object and 30 NC objects (24 drillings, two
-// grid drillings, two hinge cups, a dado and a contour). BM_ExportThroughSampleTemplate runs the export of
-// the layer's groups through the sample machine template "Sample Router" into a temporary folder: collect,
-// fill the sections, write every program and the three list files. BM_CollectorAlone builds the same
-// workpieces with NCMachiningCollector and nothing else. The export should stay within 4x of the collector
-// and both should grow linearly with the kitchen.
+// grid drillings, two hinge cups, a dado and a contour). BM_ExportThroughSampleTemplate runs the export's
+// files of the layer's groups as the export command writes them (WriteNCExportFiles) through the sample
+// machine template "Sample Router" into a temporary folder: collect, fill the sections, write every
+// program, the list files and the export formats. In the same run it then builds the same workpieces
+// with NCMachiningCollector alone and reports "export vs collector CPU", which should stay below 5;
+// BM_CollectorAlone times the collector on its own. Both should grow linearly with the kitchen.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <filesystem>
 #include <fstream>
@@ -151,40 +154,63 @@ struct BenchKitchen : BenchHost {
     }
 };
 
+// CPU seconds of this thread so far.
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Every group of the layer built into its workpiece by the collector; answers the machinings.
+int64_t CollectAll(const BenchKitchen& kitchen)
+{
+    IHostDocument& doc = Host().Document();
+    int64_t machinings = 0;
+    for (MCObjectHandle group = doc.FirstMember(kitchen.layer); group; group = doc.NextObject(group)) {
+        std::unique_ptr<NCWerkstueck> workpiece = NCMachiningCollector(group).BuildWorkpiece();
+        machinings += workpiece ? workpiece->GetMachiningCount() : 0;
+    }
+    return machinings;
+}
+
 void BM_ExportThroughSampleTemplate(benchmark::State& state)
 {
     BenchKitchen kitchen(int(state.range(0)));
-    int64_t programs = 0;
+    double exportCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(kitchen.exportFolder);
         fs::create_directories(kitchen.exportFolder);
         NCLogger::Instance().Clear();
         state.ResumeTiming();
+        const double start = ThreadCpuSeconds();
         NCUserExportObjects run(kitchen.layer, kitchen.settings);
-        if (!run.Collect() || !run.WriteArbeitsinfo() || !run.WriteZuschnittsinfo() || !run.WriteProduktionsliste()) {
+        const bool written = WriteNCExportFiles(run) && !NCLogHasErrors();
+        exportCpu += ThreadCpuSeconds() - start;
+        if (!written) {
             state.SkipWithError("the export failed");
             break;
         }
     }
+    int64_t programs = 0;
     for (const auto& entry : fs::directory_iterator(kitchen.exportFolder))
         programs += entry.path().extension() == ".nc";
+    const double start = ThreadCpuSeconds();
+    benchmark::DoNotOptimize(CollectAll(kitchen));
+    const double collectorCpu = ThreadCpuSeconds() - start;
     state.counters["workpieces"] = kitchen.boards;
     state.counters["programs"] = double(programs);
+    state.counters["export vs collector CPU"] = exportCpu / double(state.iterations()) / collectorCpu;
     state.SetComplexityN(state.range(0));
 }
 
 void BM_CollectorAlone(benchmark::State& state)
 {
     BenchKitchen kitchen(int(state.range(0)));
-    IHostDocument& doc = Host().Document();
     int64_t machinings = 0;
     for (auto _ : state) {
-        machinings = 0;
-        for (MCObjectHandle group = doc.FirstMember(kitchen.layer); group; group = doc.NextObject(group)) {
-            std::unique_ptr<NCWerkstueck> workpiece = NCMachiningCollector(group).BuildWorkpiece();
-            machinings += workpiece ? workpiece->GetMachiningCount() : 0;
-        }
+        machinings = CollectAll(kitchen);
         benchmark::DoNotOptimize(machinings);
     }
     state.counters["workpieces"] = kitchen.boards;

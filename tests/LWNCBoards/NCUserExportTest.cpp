@@ -17,6 +17,7 @@
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "hostobjects/PIOBase.h"
 #include "core/ProgramFolders.h"
+#include "sdk/FileReplacement.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
@@ -349,6 +350,44 @@ TEST_F(NCUserExportTest, ShownProgramsOpenTheExportFolderInsteadOfTheMessage)
     EXPECT_TRUE(AlertTexts().empty());
     ASSERT_EQ(1u, env().shellRequests.size());
     EXPECT_NE(std::string::npos, env().shellRequests[0].find("export/Job")) << env().shellRequests[0];
+}
+
+}  // namespace
+
+namespace {
+
+// An exporter whose programs answer as told, noting whether they are written inside one job of files.
+class JobProbe : public NCUserExport {
+public:
+    using NCUserExport::NCUserExport;
+    bool Collect() override
+    {
+        synced = FileSyncBatch::Current() != nullptr;
+        listed = NativePath::FolderListingScope::Current() != nullptr;
+        return collected;
+    }
+    bool collected = true;
+    bool synced = false;
+    bool listed = false;
+};
+
+TEST_F(NCUserExportTest, TheExportFilesAreOneJob)
+{
+    fDialog.s.createWorkList = true;
+    for (const bool collected : {true, false}) {
+        fs::remove_all(ExportDir());
+        fs::create_directories(ExportDir());
+        JobProbe probe(fDialog.s);
+        probe.collected = collected;
+        EXPECT_EQ(collected, WriteNCExportFiles(probe));
+        EXPECT_TRUE(probe.synced && probe.listed) << collected;
+        EXPECT_EQ(nullptr, FileSyncBatch::Current());
+        EXPECT_EQ(nullptr, NativePath::FolderListingScope::Current());
+        // The lists follow only programs that were collected.
+        EXPECT_EQ(collected ? std::vector<std::string>{"Worklist.txt"} : std::vector<std::string>{},
+                  Files(ExportDir()))
+            << collected;
+    }
 }
 
 }  // namespace
