@@ -103,6 +103,9 @@ struct AutomationPaintLayer {
     int width = 0;
     int height = 0;
     std::vector<AutomationDrawOp> ops;
+    int id = 0;          // the window's control id
+    int parent = -1;     // the index of its parent's layer; -1 for the dialog's own
+    bool holds = false;  // other windows lie on it: the dialog, a page, a group box or a tab control
 };
 
 class IDialogAutomation {

@@ -39,13 +39,22 @@ AutomationDrawOp ToAutomation(const DrawOp& op)
     return a;
 }
 
+bool HoldsOthers(const Window& w)
+{
+    return w.kind == EKind::Dialog || w.kind == EKind::GroupBox || w.kind == EKind::TabControl ||
+           (w.kind == EKind::Button && (w.style & BS_TYPEMASK) == BS_GROUPBOX);
+}
+
 // Paints a visible window and its visible children as a screen shows them, one layer each.
-void PaintTree(Window& window, Point origin, std::vector<AutomationPaintLayer>& layers)
+void PaintTree(Window& window, Point origin, std::vector<AutomationPaintLayer>& layers, int parent = -1)
 {
     if (!window.visible)
         return;
     AutomationPaintLayer layer;
     layer.origin = ToAutomation(origin);
+    layer.id = window.id;
+    layer.parent = parent;
+    layer.holds = HoldsOthers(window);
     const Rect client = window.ClientRect();
     layer.width = client.Width();
     layer.height = client.Height();
@@ -59,8 +68,9 @@ void PaintTree(Window& window, Point origin, std::vector<AutomationPaintLayer>& 
             layer.ops.push_back(ToAutomation(op));
     }
     layers.push_back(std::move(layer));
+    const int self = static_cast<int>(layers.size()) - 1;
     for (auto& child : window.children)
-        PaintTree(*child, {origin.x + child->rect.left, origin.y + child->rect.top}, layers);
+        PaintTree(*child, {origin.x + child->rect.left, origin.y + child->rect.top}, layers, self);
 }
 
 std::string Quoted(const TXString& text) { return " \"" + charsets::Cp1252ToUtf8(text.view()) + "\""; }

@@ -186,7 +186,9 @@ void SetTemplateTextResolver(std::function<TXString(int, bool)> resolver) { gRes
 std::unique_ptr<DialogWindow> CreateDialogFromTemplate(const DialogTemplate& tmpl)
 {
     auto dialog = std::make_unique<DialogWindow>(tmpl.id);
-    dialog->rect = tmpl.rect;
+    // The template gives the client area, as a dialog resource does; the frame and caption come round it.
+    dialog->rect = {tmpl.rect.left, tmpl.rect.top, tmpl.rect.right + 2 * kFrameBorder,
+                    tmpl.rect.bottom + 2 * kFrameBorder + kCaptionHeight};
     dialog->text = tmpl.title;
     if (tmpl.titleId && gResolver) {
         TXString title = gResolver(tmpl.titleId, true);
@@ -196,7 +198,7 @@ std::unique_ptr<DialogWindow> CreateDialogFromTemplate(const DialogTemplate& tmp
     for (const TemplateControl& c : tmpl.controls) {
         auto w = std::make_unique<Window>(c.kind, c.id, dialog.get());
         w->style = c.style;
-        w->rect = c.rect;
+        w->Place(c.rect);
         w->visible = c.visible;
         w->enabled = c.enabled;
         w->textId = c.textId;

@@ -5,8 +5,9 @@
 //   dialog <x> <y> <width> <height> <title text id> ["title"]
 //   <control id> <kind> <style> <x> <y> <width> <height> <text id> <help id> ["text"]
 //
-// Pixels throughout; the dialog's rectangle is its window rectangle, control rectangles are in the
-// dialog's client area. Kinds: see KindName (button, edit, combo, listbox, listview, tree, slider,
+// Pixels throughout; the dialog's rectangle is its client area (a window gets the frame and caption
+// round it, a page is that area), control rectangles are in the client area. A drop-down combo's
+// height is its dropped list's: closed it is one line (kComboBoxHeight). Kinds: see KindName (button, edit, combo, listbox, listview, tree, slider,
 // scrollbar, tab, static, picture, group, custom). Style: a number (0x.. or decimal) or names joined
 // by "|": push defpush check autocheck radio autoradio 3state auto3state groupbox ownerdraw notify
 // group tabstop hidden disabled multiline readonly dropdown droplist center right icon bitmap

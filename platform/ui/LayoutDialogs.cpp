@@ -101,6 +101,18 @@ public:
         target->AddChild(std::move(owned));
     }
 
+    // The lowest bottom of an item laid out and of the items laid out right of it, in a chain.
+    int RowBottom(int item, const std::map<int, Rect>& local)
+    {
+        int bottom = local.at(item).bottom;
+        for (const auto& [other, r] : local) {
+            const Placement& p = placements[other];
+            if (p.relation == kRight && p.source == item && other != item)
+                bottom = std::max(bottom, RowBottom(other, local));
+        }
+        return bottom;
+    }
+
     // Lays out a container's members in its local coordinates; answers the size they need.
     Size LayoutContainer(int container)
     {
@@ -133,14 +145,16 @@ public:
             Rect r;
             const int originX = container == 0 ? kMargin : (isTab ? 4 : kGroupInsetX);
             const int originY = container == 0 ? kMargin : (isTab ? kTabHeader : kGroupInsetTop);
+            // A negative gap draws items closer, down to touching: an item never covers its source.
             if (p.relation == kRight && local.count(p.source)) {
                 const Rect& s = local[p.source];
-                r.left = s.right + kGapX + p.indent;
+                r.left = std::max(s.right, s.right + kGapX + p.indent);
                 r.top = s.top + p.spacing;
             } else if (p.relation == kBelow && local.count(p.source)) {
-                const Rect& s = local[p.source];
-                r.left = s.left + p.indent;
-                r.top = s.bottom + kGapY + p.spacing;
+                // Below the whole row the source starts: the items right of it may be taller.
+                const int bottom = RowBottom(p.source, local);
+                r.left = local[p.source].left + p.indent;
+                r.top = std::max(bottom, bottom + kGapY + p.spacing);
             } else {
                 r.left = originX;
                 r.top = originY;
@@ -184,9 +198,10 @@ public:
         Size content = LayoutContainer(0);
         const int naturalWidth = std::max(content.cx + kMargin, 200);
         const int naturalHeight = content.cy + kMargin + 22 + kMargin;
-        if (!sizeSet || fixedWidth)
+        // A size set (a remembered one) may grow the dialog, never shrink it below what its items need.
+        if (!sizeSet || fixedWidth || rect.Width() < naturalWidth + 2 * kFrameBorder)
             rect.right = rect.left + naturalWidth + 2 * kFrameBorder;
-        if (!sizeSet || fixedHeight)
+        if (!sizeSet || fixedHeight || rect.Height() < naturalHeight + 2 * kFrameBorder + kCaptionHeight)
             rect.bottom = rect.top + naturalHeight + 2 * kFrameBorder + kCaptionHeight;
         // A dialog larger than its items: bound edges follow the dialog's edges.
         const Rect client = ClientRect();
@@ -572,7 +587,7 @@ void HostLayoutDialogs::CreateGroupBox(int32_t d, int16_t item, const TXString& 
 
 void HostLayoutDialogs::CreatePullDownMenu(int32_t d, int16_t item, int16_t width)
 {
-    Create(d, item, EKind::ComboBox, CBS_DROPDOWNLIST, width * 8, 20, TXString());
+    Create(d, item, EKind::ComboBox, CBS_DROPDOWNLIST, width * 8, kComboBoxHeight, TXString());
 }
 
 void HostLayoutDialogs::CreateImagePopup(int32_t d, int16_t item, int16_t width, int16_t height)
@@ -1329,7 +1344,7 @@ bool HostLayoutDialogs::GetListSwitch(int32_t d, int16_t item, int16_t selector)
 
 void HostLayoutDialogs::CreateThumbnailPopup(int32_t d, int16_t item)
 {
-    if (Create(d, item, EKind::ComboBox, CBS_DROPDOWNLIST, 128, 20, TXString()))
+    if (Create(d, item, EKind::ComboBox, CBS_DROPDOWNLIST, 128, kComboBoxHeight, TXString()))
         fThumbnailPopups.insert({d, item});
 }
 

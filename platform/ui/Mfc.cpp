@@ -364,10 +364,10 @@ void CWnd::MoveWindow(const CRect& rect, bool repaint)
 {
     if (!m_hWnd)
         return;
-    m_hWnd->rect = rect;
+    m_hWnd->Place(rect);
     if (repaint)
         m_hWnd->Invalidate();
-    SendMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(rect.Width(), rect.Height()));
+    SendMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(m_hWnd->rect.Width(), m_hWnd->rect.Height()));
 }
 
 bool CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
@@ -379,7 +379,7 @@ bool CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
         r = {x, y, x + r.Width(), y + r.Height()};
     if (!(flags & SWP_NOSIZE))
         r.right = r.left + cx, r.bottom = r.top + cy;
-    m_hWnd->rect = r;
+    m_hWnd->Place(r);
     return true;
 }
 
@@ -740,6 +740,10 @@ bool CDialog::Create(int templateId, CWnd* parent)
         return false;
     // A page lives inside its parent window.
     if (fParent && fParent->m_hWnd) {
+        // A page has no frame: its window is the template's client area.
+        const ui::Rect client = fDialogWindow->ClientRect();
+        ui::Rect& r = fDialogWindow->rect;
+        r = {r.left, r.top, r.left + client.Width(), r.top + client.Height()};
         std::unique_ptr<ui::Window> owned(fDialogWindow.release());
         HWND page = fParent->m_hWnd->AddChild(std::move(owned));
         (void)page;

@@ -25,6 +25,16 @@ DialogPaint PaintDialog(IDialogAutomation& dialog)
     return paint;
 }
 
+namespace {
+PictureListener& Listener()
+{
+    static PictureListener listener;
+    return listener;
+}
+}  // namespace
+
+void SetPictureListener(PictureListener listener) { Listener() = std::move(listener); }
+
 #ifdef LW_HAVE_CAIRO
 
 namespace {
@@ -574,7 +584,11 @@ bool RenderPng(const DialogPaint& dialog, const std::string& nativePath, std::st
         error = cairo_status_to_string(status);
         return false;
     }
-    return ReplaceFileContents(nativePath, png, &error);
+    if (!ReplaceFileContents(nativePath, png, &error))
+        return false;
+    if (Listener())
+        Listener()(nativePath, dialog);
+    return true;
 }
 
 #else

@@ -159,6 +159,13 @@ Rect Window::ClientRect() const
     return {0, 0, rect.Width(), rect.Height()};
 }
 
+void Window::Place(const Rect& r)
+{
+    rect = r;
+    if (kind == EKind::ComboBox && (style & 0x3) >= CBS_DROPDOWN)
+        rect.bottom = rect.top + kComboBoxHeight;
+}
+
 Point Window::ScreenToClient(Point p) const
 {
     Point o = ClientOriginOnScreen();

@@ -27,6 +27,9 @@ namespace ui {
 
 constexpr int kFrameBorder = 3;
 constexpr int kCaptionHeight = 18;
+// A closed drop-down combo box is one line high: the height a template or a move gives it is the
+// extent of its dropped list.
+constexpr int kComboBoxHeight = 20;
 
 enum class EKind {
     Dialog,
@@ -213,6 +216,8 @@ public:
     Point ClientOriginOnScreen() const;
     Rect WindowRectOnScreen() const;
     Rect ClientRect() const;  // (0, 0, width, height) of the client area
+    // Moves and sizes the window as a template or a move asks (a closed drop-down keeps its height).
+    void Place(const Rect& r);
     Point ScreenToClient(Point p) const;
     Point ClientToScreen(Point p) const;
     // The deepest visible child under a point in this window's client coordinates (this when none).

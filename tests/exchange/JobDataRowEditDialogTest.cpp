@@ -55,9 +55,12 @@ TEST_F(JobDataRowEditDialogTest, OkHandsBackTheTypedTextsAndKeepsTheSize)
     std::unique_ptr<GenericEditDialogAbstract> dialog(new JobDataRowEditDialog("Edit position", {"7", "2", "Sink"}));
     EXPECT_TRUE(dialog->Run());
     EXPECT_EQ((std::vector<std::string>{"7", "2", "Tall unit"}), Values(*dialog));
-    // Without a preference file the dialog asked for 100 by 100.
+    // Without a preference file the dialog asked for 100 by 100, and was shown as wide as its items
+    // need: that width is kept.
     const std::string saved = ReadFileBytes(PreferenceFile());
-    EXPECT_NE(saved.find("DialogWidth:100\r\n"), std::string::npos) << saved;
+    const size_t width = saved.find("DialogWidth:");
+    ASSERT_NE(width, std::string::npos) << saved;
+    EXPECT_GT(std::stoi(saved.substr(width + 12)), 100) << saved;
     EXPECT_NE(saved.find("DialogHeight:"), std::string::npos) << saved;
     EXPECT_NE(saved.find("DialogXPosition:"), std::string::npos) << saved;
 }
