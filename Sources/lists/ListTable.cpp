@@ -39,6 +39,15 @@ void ListTable::NoteColumns()
         fColumnWidths.resize(columns, kDefaultColumnWidth);
 }
 
+void ListTable::MoveFormulas(const wsrefs::RowMove& move, int32_t first, int32_t last)
+{
+    last = std::min(last, GetRowCount() - 1);
+    for (int32_t r = std::max(first, 0); r <= last; ++r)
+        for (ListTableCell& cell : fRows[size_t(r)])
+            if (wsrefs::IsFormula(cell.text.view()))
+                wsrefs::MoveReferences(cell.text.bytes(), move);
+}
+
 void ListTable::AppendEmptyRow() { fRows.emplace_back(); }
 
 void ListTable::AppendRow(int32_t cellCount)
@@ -51,6 +60,8 @@ void ListTable::InsertRow(int32_t index, int32_t cellCount)
     if (index < 0 || index > GetRowCount())
         return;
     const size_t cells = size_t(std::max(cellCount, 0));
+    if (index < GetRowCount())
+        MoveFormulas(wsrefs::RowMove::Insert(index + 1, 1));
     fRows.insert(fRows.begin() + index, Row(cells));
     Count(cells, 1);
     NoteColumns();
@@ -63,6 +74,8 @@ void ListTable::RemoveRows(int32_t first, int32_t count)
     for (int32_t r = first; r < first + count; ++r)
         Count(fRows[size_t(r)].size(), -1);
     fRows.erase(fRows.begin() + first, fRows.begin() + first + count);
+    if (count > 0)
+        MoveFormulas(wsrefs::RowMove::Remove(first + 1, count));
 }
 
 int32_t ListTable::FindRow(const TXString& text) const
@@ -274,13 +287,16 @@ void ListTable::SetCellMergeRange(int32_t row, int32_t column, ListTableCellPos 
 void ListTable::CopyRowsTo(int32_t first, int32_t last, ListTable& target) const
 {
     const int32_t columns = GetColumnCount();
-    if (first >= 0 && last < GetRowCount())
+    if (first >= 0 && last < GetRowCount()) {
+        const int32_t at = target.GetRowCount();
         for (int32_t i = first; i <= last; ++i) {
             target.AppendRow(columns);
-            const int32_t t = i - first;
+            const int32_t t = at + i - first;
             for (int32_t j = 0; j < columns; ++j)
                 target.SetCell(t, j, Cell(i, j));
         }
+        target.MoveFormulas(wsrefs::RowMove::Copy(at - first), at);
+    }
     for (int32_t c = 0; c < columns; ++c)
         target.SetColumnWidth(c, GetColumnWidth(c));
 }
@@ -294,23 +310,22 @@ void ListTable::InsertRowsOf(int32_t index, const ListTable& source)
 {
     if (index < 0 || index > GetRowCount())
         return;
-    const int32_t columns = source.GetColumnCount();
-    if (&source == this) {
-        // A table inserted into itself takes the rows it had before.
-        std::vector<Row> copy(fRows);
-        for (Row& row : copy)
-            row.resize(size_t(columns));
-        for (const Row& row : copy)
-            Count(row.size(), 1);
-        fRows.insert(fRows.begin() + index, copy.begin(), copy.end());
-        NoteColumns();
+    // The source's rows (taken before anything moves, so a table can be inserted into itself), each as
+    // long as the source's longest.
+    const size_t columns = size_t(source.GetColumnCount());
+    std::vector<Row> rows(source.fRows);
+    for (Row& row : rows) {
+        row.resize(columns);
+        Count(row.size(), 1);
+    }
+    const int32_t count = int32_t(rows.size());
+    if (!count)
         return;
-    }
-    for (int32_t i = 0; i < source.GetRowCount(); ++i) {
-        InsertRow(index + i, columns);
-        for (int32_t j = 0; j < columns; ++j)
-            SetCell(index + i, j, source.Cell(i, j));
-    }
+    if (index < GetRowCount())
+        MoveFormulas(wsrefs::RowMove::Insert(index + 1, count));
+    fRows.insert(fRows.begin() + index, std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    MoveFormulas(wsrefs::RowMove::Copy(index), index, index + count - 1);
+    NoteColumns();
 }
 
 void ListTable::RemoveEmptyRows()
@@ -330,6 +345,18 @@ void ListTable::RemoveEmptyRows()
     }
     if (!any)
         return;
+    // The formulas of the rows that stay follow them, the bottom runs of removed rows first.
+    for (int32_t r = GetRowCount() - 2; r >= 1;) {
+        if (!drop[size_t(r)]) {
+            --r;
+            continue;
+        }
+        int32_t top = r;
+        while (top > 1 && drop[size_t(top - 1)])
+            --top;
+        MoveFormulas(wsrefs::RowMove::Remove(top + 1, r - top + 1));
+        r = top - 1;
+    }
     size_t out = 0;
     for (size_t r = 0; r < fRows.size(); ++r)
         if (!drop[r]) {

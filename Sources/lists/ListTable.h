@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sdk/TXString.h"
+#include "sdk/WorksheetReferences.h"
 
 // A worksheet position: column, then row, 1-based. (0, 0) is unset.
 struct ListTableCellPos {
@@ -64,6 +65,10 @@ public:
     // The length of the longest row; kept as rows change, never counted again.
     int32_t GetColumnCount() const { return fRowLengths.empty() ? 0 : fRowLengths.rbegin()->first; }
 
+    // Rows change as a spreadsheet's do: formulas' references follow the rows they name (an inserted row
+    // moves those at and below it down, a range spanning it grows; a removed row moves those below it up,
+    // shrinks ranges and leaves "#REF!" for a reference to itself), and a copied formula's references move
+    // with it. Appending a row moves nothing.
     void AppendEmptyRow();
     void AppendRow(int32_t cellCount);
     // Before row index; index = row count appends; another index outside the table inserts nothing.
@@ -159,7 +164,7 @@ public:
                      int16_t fillPattern);
     void SetCellMergeRange(int32_t row, int32_t column, ListTableCellPos mergeTopLeft, ListTableCellPos mergeBottomRight);
 
-    // Rows first to last (inclusive) appended to an empty target, with the column widths.
+    // Rows first to last (inclusive) appended to the target, with the column widths.
     void CopyRowsTo(int32_t first, int32_t last, ListTable& target) const;
     void AppendRowsOf(const ListTable& source);
     void InsertRowsOf(int32_t index, const ListTable& source);
@@ -174,6 +179,8 @@ private:
     ListTableCell* Find(int32_t row, int32_t column);
     void Count(size_t length, int delta);
     void NoteColumns();
+    // The references of the formulas in rows first to last (0-based, inclusive) moved.
+    void MoveFormulas(const wsrefs::RowMove& move, int32_t first = 0, int32_t last = INT32_MAX);
 
     std::vector<Row> fRows;
     std::map<size_t, int32_t> fRowLengths;  // row length -> how many rows have it (non-empty rows)

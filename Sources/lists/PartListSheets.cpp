@@ -17,8 +17,6 @@ namespace {
 
 TXString Key(int16_t id) { return GetResourceString(kListCuttingListKeys, id); }
 
-constexpr std::string_view kFirstListRow = "[FirstListRow]", kLastListRow = "[LastListRow]";
-
 TXString Host(const TXString& text)
 {
     TXString host = text;
@@ -249,13 +247,13 @@ void CopyBlock(const ListTable& templateTable, int16_t startKey, int16_t endKey,
     templateTable.CopyRowsTo(start + 1, end - 1, block);
 }
 
-// In the output, the rows after the start row up to and with the end row; the start row stays as the
-// insertion point.
+// In the output, the rows between the start and the end row. Both marker rows stay until the filled rows
+// are in, so a total over a range from one marker row to the other ("=SUM(C7..C9)") grows with them.
 void CutBlock(ListTable& output, int16_t startKey, int16_t endKey)
 {
     const int32_t start = output.FindRow(Key(startKey));
     const int32_t end = output.FindRow(Key(endKey));
-    output.RemoveRows(start + 1, end - start);
+    output.RemoveRows(start + 1, end - start - 1);
 }
 
 // One copy of the block per row, filled, without its empty inner rows, in one table.
@@ -277,6 +275,14 @@ void InsertAfterMarker(ListTable& output, int16_t key, const ListTable& rows)
 {
     if (rows.GetRowCount() > 0)
         output.InsertRowsOf(output.FindRow(Key(key)) + 1, rows);
+}
+
+// The end row that follows the start row and the rows inserted after it.
+void DeleteEndRow(ListTable& output, int16_t startKey, int16_t endKey, const ListTable& inserted)
+{
+    const int32_t end = output.FindRow(Key(startKey)) + 1 + inserted.GetRowCount();
+    if (output.GetCellText(end, 0) == Key(endKey))
+        output.RemoveRows(end, 1);
 }
 
 void DeleteMarkerRow(ListTable& output, int16_t key) { output.RemoveRows(output.FindRow(Key(key)), 1); }
@@ -322,6 +328,9 @@ void CuttingListSheetWriter::FillPartRows(ListTable& output, const ListTable& li
                [&](ListTable& copy, size_t j) { FillEdgeIdRow(copy, contents.GetEdgeId(j), j); });
     InsertAfterMarker(output, kKeyTemplateListStart, partRows);
     InsertAfterMarker(output, kKeyEdgeIdListStart, edgeIdRows);
+    DeleteEndRow(output, kKeyTemplateListStart, kKeyTemplateListEnd, partRows);
+    if (output.FindRow(Key(kKeyEdgeIdListStart)) >= 0)
+        DeleteEndRow(output, kKeyEdgeIdListStart, kKeyEdgeIdListEnd, edgeIdRows);
     DeleteMarkerRow(output, kKeyTemplateListStart);
     DeleteMarkerRow(output, kKeyEdgeIdListStart);
 }
@@ -392,22 +401,9 @@ void EdgeListSheetWriter::FillEdgeRows(ListTable& output, const ListTable& listB
     ListTable edgeRows;
     FillCopies(listBlock, rows.GetCount(), edgeRows,
                [&](ListTable& copy, size_t i) { FillEdgeRow(copy, *rows.GetAt(i), i); });
-    const int32_t first = output.FindRow(Key(kKeyTemplateListStart)) + 1;
     InsertAfterMarker(output, kKeyTemplateListStart, edgeRows);
+    DeleteEndRow(output, kKeyTemplateListStart, kKeyTemplateListEnd, edgeRows);
     DeleteMarkerRow(output, kKeyTemplateListStart);
-    NumberListRows(output, first, first + edgeRows.GetRowCount() - 1);
-}
-
-void EdgeListSheetWriter::NumberListRows(ListTable& output, int32_t first, int32_t last)
-{
-    // A total below the rows sums a range of them: "=SUM(F[FirstListRow]..F[LastListRow])".
-    const TXString firstText = TXString::Formatted("%d", int(first)), lastText = TXString::Formatted("%d", int(last));
-    for (int32_t r = 0; r < output.GetRowCount(); ++r)
-        for (int32_t c = 0; c < output.GetColumnCount(); ++c) {
-            TXString text = output.GetCellText(r, c);
-            if (text.ReplaceExact(kFirstListRow, firstText.bytes()) + text.ReplaceExact(kLastListRow, lastText.bytes()) > 0)
-                output.SetCellText(r, c, text);
-        }
 }
 
 void EdgeListSheetWriter::RegisterEdgeMarkers(const ListTable& listBlock)

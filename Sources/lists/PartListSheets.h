@@ -26,7 +26,8 @@ public:
     void FillPartList(ListTable& output, const ListTable& templateTable, const CuttingListContents& contents,
                       const WorkshopPreferences& prefs, const TXString& title, const TXString& name,
                       const TXString& unitGroup, bool overwrite, bool show);
-    // After the blocks are cut out of the output: markers registered, header filled, rows inserted.
+    // After the blocks' rows are cut out of the output (their marker rows stay until the filled rows are in):
+    // markers registered, header filled, rows inserted, marker rows removed.
     void FillPartRows(ListTable& output, const ListTable& listBlock, const ListTable& edgeIdBlock,
                       const CuttingListContents& contents, const WorkshopPreferences& prefs);
 
@@ -51,8 +52,6 @@ public:
                       const WorkshopPreferences& prefs);
     void RegisterEdgeMarkers(const ListTable& listBlock);
     void FillEdgeRow(ListTable& blockCopy, const AVStueckInfo& row, size_t index);
-    // The sheet rows (1-based) of the first and last edge row in place of their markers in any cell.
-    static void NumberListRows(ListTable& output, int32_t first, int32_t last);
 };
 
 // The sheet builders: rows collected from the parts, sorted by the settings' keys, laid out from the

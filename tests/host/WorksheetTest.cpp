@@ -115,6 +115,44 @@ TEST(WorksheetTest, MergesRowsAndCopiesStayConsistent)
     EXPECT_FALSE(copy == sheet);
 }
 
+TEST(WorksheetTest, InsertedAndRemovedRowsMoveTheFormulasReferences)
+{
+    // Two entry rows between marker rows, a row total and a total over the marker rows' range.
+    Worksheet sheet(6, 4);
+    for (int32_t r : {3, 4}) {
+        sheet.SetContent(r, 1, std::to_string(r));
+        sheet.SetContent(r, 2, "2");
+        sheet.SetContent(r, 3, "=A" + std::to_string(r) + "*B" + std::to_string(r));
+    }
+    sheet.SetContent(6, 3, "=SUM(C2..C5)");
+    sheet.SetContent(6, 4, "=C3");
+    ASSERT_TRUE(sheet.Merge({5, 1, 6, 2}));
+    EXPECT_EQ(Shown(sheet, 6, 3), "14");
+
+    ASSERT_TRUE(sheet.InsertRows(4, 2));
+    sheet.SetContent(4, 1, "10");
+    sheet.SetContent(4, 3, "=A4");
+    EXPECT_EQ(sheet.Cell(6, 3).content, "=A6*B6") << "the moved row's total follows it";
+    EXPECT_EQ(sheet.Cell(8, 3).content, "=SUM(C2..C7)") << "the range spanning the new rows grows";
+    EXPECT_EQ(Shown(sheet, 8, 3), "24");
+
+    EXPECT_FALSE(sheet.RemoveRows(8, 2)) << "past the last row";
+    ASSERT_TRUE(sheet.RemoveRows(2, 2));
+    EXPECT_EQ(sheet.Rows(), 6);
+    EXPECT_EQ(sheet.Cell(6, 3).content, "=SUM(C2..C5)") << "the range loses the removed rows";
+    EXPECT_EQ(sheet.Cell(6, 4).content, "=#REF!") << "a reference into them is lost";
+    EXPECT_EQ(Shown(sheet, 6, 3), "18");
+    EXPECT_EQ(Shown(sheet, 6, 4), "#REF!");
+    wsformula::Formula lost;
+    ASSERT_TRUE(wsformula::Parse("#REF!+1", lost));
+    EXPECT_EQ(wsformula::ToXlsx(lost), "#REF!+1");
+    EXPECT_EQ(sheet.MergedRange(6, 2), (WorksheetCellRange{5, 1, 6, 2})) << "the merge below moved up";
+    ASSERT_TRUE(sheet.RemoveRows(5, 1));
+    EXPECT_EQ(sheet.MergedRange(5, 2), (WorksheetCellRange{5, 1, 5, 2})) << "the merge lost a row";
+    ASSERT_TRUE(sheet.RemoveRows(5, 1));
+    EXPECT_FALSE(sheet.MergedRange(5, 1).IsSet()) << "a merge whose rows are gone is undone";
+}
+
 TEST(WorksheetTest, WorksheetVariablesKeepTheirKinds)
 {
     hostdoc::HostDrawing d;

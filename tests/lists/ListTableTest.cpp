@@ -143,6 +143,44 @@ TEST(ListTableTest, RowsAreRemovedCopiedAndInserted)
     EXPECT_EQ(target.GetRowCount(), 12);
 }
 
+TEST(ListTableTest, FormulasMoveWithTheRowsAsInASpreadsheet)
+{
+    // A template: marker row, one entry row with a row total, marker row, a total over the markers' range.
+    ListTable t;
+    for (const char* text : {"[ListStart]", "", "[ListEnd]", "Total"})
+        t.SetCellText((t.AppendRow(3), t.GetRowCount() - 1), 0, text);
+    t.SetCellText(1, 2, "=A2*B2");
+    t.SetCellText(3, 2, "=SUM(C1..C3)");
+
+    ListTable block;
+    t.CopyRowsTo(1, 1, block);
+    EXPECT_EQ(block.GetCellText(0, 2).bytes(), "=A1*B1") << "a copied row's references follow it";
+    ListTable rows;
+    for (int i = 0; i < 3; ++i)
+        rows.AppendRowsOf(block);
+    EXPECT_EQ(rows.GetCellText(2, 2).bytes(), "=A3*B3");
+
+    t.RemoveRows(1, 1);
+    EXPECT_EQ(t.GetCellText(2, 2).bytes(), "=SUM(C1..C2)");
+    t.InsertRowsOf(1, rows);
+    EXPECT_EQ(t.GetCellText(1, 2).bytes(), "=A2*B2");
+    EXPECT_EQ(t.GetCellText(3, 2).bytes(), "=A4*B4");
+    EXPECT_EQ(t.GetCellText(5, 2).bytes(), "=SUM(C1..C5)") << "the range between the markers grew";
+    t.RemoveRows(4, 1);
+    t.RemoveRows(0, 1);
+    EXPECT_EQ(t.GetCellText(2, 2).bytes(), "=A3*B3");
+    EXPECT_EQ(t.GetCellText(3, 2).bytes(), "=SUM(C1..C3)") << "exactly the three entry rows";
+
+    // Appending moves nothing; inner empty rows removed take their references with them.
+    t.AppendRow(3);
+    EXPECT_EQ(t.GetCellText(3, 2).bytes(), "=SUM(C1..C3)");
+    ListTable gaps;
+    for (const char* text : {"a", "", "b", "", "", "=A1+A3+A2", "end"})
+        gaps.SetCellText((gaps.AppendRow(1), gaps.GetRowCount() - 1), 0, text);
+    gaps.RemoveEmptyRows();
+    EXPECT_EQ(Texts(gaps), "a|b|=A1+A2+#REF!|end");
+}
+
 TEST(ListTableTest, RowsPastThe16BitRangeStayAddressable)
 {
     ListTable t;

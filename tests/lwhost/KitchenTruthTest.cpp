@@ -248,7 +248,7 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
     std::map<std::string, std::map<std::pair<std::string, std::string>, int>> bySize;
     for (size_t r = size_t(head) + 1; r < size_t(idHead); ++r) {
         const Row& row = cutting[r];
-        if (IsBlank(row))
+        if (IsBlank(row) || Cell(row, 0) == "Total")
             continue;
         const std::string material = Cell(row, size_t(boardC)), length = Cell(row, size_t(lenC)),
                           width = Cell(row, size_t(lenC) + 1), thickness = Cell(row, size_t(thickC));
@@ -295,7 +295,7 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
         for (size_t r = size_t(eh) + 1; r < edges.size(); ++r) {
             const Row& row = edges[r];
             // The edge totals list's total row sums the rows above it.
-            if (IsBlank(row) || (total && Cell(row, 0) == "Total"))
+            if (IsBlank(row) || Cell(row, 0) == "Total")
                 continue;
             const std::string length = Cell(row, size_t(lengthC));
             const double qty = total ? 1 : Number(Cell(row, size_t(qtyC2)));
@@ -321,7 +321,7 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
                   wC = Column(bhr, "Width"), pC = Column(bhr, "Unit price");
         for (size_t r = size_t(bh) + 1; r < boardsList.size(); ++r) {
             const Row& row = boardsList[r];
-            if (IsBlank(row))
+            if (IsBlank(row) || Cell(row, 0) == "Total")
                 continue;
             listed[Cell(row, size_t(nameC))][{Cell(row, size_t(lC)), Cell(row, size_t(wC))}] +=
                 int(Number(Cell(row, size_t(qC))));

@@ -1,10 +1,12 @@
 // The production lists of the kitchen road as a workshop reads them: every cabinet's boards in the cutting
 // list (a merged row names each unit with its count) are the boards of that cabinet's NC programs and of
 // the boards list, the edge totals are the cutting list's edged sides, and the materials required are the
-// cutting list's area plus the allowances the sheet names.
+// cutting list's area plus the allowances the sheet names. The lists' total rows are their templates'
+// formulas, which must sum every row the list was filled with.
 
 #include "HostFixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -84,10 +86,16 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
         orderOfCode[Cell(cutting[r], size_t(Column(cutting[size_t(idHead)], "Code")))] =
             Cell(cutting[r], size_t(Column(cutting[size_t(idHead)], "Order No.")));
     std::vector<CuttingRow> rows;
+    int cuttingTotal = -1, cuttingSum = 0;
     for (size_t r = size_t(head) + 1; r < size_t(idHead); ++r) {
         const Row& row = cutting[r];
         if (IsBlank(row))
             continue;
+        if (Cell(row, 0) == "Total") {
+            cuttingTotal = int(Number(Cell(row, size_t(qtyC))));
+            continue;
+        }
+        cuttingSum += int(Number(Cell(row, size_t(qtyC))));
         CuttingRow c;
         c.board = Cell(row, size_t(boardC));
         c.thickness = Cell(row, size_t(thickC));
@@ -106,6 +114,7 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
         rows.push_back(c);
     }
     ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(cuttingTotal, cuttingSum) << "the cutting list's total row counts every part";
 
     // ---- per cabinet: its cutting list boards are its NC programs' boards, size by size ----
     const auto nc = NCBoards(out / "NC" / "Kitchen");
@@ -129,16 +138,30 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     const int bh = FindRow(boardsList, {"Board", "Qty", "Length", "Width"});
     ASSERT_GE(bh, 0) << "no heading row in the boards list";
     std::map<std::string, std::map<Size, int>> inBoards, inCutting;
+    // Each row's total is its area in square metres at the unit price, to the cent; the total row sums them.
+    const size_t priceC = size_t(Column(boardsList[size_t(bh)], "Unit price")),
+                 boardTotalC = size_t(Column(boardsList[size_t(bh)], "Total"));
+    double boardsTotal = -1, boardsSum = 0;
     for (size_t r = size_t(bh) + 1; r < boardsList.size(); ++r) {
         const Row& row = boardsList[r];
         const Row& bhr = boardsList[size_t(bh)];
         if (IsBlank(row))
             continue;
+        if (Cell(row, 0) == "Total") {
+            boardsTotal = Number(Cell(row, boardTotalC));
+            continue;
+        }
         const std::string length = Cell(row, size_t(Column(bhr, "Length"))), width = Cell(row, size_t(Column(bhr, "Width")));
         EXPECT_EQ(HalfStep(length), 0.05) << "boards list sizes to the tenth of a millimetre: " << length;
-        inBoards[Cell(row, size_t(Column(bhr, "Board")))][SizeOf(Number(length), Number(width))] +=
-            int(Number(Cell(row, size_t(Column(bhr, "Qty")))));
+        const int qty = int(Number(Cell(row, size_t(Column(bhr, "Qty")))));
+        inBoards[Cell(row, size_t(Column(bhr, "Board")))][SizeOf(Number(length), Number(width))] += qty;
+        EXPECT_NEAR(Number(Cell(row, boardTotalC)),
+                    std::round(qty * Number(length) * Number(width) / 1e6 * Number(Cell(row, priceC)) * 100) / 100, 0.005)
+            << "the row total of boards list row " << ::testing::PrintToString(row);
+        boardsSum += Number(Cell(row, boardTotalC));
     }
+    EXPECT_GT(boardsSum, 0);
+    EXPECT_NEAR(boardsTotal, boardsSum, 0.005) << "the boards list's total row";
     for (const CuttingRow& c : rows)
         inCutting[c.board][SizeOf(c.length, c.width)] += c.qty;
     ASSERT_FALSE(inBoards.empty()) << "the boards list lists nothing";
@@ -160,6 +183,20 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
                 pieces[orderOfCode[c.codes[e]]] += c.qty;
             }
     ASSERT_FALSE(edged.empty()) << "no edged board in the cutting list";
+    // The single pieces: the total row counts every piece listed.
+    const Table single = Sheet(out, "List (Edging - Single) - Kitchen");
+    const int sh = FindRow(single, {"Edge", "Order No.", "Length", "Qty"});
+    ASSERT_GE(sh, 0) << "no heading row in the single edges list";
+    const size_t singleQtyC = size_t(Column(single[size_t(sh)], "Qty"));
+    int singleTotal = -1, singleSum = 0;
+    for (size_t r = size_t(sh) + 1; r < single.size(); ++r)
+        if (Cell(single[r], 0) == "Total")
+            singleTotal = int(Number(Cell(single[r], singleQtyC)));
+        else if (!IsBlank(single[r]))
+            singleSum += int(Number(Cell(single[r], singleQtyC)));
+    EXPECT_GT(singleSum, 0);
+    EXPECT_EQ(singleTotal, singleSum) << "the single edges list's total row";
+
     const Table totals = Sheet(out, "List (Edging - Total) - Kitchen");
     const int th = FindRow(totals, {"Edge", "Order No.", "Length", "Length + waste"});
     ASSERT_GE(th, 0) << "no heading row in the edge totals list";

@@ -73,8 +73,48 @@ bool Worksheet::InsertRows(int32_t beforeRow, int32_t count)
     }
     fRows += count;
     IndexMerges();
+    MoveFormulas(wsrefs::RowMove::Insert(beforeRow, count));
     Touch();
     return true;
+}
+
+bool Worksheet::RemoveRows(int32_t first, int32_t count)
+{
+    if (count < 1 || first < 1 || first > fRows || count > fRows - first + 1)
+        return false;
+    const int32_t last = first + count - 1;
+    if (size_t(first) <= fCells.size()) {
+        const auto from = long(first - 1), to = long(std::min(size_t(last), fCells.size()));
+        fCells.erase(fCells.begin() + from, fCells.begin() + to);
+        fHeights.erase(fHeights.begin() + from, fHeights.begin() + to);
+        fRowSwitches.erase(fRowSwitches.begin() + from, fRowSwitches.begin() + to);
+    }
+    // Merges wholly removed are undone, the others lose the removed rows; one left a single cell is undone.
+    for (WorksheetCellRange& m : fMerges) {
+        if (!m.IsSet() || m.lastRow < first)
+            continue;
+        if (m.firstRow >= first && m.lastRow <= last) {
+            m = {};
+            continue;
+        }
+        m.firstRow = m.firstRow < first ? m.firstRow : m.firstRow <= last ? first : m.firstRow - count;
+        m.lastRow = m.lastRow > last ? m.lastRow - count : first - 1;
+        if (m.firstRow == m.lastRow && m.firstColumn == m.lastColumn)
+            m = {};
+    }
+    fRows -= count;
+    IndexMerges();
+    MoveFormulas(wsrefs::RowMove::Remove(first, count));
+    Touch();
+    return true;
+}
+
+void Worksheet::MoveFormulas(const wsrefs::RowMove& move)
+{
+    for (std::vector<SheetCell>& row : fCells)
+        for (SheetCell& cell : row)
+            if (wsrefs::IsFormula(cell.content))
+                wsrefs::MoveReferences(cell.content, move);
 }
 
 void Worksheet::IndexMerges()

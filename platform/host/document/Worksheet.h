@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "sdk/WorksheetReferences.h"
 #include "sdk/WorksheetTypes.h"
 
 namespace hostdoc {
@@ -47,8 +48,12 @@ public:
     bool Inside(int32_t row, int32_t column) const { return row >= 1 && column >= 1 && row <= fRows && column <= fColumns; }
     bool Inside(const WorksheetCellRange& r) const;
 
-    // Rows inserted before `beforeRow` (rows + 1 appends); false past the limits.
+    // Rows inserted before `beforeRow` (rows + 1 appends); false past the limits. Formulas' references to
+    // rows at or below it move down with them, a range spanning it grows, merges move or grow alike.
     bool InsertRows(int32_t beforeRow, int32_t count);
+    // Rows first to first + count - 1 removed; false unless they lie inside the sheet. References below
+    // move up, ranges and merges shrink, a reference into the removed rows becomes #REF!.
+    bool RemoveRows(int32_t first, int32_t count);
 
     // How many cells of a row are stored (up to the last column set): the others read as the default cell,
     // so walks over the cells need to visit only these.
@@ -106,6 +111,7 @@ private:
     int32_t fMaxMergeHeight = 0;
     template <class F> void ForMergesNear(int32_t firstRow, int32_t lastRow, F&& f) const;
     void IndexMerges();
+    void MoveFormulas(const wsrefs::RowMove& move);
     bool fDirty = true;
     std::unordered_map<uint64_t, WorksheetValue> fResults;  // formula cells' values
 };

@@ -126,6 +126,13 @@ private:
         }
         if (c == '\'')
             return Text();
+        // A reference whose cell was removed.
+        if (fText.substr(fPos, 5) == "#REF!") {
+            fPos += 5;
+            Node n;
+            n.kind = Node::kBadRef;
+            return Add(std::move(n));
+        }
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.')
             return Number();
         if (std::isalpha(static_cast<unsigned char>(c)))

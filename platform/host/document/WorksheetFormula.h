@@ -1,7 +1,8 @@
 #pragma once
-// Worksheet formulas of the headless host: numbers, '...' texts, cell references (A1), ".." ranges,
-// + - * /, parentheses, SUM and ROUND. A formula parses into a small tree that is evaluated against the
-// sheet's cells and written again in the .xlsx form (":" ranges, two-argument ROUND, "..." texts).
+// Worksheet formulas of the headless host: numbers, '...' texts, cell references (A1, and "#REF!" for one
+// whose cell was removed), ".." ranges, + - * /, parentheses, SUM and ROUND. A formula parses into a small
+// tree that is evaluated against the sheet's cells and written again in the .xlsx form (":" ranges,
+// two-argument ROUND, "..." texts).
 
 #include <cstdint>
 #include <functional>
