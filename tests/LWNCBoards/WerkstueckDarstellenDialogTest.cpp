@@ -50,7 +50,8 @@ TEST_F(WerkstueckDarstellenDialogTest, TheChoiceIsRememberedOnOK)
     EXPECT_EQ(0, Open(1, true));
     const std::string written = ReadFileBytes(PreferenceFile());
     EXPECT_NE(std::string::npos, written.find("Presentation:1\r\n")) << written;
-    EXPECT_NE(std::string::npos, written.find("DialogWidth:10\r\n")) << written;
+    // As wide as its items need.
+    EXPECT_NE(std::string::npos, written.find("DialogWidth:242\r\n")) << written;
 
     EXPECT_EQ(1, Open(2, false));
     EXPECT_EQ(written, ReadFileBytes(PreferenceFile())) << "Cancel leaves the file as it was";

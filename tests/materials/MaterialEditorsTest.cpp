@@ -95,9 +95,9 @@ TEST_F(MaterialEditorsTest, BoardsListTheTableAndOKWritesTheChangedPriceWithOneC
         EXPECT_NE(std::string::npos, Cell(s, 3, 2).find("19"));
         EXPECT_EQ("O'Brady Fittings", Cell(s, 3, 3));
         EXPECT_EQ("Group", s.control(kList)->columns.at(4).header.bytes());
-        // No preference file: the default size and three columns of 90.
+        // No preference file: the default width, as high as its items need, and three columns of 90.
         EXPECT_EQ(926, s.dialog().rect.Width());
-        EXPECT_EQ(640, s.dialog().rect.Height());
+        EXPECT_EQ(735, s.dialog().rect.Height());
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(90, s.control(kList)->columns.at(c).width);
         // Nothing selected: the fields are disabled.

@@ -136,7 +136,8 @@ TEST_F(MaterialExchangeTest, CancelStoresTheSetAndTicksReadAtTheStart)
         s.cancel();
     }));
     const std::string stored = PreferenceFile("SwapMaterial.txt");
-    for (const char* line : {"DialogWidth:700\r\n", "MaterialVorgabe:White\r\n", "Baugruppe0:1\r\n", "Baugruppe2:0\r\n",
+    // The stored width 700 grew to what the items need.
+    for (const char* line : {"DialogWidth:822\r\n", "MaterialVorgabe:White\r\n", "Baugruppe0:1\r\n", "Baugruppe2:0\r\n",
                              "ColumnWidth1:150\r\n"})
         EXPECT_NE(std::string::npos, stored.find(line)) << line << stored;
 }
