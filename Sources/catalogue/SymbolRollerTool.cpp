@@ -144,8 +144,9 @@ int32_t SymbolRollerTool::Activate()
                 SymbolRollerPreferences preferences;
                 preferences.fLibraryPath = path;
                 preferences.fSource = kRollerSourceLibrary;
-                preferences.fConstrainAlongFirstAngle = reader.GetBool("ConstrainAlongFirstAngle");
-                preferences.fUsePIOsOnly = reader.GetBool("UsePIOsOnly");
+                preferences.fConstrainAlongFirstAngle =
+                    reader.GetBool("ConstrainAlongFirstAngle", preferences.fConstrainAlongFirstAngle);
+                preferences.fUsePIOsOnly = reader.GetBool("UsePIOsOnly", preferences.fUsePIOsOnly);
             }
             RecreateStore();
         }

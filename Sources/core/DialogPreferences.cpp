@@ -10,12 +10,6 @@
 
 namespace {
 
-bool IsFalseText(const TXString& value)
-{
-    const char first = value.GetAt(0);
-    return first == 'n' || first == 'N' || first == '0';
-}
-
 // strtod under the C numeric rules, whatever the process locale.
 double CStrtod(const char* text, char** end)
 {
@@ -48,8 +42,7 @@ int16_t DialogPreferencesReader::GetShort(const TXString& key, int16_t defaultVa
 
 bool DialogPreferencesReader::GetBool(const TXString& key, bool defaultValue)
 {
-    const TXString value = GetText(key, TXString());
-    return value.IsEmpty() ? defaultValue : !IsFalseText(value);
+    return GetBoolDefault(key, defaultValue);
 }
 
 double DialogPreferencesReader::GetDimension(const TXString& key, double defaultValue)

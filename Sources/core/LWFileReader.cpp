@@ -105,13 +105,13 @@ TXString LWFileReader::GetTextInto(const TXString& key, TXString& out)
     return out;
 }
 
-bool LWFileReader::GetBool(const TXString& key)
+bool LWFileReader::GetBool(const TXString& key, bool defaultValue)
 {
     if (!IsLoaded())
-        return false;
+        return defaultValue;
     TXString value;
     GetValue(key, value);
-    return BoolOfValue(value);
+    return value.IsEmpty() ? defaultValue : BoolOfValue(value);
 }
 
 bool LWFileReader::GetBoolDefault(const TXString& key, bool defaultValue, const TXString& prefix)

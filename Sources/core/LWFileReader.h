@@ -23,7 +23,9 @@ public:
     TXString GetTextDefaultFound(const TXString& key, const TXString& defaultValue);
     TXString GetValue255(const TXString& key);
     TXString GetTextInto(const TXString& key, TXString& out);
-    bool GetBool(const TXString& key);
+    // The default when no file is loaded or the key is missing or empty (a file that lacks a key never
+    // answers yes); otherwise false only for a value starting with "n", "N" or "0". With the umlaut retries.
+    bool GetBool(const TXString& key, bool defaultValue);
     bool GetBoolDefault(const TXString& key, bool defaultValue, const TXString& prefix = TXString());
     int GetInt(const TXString& key);
     int GetLong(const TXString& key) { return GetInt(key); }

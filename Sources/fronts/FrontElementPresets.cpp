@@ -21,13 +21,13 @@ void FrontElement::ReadFrameSettings(LWFileReader& r)
     fFrameAllowance = r.GetDimension("RahmenZugabe");
     const char type = r.GetCharDefault("RahmenTyp", 0);
     fFrameType = type == 'G' || type == 'H' || type == 'V' ? type : 'V';
-    fLongRailContinuous = r.GetBoolDefault("LaengsFriesDurchlaufend", false) ? 1 : 0;
-    fCrossRailContinuous = r.GetBoolDefault("QuerFriesDurchlaufend", false) ? 1 : 0;
+    fLongRailContinuous = r.GetBool("LaengsFriesDurchlaufend", false) ? 1 : 0;
+    fCrossRailContinuous = r.GetBool("QuerFriesDurchlaufend", false) ? 1 : 0;
 }
 
 void FrontElement::ReadFillingSettings(LWFileReader& r)
 {
-    fHasBars = r.GetBoolDefault("RahmenSteg", false) ? 1 : 0;
+    fHasBars = r.GetBool("RahmenSteg", false) ? 1 : 0;
     fHorizontalBars = int16_t(r.GetInt("RahmenStegHoriz"));
     fVerticalBars = int16_t(r.GetInt("RahmenStegVert"));
     fProfile[4] = r.GetDimension("FillProfilVersatz");
@@ -38,7 +38,7 @@ void FrontElement::ReadFillingSettings(LWFileReader& r)
     fBarWidth = r.GetDimension("RahmenStegBreite");
     fBarThickness = r.GetDimension("RahmenStegDicke");
     fFillingOffset = r.GetDimension("RahmenVersatzFill");
-    fHasFilling = r.GetBoolDefault("RahmenFill", false) ? 1 : 0;
+    fHasFilling = r.GetBool("RahmenFill", false) ? 1 : 0;
 }
 
 void FrontElement::ReadChamferSettings(LWFileReader& r)
@@ -63,7 +63,7 @@ void FrontElement::ReadFrontSettings(LWFileReader& r)
 {
     fSetback = r.GetDimension("FrontRuecksprung");
     fKind = r.GetInt("Rahmen");
-    fVerticalFlag = r.GetBoolDefault("FrontSenkrecht", false) ? 1 : 0;
+    fVerticalFlag = r.GetBool("FrontSenkrecht", false) ? 1 : 0;
 }
 
 void FrontElement::ReadDoorThickness(LWFileReader& r) { fThickness = r.GetDimension("TuerenStaerke"); }

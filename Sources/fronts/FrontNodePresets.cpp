@@ -65,9 +65,9 @@ char FirstLetter(LWFileReader& r, const char* key) { return r.GetCharDefault(key
 
 void ReadBoughtInKeys(FrontNode& node, LWFileReader& r)
 {
-    node.SetDrawerP(1, r.GetBoolDefault("DoppelZukauf", false) ? 1 : 0);
-    node.SetDrawerP(2, r.GetBoolDefault("KastenZukauf", false) ? 1 : 0);
-    node.SetDrawerP(3, r.GetBoolDefault("KastenAuszugInkl", false) ? 1 : 0);
+    node.SetDrawerP(1, r.GetBool("DoppelZukauf", false) ? 1 : 0);
+    node.SetDrawerP(2, r.GetBool("KastenZukauf", false) ? 1 : 0);
+    node.SetDrawerP(3, r.GetBool("KastenAuszugInkl", false) ? 1 : 0);
     node.SetDrawerText1(r.GetText("DoppelArtikel").c_str());
     node.SetDrawerText2(r.GetText("KastenArtikel").c_str());
 }
@@ -266,8 +266,8 @@ void FrontNode::LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool
         e.SetFrameValueD(r.GetDimension("RahmenZugabe"));
         e.SetFrameValueE(r.GetDimension("RahmenVersatzFill"));
         e.SetFrameValueF(r.GetDimension("RahmenNuttiefeFill"));
-        e.SetHasBars(r.GetBoolDefault("RahmenSteg", false));
-        e.SetHasFilling(r.GetBoolDefault("RahmenFill", false));
+        e.SetHasBars(r.GetBool("RahmenSteg", false));
+        e.SetHasFilling(r.GetBool("RahmenFill", false));
         e.SetBarThickness(r.GetDimension("RahmenStegDicke"));
         e.SetBarWidth(r.GetDimension("RahmenStegBreite"));
         e.SetHorizontalBarCount(int16_t(r.GetInt("RahmenStegHoriz")));
@@ -275,9 +275,9 @@ void FrontNode::LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool
         static const char* const kEdges[4] = {"FaseLinks", "FaseRechts", "FaseOben", "FaseUnten"};
         int16_t code = 0;
         for (int i = 0; i < 4; ++i) {
-            if (r.GetBoolDefault(kEdges[i], false))
+            if (r.GetBool(kEdges[i], false))
                 code = int16_t(code | (1 << i));
-            if (r.GetBoolDefault(TXString(kEdges[i]) + "Hinten", false))
+            if (r.GetBool(TXString(kEdges[i]) + "Hinten", false))
                 code = int16_t(code | (16 << i));
         }
         e.SetChamferCode(code);
@@ -292,7 +292,7 @@ void FrontNode::LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool
             e.SetPanelValue(2, r.GetDimension("RahmenProfilWidthIn"));
             e.SetPanelValue(0, r.GetDimension("RahmenProfilHeightIn"));
         }
-        e.SetHandleCount(r.GetBoolDefault("Griffe", false) ? 1 : 0);
+        e.SetHandleCount(r.GetBool("Griffe", false) ? 1 : 0);
         e.SetHandleName(r.GetText("GriffName").c_str());
         e.SetHandleHorizontalOffset(0, r.GetDimension("DistanceX"));
         e.SetHandlePositionValue(0, r.GetDimension("DistanceY"));

@@ -486,8 +486,9 @@ void BlindFrontFrontTab::OnSecondClipsButton()
 
 void BlindFrontFrontTab::ReadPreferences(LWFileReader& reader)
 {
-    // No key has a default here: what is absent reads as off, 0 or a length of 0.
-    fFramed = reader.GetBool("Rahmen") ? 1 : 0;
+    // No key keeps the page's value: an absent flag is off, a number 0, a length 0; only "UsePIO" is on
+    // when absent, as for every front.
+    fFramed = reader.GetBool("Rahmen", false) ? 1 : 0;
     fCount = int16_t(reader.GetInt("AnzahlTueren"));
     if (fCount < 0 || fCount > 2)
         fCount = 0;
@@ -498,8 +499,8 @@ void BlindFrontFrontTab::ReadPreferences(LWFileReader& reader)
     for (int i = 0; i < 5; ++i)
         fGaps[i] = reader.GetDimension(kGapKeys[i]);
     fSetback = reader.GetDimension("FrontRuecksprung");
-    fPerpendicular = reader.GetBool("FrontSenkrecht") ? 1 : 0;
-    if (reader.GetBool("UsePIO")) {
+    fPerpendicular = reader.GetBool("FrontSenkrecht", false) ? 1 : 0;
+    if (reader.GetBool("UsePIO", true)) {
         const int kind = reader.GetInt("FrontType");
         fFrontType = kind >= 0 && kind <= 3 ? kind : 0;
     } else {

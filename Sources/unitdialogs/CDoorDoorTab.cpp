@@ -782,7 +782,7 @@ void CDoorDoorTab::OnSecondHingeCheck()
 
 void CDoorDoorTab::ReadPreferences(LWFileReader& reader)
 {
-    fFramed = reader.GetBool("Rahmen") ? 1 : 0;
+    fFramed = reader.GetBool("Rahmen", false) ? 1 : 0;
     fCount = int16_t(std::clamp(reader.GetIntDefault("AnzahlTueren", fCount), 1, 2));
     fAngle = reader.GetInt("Oeffnungswinkel");
     fHingeSide = std::clamp(reader.GetIntDefault("Beschlagseite", fHingeSide), 0, 4);
@@ -793,8 +793,8 @@ void CDoorDoorTab::ReadPreferences(LWFileReader& reader)
     for (int i = 0; i < 5; ++i)
         fGaps[i] = reader.GetDimension(kGapKeys[i]);
     fRecess = reader.GetDimension("FrontRuecksprung");
-    fPerpendicular = reader.GetBoolDefault("FrontSenkrecht", false) ? 1 : 0;
-    if (reader.GetBoolDefault("UsePIO", false)) {
+    fPerpendicular = reader.GetBool("FrontSenkrecht", false) ? 1 : 0;
+    if (reader.GetBool("UsePIO", false)) {
         const int kind = reader.GetIntDefault("FrontType", fKind);
         fKind = kind >= 0 && kind <= 3 ? kind : 0;
     } else {

@@ -376,9 +376,9 @@ void DrawerFrontValues::Read(LWFileReader& reader)
     for (int i = 0; i < 4; ++i)
         gaps[i] = reader.GetDimensionDefault(kGapKeys[i], gaps[i]);
     setBack = reader.GetDimensionDefault("FrontRuecksprung", setBack);
-    framed = reader.GetBoolDefault("Rahmen", framed);
-    perpendicular = reader.GetBoolDefault("FrontSenkrecht", perpendicular);
-    frontType = CDrawerFrontTab::FrontTypeOfPreset(reader.GetBoolDefault("UsePIO", true),
+    framed = reader.GetBool("Rahmen", framed);
+    perpendicular = reader.GetBool("FrontSenkrecht", perpendicular);
+    frontType = CDrawerFrontTab::FrontTypeOfPreset(reader.GetBool("UsePIO", true),
                                                    reader.GetIntDefault("FrontType", 0));
     classicFrame = frontType == 1;
 }

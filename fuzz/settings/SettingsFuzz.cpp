@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           LW_FUZZ_CHECK(reader.GetIntDefault(key, -1) == (holdsInt ? Truncated(v) : -1));
           LW_FUZZ_CHECK(reader.GetShortDefault(key, 1) == (holdsShort ? Truncated(v) : 1));
         }
-        reader.GetBool(key);
+        // Only a value that is there can say no or yes against the default.
+        LW_FUZZ_CHECK(reader.GetBool(key, true) || !reader.GetBool(key, false));
         reader.GetBoolDefault(key, true, "x");
         reader.GetShortDefault(key, 1);
         reader.GetCharDefault(key, 'c');

@@ -53,12 +53,18 @@ TEST_F(FileReaderTest, TypedGettersAndDefaults)
     LWFileReader reader(Write("t.txt",
                               "Yes:yes\r\nNo:No\r\nZero:0\r\nEmpty:\r\nNum: 12.9xyz\r\nNeg:-3.7\r\nBig:70000\r\n"
                               "Char:Q\r\nReal:2.5\r\n"));
-    EXPECT_TRUE(reader.GetBool("Yes"));
-    EXPECT_FALSE(reader.GetBool("No"));
-    EXPECT_FALSE(reader.GetBool("Zero"));
-    EXPECT_TRUE(reader.GetBool("Empty"));
-    EXPECT_TRUE(reader.GetBool("Missing"));
-    EXPECT_FALSE(reader.GetBoolDefault("Missing", false));
+    // A key the file lacks, or leaves empty, answers the caller's default, never a plain yes.
+    struct BoolCase {
+        const char* key;
+        bool withFalse;
+        bool withTrue;
+    };
+    for (const BoolCase& c : {BoolCase{"Yes", true, true}, BoolCase{"No", false, false}, BoolCase{"Zero", false, false},
+                              BoolCase{"Empty", false, true}, BoolCase{"Missing", false, true}}) {
+        EXPECT_EQ(reader.GetBool(c.key, false), c.withFalse) << c.key;
+        EXPECT_EQ(reader.GetBool(c.key, true), c.withTrue) << c.key;
+        EXPECT_EQ(reader.GetBoolDefault(c.key, false), c.withFalse) << c.key;
+    }
     EXPECT_FALSE(reader.GetBoolDefault("Empty", false));
     EXPECT_FALSE(reader.GetBoolDefault("o", true, "N"));  // prefix + key = "No"
 
@@ -112,7 +118,8 @@ TEST_F(FileReaderTest, MissingAndEmptyFilesAlertOnceWithPaddedSeparators)
     TXString shown = alerts().Records()[0].text;
     EXPECT_TRUE(shown.Contains(" \\ empty.txt")) << shown.bytes();
     EXPECT_EQ(reader.GetText("x").bytes(), "");
-    EXPECT_FALSE(reader.GetBool("x"));
+    EXPECT_FALSE(reader.GetBool("x", false));
+    EXPECT_TRUE(reader.GetBool("x", true)) << "no file gives the default too";
     EXPECT_DOUBLE_EQ(reader.GetDimension("x"), 0);
     EXPECT_EQ(reader.SetText("x", "1"), -1);
 

@@ -270,4 +270,17 @@ TEST_F(BlindFrontDialogTest, TheFrontPageOpensTheDialogAndCancelPutsTheClipsBack
     dialog.DoModal();
 }
 
+// A preset that lacks the frame key loads a plain blind front.
+TEST_F(BlindFrontDialogTest, APresetWithoutTheFrameKeyLoadsAPlainBlindFront)
+{
+    WriteFileBytes(Resources() / "Favorites" / "BlindFronts" / "No frame.txt",
+                   "Oben:3\r\nAnzahlTueren:1\r\nTuerenTyp:97\r\n");
+    EXPECT_EQ(1, Run([&](ui::Session& s, Dialog&) {
+        s.select(Dialog::kPresetPopup, "No frame");
+        EXPECT_EQ(TXString("3"), s.text(Page::kGapTop)) << "the preset is loaded";
+        s.ok();
+    }));
+    EXPECT_EQ(0, node->BlindFront().GetKind());
+}
+
 }  // namespace

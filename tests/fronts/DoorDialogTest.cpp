@@ -186,4 +186,17 @@ TEST_F(DoorDialogTest, TheDocumentDefaultsVariantWritesOnlyItsPresetFile)
     EXPECT_EQ(gap, door->Door().GetGap(2)) << "the node is not written";
 }
 
+// A preset that lacks the frame key loads a plain door, whatever its other keys.
+TEST_F(DoorDialogTest, APresetWithoutTheFrameKeyLoadsAPlainDoor)
+{
+    WriteFileBytes(Resources() / "Favorites" / "Doors" / "No frame.txt", "Oben:3\r\nAnzahlTueren:1\r\nTuerenTyp:97\r\n");
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.select(Dialog::kPresetPopup, "No frame");
+        EXPECT_EQ(TXString("3"), s.text(Page::kGapTop)) << "the preset is loaded";
+        s.ok();
+    }));
+    EXPECT_EQ(0, door->Door().GetKind());
+    EXPECT_FALSE(door->Door().IsKindOneOrTwo());
+}
+
 }  // namespace

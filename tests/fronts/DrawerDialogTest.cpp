@@ -317,4 +317,17 @@ TEST_F(DrawerDialogTest, TheDocumentDefaultsVariantHidesTheSizesAndWritesItsPres
     EXPECT_EQ(gap, drawer->Drawer().GetGap(2)) << "the node is not written";
 }
 
+// A preset that lacks the frame key leaves the drawer front as the page has it.
+TEST_F(DrawerDialogTest, APresetWithoutTheFrameKeyKeepsTheFlushFront)
+{
+    WriteFileBytes(Resources() / "Favorites" / "Drawers" / "No frame.txt", "SchubladenTyp:a\r\nLuftOben:3\r\n");
+    EXPECT_EQ(1, Run([&](ui::Session& s) {
+        s.select(Dialog::kPresetPopup, "No frame");
+        EXPECT_EQ(Len(3), s.text(Page::kGapTop)) << "the preset is loaded";
+        EXPECT_EQ(1, s.checked(Page::kFlush));
+        s.ok();
+    }));
+    EXPECT_EQ(0, drawer->Drawer().GetKind());
+}
+
 }  // namespace

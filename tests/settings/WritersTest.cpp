@@ -129,9 +129,9 @@ TEST_F(WritersTest, DialogPreferencesRoundTripWithDefaultsForMissingKeys)
     EXPECT_DOUBLE_EQ(0.25, reader.GetReal("Real", 0));
     EXPECT_DOUBLE_EQ(12, reader.GetReal("Partial", 7));
     EXPECT_DOUBLE_EQ(7, reader.GetReal("NotANumber", 7));
-    // An empty value keeps the default here, while the plain reader reads it as true.
+    // An empty value keeps the default.
     EXPECT_FALSE(reader.GetBool("EmptyBool", false));
-    EXPECT_TRUE(reader.LWFileReader::GetBool("EmptyBool"));
+    EXPECT_TRUE(reader.GetBool("EmptyBool", true));
 }
 
 TEST_F(WritersTest, DialogPreferencesAreSilentWhenMissingOrUnnamed)
