@@ -458,7 +458,7 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
         return 0.0;
     };
     EXPECT_DOUBLE_EQ(figure("Material Purchase Cost"), materialTotal) << "the material costing's total";
-    EXPECT_DOUBLE_EQ(figure("= Total Material Cost"), materialMarked) << "the material costing's total price";
+    EXPECT_DOUBLE_EQ(figure("'= Total Material Cost"), materialMarked) << "the material costing's total price";
     // The summary keeps the labour cost at full precision, the labour sheet adds its rows rounded to the
     // cent: within half a cent a row.
     EXPECT_NEAR(figure("Labor Purchase Cost"), labourTotal, labourSlack + 0.005) << "the labour costing's total";
@@ -468,9 +468,9 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
             sum += figure(t);
         EXPECT_NEAR(figure(total), sum, 0.005 * double(terms.size() + 1)) << total;
     };
-    sums("= Total Material Cost", {"Material Purchase Cost", "Material Indirect Cost"});
-    sums("= Total Labor Cost", {"Labor Purchase Cost", "Labor Indirect Cost"});
-    sums("Manufacturing Cost", {"= Total Material Cost", "= Total Labor Cost"});
+    sums("'= Total Material Cost", {"Material Purchase Cost", "Material Indirect Cost"});
+    sums("'= Total Labor Cost", {"Labor Purchase Cost", "Labor Indirect Cost"});
+    sums("Manufacturing Cost", {"'= Total Material Cost", "'= Total Labor Cost"});
     sums("Net Cost", {"Manufacturing Cost", "Markup - Administration", "Markup - Sales", "Markup - Risk/Profit",
                       "Extra Cost", "Packaging/Transport"});
     sums("Total excl. VAT/Sales Tax", {"Net Cost", "Cash Discount", "Commision", "Discount"});

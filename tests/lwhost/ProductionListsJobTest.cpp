@@ -95,10 +95,13 @@ TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
 // spreadsheet program opening the file does not calculate it.
 TEST_F(ProductionListsJobTest, ACabinetNamedLikeAFormulaStaysText)
 {
+    // The sample kitchen's first cabinet alone.
     std::string script = ReadFileBytes(SampleFile("Drawings/Kitchen.uiscript"));
     const std::string named = "set 10473 \"Base 1\"";
     ASSERT_NE(script.find(named), std::string::npos);
     script.replace(script.find(named), named.size(), "set 10473 \"=1+2\"");
+    ASSERT_NE(script.find("\n# \"Drawers\""), std::string::npos);
+    script.erase(script.find("\n# \"Drawers\"")) += "\npalette select all\n";
     const fs::path hostile = userDir() / "Hostile.uiscript";
     WriteFileBytes(hostile, script);
     const fs::path kitchen = userDir() / "Kitchen.lwd";
