@@ -133,9 +133,10 @@ int32_t ExportOutput::Write(const char* text)
             fError = kErrorNotOpened;
             return 0;
         }
+        // The fields are the parts' texts: never formulas, whatever they start with.
         Host().Document().SetWorksheetCell(fWorksheet, static_cast<int16_t>(std::min(fRow, 32767)),
                                            static_cast<int16_t>(std::min(fColumn, 32767)),
-                                           TXString(charsets::Cp1252ToMacRoman(text)));
+                                           WorksheetContent::Literal(TXString(charsets::Cp1252ToMacRoman(text))));
         ++fColumn;
     } else {
         if (!fFile)

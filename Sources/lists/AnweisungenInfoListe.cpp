@@ -231,7 +231,7 @@ void InstructionSheetWriter::Write(ListTable& table, const AnweisungenInfoListe&
         SetCellNumber(table, q, 4, entry.GetWidth(), kPlainCode);
         SetCellNumber(table, q, 5, entry.GetThickness(), kPlainCode);
         // Worksheet rows: the entry's row is q + 1, its steps follow it.
-        SetCell(table, q, 6, MakeSumFormula('C', q + 2, q + n + 1), kMinutesCode, kPlain);
+        SetFormula(table, q, 6, MakeSumFormula('C', q + 2, q + n + 1), kMinutesCode, kPlain);
         for (int32_t j = 0; j < n; ++j) {
             table.AppendRow(kColumnCount);
             const Kostenstelle& step = *steps.GetAt(size_t(j));

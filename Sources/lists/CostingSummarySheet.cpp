@@ -116,7 +116,7 @@ void CostingSummarySheet::AddCostingRows(ListTable& table, const CostingTotals& 
             t.Replace("%s", unit.view());
         SetCell(table, row(w), A, t, kTextCode, kPlain);
     };
-    auto formula = [&](int32_t w, const TXString& text) { SetCell(table, row(w), C, text, kCurrencyCode, kItalic); };
+    auto formula = [&](int32_t w, const TXString& text) { SetFormula(table, row(w), C, text, kCurrencyCode, kItalic); };
     auto percent = [&](int32_t w, double value) { SetCellNumber(table, row(w), B, value, kPercentCode); };
     auto share = [&](int32_t total, int32_t w) { return "=ROUND((" + c(total) + "*" + b(w) + "/100)*100)/100"; };
 

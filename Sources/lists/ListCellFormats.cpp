@@ -54,6 +54,13 @@ void ListSheetWriter::SetCell(ListTable& table, int32_t row, int32_t column, con
     table.SetCellTextStyle(row, column, textStyle);
 }
 
+void ListSheetWriter::SetFormula(ListTable& table, int32_t row, int32_t column, const TXString& formula,
+                                 int16_t formatCode, int16_t textStyle) const
+{
+    SetCell(table, row, column, formula, formatCode, textStyle);
+    table.SetCellFormula(row, column, formula);
+}
+
 void ListSheetWriter::SetCellNumber(ListTable& table, int32_t row, int32_t column, double value, int16_t formatCode) const
 {
     table.SetCellText(row, column, TXString::Formatted("%f", value));

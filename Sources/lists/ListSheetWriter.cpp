@@ -57,7 +57,7 @@ void ListSheetWriter::AddJobHeader(ListTable& table, const WorkshopPreferences& 
     table.SetCellText(r + 2, 1, fConstruction);
     table.SetCellText(r + 1, a, GetListString(kListItem));
     table.SetCellText(r + 1, a + 1, fPositions);
-    table.SetCellText(r + 1, n - 1, GetDateFormula());
+    table.SetCellFormula(r + 1, n - 1, GetDateFormula());
     for (int32_t row = r; row <= r + 2; ++row) {
         for (int32_t c : {int32_t(0), a, n - 2})
             table.SetCellLeftBorder(row, c, true);
@@ -116,7 +116,7 @@ void ListSheetWriter::FillPlaceholders(ListTable& table, const WorkshopPreferenc
     ReplacePlaceholder(table, Key(kKeyTemplateProject), fCommission);
     ReplacePlaceholder(table, Key(kKeyTemplateConstruction), fConstruction);
     ReplacePlaceholder(table, Key(kKeyTemplateItems), fPositions);
-    ReplacePlaceholder(table, Key(kKeyTemplateDate), GetDateFormula());
+    ReplacePlaceholder(table, Key(kKeyTemplateDate), GetDateFormula(), true);
     ReplacePlaceholder(table, Key(kKeyTemplateSize1), prefs.GetSizeTitle(0));
     ReplacePlaceholder(table, Key(kKeyTemplateSize2), prefs.GetSizeTitle(1));
     ReplacePlaceholder(table, Key(kKeyTemplateSize3), prefs.GetSizeTitle(2));
@@ -124,21 +124,27 @@ void ListSheetWriter::FillPlaceholders(ListTable& table, const WorkshopPreferenc
     ReplacePlaceholder(table, Key(kKeyTemplateUnitGroupFilter), fUnitGroupFilter);
 }
 
-void ListSheetWriter::ReplacePlaceholder(ListTable& table, const TXString& placeholder, const TXString& value)
+void ListSheetWriter::ReplacePlaceholder(ListTable& table, const TXString& placeholder, const TXString& value,
+                                         bool valueIsFormula)
 {
     if (const TemplatePlaceholder* entry = FindPlaceholder(placeholder))
         for (const TemplatePlaceholder::Position& at : entry->positions)
-            ReplaceInCell(table, at, placeholder, value);
+            ReplaceInCell(table, at, placeholder, value, valueIsFormula);
 }
 
 void ListSheetWriter::ReplaceInCell(ListTable& table, TemplatePlaceholder::Position at, const TXString& placeholder,
-                                    const TXString& value)
+                                    const TXString& value, bool valueIsFormula)
 {
     if (placeholder.IsEmpty())
         return;
-    TXString text = table.GetCellText(at.row, at.column);
+    const ListTableCell& cell = table.Cell(at.row, at.column);
+    TXString text = cell.text;
+    const bool formula = cell.formula || (valueIsFormula && text.bytes().starts_with(placeholder.bytes()));
     text.Replace(placeholder.view(), value.view());
-    table.SetCellText(at.row, at.column, text);
+    if (formula)
+        table.SetCellFormula(at.row, at.column, text);
+    else
+        table.SetCellText(at.row, at.column, text);
 }
 
 TXString ListSheetWriter::GetDateFormula() const { return "='" + ShortDateText() + "'"; }

@@ -43,9 +43,12 @@ public:
     void IndexPlaceholders(const ListTable& templateTable);
     void IndexPlaceholder(const TXString& placeholder, const ListTable& table);
     void FillPlaceholders(ListTable& table, const WorkshopPreferences& prefs);
-    void ReplacePlaceholder(ListTable& table, const TXString& placeholder, const TXString& value);
+    // A value is text put into the template's cell: the cell stays a formula or a text as the template has
+    // it, unless the value is a formula that the cell starts with.
+    void ReplacePlaceholder(ListTable& table, const TXString& placeholder, const TXString& value,
+                            bool valueIsFormula = false);
     void ReplaceInCell(ListTable& table, TemplatePlaceholder::Position position, const TXString& placeholder,
-                       const TXString& value);
+                       const TXString& value, bool valueIsFormula = false);
     const std::vector<TemplatePlaceholder>& GetPlaceholders() const { return fPlaceholders; }
     // The first entry of the placeholder (ignoring case), or null.
     const TemplatePlaceholder* FindPlaceholder(const TXString& placeholder) const;
@@ -58,6 +61,9 @@ public:
     void SetNumberFormat(ListTable& table, int32_t row, int32_t column, int16_t formatCode) const;
     void SetCell(ListTable& table, int32_t row, int32_t column, const TXString& text, int16_t formatCode,
                  int16_t textStyle) const;
+    // SetCell with a formula the list builds.
+    void SetFormula(ListTable& table, int32_t row, int32_t column, const TXString& formula, int16_t formatCode,
+                    int16_t textStyle) const;
     void SetCellNumber(ListTable& table, int32_t row, int32_t column, double value, int16_t formatCode) const;
     void SetCellInteger(ListTable& table, int32_t row, int32_t column, int32_t value, int16_t formatCode) const;
     // The currency texts taken by AddJobHeader; "IGNORE" (any case) gives an empty text.

@@ -10,7 +10,7 @@ const ListTableCell kDefaultCell;
 
 bool ListTableCell::SameAs(const ListTableCell& o) const
 {
-    return text.EqualExact(o.text.view()) && leader.EqualExact(o.leader.view()) && trailer.EqualExact(o.trailer.view()) &&
+    return text.EqualExact(o.text.view()) && formula == o.formula && leader.EqualExact(o.leader.view()) && trailer.EqualExact(o.trailer.view()) &&
            topBorder == o.topBorder && bottomBorder == o.bottomBorder && leftBorder == o.leftBorder &&
            rightBorder == o.rightBorder && wrapText == o.wrapText && fontIndex == o.fontIndex &&
            textSize == o.textSize && textStyle == o.textStyle && numberStyle == o.numberStyle &&
@@ -44,7 +44,7 @@ void ListTable::MoveFormulas(const wsrefs::RowMove& move, int32_t first, int32_t
     last = std::min(last, GetRowCount() - 1);
     for (int32_t r = std::max(first, 0); r <= last; ++r)
         for (ListTableCell& cell : fRows[size_t(r)])
-            if (wsrefs::IsFormula(cell.text.view()))
+            if (cell.formula && wsrefs::IsFormula(cell.text.view()))
                 wsrefs::MoveReferences(cell.text.bytes(), move);
 }
 
@@ -161,8 +161,18 @@ void ListTable::SetCell(int32_t row, int32_t column, const ListTableCell& cell)
 
 void ListTable::SetCellText(int32_t row, int32_t column, const TXString& text)
 {
-    if (ListTableCell* c = Find(row, column))
+    if (ListTableCell* c = Find(row, column)) {
         c->text = text;
+        c->formula = false;
+    }
+}
+
+void ListTable::SetCellFormula(int32_t row, int32_t column, const TXString& formula)
+{
+    if (ListTableCell* c = Find(row, column)) {
+        c->text = formula;
+        c->formula = true;
+    }
 }
 
 void ListTable::SetCellTopBorder(int32_t row, int32_t column, bool on)

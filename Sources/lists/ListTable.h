@@ -22,7 +22,10 @@ struct ListTableCellPos {
 };
 
 struct ListTableCell {
-    TXString text;     // plain text, a number as text, or a formula starting with "="
+    TXString text;     // plain text or a number as text; with `formula` a formula starting with "="
+    // Only the sheet's own formulas (its template's, and those the list builds) are formulas: a text
+    // that came from a user or the catalogue stays text whatever it starts with.
+    bool formula = false;
     TXString leader;   // shown before a number
     TXString trailer;  // shown after a number, such as " %" or " mm"
     uint8_t topBorder = 0;
@@ -144,7 +147,10 @@ public:
     ListTableCellPos GetCellMergeTopLeft(int32_t row, int32_t column) const { return Cell(row, column).mergeTopLeft; }
     ListTableCellPos GetCellMergeBottomRight(int32_t row, int32_t column) const { return Cell(row, column).mergeBottomRight; }
 
+    // A text, never read as a formula.
     void SetCellText(int32_t row, int32_t column, const TXString& text);
+    // A formula ("=..."), as the list builds it.
+    void SetCellFormula(int32_t row, int32_t column, const TXString& formula);
     void SetCellTopBorder(int32_t row, int32_t column, bool on);
     void SetCellBottomBorder(int32_t row, int32_t column, bool on);
     void SetCellLeftBorder(int32_t row, int32_t column, bool on);

@@ -113,7 +113,7 @@ bool WriteListTableToWorksheet(const ListTable& table)
             if (cell.IsMerged())
                 doc.MergeWorksheetCells(sheet, {cell.mergeTopLeft.row, cell.mergeTopLeft.column,
                                                 cell.mergeBottomRight.row, cell.mergeBottomRight.column});
-            doc.SetWorksheetCell(sheet, row, c + 1, cell.text);
+            doc.SetWorksheetCell(sheet, row, c + 1, cell.formula ? cell.text : WorksheetContent::Literal(cell.text));
             borders.borders[0] = cell.topBorder;
             borders.borders[1] = cell.leftBorder;
             borders.borders[2] = cell.bottomBorder;
@@ -170,6 +170,10 @@ bool ReadWorksheetIntoListTable(ListTable& table)
         for (int32_t column = 1; column <= columns; ++column) {
             ListTableCell cell;
             cell.text = doc.GetWorksheetCellFormula(sheet, row, column);
+            if (cell.text.bytes().starts_with(WorksheetContent::kLiteral))
+                cell.text = TXString(cell.text.bytes().substr(1));
+            else
+                cell.formula = cell.text.bytes().starts_with(WorksheetContent::kFormula);
             p.kind = WorksheetCellProperty::kBorders;
             doc.GetWorksheetCellProperty(sheet, row, column, p);
             cell.topBorder = p.borders[0];

@@ -124,14 +124,14 @@ void MaterialCostSheet::WriteLines(ListTable& table, const WorkshopPreferences& 
         SetCellNumber(table, row, C, line.GetQuantity(), quantityFormat);
         SetCell(table, row, D, line.GetUnit(), kTextCode, kPlain);
         SetCellNumber(table, row, E, line.GetWaste(), kPercentCode);
-        SetCell(table, row, F, MakeWasteFormula(n), quantityFormat, kItalic);
-        SetCell(table, row, G, MakeUnitCopyFormula(n), kTextCode, kItalic);
+        SetFormula(table, row, F, MakeWasteFormula(n), quantityFormat, kItalic);
+        SetFormula(table, row, G, MakeUnitCopyFormula(n), kTextCode, kItalic);
         if (!withPrices)
             continue;
         SetCellNumber(table, row, H, line.GetPrice(), kCurrencyCode);
-        SetCell(table, row, I, MakeLineTotalFormula(n), kCurrencyCode, kItalic);
+        SetFormula(table, row, I, MakeLineTotalFormula(n), kCurrencyCode, kItalic);
         SetCellNumber(table, row, J, line.GetMarkup(), kPercentCode);
-        SetCell(table, row, K, MakeMarkupFormula(n), kCurrencyCode, kItalic);
+        SetFormula(table, row, K, MakeMarkupFormula(n), kCurrencyCode, kItalic);
     }
 }
 
@@ -144,8 +144,8 @@ void MaterialCostSheet::WriteSubtotal(ListTable& table, const WorkshopPreference
     const int32_t row = AppendFormattedRow(table, prefs.GetListFontID(), prefs.GetListFontSize(), kBold);
     const int32_t f = firstRow + 1;
     const int32_t l = f - 1 + int32_t(list.GetCount()) + spacing;
-    SetCell(table, row, I, MakeSumFormula('I', f, l), kCurrencyCode, kBoldItalic);
-    SetCell(table, row, K, MakeSumFormula('K', f, l), kCurrencyCode, kBoldItalic);
+    SetFormula(table, row, I, MakeSumFormula('I', f, l), kCurrencyCode, kBoldItalic);
+    SetFormula(table, row, K, MakeSumFormula('K', f, l), kCurrencyCode, kBoldItalic);
     fRowNumbers.push_back(row + 1);
 }
 
@@ -199,8 +199,8 @@ void MaterialCostSheet::WriteGrandTotal(ListTable& table, const WorkshopPreferen
 {
     const int32_t row = AppendFormattedRow(table, prefs.GetColumnHeaderFontID(), prefs.GetColumnHeaderFontSize(), kBold);
     SetCell(table, row, H, GetListString(kListSumTotal), kTextCode, kBold);
-    SetCell(table, row, I, GetTotalFormula('I', subtotals), kCurrencyCode, kBoldItalic);
-    SetCell(table, row, K, GetTotalFormula('K', subtotals), kCurrencyCode, kBoldItalic);
+    SetFormula(table, row, I, GetTotalFormula('I', subtotals), kCurrencyCode, kBoldItalic);
+    SetFormula(table, row, K, GetTotalFormula('K', subtotals), kCurrencyCode, kBoldItalic);
 }
 
 void MaterialCostSheet::FinishSheet(ListTable& table, const WorkshopPreferences& prefs, const TXString& title,

@@ -147,10 +147,10 @@ void LaborCostingSheet::AddEntryRows(ListTable& table, const ZeitInfoListe& time
         SetCellNumber(table, row, F, line.GetAmount(), kPlainCode);
         SetCell(table, row, G, line.GetUnit(), kTextCode, kPlain);
         SetCellInteger(table, row, H, line.GetPartCount(), kPlainCode);
-        SetCell(table, row, I, line.IsActive() ? "=B" + n + "+(C" + n + "*H" + n + ")+(D" + n + "*F" + n + ")" : "0",
+        SetFormula(table, row, I, line.IsActive() ? "=B" + n + "+(C" + n + "*H" + n + ")+(D" + n + "*F" + n + ")" : "0",
                 kMinutesCode, kItalic);
         SetCellNumber(table, row, J, line.GetShopRate(), kCurrencyCode);
-        SetCell(table, row, K, "=ROUND((I" + n + "*J" + n + "/60)*100)/100", kCurrencyCode, kItalic);
+        SetFormula(table, row, K, "=ROUND((I" + n + "*J" + n + "/60)*100)/100", kCurrencyCode, kItalic);
         SetCell(table, row, L, HostText(line.GetAllocation()), kTextCode, kPlain);
         SetCell(table, row, M, HostText(line.GetPartGroup()), kTextCode, kPlain);
     }
@@ -168,6 +168,6 @@ void LaborCostingSheet::AddSumRow(ListTable& table, const WorkshopPreferences& p
     const TXString first = Row(fFirstLineRow);
     // The time total is in hours under a column of minutes: its label says so.
     SetCell(table, row, H, GetDialogListString(kListTimeTotalHours), kTextCode, kPlain);
-    SetCell(table, row, I, "=SUM(I" + first + "..I" + Row(last) + ")/60", kHoursCode, kItalic);
-    SetCell(table, row, K, "=SUM(K" + first + "..K" + Row(last) + ")", kCurrencyCode, kItalic);
+    SetFormula(table, row, I, "=SUM(I" + first + "..I" + Row(last) + ")/60", kHoursCode, kItalic);
+    SetFormula(table, row, K, "=SUM(K" + first + "..K" + Row(last) + ")", kCurrencyCode, kItalic);
 }

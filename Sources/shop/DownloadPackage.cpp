@@ -257,8 +257,12 @@ void DownloadPackage::ReadInstallSpecs()
     try {
         auto xml = QueryHostInterface<IXMLFile>();
         XMLElement root;
-        if (!xml || !found || !LoadXMLFromFile(*xml, specPath, root))
+        int32_t error = kXMLReadUnreadable;
+        if (!xml || !found || !LoadXMLFromFile(*xml, specPath, root, &error)) {
+            if (found)
+                Log("Install specs not read: " + TXString(XMLReadErrorText(error)));
             throw XMLException(1);
+        }
         InstallSpecReader reader(fInstallItems, fChangeItems, fLog);
         reader.Read(root);
         if (reader.name)

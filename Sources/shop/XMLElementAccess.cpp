@@ -110,8 +110,11 @@ bool ReadBoolAttribute(const XMLElement* element, const TXString& attributeName)
     return false;
 }
 
-bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root)
+bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root, int32_t* error)
 {
+    int32_t ignored = 0;
+    int32_t& code = error ? *error : ignored;
+    code = kXMLReadUnreadable;
     auto file = QueryHostInterface<IFileIdentifier>();
     auto raw = QueryHostInterface<IRawFile>();
     TXString native = path;
@@ -141,7 +144,8 @@ bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root)
     if (done != length)
         return false;
     FileBytesBuffer buffer(std::move(bytes), length);
-    return xml.ReadBuffer(buffer, root) == 0;
+    code = xml.ReadBuffer(buffer, root);
+    return code == 0;
 }
 
 const XMLElement* FindChildElement(const XMLElement* element, const TXString& childName,

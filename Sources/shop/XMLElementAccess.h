@@ -51,8 +51,9 @@ bool ReadBoolAttribute(const XMLElement* element, const TXString& attributeName)
 // Files larger than this are not read into memory.
 constexpr uint64_t kMaxXMLFileSize = 64ull * 1024 * 1024;
 // Reads the file at the path into memory and hands it to the host's XML reader. False when the file is
-// missing, cannot be read, is larger than kMaxXMLFileSize, or does not read as XML.
-bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root);
+// missing, cannot be read, is larger than kMaxXMLFileSize, or does not read as XML; `error` then gets the
+// reader's code (kXMLReadUnreadable when the file itself could not be read).
+bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root, int32_t* error = nullptr);
 
 // The first child whose tag equals childName (case ignored) and, when attribute name and value are both
 // given, whose attribute of that name has that value; null when none does.

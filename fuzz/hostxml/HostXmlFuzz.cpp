@@ -1,12 +1,15 @@
 // The host's XML reader on any bytes: a document that reads is written again, and what is written reads
 // back into the same tree (every name, value and attribute, as read and in the system set) and the same
-// text. The element readers run over every element of the tree.
+// text. The element readers run over every element of the tree. A tree read is never deeper than the
+// reader's bound, and holds no more text than the input's length and what the bound lets entities add.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "../support/FuzzCheck.h"
 #include "host/xml/HostXMLFile.h"
+#include "sdk/IXMLFile.h"
 #include "shop/XMLElementAccess.h"
 
 namespace {
@@ -26,6 +29,24 @@ bool SameTree(const XMLElement& a, const XMLElement& b)
         if (!SameTree(a.children[i], b.children[i]))
             return false;
     return true;
+}
+
+size_t Depth(const XMLElement& element)
+{
+    size_t deepest = 0;
+    for (const XMLElement& child : element.children)
+        deepest = std::max(deepest, Depth(child));
+    return deepest + 1;
+}
+
+size_t TextLength(const XMLElement& element)
+{
+    size_t length = element.asRead.value.size();
+    for (const auto& [name, value] : element.asRead.attributes)
+        length += value.size();
+    for (const XMLElement& child : element.children)
+        length += TextLength(child);
+    return length;
 }
 
 // Every reader over every element: a child it finds is one of the element's own children, by that name.
@@ -56,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   XMLElement root;
   if (!hostxml::Parse(std::string(reinterpret_cast<const char*>(data), size), root))
     return 0;
+  LW_FUZZ_CHECK(Depth(root) <= size_t(kXMLMaxDepth));
+  // UTF-8 takes at most three bytes for a character the parser counts as one.
+  LW_FUZZ_CHECK(TextLength(root) <= 3 * (size + kXMLMaxAddedText));
   const std::string written = hostxml::Serialize(root);
   XMLElement again;
   LW_FUZZ_CHECK(hostxml::Parse(written, again));

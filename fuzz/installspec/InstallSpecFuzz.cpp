@@ -19,13 +19,17 @@ size_t CountElements(const XMLElement& element)
     return count;
 }
 
+// The same keys with the same values. Their order differs when an item takes its group's attributes: the
+// group's come first, while an element read again gives them in the reader's order of names.
 bool SameAttributes(const ShopNodeAttributes& a, const ShopNodeAttributes& b)
 {
     if (a.GetCount() != b.GetCount())
         return false;
-    for (int32_t i = 0; i < a.GetCount(); ++i)
-        if (!a.GetKeyAt(i).EqualExact(b.GetKeyAt(i).view()) || !a.GetValueAt(i).EqualExact(b.GetValueAt(i).view()))
+    for (int32_t i = 0; i < a.GetCount(); ++i) {
+        TXString value;
+        if (!b.Lookup(a.GetKeyAt(i), value) || !value.EqualExact(a.GetValueAt(i).view()))
             return false;
+    }
     return true;
 }
 

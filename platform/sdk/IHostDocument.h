@@ -245,7 +245,7 @@ public:
     // Worksheets: a resource of the document, with cells addressed 1-based (row, column), row and column
     // counts within WorksheetLimits. Created with a name and a size (null when the name is taken, empty or
     // too long, or the size is past the limits); rows inserted; a cell's content set (a text, a number as
-    // text, or a formula starting with "="). Operations on a cell outside the sheet do nothing (setters
+    // text, a formula starting with "=", or a literal text after an apostrophe: WorksheetContent). Operations on a cell outside the sheet do nothing (setters
     // answer false) and getters answer a default cell. ResetObject of a worksheet recalculates it.
     virtual MCObjectHandle CreateWorksheet(const TXString& /*name*/, int32_t /*rows*/, int32_t /*columns*/) { return nullptr; }
     virtual bool InsertWorksheetRows(MCObjectHandle, int32_t /*beforeRow*/, int32_t /*count*/) { return false; }

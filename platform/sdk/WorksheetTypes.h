@@ -11,6 +11,23 @@ constexpr int32_t kMaxRows = 1048576;
 constexpr int32_t kMaxColumns = 16384;
 }  // namespace WorksheetLimits
 
+// A cell's content as entered: "=" starts a formula; an apostrophe starts a literal text, shown without the
+// apostrophe and never read as a formula or a number; anything else is a number when it reads wholly as one,
+// else a text.
+namespace WorksheetContent {
+constexpr char kFormula = '=';
+constexpr char kLiteral = '\'';
+// The content that shows the text as it is: texts that would read as a formula or lose their apostrophe
+// are entered as literals.
+inline TXString Literal(const TXString& text)
+{
+    const std::string& bytes = text.bytes();
+    if (!bytes.empty() && (bytes[0] == kFormula || bytes[0] == kLiteral))
+        return TXString(std::string(1, kLiteral) + bytes);
+    return text;
+}
+}  // namespace WorksheetContent
+
 // A range of cells, 1-based, first and last cell included. All 0: no range.
 struct WorksheetCellRange {
     int32_t firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;

@@ -388,6 +388,21 @@ TEST_F(ExportOutputTest, WorksheetPrefixWithTabsFillsOneRow)
         << dump;
 }
 
+TEST_F(ExportOutputTest, WorksheetFieldsThatLookLikeFormulasStayTexts)
+{
+    auto parser = Load("OUTPUT = SHEET\nFIELDDELIMITER = NONE\nCODESTART\nPOSITIONSTART\n"
+                       "BOARDSTART\nBOARDFIELD = STIName s\nBOARDFIELD = STIAnzahl d\nBOARDEND\nPOSITIONEND\n");
+    ExportDataSource data(parser.get());
+    data.SetPartList(MakeList({{"1", "=1+2", 720, 560}}));
+    ASSERT_EQ(parser->GenOutput(data, ExportOutput::kAsk, nullptr, nullptr), 0);
+    const MCObjectHandle sheet = parser->GetWorksheet();
+    ASSERT_NE(sheet, nullptr);
+    const WorksheetValue name = host().drawing().GetWorksheetCellValue(sheet, 1, 1);
+    EXPECT_EQ(WorksheetValue::kText, name.kind);
+    EXPECT_EQ("=1+2", name.text.bytes());
+    EXPECT_EQ(WorksheetValue::kNumber, host().drawing().GetWorksheetCellValue(sheet, 1, 2).kind);
+}
+
 TEST_F(ExportOutputTest, Keywords)
 {
     // 5 March 2024, noon UTC: the same date in every time zone of the build machines.

@@ -103,6 +103,69 @@ TEST_F(HostXMLFileTest, RefusesWhatIsNoDocumentAndLoadsNoExternalEntity)
     EXPECT_NE(0, xml()->ReadFile(*file(userDir() / "missing.xml"), root));
 }
 
+namespace {
+
+std::string Repeated(const std::string& text, size_t times)
+{
+    std::string out;
+    for (size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+std::string Nested(size_t depth, bool closed = true)
+{
+    return Repeated("<a>", depth) + (closed ? Repeated("</a>", depth) : std::string());
+}
+
+// A document whose type gives every element `e` a default attribute of `length` characters.
+std::string Defaulted(size_t length, size_t elements)
+{
+    return "<!DOCTYPE r [<!ATTLIST e d CDATA \"" + std::string(length, 'd') + "\">]><r>" + Repeated("<e/>", elements) +
+           "</r>";
+}
+
+std::string WithEntity(size_t length, const std::string& body)
+{
+    return "<!DOCTYPE r [<!ENTITY x \"" + std::string(length, 'x') + "\">]>" + body;
+}
+
+}  // namespace
+
+TEST_F(HostXMLFileTest, DeepDocumentsAndExpandingEntitiesAreRefusedWhileRead)
+{
+    const size_t depth = kXMLMaxDepth;
+    const struct {
+        const char* what;
+        std::string text;
+        int result;
+    } cases[] = {
+        {"as deep as the bound", Nested(depth), 0},
+        {"one level deeper", Nested(depth + 1), kXMLReadTooDeep},
+        {"100,000 levels never closed", Nested(100000, false), kXMLReadTooDeep},
+        {"many empty siblings", "<r>" + Repeated("<e/>", depth * 4) + "</r>", 0},
+        {"an entity as long as the bound", WithEntity(kXMLMaxEntityText, "<r>&x;</r>"), 0},
+        {"an entity one character longer", WithEntity(kXMLMaxEntityText + 1, "<r/>"), kXMLReadEntityTooLong},
+        {"a parameter entity one character longer",
+         "<!DOCTYPE r [<!ENTITY % p \"" + std::string(kXMLMaxEntityText + 1, 'p') + "\">]><r/>", kXMLReadEntityTooLong},
+        {"the longest entity 999 times in an attribute",
+         WithEntity(kXMLMaxEntityText, "<r a=\"" + Repeated("&x;", 999) + "\"/>"), 0},
+        {"defaults within what may be added", Defaulted(1024, 1024), 0},
+        {"defaults just past it", Defaulted(1024, 1024 + 16), kXMLReadTooMuchAdded},
+    };
+    for (const auto& c : cases) {
+        TextBuffer in(c.text);
+        XMLElement root;
+        EXPECT_EQ(c.result, xml()->ReadBuffer(in, root)) << c.what;
+    }
+    TextBuffer in(WithEntity(kXMLMaxEntityText, "<r a=\"&x;&x;\">&x;<b>&x;</b></r>"));
+    XMLElement root;
+    ASSERT_EQ(0, xml()->ReadBuffer(in, root));
+    EXPECT_EQ(2 * kXMLMaxEntityText, root.GetAttribute("a").GetLength());
+    EXPECT_EQ(kXMLMaxEntityText, root.value.GetLength());
+    EXPECT_EQ("elements are nested deeper than 256 levels", XMLReadErrorText(kXMLReadTooDeep));
+}
+
 TEST_F(HostXMLFileTest, AFailedWriteKeepsTheOldFile)
 {
     const auto path = userDir() / "keep.xml";

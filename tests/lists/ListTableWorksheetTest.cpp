@@ -36,7 +36,7 @@ protected:
         for (int32_t c = 0; c < 3; ++c)
             t.SetCellMergeRange(2, c, {1, 3}, {3, 3});
         t.SetCellNumberFormat(1, 0, 2, 6, "", " m2");
-        t.SetCellText(1, 1, "=A2*2");
+        t.SetCellFormula(1, 1, "=A2*2");
         t.SetCellBorders(true, true, true, true, 1, 1);
         t.SetCellFill(1, 2, 1, 5, 6, 3);
         t.SetCellAlignment(1, 3, 2);

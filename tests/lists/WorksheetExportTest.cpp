@@ -59,17 +59,17 @@ TEST_F(WorksheetExportTest, XlsxKeepsFormulasFormatsAndMergesAndCsvHoldsTheValue
     t.SetCellText(4, 2, "1.5");
     t.SetCellText(5, 2, "2");
     t.SetCellText(6, 2, "abc");
-    t.SetCellText(7, 2, "=SUM(C5..C7)");
+    t.SetCellFormula(7, 2, "=SUM(C5..C7)");
     w.SetNumberFormat(t, 7, 2, 9);
     t.SetCellText(11, 5, "3.14159");
     t.SetCellText(11, 7, "2");
-    t.SetCellText(11, 0, "=ROUND((F12*H12)*100)/100");
+    t.SetCellFormula(11, 0, "=ROUND((F12*H12)*100)/100");
     t.SetCellNumberFormat(11, 0, 2, 2, "EUR ", "");
-    t.SetCellText(10, 0, "='05.03.2024'");
-    t.SetCellText(10, 1, "=1/0");
-    t.SetCellText(10, 2, "=B11");
-    t.SetCellText(10, 3, "=D11+1");
-    t.SetCellText(10, 4, "=SUM(C5..");
+    t.SetCellFormula(10, 0, "='05.03.2024'");
+    t.SetCellFormula(10, 1, "=1/0");
+    t.SetCellFormula(10, 2, "=B11");
+    t.SetCellFormula(10, 3, "=D11+1");
+    t.SetCellFormula(10, 4, "=SUM(C5..");
     t.SetColumnWidth(0, 140);
     // An unknown font and colours outside the palette keep the spreadsheet's own.
     t.SetCellText(9, 7, "neutral");
@@ -103,11 +103,56 @@ TEST_F(WorksheetExportTest, XlsxKeepsFormulasFormatsAndMergesAndCsvHoldsTheValue
         ",,1.5,,,,,\r\n",
         ",,3.500000,,,,,\r\n",
         ",,,,,,,neutral\r\n",
-        "05.03.2024,#DIV/0!,#DIV/0!,#REF!,=SUM(C5..,,,\r\n",
+        "05.03.2024,#DIV/0!,#DIV/0!,#REF!,'=SUM(C5..,,,\r\n",
         "6.28,,,,,3.14159,,2\r\n",
     };
     for (const std::string& line : expected)
         EXPECT_NE(csv.find(line), std::string::npos) << line << "\n" << csv;
+}
+
+// Texts from a user or the catalogue, put in directly or through a template's placeholder: each stays the
+// text it is in both files, while the sheet's own formulas stay formulas.
+TEST_F(WorksheetExportTest, TextsThatLookLikeFormulasStayTexts)
+{
+    const char* const hostile[] = {
+        "=HYPERLINK(\"http://127.0.0.1/x\",\"y\")", "=1+2", "+1+2", "-1+2", "@SUM(A1)", "\tx", "'quoted", "=B1",
+    };
+    ListTable t;
+    t.SetSettings("Hostile", true, true, true, 0, 0, 100, 100, false, true, true, 0, 0, 0, 0, "", "");
+    for (int i = 0; i < 3; ++i)
+        t.AppendRow(int32_t(std::size(hostile)));
+    ListSheetWriter w;
+    for (int32_t c = 0; c < int32_t(std::size(hostile)); ++c) {
+        t.SetCellText(0, c, hostile[c]);
+        t.SetCellText(1, c, "[Unit]");
+        w.ReplaceInCell(t, {1, c}, "[Unit]", hostile[c]);
+    }
+    t.SetCellFormula(2, 0, "=1+2");
+    t.SetCellFormula(2, 1, "=-A3");
+    t.SetCellText(2, 2, "-5");
+    ASSERT_TRUE(WriteListTableToWorksheet(t));
+
+    const std::string dir = (userDir() / "out").string();
+    std::vector<std::string> written, errors;
+    ASSERT_TRUE(hostdoc::ExportAllWorksheets(host().drawing(), dir, Fonts(), written, errors));
+    ASSERT_EQ(written.size(), 2u);
+    const std::string sheet = Unzipped(written[0], "xl/worksheets/sheet1.xml");
+    const std::string strings = Unzipped(written[0], "xl/sharedStrings.xml");
+    EXPECT_NE(std::string::npos, sheet.find("<f>1+2</f><v>3</v>")) << sheet;
+    EXPECT_NE(std::string::npos, sheet.find("<f>-A3</f><v>-3</v>")) << sheet;
+    const std::string c3 = sheet.substr(sheet.find("r=\"C3\""), 30);
+    EXPECT_TRUE(c3.find("t=\"s\"") == std::string::npos && c3.find("<v>-5</v>") != std::string::npos)
+        << "a number stays a number: " << c3;
+    size_t formulas = 0;
+    for (size_t at = sheet.find("<f>"); at != std::string::npos; at = sheet.find("<f>", at + 1))
+        ++formulas;
+    EXPECT_EQ(2u, formulas) << sheet;
+    for (const char* text : {"=HYPERLINK(\"http://127.0.0.1/x\",\"y\")", "=1+2", "+1+2", "@SUM(A1)", "'quoted", "=B1"})
+        EXPECT_NE(std::string::npos, strings.find(std::string(">") + text + "</t>")) << text << "\n" << strings;
+
+    const std::string csv = ReadFileBytes(written[1]);
+    const std::string texts = "\"'=HYPERLINK(\"\"http://127.0.0.1/x\"\",\"\"y\"\")\",'=1+2,'+1+2,'-1+2,'@SUM(A1),'\tx,'quoted,'=B1\r\n";
+    EXPECT_EQ(texts + texts + "3,-3,-5,,,,,\r\n", csv);
 }
 
 TEST_F(WorksheetExportTest, NamesStayInsideTheFolderAndTwinsAreNumbered)

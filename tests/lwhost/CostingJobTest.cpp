@@ -112,7 +112,7 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
     EXPECT_EQ(centres, 4u);
     const double labourCost = Figure(summary, "Labor Purchase Cost", 2);
     EXPECT_DOUBLE_EQ(labourCost, sheetTotal);
-    const double material9 = Figure(summary, "= Total Material Cost", 2);
+    const double material9 = Figure(summary, "'= Total Material Cost", 2);
     const double manufacturing =
         material9 + labourCost + round2(labourCost * Figure(summary, "Labor Indirect Cost", 1) / 100);
     double net = manufacturing;

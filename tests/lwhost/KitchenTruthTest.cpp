@@ -458,7 +458,7 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
         return 0.0;
     };
     EXPECT_DOUBLE_EQ(figure("Material Purchase Cost"), materialTotal) << "the material costing's total";
-    EXPECT_DOUBLE_EQ(figure("= Total Material Cost"), materialMarked) << "the material costing's total price";
+    EXPECT_DOUBLE_EQ(figure("'= Total Material Cost"), materialMarked) << "the material costing's total price";
     EXPECT_DOUBLE_EQ(figure("Labor Purchase Cost"), labourTotal) << "the labour costing's total";
     const auto sums = [&](const std::string& total, const std::vector<std::string>& terms) {
         double sum = 0;
@@ -466,9 +466,9 @@ TEST_F(KitchenTruthTest, TheListsCostingAndPartsExportTellTheDrawingsBoards)
             sum += figure(t);
         EXPECT_NEAR(figure(total), sum, 0.005 * double(terms.size() + 1)) << total;
     };
-    sums("= Total Material Cost", {"Material Purchase Cost", "Material Indirect Cost"});
-    sums("= Total Labor Cost", {"Labor Purchase Cost", "Labor Indirect Cost"});
-    sums("Manufacturing Cost", {"= Total Material Cost", "= Total Labor Cost"});
+    sums("'= Total Material Cost", {"Material Purchase Cost", "Material Indirect Cost"});
+    sums("'= Total Labor Cost", {"Labor Purchase Cost", "Labor Indirect Cost"});
+    sums("Manufacturing Cost", {"'= Total Material Cost", "'= Total Labor Cost"});
     sums("Net Cost", {"Manufacturing Cost", "Markup - Administration", "Markup - Sales", "Markup - Risk/Profit",
                       "Extra Cost", "Packaging/Transport"});
     sums("Total excl. VAT/Sales Tax", {"Net Cost", "Cash Discount", "Commision", "Discount"});

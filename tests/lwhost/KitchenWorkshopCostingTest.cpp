@@ -205,7 +205,7 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
     const auto figure = [&summary](const std::string& label) { return SummaryFigure(summary, label); };
     const auto percent = [&summary](const std::string& label) { return SummaryFigure(summary, label, 1); };
     EXPECT_DOUBLE_EQ(figure("Material Purchase Cost"), grand);
-    EXPECT_DOUBLE_EQ(figure("= Total Material Cost"), grandMarked);
+    EXPECT_DOUBLE_EQ(figure("'= Total Material Cost"), grandMarked);
     EXPECT_DOUBLE_EQ(figure("Labor Purchase Cost"), labourRows) << "the labour sheet's total";
     const auto share = [&](const std::string& label, const std::string& base) {
         EXPECT_TRUE(SameCents(figure(label), Cents(figure(base) * percent(label) / 100)))
@@ -217,10 +217,10 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
             s += figure(t);
         EXPECT_TRUE(SameCents(figure(total), s)) << total;
     };
-    sum("= Total Material Cost", {"Material Purchase Cost", "Material Indirect Cost"});
+    sum("'= Total Material Cost", {"Material Purchase Cost", "Material Indirect Cost"});
     share("Labor Indirect Cost", "Labor Purchase Cost");
-    sum("= Total Labor Cost", {"Labor Purchase Cost", "Labor Indirect Cost"});
-    sum("Manufacturing Cost", {"= Total Material Cost", "= Total Labor Cost"});
+    sum("'= Total Labor Cost", {"Labor Purchase Cost", "Labor Indirect Cost"});
+    sum("Manufacturing Cost", {"'= Total Material Cost", "'= Total Labor Cost"});
     for (const char* markup : {"Markup - Administration", "Markup - Sales", "Markup - Risk/Profit"})
         share(markup, "Manufacturing Cost");
     sum("Net Cost", {"Manufacturing Cost", "Markup - Administration", "Markup - Sales", "Markup - Risk/Profit",

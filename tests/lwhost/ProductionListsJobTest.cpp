@@ -91,4 +91,27 @@ TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
     EXPECT_NE(total.find("ABS white 2 mm,NB-EB2,Side left,19,2.0,9760.0,10736.0"), std::string::npos) << total;
 }
 
+// A cabinet named like a formula: the cutting list shows the name as text, and the .csv guards it so that a
+// spreadsheet program opening the file does not calculate it.
+TEST_F(ProductionListsJobTest, ACabinetNamedLikeAFormulaStaysText)
+{
+    // The sample kitchen's first cabinet alone.
+    std::string script = ReadFileBytes(SampleFile("Drawings/Kitchen.uiscript"));
+    const std::string named = "set 10473 \"Base 1\"";
+    ASSERT_NE(script.find(named), std::string::npos);
+    script.replace(script.find(named), named.size(), "set 10473 \"=1+2\"");
+    ASSERT_NE(script.find("\n# \"Drawers\""), std::string::npos);
+    script.erase(script.find("\n# \"Drawers\"")) += "\npalette select all\n";
+    const fs::path hostile = userDir() / "Hostile.uiscript";
+    WriteFileBytes(hostile, script);
+    const fs::path kitchen = userDir() / "Kitchen.lwd";
+    Run({}, {}, hostile.string().c_str(), kitchen);
+    const fs::path out = userDir() / "Lists";
+    Run(kitchen, {"CuttingList"}, "CuttingList.uiscript", {}, out);
+    const std::string cutting = Csv(out, "List (Cutting List) - Kitchen");
+    EXPECT_NE(cutting.find(",'=1+2"), std::string::npos) << cutting;
+    EXPECT_EQ(cutting.find(",3\r\n"), std::string::npos) << cutting;
+    EXPECT_EQ(cutting.find(",=1+2"), std::string::npos) << cutting;
+}
+
 }  // namespace

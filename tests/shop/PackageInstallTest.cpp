@@ -368,6 +368,56 @@ TEST_F(PackageInstallTest, BrokenArchivesFailWithTheirStateAndChangeNothing)
     ReportDownloadResult(*fList);
 }
 
+TEST_F(PackageInstallTest, ASpecificationTooDeepOrExpandingTooFarIsRefusedWithItsReason)
+{
+    const auto repeated = [](const std::string& text, size_t times) {
+        std::string out;
+        for (size_t i = 0; i < times; ++i)
+            out += text;
+        return out;
+    };
+    // The sample's own specification with a document type before its root, whose declarations are used
+    // in the root's "version" (which the installer never reads) or in elements before its end.
+    const std::string good = SamplePackage().at("Hinges/Hinges.xml");
+    const auto changed = [&](const std::string& declarations, const std::string& version, const std::string& inside) {
+        std::string spec = good;
+        spec.insert(spec.find("</package>"), inside);
+        const size_t root = spec.find("<package");
+        spec.replace(spec.find("version=\"1.0\">", root), 14, "version=\"" + version + "\">");
+        return spec.substr(0, root) + "<!DOCTYPE package [" + declarations + "]>\n" + spec.substr(root);
+    };
+    const struct {
+        const char* what;
+        std::string spec;
+        const char* reason;
+    } cases[] = {
+        {"50,000 levels", changed("", "1.0", repeated("<n>", 50000)), "elements are nested deeper than 256 levels"},
+        {"an entity of 200,000 characters 999 times",
+         changed("<!ENTITY x \"" + std::string(200000, 'x') + "\">", repeated("&x;", 999), ""),
+         "an entity's text is longer than 1024 characters"},
+        {"attribute defaults on 1,100 elements",
+         changed("<!ATTLIST n d CDATA \"" + std::string(1024, 'd') + "\">", "1.0", repeated("<n/>", 1100)),
+         "entities and attribute defaults add more than 1048576 characters"},
+    };
+    const std::string before = Snapshot();
+    for (const auto& c : cases) {
+        const fs::path archive = Archive("package.zip", Sample({{"Hinges/Hinges.xml", c.spec}}));
+        EXPECT_EQ(DownloadPackage::kChecked, Install({archive}).GetPackage(0).GetState()) << c.what;
+        EXPECT_EQ(before, Snapshot()) << c.what;
+        EXPECT_FALSE(DownloadFoldersLeft()) << c.what;
+        EXPECT_NE(std::string::npos, ShopLog().find(std::string("Install specs not read: ") + c.reason))
+            << c.what << ShopLog();
+    }
+
+    // The package that expanded is reported as failed, not as installed.
+    driver().expect("LWMessageDialog", [&](Session& s) {
+        EXPECT_EQ("Downloading or installing package.zip / package.zip failed.", s.text(11).bytes());
+        EXPECT_EQ(0u, s.text(12).bytes().find("Error parsing installation commands.")) << s.text(12).bytes();
+        s.ok();
+    });
+    ReportDownloadResult(*fList);
+}
+
 TEST_F(PackageInstallTest, UnsafeDestinationsAndTablesAreRefused)
 {
     WriteFileBytes(userDir() / "secret.txt", "secret");

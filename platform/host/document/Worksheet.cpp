@@ -459,7 +459,10 @@ WorksheetValue Worksheet::Value(int32_t row, int32_t column)
         return it != fResults.end() ? it->second : v;
     }
     double d = 0;
-    if (wsformula::ReadNumber(cell.content, d)) {
+    if (cell.content[0] == WorksheetContent::kLiteral) {
+        v.kind = WorksheetValue::kText;
+        v.text = TXString(cell.content.substr(1));
+    } else if (wsformula::ReadNumber(cell.content, d)) {
         v.kind = WorksheetValue::kNumber;
         v.number = d;
     } else {

@@ -22,7 +22,8 @@ struct SheetCell {
     static constexpr int16_t kDefaultSize = 10;
     static constexpr int16_t kDefaultTextColor = 1;
 
-    std::string content;   // as entered: a text, a number as text, or a formula starting with "="
+    std::string content;   // as entered: a text, a number as text, a formula starting with "=", or a
+                           // literal text after an apostrophe (WorksheetContent)
     std::string leader, trailer;
     uint8_t borders = 0;   // bit per switch: top, left, bottom, right, then three more
     uint8_t wrap = 0;

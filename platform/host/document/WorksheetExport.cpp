@@ -193,6 +193,10 @@ void WriteCell(lxw_worksheet* ws, Worksheet& sheet, int32_t row, int32_t column,
         worksheet_write_string(ws, r, c, Utf8(content).c_str(), format);
         return;
     }
+    if (content[0] == WorksheetContent::kLiteral) {
+        worksheet_write_string(ws, r, c, Utf8(content.substr(1)).c_str(), format);
+        return;
+    }
     double number = 0;
     if (wsformula::ReadNumber(content, number))
         worksheet_write_number(ws, r, c, number, format);
@@ -268,7 +272,11 @@ std::string CsvCellText(Worksheet& sheet, int32_t row, int32_t column)
     const WorksheetValue v = sheet.Value(row, column);
     if (v.kind == WorksheetValue::kNumber)
         return NumberText(cell, v.number);
-    return Utf8(v.text.bytes());
+    std::string text = Utf8(v.text.bytes());
+    // A spreadsheet program opening the file would take a text starting so for a formula.
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos)
+        text.insert(0, 1, '\'');
+    return text;
 }
 
 bool ExportWorksheetCsv(HostDrawing& drawing, MCObjectHandle handle, const std::string& path, std::string& error)

@@ -1,6 +1,6 @@
 #pragma once
 // Worksheets taken out of the drawing as .xlsx (libxlsxwriter: formats, merges, widths and formulas
-// with their calculated values kept) and .csv (UTF-8, comma, RFC 4180 quoting, the values shown, over the
+// with their calculated values kept; literal texts as strings) and .csv (UTF-8, comma, RFC 4180 quoting, the values shown, over the
 // used range: up to the last row and column holding content).
 //
 // Sizes: a column of width w (host units) is w / 7 characters wide; a row of height h (the host's row
@@ -38,7 +38,8 @@ bool ExportAllWorksheets(HostDrawing& drawing, const std::string& folder, const 
                          std::vector<std::string>& written, std::vector<std::string>& errors);
 
 // The text a cell shows in a .csv file (UTF-8): formula results, numbers with the cell's decimals and
-// no leader or trailer, texts as they are.
+// no leader or trailer, texts as they are but for a leading apostrophe before one that starts with
+// = + - @, a tab or a carriage return, which spreadsheet programs would read as a formula.
 std::string CsvCellText(Worksheet& sheet, int32_t row, int32_t column);
 
 }  // namespace hostdoc

@@ -20,6 +20,8 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLChar.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 
 #include "host/filing/HostFiling.h"
 #include "sdk/FileReplacement.h"
@@ -75,19 +77,69 @@ std::u16string Utf16Of(std::string_view utf8)
     return out;
 }
 
+// A read given up where the document passed one of the reader's bounds.
+struct ReadRefused {
+    int code;
+};
+
 // The DOM keeps an element's attributes sorted by name: note their order in the document as they are read.
+// The bounds are counted as the parser reports what it read, so a document stops at the element, entity
+// or text that passes one, before the rest is built.
 class OrderKeepingParser : public XercesDOMParser {
 public:
+    explicit OrderKeepingParser(size_t documentSize) : fTextLeft(documentSize + kXMLMaxAddedText) {}
+
     void startElement(const XMLElementDecl& decl, const unsigned int urlId, const XMLCh* const prefix,
                       const RefVectorOf<XMLAttr>& attributes, const XMLSize_t count, const bool isEmpty,
                       const bool isRoot) override
     {
+        if (++fDepth > kXMLMaxDepth)
+            throw ReadRefused{kXMLReadTooDeep};
+        // Values hold their entities expanded and the document type's defaults filled in.
+        for (XMLSize_t i = 0; i < count; ++i)
+            Spend(XMLString::stringLen(attributes.elementAt(i)->getValue()));
         XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
         std::vector<std::u16string>& names = order[getCurrentNode()];
         for (XMLSize_t i = 0; i < count; ++i)
             names.emplace_back(reinterpret_cast<const char16_t*>(attributes.elementAt(i)->getQName()));
     }
+    // Also called for an empty element.
+    void endElement(const XMLElementDecl& decl, const unsigned int urlId, const bool isRoot,
+                    const XMLCh* const prefix) override
+    {
+        XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
+        --fDepth;
+    }
+    void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override
+    {
+        Spend(length);
+        XercesDOMParser::docCharacters(chars, length, cdataSection);
+    }
+    void ignorableWhitespace(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override
+    {
+        Spend(length);
+        XercesDOMParser::ignorableWhitespace(chars, length, cdataSection);
+    }
+    void entityDecl(const DTDEntityDecl& decl, const bool isPEDecl, const bool isIgnored) override
+    {
+        if (!decl.isExternal() && decl.getValueLen() > kXMLMaxEntityText)
+            throw ReadRefused{kXMLReadEntityTooLong};
+        XercesDOMParser::entityDecl(decl, isPEDecl, isIgnored);
+    }
+
     std::map<const DOMNode*, std::vector<std::u16string>> order;
+
+private:
+    // Text the document delivers: without entities or defaults never more than its own length.
+    void Spend(size_t characters)
+    {
+        if (characters > fTextLeft)
+            throw ReadRefused{kXMLReadTooMuchAdded};
+        fTextLeft -= characters;
+    }
+
+    int fDepth = 0;
+    size_t fTextLeft;
 };
 
 void Convert(const DOMElement* element, const OrderKeepingParser& parser, XMLElement& out)
@@ -282,11 +334,11 @@ struct Writer {
 
 namespace hostxml {
 
-bool Parse(const std::string& bytes, XMLElement& root)
+int Read(const std::string& bytes, XMLElement& root)
 {
     InitializeOnce();
     root = XMLElement();
-    OrderKeepingParser parser;
+    OrderKeepingParser parser(bytes.size());
     parser.setValidationScheme(XercesDOMParser::Val_Never);
     parser.setDoNamespaces(false);
     parser.setDoSchema(false);
@@ -303,18 +355,22 @@ bool Parse(const std::string& bytes, XMLElement& root)
     try {
         MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), "buffer");
         parser.parse(source);
+    } catch (const ReadRefused& refused) {
+        return refused.code;
     } catch (...) {
-        return false;
+        return kXMLReadMalformed;
     }
     if (errors.failed || parser.getErrorCount() > 0)
-        return false;
+        return kXMLReadMalformed;
     const DOMDocument* doc = parser.getDocument();
     const DOMElement* element = doc ? doc->getDocumentElement() : nullptr;
     if (!element)
-        return false;
+        return kXMLReadMalformed;
     Convert(element, parser, root);
-    return true;
+    return 0;
 }
+
+bool Parse(const std::string& bytes, XMLElement& root) { return Read(bytes, root) == 0; }
 
 std::string Serialize(const XMLElement& root)
 {
@@ -337,20 +393,20 @@ int HostXMLFile::ReadFile(const IFileIdentifier& file, XMLElement& root)
 {
     std::ifstream in(filing::NativeOf(file.GetFullPath()), std::ios::binary);
     if (!in)
-        return 1;
+        return kXMLReadUnreadable;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return hostxml::Parse(bytes, root) ? 0 : 2;
+    return hostxml::Read(bytes, root);
 }
 
 int HostXMLFile::ReadBuffer(IXMLFileIOBuffer& buffer, XMLElement& root)
 {
     size_t size = 0;
     if (buffer.GetDataSize(size) != 0)
-        return 1;
+        return kXMLReadUnreadable;
     std::string bytes(size, '\0');
     if (size > 0 && buffer.CopyDataInto(bytes.data(), size) != 0)
-        return 1;
-    return hostxml::Parse(bytes, root) ? 0 : 2;
+        return kXMLReadUnreadable;
+    return hostxml::Read(bytes, root);
 }
 
 int HostXMLFile::WriteFile(const IFileIdentifier& file, const XMLElement& root)

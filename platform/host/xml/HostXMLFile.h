@@ -15,7 +15,9 @@ public:
 
 namespace hostxml {
 
-// Parses UTF-8 (or declared-encoding) bytes; false when they are no well-formed document.
+// Parses UTF-8 (or declared-encoding) bytes: 0, or the kXMLRead code of why they do not read.
+int Read(const std::string& bytes, XMLElement& root);
+// Read answering 0.
 bool Parse(const std::string& bytes, XMLElement& root);
 // The document as UTF-8 text with declaration and indentation.
 std::string Serialize(const XMLElement& root);
