@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LWNCBoards/NCExportDialogLW.h"
+#include "LWNCBoards/PartLayoutLayerName.h"
 #include "LWNCBoards/NCWorkpieceSearch.h"
 #include "core/DialogPreferences.h"
 #include "core/FileDialogs.h"
@@ -91,6 +92,18 @@ TXString UnitNameFromLayerName(const TXString& layerName, const TXString& prefix
     if (unit.IsEmpty())
         unit = StripLayerAffixes(layerName, prefix, GetCuttingListKeyString(kKeyPartsSuffix));
     return unit;
+}
+
+bool IsUnitLayer(const TXString& layerName, const TXString& prefix, const TXString& unit)
+{
+    if (unit.IsEmpty())
+        return false;
+    if (UnitNameFromLayerName(layerName, prefix) == unit)
+        return true;
+    for (const int16_t suffix : {kKeyUnitSuffix, kKeyPartsSuffix})
+        if (IsPartLayoutLayerOf(layerName, prefix, unit, GetCuttingListKeyString(suffix)))
+            return true;
+    return false;
 }
 
 bool CompareUnitEntries(const NCUnitEntry& a, const NCUnitEntry& b) { return a.unitName.CompareExact(b.unitName.view()) < 0; }
@@ -293,9 +306,17 @@ void NCExportTabView::CollectUnitsFromLayers(const TXString& prefix)
     for (MCObjectHandle layer = Host().Classes().FirstLayer(); layer; layer = doc.NextObject(layer)) {
         if (doc.GetObjectType(layer) != ObjectType::kLayer)
             continue;
-        const TXString unit = UnitNameFromLayerName(doc.GetObjectName(layer), prefix);
+        const TXString name = doc.GetObjectName(layer);
+        TXString unit = UnitNameFromLayerName(name, prefix);
         if (unit.IsEmpty())
             continue;
+        // The layer of a long unit name has a shortened name: the unit is the counted one it belongs to.
+        if (fInstances.GetCount(unit) == 0)
+            for (size_t i = 0; i < fInstances.GetSize(); ++i)
+                if (IsUnitLayer(name, prefix, fInstances.GetAt(i).GetName())) {
+                    unit = fInstances.GetAt(i).GetName();
+                    break;
+                }
         const int32_t count = fInstances.GetCount(unit);
         if (count != 0)
             fUnits.push_back({unit, count});

@@ -19,6 +19,9 @@ class NCExportDialogLW;
 // The unit of a part layout layer: the name without the prefix and without "-Unit" (else "-Parts");
 // empty when the layer is no part layout layer of that prefix.
 TXString UnitNameFromLayerName(const TXString& layerName, const TXString& prefix);
+// Whether the layer is a part layout layer of the unit: by UnitNameFromLayerName, or by the shortened name
+// the part layout gives the layer of a long unit name.
+bool IsUnitLayer(const TXString& layerName, const TXString& prefix, const TXString& unit);
 // Prefix and suffix removed, letter case ignored; empty when the name lacks either.
 TXString StripLayerAffixes(const TXString& name, const TXString& prefix, const TXString& suffix);
 // By name, letter case respected.

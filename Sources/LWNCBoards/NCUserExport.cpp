@@ -278,8 +278,7 @@ bool NCUserExportMeasuredKM::LayerMatchesGroup(MCObjectHandle layer, size_t grou
         return false;
     TXString name = Host().Document().GetObjectName(layer);
     ConvertTextToWindowsCharset(name);
-    const TXString unit = UnitNameFromLayerName(name, fLayerNamePrefix);
-    return !unit.IsEmpty() && unit == fSettings->chosenUnits[group].unitName;
+    return IsUnitLayer(name, fLayerNamePrefix, fSettings->chosenUnits[group].unitName);
 }
 
 TXString NCUserExportMeasuredKM::MakeProgramName(const TXString& partName, const TXString& objectId) const

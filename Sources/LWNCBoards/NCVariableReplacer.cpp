@@ -297,7 +297,10 @@ void NCVariableReplacer::ExpandLoops(TXString& text)
         result += parser.GetTextBefore();
         const TXString placeholder = "[?" + parser.GetLoopVariable() + "]";
         if (!noPass) {
-            for (double v = start; down ? end <= v : end >= v; v = down ? v - step : v + step) {
+            // Counted in passes: near large values v + step may equal v, and a loop on values never ends.
+            const auto passes = static_cast<int32_t>(std::floor(distance / step)) + 1;
+            for (int32_t pass = 0; pass < passes; ++pass) {
+                const double v = down ? start - pass * step : start + pass * step;
                 TXString body = parser.GetBody();
                 ReplaceWithText(body, placeholder, GValue(v));
                 result += body;

@@ -155,6 +155,7 @@ constexpr int16_t kMsgCheckResourcePathFile = 18128;
 constexpr int16_t kMsgFileAlreadyOpen = 18159;
 constexpr int16_t kMsgErrorAccessing = 18165;
 constexpr int16_t kMsgResourceFolderNotFound = 18168;
+constexpr int16_t kMsgFrontTooManyChildren = 18171;
 constexpr int16_t kMsgMultipleObjects = 18176;
 constexpr int16_t kMsgSelectOneObject = 18177;
 constexpr int16_t kMsgPolygonTooManyVertices = 18192;

@@ -7,6 +7,7 @@
 #include "core/MillimetreText.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "core/WinFile.h"
 #include "core/HostDocumentUnits.h"
 #include "model/FittingList.h"
@@ -124,6 +125,7 @@ int32_t FrontFileParser::Parse(FrontNode* root, bool storedFeetAndInch, double s
                                bool renumber, bool attachFittings, bool faceFrameAllowed)
 {
     fError = false;
+    fTooManyChildren = false;
     fErrorPosition = -1;
     fStoredFeetAndInch = storedFeetAndInch;
     fStoredScale = storedScale;
@@ -148,9 +150,15 @@ int32_t FrontFileParser::Parse(FrontNode* root, bool storedFeetAndInch, double s
 
     fScanner->Advance();
     ReadNodeBody(scratch.get(), 0);
+    // The children read go after those the node has.
+    if (!fError && root->GetChildCount() + scratch->GetChildCount() > FrontNode::kMaxChildren)
+        TooManyChildren();
 
     if (fError) {
-        ShowInformMessage(kCorruptCodeMessage);
+        if (fTooManyChildren)
+            ShowInformMessagePair(kCorruptCodeMessage, kMsgFrontTooManyChildren);
+        else
+            ShowInformMessage(kCorruptCodeMessage);
         if (ReplacementFile file(GetLogsFilePath("LWFrontError.txt")); file.IsOpen()) {
             file.Write(fText.data(), int32_t(std::strlen(fText.data())));
             file.Commit();
@@ -178,9 +186,13 @@ int32_t FrontFileParser::Parse(FrontNode* root, bool storedFeetAndInch, double s
         scratch->SetChildCount(0);
     }
     auto real = [&](FrontNode* n) { return n == scratch.get() ? root : n; };
-    if (fList)
-        for (Pending& p : fPending)
-            fList->AddChecked(real(p.node), p.record);
+    if (fList) {
+        std::vector<FittingList::NodeRecord> records;
+        records.reserve(fPending.size());
+        for (const Pending& p : fPending)
+            records.push_back({real(p.node), &p.record});
+        fList->AddCheckedAll(records);
+    }
     fPending.clear();
     if (RezevaVozazezOdoziderezi* env = RezevaVozazezOdoziderezi::Instance()) {
         if (fDoorNode)
@@ -209,6 +221,14 @@ void FrontFileParser::SyntaxError()
     fError = true;
 }
 
+void FrontFileParser::TooManyChildren()
+{
+    if (fError)
+        return;
+    SyntaxError();
+    fTooManyChildren = true;
+}
+
 void FrontFileParser::WriteErrorFiles(long position, int16_t further, Mark afterToken) const
 {
     ReplacementFile file(GetLogsFilePath("fa-code-debug.txt"));
@@ -233,6 +253,7 @@ void FrontFileParser::ReadNodeBody(FrontNode* node, int depth)
         return;
     }
     FrontNode* firstChild = nullptr;
+    FrontNode* last = node->GetLastChild();
     while (fToken != S::kEnd) {
         if (fError)
             return;
@@ -274,7 +295,7 @@ void FrontFileParser::ReadNodeBody(FrontNode* node, int depth)
                     }
                 }
             }
-            FrontNode* child = ReadChildHeader(node);
+            FrontNode* child = ReadChildHeader(node, last);
             if (fError)
                 return;
             if (!child)
@@ -397,7 +418,7 @@ void FrontFileParser::ReadNodeBody(FrontNode* node, int depth)
             }
             if (Is(S::kEnd))
                 return;
-            FrontNode* child = ReadChildHeader(node);
+            FrontNode* child = ReadChildHeader(node, last);
             if (fError)
                 return;
             if (!child)
@@ -505,7 +526,7 @@ int32_t FrontFileParser::TakeNodeId(int32_t idRead, bool hadId)
     return id;
 }
 
-FrontNode* FrontFileParser::ReadChildHeader(FrontNode* node)
+FrontNode* FrontFileParser::ReadChildHeader(FrontNode* node, FrontNode*& last)
 {
     int32_t id = -1;
     bool hadId = false;
@@ -572,11 +593,16 @@ FrontNode* FrontFileParser::ReadChildHeader(FrontNode* node)
         return nullptr;
     }
     const TXString converted = ConvertSizeText(TXString(size));
-    FrontNode* child = node->AddChild(converted.IsEmpty() ? size.c_str() : converted.c_str(), nullptr);
+    if (node->GetChildCount() >= FrontNode::kMaxChildren) {
+        TooManyChildren();
+        return nullptr;
+    }
+    FrontNode* child = node->AddChildAfter(last, converted.IsEmpty() ? size.c_str() : converted.c_str());
     if (!child) {
         SyntaxError();
         return nullptr;
     }
+    last = child;
     ++fNodeCount;
     child->SetCodeId(id);
     child->SetId(TakeNodeId(id, hadId));

@@ -79,10 +79,13 @@ private:
     bool Mirrored() const { return fMode != 0; }
 
     void ReadNodeBody(FrontNode* node, int depth);
-    FrontNode* ReadChildHeader(FrontNode* node);
+    // Appends the child after last, the node's last child, which then is the new child.
+    FrontNode* ReadChildHeader(FrontNode* node, FrontNode*& last);
     void ReadChildTail(FrontNode* node, FrontNode* child, bool dividerDefaults, int depth);
     void ReadGroup(Group& group, bool skipSecondString);
     void SyntaxError();
+    // A node given more than FrontNode::kMaxChildren children: a syntax error that names its reason.
+    void TooManyChildren();
 
     void ReadDoorOrBlindFront(FrontNode* node, FrontElement* element);
     void ReadDrawer(FrontNode* node);
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<FrontSymbolTable> fTable;
     std::vector<char> fText;
     bool fError = false;
+    bool fTooManyChildren = false;
     long fErrorPosition = -1;
     bool fRenumber = false;
     bool fAttach = false;

@@ -646,7 +646,13 @@ public:
     int CountChildren();
     // The nodes of this subtree that divide: a mode of their own and not the first child.
     int CountDividers() const;
+    // Children a node may have: as many as its 16-bit count holds.
+    static constexpr int16_t kMaxChildren = INT16_MAX;
+    // Null for an empty text or a node that has kMaxChildren children.
     FrontNode* AddChild(const char* sizeText, FrontAufteilungModel* model);
+    // AddChild without a model after last, which must be the node's last child (null when it has none):
+    // a reader appending many children keeps it instead of walking the list for each.
+    FrontNode* AddChildAfter(FrontNode* last, const char* sizeText);
     FrontNode* FindFirstDoorNode();
     FrontNode* FindFirstDrawerNode();
     FrontNode* FindRunStart();

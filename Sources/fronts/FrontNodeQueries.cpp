@@ -93,16 +93,24 @@ int FrontNode::CountDividers() const
 
 FrontNode* FrontNode::AddChild(const char* sizeText, FrontAufteilungModel* model)
 {
-    if (!sizeText || !*sizeText)
+    if (!sizeText || !*sizeText || fChildCount >= kMaxChildren)
+        return nullptr;
+    FrontNode* child = AddChildAfter(GetLastChild(), sizeText);
+    if (child && model) {
+        child->SetId(model->GetHighestNodeId() + 1);
+        model->RaiseHighestNodeId(child->fId);
+    }
+    return child;
+}
+
+FrontNode* FrontNode::AddChildAfter(FrontNode* last, const char* sizeText)
+{
+    if (!sizeText || !*sizeText || fChildCount >= kMaxChildren)
         return nullptr;
     auto* child = new FrontNode;
     child->fParent = this;
     child->SetSizeText(sizeText);
-    if (model) {
-        child->SetId(model->GetHighestNodeId() + 1);
-        model->RaiseHighestNodeId(child->fId);
-    }
-    if (FrontNode* last = GetLastChild())
+    if (last)
         last->fNextSibling = child;
     else
         fFirstChild = child;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -331,23 +332,80 @@ int16_t FittingList::RemoveLockFittings(int32_t nodeId)
 
 // ---- adding with checks ----
 
+namespace {
+
+// The joint kinds a node takes only when it holds a divider.
+bool FitsOnNode(const FrontNode* node, const FittingRecord& record)
+{
+    if (node && FrontTreeNodes::HoldsDivider()(*node))
+        return true;
+    const int16_t kind = record.GetFittingKind();
+    if (IsOneOf(kind, {0, 3, 6, 7, 8}))
+        return false;
+    return kind != 16 || record.GetComponentCode() == kCodeDRVV || record.GetComponentCode() == kCodeDRVH;
+}
+
+bool SameNodeFitting(const FittingRecord& a, const FittingRecord& b)
+{
+    return a.GetComponentId() == b.GetComponentId() && a.GetFittingKind() == b.GetFittingKind() &&
+           a.GetComponentCode() == b.GetComponentCode() && a.GetSide() == b.GetSide();
+}
+
+void TakeT3(FittingRecord& kept, const FittingRecord& record)
+{
+    if (kept.GetT3().IsEmpty())
+        kept.SetT3(record.GetT3());
+}
+
+}  // namespace
+
 bool FittingList::CheckNodeFitting(const FrontNode* node, const FittingRecord& record)
 {
-    const int16_t kind = record.GetFittingKind();
-    if (!node || !FrontTreeNodes::HoldsDivider()(*node)) {
-        if (IsOneOf(kind, {0, 3, 6, 7, 8}))
-            return false;
-        if (kind == 16 && record.GetComponentCode() != kCodeDRVV && record.GetComponentCode() != kCodeDRVH)
-            return false;
-    }
+    if (!FitsOnNode(node, record))
+        return false;
     for (FittingRecord& r : fRecords)
-        if (r.GetComponentId() == record.GetComponentId() && r.GetFittingKind() == kind &&
-            r.GetComponentCode() == record.GetComponentCode() && r.GetSide() == record.GetSide()) {
-            if (r.GetT3().IsEmpty())
-                r.SetT3(record.GetT3());
+        if (SameNodeFitting(r, record)) {
+            TakeT3(r, record);
             return false;
         }
     return true;
+}
+
+void FittingList::AddCheckedAll(const std::vector<NodeRecord>& records)
+{
+    // Id, kind, code and side hashed into one key; the index holds the first of equal records, the one
+    // a search of the list finds.
+    auto key = [](const FittingRecord& r) {
+        return (uint64_t(uint32_t(r.GetComponentId())) << 32 | uint64_t(r.GetComponentCode())) ^
+               (uint64_t(uint16_t(r.GetFittingKind())) << 8 | uint64_t(uint8_t(r.GetSide()))) * 0x9E3779B97F4A7C15ull;
+    };
+    std::unordered_multimap<uint64_t, size_t> index;
+    index.reserve(fRecords.size() + records.size());
+    auto find = [&](const FittingRecord& record) -> FittingRecord* {
+        for (auto [it, end] = index.equal_range(key(record)); it != end; ++it)
+            if (SameNodeFitting(fRecords[it->second], record))
+                return &fRecords[it->second];
+        return nullptr;
+    };
+    auto add = [&](const FittingRecord& record) {
+        const bool first = !find(record);
+        if (Add(record) != 0 && first)
+            index.emplace(key(record), fRecords.size() - 1);
+    };
+    for (size_t i = 0; i < fRecords.size(); ++i)
+        if (!find(fRecords[i]))
+            index.emplace(key(fRecords[i]), i);
+    for (const NodeRecord& r : records) {
+        if (!r.record || (r.node && !FitsOnNode(r.node, *r.record)))
+            continue;
+        if (r.node) {
+            if (FittingRecord* kept = find(*r.record)) {
+                TakeT3(*kept, *r.record);
+                continue;
+            }
+        }
+        add(*r.record);
+    }
 }
 
 bool FittingList::IsNotDuplicate(const FittingRecord& record) const

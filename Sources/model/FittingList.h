@@ -119,6 +119,13 @@ public:
     // letter): kinds 0, 3, 6, 7, 8, and 16 but for drawer box pins ("DRVV", "DRVH"); false too when an
     // equal record (id, kind, code, side) is there, which then takes the new free text T3 if it has none.
     bool CheckNodeFitting(const FrontNode* node, const FittingRecord& record);
+    // AddChecked of each record with its node, in order, in time linear in the records: the equal records
+    // are found through one index of the list, not by a search of the list per record.
+    struct NodeRecord {
+        const FrontNode* node;
+        const FittingRecord* record;
+    };
+    void AddCheckedAll(const std::vector<NodeRecord>& records);
 
     // ---- copies (appended; the sources are counted before the first copy is added) ----
     // Copies with the new side; a wooden pin only when it fits the thickness. The number of copies.

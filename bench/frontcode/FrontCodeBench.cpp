@@ -1,5 +1,5 @@
 // Front code read and written for trees of 10, 100 and 1,000 nodes (columns of nine drawers and doors),
-// and the fronts of 1,000 cabinet units rebuilt from their code, laid out and written back, reported as a
+// read for 1,000 to 32,000 fronts side by side or in rows of 200, with and without fitting records, and the fronts of 1,000 cabinet units rebuilt from their code, laid out and written back, reported as a
 // ratio to loading the units' records in the same run.
 
 #include <benchmark/benchmark.h>
@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "../support/BenchHost.h"
+#include "cabinet/UnitBuildersRegistration.h"
+#include "cabinet/UnitRegenerationRegistration.h"
 #include "fittings/UnitFittingsUpgradeRegistration.h"
 #include "model/FittingList.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontFileParser.h"
 #include "fronts/FrontNode.h"
+#include "fronts/FrontTreeNodesRegistration.h"
+#include "fronts/UnitFrontDivisionRegistration.h"
 #include "geometry/Extended2DPoly.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/CADObject.h"
@@ -21,8 +25,10 @@
 
 namespace {
 
-// The reading chain of the fittings, which reading a unit runs.
-const bool kRegistered = (RegisterUnitFittingsUpgrade(), true);
+// The reading chain of the fittings, which reading a unit runs, and the operations of the unit's front
+// division and builders.
+const bool kRegistered = (RegisterUnitFittingsUpgrade(), RegisterUnitFrontDivision(), RegisterFrontTreeNodes(),
+                          RegisterUnitBuilders(), RegisterUnitRegeneration(), true);
 
 BenchHost& Bench()
 {
@@ -72,6 +78,62 @@ void BM_ParseFrontCode(benchmark::State& state)
     state.counters["bytes"] = double(code.size());
 }
 BENCHMARK(BM_ParseFrontCode)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+// Fronts side by side under the root, or in rows of 200 under columns; with doors, each with one hinge
+// record for the fitting list.
+std::string MakeWideCode(int fronts, bool rows, bool doors)
+{
+    std::string code = "V mm rm";
+    int id = 0;
+    auto leaf = [&](const char* separator) {
+        ++id;
+        code += separator;
+        code += " [" + std::to_string(id) + " 'f'] 1";
+        if (doors)
+            code += " (T as NDP (19 0 0 0) 1 li 2 2 2 2 3 BT [" + std::to_string(id) +
+                    "] 2 \"HNG-110\" 2 LIEF \"Hinges Ltd\" \"110-A\" 0 bba \"100 -100\" t32 1 <3> \"Bar 160\" 0 re "
+                    "40 ob 60 bod0 0 )";
+    };
+    if (!rows) {
+        for (int i = 0; i < fronts; ++i)
+            leaf(i == 0 ? "" : " : RW");
+        return code;
+    }
+    for (int column = 0; column * 200 < fronts; ++column) {
+        code += column == 0 ? "" : " : RW";
+        code += " [" + std::to_string(++id) + " 'c'] 1 ( H mm rm";
+        for (int i = 0; i < 200 && column * 200 + i < fronts; ++i)
+            leaf(i == 0 ? "" : " : RW");
+        code += " )";
+    }
+    return code;
+}
+
+// Arguments: fronts, rows (0 or 1), doors with records (0 or 1).
+void BM_ParseWideFrontCode(benchmark::State& state)
+{
+    Bench();
+    const std::string code = MakeWideCode(int(state.range(0)), state.range(1) != 0, state.range(2) != 0);
+    int32_t nodes = 0;
+    int16_t records = 0;
+    for (auto _ : state) {
+        CabinetUnit unit;
+        FrontNode root;
+        root.SetId(0);
+        FrontFileParser parser(code.c_str(), &unit.GetFittings()->GetList(), &unit);
+        nodes = parser.Parse(&root, false, 1.0, 0, false, true, false);
+        records = unit.GetFittings()->GetList().GetCount();
+        benchmark::DoNotOptimize(nodes);
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["nodes read"] = nodes;
+    state.counters["records"] = records;
+    state.counters["bytes"] = double(code.size());
+}
+BENCHMARK(BM_ParseWideFrontCode)
+    ->ArgsProduct({{1000, 4000, 16000, 32000}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_WriteFrontCode(benchmark::State& state)
 {

@@ -25,12 +25,12 @@ struct TreeCheck {
 void CheckNode(FrontNode* node, void* context)
 {
     auto* check = static_cast<TreeCheck*>(context);
-    int16_t children = 0;
+    int32_t children = 0;
     for (FrontNode* c = node->GetFirstChild(); c; c = c->GetNextSibling()) {
         ++children;
         check->ok = check->ok && c->GetParent() == node;
     }
-    check->ok = check->ok && children == node->GetChildCount();
+    check->ok = check->ok && children == node->GetChildCount() && children <= FrontNode::kMaxChildren;
     check->ok = check->ok && check->ids.insert(node->GetId()).second;
 }
 

@@ -397,6 +397,14 @@ TEST_F(NCMachineTemplateTest, LoopsAndTheirErrors)
         EXPECT_EQ(c.expanded, text.bytes()) << c.text;
         EXPECT_EQ(c.logged ? 1 : 0, NCLogger::Instance().GetCount()) << c.text;
     }
+    // Near 1e17 v + step == v: the loop ends after its 161 passes (the bounds straight and as formulas).
+    for (const char* huge : {"[FOR i = 100000000000000000 TO 100000000000000160 STEP 1 DO]x[ENDFOR i]",
+                             "[FOR i = Formel[100000000000000000] TO Formel[100000000000000000+160] DO]x[ENDFOR i]",
+                             "[FOR i = 100000000000000160 DOWNTO 100000000000000000 DO]x[ENDFOR i]"}) {
+        TXString text = huge;
+        LengthReplacer(context).Replace(text);
+        EXPECT_EQ(std::string(161, 'x'), text.bytes()) << huge;
+    }
 }
 
 TEST_F(NCMachineTemplateTest, ExportFormatGroupFiles)

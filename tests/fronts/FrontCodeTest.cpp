@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "FrontTreeFixture.h"
 #include "database/FrontCodeText.h"
@@ -226,6 +227,56 @@ TEST_F(FrontCodeTest, DeepNestingAndALateOrientationAreRefused)
     Read(code);
     EXPECT_TRUE(error);
     EXPECT_EQ(Root()->GetFirstChild(), nullptr);
+}
+
+// Siblings side by side: "V mm rm [1 'f'] 1 : RW [2 'f'] 1 ...".
+std::string SiblingCode(int count)
+{
+    std::string code = "V mm rm";
+    for (int i = 1; i <= count; ++i)
+        code += (i == 1 ? " [" : " : RW [") + std::to_string(i) + " 'f'] 1";
+    return code;
+}
+
+// A node holds at most kMaxChildren children, as many as its 16-bit count holds: one more refuses the
+// code with its reason, and the unit keeps its code; children read after those a node has count too.
+TEST_F(FrontCodeTest, ChildrenBeyondTheBoundRefuseTheCode)
+{
+    ExpectDefaultAnswers();
+    constexpr int kMax = FrontNode::kMaxChildren;
+    const TXString over(SiblingCode(kMax + 1));
+    Model()->SetFrontCode(over, false);
+    FrontNode* root = Model()->RebuildFrontTree(nullptr, false, true, 0);
+    EXPECT_TRUE(Model()->IsFrontCodeRefused());
+    EXPECT_EQ(root->GetChildCount(), 0);
+    EXPECT_EQ(root->GetFirstChild(), nullptr);
+    Model()->StoreTreeAsFrontCode();
+    EXPECT_EQ(unit->GetFrontCode(), over);
+    ASSERT_FALSE(alerts().Records().empty());
+    const std::string advice = alerts().Records().back().advice.bytes();
+    EXPECT_NE(alerts().Records().back().text.bytes().find("front design code is corrupted"), std::string::npos);
+    EXPECT_NE(advice.find("more than " + std::to_string(kMax) + " parts"), std::string::npos) << advice;
+
+    const TXString full(SiblingCode(kMax));
+    Model()->SetFrontCode(full, false);
+    root = Model()->RebuildFrontTree(nullptr, false, true, 0);
+    EXPECT_FALSE(Model()->IsFrontCodeRefused());
+    EXPECT_EQ(root->GetChildCount(), kMax);
+    EXPECT_EQ(root->GetLastChild()->GetId(), kMax);
+    EXPECT_EQ(root->AddChild("1", nullptr), nullptr);
+
+    // A node one short of the bound takes one child of a code, not two.
+    for (const auto& [code, read] : {std::pair{"V mm rm [1 'a'] 1", 1}, {"V mm rm [1 'a'] 1 : RW [2 'b'] 1", 0}}) {
+        FrontNode* node = MakeRoot(1000, 800, 'V');
+        FrontNode* last = nullptr;
+        for (int i = 0; i < kMax - 1; ++i)
+            last = node->AddChildAfter(last, "1");
+        FrontFileParser parser(code, &Fittings(), unit.get());
+        EXPECT_EQ(parser.Parse(node, false, 1.0, 0, true, true, false), read) << code;
+        EXPECT_EQ(parser.HadError(), read == 0) << code;
+        EXPECT_EQ(node->GetChildCount(), kMax - 1 + read) << code;
+        EXPECT_EQ(node->CountChildren(), kMax - 1 + read) << code;
+    }
 }
 
 TEST_F(FrontCodeTest, RoundTripOfEveryGroup)

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -218,3 +219,85 @@ TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUni
 }
 
 }  // namespace
+
+// Units whose names leave no room for a layer name's suffix (a unit keeps 63 characters of a longer name):
+// their part layout layers keep the suffix "-Parts" and differ from each other though the names share
+// their first 60 characters, and the NC export by unit lists and exports every unit, each into the
+// folder of its name.
+TEST_F(NCExportJobTest, LongUnitNamesKeepTheirLayersAndAreExported)
+{
+    const std::string shared(56, 'L');
+    const std::string names[] = {"Base 1", shared + "ong A1", shared + "ong B2 and more of it"};
+    std::string script;
+    double x = 0;
+    for (const std::string& name : names) {
+        const std::string symbol = "U" + std::to_string(int(x));
+        script += "place \"LW KM PIO\" " + std::to_string(int(x)) + " 0 0 " + symbol + "\npalette select " + symbol +
+                  "\npalette dblclick\ndialog #11217\n  select 9604 \"Base unit\"\n  set 10473 \"" + name +
+                  "\"\n  set 7042 600\n  ok\n";
+        x += 600;
+    }
+    script += "palette select all\n";
+    const fs::path user = userDir() / "long";
+    const fs::path make = userDir() / "long.uiscript";
+    WriteFileBytes(make, script);
+    HostOptions draw = SampleJob(user);
+    draw.actions = {ModuleAction::kLoad};
+    draw.uiScript = make.string();
+    draw.saveDrawing = (userDir() / "Long.lwd").string();
+    std::ostringstream drawOut, drawErr;
+    ASSERT_EQ(RunHostJob(draw, drawOut, drawErr), 0) << drawErr.str() << drawOut.str();
+
+    HostOptions layout = SampleJob(user);
+    layout.openDrawing = draw.saveDrawing;
+    layout.commands = {"PartLayout"};
+    layout.uiScript = SampleFile("PartLayout.uiscript").string();
+    layout.saveDrawing = (userDir() / "Long-parts.lwd").string();
+    layout.dumpDrawing = (userDir() / "Long-parts.txt").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(layout, out, err), 0) << err.str() << out.str();
+    const std::string dump = ReadFileBytes(layout.dumpDrawing);
+    const std::regex layerLine(" layer \"([^\"]*)\"");
+    std::vector<std::string> layers;
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), layerLine); it != std::sregex_iterator(); ++it)
+        if ((*it)[1].str().find("-Parts") != std::string::npos)
+            layers.push_back((*it)[1].str());
+    std::string all;
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), layerLine); it != std::sregex_iterator(); ++it)
+        all += (*it)[1].str() + "\n";
+    ASSERT_EQ(3u, layers.size()) << all << out.str();
+    for (const std::string& layer : layers) {
+        EXPECT_LE(layer.size(), 63u) << layer;
+        EXPECT_EQ(layer.size() - 6, layer.rfind("-Parts")) << layer;
+    }
+    EXPECT_NE(layers[1], layers[2]);
+
+    fs::create_directories(user / "NC");
+    const fs::path exportScript = userDir() / "export.uiscript";
+    std::string exportText = ReadFileBytes(SampleFile("NCExportUnits.uiscript"));
+    const size_t rows = exportText.find("rows 38 0 1 2 3 4");
+    ASSERT_NE(std::string::npos, rows);
+    exportText.replace(rows, 17, "rows 38 0 1 2");
+    WriteFileBytes(exportScript, exportText);
+    HostOptions run = SampleJob(user);
+    run.openDrawing = layout.saveDrawing;
+    run.commands = {"NCExport"};
+    run.uiScript = exportScript.string();
+    run.uiLog = (userDir() / "export.log").string();
+    std::ostringstream runOut, runErr;
+    ASSERT_EQ(RunHostJob(run, runOut, runErr), 0) << runErr.str() << runOut.str();
+    EXPECT_NE(runOut.str().find("[inform] Export successful."), std::string::npos) << runOut.str();
+    // A folder of programs per unit, named as the unit keeps its name.
+    std::vector<std::string> folders;
+    for (const auto& entry : fs::directory_iterator(user / "NC" / "Kitchen"))
+        if (entry.is_directory()) {
+            folders.push_back(entry.path().filename().string());
+            EXPECT_FALSE(fs::is_empty(entry.path())) << entry.path();
+        }
+    std::sort(folders.begin(), folders.end());
+    ASSERT_EQ(3u, folders.size()) << ReadFileBytes(run.uiLog);
+    EXPECT_EQ(names[0], folders[0]);
+    EXPECT_EQ(names[1], folders[1]);
+    EXPECT_EQ(0u, names[2].find(folders[2])) << folders[2];
+    EXPECT_GT(folders[2].size(), shared.size() + 5) << folders[2];
+}

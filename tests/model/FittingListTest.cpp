@@ -2,10 +2,13 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SingletonsFixture.h"
 #include "database/FittingTypeTables.h"
 #include "database/SQLTableList.h"
+#include "fronts/FrontNode.h"
 #include "model/FittingList.h"
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
@@ -164,4 +167,48 @@ TEST_F(FittingListTest, MirroringExchangesTheSidesOfWhatTheUnitMirrors)
     unit.GetFittings()->GetList().Add(Fitting(kBOXX, -1, 'l', 0));
     unit.Mirror(nullptr);
     EXPECT_EQ('r', unit.GetFittings()->GetList().GetAt(0)->GetSide());
+}
+
+// The many-record add keeps what adding one record after the other keeps, and in the same order: an equal
+// record (id, kind, code, side) already in the list or added before gives the kept one its T3 when that
+// has none; a joint kind on a node without a divider is dropped; a record without a node is always added.
+TEST_F(FittingListTest, AddingManyCheckedKeepsWhatAddingEachCheckedKeeps)
+{
+    FrontNode parent;
+    FrontNode* first = parent.AddChildAfter(nullptr, "100");
+    FrontNode* divided = parent.AddChildAfter(first, "100");
+    divided->SetDivider('M', 19, 19, 0);
+    auto withT3 = [](FittingRecord r, const char* t3) {
+        r.SetT3(t3);
+        return r;
+    };
+    FittingList before;
+    before.Add(Fitting(kDOOR, 1, 'l', 2));
+    before.Add(Fitting(kDOOR, 1, 'l', 2, "B"));
+    const std::vector<std::pair<const FrontNode*, FittingRecord>> records = {
+        {first, withT3(Fitting(kDOOR, 1, 'l', 2), "first t3")},
+        {first, withT3(Fitting(kDOOR, 1, 'l', 2), "second t3")},
+        {first, Fitting(kDOOR, 1, 'r', 2)},
+        {first, withT3(Fitting(kDOOR, 1, 'r', 2), "late t3")},
+        {first, Fitting(kBOXX, 2, 'L', 0)},
+        {divided, Fitting(kBOXX, 2, 'L', 0)},
+        {divided, Fitting(kBOXX, 2, 'L', 0, "C")},
+        {nullptr, Fitting(kBOXX, 2, 'L', 0, "D")},
+        {first, Fitting(kBOXX, 3, 'L', 16)},
+        {divided, Fitting(kDOOR, -1, ' ', 3)},
+    };
+    FittingList oneByOne = before;
+    for (const auto& [node, record] : records)
+        oneByOne.AddChecked(node, record);
+    FittingList many = before;
+    std::vector<FittingList::NodeRecord> all;
+    for (const auto& [node, record] : records)
+        all.push_back({node, &record});
+    many.AddCheckedAll(all);
+    ASSERT_EQ(6, oneByOne.GetCount());
+    ASSERT_EQ(oneByOne.GetCount(), many.GetCount());
+    for (int16_t i = 0; i < many.GetCount(); ++i)
+        EXPECT_EQ(0, std::memcmp(oneByOne.GetAt(i)->Bytes(), many.GetAt(i)->Bytes(), FittingRecord::kRecordSize)) << i;
+    EXPECT_EQ("first t3", many.GetAt(0)->GetT3().bytes());
+    EXPECT_EQ("late t3", many.GetAt(2)->GetT3().bytes());
 }

@@ -27,6 +27,7 @@
 #include "hostobjects/ZURuraveVivazazu.h"
 #include "model/PartColorTable.h"
 #include "lists/CuttingListCollector.h"
+#include "LWNCBoards/PartLayoutLayerName.h"
 #include "model/RecordTag.h"
 #include "model/CuttingListInfo.h"
 #include "model/DediroVedodir.h"
@@ -44,7 +45,6 @@ namespace {
 
 int gSingletonHold = 0;
 
-constexpr size_t kLayerNameMax = 63;
 constexpr int16_t kTitleDerivingParts = 20000;
 constexpr int16_t kObjectsCreatedText = 21682;
 
@@ -192,16 +192,11 @@ void MeasureKM::SetUpOutputLayers(const TXStringArray& keys)
     fOutputLayers.clear();
     ArrangeInfos.clear();
     GroupCount = int(keys.GetSize());
-    auto cut = [](TXString name) {
-        if (name.GetLength() > kLayerNameMax)
-            name = TXString(name.view().substr(0, kLayerNameMax));
-        return name;
-    };
     for (size_t g = 0; g < keys.GetSize(); ++g) {
         const TXString base = LayerBaseName + keys.GetAt(g);
-        fOutputLayerNames.push_back(cut(base + (OneLayerPerKM ? "-Parts" : "-Unit")));
-        fOutputLayerNames.push_back(cut(base + "-ToeKickScribes"));
-        fOutputLayerNames.push_back(cut(base + "-Other"));
+        fOutputLayerNames.push_back(PartLayoutLayerName(base, OneLayerPerKM ? "-Parts" : "-Unit"));
+        fOutputLayerNames.push_back(PartLayoutLayerName(base, "-ToeKickScribes"));
+        fOutputLayerNames.push_back(PartLayoutLayerName(base, "-Other"));
     }
     fOutputLayers.assign(fOutputLayerNames.size(), nullptr);
     ArrangeInfos.resize(fOutputLayerNames.size());
