@@ -149,8 +149,10 @@ TEST(ListTableTest, FormulasMoveWithTheRowsAsInASpreadsheet)
     ListTable t;
     for (const char* text : {"[ListStart]", "", "[ListEnd]", "Total"})
         t.SetCellText((t.AppendRow(3), t.GetRowCount() - 1), 0, text);
-    t.SetCellText(1, 2, "=A2*B2");
-    t.SetCellText(3, 2, "=SUM(C1..C3)");
+    t.SetCellFormula(1, 2, "=A2*B2");
+    t.SetCellFormula(3, 2, "=SUM(C1..C3)");
+    // A text that only looks like a formula is no formula: it never moves.
+    t.SetCellText(3, 1, "=A1");
 
     ListTable block;
     t.CopyRowsTo(1, 1, block);
@@ -170,6 +172,7 @@ TEST(ListTableTest, FormulasMoveWithTheRowsAsInASpreadsheet)
     t.RemoveRows(0, 1);
     EXPECT_EQ(t.GetCellText(2, 2).bytes(), "=A3*B3");
     EXPECT_EQ(t.GetCellText(3, 2).bytes(), "=SUM(C1..C3)") << "exactly the three entry rows";
+    EXPECT_EQ(t.GetCellText(3, 1).bytes(), "=A1");
 
     // Appending moves nothing; inner empty rows removed take their references with them.
     t.AppendRow(3);
@@ -177,6 +180,7 @@ TEST(ListTableTest, FormulasMoveWithTheRowsAsInASpreadsheet)
     ListTable gaps;
     for (const char* text : {"a", "", "b", "", "", "=A1+A3+A2", "end"})
         gaps.SetCellText((gaps.AppendRow(1), gaps.GetRowCount() - 1), 0, text);
+    gaps.SetCellFormula(5, 0, "=A1+A3+A2");
     gaps.RemoveEmptyRows();
     EXPECT_EQ(Texts(gaps), "a|b|=A1+A2+#REF!|end");
 }
