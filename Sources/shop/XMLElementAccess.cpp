@@ -110,8 +110,9 @@ bool ReadBoolAttribute(const XMLElement* element, const TXString& attributeName)
     return false;
 }
 
-bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root)
+bool LoadFileIntoMemory(const TXString& path, std::vector<char>& bytes)
 {
+    bytes.clear();
     auto file = QueryHostInterface<IFileIdentifier>();
     auto raw = QueryHostInterface<IRawFile>();
     TXString native = path;
@@ -126,7 +127,7 @@ bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root)
         return false;
     }
     const size_t length = size_t(size);
-    std::vector<char> bytes(length + 4, '\0');
+    bytes.assign(length, '\0');
     size_t done = 0;
     std::string block;
     while (done < length) {
@@ -138,10 +139,21 @@ bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root)
         done += got;
     }
     raw->Close();
-    if (done != length)
-        return false;
+    return done == length;
+}
+
+bool ReadXMLFromMemory(IXMLFile& xml, std::vector<char> bytes, XMLElement& root)
+{
+    const size_t length = bytes.size();
+    bytes.resize(length + 4, '\0');
     FileBytesBuffer buffer(std::move(bytes), length);
     return xml.ReadBuffer(buffer, root) == 0;
+}
+
+bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root)
+{
+    std::vector<char> bytes;
+    return LoadFileIntoMemory(path, bytes) && ReadXMLFromMemory(xml, std::move(bytes), root);
 }
 
 const XMLElement* FindChildElement(const XMLElement* element, const TXString& childName,
