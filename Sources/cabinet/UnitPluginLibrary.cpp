@@ -371,6 +371,7 @@ constexpr NamedHandler kHandlers[] = {
     {"tgGetCurrencyPrefix", TgGetCurrencyPrefix},
     {"editUnitGroups", NoEffect},
     {"readQuotingPrefs", ReadQuotingPrefs},
+    {"lwRunCompanion", NoEffect},
 };
 
 constexpr int32_t kFunctionNumber = 2;

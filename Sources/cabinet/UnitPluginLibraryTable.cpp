@@ -228,6 +228,8 @@ const std::vector<ScriptFunctionDefinition>& UnitPluginFunctionTable()
         Fn("tgGetCurrencyPrefix", Signature("", "STRING"), "Get currency prefix as defined by current system locale."),
         Fn("editUnitGroups", Signature("")),
         Fn("readQuotingPrefs", Signature("cashDisount, discount, salesTax: VAR REAL")),
+        Fn("lwRunCompanion", Signature("", "LONGINT"),
+           "Starts the companion program, waits for it and shows the files it reports; answers its result code (1 no error)."),
     };
     return table;
 }

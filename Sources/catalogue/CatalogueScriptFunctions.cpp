@@ -5,6 +5,7 @@
 #include "catalogue/MopsenDialog.h"
 #include "catalogue/PlankettAdminDialog.h"
 #include "materials/DocumentPreparation.h"
+#include "shop/CompanionProgram.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ void PlAdmin(ScriptArgTable&)
     RunPlankettAdmin();
 }
 
+void LwRunCompanion(ScriptArgTable& args) { args.Result().SetLongInt(RunCompanionBrowser()); }
+
 }  // namespace
 
 void RegisterCatalogueScriptFunctions()
@@ -47,4 +50,5 @@ void RegisterCatalogueScriptFunctions()
     SetUnitPluginHandler("kmMopsen", KmMopsen);
     SetUnitPluginHandler("lwImportResources", LwImportResources);
     SetUnitPluginHandler("plAdmin", PlAdmin);
+    SetUnitPluginHandler("lwRunCompanion", LwRunCompanion);
 }

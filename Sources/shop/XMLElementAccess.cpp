@@ -110,11 +110,9 @@ bool ReadBoolAttribute(const XMLElement* element, const TXString& attributeName)
     return false;
 }
 
-bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root, int32_t* error)
+bool LoadFileIntoMemory(const TXString& path, std::vector<char>& bytes)
 {
-    int32_t ignored = 0;
-    int32_t& code = error ? *error : ignored;
-    code = kXMLReadUnreadable;
+    bytes.clear();
     auto file = QueryHostInterface<IFileIdentifier>();
     auto raw = QueryHostInterface<IRawFile>();
     TXString native = path;
@@ -129,7 +127,7 @@ bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root, int3
         return false;
     }
     const size_t length = size_t(size);
-    std::vector<char> bytes(length + 4, '\0');
+    bytes.assign(length, '\0');
     size_t done = 0;
     std::string block;
     while (done < length) {
@@ -141,11 +139,26 @@ bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root, int3
         done += got;
     }
     raw->Close();
-    if (done != length)
-        return false;
+    return done == length;
+}
+
+bool ReadXMLFromMemory(IXMLFile& xml, std::vector<char> bytes, XMLElement& root, int32_t* error)
+{
+    const size_t length = bytes.size();
+    bytes.resize(length + 4, '\0');
     FileBytesBuffer buffer(std::move(bytes), length);
-    code = xml.ReadBuffer(buffer, root);
+    const int32_t code = xml.ReadBuffer(buffer, root);
+    if (error)
+        *error = code;
     return code == 0;
+}
+
+bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root, int32_t* error)
+{
+    if (error)
+        *error = kXMLReadUnreadable;
+    std::vector<char> bytes;
+    return LoadFileIntoMemory(path, bytes) && ReadXMLFromMemory(xml, std::move(bytes), root, error);
 }
 
 const XMLElement* FindChildElement(const XMLElement* element, const TXString& childName,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "sdk/TXString.h"
 
@@ -54,6 +55,9 @@ constexpr uint64_t kMaxXMLFileSize = 64ull * 1024 * 1024;
 // missing, cannot be read, is larger than kMaxXMLFileSize, or does not read as XML; `error` then gets the
 // reader's code (kXMLReadUnreadable when the file itself could not be read).
 bool LoadXMLFromFile(IXMLFile& xml, const TXString& path, XMLElement& root, int32_t* error = nullptr);
+// The two halves of it: the file's bytes (false as above but for the XML), and their reading.
+bool LoadFileIntoMemory(const TXString& path, std::vector<char>& bytes);
+bool ReadXMLFromMemory(IXMLFile& xml, std::vector<char> bytes, XMLElement& root, int32_t* error = nullptr);
 
 // The first child whose tag equals childName (case ignored) and, when attribute name and value are both
 // given, whose attribute of that name has that value; null when none does.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "host/filing/HostFiling.h"
+#include "host/HostProcesses.h"
 #include "host/document/HostDrawing.h"
 #include "host/xml/HostXMLFile.h"
 #include "sdk/IExtendedProps.h"
@@ -91,6 +92,7 @@ TXString HostApplicationFolders::GetFolder(int kind, EFolderTree tree)
 HeadlessHost::HeadlessHost() : fDrawing(std::make_unique<hostdoc::HostDrawing>())
 {
     fDrawing->SetEventHost(this);
+    fEnvironment.processControl = std::make_shared<HostProcesses>();
     fApplication.preferences[HostPreference::kPartLayoutSwitch] = 1;
     fApplication.decompose = [this] { return fDrawing->DecomposeSelection(); };
     // Library resource files live below the program's and the user's library folders (kind 13).

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -79,6 +80,38 @@ struct ProcessResult {
     int exitCode = -1;
     // Kept by the environment in place of a start (no launcher set); nothing ran, nothing failed.
     bool recorded = false;
+    // The started process and its main thread (one number on this platform); 0 when none started.
+    int64_t processId = 0;
+    int64_t threadId = 0;
+};
+
+// A top-level window as the system lists it.
+struct TopLevelWindow {
+    int64_t id = 0;
+    int64_t processId = 0;  // 0: the host's own
+    int64_t threadId = 0;
+    std::string title;      // UTF-8
+};
+
+// The system's process table for programs started by path: start, end, and the window each shows.
+// platform/host gives the headless host's; without one a start is recorded and nothing runs.
+class IProcessControl {
+public:
+    virtual ~IProcessControl() = default;
+    virtual ProcessResult Start(const ProcessRequest& request) = 0;
+    virtual bool IsRunning(int64_t processId) = 0;
+    // Waits until the process has ended, at most timeoutMs when that is not negative; answers whether
+    // it has.
+    virtual bool WaitForEnd(int64_t processId, int timeoutMs) = 0;
+    // The windows of the started processes that still run, oldest first.
+    virtual std::vector<TopLevelWindow> Windows() = 0;
+};
+
+// Messages of the host window, as the system numbers them.
+enum HostWindowMessage : int32_t {
+    kWindowMessagePaint = 0x000F,
+    kWindowMessageMouseMove = 0x0200,
+    kWindowMessageKeyDown = 0x0100,
 };
 
 struct ModifierKeys {
@@ -117,9 +150,24 @@ public:
 
     Clock clock;
     UuidSource uuidSource;
-    // None by default: StartProcess then records the request and starts nothing.
+    // None by default: StartProcess then hands a request that names a program to the process control
+    // and records any other (a command line), starting nothing.
     ProcessLauncher processLauncher;
+    std::shared_ptr<IProcessControl> processControl;
     std::vector<ProcessRequest> processRequests;
+
+    // Top-level windows: the host's own and one per started process that shows one, in the window
+    // order kept here (front first). Nothing is painted: the host window's pending messages are kept,
+    // and the paint messages passed on are counted.
+    static constexpr int64_t kHostWindow = 1;
+    TXString hostWindowTitle = "LW Vizivud";
+    std::vector<int32_t> hostWindowMessages;
+    int hostWindowPaints = 0;
+    // Each bring-to-front as "front <title>" and each window order change as "order <title>", in order.
+    std::vector<std::string> windowRequests;
+    // Milliseconds since an arbitrary start, and a pause; tests may replace either.
+    std::function<uint32_t()> tickCount;
+    std::function<void(int)> sleeper;
 
     // Shell requests (open a file or web page): recorded, never run.
     std::vector<std::string> shellRequests;
@@ -149,5 +197,28 @@ public:
     std::chrono::system_clock::time_point Now() const { return clock ? clock() : std::chrono::system_clock::now(); }
     std::array<uint8_t, 16> NewUuid() const;
     ProcessResult StartProcess(const ProcessRequest& request);
+    bool IsProcessRunning(int64_t processId);
+    bool WaitForProcessEnd(int64_t processId, int timeoutMs = -1);
+
+    // Front first; the windows of ended processes are gone.
+    std::vector<TopLevelWindow> TopLevelWindows();
+    bool IsWindowValid(int64_t window);
+    // To the top of the window order, without moving or sizing it, and the foreground window.
+    void BringWindowToFront(int64_t window);
+    // Into the window order right behind another, without moving or sizing it.
+    void PlaceWindowBehind(int64_t window, int64_t inFront);
+    int64_t ForegroundWindow();
+    // The top-level window right behind the given one; 0 when none.
+    int64_t WindowBehind(int64_t window);
+    // Takes the host window's pending messages, passing on (counting) its paints when asked and
+    // dropping the others. Answers how many were taken.
+    size_t TakeHostWindowMessages(bool passPaints);
+    uint32_t TickCount() const;
+    void Sleep(int milliseconds) const;
     std::string StandardFolder(const std::string& name) const;
+
+private:
+    std::string WindowTitle(int64_t window);
+    std::vector<int64_t> fWindowOrder;  // front first; windows not in it yet are newer, so in front
+    int64_t fForeground = kHostWindow;
 };

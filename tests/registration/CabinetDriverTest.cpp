@@ -318,9 +318,11 @@ TEST_F(CabinetDriverTest, ConvertingPutsACopyIntoANewSymbolDefinitionOrLeavesItW
 TEST_F(CabinetDriverTest, TheTableListsEveryFunctionOnceWithTheResultAsItsLastEntry)
 {
     const ScriptFunctionDef* defs = UnitPluginFunctionDefs();
-    ASSERT_EQ(133u, ScriptFunctionCount(defs));
+    ASSERT_EQ(134u, ScriptFunctionCount(defs));
     EXPECT_STREQ(defs[0].name, "kmCreateCuttingInfo");
     EXPECT_STREQ(defs[132].name, "readQuotingPrefs");
+    EXPECT_STREQ(defs[133].name, "lwRunCompanion");
+    EXPECT_EQ(ScriptArgType::kLongInt, defs[133].ResultType());
     for (size_t i = 0; i < ScriptFunctionCount(defs); ++i) {
         const ScriptFunctionDef& f = defs[i];
         SCOPED_TRACE(f.name);
@@ -403,7 +405,7 @@ TEST_F(CabinetDriverTest, NullHandlesNonCabinetsAndUnknownIndicesLeaveTheVarValu
         RunUnitPluginFunction(Index("unitGetStrgProperty"), text);
         EXPECT_EQ(text.Arg(2).GetString(), "kept");
     }
-    for (int32_t index : {-1, 133, 100000}) {
+    for (int32_t index : {-1, 134, 100000}) {
         ScriptArgTable args;
         args.Arg(0).SetHandle(unit);
         args.Arg(1).Declare(ScriptArgType::kVarReal);
