@@ -1,11 +1,8 @@
 // The symbol resource object "LW Symbol Resource" in the headless host, on the sample installation's
 // catalogue and libraries: its regeneration, the cascading popups of its palette and its buttons.
 
-#include "DialogsFixture.h"
+#include "SampleCatalogueFixture.h"
 
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
 #include "host/document/HostDrawing.h"
 #include "registration/SymbolResourceObjectEvents.h"
 #include "ui/ObjectInfoPalette.h"
@@ -14,25 +11,15 @@ namespace {
 
 using namespace SymbolResourceWidget;
 
-class SymbolResourceObjectTest : public DialogsFixture {
+class SymbolResourceObjectTest : public SampleCatalogueFixture {
 protected:
     void SetUp() override
     {
-        std::filesystem::create_directories(programDir());
-        std::filesystem::copy(SourceDir() / "data", programDir(), std::filesystem::copy_options::recursive);
-        DialogsFixture::SetUp();
-        ResetSQLTableClasses();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        SQLiteDB::Instance();
+        SampleCatalogueFixture::SetUp();
+        if (IsSkipped())
+            return;
         std::vector<PluginComponent> components;
         RegisterTable(RegistrationTable{{SymbolResourceObjectRow()}, {}, {}, {}}, components);
-    }
-    void TearDown() override
-    {
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        DialogsFixture::TearDown();
     }
 
     hostdoc::HostDrawing& d() { return host().drawing(); }
