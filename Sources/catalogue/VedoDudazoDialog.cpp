@@ -758,3 +758,17 @@ bool ChooseCountertopSymbol(SymbolInfo& choice, AlignmentView& alignment, TypeSu
 {
     return RunSingleSymbolChooser(choice, alignment, table, "ChooseCountertopSymbols.txt");
 }
+
+bool ChooseTableSymbol(SymbolInfo& choice, TypeSupplierResource& table)
+{
+    NoAlignmentView alignment;
+    VedoDudazoDialog dialog(table, choice, alignment, "ChooseFrontSymbols.txt", false, TXString());
+    if (!dialog.Run())
+        return false;
+    SymbolInfo chosen;
+    dialog.GetFirstChoice(chosen);
+    if (!chosen.IsComplete())
+        return false;
+    choice = chosen;
+    return true;
+}

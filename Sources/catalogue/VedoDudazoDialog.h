@@ -137,3 +137,6 @@ bool RunSingleSymbolChooser(SymbolInfo& choice, AlignmentView& alignment, TypeSu
                             const TXString& preferenceFile);
 bool ChooseFrontSymbol(SymbolInfo& choice, AlignmentView& alignment, TypeSupplierResource& table);
 bool ChooseCountertopSymbol(SymbolInfo& choice, AlignmentView& alignment, TypeSupplierResource& table);
+// One symbol of the table, without alignment and without Remove: true after OK with a complete choice,
+// which then replaces the caller's.
+bool ChooseTableSymbol(SymbolInfo& choice, TypeSupplierResource& table);

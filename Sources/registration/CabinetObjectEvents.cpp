@@ -44,13 +44,6 @@ constexpr int32_t kLoadFromCatalogue = 36;
 constexpr int32_t kFittings = 37;
 }  // namespace CabinetWidget
 
-// Extended object properties the cabinet sets (the host's numbers).
-constexpr int16_t kPropertyResetOnMove = 3;
-constexpr int16_t kPropertyResetOnRotate = 7;
-constexpr int16_t kPropertyHasWidgets = 8;
-constexpr int16_t kPropertyCustomWidgets = 12;
-constexpr int16_t kPropertyResetOnUndo = 21;
-
 struct ButtonRow {
     int32_t id;
     int16_t kind;
@@ -172,9 +165,9 @@ void CabinetObjectHandler::OnRegenerate(MCObjectHandle object)
 int32_t CabinetObjectHandler::OnInitProperties(const char*)
 {
     // Set for the type: the host applies them to every cabinet object.
-    Host().PluginObjects().SetObjectProperty(nullptr, kPropertyResetOnMove, 1);
+    Host().PluginObjects().SetObjectProperty(nullptr, ObjectProperty::kResetOnMove, 1);
     if (auto props = QueryHostInterface<IExtendedProps>())
-        for (int16_t property : {kPropertyResetOnRotate, kPropertyResetOnUndo, kPropertyHasWidgets})
+        for (int16_t property : {ObjectProperty::kResetOnRotate, ObjectProperty::kResetOnUndo, ObjectProperty::kHasWidgets})
             props->SetObjectProperty(nullptr, property, true);
     return ObjectEventAnswer::kHandled;
 }
@@ -191,7 +184,7 @@ void CabinetObjectHandler::OnWidgetSetUp(MCObjectHandle object, IWidgetProvider*
         else
             AppendObjectButton(object, row.id, GetControlString(row.label));
     }
-    Host().PluginObjects().SetObjectProperty(object, kPropertyCustomWidgets, 1);
+    Host().PluginObjects().SetObjectProperty(object, ObjectProperty::kCustomWidgets, 1);
 }
 
 int32_t CabinetObjectHandler::OnWidgetPreparation(MCObjectHandle, IWidgetProvider* widgets)

@@ -28,6 +28,7 @@
 #include "registration/FrameObjectEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
+#include "registration/SymbolResourceObjectEvents.h"
 #include "registration/UnitPluginLibraryRoutines.h"
 
 namespace {
@@ -118,7 +119,7 @@ int32_t ProductionCommand()
 const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
-        {CabinetObjectRow(), FrameObjectRow()},
+        {CabinetObjectRow(), FrameObjectRow(), SymbolResourceObjectRow()},
         {},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},

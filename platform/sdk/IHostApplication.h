@@ -51,4 +51,5 @@ constexpr int16_t kInteractivePreferenceB = 251;
 namespace ProgramVariable {
 constexpr int16_t kInteractiveImport = 2022;  // 0 while a library resource is imported without questions
 constexpr int16_t kWorktopEditing = 460;      // on while the worktop tools run
+constexpr int16_t kObjectInfoMode = 590;      // 3 from an object type's widget set-up (the host's value)
 }  // namespace ProgramVariable

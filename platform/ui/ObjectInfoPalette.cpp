@@ -5,6 +5,7 @@
 #include "host/HeadlessHost.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/CharSets.h"
+#include "sdk/IHostRecords.h"
 #include "sdk/IHostUndo.h"
 #include "ui/Driver.h"
 #include "ui/LineWords.h"
@@ -137,8 +138,9 @@ public:
         e->def.text = fDrawing.GetRecordFieldName(record, field);
         e->def.parameter = e->def.text;
         e->field = field;
+        // A popup field is a popup even without choices: its handler fills it.
         const TXStringArray choices = fDrawing.GetRecordFieldChoices(record, field);
-        if (choices.GetSize()) {
+        if (choices.GetSize() || fDrawing.GetRecordFieldType(record, field) == RecordFieldType::kPopup) {
             for (size_t i = 0; i < choices.GetSize(); ++i)
                 e->popup.AddEntry(choices[i], choices[i]);
             e->def.data = &e->popup;

@@ -1,4 +1,4 @@
-#include "DialogsFixture.h"
+#include "SampleCatalogueFixture.h"
 
 #include "catalogue/PlankettAdminDialog.h"
 #include "catalogue/VedoDudazoDialog.h"
@@ -20,25 +20,8 @@ using namespace ui;
 namespace {
 
 // The sample installation as the program folder, its catalogue database made and filled.
-class ChooserTest : public DialogsFixture {
+class ChooserTest : public SampleCatalogueFixture {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::create_directories(programDir());
-        std::filesystem::copy(SourceDir() / "data", programDir(), std::filesystem::copy_options::recursive);
-        DialogsFixture::SetUp();
-        ResetSQLTableClasses();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        SQLiteDB::Instance();
-    }
-    void TearDown() override
-    {
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        DialogsFixture::TearDown();
-    }
-
     hostdoc::HostDrawing& d() { return host().drawing(); }
     bool InDocument(const char* name) { return d().GetNamedObject(name) != nullptr; }
     static std::string Cell(Session& s, int list, int row, int column = 0)
