@@ -164,6 +164,23 @@ TEST_F(UnitRecordsTest, RecordsWrittenByAUnitReadBackIntoAnEqualUnit)
     EXPECT_EQ(0u, CriticalAlerts());
 }
 
+// A front code is never cut: one far longer than a text field, and than the division record's own copy,
+// comes back whole from the unit's records.
+TEST_F(UnitRecordsTest, AFrontCodeOfAnyLengthComesBackWhole)
+{
+    std::string code = "V mm rm";
+    for (int i = 1; code.size() < 20000; ++i)
+        code += " [" + std::to_string(i) + " 'Front " + std::to_string(i) + "'] 100 :";
+    code += " [0 'last'] 0";
+    CabinetUnit unit;
+    unit.GetFrontAufteilungModel()->SetFrontCode(TXString(code), false);
+    const CADObject cabinet = NewCabinet();
+    unit.WriteRecords(nullptr, cabinet);
+    CabinetUnit read;
+    ASSERT_TRUE(read.LoadFromObject(nullptr, cabinet, false, false));
+    EXPECT_EQ(code, read.GetFrontAufteilungModel()->GetFrontCode().bytes());
+}
+
 TEST_F(UnitRecordsTest, TheCarcassOnlyLoadReadsNothingElse)
 {
     CabinetUnit unit;
