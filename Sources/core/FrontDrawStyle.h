@@ -6,7 +6,7 @@
 #include <cstdint>
 
 struct FrontDrawStyle {
-    // The bits the frame drawers draw: rails, stiles, muntins, mullions and the frame's own outline.
+    // The kinds the division page of the front editor draws beside its own (6216).
     static constexpr int32_t kFrameKinds = 16384 | 32768 | 65536 | 8192 | 1048576;
 
     FrontDrawStyle() = default;
