@@ -257,9 +257,8 @@ void CFELWAufteilungTab::OnNodeShown()
 
 FrontDrawStyle CFELWAufteilungTab::GetLayers() const
 {
-    FrontDrawStyle s;
-    s.bits = 6216 | 8192 | 16384 | 32768 | 65536 | 1048576;
-    s.visible = true;
+    FrontDrawStyle s(6216);
+    s.AddFrameKinds();
     return s;
 }
 

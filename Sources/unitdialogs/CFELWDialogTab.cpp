@@ -33,10 +33,7 @@ void CFELWDialogTab::NodeChanged(FrontNode* node)
 
 FrontDrawStyle CFELWDialogTab::GetLayers() const
 {
-    FrontDrawStyle s;
-    s.bits = kLayerOutlines;
-    s.visible = true;
-    return s;
+    return FrontDrawStyle(kLayerOutlines);
 }
 
 void CFELWDialogTab::AdjustStyle(FrontDrawStyle& style, int32_t) const
@@ -47,12 +44,8 @@ void CFELWDialogTab::AdjustStyle(FrontDrawStyle& style, int32_t) const
 
 void CFELWDialogTab::GetLayerStyle(FrontDrawStyle& style, int32_t layer) const
 {
-    const FrontDrawStyle s = GetLayers();
-    style = s;
-    style.visible = s.Shows(layer);
-    style.colourCode = 1;
-    style.penWidth = 1;
-    style.lineStyle = 0;
+    style.CopyFor(GetLayers(), layer);
+    style.SetDefaults();
     if (style.visible)
         AdjustStyle(style, layer);
 }

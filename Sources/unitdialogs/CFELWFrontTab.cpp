@@ -411,9 +411,7 @@ void CFELWFrontTab::Draw(CDC* dc)
 
 FrontDrawStyle CFELWFrontTab::GetLayers() const
 {
-    FrontDrawStyle s;
-    s.bits = 1087578;
-    s.visible = true;
+    FrontDrawStyle s(1087578);
     return s;
 }
 

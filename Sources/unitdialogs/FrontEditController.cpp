@@ -64,9 +64,7 @@ void FrontEditController::Init(CabinetUnit* unit, FrontNode* root, Extended2DPol
     fRoot = root;
     fOutline = outline;
     fZoom = 1;
-    fLayers = FrontDrawStyle();
-    fLayers.bits = kLayerOutlines;
-    fLayers.visible = true;
+    fLayers = FrontDrawStyle(kLayerOutlines);
     fPanMode = fPanning = false;
     fSelectedSegment = root;
     fSelectedElement = nullptr;
@@ -354,7 +352,7 @@ void FrontEditController::GetLayerStyle(FrontDrawStyle& style, int32_t bit) cons
     if (const auto it = fLayerPens.find(bit); it != fLayerPens.end())
         style = it->second;
     style.bits = bit;
-    style.visible = fLayers.Shows(bit);
+    style.visible = fLayers.Matches(bit);
 }
 
 void FrontEditController::GetDrawStyle(FrontDrawStyle& style, int32_t bit) const
@@ -373,7 +371,7 @@ void FrontEditController::Draw()
         GetDrawStyle(style, bit);
         return &style;
     };
-    auto shown = [&](int32_t bit) { return fLayers.Shows(bit); };
+    auto shown = [&](int32_t bit) { return fLayers.Matches(bit); };
     FittingList* list = ListOf(fUnit);
 
     if (fSelectedSegment) {

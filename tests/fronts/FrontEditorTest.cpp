@@ -465,7 +465,7 @@ TEST_F(FrontEditorTest, APageWithoutFrontsStillGetsTheCarcassBoards)
         unit->SetHasRightSide(carcass);
         size_t count = 0;
         RunEditor(root, [&](ui::Session& s, FrontEditDialogLW& editor) {
-            EXPECT_FALSE(editor.GetController().GetLayers().Shows(kLayerFronts)) << "the base page shows outlines";
+            EXPECT_FALSE(editor.GetController().GetLayers().Matches(kLayerFronts)) << "the base page shows outlines";
             count = s.paint().size();
             s.cancel();
         });

@@ -553,4 +553,58 @@ TEST_F(FrontLayersTest, TheControllerGivesEachLayerItsStyle)
     EXPECT_EQ(ui::RGB(195, 195, 195), controller.GetParentSegmentColour());
 }
 
+TEST_F(CarcassTest, AnElementStyleAppliesToTheKindsOfItsMaskAndItsColourCodeIsThePen)
+{
+    const FrontDrawStyle style(6216);
+    EXPECT_TRUE(style.Applies());
+    for (int32_t kind : {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768, 65536, 1048576})
+        EXPECT_EQ(style.Matches(kind), kind == 8 || kind == 64 || kind == 2048 || kind == 4096) << kind;
+    FrontDrawStyle frames(6216);
+    frames.AddFrameKinds();
+    EXPECT_EQ(6216 | 8192 | 16384 | 32768 | 65536 | 1048576, frames.GetKinds());
+    EXPECT_EQ(0, FrontDrawStyle().GetKinds());
+    EXPECT_FALSE(FrontDrawStyle().Applies());
+
+    FrontDrawStyle red(6216);
+    red.SetColourCode(0);
+    red.SetLineStyle(2);
+    red.SetPenWidth(4);
+    red.SetFurtherValue(-7);
+    FrontDrawStyle copy;
+    copy.CopyFor(red, 128);
+    EXPECT_FALSE(copy.Applies()) << "128 is outside the mask";
+    EXPECT_EQ(6216, copy.GetKinds());
+    EXPECT_EQ(0, copy.GetColourCode());
+    EXPECT_EQ(2, copy.GetLineStyle());
+    EXPECT_EQ(4, copy.GetPenWidth());
+    EXPECT_EQ(-7, copy.GetFurtherValue());
+    copy.CopyFor(red, 64);
+    EXPECT_TRUE(copy.Applies());
+    copy.SetGrey();
+    EXPECT_EQ(3, copy.GetColourCode());
+    EXPECT_EQ(0, copy.GetLineStyle());
+    EXPECT_EQ(1, copy.GetPenWidth());
+    copy.SetDefaults();
+    EXPECT_EQ(1, copy.GetColourCode());
+
+    // The drawers hand the code to the painter: 7 is no colour of its own and draws black.
+    FrontNode* root = Root();
+    for (int32_t code : {7, 6}) {
+        FrontDrawStyle pen(2048);
+        pen.SetColourCode(code);
+        const auto ops = Paint([&] {
+            FrontBodenObenDrawerLW d(&controller, &pen, root);
+            d.Draw('B', 'B');
+        });
+        const auto lines = Of(ops, DrawOp::EKind::Line);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(code == 7 ? ui::RGB(0, 0, 0) : ui::RGB(90, 90, 90), lines[0].color) << code;
+    }
+
+    FrontDrawStyle* owned = new FrontDrawStyle(8);
+    DeleteAndNull(owned);
+    EXPECT_EQ(nullptr, owned);
+    DeleteAndNull(owned);  // an empty slot stays empty
+}
+
 }  // namespace

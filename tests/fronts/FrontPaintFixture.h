@@ -143,12 +143,10 @@ protected:
     // The layer style of one bit with the given pen.
     static FrontDrawStyle Style(int32_t bit, int32_t colour = 1, int32_t lineStyle = 0, int16_t width = 1)
     {
-        FrontDrawStyle s;
-        s.bits = bit;
-        s.colourCode = colour;
-        s.lineStyle = lineStyle;
-        s.penWidth = width;
-        s.visible = true;
+        FrontDrawStyle s(bit);
+        s.SetColourCode(colour);
+        s.SetLineStyle(lineStyle);
+        s.SetPenWidth(width);
         return s;
     }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/document/HostDrawing.h"
+#include "hostobjects/PaneObjectSelection.h"
 #include "hostobjects/PolygonInfo.h"
 #include "hostobjects/VWObjectExtent.h"
 #include "hostobjects/VWObjectList.h"
@@ -203,6 +204,41 @@ TEST_F(ObjectListsTest, SelectionIsReadCheckedAndRestored)
     EXPECT_EQ((std::vector<MCObjectHandle>{a}), Handles(VWSelection()));
     VWSelection::SelectOnly(remembered);
     EXPECT_EQ((std::vector<MCObjectHandle>{b, c}), Handles(VWSelection()));
+}
+
+TEST_F(ObjectListsTest, APaneWorksOnItsSelectionOnlyWhenFlagOneIsSetAlone)
+{
+    MCObjectHandle pane = Rect(1, 1), b = Rect(2, 2), c = Rect(3, 3);
+    d().SetSelected(b, true);
+    d().SetSelected(c, true);
+    PaneObjectSelection selection;
+    EXPECT_FALSE(selection.HasObjects());
+    struct Case { uint8_t flag1, flag2; bool usesList; };
+    for (const Case& k : {Case{1, 0, true}, Case{1, 1, false}, Case{0, 1, false}, Case{0, 0, false}}) {
+        selection.SetObjects(pane, {k.flag1, k.flag2, 0, 0, 0, 0});
+        EXPECT_EQ(k.usesList, selection.UsesList()) << int(k.flag1) << int(k.flag2);
+        VWObjectList objects;
+        objects.Append(c);
+        selection.CollectInto(objects);
+        EXPECT_EQ(k.usesList ? (std::vector<MCObjectHandle>{c, b, c}) : (std::vector<MCObjectHandle>{c, pane}),
+                  Handles(objects)) << "appended after what the list held; flags " << int(k.flag1) << int(k.flag2);
+    }
+
+    selection.SetObjects(pane, {1, 0, 0, 0, 0, 0});
+    VWObjectList forEvent;
+    selection.CollectForEvent(forEvent, {b, b});
+    EXPECT_EQ((std::vector<MCObjectHandle>{b}), Handles(forEvent)) << "an event about one object";
+    selection.CollectForEvent(forEvent, {b, pane});
+    EXPECT_EQ((std::vector<MCObjectHandle>{b, b, c}), Handles(forEvent));
+
+    selection.Reset();
+    EXPECT_FALSE(selection.HasObjects());
+    EXPECT_TRUE(selection.UsesList()) << "the flags outlive a reset";
+    VWObjectList none;
+    selection.CollectInto(none);
+    EXPECT_TRUE(none.IsEmpty());
+    selection.SetObjects(VWObjectHandle(), {0, 0, 0, 0, 0, 0});
+    EXPECT_TRUE(selection.HasObjects()) << "the selected objects alone";
 }
 
 TEST_F(ObjectListsTest, SymbolInstancesOfOneDefinition)
