@@ -196,4 +196,24 @@ TEST_F(HandleConversionToolsTest, GroupingExpandsNestedSymbolsAndStopsAtSelfNest
     EXPECT_NE(ObjectType::kNone, doc().GetObjectType(self)) << "a symbol in itself is kept, not expanded";
 }
 
+TEST_F(HandleConversionToolsTest, TheCommandAsksForTheFolderAndRunsThePassesInOrder)
+{
+    MCObjectHandle handle = Handle("HG_128");
+    host().choosers().QueueCancel();
+    EXPECT_EQ(0, ConvertHandleLibraryCommand());
+    EXPECT_EQ("HG_128", doc().GetObjectName(handle)) << "cancelled: nothing changes";
+    EXPECT_TRUE(alerts().Records().empty());
+
+    WriteFileBytes(file("Griff-Bezeichnung Datanorm.txt"), "HG_128:Bar handle 128\r\n");
+    host().choosers().QueueAnswer(folder());
+    EXPECT_EQ(1, ConvertHandleLibraryCommand());
+    ASSERT_EQ(2u, alerts().Records().size());
+    EXPECT_EQ("0 Griffe konvertiert", alerts().Records()[0].text) << "the new record has the new type already";
+    EXPECT_EQ("1 Symbole konvertiert", alerts().Records()[1].text);
+    EXPECT_EQ("HG128", doc().GetObjectName(handle));
+    EXPECT_EQ("HG128", RecordOf(handle).GetArticleNo());
+    EXPECT_EQ("Bar handle 128", RecordOf(handle).GetMaterialName()) << "designations are looked up before the rename";
+    EXPECT_EQ("", ReadFileBytes(file("Error.txt")));
+}
+
 }  // namespace
