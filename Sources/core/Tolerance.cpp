@@ -26,6 +26,11 @@ bool ArePoints3NearlyEqual(const WorldPt3& p, const WorldPt3& q, double toleranc
            IsNearlyEqualWithin(p.z, q.z, tolerance);
 }
 
+bool ArePointsNearlyEqual(const WorldPt& p, const WorldPt& q, double tolerance)
+{
+    return IsNearlyEqualWithin(p.x, q.x, tolerance) && IsNearlyEqualWithin(p.y, q.y, tolerance);
+}
+
 double AbsValue(double x)
 {
     // -0.0 >= 0 holds, so -0.0 comes back unchanged.

@@ -19,6 +19,8 @@ bool IsClearlyGreater(double a, double b);
 bool AreNearlyEqualWithin(double a, double b, const double& tolerance);
 // x, then y, then z, each with IsNearlyEqualWithin.
 bool ArePoints3NearlyEqual(const WorldPt3& p, const WorldPt3& q, double tolerance);
+// x, then y, each with IsNearlyEqualWithin.
+bool ArePointsNearlyEqual(const WorldPt& p, const WorldPt& q, double tolerance);
 // x for x >= 0 (also -0.0, returned as it is), else -x.
 double AbsValue(double x);
 double RadiansToDegrees(double x);

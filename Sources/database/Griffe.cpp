@@ -29,17 +29,17 @@ void Griffe::SaveHandleRow(const CatalogueRowData& row, MaterialChanges& changes
     SQLParams params;
     switch (row.mode) {
     case CatalogueRowData::kInsert:
-        changes.LogChange(row.id, row.oldId, kHandleChange, 0);
+        changes.RecordChange(row.id, row.oldId, kHandleChange, 0);
         sql = "insert into " + table + " (drillingpattern, id) values(?, ?)";
         params = {row.drillingPattern, row.id};
         break;
     case CatalogueRowData::kUpdate:
-        changes.LogChange(row.id, row.oldId, kHandleChange, 1);
+        changes.RecordChange(row.id, row.oldId, kHandleChange, 1);
         sql = "update " + table + " set drillingpattern = ?, id = ? where id = ?";
         params = {row.drillingPattern, row.id, row.oldId};
         break;
     case CatalogueRowData::kDelete:
-        changes.LogChange(row.id, row.oldId, kHandleChange, 2);
+        changes.RecordChange(row.id, row.oldId, kHandleChange, 2);
         sql = "delete from " + table + " where id = ?";
         params = {row.id};
         break;

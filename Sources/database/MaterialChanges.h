@@ -17,4 +17,6 @@ public:
     // Appends one row (type: 0 board, 1 edge banding, 2 covering, 3 finish, 4 price rows; action:
     // 0 added, 1 changed, 2 deleted), stamped with the database's current UTC time.
     virtual void LogChange(const TXString& id, const TXString& oldId, int type, int action);
+    // The same entry, under the name the handle and edge-banding row writers use.
+    void RecordChange(const TXString& id, const TXString& oldId, int kind, int action) { LogChange(id, oldId, kind, action); }
 };

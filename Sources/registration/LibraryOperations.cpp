@@ -11,6 +11,7 @@
 #include "lists/UnitDataTrackerEntriesRegistration.h"
 #include "lists/UnitFormulaExpansionRegistration.h"
 #include "unitdialogs/UnitDialogsRegistration.h"
+#include "worktop/WorktopAccessoryServicesRegistration.h"
 
 void RegisterLibraryOperations()
 {
@@ -26,5 +27,6 @@ void RegisterLibraryOperations()
         RegisterFrontTreeNodes();
         RegisterUnitBuilders();
         RegisterUnitRegeneration();
+        RegisterWorktopAccessoryServices();
     });
 }

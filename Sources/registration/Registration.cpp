@@ -30,6 +30,7 @@
 #include "registration/RegistrationForm.h"
 #include "registration/SymbolResourceObjectEvents.h"
 #include "registration/UnitPluginLibraryRoutines.h"
+#include "tools/HandleConversionTools.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ const RegistrationTable& LibraryTable()
          {"EditCoverings", &ProductionCommand<RunEditCoveringsCommand>, {}},
          {"EditFinishes", &ProductionCommand<RunEditFinishesCommand>, {}},
          {"EditHandles", &ProductionCommand<RunEditHandlesCommand>, {}},
-         {"ArticleImport", &ProductionCommand<RunArticleImportCommand>, {}}},
+         {"ArticleImport", &ProductionCommand<RunArticleImportCommand>, {}},
+         {"ConvertHandleLibrary", &ConvertHandleLibraryCommand, {}}},
         {UnitPluginLibraryRow()},
     };
     return table;

@@ -1,6 +1,7 @@
 // Model records as a drawing stores them: the carcass record and the unit's other sub-model records read
 // from any payload, the front code record, the unit's text records, a unit group, and a part-kind reference
-// kept inside a record, a machining record, and the two vertex lists of auxiliary objects.
+// kept inside a record, a machining record, the two vertex lists of auxiliary objects and a worktop accessory
+// entry of either stored version.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/SegmentVertices.h"
 #include "hostobjects/VWAuxObject.h"
+#include "hostobjects/WorktopAccessoryEntry.h"
 #include "model/CarcassRecord.h"
 #include "model/ConstructionGroups.h"
 #include "model/UnitObjectRecords.h"
@@ -182,6 +184,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ValuedVertexList listBack;
     listBack.Read(listAgain);
     LW_FUZZ_CHECK(listBack.GetCount() == list.GetCount());
+  }
+
+  // A worktop accessory entry of either version reads only what the data holds; written and read again it
+  // streams the same bytes.
+  for (int32_t version : {1, 2}) {
+    VWAuxObjectReader reader(data, data + size, version);
+    WorktopAccessoryEntry entry;
+    entry.Read(reader);
+    const size_t texts = entry.GetName().GetLength() + entry.GetArticle().GetLength() + entry.GetSymbol().GetLength() +
+                         entry.GetDescription().GetLength() + entry.GetSupplier().GetLength() +
+                         entry.GetType().GetLength() + entry.GetChoiceText().GetLength();
+    LW_FUZZ_CHECK(texts <= size);
+    const auto stream = [](const WorktopAccessoryEntry& e) {
+      VWAuxObjectSizer sizer;
+      e.Write(sizer);
+      std::vector<uint8_t> bytes(size_t(sizer.GetSize()));
+      VWAuxObjectWriter writer(bytes.data());
+      e.Write(writer);
+      return bytes;
+    };
+    const std::vector<uint8_t> bytes = stream(entry);
+    VWAuxObjectReader again(bytes.data(), bytes.data() + bytes.size(), 2);
+    WorktopAccessoryEntry back;
+    back.Read(again);
+    LW_FUZZ_CHECK(!again.Overran());
+    LW_FUZZ_CHECK(stream(back) == bytes);
   }
 
   if (size >= sizeof(StoredConstructionGroupRef)) {
