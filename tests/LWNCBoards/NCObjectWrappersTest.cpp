@@ -191,7 +191,7 @@ TEST_F(NCObjectWrappersTest, ContourReadsAndWritesItsTexts)
     PIOBaseHandler t(target);
     t.SetLong("Ablaufnummer", 3);
     XPIOPolyLine writer(target, false);
-    ContourParameters p = contour.GetParameters();
+    NCPolyLineParameters p = contour.GetParameters();
     p.sequenceNumber = 9;
     writer.SetParameters(p);
     writer.WriteParametersEnglish();
