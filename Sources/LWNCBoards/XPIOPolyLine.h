@@ -18,27 +18,7 @@ public:
     XPIOPolyLine(const XPIOPolyLine&) = default;
     XPIOPolyLine& operator=(const XPIOPolyLine&) = default;
 
-    double GetWidth() const { return fParameters.width; }
-    double GetStartDepth() const { return fParameters.startZ; }
-    double GetEndDepth() const { return fParameters.endZ; }
-    int32_t GetRadiusCorrection() const { return fParameters.radiusCorrection; }
-    TXString GetToolInfo() const { return fParameters.toolInfo; }
-    uint16_t GetInfeed() const { return fParameters.infeed; }
-    bool GetClearPocket() const { return fParameters.clearPocket; }
-    TXString GetClassName() const { return fParameters.className; }
-    TXString GetData() const { return fParameters.data; }
-    TXString GetApproachInstruction() const { return fParameters.approachInstruction; }
-    TXString GetApproachSide() const { return fParameters.approachInstructionType; }
-    double GetApproachDistance() const { return fParameters.approach; }
-    TXString GetRetractInstruction() const { return fParameters.departureInstruction; }
-    TXString GetRetractSide() const { return fParameters.departureInstructionType; }
-    double GetRetractDistance() const { return fParameters.departure; }
-    double GetFeed() const { return fParameters.feed; }
-    double GetContourDistance() const { return fParameters.contourDistance; }
-    bool GetPlunge() const { return fParameters.plunge; }
-    uint16_t GetSpeed() const { return fParameters.spindleSpeed; }
-    int32_t GetSequenceNumber() const { return fParameters.sequenceNumber; }
-    TXString GetMethod() const { return fParameters.method; }
+    // The parameters as read; the getters are the record's.
     const NCPolyLineParameters& GetParameters() const { return fParameters; }
     void SetParameters(const NCPolyLineParameters& parameters) { fParameters = parameters; }
 
