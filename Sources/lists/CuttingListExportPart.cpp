@@ -304,9 +304,10 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
         part.SetCuttingWidth(cutLength);
     }
 
-    // The part's label from its unit's part id formula; free parts and units without an id have none.
+    // The part's label from its unit's part id formula; parts of no unit and units without an id have
+    // none (the cached unit may be a sibling's).
     TXString label;
-    if (fUnit && fUnit->HasUnitId()) {
+    if (unitIndex >= 0 && fUnit && fUnit->HasUnitId()) {
         TXString formula;
         fUnit->GetPartIdFormula(formula);
         UuidValue id;
