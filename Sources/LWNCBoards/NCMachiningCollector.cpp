@@ -427,32 +427,7 @@ NCBearbeitung* NCMachiningCollector::CollectPluginObject(MCObjectHandle object, 
         NCPolyLineSegmentList segments = GetContourSegmentsUnturned(w);
         segments.Rotate(w.GetRotationDegrees());
         segments.Translate(p);
-        const ContourParameters& c = w.GetParameters();
-        NCPolyLineAttribute a;
-        a.Breite = c.width;
-        a.StartZ = c.startDepth;
-        a.EndZ = c.endDepth;
-        a.Radiuskorrektur = c.radiusCorrection;
-        a.WerkzeugInfo = c.toolInfo;
-        a.Mehrfachnutzung = c.spareFlag;
-        a.WerkzeugAlternativ = c.spareText;
-        a.Zustellung = c.infeed;
-        a.TascheAusraeumen = c.clearPocket;
-        a.KlassenName = c.className;
-        a.Daten = c.data;
-        a.AnfahrAnweisung = c.approachInstruction;
-        a.AnfahrAnweisungTyp = c.approachSide;
-        a.Anfahrt = c.approachDistance;
-        a.AbfahrAnweisung = c.retractInstruction;
-        a.AbfahrAnweisungTyp = c.retractSide;
-        a.Abfahrt = c.retractDistance;
-        a.Vorschub = c.feed;
-        a.Konturabstand = c.contourDistance;
-        a.Eintauchen = c.plunge;
-        a.Drehzahl = c.speed;
-        a.Ablaufnummer = c.sequenceNumber;
-        a.Method = c.method;
-        return Append(ws, std::make_unique<NCPolyLine>(p, segments, a));
+        return Append(ws, std::make_unique<NCPolyLine>(p, segments, w.GetParameters()));
     }
     if (IsNCMacroName(kind)) {
         const PIOMaschinenMakro w(object, true);

@@ -387,7 +387,7 @@ void NCPolyLineSegmentList::DumpDebug() const
 NCPolyLine::NCPolyLine() : NCBearbeitung(0, 0, "Undefiniert", TXString()) {}
 
 NCPolyLine::NCPolyLine(const WorldPt& position, const NCPolyLineSegmentList& segments,
-                       const NCPolyLineAttribute& attributes)
+                       const NCPolyLineParameters& attributes)
     : NCBearbeitung(position, "Undefiniert", TXString()), fSegments(segments), fAttributes(attributes)
 {
 }
@@ -427,7 +427,7 @@ void NCPolyLine::ComputeGeometry(NCTemplate&)
 
 bool NCPolyLine::IsWorkpieceOutline() const
 {
-    return fAttributes.Method == "FinishedSize" || fAttributes.Method == "SawnSize";
+    return fAttributes.method == "FinishedSize" || fAttributes.method == "SawnSize";
 }
 
 // ---- infeed and counters ----

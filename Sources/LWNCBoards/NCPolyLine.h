@@ -9,6 +9,7 @@
 
 #include "LWNCBoards/NCBearbeitung.h"
 #include "LWNCBoards/NCDynamicReplacer.h"
+#include "LWNCBoards/NCPolyLineParameters.h"
 #include "sdk/TXString.h"
 #include "sdk/WorldGeometry.h"
 
@@ -145,59 +146,31 @@ private:
     std::vector<NCPolyLineSegment> fSegments;
 };
 
-struct NCPolyLineAttribute {
-    double Breite = 0;
-    double StartZ = 0;
-    double EndZ = 0;
-    // 0 none, 1 left, 2 right.
-    int32_t Radiuskorrektur = 0;
-    TXString WerkzeugInfo;
-    bool Mehrfachnutzung = false;
-    TXString WerkzeugAlternativ;
-    int16_t Zustellung = 0;
-    bool TascheAusraeumen = false;
-    TXString KlassenName;
-    TXString Daten;
-    TXString AnfahrAnweisung;
-    TXString AnfahrAnweisungTyp;
-    double Anfahrt = 0;
-    TXString AbfahrAnweisung;
-    TXString AbfahrAnweisungTyp;
-    double Abfahrt = 0;
-    double Vorschub = 0;
-    double Konturabstand = 0;
-    bool Eintauchen = false;
-    int16_t Drehzahl = 0;
-    int32_t Ablaufnummer = 0;
-    // "SawnSize" and "FinishedSize" mark format contours.
-    TXString Method;
-};
-
 class NCPolyLine : public NCBearbeitung {
 public:
     NCPolyLine();
-    NCPolyLine(const WorldPt& position, const NCPolyLineSegmentList& segments, const NCPolyLineAttribute& attributes);
+    NCPolyLine(const WorldPt& position, const NCPolyLineSegmentList& segments, const NCPolyLineParameters& attributes);
     NCPolyLine(const NCPolyLine&) = default;
     NCPolyLine& operator=(const NCPolyLine&) = default;
 
-    const NCPolyLineAttribute& GetAttributes() const { return fAttributes; }
-    double GetBreite() const { return fAttributes.Breite; }
-    double GetStartZ() const { return fAttributes.StartZ; }
-    double GetEndZ() const { return fAttributes.EndZ; }
-    int32_t GetRadiuskorrektur() const { return fAttributes.Radiuskorrektur; }
-    TXString GetWerkzeugInfo() const { return fAttributes.WerkzeugInfo; }
-    bool GetMehrfachnutzung() const { return fAttributes.Mehrfachnutzung; }
-    int16_t GetMehrfachnutzungValue() const { return fAttributes.Mehrfachnutzung ? 1 : 0; }
-    bool GetTascheAusraeumen() const { return fAttributes.TascheAusraeumen; }
-    int16_t GetTascheAusraeumenValue() const { return fAttributes.TascheAusraeumen ? 1 : 0; }
-    TXString GetMethod() const { return fAttributes.Method; }
-    void SetStartZ(double v) { fAttributes.StartZ = v; }
-    void SetEndZ(double v) { fAttributes.EndZ = v; }
-    void SetRadiuskorrektur(int32_t v) { fAttributes.Radiuskorrektur = v; }
+    const NCPolyLineParameters& GetAttributes() const { return fAttributes; }
+    double GetBreite() const { return fAttributes.width; }
+    double GetStartZ() const { return fAttributes.startZ; }
+    double GetEndZ() const { return fAttributes.endZ; }
+    int32_t GetRadiuskorrektur() const { return fAttributes.radiusCorrection; }
+    TXString GetWerkzeugInfo() const { return fAttributes.toolInfo; }
+    bool GetMehrfachnutzung() const { return fAttributes.multipleUse; }
+    int16_t GetMehrfachnutzungValue() const { return fAttributes.multipleUse ? 1 : 0; }
+    bool GetTascheAusraeumen() const { return fAttributes.clearPocket; }
+    int16_t GetTascheAusraeumenValue() const { return fAttributes.clearPocket ? 1 : 0; }
+    TXString GetMethod() const { return fAttributes.method; }
+    void SetStartZ(double v) { fAttributes.startZ = v; }
+    void SetEndZ(double v) { fAttributes.endZ = v; }
+    void SetRadiuskorrektur(int32_t v) { fAttributes.radiusCorrection = v; }
     // 1 when the outline runs one way, 2 the other.
-    void SetRadiuskorrekturFromDirection(bool flag) { fAttributes.Radiuskorrektur = flag ? 1 : 2; }
-    void SetWerkzeugInfo(const TXString& v) { fAttributes.WerkzeugInfo = v; }
-    void SetMethod(const TXString& v) { fAttributes.Method = v; }
+    void SetRadiuskorrekturFromDirection(bool flag) { fAttributes.radiusCorrection = flag ? 1 : 2; }
+    void SetWerkzeugInfo(const TXString& v) { fAttributes.toolInfo = v; }
+    void SetMethod(const TXString& v) { fAttributes.method = v; }
     void SetSegments(const NCPolyLineSegmentList& segments) { fSegments.Assign(segments); }
     const NCPolyLineSegmentList& GetSegments() const { return fSegments; }
     NCPolyLineSegmentList& GetSegments() { return fSegments; }
@@ -214,14 +187,14 @@ public:
     void ComputeGeometry(NCTemplate& tmpl) override;
     bool IsEnabled(const NCMachiningSwitches&) const override { return true; }
     bool BelongsToGroup(const NCSortGroup* group) const override { return IsTopFaceGroup(group); }
-    int32_t GetOutputOrder() const override { return fAttributes.Ablaufnummer; }
+    int32_t GetOutputOrder() const override { return fAttributes.sequenceNumber; }
     bool IsWorkpieceOutline() const override;
     NCPolyLine* AsPolyLine() override { return this; }
 
 private:
     NCPolyLineSegmentList fSegments;
     int16_t fDefinitionNumber = -1;
-    NCPolyLineAttribute fAttributes;
+    NCPolyLineParameters fAttributes;
 };
 
 // Splits a contour's depth into passes of a percentage each.

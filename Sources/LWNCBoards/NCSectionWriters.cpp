@@ -528,7 +528,7 @@ TXString NCMachineTemplate::WriteSegmentTriples(const NCPolyLine& polyline, bool
         TXString text = vertex.PickText(GetPolyText(definition, position, 0), GetPolyText(definition, position, 1),
                                         GetPolyText(definition, position, 2), fMaxArcRadius);
         PolyLineSegmentReplacer(polyline.GetWorkpiece(), fSegmentStartIndex, int16_t(i), vertex, previous, next,
-                                counter, polyline.GetAttributes().Zustellung, toolId, pass, polyline.GetUsage(),
+                                counter, polyline.GetAttributes().infeed, toolId, pass, polyline.GetUsage(),
                                 context)
             .Replace(text);
         joined += text;
@@ -590,16 +590,16 @@ namespace {
 template <class WritePass>
 void ForEachPass(const NCPolyLine& polyline, bool fullDepth, WritePass write)
 {
-    const NCPolyLineAttribute& a = polyline.GetAttributes();
-    const bool multiple = a.Mehrfachnutzung;
-    TXString tools = multiple && !a.WerkzeugAlternativ.IsEmpty() ? a.WerkzeugAlternativ : a.WerkzeugInfo;
+    const NCPolyLineParameters& a = polyline.GetAttributes();
+    const bool multiple = a.multipleUse;
+    TXString tools = multiple && !a.extraTools.IsEmpty() ? a.extraTools : a.toolInfo;
     tools.Trim();
     do {
         const TXString toolId = TakeFirstWord(tools);
         NCZustellung stepper;
-        stepper.Start(a.Zustellung, a.StartZ, a.EndZ);
+        stepper.Start(a.infeed, a.startZ, a.endZ);
         if (fullDepth)
-            stepper.Start(100, a.StartZ, a.EndZ);
+            stepper.Start(100, a.startZ, a.endZ);
         while (stepper.HasMorePasses()) {
             const WorldPt3 p = stepper.NextPass();
             write(toolId, NCInfeedPass{p.x, p.y, p.z});
@@ -639,11 +639,11 @@ TXString NCMachineTemplate::WritePolyLineDefinition(const NCPolyLine& polyline)
     LogMalformedPolyLine(polyline);
     if (!HasPolyDefSections())
         return TXString();
-    const NCPolyLineAttribute& a = polyline.GetAttributes();
+    const NCPolyLineParameters& a = polyline.GetAttributes();
     NCZustellung stepper;
-    stepper.Start(a.Zustellung, a.StartZ, a.EndZ);
+    stepper.Start(a.infeed, a.startZ, a.endZ);
     const WorldPt3 p = stepper.NextPass();
-    return WriteSegmentTriples(polyline, true, a.WerkzeugAlternativ, NCInfeedPass{p.x, p.y, p.z});
+    return WriteSegmentTriples(polyline, true, a.extraTools, NCInfeedPass{p.x, p.y, p.z});
 }
 
 // ---- workpiece and program sections ----

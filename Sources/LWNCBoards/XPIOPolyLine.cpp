@@ -65,31 +65,31 @@ XPIOPolyLine::XPIOPolyLine(MCObjectHandle object, bool read) : PIOBase(object, r
 
 void XPIOPolyLine::ReadParameters()
 {
-    ContourParameters& p = fParameters;
+    NCPolyLineParameters& p = fParameters;
     p.width = GetReal("Breite");
-    p.startDepth = GetReal("StartZ");
-    p.endDepth = GetReal("EndZ");
+    p.startZ = GetReal("StartZ");
+    p.endZ = GetReal("EndZ");
     const TXString correction = GetText("Radiuskorrektur");
     p.radiusCorrection = IsWord(correction, "Left", kLeft) ? 1 : IsWord(correction, "Right", kRight) ? 2 : 0;
     p.toolInfo = GetText("WerkzeugInfo");
-    p.spareFlag = false;
-    p.spareText.Clear();
+    p.multipleUse = false;
+    p.extraTools.Clear();
     p.data = GetText("Daten");
     p.clearPocket = GetBool("TascheAusraeumen");
     p.approachInstruction = GetText("AnfahrAnweisung");
-    p.approachSide = GetText("AnfahrAnweisungTyp");
-    p.approachDistance = GetReal("Anfahrt");
-    p.retractInstruction = GetText("AbfahrAnweisung");
-    p.retractSide = GetText("AbfahrAnweisungTyp");
-    p.retractDistance = GetReal("Abfahrt");
-    p.infeed = int16_t(GetLong("Zustellung"));
+    p.approachInstructionType = GetText("AnfahrAnweisungTyp");
+    p.approach = GetReal("Anfahrt");
+    p.departureInstruction = GetText("AbfahrAnweisung");
+    p.departureInstructionType = GetText("AbfahrAnweisungTyp");
+    p.departure = GetReal("Abfahrt");
+    p.infeed = uint16_t(GetLong("Zustellung"));
     p.className.Clear();
     if (fObject && GetInstalledHost())
         p.className = Host().Classes().GetClassName(Host().Document().GetClassIndex(fObject));
     p.feed = GetReal("Vorschub");
     p.contourDistance = GetReal("Konturabstand");
     p.plunge = GetBool("Eintauchen");
-    p.speed = int16_t(GetLong("Drehzahl"));
+    p.spindleSpeed = uint16_t(GetLong("Drehzahl"));
     p.method = GetText("Method");
     p.sequenceNumber = GetLong("Ablaufnummer");
 }
@@ -119,10 +119,10 @@ TXString XPIOPolyLine::GetRadiusCorrectionText(bool localised) const
 
 void XPIOPolyLine::WriteCommon()
 {
-    const ContourParameters& p = fParameters;
+    const NCPolyLineParameters& p = fParameters;
     SetReal("Breite", p.width);
-    SetReal("StartZ", p.startDepth);
-    SetReal("EndZ", p.endDepth);
+    SetReal("StartZ", p.startZ);
+    SetReal("EndZ", p.endZ);
     SetText("WerkzeugInfo", p.toolInfo);
     SetLong("Zustellung", p.infeed);
     SetBool("TascheAusraeumen", p.clearPocket);
@@ -135,33 +135,33 @@ void XPIOPolyLine::WriteCommon()
     SetReal("Vorschub", p.feed);
     SetReal("Konturabstand", p.contourDistance);
     SetBool("Eintauchen", p.plunge);
-    SetLong("Drehzahl", p.speed);
-    SetReal("Anfahrt", p.approachDistance);
-    SetReal("Abfahrt", p.retractDistance);
+    SetLong("Drehzahl", p.spindleSpeed);
+    SetReal("Anfahrt", p.approach);
+    SetReal("Abfahrt", p.departure);
 }
 
 void XPIOPolyLine::WriteParameters()
 {
-    const ContourParameters& p = fParameters;
+    const NCPolyLineParameters& p = fParameters;
     WriteCommon();
     SetLong("Ablaufnummer", p.sequenceNumber);
     const TXString correction = GetRadiusCorrectionText(true);
     if (p.radiusCorrection >= 0 && p.radiusCorrection <= 2)
         SetText("Radiuskorrektur", correction);
     SetText("AnfahrAnweisung", NormaliseApproachText(true, p.approachInstruction, true));
-    SetText("AnfahrAnweisungTyp", NormaliseContourSideText(true, p.approachSide));
-    SetText("AbfahrAnweisung", NormaliseApproachText(true, p.retractInstruction, false));
-    SetText("AbfahrAnweisungTyp", NormaliseContourSideText(true, p.retractSide));
+    SetText("AnfahrAnweisungTyp", NormaliseContourSideText(true, p.approachInstructionType));
+    SetText("AbfahrAnweisung", NormaliseApproachText(true, p.departureInstruction, false));
+    SetText("AbfahrAnweisungTyp", NormaliseContourSideText(true, p.departureInstructionType));
 }
 
 void XPIOPolyLine::WriteParametersEnglish()
 {
-    const ContourParameters& p = fParameters;
+    const NCPolyLineParameters& p = fParameters;
     WriteCommon();
     if (p.radiusCorrection >= 0 && p.radiusCorrection <= 2)
         SetText("Radiuskorrektur", GetRadiusCorrectionText(false));
     SetText("AnfahrAnweisung", NormaliseApproachText(false, p.approachInstruction, true));
-    SetText("AnfahrAnweisungTyp", NormaliseContourSideText(false, p.approachSide));
-    SetText("AbfahrAnweisung", NormaliseApproachText(false, p.retractInstruction, false));
-    SetText("AbfahrAnweisungTyp", NormaliseContourSideText(false, p.retractSide));
+    SetText("AnfahrAnweisungTyp", NormaliseContourSideText(false, p.approachInstructionType));
+    SetText("AbfahrAnweisung", NormaliseApproachText(false, p.departureInstruction, false));
+    SetText("AbfahrAnweisungTyp", NormaliseContourSideText(false, p.departureInstructionType));
 }

@@ -7,34 +7,7 @@
 
 #include "hostobjects/PIOBase.h"
 #include "hostobjects/VWObjectHandle.h"
-
-struct ContourParameters {
-    double width = 0;
-    double startDepth = 0;
-    double endDepth = 0;
-    // 0 none, 1 left, 2 right.
-    int32_t radiusCorrection = 0;
-    TXString toolInfo;
-    // Carried and copied, never read from or written to an object.
-    bool spareFlag = false;
-    TXString spareText;
-    int16_t infeed = 0;
-    bool clearPocket = false;
-    TXString className;
-    TXString data;
-    TXString approachInstruction;
-    TXString approachSide;
-    double approachDistance = 0;
-    TXString retractInstruction;
-    TXString retractSide;
-    double retractDistance = 0;
-    double feed = 0;
-    double contourDistance = 0;
-    bool plunge = false;
-    int16_t speed = 0;
-    int32_t sequenceNumber = 0;
-    TXString method;
-};
+#include "LWNCBoards/NCPolyLineParameters.h"
 
 class XPIOPolyLine : public PIOBase {
 public:
@@ -45,29 +18,9 @@ public:
     XPIOPolyLine(const XPIOPolyLine&) = default;
     XPIOPolyLine& operator=(const XPIOPolyLine&) = default;
 
-    double GetWidth() const { return fParameters.width; }
-    double GetStartDepth() const { return fParameters.startDepth; }
-    double GetEndDepth() const { return fParameters.endDepth; }
-    int32_t GetRadiusCorrection() const { return fParameters.radiusCorrection; }
-    TXString GetToolInfo() const { return fParameters.toolInfo; }
-    int16_t GetInfeed() const { return fParameters.infeed; }
-    bool GetClearPocket() const { return fParameters.clearPocket; }
-    TXString GetClassName() const { return fParameters.className; }
-    TXString GetData() const { return fParameters.data; }
-    TXString GetApproachInstruction() const { return fParameters.approachInstruction; }
-    TXString GetApproachSide() const { return fParameters.approachSide; }
-    double GetApproachDistance() const { return fParameters.approachDistance; }
-    TXString GetRetractInstruction() const { return fParameters.retractInstruction; }
-    TXString GetRetractSide() const { return fParameters.retractSide; }
-    double GetRetractDistance() const { return fParameters.retractDistance; }
-    double GetFeed() const { return fParameters.feed; }
-    double GetContourDistance() const { return fParameters.contourDistance; }
-    bool GetPlunge() const { return fParameters.plunge; }
-    int16_t GetSpeed() const { return fParameters.speed; }
-    int32_t GetSequenceNumber() const { return fParameters.sequenceNumber; }
-    TXString GetMethod() const { return fParameters.method; }
-    ContourParameters GetParameters() const { return fParameters; }
-    void SetParameters(const ContourParameters& parameters) { fParameters = parameters; }
+    // The parameters as read; the getters are the record's.
+    const NCPolyLineParameters& GetParameters() const { return fParameters; }
+    void SetParameters(const NCPolyLineParameters& parameters) { fParameters = parameters; }
 
     // The polyline or polygon member that is the path; null without one.
     MCObjectHandle GetPathObject() const;
@@ -83,7 +36,7 @@ protected:
 private:
     void WriteCommon();
 
-    ContourParameters fParameters;
+    NCPolyLineParameters fParameters;
 };
 
 // The approach or retract instruction as written: the string-table text (localised) or the English word;

@@ -6,7 +6,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/UuidValue.h"
+#include "lists/PartLabel.h"
+#include "model/CabinetUnit.h"
 #include "model/CNCInfo.h"
+#include "model/UnitInfos.h"
 #include "lists/BoardContour.h"
 #include "lists/BoardContourMeasurement.h"
 #include "model/PartListRecord.h"
@@ -300,7 +304,16 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
         part.SetCuttingWidth(cutLength);
     }
 
-    // The part id formula comes with the part label values; until then the id stays empty.
-    part.SetPartId(TXString());
+    // The part's label from its unit's part id formula; parts of no unit and units without an id have
+    // none (the cached unit may be a sibling's).
+    TXString label;
+    if (unitIndex >= 0 && fUnit && fUnit->HasUnitId()) {
+        TXString formula;
+        fUnit->GetPartIdFormula(formula);
+        UuidValue id;
+        fUnit->GetUnitId(id);
+        label = EvaluatePartLabel(id, r.GetSerialNumber(), PartInfos(*fUnit, &r), formula);
+    }
+    part.SetPartId(label);
     part.SetUnitId(unitIndex);
 }

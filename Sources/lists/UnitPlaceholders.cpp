@@ -11,10 +11,32 @@
 #include "model/ExportPartList.h"
 #include "model/UnitInfos.h"
 
+TXString ReplacePlaceholders(const TXString& text, std::span<const Placeholder> placeholders)
+{
+    const std::string& in = text.bytes();
+    std::string out;
+    size_t at = 0;
+    while (at < in.size()) {
+        bool replaced = false;
+        if (in[at] == '[') {
+            for (const auto& [key, value] : placeholders) {
+                if (in.compare(at, std::char_traits<char>::length(key), key) == 0) {
+                    out += value().bytes();
+                    at += std::char_traits<char>::length(key);
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced)
+            out += in[at++];
+    }
+    return TXString(out);
+}
+
 TXString ExpandUnitPlaceholders(const UuidValue& id, const IUnitInfos& info, const TXString& text)
 {
-    using Value = std::function<TXString()>;
-    const std::pair<const char*, Value> placeholders[] = {
+    const Placeholder placeholders[] = {
         {"[?UNITUUID]", [&] { return id.ToString(); }},
         {"[?UNITUUIDASSEQUENCE]", [&] { return info.GetUUIDSequence(id); }},
         {"[?UNITNAME]", [&] { return info.GetUnitName(); }},
@@ -38,25 +60,7 @@ TXString ExpandUnitPlaceholders(const UuidValue& id, const IUnitInfos& info, con
         {"[?CUSTOMERCITY]", [&] { return info.GetCity(); }},
         {"[?CUSTOMERSTREET]", [&] { return info.GetStreetName(); }},
     };
-    const std::string& in = text.bytes();
-    std::string out;
-    size_t at = 0;
-    while (at < in.size()) {
-        bool replaced = false;
-        if (in[at] == '[') {
-            for (const auto& [key, value] : placeholders) {
-                if (in.compare(at, std::char_traits<char>::length(key), key) == 0) {
-                    out += value().bytes();
-                    at += std::char_traits<char>::length(key);
-                    replaced = true;
-                    break;
-                }
-            }
-        }
-        if (!replaced)
-            out += in[at++];
-    }
-    return TXString(out);
+    return ReplacePlaceholders(text, placeholders);
 }
 
 TXString EvaluateUnitFormula(const UuidValue& id, const TXString& text)

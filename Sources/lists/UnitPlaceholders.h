@@ -3,6 +3,9 @@
 // the formula language; and the unit's data fields for the data tracker.
 
 #include <cstdint>
+#include <functional>
+#include <span>
+#include <utility>
 
 #include "sdk/TXString.h"
 
@@ -11,6 +14,11 @@ class ExportPartList;
 class IDataTracker;
 class IUnitInfos;
 class UuidValue;
+
+using Placeholder = std::pair<const char*, std::function<TXString()>>;
+// Left to right, the first key of the table that matches at a place: the text after an inserted value
+// is read on, the value itself never again.
+TXString ReplacePlaceholders(const TXString& text, std::span<const Placeholder> placeholders);
 
 // Each placeholder is replaced once, left to right: a value that holds a placeholder text stays as it is.
 TXString ExpandUnitPlaceholders(const UuidValue& id, const IUnitInfos& info, const TXString& text);

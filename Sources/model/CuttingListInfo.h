@@ -20,6 +20,7 @@
 
 class CabinetUnit;
 class CarcassRecord;
+class CNCInfo;
 class DataObject;
 class LWFileReader;
 class MaterialTemplate;
@@ -82,6 +83,10 @@ public:
     void WriteToObject(DataObject& object);
     // The same from a copy: this record is never seen in stored order.
     void WriteCopyToObject(DataObject& object) const;
+    // A collected record back into the cutting-list record that collecting reads (a new "FRCL" object
+    // when the object has none), its texts in the stored character set, and the NC information in place
+    // of the object's own when it has any.
+    static void WriteToObjectHandle(MCObjectHandle object, const CuttingListInfo& record, CNCInfo& nc);
     // Program order <-> stored order. The body-run integers and the 32-bit construction kind need the
     // direction; everything else is its own inverse.
     void SwapByteOrder(bool toStored);
@@ -187,6 +192,8 @@ public:
     void SetAxesAligned(bool v) { SetFlag(kAxesAligned, v); }
     bool GetAxesAligned() const { return Get<uint8_t>(kAxesAligned) != 0; }
     void SetDimensionsByHand(bool v) { SetFlag(kDimensionsByHand, v); }
+    // A custom part keeps its own sizes: the lists take them as entered, never measured.
+    void SetOwnSizes(bool v) { SetDimensionsByHand(v); }
     bool GetDimensionsByHand() const { return Get<uint8_t>(kDimensionsByHand) != 0; }
     void SetAuxIntegers(int32_t a, int32_t b);
     int32_t GetAuxInteger1() const { return Get<int32_t>(kAuxInteger1); }

@@ -54,6 +54,29 @@ void WriteCuttingListInfo(const CADObject& object, const CuttingListInfo& record
         nc.WriteNew(VWObjectHandle(object.GetHandle()));
 }
 
+void CuttingListInfo::WriteToObjectHandle(MCObjectHandle h, const CuttingListInfo& record, CNCInfo& nc)
+{
+    if (!h)
+        return;
+    CADObject object(h);
+    DataObject target;
+    for (DataObject d = object.GetDataObject(kObjectTag); d.IsValid(); d = object.GetNextDataObject(d, kObjectTag)) {
+        // The last one is the one collecting reads.
+        if (StoredTag(d) == kTag)
+            target = d;
+    }
+    // Collected texts are in the host's character set; the stored record keeps the other.
+    CuttingListInfo copy(record);
+    copy.ConvertTextsToWindowsCharset();
+    copy.StoreVersion(kVersion);
+    if (target.IsValid())
+        copy.WriteToObject(target);
+    else if (DataObject data = object.AddDataObject(kObjectTag, kSize); data.IsValid())
+        copy.WriteToObject(data);
+    if (!nc.IsEmpty())
+        nc.Save(VWObjectHandle(h));
+}
+
 void RemoveCuttingListRecords(const CADObject& object)
 {
     const_cast<CADObject&>(object).RemoveDataObjects(CuttingListInfo::kObjectTag);

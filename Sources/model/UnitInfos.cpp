@@ -5,6 +5,8 @@
 #include "hostobjects/LWUUIDManager.h"
 #include "model/CarcassRecord.h"
 #include "model/CabinetUnit.h"
+#include "model/ConstructionGroups.h"
+#include "model/CuttingListInfo.h"
 #include "hostobjects/DataRecord.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -49,6 +51,26 @@ TXString UnitInfos::GetHeightText() const { return LengthToDimensionText(GetHeig
 TXString UnitInfos::GetDepthText() const { return LengthToDimensionText(GetDepth()); }
 
 RefreshUnitInfos::RefreshUnitInfos(const CabinetUnit& unit) : UnitInfos(unit) {}
+
+PartInfos::PartInfos(const CabinetUnit& unit, const CuttingListInfo* part)
+    : PartInfos(*unit.GetCarcassRecord(), part)
+{
+}
+
+PartInfos::PartInfos(const CarcassRecord& record, const CuttingListInfo* part) : UnitInfos(record), fPart(part)
+{
+    // An empty position text names no position (a stored position may have an empty number).
+    if (fPart && !fPart->GetPosition().IsEmpty())
+        fPosition = fJobData.FindPosition(fPart->GetPosition());
+}
+
+// The builder's serial number is the part's number within its unit.
+int32_t PartInfos::GetPartNumber() const { return fPart ? fPart->GetSerialNumber() : 0; }
+double PartInfos::GetPartLength() const { return fPart ? fPart->GetLength() : 0; }
+double PartInfos::GetPartWidth() const { return fPart ? fPart->GetWidth() : 0; }
+double PartInfos::GetPartThickness() const { return fPart ? fPart->GetThickness() : 0; }
+TXString PartInfos::GetPartKindName() const { return fPart ? GetConstructionGroupName(fPart->GetPartType()) : TXString(); }
+TXString PartInfos::GetMaterialArticleNo() const { return fPart ? fPart->GetArticleNo() : TXString(); }
 
 MCObjectHandle FindJobRecordObject()
 {

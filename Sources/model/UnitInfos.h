@@ -7,6 +7,7 @@
 
 class CabinetUnit;
 class CarcassRecord;
+class CuttingListInfo;
 class UuidValue;
 
 class IUnitInfos {
@@ -100,6 +101,29 @@ private:
     double fWidth = 0;
     double fHeight = 0;
     double fDepth = 0;
+};
+
+// One part of a unit for its label: the part's record (not owned, may be null) and the job position
+// its position text names, looked up once at construction.
+class PartInfos : public UnitInfos {
+public:
+    PartInfos(const CabinetUnit& unit, const CuttingListInfo* part);
+    PartInfos(const CarcassRecord& record, const CuttingListInfo* part);
+
+    // 0 or empty texts without a part; empty position texts without a matching position.
+    int32_t GetPartNumber() const;
+    double GetPartLength() const;
+    double GetPartWidth() const;
+    double GetPartThickness() const;
+    TXString GetPartKindName() const;
+    TXString GetMaterialArticleNo() const;
+    TXString GetPositionNumber() const { return fPosition.GetNumber(); }
+    TXString GetPositionDescription() const { return fPosition.GetDescription(); }
+    TXString GetPositionQuantity() const { return fPosition.GetQuantity(); }
+
+private:
+    const CuttingListInfo* fPart;
+    JobPosition fPosition;
 };
 
 // The job positions of the document (CountJobPositions is the job data's).

@@ -52,7 +52,7 @@ void AccessorySymbolPair::CollectCutContour(XPIOPolyLine& target) const
     CollectContours(fCompanion, GetResourceString(kListKindNames, kContourLocalizedName), candidates);
     for (const VWObjectHandle& candidate : candidates) {
         const XPIOPolyLine contour(candidate, true);
-        if (IsClearlyGreater(contour.GetStartDepth(), 0))
+        if (IsClearlyGreater(contour.GetParameters().GetStartZ(), 0))
             target = contour;
     }
 }
@@ -61,14 +61,14 @@ bool AccessorySymbolPair::HasCutContour() const
 {
     XPIOPolyLine contour;
     CollectCutContour(contour);
-    return IsClearlyGreater(contour.GetStartDepth(), 0);
+    return IsClearlyGreater(contour.GetParameters().GetStartZ(), 0);
 }
 
 double AccessorySymbolPair::GetContourStartDepth() const
 {
     XPIOPolyLine contour;
     CollectCutContour(contour);
-    return contour.GetStartDepth();
+    return contour.GetParameters().GetStartZ();
 }
 
 bool AccessorySymbolPair::HasTopAt(double height) const

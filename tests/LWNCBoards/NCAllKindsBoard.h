@@ -68,12 +68,12 @@ inline std::unique_ptr<NCWerkstueck> AllKindsBoard()
     contour.Append(NCPolyLineSegment(WorldPt(100, 100), WorldPt(200, 100)));
     contour.Append(NCPolyLineSegment(-90, 180, WorldPt(200, 150), 50));
     contour.Append(NCPolyLineSegment(WorldPt(200, 200), WorldPt(100, 200)));
-    NCPolyLineAttribute attributes;
-    attributes.WerkzeugInfo = "R10 R12";
-    attributes.Mehrfachnutzung = true;
-    attributes.StartZ = 5;
-    attributes.EndZ = 5;
-    attributes.Zustellung = 50;
+    NCPolyLineParameters attributes;
+    attributes.toolInfo = "R10 R12";
+    attributes.multipleUse = true;
+    attributes.startZ = 5;
+    attributes.endZ = 5;
+    attributes.infeed = 50;
     add(std::make_unique<NCPolyLine>(WorldPt(0, 0), contour, attributes));
     return board;
 }

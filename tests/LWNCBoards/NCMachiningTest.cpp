@@ -131,8 +131,8 @@ TEST_F(NCMachiningTest, ToolChangesFollowKindAndTool)
 TEST_F(NCMachiningTest, OutputOrderSortsWithinRunsOfOneKind)
 {
     auto line = [](int order) {
-        NCPolyLineAttribute a;
-        a.Ablaufnummer = order;
+        NCPolyLineParameters a;
+        a.sequenceNumber = order;
         return std::make_unique<NCPolyLine>(WorldPt(order, 0), NCPolyLineSegmentList(), a);
     };
     std::vector<std::unique_ptr<NCBearbeitung>> owned;

@@ -173,7 +173,7 @@ TEST_F(NCObjectWrappersTest, ContourReadsAndWritesItsTexts)
     } corrections[] = {{"right", 2}, {"LEFT", 1}, {"Links", 0}, {"None", 0}, {"", 0}};
     for (const auto& c : corrections) {
         h.SetText("Radiuskorrektur", c.text);
-        EXPECT_EQ(XPIOPolyLine(o, true).GetRadiusCorrection(), c.code) << c.text;
+        EXPECT_EQ(XPIOPolyLine(o, true).GetParameters().GetRadiusCorrection(), c.code) << c.text;
     }
 
     h.SetReal("StartZ", 4);
@@ -183,15 +183,15 @@ TEST_F(NCObjectWrappersTest, ContourReadsAndWritesItsTexts)
     h.SetText("AbfahrAnweisungTyp", "inner");
     h.SetLong("Ablaufnummer", 7);
     XPIOPolyLine contour(o, true);
-    EXPECT_EQ(contour.GetStartDepth(), 4.0);
+    EXPECT_EQ(contour.GetParameters().GetStartZ(), 4.0);
     // Read as stored, not normalised.
-    EXPECT_STREQ(contour.GetApproachSide().c_str(), "Innen");
+    EXPECT_STREQ(contour.GetParameters().GetApproachInstructionType().c_str(), "Innen");
 
     MCObjectHandle target = Make("LW NC Contour");
     PIOBaseHandler t(target);
     t.SetLong("Ablaufnummer", 3);
     XPIOPolyLine writer(target, false);
-    ContourParameters p = contour.GetParameters();
+    NCPolyLineParameters p = contour.GetParameters();
     p.sequenceNumber = 9;
     writer.SetParameters(p);
     writer.WriteParametersEnglish();

@@ -128,8 +128,8 @@ TEST_F(NCPolyLineTest, PolyLineMachiningIsPreparedAndWritten)
 {
     auto board = TestBoard(600, 400, 19, true);
     board->SetAnschlagPosition(NCPartOrigin(2));
-    NCPolyLineAttribute attributes;
-    attributes.Method = "sawnsize";
+    NCPolyLineParameters attributes;
+    attributes.method = "sawnsize";
     auto owned = std::make_unique<NCPolyLine>(WorldPt(0, 0), Lines({WorldPt(10, 0), WorldPt(50, 0)}), attributes);
     NCPolyLine* p = owned.get();
     board->AddMachining(std::move(owned));
@@ -151,13 +151,13 @@ TEST_F(NCPolyLineTest, PolyLineMachiningIsPreparedAndWritten)
 TEST_F(NCPolyLineTest, MalformedPolylineIsLogged)
 {
     NCPolyLineSegmentList list = Lines({WorldPt(0, 0), WorldPt(10, 0)});
-    NCPolyLine fine(WorldPt(0, 0), list, NCPolyLineAttribute());
+    NCPolyLine fine(WorldPt(0, 0), list, NCPolyLineParameters());
     LogMalformedPolyLine(fine);
     EXPECT_EQ(0, NCLogger::Instance().GetCount());
     NCPolyLineSegment bezier(WorldPt(10, 0), WorldPt(20, 0));
     bezier.SetVertexType(1);
     list.Append(bezier);
-    NCPolyLine bad(WorldPt(0, 0), list, NCPolyLineAttribute());
+    NCPolyLine bad(WorldPt(0, 0), list, NCPolyLineParameters());
     bad.SetDefinitionNumber(7);
     LogMalformedPolyLine(bad);
     ASSERT_EQ(1, NCLogger::Instance().GetCount());
@@ -215,3 +215,34 @@ TEST_F(NCPolyLineTest, CounterAndTextFunctions)
 }
 
 }  // namespace
+
+TEST(NCPolyLineParametersTest, DefaultsCopiesAndGetters)
+{
+    const NCPolyLineParameters empty;
+    for (double v : {empty.GetWidth(), empty.GetStartZ(), empty.GetEndZ(), empty.GetApproach(), empty.GetDeparture(),
+                     empty.GetFeed(), empty.GetContourDistance()})
+        EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(empty.GetRadiusCorrection(), 0);
+    EXPECT_EQ(empty.GetInfeed(), 0);
+    EXPECT_EQ(empty.GetSpindleSpeed(), 0);
+    EXPECT_EQ(empty.GetSequenceNumber(), 0);
+    EXPECT_FALSE(empty.IsMultipleUse() || empty.GetClearPocket() || empty.GetPlunge());
+    for (const TXString& t : {empty.GetToolInfo(), empty.GetExtraTools(), empty.GetClassName(), empty.GetData(),
+                              empty.GetApproachInstruction(), empty.GetApproachInstructionType(),
+                              empty.GetDepartureInstruction(), empty.GetDepartureInstructionType(), empty.GetMethod()})
+        EXPECT_TRUE(t.IsEmpty());
+
+    NCPolyLineParameters p;
+    p.toolInfo = "T12";
+    p.method = "Slash";
+    p.spindleSpeed = 40000;
+    TXString tool = p.GetToolInfo();
+    tool += "-changed";
+    EXPECT_STREQ(p.GetToolInfo().c_str(), "T12") << "a getter's text is a copy";
+    EXPECT_EQ(int32_t(p.GetSpindleSpeed()), 40000) << "spindle speeds above 32767 stay positive";
+
+    NCPolyLineParameters copy = p;
+    copy.method = "SawnSize";
+    EXPECT_STREQ(p.GetMethod().c_str(), "Slash");
+    EXPECT_STREQ(copy.GetToolInfo().c_str(), "T12");
+}

@@ -113,8 +113,8 @@ protected:
     }
     static std::unique_ptr<NCPolyLine> Outline()
     {
-        NCPolyLineAttribute a;
-        a.Method = "SawnSize";
+        NCPolyLineParameters a;
+        a.method = "SawnSize";
         return std::make_unique<NCPolyLine>(WorldPt(0, 0), NCPolyLineSegmentList(), a);
     }
     static std::unique_ptr<NCVertikaleBohrung> Drilling(double x, double d)

@@ -546,13 +546,13 @@ TEST_F(NCSectionWritersTest, ThePositionFramesPartNameIsSpelledOutInAscii)
 NCPolyLine MakePolyLine(const NCPolyLineSegmentList& segments, const char* tools = "T1", bool multiple = false,
                         int16_t infeed = 0)
 {
-    NCPolyLineAttribute a;
-    a.WerkzeugInfo = tools;
-    a.Mehrfachnutzung = multiple;
-    a.Zustellung = infeed;
-    a.StartZ = 10;
-    a.EndZ = 10;
-    a.Radiuskorrektur = 1;
+    NCPolyLineParameters a;
+    a.toolInfo = tools;
+    a.multipleUse = multiple;
+    a.infeed = infeed;
+    a.startZ = 10;
+    a.endZ = 10;
+    a.radiusCorrection = 1;
     return NCPolyLine(WorldPt(0, 0), segments, a);
 }
 

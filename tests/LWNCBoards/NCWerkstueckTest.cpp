@@ -25,9 +25,9 @@ NCPolyLineSegmentList Rectangle(double x, double y)
 
 std::unique_ptr<NCPolyLine> Contour(const char* method, int order = 0)
 {
-    NCPolyLineAttribute a;
-    a.Method = method;
-    a.Ablaufnummer = order;
+    NCPolyLineParameters a;
+    a.method = method;
+    a.sequenceNumber = order;
     return std::make_unique<NCPolyLine>(WorldPt(0, 0), Rectangle(10, 10), a);
 }
 

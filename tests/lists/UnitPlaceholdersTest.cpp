@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "SingletonsFixture.h"
+#include "core/LWTXString.h"
 #include "core/UuidValue.h"
+#include "lists/PartLabel.h"
 #include "lists/UnitPlaceholders.h"
+#include "model/CuttingListInfo.h"
 #include "model/CarcassRecord.h"
 #include "model/UnitInfos.h"
 
@@ -48,6 +51,37 @@ TEST_F(UnitPlaceholdersTest, UnitFormulasAreEvaluatedAndErrorsNamedByTheUnit)
     EXPECT_EQ(TXString("3"), ExpandUnitFormula(fId, info, "1+2"));
     EXPECT_EQ(TXString("Formula Error {01234567-89AB-CDEF-0123-456789ABCDEF}"),
               ExpandUnitFormula(fId, info, "FOO(1)"));
+}
+
+TEST_F(UnitPlaceholdersTest, PartLabelsFillThePartPlaceholdersThenEvaluate)
+{
+    CuttingListInfo part;
+    part.SetArticleNo("SP-W19");
+    part.SetLength(720);
+    part.SetPosition("no such item");
+    const PartInfos info(fRecord, &part);
+    struct Case {
+        const char* text;
+        const char* replaced;
+    };
+    for (const Case& c : {
+             Case{"A[?PARTNO]-[?PARTNO]", "A7-7"},
+             Case{"[?MATERIAL]", "SP-W19"},
+             Case{"[?PROJECTITEMNO]|[?PROJECTITEMDESCRIPTION]|[?PROJECTITEMQUANTITY]", "||"},
+             Case{"[?UNITNAME] [?partno]", "[?UNITNAME] [?partno]"},  // unit placeholders stay
+             Case{"no placeholder", "no placeholder"},
+         })
+        EXPECT_EQ(TXString(c.replaced), ReplacePartPlaceholders(7, info, c.text)) << c.text;
+    EXPECT_EQ(LengthToDimensionText(720), ReplacePartPlaceholders(7, info, "[?PARTLENGTH]"));
+
+    const PartInfos none(fRecord, nullptr);
+    EXPECT_EQ(TXString("|"), ReplacePartPlaceholders(1, none, "[?MATERIAL]|[?PROJECTITEMNO]"));
+
+    EXPECT_EQ(TXString("P7-SP-W19"), EvaluatePartLabel(fId, 7, info, "'P[?PARTNO]-[?MATERIAL]'"));
+    EXPECT_EQ(TXString("12"), EvaluatePartLabel(fId, 7, info, "12"));
+    EXPECT_EQ(TXString("Formula Error {01234567-89AB-CDEF-0123-456789ABCDEF}"),
+              EvaluatePartLabel(fId, 3, info, "FOO([?PARTNO])"));
+    EXPECT_TRUE(EvaluatePartLabel(fId, 7, info, "").IsEmpty());
 }
 
 }  // namespace

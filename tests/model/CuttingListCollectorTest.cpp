@@ -12,6 +12,7 @@
 #include "model/UnitDataTrackerEntries.h"
 #include "model/UnitLinkCheck.h"
 #include "model/CabinetUnit.h"
+#include "model/UnitObjectRecords.h"
 #include "geometry/Extended2DPoly.h"
 #include "sdk/IHostRecords.h"
 #include "sdk/NativePath.h"
@@ -65,6 +66,25 @@ TEST_F(CuttingListCollectorTest, ListsOfTheThreeKinds)
     EXPECT_EQ("Unit A@1 Unit B@2", Rows(true, false));
     // Board list: board kinds only, no fittings; a linked part reached through its unit whatever its kind.
     EXPECT_EQ("Linked@1 A-side@1 A-top@1 B-side@2", Rows(false, true));
+}
+
+// Each part of a unit is labelled by the unit's part id formula; the unit's linked free part too, a part of no
+// unit never.
+TEST_F(CuttingListCollectorTest, PartsCarryTheirUnitsLabel)
+{
+    CabinetUnit::MakeTextRecord("'L[?PARTNO]-[?MATERIAL]'", UnitRecordTags::kPartIdFormulaText).AttachTo(CADObject(a));
+    MCObjectHandle loose = Part("Loose", 0);
+    Select({a, loose});
+    CuttingListCollector collector;
+    ExportDataSource source;
+    std::vector<MCObjectHandle> selected = Host().Traversal().SelectedObjects();
+    source.BuildPartList(collector, selected, 'N', false, false);
+    std::string ids;
+    for (bool more = source.First(); more; more = source.Next()) {
+        const PartListRecord& p = *source.GetCurrentPart();
+        ids += (ids.empty() ? "" : " ") + p.GetItemId().bytes() + "=" + p.GetPartId().bytes();
+    }
+    EXPECT_EQ("H-1=L0-H-1 Linked=L0-Linked A-side=L0-A-side A-top=L0-A-top A-bought=L0-A-bought Loose=", ids);
 }
 
 // A drawer's pieces as the drawer builder writes them: the list letter says whether the piece is a row.

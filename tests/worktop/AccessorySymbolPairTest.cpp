@@ -69,7 +69,7 @@ TEST_F(AccessorySymbolPairTest, CutContourDepthOfTheCompanion)
     AccessorySymbolPair("Rail").CollectCutContour(target);
     EXPECT_EQ(target.GetObject(), nullptr) << "left as it was";
     AccessorySymbolPair("Hob").CollectCutContour(target);
-    EXPECT_DOUBLE_EQ(8, target.GetStartDepth());
+    EXPECT_DOUBLE_EQ(8, target.GetParameters().GetStartZ());
 }
 
 TEST_F(AccessorySymbolPairTest, MarkerHeightsAndSymbolHeight)
