@@ -43,3 +43,24 @@ TEST_F(DocumentFileAdditionsTest, PopupDisplayTextsAndPointVariablesSurviveSaveA
     EXPECT_EQ(ObjectVariable::kPoint, v.kind);
     EXPECT_EQ(WorldPt(1.5, -2), v.pointValue);
 }
+
+TEST_F(DocumentFileAdditionsTest, VertexFlagsAreStoredAndDumped)
+{
+    MCObjectHandle poly = d().CreatePolyline();
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(5, 0), WorldPt(5, 5)})
+        d().AddVertex(poly, p, VertexType::kCorner, 0, false);
+    EXPECT_FALSE(d().GetVertexFlag(poly, 2));
+    EXPECT_TRUE(d().SetVertexFlag(poly, 2, true));
+    EXPECT_FALSE(d().SetVertexFlag(poly, 4, true));
+    EXPECT_FALSE(d().SetVertexFlag(d().CreateLocus2D(WorldPt(0, 0)), 1, true));
+    const std::string before = DumpDrawing(d());
+    EXPECT_NE(std::string::npos, before.find("(5,0;flag)")) << before;
+    EXPECT_EQ(std::string::npos, before.find("(5,5;flag)")) << before;
+
+    const std::string path = (userDir() / "flags.lwd").string();
+    std::string error;
+    ASSERT_TRUE(SaveDrawing(d(), path, error)) << error;
+    d().Clear();
+    ASSERT_TRUE(LoadDrawing(d(), path, error)) << error;
+    EXPECT_EQ(before, DumpDrawing(d()));
+}
