@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "core/Tolerance.h"
 #include "geometry/HostDocumentAccess.h"
+#include "hostobjects/CADObject.h"
+#include "hostobjects/ExtrusionReader.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
@@ -306,6 +309,55 @@ WorldPt3 GetLocationAtTop(const VWObjectHandle& object)
 double GetRotationDegrees(const VWObjectHandle& object)
 {
     return VWObjectHandle::AngleOfDirectionDegrees(object.GetMatrix().Axis(0));
+}
+
+bool IsStraightPolyline(const VWObjectHandle& object, bool& result)
+{
+    CADObject source(object.GetHandle());
+    ExtrusionReader reader(source);
+    result = reader.CheckStraightSegments();
+    return result;
+}
+
+bool CubeMatchesPolyline(const VWObjectHandle& object, const VWPolyLine& polyline)
+{
+    bool empty = false;
+    const WorldCube c = BoundsOrZero(object, empty);
+    return IsNearlyEqual(c.maxX - c.minX, polyline.GetWidth()) && IsNearlyEqual(c.maxZ - c.minZ, polyline.GetHeight());
+}
+
+void FindTopPolygon3D(const VWObjectHandle& object, VWPolyLine3D& polyline)
+{
+    IHostDocument& doc = GeometryHostDocument();
+    VWObjectHandle copy = object.Duplicate();
+    if (!copy.IsSet())
+        return;
+    const MCObjectHandle faces = doc.ConvertTo3DPolygons(copy.GetHandle());
+    copy.Delete(false);
+    if (!faces)
+        return;
+    MCObjectHandle picked = nullptr;
+    double pickedY = 0;
+    for (MCObjectHandle m = doc.FirstMember(faces); m; m = doc.NextObject(m)) {
+        if (doc.GetObjectType(m) != ObjectType::kPolygon3D)
+            continue;
+        const VWPolyLine3D face(m);
+        if (face.GetVertexCount() == 0)
+            continue;
+        const double y = face.GetVertexPoint(0).y;
+        bool level = true, higher = true;
+        for (int16_t i = 0; i < face.GetVertexCount(); ++i) {
+            level = level && IsNearlyEqual(face.GetVertexPoint(i).y, y);
+            higher = higher && (!picked || face.GetVertexPoint(i).y > pickedY);
+        }
+        if (level && higher) {
+            picked = m;
+            pickedY = y;
+        }
+    }
+    if (picked)
+        polyline = VWPolyLine3D(VWPolyLine3D(picked), false);
+    doc.DeleteObject(faces, false);
 }
 
 bool IsTopPlanView()

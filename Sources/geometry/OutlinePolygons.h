@@ -62,6 +62,13 @@ void SetPlacementOrigin(const VWObjectHandle& object, TransformMatrix& matrix);
 
 WorldPt3 GetLocationAtTop(const VWObjectHandle& object);
 double GetRotationDegrees(const VWObjectHandle& object);
+// Whether every vertex of the polyline is a corner (the reader tells the user otherwise); also in result.
+bool IsStraightPolyline(const VWObjectHandle& object, bool& result);
+// The object's x extent is the polyline's width and its z extent the polyline's height.
+bool CubeMatchesPolyline(const VWObjectHandle& object, const VWPolyLine& polyline);
+// The face with the largest y among the object's faces that lie at one y; the polyline stays as it was
+// when there is none. Nothing made on the way stays in the drawing.
+void FindTopPolygon3D(const VWObjectHandle& object, VWPolyLine3D& polyline);
 
 bool IsTopPlanView();
 void SwitchToTopPlanView();
