@@ -1,6 +1,7 @@
 // Model records as a drawing stores them: the carcass record and the unit's other sub-model records read
 // from any payload, the front code record, the unit's text records, a unit group, and a part-kind reference
-// kept inside a record, a machining record, and the two vertex lists of auxiliary objects.
+// kept inside a record, a machining record, the two vertex lists of auxiliary objects and material entry
+// records.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/SegmentVertices.h"
 #include "hostobjects/VWAuxObject.h"
+#include "materials/MaterialTemplateObject.h"
 #include "model/CarcassRecord.h"
 #include "model/ConstructionGroups.h"
 #include "model/UnitObjectRecords.h"
@@ -182,6 +184,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ValuedVertexList listBack;
     listBack.Read(listAgain);
     LW_FUZZ_CHECK(listBack.GetCount() == list.GetCount());
+  }
+
+  // Material entry records of any length and with any stored sizes: one that is shorter than an entry reads
+  // as absent; the list takes only whole ones, and removing them takes exactly those.
+  {
+    const CADObject owner(Host().Document().CreateGroup());
+    lwfuzz::AttachPayloadObject(owner.GetHandle(), MaterialTemplateObject::kTag, data, size);
+    lwfuzz::AttachPayloadObject(owner.GetHandle(), MaterialTemplateObject::kTag, data, size / 2);
+    MaterialTemplateObjectList list(VWObjectHandle(owner.GetHandle()), std::string_view("UAu"));
+    const size_t whole = size_t(MaterialTemplateObject('U', MaterialTemplate()).GetTotalSize());
+    LW_FUZZ_CHECK(list.GetCount() <= 4);
+    LW_FUZZ_CHECK(list.GetCount() == 0 || kDataObjectPrefixSize + size >= whole);
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+      LW_FUZZ_CHECK(std::strlen(list.GetAt(i)->GetArticleNo()) < MaterialTemplate::kWideText);
+    list.RemoveAllFrom(VWObjectHandle(owner.GetHandle()));
+    list.DeleteAll();
+    Host().Document().DeleteObject(owner.GetHandle(), false);
   }
 
   if (size >= sizeof(StoredConstructionGroupRef)) {
