@@ -7,6 +7,15 @@ namespace {
 class DocumentFileAdditionsTest : public HostFixture {
 protected:
     hostdoc::HostDrawing& d() { return host().drawing(); }
+    // Saves the drawing, empties it and loads it back from the file.
+    void SaveAndReload(const char* file)
+    {
+        const std::string path = (userDir() / file).string();
+        std::string error;
+        ASSERT_TRUE(SaveDrawing(d(), path, error)) << error;
+        d().Clear();
+        ASSERT_TRUE(LoadDrawing(d(), path, error)) << error;
+    }
 };
 
 }  // namespace
@@ -25,11 +34,7 @@ TEST_F(DocumentFileAdditionsTest, PopupDisplayTextsAndPointVariablesSurviveSaveA
     const std::string before = DumpDrawing(d());
     EXPECT_NE(std::string::npos, before.find("|=")) << before;
 
-    const std::string path = (userDir() / "additions.lwd").string();
-    std::string error;
-    ASSERT_TRUE(SaveDrawing(d(), path, error)) << error;
-    d().Clear();
-    ASSERT_TRUE(LoadDrawing(d(), path, error)) << error;
+    SaveAndReload("additions.lwd");
     EXPECT_EQ(before, DumpDrawing(d()));
     fmt = d().GetRecordFormat("Info");
     EXPECT_EQ((TXStringArray{"First", "Second"}), d().GetRecordFieldChoiceTexts(fmt, 1));
@@ -57,10 +62,6 @@ TEST_F(DocumentFileAdditionsTest, VertexFlagsAreStoredAndDumped)
     EXPECT_NE(std::string::npos, before.find("(5,0;flag)")) << before;
     EXPECT_EQ(std::string::npos, before.find("(5,5;flag)")) << before;
 
-    const std::string path = (userDir() / "flags.lwd").string();
-    std::string error;
-    ASSERT_TRUE(SaveDrawing(d(), path, error)) << error;
-    d().Clear();
-    ASSERT_TRUE(LoadDrawing(d(), path, error)) << error;
+    SaveAndReload("flags.lwd");
     EXPECT_EQ(before, DumpDrawing(d()));
 }
