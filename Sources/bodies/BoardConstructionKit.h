@@ -71,8 +71,8 @@ inline void AddPolygon(CADObjectGroup& group, const Look& look, const TXString& 
     ThreeDPoly polygon;
     for (int i = 0; i < count; ++i)
         polygon.Add3DVertex(ToHost(points[i]));
-    polygon.SetClosed3D(true);
-    polygon.SetColors(look.colours);
+    polygon.SetPolyClosed(true);
+    polygon.SetColours(look.colours);
     polygon.ApplyTextureMapping(look.texture, look.frame);
     group.AddObjectEx(polygon, false, className);
 }

@@ -36,9 +36,9 @@ WorldPt3 Project(const WorldPt3& p, const Segment3D& line)
 WorldPt3 PlaneNormal(int constructionType, const Segment3D& s)
 {
     switch (constructionType) {
-    case 0: return s.NormalXZ();
-    case 1: return s.NormalXY();
-    case 2: return s.NormalZY();
+    case 0: return s.GetNormalXZ();
+    case 1: return s.GetNormalXY();
+    case 2: return s.GetNormalZY();
     default: return WorldPt3(0, 0, 0);
     }
 }

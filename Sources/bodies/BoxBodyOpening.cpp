@@ -53,7 +53,7 @@ void BoxBody::AddOpeningTriangles(int mode, CADObjectGroup& group, int openingTy
     ThreeDPoly polygon;
     for (int i = 0; i < n; ++i)
         polygon.Add3DVertex(WorldPt3(points[i].x, points[i].z, points[i].y));  // body y is the host's vertical
-    polygon.SetClosed3D(false);
+    polygon.SetPolyClosed(false);
     VWObjectHandle handle(polygon.GetHandle());
     // Without the classes manager the polyline keeps the class it was made in.
     if (const auto manager = QueryHostInterface<IClassesManager>()) {

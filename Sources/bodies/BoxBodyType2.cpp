@@ -108,8 +108,8 @@ void BoxBody::AddNotchedSegments(CADObjectGroup& target, int n)
         polygon.SetClass(className);
         for (const WorldPt3& corner : corners)
             polygon.Add3DVertex(corner);
-        polygon.SetClosed3D(true);
-        polygon.SetColors(fBase.GetColourSet(4));
+        polygon.SetPolyClosed(true);
+        polygon.SetColours(fBase.GetColourSet(4));
         polygon.ApplyTextureMapping(fBase.GetTexture(4), &fFrame);
         polygon.Reset();
         target.Add(polygon);

@@ -252,19 +252,19 @@ EdgeLine3D EdgeLine3D::GetEndSegmentAsEdge(int which) const
 void EdgeLine3D::ComputeNormalsXY(int slot)
 {
     for (int i = 0; i < GetSegmentCount(); ++i)
-        SetNormal(slot, i, fSegments[i].NormalXY());
+        SetNormal(slot, i, fSegments[i].GetNormalXY());
 }
 
 void EdgeLine3D::ComputeNormalsXZ(int slot)
 {
     for (int i = 0; i < GetSegmentCount(); ++i)
-        SetNormal(slot, i, fSegments[i].NormalXZ());
+        SetNormal(slot, i, fSegments[i].GetNormalXZ());
 }
 
 void EdgeLine3D::ComputeNormalsZY(int slot)
 {
     for (int i = 0; i < GetSegmentCount(); ++i)
-        SetNormal(slot, i, fSegments[i].NormalZY());
+        SetNormal(slot, i, fSegments[i].GetNormalZY());
 }
 
 void EdgeLine3D::Negate(int slot)

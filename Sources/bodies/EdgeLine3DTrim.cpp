@@ -218,7 +218,7 @@ EdgeLine3D EdgeLine3D::OffsetAndTrim(int slot, const EdgeLine3D& startEdge, cons
         altFlag = 1;
     } else {
         SegmentEdgePoints points;
-        first.SetStartToNearest(points.data(), startEdge.CountLineIntersections(first, points));
+        first.SnapStartToNearest(points.data(), startEdge.CountLineIntersections(first, points));
         startFlag = 1;
     }
     if (BoundBy(endEdge, last, p)) {
@@ -229,7 +229,7 @@ EdgeLine3D EdgeLine3D::OffsetAndTrim(int slot, const EdgeLine3D& startEdge, cons
         altFlag = 1;
     } else {
         SegmentEdgePoints points;
-        last.SetEndToNearest(points.data(), endEdge.CountLineIntersections(last, points));
+        last.SnapEndToNearest(points.data(), endEdge.CountLineIntersections(last, points));
         endFlag = 1;
     }
     for (int i = 0; i + 1 < n; ++i)
@@ -369,8 +369,8 @@ CADObjectGroup EdgeLine3D::BuildStripBetween(const EdgeLine3D& other, const Obje
                 polygon.Add3DVertex(ToHost(c));
         }
         polygon.SetClass(className);
-        polygon.SetClosed3D(true);
-        polygon.SetColors(colourSet);
+        polygon.SetPolyClosed(true);
+        polygon.SetColours(colourSet);
         polygon.ApplyTextureMapping(mapping, frame);
         polygon.Reset();
         group.Add(polygon);

@@ -107,8 +107,8 @@ bool FacePolygonAssembly::BuildPolygon(ThreeDPoly& polygon, const TXString& clas
     for (int k = 0; k < n; ++k)
         polygon.Add3DVertex(vertices[k]);
     polygon.SetClass(className);
-    polygon.SetColors(fColourSet);
-    polygon.SetClosed3D(true);
+    polygon.SetColours(fColourSet);
+    polygon.SetPolyClosed(true);
     polygon.Reset();
     polygon.ApplyTextureMapping(&fTexture, &fFrame);
     return true;

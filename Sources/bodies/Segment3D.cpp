@@ -78,7 +78,7 @@ void Segment3D::SwapYZ()
     std::swap(fEnd.y, fEnd.z);
 }
 
-void Segment3D::SetStartToNearest(const WorldPt3* points, int count)
+void Segment3D::SnapStartToNearest(const WorldPt3* points, int count)
 {
     if (count <= 0 || !points)
         return;
@@ -94,7 +94,7 @@ void Segment3D::SetStartToNearest(const WorldPt3* points, int count)
     }
 }
 
-void Segment3D::SetEndToNearest(const WorldPt3* points, int count)
+void Segment3D::SnapEndToNearest(const WorldPt3* points, int count)
 {
     if (count <= 0 || !points)
         return;
@@ -169,9 +169,21 @@ bool Segment3D::Intersect(const Segment3D& other, WorldPt3& out, bool withinThis
     return true;
 }
 
-WorldPt3 Segment3D::NormalXY() const { return Unit(WorldPt3(fEnd.y - fStart.y, fStart.x - fEnd.x, 0)); }
-WorldPt3 Segment3D::NormalXZ() const { return Unit(WorldPt3(fEnd.z - fStart.z, 0, fStart.x - fEnd.x)); }
-WorldPt3 Segment3D::NormalZY() const { return Unit(WorldPt3(0, fStart.z - fEnd.z, fEnd.y - fStart.y)); }
+namespace {
+
+// A vector of nearly zero components stays (0, 0, 0): a point-like segment has no normal.
+WorldPt3 PlaneNormal(const WorldPt3& v)
+{
+    if (IsNearlyEqual(v.x, 0) && IsNearlyEqual(v.y, 0) && IsNearlyEqual(v.z, 0))
+        return WorldPt3(0, 0, 0);
+    return Unit(v);
+}
+
+}  // namespace
+
+WorldPt3 Segment3D::GetNormalXY() const { return PlaneNormal(WorldPt3(fEnd.y - fStart.y, fStart.x - fEnd.x, 0)); }
+WorldPt3 Segment3D::GetNormalXZ() const { return PlaneNormal(WorldPt3(fEnd.z - fStart.z, 0, fStart.x - fEnd.x)); }
+WorldPt3 Segment3D::GetNormalZY() const { return PlaneNormal(WorldPt3(0, fStart.z - fEnd.z, fEnd.y - fStart.y)); }
 
 double Segment3D::AngleTo(const Segment3D& other) const
 {

@@ -27,8 +27,8 @@ public:
     void SwapXZ();
     void SwapYZ();
     // The start (end) becomes the point nearest to the old start (end); of equal distances the first wins.
-    void SetStartToNearest(const WorldPt3* points, int count);
-    void SetEndToNearest(const WorldPt3* points, int count);
+    void SnapStartToNearest(const WorldPt3* points, int count);
+    void SnapEndToNearest(const WorldPt3* points, int count);
     // The point lies in the segment's axis-aligned box widened by 0.0002 on every side (not a distance
     // to the line).
     bool ContainsPoint(const WorldPt3& p) const;
@@ -43,9 +43,9 @@ public:
     bool IntersectOnOther(const Segment3D& other, WorldPt3& out) const { return Intersect(other, out, false, true); }
 
     // Unit normals of the segment in the three axis planes.
-    WorldPt3 NormalXY() const;
-    WorldPt3 NormalXZ() const;
-    WorldPt3 NormalZY() const;
+    WorldPt3 GetNormalXY() const;
+    WorldPt3 GetNormalXZ() const;
+    WorldPt3 GetNormalZY() const;
     // Angle between the two directions in degrees (0 when either has no length).
     double AngleTo(const Segment3D& other) const;
     // Rotations of both points about the origin (degrees).

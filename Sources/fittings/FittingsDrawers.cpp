@@ -235,7 +235,7 @@ void GriffeDrawer::VisitNode(FrontNode* node, FrontElement* element)
     const FrontRect leaf = LeafRect(node->GetFrontBody());
     const bool twoLeaves = node->HasDoor() ? node->IsDoorState2() : !node->HasDrawer() && node->IsBlindFrontState2();
     const int mode = element->GetHandleCount();
-    if (mode != 0 && !SymbolExtent(TXString(element->GetHandleName())).IsEmpty()) {
+    if (mode != 0 && SymbolExtent(TXString(element->GetHandleName())).HasBounds()) {
         if (twoLeaves) {
             // Each leaf reads the inner and outer edge letters from its own side.
             const double gap = element->GetGap(4);
@@ -284,9 +284,9 @@ WorldPt GriffeDrawer::PlaceInRect(FrontNode* node, const FrontElement& e, const 
 void GriffeDrawer::DrawHandle(FrontNode* node, const FrontElement& e, const FrontRect& r, int type, int slot)
 {
     const SymbolExtent extent{TXString(e.GetHandleName())};
-    if (extent.IsEmpty())
+    if (!extent.HasBounds())
         return;
-    if (extent.IsSquare()) {
+    if (extent.IsSquareInXZ()) {
         const double size = extent.GetFirstSize();
         DrawCircle(PlaceInRect(node, e, r, type, size, size, slot, e.GetHandleHorizontalOffset(slot),
                                e.GetHandleVerticalOffset(slot)),

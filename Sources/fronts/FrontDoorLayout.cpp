@@ -553,7 +553,7 @@ MCObjectHandle FrontAufteilungModel::BuildOutlineFromMarkers(MCObjectHandle grou
         hi = i == 0 ? q.x : std::max(hi, q.x);
         polygon.Add3DVertex(q);
     }
-    polygon.SetClosed3D(true);
+    polygon.SetPolyClosed(true);
     frame.SetOffset(reference);
     transform = frame;
     width = hi - lo;

@@ -10,6 +10,7 @@
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandlePartRecords.h"
+#include "fronts/HandleSymbols.h"
 #include "geometry/AxisRotation.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
@@ -105,15 +106,11 @@ void FrontAufteilungModel::PlaceHandles(MCObjectHandle frontGroup, FrontNode* no
                 stored.AttachTo(CADObject(strip));
             handle = strip;
         } else {
-            // The handle's own extent: the instance's bounds would count the containers it sits in.
-            WorldCube bounds;
-            MCObjectHandle definition = Doc().GetSymbolDefinition(handle);
-            if (!definition || !Doc().Get3DBounds(definition, bounds))
-                Doc().Get3DBounds(handle, bounds);
+            const WorldCube bounds = HandleInstanceBounds(handle);
             double cube[6] = {bounds.maxX, bounds.maxY, bounds.maxZ, bounds.minX, bounds.minY, bounds.minZ};
             if (bounds.IsEmpty())
                 std::fill(std::begin(cube), std::end(cube), 0.0);
-            Doc().SetMatrix(handle, TransformMatrix());
+            HandleDefinitionProcess(handle);
             int type = e.GetHandlePositionType(i, sideCode, false, false);
             if (type >= 9 && type <= 14)
                 type -= 9;

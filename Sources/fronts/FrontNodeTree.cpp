@@ -420,7 +420,7 @@ bool FrontNode::HasHandleSymbol() const
     const FrontElement* e = HasDoor() ? &Door() : HasDrawer() ? &Drawer() : HasBlindFront() ? &BlindFront() : nullptr;
     if (!e || e->GetHandleCount() <= 0)
         return false;
-    return !SymbolExtent(TXString(e->GetHandleName())).IsEmpty();
+    return SymbolExtent(TXString(e->GetHandleName())).HasBounds();
 }
 
 void FrontNode::RemoveDivision(FittingList* list)

@@ -358,10 +358,10 @@ void HandleDefinition::ApplyHandleShape(const SymbolExtent& extent, PictureItemO
     if (extent.IsFlat())
         EnterStripMode(true, owner);
     else
-        LeaveStripMode(extent.IsSquare(), owner);
+        LeaveStripMode(extent.IsSquareInXZ(), owner);
 }
 
 void HandleDefinition::ApplyHandleName(const TXString& name, PictureItemOwner& owner)
 {
-    LeaveStripMode(SymbolExtent(name).IsSquare(), owner);
+    LeaveStripMode(SymbolExtent(name).IsSquareInXZ(), owner);
 }

@@ -1,24 +1,59 @@
 #include "fronts/HandleSymbols.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "model/CNCInfo.h"
 #include "database/Griffe.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/PIOCacheGroups.h"
+#include "hostobjects/VWObjectHandle.h"
 #include "model/CuttingListInfo.h"
 #include "model/CuttingListInfoObjects.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
-SymbolExtent::SymbolExtent(const TXString& name) : fName(name)
+WorldCube HandleInstanceBounds(MCObjectHandle instance)
+{
+    IHostDocument& doc = Host().Document();
+    WorldCube bounds;
+    MCObjectHandle definition = doc.GetSymbolDefinition(instance);
+    if (!definition || !doc.Get3DBounds(definition, bounds))
+        doc.Get3DBounds(instance, bounds);
+    return bounds;
+}
+
+void HandleDefinitionProcess(MCObjectHandle instance)
+{
+    if (instance)
+        Host().Document().SetMatrix(instance, TransformMatrix());
+}
+
+WorldCube GetSymbolBounds(const TXString& name)
 {
     if (name.IsEmpty())
-        return;
+        return {};
+    VWObjectHandle instance = PlaceSymbolAtOrigin(name);
+    if (!instance.IsSet())
+        return {};
+    HandleDefinitionProcess(instance.GetHandle());
+    const WorldCube bounds = HandleInstanceBounds(instance.GetHandle());
+    instance.Delete(false);
+    return bounds;
+}
+
+SymbolExtent::SymbolExtent(const TXString& name)
+{
+    const std::string& bytes = name.bytes();
+    const size_t n = std::min(bytes.size(), kNameSize - 1);
+    std::memcpy(fName, bytes.data(), n);
+    fName[n] = 0;
+    fCube = GetSymbolBounds(TXString(fName));
     IHostDocument& doc = Host().Document();
-    MCObjectHandle h = doc.GetNamedObject(name);
+    MCObjectHandle h = fName[0] ? doc.GetNamedObject(TXString(fName)) : nullptr;
     if (!h || !CADObject(h).IsSymbolDefinition())
         return;
-    doc.Get3DBounds(h, fCube);
     CuttingListInfo record;
     CNCInfo nc;
     fHasRecord = CollectCuttingListInfo(h, record, nc) ||
@@ -31,12 +66,12 @@ SymbolExtent::SymbolExtent(const TXString& name) : fName(name)
 
 bool SymbolExtent::IsFlat() const
 {
-    return !fCube.IsEmpty() && std::fabs(fCube.minZ) <= 0.1 && std::fabs(fCube.maxZ) <= 0.1;
+    return HasBounds() && std::fabs(fCube.minZ) <= 0.1 && std::fabs(fCube.maxZ) <= 0.1;
 }
 
-bool SymbolExtent::IsSquare() const
+bool SymbolExtent::IsSquareInXZ() const
 {
-    return !fCube.IsEmpty() && std::fabs(GetFirstSize() - GetThirdSize()) <= 5;
+    return HasBounds() && std::fabs(GetFirstSize() - GetThirdSize()) <= 5;
 }
 
 bool IsHandleProfileSymbol(const TXString& name, TXString& key)

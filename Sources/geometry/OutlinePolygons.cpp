@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "core/Tolerance.h"
+#include "bodies/BoxBody.h"
+#include "geometry/Extended2DPoly.h"
 #include "geometry/HostDocumentAccess.h"
+#include "hostobjects/CADObject.h"
+#include "hostobjects/ExtrusionReader.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
@@ -306,6 +311,109 @@ WorldPt3 GetLocationAtTop(const VWObjectHandle& object)
 double GetRotationDegrees(const VWObjectHandle& object)
 {
     return VWObjectHandle::AngleOfDirectionDegrees(object.GetMatrix().Axis(0));
+}
+
+bool IsStraightPolyline(const VWObjectHandle& object, bool& result)
+{
+    CADObject source(object.GetHandle());
+    ExtrusionReader reader(source);
+    result = reader.CheckStraightSegments();
+    return result;
+}
+
+bool CubeMatchesPolyline(const VWObjectHandle& object, const VWPolyLine& polyline)
+{
+    bool empty = false;
+    const WorldCube c = BoundsOrZero(object, empty);
+    return IsNearlyEqual(c.maxX - c.minX, polyline.GetWidth()) && IsNearlyEqual(c.maxZ - c.minZ, polyline.GetHeight());
+}
+
+void FindTopPolygon3D(const VWObjectHandle& object, VWPolyLine3D& polyline)
+{
+    IHostDocument& doc = GeometryHostDocument();
+    VWObjectHandle copy = object.Duplicate();
+    if (!copy.IsSet())
+        return;
+    const MCObjectHandle faces = doc.ConvertTo3DPolygons(copy.GetHandle());
+    copy.Delete(false);
+    if (!faces)
+        return;
+    MCObjectHandle picked = nullptr;
+    double pickedY = 0;
+    for (MCObjectHandle m = doc.FirstMember(faces); m; m = doc.NextObject(m)) {
+        if (doc.GetObjectType(m) != ObjectType::kPolygon3D)
+            continue;
+        const VWPolyLine3D face(m);
+        if (face.GetVertexCount() == 0)
+            continue;
+        const double y = face.GetVertexPoint(0).y;
+        bool level = true, higher = true;
+        for (int16_t i = 0; i < face.GetVertexCount(); ++i) {
+            level = level && IsNearlyEqual(face.GetVertexPoint(i).y, y);
+            higher = higher && (!picked || face.GetVertexPoint(i).y > pickedY);
+        }
+        if (level && higher) {
+            picked = m;
+            pickedY = y;
+        }
+    }
+    if (picked)
+        polyline = VWPolyLine3D(VWPolyLine3D(picked), false);
+    doc.DeleteObject(faces, false);
+}
+
+namespace {
+
+// The body edge line of an edge kind (1, 2, 3, 4), the body made from the outline as the unit makes it.
+EdgeLine3D UnitTopEdge(const Extended2DPoly& outline, int kind, const UnitTopOutlineValues& unit)
+{
+    Extended2DPoly copy = outline;
+    copy.Normalize(false);
+    BoxBody body;
+    copy.FillBodyEdges(body);
+    if (unit.polygonKind == 2) {
+        body.OffsetFace4(0, unit.frontOffset);
+    } else if (unit.polygonKind == 1) {
+        body.InsetFace2(0, unit.leftInset);
+        body.InsetFace3(0, unit.rightInset);
+    }
+    static constexpr int kBodyEdge[5] = {0, 0, 4, 8, 10};
+    if (kind == 4) {
+        // The z-running edge from the far end of edge 0, so that the four edges close a ring round the
+        // top whichever of the two far z edges the body's builder numbered 10.
+        const WorldPt3 corner = body.GetEdgeLine(0).GetEndPoint();
+        for (int e : {10, 11})
+            if (ArePoints3NearlyEqual(body.GetEdgeLine(e).GetStartPoint(), corner, 1e-7))
+                return body.GetEdgeLine(e);
+    }
+    return body.GetEdgeLine(kBodyEdge[kind]);
+}
+
+}  // namespace
+
+MCObjectHandle CreateUnitTopOutline(const Extended2DPoly& outline, MCObjectHandle edges[4], int sideCount,
+                                    const UnitTopOutlineValues& unit)
+{
+    const bool unturned = IsNearlyEqual(outline.GetRotationAngle(), 0);
+    VWPolyLine3D lines[5];  // by edge kind 1 to 4
+    VWPolyLine3D combined;
+    for (int kind : {1, 4, 2, 3}) {
+        const EdgeLine3D edge = UnitTopEdge(outline, kind, unit);
+        const bool backwards = kind == 1 ? unturned || sideCount < 2 : kind != 3;
+        const int n = edge.GetPointCount();
+        for (int i = 0; i < n; ++i) {
+            const WorldPt3 p = edge.GetPoint(backwards ? n - 1 - i : i);
+            const WorldPt3 host(p.x, p.z, p.y);  // body height is the host's z
+            lines[kind].AddVertex(host);
+            combined.AddVertex(host);
+        }
+    }
+    edges[0] = lines[3].CreateHostPolygon(false);
+    edges[1] = lines[4].CreateHostPolygon(false);
+    edges[2] = unturned ? lines[1].CreateHostPolygon(false) : lines[1].CreateHostPolygonReversed(false);
+    edges[3] = lines[2].CreateHostPolygon(false);
+    CleanUp(combined);
+    return combined.CreateHostPolygon(true);
 }
 
 bool IsTopPlanView()

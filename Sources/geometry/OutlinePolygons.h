@@ -62,6 +62,28 @@ void SetPlacementOrigin(const VWObjectHandle& object, TransformMatrix& matrix);
 
 WorldPt3 GetLocationAtTop(const VWObjectHandle& object);
 double GetRotationDegrees(const VWObjectHandle& object);
+// Whether every vertex of the polyline is a corner (the reader tells the user otherwise); also in result.
+bool IsStraightPolyline(const VWObjectHandle& object, bool& result);
+// The object's x extent is the polyline's width and its z extent the polyline's height.
+bool CubeMatchesPolyline(const VWObjectHandle& object, const VWPolyLine& polyline);
+// The face with the largest y among the object's faces that lie at one y; the polyline stays as it was
+// when there is none. Nothing made on the way stays in the drawing.
+void FindTopPolygon3D(const VWObjectHandle& object, VWPolyLine3D& polyline);
+
+// What the cabinet unit gives the top outline: its polygon kind, for kind 2 the offset of the front face,
+// for kind 1 the insets of the left and right faces.
+struct UnitTopOutlineValues {
+    int16_t polygonKind = 0;
+    double frontOffset = 0;
+    double leftInset = 0;
+    double rightInset = 0;
+};
+class Extended2DPoly;
+// The unit's top outline as a new closed 3-D polygon (the result, at the body's top) and four edges as new
+// open 3-D polylines, from the edge lines 8, 10, 0 and 4 of the outline's body in this order; the outline's
+// rotation angle decides the direction of the third.
+MCObjectHandle CreateUnitTopOutline(const Extended2DPoly& outline, MCObjectHandle edges[4], int sideCount,
+                                    const UnitTopOutlineValues& unit);
 
 bool IsTopPlanView();
 void SwitchToTopPlanView();

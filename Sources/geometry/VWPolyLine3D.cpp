@@ -24,26 +24,10 @@ double Distance3(const WorldPt3& a, const WorldPt3& b)
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
-// Direction of a host 3-D polygon: 1, -1 or 0 (no host answer).
+// Direction of a host 3-D polygon as the host answers it: 1, -1 or 0; 0 without an object.
 int16_t HostDirection(MCObjectHandle object)
 {
-    if (!object)
-        return 0;
-    const VWPolyLine3D p(object);
-    const int16_t n = p.GetVertexCount();
-    if (n < 3)
-        return 0;
-    double area = 0;
-    for (int16_t i = 0; i < n; ++i) {
-        const WorldPt3 a = p.GetVertexPoint(i);
-        const WorldPt3 b = p.GetVertexPoint(static_cast<int16_t>((i + 1) % n));
-        area += a.x * b.y - b.x * a.y;
-    }
-    if (area > 0)
-        return 1;
-    if (area < 0)
-        return -1;
-    return 0;
+    return object ? GeometryHostDocument().GetPolygon3DDirection(object) : 0;
 }
 
 } // namespace

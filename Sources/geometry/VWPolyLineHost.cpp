@@ -174,9 +174,11 @@ void VWPolyLine::OffsetByHost(double distance, bool closed)
 
 void VWPolyLine::SetHostVertexFlags(MCObjectHandle object)
 {
-    // The per-vertex flag call has no meaning for the headless host; the polyline is only read.
-    VWPolyLine read(object);
-    (void)read;
+    // Positions 0 .. n - 1 address the host's vertices 1 .. n, so every vertex gets the flag.
+    const VWPolyLine read(object);
+    IHostDocument& doc = GeometryHostDocument();
+    for (int16_t i = 0; i < read.GetVertexCount(); ++i)
+        doc.SetVertexFlag(object, static_cast<int16_t>(i + 1), true);
 }
 
 void VWPolyLine::PlaceLoci() const

@@ -204,13 +204,13 @@ WorldPt3 CADObject::GetFaceNormal() const
 
 void CADObject::Add3DVertex(const WorldPt3& point) { Doc().Add3DVertex(fHandle, point, true); }
 
-void CADObject::SetClosed3D(bool closed)
+void CADObject::SetPolyClosed(bool closed)
 {
     Doc().SetClosed(fHandle, closed);
     Doc().SetAttributeByClass(fHandle, ClassAttribute::kLineWeight, true);
 }
 
-void CADObject::SetColors(const ObjectColors& colors) { Doc().SetColors(fHandle, colors); }
+void CADObject::SetColours(const ObjectColors& colors) { Doc().SetColors(fHandle, colors); }
 
 void CADObject::StripToOutline(int16_t ignored, bool removeAll)
 {
@@ -418,8 +418,8 @@ ThreeDPoly::ThreeDPoly(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p
     fHandle = Doc().Create3DPolygon();
     for (const WorldPt3& p : c)
         Add3DVertex(p);
-    SetClosed3D(true);
-    SetColors(colors);
+    SetPolyClosed(true);
+    SetColours(colors);
     if (mapping)
         ApplyTextureMapping(mapping, frame);
 }
@@ -431,8 +431,8 @@ ThreeDPoly::ThreeDPoly(const WorldPt3& p1, const WorldPt3& p2, const WorldPt3& p
     fHandle = Doc().Create3DPolygon();
     for (const WorldPt3* p : {&p1, &p2, &p3, &p4, &p5, &p6})
         Add3DVertex(*p);
-    SetClosed3D(true);
-    SetColors(colors);
+    SetPolyClosed(true);
+    SetColours(colors);
     if (mapping)
         ApplyTextureMapping(mapping, frame);
 }

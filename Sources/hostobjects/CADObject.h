@@ -75,8 +75,11 @@ public:
     int CollectDistinctVertices(int capacity, WorldPt3* points) const;
     WorldPt3 GetFaceNormal() const;
     void Add3DVertex(const WorldPt3& point);
-    void SetClosed3D(bool closed);
-    void SetColors(const ObjectColors& colors);
+    // Marks the polygon closed or open; the line weight then follows the class, as after any change of
+    // an object's geometry.
+    void SetPolyClosed(bool closed);
+    // The four colours of a colour set (its two pairs: pen, then fill).
+    void SetColours(const ObjectColors& colors);
 
     void StripToOutline(int16_t ignored, bool removeAll);
 

@@ -7,12 +7,31 @@
 #include "hostobjects/ExtrusionReader.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostTraversal.h"
 #include "sdk/IHostUndo.h"
 
 VWObjectList::VWObjectList(const VWObjectHandle& container)
 {
     for (VWObjectHandle h = container.GetFirstMember(); h.IsSet(); h = h.GetNext())
         Append(h);
+}
+
+VWObjectList::VWObjectList(DocumentTraversal)
+{
+    fHandles.reserve(2);
+    IHost* host = GetInstalledHost();
+    if (!host)
+        return;
+    host->Traversal().Traverse(TraversalCode::kLayersDeep6, [&](MCObjectHandle h) {
+        AppendVisited(h, host, this);
+        return false;
+    });
+}
+
+void VWObjectList::AppendVisited(MCObjectHandle object, IHost*, void* context)
+{
+    if (object && context)
+        static_cast<VWObjectList*>(context)->fHandles.push_back(object);
 }
 
 VWObjectHandle VWObjectList::GetAt(int32_t index) const

@@ -9,9 +9,17 @@ class IHost;
 
 class VWObjectList {
 public:
+    // Asks for every object of the document the host's layer-wise walk reaches (groups entered).
+    struct DocumentTraversal {};
+
     VWObjectList() = default;
     // The container's members in drawing order.
     explicit VWObjectList(const VWObjectHandle& container);
+    // The objects as the document holds them now; later changes are not followed.
+    explicit VWObjectList(DocumentTraversal);
+
+    // The traversal callback: appends the object to the list the context points to; ignores nulls.
+    static void AppendVisited(MCObjectHandle object, IHost* host, void* context);
 
     int32_t GetCount() const { return static_cast<int32_t>(fHandles.size()); }
     bool IsEmpty() const { return fHandles.empty(); }

@@ -247,7 +247,7 @@ void CFELWFrontTab::PlaceHandleByClick(int zone)
     if (fNode->IsDoorState2())
         type = PairedClickType(type);
     // A knob has no orientation to turn.
-    const bool knob = SymbolExtent(TXString(fChooser.GetChosenName())).IsSquare();
+    const bool knob = SymbolExtent(TXString(fChooser.GetChosenName())).IsSquareInXZ();
     auto typeOf = [e](int slot) { return e->GetHandlePositionType(slot, 0, false, false); };
     if (e != &fNode->GetDrawer()) {
         // Door and blind front: one handle; a second click on its place turns it.

@@ -1,7 +1,7 @@
 // Model records as a drawing stores them: the carcass record and the unit's other sub-model records read
 // from any payload, the front code record, the unit's text records, a unit group, and a part-kind reference
-// kept inside a record, a machining record, the two vertex lists of auxiliary objects and a worktop accessory
-// entry of either stored version.
+// kept inside a record, a machining record, the two vertex lists of auxiliary objects, material entry
+// records and a worktop accessory entry of either stored version.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +22,7 @@
 #include "fronts/SegmentVertices.h"
 #include "hostobjects/VWAuxObject.h"
 #include "hostobjects/WorktopAccessoryEntry.h"
+#include "materials/MaterialTemplateObject.h"
 #include "model/CarcassRecord.h"
 #include "model/ConstructionGroups.h"
 #include "model/UnitObjectRecords.h"
@@ -210,6 +211,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     back.Read(again);
     LW_FUZZ_CHECK(!again.Overran());
     LW_FUZZ_CHECK(stream(back) == bytes);
+  }
+
+  // Material entry records of any length and with any stored sizes: one that is shorter than an entry reads
+  // as absent; the list takes only whole ones, and removing them takes exactly those.
+  {
+    const CADObject owner(Host().Document().CreateGroup());
+    lwfuzz::AttachPayloadObject(owner.GetHandle(), MaterialTemplateObject::kTag, data, size);
+    lwfuzz::AttachPayloadObject(owner.GetHandle(), MaterialTemplateObject::kTag, data, size / 2);
+    MaterialTemplateObjectList list(VWObjectHandle(owner.GetHandle()), std::string_view("UAu"));
+    const size_t whole = size_t(MaterialTemplateObject('U', MaterialTemplate()).GetTotalSize());
+    LW_FUZZ_CHECK(list.GetCount() <= 4);
+    LW_FUZZ_CHECK(list.GetCount() == 0 || kDataObjectPrefixSize + size >= whole);
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+      LW_FUZZ_CHECK(std::strlen(list.GetAt(i)->GetArticleNo()) < MaterialTemplate::kWideText);
+    list.RemoveAllFrom(VWObjectHandle(owner.GetHandle()));
+    list.DeleteAll();
+    Host().Document().DeleteObject(owner.GetHandle(), false);
   }
 
   if (size >= sizeof(StoredConstructionGroupRef)) {

@@ -145,6 +145,9 @@ public:
     virtual bool InsertVertex(MCObjectHandle, int16_t /*index*/, const WorldPt&, int16_t /*type*/, double /*radius*/, bool /*recalcBounds*/) { return false; }
     virtual bool DeleteVertex(MCObjectHandle, int16_t /*index*/) { return false; }
     virtual void ClearVertices(MCObjectHandle) {}
+    // The per-vertex flag of a polygon, polyline or 3-D polygon, kept with the vertex (clear on new ones).
+    virtual bool SetVertexFlag(MCObjectHandle, int16_t /*index*/, bool) { return false; }
+    virtual bool GetVertexFlag(MCObjectHandle, int16_t /*index*/) { return false; }
     virtual bool Get3DVertex(MCObjectHandle, int16_t /*index*/, WorldPt3&) { return false; }
     virtual bool Set3DVertex(MCObjectHandle, int16_t /*index*/, const WorldPt3&, bool /*recalcBounds*/) { return false; }
     virtual bool Add3DVertex(MCObjectHandle, const WorldPt3&, bool /*recalcBounds*/) { return false; }
@@ -237,6 +240,10 @@ public:
     // The winding of a 2-D polygon or polyline from the sign of its plan area: -1 clockwise, 1
     // counter-clockwise, 0 for no area or another kind.
     virtual int16_t GetPolygonOrientation(MCObjectHandle) { return 0; }
+    // The direction of a 3-D polygon (25): its stored vertex order seen from its plane's normal, the normal
+    // taken with its largest component positive (z before y before x on ties): 1 counter-clockwise, -1
+    // clockwise, 0 with fewer than three distinct vertices, no area or another kind.
+    virtual int16_t GetPolygon3DDirection(MCObjectHandle) { return 0; }
     // Meshes (40) of their vertices and solids (95) filling a box, both in their own axes and placed by
     // their matrix (SetMatrix).
     virtual MCObjectHandle CreateMesh(const std::vector<WorldPt3>&) { return nullptr; }

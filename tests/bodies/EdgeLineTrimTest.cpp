@@ -6,6 +6,7 @@
 #include "bodies/EdgeLine3D.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
 
 namespace {
 
@@ -171,6 +172,13 @@ TEST_F(EdgeLineStripTest, OneQuadPerSegmentAndEmptyForDegenerate)
     ExpectPoint(points[1], 10, 3, 0);
     ExpectPoint(points[2], 10, 3, 0);
     ExpectPoint(points[3], 10, 0, 0);
+    // Every quad is a closed polygon in the strip's colours.
+    for (MCObjectHandle h : {group.GetFirstMember().GetHandle(), second.GetHandle()}) {
+        EXPECT_TRUE(host().Document().IsClosed(h));
+        ObjectColors colours;
+        ASSERT_TRUE(host().Document().GetColors(h, colours));
+        EXPECT_EQ(colours, (ObjectColors{1, 2, 3, 4}));
+    }
 
     CADObjectGroup flipped = low.BuildStripBetween(high, ObjectColors{}, nullptr, nullptr, "", 1);
     second = flipped.GetNextObject(flipped.GetFirstMember());

@@ -9,6 +9,9 @@
 #include "UnitFixture.h"
 #include "hostobjects/LibraryImport.h"
 #include "fronts/HandlePartRecords.h"
+#include "fronts/HandleSymbols.h"
+#include "hostobjects/VWObjectHandle.h"
+#include "sdk/IHostTraversal.h"
 #include "hostobjects/CADObject.h"
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
@@ -202,4 +205,47 @@ TEST_F(HandlePartRecordsTest, TheSampleLibrariesHoldTheFittingSymbols)
         EXPECT_NE(nullptr, GetLibraryResource(15, name)) << name;
     for (const char* name : {"CF-20", "CB-20"})
         EXPECT_NE(nullptr, GetLibraryResource(11, name)) << name;
+}
+
+namespace {
+
+int ObjectsOnLayers()
+{
+    int n = 0;
+    Host().Traversal().Traverse(TraversalCode::kLayersDeep, [&](MCObjectHandle) { return ++n, false; });
+    return n;
+}
+
+}  // namespace
+
+TEST_F(HandlePartRecordsTest, SymbolExtentMeasuresAnInstanceThatDoesNotStay)
+{
+    auto box = [](double w, double d, double h) {
+        VWObjectHandle b;
+        b.CreateBox(WorldRect(d, 0, 0, w), h);
+        return b.GetHandle();
+    };
+    Symbol("Knob", {box(30, 20, 34)});
+    Symbol("Bar", {box(30, 20, 36)});
+    const int before = ObjectsOnLayers();
+    const SymbolExtent knob(TXString("Knob"));
+    EXPECT_EQ(ObjectsOnLayers(), before);
+    EXPECT_TRUE(knob.HasBounds());
+    EXPECT_EQ(knob.GetName(), TXString("Knob"));
+    EXPECT_DOUBLE_EQ(knob.GetFirstSize(), 30);
+    EXPECT_TRUE(knob.IsSquareInXZ()) << "difference 4";
+    const SymbolExtent bar(TXString("Bar"));
+    EXPECT_FALSE(bar.IsSquareInXZ()) << "difference 6";
+    EXPECT_TRUE(bar.IsNotSquareInXZ());
+
+    const SymbolExtent missing(TXString("No such handle"));
+    EXPECT_FALSE(missing.HasBounds());
+    EXPECT_TRUE(GetSymbolBounds(TXString("No such handle")).IsEmpty());
+    EXPECT_EQ(missing.GetFirstSize(), 0);
+    EXPECT_FALSE(missing.IsSquareInXZ());
+    EXPECT_EQ(ObjectsOnLayers(), before);
+
+    // The name field keeps 255 bytes and its terminator.
+    const SymbolExtent longName(TXString(std::string(300, 'x').c_str()));
+    EXPECT_EQ(longName.GetName().bytes(), std::string(255, 'x'));
 }

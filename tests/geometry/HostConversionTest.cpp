@@ -115,6 +115,36 @@ TEST_F(GeometryHostTest, ReadingRectanglesAnd3DPolygons)
     EXPECT_EQ(VWPolyLine3D().CreateHostPolygon(false) != nullptr, true);
 }
 
+TEST_F(GeometryHostTest, HostDirectionAndVertexFlags)
+{
+    // Stored clockwise and counter-clockwise seen from above: both end counter-clockwise, the host's
+    // positive direction, once aligned.
+    MCObjectHandle clockwise = Polygon3D({{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}});
+    MCObjectHandle counter = Polygon3D({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    for (MCObjectHandle h : {clockwise, counter}) {
+        VWPolyLine3D p(h);
+        const bool negative = p.IsHostDirectionNegative();
+        EXPECT_EQ(negative, h == clockwise);
+        EXPECT_FALSE(p.IsHostDirectionZero());
+        p.AlignWithHostDirection();
+        EXPECT_EQ(p.GetVertexPoint(1).x, 10);
+        EXPECT_EQ(p.GetVertexPoint(1).y, negative ? 10 : 0);
+        // Written back, the aligned order is the host's positive direction.
+        EXPECT_EQ(doc().GetPolygon3DDirection(p.CreateHostPolygon(true)), 1);
+    }
+    EXPECT_TRUE(VWPolyLine3D(Polygon3D({{0, 0, 0}, {5, 5, 5}, {0, 0, 0}})).IsHostDirectionZero());
+    // A copy keeps no object: nothing to ask, nothing turned.
+    VWPolyLine3D copy(VWPolyLine3D(clockwise), false);
+    copy.AlignWithHostDirection();
+    EXPECT_EQ(copy.GetVertexPoint(1).y, 10);
+
+    MCObjectHandle outline = Polygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+    VWPolyLine().SetHostVertexFlags(outline);
+    for (int16_t i = 1; i <= 4; ++i)
+        EXPECT_TRUE(doc().GetVertexFlag(outline, i)) << "vertex " << i;
+    EXPECT_FALSE(doc().GetVertexFlag(Polygon({{0, 0}, {1, 1}}), 1));
+}
+
 TEST_F(GeometryHostTest, OffsetThroughTheHost)
 {
     VWPolyLine square(std::vector<WorldPt>{{0, 0}, {10, 0}, {10, 10}, {0, 10}});

@@ -58,6 +58,45 @@ TEST_F(OutlinePolygonsTest, FaceModes)
     EXPECT_EQ(front.Get3DVertex(4), WorldPt3(100, 0, 0));
 }
 
+TEST_F(OutlinePolygonsTest, CubeMatchAndLevelFacesOfABox)
+{
+    VWObjectHandle box = Box(100, 50, 20);
+    VWPolyLine front;
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(0, 20), WorldPt(100, 20), WorldPt(100, 0)})
+        front.AddVertex(p);
+    EXPECT_TRUE(CubeMatchesPolyline(box, front));
+    front.SetVertexPoint(2, WorldPt(101, 20));
+    front.SetVertexPoint(3, WorldPt(101, 0));
+    EXPECT_FALSE(CubeMatchesPolyline(box, front)) << "1 mm wider";
+    front.SetVertexPoint(2, WorldPt(100, 21));
+    front.SetVertexPoint(3, WorldPt(100, 0));
+    EXPECT_FALSE(CubeMatchesPolyline(box, front)) << "1 mm higher";
+
+    const int before = CountObjects();
+    VWPolyLine3D level;
+    FindTopPolygon3D(box, level);
+    EXPECT_EQ(CountObjects(), before) << "neither the copy nor its faces stay";
+    ASSERT_GE(level.GetVertexCount(), 4);
+    for (int16_t i = 0; i < level.GetVertexCount(); ++i)
+        EXPECT_EQ(level.GetVertexPoint(i).y, 50) << "the face at the largest y";
+    EXPECT_EQ(level.GetHostObject(), nullptr);
+}
+
+TEST_F(OutlinePolygonsTest, StraightPolylinesHaveCornersOnly)
+{
+    VWObjectHandle straight(d().CreatePolyline());
+    VWObjectHandle bent(d().CreatePolyline());
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(50, 0), WorldPt(50, 30)}) {
+        d().AddVertex(straight.GetHandle(), p, VertexType::kCorner, 0, false);
+        d().AddVertex(bent.GetHandle(), p, p.x == 50 && p.y == 0 ? VertexType::kArc : VertexType::kCorner, 5, false);
+    }
+    bool result = false;
+    EXPECT_TRUE(IsStraightPolyline(straight, result));
+    EXPECT_TRUE(result);
+    EXPECT_FALSE(IsStraightPolyline(bent, result));
+    EXPECT_FALSE(result);
+}
+
 TEST_F(OutlinePolygonsTest, OutlineOfAnExtrudeLeavesNoWorkingCopy)
 {
     VWObjectHandle box = Box(100, 50, 20);

@@ -104,17 +104,31 @@ TEST(Segment3DTest, RotationsAboutTheAxes)
 
 TEST(Segment3DTest, NormalsAndNearestPoints)
 {
-    const Segment3D s(WorldPt3(0, 0, 0), WorldPt3(0, 5, 0));
-    ExpectPoint(s.NormalXY(), 1, 0, 0);
-    ExpectPoint(Segment3D(WorldPt3(0, 0, 0), WorldPt3(4, 0, 0)).NormalXZ(), 0, 0, -1);
-    ExpectPoint(Segment3D(WorldPt3(0, 0, 0), WorldPt3(0, 0, 2)).NormalZY(), 0, -1, 0);
+    // The direction turned clockwise by 90 degrees inside each plane, as a unit vector.
+    struct Case {
+        WorldPt3 end;
+        WorldPt3 xy, xz, zy;
+    };
+    const Case cases[] = {
+        {{4, 0, 0}, {0, -1, 0}, {0, 0, -1}, {0, 0, 0}},
+        {{0, 5, 0}, {1, 0, 0}, {0, 0, 0}, {0, 0, 1}},
+        {{0, 0, 2}, {0, 0, 0}, {1, 0, 0}, {0, -1, 0}},
+        {{-3, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}},
+        {{1e-14, 1e-14, 1e-14}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},  // nearly a point: no normal
+    };
+    for (const Case& c : cases) {
+        const Segment3D s(WorldPt3(0, 0, 0), c.end);
+        ExpectPoint(s.GetNormalXY(), c.xy.x, c.xy.y, c.xy.z);
+        ExpectPoint(s.GetNormalXZ(), c.xz.x, c.xz.y, c.xz.z);
+        ExpectPoint(s.GetNormalZY(), c.zy.x, c.zy.y, c.zy.z);
+    }
 
     Segment3D n(WorldPt3(0, 0, 0), WorldPt3(10, 0, 0));
     const WorldPt3 points[] = {WorldPt3(3, 0, 0), WorldPt3(-3, 0, 0), WorldPt3(9, 0, 0)};
-    n.SetStartToNearest(points, 3);
+    n.SnapStartToNearest(points, 3);
     ExpectPoint(n.GetStart(), 3, 0, 0);  // of equal distances the first wins
-    n.SetEndToNearest(points, 3);
+    n.SnapEndToNearest(points, 3);
     ExpectPoint(n.GetEnd(), 9, 0, 0);
-    n.SetEndToNearest(points, 0);
+    n.SnapEndToNearest(points, 0);
     ExpectPoint(n.GetEnd(), 9, 0, 0);
 }

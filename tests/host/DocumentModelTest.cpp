@@ -111,6 +111,35 @@ TEST_F(DocumentModelTest, VerticesKeepTypeRadiusAndTheRepeatedClosingVertex)
     EXPECT_EQ(WorldPt3(1, 2, 3), q);
 }
 
+TEST_F(DocumentModelTest, Polygon3DDirectionIsSeenFromThePlanesOwnNormal)
+{
+    auto polygon = [this](std::initializer_list<WorldPt3> points) {
+        MCObjectHandle h = d().Create3DPolygon();
+        for (const WorldPt3& p : points)
+            d().Add3DVertex(h, p, false);
+        return h;
+    };
+    struct Case {
+        const char* what;
+        MCObjectHandle object;
+        int16_t direction;
+    };
+    const Case cases[] = {
+        {"plan, counter-clockwise", polygon({{0, 0, 5}, {10, 0, 5}, {10, 10, 5}, {0, 10, 5}}), 1},
+        {"plan, clockwise", polygon({{0, 0, 5}, {0, 10, 5}, {10, 10, 5}, {10, 0, 5}}), -1},
+        {"plan, repeated closing vertex", polygon({{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {0, 0, 0}}), -1},
+        {"front face (x-z)", polygon({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 0}}), 1},
+        {"front face reversed", polygon({{10, 0, 0}, {10, 0, 10}, {0, 0, 10}, {0, 0, 0}}), -1},
+        {"side face (y-z)", polygon({{0, 0, 0}, {0, 10, 0}, {0, 10, 10}, {0, 0, 10}}), 1},
+        {"two distinct vertices", polygon({{0, 0, 0}, {5, 5, 5}, {0, 0, 0}, {5, 5, 5}}), 0},
+        {"collinear", polygon({{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}), 0},
+        {"empty", polygon({}), 0},
+        {"a 2-D polygon", d().CreatePolygon(), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.direction, d().GetPolygon3DDirection(c.object)) << c.what;
+}
+
 TEST_F(DocumentModelTest, OffsetPolygonMovesEdgesOutward)
 {
     MCObjectHandle p = d().CreatePolygon();
@@ -559,6 +588,7 @@ TEST_F(DocumentModelTest, TraversalCodesReachWhatTheirCallersNeed)
     const auto deep3 = Walk(TraversalCode::kLayersDeep);
     EXPECT_TRUE(Has(deep3, inGroup) && Has(deep3, pio) && Has(deep3, sym));
     EXPECT_FALSE(Has(deep3, inDef) || Has(deep3, pioMember));
+    EXPECT_EQ(deep3, Walk(TraversalCode::kLayersDeep6));
     const auto all35 = Walk(TraversalCode::kEverything);
     EXPECT_TRUE(Has(all35, pioMember) && Has(all35, inDef) && Has(all35, def));
     const auto units38 = Walk(TraversalCode::kDrawingAndSymbols);

@@ -119,7 +119,7 @@ TEST_F(CADObjectTest, AddingAsLociKeepsTheLastOfEqualVertices)
     face = ThreeDPoly(false);
     for (WorldPt3 p : {WorldPt3(0, 0, 0), WorldPt3(1, 0, 0), WorldPt3(1, 1, 0), WorldPt3(0, 0, 0)})
         face.Add3DVertex(p);
-    face.SetClosed3D(true);
+    face.SetPolyClosed(true);
     EXPECT_TRUE(d().GetAttributeByClass(face.GetHandle(), ClassAttribute::kLineWeight));
     const int32_t cls = d().CreateClass("LW-Loci");
     g.AddObjectEx(face, true, cls);

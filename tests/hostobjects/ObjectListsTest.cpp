@@ -519,3 +519,23 @@ TEST_F(ObjectListsTest, FixedPointListHoldsAHundredPoints)
     EXPECT_EQ(WorldPt(11, 21), ring.GetAt(3));
     EXPECT_EQ(WorldPt(15, 24), ring.GetPoints()[2]);
 }
+
+TEST_F(ObjectListsTest, DocumentTraversalListsObjectsInsideGroups)
+{
+    // A new drawing has its layers only: nothing on them to visit.
+    EXPECT_TRUE(VWObjectList(VWObjectList::DocumentTraversal{}).IsEmpty());
+
+    MCObjectHandle worktop = Plugin("LW Worktop");
+    MCObjectHandle loose = Rect(1, 1);
+    MCObjectHandle outer = Group({Group({worktop})});
+    const VWObjectList all{VWObjectList::DocumentTraversal{}};
+    for (MCObjectHandle h : {worktop, loose, outer})
+        EXPECT_TRUE(all.Contains(h));
+
+    VWObjectList list;
+    VWObjectList::AppendVisited(nullptr, nullptr, &list);
+    VWObjectList::AppendVisited(worktop, nullptr, nullptr);
+    EXPECT_TRUE(list.IsEmpty());
+    VWObjectList::AppendVisited(worktop, nullptr, &list);
+    EXPECT_EQ((std::vector<MCObjectHandle>{worktop}), Handles(list));
+}

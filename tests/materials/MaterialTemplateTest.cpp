@@ -461,3 +461,50 @@ TEST_F(MaterialTemplateTest, DamagedEntryObjectsReadOnlyWhatTheyHold)
         EXPECT_LT(std::strlen(read.GetHatch()), size_t(MaterialTemplate::kWideText)) << c.what;
     }
 }
+
+TEST_F(MaterialTemplateTest, EntryListsTakeTheSlotsRecordsNewestFirst)
+{
+    VWObjectHandle object(host().drawing().CreateGroup());
+    auto entry = [](const char* article) {
+        MaterialTemplate t;
+        t.SetArticleNo(article);
+        return t;
+    };
+    MaterialTemplateObject('U', entry("first")).WriteNew(object);
+    MaterialTemplateObject('A', entry("other slot")).WriteNew(object);
+    MaterialTemplateObject('U', entry("second")).WriteNew(object);
+    RawEntryObject(40, std::string(40, 'x')).WriteNew(object);  // named "U", far shorter than an entry
+    auto count = [&] {
+        int n = 0;
+        for (MCObjectHandle r = host().drawing().FindDataObject(object.GetHandle(), MaterialTemplateObject::kTag); r;
+             r = host().drawing().NextObject(r) ? host().drawing().FindDataObjectFrom(host().drawing().NextObject(r), MaterialTemplateObject::kTag) : nullptr)
+            ++n;
+        return n;
+    };
+    ASSERT_EQ(4, count());
+
+    MaterialTemplateObjectList slot(object, 'u');  // the letter compares without case
+    // Records attach at the head of the list, so the list walk meets "second" first and puts each match
+    // in front.
+    ASSERT_EQ(2, slot.GetCount()) << "the short record reads as absent";
+    EXPECT_STREQ("first", slot.GetAt(0)->GetArticleNo());
+    EXPECT_STREQ("second", slot.GetAt(1)->GetArticleNo());
+    EXPECT_EQ(nullptr, slot.GetAt(2));
+    const MaterialTemplateObjectList both(object, std::string_view("UA"));
+    ASSERT_EQ(3, both.GetCount());
+    EXPECT_STREQ("other slot", both.GetAt(0)->GetArticleNo());
+
+    slot.RemoveAllFrom(object);
+    EXPECT_EQ(2, count()) << "the other slot and the damaged record stay";
+    EXPECT_EQ(0, MaterialTemplateObjectList(object, 'U').GetCount());
+    slot.RemoveAllFrom(object);  // records already gone are not looked for again
+    EXPECT_EQ(2, count());
+    slot.DeleteAll();
+    EXPECT_EQ(0, slot.GetCount());
+
+    auto* single = new MaterialTemplateObject('U', MaterialTemplate());
+    DeleteMaterialTemplateObject(&single);
+    EXPECT_EQ(nullptr, single);
+    DeleteMaterialTemplateObject(&single);
+    EXPECT_EQ(0, MaterialTemplateObjectList(VWObjectHandle(), 'U').GetCount());
+}

@@ -18,6 +18,9 @@
 #include "model/MaterialManagerProxy.h"
 #include "model/BoxModel.h"
 #include "model/CarcassRecord.h"
+#include "model/UnitTopOutline.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
 #include "model/PartColorTable.h"
 #include "model/SpanValueTable.h"
 #include "model/CabinetUnit.h"
@@ -470,3 +473,36 @@ TEST_F(CabinetUnitTest, TheRunTimeEnvironmentKeepsItsStateUntilReleased)
 }
 
 }  // namespace
+
+TEST_F(CabinetUnitTest, TopOutlineOfABaseUnitLiesAtItsTopHeight)
+{
+    // The front view of a 600 wide, 720 high and 560 deep base unit, as the cabinet object makes it.
+    CabinetUnit unit;
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 720, 1);
+    unit.SetDimensions(outline, 600, 720, 560);
+    IHostDocument& doc = Host().Document();
+    MCObjectHandle edges[4] = {};
+    const MCObjectHandle top = CreateUnitTopOutline(outline, edges, 4, unit);
+    ASSERT_NE(nullptr, top);
+    EXPECT_EQ(ObjectType::kPolygon3D, doc.GetObjectType(top));
+    EXPECT_TRUE(doc.IsClosed(top));
+    const VWPolyLine3D outlineTop(top);
+    ASSERT_GE(outlineTop.GetVertexCount(), 4);
+    WorldCube box;
+    for (int16_t i = 0; i < outlineTop.GetVertexCount(); ++i) {
+        box.Unite(outlineTop.GetVertexPoint(i));
+        EXPECT_NEAR(720, outlineTop.GetVertexPoint(i).z, 1e-9) << "vertex " << i;
+    }
+    EXPECT_NEAR(600, box.maxX - box.minX, 1e-9);
+    EXPECT_GT(box.maxY - box.minY, 0);
+    for (MCObjectHandle edge : edges) {
+        ASSERT_NE(nullptr, edge);
+        EXPECT_EQ(ObjectType::kPolygon3D, doc.GetObjectType(edge));
+        EXPECT_FALSE(doc.IsClosed(edge));
+        ASSERT_GE(doc.GetVertexCount(edge), 2);
+        const VWPolyLine3D line(edge);
+        for (int16_t i = 0; i < line.GetVertexCount(); ++i)
+            EXPECT_NEAR(720, line.GetVertexPoint(i).z, 1e-9) << "every edge lies on the top";
+    }
+}

@@ -73,7 +73,7 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
     if (name.IsEmpty())
         return 0;
     const SymbolExtent symbol(name);
-    if (symbol.IsEmpty())
+    if (!symbol.HasBounds())
         return 0;
     const WorldCube& cube = symbol.GetCube();
     double lo1 = cube.minX, hi1 = cube.maxX, lo2 = cube.minY, hi2 = cube.maxY;

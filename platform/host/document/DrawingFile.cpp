@@ -178,7 +178,8 @@ enum Section : uint16_t {
     kLayerAndSolid = 1 << 12,
     kChoiceTexts = 1 << 13,  // display texts of popup choices
     kWorksheet = 1 << 14,    // cells, rows, columns, merges, window and show request
-    kKnownSections = (1 << 15) - 1,
+    kVertexFlags = 1 << 15,  // per-vertex flags, one byte a vertex, when any is set
+    kKnownSections = 0xFFFF,
 };
 
 // A stored double differs from a fresh object's +0 in any bit: -0 and NaN are kept too.
@@ -343,6 +344,7 @@ std::string EncodeProps(const Object& x, uint32_t ref)
     for (const FieldDef& f : x.cold().fields)
         if (!f.choiceTexts.empty()) sections |= kChoiceTexts;
     if (x.type == ObjectType::kWorksheet && x.cold().sheet) sections |= kWorksheet;
+    if (std::any_of(x.verts.begin(), x.verts.end(), [](const Vertex& v) { return v.flag; })) sections |= kVertexFlags;
     Out w;
     w.pod(sections);
     if (sections & kAttributes) {
@@ -400,6 +402,8 @@ std::string EncodeProps(const Object& x, uint32_t ref)
             for (const std::string& c : f.choiceTexts) w.str(c);
         }
     if (sections & kWorksheet) EncodeSheet(*x.cold().sheet.get(), w);
+    if (sections & kVertexFlags)
+        for (const Vertex& v : x.verts) w.pod(uint8_t(v.flag));
     return w.bytes;
 }
 
@@ -480,6 +484,8 @@ bool DecodeProps(Object& x, const void* p, size_t n, SheetBudget& budget)
         if (x.type != ObjectType::kWorksheet || !DecodeSheet(r, x.cold().sheet, budget))
             return false;
     }
+    if (sections & kVertexFlags)
+        for (Vertex& v : x.verts) v.flag = r.pod<uint8_t>() != 0;
     return r.ok();
 }
 
@@ -1120,6 +1126,7 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
             line += (i ? " (" : "(") + Num(v.x) + "," + Num(v.y);
             if (x.type != ObjectType::kPolygon && x.type != ObjectType::kPolyline) line += "," + Num(v.z);
             if (v.type || Stored(v.radius)) line += ";" + std::to_string(v.type) + ";" + Num(v.radius);
+            if (v.flag) line += ";flag";
             line += ")";
         }
         break;

@@ -2068,6 +2068,49 @@ int16_t HostDrawing::GetPolygonOrientation(MCObjectHandle h)
     return twiceArea < 0 ? -1 : twiceArea > 0 ? 1 : 0;
 }
 
+int16_t HostDrawing::GetPolygon3DDirection(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    if (!x || x->type != ObjectType::kPolygon3D)
+        return 0;
+    const std::vector<Vertex>& v = x->verts;
+    size_t distinct = 0;
+    for (size_t i = 0; i < v.size() && distinct < 3; ++i)
+        if (std::none_of(v.begin(), v.begin() + i, [&](const Vertex& w) { return w.x == v[i].x && w.y == v[i].y && w.z == v[i].z; }))
+            ++distinct;
+    if (distinct < 3)
+        return 0;
+    // Newell's normal of the stored order; the plane's own normal has its largest component positive.
+    double n[3] = {0, 0, 0};
+    for (size_t i = 0; i < v.size(); ++i) {
+        const Vertex &p = v[i], &q = v[(i + 1) % v.size()];
+        n[0] += (p.y - q.y) * (p.z + q.z);
+        n[1] += (p.z - q.z) * (p.x + q.x);
+        n[2] += (p.x - q.x) * (p.y + q.y);
+    }
+    int axis = 2;
+    for (int k : {1, 0})
+        if (std::fabs(n[k]) > std::fabs(n[axis]))
+            axis = k;
+    return n[axis] > 0 ? 1 : n[axis] < 0 ? -1 : 0;
+}
+
+bool HostDrawing::SetVertexFlag(MCObjectHandle h, int16_t i, bool on)
+{
+    Object* x = VertexObject(h, false);
+    if (!x || i < 1 || size_t(i) > x->verts.size())
+        return false;
+    x->verts[i - 1].flag = on;
+    Notify(kNotifyChange, SlotOf(h));
+    return true;
+}
+
+bool HostDrawing::GetVertexFlag(MCObjectHandle h, int16_t i)
+{
+    const Object* x = VertexObject(h, false);
+    return x && i >= 1 && size_t(i) <= x->verts.size() && x->verts[i - 1].flag;
+}
+
 int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t op, MCObjectHandle& result)
 {
     result = nullptr;

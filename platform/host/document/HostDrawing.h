@@ -31,6 +31,7 @@ struct Vertex {
     double x = 0, y = 0, z = 0;
     int16_t type = 0;
     double radius = 0;
+    bool flag = false;  // the host's per-vertex flag; new vertices have it clear
     friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
@@ -289,6 +290,9 @@ public:
     MCObjectHandle ConvertTo3DPolygons(MCObjectHandle) override;
     double GetPolygonArea(MCObjectHandle) override;
     int16_t GetPolygonOrientation(MCObjectHandle) override;
+    int16_t GetPolygon3DDirection(MCObjectHandle) override;
+    bool SetVertexFlag(MCObjectHandle, int16_t, bool) override;
+    bool GetVertexFlag(MCObjectHandle, int16_t) override;
     MCObjectHandle CreateMesh(const std::vector<WorldPt3>&) override;
     MCObjectHandle CreateSolidBox(const WorldCube&) override;
     int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t, MCObjectHandle&) override;
