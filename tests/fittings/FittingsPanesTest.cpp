@@ -12,6 +12,8 @@
 #include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
+#include "core/SideCodes.h"
+#include "geometry/Extended2DPoly.h"
 #include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 
@@ -83,6 +85,35 @@ TEST(DuebelFilterTest, LengthTestOfThicknessAndReserve)
     for (const auto& c : cases) {
         DuebelFilter filter("All Suppliers", "Ignore", nullptr, c.reserve, 0, c.thickness, 0);
         EXPECT_EQ(c.accepted, filter.AcceptsLength(c.length)) << c.thickness << " " << c.length;
+    }
+}
+
+TEST(DuebelViewsTest, UsableOutlinesAndSideNodes)
+{
+    EXPECT_FALSE(DuebelDetailView::IsUsableOutline(nullptr));
+    const Extended2DPoly rectangle(600, 400, 1);
+    EXPECT_FALSE(DuebelDetailView::IsUsableOutline(&rectangle));
+    Extended2DPoly slanted;
+    slanted.AppendEdge({0, 0}, {0, 400}, kSideLeft);
+    slanted.AppendEdge({0, 400}, {600, 300}, kSideTop);
+    slanted.AppendEdge({600, 300}, {600, 0}, kSideRight);
+    slanted.AppendEdge({600, 0}, {0, 0}, kSideBottom);
+    slanted.SetKind(1);
+    EXPECT_TRUE(DuebelDetailView::IsUsableOutline(&slanted));
+
+    DuebelDetailView detail;
+    EXPECT_FALSE(detail.IsSideNode()) << "no node bound";
+    const struct {
+        char letter;
+        bool lFlag;
+        bool side;
+    } cases[] = {{'M', false, true}, {'M', true, true}, {'F', true, false}, {'K', false, false}, {' ', true, false}};
+    for (const auto& c : cases) {
+        FrontNode node;
+        node.SetKindLetter(c.letter);
+        node.SetLDivider(c.lFlag, 0);
+        detail.ShowRecord(nullptr, 2, 0, 0, &node, "20 -20");
+        EXPECT_EQ(c.side, detail.IsSideNode()) << c.letter << c.lFlag;
     }
 }
 
