@@ -454,4 +454,15 @@ TEST_F(MaterialDialogTest, TheFrontTreeIsBuiltWhenMissingAndTakesTheDoorsNewThic
     EXPECT_EQ(hinges, fittings.CountMatching(FittingList::kAnyCode, 2, FittingList::kAnySide));
 }
 
+TEST_F(MaterialDialogTest, AFrontCodeThatDoesNotReadOpensTheDialogAndOKKeepsIt)
+{
+    const TXString corrupt("V mm rm [1 'a'] 100 Rest");
+    fUnit->SetHasFrontDivision(true);
+    fUnit->SetFrontCode(corrupt, false);
+    RunDialog([](Session& s, MaterialDialogLW&) { s.ok(); });
+    EXPECT_EQ(corrupt, fUnit->GetFrontCode());
+    ASSERT_NE(nullptr, fUnit->GetFrontNode());
+    EXPECT_EQ(0, fUnit->GetFrontNode()->GetChildCount());
+}
+
 }  // namespace
