@@ -43,11 +43,6 @@ void DuebelTabView::Rebind(LayoutManagerDialog* dialog, FrontNode* node, Cabinet
                            char side, uint32_t componentCode, int32_t usage)
 {
     fReserve = fSecondValue = fThickness = 0;
-    fFirstFill = true;
-    fDepthCheck = true;
-    fDepthsEdited = false;
-    fDrawerDefaults = false;
-    fContextValue = 0;
     fDialog = dialog;
     fFrontNode = node;
     fUnit = unit;
@@ -56,11 +51,8 @@ void DuebelTabView::Rebind(LayoutManagerDialog* dialog, FrontNode* node, Cabinet
     fComponentCode = componentCode;
     fUsage = usage;
     fComponentId = node ? node->GetId() : kNoNodeId;
-    fList.Attach(fDialog, kList, fUsage);
-    fList.SetContextValue(fUsage);
-    fDetail.Init(fDialog);
-    fList.AddDetailView(&fDetail);
-    fWatcher = std::make_unique<SearchFieldWatcher>(fDialog, &fList, kSearch);
+    // The flags as at construction, the views attached and a new search field watcher.
+    DuebelTabView::Init();
 }
 
 void DuebelTabView::Init()
