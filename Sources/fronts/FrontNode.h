@@ -807,6 +807,11 @@ public:
     int GetLockPlacement(char typeLetter, int sideType, bool faceFrame, bool* topSloped, bool* bottomSloped);
     int GetFrontLockPlacement(bool faceFrame, bool* topSloped, bool* bottomSloped);
     bool UsesPartKind(int partKind);
+    // The panels of plain front boards by part kind: doors 3, drawer fronts 16, blind fronts 62. The
+    // thickness of the first such board of the subtree (0 when none has one); the setter gives it to every
+    // such board and answers whether it changed one.
+    double GetFrontBoardThicknessOfKind(int partKind);
+    bool SetFrontBoardThicknessOfKind(int partKind, double thickness);
     void MakeFrontsTypeG();
     void MoveDoorToBlindFront(bool flag);
 
