@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "BoardPartFixture.h"
@@ -392,6 +396,76 @@ TEST_F(BacksAndScribesBuildTest, BackFittingsGoThroughPresetsByPosition)
     EXPECT_EQ(nullptr, other.Find(kBackCode, -7, 'o', 6));
     EXPECT_NE(nullptr, other.Find(kBackCode, -5, 'x', 6)) << "no back position";
     EXPECT_EQ(3, other.GetCount());
+}
+
+TEST_F(BacksAndScribesBuildTest, WoodenPinsGoThroughPresetsAtAllTenPositions)
+{
+    WithoutFittingsCatalogue();
+    const std::filesystem::path written = userDir() / "pins.txt";
+    {
+        std::ofstream out(written);
+        out << "WoodenPinArtNrn:WP-8x35\nWoodenPinCountn:3\nWoodenPinAbsn:50 0 -50\nWoodenPinBoringn:12\n"
+               "WoodenPinArtNrnNTL:WP-8x30\nWoodenPinCountnNTL:2\nDuebelLieferantnNTL:Nordbeschlag\n"
+               "WoodenPinArtNroNBR:0\n";
+    }
+    FittingList list;
+    list.Add(BackFitting(16, -5, 'o', "OLD", 2));
+    list.Add(BackFitting(16, -8, 'o', "OLD", 2));
+    LWFileReader reader(TXString(written.string()), false);
+    BackFittingsPresetLoader(reader, list).Load();
+    ASSERT_EQ(2, list.GetCount()) << "the earlier pins are gone, an article \"0\" makes none";
+    const FittingRecord* left = list.Find(kBackCode, -5, 'n', 16);
+    const FittingRecord* nailer = list.Find(kBackCode, -7, 'n', 16);
+    ASSERT_NE(nullptr, left);
+    ASSERT_NE(nullptr, nailer);
+    EXPECT_EQ("WP-8x35", left->GetArticleId().bytes());
+    EXPECT_EQ(3, left->GetQuantity());
+    EXPECT_EQ("50 0 -50", left->GetPositionsText().bytes());
+    EXPECT_NEAR(12, left->GetSideDrillDepth(), 1e-9);
+    EXPECT_EQ("WP-8x30", nailer->GetArticleId().bytes());
+    EXPECT_EQ(2, nailer->GetQuantity());
+    EXPECT_EQ("Nordbeschlag", nailer->GetSupplier().bytes());
+
+    // Saving writes the pin keys of every position, empty where there is no pin; loading that file
+    // gives the same records.
+    const TXString path((userDir() / "saved-pins.txt").string());
+    {
+        LWFileWriter writer;
+        ASSERT_EQ(0, writer.Open(path));
+        BackFittingsPresetSaver(writer, list).Save();
+        ASSERT_TRUE(writer.Close());
+    }
+    std::map<std::string, std::string> lines;
+    {
+        std::ifstream in(path.bytes());
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();  // the writer ends its lines with CR LF
+            if (const size_t colon = line.find(':'); colon != std::string::npos)
+                lines[line.substr(0, colon)] = line.substr(colon + 1);
+        }
+    }
+    for (const BackFittingPosition& p : kBackFittingPositions) {
+        const std::string tail = std::string(1, p.side) + p.suffix;
+        ASSERT_TRUE(lines.count("WoodenPinArtNr" + tail)) << tail;
+        EXPECT_TRUE(lines.count("WoodenPinCount" + tail)) << tail;
+        EXPECT_TRUE(lines.count("DuebelLieferant" + tail)) << tail;
+        const FittingRecord* pin = list.Find(kBackCode, p.componentId, p.side, 16);
+        EXPECT_EQ(pin ? pin->GetArticleId().bytes() : std::string(), lines["WoodenPinArtNr" + tail]) << tail;
+    }
+    FittingList reloaded;
+    LWFileReader again(path, false);
+    BackFittingsPresetLoader(again, reloaded).Load();
+    ASSERT_EQ(2, reloaded.GetCount());
+    for (const FittingRecord* a : {left, nailer}) {
+        const FittingRecord* b = reloaded.Find(kBackCode, a->GetComponentId(), a->GetSide(), 16);
+        ASSERT_NE(nullptr, b);
+        EXPECT_EQ(a->GetArticleId().bytes(), b->GetArticleId().bytes());
+        EXPECT_EQ(a->GetQuantity(), b->GetQuantity());
+        EXPECT_EQ(a->GetPositionsText().bytes(), b->GetPositionsText().bytes());
+        EXPECT_NEAR(a->GetSideDrillDepth(), b->GetSideDrillDepth(), 1e-9);
+        EXPECT_EQ(a->GetSupplier().bytes(), b->GetSupplier().bytes());
+    }
 }
 
 TEST_F(BacksAndScribesBuildTest, ValueHelpers)
