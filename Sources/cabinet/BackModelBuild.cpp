@@ -92,7 +92,7 @@ void BackModel::Build(Extended2DPoly* outline, const CADObject& group)
         return;
     if (fUnit->HasFrontDivision() && fUnit->GetFrontAufteilungModel()) {
         const FrontNode* root = fUnit->GetFrontAufteilungModel()->GetRootNode();
-        fColumns = root && root->CountDividers() > 0;
+        fColumns = root && root->HasBackDividersBelow();
     }
     if (fRecord.GetKind() != BackRecord::kNone)
         BuildBackPanel();

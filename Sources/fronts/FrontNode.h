@@ -784,7 +784,7 @@ public:
     // ---- the back in pieces ----
     // A piece is a run of siblings between the back-dividing children of a node (a mode of their own, not
     // the first child); a sibling with back dividers below it is split the same way in its place.
-    bool DividesBack() const { return fBackPanelMode != 0 && !IsFirstChild(); }
+    bool DividesBack() const { return fParent && fBackPanelMode != 0 && !IsFirstChild(); }
     bool HasBackDividersBelow() const;
     // Side 0-3 of the neighbour fields (left, right, top, bottom): whether a node of the tree with the
     // back-panel flag has this node's neighbour of that side as its neighbour on the opposite side.

@@ -77,7 +77,9 @@ TEST_F(FrontNodeChecksTest, BackPiecesComeInTreeOrderAndSplitWhereTheBackIsDivid
     root->LinkNeighbours();
     b->SetMode(1);
     c2->SetMode(2);
-    a->SetMode(1);  // a first child divides nothing
+    a->SetMode(1);  // a first child divides nothing, nor does the root
+    root->SetMode(1);
+    EXPECT_FALSE(root->DividesBack());
     EXPECT_TRUE(root->HasBackDividersBelow());
     EXPECT_TRUE(c->HasBackDividersBelow());
     EXPECT_FALSE(b->HasBackDividersBelow());
