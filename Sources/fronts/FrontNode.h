@@ -780,6 +780,22 @@ public:
     bool HasNeighbourBackPanel(int side);
     void MarkSubtree();
     void ResetMarksAndVariants();
+
+    // ---- the back in pieces ----
+    // A piece is a run of siblings between the back-dividing children of a node (a mode of their own, not
+    // the first child); a sibling with back dividers below it is split the same way in its place.
+    bool DividesBack() const { return fParent && fBackPanelMode != 0 && !IsFirstChild(); }
+    bool HasBackDividersBelow() const;
+    // Side 0-3 of the neighbour fields (left, right, top, bottom): whether a node of the tree with the
+    // back-panel flag has this node's neighbour of that side as its neighbour on the opposite side.
+    bool HasFlaggedNodeAcross(int side) const;
+    // The visit marks of the whole tree.
+    void ClearBackPieceMarks();
+    // The first node in tree order that starts an unvisited piece; null when every piece is visited (or
+    // the tree meets a node twice).
+    FrontNode* FindNextBackPieceStart();
+    // This start node and the following siblings of its piece; answers the count.
+    int CollectBackPiece(std::vector<FrontNode*>& run);
     FrontNode* FindUnmarkedBackPanelLeaf();
     bool TouchesCarcassTop() const { return fTopId < 0; }
     bool TouchesCarcassBottom() const { return fBottomId < 0; }
