@@ -3,6 +3,7 @@
 #include "LWNCBoards/ObjectInfoWidgets.h"
 #include "core/FileDialogs.h"
 #include "core/LWLogger.h"
+#include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "dialogs/WidgetPopupRef.h"
@@ -43,6 +44,13 @@ TXString ToSystemSet(TXString text)
 }
 
 TXString Quoted(const TXString& text) { return "\"" + text + "\""; }
+
+// The planning program names an order after the exchange file without its extension.
+TXString OrderFile(const TXString& folder, const TXString& fileName)
+{
+    const size_t dot = fileName.ReverseFind('.');
+    return folder + (dot == TXString::npos ? fileName : fileName.Left(dot)) + ".bpf";
+}
 
 }  // namespace
 
@@ -104,6 +112,9 @@ void UpdateWidgets(MCObjectHandle object, IWidgetProvider* widgets)
 int32_t OnButton(MCObjectHandle object, int32_t widgetId)
 {
     using namespace DynalogWidget;
+    // The paths dialog's settings file lies in the user's folders.
+    if (!IsProgramFoldersReady())
+        SetUpProgramFolders();
     switch (widgetId) {
     case kChoose: {
         const TXString path =
@@ -135,13 +146,13 @@ void OpenInDynaplan(MCObjectHandle object)
         return;
     DynalogPaths paths = ReadDynalogPaths();
     TXString program = ToSystemSet(paths.program);
-    TXString order = ToSystemSet(paths.orderFolder + fileName + ".bpf");
+    TXString order = ToSystemSet(OrderFile(paths.orderFolder, fileName));
     if (!FileExists(program) || !FileExists(order)) {
         RunPathsDialog(true);
         // The paths just confirmed are the ones to start with.
         paths = ReadDynalogPaths();
         program = ToSystemSet(paths.program);
-        order = ToSystemSet(paths.orderFolder + fileName + ".bpf");
+        order = ToSystemSet(OrderFile(paths.orderFolder, fileName));
     }
     // A quote would end the quoted argument early and hand the program arguments of the file's choosing.
     if (program.Contains("\"") || order.Contains("\"")) {
