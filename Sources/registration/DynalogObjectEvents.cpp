@@ -71,14 +71,14 @@ void DefineWidgets(MCObjectHandle object, IWidgetProvider* widgets)
     widgets->AddParameterWidget(kFileName, "p1");
     widgets->AddParameterWidget(kPath, "p2");
     widgets->AddWidget(WidgetKind::kSeparator, kSeparatorAfterPath, TXString());
-    AppendObjectButton(object, kChoose, GetDialogControlString(kCtlDynalogChoose));
-    AppendObjectButton(object, kEdit, GetDialogControlString(kCtlDynalogEdit));
-    AppendObjectButton(object, kRefresh, GetDialogControlString(kCtlDynalogRefresh));
+    AppendObjectButton(object, kChoose, GetControlString(kCtlDynalogChoose));
+    AppendObjectButton(object, kEdit, GetControlString(kCtlDynalogEdit));
+    AppendObjectButton(object, kRefresh, GetControlString(kCtlDynalogRefresh));
     widgets->AddWidget(WidgetKind::kSeparator, kSeparatorAfterButtons, TXString());
     for (int i = 0; i < kDynalogPartTypeCount; ++i)
         widgets->AddParameterWidget(ClassWidget(i), "p" + TXString::FromInt(kDynalogFieldFirstClass + i));
     widgets->AddWidget(WidgetKind::kSeparator, kSeparatorAfterClasses, TXString());
-    AppendObjectButton(object, kConfigure, GetDialogControlString(kCtlDynalogConfigure));
+    AppendObjectButton(object, kConfigure, GetControlString(kCtlDynalogConfigure));
 }
 
 void UpdateWidgets(MCObjectHandle object, IWidgetProvider* widgets)
@@ -118,8 +118,8 @@ int32_t OnButton(MCObjectHandle object, int32_t widgetId)
     switch (widgetId) {
     case kChoose: {
         const TXString path =
-            ChooseFileToOpen(GetDialogControlString(kCtlDynalogOpenTitle), TXString(), TXString(), "bxf",
-                             GetDialogControlString(kCtlDynalogOpenFilter));
+            ChooseFileToOpen(GetControlString(kCtlDynalogOpenTitle), TXString(), TXString(), "bxf",
+                             GetControlString(kCtlDynalogOpenFilter));
         const auto file = QueryHostInterface<IFileIdentifier>();
         if (path.IsEmpty() || !file || !file->Set(path) || !file->ExistsOnDisk())
             return 0;
