@@ -2,6 +2,7 @@
 
 #include "LWNCBoards/ObjectInfoWidgets.h"
 #include "core/FileDialogs.h"
+#include "core/FileOperations.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
@@ -147,7 +148,7 @@ void OpenInDynaplan(MCObjectHandle object)
     DynalogPaths paths = ReadDynalogPaths();
     TXString program = ToSystemSet(paths.program);
     TXString order = ToSystemSet(OrderFile(paths.orderFolder, fileName));
-    if (!FileExists(program) || !FileExists(order)) {
+    if (!DynalogObjectPanel::FileExists(program) || !DynalogObjectPanel::FileExists(order)) {
         RunPathsDialog(true);
         // The paths just confirmed are the ones to start with.
         paths = ReadDynalogPaths();
@@ -168,17 +169,13 @@ void RunPathsDialog(bool programMissing)
     bool missing = programMissing;
     for (;;) {
         DynalogPathsDialog dialog(missing);
-        if (!dialog.Run() || FileExists(dialog.GetProgramPath()))
+        if (!dialog.Run() || DynalogObjectPanel::FileExists(dialog.GetProgramPath()))
             return;
         missing = true;
     }
 }
 
-bool FileExists(const TXString& path)
-{
-    const auto file = QueryHostInterface<IFileIdentifier>();
-    return file && file->Set(path) && file->ExistsOnDisk();
-}
+bool FileExists(const TXString& path) { return ::FileExists(path); }
 
 }  // namespace DynalogObjectPanel
 

@@ -29,17 +29,24 @@ const std::array<LibraryRow, kBXFLibraryRows>& Rows()
     return rows;
 }
 
+// The angles, position and reference flag that articles and fittings carry alike.
+void ReadPlacement(const XMLElement& element, double& angleX, double& angleY, double& angleZ, BXFPoint& position,
+                   int32_t& reference)
+{
+    angleX = BXFNumber(element.GetAttribute("WinkelX"));
+    angleY = BXFNumber(element.GetAttribute("WinkelY"));
+    angleZ = BXFNumber(element.GetAttribute("WinkelZ"));
+    position = BXFPoint(BXFNumber(element.GetAttribute("PositionX")), BXFNumber(element.GetAttribute("PositionY")),
+                        BXFNumber(element.GetAttribute("PositionZ")));
+    reference = int32_t(BXFReferenceFlag(element.GetAttribute("Bezug")));
+}
+
 }  // namespace
 
 void BXFArticle::Read(const XMLElement& element)
 {
     fName = LWTXString(element.GetAttribute("Name"));
-    fAngleX = BXFNumber(element.GetAttribute("WinkelX"));
-    fAngleY = BXFNumber(element.GetAttribute("WinkelY"));
-    fAngleZ = BXFNumber(element.GetAttribute("WinkelZ"));
-    fPosition = BXFPoint(BXFNumber(element.GetAttribute("PositionX")), BXFNumber(element.GetAttribute("PositionY")),
-                         BXFNumber(element.GetAttribute("PositionZ")));
-    fReference = int32_t(BXFReferenceFlag(element.GetAttribute("Bezug")));
+    ReadPlacement(element, fAngleX, fAngleY, fAngleZ, fPosition, fReference);
 }
 
 MCObjectHandle BXFArticle::Place(double, double, double, const BXFPoint&, MCObjectHandle) { return nullptr; }
@@ -47,12 +54,7 @@ MCObjectHandle BXFArticle::Place(double, double, double, const BXFPoint&, MCObje
 void BXFFitting::Read(const XMLElement& element)
 {
     fName = element.GetAttribute("Name");
-    fAngleX = BXFNumber(element.GetAttribute("WinkelX"));
-    fAngleY = BXFNumber(element.GetAttribute("WinkelY"));
-    fAngleZ = BXFNumber(element.GetAttribute("WinkelZ"));
-    fPosition = BXFPoint(BXFNumber(element.GetAttribute("PositionX")), BXFNumber(element.GetAttribute("PositionY")),
-                         BXFNumber(element.GetAttribute("PositionZ")));
-    fReference = int32_t(BXFReferenceFlag(element.GetAttribute("Bezug")));
+    ReadPlacement(element, fAngleX, fAngleY, fAngleZ, fPosition, fReference);
 }
 
 void BXFFitting::Place(MCObjectHandle group)

@@ -11,21 +11,6 @@ namespace {
 // The host's corner vertex.
 constexpr int16_t kCornerVertex = 0;
 
-// An extrude between the two heights holding the profile; null when the host gives either no object.
-MCObjectHandle ExtrudeProfile(MCObjectHandle profile, double bottom, double top)
-{
-    IHostDocument& doc = Host().Document();
-    if (!profile)
-        return nullptr;
-    MCObjectHandle extrude = doc.CreateExtrude(bottom, top);
-    if (!extrude) {
-        doc.DeleteObject(profile, false);
-        return nullptr;
-    }
-    doc.AddToContainer(profile, extrude);
-    return extrude;
-}
-
 }  // namespace
 
 void BXFObject::AddRoutings(std::vector<std::unique_ptr<BXFRouting>>& routings)
@@ -55,7 +40,7 @@ MCObjectHandle BXFQuader::CreateBody() const
 {
     // The four values as they stand, also when the corner is not up and to the right.
     const WorldRect plan(fOpposite.y, fPosition.x, fPosition.y, fOpposite.x);
-    return ExtrudeProfile(Host().Document().CreateRectangle(plan), fPosition.z, fPosition.z + fHeight);
+    return BXFExtrude(Host().Document().CreateRectangle(plan), fPosition.z, fPosition.z + fHeight);
 }
 
 MCObjectHandle BXFQuader::CreateGeometry()
@@ -83,7 +68,7 @@ MCObjectHandle BXFPolygon::CreateBody() const
             doc.AddVertex(polygon, WorldPt(p.x, p.y), kCornerVertex, 0, true);
         doc.SetClosed(polygon, true);
     }
-    return ExtrudeProfile(polygon, fPosition.z, fPosition.z + fHeight);
+    return BXFExtrude(polygon, fPosition.z, fPosition.z + fHeight);
 }
 
 MCObjectHandle BXFPolygon::CreateGeometry()

@@ -44,16 +44,10 @@ void BXFAblaengen::Draw(MCObjectHandle& article, const TransformMatrix& placemen
                         double fittingAngleX, double fittingAngleY, double fittingAngleZ, double angleX,
                         double angleY, double angleZ) const
 {
-    IHostDocument& doc = Host().Document();
     const double r = fReference;
-    MCObjectHandle outline = doc.CreateRectangle(WorldRect(r / 2, -r / 2, -r / 2, r / 2));
-    MCObjectHandle box = outline ? doc.CreateExtrude(0, r) : nullptr;
-    if (!box) {
-        if (outline)
-            doc.DeleteObject(outline, false);
+    MCObjectHandle box = BXFExtrude(Host().Document().CreateRectangle(WorldRect(r / 2, -r / 2, -r / 2, r / 2)), 0, r);
+    if (!box)
         return;
-    }
-    doc.AddToContainer(outline, box);
     BXFPoint v = fLength;
     const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     BXFPoint d = length > 0 ? BXFPoint(v.x / length, v.y / length, v.z / length) : BXFPoint();
@@ -69,14 +63,5 @@ void BXFAblaengen::Draw(MCObjectHandle& article, const TransformMatrix& placemen
     cutter.SetMatrix(MakeOrientationMatrix(d, cut));
     cutter.Rotate3D(angleX, angleY, angleZ, origin);
     cutter.Rotate3D(fittingAngleX, fittingAngleY, fittingAngleZ, fittingPosition.ToWorld());
-    if (!article) {
-        doc.DeleteObject(box, false);
-        return;
-    }
-    MCObjectHandle result = nullptr;
-    doc.SolidOperation(article, box, SolidOperation::kSubtract, result);
-    if (result)
-        article = result;
-    else
-        doc.DeleteObject(box, false);
+    BXFSubtract(article, box);
 }

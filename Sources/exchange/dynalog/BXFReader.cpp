@@ -135,26 +135,42 @@ void BXFReader::ReadPolygon(const XMLElement& element)
     fObjects->Append(std::move(body));
 }
 
+namespace {
+
+// The children of a groove, rabbet or cylinder: two points (and a groove's end point), a depth and a
+// radius; the last of each counts.
+struct MachiningValues {
+    BXFPoint position, orientation, second;
+    double depth = 0, radius = 0;
+};
+
+MachiningValues ReadMachiningValues(const XMLElement& element, const char* depthName)
+{
+    MachiningValues v;
+    for (const XMLElement& child : element.children) {
+        if (Named(child, "Position"))
+            v.position.Read(child);
+        else if (Named(child, "Orientierung"))
+            v.orientation.Read(child);
+        else if (Named(child, "PunktB"))
+            v.second.Read(child);
+        else if (Named(child, depthName))
+            v.depth = BXFNumber(child.value);
+        else if (Named(child, "Radius"))
+            v.radius = BXFNumber(child.value);
+    }
+    return v;
+}
+
+}  // namespace
+
 std::unique_ptr<BXFDado> BXFReader::CreateDado(const XMLElement& element)
 {
     if (element.children.empty())
         return nullptr;
-    BXFPoint position, orientation, second;
-    double depth = 0, radius = 0;
-    for (const XMLElement& child : element.children) {
-        if (Named(child, "Position"))
-            position.Read(child);
-        else if (Named(child, "Orientierung"))
-            orientation.Read(child);
-        else if (Named(child, "PunktB"))
-            second.Read(child);
-        else if (Named(child, "Tiefe"))
-            depth = BXFNumber(child.value);
-        else if (Named(child, "Radius"))
-            radius = BXFNumber(child.value);
-    }
+    const MachiningValues v = ReadMachiningValues(element, "Tiefe");
     auto dado = std::make_unique<BXFDado>();
-    dado->Set(position, orientation, second, depth, radius);
+    dado->Set(v.position, v.orientation, v.second, v.depth, v.radius);
     return dado;
 }
 
@@ -162,20 +178,10 @@ std::unique_ptr<BXFBoring> BXFReader::CreateBoring(const XMLElement& element)
 {
     if (element.children.empty())
         return nullptr;
-    BXFPoint position, orientation;
-    double depth = 0, radius = 0;
-    for (const XMLElement& child : element.children) {
-        if (Named(child, "Position"))
-            position.Read(child);
-        else if (Named(child, "Orientierung"))
-            orientation.Read(child);
-        else if (Named(child, "Hoehe"))
-            depth = BXFNumber(child.value);
-        else if (Named(child, "Radius"))
-            radius = BXFNumber(child.value);
-    }
+    // A cylinder's end point plays no part.
+    const MachiningValues v = ReadMachiningValues(element, "Hoehe");
     auto boring = std::make_unique<BXFBoring>();
-    boring->Set(position, orientation, depth, radius);
+    boring->Set(v.position, v.orientation, v.depth, v.radius);
     return boring;
 }
 

@@ -46,13 +46,34 @@ TransformMatrix IdentityAt(const WorldPt3& origin)
     return m;
 }
 
-// An extrusion from 0 to `height` holding the profile; null when the host gives either no object.
-MCObjectHandle Extrude(MCObjectHandle profile, double height)
+MCObjectHandle Extrude(MCObjectHandle profile, double height) { return BXFExtrude(profile, 0, height); }
+
+// The circle inscribed in the box, the host's way of drawing one.
+MCObjectHandle Circle(double left, double top, double right, double bottom)
+{
+    return Host().Document().CreateOval(WorldRect(top, left, bottom, right));
+}
+
+// body := body minus cutter, placed by the matrix.
+void Subtract(MCObjectHandle& body, MCObjectHandle cutter, const TransformMatrix& placement)
+{
+    if (cutter)
+        Host().Document().SetMatrix(cutter, placement);
+    BXFSubtract(body, cutter);
+}
+
+WorldPt3 Offset(const BXFPoint& a, const BXFPoint& b) { return WorldPt3(a.x + b.x, a.y + b.y, a.z + b.z); }
+
+TXString NextLetter(const TXString& letter) { return TXString(char(letter.GetAt(0) + 1)); }
+
+}  // namespace
+
+MCObjectHandle BXFExtrude(MCObjectHandle profile, double bottom, double top)
 {
     IHostDocument& doc = Host().Document();
     if (!profile)
         return nullptr;
-    MCObjectHandle extrude = doc.CreateExtrude(0, height);
+    MCObjectHandle extrude = doc.CreateExtrude(bottom, top);
     if (!extrude) {
         doc.DeleteObject(profile, false);
         return nullptr;
@@ -61,36 +82,19 @@ MCObjectHandle Extrude(MCObjectHandle profile, double height)
     return extrude;
 }
 
-// The circle inscribed in the box, the host's way of drawing one.
-MCObjectHandle Circle(double left, double top, double right, double bottom)
-{
-    return Host().Document().CreateOval(WorldRect(top, left, bottom, right));
-}
-
-// body := body minus cutter, placed by the matrix. Without a cutter nothing is cut.
-void Subtract(MCObjectHandle& body, MCObjectHandle cutter, const TransformMatrix& placement)
+void BXFSubtract(MCObjectHandle& body, MCObjectHandle cutter)
 {
     IHostDocument& doc = Host().Document();
     if (!cutter)
         return;
-    doc.SetMatrix(cutter, placement);
-    if (!body) {
-        doc.DeleteObject(cutter, false);
-        return;
-    }
     MCObjectHandle result = nullptr;
-    doc.SolidOperation(body, cutter, SolidOperation::kSubtract, result);
+    if (body)
+        doc.SolidOperation(body, cutter, SolidOperation::kSubtract, result);
     if (result)
         body = result;
     else
         doc.DeleteObject(cutter, false);
 }
-
-WorldPt3 Offset(const BXFPoint& a, const BXFPoint& b) { return WorldPt3(a.x + b.x, a.y + b.y, a.z + b.z); }
-
-TXString NextLetter(const TXString& letter) { return TXString(char(letter.GetAt(0) + 1)); }
-
-}  // namespace
 
 TransformMatrix MakeOrientationMatrix(const BXFPoint& direction, const BXFPoint& origin)
 {
@@ -254,15 +258,6 @@ void BXFFillet::Apply(MCObjectHandle& body, const BXFPoint& firstCorner, const B
     MCObjectHandle square = Extrude(doc.CreateRectangle(WorldRect(r, -r, -r, r)), length);
     MCObjectHandle disc = Extrude(Circle(-2 * r, 2 * r, 0, 0), length);
     MCObjectHandle cutter = square;
-    if (square && disc) {
-        MCObjectHandle result = nullptr;
-        doc.SolidOperation(square, disc, SolidOperation::kSubtract, result);
-        if (result)
-            cutter = result;
-        else
-            doc.DeleteObject(disc, false);
-    } else if (disc) {
-        doc.DeleteObject(disc, false);
-    }
+    BXFSubtract(cutter, disc);
     Subtract(body, cutter, placement);
 }

@@ -10,6 +10,12 @@
 // be built. The origin is the given point.
 TransformMatrix MakeOrientationMatrix(const BXFPoint& direction, const BXFPoint& origin);
 
+// An extrude between the heights holding the profile; null (the profile deleted) when the host gives
+// either no object.
+MCObjectHandle BXFExtrude(MCObjectHandle profile, double bottom, double top);
+// body := body minus cutter, when the host gives a result; else the cutter goes and the body stays.
+void BXFSubtract(MCObjectHandle& body, MCObjectHandle cutter);
+
 class BXFRouting {
 public:
     virtual ~BXFRouting() = default;

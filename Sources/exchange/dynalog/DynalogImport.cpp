@@ -1,23 +1,17 @@
 #include "exchange/dynalog/DynalogImport.h"
 
+#include "core/FileOperations.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
 #include "exchange/dynalog/BXFCache.h"
 #include "exchange/dynalog/BXFClassDictionary.h"
 #include "exchange/dynalog/BXFReader.h"
 #include "hostobjects/LWBasePIO.h"
-#include "sdk/IFileIdentifier.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
 
 namespace {
-
-bool FileExists(const TXString& path)
-{
-    const auto file = QueryHostInterface<IFileIdentifier>();
-    return file && file->Set(path) && file->ExistsOnDisk();
-}
 
 void AddNote(MCObjectHandle object)
 {
