@@ -16,6 +16,8 @@
 #include "host/xml/HostXMLFile.h"
 #include "registration/DynalogObjectEvents.h"
 #include "sdk/IHostPluginObjects.h"
+#include "core/HostInformation.h"
+#include "ui/Driver.h"
 #include "ui/ObjectInfoPalette.h"
 
 namespace {
@@ -46,6 +48,9 @@ protected:
                               std::filesystem::copy_options::recursive);
         std::vector<PluginComponent> components;
         RegisterTable(RegistrationTable{{DynalogObjectRow()}, {}, {}, {}}, components);
+        // The registration ran as a command of its own, which let the folders go.
+        ResetProgramFolders();
+        SetUpProgramFolders();
     }
 
     hostdoc::HostDrawing& d() { return host().drawing(); }
@@ -515,6 +520,32 @@ TEST_F(DynalogTest, ThePaletteShowsThePopupsOfTheFilesPartTypesAndStartsThePlann
     WriteFileBytes(pool / "Cab\" inet.bpf", "");
     ASSERT_TRUE(palette().Click(DynalogWidget::kEdit));
     EXPECT_EQ(env().shellLaunches.size(), 1u);
+}
+
+TEST_F(DynalogTest, ThePathsDialogComesBackUntilTheProgramExistsOrTheUserCancels)
+{
+    // No settings file: the defaults under the program files folder. A program that is not there brings
+    // the dialog back with the warning; Cancel ends it. OK wrote the paths.
+    const std::string missing = "\\nowhere\\Dynaplan.exe";
+    std::string shownProgram, shownFolder;
+    bool warned = true;
+    driver().expect("DynalogPathsDialog", [&](ui::Session& s) {
+        shownProgram = s.text(DynalogPathsDialog::kProgramEdit).bytes();
+        shownFolder = s.text(DynalogPathsDialog::kFolderEdit).bytes();
+        warned = s.control(DynalogPathsDialog::kMissingText) != nullptr;
+        s.set(DynalogPathsDialog::kProgramEdit, missing).ok();
+    });
+    bool warnedAgain = false;
+    driver().expect("DynalogPathsDialog", [&](ui::Session& s) {
+        warnedAgain = s.control(DynalogPathsDialog::kMissingText) != nullptr;
+        s.cancel();
+    });
+    DynalogObjectPanel::RunPathsDialog(false);
+    EXPECT_EQ(shownProgram, (GetProgramFilesFolder() + "\\DYNALOG\\Dynaplan\\Dynaplan.exe").bytes());
+    EXPECT_EQ(shownFolder, (GetProgramFilesFolder() + "\\DYNALOG\\Dynaplan\\Kommissionen\\Pool\\").bytes());
+    EXPECT_FALSE(warned);
+    EXPECT_TRUE(warnedAgain);
+    EXPECT_EQ(ReadDynalogPaths().program.bytes(), missing);
 }
 
 }  // namespace
