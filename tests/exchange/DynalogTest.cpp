@@ -31,7 +31,7 @@ XMLElement Element(const std::string& xml)
 
 std::string Text(const WorldPt3& p)
 {
-    auto n = [](double v) { return TXString::FromDouble(v).bytes(); };
+    auto n = [](double v) { return TXString::FromDouble(v + 0.0).bytes(); };  // no "-0"
     return "(" + n(p.x) + "," + n(p.y) + "," + n(p.z) + ")";
 }
 
@@ -430,6 +430,27 @@ TEST_F(DynalogTest, ArticlesKeepTheirLastCutToLengthAndArePlacedLater)
         ASSERT_TRUE(definition) << name;
         EXPECT_EQ(d().GetObjectName(d().ParentObject(definition)).bytes(), "Blum");
     }
+}
+
+TEST_F(DynalogTest, ACutToLengthAlongYIsMadeFromTheOtherSide)
+{
+    // The box of edge 10 stands on the point 2 below the article's origin, its axis along -y.
+    BXFAblaengen cut;
+    cut.Read(Element("<Ablaengen ReferenzX='10' LaengeY='2'/>"));
+    MCObjectHandle article = BXFExtrude(d().CreateRectangle(WorldRect(50, 90, -50, 110)), 0, 20);
+    const MCObjectHandle before = article;
+    cut.Draw(article, TransformMatrix::Translation(100, 0, 0), BXFPoint(), 0, 0, 0, 0, 0, 0);
+    ASSERT_NE(article, before);
+    ASSERT_EQ(d().GetObjectType(article), ObjectType::kSolidResult);
+    TransformMatrix m;
+    ASSERT_TRUE(d().GetMatrix(d().NextObject(d().FirstMember(article)), m));
+    EXPECT_EQ(Axis(m, 2) + Text(m.Offset()), "(0,-1,0)(100,-2,0)");
+
+    // Without an article the box goes again.
+    MCObjectHandle none = nullptr;
+    cut.Draw(none, TransformMatrix(), BXFPoint(), 0, 0, 0, 0, 0, 0);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(d().NextObject(article), nullptr);
 }
 
 TEST_F(DynalogTest, TheRegenerationBuildsBodiesPlainCopiesClassesAndKeepsTheFile)
