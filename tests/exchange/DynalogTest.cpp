@@ -471,6 +471,9 @@ TEST_F(DynalogTest, TheRegenerationBuildsBodiesPlainCopiesClassesAndKeepsTheFile
     EXPECT_EQ(Kinds(Plain(h)), "eee") << "the front, the back and the top, not the carcass door";
     const std::vector<std::string> names = {"Tuer", "Tuer", "KorpusRueckwand", "Extra", "Oberboden"};
     EXPECT_EQ(PartNames(h), names);
+    const std::string dump = DumpDrawing(d());
+    EXPECT_NE(dump.find("name=\"BXFPartNames\" text=0 list=[\"Tuer\",\"Tuer\",\"KorpusRueckwand\""),
+              std::string::npos) << dump;
     std::vector<std::string> classes;
     for (MCObjectHandle m = d().FirstMember(Bodies(h)); m; m = d().NextObject(m))
         classes.push_back(host().Classes().GetClassName(d().GetClassIndex(m)).bytes());
