@@ -53,6 +53,22 @@ constexpr int16_t kCtlWeekly = 23470;              // fallback text only
 constexpr int16_t kCtlEveryTwoWeeks = 23471;       // fallback text only
 constexpr int16_t kCtlMonthly = 23472;             // fallback text only
 constexpr int16_t kCtlNoDynalogUnitImported = 31969;
+// The DYNALOG object's palette and its program paths dialog.
+constexpr int16_t kCtlDynalogOpenTitle = 31965;
+constexpr int16_t kCtlDynalogOpenPrompt = 31966;
+constexpr int16_t kCtlDynalogOpenFilter = 31967;
+constexpr int16_t kCtlDynalogChoose = 31968;
+constexpr int16_t kCtlDynalogEdit = 31970;
+constexpr int16_t kCtlDynalogConfigure = 31971;
+constexpr int16_t kCtlDynalogRefresh = 31972;
+constexpr int16_t kCtlDynalogPathsTitle = 31973;
+constexpr int16_t kCtlDynalogProgram = 31974;
+constexpr int16_t kCtlDynalogDefaultProgram = 31975;
+constexpr int16_t kCtlDynalogBPF = 31976;
+constexpr int16_t kCtlDynalogDefaultBPF = 31977;
+constexpr int16_t kCtlDynalogBrowse = 31978;
+constexpr int16_t kCtlDynalogProgramFilter = 31979;
+constexpr int16_t kCtlDynalogProgramMissing = 31980;
 
 // 12000 names of folders, files, tables and objects
 constexpr int16_t kNameDrillingPatterns = 20662;

@@ -25,6 +25,7 @@
 #include "cabinet/MaterialExchangeCommand.h"
 #include "lists/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
+#include "registration/DynalogObjectEvents.h"
 #include "registration/FrameObjectEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
@@ -120,7 +121,7 @@ int32_t ProductionCommand()
 const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
-        {CabinetObjectRow(), FrameObjectRow(), SymbolResourceObjectRow()},
+        {CabinetObjectRow(), FrameObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
         {},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
