@@ -43,16 +43,17 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     const std::string csv = ReadFileBytes(written);
     // The title row, then one row per part: its item (the cabinet's job position) and number, kind, unit,
     // material and article, length and width each in a field of its own, thickness with a decimal comma,
-    // count, grain text, the four edges and the groove.
+    // count, grain text, the four edges, the groove and the index under which the drawing keeps the
+    // cabinet's identifier.
     EXPECT_EQ(csv.rfind("Item;Part;Name;Unit;Material;Article;Length;Width;Thickness;Count;Grain;Edge 1;Edge 2;"
-                        "Edge 3;Edge 4;Groove\r\n", 0), 0u) << csv;
+                        "Edge 3;Edge 4;Groove;UUID index\r\n", 0), 0u) << csv;
     // One row per listed part of the five cabinets, cabinet by cabinet: its fittings first (hinges, runners,
     // the plinth's levellers, plates, clips and pins), then each front with its handle, the carcass (sides,
     // bottom, top, back) and the plinth's boards. The fittings carry their catalogue descriptions.
-    const std::string edged = "\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";\r\n";
-    const std::string bare = "\"along\";\"\";\"\";\"\";\"\";\r\n";
+    const std::string edged = "\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";;\"";
+    const std::string bare = "\"along\";\"\";\"\";\"\";\"\";;\"";
     // Fronts are edged all round.
-    const std::string allRound = "\"along\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\r\n";
+    const std::string allRound = "\"along\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\"EB-W2\";;\"";
     for (const std::string& row : {
              "\"1\";1;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare,  // the door on two hinges
              "\"1\";6;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound,  // that door
@@ -68,6 +69,10 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
              "\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged,
              "\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare})
         EXPECT_NE(csv.find(row), std::string::npos) << row << csv;
+    // The cabinets' identifiers were registered as they were placed: the first cabinet's is 1, the last's 5.
+    EXPECT_NE(csv.find("\"SP-W19\";716,0;596,0;19,0;1;" + allRound + "1\"\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare + "5\"\r\n"),
+              std::string::npos) << csv;
     // Ten fronts, ten handles; six doors on two hinges each, four drawers each on a runner pair.
     auto rowsOf = [&csv](const std::string& name) {
         size_t n = 0;
