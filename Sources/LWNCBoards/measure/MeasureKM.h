@@ -33,8 +33,6 @@ class MeasureBoard;
 class MeasurementProgressDialog;
 class PartListRecord;
 
-// The object carries a cutting-list record among its model records.
-bool HasCuttingListRecord(MCObjectHandle object);
 // Kinds 0 to 99 except 12, and 2000 (bought-in part).
 bool IsMeasurablePartKind(int32_t kind);
 // The bracket that keeps the shared singletons alive through a run.
