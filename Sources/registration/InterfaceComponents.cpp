@@ -7,6 +7,7 @@
 #include "core/ResourcePathFile.h"
 #include "core/ResourceStrings.h"
 #include "database/DataTracker.h"
+#include "materials/CMaterialDialog.h"
 #include "model/ClassesManager.h"
 #include "registration/RegistrationForm.h"
 #include "sdk/IHost.h"
@@ -52,4 +53,6 @@ void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
     auto texts = std::make_shared<ResourceTextAccess>();
     host->RegisterInterface(IResourceTextAccess::kIID, [texts]() -> std::shared_ptr<IVWUnknown> { return texts; });
     components.push_back({EComponentKind::Interface, std::string(IResourceTextAccess::kIID), 0});
+    RegisterMaterialDialog(host);
+    components.push_back({EComponentKind::Interface, std::string(IMaterialDialog::kIID), 0});
 }
