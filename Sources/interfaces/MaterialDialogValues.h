@@ -42,5 +42,9 @@ struct MaterialDialogValues {
     std::array<TXString, kLayerCount> layerClasses;
 };
 
+// The fields that differ from a new record ("board SP-W19; thickness 19"), textures as kind and name,
+// for script answers and transcripts.
+TXString DescribeMaterialValues(const MaterialDialogValues& values);
+
 // Field by field, texts byte for byte.
 bool SameMaterialValues(const MaterialDialogValues& a, const MaterialDialogValues& b);
