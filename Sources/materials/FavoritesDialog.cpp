@@ -1,7 +1,5 @@
 #include "materials/FavoritesDialog.h"
 
-#include "dialogs/DialogWindowParent.h"
-#include "materials/DefaultChangeDlg.h"
 #include "materials/MatSaveDialog.h"
 #include "materials/MaterialDialogFavorites.h"
 #include "sdk/IHost.h"
@@ -50,13 +48,15 @@ void FavoritesDialog::OnControlEventWithData(int32_t controlId, intptr_t data)
     }
 }
 
-int16_t FavoritesDialog::SetFavorites(const TXStringArray& names)
+int16_t FillFavoritesMenu(VWFC::VWUI::VWPullDownMenuCtrl& menu, const TXStringArray& names)
 {
-    fPopup.Clear();
+    menu.Clear();
     for (const TXString& name : names)
-        fPopup.AddItem(name);
+        menu.AddItem(name);
     return static_cast<int16_t>(names.GetSize());
 }
+
+int16_t FavoritesDialog::SetFavorites(const TXStringArray& names) { return FillFavoritesMenu(fPopup, names); }
 
 void FavoritesDialog::SelectFavorite(int16_t index) { fPopup.SelectItem(index); }
 
@@ -91,11 +91,7 @@ void VectorworksFavoritesPresenter::RunEditDialog()
     auto* model = static_cast<MaterialDialogFavoritesModel*>(GetModel());
     if (!model)
         return;
-    {
-        MainDialogWindowParent parent;
-        DefaultChangeDlg manager(GetInstalledHost(), parent.GetParentWindow(), model->GetFolderName(), 0);
-        manager.DoModal();
-    }
+    RunFavoritesManager(model->GetFolderName());
     // The model is not reloaded: the pull-down keeps listing the favourites as loaded.
     UpdateView();
 }

@@ -5,6 +5,9 @@
 #include "materials/Favorites.h"
 #include "ui/VWControl.h"
 
+// Replaces a pull-down's entries by the names; answers their number.
+int16_t FillFavoritesMenu(VWFC::VWUI::VWPullDownMenuCtrl& menu, const TXStringArray& names);
+
 class FavoritesDialog : public VWFC::VWUI::VWComplexDialog, public IFavoritesView {
 public:
     enum : int32_t { kLabel = 3, kPopup = 4, kName = 5, kSave = 6, kEdit = 7 };

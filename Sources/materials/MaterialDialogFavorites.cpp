@@ -73,21 +73,40 @@ bool IsSafeFavoriteName(const TXString& name)
     return true;
 }
 
+namespace {
+
+// The material fields in the file's order: a text or a dimension each.
+struct FavoriteField {
+    int16_t key;
+    TXString MaterialDialogValues::*text;
+    double MaterialDialogValues::*dimension;
+};
+const FavoriteField kFavoriteFields[] = {
+    {kFavKeyBoard, &MaterialDialogValues::board, nullptr},
+    {kFavKeyBoardThickness, nullptr, &MaterialDialogValues::boardThickness},
+    {kFavKeyDescription, &MaterialDialogValues::description, nullptr},
+    {kFavKeyCovering1, &MaterialDialogValues::covering1, nullptr},
+    {kFavKeyCovering1Thickness, nullptr, &MaterialDialogValues::covering1Thickness},
+    {kFavKeyCovering2, &MaterialDialogValues::covering2, nullptr},
+    {kFavKeyCovering2Thickness, nullptr, &MaterialDialogValues::covering2Thickness},
+    {kFavKeyEdge, &MaterialDialogValues::edge, nullptr},
+    {kFavKeyEdgeThickness, nullptr, &MaterialDialogValues::edgeThickness},
+    {kFavKeyLaminate1, &MaterialDialogValues::laminate1, nullptr},
+    {kFavKeyLaminate2, &MaterialDialogValues::laminate2, nullptr},
+    {kFavKeyLaminate3, &MaterialDialogValues::laminate3, nullptr},
+    {kFavKeyNote, &MaterialDialogValues::note, nullptr},
+};
+
+}  // namespace
+
 void ReadMaterialFavorite(LWFileReader& r, MaterialDialogValues& v)
 {
-    v.board = r.GetText(Key(kFavKeyBoard));
-    v.boardThickness = FiniteDimension(r, kFavKeyBoardThickness);
-    v.description = r.GetText(Key(kFavKeyDescription));
-    v.covering1 = r.GetText(Key(kFavKeyCovering1));
-    v.covering1Thickness = FiniteDimension(r, kFavKeyCovering1Thickness);
-    v.covering2 = r.GetText(Key(kFavKeyCovering2));
-    v.covering2Thickness = FiniteDimension(r, kFavKeyCovering2Thickness);
-    v.edge = r.GetText(Key(kFavKeyEdge));
-    v.edgeThickness = FiniteDimension(r, kFavKeyEdgeThickness);
-    v.laminate1 = r.GetText(Key(kFavKeyLaminate1));
-    v.laminate2 = r.GetText(Key(kFavKeyLaminate2));
-    v.laminate3 = r.GetText(Key(kFavKeyLaminate3));
-    v.note = r.GetText(Key(kFavKeyNote));
+    for (const FavoriteField& f : kFavoriteFields) {
+        if (f.text)
+            v.*f.text = r.GetText(Key(f.key));
+        else
+            v.*f.dimension = FiniteDimension(r, f.key);
+    }
     for (int layer = 0; layer < kLayerCount; ++layer) {
         v.textures[layer].kind = r.GetIntDefault(kTextureKindKeys[layer], kTextureOfClass);
         v.textures[layer].texture = r.GetText(kTextureNameKeys[layer]);
@@ -96,23 +115,24 @@ void ReadMaterialFavorite(LWFileReader& r, MaterialDialogValues& v)
 
 void WriteMaterialFavorite(LWFileWriter& w, const MaterialDialogValues& v)
 {
-    w.WriteText(Key(kFavKeyBoard), v.board);
-    w.WriteDimension(Key(kFavKeyBoardThickness), v.boardThickness);
-    w.WriteText(Key(kFavKeyDescription), v.description);
-    w.WriteText(Key(kFavKeyCovering1), v.covering1);
-    w.WriteDimension(Key(kFavKeyCovering1Thickness), v.covering1Thickness);
-    w.WriteText(Key(kFavKeyCovering2), v.covering2);
-    w.WriteDimension(Key(kFavKeyCovering2Thickness), v.covering2Thickness);
-    w.WriteText(Key(kFavKeyEdge), v.edge);
-    w.WriteDimension(Key(kFavKeyEdgeThickness), v.edgeThickness);
-    w.WriteText(Key(kFavKeyLaminate1), v.laminate1);
-    w.WriteText(Key(kFavKeyLaminate2), v.laminate2);
-    w.WriteText(Key(kFavKeyLaminate3), v.laminate3);
-    w.WriteText(Key(kFavKeyNote), v.note);
+    for (const FavoriteField& f : kFavoriteFields) {
+        if (f.text)
+            w.WriteText(Key(f.key), v.*f.text);
+        else
+            w.WriteDimension(Key(f.key), v.*f.dimension);
+    }
     for (int layer = 0; layer < kLayerCount; ++layer) {
         w.WriteInt(kTextureKindKeys[layer], v.textures[layer].kind);
         w.WriteText(kTextureNameKeys[layer], v.textures[layer].texture);
     }
+}
+
+void RunFavoritesManager(const TXString& folderName)
+{
+    // Deleting and renaming there act on the favourite files themselves.
+    MainDialogWindowParent parent;
+    DefaultChangeDlg dialog(GetInstalledHost(), parent.GetParentWindow(), folderName, 0);
+    dialog.DoModal();
 }
 
 // ---- MaterialDialogFavoriteValues ----
@@ -292,11 +312,7 @@ void MaterialDialogFavoritesPresenter::RunEditDialog()
     MaterialDialogFavoritesModel* model = MaterialModel();
     if (!model)
         return;
-    {
-        MainDialogWindowParent parent;
-        DefaultChangeDlg dialog(GetInstalledHost(), parent.GetParentWindow(), model->GetFolderName(), 0);
-        dialog.DoModal();
-    }
+    RunFavoritesManager(model->GetFolderName());
     model->Reload();
     UpdateView();
 }

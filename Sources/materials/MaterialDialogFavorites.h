@@ -22,6 +22,9 @@ class LWFileWriter;
 void ReadMaterialFavorite(LWFileReader& reader, MaterialDialogValues& values);
 void WriteMaterialFavorite(LWFileWriter& writer, const MaterialDialogValues& values);
 
+// The favourites management dialog on a sub-folder of the favourites folder, over the host's main window.
+void RunFavoritesManager(const TXString& folderName);
+
 class MaterialDialogFavoriteValues : public IFavoriteValues, public IDefaultMaterialValuesLoader {
 public:
     // The separator: no file, loaded.

@@ -2,6 +2,7 @@
 
 #include "core/ResourceStrings.h"
 #include "hostobjects/VWClass.h"
+#include "materials/FavoritesDialog.h"
 #include "materials/MaterialDialogPresenter.h"
 #include "sdk/IHostLayoutDialogs.h"
 
@@ -294,13 +295,7 @@ void MaterialDialogView::SetTextureChoice(int popupId, const TXString& text)
         row->SetTexture(text);
 }
 
-int16_t MaterialDialogView::SetFavorites(const TXStringArray& names)
-{
-    fFavoritePopup.Clear();
-    for (const TXString& name : names)
-        fFavoritePopup.AddItem(name);
-    return static_cast<int16_t>(names.GetSize());
-}
+int16_t MaterialDialogView::SetFavorites(const TXStringArray& names) { return FillFavoritesMenu(fFavoritePopup, names); }
 
 void MaterialDialogView::SelectFavorite(int16_t index) { fFavoritePopup.SelectItem(index); }
 

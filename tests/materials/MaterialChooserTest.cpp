@@ -10,10 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogsFixture.h"
-#include "core/Singleton.h"
-#include "database/SQLTableList.h"
-#include "database/SQLiteDB.h"
+#include "SampleCatalogueFixture.h"
 #include "interfaces/CProviderMaterialShapePane.h"
 #include "materials/CMaterialDialog.h"
 #include "materials/FavoritesDialog.h"
@@ -21,7 +18,6 @@
 #include "materials/MaterialDialogFavorites.h"
 #include "materials/MaterialDialogPresenter.h"
 #include "materials/MaterialDialogView.h"
-#include "materials/MaterialTableRows.h"
 #include "materials/ResourceLibraryChoosers.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostResources.h"
@@ -197,20 +193,13 @@ TEST(FavoritesFrameworkTest, ShowingAndReloadingKeepThePositionAndHandOutTheValu
 
 // ---- with the host: files, the chooser, the plain dialog ----
 
-class MaterialChooserTest : public DialogsFixture {
+class MaterialChooserTest : public SampleCatalogueFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        ResetSingletonRegistry();
-        fs::copy(SourceDir() / "data", programDir(), fs::copy_options::recursive);
-        for (const TXString& name : SQLAllTablesList::TableNames())
-            RegisterSQLTableClass(name, nullptr);
-        ResetSQLTableClasses();
-        RegisterMaterialTableClasses();
-        SQLiteDB::Instance();
+        SampleCatalogueFixture::SetUp();
+        if (IsSkipped())
+            return;
         InstallFavouriteDialogs();
         fs::create_directories(Folder());
         host().Resources().CreateTexture("Walnut");
@@ -219,9 +208,7 @@ protected:
     {
         SetTextureLibraryChooser({});
         RegisterFavouriteDialogs({});
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        DialogsFixture::TearDown();
+        SampleCatalogueFixture::TearDown();
     }
     fs::path Favorites() const { return userDir() / "lw" / "LW Resources" / "Favorites"; }
     fs::path Folder() const { return Favorites() / "Parts"; }
