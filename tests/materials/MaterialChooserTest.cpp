@@ -20,6 +20,7 @@
 #include "materials/MaterialDialogView.h"
 #include "materials/ResourceLibraryChoosers.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostResources.h"
 #include "ui/PaneWidgets.h"
 
@@ -417,6 +418,24 @@ TEST_F(MaterialChooserTest, TextureTextsKindsAndLookUpsInsideTheChooser)
     });
     EXPECT_EQ(2, view.Run());
     EXPECT_EQ(1, AccessAlerts());  // the default favourite has no file
+}
+
+TEST_F(MaterialChooserTest, AChosenTextureCountsAsTheClassTextureUnlessItDiffersAndIsProvided)
+{
+    IHostClasses& classes = host().Classes();
+    const int32_t boards = classes.CreateClass("Boards");
+    ASSERT_TRUE(classes.SetClassSetting(boards, ClassManagerSetting::kTexturesFirst,
+                                        host().Resources().FindTexture("Walnut"), 0));
+    struct Case {
+        const char* className;
+        const char* texture;
+        int32_t kind;
+    };
+    for (const Case& c : {Case{"Boards", "Walnut", 1}, {"Boards", "WALNUT", 1}, {"Boards", "Nowhere", 1},
+                          {"", "Walnut", 2}, {"Boards", "Oak natural", 2}})
+        EXPECT_EQ(c.kind, GetClassTextureKind(c.className, c.texture)) << c.className << " " << c.texture;
+    // The texture the libraries provide came into the document.
+    EXPECT_GT(host().Resources().FindTexture("Oak natural"), 0);
 }
 
 TEST_F(MaterialChooserTest, TheBoardVariantDropsSectionsAndCancelKeepsTheCallersValues)
