@@ -485,7 +485,7 @@ TEST_F(MaterialChooserTest, ThePlainFavouritesDialogShowsDescriptionsAndSavesThe
     WriteFileBytes(Favorites() / "MiscPartMaterial.txt", "STIName:Standard\r\n");
     WriteFileBytes(folder / "b.txt", "STIName:Second\r\n");
     WriteFileBytes(folder / "A.txt", "STIName:First\r\n");
-    driver().expect("FavoritesDialog", [](Session& s) {
+    driver().expect("FavoritesDialog", [this](Session& s) {
         EXPECT_EQ((std::vector<std::string>{"Default Favorite", "-", "A", "b"}), Entries(s, 4));
         EXPECT_EQ("Standard", std::string(s.text(5).c_str()));
         s.select(4, "b");
@@ -494,13 +494,26 @@ TEST_F(MaterialChooserTest, ThePlainFavouritesDialogShowsDescriptionsAndSavesThe
         EXPECT_EQ("", std::string(s.text(5).c_str()));
         s.set(5, "Renamed");
         s.click(6);
+        // A favourite deleted in the Edit dialog stays listed (no reload) and alerts when chosen (one read
+        // before keeps what it read).
+        s.click(7);
+        EXPECT_EQ((std::vector<std::string>{"Default Favorite", "-", "A", "b"}), Entries(s, 4));
+        s.select(4, "A");
+        EXPECT_EQ(1, AccessAlerts());
         s.ok();
     });
     driver().expect("MatSaveDialog", [](Session& s) {
         s.check(6508);
         s.ok();
     });
+    driver().expect("DefaultChangeDlg", [](Session& s) {
+        s.select(7699, "A");
+        s.click(7703);
+        s.ok();
+    });
+    driver().expectAlert(1);  // yes, delete it
     ShowMaterialFavoritesDialog();
+    EXPECT_FALSE(fs::exists(folder / "A.txt"));
     const std::string written = ReadFileBytes(Favorites() / "MiscPartMaterial.txt");
     EXPECT_NE(std::string::npos, written.find("STIArtikelNr:\r\nSTIDicke:-99\r\nSTIName:Renamed\r\n"));
     EXPECT_NE(std::string::npos, written.find("BoardTextureType:1\r\n"));
