@@ -17,7 +17,7 @@ const char* const kTextureDiffersText = "---";
 
 namespace {
 
-constexpr int16_t kTextureResourceKind = 2;
+constexpr int16_t kTextureResourceKind = MaterialAuswahlDialog::kTextureKind;
 
 int PopupOfLayer(int layer)
 {
