@@ -22,6 +22,7 @@
 #include "formula/ShowMaterialsDialog.h"
 #include "lists/ProductionListCommands.h"
 #include "materials/DocumentPreparation.h"
+#include "materials/FavoritesDialog.h"
 #include "cabinet/MaterialExchangeCommand.h"
 #include "lists/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
@@ -99,6 +100,14 @@ int32_t NCExportMenuCommand()
     return RunNCExportCommand([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
 }
 
+// The plain favourites dialog of the part materials.
+int32_t MaterialFavoritesCommand()
+{
+    SetUpProgramFolders();
+    ShowMaterialFavoritesDialog();
+    return 1;
+}
+
 // "Objects with Materials...": the dialog keeps its ticks in the Dialogs folder of the settings.
 int32_t ShowMaterialsCommand()
 {
@@ -132,6 +141,7 @@ const RegistrationTable& LibraryTable()
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},
          {"ShowMaterials", &ShowMaterialsCommand, {}},
+         {"MaterialFavorites", &MaterialFavoritesCommand, {}},
          {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},
          {"BoardsList", &ProductionCommand<RunBoardsListCommand>, {}},
          {"CoveringsList", &ProductionCommand<RunCoveringsListCommand>, {}},
