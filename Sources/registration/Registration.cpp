@@ -98,6 +98,15 @@ int32_t NCExportMenuCommand()
     return RunNCExportCommand([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
 }
 
+// The Deririd export: its fixed template lies in the NC export folder of the data folder.
+int32_t DeriridExportMenuCommand()
+{
+    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
+    return RunDeriridExport([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
+}
+
 // "Objects with Materials...": the dialog keeps its ticks in the Dialogs folder of the settings.
 int32_t ShowMaterialsCommand()
 {
@@ -130,6 +139,7 @@ const RegistrationTable& LibraryTable()
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},
+         {"DeriridExport", &DeriridExportMenuCommand, {}},
          {"ShowMaterials", &ShowMaterialsCommand, {}},
          {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},
          {"BoardsList", &ProductionCommand<RunBoardsListCommand>, {}},
