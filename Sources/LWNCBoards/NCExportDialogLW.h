@@ -2,8 +2,8 @@
 // The NC export dialog: a popup of machine templates with the template's description, and the pages
 // export, routings and list export, in expert mode also variables, tools and settings. The export run
 // reads every choice through AbstractNCExportDialog after the dialog closed. The templates lie in the
-// dialog's folder of the Camlinker data folder, as "<name>.tmpl" files or as subfolders holding exactly
-// one; preferences in the dialog's folder of the dialog preferences.
+// NC export folder of the Camlinker data folder (for every variant), as "<name>.tmpl" files or as
+// subfolders holding exactly one; preferences in the dialog's own folder of the dialog preferences.
 
 #include <cstdint>
 #include <functional>
