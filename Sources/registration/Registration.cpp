@@ -108,6 +108,15 @@ int32_t MaterialFavoritesCommand()
     return 1;
 }
 
+// The Deririd export: its fixed template lies in the NC export folder of the data folder.
+int32_t DeriridExportMenuCommand()
+{
+    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
+    return RunDeriridExport([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
+}
+
 // "Objects with Materials...": the dialog keeps its ticks in the Dialogs folder of the settings.
 int32_t ShowMaterialsCommand()
 {
@@ -140,6 +149,7 @@ const RegistrationTable& LibraryTable()
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},
+         {"DeriridExport", &DeriridExportMenuCommand, {}},
          {"ShowMaterials", &ShowMaterialsCommand, {}},
          {"MaterialFavorites", &MaterialFavoritesCommand, {}},
          {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},
