@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "HostFixture.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
@@ -170,6 +171,31 @@ TEST_F(HoleRowTest, AConnectorOnTheGridIsDrilledAcrossTheSideAndLeftToNoOneElse)
     EXPECT_NEAR(560 - 2 * 37, std::hypot(a.x - b.x, a.y - b.y), 1e-9);
     EXPECT_EQ(1, fMeasure.GetFittingContacts()[0].LeftDone);
     EXPECT_EQ(0, fMeasure.GetFittingContacts()[0].RightDone);
+}
+
+TEST_F(HoleRowTest, MoreConnectorsThanRowsAreSpreadEvenlyAndALoneOneStandsAtTheRowStart)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    const struct {
+        int16_t quantity;
+        std::vector<double> across;
+    } cases[] = {{3, {37, 280, 523}}, {4, {37, 199, 361, 523}}, {1, {37}}};
+    for (const auto& k : cases) {
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        FittingRecord connector = fConnector;
+        connector.SetQuantity(k.quantity);
+        AddContact(connector, 9.5 + 5 * 32, 11, &fDowel);
+        fMeasure.DrillSideHoleRow();
+        std::vector<double> across;
+        for (MCObjectHandle m : Members())
+            if (std::stod(Parameter(m, "Durchmesser")) == 8)
+                across.push_back(std::round(560 - PIOBaseHandler(m).GetInsertionPoint().x));
+        std::sort(across.begin(), across.end());
+        EXPECT_EQ(k.across, across) << k.quantity;
+    }
 }
 
 TEST_F(HoleRowTest, TheConnectorsOfAShelfWithTwoEndsAreShared)
