@@ -218,11 +218,26 @@ int MeasureKM::CreateSliderPattern(const FittingRecord& slider, double x, double
             width = std::max(width, CurrentBoard->GetFrontPoint(i).y);
         pattern.SetShowDistanceY(true);
         PIOHandler::PlaceYDimension(pattern, *CurrentBoard, 2 * y, width, TextSize);
+        AddPatternDimensions(WorldPt(x, y), 2 * y < width ? 0 : width);
     }
     pattern.ResetObject();
     if (WorkpieceGroup)
         Host().Document().AddToContainer(pattern.GetObject(), WorkpieceGroup);
     return 0;
+}
+
+int MeasureKM::AddPatternDimensions(const WorldPt& at, double edgeY)
+{
+    // Off the edge by more than this the half offset is dimensioned too.
+    constexpr double kOffEdge = 5.0 / 50;
+    const WorldPt edge(at.x, edgeY);
+    std::vector<PatternDimension> dimensions{{edge, at, BeschlagPosClass, TextSize}};
+    if (std::fabs(at.y - edgeY) > kOffEdge)
+        dimensions.push_back({edge, WorldPt(at.x, edgeY + (at.y - edgeY) / 2), BeschlagPosClass, TextSize});
+    if (PatternDimensionSink)
+        for (const PatternDimension& d : dimensions)
+            PatternDimensionSink(d);
+    return int(dimensions.size());
 }
 
 namespace {

@@ -90,6 +90,35 @@ TEST_F(RunnerPatternTest, ASideRunnerPatternIsNamedByTheCatalogueOrByItsArticleA
     EXPECT_DOUBLE_EQ(400, fMeasure.SliderHeights.at({nullptr, 6}));
 }
 
+TEST_F(RunnerPatternTest, WithDimensionsASidePatternIsDimensionedFromTheNearerEdgeAndByHalfItsOffset)
+{
+    std::vector<MeasureKM::PatternDimension> made;
+    fMeasure.PatternDimensionSink = [&](const MeasureKM::PatternDimension& d) { made.push_back(d); };
+    fMeasure.BohrungMass = true;
+    fMeasure.BeschlagPosClass = "Fitting positions";
+    fMeasure.TextSize = 2.5;
+    fMeasure.RunnerPatternCache["SL-1"] = {};
+    // The side is 560 wide along its y.
+    const struct {
+        double y;
+        size_t count;
+        double edge, half;
+    } cases[] = {{37, 2, 0, 18.5}, {0.05, 1, 0, 0}, {500, 2, 560, 530}};
+    double x = 100;
+    for (const auto& k : cases) {
+        made.clear();
+        fMeasure.CreateSliderPattern(fRunner, x += 50, k.y, false, 4, 200);
+        ASSERT_EQ(k.count, made.size()) << k.y;
+        EXPECT_EQ(WorldPt(x, k.edge), made[0].from) << k.y;
+        EXPECT_EQ(WorldPt(x, k.y), made[0].to);
+        EXPECT_EQ("Fitting positions", std::string(made[0].className.bytes()));
+        if (k.count == 2)
+            EXPECT_NEAR(k.half, made[1].to.y, 1e-9);
+    }
+    fMeasure.PatternDimensionSink = nullptr;
+    EXPECT_EQ(2, fMeasure.AddPatternDimensions(WorldPt(10, 37), 0)) << "without a receiver nothing is made";
+}
+
 TEST_F(RunnerPatternTest, RunnerRowsWithoutFixturePatternsMakeNothingOnTheFrontOrBack)
 {
     const struct {
