@@ -66,11 +66,12 @@ MCObjectHandle BXFArticle::Place(double angleX, double angleY, double angleZ, co
         mirrored = placed.IsSet();
     }
     if (!placed.IsSet()) {
-        LWLogger::Instance().AddMessage("The DYNALOG article \"" + fName + "\" is not placed: the drawing has no symbol of its name.");
+        LWLogger::Instance().AddMessage("The DYNALOG article \"" + fName +
+                                        "\" is not placed: the drawing has no symbol of its name.");
         return nullptr;
     }
 
-    // The article's own x runs along the cabinet's y (a quarter turn about z); the mirror turns it back.
+    // The article's own x runs along the cabinet's y (a quarter turn about z), a mirrored one's along -y.
     const WorldPt3 at(fPosition.x + origin.x, fPosition.y + origin.y, fPosition.z + origin.z);
     TransformMatrix matrix;
     matrix.v = {0, 1, 0, -1, 0, 0, 0, 0, 1, at.x, at.y, at.z};
