@@ -1,7 +1,8 @@
 // DYNALOG exchange files read and built against the headless document: whatever the bytes, the reader
-// gives bodies and fittings whose numbers are finite, building them ends, and every body gives a part
-// name. Input beginning with "LWDY" is instead the bytes of a cache record after its name: read within
-// them, a list never holds more entries than their bytes can carry.
+// gives bodies and fittings whose numbers are finite, building them ends, every body gives a part name
+// and an article is placed at most once, where finite numbers put it. Input beginning with "LWDY" is
+// instead the bytes of a cache record after its name: read within them, a list never holds more entries
+// than their bytes can carry.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
+#include "sdk/IHostResources.h"
 
 namespace {
 
@@ -67,7 +69,24 @@ void ReadExchangeFile(const uint8_t* data, size_t size)
     MCObjectHandle plain = Host().Document().CreateGroup();
     objects.CreateObjects(plain);
     LW_FUZZ_CHECK(objects.GetPartNames().GetSize() == objects.GetSize());
-    fittings.CreateGeometry();
+    // The drawing has the symbol "X": articles of that name (or "X_L") are placed, at most one each,
+    // where finite numbers put them.
+    IHostDocument& doc = Host().Document();
+    if (MCObjectHandle definition = Host().Resources().CreateSymbolDefinition("X", nullptr))
+        doc.AddToContainer(doc.CreateLocus3D(WorldPt3(0, 0, 0)), definition);
+    size_t articles = 0;
+    for (const auto& fitting : fittings.GetFittings())
+        articles += fitting->GetArticles().size();
+    size_t placed = 0;
+    if (MCObjectHandle group = fittings.CreateGeometry())
+        for (MCObjectHandle m = doc.FirstMember(group); m; m = doc.NextObject(m)) {
+            ++placed;
+            TransformMatrix matrix;
+            if (doc.GetMatrix(m, matrix))
+                for (double v : matrix.v)
+                    LW_FUZZ_CHECK(std::isfinite(v));
+        }
+    LW_FUZZ_CHECK(placed <= articles);
 }
 
 }  // namespace

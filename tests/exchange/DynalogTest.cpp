@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "DialogsFixture.h"
@@ -17,6 +18,7 @@
 #include "registration/DynalogObjectEvents.h"
 #include "sdk/IHostPluginObjects.h"
 #include "core/HostInformation.h"
+#include "core/LWLogger.h"
 #include "ui/Driver.h"
 #include "ui/ObjectInfoPalette.h"
 
@@ -396,7 +398,7 @@ TEST_F(DynalogTest, TheReaderFollowsTheElementStructure)
     EXPECT_EQ(objects.GetSize(), 0u);
 }
 
-TEST_F(DynalogTest, ArticlesKeepTheirLastCutToLengthAndArePlacedLater)
+TEST_F(DynalogTest, ArticlesKeepTheirLastCutToLengthAndTheirSymbolsComeFromTheLibrary)
 {
     BXFSource source;
     source.SetText(Document(
@@ -420,15 +422,79 @@ TEST_F(DynalogTest, ArticlesKeepTheirLastCutToLengthAndArePlacedLater)
     EXPECT_EQ(runner.GetCutToLength()->GetReference(), 15);
     EXPECT_FALSE(fitting.GetArticles()[1]->GetCutToLength());
 
-    // The symbols come from their rows' folders into the folder "Blum"; the group stays empty until the
-    // articles are placed.
+    // The symbols come from their rows' folders into the folder "Blum", and the articles stand in the
+    // group, the runner cut to length.
     MCObjectHandle group = fittings.CreateGeometry();
     ASSERT_TRUE(group);
-    EXPECT_FALSE(d().FirstMember(group));
+    std::vector<std::string> placed;
+    for (MCObjectHandle m = d().FirstMember(group); m; m = d().NextObject(m)) {
+        const bool cut = d().GetObjectType(m) == ObjectType::kSolidResult;
+        placed.push_back((cut ? "cut " : "") +
+                         d().GetObjectName(d().GetSymbolDefinition(cut ? d().FirstMember(m) : m)).bytes());
+    }
+    EXPECT_EQ(placed, (std::vector<std::string>{"cut 560H5000C", "71T3550"}));
     for (const char* name : {"560H5000C", "71T3550"}) {
         MCObjectHandle definition = d().GetNamedObject(name);
         ASSERT_TRUE(definition) << name;
         EXPECT_EQ(d().GetObjectName(d().ParentObject(definition)).bytes(), "Blum");
+    }
+}
+
+TEST_F(DynalogTest, ArticlesArePlacedAsSymbolsAQuarterTurnedAndTheLeftHandOnesMirrored)
+{
+    // The drawing holds the right-hand symbol "X" only.
+    MCObjectHandle definition = d().CreateSymbolDefinition("X", nullptr);
+    ASSERT_TRUE(definition);
+    d().AddToContainer(d().CreateLocus3D(WorldPt3(0, 0, 0)), definition);
+
+    struct Case {
+        const char* article;
+        const char* fitting;  // angles X, Y, Z and the position of the fitting
+        bool placed;
+        const char* axes;  // the placed symbol's three axes and its origin
+    } cases[] = {
+        {"<Artikel Name='X' PositionX='5' PositionY='6' PositionZ='7'/>", "0 0 0 0 0 0", true,
+         "(0,1,0)(-1,0,0)(0,0,1)(5,6,7)"},
+        {"<Artikel Name='X_L' PositionX='5'/>", "0 0 0 0 0 0", true, "(0,-1,0)(-1,0,0)(0,0,1)(5,0,0)"},
+        // The article's own turn is about its point, the fitting's about the fitting's position.
+        {"<Artikel Name='X' PositionX='5' PositionY='6' PositionZ='7' WinkelZ='90'/>", "0 0 0 100 0 0", true,
+         "(-1,0,0)(0,-1,0)(0,0,1)(105,6,7)"},
+        {"<Artikel Name='X' PositionX='10'/>", "0 0 90 100 0 0", true, "(-1,0,0)(0,-1,0)(0,0,1)(100,10,0)"},
+        {"<Artikel Name='X' PositionZ='10'/>", "90 0 0 0 0 0", true, "(0,0,1)(-1,0,0)(0,-1,0)(0,-10,0)"},
+        // Only the suffix as written is taken off; no symbol of either name places nothing and cuts nothing.
+        {"<Artikel Name='X_l'><Ablaengen ReferenzX='10' LaengeZ='5'/></Artikel>", "0 0 0 0 0 0", false, ""},
+        {"<Artikel Name='Y_L'><Ablaengen ReferenzX='10' LaengeZ='5'/></Artikel>", "0 0 0 0 0 0", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.article);
+        BXFArticle article;
+        const XMLElement element = Element(c.article);
+        article.Read(element);
+        for (const XMLElement& child : element.children) {
+            auto cut = std::make_unique<BXFAblaengen>();
+            cut->Read(child);
+            article.SetCutToLength(std::move(cut));
+        }
+        double ax, ay, az, x, y, z;
+        ASSERT_EQ(std::sscanf(c.fitting, "%lf %lf %lf %lf %lf %lf", &ax, &ay, &az, &x, &y, &z), 6);
+        MCObjectHandle group = d().CreateGroup();
+        MCObjectHandle h = article.Place(ax, ay, az, BXFPoint(x, y, z), group);
+        EXPECT_EQ(bool(h), c.placed);
+        if (!c.placed) {
+            EXPECT_FALSE(d().FirstMember(group));
+            EXPECT_EQ(d().NextObject(group), nullptr) << "no cutter left behind";
+            LWLogger& log = LWLogger::Instance();
+            ASSERT_GT(log.CountEntries(), 0);
+            EXPECT_NE(log.GetEntry(size_t(log.CountEntries() - 1)).GetText().bytes().find(
+                          "\"" + article.GetName().bytes() + "\" is not placed"),
+                      std::string::npos);
+            continue;
+        }
+        ASSERT_EQ(d().FirstMember(group), h);
+        EXPECT_EQ(d().GetSymbolDefinition(h), definition);
+        TransformMatrix m;
+        ASSERT_TRUE(d().GetMatrix(h, m));
+        EXPECT_EQ(Axis(m, 0) + Axis(m, 1) + Axis(m, 2) + Text(m.Offset()), c.axes);
     }
 }
 
@@ -487,10 +553,10 @@ TEST_F(DynalogTest, TheRegenerationBuildsBodiesPlainCopiesClassesAndKeepsTheFile
     d().ResetObject(h);
     EXPECT_EQ(host().Classes().GetClassName(d().GetClassIndex(d().LastMember(Bodies(h)))).bytes(), "Tops");
 
-    // A bad file leaves the kept copy; a moved file rebuilds from it.
+    // A bad file leaves the kept copy and the cabinet is built from it, as when the file is moved.
     WriteFileBytes(userDir() / "Cabinet.bxf", "<DYNALOG><Tuer>");
     d().ResetObject(h);
-    EXPECT_EQ(Kinds(Bodies(h)), "");
+    EXPECT_EQ(Kinds(Bodies(h)), "eeeee");
     std::filesystem::remove(userDir() / "Cabinet.bxf");
     BXFCache(h, kBXFPartNamesCache).SetList(TXStringArray());
     d().ResetObject(h);
@@ -501,10 +567,16 @@ TEST_F(DynalogTest, TheRegenerationBuildsBodiesPlainCopiesClassesAndKeepsTheFile
     // A file that declares a document type is refused the same way.
     WriteBxf("Cabinet.bxf", "<!DOCTYPE DYNALOG>" + Document(Part("Tuer", "Korpus", Cuboid())));
     d().ResetObject(h);
-    EXPECT_TRUE(PartNames(h).empty());
+    EXPECT_EQ(PartNames(h), names);
     std::filesystem::remove(userDir() / "Cabinet.bxf");
     d().ResetObject(h);
     EXPECT_EQ(PartNames(h), names);
+
+    // Grouping the members hands them to the object as its attached group, in place of the plain bodies.
+    GroupObjectMembers(h);
+    EXPECT_EQ(Kinds(h), "");
+    EXPECT_EQ(Kinds(Plain(h)), "gg");
+    EXPECT_EQ(Kinds(d().FirstMember(Plain(h))), "eeeee");
 }
 
 TEST_F(DynalogTest, ThePaletteShowsThePopupsOfTheFilesPartTypesAndStartsThePlanningProgram)

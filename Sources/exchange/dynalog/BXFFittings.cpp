@@ -1,6 +1,9 @@
 #include "exchange/dynalog/BXFFittings.h"
 
+#include "core/LWLogger.h"
 #include "hostobjects/LibraryImport.h"
+#include "hostobjects/PIOCacheGroups.h"
+#include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
@@ -49,7 +52,46 @@ void BXFArticle::Read(const XMLElement& element)
     ReadPlacement(element, fAngleX, fAngleY, fAngleZ, fPosition, fReference);
 }
 
-MCObjectHandle BXFArticle::Place(double, double, double, const BXFPoint&, MCObjectHandle) { return nullptr; }
+MCObjectHandle BXFArticle::Place(double angleX, double angleY, double angleZ, const BXFPoint& origin,
+                                 MCObjectHandle group)
+{
+    // A left-hand article the library has only as its right-hand twin is that twin mirrored. Only the
+    // suffix as written counts: the name compare of the texts folds case.
+    bool mirrored = false;
+    VWObjectHandle placed = PlaceSymbolAtOrigin(fName);
+    if (!placed.IsSet() && fName.GetLength() >= 2 && fName.Right(2).bytes() == "_L") {
+        LWTXString right(fName);
+        right.RemoveSuffix("_L");
+        placed = PlaceSymbolAtOrigin(right);
+        mirrored = placed.IsSet();
+    }
+    if (!placed.IsSet()) {
+        LWLogger::Instance().AddMessage("The DYNALOG article \"" + fName +
+                                        "\" is not placed: the drawing has no symbol of its name.");
+        return nullptr;
+    }
+
+    // The article's own x runs along the cabinet's y (a quarter turn about z), a mirrored one's along -y.
+    const WorldPt3 at(fPosition.x + origin.x, fPosition.y + origin.y, fPosition.z + origin.z);
+    TransformMatrix matrix;
+    matrix.v = {0, 1, 0, -1, 0, 0, 0, 0, 1, at.x, at.y, at.z};
+    if (mirrored)
+        matrix.v[1] = -matrix.v[1];
+    placed.SetMatrix(matrix);
+
+    const WorldPt3 centre = origin.ToWorld();
+    placed.Rotate3D(fAngleX, fAngleY, fAngleZ, at);
+    placed.RotateAboutX(angleX, centre);
+    placed.RotateAboutY(angleY, centre);
+    placed.RotateAboutZ(angleZ, centre);
+    if (group)
+        Host().Document().AddToContainer(placed.GetHandle(), group);
+
+    MCObjectHandle result = placed.GetHandle();
+    if (fCutToLength)
+        fCutToLength->Draw(result, matrix, origin, angleX, angleY, angleZ, fAngleX, fAngleY, fAngleZ);
+    return result;
+}
 
 void BXFFitting::Read(const XMLElement& element)
 {

@@ -19,9 +19,10 @@ public:
     // Takes the record; a later one replaces an earlier.
     void SetCutToLength(std::unique_ptr<BXFAblaengen> record) { fCutToLength = std::move(record); }
     void SetAblaengen(std::unique_ptr<BXFAblaengen> record) { SetCutToLength(std::move(record)); }
-    // Places the article's symbol into the group, turned by the fitting's angles about its position.
-    // Not placed yet: the placement of articles comes with the cabinets' rebuild, so this answers null
-    // and leaves the drawing as it is.
+    // Places the article's symbol at the fitting's position plus its own, a quarter turn about z, turned
+    // by its own angles about that point and then by the fitting's about the fitting's position, into
+    // the group, and cuts it to length. An "X_L" the drawing lacks is "X" mirrored. Answers the placed
+    // (or cut) object; null, with a run-log line, when neither symbol is there.
     MCObjectHandle Place(double angleX, double angleY, double angleZ, const BXFPoint& origin, MCObjectHandle group);
 
     const LWTXString& GetName() const { return fName; }

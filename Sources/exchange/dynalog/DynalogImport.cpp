@@ -40,16 +40,14 @@ void RebuildDynalogObject(DynalogRebuildRequest& request)
         return;
     }
 
-    // A file that is there replaces the kept copy, unless it does not read: then the copy stays for the
-    // time the file is gone or mended.
+    // Only a file read whole replaces the kept copy; a file that is gone, or there but unreadable, leaves
+    // the copy, and the cabinet is built from it until the file is back or mended.
     BXFCache cache(object, TXString());
     BXFSource source;
-    if (FileExists(request.path)) {
-        if (source.LoadFromFile(request.path))
-            cache.SetText(source.GetText());
-    } else if (cache.Exists()) {
+    if (FileExists(request.path) && source.LoadFromFile(request.path))
+        cache.SetText(source.GetText());
+    else if (cache.Exists())
         source.LoadFromCache(cache);
-    }
 
     BXFClassDictionary dictionary;
     dictionary.ReadFromObject(object);
@@ -72,6 +70,23 @@ void RebuildDynalogObject(DynalogRebuildRequest& request)
         doc.AddToContainer(articles, object);
 
     BXFCache(object, kBXFPartNamesCache).SetList(objects.GetPartNames());
+}
+
+void GroupObjectMembers(MCObjectHandle object)
+{
+    IHostDocument& doc = Host().Document();
+    if (!object)
+        return;
+    MCObjectHandle group = doc.CreateGroup();
+    if (!group)
+        return;
+    for (MCObjectHandle m = doc.FirstMember(object); m;) {
+        const MCObjectHandle next = doc.NextObject(m);
+        if (m != group)
+            doc.AddToContainer(m, group);
+        m = next;
+    }
+    Host().PluginObjects().AttachGroup(object, group);
 }
 
 void ImportDynalogObject(MCObjectHandle object)

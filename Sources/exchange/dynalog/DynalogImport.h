@@ -20,3 +20,6 @@ constexpr double kDynalogNoteSize = 10;
 
 void RebuildDynalogObject(DynalogRebuildRequest& request);
 void ImportDynalogObject(MCObjectHandle object);
+// Moves every member of the object into a new group and attaches that group to it (in place of the one
+// attached before).
+void GroupObjectMembers(MCObjectHandle object);
