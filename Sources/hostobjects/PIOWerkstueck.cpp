@@ -63,8 +63,17 @@ void PIOWerkstueck::ReadParameters()
     if (!fObject || !GetInstalledHost())
         return;
     IHostDocument& doc = Host().Document();
-    // The outline is the first polygon, polyline or rectangle among the members; else the path a path object
-    // was made along (as the part layout makes its workpieces); else the object itself.
+    // The outline is the path a path object was made along (as the part layout makes its workpieces; its
+    // drawing copies it as a member); else the first polygon, polyline or rectangle among the members; else
+    // the object itself.
+    const MCObjectHandle path = Host().PluginObjects().GetPluginPath(fObject);
+    const int16_t pathType = path ? doc.GetObjectType(path) : int16_t(0);
+    if (pathType == ObjectType::kPolygon || pathType == ObjectType::kPolyline) {
+        fOutline = path;
+        fOutlineClockwise = doc.GetPolygonOrientation(path) == -1;
+        ReadBox(path);
+        return;
+    }
     for (MCObjectHandle m = doc.FirstMember(fObject); m; m = doc.NextObject(m)) {
         const int16_t type = doc.GetObjectType(m);
         if (type == ObjectType::kPolygon || type == ObjectType::kPolyline) {
@@ -77,14 +86,6 @@ void PIOWerkstueck::ReadParameters()
             ReadBox(m);
             return;
         }
-    }
-    const MCObjectHandle path = Host().PluginObjects().GetPluginPath(fObject);
-    const int16_t pathType = path ? doc.GetObjectType(path) : int16_t(0);
-    if (pathType == ObjectType::kPolygon || pathType == ObjectType::kPolyline) {
-        fOutline = path;
-        fOutlineClockwise = doc.GetPolygonOrientation(path) == -1;
-        ReadBox(path);
-        return;
     }
     ReadBox(fObject);
 }

@@ -93,6 +93,8 @@ public:
     int32_t ReadTextArray(TXStringArray& texts);
     int32_t GetVersion() const { return fVersion; }
     bool Overran() const { return fOverran; }
+    // The bytes not read yet.
+    size_t Remaining() const { return fPosition && fEnd > fPosition ? size_t(fEnd - fPosition) : 0; }
 
 private:
     bool Take(size_t n, const uint8_t*& at);

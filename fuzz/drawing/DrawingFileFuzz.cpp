@@ -1,7 +1,9 @@
-// Drawing files: whatever loads saves to a file that loads again to the same drawing, and the NC machining
-// collector reads every group of it without changing the drawing.
+// Drawing files: whatever loads saves to a file that loads again to the same drawing, the NC machining
+// collector reads every group of it without changing the drawing, and every NC object of it draws itself
+// from whatever its fields hold without a coordinate that is not finite.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,7 +19,10 @@
 #include "LWNCBoards/NCMachiningCollector.h"
 #include "LWNCBoards/NCWerkstueck.h"
 #include "LWNCBoards/NCWorkpieceSearch.h"
+#include "LWNCBoards/measure/PIOHandler.h"
 #include "core/Singleton.h"
+#include "hostobjects/VWObjectHandle.h"
+#include "sdk/IHostPluginObjects.h"
 #include "host/document/HostDrawing.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -51,6 +56,60 @@ void CollectGroups(MCObjectHandle object, std::vector<MCObjectHandle>& groups, s
     }
 }
 
+bool Finite(const WorldPt& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// What a reset drew: no point of a line, box, polygon or dimension is NaN or infinite.
+void CheckDrawn(MCObjectHandle object)
+{
+    IHostDocument& doc = Host().Document();
+    for (MCObjectHandle m = doc.FirstMember(object); m; m = doc.NextObject(m)) {
+        WorldPt a, b;
+        WorldRect r;
+        DimensionGeometry g;
+        if (doc.GetLine(m, a, b))
+            LW_FUZZ_CHECK(Finite(a) && Finite(b));
+        if (doc.GetRectangle(m, r))
+            LW_FUZZ_CHECK(Finite(WorldPt(r.left, r.top)) && Finite(WorldPt(r.right, r.bottom)));
+        for (int16_t i = 1; i <= doc.GetVertexCount(m); ++i) {
+            int16_t type = 0;
+            double radius = 0;
+            if (doc.GetVertex(m, i, a, type, radius))
+                LW_FUZZ_CHECK(Finite(a));
+        }
+        if (doc.GetDimension(m, g))
+            for (const WorldPt& p : g.points)
+                LW_FUZZ_CHECK(Finite(p) && std::isfinite(g.startOffset));
+    }
+}
+
+void CollectPluginObjects(MCObjectHandle container, std::vector<MCObjectHandle>& out, int depth)
+{
+    IHostDocument& doc = Host().Document();
+    for (MCObjectHandle m = doc.FirstMember(container); m && depth < 64; m = doc.NextObject(m)) {
+        const int16_t type = doc.GetObjectType(m);
+        if (type == ObjectType::kPluginObject)
+            out.push_back(m);
+        else if (type == ObjectType::kGroup)
+            CollectPluginObjects(m, out, depth + 1);
+    }
+}
+
+// Every NC object of the drawing drawn anew from whatever texts its fields hold.
+void ResetEveryNCObject()
+{
+    RegisterNCObjectTypes();
+    std::vector<MCObjectHandle> objects;
+    for (MCObjectHandle layer = Host().Classes().FirstLayer(); layer; layer = Host().Document().NextObject(layer))
+        CollectPluginObjects(layer, objects, 0);
+    for (MCObjectHandle object : objects) {
+        // Only a registered type draws anew; other objects keep what the file holds.
+        if (!Host().PluginObjects().IsPluginTypeRegistered(VWObjectHandle(object).GetPluginName()))
+            continue;
+        Host().Document().ResetObject(object);
+        CheckDrawn(object);
+    }
+}
+
 void CollectEveryGroup(const std::string& path)
 {
     HeadlessHost& host = lwfuzz::EmptyDrawing();
@@ -71,6 +130,7 @@ void CollectEveryGroup(const std::string& path)
     }
     // The placed copies of symbols and multi drillings are gone again.
     LW_FUZZ_CHECK(DumpDrawing(host.drawing()) == before);
+    ResetEveryNCObject();
     DestroyAllSingletons();
 }
 

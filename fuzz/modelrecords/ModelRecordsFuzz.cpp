@@ -1,7 +1,7 @@
 // Model records as a drawing stores them: the carcass record and the unit's other sub-model records read
 // from any payload, the front code record, the unit's text records, a unit group, and a part-kind reference
 // kept inside a record, a machining record, the two vertex lists of auxiliary objects, material entry
-// records and a worktop accessory entry of either stored version.
+// records, a worktop accessory entry of either stored version and the NC segment cache.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "../support/DrawingRecords.h"
 #include "../support/FuzzCheck.h"
+#include "LWNCBoards/draw/NCBoardSegmentCache.h"
 #include "hostobjects/MachiningRecord.h"
 #include "hostobjects/CADObject.h"
 #include "model/UnitGroup.h"
@@ -171,6 +172,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const WorldPt a = back.GetPoint(i), b = points.GetPoint(i);
       LW_FUZZ_CHECK(std::memcmp(&a, &b, sizeof a) == 0);
     }
+
+    // The NC segment cache holds exactly the vertices its count names, or none.
+    VWAuxObjectReader cacheReader(data, data + size, 1);
+    NCBoardSegmentCache cache;
+    cache.Read(cacheReader);
+    LW_FUZZ_CHECK(!cache.HasVertices() || size_t(cache.Vertices().GetCount()) * NCBoardSegmentCache::kVertexBytes + 2 == size);
 
     VWAuxObjectReader listReader(data, data + size, 1);
     ValuedVertexList list;

@@ -39,6 +39,34 @@ struct RGBColor {
     friend bool operator==(const RGBColor&, const RGBColor&) = default;
 };
 
+// The kinds of dimension objects (63).
+namespace DimensionKind {
+constexpr int16_t kLinear = 1;
+constexpr int16_t kAngular = 2;
+constexpr int16_t kDiameter = 3;
+}  // namespace DimensionKind
+
+// Object variables the library sets on a new diameter dimension; their meaning is the host's.
+namespace DiameterDimensionVariable {
+constexpr int16_t kVariable3 = 3;    // bool
+constexpr int16_t kVariable41 = 41;  // 16-bit
+constexpr int16_t kVariable43 = 43;  // real
+}  // namespace DiameterDimensionVariable
+
+// What a dimension object measures, as it was created. Linear: points[0] to points[1], start and text
+// offset, direction and orientation code. Angular: the vertex and the two arm points, the radius.
+// Diameter: the two points across the circle, the two offsets, the circle's bounds and the code.
+struct DimensionGeometry {
+    int16_t kind = 0;
+    std::vector<WorldPt> points;
+    double startOffset = 0;
+    double textOffset = 0;
+    WorldPt direction;
+    int16_t orientation = 0;
+    WorldRect circle;
+    double radius = 0;
+};
+
 // The drawing attributes that can follow the object's class.
 namespace ClassAttribute {
 constexpr int16_t kFill = 0;
@@ -102,7 +130,22 @@ public:
     virtual MCObjectHandle Create3DPolygon() { return nullptr; }  // empty 3-D polygon (25)
     virtual MCObjectHandle CreateLocus2D(const WorldPt&) { return nullptr; }
     virtual MCObjectHandle CreateLocus3D(const WorldPt3&) { return nullptr; }
+    // A text block whose top-left corner is the location; its bounds follow its character size.
     virtual MCObjectHandle CreateText(const WorldPt& /*location*/, const TXString&) { return nullptr; }
+    // A rectangle with rounded corners (13): from the origin along the direction for the length, across
+    // it (to the left) for the width; the corners' diameters along and across.
+    virtual MCObjectHandle CreateRoundRect(const WorldPt& /*origin*/, const WorldPt& /*direction*/, double /*length*/,
+                                           double /*width*/, double /*diameterX*/, double /*diameterY*/) { return nullptr; }
+    // Dimension objects (63); DimensionGeometry says what each keeps.
+    virtual MCObjectHandle CreateLinearDimension(const WorldPt& /*start*/, const WorldPt& /*end*/, double /*startOffset*/,
+                                                 double /*textOffset*/, const WorldPt& /*direction*/,
+                                                 int16_t /*orientation*/) { return nullptr; }
+    virtual MCObjectHandle CreateAngularDimension(const WorldPt& /*vertex*/, const WorldPt& /*firstArm*/,
+                                                  const WorldPt& /*secondArm*/, double /*radius*/) { return nullptr; }
+    virtual MCObjectHandle CreateDiameterDimension(const WorldPt& /*first*/, const WorldPt& /*second*/, double /*startOffset*/,
+                                                   double /*textOffset*/, const WorldRect& /*circle*/,
+                                                   int16_t /*orientation*/) { return nullptr; }
+    virtual bool GetDimension(MCObjectHandle, DimensionGeometry&) { return false; }
     // An extrude (24) with no profile yet; AddToContainer puts the profile in.
     virtual MCObjectHandle CreateExtrude(double /*bottom*/, double /*top*/) { return nullptr; }
     // A symbol instance (15) of the definition at the location, rotated in plan.
@@ -206,6 +249,14 @@ public:
     virtual void SetColors(MCObjectHandle, const ObjectColors&) {}
     // The document's 256-colour palette: the colour of an index 0 to 255; false for another index.
     virtual bool ColorIndexToRGB(int16_t /*index*/, RGBColor& /*color*/) { return false; }
+    // The palette index nearest to a colour (an exact one when the palette has it).
+    virtual int16_t RGBToColorIndex(const RGBColor&) { return 0; }
+    // Line weight in thousandths of an inch (0: the document's default) and line style (0 solid, a
+    // negative number the document's dash style of that index).
+    virtual bool SetLineWeight(MCObjectHandle, int16_t) { return false; }
+    virtual int16_t GetLineWeight(MCObjectHandle) { return 0; }
+    virtual bool SetLineStyle(MCObjectHandle, int16_t) { return false; }
+    virtual int16_t GetLineStyle(MCObjectHandle) { return 0; }
     virtual int16_t GetFillPattern(MCObjectHandle) { return 0; }
     virtual int16_t SetFillPattern(MCObjectHandle, int16_t) { return 1; }
     virtual bool GetAttributeByClass(MCObjectHandle, int16_t /*attribute*/) { return false; }

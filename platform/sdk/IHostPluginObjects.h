@@ -15,12 +15,14 @@
 #include "sdk/IPluginObjectEvents.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
+#include "sdk/TXStringArray.h"
 #include "sdk/WorldGeometry.h"
 
 struct PluginFieldSpec {
     TXString name;
     int16_t type = 0;   // RecordFieldType
     TXString defaultValue;
+    TXStringArray choices;  // a popup's entries; empty for other fields
 };
 
 // The states an object update listener is told (OnState).

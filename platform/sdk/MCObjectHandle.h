@@ -30,6 +30,7 @@ constexpr int16_t kPolyline = 21;
 constexpr int16_t kExtrude = 24;
 constexpr int16_t kPolygon3D = 25;
 constexpr int16_t kLayer = 31;
+constexpr int16_t kDimension = 63;      // linear, angular or diameter dimension (DimensionGeometry)
 constexpr int16_t kType34 = 34;          // tested by the library without a meaning of its own
 constexpr int16_t kMesh = 40;
 constexpr int16_t kRecordFormat = 47;

@@ -65,3 +65,58 @@ TEST_F(DocumentFileAdditionsTest, VertexFlagsAreStoredAndDumped)
     SaveAndReload("flags.lwd");
     EXPECT_EQ(before, DumpDrawing(d()));
 }
+
+TEST_F(DocumentFileAdditionsTest, DimensionsPensTextBlocksAndRoundRectsSurviveSaveAndLoad)
+{
+    const int32_t cls = d().CreateClass("Dims");
+    MCObjectHandle linear = d().CreateLinearDimension(WorldPt(0, 0), WorldPt(30, 0), -12.5, 0, WorldPt(0, 0), 1);
+    d().SetClassIndex(linear, cls);
+    d().CreateAngularDimension(WorldPt(0, 0), WorldPt(10, 0), WorldPt(0, 10), 25);
+    MCObjectHandle diameter =
+        d().CreateDiameterDimension(WorldPt(-5, 0), WorldPt(5, 0), 0, 0, WorldRect(5, -5, -5, 5), 0);
+    ObjectVariable flag;
+    flag.kind = ObjectVariable::kBool;
+    flag.boolValue = true;
+    d().SetObjectVariable(diameter, 3, flag);
+    d().Move2D(diameter, 100, 0);
+    MCObjectHandle line = d().CreateLine(WorldPt(0, 0), WorldPt(1, 1));
+    d().SetLineWeight(line, 14);
+    d().SetLineStyle(line, -9);
+    MCObjectHandle text = d().CreateText(WorldPt(10, 20), "ABCDE");
+    ObjectVariable size;
+    size.kind = ObjectVariable::kReal;
+    size.realValue = 4;
+    d().SetObjectVariable(text, TextVariable::kCharacterSize, size);
+    WorldRect bounds;
+    ASSERT_TRUE(d().Get2DBounds(text, bounds));
+    EXPECT_EQ(WorldRect(20, 10, 16, 22), bounds);
+    MCObjectHandle round = d().CreateRoundRect(WorldPt(5, 5), WorldPt(0, 2), 40, 10, 4, 6);
+    ASSERT_TRUE(d().Get2DBounds(round, bounds));
+    EXPECT_NEAR(-5, bounds.left, 1e-9);
+    EXPECT_NEAR(45, bounds.top, 1e-9);
+
+    const std::string before = DumpDrawing(d());
+    for (const char* part : {"dimension class=", "linear from=(0,0) to=(30,0) offset=-12.5", "code=1", "classname=\"Dims\"",
+                             "angular vertex=(0,0) arms=(10,0),(0,10) radius=25", "diameter from=(95,0) to=(105,0)",
+                             "circle=(5,95,-5,105)", "var3=true", "style=-9 weight=14", "corners=(4,6)"})
+        EXPECT_NE(std::string::npos, before.find(part)) << part << "\n" << before;
+    SaveAndReload("dimensions.lwd");
+    EXPECT_EQ(before, DumpDrawing(d()));
+    int dimensions = 0;
+    d().Traverse(TraversalCode::kLayersDeep, [&](MCObjectHandle h) {
+        DimensionGeometry g;
+        if (d().GetDimension(h, g) && g.kind == DimensionKind::kLinear) {
+            EXPECT_EQ(WorldPt(30, 0), g.points.at(1));
+            EXPECT_EQ(-12.5, g.startOffset);
+            EXPECT_EQ("Dims", d().GetClassName(d().GetClassIndex(h)).bytes());
+        }
+        if (d().GetObjectType(h) == ObjectType::kLine) {
+            EXPECT_EQ(14, d().GetLineWeight(h));
+            EXPECT_EQ(-9, d().GetLineStyle(h));
+        }
+        dimensions += d().GetObjectType(h) == ObjectType::kDimension;
+        return false;
+    });
+    EXPECT_EQ(3, dimensions);
+    EXPECT_EQ(181, d().RGBToColorIndex({65535, 0, 0}));
+}

@@ -301,13 +301,22 @@ TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
     ASSERT_EQ(0, run.status) << run.err;
     EXPECT_NE(std::string::npos, run.out.find("registered command: CheckProgramFolders (run with --command)\n")) << run.out;
     EXPECT_NE(std::string::npos, run.out.find("(run by module action 3)\n")) << run.out;
-    // The cabinet, frame, symbol resource and DYNALOG types' registration, the catalogue database's first start, then the symbol chooser,
+    // The cabinet, frame, symbol resource, DYNALOG and drawn NC types' registration, the catalogue database's first start, then the
+    // symbol chooser,
     // cancelled by the default policy; no question.
     const std::string uiLog = ReadFileBytes(userDir() / "ui.log");
     EXPECT_EQ(0u, uiLog.find("object event init properties of type \"LW KM PIO\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW Frame\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW Symbol Resource\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW Dynalog Object\"\n  answer of init properties: -2\n"
+                             // The drawn NC object kinds, each also under its older name.
+                             "object event init properties of type \"LW NC Drilling\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Drilling (Distance)\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW NC Center Punch\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Center Punch (Distance)\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW NC Workpiece Polygon\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Board (Part)\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW NC Workpiece Rectangle\"\n  answer of init properties: -2\n"
                              "progress \"Creating database cache\" opened\n"))
         << uiLog;
     EXPECT_EQ(std::string::npos, uiLog.find("alert")) << uiLog;

@@ -83,8 +83,9 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
     // are measured across their faces, not along an edge (in the order of the rows: the highest boards of a
     // class first).
     std::vector<std::string> sizes;
+    // The workpiece's own drawing (stop symbol, outline copy, label) lies between its record and its path.
     const std::regex board("26=\"(LW-Rueckwand|LW-Tuer|LW-Schublade-Front|LW-Schublade-Zarge|LW-Schublade-Rueckwand)\"[^\\n]*\\n"
-                           "[^\\n]*closed vertices=([^\\n]*)");
+                           "(?:[^\\n]*\\n)*?[^\\n]*polygon class=[0-9]+ byclass=63 closed vertices=([^\\n]*)");
     for (auto m = std::sregex_iterator(dump.begin(), dump.end(), board); m != std::sregex_iterator(); ++m) {
         double width = 0, height = 0;
         const std::string vertices = (*m)[2];

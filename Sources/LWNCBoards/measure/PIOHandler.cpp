@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "LWNCBoards/draw/NCCenterPunchObject.h"
+#include "LWNCBoards/draw/NCDrillingObject.h"
+#include "LWNCBoards/draw/NCObjectEvents.h"
+#include "LWNCBoards/draw/NCWorkpieceObjects.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "core/ResourceStrings.h"
 #include "sdk/IHost.h"
@@ -11,6 +15,7 @@
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHostRecords.h"
+#include "sdk/TXStringArray.h"
 
 WorldPt WorkpiecePlacement;
 
@@ -359,7 +364,9 @@ const std::vector<TypeSpec>& TypeSpecs()
         {"Typ", T}, {"AbstandX", R}, {"AbstandXEinblenden", B}, {"AbstandYEinblenden", B},
         {"AbstandXBemassung", B}, {"BemassungXAbstand", R}, {"LineLength", R}, {"BoxWidth", R},
         {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"KlasseBemassungXY", T}, {"KlasseBemassungXYBD", T},
-        {"Zustellung", L}, {"Bearbeitungsart", T}, {"Einmessen", B}};
+        {"Zustellung", L}, {"Bearbeitungsart", T}, {"Einmessen", B}, {"LinienGruppe", T},
+        {"BemasungStirnseitig", B}, {"TiefeSpiegeln", B}, {"DurchmesserSpiegeln", B}, {"WinkelInnenMass", R},
+        {"AussenBemassung", T}, {"Abstand", R}, {"TypBD", T}};
     // Fields every line tool reads.
     static const std::vector<std::pair<const char*, int16_t>> kLineTool = {
         {"Ignore3D", B}, {"AbstandY", R}, {"LineLength", R}, {"Breite", R}, {"Side", T}, {"Werkzeug", T},
@@ -452,12 +459,43 @@ const std::vector<TypeSpec>& TypeSpecs()
           {"AnschlagSymbolTyp", T}, {"BauteilNameAusgabe", T}, {"Beidseitig", B}, {"AbstandY", R},
           {"KlasseBemassung", T}, {"KlasseBemassungBD", T}, {"BezeichnungWS", T}, {"BezeichnungAbstand", R},
           {"BezeichnungEinblende", B}, {"WinkelEinblenden", B}, {"WinkelAbstand", R}, {"BemassungTyp", T},
-          {"BemassungAbstand", R}}},
+          {"BemassungAbstand", R}, {"AnschlagBreite", R}, {"Vorderkante", T}, {"KlasseAnschlag", T},
+          {"KlasseAnschlagBD", T}, {"ShowAll", B}, {"ShowBearbeitungen3D", B}}},
     };
     return kSpecs;
 }
 
-void RegisterType(const TXString& name, const std::vector<std::pair<const char*, int16_t>>& fields)
+// The popups of the drawn kinds and their English choices. Their default stays the empty text, which every
+// reader takes as the first choice, so objects made before read as they did.
+struct Popup {
+    const char* field;
+    std::vector<const char*> choices;
+};
+
+const std::vector<Popup>& DrawnPopups()
+{
+    static const std::vector<const char*> kDimensionKinds = {"None", "Inside", "Outside", "Baseline Dimension",
+                                                             "Chain Dimension"};
+    static const std::vector<const char*> kDirections = {"Right", "Left", "Top", "Bottom"};
+    static const std::vector<const char*> kClasses = {"Active Class", "User-defined"};
+    static const std::vector<Popup> kPopups = {
+        {"Bemassung", kDimensionKinds}, {"BemassungTyp", kDimensionKinds}, {"BemassungXTyp", kDimensionKinds},
+        {"BemassungYTyp", kDimensionKinds}, {"BohrRichtung", kDirections}, {"AussenBemassung", kDirections},
+        {"LinienGruppe", {"0.7", "0.5"}}, {"KlasseBemassung", kClasses}, {"KlasseBemassungXY", kClasses},
+        {"KlasseAnschlag", kClasses}, {"AnschlagSymbolTyp", {"None", "Standard", "Custom"}},
+        {"AnschlagPosition", {"1", "2", "3", "4"}}};
+    return kPopups;
+}
+
+// Defaults of the fields the drawn kinds brought.
+const char* DrawnDefault(const TXString& field)
+{
+    if (field.EqualExact("WinkelInnenMass"))
+        return "45";
+    return nullptr;
+}
+
+void RegisterType(const TXString& name, const std::vector<std::pair<const char*, int16_t>>& fields, bool drawn = false)
 {
     IHostPluginObjects& objects = Host().PluginObjects();
     if (name.IsEmpty() || objects.IsPluginTypeRegistered(name))
@@ -469,13 +507,49 @@ void RegisterType(const TXString& name, const std::vector<std::pair<const char*,
         s.type = f.second;
         if (f.second == B || f.second == R || f.second == L)
             s.defaultValue = f.second == B ? "False" : "0";
+        if (drawn) {
+            if (const char* d = DrawnDefault(s.name))
+                s.defaultValue = d;
+            for (const Popup& p : DrawnPopups())
+                if (s.name.EqualExact(p.field)) {
+                    for (const char* c : p.choices)
+                        s.choices.Append(c);
+                }
+        }
         specs.push_back(s);
     }
     // Anzahl starts at one.
     for (PluginFieldSpec& s : specs)
         if (s.name.EqualExact("Anzahl"))
             s.defaultValue = "1";
-    objects.RegisterPluginType(name, specs, [](MCObjectHandle) {});
+    // A drawn kind regenerates through its event handler.
+    if (drawn)
+        objects.RegisterPluginType(name, specs, nullptr);
+    else
+        objects.RegisterPluginType(name, specs, [](MCObjectHandle) {});
+}
+
+// The handlers of the kinds drawn so far, by current type name.
+const NCObjectHandlers* DrawnHandlers(const TXString& type)
+{
+    static const NCObjectHandlers kDrilling{&NCDrillingObject::Reset, &NCDrillingObject::InitWidgets,
+                                            &NCDrillingObject::PrepareWidgets};
+    static const NCObjectHandlers kPunch{&NCCenterPunchObject::Reset, &NCCenterPunchObject::InitWidgets,
+                                         &NCCenterPunchObject::PrepareWidgets};
+    static const NCObjectHandlers kPolygon{&NCWorkpiecePolygonObject::Reset, &NCWorkpiecePolygonObject::InitWidgets,
+                                           &NCWorkpiecePolygonObject::PrepareWidgets};
+    static const NCObjectHandlers kRectangle{&NCWorkpieceRectangleObject::Reset,
+                                             &NCWorkpieceRectangleObject::InitWidgets,
+                                             &NCWorkpieceRectangleObject::PrepareWidgets};
+    if (type.EqualExact("LW NC Drilling"))
+        return &kDrilling;
+    if (type.EqualExact("LW NC Center Punch"))
+        return &kPunch;
+    if (type.EqualExact("LW NC Workpiece Polygon"))
+        return &kPolygon;
+    if (type.EqualExact("LW NC Workpiece Rectangle"))
+        return &kRectangle;
+    return nullptr;
 }
 
 }  // namespace
@@ -485,11 +559,23 @@ void RegisterNCObjectTypes()
     if (!GetInstalledHost())
         return;
     for (const TypeSpec& spec : TypeSpecs()) {
-        RegisterType(spec.current, spec.fields);
-        RegisterType(Legacy(spec.legacyId), spec.fields);
+        const NCObjectHandlers* handlers = DrawnHandlers(spec.current);
+        RegisterType(spec.current, spec.fields, handlers != nullptr);
+        RegisterType(Legacy(spec.legacyId), spec.fields, handlers != nullptr);
+        // The older type names share the handlers.
+        if (handlers) {
+            SetNCObjectHandlers(spec.current, *handlers);
+            SetNCObjectHandlers(Legacy(spec.legacyId), *handlers);
+        }
     }
-    // The rectangular workpiece is read like the polygon one.
+    // The rectangular workpiece is read like the polygon one, and has its size and x/y dimensions.
     for (const TypeSpec& spec : TypeSpecs())
-        if (TXString(spec.current) == "LW NC Workpiece Polygon")
-            RegisterType("LW NC Workpiece Rectangle", spec.fields);
+        if (TXString(spec.current) == "LW NC Workpiece Polygon") {
+            std::vector<std::pair<const char*, int16_t>> fields = spec.fields;
+            fields.insert(fields.end(), {{"LineLength", R}, {"BoxWidth", R}, {"BemassungXTyp", T},
+                                         {"BemassungXSpiegeln", B}, {"BemassungXAbstand", R}, {"BemassungYTyp", T},
+                                         {"BemassungYSpiegeln", B}, {"BemassungYAbstand", R}});
+            RegisterType("LW NC Workpiece Rectangle", fields, true);
+            SetNCObjectHandlers("LW NC Workpiece Rectangle", *DrawnHandlers("LW NC Workpiece Rectangle"));
+        }
 }

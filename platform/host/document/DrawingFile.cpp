@@ -967,6 +967,7 @@ const char* KindName(int16_t t)
     case ObjectType::kMesh: return "mesh";
     case ObjectType::kSolid: return "solidbox";
     case ObjectType::kLayer: return "layer";
+    case ObjectType::kDimension: return "dimension";
     case ObjectType::kRecordFormat: return "format";
     case ObjectType::kRecord: return "record";
     case ObjectType::kResourceContainer: return "resources";
@@ -1120,6 +1121,10 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
     }
     for (auto& [part, idx] : x.cold().textures) line += " texture[" + std::to_string(part) + "]=" + std::to_string(idx);
     for (auto& [sel, v] : x.cold().vars) {
+        if (sel == PenVariable::kLineWeight || sel == PenVariable::kLineStyle) {
+            line += std::string(sel == PenVariable::kLineWeight ? " weight=" : " style=") + std::to_string(v.longValue);
+            continue;
+        }
         line += " var" + std::to_string(sel) + "=";
         switch (v.kind) {
         case ObjectVariable::kBool: line += v.boolValue ? "true" : "false"; break;
@@ -1140,7 +1145,27 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
     case ObjectType::kArc:
         line += " box=(" + Num(x.a[0]) + "," + Num(x.a[1]) + "," + Num(x.a[2]) + "," + Num(x.a[3]) + ")";
         if (x.type == ObjectType::kArc) line += " start=" + Num(x.start) + " sweep=" + Num(x.sweep);
+        if (x.type == ObjectType::kRoundRect) line += " corners=(" + Num(x.start) + "," + Num(x.sweep) + ")";
         break;
+    case ObjectType::kDimension: {
+        auto pt = [&](size_t i) {
+            return i < x.verts.size() ? "(" + Num(x.verts[i].x) + "," + Num(x.verts[i].y) + ")" : std::string("()");
+        };
+        if (x.tag == uint32_t(DimensionKind::kAngular)) {
+            line += " angular vertex=" + pt(0) + " arms=" + pt(1) + "," + pt(2) + " radius=" + Num(x.bottom);
+        } else {
+            line += x.tag == uint32_t(DimensionKind::kDiameter) ? " diameter" : " linear";
+            line += " from=" + pt(0) + " to=" + pt(1) + " offset=" + Num(x.start) + " text=" + Num(x.sweep);
+            if (x.tag == uint32_t(DimensionKind::kDiameter))
+                line += " circle=(" + Num(x.a[0]) + "," + Num(x.a[1]) + "," + Num(x.a[2]) + "," + Num(x.a[3]) + ")";
+            else
+                line += " direction=(" + Num(x.point.x) + "," + Num(x.point.y) + ")";
+            line += " code=" + Num(x.point.z);
+        }
+        if (x.classIndex && size_t(x.classIndex) < d.classes.size())
+            line += " classname=" + Quote(d.classes[size_t(x.classIndex)]);
+        break;
+    }
     case ObjectType::kWall:
         line += " from=(" + Num(x.a[0]) + "," + Num(x.a[1]) + ") to=(" + Num(x.a[2]) + "," + Num(x.a[3]) + ")";
         line += " width=" + Num(x.start) + " heights=(" + Num(x.top) + "," + Num(x.bottom) + "," + Num(x.point.x) +

@@ -63,6 +63,7 @@ bool MovesGeometry(int16_t t)
     case ObjectType::kLocus2D:
     case ObjectType::kLocus3D:
     case ObjectType::kText:
+    case ObjectType::kDimension:
         return true;
     default:
         return false;
@@ -682,6 +683,93 @@ MCObjectHandle HostDrawing::CreateText(const WorldPt& p, const TXString& text)
     return HandleOf(s);
 }
 
+MCObjectHandle HostDrawing::CreateRoundRect(const WorldPt& origin, const WorldPt& direction, double length, double width,
+                                            double diameterX, double diameterY)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kRoundRect);
+    Object& x = fData->objects[s];
+    SetBox(x, WorldRect(width, 0, 0, length));
+    x.start = diameterX;
+    x.sweep = diameterY;
+    // A zero direction keeps the rectangle along +x.
+    const double angle = direction.x == 0 && direction.y == 0 ? 0 : std::atan2(direction.y, direction.x) * 180 / M_PI;
+    if (angle != 0 || origin.x != 0 || origin.y != 0) {
+        x.matrix = TransformMatrix::RotationZ(angle);
+        x.matrix.SetOffset(WorldPt3(origin.x, origin.y, 0));
+    }
+    return HandleOf(s);
+}
+
+namespace {
+
+Vertex DimensionPoint(const WorldPt& p)
+{
+    Vertex v;
+    v.x = p.x;
+    v.y = p.y;
+    return v;
+}
+
+}  // namespace
+
+// A dimension keeps its kind as its tag, its points as vertices, the offsets as start and sweep, the
+// direction and orientation code as its point, the circle as its box and the radius as its bottom.
+MCObjectHandle HostDrawing::CreateLinearDimension(const WorldPt& start, const WorldPt& end, double startOffset,
+                                                  double textOffset, const WorldPt& direction, int16_t orientation)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kDimension);
+    Object& x = fData->objects[s];
+    x.tag = uint32_t(DimensionKind::kLinear);
+    x.verts = {DimensionPoint(start), DimensionPoint(end)};
+    x.start = startOffset;
+    x.sweep = textOffset;
+    x.point = WorldPt3(direction.x, direction.y, orientation);
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateAngularDimension(const WorldPt& vertex, const WorldPt& firstArm, const WorldPt& secondArm,
+                                                   double radius)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kDimension);
+    Object& x = fData->objects[s];
+    x.tag = uint32_t(DimensionKind::kAngular);
+    x.verts = {DimensionPoint(vertex), DimensionPoint(firstArm), DimensionPoint(secondArm)};
+    x.bottom = radius;
+    return HandleOf(s);
+}
+
+MCObjectHandle HostDrawing::CreateDiameterDimension(const WorldPt& first, const WorldPt& second, double startOffset,
+                                                    double textOffset, const WorldRect& circle, int16_t orientation)
+{
+    const uint32_t s = NewDrawingObject(ObjectType::kDimension);
+    Object& x = fData->objects[s];
+    x.tag = uint32_t(DimensionKind::kDiameter);
+    x.verts = {DimensionPoint(first), DimensionPoint(second)};
+    x.start = startOffset;
+    x.sweep = textOffset;
+    x.point = WorldPt3(0, 0, orientation);
+    SetBox(x, circle);
+    return HandleOf(s);
+}
+
+bool HostDrawing::GetDimension(MCObjectHandle h, DimensionGeometry& out)
+{
+    const Object* x = Get(h);
+    out = DimensionGeometry();
+    if (!x || x->type != ObjectType::kDimension)
+        return false;
+    out.kind = int16_t(x->tag);
+    for (const Vertex& v : x->verts)
+        out.points.push_back(WorldPt(v.x, v.y));
+    out.startOffset = x->start;
+    out.textOffset = x->sweep;
+    out.direction = WorldPt(x->point.x, x->point.y);
+    out.orientation = int16_t(x->point.z);
+    out.circle = WorldRect(x->a[0], x->a[1], x->a[2], x->a[3]);
+    out.radius = x->bottom;
+    return true;
+}
+
 MCObjectHandle HostDrawing::CreateExtrude(double bottom, double top)
 {
     const uint32_t s = NewDrawingObject(ObjectType::kExtrude);
@@ -1165,8 +1253,16 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
             break;
         case ObjectType::kLocus2D:
         case ObjectType::kLocus3D:
-        case ObjectType::kText:
             UnitePoint(cubes[t.cube], m, x.point.x, x.point.y, x.point.z);
+            break;
+        case ObjectType::kText:
+            // The location is the block's top-left corner.
+            UnitePoint(cubes[t.cube], m, x.point.x, x.point.y, x.point.z);
+            UnitePoint(cubes[t.cube], m, x.point.x + TextBlockWidth(x), x.point.y - TextBlockHeight(x), x.point.z);
+            break;
+        case ObjectType::kDimension:
+            for (const Vertex& v : x.verts)
+                UnitePoint(cubes[t.cube], m, v.x, v.y, 0);
             break;
         case ObjectType::kWall: {
             const double dx = x.a[2] - x.a[0], dy = x.a[3] - x.a[1];
@@ -1315,10 +1411,24 @@ void HostDrawing::MoveGeometry(uint32_t slot, const TransformMatrix& t)
             x.matrix = x.matrix.Then(t);
             continue;
         }
+        // A text keeps a turn as its matrix, so it shows turned and not only moved.
+        if (x.type == ObjectType::kText && !std::equal(t.v.begin(), t.v.begin() + 9, TransformMatrix().v.begin())) {
+            x.matrix = t;
+            continue;
+        }
         if (MovesGeometry(x.type)) {
             if (x.type == ObjectType::kLine) {
                 WorldPt p = t.TransformPoint(WorldPt(x.a[0], x.a[1])), q = t.TransformPoint(WorldPt(x.a[2], x.a[3]));
                 x.a[0] = p.x; x.a[1] = p.y; x.a[2] = q.x; x.a[3] = q.y;
+            } else if (x.type == ObjectType::kDimension) {
+                for (Vertex& v : x.verts) {
+                    const WorldPt p = t.TransformPoint(WorldPt(v.x, v.y));
+                    v.x = p.x; v.y = p.y;
+                }
+                if (x.tag == uint32_t(DimensionKind::kDiameter)) {
+                    const WorldPt a = t.TransformPoint(WorldPt(x.a[1], x.a[0])), b = t.TransformPoint(WorldPt(x.a[3], x.a[2]));
+                    SetBox(x, WorldRect(a.y, a.x, b.y, b.x));
+                }
             } else if (HasVertices(x.type)) {
                 for (Vertex& v : x.verts) {
                     WorldPt3 p = t.TransformPoint(WorldPt3(v.x, v.y, v.z));
@@ -1681,10 +1791,17 @@ double HostDrawing::GetTextWidth(MCObjectHandle h)
     const Object* x = Get(h);
     if (!x || x->type != ObjectType::kText)
         return 0;
-    const auto size = x->cold().vars.find(TextVariable::kCharacterSize);
-    const double charSize = size == x->cold().vars.end() ? 0 : size->second.realValue;
-    return 0.6 * charSize * double(x->cold().text.size());
+    return TextBlockWidth(*x);
 }
+
+double TextBlockHeight(const Object& text)
+{
+    const auto size = text.cold().vars.find(TextVariable::kCharacterSize);
+    const double charSize = size == text.cold().vars.end() ? 0 : size->second.realValue;
+    return std::isfinite(charSize) && charSize > 0 ? charSize : 0;
+}
+
+double TextBlockWidth(const Object& text) { return 0.6 * TextBlockHeight(text) * double(text.cold().text.size()); }
 
 bool HostDrawing::GetDrawingRect(WorldRect& out)
 {
@@ -2212,6 +2329,42 @@ void HostDrawing::SetColors(MCObjectHandle h, const ObjectColors& c)
         Notify(kNotifyChange, SlotOf(h));
     }
 }
+
+int16_t HostDrawing::RGBToColorIndex(const RGBColor& c)
+{
+    int16_t best = 0;
+    double bestDistance = -1;
+    for (int16_t i = 0; i <= 255; ++i) {
+        RGBColor p;
+        ColorIndexToRGB(i, p);
+        const double dr = double(p.red) - c.red, dg = double(p.green) - c.green, db = double(p.blue) - c.blue;
+        const double d = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+bool SetPenVariable(HostDrawing& drawing, MCObjectHandle h, int16_t selector, int16_t value)
+{
+    ObjectVariable v;
+    if (value) {
+        v.kind = ObjectVariable::kLong;
+        v.longValue = value;
+    }
+    return drawing.SetObjectVariable(h, selector, v);
+}
+
+}  // namespace
+
+bool HostDrawing::SetLineWeight(MCObjectHandle h, int16_t weight) { return SetPenVariable(*this, h, PenVariable::kLineWeight, weight); }
+bool HostDrawing::SetLineStyle(MCObjectHandle h, int16_t style) { return SetPenVariable(*this, h, PenVariable::kLineStyle, style); }
+int16_t HostDrawing::GetLineWeight(MCObjectHandle h) { return int16_t(GetObjectVariable(h, PenVariable::kLineWeight).longValue); }
+int16_t HostDrawing::GetLineStyle(MCObjectHandle h) { return int16_t(GetObjectVariable(h, PenVariable::kLineStyle).longValue); }
 
 int16_t HostDrawing::GetFillPattern(MCObjectHandle h)
 {
@@ -3161,8 +3314,11 @@ MCObjectHandle HostDrawing::CreatePluginObject(const TXString& name, const World
         if (!format)
             return nullptr;
         SetParametricFormat(format, true);
-        for (const PluginFieldSpec& f : it->second.fields)
+        for (const PluginFieldSpec& f : it->second.fields) {
             AddRecordField(format, f.name, f.type, f.defaultValue);
+            if (!f.choices.IsEmpty())
+                SetRecordFieldChoices(format, GetRecordFieldCount(format), f.choices);
+        }
     }
     // Listeners hear of it once it carries its record, so a type's listener knows it as its own.
     const uint32_t s = NewDrawingObject(ObjectType::kPluginObject, false);

@@ -142,6 +142,16 @@ struct DrawingData {
     std::vector<uint16_t> generations;  // by slot; a slot past the end has generation 0
 };
 
+// Line weight and style are kept as object variables of the host's own, so the file carries them.
+namespace PenVariable {
+constexpr int16_t kLineWeight = -201;
+constexpr int16_t kLineStyle = -202;
+}  // namespace PenVariable
+
+// A text block's extent from its character size: 0.6 of it a character wide, one size high.
+double TextBlockWidth(const Object& text);
+double TextBlockHeight(const Object& text);
+
 std::string FoldName(std::string_view name);
 // Reads a drawing file into fresh data (the checks of LoadDrawing); false with a text when it cannot.
 bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out, std::string& error);
@@ -210,6 +220,11 @@ public:
     MCObjectHandle CreateLocus2D(const WorldPt&) override;
     MCObjectHandle CreateLocus3D(const WorldPt3&) override;
     MCObjectHandle CreateText(const WorldPt&, const TXString&) override;
+    MCObjectHandle CreateRoundRect(const WorldPt&, const WorldPt&, double, double, double, double) override;
+    MCObjectHandle CreateLinearDimension(const WorldPt&, const WorldPt&, double, double, const WorldPt&, int16_t) override;
+    MCObjectHandle CreateAngularDimension(const WorldPt&, const WorldPt&, const WorldPt&, double) override;
+    MCObjectHandle CreateDiameterDimension(const WorldPt&, const WorldPt&, double, double, const WorldRect&, int16_t) override;
+    bool GetDimension(MCObjectHandle, DimensionGeometry&) override;
     MCObjectHandle CreateExtrude(double, double) override;
     MCObjectHandle CreateSymbol(MCObjectHandle, const WorldPt3&, double) override;
     MCObjectHandle CreateWorksheetObject(const TXString&) override;
@@ -304,6 +319,11 @@ public:
     void SetColors(MCObjectHandle, const ObjectColors&) override;
     bool GetDefaultColors(ObjectColors&) override;
     void SetDefaultColors(const ObjectColors& colors) { fDefaultColors = colors; }
+    int16_t RGBToColorIndex(const RGBColor&) override;
+    bool SetLineWeight(MCObjectHandle, int16_t) override;
+    int16_t GetLineWeight(MCObjectHandle) override;
+    bool SetLineStyle(MCObjectHandle, int16_t) override;
+    int16_t GetLineStyle(MCObjectHandle) override;
     int16_t GetFillPattern(MCObjectHandle) override;
     int16_t SetFillPattern(MCObjectHandle, int16_t) override;
     bool GetAttributeByClass(MCObjectHandle, int16_t) override;

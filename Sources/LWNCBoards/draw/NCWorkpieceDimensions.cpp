@@ -1,0 +1,5 @@
+#include "LWNCBoards/draw/NCWorkpieceDimensions.h"
+
+void NCDrawPolygonWorkpieceDimensions(MCObjectHandle, const NCWorkpieceDimensions&) {}
+
+void NCDrawRectangleWorkpieceDimensions(const WorldRect&, const NCWorkpieceDimensions&, const NCWorkpieceDimensions&) {}

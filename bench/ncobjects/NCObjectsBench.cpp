@@ -1,0 +1,80 @@
+// 1,000 and 10,000 drillings from above with an outside diameter dimension and both X/Y distance
+// dimensions, each reset through its event handler, against creating the same members (circle, four
+// axes, three linear dimensions, their styles) directly in the host. The time per drilling should stay
+// the same from 1,000 to 10,000, and the reset within a small factor of the direct creation.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "../support/BenchHost.h"
+#include "LWNCBoards/measure/PIOHandler.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/PIOBase.h"
+#include "hostobjects/VWObjectHandle.h"
+#include "sdk/IHostPluginObjects.h"
+
+namespace {
+
+std::vector<MCObjectHandle> PlaceDrillings(BenchHost& b, int count)
+{
+    RegisterNCObjectTypes();
+    std::vector<MCObjectHandle> drillings;
+    for (int i = 0; i < count; ++i) {
+        MCObjectHandle h = b.host.drawing().CreatePluginObject("LW NC Drilling", WorldPt(i % 100 * 50.0, i / 100 * 50.0), 0);
+        PIOBaseHandler p(h);
+        p.SetReal("Durchmesser", 8);
+        p.SetReal("BohrTiefe", 12);
+        p.SetText("Bemassung", "Outside");
+        p.SetReal("Abstand", 5);
+        p.SetReal("ControlPoint01X", 30);
+        p.SetReal("ControlPoint01Y", -20);
+        p.SetBool("AbstandXEinblenden", true);
+        p.SetBool("AbstandYEinblenden", true);
+        drillings.push_back(h);
+    }
+    return drillings;
+}
+
+void BM_ResetDrillings(benchmark::State& state)
+{
+    BenchHost b("lw-bench-ncobjects");
+    const std::vector<MCObjectHandle> drillings = PlaceDrillings(b, int(state.range(0)));
+    for (auto _ : state)
+        for (MCObjectHandle h : drillings)
+            b.host.drawing().ResetObject(h);
+    state.counters["per drilling"] =
+        benchmark::Counter(double(drillings.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    InstallHost(b.previous);
+}
+
+// The same members, made straight into each object: what a reset draws, without the handlers.
+void BM_CreateMembersDirectly(benchmark::State& state)
+{
+    BenchHost b("lw-bench-ncobjects-direct");
+    const std::vector<MCObjectHandle> drillings = PlaceDrillings(b, int(state.range(0)));
+    hostdoc::HostDrawing& d = b.host.drawing();
+    for (auto _ : state)
+        for (MCObjectHandle h : drillings) {
+            VWObjectHandle(h).DeleteAllMembers();
+            d.EditGroup(nullptr);
+            const auto add = [&](MCObjectHandle m) { d.AddToContainer(m, h); return m; };
+            MCObjectHandle circle = add(d.CreateOval(WorldRect(4, -4, -4, 4)));
+            d.SetLineWeight(circle, 28);
+            for (const WorldPt& a : {WorldPt(-8, 0), WorldPt(8, 0), WorldPt(0, 8), WorldPt(0, -8)}) {
+                MCObjectHandle axis = add(d.CreateLine(WorldPt(0, 0), a));
+                d.SetLineStyle(axis, -9);
+                d.SetLineWeight(axis, 14);
+            }
+            add(d.CreateLinearDimension(WorldPt(-4, 0), WorldPt(4, 0), 9, 0, WorldPt(0, 0), 0));
+            add(d.CreateLinearDimension(WorldPt(0, 0), WorldPt(0, -20), -0.0, 0, WorldPt(0, 0), 1));
+            add(d.CreateLinearDimension(WorldPt(0, -20), WorldPt(30, -20), -0.0, 0, WorldPt(0, 0), 0));
+        }
+    state.counters["per drilling"] =
+        benchmark::Counter(double(drillings.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    InstallHost(b.previous);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ResetDrillings)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateMembersDirectly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
