@@ -816,10 +816,12 @@ public:
     void GetBlindFrontPresetPath(TXString& path);
     void GetDoorPresetPath(TXString& path);
     void GetDrawerPresetPath(TXString& path);
-    // Nothing changes when the file cannot be read.
-    void LoadBlindFrontPreset(const TXString& path);
-    void LoadDoorPreset(const TXString& path);
-    void LoadDrawerPreset(const TXString& path);
+    // Nothing changes when the file cannot be read (alerted with alert).
+    void LoadBlindFrontPreset(const TXString& path, bool alert = false);
+    void LoadDoorPreset(const TXString& path, bool alert = false);
+    void LoadDrawerPreset(const TXString& path, bool alert = false);
+    // The document's preset of the kind, when the document switches it on and the node follows the
+    // document defaults and has such an element: then true, even when the file could not be read.
     bool ApplyDocumentBlindFrontPreset();
     bool ApplyDocumentDoorPreset();
     bool ApplyDocumentDrawerPreset();

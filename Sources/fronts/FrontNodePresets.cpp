@@ -136,9 +136,9 @@ void FrontNode::GetDrawerPresetPath(TXString& path)
     SetUsesDocumentDefaults(PresetPath(DocumentPrefData::kDrawers, kNameDrawerFavorite, kNameDrawerPresets, path));
 }
 
-void FrontNode::LoadBlindFrontPreset(const TXString& path)
+void FrontNode::LoadBlindFrontPreset(const TXString& path, bool alert)
 {
-    LWDefaultsReader r(path, false);
+    LWDefaultsReader r(path, alert);
     if (!r.IsLoaded())
         return;
     FrontElement& e = GetBlindFront();
@@ -147,9 +147,9 @@ void FrontNode::LoadBlindFrontPreset(const TXString& path)
     e.ReadDoorThickness(r);
 }
 
-void FrontNode::LoadDoorPreset(const TXString& path)
+void FrontNode::LoadDoorPreset(const TXString& path, bool alert)
 {
-    LWDefaultsReader r(path, false);
+    LWDefaultsReader r(path, alert);
     if (!r.IsLoaded())
         return;
     FrontElement& e = GetDoor();
@@ -158,9 +158,9 @@ void FrontNode::LoadDoorPreset(const TXString& path)
     e.ReadDoorThickness(r);
 }
 
-void FrontNode::LoadDrawerPreset(const TXString& path)
+void FrontNode::LoadDrawerPreset(const TXString& path, bool alert)
 {
-    LWDefaultsReader r(path, false);
+    LWDefaultsReader r(path, alert);
     if (!r.IsLoaded())
         return;
     FrontElement& e = GetDrawer();
@@ -181,7 +181,7 @@ bool FrontNode::ApplyDocumentBlindFrontPreset()
     if (!PresetPath(DocumentPrefData::kBlindFronts, kNameBlindFrontFavorite, kNameBlindFrontPresets, path) ||
         !UsesDocumentDefaults() || !HasBlindFront())
         return false;
-    LoadBlindFrontPreset(path);
+    LoadBlindFrontPreset(path, true);
     return true;
 }
 
@@ -191,7 +191,7 @@ bool FrontNode::ApplyDocumentDoorPreset()
     if (!PresetPath(DocumentPrefData::kDoors, kNameDoorFavorite, kNameDoorPresets, path) || !UsesDocumentDefaults() ||
         !HasDoor())
         return false;
-    LoadDoorPreset(path);
+    LoadDoorPreset(path, true);
     return true;
 }
 
@@ -201,7 +201,7 @@ bool FrontNode::ApplyDocumentDrawerPreset()
     if (!PresetPath(DocumentPrefData::kDrawers, kNameDrawerFavorite, kNameDrawerPresets, path) ||
         !UsesDocumentDefaults() || !HasDrawer())
         return false;
-    LoadDrawerPreset(path);
+    LoadDrawerPreset(path, true);
     return true;
 }
 

@@ -1,0 +1,114 @@
+#pragma once
+// Carries changed document defaults of doors, drawers and blind fronts into a unit's front tree: the tree
+// is built and laid out on the unit outline, every node that follows the document defaults takes them,
+// and the tree is written back as the unit's front code when anything changed. A variant only answers
+// whether any node follows the document defaults.
+
+#include "fronts/GenericFrontTraverser.h"
+
+class Extended2DPoly;
+class FrontAufteilungModel;
+
+class FrontaufteilungDefaultLoader {
+public:
+    FrontaufteilungDefaultLoader(FrontAufteilungModel* model, Extended2DPoly* outline)
+        : fModel(model), fOutline(outline)
+    {
+    }
+    virtual ~FrontaufteilungDefaultLoader() = default;
+    FrontaufteilungDefaultLoader(const FrontaufteilungDefaultLoader&) = delete;
+    FrontaufteilungDefaultLoader& operator=(const FrontaufteilungDefaultLoader&) = delete;
+
+    // The unit's outline and size are put back afterwards, whatever the loader did to them.
+    bool Run();
+
+protected:
+    virtual bool VisitTree(FrontNode* root) = 0;
+    // Applies when the layout succeeded; the fittings go back to their state before the run unless
+    // something changed, which is then written as the front code.
+    virtual bool Apply();
+    bool IsLaidOut() const { return fLaidOut != 0; }
+
+    FrontAufteilungModel* fModel;
+    Extended2DPoly* fOutline;
+
+private:
+    void Prepare();
+
+    int fLaidOut = 0;
+};
+
+class BlindFrontDefaultLoader : public FrontaufteilungDefaultLoader {
+public:
+    using FrontaufteilungDefaultLoader::FrontaufteilungDefaultLoader;
+
+protected:
+    bool VisitTree(FrontNode* root) override;
+};
+
+class DoorDefaultLoader : public FrontaufteilungDefaultLoader {
+public:
+    using FrontaufteilungDefaultLoader::FrontaufteilungDefaultLoader;
+
+protected:
+    bool VisitTree(FrontNode* root) override;
+};
+
+class DrawerDefaultLoader : public FrontaufteilungDefaultLoader {
+public:
+    using FrontaufteilungDefaultLoader::FrontaufteilungDefaultLoader;
+
+protected:
+    bool VisitTree(FrontNode* root) override;
+};
+
+// Writes nothing and leaves the fittings alone.
+class DocPrefDefaultLoader : public FrontaufteilungDefaultLoader {
+public:
+    using FrontaufteilungDefaultLoader::FrontaufteilungDefaultLoader;
+
+protected:
+    bool VisitTree(FrontNode* root) override;
+    bool Apply() override;
+};
+
+// The per-node traversers: each remembers whether any visited node took the defaults of its kind.
+class BlindFrontDefaultTraverser : public GenericFrontTraverser {
+public:
+    explicit BlindFrontDefaultTraverser(FrontNode* root) : GenericFrontTraverser(root, false) {}
+    void VisitNode(FrontNode* node, FrontElement* element) override;
+    bool GetResult() const { return fChanged; }
+
+private:
+    bool fChanged = false;
+};
+
+class DoorDefaultTraverser : public GenericFrontTraverser {
+public:
+    explicit DoorDefaultTraverser(FrontNode* root) : GenericFrontTraverser(root, false) {}
+    void VisitNode(FrontNode* node, FrontElement* element) override;
+    bool GetResult() const { return fChanged; }
+
+private:
+    bool fChanged = false;
+};
+
+class DrawerDefaultTraverser : public GenericFrontTraverser {
+public:
+    explicit DrawerDefaultTraverser(FrontNode* root) : GenericFrontTraverser(root, false) {}
+    void VisitNode(FrontNode* node, FrontElement* element) override;
+    bool GetResult() const { return fChanged; }
+
+private:
+    bool fChanged = false;
+};
+
+class DocPrefDefaultTraverser : public GenericFrontTraverser {
+public:
+    explicit DocPrefDefaultTraverser(FrontNode* root) : GenericFrontTraverser(root, false) {}
+    void VisitNode(FrontNode* node, FrontElement* element) override;
+    bool GetResult() const { return fFound; }
+
+private:
+    bool fFound = false;
+};
