@@ -240,6 +240,10 @@ public:
     int32_t GetSideNeighbour3() const { return fTopId; }
     int32_t GetSideNeighbour4() const { return fBottomId; }
     void InheritNeighbours(const FrontNode& parent);
+    // How far the front body's edge on the side ('n' left, 't' top, 'o' right, 'b' bottom) leans from
+    // its side's line, as a component of its unit direction, while that side lies on the carcass
+    // (neighbour below 0); 0 elsewhere. Clips go only along a side that stands true.
+    double GetSideSlant(char side);
     void InheritSideValues(const FrontNode& parent);
     void InheritBoundaries(const FrontNode& parent, CabinetUnit* unit = nullptr);
 

@@ -54,6 +54,29 @@ const FrontNode* FrontNode::GetRoot() const
     return n;
 }
 
+double FrontNode::GetSideSlant(char side)
+{
+    int edge = 5;
+    int32_t neighbour = fBottomId;
+    switch (side) {
+    case 'n': edge = 6, neighbour = fLeftId; break;
+    case 't': edge = 4, neighbour = fTopId; break;
+    case 'o': edge = 7, neighbour = fRightId; break;
+    default: break;
+    }
+    if (neighbour >= 0)
+        return 0;
+    const EdgeLine3D line = GetBody(4).GetEdgeLine(edge);
+    const WorldPt3 a = line.GetStartPoint();
+    const WorldPt3 b = line.GetEndPoint();
+    const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+    const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (!(length > 0))
+        return 0;
+    // The left and right edges run along y, the top and bottom ones along x: the lean is the other one.
+    return (side == 'n' || side == 'o' ? dx : dy) / length;
+}
+
 bool FrontNode::IsDescendantOf(const FrontNode* ancestor) const
 {
     for (const FrontNode* n = fParent; n; n = n->fParent)
