@@ -17,6 +17,7 @@
 #include "database/FrontSymbolInfo.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/BoundaryThicknesses.h"
+#include "model/SpanValueTable.h"
 #include "model/ConstructionGroups.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -28,7 +29,6 @@ class FittingList;
 class FittingRecord;
 class FrontAufteilungModel;
 class DividerNeighbourList;
-class CarcassSegmentList;
 class FrontNode;
 
 // A value kept on the heap only once it is written: most nodes of a large tree never get bodies or edge
@@ -597,6 +597,11 @@ public:
     // ---- structure and walks ----
     // This node, then its subtree (its own next siblings are not visited).
     void WalkTree(Visitor visitor, void* context);
+    // The carcass segments behind fronts of type 'g' in the subtree take the front's thickness (its
+    // frame's for framed kinds): a side on the carcass marks the first segment of the left or right list,
+    // a top or bottom on the carcass the segment of exactly the node's width in the top or bottom list.
+    void MarkGFrontCarcassSegments(CarcassSegmentList& left, CarcassSegmentList& right, CarcassSegmentList& top,
+                                   CarcassSegmentList& bottom);
     // This node, its subtree, then its following siblings and their subtrees, in pre-order.
     void WalkFrom(Visitor visitor, void* context);
     FrontNode* FindInTreeById(int32_t id);

@@ -54,6 +54,33 @@ const FrontNode* FrontNode::GetRoot() const
     return n;
 }
 
+void FrontNode::MarkGFrontCarcassSegments(CarcassSegmentList& left, CarcassSegmentList& right,
+                                          CarcassSegmentList& top, CarcassSegmentList& bottom)
+{
+    struct Lists {
+        CarcassSegmentList *left, *right, *top, *bottom;
+    } lists{&left, &right, &top, &bottom};
+    WalkTree(
+        [](FrontNode* node, void* context) {
+            const FrontElement* e = node->GetActiveElement();
+            if (!e || e->GetTypeCode() != 'g')
+                return;
+            Lists& l = *static_cast<Lists*>(context);
+            const double w = e->IsKindOneOrTwo() ? e->GetFrameThickness() : e->GetThickness();
+            const Extended2DPoly outline = node->GetOutline();
+            const double minX = outline.GetMinX(), maxX = outline.GetMaxX();
+            if (node->fLeftId < 0)
+                l.left->MarkFirst(0, 0, w);
+            if (node->fRightId < 0)
+                l.right->MarkFirst(0, 0, w);
+            if (node->fTopId < 0)
+                l.top->MarkSegment(minX, maxX, w);
+            if (node->fBottomId < 0)
+                l.bottom->MarkSegment(minX, maxX, w);
+        },
+        &lists);
+}
+
 double FrontNode::GetSideSlant(char side)
 {
     int edge = 5;
