@@ -29,6 +29,24 @@ WorldPt Unit(const WorldPt& v)
     return length == 0 ? WorldPt(0, 0) : WorldPt(v.x / length, v.y / length);
 }
 
+// The working copy's edges chained so that each one starts where the one before ends: the cuts walk the
+// outline by index, which is only the ring for an outline in ring order. An ordered outline is left as it
+// is; the side codes move with their edges.
+void ChainEdges(Extended2DPoly& w)
+{
+    const int n = std::min<int>(w.GetVertexCount(), Extended2DPoly::kMaxEdges);
+    for (int i = 0; i + 1 < n; ++i) {
+        if (SamePoint(w.GetEndPoint(i), w.GetStartPoint(i + 1)))
+            continue;
+        for (int j = i + 2; j < n; ++j) {
+            if (SamePoint(w.GetStartPoint(j), w.GetEndPoint(i))) {
+                w.SwapEdges(i + 1, j);
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 // Shared frame of both cuts: the crossings of the outline's ordered chain with the cutting line.
@@ -117,6 +135,7 @@ Extended2DPoly& Extended2DPoly::CutAtX(Extended2DPoly& result, double x, int sid
 {
     Extended2DPoly w(*this);
     w.RestoreReferencePoints();
+    ChainEdges(w);
     w.ComputeEdgeNormals();
     Extended2DPoly r(*this);
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -138,6 +157,7 @@ Extended2DPoly& Extended2DPoly::CutAtY(Extended2DPoly& result, double y, int sid
 {
     Extended2DPoly w(*this);
     w.RestoreReferencePoints();
+    ChainEdges(w);
     w.ComputeEdgeNormals();
     Extended2DPoly r(*this);
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
