@@ -293,6 +293,4 @@ private:
     bool fPaintTriangle = false;
     bool fDoorTriangle = false;
     bool fCodeRefused = false;
-    // The left and right part of the opening a double door's half leaves to its other half.
-    double fLeafInsets[2] = {};
 };

@@ -423,11 +423,13 @@ TEST(Extended2DPolyCuts, AShuffledOutlineIsCutLikeTheOrderedOne)
         double at;
         int side;
     };
-    for (const auto& [a, b] : {std::pair{1, 3}, std::pair{0, 2}, std::pair{0, 3}}) {
-        // As NormalizedRectangle, with two edges of the ring exchanged before it is stored.
+    // Two edges of the ring exchanged before it is stored; -1: the aligned edges stored (side runs reversed).
+    for (const auto& [a, b] : {std::pair{1, 3}, std::pair{0, 2}, std::pair{0, 3}, std::pair{-1, -1}}) {
         Extended2DPoly shuffled = ordered;
-        shuffled.RestoreReferencePoints();
-        shuffled.SwapEdges(a, b);
+        if (a >= 0) {
+            shuffled.RestoreReferencePoints();
+            shuffled.SwapEdges(a, b);
+        }
         shuffled.StoreReferencePoints();
         shuffled.AlignSideEdges();
         for (const Cut& c : {Cut{true, 200, 0}, Cut{true, 200, 1}, Cut{false, 100, 0}, Cut{false, 100, 1}}) {
