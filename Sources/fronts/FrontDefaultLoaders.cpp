@@ -79,33 +79,25 @@ bool FrontaufteilungDefaultLoader::Apply()
     return changed;
 }
 
-bool BlindFrontDefaultLoader::VisitTree(FrontNode* root)
+namespace {
+
+template <class Traverser>
+bool TraverseWith(FrontNode* root)
 {
-    BlindFrontDefaultTraverser t(root);
+    Traverser t(root);
     t.Traverse();
     return t.GetResult();
 }
 
-bool DoorDefaultLoader::VisitTree(FrontNode* root)
-{
-    DoorDefaultTraverser t(root);
-    t.Traverse();
-    return t.GetResult();
-}
+}  // namespace
 
-bool DrawerDefaultLoader::VisitTree(FrontNode* root)
-{
-    DrawerDefaultTraverser t(root);
-    t.Traverse();
-    return t.GetResult();
-}
+bool BlindFrontDefaultLoader::VisitTree(FrontNode* root) { return TraverseWith<BlindFrontDefaultTraverser>(root); }
 
-bool DocPrefDefaultLoader::VisitTree(FrontNode* root)
-{
-    DocPrefDefaultTraverser t(root);
-    t.Traverse();
-    return t.GetResult();
-}
+bool DoorDefaultLoader::VisitTree(FrontNode* root) { return TraverseWith<DoorDefaultTraverser>(root); }
+
+bool DrawerDefaultLoader::VisitTree(FrontNode* root) { return TraverseWith<DrawerDefaultTraverser>(root); }
+
+bool DocPrefDefaultLoader::VisitTree(FrontNode* root) { return TraverseWith<DocPrefDefaultTraverser>(root); }
 
 bool DocPrefDefaultLoader::Apply()
 {
@@ -113,22 +105,25 @@ bool DocPrefDefaultLoader::Apply()
     return IsLaidOut() && root && VisitTree(root);
 }
 
-void BlindFrontDefaultTraverser::VisitNode(FrontNode* node, FrontElement*)
+void ElementDefaultTraverser::VisitNode(FrontNode* node, FrontElement*)
 {
-    if (node && node->ApplyDocumentBlindFrontPreset())
+    if (node && (node->*fApply)())
         fChanged = true;
 }
 
-void DoorDefaultTraverser::VisitNode(FrontNode* node, FrontElement*)
+BlindFrontDefaultTraverser::BlindFrontDefaultTraverser(FrontNode* root)
+    : ElementDefaultTraverser(root, &FrontNode::ApplyDocumentBlindFrontPreset)
 {
-    if (node && node->ApplyDocumentDoorPreset())
-        fChanged = true;
 }
 
-void DrawerDefaultTraverser::VisitNode(FrontNode* node, FrontElement*)
+DoorDefaultTraverser::DoorDefaultTraverser(FrontNode* root)
+    : ElementDefaultTraverser(root, &FrontNode::ApplyDocumentDoorPreset)
 {
-    if (node && node->ApplyDocumentDrawerPreset())
-        fChanged = true;
+}
+
+DrawerDefaultTraverser::DrawerDefaultTraverser(FrontNode* root)
+    : ElementDefaultTraverser(root, &FrontNode::ApplyDocumentDrawerPreset)
+{
 }
 
 void DocPrefDefaultTraverser::VisitNode(FrontNode* node, FrontElement*)

@@ -73,34 +73,31 @@ protected:
 };
 
 // The per-node traversers: each remembers whether any visited node took the defaults of its kind.
-class BlindFrontDefaultTraverser : public GenericFrontTraverser {
+class ElementDefaultTraverser : public GenericFrontTraverser {
 public:
-    explicit BlindFrontDefaultTraverser(FrontNode* root) : GenericFrontTraverser(root, false) {}
+    using Apply = bool (FrontNode::*)();
+    ElementDefaultTraverser(FrontNode* root, Apply apply) : GenericFrontTraverser(root, false), fApply(apply) {}
     void VisitNode(FrontNode* node, FrontElement* element) override;
     bool GetResult() const { return fChanged; }
 
 private:
+    Apply fApply;
     bool fChanged = false;
 };
 
-class DoorDefaultTraverser : public GenericFrontTraverser {
+class BlindFrontDefaultTraverser : public ElementDefaultTraverser {
 public:
-    explicit DoorDefaultTraverser(FrontNode* root) : GenericFrontTraverser(root, false) {}
-    void VisitNode(FrontNode* node, FrontElement* element) override;
-    bool GetResult() const { return fChanged; }
-
-private:
-    bool fChanged = false;
+    explicit BlindFrontDefaultTraverser(FrontNode* root);
 };
 
-class DrawerDefaultTraverser : public GenericFrontTraverser {
+class DoorDefaultTraverser : public ElementDefaultTraverser {
 public:
-    explicit DrawerDefaultTraverser(FrontNode* root) : GenericFrontTraverser(root, false) {}
-    void VisitNode(FrontNode* node, FrontElement* element) override;
-    bool GetResult() const { return fChanged; }
+    explicit DoorDefaultTraverser(FrontNode* root);
+};
 
-private:
-    bool fChanged = false;
+class DrawerDefaultTraverser : public ElementDefaultTraverser {
+public:
+    explicit DrawerDefaultTraverser(FrontNode* root);
 };
 
 class DocPrefDefaultTraverser : public GenericFrontTraverser {
