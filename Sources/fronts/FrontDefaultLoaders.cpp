@@ -79,26 +79,6 @@ bool FrontaufteilungDefaultLoader::Apply()
     return changed;
 }
 
-namespace {
-
-template <class Traverser>
-bool TraverseWith(FrontNode* root)
-{
-    Traverser t(root);
-    t.Traverse();
-    return t.GetResult();
-}
-
-}  // namespace
-
-bool BlindFrontDefaultLoader::VisitTree(FrontNode* root) { return TraverseWith<BlindFrontDefaultTraverser>(root); }
-
-bool DoorDefaultLoader::VisitTree(FrontNode* root) { return TraverseWith<DoorDefaultTraverser>(root); }
-
-bool DrawerDefaultLoader::VisitTree(FrontNode* root) { return TraverseWith<DrawerDefaultTraverser>(root); }
-
-bool DocPrefDefaultLoader::VisitTree(FrontNode* root) { return TraverseWith<DocPrefDefaultTraverser>(root); }
-
 bool DocPrefDefaultLoader::Apply()
 {
     FrontNode* root = fModel->GetRootNode();

@@ -38,40 +38,6 @@ private:
     int fLaidOut = 0;
 };
 
-class BlindFrontDefaultLoader : public FrontaufteilungDefaultLoader {
-public:
-    using FrontaufteilungDefaultLoader::FrontaufteilungDefaultLoader;
-
-protected:
-    bool VisitTree(FrontNode* root) override;
-};
-
-class DoorDefaultLoader : public FrontaufteilungDefaultLoader {
-public:
-    using FrontaufteilungDefaultLoader::FrontaufteilungDefaultLoader;
-
-protected:
-    bool VisitTree(FrontNode* root) override;
-};
-
-class DrawerDefaultLoader : public FrontaufteilungDefaultLoader {
-public:
-    using FrontaufteilungDefaultLoader::FrontaufteilungDefaultLoader;
-
-protected:
-    bool VisitTree(FrontNode* root) override;
-};
-
-// Writes nothing and leaves the fittings alone.
-class DocPrefDefaultLoader : public FrontaufteilungDefaultLoader {
-public:
-    using FrontaufteilungDefaultLoader::FrontaufteilungDefaultLoader;
-
-protected:
-    bool VisitTree(FrontNode* root) override;
-    bool Apply() override;
-};
-
 // The per-node traversers: each remembers whether any visited node took the defaults of its kind.
 class ElementDefaultTraverser : public GenericFrontTraverser {
 public:
@@ -108,4 +74,32 @@ public:
 
 private:
     bool fFound = false;
+};
+
+// The door, drawer and blind-front loaders: each visits the tree with the traverser of its kind.
+template <class Traverser>
+class ElementDefaultLoader : public FrontaufteilungDefaultLoader {
+public:
+    using FrontaufteilungDefaultLoader::FrontaufteilungDefaultLoader;
+
+protected:
+    bool VisitTree(FrontNode* root) override
+    {
+        Traverser t(root);
+        t.Traverse();
+        return t.GetResult();
+    }
+};
+
+using BlindFrontDefaultLoader = ElementDefaultLoader<BlindFrontDefaultTraverser>;
+using DoorDefaultLoader = ElementDefaultLoader<DoorDefaultTraverser>;
+using DrawerDefaultLoader = ElementDefaultLoader<DrawerDefaultTraverser>;
+
+// Writes nothing and leaves the fittings alone.
+class DocPrefDefaultLoader : public ElementDefaultLoader<DocPrefDefaultTraverser> {
+public:
+    using ElementDefaultLoader::ElementDefaultLoader;
+
+protected:
+    bool Apply() override;
 };
