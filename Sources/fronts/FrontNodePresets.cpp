@@ -9,6 +9,7 @@
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
+#include "model/DuebelPresets.h"
 #include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
@@ -298,7 +299,15 @@ void FrontNode::LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool
         e.SetHandlePositionValue(0, r.GetDimension("DistanceY"));
         e.SetHandlePosition(r.GetInt("Placement"), 0);
         e.SetHandleRotation(0, r.GetInt("GriffAngle"));
-        // The dowel keys belong to the dowel preset loader, which is not there yet: they are skipped.
+        if (unit && unit->GetFittings()) {
+            // The pins of the box front's and back's joints, set in half their boards' thickness.
+            DuebelPresetLoader pins(r, unit->GetFittings()->GetList());
+            pins.SetKeys(DuebelPresetKeys::DrawerBox());
+            pins.LoadKeyed('f', kCodeDRVV, fId, TXString());
+            pins.LoadKeyed('h', kCodeDRVH, fId, TXString());
+            SetFrontJointDistance(r.GetDimension("VSTKStaerke") / 2);
+            SetBackJointDistance(r.GetDimension("RueckwandStaerke") / 2);
+        }
     }
     ReadDrawerBoxKeys(*this, r);
     ReadBoughtInKeys(*this, r);
