@@ -9,6 +9,7 @@
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
+#include "database/RunnerPresetFill.h"
 #include "model/DuebelPresets.h"
 #include "model/FittingList.h"
 #include "fronts/FrontNode.h"
@@ -323,8 +324,11 @@ void FrontNode::LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool
             runner.SetComponentId(fId);
             runner.SetComponentCode(kCodeDRWZ);
             runner.SetFittingKind(1);
-            runner.SetOrderNumber(r.GetText("AuszugBestellNr"));
-            runner.SetSupplier(r.GetText("AuszugLieferant"));
+            const TXString order = r.GetText("AuszugBestellNr");
+            const TXString supplier = r.GetText("AuszugLieferant");
+            runner.SetOrderNumber(order);
+            runner.SetSupplier(supplier);
+            FillRunnerFromCatalogue(r, article, order, supplier, runner);
             list.AddChecked(this, runner);
         }
     }

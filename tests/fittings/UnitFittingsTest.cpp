@@ -5,7 +5,10 @@
 #include <string>
 
 #include "CatalogueFixture.h"
+#include "core/FileOperations.h"
+#include "core/ProgramFolders.h"
 #include "core/LWLogger.h"
+#include "sdk/NativePath.h"
 #include "database/SQLiteSalesTable.h"
 #include "model/BeschlagKomponenten.h"
 #include "model/FittingList.h"
@@ -520,6 +523,20 @@ TEST_F(UnitFittingsTest, CarcassConnectorsWhoseDowelNoLongerFitsAreRemoved)
         EXPECT_EQ(board == 19 ? "BOXX-1L|BOXX-1L|BOXX-1R" : "BOXX-1R", Describe(List()))
             << "the connector goes with its dowel; the other corner stays";
     }
+}
+
+TEST_F(UnitFittingsTest, ADrawerPresetsRunnerIsFilledFromTheCatalogue)
+{
+    CreateFolderPath(GetFavoritesFilePath(""));
+    const TXString path = GetFavoritesFilePath("RunnerPreset.txt");
+    WriteFileBytes(NativePath::ToNative(path), "AuszugArtikelNr:SL-500\r\nAuszugCount:1\r\nZargeArtikelNr:DP-90\r\n");
+    first->LoadDrawerDefaults(TXString("RunnerPreset.txt"), unit.get(), false, false);
+    const FittingRecord* runner = List().Find(MakeTag('D', 'R', 'W', 'Z'), 1, FittingList::kAnySide, 1);
+    ASSERT_NE(nullptr, runner);
+    EXPECT_EQ('S', runner->GetMountingLetter()) << "the slides row";
+    EXPECT_EQ(500, runner->GetRunnerLength());
+    EXPECT_EQ("DP-90", std::string(runner->GetProfileId().bytes())) << "the drawer side adds its profile";
+    EXPECT_EQ("NB-DP90", std::string(runner->GetProfileOrderNumber().bytes()));
 }
 
 }  // namespace
