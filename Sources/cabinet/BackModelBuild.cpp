@@ -1,9 +1,12 @@
 // The back panel, finished back and nailers of a unit as board parts, and the bodies and part objects
 // that the connector layout reads afterwards.
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "bodies/BoxBody.h"
+#include "core/LWLogger.h"
 #include "fronts/BoardPartBuilder.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
@@ -36,18 +39,44 @@ void AddGroup(const CADObject& target, CADObjectGroup& group)
         CADObject(target).AddMember(group.GetHandle());
 }
 
-// Nodes of the front tree that divide the back: a mode other than 0 and not the first child.
-int CountBackDividers(const FrontNode* node, bool firstChild)
+// The stepped edges of a back whose captured edges are narrower than the back: an offset whose bit is
+// clear counts 0.
+void SetSteppedEdges(BoardPartBuilder& builder, const BackRecord& r, const double offsets[5], uint32_t stepped)
 {
-    if (!node)
-        return 0;
-    int n = (node->GetMode() != 0 && !firstChild) ? 1 : 0;
-    bool first = true;
-    for (const FrontNode* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
-        n += CountBackDividers(child, first);
-        first = false;
-    }
-    return n;
+    const double reductions[4] = {stepped & kStepLeft ? offsets[kLeft] : 0.0, stepped & kStepTop ? offsets[kTop] : 0.0,
+                                  stepped & kStepRight ? offsets[kRight] : 0.0,
+                                  stepped & kStepBottom ? offsets[kBottom] : 0.0};
+    builder.SetSideReductions(uint8_t(stepped), r.GetBackThickness() - r.GetBackRebateWidth(), reductions);
+}
+
+// At least three edges, each end of an edge meeting another edge (edges need not run one way round).
+bool IsClosedOutline(const Extended2DPoly& outline)
+{
+    const int n = outline.GetVertexCount();
+    if (n < 3)
+        return false;
+    auto same = [](const WorldPt& a, const WorldPt& b) { return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6; };
+    auto met = [&](int i, const WorldPt& p) {
+        for (int j = 0; j < n; ++j)
+            if (j != i && (same(p, outline.GetStartPoint(j)) || same(p, outline.GetEndPoint(j))))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < n; ++i)
+        if (same(outline.GetStartPoint(i), outline.GetEndPoint(i)) || !met(i, outline.GetStartPoint(i)) ||
+            !met(i, outline.GetEndPoint(i)))
+            return false;
+    return true;
+}
+
+bool AnyBackPanelFlag(const std::vector<FrontNode*>& run)
+{
+    struct Found {
+        bool any = false;
+    } found;
+    for (FrontNode* n : run)
+        n->WalkTree([](FrontNode* m, void* f) { static_cast<Found*>(f)->any |= m->GetElementFlag(); }, &found);
+    return found.any;
 }
 
 }  // namespace
@@ -63,7 +92,7 @@ void BackModel::Build(Extended2DPoly* outline, const CADObject& group)
         return;
     if (fUnit->HasFrontDivision() && fUnit->GetFrontAufteilungModel()) {
         const FrontNode* root = fUnit->GetFrontAufteilungModel()->GetRootNode();
-        fColumns = root && CountBackDividers(root, true) > 0;
+        fColumns = root && root->HasBackDividersBelow();
     }
     if (fRecord.GetKind() != BackRecord::kNone)
         BuildBackPanel();
@@ -178,6 +207,22 @@ void BackModel::BuildBackPanel()
         sides = r.GetRebateGapLeftRight();
     }
 
+    BoundaryThicknesses t;
+    double topThickness = u.GetTopBoardThickness();
+    if (u.HasBackTraverse())
+        topThickness = u.IsBackTraverseRotated() ? u.GetBackTraverseDepth() : u.GetBackTraverseThickness();
+    t.SetTop(topThickness);
+    t.SetBottom(u.GetBottomBoardThickness());
+    t.SetLeft(u.HasLeftSide() || !r.HasBackWidthToSides() ? u.GetLeftSideThickness() : 0.0);
+    t.SetRight(u.HasRightSide() || !r.HasBackWidthToSides() ? u.GetRightSideThickness() : 0.0);
+    t.SetBack(r.GetBackThickness());
+
+    if (fColumns) {
+        const double clearances[3] = {top, bottom, sides};
+        BuildBackPieces(builder, clearances, t);
+        return;
+    }
+
     BoundaryKinds joints(BoundaryKinds::kAbsent);
     if (kind == BackRecord::kMitred) {
         auto endKind = [](bool board, double distance) -> int32_t {
@@ -195,18 +240,6 @@ void BackModel::BuildBackPanel()
             joints.SetRightKind(BoundaryKinds::kPresent);
     }
 
-    BoundaryThicknesses t;
-    double topThickness = u.GetTopBoardThickness();
-    if (u.HasBackTraverse())
-        topThickness = u.IsBackTraverseRotated() ? u.GetBackTraverseDepth() : u.GetBackTraverseThickness();
-    t.SetTop(topThickness);
-    t.SetBottom(u.GetBottomBoardThickness());
-    t.SetLeft(u.HasLeftSide() || !r.HasBackWidthToSides() ? u.GetLeftSideThickness() : 0.0);
-    t.SetRight(u.HasRightSide() || !r.HasBackWidthToSides() ? u.GetRightSideThickness() : 0.0);
-    t.SetBack(r.GetBackThickness());
-
-    // A back divided by the front division is built from the unit outline as well; it keeps no body,
-    // so the layout places nothing on it.
     const int mode = fOutline->GetKind();
     BoxBody body = BodyOf(*fOutline);
     body.OffsetFace1(mode, fOffsets[kBottom] + bottom);
@@ -236,20 +269,108 @@ void BackModel::BuildBackPanel()
         }
     }
     builder.SetAuxValues(0, 0, 0);
-    if (kind != BackRecord::kFaceFixed && kind != BackRecord::kFreeStanding && kind != BackRecord::kMitred) {
-        const double reductions[4] = {fStepped & kStepLeft ? fOffsets[kLeft] : 0.0,
-                                      fStepped & kStepTop ? fOffsets[kTop] : 0.0,
-                                      fStepped & kStepRight ? fOffsets[kRight] : 0.0,
-                                      fStepped & kStepBottom ? fOffsets[kBottom] : 0.0};
-        builder.SetSideReductions(uint8_t(fStepped), r.GetBackThickness() - r.GetBackRebateWidth(), reductions);
-    }
+    if (kind != BackRecord::kFaceFixed && kind != BackRecord::kFreeStanding && kind != BackRecord::kMitred)
+        SetSteppedEdges(builder, r, fOffsets, fStepped);
     CADObjectGroup result(true);
     builder.BuildBodyType5(result, mode, body, joints, t, kPartValue);
     AddGroup(*fGroup, result);
-    if (fColumns)
-        return;
     fBackObject = result.IsValid() ? result.GetHandle() : nullptr;
     body.MakeOffsetLayer5(fBackBody, mode, r.GetBackThickness());
+}
+
+void BackModel::BuildBackPieces(BoardPartBuilder& builder, const double clearances[3], const BoundaryThicknesses& t)
+{
+    CabinetUnit& u = *fUnit;
+    const BackRecord& r = fRecord;
+    const int16_t kind = r.GetKind();
+    FrontNode* root = u.GetFrontAufteilungModel()->GetRootNode();
+    const bool rebated =
+        kind == BackRecord::kRebated || kind == BackRecord::kGrooved || kind == BackRecord::kGrooveRebated;
+    // By neighbour side (left, right, top, bottom): the build offset, the rebate depth, the carcass board.
+    const Offset offsetOf[4] = {kLeft, kRight, kTop, kBottom};
+    const double rebate[4] = {rebated ? r.GetBackRebateLeft() : 0.0, rebated ? r.GetBackRebateRight() : 0.0,
+                              rebated ? r.GetBackRebateTop() : 0.0, rebated ? r.GetBackRebateBottom() : 0.0};
+    const bool carcassBoard[4] = {u.HasLeftSide(), u.HasRightSide(), u.HasTopBoard(), u.HasBottomBoard()};
+
+    root->ClearBackPieceMarks();
+    std::vector<FrontNode*> run;
+    while (FrontNode* start = root->FindNextBackPieceStart()) {
+        start->CollectBackPiece(run);
+        Extended2DPoly outline = start->GetOutline();
+        size_t merged = 1;
+        for (; merged < run.size(); ++merged) {
+            Extended2DPoly next = run[merged]->GetOutline();
+            if (!outline.Merge(next))
+                break;
+        }
+        // The nodes that did not merge start the next piece.
+        run.resize(merged);
+        for (FrontNode* n : run)
+            n->MarkSubtree();
+        if (!AnyBackPanelFlag(run))
+            continue;
+        outline.Normalize(true);
+        if (!IsClosedOutline(outline)) {
+            char name[256] = {};
+            u.GetUnitName(name);
+            LWLogger::Instance().AddFormatted("Back panel piece of node %d of unit \"%s\" has no closed outline: left out",
+                                              int(start->GetId()), name);
+            continue;
+        }
+
+        // Per side the first node of the run whose neighbour there lies outside the run decides; the start
+        // node holds the divider before the run, the later nodes hold those inside it.
+        double extension[4] = {};
+        int32_t joint[4] = {BoundaryKinds::kAbsent, BoundaryKinds::kAbsent, BoundaryKinds::kAbsent,
+                            BoundaryKinds::kAbsent};
+        for (int side = 0; side < 4; ++side) {
+            for (FrontNode* n : run) {
+                const int32_t ids[4] = {n->GetSideNeighbour1(), n->GetSideNeighbour2(), n->GetSideNeighbour3(),
+                                        n->GetSideNeighbour4()};
+                // Ids naming no node count as the carcass.
+                const FrontNode* k = ids[side] > 0 ? FindFrontNodeById(root, ids[side]) : nullptr;
+                if (k && k != start && std::find(run.begin(), run.end(), k) != run.end())
+                    continue;
+                if (!k) {
+                    extension[side] = fOffsets[offsetOf[side]];
+                    if (kind == BackRecord::kMitred && carcassBoard[side])
+                        joint[side] = BoundaryKinds::kPresent;
+                    break;
+                }
+                const double thickness = k->GetThickness();
+                if (!k->IsPaired() && !n->HasFlaggedNodeAcross(side))
+                    extension[side] = -thickness / 2;
+                if (k->GetMode() == 2)
+                    extension[side] = thickness / 2 - rebate[side];
+                if (k->IsPaired()) {
+                    if (kind == BackRecord::kMitred) {
+                        joint[side] = BoundaryKinds::kPresent;
+                        extension[side] = 0;
+                    } else {
+                        extension[side] = side < 2 ? fOffsets[offsetOf[side]] : thickness;
+                    }
+                }
+                break;
+            }
+        }
+
+        const int mode = outline.GetKind();
+        BoxBody body;
+        outline.FillBodyEdges(body);
+        body.OffsetAllFaces(mode, extension[2] + clearances[0], extension[3] + clearances[1],
+                            extension[0] + clearances[2], extension[1] + clearances[2], 0, fOffsets[kDepth]);
+        BoundaryKinds joints(BoundaryKinds::kAbsent);
+        joints.SetLeftKind(joint[0]);
+        joints.SetRightKind(joint[1]);
+        joints.SetTopKind(joint[2]);
+        joints.SetBottomKind(joint[3]);
+        builder.SetAuxValues(start->GetId(), 0, 0);
+        if (kind != BackRecord::kFaceFixed && kind != BackRecord::kFreeStanding)
+            SetSteppedEdges(builder, r, fOffsets, fStepped);
+        CADObjectGroup result(true);
+        builder.BuildBodyType5(result, mode, body, joints, t, kPartValue);
+        AddGroup(*fGroup, result);
+    }
 }
 
 void BackModel::BuildFinishedBack()

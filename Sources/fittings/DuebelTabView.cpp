@@ -8,6 +8,7 @@
 #include "dialogs/LayoutManagerDialog.h"
 #include "model/FittingList.h"
 #include "database/Duebel.h"
+#include "fronts/FrontNode.h"
 #include "hostobjects/FittingRecord.h"
 #include "SearchFieldWatcher.h"
 #include "model/CabinetUnit.h"
@@ -34,7 +35,25 @@ DuebelTabView::DuebelTabView(CabinetUnit* unit, FittingList* fittings, FrontNode
 {
 }
 
+DuebelTabView::DuebelTabView() { Rebind(nullptr, nullptr, nullptr, nullptr, 'x', 0, 0); }
+
 DuebelTabView::~DuebelTabView() = default;
+
+void DuebelTabView::Rebind(LayoutManagerDialog* dialog, FrontNode* node, CabinetUnit* unit, FittingList* fittings,
+                           char side, uint32_t componentCode, int32_t usage)
+{
+    fReserve = fSecondValue = fThickness = 0;
+    fDialog = dialog;
+    fFrontNode = node;
+    fUnit = unit;
+    fFittings = fittings;
+    fSide = side;
+    fComponentCode = componentCode;
+    fUsage = usage;
+    fComponentId = node ? node->GetId() : kNoNodeId;
+    // The flags as at construction, the views attached and a new search field watcher.
+    DuebelTabView::Init();
+}
 
 void DuebelTabView::Init()
 {
@@ -44,6 +63,7 @@ void DuebelTabView::Init()
     fDrawerDefaults = false;
     fContextValue = 0;
     fQuantityOverride = -1;
+    fHandedPositions = TXString();
     fList.Attach(fDialog, kList, fUsage);
     fList.SetContextValue(fUsage);
     fDetail.Init(fDialog);
@@ -78,6 +98,7 @@ void DuebelTabView::SetThickness(double value)
 void DuebelTabView::SetCountAndDistances(int16_t quantity, const TXString& positions)
 {
     fQuantityOverride = quantity;
+    fHandedPositions = positions;
     fDetail.SetCountAndDistances(quantity, positions);
 }
 
@@ -90,6 +111,15 @@ int16_t DuebelTabView::CreatePane(int32_t d)
 {
     Layouts().CreateGroupBox(d, kPane, GetDialogControlString(kCtlDowelGroup), false);
     Layouts().SetEdgeBinding(d, kPane, true, true, true, true);
+    CreatePaneItems(d);
+    SetPaneBindings(d);
+    return kPane;
+}
+
+int16_t DuebelTabView::CreatePaneNoBindings(int32_t d)
+{
+    Layouts().CreateGroupBox(d, kPane, GetDialogControlString(kCtlDowelGroup), false);
+    fList.Attach(fDialog, kList, fUsage);
     CreatePaneItems(d);
     SetPaneBindings(d);
     return kPane;
@@ -163,6 +193,11 @@ void DuebelTabView::LoadFittings()
                            positions);
         return;
     }
+    // What the owner handed in wins over the configured defaults; the count follows the positions.
+    if (!fHandedPositions.IsEmpty()) {
+        fDetail.ShowRecord(nullptr, fQuantityOverride, 0, 0, fFrontNode, fHandedPositions);
+        return;
+    }
     LWConfigurationsReader misc(kMiscellaneousFile, false);
     if (!misc.IsLoaded())
         return;
@@ -215,6 +250,30 @@ void DuebelTabView::UpdateDefaultDepths()
         fDetail.PushDepths();
     }
     fFirstFill = false;
+}
+
+bool DuebelTabView::DepthsDiffer()
+{
+    if (!fDialog)
+        return false;
+    double side = 0, end = 0;
+    if (const FittingRecord* record = FindRecord()) {
+        side = record->GetSideDrillDepth();
+        end = record->GetEndDrillDepth();
+    } else if (fList.HasSelection()) {
+        ComputeDefaultDepths(FromDialogText(fList.GetSelectedId()), FromDialogText(fList.GetSelectedSupplier()), side, end);
+    }
+    return fDialog->GetDimensionValue(DuebelDetailView::kSideDepth) != side ||
+           fDialog->GetDimensionValue(DuebelDetailView::kEndDepth) != end;
+}
+
+void DuebelTabView::ApplySearchText()
+{
+    if (!fDialog)
+        return;
+    const TXString text = FromDialogText(fDialog->GetItemText(kSearch));
+    if (!text.IsEmpty())
+        fList.SetSupplierFilter(fList.GetSupplierText(), text);
 }
 
 void DuebelTabView::LoadValues()

@@ -17,7 +17,21 @@ public:
 
     DuebelTabView(CabinetUnit* unit, FittingList* fittings, FrontNode* node, uint32_t componentCode, char side,
                   int32_t usage);
+    // Bound to nothing yet (side 'x'); Rebind binds it.
+    DuebelTabView();
     ~DuebelTabView() override;
+
+    // Binds the pane anew: the filter values cleared, the flags as at construction, the element's id from
+    // the node (else -1), list and detail pane attached to the dialog and a new search field watcher.
+    void Rebind(LayoutManagerDialog* dialog, FrontNode* node, CabinetUnit* unit, FittingList* fittings, char side,
+                uint32_t componentCode, int32_t usage);
+    // The pane without the edge binding of its group; the list is attached to the dialog first.
+    int16_t CreatePaneNoBindings(int32_t hostDialog);
+    // The search field's text, when there is one, refills the list.
+    void ApplySearchText();
+    // Whether the depth items differ from the element's stored depths, or without a record from the
+    // default depths of the chosen pin.
+    bool DepthsDiffer();
 
     void Init() override;
     int16_t CreatePane(int32_t hostDialog) override;
@@ -59,6 +73,10 @@ public:
 
     DuebelListBrowserView& GetListView() { return fList; }
     DuebelDetailView& GetDetailView() { return fDetail; }
+    SearchFieldWatcher* GetSearchWatcher() const { return fWatcher.get(); }
+    double GetReserve() const { return fReserve; }
+    double GetSecondValue() const { return fSecondValue; }
+    double GetThickness() const { return fThickness; }
 
 private:
     void CreatePaneItems(int32_t hostDialog);
@@ -82,5 +100,7 @@ private:
     double fSecondThickness = 0;
     double fFirstThickness = 0;
     int16_t fQuantityOverride = -1;
+    // The positions text the owner handed in with the quantity; empty when none was.
+    TXString fHandedPositions;
     std::unique_ptr<SearchFieldWatcher> fWatcher;
 };

@@ -7,6 +7,8 @@
 #include "dialogs/LayoutManagerDialog.h"
 #include "fittings/BeschlaegeTabView.h"
 #include "database/Duebel.h"
+#include "fronts/FrontNode.h"
+#include "geometry/Extended2DPoly.h"
 #include "hostobjects/FittingRecord.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
@@ -328,6 +330,19 @@ void DuebelDetailView::PositionsTextChanged(bool force)
     if (force || !text.EqualNoCase(fPositions.view()))
         fDialog->SetRealValue(kQuantity, CountPositionsForLength(text, fJointLength));
     ReadFromControls();
+}
+
+bool DuebelDetailView::IsUsableOutline(const Extended2DPoly* outline)
+{
+    // The rectangle test orders the edges: it runs on a copy.
+    return outline && !Extended2DPoly(*outline).IsRectangular();
+}
+
+bool DuebelDetailView::IsSideNode() const
+{
+    // A middle side; the vertical element that a kind letter marks with the L flag (IsStopVertical) is a
+    // middle side as well.
+    return fNode && fNode->IsMiddleSide();
 }
 
 void DuebelDetailView::SetCountAndDistances(int16_t quantity, const TXString& text)

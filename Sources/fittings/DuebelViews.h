@@ -9,6 +9,7 @@
 #include "database/DetailView.h"
 #include "sdk/TXString.h"
 
+class Extended2DPoly;
 class FittingRecord;
 class FrontNode;
 class LayoutManagerDialog;
@@ -111,6 +112,12 @@ public:
     void SetQuantity(int16_t quantity) { fQuantity = quantity; }
     int16_t GetQuantity() const { return fQuantity; }
     const TXString& GetStoredPositions() const { return fPositions; }
+    FrontNode* GetNode() const { return fNode; }
+
+    // An outline the pins can follow: one that is there and not a rectangle.
+    static bool IsUsableOutline(const Extended2DPoly* outline);
+    // Whether the bound node stands as a side between compartments.
+    bool IsSideNode() const;
 
 private:
     LayoutManagerDialog* fDialog = nullptr;

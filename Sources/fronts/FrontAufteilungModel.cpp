@@ -321,6 +321,25 @@ FrontNode* FrontAufteilungModel::RebuildFrontTree(const Extended2DPoly* outline,
     return fRoot.get();
 }
 
+void FrontAufteilungModel::RefreshFrontFromCode()
+{
+    if (!fRoot)
+        RebuildFrontTree(nullptr, false, true, 0);
+    if (fCodeRefused)
+        return;
+    const TXString code = fFrontCode;
+    const FrontDivisionRecord record = fRecord;
+    StoreTreeAsFrontCode();
+    std::unique_ptr<FrontNode> before = ReleaseRootNode();
+    RebuildFrontTree(nullptr, false, true, 0);
+    if (!fCodeRefused)
+        return;
+    fFrontCode = code;
+    fRecord = record;
+    fCodeRefused = false;
+    fRoot = std::move(before);
+}
+
 void FrontAufteilungModel::StoreTreeAsFrontCode()
 {
     if (fCodeRefused || !fRoot)

@@ -137,6 +137,10 @@ public:
     bool IsFrontCodeRefused() const { return fCodeRefused; }
     // Writes the tree back as the front code, unless the stored code was refused.
     void StoreTreeAsFrontCode();
+    // Writes the tree (built from the code when there is none) as the front code and builds a new tree
+    // from that code. A code that does not read back leaves the code, its record values and the tree as
+    // they were; so does a stored code that was refused.
+    void RefreshFrontFromCode();
     // Called by the layout for each node it lays out when both values are non-zero; nothing is done.
     int NotifyNodeLaidOut(FrontNode* /*node*/, int /*valueA*/, int /*valueB*/) { return 0; }
     // The distances of the door's edges from the node's outline: its gaps 0-3 (left, right, top, bottom).

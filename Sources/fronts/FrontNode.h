@@ -789,6 +789,22 @@ public:
     bool HasNeighbourBackPanel(int side);
     void MarkSubtree();
     void ResetMarksAndVariants();
+
+    // ---- the back in pieces ----
+    // A piece is a run of siblings between the back-dividing children of a node (a mode of their own, not
+    // the first child); a sibling with back dividers below it is split the same way in its place.
+    bool DividesBack() const { return fParent && fBackPanelMode != 0 && !IsFirstChild(); }
+    bool HasBackDividersBelow() const;
+    // Side 0-3 of the neighbour fields (left, right, top, bottom): whether a node of the tree with the
+    // back-panel flag has this node's neighbour of that side as its neighbour on the opposite side.
+    bool HasFlaggedNodeAcross(int side) const;
+    // The visit marks of the whole tree.
+    void ClearBackPieceMarks();
+    // The first node in tree order that starts an unvisited piece; null when every piece is visited (or
+    // the tree meets a node twice).
+    FrontNode* FindNextBackPieceStart();
+    // This start node and the following siblings of its piece; answers the count.
+    int CollectBackPiece(std::vector<FrontNode*>& run);
     FrontNode* FindUnmarkedBackPanelLeaf();
     bool TouchesCarcassTop() const { return fTopId < 0; }
     bool TouchesCarcassBottom() const { return fBottomId < 0; }
@@ -816,6 +832,11 @@ public:
     int GetLockPlacement(char typeLetter, int sideType, bool faceFrame, bool* topSloped, bool* bottomSloped);
     int GetFrontLockPlacement(bool faceFrame, bool* topSloped, bool* bottomSloped);
     bool UsesPartKind(int partKind);
+    // The panels of plain front boards by part kind: doors 3, drawer fronts 16, blind fronts 62. The
+    // thickness of the first such board of the subtree (0 when none has one); the setter gives it to every
+    // such board and answers whether it changed one.
+    double GetFrontBoardThicknessOfKind(int partKind);
+    bool SetFrontBoardThicknessOfKind(int partKind, double thickness);
     void MakeFrontsTypeG();
     void MoveDoorToBlindFront(bool flag);
 

@@ -1,6 +1,8 @@
 // Back-panel segments of a front tree: runs and rows of nodes not divided by a back-panel divider, the
 // flags that are set for a whole run, row or column, and the notch values of the carcass sides.
 
+#include <unordered_set>
+
 #include "fronts/FrontNode.h"
 #include "fronts/FrontElement.h"
 #include "model/SpanValueTable.h"
@@ -280,4 +282,86 @@ void FrontNode::SetSpanTables(SpanValueTable& top, SpanValueTable& bottom, SpanV
         if (n->GetSideNeighbour2() == kCarcassRight && right.GetCount() > 0)
             right.SetFirstValue(right.GetSpan(0).start, right.GetSpan(0).end, value);
     });
+}
+
+// The back in pieces ----------------------------------------------------------------------------------
+
+bool FrontNode::HasBackDividersBelow() const
+{
+    std::vector<const FrontNode*> stack;
+    if (fFirstChild)
+        stack.push_back(fFirstChild);
+    std::unordered_set<const FrontNode*> seen{this};
+    while (!stack.empty()) {
+        const FrontNode* n = stack.back();
+        stack.pop_back();
+        if (!seen.insert(n).second)
+            return false;
+        if (n->DividesBack())
+            return true;
+        if (n->fNextSibling)
+            stack.push_back(n->fNextSibling);
+        if (n->fFirstChild)
+            stack.push_back(n->fFirstChild);
+    }
+    return false;
+}
+
+bool FrontNode::HasFlaggedNodeAcross(int side) const
+{
+    if (side < 0 || side > 3)
+        return false;
+    const int32_t own[4] = {fLeftId, fRightId, fTopId, fBottomId};
+    const int32_t neighbour = own[side];
+    const int opposite = side ^ 1;
+    bool any = false;
+    ForSubtree(const_cast<FrontNode*>(this)->GetRoot(), [&](FrontNode* n) {
+        const int32_t ids[4] = {n->fLeftId, n->fRightId, n->fTopId, n->fBottomId};
+        any = any || (n->GetElementFlag() && ids[opposite] == neighbour);
+    });
+    return any;
+}
+
+void FrontNode::ClearBackPieceMarks()
+{
+    ForSubtree(GetRoot(), [](FrontNode* n) { n->SetMark(false); });
+}
+
+FrontNode* FrontNode::FindNextBackPieceStart()
+{
+    FrontNode* root = GetRoot();
+    std::vector<FrontNode*> stack{root};
+    std::unordered_set<const FrontNode*> seen;
+    while (!stack.empty()) {
+        FrontNode* n = stack.back();
+        stack.pop_back();
+        if (!seen.insert(n).second)
+            return nullptr;
+        if (n != root && n->fNextSibling)
+            stack.push_back(n->fNextSibling);
+        if (n->HasBackDividersBelow()) {
+            if (n->fFirstChild)
+                stack.push_back(n->fFirstChild);
+            continue;
+        }
+        if (n->GetMark())
+            continue;
+        // After a marked sibling: the rest of a run whose outlines stopped merging.
+        const FrontNode* previous = n->GetPreviousSibling();
+        if (!previous || n->DividesBack() || previous->GetMark() || previous->HasBackDividersBelow())
+            return n;
+    }
+    return nullptr;
+}
+
+int FrontNode::CollectBackPiece(std::vector<FrontNode*>& run)
+{
+    run.assign(1, this);
+    std::unordered_set<const FrontNode*> seen{this};
+    for (FrontNode* s = fNextSibling; s && !s->DividesBack() && !s->HasBackDividersBelow(); s = s->fNextSibling) {
+        if (!seen.insert(s).second)
+            break;
+        run.push_back(s);
+    }
+    return int(run.size());
 }

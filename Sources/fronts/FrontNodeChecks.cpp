@@ -174,6 +174,49 @@ int FrontNode::GetFrontLockPlacement(bool faceFrame, bool* topSloped, bool* bott
     return GetLockPlacement(t, s, faceFrame, topSloped, bottomSloped);
 }
 
+namespace {
+
+// The node's plain front board of the kind, as UsesPartKind finds it: the door before the drawer before
+// the blind front.
+FrontElement* FrontBoardOfKind(FrontNode& n, int kind)
+{
+    FrontElement* e = nullptr;
+    if (n.HasDoor())
+        e = kind == 3 ? &n.GetDoor() : nullptr;
+    else if (n.HasDrawer())
+        e = kind == 16 ? &n.GetDrawer() : nullptr;
+    else if (n.HasBlindFront())
+        e = kind == 62 ? &n.GetBlindFront() : nullptr;
+    return e && e->UsesPartKind(kind) ? e : nullptr;
+}
+
+}  // namespace
+
+double FrontNode::GetFrontBoardThicknessOfKind(int kind)
+{
+    double found = 0;
+    ForSubtree(this, [&](FrontNode* n) {
+        if (found != 0)
+            return;
+        if (const FrontElement* e = FrontBoardOfKind(*n, kind))
+            found = e->GetThickness();
+    });
+    return found;
+}
+
+bool FrontNode::SetFrontBoardThicknessOfKind(int kind, double thickness)
+{
+    bool changed = false;
+    ForSubtree(this, [&](FrontNode* n) {
+        FrontElement* e = FrontBoardOfKind(*n, kind);
+        if (e && e->GetThickness() != thickness) {
+            e->SetThickness(thickness);
+            changed = true;
+        }
+    });
+    return changed;
+}
+
 bool FrontNode::UsesPartKind(int k)
 {
     bool r = false;

@@ -41,6 +41,11 @@ void RegisterFrontTreeNodes()
         root.CollectNotchPoints(points, useAKV, unit, offset, topAllowance);
     });
     FrontTreeNodes::UsesPartKind().Register([](FrontNode& node, int kind) { return node.UsesPartKind(kind); });
+    FrontTreeNodes::FrontBoardThickness().Register(
+        [](FrontNode& root, int kind) { return root.GetFrontBoardThicknessOfKind(kind); });
+    FrontTreeNodes::SetFrontBoardThickness().Register([](FrontNode& root, int kind, double thickness) {
+        return root.SetFrontBoardThicknessOfKind(kind, thickness);
+    });
     FrontTreeNodes::WalkTree().Register(
         [](FrontNode& root, FrontNode::Visitor visitor, void* context) { root.WalkTree(visitor, context); });
     FrontTreeNodes::HoldsDivider().Register([](const FrontNode& node) {

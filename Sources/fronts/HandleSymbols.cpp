@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/ResourceStrings.h"
 #include "model/CNCInfo.h"
 #include "database/Griffe.h"
 #include "hostobjects/CADObject.h"
@@ -30,11 +31,23 @@ void HandleDefinitionProcess(MCObjectHandle instance)
         Host().Document().SetMatrix(instance, TransformMatrix());
 }
 
+namespace {
+
+// Symbol definitions are named in the host's character set; the names handed in are in the files' one.
+TXString HostSymbolName(const TXString& name)
+{
+    TXString host = name;
+    ConvertTextToMacCharset(host);
+    return host;
+}
+
+}  // namespace
+
 WorldCube GetSymbolBounds(const TXString& name)
 {
     if (name.IsEmpty())
         return {};
-    VWObjectHandle instance = PlaceSymbolAtOrigin(name);
+    VWObjectHandle instance = PlaceSymbolAtOrigin(HostSymbolName(name));
     if (!instance.IsSet())
         return {};
     HandleDefinitionProcess(instance.GetHandle());
@@ -51,7 +64,7 @@ SymbolExtent::SymbolExtent(const TXString& name)
     fName[n] = 0;
     fCube = GetSymbolBounds(TXString(fName));
     IHostDocument& doc = Host().Document();
-    MCObjectHandle h = fName[0] ? doc.GetNamedObject(TXString(fName)) : nullptr;
+    MCObjectHandle h = fName[0] ? doc.GetNamedObject(HostSymbolName(TXString(fName))) : nullptr;
     if (!h || !CADObject(h).IsSymbolDefinition())
         return;
     CuttingListInfo record;

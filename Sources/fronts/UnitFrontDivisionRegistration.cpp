@@ -35,6 +35,8 @@ void RegisterUnitFrontDivision()
     });
     UnitFrontDivision::StoreTreeAsFrontCode().Register(
         [](UnitModelBase& model) { Division(model).StoreTreeAsFrontCode(); });
+    UnitFrontDivision::RefreshFrontFromCode().Register(
+        [](UnitModelBase& model) { Division(model).RefreshFrontFromCode(); });
     UnitFrontDivision::FrontProjection().Register(
         [](UnitModelBase& model) { return Division(model).GetFrontProjection(); });
     UnitFrontDivision::ReadRecord().Register(

@@ -1,7 +1,9 @@
 #include "geometry/OutlinePolygons.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/PlaneGeometry.h"
 #include "core/Tolerance.h"
 #include "bodies/BoxBody.h"
 #include "geometry/Extended2DPoly.h"
@@ -389,6 +391,28 @@ EdgeLine3D UnitTopEdge(const Extended2DPoly& outline, int kind, const UnitTopOut
     return body.GetEdgeLine(kBodyEdge[kind]);
 }
 
+// The sides' own directions follow the outline's orientation, so a side taken as it stands may run back
+// over the top: each side is turned to start where the ring so far ends, and the first side is turned
+// when the second meets its start.
+void AppendToRing(VWPolyLine3D& ring, const VWPolyLine3D& side, bool secondSide)
+{
+    const int16_t n = side.GetVertexCount();
+    if (n == 0)
+        return;
+    const WorldPt3 first = side.GetVertexPoint(0), last = side.GetVertexPoint(int16_t(n - 1));
+    auto nearest = [&](const WorldPt3& p) { return std::min(Distance(first, p), Distance(last, p)); };
+    bool turn = false;
+    if (ring.GetVertexCount() > 0) {
+        if (secondSide && nearest(ring.GetVertexPoint(0)) <
+                              nearest(ring.GetVertexPoint(int16_t(ring.GetVertexCount() - 1))))
+            ring = VWPolyLine3D(ring, true);
+        const WorldPt3 end = ring.GetVertexPoint(int16_t(ring.GetVertexCount() - 1));
+        turn = Distance(last, end) < Distance(first, end);
+    }
+    for (int16_t i = 0; i < n; ++i)
+        ring.AddVertex(side.GetVertexPoint(turn ? int16_t(n - 1 - i) : i));
+}
+
 }  // namespace
 
 MCObjectHandle CreateUnitTopOutline(const Extended2DPoly& outline, MCObjectHandle edges[4], int sideCount,
@@ -403,10 +427,9 @@ MCObjectHandle CreateUnitTopOutline(const Extended2DPoly& outline, MCObjectHandl
         const int n = edge.GetPointCount();
         for (int i = 0; i < n; ++i) {
             const WorldPt3 p = edge.GetPoint(backwards ? n - 1 - i : i);
-            const WorldPt3 host(p.x, p.z, p.y);  // body height is the host's z
-            lines[kind].AddVertex(host);
-            combined.AddVertex(host);
+            lines[kind].AddVertex(WorldPt3(p.x, p.z, p.y));  // body height is the host's z
         }
+        AppendToRing(combined, lines[kind], kind == 4);
     }
     edges[0] = lines[3].CreateHostPolygon(false);
     edges[1] = lines[4].CreateHostPolygon(false);

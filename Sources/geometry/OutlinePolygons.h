@@ -79,9 +79,10 @@ struct UnitTopOutlineValues {
     double rightInset = 0;
 };
 class Extended2DPoly;
-// The unit's top outline as a new closed 3-D polygon (the result, at the body's top) and four edges as new
-// open 3-D polylines, from the edge lines 8, 10, 0 and 4 of the outline's body in this order; the outline's
-// rotation angle decides the direction of the third.
+// The unit's top outline as a new closed 3-D polygon (the result, at the body's top: the ring of the four
+// edges, front, right, back, left) and four edges as new open 3-D polylines, from the edge lines 8, 10, 0
+// and 4 of the outline's body in this order (left, right, front, back); the outline's rotation angle
+// decides the direction of the third.
 MCObjectHandle CreateUnitTopOutline(const Extended2DPoly& outline, MCObjectHandle edges[4], int sideCount,
                                     const UnitTopOutlineValues& unit);
 

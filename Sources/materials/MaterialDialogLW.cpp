@@ -124,6 +124,9 @@ void MaterialDialogLW::Init(CabinetUnit* unit, const ConstructionGroupRef& restr
     fRestrictTo = restrictTo;
     fInitialGroup = initialGroup;
     fThickness = thickness;
+    // The front groups read their boards from the tree; it holds no new data, so Cancel leaves it.
+    if (unit)
+        unit->EnsureFrontTree();
     fUseDocumentPreset = unit && unit->GetMaterialManager() && unit->GetMaterialManager()->IsFromDefaults();
     fPreset.SetDialog(this);
     fView = std::make_unique<UnitGroupsViewAdapter>(this, int16_t(kUnitGroupList));
@@ -317,6 +320,9 @@ void MaterialDialogLW::StoreValues()
         materials->SetDescription(fDescription);
     fEditor->StoreMaterials();
     fCustomEditor->Commit();
+    // New front board thicknesses are in the tree: the code is written from it and the tree read again.
+    if (fUnit)
+        fUnit->RefreshFrontFromCode();
     fEditor->GetSelectedConstructionGroup(fChosenGroup);
     if (fChosenGroup.GetId() == -1)
         fCustomEditor->GetSelectedConstructionGroup(fChosenGroup);

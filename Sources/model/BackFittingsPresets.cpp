@@ -1,6 +1,7 @@
 #include "model/BackFittingsPresets.h"
 
 #include "model/BeschlaegePresets.h"
+#include "model/DuebelPresets.h"
 #include "model/FittingList.h"
 #include "model/SuspensionBrackets.h"
 #include "model/VerbinderPresets.h"
@@ -50,6 +51,11 @@ void BackFittingsPresetLoader::Load()
     for (const BackFittingPosition& p : kBackFittingPositions)
         caps.LoadForElement(p.side, kBackCode, p.componentId, p.suffix);
 
+    DuebelPresetLoader pins(fReader, fList);
+    pins.SetKeys(DuebelPresetKeys::BackPanel());
+    for (const BackFittingPosition& p : kBackFittingPositions)
+        pins.LoadKeyed(p.side, kBackCode, p.componentId, p.suffix);
+
     SchrankaufhaengerPresetLoader brackets(fReader, fList);
     brackets.SetKeyIds(presetkeys::kBackSuspension);
     brackets.Load();
@@ -82,6 +88,11 @@ void BackFittingsPresetSaver::Save()
     caps.SetElementKeys(capKeys.article, capKeys.quantity, capKeys.orderNumber, capKeys.supplier);
     for (const BackFittingPosition& p : kBackFittingPositions)
         caps.SaveForElement(p.side, kBackCode, p.componentId, p.suffix);
+
+    DuebelPresetSaver pins(fWriter, fList);
+    pins.SetKeys(DuebelPresetKeys::BackPanel());
+    for (const BackFittingPosition& p : kBackFittingPositions)
+        pins.SaveKeyed(p.side, kBackCode, p.componentId, p.suffix);
 
     SchrankaufhaengerPresetSaver brackets(fWriter, fList);
     brackets.SetKeyIds(presetkeys::kBackSuspension);

@@ -1,8 +1,8 @@
 #pragma once
 // The back's fittings in a back preset: the ten connector positions of the back panel and the two
 // nailers (component BACK, ids -5, -7, -8), each key followed by the side letter and the position's
-// suffix. Connectors, bolts, sockets and cover caps run through their preset loaders and savers; dowels
-// and suspension brackets join as their loaders come.
+// suffix. Connectors, bolts, sockets, cover caps and wooden pins run through their preset loaders and
+// savers position by position, the suspension brackets once for the whole back.
 
 #include <cstdint>
 

@@ -10,6 +10,8 @@
 #include "model/PackedRecord.h"
 #include "model/BackFields.h"
 
+class BoardPartBuilder;
+class BoundaryThicknesses;
 class CADObject;
 class DataObject;
 class Extended2DPoly;
@@ -144,6 +146,8 @@ public:
 private:
     void ComputeOffsets();
     void BuildBackPanel();
+    // One panel per piece of the front tree; the model keeps no back panel body or object.
+    void BuildBackPieces(BoardPartBuilder& builder, const double clearances[3], const BoundaryThicknesses& t);
     void BuildFinishedBack();
     void BuildNailer(bool top);
 

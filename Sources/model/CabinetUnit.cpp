@@ -374,17 +374,19 @@ void CabinetUnit::SetDimensions(Extended2DPoly& outline, double width, double he
     SetWidth(width);
     if (kind != 2)
         outline.SetWidth(width);
-    outline.SetZLength(width);
     SetHeight(height);
     if (kind != 0)
         outline.SetDepth(height);
-    outline.SetYLength(height);
     SetDepth(depth);
     if (kind == 2)
         outline.SetWidth(depth);
     if (kind == 0)
         outline.SetDepth(depth);
-    outline.SetXLength(depth);
+    // The body lengths go along the body's axes as the regeneration's sizing gives them: a front-view
+    // outline takes its body depth from the z length, a side view its thickness from the x length.
+    outline.SetXLength(width);
+    outline.SetYLength(height);
+    outline.SetZLength(depth);
     outline.Normalize(false);
 }
 

@@ -450,6 +450,11 @@ public:
     FrontNode* GetLaidOutFrontNode(bool force);
     // The tree (rebuilt when there is none) written back as the front code.
     void StoreFrontCode();
+    // With a front division: its tree built from the front code when it has none yet.
+    void EnsureFrontTree();
+    // With a front division: the tree written as the front code and a new tree built from that code, so
+    // that values set on the tree reach the code; nodes of the tree before are gone.
+    void RefreshFrontFromCode();
     using FrontNodeCallback = int32_t (*)(FrontNode* node, void* userData);
     // Rebuilds the front tree from the front code (attaching fittings with the flag) and calls the callback
     // for every node, root first; answers the number of nodes visited.

@@ -125,6 +125,18 @@ void CabinetUnit::StoreFrontCode()
     UnitFrontDivision::StoreTreeAsFrontCode()(*fFrontModel);
 }
 
+void CabinetUnit::EnsureFrontTree()
+{
+    if (HasFrontDivision() && fFrontModel && !UnitFrontDivision::RootNode()(*fFrontModel))
+        UnitFrontDivision::RebuildFrontTree()(*fFrontModel, nullptr, false, true, 0);
+}
+
+void CabinetUnit::RefreshFrontFromCode()
+{
+    if (HasFrontDivision() && fFrontModel)
+        UnitFrontDivision::RefreshFrontFromCode()(*fFrontModel);
+}
+
 int32_t CabinetUnit::ForEachFrontNode(FrontNodeCallback callback, void* userData, bool flag)
 {
     if (!fFrontModel)

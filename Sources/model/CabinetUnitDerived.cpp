@@ -15,6 +15,8 @@
 #include "model/BackModel.h"
 #include "model/FillingsModel.h"
 #include "model/PlinthModel.h"
+#include "model/MaterialManager.h"
+#include "model/Platten.h"
 
 namespace {
 
@@ -48,6 +50,9 @@ KindGroup GroupOf(int16_t kind)
     }
 }
 
+// The plain front boards (doors, drawer fronts, blind fronts), whose thickness the front tree keeps.
+bool IsFrontBoardKind(int16_t kind) { return kind == 3 || kind == 16 || kind == 62; }
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -75,6 +80,17 @@ double CabinetUnit::GetPartThickness(int16_t kind) const
     case KindGroup::None:
     case KindGroup::FrontOnly:
         return kind == 54 ? 0.0 : GetBottomBoardThickness();
+    case KindGroup::Front:
+        if (IsFrontBoardKind(kind)) {
+            FrontNode* root = HasFrontDivision() ? GetFrontNode() : nullptr;
+            if (const double t = root ? FrontTreeNodes::FrontBoardThickness()(*root, kind) : 0; t != 0)
+                return t;
+            // A board without a thickness of its own is as thick as its material's board, as the front
+            // code writer fills it in.
+            const MaterialTemplate* material = fMaterials ? fMaterials->GetEntry(kind) : nullptr;
+            return material ? GetBoardThicknessById(material->GetArticleNo(), 0) : 0.0;
+        }
+        return 0.0;
     default:
         // The sub-models' and the front division's values of a kind come with their builders.
         return 0.0;
@@ -95,7 +111,15 @@ void CabinetUnit::SetPartThickness(int16_t kind, double value)
     case 39: SetPlinthThicknessBack(value); break;
     case 40: SetPlinthThicknessCentre(value); break;
     case 8: SetBackThickness(value); break;
-    default: break;
+    default:
+        // Into the front tree and from there into the front code.
+        if (IsFrontBoardKind(kind) && value > 0 && HasFrontDivision() && fFrontModel) {
+            EnsureFrontTree();
+            FrontNode* root = GetFrontNode();
+            if (root && FrontTreeNodes::SetFrontBoardThickness()(*root, kind, value))
+                UnitFrontDivision::StoreTreeAsFrontCode()(*fFrontModel);
+        }
+        break;
     }
 }
 

@@ -63,8 +63,8 @@ DuebelPresetKeys DuebelPresetKeys::FromIds(int16_t list, const std::array<int16_
 
 DuebelPresetKeys DuebelPresetKeys::BackPanel()
 {
-    return MakeKeys({"WoodenPinArtNr", "WoodenPinCount", "WoodenPinAbs", nullptr, "WoodenPinBoring",
-                     "WoodenPinBoringHori", nullptr, nullptr, nullptr, "DuebelBestellNr", "DuebelLieferant"});
+    // The back preset keys are strings of the preset key list.
+    return FromIds(12004, {18458, 18457, 18456, kNoKey, 18459, 18460, kNoKey, kNoKey, kNoKey, 31776, 31777});
 }
 
 DuebelPresetKeys DuebelPresetKeys::DrawerBox()

@@ -20,6 +20,18 @@ RegisteredOperation<bool(FrontNode&, int)>& FrontTreeNodes::UsesPartKind()
     return slot;
 }
 
+RegisteredOperation<double(FrontNode&, int)>& FrontTreeNodes::FrontBoardThickness()
+{
+    static RegisteredOperation<double(FrontNode&, int)> slot("FrontTreeNodes::FrontBoardThickness");
+    return slot;
+}
+
+RegisteredOperation<bool(FrontNode&, int, double)>& FrontTreeNodes::SetFrontBoardThickness()
+{
+    static RegisteredOperation<bool(FrontNode&, int, double)> slot("FrontTreeNodes::SetFrontBoardThickness");
+    return slot;
+}
+
 RegisteredOperation<void(FrontNode&, void (*)(FrontNode*, void*), void*)>& FrontTreeNodes::WalkTree()
 {
     static RegisteredOperation<void(FrontNode&, void (*)(FrontNode*, void*), void*)> slot("FrontTreeNodes::WalkTree");

@@ -19,6 +19,10 @@ struct FrontTreeNodes {
     static RegisteredOperation<void(FrontNode&, std::vector<WorldPt3>&, bool, CabinetUnit*, double, double)>&
     CollectNotchPoints();
     static RegisteredOperation<bool(FrontNode&, int)>& UsesPartKind();
+    // The thickness of the tree's plain front boards of a part kind (0 for none), and setting it on all of
+    // them (true when one changed).
+    static RegisteredOperation<double(FrontNode&, int)>& FrontBoardThickness();
+    static RegisteredOperation<bool(FrontNode&, int, double)>& SetFrontBoardThickness();
     static RegisteredOperation<void(FrontNode&, void (*)(FrontNode*, void*), void*)>& WalkTree();
     // The node holds the divider before it: it has a parent, is not the first child and has a kind letter.
     static RegisteredOperation<bool(const FrontNode&)>& HoldsDivider();

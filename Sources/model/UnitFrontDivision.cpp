@@ -53,6 +53,12 @@ RegisteredOperation<void(UnitModelBase&)>& UnitFrontDivision::StoreTreeAsFrontCo
     return slot;
 }
 
+RegisteredOperation<void(UnitModelBase&)>& UnitFrontDivision::RefreshFrontFromCode()
+{
+    static RegisteredOperation<void(UnitModelBase&)> slot("UnitFrontDivision::RefreshFrontFromCode");
+    return slot;
+}
+
 RegisteredOperation<double(UnitModelBase&)>& UnitFrontDivision::FrontProjection()
 {
     static RegisteredOperation<double(UnitModelBase&)> slot("UnitFrontDivision::FrontProjection");

@@ -29,6 +29,7 @@ struct UnitFrontDivision {
     static RegisteredOperation<FrontNode*(UnitModelBase&, const Extended2DPoly*, bool, bool, int32_t)>&
     RebuildFrontTree();
     static RegisteredOperation<void(UnitModelBase&)>& StoreTreeAsFrontCode();
+    static RegisteredOperation<void(UnitModelBase&)>& RefreshFrontFromCode();
     static RegisteredOperation<double(UnitModelBase&)>& FrontProjection();
     static RegisteredOperation<void(UnitModelBase&, DataObject&)>& ReadRecord();
     static RegisteredOperation<void(UnitModelBase&, DataObject&)>& ReadFrontCodeRecord();

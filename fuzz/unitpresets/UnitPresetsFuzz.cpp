@@ -123,7 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     back.ReadPreset(reader, nullptr);
     BackFittingsPresetLoader(reader, fittings).Load();
     LW_FUZZ_CHECK(back.GetKind() >= 1 && back.GetKind() <= 7);
-    LW_FUZZ_CHECK(fittings.GetCount() <= 3 * 10);
+    // At most one record of a kind at a position.
+    for (int16_t i = 0; i < fittings.GetCount(); ++i) {
+        const FittingRecord& a = *fittings.GetAt(i);
+        for (int16_t j = int16_t(i + 1); j < fittings.GetCount(); ++j) {
+            const FittingRecord& b = *fittings.GetAt(j);
+            LW_FUZZ_CHECK(a.GetComponentCode() != b.GetComponentCode() || a.GetComponentId() != b.GetComponentId() ||
+                          a.GetSide() != b.GetSide() || a.GetFittingKind() != b.GetFittingKind());
+        }
+    }
     CheckStoredEqual(back, BackRecord::kSize);
 
     FillingsModel scribes(nullptr, false);
@@ -148,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         LW_FUZZ_CHECK(b != nullptr);
         LW_FUZZ_CHECK(b->GetArticleId() == a.GetArticleId());
         LW_FUZZ_CHECK(b->GetQuantity() == a.GetQuantity());
+        LW_FUZZ_CHECK(b->GetPositionsText() == a.GetPositionsText());
     }
     ReadIntoBackDialog(reader);
     ReadIntoPlinthDialog(reader);

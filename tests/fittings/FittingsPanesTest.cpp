@@ -12,6 +12,8 @@
 #include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
+#include "core/SideCodes.h"
+#include "geometry/Extended2DPoly.h"
 #include "model/CabinetUnit.h"
 #include "sdk/NativePath.h"
 
@@ -84,6 +86,65 @@ TEST(DuebelFilterTest, LengthTestOfThicknessAndReserve)
         DuebelFilter filter("All Suppliers", "Ignore", nullptr, c.reserve, 0, c.thickness, 0);
         EXPECT_EQ(c.accepted, filter.AcceptsLength(c.length)) << c.thickness << " " << c.length;
     }
+}
+
+TEST(DuebelViewsTest, UsableOutlinesAndSideNodes)
+{
+    EXPECT_FALSE(DuebelDetailView::IsUsableOutline(nullptr));
+    const Extended2DPoly rectangle(600, 400, 1);
+    EXPECT_FALSE(DuebelDetailView::IsUsableOutline(&rectangle));
+    Extended2DPoly slanted;
+    slanted.AppendEdge({0, 0}, {0, 400}, kSideLeft);
+    slanted.AppendEdge({0, 400}, {600, 300}, kSideTop);
+    slanted.AppendEdge({600, 300}, {600, 0}, kSideRight);
+    slanted.AppendEdge({600, 0}, {0, 0}, kSideBottom);
+    slanted.SetKind(1);
+    EXPECT_TRUE(DuebelDetailView::IsUsableOutline(&slanted));
+
+    DuebelDetailView detail;
+    EXPECT_FALSE(detail.IsSideNode()) << "no node bound";
+    const struct {
+        char letter;
+        bool lFlag;
+        bool side;
+    } cases[] = {{'M', false, true}, {'M', true, true}, {'F', true, false}, {'K', false, false}, {' ', true, false}};
+    for (const auto& c : cases) {
+        FrontNode node;
+        node.SetKindLetter(c.letter);
+        node.SetLDivider(c.lFlag, 0);
+        detail.ShowRecord(nullptr, 2, 0, 0, &node, "20 -20");
+        EXPECT_EQ(c.side, detail.IsSideNode()) << c.letter << c.lFlag;
+    }
+}
+
+TEST(DuebelTabViewTest, RebindClearsTheFilterValuesAndBindsTheElement)
+{
+    DuebelTabView pane;
+    EXPECT_EQ('x', pane.GetSide());
+    EXPECT_EQ(-1, pane.GetComponentId());
+    ASSERT_NE(nullptr, pane.GetSearchWatcher());
+    EXPECT_EQ(0.0, pane.GetThickness());
+    pane.SetReserve(3);
+    pane.SetSecondValue(2);
+    pane.SetThickness(16);
+    const SearchFieldWatcher* before = pane.GetSearchWatcher();
+    FrontNode node;
+    node.SetId(7);
+    CabinetUnit unit;
+    FittingList list;
+    pane.Rebind(nullptr, &node, &unit, &list, 'f', kDrvv, 2);
+    EXPECT_EQ(0.0, pane.GetReserve());
+    EXPECT_EQ(0.0, pane.GetSecondValue());
+    EXPECT_EQ(0.0, pane.GetThickness());
+    EXPECT_EQ(7, pane.GetComponentId());
+    EXPECT_EQ('f', pane.GetSide());
+    EXPECT_EQ(kDrvv, pane.GetComponentCode());
+    EXPECT_EQ(2, pane.GetUsage());
+    EXPECT_EQ(&list, pane.GetFittings());
+    EXPECT_NE(before, pane.GetSearchWatcher()) << "a new search field watcher";
+    // Without a node the id is -1, also for the back's code.
+    pane.Rebind(nullptr, nullptr, &unit, &list, 'n', kBack, 1);
+    EXPECT_EQ(-1, pane.GetComponentId());
 }
 
 // ---- dialogs on the sample catalogue ----
@@ -260,6 +321,102 @@ TEST_F(FittingsPanesTest, DowelDialogStoresThePickedPinAndRemoveLeavesNone)
     });
     ASSERT_TRUE(second.Run());
     EXPECT_EQ(0, list.GetCount());
+}
+
+TEST_F(FittingsPanesTest, ACountAndPositionsHandedInWinOverTheDefaultsAndARecordOverBoth)
+{
+    std::filesystem::create_directories(dataDir() / "Configurations");
+    WriteData("Configurations/Miscellaneous.txt", "KorpusDuebel:1\r\nSchubkastenDuebel:4\r\n");
+    const struct {
+        int16_t handedCount;
+        const char* handedPositions;  // none handed in when null
+        bool record;
+        int shownCount;
+        const char* shown;
+    } cases[] = {
+        {2, "80 -80", false, 2, "80 -80"},
+        {5, "80 -80", false, 2, "80 -80"},  // the count follows the positions
+        {2, "80 -80", true, 4, "30 0 0 -30"},
+        {0, nullptr, true, 4, "30 0 0 -30"},
+        {0, nullptr, false, 2, "20 -20"},  // the drawer default of the dowel dialog
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.handedPositions ? c.handedPositions : "none") +
+                                  (c.record ? " with a record" : "");
+        CabinetUnit unit;
+        FittingList list;
+        if (c.record) {
+            FittingRecord stored = Record(kDrvv, -1, 'f', 16, "WP-8x35", "HS-WP835", "Holm & Sohn", 4);
+            stored.SetPositionsText("30 0 0 -30");
+            list.Add(stored);
+        }
+        DuebelTabView pane(&unit, &list, nullptr, kDrvv, 'f', 2);
+        DuebelDialog dialog(&unit, &pane);
+        if (c.handedPositions)
+            pane.SetCountAndDistances(c.handedCount, c.handedPositions);
+        driver().expect("DuebelDialog", [&](ui::Session& s) {
+            EXPECT_EQ(c.shown, s.text(215).bytes()) << label;
+            EXPECT_EQ(std::to_string(c.shownCount), s.text(205).bytes()) << label;
+            if (!c.record)
+                s.select(202, int(pane.GetListView().FindRowById("HS-WP835")));
+            EXPECT_EQ(c.shown, s.text(215).bytes()) << label << ": choosing the pin keeps them";
+            s.ok();
+        });
+        ASSERT_TRUE(dialog.Run()) << label;
+        ASSERT_EQ(1, list.GetCount()) << label;
+        EXPECT_EQ(c.shownCount, list.GetAt(0)->GetQuantity()) << label;
+        EXPECT_EQ(c.shown, list.GetAt(0)->GetPositionsText().bytes()) << label;
+    }
+}
+
+TEST_F(FittingsPanesTest, SearchTextDepthCheckAndThePaneWithoutGroupBindings)
+{
+    // The pane built without its group's edge binding; its items keep theirs.
+    struct UnboundPane : DuebelTabView {
+        using DuebelTabView::DuebelTabView;
+        int16_t CreatePane(int32_t hostDialog) override { return CreatePaneNoBindings(hostDialog); }
+    };
+    CabinetUnit unit;
+    FittingList list;
+    FittingRecord stored = Record(kDrvv, -1, 'f', 16, "WP-8x35", "HS-WP835", "Holm & Sohn", 2);
+    stored.SetSideDrillDepth(10);
+    stored.SetEndDrillDepth(12);
+    list.Add(stored);
+    UnboundPane pane(&unit, &list, nullptr, kDrvv, 'f', 2);
+    DuebelDialog dialog(&unit, &pane);
+    driver().expect("DuebelDialog", [&](ui::Session& s) {
+        EXPECT_EQ(0, s.control(102)->edgeBinding);
+        EXPECT_EQ(15, s.control(202)->edgeBinding);
+        // The record's depths are shown: no difference until one is typed.
+        EXPECT_FALSE(pane.DepthsDiffer());
+        s.set(217, 14.0);
+        EXPECT_TRUE(pane.DepthsDiffer());
+        s.set(217, 12.0);
+        EXPECT_FALSE(pane.DepthsDiffer());
+
+        const std::string all = Column(pane.GetListView());
+        pane.ApplySearchText();
+        EXPECT_EQ(all, Column(pane.GetListView())) << "an empty field changes nothing";
+        s.set(204, "Nordbeschlag");
+        pane.ApplySearchText();
+        EXPECT_EQ("NB-WP830", Column(pane.GetListView()));
+        s.cancel();
+    });
+    dialog.Run();
+
+    // Without a record the depths are compared with the chosen pin's defaults.
+    DuebelTabView fresh(&unit, nullptr, nullptr, kDrvv, 'f', 2);
+    DuebelDialog second(&unit, &fresh);
+    second.SetSecondThickness(16);
+    driver().expect("DuebelDialog", [&](ui::Session& s) {
+        EXPECT_EQ(15, s.control(102)->edgeBinding);
+        s.select(202, int(fresh.GetListView().FindRowById("HS-WP835")));
+        EXPECT_FALSE(fresh.DepthsDiffer());
+        s.set(216, 12.0);
+        EXPECT_TRUE(fresh.DepthsDiffer());
+        s.cancel();
+    });
+    second.Run();
 }
 
 TEST_F(FittingsPanesTest, StoredDepthsSurviveTheFirstFillAndTypedOnesEverySelection)

@@ -391,6 +391,45 @@ TEST_F(FrontCodeTest, RebuildGivesARootAndKeepsARefusedCode)
     EXPECT_EQ(unit->GetFrontCode(), corrupt);
 }
 
+TEST_F(FrontCodeTest, RefreshWritesTheTreeAndReadsItBackUnlessTheCodeWouldNotRead)
+{
+    ExpectDefaultAnswers();
+    Model()->SetFrontCode(kTwoChildren, false);
+    // No tree yet: built from the code, written and read again; values set on the tree reach the code.
+    Model()->RefreshFrontFromCode();
+    ASSERT_NE(Root(), nullptr);
+    Child(0)->SetName("left");
+    Model()->RefreshFrontFromCode();
+    EXPECT_NE(Model()->GetFrontCode().bytes().find("[1 'left']"), std::string::npos);
+    ASSERT_NE(Root(), nullptr);
+    EXPECT_EQ(Root()->GetChildCount(), 2);
+    EXPECT_EQ(Child(0)->GetName(), TXString("left"));
+    EXPECT_FALSE(Model()->IsFrontCodeRefused());
+
+    // A tree nested deeper than the reader takes: its code is refused, so code, record and tree stay.
+    const TXString code = Model()->GetFrontCode();
+    FrontNode* deep = Child(0);
+    for (int level = 0; level < 101; ++level) {
+        deep->SetOrientation('V');
+        deep = deep->AddChildAfter(nullptr, "100");
+    }
+    FrontNode* const before = Root();
+    Model()->GetRecord()->SetFeetAndInch(true);
+    Model()->RefreshFrontFromCode();
+    EXPECT_EQ(Model()->GetFrontCode(), code);
+    EXPECT_TRUE(Model()->IsStoredFeetAndInch()) << "the record as it was";
+    EXPECT_EQ(Root(), before);
+    EXPECT_FALSE(Model()->IsFrontCodeRefused());
+
+    // A stored code that was refused stays as it is.
+    const TXString corrupt("V mm rm [1 'a'] 100 Rest");
+    Model()->SetFrontCode(corrupt, false);
+    Model()->FreeTree();
+    Model()->RefreshFrontFromCode();
+    EXPECT_EQ(Model()->GetFrontCode(), corrupt);
+    EXPECT_TRUE(Model()->IsFrontCodeRefused());
+}
+
 TEST_F(FrontCodeTest, UnitCountsDoorsAndDrawers)
 {
     unit->SetFrontCode("H mm rm [1 'a'] 200 (S as ) : RW [2 'b'] 200 (S as ) : RW [3 'c'] 400 (T ba 3 NDP 2 )", false);

@@ -63,6 +63,61 @@ TEST_F(FrontNodeChecksTest, BackPanelRunsEndAtADividingNode)
     EXPECT_TRUE(b->HasNeighbourBackPanel(2));
 }
 
+// Root A | B | C | D side by side, B dividing the back; C stacks C1 under C2, C2 dividing the back.
+TEST_F(FrontNodeChecksTest, BackPiecesComeInTreeOrderAndSplitWhereTheBackIsDivided)
+{
+    FrontNode* root = MakeRoot(900, 700, 'V');
+    FrontNode* a = root->AddChild("1", Model());
+    FrontNode* b = root->AddChild("1", Model());
+    FrontNode* c = root->AddChild("1", Model());
+    FrontNode* d = root->AddChild("1", Model());
+    c->SetOrientation('H');
+    FrontNode* c1 = c->AddChild("1", Model());
+    FrontNode* c2 = c->AddChild("1", Model());
+    root->LinkNeighbours();
+    b->SetMode(1);
+    c2->SetMode(2);
+    a->SetMode(1);  // a first child divides nothing, nor does the root
+    root->SetMode(1);
+    EXPECT_FALSE(root->DividesBack());
+    EXPECT_TRUE(root->HasBackDividersBelow());
+    EXPECT_TRUE(c->HasBackDividersBelow());
+    EXPECT_FALSE(b->HasBackDividersBelow());
+
+    const std::vector<std::vector<FrontNode*>> expected = {{a}, {b}, {c1}, {c2}, {d}};
+    std::vector<std::vector<FrontNode*>> pieces;
+    root->ClearBackPieceMarks();
+    std::vector<FrontNode*> run;
+    while (FrontNode* start = root->FindNextBackPieceStart()) {
+        ASSERT_LT(pieces.size(), expected.size()) << "the walk ends";
+        start->CollectBackPiece(run);
+        pieces.push_back(run);
+        for (FrontNode* n : run)
+            n->MarkSubtree();
+    }
+    EXPECT_EQ(expected, pieces);
+
+    // A run cut short (its outlines stopped merging): the rest starts the next piece.
+    c2->SetMode(0);
+    root->ClearBackPieceMarks();
+    a->MarkSubtree();
+    ASSERT_EQ(b, root->FindNextBackPieceStart());
+    EXPECT_EQ(3, b->CollectBackPiece(run));
+    b->MarkSubtree();
+    EXPECT_EQ(c, root->FindNextBackPieceStart());
+    EXPECT_EQ((std::vector<FrontNode*>{c, d}), (c->CollectBackPiece(run), run));
+    root->ClearBackPieceMarks();
+    EXPECT_FALSE(c1->GetMark());
+
+    // Across the divider B holds (A's right, B's left): B has the back-panel flag, then not.
+    ASSERT_EQ(b->GetId(), a->GetSideNeighbour2());
+    EXPECT_TRUE(a->HasFlaggedNodeAcross(1));
+    b->SetElementFlag(false);
+    EXPECT_FALSE(a->HasFlaggedNodeAcross(1));
+    EXPECT_TRUE(b->HasFlaggedNodeAcross(0)) << "A lies across on B's left";
+    EXPECT_FALSE(a->HasFlaggedNodeAcross(4)) << "no such side";
+}
+
 TEST_F(FrontNodeChecksTest, MarksAndVariantDividers)
 {
     FrontNode* root = MakeRoot(900, 700, 'V');

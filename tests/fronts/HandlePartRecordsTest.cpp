@@ -245,6 +245,14 @@ TEST_F(HandlePartRecordsTest, SymbolExtentMeasuresAnInstanceThatDoesNotStay)
     EXPECT_FALSE(missing.IsSquareInXZ());
     EXPECT_EQ(ObjectsOnLayers(), before);
 
+    // A name in the files' character set finds the definition named in the host's ("\xE4" is "\x8A" there).
+    Symbol("Griff \x8A", {box(40, 20, 10)});
+    const SymbolExtent converted(TXString("Griff \xE4"));
+    EXPECT_TRUE(converted.HasBounds());
+    EXPECT_DOUBLE_EQ(converted.GetFirstSize(), 40);
+    EXPECT_EQ(converted.GetName(), TXString("Griff \xE4"));
+    EXPECT_EQ(ObjectsOnLayers(), before);
+
     // The name field keeps 255 bytes and its terminator.
     const SymbolExtent longName(TXString(std::string(300, 'x').c_str()));
     EXPECT_EQ(longName.GetName().bytes(), std::string(255, 'x'));

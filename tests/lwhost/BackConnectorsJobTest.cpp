@@ -1,6 +1,6 @@
 // The user job data/BackConnectors.uiscript, run through lwhost as a user runs it: the back dialog's
 // connector page opens "Connectors..." for the back's left edge, where a connector with its bolt, socket,
-// cap and a wooden pin are chosen.
+// cap and a wooden pin are chosen; the pin keeps the count and positions the connector page hands it.
 
 #include "HostFixture.h"
 
@@ -51,6 +51,10 @@ TEST_F(BackConnectorsJobTest, TheLeftEdgeGetsConnectorBoltSocketCapAndPin)
             EXPECT_EQ("0003", payload.substr(86 * 2, 4)) << "three on the left edge, kind " << e.kind;
     }
     EXPECT_EQ(0u, byKind[0].substr(346 * 2).find(HexBytes("50 0 -50") + "00")) << "the connector's positions";
+    // The pin: the four of the back's screw pattern as the connector page opened, not the pane's defaults.
+    EXPECT_NE(text.find("edit 215 \"50 0 0 -50\""), std::string::npos) << text;
+    EXPECT_EQ("0004", byKind[16].substr(86 * 2, 4)) << "the pattern's four pins";
+    EXPECT_EQ(0u, byKind[16].substr(346 * 2).find(HexBytes("50 0 0 -50") + "00")) << "the pattern's positions";
     EXPECT_EQ("4024000000000000", byKind[6].substr(100 * 2, 16)) << "the socket's depth 10 with the bolt";
     EXPECT_EQ("4024000000000000", byKind[6].substr(108 * 2, 16)) << "and its diameter 10";
 }

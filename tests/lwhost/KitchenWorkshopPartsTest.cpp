@@ -1,6 +1,6 @@
 // The parts export of the kitchen road as the workshop reads it: every board of "Kitchen parts.csv" has
-// its item, unit and name, and is the same piece (size, material, edges) as its row of the cutting list
-// and as its NC program.
+// its item, unit and name, and is the same piece (size, material, edges, label) as its row of the cutting
+// list and as its NC program.
 
 #include "HostFixture.h"
 
@@ -31,13 +31,13 @@ bool SameSize(double l1, double w1, double t1, double l2, double w2, double t2)
 }
 
 struct ExportBoard {
-    std::string item, part, name, unit, material, article, edges[4];
+    std::string item, part, name, unit, material, article, label, edges[4];
     double length = 0, width = 0, thickness = 0;
     int count = 0;
 
     std::string Label() const
     {
-        return unit + ": item " + item + " part " + part + " \"" + name + "\" " + Sizes();
+        return unit + ": item " + item + " part " + part + " " + label + " \"" + name + "\" " + Sizes();
     }
     std::string Sizes() const
     {
@@ -47,16 +47,18 @@ struct ExportBoard {
     }
 };
 
-// A cutting-list row, its quantity counted down as export boards take it.
+// A cutting-list row, its quantity counted down as export boards take it; a merged row lists each
+// distinct label of its pieces once.
 struct CutRow {
     std::string unit, material, edges[4];
+    std::set<std::string> labels;
     double length = 0, width = 0, thickness = 0;
     int left = 0;
 };
 
-// An NC program: its WORKPIECE and SIZE lines.
+// An NC program: its WORKPIECE (part name and label) and SIZE lines.
 struct Program {
-    std::string file, unit, part, article;
+    std::string file, unit, part, label, article;
     double x = 0, y = 0, thickness = 0;
     int left = 0;
 };
@@ -86,11 +88,13 @@ protected:
     void ReadCuttingList()
     {
         const Table t = ParseDelimited(ReadFileBytes(out / "Lists" / "List (Cutting List) - Kitchen.csv"), ',');
-        const int head = FindRow(t, {"Qty", "Finished size", "Thickness", "Board", "Edges (1/2/3/4)", "Units"});
+        const int head =
+            FindRow(t, {"Qty", "Finished size", "Thickness", "Board", "Edges (1/2/3/4)", "Units", "Part ID"});
         ASSERT_GE(head, 0) << "no heading row in the cutting list";
         const Row& h = t[size_t(head)];
         const int qty = Column(h, "Qty"), size = Column(h, "Finished size"), thick = Column(h, "Thickness"),
-                  board = Column(h, "Board"), edges = Column(h, "Edges (1/2/3/4)"), unit = Column(h, "Units");
+                  board = Column(h, "Board"), edges = Column(h, "Edges (1/2/3/4)"), unit = Column(h, "Units"),
+                  label = Column(h, "Part ID");
         const int codes = FindRow(t, {"Code", "Article"}, size_t(head) + 1);
         std::map<std::string, std::string> articles;
         if (codes >= 0) {
@@ -111,6 +115,10 @@ protected:
             const std::vector<std::string> e = Split(Cell(row, size_t(edges)) + "/", '/');
             for (size_t i = 0; i < 4 && i < e.size(); ++i)
                 c.edges[i] = articles.count(e[i]) ? articles[e[i]] : e[i];
+            for (std::string l : Split(Cell(row, size_t(label)), ',')) {
+                l.erase(0, l.find_first_not_of(' '));
+                c.labels.insert(l);
+            }
             boardThicknesses.insert(c.thickness);
             for (const auto& [name, pieces] : UnitsOf(Cell(row, size_t(unit)), int(Number(Cell(row, size_t(qty)))))) {
                 c.unit = name;
@@ -129,7 +137,7 @@ protected:
         const Row& h = t[0];
         std::map<std::string, int> c;
         for (const char* title : {"Item", "Part", "Name", "Unit", "Material", "Article", "Length", "Width", "Thickness",
-                                  "Count", "Edge 1", "Edge 2", "Edge 3", "Edge 4"}) {
+                                  "Count", "Edge 1", "Edge 2", "Edge 3", "Edge 4", "Part ID"}) {
             c[title] = Column(h, title);
             ASSERT_GE(c[title], 0) << "the parts export has no column " << title;
         }
@@ -144,7 +152,7 @@ protected:
             if (IsBlank(row) || !board)
                 continue;
             b.item = cell("Item"), b.part = cell("Part"), b.name = cell("Name"), b.unit = cell("Unit");
-            b.material = cell("Material"), b.article = cell("Article");
+            b.material = cell("Material"), b.article = cell("Article"), b.label = cell("Part ID");
             b.length = Number(cell("Length")), b.width = Number(cell("Width"));
             b.count = int(Number(cell("Count")));
             for (int e = 0; e < 4; ++e)
@@ -174,7 +182,7 @@ protected:
                     std::string w, x, y, t;
                     words >> w;
                     if (w == "(WORKPIECE") {
-                        words >> p.part;
+                        words >> p.part >> p.label;
                     } else if (w == "(SIZE") {
                         words >> x >> w >> y >> w >> t;
                         p.x = Number(x), p.y = Number(y), p.thickness = Number(t);
@@ -210,16 +218,17 @@ TEST_F(KitchenWorkshopPartsTest, EveryBoardHasItsItemUnitAndNameAndIsItsNCProgra
         EXPECT_FALSE(b.unit.empty()) << b.Label() << ": no unit";
         EXPECT_FALSE(b.name.empty()) << b.Label() << ": no part name";
         EXPECT_NE(b.name, b.material) << b.Label() << ": the material as its name";
+        EXPECT_FALSE(b.label.empty()) << b.Label() << ": no label";
         int found = 0;
         for (Program& p : programs) {
-            if (found == b.count || p.left == 0 || p.unit != b.unit || p.article != b.article ||
+            if (found == b.count || p.left == 0 || p.unit != b.unit || p.article != b.article || p.label != b.label ||
                 !SameSize(b.length, b.width, b.thickness, p.x, p.y, p.thickness))
                 continue;
             const int taken = std::min(p.left, b.count - found);
             p.left -= taken, found += taken;
             EXPECT_FALSE(p.part.empty()) << p.file << ": no part name in its WORKPIECE line";
         }
-        EXPECT_EQ(b.count, found) << b.Label() << " " << b.article << ": NC programs of that size and material";
+        EXPECT_EQ(b.count, found) << b.Label() << " " << b.article << ": NC programs of that size, material and label";
     }
     // One program per board of the export, of the same cabinets.
     for (const Program& p : programs) {
@@ -235,14 +244,14 @@ TEST_F(KitchenWorkshopPartsTest, EveryBoardIsItsCuttingListRowWithItsMaterialAnd
         int found = 0;
         for (CutRow& c : cutRows) {
             if (found == b.count || c.left == 0 || c.unit != b.unit || c.material != b.material ||
-                !SameSize(b.length, b.width, b.thickness, c.length, c.width, c.thickness))
+                !c.labels.count(b.label) || !SameSize(b.length, b.width, b.thickness, c.length, c.width, c.thickness))
                 continue;
             const int taken = std::min(c.left, b.count - found);
             c.left -= taken, found += taken;
             for (int e = 0; e < 4; ++e)
                 EXPECT_EQ(b.edges[e], c.edges[e]) << b.Label() << ": edge " << e + 1 << " in the cutting list";
         }
-        EXPECT_EQ(b.count, found) << b.Label() << " " << b.material << ": cutting-list pieces of that size";
+        EXPECT_EQ(b.count, found) << b.Label() << " " << b.material << ": cutting-list pieces of that size and label";
     }
     for (const CutRow& c : cutRows)
         EXPECT_EQ(0, c.left) << c.unit << ": " << c.length << " x " << c.width << " x " << c.thickness << " "

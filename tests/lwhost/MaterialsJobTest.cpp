@@ -1,6 +1,6 @@
 // The user jobs data/Materials.uiscript and data/MaterialsOak.uiscript, run through lwhost as a user runs
 // them: a cabinet's left side given the 25 thick board SP-W25 with its back edge banded in the material
-// dialog, and its doors given the oak board ON-19, whose texture comes into the drawing.
+// dialog, and its door given the 25 thick oak board EI-25, whose texture comes into the drawing.
 
 #include "HostFixture.h"
 
@@ -90,13 +90,33 @@ TEST_F(MaterialsJobTest, TheLeftSideTakesTheThickerBoardWithItsBackEdgeBanded)
     EXPECT_TRUE(part);
 }
 
-TEST_F(MaterialsJobTest, ChoosingTheOakBoardImportsItsTexture)
+TEST_F(MaterialsJobTest, TheDoorTakesTheThickerOakBoardAndItsTexture)
 {
     const std::string out = Run("MaterialsOak.uiscript", "oak");
     const size_t transcriptAt = out.find("UI transcript:\n");
     ASSERT_NE(transcriptAt, std::string::npos) << out;
-    EXPECT_NE(out.substr(0, transcriptAt).find("texture \"Oak natural\""), std::string::npos);
-    EXPECT_NE(out.find("row 0 \"ON-19\""), std::string::npos);
+    const std::string dump = out.substr(0, transcriptAt);
+    EXPECT_NE(dump.find("texture \"Oak natural\""), std::string::npos);
+    EXPECT_NE(out.find("row 1 \"EI-25\""), std::string::npos);
+    EXPECT_NE(out.find("This unit group Door uses a conflicting material thickness 19."), std::string::npos);
+
+    // The front code written again with the door's 25, and the door's board (part kind 3) 25 thick.
+    std::string code;
+    bool door = false;
+    const std::regex record("record=(FACO|CTLI)/\\d+ payload=([0-9A-F]+)");
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), record); it != std::sregex_iterator(); ++it) {
+        const std::string b = Bytes((*it)[2]);
+        if ((*it)[1] == "FACO") {
+            code = b.substr(54, b.find('\0', 54) - 54);
+        } else if (b.size() >= 768 && Short(b, 742) == 3) {
+            door = true;
+            EXPECT_EQ(25.0, Double(b, 760));
+            EXPECT_EQ(0, b.compare(54, 6, std::string("EI-25\0", 6)));
+        }
+    }
+    EXPECT_EQ(0u, code.find("T as NDP (25 0 0 0)")) << code;
+    EXPECT_NE(code.find("\"HI-110\""), std::string::npos) << "the hinges stay: " << code;
+    EXPECT_TRUE(door) << dump.substr(0, 2000);
 }
 
 }  // namespace

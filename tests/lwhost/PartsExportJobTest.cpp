@@ -43,31 +43,41 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     const std::string csv = ReadFileBytes(written);
     // The title row, then one row per part: its item (the cabinet's job position) and number, kind, unit,
     // material and article, length and width each in a field of its own, thickness with a decimal comma,
-    // count, grain text, the four edges and the groove.
+    // count, grain text, the four edges, the groove and the part's label (the sample formula
+    // 'P[?PARTNO]-[?MATERIAL]': its number in the cabinet and its article), then the index under which the
+    // drawing keeps the cabinet's identifier.
     EXPECT_EQ(csv.rfind("Item;Part;Name;Unit;Material;Article;Length;Width;Thickness;Count;Grain;Edge 1;Edge 2;"
-                        "Edge 3;Edge 4;Groove\r\n", 0), 0u) << csv;
+                        "Edge 3;Edge 4;Groove;Part ID;UUID index\r\n", 0), 0u) << csv;
     // One row per listed part of the five cabinets, cabinet by cabinet: its fittings first (hinges, runners,
     // the plinth's levellers, plates, clips and pins), then each front with its handle, the carcass (sides,
-    // bottom, top, back) and the plinth's boards. The fittings carry their catalogue descriptions.
-    const std::string edged = "\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";\r\n";
-    const std::string bare = "\"along\";\"\";\"\";\"\";\"\";\r\n";
+    // bottom, top, back) and the plinth's boards. The fittings carry their catalogue descriptions; their
+    // cutting-list records have no number, so their labels read "P0-".
+    const std::string edged = "\"along\";\"EB-W2\";\"EB-W2\";\"\";\"\";;";
+    const std::string bare = "\"along\";\"\";\"\";\"\";\"\";;";
     // Fronts are edged all round.
-    const std::string allRound = "\"along\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\r\n";
-    for (const std::string& row : {
-             "\"1\";1;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare,  // the door on two hinges
-             "\"1\";6;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound,  // that door
-             "\"1\";7;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare,  // its handle
-             "\"1\";8;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;560,0;19,0;1;" + edged,
-             "\"1\";12;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare,
-             "\"1\";13;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged,
-             "\"1\";2;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare,  // four levellers
-             "\"Slide\";\"Drawers\";\"Side runner pair 500\";\"SL-500\";0,0;0,0;0,0;1;" + bare,  // a runner pair
-             "\"Drawer front\";\"Drawers\";\"Chipboard white 19 mm\";\"SP-W19\";796,0;296,0;19,0;1;" + allRound,
-             "\"Door\";\"Sink\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;496,5;19,0;1;" + allRound,
-             "\"4\";4;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;350,0;19,0;1;" + edged,
-             "\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged,
-             "\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare})
+    const std::string allRound = "\"along\";\"EB-W2\";\"EB-W2\";\"EB-W2\";\"EB-W2\";;";
+    const std::pair<std::string, const char*> rows[] = {
+        {"\"1\";1;\"Hinge\";\"Base 1\";\"Hinge 110 degrees\";\"HI-110\";0,0;0,0;0,0;2;" + bare, "P0-HI-110"},  // the door on two hinges
+        {"\"1\";6;\"Door\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;596,0;19,0;1;" + allRound, "P1-SP-W19"},  // that door
+        {"\"1\";7;\"Handle\";\"Base 1\";\"Bar handle 128\";\"HG-128\";148,0;30,0;10,0;1;" + bare, "P0-HG-128"},  // its handle
+        {"\"1\";8;\"Side left\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;560,0;19,0;1;" + edged, "P2-SP-W19"},
+        {"\"1\";12;\"Back\";\"Base 1\";\"MDF raw 8 mm\";\"MDF-8\";720,0;600,0;8,0;1;" + bare, "P6-MDF-8"},
+        {"\"1\";13;\"Plinth front\";\"Base 1\";\"Chipboard white 19 mm\";\"SP-W19\";600,0;100,0;19,0;1;" + edged, "P7-SP-W19"},
+        {"\"1\";2;\"Legs\";\"Base 1\";\"Leg leveller 80-150\";\"LV-100\";0,0;0,0;0,0;4;" + bare, "P0-LV-100"},  // four levellers
+        {"\"Slide\";\"Drawers\";\"Side runner pair 500\";\"SL-500\";0,0;0,0;0,0;1;" + bare, "P0-SL-500"},  // a runner pair
+        {"\"Drawer front\";\"Drawers\";\"Chipboard white 19 mm\";\"SP-W19\";796,0;296,0;19,0;1;" + allRound, "P1-SP-W19"},
+        {"\"Door\";\"Sink\";\"Chipboard white 19 mm\";\"SP-W19\";716,0;496,5;19,0;1;" + allRound, "P1-SP-W19"},
+        {"\"4\";4;\"Side left\";\"Wall 1\";\"Chipboard white 19 mm\";\"SP-W19\";720,0;350,0;19,0;1;" + edged, "P2-SP-W19"},
+        {"\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged, "P13-SP-W19"},
+        {"\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare, "P17-MDF-8"}};
+    for (const auto& [fields, label] : rows) {
+        const std::string row = fields + "\"" + label + "\";\"";
         EXPECT_NE(csv.find(row), std::string::npos) << row << csv;
+    }
+    // The cabinets' identifiers were registered as they were placed: the first cabinet's is 1, the last's 5.
+    EXPECT_NE(csv.find("\"SP-W19\";716,0;596,0;19,0;1;" + allRound + "\"P1-SP-W19\";\"1\"\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare + "\"P17-MDF-8\";\"5\"\r\n"),
+              std::string::npos) << csv;
     // Ten fronts, ten handles; six doors on two hinges each, four drawers each on a runner pair.
     auto rowsOf = [&csv](const std::string& name) {
         size_t n = 0;

@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "DialogsFixture.h"
+#include "SampleCatalogueFixture.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
@@ -21,6 +22,8 @@
 #include "materials/MaterialTableRows.h"
 #include "materials/UnitGroupsViewAdapter.h"
 #include "model/CabinetUnit.h"
+#include "model/FittingList.h"
+#include "fronts/FrontNode.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostResources.h"
 
@@ -123,20 +126,13 @@ TEST(MaterialUsageTexts, LabelsPerValueIgnoringCase)
 
 // ---- the dialogs on the sample catalogue ----
 
-class MaterialDialogTest : public DialogsFixture {
+class MaterialDialogTest : public SampleCatalogueFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        ResetSingletonRegistry();
-        fs::copy(SourceDir() / "data", programDir(), fs::copy_options::recursive);
-        for (const TXString& name : SQLAllTablesList::TableNames())
-            RegisterSQLTableClass(name, nullptr);
-        ResetSQLTableClasses();
-        RegisterMaterialTableClasses();
-        SQLiteDB::Instance();
+        SampleCatalogueFixture::SetUp();
+        if (IsSkipped())
+            return;
         fUnit = std::make_unique<CabinetUnit>(false);
         Entry(kSide)->SetArticleNo("SP-W19");
         fUnit->SetPartThickness(kSide, 19);
@@ -144,9 +140,7 @@ protected:
     void TearDown() override
     {
         fUnit.reset();
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        DialogsFixture::TearDown();
+        SampleCatalogueFixture::TearDown();
     }
     MaterialTemplate* Entry(int16_t kind) { return fUnit->GetMaterialManager()->GetEntry(kind); }
     static std::vector<std::string> Column(Session& s, int list, int column = 0)
@@ -387,6 +381,79 @@ TEST_F(MaterialDialogTest, WithoutOneSelectedObjectTheFilterOffersAllPartsAndIsN
     });
     EXPECT_EQ(1, dialog.DoModal());
     EXPECT_EQ("UnitGroupFilter:Used Unit parts only\r\n", PreferenceFile("MaterialDialogLW.txt"));
+}
+
+TEST_F(MaterialDialogTest, TheFrontTreeIsBuiltWhenMissingAndTakesTheDoorsNewThicknessOnOK)
+{
+    // The sample design of a drawer over a door with its hinges and handles.
+    const std::string design = ReadFileBytes(programDir() / "lindwerk" / "lw" / "LW Resources" / "Favorites" /
+                                             "FrontDesigns" / "Door over drawer with handles.txt");
+    const size_t at = design.find("FrontAufteilungCode:");
+    ASSERT_NE(at, std::string::npos);
+    const size_t from = at + std::strlen("FrontAufteilungCode:");
+    fUnit->SetHasFrontDivision(true);
+    fUnit->SetFrontCode(design.substr(from, design.find_first_of("\r\n", from) - from), false);
+    const std::string code = fUnit->GetFrontCode().bytes();
+    ASSERT_EQ(nullptr, fUnit->GetFrontNode());
+    constexpr int16_t kDoor = 3;
+    Entry(kDoor)->SetArticleNo("SP-W19");
+    const auto run = [&](bool ok) {
+        MaterialDialogLW dialog(nullptr, nullptr, fUnit.get(), ConstructionGroupRef(kDoor), ConstructionGroupRef(kDoor), 0);
+        // Built in the common construction, from the code: the door and the drawer.
+        FrontNode* root = fUnit->GetFrontNode();
+        EXPECT_NE(nullptr, root);
+        if (!root)
+            return;
+        EXPECT_EQ(2, root->GetChildCount());
+        EXPECT_TRUE(root->GetFirstChild()->HasDrawer());
+        EXPECT_TRUE(root->GetLastChild()->HasDoor());
+        EXPECT_EQ(19.0, fUnit->GetPartThickness(kDoor)) << "the door's board from the tree";
+        driver().expect("MaterialDialogLW", [&](Session& s) {
+            s.set(6497, "SP-W25");
+            ok ? s.ok() : s.cancel();
+        });
+        if (ok)
+            driver().expect("ErrorMaterialStaerkeSingle", [](Session& s) { s.ok(); });
+        dialog.DoModal();
+    };
+    // Cancel: the tree stays, entries and code as they were.
+    run(false);
+    FittingList& fittings = fUnit->GetFittings()->GetList();
+    const int16_t hinges = fittings.CountMatching(FittingList::kAnyCode, 2, FittingList::kAnySide);
+    const int16_t records = fittings.GetCount();
+    EXPECT_GT(hinges, 0) << "the door's hinges from the code";
+    EXPECT_STREQ("SP-W19", Entry(kDoor)->GetArticleNo());
+    EXPECT_EQ(code, fUnit->GetFrontCode().bytes());
+    EXPECT_NE(nullptr, fUnit->GetFrontNode());
+
+    // OK with the thicker board: the code is written again with it and the tree read from that code;
+    // the handle and the node's hinge are kept.
+    run(true);
+    EXPECT_STREQ("SP-W25", Entry(kDoor)->GetArticleNo());
+    const std::string written = fUnit->GetFrontCode().bytes();
+    EXPECT_NE(code, written);
+    EXPECT_NE(written.find("(25 "), std::string::npos) << written;
+    EXPECT_NE(written.find("\"Knob-25\""), std::string::npos) << written;
+    EXPECT_NE(written.find("\"HNG-110\""), std::string::npos) << written;
+    FrontNode* root = fUnit->GetFrontNode();
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ(2, root->GetChildCount());
+    EXPECT_EQ(25.0, root->GetLastChild()->GetDoor().GetThickness());
+    EXPECT_EQ(19.0, root->GetFirstChild()->GetDrawer().GetThickness()) << "the drawer front keeps its board";
+    EXPECT_EQ(25.0, fUnit->GetPartThickness(kDoor));
+    EXPECT_EQ(records, fittings.GetCount());
+    EXPECT_EQ(hinges, fittings.CountMatching(FittingList::kAnyCode, 2, FittingList::kAnySide));
+}
+
+TEST_F(MaterialDialogTest, AFrontCodeThatDoesNotReadOpensTheDialogAndOKKeepsIt)
+{
+    const TXString corrupt("V mm rm [1 'a'] 100 Rest");
+    fUnit->SetHasFrontDivision(true);
+    fUnit->SetFrontCode(corrupt, false);
+    RunDialog([](Session& s, MaterialDialogLW&) { s.ok(); });
+    EXPECT_EQ(corrupt, fUnit->GetFrontCode());
+    ASSERT_NE(nullptr, fUnit->GetFrontNode());
+    EXPECT_EQ(0, fUnit->GetFrontNode()->GetChildCount());
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "HostFixture.h"
+#include "bodies/BoxBody.h"
+#include "core/Tolerance.h"
 #include "model/InteriorModel.h"
 #include "model/TopModel.h"
 #include "hostobjects/DocumentPrefData.h"
@@ -232,6 +235,18 @@ TEST_F(CabinetUnitTest, SetDimensionsPicksTheOutlineExtentsByKind)
         EXPECT_EQ(600, w);
         EXPECT_EQ(720, h);
         EXPECT_EQ(560, d);
+
+        // The body of the outline is the unit's: the third size across the outline's plane too (a
+        // front view once came out as deep as it was wide).
+        Extended2DPoly rectangle;
+        rectangle.SetRectangle(c.first, c.second, c.kind);
+        unit.SetDimensions(rectangle, 600, 720, 560);
+        BoxBody body;
+        rectangle.FillBodyEdges(body);
+        body.UpdateBounds();
+        EXPECT_NEAR(600, body.GetMaxX() - body.GetMinX(), 1e-9) << "kind " << c.kind;
+        EXPECT_NEAR(720, body.GetMaxY() - body.GetMinY(), 1e-9) << "kind " << c.kind;
+        EXPECT_NEAR(560, body.GetMaxZ() - body.GetMinZ(), 1e-9) << "kind " << c.kind;
     }
 }
 
@@ -487,22 +502,38 @@ TEST_F(CabinetUnitTest, TopOutlineOfABaseUnitLiesAtItsTopHeight)
     ASSERT_NE(nullptr, top);
     EXPECT_EQ(ObjectType::kPolygon3D, doc.GetObjectType(top));
     EXPECT_TRUE(doc.IsClosed(top));
-    const VWPolyLine3D outlineTop(top);
-    ASSERT_GE(outlineTop.GetVertexCount(), 4);
-    WorldCube box;
-    for (int16_t i = 0; i < outlineTop.GetVertexCount(); ++i) {
-        box.Unite(outlineTop.GetVertexPoint(i));
-        EXPECT_NEAR(720, outlineTop.GetVertexPoint(i).z, 1e-9) << "vertex " << i;
+    // The top face: its four corners once each, at the top height, going round along the sides.
+    const VWPolyLine3D ring(top);
+    ASSERT_EQ(4, ring.GetVertexCount());
+    std::set<std::pair<double, double>> corners;
+    for (int16_t i = 0; i < 4; ++i) {
+        const WorldPt3 p = ring.GetVertexPoint(i), q = ring.GetVertexPoint(int16_t((i + 1) % 4));
+        EXPECT_NEAR(720, p.z, 1e-9) << "vertex " << i;
+        EXPECT_TRUE((p.x == 0 || p.x == 600) && (p.y == 0 || p.y == 560)) << p.x << ", " << p.y;
+        EXPECT_TRUE((p.x == q.x) != (p.y == q.y)) << "vertex " << i << " to the next is not a side";
+        corners.insert({p.x, p.y});
     }
-    EXPECT_NEAR(600, box.maxX - box.minX, 1e-9);
-    EXPECT_GT(box.maxY - box.minY, 0);
-    for (MCObjectHandle edge : edges) {
-        ASSERT_NE(nullptr, edge);
-        EXPECT_EQ(ObjectType::kPolygon3D, doc.GetObjectType(edge));
-        EXPECT_FALSE(doc.IsClosed(edge));
-        ASSERT_GE(doc.GetVertexCount(edge), 2);
-        const VWPolyLine3D line(edge);
-        for (int16_t i = 0; i < line.GetVertexCount(); ++i)
-            EXPECT_NEAR(720, line.GetVertexPoint(i).z, 1e-9) << "every edge lies on the top";
+    EXPECT_EQ(4u, corners.size());
+    // The four sides as open polylines, in the order left, right, front and back.
+    const struct {
+        const char* side;
+        WorldPt3 a, b;
+    } sides[] = {
+        {"left", {0, 0, 720}, {0, 560, 720}},
+        {"right", {600, 0, 720}, {600, 560, 720}},
+        {"front", {0, 0, 720}, {600, 0, 720}},
+        {"back", {0, 560, 720}, {600, 560, 720}},
+    };
+    for (size_t k = 0; k < 4; ++k) {
+        ASSERT_NE(nullptr, edges[k]) << sides[k].side;
+        EXPECT_EQ(ObjectType::kPolygon3D, doc.GetObjectType(edges[k])) << sides[k].side;
+        EXPECT_FALSE(doc.IsClosed(edges[k])) << sides[k].side;
+        const VWPolyLine3D line(edges[k]);
+        ASSERT_EQ(2, line.GetVertexCount()) << sides[k].side;
+        const WorldPt3 p = line.GetVertexPoint(0), q = line.GetVertexPoint(1);
+        const bool along = ArePoints3NearlyEqual(p, sides[k].a, 1e-9) && ArePoints3NearlyEqual(q, sides[k].b, 1e-9);
+        const bool against = ArePoints3NearlyEqual(p, sides[k].b, 1e-9) && ArePoints3NearlyEqual(q, sides[k].a, 1e-9);
+        EXPECT_TRUE(along || against) << sides[k].side << ": " << p.x << ", " << p.y << ", " << p.z << " to " << q.x
+                                      << ", " << q.y << ", " << q.z;
     }
 }

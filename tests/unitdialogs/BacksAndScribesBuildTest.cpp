@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "BoardPartFixture.h"
@@ -20,6 +25,8 @@
 #include "model/FillingsModel.h"
 #include "unitdialogs/FuellungProcessor.h"
 #include "cabinet/ValueHelpers.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "fronts/FrontNode.h"
 
 namespace {
 
@@ -147,6 +154,108 @@ TEST_F(BacksAndScribesBuildTest, BuildOffsetsFollowTheBackKind)
     r.SetKind(BackRecord::kMitred);
     back.Build(&outline, NewCabinet());
     EXPECT_EQ(-19, back.GetBuildOffset(1));
+}
+
+// A 600 x 720 unit with a grooved back (sides and boards 19, grooves 10 deep, 1 clearance at the sides)
+// and two columns 300 wide behind a 19 mm middle side.
+TEST_F(BacksAndScribesBuildTest, ABackDividedByAMiddleSideIsBuiltInPieces)
+{
+    CabinetUnit unit;
+    Extended2DPoly outline = FrontOutline(unit);
+    {
+        FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+        auto tree = std::make_unique<FrontNode>();
+        tree->SetId(0);
+        tree->SetOrientation('V');
+        tree->SetOutline(Extended2DPoly(600, 720, 1));
+        FrontNode* top = tree.get();
+        model->SetRootNode(std::move(tree));
+        top->AddChild("300", model);
+        top->AddChild(" ", model)->SetDivider('M', 0, 19, 0);
+        TXString code;
+        top->WriteFrontCode(code, &unit);
+        model->FreeTree();
+        unit.SetFrontCode(code, false);
+    }
+    unit.SetHasFrontDivision(true);
+    Extended2DPoly room = outline;
+    room.SetSize3D(600, 720, 560);
+    ASSERT_TRUE(unit.GetFrontAufteilungModel()->LayoutFront(&unit, &room, 0));
+    FrontNode* root = unit.GetFrontAufteilungModel()->GetRootNode();
+    ASSERT_NE(nullptr, root);
+    FrontNode* left = root->GetFirstChild();
+    ASSERT_NE(nullptr, left);
+    FrontNode* right = left->GetNextSibling();
+    ASSERT_NE(nullptr, right);
+    ASSERT_NEAR(19, right->GetThickness(), 1e-9);
+    BackRecord& r = *unit.GetBackModel()->GetRecord();
+    r.SetKind(BackRecord::kGrooved);
+    r.SetBackThickness(8);
+    for (auto [board, depth] : {std::pair{&BackRecord::SetHasBackInLeftSide, &BackRecord::SetBackRebateLeft},
+                                {&BackRecord::SetHasBackInRightSide, &BackRecord::SetBackRebateRight},
+                                {&BackRecord::SetBackInTopBoard, &BackRecord::SetBackRebateTop},
+                                {&BackRecord::SetBackInBottomBoard, &BackRecord::SetBackRebateBottom}}) {
+        (r.*board)(true);
+        (r.*depth)(10);
+    }
+    r.SetGrooveGapLeftRight(1);
+    r.SetHasTopNailer(true);
+    r.SetTopNailerThickness(19);
+    r.SetTopNailerHeight(80);
+
+    struct Case {
+        const char* what;
+        int16_t kind;
+        int32_t mode;          // of the right column, which holds the middle side
+        bool rightFlag;        // the right column's back-panel flag
+        bool paired;
+        std::vector<std::pair<double, double>> boards;  // x ranges of the back panels
+    } cases[] = {
+        {"both columns meet at the middle side", BackRecord::kGrooved, 1, true, false, {{10, 299}, {301, 590}}},
+        {"no back across: over the whole middle side", BackRecord::kGrooved, 1, false, false, {{10, 308.5}}},
+        {"mode 2: into the middle side's groove", BackRecord::kGrooved, 2, true, false, {{10, 299.5}, {300.5, 590}}},
+        {"mitred, paired: to the middle", BackRecord::kMitred, 2, true, true, {{0, 300}, {300, 600}}},
+        {"no divider of the back: one panel", BackRecord::kGrooved, 0, true, false, {{10, 590}}},
+    };
+    for (const Case& c : cases) {
+        r.SetKind(c.kind);
+        right->SetMode(c.mode);
+        right->WalkTree([](FrontNode* n, void* flag) { n->SetElementFlag(*static_cast<const bool*>(flag)); },
+                        const_cast<bool*>(&c.rightFlag));
+        right->SetPaired(c.paired);
+        const CADObject cabinet = NewCabinet();
+        BackModel& back = *unit.GetBackModel();
+        back.Build(&outline, cabinet);
+        std::vector<std::pair<double, double>> boards;
+        for (const Drawn& d : Pieces(cabinet))
+            if (d.hasRecord && d.record.GetPartType() == BackModel::kBackPanel) {
+                const WorldCube cube = d.record.GetBoundingCube();
+                boards.emplace_back(cube.minX, cube.maxX);
+            }
+        ASSERT_EQ(c.boards.size(), boards.size()) << c.what;
+        for (size_t i = 0; i < boards.size(); ++i) {
+            EXPECT_NEAR(c.boards[i].first, boards[i].first, 1e-6) << c.what;
+            EXPECT_NEAR(c.boards[i].second, boards[i].second, 1e-6) << c.what;
+        }
+        const bool pieces = c.mode != 0;
+        EXPECT_EQ(pieces, back.HasColumns()) << c.what;
+        EXPECT_EQ(pieces, back.GetBackObject() == nullptr) << c.what << ": a divided back keeps no panel";
+        BoxBody kept;
+        back.CopyBackBody(kept);
+        EXPECT_EQ(pieces, kept.GetEdgeLine(0).GetSegmentCount() == 0) << c.what;
+        EXPECT_NE(nullptr, back.GetTopNailerObject()) << c.what << ": the nailer keeps its object";
+    }
+
+    // A piece without a closed outline is left out; the other one is built.
+    r.SetKind(BackRecord::kGrooved);
+    right->SetMode(1);
+    left->SetOutline(Extended2DPoly());
+    const CADObject cabinet = NewCabinet();
+    unit.GetBackModel()->Build(&outline, cabinet);
+    int panels = 0;
+    for (const Drawn& d : Pieces(cabinet))
+        panels += d.hasRecord && d.record.GetPartType() == BackModel::kBackPanel;
+    EXPECT_EQ(1, panels);
 }
 
 TEST_F(BacksAndScribesBuildTest, TheLayoutPlacesConnectorsOnTheEdgesThatHaveThem)
@@ -392,6 +501,76 @@ TEST_F(BacksAndScribesBuildTest, BackFittingsGoThroughPresetsByPosition)
     EXPECT_EQ(nullptr, other.Find(kBackCode, -7, 'o', 6));
     EXPECT_NE(nullptr, other.Find(kBackCode, -5, 'x', 6)) << "no back position";
     EXPECT_EQ(3, other.GetCount());
+}
+
+TEST_F(BacksAndScribesBuildTest, WoodenPinsGoThroughPresetsAtAllTenPositions)
+{
+    WithoutFittingsCatalogue();
+    const std::filesystem::path written = userDir() / "pins.txt";
+    {
+        std::ofstream out(written);
+        out << "WoodenPinArtNrn:WP-8x35\nWoodenPinCountn:3\nWoodenPinAbsn:50 0 -50\nWoodenPinBoringn:12\n"
+               "WoodenPinArtNrnNTL:WP-8x30\nWoodenPinCountnNTL:2\nDuebelLieferantnNTL:Nordbeschlag\n"
+               "WoodenPinArtNroNBR:0\n";
+    }
+    FittingList list;
+    list.Add(BackFitting(16, -5, 'o', "OLD", 2));
+    list.Add(BackFitting(16, -8, 'o', "OLD", 2));
+    LWFileReader reader(TXString(written.string()), false);
+    BackFittingsPresetLoader(reader, list).Load();
+    ASSERT_EQ(2, list.GetCount()) << "the earlier pins are gone, an article \"0\" makes none";
+    const FittingRecord* left = list.Find(kBackCode, -5, 'n', 16);
+    const FittingRecord* nailer = list.Find(kBackCode, -7, 'n', 16);
+    ASSERT_NE(nullptr, left);
+    ASSERT_NE(nullptr, nailer);
+    EXPECT_EQ("WP-8x35", left->GetArticleId().bytes());
+    EXPECT_EQ(3, left->GetQuantity());
+    EXPECT_EQ("50 0 -50", left->GetPositionsText().bytes());
+    EXPECT_NEAR(12, left->GetSideDrillDepth(), 1e-9);
+    EXPECT_EQ("WP-8x30", nailer->GetArticleId().bytes());
+    EXPECT_EQ(2, nailer->GetQuantity());
+    EXPECT_EQ("Nordbeschlag", nailer->GetSupplier().bytes());
+
+    // Saving writes the pin keys of every position, empty where there is no pin; loading that file
+    // gives the same records.
+    const TXString path((userDir() / "saved-pins.txt").string());
+    {
+        LWFileWriter writer;
+        ASSERT_EQ(0, writer.Open(path));
+        BackFittingsPresetSaver(writer, list).Save();
+        ASSERT_TRUE(writer.Close());
+    }
+    std::map<std::string, std::string> lines;
+    {
+        std::ifstream in(path.bytes());
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();  // the writer ends its lines with CR LF
+            if (const size_t colon = line.find(':'); colon != std::string::npos)
+                lines[line.substr(0, colon)] = line.substr(colon + 1);
+        }
+    }
+    for (const BackFittingPosition& p : kBackFittingPositions) {
+        const std::string tail = std::string(1, p.side) + p.suffix;
+        ASSERT_TRUE(lines.count("WoodenPinArtNr" + tail)) << tail;
+        EXPECT_TRUE(lines.count("WoodenPinCount" + tail)) << tail;
+        EXPECT_TRUE(lines.count("DuebelLieferant" + tail)) << tail;
+        const FittingRecord* pin = list.Find(kBackCode, p.componentId, p.side, 16);
+        EXPECT_EQ(pin ? pin->GetArticleId().bytes() : std::string(), lines["WoodenPinArtNr" + tail]) << tail;
+    }
+    FittingList reloaded;
+    LWFileReader again(path, false);
+    BackFittingsPresetLoader(again, reloaded).Load();
+    ASSERT_EQ(2, reloaded.GetCount());
+    for (const FittingRecord* a : {left, nailer}) {
+        const FittingRecord* b = reloaded.Find(kBackCode, a->GetComponentId(), a->GetSide(), 16);
+        ASSERT_NE(nullptr, b);
+        EXPECT_EQ(a->GetArticleId().bytes(), b->GetArticleId().bytes());
+        EXPECT_EQ(a->GetQuantity(), b->GetQuantity());
+        EXPECT_EQ(a->GetPositionsText().bytes(), b->GetPositionsText().bytes());
+        EXPECT_NEAR(a->GetSideDrillDepth(), b->GetSideDrillDepth(), 1e-9);
+        EXPECT_EQ(a->GetSupplier().bytes(), b->GetSupplier().bytes());
+    }
 }
 
 TEST_F(BacksAndScribesBuildTest, ValueHelpers)
