@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "cabinet/KMUIDriver.h"
+#include "fronts/FrontAufteilungModel.h"
+#include "geometry/Extended2DPoly.h"
 #include "hostobjects/DocumentPrefData.h"
 #include "hostobjects/LoadUnitFromObject.h"
 #include "model/BackModel.h"
@@ -58,8 +60,31 @@ bool ApplyDocumentDefaultsToUnit(KMUIDriver& driver, const DocumentPrefData& dat
     CabinetUnit& unit = driver.GetUnit();
     auto applies = [&](int slot, int change) { return data.GetSwitch(slot) && changes.Touched(change); };
     bool ran = false;
-    // Blind fronts, doors, drawers and materials take their document defaults with their own dialogs'
-    // areas; until then the top, the back, the scribes, the carcass with its interior and the plinth apply.
+    // Materials take their document defaults with their own dialog's area.
+    FrontAufteilungModel* fronts = unit.HasFrontDivision() ? unit.GetFrontAufteilungModel() : nullptr;
+    if (fronts && !fronts->GetFrontCode().IsEmpty()) {
+        using Entry = bool (FrontAufteilungModel::*)(Extended2DPoly*);
+        struct FrontArea {
+            int slot;
+            int change;
+            Entry apply;
+        };
+        static constexpr FrontArea kAreas[] = {
+            {DocumentPrefData::kBlindFronts, kDocumentChangeBlindFronts, &FrontAufteilungModel::ApplyBlindFrontDefaults},
+            {DocumentPrefData::kDoors, kDocumentChangeDoors, &FrontAufteilungModel::ApplyDoorDefaults},
+            {DocumentPrefData::kDrawers, kDocumentChangeDrawers, &FrontAufteilungModel::ApplyDrawerDefaults},
+        };
+        for (const FrontArea& area : kAreas) {
+            if (!applies(area.slot, area.change))
+                continue;
+            Extended2DPoly outline = FrontOutline(driver.GetOutline(), unit);
+            if (!fronts->UsesDocumentDefaults(&outline))
+                continue;
+            outline = FrontOutline(driver.GetOutline(), unit);
+            ran = (fronts->*area.apply)(&outline) || ran;
+        }
+        fronts->FreeTree();
+    }
     if (applies(DocumentPrefData::kTop, kDocumentChangeTop) && unit.TopUsesDocumentDefaults()) {
         if (TopModel* top = unit.GetTopModel())
             ran = top->LoadDocumentPreset() || ran;

@@ -8,7 +8,9 @@
 
 #include "bodies/EdgeLine3D.h"
 #include "bodies/Segment3D.h"
+#include "database/Bolzen.h"
 #include "model/FittingList.h"
+#include "fittings/ClothesRailBearingFit.h"
 #include "fittings/SuspensionBracketFit.h"
 #include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontNode.h"
@@ -102,6 +104,36 @@ double AngleBetween(const Segment3D& a, const Segment3D& b)
 // Only the areas above the fittings clean a unit's fittings up.
 int32_t CabinetUnit::CleanUpFittings(Extended2DPoly* outline) { return fFittings->RemoveInvalidFittings(*this, outline); }
 
+namespace {
+
+// A side of the node carries a bearing when it lies on the carcass side there or on a middle side.
+bool SideCarries(CabinetUnit& unit, int32_t neighbour, bool left)
+{
+    if (neighbour < 0)
+        return left ? unit.HasLeftSide() : unit.HasRightSide();
+    FrontAufteilungModel* model = unit.GetFrontAufteilungModel();
+    const FrontNode* n = model && neighbour > 0 ? model->FindNode(neighbour) : nullptr;
+    return n && n->IsMiddleSide();
+}
+
+}  // namespace
+
+bool ClothesRailBearingFits(const FittingRecord& bearing, CabinetUnit* unit, FrontNode* node)
+{
+    if (!unit || !node)
+        return false;
+    const bool first = SideCarries(*unit, node->GetSideNeighbour1(), true);
+    const bool second = SideCarries(*unit, node->GetSideNeighbour2(), false);
+    if (first && second)
+        return true;
+    switch (bearing.GetMountingLetter()) {
+    case 'B':
+    case 'T': return second;
+    case 'S': return first;
+    default: return false;
+    }
+}
+
 int32_t UnitFittingsList::RemoveInvalidFittings(CabinetUnit& unit, Extended2DPoly* outline)
 {
     FrontAufteilungModel* model = unit.HasFrontDivision() ? unit.GetFrontAufteilungModel() : nullptr;
@@ -143,7 +175,11 @@ int32_t UnitFittingsList::RemoveInvalidFittings(CabinetUnit& unit, Extended2DPol
                               (r.GetD26() == 0 || r.GetD26() == unit.GetGridSpacing());
             mark = !fits;
         } else if (kind == 14) {
-            // The bearing's fit to its node is the cabinet object's test, not built yet: the bearing stays.
+            // The bearing takes its nearest rails with it; they are marked (and counted) there.
+            if (!ClothesRailBearingFits(r, &unit, node)) {
+                removed += RemoveClothesRailBearing(i, id);
+                continue;
+            }
         } else if (kind == 13) {
             // A clothes rail stays.
         } else {
@@ -329,7 +365,11 @@ int32_t UnitFittingsList::CheckCarcassConnectors(CabinetUnit& unit, Extended2DPo
         const char cornerKind = unit.GetCornerJointKind(c.side);
         const double t = c.left ? unit.GetLeftSideThickness() : unit.GetRightSideThickness();
         const double compared = c.bottom ? unit.GetBottomBoardThickness() : unit.GetTopClosureThickness();
-        bool remove = cornerKind == 'G' && compared != t;
+        const FittingRecord* dowel = fList.FindOfKind(kCodeBOXX, -1, c.side, 6);
+        constexpr int32_t kAnyThickness = 5;
+        const double jointAngle = cornerKind == 'G' ? angle / 2 : angle;
+        bool remove = !DowelRecordFitsJoint(0, t, kAnyThickness, *dowel, jointAngle, cornerKind);
+        remove = remove || (cornerKind == 'G' && compared != t);
         const FittingRecord* connector = fList.FindOfKind(kCodeBOXX, -1, c.side, 0);
         if (connector && connector->GetSecondAccessorySecondLetter() == 'S' && std::fabs(angle - 90) > 0.1)
             remove = true;

@@ -14,6 +14,7 @@
 #include "fronts/FrontFileParser.h"
 #include "hostobjects/RezevaVozazezOdoziderezi.h"
 #include "fronts/FrontNode.h"
+#include "fronts/FrontDefaultLoaders.h"
 #include "fronts/FrontPropertyTraversers.h"
 #include "model/MillimetreScale.h"
 #include "core/PascalStrings.h"
@@ -113,6 +114,26 @@ void FrontAufteilungModel::SetProperty(int32_t id, int16_t value)
         HingedSideTraverser(fRoot.get(), value).Traverse();
     else if (id == kPropertyDoorOpening)
         DoorOpeningTraverser(fRoot.get(), value).Traverse();
+}
+
+bool FrontAufteilungModel::ApplyBlindFrontDefaults(Extended2DPoly* outline)
+{
+    return BlindFrontDefaultLoader(this, outline).Run();
+}
+
+bool FrontAufteilungModel::ApplyDoorDefaults(Extended2DPoly* outline)
+{
+    return DoorDefaultLoader(this, outline).Run();
+}
+
+bool FrontAufteilungModel::ApplyDrawerDefaults(Extended2DPoly* outline)
+{
+    return DrawerDefaultLoader(this, outline).Run();
+}
+
+bool FrontAufteilungModel::UsesDocumentDefaults(Extended2DPoly* outline)
+{
+    return DocPrefDefaultLoader(this, outline).Run();
 }
 
 void FrontAufteilungModel::ClearHandles(FrontNode* node, int32_t marker)

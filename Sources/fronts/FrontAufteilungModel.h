@@ -163,6 +163,16 @@ public:
     // Sets the handle mode to 0 on the node's door and drawer as the marker asks.
     static void ClearHandles(FrontNode* node, int32_t marker);
 
+    // ---- document defaults of doors, drawers and blind fronts ----
+    // The tree is built and laid out on the outline; each node that follows the document defaults takes
+    // those of the kind, and the tree goes back into the front code when a node did. The unit's outline
+    // and size are put back. False with an empty front code or a failed layout.
+    bool ApplyBlindFrontDefaults(Extended2DPoly* outline);
+    bool ApplyDoorDefaults(Extended2DPoly* outline);
+    bool ApplyDrawerDefaults(Extended2DPoly* outline);
+    // Whether a node of the laid-out tree follows the document defaults; nothing is written.
+    bool UsesDocumentDefaults(Extended2DPoly* outline);
+
     // ---- layout driver ----
     // Prepares the outline, rebuilds the tree and lays it out; true when the layout succeeded.
     bool LayoutFront(CabinetUnit* unit, Extended2DPoly* outline, int32_t mode);
@@ -287,6 +297,4 @@ private:
     bool fPaintTriangle = false;
     bool fDoorTriangle = false;
     bool fCodeRefused = false;
-    // The left and right part of the opening a double door's half leaves to its other half.
-    double fLeafInsets[2] = {};
 };

@@ -80,6 +80,10 @@ int FrontAufteilungModel::CollectClipPositions(char side, std::vector<WorldPt3>&
     if (!r || r->GetQuantity() == 0)
         return 0;
     out = r;
+    // A slanted carcass side gets no clips.
+    constexpr double kSlantTolerance = 0.0001;
+    if (std::fabs(node->GetSideSlant(side)) > kSlantTolerance)
+        return 0;
     const EdgeLine3D edge = body.GetEdgeLine(EdgeOfSide(side));
     const double length = edge.GetLength();
     if (!(length > 0))

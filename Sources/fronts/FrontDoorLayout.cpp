@@ -76,7 +76,17 @@ Extended2DPoly CutX(const Extended2DPoly& o, double x, bool keepLeft)
             part.SetZRange(x, o.GetZMax());
         return part;
     }
-    o.CutAtXSimple(part, x, keepLeft ? 0 : 1);
+    int cutEdge = 0;
+    o.CutAtXInto(x, keepLeft ? 0 : 1, false, cutEdge, part, nullptr, nullptr);
+    return part;
+}
+
+// The part below (keepLower) or above y.
+Extended2DPoly CutY(const Extended2DPoly& o, double y, bool keepLower)
+{
+    Extended2DPoly part = o;
+    int cutEdge = 0;
+    o.CutAtYInto(y, keepLower ? 1 : 0, false, cutEdge, part, nullptr, nullptr);
     return part;
 }
 
@@ -225,26 +235,16 @@ bool FrontAufteilungModel::LayoutDoorLeaves(FrontNode* node, bool noPullOut, int
     const double opening = door.GetOpeningAngle1();
     const Extended2DPoly outline = node->GetOutline();
 
-    // The part of the opening an outer call left to this one.
-    const double extraLeft = fLeafInsets[0], extraRight = fLeafInsets[1];
-    fLeafInsets[0] = fLeafInsets[1] = 0;
-    left += extraLeft;
-    right += extraRight;
     if (door.GetState() == 2) {
+        // The halves are cut from the outline at its middle (kind 2: their ranges across the width).
         std::unique_ptr<FrontNode> copy = LeafCopy(*node);
         const double x = (MinX(outline) + MaxX(outline)) / 2;
         copy->GetDoor().SetState(1);
         copy->GetDoor().SetHingeSide('l');
-        if (outline.GetKind() == 2)
-            copy->SetOutline(CutX(outline, x, true));
-        else
-            fLeafInsets[1] = MaxX(outline) - x;
+        copy->SetOutline(CutX(outline, x, true));
         bool r = LayoutDoorLeaves(copy.get(), noPullOut, 3);
         copy->GetDoor().SetHingeSide('r');
-        if (outline.GetKind() == 2)
-            copy->SetOutline(CutX(outline, x, false));
-        else
-            fLeafInsets[0] = x - MinX(outline);
+        copy->SetOutline(CutX(outline, x, false));
         copy->SetId(copy->GetId() + kSecondLeafIdOffset);
         r = LayoutDoorLeaves(copy.get(), noPullOut, 4) || r;
         copy->SetId(copy->GetId() - kSecondLeafIdOffset);
@@ -276,12 +276,8 @@ bool FrontAufteilungModel::LayoutDoorLeaves(FrontNode* node, bool noPullOut, int
     case 'o': bg = m / 2; break;
     default: rg = m / 2; break;
     }
-    // Each leaf takes its part of the opening as wider gaps on the outline (ranges for kind 2): lo and hi
-    // bound what is left of the opening.
-    const bool ranges = outline.GetKind() == 2 && sideBySide;
-    const double minC = sideBySide ? MinX(outline) : outline.GetPointsMinY();
-    const double maxC = sideBySide ? MaxX(outline) : outline.GetPointsMaxY();
-    double lo = minC, hi = maxC;
+    // Each leaf is cut from what is left of the opening (ranges across the width for kind 2).
+    Extended2DPoly remaining = outline;
     double c = s0;
     WorldPt3 previousFar;
     for (int i = 0; i < n; ++i) {
@@ -293,28 +289,18 @@ bool FrontAufteilungModel::LayoutDoorLeaves(FrontNode* node, bool noPullOut, int
             default: rg = right; break;
             }
         }
-        double from = lo, to = hi;
+        Extended2DPoly leafOutline;
         if (sideBySide) {
             c += hinge == 'l' ? lg + w + rg : w - lg - rg;
             double at = c;
             if (GetCornerFlag())
                 at = hinge == 'l' ? c - panel / kSqrt2 : c + kCornerCut;
-            (hinge == 'l' ? to : from) = at;
+            leafOutline = CutX(remaining, at, hinge == 'l');
         } else {
             c += hinge == 'u' ? bg + w + tg : w - tg - bg;
-            (hinge == 'u' ? to : from) = c;
+            leafOutline = CutY(remaining, c, hinge == 'u');
         }
-        Extended2DPoly leafOutline = outline;
-        double l = lg, r = rg, t = tg, b = bg;
-        if (ranges) {
-            leafOutline.SetZRange(from, to);
-        } else if (sideBySide) {
-            l += from - minC;
-            r += maxC - to;
-        } else {
-            b += from - minC;
-            t += maxC - to;
-        }
+        const double l = lg, r = rg, t = tg, b = bg;
 
         std::unique_ptr<FrontNode> leaf = LeafCopy(*node);
         leaf->SetOutline(leafOutline);
@@ -356,13 +342,13 @@ bool FrontAufteilungModel::LayoutDoorLeaves(FrontNode* node, bool noPullOut, int
             double at = c;
             if (GetCornerFlag())
                 at = hinge == 'l' ? c + kCornerCut : c - panel / kSqrt2;
-            (hinge == 'l' ? lo : hi) = at;
+            remaining = CutX(remaining, at, hinge != 'l');
             if (hinge == 'l')
                 lg = m / 2;
             else
                 rg = m / 2;
         } else {
-            (hinge == 'u' ? lo : hi) = c;
+            remaining = CutY(remaining, c, hinge != 'u');
             if (hinge == 'u')
                 bg = m / 2;
             else

@@ -17,6 +17,7 @@
 #include "database/FrontSymbolInfo.h"
 #include "geometry/Extended2DPoly.h"
 #include "model/BoundaryThicknesses.h"
+#include "model/SpanValueTable.h"
 #include "model/ConstructionGroups.h"
 #include "sdk/MCObjectHandle.h"
 #include "sdk/TXString.h"
@@ -28,7 +29,6 @@ class FittingList;
 class FittingRecord;
 class FrontAufteilungModel;
 class DividerNeighbourList;
-class CarcassSegmentList;
 class FrontNode;
 
 // A value kept on the heap only once it is written: most nodes of a large tree never get bodies or edge
@@ -240,6 +240,10 @@ public:
     int32_t GetSideNeighbour3() const { return fTopId; }
     int32_t GetSideNeighbour4() const { return fBottomId; }
     void InheritNeighbours(const FrontNode& parent);
+    // How far the front body's edge on the side ('n' left, 't' top, 'o' right, 'b' bottom) leans from
+    // its side's line, as a component of its unit direction, while that side lies on the carcass
+    // (neighbour below 0); 0 elsewhere. Clips go only along a side that stands true.
+    double GetSideSlant(char side);
     void InheritSideValues(const FrontNode& parent);
     void InheritBoundaries(const FrontNode& parent, CabinetUnit* unit = nullptr);
 
@@ -593,6 +597,11 @@ public:
     // ---- structure and walks ----
     // This node, then its subtree (its own next siblings are not visited).
     void WalkTree(Visitor visitor, void* context);
+    // The carcass segments behind fronts of type 'g' in the subtree take the front's thickness (its
+    // frame's for framed kinds): a side on the carcass marks the first segment of the left or right list,
+    // a top or bottom on the carcass the segment of exactly the node's width in the top or bottom list.
+    void MarkGFrontCarcassSegments(CarcassSegmentList& left, CarcassSegmentList& right, CarcassSegmentList& top,
+                                   CarcassSegmentList& bottom);
     // This node, its subtree, then its following siblings and their subtrees, in pre-order.
     void WalkFrom(Visitor visitor, void* context);
     FrontNode* FindInTreeById(int32_t id);
@@ -837,10 +846,12 @@ public:
     void GetBlindFrontPresetPath(TXString& path);
     void GetDoorPresetPath(TXString& path);
     void GetDrawerPresetPath(TXString& path);
-    // Nothing changes when the file cannot be read.
-    void LoadBlindFrontPreset(const TXString& path);
-    void LoadDoorPreset(const TXString& path);
-    void LoadDrawerPreset(const TXString& path);
+    // Nothing changes when the file cannot be read (alerted with alert).
+    void LoadBlindFrontPreset(const TXString& path, bool alert = false);
+    void LoadDoorPreset(const TXString& path, bool alert = false);
+    void LoadDrawerPreset(const TXString& path, bool alert = false);
+    // The document's preset of the kind, when the document switches it on and the node follows the
+    // document defaults and has such an element: then true, even when the file could not be read.
     bool ApplyDocumentBlindFrontPreset();
     bool ApplyDocumentDoorPreset();
     bool ApplyDocumentDrawerPreset();

@@ -9,6 +9,8 @@
 #include "core/FileDialogs.h"
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
+#include "database/RunnerPresetFill.h"
+#include "model/DuebelPresets.h"
 #include "model/FittingList.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
@@ -136,9 +138,9 @@ void FrontNode::GetDrawerPresetPath(TXString& path)
     SetUsesDocumentDefaults(PresetPath(DocumentPrefData::kDrawers, kNameDrawerFavorite, kNameDrawerPresets, path));
 }
 
-void FrontNode::LoadBlindFrontPreset(const TXString& path)
+void FrontNode::LoadBlindFrontPreset(const TXString& path, bool alert)
 {
-    LWDefaultsReader r(path, false);
+    LWDefaultsReader r(path, alert);
     if (!r.IsLoaded())
         return;
     FrontElement& e = GetBlindFront();
@@ -147,9 +149,9 @@ void FrontNode::LoadBlindFrontPreset(const TXString& path)
     e.ReadDoorThickness(r);
 }
 
-void FrontNode::LoadDoorPreset(const TXString& path)
+void FrontNode::LoadDoorPreset(const TXString& path, bool alert)
 {
-    LWDefaultsReader r(path, false);
+    LWDefaultsReader r(path, alert);
     if (!r.IsLoaded())
         return;
     FrontElement& e = GetDoor();
@@ -158,9 +160,9 @@ void FrontNode::LoadDoorPreset(const TXString& path)
     e.ReadDoorThickness(r);
 }
 
-void FrontNode::LoadDrawerPreset(const TXString& path)
+void FrontNode::LoadDrawerPreset(const TXString& path, bool alert)
 {
-    LWDefaultsReader r(path, false);
+    LWDefaultsReader r(path, alert);
     if (!r.IsLoaded())
         return;
     FrontElement& e = GetDrawer();
@@ -181,7 +183,7 @@ bool FrontNode::ApplyDocumentBlindFrontPreset()
     if (!PresetPath(DocumentPrefData::kBlindFronts, kNameBlindFrontFavorite, kNameBlindFrontPresets, path) ||
         !UsesDocumentDefaults() || !HasBlindFront())
         return false;
-    LoadBlindFrontPreset(path);
+    LoadBlindFrontPreset(path, true);
     return true;
 }
 
@@ -191,7 +193,7 @@ bool FrontNode::ApplyDocumentDoorPreset()
     if (!PresetPath(DocumentPrefData::kDoors, kNameDoorFavorite, kNameDoorPresets, path) || !UsesDocumentDefaults() ||
         !HasDoor())
         return false;
-    LoadDoorPreset(path);
+    LoadDoorPreset(path, true);
     return true;
 }
 
@@ -201,7 +203,7 @@ bool FrontNode::ApplyDocumentDrawerPreset()
     if (!PresetPath(DocumentPrefData::kDrawers, kNameDrawerFavorite, kNameDrawerPresets, path) ||
         !UsesDocumentDefaults() || !HasDrawer())
         return false;
-    LoadDrawerPreset(path);
+    LoadDrawerPreset(path, true);
     return true;
 }
 
@@ -298,7 +300,15 @@ void FrontNode::LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool
         e.SetHandlePositionValue(0, r.GetDimension("DistanceY"));
         e.SetHandlePosition(r.GetInt("Placement"), 0);
         e.SetHandleRotation(0, r.GetInt("GriffAngle"));
-        // The dowel keys belong to the dowel preset loader, which is not there yet: they are skipped.
+        if (unit && unit->GetFittings()) {
+            // The pins of the box front's and back's joints, set in half their boards' thickness.
+            DuebelPresetLoader pins(r, unit->GetFittings()->GetList());
+            pins.SetKeys(DuebelPresetKeys::DrawerBox());
+            pins.LoadKeyed('f', kCodeDRVV, fId, TXString());
+            pins.LoadKeyed('h', kCodeDRVH, fId, TXString());
+            SetFrontJointDistance(r.GetDimension("VSTKStaerke") / 2);
+            SetBackJointDistance(r.GetDimension("RueckwandStaerke") / 2);
+        }
     }
     ReadDrawerBoxKeys(*this, r);
     ReadBoughtInKeys(*this, r);
@@ -314,8 +324,11 @@ void FrontNode::LoadDrawerDefaults(const TXString& path, CabinetUnit* unit, bool
             runner.SetComponentId(fId);
             runner.SetComponentCode(kCodeDRWZ);
             runner.SetFittingKind(1);
-            runner.SetOrderNumber(r.GetText("AuszugBestellNr"));
-            runner.SetSupplier(r.GetText("AuszugLieferant"));
+            const TXString order = r.GetText("AuszugBestellNr");
+            const TXString supplier = r.GetText("AuszugLieferant");
+            runner.SetOrderNumber(order);
+            runner.SetSupplier(supplier);
+            FillRunnerFromCatalogue(r, article, order, supplier, runner);
             list.AddChecked(this, runner);
         }
     }

@@ -54,6 +54,56 @@ const FrontNode* FrontNode::GetRoot() const
     return n;
 }
 
+void FrontNode::MarkGFrontCarcassSegments(CarcassSegmentList& left, CarcassSegmentList& right,
+                                          CarcassSegmentList& top, CarcassSegmentList& bottom)
+{
+    struct Lists {
+        CarcassSegmentList *left, *right, *top, *bottom;
+    } lists{&left, &right, &top, &bottom};
+    WalkTree(
+        [](FrontNode* node, void* context) {
+            const FrontElement* e = node->GetActiveElement();
+            if (!e || e->GetTypeCode() != 'g')
+                return;
+            Lists& l = *static_cast<Lists*>(context);
+            const double w = e->IsKindOneOrTwo() ? e->GetFrameThickness() : e->GetThickness();
+            const Extended2DPoly outline = node->GetOutline();
+            const double minX = outline.GetMinX(), maxX = outline.GetMaxX();
+            if (node->fLeftId < 0)
+                l.left->MarkFirst(0, 0, w);
+            if (node->fRightId < 0)
+                l.right->MarkFirst(0, 0, w);
+            if (node->fTopId < 0)
+                l.top->MarkSegment(minX, maxX, w);
+            if (node->fBottomId < 0)
+                l.bottom->MarkSegment(minX, maxX, w);
+        },
+        &lists);
+}
+
+double FrontNode::GetSideSlant(char side)
+{
+    int edge = 5;
+    int32_t neighbour = fBottomId;
+    switch (side) {
+    case 'n': edge = 6, neighbour = fLeftId; break;
+    case 't': edge = 4, neighbour = fTopId; break;
+    case 'o': edge = 7, neighbour = fRightId; break;
+    default: break;
+    }
+    if (neighbour >= 0)
+        return 0;
+    const EdgeLine3D line = GetBody(4).GetEdgeLine(edge);
+    const WorldPt3 a = line.GetStartPoint();
+    const WorldPt3 b = line.GetEndPoint();
+    const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+    const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (!(length > 0))
+        return 0;
+    // The left and right edges run along y, the top and bottom ones along x: the lean is the other one.
+    return (side == 'n' || side == 'o' ? dx : dy) / length;
+}
+
 bool FrontNode::IsDescendantOf(const FrontNode* ancestor) const
 {
     for (const FrontNode* n = fParent; n; n = n->fParent)

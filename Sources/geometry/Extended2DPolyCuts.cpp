@@ -29,6 +29,44 @@ WorldPt Unit(const WorldPt& v)
     return length == 0 ? WorldPt(0, 0) : WorldPt(v.x / length, v.y / length);
 }
 
+// The working copy's edges chained into a ring that runs the way the cuts walk it (clockwise, as a fresh
+// rectangle does): each edge starts where the one before ends. The cuts walk the outline by index, which
+// is only the ring for an outline in ring order; an aligned outline has its side runs reversed. An
+// outline in ring order is left as it is; the side codes move with their edges.
+void ChainEdges(Extended2DPoly& w)
+{
+    const int n = std::min<int>(w.GetVertexCount(), Extended2DPoly::kMaxEdges);
+    const auto flip = [&w](int i) {
+        const WorldPt a = w.GetStartPoint(i);
+        w.SetStartPoint(i, w.GetEndPoint(i));
+        w.SetEndPoint(i, a);
+    };
+    for (int i = 0; i + 1 < n; ++i) {
+        const WorldPt end = w.GetEndPoint(i);
+        if (SamePoint(end, w.GetStartPoint(i + 1)))
+            continue;
+        for (int j = i + 1; j < n; ++j) {
+            const bool forward = SamePoint(w.GetStartPoint(j), end);
+            if (!forward && !SamePoint(w.GetEndPoint(j), end))
+                continue;
+            if (j != i + 1)
+                w.SwapEdges(i + 1, j);
+            if (!forward)
+                flip(i + 1);
+            break;
+        }
+    }
+    double area = 0;
+    for (int i = 0; i < n; ++i)
+        area += w.GetStartPoint(i).x * w.GetEndPoint(i).y - w.GetEndPoint(i).x * w.GetStartPoint(i).y;
+    if (area <= 0)
+        return;
+    for (int i = 0; i < n / 2; ++i)
+        w.SwapEdges(i, n - 1 - i);
+    for (int i = 0; i < n; ++i)
+        flip(i);
+}
+
 } // namespace
 
 // Shared frame of both cuts: the crossings of the outline's ordered chain with the cutting line.
@@ -117,6 +155,7 @@ Extended2DPoly& Extended2DPoly::CutAtX(Extended2DPoly& result, double x, int sid
 {
     Extended2DPoly w(*this);
     w.RestoreReferencePoints();
+    ChainEdges(w);
     w.ComputeEdgeNormals();
     Extended2DPoly r(*this);
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -138,6 +177,7 @@ Extended2DPoly& Extended2DPoly::CutAtY(Extended2DPoly& result, double y, int sid
 {
     Extended2DPoly w(*this);
     w.RestoreReferencePoints();
+    ChainEdges(w);
     w.ComputeEdgeNormals();
     Extended2DPoly r(*this);
     double minX = 0, maxX = 0, minY = 0, maxY = 0;

@@ -25,6 +25,10 @@ public:
     // The first span with exactly that start and end.
     bool SetSpanValue(double start, double end, double value);
     bool SetFirstValue(double start, double end, double value);
+    // The carcass segment names of the two: the span of exactly that start and end (false without one),
+    // and the first span whatever its ends.
+    bool MarkSegment(double start, double end, double value) { return SetSpanValue(start, end, value); }
+    bool MarkFirst(double start, double end, double value) { return SetFirstValue(start, end, value); }
     // True when the span was joined and had no value before.
     bool SetFirstSpanValue(double value);
     bool SetLastSpanValue(double value);
@@ -40,3 +44,6 @@ private:
     std::array<Span, kMaxSpans> fSpans{};
     int32_t fCount = 0;
 };
+
+// The spans of one carcass board along a side of the unit.
+using CarcassSegmentList = SpanValueTable;

@@ -20,6 +20,7 @@
 #include "database/Auszuege.h"
 #include "database/Bodenprofile.h"
 #include "database/Rueckwaende.h"
+#include "database/RunnerPresetFill.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
@@ -1037,15 +1038,7 @@ void CDrawerBoxTab::ReadPreferences(LWFileReader& r)
             const TXString supplier = r.GetTextDefault("AuszugLieferant", TXString());
             runner.SetOrderNumber(order);
             runner.SetSupplier(supplier);
-            Auszuege().FillFittingRecord(article, order, supplier, &runner);
-            auto key = [&](const char* name) { return r.GetTextDefault(name, TXString()); };
-            Zargen().FillFittingRecord(key("ZargeArtikelNr"), key("ZargeBestellNr"), key("ZargeLieferant"), &runner);
-            Frontbefestigungen().FillFittingRecord(key("FrontBefestigungArtikelNr"), key("FrontBefestigungBestellNr"),
-                                                   key("FrontBefestigungLieferant"), &runner);
-            Rueckwaende().FillFittingRecord(key("RueckwandArtikelNr"), key("RueckwandBestellNr"),
-                                            key("RueckwandLieferant"), &runner);
-            Bodenprofile().FillFittingRecord(key("BodenprofilArtikelNr"), key("BodenprofilBestellNr"),
-                                             key("BodenprofilLieferant"), &runner);
+            FillRunnerFromCatalogue(r, article, order, supplier, runner);
             list->AddUnique(fNode, runner);
             std::vector<SupplierFailure> failures;
             fUnit->GetFittings()->FillMissingSuppliers(failures);

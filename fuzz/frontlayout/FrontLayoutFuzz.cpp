@@ -2,7 +2,8 @@
 // of the headless drawing: the tree is rebuilt, laid out, its dividing boards, fronts, door leaves and
 // drawers built into the object with their handles, the connectors of its "FAUF" fitting records placed
 // (its "FRBL" and "DRVV" records read and walked), and the tree freed; no tree is left afterwards, and the
-// parts land in the object or nowhere.
+// parts land in the object or nowhere. Then the document-defaults loaders
+// and the removal of fittings that no longer fit run on the code.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -80,5 +81,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     model.FreeTree();
     LW_FUZZ_CHECK(model.GetRootNode() == nullptr);
+
+    // The document-defaults loaders on the same code: the unit keeps its size, and the fittings are back
+    // where they were whenever a loader answers false.
+    using Entry = bool (FrontAufteilungModel::*)(Extended2DPoly*);
+    for (Entry entry : {&FrontAufteilungModel::UsesDocumentDefaults, &FrontAufteilungModel::ApplyDoorDefaults,
+                        &FrontAufteilungModel::ApplyDrawerDefaults, &FrontAufteilungModel::ApplyBlindFrontDefaults}) {
+        Extended2DPoly loaderOutline = outline;
+        const int16_t count = fittings.GetCount();
+        if (!(model.*entry)(&loaderOutline))
+            LW_FUZZ_CHECK(fittings.GetCount() == count);
+        LW_FUZZ_CHECK(unit.GetWidth() == 600 && unit.GetHeight() == 720 && unit.GetDepth() == 560);
+        model.FreeTree();
+    }
+    // The removal of fittings that no longer fit: a two-sided record splits into four at most.
+    Extended2DPoly removalOutline = outline;
+    const int16_t held = fittings.GetCount();
+    const int32_t removed = unit.GetFittings()->RemoveInvalidFittings(unit, &removalOutline);
+    LW_FUZZ_CHECK(removed >= 0 && fittings.GetCount() <= 4 * held);
+    model.FreeTree();
     return 0;
 }

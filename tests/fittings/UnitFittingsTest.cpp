@@ -5,7 +5,10 @@
 #include <string>
 
 #include "CatalogueFixture.h"
+#include "core/FileOperations.h"
+#include "core/ProgramFolders.h"
 #include "core/LWLogger.h"
+#include "sdk/NativePath.h"
 #include "database/SQLiteSalesTable.h"
 #include "model/BeschlagKomponenten.h"
 #include "model/FittingList.h"
@@ -474,6 +477,66 @@ TEST_F(UnitFittingsTest, BackFittingsAndTheBracketFollowTheCarcass)
         EXPECT_EQ(value < 19.5 ? 1 : 0, List().GetCount());
         EXPECT_FALSE(unit->HasTopNailer() || unit->HasBottomNailer());
     }
+}
+
+TEST_F(UnitFittingsTest, ABearingWithoutItsSupportGoesWithItsRail)
+{
+    Model()->GetRootNode()->LinkNeighbours();
+    struct Case {
+        bool leftSide;   // the carcass side on the left of node 1
+        char divider;    // the kind letter of node 2, on its right
+        char mounting;
+        bool stays;
+    };
+    for (const Case& k : {Case{true, 'M', 'S', true}, Case{false, 'M', 'T', true}, Case{false, 'M', 'S', false},
+                          Case{true, 'F', 'S', true}, Case{true, 'F', 'B', false}, Case{false, 'F', 'x', false}}) {
+        SCOPED_TRACE(std::string(1, k.divider) + k.mounting + (k.leftSide ? " with left side" : " without left side"));
+        unit->SetHasLeftSide(k.leftSide);
+        middle->SetKindLetter(k.divider);
+        List().Clear();
+        FittingRecord bearing = Record(kFAUF, 1, ' ', 14);
+        bearing.SetC1(k.mounting);
+        List().Add(Record(kFAUF, 1, ' ', 13));
+        List().Add(bearing);
+        EXPECT_EQ(k.stays ? 0 : 2, Fittings().RemoveInvalidFittings(*unit, nullptr));
+        EXPECT_EQ(k.stays ? 2 : 0, List().GetCount());
+    }
+}
+
+TEST_F(UnitFittingsTest, CarcassConnectorsWhoseDowelNoLongerFitsAreRemoved)
+{
+    Extended2DPoly outline;
+    outline.SetRectangle(600, 720, 1);
+    outline.StoreReferencePoints();
+    unit->SetDimensions(outline, 600, 720, 560);
+    unit->SetLeftSideThickness(19);
+    for (const double board : {19.0, 16.0}) {
+        SCOPED_TRACE(board);
+        List().Clear();
+        FittingRecord dowel = Record(kBOXX, -1, 'L', 6);
+        dowel.SetD14(board);
+        dowel.SetC3('0');
+        List().Add(Record(kBOXX, -1, 'L', 0));
+        List().Add(dowel);
+        List().Add(Record(kBOXX, -1, 'R', 0));
+        EXPECT_EQ(board == 19 ? 0 : 2, Fittings().CheckCarcassConnectors(*unit, &outline));
+        EXPECT_EQ(board == 19 ? "BOXX-1L|BOXX-1L|BOXX-1R" : "BOXX-1R", Describe(List()))
+            << "the connector goes with its dowel; the other corner stays";
+    }
+}
+
+TEST_F(UnitFittingsTest, ADrawerPresetsRunnerIsFilledFromTheCatalogue)
+{
+    CreateFolderPath(GetFavoritesFilePath(""));
+    const TXString path = GetFavoritesFilePath("RunnerPreset.txt");
+    WriteFileBytes(NativePath::ToNative(path), "AuszugArtikelNr:SL-500\r\nAuszugCount:1\r\nZargeArtikelNr:DP-90\r\n");
+    first->LoadDrawerDefaults(TXString("RunnerPreset.txt"), unit.get(), false, false);
+    const FittingRecord* runner = List().Find(MakeTag('D', 'R', 'W', 'Z'), 1, FittingList::kAnySide, 1);
+    ASSERT_NE(nullptr, runner);
+    EXPECT_EQ('S', runner->GetMountingLetter()) << "the slides row";
+    EXPECT_EQ(500, runner->GetRunnerLength());
+    EXPECT_EQ("DP-90", std::string(runner->GetProfileId().bytes())) << "the drawer side adds its profile";
+    EXPECT_EQ("NB-DP90", std::string(runner->GetProfileOrderNumber().bytes()));
 }
 
 }  // namespace

@@ -990,3 +990,45 @@ TEST_F(FrontBuildTest, ClipPositionsCountANegativeStartFromTheEnd)
     EXPECT_NEAR(body.GetEdgeLine(5).GetPointAtDistance(550, dir, a, b, c).x, points[0].x, 1e-6);
     EXPECT_EQ(0, Model()->CollectClipPositions('t', points, angles, LaidOut(-1), body, used));
 }
+
+TEST_F(FrontBuildTest, ASlantedCarcassSideGetsNoClipsWhileASlantAgainstANodeKeepsThem)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    root->AddChild("300", Model());
+    root->AddChild("300", Model());
+    for (FrontNode* c = root->GetFirstChild(); c; c = c->GetNextSibling())
+        SetDoor(c->GetBlindFront(), 'a', 'r');
+    Build(root);
+    FrontNode* left = LaidOut(0);
+    ASSERT_LT(left->GetSideNeighbour1(), 0);
+    ASSERT_GT(left->GetSideNeighbour2(), 0);
+    for (char side : {'n', 'o'}) {
+        FittingRecord clip = Record(kCodeFRBL, left->GetId(), side, 33);
+        clip.SetQuantity(2);
+        Fittings().Add(clip);
+    }
+    BoxBody body;
+    Extended2DPoly(300, 400, 1).FillBodyEdges(body);
+    std::vector<WorldPt3> points, angles;
+    const FittingRecord* used = nullptr;
+    struct Case {
+        double lean;  // of both side edges of the front body, in x per y
+        int leftClips;
+        int rightClips;
+    };
+    for (const Case& k : {Case{0, 2, 2}, Case{0.00005, 2, 2}, Case{0.2, 0, 2}}) {
+        SCOPED_TRACE(k.lean);
+        BoxBody leaning = body;
+        for (int edge : {6, 7}) {
+            EdgeLine3D line = body.GetEdgeLine(edge);
+            WorldPt3 end = line.GetEndPoint();
+            end.x += k.lean * (end.y - line.GetStartPoint().y);
+            line.SetEndPoint(end);
+            leaning.SetEdgeLine(edge, line);
+        }
+        left->GetBody(4) = leaning;
+        EXPECT_EQ(k.leftClips, Model()->CollectClipPositions('n', points, angles, left, body, used));
+        EXPECT_EQ(k.rightClips, Model()->CollectClipPositions('o', points, angles, left, body, used))
+            << "the right side lies on the next node";
+    }
+}

@@ -57,6 +57,8 @@ TEST_F(FrontElementPresetsTest, DrawerPresetKeys)
     EXPECT_EQ(0, Count(kCodeDRWZ, n->GetId())) << "no runner article: the runner goes";
 
     WriteFavorite("Drawer.txt", "AuszugArtikelNr:R-500\r\nAuszugCount:2\r\nAuszugLieferant:Maker\r\n");
+    // The articles are looked up in the catalogue, which this fixture does not hold.
+    alerts().QueueAnswer(1, "database import");
     n->LoadDrawerDefaults(path, unit.get(), false, false);
     ASSERT_EQ(1, Count(kCodeDRWZ, n->GetId()));
     const FittingRecord* runner = Fittings().Find(kCodeDRWZ, n->GetId(), FittingList::kAnySide, FittingList::kAnyKind);
@@ -70,6 +72,20 @@ TEST_F(FrontElementPresetsTest, DrawerPresetKeys)
     n->LoadDrawerDefaults(path, unit.get(), true, true);
     EXPECT_EQ(2, n->Drawer().GetGap(0));
     EXPECT_EQ(1, Count(kCodeDRWZ, n->GetId()));
+
+    // The box joints' pins come in for the front piece and the back, each in half its board's thickness.
+    WriteFavorite("Drawer.txt", "DuebelArtikelNrf:PIN-8\r\nDuebelAnzahlf:2\r\nDuebelArtikelNrh:PIN-8\r\n"
+                                "VSTKStaerke:16\r\nRueckwandStaerke:12\r\n");
+    Fittings().Add(Record(kCodeDRVV, n->GetId(), 'f', 16));
+    n->LoadDrawerDefaults(path, unit.get(), true, true);
+    for (const auto& [code, side] : {std::pair{kCodeDRVV, 'f'}, std::pair{kCodeDRVH, 'h'}}) {
+        const FittingRecord* pin = Fittings().Find(code, n->GetId(), side, 16);
+        ASSERT_NE(nullptr, pin) << side;
+        EXPECT_EQ("PIN-8", std::string(pin->GetArticleId().bytes()));
+        EXPECT_EQ(1, Fittings().CountMatching(code, n->GetId(), side)) << "the old pin went";
+    }
+    EXPECT_EQ(8, n->GetFrontJointDistance());
+    EXPECT_EQ(6, n->GetBackJointDistance());
 }
 
 TEST_F(FrontElementPresetsTest, TheDocumentNamesThePresetWhenItsNameIsSafe)

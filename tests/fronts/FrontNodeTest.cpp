@@ -253,6 +253,51 @@ TEST_F(FrontNodeTest, LinkNeighboursOfASideBySideRoot)
     EXPECT_EQ(nullptr, FindFrontNodeById(root, -2));
 }
 
+TEST_F(FrontNodeTest, GFrontsMarkTheCarcassSegmentsBehindThem)
+{
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    for (int i = 1; i <= 2; ++i)
+        root->AddChild("1", nullptr)->SetId(i);
+    root->LinkNeighbours();
+    FrontNode* left = root->GetFirstChild();
+    FrontNode* right = left->GetNextSibling();
+    left->SetOutline(Extended2DPoly(300, 720, 1));
+    // The left column: a framed 'g' door; the right one a 'g' blind front of a plain board, its outline
+    // 300 .. 600 wide but 20 short of the carcass top's segment.
+    FrontElement& door = left->GetDoor();
+    door.SetState(1);
+    door.SetTypeCode('g');
+    door.SetKind(1);
+    door.SetFrameThickness(22);
+    door.SetThickness(19);
+    Extended2DPoly shifted(300, 700, 1);
+    for (int i = 0; i < shifted.GetVertexCount(); ++i) {
+        shifted.SetStartPoint(i, shifted.GetStartPoint(i) + WorldPt(300, 0));
+        shifted.SetEndPoint(i, shifted.GetEndPoint(i) + WorldPt(300, 0));
+    }
+    right->SetOutline(shifted);
+    FrontElement& blind = right->GetBlindFront();
+    blind.SetState(1);
+    blind.SetTypeCode('g');
+    blind.SetThickness(16);
+
+    CarcassSegmentList l, r, o, b;
+    l.AddSpan(0, 720, false, false, false);
+    r.AddSpan(0, 720, false, false, false);
+    o.AddSpan(0, 280, false, false, false);
+    o.AddSpan(0, 300, false, false, false);
+    o.AddSpan(300, 600, false, false, false);
+    b.AddSpan(0, 600, false, false, false);
+    root->MarkGFrontCarcassSegments(l, r, o, b);
+    EXPECT_TRUE(l.GetSpan(0).valueSet);
+    EXPECT_EQ(22, l.GetSpan(0).value) << "the frame thickness of a framed front";
+    EXPECT_EQ(16, r.GetSpan(0).value);
+    EXPECT_FALSE(o.GetSpan(0).valueSet) << "only the segment of exactly the node's width";
+    EXPECT_EQ(22, o.GetSpan(1).value);
+    EXPECT_EQ(16, o.GetSpan(2).value);
+    EXPECT_FALSE(b.GetSpan(0).valueSet) << "no bottom segment of either column's width";
+}
+
 TEST_F(FrontNodeTest, RemovingAChildMergesItIntoItsPredecessor)
 {
     FrontNode* root = MakeRoot(1000, 700, 'V');

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -399,6 +404,52 @@ TEST(Extended2DPolyPlacement, CornerAndShapeTests)
     EXPECT_TRUE(rect.IsRectangular());
     EXPECT_TRUE(Extended2DPoly().IsRectangular());
     EXPECT_TRUE(trapezoid.HasObliqueTopCorners());
+}
+
+TEST(Extended2DPolyCuts, AShuffledOutlineIsCutLikeTheOrderedOne)
+{
+    const Extended2DPoly ordered = NormalizedRectangle(1);
+    // The part's edges as a sorted list, whatever index each one got.
+    const auto edges = [](const Extended2DPoly& p) {
+        std::vector<std::tuple<long, long, long, long, int>> out;
+        for (int i = 0; i < p.GetVertexCount(); ++i)
+            out.emplace_back(std::lround(p.GetStartPoint(i).x), std::lround(p.GetStartPoint(i).y),
+                             std::lround(p.GetEndPoint(i).x), std::lround(p.GetEndPoint(i).y), p.GetSideCode(i));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    struct Cut {
+        bool alongX;
+        double at;
+        int side;
+    };
+    // Two edges of the ring exchanged before it is stored; -1: the aligned edges stored (side runs reversed).
+    for (const auto& [a, b] : {std::pair{1, 3}, std::pair{0, 2}, std::pair{0, 3}, std::pair{-1, -1}}) {
+        Extended2DPoly shuffled = ordered;
+        if (a >= 0) {
+            shuffled.RestoreReferencePoints();
+            shuffled.SwapEdges(a, b);
+        }
+        shuffled.StoreReferencePoints();
+        shuffled.AlignSideEdges();
+        for (const Cut& c : {Cut{true, 200, 0}, Cut{true, 200, 1}, Cut{false, 100, 0}, Cut{false, 100, 1}}) {
+            SCOPED_TRACE(std::to_string(a) + "<->" + std::to_string(b) + (c.alongX ? " x " : " y ") +
+                         std::to_string(c.side));
+            Extended2DPoly expected, got;
+            int cutEdge = -1, shuffledCut = -1;
+            if (c.alongX) {
+                ordered.CutAtX(expected, c.at, c.side, true, cutEdge, nullptr, nullptr, true);
+                shuffled.CutAtX(got, c.at, c.side, true, shuffledCut, nullptr, nullptr, true);
+            } else {
+                ordered.CutAtY(expected, c.at, c.side, true, cutEdge, nullptr, nullptr);
+                shuffled.CutAtY(got, c.at, c.side, true, shuffledCut, nullptr, nullptr);
+            }
+            EXPECT_EQ(edges(expected), edges(got));
+            EXPECT_EQ(expected.GetSideCode(cutEdge), got.GetSideCode(shuffledCut)) << "the cut edge's code";
+            EXPECT_EQ(expected.GetWidth(), got.GetWidth());
+            EXPECT_EQ(expected.GetDepth(), got.GetDepth());
+        }
+    }
 }
 
 TEST(Extended2DPolyCuts, CutAtXAndY)

@@ -1,0 +1,118 @@
+// Document defaults of doors, drawers and blind fronts carried into a unit's front tree.
+#include <gtest/gtest.h>
+
+#include "FrontTreeFixture.h"
+#include "fronts/FrontElement.h"
+#include "hostobjects/DocumentPrefData.h"
+
+namespace {
+
+constexpr uint32_t kCarcassCode = MakeTag('B', 'O', 'X', 'X');
+
+class FrontDefaultLoadersTest : public FrontTreeFixture {
+protected:
+    void SetUp() override
+    {
+        FrontTreeFixture::SetUp();
+        outline.SetRectangle(600, 720, 1);
+        outline.StoreReferencePoints();
+        unit->SetDimensions(outline, 600, 720, 560);
+        unit->SetHasFrontDivision(true);
+        WriteFileBytes(Resources() / "Favorites" / "Door.txt", "Links:4\r\nTuerenTyp:97\r\n");
+        WriteFileBytes(Resources() / "Favorites" / "BlindFront.txt", "Oben:7\r\nTuerenTyp:97\r\n");
+        DocumentPrefData defaults;
+        defaults.CreateInDocument();
+        for (int slot : {DocumentPrefData::kDoors, DocumentPrefData::kDrawers, DocumentPrefData::kBlindFronts}) {
+            defaults.SetSwitch(slot, true);
+            defaults.SetName(slot, "Default Favorite");
+        }
+        defaults.Save();
+        Fittings().Add(Record(kCarcassCode, -1, 'l', 0));
+    }
+    // Three doors side by side; those named by the flags follow the document defaults.
+    void ThreeDoors(bool first, bool second, bool third)
+    {
+        auto door = [](int id, bool udp) {
+            return "[" + std::to_string(id) + " 'a'] 200 (T ba 3 " + (udp ? "UDP" : "NDP") + " 2 )";
+        };
+        const std::string code = "V mm rm " + door(1, first) + " : RW " + door(2, second) + " : RW " + door(3, third);
+        unit->SetFrontCode(TXString(code.c_str()), false);
+    }
+    std::vector<FrontNode*> Doors()
+    {
+        std::vector<FrontNode*> out;
+        FrontNode* root = Model()->RebuildFrontTree(nullptr, false, false, 0);
+        for (FrontNode* c = root->GetFirstChild(); c; c = c->GetNextSibling())
+            out.push_back(c);
+        return out;
+    }
+    using Entry = bool (FrontAufteilungModel::*)(Extended2DPoly*);
+    bool Call(Entry entry)
+    {
+        Extended2DPoly copy = outline;
+        const bool r = (Model()->*entry)(&copy);
+        Model()->FreeTree();
+        return r;
+    }
+    Extended2DPoly outline;
+};
+
+TEST_F(FrontDefaultLoadersTest, AnEmptyFrontCodeAnswersFalseFromEveryEntry)
+{
+    unit->SetFrontCode(TXString(), false);
+    for (Entry e : {&FrontAufteilungModel::ApplyBlindFrontDefaults, &FrontAufteilungModel::ApplyDoorDefaults,
+                    &FrontAufteilungModel::ApplyDrawerDefaults, &FrontAufteilungModel::UsesDocumentDefaults})
+        EXPECT_FALSE(Call(e));
+    EXPECT_EQ(1, Fittings().GetCount());
+    EXPECT_TRUE(Model()->GetFrontCode().IsEmpty());
+}
+
+TEST_F(FrontDefaultLoadersTest, OnlyTheDoorsThatFollowTheDocumentTakeItsDefaults)
+{
+    ThreeDoors(true, false, false);
+    unit->SetWidth(600);
+    EXPECT_TRUE(Call(&FrontAufteilungModel::ApplyDoorDefaults));
+    std::vector<FrontNode*> doors = Doors();
+    ASSERT_EQ(3u, doors.size());
+    EXPECT_EQ(4, doors[0]->Door().GetGap(0)) << "written back into the front code";
+    EXPECT_NE(4, doors[1]->Door().GetGap(0)) << "a door with its own values keeps them";
+    EXPECT_EQ(600, unit->GetWidth()) << "the unit's size is put back";
+    EXPECT_EQ(1, Fittings().GetCount());
+
+    EXPECT_FALSE(Call(&FrontAufteilungModel::ApplyBlindFrontDefaults)) << "no node has a blind front";
+    EXPECT_FALSE(Call(&FrontAufteilungModel::ApplyDrawerDefaults));
+
+    // The switch of the kind turned off in the document lets nothing through.
+    DocumentPrefData defaults;
+    defaults.Load();
+    defaults.SetSwitch(DocumentPrefData::kDoors, false);
+    defaults.Save();
+    EXPECT_FALSE(Call(&FrontAufteilungModel::ApplyDoorDefaults));
+}
+
+TEST_F(FrontDefaultLoadersTest, WithoutAFollowingNodeNothingIsWrittenAndTheFittingsStay)
+{
+    ThreeDoors(false, false, false);
+    const TXString before = Model()->GetFrontCode();
+    EXPECT_FALSE(Call(&FrontAufteilungModel::ApplyDoorDefaults));
+    EXPECT_EQ(before, Model()->GetFrontCode());
+    ASSERT_EQ(1, Fittings().GetCount());
+    EXPECT_EQ(kCarcassCode, Fittings().FindNth(0, FittingList::kAnyId, 0, FittingList::kAnySide)->GetComponentCode());
+    EXPECT_FALSE(Call(&FrontAufteilungModel::UsesDocumentDefaults));
+
+    ThreeDoors(false, false, true);
+    const TXString third = Model()->GetFrontCode();
+    EXPECT_TRUE(Call(&FrontAufteilungModel::UsesDocumentDefaults)) << "the third node follows them";
+    EXPECT_EQ(third, Model()->GetFrontCode()) << "the test writes nothing";
+}
+
+TEST_F(FrontDefaultLoadersTest, AMissingPresetFileAlertsAndTheNodeStillCountsAsChanged)
+{
+    std::filesystem::remove(Resources() / "Favorites" / "Door.txt");
+    ThreeDoors(false, true, false);
+    alerts().ClearRecords();
+    EXPECT_TRUE(Call(&FrontAufteilungModel::ApplyDoorDefaults));
+    EXPECT_FALSE(alerts().Records().empty());
+}
+
+}  // namespace

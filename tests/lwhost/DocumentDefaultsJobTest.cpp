@@ -1,0 +1,53 @@
+// The user job data/DocumentDefaults.uiscript on the sample kitchen, run through lwhost as a user runs it:
+// the door of "Base 1" follows the document preset, then the document's door defaults get a left gap of 4.
+
+#include "HostFixture.h"
+
+#include <regex>
+#include <sstream>
+
+#include "HostJob.h"
+#include "SampleJobs.h"
+#include "sdk/PluginEntry.h"
+
+namespace {
+
+class DocumentDefaultsJobTest : public HostFixture {};
+
+// The front codes of the drawing's cabinets, in drawing order.
+std::vector<std::string> FrontCodes(const std::string& dump)
+{
+    const std::regex record("record=FACO/200 payload=([0-9A-F]+)");
+    std::vector<std::string> codes;
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), record); it != std::sregex_iterator(); ++it) {
+        const std::string hex = (*it)[1];
+        std::string bytes;
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+            bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+        const size_t start = bytes.find_first_of("VHT", 44);
+        codes.push_back(start == std::string::npos ? std::string()
+                                                   : bytes.substr(start, bytes.find('\0', start) - start));
+    }
+    return codes;
+}
+
+TEST_F(DocumentDefaultsJobTest, TheDoorThatFollowsTheDocumentTakesTheNewGapAndTheOthersKeepTheirs)
+{
+    HostOptions options = SampleJob(userDir() / "defaults");
+    options.actions = {ModuleAction::kLoad};
+    options.openDrawing = SampleFile("Drawings/Kitchen.lwd").string();
+    options.uiScript = SampleFile("DocumentDefaults.uiscript").string();
+    options.uiLog = (userDir() / "defaults.log").string();
+    options.dumpDrawing = "-";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHostJob(options, out, err), 0) << err.str() << out.str();
+    const std::string log = ReadFileBytes(options.uiLog);
+    EXPECT_EQ(log.find("FAILURE"), std::string::npos) << log;
+
+    const std::vector<std::string> codes = FrontCodes(out.str());
+    ASSERT_GE(codes.size(), 3u) << out.str().substr(0, 2000);
+    EXPECT_EQ(0u, codes[0].find("T as UDP (19 0 0 0) 1 li 4 ")) << codes[0];
+    EXPECT_EQ(0u, codes[2].find("T as NDP (19 0 0 0) 2 re 2 2 2 2 ")) << "the sink's own gaps: " << codes[2];
+}
+
+}  // namespace
