@@ -7,7 +7,7 @@
 
 namespace {
 
-bool IsNumber(const WorldPt3& p) { return !std::isnan(p.x) && !std::isnan(p.y) && !std::isnan(p.z); }
+bool IsFinite(const WorldPt3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 TXString NumberText(int32_t i) { return TXString::FromInt(i); }
 
@@ -47,7 +47,7 @@ bool WorktopSawCut::Read(VWAuxObjectReader& reader)
     read.endVertex = reader.ReadShort();
     read.unresolved = reader.ReadByte();
     read.placed = reader.ReadByte();
-    if (reader.Overran() || !IsNumber(read.start) || !IsNumber(read.end))
+    if (reader.Overran() || !IsFinite(read.start) || !IsFinite(read.end))
         return false;
     read.name = name;
     *this = read;

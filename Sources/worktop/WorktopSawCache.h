@@ -31,7 +31,7 @@ struct WorktopSawCut {
     // Back to a cut the saw tool has just made; the points and the name stay.
     void ResetState();
     void Write(VWAuxObjectStreamer& streamer) const;
-    // False, and nothing taken, for a payload cut short or with a point that is not a number.
+    // False, and nothing taken, for a payload cut short or with a coordinate that is not finite.
     bool Read(VWAuxObjectReader& reader);
 };
 

@@ -68,7 +68,7 @@ void CheckSawCut(const uint8_t* data, size_t size)
     LW_FUZZ_CHECK(cache.GetCuts().size() == (size >= size_t(WorktopSawCut::kPayloadSize) ? 1u : 0u) ||
                   cache.GetCuts().empty());
     for (const WorktopSawCut& cut : cache.GetCuts()) {
-        LW_FUZZ_CHECK(!std::isnan(cut.start.x) && !std::isnan(cut.end.z));
+        LW_FUZZ_CHECK(std::isfinite(cut.start.x) && std::isfinite(cut.start.y) && std::isfinite(cut.end.z));
         LW_FUZZ_CHECK(cut.name == "0");
     }
     WorktopSnapGeometryCache snap;
