@@ -112,3 +112,5 @@ int16_t GetConnectorNumber(const TXString& entryName)
         return 0;
     return static_cast<int16_t>(number > INT16_MAX ? INT16_MAX : number);
 }
+
+TXString ConnectorEntryName(int32_t number) { return TXString(kConnectorPrefix) + " " + TXString::FromInt(number); }

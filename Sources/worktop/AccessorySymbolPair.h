@@ -39,3 +39,5 @@ private:
 
 // The group number of a connector entry named "WorktopConnector <n>" (case counts); -1 for other names.
 int16_t GetConnectorNumber(const TXString& entryName);
+// The name of the connector entries of group n: "WorktopConnector <n>".
+TXString ConnectorEntryName(int32_t number);

@@ -6,6 +6,8 @@
 #include "sdk/IHostRecords.h"
 #include "hostobjects/WorktopParameters.h"
 #include "hostobjects/WorktopServices.h"
+#include "worktop/WorktopQueries.h"
+#include "worktop/WorktopSegments.h"
 
 namespace {
 
@@ -167,6 +169,85 @@ TEST_F(WorktopParametersTest, PathSizeAndTheBaseQueries)
     EXPECT_DOUBLE_EQ(38, first);
     EXPECT_FALSE(GetWorktopFirstParameter(VWObjectHandle(d().CreateGroup()), first)) << "no record: false, as before";
     EXPECT_DOUBLE_EQ(0, first);
+}
+
+TEST_F(WorktopParametersTest, ObjectQueries)
+{
+    const VWObjectHandle worktop = NewWorktop();
+    const VWObjectHandle other(d().CreateGroup());
+    EXPECT_TRUE(IsWorktop(worktop));
+    EXPECT_FALSE(IsWorktop(other));
+    VWObjectList list;
+    list.Append(other);
+    EXPECT_FALSE(ContainsWorktop(list));
+    list.Append(worktop);
+    EXPECT_TRUE(ContainsWorktop(list));
+    EXPECT_FALSE(GetFirstSelectedWorktop().IsSet());
+    d().SetSelected(other.GetHandle(), true);
+    d().SetSelected(worktop.GetHandle(), true);
+    EXPECT_TRUE(GetFirstSelectedWorktop() == worktop);
+
+    // Three vertices, then four.
+    MCObjectHandle path = d().CreatePolygon();
+    for (const WorldPt& pt : {WorldPt(0, 0), WorldPt(2400, 0), WorldPt(2400, 600)})
+        d().AddVertex(path, pt, VertexType::kCorner, 0, true);
+    ASSERT_TRUE(d().SetPluginPath(worktop.GetHandle(), path));
+    EXPECT_FALSE(HasMoreThanThreeVertices(worktop));
+    d().AddVertex(d().GetPluginPath(worktop.GetHandle()), WorldPt(0, 600), VertexType::kCorner, 0, true);
+    EXPECT_TRUE(HasMoreThanThreeVertices(worktop));
+
+    SetWorktopThickness(worktop, 38);
+    SetWorktopTextParameter(worktop, "Sink run", 16);
+    TransformMatrix turned = TransformMatrix::RotationZ(30);
+    turned.SetOffset(WorldPt3(0, 0, 860));
+    d().SetMatrix(worktop.GetHandle(), turned);
+    EXPECT_DOUBLE_EQ(38, GetWorktopThickness(worktop));
+    EXPECT_EQ("Sink run", GetWorktopUnitName(worktop).view());
+    EXPECT_DOUBLE_EQ(898, GetWorktopTopHeight(worktop));
+    EXPECT_DOUBLE_EQ(30.00, GetObjectRotationAngle(worktop));
+    d().SetMatrix(worktop.GetHandle(), TransformMatrix::RotationZ(-45.004));
+    EXPECT_DOUBLE_EQ(-45.00, GetObjectRotationAngle(worktop));
+    EXPECT_EQ(0, GetWorktopThickness(other));
+    EXPECT_EQ(0, GetWorktopTopHeight(other));
+
+    SegmentVertices vertices;
+    WorktopSegments kinds;
+    WorktopSegmentCache(worktop).SetOutline(WorktopSegments({4, 1, 3, 2}), vertices);
+    ReadWorktopSegments(worktop, kinds, vertices);
+    EXPECT_EQ(4, kinds.GetCount());
+}
+
+TEST_F(WorktopParametersTest, ProfileMeasures)
+{
+    const VWObjectHandle worktop = NewWorktop();
+    EXPECT_EQ(0, GetWorktopProfileHeight("None such"));
+    EXPECT_EQ(0, GetWorktopProfileWidth(worktop));
+    EXPECT_EQ(0, GetWorktopProfileBoxRight(worktop));
+
+    // A profile group above y = 0 with a polygon member only.
+    MCObjectHandle group = d().CreateGroup();
+    d().SetObjectName(group, "Round 20");
+    MCObjectHandle polygon = d().CreatePolygon();
+    for (const WorldPt& pt : {WorldPt(-5, 10), WorldPt(15, 10), WorldPt(15, 40), WorldPt(-5, 40)})
+        d().AddVertex(polygon, pt, VertexType::kCorner, 0, true);
+    d().InsertBefore(polygon, group, nullptr);
+    SetWorktopProfileName(worktop, "Round 20");
+    EXPECT_EQ(4, GetWorktopProfileOutline("Round 20").GetVertexCount());
+    EXPECT_DOUBLE_EQ(-10, GetWorktopProfileHeight("Round 20"));
+    EXPECT_DOUBLE_EQ(30, GetWorktopProfileSpan("Round 20"));
+    EXPECT_DOUBLE_EQ(5, GetWorktopProfileLeft("Round 20"));
+    EXPECT_DOUBLE_EQ(20, GetWorktopProfileWidth(worktop));
+    EXPECT_DOUBLE_EQ(15, GetWorktopProfileBoxRight(worktop));
+
+    // A polyline member goes first and is measured through a converted copy that is not kept.
+    MCObjectHandle polyline = d().CreatePolyline();
+    for (const WorldPt& pt : {WorldPt(0, -20), WorldPt(30, -20), WorldPt(30, 0)})
+        d().AddVertex(polyline, pt, VertexType::kCorner, 0, true);
+    d().InsertBefore(polyline, group, nullptr);
+    const VWObjectHandle before = VWObjectHandle(group).GetNext();
+    EXPECT_DOUBLE_EQ(20, GetWorktopProfileHeight("Round 20"));
+    EXPECT_DOUBLE_EQ(30, GetWorktopProfileWidth(worktop));
+    EXPECT_TRUE(VWObjectHandle(group).GetNext() == before) << "the measured copy is deleted";
 }
 
 }  // namespace
