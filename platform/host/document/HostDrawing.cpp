@@ -2130,6 +2130,9 @@ int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t 
         return 2;
     if (op == SolidOperation::kIntersect && IntersectBoxes(WorldBounds(sa), WorldBounds(sb)).IsEmpty())
         return 3;  // nothing in common: no result, the operands stay
+    if (op == SolidOperation::kSubtract && !WorldBounds(sa).IsEmpty() &&
+        SubtractBoxes(WorldBounds(sa), WorldBounds(sb)).IsEmpty())
+        return 4;  // nothing would be left: no result, the operands stay
     // The result takes the first operand's place; the operands move into it, in world coordinates
     // relative to the result's container.
     const uint32_t parent = o[sa].parent, before = o[sa].next;
