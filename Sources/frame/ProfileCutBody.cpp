@@ -75,19 +75,20 @@ void ProfileCutBody::MoveTo(const WorldPt3& p)
     fBody.Move3D(p.x - at.x, p.y - at.y, p.z - at.z);
 }
 
-bool ProfileCutBody::CutFrom(VWObjectHandle& part)
+bool ProfileCutBody::CutFrom(VWObjectHandle& part) { return Subtract(part, fBody); }
+
+bool ProfileCutBody::Subtract(VWObjectHandle& part, VWObjectHandle& body)
 {
-    if (!fBody.IsSet() || !part.IsSet())
+    if (!body.IsSet() || !part.IsSet())
         return false;
     const MCObjectHandle before = part.GetHandle();
-    // The host answers no result when the subtraction fails or would leave nothing: the part stays.
-    if (part.ApplySolidOperation(fBody) != 0 || part.GetHandle() == before) {
+    if (part.ApplySolidOperation(body) != 0 || part.GetHandle() == before) {
         part = VWObjectHandle(before);
-        Delete();
+        body.Delete(false);
         return false;
     }
     // The host keeps the body inside the result.
-    fBody = VWObjectHandle();
+    body = VWObjectHandle();
     return true;
 }
 

@@ -33,6 +33,9 @@ public:
     // True when the part was cut.
     bool CutFrom(VWObjectHandle& part);
     void Delete();
+    // part := part - body. When the host gives no result (a failure, or nothing would be left) the part
+    // stays and the body is deleted.
+    static bool Subtract(VWObjectHandle& part, VWObjectHandle& body);
 
     const VWObjectHandle& GetBody() const { return fBody; }
     const WorldPt3& GetAnchor() const { return fAnchor; }
