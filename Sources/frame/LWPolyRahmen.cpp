@@ -149,6 +149,7 @@ void LWPolyRahmen::Configure(const FrameParameters& p)
     fAltPanelClass = p.altPanelClass;
     fFrontBeadClass = p.frontBeadClass;
     fBackBeadClass = p.backBeadClass;
+    EnsureFrameClasses(fStileProfile, fRailProfile, fCentralStile, fPanel, fAltPanel, fFrontBead, fBackBead);
     fInsertionOffset = GetProfileInsertionOffset(fStileProfile);
     fObjectTexture = fFrameObject.GetHandle() ? Doc().GetTextureRef(fFrameObject.GetHandle(), 0) : 0;
     const TXString* classes[6] = {&fStileClass, &fRailClass, &fPanelClass, &fAltPanelClass, &fFrontBeadClass,

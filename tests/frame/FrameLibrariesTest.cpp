@@ -13,7 +13,9 @@
 #include "dialogs/Preset.h"
 #include "frame/FrameLibraries.h"
 #include "frame/FrameParameters.h"
+#include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
+#include "frame/RahmenRegenerateContext.h"
 #include "frame/RahmenMopsenDialogLW.h"
 #include "frame/RahmenResourceList.h"
 #include "frame/RahmenVorschauHelper.h"
@@ -662,4 +664,42 @@ TEST_F(FrameLibrariesTest, FrameClassesFollowTheNamedProfiles)
         EnsureFrameClasses(t[0], t[1], t[2], t[3], t[4], t[5], t[6]);
         EXPECT_EQ(c.classes, manager->created);
     }
+}
+
+TEST_F(FrameLibrariesTest, TheBuilderImportsMissingProfilesExceptWhileAFrameIsInserted)
+{
+    WriteSampleLibraries();
+    auto frame = [&]() {
+        MCObjectHandle f = d().CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0);
+        d().SetRecordField(d().GetParametricRecord(f), FrameField::kStileProfile, "Eckig 60x20");
+        d().SetRecordField(d().GetParametricRecord(f), FrameField::kRailProfile, "Eckig 60x20");
+        d().SetRecordField(d().GetParametricRecord(f), FrameField::kPanel, "Fuellung");
+        d().SetRecordField(d().GetParametricRecord(f), FrameField::kFrontBead, "");
+        return VWObjectHandle(f);
+    };
+    {
+        RahmenRegenerateContext marker;
+        marker.Attach();
+        LWPolyRahmen builder;
+        builder.SetFrameObject(frame());
+        builder.EnsureProfileSymbols();
+        marker.Detach();
+    }
+    EXPECT_EQ(nullptr, d().GetNamedObject("Eckig 60x20"));
+
+    auto manager = std::make_shared<RecordingClassesManager>();
+    host().RegisterInterface(IID_ClassesManager, [manager]() -> std::shared_ptr<IVWUnknown> { return manager; });
+    LWPolyRahmen builder;
+    builder.SetFrameObject(frame());
+    builder.EnsureProfileSymbols();
+    for (const auto& [name, folder] : {std::pair{"Eckig 60x20", "Stiles+Rails"}, {"Fuellung", "Panels Standard"}}) {
+        const MCObjectHandle symbol = d().GetNamedObject(name);
+        ASSERT_NE(nullptr, symbol) << name;
+        EXPECT_EQ(folder, d().GetObjectName(d().ParentObject(symbol)).bytes());
+    }
+    // Taking over the parameters makes the classes of the named parts.
+    FrameParameters parameters;
+    LWRahmenPIO::ReadParameters(builder.GetFrameObject(), parameters);
+    builder.Configure(parameters);
+    EXPECT_EQ((std::vector<int32_t>{4, 5, 6}), manager->created);
 }
