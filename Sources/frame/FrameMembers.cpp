@@ -479,7 +479,7 @@ void LWPolyRahmen::SawMemberEnd(FrameOutline& fo, VWObjectHandle& member, int16_
 ProfileCutBody LWPolyRahmen::MakeMitreCut(const VWObjectHandle& member, double angle) const
 {
     const WorldPt3 size = Sizes(member);
-    ProfileCutBody cut(ProfileCutSpec{WorldPt3(0, -fProfileDepth, size.z), 4, true});
+    ProfileCutBody cut(ProfileCutPlacement{WorldPt3(0, -fProfileDepth, size.z), 4, true});
     cut.Make(size.x, 2 * fProfileDepth, 2 * size.z);
     AddToFrame(cut.GetBody().GetHandle());
     cut.Rotate(0, angle, 0);

@@ -22,8 +22,8 @@ const CornerRow kOtherCorner = {0, 1, 0, {-10, -10, -10}};
 
 }  // namespace
 
-ProfileCutBody::ProfileCutBody(const ProfileCutSpec& spec)
-    : fAnchor(0, 0, 0), fPoint(spec.point), fCornerKind(spec.cornerKind), fOutwardShift(spec.outwardShift)
+ProfileCutBody::ProfileCutBody(const ProfileCutPlacement& placement)
+    : fAnchor(0, 0, 0), fPoint(placement.point), fCornerKind(placement.cornerKind), fOutwardShift(placement.outwardShift)
 {
 }
 

@@ -8,7 +8,7 @@
 #include "sdk/WorldGeometry.h"
 
 // Where the box goes: the point, which corner lies on it (0 to 7) and the outward push.
-struct ProfileCutSpec {
+struct ProfileCutPlacement {
     WorldPt3 point;
     int16_t cornerKind = 0;
     bool outwardShift = false;
@@ -20,7 +20,7 @@ public:
 
     // Only a target of assignment: no body, both points unset.
     ProfileCutBody() = default;
-    explicit ProfileCutBody(const ProfileCutSpec& spec);
+    explicit ProfileCutBody(const ProfileCutPlacement& placement);
 
     // A box of x size a, y size b (downwards from 0) and z size c, placed by the corner kind.
     void Make(double a, double b, double c);

@@ -47,7 +47,7 @@ TEST_F(ProfileCutBodyTest, MakePlacesTheChosenCornerOnThePoint)
     };
     for (const MakeCase& c : cases) {
         SCOPED_TRACE(c.kind);
-        ProfileCutBody body(ProfileCutSpec{WorldPt3(5, 6, 7), c.kind, c.shift});
+        ProfileCutBody body(ProfileCutPlacement{WorldPt3(5, 6, 7), c.kind, c.shift});
         body.Make(100, 20, 40);
         ASSERT_TRUE(body.GetBody().IsSet());
         ExpectCube(c.expected, body.GetBody().Get3DBounds());
@@ -57,13 +57,13 @@ TEST_F(ProfileCutBodyTest, MakePlacesTheChosenCornerOnThePoint)
 
 TEST_F(ProfileCutBodyTest, RotatesAboutTheAnchorAndMovesOnlyWithABody)
 {
-    ProfileCutBody empty(ProfileCutSpec{WorldPt3(0, 0, 0), 3, false});
+    ProfileCutBody empty(ProfileCutPlacement{WorldPt3(0, 0, 0), 3, false});
     empty.MoveBy(WorldPt3(1, 2, 3));
     empty.MoveTo(WorldPt3(1, 2, 3));
     empty.Rotate(0, 90, 0);
     EXPECT_FALSE(empty.GetBody().IsSet());
 
-    ProfileCutBody body(ProfileCutSpec{WorldPt3(0, 0, 0), 3, false});
+    ProfileCutBody body(ProfileCutPlacement{WorldPt3(0, 0, 0), 3, false});
     body.Make(100, 20, 40);
     // A quarter turn about y takes z into x: x 0..40, z -100..0.
     body.Rotate(0, 90, 0);
@@ -85,7 +85,7 @@ TEST_F(ProfileCutBodyTest, CutFromKeepsThePartWhenNothingWouldBeLeft)
     const MCObjectHandle original = part.GetHandle();
 
     // A corner notch cuts the part.
-    ProfileCutBody notch(ProfileCutSpec{WorldPt3(0, 20, 0), 3, false});
+    ProfileCutBody notch(ProfileCutPlacement{WorldPt3(0, 20, 0), 3, false});
     notch.Make(60, 20, 100);
     EXPECT_TRUE(notch.CutFrom(part));
     EXPECT_NE(original, part.GetHandle());
@@ -94,7 +94,7 @@ TEST_F(ProfileCutBodyTest, CutFromKeepsThePartWhenNothingWouldBeLeft)
 
     // A body swallowing the whole part leaves it and is deleted.
     const MCObjectHandle cut = part.GetHandle();
-    ProfileCutBody whole(ProfileCutSpec{WorldPt3(-10, 30, -10), 3, false});
+    ProfileCutBody whole(ProfileCutPlacement{WorldPt3(-10, 30, -10), 3, false});
     whole.Make(100, 40, 1000);
     const MCObjectHandle swallowing = whole.GetBody().GetHandle();
     EXPECT_FALSE(whole.CutFrom(part));
