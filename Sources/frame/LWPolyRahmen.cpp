@@ -31,12 +31,16 @@ constexpr double kCloseVertexDistance = 1e-7;
 struct ProfileFolder {
     int16_t field;
     const char* folder;
+    FrameLibraryKind kind;
 };
 constexpr ProfileFolder kProfileFolders[] = {
-    {FrameField::kStileProfile, "Stiles+Rails"},   {FrameField::kRailProfile, "Stiles+Rails"},
-    {FrameField::kCentralStile, "Friezes"},        {FrameField::kPanel, "Panels Standard"},
-    {FrameField::kAltPanel, "Panels Alternative"}, {FrameField::kFrontBead, "Beads Front"},
-    {FrameField::kBackBead, "Beads Back"},
+    {FrameField::kStileProfile, "Stiles+Rails", FrameLibraryKind::Stiles},
+    {FrameField::kRailProfile, "Stiles+Rails", FrameLibraryKind::Stiles},
+    {FrameField::kCentralStile, "Friezes", FrameLibraryKind::CenterStiles},
+    {FrameField::kPanel, "Panels Standard", FrameLibraryKind::Panels},
+    {FrameField::kAltPanel, "Panels Alternative", FrameLibraryKind::AltPanels},
+    {FrameField::kFrontBead, "Beads Front", FrameLibraryKind::FrontBeads},
+    {FrameField::kBackBead, "Beads Back", FrameLibraryKind::BackBeads},
 };
 
 // Class parameters that older objects hold as numbers, with their class index slot.
@@ -145,6 +149,7 @@ void LWPolyRahmen::Configure(const FrameParameters& p)
     fAltPanelClass = p.altPanelClass;
     fFrontBeadClass = p.frontBeadClass;
     fBackBeadClass = p.backBeadClass;
+    EnsureFrameClasses(fStileProfile, fRailProfile, fCentralStile, fPanel, fAltPanel, fFrontBead, fBackBead);
     fInsertionOffset = GetProfileInsertionOffset(fStileProfile);
     fObjectTexture = fFrameObject.GetHandle() ? Doc().GetTextureRef(fFrameObject.GetHandle(), 0) : 0;
     const TXString* classes[6] = {&fStileClass, &fRailClass, &fPanelClass, &fAltPanelClass, &fFrontBeadClass,
@@ -170,7 +175,9 @@ void LWPolyRahmen::EnsureProfileSymbols()
 {
     for (const ProfileFolder& row : kProfileFolders) {
         const TXString name = LWRahmenPIO::GetTextParameter(fFrameObject, row.field);
-        // Importing a missing symbol from the frame libraries comes with the profile symbol services.
+        // No import while a new frame is being inserted.
+        if (!name.IsEmpty() && !Doc().GetNamedObject(name) && !IsSimpleBuildActive())
+            LWRahmenPIO::ImportResource(row.kind, name);
         const VWObjectHandle symbol = NamedObject(name);
         if (!symbol.GetHandle() || symbol.GetType() != ObjectType::kSymbolDefinition)
             continue;
@@ -276,6 +283,7 @@ void LWPolyRahmen::Regenerate()
 void LWPolyRahmen::BuildFrame(const VWPolyLine& outline, bool closed)
 {
     fFrameOutline = FrameOutline(outline, fSegmentPattern);
+    AssignEdgeProfiles();
     if (fSegmentPattern.IsEmpty()) {
         if (closed) {
             static const char* const kDefaults[] = {"2 1 2 1", "1 2 1 2", "G G G G"};
@@ -286,7 +294,11 @@ void LWPolyRahmen::BuildFrame(const VWPolyLine& outline, bool closed)
         }
     }
     fFrameOutline.SetPattern(fSegmentPattern);
+    AdjustPatternToProfiles();
     fOutline = outline;
+    CreateMembers(fFrameOutline, fOutline);
+    // The opening is filled by the frame sections.
+    fInnerContour = GetInnerContour(fOutline);
 }
 
 void LWPolyRahmen::BuildPlaceholder(const VWPolyLine& outline)

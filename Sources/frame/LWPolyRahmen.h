@@ -8,6 +8,7 @@
 
 #include "frame/FrameOutline.h"
 #include "frame/FrameParameters.h"
+#include "frame/ProfileCutBody.h"
 #include "frame/SymbolInstanceVerticesCache.h"
 #include "geometry/VWPolyLine.h"
 #include "hostobjects/VWObjectHandle.h"
@@ -106,6 +107,40 @@ public:
     // The segment vertices of a folded frame come with the frame segments; none yet.
     bool HasSegmentVertices() const { return false; }
 
+    // Stiles and rails. Each edge gets the stile or the rail profile (empty: no member there).
+    void AssignEdgeProfiles();
+    // Where members stop the code becomes "1", where they begin again "2".
+    void AdjustPatternToProfiles();
+    void CreateMembers(FrameOutline& frameOutline, const VWPolyLine& outline);
+    // The profile section extruded from 0 to the length along z; null for an empty or unknown name.
+    VWObjectHandle CreateMember(double length, const TXString& profileName) const;
+    // A copy of the first drawable inside the profile symbol, put into the frame object.
+    VWObjectHandle CopyProfileSection(const TXString& profileName) const;
+    // The opening inside the members: every edge moved inwards by its profile's width.
+    VWPolyLine GetInnerContour(const VWPolyLine& outline) const;
+    // Outline vertex k to inner contour vertex k; 0 when the contour lacks it.
+    double ContourDistance(int16_t k) const;
+    // The corner term D(a, k) = a * tan(acos(a / ContourDistance(k))).
+    double CornerTerm(double a, int16_t k) const;
+    // Whether the moved edges at vertex n leave their test point on the inside (a picks the point).
+    bool CornerPassesInside(int16_t a, int16_t n) const;
+    void ApplyMemberMaterialClass(const VWObjectHandle& member, int32_t classIndex, char kind) const;
+    void ApplyMemberTexture(const VWObjectHandle& member, char kind, int16_t index) const;
+    void ApplyMemberTextureAngle(const VWObjectHandle& member, const uint16_t (&mapping)[4]) const;
+    static void ResetTextureMapping(const VWObjectHandle& object);
+    // The member's cutting-list record is written by the frame's list code; nothing yet.
+    void WriteMemberCuttingList(const VWObjectHandle& member, const WorldPt& direction, int16_t index) const;
+
+    // Corner cuts in the member's own coordinates (section in xy, length along z).
+    void SawMemberStart(FrameOutline& frameOutline, VWObjectHandle& member, int16_t i);
+    void SawMemberEnd(FrameOutline& frameOutline, VWObjectHandle& member, int16_t k);
+    void ProfileSawTop(VWObjectHandle& member, FrameOutline& frameOutline, int16_t k);
+    void ProfileSawBottom(VWObjectHandle& member, FrameOutline& frameOutline, int16_t i);
+    VWObjectHandle MakeProfileSawBody(int16_t k, const VWObjectHandle& member);
+    // A box cut for a mitre of the angle at the member's far end.
+    ProfileCutBody MakeMitreCut(const VWObjectHandle& member, double angle) const;
+    void MakeCounterProfiles(FrameOutline& frameOutline);
+
     // The outline in the builder's orientation (inside on the right of every edge), without repeated
     // vertices.
     static void NormaliseOutline(VWPolyLine& outline);
@@ -114,6 +149,14 @@ private:
     void ShowFrameMessage(const TXString& message, const TXString& advice) const;
     void DrawPlaceholder(const VWPolyLine& outline) const;
     void AddToFrame(MCObjectHandle object) const;
+    // Saw bodies: a rectangle (0, 0)..(x, -y) extruded from 0 to height inside the frame object.
+    VWObjectHandle SawExtrusion(double x, double y, double height) const;
+    VWObjectHandle Slab(double width, const WorldPt3& at, double angle, const WorldPt3& centre) const;
+    double SawWidth() const;
+    double EdgeWidth(int16_t i) const;
+    double EdgeOffset(int16_t i) const;
+    // member := member - body; the body goes when the subtraction fails.
+    static bool Saw(VWObjectHandle& member, VWObjectHandle& body);
 
     FrameParameters fParameters;
     VWObjectHandle fFrameObject;
@@ -135,4 +178,5 @@ private:
     bool fResizeAltPanel = true;
     bool fCreate2DPart = true;
     FrameOutline fFrameOutline;
+    VWPolyLine fInnerContour;
 };

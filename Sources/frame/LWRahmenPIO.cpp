@@ -2,7 +2,13 @@
 
 #include <cmath>
 
+#include "bodies/IClassesManager.h"
+#include "core/StringIds.h"
+#include "core/Tolerance.h"
+#include "frame/RahmenResourceList.h"
 #include "hostobjects/FrameObjects.h"
+#include "hostobjects/InsertionPointMarkers.h"
+#include "hostobjects/KindNames.h"
 #include "hostobjects/VWFormatNode.h"
 #include "model/MaterialTemplate.h"
 #include "sdk/IHost.h"
@@ -27,6 +33,28 @@ public:
     }
     bool WriteBool(int16_t index, bool value) const { return fRecord && WriteFieldBool(index, fRecord, fFormat, value); }
 };
+
+VWObjectHandle NamedSymbol(const TXString& name)
+{
+    return name.IsEmpty() ? VWObjectHandle() : VWObjectHandle(Host().Document().GetNamedObject(name));
+}
+
+WorldRect Bounds2D(const VWObjectHandle& object)
+{
+    WorldRect r;
+    if (!object.GetHandle() || !Host().Document().Get2DBounds(object.GetHandle(), r) || r.IsEmpty())
+        return WorldRect(0, 0, 0, 0);
+    return r;
+}
+
+InsertionPointMarkers Markers(const VWObjectHandle& symbol, int16_t kind)
+{
+    return symbol.GetHandle() ? InsertionPointMarkers(symbol, GetInsertionPointNames(kind)) : InsertionPointMarkers();
+}
+
+// The frame classes by class number.
+constexpr int32_t kStileClass = 4, kRailClass = 5, kPanelClass = 6, kAltPanelClass = 7, kFrontBeadClass = 8,
+                  kBackBeadClass = 9;
 
 }  // namespace
 
@@ -207,4 +235,115 @@ void LWRahmenPIO::ShiftMembers(const VWObjectHandle& object, const WorldPt3& poi
         const WorldPt3 centre = doc.Get3DBounds(m, box) && !box.IsEmpty() ? box.Center() : WorldPt3(0, 0, 0);
         doc.Move3D(m, centre.x - point.x, centre.y - point.y, centre.z - point.z);
     }
+}
+
+MCObjectHandle LWRahmenPIO::ImportResource(FrameLibraryKind kind, const TXString& name)
+{
+    if (name.IsEmpty())
+        return nullptr;
+    RahmenResourceList list;
+    list.BuildKindList(kind);
+    const MCObjectHandle resource = list.FindAndImport(name);
+    FileIntoSymbolFolder(resource, GetFrameSymbolFolderName(kind));
+    return resource;
+}
+
+MCObjectHandle LWRahmenPIO::ImportStileRailResource(const TXString& name)
+{
+    return ImportResource(FrameLibraryKind::Stiles, name);
+}
+
+MCObjectHandle LWRahmenPIO::ImportStandardPanelResource(const TXString& name)
+{
+    return ImportResource(FrameLibraryKind::Panels, name);
+}
+
+MCObjectHandle LWRahmenPIO::ImportAlternativePanelResource(const TXString& name)
+{
+    return ImportResource(FrameLibraryKind::AltPanels, name);
+}
+
+MCObjectHandle LWRahmenPIO::ImportBackBeadResource(const TXString& name)
+{
+    return ImportResource(FrameLibraryKind::BackBeads, name);
+}
+
+MCObjectHandle LWRahmenPIO::ImportFrontBeadResource(const TXString& name)
+{
+    return ImportResource(FrameLibraryKind::FrontBeads, name);
+}
+
+MCObjectHandle LWRahmenPIO::ImportFriezeResource(const TXString& name)
+{
+    return ImportResource(FrameLibraryKind::CenterStiles, name);
+}
+
+void LWRahmenPIO::FileIntoSymbolFolder(MCObjectHandle resource, const TXString& folderName)
+{
+    if (!resource)
+        return;
+    const MCObjectHandle folder = VWObjectHandle::GetOrCreateSymbolFolder(folderName);
+    if (folder && folder != Host().Document().ParentObject(resource))
+        Host().Document().AddToContainer(resource, folder);
+}
+
+double LWRahmenPIO::GetStileProfileInset(const VWObjectHandle& frame)
+{
+    const VWObjectHandle stile = NamedSymbol(GetStileProfileName(frame));
+    const InsertionPointMarkers marker = Markers(stile, kKindInsertionPointProfile);
+    if (!marker.HasPointB())
+        return 0;
+    const double x = marker.GetPointB().x;
+    if (IsNearlyEqual(x, kUnsetCoord))
+        return kUnsetCoord;
+    return Bounds2D(stile).Width() - x;
+}
+
+double LWRahmenPIO::GetPanelInset(const VWObjectHandle& frame)
+{
+    const TXString stileName = GetStileProfileName(frame);
+    if (!stileName.IsEmpty() && !Host().Document().GetNamedObject(stileName))
+        ImportStileRailResource(stileName);
+    const VWObjectHandle stile = NamedSymbol(stileName);
+    const InsertionPointMarkers frameMarker = Markers(stile, kKindInsertionPointFrame);
+    const InsertionPointMarkers panelMarker = Markers(NamedSymbol(GetPanelName(frame)), kKindInsertionPointPanel);
+    return Bounds2D(stile).Width() + panelMarker.OffsetOfB(frameMarker);
+}
+
+double LWRahmenPIO::GetPanelDepthOffset(const VWObjectHandle& frame)
+{
+    const TXString stileName = GetStileProfileName(frame);
+    if (!stileName.IsEmpty() && !Host().Document().GetNamedObject(stileName))
+        ImportStileRailResource(stileName);
+    const InsertionPointMarkers frameMarker = Markers(NamedSymbol(stileName), kKindInsertionPointFrame);
+    const InsertionPointMarkers panelMarker = Markers(NamedSymbol(GetPanelName(frame)), kKindInsertionPointPanel);
+    return panelMarker.DepthDifferenceOfB(frameMarker);
+}
+
+double LWRahmenPIO::GetPanelThickness(const VWObjectHandle& frame)
+{
+    return Bounds2D(NamedSymbol(GetPanelName(frame))).Height();
+}
+
+void EnsureFrameClasses(const TXString& stile, const TXString& rail, const TXString& centerStile,
+                        const TXString& panel, const TXString& altPanel, const TXString& frontBead,
+                        const TXString& backBead)
+{
+    const auto manager = QueryHostInterface<IClassesManager>();
+    if (!manager)
+        return;
+    const struct {
+        bool needed;
+        int32_t number;
+    } classes[] = {
+        {!stile.IsEmpty() || !centerStile.IsEmpty(), kStileClass},
+        {!rail.IsEmpty() || !centerStile.IsEmpty(), kRailClass},
+        {!panel.IsEmpty(), kPanelClass},
+        {!altPanel.IsEmpty(), kAltPanelClass},
+        {!frontBead.IsEmpty(), kFrontBeadClass},
+        {!backBead.IsEmpty(), kBackBeadClass},
+    };
+    for (const auto& c : classes)
+        if (c.needed)
+            manager->CreateClass(c.number);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "frame/FrameLibraries.h"
 #include "frame/FrameParameters.h"
 #include "hostobjects/LWBasePIO.h"
 #include "sdk/WorldGeometry.h"
@@ -47,6 +48,35 @@ public:
     // Moves every direct member that is not a group by (centre of its 3-D bounds - point).
     static void ShiftMembers(const VWObjectHandle& object, const WorldPt3& point);
 
+    // The library resource of the kind whose name matches (case ignored), imported and filed into the
+    // kind's symbol folder; null when the library lacks it. An empty name imports and files nothing.
+    static MCObjectHandle ImportResource(FrameLibraryKind kind, const TXString& name);
+    static MCObjectHandle ImportStileRailResource(const TXString& name);
+    static MCObjectHandle ImportStandardPanelResource(const TXString& name);
+    static MCObjectHandle ImportAlternativePanelResource(const TXString& name);
+    static MCObjectHandle ImportBackBeadResource(const TXString& name);
+    static MCObjectHandle ImportFrontBeadResource(const TXString& name);
+    static MCObjectHandle ImportFriezeResource(const TXString& name);
+    // Into the document's symbol folder of that name, made when missing; a name taken by another kind of
+    // object leaves the resource where it is.
+    static void FileIntoSymbolFolder(MCObjectHandle resource, const TXString& folderName);
+
+    // Measurements from the symbols' primary insertion markers; 0 without the markers.
+    // Stile width minus the x of its profile marker (1e100 when the marker's x is unset).
+    static double GetStileProfileInset(const VWObjectHandle& frame);
+    // Outer edge of the frame to the panel edge; a missing stile symbol is imported first.
+    static double GetPanelInset(const VWObjectHandle& frame);
+    // |y| of the panel marker minus |y| of the stile's frame marker.
+    static double GetPanelDepthOffset(const VWObjectHandle& frame);
+    // The 2-D height of the panel symbol; nothing is imported.
+    static double GetPanelThickness(const VWObjectHandle& frame);
+
 private:
     std::unique_ptr<MaterialTemplate> fMaterials[3];
 };
+
+// Lets the classes manager make the frame part classes the profile texts need (stile, rail, centre
+// stile, panel, alternative panel, front bead, back bead); existing classes are left as they are.
+void EnsureFrameClasses(const TXString& stile, const TXString& rail, const TXString& centerStile,
+                        const TXString& panel, const TXString& altPanel, const TXString& frontBead,
+                        const TXString& backBead);

@@ -1,6 +1,7 @@
 // Frame pattern texts of any bytes: the first line is the pattern kind, the rest the segment pattern.
 // The split into codes loses nothing, and a builder configured with both texts gives every edge of a
-// closed and of an open outline a code and a finite turning angle.
+// closed and of an open outline a code and a finite turning angle; with the rail profile missing the
+// codes stop and begin again where the members do.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,13 @@ void CheckBuild(const FrameParameters& p, const std::vector<WorldPt>& points, bo
     for (int16_t i = 0; i < outline.EdgeCount(); ++i) {
         LW_FUZZ_CHECK(std::isfinite(outline.GetTurnAngle(i)));
         LW_FUZZ_CHECK(outline.GetPatternCode(i).bytes().find(' ') == std::string::npos);
+        // Where members stop the code is "1", where they begin again "2".
+        const bool here = !outline.GetProfileName(i).IsEmpty();
+        const bool before = !outline.GetProfileName(outline.Previous(i)).IsEmpty();
+        if (here != before)
+            LW_FUZZ_CHECK(outline.GetPatternCode(i) == TXString(here ? "2" : "1"));
+        // No profile symbol in the drawing: no member.
+        LW_FUZZ_CHECK(outline.GetMember(i) == nullptr);
     }
 }
 
@@ -58,6 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CheckBuild(p, {{0, 0}, {100, 0}, {100, 50}, {0, 50}}, true);
     CheckBuild(p, {{0, 0}, {1000, 0}, {1000, 800}}, false);
+    // One profile missing: the rails.
+    p.stileProfile = "Eckig 60x20";
+    p.railProfile = "";
+    CheckBuild(p, {{0, 0}, {0, 50}, {100, 50}, {100, 0}}, true);
+    CheckBuild(p, {{0, 0}, {0, 800}, {1000, 800}}, false);
     // A repeated vertex: a zero edge.
     CheckBuild(p, {{0, 0}, {0, 0}, {10, 0}}, true);
     return 0;

@@ -180,7 +180,8 @@ TEST_F(FrameBuilderTest, TheTwoDimensionalPartSpansTheFrameWidth)
     MCObjectHandle without = MakeRectFrame(600, 800);
     LWRahmenPIO::SetBoolParameter(without, false, 20);
     Build(without);
-    EXPECT_EQ(nullptr, d().FirstMember(without));
+    for (MCObjectHandle m = d().FirstMember(without); m; m = d().NextObject(m))
+        EXPECT_NE(ObjectType::kRectangle, d().GetObjectType(m));
 }
 
 TEST_F(FrameBuilderTest, ProfileVerticesCache)

@@ -55,7 +55,8 @@ MCObjectHandle FrameFixture::MakeRectFrame(double width, double height)
 MCObjectHandle FrameFixture::MakeProfileSymbol(const TXString& name, double width, double height)
 {
     MCObjectHandle symbol = d().CreateSymbolDefinition(name, nullptr);
-    MCObjectHandle shape = d().CreateRectangle(WorldRect(height, 0, 0, width));
+    // Sections lie behind the frame plane: depth runs to negative y, as the saw bodies take it.
+    MCObjectHandle shape = d().CreateRectangle(WorldRect(0, 0, -height, width));
     d().AddToContainer(shape, symbol);
     return symbol;
 }

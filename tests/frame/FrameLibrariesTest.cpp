@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "DialogsFixture.h"
+#include "bodies/IClassesManager.h"
 #include "dialogs/ExternalDialog.h"
 #include "core/LWFileReader.h"
 #include "core/LWFileWriter.h"
 #include "dialogs/Preset.h"
 #include "frame/FrameLibraries.h"
 #include "frame/FrameParameters.h"
+#include "frame/LWPolyRahmen.h"
 #include "frame/LWRahmenPIO.h"
+#include "frame/RahmenRegenerateContext.h"
 #include "frame/RahmenMopsenDialogLW.h"
 #include "frame/RahmenResourceList.h"
 #include "frame/RahmenVorschauHelper.h"
@@ -524,3 +527,179 @@ TEST_F(FrameLibrariesTest, PreviewTakesTheDialogsChoiceAndThePresetKeys)
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------------------------------------
+// Importing and filing frame resources, the measurements from their insertion markers, the frame classes
+
+namespace {
+
+// Records the class numbers asked for; creates nothing.
+class RecordingClassesManager : public IClassesManager {
+public:
+    int32_t AddRef() override { return 1; }
+    int32_t Release() override { return 0; }
+    int32_t CreateClass(int32_t number) override
+    {
+        created.push_back(number);
+        return 0;
+    }
+    int32_t AssignClassByName(MCObjectHandle, const TXString&) override { return 0; }
+    int32_t AssignClassByIndex(MCObjectHandle, int32_t) override { return 0; }
+    TXString GetClassName(int32_t) override { return {}; }
+    int32_t CreateNamedClass(const TXString&, int32_t) override { return -1; }
+    int32_t GetClass(int32_t) override { return 0; }
+    int32_t GetClassNames(TXStringArray&) override { return 0; }
+    std::vector<int32_t> created;
+};
+
+}  // namespace
+
+TEST_F(FrameLibrariesTest, ImportTakesTheLibraryResourceOfAnyCaseAndFilesItIntoTheKindsFolder)
+{
+    WriteSampleLibraries();
+    struct Case {
+        MCObjectHandle (*import)(const TXString&);
+        const char* asked;
+        const char* imported;  // null: nothing is imported
+        const char* folder;
+    };
+    const Case cases[] = {
+        {LWRahmenPIO::ImportStandardPanelResource, "FUELLUNG", "Fuellung", "Panels Standard"},
+        {LWRahmenPIO::ImportStileRailResource, "eckig 60X20", "Eckig 60x20", "Stiles+Rails"},
+        {LWRahmenPIO::ImportAlternativePanelResource, "Glas", "Glas", "Panels Alternative"},
+        {LWRahmenPIO::ImportBackBeadResource, "GL hinten", "GL hinten", "Beads Back"},
+        {LWRahmenPIO::ImportFriezeResource, "Mittel 40", "Mittel 40", "Friezes"},
+        {LWRahmenPIO::ImportStileRailResource, "Not there", nullptr, nullptr},
+        {LWRahmenPIO::ImportStileRailResource, "", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const size_t before = SymbolCount();
+        const MCObjectHandle h = c.import(TXString(c.asked));
+        if (!c.imported) {
+            EXPECT_EQ(nullptr, h);
+            EXPECT_EQ(before, SymbolCount());
+            continue;
+        }
+        ASSERT_NE(nullptr, h);
+        EXPECT_EQ(c.imported, d().GetObjectName(h).bytes());
+        const MCObjectHandle parent = d().ParentObject(h);
+        EXPECT_EQ(ObjectType::kSymbolFolder, d().GetObjectType(parent));
+        EXPECT_EQ(c.folder, d().GetObjectName(parent).bytes());
+    }
+    // An empty name made no folder either.
+    EXPECT_EQ(nullptr, d().GetNamedObject("Beads Front"));
+
+    // A group bearing the folder's name: the resource stays outside any folder.
+    MCObjectHandle group = d().CreateGroup();
+    ASSERT_EQ(0, d().SetObjectName(group, "Beads Front"));
+    const MCObjectHandle bead = LWRahmenPIO::ImportFrontBeadResource("GL vorne");
+    ASSERT_NE(nullptr, bead);
+    EXPECT_NE(group, d().ParentObject(bead));
+    EXPECT_NE(ObjectType::kSymbolFolder, d().GetObjectType(d().ParentObject(bead)));
+}
+
+TEST_F(FrameLibrariesTest, InsetsAndDepthsComeFromThePrimaryInsertionMarkers)
+{
+    WriteSampleLibraries();
+    for (const char* marker : {"Insertion Point Profile", "Insertion Point Frame", "Insertion Point Panel"})
+        d().RegisterPluginType(marker, {}, nullptr);
+    auto symbol = [&](const char* name, double width, double height,
+                      std::vector<std::pair<const char*, WorldPt>> markers) {
+        MCObjectHandle def = d().CreateSymbolDefinition(name, nullptr);
+        d().AddToContainer(d().CreateRectangle(WorldRect(height, 0, 0, width)), def);
+        for (const auto& [kind, at] : markers)
+            d().AddToContainer(d().CreatePluginObject(kind, at, 0), def);
+    };
+    symbol("Stile A", 60, 20, {{"Insertion Point Profile", WorldPt(20, 7)}, {"Insertion Point Frame", WorldPt(15, -5)}});
+    symbol("Stile bare", 60, 20, {});
+    symbol("Panel P", 300, 16, {{"Insertion Point Panel", WorldPt(25, -8)}});
+    auto frame = [&](const char* stile, const char* panel) {
+        MCObjectHandle f = d().CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0);
+        d().SetRecordField(d().GetParametricRecord(f), FrameField::kStileProfile, stile);
+        d().SetRecordField(d().GetParametricRecord(f), FrameField::kPanel, panel);
+        return VWObjectHandle(f);
+    };
+
+    const VWObjectHandle marked = frame("Stile A", "Panel P");
+    EXPECT_DOUBLE_EQ(40, LWRahmenPIO::GetStileProfileInset(marked));
+    EXPECT_DOUBLE_EQ(70, LWRahmenPIO::GetPanelInset(marked));  // 60 + (25 - 15)
+    EXPECT_DOUBLE_EQ(3, LWRahmenPIO::GetPanelDepthOffset(marked));
+    EXPECT_DOUBLE_EQ(16, LWRahmenPIO::GetPanelThickness(marked));
+
+    const VWObjectHandle bare = frame("Stile bare", "Panel P");
+    EXPECT_EQ(0, LWRahmenPIO::GetStileProfileInset(bare));
+    EXPECT_DOUBLE_EQ(60, LWRahmenPIO::GetPanelInset(bare));
+    EXPECT_EQ(0, LWRahmenPIO::GetPanelDepthOffset(bare));
+
+    // Only the panel inset brings a missing stile in from the library.
+    const VWObjectHandle missing = frame("Eckig 60x20", "No panel");
+    EXPECT_EQ(0, LWRahmenPIO::GetStileProfileInset(missing));
+    EXPECT_EQ(nullptr, d().GetNamedObject("Eckig 60x20"));
+    EXPECT_EQ(0, LWRahmenPIO::GetPanelThickness(missing));
+    EXPECT_DOUBLE_EQ(60, LWRahmenPIO::GetPanelInset(missing));
+    EXPECT_NE(nullptr, d().GetNamedObject("Eckig 60x20"));
+}
+
+TEST_F(FrameLibrariesTest, FrameClassesFollowTheNamedProfiles)
+{
+    // Without the classes manager nothing happens.
+    EnsureFrameClasses("A", "B", "C", "D", "E", "F", "G");
+
+    auto manager = std::make_shared<RecordingClassesManager>();
+    host().RegisterInterface(IID_ClassesManager, [manager]() -> std::shared_ptr<IVWUnknown> { return manager; });
+    struct Case {
+        std::vector<const char*> texts;  // stile, rail, centre stile, panel, alt panel, front bead, back bead
+        std::vector<int32_t> classes;
+    };
+    const Case cases[] = {
+        {{"A", "", "", "P", "", "", ""}, {4, 6}},
+        {{"", "", "M", "", "", "", ""}, {4, 5}},
+        {{"", "R", "", "", "Alt", "F", "B"}, {5, 7, 8, 9}},
+        {{"", "", "", "", "", "", ""}, {}},
+    };
+    for (const Case& c : cases) {
+        manager->created.clear();
+        const auto& t = c.texts;
+        EnsureFrameClasses(t[0], t[1], t[2], t[3], t[4], t[5], t[6]);
+        EXPECT_EQ(c.classes, manager->created);
+    }
+}
+
+TEST_F(FrameLibrariesTest, TheBuilderImportsMissingProfilesExceptWhileAFrameIsInserted)
+{
+    WriteSampleLibraries();
+    auto frame = [&]() {
+        MCObjectHandle f = d().CreatePluginObject(kFrameObjectName, WorldPt(0, 0), 0);
+        d().SetRecordField(d().GetParametricRecord(f), FrameField::kStileProfile, "Eckig 60x20");
+        d().SetRecordField(d().GetParametricRecord(f), FrameField::kRailProfile, "Eckig 60x20");
+        d().SetRecordField(d().GetParametricRecord(f), FrameField::kPanel, "Fuellung");
+        d().SetRecordField(d().GetParametricRecord(f), FrameField::kFrontBead, "");
+        return VWObjectHandle(f);
+    };
+    {
+        RahmenRegenerateContext marker;
+        marker.Attach();
+        LWPolyRahmen builder;
+        builder.SetFrameObject(frame());
+        builder.EnsureProfileSymbols();
+        marker.Detach();
+    }
+    EXPECT_EQ(nullptr, d().GetNamedObject("Eckig 60x20"));
+
+    auto manager = std::make_shared<RecordingClassesManager>();
+    host().RegisterInterface(IID_ClassesManager, [manager]() -> std::shared_ptr<IVWUnknown> { return manager; });
+    LWPolyRahmen builder;
+    builder.SetFrameObject(frame());
+    builder.EnsureProfileSymbols();
+    for (const auto& [name, folder] : {std::pair{"Eckig 60x20", "Stiles+Rails"}, {"Fuellung", "Panels Standard"}}) {
+        const MCObjectHandle symbol = d().GetNamedObject(name);
+        ASSERT_NE(nullptr, symbol) << name;
+        EXPECT_EQ(folder, d().GetObjectName(d().ParentObject(symbol)).bytes());
+    }
+    // Taking over the parameters makes the classes of the named parts.
+    FrameParameters parameters;
+    LWRahmenPIO::ReadParameters(builder.GetFrameObject(), parameters);
+    builder.Configure(parameters);
+    EXPECT_EQ((std::vector<int32_t>{4, 5, 6}), manager->created);
+}

@@ -256,6 +256,12 @@ TEST_F(DocumentModelTest, SolidsHoldTheirOperandsAndBoxCutsAreExact)
     EXPECT_NE(0, d().SolidOperation(near, far, SolidOperation::kIntersect, result));
     EXPECT_EQ(nullptr, result);
     EXPECT_EQ(d().ActiveLayer(), d().ParentObject(near)) << "a refused operation leaves its operands";
+
+    MCObjectHandle swallowing = Box(WorldRect(20, -5, -5, 20), 20);
+    EXPECT_NE(0, d().SolidOperation(near, swallowing, SolidOperation::kSubtract, result));
+    EXPECT_EQ(nullptr, result);
+    EXPECT_EQ(d().ActiveLayer(), d().ParentObject(near)) << "a subtraction leaving nothing leaves its operands";
+    EXPECT_EQ(d().ActiveLayer(), d().ParentObject(swallowing));
 }
 
 TEST_F(DocumentModelTest, WallsCurvesAndSurfacesConvertToGroupsOf3DPolygons)

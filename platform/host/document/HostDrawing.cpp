@@ -84,6 +84,17 @@ void UniteBoxCorners(WorldCube& c, const TransformMatrix& m, const WorldCube& bo
 }
 
 // A minus B for boxes: exact when B cuts A off at one end along one axis, else A's bounds.
+// Only boxes turned by quarter turns are cut exactly; a cut at another angle leaves the extent as it is.
+bool IsAxisAligned(const TransformMatrix& m)
+{
+    for (int i = 0; i < 9; ++i) {
+        const double v = std::fabs(m.v[size_t(i)]);
+        if (v > 1e-9 && std::fabs(v - 1) > 1e-9)
+            return false;
+    }
+    return true;
+}
+
 WorldCube SubtractBoxes(const WorldCube& a, const WorldCube& b)
 {
     if (a.IsEmpty() || b.IsEmpty())
@@ -1198,7 +1209,9 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
         if (t.kind == kFinishSolid) {
             const WorldCube& a = cubes[t.own];
             const WorldCube& b = cubes[t.own + 1];
-            WorldCube r = x.cold().operation == SolidOperation::kSubtract ? SubtractBoxes(a, b)
+            const uint32_t first = x.first, second = first ? o[first].next : 0;
+            const bool aligned = first && second && IsAxisAligned(o[first].matrix) && IsAxisAligned(o[second].matrix);
+            WorldCube r = x.cold().operation == SolidOperation::kSubtract ? (aligned ? SubtractBoxes(a, b) : a)
                           : x.cold().operation == SolidOperation::kIntersect ? IntersectBoxes(a, b)
                           : a;
             if (x.cold().operation == SolidOperation::kAdd)
@@ -2247,6 +2260,10 @@ int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t 
         return 2;
     if (op == SolidOperation::kIntersect && IntersectBoxes(WorldBounds(sa), WorldBounds(sb)).IsEmpty())
         return 3;  // nothing in common: no result, the operands stay
+    if (op == SolidOperation::kSubtract && !WorldBounds(sa).IsEmpty() &&
+        IsAxisAligned(o[sa].matrix.Then(ToWorld(sa))) && IsAxisAligned(o[sb].matrix.Then(ToWorld(sb))) &&
+        SubtractBoxes(WorldBounds(sa), WorldBounds(sb)).IsEmpty())
+        return 4;  // nothing would be left: no result, the operands stay
     // The result takes the first operand's place; the operands move into it, in world coordinates
     // relative to the result's container.
     const uint32_t parent = o[sa].parent, before = o[sa].next;

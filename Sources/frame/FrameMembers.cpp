@@ -1,0 +1,571 @@
+// The stiles and rails of a frame: one member per outline edge, its corner cuts and counter profiles.
+#include <algorithm>
+#include <cmath>
+
+#include "core/DebugTrace.h"
+#include "core/Tolerance.h"
+#include "frame/FrameObjectUtilities.h"
+#include "frame/LWPolyRahmen.h"
+#include "hostobjects/CADObject.h"
+#include "frame/ProfileCutBody.h"
+#include "geometry/Line2D.h"
+#include "materials/MaterialTemplateObject.h"
+#include "model/CuttingListInfoObjects.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
+
+namespace {
+
+IHostDocument& Doc() { return Host().Document(); }
+
+constexpr double kDegrees = M_PI / 180.0;
+double TanDeg(double a) { return std::tan(a * kDegrees); }
+double SinDeg(double a) { return std::sin(a * kDegrees); }
+
+// Right angles are taken only within this many degrees; the acute tests keep the program tolerance.
+constexpr double kRightAngleTolerance = 1e-9;
+bool IsRightAngle(double t) { return std::fabs(t - 90) <= kRightAngleTolerance; }
+bool IsAcute(double x) { return x < 90 && !IsNearlyEqual(x, 90); }
+double Inner(double t) { return 180 - t; }
+double Finite(double v) { return std::isfinite(v) ? v : 0; }
+bool IsUnset(double offset) { return IsNearlyEqual(offset, LWPolyRahmen::kNoInsertionOffset) || !std::isfinite(offset); }
+
+WorldPt3 Sizes(const VWObjectHandle& object)
+{
+    const WorldCube c = object.Get3DBounds();
+    if (c.IsEmpty())
+        return WorldPt3(0, 0, 0);
+    return WorldPt3(c.maxX - c.minX, c.maxY - c.minY, c.maxZ - c.minZ);
+}
+
+bool AllFinite(const WorldPt3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+void MoveBy(const VWObjectHandle& o, const WorldPt3& v)
+{
+    if (o.IsSet() && AllFinite(v))
+        o.Move3D(v.x, v.y, v.z);
+}
+
+void RotateY(const VWObjectHandle& o, double angle, const WorldPt3& centre)
+{
+    if (o.IsSet() && std::isfinite(angle) && AllFinite(centre))
+        o.RotateAboutY(angle, centre);
+}
+
+// The edge (from, to) moved to its right-hand side by width.
+Line2D MovedEdge(const WorldPt& from, const WorldPt& to, double width)
+{
+    const double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
+    const double sx = len > 0 ? dy / len * width : 0, sy = len > 0 ? -dx / len * width : 0;
+    return Line2D(Vector2D(from.x + sx, from.y + sy), Vector2D(to.x + sx, to.y + sy));
+}
+
+// Whether the point lies on the line, slope and intercept compared within 1e-8.
+bool OnLine(const Line2D& line, const Vector2D& p)
+{
+    constexpr double kTolerance = 1e-8;
+    const Vector2D s = line.GetStart(), e = line.GetEnd();
+    if (std::fabs(e.x - s.x) <= kTolerance)
+        return std::fabs(p.x - s.x) <= kTolerance;
+    const double slope = (e.y - s.y) / (e.x - s.x);
+    const double intercept = s.y - slope * s.x;
+    const double pointIntercept = p.y - slope * p.x;
+    return std::fabs(intercept - pointIntercept) <= kTolerance;
+}
+
+}  // namespace
+
+double LWPolyRahmen::EdgeWidth(int16_t i) const
+{
+    return i >= 0 && i < int16_t(fFrameOutline.ProfileEntries().size()) ? fFrameOutline.GetProfileWidth(i) : 0;
+}
+
+double LWPolyRahmen::EdgeOffset(int16_t i) const
+{
+    return i >= 0 && i < int16_t(fFrameOutline.ProfileEntries().size())
+               ? GetProfileInsertionOffset(fFrameOutline.GetProfileName(i))
+               : kNoInsertionOffset;
+}
+
+double LWPolyRahmen::SawWidth() const
+{
+    if (!IsNearlyEqual(fProfileWidth, 0))
+        return fProfileWidth;
+    const VWObjectHandle rail(Doc().GetNamedObject(fRailProfile));
+    WorldRect r;
+    return !fRailProfile.IsEmpty() && rail.GetHandle() && Doc().Get2DBounds(rail.GetHandle(), r) && !r.IsEmpty()
+               ? r.Width()
+               : 0;
+}
+
+void LWPolyRahmen::AssignEdgeProfiles()
+{
+    // Frame texture records that mark rails come with the frame's texture records; until then the
+    // direction decides.
+    auto& entries = fFrameOutline.ProfileEntries();
+    entries.clear();
+    double sum = 0;
+    for (int16_t i = 0; i < fFrameOutline.EdgeCount(); ++i) {
+        sum += fFrameOutline.GetTurnAngle(i);
+        const bool stile = (i == 0 && sum > 45) || IsLessOrNearlyEqual(sum, 90) ||
+                           (IsGreaterOrNearlyEqual(sum, 270) && sum < 360);
+        fFrameOutline.AddProfileEntry(EdgeProfile{stile ? fStileProfile : fRailProfile, false});
+    }
+}
+
+void LWPolyRahmen::AdjustPatternToProfiles()
+{
+    const int16_t n = fFrameOutline.EdgeCount();
+    if (n == 0 || int16_t(fFrameOutline.ProfileEntries().size()) != n)
+        return;
+    TXString pattern;
+    for (int16_t i = 0; i < n; ++i) {
+        const bool here = !fFrameOutline.GetProfileName(i).IsEmpty();
+        const bool before = !fFrameOutline.GetProfileName(fFrameOutline.Previous(i)).IsEmpty();
+        TXString code = i < fFrameOutline.PatternCount() ? fFrameOutline.GetPatternCode(i) : TXString("G");
+        if (!here && before)
+            code = "1";
+        else if (here && !before)
+            code = "2";
+        pattern += (i == 0 ? "" : " ") + code;
+    }
+    fSegmentPattern = pattern;
+    fFrameOutline.SetPattern(fSegmentPattern);
+}
+
+VWObjectHandle LWPolyRahmen::CopyProfileSection(const TXString& profileName) const
+{
+    if (profileName.IsEmpty())
+        return {};
+    const VWObjectHandle symbol(Doc().GetNamedObject(profileName));
+    if (!symbol.GetHandle() || symbol.GetType() != ObjectType::kSymbolDefinition)
+        return {};
+    const VWObjectHandle shape = FindFirstDrawable(symbol);
+    if (!shape.GetHandle())
+        return {};
+    VWObjectHandle copy = shape.Duplicate();
+    AddToFrame(copy.GetHandle());
+    return copy;
+}
+
+VWObjectHandle LWPolyRahmen::CreateMember(double length, const TXString& profileName) const
+{
+    if (profileName.IsEmpty() || !std::isfinite(length) || length <= 0)
+        return {};
+    VWObjectHandle section = CopyProfileSection(profileName);
+    if (!section.GetHandle())
+        return {};
+    const MCObjectHandle extrude = Doc().CreateExtrude(0, length);
+    if (!extrude) {
+        section.Delete(false);
+        return {};
+    }
+    AddToFrame(extrude);
+    Doc().AddToContainer(section.GetHandle(), extrude);
+    VWObjectHandle member(extrude);
+    member.Reset();
+    return member;
+}
+
+VWPolyLine LWPolyRahmen::GetInnerContour(const VWPolyLine& outline) const
+{
+    VWPolyLine contour;
+    const int16_t n = outline.GetVertexCount();
+    if (n < 2)
+        return contour;
+    std::vector<Line2D> moved;
+    for (int16_t i = 0; i < n; ++i)
+        moved.push_back(MovedEdge(outline.GetVertexPoint(i), outline.GetVertexPoint(int16_t((i + 1) % n)),
+                                  EdgeWidth(i)));
+    for (int16_t i = 0; i < n; ++i) {
+        const Line2D& before = moved[size_t((i + n - 1) % n)];
+        Vector2D at = moved[size_t(i)].GetStart();
+        before.Intersect(moved[size_t(i)], at);
+        const WorldPt p(at.x, at.y);
+        if (contour.GetVertexCount() > 0 && contour.GetVertexPoint(int16_t(contour.GetVertexCount() - 1)) == p)
+            continue;
+        contour.AddVertex(p);
+    }
+    return contour;
+}
+
+double LWPolyRahmen::ContourDistance(int16_t k) const
+{
+    if (k < 0 || k >= fInnerContour.GetVertexCount() || k >= fOutline.GetVertexCount())
+        return 0;
+    const WorldPt p = fOutline.GetVertexPoint(k), q = fInnerContour.GetVertexPoint(k);
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+double LWPolyRahmen::CornerTerm(double a, int16_t k) const
+{
+    const double distance = ContourDistance(k);
+    if (distance <= 0)
+        return 0;
+    return Finite(a * std::tan(std::acos(std::clamp(a / distance, -1.0, 1.0))));
+}
+
+bool LWPolyRahmen::CornerPassesInside(int16_t a, int16_t n) const
+{
+    const int16_t count = fOutline.GetVertexCount();
+    if (count < 2 || n < 0 || n >= count)
+        return false;
+    const int16_t prev = fFrameOutline.Previous(n), next = fFrameOutline.Next(n);
+    const Line2D before = MovedEdge(fOutline.GetVertexPoint(prev), fOutline.GetVertexPoint(n), EdgeWidth(prev));
+    const Line2D after = MovedEdge(fOutline.GetVertexPoint(n), fOutline.GetVertexPoint(next), EdgeWidth(n));
+    const Vector2D point = a >= n ? after.GetStart() : before.GetEnd();
+    const Line2D& line = a >= n ? before : after;
+    if (OnLine(line, point))
+        return false;
+    const Vector2D s = line.GetStart(), e = line.GetEnd();
+    const double cross = (e.x - s.x) * (point.y - s.y) - (e.y - s.y) * (point.x - s.x);
+    return IsClearlyLess(cross, 0);
+}
+
+void LWPolyRahmen::ApplyMemberMaterialClass(const VWObjectHandle& member, int32_t /*classIndex*/, char kind) const
+{
+    if (!member.IsSet() || !fFrameObject.GetHandle())
+        return;
+    MaterialTemplateObjectList materials(fFrameObject, kind);
+    const MaterialTemplateObject* entry = materials.GetAt(0);
+    if (!entry)
+        return;
+    // A texture the document lacks leaves the texture the member has from its class.
+    const int32_t texture = Host().Resources().FindTexture(entry->GetCovering1Texture());
+    if (texture > 0)
+        member.SetTextureIndex(texture);
+}
+
+void LWPolyRahmen::ApplyMemberTexture(const VWObjectHandle& member, char /*kind*/, int16_t /*index*/) const
+{
+    if (!member.IsSet())
+        return;
+    // Without a texture record of the member: its own texture, else the frame object's.
+    member.ApplyTextureByName(TXString(), fObjectTexture);
+}
+
+void LWPolyRahmen::ApplyMemberTextureAngle(const VWObjectHandle& member, const uint16_t (&mapping)[4]) const
+{
+    constexpr uint16_t kUnsetAngle = 0xFFFF;
+    for (const uint16_t angle : mapping)
+        if (angle != kUnsetAngle) {
+            member.SetTextureRotation(angle);
+            return;
+        }
+}
+
+void LWPolyRahmen::ResetTextureMapping(const VWObjectHandle& object)
+{
+    constexpr int16_t kOverallPart = 3;
+    const MCObjectHandle mapping = object.IsSet() ? Doc().GetTextureMappingObject(object.GetHandle(), kOverallPart)
+                                                  : nullptr;
+    if (!mapping)
+        return;
+    ObjectVariable mode;
+    mode.kind = ObjectVariable::kLong;
+    mode.longValue = 0;
+    Doc().SetObjectVariable(mapping, TextureMappingVariable::kMode, mode);
+    Doc().ResetObject(mapping);
+}
+
+void LWPolyRahmen::WriteMemberCuttingList(const VWObjectHandle&, const WorldPt&, int16_t) const {}
+
+void LWPolyRahmen::CreateMembers(FrameOutline& fo, const VWPolyLine& outline)
+{
+    fInnerContour = GetInnerContour(outline);
+    const int16_t n = fo.EdgeCount();
+    double running = fo.GetStartAngle();
+    for (int16_t i = 0; i < n; ++i) {
+        const int16_t next = fo.Next(i), prev = fo.Previous(i);
+        const TXString ci = fo.GetPatternCode(i), cn = fo.GetPatternCode(next);
+        const double w = EdgeWidth(i), ti = fo.GetTurnAngle(i), tn = fo.GetTurnAngle(next);
+        // An unset insertion offset adds nothing to a length or a placement.
+        const double offPrev = IsUnset(EdgeOffset(prev)) ? 0 : EdgeOffset(prev);
+        const WorldPt v = fo.GetEdge(i);
+        double length = std::hypot(v.x, v.y);
+        if (cn == "1" && !IsAcute(Inner(tn)))
+            length += w * TanDeg(90 - tn);
+        if ((ci == "2" && Inner(ti) >= 90) || Inner(tn) / 2 > 90)
+            length += w * TanDeg(90 - ti);
+        if (ci == "1" && CornerPassesInside(i, i))
+            length += CornerTerm(w, i) + offPrev / SinDeg(ti);
+        if (cn == "2" && CornerPassesInside(i, next))
+            length += CornerTerm(w, next);
+        if (ci == "G") {
+            if (CornerPassesInside(i, i))
+                length += CornerTerm(w, i);
+            else if (cn == "G" && CornerPassesInside(i, next))
+                length += CornerTerm(w, next);
+        }
+        VWObjectHandle member = CreateMember(length, fo.GetProfileName(i));
+        if (member.IsSet())
+            fProfileWidth = Sizes(member).x;
+        SawMemberEnd(fo, member, next);
+        SawMemberStart(fo, member, i);
+        if (member.IsSet()) {
+            const double xm = Sizes(member).x;
+            if (ci == "2" && Inner(ti) >= 90)
+                MoveBy(member, WorldPt3(0, 0, -w * TanDeg(90 - ti)));
+            else if (ci == "G" && CornerPassesInside(i, i))
+                MoveBy(member, WorldPt3(0, 0, -CornerTerm(xm, i)));
+            else if (ci == "1" && CornerPassesInside(i, i))
+                MoveBy(member, WorldPt3(0, 0, -CornerTerm(xm, i) - offPrev / SinDeg(ti)));
+        }
+        fo.AddMember(member.GetHandle());
+        if (i > 0)
+            running += ti;
+        if (!member.IsSet())
+            continue;
+        const WorldPt p = outline.GetVertexPoint(i);
+        const WorldPt3 at(p.x, 0, p.y);
+        MoveBy(member, at);
+        const double len = std::hypot(v.x, v.y);
+        const bool vertical = len > 0 && std::fabs(std::fabs(v.x) / len) <= 1e-9 &&
+                              std::fabs(std::fabs(v.y) / len - 1) <= 1e-9;
+        const int32_t classIndex = vertical ? GetStileClassIndex() : GetRailClassIndex();
+        if (classIndex >= 0) {
+            member.SetClassIndex(classIndex);
+            member.SetAttributesByClass();
+        }
+        ApplyMemberTexture(member, 'F', i);
+        ApplyMemberMaterialClass(member, classIndex, 'F');
+        RotateY(member, running, at);
+        fo.SetMember(i, member.GetHandle());
+    }
+    if (fo.PatternCount() == fo.MemberCount() && !IsUnset(fInsertionOffset))
+        MakeCounterProfiles(fo);
+    if (IsUnset(fInsertionOffset))
+        DebugTrace("\nKonterprofil erzeugen fehlgeschlagen. Lokus fehlt!");
+    for (int16_t j = 0; j < fo.MemberCount(); ++j) {
+        const WorldPt v = fo.GetEdge(j);
+        const double len = std::hypot(v.x, v.y);
+        WriteMemberCuttingList(fo.GetMember(j), len > 0 ? WorldPt(std::fabs(v.x) / len, std::fabs(v.y) / len) : v, j);
+    }
+}
+
+// ------------------------------------------------------------------------------------------------
+// Corner cuts
+
+VWObjectHandle LWPolyRahmen::SawExtrusion(double x, double y, double height) const
+{
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(height) || height <= 0)
+        return {};
+    const MCObjectHandle rect = Doc().CreateRectangle(WorldRect(0, 0, -y, x));
+    const MCObjectHandle extrude = Doc().CreateExtrude(0, height);
+    if (!rect || !extrude) {
+        if (rect)
+            Doc().DeleteObject(rect, false);
+        if (extrude)
+            Doc().DeleteObject(extrude, false);
+        return {};
+    }
+    AddToFrame(extrude);
+    Doc().AddToContainer(rect, extrude);
+    VWObjectHandle body(extrude);
+    body.Reset();
+    return body;
+}
+
+VWObjectHandle LWPolyRahmen::Slab(double width, const WorldPt3& at, double angle, const WorldPt3& centre) const
+{
+    VWObjectHandle slab = SawExtrusion(width, 2 * fProfileDepth, 100 * width);
+    MoveBy(slab, at);
+    RotateY(slab, angle, centre);
+    return slab;
+}
+
+bool LWPolyRahmen::Saw(VWObjectHandle& member, VWObjectHandle& body)
+{
+    if (!member.IsSet() || !body.IsSet())
+        return false;
+    return ProfileCutBody::Subtract(member, body);
+}
+
+void LWPolyRahmen::SawMemberStart(FrameOutline& fo, VWObjectHandle& member, int16_t i)
+{
+    if (!member.IsSet())
+        return;
+    const WorldPt3 size = Sizes(member);
+    const double xm = size.x, ti = fo.GetTurnAngle(i), w = SawWidth();
+    const TXString ci = fo.GetPatternCode(i);
+    const WorldPt3 origin(0, 0, 0);
+    if (!IsRightAngle(ti)) {
+        VWObjectHandle slab = Slab(w, origin, 180 - ti, origin);
+        Saw(member, slab);
+    }
+    if (ci == "1") {
+        const double offPrev = EdgeOffset(fo.Previous(i));
+        double e = CornerTerm(xm, i) - (IsUnset(offPrev) ? 0 : offPrev) / SinDeg(ti);
+        if (CornerPassesInside(i, i))
+            e = 0;
+        if (IsUnset(fInsertionOffset))
+            e = CornerTerm(xm, i);
+        VWObjectHandle box = SawExtrusion(5 * w, 2 * fProfileDepth, 2 * fFrameHeight);
+        MoveBy(box, WorldPt3(xm - Sizes(box).x, 0, Finite(e)));
+        MoveBy(box, WorldPt3(0, 0, -2 * xm));
+        RotateY(box, -ti, WorldPt3(xm, 0, Finite(e)));
+        Saw(member, box);
+    }
+    if (ci == "G") {
+        const double d = CornerTerm(xm, i);
+        const double distance = ContourDistance(i);
+        double a = distance > 0 ? std::acos(std::clamp(xm / distance, -1.0, 1.0)) / kDegrees : 0;
+        a = CornerPassesInside(i, i) ? a + 90 : 90 - a;
+        VWObjectHandle slab;
+        if (a > 90) {
+            slab = Slab(w, WorldPt3(0, 0, d), a, WorldPt3(0, 0, d));
+        } else {
+            const WorldPt3 at(-10, 10, Finite(-10 / TanDeg(a)));
+            slab = Slab(w, at, a, at);
+        }
+        if (!Saw(member, slab))
+            DebugInfo("\nGehrung sgen an Fries %i unten, fehlgeschlagen!\n", int(i));
+    }
+    if (ci == "2") {
+        VWObjectHandle slab = Slab(EdgeWidth(i), origin, -ti, WorldPt3(xm, 0, 0));
+        Saw(member, slab);
+        ProfileSawBottom(member, fo, i);
+    }
+}
+
+void LWPolyRahmen::SawMemberEnd(FrameOutline& fo, VWObjectHandle& member, int16_t k)
+{
+    if (!member.IsSet())
+        return;
+    const WorldPt3 size = Sizes(member);
+    const double xm = size.x, zm = size.z, tk = fo.GetTurnAngle(k), w = SawWidth();
+    const TXString ck = fo.GetPatternCode(k);
+    const double offK = EdgeOffset(k);
+    if (ck == "1") {
+        if (!IsAcute(Inner(tk)) && !IsNearlyEqual(tk, 90)) {
+            VWObjectHandle slab = Slab(w, WorldPt3(0, 0, zm - 3 * xm), tk, WorldPt3(xm, 0, zm));
+            Saw(member, slab);
+        }
+        if (IsAcute(Inner(tk))) {
+            ProfileCutBody cut = MakeMitreCut(member, -(180 - tk));
+            cut.CutFrom(member);
+        }
+        ProfileSawTop(member, fo, k);
+    } else if (ck == "G") {
+        const double distance = ContourDistance(k);
+        double a = distance > 0 ? std::acos(std::clamp(xm / distance, -1.0, 1.0)) / kDegrees : 0;
+        a = CornerPassesInside(fo.Previous(k), k) ? a + 90 : 90 - a;
+        ProfileCutBody cut = MakeMitreCut(member, -a);
+        if (a > 90)
+            cut.MoveBy(WorldPt3(0, 0, -CornerTerm(xm, k)));
+        cut.CutFrom(member);
+    } else if (ck == "2") {
+        const bool unset = IsUnset(fInsertionOffset) || IsUnset(offK);
+        double z = unset ? zm : zm + offK / SinDeg(tk);
+        if (!IsRightAngle(tk)) {
+            if (!CornerPassesInside(fo.Previous(k), k))
+                z -= CornerTerm(xm, k);
+            z = Finite(z);
+            VWObjectHandle box = SawExtrusion(5 * w, 2 * fProfileDepth, 2 * fFrameHeight);
+            const WorldPt3 boxSize = Sizes(box);
+            MoveBy(box, WorldPt3(xm - boxSize.x, 10, z - boxSize.z));
+            MoveBy(box, WorldPt3(0, 0, xm));
+            RotateY(box, tk, WorldPt3(xm, 10, z));
+            Saw(member, box);
+        } else {
+            z = Finite(z);
+            VWObjectHandle slab = Slab(EdgeWidth(k), WorldPt3(0, 0, z), 90, WorldPt3(0, 0, z));
+            Saw(member, slab);
+        }
+    }
+}
+
+ProfileCutBody LWPolyRahmen::MakeMitreCut(const VWObjectHandle& member, double angle) const
+{
+    const WorldPt3 size = Sizes(member);
+    ProfileCutBody cut(ProfileCutPlacement{WorldPt3(0, -fProfileDepth, size.z), 4, true});
+    cut.Make(size.x, 2 * fProfileDepth, 2 * size.z);
+    AddToFrame(cut.GetBody().GetHandle());
+    cut.Rotate(0, angle, 0);
+    return cut;
+}
+
+VWObjectHandle LWPolyRahmen::MakeProfileSawBody(int16_t k, const VWObjectHandle& member)
+{
+    if (!member.IsSet())
+        return {};
+    const double xm = Sizes(member).x;
+    double half = EdgeWidth(k) / 2;
+    if (!IsUnset(xm) && xm - fInsertionOffset < half && fInsertionOffset <= half)
+        half = xm - fInsertionOffset;
+    VWObjectHandle profile = CopyProfileSection(fFrameOutline.GetProfileName(k));
+    if (!profile.IsSet())
+        return {};
+    const MCObjectHandle extrude = Doc().CreateExtrude(0, 10 * xm);
+    if (!extrude) {
+        profile.Delete(false);
+        return {};
+    }
+    AddToFrame(extrude);
+    Doc().AddToContainer(profile.GetHandle(), extrude);
+    VWObjectHandle profileBody(extrude);
+    profileBody.Reset();
+    VWObjectHandle body = SawExtrusion(half, Sizes(profileBody).y, 10 * xm);
+    if (!body.IsSet() || body.ApplySolidOperation(profileBody) != 0) {
+        body.Delete(false);
+        profileBody.Delete(false);
+        return {};
+    }
+    MoveBy(body, WorldPt3(0, 0, -10));
+    return body;
+}
+
+void LWPolyRahmen::ProfileSawTop(VWObjectHandle& member, FrameOutline& fo, int16_t k)
+{
+    VWObjectHandle body = MakeProfileSawBody(k, member);
+    if (!body.IsSet())
+        return;
+    const double zm = Sizes(member).z, tk = fo.GetTurnAngle(k);
+    RotateY(body, tk, WorldPt3(0, 0, 0));
+    MoveBy(body, WorldPt3(0, 0, IsAcute(Inner(tk)) ? zm : zm - TanDeg(90 - tk) * SawWidth()));
+    if (!Saw(member, body))
+        DebugInfo("\nProfilsaegen an Fries %i-1 oben fehlgeschlagen!", int(k));
+}
+
+void LWPolyRahmen::ProfileSawBottom(VWObjectHandle& member, FrameOutline& fo, int16_t i)
+{
+    VWObjectHandle body = MakeProfileSawBody(fo.Previous(i), member);
+    if (!body.IsSet())
+        return;
+    const double xm = Sizes(member).x, ti = fo.GetTurnAngle(i);
+    if (IsAcute(Inner(ti))) {
+        MoveBy(body, WorldPt3(xm, 0, 0));
+        RotateY(body, -ti, WorldPt3(xm, 0, Finite(xm * TanDeg(Inner(ti) / 2))));
+    } else {
+        MoveBy(body, WorldPt3(xm, 0, -10));
+        RotateY(body, -ti, WorldPt3(xm, 0, 0));
+    }
+    if (!Saw(member, body))
+        DebugInfo("\nProfilsaegen an Fries %i unten fehlgeschlagen!", int(i));
+}
+
+void LWPolyRahmen::MakeCounterProfiles(FrameOutline& fo)
+{
+    auto cope = [&](int16_t coped, int16_t through) {
+        VWObjectHandle member(fo.GetMember(coped));
+        const VWObjectHandle neighbour(fo.GetMember(through));
+        if (!member.IsSet() || !neighbour.IsSet())
+            return;
+        VWObjectHandle copy = neighbour.Duplicate();
+        if (!copy.IsSet())
+            return;
+        RemoveCuttingListRecords(CADObject(copy.GetHandle()));
+        AddToFrame(copy.GetHandle());
+        Saw(member, copy);
+        fo.SetMember(coped, member.GetHandle());
+        member.SetTextureRotation(90);
+    };
+    for (int16_t i = 0; i < fo.PatternCount() && i < fo.MemberCount(); ++i) {
+        const TXString c = fo.GetPatternCode(i);
+        if (c == "1")
+            cope(i, fo.Previous(i));
+        else if (c == "2")
+            cope(fo.Previous(i), i);
+    }
+}

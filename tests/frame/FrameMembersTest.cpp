@@ -1,0 +1,188 @@
+#include "FrameFixture.h"
+
+#include <cmath>
+#include <string>
+
+#include "frame/LWPolyRahmen.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
+
+namespace {
+
+class FrameMembersTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        RegisterFrameType();
+    }
+    std::unique_ptr<LWPolyRahmen> Build(MCObjectHandle frame)
+    {
+        auto builder = LWPolyRahmen::Create(frame);
+        builder->Regenerate();
+        return builder;
+    }
+    void SetPattern(MCObjectHandle frame, const char* pattern)
+    {
+        d().SetRecordField(d().GetParametricRecord(frame), 12, pattern);
+    }
+    // A locus at x inside the symbol: its insertion offset becomes width - x.
+    void AddProfileLocus(MCObjectHandle symbol, double x)
+    {
+        MCObjectHandle locus = d().CreateLocus2D(WorldPt(x, 0));
+        d().SetObjectName(locus, "Insertion Point Profile");
+        d().AddToContainer(locus, symbol);
+    }
+    void SetSize(MCObjectHandle frame, double width, double height)
+    {
+        d().SetRecordField(d().GetParametricRecord(frame), 1, TXString(std::to_string(width)));
+        d().SetRecordField(d().GetParametricRecord(frame), 2, TXString(std::to_string(height)));
+    }
+    WorldCube Bounds(MCObjectHandle h)
+    {
+        WorldCube c;
+        d().Get3DBounds(h, c);
+        return c;
+    }
+    int SolidCount(MCObjectHandle frame)
+    {
+        int n = 0;
+        for (MCObjectHandle m = d().FirstMember(frame); m; m = d().NextObject(m))
+            n += d().GetObjectType(m) == ObjectType::kExtrude || d().GetObjectType(m) == ObjectType::kSolidResult;
+        return n;
+    }
+    // A member's cut tree: "E<length>" for an extrude, "(<part> - <body>)" for a subtraction.
+    std::string Tree(MCObjectHandle h)
+    {
+        const int16_t type = d().GetObjectType(h);
+        if (type == ObjectType::kExtrude) {
+            double bottom = 0, top = 0;
+            d().GetExtrudeValues(h, bottom, top);
+            return "E" + std::to_string(int(std::lround(top - bottom)));
+        }
+        if (type == ObjectType::kSolidResult) {
+            MCObjectHandle a = d().FirstMember(h);
+            MCObjectHandle b = a ? d().NextObject(a) : nullptr;
+            return "(" + Tree(a) + " - " + (b ? Tree(b) : std::string("?")) + ")";
+        }
+        return "T" + std::to_string(type);
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameMembersTest, ThroughGoingStilesAndRailsCopedByCounterProfiles)
+{
+    MCObjectHandle stile = MakeProfileSymbol("Eckig 60x20", 60, 20);
+    struct Case {
+        bool locus;
+        const char* rail;   // cut tree of the rail of edge 1
+        double railFrom;    // its x extent after the cuts
+        double railTo;
+    };
+    // Without the locus no counter profile is made: the rails are only sawn square at the stiles.
+    const Case cases[] = {
+        {false, "((E1000 - E6000) - E1200)", 60, 940},
+        {true, "((((E1000 - E6000) - E1200) - (E600 - E6000)) - (E600 - E6000))", 60, 940},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locus);
+        if (c.locus)
+            AddProfileLocus(stile, 20);
+        MCObjectHandle frame = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+        SetSize(frame, 1000, 600);
+        SetPattern(frame, "2 1 2 1");
+        auto builder = Build(frame);
+        FrameOutline& outline = builder->GetFrameOutline();
+        ASSERT_EQ(4, outline.MemberCount());
+        const double stileX[2] = {0, 940};
+        for (int16_t i : {0, 2}) {
+            EXPECT_EQ("(E600 - E6000)", Tree(outline.GetMember(i)));
+            const WorldCube b = Bounds(outline.GetMember(i));
+            EXPECT_NEAR(stileX[i / 2], b.minX, 1e-6);
+            EXPECT_NEAR(stileX[i / 2] + 60, b.maxX, 1e-6);
+            EXPECT_NEAR(0, b.minZ, 1e-6);
+            EXPECT_NEAR(600, b.maxZ, 1e-6);
+            EXPECT_NEAR(-20, b.minY, 1e-6);
+        }
+        for (int16_t i : {1, 3}) {
+            EXPECT_EQ(c.rail, Tree(outline.GetMember(i)));
+            const WorldCube b = Bounds(outline.GetMember(i));
+            EXPECT_NEAR(c.railFrom, b.minX, 1e-6);
+            EXPECT_NEAR(c.railTo, b.maxX, 1e-6);
+            EXPECT_NEAR(i == 1 ? 540 : 0, b.minZ, 1e-6);
+        }
+        // Every solid in the frame is a member: no saw body or counter profile is left over.
+        EXPECT_EQ(4, SolidCount(frame));
+    }
+}
+
+TEST_F(FrameMembersTest, RightAnglesAreExactWithinANanodegree)
+{
+    MakeProfileSymbol("Eckig 60x20", 60, 20);
+    struct Case {
+        double skew;  // degrees added to the turn at vertex 2
+        const char* rail;
+        const char* stile;
+    };
+    const Case cases[] = {
+        {0, "((E1000 - E6000) - E1200)", "(E600 - E6000)"},
+        {1e-12, "((E1000 - E6000) - E1200)", "(E600 - E6000)"},
+        // The stile's far end meets an inner angle a little below 90: acute, so it is mitred as well.
+        {1e-7, "((E1000 - E1200) - E1200)", "(((E600 - E1200) - E6000) - E6000)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skew);
+        MCObjectHandle frame = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+        SetSize(frame, 1000, 600);
+        SetPattern(frame, "2 1 2 1");
+        auto builder = LWPolyRahmen::Create(frame);
+        VWPolyLine outline;
+        const double dx = 600 * std::tan(c.skew * M_PI / 180);
+        for (const WorldPt& p : {WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000 + dx, 0)})
+            outline.AddVertex(p);
+        builder->BuildFrame(outline);
+        EXPECT_EQ(c.rail, Tree(builder->GetFrameOutline().GetMember(1)));
+        EXPECT_EQ(c.stile, Tree(builder->GetFrameOutline().GetMember(2)));
+    }
+}
+
+TEST_F(FrameMembersTest, AnEmptyRailProfileLeavesTheHorizontalEdgesWithoutMember)
+{
+    MakeProfileSymbol("Eckig 60x20", 60, 20);
+    MCObjectHandle frame = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600), WorldPt(1000, 0)});
+    SetSize(frame, 1000, 600);
+    SetPattern(frame, "1 2 1 2");
+    d().SetRecordField(d().GetParametricRecord(frame), 5, "");
+    // Class names, not the numbers of older objects (which would give the rail the stile profile).
+    Host().Classes().CreateClass("Frames");
+    d().SetRecordField(d().GetParametricRecord(frame), 13, "Frames");
+    auto builder = Build(frame);
+    FrameOutline& outline = builder->GetFrameOutline();
+    ASSERT_EQ(4, outline.MemberCount());
+    EXPECT_EQ("2 1 2 1", builder->GetSegmentPattern());
+    EXPECT_EQ(nullptr, outline.GetMember(1));
+    EXPECT_EQ(nullptr, outline.GetMember(3));
+    // The stiles' "1" ends beside the missing rails make no profile saw body.
+    EXPECT_EQ("(E600 - E6000)", Tree(outline.GetMember(0)));
+    EXPECT_EQ(2, SolidCount(frame));
+}
+
+TEST_F(FrameMembersTest, AnOpenPathIsMitredAtItsInnerCorners)
+{
+    MakeProfileSymbol("Eckig 60x20", 60, 20);
+    MCObjectHandle frame = MakeFrame({WorldPt(0, 0), WorldPt(0, 600), WorldPt(1000, 600)}, false);
+    SetPattern(frame, "");
+    auto builder = Build(frame);
+    FrameOutline& outline = builder->GetFrameOutline();
+    EXPECT_EQ("G G G", builder->GetSegmentPattern());
+    ASSERT_EQ(3, outline.MemberCount());
+    // The members meeting at the inner corner (vertex 1) are sawn by mitre cuts.
+    const std::string stile = Tree(outline.GetMember(0)), rail = Tree(outline.GetMember(1));
+    EXPECT_NE(std::string::npos, stile.find(" - E")) << stile;
+    EXPECT_NE(std::string::npos, rail.find(" - E")) << rail;
+    for (int16_t i = 0; i < outline.MemberCount(); ++i) {
+        const WorldCube b = Bounds(outline.GetMember(i));
+        EXPECT_TRUE(std::isfinite(b.minX) && std::isfinite(b.maxZ));
+    }
+}
