@@ -106,6 +106,50 @@ double MeasureKM::HoleRowContactPosition(const FittingContact& c, bool right) co
     return ContactHeight(c, right) - HoleRow.originZ;
 }
 
+bool MeasureKM::ContactTakesBackAllowance(const FittingContact& c) const
+{
+    if (!Unit || !Unit->HasBack() || !BackTakesAllowance(UnitBackKind))
+        return false;
+    if (c.PartKind == 1)
+        return !Unit->IsBackInBottomBoard();
+    if (c.PartKind == 32)
+        return !Unit->IsBackInTopBoard();
+    if (c.PartKind == 5 || c.PartKind == 2 || c.PartKind == 11) {
+        const FrontNode* node = FindFrontNode(c.NodeId);
+        return node && node->GetMode() != 2;
+    }
+    return false;
+}
+
+const FrontNode* MeasureKM::ContactNode(const FittingContact& c) const
+{
+    // The carcass boards have no node; a board made from a front node gives its own distances.
+    if (c.NodeId < 0 || IsHorizontalCarcassKind(c.PartKind))
+        return nullptr;
+    return FindFrontNode(c.NodeId);
+}
+
+double MeasureKM::BoardTopDrop() const
+{
+    if (!CurrentBoard || CurrentBoard->GetFrontCount() < 2)
+        return 0;
+    WorldPt3 low, high;
+    if (!BoardExtentInUnit(low, high))
+        return 0;
+    // The highest point at the front edge and the one at the back edge.
+    double front = -1e100, back = -1e100;
+    for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i) {
+        const WorldPt3 u = BoardToUnit(CurrentBoard->GetFrontPoint(i));
+        if (std::fabs(u.y - low.y) < 1e-3)
+            front = std::max(front, u.z);
+        if (std::fabs(u.y - high.y) < 1e-3)
+            back = std::max(back, u.z);
+    }
+    if (front < -1e99 || back < -1e99)
+        return 0;
+    return std::fabs(front - back);
+}
+
 int MeasureKM::DrillSideHoleRow()
 {
     if (PartKind == 5)
@@ -136,6 +180,12 @@ int MeasureKM::DrillSideHoleRow()
     // stays the unit's. Contact heights are the unit's, taken from the side's own lower end.
     double start = UnitGridStartOffset, end = UnitGridEndOffset;
     if (Unit) {
+        // A side shorter than the unit's side height is cut by a sloped top: the row ends below the
+        // lower of its top corners.
+        const double sideHeight = row.isLeft ? Unit->GetInnerHeightLeft(UnitOutline, false, 1.0, 1.0)
+                                             : Unit->GetInnerHeightRight(UnitOutline, false, 1.0, 1.0);
+        if (sideHeight > row.length + 1e-6)
+            end += BoardTopDrop();
         if (Unit->GetCornerJointKind(row.isLeft ? 'L' : 'R') == 'B')
             start -= UnitBottomThickness;
         if (Unit->GetCornerJointKind(row.isLeft ? 'l' : 'r') == 'B')
@@ -186,11 +236,12 @@ int MeasureKM::DrillSideHoleRow()
     row.start = start;
     row.last = LastGridPosition(row.length, start, end, GridSpacing, UnitGridEndOffset);
 
-    // The rows across the side; a back let into the side takes its allowance off the depth.
-    const double depth = row.depth - (Unit && Unit->HasBack() && BackTakesAllowance(UnitBackKind) ? UnitBackAllowance : 0);
+    // The rows across the side; the back row is set per contact (ContactTakesBackAllowance).
     row.front = UnitHoleRowFront;
     row.middle = Unit && Unit->HasMiddleHoleRow() ? UnitHoleRowFront + UnitHoleRowMiddle : 0;
-    row.back = depth - UnitHoleRowBack;
+    row.backByContact = true;
+    row.backFull = row.depth - UnitHoleRowBack;
+    row.back = row.backFull;
     return WalkHoleRow();
 }
 
@@ -293,6 +344,8 @@ int MeasureKM::WalkHoleRow()
         const FittingRecord& fitting = *c.Fitting;
         const int16_t kind = fitting.GetFittingKind();
         row.contact = &c;
+        if (row.backByContact)
+            row.back = row.backFull - (ContactTakesBackAllowance(c) ? UnitBackAllowance : 0);
         auto markDone = [&] {
             if (left)
                 ++c.LeftDone;
@@ -310,7 +363,7 @@ int MeasureKM::WalkHoleRow()
             const double back = std::fabs(positions.GetLastPosition(row.depth)) + c.Offsets[1];
             row.diameter = JointValues::BoltDiameter(*c.Companion);
             row.drillDepth = JointValues::BoltDepth(*c.Companion);
-            CreateGridConnectors(c, row.depth, front, back, q, row.diameter, false, row.drillDepth, nullptr);
+            CreateGridConnectors(c, row.depth, front, back, q, row.diameter, false, row.drillDepth, ContactNode(c));
             markDone();
         } else if (kind == kPinKind) {
             FittingRecord positions = fitting;
@@ -320,7 +373,7 @@ int MeasureKM::WalkHoleRow()
             ReplaceIfBeyondPart(back, BoardSize, DefaultFrontDistance);
             row.diameter = fitting.GetPinDimensionA();
             row.drillDepth = fitting.GetPinSideDepth();
-            CreateGridConnectors(c, row.depth, front, back, q, row.diameter, false, row.drillDepth, nullptr);
+            CreateGridConnectors(c, row.depth, front, back, q, row.diameter, false, row.drillDepth, ContactNode(c));
             markDone();
         } else if (kind == kHingeKind && (EdgeIndex == 0 || UnitOutlineKind != 0)) {
             CreatePlateDrillings(c.Companion && c.Companion->GetFittingKind() == kPlateKind ? *c.Companion : fitting, c,

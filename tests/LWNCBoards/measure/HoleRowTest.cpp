@@ -224,6 +224,42 @@ TEST_F(HoleRowTest, AHoleRowDrillingGoesUnderAFittingWhoseOwnHolesDiffer)
     EXPECT_EQ(1, rowHoles) << "the back row lies apart from the connector's holes; the front row under one";
 }
 
+TEST_F(HoleRowTest, TheBackRowKeepsClearOfALetInBackOnlyForTheBoardsReachingIt)
+{
+    CabinetUnit unit;
+    unit.SetHasBack(true);
+    fMeasure.Unit = &unit;
+    fMeasure.UnitHasHoleRow32 = true;
+    fMeasure.UnitBackKind = 2;
+    fMeasure.UnitBackAllowance = 20;
+    fMeasure.UnitHoleRowBack = 100;
+    const struct {
+        int32_t partKind;
+        bool backInBottom;
+        double backRow;
+    } cases[] = {
+        {1, false, 560 - 100 - 20},  // a bottom in front of the back
+        {1, true, 560 - 100},        // a bottom holding the back reaches the side's back edge
+        {19, false, 560 - 100},      // a board without a node or carcass place
+    };
+    for (const auto& k : cases) {
+        unit.SetBackInBottomBoard(k.backInBottom);
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        AddContact(fConnector, 9.5 + 10 * 32, k.partKind, &fDowel);
+        fMeasure.DrillSideHoleRow();
+        std::vector<double> rowHoles;
+        for (MCObjectHandle m : Members())
+            if (std::stod(Parameter(m, "Durchmesser")) == 5)
+                rowHoles.push_back(560 - PIOBaseHandler(m).GetInsertionPoint().x);
+        ASSERT_EQ(1u, rowHoles.size()) << k.partKind << " " << k.backInBottom;
+        EXPECT_NEAR(k.backRow, rowHoles[0], 1e-6) << k.partKind << " " << k.backInBottom;
+    }
+    fMeasure.Unit = nullptr;
+}
+
 TEST_F(HoleRowTest, AContactOffTheSidesOwnLetterOrDrilledAlreadyIsNotTakenByItsJoints)
 {
     FittingRecord right = fConnector;
@@ -276,6 +312,42 @@ TEST_F(HoleRowTest, OnlyConnectorsOnAGridPositionUpToTheLastAreTakenByTheWalk)
     fMeasure.DrillSideHoleRow();
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].taken ? 1 : 0, fMeasure.GetFittingContacts()[i].LeftDone) << cases[i].height;
+}
+
+TEST_F(HoleRowTest, ASideCutByASlopedTopEndsItsRowBelowTheLowerTopCorner)
+{
+    // The side falls from 720 at the front to 620 at the back.
+    const WorldPt3 outer[4] = {{0, 0, 0}, {0, 560, 0}, {0, 560, 620}, {0, 0, 720}};
+    const WorldPt3 inner[4] = {{19, 0, 0}, {19, 560, 0}, {19, 560, 620}, {19, 0, 720}};
+    MeasureBoard sloped{nullptr, false, 0, nullptr};
+    sloped.SetKind(0);
+    sloped.SetPositionCode(2);
+    sloped.SetFaces(outer, 4, inner, 4);
+    sloped.Measure(WorldPt3(0, 0, 0));
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    fMeasure.UnitHasHoleRow32 = true;
+    fConnector.SetSide('f');
+    const struct {
+        MeasureBoard* board;
+        double unitHeight, height;
+        bool taken;
+    } cases[] = {
+        {&fBoard, 720, 681.5, true},   // level: the row ends 9.5 below the top
+        {&sloped, 900, 617.5, true},   // the end offset grows by the 100 the top falls
+        {&sloped, 900, 649.5, false},
+    };
+    for (const auto& k : cases) {
+        unit.SetHeight(k.unitHeight);
+        fMeasure.CurrentBoard = k.board;
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        AddContact(fConnector, k.height, 11, &fDowel);
+        fMeasure.DrillSideHoleRow();
+        EXPECT_EQ(k.taken ? 1 : 0, fMeasure.GetFittingContacts()[0].LeftDone) << k.unitHeight << " " << k.height;
+    }
+    fMeasure.Unit = nullptr;
 }
 
 TEST_F(HoleRowTest, APartitionsRowKeepsToTheUnitsGridAndTakesTheCompartmentItFaces)
