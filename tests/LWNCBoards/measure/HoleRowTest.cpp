@@ -18,6 +18,7 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "hostobjects/FittingRecord.h"
+#include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"
 #include "model/InteriorModel.h"
 #include "sdk/IHost.h"
@@ -274,6 +275,49 @@ TEST_F(HoleRowTest, AContactOffTheSidesOwnLetterOrDrilledAlreadyIsNotTakenByItsJ
     EXPECT_EQ(0, contacts[0].LeftDone) << "a connector of the right end";
     EXPECT_EQ(1, contacts[1].LeftDone) << "drilled once only";
     EXPECT_EQ(1, contacts[2].LeftDone);
+}
+
+TEST_F(HoleRowTest, APartitionsContactReachesTheSideOnlyByItsNodesUpperEnd)
+{
+    // A partition node whose upper end lies at 400 on the left side's outline edge.
+    FrontNode node;
+    node.SetId(4);
+    Extended2DPoly outline;
+    outline.AppendEdge(WorldPt(300, 100), WorldPt(300, 400), 3);
+    outline.AppendEdge(WorldPt(300, 400), WorldPt(319, 400), 1);
+    outline.AppendEdge(WorldPt(319, 400), WorldPt(319, 100), 4);
+    outline.AppendEdge(WorldPt(319, 100), WorldPt(300, 100), 2);
+    node.SetOutline(outline);
+    fMeasure.FrontRoot = &node;
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    fDowel.SetQuantity(2);
+    const struct {
+        int32_t topId, nodeId;
+        size_t made;
+    } cases[] = {
+        {-1, 4, 2},   // its upper end on this side: drilled at the node's top
+        {-2, 4, 0},   // on the right side
+        {-1, 9, 0},   // its node is gone
+        {-99, 4, 0},  // a lower-end fitting
+    };
+    for (const auto& k : cases) {
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        FittingContact& c = AddContact(left, 0, 5, &fDowel, k.nodeId);
+        c.OnPartition = true;
+        c.LeftBoardId = c.RightBoardId = BoardIds::kNone;
+        c.TopBoardId = k.topId;
+        fMeasure.DrillSideJoints();
+        const std::vector<MCObjectHandle> made = Members();
+        ASSERT_EQ(k.made, made.size()) << k.topId << " " << k.nodeId;
+        for (MCObjectHandle d : made)
+            EXPECT_NEAR(400, PIOBaseHandler(d).GetInsertionPoint().y, 1e-9);
+        EXPECT_EQ(k.made > 0 ? 1 : 0, fMeasure.GetFittingContacts()[0].LeftDone);
+    }
+    fMeasure.FrontRoot = nullptr;
 }
 
 TEST_F(HoleRowTest, ABottomsConnectorsAreDrilledIntoTheSideAtItsHeightOnce)
