@@ -239,6 +239,13 @@ public:
     int32_t GetSideNeighbour2() const { return fRightId; }
     int32_t GetSideNeighbour3() const { return fTopId; }
     int32_t GetSideNeighbour4() const { return fBottomId; }
+    void SetSideNeighbours(int32_t left, int32_t right, int32_t top, int32_t bottom)
+    {
+        fLeftId = left;
+        fRightId = right;
+        fTopId = top;
+        fBottomId = bottom;
+    }
     void InheritNeighbours(const FrontNode& parent);
     void InheritSideValues(const FrontNode& parent);
     void InheritBoundaries(const FrontNode& parent, CabinetUnit* unit = nullptr);

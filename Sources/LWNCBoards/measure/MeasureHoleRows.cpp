@@ -264,16 +264,54 @@ int MeasureKM::DrillPartitionHoleRow()
     row.mirrored = ReverseSide;
     row.faceX = ReverseSide ? low.x : high.x;
     row.frontY = low.y;
-    row.length = high.z - low.z;
     row.depth = high.y - low.y;
 
-    // The partition stands on a board inside the unit: its grid positions are the sides' (the unit's
-    // grid from the unit's lower end), so the row's start is moved back by the partition's height in it.
-    row.originZ = low.z;
+    // The partition's height is that of its front edge, or of its back edge where that is shorter
+    // (not under a sloped top, where the front edge is the row's), less the boards of its neighbour
+    // nodes above and below.
+    double frontLow = 1e100, frontHigh = -1e100, backLow = 1e100, backHigh = -1e100;
+    for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i) {
+        const WorldPt3 u = BoardToUnit(CurrentBoard->GetFrontPoint(i));
+        if (std::fabs(u.y - low.y) < 1e-3) {
+            frontLow = std::min(frontLow, u.z);
+            frontHigh = std::max(frontHigh, u.z);
+        }
+        if (std::fabs(u.y - high.y) < 1e-3) {
+            backLow = std::min(backLow, u.z);
+            backHigh = std::max(backHigh, u.z);
+        }
+    }
+    double lowerEnd = low.z, height = high.z - low.z;
+    if (frontHigh > frontLow) {
+        lowerEnd = frontLow;
+        height = frontHigh - frontLow;
+    }
+    if (UnitOutlineKind != 2 && backHigh > backLow && backHigh - backLow < height) {
+        lowerEnd = backLow;
+        height = backHigh - backLow;
+    }
+    const int32_t firstEnd = CurrentBoard->HasRecord() ? CurrentBoard->GetRecord().GetAuxInteger1() : 0;
+    // A neighbour above or below that is a node (id 0 is the root, never a board).
+    const bool upperNeighbour = node && (node->GetSideNeighbour3() > 0 || firstEnd == 0);
+    const bool lowerNeighbour = node && node->GetSideNeighbour4() > 0;
+    const double lowerBoard = node ? node->GetLowerBoardDimension() : 0;
+    if (upperNeighbour)
+        height -= node->GetUpperBoardDimension();
+    if (lowerNeighbour)
+        height -= lowerBoard;
+    row.length = height;
+    row.originZ = lowerEnd;
+
+    // The row keeps to the unit's grid (the sides' positions from the unit's lower end): the start is
+    // moved back by the partition's height in the unit, and kept a hole clear above the board it
+    // stands on.
     double start = UnitGridStartOffset, end = UnitGridEndOffset;
-    const double r = std::fmod(low.z, GridSpacing);
+    const double r = std::fmod(lowerEnd, GridSpacing);
+    const double allowance = lowerNeighbour                                          ? 2 * lowerBoard
+                             : !Unit || !Unit->HasBottomBoard() || firstEnd != 0 ? 0
+                                                                                   : lowerBoard;
     start -= r;
-    for (int i = 0; start < UnitHoleRowDiameter && i < kMaxSteps; ++i)
+    for (int i = 0; start < allowance + UnitHoleRowDiameter && i < kMaxSteps; ++i)
         start += GridSpacing;
     for (int i = 0; end < UnitHoleRowDiameter && i < kMaxSteps; ++i)
         end += GridSpacing;

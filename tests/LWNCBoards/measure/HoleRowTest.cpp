@@ -424,6 +424,46 @@ TEST_F(HoleRowTest, APartitionsRowKeepsToTheUnitsGridAndTakesTheCompartmentItFac
     EXPECT_EQ(1, contacts[2].RightDone);
 }
 
+TEST_F(HoleRowTest, APartitionBetweenNodeBoardsKeepsItsRowOffThemOnTheUnitsGrid)
+{
+    // A partition from 100 to 720 whose node has boards of 19 below and above it.
+    const WorldPt3 outer[4] = {{300, 0, 100}, {300, 560, 100}, {300, 560, 720}, {300, 0, 720}};
+    const WorldPt3 inner[4] = {{319, 0, 100}, {319, 560, 100}, {319, 560, 720}, {319, 0, 720}};
+    MeasureBoard partition{nullptr, false, 0, nullptr};
+    partition.SetKind(5);
+    partition.SetFaces(outer, 4, inner, 4);
+    CuttingListInfo record;
+    record.SetPartReferenceNumber(4);
+    partition.SetRecord(record);
+    partition.Measure(WorldPt3(0, 0, 0));
+    FrontNode node;
+    node.SetId(4);
+    node.SetSideNeighbours(-1, -2, 7, 8);
+    node.SetLowerBoardDimension(19);
+    node.SetUpperBoardDimension(19);
+    fMeasure.FrontRoot = &node;
+    fMeasure.CurrentBoard = &partition;
+    fMeasure.PartKind = 5;
+    fMeasure.UnitHasHoleRow32 = true;
+    fConnector.SetSide('f');
+    // The unit's grid: 9.5 + n x 32. The lower allowance is twice the lower board; the row ends 19 lower.
+    const struct {
+        double height;
+        bool taken;
+    } cases[] = {
+        {105.5, false}, {137.5, false}, {169.5, true},  // the first clear of 2 x 19 + the hole
+        {649.5, true},  {681.5, false},                   // 620 - 38 long: the last at 649.5
+    };
+    for (const auto& k : cases) {
+        FittingContact& c = AddContact(fConnector, k.height, 11, &fDowel);
+        c.LeftBoardId = 4;
+    }
+    fMeasure.DrillSideHoleRow();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].taken ? 1 : 0, fMeasure.GetFittingContacts()[i].LeftDone) << cases[i].height;
+    fMeasure.FrontRoot = nullptr;
+}
+
 TEST_F(HoleRowTest, WithDimensionsARunnersPatternTakesTheNextLineOnItsHalfOfTheSide)
 {
     fMeasure.BohrungMass = true;
