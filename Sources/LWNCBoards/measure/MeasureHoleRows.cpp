@@ -129,25 +129,30 @@ const FrontNode* MeasureKM::ContactNode(const FittingContact& c) const
     return FindFrontNode(c.NodeId);
 }
 
-double MeasureKM::BoardTopDrop() const
+bool MeasureKM::BoardEdgeSpan(bool back, double& lowZ, double& highZ) const
 {
-    if (!CurrentBoard || CurrentBoard->GetFrontCount() < 2)
-        return 0;
     WorldPt3 low, high;
-    if (!BoardExtentInUnit(low, high))
-        return 0;
-    // The highest point at the front edge and the one at the back edge.
-    double front = -1e100, back = -1e100;
+    if (!CurrentBoard || !BoardExtentInUnit(low, high))
+        return false;
+    const double y = back ? high.y : low.y;
+    lowZ = 1e100;
+    highZ = -1e100;
     for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i) {
         const WorldPt3 u = BoardToUnit(CurrentBoard->GetFrontPoint(i));
-        if (std::fabs(u.y - low.y) < 1e-3)
-            front = std::max(front, u.z);
-        if (std::fabs(u.y - high.y) < 1e-3)
-            back = std::max(back, u.z);
+        if (std::fabs(u.y - y) < 1e-3) {
+            lowZ = std::min(lowZ, u.z);
+            highZ = std::max(highZ, u.z);
+        }
     }
-    if (front < -1e99 || back < -1e99)
+    return highZ > lowZ;
+}
+
+double MeasureKM::BoardTopDrop() const
+{
+    double frontLow, frontHigh, backLow, backHigh;
+    if (!BoardEdgeSpan(false, frontLow, frontHigh) || !BoardEdgeSpan(true, backLow, backHigh))
         return 0;
-    return std::fabs(front - back);
+    return std::fabs(frontHigh - backHigh);
 }
 
 int MeasureKM::DrillSideHoleRow()
@@ -269,26 +274,15 @@ int MeasureKM::DrillPartitionHoleRow()
     // The partition's height is that of its front edge, or of its back edge where that is shorter
     // (not under a sloped top, where the front edge is the row's), less the boards of its neighbour
     // nodes above and below.
-    double frontLow = 1e100, frontHigh = -1e100, backLow = 1e100, backHigh = -1e100;
-    for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i) {
-        const WorldPt3 u = BoardToUnit(CurrentBoard->GetFrontPoint(i));
-        if (std::fabs(u.y - low.y) < 1e-3) {
-            frontLow = std::min(frontLow, u.z);
-            frontHigh = std::max(frontHigh, u.z);
-        }
-        if (std::fabs(u.y - high.y) < 1e-3) {
-            backLow = std::min(backLow, u.z);
-            backHigh = std::max(backHigh, u.z);
-        }
-    }
     double lowerEnd = low.z, height = high.z - low.z;
-    if (frontHigh > frontLow) {
-        lowerEnd = frontLow;
-        height = frontHigh - frontLow;
+    double edgeLow, edgeHigh;
+    if (BoardEdgeSpan(false, edgeLow, edgeHigh)) {
+        lowerEnd = edgeLow;
+        height = edgeHigh - edgeLow;
     }
-    if (UnitOutlineKind != 2 && backHigh > backLow && backHigh - backLow < height) {
-        lowerEnd = backLow;
-        height = backHigh - backLow;
+    if (UnitOutlineKind != 2 && BoardEdgeSpan(true, edgeLow, edgeHigh) && edgeHigh - edgeLow < height) {
+        lowerEnd = edgeLow;
+        height = edgeHigh - edgeLow;
     }
     const int32_t firstEnd = CurrentBoard->HasRecord() ? CurrentBoard->GetRecord().GetAuxInteger1() : 0;
     // A neighbour above or below that is a node (id 0 is the root, never a board).

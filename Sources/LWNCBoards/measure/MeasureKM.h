@@ -506,6 +506,8 @@ public:
     const FrontNode* ContactNode(const FittingContact& c) const;
     // How far the top edge of the current board falls from its front to its back (0 for a level top).
     double BoardTopDrop() const;
+    // The span of heights of the current board's front (or back) edge in the unit; false without one.
+    bool BoardEdgeSpan(bool back, double& lowZ, double& highZ) const;
     // A point of the walked row in board coordinates: across from the front edge, along from position 0.
     WorldPt HoleRowPoint(double across, double along) const;
     // The height of a contact on the walked row (its start point on a left board, its end point on a right).
