@@ -239,6 +239,13 @@ public:
     int32_t GetSideNeighbour2() const { return fRightId; }
     int32_t GetSideNeighbour3() const { return fTopId; }
     int32_t GetSideNeighbour4() const { return fBottomId; }
+    void SetSideNeighbours(int32_t left, int32_t right, int32_t top, int32_t bottom)
+    {
+        fLeftId = left;
+        fRightId = right;
+        fTopId = top;
+        fBottomId = bottom;
+    }
     void InheritNeighbours(const FrontNode& parent);
     // How far the front body's edge on the side ('n' left, 't' top, 'o' right, 'b' bottom) leans from
     // its side's line, as a component of its unit direction, while that side lies on the carcass

@@ -106,6 +106,55 @@ double MeasureKM::HoleRowContactPosition(const FittingContact& c, bool right) co
     return ContactHeight(c, right) - HoleRow.originZ;
 }
 
+bool MeasureKM::ContactTakesBackAllowance(const FittingContact& c) const
+{
+    if (!Unit || !Unit->HasBack() || !BackTakesAllowance(UnitBackKind))
+        return false;
+    if (c.PartKind == 1)
+        return !Unit->IsBackInBottomBoard();
+    if (c.PartKind == 32)
+        return !Unit->IsBackInTopBoard();
+    if (c.PartKind == 5 || c.PartKind == 2 || c.PartKind == 11) {
+        const FrontNode* node = FindFrontNode(c.NodeId);
+        return node && node->GetMode() != 2;
+    }
+    return false;
+}
+
+const FrontNode* MeasureKM::ContactNode(const FittingContact& c) const
+{
+    // The carcass boards have no node; a board made from a front node gives its own distances.
+    if (c.NodeId < 0 || IsHorizontalCarcassKind(c.PartKind))
+        return nullptr;
+    return FindFrontNode(c.NodeId);
+}
+
+bool MeasureKM::BoardEdgeSpan(bool back, double& lowZ, double& highZ) const
+{
+    WorldPt3 low, high;
+    if (!CurrentBoard || !BoardExtentInUnit(low, high))
+        return false;
+    const double y = back ? high.y : low.y;
+    lowZ = 1e100;
+    highZ = -1e100;
+    for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i) {
+        const WorldPt3 u = BoardToUnit(CurrentBoard->GetFrontPoint(i));
+        if (std::fabs(u.y - y) < 1e-3) {
+            lowZ = std::min(lowZ, u.z);
+            highZ = std::max(highZ, u.z);
+        }
+    }
+    return highZ > lowZ;
+}
+
+double MeasureKM::BoardTopDrop() const
+{
+    double frontLow, frontHigh, backLow, backHigh;
+    if (!BoardEdgeSpan(false, frontLow, frontHigh) || !BoardEdgeSpan(true, backLow, backHigh))
+        return 0;
+    return std::fabs(frontHigh - backHigh);
+}
+
 int MeasureKM::DrillSideHoleRow()
 {
     if (PartKind == 5)
@@ -136,6 +185,12 @@ int MeasureKM::DrillSideHoleRow()
     // stays the unit's. Contact heights are the unit's, taken from the side's own lower end.
     double start = UnitGridStartOffset, end = UnitGridEndOffset;
     if (Unit) {
+        // A side shorter than the unit's side height is cut by a sloped top: the row ends below the
+        // lower of its top corners.
+        const double sideHeight = row.isLeft ? Unit->GetInnerHeightLeft(UnitOutline, false, 1.0, 1.0)
+                                             : Unit->GetInnerHeightRight(UnitOutline, false, 1.0, 1.0);
+        if (sideHeight > row.length + 1e-6)
+            end += BoardTopDrop();
         if (Unit->GetCornerJointKind(row.isLeft ? 'L' : 'R') == 'B')
             start -= UnitBottomThickness;
         if (Unit->GetCornerJointKind(row.isLeft ? 'l' : 'r') == 'B')
@@ -186,11 +241,12 @@ int MeasureKM::DrillSideHoleRow()
     row.start = start;
     row.last = LastGridPosition(row.length, start, end, GridSpacing, UnitGridEndOffset);
 
-    // The rows across the side; a back let into the side takes its allowance off the depth.
-    const double depth = row.depth - (Unit && Unit->HasBack() && BackTakesAllowance(UnitBackKind) ? UnitBackAllowance : 0);
+    // The rows across the side; the back row is set per contact (ContactTakesBackAllowance).
     row.front = UnitHoleRowFront;
     row.middle = Unit && Unit->HasMiddleHoleRow() ? UnitHoleRowFront + UnitHoleRowMiddle : 0;
-    row.back = depth - UnitHoleRowBack;
+    row.backByContact = true;
+    row.backFull = row.depth - UnitHoleRowBack;
+    row.back = row.backFull;
     return WalkHoleRow();
 }
 
@@ -213,16 +269,43 @@ int MeasureKM::DrillPartitionHoleRow()
     row.mirrored = ReverseSide;
     row.faceX = ReverseSide ? low.x : high.x;
     row.frontY = low.y;
-    row.length = high.z - low.z;
     row.depth = high.y - low.y;
 
-    // The partition stands on a board inside the unit: its grid positions are the sides' (the unit's
-    // grid from the unit's lower end), so the row's start is moved back by the partition's height in it.
-    row.originZ = low.z;
+    // The partition's height is that of its front edge, or of its back edge where that is shorter
+    // (not under a sloped top, where the front edge is the row's), less the boards of its neighbour
+    // nodes above and below.
+    double lowerEnd = low.z, height = high.z - low.z;
+    double edgeLow, edgeHigh;
+    if (BoardEdgeSpan(false, edgeLow, edgeHigh)) {
+        lowerEnd = edgeLow;
+        height = edgeHigh - edgeLow;
+    }
+    if (UnitOutlineKind != 2 && BoardEdgeSpan(true, edgeLow, edgeHigh) && edgeHigh - edgeLow < height) {
+        lowerEnd = edgeLow;
+        height = edgeHigh - edgeLow;
+    }
+    const int32_t firstEnd = CurrentBoard->HasRecord() ? CurrentBoard->GetRecord().GetAuxInteger1() : 0;
+    // A neighbour above or below that is a node (id 0 is the root, never a board).
+    const bool upperNeighbour = node && (node->GetSideNeighbour3() > 0 || firstEnd == 0);
+    const bool lowerNeighbour = node && node->GetSideNeighbour4() > 0;
+    const double lowerBoard = node ? node->GetLowerBoardDimension() : 0;
+    if (upperNeighbour)
+        height -= node->GetUpperBoardDimension();
+    if (lowerNeighbour)
+        height -= lowerBoard;
+    row.length = height;
+    row.originZ = lowerEnd;
+
+    // The row keeps to the unit's grid (the sides' positions from the unit's lower end): the start is
+    // moved back by the partition's height in the unit, and kept a hole clear above the board it
+    // stands on.
     double start = UnitGridStartOffset, end = UnitGridEndOffset;
-    const double r = std::fmod(low.z, GridSpacing);
+    const double r = std::fmod(lowerEnd, GridSpacing);
+    const double allowance = lowerNeighbour                                          ? 2 * lowerBoard
+                             : !Unit || !Unit->HasBottomBoard() || firstEnd != 0 ? 0
+                                                                                   : lowerBoard;
     start -= r;
-    for (int i = 0; start < UnitHoleRowDiameter && i < kMaxSteps; ++i)
+    for (int i = 0; start < allowance + UnitHoleRowDiameter && i < kMaxSteps; ++i)
         start += GridSpacing;
     for (int i = 0; end < UnitHoleRowDiameter && i < kMaxSteps; ++i)
         end += GridSpacing;
@@ -293,6 +376,8 @@ int MeasureKM::WalkHoleRow()
         const FittingRecord& fitting = *c.Fitting;
         const int16_t kind = fitting.GetFittingKind();
         row.contact = &c;
+        if (row.backByContact)
+            row.back = row.backFull - (ContactTakesBackAllowance(c) ? UnitBackAllowance : 0);
         auto markDone = [&] {
             if (left)
                 ++c.LeftDone;
@@ -310,7 +395,7 @@ int MeasureKM::WalkHoleRow()
             const double back = std::fabs(positions.GetLastPosition(row.depth)) + c.Offsets[1];
             row.diameter = JointValues::BoltDiameter(*c.Companion);
             row.drillDepth = JointValues::BoltDepth(*c.Companion);
-            CreateGridConnectors(c, row.depth, front, back, q, row.diameter, false, row.drillDepth, nullptr);
+            CreateGridConnectors(c, row.depth, front, back, q, row.diameter, false, row.drillDepth, ContactNode(c));
             markDone();
         } else if (kind == kPinKind) {
             FittingRecord positions = fitting;
@@ -320,7 +405,7 @@ int MeasureKM::WalkHoleRow()
             ReplaceIfBeyondPart(back, BoardSize, DefaultFrontDistance);
             row.diameter = fitting.GetPinDimensionA();
             row.drillDepth = fitting.GetPinSideDepth();
-            CreateGridConnectors(c, row.depth, front, back, q, row.diameter, false, row.drillDepth, nullptr);
+            CreateGridConnectors(c, row.depth, front, back, q, row.diameter, false, row.drillDepth, ContactNode(c));
             markDone();
         } else if (kind == kHingeKind && (EdgeIndex == 0 || UnitOutlineKind != 0)) {
             CreatePlateDrillings(c.Companion && c.Companion->GetFittingKind() == kPlateKind ? *c.Companion : fitting, c,

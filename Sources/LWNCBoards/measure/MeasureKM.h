@@ -485,6 +485,10 @@ public:
         double start = 0, last = 0;
         // The rows across the board, from its front edge; middle 0 without a middle row.
         double front = 0, middle = 0, back = 0;
+        // On a side the back row depends on the board the contact found was recorded on: this is the
+        // back row without the back's allowance.
+        bool backByContact = false;
+        double backFull = 0;
         double position = 0, nextPosition = -1e100;
         bool plate = false;
         double plateCentre = 0;
@@ -496,6 +500,14 @@ public:
         std::vector<double> drilledAcross;
     };
     HoleRowState HoleRow;
+    // A contact whose board reaches back to a back let into the side: its back row keeps clear of it.
+    bool ContactTakesBackAllowance(const FittingContact& c) const;
+    // The front node of the board a contact was recorded on; none for the carcass boards.
+    const FrontNode* ContactNode(const FittingContact& c) const;
+    // How far the top edge of the current board falls from its front to its back (0 for a level top).
+    double BoardTopDrop() const;
+    // The span of heights of the current board's front (or back) edge in the unit; false without one.
+    bool BoardEdgeSpan(bool back, double& lowZ, double& highZ) const;
     // A point of the walked row in board coordinates: across from the front edge, along from position 0.
     WorldPt HoleRowPoint(double across, double along) const;
     // The height of a contact on the walked row (its start point on a left board, its end point on a right).

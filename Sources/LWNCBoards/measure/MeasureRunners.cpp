@@ -198,7 +198,23 @@ int MeasureKM::CreateSliderPattern(const FittingRecord& slider, double x, double
         name = TXString("Auszug3") + article;
     if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(y, x, UnitHoleRowDiameter), name))
         return 0;
-    SliderHeights[std::make_pair(fLastObject, nodeId)] = height;
+    // A drawer beside a partition node: its runner sits on the neighbour's lower board and behind the
+    // deeper of its own front and the neighbour's front offset.
+    double neighbourHeight = 0;
+    if (const FrontNode* node = FindFrontNode(nodeId)) {
+        const int32_t id = mirrored ? node->GetSideNeighbour2() : node->GetSideNeighbour1();
+        if (const FrontNode* neighbour = id > 0 ? FindFrontNode(id) : nullptr) {
+            neighbourHeight = neighbour->Outline().GetMinY() +
+                              (neighbour->GetAbschlussKind2() != 0 ? 0 : neighbour->GetLowerBoardDimension());
+            double shift = std::max(node->GetDrawer().GetThickness(), neighbour->GetFittingOffset(nullptr, FrontModel));
+            if ((node->GetDrawer().GetTypeCode() == 'a') == mirrored)
+                shift = -shift;
+            y += shift;
+            if (UnitHasFrontFaceFrame)
+                neighbourHeight += UnitPlinthHeight;
+        }
+    }
+    SliderHeights[std::make_pair(fLastObject, nodeId)] = height + neighbourHeight;
     PIOCreateBohrbild pattern(WorldPt(x, y), LegacyPartLayout, angle);
     if (!pattern.Create())
         return 0;

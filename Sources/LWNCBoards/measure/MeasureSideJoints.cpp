@@ -81,7 +81,15 @@ int MeasureKM::DrillSideJoints()
             continue;
         const FittingRecord& fitting = *c.Fitting;
         const FittingRecord* companion = c.Companion.get();
-        const bool leftMatch = c.LeftBoardId == boardId, rightMatch = c.RightBoardId == boardId;
+        bool leftMatch = c.LeftBoardId == boardId, rightMatch = c.RightBoardId == boardId;
+        // A partition's contact reaches a side only by its node: the partition's upper end lies on the
+        // side's outline edge (its top board id is the side's). The counter is the side's own.
+        const FrontNode* partitionNode = c.OnPartition ? FindFrontNode(c.NodeId) : nullptr;
+        if (c.OnPartition) {
+            const bool meets = partitionNode && c.TopBoardId == boardId;
+            leftMatch = meets && isLeft;
+            rightMatch = meets && !isLeft;
+        }
         // Drilled already from this side (a second pass over the board is harmless).
         if ((leftMatch && c.LeftDone) || (rightMatch && c.RightDone))
             continue;
@@ -97,7 +105,7 @@ int MeasureKM::DrillSideJoints()
         if (IsPlinthKind(c.PartKind) ? letter != 'f' : (letter == 'f' || letter == 'h'))
             continue;
         // The contact's height on this side, in the unit's frame.
-        const double height = ContactHeight(c, !isLeft);
+        const double height = ContactHeight(c, !isLeft) + (partitionNode ? partitionNode->Outline().GetMaxY() : 0);
         if (height < low.z - 0.01 || height > high.z + 0.01)
             continue;
         if (!c.OnPartition && ((isLeft && (letter == 'r' || letter == 'R')) || (!isLeft && (letter == 'l' || letter == 'L'))))

@@ -18,6 +18,7 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "hostobjects/FittingRecord.h"
+#include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"
 #include "model/InteriorModel.h"
 #include "sdk/IHost.h"
@@ -224,6 +225,42 @@ TEST_F(HoleRowTest, AHoleRowDrillingGoesUnderAFittingWhoseOwnHolesDiffer)
     EXPECT_EQ(1, rowHoles) << "the back row lies apart from the connector's holes; the front row under one";
 }
 
+TEST_F(HoleRowTest, TheBackRowKeepsClearOfALetInBackOnlyForTheBoardsReachingIt)
+{
+    CabinetUnit unit;
+    unit.SetHasBack(true);
+    fMeasure.Unit = &unit;
+    fMeasure.UnitHasHoleRow32 = true;
+    fMeasure.UnitBackKind = 2;
+    fMeasure.UnitBackAllowance = 20;
+    fMeasure.UnitHoleRowBack = 100;
+    const struct {
+        int32_t partKind;
+        bool backInBottom;
+        double backRow;
+    } cases[] = {
+        {1, false, 560 - 100 - 20},  // a bottom in front of the back
+        {1, true, 560 - 100},        // a bottom holding the back reaches the side's back edge
+        {19, false, 560 - 100},      // a board without a node or carcass place
+    };
+    for (const auto& k : cases) {
+        unit.SetBackInBottomBoard(k.backInBottom);
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        AddContact(fConnector, 9.5 + 10 * 32, k.partKind, &fDowel);
+        fMeasure.DrillSideHoleRow();
+        std::vector<double> rowHoles;
+        for (MCObjectHandle m : Members())
+            if (std::stod(Parameter(m, "Durchmesser")) == 5)
+                rowHoles.push_back(560 - PIOBaseHandler(m).GetInsertionPoint().x);
+        ASSERT_EQ(1u, rowHoles.size()) << k.partKind << " " << k.backInBottom;
+        EXPECT_NEAR(k.backRow, rowHoles[0], 1e-6) << k.partKind << " " << k.backInBottom;
+    }
+    fMeasure.Unit = nullptr;
+}
+
 TEST_F(HoleRowTest, AContactOffTheSidesOwnLetterOrDrilledAlreadyIsNotTakenByItsJoints)
 {
     FittingRecord right = fConnector;
@@ -238,6 +275,49 @@ TEST_F(HoleRowTest, AContactOffTheSidesOwnLetterOrDrilledAlreadyIsNotTakenByItsJ
     EXPECT_EQ(0, contacts[0].LeftDone) << "a connector of the right end";
     EXPECT_EQ(1, contacts[1].LeftDone) << "drilled once only";
     EXPECT_EQ(1, contacts[2].LeftDone);
+}
+
+TEST_F(HoleRowTest, APartitionsContactReachesTheSideOnlyByItsNodesUpperEnd)
+{
+    // A partition node whose upper end lies at 400 on the left side's outline edge.
+    FrontNode node;
+    node.SetId(4);
+    Extended2DPoly outline;
+    outline.AppendEdge(WorldPt(300, 100), WorldPt(300, 400), 3);
+    outline.AppendEdge(WorldPt(300, 400), WorldPt(319, 400), 1);
+    outline.AppendEdge(WorldPt(319, 400), WorldPt(319, 100), 4);
+    outline.AppendEdge(WorldPt(319, 100), WorldPt(300, 100), 2);
+    node.SetOutline(outline);
+    fMeasure.FrontRoot = &node;
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    fDowel.SetQuantity(2);
+    const struct {
+        int32_t topId, nodeId;
+        size_t made;
+    } cases[] = {
+        {-1, 4, 2},   // its upper end on this side: drilled at the node's top
+        {-2, 4, 0},   // on the right side
+        {-1, 9, 0},   // its node is gone
+        {-99, 4, 0},  // a lower-end fitting
+    };
+    for (const auto& k : cases) {
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        FittingContact& c = AddContact(left, 0, 5, &fDowel, k.nodeId);
+        c.OnPartition = true;
+        c.LeftBoardId = c.RightBoardId = BoardIds::kNone;
+        c.TopBoardId = k.topId;
+        fMeasure.DrillSideJoints();
+        const std::vector<MCObjectHandle> made = Members();
+        ASSERT_EQ(k.made, made.size()) << k.topId << " " << k.nodeId;
+        for (MCObjectHandle d : made)
+            EXPECT_NEAR(400, PIOBaseHandler(d).GetInsertionPoint().y, 1e-9);
+        EXPECT_EQ(k.made > 0 ? 1 : 0, fMeasure.GetFittingContacts()[0].LeftDone);
+    }
+    fMeasure.FrontRoot = nullptr;
 }
 
 TEST_F(HoleRowTest, ABottomsConnectorsAreDrilledIntoTheSideAtItsHeightOnce)
@@ -278,6 +358,42 @@ TEST_F(HoleRowTest, OnlyConnectorsOnAGridPositionUpToTheLastAreTakenByTheWalk)
         EXPECT_EQ(cases[i].taken ? 1 : 0, fMeasure.GetFittingContacts()[i].LeftDone) << cases[i].height;
 }
 
+TEST_F(HoleRowTest, ASideCutByASlopedTopEndsItsRowBelowTheLowerTopCorner)
+{
+    // The side falls from 720 at the front to 620 at the back.
+    const WorldPt3 outer[4] = {{0, 0, 0}, {0, 560, 0}, {0, 560, 620}, {0, 0, 720}};
+    const WorldPt3 inner[4] = {{19, 0, 0}, {19, 560, 0}, {19, 560, 620}, {19, 0, 720}};
+    MeasureBoard sloped{nullptr, false, 0, nullptr};
+    sloped.SetKind(0);
+    sloped.SetPositionCode(2);
+    sloped.SetFaces(outer, 4, inner, 4);
+    sloped.Measure(WorldPt3(0, 0, 0));
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    fMeasure.UnitHasHoleRow32 = true;
+    fConnector.SetSide('f');
+    const struct {
+        MeasureBoard* board;
+        double unitHeight, height;
+        bool taken;
+    } cases[] = {
+        {&fBoard, 720, 681.5, true},   // level: the row ends 9.5 below the top
+        {&sloped, 900, 617.5, true},   // the end offset grows by the 100 the top falls
+        {&sloped, 900, 649.5, false},
+    };
+    for (const auto& k : cases) {
+        unit.SetHeight(k.unitHeight);
+        fMeasure.CurrentBoard = k.board;
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        AddContact(fConnector, k.height, 11, &fDowel);
+        fMeasure.DrillSideHoleRow();
+        EXPECT_EQ(k.taken ? 1 : 0, fMeasure.GetFittingContacts()[0].LeftDone) << k.unitHeight << " " << k.height;
+    }
+    fMeasure.Unit = nullptr;
+}
+
 TEST_F(HoleRowTest, APartitionsRowKeepsToTheUnitsGridAndTakesTheCompartmentItFaces)
 {
     // A partition standing on a board at 100: its own faces across x, from 300 to 319.
@@ -306,6 +422,46 @@ TEST_F(HoleRowTest, APartitionsRowKeepsToTheUnitsGridAndTakesTheCompartmentItFac
     fMeasure.ReverseSide = true;
     fMeasure.DrillSideHoleRow();
     EXPECT_EQ(1, contacts[2].RightDone);
+}
+
+TEST_F(HoleRowTest, APartitionBetweenNodeBoardsKeepsItsRowOffThemOnTheUnitsGrid)
+{
+    // A partition from 100 to 720 whose node has boards of 19 below and above it.
+    const WorldPt3 outer[4] = {{300, 0, 100}, {300, 560, 100}, {300, 560, 720}, {300, 0, 720}};
+    const WorldPt3 inner[4] = {{319, 0, 100}, {319, 560, 100}, {319, 560, 720}, {319, 0, 720}};
+    MeasureBoard partition{nullptr, false, 0, nullptr};
+    partition.SetKind(5);
+    partition.SetFaces(outer, 4, inner, 4);
+    CuttingListInfo record;
+    record.SetPartReferenceNumber(4);
+    partition.SetRecord(record);
+    partition.Measure(WorldPt3(0, 0, 0));
+    FrontNode node;
+    node.SetId(4);
+    node.SetSideNeighbours(-1, -2, 7, 8);
+    node.SetLowerBoardDimension(19);
+    node.SetUpperBoardDimension(19);
+    fMeasure.FrontRoot = &node;
+    fMeasure.CurrentBoard = &partition;
+    fMeasure.PartKind = 5;
+    fMeasure.UnitHasHoleRow32 = true;
+    fConnector.SetSide('f');
+    // The unit's grid: 9.5 + n x 32. The lower allowance is twice the lower board; the row ends 19 lower.
+    const struct {
+        double height;
+        bool taken;
+    } cases[] = {
+        {105.5, false}, {137.5, false}, {169.5, true},  // the first clear of 2 x 19 + the hole
+        {649.5, true},  {681.5, false},                   // 620 - 38 long: the last at 649.5
+    };
+    for (const auto& k : cases) {
+        FittingContact& c = AddContact(fConnector, k.height, 11, &fDowel);
+        c.LeftBoardId = 4;
+    }
+    fMeasure.DrillSideHoleRow();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].taken ? 1 : 0, fMeasure.GetFittingContacts()[i].LeftDone) << cases[i].height;
+    fMeasure.FrontRoot = nullptr;
 }
 
 TEST_F(HoleRowTest, WithDimensionsARunnersPatternTakesTheNextLineOnItsHalfOfTheSide)

@@ -12,6 +12,7 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "hostobjects/FittingRecord.h"
+#include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/FrontNodeCodes.h"
 #include "sdk/IHost.h"
@@ -88,6 +89,56 @@ TEST_F(RunnerPatternTest, ASideRunnerPatternIsNamedByTheCatalogueOrByItsArticleA
     fMeasure.CreateSliderPattern(other, 400, 37, false, 6, 400);
     EXPECT_EQ((std::vector<std::string>{"Auszug3SL-1", "Runner SL-2", "Runner SL-2"}), PatternTypes());
     EXPECT_DOUBLE_EQ(400, fMeasure.SliderHeights.at({nullptr, 6}));
+}
+
+TEST_F(RunnerPatternTest, ARunnerBesideANeighbourNodeSitsOnItsBoardAndBehindTheDeeperFront)
+{
+    fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "", ""};
+    // The drawer (4) with a neighbour node (7) on its first side, whose outline starts at 100.
+    // The root owns its children.
+    FrontNode root;
+    FrontNode& drawer = *new FrontNode;
+    FrontNode& neighbour = *new FrontNode;
+    root.SetId(0);
+    drawer.SetId(4);
+    neighbour.SetId(7);
+    root.SetFirstChild(&drawer);
+    drawer.SetNextSibling(&neighbour);
+    drawer.SetParent(&root);
+    neighbour.SetParent(&root);
+    Extended2DPoly outline;
+    outline.AppendEdge(WorldPt(0, 100), WorldPt(300, 100), 2);
+    outline.AppendEdge(WorldPt(300, 100), WorldPt(300, 400), 4);
+    neighbour.SetOutline(outline);
+    neighbour.SetLowerBoardDimension(19);
+    FrontElement front;
+    front.SetThickness(22);
+    fMeasure.FrontRoot = &root;
+    const struct {
+        int32_t neighbourId;
+        char type;
+        int32_t closing;
+        double y, height;
+    } cases[] = {
+        {7, 'a', 0, 37 + 22, 200 + 100 + 19},  // open drawer: moved back by its front, on the board
+        {7, 'S', 0, 37 - 22, 200 + 100 + 19},  // the other way for a closed one
+        {7, 'a', 1, 37 + 22, 200 + 100},       // a closed neighbour end has no board under the runner
+        {-1, 'a', 0, 37, 200},                 // a carcass side: the runner's own height and place
+    };
+    double x = 0;
+    for (const auto& k : cases) {
+        drawer.SetSideNeighbours(k.neighbourId, -2, -3, -4);
+        front.SetTypeCode(k.type);
+        drawer.SetDrawer(front);
+        neighbour.SetAbschlussKind2(k.closing);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        fMeasure.CreateSliderPattern(fRunner, x += 50, 37, false, 4, 200);
+        MCObjectHandle made = Host().Document().FirstMember(fMeasure.WorkpieceGroup);
+        ASSERT_TRUE(made) << k.type << k.closing;
+        EXPECT_NEAR(k.y, PIOBaseHandler(made).GetInsertionPoint().y, 1e-9) << k.type << k.closing;
+        EXPECT_DOUBLE_EQ(k.height, fMeasure.SliderHeights.at({nullptr, 4})) << k.type << k.closing;
+    }
+    fMeasure.FrontRoot = nullptr;
 }
 
 TEST_F(RunnerPatternTest, WithDimensionsASidePatternIsDimensionedFromTheNearerEdgeAndByHalfItsOffset)
