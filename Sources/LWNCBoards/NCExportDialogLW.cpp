@@ -8,6 +8,7 @@
 #include "formula/NCLogger.h"
 #include "LWNCBoards/NCSettingsTabView.h"
 #include "LWNCBoards/NCTemplateFile.h"
+#include "LWNCBoards/NCUserExport.h"
 #include "LWNCBoards/NCVariablenTabView.h"
 #include "cabinet/PathPlaceholders.h"
 #include "core/DialogPreferences.h"
@@ -27,6 +28,8 @@ IHostLayoutDialogs& Layouts() { return Host().LayoutDialogs(); }
 
 constexpr int16_t kPopupWidth = 30;
 constexpr int16_t kDescriptionWidth = 100;
+constexpr const char* kNCCancelLogFile = "LWNCLogCancel.txt";
+constexpr const char* kDeriridTemplate = "Deririd FXM";
 
 // Shared folders of a template folder, never templates themselves.
 constexpr const char* kReservedFolders[] = {"Archiv", "ExportFormat", "NC Filenames", "Tools", "Variables"};
@@ -128,6 +131,8 @@ void NCExportDialogLW::CreateTabs()
 
 int16_t NCExportDialogLW::GetTitleId() { return kTitleNCOutput; }
 
+TXString NCExportDialogLW::GetTemplateFolderName() const { return GetNameString(kNameNCExportDialog); }
+
 TXString NCExportDialogLW::GetTemplateFolder() { return GetCamlinkerFilePath(fInfo.toolsFolder); }
 
 // ---------------------------------------------------------------------------------------------
@@ -136,7 +141,7 @@ TXString NCExportDialogLW::GetTemplateFolder() { return GetCamlinkerFilePath(fIn
 void NCExportDialogLW::FillTemplateList()
 {
     TemplateFolderProcessorLW processor;
-    processor.ProcessFolder(GetCamlinkerFilePath(GetName()));
+    processor.ProcessFolder(GetCamlinkerFilePath(GetTemplateFolderName()));
     const LWTXStringArray& names = processor.GetNames();
     for (size_t i = 0; i < names.GetSize(); ++i)
         if (!names.GetAt(i).BeginsWith(kHiddenPrefix))
@@ -147,7 +152,8 @@ void NCExportDialogLW::SelectTemplate(const TXString& name)
 {
     fInfo.Clear();
     fInfo.templateName = name;
-    const TXString relative = GetName() + "\\" + name;
+    const TXString folder = GetTemplateFolderName();
+    const TXString relative = folder + "\\" + name;
     if (name.IsEmpty())
         return;
     fInfo.fileFlag = !FolderExists(GetCamlinkerFilePath(relative));
@@ -155,10 +161,10 @@ void NCExportDialogLW::SelectTemplate(const TXString& name)
         fInfo.templatePath = GetCamlinkerFilePath(relative + GetNameString(kNameTemplateExtension));
         fInfo.valid = FileExists(fInfo.templatePath);
         fInfo.templateFile = fInfo.templatePath;
-        fInfo.ncFileNamesFolder = GetName() + "\\" + GetNameString(kNameNCFileNamesFolder);
-        fInfo.toolsFolder = GetName() + "\\" + GetNameString(kNameNCToolsFolder);
-        fInfo.variablesFolder = GetName() + "\\" + GetNameString(kNameVariables);
-        fInfo.exportFormatFolder = GetName() + "\\" + NCEFProcessListFile::GetFolderName();
+        fInfo.ncFileNamesFolder = folder + "\\" + GetNameString(kNameNCFileNamesFolder);
+        fInfo.toolsFolder = folder + "\\" + GetNameString(kNameNCToolsFolder);
+        fInfo.variablesFolder = folder + "\\" + GetNameString(kNameVariables);
+        fInfo.exportFormatFolder = folder + "\\" + NCEFProcessListFile::GetFolderName();
         return;
     }
     fInfo.templatePath = GetCamlinkerFilePath(relative);
@@ -260,10 +266,14 @@ void NCExportDialogLW::OnTemplateChanged()
         fToolsTab->SavePreferences();
         fSettingsTab->WriteLayout();
     }
-    fFormatsTab->SaveAll();
+    // The Deririd variant has no formats, tools or settings pages.
+    if (fFormatsTab)
+        fFormatsTab->SaveAll();
     fFormats.Clear();
     ApplySelectedTemplate();
     SelectTemplate(GetChosenTemplateName());
+    if (!fFormatsTab)
+        return;
     fSettingsTab->ReadTemplateSettings();
     if (fExpert) {
         fToolsTab->LoadTools();
@@ -278,7 +288,22 @@ void NCExportDialogLW::OnTemplateChanged()
 // ---------------------------------------------------------------------------------------------
 // The host dialog
 
-bool NCExportDialogLW::Run() { return LayoutManagerDialog::Run(); }
+bool NCExportDialogLW::Run()
+{
+    const bool confirmed = LayoutManagerDialog::Run();
+    // What set-up logged (template folder faults) is kept for the user even when nothing is exported.
+    if (!confirmed)
+        WriteCancelLog();
+    return confirmed;
+}
+
+void NCExportDialogLW::WriteCancelLog()
+{
+    if (NCLogger::Instance().GetCount() == 0)
+        return;
+    // The user chose to export nothing: the log is kept without a question that names the export's log.
+    WriteNCLogFile(kNCCancelLogFile, false);
+}
 
 int32_t NCExportDialogLW::CreateLayout()
 {
@@ -347,7 +372,8 @@ void NCExportDialogLW::SetHelpTexts()
     L.SetHelpText(d, kDescription, GetDialogResourceString(kListNCExportHelp, kHelpNCDescription));
     fExportTab->SetHelpTexts();
     fRoutingsTab->SetHelpTexts();
-    fFormatsTab->SetListHelp();
+    if (fFormatsTab)
+        fFormatsTab->SetListHelp();
     if (fExpert)
         fSettingsTab->SetHelpTexts();
 }
@@ -363,6 +389,8 @@ void NCExportDialogLW::LoadValues()
     fExportTab->LoadValues();
     fRoutingsTab->LoadValues();
     ApplySelectedTemplate();
+    if (IsDeriridExport())
+        return;
     if (fExpert) {
         fVariablesTab->SetHelpTexts();
         fVariablesTab->LoadValues();
@@ -385,6 +413,8 @@ void NCExportDialogLW::DispatchEvent(int32_t context, int32_t& item, intptr_t da
     if (fExpert)
         fVariablesTab->DispatchEvent(item, data);
     fExportTab->DispatchEvent(item, data);
+    if (IsDeriridExport())
+        return;
     if (fExpert) {
         fToolsTab->DispatchEvent(item, data);
         fSettingsTab->DispatchEvent(item, data);
@@ -470,14 +500,84 @@ bool NCExportDialogLW::OppositeSideFinishedSize() { return fExportTab->OppositeS
 // ---------------------------------------------------------------------------------------------
 // The command
 
-bool RunNCExportCommand(const NCExportRun& run)
+namespace {
+
+// A rotated top/plan view would give programs in rotated coordinates: the alert, and true.
+bool RefusedInRotatedPlan(int16_t message, int16_t advice)
 {
     int16_t rotated = 0;
-    if (Host().Application().GetPreference(HostPreference::kPlanRotation, rotated) && rotated) {
-        ShowCriticalAlert(GetDialogMessageString(kMsgNCRotatedPlan), GetDialogMessageString(kMsgNCResetPlanRotation));
+    if (!Host().Application().GetPreference(HostPreference::kPlanRotation, rotated) || !rotated)
         return false;
-    }
+    ShowCriticalAlert(GetDialogMessageString(message), GetDialogMessageString(advice));
+    return true;
+}
+
+}  // namespace
+
+bool RunNCExportCommand(const NCExportRun& run)
+{
+    if (RefusedInRotatedPlan(kMsgNCRotatedPlan, kMsgNCResetPlanRotation))
+        return false;
     NCExportDialogLW dialog(GetShiftKeyState() != 0);
     dialog.CreateTabs();
     return run ? run(dialog) : dialog.Run();
+}
+
+bool RunDeriridExport(const NCExportRun& run, const DeriridDialogFactory& make)
+{
+    if (RefusedInRotatedPlan(kMsgDeriridRotatedPlan, kMsgDeriridResetPlanRotation))
+        return false;
+    DeriridDialog* dialog = make ? make() : new DeriridDialog;
+    // The dialog goes on every way out, a throwing run included.
+    struct Owner {
+        DeriridDialog*& dialog;
+        ~Owner() { DeleteAndClear(dialog); }
+    } owner{dialog};
+    if (!dialog)
+        return false;
+    dialog->CreateTabs();
+    return run ? run(*dialog) : dialog->Run();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Deririd variant
+
+DeriridDialog::DeriridDialog() : NCExportDialogLW(false)
+{
+    SetName(GetNameString(kNameDeriridDialog));
+    fExpert = false;
+}
+
+DeriridDialog::~DeriridDialog() = default;
+
+void DeriridDialog::CreateTabs()
+{
+    fExportTab = std::make_unique<NCExportTabView>(kExportTab, this);
+    fRoutingsTab = std::make_unique<NCBearbeitungenTabView>(kRoutingsTab, this);
+    fTabs = {fExportTab.get(), fRoutingsTab.get()};
+    // Not shown: it only holds the template's variables for the run.
+    fVariablesTab = std::make_unique<NCVariablenTabView>(kVariablesTab, this);
+    CreateFolderPath(GetDialogPreferencesPath(GetName() + "\\"));
+}
+
+void DeriridDialog::AfterSetup()
+{
+    NCExportDialogLW::AfterSetup();
+    SelectTemplate(kDeriridTemplate);
+    EnableItem(kTemplatePopup, false);
+}
+
+int16_t DeriridDialog::GetTitleId() { return kTitleDeriridExport; }
+
+void DeriridDialog::FillTemplateList()
+{
+    // Only offered when the NC export folder has it, so that a missing template shows as an empty popup.
+    TemplateFolderProcessorLW processor;
+    processor.ProcessFolder(GetCamlinkerFilePath(GetTemplateFolderName()));
+    const LWTXStringArray& names = processor.GetNames();
+    for (size_t i = 0; i < names.GetSize(); ++i)
+        if (names.GetAt(i).EqualExact(kDeriridTemplate)) {
+            fTemplateNames.Append(names.GetAt(i));
+            return;
+        }
 }

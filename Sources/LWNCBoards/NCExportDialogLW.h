@@ -2,8 +2,8 @@
 // The NC export dialog: a popup of machine templates with the template's description, and the pages
 // export, routings and list export, in expert mode also variables, tools and settings. The export run
 // reads every choice through AbstractNCExportDialog after the dialog closed. The templates lie in the
-// dialog's folder of the Camlinker data folder, as "<name>.tmpl" files or as subfolders holding exactly
-// one; preferences in the dialog's folder of the dialog preferences.
+// NC export folder of the Camlinker data folder (for every variant), as "<name>.tmpl" files or as
+// subfolders holding exactly one; preferences in the dialog's own folder of the dialog preferences.
 
 #include <cstdint>
 #include <functional>
@@ -79,6 +79,11 @@ public:
     void ApplySelectedTemplate();
     void OnTemplateChanged();
     void SetHelpTexts();
+    // The NC log of a dialog that ended without Export, as "LWNCLogCancel.txt" in the user folder; the log
+    // is emptied. An empty log writes no file.
+    void WriteCancelLog();
+    // The Camlinker folder of the templates: the NC export's in every variant.
+    TXString GetTemplateFolderName() const;
 
     int16_t GetCurrentTabId() const { return fCurrentTabId; }
     TXString GetTemplateName() const { return fInfo.templateName; }
@@ -135,7 +140,7 @@ public:
     int16_t GetCurrentPage() override { return fCurrentTabId; }
     TXString GetDialogName() override { return GetName(); }
 
-private:
+protected:
     void LoadExportFormats(class NCTemplateFile& file);
     void ExpandExportFormatPaths();
     TXString GetChosenTemplateName();
@@ -157,9 +162,41 @@ private:
     NCTemplateInfo fInfo;
 };
 
+// The export dialog of the Deririd FXM machine: the export and routings pages, a variables page that is
+// not shown, and the one template "Deririd FXM", which cannot be changed. Never in expert mode; keeps
+// no template choice in the preferences.
+class DeriridDialog : public NCExportDialogLW {
+public:
+    DeriridDialog();
+    ~DeriridDialog() override;
+
+    void CreateTabs() override;
+    void AfterSetup() override;
+    int16_t GetTitleId() override;
+    void FillTemplateList() override;
+    void ReadPreferences(DialogPreferencesReader&) override {}
+    void WritePreferences(DialogPreferencesWriter&) override {}
+    bool IsDeriridExport() override { return true; }
+};
+
+// Deletes the object when there is one and leaves the pointer null.
+template <class T>
+void DeleteAndClear(T*& object)
+{
+    delete object;
+    object = nullptr;
+}
+
 // What runs the export once the dialog is built: it shows the dialog and, when it was confirmed, exports.
 using NCExportRun = std::function<bool(AbstractNCExportDialog& dialog)>;
 
 // The NC export command: refused while the top/plan view is rotated; otherwise the dialog (expert mode
 // while Shift is held) handed to the run. Without a run the dialog is only shown.
 bool RunNCExportCommand(const NCExportRun& run = NCExportRun());
+
+// Makes the dialog of the Deririd export; the command owns and deletes it.
+using DeriridDialogFactory = std::function<DeriridDialog*()>;
+
+// The Deririd export command: refused while the top/plan view is rotated; otherwise its dialog handed
+// to the run and deleted on every way out, a throwing run included. Without a run the dialog is only shown.
+bool RunDeriridExport(const NCExportRun& run = NCExportRun(), const DeriridDialogFactory& make = DeriridDialogFactory());

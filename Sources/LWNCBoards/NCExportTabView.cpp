@@ -460,9 +460,12 @@ void NCExportTabView::LoadValues()
     D.SetDimensionValue(kWidthLimit, fWidthLimit);
     D.SetDimensionValue(kAddLength, fAddLength);
     D.SetDimensionValue(kAddWidth, fAddWidth);
-    D.SetItemChecked(kWorkList, fCreateWorkList);
-    D.SetItemChecked(kCuttingInfo, fCreateCuttingInfo);
-    D.SetItemChecked(kCumulate, fCumulate);
+    // The Deririd variant has no list check boxes.
+    if (!IsDeririd()) {
+        D.SetItemChecked(kWorkList, fCreateWorkList);
+        D.SetItemChecked(kCuttingInfo, fCreateCuttingInfo);
+        D.SetItemChecked(kCumulate, fCumulate);
+    }
     D.SetItemChecked(kShowPrograms, fOpenExportFolder);
 
     D.SetItemChecked(kAsSpecified, !fFormattingOverridden);
@@ -521,8 +524,9 @@ void NCExportTabView::ReadControls()
             fChosenUnits.push_back(fUnits[size_t(row)]);
 
     fIgnoreWithoutRoutings = D.IsItemChecked(kIgnoreWithoutRoutings);
-    const bool workList = fOwner && fOwner->HasWorkListSection();
-    const bool cuttingInfo = fOwner && fOwner->HasCuttingInfoSection();
+    const bool lists = !IsDeririd();
+    const bool workList = lists && fOwner && fOwner->HasWorkListSection();
+    const bool cuttingInfo = lists && fOwner && fOwner->HasCuttingInfoSection();
     fCreateWorkList = workList && D.IsItemChecked(kWorkList);
     fCreateCuttingInfo = cuttingInfo && D.IsItemChecked(kCuttingInfo);
     fCumulate = cuttingInfo && D.IsItemChecked(kCumulate);

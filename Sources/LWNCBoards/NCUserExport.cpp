@@ -33,7 +33,6 @@ constexpr const char* kExportUnsuccessfulAdvice =
     "board size, routing filter) are correct.";
 constexpr const char* kMissingExportFolder =
     "The folder in which you want the files to be stored in, does not exist. Export will be terminated.";
-constexpr const char* kNCLogFile = "LWNCLog.txt";
 
 enum : int32_t { kKindMeasured = 1, kKindLayer = 2, kKindSelection = 3, kKindAllButSelection = 4 };
 enum : int32_t { kFolderPerUnit = 1, kFolderByConfiguration = 3 };
@@ -393,11 +392,11 @@ std::unique_ptr<NCUserExport> CreateNCUserExport(const NCExportSettings& setting
 // ---------------------------------------------------------------------------------------------
 // The run
 
-void WriteNCLogFile()
+void WriteNCLogFile(const TXString& fileName, bool askOnErrors)
 {
     const TXString folder = GetUserFolder();
     CreateFolderPath(WithoutTrailingSeparator(folder));
-    WriteNCLogAndClear(folder + kNCLogFile);
+    WriteNCLogAndClear(folder + fileName, askOnErrors);
 }
 
 bool WriteNCExportFiles(NCUserExport& exporter)

@@ -130,8 +130,8 @@ std::unique_ptr<NCUserExport> CreateNCUserExport(const NCExportSettings& setting
 // both ends, drives, "." and ".." parts, separators and the template's forbidden characters dropped.
 TXString MakeSubfolderName(const NCMachineTemplate& tmpl, const TXString& name);
 
-// "LWNCLog.txt" in the user folder (created first), then the log is emptied.
-void WriteNCLogFile();
+// The NC log as that file of the user folder (created first), then the log is emptied.
+void WriteNCLogFile(const TXString& fileName = "LWNCLog.txt", bool askOnErrors = true);
 
 // The files of the export as one job: the programs (Collect), then the list files and the export formats.
 // Every folder is read once for the names' case and the files are synced together when the job ends (a

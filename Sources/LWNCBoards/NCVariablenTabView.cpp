@@ -39,7 +39,7 @@ int16_t NCVariablenTabView::CountRows() const
         rows = reader.GetInt("MaxControlGroups", -1);
     }
     if (rows <= 0 && fOwner)
-        rows = VariableFilesInFolderProcessor(fOwner->GetName()).GetMaxVariableCount();
+        rows = VariableFilesInFolderProcessor(fOwner->GetTemplateFolderName()).GetMaxVariableCount();
     return int16_t(std::clamp(rows, 0, int(kMaxRows)));
 }
 

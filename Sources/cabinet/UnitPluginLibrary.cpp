@@ -372,6 +372,7 @@ constexpr NamedHandler kHandlers[] = {
     {"editUnitGroups", NoEffect},
     {"readQuotingPrefs", ReadQuotingPrefs},
     {"lwRunCompanion", NoEffect},
+    {"materialDialog", NoEffect},
 };
 
 constexpr int32_t kFunctionNumber = 2;

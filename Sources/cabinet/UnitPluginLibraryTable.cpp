@@ -230,6 +230,9 @@ const std::vector<ScriptFunctionDefinition>& UnitPluginFunctionTable()
         Fn("readQuotingPrefs", Signature("cashDisount, discount, salesTax: VAR REAL")),
         Fn("lwRunCompanion", Signature("", "LONGINT"),
            "Starts the companion program, waits for it and shows the files it reports; answers its result code (1 no error)."),
+        Fn("materialDialog", Signature("variant: LONGINT; folder: STRING", "STRING"),
+           "Runs the material chooser of companion objects (0 every section, 1 board, 2 board and coverings) on the "
+           "favourites folder; answers the values chosen, \"cancelled\" or \"no interface\"."),
     };
     return table;
 }

@@ -49,6 +49,15 @@ public:
         fEntries.emplace_back(key, Value());
         return fEntries.back().second;
     }
+    // Replaces the value of the first entry with the key, or appends an entry when there is none.
+    void SetValue(const Key& key, const Value& value) { GetOrAdd(key) = value; }
+    // A copy of the value of the first entry with the key; an empty value when there is none.
+    Value GetValue(const Key& key) const
+    {
+        Value value{};
+        Lookup(key, value);
+        return value;
+    }
     // Removes the first entry with the key; false when there is none.
     bool Remove(const Key& key)
     {

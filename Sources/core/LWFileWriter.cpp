@@ -33,11 +33,13 @@ LWFileWriter::~LWFileWriter()
 int32_t LWFileWriter::Open(const TXString& path)
 {
     Close();
+    fLastError.Clear();
     try {
         auto file = std::make_unique<ReplacementFile>(path);
         if (!file->IsOpen()) {
+            fLastError = file->GetErrorText();
             if (!path.IsEmpty())
-                LWLogger::Instance().AddMessage("The file could not be written " + file->GetErrorText());
+                LWLogger::Instance().AddMessage("The file could not be written " + fLastError);
             return -1;
         }
         fFile = std::move(file);
@@ -68,8 +70,10 @@ bool LWFileWriter::Close()
     if (!fFile)
         return true;
     const bool ok = fFile->Commit();
-    if (!ok)
-        LWLogger::Instance().AddMessage("The file could not be written " + fFile->GetErrorText());
+    if (!ok) {
+        fLastError = fFile->GetErrorText();
+        LWLogger::Instance().AddMessage("The file could not be written " + fLastError);
+    }
     fFile.reset();
     return ok;
 }

@@ -46,6 +46,9 @@ public:
     // fStoredAccuracy, fUnitsPerInch (as dimensions) and IsFeetAndInch.
     void WriteUnitHeader();
 
+    // Why the last Open or Close failed; empty after a success.
+    const TXString& GetLastError() const { return fLastError; }
+
     double GetStoredAccuracy() const { return fStoredAccuracy; }
     double GetUnitsPerInch() const { return fUnitsPerInch; }
 
@@ -53,6 +56,7 @@ private:
     void WriteKeyed(const TXString& key, const TXString& value, const TXString& prefix);
 
     std::unique_ptr<ReplacementFile> fFile;
+    TXString fLastError;
     double fStoredAccuracy = 1.0;
     double fUnitsPerInch = 25.4;
 };

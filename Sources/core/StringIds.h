@@ -53,6 +53,22 @@ constexpr int16_t kCtlWeekly = 23470;              // fallback text only
 constexpr int16_t kCtlEveryTwoWeeks = 23471;       // fallback text only
 constexpr int16_t kCtlMonthly = 23472;             // fallback text only
 constexpr int16_t kCtlNoDynalogUnitImported = 31969;
+// The DYNALOG object's palette and its program paths dialog.
+constexpr int16_t kCtlDynalogOpenTitle = 31965;
+constexpr int16_t kCtlDynalogOpenPrompt = 31966;
+constexpr int16_t kCtlDynalogOpenFilter = 31967;
+constexpr int16_t kCtlDynalogChoose = 31968;
+constexpr int16_t kCtlDynalogEdit = 31970;
+constexpr int16_t kCtlDynalogConfigure = 31971;
+constexpr int16_t kCtlDynalogRefresh = 31972;
+constexpr int16_t kCtlDynalogPathsTitle = 31973;
+constexpr int16_t kCtlDynalogProgram = 31974;
+constexpr int16_t kCtlDynalogDefaultProgram = 31975;
+constexpr int16_t kCtlDynalogBPF = 31976;
+constexpr int16_t kCtlDynalogDefaultBPF = 31977;
+constexpr int16_t kCtlDynalogBrowse = 31978;
+constexpr int16_t kCtlDynalogProgramFilter = 31979;
+constexpr int16_t kCtlDynalogProgramMissing = 31980;
 
 // 12000 names of folders, files, tables and objects
 constexpr int16_t kNameDrillingPatterns = 20662;
@@ -869,6 +885,7 @@ constexpr int16_t kKeyEdgeTotalWidth = 21288;
 constexpr int16_t kKeyEdgeTotalThickness = 21287;
 // The NC export dialog, its template folder and its export tab (11525, 11529, 12000, 12025, 12030).
 constexpr int16_t kTitleNCOutput = 19447;               // 11525 "NC-Output..."
+constexpr int16_t kTitleDeriridExport = 19673;          // 11525 "Deririd Export..."
 constexpr int16_t kCtlNCUnits = 19840;                  // 11529 "Units"
 constexpr int16_t kCtlNCAllButSelected = 19841;
 constexpr int16_t kCtlNCAllOnLayer = 19842;
@@ -917,8 +934,11 @@ constexpr int16_t kNameNCExportConfigFile = 20739;      // 12000 "NCExportConfig
 constexpr int16_t kNameNCExportFile = 20740;            // 12000 "NCExport.txt"
 constexpr int16_t kNameNCFileNamesFolder = 20742;       // 12000 "NC Filenames"
 constexpr int16_t kNameNCExportDialog = 20743;          // 12000 "NC Export"
+constexpr int16_t kNameDeriridDialog = 20706;           // 12000 "NC Deririd"
 constexpr int16_t kMsgNCRotatedPlan = 18221;            // 12030
 constexpr int16_t kMsgNCResetPlanRotation = 18222;      // 12030
+constexpr int16_t kMsgDeriridRotatedPlan = 18219;       // 12030
+constexpr int16_t kMsgDeriridResetPlanRotation = 18220; // 12030
 constexpr int16_t kMsgNCNeedsTopPlan = 18283;           // 12030
 constexpr int16_t kMsgNCSwitchToTopPlan = 18284;        // 12030
 constexpr int16_t kMsgNCContinue = 18285;               // 12030

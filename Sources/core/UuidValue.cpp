@@ -56,6 +56,8 @@ UuidValue& UuidValue::Generate()
     return *this;
 }
 
+bool UuidValue::IsTextForm(const TXString& text) { return ::IsTextForm(text.bytes()); }
+
 UuidValue& UuidValue::Parse(const TXString& text)
 {
     const std::string& bytes = text.bytes();

@@ -18,6 +18,8 @@ public:
     // The sixteen digit pairs of a text of the text form (digits of either case, a non-digit reads 0);
     // a new value when the text is not of that form. Answers the value.
     UuidValue& Parse(const TXString& text);
+    // Whether a text is of the text form (Parse reads it rather than making a new value).
+    static bool IsTextForm(const TXString& text);
     TXString ToString() const;
     // Four integers of four bytes each, the lowest-numbered byte least significant.
     void ToIntegers(int32_t& a, int32_t& b, int32_t& c, int32_t& d) const;

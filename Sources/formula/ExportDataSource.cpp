@@ -10,6 +10,7 @@
 #include "core/MillimetreText.h"
 #include "formula/ExportFileParser.h"
 #include "formula/ExportPartCollector.h"
+#include "hostobjects/LWUUIDManager.h"
 #include "model/Platten.h"
 #include "model/ConstructionGroups.h"
 #include "model/ExportPartList.h"
@@ -297,12 +298,23 @@ TXString ExportDataSource::GetUnitKeywordValue(const TXString& name, bool& found
         return TXString();
     if (Is(name, "STIUnitID"))
         return fParts->GetUnitValue("UnitID", unit);
-    if (Is(name, "STIUUID") || Is(name, "STIUUIDIndex"))
-        return Is(name, "STIUUID") ? fParts->GetUnitId(unit) : TXString();
+    if (Is(name, "STIUUID"))
+        return fParts->GetUnitId(unit);
+    if (Is(name, "STIUUIDIndex")) {
+        // Only a registered identifier has an index: a read registers nothing.
+        const TXString text = fParts->GetUnitId(unit);
+        if (!UuidValue::IsTextForm(text))
+            return TXString();
+        const int32_t index = LWUUIDManager::IndexOf(UuidValue().Parse(text));
+        return index > 0 ? TXString::Formatted("%ld", long(index)) : TXString();
+    }
     return fParts->GetUnitValue(name, unit);
 }
 
 namespace {
+
+constexpr int32_t kFrameProfile = 1;
+constexpr int32_t kChamferProfile = 3;
 
 const char* const kSideWords[] = {"oben", "unten", "links", "rechts", "vorne", "hinten", "mitte"};
 
@@ -460,29 +472,30 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
     }
     if (SplitExact(name, "GehrungsBreite", rest)) {
         const int32_t c = CornerIndex(p, rest);
-        return c < 0 ? TXString() : Num(p.GetEdgeSlantOffset(c));
+        return c < 0 ? TXString() : Num(p.GetMitreWidth(c));
     }
     if (SplitExact(name, "GehrungsWinkel", rest)) {
         const int32_t c = CornerIndex(p, rest);
-        return c < 0 ? TXString() : Num(p.GetEdgeSlantAngle(c));
+        return c < 0 ? TXString() : Num(p.GetMitreAngle(c));
     }
     if (SplitExact(name, "GehrungsGegenWinkel", rest)) {
         const int32_t c = CornerIndex(p, rest);
-        return c < 0 ? TXString() : Num(90.0 - p.GetEdgeSlantAngle(c));
+        return c < 0 ? TXString() : Num(90.0 - p.GetMitreAngle(c));
     }
     if (SplitExact(name, "PolySide", rest) || SplitExact(name, "ObjSide", rest)) {
         const int32_t c = CornerIndex(p, rest);
         return c < 0 ? TXString() : TXString::Formatted("%ld", long(p.GetSharedEdgeValue(c)));
     }
+    // The profile values are the chamfer's or the frame's by the part's profile kind.
     if (SplitExact(name, "Fase", rest)) {
-        if (p.GetProfileCount() != 3 || rest.empty())
+        if (p.GetProfileKind() != kChamferProfile || rest.empty())
             return TXString();
         return Num(p.GetProfileValue(rest[0] == 'B', rest.size() > 1 ? rest[1] : 0));
     }
     static const char* const kFrame[] = {"RahmenAussenHoehe", "RahmenAussenBreite", "RahmenInnenHoehe", "RahmenInnenBreite"};
     for (int i = 0; i < 4; ++i)
         if (name == kFrame[i])
-            return p.GetProfileCount() == 1 ? Num(p.GetProfileRawValue(i)) : TXString();
+            return p.GetProfileKind() == kFrameProfile ? Num(p.GetProfileRawValue(i)) : TXString();
     if (Is(name, "SegmentPts")) {
         const long n = LeadingNumber(argument.bytes());
         if (n < 8)
@@ -515,6 +528,8 @@ TXString ExportDataSource::GetPartKeywordValue(const TXString& name, const TXStr
     const bool unitData = fParts && unit > 0 && fParts->HasUnit(unit - 1);
     if (Is(name, "STIMoebelName")) {
         TXString v = unitData ? fParts->GetUnitName(unit) : TXString();
+        if (v.IsEmpty())
+            v = p.GetCabinetName();
         if (v.IsEmpty())
             v = p.GetArticleId();
         if (v.IsEmpty())

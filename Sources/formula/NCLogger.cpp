@@ -60,7 +60,7 @@ int32_t NCLogger::VisitEntries()
     return GetCount();
 }
 
-void NCLogger::WriteToFile(const TXString& path)
+void NCLogger::WriteToFile(const TXString& path, bool askOnErrors)
 {
     const bool errors = HasErrors();
     ReplacementFile file(path);
@@ -118,10 +118,11 @@ void NCLogger::WriteToFile(const TXString& path)
             f->WriteLine(TXString());
         }
         opened = f->Commit();
-        if (!opened)
-            LWLogger::Instance().AddMessage("The NC export log could not be written " + f->GetErrorText());
     }
-    if (errors) {
+    // The earlier file stays whole; the run log says why this one is missing.
+    if (!opened)
+        LWLogger::Instance().AddMessage("The NC export log could not be written " + file.GetErrorText());
+    if (errors && askOnErrors) {
         // The second button is "Error log...": it opens the file just written.
         const int answer = AskQuestionSimple(GetMessageString(kMsgNCExportErrors), GetControlString(kCtlOK),
                                              GetControlString(kCtlErrorLog));
@@ -130,10 +131,10 @@ void NCLogger::WriteToFile(const TXString& path)
     }
 }
 
-void WriteNCLogAndClear(const TXString& path)
+void WriteNCLogAndClear(const TXString& path, bool askOnErrors)
 {
     NCLogger& log = NCLogger::Instance();
-    log.WriteToFile(path);
+    log.WriteToFile(path, askOnErrors);
     log.Clear();
 }
 

@@ -113,7 +113,8 @@ public:
     bool HasMissingSections() const;
     bool HasMissingSettings() const;
     int32_t VisitEntries();
-    void WriteToFile(const TXString& path);
+    // With errors the user is asked whether to open the file, unless the log is only kept (askOnErrors false).
+    void WriteToFile(const TXString& path, bool askOnErrors = true);
 
     int32_t GetCount() const { return static_cast<int32_t>(fEntries.size()); }
     const NCLogEntry& GetEntry(int32_t index) const { return *fEntries[static_cast<size_t>(index)]; }
@@ -124,7 +125,7 @@ private:
     std::vector<std::unique_ptr<NCLogEntry>> fEntries;
 };
 
-void WriteNCLogAndClear(const TXString& path);
+void WriteNCLogAndClear(const TXString& path, bool askOnErrors = true);
 bool NCLogHasErrors();
 
 // Log operations, one per entry kind.

@@ -254,6 +254,7 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
 
     // The unit's name stands for the CNC program text.
     part.SetArticleId(unitName.IsEmpty() ? r.GetCNCProgram() : unitName);
+    part.SetCabinetName(unitName);
 
     // The first position met fills the walk's buffer; later parts take it over.
     if (!position) {
@@ -290,7 +291,7 @@ void CuttingListCollector::FillExportPart(MCObjectHandle object, CuttingListInfo
     part.SetGroove(r.GetMachiningValue(1), r.GetMachiningValue(2), r.GetMachiningValue(3), grooveLength);
 
     // The body construction kind and its twelve run values travel as the coordinate profile.
-    part.SetProfileCount(r.GetConstructionKind());
+    part.SetProfileKind(r.GetConstructionKind());
     for (int i = 0; i < 12; ++i)
         part.SetProfileRawValue(i, r.GetRunValue(i));
 

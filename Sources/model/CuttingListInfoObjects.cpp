@@ -5,6 +5,7 @@
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "model/CuttingListInfo.h"
+#include "model/RecordTag.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
@@ -39,6 +40,16 @@ MCObjectHandle FindCarrier(MCObjectHandle h, bool intoAll)
 }
 
 }  // namespace
+
+bool HasCuttingListRecord(MCObjectHandle object)
+{
+    const CADObject owner(object);
+    for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+         d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag))
+        if (ReadRecordTag(d) == CuttingListInfo::kTag)
+            return true;
+    return false;
+}
 
 void WriteCuttingListInfo(const CADObject& object, const CuttingListInfo& record, CNCInfo& nc)
 {

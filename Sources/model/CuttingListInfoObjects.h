@@ -13,6 +13,8 @@ class CuttingListInfo;
 
 // A new "FRCL" object on the object with a copy of the record, and the NC information when it has any.
 void WriteCuttingListInfo(const CADObject& object, const CuttingListInfo& record, CNCInfo& nc);
+// The object carries a cutting-list record among its "FRCL" objects.
+bool HasCuttingListRecord(MCObjectHandle object);
 // Every "FRCL" object of the object, and with them its "HAVP" markers.
 void RemoveCuttingListRecords(const CADObject& object);
 // Reads every cutting-list record of the object into `record` (a later one wins) in the host's

@@ -111,7 +111,7 @@ PartListRecord& PartListRecord::operator=(const PartListRecord& other)
     fGrooveLength = other.fGrooveLength;
     fGrooveSide = other.fGrooveSide;
     fGrooveDouble = other.fGrooveDouble;
-    fProfileCount = other.fProfileCount;
+    fProfileKind = other.fProfileKind;
     fProfileValues = other.fProfileValues;
     fLabelledPoints = other.fLabelledPoints;
     fReals1 = other.fReals1;
@@ -129,6 +129,7 @@ PartListRecord& PartListRecord::operator=(const PartListRecord& other)
     fBaseWidth = other.fBaseWidth;
     fBaseDepth = other.fBaseDepth;
     fPartId = other.fPartId;
+    fCabinetName = other.fCabinetName;
     fMacroSpecs = other.fMacroSpecs;
     fFormattingSpec = other.fFormattingSpec;
     fNCEdgeThickness = other.fNCEdgeThickness;
@@ -274,9 +275,9 @@ void PartListRecord::ParseSegmentPoints(int list, const TXString& text)
 
 void PartListRecord::FormatCoordProfile(TXString& out) const
 {
-    out = TXString::FromInt(fProfileCount);
+    out = TXString::FromInt(fProfileKind);
     out += '|';
-    if (fProfileCount != 0)
+    if (fProfileKind != 0)
         for (int i = 0; i < kProfileValues; ++i)
             out += TXString::Formatted("%g|", fProfileValues[size_t(i)]);
 }
@@ -284,8 +285,8 @@ void PartListRecord::FormatCoordProfile(TXString& out) const
 void PartListRecord::ParseCoordProfile(const TXString& text)
 {
     const size_t bar = text.FindExact("|");
-    fProfileCount = ReadInt(text.bytes().substr(0, bar));
-    if (fProfileCount == 0 || bar == TXString::npos)
+    fProfileKind = ReadInt(text.bytes().substr(0, bar));
+    if (fProfileKind == 0 || bar == TXString::npos)
         return;
     size_t pos = bar + 1;
     for (int i = 0; i < kProfileValues; ++i) {
@@ -378,31 +379,40 @@ double PartListRecord::GetProfileValue(bool first, char side) const
     return fProfileValues[size_t(2 * pair + (first ? 0 : 1))];
 }
 
-double PartListRecord::GetEdgeSlantAngle(int edge) const
+double PartListRecord::GetMitreAngle(int corner) const
 {
     const int count = fPointCounts[2];
-    if (edge < 0 || edge >= count)
+    if (corner < 0 || corner >= count || corner >= fPointCounts[0] || corner >= fPointCounts[1] || fPointCounts[0] < 3)
         return 0;
-    auto p0 = [&](int i) -> const WorldPt3& { return GetSegmentPoint(0, i % count); };
-    const Vec3 r = Minus(p0(edge + 1), p0(edge));
-    const Vec3 s = Minus(GetSegmentPoint(1, edge), p0(edge));
-    const Vec3 u = Minus(p0(edge + 2), p0(edge));
-    const Vec3 n1 = Cross(s, r), n2 = Cross(u, r);
-    const double l1 = Length(n1), l2 = Length(n2);
-    double angle = 0;
-    if (l1 > 0 && l2 > 0) {
-        double c = (n1.x * n2.x + n1.y * n2.y + n1.z * n2.z) / (l1 * l2);
-        c = c > 1 ? 1 : c < -1 ? -1 : c;
-        angle = std::acos(c) * 180.0 / kPi;
+    const int faceCount = fPointCounts[0];
+    // The first face's normal (Newell's sum), so that collinear corners do not matter.
+    Vec3 n{0, 0, 0};
+    for (int i = 0; i < faceCount; ++i) {
+        const WorldPt3& a = GetSegmentPoint(0, i);
+        const WorldPt3& b = GetSegmentPoint(0, (i + 1) % faceCount);
+        n.x += (a.y - b.y) * (a.z + b.z);
+        n.y += (a.z - b.z) * (a.x + b.x);
+        n.z += (a.x - b.x) * (a.y + b.y);
     }
-    return angle - 90.0;
+    const Vec3 r = Minus(GetSegmentPoint(0, (corner + 1) % faceCount), GetSegmentPoint(0, corner));
+    const Vec3 s = Minus(GetSegmentPoint(1, corner), GetSegmentPoint(0, corner));
+    const double ln = Length(n), lr = Length(r);
+    if (!(ln > 0) || !(lr > 0))
+        return 0;
+    // The edge through the thickness, less its run along the outline edge: its lean from the face normal.
+    const double along = (s.x * r.x + s.y * r.y + s.z * r.z) / (lr * lr);
+    const Vec3 t{s.x - along * r.x, s.y - along * r.y, s.z - along * r.z};
+    const double up = std::fabs(t.x * n.x + t.y * n.y + t.z * n.z) / ln;
+    const double across = Length(Cross(t, n)) / ln;
+    if (!(up > 1e-9) || !std::isfinite(across))
+        return 0;
+    return std::atan2(across, up) * 180.0 / kPi;
 }
 
-double PartListRecord::GetEdgeSlantOffset(int edge) const
+double PartListRecord::GetMitreWidth(int corner) const
 {
-    if (edge < 0 || edge >= fPointCounts[2])
-        return 0;
-    return std::fabs(std::tan(GetEdgeSlantAngle(edge) * kPi / 180.0) * fBaseDepth);
+    const double width = std::fabs(std::tan(GetMitreAngle(corner) * kPi / 180.0) * fBaseDepth);
+    return std::isfinite(width) ? width : 0.0;
 }
 
 // ---- extras ----

@@ -75,6 +75,9 @@ public:
     void SetCustomUnitGroup(const TXString& t) { fCustomUnitGroup = t; }
     const TXString& GetPartId() const { return fPartId; }
     void SetPartId(const TXString& t) { fPartId = t; }
+    // The name of the cabinet the part was collected from (empty for loose parts).
+    const TXString& GetCabinetName() const { return fCabinetName; }
+    void SetCabinetName(const TXString& t) { fCabinetName = t; }
 
     // ---- numbers ----
     int32_t GetPartNumber() const { return fPartNumber; }
@@ -212,8 +215,9 @@ public:
     void SetNCEdgeThickness(int i, double v) { fNCEdgeThickness[Index4(i)] = v; }
 
     // ---- coordinate profile and edge indices ----
-    int32_t GetProfileCount() const { return fProfileCount; }
-    void SetProfileCount(int32_t n) { fProfileCount = n; }
+    // The body construction kind the profile values belong to (1 frame, 3 chamfer; 0 none).
+    int32_t GetProfileKind() const { return fProfileKind; }
+    void SetProfileKind(int32_t n) { fProfileKind = n; }
     double GetProfileRawValue(int i) const { return i >= 0 && i < 32 ? fProfileValues[size_t(i)] : 0.0; }
     void SetProfileRawValue(int i, double v)
     {
@@ -235,8 +239,12 @@ public:
     int32_t FindEdgeByDirection(const TXString& name) const;
     int32_t GetSharedEdgeValue(int edge) const;
     double GetProfileValue(bool first, char side) const;
-    double GetEdgeSlantAngle(int edge) const;
-    double GetEdgeSlantOffset(int edge) const;
+    // The mitre at an outline corner: how far the edge from that corner to the next leans from square
+    // across the board's thickness (first face to second), in degrees 0 to 90 either way; 0 for a
+    // corner outside the outline or an outline without thickness there.
+    double GetMitreAngle(int corner) const;
+    // |tan(mitre angle)| x the part's depth as measured: how far the second face's edge is set off.
+    double GetMitreWidth(int corner) const;
 
     // ---- extras ----
     void EnsureExtras();
@@ -325,7 +333,7 @@ private:
     double fGrooveWidth = 0, fGrooveDepth = 0, fGrooveDistance = 0, fGrooveLength = 0;
     int32_t fGrooveSide = 0;
     int32_t fGrooveDouble = 0;
-    int32_t fProfileCount = 0;
+    int32_t fProfileKind = 0;
     std::array<double, 32> fProfileValues{};
     // Kept as lists capped at 256 entries: most parts carry none.
     std::vector<std::pair<WorldPt3, TXString>> fLabelledPoints;
@@ -342,6 +350,7 @@ private:
     std::array<int32_t, 2> fPieceIds{};
     double fBaseLength = 0, fBaseWidth = 0, fBaseDepth = 0;
     TXString fPartId;
+    TXString fCabinetName;
     std::array<NCMacroSpec, 2> fMacroSpecs;
     NCFormatierungSpec fFormattingSpec;
     std::array<double, 4> fNCEdgeThickness{};

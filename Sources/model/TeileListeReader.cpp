@@ -94,7 +94,7 @@ void ReadPartProfiles(const TXString& coordProfile, std::array<double, 8>& profi
     PartListRecord record;
     record.ParseCoordProfile(coordProfile);
     profiles.fill(0);
-    if (record.GetProfileCount() == 0)
+    if (record.GetProfileKind() == 0)
         return;
     // The text holds top, left, bottom and right pairs; the row keeps left, right, top, bottom.
     static const int kOrder[8] = {2, 3, 6, 7, 0, 1, 4, 5};

@@ -13,6 +13,7 @@
 #include "lists/ProductionListScriptFunctions.h"
 #include "materials/DocumentPreparation.h"
 #include "materials/MatSaveDialog.h"
+#include "registration/InterfaceComponents.h"
 #include "materials/MaterialTableRows.h"
 #include "shop/ShopDownloadHistory.h"
 #include "tools/ResourceMigration.h"
@@ -27,6 +28,7 @@ void InstallLibraryHooks()
     RegisterMaterialTableClasses();
     RegisterShopTableClasses();
     RegisterCatalogueScriptFunctions();
+    RegisterMaterialDialogScript();
     RegisterProductionListScriptFunctions();
     InstallListDialogs();
     AVDialog::SetTemplateLibraryBrowser(&ChooseConfiguredResource);

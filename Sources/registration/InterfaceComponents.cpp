@@ -6,11 +6,15 @@
 #include "cabinet/DocumentChangedStateListener.h"
 #include "core/ResourcePathFile.h"
 #include "core/ResourceStrings.h"
+#include "cabinet/UnitPluginLibrary.h"
 #include "database/DataTracker.h"
+#include "materials/DocumentPreparation.h"
+#include "materials/CMaterialDialog.h"
 #include "model/ClassesManager.h"
 #include "registration/RegistrationForm.h"
 #include "sdk/IHost.h"
 #include "sdk/IResourceTextAccess.h"
+#include "sdk/IScriptLibrary.h"
 
 namespace {
 
@@ -35,7 +39,30 @@ public:
     TXString GetText(int16_t list, int16_t index) override { return GetResourceString(list, index); }
 };
 
+void MaterialDialogScript(ScriptArgTable& args)
+{
+    const int32_t variant = args.Arg(0).GetLongInt();
+    const TXString folder = args.Arg(1).GetString();
+    if (!PrepareDocument())
+        return;
+    const std::shared_ptr<IMaterialDialog> dialog = QueryHostInterface<IMaterialDialog>();
+    if (!dialog) {
+        args.Result().SetString("no interface");
+        return;
+    }
+    MaterialDialogValues values;
+    const TXString defaultFile = folder + ".txt";
+    dialog->AddRef();
+    const int32_t result = variant == 1   ? dialog->RunBoardDialog(&values, defaultFile, folder)
+                           : variant == 2 ? dialog->RunBoardAndCoveringsDialog(&values, defaultFile, folder)
+                                          : dialog->RunMaterialDialog(&values, defaultFile, folder);
+    dialog->Release();
+    args.Result().SetString(result == kMaterialDialogOK ? "OK: " + DescribeMaterialValues(values) : TXString("cancelled"));
+}
+
 }  // namespace
+
+void RegisterMaterialDialogScript() { SetUnitPluginHandler("materialDialog", MaterialDialogScript); }
 
 void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
 {
@@ -52,4 +79,6 @@ void RegisterInterfaceComponents(std::vector<PluginComponent>& components)
     auto texts = std::make_shared<ResourceTextAccess>();
     host->RegisterInterface(IResourceTextAccess::kIID, [texts]() -> std::shared_ptr<IVWUnknown> { return texts; });
     components.push_back({EComponentKind::Interface, std::string(IResourceTextAccess::kIID), 0});
+    RegisterMaterialDialog(host);
+    components.push_back({EComponentKind::Interface, std::string(IMaterialDialog::kIID), 0});
 }

@@ -8,3 +8,8 @@
 // Hands the library's interface objects to the installed host and lists them as components. The host
 // keeps them in its registry for as long as it lives, so the library stays mapped once loaded.
 void RegisterInterfaceComponents(std::vector<PluginComponent>& components);
+
+// The script function "materialDialog" (variant 0 all sections, 1 board, 2 board and coverings; the
+// favourites folder): runs the chooser through the host's interface on a fresh record and answers its
+// values, "cancelled" or "no interface".
+void RegisterMaterialDialogScript();

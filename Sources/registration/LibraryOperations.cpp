@@ -6,6 +6,7 @@
 #include "cabinet/UnitBuildersRegistration.h"
 #include "cabinet/UnitRegenerationRegistration.h"
 #include "fittings/UnitFittingsUpgradeRegistration.h"
+#include "frame/FrameExplosionRegistration.h"
 #include "fronts/FrontTreeNodesRegistration.h"
 #include "fronts/UnitFrontDivisionRegistration.h"
 #include "lists/UnitDataTrackerEntriesRegistration.h"
@@ -28,5 +29,6 @@ void RegisterLibraryOperations()
         RegisterUnitBuilders();
         RegisterUnitRegeneration();
         RegisterWorktopAccessoryServices();
+        RegisterFrameExplosion();
     });
 }

@@ -22,9 +22,11 @@
 #include "formula/ShowMaterialsDialog.h"
 #include "lists/ProductionListCommands.h"
 #include "materials/DocumentPreparation.h"
+#include "materials/FavoritesDialog.h"
 #include "cabinet/MaterialExchangeCommand.h"
 #include "lists/CuttingListCollector.h"
 #include "registration/CabinetObjectEvents.h"
+#include "registration/DynalogObjectEvents.h"
 #include "registration/FrameObjectEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
@@ -98,6 +100,23 @@ int32_t NCExportMenuCommand()
     return RunNCExportCommand([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
 }
 
+// The plain favourites dialog of the part materials.
+int32_t MaterialFavoritesCommand()
+{
+    SetUpProgramFolders();
+    ShowMaterialFavoritesDialog();
+    return 1;
+}
+
+// The Deririd export: its fixed template lies in the NC export folder of the data folder.
+int32_t DeriridExportMenuCommand()
+{
+    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
+    return RunDeriridExport([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
+}
+
 // "Objects with Materials...": the dialog keeps its ticks in the Dialogs folder of the settings.
 int32_t ShowMaterialsCommand()
 {
@@ -120,7 +139,7 @@ int32_t ProductionCommand()
 const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
-        {CabinetObjectRow(), FrameObjectRow(), SymbolResourceObjectRow()},
+        {CabinetObjectRow(), FrameObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
         {},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
@@ -130,7 +149,9 @@ const RegistrationTable& LibraryTable()
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},
+         {"DeriridExport", &DeriridExportMenuCommand, {}},
          {"ShowMaterials", &ShowMaterialsCommand, {}},
+         {"MaterialFavorites", &MaterialFavoritesCommand, {}},
          {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},
          {"BoardsList", &ProductionCommand<RunBoardsListCommand>, {}},
          {"CoveringsList", &ProductionCommand<RunCoveringsListCommand>, {}},

@@ -29,9 +29,6 @@ constexpr int16_t kTextOK = 19954, kTextCancel = 19304, kTextAllSuppliers = 1932
                   kTitleDescription = 19421, kTitleSupplier = 19761;
 // Reserves the width of the value fields; the detail views replace or clear it.
 constexpr const char* kWidthReserve = "Minifix Hurz Hurz hurz hurz hurz hurz hurz hurz hurz hurz hurz hurz ";
-// The host's bottom edge of an alignment group.
-constexpr int16_t kAlignBottomEdge = 4;
-
 TXString AllSuppliers() { return GetControlString(kTextAllSuppliers); }
 
 }  // namespace

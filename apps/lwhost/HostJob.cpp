@@ -553,6 +553,8 @@ int HostJob::Run()
         }
         out << "launch command (recorded, not started): " << line << "\n";
     }
+    for (const std::string& line : host.environment().shellLaunches)
+        out << "shell launch (recorded, not started): " << line << "\n";
     out << "alerts: " << host.alerts().Records().size();
     if (!o.transcriptFile.empty())
         out << " (transcript in " << o.transcriptFile << ")";

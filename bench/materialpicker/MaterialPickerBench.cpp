@@ -1,6 +1,8 @@
 // The board picker over 20,000 boards: the refill of its list after a search keystroke (every row of one
 // "SELECT *" filtered in memory and the matching ones listed), against the same "SELECT *" stepped through
-// alone. The refill should stay within twice the query's time.
+// alone. The refill should stay within twice the query's time. Beside them the material chooser's texture
+// popup refilled over 2,000 document textures (as after a pick or a library import), in the same run so
+// that the two refills compare.
 
 #include <benchmark/benchmark.h>
 
@@ -11,15 +13,20 @@
 #include "core/Singleton.h"
 #include "database/SQLiteDB.h"
 #include "materials/MaterialAuswahlDialog.h"
+#include "materials/MaterialDialogFavorites.h"
+#include "materials/MaterialDialogPresenter.h"
+#include "materials/MaterialDialogView.h"
 #include "model/Platten.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostLayoutDialogs.h"
+#include "sdk/IHostResources.h"
 #include "sdk/NativePath.h"
 #include "ui/UserInterface.h"
 
 namespace {
 
 constexpr int kBoards = 20000;
+constexpr int kTextures = 2000;
 
 struct BenchPicker : BenchHost {
     ui::UserInterface ui;
@@ -93,6 +100,42 @@ void BM_PickerRefill(benchmark::State& state)
         state.SkipWithError("no rows listed");
 }
 
+// The chooser's dialog laid out as a run has it.
+class ChooserView : public MaterialDialogView {
+public:
+    using MaterialDialogView::MaterialDialogView;
+    bool Layout() { return CreateDialogLayout(); }
+};
+
+void BM_ChooserPopupFill(benchmark::State& state)
+{
+    Picker();
+    static const bool textures = [] {
+        for (int i = 0; i < kTextures; ++i)
+            Host().Resources().CreateTexture(TXString("Texture " + std::to_string(i)));
+        return true;
+    }();
+    (void)textures;
+    MaterialDialogValues values;
+    MaterialDialogPresenter presenter(values);
+    MaterialDialogFavoritesModel model("Bench.txt", "Bench");
+    MaterialDialogFavoritesPresenter favorites(presenter);
+    favorites.SetModel(&model);
+    ChooserView view(presenter, favorites);
+    if (!view.Layout()) {
+        state.SkipWithError("no layout");
+        return;
+    }
+    view.SetBoardTexture("Texture 1000");
+    for (auto _ : state) {
+        presenter.UpdateTexturePopup(kMaterialBoardPopup, TXString());
+        benchmark::DoNotOptimize(view.GetBoardTexture());
+    }
+    state.counters["entries"] = double(Host().LayoutDialogs().GetChoiceCount(view.GetDialogID(), kMaterialBoardPopup));
+    if (!view.GetBoardTexture().EqualExact("Texture 1000"))
+        state.SkipWithError("selection lost");
+}
+
 void BM_SelectAllAlone(benchmark::State& state)
 {
     Picker();
@@ -110,3 +153,4 @@ void BM_SelectAllAlone(benchmark::State& state)
 
 BENCHMARK(BM_PickerRefill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectAllAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChooserPopupFill)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@
 #include "formula/ExportFileParser.h"
 #include "formula/ExportOutput.h"
 #include "model/ExportPartList.h"
+#include "model/CarcassRecord.h"
 #include "sdk/HostEnvironment.h"
 #include "sdk/IHost.h"
 #include "sdk/NativePath.h"
@@ -34,8 +35,23 @@ std::unique_ptr<ExportPartList> Parts()
         part.SetDimensions(720 - i, 560, 19);
         part.SetBoardCount(1);
         part.SetGrain(i);
+        // An outline mitred on its first edge, the profile kinds and a unit for the keywords that read them.
+        for (const WorldPt& p : {WorldPt(0, 0), WorldPt(100, 0), WorldPt(100, 50)}) {
+            part.AddSegmentPoint(0, WorldPt3(p.x, p.y, 0));
+            part.AddSegmentPoint(1, WorldPt3(p.x, p.y == 0 ? -19 : p.y, 19));
+            part.AddSegmentPoint(2, WorldPt3(p.x, p.y, 0));
+        }
+        part.SetBaseDimensions(720, 560, 19);
+        part.SetProfileKind(i == 0 ? 3 : i == 1 ? 1 : 0);
+        part.SetProfileRawValue(2, 5);
+        part.SetUnitId(i);
+        part.SetCabinetName(i == 1 ? "Base" : "");
         list->AddPart(part);
     }
+    CarcassRecord unit;
+    unit.SetName("Base 1");
+    unit.SetUnitId("{00000000-0000-0000-0000-000000000001}");
+    list->AddUnitData(unit);
     return list;
 }
 

@@ -1,6 +1,7 @@
 // The text forms of a listed part's point lists, coordinate profile and edge indices, as data tracker
 // entries and export templates hand them back: any text reads into the record's fixed room, and what
 // was read writes and reads back the same.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   r.FormatCoordProfile(once);
   PartListRecord profile;
   profile.ParseCoordProfile(once);
-  LW_FUZZ_CHECK(profile.GetProfileCount() == r.GetProfileCount());
+  LW_FUZZ_CHECK(profile.GetProfileKind() == r.GetProfileKind());
   profile.FormatCoordProfile(twice);
   LW_FUZZ_CHECK(twice.EqualExact(once.view()));
 
@@ -43,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LW_FUZZ_CHECK(edge >= -1 && edge < r.GetPointCount(2));
   for (int i = -1; i <= 8; ++i) {
     r.GetSharedEdgeValue(i);
-    r.GetEdgeSlantOffset(i);
+    const double angle = r.GetMitreAngle(i);
+    LW_FUZZ_CHECK(angle >= 0 && angle <= 90);
+    LW_FUZZ_CHECK(std::isfinite(r.GetMitreWidth(i)));
   }
   return 0;
 }

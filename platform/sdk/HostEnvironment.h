@@ -171,6 +171,13 @@ public:
 
     // Shell requests (open a file or web page): recorded, never run.
     std::vector<std::string> shellRequests;
+    // Programs the shell was asked to start with a verb (file and parameters as the caller quoted them),
+    // each as "<verb> <file> <parameters>": recorded, never run.
+    std::vector<std::string> shellLaunches;
+    void ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters)
+    {
+        shellLaunches.push_back(verb + " " + file + (parameters.empty() ? "" : " " + parameters));
+    }
 
     std::string clipboardText;
 

@@ -133,6 +133,9 @@ public:
     virtual bool SetMatrix(MCObjectHandle, const TransformMatrix&) { return false; }
     virtual void Move2D(MCObjectHandle, double /*dx*/, double /*dy*/) {}
     virtual void Move3D(MCObjectHandle, double /*dx*/, double /*dy*/, double /*dz*/) {}
+    // The host's update of an object the plug-in moved (callback 153): its views and the open undo event
+    // take the new place. Regenerates nothing.
+    virtual void UpdateMovedObject(MCObjectHandle) {}
     // Rotates about the plan point; answers the object (the host keeps the same object).
     virtual MCObjectHandle RotateInPlan(MCObjectHandle h, const WorldPt& /*center*/, double /*angle*/) { return h; }
 

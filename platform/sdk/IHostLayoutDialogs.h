@@ -33,7 +33,7 @@ enum : int16_t { kLayoutDefaultWidth = -1 };
 enum : int16_t { kEditKindReal = 1, kEditKindAngle = 2, kEditKindDimension = 3 };
 
 // Alignment edges and modes.
-enum : int16_t { kAlignLeftEdge = 1, kAlignRightEdge = 2 };
+enum : int16_t { kAlignLeftEdge = 1, kAlignRightEdge = 2, kAlignBottomEdge = 4 };
 enum : int16_t { kAlignByShift = 0, kAlignByResize = 1 };
 
 // Boolean switches of a list browser, by the host's selector numbers: what each does is the host's.

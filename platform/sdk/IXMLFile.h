@@ -29,6 +29,8 @@ struct XMLElement {
         std::string name;
         std::string value;
         std::vector<std::pair<std::string, std::string>> attributes;
+        // Of the root: the document declared a document type (callers that take no DTD refuse it).
+        bool declaresType = false;
     } asRead;
 
     XMLElement() = default;

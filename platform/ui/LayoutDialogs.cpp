@@ -169,17 +169,29 @@ public:
             extent.cx = std::max(extent.cx, r.right - (container == 0 ? 0 : originX));
             extent.cy = std::max(extent.cy, r.bottom - (container == 0 ? 0 : originY));
         }
-        // Alignment groups: left edges to the rightmost left edge, right edges to the rightmost right.
+        // Alignment groups: left edges to the rightmost left edge, right edges to the rightmost right,
+        // bottom edges to the lowest bottom.
+        auto edgeOf = [](const Alignment& a, const Rect& r) {
+            return a.edge == kAlignLeftEdge ? r.left : a.edge == kAlignBottomEdge ? r.bottom : r.right;
+        };
         for (auto& [group, list] : alignments) {
             int edgeMax = INT32_MIN;
             for (const Alignment& a : list)
                 if (local.count(a.item))
-                    edgeMax = std::max(edgeMax, a.edge == kAlignLeftEdge ? local[a.item].left : local[a.item].right);
+                    edgeMax = std::max(edgeMax, edgeOf(a, local[a.item]));
             for (const Alignment& a : list) {
                 if (!local.count(a.item))
                     continue;
                 Rect& r = local[a.item];
-                const int delta = edgeMax - (a.edge == kAlignLeftEdge ? r.left : r.right);
+                const int delta = edgeMax - edgeOf(a, r);
+                if (a.edge == kAlignBottomEdge) {
+                    if (a.mode == kAlignByResize)
+                        r.bottom += delta;
+                    else
+                        r.Offset(0, delta);
+                    extent.cy = std::max(extent.cy, r.bottom);
+                    continue;
+                }
                 if (a.mode == kAlignByResize && a.edge == kAlignRightEdge)
                     r.right += delta;
                 else

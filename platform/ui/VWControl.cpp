@@ -20,10 +20,26 @@ VWControl* VWDialog::GetControlByID(int32_t controlId) const
     return it == fControls.end() ? nullptr : *it;
 }
 
-bool VWDialog::CreateDialog(const TXString& title, const TXString& defaultText, const TXString& cancelText)
+bool VWDialog::CreateDialog(const TXString& title, const TXString& defaultText, const TXString& cancelText,
+                            bool hasHelp)
 {
-    fDialogId = Host().LayoutDialogs().CreateLayout(title, false, defaultText, cancelText);
+    fDialogId = Host().LayoutDialogs().CreateLayout(title, hasHelp, defaultText, cancelText);
     return fDialogId != 0;
+}
+
+void VWDialog::SetFirstGroupItem(int32_t groupId, int32_t controlId)
+{
+    Host().LayoutDialogs().SetFirstGroupItem(fDialogId, static_cast<int16_t>(groupId), static_cast<int16_t>(controlId));
+}
+
+void VWDialog::AlignItemEdge(int32_t controlId, int16_t edge, int16_t group, int16_t mode)
+{
+    Host().LayoutDialogs().AlignItemEdge(fDialogId, static_cast<int16_t>(controlId), edge, group, mode);
+}
+
+void VWDialog::SetHelpText(int32_t controlId, const TXString& text)
+{
+    Host().LayoutDialogs().SetHelpText(fDialogId, static_cast<int16_t>(controlId), text);
 }
 
 void VWDialog::SetFirstLayoutItem(int32_t controlId)
@@ -31,14 +47,16 @@ void VWDialog::SetFirstLayoutItem(int32_t controlId)
     Host().LayoutDialogs().SetFirstLayoutItem(fDialogId, static_cast<int16_t>(controlId));
 }
 
-void VWDialog::SetRightItem(int32_t sourceId, int32_t controlId)
+void VWDialog::SetRightItem(int32_t sourceId, int32_t controlId, int16_t indent, int16_t lineSpacing)
 {
-    Host().LayoutDialogs().SetRightItem(fDialogId, static_cast<int16_t>(sourceId), static_cast<int16_t>(controlId), 0, 0);
+    Host().LayoutDialogs().SetRightItem(fDialogId, static_cast<int16_t>(sourceId), static_cast<int16_t>(controlId),
+                                        indent, lineSpacing);
 }
 
-void VWDialog::SetBelowItem(int32_t sourceId, int32_t controlId)
+void VWDialog::SetBelowItem(int32_t sourceId, int32_t controlId, int16_t indent, int16_t lineSpacing)
 {
-    Host().LayoutDialogs().SetBelowItem(fDialogId, static_cast<int16_t>(sourceId), static_cast<int16_t>(controlId), 0, 0);
+    Host().LayoutDialogs().SetBelowItem(fDialogId, static_cast<int16_t>(sourceId), static_cast<int16_t>(controlId),
+                                        indent, lineSpacing);
 }
 
 int32_t VWDialog::RunDialogLayout(const TXString& className)
@@ -50,12 +68,12 @@ int32_t VWDialog::RunDialogLayout(const TXString& className)
     return Host().LayoutDialogs().RunLayout(fDialogId, &VWDialog::EventHandler, this, className);
 }
 
-void VWDialog::EventHandler(int32_t /*dialog*/, int32_t& item, intptr_t /*data*/, void* env)
+void VWDialog::EventHandler(int32_t /*dialog*/, int32_t& item, intptr_t data, void* env)
 {
-    static_cast<VWDialog*>(env)->HandleEvent(item);
+    static_cast<VWDialog*>(env)->HandleEvent(item, data);
 }
 
-void VWDialog::HandleEvent(int32_t& item)
+void VWDialog::HandleEvent(int32_t& item, intptr_t data)
 {
     switch (item) {
     case kLayoutSetupEvent:
@@ -77,7 +95,7 @@ void VWDialog::HandleEvent(int32_t& item)
     default:
         if (VWControl* control = GetControlByID(item))
             control->OnItemEvent();
-        OnControlEvent(item);
+        OnControlEventWithData(item, data);
     }
 }
 
@@ -178,10 +196,56 @@ int16_t VWPullDownMenuCtrl::GetSelectedIndex() const
     return GetDialog() ? Host().LayoutDialogs().GetSelectedChoice(DialogID(), static_cast<int16_t>(GetControlID())) : int16_t(-1);
 }
 
+TXString VWPullDownMenuCtrl::GetItemText(int16_t index) const
+{
+    return GetDialog() ? Host().LayoutDialogs().GetChoiceText(DialogID(), static_cast<int16_t>(GetControlID()), index)
+                       : TXString();
+}
+
 void VWPullDownMenuCtrl::OnDialogAccepted()
 {
     if (fBoundValue)
         *fBoundValue = GetSelectedIndex();
+}
+
+namespace {
+bool FitsItemId(int32_t id) { return id >= INT16_MIN && id <= INT16_MAX; }
+}  // namespace
+
+bool VWGroupBoxCtrl::CreateControl(VWDialog* dialog, const TXString& title, bool hasFrame)
+{
+    if (!dialog || !FitsItemId(GetControlID()))
+        return false;
+    Host().LayoutDialogs().CreateGroupBox(dialog->GetDialogID(), static_cast<int16_t>(GetControlID()), title, hasFrame);
+    return VWControl::CreateControl(dialog);
+}
+
+bool VWEditTextCtrl::CreateControl(VWDialog* dialog, const TXString& text, int16_t widthChars, int16_t lines)
+{
+    if (!dialog || !FitsItemId(GetControlID()))
+        return false;
+    Host().LayoutDialogs().CreateEditText(dialog->GetDialogID(), static_cast<int16_t>(GetControlID()), text, widthChars,
+                                          lines);
+    return VWControl::CreateControl(dialog);
+}
+
+void VWEditTextCtrl::SetText(const TXString& text)
+{
+    if (GetDialog())
+        Host().LayoutDialogs().SetItemText(DialogID(), static_cast<int16_t>(GetControlID()), text);
+}
+
+TXString VWEditTextCtrl::GetText() const
+{
+    return GetDialog() ? Host().LayoutDialogs().GetItemText(DialogID(), static_cast<int16_t>(GetControlID())) : TXString();
+}
+
+bool VWPushButtonCtrl::CreateControl(VWDialog* dialog, const TXString& text)
+{
+    if (!dialog || !FitsItemId(GetControlID()))
+        return false;
+    Host().LayoutDialogs().CreatePushButton(dialog->GetDialogID(), static_cast<int16_t>(GetControlID()), text);
+    return VWControl::CreateControl(dialog);
 }
 
 }  // namespace VWFC::VWUI

@@ -32,11 +32,17 @@ public:
 
     // Makes the layout: the title and the texts of the default (OK) and cancel buttons. False when the
     // host makes none.
-    bool CreateDialog(const TXString& title, const TXString& defaultText, const TXString& cancelText);
+    bool CreateDialog(const TXString& title, const TXString& defaultText, const TXString& cancelText,
+                      bool hasHelp = false);
     // Placement of the layout's items.
     void SetFirstLayoutItem(int32_t controlId);
-    void SetRightItem(int32_t sourceId, int32_t controlId);
-    void SetBelowItem(int32_t sourceId, int32_t controlId);
+    void SetFirstGroupItem(int32_t groupId, int32_t controlId);
+    void SetRightItem(int32_t sourceId, int32_t controlId, int16_t indent = 0, int16_t lineSpacing = 0);
+    void SetBelowItem(int32_t sourceId, int32_t controlId, int16_t indent = 0, int16_t lineSpacing = 0);
+    // Puts an item's edge into an alignment group (edge and mode codes of the layout services).
+    void AlignItemEdge(int32_t controlId, int16_t edge, int16_t group, int16_t mode);
+    // The help text of any item, the OK and Cancel buttons among them.
+    void SetHelpText(int32_t controlId, const TXString& text);
 
     // Makes the layout (CreateDialogLayout) unless it was made, then runs the dialog modally: the set-up
     // event initialises the content, an item event goes to the control of the item, then to
@@ -51,11 +57,13 @@ protected:
     virtual void OnDefaultButtonEvent() {}
     virtual void OnCancelButtonEvent() {}
     virtual void OnControlEvent(int32_t /*controlId*/) {}
+    // With the event's data value (a pull-down's chosen entry, a check box's state, 0 for an edit field).
+    virtual void OnControlEventWithData(int32_t controlId, intptr_t /*data*/) { OnControlEvent(controlId); }
 
 private:
     friend class VWControl;
     static void EventHandler(int32_t dialog, int32_t& item, intptr_t data, void* env);
-    void HandleEvent(int32_t& item);
+    void HandleEvent(int32_t& item, intptr_t data);
 
     int32_t fDialogId;
     std::vector<VWControl*> fControls;
@@ -119,6 +127,8 @@ public:
     void SelectItem(int16_t index);
     // -1 when nothing is selected.
     int16_t GetSelectedIndex() const;
+    // The text of an entry; empty past the end.
+    TXString GetItemText(int16_t index) const;
     // The value written on OK (null unbinds); the caller keeps it alive while the dialog runs.
     void BindValue(int16_t* value) { fBoundValue = value; }
 
@@ -126,6 +136,45 @@ public:
 
 private:
     int16_t* fBoundValue = nullptr;
+};
+
+// A group box; a frameless one only groups its items.
+class VWGroupBoxCtrl : public VWControl {
+public:
+    explicit VWGroupBoxCtrl(int32_t controlId) : VWControl(controlId) {}
+    bool CreateControl(VWDialog* dialog, const TXString& title, bool hasFrame);
+};
+
+// An edit field of text.
+class VWEditTextCtrl : public VWControl {
+public:
+    explicit VWEditTextCtrl(int32_t controlId) : VWControl(controlId) {}
+    bool CreateControl(VWDialog* dialog, const TXString& text, int16_t widthChars, int16_t lines = 1);
+    void SetText(const TXString& text);
+    TXString GetText() const;
+};
+
+// A push button with a text.
+class VWPushButtonCtrl : public VWControl {
+public:
+    explicit VWPushButtonCtrl(int32_t controlId) : VWControl(controlId) {}
+    bool CreateControl(VWDialog* dialog, const TXString& text);
+};
+
+// A layout dialog that keeps its position and size under a key of its own between runs.
+class VWComplexDialog : public VWDialog {
+public:
+    void SetSavedSettingsKey(const TXString& category, const TXString& name)
+    {
+        fSettingsCategory = category;
+        fSettingsName = name;
+    }
+    const TXString& GetSavedSettingsCategory() const { return fSettingsCategory; }
+    const TXString& GetSavedSettingsName() const { return fSettingsName; }
+
+private:
+    TXString fSettingsCategory;
+    TXString fSettingsName;
 };
 
 }  // namespace VWFC::VWUI

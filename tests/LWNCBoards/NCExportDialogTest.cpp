@@ -15,6 +15,7 @@
 #include "LWNCBoards/NCSettingsTabView.h"
 #include "LWNCBoards/NCVariablenTabView.h"
 #include "core/HostInformation.h"
+#include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "fittings/SchrankInstances.h"
@@ -213,14 +214,188 @@ TEST_F(NCExportDialogTest, ExpertModeShowsSixPagesOtherwiseThree)
     env().modifierKeys.shift = false;
 }
 
-TEST_F(NCExportDialogTest, RotatedPlanViewRefusesTheCommand)
+TEST_F(NCExportDialogTest, RotatedPlanViewRefusesBothCommandsWithOneAlert)
 {
     host().application().preferences[HostPreference::kPlanRotation] = 1;
-    EXPECT_FALSE(RunNCExportCommand([](AbstractNCExportDialog&) {
+    const NCExportRun noRun = [](AbstractNCExportDialog&) {
         ADD_FAILURE() << "no dialog";
         return true;
+    };
+    const struct {
+        std::function<bool()> command;
+        const char* alert;
+    } cases[] = {
+        {[&] { return RunNCExportCommand(noRun); }, "The NC export cannot be run from rotated top/plan views."},
+        {[&] {
+             return RunDeriridExport(noRun, []() -> DeriridDialog* {
+                 ADD_FAILURE() << "no dialog is made";
+                 return nullptr;
+             });
+         },
+         "The Deririd export cannot be run from rotated top/plan views."},
+    };
+    for (const auto& c : cases) {
+        const size_t before = alerts().Records().size();
+        EXPECT_FALSE(c.command());
+        ASSERT_EQ(before + 1, alerts().Records().size());
+        EXPECT_EQ(c.alert, LastAlert());
+        EXPECT_TRUE(Has(alerts().Records().back().advice.bytes(), "Please reset the top/plan view rotation to 0"));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Deririd variant
+
+fs::path DeriridPreferences(const char* name)
+{
+    return NativePath::ToNative(GetDialogPreferencesPath(TXString("NC Deririd\\") + name));
+}
+
+TEST_F(NCExportDialogTest, DeriridDialogHasTwoPagesAndItsFixedTemplateEvenForTheExpert)
+{
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    Write(Templates() / "Deririd FXM.tmpl", "DESCRIPTION: Deririd line programs\r\nEXTENSION: .txt\r\n"
+                                            "BEGIN ARBEITSINFO\r\nline\r\nEND ARBEITSINFO\r\n");
+    Write(Preferences("NCExport.txt"), "SelectedTemplate:Alpha\r\n");
+    for (auto* prefs : {&Preferences, &DeriridPreferences})
+        Write(prefs("NCExportConfig.txt"), "ExpertMode:1\r\n");
+    Write(DeriridPreferences("NCExport.txt"), "SelectedTemplate:Alpha\r\nFileName:fxm\r\nFolderStrategy:2\r\n");
+    env().modifierKeys.shift = true;
+
+    driver().expect("DeriridDialog", [&](Session& s) {
+        EXPECT_EQ("Deririd Export...", s.title().bytes());
+        EXPECT_EQ("Export", s.text(1).bytes());
+        EXPECT_EQ(2u, s.control(NCExportDialogLW::kTabControl)->entries.size());
+        ASSERT_EQ(1u, s.control(NCExportDialogLW::kTemplatePopup)->entries.size());
+        EXPECT_EQ("Deririd FXM", s.text(NCExportDialogLW::kTemplatePopup).bytes());
+        EXPECT_FALSE(s.enabled(NCExportDialogLW::kTemplatePopup));
+        EXPECT_EQ("Deririd line programs", s.text(NCExportDialogLW::kDescription).bytes());
+        EXPECT_EQ("fxm", s.text(Tab::kName).bytes()) << "the export page reads its own keys";
+        for (int item : {Tab::kWorkList, Tab::kCuttingInfo, Tab::kCumulate, Tab::kGroupNone, Tab::kFormattingFolders})
+            EXPECT_EQ(nullptr, s.control(item)) << item;
+        s.ok();
+    });
+    bool ran = false;
+    EXPECT_TRUE(RunDeriridExport([&](AbstractNCExportDialog& dialog) {
+        ran = dialog.Run();
+        EXPECT_TRUE(dialog.IsDeriridExport());
+        EXPECT_TRUE(dialog.GetTemplateInfo().valid);
+        EXPECT_EQ("Deririd FXM", dialog.GetTemplateInfo().templateName.bytes());
+        EXPECT_EQ(0, dialog.GetTemplateSettings().GetCount());
+        EXPECT_FALSE(dialog.CreateWorkList()) << "no check box for it";
+        EXPECT_EQ(0, dialog.GetFolderStrategy());
+        EXPECT_EQ(0u, dialog.GetExportFormats().GetCount());
+        return ran;
     }));
-    EXPECT_EQ("The NC export cannot be run from rotated top/plan views.", LastAlert());
+    env().modifierKeys.shift = false;
+    EXPECT_TRUE(ran);
+    EXPECT_EQ("SelectedTemplate:Alpha\r\n", Read(Preferences("NCExport.txt"))) << "the NC export's file is not touched";
+    const std::string prefs = Read(DeriridPreferences("NCExport.txt"));
+    for (const char* key : {"SelectedTemplate", "FolderStrategy", "FormattingFolderStrategy"})
+        EXPECT_FALSE(Has(prefs, key)) << key << prefs;
+    EXPECT_TRUE(Has(prefs, "FileName:fxm\r\n") && Has(prefs, "ExportArt:2\r\n")) << prefs;
+}
+
+TEST_F(NCExportDialogTest, DeriridDialogWithoutItsTemplateOffersNothing)
+{
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    fs::remove_all(DeriridPreferences(""));
+    driver().expect("DeriridDialog", [](Session& s) {
+        EXPECT_EQ(0u, s.control(NCExportDialogLW::kTemplatePopup)->entries.size());
+        s.ok();
+    });
+    EXPECT_FALSE(RunDeriridExport([](AbstractNCExportDialog& dialog) {
+        EXPECT_TRUE(dialog.Run());
+        EXPECT_FALSE(dialog.GetTemplateInfo().valid);
+        return false;
+    }));
+    EXPECT_TRUE(fs::is_directory(DeriridPreferences(""))) << "made by the page set-up";
+}
+
+// Counts its deletions, so that the command's way out can be seen.
+class CountedDeriridDialog : public DeriridDialog {
+public:
+    explicit CountedDeriridDialog(int& deleted) : fDeleted(deleted) {}
+    ~CountedDeriridDialog() override { ++fDeleted; }
+
+private:
+    int& fDeleted;
+};
+
+TEST_F(NCExportDialogTest, DeriridCommandDeletesItsDialogOnEveryWayOut)
+{
+    Write(Templates() / "Deririd FXM.tmpl", "EXTENSION: .txt\r\n");
+    const struct {
+        const char* name;
+        bool confirm;
+        bool fails;
+    } cases[] = {{"cancel", false, false}, {"export", true, false}, {"failing run", true, true}};
+    for (const auto& c : cases) {
+        int deleted = 0;
+        driver().expect("CountedDeriridDialog", [&](Session& s) { c.confirm ? s.ok() : s.cancel(); });
+        const NCExportRun run = [&](AbstractNCExportDialog& dialog) {
+            const bool confirmed = dialog.Run();
+            if (c.fails)
+                throw std::runtime_error("export failed");
+            return confirmed;
+        };
+        const auto make = [&] { return new CountedDeriridDialog(deleted); };
+        if (c.fails)
+            EXPECT_THROW(RunDeriridExport(run, make), std::runtime_error);
+        else
+            EXPECT_EQ(c.confirm, RunDeriridExport(run, make)) << c.name;
+        EXPECT_EQ(1, deleted) << c.name;
+    }
+    CountedDeriridDialog* dialog = nullptr;
+    DeleteAndClear(dialog);
+    EXPECT_EQ(nullptr, dialog) << "a null pointer is left alone";
+}
+
+TEST_F(NCExportDialogTest, CancelWritesTheNCLogOnlyWhenItHasEntries)
+{
+    Write(Templates() / "Alpha.tmpl", kAlpha);
+    Write(Templates() / "Deririd FXM.tmpl", "EXTENSION: .txt\r\n");
+    const fs::path user = NativePath::ToNative(GetUserFolder());
+    const fs::path cancelLog = user / "LWNCLogCancel.txt";
+    // What the set-up logs counts (the NC export's settings page notes missing settings); an error entry
+    // asks nothing: the user already chose not to export.
+    const struct {
+        const char* dialog;
+        const char* entry;
+        bool error;
+        const char* written;
+    } cases[] = {{"NCExportDialogLW", nullptr, false, "Setting not found: "},
+                 {"NCExportDialogLW", "kept for the user", false, "kept for the user"},
+                 {"DeriridDialog", nullptr, false, nullptr},
+                 {"DeriridDialog", "KEPT_SECTION", true, "KEPT_SECTION"}};
+    for (const auto& c : cases) {
+        fs::remove_all(user);
+        NCLogger::Instance().Clear();
+        if (c.entry)
+            c.error ? LogRequiredSection(c.entry) : LogMessage(c.entry);
+        driver().expect(c.dialog, [](Session& s) { s.cancel(); });
+        bool exported = false;
+        const NCExportRun run = [&](AbstractNCExportDialog& dialog) { return exported = dialog.Run(); };
+        EXPECT_FALSE(std::string(c.dialog) == "DeriridDialog" ? RunDeriridExport(run) : RunNCExportCommand(run));
+        EXPECT_FALSE(exported);
+        EXPECT_EQ(0, NCLogger::Instance().GetCount()) << c.dialog;
+        if (c.written)
+            EXPECT_TRUE(Has(Read(cancelLog), c.written)) << c.dialog << Read(cancelLog);
+        else
+            EXPECT_FALSE(fs::exists(cancelLog)) << c.dialog << Read(cancelLog);
+    }
+
+    // A log that cannot be written is named in the run log and emptied all the same.
+    fs::remove_all(user);
+    fs::create_directories(cancelLog / "in the way");
+    LogMessage("lost");
+    driver().expect("NCExportDialogLW", [](Session& s) { s.cancel(); });
+    EXPECT_FALSE(RunNCExportCommand());
+    EXPECT_EQ(0, NCLogger::Instance().GetCount());
+    bool reported = false;
+    for (int i = 0; i < LWLogger::Instance().CountEntries(); ++i)
+        reported = reported || LWLogger::Instance().GetEntry(size_t(i)).GetText().Contains("LWNCLogCancel.txt");
+    EXPECT_TRUE(reported);
 }
 
 TEST_F(NCExportDialogTest, StoredTemplateMustBeAListedOne)

@@ -126,14 +126,14 @@ TEST(PartListRecordTest, TextEncodingsReadBackWhatTheyWrite)
     r.FormatCoordProfile(text);
     EXPECT_EQ(TXString("0|"), text);
     back.ParseCoordProfile(text);
-    EXPECT_EQ(0, back.GetProfileCount());
-    r.SetProfileCount(1);
+    EXPECT_EQ(0, back.GetProfileKind());
+    r.SetProfileKind(1);
     for (int i = 0; i < 12; ++i)
         r.SetProfileRawValue(i, i * 1.5);
     r.FormatCoordProfile(text);
     EXPECT_EQ(TXString("1|0|1.5|3|4.5|6|7.5|9|10.5|12|13.5|15|16.5|"), text);
     back.ParseCoordProfile(text);
-    EXPECT_EQ(1, back.GetProfileCount());
+    EXPECT_EQ(1, back.GetProfileKind());
     EXPECT_EQ(9.0, back.GetProfileValue(true, 'R'));
     EXPECT_EQ(4.5, back.GetProfileValue(false, 'L'));
     EXPECT_EQ(1.5, back.GetProfileValue(false, 'x'));
@@ -164,20 +164,38 @@ TEST(PartListRecordTest, SharedEdgeValueOfNeighbouringEdges)
     EXPECT_EQ(0, r.GetSharedEdgeValue(8));
 }
 
-TEST(PartListRecordTest, EdgeSlant)
+TEST(PartListRecordTest, Mitre)
 {
-    PartListRecord upright = Board({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
-    EXPECT_NEAR(0, upright.GetEdgeSlantAngle(0), 1e-9);
-    EXPECT_NEAR(0, upright.GetEdgeSlantOffset(0), 1e-9);
-    EXPECT_EQ(0, upright.GetEdgeSlantAngle(4));
-
-    // The top of the front edge leans out by the thickness: a 45-degree mitre.
-    PartListRecord mitre = upright;
-    mitre.ClearSegmentPoints(1);
-    for (const WorldPt3& p : {WorldPt3(0, -19, 19), WorldPt3(100, -19, 19), WorldPt3(100, 50, 19), WorldPt3(0, 50, 19)})
-        mitre.AddSegmentPoint(1, p);
-    EXPECT_NEAR(45, std::fabs(mitre.GetEdgeSlantAngle(0)), 1e-9);
-    EXPECT_NEAR(19, mitre.GetEdgeSlantOffset(0), 1e-9);
+    // The second face of the front edge (corner 0 to 1) set off across the edge: (dy, dz) of its corners,
+    // the corners along the edge also set off along it (they must not count).
+    struct Case {
+        double dy, dz, along;
+        double angle;
+    };
+    const Case cases[] = {
+        {0, 19, 0, 0},        // square
+        {-19, 19, 0, 45},     // leaning out
+        {19, 19, 0, 45},      // leaning in: the same mitre from the other face
+        {-19, 19, 7, 45},     // a mitred neighbour edge moves the corners along this one too
+        {-11, 19, 0, 30.0686},
+        {0, 0, 0, 0},         // no thickness: no mitre
+    };
+    for (const Case& c : cases) {
+        PartListRecord r = Board({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+        r.SetBaseDimensions(100, 50, 19);
+        r.ClearSegmentPoints(1);
+        for (const WorldPt3& p : {WorldPt3(c.along, c.dy, c.dz), WorldPt3(100 - c.along, c.dy, c.dz),
+                                  WorldPt3(100, 50, 19), WorldPt3(0, 50, 19)})
+            r.AddSegmentPoint(1, p);
+        EXPECT_NEAR(c.angle, r.GetMitreAngle(0), 1e-3) << c.dy << " " << c.dz;
+        EXPECT_NEAR(std::fabs(std::tan(c.angle * M_PI / 180)) * 19, r.GetMitreWidth(0), 1e-2) << c.dy;
+        if (c.along == 0)
+            EXPECT_NEAR(0, r.GetMitreAngle(1), 1e-9);
+    }
+    const PartListRecord upright = Board({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+    EXPECT_EQ(0, upright.GetMitreAngle(4));
+    EXPECT_EQ(0, upright.GetMitreAngle(-1));
+    EXPECT_EQ(0, PartListRecord().GetMitreWidth(0));
 }
 
 TEST(PartListRecordTest, SameForList)

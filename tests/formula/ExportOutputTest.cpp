@@ -24,7 +24,9 @@
 #include "hostobjects/CADObject.h"
 #include "model/ConstructionGroups.h"
 #include "lists/CuttingListCollector.h"
+#include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
+#include "hostobjects/LWUUIDManager.h"
 #include "model/ExportPartList.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -482,6 +484,98 @@ TEST_F(ExportOutputTest, Keywords)
     EXPECT_EQ(data.GetConsecutiveNumber(), 4);
     data.SetCurrentPart(&bare);
     EXPECT_EQ(data.GetValue("fNodeID").bytes(), "-1");
+}
+
+// The keywords that read a source of their own: the object-UUID registry, the mitre at a corner, the
+// profile kind and the chain of names a part's unit is known by.
+TEST_F(ExportOutputTest, KeywordsFromTheirSources)
+{
+    LWUUIDManager::NewUUID();
+    const UuidValue second = LWUUIDManager::NewUUID();
+    const std::string secondIndex = std::to_string(LWUUIDManager::IndexOf(second));
+    UuidValue unregistered;
+    unregistered.Generate();
+    auto list = std::make_unique<ExportPartList>();
+    const char* const names[] = {"Base 1", "Base 2", ""};
+    const std::string ids[] = {second.ToString().bytes(), unregistered.ToString().bytes(), ""};
+    for (int i = 0; i < 3; ++i) {
+        CarcassRecord carcass;
+        carcass.SetName(names[i]);
+        carcass.SetUnitId(ids[i].c_str());
+        list->AddUnitData(carcass);
+    }
+    // A 45-degree mitre on the front edge, through a board of 19.
+    PartListRecord mitred;
+    for (const WorldPt& p : {WorldPt(0, 0), WorldPt(100, 0), WorldPt(100, 50), WorldPt(0, 50)}) {
+        mitred.AddSegmentPoint(0, WorldPt3(p.x, p.y, 0));
+        mitred.AddSegmentPoint(1, WorldPt3(p.x, p.y == 0 ? -19 : p.y, 19));
+        mitred.AddSegmentPoint(2, WorldPt3(p.x, p.y, 0));
+    }
+    mitred.SetBaseDimensions(100, 50, 19);
+    mitred.SetUnitId(1);
+    list->AddPart(mitred);
+    list->GetPart(0)->SetUnitId(1);
+    ExportDataSource data;
+    PartListRecord* part = list->GetPart(0);
+    data.SetPartList(std::move(list));
+    data.SetCurrentPart(part);
+
+    EXPECT_EQ(secondIndex, "2");
+    EXPECT_EQ(data.GetValue("stiuuidindex").bytes(), secondIndex);
+    const std::pair<const char*, const char*> mitreCases[] = {
+        {"GehrungsWinkel1", "45"}, {"GehrungsBreite1", "19"}, {"GehrungsGegenWinkel1", "45"},
+        {"GehrungsWinkel2", "0"}, {"GehrungsBreite2", "0"}, {"GehrungsGegenWinkel2", "90"},
+        {"GehrungsWinkel5", ""}, {"GehrungsWinkelH", "45"}, {"gehrungsWinkel1", ""},
+    };
+    for (const auto& [name, expected] : mitreCases)
+        EXPECT_EQ(data.GetValue(name).bytes(), expected) << name;
+
+    // Profile values answer by the profile kind alone.
+    for (int i = 0; i < 12; ++i)
+        part->SetProfileRawValue(i, 10 + i);
+    struct ProfileCase {
+        int32_t kind;
+        const char *chamfer, *frame;
+    };
+    for (const ProfileCase& c : {ProfileCase{3, "12", ""}, ProfileCase{1, "", "11"}, ProfileCase{0, "", ""},
+                                 ProfileCase{12, "", ""}}) {
+        part->SetProfileKind(c.kind);
+        EXPECT_EQ(data.GetValue("FaseBL").bytes(), c.chamfer) << c.kind;
+        EXPECT_EQ(data.GetValue("RahmenAussenBreite").bytes(), c.frame) << c.kind;
+    }
+
+    // The unit's name, the cabinet name, the article id, the description: the first that is not empty.
+    part->SetCabinetName("Cabinet");
+    part->SetArticleId("Article");
+    part->SetDescription("Side");
+    struct NameCase {
+        int32_t unit;
+        bool cabinet, article;
+        const char* name;
+        std::string index;
+    };
+    const NameCase nameCases[] = {
+        {1, true, true, "Base 1", secondIndex},  {3, true, true, "Cabinet", ""}, {0, true, true, "Cabinet", ""},
+        {0, false, true, "Article", ""}, {0, false, false, "Side", ""},   {2, true, true, "Base 2", ""},
+        {7, false, false, "Side", ""},
+    };
+    for (const NameCase& c : nameCases) {
+        part->SetUnitId(c.unit);
+        if (!c.cabinet)
+            part->SetCabinetName("");
+        if (!c.article)
+            part->SetArticleId("");
+        EXPECT_EQ(data.GetValue("STIMoebelName").bytes(), c.name) << c.unit;
+        EXPECT_EQ(data.GetValue("STIUUIDIndex").bytes(), c.index) << c.unit;
+    }
+    // Without a list the part's own names answer.
+    ExportDataSource bare;
+    PartListRecord loose;
+    loose.SetCabinetName("Loose");
+    loose.SetUnitId(1);
+    bare.SetCurrentPart(&loose);
+    EXPECT_EQ(bare.GetValue("STIMoebelName").bytes(), "Loose");
+    EXPECT_EQ(bare.GetValue("STIUUIDIndex").bytes(), "");
 }
 
 TEST_F(ExportOutputTest, JobKeywords)

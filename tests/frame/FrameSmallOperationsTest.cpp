@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "core/ResourceStrings.h"
+#include "formula/ExplodeViewWorker.h"
 #include "frame/DataBarField.h"
+#include "frame/FrameExplosionRegistration.h"
 #include "frame/ImportedResourceCleanup.h"
 #include "frame/FrameHostServices.h"
 #include "frame/FrameObjectUtilities.h"
@@ -12,6 +14,7 @@
 #include "hostobjects/UnitObjectList.h"
 #include "model/CuttingListInfo.h"
 #include "sdk/IHostApplication.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostTools.h"
 #include "sdk/IResourceTextAccess.h"
 
@@ -198,3 +201,31 @@ TEST_F(FrameSmallOperationsTest, ControlStringsNeedTheResourceTextInterface)
 {
     EXPECT_EQ(TXString(), GetHostControlString(19442));
 }
+
+namespace {
+
+// An exploded view reaches a frame object through the frame code: the frame's members that are not
+// groups spread around the cabinet's centre by their whole offset; a group among them stays.
+TEST_F(FrameSmallOperationsTest, ExplodedViewSpreadsAFramesMembers)
+{
+    RegisterFrameType();
+    RegisterFrameExplosion();
+    MCObjectHandle cabinet = d().CreateGroup();
+    d().SetClassIndex(cabinet, Host().Classes().CreateClass("LW-Carcass"));
+    MCObjectHandle frame = d().CreatePluginObject("LW Frame", WorldPt(0, 0), 0);
+    d().AddToContainer(frame, cabinet);
+    MCObjectHandle rail = d().CreateLocus3D({40, 0, 0});
+    d().AddToContainer(rail, frame);
+    MCObjectHandle group = d().CreateGroup();
+    MCObjectHandle panel = d().CreateLocus3D({0, 30, 0});
+    d().AddToContainer(panel, group);
+    d().AddToContainer(group, frame);
+
+    ExplodeViewWorker worker(cabinet);
+    worker.Run();
+    // The cabinet's centre is (20, 15, 0).
+    EXPECT_EQ(WorldPt3(60, -15, 0), ExplodeCentre(rail));
+    EXPECT_EQ(WorldPt3(0, 30, 0), ExplodeCentre(panel));
+}
+
+}  // namespace

@@ -6,6 +6,8 @@
 
 #include "host/document/HostDrawing.h"
 #include "sdk/AxesToMatrix.h"
+#include "sdk/HostPartLayoutNumbers.h"
+#include "sdk/IHostClasses.h"
 
 namespace {
 
@@ -761,6 +763,52 @@ TEST_F(DocumentModelTest, DuplicateCopiesDeeplyAndListenersAndUndoSeeIt)
     EXPECT_EQ(copy, notices[1].object);
     EXPECT_EQ(UndoRecord::kDelete, notices[2].kind);
     EXPECT_EQ(g, notices[2].object);
+}
+
+// What an exploded view asks of layers and moved objects: a layer's scale (1 until set) and its variable
+// 153 as set, an object put into another layer, and the update after a move reaching the listeners
+// without regenerating anything.
+TEST_F(DocumentModelTest, LayerScaleMovedObjectsAndTheirUpdate)
+{
+    MCObjectHandle first = d().ActiveLayer();
+    ASSERT_NE(nullptr, first);
+    ObjectVariable scale = d().GetObjectVariable(first, LayerVariable::kScale);
+    EXPECT_EQ(ObjectVariable::kReal, scale.kind);
+    EXPECT_EQ(1.0, scale.realValue);
+    scale.realValue = 20;
+    ASSERT_TRUE(d().SetObjectVariable(first, LayerVariable::kScale, scale));
+    MCObjectHandle other = Host().Classes().CreateLayer("Other");
+    ASSERT_NE(nullptr, other);
+    EXPECT_EQ(first, d().ActiveLayer()) << "a new layer leaves the active one";
+    EXPECT_EQ(1.0, d().GetObjectVariable(other, LayerVariable::kScale).realValue);
+    d().SetObjectVariable(other, LayerVariable::kScale, d().GetObjectVariable(first, LayerVariable::kScale));
+    EXPECT_EQ(20.0, d().GetObjectVariable(other, LayerVariable::kScale).realValue);
+    ObjectVariable flag;
+    flag.kind = ObjectVariable::kLong;
+    flag.longValue = -1;
+    ASSERT_TRUE(d().SetObjectVariable(other, LayerVariable::kProperty153, flag));
+    EXPECT_EQ(-1, d().GetObjectVariable(other, LayerVariable::kProperty153).longValue);
+    EXPECT_EQ(ObjectVariable::kEmpty, d().GetObjectVariable(first, LayerVariable::kProperty153).kind);
+
+    MCObjectHandle g = d().CreateGroup();
+    MCObjectHandle p = d().CreateRectangle(WorldRect(10, 0, 0, 10));
+    d().AddToContainer(p, g);
+    ASSERT_EQ(first, d().ParentObject(g));
+    ASSERT_TRUE(d().AddToContainer(g, other));
+    EXPECT_EQ(other, d().ParentObject(g));
+    EXPECT_EQ(g, d().FirstMember(other));
+
+    Recorder rec;
+    d().AddUpdateListener(&rec);
+    d().Move3D(g, 5, 0, 0);
+    d().UpdateMovedObject(g);
+    d().UpdateMovedObject(nullptr);
+    d().RemoveUpdateListener(&rec);
+    EXPECT_EQ((std::vector<std::string>{"change", "change"}), rec.events);
+    WorldCube cube;
+    ASSERT_TRUE(d().Get3DBounds(p, cube));
+    EXPECT_EQ(5.0, cube.minX);
+    EXPECT_EQ(p, d().FirstMember(g)) << "the update keeps the members";
 }
 
 TEST_F(DocumentModelTest, FamiliesAnswerThroughTheInstalledHost)

@@ -98,9 +98,14 @@ TEST_F(HostXMLFileTest, RefusesWhatIsNoDocumentAndLoadsNoExternalEntity)
         if (mustFail) {
             EXPECT_NE(0, result) << text;
         }
+        // A document type read is told to the caller, who may refuse it.
+        EXPECT_TRUE(result != 0 || root.asRead.declaresType) << text;
     }
     XMLElement root;
     EXPECT_NE(0, xml()->ReadFile(*file(userDir() / "missing.xml"), root));
+    TextBuffer plain("<r/>");
+    ASSERT_EQ(0, xml()->ReadBuffer(plain, root));
+    EXPECT_FALSE(root.asRead.declaresType);
 }
 
 namespace {

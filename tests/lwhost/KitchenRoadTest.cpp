@@ -75,8 +75,9 @@ TEST(KitchenRoadTest, FailingStepsAreNamedAndTheRoadEndsWithStatusOne)
     EXPECT_EQ(1, run.status) << run.report;
     for (const char* step : {"01-CheckProgramFolders: FAILED", "02-Kitchen: FAILED (lwhost exit status 1; not written: "
                                                                "Kitchen.lwd Kitchen-dump.txt)",
-                             "08-PartsExport: FAILED", "10-NCExport: FAILED"})
+                             "08-PartsExport: FAILED", "10-NCExport: FAILED",
+                             "11-Dynalog: FAILED (lwhost exit status 1; not written: Dynalog.lwd)"})
         EXPECT_NE(std::string::npos, run.report.find(step)) << step << "\n" << run.report;
-    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 10 step(s) failed: 01-CheckProgramFolders"))
+    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 11 step(s) failed: 01-CheckProgramFolders"))
         << run.report;
 }

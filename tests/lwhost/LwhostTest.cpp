@@ -301,12 +301,13 @@ TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
     ASSERT_EQ(0, run.status) << run.err;
     EXPECT_NE(std::string::npos, run.out.find("registered command: CheckProgramFolders (run with --command)\n")) << run.out;
     EXPECT_NE(std::string::npos, run.out.find("(run by module action 3)\n")) << run.out;
-    // The cabinet, frame and symbol resource types' registration, the catalogue database's first start, then the symbol chooser,
+    // The cabinet, frame, symbol resource and DYNALOG types' registration, the catalogue database's first start, then the symbol chooser,
     // cancelled by the default policy; no question.
     const std::string uiLog = ReadFileBytes(userDir() / "ui.log");
     EXPECT_EQ(0u, uiLog.find("object event init properties of type \"LW KM PIO\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW Frame\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW Symbol Resource\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"LW Dynalog Object\"\n  answer of init properties: -2\n"
                              "progress \"Creating database cache\" opened\n"))
         << uiLog;
     EXPECT_EQ(std::string::npos, uiLog.find("alert")) << uiLog;

@@ -218,6 +218,47 @@ TEST_F(NCExportJobTest, TheMeasuredKitchenGivesOneProgramPerBoardInAFolderPerUni
     EXPECT_EQ(programs + 1, size_t(std::count(worklist.begin(), worklist.end(), '\n'))) << worklist;
 }
 
+// data/DeriridExport.uiscript: the two-page dialog of the fixed template writes the programs the NC export
+// writes through the same template.
+TEST_F(NCExportJobTest, DeriridExportWritesTheProgramsOfTheNCExportThroughItsTemplate)
+{
+    const fs::path drawing = userDir() / "NCBoards.lwd";
+    ASSERT_TRUE(MakeNCBoards(userDir(), drawing));
+    const fs::path user = userDir() / "deririd";
+    ASSERT_TRUE(PrepareUserFolder(user));
+    const fs::path nc = userDir() / "nc.uiscript";
+    WriteFileBytes(nc, "dialog NCExportDialogLW\n  select 20 \"Deririd FXM\"\n  click 35\n  click 31\n  click 1\nfolder NC\n");
+    const struct {
+        const char* command;
+        std::string script;
+        const char* folder;
+    } runs[] = {{"DeriridExport", SampleFile("DeriridExport.uiscript").string(), "NC-Deririd"},
+                {"NCExport", nc.string(), "NC"}};
+    std::map<std::string, std::string> written[2];
+    for (size_t i = 0; i < 2; ++i) {
+        fs::create_directories(user / runs[i].folder);
+        HostOptions run = SampleJob(user);
+        run.openDrawing = drawing.string();
+        run.commands = {runs[i].command};
+        run.uiScript = runs[i].script;
+        run.uiLog = (userDir() / (std::string(runs[i].command) + ".log")).string();
+        std::ostringstream out, err;
+        ASSERT_EQ(RunHostJob(run, out, err), 0) << err.str() << out.str();
+        EXPECT_NE(out.str().find(std::string("command ") + runs[i].command + ": result 1"), std::string::npos) << out.str();
+        written[i] = FilesIn(user / runs[i].folder);
+    }
+    const std::string transcript = ReadFileBytes(userDir() / "DeriridExport.log");
+    EXPECT_NE(transcript.find("Deririd Export..."), std::string::npos) << transcript;
+    // One program per group of a single workpiece, and nothing else: no list files in this variant.
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : written[0]) {
+        names.push_back(name);
+        EXPECT_EQ(0u, bytes.find("L;")) << name << bytes;
+    }
+    EXPECT_EQ((std::vector<std::string>{"001_Side.txt", "002_Door.txt", "003_Shelf.txt"}), names);
+    EXPECT_EQ(written[1], written[0]);
+}
+
 }  // namespace
 
 // Units whose names leave no room for a layer name's suffix (a unit keeps 63 characters of a longer name):

@@ -44,9 +44,10 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
     // The title row, then one row per part: its item (the cabinet's job position) and number, kind, unit,
     // material and article, length and width each in a field of its own, thickness with a decimal comma,
     // count, grain text, the four edges, the groove and the part's label (the sample formula
-    // 'P[?PARTNO]-[?MATERIAL]': its number in the cabinet and its article).
+    // 'P[?PARTNO]-[?MATERIAL]': its number in the cabinet and its article), then the index under which the
+    // drawing keeps the cabinet's identifier.
     EXPECT_EQ(csv.rfind("Item;Part;Name;Unit;Material;Article;Length;Width;Thickness;Count;Grain;Edge 1;Edge 2;"
-                        "Edge 3;Edge 4;Groove;Part ID\r\n", 0), 0u) << csv;
+                        "Edge 3;Edge 4;Groove;Part ID;UUID index\r\n", 0), 0u) << csv;
     // One row per listed part of the five cabinets, cabinet by cabinet: its fittings first (hinges, runners,
     // the plinth's levellers, plates, clips and pins), then each front with its handle, the carcass (sides,
     // bottom, top, back) and the plinth's boards. The fittings carry their catalogue descriptions; their
@@ -73,9 +74,13 @@ TEST_F(PartsExportJobTest, TheSelectedCabinetsPartsGoToTheChosenCsvFile)
         {"\"Side left\";\"Tall 1\";\"Chipboard white 19 mm\";\"SP-W19\";2000,0;560,0;19,0;1;" + edged, "P13-SP-W19"},
         {"\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare, "P17-MDF-8"}};
     for (const auto& [fields, label] : rows) {
-        const std::string row = fields + "\"" + label + "\"\r\n";
+        const std::string row = fields + "\"" + label + "\";\"";
         EXPECT_NE(csv.find(row), std::string::npos) << row << csv;
     }
+    // The cabinets' identifiers were registered as they were placed: the first cabinet's is 1, the last's 5.
+    EXPECT_NE(csv.find("\"SP-W19\";716,0;596,0;19,0;1;" + allRound + "\"P1-SP-W19\";\"1\"\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"Back\";\"Tall 1\";\"MDF raw 8 mm\";\"MDF-8\";2000,0;600,0;8,0;1;" + bare + "\"P17-MDF-8\";\"5\"\r\n"),
+              std::string::npos) << csv;
     // Ten fronts, ten handles; six doors on two hinges each, four drawers each on a runner pair.
     auto rowsOf = [&csv](const std::string& name) {
         size_t n = 0;

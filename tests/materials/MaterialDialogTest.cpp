@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "DialogsFixture.h"
+#include "SampleCatalogueFixture.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
@@ -126,20 +126,13 @@ TEST(MaterialUsageTexts, LabelsPerValueIgnoringCase)
 
 // ---- the dialogs on the sample catalogue ----
 
-class MaterialDialogTest : public DialogsFixture {
+class MaterialDialogTest : public SampleCatalogueFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        ResetSingletonRegistry();
-        fs::copy(SourceDir() / "data", programDir(), fs::copy_options::recursive);
-        for (const TXString& name : SQLAllTablesList::TableNames())
-            RegisterSQLTableClass(name, nullptr);
-        ResetSQLTableClasses();
-        RegisterMaterialTableClasses();
-        SQLiteDB::Instance();
+        SampleCatalogueFixture::SetUp();
+        if (IsSkipped())
+            return;
         fUnit = std::make_unique<CabinetUnit>(false);
         Entry(kSide)->SetArticleNo("SP-W19");
         fUnit->SetPartThickness(kSide, 19);
@@ -147,9 +140,7 @@ protected:
     void TearDown() override
     {
         fUnit.reset();
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        DialogsFixture::TearDown();
+        SampleCatalogueFixture::TearDown();
     }
     MaterialTemplate* Entry(int16_t kind) { return fUnit->GetMaterialManager()->GetEntry(kind); }
     static std::vector<std::string> Column(Session& s, int list, int column = 0)

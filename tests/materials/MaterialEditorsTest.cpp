@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "DialogsFixture.h"
+#include "SampleCatalogueFixture.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
 #include "database/SQLiteDB.h"
@@ -24,27 +24,8 @@ constexpr int kList = 11, kAdd = 12, kDuplicate = 13, kDelete = 14, kId = 17, kD
 
 // The sample catalogue (boards, coverings, finishes) in a fresh database, with the editors' dialogs
 // answered by the test.
-class MaterialEditorsTest : public DialogsFixture {
+class MaterialEditorsTest : public SampleCatalogueFixture {
 protected:
-    void SetUp() override
-    {
-        DialogsFixture::SetUp();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        ResetSingletonRegistry();
-        std::filesystem::copy(SourceDir() / "data", programDir(), std::filesystem::copy_options::recursive);
-        for (const TXString& name : SQLAllTablesList::TableNames())
-            RegisterSQLTableClass(name, nullptr);
-        ResetSQLTableClasses();
-        RegisterMaterialTableClasses();
-        SQLiteDB::Instance();
-    }
-    void TearDown() override
-    {
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        DialogsFixture::TearDown();
-    }
 
     std::string Value(const std::string& sql)
     {

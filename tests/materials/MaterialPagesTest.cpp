@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "DialogsFixture.h"
+#include "SampleCatalogueFixture.h"
 #include "materials/UnitGroupsViewAdapter.h"
 #include "core/Singleton.h"
 #include "database/SQLTableList.h"
@@ -34,28 +34,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MaterialPagesTest : public DialogsFixture {
+class MaterialPagesTest : public SampleCatalogueFixture {
 protected:
     void SetUp() override
     {
-        DialogsFixture::SetUp();
-        if (CatalogueOnlyEdition == 1)
-            GTEST_SKIP() << "the catalogue-only edition creates the tables empty";
-        ResetSingletonRegistry();
-        fs::copy(SourceDir() / "data", programDir(), fs::copy_options::recursive);
-        for (const TXString& name : SQLAllTablesList::TableNames())
-            RegisterSQLTableClass(name, nullptr);
-        ResetSQLTableClasses();
-        RegisterMaterialTableClasses();
-        SQLiteDB::Instance();
+        SampleCatalogueFixture::SetUp();
+        if (IsSkipped())
+            return;
         fUnit = std::make_unique<CabinetUnit>(false);
     }
     void TearDown() override
     {
         fUnit.reset();
-        DestroyAllSingletons();
-        ResetSQLTableClasses();
-        DialogsFixture::TearDown();
+        SampleCatalogueFixture::TearDown();
     }
     static std::vector<std::string> Entries(Session& s, int popup)
     {

@@ -419,7 +419,7 @@ TEST_F(PartsListReaderTest, ReadsWhatTheUnitWrites)
         part.AddSegmentPoint(1, WorldPt3(p.x, p.y, 19));
         part.AddSegmentPoint(2, p);
     }
-    part.SetProfileCount(1);
+    part.SetProfileKind(1);
     for (int i = 0; i < 8; ++i)
         part.SetProfileRawValue(i, i + 1);
     WritePartDataTrackerEntries({&part, "{W}"}, *fTracker, 1);

@@ -11,6 +11,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontNode.h"
+#include "model/BackModel.h"
 #include "model/CabinetUnit.h"
 
 using namespace JointValues;
@@ -18,6 +19,98 @@ using namespace JointValues;
 namespace {
 
 bool IsSet(double v) { return std::fabs(v) > 1e-9; }
+
+constexpr int16_t kBackPanelKind = 8;
+constexpr int16_t kBottomNailerKind = 42;
+// The back model's joint value of a nailer that butts against the board (its edge is drilled).
+constexpr int16_t kNailerButts = 4;
+constexpr int16_t kBackFreeStanding = 4;
+constexpr int16_t kBackRebated = 2;
+
+// This board's one drilling of a back's or nailer's contact, by the back model's joint at the
+// board's edge. False when the contact makes nothing here.
+bool BackOrNailerEntry(const MeasureKM& m, FittingContact& c, double backEdge, double scale, JointDrilling& e)
+{
+    const FittingRecord& fitting = *c.Fitting;
+    const FittingRecord* companion = c.Companion.get();
+    const BackModel* back = m.Unit ? m.Unit->GetBackModel() : nullptr;
+    if (!back)
+        return false;
+    const char side = fitting.GetSide();
+    const bool pin = fitting.GetFittingKind() == 16;
+    const double length = std::fabs(m.BoardSize.x), width = std::fabs(m.BoardSize.y);
+    // A face drilling takes the bolt's (or pin's) hole, an edge drilling the connector's.
+    auto faceHole = [&](double& diameter, double& depth) {
+        diameter = companion ? BoltDiameter(*companion) : PinDiameter(fitting);
+        depth = companion ? BoltDepth(*companion) : PinSideDepth(fitting);
+    };
+    JointDrillData data;
+    data.Init(m.UnitHoleRowDiameter, m.UnitHoleRowDepth);
+    FaceJointValues v{};
+    if (c.PartKind == kBackPanelKind) {
+        if ((m.PartKind == 1) ? side != 'b' : !((m.PartKind == 32 || m.PartKind == 41) && side == 't'))
+            return false;
+        if (scale < 0.99999)
+            return false;
+        const char letter = back->GetConnectorPosition(side, kBackPanelKind);
+        const bool outside = letter == 'a';
+        if (m.UnitBackKind != kBackFreeStanding ? outside != m.BoardReverseSide : m.BoardReverseSide)
+            return false;
+        const bool sameArticle = data.Fill(&fitting, companion, true);
+        v.diameter = data.diameter;
+        v.depth = data.depth;
+        if (sameArticle && companion) {
+            v.diameter = BoltDiameter(*companion);
+            v.depth = BoltDepth(*companion);
+        }
+        const bool face = m.UnitBackKind == kBackFreeStanding;
+        if (face)
+            faceHole(v.diameter, v.depth);
+        const bool held = side == 'b' ? back->GetRecord()->IsBackInBottomBoard() : back->GetRecord()->IsBackInTopBoard();
+        if (m.UnitBackKind == kBackRebated && held)
+            v.depth += back->GetRecord()->GetBackWidth();
+        double y = back->GetConnectorZMeasure(side, kBackPanelKind);
+        if ((m.PartKind == 1) != outside)
+            y = width - y;
+        v.positionZ = back->GetEdgeGap(side, kBackPanelKind) + back->GetRebateDepth(side);
+        v.boltSide = outside;
+        v.mirrored = m.ReverseSide;
+        v.connector = !face && !pin;
+        FillFaceJointEntry(e, c, WorldPt(length - c.StartPoint.x, y), v);
+        e.drillAngle = face ? 90 : 0;
+        e.direction = outside ? 4 : 3;
+        return true;
+    }
+    // A nailer.
+    if (side == 'n' || side == 'o' || (m.PartKind == 1) != (side == 'b'))
+        return false;
+    if (back->GetJointMode(side, int16_t(c.PartKind)) == kNailerButts) {
+        if (m.BoardReverseSide)
+            return false;
+        faceHole(v.diameter, v.depth);
+        const double y = c.PartKind == kBottomNailerKind ? backEdge + (m.BoardSize.y - c.StartPoint.y)
+                                                         : c.StartPoint.y - backEdge;
+        v.mirrored = m.ReverseSide;
+        FillFaceJointEntry(e, c, WorldPt(c.StartPoint.x, y), v);
+        return true;
+    }
+    data.Fill(&fitting, companion, true);
+    v.diameter = data.diameter;
+    v.diameter2 = data.diameter2;
+    v.depth = data.depth;
+    v.depth2 = data.depth2;
+    v.drillSpacing = data.drillSpacing;
+    v.connectorSpacing = data.connectorSpacing;
+    v.boltLength = data.boltLength;
+    v.boltDiameter = data.boltValue;
+    v.positionZ = c.StartPoint.y;
+    v.mirrored = m.ReverseSide;
+    v.connector = !pin;
+    FillFaceJointEntry(e, c, WorldPt(c.StartPoint.x, m.PartKind == 1 ? width : 0), v);
+    e.drillAngle = 0;
+    e.direction = m.PartKind == 1 ? 3 : 4;
+    return true;
+}
 
 }  // namespace
 
@@ -461,6 +554,19 @@ int MeasureKM::DrillBottomTopJoints()
         pos = run.start;
         positions.ComputePositions(run.offsets, run.From(), run.To(), run.reversed, &count,
                                    std::fabs(c.PartSize.x));
+
+        // 12. Backs and nailers: one drilling each, by the back model's joint at this board's edge.
+        if (c.PartKind == kBackPanelKind || IsNailerKind(c.PartKind)) {
+            JointDrilling& entry = table->Next();
+            if (!BackOrNailerEntry(*this, c, backEdge, std::min(scaleA, scaleB), entry))
+                continue;
+            table->Commit();
+            if (c.TopBoardId == boardId)
+                c.LeftDone = 1;
+            if (c.BottomBoardId == boardId)
+                c.RightDone = 1;
+            continue;
+        }
 
         // 13. Table entries.
         if (kind == kShelfStudKind && UnitHasHoleRow32)

@@ -10,6 +10,7 @@
 #include "LWNCBoards/measure/MeasurementProgressDialog.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "cabinet/KMUIDriver.h"
+#include "model/CuttingListInfoObjects.h"
 #include "model/PartListRecord.h"
 #include "core/DialogPreferences.h"
 #include "core/LWDatei.h"
@@ -78,16 +79,6 @@ int32_t EnsureClass(const TXString& name)
 }
 
 }  // namespace
-
-bool HasCuttingListRecord(MCObjectHandle object)
-{
-    const CADObject owner(object);
-    for (DataObject d = owner.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
-         d = owner.GetNextDataObject(d, CuttingListInfo::kObjectTag))
-        if (ReadRecordTag(d) == CuttingListInfo::kTag)
-            return true;
-    return false;
-}
 
 bool IsMeasurablePartKind(int32_t kind) { return (kind >= 0 && kind <= 99 && kind != 12) || kind == 2000; }
 

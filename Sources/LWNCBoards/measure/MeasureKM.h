@@ -33,8 +33,6 @@ class MeasureBoard;
 class MeasurementProgressDialog;
 class PartListRecord;
 
-// The object carries a cutting-list record among its model records.
-bool HasCuttingListRecord(MCObjectHandle object);
 // Kinds 0 to 99 except 12, and 2000 (bought-in part).
 bool IsMeasurablePartKind(int32_t kind);
 // The bracket that keeps the shared singletons alive through a run.
@@ -187,6 +185,18 @@ public:
     std::map<std::string, RunnerPatterns> RunnerPatternCache;
     // The runner heights of the drawers, by unit object and node id (unit frame).
     std::map<std::pair<MCObjectHandle, int32_t>, double> SliderHeights;
+    // A dimension line of a runner pattern on its board, in the board's frame.
+    struct PatternDimension {
+        WorldPt from, to;
+        TXString className;
+        double textSize = 0;
+    };
+    // Where the pattern dimensions go. The host draws no dimension objects yet; until it does they are
+    // handed here, and without a receiver nothing is made.
+    std::function<void(const PatternDimension&)> PatternDimensionSink;
+    // The pattern's dimensions from the board's nearer long edge (the lower at edgeY 0): that edge to the
+    // pattern, and a second of half the offset when the pattern stands off the edge. Answers their count.
+    int AddPatternDimensions(const WorldPt& at, double edgeY);
     // The unit whose boards are measured (the contacts' owner).
     MCObjectHandle GetCurrentUnitObject() const { return fLastObject; }
 

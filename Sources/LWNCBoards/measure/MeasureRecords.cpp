@@ -6,6 +6,7 @@
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
+#include "model/CuttingListInfoObjects.h"
 #include "model/PartListRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetUnit.h"

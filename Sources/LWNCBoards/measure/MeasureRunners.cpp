@@ -218,11 +218,26 @@ int MeasureKM::CreateSliderPattern(const FittingRecord& slider, double x, double
             width = std::max(width, CurrentBoard->GetFrontPoint(i).y);
         pattern.SetShowDistanceY(true);
         PIOHandler::PlaceYDimension(pattern, *CurrentBoard, 2 * y, width, TextSize);
+        AddPatternDimensions(WorldPt(x, y), 2 * y < width ? 0 : width);
     }
     pattern.ResetObject();
     if (WorkpieceGroup)
         Host().Document().AddToContainer(pattern.GetObject(), WorkpieceGroup);
     return 0;
+}
+
+int MeasureKM::AddPatternDimensions(const WorldPt& at, double edgeY)
+{
+    // Off the edge by more than this the half offset is dimensioned too.
+    constexpr double kOffEdge = 5.0 / 50;
+    const WorldPt edge(at.x, edgeY);
+    std::vector<PatternDimension> dimensions{{edge, at, BeschlagPosClass, TextSize}};
+    if (std::fabs(at.y - edgeY) > kOffEdge)
+        dimensions.push_back({edge, WorldPt(at.x, edgeY + (at.y - edgeY) / 2), BeschlagPosClass, TextSize});
+    if (PatternDimensionSink)
+        for (const PatternDimension& d : dimensions)
+            PatternDimensionSink(d);
+    return int(dimensions.size());
 }
 
 namespace {
@@ -260,39 +275,55 @@ int MeasureKM::AddSliderPatternsOnFront(const FittingRecord& slider)
     if (name.IsEmpty() || name.EqualExact("-") || !CurrentNode)
         return -1;
     const auto height = SliderHeights.find(std::make_pair(fLastObject, CurrentNode->GetId()));
-    WorldPt3 low, high;
-    if (height == SliderHeights.end() || !BoardExtentInUnit(low, high))
+    if (height == SliderHeights.end())
         return -1;
-    // The fixtures sit at both ends of the front, on its inner face, at the runner's height.
-    const WorldPt3 first = UnitToBoard(WorldPt3(low.x, high.y, height->second));
-    const WorldPt3 second = UnitToBoard(WorldPt3(high.x, high.y, height->second));
-    if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(first.x, first.y, second.x), name))
+    // The front's own frame: x along its length from its left end, y up from its lower edge. The
+    // drawer's gaps place the front against the node; an open drawer's fixtures sit inside its sides.
+    const FrontElement& drawer = CurrentNode->GetDrawer();
+    const bool open = drawer.GetTypeCode() == 'a';
+    double y = height->second - drawer.GetGap(3) - CurrentNode->GetOutlineMinY();
+    // A closed drawer on the carcass bottom: the runner's height counts from the bottom's upper face.
+    if (!open && CurrentNode->GetSideNeighbour4() < 0)
+        y -= UnitBottomThickness;
+    const double x1 = (open ? CurrentNode->GetSecondSideDimension() : 0) - drawer.GetGap(1);
+    const double x2 = drawer.GetGap(0) + std::fabs(BoardSize.x) - (open ? CurrentNode->GetFirstSideDimension() : 0);
+    if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(x1, y, x2), name))
         return -1;
-    const double angle = UnitDirectionAngle(WorldPt3(1, 0, 0));
-    MakePattern(*this, WorldPt(first.x, first.y), angle, name, false, name, kGroupSlideFrontFixture);
-    MakePattern(*this, WorldPt(second.x, second.y), angle, name, true, name, kGroupSlideFrontFixture);
+    MakePattern(*this, WorldPt(x1, y), 0, name, false, name, kGroupSlideFrontFixture);
+    MakePattern(*this, WorldPt(x2, y), 0, name, true, name, kGroupSlideFrontFixture);
     return 0;
 }
+
+namespace {
+
+// The box bottom's level that a back fixture keeps clear of: never below the value asked for.
+double DrawerBottomLevel(double atLeast) { return std::max(atLeast, 0.0); }
+
+// The drawer box values by their letters on the box page (A the bottom's thickness .. G).
+double DrawerBoxValue(const FrontNode& node, char letter) { return node.GetSBValue(letter - 'A' + 1); }
+
+}  // namespace
 
 int MeasureKM::AddSliderPatternsOnBack(const FittingRecord& slider)
 {
     TXString name = GetRunnerPatterns(slider).back;
-    if (name.IsEmpty() || name.EqualNoCase("none") || slider.GetMountingLetter() != 'U')
+    if (name.IsEmpty() || name.EqualNoCase("none") || slider.GetMountingLetter() != 'U' || !CurrentNode)
         return 1;
-    if (!CurrentNode)
-        return 1;
-    const auto height = SliderHeights.find(std::make_pair(fLastObject, CurrentNode->GetId()));
-    WorldPt3 low, high;
-    if (height == SliderHeights.end() || !BoardExtentInUnit(low, high))
-        return 1;
-    const double level = std::clamp(height->second, low.z, high.z);
-    const WorldPt3 first = UnitToBoard(WorldPt3(low.x, low.y, level));
-    const WorldPt3 second = UnitToBoard(WorldPt3(high.x, low.y, level));
-    if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(first.x, first.y, second.x), name))
+    // The level on the back's own frame follows how the box bottom is held.
+    double level = 0;
+    switch (CurrentNode->GetBottomKind()) {
+    case 'N':
+    case 'L': level = DrawerBoxValue(*CurrentNode, 'B'); break;
+    case 'F': level = DrawerBoxValue(*CurrentNode, 'C') - DrawerBoxValue(*CurrentNode, 'A'); break;
+    default: break;
+    }
+    level -= DrawerBottomLevel(DrawerBoxValue(*CurrentNode, 'D'));
+    const double x1 = DrawerBoxValue(*CurrentNode, 'E');
+    const double x2 = std::fabs(BoardSize.x) - x1;
+    if (fCurrentPart && !fCurrentPart->RegisterLabelledPoint(WorldPt3(x1, level, x2), name))
         return -1;
-    const double angle = UnitDirectionAngle(WorldPt3(1, 0, 0));
-    MakePattern(*this, WorldPt(first.x, first.y), angle, name, false, name, kGroupSlideBack);
-    MakePattern(*this, WorldPt(second.x, second.y), angle, name, true, name, kGroupSlideBack);
+    MakePattern(*this, WorldPt(x1, level), 0, name, false, name, kGroupSlideBack);
+    MakePattern(*this, WorldPt(x2, level), 0, name, true, name, kGroupSlideBack);
     return 0;
 }
 

@@ -22,6 +22,14 @@ constexpr int16_t kShelfStudKind = 3;
 constexpr int16_t kPinKind = 16;
 // The height of a plinth pin across the plinth board when the unit has no plinth record.
 constexpr double kPlinthPinZ = 9.5;
+// A stud stands on a grid position when it is this close to it.
+constexpr double kOnGrid = 0.02;
+// Studs on the grid: at most one per hole row; with the middle row a shelf takes six.
+constexpr int kStudRows = 3;
+constexpr int kStudsWithMiddleRow = 6;
+// A stud this close behind the front row would cut into the front row's hole.
+constexpr double kStudClearance = 15;
+constexpr double kPi = 3.14159265358979323846;
 
 bool IsMiddleLetter(char c) { return c == 'm' || c == 's'; }
 
@@ -151,7 +159,32 @@ int MeasureKM::DrillSideJoints()
                               IsMiddleLetter(letter) || IsHorizontalCarcassKind(c.PartKind) || IsPlinthKind(c.PartKind));
         if (shared)
             count /= 2;
-        const std::vector<double> along = JointPositions(fitting, count, front, length - back, length);
+        // Studs on the unit's grid stand in the hole row's holes: at most its three rows.
+        bool skipFirst = false;
+        int studQuantity = 0;
+        if (kind == kShelfStudKind && UnitHasHoleRow32 && GridSpacing > 0) {
+            const double r = std::fmod(height - low.z - UnitGridStartOffset, GridSpacing);
+            if (std::min(std::fabs(r), GridSpacing - std::fabs(r)) <= kOnGrid) {
+                count = std::min(count, kStudRows);
+                if (Unit && Unit->HasMiddleHoleRow())
+                    studQuantity = kStudsWithMiddleRow;
+            }
+            skipFirst = front + kStudClearance <= UnitHoleRowFront;
+        }
+        std::vector<double> along = JointPositions(fitting, count, front, length - back, length);
+        if (skipFirst && !along.empty())
+            along.erase(along.begin());
+
+        // A sloped top meets the side along its slope: the drilling turns with it and climbs with the depth.
+        double rotation = 0, climb = 0;
+        if (c.PartKind == 32 && UnitOutlineKind == 2) {
+            const WorldPt3 d = BodyEdgePoints[6];
+            if (d.y != 0 || d.z != 0) {
+                const double slope = std::atan2(std::fabs(d.y), d.z) * 180 / kPi;
+                rotation = isLeft ? slope - 90 : 90 - slope;
+                climb = std::fabs(d.y) > 1e-9 ? d.z / d.y : 0;
+            }
+        }
 
         // The side takes the face half of the joint: a connector body on a side-through joint, else the
         // bolt's, pin's or stud's hole.
@@ -172,7 +205,10 @@ int MeasureKM::DrillSideJoints()
             const double across = inset + p;
             if (across < -0.01 || across > depth + 0.01)
                 continue;
-            const WorldPt3 at = UnitToBoard(WorldPt3(faceX, low.y + across, height));
+            const double z = height + across * climb;
+            if (z < low.z - 0.01 || z > high.z + 0.01)
+                continue;
+            const WorldPt3 at = UnitToBoard(WorldPt3(faceX, low.y + across, z));
             if (at.x < -0.01 || at.y < -0.01)
                 continue;
             JointDrilling& e = table->Next();
@@ -194,9 +230,14 @@ int MeasureKM::DrillSideJoints()
             e.isConnector = connector ? 1 : 0;
             e.jointLetter = uint32_t(joint);
             e.drillAngle = connector ? 0 : 90;
-            e.rotationZ = 0;
+            e.rotationZ = rotation;
             e.direction = 0;
             table->Commit();
+        }
+        if (studQuantity > 0) {
+            auto stud = std::make_shared<FittingRecord>(fitting);
+            stud->SetQuantity(int16_t(studQuantity));
+            c.Fitting = stud;
         }
         if (leftMatch)
             ++c.LeftDone;

@@ -983,6 +983,40 @@ const char* KindName(int16_t t)
 
 std::string Num(double v) { return TXString::FromDouble(v).bytes(); }
 
+std::string Quote(const std::string& s);
+
+// The named text record's fields for the dump; "" when they do not fit the bytes.
+std::string NamedTextRecordText(const std::vector<uint8_t>& bytes)
+{
+    size_t at = kDataObjectPrefixSize + 4;
+    auto length = [&](uint32_t& n) {
+        if (bytes.size() < at + 4)
+            return false;
+        n = uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        at += 4;
+        return n <= bytes.size() - at;
+    };
+    auto text = [&](std::string& t) {
+        uint32_t n = 0;
+        if (!length(n))
+            return false;
+        t.assign(reinterpret_cast<const char*>(bytes.data() + at), n);
+        at += n;
+        return true;
+    };
+    std::string name, body, entries;
+    uint32_t count = 0;
+    if (!text(name) || !text(body) || !length(count))
+        return "";
+    for (uint32_t i = 0; i < count; ++i) {
+        std::string entry;
+        if (!text(entry))
+            return "";
+        entries += (i ? "," : "") + Quote(entry);
+    }
+    return " name=" + Quote(name) + " text=" + std::to_string(body.size()) + " list=[" + entries + "]";
+}
+
 std::string Quote(const std::string& s)
 {
     std::string r = "\"";
@@ -1175,6 +1209,10 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
             const int16_t version = int16_t(uint16_t(r[4] << 8 | r[5]));
             line += " record=" + TagText(recordTag) + "/" + std::to_string(version);
         }
+        // A named text record (version, name, text, text list): its name, the text's length and the list,
+        // read only within the payload.
+        if (x.tag == MakeTag('L', 'W', 'D', 'Y'))
+            line += NamedTextRecordText(x.bytes);
         line += " payload=";
         static const char* hex = "0123456789ABCDEF";
         for (size_t i = kDataObjectPrefixSize; i < x.bytes.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "host/document/HostDrawing.h"
+#include "sdk/HostPartLayoutNumbers.h"
 
 #include <algorithm>
 #include <atomic>
@@ -1352,6 +1353,13 @@ void HostDrawing::Move3D(MCObjectHandle h, double dx, double dy, double dz)
     Notify(kNotifyChange, s);
 }
 
+void HostDrawing::UpdateMovedObject(MCObjectHandle h)
+{
+    const uint32_t s = SlotOf(h);
+    if (s && s > fData->resourceRoot)
+        Notify(kNotifyChange, s);
+}
+
 MCObjectHandle HostDrawing::RotateInPlan(MCObjectHandle h, const WorldPt& c, double angle)
 {
     const uint32_t s = SlotOf(h);
@@ -2290,6 +2298,11 @@ ObjectVariable HostDrawing::GetObjectVariable(MCObjectHandle h, int16_t selector
     // A worksheet's own variables answer their kind's empty value until set.
     if (x->type == ObjectType::kWorksheet)
         none.kind = WorksheetVariableKind(selector);
+    // Every layer has a scale: 1 until set.
+    if (x->type == ObjectType::kLayer && selector == LayerVariable::kScale) {
+        none.kind = ObjectVariable::kReal;
+        none.realValue = 1;
+    }
     return none;
 }
 

@@ -247,6 +247,7 @@ public:
     bool SetMatrix(MCObjectHandle, const TransformMatrix&) override;
     void Move2D(MCObjectHandle, double, double) override;
     void Move3D(MCObjectHandle, double, double, double) override;
+    void UpdateMovedObject(MCObjectHandle) override;
     MCObjectHandle RotateInPlan(MCObjectHandle, const WorldPt&, double) override;
     int16_t GetVertexCount(MCObjectHandle) override;
     bool GetVertex(MCObjectHandle, int16_t, WorldPt&, int16_t&, double&) override;

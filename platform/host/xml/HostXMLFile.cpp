@@ -21,6 +21,7 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLChar.hpp>
 #include <xercesc/util/XMLString.hpp>
+#include <xercesc/validators/DTD/DTDElementDecl.hpp>
 #include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 
 #include "host/filing/HostFiling.h"
@@ -120,6 +121,12 @@ public:
         Spend(length);
         XercesDOMParser::ignorableWhitespace(chars, length, cdataSection);
     }
+    void doctypeDecl(const DTDElementDecl& decl, const XMLCh* const publicId, const XMLCh* const systemId,
+                     const bool hasIntSubset, const bool hasExtSubset) override
+    {
+        declaresType = true;
+        XercesDOMParser::doctypeDecl(decl, publicId, systemId, hasIntSubset, hasExtSubset);
+    }
     void entityDecl(const DTDEntityDecl& decl, const bool isPEDecl, const bool isIgnored) override
     {
         if (!decl.isExternal() && decl.getValueLen() > kXMLMaxEntityText)
@@ -128,6 +135,7 @@ public:
     }
 
     std::map<const DOMNode*, std::vector<std::u16string>> order;
+    bool declaresType = false;
 
 private:
     // Text the document delivers: without entities or defaults never more than its own length.
@@ -367,6 +375,7 @@ int Read(const std::string& bytes, XMLElement& root)
     if (!element)
         return kXMLReadMalformed;
     Convert(element, parser, root);
+    root.asRead.declaresType = parser.declaresType;
     return 0;
 }
 

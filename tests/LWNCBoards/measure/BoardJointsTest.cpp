@@ -17,6 +17,8 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "hostobjects/FittingRecord.h"
+#include "model/BackModel.h"
+#include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
@@ -294,6 +296,46 @@ TEST_F(BoardJointsTest, AHingesCrossPlateMakesTwoHolesAndACentrePunchWhenAsked)
     c.HingeSide = 'r';
     fMeasure.DrillShelfAndPartitionJoints();
     EXPECT_TRUE(Objects().empty());
+}
+
+TEST_F(BoardJointsTest, ANailersContactIsAFaceDrillingWhereItButtsAndElseAnEdgeConnector)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    BackRecord& back = *unit.GetBackModel()->GetRecord();
+    FittingRecord bolt;
+    bolt.SetArticleId("BOLT-1");
+    bolt.SetD26(8);  // bolt diameter
+    bolt.SetD25(11); // bolt depth
+    const struct {
+        double recess;
+        const char* type;
+        double angle, y;
+    } cases[] = {
+        {0, "drilling", 90, 560 - 540},  // butting: into the bottom's face, the nailer's place from the back edge
+        {-5, "connector", 0, 560},             // set into the bottom: into its back edge
+    };
+    for (const auto& k : cases) {
+        NewBoard(1, 1, WorldPt3(800, 560, 19));
+        fMeasure.FittingContacts.clear();
+        back.SetBottomNailerRecessBottom(k.recess);
+        FittingRecord fitting = fConnector;
+        fitting.SetSide('b');
+        fitting.SetQuantity(1);
+        fitting.SetD21(15);  // the connector's drill diameter
+        fitting.SetD23(13);  // and depth
+        FittingContact& c = Add(fitting, 42, BoardIds::kNone, BoardIds::kNone, WorldPt(300, 540), &bolt);
+        c.TopBoardId = BoardIds::kBottom;
+        EXPECT_EQ(0, fMeasure.DrillBoardJoints());
+        const std::vector<Made> made = Objects();
+        ASSERT_EQ(1u, made.size()) << k.recess;
+        EXPECT_EQ(k.type, made[0].type) << k.recess;
+        EXPECT_DOUBLE_EQ(300, made[0].at.x);
+        EXPECT_NEAR(k.y, made[0].at.y, 1e-9) << k.recess;
+        EXPECT_DOUBLE_EQ(k.angle, made[0].object.GetReal("BohrWinkel")) << k.recess;
+        EXPECT_EQ(1, fMeasure.FittingContacts.back().LeftDone) << "drilled once";
+    }
+    fMeasure.Unit = nullptr;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "HostFixture.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
@@ -17,6 +18,8 @@
 #include "core/ProgramFolders.h"
 #include "core/Singleton.h"
 #include "hostobjects/FittingRecord.h"
+#include "model/CabinetUnit.h"
+#include "model/InteriorModel.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostRecords.h"
@@ -170,6 +173,31 @@ TEST_F(HoleRowTest, AConnectorOnTheGridIsDrilledAcrossTheSideAndLeftToNoOneElse)
     EXPECT_EQ(0, fMeasure.GetFittingContacts()[0].RightDone);
 }
 
+TEST_F(HoleRowTest, MoreConnectorsThanRowsAreSpreadEvenlyAndALoneOneStandsAtTheRowStart)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    const struct {
+        int16_t quantity;
+        std::vector<double> across;
+    } cases[] = {{3, {37, 280, 523}}, {4, {37, 199, 361, 523}}, {1, {37}}};
+    for (const auto& k : cases) {
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        FittingRecord connector = fConnector;
+        connector.SetQuantity(k.quantity);
+        AddContact(connector, 9.5 + 5 * 32, 11, &fDowel);
+        fMeasure.DrillSideHoleRow();
+        std::vector<double> across;
+        for (MCObjectHandle m : Members())
+            if (std::stod(Parameter(m, "Durchmesser")) == 8)
+                across.push_back(std::round(560 - PIOBaseHandler(m).GetInsertionPoint().x));
+        std::sort(across.begin(), across.end());
+        EXPECT_EQ(k.across, across) << k.quantity;
+    }
+}
+
 TEST_F(HoleRowTest, TheConnectorsOfAShelfWithTwoEndsAreShared)
 {
     fMeasure.UnitHasHoleRow32 = true;
@@ -293,6 +321,81 @@ TEST_F(HoleRowTest, WithDimensionsARunnersPatternTakesTheNextLineOnItsHalfOfTheS
     EXPECT_EQ(-5, std::stod(Parameter(patterns[1], "AbstandY"))) << "the lower line moves down";
     EXPECT_EQ(0, std::stod(Parameter(patterns[2], "AbstandY"))) << "the upper half's first line";
     EXPECT_EQ(5, fBoard.GetDimensionOffsetHigh());
+}
+
+TEST_F(HoleRowTest, ShelfStudsOnTheGridTakeAtMostTheThreeRowsAndSixWithTheMiddleRow)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    fMeasure.UnitHasHoleRow32 = true;
+    FittingRecord stud;
+    stud.SetArticleId("ST-5");
+    stud.SetFittingKind(3);
+    stud.SetSide('l');
+    stud.SetQuantity(4);
+    const struct {
+        bool middleRow;
+        double height, front;
+        size_t made;
+        int quantity;
+    } cases[] = {
+        {true, 9.5 + 5 * 32, 37, 3, 6},      // on the grid: three rows, six studs a shelf
+        {false, 9.5 + 5 * 32, 37, 3, 4},     // without the middle row the record's own quantity
+        {true, 9.5 + 5 * 32, 10, 2, 6},      // starting within the clearance of the front row: the first is left out
+        {true, 9.5 + 5 * 32 + 7, 37, 4, 4},  // off the grid: the record's positions
+    };
+    for (const auto& k : cases) {
+        unit.GetInteriorModel()->GetRecord()->SetHasMiddleHoleRow(k.middleRow);
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        // A fixed shelf's studs: the side takes them all. A stretcher's back letter gives the front distance.
+        FittingContact& c = AddContact(stud, k.height, 11);
+        c.PartLetter = 'b';
+        c.Offsets[0] = k.front;
+        fMeasure.DrillSideJoints();
+        EXPECT_EQ(k.made, Members().size()) << k.middleRow << " " << k.height << " " << k.front;
+        EXPECT_EQ(k.quantity, fMeasure.GetFittingContacts()[0].Fitting->GetQuantity());
+    }
+    fMeasure.Unit = nullptr;
+}
+
+TEST_F(HoleRowTest, ASlopedTopsConnectorsTurnWithTheSlopeAndClimbWithTheDepth)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    fMeasure.UnitOutlineKind = 2;
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    fDowel.SetQuantity(2);
+    const struct {
+        WorldPt3 topEdge;
+        double rotation, climb;
+    } cases[] = {
+        {WorldPt3(0, 1, 0), 0, 0},                             // level: no turn
+        {WorldPt3(0, 0, 0), 0, 0},                             // no edge direction: no turn, never NaN
+        {WorldPt3(0, 0.8, 0.6), 90 - 53.130102354, 0.6 / 0.8},  // rising to the back
+    };
+    for (const auto& k : cases) {
+        fMeasure.BodyEdgePoints[6] = k.topEdge;
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        AddContact(left, 300, 32, &fDowel);
+        fMeasure.DrillSideJoints();
+        const std::vector<MCObjectHandle> made = Members();
+        ASSERT_EQ(2u, made.size()) << k.topEdge.y << " " << k.topEdge.z;
+        for (MCObjectHandle d : made) {
+            const WorldPt at = PIOBaseHandler(d).GetInsertionPoint();
+            EXPECT_NEAR(-k.rotation, std::stod(Parameter(d, "RotationZ")), 1e-6) << k.topEdge.z;
+            // The board's x runs across the depth from the back (the side's transform).
+            const double across = 560 - at.x;
+            EXPECT_NEAR(300 + across * k.climb, at.y, 1e-6) << k.topEdge.z;
+        }
+    }
+    fMeasure.Unit = nullptr;
 }
 
 }  // namespace

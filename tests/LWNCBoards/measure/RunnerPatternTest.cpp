@@ -90,6 +90,35 @@ TEST_F(RunnerPatternTest, ASideRunnerPatternIsNamedByTheCatalogueOrByItsArticleA
     EXPECT_DOUBLE_EQ(400, fMeasure.SliderHeights.at({nullptr, 6}));
 }
 
+TEST_F(RunnerPatternTest, WithDimensionsASidePatternIsDimensionedFromTheNearerEdgeAndByHalfItsOffset)
+{
+    std::vector<MeasureKM::PatternDimension> made;
+    fMeasure.PatternDimensionSink = [&](const MeasureKM::PatternDimension& d) { made.push_back(d); };
+    fMeasure.BohrungMass = true;
+    fMeasure.BeschlagPosClass = "Fitting positions";
+    fMeasure.TextSize = 2.5;
+    fMeasure.RunnerPatternCache["SL-1"] = {};
+    // The side is 560 wide along its y.
+    const struct {
+        double y;
+        size_t count;
+        double edge, half;
+    } cases[] = {{37, 2, 0, 18.5}, {0.05, 1, 0, 0}, {500, 2, 560, 530}};
+    double x = 100;
+    for (const auto& k : cases) {
+        made.clear();
+        fMeasure.CreateSliderPattern(fRunner, x += 50, k.y, false, 4, 200);
+        ASSERT_EQ(k.count, made.size()) << k.y;
+        EXPECT_EQ(WorldPt(x, k.edge), made[0].from) << k.y;
+        EXPECT_EQ(WorldPt(x, k.y), made[0].to);
+        EXPECT_EQ("Fitting positions", std::string(made[0].className.bytes()));
+        if (k.count == 2)
+            EXPECT_NEAR(k.half, made[1].to.y, 1e-9);
+    }
+    fMeasure.PatternDimensionSink = nullptr;
+    EXPECT_EQ(2, fMeasure.AddPatternDimensions(WorldPt(10, 37), 0)) << "without a receiver nothing is made";
+}
+
 TEST_F(RunnerPatternTest, RunnerRowsWithoutFixturePatternsMakeNothingOnTheFrontOrBack)
 {
     const struct {
@@ -108,30 +137,100 @@ TEST_F(RunnerPatternTest, RunnerRowsWithoutFixturePatternsMakeNothingOnTheFrontO
     EXPECT_TRUE(PatternTypes().empty());
 }
 
-TEST_F(RunnerPatternTest, FixturePatternsSitAtBothEndsOfTheBoardAtTheRunnersHeightOnce)
+TEST_F(RunnerPatternTest, FrontFixturesSitByTheDrawersGapsAndSidesAndAreMadeOnce)
 {
-    // The board as a drawer front lying in the unit's frame: across x, its inner face at y 560.
-    FrontNode node;
-    node.SetId(3);
-    fMeasure.CurrentNode = &node;
-    fMeasure.SliderHeights[{nullptr, 3}] = 10;
-    fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "Fixture", "Back"};
-    fRunner.SetC1('U');
-    EXPECT_EQ(0, fMeasure.AddSliderPatternsOnFront(fRunner));
-    EXPECT_EQ(-1, fMeasure.AddSliderPatternsOnFront(fRunner)) << "the same runner again";
-    EXPECT_EQ(0, fMeasure.AddSliderPatternsOnBack(fRunner));
-    EXPECT_EQ(-1, fMeasure.AddSliderPatternsOnBack(fRunner));
-    EXPECT_EQ((std::vector<std::string>{"Fixture", "Fixture", "Back", "Back"}), PatternTypes());
-    std::vector<WorldPt> at;
-    std::vector<bool> mirrored;
-    for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m; m = Host().Document().NextObject(m)) {
-        at.push_back(PIOBaseHandler(m).GetInsertionPoint());
-        mirrored.push_back(PIOBaseHandler(m).GetBool("YSpiegeln"));
+    // A 720 long front; the drawer overlaps the node by 3 left, 2 right and 5 below; runner at 110.
+    const struct {
+        char type;
+        bool onCarcassBottom;
+        double x1, x2, y;
+    } cases[] = {
+        {'z', false, -2, 723, 110 + 5 - 100},
+        {'z', true, -2, 723, 110 + 5 - 100 - 19},
+        {'a', true, 16 - 2, 723 - 18, 110 + 5 - 100},
+    };
+    for (const auto& c : cases) {
+        FrontNode parent, node;
+        parent.SetId(c.onCarcassBottom ? 0 : 9);
+        node.SetId(3);
+        node.InheritNeighbours(parent);
+        Extended2DPoly outline;
+        outline.AppendEdge(WorldPt(0, 100), WorldPt(0, 300), 3);
+        outline.AppendEdge(WorldPt(0, 300), WorldPt(700, 300), 1);
+        outline.AppendEdge(WorldPt(700, 300), WorldPt(700, 100), 4);
+        outline.AppendEdge(WorldPt(700, 100), WorldPt(0, 100), 2);
+        node.SetOutline(outline);
+        node.SetFirstSideDimension(18);
+        node.SetSecondSideDimension(16);
+        node.GetDrawer().SetTypeCode(c.type);
+        node.GetDrawer().SetGap(0, 3);
+        node.GetDrawer().SetGap(1, 2);
+        node.GetDrawer().SetGap(3, -5);
+        fMeasure.CurrentNode = &node;
+        fMeasure.UnitBottomThickness = 19;
+        fMeasure.BoardSize = WorldPt3(720, 200, 19);
+        fMeasure.SliderHeights[{nullptr, 3}] = 110;
+        fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "Fixture", "Back"};
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+
+        EXPECT_EQ(0, fMeasure.AddSliderPatternsOnFront(fRunner)) << c.type;
+        EXPECT_EQ(-1, fMeasure.AddSliderPatternsOnFront(fRunner)) << "the same runner again";
+        std::vector<WorldPt> at;
+        std::vector<bool> mirrored;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m;
+             m = Host().Document().NextObject(m)) {
+            at.push_back(PIOBaseHandler(m).GetInsertionPoint());
+            mirrored.push_back(PIOBaseHandler(m).GetBool("YSpiegeln"));
+        }
+        ASSERT_EQ(2u, at.size());
+        EXPECT_NEAR(c.x1, at[0].x, 1e-9) << c.type << c.onCarcassBottom;
+        EXPECT_NEAR(c.x2, at[1].x, 1e-9) << c.type << c.onCarcassBottom;
+        EXPECT_NEAR(c.y, at[0].y, 1e-9) << c.type << c.onCarcassBottom;
+        EXPECT_NEAR(c.y, at[1].y, 1e-9);
+        EXPECT_EQ((std::vector<bool>{false, true}), mirrored) << "the second end's pattern is mirrored";
+        fMeasure.CurrentNode = nullptr;
+        fMeasure.SetCurrentPart(&fPart, 1);
     }
-    EXPECT_NEAR(0, at[0].x, 1e-9);
-    EXPECT_NEAR(720, at[1].x, 1e-9);
-    EXPECT_NEAR(560, at[0].y, 1e-9) << "on the inner face";
-    EXPECT_EQ((std::vector<bool>{false, true, false, true}), mirrored) << "the second end's pattern is mirrored";
+}
+
+TEST_F(RunnerPatternTest, BackFixturesSitAtTheBoxBottomsLevelAndValueEFromBothEnds)
+{
+    // Box values A..E: 8, 12, 30, 4, 37.
+    const struct {
+        char bottomKind;
+        double level;
+    } cases[] = {{'N', 12 - 4}, {'L', 12 - 4}, {'F', 30 - 8 - 4}, {'U', -4}};
+    for (const auto& c : cases) {
+        FrontNode node;
+        node.SetId(3);
+        node.SetBottomKind(c.bottomKind);
+        const double values[] = {8, 12, 30, 4, 37};
+        for (int i = 0; i < 5; ++i)
+            node.SetSBValue(i + 1, values[i]);
+        fMeasure.CurrentNode = &node;
+        fMeasure.BoardSize = WorldPt3(500, 150, 16);
+        fMeasure.RunnerPatternCache["SL-1"] = {"Runner", "Fixture", "Back"};
+        fRunner.SetC1('U');
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+
+        EXPECT_EQ(0, fMeasure.AddSliderPatternsOnBack(fRunner)) << c.bottomKind;
+        EXPECT_EQ(-1, fMeasure.AddSliderPatternsOnBack(fRunner)) << "the same runner again";
+        std::vector<WorldPt> at;
+        for (MCObjectHandle m = Host().Document().FirstMember(fMeasure.WorkpieceGroup); m;
+             m = Host().Document().NextObject(m))
+            at.push_back(PIOBaseHandler(m).GetInsertionPoint());
+        ASSERT_EQ(2u, at.size());
+        EXPECT_NEAR(37, at[0].x, 1e-9);
+        EXPECT_NEAR(500 - 37, at[1].x, 1e-9);
+        EXPECT_NEAR(c.level, at[0].y, 1e-9) << c.bottomKind;
+        EXPECT_EQ((std::vector<std::string>{"Back", "Back"}), PatternTypes());
+        fMeasure.CurrentNode = nullptr;
+        fMeasure.SetCurrentPart(&fPart, 1);
+    }
 }
 
 TEST_F(RunnerPatternTest, ADrawerRunnerIsListedOncePerNodeAndUnit)
