@@ -188,7 +188,7 @@ TEST_F(GroovesAndHandlesTest, ASideGetsItsBackGrooveAlongTheBackEdgeOnce)
     EXPECT_EQ(0, fMeasure.AddBackGroove(0)) << "measured again";
     const auto made = Objects();
     ASSERT_EQ(1u, made.size()) << "the registry refuses the second groove";
-    EXPECT_EQ("LW NC Dado", made[0].type);
+    EXPECT_EQ(KindName(21984), made[0].type);
     EXPECT_DOUBLE_EQ(8, made[0].Real("Breite"));
     EXPECT_DOUBLE_EQ(10, made[0].Real("Tiefe"));
     EXPECT_DOUBLE_EQ(15, made[0].Real("Abstand"));
@@ -210,7 +210,7 @@ TEST_F(GroovesAndHandlesTest, GrooveValuesDecideBetweenDadoRabbetAndNothing)
         double w, d, a;
         bool reverse;
         const char* type;  // null: nothing
-    } cases[] = {{8, 10, 15, false, "LW NC Dado"}, {8, 10, 0, false, "rabbet"}, {8, 10, -2, false, "rabbet"},
+    } cases[] = {{8, 10, 15, false, "dado"}, {8, 10, 0, false, "rabbet"}, {8, 10, -2, false, "rabbet"},
                  {0, 10, 15, false, nullptr},      {8, 0, 15, false, nullptr},  {8, 10, 15, true, nullptr}};
     for (const auto& c : cases) {
         fPart = PartListRecord();
@@ -224,7 +224,7 @@ TEST_F(GroovesAndHandlesTest, GrooveValuesDecideBetweenDadoRabbetAndNothing)
             continue;
         }
         ASSERT_EQ(1u, made.size()) << c.a;
-        const std::string type = std::string(c.type) == "rabbet" ? KindName(21962) : c.type;
+        const std::string type = KindName(std::string(c.type) == "rabbet" ? 21962 : 21984);
         EXPECT_EQ(type, made[0].type) << c.a;
         EXPECT_DOUBLE_EQ(c.w, made[0].Real("Breite"));
         EXPECT_DOUBLE_EQ(c.d, made[0].Real("Tiefe"));
@@ -275,7 +275,7 @@ TEST_F(GroovesAndHandlesTest, ALyingBackStretcherTakesAHorizontalDadoOrTurnedVal
     fMeasure.AddBackGroove(0);
     made = Objects();
     ASSERT_EQ(1u, made.size());
-    EXPECT_EQ("LW NC Dado", made[0].type);
+    EXPECT_EQ(KindName(21984), made[0].type);
     EXPECT_DOUBLE_EQ(10, made[0].Real("Breite")) << "width and depth exchanged";
     EXPECT_DOUBLE_EQ(8, made[0].Real("Tiefe"));
 }
