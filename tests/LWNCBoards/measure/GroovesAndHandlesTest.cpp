@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "core/Singleton.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
+#include "fronts/HandleSymbols.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "model/CuttingListInfo.h"
@@ -455,6 +458,46 @@ TEST_F(GroovesAndHandlesTest, AHandleDrillingSitsAtItsPositionOncePerPart)
     ASSERT_EQ(1u, made.size());
     EXPECT_NEAR(20, made[0].At().x, 1e-9);
     EXPECT_NEAR(700 - 50, made[0].At().y, 1e-9);
+}
+
+// A handle the drawing lacks comes from the sample handle libraries, only its definition; one that no
+// library holds makes nothing.
+TEST_F(GroovesAndHandlesTest, AHandleMissingInTheDrawingIsImportedFromTheLibrariesAndPlacedByItsExtent)
+{
+    const char* source = std::getenv("LW_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    std::filesystem::create_directories(programDir() / "Libraries" / "lw");
+    std::filesystem::copy(std::filesystem::path(source) / "data" / "Libraries" / "lw", programDir() / "Libraries" / "lw",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    IHostDocument& doc = Host().Document();
+    FrontNode node;
+    FrontElement door;
+    door.SetState(1);
+    door.SetHandleCount(1);
+    door.SetHandleHorizontalLetter(0, 'm');
+    door.SetHandleVerticalLetter(0, 'u');
+    door.SetHandlePositionValue(0, 50);
+    MakeBoard(3, 600, 700, 19);
+
+    door.SetHandleName("No-Such-Handle");
+    node.SetDoor(door);
+    EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_EQ(nullptr, doc.GetNamedObject("Bar-Handle-96")) << "nothing else imported";
+
+    door.SetHandleName("Bar-Handle-96");
+    node.SetDoor(door);
+    ASSERT_EQ(nullptr, doc.GetNamedObject("Bar-Handle-96"));
+    EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+    ASSERT_NE(nullptr, doc.GetNamedObject("Bar-Handle-96")) << "imported";
+    EXPECT_EQ(nullptr, doc.GetNamedObject("Bar-Handle-192")) << "only the named definition";
+    const SymbolExtent symbol("Bar-Handle-96");
+    ASSERT_TRUE(symbol.HasBounds());
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    const WorldCube& cube = symbol.GetCube();
+    EXPECT_NEAR((600 - cube.minX - cube.maxX) / 2.0, made[0].At().x, 1e-9) << "centred by the library extent";
+    EXPECT_NEAR(50, made[0].At().y, 1e-9);
 }
 
 TEST_F(GroovesAndHandlesTest, AnInnerHandleOfADoubleDoorSitsOnTheEdgeAwayFromEachLeafsHinge)
