@@ -672,6 +672,29 @@ TEST_F(GroovesAndHandlesTest, AShelfOnASideIsFramedOnceWithinTheShelfRangeAndCut
     EXPECT_EQ(before, Objects().size());
 }
 
+// A side notched at its front foot: a shelf frame across the notch is cut around it, not over it.
+TEST_F(GroovesAndHandlesTest, AFrameOverANotchOfTheBoardIsCutAroundIt)
+{
+    MeasureBoard& board = MakeBoard(0, 560, 720, 19);
+    const WorldPt3 front[6] = {{60, 0, 0}, {560, 0, 0}, {560, 720, 0}, {0, 720, 0}, {0, 100, 0}, {60, 100, 0}};
+    const WorldPt3 back[6] = {{60, 0, 19}, {560, 0, 19}, {560, 720, 19}, {0, 720, 19}, {0, 100, 19}, {60, 100, 19}};
+    board.SetFaces(front, 6, back, 6);
+    fMeasure.ShelfRangeStart = 0;
+    fMeasure.ShelfRangeEnd = 720;
+    FittingContact c;
+    c.HasAreas = true;
+    c.PartKind = 2;
+    c.LeftBoardId = -1;
+    c.Area1 = WorldRect(90, 0, 71, 560);
+    fMeasure.FittingContacts.push_back(c);
+    EXPECT_EQ(0, fMeasure.AddJointPositionFrames());
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_NEAR(60, made[0].At().x, 1e-9) << "starts behind the notch";
+    EXPECT_NEAR(500, made[0].Real("LineLength"), 1e-9);
+    EXPECT_NEAR(19, made[0].Real("BoxWidth"), 1e-9);
+}
+
 // ---- notches ----
 
 TEST_F(GroovesAndHandlesTest, NotchesBecomeCutOutsMirroredOnTheRightSideAndNoneBelowTheBoard)
