@@ -94,6 +94,10 @@ int MeasureKM::AddJointPositionFrames()
         }
         if (PartKind == 5 && ((c.LeftBoardId == id && reverseEntry) || (c.RightBoardId == id && !reverseEntry)))
             continue;
+        // A paired partition is framed only from the side it is measured from.
+        if (PartKind == 5 && PartitionPaired &&
+            ((c.LeftBoardId == id && !PartitionFromRight) || (c.RightBoardId == id && PartitionFromRight)))
+            continue;
         if (IsShelfKind(PartKind) && ((c.BottomBoardId == id && reverseEntry) || (c.TopBoardId == id && !reverseEntry)))
             continue;
         if ((c.LeftBoardId == id && c.HingeSide == 'r') || (c.RightBoardId == id && c.HingeSide == 'l'))

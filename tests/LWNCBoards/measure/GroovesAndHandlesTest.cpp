@@ -695,6 +695,39 @@ TEST_F(GroovesAndHandlesTest, AFrameOverANotchOfTheBoardIsCutAroundIt)
     EXPECT_NEAR(19, made[0].Real("BoxWidth"), 1e-9);
 }
 
+// A partition takes the parts joined on the face it is measured on; a paired one only from the side it is
+// measured from, so its pair is framed on one entry.
+TEST_F(GroovesAndHandlesTest, APairedPartitionIsFramedOnlyFromTheSideItIsMeasuredFrom)
+{
+    const struct {
+        bool paired, fromRight, reverse, joinedLeft;
+        size_t frames;
+    } cases[] = {
+        {false, false, false, true, 1}, {false, false, true, true, 0}, {false, false, false, false, 0},
+        {false, false, true, false, 1}, {true, true, false, true, 1},  {true, true, true, false, 0},
+        {true, false, false, true, 0},  {true, false, true, false, 1},
+    };
+    for (const auto& k : cases) {
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MeasureBoard& board = MakeBoard(5, 560, 720, 19, 0, 0, 0, k.reverse);
+        fMeasure.PartitionPaired = k.paired;
+        fMeasure.PartitionFromRight = k.fromRight;
+        FittingContact c;
+        c.HasAreas = true;
+        c.PartKind = 2;
+        (k.joinedLeft ? c.LeftBoardId : c.RightBoardId) = board.GetBoardId();
+        (k.joinedLeft ? c.RightBoardId : c.LeftBoardId) = 999;
+        c.Area1 = WorldRect(320, 0, 301, 560);
+        fMeasure.FittingContacts.assign(1, c);
+        fMeasure.AddJointPositionFrames();
+        EXPECT_EQ(k.frames, Objects().size())
+            << "paired " << k.paired << " from right " << k.fromRight << " reverse " << k.reverse << " left "
+            << k.joinedLeft;
+    }
+}
+
 // ---- notches ----
 
 TEST_F(GroovesAndHandlesTest, NotchesBecomeCutOutsMirroredOnTheRightSideAndNoneBelowTheBoard)
