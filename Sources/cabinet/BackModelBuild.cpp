@@ -106,6 +106,14 @@ void BackModel::Build(Extended2DPoly* outline, const CADObject& group)
     fGroup = nullptr;
 }
 
+uint32_t BackModel::ComputeSteppedEdges()
+{
+    if (!fUnit)
+        return 0;
+    ComputeOffsets();
+    return fStepped;
+}
+
 void BackModel::ComputeOffsets()
 {
     CabinetUnit& u = *fUnit;

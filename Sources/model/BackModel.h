@@ -138,6 +138,8 @@ public:
     // Build offsets: top, left, right, bottom, depth; stepped-edge bits 1 left, 2 top, 4 right, 8 bottom.
     double GetBuildOffset(int i) const { return i >= 0 && i < 5 ? fOffsets[i] : 0.0; }
     uint32_t GetSteppedEdges() const { return fStepped; }
+    // The stepped edges a build would set, for a unit read from its object without building it.
+    uint32_t ComputeSteppedEdges();
 
     void LoadFromPreset(const TXString& path, CabinetUnit*) override { LoadPresetFile(path); }
     uint32_t GetTag() override { return BackRecord::kTag; }

@@ -67,6 +67,7 @@ PartListRecord& PartListRecord::operator=(const PartListRecord& other)
         return *this;
     fPosition = other.fPosition;
     fDrawerBottomGroove = other.fDrawerBottomGroove;
+    fBackEdgeMask = other.fBackEdgeMask;
     fPositionFrames = other.fPositionFrames;
     fPartNumber = other.fPartNumber;
     fItemId = other.fItemId;

@@ -261,6 +261,10 @@ public:
     double GetDrawerBottomGrooveDepth() const { return fDrawerBottomGroove[0]; }
     double GetDrawerBottomGrooveWidth() const { return fDrawerBottomGroove[1]; }
     double GetDrawerBottomGrooveDistance() const { return fDrawerBottomGroove[2]; }
+    // The edges of a back panel that get a rabbet (1 left, 2 top, 4 right, 8 bottom); the stored record
+    // has no field for them, so they live for the run only.
+    uint8_t GetBackEdgeMask() const { return fBackEdgeMask; }
+    void SetBackEdgeMask(uint8_t mask) { fBackEdgeMask = mask; }
     // The hinge code of a front: the board position its builder gave it by the leaf's hinge (2 left,
     // 3 right, 6 neither), so the second leaf of a double door answers 3.
     int32_t GetHingeCode() const { return fBoardPosition; }
@@ -354,6 +358,7 @@ private:
     std::array<int16_t, 8> fShorts{};
     std::unique_ptr<Extras> fExtras;
     std::array<double, 3> fDrawerBottomGroove{};
+    uint8_t fBackEdgeMask = 0;
     std::vector<WorldPt> fPositionFrames;
     PartListRecord* fTwinSource = nullptr;
     PartListRecord* fPartner = nullptr;

@@ -259,7 +259,8 @@ TEST(KitchenWorkshopCostingTest, TheCostingSheetsAgreeAndTheInstructionsChargeWh
                                          std::pair{"Net Cost / m Front", length},
                                          std::pair{"Net Cost / Unit", double(cabinets.size())}}) {
         const Row& row = summary[size_t(FindRow(summary, {label}))];
-        EXPECT_TRUE(SameCents(Number(Cell(row, 2)), Cents(exclTax / divisor))) << label;
+        // The sheet divides the unrounded total: the shown total's half cent spreads over the divisor.
+        EXPECT_NEAR(Number(Cell(row, 2)), exclTax / divisor, 0.0051 + 0.005 / divisor) << label;
         EXPECT_EQ(Cell(row, 3), "(from Total excl. VAT/Sales Tax)") << label;
     }
 

@@ -1,7 +1,7 @@
 // The kitchen road's NC programs read as the workshop reads them, cabinet by cabinet: every drilling on its
 // board (inside the program's SIZE, which the cutting list gives too, no deeper than the board unless it
-// goes through by the template's allowance), a tool called before the first drilling with it, and the
-// handle holes of every door on the edge away from its hinge cups.
+// goes through by the template's allowance), a tool called before the first drilling with it, no groove,
+// rabbet or routing that cuts no length, and the handle holes of every door on the edge away from its hinge cups.
 
 #include "HostFixture.h"
 
@@ -9,6 +9,7 @@
 #include "RoadOutputs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -35,6 +36,7 @@ struct Program {
     std::string unit, file, text;
     double x = 0, y = 0, thickness = 0;
     std::vector<Drilling> drillings;
+    std::vector<std::string> emptyRuns;  // the first line of every tool run that moves nowhere
 };
 
 Program ReadProgram(const fs::path& file)
@@ -52,11 +54,39 @@ Program ReadProgram(const fs::path& file)
         p.y = std::stod(m[2]);
         p.thickness = std::stod(m[3]);
     }
+    // A tool run: from the rapid move to its start, plunged, along its feed moves, to the lift.
+    static const std::regex start("^G0 X([-0-9.]+) Y([-0-9.]+)");
+    static const std::regex feed("^G([123]) X([-0-9.]+) Y([-0-9.]+)");
+    static const std::regex plunge("^G1 Z-");
+    static const std::regex lift("^G0 Z");
+    std::string runStart;
+    double atX = 0, atY = 0, runLength = 0;
+    bool plunged = false, arc = false;
     std::istringstream in(p.text);
     std::string current;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        if (std::regex_search(line, m, start)) {
+            runStart = line;
+            atX = std::stod(m[1]);
+            atY = std::stod(m[2]);
+            runLength = 0;
+            plunged = arc = false;
+        } else if (std::regex_search(line, m, plunge)) {
+            plunged = !runStart.empty();
+        } else if (plunged && std::regex_search(line, m, feed)) {
+            const double x = std::stod(m[2]), y = std::stod(m[3]);
+            arc = arc || m[1] != "1";
+            runLength += std::hypot(x - atX, y - atY);
+            atX = x;
+            atY = y;
+        } else if (std::regex_search(line, m, lift)) {
+            if (plunged && !arc && runLength < 1e-6)
+                p.emptyRuns.push_back(runStart);
+            runStart.clear();
+            plunged = false;
+        }
         if (std::regex_search(line, m, tool))
             current = m[1];
         else if (std::regex_search(line, m, cycle))
@@ -167,6 +197,8 @@ TEST(KitchenWorkshopNCTest, EveryProgramDrillsOnItsBoardWithItsToolAndEveryDoors
             ASSERT_GT(p.thickness, 0) << part << ": no SIZE line\n" << p.text;
             EXPECT_TRUE(InCuttingList(list, p)) << part << ": no cutting-list row of " << p.x << " x " << p.y
                                                 << " x " << p.thickness;
+            for (const std::string& run : p.emptyRuns)
+                ADD_FAILURE() << part << ": a groove, rabbet or routing of no length from " << run << "\n" << p.text;
             for (const Drilling& d : p.drillings) {
                 EXPECT_TRUE(d.x >= 0 && d.x <= p.x && d.y >= 0 && d.y <= p.y)
                     << part << ": beside the board: " << d.line;

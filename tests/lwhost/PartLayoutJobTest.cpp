@@ -110,8 +110,8 @@ TEST_F(PartLayoutJobTest, EveryUnitGetsItsLayersWithOneWorkpieceGroupPerBoard)
                   "LW-Schublade-Rueckwand 737x142",
                   // Sink: the back and the two doors.
                   "LW-Rueckwand 1000x720", "LW-Tuer 496.5x716", "LW-Tuer 496.5x716",
-                  // Wall 1: the back and the door.
-                  "LW-Rueckwand 600x720", "LW-Tuer 596x716",
+                  // Wall 1: the back, stepped into the rebates of the sides, and the door.
+                  "LW-Rueckwand 580x720", "LW-Tuer 596x716",
                   // Tall 1: the back, the two doors and the drawer's front overlaying the carcass like the
                   // others' fronts, the drawer's box sides as deep as the Drawers' boxes, its box back.
                   "LW-Rueckwand 600x2000", "LW-Tuer 596x946", "LW-Tuer 596x796", "LW-Schublade-Zarge 560x221.5",

@@ -61,17 +61,19 @@ TEST_F(ProductionListsJobTest, TheKitchensListsBecomeWorksheets)
     EXPECT_NE(cutting.find("No.,Description,Qty,Finished size"), std::string::npos) << cutting;
     // The backs first (8 thick), then the boards of 19 by descending length: the tall cabinet's sides, the
     // sides of the three base cabinets, the wall cabinet's sides.
-    EXPECT_NE(cutting.find(",2,720.0,600.0,8.0,"), std::string::npos)
-        << "the backs of the two 600 cabinets below 720" << cutting;
+    EXPECT_NE(cutting.find(",1,720.0,600.0,8.0,"), std::string::npos)
+        << "the back of the 600 base cabinet below 720" << cutting;
+    EXPECT_NE(cutting.find(",1,720.0,580.0,8.0,"), std::string::npos)
+        << "the wall cabinet's back, in the rebates of its sides" << cutting;
     EXPECT_NE(cutting.find(",Chipboard white 19 mm,2,2000.0,560.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << cutting;
     EXPECT_NE(cutting.find(",Chipboard white 19 mm,6,720.0,560.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << "both sides of the three base cabinets" << cutting;
-    EXPECT_NE(cutting.find(",Chipboard white 19 mm,2,720.0,350.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
+    EXPECT_NE(cutting.find(",Chipboard white 19 mm,2,720.0,342.0,19.0,Chipboard white 19 mm,KA1/KA1//"), std::string::npos)
         << "the wall cabinet's sides" << cutting;
     EXPECT_LT(cutting.find(",8.0,"), cutting.find(",19.0,"));
     EXPECT_LT(cutting.find(",2000.0,560.0,"), cutting.find(",720.0,560.0,"));
-    EXPECT_LT(cutting.find(",720.0,560.0,"), cutting.find(",720.0,350.0,"));
+    EXPECT_LT(cutting.find(",720.0,560.0,"), cutting.find(",720.0,342.0,"));
     EXPECT_NE(cutting.find("1,,KA1,EB-W2,NB-EB2,2.0,Nordbeschlag"), std::string::npos) << cutting;
     EXPECT_EQ(cutting.find("[ListStart]"), std::string::npos);
     EXPECT_EQ(cutting.find("[Edge"), std::string::npos);

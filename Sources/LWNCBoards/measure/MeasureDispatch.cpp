@@ -9,6 +9,8 @@
 #include "LWNCBoards/measure/WorkpiecePlacement.h"
 #include "bodies/BoxBody.h"
 #include "model/PartListRecord.h"
+#include "core/LWLogger.h"
+#include "model/BackModel.h"
 #include "model/FittingList.h"
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontAufteilungModel.h"
@@ -287,8 +289,15 @@ void MeasureKM::SetUpBoardValues()
             WorldPt3(BodyRangeEnd - BodyRangeStart, ShelfRangeEnd - ShelfRangeStart, VerticalRangeEnd - VerticalRangeStart);
     }
 
-    // The cutting-list record keeps no rabbet edges of a back: a back gets its rabbets from no board.
-    BackEdgeMask = 0;
+    // The cutting-list record keeps no rabbet edges of a back: the part entry carries them, taken from the
+    // stepped edges of the unit's back.
+    if (PartKind == 8 && fCurrentPart) {
+        if (BackModel* back = Unit ? Unit->GetBackModel() : nullptr)
+            fCurrentPart->SetBackEdgeMask(uint8_t(back->ComputeSteppedEdges() & 0x0f));
+        else
+            LWLogger::Instance().AddMessage(TXString("A back without its back settings: its edges get no rabbets."));
+    }
+    BackEdgeMask = PartKind == 8 && fCurrentPart ? fCurrentPart->GetBackEdgeMask() : 0;
 
     ReverseSide = board.IsReverseSide();
     SideMirrored = false;
@@ -634,7 +643,8 @@ int MeasureKM::MeasurePart(Pass pass, const WorldPt& placement)
         ran("AddFrontChamfers");
         AddFrontChamfers();
     }
-    if (PartKind == 8 && ReverseSide && BackEdgeMask != 0) {
+    // The rabbets go on the reverse entry; a back measured without one takes them on its only entry.
+    if (PartKind == 8 && BackEdgeMask != 0 && (ReverseSide || (fCurrentPart && !fCurrentPart->GetPartner()))) {
         ran("AddBackPanelRabbets");
         AddBackPanelRabbets();
     }

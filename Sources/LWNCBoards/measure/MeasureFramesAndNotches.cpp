@@ -7,6 +7,7 @@
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "bodies/SideNotchList.h"
+#include "geometry/GPCPolygon.h"
 #include "model/PartListRecord.h"
 #include "fronts/FrontNode.h"
 #include "model/CabinetSideBoardUnit.h"
@@ -24,37 +25,28 @@ constexpr int32_t kTrackBottom = 24;
 
 bool IsEmptyRect(const WorldRect& r) { return r.IsEmpty() || r.bottom > r.top || r.left > r.right; }
 
-// The part of the polygon inside the convex clip polygon (both counter-clockwise or both clockwise).
-std::vector<WorldPt> ClipConvex(std::vector<WorldPt> subject, const std::vector<WorldPt>& clip)
+// The first piece of the rectangle that lies inside the outline (which may be concave); empty when the
+// two share no area.
+std::vector<WorldPt> ClipToOutline(const WorldRect& r, const std::vector<WorldPt>& outline)
 {
-    if (clip.size() < 3)
+    if (outline.size() < 3)
         return {};
-    double area = 0;
-    for (size_t i = 0; i < clip.size(); ++i) {
-        const WorldPt& a = clip[i];
-        const WorldPt& b = clip[(i + 1) % clip.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    const double sense = area < 0 ? -1 : 1;
-    for (size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
-        const WorldPt& a = clip[i];
-        const WorldPt& b = clip[(i + 1) % clip.size()];
-        auto side = [&](const WorldPt& p) { return sense * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)); };
-        std::vector<WorldPt> out;
-        for (size_t k = 0; k < subject.size(); ++k) {
-            const WorldPt& p = subject[k];
-            const WorldPt& q = subject[(k + 1) % subject.size()];
-            const double sp = side(p), sq = side(q);
-            if (sp >= -1e-9)
-                out.push_back(p);
-            if ((sp >= -1e-9) != (sq >= -1e-9)) {
-                const double t = sp / (sp - sq);
-                out.emplace_back(p.x + t * (q.x - p.x), p.y + t * (q.y - p.y));
-            }
-        }
-        subject = std::move(out);
-    }
-    return subject;
+    GPCContour frame, board;
+    for (const WorldPt& p : {WorldPt(r.left, r.bottom), WorldPt(r.right, r.bottom), WorldPt(r.right, r.top),
+                             WorldPt(r.left, r.top)})
+        frame.AddPoint(p);
+    for (const WorldPt& p : outline)
+        board.AddPoint(p);
+    GPCPolygon cut;
+    GPCPolygon(frame).Intersection(GPCPolygon(board), cut);
+    if (cut.GetContourCount() == 0)
+        return {};
+    GPCContour first;
+    cut.GetContour(first, 0);
+    std::vector<WorldPt> points;
+    for (int i = 0; i < first.GetCount(); ++i)
+        points.emplace_back(first.GetX(i), first.GetY(i));
+    return points;
 }
 
 }  // namespace
@@ -101,6 +93,10 @@ int MeasureKM::AddJointPositionFrames()
             continue;
         }
         if (PartKind == 5 && ((c.LeftBoardId == id && reverseEntry) || (c.RightBoardId == id && !reverseEntry)))
+            continue;
+        // A paired partition is framed only from the side it is measured from.
+        if (PartKind == 5 && PartitionPaired &&
+            ((c.LeftBoardId == id && !PartitionFromRight) || (c.RightBoardId == id && PartitionFromRight)))
             continue;
         if (IsShelfKind(PartKind) && ((c.BottomBoardId == id && reverseEntry) || (c.TopBoardId == id && !reverseEntry)))
             continue;
@@ -158,10 +154,8 @@ int MeasureKM::AddJointPositionFrames()
             outside(frame.left, frame.top) && outside(frame.right, frame.bottom))
             continue;
 
-        // Cut to the board: fewer than three points in common make no frame.
-        const std::vector<WorldPt> cut = ClipConvex({WorldPt(frame.left, frame.bottom), WorldPt(frame.right, frame.bottom),
-                                                     WorldPt(frame.right, frame.top), WorldPt(frame.left, frame.top)},
-                                                    outline);
+        // Cut to the board's real outline: fewer than three points in common make no frame.
+        const std::vector<WorldPt> cut = ClipToOutline(frame, outline);
         if (cut.size() <= 2)
             continue;
         WorldRect box;

@@ -11,6 +11,7 @@
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"
+#include "hostobjects/LibraryImport.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
@@ -18,8 +19,14 @@ namespace {
 
 // Drilling-pattern group of a handle.
 constexpr int32_t kHandleGroup = 1003;
+// The library configuration of handle symbols.
+constexpr int16_t kHandleLibraryKind = 1;
+
 // The handle entry of the grip profile (the handle strip).
 constexpr int kGripSlot = 2;
+
+// The handle's definition from the drawing, imported from the handle libraries when the drawing has none.
+void MakeHandleSymbolPresent(const TXString& name) { GetLibraryResource(kHandleLibraryKind, name); }
 
 bool TopRow(int t) { return t == 0 || t == 3 || t == 7; }
 bool BottomRow(int t) { return t == 2 || t == 5 || t == 8; }
@@ -72,6 +79,7 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
     const TXString name = element->GetHandleName();
     if (name.IsEmpty())
         return 0;
+    MakeHandleSymbolPresent(name);
     const SymbolExtent symbol(name);
     if (!symbol.HasBounds())
         return 0;
@@ -212,6 +220,7 @@ int MeasureKM::AddGripGroove(const FrontNode*, const FrontElement* element, int 
     if (!element)
         return -1;
     // The handle's cutting-list data: its length is the groove's.
+    MakeHandleSymbolPresent(element->GetHandleName());
     const SymbolExtent symbol(element->GetHandleName());
     if (!symbol.HasRecord())
         return -1;

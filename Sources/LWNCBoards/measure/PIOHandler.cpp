@@ -276,7 +276,13 @@ PIOCreateAusklinkung::PIOCreateAusklinkung(const WorldPt& at, bool legacy) : PIO
 PIOCreateFalz::PIOCreateFalz() : PIOHandler(true) { Name(*this, "", kLegacyRabbet); }
 PIOCreateGehrung::PIOCreateGehrung() : PIOHandler(true) { Name(*this, "", kLegacyMitre); }
 PIOCreateFase::PIOCreateFase() : PIOHandler(true) { Name(*this, "", kLegacyChamfer); }
-PIOCreateNut::PIOCreateNut(bool legacy) : PIOHandler(legacy) { Name(*this, "LW NC Dado", kLegacyDado); }
+// A dado made along a path takes the path kind under either naming: the current "LW NC Dado" is a line tool
+// that the NC export reads by its length, which a path object leaves at zero.
+PIOCreateNut::PIOCreateNut(bool legacy) : PIOHandler(legacy)
+{
+    SetTypeName(Legacy(kLegacyDado).c_str());
+    LookupFormat();
+}
 PIOCreateNutHorizontal::PIOCreateNutHorizontal(bool legacy) : PIOHandler(legacy)
 {
     Name(*this, "LW NC Horizontal Dado", kLegacyHorizontalDado);

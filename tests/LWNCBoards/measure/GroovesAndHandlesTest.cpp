@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "core/Singleton.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
+#include "fronts/HandleSymbols.h"
 #include "hostobjects/CADObject.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "model/CuttingListInfo.h"
@@ -188,7 +191,7 @@ TEST_F(GroovesAndHandlesTest, ASideGetsItsBackGrooveAlongTheBackEdgeOnce)
     EXPECT_EQ(0, fMeasure.AddBackGroove(0)) << "measured again";
     const auto made = Objects();
     ASSERT_EQ(1u, made.size()) << "the registry refuses the second groove";
-    EXPECT_EQ("LW NC Dado", made[0].type);
+    EXPECT_EQ(KindName(21984), made[0].type);
     EXPECT_DOUBLE_EQ(8, made[0].Real("Breite"));
     EXPECT_DOUBLE_EQ(10, made[0].Real("Tiefe"));
     EXPECT_DOUBLE_EQ(15, made[0].Real("Abstand"));
@@ -210,7 +213,7 @@ TEST_F(GroovesAndHandlesTest, GrooveValuesDecideBetweenDadoRabbetAndNothing)
         double w, d, a;
         bool reverse;
         const char* type;  // null: nothing
-    } cases[] = {{8, 10, 15, false, "LW NC Dado"}, {8, 10, 0, false, "rabbet"}, {8, 10, -2, false, "rabbet"},
+    } cases[] = {{8, 10, 15, false, "dado"}, {8, 10, 0, false, "rabbet"}, {8, 10, -2, false, "rabbet"},
                  {0, 10, 15, false, nullptr},      {8, 0, 15, false, nullptr},  {8, 10, 15, true, nullptr}};
     for (const auto& c : cases) {
         fPart = PartListRecord();
@@ -224,7 +227,7 @@ TEST_F(GroovesAndHandlesTest, GrooveValuesDecideBetweenDadoRabbetAndNothing)
             continue;
         }
         ASSERT_EQ(1u, made.size()) << c.a;
-        const std::string type = std::string(c.type) == "rabbet" ? KindName(21962) : c.type;
+        const std::string type = KindName(std::string(c.type) == "rabbet" ? 21962 : 21984);
         EXPECT_EQ(type, made[0].type) << c.a;
         EXPECT_DOUBLE_EQ(c.w, made[0].Real("Breite"));
         EXPECT_DOUBLE_EQ(c.d, made[0].Real("Tiefe"));
@@ -275,7 +278,7 @@ TEST_F(GroovesAndHandlesTest, ALyingBackStretcherTakesAHorizontalDadoOrTurnedVal
     fMeasure.AddBackGroove(0);
     made = Objects();
     ASSERT_EQ(1u, made.size());
-    EXPECT_EQ("LW NC Dado", made[0].type);
+    EXPECT_EQ(KindName(21984), made[0].type);
     EXPECT_DOUBLE_EQ(10, made[0].Real("Breite")) << "width and depth exchanged";
     EXPECT_DOUBLE_EQ(8, made[0].Real("Tiefe"));
 }
@@ -457,6 +460,46 @@ TEST_F(GroovesAndHandlesTest, AHandleDrillingSitsAtItsPositionOncePerPart)
     EXPECT_NEAR(700 - 50, made[0].At().y, 1e-9);
 }
 
+// A handle the drawing lacks comes from the sample handle libraries, only its definition; one that no
+// library holds makes nothing.
+TEST_F(GroovesAndHandlesTest, AHandleMissingInTheDrawingIsImportedFromTheLibrariesAndPlacedByItsExtent)
+{
+    const char* source = std::getenv("LW_SOURCE_DIR");
+    ASSERT_NE(nullptr, source);
+    std::filesystem::create_directories(programDir() / "Libraries" / "lw");
+    std::filesystem::copy(std::filesystem::path(source) / "data" / "Libraries" / "lw", programDir() / "Libraries" / "lw",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    IHostDocument& doc = Host().Document();
+    FrontNode node;
+    FrontElement door;
+    door.SetState(1);
+    door.SetHandleCount(1);
+    door.SetHandleHorizontalLetter(0, 'm');
+    door.SetHandleVerticalLetter(0, 'u');
+    door.SetHandlePositionValue(0, 50);
+    MakeBoard(3, 600, 700, 19);
+
+    door.SetHandleName("No-Such-Handle");
+    node.SetDoor(door);
+    EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_EQ(nullptr, doc.GetNamedObject("Bar-Handle-96")) << "nothing else imported";
+
+    door.SetHandleName("Bar-Handle-96");
+    node.SetDoor(door);
+    ASSERT_EQ(nullptr, doc.GetNamedObject("Bar-Handle-96"));
+    EXPECT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+    ASSERT_NE(nullptr, doc.GetNamedObject("Bar-Handle-96")) << "imported";
+    EXPECT_EQ(nullptr, doc.GetNamedObject("Bar-Handle-192")) << "only the named definition";
+    const SymbolExtent symbol("Bar-Handle-96");
+    ASSERT_TRUE(symbol.HasBounds());
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    const WorldCube& cube = symbol.GetCube();
+    EXPECT_NEAR((600 - cube.minX - cube.maxX) / 2.0, made[0].At().x, 1e-9) << "centred by the library extent";
+    EXPECT_NEAR(50, made[0].At().y, 1e-9);
+}
+
 TEST_F(GroovesAndHandlesTest, AnInnerHandleOfADoubleDoorSitsOnTheEdgeAwayFromEachLeafsHinge)
 {
     MakeHandleSymbol("Bar", -10, 138, -5, 5, 30);
@@ -627,6 +670,62 @@ TEST_F(GroovesAndHandlesTest, AShelfOnASideIsFramedOnceWithinTheShelfRangeAndCut
     const size_t before = Objects().size();
     fMeasure.AddJointPositionFrames();
     EXPECT_EQ(before, Objects().size());
+}
+
+// A side notched at its front foot: a shelf frame across the notch is cut around it, not over it.
+TEST_F(GroovesAndHandlesTest, AFrameOverANotchOfTheBoardIsCutAroundIt)
+{
+    MeasureBoard& board = MakeBoard(0, 560, 720, 19);
+    const WorldPt3 front[6] = {{60, 0, 0}, {560, 0, 0}, {560, 720, 0}, {0, 720, 0}, {0, 100, 0}, {60, 100, 0}};
+    const WorldPt3 back[6] = {{60, 0, 19}, {560, 0, 19}, {560, 720, 19}, {0, 720, 19}, {0, 100, 19}, {60, 100, 19}};
+    board.SetFaces(front, 6, back, 6);
+    fMeasure.ShelfRangeStart = 0;
+    fMeasure.ShelfRangeEnd = 720;
+    FittingContact c;
+    c.HasAreas = true;
+    c.PartKind = 2;
+    c.LeftBoardId = -1;
+    c.Area1 = WorldRect(90, 0, 71, 560);
+    fMeasure.FittingContacts.push_back(c);
+    EXPECT_EQ(0, fMeasure.AddJointPositionFrames());
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size());
+    EXPECT_NEAR(60, made[0].At().x, 1e-9) << "starts behind the notch";
+    EXPECT_NEAR(500, made[0].Real("LineLength"), 1e-9);
+    EXPECT_NEAR(19, made[0].Real("BoxWidth"), 1e-9);
+}
+
+// A partition takes the parts joined on the face it is measured on; a paired one only from the side it is
+// measured from, so its pair is framed on one entry.
+TEST_F(GroovesAndHandlesTest, APairedPartitionIsFramedOnlyFromTheSideItIsMeasuredFrom)
+{
+    const struct {
+        bool paired, fromRight, reverse, joinedLeft;
+        size_t frames;
+    } cases[] = {
+        {false, false, false, true, 1}, {false, false, true, true, 0}, {false, false, false, false, 0},
+        {false, false, true, false, 1}, {true, true, false, true, 1},  {true, true, true, false, 0},
+        {true, false, false, true, 0},  {true, false, true, false, 1},
+    };
+    for (const auto& k : cases) {
+        fPart = PartListRecord();
+        Host().Document().DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = Host().Document().CreateGroup();
+        MeasureBoard& board = MakeBoard(5, 560, 720, 19, 0, 0, 0, k.reverse);
+        fMeasure.PartitionPaired = k.paired;
+        fMeasure.PartitionFromRight = k.fromRight;
+        FittingContact c;
+        c.HasAreas = true;
+        c.PartKind = 2;
+        (k.joinedLeft ? c.LeftBoardId : c.RightBoardId) = board.GetBoardId();
+        (k.joinedLeft ? c.RightBoardId : c.LeftBoardId) = 999;
+        c.Area1 = WorldRect(320, 0, 301, 560);
+        fMeasure.FittingContacts.assign(1, c);
+        fMeasure.AddJointPositionFrames();
+        EXPECT_EQ(k.frames, Objects().size())
+            << "paired " << k.paired << " from right " << k.fromRight << " reverse " << k.reverse << " left "
+            << k.joinedLeft;
+    }
 }
 
 // ---- notches ----

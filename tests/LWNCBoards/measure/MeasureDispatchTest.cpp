@@ -124,11 +124,15 @@ TEST_F(MeasureDispatchTest, EachKindOfBoardRunsItsAspectsInOrder)
     for (const auto& c : cases)
         EXPECT_EQ(c.aspects, Run(c.kind, c.reverse, c.pass))
             << "kind " << c.kind << (c.reverse ? " reverse" : " main") << (c.pass == Pass::Collect ? " collect" : " create");
-    // A back with rabbet edges gets them on its reverse face.
+    // A back with rabbet edges gets them on its reverse entry, or on its only entry when it has no other.
     fMeasure.BackEdgeMask = 1;
-    EXPECT_EQ((Log{"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres", "AddBackPanelRabbets"}),
-              Run(8, true, Pass::Create));
+    const Log rabbeted{"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres", "AddBackPanelRabbets"};
+    EXPECT_EQ(rabbeted, Run(8, false, Pass::Create));
+    PartListRecord reverseEntry;
+    fPart.SetPartner(&reverseEntry);
+    EXPECT_EQ(rabbeted, Run(8, true, Pass::Create));
     EXPECT_EQ((Log{"PlaceMachiningRecords", "SetupNodeRange", "AddSlopedEdgeMitres"}), Run(8, false, Pass::Create));
+    fPart.SetPartner(nullptr);
 }
 
 TEST_F(MeasureDispatchTest, ABoardThatIsNotARectangleOnlyCollects)

@@ -18,7 +18,9 @@
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "model/CuttingListInfo.h"
+#include "model/BackModel.h"
 #include "model/CabinetUnit.h"
+#include "model/PartListRecord.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
@@ -191,6 +193,52 @@ TEST_F(UnitSetupTest, ABoardTakesItsKindRangesAndSidesFromItsRecordAndTheUnitBod
     EXPECT_DOUBLE_EQ(0, fMeasure.ShelfRangeStart);
     EXPECT_DOUBLE_EQ(720, fMeasure.ShelfRangeEnd);
     fMeasure.CurrentBoard = nullptr;
+}
+
+TEST_F(UnitSetupTest, ABackPanelsRabbetEdgesAreItsSteppedEdgesKeptOnThePartEntry)
+{
+    fMeasure.SetUpUnit(&fUnit);
+    BackRecord& back = *fUnit.GetBackModel()->GetRecord();
+    back.SetKind(BackRecord::kGrooveRebated);
+    back.SetBackThickness(16);
+    back.SetBackWidth(10);
+    back.SetHasBackInLeftSide(true);
+    back.SetHasBackInRightSide(true);
+    back.SetBackInTopBoard(false);
+    back.SetBackInBottomBoard(false);
+    CuttingListInfo record;
+    record.SetPartType(8);
+    record.SetThickness(16);
+    MeasureBoard panel(BoardObject(record), true, 0, nullptr);
+    PartListRecord part;
+    fMeasure.SetCurrentPart(&part, 1);
+    fMeasure.CurrentBoard = &panel;
+    const struct {
+        int16_t kind;
+        double width;
+        uint8_t mask;
+    } cases[] = {
+        {BackRecord::kGrooveRebated, 10, 5},  // captured left and right, narrower than thick
+        {BackRecord::kGrooveRebated, 16, 0},  // as wide as thick: no step
+        {BackRecord::kRebated, 10, 0},        // a plain rebate keeps the full thickness
+    };
+    for (const auto& c : cases) {
+        back.SetKind(c.kind);
+        back.SetBackWidth(c.width);
+        fMeasure.SetUpBoardValues();
+        EXPECT_EQ(c.mask, part.GetBackEdgeMask()) << "kind " << c.kind << " width " << c.width;
+        EXPECT_EQ(c.mask, fMeasure.BackEdgeMask);
+    }
+    // Another board has no rabbet edges.
+    back.SetKind(BackRecord::kGrooveRebated);
+    back.SetBackWidth(10);
+    record.SetPartType(0);
+    MeasureBoard side(BoardObject(record), false, 0, nullptr);
+    fMeasure.CurrentBoard = &side;
+    fMeasure.SetUpBoardValues();
+    EXPECT_EQ(0, fMeasure.BackEdgeMask);
+    fMeasure.CurrentBoard = nullptr;
+    fMeasure.SetCurrentPart(nullptr, 0);
 }
 
 TEST_F(UnitSetupTest, TheHoleRowIsWantedWhereTheLastNodeAlongTheBoardWantsIt)
