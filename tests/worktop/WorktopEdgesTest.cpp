@@ -6,6 +6,7 @@
 #include "host/document/HostDrawing.h"
 #include "hostobjects/WorktopParameters.h"
 #include "sdk/IHostRecords.h"
+#include "worktop/WorktopEdgePolygons.h"
 #include "worktop/WorktopEdges.h"
 #include "worktop/WorktopSegments.h"
 
@@ -201,6 +202,48 @@ TEST_F(WorktopEdgesTest, SideCodeFollowsTheProfiledSides)
     }
     SetWorktopBoolParameter(triangle, false, 12);
     EXPECT_EQ(0, GetWorktopSideCode(triangle));
+}
+
+TEST_F(WorktopEdgesTest, OlderSidePolygonsBecomeThePathAndTheSideKinds)
+{
+    const VWObjectHandle worktop = NewWorktop(kRectangle, false);
+    const WorldPt3 before = worktop.Get3DBounds().Center();
+    MCObjectHandle group = d().CreateGroup();
+    // Front, back, left (with a vertex closer than 1 to its end), right.
+    const std::vector<std::vector<WorldPt>> sides = {
+        {{0, 0}, {3000, 0}}, {{3000, 600}, {0, 600}}, {{0, 600}, {0, 0.4}, {0, 0}}, {{3000, 0}, {3000, 600}}};
+    for (const std::vector<WorldPt>& side : sides) {
+        MCObjectHandle polygon = d().CreatePolygon();
+        for (const WorldPt& p : side)
+            d().AddVertex(polygon, p, VertexType::kCorner, 0, true);
+        d().AddToContainer(polygon, group);
+    }
+    ASSERT_TRUE(d().SetPluginProfileGroup(worktop.GetHandle(), group));
+
+    VWPolyLine outline;
+    ReadProfileEdgeOutline(worktop, outline);
+    EXPECT_EQ(4, outline.GetVertexCount()) << "the close vertex is merged";
+    EXPECT_TRUE(outline.HasVertexAt(WorldPt(0, 0)));
+
+    ConvertProfileEdgePolygons(worktop);
+    const WorldPt3 after = worktop.Get3DBounds().Center();
+    EXPECT_NEAR(before.x, after.x, 1e-9) << "an outline through the origin is not moved";
+    EXPECT_NEAR(before.y, after.y, 1e-9);
+    WorktopSegmentCache cache(worktop);
+    cache.LoadFromOwner();
+    WorktopSegments kinds;
+    SegmentVertices vertices;
+    cache.CopyKindsTo(kinds);
+    cache.CopyVerticesTo(vertices);
+    EXPECT_EQ((std::vector<int16_t>{L, F, R, B}), kinds.GetKinds());
+    EXPECT_EQ(4, vertices.GetCount());
+    EXPECT_FALSE(cache.IsAligned()) << "left for the next regeneration to match";
+
+    RemoveProfileEdgePolygons(worktop);
+    EXPECT_EQ(nullptr, GetProfileEdgePolygon(1, group));
+    EXPECT_FALSE(HasProfileEdgePolygons(group));
+    EXPECT_TRUE(HasWorktopEdgeData(group, worktop)) << "the segment cache alone";
+    EXPECT_FALSE(HasWorktopEdgeData(group, VWObjectHandle()));
 }
 
 }  // namespace
