@@ -101,4 +101,10 @@ public:
     virtual MCObjectHandle GetAttachedGroup(MCObjectHandle /*object*/) { return nullptr; }
     // Attaches a group to a plug-in object (selector 662) in place of the one attached before.
     virtual bool AttachGroup(MCObjectHandle /*object*/, MCObjectHandle /*group*/) { return false; }
+    // The profile group of a plug-in object: a group kept with the object apart from its attached group
+    // (stored in the drawing file and shown in the dump), whose members the object's code reads and
+    // deletes. A reset keeps it. Null when the object has none.
+    virtual MCObjectHandle GetPluginProfileGroup(MCObjectHandle /*object*/) { return nullptr; }
+    // Makes the group the object's profile group in place of the one before (which goes); null removes it.
+    virtual bool SetPluginProfileGroup(MCObjectHandle /*object*/, MCObjectHandle /*group*/) { return false; }
 };

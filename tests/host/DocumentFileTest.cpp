@@ -135,6 +135,12 @@ protected:
         d().NewDataObject(pio, MakeTag('H', 'A', 'V', 'P'), 44);
         MCObjectHandle cache = d().CreateGroup();
         d().AttachAux(cache, pio);
+        MCObjectHandle profiles = d().CreateGroup();
+        MCObjectHandle side = d().CreatePolygon();
+        d().AddVertex(side, WorldPt(0, 0), 0, 0, true);
+        d().AddVertex(side, WorldPt(100, 0), 0, 0, true);
+        d().AddToContainer(side, profiles);
+        d().SetPluginProfileGroup(pio, profiles);
         d().NewDataObject(d().DocumentHeader(), MakeTag('L', 'W', 'U', 'D'), 48);
         d().DeleteObject(d().CreateGroup(), true);  // a tombstone must not be saved
         // Free symbol names are probed by creating and deleting definitions: their indices stay used.
@@ -174,6 +180,12 @@ TEST_F(DocumentFileTest, EveryKindSurvivesSaveAndLoadWithAnIdenticalDump)
     ASSERT_EQ(1u, pios.size());
     EXPECT_EQ("Front \x80", d().GetRecordField(d().GetParametricRecord(pios[0]), 2));
     EXPECT_EQ(ObjectType::kPolygon, d().GetObjectType(d().GetPluginPath(pios[0])));
+    // The profile group comes back apart from the attached group, with its polygon member.
+    const MCObjectHandle profiles = d().GetPluginProfileGroup(pios[0]);
+    ASSERT_NE(nullptr, profiles);
+    EXPECT_NE(profiles, d().GetAttachedGroup(pios[0]));
+    EXPECT_EQ(ObjectType::kPolygon, d().GetObjectType(d().FirstMember(profiles)));
+    EXPECT_NE(std::string::npos, before.find(" profile\n")) << "the dump marks the profile group";
     EXPECT_EQ(1u, d().SelectedObjects().size());
 
     ASSERT_TRUE(SaveDrawing(d(), File("b.lwd"), error)) << error;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
+#include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "sdk/IHostRecords.h"
@@ -16,16 +17,7 @@ protected:
     void SetUp() override
     {
         HostFixture::SetUp();
-        std::vector<PluginFieldSpec> fields;
-        for (int i = 1; i <= 18; ++i) {
-            int16_t type = RecordFieldType::kText;
-            if (i <= 6)
-                type = RecordFieldType::kReal;
-            else if ((i >= 8 && i <= 12) || i == 15)
-                type = RecordFieldType::kBoolean;
-            fields.push_back({TXString("p") + TXString::FromInt(i), type, type == RecordFieldType::kReal ? "0" : ""});
-        }
-        d().RegisterPluginType("LW Worktop", fields, nullptr);
+        RegisterWorktopType(d());
     }
     hostdoc::HostDrawing& d() { return host().drawing(); }
     VWObjectHandle NewWorktop() { return VWObjectHandle(d().CreatePluginObject("LW Worktop", WorldPt(0, 0), 0)); }

@@ -1225,6 +1225,10 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
     if (IsIndexedResource(x.type))
         line += " index=" + std::to_string(x.index);
     switch (x.type) {
+    case ObjectType::kGroup:
+        if (x.tag == kProfileGroupTag)
+            line += " profile";
+        break;
     case ObjectType::kDataObject: {
         line += " tag=" + TagText(x.tag) + " size=" + std::to_string(x.bytes.size());
         // Model records carry their own tag and version, big-endian, at the head of the payload.

@@ -152,6 +152,9 @@ constexpr int16_t kLineStyle = -202;
 double TextBlockWidth(const Object& text);
 double TextBlockHeight(const Object& text);
 
+// The tag that marks a plug-in object's auxiliary group as its profile group (not its attached group).
+constexpr uint32_t kProfileGroupTag = MakeTag('P', 'R', 'O', 'F');
+
 std::string FoldName(std::string_view name);
 // Reads a drawing file into fresh data (the checks of LoadDrawing); false with a text when it cannot.
 bool ReadDrawingData(const std::string& path, std::unique_ptr<DrawingData>& out, std::string& error);
@@ -486,6 +489,8 @@ public:
     bool RequestObjectNotification(MCObjectHandle, int32_t) override;
     MCObjectHandle GetAttachedGroup(MCObjectHandle) override;
     bool AttachGroup(MCObjectHandle, MCObjectHandle) override;
+    MCObjectHandle GetPluginProfileGroup(MCObjectHandle) override;
+    bool SetPluginProfileGroup(MCObjectHandle, MCObjectHandle) override;
 
     // View and plane state (platform/host/document/ViewState.cpp); not kept in drawing files.
     int16_t GetViewMode() override { return fViewMode; }

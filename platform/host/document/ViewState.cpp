@@ -9,7 +9,7 @@ MCObjectHandle HostDrawing::GetAttachedGroup(MCObjectHandle h)
     if (!x || x->type != ObjectType::kPluginObject)
         return nullptr;
     for (uint32_t a = x->firstAux; a; a = fData->objects[a].next)
-        if (fData->objects[a].type == ObjectType::kGroup)
+        if (fData->objects[a].type == ObjectType::kGroup && fData->objects[a].tag != kProfileGroupTag)
             return HandleOf(a);
     return nullptr;
 }
@@ -24,7 +24,39 @@ bool HostDrawing::AttachGroup(MCObjectHandle h, MCObjectHandle group)
     const MCObjectHandle before = GetAttachedGroup(h);
     if (before && before != group)
         DeleteObject(before, false);
-    return AttachAux(group, h);
+    if (!AttachAux(group, h))
+        return false;
+    fData->objects[SlotOf(group)].tag = 0;
+    return true;
+}
+
+MCObjectHandle HostDrawing::GetPluginProfileGroup(MCObjectHandle h)
+{
+    const Object* x = Get(h);
+    if (!x || x->type != ObjectType::kPluginObject)
+        return nullptr;
+    for (uint32_t a = x->firstAux; a; a = fData->objects[a].next)
+        if (fData->objects[a].type == ObjectType::kGroup && fData->objects[a].tag == kProfileGroupTag)
+            return HandleOf(a);
+    return nullptr;
+}
+
+bool HostDrawing::SetPluginProfileGroup(MCObjectHandle h, MCObjectHandle group)
+{
+    const Object* x = Get(h);
+    const Object* g = group ? Get(group) : nullptr;
+    if (!x || x->type != ObjectType::kPluginObject || (group && (!g || g->type != ObjectType::kGroup)))
+        return false;
+    // One profile group per object: the one it replaces goes.
+    const MCObjectHandle before = GetPluginProfileGroup(h);
+    if (before && before != group)
+        DeleteObject(before, false);
+    if (!group)
+        return true;
+    if (!AttachAux(group, h))
+        return false;
+    fData->objects[SlotOf(group)].tag = kProfileGroupTag;
+    return true;
 }
 
 bool HostDrawing::GetPlaneState(WorldPt3 points[4])
