@@ -179,7 +179,17 @@ public:
         shellLaunches.push_back(verb + " " + file + (parameters.empty() ? "" : " " + parameters));
     }
 
-    std::string clipboardText;
+    // The host's text clipboard: the plain-text block last put (UTF-8, its NUL included); empty while it
+    // holds no text. Every put is kept, in order, for the job's transcript.
+    std::string clipboardBlock;
+    std::vector<std::string> clipboardPuts;
+    void PutClipboardBlock(std::string block)
+    {
+        clipboardBlock = std::move(block);
+        clipboardPuts.push_back(clipboardBlock);
+    }
+    // The clipboard's text up to its NUL.
+    std::string ClipboardText() const { return clipboardBlock.substr(0, clipboardBlock.find('\0')); }
 
     // Entries the file system marks hidden: native paths (no trailing "/").
     std::set<std::string> hiddenEntries;
