@@ -213,6 +213,15 @@ public:
 
     std::chrono::system_clock::time_point Now() const { return clock ? clock() : std::chrono::system_clock::now(); }
     std::array<uint8_t, 16> NewUuid() const;
+    // The platform's sequential identifier in its fields: the source's bytes 0-3, 4-5 and 6-7 as numbers,
+    // high byte first, then the eight others.
+    struct SequentialUuid {
+        uint32_t data1 = 0;
+        uint16_t data2 = 0;
+        uint16_t data3 = 0;
+        std::array<uint8_t, 8> data4{};
+    };
+    SequentialUuid NewSequentialUuid() const;
     ProcessResult StartProcess(const ProcessRequest& request);
     bool IsProcessRunning(int64_t processId);
     bool WaitForProcessEnd(int64_t processId, int timeoutMs = -1);
