@@ -285,6 +285,8 @@ void FrontElement::ReadChamferSettings(LWFileReader& r)
 void FrontElement::ReadDoorSettings(LWFileReader& r)
 {
     fTypeCode = char(r.GetInt("TuerenTyp") & 0xFF);
+    // A favourite names every gap it has; those it lacks are 0.
+    SetGapsAll(0, 0, 0, 0, 0);
     ReadDoorGaps(r);
     ReadFrontSettings(r);
 }
