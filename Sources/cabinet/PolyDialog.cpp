@@ -252,11 +252,11 @@ void PolyDialog::OnAlign()
         fOutline->FindSide(kSideFront, front);
         const WorldPt d = fOutline->GetEndPoint(front) - fOutline->GetStartPoint(front);
         const double angle = std::atan2(d.y, d.x) * 180.0 / M_PI;
-        fOutline->SetRotationAngle(angle);
+        fOutline->SetStoredRotation(angle);
         fOutline->RotatePoints(-angle);
     } else {
         fOutline->RestoreReferencePoints();
-        fOutline->SetRotationAngle(0);
+        fOutline->SetStoredRotation(0);
     }
     fOutline->SetRotated(on);
     fOutline->OrderEdges();
@@ -367,7 +367,7 @@ void PolyDialog::OnOK()
         sides += fOutline->HasSide(code) ? 1 : 0;
     if (sides < 4)
         ShowCriticalMessage(kMsgFourSides);
-    fOutline->SetRotationAngle(0);
+    fOutline->SetStoredRotation(0);
     fOutline->ResolvePendingKind();
     if (sides >= 4)
         ExternalDialog::OnOK();

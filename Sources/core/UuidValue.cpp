@@ -51,9 +51,22 @@ uint8_t HexPairToByte(char high, char low)
 
 UuidValue& UuidValue::Generate()
 {
-    // The source answers the bytes in text order.
-    fBytes = Host().Environment().NewUuid();
+    *this = FromSequential(Host().Environment().NewSequentialUuid());
     return *this;
+}
+
+UuidValue UuidValue::FromSequential(const HostEnvironment::SequentialUuid& id)
+{
+    UuidValue v;
+    for (size_t k = 0; k < 4; ++k)
+        v.fBytes[k] = uint8_t(id.data1 >> (24 - 8 * k));
+    v.fBytes[4] = uint8_t(id.data2 >> 8);
+    v.fBytes[5] = uint8_t(id.data2);
+    v.fBytes[6] = uint8_t(id.data3 >> 8);
+    v.fBytes[7] = uint8_t(id.data3);
+    for (size_t k = 0; k < 8; ++k)
+        v.fBytes[8 + k] = id.data4[k];
+    return v;
 }
 
 bool UuidValue::IsTextForm(const TXString& text) { return ::IsTextForm(text.bytes()); }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "sdk/HostEnvironment.h"
 #include "sdk/TXString.h"
 
 class UuidValue {
@@ -13,8 +14,11 @@ public:
 
     UuidValue() = default;
 
-    // A new value from the host's identifier source; answers it.
+    // A new value from the host's sequential identifier; answers it.
     UuidValue& Generate();
+    // The sequential identifier's fields in text order: the first three high byte first, then the eight
+    // bytes as they come.
+    static UuidValue FromSequential(const HostEnvironment::SequentialUuid& id);
     // The sixteen digit pairs of a text of the text form (digits of either case, a non-digit reads 0);
     // a new value when the text is not of that form. Answers the value.
     UuidValue& Parse(const TXString& text);

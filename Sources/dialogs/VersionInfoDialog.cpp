@@ -181,5 +181,5 @@ void ShowVersionInfo()
     EnsureProgramFolders();
     VersionInfoDialog dialog;
     dialog.Run();
-    CopyTextToClipboard(VersionInfoSummary());
+    SetClipboardText(VersionInfoSummary().c_str());
 }

@@ -189,7 +189,7 @@ int32_t ExportOutput::NextFile()
 {
     if (fKind == 'C') {
         if (fBuffer)
-            CopyTextToClipboard(TXString(fBuffer->GetText()));
+            SetClipboardText(fBuffer->GetText());
     } else if (fKind != 'S') {
         CommitFile();
         fName = NextNumberedName(fName);

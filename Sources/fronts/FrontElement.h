@@ -238,10 +238,19 @@ public:
     void ReadDoorSettings(LWFileReader& reader);
     // FrontRuecksprung, Rahmen and FrontSenkrecht.
     void ReadFrontSettings(LWFileReader& reader);
+    // TuerenStaerke; an absent key keeps the thickness.
     void ReadDoorThickness(LWFileReader& reader);
+    // The five gaps: left, right, top, bottom, middle.
+    void ReadDoorGaps(LWFileReader& reader);
+    // Every key of a door preset file in its order, up to the element kind (ReadDoorFrontType); a key the
+    // file lacks keeps the element's value and a number that does not read is ignored with a run-log line.
+    // The gaps only when asked.
+    void ReadDoorPresetKeys(LWFileReader& reader, bool withGaps);
     void ReadBlindFrontThickness(LWFileReader& reader);
     // Door.txt of the favourites; nothing changes when it cannot be read.
     void LoadDoorPreset();
+    // The front type letter of a door preset's "TuerenTyp" number.
+    static char DoorTypeLetter(int type);
     // A new handle record owned by the caller, or none without a handle.
     std::unique_ptr<FittingRecord> MakeHandleFitting(const FrontNode& node) const;
 
@@ -324,3 +333,11 @@ private:
     ConstructionGroupRef fGroups[10];
     std::vector<double> fHingePositions;
 };
+
+// A door preset's "FrontType" as element kind (0 plain, 1 or 2 framed; the kind given when the file has
+// none), "UsePIO" false and the letters 'n' and 'j' taken in, with the flag the front dialog pages read:
+// whether the front is an object front.
+void ReadDoorFrontType(LWFileReader& reader, int& objectFront, int32_t& kind);
+// That kind, made 0 by "Rahmen" false.
+int32_t DoorPresetKind(LWFileReader& reader, int32_t kind);
+

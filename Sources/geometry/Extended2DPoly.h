@@ -97,7 +97,8 @@ public:
     double GetZMin() const { return fRangesSet ? fZMin : 0; }
     double GetZMax() const { return fRangesSet ? fZMax : 0; }
     double GetRotationAngle() const { return fRotationAngle; }
-    void SetRotationAngle(double a) { fRotationAngle = a; }
+    // The angle the regeneration records from the polygon before turning it back by it.
+    void SetStoredRotation(double a) { fRotationAngle = a; }
     bool IsRotated() const { return fRotated; }
     void SetRotated(bool r) { fRotated = r; }
     // Whether the side codes came from the remembered favourite (the side assignment editor).

@@ -29,6 +29,7 @@ class FittingRecord;
 class HoleRowPositions;
 class ConstructionGroupRef;
 struct MaterialExchangeSelection;
+class FrontElement;
 class FrontNode;
 class LWFileReader;
 class LWFileWriter;
@@ -437,6 +438,12 @@ public:
     bool HasNotchVariant(Extended2DPoly& outline) const;
     // A door (or blind front) preset file into the node's element; without gaps the element keeps its own.
     void LoadFrontElementPreset(FrontNode& node, const TXString& path, bool blindFront, bool withGaps);
+    // A door preset file into the element (the gaps only when asked), then, for a node that has a door,
+    // its hinge settings (two leaves when the preset has more than one door). False when the file cannot
+    // be read (the reader's alert says so).
+    bool ReadDoorPreset(const TXString& path, FrontElement& element, bool withGaps, FrontNode* node);
+    // The preset's element kind into the element; a framed element's profiles are then resolved.
+    void ReadDoorKindAndProfiles(FrontElement& element, LWFileReader& reader);
     TXString GetFrontCode() const;
     void SetFrontCode(const TXString& text, bool feetAndInch);
     TXString GetFrontDivisionName() const;

@@ -7,6 +7,7 @@
 #include "cabinet/UnitRegenerationRegistration.h"
 #include "fittings/UnitFittingsUpgradeRegistration.h"
 #include "frame/FrameExplosionRegistration.h"
+#include "frame/FrontElementProfilesRegistration.h"
 #include "fronts/FrontTreeNodesRegistration.h"
 #include "fronts/UnitFrontDivisionRegistration.h"
 #include "lists/UnitDataTrackerEntriesRegistration.h"
@@ -30,5 +31,6 @@ void RegisterLibraryOperations()
         RegisterUnitRegeneration();
         RegisterWorktopAccessoryServices();
         RegisterFrameExplosion();
+        RegisterFrontElementProfiles();
     });
 }

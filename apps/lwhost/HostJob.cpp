@@ -555,6 +555,9 @@ int HostJob::Run()
     }
     for (const std::string& line : host.environment().shellLaunches)
         out << "shell launch (recorded, not started): " << line << "\n";
+    // Each text the library put on the clipboard, with its block's size (the NUL counted).
+    for (const std::string& block : host.environment().clipboardPuts)
+        out << "clipboard: " << block.size() << "-byte block \"" << block.substr(0, block.find('\0')) << "\"\n";
     out << "alerts: " << host.alerts().Records().size();
     if (!o.transcriptFile.empty())
         out << " (transcript in " << o.transcriptFile << ")";

@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   source.SetPartList(Parts());
   const int32_t result = parser.GenOutput(source, ExportOutput::kAsk, nullptr, nullptr);
   LW_FUZZ_CHECK(result == 0);
-  LW_FUZZ_CHECK(Host().Environment().clipboardText.size() < 64u * 1024 * 1024);
+  LW_FUZZ_CHECK(Host().Environment().clipboardBlock.size() < 64u * 1024 * 1024);
 
   const std::string format(reinterpret_cast<const char*>(data), size);
   const TXString formatted = parser.FormatValue("1234.5", TXString(format));

@@ -8,6 +8,7 @@
 #include "../support/FuzzCheck.h"
 #include "../support/ScratchFile.h"
 #include "core/LWFileReader.h"
+#include "fronts/FrontElement.h"
 #include "sdk/NativePath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,5 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reader.GetDimensionDefault(key, 0.0);
     reader.GetReal(key, 0.0);
   }
+  // A door preset into a front element, gaps and all, and its element kind: whatever the file says, the
+  // kind stays one the element knows when the file names none of the others.
+  FrontElement element;
+  element.ReadDoorPresetKeys(reader, true);
+  int objectFront = 0;
+  int32_t kind = 0;
+  ReadDoorFrontType(reader, objectFront, kind);
+  LW_FUZZ_CHECK(objectFront == 0 || objectFront == 1);
+  LW_FUZZ_CHECK(element.GetHandleCount() >= 0 && element.GetHandleCount() <= 2);
+  LW_FUZZ_CHECK(std::string("szgcbeida").find(element.GetTypeCode()) != std::string::npos || element.GetTypeCode() == 0);
   return 0;
 }

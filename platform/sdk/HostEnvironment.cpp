@@ -27,6 +27,18 @@ std::array<uint8_t, 16> HostEnvironment::NewUuid() const
     return id;
 }
 
+HostEnvironment::SequentialUuid HostEnvironment::NewSequentialUuid() const
+{
+    const std::array<uint8_t, 16> b = NewUuid();
+    SequentialUuid id;
+    id.data1 = uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+    id.data2 = uint16_t(b[4] << 8 | b[5]);
+    id.data3 = uint16_t(b[6] << 8 | b[7]);
+    for (size_t i = 0; i < 8; ++i)
+        id.data4[i] = b[8 + i];
+    return id;
+}
+
 ProcessResult HostEnvironment::StartProcess(const ProcessRequest& request)
 {
     if (processLauncher)

@@ -179,7 +179,17 @@ public:
         shellLaunches.push_back(verb + " " + file + (parameters.empty() ? "" : " " + parameters));
     }
 
-    std::string clipboardText;
+    // The host's text clipboard: the plain-text block last put (UTF-8, its NUL included); empty while it
+    // holds no text. Every put is kept, in order, for the job's transcript.
+    std::string clipboardBlock;
+    std::vector<std::string> clipboardPuts;
+    void PutClipboardBlock(std::string block)
+    {
+        clipboardBlock = std::move(block);
+        clipboardPuts.push_back(clipboardBlock);
+    }
+    // The clipboard's text up to its NUL.
+    std::string ClipboardText() const { return clipboardBlock.substr(0, clipboardBlock.find('\0')); }
 
     // Entries the file system marks hidden: native paths (no trailing "/").
     std::set<std::string> hiddenEntries;
@@ -203,6 +213,15 @@ public:
 
     std::chrono::system_clock::time_point Now() const { return clock ? clock() : std::chrono::system_clock::now(); }
     std::array<uint8_t, 16> NewUuid() const;
+    // The platform's sequential identifier in its fields: the source's bytes 0-3, 4-5 and 6-7 as numbers,
+    // high byte first, then the eight others.
+    struct SequentialUuid {
+        uint32_t data1 = 0;
+        uint16_t data2 = 0;
+        uint16_t data3 = 0;
+        std::array<uint8_t, 8> data4{};
+    };
+    SequentialUuid NewSequentialUuid() const;
     ProcessResult StartProcess(const ProcessRequest& request);
     bool IsProcessRunning(int64_t processId);
     bool WaitForProcessEnd(int64_t processId, int timeoutMs = -1);

@@ -55,7 +55,7 @@ TEST_F(VersionInfoDialogTest, ShowsTheFourFoldersOpensEachAndCopiesTheSummary)
     const std::vector<std::string> opened = {NativePath::ToNative(GetUserFolder()), NativePath::ToNative(GetDataFolder()),
                                              NativePath::ToNative(GetSettingsFolder()), PlugInsLW().string()};
     EXPECT_EQ(env().shellRequests, opened);
-    const std::string summary = env().clipboardText;
+    const std::string summary = env().ClipboardText();
     const std::string expected = "User settings\r\nPath:" + std::string(GetUserFolder().bytes()) + "\r\n\r\n" +
                                  "LW Resources\r\nVersion:7 F3 (2026-12-01)\r\nPath:" + GetDataFolder().bytes() +
                                  "\r\n\r\n" + "Data\r\nVersion: F (2026-11-30)\r\nPath:" + GetSettingsFolder().bytes() +
@@ -67,11 +67,11 @@ TEST_F(VersionInfoDialogTest, ShowsTheFourFoldersOpensEachAndCopiesTheSummary)
 
 TEST_F(VersionInfoDialogTest, TheClipboardHoldsTheSummaryWhenTheDialogIsClosedAtOnce)
 {
-    env().clipboardText = "before";
+    env().clipboardBlock = std::string("before", 7);
     driver().expect("VersionInfoDialog", [](Session& s) { s.cancel(); });
     ShowVersionInfo();
     for (const char* label : {"User settings\r\n", "LW Resources\r\n", "Data\r\n", "Plug-ins\r\n"})
-        EXPECT_NE(env().clipboardText.find(label), std::string::npos) << label;
+        EXPECT_NE(env().ClipboardText().find(label), std::string::npos) << label;
     EXPECT_TRUE(env().shellRequests.empty());
 }
 

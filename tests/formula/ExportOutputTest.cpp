@@ -95,11 +95,11 @@ protected:
         auto parser = Load("OUTPUT = CLIPBOARD\n" + definition);
         ExportDataSource data(parser.get());
         data.SetPartList(MakeList(parts));
-        env().clipboardText = "(untouched)";
+        env().clipboardBlock = std::string("(untouched)", 12);
         const int32_t r = parser->GenOutput(data, ExportOutput::kAsk, nullptr, nullptr);
         if (result)
             *result = r;
-        return env().clipboardText;
+        return env().ClipboardText();
     }
 };
 
@@ -207,12 +207,12 @@ TEST_F(ExportOutputTest, FilesDialogsWorksheetsAndClipboard)
     {
         auto parser = Load("OUTPUT = CLIP\n");
         ExportOutput out(*parser, ExportOutput::kAsk, nullptr);
-        env().clipboardText = "before";
+        env().clipboardBlock = std::string("before", 7);
         out.Write("one ");
         out.Write("two");
-        EXPECT_EQ(env().clipboardText, "before");
+        EXPECT_EQ(env().ClipboardText(), "before");
         out.NextFile();
-        EXPECT_EQ(env().clipboardText, "one two");
+        EXPECT_EQ(env().ClipboardText(), "one two");
     }
     // Worksheet rows: 1,1 and 1,2, then row 2; the move from row 8 to 9 grows the sheet to 9 rows.
     {

@@ -228,7 +228,7 @@ TEST_F(GeometryHostTest, OutlineStoredInADataObject)
     o.Normalize(true);
     o.ComputeEdgeNormals();
     o.SetDeclaredKind(4);
-    o.SetRotationAngle(12.5);
+    o.SetStoredRotation(12.5);
     o.SetRotated(true);
     o.SetSideCode(2, 7);  // no such side: stored as none
     MCObjectHandle data = o.CreateDataObject();

@@ -77,6 +77,23 @@ TEST_F(UuidValueTest, GenerateTakesTheHostSourceInTextOrder)
     EXPECT_EQ(a.ToString().bytes()[15], '4');
 }
 
+TEST_F(UuidValueTest, SequentialFieldsGoHighByteFirst)
+{
+    HostEnvironment::SequentialUuid id;
+    id.data1 = 0x6BA7B810;
+    id.data2 = 0x9DAD;
+    id.data3 = 0x11D1;
+    id.data4 = {0x80, 0xB4, 0x00, 0xC0, 0x4F, 0xD4, 0x30, 0xC8};
+    EXPECT_EQ(UuidValue::FromSequential(id).ToString().bytes(), "{6BA7B810-9DAD-11D1-80B4-00C04FD430C8}");
+    env().uuidSource = [] {
+        return std::array<uint8_t, 16>{0x6B, 0xA7, 0xB8, 0x10, 0x9D, 0xAD, 0x11, 0xD1, 0x80, 0xB4, 0x00, 0xC0, 0x4F, 0xD4, 0x30, 0xC8};
+    };
+    const HostEnvironment::SequentialUuid fields = env().NewSequentialUuid();
+    EXPECT_EQ(fields.data1, 0x6BA7B810u);
+    EXPECT_EQ(fields.data2, 0x9DAD);
+    EXPECT_EQ(fields.data3, 0x11D1);
+}
+
 TEST_F(UuidValueTest, IntegersTakeTheLowestByteAsLeastSignificant)
 {
     UuidValue id;

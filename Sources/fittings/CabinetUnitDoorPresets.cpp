@@ -1,0 +1,28 @@
+// The unit's door presets: a preset file into a front element, with the hinges of its node.
+
+#include "core/FolderFiles.h"
+#include "fittings/BaenderRemover.h"
+#include "fronts/FrontElement.h"
+#include "fronts/FrontElementProfiles.h"
+#include "fronts/FrontNode.h"
+#include "model/CabinetUnit.h"
+
+bool CabinetUnit::ReadDoorPreset(const TXString& path, FrontElement& element, bool withGaps, FrontNode* node)
+{
+    LWDefaultsReader reader(path, true);
+    if (!reader.IsLoaded())
+        return false;
+    element.ReadDoorPresetKeys(reader, withGaps);
+    ReadDoorKindAndProfiles(element, reader);
+    if (node && (node->HasDoor() || node->IsDoorState2()))
+        HingePresetApplier(reader, this, node, element.GetSecondCode() > 1).Run();
+    return true;
+}
+
+void CabinetUnit::ReadDoorKindAndProfiles(FrontElement& element, LWFileReader& reader)
+{
+    element.SetKind(DoorPresetKind(reader, element.GetKind()));
+    // A plain element names no frame profiles.
+    if (element.IsKindOneOrTwo())
+        FrontElementProfiles::Resolve()(element);
+}
