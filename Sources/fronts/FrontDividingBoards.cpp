@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 #include "bodies/BoxBody.h"
@@ -79,7 +80,7 @@ void KeepBuiltBoard(FrontNode& node, int slot, const BoardPartBuilder& builder, 
 }
 
 // The unit's class, material and appearance of the part kind; a user-named construction group of the
-// node overrides class and material.
+// node overrides them with its name, its material and its own appearance.
 void SetUpBoard(BoardPartBuilder& builder, CabinetUnit* unit, const FrontNode& node, int16_t kind, int32_t entry,
                 bool groupOverride)
 {
@@ -92,6 +93,9 @@ void SetUpBoard(BoardPartBuilder& builder, CabinetUnit* unit, const FrontNode& n
         return;
     builder.SetClassName(group.GetName().c_str());
     builder.SetMaterial(unit->GetMaterialForEntry(group));
+    BoxBody appearance;
+    appearance.SetAppearance(unit->GetPartColorTable()->GetGroupAppearance(group));
+    builder.SetBody(appearance, unit->UsesPartColors());
 }
 
 // Back kinds let into a groove of the boards they meet.
@@ -534,6 +538,12 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
     const FrontNode* flagged = previous ? const_cast<FrontNode*>(previous)->FindBackPanelNodeInColumn() : nullptr;
     const int16_t backKind = unit.HasBack() ? unit.GetBackKind() : -1;
     double v = c.GetKindValue();
+    struct Groove {
+        double width = 0, depth = 0, setback = 0;
+        int count = 0;
+        char letter = 0;
+    };
+    std::optional<Groove> groove;
     if (c.GetNFlag() && c.GetMode() != 2) {
         BoxBody slab;
         b.MakeOffsetLayer(slab, k, 4, c.GetNValue());
@@ -552,6 +562,25 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
                     j.SetBackKind(kJointMitre);
             } else {
                 v = c.GetKindValue();
+            }
+            // The side holds the back's groove on the face where the back is let into it: the right face
+            // towards a flagged neighbour ('r'), the left face towards a flagged node of its own left
+            // neighbour ('l'), both ('b').
+            const bool intoLeft = unit.HasBackInLeftSide(), intoRight = unit.HasBackInRightSide();
+            const bool towardsNeighbour = flagged && flagged->GetElementFlag() && intoRight;
+            char letter = 0;
+            int count = 2;
+            double depth = towardsNeighbour ? unit.GetBackRebateRight() : 0.0;
+            if (intoLeft && c.FindBackPanelNodeWithSameLeftDivider() && !paired) {
+                letter = 'l';
+                count = 3;
+                depth = unit.GetBackRebateLeft();
+            }
+            if (towardsNeighbour)
+                letter = intoLeft && c.GetElementFlag() ? 'b' : 'r';
+            if (intoLeft && IsGroovedBackKind(backKind) && j.GetBackKind() != kJointMitre) {
+                const double setback = backKind == 2 ? 0.0 : unit.GetBackSetback() - v;
+                groove = Groove{unit.GetBackWidth(), depth, setback, count, letter};
             }
         }
         b.OffsetFace5(k, v);
@@ -617,6 +646,9 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
             builder.SetShape4(z, v);
     };
     setDepthRange();
+    // The back's groove goes with the first board only.
+    if (groove)
+        builder.SetGroove(groove->width, groove->depth, groove->setback, groove->count, 5, groove->letter);
 
     // The first board: the slab of thickness t from face 2.
     BoxBody first;
@@ -657,6 +689,11 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
             j2.SetBackKind(kJointMitre);
         tt.SetFront(0);
         applyDoorNeighbour(&c, j2);
+        // The second board holds the groove of a back let into the left board side.
+        if (unit.HasBackInLeftSide() && c.FindBackPanelNodeWithSameLeftDivider() && c.GetMode() == 2 &&
+            unit.HasBackInRightSide() && IsGroovedBackKind(backKind) && j2.GetBackKind() != kJointMitre)
+            builder.SetGroove(unit.GetBackWidth(), unit.GetBackRebateLeft(),
+                              backKind == 2 ? 0.0 : unit.GetBackSetback(), 3, 5, 0);
         BoxBody slab;
         second.MakeOffsetLayer(slab, k, 2, t);
         builder.SetBoundaryKinds(own);

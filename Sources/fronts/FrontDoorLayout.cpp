@@ -18,6 +18,7 @@
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
 #include "model/CabinetUnit.h"
+#include "model/FillingsModel.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
@@ -159,6 +160,26 @@ void FrontAufteilungModel::ComputeFrontGaps(FrontNode* node, double& left, doubl
         case 7: top += strip; break;
         case 8: bottom += strip; break;
         default: break;
+        }
+    }
+
+    // Sizes given over the fronts: a front at the carcass runs over the filling beside it, or down over
+    // the plinth, and keeps its gap on both sides of that.
+    const FrontNode* parent = node->GetParent() ? node->GetParent() : node;
+    const FillingsModel* fillings = unit.GetFillingsModel();
+    if (parent->GetFrontDimensionFlag()) {
+        constexpr int16_t kFillingOverFront = 2;
+        if (parent->GetOrientation() == 'V') {
+            if (fillings && node->GetSideNeighbour1() == kCarcassLeft && fillings->GetDSLeftKind() == kFillingOverFront)
+                left = fillings->GetDSLeftValue() + 2 * left;
+            if (fillings && node->GetSideNeighbour2() == kCarcassRight &&
+                fillings->GetDSRightKind() == kFillingOverFront)
+                right = fillings->GetDSRightValue() + 2 * right;
+        } else {
+            if (fillings && node->GetSideNeighbour3() == kCarcassTop && fillings->GetCorniceKind() == kFillingOverFront)
+                top = fillings->GetRecord()->GetUeberschlagOben() + 2 * top;
+            if (node->GetSideNeighbour4() == kCarcassBottom && unit.HasPlinth())
+                bottom = unit.GetBottomBoardThickness() + 2 * bottom - unit.GetPlinthHeight();
         }
     }
 

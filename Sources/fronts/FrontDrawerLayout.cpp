@@ -139,12 +139,11 @@ double FrontAufteilungModel::ComputeDrawerDepth(CabinetUnit* unit, FrontNode* no
         return 0;
     Extended2DPoly outline = node->GetOutline();
     outline.Normalize(false);
-    // The depths of the opening along its two sides (the body's edges 8 and 10); the stored depth is the
-    // longer one.
-    BoxBody body;
-    outline.FillBodyEdges(body);
-    double left = Length(body.GetEdgeLine(8)), right = Length(body.GetEdgeLine(10));
-    double d = std::max(left, right);
+    // The depth the outline was sized with, limited by the runner depths along the opening's two sides
+    // (a plan outline only; other outlines keep the stored depth on both sides).
+    double d = outline.GetZLength();
+    double left = d, right = d;
+    const bool rightShorter = node->GetDrawerDepth(d, left, right) == 3;
     double a = 1, b = 1;
     if (outline.GetKind() == 0) {
         const EdgeLine3D edge = outline.ComputeBodyEdge4();
@@ -162,7 +161,7 @@ double FrontAufteilungModel::ComputeDrawerDepth(CabinetUnit* unit, FrontNode* no
             b = 1;
     }
     const double allowance = unit->GetBackDepthAllowance();
-    d -= allowance / (left <= right ? a : b);
+    d -= allowance / (rightShorter ? b : a);
     left -= allowance / a;
     right -= allowance / b;
     const FrontElement& e = node->Drawer();

@@ -85,6 +85,8 @@ public:
     void SetYLength(double v) { fYLength = v; }
     double GetYLength() const { return fYLength; }
     void SetZLength(double v) { fZLength = v; }
+    // The unit depth the outline was sized with, whatever plane it lies in.
+    double GetZLength() const { return fZLength; }
     void SetXRange(double lo, double hi);
     void SetYRange(double lo, double hi);
     void SetZRange(double lo, double hi);

@@ -19,6 +19,7 @@
 #include "model/CarcassRecord.h"
 #include "model/CuttingListInfo.h"
 #include "model/DediroVedodir.h"
+#include "model/FillingsModel.h"
 #include "model/CabinetUnit.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
@@ -342,6 +343,44 @@ TEST_F(FrontBuildTest, GapsAtConstructionBoardsAndFaceFrames)
     EXPECT_NEAR(19 + 4, depth, 1e-9);
     Model()->ComputeFrontGaps(node, left, right, top, bottom, depth, true);
     EXPECT_NEAR(19 - 4, depth, 1e-9);
+}
+
+TEST_F(FrontBuildTest, FrontsSizedOverTheFrontsRunOverTheFillingsAndThePlinth)
+{
+    FillingsRecord& fillings = *unit->GetFillingsModel()->GetRecord();
+    fillings.SetPosLeft(2);
+    fillings.SetUeberschlagLinks(30);
+    fillings.SetPosRight(1);
+    fillings.SetUeberschlagRechts(40);
+    fillings.SetPosition(2);
+    fillings.SetUeberschlagOben(25);
+    unit->SetHasPlinth(true);
+    unit->SetPlinthHeight(100);
+    const double board = unit->GetBottomBoardThickness();
+    // Door gaps 2 all round; only a filling of kind 2 and the plinth change a gap at the carcass.
+    struct Case {
+        char orientation;
+        bool overFronts;
+        double left, right, top, bottom;
+    };
+    for (const Case& c : {Case{'V', true, 30 + 4, 2, 2, 2}, Case{'H', true, 2, 2, 25 + 4, board + 4 - 100},
+                          Case{'V', false, 2, 2, 2, 2}, Case{'H', false, 2, 2, 2, 2}}) {
+        SCOPED_TRACE(std::string(1, c.orientation) + (c.overFronts ? " over the fronts" : ""));
+        FrontNode* root = MakeRoot(600, 720, c.orientation);
+        SetDoor(root->GetDoor(), 'a', 'r');
+        Build(root);
+        FrontNode* node = LaidOut(-1);
+        // A root without children reads back as 'V'; the root is its own parent here.
+        node->SetOrientation(c.orientation);
+        node->SetFrontDimensionFlag(c.overFronts);
+        double left = 0, right = 0, top = 0, bottom = 0, depth = 0;
+        Model()->ComputeFrontGaps(node, left, right, top, bottom, depth, false);
+        EXPECT_NEAR(c.left, left, 1e-9);
+        EXPECT_NEAR(c.right, right, 1e-9);
+        EXPECT_NEAR(c.top, top, 1e-9);
+        EXPECT_NEAR(c.bottom, bottom, 1e-9);
+        Model()->FreeTree();
+    }
 }
 
 TEST_F(FrontBuildTest, ADrawerBuildsItsFrontBoxAndSlidesPulledOutTogether)

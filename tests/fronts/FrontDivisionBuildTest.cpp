@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,12 @@
 #include "fronts/FrontElement.h"
 #include "geometry/Extended2DPoly.h"
 #include "hostobjects/CADObject.h"
+#include "hostobjects/ZURuraveVivazazu.h"
+#include "model/ConstructionGroups.h"
 #include "model/CuttingListInfo.h"
+#include "model/PartColorTable.h"
+#include "model/UnitGroup.h"
+#include "model/UnitGroupManager.h"
 #include "model/SpanValueTable.h"
 #include "model/UnitObjectRecords.h"
 #include "model/CabinetUnit.h"
@@ -604,6 +610,123 @@ TEST_F(FrontDivisionBuildTest, AShelfReachingIntoTheBackTakesTheBacksGroove)
         }
         Model()->FreeTree();
     }
+}
+
+TEST_F(FrontDivisionBuildTest, AMiddleSideReachingIntoTheBackTakesTheGrooveOfTheFaceTheBackMeets)
+{
+    unit->SetHasBack(true);
+    unit->SetBackKind(3);
+    unit->SetBackWidth(10);
+    unit->SetBackSetback(16);
+    unit->SetHasBackInLeftSide(true);
+    unit->SetHasBackInRightSide(true);
+    unit->SetBackRebateLeft(7);
+    unit->SetBackRebateRight(9);
+    // Which of the two nodes beside the side has the back; what the side's one board records.
+    struct Case {
+        int32_t mode;
+        bool leftFlagged, rightFlagged;
+        char letter;
+        int16_t count;
+        double depth;
+    };
+    for (const Case& c : {Case{2, true, false, 'r', 2, 9}, Case{2, false, true, 'l', 3, 7},
+                          Case{2, true, true, 'b', 3, 7}, Case{0, true, true, 0, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.leftFlagged) + std::to_string(c.rightFlagged));
+        NewCabinet();
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        root->AddChild("300", Model())->SetElementFlag(c.leftFlagged);
+        FrontNode* side = root->AddChild(" ", Model());
+        side->SetDivider('M', 0, 19, 4);
+        side->SetMode(c.mode);
+        side->SetElementFlag(c.rightFlagged);
+        UseTree(root);
+        Build();
+        const std::vector<CuttingListInfo> records = Records();
+        ASSERT_EQ(1u, records.size());
+        const CuttingListInfo& r = records[0];
+        if (c.mode != 2) {
+            EXPECT_EQ(0, r.GetMachiningValue(1)) << "no groove away from the back";
+        } else {
+            EXPECT_EQ(10, r.GetMachiningValue(1));
+            EXPECT_EQ(c.depth, r.GetMachiningValue(2));
+            EXPECT_NEAR(16 - 4, r.GetMachiningValue(3), 1e-9) << "set-back less the kind value";
+            EXPECT_EQ(c.count, r.GetMachiningCode1());
+            EXPECT_EQ(5, r.GetMachiningCode2());
+            EXPECT_EQ(c.letter, r.GetMachiningKind());
+        }
+        Model()->FreeTree();
+    }
+}
+
+TEST_F(FrontDivisionBuildTest, APairedMiddleSideGroovesItsSecondBoardForABackInItsLeftBoard)
+{
+    unit->SetHasBack(true);
+    unit->SetBackKind(2);
+    unit->SetBackWidth(10);
+    unit->SetBackSetback(16);
+    unit->SetHasBackInLeftSide(true);
+    unit->SetHasBackInRightSide(true);
+    unit->SetBackRebateLeft(7);
+    FrontNode* root = MakeRoot(600, 720, 'V');
+    root->AddChild("300", Model());
+    FrontNode* pair = root->AddChild(" ", Model());
+    pair->SetDivider('M', 0, 19, 4);
+    pair->SetPaired(true);
+    pair->SetMode(2);
+    pair->SetElementFlag(true);
+    UseTree(root);
+    Build();
+    const std::vector<CuttingListInfo> records = Records();
+    ASSERT_EQ(2u, records.size());
+    EXPECT_EQ(0, records[0].GetMachiningValue(2)) << "a paired side's first board takes no left groove";
+    EXPECT_EQ(2, records[0].GetMachiningCode1());
+    EXPECT_EQ(10, records[1].GetMachiningValue(1));
+    EXPECT_EQ(7, records[1].GetMachiningValue(2));
+    EXPECT_EQ(0, records[1].GetMachiningValue(3)) << "a rebated back sits at the board's back";
+    EXPECT_EQ(3, records[1].GetMachiningCode1());
+    EXPECT_EQ(0, records[1].GetMachiningKind());
+}
+
+// The faces of the built parts that carry a texture.
+int TexturedFaces(MCObjectHandle h)
+{
+    int n = Doc().GetTextureRef(h, 0) != 0 ? 1 : 0;
+    for (MCObjectHandle m = Doc().FirstMember(h); m; m = Doc().NextObject(m))
+        n += TexturedFaces(m);
+    return n;
+}
+
+TEST_F(FrontDivisionBuildTest, AUserNamedGroupGivesItsMiddleSideTheGroupsAppearance)
+{
+    host().drawing().CreateTexture("Oak");
+    ZURuraveVivazazu::GetInstance()->AddTexture("Oak");
+    unit->SetUsesPartColors(true);
+    auto group = std::make_unique<UnitGroup>("Oak sides", nullptr);
+    Texture oak;
+    oak.SetName("Oak");
+    group->SetTexture(0, oak);
+    UnitGroupManager::Instance()->AddGroup(std::move(group));
+    ConstructionGroupRef named(ConstructionGroupRef::kUserNamed);
+    named.SetName("Oak sides");
+    int textured[2] = {};
+    for (bool useGroup : {false, true}) {
+        NewCabinet();
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        root->AddChild("300", Model());
+        FrontNode* side = root->AddChild(" ", Model());
+        side->SetDivider('M', 0, 19, 0);
+        if (useGroup)
+            side->SetDividerPartKind(named);
+        UseTree(root);
+        Build();
+        FrontNode* built = FirstBoardNode(Model()->GetRootNode());
+        ASSERT_NE(nullptr, built);
+        textured[useGroup] = TexturedFaces(built->GetObjectHandle(0, 0));
+        Model()->FreeTree();
+    }
+    EXPECT_EQ(0, textured[0]) << "the kind has no texture in this unit";
+    EXPECT_LT(0, textured[1]) << "the group's texture";
 }
 
 TEST_F(FrontDivisionBuildTest, BoardsAtTheCarcassKeepBehindItsSetBackFront)
