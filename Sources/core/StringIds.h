@@ -254,6 +254,25 @@ constexpr int16_t kNameBacksFile = 20757;
 constexpr int16_t kNameClipBaseFile = 23184;
 constexpr int16_t kNameClipFrontFile = 23185;
 constexpr int16_t kNameClipCapsFile = 23186;
+constexpr int16_t kNameLockCaseFile = 23187;
+constexpr int16_t kNameLockBarrelFile = 23188;
+constexpr int16_t kNameLockCollarFile = 23189;
+constexpr int16_t kNameLockRodFile = 23190;
+constexpr int16_t kNameLockRodGuideFile = 23191;
+constexpr int16_t kNameLockRodHookFile = 23192;
+constexpr int16_t kNameLockRodAnchorFile = 23193;
+constexpr int16_t kNameLockKeeperFile = 23194;
+constexpr int16_t kNameLockKeyFile = 23195;
+constexpr int16_t kNameLockRelationCaseBarrelFile = 23196;
+constexpr int16_t kNameLockRelationCaseCollarFile = 23197;
+constexpr int16_t kNameLockRelationCaseRodFile = 23198;
+constexpr int16_t kNameLockRelationCaseKeeperFile = 23199;
+constexpr int16_t kNameLockRelationCaseKeyFile = 23200;
+constexpr int16_t kNameLockRelationBarrelCollarFile = 23201;
+constexpr int16_t kNameLockRelationBarrelKeyFile = 23202;
+constexpr int16_t kNameLockRelationRodKeeperFile = 23203;
+constexpr int16_t kNameLockRelationRodHookFile = 23204;
+constexpr int16_t kNameLockRelationRodAnchorFile = 23205;
 
 // 12022 handle keys of presets and preference files
 constexpr int16_t kHandleDistanceX2 = 20803;

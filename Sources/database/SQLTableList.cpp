@@ -20,6 +20,7 @@
 #include "database/Suppliers.h"
 #include "database/Auszuege.h"
 #include "database/BlendenClips.h"
+#include "database/SchlossTabellen.h"
 #include "database/Bodenprofile.h"
 #include "database/Bolzen.h"
 #include "database/Duebel.h"
@@ -120,6 +121,25 @@ void RegisterBaseClasses(Registry& registry)
     registry["clipsfront"] = Make<BlendenClips>();
     registry["clipbase"] = Make<BlendenClipsSeite>();
     registry["clipcaps"] = Make<BlendenClipAbdeckungen>();
+    registry["lockcases"] = Make<SchlossKasten>();
+    registry["lockbarrels"] = Make<SchlossEinsaetze>();
+    registry["lockcollars"] = Make<SchlossRosetten>();
+    registry["lockrods"] = Make<SchlossStangen>();
+    registry["lockrodguides"] = Make<SchlossStangenfuehrungen>();
+    registry["lockrodhook"] = Make<SchlossFanghaken>();
+    registry["lockrodanchors"] = Make<SchlossStangenBolzen>();
+    registry["lockkeepers"] = Make<SchlossSchliessBleche>();
+    registry["lockkeys"] = Make<SchlossSchluessel>();
+    registry["lockrelationcasebarrel"] = Make<LockRelationCaseBarrel>();
+    registry["lockrelationcasecollar"] = Make<LockRelationCaseCollar>();
+    registry["lockrelationcaserod"] = Make<LockRelationCaseRod>();
+    registry["lockrelationcasekeeper"] = Make<LockRelationCaseKeeper>();
+    registry["lockrelationcasekey"] = Make<LockRelationCaseKey>();
+    registry["lockrelationbarrelcollar"] = Make<LockRelationBarrelCollar>();
+    registry["lockrelationbarrelkey"] = Make<LockRelationBarrelKey>();
+    registry["lockrelationrodkeeper"] = Make<LockRelationRodKeeper>();
+    registry["lockrelationrodhook"] = Make<LockRelationRodHook>();
+    registry["lockrelationrodanchor"] = Make<LockRelationRodAnchor>();
     registry["bottomprofiles"] = Make<Bodenprofile>();
     registry["shelfstuds"] = Make<Bodentraeger>();
     registry["backs"] = Make<Rueckwaende>();

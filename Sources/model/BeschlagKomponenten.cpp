@@ -2,6 +2,7 @@
 
 #include "database/SQLTableList.h"
 #include "database/SQLiteSalesTable.h"
+#include "database/SchlossTabellen.h"
 
 BeschlagKomponenten::BeschlagKomponenten() = default;
 
@@ -91,21 +92,21 @@ BlendenClipsKomponenten::BlendenClipsKomponenten()
 
 SchlossKastenKomponenten::SchlossKastenKomponenten()
 {
-    AddComponent("lockcases");
-    AddComponent("lockkeepers");
-    AddComponent("lockcollars");
+    AddComponent(new SchlossKasten);
+    AddComponent(new SchlossSchliessBleche);
+    AddComponent(new SchlossRosetten);
 }
 
 SchlossEinsaetzeKomponenten::SchlossEinsaetzeKomponenten()
 {
-    AddComponent("lockbarrels");
-    AddComponent("lockkeys");
+    AddComponent(new SchlossEinsaetze);
+    AddComponent(new SchlossSchluessel);
 }
 
 SchlossStangenKomponenten::SchlossStangenKomponenten()
 {
-    AddComponent("lockrods");
-    AddComponent("lockrodguides");
-    AddComponent("lockrodhook");
-    AddComponent("lockrodanchors");
+    AddComponent(new SchlossStangen);
+    AddComponent(new SchlossStangenfuehrungen);
+    AddComponent(new SchlossFanghaken);
+    AddComponent(new SchlossStangenBolzen);
 }

@@ -273,12 +273,14 @@ TEST_F(UnitFittingsTest, SuppliersAreFilledOrReported)
         ASSERT_EQ(logged + 1, LWLogger::Instance().CountEntries());
         EXPECT_EQ(c.log, LWLogger::Instance().GetEntry(size_t(logged)).GetText().bytes());
     }
-    // A kind whose table this build does not register is neither changed nor reported.
+    // A lock case is filled from the lock case table.
     List().Clear();
     List().Add(Record(kFAUF, 1, ' ', 36, 1, "LC-1"));
     std::vector<SupplierFailure> failures;
-    EXPECT_FALSE(Fittings().FillMissingSuppliers(failures));
+    EXPECT_TRUE(Fittings().FillMissingSuppliers(failures));
     EXPECT_TRUE(failures.empty());
+    EXPECT_EQ("Riegel & Co", List().GetAt(0)->GetSupplier().bytes());
+    EXPECT_EQ("RC-LC1", List().GetAt(0)->GetOrderNumber().bytes());
 }
 
 TEST_F(UnitFittingsTest, RecordsOlderThanTheSupplierFieldsLeaveTheSupplierToTheChain)

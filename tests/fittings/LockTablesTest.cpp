@@ -1,0 +1,152 @@
+// The lock component tables: the record blocks of case, barrel and rod, the components that never fill
+// a record, the factories by kind, and the composites that price a lock's articles.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "FittingsCatalogueFixture.h"
+#include "database/BeschlagsInfoInterface.h"
+#include "database/FittingTypeTables.h"
+#include "database/SchlossTabellen.h"
+#include "hostobjects/FittingRecord.h"
+#include "model/BeschlagKomponenten.h"
+
+namespace {
+
+class LockTablesTest : public FittingsCatalogueFixture {};
+
+TEST_F(LockTablesTest, CaseFillsItsBlockAndHoldsOneByteValuesInRange)
+{
+    FittingRecord r;
+    ASSERT_TRUE(SchlossKasten().FillFittingRecord("LC-R", "RC-LCR", "Riegel & Co", &r));
+    EXPECT_EQ("Espagnolette lock 50", r.GetDescription().bytes());
+    EXPECT_EQ(92, r.GetD2());
+    EXPECT_EQ(36, r.GetD3());
+    EXPECT_EQ(16, r.GetD1());
+    EXPECT_EQ("LC-R-SYM", r.GetFirstAccessoryId().bytes());
+    EXPECT_EQ('L', r.GetC1());
+    EXPECT_EQ(50, r.GetD4());
+    EXPECT_EQ(14, r.GetD16());
+    EXPECT_EQ(2, r.GetC2());
+    EXPECT_EQ("NONE", r.GetSecondAccessoryId().bytes()) << "an open component is copied as NONE";
+    EXPECT_EQ("LB-1", r.GetT2().bytes());
+    EXPECT_EQ("LR-1", r.GetT4().bytes());
+    EXPECT_EQ("LS-1", r.GetT6().bytes());
+    EXPECT_EQ(2, r.GetF1());
+    EXPECT_EQ(1, r.GetQuantity());
+    EXPECT_EQ("RC-LCR", r.GetOrderNumber().bytes());
+    EXPECT_EQ("Riegel & Co", r.GetSupplier().bytes());
+
+    // Values beyond a byte stay at its ends; fractions keep their integer part.
+    const struct {
+        const char* value;
+        int expected;
+    } cases[] = {{"300", 255}, {"-4", 0}, {"7.8", 7}};
+    for (const auto& c : cases) {
+        db().Exec(TXString("UPDATE lockcases SET bolt_count = ") + c.value + ", rod_amount = " + c.value +
+                  " WHERE id = 'LC-R'");
+        FittingRecord clamped;
+        ASSERT_TRUE(SchlossKasten().FillFittingRecord("LC-R", "RC-LCR", "Riegel & Co", &clamped)) << c.value;
+        EXPECT_EQ(c.expected, static_cast<unsigned char>(clamped.GetC2())) << c.value;
+        EXPECT_EQ(c.expected, clamped.GetF1()) << c.value;
+    }
+}
+
+TEST_F(LockTablesTest, BarrelAndRodFillTheirBlocks)
+{
+    FittingRecord barrel;
+    ASSERT_TRUE(SchlossEinsaetze().FillFittingRecord("LB-1", "RC-LB1", "Riegel & Co", &barrel));
+    EXPECT_EQ("Barrel 22, keyed alike", barrel.GetDescription().bytes());
+    EXPECT_EQ("LB-1-SYM", barrel.GetFirstAccessoryId().bytes());
+    EXPECT_EQ(22, barrel.GetD4());
+    EXPECT_EQ(18, barrel.GetD5());
+    EXPECT_EQ("LK-1", barrel.GetT5().bytes());
+    EXPECT_EQ(15, barrel.GetD6());
+    EXPECT_EQ(1, barrel.GetQuantity());
+    EXPECT_EQ("RC-LB1", barrel.GetOrderNumber().bytes());
+
+    FittingRecord rod;
+    rod.SetQuantity(3);
+    ASSERT_TRUE(SchlossStangen().FillFittingRecord("LS-1", "RC-LS1", "Riegel & Co", &rod));
+    EXPECT_EQ("Rod 1200", rod.GetDescription().bytes());
+    EXPECT_EQ("LS-1-SYM", rod.GetFirstAccessoryId().bytes());
+    for (const TXString& part : {rod.GetSecondAccessoryId(), rod.GetT7(), rod.GetThirdAccessoryId(), rod.GetT6()})
+        EXPECT_EQ("NONE", part.bytes());
+    EXPECT_EQ(3, rod.GetQuantity()) << "the rod keeps the quantity";
+    EXPECT_EQ("Riegel & Co", rod.GetSupplier().bytes());
+}
+
+TEST_F(LockTablesTest, MissesAndTheOtherComponentsLeaveTheRecord)
+{
+    FittingRecord r;
+    r.SetDescription("before");
+    const FittingRecord before = r;
+    std::unique_ptr<BeschlagsInfoInterface> tables[] = {
+        std::make_unique<SchlossKasten>(),          std::make_unique<SchlossEinsaetze>(),
+        std::make_unique<SchlossStangen>(),         std::make_unique<SchlossRosetten>(),
+        std::make_unique<SchlossStangenfuehrungen>(), std::make_unique<SchlossFanghaken>(),
+        std::make_unique<SchlossStangenBolzen>(),   std::make_unique<SchlossSchliessBleche>(),
+        std::make_unique<SchlossSchluessel>(),
+    };
+    for (size_t i = 0; i < std::size(tables); ++i) {
+        EXPECT_FALSE(tables[i]->FillFittingRecord("XX-UNKNOWN", "", "", &r)) << i;
+        EXPECT_FALSE(tables[i]->FillFittingRecord("LC-1", "RC-LC1", "Riegel & Co", nullptr)) << i;
+    }
+    // The components without a block answer false for their own rows too.
+    const char* own[] = {"LR-1", "LG-1", "LH-P", "LA-1", "LKP-1", "LK-1"};
+    for (size_t i = 3; i < std::size(tables); ++i)
+        EXPECT_FALSE(tables[i]->FillFittingRecord(own[i - 3], "", "", &r)) << own[i - 3];
+    EXPECT_EQ(0, std::memcmp(before.Bytes(), r.Bytes(), FittingRecord::kRecordSize));
+
+    EXPECT_TRUE(SchlossKasten().GetFieldName(1).IsEmpty());
+    EXPECT_TRUE(LockRelationCaseKey().GetFieldName(1).IsEmpty());
+}
+
+TEST_F(LockTablesTest, KindsMakeTheLockTablesAndTheRelationsAreImported)
+{
+    const struct {
+        int32_t kind;
+        const char* id;
+        const char* description;
+    } kinds[] = {{36, "LC-1", "Mortise lock 40"}, {38, "LS-1", "Rod 1200"}};
+    for (const auto& k : kinds) {
+        const std::unique_ptr<BeschlagsInfoInterface> info(CreateFittingsInfoForFittingType(k.kind));
+        ASSERT_TRUE(info) << k.kind;
+        FittingRecord r;
+        ASSERT_TRUE(info->FillFittingRecord(k.id, "", "", &r)) << k.kind;
+        EXPECT_EQ(k.description, r.GetDescription().bytes()) << k.kind;
+    }
+    // The barrel's fill factory answers with the miscellaneous table; its price table is the barrels'.
+    const std::unique_ptr<SQLiteSalesTable> barrels(CreateSalesTableForFittingType(37));
+    EXPECT_TRUE(dynamic_cast<SchlossEinsaetze*>(barrels.get()));
+    EXPECT_EQ("LK-1|LK-2", Rows("SELECT keyid FROM lockrelationcasekey WHERE caseid = 'LC-1' ORDER BY keyid"));
+    EXPECT_EQ("LK-1", Rows("SELECT keyid FROM lockrelationbarrelkey WHERE barrelid = 'LB-1'"));
+}
+
+TEST_F(LockTablesTest, CompositesAnswerFromTheFirstTableThatHoldsTheArticle)
+{
+    const struct {
+        std::shared_ptr<BeschlagKomponenten> composite;
+        const char* id;
+        const char* description;
+        size_t tables;
+    } cases[] = {
+        {std::make_shared<SchlossKastenKomponenten>(), "LR-1", "Rosette 26 brass", 3},
+        {std::make_shared<SchlossKastenKomponenten>(), "LKP-1", "Strike plate 40", 3},
+        {std::make_shared<SchlossEinsaetzeKomponenten>(), "LK-2", "Folding key", 2},
+        {std::make_shared<SchlossStangenKomponenten>(), "LA-1", "Rod anchor", 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.tables, c.composite->GetComponentCount()) << c.id;
+        ASSERT_TRUE(c.composite->FindById(c.id)) << c.id;
+        EXPECT_EQ(c.description, c.composite->GetDescription().bytes()) << c.id;
+    }
+    SchlossKastenKomponenten cases_;
+    EXPECT_FALSE(cases_.FindById("XX-UNKNOWN"));
+    EXPECT_TRUE(dynamic_cast<SchlossRosetten*>(cases_.GetCurrentComponent())) << "the last table asked stays";
+    EXPECT_TRUE(cases_.GetDescription().IsEmpty());
+}
+
+}  // namespace
