@@ -4,6 +4,7 @@
 #include "sdk/IHost.h"
 #include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
+#include "sdk/IHostPluginObjects.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ MCObjectHandle XPIOPolyLine::GetPathObject() const
 {
     if (!fObject || !GetInstalledHost())
         return nullptr;
+    // The object's own path first: a reset replaces the members, never the path.
+    if (const MCObjectHandle path = Host().PluginObjects().GetPluginPath(fObject))
+        return path;
     IHostDocument& doc = Host().Document();
     for (MCObjectHandle m = doc.FirstMember(fObject); m; m = doc.NextObject(m)) {
         const int16_t type = doc.GetObjectType(m);

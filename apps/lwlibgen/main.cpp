@@ -45,7 +45,7 @@
 //   layer NAME                                   a new layer in the top/plan view, made active
 //   group [NAME]                                 a new group on the layer; the objects after it go in it
 //   object TYPE X Y ANGLE [FIELD=VALUE]...       an object of the type at the point
-//   path TYPE X,Y X,Y... [FIELD=VALUE]...        an object of the type holding the polygon of the points
+//   path TYPE X,Y X,Y... [FIELD=VALUE]...        an object of the type whose path is the polygon of the points
 //                                                (closed when the last point is the first)
 
 #include <algorithm>
@@ -554,8 +554,8 @@ int WriteNCObjects(const char* listPath, const char* source, const fs::path& tar
                     d.AddVertex(polygon, p, VertexType::kCorner, 0, true);
                 d.SetClosed(polygon, closed);
                 object = d.CreatePluginObject(type, WorldPt(0, 0), 0);
-                // The readers take the outline from the object's members.
-                if (object && !d.AddToContainer(polygon, object))
+                // The object's path, kept apart from its members, so that a reset keeps it.
+                if (object && !d.SetPluginPath(object, polygon))
                     return fail("the outline was refused");
                 first = 3;
             }

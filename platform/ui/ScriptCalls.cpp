@@ -246,6 +246,47 @@ bool RunPlace(const UserAction& a, HeadlessHost& host, Driver& driver)
     return true;
 }
 
+namespace {
+
+// Plug-in objects of the container and of the groups in it; a plug-in object's members are its drawing.
+void CollectPluginObjects(hostdoc::HostDrawing& drawing, MCObjectHandle container, std::vector<MCObjectHandle>& out)
+{
+    for (MCObjectHandle m = drawing.FirstMember(container); m; m = drawing.NextObject(m)) {
+        const int16_t type = drawing.GetObjectType(m);
+        if (type == ObjectType::kPluginObject)
+            out.push_back(m);
+        else if (type == ObjectType::kGroup)
+            CollectPluginObjects(drawing, m, out);
+    }
+}
+
+}  // namespace
+
+bool RunReset(const UserAction& a, HeadlessHost& host, Driver& driver)
+{
+    hostdoc::HostDrawing& drawing = host.drawing();
+    std::vector<MCObjectHandle> objects;
+    if (a.name == "all") {
+        for (MCObjectHandle layer = drawing.FirstLayer(); layer; layer = drawing.NextObject(layer))
+            CollectPluginObjects(drawing, layer, objects);
+    } else {
+        const MCObjectHandle found = drawing.GetNamedObject(TXString(charsets::Utf8ToCp1252(a.name)));
+        if (!found || drawing.GetObjectType(found) != ObjectType::kPluginObject) {
+            driver.Fail(a.line + ": the drawing has no such plug-in object");
+            return false;
+        }
+        objects.push_back(found);
+    }
+    size_t reset = 0;
+    for (MCObjectHandle object : objects)
+        if (drawing.IsPluginTypeRegistered(TXString(drawing.PluginNameOf(drawing.SlotOf(object))))) {
+            drawing.ResetObject(object);
+            ++reset;
+        }
+    driver.Log(a.line + ": " + std::to_string(reset) + " objects reset");
+    return true;
+}
+
 bool RunWall(const UserAction& a, HeadlessHost& host, Driver& driver)
 {
     constexpr double kWidth = 100;

@@ -29,6 +29,9 @@ bool RunScriptCall(const UserAction& action, HeadlessHost& host, Driver& driver)
 // Creates, names and resets the plug-in object (false when the type is not registered or the name is
 // taken: a driver failure, and no object is left).
 bool RunPlace(const UserAction& action, HeadlessHost& host, Driver& driver);
+// Resets every plug-in object of a registered type on every layer, also inside groups (a drawing written
+// without the library holds its objects undrawn); or the one named object.
+bool RunReset(const UserAction& action, HeadlessHost& host, Driver& driver);
 // A host wall on the active layer, named when the line names it.
 bool RunWall(const UserAction& action, HeadlessHost& host, Driver& driver);
 

@@ -49,7 +49,7 @@ bool ParseCoordinate(const std::string& word, double& value)
 bool IsUserActionLine(const std::vector<std::string>& words)
 {
     return !words.empty() && (words[0] == "palette" || words[0] == "tool" || words[0] == "script" || words[0] == "place" ||
-                              words[0] == "command" || words[0] == "wall");
+                              words[0] == "command" || words[0] == "reset" || words[0] == "wall");
 }
 
 namespace {
@@ -147,15 +147,15 @@ bool ParseUserAction(const std::vector<std::string>& w, UserAction& action, std:
 {
     if (!w.empty() && w[0] == "wall")
         return ParseWall(w, action, error);
-    if (!w.empty() && w[0] == "command") {
+    if (!w.empty() && (w[0] == "command" || w[0] == "reset")) {
         action = UserAction();
-        action.verb = EVerb::Command;
+        action.verb = w[0] == "command" ? EVerb::Command : EVerb::Reset;
         if (w.size() != 2 || w[1].empty()) {
-            error = w.size() > 2 ? "command has extra words" : "command needs a name";
+            error = w[0] + (w.size() > 2 ? " has extra words" : w[0] == "command" ? " needs a name" : " needs all or a name");
             return false;
         }
         action.name = w[1];
-        action.line = "command " + AsWritten(w[1]);
+        action.line = w[0] + " " + AsWritten(w[1]);
         return true;
     }
     if (!w.empty() && (w[0] == "script" || w[0] == "place"))
@@ -289,6 +289,7 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::Place: return palette.host() && RunPlace(a, *palette.host(), palette.driver());
     case EVerb::Command: return RunCommandLine(a, palette.driver());
     case EVerb::Wall: return palette.host() && RunWall(a, *palette.host(), palette.driver());
+    case EVerb::Reset: return palette.host() && RunReset(a, *palette.host(), palette.driver());
     }
     return false;
 }

@@ -28,6 +28,8 @@
 //   place <type> <x> <y> [angle] [name]   a plug-in object of a registered type at the point, rotated
 //                                   by the angle in degrees, with its parameter defaults, named, then
 //                                   reset (a name that is a number needs the angle before it)
+//   reset <all|name>                reset every plug-in object of a registered type (on every layer, in
+//                                   groups too), or the named one
 //   command <name>                  run a registered menu command of the library at this point
 //   wall <x1> <y1> <x2> <y2> [name] draw a host wall (type 68) from one point to the other, 100 thick
 //                                   and 2400 high, on the active layer, named
@@ -49,7 +51,7 @@ struct UserAction {
     enum class EVerb {
         Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
-        ToolComplete, ToolCancel, ToolEnd, Script, Place, Command, Wall,
+        ToolComplete, ToolCancel, ToolEnd, Script, Place, Command, Wall, Reset,
     };
     EVerb verb = EVerb::Select;
     int32_t a = 0;
@@ -63,7 +65,7 @@ struct UserAction {
     std::string line;  // the words as read, for the transcript
 };
 
-// True for a line whose first word is "palette", "tool", "script", "place", "command" or "wall".
+// True for a line whose first word is "palette", "tool", "script", "place", "command", "reset" or "wall".
 bool IsUserActionLine(const std::vector<std::string>& words);
 bool ParseUserAction(const std::vector<std::string>& words, UserAction& action, std::string& error);
 // Runs the action; false when a user could not have done it (the driver has the failure). Script and

@@ -24,8 +24,9 @@ namespace {
 
 class NCExportJobTest : public HostFixture {};
 
-// The sample drawing as the build makes it: the NC object types placed by the library, then the groups of
-// data/Drawings/NCBoards.txt written by lwlibgen on their record formats.
+// The sample drawing as the build makes it: the NC object types placed by the library, the groups of
+// data/Drawings/NCBoards.txt written by lwlibgen on their record formats, then every object reset by the
+// library (data/NCBoardsReset.uiscript) and saved; its dump beside it.
 ::testing::AssertionResult MakeNCBoards(const fs::path& work, const fs::path& drawing)
 {
     HostOptions types = SampleJob(work / "make");
@@ -35,11 +36,21 @@ class NCExportJobTest : public HostFixture {};
     std::ostringstream out, err;
     if (RunHostJob(types, out, err) != 0)
         return ::testing::AssertionFailure() << "the NC object types failed:\n" << err.str() << out.str();
+    const fs::path undrawn = work / "NCBoards-undrawn.lwd";
     const std::string make = std::string("\"") + LW_LWLIBGEN_PATH + "\" --nc-objects \"" +
                              SampleFile("Drawings/NCBoards.txt").string() + "\" \"" + types.saveDrawing + "\" \"" +
-                             drawing.string() + "\"";
+                             undrawn.string() + "\"";
     if (std::system(make.c_str()) != 0)
         return ::testing::AssertionFailure() << make;
+    HostOptions reset = SampleJob(work / "reset");
+    reset.actions = {ModuleAction::kLoad};
+    reset.openDrawing = undrawn.string();
+    reset.uiScript = SampleFile("NCBoardsReset.uiscript").string();
+    reset.saveDrawing = drawing.string();
+    reset.dumpDrawing = (work / "NCBoards-dump.txt").string();
+    std::ostringstream resetOut, resetErr;
+    if (RunHostJob(reset, resetOut, resetErr) != 0)
+        return ::testing::AssertionFailure() << "the reset failed:\n" << resetErr.str() << resetOut.str();
     return ::testing::AssertionSuccess();
 }
 
@@ -88,6 +99,14 @@ TEST_F(NCExportJobTest, TheSampleBoardsGiveTheReferenceProgramsAndAReadOnlyFolde
 {
     const fs::path drawing = userDir() / "NCBoards.lwd";
     ASSERT_TRUE(MakeNCBoards(userDir(), drawing));
+    // Saved with what each object draws: the workpiece's outline beside its path, a drilling's circle
+    // and centre axes.
+    const std::string dump = ReadFileBytes(userDir() / "NCBoards-dump.txt");
+    for (const char* member : {"polyline closed vertices=(0,0) (720,0) (720,560) (0,560)",
+                               "polygon closed vertices=(0,0) (720,0) (720,560) (0,560)",
+                               "oval weight=28 box=(2.5,-2.5,-2.5,2.5)",
+                               "line style=-9 weight=14 from=(0,0) to=(0,-5)", "oval weight=28 box=(4,-4,-4,4)"})
+        EXPECT_NE(dump.find(member), std::string::npos) << member << "\n" << dump;
     const fs::path user = userDir() / "nc";
     ASSERT_TRUE(PrepareUserFolder(user));
     const fs::path folder = user / "NC";
