@@ -53,6 +53,14 @@ constexpr int16_t kVariable41 = 41;  // 16-bit
 constexpr int16_t kVariable43 = 43;  // real
 }  // namespace DiameterDimensionVariable
 
+// Display switches of a linear dimension object (bool); their meaning is the host's. Selector 2 is left
+// at the value the document gives new dimensions.
+namespace LinearDimensionVariable {
+constexpr int16_t kVariable1 = 1;
+constexpr int16_t kVariable7 = 7;
+constexpr int16_t kVariable8 = 8;
+}  // namespace LinearDimensionVariable
+
 // What a dimension object measures, as it was created. Linear: points[0] to points[1], start and text
 // offset, direction and orientation code. Angular: the vertex and the two arm points, the radius.
 // Diameter: the two points across the circle, the two offsets, the circle's bounds and the code.

@@ -120,3 +120,19 @@ TEST_F(DocumentFileAdditionsTest, DimensionsPensTextBlocksAndRoundRectsSurviveSa
     EXPECT_EQ(3, dimensions);
     EXPECT_EQ(181, d().RGBToColorIndex({65535, 0, 0}));
 }
+
+// A turned group turns its linear dimensions' directions with their points; a move leaves the direction.
+TEST_F(DocumentFileAdditionsTest, ALinearDimensionsDirectionTurnsWithItsGroup)
+{
+    MCObjectHandle group = d().CreateGroup();
+    MCObjectHandle linear = d().CreateLinearDimension(WorldPt(0, 0), WorldPt(30, 0), -10, 0, WorldPt(0, -1), 0);
+    d().AddToContainer(linear, group);
+    d().Move2D(group, 5, 0);
+    d().RotateInPlan(group, WorldPt(0, 0), 90);
+    DimensionGeometry g;
+    ASSERT_TRUE(d().GetDimension(linear, g));
+    EXPECT_NEAR(0, g.points.at(1).x, 1e-9);
+    EXPECT_NEAR(35, g.points.at(1).y, 1e-9);
+    EXPECT_NEAR(1, g.direction.x, 1e-9);
+    EXPECT_NEAR(0, g.direction.y, 1e-9);
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "LWNCBoards/draw/NCDimension.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
@@ -27,6 +28,53 @@ constexpr int kGripSlot = 2;
 
 // The handle's definition from the drawing, imported from the handle libraries when the drawing has none.
 void MakeHandleSymbolPresent(const TXString& name) { GetLibraryResource(kHandleLibraryKind, name); }
+
+void SetDimensionSwitch(MCObjectHandle dimension, int16_t selector, bool on)
+{
+    ObjectVariable v;
+    v.kind = ObjectVariable::kBool;
+    v.boolValue = on;
+    Host().Document().SetObjectVariable(dimension, selector, v);
+}
+
+// The two position dimensions of a handle drilling, from the workpiece origin to the drilling, both at
+// the board's next free dimension distance so that further handles stack outwards.
+void AddHandleDimensions(const WorldPt& at, double boardLength, MeasureBoard& board, double textSize,
+                         const TXString& className, MCObjectHandle group)
+{
+    double offset = 0;
+    if (2 * at.x < boardLength) {
+        offset = board.GetDimensionOffsetLow();
+        board.SetDimensionOffsetLow(offset - 2 * textSize);
+    } else {
+        offset = board.GetDimensionOffsetHigh();
+        board.SetDimensionOffsetHigh(offset + 2 * textSize);
+    }
+    const WorldPt origin = WorkpiecePlacement;
+    const WorldPt target(at.x + WorkpiecePlacement.x, at.y + WorkpiecePlacement.y);
+    const struct {
+        WorldPt direction;
+        double offset;
+    } lines[] = {{WorldPt(0, -1), offset}, {WorldPt(-1, 0), offset / 2}};
+    IHostDocument& doc = Host().Document();
+    for (const auto& line : lines) {
+        NCDimension dimension;
+        dimension.InitLinear(origin, target, line.offset, line.direction, 0, className);
+        MCObjectHandle d = dimension.DrawLinear();
+        if (!d)
+            continue;
+        ObjectVariable size;
+        size.kind = ObjectVariable::kReal;
+        size.realValue = textSize;
+        doc.SetObjectVariable(d, TextVariable::kCharacterSize, size);
+        SetDimensionSwitch(d, LinearDimensionVariable::kVariable7, false);
+        SetDimensionSwitch(d, LinearDimensionVariable::kVariable1, false);
+        SetDimensionSwitch(d, LinearDimensionVariable::kVariable8, true);
+        doc.ResetObject(d);
+        if (group)
+            doc.AddToContainer(d, group);
+    }
+}
 
 bool TopRow(int t) { return t == 0 || t == 3 || t == 7; }
 bool BottomRow(int t) { return t == 2 || t == 5 || t == 8; }
@@ -211,6 +259,8 @@ int MeasureKM::AddHandleDrilling(const FrontNode* node, const FrontElement* elem
         drilling.ResetObject();
         if (WorkpieceGroup)
             Host().Document().AddToContainer(drilling.GetObject(), WorkpieceGroup);
+        if (BohrungMass && CurrentBoard)
+            AddHandleDimensions(at, extent.x, *CurrentBoard, TextSize, BeschlagPosClass, WorkpieceGroup);
     }
     return nextHandle(0);
 }

@@ -1438,6 +1438,12 @@ void HostDrawing::MoveGeometry(uint32_t slot, const TransformMatrix& t)
                     const WorldPt p = t.TransformPoint(WorldPt(v.x, v.y));
                     v.x = p.x; v.y = p.y;
                 }
+                // A linear dimension's direction turns with it (the move itself does not shift a direction).
+                if (x.tag == uint32_t(DimensionKind::kLinear)) {
+                    const WorldPt o = t.TransformPoint(WorldPt(0, 0));
+                    const WorldPt d = t.TransformPoint(WorldPt(x.point.x, x.point.y));
+                    x.point.x = d.x - o.x; x.point.y = d.y - o.y;
+                }
                 if (x.tag == uint32_t(DimensionKind::kDiameter)) {
                     const WorldPt a = t.TransformPoint(WorldPt(x.a[1], x.a[0])), b = t.TransformPoint(WorldPt(x.a[3], x.a[2]));
                     SetBox(x, WorldRect(a.y, a.x, b.y, b.x));

@@ -28,6 +28,7 @@
 #include "model/CabinetUnit.h"
 #include "sdk/IHostPluginObjects.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 #include "sdk/IHostResources.h"
 #include "model/BackModel.h"
@@ -458,6 +459,84 @@ TEST_F(GroovesAndHandlesTest, AHandleDrillingSitsAtItsPositionOncePerPart)
     ASSERT_EQ(1u, made.size());
     EXPECT_NEAR(20, made[0].At().x, 1e-9);
     EXPECT_NEAR(700 - 50, made[0].At().y, 1e-9);
+}
+
+// With dimensioning each drilling gets two position dimensions from the placed workpiece origin, on the
+// low side for handles left of the board's middle and the high side otherwise, each further one further out.
+TEST_F(GroovesAndHandlesTest, DimensionedHandlesGetTwoPositionDimensionsAtGrowingDistances)
+{
+    MakeHandleSymbol("Bar", -10, 138, -5, 5, 30);
+    MakeBoard(3, 600, 700, 19);
+    fBoard->SetDimensionOffsetLow(-40);
+    fBoard->SetDimensionOffsetHigh(40);
+    fMeasure.BohrungMass = true;
+    fMeasure.TextSize = 3;
+    fMeasure.BeschlagPosClass = "Handle positions";
+    WorkpiecePlacement = WorldPt(1000, 500);
+    const struct {
+        char horizontal, vertical;
+        WorldPt at;
+        double offset;
+    } handles[] = {
+        {'r', 'o', WorldPt(20, 650), -40},                     // left of the middle: low side
+        {'m', 'u', WorldPt((600 + 10 - 138) / 2.0 - 20, 50), -46},  // low side again, one step out
+        {'l', 'o', WorldPt(600 - 20 - 128, 650), 40},            // right of the middle: high side
+        {'l', 'u', WorldPt(600 - 20 - 128, 50), 46},
+    };
+    IHostDocument& doc = Host().Document();
+    for (const auto& h : handles) {
+        SCOPED_TRACE(std::string(1, h.horizontal) + h.vertical);
+        doc.DeleteObject(fMeasure.WorkpieceGroup, false);
+        fMeasure.WorkpieceGroup = doc.CreateGroup();
+        FrontNode node;
+        FrontElement door;
+        door.SetState(1);
+        door.SetHandleName("Bar");
+        door.SetHandleCount(1);
+        door.SetHandleHorizontalLetter(0, h.horizontal);
+        door.SetHandleVerticalLetter(0, h.vertical);
+        door.SetHandlePositionValue(0, 50);
+        door.SetHandleHorizontalOffset(0, 20);
+        node.SetDoor(door);
+        ASSERT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+        std::vector<MCObjectHandle> dims;
+        for (MCObjectHandle m = doc.FirstMember(fMeasure.WorkpieceGroup); m; m = doc.NextObject(m))
+            if (doc.GetObjectType(m) == ObjectType::kDimension)
+                dims.push_back(m);
+        ASSERT_EQ(2u, dims.size());
+        const WorldPt directions[2] = {WorldPt(0, -1), WorldPt(-1, 0)};
+        for (int i = 0; i < 2; ++i) {
+            DimensionGeometry g;
+            ASSERT_TRUE(doc.GetDimension(dims[size_t(i)], g));
+            EXPECT_EQ(WorldPt(1000, 500), g.points[0]);
+            EXPECT_NEAR(1000 + h.at.x, g.points[1].x, 1e-9);
+            EXPECT_NEAR(500 + h.at.y, g.points[1].y, 1e-9);
+            EXPECT_EQ(directions[i], g.direction);
+            EXPECT_NEAR(i == 0 ? h.offset : h.offset / 2, g.startOffset, 1e-9);
+            EXPECT_EQ("Handle positions",
+                      std::string(Host().Classes().GetClassName(doc.GetClassIndex(dims[size_t(i)])).c_str()));
+            EXPECT_EQ(3, doc.GetObjectVariable(dims[size_t(i)], TextVariable::kCharacterSize).realValue);
+            EXPECT_FALSE(doc.GetObjectVariable(dims[size_t(i)], LinearDimensionVariable::kVariable1).boolValue);
+            EXPECT_FALSE(doc.GetObjectVariable(dims[size_t(i)], LinearDimensionVariable::kVariable7).boolValue);
+            EXPECT_TRUE(doc.GetObjectVariable(dims[size_t(i)], LinearDimensionVariable::kVariable8).boolValue);
+        }
+    }
+
+    // Without dimensioning the drilling comes alone.
+    fPart = PartListRecord();
+    doc.DeleteObject(fMeasure.WorkpieceGroup, false);
+    fMeasure.WorkpieceGroup = doc.CreateGroup();
+    fMeasure.BohrungMass = false;
+    FrontNode node;
+    FrontElement door;
+    door.SetState(1);
+    door.SetHandleName("Bar");
+    door.SetHandleCount(1);
+    door.SetHandleHorizontalLetter(0, 'r');
+    door.SetHandleVerticalLetter(0, 'o');
+    node.SetDoor(door);
+    ASSERT_EQ(0, fMeasure.AddHandleDrilling(&node, &node.GetDoor(), false, false, 0));
+    EXPECT_EQ(1u, Objects().size());
 }
 
 // A handle the drawing lacks comes from the sample handle libraries, only its definition; one that no
