@@ -15,6 +15,7 @@ constexpr int16_t kTitleChooseSymbol = 20164;
 constexpr int16_t kTitleCreatingPreviewCache = 20169;
 constexpr int16_t kTitleSymbolRollerPreferences = 20179;
 constexpr int16_t kTitleCopyingFiles = 20206;
+constexpr int16_t kTitleUpdateObjects = 20272;  // "Update %PRODUCTNAME% objects"
 constexpr int16_t kTitlePreferences = 23465;  // fallback text only
 
 // 11529 dialog control texts

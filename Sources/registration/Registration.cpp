@@ -5,6 +5,7 @@
 #include "fronts/HandleLibraryChooser.h"
 #include "materials/ResourceLibraryChoosers.h"
 #include "cabinet/EditUnitCommand.h"
+#include "cabinet/UpdateObjects.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourcePathFile.h"
@@ -143,6 +144,7 @@ const RegistrationTable& LibraryTable()
         {},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
+         {"UpdateObjects", &UpdateObjectsCommand, {}},
          {"DocumentPresets", &DocumentPresetsCommand, {}},
          {"CuttingListExport", &CuttingListExportCommand, {}},
          {"MaterialExchange", &MaterialExchangeCommand, {}},
