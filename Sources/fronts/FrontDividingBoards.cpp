@@ -92,6 +92,7 @@ void SetUpBoard(BoardPartBuilder& builder, CabinetUnit* unit, const FrontNode& n
     const ConstructionGroupRef group = node.GetDividerPartKind();
     if (group.GetId() != ConstructionGroupRef::kUserNamed)
         return;
+    builder.SetConstructionGroup(group);
     builder.SetClassName(group.GetName().c_str());
     builder.SetMaterial(unit->GetMaterialForEntry(group));
     BoxBody appearance;

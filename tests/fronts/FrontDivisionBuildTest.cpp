@@ -723,6 +723,10 @@ TEST_F(FrontDivisionBuildTest, AUserNamedGroupGivesItsMiddleSideTheGroupsAppeara
         FrontNode* built = FirstBoardNode(Model()->GetRootNode());
         ASSERT_NE(nullptr, built);
         textured[useGroup] = TexturedFaces(built->GetObjectHandle(0, 0));
+        const std::vector<CuttingListInfo> records = Records();
+        ASSERT_EQ(1u, records.size());
+        EXPECT_EQ(useGroup ? "Oak sides" : "", std::string(records[0].GetAssignmentName().c_str()))
+            << "the record names the group";
         Model()->FreeTree();
     }
     EXPECT_EQ(0, textured[0]) << "the kind has no texture in this unit";
