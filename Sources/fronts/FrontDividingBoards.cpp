@@ -649,6 +649,10 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
         }
         b.OffsetFace5(k, v);
     }
+    // Under turned traverses the side meets the carcass top through the traverse pseudo nodes, kept
+    // until the side is built.
+    if (a1 != kEndThrough)
+        c.PrepareTopJoint(unit, v, z, tt);
     builder.SetBoundaryKinds(own);
 
     double e = unit.HasPlinth() ? unit.GetPlinthHeight() : 0.0;
@@ -767,5 +771,6 @@ double FrontAufteilungModel::BuildMiddleSide(FrontNode* child)
         KeepBuiltBoard(c, 1, builder, group2, true);
         StoreEdges(c, 1, slab, {11, 10, 0, 4});
     }
+    c.FinishTopJoint();
     return t;
 }

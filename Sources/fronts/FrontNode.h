@@ -772,6 +772,11 @@ public:
     double GetInsetFrontThickness();
     void AddTraversePseudoNodes(CabinetUnit& unit, FrontNode*& backNode, FrontNode*& frontNode, double backLimit,
                                 double frontLimit, BoundaryThicknesses& thicknesses);
+    // The joint of a middle side with the carcass top under turned traverses: the traverse pseudo nodes
+    // with the side's rear value and front depth as the back and front limits, the top thickness into
+    // the thicknesses. The node keeps the pseudo nodes until FinishTopJoint removes them.
+    void PrepareTopJoint(CabinetUnit& unit, double rearValue, double frontDepth, BoundaryThicknesses& thicknesses);
+    void FinishTopJoint();
     int CollectDividerNeighbours(DividerNeighbourList& list);
 
     // ---- hinge positions ----
@@ -945,6 +950,9 @@ private:
     FrontNode* FindColumnNode();
     void SetChildSizesFromExtents();
 
+    // The pseudo nodes of a prepared top joint (not copied with the node).
+    FrontNode* fTopJointBack = nullptr;
+    FrontNode* fTopJointFront = nullptr;
 };
 
 // Depth-first search from the start node (its subtree and following siblings) for the node with that id;

@@ -1010,3 +1010,36 @@ TEST_F(FrontDivisionBuildTest, AGMiddleSideOfAPlanOutlineBesideAStraightSideIsWh
         }
     }
 }
+
+// Under a turned back traverse that the side's rear end reaches the side runs up to the carcass top (top
+// thickness 0, no front traverse); a rear end clear of the traverse takes the front traverse's thickness. The pseudo node of
+// the joint is gone after the build.
+TEST_F(FrontDivisionBuildTest, AMiddleSideMeetsTheTopThroughTurnedTraverses)
+{
+    struct Case {
+        bool traverse;
+        double recessBack;
+        double top;
+    };
+    // The side's rear value is 0: a traverse 19 thick with its back recess 0 reaches it, with -30 not.
+    for (const Case& c : {Case{false, 0, 701}, Case{true, 0, 720}, Case{true, -30, 701}}) {
+        SCOPED_TRACE(testing::Message() << c.traverse << " " << c.recessBack);
+        NewCabinet();
+        unit->SetHasBackTraverse(c.traverse);
+        unit->SetBackTraverseRotated(c.traverse);
+        unit->SetBackTraverseRecessBack(c.recessBack);
+        FrontNode* root = MakeRoot(600, 720, 'V');
+        root->AddChild("300", Model());
+        root->AddChild(" ", Model())->SetDivider('M', 0, 19, 0);
+        UseTree(root);
+        Build();
+        const std::vector<Board> sides = OfType(Built(), 5);
+        ASSERT_EQ(1u, sides.size());
+        EXPECT_NEAR(c.top, sides[0].cube.maxZ, 1e-6);
+        EXPECT_NEAR(19, sides[0].cube.minZ, 1e-6);
+        FrontNode* side = FirstBoardNode(Model()->GetRootNode());
+        ASSERT_NE(nullptr, side);
+        EXPECT_EQ(nullptr, side->GetFirstChild()) << "the pseudo node is removed";
+        Model()->FreeTree();
+    }
+}
