@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HostFixture.h"
+#include "LWNCBoards/measure/JointValues.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
@@ -550,6 +551,88 @@ TEST_F(HoleRowTest, ASlopedTopsConnectorsTurnWithTheSlopeAndClimbWithTheDepth)
             const double across = 560 - at.x;
             EXPECT_NEAR(300 + across * k.climb, at.y, 1e-6) << k.topEdge.z;
         }
+    }
+    fMeasure.Unit = nullptr;
+}
+
+TEST_F(HoleRowTest, AMitredCornersDrillingSitsOnTheCutTheMitreDistanceBackFromTheInnerCorner)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    unit.SetLeftSideThickness(19);
+    unit.GetInteriorModel()->GetRecord()->SetConnectorDistanceBottomLeftMitre(6);
+    unit.GetInteriorModel()->GetRecord()->SetConnectorDistanceTopLeftMitre(6);
+    fDowel.SetQuantity(2);
+    const double s45 = std::sqrt(0.5);
+    // The side is 19 thick (inner face at x 19, foot at 0, top at 720).
+    const struct {
+        char corner, letter;
+        int32_t partKind;
+        double boardThickness;
+        WorldPt3 sideEdge;
+        bool placed;
+        double x, z;  // in the unit
+    } cases[] = {
+        {'G', 'L', 1, 19, {0, 0, 1}, true, 19 - 6 * s45, 19 - 6 * s45},
+        // A thicker bottom turns the cut: it still ends where the inner faces meet (25 up, 19 in).
+        {'G', 'L', 1, 25, {0, 0, 1}, true, 19 - 6 * 19 / std::hypot(19, 25), 25 - 6 * 25 / std::hypot(19, 25)},
+        {'G', 'l', 32, 19, {0, 0, 1}, true, 19 - 6 * s45, 720 - 19 + 6 * s45},
+        {'S', 'L', 1, 19, {0, 0, 1}, false, 0, 0},  // not mitred
+        {'G', 'L', 1, 19, {0, 0, 0}, false, 0, 0},  // no side edge: no angle, never NaN
+    };
+    for (const auto& k : cases) {
+        unit.SetAllCornerKinds(k.corner);
+        unit.SetBottomBoardThickness(k.boardThickness);
+        unit.SetTopBoardThickness(k.boardThickness);
+        fMeasure.BodyEdgePoints[0] = k.sideEdge;
+        fMeasure.BodyEdgePoints[12] = fMeasure.BodyEdgePoints[15] = WorldPt3(1, 0, 0);
+        fMeasure.FittingContacts.clear();
+        FittingRecord connector = fConnector;
+        connector.SetSide(k.letter);
+        AddContact(connector, k.partKind == 1 ? 10 : 710, k.partKind, &fDowel);
+        auto table = std::make_unique<JointDrillingTable>();
+        const int count = fMeasure.CollectSideJoints(*table);
+        ASSERT_EQ(2, count) << k.corner << k.letter << k.boardThickness;
+        for (int i = 0; i < count; ++i) {
+            const JointDrilling& e = table->entries[size_t(i)];
+            if (!k.placed) {
+                EXPECT_EQ(JointDrilling::kUnset, e.point3D.x) << k.corner << " " << k.sideEdge.z;
+                continue;
+            }
+            const WorldPt3 at = fMeasure.BoardToUnit(e.point3D);
+            const WorldPt3 face = fMeasure.BoardToUnit(WorldPt3(e.facePos.x, e.facePos.y, 0));
+            EXPECT_NEAR(k.x, at.x, 1e-6) << k.letter << " " << k.boardThickness;
+            EXPECT_NEAR(k.z, at.z, 1e-6) << k.letter << " " << k.boardThickness;
+            EXPECT_NEAR(face.y, at.y, 1e-6) << "at the entry's depth";
+        }
+    }
+    fMeasure.Unit = nullptr;
+}
+
+TEST_F(HoleRowTest, AnAngledDowelUnderASlopedTopGrowsByTheTurnAcrossHalfTheTop)
+{
+    CabinetUnit unit;
+    fMeasure.Unit = &unit;
+    fMeasure.UnitOutlineKind = 2;
+    fMeasure.UnitTopThickness = 19;
+    fMeasure.BodyEdgePoints[6] = WorldPt3(0, 0.8, 0.6);  // turned by 90 - 53.13 degrees
+    FittingRecord left = fConnector;
+    left.SetSide('l');
+    fDowel.SetQuantity(2);
+    fDowel.SetD15(8);
+    fDowel.SetD30(30);
+    const double grow = std::tan((90 - 53.130102354) * JointValues::kPi / 180) * 19 / 2;
+    // A side-through corner: the side takes the connector with the dowel's distance and length.
+    unit.SetAllCornerKinds('B');
+    for (const char variant : {'\0', '0', '1'}) {
+        fDowel.SetC3(variant);
+        fMeasure.FittingContacts.clear();
+        AddContact(left, 300, 32, &fDowel);
+        auto table = std::make_unique<JointDrillingTable>();
+        ASSERT_EQ(2, fMeasure.CollectSideJoints(*table));
+        const double expected = variant == '1' ? grow : 0;
+        EXPECT_NEAR(8 + expected, table->entries[0].connectorSpacing, 1e-9) << int(variant);
+        EXPECT_NEAR(30 + expected, table->entries[0].boltLength, 1e-9) << int(variant);
     }
     fMeasure.Unit = nullptr;
 }
