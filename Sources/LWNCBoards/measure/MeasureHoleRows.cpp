@@ -296,10 +296,14 @@ int MeasureKM::DrillPartitionHoleRow()
     row.length = height;
     row.originZ = lowerEnd;
 
+    // A partition carried down over the plinth to the floor (its lower end kind 4) starts its row above
+    // the plinth, unless the row runs on into the plinth.
+    const bool overPlinth = PartitionLowerTermination == 4 && !UnitHasPlinthHoleRow;
+    double start = UnitGridStartOffset + (overPlinth ? UnitPlinthHeight : 0);
+    double end = UnitGridEndOffset;
     // The row keeps to the unit's grid (the sides' positions from the unit's lower end): the start is
     // moved back by the partition's height in the unit, and kept a hole clear above the board it
     // stands on.
-    double start = UnitGridStartOffset, end = UnitGridEndOffset;
     const double r = std::fmod(lowerEnd, GridSpacing);
     const double allowance = lowerNeighbour                                          ? 2 * lowerBoard
                              : !Unit || !Unit->HasBottomBoard() || firstEnd != 0 ? 0

@@ -465,6 +465,45 @@ TEST_F(HoleRowTest, APartitionBetweenNodeBoardsKeepsItsRowOffThemOnTheUnitsGrid)
     fMeasure.FrontRoot = nullptr;
 }
 
+TEST_F(HoleRowTest, APartitionCarriedDownOverThePlinthStartsItsRowAboveThePlinth)
+{
+    // A partition from the floor to 720 beside a plinth of 100.
+    const WorldPt3 outer[4] = {{300, 0, 0}, {300, 560, 0}, {300, 560, 720}, {300, 0, 720}};
+    const WorldPt3 inner[4] = {{319, 0, 0}, {319, 560, 0}, {319, 560, 720}, {319, 0, 720}};
+    MeasureBoard partition{nullptr, false, 0, nullptr};
+    partition.SetKind(5);
+    partition.SetFaces(outer, 4, inner, 4);
+    partition.Measure(WorldPt3(0, 0, 0));
+    fMeasure.CurrentBoard = &partition;
+    fMeasure.PartKind = 5;
+    fMeasure.UnitHasHoleRow32 = true;
+    fMeasure.UnitPlinthHeight = 100;
+    const struct {
+        int32_t lowerEnd;
+        bool plinthRow;
+        double height;
+        bool taken;
+    } cases[] = {
+        {4, false, 9.5 + 100, true},   // over the plinth: the first hole 9.5 above it
+        {4, false, 9.5 + 64, false},   // the floor's grid is left
+        {4, true, 9.5 + 64, true},     // the row runs on into the plinth
+        {4, true, 9.5 + 100, false},
+        {2, false, 9.5 + 64, true},    // standing on the bottom
+        {2, false, 9.5 + 100, false},
+    };
+    for (const auto& k : cases) {
+        fMeasure.PartitionLowerTermination = k.lowerEnd;
+        fMeasure.UnitHasPlinthHoleRow = k.plinthRow;
+        fMeasure.FittingContacts.clear();
+        PartListRecord part;
+        fMeasure.SetCurrentPart(&part, 1);
+        AddContact(fConnector, k.height, 11, &fDowel).LeftBoardId = -3;
+        fMeasure.DrillSideHoleRow();
+        EXPECT_EQ(k.taken ? 1 : 0, fMeasure.GetFittingContacts()[0].LeftDone)
+            << k.lowerEnd << " " << k.plinthRow << " " << k.height;
+    }
+}
+
 TEST_F(HoleRowTest, WithDimensionsARunnersPatternTakesTheNextLineOnItsHalfOfTheSide)
 {
     fMeasure.BohrungMass = true;
