@@ -512,11 +512,17 @@ int MeasureKM::CreateGridConnectors(FittingContact& contact, double rowLength, d
             made = CreateDrilling(at, diameter, drillDepth, false, article, joint == 'B' ? 0 : 90, positionZ, boltCode,
                                   BohrungMass && diameter != UnitHoleRowDiameter, 0, kind);
         }
-        if (made && BohrungMass && CurrentBoard &&
-            AddDimensionValue(CurrentBoard->DimensionedX, CurrentBoard->DimensionedXCount, at.x) > 0) {
+        if (made && BohrungMass && CurrentBoard) {
             PIOHandler handler(made, LegacyPartLayout);
-            handler.SetShowDistanceX(true);
-            handler.SetDistanceX(2 * TextSize * (i + 1));
+            if (AddDimensionValue(CurrentBoard->DimensionedX, CurrentBoard->DimensionedXCount, at.x) > 0) {
+                handler.SetShowDistanceX(true);
+                handler.SetDistanceX(2 * TextSize * (i + 1));
+            }
+            // The row's ends are its first and last positions: the first also gets its height dimensioned.
+            if (i == 0) {
+                handler.SetShowDistanceY(true);
+                PIOHandler::PlaceYDimension(handler, *CurrentBoard, 2 * at.x, std::fabs(BoardSize.x), TextSize);
+            }
             handler.ResetObject();
         }
     }

@@ -175,6 +175,21 @@ TEST_F(HoleRowTest, AConnectorOnTheGridIsDrilledAcrossTheSideAndLeftToNoOneElse)
     EXPECT_EQ(0, fMeasure.GetFittingContacts()[0].RightDone);
 }
 
+TEST_F(HoleRowTest, WithDimensionsAConnectorRowsFirstPositionAlsoShowsItsHeight)
+{
+    fMeasure.UnitHasHoleRow32 = true;
+    fMeasure.BohrungMass = true;
+    fMeasure.TextSize = 2.5;
+    AddContact(fConnector, 9.5 + 5 * 32, 11, &fDowel);
+    fMeasure.DrillSideHoleRow();
+    const std::vector<MCObjectHandle> drillings = Members();
+    ASSERT_EQ(2u, drillings.size());
+    EXPECT_EQ("True", Parameter(drillings[0], "AbstandXEinblenden"));
+    EXPECT_EQ("True", Parameter(drillings[1], "AbstandXEinblenden")) << "its own x";
+    EXPECT_EQ("True", Parameter(drillings[0], "AbstandYEinblenden")) << "the row's first position";
+    EXPECT_NE("True", Parameter(drillings[1], "AbstandYEinblenden"));
+}
+
 TEST_F(HoleRowTest, MoreConnectorsThanRowsAreSpreadEvenlyAndALoneOneStandsAtTheRowStart)
 {
     fMeasure.UnitHasHoleRow32 = true;
