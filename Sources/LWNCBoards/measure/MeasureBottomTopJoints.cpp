@@ -472,6 +472,9 @@ int MeasureKM::DrillBottomTopJoints()
             const double t2 = neighbourThickness(secondNeighbour, UnitRightThickness);
             if (c.StartPoint.x < PartRangeStart - (t1 + 1) || c.StartPoint.x > PartRangeEnd + t2 + 1)
                 continue;
+            // Where this board runs through the side ('B' corner), the unit's corner offset moves the joint.
+            if (Unit)
+                pos.x += Unit->GetCornerShelfOverhang(side);
             if (UnitOutlineKind != 0 || BodyEdgePoints[6].x >= -0.001)
                 pos.x -= endKind == 0 ? BodyRangeStart : 0;
             if (PartKind == 1)

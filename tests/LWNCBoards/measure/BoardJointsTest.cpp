@@ -205,6 +205,25 @@ TEST_F(BoardJointsTest, APartitionsLowerJointIsTheBottomsAndItsUpperTheTops)
         EXPECT_DOUBLE_EQ(500, x) << "the 'l' contact only";
 }
 
+TEST_F(BoardJointsTest, APartitionsJointOnABottomRunningThroughTheSideMovesByTheCornersOffset)
+{
+    CabinetUnit unit;
+    unit.SetShelfOverhangLeftBottom(4);
+    fMeasure.Unit = &unit;
+    for (const char corner : {'B', 'S'}) {
+        unit.SetAllCornerKinds(corner);
+        fMeasure.FittingContacts.clear();
+        NewBoard(1, 1, WorldPt3(800, 560, 19));
+        AddPartition('L', BoardIds::kTop, BoardIds::kBottom, WorldPt(300, 0));
+        fMeasure.DrillBoardJoints();
+        const std::vector<double> xs = Xs();
+        ASSERT_FALSE(xs.empty()) << corner;
+        for (double x : xs)
+            EXPECT_DOUBLE_EQ(corner == 'B' ? 304 : 300, x) << corner;
+    }
+    fMeasure.Unit = nullptr;
+}
+
 TEST_F(BoardJointsTest, AShelfTakesTheContactsOfItsOwnFaceBySideLetter)
 {
     // An adjustable shelf (id -1 by its position code) between two fixed shelves' contacts.
