@@ -180,10 +180,11 @@ double CabinetUnit::GetCornerShelfOverhang(char corner) const
 {
     if (GetCornerJointKind(corner) != 'B')
         return 0.0;
+    // The corner letters as GetCornerJointKind reads them.
     switch (corner) {
-    case 'L': return GetShelfOverhangLeftBottom();
-    case 'l': return GetShelfOverhangLeftTop();
-    case 'R': return GetShelfOverhangRightBottom();
+    case 'L': case 'b': case 'n': return GetShelfOverhangLeftBottom();
+    case 'l': case 't': return GetShelfOverhangLeftTop();
+    case 'R': case 'o': return GetShelfOverhangRightBottom();
     case 'r': return GetShelfOverhangRightTop();
     default: return 0.0;
     }

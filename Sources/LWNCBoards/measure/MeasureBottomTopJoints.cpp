@@ -76,7 +76,9 @@ bool BackOrNailerEntry(const MeasureKM& m, FittingContact& c, double backEdge, d
         v.boltSide = outside;
         v.mirrored = m.ReverseSide;
         v.connector = !face && !pin;
-        FillFaceJointEntry(e, c, WorldPt(length - c.StartPoint.x, y), v);
+        // The recorded place along the board, moved by the corner's offset where the board runs through.
+        const double x = c.StartPoint.x + m.Unit->GetCornerShelfOverhang(side);
+        FillFaceJointEntry(e, c, WorldPt(length - x, y), v);
         e.drillAngle = face ? 90 : 0;
         e.direction = outside ? 4 : 3;
         return true;

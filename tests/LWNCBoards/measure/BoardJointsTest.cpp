@@ -317,6 +317,31 @@ TEST_F(BoardJointsTest, AHingesCrossPlateMakesTwoHolesAndACentrePunchWhenAsked)
     EXPECT_TRUE(Objects().empty());
 }
 
+TEST_F(BoardJointsTest, ABacksContactOnABottomRunningThroughTheSideMovesByTheCornersOffset)
+{
+    CabinetUnit unit;
+    unit.SetShelfOverhangLeftBottom(4);
+    unit.GetBackModel()->GetRecord()->SetConnectorPosition(4, 'i');  // the back's joint from inside
+    fMeasure.Unit = &unit;
+    fMeasure.UnitBackKind = 1;
+    FittingRecord fitting = fConnector;
+    fitting.SetSide('b');
+    fitting.SetQuantity(1);
+    fitting.SetD21(15);  // the connector's drill diameter
+    fitting.SetD23(13);  // and depth
+    for (const char corner : {'B', 'S'}) {
+        unit.SetAllCornerKinds(corner);
+        NewBoard(1, 1, WorldPt3(800, 560, 19));
+        fMeasure.FittingContacts.clear();
+        Add(fitting, 8, BoardIds::kNone, BoardIds::kNone, WorldPt(300, 0)).TopBoardId = BoardIds::kBottom;
+        fMeasure.DrillBoardJoints();
+        const std::vector<Made> made = Objects();
+        ASSERT_EQ(1u, made.size()) << corner;
+        EXPECT_DOUBLE_EQ(corner == 'B' ? 800 - 304 : 800 - 300, made[0].at.x) << corner;
+    }
+    fMeasure.Unit = nullptr;
+}
+
 TEST_F(BoardJointsTest, ANailersContactIsAFaceDrillingWhereItButtsAndElseAnEdgeConnector)
 {
     CabinetUnit unit;
