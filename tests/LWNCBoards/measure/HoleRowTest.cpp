@@ -95,6 +95,21 @@ protected:
         fMeasure.FittingContacts.push_back(c);
         return fMeasure.FittingContacts.back();
     }
+    // A partition across x 300..319 from z low to 720, the current board of a unit with the hole row.
+    void UsePartition(double low, const CuttingListInfo* record = nullptr)
+    {
+        const WorldPt3 outer[4] = {{300, 0, low}, {300, 560, low}, {300, 560, 720}, {300, 0, 720}};
+        const WorldPt3 inner[4] = {{319, 0, low}, {319, 560, low}, {319, 560, 720}, {319, 0, 720}};
+        fPartition = std::make_unique<MeasureBoard>(nullptr, false, 0, nullptr);
+        fPartition->SetKind(5);
+        fPartition->SetFaces(outer, 4, inner, 4);
+        if (record)
+            fPartition->SetRecord(*record);
+        fPartition->Measure(WorldPt3(0, 0, 0));
+        fMeasure.CurrentBoard = fPartition.get();
+        fMeasure.PartKind = 5;
+        fMeasure.UnitHasHoleRow32 = true;
+    }
     std::vector<MCObjectHandle> Members() const
     {
         std::vector<MCObjectHandle> members;
@@ -110,6 +125,7 @@ protected:
     }
 
     MeasureBoard fBoard{nullptr, false, 0, nullptr};
+    std::unique_ptr<MeasureBoard> fPartition;
     PartListRecord fPart;
     MeasureKM fMeasure;
     FittingRecord fRunner, fConnector, fDowel;
@@ -412,16 +428,8 @@ TEST_F(HoleRowTest, ASideCutByASlopedTopEndsItsRowBelowTheLowerTopCorner)
 
 TEST_F(HoleRowTest, APartitionsRowKeepsToTheUnitsGridAndTakesTheCompartmentItFaces)
 {
-    // A partition standing on a board at 100: its own faces across x, from 300 to 319.
-    const WorldPt3 outer[4] = {{300, 0, 100}, {300, 560, 100}, {300, 560, 720}, {300, 0, 720}};
-    const WorldPt3 inner[4] = {{319, 0, 100}, {319, 560, 100}, {319, 560, 720}, {319, 0, 720}};
-    MeasureBoard partition{nullptr, false, 0, nullptr};
-    partition.SetKind(5);
-    partition.SetFaces(outer, 4, inner, 4);
-    partition.Measure(WorldPt3(0, 0, 0));
-    fMeasure.CurrentBoard = &partition;
-    fMeasure.PartKind = 5;
-    fMeasure.UnitHasHoleRow32 = true;
+    // A partition standing on a board at 100.
+    UsePartition(100);
     // Unit grid positions are 9.5 + n x 32; the partition's board id is the carcass's -3 here.
     FittingContact& onGrid = AddContact(fConnector, 9.5 + 5 * 32, 11, &fDowel);
     onGrid.LeftBoardId = -3;
@@ -443,24 +451,15 @@ TEST_F(HoleRowTest, APartitionsRowKeepsToTheUnitsGridAndTakesTheCompartmentItFac
 TEST_F(HoleRowTest, APartitionBetweenNodeBoardsKeepsItsRowOffThemOnTheUnitsGrid)
 {
     // A partition from 100 to 720 whose node has boards of 19 below and above it.
-    const WorldPt3 outer[4] = {{300, 0, 100}, {300, 560, 100}, {300, 560, 720}, {300, 0, 720}};
-    const WorldPt3 inner[4] = {{319, 0, 100}, {319, 560, 100}, {319, 560, 720}, {319, 0, 720}};
-    MeasureBoard partition{nullptr, false, 0, nullptr};
-    partition.SetKind(5);
-    partition.SetFaces(outer, 4, inner, 4);
     CuttingListInfo record;
     record.SetPartReferenceNumber(4);
-    partition.SetRecord(record);
-    partition.Measure(WorldPt3(0, 0, 0));
+    UsePartition(100, &record);
     FrontNode node;
     node.SetId(4);
     node.SetSideNeighbours(-1, -2, 7, 8);
     node.SetLowerBoardDimension(19);
     node.SetUpperBoardDimension(19);
     fMeasure.FrontRoot = &node;
-    fMeasure.CurrentBoard = &partition;
-    fMeasure.PartKind = 5;
-    fMeasure.UnitHasHoleRow32 = true;
     fConnector.SetSide('f');
     // The unit's grid: 9.5 + n x 32. The lower allowance is twice the lower board; the row ends 19 lower.
     const struct {
@@ -483,15 +482,7 @@ TEST_F(HoleRowTest, APartitionBetweenNodeBoardsKeepsItsRowOffThemOnTheUnitsGrid)
 TEST_F(HoleRowTest, APartitionCarriedDownOverThePlinthStartsItsRowAboveThePlinth)
 {
     // A partition from the floor to 720 beside a plinth of 100.
-    const WorldPt3 outer[4] = {{300, 0, 0}, {300, 560, 0}, {300, 560, 720}, {300, 0, 720}};
-    const WorldPt3 inner[4] = {{319, 0, 0}, {319, 560, 0}, {319, 560, 720}, {319, 0, 720}};
-    MeasureBoard partition{nullptr, false, 0, nullptr};
-    partition.SetKind(5);
-    partition.SetFaces(outer, 4, inner, 4);
-    partition.Measure(WorldPt3(0, 0, 0));
-    fMeasure.CurrentBoard = &partition;
-    fMeasure.PartKind = 5;
-    fMeasure.UnitHasHoleRow32 = true;
+    UsePartition(0);
     fMeasure.UnitPlinthHeight = 100;
     const struct {
         int32_t lowerEnd;
