@@ -367,9 +367,17 @@ public:
     double GetPartThickness(int16_t kind) const;
     void SetPartThickness(int16_t kind, double value);
     bool HasPartOfKind(int16_t kind) const;
+    // The connector distance of a corner for a joint kind; with a mitre the piece letters m, s, u, c have
+    // their own.
     double GetCornerConnectorDistance(char corner, char jointKind) const;
+    // The corner's joint offset: its box value where the board runs through the side ('B'), else 0.
     double GetCornerShelfOverhang(char corner) const;
     void GetCornerBoardThicknesses(char corner, double& board, double& side) const;
+    // Degrees between a mitred corner's cut and the side's face, where side and board meet at cornerAngle
+    // degrees (90 for the box's square corner): the cut runs from the outer corner to where the two inner
+    // faces meet. Letters other than the four corners (pieces, shelves) bisect the corner. 0 when the
+    // corner has no angle or neither board a thickness.
+    double GetCornerMitreAngle(char corner, double cornerAngle = 90) const;
     bool AllCornersOfKind(char jointKind) const;
     // The connector position letter of the corner; 'x' for other letters.
     char GetCornerFittingSide(char corner) const;
