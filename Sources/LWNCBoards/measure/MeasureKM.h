@@ -47,7 +47,7 @@ struct MeasurementArrangeInfoEntry {
     MCObjectHandle WorkpieceObject = nullptr;
     // Width and height of the group's box, each with its spacing.
     WorldPt Size{0, 0};
-    const PartListRecord* Part = nullptr;
+    PartListRecord* Part = nullptr;
     int32_t Label = 0;
     int32_t Count = 1;
 };
