@@ -207,6 +207,15 @@ void MeasureKM::AddNotchCutOuts()
     else if (CurrentNode && CurrentNode->GetAbschlussKind1() == 0)
         top = Unit->GetTopClosureThickness();
 
+    // A partition that does not end under a board of its own meets the traverses: their nodes stand in
+    // the front tree while the notches are collected, and go again on every way out.
+    struct TemporaryNodes {
+        std::vector<FrontNode*> nodes;
+        ~TemporaryNodes() { FrontNode::RemoveTemporaryNodes(nodes); }
+    } temporary;
+    if (partition && CurrentNode && CurrentNode->GetAbschlussKind1() != 1)
+        temporary.nodes = const_cast<FrontNode*>(CurrentNode)->AddTemporaryTraverseNodes(*Unit);
+
     const CabinetSideBoardUnit sideUnit(*Unit);
     SideNotchList frontList(sideUnit, SideNotchList::kFront, PartKind, reference);
     SideNotchList backList(sideUnit, SideNotchList::kBack, PartKind, reference);

@@ -19,6 +19,7 @@
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/Singleton.h"
+#include "fronts/FrontAufteilungModel.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"
@@ -867,6 +868,52 @@ TEST_F(GroovesAndHandlesTest, TheUnitsPlinthNotchIsCutIntoTheSidesShiftedByTheBo
     EXPECT_NEAR(100 - 19, made[1].At().y, 1e-9) << "the bottom's thickness off at a 'B' corner";
     EXPECT_DOUBLE_EQ(-60, made[1].Real("Point03X"));
     EXPECT_DOUBLE_EQ(-100, made[1].Real("Point03Y"));
+}
+
+TEST_F(GroovesAndHandlesTest, APartitionUnderATraverseIsNotchedForItAndTheFrontTreeStaysAsItWas)
+{
+    // A 900 x 720 unit divided in two side by side: the partition stands on the bottom and runs up to a
+    // lying front traverse 19 high and 100 deep, 5 below the top.
+    CabinetUnit unit;
+    unit.SetHasFrontTraverse(true);
+    unit.SetFrontTraverseThickness(19);
+    unit.SetFrontTraverseDepth(100);
+    unit.SetFrontTraverseRecessTop(5);
+    auto owned = std::make_unique<FrontNode>();
+    FrontNode* root = owned.get();
+    root->SetId(0);
+    root->SetOrientation('V');
+    root->SetOutline(Extended2DPoly(900, 720, 1));
+    unit.GetFrontAufteilungModel()->SetRootNode(std::move(owned));
+    for (int i = 1; i <= 2; ++i)
+        root->AddChild("1", nullptr)->SetId(i);
+    root->LinkNeighbours();
+    FrontNode* partition = root->GetFirstChild();
+    TXString before;
+    root->WriteFrontCode(before, &unit);
+
+    fMeasure.Unit = &unit;
+    MakeBoard(5, 560, 720, 19);
+    fMeasure.CurrentNode = partition;
+    fMeasure.CurrentNodeId = 1;
+    for (bool reverse : {false, true}) {
+        fMeasure.ReverseSide = reverse;
+        fMeasure.AddNotchCutOuts();
+    }
+    fMeasure.Unit = nullptr;
+    const auto made = Objects();
+    ASSERT_EQ(1u, made.size()) << "one entry of the partition, notched for the traverse";
+    EXPECT_DOUBLE_EQ(100, made[0].Real("Point03X"));
+    EXPECT_DOUBLE_EQ(19, std::fabs(made[0].Real("Point03Y")));
+
+    TXString after;
+    root->WriteFrontCode(after, &unit);
+    EXPECT_EQ(std::string(before.c_str()), std::string(after.c_str()));
+    EXPECT_EQ(2, root->CountChildren());
+    EXPECT_EQ(partition->GetNextSibling(), root->GetLastChild());
+
+    // Without a traverse no node is added.
+    EXPECT_TRUE(partition->AddTemporaryTraverseNodes(CabinetUnit()).empty());
 }
 
 }  // namespace
