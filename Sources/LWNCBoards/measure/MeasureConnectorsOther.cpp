@@ -193,7 +193,7 @@ int MeasureKM::DrillPlinthCornerPins(const FittingRecord* fitting, bool collect)
         if (PartKind == 40 && CurrentBoard && CurrentBoard->HasRecord()) {
             // A centre plinth is met once per pin record: its offset is listed once.
             std::vector<double>& list = PlinthCentrePositions[fLastObject];
-            const double offset = CurrentBoard->GetRecord().GetAuxReal();
+            const double offset = CurrentBoard->GetRecord().GetJointOffset();
             if (std::none_of(list.begin(), list.end(), [&](double v) { return IsNearlyEqual(v, offset); }))
                 list.push_back(offset);
         }

@@ -545,6 +545,8 @@ public:
     int AddHandleDrilling(const FrontNode* node, const FrontElement* element, bool framePart, bool horizontalMember,
                           int handleIndex);
     int AddSlopedEdgeMitres();
+    // How much longer a length in plan runs along the unit's sloped top: 1 but for side-view outlines.
+    double SlopeFactor() const;
     int AddFrontChamfers();
     int AddJointPositionFrames();
     void AddNotchCutOuts();
