@@ -829,6 +829,12 @@ public:
     // thickness becomes the value of that board's span (top, bottom: the span under the node's middle;
     // sides: the one span).
     void SetSpanTables(SpanValueTable& top, SpanValueTable& bottom, SpanValueTable& left, SpanValueTable& right);
+    // A partition standing on the carcass under the unit's traverses is notched for them: for each
+    // traverse a node of the traverse's height at the top of the tree, with the traverse's reach from
+    // its edge as notch value, is appended to the root. Nothing for another node or a unit without
+    // traverses. The nodes change nothing else and go again with RemoveTemporaryNodes.
+    std::vector<FrontNode*> AddTemporaryTraverseNodes(const CabinetUnit& unit);
+    static void RemoveTemporaryNodes(std::vector<FrontNode*>& nodes);
     // One point per node with a notch value: x the value less the offset, y the node's bottom, z its top.
     void CollectNotchPoints(std::vector<WorldPt3>& points, bool useAKV, CabinetUnit* unit, double offset,
                             double topDefault);

@@ -199,7 +199,7 @@ int MeasureKM::DrillBottomTopJoints()
             if (UnitOutlineKind == 2 && EdgeIndex > 0)
                 continue;
             partitionId = fitting.GetComponentId();
-            extra = record.GetAuxReal();
+            extra = record.GetJointOffset();
             partitionNode = FindFrontNode(partitionId);
             if (partitionNode)
                 endKind = lower ? partitionNode->GetAbschlussKind2() : partitionNode->GetAbschlussKind1();

@@ -47,7 +47,7 @@ struct MeasurementArrangeInfoEntry {
     MCObjectHandle WorkpieceObject = nullptr;
     // Width and height of the group's box, each with its spacing.
     WorldPt Size{0, 0};
-    const PartListRecord* Part = nullptr;
+    PartListRecord* Part = nullptr;
     int32_t Label = 0;
     int32_t Count = 1;
 };
@@ -548,6 +548,8 @@ public:
     int AddHandleDrilling(const FrontNode* node, const FrontElement* element, bool framePart, bool horizontalMember,
                           int handleIndex);
     int AddSlopedEdgeMitres();
+    // How much longer a length in plan runs along the unit's sloped top: 1 but for side-view outlines.
+    double SlopeFactor() const;
     int AddFrontChamfers();
     int AddJointPositionFrames();
     void AddNotchCutOuts();

@@ -173,7 +173,7 @@ int MeasureKM::DrillShelfAndPartitionJoints()
             const bool lower = onShelf ? !ReverseSide : positionCode == 1;
             if ((side == 'L' || side == 'R') != lower)
                 continue;
-            extra = record.GetAuxReal();
+            extra = record.GetJointOffset();
             if (const FrontNode* partitionNode = FindFrontNode(partitionId)) {
                 endKind = lower ? partitionNode->GetAbschlussKind2() : partitionNode->GetAbschlussKind1();
                 if (partitionNode->IsPaired()) {
