@@ -536,7 +536,7 @@ std::vector<WorldPt3> SweptSectionPoints(const DrawingData& d, uint32_t slot)
     // The path without repeated points; a closed one joins its last segment to its first.
     std::vector<WorldPt3> path;
     for (const Vertex& v : o[p].verts) {
-        const WorldPt3 q(v.x, v.y, v.z);
+        const WorldPt3 q = o[p].matrix.TransformPoint(WorldPt3(v.x, v.y, v.z));
         if (path.empty() || std::hypot(q.x - path.back().x, q.y - path.back().y, q.z - path.back().z) > 1e-9)
             path.push_back(q);
     }
