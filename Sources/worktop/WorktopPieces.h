@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/VWPolyLine.h"
+#include "hostobjects/WorktopAccessoryEntry.h"
 #include "hostobjects/VWObjectHandle.h"
 #include "worktop/WorktopSawCache.h"
 
@@ -57,6 +58,41 @@ public:
 
     // Moves every cut by minus the offset in plan.
     static void ShiftCuts(const WorldPt& offset, WorktopSawCuts& cuts);
+
+    // The connectors along the saw cuts: what the first connector entry of a cut says of its article,
+    // distances text and quantity.
+    struct ConnectorSettings {
+        TXString articleId;
+        TXString distances;
+        int16_t quantity = 0;
+    };
+    static ConnectorSettings FindConnectorSettings(int16_t number, const WorktopAccessoryEntries& entries);
+    // Every cut's connectors laid out anew along it; the caller writes the list back.
+    void PlaceJointConnectors(WorktopSawCuts& cuts, WorktopAccessoryEntries& entries);
+    // Appends the connectors of one cut (number) for its settings.
+    void PlaceConnectorsOnCut(const WorktopSawCuts& cuts, const WorktopSawCut& cut, int16_t number,
+                              const ConnectorSettings& settings, WorktopAccessoryEntries& out);
+    // Re-aims a cut that runs along a joint arc to run along the arc's ends.
+    void AlignCutToJointArc(WorldPt3& start, WorldPt3& end, WorldPt& direction, const VWPolyLineList& pieces) const;
+    void AddJointConnector(const WorldPt3& point, const WorldPt& direction, int16_t number, const TXString& articleId,
+                           const TXString& distances, int16_t quantity, const WorktopAccessoryEntries& existing,
+                           WorktopAccessoryEntries& out) const;
+    // The saw tool's new cut (the last) drops the older cuts it crosses or meets; the rest are renumbered
+    // and their connector records renamed with them. Whether a cut was dropped.
+    bool RemoveDependentCuts(WorktopSawCuts& cuts);
+    // Cuts whose line no longer crosses the outline go with their connectors; the rest are renumbered.
+    static void DropCutsOffOutline(const VWPolyLine& outline, WorktopSawCuts& cuts, WorktopAccessoryEntries& entries);
+
+    // Without a caller: a placed cut with one corner end anchored at that corner, length and direction kept.
+    static void AnchorCutToCorner(WorktopSawCut& cut, const VWPolyLine& outline, VWPolyLineList& scratch);
+    // Without a caller: the polygon's vertex nearest to an end of the line that lies on the other
+    // polygon's outline moves onto that end.
+    static bool SnapVertexToLineEnd(VWPolyLine& polygon, const VWPolyLine& line, const VWPolyLine& other);
+    // Without a caller: the piece rebuilt from a copy offset by the depth reserve, cut by the line
+    // lengthened by 100; the side that keeps more of the piece.
+    VWPolyLine RebuildPieceFromOffset(const VWPolyLine& piece, const VWPolyLine& line) const;
+    // Without a caller: the connector list read and written back unchanged.
+    void RewriteConnectorList() const;
 
 private:
     bool SplitPiece(VWPolyLineList& result, const VWPolyLine& piece, WorktopSawCut& cut);
