@@ -219,4 +219,53 @@ TEST_F(WorktopAccessoryListTest, AConnectorRecordTakesItsCatalogueSupplierAndOrd
     }
 }
 
+TEST_F(WorktopAccessoryListTest, TemplatesAreCutFromTheBodyAndSymbolsPlacedIntoTheWorktop)
+{
+    // A sink modelled below its marker top -100, and its cut-out template.
+    MCObjectHandle definition = d().CreateSymbolDefinition("Sink 60", nullptr);
+    MCObjectHandle rect = d().CreateRectangle(WorldRect(500, 0, 0, 600));
+    MCObjectHandle ex = d().CreateExtrude(-260, -100);
+    d().AddToContainer(rect, ex);
+    d().AddToContainer(ex, definition);
+    MCObjectHandle templ = d().CreateGroup();
+    MCObjectHandle hole = d().CreateRectangle(WorldRect(500, 0, 0, 600));
+    MCObjectHandle cutter = d().CreateExtrude(-50, 50);
+    d().AddToContainer(hole, cutter);
+    d().AddToContainer(cutter, templ);
+    d().SetObjectName(templ, "Sink 60-S");
+
+    WorktopAccessoryEntry sink = Entry("Sink 1", "Sink 60");
+    sink.modeX = 0;
+    sink.modeY = 3;
+    sink.localPoint = WorldPt3(1000, 50, 0);
+    sink.placement = WorldPt3(1000, 50, 0);
+    LWWorktopAccessoryList(fWorktop).Append(sink);
+
+    MCObjectHandle boardRect = d().CreateRectangle(WorldRect(600, 0, 0, 3000));
+    MCObjectHandle board = d().CreateExtrude(0, 40);
+    d().AddToContainer(boardRect, board);
+    VWObjectHandle body(board), profile, united;
+    LWWorktopAccessory accessories(fWorktop);
+    accessories.CutTemplates(body, profile, united);
+    EXPECT_EQ(ObjectType::kSolidResult, body.GetType()) << "the template's solid is taken out of the body";
+    EXPECT_EQ(2, body.CountMembers());
+
+    accessories.PlaceSymbols();
+    MCObjectHandle placed = d().GetNamedObject("Sink 1");
+    ASSERT_NE(nullptr, placed);
+    EXPECT_EQ(ObjectType::kSymbol, d().GetObjectType(placed));
+    EXPECT_EQ(fWorktop.GetHandle(), d().ParentObject(placed));
+    WorldCube box;
+    ASSERT_TRUE(d().Get3DBounds(placed, box));
+    EXPECT_DOUBLE_EQ(1000, box.minX);
+    EXPECT_DOUBLE_EQ(50, box.minY);
+    EXPECT_DOUBLE_EQ(0, box.maxZ) << "a sunk symbol is lifted by the mounting height + 100 - thickness";
+
+    // Nothing of a missing template or symbol.
+    LWWorktopAccessoryList(fWorktop).Append(Entry("Ghost", "Nothing"));
+    accessories.CutTemplates(body, profile, united);
+    accessories.PlaceSymbols();
+    EXPECT_EQ(nullptr, d().GetNamedObject("Ghost"));
+}
+
 }  // namespace
