@@ -268,4 +268,28 @@ TEST_F(WorktopAccessoryListTest, TemplatesAreCutFromTheBodyAndSymbolsPlacedIntoT
     EXPECT_EQ(nullptr, d().GetNamedObject("Ghost"));
 }
 
+TEST_F(WorktopAccessoryListTest, MovesAndShiftsReachEveryStoredEntry)
+{
+    WorktopAccessoryEntry e = Entry("Sink", "Sink 60");
+    e.reference = e.placement = e.lastReference = e.lastPlacement = e.localPoint = WorldPt3(100, 100, 7);
+    e.footprint[0] = WorldPt(100, 100);
+    LWWorktopAccessoryList list(fWorktop);
+    list.WriteAll({e, e});
+    LWWorktopAccessory(fWorktop).MoveAll(WorldPt(10, 20));
+    WorktopAccessoryEntries moved;
+    list.ReadAll(moved);
+    ASSERT_EQ(2u, moved.size());
+    for (const WorldPt3& p : {moved[1].reference, moved[1].placement, moved[1].lastReference, moved[1].lastPlacement})
+        EXPECT_EQ(WorldPt3(90, 80, 7), p);
+    EXPECT_EQ(WorldPt(90, 80), moved[1].footprint[0]);
+    EXPECT_EQ(WorldPt3(100, 100, 7), moved[1].localPoint) << "the pivot stays";
+
+    LWWorktopAccessory(fWorktop).ShiftAll(WorldPt(-10, 0));
+    WorktopAccessoryEntries shifted;
+    list.ReadAll(shifted);
+    EXPECT_EQ(WorldPt3(110, 100, 7), shifted[0].localPoint);
+    EXPECT_EQ(WorldPt3(100, 80, 7), shifted[0].lastPlacement);
+    EXPECT_EQ(WorldPt3(90, 80, 7), shifted[0].placement);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include "HostFixture.h"
 #include "WorktopTypeFixture.h"
 #include "host/document/HostDrawing.h"
+#include "hostobjects/NCObjectKindNames.h"
+#include "worktop/WorktopAccessoryServicesRegistration.h"
 #include "worktop/WorktopAccessoryPlacement.h"
 #include "worktop/WorktopObjectWalks.h"
 
@@ -183,6 +185,42 @@ TEST_F(WorktopAccessoryPlacementTest, TemplateWalksCollectSolidsSymbolsAndNCObje
     auto* entry = new WorktopAccessoryEntry();
     ReleaseAccessoryEntry(&entry);
     EXPECT_EQ(nullptr, entry);
+}
+
+TEST_F(WorktopAccessoryPlacementTest, OlderKindNamesCountAsNCObjectsAndFootprintsFollowTheCodes)
+{
+    // 21982 and 21956 stay in the list of older kind names, whatever their texts are.
+    for (int16_t id : {int16_t(21982), int16_t(21956), int16_t(21987)}) {
+        const TXString name = GetNCObjectString(id);
+        ASSERT_FALSE(name.IsEmpty()) << id;
+        d().RegisterPluginType(name, {}, nullptr);
+        EXPECT_TRUE(IsNCMachiningObject(VWObjectHandle(d().CreatePluginObject(name, WorldPt(0, 0), 0)))) << id;
+    }
+
+    RegisterWorktopAccessoryServices();
+    WorktopAccessoryEntry middle = Accessory(kMiddle, kMiddle);
+    middle.placement = WorldPt3(1000, 200, 0);
+    middle.ComputeFootprint();
+    EXPECT_TRUE(Near(WorldPt(700, 450), middle.footprint[0]));
+    EXPECT_TRUE(Near(WorldPt(1300, -50), middle.footprint[3]));
+    WorktopAccessoryEntry bySymbol = Accessory(kBySymbol, kBySymbol);
+    bySymbol.placement = WorldPt3(1000, 200, 0);
+    bySymbol.ComputeFootprint();
+    WorldPt3 corners[4];
+    WorktopAccessoryEntry same = bySymbol;
+    ComputeAccessoryCorners(same, bySymbol.placement, 0, corners);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Near(same.footprint[i], bySymbol.footprint[i])) << i;
+
+    // The cursor over an accessory of a worktop.
+    RegisterWorktopType(d());
+    const VWObjectHandle worktop(d().CreatePluginObject("LW Worktop", WorldPt(500, 300), 0));
+    WorktopAccessoryEntries entries{bySymbol};
+    entries[0].SetArticle("");
+    entries[0].modeX = kLeft;
+    entries[0].modeY = kUpper;
+    EXPECT_EQ(0, FindAccessoryAtCursor(worktop, WorldPt3(1700, 600, 0), entries));
+    EXPECT_EQ(-1, FindAccessoryAtCursor(worktop, WorldPt3(0, 0, 0), entries));
 }
 
 }  // namespace
