@@ -156,24 +156,21 @@ bool LWWorktopAccessoryList::HasEntries()
     return !entries.empty();
 }
 
-std::vector<TXString> LWWorktopAccessoryList::GetIds()
+std::vector<TXString> LWWorktopAccessoryList::EachTextOnce(TXString (WorktopAccessoryEntry::*text)() const)
 {
     WorktopAccessoryEntries entries;
     ReadAll(entries);
-    std::vector<TXString> ids;
+    std::vector<TXString> texts;
     for (const WorktopAccessoryEntry& e : entries)
-        AddOnce(ids, e.GetArticle());
-    return ids;
+        AddOnce(texts, (e.*text)());
+    return texts;
 }
+
+std::vector<TXString> LWWorktopAccessoryList::GetIds() { return EachTextOnce(&WorktopAccessoryEntry::GetArticle); }
 
 std::vector<TXString> LWWorktopAccessoryList::GetTemplateNames()
 {
-    WorktopAccessoryEntries entries;
-    ReadAll(entries);
-    std::vector<TXString> names;
-    for (const WorktopAccessoryEntry& e : entries)
-        AddOnce(names, e.GetSymbol());
-    return names;
+    return EachTextOnce(&WorktopAccessoryEntry::GetSymbol);
 }
 
 void LWWorktopAccessoryList::Upgrade()

@@ -56,6 +56,8 @@ protected:
     bool HasRecordNamed(const TXString& name) const;
 
 private:
+    std::vector<TXString> EachTextOnce(TXString (WorktopAccessoryEntry::*text)() const);
+
     WorktopAccessoryEntry fBuffer;
     WorktopAccessoryEntries* fTarget = nullptr;
     VWObjectHandle fOwner;

@@ -28,11 +28,7 @@ constexpr double kClearanceWithoutConnector = 50;
 constexpr double kOnEdge = 1e-7;
 
 WorldPt Plan(const WorldPt3& p) { return WorldPt(p.x, p.y); }
-WorldPt Unit(const WorldPt& v)
-{
-    const double l = std::hypot(v.x, v.y);
-    return l > 0 ? WorldPt(v.x / l, v.y / l) : WorldPt(0, 0);
-}
+WorldPt Unit(const WorldPt& v) { return NormalizedPoint(v); }
 
 // The cut's number from its name "0", "1", ...; -1 for another name.
 int16_t CutNumber(const WorktopSawCut& cut)

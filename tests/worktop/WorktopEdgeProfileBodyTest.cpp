@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int16_t F = kWorktopEdgeFront, B = kWorktopEdgeBack, L = kWorktopEdgeLeft, R = kWorktopEdgeRight;
 const std::vector<WorldPt> kRectangle = {{0, 0}, {0, 600}, {3000, 600}, {3000, 0}};
 // The side fields: front, back, left, right, all round.
 constexpr int16_t kFront = 8, kBack = 9, kLeft = 10, kRight = 11, kAllRound = 12;
@@ -28,32 +27,14 @@ protected:
 
     VWObjectHandle NewWorktop(std::initializer_list<int16_t> sides, bool withKinds = true)
     {
-        const VWObjectHandle worktop(d().CreatePluginObject("LW Worktop", WorldPt(0, 0), 0));
-        MCObjectHandle polygon = d().CreatePolygon();
-        for (const WorldPt& p : kRectangle)
-            d().AddVertex(polygon, p, VertexType::kCorner, 0, true);
-        d().SetPluginPath(worktop.GetHandle(), polygon);
-        if (withKinds) {
-            SegmentVertices vertices;
-            for (const WorldPt& p : kRectangle)
-                vertices.Append(p);
-            WorktopSegmentCache(worktop).SetAll(WorktopSegments({L, B, R, F}), vertices, SegmentVertices(), true);
-        }
+        const VWObjectHandle worktop = NewTestWorktop(d(), kRectangle, withKinds);
         for (int16_t field : sides)
             SetWorktopBoolParameter(worktop, true, field);
         return worktop;
     }
-
-    // A profile 30 deep and 40 high, its outline a polyline or (polygonOnly) a polygon.
     void GiveProfile(const VWObjectHandle& worktop, bool polygonOnly = false)
     {
-        MCObjectHandle group = d().CreateGroup();
-        MCObjectHandle outline = polygonOnly ? d().CreatePolygon() : d().CreatePolyline();
-        for (const WorldPt& p : {WorldPt(-30, -40), WorldPt(0, -40), WorldPt(0, 0), WorldPt(-30, 0)})
-            d().AddVertex(outline, p, VertexType::kCorner, 0, true);
-        d().AddToContainer(outline, group);
-        d().SetObjectName(group, "Edge R5");
-        SetWorktopProfileName(worktop, "Edge R5");
+        GiveTestProfile(d(), worktop, polygonOnly);
     }
 
     WorldCube Bounds(const VWObjectHandle& h)

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int16_t F = kWorktopEdgeFront, B = kWorktopEdgeBack, L = kWorktopEdgeLeft, R = kWorktopEdgeRight;
 const std::vector<WorldPt> kRectangle = {{0, 0}, {0, 600}, {3000, 600}, {3000, 0}};
 
 WorktopSawCut Placed(int number, const WorldPt& a, const WorldPt& b)
@@ -56,15 +55,7 @@ protected:
         DatabaseFixture::SetUp();
         RegisterWorktopType(d());
         RegisterWorktopAccessoryServices();
-        fWorktop = VWObjectHandle(d().CreatePluginObject("LW Worktop", WorldPt(0, 0), 0));
-        MCObjectHandle polygon = d().CreatePolygon();
-        for (const WorldPt& p : kRectangle)
-            d().AddVertex(polygon, p, VertexType::kCorner, 0, true);
-        d().SetPluginPath(fWorktop.GetHandle(), polygon);
-        SegmentVertices vertices;
-        for (const WorldPt& p : kRectangle)
-            vertices.Append(p);
-        WorktopSegmentCache(fWorktop).SetAll(WorktopSegments({L, B, R, F}), vertices, SegmentVertices(), true);
+        fWorktop = NewTestWorktop(d(), kRectangle, true);
         fEdges = std::make_unique<LWWorktopEdges>(fWorktop);
         fEdges->Update();
     }

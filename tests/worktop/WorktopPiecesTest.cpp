@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int16_t F = kWorktopEdgeFront, B = kWorktopEdgeBack, L = kWorktopEdgeLeft, R = kWorktopEdgeRight;
 const std::vector<WorldPt> kRectangle = {{0, 0}, {0, 600}, {3000, 600}, {3000, 0}};
 // Clockwise from the lower left; the inner corner is (600, 600).
 const std::vector<WorldPt> kL = {{0, 0}, {0, 2000}, {600, 2000}, {600, 600}, {3000, 600}, {3000, 0}};
@@ -55,35 +54,14 @@ protected:
     // A worktop 40 thick with a saw-cut record; rectangles carry side kinds, the L only its outline.
     VWObjectHandle NewWorktop(const std::vector<WorldPt>& path, bool withKinds)
     {
-        const VWObjectHandle worktop(d().CreatePluginObject("LW Worktop", WorldPt(0, 0), 0));
-        MCObjectHandle polygon = d().CreatePolygon();
-        for (const WorldPt& p : path)
-            d().AddVertex(polygon, p, VertexType::kCorner, 0, true);
-        d().SetPluginPath(worktop.GetHandle(), polygon);
+        const VWObjectHandle worktop = NewTestWorktop(d(), path, withKinds);
         SetWorktopThickness(worktop, 40);
-        if (withKinds) {
-            SegmentVertices vertices;
-            for (const WorldPt& p : path)
-                vertices.Append(p);
-            WorktopSegmentCache(worktop).SetAll(WorktopSegments({L, B, R, F}), vertices, SegmentVertices(), true);
-        }
         WorktopSawCache saws(worktop);
         saws.AddCut(Cut(WorldPt(0, 0), WorldPt(1, 1)));
         saws.SaveAll();
         return worktop;
     }
-
-    // An edge profile 30 deep and 40 high, named in field 7.
-    void GiveProfile(const VWObjectHandle& worktop)
-    {
-        MCObjectHandle group = d().CreateGroup();
-        MCObjectHandle outline = d().CreatePolyline();
-        for (const WorldPt& p : {WorldPt(-30, -40), WorldPt(0, -40), WorldPt(0, 0), WorldPt(-30, 0)})
-            d().AddVertex(outline, p, VertexType::kCorner, 0, true);
-        d().AddToContainer(outline, group);
-        d().SetObjectName(group, "Edge R5");
-        SetWorktopProfileName(worktop, "Edge R5");
-    }
+    void GiveProfile(const VWObjectHandle& worktop) { GiveTestProfile(d(), worktop); }
 
     MCObjectHandle Board(const WorldRect& r)
     {
