@@ -93,6 +93,18 @@ constexpr int16_t kSubtract = 1;  // the first operand minus the second: the sys
 constexpr int16_t kIntersect = 2;
 }  // namespace SolidOperation
 
+// Operations of ClipPolygons.
+namespace PolygonClip {
+constexpr int16_t kIntersection = 0;
+constexpr int16_t kDifference = 1;  // the subject minus the clip
+constexpr int16_t kUnion = 2;
+}  // namespace PolygonClip
+
+// The host's own path object type: a section (its first member with vertices) swept along its path. The
+// section's x runs to the left of the path's direction, level, its y along the up side of the path, and
+// its origin on the path; at a corner the section is mitred. Its bounds are those of the swept solid.
+constexpr const char* kExtrudeAlongPathType = "Extrude Along Path";
+
 // A part's texture reference that takes the texture of the object's class.
 constexpr int32_t kTextureByClass = -1;
 
@@ -249,6 +261,11 @@ public:
     // members, so deleting the result deletes them.
     // Answers 0 and the result, or non-zero and null when the operands are not solids.
     virtual int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t /*operation*/, MCObjectHandle& result) { result = nullptr; return 1; }
+    // Plane outlines: the subject polygon (or polyline, its corners) combined with the clip one, as new closed
+    // 2-D polygons of corner vertices in the current container, one per outline of the result (holes
+    // included); none when either has fewer than three vertices or the result is empty.
+    virtual std::vector<MCObjectHandle> ClipPolygons(MCObjectHandle /*subject*/, MCObjectHandle /*clip*/,
+                                                     int16_t /*operation: PolygonClip*/) { return {}; }
 
     // Attributes.
     virtual int32_t GetClassIndex(MCObjectHandle) { return 0; }

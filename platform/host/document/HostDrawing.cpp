@@ -1,5 +1,6 @@
 #include "host/document/HostDrawing.h"
 #include "sdk/HostPartLayoutNumbers.h"
+#include "gpc/gpc.h"
 
 #include <algorithm>
 #include <atomic>
@@ -165,7 +166,7 @@ std::string FoldName(std::string_view name)
 HostDrawing::HostDrawing()
 {
     // The host's own path object type: its path and profile are kept as they are given.
-    RegisterPluginType("Extrude Along Path", {}, nullptr);
+    RegisterPluginType(kExtrudeAlongPathType, {}, nullptr);
     Clear();
 }
 
@@ -487,6 +488,116 @@ uint32_t PathOwnerOf(const DrawingData& d, uint32_t slot)
                    d.objects[p].ref == slot
                ? p
                : 0;
+}
+
+namespace {
+
+bool IsSweepObject(const DrawingData& d, uint32_t slot)
+{
+    const auto& o = d.objects;
+    if (!slot || slot >= o.size() || !o[slot].alive || o[slot].type != ObjectType::kPluginObject)
+        return false;
+    for (uint32_t s = o[slot].firstAux; s; s = o[s].next)
+        if (o[s].type == ObjectType::kRecord && o[s].ref && o[o[s].ref].alive && o[o[s].ref].cold().parametric)
+            return o[o[s].ref].name == kExtrudeAlongPathType;
+    return false;
+}
+
+// The section's outline in its own plane: the first member with vertices (or a rectangle's corners).
+std::vector<WorldPt> SectionOutline(const DrawingData& d, uint32_t sweep)
+{
+    const auto& o = d.objects;
+    std::vector<WorldPt> out;
+    for (uint32_t s = o[sweep].first; s && out.empty(); s = o[s].next) {
+        const Object& x = o[s];
+        if (x.type == ObjectType::kPolygon || x.type == ObjectType::kPolyline)
+            for (const Vertex& v : x.verts)
+                out.push_back(x.matrix.TransformPoint(WorldPt(v.x, v.y)));
+        else if (x.type == ObjectType::kRectangle)
+            for (const WorldPt& p : {WorldPt(x.a[1], x.a[0]), WorldPt(x.a[3], x.a[0]), WorldPt(x.a[3], x.a[2]),
+                                     WorldPt(x.a[1], x.a[2])})
+                out.push_back(x.matrix.TransformPoint(p));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<WorldPt3> SweptSectionPoints(const DrawingData& d, uint32_t slot)
+{
+    std::vector<WorldPt3> out;
+    if (!IsSweepObject(d, slot))
+        return out;
+    const auto& o = d.objects;
+    const uint32_t p = o[slot].ref;
+    if (!p || !o[p].alive || PathOwnerOf(d, p) != slot)
+        return out;
+    const std::vector<WorldPt> section = SectionOutline(d, slot);
+    // The path without repeated points; a closed one joins its last segment to its first.
+    std::vector<WorldPt3> path;
+    for (const Vertex& v : o[p].verts) {
+        const WorldPt3 q = o[p].matrix.TransformPoint(WorldPt3(v.x, v.y, v.z));
+        if (path.empty() || std::hypot(q.x - path.back().x, q.y - path.back().y, q.z - path.back().z) > 1e-9)
+            path.push_back(q);
+    }
+    const bool closed = path.size() > 2 && (o[p].closed || std::hypot(path.front().x - path.back().x,
+                                                                        path.front().y - path.back().y,
+                                                                        path.front().z - path.back().z) <= 1e-9);
+    if (closed && std::hypot(path.front().x - path.back().x, path.front().y - path.back().y,
+                             path.front().z - path.back().z) > 1e-9)
+        path.push_back(path.front());
+    if (section.empty() || path.size() < 2)
+        return out;
+    const size_t segments = path.size() - 1;
+    // Per segment: its level left normal and its up direction.
+    struct Frame {
+        WorldPt3 left, up;
+    };
+    std::vector<Frame> frames;
+    for (size_t i = 0; i < segments; ++i) {
+        WorldPt3 t(path[i + 1].x - path[i].x, path[i + 1].y - path[i].y, path[i + 1].z - path[i].z);
+        const double l = std::hypot(t.x, t.y, t.z);
+        t = WorldPt3(t.x / l, t.y / l, t.z / l);
+        const double h = std::hypot(t.x, t.y);
+        // A vertical segment takes x as its left.
+        const WorldPt3 left = h > 1e-12 ? WorldPt3(-t.y / h, t.x / h, 0) : WorldPt3(1, 0, 0);
+        const WorldPt3 up(t.y * left.z - t.z * left.y, t.z * left.x - t.x * left.z, t.x * left.y - t.y * left.x);
+        frames.push_back({left, up});
+    }
+    auto place = [&](const WorldPt3& at, const WorldPt3& left, const WorldPt3& up) {
+        for (const WorldPt& s : section)
+            out.emplace_back(at.x + s.x * left.x + s.y * up.x, at.y + s.x * left.y + s.y * up.y,
+                             at.z + s.x * left.z + s.y * up.z);
+    };
+    // At a joint the section lies on the mitre plane: the bisecting direction, lengthened so that it
+    // meets both segments' sides; a joint that nearly turns back takes both segments' sections.
+    auto joint = [&](size_t vertex, const Frame& a, const Frame& b) {
+        WorldPt3 m(a.left.x + b.left.x, a.left.y + b.left.y, a.left.z + b.left.z);
+        const double l = std::hypot(m.x, m.y, m.z);
+        const double c = l > 1e-12 ? (m.x * a.left.x + m.y * a.left.y + m.z * a.left.z) / l : 0;
+        if (c < 0.1) {
+            place(path[vertex], a.left, a.up);
+            place(path[vertex], b.left, b.up);
+            return;
+        }
+        m = WorldPt3(m.x / l / c, m.y / l / c, m.z / l / c);
+        WorldPt3 u(a.up.x + b.up.x, a.up.y + b.up.y, a.up.z + b.up.z);
+        const double lu = std::hypot(u.x, u.y, u.z);
+        u = lu > 1e-12 ? WorldPt3(u.x / lu, u.y / lu, u.z / lu) : a.up;
+        place(path[vertex], m, u);
+    };
+    for (size_t v = 0; v <= segments; ++v) {
+        if (v == 0 || v == segments) {
+            if (closed)
+                joint(v, frames[segments - 1], frames[0]);
+            else
+                place(path[v], v == 0 ? frames[0].left : frames[segments - 1].left,
+                      v == 0 ? frames[0].up : frames[segments - 1].up);
+        } else {
+            joint(v, frames[v - 1], frames[v]);
+        }
+    }
+    return out;
 }
 
 void HostDrawing::Notify(int kind, uint32_t slot, uint32_t other)
@@ -1314,6 +1425,15 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
             break;
         }
         default:
+            if (x.type == ObjectType::kPluginObject) {
+                // A swept section gives the bounds of the solid it makes.
+                const std::vector<WorldPt3> swept = SweptSectionPoints(*fData, t.slot);
+                if (!swept.empty()) {
+                    for (const WorldPt3& p : swept)
+                        UnitePoint(cubes[t.cube], m, p.x, p.y, p.z);
+                    break;
+                }
+            }
             measureMembers(t.slot, t.cube, m);
             // A plug-in object's path, drawn in the object's frame, is part of its extent.
             if (x.type == ObjectType::kPluginObject && x.ref && o[x.ref].alive && PathOwnerOf(*fData, x.ref) == t.slot)
@@ -2289,6 +2409,56 @@ int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t 
     Notify(kNotifyCreate, r);
     result = HandleOf(r);
     return 0;
+}
+
+std::vector<MCObjectHandle> HostDrawing::ClipPolygons(MCObjectHandle subject, MCObjectHandle clip, int16_t operation)
+{
+    std::vector<MCObjectHandle> out;
+    auto corners = [&](MCObjectHandle h, gpc_polygon& polygon) {
+        const Object* x = Get(h);
+        if (!x || (x->type != ObjectType::kPolygon && x->type != ObjectType::kPolyline) || x->verts.size() < 3)
+            return false;
+        const TransformMatrix m = x->matrix.Then(ToWorld(SlotOf(h)));
+        polygon.num_contours = 1;
+        polygon.hole = new int[1]{0};
+        polygon.contour = new gpc_vertex_list[1];
+        polygon.contour[0].num_vertices = int(x->verts.size());
+        polygon.contour[0].vertex = new gpc_vertex[x->verts.size()];
+        for (size_t i = 0; i < x->verts.size(); ++i) {
+            const WorldPt p = m.TransformPoint(WorldPt(x->verts[i].x, x->verts[i].y));
+            polygon.contour[0].vertex[i] = {p.x, p.y};
+        }
+        return true;
+    };
+    auto release = [](gpc_polygon& polygon) {
+        for (int c = 0; c < polygon.num_contours; ++c)
+            delete[] polygon.contour[c].vertex;
+        delete[] polygon.contour;
+        delete[] polygon.hole;
+        polygon = gpc_polygon{};
+    };
+    gpc_polygon a{}, b{}, result{};
+    const gpc_op op = operation == PolygonClip::kIntersection ? GPC_INT
+                      : operation == PolygonClip::kDifference ? GPC_DIFF
+                      : operation == PolygonClip::kUnion      ? GPC_UNION
+                                                              : gpc_op(-1);
+    if (op != gpc_op(-1) && corners(subject, a) && corners(clip, b)) {
+        gpc_polygon_clip(op, &a, &b, &result);
+        for (int c = 0; c < result.num_contours; ++c) {
+            const gpc_vertex_list& list = result.contour[c];
+            if (list.num_vertices < 3)
+                continue;
+            MCObjectHandle polygon = CreatePolygon();
+            for (int i = 0; i < list.num_vertices; ++i)
+                AddVertex(polygon, WorldPt(list.vertex[i].x, list.vertex[i].y), VertexType::kCorner, 0, true);
+            SetClosed(polygon, true);
+            out.push_back(polygon);
+        }
+        gpc_free_polygon(&result);
+    }
+    release(a);
+    release(b);
+    return out;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -166,6 +166,9 @@ bool KindMayHold(const DrawingData& d, uint32_t container, int16_t type);
 bool MayBeAuxiliary(int16_t type);
 // The live plug-in object whose path `slot` is; 0 for any other object.
 uint32_t PathOwnerOf(const DrawingData& d, uint32_t slot);
+// The points of an "Extrude Along Path" object's swept section, in the object's own frame (its path's
+// coordinates); empty when the slot is no such object or lacks a path of two points or a section.
+std::vector<WorldPt3> SweptSectionPoints(const DrawingData& d, uint32_t slot);
 
 class HostDrawing : public IHostDocument,
                     public IHostRecords,
@@ -315,6 +318,7 @@ public:
     MCObjectHandle CreateMesh(const std::vector<WorldPt3>&) override;
     MCObjectHandle CreateSolidBox(const WorldCube&) override;
     int16_t SolidOperation(MCObjectHandle, MCObjectHandle, int16_t, MCObjectHandle&) override;
+    std::vector<MCObjectHandle> ClipPolygons(MCObjectHandle, MCObjectHandle, int16_t) override;
     int32_t GetClassIndex(MCObjectHandle) override;
     void SetClassIndex(MCObjectHandle, int32_t) override;
     bool ColorIndexToRGB(int16_t index, RGBColor& color) override;
