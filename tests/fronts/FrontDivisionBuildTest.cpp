@@ -104,6 +104,22 @@ FrontNode* FirstBoardNode(FrontNode* root)
     return find.found;
 }
 
+// A unit outline of the kind through the points (edge i from point i to the next, side code i), with the
+// unit's extents 600 x 720 x 560.
+Extended2DPoly UnitOutline(int32_t kind, const std::vector<WorldPt>& points, const std::vector<int32_t>& codes)
+{
+    Extended2DPoly o;
+    o.SetKind(kind);
+    for (size_t i = 0; i < points.size(); ++i)
+        o.AppendEdge(points[i], points[(i + 1) % points.size()], codes[i]);
+    o.Normalize(true);
+    o.ComputeEdgeNormals();
+    o.SetXRange(0, 600);
+    o.SetYRange(0, 720);
+    o.SetZRange(0, 560);
+    return o;
+}
+
 // Records the builder each node is handed to in the fronts and drawers phases.
 class RecordingModel : public FrontAufteilungModel {
 public:
@@ -865,23 +881,9 @@ protected:
     // the top.
     static Extended2DPoly SideView(bool withBack, double lean = 0)
     {
-        Extended2DPoly side;
-        side.SetKind(2);
-        side.AppendEdge(WorldPt(0, 0), WorldPt(lean, 720), 5);
-        side.AppendEdge(WorldPt(lean, 720), WorldPt(300, 720), 1);
-        if (withBack) {
-            side.AppendEdge(WorldPt(300, 720), WorldPt(560, 400), 1);
-            side.AppendEdge(WorldPt(560, 400), WorldPt(560, 0), 6);
-        } else {
-            side.AppendEdge(WorldPt(300, 720), WorldPt(560, 0), 1);
-        }
-        side.AppendEdge(WorldPt(560, 0), WorldPt(0, 0), 2);
-        side.Normalize(true);
-        side.ComputeEdgeNormals();
-        side.SetXRange(0, 600);
-        side.SetYRange(0, 720);
-        side.SetZRange(0, 560);
-        return side;
+        if (withBack)
+            return UnitOutline(2, {{0, 0}, {lean, 720}, {300, 720}, {560, 400}, {560, 0}}, {5, 1, 1, 6, 2});
+        return UnitOutline(2, {{0, 0}, {lean, 720}, {300, 720}, {560, 0}}, {5, 1, 1, 2});
     }
     // The shelf node after the build.
     FrontNode* BuildShelfAt(const Extended2DPoly& side, const char* height, double kindValue, bool g = false,
@@ -927,18 +929,8 @@ TEST_F(SideViewShelfTest, AShelfEndingBelowTheBackTakesNoBackAllowance)
     unit->SetBackWidth(10);
     const double allowance = unit->GetBackDepthAllowance();
     ASSERT_GT(allowance, 0);
-    Extended2DPoly side;
-    side.SetKind(2);
-    side.AppendEdge(WorldPt(0, 0), WorldPt(0, 720), 5);
-    side.AppendEdge(WorldPt(0, 720), WorldPt(560, 720), 1);
-    side.AppendEdge(WorldPt(560, 720), WorldPt(560, 400), 6);
-    side.AppendEdge(WorldPt(560, 400), WorldPt(400, 0), 1);
-    side.AppendEdge(WorldPt(400, 0), WorldPt(0, 0), 2);
-    side.Normalize(true);
-    side.ComputeEdgeNormals();
-    side.SetXRange(0, 600);
-    side.SetYRange(0, 720);
-    side.SetZRange(0, 560);
+    const Extended2DPoly side =
+        UnitOutline(2, {{0, 0}, {0, 720}, {560, 720}, {560, 400}, {400, 0}}, {5, 1, 6, 1, 2});
     BuildShelfAt(side, "500", 0, false, true);
     EXPECT_NEAR(560 - allowance, ShelfDepth(), 1e-6) << "at the back";
     BuildShelfAt(side, "300", 0, false, false);
@@ -978,18 +970,8 @@ TEST_F(FrontDivisionBuildTest, AGMiddleSideOfAPlanOutlineBesideAStraightSideIsWh
         for (int g = 0; g < 2; ++g) {
             SCOPED_TRACE(testing::Message() << "paired " << paired << " g " << g);
             NewCabinet();
-            Extended2DPoly plan;
-            plan.SetKind(0);
-            plan.AppendEdge(WorldPt(0, 0), WorldPt(600, 0), 5);
-            plan.AppendEdge(WorldPt(600, 0), WorldPt(600, 200), 4);
-            plan.AppendEdge(WorldPt(600, 200), WorldPt(500, 560), 4);
-            plan.AppendEdge(WorldPt(500, 560), WorldPt(0, 560), 6);
-            plan.AppendEdge(WorldPt(0, 560), WorldPt(0, 0), 3);
-            plan.Normalize(true);
-            plan.ComputeEdgeNormals();
-            plan.SetXRange(0, 600);
-            plan.SetYRange(0, 720);
-            plan.SetZRange(0, 560);
+            Extended2DPoly plan =
+                UnitOutline(0, {{0, 0}, {600, 0}, {600, 200}, {500, 560}, {0, 560}}, {5, 4, 4, 6, 3});
             FrontNode* root = MakeRoot(600, 560, 'V');
             root->AddChild("300", Model());
             FrontNode* side = root->AddChild(" ", Model());
