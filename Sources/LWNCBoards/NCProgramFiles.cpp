@@ -19,6 +19,7 @@
 #include "formula/FormulaStack.h"
 #include "model/Platten.h"
 #include "sdk/IHost.h"
+#include "sdk/IHostClasses.h"
 #include "sdk/IHostDocument.h"
 
 namespace {
@@ -262,6 +263,44 @@ int CompareOutputsByText(const NCBearbeitungOutput& a, const NCBearbeitungOutput
         return aFirst == bFirst ? 0 : aFirst ? -1 : 1;
     return a.GetFirstText().CompareExact(b.GetFirstText().view());
 }
+
+bool ExportGroupToFile(MCObjectHandle group, const TXString& path, NCMachineTemplate& tmpl)
+{
+    std::unique_ptr<NCWerkstueck> workpiece = NCMachiningCollector(group).BuildWorkpiece();
+    if (!workpiece) {
+        LogCannotFindWorkpiece();
+        return false;
+    }
+    if (!CheckPartOrigin(workpiece.get(), tmpl))
+        return false;
+    const NCExportSettings cleared;
+    NCUnitEntry unit;
+    unit.count = 1;
+    WorkpieceExportCopy prepared(std::move(workpiece), tmpl);
+    NCWorkpieceOutputs program;
+    tmpl.SetUnitEntry(&unit);
+    program.Build(*prepared.GetCopy(), tmpl, &cleared, GetFileTitle(path));
+    const bool written = program.GetCount() > 0 && WriteProgramFile(tmpl, program, false, path, &cleared);
+    tmpl.SetUnitEntry(nullptr);
+    program.DeleteAll();
+    tmpl.ForgetVertexCounters();
+    prepared.Release();
+    return written;
+}
+
+MCObjectHandle FindLastLayer()
+{
+    IHost* host = GetInstalledHost();
+    if (!host)
+        return nullptr;
+    MCObjectHandle last = nullptr;
+    for (MCObjectHandle h = host->Classes().FirstLayer(); h; h = host->Document().NextObject(h))
+        if (host->Document().GetObjectType(h) == ObjectType::kLayer)
+            last = h;
+    return last;
+}
+
+MCObjectHandle FindLastLayerObject() { return FindLastLayer(); }
 
 TXString GetObjectName(MCObjectHandle object)
 {

@@ -311,6 +311,11 @@ uint32_t HostDrawing::Container() const
 
 MCObjectHandle HostDrawing::GetNewObjectContainer() { return HandleOf(Container()); }
 
+MCObjectHandle HostDrawing::GetLastCreatedObject()
+{
+    return SlotOf(fData->lastCreated) ? fData->lastCreated : nullptr;
+}
+
 bool HostDrawing::EditGroup(MCObjectHandle group)
 {
     if (group && GetObjectType(group) != ObjectType::kGroup)
@@ -323,6 +328,7 @@ uint32_t HostDrawing::NewDrawingObject(int16_t type, bool notify)
 {
     const uint32_t s = NewObject(type);
     fData->objects[s].classIndex = fData->activeClass;
+    fData->lastCreated = HandleOf(s);
     const uint32_t c = Container();
     if (c)
         AppendMember(c, s);
