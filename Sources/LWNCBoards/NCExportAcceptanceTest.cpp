@@ -146,9 +146,13 @@ void NCExportAcceptanceTest::RunExport(TestCase& testCase, NCMachineTemplate& tm
 
 bool NCExportAcceptanceTest::IsStartObjects(const Output& output) const
 {
+    // The board group that holds the start object (or is it), or the test group when it is the start
+    // object itself: then all its boards.
+    if (fStartObject == output.testGroup)
+        return true;
     IHostDocument& doc = Host().Document();
     for (MCObjectHandle h = fStartObject; h; h = doc.ParentObject(h))
-        if (h == output.group || h == output.testGroup)
+        if (h == output.group)
             return true;
     return false;
 }
