@@ -167,19 +167,22 @@ bool NCExportAcceptanceTest::Compare(size_t testCase, size_t output)
     return matched;
 }
 
-bool NCExportAcceptanceTest::WriteReport()
+bool WriteComparisonReport(const TXString& path, const std::vector<TXString>& lines,
+                           const FileComparisonResults& results)
 {
-    ReplacementFile file(GetReportPath());
+    ReplacementFile file(path);
     if (!file.IsOpen())
         return false;
     file.WriteLine(TXString("Dateiname\tFehlertext"));
     file.WriteLine(TXString());
-    for (const TXString& line : fSetupFailures)
+    for (const TXString& line : lines)
         file.WriteLine(line);
-    for (const auto& r : fResults)
+    for (const auto& r : results)
         file.WriteLine(AfterLastBackslash(r->fileName) + "\t" + ResultText(*r));
     return file.Commit();
 }
+
+bool NCExportAcceptanceTest::WriteReport() { return WriteComparisonReport(GetReportPath(), fSetupFailures, fResults); }
 
 bool NCExportAcceptanceTest::Run()
 {

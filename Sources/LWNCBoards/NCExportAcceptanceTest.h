@@ -77,6 +77,11 @@ private:
     bool fReportWritten = true;
 };
 
+// The report: a header line, an empty line, the given lines, then one line per result (the file's name and
+// what differs), CR LF ends, through the one replace routine. False when it could not be written.
+bool WriteComparisonReport(const TXString& path, const std::vector<TXString>& lines,
+                           const FileComparisonResults& results);
+
 // The menu command's run: template "LW_VirtualNC.tmpl", report "Errors.txt", the default base folder; an
 // information alert on success, else a critical alert naming the report. Always true.
 bool RunNCExportAcceptanceTest();
