@@ -187,16 +187,27 @@ bool CheckPartOrigin(const NCWerkstueck* workpiece, const NCMachineTemplate& tmp
            tmpl.IsPartOriginAllowed(workpiece->GetAnschlagPosition().Get());
 }
 
-bool ExportWorkpieceProgram(MCObjectHandle object, NCMachineTemplate& tmpl, const TXString& folder,
-                            const TXString& proposedName, const NCExportSettings* settings, const NCUnitEntry* unit,
-                            NCProgramLists* lists, bool sideFlag)
+namespace {
+
+// The object's workpiece when the template takes its part origin; null otherwise (logged).
+std::unique_ptr<NCWerkstueck> CheckedWorkpiece(MCObjectHandle object, const NCMachineTemplate& tmpl)
 {
     std::unique_ptr<NCWerkstueck> workpiece = NCMachiningCollector(object).BuildWorkpiece();
     if (!workpiece) {
         LogCannotFindWorkpiece();
-        return false;
+        return nullptr;
     }
-    if (!CheckPartOrigin(workpiece.get(), tmpl))
+    return CheckPartOrigin(workpiece.get(), tmpl) ? std::move(workpiece) : nullptr;
+}
+
+}  // namespace
+
+bool ExportWorkpieceProgram(MCObjectHandle object, NCMachineTemplate& tmpl, const TXString& folder,
+                            const TXString& proposedName, const NCExportSettings* settings, const NCUnitEntry* unit,
+                            NCProgramLists* lists, bool sideFlag)
+{
+    std::unique_ptr<NCWerkstueck> workpiece = CheckedWorkpiece(object, tmpl);
+    if (!workpiece)
         return false;
     workpiece->SetBackSideMode(sideFlag);
     ApplyFormattingChoice(*workpiece, settings);
@@ -266,12 +277,8 @@ int CompareOutputsByText(const NCBearbeitungOutput& a, const NCBearbeitungOutput
 
 bool ExportGroupToFile(MCObjectHandle group, const TXString& path, NCMachineTemplate& tmpl)
 {
-    std::unique_ptr<NCWerkstueck> workpiece = NCMachiningCollector(group).BuildWorkpiece();
-    if (!workpiece) {
-        LogCannotFindWorkpiece();
-        return false;
-    }
-    if (!CheckPartOrigin(workpiece.get(), tmpl))
+    std::unique_ptr<NCWerkstueck> workpiece = CheckedWorkpiece(group, tmpl);
+    if (!workpiece)
         return false;
     const NCExportSettings cleared;
     NCUnitEntry unit;
