@@ -14,6 +14,7 @@
 #include "core/Singleton.h"
 #include "dialogs/SymbolTreeView.h"
 #include "fronts/HandlePartRecords.h"
+#include "LWNCBoards/NCExportAcceptanceTest.h"
 #include "LWNCBoards/NCExportDialogLW.h"
 #include "LWNCBoards/NCUserExport.h"
 #include "LWNCBoards/measure/MeasureKM.h"
@@ -101,6 +102,15 @@ int32_t NCExportMenuCommand()
     return RunNCExportCommand([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
 }
 
+// The NC export acceptance test on the user folder's test drawing and templates.
+int32_t NCAcceptanceTestMenuCommand()
+{
+    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
+    return RunNCExportAcceptanceTest() ? 1 : 0;
+}
+
 // The plain favourites dialog of the part materials.
 int32_t MaterialFavoritesCommand()
 {
@@ -151,6 +161,7 @@ const RegistrationTable& LibraryTable()
          {"Assign Project Item...", &AssignProjectItemMenuCommand, {}},
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},
+         {"NCAcceptanceTest", &NCAcceptanceTestMenuCommand, {}},
          {"DeriridExport", &DeriridExportMenuCommand, {}},
          {"ShowMaterials", &ShowMaterialsCommand, {}},
          {"MaterialFavorites", &MaterialFavoritesCommand, {}},

@@ -44,6 +44,8 @@
 // those objects are removed. LIST, tab-separated lines:
 //   layer NAME                                   a new layer in the top/plan view, made active
 //   group [NAME]                                 a new group on the layer; the objects after it go in it
+//   subgroup [NAME]                              a new group in the last group; the objects after it go in it
+//   text TEXT                                    a text object in the last group (not in its subgroup)
 //   object TYPE X Y ANGLE [FIELD=VALUE]...       an object of the type at the point
 //   path TYPE X,Y X,Y... [FIELD=VALUE]...        an object of the type whose path is the polygon of the points
 //                                                (closed when the last point is the first)
@@ -495,7 +497,7 @@ int WriteNCObjects(const char* listPath, const char* source, const fs::path& tar
     });
     for (MCObjectHandle h : samples)
         d.DeleteObject(h, false);
-    MCObjectHandle layer = nullptr, group = nullptr;
+    MCObjectHandle layer = nullptr, group = nullptr, outer = nullptr;
     int lineNumber = 0;
     for (std::string line; std::getline(list, line);) {
         ++lineNumber;
@@ -514,13 +516,27 @@ int WriteNCObjects(const char* listPath, const char* source, const fs::path& tar
                 return fail("the layer was refused");
             d.SetActiveLayer(layer);
             d.SetLayerViewCode(layer, StandardView::kTopPlan);
-            group = nullptr;
+            group = outer = nullptr;
         } else if (f[0] == "group" && f.size() <= 2) {
             if (!layer)
                 return fail("a group needs a layer");
-            group = d.CreateGroup();
+            group = outer = d.CreateGroup();
             if (f.size() == 2 && d.SetObjectName(group, TXString(charsets::Utf8ToCp1252(f[1]))) != 0)
                 return fail("the name was refused");
+        } else if (f[0] == "subgroup" && f.size() <= 2) {
+            if (!outer)
+                return fail("a subgroup needs a group");
+            group = d.CreateGroup();
+            if (!group || !d.AddToContainer(group, outer))
+                return fail("the group refused the subgroup");
+            if (f.size() == 2 && d.SetObjectName(group, TXString(charsets::Utf8ToCp1252(f[1]))) != 0)
+                return fail("the name was refused");
+        } else if (f[0] == "text" && f.size() == 2) {
+            if (!outer)
+                return fail("a text needs a group");
+            MCObjectHandle text = d.CreateText(WorldPt(0, 0), TXString(charsets::Utf8ToCp1252(f[1])));
+            if (!text || !d.AddToContainer(text, outer))
+                return fail("the group refused the text");
         } else if ((f[0] == "object" && f.size() >= 5) || (f[0] == "path" && f.size() >= 3)) {
             if (!layer)
                 return fail("an object needs a layer");
@@ -566,7 +582,7 @@ int WriteNCObjects(const char* listPath, const char* source, const fs::path& tar
             if (group && !d.AddToContainer(object, group))
                 return fail("the group refused the object");
         } else {
-            return fail("expected layer, group, object or path");
+            return fail("expected layer, group, subgroup, text, object or path");
         }
     }
     return SaveLibrary(d, target) ? 0 : 1;

@@ -136,6 +136,9 @@ public:
     // The container new drawing objects go into (host selector 311): the plug-in object whose regeneration
     // runs, else the group the user is editing, else the active layer.
     virtual MCObjectHandle GetNewObjectContainer() { return nullptr; }
+    // The drawing object created last (host selector 206); null when none was created since the drawing
+    // was opened or made, or when it is gone.
+    virtual MCObjectHandle GetLastCreatedObject() { return nullptr; }
 
     // Creation. New drawing objects go into the container under construction: the plug-in object whose
     // regeneration runs, else the group being edited, else the active layer.

@@ -28,6 +28,7 @@ const VerbForm kForms[] = {
     {"palette", "click", EVerb::Click, "i"},      {"palette", "popup", EVerb::Popup, "it"},
     {"palette", "dblclick", EVerb::DoubleClick, ""}, {"palette", "context", EVerb::Context, "i"},
     {"palette", "prefs", EVerb::Prefs, "N"},      {"palette", "notify", EVerb::Notify, "i"},
+    {"palette", "drag", EVerb::Drag, "ip"},
     {"tool", "start", EVerb::ToolStart, "n"},     {"tool", "click", EVerb::ToolClick, "p"},
     {"tool", "move", EVerb::ToolMove, "p"},       {"tool", "pop", EVerb::ToolPop, ""},
     {"tool", "mode", EVerb::ToolMode, "ii"},      {"tool", "data", EVerb::ToolData, "it"},
@@ -273,6 +274,7 @@ bool RunUserAction(const UserAction& a, ObjectInfoPalette& palette, ToolSession&
     case EVerb::Context: return palette.ChooseContextEntry(a.a);
     case EVerb::Prefs: palette.Preferences(charsets::Utf8ToCp1252(a.name)); return true;
     case EVerb::Notify: palette.Notify(a.a); return true;
+    case EVerb::Drag: return palette.DragControlPoint(a.a, WorldPt{a.point.x, a.point.y});
     case EVerb::ToolStart: return tools.Start(charsets::Utf8ToCp1252(a.name));
     case EVerb::ToolClick: return tools.Click(a.point);
     case EVerb::ToolMove: return tools.Move(a.point);

@@ -13,6 +13,8 @@
 //                                   separators counted)
 //   palette prefs [type]            the preferences of the shown object, or of a type's defaults
 //   palette notify <kind>           the host sends a notification of the kind to the objects that asked
+//   palette drag <n> <x> <y>        drag the shown object's n-th control point (from 1) to a drawing point
+//                                   (writes "ControlPoint<nn>X"/"Y" in the object's frame, resets it)
 //   tool start <name>               make a tool active (the one before ends)
 //   tool click <x> <y> [z]          click a point;  tool move <x> <y> [z]  move the cursor
 //   tool pop                        remove the last point
@@ -49,7 +51,7 @@ class ToolSession;
 
 struct UserAction {
     enum class EVerb {
-        Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify,
+        Select, Set, Click, Popup, DoubleClick, Context, Prefs, Notify, Drag,
         ToolStart, ToolClick, ToolMove, ToolPop, ToolMode, ToolData, ToolHandle, ToolShift, ToolAlt,
         ToolComplete, ToolCancel, ToolEnd, Script, Place, Command, Wall, Reset,
     };

@@ -80,9 +80,14 @@ TEST_F(DocumentModelTest, DeletedObjectsAndOldDrawingsLeaveStaleHandles)
     EXPECT_EQ(nullptr, d().NextObject(p));
 
     MCObjectHandle q = d().CreatePolygon();
+    EXPECT_EQ(q, d().GetLastCreatedObject());
     d().Clear();
     EXPECT_EQ(0, d().GetObjectType(q)) << "a handle of a closed drawing never reaches the new one";
     EXPECT_NE(nullptr, d().ActiveLayer());
+    EXPECT_EQ(nullptr, d().GetLastCreatedObject()) << "nothing created in the new drawing yet";
+    MCObjectHandle r = d().CreateLocus2D(WorldPt(0, 0));
+    d().DeleteObject(r, false);
+    EXPECT_EQ(nullptr, d().GetLastCreatedObject()) << "the object created last is gone";
 }
 
 TEST_F(DocumentModelTest, VerticesKeepTypeRadiusAndTheRepeatedClosingVertex)

@@ -112,6 +112,11 @@ TEST(LwhostOptions, BadOptionsAreRefused)
     EXPECT_TRUE(ParseHostOptions(4, const_cast<char**>(good), options, error));
     EXPECT_EQ(std::vector<int>{11}, options.actions);
     EXPECT_EQ(1, options.commandData);
+    const char* badKeys[] = {"lwhost", "--hold", "ctrl"};
+    EXPECT_FALSE(ParseHostOptions(3, const_cast<char**>(badKeys), options, error));
+    const char* keys[] = {"lwhost", "--hold", "shift+alt"};
+    EXPECT_TRUE(ParseHostOptions(3, const_cast<char**>(keys), options, error));
+    EXPECT_TRUE(options.holdShift && options.holdAlt);
 }
 
 TEST_F(LwhostTest, FirstStartFolderCheckCopiesTheDefaultResources)

@@ -3,6 +3,7 @@
 #include "gpc/gpc.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -311,6 +312,11 @@ uint32_t HostDrawing::Container() const
 
 MCObjectHandle HostDrawing::GetNewObjectContainer() { return HandleOf(Container()); }
 
+MCObjectHandle HostDrawing::GetLastCreatedObject()
+{
+    return SlotOf(fData->lastCreated) ? fData->lastCreated : nullptr;
+}
+
 bool HostDrawing::EditGroup(MCObjectHandle group)
 {
     if (group && GetObjectType(group) != ObjectType::kGroup)
@@ -323,6 +329,7 @@ uint32_t HostDrawing::NewDrawingObject(int16_t type, bool notify)
 {
     const uint32_t s = NewObject(type);
     fData->objects[s].classIndex = fData->activeClass;
+    fData->lastCreated = HandleOf(s);
     const uint32_t c = Container();
     if (c)
         AppendMember(c, s);
@@ -2481,22 +2488,34 @@ void HostDrawing::SetClassIndex(MCObjectHandle h, int32_t index)
 
 // The headless host's palette: 0 white, 255 black, 1 to 215 a colour cube of six levels a channel,
 // 216 to 254 greys from light to dark.
+namespace {
+
+// The host's 256 colours: white, a 6 x 6 x 6 cube, greys, black.
+const std::array<RGBColor, 256>& Palette()
+{
+    static const std::array<RGBColor, 256> palette = [] {
+        auto channel = [](int level, int levels) { return static_cast<uint16_t>(level * 65535 / (levels - 1)); };
+        std::array<RGBColor, 256> p{};
+        p[0] = {65535, 65535, 65535};
+        p[255] = {0, 0, 0};
+        for (int k = 0; k < 215; ++k)
+            p[size_t(k + 1)] = {channel(k / 36, 6), channel(k / 6 % 6, 6), channel(k % 6, 6)};
+        for (int index = 216; index < 255; ++index) {
+            const uint16_t grey = channel(254 - index + 1, 41);
+            p[size_t(index)] = {grey, grey, grey};
+        }
+        return p;
+    }();
+    return palette;
+}
+
+}  // namespace
+
 bool HostDrawing::ColorIndexToRGB(int16_t index, RGBColor& color)
 {
     if (index < 0 || index > 255)
         return false;
-    auto channel = [](int level, int levels) { return static_cast<uint16_t>(level * 65535 / (levels - 1)); };
-    if (index == 0) {
-        color = {65535, 65535, 65535};
-    } else if (index == 255) {
-        color = {0, 0, 0};
-    } else if (index <= 215) {
-        const int k = index - 1;
-        color = {channel(k / 36, 6), channel(k / 6 % 6, 6), channel(k % 6, 6)};
-    } else {
-        const uint16_t grey = channel(254 - index + 1, 41);
-        color = {grey, grey, grey};
-    }
+    color = Palette()[size_t(index)];
     return true;
 }
 
@@ -2525,11 +2544,12 @@ void HostDrawing::SetColors(MCObjectHandle h, const ObjectColors& c)
 
 int16_t HostDrawing::RGBToColorIndex(const RGBColor& c)
 {
+    // The first exact entry ends the search: the nearest is the first of least distance.
+    const std::array<RGBColor, 256>& palette = Palette();
     int16_t best = 0;
     double bestDistance = -1;
-    for (int16_t i = 0; i <= 255; ++i) {
-        RGBColor p;
-        ColorIndexToRGB(i, p);
+    for (int16_t i = 0; i <= 255 && bestDistance != 0; ++i) {
+        const RGBColor& p = palette[size_t(i)];
         const double dr = double(p.red) - c.red, dg = double(p.green) - c.green, db = double(p.blue) - c.blue;
         const double d = dr * dr + dg * dg + db * db;
         if (bestDistance < 0 || d < bestDistance) {
@@ -2910,9 +2930,10 @@ int16_t HostDrawing::FindRecordField(MCObjectHandle h, const TXString& name)
     const Object* f = s ? RecordFormatOf(s) : nullptr;
     if (!f)
         return 0;
-    const std::string key = FoldName(name.view().substr(0, kRecordNameMax));
+    // Compared in place: every parameter a handler reads by name comes through here.
+    const TXString key(name.view().substr(0, kRecordNameMax));
     for (size_t i = 0; i < f->cold().fields.size(); ++i)
-        if (FoldName(f->cold().fields[i].name) == key)
+        if (key.EqualNoCase(f->cold().fields[i].name))
             return int16_t(i + 1);
     return 0;
 }

@@ -140,6 +140,8 @@ struct DrawingData {
     // generation goes up each time it is freed, so handles of the object that died there stay stale.
     std::vector<uint32_t> freeSlots;
     std::vector<uint16_t> generations;  // by slot; a slot past the end has generation 0
+    // The drawing object created last (selector 206); not saved.
+    MCObjectHandle lastCreated = nullptr;
 };
 
 // Line weight and style are kept as object variables of the host's own, so the file carries them.
@@ -215,6 +217,7 @@ public:
     bool AddToContainer(MCObjectHandle, MCObjectHandle) override;
     bool InsertBefore(MCObjectHandle, MCObjectHandle, MCObjectHandle) override;
     MCObjectHandle GetNewObjectContainer() override;
+    MCObjectHandle GetLastCreatedObject() override;
     MCObjectHandle CreateGroup() override;
     MCObjectHandle CreateLine(const WorldPt&, const WorldPt&) override;
     MCObjectHandle CreateRectangle(const WorldRect&) override;
