@@ -99,6 +99,7 @@ KMUIDriver::KMUIDriver(MCObjectHandle handle, const Extended2DPoly* outline, boo
         defaults = HasCarcassRecord(carrier.GetHandle()) ? IsUnitObjectOutdated(carrier) : true;
     }
     fHandle = handle;
+    fOutlineDimension = dimension;
     fUnit = std::make_unique<CabinetUnit>(defaults);
     fOutline = outline ? std::make_unique<Extended2DPoly>(*outline)
                        : std::make_unique<Extended2DPoly>(fUnit->GetWidth(), fUnit->GetHeight(), 1);
@@ -392,6 +393,15 @@ MCObjectHandle KMUIDriver::CreateCabinetObject()
     }
     types.SetPluginCreationMode(kCabinetObjectName, PluginCreationMode::kMode2);
     return created;
+}
+
+bool KMUIDriver::CreateObject()
+{
+    if (!fObject || !fObject->IsValid() || !IsCabinetObject())
+        return false;
+    fUnit->SetDimensionsFromOutline(*fOutline, fOutlineDimension);
+    Update();
+    return HasCarcassRecord(fObject->GetHandle());
 }
 
 MCObjectHandle KMUIDriver::ConvertToCabinetObject(const TXString& symbolName)
