@@ -254,7 +254,8 @@ void KMUIDriver::Store()
         return;
     fObject->RemoveDataObjects(UnitRecordTags::kRecordObject);
     fObject->RemoveDataObjects(CADObject::kMarkerTag);
-    fOutline->StoreReferencePoints();
+    // The stored outline is the chained one a regeneration stores, whatever order the edits left.
+    fOutline->Normalize(true);
     fUnit->WriteRecords(fOutline.get(), *fObject);
     if (IsCabinetObject())
         WriteParameters();
