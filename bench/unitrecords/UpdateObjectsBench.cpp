@@ -7,39 +7,20 @@
 
 #include <chrono>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "../support/BenchHost.h"
-#include "cabinet/KMPIO.h"
+#include "../support/SampleCabinets.h"
 #include "cabinet/KMUIDriver.h"
 #include "cabinet/UpdateObjects.h"
-#include "host/document/HostDrawing.h"
-#include "registration/CabinetObjectEvents.h"
 #include "registration/LibraryOperations.h"
 
 namespace {
 
 const bool kRegistered = (RegisterLibraryOperations(), true);
 
-struct Cabinets {
-    std::unique_ptr<BenchHost> bench;
-    std::vector<MCObjectHandle> handles;
-
-    explicit Cabinets(int count)
-    {
-        bench = std::make_unique<BenchHost>("lw-bench-updateobjects-" + std::to_string(count));
-        bench->host.environment().programFolder = LW_SAMPLE_PROGRAM_FOLDER;
-        std::vector<PluginComponent> components;
-        RegisterTable(RegistrationTable{{CabinetObjectRow()}, {}, {}, {}}, components);
-        hostdoc::HostDrawing& d = bench->host.drawing();
-        for (int i = 0; i < count; ++i) {
-            MCObjectHandle h = d.CreatePluginObject(kCabinetObjectName, WorldPt(i * 700.0, 0), 0);
-            d.ResetObject(h);
-            handles.push_back(h);
-        }
-    }
+struct Cabinets : SampleCabinets {
+    explicit Cabinets(int count) : SampleCabinets("lw-bench-updateobjects", count) {}
 };
 
 std::map<std::string, double>& PerCabinet()
@@ -76,7 +57,7 @@ void BM_UpdateObjects(benchmark::State& state)
 void BM_RegenerateOneByOne(benchmark::State& state)
 {
     Run(state, "regenerate", [](Cabinets& cabinets) {
-        for (MCObjectHandle h : cabinets.handles)
+        for (MCObjectHandle h : cabinets.cabinets)
             KMUIDriver(h).Regenerate();
     });
 }
