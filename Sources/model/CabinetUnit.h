@@ -463,8 +463,16 @@ public:
     // Null without a front division; forced, or without a tree, the tree is rebuilt from the front code
     // and laid out.
     FrontNode* GetLaidOutFrontNode(bool force);
-    // The tree (rebuilt when there is none) written back as the front code.
-    void StoreFrontCode();
+    // The tree (rebuilt when there is none) written back as the front code, in the document's units.
+    void RebuildFrontCode();
+    // A front element as template for the unit's doors, drawers and blind fronts (each when its flag asks):
+    // the chosen groups of settings (kind, opening, handle, gaps, frame; the handle's name only when its
+    // placement is kept; the board) replace theirs, the drawers taking the opening given. The template's
+    // groups still under their generic names become each element's own part kind. 1 without a front
+    // division, else 0 with the front code rewritten.
+    int32_t ApplyFrontElementTemplate(const FrontElement& element, bool kind, bool opening, bool handle, bool gaps,
+                                      bool frame, bool toDoors, bool toDrawers, double drawerOpening,
+                                      bool keepHandlePlacement, bool board, bool toBlindFronts);
     // With a front division: its tree built from the front code when it has none yet.
     void EnsureFrontTree();
     // With a front division: the tree written as the front code and a new tree built from that code, so

@@ -1,6 +1,7 @@
 #include "registration/Registration.h"
 
 #include "unitdialogs/DocumentPrefDialog.h"
+#include "unitdialogs/PolygonalUnit.h"
 #include "catalogue/MopsenDialog.h"
 #include "fronts/HandleLibraryChooser.h"
 #include "materials/ResourceLibraryChoosers.h"
@@ -59,6 +60,18 @@ int32_t CuttingListExportCommand()
         return 1;
     CuttingListCollector collector;
     return collector.RunExportCommand(1) ? 1 : 0;
+}
+
+// A cabinet or a unit symbol from the selected polygon, in a prepared document whose data folder is set up
+// first on a first start.
+int32_t PolygonalUnitCommand()
+{
+    SetUpProgramFolders();
+    if (!InitResourcePath())
+        return 0;
+    PrepareDocument();
+    CreatePolygonalUnit();
+    return 1;
 }
 
 // The material exchange of the selected cabinets; the sets and the catalogue are in the data folder, set
@@ -155,6 +168,7 @@ const RegistrationTable& LibraryTable()
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
          {"UpdateObjects", &UpdateObjectsCommand, {}},
+         {"PolygonalUnit", &PolygonalUnitCommand, {}},
          {"DocumentPresets", &DocumentPresetsCommand, {}},
          {"CuttingListExport", &CuttingListExportCommand, {}},
          {"MaterialExchange", &MaterialExchangeCommand, {}},

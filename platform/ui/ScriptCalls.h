@@ -34,5 +34,6 @@ bool RunPlace(const UserAction& action, HeadlessHost& host, Driver& driver);
 bool RunReset(const UserAction& action, HeadlessHost& host, Driver& driver);
 // A host wall on the active layer, named when the line names it.
 bool RunWall(const UserAction& action, HeadlessHost& host, Driver& driver);
+bool RunPolygon(const UserAction& action, HeadlessHost& host, Driver& driver);
 
 }  // namespace ui

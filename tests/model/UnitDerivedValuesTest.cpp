@@ -246,6 +246,8 @@ TEST_F(UnitDerivedValuesTest, AnInsetOnAFrontOutlineKeepsARectangleOfTheNewSize)
         EXPECT_EQ(c.width, unit.GetWidth()) << c.side;
         EXPECT_EQ(c.height, unit.GetHeight()) << c.side;
         EXPECT_EQ(c.depth, unit.GetDepth()) << c.side;
+        EXPECT_EQ(c.width, outline.GetStoredSize()) << c.side;
+        EXPECT_EQ(c.depth, outline.GetZLength()) << c.side;
         EXPECT_EQ(c.minX, outline.GetPointsMinX()) << c.side;
         EXPECT_EQ(c.maxX, outline.GetPointsMaxX()) << c.side;
         EXPECT_EQ(c.minY, outline.GetPointsMinY()) << c.side;

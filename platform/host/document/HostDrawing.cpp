@@ -3516,6 +3516,13 @@ void HostDrawing::SetLocalizedPluginName(const TXString& name, const TXString& l
 
 MCObjectHandle HostDrawing::CreatePluginObject(const TXString& name, const WorldPt& at, double angle)
 {
+    TransformMatrix placement = TransformMatrix::RotationZ(angle);
+    placement.SetOffset(WorldPt3(at.x, at.y, 0));
+    return CreatePluginObjectAt(name, placement);
+}
+
+MCObjectHandle HostDrawing::CreatePluginObjectAt(const TXString& name, const TransformMatrix& placement)
+{
     // Plug-in names are compared exactly; the format of a registered type is made on first use.
     MCObjectHandle format = GetRecordFormat(name);
     if (format && (!IsParametricFormat(format) || GetObjectName(format).bytes() != name.bytes()))
@@ -3537,8 +3544,7 @@ MCObjectHandle HostDrawing::CreatePluginObject(const TXString& name, const World
     // Listeners hear of it once it carries its record, so a type's listener knows it as its own.
     const uint32_t s = NewDrawingObject(ObjectType::kPluginObject, false);
     Object& x = fData->objects[s];
-    x.matrix = TransformMatrix::RotationZ(angle);
-    x.matrix.SetOffset(WorldPt3(at.x, at.y, 0));
+    x.matrix = placement;
     fUnannounced = s;  // the creation stands for the record too
     AttachRecord(HandleOf(s), format);
     fUnannounced = 0;

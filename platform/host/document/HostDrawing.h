@@ -472,6 +472,7 @@ public:
     TXString GetLocalizedPluginName(const TXString&) override;
     void SetLocalizedPluginName(const TXString&, const TXString&) override;
     MCObjectHandle CreatePluginObject(const TXString&, const WorldPt&, double) override;
+    MCObjectHandle CreatePluginObjectAt(const TXString&, const TransformMatrix&) override;
     MCObjectHandle CurrentPluginObject() override;
     bool SetPluginCreationMode(const TXString&, int16_t) override;
     int16_t GetPluginCreationMode(const TXString&) override;
