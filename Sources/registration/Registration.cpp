@@ -16,6 +16,7 @@
 #include "fronts/HandlePartRecords.h"
 #include "LWNCBoards/NCExportDialogLW.h"
 #include "LWNCBoards/NCUserExport.h"
+#include "LWNCBoards/convert/NCConvertObjects.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "exchange/JobDataTracker.h"
@@ -101,6 +102,19 @@ int32_t NCExportMenuCommand()
     return RunNCExportCommand([](AbstractNCExportDialog& dialog) { return RunNCExport(dialog); }) ? 1 : 0;
 }
 
+// Drawn shapes into NC objects; the options dialog keeps its choices in the Dialogs folder of the settings.
+int32_t CreateNCMachiningsCommand()
+{
+    SetUpProgramFolders();
+    return ConvertSelectionToNCMachinings();
+}
+
+int32_t CreateContourCommand()
+{
+    SetUpProgramFolders();
+    return ConvertSelectionToContours();
+}
+
 // The plain favourites dialog of the part materials.
 int32_t MaterialFavoritesCommand()
 {
@@ -152,6 +166,8 @@ const RegistrationTable& LibraryTable()
          {"PartLayout", &PartLayoutMenuCommand, {}},
          {"NCExport", &NCExportMenuCommand, {}},
          {"DeriridExport", &DeriridExportMenuCommand, {}},
+         {"CreateNCMachinings", &CreateNCMachiningsCommand, {}},
+         {"CreateContour", &CreateContourCommand, {}},
          {"ShowMaterials", &ShowMaterialsCommand, {}},
          {"MaterialFavorites", &MaterialFavoritesCommand, {}},
          {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},

@@ -34,7 +34,8 @@ enum : int16_t {
     kPosSymbolName = 21983, kLegacyDado = 21984, kLegacyBoardFrame = 21988, kLegacyHinge = 21995,
     kLegacyConnector = 21997, kLegacyWorkpiece = 21998, kLegacyLineRabbet = 21972, kLegacyLineChamfer = 21973,
     kLegacyLineMitre = 21974, kLegacyMultiDrilling = 21980, kLegacyContour = 21986, kLegacySaw = 21992,
-    kLegacyContourTrain = 21987, kLegacyWorkpieceRectangle = 21999, kLegacyLeft = 21989, kLegacyRight = 21991, kLegacyUp = 21971, kLegacyDown = 21970,
+    kLegacyContourTrain = 21987, kLegacyWorkpieceRectangle = 21999, kLegacyPlainDrilling = 21954,
+    kLegacyLineDado = 21975, kLegacyPlainGridDrilling = 21976, kLegacyLeft = 21989, kLegacyRight = 21991, kLegacyUp = 21971, kLegacyDown = 21970,
     kLegacyChainDimension = 23242, kLegacyBaselineDimension = 23243, kLegacyNoDimension = 23244,
 };
 
@@ -768,6 +769,16 @@ void RegisterNCObjectTypes()
             SetNCObjectHandlers(Legacy(spec.legacyId), *handlers);
         }
     }
+    // Older names of the kinds that "Create NC Machinings" makes under the legacy flag.
+    const std::pair<const char*, int16_t> kConversionNames[] = {
+        {"LW NC Drilling", kLegacyPlainDrilling}, {"LW NC Dado", kLegacyLineDado}, {"LW NC Grid Drilling", kLegacyPlainGridDrilling}};
+    for (const auto& [current, legacyId] : kConversionNames)
+        for (const TypeSpec& spec : TypeSpecs())
+            if (TXString(spec.current) == current) {
+                RegisterType(Legacy(legacyId), spec.fields, DrawnHandlers(spec.current) != nullptr);
+                if (const NCObjectHandlers* handlers = DrawnHandlers(spec.current))
+                    SetNCObjectHandlers(Legacy(legacyId), *handlers);
+            }
     // The rectangular workpiece is read like the polygon one, and has its size and x/y dimensions.
     for (const TypeSpec& spec : TypeSpecs())
         if (TXString(spec.current) == "LW NC Workpiece Polygon") {
