@@ -114,9 +114,10 @@ MCObjectHandle MakeCreated(const CreatorSpec& spec, bool legacyNames, const Worl
         error = true;
         return nullptr;
     }
-    PIOHandler handler(name, at, angle);
     Host().PluginObjects().SetPluginCreationMode(name, PluginCreationMode::kMode0);
-    const MCObjectHandle object = handler.Create();
+    // Where the shape lies: the measurement's workpiece placement is no part of it.
+    const MCObjectHandle object = Host().PluginObjects().CreatePluginObject(name, at, angle);
+    PIOHandler handler(object, legacyNames);
     if (!object) {
         DebugTrace("%s%s", spec.failText, name.c_str());
         error = true;

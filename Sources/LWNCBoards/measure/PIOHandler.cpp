@@ -20,7 +20,7 @@
 #include "sdk/IHostRecords.h"
 #include "sdk/TXStringArray.h"
 
-WorldPt WorkpiecePlacement;
+WorldPt WorkpiecePlacement(0, 0);
 
 namespace {
 
@@ -693,6 +693,9 @@ const char* DrawnDefault(const TXString& field)
 {
     if (field.EqualExact("WinkelInnenMass"))
         return "45";
+    // A drilling made without an angle is a vertical one.
+    if (field.EqualExact("BohrWinkel"))
+        return "90";
     return nullptr;
 }
 
