@@ -52,6 +52,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -473,6 +474,29 @@ bool ParsePoint(const std::string& text, WorldPt& p)
     return *end == 0;
 }
 
+// Calls `each` with the tab-separated fields of every line of a list that is neither empty nor a comment,
+// and a `fail` that names the line on standard error and answers 1; a non-zero answer of `each` ends the
+// walk with it.
+using ListLineStep = std::function<int(const std::vector<std::string>& f, const std::function<int(const std::string&)>& fail)>;
+int ForEachListLine(std::istream& list, const char* listPath, const ListLineStep& each)
+{
+    int lineNumber = 0;
+    for (std::string line; std::getline(list, line);) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        auto fail = [&](const std::string& why) {
+            std::cerr << listPath << ":" << lineNumber << ": " << why << ": " << line << "\n";
+            return 1;
+        };
+        if (const int rc = each(SplitTabs(line), fail))
+            return rc;
+    }
+    return 0;
+}
+
 int WriteNCObjects(const char* listPath, const char* source, const fs::path& target)
 {
     std::ifstream list(listPath, std::ios::binary);
@@ -496,18 +520,7 @@ int WriteNCObjects(const char* listPath, const char* source, const fs::path& tar
     for (MCObjectHandle h : samples)
         d.DeleteObject(h, false);
     MCObjectHandle layer = nullptr, group = nullptr;
-    int lineNumber = 0;
-    for (std::string line; std::getline(list, line);) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        const std::vector<std::string> f = SplitTabs(line);
-        auto fail = [&](const std::string& why) {
-            std::cerr << listPath << ":" << lineNumber << ": " << why << ": " << line << "\n";
-            return 1;
-        };
+    const int rc = ForEachListLine(list, listPath, [&](const std::vector<std::string>& f, const auto& fail) {
         if (f[0] == "layer" && f.size() == 2) {
             layer = d.CreateLayer(TXString(charsets::Utf8ToCp1252(f[1])));
             if (!layer)
@@ -568,7 +581,10 @@ int WriteNCObjects(const char* listPath, const char* source, const fs::path& tar
         } else {
             return fail("expected layer, group, object or path");
         }
-    }
+        return 0;
+    });
+    if (rc)
+        return rc;
     return SaveLibrary(d, target) ? 0 : 1;
 }
 
@@ -584,19 +600,8 @@ int WriteShapes(const char* listPath, const fs::path& target)
     }
     hostdoc::HostDrawing d;
     d.Clear();
-    int lineNumber = 0;
     bool haveLayer = false;
-    for (std::string line; std::getline(list, line);) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        const std::vector<std::string> f = SplitTabs(line);
-        auto fail = [&](const std::string& why) {
-            std::cerr << listPath << ":" << lineNumber << ": " << why << ": " << line << "\n";
-            return 1;
-        };
+    const int rc = ForEachListLine(list, listPath, [&](const std::vector<std::string>& f, const auto& fail) {
         auto num = [&](size_t i) { return i < f.size() ? std::strtod(f[i].c_str(), nullptr) : 0.0; };
         MCObjectHandle shape = nullptr;
         if (f[0] == "layer" && f.size() == 2) {
@@ -608,7 +613,7 @@ int WriteShapes(const char* listPath, const fs::path& target)
             haveLayer = true;
             d.SetActiveLayer(layer);
             d.SetLayerViewCode(layer, StandardView::kTopPlan);
-            continue;
+            return 0;
         }
         if (!haveLayer)
             return fail("a shape needs a layer");
@@ -636,7 +641,10 @@ int WriteShapes(const char* listPath, const fs::path& target)
         if (!shape)
             return fail("the shape was refused");
         d.SetSelected(shape, true);
-    }
+        return 0;
+    });
+    if (rc)
+        return rc;
     return SaveLibrary(d, target) ? 0 : 1;
 }
 }  // namespace
