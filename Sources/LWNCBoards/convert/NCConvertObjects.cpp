@@ -620,7 +620,11 @@ MCObjectHandle CreateVerticalDrilling(const WorldPt& centre, double radius, bool
 {
     static const CreatorSpec spec{"LW NC Drilling", kLegacyDrilling, "Empty name for vertical Drilling PIO",
                                   "Cannot create vertical Drilling PIO of type "};
-    return MakeCreated(spec, legacyNames, centre, 0, error, [&](PIOHandler& h) { h.SetReal("Durchmesser", 2 * radius); });
+    // The drilling types default to an angle of 0, a horizontal drilling: a circle seen from above is a vertical one.
+    return MakeCreated(spec, legacyNames, centre, 0, error, [&](PIOHandler& h) {
+        h.SetReal("Durchmesser", 2 * radius);
+        h.SetReal("BohrWinkel", 90);
+    });
 }
 
 MCObjectHandle CreateHorizontalDrilling(const WorldPt& start, double length, double angle, bool legacyNames, bool& error)

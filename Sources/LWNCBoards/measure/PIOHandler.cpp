@@ -693,9 +693,6 @@ const char* DrawnDefault(const TXString& field)
 {
     if (field.EqualExact("WinkelInnenMass"))
         return "45";
-    // A drilling made without an angle is a vertical one.
-    if (field.EqualExact("BohrWinkel"))
-        return "90";
     return nullptr;
 }
 
