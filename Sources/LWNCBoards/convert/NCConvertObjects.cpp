@@ -348,13 +348,11 @@ MCObjectHandle ConvertLineToNCMachining(MCObjectHandle line, const NCConvertOpti
     return made;
 }
 
-bool IsForbiddenName(const TXString& name) { return IsForbiddenContourSource(name); }
-
 MCObjectHandle ConvertPluginObjectToNCMachining(MCObjectHandle object, NCConvertContext& context, bool& cannotConvert,
                                                 bool& error)
 {
     const TXString name = GetPluginTypeName(object);
-    if (IsForbiddenName(name)) {
+    if (IsForbiddenContourSource(name)) {
         DebugTrace("Trying to convert forbidden PIO %s", name.c_str());
         cannotConvert = true;
         return nullptr;
