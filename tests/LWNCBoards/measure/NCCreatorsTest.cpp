@@ -8,12 +8,15 @@
 #include <string>
 
 #include "HostFixture.h"
+#include "LWNCBoards/PIODrillings.h"
+#include "LWNCBoards/PIOPathTools.h"
 #include "LWNCBoards/measure/MeasureBoard.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "hostobjects/NCObjectKindNames.h"
 #include "core/Singleton.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
+#include "hostobjects/PIOBase.h"
 #include "sdk/IHostPluginObjects.h"
 
 namespace {
@@ -227,6 +230,34 @@ TEST_F(NCCreatorsTest, PopupSettersInBothNamings)
         pattern.SetBaselineDimensionType(false);
         EXPECT_EQ(Text(pattern, "TypBemassung"), "None");
     }
+}
+
+TEST_F(NCCreatorsTest, DrillingsAndDadosTakeTheSizesOfCountertopAndLineToolObjects)
+{
+    const MCObjectHandle countertop = Host().PluginObjects().CreatePluginObject("LW NC Countertop Drilling", WorldPt(0, 0), 0);
+    PIOBaseHandler(countertop).SetReal("Durchmesser", 35);
+    PIOBaseHandler(countertop).SetReal("BohrTiefe", 12);
+    for (bool legacy : {true, false}) {
+        SCOPED_TRACE(legacy ? "legacy" : "current");
+        PIOCreateBohrung drilling(legacy);
+        ASSERT_NE(drilling.Create(), nullptr);
+        drilling.SetControlPoint(5, 5);
+        drilling.SetFromCountertopDrilling(PIOCountertopDrilling(countertop));
+        EXPECT_DOUBLE_EQ(drilling.GetReal("Durchmesser"), 35);
+        EXPECT_DOUBLE_EQ(drilling.GetReal("BohrTiefe"), 12);
+        EXPECT_DOUBLE_EQ(drilling.GetReal(legacy ? "LineLength" : "ControlPoint01X"), 0);
+    }
+    const MCObjectHandle tool = Host().PluginObjects().CreatePluginObject("LW NC Rabbet", WorldPt(0, 0), 0);
+    PIOBaseHandler(tool).SetReal("LineLength", 640);
+    PIOBaseHandler(tool).SetReal("Breite", 9);
+    PIOCreateNut dado(false);
+    MCObjectHandle path = Host().Document().CreatePolyline();
+    Host().Document().AddVertex(path, WorldPt(0, 0), 0, 0, true);
+    Host().Document().AddVertex(path, WorldPt(640, 0), 0, 0, true);
+    ASSERT_NE(dado.CreateAlongPath(path), nullptr);
+    dado.SetFromLineTool(PIOLinienWerkzeugBase(tool));
+    EXPECT_DOUBLE_EQ(dado.GetReal("Breite"), 9);
+    EXPECT_DOUBLE_EQ(dado.GetReal("LineLength"), 640);
 }
 
 TEST_F(NCCreatorsTest, ContourParametersTakeTheNamingsWording)
