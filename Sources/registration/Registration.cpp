@@ -18,6 +18,7 @@
 #include "LWNCBoards/NCExportAcceptanceTest.h"
 #include "LWNCBoards/NCExportDialogLW.h"
 #include "LWNCBoards/NCUserExport.h"
+#include "LWNCBoards/convert/NCConvertObjects.h"
 #include "LWNCBoards/measure/MeasureKM.h"
 #include "LWNCBoards/measure/PIOHandler.h"
 #include "exchange/JobDataTracker.h"
@@ -124,6 +125,19 @@ int32_t NCAcceptanceTestMenuCommand()
     return RunNCExportAcceptanceTest() ? 1 : 0;
 }
 
+// Drawn shapes into NC objects; the options dialog keeps its choices in the Dialogs folder of the settings.
+int32_t CreateNCMachiningsCommand()
+{
+    SetUpProgramFolders();
+    return ConvertSelectionToNCMachinings();
+}
+
+int32_t CreateContourCommand()
+{
+    SetUpProgramFolders();
+    return ConvertSelectionToContours();
+}
+
 // The plain favourites dialog of the part materials.
 int32_t MaterialFavoritesCommand()
 {
@@ -177,6 +191,8 @@ const RegistrationTable& LibraryTable()
          {"NCExport", &NCExportMenuCommand, {}},
          {"NCAcceptanceTest", &NCAcceptanceTestMenuCommand, {}},
          {"DeriridExport", &DeriridExportMenuCommand, {}},
+         {"CreateNCMachinings", &CreateNCMachiningsCommand, {}, "com.lindwerk.help.3C8E5A71-2B94-4F0D-9A6E-51D7C2B8E403"},
+         {"CreateContour", &CreateContourCommand, {}, "com.lindwerk.help.A41F0B6C-7D23-4E85-B19A-C6E2F3D8075B"},
          {"ShowMaterials", &ShowMaterialsCommand, {}},
          {"MaterialFavorites", &MaterialFavoritesCommand, {}},
          {"CuttingList", &ProductionCommand<RunCuttingListCommand>, {}},

@@ -253,6 +253,12 @@ public:
     // A new 2-D polygon of a rectangle's corners or a polyline's vertices (kinds and radii dropped), in the
     // drawing's current container; null for other kinds.
     virtual MCObjectHandle ConvertToPolygon(MCObjectHandle) { return nullptr; }
+    // A new polyline copy of a polyline (21), placed just after it, whose vertices the host keeps:
+    // corners and arcs stay, radius vertices become arcs of their radius, other curves stay curves.
+    virtual MCObjectHandle ConvertToPolylineWithTangentVertices(MCObjectHandle) { return nullptr; }
+    // A new 2-D polyline in the current container along a 3-D curve (111): corner vertices at its points
+    // (mode 0, the only one). The curve stays; null for other kinds.
+    virtual MCObjectHandle ConvertNurbsToPolyline(MCObjectHandle, int16_t /*mode*/) { return nullptr; }
     // Walls (68): a centre line, a width and four heights in the order (top at the start, bottom at the
     // start, top at the end, bottom at the end).
     virtual MCObjectHandle CreateWall(const WorldPt& /*start*/, const WorldPt& /*end*/, double /*width*/,

@@ -321,7 +321,10 @@ TEST_F(LwhostTest, TheReportSaysWhatCommandsAreAndListsThemForAnUnknownOne)
                              "object event init properties of type \"Center Punch (Distance)\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Workpiece Polygon\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"Board (Part)\"\n  answer of init properties: -2\n"
+                             // The older name of the drillings "Create NC Machinings" makes.
+                             "object event init properties of type \"Drilling\"\n  answer of init properties: -2\n"
                              "object event init properties of type \"LW NC Workpiece Rectangle\"\n  answer of init properties: -2\n"
+                             "object event init properties of type \"Board Rectangular (Part)\"\n  answer of init properties: -2\n"
                              "progress \"Creating database cache\" opened\n"))
         << uiLog;
     EXPECT_EQ(std::string::npos, uiLog.find("alert")) << uiLog;

@@ -233,7 +233,7 @@ int MeasureKM::CreateSliderPattern(const FittingRecord& slider, double x, double
         for (int i = 0; i < CurrentBoard->GetFrontCount(); ++i)
             width = std::max(width, CurrentBoard->GetFrontPoint(i).y);
         pattern.SetShowDistanceY(true);
-        PIOHandler::PlaceYDimension(pattern, *CurrentBoard, 2 * y, width, TextSize);
+        pattern.StaggerDimensionDistance(*CurrentBoard, 2 * y, width, TextSize);
         AddPatternDimensions(WorldPt(x, y), 2 * y < width ? 0 : width);
     }
     pattern.ResetObject();

@@ -54,6 +54,11 @@ bool HasVertices(int16_t t)
     return t == ObjectType::kPolygon || t == ObjectType::kPolyline || t == ObjectType::kPolygon3D;
 }
 
+bool IsShapePathKind(int16_t t)
+{
+    return t == ObjectType::kRectangle || t == ObjectType::kOval || t == ObjectType::kRoundRect || t == ObjectType::kArc;
+}
+
 // Objects whose geometry is stored in their container's coordinates: moving them moves the geometry.
 bool MovesGeometry(int16_t t)
 {
@@ -3582,11 +3587,18 @@ MCObjectHandle HostDrawing::GetPluginPath(MCObjectHandle h)
 
 bool HostDrawing::SetPluginPath(MCObjectHandle h, MCObjectHandle path)
 {
-    const uint32_t s = SlotOf(h), p = SlotOf(path);
+    const uint32_t s = SlotOf(h);
+    uint32_t p = SlotOf(path);
     if (!s || fData->objects[s].type != ObjectType::kPluginObject || (path && !p) || p == s)
         return false;
-    if (p && (!HasVertices(fData->objects[p].type) || IsAncestor(p, s)))
+    if (p && ((!HasVertices(fData->objects[p].type) && !IsShapePathKind(fData->objects[p].type)) || IsAncestor(p, s)))
         return false;
+    // A shape path is kept as the polyline of its outline, as the path objects read it.
+    if (p && !HasVertices(fData->objects[p].type)) {
+        Notify(kNotifyDelete, p);
+        if (!TakeShapeAsPath(p))
+            return false;
+    }
     auto& o = fData->objects;
     if (o[s].ref && o[o[s].ref].alive && o[s].ref != p)
         Kill(o[s].ref);

@@ -306,6 +306,12 @@ public:
     MCObjectHandle GetSymbolDefinition(MCObjectHandle) override;
     bool SymbolDefinitionHas3D(MCObjectHandle) override;
     MCObjectHandle ConvertToPolygon(MCObjectHandle) override;
+    MCObjectHandle ConvertToPolylineWithTangentVertices(MCObjectHandle) override;
+    MCObjectHandle ConvertNurbsToPolyline(MCObjectHandle, int16_t mode) override;
+    // The placed origin corner and unit direction of a rectangle, rounded rectangle or oval (shape
+    // interfaces); the corner diameters of a rounded rectangle.
+    bool GetShapeFrame(MCObjectHandle, WorldPt& origin, WorldPt& direction);
+    bool GetCornerDiameters(MCObjectHandle, double& alongX, double& alongY);
     MCObjectHandle CreateWall(const WorldPt&, const WorldPt&, double, const double (&)[4]) override;
     bool GetWall(MCObjectHandle, WorldPt&, WorldPt&, double&, double (&)[4]) override;
     MCObjectHandle CreateSegmentCurve3D(const std::vector<std::pair<WorldPt3, WorldPt3>>&) override;
@@ -464,6 +470,7 @@ public:
     void PrepareUndo(int16_t, const TXString&) override;
     bool IsUndoEventOpen() override;
     void EndOrDiscardUndoEvent() override;
+    bool UndoLastStep() override;
 
     // IHostPluginObjects
     bool RegisterPluginType(const TXString&, const std::vector<PluginFieldSpec>&,
@@ -563,6 +570,11 @@ private:
     void Kill(uint32_t slot);
     void FreeSlot(uint32_t slot, bool named);
     uint32_t CopyTree(uint32_t slot);
+    // A polyline (in no container) of a rectangle's, oval's, rounded rectangle's or arc's outline.
+    uint32_t ShapeOutline(uint32_t slot);
+    // A shape taken as a path becomes its outline polyline (the shape goes); false when it has none.
+    bool TakeShapeAsPath(uint32_t& path);
+    static std::unique_ptr<DrawingData> CloneData(const DrawingData& d);
     enum class CopyLink : uint8_t { kRoot, kMember, kAux, kPath };
     struct PendingCopy {
         uint32_t source;
@@ -609,6 +621,8 @@ private:
     std::vector<IObjectUpdateListener*> fListeners;
     std::vector<UpdateSupport> fUpdateSupports;
     int fUndoDepth = 0;
+    // The drawing as the last command step (UndoKind::kCommand) found it.
+    std::unique_ptr<DrawingData> fUndoSnapshot;
     IHost* fEventHost = nullptr;
     std::function<bool(int16_t, int32_t, const TXString&)> fWidgetAppender;
     PreviewSink fPreviewSink;
