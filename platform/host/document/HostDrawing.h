@@ -169,6 +169,8 @@ uint32_t PathOwnerOf(const DrawingData& d, uint32_t slot);
 // The points of an "Extrude Along Path" object's swept section, in the object's own frame (its path's
 // coordinates); empty when the slot is no such object or lacks a path of two points or a section.
 std::vector<WorldPt3> SweptSectionPoints(const DrawingData& d, uint32_t slot);
+// An "Extrude Along Path" whose path closes on itself.
+bool IsRingSweep(const DrawingData& d, uint32_t slot);
 
 class HostDrawing : public IHostDocument,
                     public IHostRecords,
