@@ -1,5 +1,7 @@
 #include "model/CuttingListInfoObjects.h"
 
+#include <memory>
+
 #include "model/CNCInfo.h"
 #include "core/Tolerance.h"
 #include "hostobjects/CADObject.h"
@@ -99,6 +101,42 @@ bool CollectCuttingListInfo(MCObjectHandle h, CuttingListInfo& record, CNCInfo& 
     bool found = false;
     if (h) {
         for (DataObject d = object.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+             d = object.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
+            if (StoredTag(d) != CuttingListInfo::kTag)
+                continue;
+            DataObject wrapper = d;
+            record.ReadFromObject(wrapper);
+            record.ConvertTextsToMacCharset();
+            found = true;
+        }
+    }
+    nc.Load(VWObjectHandle(h));
+    return found;
+}
+
+void ReadCuttingListInfos(MCObjectHandle h, CuttingListInfos& records)
+{
+    if (!h)
+        return;
+    CADObject object(h);
+    for (DataObject d = object.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid();
+         d = object.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
+        if (StoredTag(d) != CuttingListInfo::kTag)
+            continue;
+        DataObject wrapper = d;
+        auto record = std::make_unique<CuttingListInfo>();
+        record->ReadFromObject(wrapper);
+        record->ConvertTextsToMacCharset();
+        records.Append(record.release());
+    }
+}
+
+bool ReadFirstCuttingListInfo(MCObjectHandle h, CuttingListInfo& record, CNCInfo& nc)
+{
+    bool found = false;
+    if (h) {
+        CADObject object(h);
+        for (DataObject d = object.GetDataObject(CuttingListInfo::kObjectTag); d.IsValid() && !found;
              d = object.GetNextDataObject(d, CuttingListInfo::kObjectTag)) {
             if (StoredTag(d) != CuttingListInfo::kTag)
                 continue;

@@ -10,6 +10,7 @@
 class CADObject;
 class CNCInfo;
 class CuttingListInfo;
+class CuttingListInfos;
 
 // A new "FRCL" object on the object with a copy of the record, and the NC information when it has any.
 void WriteCuttingListInfo(const CADObject& object, const CuttingListInfo& record, CNCInfo& nc);
@@ -20,6 +21,10 @@ void RemoveCuttingListRecords(const CADObject& object);
 // Reads every cutting-list record of the object into `record` (a later one wins) in the host's
 // character set, then the object's NC information. True when a record was read.
 bool CollectCuttingListInfo(MCObjectHandle object, CuttingListInfo& record, CNCInfo& nc);
+// Every cutting-list record of the object, in their order, in the host's character set.
+void ReadCuttingListInfos(MCObjectHandle object, CuttingListInfos& records);
+// The first cutting-list record of the object, then its NC information. True when a record was read.
+bool ReadFirstCuttingListInfo(MCObjectHandle object, CuttingListInfo& record, CNCInfo& nc);
 // The first object carrying "FRCL" objects, from `object` on through its list and into every container.
 bool CollectCuttingListInfoInTree(MCObjectHandle object, CuttingListInfo& record, CNCInfo& nc);
 // The record of the object, of the first part inside a symbol's definition or of a group's first part:

@@ -32,6 +32,7 @@
 #include "registration/CabinetObjectEvents.h"
 #include "registration/DynalogObjectEvents.h"
 #include "registration/FrameObjectEvents.h"
+#include "registration/WorktopObjectEvents.h"
 #include "registration/InterfaceComponents.h"
 #include "registration/RegistrationForm.h"
 #include "registration/SymbolResourceObjectEvents.h"
@@ -177,7 +178,7 @@ int32_t ProductionCommand()
 const RegistrationTable& LibraryTable()
 {
     static const RegistrationTable table{
-        {CabinetObjectRow(), FrameObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
+        {CabinetObjectRow(), FrameObjectRow(), WorktopObjectRow(), SymbolResourceObjectRow(), DynalogObjectRow()},
         {},
         {{"CheckProgramFolders", &CheckFoldersCommand, {}},
          {"EditUnit", &EditUnitCommand, {}},
@@ -229,6 +230,7 @@ void RegisterPluginComponents(std::vector<PluginComponent>& components)
     components.push_back({EComponentKind::Command, GetResourceString(kListNames, 31962).bytes(), ModuleAction::kRunCommand});
     RegisterTable(LibraryTable(), components);
     RegisterCabinetServices();
+    RegisterWorktopServices();
     RegisterDocumentDefaultsApplier();
     RegisterJobDataServices();
     // The handle pages' tree and their "Others..." button.

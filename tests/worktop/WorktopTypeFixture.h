@@ -2,6 +2,7 @@
 // The "LW Worktop" type with its eighteen fields, as the worktop tests register it, and the worktops and
 // edge profiles they build.
 
+#include <functional>
 #include <vector>
 
 #include "host/document/HostDrawing.h"
@@ -9,7 +10,7 @@
 #include "sdk/IHostRecords.h"
 #include "worktop/WorktopSegments.h"
 
-inline void RegisterWorktopType(hostdoc::HostDrawing& d)
+inline void RegisterWorktopType(hostdoc::HostDrawing& d, std::function<void(MCObjectHandle)> regenerate = nullptr)
 {
     std::vector<PluginFieldSpec> fields;
     for (int i = 1; i <= 18; ++i) {
@@ -20,7 +21,7 @@ inline void RegisterWorktopType(hostdoc::HostDrawing& d)
             type = RecordFieldType::kBoolean;
         fields.push_back({TXString("p") + TXString::FromInt(i), type, type == RecordFieldType::kReal ? "0" : ""});
     }
-    d.RegisterPluginType("LW Worktop", fields, nullptr);
+    d.RegisterPluginType("LW Worktop", fields, std::move(regenerate));
 }
 
 // A worktop on the path; with kinds its edges are left, back, right, front and back for any further edge.

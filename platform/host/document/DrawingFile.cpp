@@ -1228,6 +1228,8 @@ void DumpObject(const DrawingData& d, const Numbering& n, size_t at, std::string
     case ObjectType::kGroup:
         if (x.tag == kProfileGroupTag)
             line += " profile";
+        else if (x.tag == kPlanGroupTag)
+            line += " plan";
         break;
     case ObjectType::kDataObject: {
         line += " tag=" + TagText(x.tag) + " size=" + std::to_string(x.bytes.size());

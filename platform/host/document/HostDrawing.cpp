@@ -535,6 +535,19 @@ std::vector<WorldPt> SectionOutline(const DrawingData& d, uint32_t sweep)
 
 }  // namespace
 
+bool IsRingSweep(const DrawingData& d, uint32_t slot)
+{
+    if (!IsSweepObject(d, slot))
+        return false;
+    const auto& o = d.objects;
+    const uint32_t p = o[slot].ref;
+    if (!p || !o[p].alive || o[p].verts.size() < 3)
+        return false;
+    const Vertex& a = o[p].verts.front();
+    const Vertex& b = o[p].verts.back();
+    return o[p].closed || std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) <= 1e-9;
+}
+
 std::vector<WorldPt3> SweptSectionPoints(const DrawingData& d, uint32_t slot)
 {
     std::vector<WorldPt3> out;
@@ -2398,7 +2411,8 @@ int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t 
         return 2;
     if (op == SolidOperation::kIntersect && IntersectBoxes(WorldBounds(sa), WorldBounds(sb)).IsEmpty())
         return 3;  // nothing in common: no result, the operands stay
-    if (op == SolidOperation::kSubtract && !WorldBounds(sa).IsEmpty() &&
+    // A sweep round a closed path is a ring: its box says nothing about what it leaves inside.
+    if (op == SolidOperation::kSubtract && !WorldBounds(sa).IsEmpty() && !IsRingSweep(*fData, sb) &&
         IsAxisAligned(o[sa].matrix.Then(ToWorld(sa))) && IsAxisAligned(o[sb].matrix.Then(ToWorld(sb))) &&
         SubtractBoxes(WorldBounds(sa), WorldBounds(sb)).IsEmpty())
         return 4;  // nothing would be left: no result, the operands stay

@@ -156,6 +156,7 @@ double TextBlockHeight(const Object& text);
 
 // The tag that marks a plug-in object's auxiliary group as its profile group (not its attached group).
 constexpr uint32_t kProfileGroupTag = MakeTag('P', 'R', 'O', 'F');
+constexpr uint32_t kPlanGroupTag = MakeTag('P', 'L', 'A', 'N');
 
 std::string FoldName(std::string_view name);
 // Reads a drawing file into fresh data (the checks of LoadDrawing); false with a text when it cannot.
@@ -171,6 +172,8 @@ uint32_t PathOwnerOf(const DrawingData& d, uint32_t slot);
 // The points of an "Extrude Along Path" object's swept section, in the object's own frame (its path's
 // coordinates); empty when the slot is no such object or lacks a path of two points or a section.
 std::vector<WorldPt3> SweptSectionPoints(const DrawingData& d, uint32_t slot);
+// An "Extrude Along Path" whose path closes on itself.
+bool IsRingSweep(const DrawingData& d, uint32_t slot);
 
 class HostDrawing : public IHostDocument,
                     public IHostRecords,
@@ -506,6 +509,10 @@ public:
     bool AttachGroup(MCObjectHandle, MCObjectHandle) override;
     MCObjectHandle GetPluginProfileGroup(MCObjectHandle) override;
     bool SetPluginProfileGroup(MCObjectHandle, MCObjectHandle) override;
+    MCObjectHandle GetPluginPlanGroup(MCObjectHandle) override;
+    bool SetPluginPlanGroup(MCObjectHandle, MCObjectHandle) override;
+    MCObjectHandle TaggedAuxGroup(MCObjectHandle object, uint32_t tag);
+    bool SetTaggedAuxGroup(MCObjectHandle object, MCObjectHandle group, uint32_t tag);
 
     // View and plane state (platform/host/document/ViewState.cpp); not kept in drawing files.
     int16_t GetViewMode() override { return fViewMode; }

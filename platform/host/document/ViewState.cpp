@@ -9,7 +9,8 @@ MCObjectHandle HostDrawing::GetAttachedGroup(MCObjectHandle h)
     if (!x || x->type != ObjectType::kPluginObject)
         return nullptr;
     for (uint32_t a = x->firstAux; a; a = fData->objects[a].next)
-        if (fData->objects[a].type == ObjectType::kGroup && fData->objects[a].tag != kProfileGroupTag)
+        if (fData->objects[a].type == ObjectType::kGroup && fData->objects[a].tag != kProfileGroupTag &&
+            fData->objects[a].tag != kPlanGroupTag)
             return HandleOf(a);
     return nullptr;
 }
@@ -30,32 +31,46 @@ bool HostDrawing::AttachGroup(MCObjectHandle h, MCObjectHandle group)
     return true;
 }
 
-MCObjectHandle HostDrawing::GetPluginProfileGroup(MCObjectHandle h)
+MCObjectHandle HostDrawing::GetPluginProfileGroup(MCObjectHandle h) { return TaggedAuxGroup(h, kProfileGroupTag); }
+
+bool HostDrawing::SetPluginProfileGroup(MCObjectHandle h, MCObjectHandle group)
+{
+    return SetTaggedAuxGroup(h, group, kProfileGroupTag);
+}
+
+MCObjectHandle HostDrawing::GetPluginPlanGroup(MCObjectHandle h) { return TaggedAuxGroup(h, kPlanGroupTag); }
+
+bool HostDrawing::SetPluginPlanGroup(MCObjectHandle h, MCObjectHandle group)
+{
+    return SetTaggedAuxGroup(h, group, kPlanGroupTag);
+}
+
+MCObjectHandle HostDrawing::TaggedAuxGroup(MCObjectHandle h, uint32_t tag)
 {
     const Object* x = Get(h);
     if (!x || x->type != ObjectType::kPluginObject)
         return nullptr;
     for (uint32_t a = x->firstAux; a; a = fData->objects[a].next)
-        if (fData->objects[a].type == ObjectType::kGroup && fData->objects[a].tag == kProfileGroupTag)
+        if (fData->objects[a].type == ObjectType::kGroup && fData->objects[a].tag == tag)
             return HandleOf(a);
     return nullptr;
 }
 
-bool HostDrawing::SetPluginProfileGroup(MCObjectHandle h, MCObjectHandle group)
+bool HostDrawing::SetTaggedAuxGroup(MCObjectHandle h, MCObjectHandle group, uint32_t tag)
 {
     const Object* x = Get(h);
     const Object* g = group ? Get(group) : nullptr;
     if (!x || x->type != ObjectType::kPluginObject || (group && (!g || g->type != ObjectType::kGroup)))
         return false;
-    // One profile group per object: the one it replaces goes.
-    const MCObjectHandle before = GetPluginProfileGroup(h);
+    // One group of the kind per object: the one it replaces goes.
+    const MCObjectHandle before = TaggedAuxGroup(h, tag);
     if (before && before != group)
         DeleteObject(before, false);
     if (!group)
         return true;
     if (!AttachAux(group, h))
         return false;
-    fData->objects[SlotOf(group)].tag = kProfileGroupTag;
+    fData->objects[SlotOf(group)].tag = tag;
     return true;
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// The worktop object's update listener: a new worktop is remembered for its default material, a copy
+// gets its own identifier before its rows are written, a deleted one loses its rows, a changed one has
+// them written again.
+
+#include "sdk/IHostPluginObjects.h"
+
+class LWWorktopStateListener : public IObjectUpdateListener {
+public:
+    // The host's status of a worktop just made.
+    static constexpr int32_t kNewObject = 0;
+
+    void OnCreate(MCObjectHandle object) override { OnStatus(object, kNewObject); }
+    TXString ListenedPluginType() override;
+    void OnState(MCObjectHandle object, int32_t state) override { OnChange(object, state); }
+
+    // Status 0 only.
+    void OnStatus(MCObjectHandle object, int32_t status);
+    // Codes 8 (created or copied), 9 (deleted) and 12 (changed) only.
+    void OnChange(MCObjectHandle object, int32_t code);
+};
+
+// Adds the library's one worktop listener to the installed host.
+void RegisterWorktopStateListener();

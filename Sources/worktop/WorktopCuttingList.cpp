@@ -1,0 +1,479 @@
+#include "worktop/WorktopCuttingList.h"
+
+#include <cmath>
+
+#include "database/IDataTracker.h"
+#include "geometry/VWPolyLine3D.h"
+#include "hostobjects/CADObject.h"
+#include "hostobjects/LWUUIDObject.h"
+#include "hostobjects/WorktopParameters.h"
+#include "model/CNCInfo.h"
+#include "model/CuttingListInfoObjects.h"
+#include "model/ProjectItemObject.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "worktop/WorktopEdges.h"
+#include "worktop/WorktopQueries.h"
+
+namespace {
+
+constexpr double kOnLine = 1e-7;
+constexpr double kPi = 3.14159265358979323846;
+// The change kind the worktop's rows are announced with.
+constexpr int32_t kWorktopPartsChange = 6;
+// A material value that leaves the record's as it is.
+const char* const kKeepText = "-";
+constexpr double kKeepThicknessA = -1;
+constexpr double kKeepThicknessB = -99;
+
+bool OnSegment(const WorldPt& p, const WorldPt& a, const WorldPt& b, double tolerance)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (length <= tolerance)
+        return std::hypot(p.x - a.x, p.y - a.y) <= tolerance;
+    const double along = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length;
+    const double across = std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
+    return across <= tolerance && along >= -tolerance && along <= length + tolerance;
+}
+
+bool OnPolyline(const WorldPt& p, const VWPolyLine& line, double tolerance)
+{
+    for (int16_t i = 0; i + 1 < line.GetVertexCount(); ++i)
+        if (OnSegment(p, line.GetVertexPoint(i), line.GetVertexPoint(int16_t(i + 1)), tolerance))
+            return true;
+    return line.GetVertexCount() == 1 && PointsEqualWithin(p, line.GetVertexPoint(0), tolerance);
+}
+
+bool Keeps(const TXString& text) { return text == kKeepText; }
+bool KeepsThickness(double t) { return t == kKeepThicknessA || t == kKeepThicknessB; }
+
+WorldPt Minus(const WorldPt& a, const WorldPt& b) { return WorldPt(a.x - b.x, a.y - b.y); }
+WorldPt Plus(const WorldPt& a, const WorldPt& b) { return WorldPt(a.x + b.x, a.y + b.y); }
+bool NearlyEqual(const WorldPt& a, const WorldPt& b) { return PointsEqualWithin(a, b, kOnLine); }
+
+// The signed turn in degrees from the first direction to the second (left positive).
+double TurnAngle(const WorldPt& a, const WorldPt& b)
+{
+    return std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * 180 / kPi;
+}
+
+double AngleBetween(const WorldPt& a, const WorldPt& b)
+{
+    const double la = std::hypot(a.x, a.y), lb = std::hypot(b.x, b.y);
+    if (la == 0 || lb == 0)
+        return 0;
+    double c = (a.x * b.x + a.y * b.y) / (la * lb);
+    c = std::max(-1.0, std::min(1.0, c));
+    return std::acos(c) * 180 / kPi;
+}
+
+double CornerExtra(double angle, double w)
+{
+    return angle < 90 ? std::fabs(std::tan((90 - angle) * kPi / 180) * w) : 0;
+}
+
+VWPolyLine Plan(const VWPolyLine3D* line) { return line ? VWPolyLine(*line) : VWPolyLine(); }
+
+// Without the closing repeat of the first vertex.
+VWPolyLine OpenLoop(VWPolyLine loop)
+{
+    const int16_t n = loop.GetVertexCount();
+    if (n > 1 && NearlyEqual(loop.GetVertexPoint(0), loop.GetVertexPoint(int16_t(n - 1))))
+        loop.RemoveVertex(int16_t(n - 1));
+    return loop;
+}
+
+// The step from a to b runs against the closed outline's direction on the edge that holds both.
+bool RunsAgainst(const WorldPt& a, const WorldPt& b, const VWPolyLine& outline)
+{
+    const int16_t m = outline.GetVertexCount();
+    for (int16_t i = 0; i < m; ++i) {
+        const WorldPt p = outline.GetVertexPoint(i), q = outline.GetVertexPoint(int16_t((i + 1) % m));
+        if (OnSegment(a, p, q, kOnLine) && OnSegment(b, p, q, kOnLine))
+            return (b.x - a.x) * (q.x - p.x) + (b.y - a.y) * (q.y - p.y) < 0;
+    }
+    return false;
+}
+
+// Points in order without those on the straight line between their neighbours.
+void DropCollinear(std::vector<WorldPt>& points)
+{
+    for (size_t i = 1; i + 1 < points.size();) {
+        const WorldPt a = points[i - 1], b = points[i], c = points[i + 1];
+        const double l = std::hypot(c.x - a.x, c.y - a.y);
+        const double off = l > 0 ? std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / l : 0;
+        if (off <= kOnLine)
+            points.erase(points.begin() + long(i));
+        else
+            ++i;
+    }
+}
+
+}  // namespace
+
+WorktopCuttingList::WorktopCuttingList(const VWObjectHandle& object, LWWorktopEdges* edges)
+    : fObject(object), fEdges(edges)
+{
+}
+
+void WorktopCuttingList::ReadRecords()
+{
+    CNCInfo nc;
+    ReadFirstCuttingListInfo(fObject.GetHandle(), fMainRecord, nc);
+    ReadCuttingListInfos(fObject.GetHandle(), fRecords);
+}
+
+void WorktopCuttingList::RemoveRecords() { RemoveCuttingListRecords(CADObject(fObject.GetHandle())); }
+
+double WorktopCuttingList::Thickness() const
+{
+    double t = 0;
+    GetWorktopThickness(fObject, t);
+    return t;
+}
+
+VWPolyLine WorktopCuttingList::OutlineFromLeft() const
+{
+    return OpenLoop(Plan(fEdges ? fEdges->GetOutlineFromLeft() : nullptr));
+}
+
+void WorktopCuttingList::WriteFor(const VWPolyLineList& pieces)
+{
+    if (!fEdges)
+        return;
+    WriteBoards(pieces);
+    WriteProfileStrips(pieces);
+}
+
+void WorktopCuttingList::AppendRecord(double length, double width, double thickness)
+{
+    CuttingListInfo record;
+    record.SetDerived(true);
+    const int16_t kind = fMainRecord.GetPartType();
+    record.SetPartType(kind == -1 ? kWorktopBoardPartKind : kind);
+    record.SetMaterialName(fMainRecord.GetMaterialName().bytes().c_str());
+    record.SetArticleNo(fMainRecord.GetArticleNo().bytes().c_str());
+    for (int l = 1; l <= 3; ++l)
+        record.SetLaminate(l, fMainRecord.GetLaminate(l).bytes().c_str());
+    record.SetCovering1(fMainRecord.GetCovering1().bytes().c_str());
+    record.SetCovering2(fMainRecord.GetCovering2().bytes().c_str());
+    record.SetRemark(fMainRecord.GetRemark().bytes().c_str());
+    record.SetThickness(fMainRecord.GetThickness());
+    record.SetPosition(ProjectItemObject(fObject.GetHandle()).GetPositionNumber().bytes().c_str());
+    record.SetLength(length);
+    record.SetWidth(width);
+    record.SetThickness(thickness);
+    CNCInfo none;
+    WriteCuttingListInfo(CADObject(fObject.GetHandle()), record, none);
+}
+
+void WorktopCuttingList::WriteBoard(const VWPolyLine& piece)
+{
+    const WorldRect box = piece.BoundsRect();
+    AppendRecord(box.Width(), box.Height(), Thickness());
+}
+
+void WorktopCuttingList::WriteWholeBoard()
+{
+    VWPolyLineList whole;
+    whole.push_back(std::make_unique<VWPolyLine>(OutlineFromLeft()));
+    LWWorktopBoardPartsGenerator generator(fObject, whole, fEdges);
+    generator.Generate();
+    for (const auto& piece : generator.GetAlignedPieces())
+        WriteBoard(*piece);
+}
+
+void WorktopCuttingList::WriteBoards(const VWPolyLineList& pieces)
+{
+    if (pieces.empty()) {
+        WriteWholeBoard();
+        return;
+    }
+    LWWorktopBoardPartsGenerator generator(fObject, pieces, fEdges);
+    generator.Generate();
+    for (const auto& piece : generator.GetAlignedPieces())
+        WriteBoard(*piece);
+}
+
+void WorktopCuttingList::WriteProfileStrips(const VWPolyLineList& pieces)
+{
+    bool separate = false;
+    GetWorktopFlag15(fObject, separate);
+    if (!separate || !fEdges)
+        return;
+    const double w = GetWorktopProfileWidth(fObject);
+    TXString profileName;
+    GetWorktopProfileName(fObject, profileName);
+    const VWObjectHandle profile(profileName.IsEmpty() ? nullptr : Host().Document().GetNamedObject(profileName));
+    const double t = profile.IsSet() ? profile.Get2DBounds().Height() : 0;
+    const struct {
+        int16_t field;
+        VWPolyLine3D* (LWWorktopEdges::*side)() const;
+    } sides[] = {{8, &LWWorktopEdges::GetFrontEdge},
+                 {10, &LWWorktopEdges::GetLeftEdge},
+                 {9, &LWWorktopEdges::GetBackEdge},
+                 {11, &LWWorktopEdges::GetRightEdge}};
+    for (const auto& side : sides) {
+        bool on = false;
+        GetWorktopBoolParameter(fObject, on, side.field);
+        if (!on)
+            continue;
+        const VWPolyLine path = Plan((fEdges->*side.side)());
+        if (pieces.empty())
+            WriteStripsAlongPath(path, OutlineFromLeft(), w, t);
+        else
+            WriteStripsOnPieces(path, OutlineFromLeft(), pieces, w, t);
+    }
+}
+
+void WorktopCuttingList::WriteStripsAlongPath(const VWPolyLine& path, VWPolyLine outline, double w, double t)
+{
+    outline.Clean(false);
+    outline.MakeClockwiseByArea();
+    const int16_t n = path.GetVertexCount();
+    const int16_t m = outline.GetVertexCount();
+    double carry = 0;
+    for (int16_t i = 0; i + 1 < n; ++i) {
+        const WorldPt a = path.GetVertexPoint(i), b = path.GetVertexPoint(int16_t(i + 1));
+        double length = std::hypot(b.x - a.x, b.y - a.y) + carry;
+        carry = 0;
+        int16_t at = -1;
+        if (i + 2 < n && m > 2 && outline.FindVertex(b, at)) {
+            const WorldPt c = path.GetVertexPoint(int16_t(i + 2));
+            const WorldPt u = Minus(b, a), v = Minus(c, b);
+            const double turn = TurnAngle(u, v);
+            const double s = std::sin(turn * kPi / 180);
+            const WorldPt sum = Plus(u, v);
+            const WorldPt across = Minus(outline.GetVertexPoint(int16_t((at + 1) % m)),
+                                         outline.GetVertexPoint(int16_t((at + m - 1) % m)));
+            const bool concave = (NearlyEqual(sum, across) && s > 0) ||
+                                 (NearlyEqual(sum, WorldPt(-across.x, -across.y)) && s < 0);
+            if (concave) {
+                const double e = std::fabs(std::tan(std::fabs(turn) / 2 * kPi / 180) * w);
+                length += e;
+                carry = e;
+            }
+        }
+        AppendRecord(length, w, t);
+    }
+}
+
+void WorktopCuttingList::WriteStripsOnPieces(VWPolyLine path, VWPolyLine outline, const VWPolyLineList& pieces,
+                                             double w, double t)
+{
+    outline.MakeClockwiseByArea();
+    outline.Clean(false);
+    if (path.GetVertexCount() > 1 && RunsAgainst(path.GetVertexPoint(0), path.GetVertexPoint(1), outline))
+        path.Reverse();
+    const int16_t n = path.GetVertexCount();
+    for (int16_t i = 0; i < n; ++i) {
+        const WorldPt s0 = path.GetVertexPoint(i);
+        const WorldPt s1 = path.GetVertexPoint(i + 1 < n ? int16_t(i + 1) : i);
+        for (const auto& piece : pieces) {
+            const int16_t k = piece->GetVertexCount();
+            int16_t p = -1, q = -1;
+            for (int16_t j = 0; j < k && q < 0; ++j) {
+                if (!OnSegment(piece->GetVertexPoint(j), s0, s1, kOnLine))
+                    continue;
+                if (p < 0)
+                    p = j;
+                else
+                    q = j;
+            }
+            if (q < 0)
+                continue;
+            if (RunsAgainst(piece->GetVertexPoint(p), piece->GetVertexPoint(q), outline))
+                std::swap(p, q);
+            const WorldPt P = piece->GetVertexPoint(p), Q = piece->GetVertexPoint(q);
+            const WorldPt U = piece->GetVertexPoint(int16_t((p + k - 1) % k));
+            const WorldPt V = piece->GetVertexPoint(int16_t((q + 1) % k));
+            const double a = AngleBetween(Minus(V, Q), Minus(Q, P));
+            const double b = AngleBetween(Minus(Q, P), Minus(P, U));
+            AppendRecord(std::hypot(Q.x - P.x, Q.y - P.y) + CornerExtra(a, w) + CornerExtra(b, w), w, t);
+        }
+    }
+}
+
+void WorktopCuttingList::ApplyMaterial(const MaterialDialogValues& material)
+{
+    ReadRecords();
+    ApplyMaterialToCuttingListInfo(material, fMainRecord);
+    RemoveRecords();
+    if (fRecords.GetCount() == 0 || !fEdges)
+        return;
+    if (fRecords.GetCount() == 1) {
+        WriteWholeBoard();
+        return;
+    }
+    // A cut worktop keeps one record per piece: each takes the material over its own sizes and remark.
+    for (size_t i = 0; i < fRecords.GetCount(); ++i) {
+        CuttingListInfo record(*fRecords.GetAt(i));
+        ApplyMaterialToCuttingListInfo(material, record);
+        CNCInfo none;
+        WriteCuttingListInfo(CADObject(fObject.GetHandle()), record, none);
+    }
+}
+
+LWWorktopBoardPartsGenerator::LWWorktopBoardPartsGenerator(const VWObjectHandle& object,
+                                                           const VWPolyLineList& outlines, LWWorktopEdges* edges)
+    : fObject(object), fEdges(edges)
+{
+    for (const auto& outline : outlines)
+        fOutlines.push_back(outline.get());
+    FindOuterPoints();
+}
+
+void LWWorktopBoardPartsGenerator::FindOuterPoints()
+{
+    fOuterPoints.assign(fOutlines.size(), {});
+    const VWPolyLine front = Plan(fEdges ? fEdges->GetFrontEdge() : nullptr);
+    if (front.GetVertexCount() < 2)
+        return;
+    if (fOutlines.size() == 1) {
+        const VWPolyLine longest = front.LongestSegment();
+        if (longest.GetVertexCount() >= 2)
+            fOuterPoints[0] = {longest.GetVertexPoint(0), longest.GetVertexPoint(1)};
+        return;
+    }
+    for (size_t i = 0; i < fOutlines.size(); ++i) {
+        VWPolyLine piece(*fOutlines[i]);
+        piece.MakeClockwise();
+        std::vector<WorldPt> points;
+        for (int16_t j = 0; j < piece.GetVertexCount(); ++j) {
+            const WorldPt p = piece.GetVertexPoint(j);
+            bool known = false;
+            for (const WorldPt& q : points)
+                known = known || NearlyEqual(p, q);
+            if (!known && OnPolyline(p, front, kOnLine))
+                points.push_back(p);
+        }
+        if (points.size() > 2)
+            DropCollinear(points);
+        if (points.size() >= 2)
+            fOuterPoints[i] = points;
+    }
+}
+
+void LWWorktopBoardPartsGenerator::Generate()
+{
+    fAlignedPieces.clear();
+    for (size_t i = 0; i < fOutlines.size(); ++i) {
+        if (fOuterPoints[i].size() < 2)
+            continue;
+        const WorldPt a = fOuterPoints[i][0], b = fOuterPoints[i][1];
+        auto copy = std::make_unique<VWPolyLine>(*fOutlines[i]);
+        const double angle = std::atan2(b.y - a.y, b.x - a.x) * 180 / kPi;
+        if (std::fabs(angle) > 1e-12)
+            copy->RotateAbout(-angle, a);
+        fAlignedPieces.push_back(std::move(copy));
+    }
+}
+
+void LWWorktopBoardPartsGenerator::CopyAlignedPieces(VWPolyLineList& out) const
+{
+    for (const auto& piece : fAlignedPieces)
+        out.push_back(std::make_unique<VWPolyLine>(*piece));
+}
+
+void ApplyMaterialToCuttingListInfo(const MaterialDialogValues& m, CuttingListInfo& r)
+{
+    auto text = [](const TXString& value, auto set) {
+        if (!Keeps(value))
+            set(value.bytes().c_str());
+    };
+    text(m.description, [&](const char* t) { r.SetMaterialName(t); });
+    text(m.board, [&](const char* t) { r.SetArticleNo(t); });
+    text(m.note, [&](const char* t) { r.SetRemark(t); });
+    text(m.covering1, [&](const char* t) { r.SetCovering1(t); });
+    text(m.covering2, [&](const char* t) { r.SetCovering2(t); });
+    text(m.edge, [&](const char* t) {
+        for (int e = 1; e <= 4; ++e)
+            r.SetEdge(e, t);
+    });
+    text(m.laminate1, [&](const char* t) { r.SetLaminate(1, t); });
+    text(m.laminate2, [&](const char* t) { r.SetLaminate(2, t); });
+    text(m.laminate3, [&](const char* t) { r.SetLaminate(3, t); });
+    if (!KeepsThickness(m.boardThickness))
+        r.SetThickness(m.boardThickness);
+    if (!KeepsThickness(m.edgeThickness))
+        r.SetEdgeThicknesses(m.edgeThickness, m.edgeThickness, m.edgeThickness, m.edgeThickness);
+}
+
+void RecordWorktopInDataTracker(const VWObjectHandle& object)
+{
+    const LWUUIDObject identity(object);
+    if (!identity.HasUUID())
+        return;
+    const std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>();
+    if (!tracker)
+        return;
+    const TXString id = identity.GetUUID();
+    if (tracker->BeginObjectUpdate(id, {kWorktopPartsChange}) != kDataTrackerOK)
+        return;
+    const ProjectItemObject item(object.GetHandle());
+    tracker->SetText(id, 0, "part_type", kWorktopPartType);
+    tracker->SetText(id, 0, "jobd_projectid", item.GetProjectID());
+    tracker->SetText(id, 0, "jobd_positionnumber", item.GetPositionNumber());
+    TXString unit;
+    GetWorktopUnitName(object, unit);
+    tracker->SetText(id, 0, "unit_unitname", unit);
+    const WorldCube box = object.Get3DBounds();
+    const bool sized = !box.IsEmpty();
+    tracker->SetReal(id, 0, "unit_unitheight", sized ? box.maxZ - box.minZ : 0);
+    tracker->SetReal(id, 0, "unit_unitwidth", sized ? box.maxX - box.minX : 0);
+    tracker->SetReal(id, 0, "unit_unitdepth", sized ? box.maxY - box.minY : 0);
+    CuttingListInfos records;
+    ReadCuttingListInfos(object.GetHandle(), records);
+    for (size_t i = 0; i < records.GetCount(); ++i) {
+        const CuttingListInfo& r = *records.GetAt(i);
+        const int32_t sub = int32_t(i);
+        tracker->SetText(id, sub, "part_itemid", r.GetArticleNo());
+        tracker->SetText(id, sub, "part_description", r.GetMaterialName());
+        tracker->SetReal(id, sub, "part_length", r.GetLength());
+        tracker->SetReal(id, sub, "part_width", r.GetWidth());
+        tracker->SetReal(id, sub, "part_depth", r.GetThickness());
+        tracker->SetReal(id, sub, "part_boardcount", 1);
+        tracker->SetInt(id, sub, "part_partnumber", sub + 1);
+        tracker->SetText(id, sub, "part_laminate1", r.GetLaminate1());
+        tracker->SetText(id, sub, "part_laminate2", r.GetLaminate2());
+        tracker->SetText(id, sub, "part_laminate3", r.GetLaminate3());
+        tracker->SetText(id, sub, "part_covering1", r.GetCovering1());
+        tracker->SetText(id, sub, "part_covering2", r.GetCovering2());
+        tracker->SetText(id, sub, "part_comment", r.GetRemark());
+    }
+    tracker->EndUpdate();
+}
+
+void RemoveWorktopFromDataTracker(const VWObjectHandle& object)
+{
+    const LWUUIDObject identity(object);
+    if (!identity.HasUUID())
+        return;
+    if (const std::shared_ptr<IDataTracker> tracker = QueryHostInterface<IDataTracker>())
+        tracker->DeleteObject(identity.GetUUID());
+}
+
+void RenewWorktopIdentity(const VWObjectHandle& object)
+{
+    LWUUIDObject(object).RenewIfDuplicate();
+    RecordWorktopInDataTracker(object);
+}
+
+void ApplyWorktopMaterial(const std::vector<VWObjectHandle>& objects, const MaterialDialogValues& material)
+{
+    for (const VWObjectHandle& object : objects) {
+        if (!IsWorktop(object))
+            continue;
+        LWWorktopEdges edges(object);
+        edges.Update();
+        WorktopCuttingList(object, &edges).ApplyMaterial(material);
+        RecordWorktopInDataTracker(object);
+    }
+}
+
+bool ReadWorktopMainRecord(CuttingListInfo& record, const VWObjectHandle& object)
+{
+    CNCInfo scratch;
+    return ReadFirstCuttingListInfo(object.GetHandle(), record, scratch);
+}

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "DatabaseFixture.h"
+#include "WorktopTypeFixture.h"
+#include "host/document/HostDrawing.h"
+#include "hostobjects/CADObject.h"
+#include "hostobjects/LWUUIDObject.h"
+#include "hostobjects/WorktopParameters.h"
+#include "model/CNCInfo.h"
+#include "model/CuttingListInfoObjects.h"
+#include "worktop/WorktopCuttingList.h"
+#include "worktop/WorktopEdges.h"
+
+namespace {
+
+const std::vector<WorldPt> kRectangle = {{0, 0}, {0, 600}, {3000, 600}, {3000, 0}};
+
+std::unique_ptr<VWPolyLine> Box(double x0, double y0, double x1, double y1)
+{
+    return std::make_unique<VWPolyLine>(std::vector<WorldPt>{{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}});
+}
+
+class WorktopCuttingListTest : public DatabaseFixture {
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        RegisterWorktopType(d());
+    }
+    hostdoc::HostDrawing& d() { return host().drawing(); }
+
+    VWObjectHandle NewWorktop(const std::vector<WorldPt>& path = kRectangle)
+    {
+        const VWObjectHandle worktop = NewTestWorktop(d(), path, true);
+        SetWorktopThickness(worktop, 40);
+        return worktop;
+    }
+    // Length, width, thickness and kind of each record, sorted.
+    std::vector<std::vector<double>> Records(const VWObjectHandle& worktop)
+    {
+        CuttingListInfos records;
+        ReadCuttingListInfos(worktop.GetHandle(), records);
+        std::vector<std::vector<double>> out;
+        for (size_t i = 0; i < records.GetCount(); ++i) {
+            const CuttingListInfo& r = *records.GetAt(i);
+            out.push_back({r.GetLength(), r.GetWidth(), r.GetThickness(), double(r.GetPartType())});
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    void Write(const VWObjectHandle& worktop, const VWPolyLineList& pieces)
+    {
+        LWWorktopEdges edges(worktop);
+        edges.Update();
+        WorktopCuttingList list(worktop, &edges);
+        list.ReadRecords();
+        list.RemoveRecords();
+        list.WriteFor(pieces);
+    }
+};
+
+TEST_F(WorktopCuttingListTest, BoardsOfTheWholeWorktopAndOfItsPieces)
+{
+    const VWObjectHandle whole = NewWorktop();
+    Write(whole, {});
+    EXPECT_EQ((std::vector<std::vector<double>>{{3000, 600, 40, 72}}), Records(whole));
+
+    // A worktop turned by 30 degrees, cut in two: each piece measured along its own front edge.
+    const double c = std::sqrt(3.0) / 2, s = 0.5;
+    auto turned = [&](double x, double y) { return WorldPt(x * c - y * s, x * s + y * c); };
+    const VWObjectHandle cut =
+        NewWorktop({turned(0, 0), turned(0, 600), turned(3000, 600), turned(3000, 0)});
+    VWPolyLineList pieces;
+    for (auto range : {std::pair<double, double>{0, 1000}, {1000, 3000}})
+        pieces.push_back(std::make_unique<VWPolyLine>(std::vector<WorldPt>{
+            turned(range.first, 0), turned(range.first, 600), turned(range.second, 600), turned(range.second, 0)}));
+    Write(cut, pieces);
+    const auto records = Records(cut);
+    ASSERT_EQ(2u, records.size());
+    EXPECT_NEAR(1000, records[0][0], 1e-6);
+    EXPECT_NEAR(600, records[0][1], 1e-6);
+    EXPECT_NEAR(2000, records[1][0], 1e-6);
+    EXPECT_NEAR(600, records[1][1], 1e-6);
+}
+
+TEST_F(WorktopCuttingListTest, ASeparateFrontProfileGivesStripsLongerAtTheConcaveCornerOnly)
+{
+    // An L: the front runs from the right end to the inner corner and down to the bottom end.
+    const std::vector<WorldPt> l = {{0, 0}, {0, 2000}, {3000, 2000}, {3000, 1400}, {600, 1400}, {600, 0}};
+    const VWObjectHandle worktop = NewTestWorktop(d(), l, false);
+    SegmentVertices vertices;
+    for (const WorldPt& p : l)
+        vertices.Append(p);
+    WorktopSegmentCache(worktop).SetAll(
+        WorktopSegments({kWorktopEdgeBack, kWorktopEdgeBack, kWorktopEdgeRight, kWorktopEdgeFront, kWorktopEdgeFront,
+                         kWorktopEdgeLeft}),
+        vertices, SegmentVertices(), true);
+    SetWorktopThickness(worktop, 40);
+    GiveTestProfile(d(), worktop);
+    SetWorktopFlag15(worktop, true);
+    SetWorktopBoolParameter(worktop, true, 8);
+    Write(worktop, {});
+    const auto records = Records(worktop);
+    ASSERT_GE(records.size(), 3u);
+    // The board, then the two strips of width 30 and the profile's height.
+    std::vector<std::vector<double>> strips;
+    for (const auto& r : records)
+        if (r[1] == 30)
+            strips.push_back({r[0], r[2]});
+    EXPECT_EQ((std::vector<std::vector<double>>{{1400 + 30, 40}, {2400 + 30, 40}}), strips);
+}
+
+TEST_F(WorktopCuttingListTest, MaterialGoesIntoEveryRecordOfACutWorktop)
+{
+    const VWObjectHandle worktop = NewWorktop();
+    VWPolyLineList pieces;
+    pieces.push_back(Box(0, 0, 1000, 600));
+    pieces.push_back(Box(1000, 0, 3000, 600));
+    Write(worktop, pieces);
+    MaterialDialogValues material;
+    material.description = "Oak";
+    material.board = "HPL-40";
+    material.note = "-";
+    material.boardThickness = 38;
+    ApplyWorktopMaterial({worktop}, material);
+    CuttingListInfos records;
+    ReadCuttingListInfos(worktop.GetHandle(), records);
+    ASSERT_EQ(2u, records.GetCount()) << "one record per piece, not a whole board each";
+    std::vector<double> lengths;
+    for (size_t i = 0; i < records.GetCount(); ++i) {
+        EXPECT_EQ("Oak", records.GetAt(i)->GetMaterialName().bytes());
+        EXPECT_EQ("HPL-40", records.GetAt(i)->GetArticleNo().bytes());
+        EXPECT_EQ(38, records.GetAt(i)->GetThickness());
+        lengths.push_back(records.GetAt(i)->GetLength());
+    }
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_EQ((std::vector<double>{1000, 2000}), lengths);
+    CuttingListInfo main;
+    EXPECT_TRUE(ReadWorktopMainRecord(main, worktop));
+}
+
+TEST_F(WorktopCuttingListTest, TheDataTrackerRowsNumberPartsFromOneAndSubindexesFromZero)
+{
+    const auto tracker = AttachDataTracker();
+    const VWObjectHandle worktop = NewWorktop();
+    RecordWorktopInDataTracker(worktop);
+    TXString type;
+    EXPECT_NE(kDataTrackerOK, tracker->GetValueText("", 0, "part_type", type)) << "no identifier, no rows";
+
+    EnsureObjectUUID(worktop);
+    VWPolyLineList pieces;
+    pieces.push_back(Box(0, 0, 1000, 600));
+    pieces.push_back(Box(1000, 0, 3000, 600));
+    Write(worktop, pieces);
+    RecordWorktopInDataTracker(worktop);
+    const TXString id = LWUUIDObject(worktop).GetUUID();
+    ASSERT_EQ(kDataTrackerOK, tracker->GetValueText(id, 0, "part_type", type));
+    EXPECT_EQ("LW Worktop", type.bytes());
+    int32_t number = 0;
+    tracker->GetValueInt(id, 0, "part_partnumber", number);
+    EXPECT_EQ(1, number);
+    tracker->GetValueInt(id, 1, "part_partnumber", number);
+    EXPECT_EQ(2, number);
+    double width = 0;
+    tracker->GetValueReal(id, 0, "unit_unitwidth", width);
+    EXPECT_EQ(3000, width);
+
+    RemoveWorktopFromDataTracker(worktop);
+    EXPECT_NE(kDataTrackerOK, tracker->GetValueText(id, 0, "part_type", type));
+}
+
+}  // namespace
