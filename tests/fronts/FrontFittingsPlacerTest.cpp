@@ -361,7 +361,7 @@ TEST_F(FrontFittingsPlacerTest, TheUnitsRegenerationPlacesTheConnectorsOfItsFron
 namespace {
 
 // A door leaf's hinge and plate records: quantity hinges at 100 from either end.
-void AddHinge(FittingList& list, int32_t id, int16_t quantity, bool withPlate = true)
+void AddHinge(FittingList& list, int32_t id, int16_t quantity, bool withPlate = true, bool onGrid = false)
 {
     FittingRecord hinge;
     hinge.SetComponentCode(kCodeDOOR);
@@ -374,7 +374,7 @@ void AddHinge(FittingList& list, int32_t id, int16_t quantity, bool withPlate = 
     hinge.SetPositionsText("100 -100");
     hinge.SetD26(35);
     hinge.SetD27(22.5 - 17.5);
-    hinge.SetFirstAccessoryLetter(1);
+    hinge.SetFirstAccessoryLetter(onGrid ? 0 : 1);
     list.Add(hinge);
     if (!withPlate)
         return;
@@ -398,6 +398,7 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
         size_t cups, plates;
         int middleMarkers, carcassMarkers;
         bool withPlate = true;
+        bool onGrid = false;
     } cases[] = {
         {"hinged at the middle side", 'r', 1, 2, 2, 2, 2, 0},
         {"hinged at the carcass", 'l', 1, 2, 2, 0, 0, 2},
@@ -405,6 +406,7 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
         {"no hinges", 'r', 1, 0, 0, 0, 0, 0},
         {"a double door", 'l', 2, 2, 4, 2, 2, 2},
         {"a hinge without its plate", 'r', 1, 2, 2, 0, 0, 0, false},
+        {"on the hole grid", 'r', 1, 2, 2, 2, 2, 0, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,8 +421,9 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
             door.GetDoor().SetGapsAll(2, 2, 2, 2, 3);
         });
         FrontNode* door = Model()->GetRootNode()->GetFirstChild();
-        AddHinge(Fittings(), door->GetId(), c.quantity, c.withPlate);
-        AddHinge(Fittings(), door->GetId() + kSecondLeafIdOffset, c.quantity, c.withPlate);
+        unit->SetHasHoleRow32(c.onGrid);
+        AddHinge(Fittings(), door->GetId(), c.quantity, c.withPlate, c.onGrid);
+        AddHinge(Fittings(), door->GetId() + kSecondLeafIdOffset, c.quantity, c.withPlate, c.onGrid);
         FrontFittingsPlacer placer(unit.get());
         placer.PlaceHinges(cabinet.GetHandle());
         std::vector<MachiningRecord> cups, plates;
@@ -434,7 +437,7 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
         for (const MachiningRecord& p : plates) {
             EXPECT_EQ(side->GetId(), p.GetComponentId());
             EXPECT_EQ(9, p.GetMachiningKind());
-            EXPECT_EQ(9, p.GetCodeA()) << "off the grid";
+            EXPECT_EQ(c.onGrid ? 10 : 9, p.GetCodeA()) << "10 on the grid, else 9";
             EXPECT_EQ(1, p.GetFlag1()) << "a plate right of the leaf";
             EXPECT_EQ(50, p.GetParameter(2));
         }
@@ -447,6 +450,10 @@ TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheC
             EXPECT_EQ(HoleRowPositions::kMountingPlate, m.kind);
             EXPECT_EQ(1, m.ignoreExtent);
             EXPECT_NEAR(unit->GetGridSpacing() / 2, m.extent.right, 1e-9);
+            if (c.onGrid) {
+                const double step = std::fmod(m.position.z - unit->GetGridStartOffset(), 32.0);
+                EXPECT_TRUE(std::fabs(step) < 1e-6 || std::fabs(step - 32) < 1e-6) << m.position.z << " on the grid";
+            }
         }
     }
 }
