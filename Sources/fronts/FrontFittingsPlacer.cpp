@@ -1015,7 +1015,7 @@ void FrontFittingsPlacer::PlaceMountingPlate(int32_t neighbourId, char side, dou
     MachiningRecord record;
     record.SetComponentId(neighbourId);
     record.SetComponentCode(kCodeDOGP);
-    record.SetMachiningKind(9);
+    record.SetMachiningKind(int16_t(HoleRowPositions::kMountingPlate));
     record.SetPosition(M);
     record.SetItemNumber(5);
     record.SetArticleText(plate.GetArticleId());

@@ -12,6 +12,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontFittingsPlacer.h"
 #include "geometry/Extended2DPoly.h"
+#include "geometry/HoleRowBuilder.h"
 #include "geometry/HoleRowPositions.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
@@ -474,7 +475,7 @@ void CollectRows(MCObjectHandle container, Rows& rows)
              d = object.GetNextDataObject(d, MachiningRecord::kTag)) {
             MachiningRecord r;
             r.ReadFromStored(d);
-            if (r.GetMachiningKind() != 19)
+            if (r.GetMachiningKind() != HoleRowBuilder::kHoleRowKind)
                 continue;
             const int flag = r.GetFlag1() ? 1 : 0;
             rows.runs[flag] += 1;
