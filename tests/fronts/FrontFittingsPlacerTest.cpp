@@ -547,3 +547,34 @@ TEST_F(FrontFittingsPlacerTest, MiddleSidesGetHoleRowsOnBothFacesAroundTheirOwnM
     EXPECT_EQ(3, results[5].runs[0]);
     EXPECT_EQ(2, results[6].runs[1]) << "no middle row when it would leave the side";
 }
+
+TEST_F(FrontFittingsPlacerTest, AGDoorMovesItsHingesSidewaysByTheLinkedSize)
+{
+    double x[2] = {0, 0};
+    double linked = 0;
+    int k = 0;
+    for (char type : {'a', 'g'}) {
+        SCOPED_TRACE(type);
+        Fittings().Clear();
+        BuildDivider('V', 'M', false, [&](FrontNode& door) {
+            door.GetDoor().SetState(1);
+            door.GetDoor().SetTypeCode(type);
+            door.GetDoor().SetHingeSide('r');
+            door.GetDoor().SetThickness(19);
+            door.GetDoor().SetGapsAll(2, 2, 2, 2, 3);
+        });
+        FrontNode* door = Model()->GetRootNode()->GetFirstChild();
+        AddHinge(Fittings(), door->GetId(), 2);
+        FrontFittingsPlacer placer(unit.get());
+        placer.PlaceHinges(cabinet.GetHandle());
+        std::vector<MachiningRecord> cups;
+        CollectRecords(cabinet.GetHandle(), cups, FrontFittingsPlacer::kCodeDOBN);
+        ASSERT_EQ(2u, cups.size());
+        // Measured from the leaf's own hinge edge, so that only the move remains.
+        x[k] = cups[0].GetPosition().Offset().x - door->GetBody(4).GetEdgeLine(7).GetStartPoint().x;
+        linked = door->GetRightLinkedSize();
+        ++k;
+    }
+    EXPECT_GT(std::fabs(linked), 1) << "the middle side takes its thickness";
+    EXPECT_NEAR(x[0] + linked, x[1], 1e-6);
+}
