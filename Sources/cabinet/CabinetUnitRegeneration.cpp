@@ -737,9 +737,12 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     }
     if (HasCover() || fTopModel->GetRecord()->HasBottomCover())
         fTopModel->BuildCovers(&copy, object);
-    // The hinges of the doors, once every part is built.
-    if (HasFrontDivision() && (!trial || frontResult == 0))
+    // The hinges of the doors, once every part is built; the middle sides' hole rows last, around the
+    // plates, studs and fixed boards the passes before marked.
+    if (HasFrontDivision() && (!trial || frontResult == 0)) {
         fittingsPlacer.PlaceHinges(object.GetHandle());
+        fittingsPlacer.PlaceMiddleSideHoleRows(object.GetHandle());
+    }
 
     if (outline && outline->IsRotated()) {
         for (MCObjectHandle m : Members(handle))

@@ -223,7 +223,8 @@ void FrontAufteilungModel::AddNodeFittingMarker(int32_t nodeId, bool firstList, 
 void FrontAufteilungModel::GetDoorEdgeDistances(const FrontNode& node, double& left, double& right, double& top,
                                                 double& bottom) const
 {
-    node.GetDoor().GetGapsFour(left, right, top, bottom);
+    // The door's own gaps with its handle strip and the sizes given over the fronts, as its front is laid out.
+    BaseFrontGaps(node, node.GetDoor(), left, right, top, bottom);
 }
 
 void FrontAufteilungModel::SetFrontCode(const TXString& code, bool feetAndInch)

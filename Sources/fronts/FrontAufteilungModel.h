@@ -211,6 +211,9 @@ public:
     virtual bool LayoutDrawer(FrontNode* node, bool noPullOut);
 
     // The four gaps of the node's active element and the depth of its front.
+    // The element's gaps, widened by its handle strip and by the sizes given over the fronts.
+    void BaseFrontGaps(const FrontNode& node, const FrontElement& e, double& left, double& right, double& top,
+                       double& bottom) const;
     void ComputeFrontGaps(FrontNode* node, double& left, double& right, double& top, double& bottom, double& depth,
                           bool invertFront);
     // Widens the gaps at sides where the front covers a construction board.

@@ -130,6 +130,49 @@ void FrontAufteilungModel::AdjustGapsForNeighbourBoards(FrontNode* node, char ty
         right += node->GetFaceFrameRightDimension(unit);
 }
 
+void FrontAufteilungModel::BaseFrontGaps(const FrontNode& node, const FrontElement& e, double& left, double& right,
+                                         double& top, double& bottom) const
+{
+    const double t = GetFrontBoardThicknessOf(e);
+    left = e.GetGap(0);
+    right = e.GetGap(1);
+    top = e.GetGap(2);
+    bottom = e.GetGap(3);
+    if (e.GetHandleRailFlag()) {
+        const double strip = e.GetHandlePosition(2) - StripBevel(e, t);
+        switch (e.GetHandleRailPositionType()) {
+        case 1: left += strip; break;
+        case 4: right += strip; break;
+        case 7: top += strip; break;
+        case 8: bottom += strip; break;
+        default: break;
+        }
+    }
+
+    // Sizes given over the fronts: a front at the carcass runs over the filling beside it, or down over
+    // the plinth, and keeps its gap on both sides of that.
+    const FrontNode* parent = node.GetParent() ? node.GetParent() : &node;
+    if (!fUnit)
+        return;
+    CabinetUnit& unit = *fUnit;
+    const FillingsModel* fillings = unit.GetFillingsModel();
+    if (parent->GetFrontDimensionFlag()) {
+        constexpr int16_t kFillingOverFront = 2;
+        if (parent->GetOrientation() == 'V') {
+            if (fillings && node.GetSideNeighbour1() == kCarcassLeft && fillings->GetDSLeftKind() == kFillingOverFront)
+                left = fillings->GetDSLeftValue() + 2 * left;
+            if (fillings && node.GetSideNeighbour2() == kCarcassRight &&
+                fillings->GetDSRightKind() == kFillingOverFront)
+                right = fillings->GetDSRightValue() + 2 * right;
+        } else {
+            if (fillings && node.GetSideNeighbour3() == kCarcassTop && fillings->GetCorniceKind() == kFillingOverFront)
+                top = fillings->GetRecord()->GetUeberschlagOben() + 2 * top;
+            if (node.GetSideNeighbour4() == kCarcassBottom && unit.HasPlinth())
+                bottom = unit.GetBottomBoardThickness() + 2 * bottom - unit.GetPlinthHeight();
+        }
+    }
+}
+
 void FrontAufteilungModel::ComputeFrontGaps(FrontNode* node, double& left, double& right, double& top,
                                             double& bottom, double& depth, bool invertFront)
 {
@@ -148,40 +191,7 @@ void FrontAufteilungModel::ComputeFrontGaps(FrontNode* node, double& left, doubl
         type = 'z';
     const double t = GetFrontBoardThicknessOf(e);
 
-    left = e.GetGap(0);
-    right = e.GetGap(1);
-    top = e.GetGap(2);
-    bottom = e.GetGap(3);
-    if (e.GetHandleRailFlag()) {
-        const double strip = e.GetHandlePosition(2) - StripBevel(e, t);
-        switch (e.GetHandleRailPositionType()) {
-        case 1: left += strip; break;
-        case 4: right += strip; break;
-        case 7: top += strip; break;
-        case 8: bottom += strip; break;
-        default: break;
-        }
-    }
-
-    // Sizes given over the fronts: a front at the carcass runs over the filling beside it, or down over
-    // the plinth, and keeps its gap on both sides of that.
-    const FrontNode* parent = node->GetParent() ? node->GetParent() : node;
-    const FillingsModel* fillings = unit.GetFillingsModel();
-    if (parent->GetFrontDimensionFlag()) {
-        constexpr int16_t kFillingOverFront = 2;
-        if (parent->GetOrientation() == 'V') {
-            if (fillings && node->GetSideNeighbour1() == kCarcassLeft && fillings->GetDSLeftKind() == kFillingOverFront)
-                left = fillings->GetDSLeftValue() + 2 * left;
-            if (fillings && node->GetSideNeighbour2() == kCarcassRight &&
-                fillings->GetDSRightKind() == kFillingOverFront)
-                right = fillings->GetDSRightValue() + 2 * right;
-        } else {
-            if (fillings && node->GetSideNeighbour3() == kCarcassTop && fillings->GetCorniceKind() == kFillingOverFront)
-                top = fillings->GetRecord()->GetUeberschlagOben() + 2 * top;
-            if (node->GetSideNeighbour4() == kCarcassBottom && unit.HasPlinth())
-                bottom = unit.GetBottomBoardThickness() + 2 * bottom - unit.GetPlinthHeight();
-        }
-    }
+    BaseFrontGaps(*node, e, left, right, top, bottom);
 
     const Extended2DPoly& outline = node->Outline();
     if (outline.GetKind() == 0 && unit.GetCarcassJointKind() == 'I' && type == 'a') {

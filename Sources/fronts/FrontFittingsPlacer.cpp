@@ -16,7 +16,9 @@
 #include "fronts/LeftSideBuilder.h"
 #include "fronts/RightSideBuilder.h"
 #include "geometry/Extended2DPoly.h"
+#include "geometry/HoleRowBuilder.h"
 #include "geometry/HoleRowPositions.h"
+#include "model/HoleRowValues.h"
 #include "core/PlaneGeometry.h"
 #include "hostobjects/CADObject.h"
 #include "model/RecordTag.h"
@@ -833,42 +835,48 @@ void FrontFittingsPlacer::PlaceDoorHinges(FrontNode& node)
     PlaceLeafHinges(node, single ? side : 'r', 1);
 }
 
-void FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
+int FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
 {
     FittingList& list = fUnit->GetFittings()->GetList();
     const int32_t id = node.GetId() + (leaf == 1 ? kSecondLeafIdOffset : 0);
     FittingRecord* hinge = list.Find(kCodeDOOR, id, FittingList::kAnySide, 2);
-    if (!hinge || hinge->GetQuantity() < 1)
-        return;
+    FittingRecord* plate = list.Find(kCodeDOOR, id, FittingList::kAnySide, 9);
+    if (!hinge || hinge->GetQuantity() < 1 || !IsPlaceableName(hinge->GetT16()))
+        return 0;
+    // Fronts saved before plates were chosen carry a hinge alone: its cups are still drilled, and only a
+    // plate with its symbol gets a plate and a marker.
+    if (plate && !IsPlaceableName(plate->GetT16()))
+        plate = nullptr;
     // A hinge without its catalogue values has no cup to drill.
     if (hinge->GetD26() <= 0)
-        return;
+        return 0;
     const MCObjectHandle front = BoardWithCuttingListRecord(node.GetObjectHandle(kFrontHandleGroup, leaf));
     if (!front)
-        return;
-    FittingRecord* plate = list.Find(kCodeDOOR, id, FittingList::kAnySide, 9);
+        return 0;
 
-    // The hinge positions along the door, from the plate's values when the leaf has one, else from the
-    // hinge's own count and positions.
-    const FittingRecord& source = plate ? *plate : *hinge;
+    const char typeLetter = char(std::tolower(static_cast<unsigned char>(node.GetActiveElement()
+                                                                             ? node.GetActiveElement()->GetTypeCode()
+                                                                             : node.Door().GetTypeCode())));
+    const EdgeLine3D edge = node.GetBody(4 + leaf).GetEdgeLine(side == 'l' ? 6 : 7);
+    if (edge.GetSegmentCount() == 0)
+        return 0;
+    const WorldPt3 start = edge.GetStartPoint();
+    const double linked = side == 'l' ? node.GetLinkedSize() : node.GetRightLinkedSize();
+
+    // The hinge positions along the door follow the plate (else the hinge); off the grid when the hinge
+    // says so.
     if (plate)
         plate->SetFirstAccessoryLetter(hinge->GetFirstAccessoryLetter() != 0 ? 1 : 0);
+    const FittingRecord& source = plate ? *plate : *hinge;
     HingeRecordValues values;
     values.componentId = id;
     values.quantity = source.GetQuantity();
     values.positionsText = source.GetPositionsText();
-    values.snapsToHoleGrid = plate ? plate->GetFirstAccessoryLetter() == 0 : hinge->GetFirstAccessoryLetter() == 0;
+    values.snapsToHoleGrid = source.GetFirstAccessoryLetter() == 0;
     values.plateLetter = plate ? plate->GetC3() : 0;
     values.plateValue = plate ? plate->GetD24() : 0;
-    node.ComputeHingePositions(values, *fUnit);
+    const bool gridSnap = node.ComputeHingePositions(values, *fUnit) && node.IsOnGrid();
     const std::vector<double> positions = node.Door().GetHingePositions();
-
-    const EdgeLine3D edge = node.GetBody(4 + leaf).GetEdgeLine(side == 'l' ? 6 : 7);
-    if (edge.GetSegmentCount() == 0)
-        return;
-    const WorldPt3 start = edge.GetStartPoint();
-    const char typeLetter = char(std::tolower(static_cast<unsigned char>(node.Door().GetTypeCode())));
-    const double linked = side == 'l' ? node.GetLinkedSize() : node.GetRightLinkedSize();
 
     // The carcass side's angle in plan turns the hinges with it (the side bodies have z as depth).
     TransformMatrix R;
@@ -897,6 +905,13 @@ void FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         T2 = T2.Then(fRotations[kY180]);
     T2 = T2.Then(R);
 
+    // Where the plate sits across the neighbour board: the node's fitting offset and the plate's own.
+    const bool noAsking = typeLetter == 'z' || typeLetter == 'g';
+    double plateOffset = node.GetFittingOffset(noAsking ? nullptr : &node, fModel) + (plate ? plate->GetD25() : 0);
+    if (typeLetter == 'a' || typeLetter == 'b')
+        plateOffset -= node.Door().GetThickness();
+
+    int placed = 0;
     const int count = std::min<int>(hinge->GetQuantity(), int(positions.size()));
     for (int i = 0; i < count; ++i) {
         double x = hinge->GetD27() + hinge->GetD26() / 2;
@@ -926,7 +941,7 @@ void FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
                      .Then(TransformMatrix::Translation(axis.x, axis.y, axis.z));
         }
         MCObjectHandle symbol = PlaceSymbol(hinge->GetT16(), T1, kHingeLibraryKind);
-        if (IsPlaceableName(hinge->GetT17()) && fUnitObject) {
+        if (fUnitObject && IsPlaceableName(hinge->GetT17())) {
             MCObjectHandle second = PlaceSymbol(hinge->GetT17(), T2i, kHingeLibraryKind);
             // Only a symbol goes into the carcass; a stand-in locus is dropped.
             if (second && Doc().GetObjectType(second) == ObjectType::kSymbol)
@@ -952,5 +967,127 @@ void FrontFittingsPlacer::PlaceLeafHinges(FrontNode& node, char side, int leaf)
         for (int k = 0; k < 6; ++k)
             record.SetParameter(k + 1, cup[k]);
         record.AddToObject(front, symbol);
+        ++placed;
+        if (!plate)
+            continue;
+
+        // The plate's place on the board that carries it, so that its hole row leaves it free.
+        FittingMarker marker;
+        marker.position = P;
+        const double h = fUnit->GetGridSpacing() / 2;
+        const double e = h + (plate->GetC3() == 'K' ? plate->GetD24() / 2 : 0);
+        marker.extent = WorldRect(e, -h, -e, h);
+        marker.ignoreExtent = 1;
+        marker.kind = HoleRowPositions::kMountingPlate;
+        marker.value = plateOffset;
+        if (gridSnap)
+            marker.inRange = fUnit->GetGridStartOffset() < node.GetOutlineMinY() + P.z &&
+                                     fUnit->GetGridEndOffset() < node.GetOutlineMaxY() - P.z
+                                 ? 1
+                                 : 0;
+        const int32_t neighbour = side == 'r' ? node.GetSideNeighbour2() : node.GetSideNeighbour1();
+        if (neighbour < 0) {
+            (side == 'r' ? fUnit->GetRightSidePositions() : fUnit->GetLeftSidePositions()).Append(marker);
+        } else {
+            fModel->AddNodeFittingMarker(neighbour, side == 'r', marker);
+            PlaceMountingPlate(neighbour, side, plateOffset, P.z, gridSnap, *plate);
+        }
+    }
+    return placed;
+}
+
+void FrontFittingsPlacer::PlaceMountingPlate(int32_t neighbourId, char side, double offset, double height,
+                                             bool gridSnap, const FittingRecord& plate)
+{
+    FrontNode* neighbour = fModel->FindNode(neighbourId);
+    if (!neighbour)
+        return;
+    const int bodyIndex = neighbour->IsPaired() && side == 'l' ? 1 : 0;
+    const EdgeLine3D edge = neighbour->GetBody(bodyIndex).GetEdgeLine(side == 'r' ? 2 : 3);
+    if (edge.GetSegmentCount() == 0)
+        return;
+    TransformMatrix M;
+    if (side == 'r')
+        M = fRotations[kY180];
+    M.SetOffset(WorldPt3(edge.GetStartPoint().x, offset, height));
+    MCObjectHandle symbol = PlaceSymbol(plate.GetT16(), M, kHingeLibraryKind);
+
+    MachiningRecord record;
+    record.SetComponentId(neighbourId);
+    record.SetComponentCode(kCodeDOGP);
+    record.SetMachiningKind(int16_t(HoleRowPositions::kMountingPlate));
+    record.SetPosition(M);
+    record.SetItemNumber(5);
+    record.SetArticleText(plate.GetArticleId());
+    record.SetCodeA(gridSnap ? 10 : 9);
+    record.SetFlag1(side == 'r' && neighbourId > 0 ? 1 : 0);
+    record.SetSideByte(char(plate.GetC3()));
+    record.SetParameter(1, plate.GetD6());
+    record.SetParameter(2, plate.GetD24());
+    record.SetParameter(3, plate.GetD23());
+    MCObjectHandle board = neighbour->GetObjectHandle(0, bodyIndex);
+    if (board)
+        record.AddToObject(board, symbol);
+    else if (fUnitObject)
+        record.AddToObject(fUnitObject, symbol);
+}
+
+void FrontFittingsPlacer::PlaceMiddleSideHoleRows(MCObjectHandle unitObject)
+{
+    if (!Prepare(unitObject) || !fUnit->HasHoleRow32())
+        return;
+    fModel->GetRootNode()->WalkTree(
+        [](FrontNode* node, void* self) {
+            if (node && node->IsMiddleSide()) {
+                static_cast<FrontFittingsPlacer*>(self)->PlaceHoleRows(*node, 1);
+                static_cast<FrontFittingsPlacer*>(self)->PlaceHoleRows(*node, 2);
+            }
+        },
+        this);
+}
+
+void FrontFittingsPlacer::PlaceHoleRows(FrontNode& node, int face)
+{
+    HoleRowUnitValues values = GetHoleRowUnitValues(*fUnit);
+    values.rotationMode = fRotationMode;
+    values.frontTreeFrame = true;
+    HoleRowBuilder rows(node.GetPositionList(face).GetMarkers(), values);
+    rows.SortBlockers();
+    BoxBody body = node.GetBody(0);
+    if (body.GetEdgeLine9().GetSegmentCount() == 0)
+        return;
+    // A side up to the carcass top stops its rows below the top closure, unless it stands through it.
+    if (node.GetSideNeighbour3() == kCarcassTop) {
+        double u = node.GetAbschlussKind1() == 1 ? 0
+                                                 : fUnit->GetTopClosureThickness() + fUnit->GetTopBackOffsetWithBoard();
+        u = std::min(u, fUnit->GetGridEndOffset());
+        // Moved in at the upper end, whichever of the two end faces that is (offsets move a face inwards).
+        const int upper = body.GetEdgeLine(1).GetStartPoint().y > body.GetEdgeLine(0).GetStartPoint().y ? 1 : 0;
+        if (u > 0)
+            body.OffsetFace(upper, node.Outline().GetKind(), u);
+    }
+    // Row points stay in the front tree's frame; the row direction goes to the unit's (y and z swapped).
+    const WorldPt3 d = body.GetEdgeLine9().GetSegmentVector(0);
+    rows.SetRowSettings(5, face == 1 ? 1 : 0, node.GetObjectHandle(0, 0), WorldPt3(d.x, d.z, d.y));
+    body.UpdateBounds();
+    const double depth = body.GetMaxZ() - body.GetMinZ();
+    const bool withBack = node.GetMode() == 2 ? false : fUnit->HasBack();
+    if (!rows.PlaceRowOnBody(body, !withBack, node.GetSideNeighbour3() > 0))
+        return;
+    rows.LayoutHoles(body.GetEdgeLine(face == 1 ? 2 : 3));
+    rows.LayoutHoles(body.GetEdgeLine(face == 1 ? 6 : 7));
+
+    double m = fUnit->GetHoleRowDistanceMiddle();
+    if (!fUnit->HasMiddleHoleRow() || !(fUnit->GetHoleRowDiameter() + m < depth))
+        return;
+    if (m >= 0) {
+        // Distance 0 puts the middle row at half the depth.
+        if (m == 0)
+            m = body.GetEdgeLine11().GetLength() / 2;
+        body.OffsetFace4(fRotationMode, m);
+        rows.LayoutHoles(body.GetEdgeLine(face == 1 ? 2 : 3));
+    } else {
+        body.OffsetFace5(fRotationMode, -m);
+        rows.LayoutHoles(body.GetEdgeLine(face == 1 ? 6 : 7));
     }
 }

@@ -28,6 +28,8 @@ public:
     static constexpr int16_t kHingeLibraryKind = 18;
     // Component code of the hinge cup machining records.
     static constexpr uint32_t kCodeDOBN = MakeTag('D', 'O', 'B', 'N');
+    // Component code of the mounting-plate machining records.
+    static constexpr uint32_t kCodeDOGP = MakeTag('D', 'O', 'G', 'P');
 
     explicit FrontFittingsPlacer(CabinetUnit* unit);
     ~FrontFittingsPlacer() = default;
@@ -38,8 +40,13 @@ public:
     // Nothing when the unit has no front tree.
     void PlaceJoints(Extended2DPoly* outline, MCObjectHandle unitObject);
     // After the part builders: the hinges of every door leaf, each with the machining record of its cup
-    // drilling in the leaf. Nothing when the unit has no front tree.
+    // drilling in the leaf, and the mounting plates on the boards beside the leaves. Nothing when the unit
+    // has no front tree.
     void PlaceHinges(MCObjectHandle unitObject);
+
+    // Last: the 32 mm hole rows on both faces of every middle side, leaving the markers' places free.
+    // Nothing without the unit's 32 mm row or a front tree.
+    void PlaceMiddleSideHoleRows(MCObjectHandle unitObject);
 
     // Part kind of the joint a node's board makes (5, 30, 54, 55, 2 or 11).
     static int16_t JointPartKind(const FrontNode& node);
@@ -66,8 +73,14 @@ private:
     MCObjectHandle PlaceSymbol(const TXString& name, const TransformMatrix& transform,
                                int16_t libraryKind = kConnectorLibraryKind);
     void PlaceDoorHinges(FrontNode& node);
-    void PlaceLeafHinges(FrontNode& node, char side, int leaf);
+    // The hinges of one leaf; answers how many were placed.
+    int PlaceLeafHinges(FrontNode& node, char side, int leaf);
+    // One plate on the middle side beside the leaf, with its "DOGP" record; nothing when the id finds no node.
+    void PlaceMountingPlate(int32_t neighbourId, char side, double offset, double height, bool gridSnap,
+                            const FittingRecord& plate);
     void AddMarker(FrontNode& node, char letter, const WorldPt3& position);
+    // The rows of one face (list 1 or 2) of a middle side.
+    void PlaceHoleRows(FrontNode& node, int face);
     int SideIndex(const FrontNode& node, char letter) const;
 
     MCObjectHandle fUnitObject = nullptr;

@@ -200,7 +200,9 @@ void HoleRowBuilder::LayoutHoles(const EdgeLine3D& edge)
                 const TransformMatrix placed = TransformMatrix::RotationY(90)
                                                    .Then(TransformMatrix::Translation(-0.02, 0, 0))
                                                    .Then(TransformMatrix::RotationZ(angle))
-                                                   .Then(TransformMatrix::Translation(s.x, s.y, s.z));
+                                                   .Then(fUnit.frontTreeFrame
+                                                             ? TransformMatrix::Translation(s.x, s.z, s.y)
+                                                             : TransformMatrix::Translation(s.x, s.y, s.z));
                 cylinder.SetMatrix(placed);
                 if (!group) {
                     group = doc.CreateGroup();

@@ -26,6 +26,8 @@ struct HoleRowBlocker {
     // The reference height of kind 9.
     double value = 0;
     uint8_t isDrilling = 0;
+    // A mounting plate snapped to the grid lies inside the grid's range.
+    uint8_t inRange = 1;
 };
 
 // The cabinet unit's values the rows are laid out with. The unit lives above this layer: the unit model fills
@@ -50,6 +52,9 @@ struct HoleRowUnitValues {
     double backDepthAllowance = 0;
     // 0: the body is fitted by its front and back faces.
     int32_t rotationMode = 0;
+    // Points given with y as height and z as depth (a front division's boards): the holes are drawn with
+    // z as height, as the boards are.
+    bool frontTreeFrame = false;
     // The host class of the run groups; below 0 none.
     int32_t runClass = -1;
     // The unit's grid-position check for a start height, and the variant tried when it fails; unset ones

@@ -1,7 +1,8 @@
 // Any bytes as the front code of a unit with a front division, laid out and built into a cabinet object
 // of the headless drawing: the tree is rebuilt, laid out, its dividing boards, fronts, door leaves and
 // drawers built into the object with their handles, the connectors of its "FAUF" fitting records placed
-// (its "FRBL" and "DRVV" records read and walked), and the tree freed; no tree is left afterwards, and the
+// (its "FRBL" and "DRVV" records read and walked), the hinges and plates of its doors and the hole rows
+// of its middle sides placed, and the tree freed; no tree is left afterwards, and the
 // parts land in the object or nowhere. Then the document-defaults loaders
 // and the removal of fittings that no longer fit run on the code.
 #include <cmath>
@@ -77,6 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         model.BuildFrontParts(&unit, &copy, &container, false, false);
         FrontFittingsPlacer placer(&unit);
         placer.PlaceJoints(&copy, cabinet.GetHandle());
+        placer.PlaceHinges(cabinet.GetHandle());
+        unit.SetHasHoleRow32(true);
+        placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
         LW_FUZZ_CHECK(AllMachiningRecordsFinite(cabinet.GetHandle()));
     }
     model.FreeTree();

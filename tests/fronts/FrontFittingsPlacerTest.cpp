@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "hostobjects/FittingRecord.h"
 #include "fronts/FrontFittingsPlacer.h"
 #include "geometry/Extended2DPoly.h"
+#include "geometry/HoleRowBuilder.h"
 #include "geometry/HoleRowPositions.h"
 #include "hostobjects/CADObject.h"
 #include "sdk/IHost.h"
@@ -20,17 +22,18 @@ namespace {
 
 IHostDocument& Doc() { return Host().Document(); }
 
-void CollectRecords(MCObjectHandle container, std::vector<MachiningRecord>& out)
+void CollectRecords(MCObjectHandle container, std::vector<MachiningRecord>& out,
+                    uint32_t code = FrontFittingsPlacer::kCodeVERB)
 {
     for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m)) {
         DataObject d = CADObject(m).GetDataObject(MachiningRecord::kTag);
         if (d.IsValid()) {
             MachiningRecord r;
             r.ReadFromStored(d);
-            if (r.GetComponentCode() == FrontFittingsPlacer::kCodeVERB)
+            if (r.GetComponentCode() == code)
                 out.push_back(r);
         }
-        CollectRecords(m, out);
+        CollectRecords(m, out, code);
     }
 }
 
@@ -56,13 +59,16 @@ protected:
             host().drawing().RegisterPluginType("LW Cabinet", {}, nullptr);
     }
     // A root with a 300 leaf and a node carrying the divider; built, and the divider node answered.
-    FrontNode* BuildDivider(char orientation, char letter, bool paired = false)
+    FrontNode* BuildDivider(char orientation, char letter, bool paired = false,
+                            const std::function<void(FrontNode& first)>& fit = {})
     {
         FrontNode* root = MakeRoot(600, 720, orientation);
-        root->AddChild("300", Model());
+        FrontNode* first = root->AddChild("300", Model());
         FrontNode* board = root->AddChild(" ", Model());
         board->SetDivider(letter, 0, 19, 0);
         board->SetPaired(paired);
+        if (fit)
+            fit(*first);
         TXString code;
         root->WriteFrontCode(code, unit.get());
         Model()->FreeTree();
@@ -351,4 +357,224 @@ TEST_F(FrontFittingsPlacerTest, TheUnitsRegenerationPlacesTheConnectorsOfItsFron
     EXPECT_EQ(2u, records.size()) << "two at the second end of the bottom";
     EXPECT_EQ(3, unit->GetRightSidePositions().Count()) << "the board's marker and the two connectors'";
     EXPECT_EQ(nullptr, Model()->GetRootNode()) << "the tree is freed after the regeneration";
+}
+
+namespace {
+
+// A door leaf's hinge and plate records: quantity hinges at 100 from either end.
+void AddHinge(FittingList& list, int32_t id, int16_t quantity, bool withPlate = true, bool onGrid = false)
+{
+    FittingRecord hinge;
+    hinge.SetComponentCode(kCodeDOOR);
+    hinge.SetComponentId(id);
+    hinge.SetFittingKind(2);
+    hinge.SetT16("HI-110");
+    hinge.SetT17("HI-110 side");
+    hinge.SetArticleId("HI-110");
+    hinge.SetQuantity(quantity);
+    hinge.SetPositionsText("100 -100");
+    hinge.SetD26(35);
+    hinge.SetD27(22.5 - 17.5);
+    hinge.SetFirstAccessoryLetter(onGrid ? 0 : 1);
+    list.Add(hinge);
+    if (!withPlate)
+        return;
+    FittingRecord plate = hinge;
+    plate.SetFittingKind(9);
+    plate.SetT16("PL-0");
+    plate.SetArticleId("PL-0");
+    plate.SetD25(37);
+    plate.SetD24(50);
+    list.Add(plate);
+}
+
+}  // namespace
+
+TEST_F(FrontFittingsPlacerTest, DoorsGetHingesAndPlatesBesideThemOrMarkersAtTheCarcass)
+{
+    struct Case {
+        const char* name;
+        char hinge;
+        int16_t state, quantity;
+        size_t cups, plates;
+        int middleMarkers, carcassMarkers;
+        bool withPlate = true;
+        bool onGrid = false;
+    } cases[] = {
+        {"hinged at the middle side", 'r', 1, 2, 2, 2, 2, 0},
+        {"hinged at the carcass", 'l', 1, 2, 2, 0, 0, 2},
+        {"a flap", 'o', 1, 2, 0, 0, 0, 0},
+        {"no hinges", 'r', 1, 0, 0, 0, 0, 0},
+        {"a double door", 'l', 2, 2, 4, 2, 2, 2},
+        {"a hinge without its plate", 'r', 1, 2, 2, 0, 0, 0, false},
+        {"on the hole grid", 'r', 1, 2, 2, 2, 2, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unit->GetLeftSidePositions().Clear();
+        unit->GetRightSidePositions().Clear();
+        Fittings().Clear();
+        FrontNode* side = BuildDivider('V', 'M', false, [&](FrontNode& door) {
+            door.GetDoor().SetState(c.state);
+            door.GetDoor().SetTypeCode('a');
+            door.GetDoor().SetHingeSide(c.hinge);
+            door.GetDoor().SetThickness(19);
+            door.GetDoor().SetGapsAll(2, 2, 2, 2, 3);
+        });
+        FrontNode* door = Model()->GetRootNode()->GetFirstChild();
+        unit->SetHasHoleRow32(c.onGrid);
+        AddHinge(Fittings(), door->GetId(), c.quantity, c.withPlate, c.onGrid);
+        AddHinge(Fittings(), door->GetId() + kSecondLeafIdOffset, c.quantity, c.withPlate, c.onGrid);
+        FrontFittingsPlacer placer(unit.get());
+        placer.PlaceHinges(cabinet.GetHandle());
+        std::vector<MachiningRecord> cups, plates;
+        CollectRecords(cabinet.GetHandle(), cups, FrontFittingsPlacer::kCodeDOBN);
+        CollectRecords(cabinet.GetHandle(), plates, FrontFittingsPlacer::kCodeDOGP);
+        EXPECT_EQ(c.cups, cups.size());
+        EXPECT_EQ(c.plates, plates.size());
+        EXPECT_EQ(c.middleMarkers, side->GetPositionList(1).Count());
+        EXPECT_EQ(0, side->GetPositionList(2).Count()) << "the face away from the door stays free";
+        EXPECT_EQ(c.carcassMarkers, unit->GetLeftSidePositions().Count());
+        for (const MachiningRecord& p : plates) {
+            EXPECT_EQ(side->GetId(), p.GetComponentId());
+            EXPECT_EQ(9, p.GetMachiningKind());
+            EXPECT_EQ(c.onGrid ? 10 : 9, p.GetCodeA()) << "10 on the grid, else 9";
+            EXPECT_EQ(1, p.GetFlag1()) << "a plate right of the leaf";
+            EXPECT_EQ(50, p.GetParameter(2));
+        }
+        int secondLeaf = 0;
+        for (const MachiningRecord& r : cups)
+            secondLeaf += r.GetComponentId() == door->GetId() + kSecondLeafIdOffset ? 1 : 0;
+        EXPECT_EQ(c.state == 2 ? 2 : 0, secondLeaf);
+        if (c.middleMarkers) {
+            const FittingMarker& m = side->GetPositionList(1).GetMarkers()[0];
+            EXPECT_EQ(HoleRowPositions::kMountingPlate, m.kind);
+            EXPECT_EQ(1, m.ignoreExtent);
+            EXPECT_NEAR(unit->GetGridSpacing() / 2, m.extent.right, 1e-9);
+            if (c.onGrid) {
+                const double step = std::fmod(m.position.z - unit->GetGridStartOffset(), 32.0);
+                EXPECT_TRUE(std::fabs(step) < 1e-6 || std::fabs(step - 32) < 1e-6) << m.position.z << " on the grid";
+            }
+        }
+    }
+}
+
+namespace {
+
+// The hole-row runs (kind 19) under a container, per face flag: their count and summed length.
+struct Rows {
+    int runs[2] = {0, 0};
+    double length[2] = {0, 0};
+};
+
+void CollectRows(MCObjectHandle container, Rows& rows)
+{
+    for (MCObjectHandle m = Doc().FirstMember(container); m; m = Doc().NextObject(m)) {
+        const CADObject object(m);
+        for (DataObject d = object.GetDataObject(MachiningRecord::kTag); d.IsValid();
+             d = object.GetNextDataObject(d, MachiningRecord::kTag)) {
+            MachiningRecord r;
+            r.ReadFromStored(d);
+            if (r.GetMachiningKind() != HoleRowBuilder::kHoleRowKind)
+                continue;
+            const int flag = r.GetFlag1() ? 1 : 0;
+            rows.runs[flag] += 1;
+            rows.length[flag] += r.GetParameter(3);
+        }
+        CollectRows(m, rows);
+    }
+}
+
+}  // namespace
+
+TEST_F(FrontFittingsPlacerTest, MiddleSidesGetHoleRowsOnBothFacesAroundTheirOwnMarkers)
+{
+    struct Case {
+        const char* name;
+        bool row32;
+        int32_t topKind;
+        bool middle;
+        double middleDistance;
+        bool marker;
+    };
+    const Case cases[] = {
+        {"no 32 mm row", false, 0, false, 0, false},
+        {"below the top closure", true, 0, false, 0, false},
+        {"through the top", true, 1, false, 0, false},
+        {"a plate on the first face", true, 0, false, 0, true},
+        {"middle row at half depth", true, 0, true, 0, false},
+        {"middle row from the back", true, 0, true, -100, false},
+        {"middle row beyond the depth", true, 0, true, 10000, false},
+    };
+    unit->SetHoleRowDistanceFront(37);
+    unit->SetHoleRowDistanceBack(37);
+    // Holes at 20 + 32 k: the highest below the 701 top of the side lies within the 19 of the top board.
+    unit->SetGridStartOffset(20);
+    unit->SetGridEndOffset(40);
+    std::vector<Rows> results;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unit->SetHasHoleRow32(c.row32);
+        unit->SetHasMiddleHoleRow(c.middle);
+        unit->SetHoleRowDistanceMiddle(c.middleDistance);
+        FrontNode* side = BuildDivider('V', 'M');
+        side->SetAbschlussKind1(c.topKind);
+        ASSERT_EQ(kCarcassTop, side->GetSideNeighbour3());
+        if (c.marker) {
+            FittingMarker plate;
+            plate.kind = HoleRowPositions::kMountingPlate;
+            plate.ignoreExtent = 1;
+            plate.extent = WorldRect(16, -1000, -16, 1000);
+            plate.position = WorldPt3(0, 0, 360);
+            plate.value = 37;
+            side->GetPositionList(1).Append(plate);
+        }
+        FrontFittingsPlacer placer(unit.get());
+        placer.PlaceMiddleSideHoleRows(cabinet.GetHandle());
+        Rows rows;
+        CollectRows(cabinet.GetHandle(), rows);
+        results.push_back(rows);
+    }
+    EXPECT_EQ(0, results[0].runs[0] + results[0].runs[1]);
+    const Rows& plain = results[1];
+    EXPECT_EQ(2, plain.runs[1]) << "front and back row on the first face";
+    EXPECT_EQ(2, plain.runs[0]) << "and on the second";
+    EXPECT_GT(results[2].length[1], plain.length[1]) << "a side through the top keeps its rows to full height";
+    EXPECT_GT(results[3].runs[1], plain.runs[1]) << "the plate splits the first face's rows";
+    EXPECT_EQ(plain.runs[0], results[3].runs[0]);
+    EXPECT_NEAR(plain.length[0], results[3].length[0], 1e-6) << "the second face is not touched";
+    EXPECT_EQ(3, results[4].runs[1]);
+    EXPECT_EQ(3, results[5].runs[0]);
+    EXPECT_EQ(2, results[6].runs[1]) << "no middle row when it would leave the side";
+}
+
+TEST_F(FrontFittingsPlacerTest, AGDoorMovesItsHingesSidewaysByTheLinkedSize)
+{
+    double x[2] = {0, 0};
+    double linked = 0;
+    int k = 0;
+    for (char type : {'a', 'g'}) {
+        SCOPED_TRACE(type);
+        Fittings().Clear();
+        BuildDivider('V', 'M', false, [&](FrontNode& door) {
+            door.GetDoor().SetState(1);
+            door.GetDoor().SetTypeCode(type);
+            door.GetDoor().SetHingeSide('r');
+            door.GetDoor().SetThickness(19);
+            door.GetDoor().SetGapsAll(2, 2, 2, 2, 3);
+        });
+        FrontNode* door = Model()->GetRootNode()->GetFirstChild();
+        AddHinge(Fittings(), door->GetId(), 2);
+        FrontFittingsPlacer placer(unit.get());
+        placer.PlaceHinges(cabinet.GetHandle());
+        std::vector<MachiningRecord> cups;
+        CollectRecords(cabinet.GetHandle(), cups, FrontFittingsPlacer::kCodeDOBN);
+        ASSERT_EQ(2u, cups.size());
+        // Measured from the leaf's own hinge edge, so that only the move remains.
+        x[k] = cups[0].GetPosition().Offset().x - door->GetBody(4).GetEdgeLine(7).GetStartPoint().x;
+        linked = door->GetRightLinkedSize();
+        ++k;
+    }
+    EXPECT_GT(std::fabs(linked), 1) << "the middle side takes its thickness";
+    EXPECT_NEAR(x[0] + linked, x[1], 1e-6);
 }

@@ -407,6 +407,44 @@ TEST_F(FrontLayoutTest, HingePositions)
     EXPECT_FALSE(root->ComputeHingePositions(record, *unit)) << "no grid without a spacing";
 }
 
+TEST_F(FrontLayoutTest, AHandleStripWidensTheDoorEdgeAndTheRailShortensTheHingeRange)
+{
+    unit->SetHasHoleRow32(false);
+    unit->SetHasPlinth(false);
+    FrontNode* root = MakeRoot(500, 1000, 'V');
+    FrontElement& door = root->GetDoor();
+    door.SetState(1);
+    door.SetHingeSide('l');
+    door.SetGapsAll(2, 3, 4, 5, 0);
+    door.SetHandleRailFlag(true);
+    door.SetHandleRotation(2, 40);
+    door.SetHandleRailAngle(0);
+    door.SetHandleRailPosition(7);
+    double left = 0, right = 0, top = 0, bottom = 0;
+    Model()->GetDoorEdgeDistances(*root, left, right, top, bottom);
+    EXPECT_EQ(2, left);
+    EXPECT_EQ(3, right);
+    EXPECT_EQ(4 + 40, top) << "a top strip at angle 0 takes its whole width";
+    EXPECT_EQ(5, bottom);
+
+    // A rail at the bottom widens the bottom gap; with a handle the hinge range gets that width back.
+    door.SetHandleRailPosition(8);
+    Model()->GetDoorEdgeDistances(*root, left, right, top, bottom);
+    EXPECT_EQ(5 + 40, bottom);
+    HingeRecordValues record;
+    record.quantity = 2;
+    record.positionsText = "100 -100";
+    double a = 0, b = 0;
+    root->GetHingeRange(*unit, a, b, false);
+    for (int handles : {0, 1}) {
+        door.SetHandleCount(int16_t(handles));
+        root->ComputeHingePositions(record, *unit);
+        ASSERT_EQ(2u, door.GetHingePositions().size());
+        EXPECT_NEAR(a + 5 + (handles ? 0 : 40) + 100, door.GetHingePositions()[0], 1e-9) << handles;
+        EXPECT_NEAR(b - 4 - 100, door.GetHingePositions()[1], 1e-9) << handles;
+    }
+}
+
 TEST_F(FrontLayoutTest, LengthTextsInMillimetreAndFeetDocuments)
 {
     EXPECT_FALSE(DocumentIsFeetAndInch());
