@@ -19,6 +19,7 @@
 #include "sdk/TXString.h"
 
 class ListTable;
+class SalesInfoInterface;
 class Teil;
 class TeileListe;
 
@@ -215,9 +216,43 @@ public:
     // second the third key. Rows equal in every chosen key keep their order.
     void Sort(const TXString& key1, const TXString& key2, const TXString& key3);
 
+    // The coverings list: both faces of every board part whose covering's supplier passes the filter,
+    // merged by description, order number and the three sizes.
+    void FillCoverings(const TeileListe& parts, const TXString& supplierFilter);
+    void AddCovering(SalesInfoInterface& coverings, const TXString& unitName, double unitWidth, double unitHeight,
+                     double unitDepth, const TXString& itemNumber, const TXString& itemDescription,
+                     const TXString& itemQuantity, const TXString& coveringId, double length, double width,
+                     int32_t quantity, const TXString& description, const TXString& supplierFilter);
+    static bool MatchesCovering(const AVStueckInfo& a, const AVStueckInfo& b);
+    int64_t IndexOfCovering(const AVStueckInfo& entry) const;
+    void AddOrMergeCovering(const AVStueckInfo& entry);
+
+    // The fittings list: every fitting part whose article's supplier passes the filter, merged by
+    // description and order number.
+    void FillFittings(const TeileListe& parts, const TXString& supplierFilter);
+    static bool MatchesFitting(const AVStueckInfo& a, const AVStueckInfo& b);
+    int64_t IndexOfFitting(const AVStueckInfo& entry) const;
+    void AddOrMergeFitting(const AVStueckInfo& entry);
+
+    void AppendCopy(const AVStueckInfo& entry);
+    // Adds the entry's count to the row's; the sum stops at the largest count instead of wrapping.
+    void AddQuantity(const AVStueckInfo& entry, size_t index);
+
 private:
+    enum class MergeKind { kNone, kCovering, kFitting };
+    static std::string MergeKey(const AVStueckInfo& entry, MergeKind kind);
+    AVStueckInfo* IndexedEntry(const AVStueckInfo& entry, MergeKind kind);
+    void AddOrMergeArticle(const AVStueckInfo& entry, MergeKind kind);
+
     std::vector<std::unique_ptr<AVStueckInfo>> fRows;
+    // Merge key -> first row with it, for the kind it was built for; built anew when rows came another way.
+    std::unordered_map<std::string, AVStueckInfo*> fMergeIndex;
+    MergeKind fIndexedKind = MergeKind::kNone;
+    size_t fIndexedCount = 0;
 };
+
+// A count added to another: the sum is held at the int32 range.
+int32_t AddCounts(int32_t a, int32_t b);
 
 // The rows of a cutting list or boards list with the edge, covering and finishing-step IDs.
 class CuttingListContents {

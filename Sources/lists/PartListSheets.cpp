@@ -381,29 +381,20 @@ void EdgeListSheetWriter::FillEdgeList(ListTable& output, const ListTable& templ
                                        const TXString& title, const TXString& name, const TXString& unitGroup,
                                        bool overwrite, bool show)
 {
-    SetTitle(title, name, unitGroup);
-    SetOutputSettings(output, templateTable, fTitle, overwrite, show);
-    SetUnitGroupFilter(unitGroup);
-    ListTable listBlock;
-    CopyBlock(templateTable, kKeyTemplateListStart, kKeyTemplateListEnd, listBlock);
-    templateTable.CopyRowsTo(0, templateTable.GetRowCount() - 1, output);
-    CutBlock(output, kKeyTemplateListStart, kKeyTemplateListEnd);
-    FillEdgeRows(output, listBlock, edges, prefs);
+    const AVStueckInfoListe& rows = edges.GetRows();
+    FillTemplateList(
+        output, templateTable, prefs, title, name, &unitGroup, overwrite, show, rows.GetCount(),
+        [this](const ListTable& block) { RegisterEdgeMarkers(block); },
+        [&](ListTable& copy, size_t i) { FillEdgeRow(copy, *rows.GetAt(i), i); });
 }
 
 void EdgeListSheetWriter::FillEdgeRows(ListTable& output, const ListTable& listBlock, const AVKantenInfoListe& edges,
                                        const WorkshopPreferences& prefs)
 {
-    IndexPlaceholders(output);
-    RegisterEdgeMarkers(listBlock);
-    FillPlaceholders(output, prefs);
     const AVStueckInfoListe& rows = edges.GetRows();
-    ListTable edgeRows;
-    FillCopies(listBlock, rows.GetCount(), edgeRows,
-               [&](ListTable& copy, size_t i) { FillEdgeRow(copy, *rows.GetAt(i), i); });
-    InsertAfterMarker(output, kKeyTemplateListStart, edgeRows);
-    DeleteEndRow(output, kKeyTemplateListStart, kKeyTemplateListEnd, edgeRows);
-    DeleteMarkerRow(output, kKeyTemplateListStart);
+    FillTemplateRows(
+        output, listBlock, prefs, rows.GetCount(), [this](const ListTable& block) { RegisterEdgeMarkers(block); },
+        [&](ListTable& copy, size_t i) { FillEdgeRow(copy, *rows.GetAt(i), i); });
 }
 
 void EdgeListSheetWriter::RegisterEdgeMarkers(const ListTable& listBlock)
@@ -417,6 +408,41 @@ void EdgeListSheetWriter::FillEdgeRow(ListTable& blockCopy, const AVStueckInfo& 
     for (const EdgeMarker& m : kEdgeMarkers)
         if (const TemplatePlaceholder* entry = FindPlaceholder(Key(m.id)); entry && !entry->positions.empty())
             ReplacePlaceholder(blockCopy, entry->text, m.value(row, index));
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+void TemplateListSheetWriter::FillTemplateList(ListTable& output, const ListTable& templateTable,
+                                               const WorkshopPreferences& prefs, const TXString& title,
+                                               const TXString& name, const TXString* unitGroup, bool overwrite,
+                                               bool show, size_t rowCount,
+                                               const std::function<void(const ListTable&)>& registerMarkers,
+                                               const std::function<void(ListTable&, size_t)>& fillRow)
+{
+    SetTitle(title, name, unitGroup ? *unitGroup : TXString());
+    SetOutputSettings(output, templateTable, fTitle, overwrite, show);
+    if (unitGroup)
+        SetUnitGroupFilter(*unitGroup);
+    ListTable listBlock;
+    CopyBlock(templateTable, kKeyTemplateListStart, kKeyTemplateListEnd, listBlock);
+    templateTable.CopyRowsTo(0, templateTable.GetRowCount() - 1, output);
+    CutBlock(output, kKeyTemplateListStart, kKeyTemplateListEnd);
+    FillTemplateRows(output, listBlock, prefs, rowCount, registerMarkers, fillRow);
+}
+
+void TemplateListSheetWriter::FillTemplateRows(ListTable& output, const ListTable& listBlock,
+                                               const WorkshopPreferences& prefs, size_t rowCount,
+                                               const std::function<void(const ListTable&)>& registerMarkers,
+                                               const std::function<void(ListTable&, size_t)>& fillRow)
+{
+    IndexPlaceholders(output);
+    registerMarkers(listBlock);
+    FillPlaceholders(output, prefs);
+    ListTable rows;
+    FillCopies(listBlock, rowCount, rows, fillRow);
+    InsertAfterMarker(output, kKeyTemplateListStart, rows);
+    DeleteEndRow(output, kKeyTemplateListStart, kKeyTemplateListEnd, rows);
+    DeleteMarkerRow(output, kKeyTemplateListStart);
 }
 
 // ---------------------------------------------------------------------------------------------------

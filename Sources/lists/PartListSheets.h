@@ -5,6 +5,7 @@
 // block ("[EdgeIDListStart]" to "[EdgeIDListEnd]") once per edge article.
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "lists/ListSheetWriter.h"
@@ -41,9 +42,27 @@ private:
     std::vector<std::pair<size_t, size_t>> fPartMarkerEntries;  // (marker, registry entry)
 };
 
-class EdgeListSheetWriter : public ListSheetWriter {
+// The layout the one-block lists share: title and output settings, the list block cut out of the copy of
+// the template, the header placeholders filled, one filled copy of the block per row where the block
+// stood. A template with one marker row only, or none, is treated as the edge lists treat it.
+class TemplateListSheetWriter : public ListSheetWriter {
 public:
     using ListSheetWriter::ListSheetWriter;
+
+protected:
+    // Without a unit group the writer's unit group filter stays as it is.
+    void FillTemplateList(ListTable& output, const ListTable& templateTable, const WorkshopPreferences& prefs,
+                          const TXString& title, const TXString& name, const TXString* unitGroup, bool overwrite,
+                          bool show, size_t rowCount, const std::function<void(const ListTable&)>& registerMarkers,
+                          const std::function<void(ListTable&, size_t)>& fillRow);
+    void FillTemplateRows(ListTable& output, const ListTable& listBlock, const WorkshopPreferences& prefs,
+                          size_t rowCount, const std::function<void(const ListTable&)>& registerMarkers,
+                          const std::function<void(ListTable&, size_t)>& fillRow);
+};
+
+class EdgeListSheetWriter : public TemplateListSheetWriter {
+public:
+    using TemplateListSheetWriter::TemplateListSheetWriter;
 
     void FillEdgeList(ListTable& output, const ListTable& templateTable, const AVKantenInfoListe& edges,
                       const WorkshopPreferences& prefs, const TXString& title, const TXString& name,

@@ -14,6 +14,7 @@
 #include "hostobjects/VWSelection.h"
 #include "lists/ListTable.h"
 #include "lists/ListTableWorksheet.h"
+#include "lists/ArticleListSheets.h"
 #include "lists/PartListSheets.h"
 #include "model/VirtuelleBaugruppe.h"
 #include "lists/WorkInstructionsBuilder.h"
@@ -79,9 +80,6 @@ void GetJobHeaderTexts(TXString& projectId, TXString& commission, TXString& cons
         construction = GetListString(kListConstructionNotAvailable);
 }
 
-namespace {
-
-// Per unit entry, clones of the rows of that unit, in list order; one pass over the rows.
 std::vector<std::unique_ptr<TeileListe>> GroupByUnit(const TeileListe& rows, const TeileListe& units)
 {
     std::unordered_map<std::string, std::vector<size_t>> byName;
@@ -105,8 +103,6 @@ std::vector<std::unique_ptr<TeileListe>> GroupByUnit(const TeileListe& rows, con
     }
     return groups;
 }
-
-}  // namespace
 
 void RunListBuilder(const ListSettings& settings, bool readTemplate, int perUnitCopies, const ListSheetBuilder& sheet,
                     bool mergeUnits)
@@ -171,49 +167,39 @@ std::function<void(const ListSettings&)>& WorkInstructionsBuilder()
     return builder;
 }
 
-const char* ListName(ProductionList list)
-{
-    switch (list) {
-    case ProductionList::kCuttingList: return "cutting list";
-    case ProductionList::kBoardsList: return "boards list";
-    case ProductionList::kEdgeSingleList: return "single edge list";
-    case ProductionList::kEdgeTotalList: return "running-metre edge list";
-    case ProductionList::kCoveringsList: return "coverings list";
-    case ProductionList::kFittingsList: return "fittings list";
-    case ProductionList::kUnitList: return "unit list";
-    }
-    return "list";
-}
-
-// The sheets the lists build themselves; none for a list whose sheet another part installs.
+// The sheet each list builds itself when no other is installed.
 ListSheetBuilder OwnSheet(ProductionList list)
 {
     using Build = void (*)(const ListTable&, const TeileListe&, const ListSettings&, const WorkshopPreferences&,
                            const TXString&);
-    Build build = nullptr;
+    Build build = &BuildCuttingListSheet;
     switch (list) {
     case ProductionList::kCuttingList: build = &BuildCuttingListSheet; break;
     case ProductionList::kBoardsList: build = &BuildBoardsListSheet; break;
     case ProductionList::kEdgeSingleList: build = &BuildEdgeSingleListSheet; break;
     case ProductionList::kEdgeTotalList: build = &BuildEdgeTotalListSheet; break;
-    default: return {};
+    case ProductionList::kCoveringsList: build = &BuildCoveringsListSheet; break;
+    case ProductionList::kFittingsList:
+        return [](const ListSheetInput& in) {
+            BuildFittingsListSheet(in.templateTable, in.materialParts, in.allCuttingParts, in.settings,
+                                   in.preferences, in.name);
+        };
+    case ProductionList::kUnitList:
+        return [](const ListSheetInput& in) {
+            BuildUnitListSheet(in.templateTable, in.units, in.cuttingParts, in.settings, in.preferences, in.name);
+        };
     }
     return [build](const ListSheetInput& in) {
         build(in.templateTable, in.cuttingParts, in.settings, in.preferences, in.name);
     };
 }
 
-// The list's installed sheet, its own, or one that notes in the run log what it would have built.
+// The list's installed sheet, else its own.
 void BuildList(ProductionList list, const ListSettings& settings, int perUnitCopies)
 {
     ListSheetBuilder sheet = SheetBuilders()[size_t(list)];
     if (!sheet)
         sheet = OwnSheet(list);
-    if (!sheet)
-        sheet = [list](const ListSheetInput& in) {
-            LWLogger::Instance().AddMessage(TXString("The ") + ListName(list) + " is not built yet: " + in.name +
-                                            TXString::Formatted(" (%d parts)", int(in.cuttingParts.GetCount())));
-        };
     RunListBuilder(settings, true, perUnitCopies, sheet);
 }
 

@@ -4,6 +4,8 @@
 // same course (RunListBuilder); a list differs only in the sheet it builds from the lists.
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "lists/ListSettings.h"
 #include "sdk/TXString.h"
@@ -26,6 +28,10 @@ void CollectListParts(TeileListe& cuttingParts, TeileListe& materialParts, Teile
 
 // The job's project id, commission and construction; empty ones as their "n/a" texts.
 void GetJobHeaderTexts(TXString& projectId, TXString& commission, TXString& construction);
+
+// Per unit entry, clones of the rows of that unit (name ignoring case, sizes within 1e-13), in list
+// order; one pass over the rows.
+std::vector<std::unique_ptr<TeileListe>> GroupByUnit(const TeileListe& rows, const TeileListe& units);
 
 // The lists one sheet is built from: in per-unit mode the copied lists hold that unit's rows only.
 struct ListSheetInput {
@@ -52,12 +58,11 @@ enum ListCopies : int { kCopyCuttingParts = 1, kCopyMaterialParts = 2, kCopyUnit
 void RunListBuilder(const ListSettings& settings, bool readTemplate, int perUnitCopies, const ListSheetBuilder& sheet,
                     bool mergeUnits = true);
 
-// The list kinds whose sheets other parts of the lists supply.
+// The list kinds, each with a sheet of its own that a test or another part may replace.
 enum class ProductionList {
     kCuttingList, kBoardsList, kEdgeSingleList, kEdgeTotalList, kCoveringsList, kFittingsList, kUnitList,
 };
-// Installs the sheet of a list (an empty function removes it); a list without one collects its parts and
-// writes a run-log line.
+// Installs the sheet of a list in place of its own (an empty function gives the own one back).
 void SetListSheetBuilder(ProductionList list, ListSheetBuilder sheet);
 
 void BuildCuttingList(const ListSettings& settings);

@@ -7,7 +7,9 @@
 // parts merge through a hash, not a scan. The cutting list
 // (collected, merged, sorted, filled from its template and written) should stay within 3x of collecting
 // the parts alone; its sheet over 5,000 to 20,000 parts and per unit over 100 to 1,000 units should grow
-// linearly or n log n.
+// linearly or n log n. The coverings list and the fittings list of the same drawing should each stay within
+// 3x of collecting the parts alone (their entries merge through a hash); the unit list over 100, 500 and
+// 1,000 unit entries should grow linearly.
 
 #include <benchmark/benchmark.h>
 
@@ -90,7 +92,23 @@ struct ProductionListsBench : BenchHost {
                 sheet.SetCellText(sheet.GetRowCount() - 1, c, row[c]);
         }
         WriteListTableToWorksheet(sheet);
+        // One-block templates of the coverings, fittings and unit lists.
+        const char* blocks[][2] = {{kCoveringsTemplate, "[CoveringOrderNoItem] [CoveringQuantity] [CoveringLength]"},
+                                   {kFittingsTemplate, "[FunctionalHardwareOrderNo] [FunctionalHardwareLineTotal]"},
+                                   {kUnitTemplate, "[UnitName] [UnitAmount] [AmountDoors] [PlinthExists]"}};
+        for (const auto& block : blocks) {
+            ListTable t;
+            t.SetSettings(block[0], true, false, true, 100, 100, 600, 1000, false, false, true, 0, 0, 0, 0, "", "");
+            for (const char* text : {"[Items]", "[ListStart]", block[1], "[ListEnd]"}) {
+                t.AppendRow(1);
+                t.SetCellText(t.GetRowCount() - 1, 0, text);
+            }
+            WriteListTableToWorksheet(t);
+        }
     }
+    static constexpr const char* kCoveringsTemplate = "LWBE-Coverings";
+    static constexpr const char* kFittingsTemplate = "LWBS-Fittings";
+    static constexpr const char* kUnitTemplate = "LWMO-Units";
     static constexpr const char* kTemplate = "LWST-Cutting list";
     ~ProductionListsBench()
     {
@@ -120,6 +138,7 @@ struct ProductionListsBench : BenchHost {
                 tracker->SetText(id, p, "part_unitgroupname", "Group");
                 tracker->SetText(id, p, "part_edge1", "ABS-2");
                 tracker->SetReal(id, p, "part_edge1thickness", 2);
+                tracker->SetText(id, p, "part_covering1", p % 3 ? "HPL-W" : "");
             }
         }
         tracker->EndUpdate();
@@ -284,6 +303,39 @@ void BM_CuttingListSheet(benchmark::State& state)
     state.counters["parts"] = double(count);
 }
 
+// The coverings or fittings list of 1,000 cabinets, against BM_CollectAlone.
+void BM_ArticleList(benchmark::State& state)
+{
+    ProductionListsBench& b = Bench();
+    b.Fill(kUnits);
+    ListSettings settings;
+    settings.name = "Kitchen";
+    settings.unitGroup = "All Unit parts";
+    settings.overwrite = true;
+    settings.sort1 = "Order-No.";
+    const bool coverings = state.range(0) == 0;
+    settings.templateName = coverings ? ProductionListsBench::kCoveringsTemplate : ProductionListsBench::kFittingsTemplate;
+    for (auto _ : state) {
+        if (coverings)
+            BuildCoveringsList(settings);
+        else
+            BuildFittingsList(settings);
+    }
+    state.SetLabel(coverings ? "coverings" : "fittings");
+}
+
+void BM_UnitList(benchmark::State& state)
+{
+    ProductionListsBench& b = Bench();
+    b.Fill(int(state.range(0)));
+    ListSettings settings;
+    settings.name = "Kitchen";
+    settings.templateName = ProductionListsBench::kUnitTemplate;
+    settings.overwrite = true;
+    for (auto _ : state)
+        BuildUnitList(settings);
+}
+
 }  // namespace
 
 BENCHMARK(BM_CuttingList)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -294,4 +346,6 @@ BENCHMARK(BM_PerUnit)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_CostingCombined)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CostingSeparate)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_InstructionEntries)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ArticleList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_UnitList)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_MAIN();

@@ -1,5 +1,5 @@
 // List templates: the input is a template worksheet's cells (lines are rows, tabs split the cells), filled
-// through the cutting-list and the edge-list filling with fixed contents whose values hold markers of
+// through the cutting-list, edge-list, coverings, fittings and unit-list filling with fixed contents whose values hold markers of
 // their own. However the marker rows stand (missing, repeated, misordered), the filling stays inside the
 // tables and the output holds at most the template's rows and one block copy per record.
 #include <cstddef>
@@ -10,6 +10,8 @@
 #include "../support/FuzzCheck.h"
 #include "core/WorkshopPreferences.h"
 #include "lists/AVKantenInfoListe.h"
+#include "lists/AVMoebelInfoListe.h"
+#include "lists/ArticleListSheets.h"
 #include "lists/AVStueckInfo.h"
 #include "lists/ListTable.h"
 #include "lists/PartListSheets.h"
@@ -98,5 +100,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ListTable edgeOut;
     edgeWriter.FillEdgeList(edgeOut, templateTable, edges, prefs, "List (Edging - Total)", "Kitchen", "", false, true);
     LW_FUZZ_CHECK(edgeOut.GetRowCount() <= templateRows + int32_t(edges.GetRows().GetCount()) * templateRows);
+
+    // Entries whose texts are markers of the entry block.
+    AVStueckInfoListe articles;
+    for (const char* text : {"[CoveringItem]", "[ListEnd]", "[FunctionalHardwareLineTotal]"}) {
+        AVStueckInfo entry;
+        entry.SetBoardCatalogueData(text, "[CoveringOrderNo]", "[Currency]", 2.5, 0);
+        entry.SetRow("[UnitName]", "[ItemNo]", text, "[SeqNo]", "[UnitAmount]", {}, text, 600, 400, 0, 4, 600, 720, 560);
+        articles.AppendCopy(entry);
+    }
+    const int32_t articleBound = templateRows + int32_t(articles.GetCount()) * templateRows;
+    ListTable coveringOut, fittingOut, unitOut;
+    CoveringsSheetWriter coverings;
+    coverings.Write(coveringOut, templateTable, articles, prefs, "Kitchen", "Fronts", true);
+    LW_FUZZ_CHECK(coveringOut.GetRowCount() <= articleBound);
+    FittingsSheetWriter fittings;
+    fittings.Write(fittingOut, templateTable, articles, prefs, "[Items]", "", false);
+    LW_FUZZ_CHECK(fittingOut.GetRowCount() <= articleBound);
+    AVMoebelInfoListe units;
+    for (size_t i = 0; i < articles.GetCount(); ++i)
+        units.AppendCopy(*articles.GetAt(i));
+    UnitListSheetWriter unitWriter;
+    unitWriter.FillUnitList(unitOut, templateTable, units, prefs, "Kitchen", true);
+    LW_FUZZ_CHECK(unitOut.GetRowCount() <= articleBound);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "core/WorkshopPreferences.h"
 #include "database/SQLTableList.h"
 #include "lists/AVKantenInfoListe.h"
+#include "lists/AVMoebelInfoListe.h"
+#include "lists/ArticleListSheets.h"
 #include "lists/AVStueckInfo.h"
 #include "lists/ListSettings.h"
 #include "lists/ListTable.h"
@@ -623,6 +625,186 @@ TEST_F(CuttingListTest, EdgeTemplateFillsWasteAndEmptyValues)
     EXPECT_EQ(out.GetName().bytes(), "List (Edging - Total) - Kitchen (Fronts)");
     EXPECT_EQ(Texts(out), (Grid{{"1.000000 NB-EB2", "2000 2200 10.000000"}, {"0.85|1.000000", ""}}))
         << "the empty [ItemNo] row goes";
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The coverings, fittings and unit lists
+
+namespace {
+
+Strings Entries(const AVStueckInfoListe& list)
+{
+    Strings rows;
+    for (size_t i = 0; i < list.GetCount(); ++i) {
+        const AVStueckInfo& r = *list.GetAt(i);
+        rows.push_back(r.GetItem().bytes() + "|" + r.GetOrderNumber().bytes() + "|" +
+                       r.GetArticleDescription().bytes() + "|" + r.GetUnitName().bytes() + "|" +
+                       TXString::FromDouble(r.GetLength()).bytes() + " q" + std::to_string(r.GetQuantity()));
+    }
+    return rows;
+}
+
+Strings Coverings(const std::vector<GenericTeilRecord>& records, const char* filter = "All")
+{
+    TeileListe parts;
+    for (const auto& r : records)
+        parts.Append(new GenericTeil(r));
+    AVStueckInfoListe list;
+    list.FillCoverings(parts, filter);
+    return Entries(list);
+}
+
+}  // namespace
+
+TEST_F(CuttingListTest, CoveringsMergeByDescriptionOrderNumberAndSize)
+{
+    GenericTeilRecord one = Board();
+    one.coverings = {"HPL-W", ""};
+    GenericTeilRecord both = Board();
+    both.coverings = {"HPL-W", "HPL-W"};
+    GenericTeilRecord longer = both;
+    longer.length = 700;
+    GenericTeilRecord unknown = Board();
+    unknown.coverings = {"NOPE", ""};
+    GenericTeilRecord fitting = one;
+    fitting.typeCode = 1001;
+    EXPECT_EQ(Coverings({one, fitting}), (Strings{"HPL-W|NB-HPL|HPL white|U1|600 q1"})) << "one face, no fittings";
+    EXPECT_EQ(Coverings({both}), (Strings{"HPL-W|NB-HPL|HPL white|U1|600 q2"}));
+    EXPECT_EQ(Coverings({both, longer}), (Strings{"HPL-W|NB-HPL|HPL white|U1|600 q2", "HPL-W|NB-HPL|HPL white|U1|700 q2"}));
+    EXPECT_EQ(Coverings({unknown}, "Alle"), (Strings{"NOPE|||U1|600 q1"}));
+    EXPECT_EQ(Coverings({unknown, one}, "nordbeschlag"), (Strings{"HPL-W|NB-HPL|HPL white|U1|600 q1"}));
+    EXPECT_TRUE(Coverings({one}, "O'Brady").empty());
+
+    // A list that came another way and counts at the end of the range: the index is made anew, the sum holds.
+    AVStueckInfoListe list;
+    AVStueckInfo big = Record(Board());
+    big.SetQuantity(2147483600);
+    list.AppendCopy(big);
+    list.AddOrMergeCovering(big);
+    ASSERT_EQ(list.GetCount(), 1u);
+    EXPECT_EQ(list.GetAt(0)->GetQuantity(), 2147483647);
+    EXPECT_EQ(list.IndexOfCovering(big), 0);
+    EXPECT_TRUE(AVStueckInfoListe::MatchesFitting(big, big));
+}
+
+TEST_F(CuttingListTest, CoveringsSheetFillsAllowancesPricesAndDropsEmptyRows)
+{
+    GenericTeilRecord b = Board();
+    b.coverings = {"HPL-W", "NOPE"};
+    TeileListe parts;
+    parts.Append(new GenericTeil(b));
+    AVStueckInfoListe list;
+    list.FillCoverings(parts, "");
+    WorkshopPreferences p;
+    p.SetBoardLengthAdd(10);
+    p.SetCoveringLengthAdd(5);
+    const TemplateTable t = Table({{"[UnitGroupFilter]", ""},
+                                   {"[ListStart]", ""},
+                                   {"[SeqNo] [CoveringOrderNoItem]", "[CoveringLengthPlusAddition] [CoveringWidthPlusAddition]"},
+                                   {"[CoveringOrderNo]", ""},
+                                   {"[CoveringUnitPrice]|[CoveringQuantity]", "[CoveringLength]"},
+                                   {"[ListEnd]", ""},
+                                   {"end", ""}});
+    CoveringsSheetWriter writer;
+    ListTable out;
+    writer.Write(out, t, list, p, "Kitchen", "Fronts", true);
+    EXPECT_EQ(out.GetName().bytes(), "List (Covering) - Kitchen (Fronts)");
+    EXPECT_EQ(Texts(out), (Grid{{"Fronts", ""},
+                                {"1.000000 NB-HPL", "610 400"},
+                                {"NB-HPL", ""},
+                                {"12.50|1.000000", "600"},
+                                {"2.000000 NOPE", "610 400"},
+                                {"|1.000000", "600"},
+                                {"end", ""}}))
+        << "the order number row goes for the unknown covering; its price is empty";
+}
+
+TEST_F(CuttingListTest, FittingsMergeAcrossUnitsAndTotalTheirLines)
+{
+    GenericTeilRecord f = Board();
+    f.typeCode = 1001;
+    f.itemId = "HG-UNKNOWN";
+    f.description = "Hinge";
+    f.quantity = 2;
+    f.positionNumber = "1";
+    GenericTeilRecord g = f;
+    g.unitName = "U2";
+    g.positionNumber = "2";
+    TeileListe parts;
+    parts.Append(new GenericTeil(f));
+    parts.Append(new GenericTeil(Board()));
+    parts.Append(new GenericTeil(g));
+    AVStueckInfoListe list;
+    list.FillFittings(parts, "All");
+    EXPECT_EQ(Entries(list), (Strings{"HG-UNKNOWN|HG-UNKNOWN|Hinge|U1|0 q4"})) << "the unknown article's id and text";
+    EXPECT_EQ(list.GetAt(0)->GetItemNumber().bytes(), "1");
+    AVStueckInfoListe named;
+    named.FillFittings(parts, "Nordbeschlag");
+    EXPECT_EQ(named.GetCount(), 0u);
+
+    AVStueckInfoListe priced;
+    AVStueckInfo entry;
+    entry.SetBoardCatalogueData("Hinge", "HG-128", "Nordbeschlag", 2.5, 0);
+    entry.SetRow("U1", "1", "", "", "HG-128", {}, "Hinge", 0, 0, 0, 4, 600, 720, 560);
+    priced.AppendCopy(entry);
+    priced.AppendCopy(*list.GetAt(0));
+    WorkshopPreferences p;
+    p.SetCurrencySuffix("ignore");
+    const TemplateTable t = Table({{"[ListStart]"},
+                                   {"[FunctionalHardwareOrderNo] [FunctionalHardwareAmount] [FunctionalHardwareUnit]"},
+                                   {"[FunctionalHardwareUnitPrice]|[FunctionalHardwareLineTotal]|[Currency]"},
+                                   {"[ListEnd]"}});
+    FittingsSheetWriter writer;
+    ListTable out;
+    writer.Write(out, t, priced, p, "Kitchen", "", false);
+    EXPECT_EQ(out.GetName().bytes(), "List (Functional Hardware) - Kitchen");
+    EXPECT_EQ(Texts(out), (Grid{{"HG-128 4.000000 piece"}, {"2.50|10.00|"}, {"HG-UNKNOWN 4.000000 piece"}, {"||"}}));
+}
+
+TEST_F(CuttingListTest, UnitRowsCountMarksShelvesAndDoors)
+{
+    auto unit = [](const char* name, double depth, int32_t quantity, int32_t doors, int32_t toFloor) {
+        GenericTeilRecord u = Board();
+        u.unitName = name;
+        u.unitDepth = depth;
+        u.quantity = quantity;
+        u.unitCounts = {doors, 0, 0, 0, 3, 0, 0, 0, toFloor};
+        return u;
+    };
+    auto part = [](const char* unitName, int32_t type, int32_t quantity) {
+        GenericTeilRecord p = Board();
+        p.unitName = unitName;
+        p.typeCode = type;
+        p.quantity = quantity;
+        return p;
+    };
+    TeileListe units, parts;
+    units.Append(new GenericTeil(unit("Base", 560, 2, 2, 1)));
+    units.Append(new GenericTeil(unit("Base", 300, 0, 0, 2)));
+    for (const GenericTeilRecord& r : {part("BASE", 40, 1), part("Base", 2, 1), part("Base", 2, 1), part("Base", 22, 3),
+                                       part("Base", 5, 2), part("Other", 28, 1)})
+        parts.Append(new GenericTeil(r));
+    AVMoebelInfoListe list;
+    list.CollectUnits(units, parts);
+    const TemplateTable t = Table({{"[UnitGroupFilter]", ""},
+                                   {"[ListStart]", ""},
+                                   {"[UnitName] [UnitDepth] [UnitAmount]", "[SideToFloor][PlinthExists][FinishedBackExists]"},
+                                   {"[AmountAdjustableShelves] [AmountPartitions] [AmountFixedShelves]",
+                                    "[AmountDoors] [AmountDrawers]"},
+                                   {"[ListEnd]", ""}});
+    UnitListSheetWriter writer;
+    ListTable out;
+    writer.FillUnitList(out, t, list, prefs, "Kitchen", true);
+    EXPECT_EQ(out.GetName().bytes(), "List (Unit) - Kitchen");
+    EXPECT_EQ(Texts(out), (Grid{{"", ""}, {"Base 560 2", "XX-"}, {"5 2 0", "2 3"}, {"Base 300 ", "---"}, {"0 0 0", "0 3"}}))
+        << "no unit group, the plinth center counts, quantity 0 shows empty, no doors 0";
+
+    AVMoebelInfoListe none;
+    none.CollectUnits(TeileListe(), parts);
+    ListTable empty;
+    const TemplateTable header = Table({{"[Items]"}, {"[ListStart]"}, {"[UnitName]"}, {"[ListEnd]"}});
+    UnitListSheetWriter("P", "C", "K", "7").FillUnitList(empty, header, none, prefs, "Kitchen", true);
+    EXPECT_EQ(Texts(empty), (Grid{{"7"}}));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -451,18 +451,22 @@ TEST_F(ListDialogsTest, OthersImportsATemplateOrEmptiesIt)
     dialog.GetListSettings(settings);
     EXPECT_EQ(settings.templateName.bytes(), "LWST-Cutting list");
 
-    // A configuration without libraries: the browser's alert, and the dialog goes on.
-    driver().expect("AVMoebellisteDialog", [](Session& s) {
+    // The unit list's configuration names the template library too: its browser offers "LWMO-Units".
+    driver().expect("AVMoebellisteDialog", [&](Session& s) {
+        driver().expect("MopsenDialog", [](Session& b) {
+            int chosen = -1;
+            for (size_t i = 0; i < b.control(12)->rows.size(); ++i)
+                if (!b.control(12)->rows[i].cells.empty() && b.control(12)->rows[i].cells[0].text.bytes() == "LWMO-Units")
+                    chosen = int(i);
+            ASSERT_GE(chosen, 0);
+            b.select(12, chosen).ok();
+        });
         s.click(15);
-        EXPECT_FALSE(s.enabled(1));
+        EXPECT_EQ(Shown(s, 13), "LWMO-Units");
         s.cancel();
     });
     AVMoebellisteDialog units;
     EXPECT_FALSE(units.Run());
-    bool alerted = false;
-    for (const AlertRecord& r : alerts().Records())
-        alerted |= r.text == "No Libraries available.";
-    EXPECT_TRUE(alerted);
     alerts().ClearRecords();
 }
 

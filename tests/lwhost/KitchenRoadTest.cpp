@@ -75,10 +75,10 @@ TEST(KitchenRoadTest, FailingStepsAreNamedAndTheRoadEndsWithStatusOne)
     EXPECT_EQ(1, run.status) << run.report;
     for (const char* step : {"01-CheckProgramFolders: FAILED", "02-Kitchen: FAILED (lwhost exit status 1; not written: "
                                                                "Kitchen.lwd Kitchen-dump.txt)",
-                             "08-PartsExport: FAILED", "10-NCExport: FAILED",
-                             "11-Dynalog: FAILED (lwhost exit status 1; not written: Dynalog.lwd)",
-                             "12-DynalogRebuild: FAILED"})
+                             "06-CoveringsList: FAILED", "11-PartsExport: FAILED", "13-NCExport: FAILED",
+                             "14-Dynalog: FAILED (lwhost exit status 1; not written: Dynalog.lwd)",
+                             "15-DynalogRebuild: FAILED"})
         EXPECT_NE(std::string::npos, run.report.find(step)) << step << "\n" << run.report;
-    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 12 step(s) failed: 01-CheckProgramFolders"))
+    EXPECT_NE(std::string::npos, run.report.find("kitchen road: 15 step(s) failed: 01-CheckProgramFolders"))
         << run.report;
 }

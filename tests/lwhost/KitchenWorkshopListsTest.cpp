@@ -254,6 +254,40 @@ TEST(KitchenWorkshopListsTest, EveryCabinetsBoardsAgreeAcrossTheListsTheNCProgra
     EXPECT_EQ(boardLines, int(area.size())) << "a board of the cutting list missing from the materials required";
     EXPECT_TRUE(edgeLine) << "no edge band in the materials required";
     EXPECT_EQ(edged.size(), 1u) << "the edge band check above reads one article";
+
+    // ---- coverings, fittings and units ----
+    const Table coverings = Sheet(out, "List (Covering) - Kitchen");
+    EXPECT_GE(FindRow(coverings, {"Covering", "Order No.", "Length + add.", "Qty"}), 0) << "the coverings list's heading";
+    const Table fittings = Sheet(out, "List (Functional Hardware) - Kitchen");
+    const int fh = FindRow(fittings, {"Order No.", "Qty", "Price", "Total"});
+    ASSERT_GE(fh, 0) << "no heading row in the fittings list";
+    const Row& fhead = fittings[size_t(fh)];
+    const size_t fOrder = size_t(Column(fhead, "Order No.")), fQty = size_t(Column(fhead, "Qty")),
+                 fPrice = size_t(Column(fhead, "Price")), fTotal = size_t(Column(fhead, "Total"));
+    std::map<std::string, int> fittingCounts;
+    for (size_t r = size_t(fh) + 1; r < fittings.size(); ++r) {
+        const Row& row = fittings[r];
+        if (Cell(row, fOrder).empty() || Cell(row, 0) == "Total")
+            continue;
+        fittingCounts[Cell(row, fOrder)] += int(Number(Cell(row, fQty)));
+        EXPECT_NEAR(Number(Cell(row, fTotal)), Number(Cell(row, fQty)) * Number(Cell(row, fPrice)), 0.005)
+            << "line total of " << Cell(row, fOrder);
+    }
+    for (const char* order : {"NB-HI110", "HS-SL500", "NB-HG128"})
+        EXPECT_GT(fittingCounts[order], 0) << order << " missing from the fittings list";
+
+    const Table units = Sheet(out, "List (Unit) - Kitchen");
+    const int uh = FindRow(units, {"Unit", "Qty", "Doors", "Drawers"});
+    ASSERT_GE(uh, 0) << "no heading row in the unit list";
+    const size_t uName = size_t(Column(units[size_t(uh)], "Unit")), uDoors = size_t(Column(units[size_t(uh)], "Doors")),
+                 uDrawers = size_t(Column(units[size_t(uh)], "Drawers"));
+    std::map<std::string, std::pair<int, int>> fronts;
+    for (size_t r = size_t(uh) + 1; r < units.size(); ++r)
+        if (!IsBlank(units[r]))
+            fronts[Cell(units[r], uName)] = {int(Number(Cell(units[r], uDoors))), int(Number(Cell(units[r], uDrawers)))};
+    EXPECT_EQ(fronts, (std::map<std::string, std::pair<int, int>>{
+                          {"Base 1", {1, 0}}, {"Drawers", {0, 3}}, {"Sink", {2, 0}}, {"Wall 1", {1, 0}}, {"Tall 1", {2, 1}}}))
+        << "each cabinet's doors and drawers";
 }
 
 }  // namespace
