@@ -20,6 +20,7 @@
 #include "lists/ListTable.h"
 #include "lists/ListTableWorksheet.h"
 #include "lists/ProductionListBuilders.h"
+#include "lists/ProductionListCommands.h"
 #include "lists/ZeitInfoListe.h"
 #include "model/VirtuelleBaugruppe.h"
 #include "model/MaterialInfoListen.h"
@@ -609,6 +610,43 @@ TEST_F(CostingTest, StatisticsSheetRows)
         EXPECT_TRUE(table.GetCellText(r + i, 2).IsEmpty());
     }
     EXPECT_EQ(table.GetCellText(0, 0), "Statistics");
+}
+
+
+// ---------------------------------------------------------------------------------------------------
+// The all-documents record
+
+TEST_F(CostingTest, AllDocumentsSubRecordsCoverAllUnitParts)
+{
+    AllDocumentsChoices c;
+    c.name = "Kitchen";
+    c.costingBasis = "Standard";
+    c.instructionBasis = "Shop";
+    c.boardsListTemplate = "LWTR-Boards";
+    c.fittingsListTemplate = "LWBS-Fittings";
+    c.unitListTemplate = "LWMO-Units";
+    c.createCosting = true;
+    c.showCosting = false;
+    c.overwrite = c.show = c.perUnit = true;
+    AllDocumentsSettings s;
+    s.Set(c);
+    EXPECT_EQ(s.boardsList.unitGroup, "All Unit parts");
+    EXPECT_EQ(s.boardsList.supplier, "All");
+    EXPECT_EQ(s.boardsList.templateName, "LWTR-Boards");
+    EXPECT_EQ(s.boardsList.sort3, "None");
+    EXPECT_EQ(s.fittingsList.sort2, "None");
+    EXPECT_TRUE(s.fittingsList.sort3.IsEmpty()) << "two sort keys";
+    EXPECT_TRUE(s.cuttingList.supplier.IsEmpty());
+    EXPECT_TRUE(s.unitList.unitGroup.IsEmpty() && !s.unitList.perUnit);
+    EXPECT_EQ(s.workInstructions.basis, "Shop");
+    EXPECT_FALSE(s.workInstructions.hideLaborTime);
+    EXPECT_FALSE(s.materialsRequired.show);
+    EXPECT_EQ(s.costing.basis, "Standard");
+    EXPECT_EQ(s.costing.unitGroup, "All Unit parts");
+    EXPECT_TRUE(s.costing.calculateMaterial && s.costing.calculateLabor && s.costing.calculateOverview);
+    EXPECT_FALSE(s.costing.showMaterial || s.costing.showLabor || s.costing.showOverview);
+    EXPECT_FALSE(s.costing.showSubtotals || s.costing.warn || s.costing.hideLaborTime);
+    EXPECT_TRUE(s.costing.separateCosting);
 }
 
 }  // namespace
