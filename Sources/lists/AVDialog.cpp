@@ -116,10 +116,7 @@ void AVDialog::ListTemplateWorksheets(const TXString& prefix)
     }
 }
 
-void AVDialog::ListCostCenters(TXStringArray& names)
-{
-    CollectFileNames(GetDataFilePath(GetCostCentersSubPath()), names, 1, 0);
-}
+void AVDialog::ListCostCenters(TXStringArray& names) { ListCostCentreSets(names); }
 
 // ---------------------------------------------------------------------------------------------------
 // Template chooser

@@ -3,6 +3,7 @@
 #include "cabinet/Kostenstelle.h"
 #include "core/WorkshopPreferences.h"
 #include "lists/CostingSettings.h"
+#include "lists/CostingStatistics.h"
 #include "lists/CostingSummarySheet.h"
 #include "lists/KostenstellenListeFiles.h"
 #include "lists/ListTable.h"
@@ -64,9 +65,19 @@ void BuildCostingOverviewSheet(CostingTotals& totals, const CostingSettings& set
     writer.WriteWorksheet(table);
 }
 
-void BuildStatisticsSheet(const CostingSettings&, const TeileListe&, const TeileListe&, const WorkshopPreferences&,
-                          const TXString&, const TXString&)
+void BuildStatisticsSheet(const CostingSettings& settings, const TeileListe& units, const TeileListe& cuttingParts,
+                          const WorkshopPreferences& preferences, const TXString& positions, const TXString& unitName)
 {
+    CostingStatistics statistics;
+    statistics.Collect(units, cuttingParts);
+    TXString projectId, commission, construction;
+    GetJobHeaderTexts(projectId, commission, construction);
+    CostingStatisticsSheet writer(projectId, commission, construction, positions);
+    ListTable table;
+    // Never shown: the user opens it beside the sheets the switches show.
+    writer.Write(table, statistics, preferences, MakeCostingSheetName(settings.name, unitName), settings.unitGroup,
+                 settings.overwrite, false);
+    writer.WriteWorksheet(table);
 }
 
 void BuildCostingSheets(const CostingSettings& settings)

@@ -1,5 +1,5 @@
 #pragma once
-// The costing: material, labour and summary sheets (and the statistics, once they exist) from the
+// The costing: material, labour, summary and statistics sheets from the
 // tracked objects' parts, once for all units or once per unit entry, on the production lists' common
 // course.
 
@@ -31,6 +31,6 @@ void BuildCostingOverviewSheet(CostingTotals& totals, const CostingSettings& set
                                const MaterialInfoListen& lines, const ZeitInfoListe& timeList,
                                const WorkshopPreferences& preferences, const TXString& positions,
                                const TXString& unitName);
-// The statistics sheet is not built yet: it writes nothing.
+// Built in every costing run, whatever its switches.
 void BuildStatisticsSheet(const CostingSettings& settings, const TeileListe& units, const TeileListe& cuttingParts,
                           const WorkshopPreferences& preferences, const TXString& positions, const TXString& unitName);

@@ -4,6 +4,8 @@
 
 #include "sdk/TXString.h"
 
+class KalkulationDialog;
+
 struct CostingSettings {
     TXString name;       // "CostingName"
     TXString basis;      // "CostingBasis"
@@ -18,7 +20,13 @@ struct CostingSettings {
     bool calculateOverview = false;  // "CalculateOverview"
     bool showOverview = false;       // "ShowOverview"
     bool separateCosting = false;    // "SeparateCosting"
-    bool warn = false;               // "Warn"
+    bool warn = false;               // "Warn": parts of missing material are costed all the same
+
+    void Set(const TXString& costingName, const TXString& costingBasis, const TXString& group, bool overwriteSheets,
+             bool separate, bool material, bool materialShown, bool subtotals, bool include, bool labor,
+             bool laborShown, bool hideZeroTime, bool overview, bool overviewShown);
+    // The dialog's fields after OK.
+    void CopyFromDialog(const KalkulationDialog& dialog);
 };
 
 // The installed costing builder, else the costing's sheets (BuildCostingSheets).

@@ -1,6 +1,7 @@
 #include "lists/KostenstellenListeFiles.h"
 
 #include "cabinet/Kostenstelle.h"
+#include "core/FolderWalks.h"
 #include "core/LWLogger.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
@@ -8,6 +9,8 @@
 #include "model/VirtuelleBaugruppe.h"
 
 TXString GetCostCentersSubPath() { return GetNameString(kNameSettings) + "\\Cost Centers\\"; }
+
+void ListCostCentreSets(TXStringArray& names) { CollectFileNames(GetDataFilePath(GetCostCentersSubPath()), names, 1, 0); }
 
 KostenstellenListeReader::KostenstellenListeReader(const TXString& fileName)
     : LWDatei(GetCostCentersSubPath() + fileName, true, kNoIndex)

@@ -6,12 +6,16 @@
 #include "core/LWDatei.h"
 #include "core/LWFileWriter.h"
 #include "sdk/TXString.h"
+#include "sdk/TXStringArray.h"
 
 class Kostenstelle;
 class KostenstellenListe;
 
 // "Settings\Cost Centers\".
 TXString GetCostCentersSubPath();
+// The set names: the folder's file names without extension, in folder order (appended). Every dialog that
+// offers or edits the sets lists them here.
+void ListCostCentreSets(TXStringArray& names);
 
 class KostenstellenListeReader : public LWDatei {
 public:

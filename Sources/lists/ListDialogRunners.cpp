@@ -2,6 +2,7 @@
 
 #include "lists/AVArbeitsanweisungenDialog.h"
 #include "lists/AVListDialogs.h"
+#include "lists/KalkulationDialog.h"
 #include "lists/ProductionListCommands.h"
 
 namespace {
@@ -34,4 +35,8 @@ bool RunListDialog(ListCommand list, ListSettings& settings)
 
 }  // namespace
 
-void InstallListDialogs() { SetListDialogRunner(&RunListDialog); }
+void InstallListDialogs()
+{
+    SetListDialogRunner(&RunListDialog);
+    SetCostingDialogRunner(&RunCostingDialog);
+}

@@ -23,7 +23,25 @@ enum class ListCommand {
     kEdgeTotalList, kFittingsList, kUnitList,
 };
 
+// The whole state of the all-documents dialog after OK.
+struct AllDocumentsChoices {
+    TXString name;
+    TXString cuttingListTemplate, boardsListTemplate, coveringsListTemplate, fittingsListTemplate,
+        edgeSingleListTemplate, edgeTotalListTemplate, unitListTemplate, quoteTemplate;
+    TXString instructionBasis, costingBasis;
+    bool createCuttingList = false, createBoardsList = false, createCoveringsList = false,
+         createFittingsList = false, createEdgeSingleList = false, createEdgeTotalList = false,
+         createUnitList = false, createWorkInstructions = false, createMaterialsRequired = false,
+         createCosting = false, showCosting = false, createQuote = false;
+    bool overwrite = false, show = false, perUnit = false;
+};
+
 struct AllDocumentsSettings {
+    // Builds every sub-record from the dialog's state: each list over "All Unit parts", supplier "All",
+    // sort keys "None", with the common name and switches; the costing's sheets follow "Create costing"
+    // and are shown with "Show costing", without subtotals and with missing materials warned.
+    void Set(const AllDocumentsChoices& choices);
+
     ListSettings base;  // name and the three worksheet switches
     bool createCuttingList = false;
     bool createBoardsList = false;

@@ -14,11 +14,13 @@
 #include "lists/AnweisungenInfoListe.h"
 #include "lists/CostingBuilder.h"
 #include "lists/CostingSettings.h"
+#include "lists/CostingStatistics.h"
 #include "lists/CostingSummarySheet.h"
 #include "lists/ListSettings.h"
 #include "lists/ListTable.h"
 #include "lists/ListTableWorksheet.h"
 #include "lists/ProductionListBuilders.h"
+#include "lists/ProductionListCommands.h"
 #include "lists/ZeitInfoListe.h"
 #include "model/VirtuelleBaugruppe.h"
 #include "model/MaterialInfoListen.h"
@@ -463,7 +465,8 @@ TEST_F(CostingTest, SeparateAndCombinedCosting)
     BuildCosting(settings);
     EXPECT_EQ(Sheets(), (std::vector<std::string>{"Costing (Material) - Kitchen - Base 60",
                                                   "Costing (Labor) - Kitchen - Base 60",
-                                                  "Costing (Summary) - Kitchen - Base 60"}));
+                                                  "Costing (Summary) - Kitchen - Base 60",
+                                                  "Costing (Statistics) - Kitchen - Base 60"}));
     const MCObjectHandle summary = Host().Document().GetNamedObject("Costing (Summary) - Kitchen - Base 60");
     EXPECT_EQ(Value(summary, 29, 3).number, 2) << "the merged entry counts both units";
     const MCObjectHandle labour = Host().Document().GetNamedObject("Costing (Labor) - Kitchen - Base 60");
@@ -483,7 +486,8 @@ TEST_F(CostingTest, SeparateAndCombinedCosting)
     settings.name = "";
     settings.calculateLabor = false;
     BuildCosting(settings);
-    EXPECT_EQ(Sheets(), (std::vector<std::string>{"Costing (Material) -  - Base 60"}));
+    EXPECT_EQ(Sheets(), (std::vector<std::string>{"Costing (Material) -  - Base 60",
+                                                  "Costing (Statistics) -  - Base 60"}));
 
     // A basis that names no set: the alert, and the labour sheet all the same.
     for (MCObjectHandle h : Host().Document().GetWorksheets())
@@ -494,9 +498,155 @@ TEST_F(CostingTest, SeparateAndCombinedCosting)
     settings.calculateMaterial = false;
     settings.calculateLabor = true;
     BuildCosting(settings);
-    EXPECT_EQ(Sheets(), (std::vector<std::string>{"Costing (Labor) - Kitchen"}));
+    EXPECT_EQ(Sheets(), (std::vector<std::string>{"Costing (Labor) - Kitchen", "Costing (Statistics) - Kitchen"}));
+
+    // With every sheet switched off the statistics are still built, one per unit entry.
+    for (MCObjectHandle h : Host().Document().GetWorksheets())
+        Host().Document().DeleteObject(h, false);
+    settings.calculateLabor = false;
+    settings.separateCosting = true;
+    BuildCosting(settings);
+    EXPECT_EQ(Sheets(), (std::vector<std::string>{"Costing (Statistics) - Kitchen - Base 60"}));
     EXPECT_FALSE(alerts().Records().empty());
     alerts().ClearRecords();
+}
+
+
+// ---------------------------------------------------------------------------------------------------
+// Statistics
+
+GenericTeil* CountedUnit(int32_t doors, int32_t sidesToFloor, const char* material)
+{
+    return new GenericTeil("Base", 600, 720, 560, "", "", "", "", material, doors, 1, "LR", 2, 0, 3, 1, 2, -1,
+                           sidesToFloor);
+}
+
+GenericTeil* PartOfKind(int32_t kind, const char* description)
+{
+    GenericTeilRecord r;
+    r.description = description;
+    r.typeCode = kind;
+    r.quantity = 1;
+    return new GenericTeil(r);
+}
+
+TEST_F(CostingTest, StatisticsSumTheUnitsAndTakeTheLastUnitsTexts)
+{
+    TeileListe units;
+    units.Append(CountedUnit(2, 1, "Oak"));
+    units.Append(CountedUnit(3, 0, "Ash"));
+    CostingStatistics statistics;
+    statistics.Collect(units, TeileListe());
+    EXPECT_EQ(statistics.GetDoors(), 5);
+    EXPECT_EQ(statistics.GetBifolds(), 2);
+    EXPECT_EQ(statistics.GetDrawers(), 6);
+    EXPECT_EQ(statistics.GetMitredCarcasses(), -2);
+    EXPECT_EQ(statistics.GetSideToFloorText(), "NEIN") << "the last unit's value";
+    EXPECT_EQ(statistics.GetMaterial(), "Ash");
+    EXPECT_TRUE(statistics.GetSlides().IsEmpty());
+
+    CostingStatistics none;
+    none.Collect(TeileListe(), TeileListe());
+    EXPECT_EQ(none.GetDoors(), 0);
+    EXPECT_EQ(none.GetSideToFloorText(), "NEIN");
+    TeileListe one;
+    one.Append(CountedUnit(1, 1, ""));
+    none.Collect(one, TeileListe());
+    EXPECT_EQ(none.GetSideToFloorText(), "JA");
+}
+
+TEST_F(CostingTest, StatisticsJoinTheSlideDescriptions)
+{
+    struct Case {
+        std::vector<std::pair<int32_t, const char*>> parts;
+        const char* slides;
+    };
+    const int32_t slide = CostingStatistics::kSlidePartKind;
+    const Case cases[] = {
+        {{{slide, "A"}, {slide, "B"}, {slide, "A"}}, "A, B, A"},
+        {{{slide, ""}, {slide, "B"}}, "B"},
+        {{{slide, "A"}, {slide, ""}, {slide, "B"}}, "A, , B"},
+        {{{1, "Side"}, {slide, "A"}, {1002, "Front"}}, "A"},
+        {{{1, "Side"}}, ""},
+    };
+    for (const Case& c : cases) {
+        TeileListe parts;
+        for (const auto& [kind, description] : c.parts)
+            parts.Append(PartOfKind(kind, description));
+        CostingStatistics statistics;
+        statistics.Collect(TeileListe(), parts);
+        EXPECT_EQ(statistics.GetSlides(), c.slides);
+    }
+}
+
+TEST_F(CostingTest, StatisticsSheetRows)
+{
+    TeileListe units;
+    units.Append(CountedUnit(2, 1, "Oak"));
+    units.Append(CountedUnit(3, 0, "Ash"));
+    TeileListe parts;
+    parts.Append(PartOfKind(CostingStatistics::kSlidePartKind, "Slide 500"));
+    CostingStatistics statistics;
+    statistics.Collect(units, parts);
+    WorkshopPreferences prefs;
+    CostingStatisticsSheet writer("P-1", "Customer", "Kitchen", "1-2");
+    ListTable table;
+    writer.Write(table, statistics, prefs, "Kitchen - Base", "Carcass", true, false);
+    EXPECT_EQ(table.GetName(), "Costing (Statistics) - Kitchen - Base (Carcass)");
+    EXPECT_TRUE(table.GetReplaceExisting());
+    EXPECT_FALSE(table.GetShowWorksheet());
+    const int32_t r = table.GetRowCount() - CostingStatisticsSheet::kRowCount;
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"Doors quantity", "5"},       {"Bifold quantity", "2"},        {"Plain doors quantity", "4"},
+        {"Framed doors quantity", "0"}, {"Drawers quantity", "6"},      {"Plain drawers quantity", "2"},
+        {"Framed drawers quantity", "4"}, {"Case mitred quantity", "-2"}, {"Side to floor", "NEIN"},
+        {"Material", "Ash"},           {"Bifold config", "LR"},         {"Slider type", ""},
+        {"Sliders", "Slide 500"},
+    };
+    for (int32_t i = 0; i < CostingStatisticsSheet::kRowCount; ++i) {
+        EXPECT_EQ(table.GetCellText(r + i, 0), rows[size_t(i)].first);
+        EXPECT_EQ(table.GetCellText(r + i, 1), rows[size_t(i)].second) << rows[size_t(i)].first;
+        EXPECT_EQ(table.GetCellFontIndex(r + i, 5), 1);
+        EXPECT_TRUE(table.GetCellText(r + i, 2).IsEmpty());
+    }
+    EXPECT_EQ(table.GetCellText(0, 0), "Statistics");
+}
+
+
+// ---------------------------------------------------------------------------------------------------
+// The all-documents record
+
+TEST_F(CostingTest, AllDocumentsSubRecordsCoverAllUnitParts)
+{
+    AllDocumentsChoices c;
+    c.name = "Kitchen";
+    c.costingBasis = "Standard";
+    c.instructionBasis = "Shop";
+    c.boardsListTemplate = "LWTR-Boards";
+    c.fittingsListTemplate = "LWBS-Fittings";
+    c.unitListTemplate = "LWMO-Units";
+    c.createCosting = true;
+    c.showCosting = false;
+    c.overwrite = c.show = c.perUnit = true;
+    AllDocumentsSettings s;
+    s.Set(c);
+    EXPECT_EQ(s.boardsList.unitGroup, "All Unit parts");
+    EXPECT_EQ(s.boardsList.supplier, "All");
+    EXPECT_EQ(s.boardsList.templateName, "LWTR-Boards");
+    EXPECT_EQ(s.boardsList.sort3, "None");
+    EXPECT_EQ(s.fittingsList.sort2, "None");
+    EXPECT_TRUE(s.fittingsList.sort3.IsEmpty()) << "two sort keys";
+    EXPECT_TRUE(s.cuttingList.supplier.IsEmpty());
+    EXPECT_TRUE(s.unitList.unitGroup.IsEmpty() && !s.unitList.perUnit);
+    EXPECT_EQ(s.workInstructions.basis, "Shop");
+    EXPECT_FALSE(s.workInstructions.hideLaborTime);
+    EXPECT_FALSE(s.materialsRequired.show);
+    EXPECT_EQ(s.costing.basis, "Standard");
+    EXPECT_EQ(s.costing.unitGroup, "All Unit parts");
+    EXPECT_TRUE(s.costing.calculateMaterial && s.costing.calculateLabor && s.costing.calculateOverview);
+    EXPECT_FALSE(s.costing.showMaterial || s.costing.showLabor || s.costing.showOverview);
+    EXPECT_FALSE(s.costing.showSubtotals || s.costing.warn || s.costing.hideLaborTime);
+    EXPECT_TRUE(s.costing.separateCosting);
 }
 
 }  // namespace

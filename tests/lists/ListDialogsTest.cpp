@@ -21,6 +21,8 @@
 #include "lists/AVArbeitsanweisungenDialog.h"
 #include "lists/AVArtikelInfo.h"
 #include "lists/AVListDialogs.h"
+#include "lists/CostingSettings.h"
+#include "lists/KalkulationDialog.h"
 #include "lists/ListDialogRunners.h"
 #include "lists/ProductionListCommands.h"
 #include "materials/MaterialTableRows.h"
@@ -512,6 +514,83 @@ TEST(AVArtikelInfoTest, MarkFollowsTheFirstArticleId)
     ASSERT_EQ(list.GetCount(), 3u);
     EXPECT_EQ(list.GetAt(2)->GetCode().bytes(), "BS1");
     EXPECT_EQ(list.GetAt(3), nullptr);
+}
+
+
+// ---------------------------------------------------------------------------------------------------
+// The costing settings dialog
+
+TEST_F(ListDialogsTest, CostingDialogReadsItsFileAndOffersSetsAndGroups)
+{
+    Unit("{A}", "Base 60", 560);
+    for (int i = 0; i < 25; ++i)
+        WriteFileBytes(GroupsDir() / TXString::Formatted("Group %02d.txt", i).bytes(), "Doors\r\n");
+    WriteFileBytes(CostDir() / "Shop.txt", "");
+    WriteFileBytes(CostDir() / "SHOP.txt", "");
+    WriteSettings("Costing.txt", "CostingName:Stored\r\nCostingBasis:shop\r\nCostingUnitGroup:Gone\r\nWarn:1\r\n"
+                                 "SeparateCosting:1\r\nShowLabor:\r\n");
+    driver().expect("KalkulationDialog", [](Session& s) {
+        EXPECT_EQ(s.title(), "Costing");
+        EXPECT_EQ(s.text(1), "Calculate");
+        EXPECT_EQ(s.text(11).bytes(), "Base 60") << "the first unit, not the stored name";
+        const Strings basis = Choices(s, 13);
+        ASSERT_EQ(basis.size(), 2u);
+        EXPECT_EQ(Shown(s, 13), basis[1]) << "the later of two names equal but for case";
+        const Strings groups = Choices(s, 15);
+        ASSERT_EQ(groups.size(), 22u) << "20 group names at most";
+        EXPECT_EQ(groups[0], "All Unit parts");
+        EXPECT_EQ(groups[1], "-");
+        EXPECT_EQ(Shown(s, 15), "All Unit parts") << "a group no longer there";
+        EXPECT_EQ(s.checked(28), 1) << "\"Warn\" holds the state of \"Include\"";
+        EXPECT_EQ(s.checked(26), 0);
+        EXPECT_EQ(s.checked(31), 1) << "an empty value gives the default";
+        EXPECT_FALSE(s.control(37)) << "one unit: no separate costing";
+        EXPECT_EQ(s.control(11)->rect.left, s.control(13)->rect.left);
+        s.click(26);
+        EXPECT_EQ(s.checked(28), 0);
+        s.set(11, "Kitchen");
+        s.ok();
+    });
+    KalkulationDialog dialog;
+    ASSERT_TRUE(dialog.Run());
+    const std::string written = Settings("Costing.txt");
+    EXPECT_NE(written.find("CostingName:Kitchen\r\n"), std::string::npos);
+    EXPECT_NE(written.find("CostingUnitGroup:All Unit parts\r\n"), std::string::npos);
+    EXPECT_NE(written.find("Warn:0\r\n"), std::string::npos);
+    EXPECT_NE(written.find("SeparateCosting:0\r\n"), std::string::npos);
+    CostingSettings settings;
+    settings.CopyFromDialog(dialog);
+    EXPECT_EQ(settings.name.bytes(), "Kitchen");
+    EXPECT_FALSE(settings.warn);
+    EXPECT_FALSE(settings.separateCosting);
+    EXPECT_TRUE(settings.calculateLabor && settings.overwrite);
+}
+
+TEST_F(ListDialogsTest, CostingDialogEnablesTheRowsOfItsSwitches)
+{
+    Unit("{A}", "Base 60", 560);
+    Unit("{B}", "Wall 60", 300);
+    driver().expect("KalkulationDialog", [](Session& s) {
+        EXPECT_TRUE(s.control(37)) << "two units: separate costing offered";
+        EXPECT_EQ(s.checked(37), 0);
+        EXPECT_TRUE(Choices(s, 13).empty()) << "no cost centre sets";
+        EXPECT_TRUE(s.enabled(34) && s.enabled(36));
+        s.click(29);
+        EXPECT_FALSE(s.enabled(31) || s.enabled(33));
+        EXPECT_EQ(s.checked(34), 0);
+        EXPECT_FALSE(s.enabled(34) || s.enabled(36));
+        EXPECT_TRUE(s.enabled(20)) << "the material rows stay";
+        s.click(29);
+        EXPECT_TRUE(s.enabled(31) && s.enabled(34));
+        EXPECT_EQ(s.checked(34), 0) << "the overview stays unchecked";
+        EXPECT_FALSE(s.enabled(36));
+        s.click(18);
+        EXPECT_FALSE(s.enabled(19) || s.enabled(20) || s.enabled(24) || s.enabled(26) || s.enabled(28));
+        s.cancel();
+    });
+    KalkulationDialog dialog;
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_EQ(Settings("Costing.txt"), "(none)") << "Cancel writes nothing";
 }
 
 }  // namespace

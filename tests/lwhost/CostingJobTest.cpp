@@ -77,7 +77,8 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
 
     const fs::path folder = userDir() / "Costing";
     for (const char* sheet : {"Costing (Material) - Kitchen", "Costing (Labor) - Kitchen",
-                              "Costing (Summary) - Kitchen", "Instructions - Kitchen"}) {
+                              "Costing (Summary) - Kitchen", "Costing (Statistics) - Kitchen",
+                              "Instructions - Kitchen"}) {
         EXPECT_TRUE(fs::exists(folder / (std::string(sheet) + ".csv"))) << sheet << "\n" << log;
         EXPECT_TRUE(fs::exists(folder / (std::string(sheet) + ".xlsx"))) << sheet;
     }
@@ -126,6 +127,33 @@ TEST_F(CostingJobTest, TheKitchenIsCostedAndGetsItsInstructions)
     EXPECT_GT(sales, 0);
     EXPECT_NEAR(Figure(summary, "Total Sales Price", 2), sales, 0.006);
     EXPECT_EQ(Figure(summary, "No. Units", 2), 5);
+}
+
+
+// data/CostingDialog.uiscript: the costing command through its settings dialog.
+TEST_F(CostingJobTest, TheCostingDialogBuildsEverySheet)
+{
+    const fs::path user = userDir() / "costing";
+    const fs::path kitchen = userDir() / "Kitchen.lwd";
+    ASSERT_TRUE(MakeSampleKitchen(user, kitchen));
+
+    HostOptions run = SampleJob(user);
+    run.openDrawing = kitchen.string();
+    run.commands = {"Costing"};
+    run.uiScript = SampleFile("CostingDialog.uiscript").string();
+    run.uiLog = (userDir() / "costing-dialog.log").string();
+    run.exportWorksheets = (userDir() / "CostingDialog").string();
+    std::ostringstream out, err;
+    const int rc = RunHostJob(run, out, err);
+    const std::string log = ReadFileBytes(run.uiLog);
+    ASSERT_EQ(rc, 0) << err.str() << out.str() << log;
+    const fs::path folder = userDir() / "CostingDialog";
+    for (const char* sheet : {"Costing (Material) - Kitchen", "Costing (Labor) - Kitchen",
+                              "Costing (Summary) - Kitchen", "Costing (Statistics) - Kitchen"})
+        EXPECT_TRUE(fs::exists(folder / (std::string(sheet) + ".csv"))) << sheet << "\n" << log;
+    const Rows statistics = ReadCsv(folder / "Costing (Statistics) - Kitchen.csv");
+    EXPECT_TRUE(HasRow(statistics, "Doors quantity")) << log;
+    EXPECT_TRUE(HasRow(statistics, "Sliders"));
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(KitchenRoadFailuresTest, AFailedPartsExportFailsTheRunAndKeepsTheEarlierF
 TEST_F(KitchenRoadFailuresTest, TheOutputsThatCanBeMadeAreMadeBesideOneThatCannot)
 {
     ASSERT_TRUE(MakeSampleKitchen(user(), kitchen()));
-    // The costing's four worksheets, one of whose files is taken by a folder; the drawing saved below a
+    // The costing's five worksheets, one of whose files is taken by a folder; the drawing saved below a
     // plain file; the dump beside them.
     const fs::path sheets = userDir() / "Sheets";
     fs::create_directories(sheets / "Costing (Labor) - Kitchen.csv");
@@ -169,13 +169,14 @@ TEST_F(KitchenRoadFailuresTest, TheOutputsThatCanBeMadeAreMadeBesideOneThatCanno
     EXPECT_NE(std::string::npos, run.report.find("Costing (Labor) - Kitchen.csv")) << run.report;
     EXPECT_EQ("a file, not a folder\n", ReadFileBytes(userDir() / "plain"));
     EXPECT_NE(std::string::npos, ReadFileBytes(job.dumpDrawing).find("LW KM PIO"));
-    for (const char* sheet : {"Costing (Material) - Kitchen", "Costing (Summary) - Kitchen", "Instructions - Kitchen"}) {
+    for (const char* sheet : {"Costing (Material) - Kitchen", "Costing (Summary) - Kitchen",
+                              "Costing (Statistics) - Kitchen", "Instructions - Kitchen"}) {
         EXPECT_GT(fs::file_size(sheets / (std::string(sheet) + ".csv")), 0u) << sheet;
         EXPECT_GT(fs::file_size(sheets / (std::string(sheet) + ".xlsx")), 0u) << sheet;
     }
     EXPECT_GT(fs::file_size(sheets / "Costing (Labor) - Kitchen.xlsx"), 0u);
     EXPECT_TRUE(fs::is_directory(sheets / "Costing (Labor) - Kitchen.csv"));
-    EXPECT_EQ(7u, FilesIn(sheets).size()) << "no temporary file is left";
+    EXPECT_EQ(9u, FilesIn(sheets).size()) << "no temporary file is left";
 }
 
 TEST_F(KitchenRoadFailuresTest, ASilentCostingThatCannotReadItsCostCentresFailsTheRun)
