@@ -35,6 +35,13 @@ public:
     virtual bool IsUndoEventOpen() { return false; }
     // Closes the open event; an event that recorded nothing is discarded.
     virtual void EndOrDiscardUndoEvent() {}
+
+    // The undo step of a command about to run: removable-undo support, the undo method (UndoKind), the
+    // step's name, and whether the host accepts the command's action without an undo step.
+    virtual void EnableRemovableUndo() {}
+    virtual void SetUndoMethod(int16_t /*kind*/) {}
+    virtual void NameUndoStep(const TXString& /*name*/) {}
+    virtual bool AcceptsActionWithoutUndo() { return false; }
 };
 
 namespace UndoKind {
