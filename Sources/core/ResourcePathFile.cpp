@@ -114,15 +114,18 @@ ResourcePathValues ReadResourcePathFileExpanded(const TXString& path)
     return values;
 }
 
-void WriteResourcePathFile(const TXString& path, const TXString& dataFolder, const TXString& settingsFolder)
+TXString WithoutTrailingSeparator(const TXString& folder)
 {
     // Only a trailing separator is dropped: a folder given without one keeps its last character.
-    auto folderValue = [](const TXString& folder) {
-        return EndsWithSeparator(folder) ? WithoutLastCharacter(folder) : folder;
-    };
+    return EndsWithSeparator(folder) ? WithoutLastCharacter(folder) : folder;
+}
+
+bool WriteResourcePathFile(const TXString& path, const TXString& dataFolder, const TXString& settingsFolder)
+{
     LWFileWriter writer(path);
-    writer.WriteText("ResourcePath", folderValue(dataFolder));
-    writer.WriteText("DataPath", folderValue(settingsFolder));
+    writer.WriteText("ResourcePath", WithoutTrailingSeparator(dataFolder));
+    writer.WriteText("DataPath", WithoutTrailingSeparator(settingsFolder));
+    return writer.IsOpen() && writer.Close();
 }
 
 TXString ExpandPathPlaceholders(const TXString& text, const TXString& userFolder)
@@ -156,13 +159,12 @@ bool HasValidResourcePath()
     return !values.dataFolder.IsEmpty() && FolderExists(values.dataFolder);
 }
 
-void StoreDataFolderPath(const TXString& dataFolder)
+bool StoreDataFolderPath(const TXString& dataFolder)
 {
     if (!IsProgramFoldersReady())
-        return;
+        return true;
     const TXString path = FindResourcePathFile();
-    if (!path.IsEmpty())
-        WriteResourcePathFile(path, dataFolder, GetSettingsFolder());
+    return path.IsEmpty() || WriteResourcePathFile(path, dataFolder, GetSettingsFolder());
 }
 
 void ShowDataFolderNotAccessible(bool interactive)

@@ -16,8 +16,11 @@ struct ResourcePathValues {
 ResourcePathValues ReadResourcePathFile(const TXString& path);
 // The same with both folder texts expanded.
 ResourcePathValues ReadResourcePathFileExpanded(const TXString& path);
-// Replaces the file with the two folder lines, each without its trailing "\" (a failure is noted in the run log).
-void WriteResourcePathFile(const TXString& path, const TXString& dataFolder, const TXString& settingsFolder);
+// The folder without a trailing "\" or "/"; a folder without one stays whole.
+TXString WithoutTrailingSeparator(const TXString& folder);
+// Replaces the file with the two folder lines, each without its trailing "\"; false (noted in the run log)
+// when it could not be written.
+bool WriteResourcePathFile(const TXString& path, const TXString& dataFolder, const TXString& settingsFolder);
 // %APPDATA%: the user folder, %PROGRAMPATH%: the program folder, each without its last character;
 // then every "/" becomes "\".
 TXString ExpandPathPlaceholders(const TXString& text, const TXString& userFolder);
@@ -26,8 +29,9 @@ TXString ExpandPathPlaceholders(const TXString& text, const TXString& userFolder
 TXString FindResourcePathFile();
 // The file exists and its ResourcePath names an existing folder.
 bool HasValidResourcePath();
-// While the folders are ready: rewrites an existing LWResourcePath.txt with the new data folder.
-void StoreDataFolderPath(const TXString& dataFolder);
+// While the folders are ready: rewrites an existing LWResourcePath.txt with the new data folder. False
+// only when that file could not be written.
+bool StoreDataFolderPath(const TXString& dataFolder);
 
 // The folder check: reads the file, checks the folders and the language, copies the default user
 // resources on first use and migrates earlier resources. Answers whether the folders are ready.

@@ -9,6 +9,7 @@
 
 // 11061 tool and command titles
 constexpr int16_t kCmdTitleEditUnit = 23107;
+constexpr int16_t kCmdTitleUnitPreferences = 23371;
 
 // 11525 dialog and progress titles
 constexpr int16_t kTitleChooseSymbol = 20164;

@@ -198,10 +198,10 @@ void WorkshopPreferencesReader::Read(WorkshopPreferences& record)
     ForEachLine(searcher);
 }
 
-void WorkshopPreferencesWriter::WritePreferences(const WorkshopPreferences& record)
+bool WorkshopPreferencesWriter::WritePreferences(const WorkshopPreferences& record)
 {
     if (Open(GetSettingsFilePath(WorkshopPreferencesFileName())) != 0)
-        return;
+        return false;
     for (const Row& row : KeyTable()) {
         TXString value;
         switch (row.kind) {
@@ -212,7 +212,7 @@ void WorkshopPreferencesWriter::WritePreferences(const WorkshopPreferences& reco
         }
         WriteLine(TXString(row.english) + "\t" + value);
     }
-    Close();
+    return Close();
 }
 
 KAPreferences::KAPreferences() : LWDatei(GetSettingsSubPath(WorkshopPreferencesFileName()), true, kNoIndex) {}

@@ -177,8 +177,9 @@ public:
 
 class WorkshopPreferencesWriter : public LWFileWriter {
 public:
-    // Creates or empties Settings\WorkshopPreferences.txt and writes the 38 settings.
-    void WritePreferences(const WorkshopPreferences& record);
+    // Replaces Settings\WorkshopPreferences.txt with the 38 settings; false when it could not be written
+    // (the earlier file stays).
+    bool WritePreferences(const WorkshopPreferences& record);
 };
 
 // The same file, read as a plain record file.

@@ -3,9 +3,8 @@
 #include <sqlite3.h>
 
 #include "core/FileOperations.h"
-#include "core/HostInformation.h"
-#include "core/LWFileReader.h"
 #include "core/LWLogger.h"
+#include "core/ProfactoSettings.h"
 #include "core/ProgramFolders.h"
 #include "core/WinFile.h"
 #include "database/SQLiteDB.h"
@@ -16,23 +15,9 @@ constexpr const char* kSchemaName = "profacto";
 constexpr const char* kDatabaseFileName = "profacto lindwerk integration.db";
 }  // namespace
 
-TXString ProfactoDatabase::GetDatabaseFolder()
-{
-    LWFileReader settings;
-    settings.SuppressAlerts();
-    if (settings.Open(GetDialogPreferencesPath("ProfactoDatabase.txt")) != 0)
-        return TXString();
-    const TXString stored = settings.GetTextDefault("WindowsDatabasePath", TXString());
-    if (!stored.IsEmpty())
-        return stored;
-    TXString folder = GetCommonDocumentsFolder();
-    if (folder.IsEmpty())
-        return folder;
-    folder += "\\morvane\\profacto";
-    if (!FolderExists(folder))
-        CreateFolderPath(folder);
-    return folder;
-}
+TXString ProfactoDatabase::GetDatabaseFolder() { return ReadProfactoDatabaseFolder(); }
+
+bool ProfactoDatabase::SetDatabaseFolder(const TXString& folder) { return SaveProfactoDatabasePath(folder); }
 
 TXString ProfactoDatabase::GetDatabasePath()
 {

@@ -11,6 +11,9 @@ public:
 
     // The folder from ProfactoDatabase.txt in the Dialogs folder; empty when the file cannot be read.
     static TXString GetDatabaseFolder();
+    // Stores the folder in ProfactoDatabase.txt; it counts from the next connection on. False when the
+    // file could not be written.
+    static bool SetDatabaseFolder(const TXString& folder);
     // folder + "\" + "profacto lindwerk integration.db"; empty when no folder is set.
     static TXString GetDatabasePath();
     static TXString GetSchemaScriptPath();

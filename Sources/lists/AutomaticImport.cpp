@@ -48,11 +48,6 @@ const MaterialTarget kMaterialTargets[] = {
      [] { return static_cast<SQLiteTable*>(new Beschichtungen); }},
 };
 
-TXString SettingsPath()
-{
-    const TXString program = GetProgramFolder() + kSettingsFileName;
-    return FileExists(program) ? program : GetDialogPreferencesPath(kSettingsFileName);
-}
 
 void LogKept(const TXString& path, const char* why)
 {
@@ -71,6 +66,12 @@ bool RunAutomaticImport()
     return true;
 }
 
+TXString AutoImportSettingsPath()
+{
+    const TXString program = GetProgramFolder() + kSettingsFileName;
+    return FileExists(program) ? program : GetDialogPreferencesPath(kSettingsFileName);
+}
+
 TXString ReadAutoImportFolder(const TXString& settingsPath)
 {
     BasicParser settings;
@@ -85,18 +86,19 @@ TXString ReadAutoImportFolder(const TXString& settingsPath)
 
 TXString GetAutoImportFolder()
 {
-    const TXString settings = SettingsPath();
+    const TXString settings = AutoImportSettingsPath();
     return FileExists(settings) ? ReadAutoImportFolder(settings) : GetUserFolder();
 }
 
-void SaveAutoImportFolder(const TXString& folder)
+bool SaveAutoImportFolder(const TXString& folder)
 {
-    const TXString settings = SettingsPath();
+    const TXString settings = AutoImportSettingsPath();
     if (!FileExists(settings))
-        return;
+        return true;
     LWFileWriter writer(settings);
-    writer.Write(TXString(kFolderKey) + ":" + folder.Left(folder.GetLength() > 0 ? folder.GetLength() - 1 : 0));
+    writer.Write(TXString(kFolderKey) + ":" + WithoutTrailingSeparator(folder));
     writer.WriteEOL();
+    return writer.IsOpen() && writer.Close();
 }
 
 bool ImportCatalogueTextFiles()

@@ -16,13 +16,15 @@ bool RunAutomaticImport();
 // EdgeBandings.txt, Finishings.txt and FunctionalHardware.txt that is taken. True when one was.
 bool ImportCatalogueTextFiles();
 
+// Autoimport.txt: the program folder's when it exists, else the Dialogs folder's.
+TXString AutoImportSettingsPath();
 // The import folder, ending with "\"; empty when Autoimport.txt exists but cannot be read.
 TXString GetAutoImportFolder();
 // The folder that an Autoimport.txt at that path names, placeholders expanded.
 TXString ReadAutoImportFolder(const TXString& settingsPath);
-// Stores the folder (ending with "\") as the only line of the existing Autoimport.txt; nothing when there
-// is none.
-void SaveAutoImportFolder(const TXString& folder);
+// Stores the folder (its trailing "\" dropped) as the only line of the existing Autoimport.txt; nothing
+// when there is none. False only when the file could not be written (the earlier one stays).
+bool SaveAutoImportFolder(const TXString& folder);
 
 // Imports one material file into its target: false when there is no file, or when it could not be read or
 // its catalogue file could not be written (the import file then stays for a later run). Taken files are

@@ -6,7 +6,11 @@
 #include "cabinet/Kostenstelle.h"
 #include "core/FileOperations.h"
 #include "core/LWLogger.h"
+#include "core/ProfactoSettings.h"
 #include "core/ProgramFolders.h"
+#include "core/ResourcePathFile.h"
+#include "core/ResourceStrings.h"
+#include "core/StringIds.h"
 #include "database/DataTracker.h"
 #include "lists/AutomaticImport.h"
 #include "lists/CostingBuilder.h"
@@ -229,8 +233,19 @@ void RunProductionPreferencesCommand()
     WorkshopPreferencesReader().Read(edit.preferences);
     if (!Runner<PreferencesDialogRun>() || !Runner<PreferencesDialogRun>()(edit))
         return;
-    WorkshopPreferencesWriter().WritePreferences(edit.preferences);
-    SaveAutoImportFolder(edit.autoImportFolder);
+    // Each file that could not be replaced keeps its earlier form; the user learns which one.
+    auto alertUnless = [](bool written, const TXString& path) {
+        if (written)
+            return;
+        TXString text = GetMessageString(kMsgErrorAccessing);
+        text.ReplaceExact("%s", path.view());
+        AlertCritical(text, TXString());
+    };
+    alertUnless(WorkshopPreferencesWriter().WritePreferences(edit.preferences),
+                GetSettingsFilePath(WorkshopPreferencesFileName()));
+    alertUnless(StoreDataFolderPath(edit.resourceFolder), FindResourcePathFile());
+    alertUnless(SaveAutoImportFolder(edit.autoImportFolder), AutoImportSettingsPath());
+    alertUnless(SaveProfactoDatabasePath(edit.profactoDatabasePath), ProfactoSettingsPath());
 }
 
 void RunEditBoardsCommand()

@@ -5,6 +5,7 @@
 #include "LWNCBoards/ObjectInfoWidgets.h"
 #include "cabinet/KMPIO.h"
 #include "cabinet/LWKMPIOStateListener.h"
+#include "core/CommandTitles.h"
 #include "core/ProgramFolders.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -22,8 +23,6 @@
 #include "sdk/IHostUndo.h"
 
 namespace {
-
-constexpr int16_t kListCommandTitles = 11061;
 
 // Object Info widget ids of the cabinet's buttons and separators.
 namespace CabinetWidget {
@@ -142,7 +141,7 @@ void RunCabinetCommand(MCObjectHandle object, CabinetCommand command)
         return;
     IHostUndo& undo = Host().Undo();
     undo.PrepareUndo(UndoKind::kObjectEdit, command == CabinetCommand::kEditCabinet
-                                                ? GetDialogResourceString(kListCommandTitles, kCmdTitleEditUnit)
+                                                ? GetDialogCommandTitleString(kCmdTitleEditUnit)
                                                 : TXString());
     if (command != CabinetCommand::kSaveCabinetAsSymbol && command != CabinetCommand::kLoadCabinetFromCatalogue)
         undo.AddBeforeChange(object);
@@ -234,7 +233,7 @@ int32_t CabinetObjectHandler::OnDoubleClickEdit(MCObjectHandle object)
 {
     DataTrackerSuspendGuard changes;
     IHostUndo& undo = Host().Undo();
-    undo.PrepareUndo(UndoKind::kObjectEdit, GetDialogResourceString(kListCommandTitles, kCmdTitleEditUnit));
+    undo.PrepareUndo(UndoKind::kObjectEdit, GetDialogCommandTitleString(kCmdTitleEditUnit));
     undo.AddBeforeChange(object);
     EditCabinet(object);
     return ObjectEventAnswer::kHandled;

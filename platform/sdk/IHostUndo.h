@@ -38,6 +38,13 @@ public:
     // The user's Undo of the last closed command step (UndoKind::kCommand): everything it made goes and
     // everything it removed or changed comes back. False when there is none to undo.
     virtual bool UndoLastStep() { return false; }
+
+    // The undo step of a command about to run: removable-undo support, the undo method (UndoKind), the
+    // step's name, and whether the host accepts the command's action without an undo step.
+    virtual void EnableRemovableUndo() {}
+    virtual void SetUndoMethod(int16_t /*kind*/) {}
+    virtual void NameUndoStep(const TXString& /*name*/) {}
+    virtual bool AcceptsActionWithoutUndo() { return false; }
 };
 
 namespace UndoKind {

@@ -238,6 +238,9 @@ TEST_F(AutomaticImportTest, TheImportFolderFromItsSettingsFile)
     EXPECT_EQ("X:\\Drop\\", GetAutoImportFolder().bytes());
     SaveAutoImportFolder("D:\\Imp\\");
     EXPECT_EQ("AutoImportPath:D:\\Imp\r\n", ReadFileBytes(programDir() / "Autoimport.txt"));
+    // A folder chosen without a separator keeps its last character.
+    SaveAutoImportFolder("D:\\Imp");
+    EXPECT_EQ("AutoImportPath:D:\\Imp\r\n", ReadFileBytes(programDir() / "Autoimport.txt"));
     EXPECT_EQ("", ReadFileBytes(dialogs));
     // Without a settings file nothing is stored.
     fs::remove(programDir() / "Autoimport.txt");

@@ -553,3 +553,38 @@ TEST_F(ProductionListsTest, ScriptFunctionsStartTheirCommands)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProductionListsTest, PreferencesStoreTheirFilesOnOKOnly)
+{
+    const fs::path dialogs = userDir() / "data" / "Dialogs";
+    fs::create_directories(dialogs);
+    WriteFileBytes(dialogs / "Autoimport.txt", "AutoImportPath:X:\\Drop\r\n");
+    const fs::path prefs = dataDir() / "Settings" / "WorkshopPreferences.txt";
+    ASSERT_TRUE(WorkshopPreferencesWriter().WritePreferences(WorkshopPreferences()));
+    const std::string before = ReadFileBytes(prefs);
+    SetProductionPreferencesDialogRunner([](ProductionPreferencesEdit& edit) {
+        edit.preferences.SetBoardLengthAdd(10);
+        return false;
+    });
+    RunProductionPreferencesCommand();
+    EXPECT_EQ(before, ReadFileBytes(prefs));
+    EXPECT_FALSE(fs::exists(dialogs / "ProfactoDatabase.txt"));
+
+    SetProductionPreferencesDialogRunner([](ProductionPreferencesEdit& edit) {
+        edit.preferences.SetBoardLengthAdd(10);
+        edit.autoImportFolder = "D:\\Imp";  // chosen without a separator
+        edit.profactoDatabasePath = "E:\\Pf";
+        return true;
+    });
+    RunProductionPreferencesCommand();
+    EXPECT_NE(ReadFileBytes(prefs).find("Board Length Add:\t10"), std::string::npos) << ReadFileBytes(prefs);
+    EXPECT_EQ("AutoImportPath:D:\\Imp\r\n", ReadFileBytes(dialogs / "Autoimport.txt"));
+    EXPECT_EQ("WindowsDatabasePath:E:\\Pf\r\n", ReadFileBytes(dialogs / "ProfactoDatabase.txt"));
+    for (const AlertRecord& alert : alerts().Records())
+        ADD_FAILURE() << alert.text.bytes() << " / " << alert.advice.bytes();
+    SetProductionPreferencesDialogRunner({});
+}
+
+}  // namespace
