@@ -68,7 +68,7 @@ TEST_F(NCShapesJobTest, DrawnShapesBecomeAProgram)
     const std::string program = ReadFileBytes(user / "NC" / "001_.nc");
     for (const char* line : {"(SIZE 606.00 X 406.00", "G81 X53.00 Y353.00", "G81 X553.00 Y353.00",
                              "(CONTOUR", "G1 X103.00 Y103.00", "(POCKET 120.00 X 60.00 RADIUS 10.00",
-                             "(HORIZONTAL DRILLING D0.00 DEPTH 40.00 AT X3.00 Y203.00"})
+                             "DEPTH 40.00 AT Z0.00)", "G0 X3.00 Y203.00 Z0.00"})
         EXPECT_NE(program.find(line), std::string::npos) << line << "\n" << program;
 }
 

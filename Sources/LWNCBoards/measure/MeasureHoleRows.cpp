@@ -521,7 +521,7 @@ int MeasureKM::CreateGridConnectors(FittingContact& contact, double rowLength, d
             // The row's ends are its first and last positions: the first also gets its height dimensioned.
             if (i == 0) {
                 handler.SetShowDistanceY(true);
-                PIOHandler::PlaceYDimension(handler, *CurrentBoard, 2 * at.x, std::fabs(BoardSize.x), TextSize);
+                handler.StaggerDimensionDistance(*CurrentBoard, 2 * at.x, std::fabs(BoardSize.x), TextSize);
             }
             handler.ResetObject();
         }
