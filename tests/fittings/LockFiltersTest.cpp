@@ -85,6 +85,8 @@ TEST_F(LockFiltersTest, KeysFollowTheBarrelElseTheCase)
     EXPECT_EQ("", Rows(keys)) << "the relation names no key for this case";
     keys.SetParentId("LB-2");
     EXPECT_EQ("RC-LK2", Rows(keys)) << "the barrel wins over the case";
+    SchlossSchluesselFilter umlaut(7, "Schl\xfcssel M\xfcller", "");
+    EXPECT_EQ("SM-LK3", Rows(umlaut)) << "a supplier with umlauts is found";
 }
 
 TEST_F(LockFiltersTest, CasesByHandSupplierDrawerAndSearch)

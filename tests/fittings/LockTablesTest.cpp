@@ -11,6 +11,7 @@
 #include "database/FittingTypeTables.h"
 #include "database/SchlossTabellen.h"
 #include "hostobjects/FittingRecord.h"
+#include "fittings/LockSymbolExtent.h"
 #include "model/BeschlagKomponenten.h"
 
 namespace {
@@ -147,6 +148,36 @@ TEST_F(LockTablesTest, CompositesAnswerFromTheFirstTableThatHoldsTheArticle)
     EXPECT_FALSE(cases_.FindById("XX-UNKNOWN"));
     EXPECT_TRUE(dynamic_cast<SchlossRosetten*>(cases_.GetCurrentComponent())) << "the last table asked stays";
     EXPECT_TRUE(cases_.GetDescription().IsEmpty());
+}
+
+TEST_F(LockTablesTest, WholeLocksArePricedAndFillNothing)
+{
+    Schloesser locks;
+    ASSERT_TRUE(locks.FindById("LK-SET1"));
+    EXPECT_EQ("Furniture lock set", locks.GetDescription().bytes());
+    EXPECT_TRUE(locks.GetFieldName(1).IsEmpty());
+    FittingRecord r;
+    EXPECT_FALSE(locks.FillFittingRecord("LK-SET1", "RC-SET1", "Riegel & Co", &r));
+    EXPECT_TRUE(r.GetDescription().IsEmpty());
+}
+
+TEST_F(LockTablesTest, CatalogueTextIsImportedFromTheWindowsCharacterSet)
+{
+    // The sample file holds the umlauts as single bytes; the database holds UTF-8 and hands back the
+    // program's single-byte text.
+    EXPECT_EQ("5363686CC3BC7373656C204DC3BC6C6C6572", Value("SELECT hex(supplier) FROM lockkeys_sales WHERE id = 'LK-3'"));
+    SchlossSchluessel keys;
+    ASSERT_TRUE(keys.FindById("LK-3"));
+    EXPECT_EQ("Schl\xfcssel M\xfcller", keys.GetSupplier().bytes());
+    EXPECT_EQ("LK-3", keys.GetIdForOrderNumber("SM-LK3", "Schl\xfcssel M\xfcller").bytes());
+}
+
+TEST_F(LockTablesTest, AMissingSymbolMeasuresAsTheDefaultCube)
+{
+    const LockSymbolExtent missing("NO-SUCH-SYMBOL");
+    EXPECT_FALSE(missing.IsFound());
+    EXPECT_DOUBLE_EQ(36.0, missing.GetWidth());
+    EXPECT_DOUBLE_EQ(36.0, missing.GetDepth());
 }
 
 }  // namespace
