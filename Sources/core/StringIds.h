@@ -278,6 +278,7 @@ constexpr int16_t kNameLockRelationBarrelKeyFile = 23202;
 constexpr int16_t kNameLockRelationRodKeeperFile = 23203;
 constexpr int16_t kNameLockRelationRodHookFile = 23204;
 constexpr int16_t kNameLockRelationRodAnchorFile = 23205;
+constexpr int16_t kNameLocksFile = 20759;
 
 // 12022 handle keys of presets and preference files
 constexpr int16_t kHandleDistanceX2 = 20803;

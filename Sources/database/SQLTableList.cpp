@@ -121,6 +121,7 @@ void RegisterBaseClasses(Registry& registry)
     registry["clipsfront"] = Make<BlendenClips>();
     registry["clipbase"] = Make<BlendenClipsSeite>();
     registry["clipcaps"] = Make<BlendenClipAbdeckungen>();
+    registry["locks"] = Make<Schloesser>();
     registry["lockcases"] = Make<SchlossKasten>();
     registry["lockbarrels"] = Make<SchlossEinsaetze>();
     registry["lockcollars"] = Make<SchlossRosetten>();

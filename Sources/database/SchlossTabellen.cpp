@@ -32,6 +32,18 @@ void WriteSupplierAndOrderNumber(SQLiteSalesTable& table, FittingRecord& record)
 
 }  // namespace
 
+Schloesser::Schloesser() : SQLiteSalesTable("locks")
+{
+    SetDataFileName(GetNameString(kNameLocksFile));
+    SetDataFolder(FittingsFolder());
+}
+
+TXString Schloesser::GetFieldName(int16_t /*field*/) const
+{
+    DebugError("SQLSchloesser::GetFieldName() not implemented");
+    return TXString();
+}
+
 SchlossKomponente::SchlossKomponente(const TXString& tableName, int16_t dataNameId)
     : SQLiteFavoriteSalesTable(tableName)
 {

@@ -8,6 +8,17 @@
 #include "database/SQLiteSalesTable.h"
 #include "database/BeschlagsInfoInterface.h"
 
+// Whole locks bought as one article ("locks"): priced like any sales table, never fills a record.
+class Schloesser : public SQLiteSalesTable, public BeschlagsInfoInterface {
+public:
+    Schloesser();
+    TXString GetFieldName(int16_t field) const override;
+    bool FillFittingRecord(const TXString&, const TXString&, const TXString&, FittingRecord*) override
+    {
+        return false;
+    }
+};
+
 // A lock component table: the technical table with its price and favourites tables, in the fittings
 // folder. Fills no record unless the kind overrides it.
 class SchlossKomponente : public SQLiteFavoriteSalesTable, public BeschlagsInfoInterface {

@@ -7,7 +7,7 @@
 #include "core/FrontDrawStyle.h"
 #include "fronts/FrontDrawingView.h"
 #include "model/FittingList.h"
-#include "LockEscutcheonExtent.h"
+#include "LockSymbolExtent.h"
 #include "fronts/FrontNode.h"
 #include "fronts/HandleSymbols.h"
 #include "geometry/Extended2DPoly.h"
@@ -315,8 +315,8 @@ void GriffeDrawer::DrawLock(FrontNode* node, const FrontElement& e, const FrontR
     if (!box)
         return;
     fLockId = box->GetComponentId();
-    const LockEscutcheonExtent escutcheon(box->GetFirstAccessoryId());
-    const double size = escutcheon.GetFirstSize();
+    const LockSymbolExtent symbol(box->GetFirstAccessoryId());
+    const double size = symbol.GetWidth();
     const bool drawer = !node->HasDoor() && node->HasDrawer();
     const bool twoLeaves = node->HasDoor() && node->IsDoorState2();
     const bool secondLeaf = fLockId >= BaenderDrawer::kSecondLeafOffset;

@@ -3,6 +3,7 @@
 
 #include "model/FittingList.h"
 #include "database/RunnerCombinedText.h"
+#include "database/SchlossTabellen.h"
 #include "fronts/FrontElement.h"
 #include "fronts/FrontFileParser.h"
 #include "fronts/FrontNode.h"
@@ -154,6 +155,9 @@ FrontFileParser::Mark FrontFileParser::ReadLock(FrontNode* node, const TXString&
     const bool secondLeaf = (Mirrored() && node->IsDoorState2()) != mirroredLock;
     const int32_t id = secondLeaf ? SecondLeafId(node->GetId()) : node->GetId();
     box.SetFromCatalogue(article, kCodeSHKA, id, ' ', 36, orderNumber, supplier);
+    // The lock tables complete each record from the catalogue; an article they lack keeps what was read.
+    if (fAttach)
+        SchlossKasten().FillFittingRecord(article, orderNumber, supplier, &box);
     box.SetQuantity(1);
     box.SetLockBoxFlag1(false);
     box.SetLockBoxFlag2(false);
@@ -188,6 +192,8 @@ FrontFileParser::Mark FrontFileParser::ReadLock(FrontNode* node, const TXString&
             NextToken();
         }
         insert.SetFromCatalogue(insertArticle, kCodeSHEI, id, ' ', 37, orderNumber, supplier);
+        if (fAttach)
+            SchlossEinsaetze().FillFittingRecord(insertArticle, orderNumber, supplier, &insert);
         AddRecord(node, insert);
     }
     if (Is(S::kLKST)) {
@@ -200,6 +206,8 @@ FrontFileParser::Mark FrontFileParser::ReadLock(FrontNode* node, const TXString&
             NextToken();
         }
         bolt.SetFromCatalogue(boltArticle, kCodeSHST, id, ' ', 38, orderNumber, supplier);
+        if (fAttach)
+            SchlossStangen().FillFittingRecord(boltArticle, orderNumber, supplier, &bolt);
         bolt.SetLockBoltValue1(Mm());
         NextToken();
         bolt.SetLockBoltValue2(Mm());

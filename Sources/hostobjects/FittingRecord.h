@@ -255,6 +255,17 @@ public:
     void SetDetailText(int n, const TXString& text) { if (n >= 1 && n <= 4) SetText(DetailOffset(n), 32, text); }
     TXString GetLockText(int n) const { return n >= 1 && n <= 5 ? GetText(LockOffset(n), 32) : TXString(); }
     void SetLockText(int n, const TXString& text) { if (n >= 1 && n <= 5) SetText(LockOffset(n), 32, text); }
+    // Lock case record: byte 254 bit 0 top rod, bit 1 bottom rod fitted. Rod record: the 16-bit field 320
+    // holds the rod-guide counts, low byte top, high byte bottom (a lock case keeps its guide count there).
+    bool GetRodFlagA() const { return (GetByte(kC3) & 1) != 0; }
+    bool GetRodFlagB() const { return (GetByte(kC3) & 2) != 0; }
+    void SetRodFlagA(bool on) { SetByte(kC3, char(on ? (GetByte(kC3) | 1) : (GetByte(kC3) & ~1))); }
+    void SetRodFlagB(bool on) { SetByte(kC3, char(on ? (GetByte(kC3) | 2) : (GetByte(kC3) & ~2))); }
+    int16_t GetRodGuideField() const { return GetInt16(kF1); }
+    uint8_t GetRodGuideCountA() const { return uint8_t(uint16_t(GetInt16(kF1)) & 0xFF); }
+    uint8_t GetRodGuideCountB() const { return uint8_t(uint16_t(GetInt16(kF1)) >> 8); }
+    void SetRodGuideCountA(uint8_t n) { SetInt16(kF1, int16_t((uint16_t(GetInt16(kF1)) & 0xFF00) | n)); }
+    void SetRodGuideCountB(uint8_t n) { SetInt16(kF1, int16_t((uint16_t(GetInt16(kF1)) & 0x00FF) | (n << 8))); }
     bool GetLockBoxFlag1() const { return (GetByte(kLockBoxFlags) & 1) != 0; }
     bool GetLockBoxFlag2() const { return (GetByte(kLockBoxFlags) & 2) != 0; }
     void SetLockBoxFlag1(bool on) { SetLockBoxBit(1, on); }

@@ -11,6 +11,12 @@
 #include "database/FittingTypeTables.h"
 #include "database/SchlossTabellen.h"
 #include "hostobjects/FittingRecord.h"
+#include "fittings/LockSymbolExtent.h"
+#include "fronts/FrontFileParser.h"
+#include "fronts/FrontNode.h"
+#include "model/CabinetUnit.h"
+#include "model/FittingList.h"
+#include "fronts/FrontNodeCodes.h"
 #include "model/BeschlagKomponenten.h"
 
 namespace {
@@ -147,6 +153,66 @@ TEST_F(LockTablesTest, CompositesAnswerFromTheFirstTableThatHoldsTheArticle)
     EXPECT_FALSE(cases_.FindById("XX-UNKNOWN"));
     EXPECT_TRUE(dynamic_cast<SchlossRosetten*>(cases_.GetCurrentComponent())) << "the last table asked stays";
     EXPECT_TRUE(cases_.GetDescription().IsEmpty());
+}
+
+TEST_F(LockTablesTest, WholeLocksArePricedAndFillNothing)
+{
+    Schloesser locks;
+    ASSERT_TRUE(locks.FindById("LK-SET1"));
+    EXPECT_EQ("Furniture lock set", locks.GetDescription().bytes());
+    EXPECT_TRUE(locks.GetFieldName(1).IsEmpty());
+    FittingRecord r;
+    EXPECT_FALSE(locks.FillFittingRecord("LK-SET1", "RC-SET1", "Riegel & Co", &r));
+    EXPECT_TRUE(r.GetDescription().IsEmpty());
+}
+
+TEST_F(LockTablesTest, CatalogueTextIsImportedFromTheWindowsCharacterSet)
+{
+    // The sample file holds the umlauts as single bytes; the database holds UTF-8 and hands back the
+    // program's single-byte text.
+    EXPECT_EQ("5363686CC3BC7373656C204DC3BC6C6C6572", Value("SELECT hex(supplier) FROM lockkeys_sales WHERE id = 'LK-3'"));
+    SchlossSchluessel keys;
+    ASSERT_TRUE(keys.FindById("LK-3"));
+    EXPECT_EQ("Schl\xfcssel M\xfcller", keys.GetSupplier().bytes());
+    EXPECT_EQ("LK-3", keys.GetIdForOrderNumber("SM-LK3", "Schl\xfcssel M\xfcller").bytes());
+}
+
+TEST_F(LockTablesTest, AMissingSymbolMeasuresAsTheDefaultCube)
+{
+    const LockSymbolExtent missing("NO-SUCH-SYMBOL");
+    EXPECT_FALSE(missing.IsFound());
+    EXPECT_DOUBLE_EQ(36.0, missing.GetWidth());
+    EXPECT_DOUBLE_EQ(36.0, missing.GetDepth());
+}
+
+TEST_F(LockTablesTest, FrontCodeLocksAreCompletedFromTheCatalogue)
+{
+    const char* code =
+        "V mm rm [1 'a'] 100 (TP ba 3 NDP (19 90 45 2) 2 re 1 2 \"H\" 1 li 10 un 20 bod0 0 LOKP \"LC-1\" 0 au 1 ob 2 "
+        "bod1 3 LIEF \"Riegel & Co\" \"RC-LC1\" LKKA 0 0 \"\" \"\" \"\" \"\" \"LKP-1\" \"\" LKES \"LB-2\" \"RC-LB2\" "
+        "LKST \"NO-ROD\" \"XX\" 1 2 \"a\" \"b\" \"c\" \"d\" \"e\" \"f\" \"g\" \"h\" 1 1 )";
+    CabinetUnit unit;
+    FittingList& list = unit.GetFittings()->GetList();
+    FrontNode root;
+    root.SetId(0);
+    FrontFileParser parser(code, &list, &unit);
+    parser.Parse(&root, false, 1.0, 0, false, true, false);
+    ASSERT_FALSE(parser.HadError());
+    ASSERT_NE(root.GetFirstChild(), nullptr);
+    const int32_t id = root.GetFirstChild()->GetId();
+    const FittingRecord* box = list.Find(kCodeSHKA, id, ' ', 36);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ("Mortise lock 40", box->GetDescription().bytes());
+    EXPECT_EQ(65, box->GetD2()) << "the case row's height";
+    EXPECT_EQ(1, box->GetQuantity());
+    EXPECT_EQ("LKP-1", box->GetLockText(1).bytes()) << "the free keeper the code holds";
+    const FittingRecord* insert = list.Find(kCodeSHEI, id, ' ', 37);
+    ASSERT_NE(insert, nullptr);
+    EXPECT_EQ("Barrel 22", insert->GetDescription().bytes());
+    const FittingRecord* rod = list.Find(kCodeSHST, id, ' ', 38);
+    ASSERT_NE(rod, nullptr);
+    EXPECT_TRUE(rod->GetDescription().IsEmpty()) << "a rod the catalogue lacks keeps what was read";
+    EXPECT_EQ("c", rod->GetLockText(3).bytes());
 }
 
 }  // namespace

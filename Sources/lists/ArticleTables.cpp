@@ -1,0 +1,51 @@
+#include "lists/ArticleTables.h"
+
+#include <iterator>
+
+#include "core/SalesInfoInterface.h"
+#include "database/FittingTypeTables.h"
+#include "model/BeschlagKomponenten.h"
+
+namespace {
+
+// Tables by destination code; code 4 is a separator, 32 to 35 are component sets.
+const char* const kArticleTables[] = {
+    "boards",           "coverings",          "edgebandings",       "finishings",
+    "",                 "handles",            "miscellaneous",      "hinges",
+    "mountingplates",   "connectors",         "dowels",             "sockets",
+    "caps",             "shelfstuds",         "leglevellers",       "locks",
+    "sliders",          "bottomprofiles",     "frontfixtures",      "backs",
+    "clothesrails",     "clothesrailbearings", "woodenpins",        "screws",
+    "boughtinparts",    "foldinghinges",      "foldingguides",      "foldingtracks",
+    "handleprofiles",   "drawerprofiles",     "levellersclip",      "levellersplate",
+    "",                 "",                   "",                   "",
+    "clipcaps",         "frontinsertables",   "countertopinsertables", "suspensionbrackets",
+    "suspensioncaps",   "suspensionrails",
+};
+
+}  // namespace
+
+TXString GetArticleTableName(int16_t destination)
+{
+    if (destination < 0 || destination >= static_cast<int16_t>(std::size(kArticleTables)))
+        return TXString();
+    return kArticleTables[destination];
+}
+
+SalesInfoInterface* CreateArticleTable(int16_t destination)
+{
+    switch (destination) {
+    case kArticleLockCases:
+        return new SchlossKastenKomponenten;
+    case kArticleLockRods:
+        return new SchlossStangenKomponenten;
+    case kArticleLockBarrels:
+        return new SchlossEinsaetzeKomponenten;
+    case kArticleFillingClips:
+        return new BlendenClipsKomponenten;
+    default:
+        break;
+    }
+    const TXString table = GetArticleTableName(destination);
+    return table.IsEmpty() ? nullptr : CreateSalesInfoForTable(table);
+}
