@@ -12,6 +12,7 @@
 
 class BoxBody;
 class EdgeLine3D;
+class FittingRecord;
 class MachiningRecord;
 
 // Something on the side that a hole must not meet.
@@ -26,6 +27,11 @@ struct HoleRowBlocker {
     // The reference height of kind 9.
     double value = 0;
     uint8_t isDrilling = 0;
+    // A hinge mounting plate (kind 9): the fitting it stands for, its offset along the side and whether
+    // its drilling takes the second code.
+    const FittingRecord* fitting = nullptr;
+    double plateOffset = 0;
+    uint8_t secondCode = 0;
 };
 
 // The cabinet unit's values the rows are laid out with. The unit lives above this layer: the unit model fills
