@@ -15,6 +15,7 @@
 #include "fronts/LeftSideBuilder.h"
 #include "fronts/RightSideBuilder.h"
 #include "cabinet/BottomTopBuilder.h"
+#include "cabinet/CarcassFittingsBuilder.h"
 #include "core/FolderFiles.h"
 #include "core/ResourceStrings.h"
 #include "core/StringIds.h"
@@ -737,11 +738,18 @@ uint8_t CabinetUnit::Regenerate(Extended2DPoly* outline, const CADObject& object
     }
     if (HasCover() || fTopModel->GetRecord()->HasBottomCover())
         fTopModel->BuildCovers(&copy, object);
-    // The hinges of the doors, once every part is built; the middle sides' hole rows last, around the
-    // plates, studs and fixed boards the passes before marked.
-    if (HasFrontDivision() && (!trial || frontResult == 0)) {
-        fittingsPlacer.PlaceHinges(object.GetHandle());
-        fittingsPlacer.PlaceMiddleSideHoleRows(object.GetHandle());
+    // The carcass joints' fittings, the hinges of the doors (which fill the sides' plate lists), then the
+    // sides' mounting plates, once every part is built and only where fittings are allowed; the middle
+    // sides' hole rows last, around the plates, studs and fixed boards the passes before marked. The
+    // carcass sides' 32 mm rows (BuildHoleRows) are not run here yet: they change the drawings of existing jobs.
+    if (!trial || frontResult == 0) {
+        CarcassFittingsBuilder carcass(this);
+        carcass.BuildJointFittings(copy, object.GetHandle());
+        if (HasFrontDivision())
+            fittingsPlacer.PlaceHinges(object.GetHandle());
+        carcass.BuildMountingPlates();
+        if (HasFrontDivision())
+            fittingsPlacer.PlaceMiddleSideHoleRows(object.GetHandle());
     }
 
     if (outline && outline->IsRotated()) {

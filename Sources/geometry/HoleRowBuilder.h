@@ -12,6 +12,7 @@
 
 class BoxBody;
 class EdgeLine3D;
+class FittingRecord;
 class MachiningRecord;
 
 // Something on the side that a hole must not meet.
@@ -28,6 +29,11 @@ struct HoleRowBlocker {
     uint8_t isDrilling = 0;
     // A mounting plate snapped to the grid lies inside the grid's range.
     uint8_t inRange = 1;
+    // A hinge mounting plate (kind 9): the fitting it stands for, its offset along the side and whether
+    // its drilling takes the second code.
+    const FittingRecord* fitting = nullptr;
+    double plateOffset = 0;
+    uint8_t secondCode = 0;
 };
 
 // The cabinet unit's values the rows are laid out with. The unit lives above this layer: the unit model fills

@@ -328,6 +328,10 @@ public:
     // 'L', 'b', 'n': bottom left; 'l', 't': top left; 'R', 'o': bottom right; 'r': top right; else 'G'.
     char GetCornerJointKind(char letter) const;
     bool HasAnyTraverse() const;
+    // How the boards are fitted: 0 by their front and back faces. No record stores another mode; tests set
+    // one to reach the other fittings geometry.
+    int32_t GetRotationMode() const { return fRotationMode; }
+    void SetRotationModeForTesting(int32_t mode) { fRotationMode = mode; }
 
     // ---- outline queries ----
     bool IsOutlineRectangular() const;
@@ -597,6 +601,7 @@ private:
     std::shared_ptr<BottomTopBuilder> fBottomTopBuilder;
     std::unique_ptr<HoleRowPositions> fLeftSidePositions;
     std::unique_ptr<HoleRowPositions> fRightSidePositions;
+    int32_t fRotationMode = 0;
     CarcassRecord* fCarcass = nullptr;
     // The outline the unit created; fOutline may point elsewhere after SetOutline.
     std::unique_ptr<Extended2DPoly> fOwnOutline;

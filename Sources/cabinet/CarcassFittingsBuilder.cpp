@@ -1,0 +1,734 @@
+#include "cabinet/CarcassFittingsBuilder.h"
+
+#include <cmath>
+#include <vector>
+
+#include "cabinet/BottomTopBuilder.h"
+#include "cabinet/TraverseBuilder.h"
+#include "core/LWLogger.h"
+#include "core/UnitPreferences.h"
+#include "fronts/LeftSideBuilder.h"
+#include "fronts/RightSideBuilder.h"
+#include "geometry/Extended2DPoly.h"
+#include "geometry/HoleRowBuilder.h"
+#include "geometry/HoleRowPositions.h"
+#include "hostobjects/CADObject.h"
+#include "hostobjects/FittingRecord.h"
+#include "hostobjects/LibraryImport.h"
+#include "hostobjects/MachiningRecord.h"
+#include "model/BackModel.h"
+#include "model/CabinetUnit.h"
+#include "model/DediroVedodir.h"
+#include "model/FittingList.h"
+#include "model/HoleRowValues.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+
+namespace {
+
+constexpr uint32_t kJointCode = MakeTag('B', 'O', 'X', 'X');
+constexpr uint32_t kConnectorCode = MakeTag('V', 'E', 'R', 'B');
+constexpr uint32_t kDowelCode = MakeTag('D', 'U', 'E', 'B');
+constexpr int16_t kConnectorKind = 0, kBoltKind = 6, kCapKind = 7, kSocketKind = 8, kDowelKind = 16;
+constexpr int16_t kMountingPlateKind = 9;
+constexpr int16_t kConnectorLibrary = 15, kHingeLibrary = 18;
+constexpr int32_t kConnectorClassEntry = 71;
+constexpr double kPi = 3.14159265358979323846;
+// Part kinds of the boards that receive the drillings.
+constexpr int16_t kLeftSide = 0, kBottomBoard = 1, kFrontStretcher = 26, kRightSide = 31, kTopBoard = 32,
+                  kBackStretcher = 41;
+
+IHostDocument& Doc() { return Host().Document(); }
+
+double Angle(double u, double v) { return u == 0 && v == 0 ? 0.0 : std::atan2(v, u) * 180.0 / kPi; }
+WorldPt3 Swap(const WorldPt3& v) { return WorldPt3(v.x, v.z, v.y); }
+WorldPt3 Mul(const WorldPt3& v, double s) { return WorldPt3(v.x * s, v.y * s, v.z * s); }
+double Length(const WorldPt3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+bool IsBackLetIn(int32_t kind) { return kind == 2 || kind == 3 || kind == 7; }
+
+// Quarter turns come out exact, so placed symbols carry no rounding noise.
+TransformMatrix Snapped(TransformMatrix m)
+{
+    for (double& e : m.v)
+        if (std::fabs(e - std::round(e)) < 1e-12)
+            e = std::round(e);
+    return m;
+}
+
+bool FiniteMatrix(const TransformMatrix& m)
+{
+    for (double e : m.v)
+        if (!std::isfinite(e))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+CarcassFittingsBuilder::CarcassFittingsBuilder(CabinetUnit* unit) : fUnit(unit)
+{
+    const WorldPt3 unset(1e100, 1e100, 1e100);
+    fT = fA = fN = fM = unset;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Joints
+
+void CarcassFittingsBuilder::BuildJointFittings(const Extended2DPoly& outline, MCObjectHandle unitGroup)
+{
+    if (!fUnit || !fUnit->GetFittings())
+        return;
+    fOutline = &outline;
+    fGroup = unitGroup;
+    Extended2DPoly copy = outline;
+    copy.FillBodyEdges(fUnitBody);
+    fCentrePins = GetCenterPins();
+    fRotationMode = fUnit->GetRotationMode();
+
+    fBackKind = fUnit->HasBack() ? fUnit->GetBackKind() : 5;
+    const BackRecord* back = fUnit->GetBackModel() ? fUnit->GetBackModel()->GetRecord() : nullptr;
+    double saved = fUnit->GetBackDepthAllowance();
+    if (IsBackLetIn(fBackKind) && !(back && back->IsBackInTopBoard()))
+        saved = 0;
+
+    TraverseBuilder* top = fUnit->GetTraverseBuilder();
+    for (char letter : {'l', 'r'}) {
+        if (!top || !LoadJointFittings(letter))
+            continue;
+        double scratch = 0;
+        if (top->HasFrontPiece()) {
+            fBackAllowance = saved;
+            ComputeTopBackAllowance(fBackAllowance, scratch, true);
+            PlaceJointFittings(letter, 0);
+        }
+        if (top->HasBackPiece()) {
+            fBackAllowance = saved;
+            ComputeTopBackAllowance(fBackAllowance, scratch, false);
+            PlaceJointFittings(letter, 1);
+        }
+    }
+
+    fBackAllowance = fUnit->GetBackDepthAllowance();
+    if (IsBackLetIn(fBackKind))
+        fBackAllowance = back && back->IsBackInBottomBoard() ? fBackAllowance - fUnit->GetBottomDistanceBack() : 0;
+    if (fUnit->GetBottomTopBuilder() && fUnit->HasBottomBoard())
+        for (char letter : {'L', 'R'})
+            if (LoadJointFittings(letter))
+                PlaceJointFittings(letter, 0);
+
+    const int leftSeams = fUnit->HasLeftSide() && fUnit->GetLeftSideBuilder()
+                              ? int(fUnit->GetLeftSideBuilder()->GetPieceObjects().size()) - 1
+                              : 0;
+    const int rightSeams = fUnit->HasRightSide() && fUnit->GetRightSideBuilder()
+                               ? int(fUnit->GetRightSideBuilder()->GetPartHandles().size()) - 1
+                               : 0;
+    const int topSeams = top ? top->GetInnerJointCount() : 0;
+    const std::pair<char, int> seams[] = {{'m', leftSeams}, {'s', rightSeams}, {'u', topSeams}};
+    for (const auto& [letter, count] : seams)
+        if (count > 0 && LoadJointFittings(letter))
+            for (int i = 0; i < count; ++i)
+                PlaceJointFittings(letter, i);
+}
+
+void CarcassFittingsBuilder::ComputeTopBackAllowance(double& allowance, double& scratch, bool frontPiece) const
+{
+    scratch = allowance;
+    const BackRecord* back = fUnit->GetBackModel() ? fUnit->GetBackModel()->GetRecord() : nullptr;
+    const bool letIntoTop = back && back->IsBackInTopBoard();
+    if (fUnit->HasAnyTraverse()) {
+        if (frontPiece) {
+            allowance = scratch = 0;
+        } else if (fUnit->HasBackTraverse()) {
+            scratch = allowance - fUnit->GetBackTraverseRecessBack();
+            allowance = letIntoTop ? scratch : 0;
+        }
+    } else if (IsBackLetIn(fBackKind)) {
+        allowance = letIntoTop ? allowance - fUnit->GetTopDistanceBack() : 0;
+    }
+}
+
+bool CarcassFittingsBuilder::LoadJointFittings(char letter)
+{
+    FittingList& list = fUnit->GetFittings()->GetList();
+    fDowel = list.Find(kJointCode, -1, letter, kDowelKind);
+    fConnector = list.Find(kJointCode, -1, letter, kConnectorKind);
+    fBolt = list.Find(kJointCode, -1, letter, kBoltKind);
+    fSocket = list.Find(kJointCode, -1, letter, kSocketKind);
+    fCap = list.Find(kJointCode, -1, letter, kCapKind);
+    for (TXString* n : {&fConnectorName, &fDowelName, &fBoltName, &fSecondBoltName, &fSocketName, &fCapName})
+        *n = TXString();
+    auto nameOf = [](const FittingRecord* record) { return record ? record->GetT16() : TXString(); };
+    fDowelName = nameOf(fDowel);
+    fConnectorName = nameOf(fConnector);
+    fBoltName = nameOf(fBolt);
+    fSocketName = nameOf(fSocket);
+    fCapName = nameOf(fCap);
+    if (fBolt)
+        fSecondBoltName = fBolt->GetT17();
+    for (const TXString* n : {&fConnectorName, &fDowelName, &fBoltName, &fSocketName, &fCapName})
+        if (!n->IsEmpty() && !n->EqualNoCase("IGNORE"))
+            Definition(kConnectorLibrary, *n);
+    // Only the exact marker means "no second bolt"; any other spelling is a symbol name.
+    if (!fSecondBoltName.IsEmpty() && std::string(fSecondBoltName.bytes()) != "UNKNOWN") {
+        fLookedUp.insert(fSecondBoltName.bytes());
+        Definition(kConnectorLibrary, fSecondBoltName);
+    }
+    return !(fConnectorName.IsEmpty() && fDowelName.IsEmpty());
+}
+
+bool CarcassFittingsBuilder::SetUpJoint(char letter, int index)
+{
+    fInnerJoint = false;
+    fMirrored = fBottom = false;
+    fStretcherRotated = fFrontStretcher = false;
+    fJointAngle = 0;
+    TraverseBuilder* top = fUnit->GetTraverseBuilder();
+    BottomTopBuilder* bottom = fUnit->GetBottomTopBuilder();
+    switch (letter) {
+    case 'l':
+    case 'r':
+        if (!top)
+            return false;
+        fJointEdge = letter == 'l' ? top->GetLeftEnd(index, fPartnerEdge, fJointAngle)
+                                   : top->GetRightEnd(index, fPartnerEdge, fJointAngle);
+        fBoardThickness = fUnit->GetTopBoardThickness();
+        fSideThickness = letter == 'l' ? fUnit->GetLeftSideThickness() : fUnit->GetRightSideThickness();
+        fMirrored = letter == 'r';
+        fItemNumber = kTopBoard;
+        break;
+    case 'L':
+    case 'R':
+        if (!bottom)
+            return false;
+        fJointEdge = letter == 'L' ? bottom->GetLeftEnd(fPartnerEdge, fJointAngle)
+                                   : bottom->GetRightEnd(fPartnerEdge, fJointAngle);
+        fBoardThickness = fUnit->GetBottomBoardThickness();
+        fSideThickness = letter == 'L' ? fUnit->GetLeftSideThickness() : fUnit->GetRightSideThickness();
+        fMirrored = letter == 'R';
+        fBottom = true;
+        fItemNumber = kBottomBoard;
+        break;
+    case 'm': {
+        const LeftSideBuilder* side = fUnit->GetLeftSideBuilder();
+        if (!side || index >= int(side->GetEdgeLinesB().size()) || index >= int(side->GetEdgeLinesA().size()))
+            return false;
+        fJointEdge = side->GetEdgeLinesB()[size_t(index)];
+        fPartnerEdge = side->GetEdgeLinesA()[size_t(index)];
+        fBoardThickness = fSideThickness = fUnit->GetLeftSideThickness();
+        fItemNumber = kLeftSide;
+        fInnerJoint = fMirrored = true;
+        break;
+    }
+    case 's': {
+        const RightSideBuilder* side = fUnit->GetRightSideBuilder();
+        if (!side || index >= int(side->GetFirstEdgePairs().size()) ||
+            index >= int(side->GetSecondEdgePairs().size()))
+            return false;
+        fJointEdge = side->GetFirstEdgePairs()[size_t(index)];
+        fPartnerEdge = side->GetSecondEdgePairs()[size_t(index)];
+        fBoardThickness = fSideThickness = fUnit->GetRightSideThickness();
+        fItemNumber = kRightSide;
+        fInnerJoint = fMirrored = true;
+        break;
+    }
+    case 'u':
+        if (!top)
+            return false;
+        top->GetInnerJointEdges(index, fJointEdge, fPartnerEdge);
+        fBoardThickness = fSideThickness = fUnit->GetTopBoardThickness();
+        fItemNumber = kTopBoard;
+        fInnerJoint = true;
+        break;
+    default:
+        return false;
+    }
+    fCornerKind = fInnerJoint ? 'G' : fUnit->GetCornerJointKind(letter);
+    fConnectorPosition = fInnerJoint ? 'x' : fUnit->GetCornerFittingSide(letter);
+    if (!fInnerJoint && fCornerKind == 'G' && fJointEdge.GetSegmentCount() > 0 && fPartnerEdge.GetSegmentCount() > 0 &&
+        std::fabs(fJointEdge.GetLength() - fPartnerEdge.GetLength()) > 1) {
+        WorldPt3 v = fJointEdge.GetStartPoint() - fPartnerEdge.GetStartPoint();
+        if (fBottom)
+            v = WorldPt3(-v.x, -v.y, -v.z);
+        fJointAngle = Angle(v.x, v.y);
+    }
+    if (letter == 'l' || letter == 'r') {
+        if (index == 0 && fUnit->HasFrontTraverse()) {
+            fFrontStretcher = true;
+            fStretcherRotated = fUnit->IsFrontTraverseRotated();
+            fBoardThickness = fUnit->GetFrontTraverseThickness();
+            fItemNumber = kFrontStretcher;
+        } else if (index == 1 && fUnit->HasBackTraverse()) {
+            fStretcherRotated = fUnit->IsBackTraverseRotated();
+            fBoardThickness = fUnit->GetBackTraverseThickness();
+            fItemNumber = kBackStretcher;
+        }
+    }
+    if (fJointEdge.GetSegmentCount() == 0)
+        return false;
+    fJointStart = fJointEdge.GetMinZ();
+    fJointEnd = fJointEdge.GetMaxZ();
+    if (fStretcherRotated || (fRotationMode == 0 && fInnerJoint)) {
+        fJointStart = fJointEdge.GetMinY();
+        fJointEnd = fJointEdge.GetMaxY();
+        fBackAllowance = 0;
+    }
+    fJointLength = fJointEdge.GetLength();
+    return fJointLength > 0;
+}
+
+void CarcassFittingsBuilder::PlaceJointFittings(char letter, int index)
+{
+    const bool ready = SetUpJoint(letter, index);
+    if (fObserver)
+        fObserver(fObserverContext, letter, index, fItemNumber, fBackAllowance);
+    if (!ready)
+        return;
+    if (!fDowelName.IsEmpty())
+        PlaceDowels(letter, index);
+    if (!fConnectorName.IsEmpty())
+        PlaceConnectors(letter, index);
+}
+
+MCObjectHandle CarcassFittingsBuilder::GetJointPieceObject(char letter, int index) const
+{
+    if (index < 0)
+        return nullptr;
+    switch (letter) {
+    case 'm': {
+        const LeftSideBuilder* side = fUnit->GetLeftSideBuilder();
+        return side && index < int(side->GetPieceObjects().size()) ? side->GetPieceObjects()[size_t(index)] : nullptr;
+    }
+    case 's': {
+        const RightSideBuilder* side = fUnit->GetRightSideBuilder();
+        return side && index < int(side->GetPartHandles().size()) ? side->GetPartHandles()[size_t(index)] : nullptr;
+    }
+    case 'u': return fUnit->GetTraverseBuilder() ? fUnit->GetTraverseBuilder()->GetInnerPieceObject(index) : nullptr;
+    default: return nullptr;
+    }
+}
+
+MCObjectHandle CarcassFittingsBuilder::ReceivingBoard(char letter, int index, int segment) const
+{
+    if (fInnerJoint)
+        return GetJointPieceObject(letter, index);
+    const bool left = letter == 'l' || letter == 'L';
+    if (fBottom) {
+        BottomTopBuilder* bottom = fUnit->GetBottomTopBuilder();
+        if (fRotationMode == 2 && segment >= 0 && segment < int(bottom->GetRunPieces().size()))
+            return bottom->GetRunPieces()[size_t(segment)];
+        return bottom->GetPart(left);
+    }
+    TraverseBuilder* top = fUnit->GetTraverseBuilder();
+    if (fRotationMode == 2 && segment >= 0 && top->GetInnerPieceObject(segment))
+        return top->GetInnerPieceObject(segment);
+    return top->GetPart(left, index);
+}
+
+bool CarcassFittingsBuilder::Positions(FittingRecord& record, double& start, double& end,
+                                       std::vector<double>& positions)
+{
+    start = record.GetFirstPosition() + fJointStart;
+    const double last = record.GetLastPosition(fJointLength);
+    end = last > 0 ? last + fJointStart : last + fJointStart + fJointLength - fBackAllowance;
+    int count = record.GetQuantity();
+    positions.clear();
+    return record.ComputePositions(positions, start, end, false, &count, fJointLength) == 0 && !positions.empty();
+}
+
+bool CarcassFittingsBuilder::SampleJoint(double x, WorldPt3& p, WorldPt3& q, int& segment)
+{
+    const double d = x - fJointStart;
+    // A position off the joint would drill beside the board.
+    if (d < -0.01 || d > fJointLength + 0.01) {
+        LWLogger::Instance().AddFormatted("Carcass joint fitting at %.1f lies off its joint edge of %.1f: left out",
+                                          d, fJointLength);
+        return false;
+    }
+    WorldPt3 t, a, n, m;
+    const WorldPt3 partner = fPartnerEdge.GetPointAtDistance(d, t, a, n, m);
+    segment = -1;
+    const WorldPt3 joint = fJointEdge.GetPointAtDistance(d, fT, fA, fN, fM, &segment);
+    if (!partner.IsSet() || !joint.IsSet())
+        return false;
+    p = Swap(partner);
+    q = Swap(joint);
+    return true;
+}
+
+MCObjectHandle CarcassFittingsBuilder::Definition(int16_t library, const TXString& name)
+{
+    const std::string key = std::to_string(library) + ":" + name.bytes();
+    auto found = fDefinitions.find(key);
+    if (found == fDefinitions.end()) {
+        MCObjectHandle definition = GetLibraryResource(library, name);
+        if (definition && Doc().GetObjectType(definition) != ObjectType::kSymbolDefinition)
+            definition = nullptr;
+        if (!definition)
+            LWLogger::Instance().AddFormatted("Fitting symbol \"%s\" is in no library: its drilling is kept",
+                                              name.bytes().c_str());
+        found = fDefinitions.emplace(key, definition).first;
+    }
+    return found->second;
+}
+
+MCObjectHandle CarcassFittingsBuilder::Place(const TXString& name, const TransformMatrix& m, bool locusWhenMissing)
+{
+    MCObjectHandle placed = nullptr;
+    if (!name.IsEmpty() && !name.EqualNoCase("IGNORE")) {
+        if (MCObjectHandle definition = Definition(kConnectorLibrary, name))
+            placed = Doc().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
+        if (placed)
+            Doc().SetMatrix(placed, Snapped(m));
+    }
+    if (!placed && locusWhenMissing)
+        placed = Doc().CreateLocus3D(m.Offset());
+    if (!placed)
+        return nullptr;
+    if (fClassIndex == 0)
+        fClassIndex = DediroVedodir::Instance()->GetClassID(kConnectorClassEntry, true);
+    if (fClassIndex > 0)
+        Doc().SetClassIndex(placed, fClassIndex);
+    return placed;
+}
+
+HoleRowPositions& CarcassFittingsBuilder::SideList(bool left) const
+{
+    return left ? fUnit->GetLeftSidePositions() : fUnit->GetRightSidePositions();
+}
+
+void CarcassFittingsBuilder::AddMarker(const WorldPt3& position, bool flag)
+{
+    FittingMarker marker;
+    marker.position = position;
+    marker.extent = WorldRect(20, -20, -20, 20);
+    marker.ignoreExtent = flag ? 1 : 0;
+    SideList(!fMirrored).Append(marker);
+}
+
+void CarcassFittingsBuilder::PlaceDowels(char letter, int index)
+{
+    if (!fDowel)
+        return;
+    double start = 0, end = 0;
+    std::vector<double> positions;
+    if (!Positions(*fDowel, start, end, positions))
+        return;
+    double c = fUnit->GetCornerConnectorDistance(letter, char(fCornerKind));
+    if ((fCentrePins || fDowel->GetPinDimensionA() >= c) && fCornerKind != 'G')
+        c = (fCornerKind == 'B' ? fSideThickness : fBoardThickness) / 2;
+    for (double pos : positions) {
+        WorldPt3 p, q;
+        int segment = -1;
+        if (!SampleJoint(pos + (pos < 0 ? end : start), p, q, segment))
+            continue;
+        // The dowel axis runs from the joint into the partner board, set in by the axis offset.
+        WorldPt3 d = p - q;
+        const double len = Length(d);
+        double depth = fDowel->GetPinEndDepth();
+        double oblique = 0;
+        const WorldPt3 across = fBottom ? WorldPt3(0, 0, 1) : WorldPt3(0, 0, -1);
+        if (len > 1e-9)
+            d = WorldPt3(d.x / len, d.y / len, d.z / len);
+        const double l = d.x * fN.x + d.y * fN.y;
+        if (std::fabs(l) < 1e-9) {
+            // No direction across the joint: the dowel stays at the edge's start.
+            LWLogger::Instance().AddFormatted("Dowel of joint '%c' has no direction across the joint: placed at its start",
+                                              letter);
+        } else if (fRotationMode != 2) {
+            const double r = c * c / (l * l) - c * c;
+            oblique = r > 0 ? std::sqrt(r) : 0;
+            depth += oblique;
+        }
+        TransformMatrix f1 = TransformMatrix::RotationZ(Angle(d.x, d.y));
+        TransformMatrix f2 = f1;
+        f2.SetOffset(q + Mul(across, c));
+        f1.SetOffset(q + Mul(across, c) - Mul(d, depth));
+        if (!FiniteMatrix(f1) || !FiniteMatrix(f2))
+            continue;
+        MCObjectHandle dowel = Place(fDowelName, f1, false);
+        if (!dowel)
+            dowel = Place(TXString(), f2, true);
+
+        MachiningRecord record;
+        record.SetComponentId(fBottom ? -4 : -3);
+        record.SetComponentCode(kDowelCode);
+        record.SetItemNumber(fItemNumber);
+        record.SetFace(fInnerJoint ? fItemNumber : fMirrored ? 31 : 0);
+        record.SetMachiningKind(kDowelKind);
+        record.SetCodeA(6);
+        record.SetCodeB(6);
+        record.SetArticleText(fDowel->GetArticleId());
+        record.SetPosition(Snapped(f2));
+        const bool marked = fConnectorPosition == 'a' || (fConnectorPosition == 'u' && fBottom) ||
+                            (fConnectorPosition == 'o' && !fBottom);
+        if (!fInnerJoint && marked) {
+            record.SetFlag2(fCornerKind == 'B' ? 1 : 0);
+            record.SetFlag1(fCornerKind == 'S' ? 1 : 0);
+        } else if (fInnerJoint && fRotationMode == 2) {
+            record.SetFlag1(fJointOpen ? 1 : 0);
+            record.SetFlag2(fJointOpen ? 1 : 0);
+        }
+        if (fStretcherRotated)
+            record.SetFlag1(fFrontStretcher != (fConnectorPosition == 'o') ? 1 : 0);
+        record.SetPoint3DX(depth);
+        record.SetPoint3DY(fDowel->GetPinSideDepth());
+        record.SetPoint3DZ(fDowel->GetPinDimensionA());
+        record.SetCode32(letter);
+        record.SetParameter(0, 0);
+        record.SetParameter(1, oblique);
+        record.AddToObject(ReceivingBoard(letter, index, segment), dowel);
+        AddMarker(f2.Offset(), std::fabs(fN.z) > 0.01);
+    }
+}
+
+void CarcassFittingsBuilder::PlaceConnectors(char letter, int index)
+{
+    if (!fBolt || !fConnector)
+        return;
+    const bool twoSided = fBolt->GetFirstAccessoryLetter() != 0;
+    if (fCornerKind == 'G' && !twoSided)
+        return;
+    double start = 0, end = 0;
+    std::vector<double> positions;
+    if (!Positions(*fConnector, start, end, positions))
+        return;
+    const double axis = fUnit->GetCornerConnectorDistance(letter, char(fCornerKind));
+    const double boltDepth = fBolt->GetD17();
+    const double boltCount = fBolt->GetD29();
+    const char type = fConnector->GetSecondAccessorySecondLetter();
+    for (double pos : positions) {
+        WorldPt3 p, q;
+        int segment = -1;
+        if (!SampleJoint(pos + (pos >= 0 ? start : end), p, q, segment))
+            continue;
+        WorldPt3 d = p - q;
+        const double len = Length(d);
+        if (len > 1e-9)
+            d = WorldPt3(d.x / len, d.y / len, d.z / len);
+        double k = fRotationMode == 0 ? d.y * fA.x - d.x * fA.z : d.z * fA.x - d.x * fA.y;
+        if (std::fabs(k) < 0.001)
+            k = 1;
+        double t1 = axis;
+        double t2 = (fCornerKind == 'B' ? fSideThickness : fBoardThickness) - axis;
+        if ((fConnectorPosition == 'o' && !fBottom) || (fConnectorPosition == 'u' && fBottom))
+            std::swap(t1, t2);
+        const WorldPt3 across = fBottom ? WorldPt3(0, 0, 1) : WorldPt3(0, 0, -1);
+        for (int drilling = 0; drilling < (twoSided && fInnerJoint ? 2 : 1); ++drilling) {
+            // The bolt sits in the partner board at the axis offset; the connector's bore runs from it into
+            // the receiving board by the bolt depth.
+            TransformMatrix h = TransformMatrix::RotationZ(Angle(d.x, d.y) + (fMirrored ? 180 : 0));
+            h.SetOffset(q + Mul(across, t1));
+            TransformMatrix g = h;
+            g.SetOffset(q + Mul(across, t1) - Mul(d, boltDepth));
+            TransformMatrix second = h;
+            if (!FiniteMatrix(g) || !FiniteMatrix(h))
+                break;
+
+            MCObjectHandle connector = nullptr;
+            if (!fConnectorName.EqualNoCase("IGNORE"))
+                connector = Place(fConnectorName, g, true);
+            MachiningRecord record;
+            record.SetComponentId(fBottom ? -4 : -3);
+            record.SetComponentCode(kConnectorCode);
+            record.SetItemNumber(fItemNumber);
+            record.SetFace(fMirrored ? 31 : 0);
+            record.SetMachiningKind(0);
+            const int16_t bolted = twoSided ? 3 : fSocket ? 5 : 4;
+            record.SetCodeA(fCornerKind == 'B' ? bolted : 3);
+            record.SetCodeB(fInnerJoint && twoSided ? 0 : fCornerKind == 'B' ? 3 : bolted);
+            record.SetArticleText(fConnector->GetArticleId());
+            record.SetSecondText(fSocket ? fSocket->GetArticleId() : fBolt->GetArticleId());
+            record.SetPosition(Snapped(g));
+            record.SetEndPosition(Snapped(second));
+            const bool marked = fConnectorPosition == 'a' || (fConnectorPosition == 'u' && fBottom) ||
+                                (fConnectorPosition == 'o' && !fBottom);
+            if (marked) {
+                record.SetFlag2(fCornerKind == 'B' ? 1 : 0);
+                record.SetFlag1(fCornerKind == 'S' ? 1 : 0);
+            }
+            record.SetFirstPointY(fConnector->GetD21());
+            record.SetFirstPointX(boltDepth);
+            record.SetSecondPointY(fConnector->GetD22());
+            record.SetSecondPointX(fConnector->GetD23());
+            record.SetFlag3(fCornerKind == 'B' ? 1 : 0);
+            record.SetCode32(letter);
+            record.SetParameter(0, fConnector->GetD24());
+            record.SetParameter(1, fConnector->GetD20());
+            record.SetParameter(2, fBolt->GetD27());
+            record.SetParameter(3, fBolt->GetD15());
+            record.SetParameter(4, fBolt->GetD27());
+            record.SetParameter(5, fBolt->GetD26());
+            record.SetParameter(6, fBolt->GetD25() + fBolt->GetD30());
+            record.SetParameter(7, connector || !fConnectorName.EqualNoCase("IGNORE") ? 0.0 : std::fabs(k));
+            record.SetParameter(8, fRotationMode == 0 ? (fInnerJoint || fCornerKind == 'B' ? d.z : d.x) *
+                                                            (fBottom ? t1 : t2) / k
+                                                      : 0.0);
+            record.SetCode16(twoSided && fInnerJoint && drilling == 1 ? -1 : fSocket ? 8 : 6);
+            record.SetSideByte(type);
+
+            if (!fCapName.IsEmpty())
+                if (MCObjectHandle cap = Place(fCapName, g, false))
+                    Doc().AddToContainer(cap, fGroup);
+            MCObjectHandle lastBolt = nullptr;
+            if (drilling == 0) {
+                if (!fBoltName.IsEmpty() && !fBoltName.EqualNoCase("IGNORE")) {
+                    lastBolt = Place(fBoltName, h, true);
+                    if (lastBolt)
+                        Doc().AddToContainer(lastBolt, fGroup);
+                }
+                if (!fSecondBoltName.IsEmpty() && !fSecondBoltName.EqualNoCase("UNKNOWN") &&
+                    !fSecondBoltName.EqualNoCase("IGNORE")) {
+                    h = second;
+                    lastBolt = Place(fSecondBoltName, h, false);
+                    if (lastBolt)
+                        Doc().AddToContainer(lastBolt, fGroup);
+                    h.SetOffset(h.Offset() - Mul(WorldPt3(h.v[0], h.v[1], h.v[2]), fBolt->GetD30()));
+                }
+                if (!fSocketName.IsEmpty())
+                    if (MCObjectHandle socket = Place(fSocketName, h, false))
+                        Doc().AddToContainer(socket, fGroup);
+            }
+            record.AddToObject(ReceivingBoard(letter, index + drilling, segment), connector ? connector : lastBolt);
+            if (!twoSided)
+                AddMarker(h.Offset(), fRotationMode == 2 && std::fabs(fN.z) > 0.01);
+        }
+        (void)boltCount;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Mounting plates and hole rows
+
+void CarcassFittingsBuilder::BuildMountingPlates()
+{
+    if (!fUnit)
+        return;
+    PlatesOfSide(true);
+    PlatesOfSide(false);
+}
+
+void CarcassFittingsBuilder::PlatesOfSide(bool left)
+{
+    HoleRowPositions& list = SideList(left);
+    list.SortMarkers();
+    const BoxBody body = left ? (fUnit->GetLeftSideBuilder() ? fUnit->GetLeftSideBuilder()->GetPieceBody(0) : BoxBody())
+                              : (fUnit->GetRightSideBuilder() ? fUnit->GetRightSideBuilder()->GetPieceBody(0) : BoxBody());
+    const EdgeLine3D edge = body.GetEdgeLine(left ? 3 : 2);
+    if (edge.GetSegmentCount() == 0)
+        return;
+    const EdgeLine3D across = body.GetEdgeLine(left ? 10 : 8);
+    if (across.GetSegmentCount() == 0)
+        return;
+    const Segment3D s = across.GetSegment(0);
+    const WorldPt3 v = left ? s.GetStart() - s.GetEnd() : s.GetEnd() - s.GetStart();
+    const double plateAngle = Angle(v.x, v.z) + (left ? 90 : -90);
+    MCObjectHandle sideObject = left ? fUnit->GetLeftSideBuilder()->GetPart() : fUnit->GetRightSideBuilder()->GetPart();
+    const WorldPt3 start = edge.GetStartPoint();
+    for (const FittingMarker& item : list.GetMarkers()) {
+        if (item.kind != kMountingPlateKind || !item.fitting)
+            continue;
+        TransformMatrix frame = left ? TransformMatrix() : TransformMatrix::RotationY(180);
+        frame.SetOffset(WorldPt3(0, item.plateOffset, 0));
+        frame = frame.Then(TransformMatrix::RotationZ(plateAngle));
+        const WorldPt3 position = WorldPt3(start.x, start.z, item.position.z) + frame.Offset();
+        frame.SetOffset(position);
+        frame = Snapped(frame);
+        const TXString name = item.fitting->GetT16();
+        MCObjectHandle placed = nullptr;
+        if (MCObjectHandle definition = name.IsEmpty() ? nullptr : Definition(kHingeLibrary, name))
+            placed = Doc().CreateSymbol(definition, WorldPt3(0, 0, 0), 0);
+        if (placed)
+            Doc().SetMatrix(placed, frame);
+        else
+            placed = Doc().CreateLocus3D(position);
+        if (fClassIndex == 0)
+            fClassIndex = DediroVedodir::Instance()->GetClassID(kConnectorClassEntry, true);
+        if (placed && fClassIndex > 0)
+            Doc().SetClassIndex(placed, fClassIndex);
+        AddFittingMachiningRecord(left ? -1 : -2, frame, 0, *item.fitting, 0, sideObject, placed,
+                                  item.secondCode != 0);
+    }
+}
+
+void CarcassFittingsBuilder::BuildHoleRows()
+{
+    if (!fUnit || !fUnit->HasHoleRow32())
+        return;
+    if (fUnit->HasLeftSide() && fUnit->GetLeftSideBuilder())
+        HoleRowsOfSide(true);
+    if (fUnit->HasRightSide() && fUnit->GetRightSideBuilder())
+        HoleRowsOfSide(false);
+}
+
+void CarcassFittingsBuilder::HoleRowsOfSide(bool left)
+{
+    const LeftSideBuilder* leftSide = fUnit->GetLeftSideBuilder();
+    const RightSideBuilder* rightSide = fUnit->GetRightSideBuilder();
+    const int pieces = left ? int(leftSide->GetPieceObjects().size()) : int(rightSide->GetPartHandles().size());
+    HoleRowPositions& list = SideList(left);
+    list.SortMarkers();
+    const EdgeLine3D e = left ? leftSide->GetInnerEdge() : rightSide->GetReferenceEdge();
+    if (e.GetSegmentCount() == 0)
+        return;
+    HoleRowUnitValues values = GetHoleRowUnitValues(*fUnit);
+    HoleRowBuilder rows(list.GetMarkers(), values);
+    double frontPosition = 0, backFactor = 0, f = 0, b = 0;
+    rows.GetSideRowDistances(e, false, frontPosition, backFactor, f, b);
+    b = e.GetLength() - b;
+    const double length = e.GetLength();
+    auto pieceAt = [&e](double d) {
+        WorldPt3 t, v0, v1, v2;
+        int index = -1;
+        e.GetPointAtDistance(d, t, v0, v1, v2, &index);
+        return index;
+    };
+    const char corner = left ? 'l' : 'r';
+    for (int i = 0; i < pieces && i < 3; ++i) {
+        BoxBody body = left ? leftSide->GetPieceBody(i) : rightSide->GetPieceBody(i);
+        if (fUnit->GetCornerJointKind(corner) != 'S')
+            body.InsetFace0(fRotationMode, fUnit->GetTopClosureThickness());
+        const EdgeLine3D run = body.GetEdgeLine(left ? 9 : 11);
+        WorldPt3 direction(0, 0, 0);
+        if (run.GetSegmentCount() > 0) {
+            const Segment3D s = run.GetSegment(0);
+            direction = left ? s.GetStart() - s.GetEnd() : s.GetEnd() - s.GetStart();
+            const double l = Length(direction);
+            if (l > 0)
+                direction = Mul(direction, 1 / l);
+        }
+        MCObjectHandle piece = left ? leftSide->GetPieceObjects()[size_t(i)] : rightSide->GetPartHandles()[size_t(i)];
+        rows.SetRowSettings(left ? kLeftSide : kRightSide, 0, piece, direction);
+        if (!rows.PlaceRowOnBody(body, false, false))
+            return;
+        if (pieceAt(f) == i)
+            rows.LayoutHoles(body.GetEdgeLine(left ? 3 : 2));
+        if (pieceAt(length - b) == i)
+            rows.LayoutHoles(body.GetEdgeLine(left ? 7 : 6));
+        if (!fUnit->HasMiddleHoleRow())
+            continue;
+        const double m = fUnit->GetHoleRowDistanceMiddle();
+        if (!(fUnit->GetHoleRowDiameter() + m < length))
+            continue;
+        if (fRotationMode == 2) {
+            if (m >= 0) {
+                body.OffsetFace4(fRotationMode, m == 0 ? body.GetEdgeLine(11).GetLength() / 2 : m);
+                rows.LayoutHoles(body.GetEdgeLine(left ? 3 : 2));
+            } else {
+                body.OffsetFace5(fRotationMode, -m);
+                rows.LayoutHoles(body.GetEdgeLine(left ? 7 : 6));
+            }
+            continue;
+        }
+        const double at = m > 0 ? m + f : m < 0 ? length - (b + m) : length + f - b;
+        WorldPt3 t, v0, v1, v2;
+        int index = -1;
+        const WorldPt3 point = e.GetPointAtDistance(at, t, v0, v1, v2, &index);
+        if (index != i || !point.IsSet())
+            continue;
+        EdgeLine3D middle;
+        middle.SetSegmentCount(1);
+        middle.SetSegment(0, Segment3D(WorldPt3(point.x, body.GetEdgeLine(11).GetMinY(), point.z),
+                                       WorldPt3(point.x, body.GetEdgeLine(10).GetMinY(), point.z)));
+        rows.LayoutHoles(middle);
+    }
+}

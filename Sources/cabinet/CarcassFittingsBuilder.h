@@ -1,0 +1,103 @@
+#pragma once
+// The fittings of a regenerated unit's carcass joints: at every corner where a side meets the bottom, the
+// top or a stretcher, and at every seam between two pieces of a side or of the top, the connectors (with
+// bolts, sockets and caps) and wooden dowels its fittings list assigns, each with its symbol, its
+// machining record on the receiving board and a marker in the side's position list. Then the hinge
+// mounting plates on the sides and the 32 mm hole rows. It builds no boards. One builder per regeneration.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bodies/BoxBody.h"
+#include "bodies/EdgeLine3D.h"
+#include "sdk/MCObjectHandle.h"
+#include "sdk/TXString.h"
+#include "sdk/WorldGeometry.h"
+
+class CabinetUnit;
+class Extended2DPoly;
+class FittingRecord;
+class HoleRowPositions;
+
+class CarcassFittingsBuilder {
+public:
+    explicit CarcassFittingsBuilder(CabinetUnit* unit);
+
+    // The corners, then the seams of the left side, the right side and the top.
+    void BuildJointFittings(const Extended2DPoly& outline, MCObjectHandle unitGroup);
+    void BuildMountingPlates();
+    void BuildHoleRows();
+
+    // False when the joint names neither a connector nor a dowel symbol.
+    bool LoadJointFittings(char letter);
+    void PlaceJointFittings(char letter, int index);
+    // The board piece of a seam: 'm' the left side's, 's' the right side's, 'u' the top's; else null.
+    MCObjectHandle GetJointPieceObject(char letter, int index) const;
+    void ComputeTopBackAllowance(double& allowance, double& scratch, bool frontPiece) const;
+
+    // What the last LoadJointFittings and PlaceJointFittings left, for checks.
+    const TXString& GetConnectorName() const { return fConnectorName; }
+    const TXString& GetDowelName() const { return fDowelName; }
+    const TXString& GetSecondBoltName() const { return fSecondBoltName; }
+    int16_t GetItemNumber() const { return fItemNumber; }
+    double GetBackAllowance() const { return fBackAllowance; }
+    // Second bolt names that went to the libraries.
+    const std::set<std::string>& GetLookedUpNames() const { return fLookedUp; }
+    // Called once per joint set up, with the joint letter, the index and the item number.
+    using JointObserver = void (*)(void* context, char letter, int index, int16_t itemNumber, double allowance);
+    void SetJointObserver(JointObserver observer, void* context)
+    {
+        fObserver = observer;
+        fObserverContext = context;
+    }
+
+private:
+    bool SetUpJoint(char letter, int index);
+    void PlaceDowels(char letter, int index);
+    void PlaceConnectors(char letter, int index);
+    // Both points of the position x along the joint; false when the position falls off the joint edge.
+    bool SampleJoint(double x, WorldPt3& p, WorldPt3& q, int& segment);
+    // Start and end of a record's positions along the joint.
+    bool Positions(FittingRecord& record, double& start, double& end, std::vector<double>& positions);
+    MCObjectHandle ReceivingBoard(char letter, int index, int segment) const;
+    MCObjectHandle Place(const TXString& name, const TransformMatrix& m, bool locusWhenMissing);
+    // The symbol definition of a name from a library kind, looked up once per builder; a name found in no
+    // library leaves one run-log line.
+    MCObjectHandle Definition(int16_t library, const TXString& name);
+    void AddMarker(const WorldPt3& position, bool flag);
+    void HoleRowsOfSide(bool left);
+    void PlatesOfSide(bool left);
+    HoleRowPositions& SideList(bool left) const;
+
+    const Extended2DPoly* fOutline = nullptr;
+    BoxBody fUnitBody;
+    CabinetUnit* fUnit;
+    MCObjectHandle fGroup = nullptr;
+    FittingRecord* fConnector = nullptr;
+    FittingRecord* fDowel = nullptr;
+    FittingRecord* fBolt = nullptr;
+    FittingRecord* fSocket = nullptr;
+    FittingRecord* fCap = nullptr;
+    TXString fConnectorName, fDowelName, fBoltName, fSecondBoltName, fSocketName, fCapName;
+    EdgeLine3D fJointEdge, fPartnerEdge;
+    double fJointStart = 0, fJointEnd = 0, fJointLength = 0;
+    double fBoardThickness = 0, fSideThickness = 0;
+    int32_t fBackKind = 5;
+    double fBackAllowance = 0;
+    int32_t fCornerKind = 'S';
+    int32_t fRotationMode = 0;
+    bool fMirrored = false, fBottom = false, fCentrePins = true, fStretcherRotated = false;
+    bool fFrontStretcher = false, fInnerJoint = false, fJointOpen = false;
+    double fJointAngle = 0;
+    int32_t fConnectorPosition = 'x';
+    WorldPt3 fT, fA, fN, fM;
+    int16_t fItemNumber = 0;
+    int32_t fClassIndex = 0;
+    std::map<std::string, MCObjectHandle> fDefinitions;
+    std::set<std::string> fLookedUp;
+    JointObserver fObserver = nullptr;
+    void* fObserverContext = nullptr;
+};

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UnitFixture.h"
+#include "cabinet/CarcassFittingsBuilder.h"
+#include "geometry/Extended2DPoly.h"
+#include "geometry/HoleRowPositions.h"
+#include "hostobjects/FittingRecord.h"
+#include "hostobjects/MachiningRecord.h"
+#include "model/CabinetUnit.h"
+#include "model/FittingList.h"
+#include "sdk/IHost.h"
+#include "sdk/IHostDocument.h"
+#include "sdk/IHostResources.h"
+
+namespace {
+
+constexpr uint32_t kBoxx = MakeTag('B', 'O', 'X', 'X');
+
+struct Drilling {
+    uint32_t code;
+    int32_t letter;
+    int16_t kind, item, code16, codeA;
+};
+
+class CarcassFittingsTest : public UnitFixture {
+protected:
+    void SetUp() override
+    {
+        UnitFixture::SetUp();
+        WithoutFittingsCatalogue();
+        fUnit.SetHasTopBoard(true);
+        fUnit.SetHasBottomBoard(true);
+        fUnit.SetHasLeftSide(true);
+        fUnit.SetHasRightSide(true);
+        fOutline.SetRectangle(600, 720, 1);
+        fOutline.StoreReferencePoints();
+        fUnit.SetDimensions(fOutline, 600, 720, 560);
+        fOutline.ComputeEdgeNormals();
+    }
+    static void Symbol(const char* name)
+    {
+        MCObjectHandle def = Host().Resources().CreateSymbolDefinition(name, nullptr);
+        Host().Document().AddToContainer(Host().Document().CreateSolidBox(WorldCube{5, 5, 0, -5, -5, -20}), def);
+    }
+    FittingRecord& Add(char letter, int16_t kind, const char* name, const char* positions = "50 -50")
+    {
+        FittingRecord r;
+        r.SetFromCatalogue(TXString(name) + "-art", kBoxx, 0, letter, kind, "", "");
+        r.SetT16(name);
+        r.SetQuantity(2);
+        r.SetPositionsText(positions);
+        r.SetD17(12);
+        fUnit.GetFittings()->GetList().Add(r);
+        return *fUnit.GetFittings()->GetList().Find(kBoxx, -1, letter, kind);
+    }
+    // A connector with its bolt (and a dowel) at the joint.
+    void AddJoint(char letter, bool dowel = true)
+    {
+        Add(letter, 0, "Con");
+        Add(letter, 6, "Bolt");
+        if (dowel)
+            Add(letter, 16, "Pin");
+    }
+    static void Collect(MCObjectHandle h, std::vector<Drilling>& out)
+    {
+        IHostDocument& d = Host().Document();
+        for (MCObjectHandle m = d.FirstMember(h); m; m = d.NextObject(m))
+            Collect(m, out);
+        for (DataObject o = CADObject(h).GetDataObject(MachiningRecord::kTag); o.IsValid();
+             o = CADObject(h).GetNextDataObject(o, MachiningRecord::kTag)) {
+            MachiningRecord r;
+            r.ReadFromStored(o);
+            out.push_back({r.GetComponentCode(), r.GetCode32(), r.GetMachiningKind(), r.GetItemNumber(),
+                           r.GetCode16(), r.GetCodeA()});
+        }
+    }
+    std::vector<Drilling> Regenerate(bool holeRows = false)
+    {
+        const CADObject cabinet = NewCabinet();
+        fUnit.RegenerateObject(&fOutline, cabinet, false, false, false);
+        if (holeRows)
+            CarcassFittingsBuilder(&fUnit).BuildHoleRows();
+        std::vector<Drilling> out;
+        Collect(cabinet.GetHandle(), out);
+        return out;
+    }
+    static int Count(const std::vector<Drilling>& all, int16_t kind, int32_t letter = 0)
+    {
+        int n = 0;
+        for (const Drilling& d : all)
+            n += d.kind == kind && (letter == 0 || d.letter == letter);
+        return n;
+    }
+    CabinetUnit fUnit;
+    Extended2DPoly fOutline;
+};
+
+TEST_F(CarcassFittingsTest, BottomCornersGetTheirDowelsAndConnectorsOnTheBottomBoard)
+{
+    for (const char* n : {"Con", "Bolt", "Pin"})
+        Symbol(n);
+    fUnit.SetCornerKindBottomLeft('S');
+    fUnit.SetCornerKindBottomRight('S');
+    AddJoint('L');
+    AddJoint('R', false);
+    const std::vector<Drilling> all = Regenerate();
+    EXPECT_EQ(2, Count(all, 16, 'L'));
+    EXPECT_EQ(2, Count(all, 0, 'L'));
+    EXPECT_EQ(2, Count(all, 0, 'R'));
+    EXPECT_EQ(0, Count(all, 16, 'R')) << "no dowel record, no dowels";
+    for (const Drilling& d : all) {
+        if (d.code != MakeTag('V', 'E', 'R', 'B') || (d.letter != 'L' && d.letter != 'R'))
+            continue;
+        EXPECT_EQ(1, d.item) << "the bottom board receives the drilling";
+        EXPECT_EQ(6, d.code16) << "without a socket";
+        EXPECT_EQ(3, d.codeA) << "not a 'B' corner";
+    }
+}
+
+TEST_F(CarcassFittingsTest, IgnoredSocketedMitredAndMissingSymbols)
+{
+    Symbol("Bolt");
+    fUnit.SetCornerKindBottomLeft('B');
+    fUnit.SetCornerKindBottomRight('G');
+    Add('L', 0, "ignore");
+    Add('L', 6, "Bolt");
+    Add('L', 8, "Socket");
+    // The mitre needs a two-sided bolt.
+    AddJoint('R', false);
+    const std::vector<Drilling> all = Regenerate();
+    ASSERT_EQ(2, Count(all, 0, 'L')) << "\"IGNORE\" places no connector but keeps the record";
+    for (const Drilling& d : all)
+        if (d.letter == 'L' && d.kind == 0) {
+            EXPECT_EQ(8, d.code16);
+            EXPECT_EQ(5, d.codeA);
+        }
+    EXPECT_EQ(0, Count(all, 0, 'R'));
+
+    fUnit.GetFittings()->GetList().Find(kBoxx, -1, 'R', 6)->SetFirstAccessoryLetter('1');
+    EXPECT_EQ(2, Count(Regenerate(), 0, 'R'));
+}
+
+TEST_F(CarcassFittingsTest, SecondBoltNamesAndTheTopCornerPieces)
+{
+    CarcassFittingsBuilder builder(&fUnit);
+    Add('l', 6, "Bolt");
+    Add('l', 0, "Con");
+    FittingRecord& bolt = *fUnit.GetFittings()->GetList().Find(kBoxx, -1, 'l', 6);
+    for (const auto& [name, looked] : std::vector<std::pair<const char*, bool>>{
+             {"UNKNOWN", false}, {"unknown", true}, {"UNKNOWN2", true}, {"", false}}) {
+        bolt.SetT17(name);
+        CarcassFittingsBuilder b(&fUnit);
+        EXPECT_TRUE(b.LoadJointFittings('l'));
+        EXPECT_EQ(looked, b.GetLookedUpNames().count(name) == 1) << "\"" << name << "\"";
+    }
+    EXPECT_FALSE(builder.LoadJointFittings('R')) << "neither connector nor dowel";
+
+    // With both stretchers and no top board each top corner is handled as piece 0 and piece 1.
+    fUnit.SetHasTopBoard(false);
+    fUnit.SetHasFrontTraverse(true);
+    fUnit.SetFrontTraverseDepth(80);
+    fUnit.SetHasBackTraverse(true);
+    fUnit.SetBackTraverseDepth(60);
+    const CADObject cabinet = NewCabinet();
+    fUnit.RegenerateObject(&fOutline, cabinet, false, false, false);
+    struct Seen {
+        std::vector<std::pair<char, int16_t>> joints;
+    } seen;
+    CarcassFittingsBuilder top(&fUnit);
+    top.SetJointObserver(
+        [](void* c, char letter, int, int16_t item, double) {
+            static_cast<Seen*>(c)->joints.emplace_back(letter, item);
+        },
+        &seen);
+    top.BuildJointFittings(fOutline, cabinet.GetHandle());
+    const std::vector<std::pair<char, int16_t>> expected{{'l', 26}, {'l', 41}};
+    EXPECT_EQ(expected, seen.joints);
+}
+
+TEST_F(CarcassFittingsTest, HoleRowsFollowTheFlagAndTheSides)
+{
+    fUnit.SetHasHoleRow32(false);
+    EXPECT_EQ(0, Count(Regenerate(true), 19));
+    fUnit.SetHasHoleRow32(true);
+    const std::vector<Drilling> both = Regenerate(true);
+    int left = 0, right = 0;
+    for (const Drilling& d : both)
+        if (d.kind == 19) {
+            left += d.item == 0;
+            right += d.item == 31;
+        }
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
+    fUnit.SetHasLeftSide(false);
+    for (const Drilling& d : Regenerate(true))
+        if (d.kind == 19)
+            EXPECT_EQ(31, d.item);
+}
+
+TEST_F(CarcassFittingsTest, MountingPlatesOnlyFromPlateItems)
+{
+    const CADObject cabinet = NewCabinet();
+    fUnit.RegenerateObject(&fOutline, cabinet, false, false, false);
+    FittingRecord plate;
+    plate.SetFromCatalogue("MP-1", MakeTag('F', 'A', 'U', 'F'), 1, 'l', 9, "", "");
+    plate.SetT16("Plate");
+    FittingMarker item;
+    item.position = WorldPt3(0, 0, 100);
+    item.kind = HoleRowPositions::kMountingPlate;
+    item.fitting = &plate;
+    fUnit.GetLeftSidePositions().Clear();
+    fUnit.GetLeftSidePositions().Append(item);
+    item.kind = HoleRowPositions::kConnector;
+    fUnit.GetLeftSidePositions().Append(item);
+    CarcassFittingsBuilder builder(&fUnit);
+    builder.BuildMountingPlates();
+    std::vector<Drilling> all;
+    Collect(cabinet.GetHandle(), all);
+    int plates = 0;
+    for (const Drilling& d : all)
+        plates += d.code == MakeTag('D', 'O', 'G', 'P');
+    EXPECT_EQ(1, plates) << "the connector item is skipped; a plate symbol in no library still gets its record";
+}
+
+}  // namespace
