@@ -231,14 +231,18 @@ void LWPolyRahmen::ConvertClassParameters()
     }
 }
 
-void LWPolyRahmen::NormaliseOutline(VWPolyLine& outline)
+void LWPolyRahmen::NormaliseOutline(VWPolyLine& outline, bool closed)
 {
     if (outline.GetVertexCount() >= 3) {
         const WorldPt a = outline.GetVertexPoint(0), b = outline.GetVertexPoint(1), c = outline.GetVertexPoint(2);
         const double turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-        // The builder works clockwise: the inside lies right of every edge.
-        if (turn > 0)
+        // The builder works clockwise: the inside lies right of every edge. A closed outline keeps its
+        // first vertex, so that the size step still finds P1 above P0 and P3 beside it.
+        if (turn > 0) {
             outline.Reverse();
+            if (closed)
+                outline.RotateBackward();
+        }
     }
     for (int16_t i = 0; i < outline.GetVertexCount() && outline.GetVertexCount() > 1;) {
         const int16_t next = i + 1 < outline.GetVertexCount() ? int16_t(i + 1) : int16_t(0);
@@ -262,7 +266,7 @@ void LWPolyRahmen::Regenerate()
     if (HasLegacyClassParameters())
         CopyRailProfileFromStile();
     ConvertClassParameters();
-    NormaliseOutline(outline);
+    NormaliseOutline(outline, closed);
 
     const VWPolyLine sizeCopy(path);
     if (IsSimpleBuildActive() || !ProfileSymbolsPresent() || !IsOutlineLargeEnough(sizeCopy)) {

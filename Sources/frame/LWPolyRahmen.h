@@ -142,8 +142,8 @@ public:
     void MakeCounterProfiles(FrameOutline& frameOutline);
 
     // The outline in the builder's orientation (inside on the right of every edge), without repeated
-    // vertices.
-    static void NormaliseOutline(VWPolyLine& outline);
+    // vertices; a closed one turned round still starts at its first vertex.
+    static void NormaliseOutline(VWPolyLine& outline, bool closed = true);
 
 private:
     void ShowFrameMessage(const TXString& message, const TXString& advice) const;
