@@ -1,5 +1,6 @@
 #include "frame/FrameObjectUtilities.h"
 
+#include "hostobjects/KindNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
 
@@ -27,4 +28,21 @@ VWObjectHandle FindFirstDrawable(const VWObjectHandle& container)
             return FindFirstDrawable(member);
     }
     return VWObjectHandle();
+}
+
+bool FindInsertionLocus(const VWObjectHandle& symbol, int16_t kind, WorldPt& at)
+{
+    if (!symbol.IsSet())
+        return false;
+    IHostDocument& doc = Host().Document();
+    const TXStringArray names = GetInsertionPointNames(kind);
+    for (MCObjectHandle m = doc.FirstMember(symbol.GetHandle()); m; m = doc.NextObject(m)) {
+        const int16_t type = doc.GetObjectType(m);
+        if ((type != ObjectType::kLocus2D && type != ObjectType::kLocus3D) || names.Find(doc.GetObjectName(m)) < 0)
+            continue;
+        WorldPt3 p;
+        at = type == ObjectType::kLocus3D && doc.GetLocus3D(m, p) ? WorldPt(p.x, p.y) : doc.GetLocation2D(m);
+        return true;
+    }
+    return false;
 }

@@ -9,6 +9,8 @@
 #include "hostobjects/KindNames.h"
 #include "core/DialogPreferences.h"
 #include "core/StringIds.h"
+#include "frame/FrameSectionLoader.h"
+#include "frame/FrameSectionRecords.h"
 #include "frame/LWRahmenPIO.h"
 #include "frame/RahmenRegenerateContext.h"
 #include "frame/FrameObjectUtilities.h"
@@ -301,8 +303,10 @@ void LWPolyRahmen::BuildFrame(const VWPolyLine& outline, bool closed)
     AdjustPatternToProfiles();
     fOutline = outline;
     CreateMembers(fFrameOutline, fOutline);
-    // The opening is filled by the frame sections.
     fInnerContour = GetInnerContour(fOutline);
+    FrameSectionLoader loader(this, fInnerContour);
+    if (!loader.Load())
+        FillWithInitialSegment(fInnerContour);
 }
 
 void LWPolyRahmen::BuildPlaceholder(const VWPolyLine& outline)
@@ -444,17 +448,9 @@ double LWPolyRahmen::GetProfileInsertionOffset(const TXString& profileName)
     const VWObjectHandle symbol = NamedObject(profileName);
     if (!symbol.GetHandle())
         return kNoInsertionOffset;
-    const TXStringArray names = GetInsertionPointNames(kKindInsertionPointProfile);
-    IHostDocument& doc = Doc();
-    for (MCObjectHandle m = doc.FirstMember(symbol.GetHandle()); m; m = doc.NextObject(m)) {
-        const int16_t type = doc.GetObjectType(m);
-        if ((type != ObjectType::kLocus2D && type != ObjectType::kLocus3D) || names.Find(doc.GetObjectName(m)) < 0)
-            continue;
-        WorldPt3 at;
-        const double x = type == ObjectType::kLocus3D && doc.GetLocus3D(m, at) ? at.x : doc.GetLocation2D(m).x;
-        return Width2D(symbol.GetHandle()) - x;
-    }
-    return kNoInsertionOffset;
+    WorldPt at;
+    return FindInsertionLocus(symbol, kKindInsertionPointProfile, at) ? Width2D(symbol.GetHandle()) - at.x
+                                                                       : kNoInsertionOffset;
 }
 
 void LWPolyRahmen::WriteProfileParameters() const
@@ -474,4 +470,11 @@ void LWPolyRahmen::ResetFrameObject() const
 {
     if (fFrameObject.GetHandle())
         Doc().ResetObject(fFrameObject.GetHandle());
+}
+
+bool LWPolyRahmen::HasSegmentVertices() const
+{
+    FrameSegmentCache cache(fFrameObject);
+    cache.Load();
+    return cache.HasVertices();
 }

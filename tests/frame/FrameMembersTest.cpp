@@ -22,9 +22,11 @@ protected:
         builder->Regenerate();
         return builder;
     }
+    // Members only: without a panel the opening stays empty.
     void SetPattern(MCObjectHandle frame, const char* pattern)
     {
         d().SetRecordField(d().GetParametricRecord(frame), 12, pattern);
+        d().SetRecordField(d().GetParametricRecord(frame), 7, "");
     }
     // A locus at x inside the symbol: its insertion offset becomes width - x.
     void AddProfileLocus(MCObjectHandle symbol, double x)

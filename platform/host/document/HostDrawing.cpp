@@ -137,6 +137,9 @@ WorldCube IntersectBoxes(const WorldCube& a, const WorldCube& b)
     return r;
 }
 
+// The host's own path object type: its path and profile are kept as they are given.
+constexpr const char* kExtrudeAlongPathName = "Extrude Along Path";
+
 bool IsSolid(int16_t t)
 {
     return t == ObjectType::kExtrude || t == ObjectType::kSolidResult || t == ObjectType::kSolid || t == ObjectType::kPluginObject ||
@@ -164,8 +167,7 @@ std::string FoldName(std::string_view name)
 
 HostDrawing::HostDrawing()
 {
-    // The host's own path object type: its path and profile are kept as they are given.
-    RegisterPluginType("Extrude Along Path", {}, nullptr);
+    RegisterPluginType(kExtrudeAlongPathName, {}, nullptr);
     Clear();
 }
 
@@ -1172,7 +1174,7 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
     // Tasks on a stack of their own, so nesting is as deep as a drawing makes it. A task measures an
     // object into one of `cubes`; extrudes and solids measure their members into cubes of their own and
     // finish after them.
-    enum Kind : uint8_t { kMeasure, kFinishExtrude, kFinishSolid, kLeaveDefinition };
+    enum Kind : uint8_t { kMeasure, kFinishExtrude, kFinishSolid, kFinishAlongPath, kLeaveDefinition };
     struct Task {
         Kind kind;
         uint32_t slot;
@@ -1206,11 +1208,30 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
             }
             continue;
         }
+        if (t.kind == kFinishAlongPath) {
+            // The profile swept along the path: the path's extent widened by the profile's reach beside
+            // it, and the profile's height across the path's plane.
+            const WorldCube& profile = cubes[t.own];
+            const WorldCube& path = cubes[t.own + 1];
+            if (!profile.IsEmpty() && !path.IsEmpty()) {
+                const double reach = std::max(std::fabs(profile.minX), std::fabs(profile.maxX));
+                WorldCube swept;
+                swept.Unite(WorldPt3(path.minX - reach, path.minY - reach, profile.minY));
+                swept.Unite(WorldPt3(path.maxX + reach, path.maxY + reach, profile.maxY));
+                UniteBoxCorners(cubes[t.cube], t.m, swept);
+            }
+            continue;
+        }
         if (t.kind == kFinishSolid) {
             const WorldCube& a = cubes[t.own];
             const WorldCube& b = cubes[t.own + 1];
             const uint32_t first = x.first, second = first ? o[first].next : 0;
             const bool aligned = first && second && IsAxisAligned(o[first].matrix) && IsAxisAligned(o[second].matrix);
+            WorldCube hole;
+            if (x.cold().operation == SolidOperation::kSubtract && second && BandHole(second, TransformMatrix(), hole)) {
+                UniteBoxCorners(cubes[t.cube], t.m, IntersectBoxes(a, hole));
+                continue;
+            }
             WorldCube r = x.cold().operation == SolidOperation::kSubtract ? (aligned ? SubtractBoxes(a, b) : a)
                           : x.cold().operation == SolidOperation::kIntersect ? IntersectBoxes(a, b)
                           : a;
@@ -1314,6 +1335,15 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
             break;
         }
         default:
+            if (x.type == ObjectType::kPluginObject && x.ref && o[x.ref].alive && PathOwnerOf(*fData, x.ref) == t.slot &&
+                PluginNameOf(t.slot) == kExtrudeAlongPathName) {
+                const size_t own = cubes.size();
+                cubes.resize(own + 2);
+                tasks.push_back({kFinishAlongPath, t.slot, t.cube, own, m});
+                measureMembers(t.slot, own, TransformMatrix());
+                tasks.push_back({kMeasure, x.ref, own + 1, 0, TransformMatrix()});
+                break;
+            }
             measureMembers(t.slot, t.cube, m);
             // A plug-in object's path, drawn in the object's frame, is part of its extent.
             if (x.type == ObjectType::kPluginObject && x.ref && o[x.ref].alive && PathOwnerOf(*fData, x.ref) == t.slot)
@@ -1322,6 +1352,27 @@ WorldCube HostDrawing::WorldBounds(uint32_t slot) const
         }
     }
     return cubes[0];
+}
+
+bool HostDrawing::BandHole(uint32_t slot, const TransformMatrix& m, WorldCube& hole) const
+{
+    const auto& o = fData->objects;
+    hole = WorldCube();
+    if (!slot || o[slot].type != ObjectType::kPluginObject || !o[slot].ref || !o[o[slot].ref].alive ||
+        PluginNameOf(slot) != kExtrudeAlongPathName)
+        return false;
+    const Object& path = o[o[slot].ref];
+    if (!path.closed || path.verts.size() < 3)
+        return false;
+    constexpr double kAcross = 1e12;
+    WorldCube inside;
+    for (const Vertex& v : path.verts) {
+        const WorldPt3 p = path.matrix.TransformPoint(WorldPt3(v.x, v.y, 0));
+        inside.Unite(WorldPt3(p.x, p.y, -kAcross));
+        inside.Unite(WorldPt3(p.x, p.y, kAcross));
+    }
+    UniteBoxCorners(hole, o[slot].matrix.Then(m), inside);
+    return !hole.IsEmpty();
 }
 
 bool HostDrawing::Get3DBounds(MCObjectHandle h, WorldCube& out)
@@ -2266,9 +2317,13 @@ int16_t HostDrawing::SolidOperation(MCObjectHandle a, MCObjectHandle b, int16_t 
         return 2;
     if (op == SolidOperation::kIntersect && IntersectBoxes(WorldBounds(sa), WorldBounds(sb)).IsEmpty())
         return 3;  // nothing in common: no result, the operands stay
-    if (op == SolidOperation::kSubtract && !WorldBounds(sa).IsEmpty() &&
-        IsAxisAligned(o[sa].matrix.Then(ToWorld(sa))) && IsAxisAligned(o[sb].matrix.Then(ToWorld(sb))) &&
-        SubtractBoxes(WorldBounds(sa), WorldBounds(sb)).IsEmpty())
+    WorldCube hole;
+    if (op == SolidOperation::kSubtract && BandHole(sb, ToWorld(sb), hole)) {
+        if (IntersectBoxes(WorldBounds(sa), hole).IsEmpty())
+            return 4;  // the band takes all of it
+    } else if (op == SolidOperation::kSubtract && !WorldBounds(sa).IsEmpty() &&
+               IsAxisAligned(o[sa].matrix.Then(ToWorld(sa))) && IsAxisAligned(o[sb].matrix.Then(ToWorld(sb))) &&
+               SubtractBoxes(WorldBounds(sa), WorldBounds(sb)).IsEmpty())
         return 4;  // nothing would be left: no result, the operands stay
     // The result takes the first operand's place; the operands move into it, in world coordinates
     // relative to the result's container.
