@@ -153,6 +153,8 @@ void SegmentStile::Place()
     solid.Extrude(length);
     if (!solid.IsSet())
         return;
+    if (builder)
+        builder->AddToFrameObject(solid.GetHandle());
     MoveBy(solid, fPosition);
     if (fKind == RahmenSegment::kHorizontal) {
         solid.RotateAboutY(90, fPosition);
