@@ -1,5 +1,7 @@
 #include "frame/FrameObjectUtilities.h"
 
+#include <cmath>
+
 #include "hostobjects/KindNames.h"
 #include "sdk/IHost.h"
 #include "sdk/IHostDocument.h"
@@ -45,4 +47,33 @@ bool FindInsertionLocus(const VWObjectHandle& symbol, int16_t kind, WorldPt& at)
         return true;
     }
     return false;
+}
+
+WorldPt3 Sizes3D(const VWObjectHandle& object)
+{
+    const WorldCube c = object.Get3DBounds();
+    return c.IsEmpty() ? WorldPt3(0, 0, 0) : WorldPt3(c.maxX - c.minX, c.maxY - c.minY, c.maxZ - c.minZ);
+}
+
+void MoveByFinite(const VWObjectHandle& object, const WorldPt3& v)
+{
+    if (object.IsSet() && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))
+        object.Move3D(v.x, v.y, v.z);
+}
+
+bool IsFiniteOutline(const VWPolyLine& outline)
+{
+    for (int16_t i = 0; i < outline.GetVertexCount(); ++i)
+        if (!std::isfinite(outline.GetVertexPoint(i).x) || !std::isfinite(outline.GetVertexPoint(i).y))
+            return false;
+    return true;
+}
+
+TXString LastNonEmptyProfileName(const std::vector<EdgeProfile>& profiles)
+{
+    TXString name;
+    for (const EdgeProfile& e : profiles)
+        if (!e.name.IsEmpty())
+            name = e.name;
+    return name;
 }

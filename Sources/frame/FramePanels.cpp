@@ -32,28 +32,6 @@ VWObjectHandle Named(const TXString& name)
     return name.IsEmpty() ? VWObjectHandle() : VWObjectHandle(Doc().GetNamedObject(name));
 }
 
-bool FinitePoint(const WorldPt3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
-bool FiniteOutline(const VWPolyLine& outline)
-{
-    for (int16_t i = 0; i < outline.GetVertexCount(); ++i)
-        if (!std::isfinite(outline.GetVertexPoint(i).x) || !std::isfinite(outline.GetVertexPoint(i).y))
-            return false;
-    return true;
-}
-
-WorldPt3 Sizes(const VWObjectHandle& object)
-{
-    const WorldCube c = object.Get3DBounds();
-    return c.IsEmpty() ? WorldPt3(0, 0, 0) : WorldPt3(c.maxX - c.minX, c.maxY - c.minY, c.maxZ - c.minZ);
-}
-
-void MoveBy(const VWObjectHandle& o, const WorldPt3& v)
-{
-    if (o.IsSet() && FinitePoint(v))
-        o.Move3D(v.x, v.y, v.z);
-}
-
 double Extent(const VWPolyLine& outline, bool alongY, bool maximum)
 {
     double v = maximum ? -HUGE_VAL : HUGE_VAL;
@@ -64,15 +42,6 @@ double Extent(const VWPolyLine& outline, bool alongY, bool maximum)
     return outline.IsEmpty() ? 0 : v;
 }
 
-// The name of the last edge profile that is not empty.
-TXString LastProfileName(const std::vector<EdgeProfile>& profiles)
-{
-    TXString name;
-    for (const EdgeProfile& e : profiles)
-        if (!e.name.IsEmpty())
-            name = e.name;
-    return name;
-}
 
 TXString FirstProfileName(const std::vector<EdgeProfile>& profiles)
 {
@@ -155,7 +124,7 @@ VWObjectHandle LWPolyRahmen::CreateProfileAlongSegment(const VWPolyLine& path, c
     if (!shape.IsSet())
         return {};
     VWPolyLine moved = OffsetContourByLocus(path, symbol, insertionKind);
-    if (!FiniteOutline(moved) || !IsOutlineLargeEnoughFor(moved, symbol))
+    if (!IsFiniteOutline(moved) || !IsOutlineLargeEnoughFor(moved, symbol))
         return {};
     if (!moved.IsClosed())
         moved.Close();
@@ -172,7 +141,7 @@ VWObjectHandle LWPolyRahmen::CreateProfileAlongSegment(const VWPolyLine& path, c
     double y = own.HasPointB() ? -own.GetPointB().y : 0;
     if (own.HasPointB() && edge.HasPointB())
         y = edge.GetPointB().y - own.GetPointB().y;
-    MoveBy(bead, WorldPt3(0, y, 0));
+    MoveByFinite(bead, WorldPt3(0, y, 0));
     const VWPolyLine& outline = segment.GetOutline();
     for (int16_t i = 0; i + 1 < outline.GetVertexCount(); ++i) {
         const WorldPt a = outline.GetVertexPoint(i), b = outline.GetVertexPoint(int16_t(i + 1));
@@ -193,7 +162,7 @@ VWPolyLine LWPolyRahmen::GetPanelContour(const VWPolyLine& contour, const Rahmen
 {
     if (neighbour.IsSet())
         return contour;
-    return OffsetContourByLocus(contour, Named(LastProfileName(segment.GetEdgeProfiles())), kKindInsertionPointFrame);
+    return OffsetContourByLocus(contour, Named(LastNonEmptyProfileName(segment.GetEdgeProfiles())), kKindInsertionPointFrame);
 }
 
 int16_t LWPolyRahmen::CreateAlternativePanel(const VWPolyLine& segmentContour, const RahmenSegment& segment,
@@ -203,7 +172,7 @@ int16_t LWPolyRahmen::CreateAlternativePanel(const VWPolyLine& segmentContour, c
     const VWObjectHandle symbol = EnsurePanelSymbol(name);
     VWObjectHandle panel;
     if (symbol.IsSet() && contour.GetVertexCount() == segmentContour.GetVertexCount() && contour.GetVertexCount() > 2 &&
-        FiniteOutline(contour)) {
+        IsFiniteOutline(contour)) {
         const VWObjectHandle object = symbol.FindFirstMemberOfType(ObjectType::kPluginObject);
         if (object.IsSet()) {
             panel = object.Duplicate();
@@ -237,8 +206,8 @@ int16_t LWPolyRahmen::CreateAlternativePanel(const VWPolyLine& segmentContour, c
     panel.RotateAboutX(90, WorldPt3(0, 0, 0));
     double y = 0;
     if (neighbour.IsSet())
-        y = neighbour.GetCentre3D().y - Sizes(neighbour).y;
-    MoveBy(panel, WorldPt3(cx - Sizes(panel).x / 2 + cw / 2, y, z));
+        y = neighbour.GetCentre3D().y - Sizes3D(neighbour).y;
+    MoveByFinite(panel, WorldPt3(cx - Sizes3D(panel).x / 2 + cw / 2, y, z));
     std::vector<VWObjectHandle> parts;
     for (VWObjectHandle m = panel.GetFirstMember(); m.IsSet(); m = m.GetNext())
         parts.push_back(m);
@@ -267,7 +236,7 @@ void LWPolyRahmen::SetupPanelParts(const std::vector<VWObjectHandle>& parts, dou
 void LWPolyRahmen::CutOversizePanel(const VWPolyLine& contour, const RahmenSegment& /*segment*/, const VWObjectHandle& panel,
                                     std::vector<VWObjectHandle>& parts) const
 {
-    const WorldPt3 size = Sizes(panel);
+    const WorldPt3 size = Sizes3D(panel);
     double s = 10 * fProfileWidth;
     if (size.x > s || size.z > s)
         s = std::max(size.x, size.z);
@@ -278,12 +247,12 @@ void LWPolyRahmen::CutOversizePanel(const VWPolyLine& contour, const RahmenSegme
     VWPolyLine moved;
     for (int16_t i = 0; i < ringPath.GetVertexCount(); ++i)
         moved.AddVertex(WorldPt(ringPath.GetVertexPoint(i).x - left, ringPath.GetVertexPoint(i).y - bottom));
-    if (!std::isfinite(s) || s <= 0 || !FiniteOutline(moved))
+    if (!std::isfinite(s) || s <= 0 || !IsFiniteOutline(moved))
         return;
     VWObjectHandle ring = CreateAlongPath(WorldRect(0, 0, -4 * fProfileDepth, s), moved.CreateHostObject(true));
     if (!ring.IsSet())
         return;
-    MoveBy(ring, WorldPt3(0, 0, fProfileWidth));
+    MoveByFinite(ring, WorldPt3(0, 0, fProfileWidth));
     const double cw = Extent(contour, false, true) - left;
     for (VWObjectHandle& part : parts) {
         VWObjectHandle cut = ring.Duplicate();
@@ -294,7 +263,7 @@ void LWPolyRahmen::CutOversizePanel(const VWPolyLine& contour, const RahmenSegme
             continue;
         }
         Doc().AddToContainer(cut.GetHandle(), part.GetParent().GetHandle());
-        MoveBy(cut, WorldPt3(size.x / 2 - cw / 2, -size.z / 2, 0));
+        MoveByFinite(cut, WorldPt3(size.x / 2 - cw / 2, -size.z / 2, 0));
         if (Saw(copy, cut)) {
             copy.SetTextureRotation(90);
             part.Delete(false);
@@ -310,7 +279,7 @@ void LWPolyRahmen::AlignPanelDepth(const VWObjectHandle& panel, const RahmenSegm
 {
     WorldPt at;
     if (FindInsertionLocus(Named(FirstProfileName(segment.GetEdgeProfiles())), kKindInsertionPointFrame, at))
-        MoveBy(panel, WorldPt3(0, Sizes(panel).y - std::fabs(at.y), 0));
+        MoveByFinite(panel, WorldPt3(0, Sizes3D(panel).y - std::fabs(at.y), 0));
 }
 
 VWObjectHandle LWPolyRahmen::EnsurePanelSymbol(const TXString& name) const
@@ -361,7 +330,7 @@ VWPolyLine LWPolyRahmen::InsetContourToInsert(const VWPolyLine& contour, const s
         sides = turned;
     }
     VWPolyLine inset = OffsetFrameOutlineToInsert(walk, sides, insert, profileKind, insertKind);
-    return FiniteOutline(inset) ? inset : VWPolyLine();
+    return IsFiniteOutline(inset) ? inset : VWPolyLine();
 }
 
 VWObjectHandle LWPolyRahmen::MakePanelSolid(const VWPolyLine& outline, const VWPolyLine& centre, const VWObjectHandle& shape,
@@ -403,7 +372,7 @@ VWObjectHandle LWPolyRahmen::MakePanelSolid(const VWPolyLine& outline, const VWP
     middle.RemoveDuplicateVertices();
     middle.MakeClockwise();
     VWObjectHandle core(middle.CreateHostObject(true));
-    if (!core.IsSet() || !std::isfinite(thickness) || thickness <= 0 || !FiniteOutline(middle)) {
+    if (!core.IsSet() || !std::isfinite(thickness) || thickness <= 0 || !IsFiniteOutline(middle)) {
         core.Delete(false);
         band.Delete(false);
         return {};

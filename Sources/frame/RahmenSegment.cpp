@@ -24,18 +24,6 @@ IHostDocument& Doc() { return Host().Document(); }
 
 bool Finite(const WorldPt3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-WorldPt3 Sizes(const VWObjectHandle& object)
-{
-    const WorldCube c = object.Get3DBounds();
-    return c.IsEmpty() ? WorldPt3(0, 0, 0) : WorldPt3(c.maxX - c.minX, c.maxY - c.minY, c.maxZ - c.minZ);
-}
-
-void MoveBy(const VWObjectHandle& o, const WorldPt3& v)
-{
-    if (o.IsSet() && Finite(v))
-        o.Move3D(v.x, v.y, v.z);
-}
-
 // The outline closed (its first vertex repeated at the end).
 VWPolyLine Closed(const VWPolyLine& outline)
 {
@@ -43,16 +31,6 @@ VWPolyLine Closed(const VWPolyLine& outline)
     if (closed.GetVertexCount() > 1 && !closed.IsClosed())
         closed.Close();
     return closed;
-}
-
-bool FiniteOutline(const VWPolyLine& outline)
-{
-    for (int16_t i = 0; i < outline.GetVertexCount(); ++i) {
-        const WorldPt p = outline.GetVertexPoint(i);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y))
-            return false;
-    }
-    return true;
 }
 
 // Whether the segment (a, b) lies on the segment (p, q).
@@ -155,12 +133,12 @@ void SegmentStile::Place()
         return;
     if (builder)
         builder->AddToFrameObject(solid.GetHandle());
-    MoveBy(solid, fPosition);
+    MoveByFinite(solid, fPosition);
     if (fKind == RahmenSegment::kHorizontal) {
         solid.RotateAboutY(90, fPosition);
-        MoveBy(solid, WorldPt3(-Sizes(solid).x / 2, 0, 0));
+        MoveByFinite(solid, WorldPt3(-Sizes3D(solid).x / 2, 0, 0));
     } else {
-        MoveBy(solid, WorldPt3(0, 0, -Sizes(solid).z / 2));
+        MoveByFinite(solid, WorldPt3(0, 0, -Sizes3D(solid).z / 2));
     }
     fSolid = solid;
     TrimToSegment();
@@ -194,7 +172,7 @@ void SegmentStile::TrimToSegment()
         sides.emplace_back(e.name, e.seekLeft);
     VWPolyLine contour = OffsetFrameOutlineToInsert(Closed(outline), sides, VWObjectHandle(), kKindInsertionPointProfile,
                                                     kKindInsertionPointProfile);
-    if (contour.GetVertexCount() < 3 || !FiniteOutline(contour))
+    if (contour.GetVertexCount() < 3 || !IsFiniteOutline(contour))
         contour = Closed(outline);
     contour.MakeClockwise();
     const MCObjectHandle path = contour.CreateHostObject(true);
@@ -451,7 +429,7 @@ VWPolyLine RahmenSegment::CutChildOutline(size_t index)
             GPCContour contour;
             result.GetContour(contour, c);
             VWPolyLine piece(contour);
-            if (piece.GetVertexCount() > 2 && FiniteOutline(piece))
+            if (piece.GetVertexCount() > 2 && IsFiniteOutline(piece))
                 pieces.push_back(piece);
         }
     } else {
@@ -534,11 +512,7 @@ VWObjectHandle RahmenSegment::CreatePanel()
     const std::vector<EdgeProfile>& profiles = GetEdgeProfiles();
     if (fPanelName.IsEmpty() || profiles.empty())
         return {};
-    TXString profile;
-    for (const EdgeProfile& e : profiles)
-        if (!e.name.IsEmpty())
-            profile = e.name;
-    LWPolyRahmenFuellung filling(*fBuilder, *this, profile, fPanelName);
+    LWPolyRahmenFuellung filling(*fBuilder, *this, LastNonEmptyProfileName(profiles), fPanelName);
     return filling.Build(fOutline);
 }
 
@@ -565,10 +539,7 @@ VWObjectHandle RahmenSegment::CreateFrontBead()
     fBuilder->EnsureFrontBeadSymbol(fFrontBeadName);
     VWObjectHandle bead = fBuilder->CreateProfileAlongSegment(fOutline, *this, fFrontBeadName, kKindInsertionPointFrontBead,
                                                              'V', fBuilder->GetFrontBeadClassIndex(), 59);
-    TXString profile;
-    for (const EdgeProfile& e : profiles)
-        if (!e.name.IsEmpty())
-            profile = e.name;
+    const TXString profile = LastNonEmptyProfileName(profiles);
     // A bead whose profile has no front bead locus on its inside lies at the front of the frame.
     const MCObjectHandle symbol = profile.IsEmpty() ? nullptr : Doc().GetNamedObject(profile);
     bool inside = false;
@@ -581,7 +552,7 @@ VWObjectHandle RahmenSegment::CreateFrontBead()
         }
     }
     if (bead.IsSet() && !inside)
-        MoveBy(bead, WorldPt3(0, -fBuilder->GetProfileDepth(), 0));
+        MoveByFinite(bead, WorldPt3(0, -fBuilder->GetProfileDepth(), 0));
     return bead;
 }
 

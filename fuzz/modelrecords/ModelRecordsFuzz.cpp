@@ -53,6 +53,18 @@ void CheckModel(const DataObject& payload, Read read)
     LW_FUZZ_CHECK(std::memcmp(record, again.GetRecord(), sizeof *record) == 0);
 }
 
+// The bytes a record streams.
+template <typename Record>
+std::vector<uint8_t> Streamed(Record& record)
+{
+    VWAuxObjectSizer sizer;
+    record.Write(sizer);
+    std::vector<uint8_t> bytes(size_t(sizer.GetSize()));
+    VWAuxObjectWriter writer(bytes.data());
+    record.Write(writer);
+    return bytes;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -206,14 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          entry.GetDescription().GetLength() + entry.GetSupplier().GetLength() +
                          entry.GetType().GetLength() + entry.GetChoiceText().GetLength();
     LW_FUZZ_CHECK(texts <= size);
-    const auto stream = [](const WorktopAccessoryEntry& e) {
-      VWAuxObjectSizer sizer;
-      e.Write(sizer);
-      std::vector<uint8_t> bytes(size_t(sizer.GetSize()));
-      VWAuxObjectWriter writer(bytes.data());
-      e.Write(writer);
-      return bytes;
-    };
+    const auto stream = [](const WorktopAccessoryEntry& e) { return Streamed(e); };
     const std::vector<uint8_t> bytes = stream(entry);
     VWAuxObjectReader again(bytes.data(), bytes.data() + bytes.size(), 2);
     WorktopAccessoryEntry back;
@@ -242,14 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A frame's section copy ("LWFS") and segment vertices ("LWFC") read only what the data holds; written
   // and read again they stream the same bytes.
   {
-    const auto stream = [](VWAuxObject& record) {
-      VWAuxObjectSizer sizer;
-      record.Write(sizer);
-      std::vector<uint8_t> bytes(size_t(sizer.GetSize()));
-      VWAuxObjectWriter writer(bytes.data());
-      record.Write(writer);
-      return bytes;
-    };
+    const auto stream = [](VWAuxObject& record) { return Streamed(record); };
     VWAuxObjectReader reader(data, data + size, 1);
     LWFrameSectionCache section;
     section.Read(reader);
