@@ -22,6 +22,13 @@ namespace {
 
 IHostDocument& Doc() { return Host().Document(); }
 
+// A filling the frame object names stands for the section's in every field.
+void TakeObjectName(const TXString& objectName, TXString& segmentName)
+{
+    if (!objectName.IsEmpty())
+        segmentName = objectName;
+}
+
 bool Finite(const WorldPt3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 // The outline closed (its first vertex repeated at the end).
@@ -136,7 +143,12 @@ void SegmentStile::Place()
     MoveByFinite(solid, fPosition);
     if (fKind == RahmenSegment::kHorizontal) {
         solid.RotateAboutY(90, fPosition);
-        MoveByFinite(solid, WorldPt3(-Sizes3D(solid).x / 2, 0, 0));
+        // The quarter turn lays the profile's x below the position; it is lifted so that a rail spans
+        // the profile's x above its position, as a stile spans it to the right of its own, and the
+        // distances are the gaps between the members.
+        const WorldCube shape = fProfileShape.Get3DBounds();
+        const double lift = shape.IsEmpty() ? 0 : shape.minX + shape.maxX;
+        MoveByFinite(solid, WorldPt3(-Sizes3D(solid).x / 2, 0, lift));
     } else {
         MoveByFinite(solid, WorldPt3(0, 0, -Sizes3D(solid).z / 2));
     }
@@ -507,8 +519,7 @@ VWObjectHandle RahmenSegment::CreatePanel()
 {
     if (!fBuilder)
         return {};
-    if (!fBuilder->GetPanel().IsEmpty())
-        fPanelName = fBuilder->GetPanel();
+    TakeObjectName(fBuilder->GetPanel(), fPanelName);
     const std::vector<EdgeProfile>& profiles = GetEdgeProfiles();
     if (fPanelName.IsEmpty() || profiles.empty())
         return {};
@@ -520,8 +531,7 @@ void RahmenSegment::CreateAlternativePanel(const VWObjectHandle& panel)
 {
     if (!fBuilder)
         return;
-    if (!fBuilder->GetAltPanel().IsEmpty())
-        fAltPanelName = fBuilder->GetAltPanel();
+    TakeObjectName(fBuilder->GetAltPanel(), fAltPanelName);
     if (fAltPanelName.IsEmpty())
         return;
     fBuilder->CreateAlternativePanel(fOutline, *this, panel, fAltPanelName);
@@ -531,8 +541,7 @@ VWObjectHandle RahmenSegment::CreateFrontBead()
 {
     if (!fBuilder)
         return {};
-    if (!fBuilder->GetFrontBead().IsEmpty())
-        fFrontBeadName = fBuilder->GetFrontBead();
+    TakeObjectName(fBuilder->GetFrontBead(), fFrontBeadName);
     const std::vector<EdgeProfile>& profiles = GetEdgeProfiles();
     if (fFrontBeadName.IsEmpty() || profiles.empty())
         return {};
@@ -560,8 +569,7 @@ VWObjectHandle RahmenSegment::CreateBackBead()
 {
     if (!fBuilder)
         return {};
-    if (!fBuilder->GetBackBead().IsEmpty())
-        fBackBeadName = fBuilder->GetBackBead();
+    TakeObjectName(fBuilder->GetBackBead(), fBackBeadName);
     if (fBackBeadName.IsEmpty())
         return {};
     fBuilder->EnsureBackBeadSymbol(fBackBeadName);

@@ -40,6 +40,7 @@ TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
         {"Frame-1", {"800", "600", "800", "600"}, 1},
         {"Frame-2", {"800", "600", "800", "600"}, 1},
         {"Frame-3", {"700", "1000", "700", "1000"}, 2},
+        {"Frame-4", {"700", "1000", "700", "1000"}, 3},
     };
     for (const auto& f : frames) {
         SCOPED_TRACE(f.name);
@@ -76,6 +77,17 @@ TEST_F(FramesJobTest, FramesOfFourMembersAroundTheirOpening)
     const std::regex bead("\n {6}#\\d+ plugin byclass=63[^\n]*\n[^\n]*\n +#\\d+ polygon closed vertices=\\(0,-10\\) \\(12,-10\\)"
                           "[^\n]*\n +#\\d+ polyline closed vertices=\\(3030,60\\)");
     EXPECT_EQ(2, std::distance(std::sregex_iterator(third.begin(), third.end(), bead), std::sregex_iterator())) << third;
+
+    // "Three rows": the two rails leave three fields of one height, (580 - 2 x 60) / 3 each.
+    const std::string fourth = ObjectBlock(run.dump, "Frame-4");
+    const std::regex field("solid \"FramePanel\\{[^\n]*\n +#\\d+ plugin[^\n]*\n[^\n]*\n[^\n]*\n +#\\d+ polyline closed "
+                           "vertices=\\(4940,([0-9.]+)\\) \\(4940,([0-9.]+)\\)");
+    std::vector<double> heights;
+    for (auto it = std::sregex_iterator(fourth.begin(), fourth.end(), field); it != std::sregex_iterator(); ++it)
+        heights.push_back(std::stod((*it)[2]) - std::stod((*it)[1]));
+    ASSERT_EQ(3u, heights.size()) << fourth;
+    for (double h : heights)
+        EXPECT_NEAR((580.0 - 120) / 3, h, 1e-6) << fourth;
 }
 
 }  // namespace
