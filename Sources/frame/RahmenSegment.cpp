@@ -271,7 +271,8 @@ void RahmenSegment::AddStile(std::unique_ptr<SegmentStile> stile)
 
 void RahmenSegment::SetOutline(const VWPolyLine& outline)
 {
-    fOutline = Closed(outline);
+    // An outline that is not finite (the opening of a degenerate path) gives an empty segment.
+    fOutline = IsFiniteOutline(outline) ? Closed(outline) : VWPolyLine();
     fSubject.assign(1, fOutline);
 }
 
