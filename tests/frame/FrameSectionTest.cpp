@@ -395,6 +395,18 @@ TEST_F(FrameSectionTest, FieldsTakeTheEdgesOfTheirParentAndOfTheMembersBesideThe
             EXPECT_FALSE(e.seekLeft);
         }
     EXPECT_EQ(2, middle);
+    // A field whose member did not fit gets no outline, unless it is the last, which takes the rest.
+    InitialFrameSegment crowded(built.get(), "5000", RahmenSegment::kVertical);
+    crowded.AddStile(std::make_unique<SegmentStile>(&crowded, "Mittel 60x20"));
+    crowded.AddChild(std::make_unique<RahmenSegment>(built.get(), "P"));
+    crowded.AddChild(std::make_unique<RahmenSegment>(built.get(), "P"));
+    crowded.SetOutline(opening);
+    crowded.LayoutStiles({5000});
+    EXPECT_TRUE(crowded.GetStiles().empty());
+    EXPECT_EQ(0, crowded.CutChildOutline(0).GetVertexCount());
+    const VWPolyLine rest = crowded.CutChildOutline(1);
+    EXPECT_NEAR(880, rest.GetWidth(), 1e-6);
+
     // Past the list: an empty name and false.
     const EdgeProfile past = root.GetEdgeProfile(99);
     EXPECT_EQ("", past.name);
