@@ -171,9 +171,10 @@ int16_t LWPolyRahmen::CreateAlternativePanel(const VWPolyLine& segmentContour, c
     const VWPolyLine contour = GetPanelContour(segmentContour, segment, neighbour);
     const VWObjectHandle symbol = EnsurePanelSymbol(name);
     VWObjectHandle panel;
-    if (symbol.IsSet() && contour.GetVertexCount() == segmentContour.GetVertexCount() && contour.GetVertexCount() > 2 &&
+    if (contour.GetVertexCount() == segmentContour.GetVertexCount() && contour.GetVertexCount() > 2 &&
         IsFiniteOutline(contour)) {
-        const VWObjectHandle object = symbol.FindFirstMemberOfType(ObjectType::kPluginObject);
+        const VWObjectHandle object =
+            symbol.IsSet() ? symbol.FindFirstMemberOfType(ObjectType::kPluginObject) : VWObjectHandle();
         if (object.IsSet()) {
             panel = object.Duplicate();
             AddToFrame(panel.GetHandle());
